@@ -1,0 +1,58 @@
+// Builds the game's default data set into a bundle folder:
+//   databuilder --bundle <folder>
+// Each format has its own writer; this program only calls them in turn.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "DataBuilder/OutputFiles.h"
+
+namespace {
+
+using Step = bool (*)(const DataBuilder::BuildContext&, std::string* error);
+
+struct NamedStep {
+    const char* name;
+    Step step;
+};
+
+// The default data set, one entry per writer.
+const NamedStep kSteps[] = {
+    {"bundle marker",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteFileText(context.DataRoot() / "DATASET.TXT",
+                                           "Default data set built by the data builder\n", error);
+     }},
+};
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: databuilder --bundle <folder>\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    DataBuilder::BuildContext context;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--bundle") == 0 && i + 1 < argc)
+            context.bundle = argv[++i];
+        else
+            return Usage();
+    }
+    if (context.bundle.empty())
+        return Usage();
+
+    for (const NamedStep& step : kSteps) {
+        std::string error;
+        if (!step.step(context, &error)) {
+            std::fprintf(stderr, "databuilder: %s failed: %s\n", step.name, error.c_str());
+            return 1;
+        }
+    }
+    std::printf("databuilder: default data set written to %s\n", context.bundle.c_str());
+    return 0;
+}

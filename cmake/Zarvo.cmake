@@ -1,0 +1,115 @@
+# Build helpers shared by every package.
+
+set(ZARVO_WARNINGS -Wall -Wextra)
+if(ZARVO_WERROR)
+  list(APPEND ZARVO_WARNINGS -Werror)
+endif()
+
+# "Release" keeps assertions: the project's checks stay on in every build.
+string(REPLACE "-DNDEBUG" "" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+string(REPLACE "-DNDEBUG" "" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
+
+if(ZARVO_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(ZARVO_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT ZARVO_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "ZARVO_SANITIZE must be empty, 'address' or 'thread'")
+endif()
+
+if(ZARVO_FUZZ)
+  # Coverage instrumentation for every library the fuzz targets link; libFuzzer itself is
+  # linked only into the targets.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(ZARVO_CCACHE ccache)
+if(ZARVO_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${ZARVO_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZARVO_CCACHE})
+endif()
+
+# zarvo_package(<name> [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>]
+#               [TEST_LABELS <labels...>])
+# One static library per package:
+#   include/   public headers (the package's surface)
+#   source/    sources and private headers
+#   tests/     GoogleTest tests; they also see source/ so they can reach internals
+function(zarvo_package name)
+  cmake_parse_arguments(P "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/source/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/source/*.c)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                       PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
+    target_compile_options(${name} PRIVATE ${ZARVO_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_link_libraries(${name} INTERFACE ${P_DEPS})
+  endif()
+
+  file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(tsrcs)
+    zarvo_test(${name}_tests SOURCES ${tsrcs} DEPS ${name} ${P_TEST_DEPS} LABELS ${P_TEST_LABELS}
+               INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/source ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+endfunction()
+
+# zarvo_test(<target> SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...])
+# A GoogleTest binary registered with CTest. Every test carries the label "unit" plus the given ones.
+function(zarvo_test target)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPS;INCLUDES;LABELS" ${ARGN})
+  add_executable(${target} ${T_SOURCES})
+  target_include_directories(${target} PRIVATE ${T_INCLUDES})
+  target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${target} PRIVATE
+    ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    ZARVO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")
+  set_property(GLOBAL APPEND PROPERTY ZARVO_UNIT_TEST_TARGETS ${target})
+  if("threads" IN_LIST T_LABELS)
+    set_property(GLOBAL APPEND PROPERTY ZARVO_THREAD_TEST_TARGETS ${target})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS "unit;${T_LABELS}"
+                       ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp")
+endfunction()
+
+# zarvo_fuzz(<name> SOURCES ... DEPS ...)
+# A libFuzzer target. With ZARVO_FUZZ it links libFuzzer (clang); otherwise it links a small
+# driver that replays files, and CTest replays the target's corpus folder (corpus/ beside it).
+function(zarvo_fuzz name)
+  cmake_parse_arguments(F "" "" "SOURCES;DEPS" ${ARGN})
+  set(target fuzz_${name})
+  if(ZARVO_FUZZ)
+    add_executable(${target} ${F_SOURCES})
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${target} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/common/ReplayMain.cpp)
+    add_test(NAME fuzz.${name}.corpus COMMAND ${target} ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
+    set_tests_properties(fuzz.${name}.corpus PROPERTIES LABELS "fuzz")
+  endif()
+  target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${F_DEPS})
+  set_property(GLOBAL APPEND PROPERTY ZARVO_FUZZ_TARGETS ${target})
+endfunction()
+
+# zarvo_bench(<name> SOURCES ... DEPS ...)
+# A Google Benchmark binary. CTest runs it once briefly (label "bench") so it cannot rot;
+# figures come from running it by hand.
+function(zarvo_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
+  set(target bench_${name})
+  add_executable(${target} ${B_SOURCES})
+  target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
+  target_link_libraries(${target} PRIVATE ${B_DEPS} benchmark::benchmark Threads::Threads)
+  add_test(NAME bench.${name}.smoke COMMAND ${target} --benchmark_min_time=0.001)
+  set_tests_properties(bench.${name}.smoke PROPERTIES LABELS "bench")
+endfunction()
