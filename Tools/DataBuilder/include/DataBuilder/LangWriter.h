@@ -1,0 +1,57 @@
+#pragma once
+// Writes the game's string files (".lang"): one file per language, a plain sequence of records
+// with no header and no count. Each record, all integers big-endian:
+//   u32 record value, i32 N, N UTF-16BE units of the string-id name,
+//   i32 M, M UTF-16BE units of the text, i32 value 1, i32 value 2.
+// The reader takes at most K_MAX_LANG_STRING_UNITS units for a name or a text, so the writer
+// refuses longer ones.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DataBuilder/ByteWriter.h"
+
+namespace DataBuilder {
+
+constexpr size_t K_MAX_LANG_STRING_UNITS = 1024;
+
+struct LangRecord {
+    std::u16string name;
+    std::u16string text;
+    uint32_t recordValue = 0;
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+};
+
+// Appends one record as it stands, whatever its lengths (tests use it for broken files too).
+void PutLangRecord(ByteWriter& writer, const LangRecord& record);
+
+// The bytes of a whole file. Fails, saying why, when a name or text is too long for the reader.
+bool BuildLangFile(const std::vector<LangRecord>& records, std::vector<uint8_t>* bytes,
+                   std::string* error);
+bool WriteLangFile(const std::filesystem::path& path, const std::vector<LangRecord>& records,
+                   std::string* error);
+
+// The codes of the five languages in the game's order (English US, French, Italian, German,
+// Spanish); the file of a language is named by its code.
+const std::vector<std::string>& LangFileCodes();
+
+// Where the game looks for a language's file: the data root, the platform folder, then
+// "LANG/TEXT/<CODE>.LANG", in upper case as the game's path rules ask.
+std::filesystem::path LangFilePath(const std::filesystem::path& dataRoot, std::string_view code);
+
+// The default data set's texts for one language (index into LangFileCodes): one record per
+// string-id name, in the order given, with a placeholder text made from the name, an empty text
+// for "EMPTY_STRING", and the language's number formats for "FORMAT_CURRENCY",
+// "FORMAT_PERCENTAGE" and "FORMAT_THOUSANDS_SEPARATOR". The record value is the name's index.
+std::vector<LangRecord> MakeDefaultLangRecords(size_t language,
+                                               const std::vector<std::u16string>& names);
+
+// Writes the files of all five languages under the data root.
+bool WriteDefaultLangFiles(const std::filesystem::path& dataRoot,
+                           const std::vector<std::u16string>& names, std::string* error);
+
+} // namespace DataBuilder
