@@ -1,29 +1,88 @@
 #include "DataBuilder/LangWriter.h"
 
-#include <iterator>
-
 #include "DataBuilder/OutputFiles.h"
 
 namespace DataBuilder {
 namespace {
 
 // What the default data set says for each language beyond the placeholder texts: a marker added
-// to every placeholder (so a change of language shows on screen) and the number formats, in
-// which "{0}" stands for the formatted number.
+// to every placeholder (so a change of language shows on screen) and the texts of the formats,
+// in which "{0}", "{1}", ... stand for the values the game puts in.
+struct FormatText {
+    const char16_t* name;
+    const char16_t* text;
+};
+
 struct DefaultLanguage {
     const char* code;
     const char16_t* marker;
-    const char16_t* thousandsSeparator;
-    const char16_t* currency;
-    const char16_t* percentage;
+    std::vector<FormatText> formats;
 };
 
-const DefaultLanguage kDefaultLanguages[] = {
-    {"en-us", u"", u",", u"${0}", u"{0}%"},
-    {"fr-fr", u" (FR)", u" ", u"{0} \u20ac", u"{0} %"},
-    {"it", u" (IT)", u".", u"\u20ac {0}", u"{0}%"},
-    {"de", u" (DE)", u".", u"{0} \u20ac", u"{0} %"},
-    {"es", u" (ES)", u".", u"{0} \u20ac", u"{0} %"},
+const std::vector<FormatText> kEnglishFormats = {
+    {u"FORMAT_THOUSANDS_SEPARATOR", u","},
+    {u"FORMAT_DECIMAL_SEPARATOR", u"."},
+    {u"FORMAT_CURRENCY", u"${0}"},
+    {u"FORMAT_CURRENCY_SHORT", u"${0}K"},
+    {u"FORMAT_PERCENTAGE", u"{0}%"},
+    {u"FORMAT_DISTANCE_IMPERIAL", u"{0} yd"},
+    {u"FORMAT_DISTANCE_METRIC", u"{0} m"},
+    {u"FORMAT_ORDINAL_1ST", u"{0}st"},
+    {u"FORMAT_ORDINAL_2ND", u"{0}nd"},
+    {u"FORMAT_ORDINAL_3RD", u"{0}rd"},
+    {u"FORMAT_ORDINAL_TH", u"{0}th"},
+    {u"FORMAT_TIME_MINUTES_SECONDS", u"{0}:{1}"},
+    {u"FORMAT_TIME_MINUTES_SECONDS_HUNDREDTHS", u"{0}:{1}.{2}"},
+    {u"FORMAT_TIME_SECONDS_HUNDREDTHS", u"{0}.{1}"},
+    {u"FORMAT_X", u"x{0}"},
+};
+
+// The continental formats differ only in their separators, symbols and ordinal marks.
+std::vector<FormatText> ContinentalFormats(const char16_t* thousands, const char16_t* currency,
+                                           const char16_t* currencyShort,
+                                           const char16_t* percentage, const char16_t* first,
+                                           const char16_t* ordinal)
+{
+    return {
+        {u"FORMAT_THOUSANDS_SEPARATOR", thousands},
+        {u"FORMAT_DECIMAL_SEPARATOR", u","},
+        {u"FORMAT_CURRENCY", currency},
+        {u"FORMAT_CURRENCY_SHORT", currencyShort},
+        {u"FORMAT_PERCENTAGE", percentage},
+        {u"FORMAT_DISTANCE_IMPERIAL", u"{0} yd"},
+        {u"FORMAT_DISTANCE_METRIC", u"{0} m"},
+        {u"FORMAT_ORDINAL_1ST", first},
+        {u"FORMAT_ORDINAL_2ND", ordinal},
+        {u"FORMAT_ORDINAL_3RD", ordinal},
+        {u"FORMAT_ORDINAL_TH", ordinal},
+        {u"FORMAT_TIME_MINUTES_SECONDS", u"{0}:{1}"},
+        {u"FORMAT_TIME_MINUTES_SECONDS_HUNDREDTHS", u"{0}:{1},{2}"},
+        {u"FORMAT_TIME_SECONDS_HUNDREDTHS", u"{0},{1}"},
+        {u"FORMAT_X", u"x{0}"},
+    };
+}
+
+const std::vector<DefaultLanguage>& DefaultLanguages()
+{
+    static const std::vector<DefaultLanguage> languages = {
+        {"en-us", u"", kEnglishFormats},
+        {"fr-fr", u" (FR)",
+         ContinentalFormats(u" ", u"{0} \u20ac", u"{0} k\u20ac", u"{0} %", u"{0}er", u"{0}e")},
+        {"it", u" (IT)",
+         ContinentalFormats(u".", u"\u20ac {0}", u"\u20ac {0}K", u"{0}%", u"{0}\u00b0", u"{0}\u00b0")},
+        {"de", u" (DE)",
+         ContinentalFormats(u".", u"{0} \u20ac", u"{0} T\u20ac", u"{0} %", u"{0}.", u"{0}.")},
+        {"es", u" (ES)",
+         ContinentalFormats(u".", u"{0} \u20ac", u"{0} K\u20ac", u"{0} %", u"{0}\u00ba", u"{0}\u00ba")},
+    };
+    return languages;
+}
+
+// Placeholder texts that the game fills with values: the value markers follow the words.
+const FormatText kParameterisedTexts[] = {
+    {u"CHALLENGING_GAMERTAG", u" {0}"},
+    {u"EVENTSELECT_EVENTNAME", u" {0} {1}"},
+    {u"VERSION_NUMBER", u" {0}"},
 };
 
 // "MENU_PLAY_GAME" becomes "Menu Play Game".
@@ -41,6 +100,20 @@ std::u16string TextFromName(std::u16string_view name)
             unit = char16_t(unit - u'A' + u'a');
         text += unit;
         wordStart = false;
+    }
+    return text;
+}
+
+std::u16string PlaceholderText(const DefaultLanguage& language, std::u16string_view name)
+{
+    for (const FormatText& format : language.formats) {
+        if (name == format.name)
+            return format.text;
+    }
+    std::u16string text = TextFromName(name) + language.marker;
+    for (const FormatText& parameterised : kParameterisedTexts) {
+        if (name == parameterised.name)
+            text += parameterised.text;
     }
     return text;
 }
@@ -90,7 +163,7 @@ const std::vector<std::string>& LangFileCodes()
 {
     static const std::vector<std::string> codes = [] {
         std::vector<std::string> list;
-        for (const DefaultLanguage& language : kDefaultLanguages)
+        for (const DefaultLanguage& language : DefaultLanguages())
             list.push_back(language.code);
         return list;
     }();
@@ -110,23 +183,15 @@ std::filesystem::path LangFilePath(const std::filesystem::path& dataRoot, std::s
 std::vector<LangRecord> MakeDefaultLangRecords(size_t language,
                                                const std::vector<std::u16string>& names)
 {
-    const DefaultLanguage& info = kDefaultLanguages[language];
+    const DefaultLanguage& info = DefaultLanguages().at(language);
     std::vector<LangRecord> records;
     records.reserve(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         LangRecord record;
         record.name = names[i];
         record.recordValue = uint32_t(i);
-        if (record.name == u"EMPTY_STRING")
-            record.text.clear();
-        else if (record.name == u"FORMAT_THOUSANDS_SEPARATOR")
-            record.text = info.thousandsSeparator;
-        else if (record.name == u"FORMAT_CURRENCY")
-            record.text = info.currency;
-        else if (record.name == u"FORMAT_PERCENTAGE")
-            record.text = info.percentage;
-        else
-            record.text = TextFromName(record.name) + info.marker;
+        if (record.name != u"EMPTY_STRING")
+            record.text = PlaceholderText(info, record.name);
         records.push_back(std::move(record));
     }
     return records;
@@ -135,9 +200,8 @@ std::vector<LangRecord> MakeDefaultLangRecords(size_t language,
 bool WriteDefaultLangFiles(const std::filesystem::path& dataRoot,
                            const std::vector<std::u16string>& names, std::string* error)
 {
-    for (size_t language = 0; language < std::size(kDefaultLanguages); ++language) {
-        const std::filesystem::path path =
-            LangFilePath(dataRoot, kDefaultLanguages[language].code);
+    for (size_t language = 0; language < DefaultLanguages().size(); ++language) {
+        const std::filesystem::path path = LangFilePath(dataRoot, DefaultLanguages()[language].code);
         if (!WriteLangFile(path, MakeDefaultLangRecords(language, names), error))
             return false;
     }

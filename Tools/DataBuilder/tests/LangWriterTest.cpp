@@ -30,17 +30,20 @@ TEST(LangWriter, RefusesStringsTheReaderCannotTake)
 TEST(LangWriter, DefaultTextsComeFromTheNamesWithEachLanguagesFormats)
 {
     const std::vector<std::u16string> names = {u"EMPTY_STRING", u"MENU_PLAY_GAME",
-                                               u"FORMAT_THOUSANDS_SEPARATOR", u"FORMAT_CURRENCY"};
+                                               u"FORMAT_THOUSANDS_SEPARATOR", u"FORMAT_CURRENCY",
+                                               u"VERSION_NUMBER"};
     const std::vector<LangRecord> english = DataBuilder::MakeDefaultLangRecords(0, names);
-    ASSERT_EQ(english.size(), 4u);
+    ASSERT_EQ(english.size(), 5u);
     EXPECT_EQ(english[0].text, u"");
     EXPECT_EQ(english[1].text, u"Menu Play Game");
     EXPECT_EQ(english[1].recordValue, 1u);
     EXPECT_EQ(english[2].text, u",");
     EXPECT_EQ(english[3].text, u"${0}");
+    EXPECT_EQ(english[4].text, u"Version Number {0}");
     const std::vector<LangRecord> german = DataBuilder::MakeDefaultLangRecords(3, names);
     EXPECT_EQ(german[1].text, u"Menu Play Game (DE)");
     EXPECT_EQ(german[2].text, u".");
+    EXPECT_EQ(german[3].text, u"{0} \u20ac");
 }
 
 TEST(LangWriter, FilesLieUnderThePlatformFolderInUpperCase)

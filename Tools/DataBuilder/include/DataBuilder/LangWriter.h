@@ -44,9 +44,10 @@ const std::vector<std::string>& LangFileCodes();
 std::filesystem::path LangFilePath(const std::filesystem::path& dataRoot, std::string_view code);
 
 // The default data set's texts for one language (index into LangFileCodes): one record per
-// string-id name, in the order given, with a placeholder text made from the name, an empty text
-// for "EMPTY_STRING", and the language's number formats for "FORMAT_CURRENCY",
-// "FORMAT_PERCENTAGE" and "FORMAT_THOUSANDS_SEPARATOR". The record value is the name's index.
+// string-id name, in the order given, with a placeholder text made from the name (value markers
+// "{0}", ... added where the game fills one in), an empty text for "EMPTY_STRING", and the
+// language's separators and patterns for the "FORMAT_" names (thousands separator, currency,
+// percentage, ...). The record value is the name's index.
 std::vector<LangRecord> MakeDefaultLangRecords(size_t language,
                                                const std::vector<std::u16string>& names);
 
