@@ -1,0 +1,55 @@
+#pragma once
+// The game's drawing surface, standing in for the platform's GL view: an offscreen framebuffer
+// object with a colour renderbuffer (RGBA8, or RGB565 as on the oldest devices) and a 16-bit depth
+// renderbuffer, sized in pixels for the landscape screen. Presenting discards the depth contents
+// and, when a capture path is set, writes the frame to a PNG file.
+// Needs the context of Platform::GLContext.
+
+#include <string>
+
+#include "Platform/PngFile.h"
+
+namespace Platform {
+
+class GLView {
+public:
+    enum class EColourFormat { RGBA8, RGB565 };
+
+    GLView() = default;
+    ~GLView();
+    GLView(const GLView&) = delete;
+    GLView& operator=(const GLView&) = delete;
+
+    // Builds the framebuffer (when none exists) and binds it; returns false when the context is
+    // missing or the framebuffer is incomplete.
+    bool CreateFramebuffer(int width, int height, EColourFormat format);
+    // Deletes the framebuffer and its renderbuffers; names become 0.
+    void DeleteFramebuffer();
+    // Binds the framebuffer and sets the viewport to it.
+    bool SetFramebuffer();
+    // Ends the frame: discards the depth contents; writes the frame to the capture path when one
+    // is set. False without a framebuffer or when the capture cannot be written.
+    bool PresentFramebuffer();
+
+    // Where each presented frame is written as a PNG ("" for none). A "%d" in the path is
+    // replaced by the number of the presented frame, from 0.
+    void SetCapturePath(const std::string& path) { mCapturePath = path; }
+
+    // Reads the framebuffer into an image whose first row is the top of the screen.
+    bool ReadPixels(RgbaImage* image) const;
+
+    unsigned getDefaultFrameBuffer() const { return muFramebuffer; }
+    int getFramebufferWidth() const { return miWidth; }
+    int getFramebufferHeight() const { return miHeight; }
+
+private:
+    unsigned muFramebuffer = 0;
+    unsigned muColourRenderbuffer = 0;
+    unsigned muDepthRenderbuffer = 0;
+    int miWidth = 0;
+    int miHeight = 0;
+    int miPresented = 0;
+    std::string mCapturePath;
+};
+
+} // namespace Platform

@@ -1,0 +1,98 @@
+#include "Platform/GLContext.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <cstdio>
+
+namespace Platform {
+namespace {
+
+EGLDisplay gDisplay = EGL_NO_DISPLAY;
+EGLContext gContext = EGL_NO_CONTEXT;
+EGLSurface gSurface = EGL_NO_SURFACE;
+bool gTried = false;
+bool gCreated = false;
+std::string gError;
+
+bool Fail(const char* step)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "%s failed (EGL error 0x%04x)", step,
+                  static_cast<unsigned>(eglGetError()));
+    gError = text;
+    std::fprintf(stderr, "GLContext: %s\n", text);
+    GLContext::Destroy();
+    gTried = true;
+    return false;
+}
+
+} // namespace
+
+bool GLContext::Create()
+{
+    if (gTried)
+        return gCreated;
+    gTried = true;
+
+    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay)
+        return Fail("eglGetPlatformDisplayEXT lookup");
+    gDisplay = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (gDisplay == EGL_NO_DISPLAY)
+        return Fail("eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA)");
+    EGLint major = 0, minor = 0;
+    if (!eglInitialize(gDisplay, &major, &minor))
+        return Fail("eglInitialize");
+    if (!eglBindAPI(EGL_OPENGL_ES_API))
+        return Fail("eglBindAPI");
+
+    // A small pbuffer keeps the context current on drivers without surfaceless contexts; the
+    // game draws into its own framebuffer object.
+    const EGLint pbufferConfig[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
+                                    EGL_OPENGL_ES2_BIT, EGL_NONE};
+    const EGLint anyConfig[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    bool pbuffer = eglChooseConfig(gDisplay, pbufferConfig, &config, 1, &count) && count > 0;
+    if (!pbuffer && !(eglChooseConfig(gDisplay, anyConfig, &config, 1, &count) && count > 0))
+        return Fail("eglChooseConfig");
+
+    const EGLint contextAttributes[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+    gContext = eglCreateContext(gDisplay, config, EGL_NO_CONTEXT, contextAttributes);
+    if (gContext == EGL_NO_CONTEXT)
+        return Fail("eglCreateContext (OpenGL ES 2)");
+    if (pbuffer) {
+        const EGLint surfaceAttributes[] = {EGL_WIDTH, 1, EGL_HEIGHT, 1, EGL_NONE};
+        gSurface = eglCreatePbufferSurface(gDisplay, config, surfaceAttributes);
+    }
+    if (!eglMakeCurrent(gDisplay, gSurface, gSurface, gContext))
+        return Fail("eglMakeCurrent");
+    gCreated = true;
+    gError.clear();
+    return true;
+}
+
+void GLContext::Destroy()
+{
+    if (gDisplay != EGL_NO_DISPLAY) {
+        eglMakeCurrent(gDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (gSurface != EGL_NO_SURFACE)
+            eglDestroySurface(gDisplay, gSurface);
+        if (gContext != EGL_NO_CONTEXT)
+            eglDestroyContext(gDisplay, gContext);
+        eglTerminate(gDisplay);
+    }
+    gDisplay = EGL_NO_DISPLAY;
+    gContext = EGL_NO_CONTEXT;
+    gSurface = EGL_NO_SURFACE;
+    gCreated = false;
+    gTried = false;
+}
+
+bool GLContext::IsCreated() { return gCreated; }
+
+const std::string& GLContext::GetError() { return gError; }
+
+} // namespace Platform

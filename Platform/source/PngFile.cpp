@@ -1,0 +1,62 @@
+#include "Platform/PngFile.h"
+
+#include <png.h>
+
+#include <cstdio>
+
+namespace Platform {
+namespace {
+
+
+void SetError(std::string* error, const std::string& text)
+{
+    if (error)
+        *error = text;
+}
+
+} // namespace
+
+bool WritePng(const std::string& path, const RgbaImage& image, std::string* error)
+{
+    if (image.miWidth <= 0 || image.miHeight <= 0 ||
+        image.maPixels.size() != static_cast<size_t>(image.miWidth) * image.miHeight * 4) {
+        SetError(error, "image has no pixels or a wrong pixel count");
+        return false;
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.miWidth);
+    png.height = static_cast<png_uint_32>(image.miHeight);
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&png, path.c_str(), 0, image.maPixels.data(), 0, nullptr)) {
+        SetError(error, "cannot write '" + path + "': " + png.message);
+        png_image_free(&png);
+        return false;
+    }
+    return true;
+}
+
+bool ReadPng(const std::string& path, RgbaImage* image, std::string* error)
+{
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        SetError(error, "cannot read '" + path + "': " + png.message);
+        png_image_free(&png);
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    RgbaImage result;
+    result.miWidth = static_cast<int>(png.width);
+    result.miHeight = static_cast<int>(png.height);
+    result.maPixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, result.maPixels.data(), 0, nullptr)) {
+        SetError(error, "cannot decode '" + path + "': " + png.message);
+        png_image_free(&png);
+        return false;
+    }
+    *image = std::move(result);
+    return true;
+}
+
+} // namespace Platform
