@@ -112,7 +112,7 @@ const char16_t* Stristr(const char16_t* text, const char16_t* pattern)
     return nullptr;
 }
 
-double Strtod(const char16_t* text, const char16_t** end)
+double Strtod(const char16_t* text, char16_t** end)
 {
     const char16_t* p = text;
     while (IsSpace(*p)) {
@@ -142,7 +142,7 @@ double Strtod(const char16_t* text, const char16_t** end)
     }
     if (!anyDigit) {
         if (end != nullptr) {
-            *end = afterSign;
+            *end = const_cast<char16_t*>(afterSign);
         }
         return negative ? -0.0 : 0.0;
     }
@@ -167,12 +167,12 @@ double Strtod(const char16_t* text, const char16_t** end)
         }
     }
     if (end != nullptr) {
-        *end = p;
+        *end = const_cast<char16_t*>(p);
     }
     return negative ? -value : value;
 }
 
-uint32_t StrtoU32(const char16_t* text, const char16_t** end, int base)
+uint32_t StrtoU32(const char16_t* text, char16_t** end, int base)
 {
     const char16_t* p = text;
     while (IsSpace(*p)) {
@@ -185,7 +185,7 @@ uint32_t StrtoU32(const char16_t* text, const char16_t** end, int base)
     }
     if (base == 1 || base < 0 || base > 36) {
         if (end != nullptr) {
-            *end = text;
+            *end = const_cast<char16_t*>(text);
         }
         return 0;
     }
@@ -216,7 +216,7 @@ uint32_t StrtoU32(const char16_t* text, const char16_t** end, int base)
     }
     if (!anyDigit) {
         if (end != nullptr) {
-            *end = text;
+            *end = const_cast<char16_t*>(text);
         }
         return 0;
     }
@@ -229,7 +229,7 @@ uint32_t StrtoU32(const char16_t* text, const char16_t** end, int base)
         result = 0u - result;
     }
     if (end != nullptr) {
-        *end = p;
+        *end = const_cast<char16_t*>(p);
     }
     return result;
 }

@@ -44,7 +44,7 @@ TEST(VyTextStrtod, ReadsTheDecimalForms)
         {u"\uff15", 0.0, 0},      // a full-width digit is not a digit
     };
     for (const AtofCase& c : cases) {
-        const char16_t* end = nullptr;
+        char16_t* end = nullptr;
         const double value = Strtod(c.text, &end);
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
         EXPECT_DOUBLE_EQ(value, c.value);
@@ -86,7 +86,7 @@ TEST(VyTextStrtoU32, ReadsBasesSignsAndOverflow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-        const char16_t* end = nullptr;
+        char16_t* end = nullptr;
         EXPECT_EQ(StrtoU32(c.text, &end, c.base), c.value);
         EXPECT_EQ(static_cast<size_t>(end - c.text), c.endOffset);
     }
@@ -97,7 +97,7 @@ TEST(VyTextStrtoU32, PastSixtyFourBitsGivesAllOnesAndRangeError)
 {
     errno = 0;
     const char16_t* text = u"99999999999999999999999 rest";
-    const char16_t* end = nullptr;
+    char16_t* end = nullptr;
     EXPECT_EQ(StrtoU32(text, &end, 10), 0xFFFFFFFFu);
     EXPECT_EQ(errno, ERANGE);
     EXPECT_EQ(end - text, 23);

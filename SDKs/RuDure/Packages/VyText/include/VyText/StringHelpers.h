@@ -31,12 +31,12 @@ const char16_t* Stristr(const char16_t* text, const char16_t* pattern);
 // Decimal floating-point text: white space, an optional sign, digits, an optional fraction and an
 // optional exponent. *end (when end is not null) receives the first unit not taken; without
 // any digit the result is 0 and *end stands after the sign.
-double Strtod(const char16_t* text, const char16_t** end);
+double Strtod(const char16_t* text, char16_t** end);
 
 // Unsigned integer text in the given base (0 chooses 16 after "0x", 8 after a leading "0", else
 // 10). A base of 1, below 0 or above 36 gives 0 with *end at the start. Past 2^64 - 1 the result
 // is 0xFFFFFFFF and errno is ERANGE; otherwise it is the low 32 bits, negated after a '-'.
-uint32_t StrtoU32(const char16_t* text, const char16_t** end, int base);
+uint32_t StrtoU32(const char16_t* text, char16_t** end, int base);
 
 // Strtod (text, null).
 double Atof(const char16_t* text);
