@@ -1,0 +1,105 @@
+#pragma once
+// The game's localised texts. A static class on the main thread: it holds the table of the five
+// languages, loads the string file of the current language into one row per string id, answers
+// every text request by id, and formats numbers, percentages and amounts of money with the
+// separator and patterns that the string file supplies (so the code holds no per-language
+// symbols).
+//
+// Start-up: Prepare builds the language table; Initialise (folder of the string files, start
+// language, platform name) loads the start language; ChangeLanguage loads another one and tells
+// the registered callback.
+//
+// String files ("<folder><code>.lang", read through the API layer's file stream) are sequences of
+// records with no header, all integers big-endian: u32 record value, i32 N, N UTF-16 units of
+// the string-id name, i32 M, M units of the text, i32 value 1, i32 value 2. A unit 0 ends a name
+// or text early. A record whose name is no string id is skipped; the last of several records of
+// one name wins. A record with a length outside 0..1024 or cut short by the end of the file ends
+// the load: the rows read before it stay.
+
+#include <cstdint>
+
+#include "VySTL/map.h"
+#include "VySTL/string.h"
+#include "Z4Language/Language.h"
+#include "Z4Language/LanguageInfo.h"
+#include "Z4Language/LocalisedString.h"
+#include "Z4Strings/StringId.h"
+
+namespace ZarvoLib {
+
+class LanguageManager {
+public:
+    using LanguageChangedCallback = void (*)(Language language);
+
+    // Empties the language table and fills it with the five languages.
+    static void Prepare();
+    // Stores the string files' folder and the platform name, then ChangeLanguage(language).
+    static void Initialise(const vystl::wstring& rootDir, Language language,
+                           const vystl::wstring& platform);
+    // Makes the language current (even one outside the table); for a language of the table, takes
+    // its metric and subtitle flags, loads its string file and tells the callback.
+    static void ChangeLanguage(Language language);
+    // Reads one string file into the rows (rows it does not name keep their texts), then tells
+    // the callback, also when the file is missing or empty.
+    static void Load(const vystl::wstring& path);
+
+    // A copy of the row's text; empty for an id outside the table (StringId::K_NONE included).
+    static vystl::wstring FindString(StringId::EStringId id);
+    static bool HasString(StringId::EStringId id);
+
+    // The first language whose code equals code exactly; English when none does.
+    static Language GetLanguageFromCode(const vystl::wstring& code);
+    // Empty for a language outside the table.
+    static vystl::wstring GetRealMemcardLocaleFileName(Language language);
+
+    static Language getCurrentLanguage() { return mCurrentLanguage; }
+    static bool getShowSubtitles() { return mbShowSubtitles; }
+    static void setLanguageChangedCallback(LanguageChangedCallback callback)
+    {
+        mLanguageChangedCallback = callback;
+    }
+
+    // The value in decimal, zero-padded to minimumDigits digits, with the language's thousands
+    // separator after every third digit from the right when asked (padding zeros are grouped too).
+    // With padWithGrey and padding added, the padding is wrapped in text-markup tags:
+    // "<colour dark grey>" (or "<pad trans>" with transparentPadding) before it and "</colour>"
+    // after it. A negative value keeps its "-" in front; only the digits are padded and grouped.
+    static vystl::wstring FormatNumber(int32_t value, bool showThousandsSeparators,
+                                       int32_t minimumDigits, bool padWithGrey,
+                                       bool transparentPadding);
+    static vystl::wstring FormatNumber(int32_t value, bool showThousandsSeparators,
+                                       int32_t minimumDigits, bool padWithGrey);
+    // With the default separator setting and minimum digit count, and no tags.
+    static vystl::wstring FormatNumber(int32_t value);
+    // The language's percentage pattern with "{0}" replaced by FormatNumber(value).
+    static vystl::wstring FormatPercentage(int32_t value);
+    // The language's currency pattern with "{0}" replaced by the number, always grouped.
+    static vystl::wstring FormatCurrency(int32_t value, int32_t minimumDigits, bool padWithGrey);
+    static vystl::wstring FormatCurrency(int32_t value, int32_t minimumDigits);
+    static vystl::wstring FormatCurrency(int32_t value);
+
+    // count UTF-16 units taken two bytes at a time, low byte first when littleEndian, up to the
+    // first unit 0 (not included).
+    static vystl::wstring ByteToUnicode(const uint8_t* bytes, int32_t count, bool littleEndian);
+    // Reverses, in place, the bytes within each of count groups of width bytes.
+    static void EndianSwapBytes(uint8_t* bytes, int32_t width, int32_t count);
+
+    // The string table, one row per string id.
+    static LocalisedString Strings[StringId::K_COUNT];
+
+private:
+    static const LanguageInfo* FindLanguage(Language language);
+
+    static vystl::map<Language, LanguageInfo> mLanguages;
+    static Language mCurrentLanguage;
+    static vystl::wstring mRootLanguageDir;
+    static vystl::wstring mPlatform;
+    static bool mbIsMetric;
+    static bool mbShowSubtitles;
+    static bool mbDefaultShowThousandsSeparators;
+    static int32_t miDefaultMinimumDigits;
+    static LanguageChangedCallback mLanguageChangedCallback;
+    static bool sbDEBUGShowMissingTranslations;
+};
+
+} // namespace ZarvoLib

@@ -1,0 +1,64 @@
+#include "LangRecordReader.h"
+
+#include "Z4Language/LanguageManager.h"
+
+namespace ZarvoLib {
+
+LangRecordReader::LangRecordReader(ReadFunction read, void* context)
+    : mRead(read), mpContext(context)
+{
+}
+
+bool LangRecordReader::ReadBytes(uint8_t* buffer, int32_t count)
+{
+    int32_t done = 0;
+    while (done < count) {
+        const int32_t got = mRead(mpContext, buffer + done, count - done);
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    muOffset += uint32_t(done);
+    return done == count;
+}
+
+bool LangRecordReader::ReadInt32(uint32_t* value)
+{
+    uint8_t bytes[4];
+    if (!ReadBytes(bytes, 4))
+        return false;
+    *value = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 |
+             uint32_t(bytes[3]);
+    return true;
+}
+
+bool LangRecordReader::ReadString(vystl::wstring* text)
+{
+    uint32_t length;
+    if (!ReadInt32(&length))
+        return false;
+    const int32_t units = int32_t(length);
+    if (units < 0 || units > K_MAX_STRING_UNITS)
+        return false;
+    if (!ReadBytes(maDecodeBuffer, units * 2))
+        return false;
+    *text = LanguageManager::ByteToUnicode(maDecodeBuffer, units, false);
+    return true;
+}
+
+LangRecordReader::EResult LangRecordReader::ReadRecord(LangRecord* record)
+{
+    const uint32_t start = muOffset;
+    uint32_t value1;
+    uint32_t value2;
+    if (!ReadInt32(&record->muRecordValue))
+        return muOffset == start ? E_RESULT_END : E_RESULT_BAD;
+    if (!ReadString(&record->mName) || !ReadString(&record->mText) || !ReadInt32(&value1) ||
+        !ReadInt32(&value2))
+        return E_RESULT_BAD;
+    record->miValue1 = int32_t(value1);
+    record->miValue2 = int32_t(value2);
+    return E_RESULT_RECORD;
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,231 @@
+#include "Z4Language/LanguageManager.h"
+
+#include <cstdio>
+
+#include "LangFileSource.h"
+#include "LangRecordReader.h"
+#include "Z4Language/StringUtils.h"
+#include "Z4Strings/StringMap.h"
+
+namespace ZarvoLib {
+
+LocalisedString LanguageManager::Strings[StringId::K_COUNT];
+vystl::map<Language, LanguageInfo> LanguageManager::mLanguages;
+Language LanguageManager::mCurrentLanguage = LANGUAGE_ENGLISH_US;
+vystl::wstring LanguageManager::mRootLanguageDir;
+vystl::wstring LanguageManager::mPlatform;
+bool LanguageManager::mbIsMetric = false;
+bool LanguageManager::mbShowSubtitles = true;
+bool LanguageManager::mbDefaultShowThousandsSeparators = false;
+int32_t LanguageManager::miDefaultMinimumDigits = 0;
+LanguageManager::LanguageChangedCallback LanguageManager::mLanguageChangedCallback = nullptr;
+bool LanguageManager::sbDEBUGShowMissingTranslations = true;
+
+namespace {
+
+const char16_t K_EMPTY_STRING_NAME[] = u"EMPTY_STRING";
+
+bool IsInTable(StringId::EStringId id)
+{
+    return id >= 0 && id < StringId::K_COUNT;
+}
+
+} // namespace
+
+void LanguageManager::Prepare()
+{
+    mLanguages.clear();
+    const LanguageInfo rows[] = {
+        {LANGUAGE_ENGLISH_US, false, u"en-us", u"[en-us]", false,
+         u"SAVEGAME\\LOCALE_ENGLISH_US.LOC"},
+        {LANGUAGE_FRENCH, true, u"fr-fr", u"[fr]", false, u"SAVEGAME\\LOCALE_FRENCH.LOC"},
+        {LANGUAGE_ITALIAN, true, u"it", u"[it]", true, u"SAVEGAME\\LOCALE_ITALIAN.LOC"},
+        {LANGUAGE_GERMAN, true, u"de", u"[de]", true, u"SAVEGAME\\LOCALE_GERMAN.LOC"},
+        {LANGUAGE_SPANISH, true, u"es", u"[es]", true, u"SAVEGAME\\LOCALE_SPANISH.LOC"},
+    };
+    for (const LanguageInfo& row : rows)
+        mLanguages.emplace(row.mLanguage, row);
+}
+
+void LanguageManager::Initialise(const vystl::wstring& rootDir, Language language,
+                                 const vystl::wstring& platform)
+{
+    mRootLanguageDir = rootDir;
+    mPlatform = platform;
+    ChangeLanguage(language);
+}
+
+const LanguageInfo* LanguageManager::FindLanguage(Language language)
+{
+    const auto it = mLanguages.find(language);
+    return it == mLanguages.end() ? nullptr : &it->second;
+}
+
+void LanguageManager::ChangeLanguage(Language language)
+{
+    mCurrentLanguage = language;
+    const LanguageInfo* info = FindLanguage(language);
+    if (!info)
+        return;
+    mbIsMetric = info->mbIsMetric;
+    mbShowSubtitles = info->mbShowSubtitles;
+    Load(mRootLanguageDir + info->mCode + u".lang");
+}
+
+void LanguageManager::Load(const vystl::wstring& path)
+{
+    // The tag of a language outside the table is the default row's (English).
+    const LanguageInfo* current = FindLanguage(mCurrentLanguage);
+    const vystl::wstring missingTag =
+        current ? current->mMissingTranslationTag : LanguageInfo().mMissingTranslationTag;
+    const StringMap* ids = StringMap::getStringIds();
+
+    LangFileSource file(path);
+    LangRecordReader reader(&LangFileSource::Read, &file);
+    LangRecord record;
+    LangRecordReader::EResult result;
+    while ((result = reader.ReadRecord(&record)) == LangRecordReader::E_RESULT_RECORD) {
+        if (sbDEBUGShowMissingTranslations && record.mText.empty() &&
+            record.mName != K_EMPTY_STRING_NAME)
+            record.mText = missingTag;
+        const auto it = ids->find(record.mName);
+        if (it == ids->end())
+            continue;
+        Strings[it->second] = LocalisedString(record.mName, record.muRecordValue, record.mText,
+                                              record.miValue1, record.miValue2);
+    }
+    if (result == LangRecordReader::E_RESULT_BAD)
+        std::fprintf(stderr,
+                     "String file '%s' is damaged at byte %u; the texts before it are kept\n",
+                     file.getPathForLog().c_str(), reader.getOffset());
+
+    if (mLanguageChangedCallback)
+        mLanguageChangedCallback(mCurrentLanguage);
+}
+
+vystl::wstring LanguageManager::FindString(StringId::EStringId id)
+{
+    return IsInTable(id) ? Strings[id].mText : vystl::wstring();
+}
+
+bool LanguageManager::HasString(StringId::EStringId id)
+{
+    return IsInTable(id) && !Strings[id].mText.empty();
+}
+
+Language LanguageManager::GetLanguageFromCode(const vystl::wstring& code)
+{
+    for (const auto& [language, info] : mLanguages) {
+        if (info.mCode == code)
+            return language;
+    }
+    return LANGUAGE_ENGLISH_US;
+}
+
+vystl::wstring LanguageManager::GetRealMemcardLocaleFileName(Language language)
+{
+    const LanguageInfo* info = FindLanguage(language);
+    return info ? info->mMemcardLocaleFileName : vystl::wstring();
+}
+
+vystl::wstring LanguageManager::FormatNumber(int32_t value, bool showThousandsSeparators,
+                                             int32_t minimumDigits, bool padWithGrey,
+                                             bool transparentPadding)
+{
+    const vystl::wstring separator = showThousandsSeparators
+                                         ? FindString(StringId::FORMAT_THOUSANDS_SEPARATOR)
+                                         : vystl::wstring();
+    // Only the digits are padded and grouped; a minus sign stays in front of everything.
+    vystl::wstring digits = System::StringUtils::wToString(value);
+    const bool negative = !digits.empty() && digits[0] == u'-';
+    if (negative)
+        digits.erase(0, 1);
+    const size_t unpaddedLength = digits.size();
+    if (minimumDigits > 0 && digits.size() < size_t(minimumDigits))
+        digits.insert(0, size_t(minimumDigits) - digits.size(), u'0');
+    const size_t padding = digits.size() - unpaddedLength;
+
+    vystl::wstring grouped;
+    size_t numberStart = 0;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        if (i == padding)
+            numberStart = grouped.size();
+        grouped += digits[i];
+    }
+
+    if (padWithGrey && padding > 0) {
+        grouped.insert(numberStart, u"</colour>");
+        grouped.insert(0, transparentPadding ? u"<pad trans>" : u"<colour dark grey>");
+    }
+    if (negative)
+        grouped.insert(0, 1, u'-');
+    return grouped;
+}
+
+vystl::wstring LanguageManager::FormatNumber(int32_t value, bool showThousandsSeparators,
+                                             int32_t minimumDigits, bool padWithGrey)
+{
+    return FormatNumber(value, showThousandsSeparators, minimumDigits, padWithGrey, false);
+}
+
+vystl::wstring LanguageManager::FormatNumber(int32_t value)
+{
+    return FormatNumber(value, mbDefaultShowThousandsSeparators, miDefaultMinimumDigits, false,
+                        false);
+}
+
+vystl::wstring LanguageManager::FormatPercentage(int32_t value)
+{
+    const vystl::wstring number = FormatNumber(value, mbDefaultShowThousandsSeparators,
+                                               miDefaultMinimumDigits, false, false);
+    return System::StringUtils::Format(FindString(StringId::FORMAT_PERCENTAGE), number, 0);
+}
+
+vystl::wstring LanguageManager::FormatCurrency(int32_t value, int32_t minimumDigits,
+                                               bool padWithGrey)
+{
+    const vystl::wstring number = FormatNumber(value, true, minimumDigits, padWithGrey, false);
+    return System::StringUtils::Format(FindString(StringId::FORMAT_CURRENCY), number, 0);
+}
+
+vystl::wstring LanguageManager::FormatCurrency(int32_t value, int32_t minimumDigits)
+{
+    return FormatCurrency(value, minimumDigits, false);
+}
+
+vystl::wstring LanguageManager::FormatCurrency(int32_t value)
+{
+    return FormatCurrency(value, 0, false);
+}
+
+vystl::wstring LanguageManager::ByteToUnicode(const uint8_t* bytes, int32_t count,
+                                              bool littleEndian)
+{
+    vystl::wstring text;
+    for (int32_t i = 0; i < count; ++i) {
+        const uint8_t first = bytes[2 * i];
+        const uint8_t second = bytes[2 * i + 1];
+        const char16_t unit = littleEndian ? char16_t(second << 8 | first)
+                                           : char16_t(first << 8 | second);
+        if (unit == 0)
+            break;
+        text += unit;
+    }
+    return text;
+}
+
+void LanguageManager::EndianSwapBytes(uint8_t* bytes, int32_t width, int32_t count)
+{
+    for (int32_t group = 0; group < count; ++group) {
+        uint8_t* first = bytes + size_t(group) * size_t(width);
+        for (int32_t i = 0; i < width / 2; ++i) {
+            const uint8_t swap = first[i];
+            first[i] = first[width - 1 - i];
+            first[width - 1 - i] = swap;
+        }
+    }
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "Z4Language/StringUtils.h"
+
+using System::StringUtils;
+
+TEST(StringUtils, WritesIntegersInDecimal)
+{
+    const struct {
+        int32_t value;
+        const char16_t* text;
+    } cases[] = {
+        {0, u"0"}, {-45, u"-45"}, {7, u"7"}, {INT_MAX, u"2147483647"}, {INT_MIN, u"-2147483648"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::wToString(c.value), c.text) << c.value;
+}
+
+TEST(StringUtils, FormatReplacesEveryOccurrenceOfItsOwnPlaceholder)
+{
+    const struct {
+        const char16_t* format;
+        const char16_t* argument;
+        int32_t index;
+        const char16_t* result;
+    } cases[] = {
+        {u"{0} and {0}", u"x", 0, u"x and x"},
+        {u"{0} {1}", u"x", 0, u"x {1}"},
+        {u"{0} {1}", u"y", 1, u"{0} y"},
+        {u"a{12}b", u"-", 12, u"a-b"},
+        {u"no placeholder", u"x", 0, u"no placeholder"},
+        // An argument holding the placeholder is inserted as given, and the call returns.
+        {u"{0}|{0}", u"<{0}>", 0, u"<{0}>|<{0}>"},
+        {u"{0}", u"", 0, u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::Format(c.format, c.argument, c.index), c.result) << c.index;
+}
+
+TEST(StringUtils, SplitKeepsInnerEmptyPiecesButNoTrailingOne)
+{
+    using Pieces = vystl::vector<vystl::wstring>;
+    const struct {
+        const char16_t* text;
+        const char16_t* separators;
+        Pieces pieces;
+    } cases[] = {
+        {u"a,,b", u",", {u"a", u"", u"b"}},
+        {u"a,b,", u",", {u"a", u"b"}},
+        {u"", u",", {}},
+        {u",a", u",", {u"", u"a"}},
+        {u"abc", u",", {u"abc"}},
+        // Each match skips as many characters as there are separators.
+        {u"ab;cd", u",;", {u"ab", u"d"}},
+        {u"a;b,c", u",;", {u"a", u""}},
+        {u"a,b", u"", {u"a,b"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::Split(c.text, c.separators), c.pieces);
+}
