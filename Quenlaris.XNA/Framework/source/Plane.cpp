@@ -1,0 +1,18 @@
+#include "XnaFramework/Plane.h"
+
+namespace Microsoft {
+namespace Xna {
+namespace Framework {
+
+bool Plane::Equals(const Plane* other) const
+{
+    return other && !(Normal != other->Normal) && D == other->D;
+}
+
+int Plane::GetHashCode() const { return static_cast<int>(D) - 1; }
+
+vystl::string Plane::ToString() const { return vystl::string(); }
+
+} // namespace Framework
+} // namespace Xna
+} // namespace Microsoft

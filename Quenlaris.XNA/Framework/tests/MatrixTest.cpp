@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <box2d/b2_math.h>
+
+#include "XnaFramework/Matrix.h"
+#include "XnaFramework/Plane.h"
+#include "XnaFramework/Vector4.h"
+
+using namespace Microsoft::Xna::Framework;
+
+namespace {
+
+void ExpectNear(const Matrix& a, const Matrix& b, float tolerance = 1e-5f)
+{
+    const float* x = &a.M11;
+    const float* y = &b.M11;
+    for (int k = 0; k < 16; ++k)
+        EXPECT_NEAR(x[k], y[k], tolerance) << "element " << k;
+}
+
+} // namespace
+
+TEST(Matrix, RowVectorsTimesTheMatrix)
+{
+    const Matrix m = Matrix::CreateScale(2, 3, 4) * Matrix::CreateTranslation(10, 20, 30);
+    const Vector3 p = Vector3::Transform(Vector3(1, 1, 1), m);
+    EXPECT_FALSE(p != Vector3(12, 23, 34));
+    const Vector3 n = Vector3::TransformNormal(Vector3(1, 1, 1), m);
+    EXPECT_FALSE(n != Vector3(2, 3, 4));
+    const Vector2 q = Vector2::Transform(Vector2(1, 1), m);
+    EXPECT_EQ(q.X, 12.0f);
+    EXPECT_EQ(q.Y, 23.0f);
+    const Vector4 w = Vector4::Transform(Vector4(1, 1, 1, 0), m);
+    EXPECT_EQ(w.X, 2.0f);
+    EXPECT_EQ(w.W, 0.0f);
+}
+
+TEST(Matrix, RotationsAreRightHanded)
+{
+    const Vector3 y = Vector3::Transform(Vector3::mUnitX, Matrix::CreateRotationZ(1.5707964f));
+    EXPECT_NEAR(y.X, 0.0f, 1e-5f);
+    EXPECT_NEAR(y.Y, 1.0f, 1e-5f);
+    ExpectNear(Matrix::CreateFromAxisAngle(Vector3::mUnitZ, 0.7f), Matrix::CreateRotationZ(0.7f));
+    ExpectNear(Matrix::CreateFromAxisAngle(Vector3::mUnitX, 0.7f), Matrix::CreateRotationX(0.7f));
+    ExpectNear(Matrix::CreateFromAxisAngle(Vector3::mUnitY, 0.7f), Matrix::CreateRotationY(0.7f));
+}
+
+TEST(Matrix, InvertTimesOriginalIsIdentity)
+{
+    const Matrix m = Matrix::CreateRotationY(0.3f) * Matrix::CreateScale(2, 1, 0.5f) *
+                     Matrix::CreateTranslation(3, -4, 5) *
+                     Matrix::CreatePerspectiveFieldOfView(0.8f, 1.5f, 1, 100);
+    ExpectNear(Matrix::Invert(m) * m, Matrix::getIdentity(), 1e-4f);
+    const Matrix singular = Matrix::CreateScale(1, 0, 1);
+    EXPECT_FALSE(std::isfinite(Matrix::Invert(singular).M11));
+}
+
+TEST(Matrix, AccessorsAndCreatorsMatchTheirTables)
+{
+    Matrix projection = Matrix::CreatePerspectiveFieldOfView(1.0f, 2.0f, 1.0f, 11.0f);
+    EXPECT_EQ(projection.M44, 0.0f);
+    EXPECT_EQ(projection.M34, -1.0f);
+    EXPECT_FLOAT_EQ(projection.M33, -1.1f);
+    EXPECT_FLOAT_EQ(projection.M43, -1.1f);
+    projection.setTranslation(Vector3(1, 2, 3));
+    EXPECT_EQ(projection.M44, 1.0f);
+    EXPECT_EQ(projection.getTranslation().Z, 3.0f);
+
+    Matrix m = Matrix::getIdentity();
+    m.setForward(Vector3(0, 0, 5));
+    EXPECT_EQ(m.M33, -5.0f);
+    EXPECT_EQ(m.getBackward().Z, -5.0f);
+    EXPECT_EQ(m.getDown().Y, -1.0f);
+
+    const Matrix look = Matrix::CreateLookAt(Vector3(0, 0, 10), Vector3(0, 0, 0), Vector3::mUp);
+    EXPECT_FALSE(Vector3::Transform(Vector3(0, 0, 0), look) != Vector3(0, 0, -10));
+
+    const Matrix ortho = Matrix::CreateOrthographicOffCenter(0, 640, 360, 0, 0, 1);
+    const Vector3 corner = Vector3::Transform(Vector3(640, 360, 0), ortho);
+    EXPECT_FLOAT_EQ(corner.X, 1.0f);
+    EXPECT_FLOAT_EQ(corner.Y, -1.0f);
+    EXPECT_EQ(Matrix::CreateOrthographic(4, 2, 1, 3).M11, 0.5f);
+
+    // Reflection in the plane y = 1 given with an unnormalised normal.
+    const Matrix mirror = Matrix::CreateReflection(Plane(0, 2, 0, -2));
+    EXPECT_FALSE(Vector3::Transform(Vector3(1, 3, 0), mirror) != Vector3(1, -1, 0));
+
+    EXPECT_TRUE(Matrix::Lerp(Matrix(), Matrix::getIdentity(), 0.5f) ==
+                Matrix(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f));
+    EXPECT_FALSE(Matrix() == Matrix::getIdentity());
+}
+
+TEST(Matrix, FromPhysicsTransformRotatesThenTranslates)
+{
+    b2Transform transform(b2Vec2(3, 4), b2Rot(0.5f));
+    ExpectNear(Matrix(transform), Matrix::CreateRotationZ(0.5f) * Matrix::CreateTranslation(3, 4, 0));
+}
