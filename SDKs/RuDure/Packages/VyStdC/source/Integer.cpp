@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <limits>
+#include <type_traits>
 
 #include "VyStdC/CType.h"
 
