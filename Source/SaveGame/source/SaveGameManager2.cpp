@@ -1,0 +1,153 @@
+#include "SaveGame/SaveGameManager2.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "AtomicFile.h"
+#include "Platform/Paths.h"
+
+namespace CSSystem {
+
+SaveGameManager2* SaveGameManager2::spManager = nullptr;
+SaveGameManager2::DeserialiseFunction SaveGameManager2::sDeserialise = nullptr;
+uint8_t* SaveGameManager2::mpSaveData = nullptr;
+uint32_t SaveGameManager2::muSaveDataSize = 0;
+bool SaveGameManager2::mbFoundEntry = false;
+
+namespace {
+
+// The load buffer's alignment, in bytes.
+constexpr size_t K_LOAD_BUFFER_ALIGNMENT = 128;
+
+// UTF-16 to UTF-8, each unit on its own (names are the game's own ASCII names).
+std::string ToUtf8(const vystl::wstring& text)
+{
+    std::string utf8;
+    for (char16_t unit : text) {
+        if (unit < 0x80) {
+            utf8 += char(unit);
+        } else if (unit < 0x800) {
+            utf8 += char(0xC0 | (unit >> 6));
+            utf8 += char(0x80 | (unit & 0x3F));
+        } else {
+            utf8 += char(0xE0 | (unit >> 12));
+            utf8 += char(0x80 | ((unit >> 6) & 0x3F));
+            utf8 += char(0x80 | (unit & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+} // namespace
+
+void SaveGameManager2::Construct()
+{
+    FreeSaveData();
+    spManager = this;
+}
+
+void SaveGameManager2::Destruct()
+{
+    FreeSaveData();
+    if (spManager == this)
+        spManager = nullptr;
+}
+
+SaveGameManager2* SaveGameManager2::GetSaveGameManager()
+{
+    return spManager;
+}
+
+void SaveGameManager2::setDeserialiseFunction(DeserialiseFunction function)
+{
+    sDeserialise = function;
+}
+
+void SaveGameManager2::Initialise(int32_t, const vystl::wstring&, const vystl::wstring&,
+                                  const vystl::wstring&, const vystl::wstring&)
+{
+}
+
+std::string SaveGameManager2::BuildPath(const vystl::wstring& fileName)
+{
+    return Platform::Paths::GetDocumentsDirectory() + "/" + ToUtf8(fileName);
+}
+
+void SaveGameManager2::FreeSaveData()
+{
+    std::free(mpSaveData);
+    mpSaveData = nullptr;
+    muSaveDataSize = 0;
+}
+
+void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize)
+{
+    // Whatever happens below, nothing of an earlier load (perhaps another account's profile) may
+    // reach the deserialiser.
+    FreeSaveData();
+
+    const std::string path = BuildPath(fileName);
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        long length = -1;
+        if (std::fseek(file, 0, SEEK_END) == 0)
+            length = std::ftell(file);
+        std::rewind(file);
+        if (length < 0) {
+            std::fprintf(stderr, "Can't read save file '%s': %s\n", path.c_str(),
+                         std::strerror(errno));
+        } else if (uint64_t(length) > maximumSize) {
+            // It cannot be a save of this game; leave it as it is for whoever wants to look.
+            std::fprintf(stderr, "Save file '%s' holds %ld bytes, more than the %u expected; not loaded\n",
+                         path.c_str(), length, maximumSize);
+        } else {
+            const size_t capacity =
+                (std::max<size_t>(maximumSize, 1) + K_LOAD_BUFFER_ALIGNMENT - 1) /
+                K_LOAD_BUFFER_ALIGNMENT * K_LOAD_BUFFER_ALIGNMENT;
+            auto* buffer = static_cast<uint8_t*>(std::aligned_alloc(K_LOAD_BUFFER_ALIGNMENT, capacity));
+            if (!buffer) {
+                std::fprintf(stderr, "No memory to load save file '%s'\n", path.c_str());
+            } else if (std::fread(buffer, 1, size_t(length), file) != size_t(length)) {
+                std::fprintf(stderr, "Can't read save file '%s' whole\n", path.c_str());
+                std::free(buffer);
+            } else {
+                mpSaveData = buffer;
+                muSaveDataSize = uint32_t(length);
+            }
+        }
+        std::fclose(file);
+    }
+
+    if (sDeserialise)
+        sDeserialise();
+}
+
+bool SaveGameManager2::Save(const vystl::wstring& fileName, const void* data, uint32_t size)
+{
+    const std::string path = BuildPath(fileName);
+    std::string error;
+    if (!WriteFileAtomically(path, data, size, &error)) {
+        std::fprintf(stderr, "Save failed, the previous save is kept: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+void SaveGameManager2::FindEntry(const vystl::wstring& fileName)
+{
+    std::FILE* file = std::fopen(BuildPath(fileName).c_str(), "rb");
+    mbFoundEntry = file != nullptr;
+    if (file)
+        std::fclose(file);
+}
+
+void SaveGameManager2::GetSaveData(void* destination, uint32_t n) const
+{
+    const uint32_t count = std::min(n, muSaveDataSize);
+    if (count > 0)
+        std::memcpy(destination, mpSaveData, count);
+}
+
+} // namespace CSSystem

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "Platform/Paths.h"
+#include "SaveGame/SaveGameManager2.h"
+
+using CSSystem::SaveGameManager2;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the host's deserialising step last handed over.
+struct Delivery {
+    int calls = 0;
+    std::vector<uint8_t> bytes;
+};
+Delivery gDelivery;
+
+bool RecordDelivery()
+{
+    SaveGameManager2* manager = SaveGameManager2::GetSaveGameManager();
+    gDelivery.calls++;
+    gDelivery.bytes.assign(manager->GetSaveDataSize(), 0);
+    manager->GetSaveData(gDelivery.bytes.data(), manager->GetSaveDataSize());
+    return true;
+}
+
+std::vector<uint8_t> Pattern(size_t size, uint8_t seed)
+{
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = uint8_t(seed + i * 7);
+    return bytes;
+}
+
+std::vector<uint8_t> ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+size_t EntriesIn(const fs::path& folder)
+{
+    return size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+class SaveGameManager2Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* tmp = std::getenv("ZARVO_TEST_TMP");
+        mHome = fs::path(tmp ? tmp : "/tmp") / "savegame-home";
+        fs::remove_all(mHome);
+        fs::create_directories(mHome);
+        Platform::Paths::SetHomeDirectory(mHome.string());
+        mDocuments = Platform::Paths::GetDocumentsDirectory();
+        mManager.Construct();
+        mManager.Initialise(0, u"SAVEGAME\\LOCALE_ENGLISH_US.LOC", u"title", u"save data", u"");
+        SaveGameManager2::setDeserialiseFunction(&RecordDelivery);
+        gDelivery = Delivery();
+    }
+
+    void TearDown() override
+    {
+        SaveGameManager2::setDeserialiseFunction(nullptr);
+        mManager.Destruct();
+        fs::remove_all(mHome);
+    }
+
+    fs::path mHome;
+    fs::path mDocuments;
+    SaveGameManager2 mManager;
+};
+
+} // namespace
+
+TEST_F(SaveGameManager2Test, SavedBytesComeBackWholeFromTheDocumentsFolder)
+{
+    for (size_t size : {size_t(0), size_t(1), size_t(127), size_t(129), size_t(70000)}) {
+        const std::vector<uint8_t> bytes = Pattern(size, uint8_t(size));
+        ASSERT_TRUE(mManager.Save(u"0_25.SAV", bytes.data(), uint32_t(size)));
+        EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), bytes);
+
+        mManager.Load(u"0_25.SAV", 70000);
+        EXPECT_EQ(gDelivery.bytes, bytes) << size;
+        EXPECT_EQ(mManager.GetSaveDataSize(), size);
+    }
+    EXPECT_EQ(gDelivery.calls, 5);
+    // Nothing but the save file is left in the folder.
+    EXPECT_EQ(EntriesIn(mDocuments), 1u);
+}
+
+TEST_F(SaveGameManager2Test, AMissingFileGivesSizeZeroNeverAnEarlierLoadsBytes)
+{
+    mManager.Load(u"12345_25.SAV", 1000);
+    EXPECT_EQ(gDelivery.calls, 1);
+    EXPECT_TRUE(gDelivery.bytes.empty());
+
+    const std::vector<uint8_t> bytes = Pattern(300, 1);
+    ASSERT_TRUE(mManager.Save(u"1_25.SAV", bytes.data(), 300));
+    mManager.Load(u"1_25.SAV", 1000);
+    EXPECT_EQ(gDelivery.bytes, bytes);
+
+    mManager.Load(u"2_25.SAV", 1000);
+    EXPECT_EQ(gDelivery.calls, 3);
+    EXPECT_TRUE(gDelivery.bytes.empty());
+    EXPECT_EQ(mManager.GetSaveDataSize(), 0u);
+}
+
+TEST_F(SaveGameManager2Test, AFileLargerThanTheMaximumIsRefusedAndLeftAlone)
+{
+    const std::vector<uint8_t> small = Pattern(100, 3);
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", small.data(), 100));
+    mManager.Load(u"0_25.SAV", 100);
+    EXPECT_EQ(gDelivery.bytes, small); // exactly the maximum still loads
+
+    const std::vector<uint8_t> large = Pattern(101, 4);
+    WriteFile(mDocuments / "0_25.SAV", large);
+    mManager.Load(u"0_25.SAV", 100);
+    EXPECT_EQ(gDelivery.calls, 2);
+    EXPECT_TRUE(gDelivery.bytes.empty());
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), large);
+}
+
+TEST_F(SaveGameManager2Test, AFailedWriteKeepsTheOldSave)
+{
+    const std::vector<uint8_t> old = Pattern(1000, 5);
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", old.data(), 1000));
+
+    // Let the process write files of at most 4096 bytes, as a full disk would stop it.
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = saved;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const std::vector<uint8_t> next = Pattern(10000, 6);
+    const bool saved10000 = mManager.Save(u"0_25.SAV", next.data(), 10000);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(saved10000);
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), old);
+    EXPECT_EQ(EntriesIn(mDocuments), 1u);
+    mManager.Load(u"0_25.SAV", 20000);
+    EXPECT_EQ(gDelivery.bytes, old);
+}
+
+TEST_F(SaveGameManager2Test, SavesThatCannotBeMadeReportFailureAndLeaveNothingBehind)
+{
+    const std::vector<uint8_t> bytes = Pattern(10, 7);
+    // No such folder: the temporary file cannot be created.
+    EXPECT_FALSE(mManager.Save(u"missing/0_25.SAV", bytes.data(), 10));
+    // The name is taken by a folder that holds a file: the rename cannot replace it.
+    fs::create_directories(mDocuments / "0_25.SAV");
+    WriteFile(mDocuments / "0_25.SAV" / "keep", bytes);
+    EXPECT_FALSE(mManager.Save(u"0_25.SAV", bytes.data(), 10));
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV" / "keep"), bytes);
+    EXPECT_EQ(EntriesIn(mDocuments), 1u);
+}
+
+TEST_F(SaveGameManager2Test, FindEntryTellsWhetherTheFileExists)
+{
+    EXPECT_FALSE(mManager.FoundEntry());
+    mManager.FindEntry(u"0_25.SAV");
+    EXPECT_FALSE(mManager.FoundEntry());
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", "x", 1));
+    const size_t openFiles = EntriesIn("/proc/self/fd");
+    mManager.FindEntry(u"0_25.SAV");
+    EXPECT_TRUE(mManager.FoundEntry());
+    EXPECT_EQ(EntriesIn("/proc/self/fd"), openFiles);
+}
+
+TEST_F(SaveGameManager2Test, GetSaveDataNeverCopiesMoreThanIsHeld)
+{
+    const std::vector<uint8_t> bytes = Pattern(8, 9);
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", bytes.data(), 8));
+    SaveGameManager2::setDeserialiseFunction(nullptr);
+    mManager.Load(u"0_25.SAV", 64);
+    EXPECT_EQ(gDelivery.calls, 0);
+
+    // Sentinels after the eight bytes must survive a request for more.
+    std::vector<uint8_t> destination(16, 0xEE);
+    mManager.GetSaveData(destination.data(), 16);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), destination.begin()));
+    for (size_t i = 8; i < 16; ++i)
+        EXPECT_EQ(destination[i], 0xEE) << i;
+}
+
+TEST_F(SaveGameManager2Test, ConsoleQueriesHaveFixedAnswers)
+{
+    EXPECT_FALSE(mManager.IsBusy());
+    EXPECT_TRUE(mManager.StorageDeviceConnected());
+    EXPECT_TRUE(mManager.IsEnoughSpaceForSaveGame());
+    EXPECT_FALSE(mManager.IsSaveFileCorrupt());
+    EXPECT_FALSE(mManager.IsSaveFileOwnedByAnotherUser());
+    EXPECT_FALSE(mManager.HasDeviceJustBeenRemoved());
+    EXPECT_FALSE(mManager.WantsToShowMessage());
+    EXPECT_TRUE(mManager.GetMessage().empty());
+    EXPECT_EQ(mManager.GetMessageOptionCount(), 0);
+    EXPECT_TRUE(mManager.Release());
+    EXPECT_EQ(SaveGameManager2::GetSaveGameManager(), &mManager);
+}
