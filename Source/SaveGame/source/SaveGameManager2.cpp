@@ -8,6 +8,7 @@
 
 #include "AtomicFile.h"
 #include "Platform/Paths.h"
+#include "VyStdC/Strlcpy3Class.h"
 
 namespace CSSystem {
 
@@ -21,25 +22,6 @@ namespace {
 
 // The load buffer's alignment, in bytes.
 constexpr size_t K_LOAD_BUFFER_ALIGNMENT = 128;
-
-// UTF-16 to UTF-8, each unit on its own (names are the game's own ASCII names).
-std::string ToUtf8(const vystl::wstring& text)
-{
-    std::string utf8;
-    for (char16_t unit : text) {
-        if (unit < 0x80) {
-            utf8 += char(unit);
-        } else if (unit < 0x800) {
-            utf8 += char(0xC0 | (unit >> 6));
-            utf8 += char(0x80 | (unit & 0x3F));
-        } else {
-            utf8 += char(0xE0 | (unit >> 12));
-            utf8 += char(0x80 | ((unit >> 6) & 0x3F));
-            utf8 += char(0x80 | (unit & 0x3F));
-        }
-    }
-    return utf8;
-}
 
 } // namespace
 
@@ -73,7 +55,8 @@ void SaveGameManager2::Initialise(int32_t, const vystl::wstring&, const vystl::w
 
 std::string SaveGameManager2::BuildPath(const vystl::wstring& fileName)
 {
-    return Platform::Paths::GetDocumentsDirectory() + "/" + ToUtf8(fileName);
+    const vystl::string name = Vy::StdC::Strlcpy<vystl::string>(fileName);
+    return Platform::Paths::GetDocumentsDirectory() + "/" + std::string(name.begin(), name.end());
 }
 
 void SaveGameManager2::FreeSaveData()

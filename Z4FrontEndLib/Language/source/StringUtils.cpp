@@ -1,35 +1,16 @@
 #include "Z4Language/StringUtils.h"
 
+#include "VyStdC/Integer.h"
+
 namespace System {
 
 vystl::wstring StringUtils::gVywOutput;
 
-namespace {
-
-// Decimal digits of a signed 32-bit value into buffer (at least 12 units), terminated.
-void WriteDecimal(int32_t value, char16_t* buffer)
-{
-    uint32_t magnitude = value < 0 ? 0u - uint32_t(value) : uint32_t(value);
-    char16_t digits[10];
-    int count = 0;
-    do {
-        digits[count++] = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *buffer++ = u'-';
-    while (count > 0)
-        *buffer++ = digits[--count];
-    *buffer = 0;
-}
-
-} // namespace
-
 vystl::wstring StringUtils::wToString(int32_t value)
 {
-    // Sign, ten digits and the terminator.
-    gVywOutput.assign(12, u'\0');
-    WriteDecimal(value, gVywOutput.data());
+    // The room I32toa asks for: 33 units and the terminator.
+    gVywOutput.assign(34, u'\0');
+    Vy::StdC::I32toa(value, gVywOutput.data(), 10);
     return vystl::wstring(gVywOutput.c_str());
 }
 
