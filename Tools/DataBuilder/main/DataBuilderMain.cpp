@@ -2,11 +2,16 @@
 //   databuilder --bundle <folder>
 // Each format has its own writer; this program only calls them in turn.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "DataBuilder/LangWriter.h"
 #include "DataBuilder/OutputFiles.h"
+#include "Z4Strings/StringMap.h"
 
 namespace {
 
@@ -23,6 +28,18 @@ const NamedStep kSteps[] = {
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteFileText(context.DataRoot() / "DATASET.TXT",
                                            "Default data set built by the data builder\n", error);
+     }},
+    {"string files",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         // Every string-id name, in id order, spelled as the game's map keys it.
+         std::vector<std::pair<int, std::u16string>> ids;
+         for (const auto& [name, id] : *ZarvoLib::StringMap::getStringIds())
+             ids.emplace_back(int(id), std::u16string(name.begin(), name.end()));
+         std::sort(ids.begin(), ids.end());
+         std::vector<std::u16string> names;
+         for (auto& entry : ids)
+             names.push_back(std::move(entry.second));
+         return DataBuilder::WriteDefaultLangFiles(context.DataRoot(), names, error);
      }},
 };
 
