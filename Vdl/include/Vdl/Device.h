@@ -1,0 +1,87 @@
+#pragma once
+// The static cache of OpenGL ES render state. Every renderer (the API layer's render state, the
+// sprite renderer, the effects) changes blend, stencil, depth, cull state and the current program
+// only through these setters, which compare with the cached value and call GL only on a change.
+// The initial values are the cache's belief about a fresh context, not GL calls.
+// Main thread only.
+
+#include <cstdint>
+
+#include "Vdl/RenderStateTypes.h"
+
+namespace Quenlaris {
+namespace Vdl {
+
+class Device {
+public:
+    // Puts the cache back to its beliefs about a fresh context (the values below).
+    static void Construct();
+
+    static void SetAlphaBlendEnable(bool enable);
+    static void SetStencilEnable(bool enable);
+    static void SetDepthBufferEnable(bool enable);
+    static void SetDepthBufferWriteEnable(bool enable);
+    // CULL_NONE switches culling off; the others switch it on and choose the face.
+    static void SetCullMode(eCullMode mode);
+    static void SetSourceBlend(eBlend blend);
+    static void SetDestinationBlend(eBlend blend);
+    static void SetStencilPass(eStencilOp operation);
+    static void SetStencilFunction(eCompareFunction function);
+    static void SetReferenceStencil(int reference);
+    // OpenGL ES 2.0 has no alpha test: these only keep the values.
+    static void SetAlphaTestEnable(bool enable);
+    static void SetAlphaFunction(eCompareFunction function);
+    // Set once by the registry's preparation (COMPARE_LEQUAL).
+    static void SetDepthFunction(eCompareFunction function);
+
+    // Makes the program current unless it already is; true when it changed. The sprite
+    // renderer and the effects share this cache.
+    static bool BindVertexProgram(unsigned program);
+
+    // options: bit 1 colour, bit 2 depth, bit 4 stencil. Clear values are sent only when they
+    // differ from the last ones sent; no bit set does nothing.
+    static void Clear(unsigned options, float r, float g, float b, float a, float depth, int stencil);
+
+    // Draws from a client vertex array laid out as the vertex type, from vertex 0.
+    static void DrawUserPrimitives(PrimitiveType type, const void* vertices, int primitiveCount,
+                                   eVertexType vertexType);
+    // The same through a client array of 16-bit indices. vertexOffset is not used.
+    static void DrawUserIndexedPrimitives(PrimitiveType type, const void* vertices, int vertexOffset,
+                                          int vertexCount, const uint16_t* indices,
+                                          int primitiveCount, eVertexType vertexType);
+
+    // The screen size in pixels.
+    static void SetWidth(int width) { miWidth = width; }
+    static void SetHeight(int height) { miHeight = height; }
+    static int GetWidth() { return miWidth; }
+    static int GetHeight() { return miHeight; }
+    static void BeginFrame() {}
+
+    // The cache. Read freely; changed only through the setters above.
+    static eCompareFunction meAlphaFunction;
+    static bool mbAlphaTestEnable;
+    static int miWidth, miHeight;
+    static bool mbDepthBufferEnabled;
+    static bool mbDepthBufferWriteEnabled;
+    static eCompareFunction meDepthFunction;
+    static eCullMode meCullMode;
+    static bool mbAlphaBlendEnable;
+    static eBlend meSourceBlend, meDestBlend;
+    static bool mbStencilEnable;
+    static eStencilOp meStencilFail, meStencilDepthBufferFail, meStencilPass;
+    static eCompareFunction meStencilFunction;
+    static int miReferenceStencil;
+    static unsigned muStencilMask;
+    // The current program.
+    static unsigned muBoundVp;
+    static float mafClearColour[4];
+    static float mfClearDepth;
+    static int miClearStencil;
+    static bool mbClearColourSent, mbClearDepthSent, mbClearStencilSent;
+
+private:
+    static void BindUserVertices(const void* vertices, eVertexType vertexType);
+};
+
+} // namespace Vdl
+} // namespace Quenlaris

@@ -1,0 +1,267 @@
+#include "Vdl/Device.h"
+
+#include "Platform/GLFunctions.h"
+
+namespace Quenlaris {
+namespace Vdl {
+
+eCompareFunction Device::meAlphaFunction;
+bool Device::mbAlphaTestEnable;
+int Device::miWidth, Device::miHeight;
+bool Device::mbDepthBufferEnabled;
+bool Device::mbDepthBufferWriteEnabled;
+eCompareFunction Device::meDepthFunction;
+eCullMode Device::meCullMode;
+bool Device::mbAlphaBlendEnable;
+eBlend Device::meSourceBlend, Device::meDestBlend;
+bool Device::mbStencilEnable;
+eStencilOp Device::meStencilFail, Device::meStencilDepthBufferFail, Device::meStencilPass;
+eCompareFunction Device::meStencilFunction;
+int Device::miReferenceStencil;
+unsigned Device::muStencilMask;
+unsigned Device::muBoundVp;
+float Device::mafClearColour[4];
+float Device::mfClearDepth;
+int Device::miClearStencil;
+bool Device::mbClearColourSent, Device::mbClearDepthSent, Device::mbClearStencilSent;
+
+namespace {
+
+// The cache's initial beliefs are set before main, as for a fresh context.
+struct InitialBeliefs {
+    InitialBeliefs() { Device::Construct(); }
+} gInitialBeliefs;
+
+void Switch(GLenum capability, bool enable)
+{
+    if (enable)
+        Platform::GL().Enable(capability);
+    else
+        Platform::GL().Disable(capability);
+}
+
+} // namespace
+
+void Device::Construct()
+{
+    meAlphaFunction = COMPARE_ALWAYS;
+    mbAlphaTestEnable = false;
+    miWidth = 1280;
+    miHeight = 720;
+    mbDepthBufferEnabled = true;
+    mbDepthBufferWriteEnabled = true;
+    meDepthFunction = COMPARE_LESS;
+    meCullMode = CULL_NONE;
+    mbAlphaBlendEnable = false;
+    meSourceBlend = BLEND_ONE;
+    meDestBlend = BLEND_ZERO;
+    mbStencilEnable = false;
+    meStencilFail = meStencilDepthBufferFail = meStencilPass = STENCIL_KEEP;
+    meStencilFunction = COMPARE_NEVER;
+    miReferenceStencil = 0;
+    muStencilMask = ~0u;
+    muBoundVp = 0;
+    mafClearColour[0] = mafClearColour[1] = mafClearColour[2] = mafClearColour[3] = -1.0f;
+    mfClearDepth = -1.0f;
+    miClearStencil = -1;
+    mbClearColourSent = mbClearDepthSent = mbClearStencilSent = false;
+}
+
+void Device::SetAlphaBlendEnable(bool enable)
+{
+    if (enable != mbAlphaBlendEnable) {
+        Switch(GL_BLEND, enable);
+        mbAlphaBlendEnable = enable;
+    }
+}
+
+void Device::SetStencilEnable(bool enable)
+{
+    if (enable != mbStencilEnable) {
+        Switch(GL_STENCIL_TEST, enable);
+        mbStencilEnable = enable;
+    }
+}
+
+void Device::SetDepthBufferEnable(bool enable)
+{
+    if (enable != mbDepthBufferEnabled) {
+        Switch(GL_DEPTH_TEST, enable);
+        mbDepthBufferEnabled = enable;
+    }
+}
+
+void Device::SetDepthBufferWriteEnable(bool enable)
+{
+    if (enable != mbDepthBufferWriteEnabled) {
+        Platform::GL().DepthMask(enable ? GL_TRUE : GL_FALSE);
+        mbDepthBufferWriteEnabled = enable;
+    }
+}
+
+void Device::SetCullMode(eCullMode mode)
+{
+    if (mode == meCullMode)
+        return;
+    if (mode == CULL_NONE) {
+        Platform::GL().Disable(GL_CULL_FACE);
+    } else {
+        // Culling is already on when the cache held another face.
+        if (meCullMode == CULL_NONE)
+            Platform::GL().Enable(GL_CULL_FACE);
+        Platform::GL().CullFace(MapRenderState(sCullMap, mode));
+    }
+    meCullMode = mode;
+}
+
+void Device::SetSourceBlend(eBlend blend)
+{
+    if (blend != meSourceBlend) {
+        meSourceBlend = blend;
+        Platform::GL().BlendFunc(MapRenderState(sBlendMap, meSourceBlend),
+                                 MapRenderState(sBlendMap, meDestBlend));
+    }
+}
+
+void Device::SetDestinationBlend(eBlend blend)
+{
+    if (blend != meDestBlend) {
+        meDestBlend = blend;
+        Platform::GL().BlendFunc(MapRenderState(sBlendMap, meSourceBlend),
+                                 MapRenderState(sBlendMap, meDestBlend));
+    }
+}
+
+void Device::SetStencilPass(eStencilOp operation)
+{
+    if (operation != meStencilPass) {
+        meStencilPass = operation;
+        Platform::GL().StencilOp(MapRenderState(sStencilOpMap, meStencilFail),
+                                 MapRenderState(sStencilOpMap, meStencilDepthBufferFail),
+                                 MapRenderState(sStencilOpMap, meStencilPass));
+    }
+}
+
+void Device::SetStencilFunction(eCompareFunction function)
+{
+    if (function != meStencilFunction) {
+        meStencilFunction = function;
+        Platform::GL().StencilFunc(MapRenderState(sCompareFunctionMap, meStencilFunction),
+                                   miReferenceStencil, muStencilMask);
+    }
+}
+
+void Device::SetReferenceStencil(int reference)
+{
+    if (reference != miReferenceStencil) {
+        miReferenceStencil = reference;
+        Platform::GL().StencilFunc(MapRenderState(sCompareFunctionMap, meStencilFunction),
+                                   miReferenceStencil, muStencilMask);
+    }
+}
+
+void Device::SetAlphaTestEnable(bool enable) { mbAlphaTestEnable = enable; }
+
+void Device::SetAlphaFunction(eCompareFunction function) { meAlphaFunction = function; }
+
+void Device::SetDepthFunction(eCompareFunction function)
+{
+    if (function != meDepthFunction) {
+        Platform::GL().DepthFunc(MapRenderState(sCompareFunctionMap, function));
+        meDepthFunction = function;
+    }
+}
+
+bool Device::BindVertexProgram(unsigned program)
+{
+    if (program == muBoundVp)
+        return false;
+    Platform::GL().UseProgram(program);
+    muBoundVp = program;
+    return true;
+}
+
+void Device::Clear(unsigned options, float r, float g, float b, float a, float depth, int stencil)
+{
+    GLbitfield mask = 0;
+    if (options & 1) {
+        if (!mbClearColourSent || r != mafClearColour[0] || g != mafClearColour[1] ||
+            b != mafClearColour[2] || a != mafClearColour[3]) {
+            Platform::GL().ClearColor(r, g, b, a);
+            mafClearColour[0] = r, mafClearColour[1] = g, mafClearColour[2] = b,
+            mafClearColour[3] = a;
+            mbClearColourSent = true;
+        }
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (options & 2) {
+        if (!mbClearDepthSent || depth != mfClearDepth) {
+            Platform::GL().ClearDepthf(depth);
+            mfClearDepth = depth;
+            mbClearDepthSent = true;
+        }
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (options & 4) {
+        if (!mbClearStencilSent || stencil != miClearStencil) {
+            Platform::GL().ClearStencil(stencil);
+            miClearStencil = stencil;
+            mbClearStencilSent = true;
+        }
+        mask |= GL_STENCIL_BUFFER_BIT;
+    }
+    if (mask)
+        Platform::GL().Clear(mask);
+}
+
+void Device::BindUserVertices(const void* vertices, eVertexType vertexType)
+{
+    const Platform::GLFunctions& gl = Platform::GL();
+    const char* base = static_cast<const char*>(vertices);
+    switch (vertexType) {
+    case VERTEX_MODEL:
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, base);
+        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, base + 12);
+        gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, base + 24);
+        gl.EnableVertexAttribArray(0);
+        gl.EnableVertexAttribArray(1);
+        gl.EnableVertexAttribArray(2);
+        break;
+    case VERTEX_POSITION_COLOR_TEXTURE:
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 36, base);
+        gl.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 36, base + 12);
+        gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 36, base + 28);
+        gl.EnableVertexAttribArray(0);
+        gl.EnableVertexAttribArray(1);
+        gl.EnableVertexAttribArray(2);
+        break;
+    case VERTEX_POSITION_COLOR:
+        // Only the position is enabled here; the colour attribute stays as earlier draws left it.
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 16, base);
+        gl.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_FALSE, 16, base + 12);
+        gl.EnableVertexAttribArray(0);
+        break;
+    }
+}
+
+void Device::DrawUserPrimitives(PrimitiveType type, const void* vertices, int primitiveCount,
+                                eVertexType vertexType)
+{
+    BindUserVertices(vertices, vertexType);
+    Platform::GL().DrawArrays(MapRenderState(sPrimitiveTypeMap, type), 0,
+                              GetVertexCount(type, primitiveCount));
+}
+
+void Device::DrawUserIndexedPrimitives(PrimitiveType type, const void* vertices, int vertexOffset,
+                                       int vertexCount, const uint16_t* indices,
+                                       int primitiveCount, eVertexType vertexType)
+{
+    (void)vertexOffset;
+    (void)vertexCount;
+    BindUserVertices(vertices, vertexType);
+    Platform::GL().DrawElements(MapRenderState(sPrimitiveTypeMap, type),
+                                GetVertexCount(type, primitiveCount), GL_UNSIGNED_SHORT, indices);
+}
+
+} // namespace Vdl
+} // namespace Quenlaris
