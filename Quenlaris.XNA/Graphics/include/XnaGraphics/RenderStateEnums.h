@@ -1,0 +1,65 @@
+#pragma once
+// The render-state enumerations of the API. Their numbers are the back end's (Quenlaris::Vdl
+// PrimitiveType, eCullMode, eBlend, eStencilOp, eCompareFunction), which map them to GL.
+
+namespace Microsoft {
+namespace Xna {
+namespace Framework {
+namespace Graphics {
+
+namespace PrimitiveType {
+enum EPrimitiveType { PointList = 1, LineList = 2, LineStrip = 3, TriangleList = 4, TriangleStrip = 5, TriangleFan = 6 };
+}
+
+namespace CullMode {
+// None: culling off; the others cull GL_FRONT and GL_BACK faces.
+enum ECullMode { None = 1, CullClockwiseFace = 2, CullCounterClockwiseFace = 3 };
+}
+
+namespace Blend {
+enum EBlend {
+    Zero = 1,
+    One = 2,
+    SourceColor = 3,
+    InverseSourceColor = 4,
+    SourceAlpha = 5,
+    InverseSourceAlpha = 6,
+    DestinationAlpha = 7,
+    InverseDestinationAlpha = 8,
+    DestinationColor = 9,
+    InverseDestinationColor = 10,
+    SourceAlphaSaturation = 11,
+    BothSourceAlpha = 12,
+    BothInverseSourceAlpha = 13,
+    BlendFactor = 14,
+    InverseBlendFactor = 15,
+};
+}
+
+namespace StencilOperation {
+// IncrementSaturation and DecrementSaturation clamp; Increment and Decrement wrap.
+enum EStencilOperation {
+    Keep = 1,
+    Zero = 2,
+    Replace = 3,
+    IncrementSaturation = 4,
+    DecrementSaturation = 5,
+    Invert = 6,
+    Increment = 7,
+    Decrement = 8,
+};
+}
+
+namespace CompareFunction {
+enum ECompareFunction { Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5, NotEqual = 6, GreaterEqual = 7, Always = 8 };
+}
+
+namespace ClearOptions {
+// A bit set.
+enum EClearOptions { Target = 1, DepthBuffer = 2, Stencil = 4 };
+}
+
+} // namespace Graphics
+} // namespace Framework
+} // namespace Xna
+} // namespace Microsoft
