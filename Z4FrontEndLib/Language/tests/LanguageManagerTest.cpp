@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "DataBuilder/ByteWriter.h"
+#include "DataBuilder/LangWriter.h"
+#include "LangTestFiles.h"
+#include "Z4Language/LanguageManager.h"
+#include "Z4Strings/StringMap.h"
+
+using DataBuilder::LangRecord;
+using ZarvoLib::Language;
+using ZarvoLib::LanguageManager;
+namespace StringId = ZarvoLib::StringId;
+
+namespace {
+
+std::vector<Language> gCallbacks;
+
+void RecordCallback(Language language)
+{
+    gCallbacks.push_back(language);
+}
+
+// Every string-id name in id order, as the data builder writes them.
+std::vector<std::u16string> AllNames()
+{
+    std::vector<std::pair<int, std::u16string>> ids;
+    for (const auto& [name, id] : *ZarvoLib::StringMap::getStringIds())
+        ids.emplace_back(int(id), std::u16string(name.begin(), name.end()));
+    std::sort(ids.begin(), ids.end());
+    std::vector<std::u16string> names;
+    for (auto& entry : ids)
+        names.push_back(entry.second);
+    return names;
+}
+
+class LanguageManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mFiles.Reset();
+        for (ZarvoLib::LocalisedString& row : LanguageManager::Strings)
+            row = ZarvoLib::LocalisedString();
+        LanguageManager::setLanguageChangedCallback(nullptr);
+        LanguageManager::Prepare();
+        // English, loading nothing (no files written yet).
+        LanguageManager::Initialise(mFiles.RootDir(), ZarvoLib::LANGUAGE_ENGLISH_US, u"iOS");
+        LanguageManager::setLanguageChangedCallback(&RecordCallback);
+        gCallbacks.clear();
+    }
+
+    void TearDown() override { LanguageManager::setLanguageChangedCallback(nullptr); }
+
+    LangTestFiles mFiles;
+};
+
+} // namespace
+
+TEST_F(LanguageManagerTest, TheDefaultDataSetLoadsInEveryLanguage)
+{
+    const std::vector<std::u16string> names = AllNames();
+    for (size_t language = 0; language < 5; ++language)
+        mFiles.Write(DataBuilder::LangFileCodes()[language],
+                     DataBuilder::MakeDefaultLangRecords(language, names));
+
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_ENGLISH_US);
+    EXPECT_EQ(LanguageManager::FindString(StringId::MAINMENU_PLAY), u"Mainmenu Play");
+    EXPECT_EQ(LanguageManager::FormatCurrency(1234567), u"$1,234,567");
+    EXPECT_EQ(LanguageManager::FormatPercentage(75), u"75%");
+    EXPECT_FALSE(LanguageManager::getShowSubtitles());
+    // Every named id has its text, except the one meant to be empty.
+    for (const auto& [name, id] : *ZarvoLib::StringMap::getStringIds())
+        EXPECT_EQ(LanguageManager::HasString(id), id != StringId::EMPTY_STRING) << id;
+
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_FRENCH);
+    EXPECT_EQ(LanguageManager::FindString(StringId::MAINMENU_PLAY), u"Mainmenu Play (FR)");
+    EXPECT_EQ(LanguageManager::FormatCurrency(1234567), u"1 234 567 \u20ac");
+    EXPECT_EQ(LanguageManager::FormatPercentage(75), u"75 %");
+    EXPECT_FALSE(LanguageManager::getShowSubtitles());
+
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_GERMAN);
+    EXPECT_EQ(LanguageManager::FormatCurrency(42, 6, true),
+              u"<colour dark grey>000.0</colour>42 \u20ac");
+    EXPECT_TRUE(LanguageManager::getShowSubtitles());
+
+    const std::vector<Language> expected = {ZarvoLib::LANGUAGE_ENGLISH_US,
+                                            ZarvoLib::LANGUAGE_FRENCH, ZarvoLib::LANGUAGE_GERMAN};
+    EXPECT_EQ(gCallbacks, expected);
+    EXPECT_EQ(LanguageManager::getCurrentLanguage(), ZarvoLib::LANGUAGE_GERMAN);
+}
+
+TEST_F(LanguageManagerTest, AnEmptyTextShowsTheLanguagesMissingTranslationTag)
+{
+    const std::vector<LangRecord> records = {{u"GARAGE", u""}, {u"EMPTY_STRING", u""}};
+    mFiles.Write("fr-fr", records);
+    mFiles.Write("de", records);
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_FRENCH);
+    EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"[fr]");
+    EXPECT_EQ(LanguageManager::FindString(StringId::EMPTY_STRING), u"");
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_GERMAN);
+    EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"[de]");
+}
+
+TEST_F(LanguageManagerTest, RecordsKeepTheirValuesAndTheLastOfOneNameWins)
+{
+    mFiles.Write("en-us", {{u"YOU", u"first", 1, 2, 3},
+                           {u"NOT_A_STRING_ID", u"dropped", 4, 5, 6},
+                           {u"YOU", u"second", 0xFFFFFFF0, -7, 8},
+                           {u"LOADING", std::u16string(u"Load\0ing", 8), 9, 10, 11},
+                           {u"GARAGE", u"Garage", 12, 13, 14}});
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_ENGLISH_US);
+    const ZarvoLib::LocalisedString& you = LanguageManager::Strings[StringId::YOU];
+    EXPECT_EQ(you.ToString(), u"second");
+    EXPECT_EQ(you.mIdName, u"YOU");
+    EXPECT_EQ(you.muRecordValue, 0xFFFFFFF0u);
+    EXPECT_EQ(you.miRecordValue1, -7);
+    EXPECT_EQ(you.miRecordValue2, 8);
+    // A unit 0 cuts the text; the record after it is still read from the right place.
+    EXPECT_EQ(LanguageManager::FindString(StringId::LOADING), u"Load");
+    EXPECT_EQ(LanguageManager::Strings[StringId::LOADING].miRecordValue2, 11);
+    EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"Garage");
+}
+
+TEST_F(LanguageManagerTest, ABadLengthStopsTheLoadAndKeepsTheRowsBeforeIt)
+{
+    mFiles.Write("en-us", {{u"GARAGE", u"old garage"}, {u"YOU", u"old you"}});
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_ENGLISH_US);
+
+    for (uint32_t badLength : {0xFFFFFFFFu, 1025u, 0x7FFFFFFFu}) {
+        DataBuilder::ByteWriter writer;
+        DataBuilder::PutLangRecord(writer, {u"LOADING", u"loaded"});
+        writer.PutU32BE(0);
+        writer.PutU32BE(3);
+        writer.PutUtf16BE(u"YOU");
+        writer.PutU32BE(badLength);
+        writer.PutZeros(4096);
+        DataBuilder::PutLangRecord(writer, {u"GARAGE", u"never"});
+        mFiles.WriteBytes("fr-fr", writer.Bytes());
+        gCallbacks.clear();
+
+        LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_FRENCH);
+        EXPECT_EQ(LanguageManager::FindString(StringId::LOADING), u"loaded") << badLength;
+        EXPECT_EQ(LanguageManager::FindString(StringId::YOU), u"old you") << badLength;
+        EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"old garage") << badLength;
+        EXPECT_EQ(gCallbacks.size(), 1u);
+    }
+}
+
+TEST_F(LanguageManagerTest, AnEmptyOrMissingFileChangesNothingButStillCallsBack)
+{
+    mFiles.Write("en-us", {{u"GARAGE", u"Garage"}});
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_ENGLISH_US);
+    mFiles.WriteBytes("it", {});
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_ITALIAN);
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_SPANISH); // no file
+    EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"Garage");
+    EXPECT_EQ(gCallbacks.size(), 3u);
+    EXPECT_TRUE(LanguageManager::getShowSubtitles());
+}
+
+TEST_F(LanguageManagerTest, ALanguageOutsideTheTableBecomesCurrentButLoadsNothing)
+{
+    mFiles.Write("en-us", {{u"GARAGE", u""}});
+    const Language unknown = Language(7);
+    LanguageManager::ChangeLanguage(unknown);
+    EXPECT_EQ(LanguageManager::getCurrentLanguage(), unknown);
+    EXPECT_TRUE(gCallbacks.empty());
+    EXPECT_FALSE(LanguageManager::getShowSubtitles()); // still English's
+    EXPECT_EQ(LanguageManager::GetRealMemcardLocaleFileName(unknown), u"");
+    // Loading a file meanwhile tags empty texts as the default (English) row does.
+    LanguageManager::Load(mFiles.PathOf("en-us"));
+    EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"[en-us]");
+}
+
+TEST_F(LanguageManagerTest, TheLanguageTableAnswersCodesAndLocaleFiles)
+{
+    LanguageManager::Prepare(); // a second Prepare rebuilds the same table
+    const struct {
+        const char16_t* code;
+        Language language;
+    } codes[] = {
+        {u"en-us", ZarvoLib::LANGUAGE_ENGLISH_US}, {u"fr-fr", ZarvoLib::LANGUAGE_FRENCH},
+        {u"it", ZarvoLib::LANGUAGE_ITALIAN},       {u"de", ZarvoLib::LANGUAGE_GERMAN},
+        {u"es", ZarvoLib::LANGUAGE_SPANISH},       {u"fr", ZarvoLib::LANGUAGE_ENGLISH_US},
+        {u"DE", ZarvoLib::LANGUAGE_ENGLISH_US},    {u"", ZarvoLib::LANGUAGE_ENGLISH_US},
+    };
+    for (const auto& c : codes)
+        EXPECT_EQ(LanguageManager::GetLanguageFromCode(c.code), c.language);
+
+    EXPECT_EQ(LanguageManager::GetRealMemcardLocaleFileName(ZarvoLib::LANGUAGE_ENGLISH_US),
+              u"SAVEGAME\\LOCALE_ENGLISH_US.LOC");
+    EXPECT_EQ(LanguageManager::GetRealMemcardLocaleFileName(ZarvoLib::LANGUAGE_SPANISH),
+              u"SAVEGAME\\LOCALE_SPANISH.LOC");
+    EXPECT_EQ(ZarvoLib::LanguageInfo().mMissingTranslationTag, u"[en-us]");
+}
+
+TEST_F(LanguageManagerTest, IdsOutsideTheTableHaveNoText)
+{
+    LanguageManager::Strings[StringId::YOU].mText = u"You";
+    EXPECT_EQ(LanguageManager::FindString(StringId::YOU), u"You");
+    EXPECT_TRUE(LanguageManager::HasString(StringId::YOU));
+    EXPECT_EQ(LanguageManager::FindString(StringId::K_NONE), u"");
+    EXPECT_FALSE(LanguageManager::HasString(StringId::K_NONE));
+    EXPECT_EQ(LanguageManager::FindString(StringId::EStringId(-1)), u"");
+    EXPECT_FALSE(LanguageManager::HasString(StringId::GARAGE));
+}
