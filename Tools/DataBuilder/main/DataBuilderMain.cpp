@@ -2,16 +2,12 @@
 //   databuilder --bundle <folder>
 // Each format has its own writer; this program only calls them in turn.
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/OutputFiles.h"
-#include "Z4Strings/StringMap.h"
 
 namespace {
 
@@ -31,15 +27,8 @@ const NamedStep kSteps[] = {
      }},
     {"string files",
      [](const DataBuilder::BuildContext& context, std::string* error) {
-         // Every string-id name, in id order, spelled as the game's map keys it.
-         std::vector<std::pair<int, std::u16string>> ids;
-         for (const auto& [name, id] : *ZarvoLib::StringMap::getStringIds())
-             ids.emplace_back(int(id), std::u16string(name.begin(), name.end()));
-         std::sort(ids.begin(), ids.end());
-         std::vector<std::u16string> names;
-         for (auto& entry : ids)
-             names.push_back(std::move(entry.second));
-         return DataBuilder::WriteDefaultLangFiles(context.DataRoot(), names, error);
+         return DataBuilder::WriteDefaultLangFiles(context.DataRoot(),
+                                                   DataBuilder::StringIdNames(), error);
      }},
 };
 

@@ -1,6 +1,10 @@
 #include "DataBuilder/LangWriter.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "DataBuilder/OutputFiles.h"
+#include "Z4Strings/StringMap.h"
 
 namespace DataBuilder {
 namespace {
@@ -178,6 +182,19 @@ std::filesystem::path LangFilePath(const std::filesystem::path& dataRoot, std::s
             c = char(c - 'a' + 'A');
     }
     return dataRoot / "IOS" / "LANG" / "TEXT" / (fileName + ".LANG");
+}
+
+std::vector<std::u16string> StringIdNames()
+{
+    std::vector<std::pair<int, std::u16string>> ids;
+    for (const auto& [name, id] : *ZarvoLib::StringMap::getStringIds())
+        ids.emplace_back(int(id), std::u16string(name.begin(), name.end()));
+    std::sort(ids.begin(), ids.end());
+    std::vector<std::u16string> names;
+    names.reserve(ids.size());
+    for (auto& entry : ids)
+        names.push_back(std::move(entry.second));
+    return names;
 }
 
 std::vector<LangRecord> MakeDefaultLangRecords(size_t language,

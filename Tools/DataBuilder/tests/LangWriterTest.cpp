@@ -53,3 +53,11 @@ TEST(LangWriter, FilesLieUnderThePlatformFolderInUpperCase)
     const std::vector<std::string> expected = {"en-us", "fr-fr", "it", "de", "es"};
     EXPECT_EQ(DataBuilder::LangFileCodes(), expected);
 }
+
+TEST(LangWriter, NamesComeInIdOrder)
+{
+    const std::vector<std::u16string> names = DataBuilder::StringIdNames();
+    ASSERT_GT(names.size(), 1000u);
+    EXPECT_EQ(names.front(), u"ABOUT_ABOUT");
+    EXPECT_EQ(names.back(), u"YOU");
+}

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -23,19 +22,6 @@ std::vector<Language> gCallbacks;
 void RecordCallback(Language language)
 {
     gCallbacks.push_back(language);
-}
-
-// Every string-id name in id order, as the data builder writes them.
-std::vector<std::u16string> AllNames()
-{
-    std::vector<std::pair<int, std::u16string>> ids;
-    for (const auto& [name, id] : *ZarvoLib::StringMap::getStringIds())
-        ids.emplace_back(int(id), std::u16string(name.begin(), name.end()));
-    std::sort(ids.begin(), ids.end());
-    std::vector<std::u16string> names;
-    for (auto& entry : ids)
-        names.push_back(entry.second);
-    return names;
 }
 
 class LanguageManagerTest : public ::testing::Test {
@@ -62,7 +48,7 @@ protected:
 
 TEST_F(LanguageManagerTest, TheDefaultDataSetLoadsInEveryLanguage)
 {
-    const std::vector<std::u16string> names = AllNames();
+    const std::vector<std::u16string> names = DataBuilder::StringIdNames();
     for (size_t language = 0; language < 5; ++language)
         mFiles.Write(DataBuilder::LangFileCodes()[language],
                      DataBuilder::MakeDefaultLangRecords(language, names));

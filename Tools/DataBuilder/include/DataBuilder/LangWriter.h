@@ -43,6 +43,9 @@ const std::vector<std::string>& LangFileCodes();
 // "LANG/TEXT/<CODE>.LANG", in upper case as the game's path rules ask.
 std::filesystem::path LangFilePath(const std::filesystem::path& dataRoot, std::string_view code);
 
+// Every string-id name of the game, in id order, spelled exactly as the game's name map keys it.
+std::vector<std::u16string> StringIdNames();
+
 // The default data set's texts for one language (index into LangFileCodes): one record per
 // string-id name, in the order given, with a placeholder text made from the name (value markers
 // "{0}", ... added where the game fills one in), an empty text for "EMPTY_STRING", and the
