@@ -78,8 +78,8 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
 {
     const auto* bytes = static_cast<const uint8_t*>(data);
     std::string temporary = path + ".XXXXXX";
-    // mkstemp creates the file readable and writable by the user only.
-    const int fd = ::mkstemp(temporary.data());
+    // The file is created readable and writable by the user only.
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         *error = Reason("cannot create a temporary file beside", path);
         return false;
