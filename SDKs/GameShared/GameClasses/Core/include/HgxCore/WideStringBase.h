@@ -51,10 +51,6 @@ public:
     // terminates; returns the position of the terminator (as CopyString for small capacities).
     static char16_t* AsciiToWideString(char16_t* pDest, std::int32_t destCapacity, const char* pSource);
 
-protected:
-    ~WideStringBase() = default;
-    void setBuffer(char16_t* pBuffer) { mpBuffer = pBuffer; }
-
 private:
     char16_t* mpBuffer;
     std::int32_t miCapacity;
