@@ -1,0 +1,174 @@
+#include "zelk/Zelk.h"
+
+namespace {
+
+struct State {
+    MTX_EventHandler mHandler = nullptr;
+    int miNextRequestId = 1;
+    bool mbLoggingDisabled = false;
+    std::vector<std::string> mCalls;
+};
+
+State& GetState()
+{
+    static State state;
+    return state;
+}
+
+int Record(const char* name)
+{
+    GetState().mCalls.emplace_back(name);
+    return 1;
+}
+
+} // namespace
+
+int RegisterHandler(MTX_EventHandler handler)
+{
+    GetState().mHandler = handler;
+    return Record("RegisterHandler");
+}
+
+int StartPelmar(bool)
+{
+    return Record("StartPelmar");
+}
+
+int StopPelmar()
+{
+    return Record("StopPelmar");
+}
+
+int SetGameWindow(void*)
+{
+    return Record("SetGameWindow");
+}
+
+int SetGameName(const ZelkDictionary&)
+{
+    return Record("SetGameName");
+}
+
+int SetPelmarUIMode(PELMAR_UI_MODE)
+{
+    return Record("SetPelmarUIMode");
+}
+
+int SetLanguage(const char* languageCode)
+{
+    GetState().mCalls.push_back(std::string("SetLanguage ") + (languageCode ? languageCode : ""));
+    return 1;
+}
+
+int PauseZelk()
+{
+    return Record("PauseZelk");
+}
+
+int ResumeZelk()
+{
+    return Record("ResumeZelk");
+}
+
+int SendZelkIntoBackground()
+{
+    return Record("SendZelkIntoBackground");
+}
+
+int BringZelkIntoForeground()
+{
+    return Record("BringZelkIntoForeground");
+}
+
+int CleanZelk()
+{
+    return Record("CleanZelk");
+}
+
+int RegisterDeviceToken(const std::vector<std::uint8_t>&)
+{
+    return Record("RegisterDeviceToken");
+}
+
+int ZelkNotifyRemoteNotification(const ZelkDictionary&)
+{
+    return Record("ZelkNotifyRemoteNotification");
+}
+
+int HandleOpenURL(const char*)
+{
+    return Record("HandleOpenURL");
+}
+
+int GameOrientationChanged(int)
+{
+    return Record("GameOrientationChanged");
+}
+
+std::string GetProductBuyURL(DEVICE_BUILD_TYPE)
+{
+    Record("GetProductBuyURL");
+    return std::string();
+}
+
+SocialUser GetCurrentUser()
+{
+    Record("GetCurrentUser");
+    return SocialUser{};
+}
+
+int IsAppUser(const std::vector<std::string>&)
+{
+    Record("IsAppUser");
+    return GetState().miNextRequestId++;
+}
+
+int GetAvatarsByUserIds(const std::vector<std::string>&)
+{
+    Record("GetAvatarsByUserIds");
+    return GetState().miNextRequestId++;
+}
+
+int TriggerGlobalPelmarMessage()
+{
+    return Record("TriggerGlobalPelmarMessage");
+}
+
+int GetMessage(int, bool)
+{
+    return Record("GetMessage");
+}
+
+int DismissPelmarMessage()
+{
+    return Record("DismissPelmarMessage");
+}
+
+bool GetLoggingDisable()
+{
+    return GetState().mbLoggingDisabled;
+}
+
+int SetLoggingDisable(bool disable)
+{
+    GetState().mbLoggingDisabled = disable;
+    return Record("SetLoggingDisable");
+}
+
+bool ZelkInjectEvent(MTX_EventID event, int requestId, void* data)
+{
+    if (GetState().mHandler == nullptr)
+        return false;
+    GetState().mHandler(event, requestId, data);
+    return true;
+}
+
+const std::vector<std::string>& ZelkGetCallLog()
+{
+    return GetState().mCalls;
+}
+
+void ZelkReset()
+{
+    GetState() = State{};
+}
