@@ -5,7 +5,7 @@
 #include "VySTL/string.h"
 #include <sys/stat.h>
 
-#include "Utf.h"
+#include "VyStdC/String.h"
 #include "VyIO/Allocator.h"
 #include "VyIO/FnMatch.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 bool CopyWide(char16_t* dest, const char16_t* source)
 {
-    const size_t length = Internal::StrLen(source);
+    const size_t length = Vy::StdC::Strlen(source);
     if (length >= size_t(K_MAX_PATH_LENGTH))
         return false;
     std::memcpy(dest, source, (length + 1) * sizeof(char16_t));
@@ -30,7 +30,7 @@ EntryFindData* FindMatching(EntryFindData* findData, bool skipDots)
         return nullptr;
 
     char directoryUtf8[K_MAX_PATH_LENGTH * 3];
-    Internal::Utf16ToUtf8(directoryUtf8, sizeof directoryUtf8, findData->maDirectoryPath);
+    Vy::StdC::Strlcpy(directoryUtf8, findData->maDirectoryPath, sizeof directoryUtf8);
 
     while (const dirent* entry = ::readdir(directory)) {
         const char* name = entry->d_name;
@@ -39,7 +39,7 @@ EntryFindData* FindMatching(EntryFindData* findData, bool skipDots)
             continue;
 
         char16_t wideName[K_MAX_PATH_LENGTH];
-        const ptrdiff_t length = Internal::Utf8ToUtf16(wideName, K_MAX_PATH_LENGTH - 1, name);
+        const int length = Vy::StdC::Strlcpy(wideName, name, K_MAX_PATH_LENGTH - 1);
         if (length < 0 || length >= K_MAX_PATH_LENGTH - 1)
             continue; // not representable as a wide name
         if (!FnMatch(findData->maEntryFilterPattern, wideName, E_FNM_NONE))
@@ -90,7 +90,7 @@ EntryFindData* EntryFindFirst(const char16_t* directory, const char16_t* pattern
     }
 
     char directoryUtf8[K_MAX_PATH_LENGTH * 3];
-    Internal::Utf16ToUtf8(directoryUtf8, sizeof directoryUtf8, directory);
+    Vy::StdC::Strlcpy(directoryUtf8, directory, sizeof directoryUtf8);
     findData->mpPlatformHandle = ::opendir(directoryUtf8);
     if (findData->mpPlatformHandle && FindMatching(findData, true))
         return findData;

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Utf.h"
+#include "VyStdC/String.h"
 #include "VyIO/Allocator.h"
 
 namespace Vy {
@@ -65,17 +65,17 @@ void FileStream::SetPath(const char16_t* path)
 {
     if (miFileDescriptor >= 0 || !path)
         return;
-    const size_t length = Internal::Utf16ToUtf8(nullptr, 0, path);
+    const size_t length = size_t(Vy::StdC::Strlcpy(static_cast<char*>(nullptr), path, 0));
     if (length + 1 <= K_LOCAL_PATH_CAPACITY) {
         char local[K_LOCAL_PATH_CAPACITY];
-        Internal::Utf16ToUtf8(local, sizeof local, path);
+        Vy::StdC::Strlcpy(local, path, sizeof local);
         SetPathUtf8(local, length);
         return;
     }
     auto* block = static_cast<char*>(GetAllocator()->Alloc(length + 1, "VyIO/FileStream/path", 0));
     if (!block)
         return;
-    Internal::Utf16ToUtf8(block, length + 1, path);
+    Vy::StdC::Strlcpy(block, path, length + 1);
     SetPathUtf8(block, length);
     GetAllocator()->Free(block, length + 1);
 }
@@ -84,11 +84,11 @@ void FileStream::SetPath(const char32_t* path)
 {
     if (miFileDescriptor >= 0 || !path)
         return;
-    const size_t length = Internal::Utf32ToUtf8(nullptr, 0, path);
+    const size_t length = size_t(Vy::StdC::Strlcpy(static_cast<char*>(nullptr), path, 0));
     auto* block = static_cast<char*>(GetAllocator()->Alloc(length + 1, "VyIO/FileStream/path", 0));
     if (!block)
         return;
-    Internal::Utf32ToUtf8(block, length + 1, path);
+    Vy::StdC::Strlcpy(block, path, length + 1);
     SetPathUtf8(block, length);
     GetAllocator()->Free(block, length + 1);
 }
@@ -106,13 +106,13 @@ size_t FileStream::GetPath(char* path, size_t capacity) const
 
 size_t FileStream::GetPath(char16_t* path, size_t capacity) const
 {
-    const ptrdiff_t length = Internal::Utf8ToUtf16(path, capacity, mpPath);
+    const int length = Vy::StdC::Strlcpy(path, mpPath, capacity);
     return length < 0 ? 0 : size_t(length);
 }
 
 size_t FileStream::GetPath(char32_t* path, size_t capacity) const
 {
-    const ptrdiff_t length = Internal::Utf8ToUtf32(path, capacity, mpPath);
+    const int length = Vy::StdC::Strlcpy(path, mpPath, capacity);
     return length < 0 ? 0 : size_t(length);
 }
 

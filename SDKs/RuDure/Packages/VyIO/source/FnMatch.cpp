@@ -1,5 +1,7 @@
 #include "VyIO/FnMatch.h"
 
+#include "VyStdC/CType.h"
+
 namespace Vy {
 namespace IO {
 namespace {
@@ -31,7 +33,11 @@ public:
     bool Match(const char16_t* p, const char16_t* n, bool noLeadingPeriod, bool period, StarResume* resume) const;
 
 private:
-    char16_t Fold(char16_t c) const { return (mbCaseFold && c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; }
+    // Case folding changes only the ASCII letters.
+    char16_t Fold(char16_t c) const
+    {
+        return (mbCaseFold && c < 256) ? char16_t(Vy::StdC::VYSTDC_WLOWER_MAP[c]) : c;
+    }
 
     // Matches one bracket expression; p points after "[". Returns 1 on a match (p after "]"),
     // 0 when it fails, -1 when the expression is unterminated and "[" is an ordinary character.
