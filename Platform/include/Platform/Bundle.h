@@ -1,0 +1,33 @@
+#pragma once
+// The application bundle, standing in for the platform's: the folder <home>/<app>.app/
+// (Platform::Paths::GetBundleDirectory) holding
+//   Info         the information dictionary as key=value lines (CFBundleExecutable,
+//                CFBundleIdentifier, "Bundle Version", "AppleId", ...)
+//   InfoPlist    the bundle's string table of that name, key=value lines
+//   IOS/         the resource folder of the game's data (the data root)
+// The data builder writes the Info and InfoPlist files.
+
+#include <string>
+
+namespace Platform {
+namespace Bundle {
+
+// The information dictionary's value for the key; empty when absent or when there is no Info file.
+std::string GetInfoValue(const std::string& key);
+bool HasInfoValue(const std::string& key);
+
+// CFBundleIdentifier.
+std::string GetIdentifier();
+
+// The text of the key in the bundle's string table (a file of that name in the bundle), or
+// defaultValue when the table or the key is missing.
+std::string GetLocalizedString(const std::string& key, const std::string& defaultValue, const std::string& table);
+
+// <bundle>/<name>.<type> (just <name> for an empty type), in exact case; empty when no such file.
+std::string GetPathForResource(const std::string& name, const std::string& type);
+
+// The folder of the game's data, <bundle>/IOS, without a trailing separator.
+std::string GetResourceDirectory();
+
+} // namespace Bundle
+} // namespace Platform

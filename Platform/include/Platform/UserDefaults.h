@@ -1,0 +1,51 @@
+#pragma once
+// The user defaults, standing in for the platform's: values kept per key in the key=value file
+// <home>/Library/Preferences/UserDefaults (see KeyValueFile), read on first use and written
+// through on every change, so they persist across starts. Integers and booleans are stored as
+// decimal text ("1"/"0" for booleans); string lists as comma-separated text.
+// Keys the game uses: "AppRunCount", "AppRunCount_<message key>", "AppleLanguages" and the
+// preferences "skipmenus_preference", "showfps_preference", "drawshadows_preference".
+// Every change posts the "defaults changed" notification to the observers, synchronously on the
+// changing thread, as the platform's notification centre does.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+namespace UserDefaults {
+
+std::string GetFilePath();
+
+bool HasKey(const std::string& key);
+
+// 0 when absent or not a number.
+int GetInteger(const std::string& key);
+void SetInteger(const std::string& key, int value);
+
+// False when absent; any non-zero integer is true.
+bool GetBool(const std::string& key);
+void SetBool(const std::string& key, bool value);
+
+// Empty when absent.
+std::string GetString(const std::string& key);
+void SetString(const std::string& key, const std::string& value);
+
+// "AppleLanguages" when absent from the file is the user's language from the environment
+// (LANG: "fr_FR.UTF-8" gives "fr", "en_GB" gives "en-GB" as the platform lists it; "en" when
+// unset or "C").
+std::vector<std::string> GetStringArray(const std::string& key);
+void SetStringArray(const std::string& key, const std::vector<std::string>& values);
+
+void RemoveKey(const std::string& key);
+
+using Observer = std::function<void()>;
+// Returns an id for RemoveChangeObserver.
+int AddChangeObserver(Observer observer);
+void RemoveChangeObserver(int id);
+
+// Forgets what was read, as a new process would; the next call reads the file again (tests).
+void Reset();
+
+} // namespace UserDefaults
+} // namespace Platform

@@ -1,0 +1,62 @@
+#include "Platform/Bundle.h"
+
+#include <sys/stat.h>
+
+#include "Platform/KeyValueFile.h"
+#include "Platform/Paths.h"
+
+namespace Platform {
+namespace Bundle {
+namespace {
+
+// The files are a few lines long and read rarely, so each call reads them afresh; a test can
+// rewrite them between calls.
+const std::string* Lookup(const std::string& file, const std::string& key, KeyValueFile::Entries* entries)
+{
+    KeyValueFile::Read(Paths::GetBundleDirectory() + "/" + file, entries);
+    return KeyValueFile::Find(*entries, key);
+}
+
+} // namespace
+
+std::string GetInfoValue(const std::string& key)
+{
+    KeyValueFile::Entries entries;
+    const std::string* value = Lookup("Info", key, &entries);
+    return value ? *value : std::string();
+}
+
+bool HasInfoValue(const std::string& key)
+{
+    KeyValueFile::Entries entries;
+    return Lookup("Info", key, &entries) != nullptr;
+}
+
+std::string GetIdentifier()
+{
+    return GetInfoValue("CFBundleIdentifier");
+}
+
+std::string GetLocalizedString(const std::string& key, const std::string& defaultValue, const std::string& table)
+{
+    if (table.empty() || table.find('/') != std::string::npos || table == "..")
+        return defaultValue;
+    KeyValueFile::Entries entries;
+    const std::string* value = Lookup(table, key, &entries);
+    return value ? *value : defaultValue;
+}
+
+std::string GetPathForResource(const std::string& name, const std::string& type)
+{
+    const std::string path = Paths::GetBundleDirectory() + "/" + name + (type.empty() ? "" : "." + type);
+    struct stat status;
+    return ::stat(path.c_str(), &status) == 0 ? path : std::string();
+}
+
+std::string GetResourceDirectory()
+{
+    return Paths::GetBundleDirectory() + "/IOS";
+}
+
+} // namespace Bundle
+} // namespace Platform

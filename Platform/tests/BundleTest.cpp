@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Platform/Bundle.h"
+#include "TempHome.h"
+
+using namespace Platform;
+
+TEST(Bundle, ReadsInformationStringsAndResources)
+{
+    TempHome home;
+    const std::string bundle = Paths::GetBundleDirectory();
+    std::filesystem::create_directories(bundle + "/IOS");
+    std::ofstream(bundle + "/Info") << "CFBundleExecutable=zarvo\nCFBundleIdentifier=org.example.game\n"
+                                       "Bundle Version=1.0.3\nAppleId=123456\n";
+    std::ofstream(bundle + "/InfoPlist") << "MENU_OK=OK\n";
+    std::ofstream(bundle + "/VdlVertex.vsh") << "void main() {}\n";
+
+    EXPECT_EQ(Bundle::GetIdentifier(), "org.example.game");
+    EXPECT_EQ(Bundle::GetInfoValue("Bundle Version"), "1.0.3");
+    EXPECT_TRUE(Bundle::HasInfoValue("AppleId"));
+    EXPECT_FALSE(Bundle::HasInfoValue("Missing"));
+    EXPECT_EQ(Bundle::GetInfoValue("Missing"), "");
+
+    EXPECT_EQ(Bundle::GetLocalizedString("MENU_OK", "", "InfoPlist"), "OK");
+    EXPECT_EQ(Bundle::GetLocalizedString("MENU_NO", "fallback", "InfoPlist"), "fallback");
+    EXPECT_EQ(Bundle::GetLocalizedString("MENU_OK", "fallback", "Other"), "fallback");
+    EXPECT_EQ(Bundle::GetLocalizedString("MENU_OK", "fallback", "../Info"), "fallback");
+
+    EXPECT_EQ(Bundle::GetPathForResource("VdlVertex", "vsh"), bundle + "/VdlVertex.vsh");
+    EXPECT_EQ(Bundle::GetPathForResource("vdlvertex", "vsh"), "") << "exact case";
+    EXPECT_EQ(Bundle::GetResourceDirectory(), bundle + "/IOS");
+}
+
+TEST(Bundle, MissingInformationGivesEmptyValues)
+{
+    TempHome home;
+    EXPECT_EQ(Bundle::GetIdentifier(), "");
+    EXPECT_EQ(Bundle::GetLocalizedString("MENU_OK", "", "InfoPlist"), "");
+}

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Platform/DiskSpace.h"
+#include "Platform/MemoryStatistics.h"
+#include "Platform/SystemVersion.h"
+#include "Platform/UrlOpener.h"
+#include "TempHome.h"
+
+using namespace Platform;
+
+TEST(SystemServices, DiskSpaceAndMemoryAreRead)
+{
+    TempHome home;
+    EXPECT_GT(DiskSpace::GetFreeDiskSpace(home.Path()), 0u);
+    EXPECT_EQ(DiskSpace::GetFreeDiskSpace(home.Path() + "/missing/folder"), 0u);
+
+    MemoryStatistics statistics;
+    ASSERT_TRUE(GetMemoryStatistics(&statistics));
+    EXPECT_GT(statistics.muPageSize, 0u);
+    EXPECT_GT(statistics.muFreePages, 0u);
+    EXPECT_GT(statistics.muActivePages + statistics.muInactivePages, 0u);
+}
+
+TEST(SystemServices, UrlsAreLoggedNotOpened)
+{
+    TempHome home;
+    EXPECT_TRUE(UrlOpener::OpenURL("https://example.invalid/a"));
+    EXPECT_TRUE(UrlOpener::OpenURL("itms-apps://store/b"));
+    std::ifstream in(UrlOpener::GetLogPath());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "https://example.invalid/a\nitms-apps://store/b\n");
+}
+
+TEST(SystemServices, SystemNameAndVersion)
+{
+    EXPECT_EQ(SystemVersion::GetSystemName(), "Linux");
+    EXPECT_FALSE(SystemVersion::GetSystemVersion().empty());
+}

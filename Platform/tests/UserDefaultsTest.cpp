@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Platform/KeyValueFile.h"
+#include "Platform/UserDefaults.h"
+#include "TempHome.h"
+
+using namespace Platform;
+
+TEST(UserDefaults, ValuesPersistAcrossAFreshStart)
+{
+    TempHome home;
+    UserDefaults::Reset();
+    EXPECT_FALSE(UserDefaults::HasKey("AppRunCount"));
+    EXPECT_EQ(UserDefaults::GetInteger("AppRunCount"), 0);
+    UserDefaults::SetInteger("AppRunCount", 3);
+    UserDefaults::SetBool("showfps_preference", true);
+    UserDefaults::SetString("name", "value=with equals");
+    UserDefaults::SetStringArray("AppleLanguages", {"fr", "en"});
+
+    UserDefaults::Reset(); // as a new process: everything comes from the file
+    EXPECT_EQ(UserDefaults::GetInteger("AppRunCount"), 3);
+    EXPECT_TRUE(UserDefaults::GetBool("showfps_preference"));
+    EXPECT_EQ(UserDefaults::GetString("name"), "value=with equals");
+    EXPECT_EQ(UserDefaults::GetStringArray("AppleLanguages"), (std::vector<std::string>{"fr", "en"}));
+
+    UserDefaults::RemoveKey("name");
+    UserDefaults::Reset();
+    EXPECT_FALSE(UserDefaults::HasKey("name"));
+
+    KeyValueFile::Entries entries;
+    ASSERT_TRUE(KeyValueFile::Read(home.Path() + "/Library/Preferences/UserDefaults", &entries));
+    ASSERT_NE(KeyValueFile::Find(entries, "AppRunCount"), nullptr);
+    EXPECT_EQ(*KeyValueFile::Find(entries, "AppRunCount"), "3");
+}
+
+TEST(UserDefaults, ChangesNotifyObservers)
+{
+    TempHome home;
+    UserDefaults::Reset();
+    int calls = 0;
+    const int id = UserDefaults::AddChangeObserver([&calls] { ++calls; });
+    UserDefaults::SetInteger("a", 1);
+    UserDefaults::SetBool("b", false);
+    EXPECT_EQ(calls, 2);
+    UserDefaults::RemoveChangeObserver(id);
+    UserDefaults::SetInteger("a", 2);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(UserDefaults, LanguagesDefaultToTheEnvironment)
+{
+    TempHome home;
+    UserDefaults::Reset();
+    const char* saved = std::getenv("LANG");
+    const std::string savedLang = saved ? saved : "";
+    const struct {
+        const char* lang;
+        const char* language;
+    } cases[] = {{"fr_FR.UTF-8", "fr"}, {"en_GB.UTF-8", "en-GB"}, {"C", "en"}, {"de", "de"}, {"", "en"}};
+    for (const auto& c : cases) {
+        ::setenv("LANG", c.lang, 1);
+        EXPECT_EQ(UserDefaults::GetStringArray("AppleLanguages"), std::vector<std::string>{c.language}) << c.lang;
+    }
+    if (saved)
+        ::setenv("LANG", savedLang.c_str(), 1);
+    else
+        ::unsetenv("LANG");
+}
