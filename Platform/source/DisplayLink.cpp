@@ -1,0 +1,137 @@
+#include "Platform/DisplayLink.h"
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+#include "Platform/RunLoop.h"
+#include "Platform/TimeBase.h"
+
+namespace Platform {
+namespace {
+
+struct PumpState {
+    std::vector<DisplayLink*> mLinks;
+    DisplayLinkPump::EClock meClock = DisplayLinkPump::EClock::RealTime;
+    std::uint64_t muRefreshes = 0;
+    // Clock time of refresh 0; refresh n is due at start + n * 1,000,000 / 60 (rounded down), so
+    // two refreshes last 1/30 s on average without drifting.
+    std::uint64_t muStartTicks = 0;
+    bool mbStarted = false;
+};
+
+PumpState& GetPump()
+{
+    static PumpState pump;
+    return pump;
+}
+
+std::uint64_t RefreshTime(std::uint64_t refresh)
+{
+    return GetPump().muStartTicks +
+           refresh * TimeBase::K_TICKS_PER_SECOND / DisplayLink::KI_REFRESH_RATE;
+}
+
+void SleepUntil(std::uint64_t ticks)
+{
+    for (;;) {
+        const std::uint64_t now = TimeBase::GetTicks();
+        if (now >= ticks)
+            return;
+        const std::uint64_t wait = ticks - now;
+        timespec delay{static_cast<time_t>(wait / 1000000), static_cast<long>(wait % 1000000) * 1000};
+        nanosleep(&delay, nullptr);
+    }
+}
+
+} // namespace
+
+DisplayLink::DisplayLink(std::function<void()> target) : mTarget(std::move(target))
+{
+    GetPump().mLinks.push_back(this);
+}
+
+DisplayLink::~DisplayLink()
+{
+    invalidate();
+}
+
+void DisplayLink::invalidate()
+{
+    mbValid = false;
+    std::vector<DisplayLink*>& links = GetPump().mLinks;
+    links.erase(std::remove(links.begin(), links.end(), this), links.end());
+}
+
+void DisplayLinkPump::SetClock(EClock clock)
+{
+    PumpState& pump = GetPump();
+    pump.meClock = clock;
+    if (clock == EClock::Stepped)
+        TimeBase::SetOverride(TimeBase::GetTicks());
+    else
+        TimeBase::ClearOverride();
+    pump.mbStarted = false;
+}
+
+DisplayLinkPump::EClock DisplayLinkPump::GetClock()
+{
+    return GetPump().meClock;
+}
+
+int DisplayLinkPump::Tick()
+{
+    PumpState& pump = GetPump();
+    if (!pump.mbStarted) {
+        pump.mbStarted = true;
+        pump.muStartTicks = TimeBase::GetTicks();
+        pump.muRefreshes = 0;
+    }
+    ++pump.muRefreshes;
+    const std::uint64_t due = RefreshTime(pump.muRefreshes);
+    if (pump.meClock == EClock::Stepped) {
+        const std::uint64_t now = TimeBase::GetTicks();
+        if (due > now)
+            TimeBase::AdvanceOverride(due - now);
+    } else {
+        SleepUntil(due);
+    }
+
+    RunLoop::RunPending();
+
+    // A target may invalidate links (its own or others) or create new ones: work on a copy and
+    // check each link is still registered before calling it.
+    const std::vector<DisplayLink*> links = pump.mLinks;
+    int fired = 0;
+    for (DisplayLink* link : links) {
+        if (std::find(pump.mLinks.begin(), pump.mLinks.end(), link) == pump.mLinks.end())
+            continue;
+        if (++link->miRefreshes < link->miFrameInterval)
+            continue;
+        link->miRefreshes = 0;
+        ++fired;
+        // A copy: the target may delete its own link while it runs.
+        const std::function<void()> target = link->mTarget;
+        target();
+    }
+    return fired;
+}
+
+std::uint64_t DisplayLinkPump::GetRefreshCount()
+{
+    return GetPump().muRefreshes;
+}
+
+void DisplayLinkPump::Reset()
+{
+    PumpState& pump = GetPump();
+    for (DisplayLink* link : pump.mLinks)
+        link->mbValid = false;
+    pump.mLinks.clear();
+    pump.muRefreshes = 0;
+    pump.mbStarted = false;
+    pump.meClock = EClock::RealTime;
+    TimeBase::ClearOverride();
+}
+
+} // namespace Platform

@@ -1,0 +1,24 @@
+// Feeds arbitrary text to the run's event-script reader: it must either accept the text with
+// events in non-decreasing frame order or refuse it with an error and no events.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Platform/EventScript.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Platform::EventScript script;
+    const bool ok = script.Parse(std::string(reinterpret_cast<const char*>(data), size));
+    if (!ok && (!script.GetEvents().empty() || script.GetError().empty()))
+        __builtin_trap();
+    int last = 0;
+    for (const Platform::EventScript::Event& event : script.GetEvents()) {
+        if (event.miFrame < last)
+            __builtin_trap();
+        last = event.miFrame;
+    }
+    while (!script.IsFinished())
+        script.TakeEventsForFrame(last);
+    return 0;
+}
