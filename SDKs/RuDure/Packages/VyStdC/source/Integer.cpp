@@ -10,15 +10,17 @@ namespace Vy {
 namespace StdC {
 namespace {
 
-template <class U>
+// B is the base when it is known at compile time (10, which nearly every caller passes), else 0.
+template <int B, class U>
 char16_t* WriteDigits(U magnitude, bool bNegative, char16_t* pBuffer, int nBase)
 {
+    const U base = static_cast<U>(B != 0 ? B : nBase);
     char16_t reversed[64];
     int n = 0;
     do {
-        const unsigned digit = static_cast<unsigned>(magnitude % static_cast<U>(nBase));
+        const unsigned digit = static_cast<unsigned>(magnitude % base);
         reversed[n++] = static_cast<char16_t>(digit < 10 ? u'0' + digit : u'a' + digit - 10);
-        magnitude /= static_cast<U>(nBase);
+        magnitude /= base;
     } while (magnitude != 0);
 
     char16_t* p = pBuffer;
@@ -38,9 +40,12 @@ char16_t* IntegerToText(S nValue, char16_t* pBuffer, int nBase)
         pBuffer[0] = 0;
         return pBuffer;
     }
-    if (nBase == 10 && nValue < 0)
-        return WriteDigits(static_cast<U>(U(0) - static_cast<U>(nValue)), true, pBuffer, nBase);
-    return WriteDigits(static_cast<U>(nValue), false, pBuffer, nBase);
+    if (nBase == 10) {
+        const bool negative = nValue < 0;
+        const U magnitude = negative ? static_cast<U>(U(0) - static_cast<U>(nValue)) : static_cast<U>(nValue);
+        return WriteDigits<10>(magnitude, negative, pBuffer, nBase);
+    }
+    return WriteDigits<0>(static_cast<U>(nValue), false, pBuffer, nBase);
 }
 
 template <class C>

@@ -40,44 +40,58 @@ const C* Find(const C* pString, C c)
     }
 }
 
-// Bytes of one code point in UTF-8; a point of 0x200000 or more is written as U+FFFD.
-int EncodeUtf8(std::uint32_t c, unsigned char* pOut)
+// UTF-8 bytes of one code point: 1 to 4, a point of 0x200000 or more as U+FFFD in 3.
+int Utf8Length(std::uint32_t c)
 {
-    if (c < 0x80) {
-        pOut[0] = static_cast<unsigned char>(c);
-        return 1;
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 || c >= 0x200000 ? 3 : 4;
+}
+
+void EncodeUtf8(std::uint32_t c, int length, char* pOut)
+{
+    switch (length) {
+    case 1:
+        pOut[0] = static_cast<char>(c);
+        break;
+    case 2:
+        pOut[0] = static_cast<char>(0xC0 | (c >> 6));
+        pOut[1] = static_cast<char>(0x80 | (c & 0x3F));
+        break;
+    case 3:
+        if (c >= 0x200000)
+            c = 0xFFFD;
+        pOut[0] = static_cast<char>(0xE0 | (c >> 12));
+        pOut[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        pOut[2] = static_cast<char>(0x80 | (c & 0x3F));
+        break;
+    default:
+        pOut[0] = static_cast<char>(0xF0 | (c >> 18));
+        pOut[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        pOut[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        pOut[3] = static_cast<char>(0x80 | (c & 0x3F));
+        break;
     }
-    if (c < 0x800) {
-        pOut[0] = static_cast<unsigned char>(0xC0 | (c >> 6));
-        pOut[1] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        return 2;
-    }
-    if (c >= 0x200000)
-        c = 0xFFFD;
-    if (c < 0x10000) {
-        pOut[0] = static_cast<unsigned char>(0xE0 | (c >> 12));
-        pOut[1] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-        pOut[2] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-        return 3;
-    }
-    pOut[0] = static_cast<unsigned char>(0xF0 | (c >> 18));
-    pOut[1] = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
-    pOut[2] = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
-    pOut[3] = static_cast<unsigned char>(0x80 | (c & 0x3F));
-    return 4;
 }
 
 template <class S>
 int ToUtf8(char* pDest, const S* pSource, std::size_t nDestCapacity, std::size_t nSourceLength)
 {
+    // Bytes that may be written before the terminator.
+    const std::size_t limit = pDest && nDestCapacity > 0 ? nDestCapacity - 1 : 0;
     std::size_t total = 0;   // bytes of the whole conversion
     std::size_t written = 0; // bytes written: every character until the first that does not fit
     for (std::size_t i = 0; i < nSourceLength && pSource[i] != 0; ++i) {
-        unsigned char bytes[4];
-        const int n = EncodeUtf8(static_cast<std::uint32_t>(pSource[i]), bytes);
-        if (pDest && written == total && total + n < nDestCapacity) {
-            for (int k = 0; k < n; ++k)
-                pDest[written + k] = static_cast<char>(bytes[k]);
+        const auto c = static_cast<std::uint32_t>(pSource[i]);
+        if (c < 0x80) {
+            if (written == total && total < limit) {
+                pDest[total] = static_cast<char>(c);
+                ++written;
+            }
+            ++total;
+            continue;
+        }
+        const int n = Utf8Length(c);
+        if (written == total && total + n <= limit) {
+            EncodeUtf8(c, n, pDest + total);
             written += n;
         }
         total += n;
@@ -91,10 +105,19 @@ template <class D>
 int FromUtf8(D* pDest, const char* pSource, std::size_t nDestCapacity, std::size_t nSourceLength)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(pSource);
+    // Units that may be written before the terminator.
+    const std::size_t limit = pDest && nDestCapacity > 0 ? nDestCapacity - 1 : 0;
     std::size_t count = 0;
     std::size_t i = 0;
     bool bad = false;
     while (i < nSourceLength && s[i] != 0) {
+        if (s[i] < 0x80) {
+            if (count < limit)
+                pDest[count] = static_cast<D>(s[i]);
+            ++count;
+            ++i;
+            continue;
+        }
         const unsigned length = utf8lengthTable[s[i]];
         if (length == 0 || length > nSourceLength - i) {
             bad = true;
@@ -115,13 +138,13 @@ int FromUtf8(D* pDest, const char* pSource, std::size_t nDestCapacity, std::size
         value -= table.mOffset;
         if (value < table.mMinValue || value >= table.mMaxValue)
             break; // an overlong form or a value past U+10FFFF ends the text
-        if (pDest && count + 1 < nDestCapacity)
+        if (count < limit)
             pDest[count] = static_cast<D>(value); // into 16 bits: the low 16 bits
         ++count;
         i += length;
     }
     if (pDest && nDestCapacity > 0)
-        pDest[count < nDestCapacity - 1 ? count : nDestCapacity - 1] = 0;
+        pDest[count < limit ? count : limit] = 0;
     return bad ? -1 : static_cast<int>(count);
 }
 

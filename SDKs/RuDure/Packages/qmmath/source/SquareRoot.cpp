@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <emmintrin.h>
+
 namespace qm {
 namespace math {
 namespace vpu {
@@ -75,9 +77,49 @@ float ReciprocalSquareRootEstimate(float x)
     return std::bit_cast<float>((resultExponent << 23) | ((estimate & 0xFF) << 15));
 }
 
+// Positive normal lanes take the vector path: the estimate's bits are assembled with integer
+// vector operations (only the table look-up is per lane) and the refinement steps use separate
+// multiplications and subtractions in the same order as Lane, so both give the same bits. Any
+// other lane (zero, denormal, negative, infinite, NaN) is answered by Lane.
 Vector4 VPU_SquareRoot(const Vector4& v)
 {
-    return Vector4{Lane(v.x), Lane(v.y), Lane(v.z), Lane(v.w)};
+    const __m128 x = _mm_set_ps(v.w, v.z, v.y, v.x);
+    const __m128i bits = _mm_castps_si128(x);
+    const __m128 normal = _mm_and_ps(_mm_cmpge_ps(x, _mm_set1_ps(std::numeric_limits<float>::min())),
+                                     _mm_cmple_ps(x, _mm_set1_ps(std::numeric_limits<float>::max())));
+
+    const __m128i exponent = _mm_and_si128(_mm_srli_epi32(bits, 23), _mm_set1_epi32(0xFF));
+    const __m128i odd = _mm_cmpeq_epi32(_mm_and_si128(exponent, _mm_set1_epi32(1)), _mm_set1_epi32(1));
+    const __m128i evenIndex =
+        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(bits, 15), _mm_set1_epi32(0xFF)), _mm_set1_epi32(256));
+    const __m128i oddIndex =
+        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(bits, 16), _mm_set1_epi32(0x7F)), _mm_set1_epi32(128));
+    alignas(16) std::int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index),
+                    _mm_or_si128(_mm_and_si128(odd, oddIndex), _mm_andnot_si128(odd, evenIndex)));
+    const __m128i estimate = _mm_set_epi32(kEstimates[index[3]] & 0xFF, kEstimates[index[2]] & 0xFF,
+                                           kEstimates[index[1]] & 0xFF, kEstimates[index[0]] & 0xFF);
+    const __m128i resultExponent = _mm_srli_epi32(_mm_sub_epi32(_mm_set1_epi32(380), exponent), 1);
+    __m128 e = _mm_castsi128_ps(
+        _mm_or_si128(_mm_slli_epi32(resultExponent, 23), _mm_slli_epi32(estimate, 15)));
+
+    const __m128 three = _mm_set1_ps(3.0f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    for (int step = 0; step < 2; ++step) {
+        const __m128 t = _mm_mul_ps(x, e);
+        e = _mm_mul_ps(e, _mm_mul_ps(_mm_sub_ps(three, _mm_mul_ps(t, e)), half));
+    }
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, _mm_mul_ps(x, e));
+
+    const int normalLanes = _mm_movemask_ps(normal);
+    if (normalLanes != 0xF) {
+        const float inputs[4] = {v.x, v.y, v.z, v.w};
+        for (int i = 0; i < 4; ++i)
+            if (!(normalLanes & (1 << i)))
+                lanes[i] = Lane(inputs[i]);
+    }
+    return Vector4{lanes[0], lanes[1], lanes[2], lanes[3]};
 }
 
 } // namespace detail

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <iterator>
 #include <random>
 
 #include "qmmath/SquareRoot.h"
@@ -72,6 +73,41 @@ TEST(QmMathSquareRoot, AboutTwentyThreeBitsAcrossTheRange)
         const double exact = std::sqrt(double(x));
         ASSERT_LE(std::fabs(r.x - exact) / exact, 4e-7) << x;
         ASSERT_EQ(r.x, r.w);
+    }
+}
+
+// One lane as the refinement is defined, from the exposed estimate.
+float ReferenceLane(float x)
+{
+    if (std::fabs(x) < std::numeric_limits<float>::min())
+        return 0.0f;
+    float e = ReciprocalSquareRootEstimate(x);
+    for (int step = 0; step < 2; ++step) {
+        const float t = x * e;
+        e = e * ((3.0f - t * e) * 0.5f);
+    }
+    return x * e;
+}
+
+TEST(QmMathSquareRoot, VectorPathGivesTheSameBitsAsOneLaneAtATime)
+{
+    const float specials[] = {0.0f, -0.0f, 1.0f, -1.0f, std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()};
+    std::mt19937 rng(4);
+    for (int round = 0; round < 50000; ++round) {
+        float lanes[4];
+        for (float& lane : lanes)
+            lane = (rng() % 8 == 0) ? specials[rng() % std::size(specials)] : std::bit_cast<float>(std::uint32_t(rng()));
+        const Vector4 r = VPU_SquareRoot({lanes[0], lanes[1], lanes[2], lanes[3]});
+        const float out[4] = {r.x, r.y, r.z, r.w};
+        for (int i = 0; i < 4; ++i) {
+            const float expected = ReferenceLane(lanes[i]);
+            if (std::isnan(expected))
+                ASSERT_TRUE(std::isnan(out[i])) << lanes[i];
+            else
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(out[i]), std::bit_cast<std::uint32_t>(expected)) << lanes[i];
+        }
     }
 }
 
