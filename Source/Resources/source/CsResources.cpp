@@ -1,0 +1,246 @@
+#include "CSResources/CsResources.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "CSHardware/CSHardware.h"
+#include "QxMalloc/ICoreAllocator.h"
+#include "VySTL/string.h"
+#include "VyStdC/String.h"
+#include "VyStdC/Strlcpy3Class.h"
+
+namespace CsResource {
+namespace {
+
+const char K_SOUND_ALLOCATION_NAME[] = "Sound";
+constexpr unsigned K_SOUND_PATH_FLAGS = 16;
+constexpr unsigned K_SOUND_DATA_FLAGS = 128;
+constexpr size_t K_NAME_WORK_SIZE = 1024;
+constexpr size_t K_SOUND_HEADER_SIZE = 12;
+
+// The game classes' shared allocator, through which sound blocks come and go.
+class ProcessHeapAllocator : public Vy::Allocator::ICoreAllocator {
+public:
+    void* Alloc(size_t size, const char*, unsigned) override { return std::malloc(size ? size : 1); }
+    void* Alloc(size_t size, const char*, unsigned, unsigned alignment, unsigned) override
+    {
+        void* block = nullptr;
+        return posix_memalign(&block, alignment < sizeof(void*) ? sizeof(void*) : alignment, size ? size : 1) == 0
+                   ? block
+                   : nullptr;
+    }
+    void Free(void* block, size_t) override { std::free(block); }
+};
+
+Vy::Allocator::ICoreAllocator* SharedAllocator()
+{
+    static ProcessHeapAllocator sAllocator;
+    return &sAllocator;
+}
+
+bool CopyRoot(char* root, const char* path)
+{
+    if (!path || std::strlen(path) >= CsResources::K_ROOT_PATH_SIZE)
+        return false;
+    std::strcpy(root, path);
+    return true;
+}
+
+// Appends text to dest (holding length bytes); false when it does not fit.
+bool Append(char* dest, size_t size, size_t& length, const char* text)
+{
+    const size_t textLength = std::strlen(text);
+    if (length + textLength + 1 > size)
+        return false;
+    std::memcpy(dest + length, text, textLength + 1);
+    length += textLength;
+    return true;
+}
+
+// Bits 2 to 7 of byte 5 of the sound header, plus one.
+uint8_t ChannelsFromHeader(const uint8_t* header)
+{
+    return uint8_t((header[5] >> 2) + 1);
+}
+
+} // namespace
+
+char CsResources::macDataRootPath[K_ROOT_PATH_SIZE];
+char CsResources::macDocRootPath[K_ROOT_PATH_SIZE];
+
+void CsResources::Construct()
+{
+    macDataRootPath[0] = 0;
+    macDocRootPath[0] = 0;
+    miTextFileCount = 0;
+    std::memset(mapTextFiles, 0, sizeof mapTextFiles);
+    std::memset(mapSoundResources, 0, sizeof mapSoundResources);
+    std::memset(maSoundChannels, 0, sizeof maSoundChannels);
+    muSoundBytesLoaded = 0;
+}
+
+bool CsResources::Prepare()
+{
+    std::memset(mapSoundResources, 0, sizeof mapSoundResources);
+    std::memset(maSoundChannels, 0, sizeof maSoundChannels);
+    return true;
+}
+
+bool CsResources::RegisterDataRoot(const char* path)
+{
+    return CopyRoot(macDataRootPath, path);
+}
+
+bool CsResources::RegisterDocumentsRoot(const char* path)
+{
+    return CopyRoot(macDocRootPath, path);
+}
+
+bool CsResources::BuildFilePath(const char* name, char* dest, size_t size, bool platformFolder, bool dataRoot)
+{
+    if (!dest || size == 0)
+        return false;
+    size_t length = 0;
+    if (dataRoot)
+        dest[0] = 0;
+    else
+        length = strnlen(dest, size);
+
+    char work[K_NAME_WORK_SIZE];
+    const bool fits = name && std::strlen(name) < sizeof work && length < size &&
+                      (!dataRoot || Append(dest, size, length, macDataRootPath)) &&
+                      (!platformFolder || Append(dest, size, length, "IOS/"));
+    if (fits) {
+        std::strcpy(work, name);
+        CSHardware::CSHardware::MakeFileNameHardwareSpecific(work);
+        if (Append(dest, size, length, work))
+            return true;
+    }
+    // Never hand out a cut path: it could name another file.
+    dest[0] = 0;
+    return false;
+}
+
+bool CsResources::BuildFilePath(const char16_t* name, char* dest, size_t size, bool platformFolder, bool dataRoot)
+{
+    if (!name) {
+        if (dest && size)
+            dest[0] = 0;
+        return false;
+    }
+    const vystl::string name8 = Vy::StdC::Strlcpy<vystl::string>(vystl::wstring(name));
+    return BuildFilePath(name8.c_str(), dest, size, platformFolder, dataRoot);
+}
+
+int CsResources::ReadSoundResource(const char16_t* name, bool streamed)
+{
+    int slot = 0;
+    while (slot < K_MAX_SOUND_RESOURCES && mapSoundResources[slot])
+        ++slot;
+    if (slot == K_MAX_SOUND_RESOURCES)
+        return -1;
+
+    char path[K_ROOT_PATH_SIZE + K_NAME_WORK_SIZE];
+    size_t length = 0;
+    if (!BuildFilePath(name, path, sizeof path, false, true))
+        return -1;
+    length = std::strlen(path);
+    if (!Append(path, sizeof path, length, ".SPS"))
+        return -1;
+
+    Vy::Allocator::ICoreAllocator* allocator = SharedAllocator();
+    if (streamed) {
+        auto* copy = static_cast<char*>(allocator->Alloc(length + 1, K_SOUND_ALLOCATION_NAME, K_SOUND_PATH_FLAGS));
+        if (!copy)
+            return -1;
+        std::memcpy(copy, path, length + 1);
+        mapSoundResources[slot] = copy;
+        maSoundChannels[slot] = 0;
+        if (FILE* file = std::fopen(path, "rb")) {
+            uint8_t header[K_SOUND_HEADER_SIZE];
+            if (std::fread(header, 1, sizeof header, file) == sizeof header)
+                maSoundChannels[slot] = ChannelsFromHeader(header);
+            std::fclose(file);
+        }
+        return slot;
+    }
+
+    FILE* file = std::fopen(path, "rb");
+    if (!file)
+        return slot;
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+        size = std::ftell(file);
+    std::rewind(file);
+    if (size <= 0 || size > long(UINT32_MAX)) {
+        std::fclose(file);
+        return slot;
+    }
+    muSoundBytesLoaded += uint32_t(size);
+    auto* block = static_cast<uint8_t*>(allocator->Alloc(size_t(size), K_SOUND_ALLOCATION_NAME, K_SOUND_DATA_FLAGS));
+    if (block && std::fread(block, 1, size_t(size), file) == size_t(size)) {
+        mapSoundResources[slot] = block;
+        // The channel count needs the header's byte 5.
+        maSoundChannels[slot] = size > 5 ? ChannelsFromHeader(block) : 0;
+    } else if (block) {
+        // A file that cannot be read whole is treated as missing: nothing half-read is kept.
+        allocator->Free(block, size_t(size));
+    }
+    std::fclose(file);
+    return slot;
+}
+
+void* CsResources::GetSoundResource(int slot) const
+{
+    return slot >= 0 && slot < K_MAX_SOUND_RESOURCES ? mapSoundResources[slot] : nullptr;
+}
+
+int CsResources::GetSoundResourceNumChannels(int slot) const
+{
+    return slot >= 0 && slot < K_MAX_SOUND_RESOURCES ? maSoundChannels[slot] : 0;
+}
+
+void CsResources::FreeSoundResource(int slot)
+{
+    if (slot < 0 || slot >= K_MAX_SOUND_RESOURCES)
+        return;
+    if (mapSoundResources[slot])
+        SharedAllocator()->Free(mapSoundResources[slot], 0);
+    mapSoundResources[slot] = nullptr;
+    maSoundChannels[slot] = 0;
+}
+
+int CsResources::FOpenAFunction(const char* name)
+{
+    if (miTextFileCount >= K_MAX_TEXT_FILES)
+        return -1;
+    char path[K_ROOT_PATH_SIZE + K_NAME_WORK_SIZE];
+    if (!BuildFilePath(name, path, sizeof path, false, true))
+        return -1;
+    FILE* file = std::fopen(path, "r");
+    if (!file)
+        return -1;
+    mapTextFiles[miTextFileCount] = file;
+    return miTextFileCount++;
+}
+
+const char* CsResources::FReadALine(int handle)
+{
+    if (handle < 0 || handle >= miTextFileCount || !mapTextFiles[handle])
+        return nullptr;
+    char* line = maTextLines[handle];
+    if (!std::fgets(line, int(K_TEXT_LINE_SIZE), mapTextFiles[handle]))
+        return nullptr;
+    line[std::strcspn(line, "\r\n")] = 0;
+    return line;
+}
+
+void CsResources::FCloseA(int handle)
+{
+    if (handle < 0 || handle >= miTextFileCount || !mapTextFiles[handle])
+        return;
+    std::fclose(mapTextFiles[handle]);
+    mapTextFiles[handle] = nullptr;
+}
+
+} // namespace CsResource

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "CSResources/CsResources.h"
+
+using CsResource::CsResources;
+
+namespace {
+
+class CsResourcesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* root = std::getenv("ZARVO_TEST_TMP");
+        mRoot = std::string(root && *root ? root : "/tmp") + "/CsRes-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid()) + "/";
+        std::filesystem::remove_all(mRoot);
+        std::filesystem::create_directories(mRoot);
+        mResources = std::make_unique<CsResources>();
+        mResources->Construct();
+        ASSERT_TRUE(CsResources::RegisterDataRoot(mRoot.c_str()));
+        ASSERT_TRUE(mResources->Prepare());
+    }
+    void TearDown() override { std::filesystem::remove_all(mRoot); }
+
+    void WriteFile(const std::string& name, const std::string& bytes)
+    {
+        std::filesystem::create_directories(std::filesystem::path(mRoot + name).parent_path());
+        std::ofstream(mRoot + name, std::ios::binary) << bytes;
+    }
+    // A sound file whose header gives the channel count.
+    void WriteSound(const std::string& name, int channels, size_t size = 64)
+    {
+        std::string bytes(size, '\0');
+        bytes[0] = 'H';
+        bytes[5] = char((channels - 1) << 2 | 0x3);
+        WriteFile(name, bytes);
+    }
+
+    std::string mRoot;
+    std::unique_ptr<CsResources> mResources;
+};
+
+} // namespace
+
+TEST_F(CsResourcesTest, BuildFilePathRules)
+{
+    struct Case {
+        const char* initial;
+        const char* name;
+        bool platformFolder;
+        bool dataRoot;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"", "Ui\\Intro\\Menu.pvr", false, true, mRoot + "UI/INTRO/MENU.PVR"},
+        {"", "fonts\\Big.spritefont", true, false, "IOS/FONTS/BIG.SPRITEFONT"},
+        {"", "a.txt\r\nrest", true, true, mRoot + "IOS/A.TXT"},
+        {"prefix/", "name", false, false, "prefix/NAME"},
+        {"ignored", "name", false, true, mRoot + "NAME"},
+    };
+    for (const Case& c : cases) {
+        char dest[512];
+        std::strcpy(dest, c.initial);
+        EXPECT_TRUE(CsResources::BuildFilePath(c.name, dest, sizeof dest, c.platformFolder, c.dataRoot));
+        EXPECT_EQ(std::string(dest), c.result);
+    }
+    // The data root keeps its case (it was built on a case-sensitive file system).
+    EXPECT_NE(mRoot.find("CsRes-"), std::string::npos);
+
+    char wide[512] = "";
+    EXPECT_TRUE(CsResources::BuildFilePath(u"caf\u00e9\\x.sps", wide, sizeof wide, false, false));
+    EXPECT_STREQ(wide, "CAF\xc3\xa9/X.SPS");
+}
+
+TEST_F(CsResourcesTest, BuildFilePathIsBounded)
+{
+    const std::string expected = mRoot + "DIR/NAME.TXT";
+    // Sentinel bytes after the capacity catch a write past it.
+    std::string buffer(expected.size() + 1 + 4, '#');
+    EXPECT_TRUE(CsResources::BuildFilePath("dir/name.txt", buffer.data(), expected.size() + 1, false, true));
+    EXPECT_EQ(std::string(buffer.c_str()), expected);
+    EXPECT_EQ(buffer.substr(expected.size() + 1), "####");
+
+    buffer.assign(expected.size() + 4, '#');
+    EXPECT_FALSE(CsResources::BuildFilePath("dir/name.txt", buffer.data(), expected.size(), false, true));
+    EXPECT_EQ(buffer[0], '\0') << "a path that does not fit is not handed out cut";
+    EXPECT_EQ(buffer.substr(expected.size()), "####");
+
+    char small[8] = "IOS/";
+    EXPECT_FALSE(CsResources::BuildFilePath("long.name", small, sizeof small, false, false));
+    EXPECT_STREQ(small, "");
+    EXPECT_FALSE(CsResources::BuildFilePath("x", small, 0, false, true));
+
+    // A name longer than the 1024-byte work buffer fails, even into a large destination.
+    const std::string longName(1024, 'a');
+    std::string large(4096, '\0');
+    EXPECT_FALSE(CsResources::BuildFilePath(longName.c_str(), large.data(), large.size(), false, false));
+    EXPECT_TRUE(CsResources::BuildFilePath(longName.substr(1).c_str(), large.data(), large.size(), false, false));
+
+    // Roots that do not fit are refused and the old root stays.
+    EXPECT_FALSE(CsResources::RegisterDataRoot(std::string(1024, 'r').c_str()));
+    EXPECT_STREQ(CsResources::macDataRootPath, mRoot.c_str());
+}
+
+TEST_F(CsResourcesTest, SoundSlotsAreReusedLowestFirst)
+{
+    WriteSound("ENGINE.SPS", 1);
+    WriteSound("CRASH.SPS", 2);
+    WriteSound("MUSIC/THEME.SPS", 2, 100);
+
+    EXPECT_EQ(mResources->ReadSoundResource(u"engine", false), 0);
+    EXPECT_EQ(mResources->ReadSoundResource(u"Crash", false), 1);
+    EXPECT_EQ(mResources->GetSoundResourceNumChannels(0), 1);
+    EXPECT_EQ(mResources->GetSoundResourceNumChannels(1), 2);
+    EXPECT_EQ(static_cast<const char*>(mResources->GetSoundResource(1))[0], 'H');
+    EXPECT_EQ(mResources->getSoundBytesLoaded(), 128u);
+
+    mResources->FreeSoundResource(0);
+    EXPECT_EQ(mResources->GetSoundResource(0), nullptr);
+    EXPECT_EQ(mResources->ReadSoundResource(u"music\\theme", true), 0) << "the first one's slot";
+    EXPECT_EQ(std::string(static_cast<const char*>(mResources->GetSoundResource(0))), mRoot + "MUSIC/THEME.SPS");
+    EXPECT_EQ(mResources->GetSoundResourceNumChannels(0), 2);
+    EXPECT_EQ(mResources->getSoundBytesLoaded(), 128u) << "streamed sounds are not loaded";
+
+    // A missing loaded sound leaves its slot free; a missing streamed one keeps its path.
+    EXPECT_EQ(mResources->ReadSoundResource(u"missing", false), 2);
+    EXPECT_EQ(mResources->GetSoundResource(2), nullptr);
+    EXPECT_EQ(mResources->ReadSoundResource(u"missing", true), 2);
+    EXPECT_NE(mResources->GetSoundResource(2), nullptr);
+    EXPECT_EQ(mResources->GetSoundResourceNumChannels(2), 0);
+
+    // A file too short for the header loads without a channel count.
+    WriteFile("TINY.SPS", "Hx");
+    EXPECT_EQ(mResources->ReadSoundResource(u"tiny", false), 3);
+    EXPECT_EQ(mResources->GetSoundResourceNumChannels(3), 0);
+
+    for (int slot = 0; slot < CsResources::K_MAX_SOUND_RESOURCES; ++slot)
+        mResources->FreeSoundResource(slot);
+}
+
+TEST_F(CsResourcesTest, EverySoundSlotInUseRefusesTheLoad)
+{
+    for (int slot = 0; slot < CsResources::K_MAX_SOUND_RESOURCES; ++slot)
+        ASSERT_EQ(mResources->ReadSoundResource(u"stream", true), slot);
+    EXPECT_EQ(mResources->ReadSoundResource(u"stream", true), -1);
+    for (int slot = 0; slot < CsResources::K_MAX_SOUND_RESOURCES; ++slot)
+        mResources->FreeSoundResource(slot);
+}
+
+TEST_F(CsResourcesTest, TextFilesYieldEachLineOnce)
+{
+    WriteFile("DATA/TABLE.CSV", "first,1\r\nsecond,2\nthird\n");
+    const int handle = mResources->FOpenAFunction("data\\table.csv");
+    ASSERT_EQ(handle, 0);
+    EXPECT_STREQ(mResources->FReadALine(handle), "first,1");
+    EXPECT_STREQ(mResources->FReadALine(handle), "second,2");
+    EXPECT_STREQ(mResources->FReadALine(handle), "third");
+    EXPECT_EQ(mResources->FReadALine(handle), nullptr);
+    mResources->FCloseA(handle);
+    EXPECT_EQ(mResources->FReadALine(handle), nullptr);
+    mResources->FCloseA(handle); // closing twice is harmless
+
+    EXPECT_EQ(mResources->FOpenAFunction("missing.txt"), -1);
+    EXPECT_EQ(mResources->FOpenAFunction("data/table.csv"), 1) << "handles are never reused";
+    EXPECT_EQ(mResources->FReadALine(7), nullptr);
+    EXPECT_EQ(mResources->FReadALine(-1), nullptr);
+}
+
+TEST_F(CsResourcesTest, TextHandlesRunOutAfter256)
+{
+    WriteFile("A.TXT", "a\n");
+    for (int i = 0; i < CsResources::K_MAX_TEXT_FILES; ++i) {
+        const int handle = mResources->FOpenAFunction("a.txt");
+        ASSERT_EQ(handle, i);
+        mResources->FCloseA(handle);
+    }
+    EXPECT_EQ(mResources->FOpenAFunction("a.txt"), -1);
+}
