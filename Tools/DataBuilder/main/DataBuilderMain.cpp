@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/OutputFiles.h"
 
@@ -24,6 +25,10 @@ const NamedStep kSteps[] = {
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteFileText(context.DataRoot() / "DATASET.TXT",
                                            "Default data set built by the data builder\n", error);
+     }},
+    {"bundle information",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteDefaultBundleInfo(context.bundle, error);
      }},
     {"string files",
      [](const DataBuilder::BuildContext& context, std::string* error) {

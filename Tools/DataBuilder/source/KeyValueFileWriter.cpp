@@ -1,0 +1,48 @@
+#include "DataBuilder/KeyValueFileWriter.h"
+
+#include "DataBuilder/OutputFiles.h"
+
+namespace DataBuilder {
+
+bool BuildKeyValueText(const KeyValueEntries& entries, std::string* text, std::string* error)
+{
+    text->clear();
+    for (const auto& [key, value] : entries) {
+        if (key.empty() || key[0] == '#' || key.find_first_of("=\r\n") != std::string::npos ||
+            value.find_first_of("\r\n") != std::string::npos) {
+            if (error)
+                *error = "entry \"" + key + "\" cannot be written as a key=value line";
+            return false;
+        }
+        *text += key + "=" + value + "\n";
+    }
+    return true;
+}
+
+bool WriteKeyValueFile(const std::filesystem::path& path, const KeyValueEntries& entries, std::string* error)
+{
+    std::string text;
+    return BuildKeyValueText(entries, &text, error) && WriteFileText(path, text, error);
+}
+
+bool WriteDefaultBundleInfo(const std::filesystem::path& bundle, std::string* error)
+{
+    const KeyValueEntries info = {
+        {"CFBundleExecutable", "zarvo"},
+        {"CFBundleIdentifier", "org.zarvo.game"},
+        {"Bundle Version", "1.0.0"},
+        {"AppleId", "100000001"},
+    };
+    const KeyValueEntries strings = {
+        {"UPDATE_REQUIRED_TITLE", "Update required"},
+        {"UPDATE_REQUIRED", "A newer version of the game is needed to play online. Please update."},
+        {"UPDATE_RECOMMENDED_TITLE", "Update available"},
+        {"UPDATE_RECOMMENDED", "A newer version of the game is available. Update now?"},
+        {"MENU_OK", "OK"},
+        {"MENU_YES", "Yes"},
+        {"MENU_NO", "No"},
+    };
+    return WriteKeyValueFile(bundle / "Info", info, error) && WriteKeyValueFile(bundle / "InfoPlist", strings, error);
+}
+
+} // namespace DataBuilder
