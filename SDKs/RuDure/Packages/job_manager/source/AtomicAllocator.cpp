@@ -1,0 +1,134 @@
+#include "AtomicAllocator.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+
+#include "QxMalloc/ICoreAllocator.h"
+
+namespace Vy {
+namespace Jobs {
+
+// Sits right before a block's first element.
+struct AtomicAllocator::BlockHeader {
+    void* mpRaw;           // the block as the ICoreAllocator gave it
+    BlockHeader* mpNext;
+    uint32_t muSlot;       // in the element directory
+    uint32_t muCount;
+};
+
+AtomicAllocator::AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t initialCount,
+                                 uint32_t growthCount, uint32_t elementSize, uint32_t alignment,
+                                 uint32_t linkOffset, ExhaustionCallback exhaustionCallback, void* context)
+    : mpCoreAllocator(allocator)
+    , muStride((std::max(elementSize, uint32_t(linkOffset + sizeof(Detail::PoolLink))) + std::max(alignment, 8u) - 1) &
+               ~(std::max(alignment, 8u) - 1))
+    , muAlignment(std::max(alignment, 8u)) // the block header before the first element needs 8
+    , muGrowthCount(std::max(growthCount, 1u))
+    , muLinkOffset(linkOffset)
+    , mpExhaustionCallback(exhaustionCallback)
+    , mpExhaustionContext(context)
+{
+    assert(alignment && (alignment & (alignment - 1)) == 0);
+    if (initialCount)
+        Grow(initialCount);
+}
+
+AtomicAllocator::~AtomicAllocator()
+{
+    BlockHeader* block = mpBlocks.exchange(nullptr);
+    while (block) {
+        BlockHeader* next = block->mpNext;
+        Detail::UnregisterBlock(block->muSlot);
+        mpCoreAllocator->Free(block->mpRaw, 0);
+        block = next;
+    }
+    muGuard = 0;
+}
+
+bool AtomicAllocator::Grow(uint32_t count)
+{
+    while (count) {
+        const uint32_t blockCount = std::min(count, Detail::kMaxElementsPerBlock);
+        const size_t bytes = size_t(blockCount) * muStride + muAlignment + sizeof(BlockHeader);
+        void* raw = mpCoreAllocator ? mpCoreAllocator->Alloc(bytes, mpName, 1, muAlignment) : nullptr;
+        if (!raw)
+            return false;
+        const uintptr_t firstAddress =
+            (reinterpret_cast<uintptr_t>(raw) + sizeof(BlockHeader) + muAlignment - 1) & ~uintptr_t(muAlignment - 1);
+        uint8_t* first = reinterpret_cast<uint8_t*>(firstAddress);
+        memset(first, 0, size_t(blockCount) * muStride);
+        const uint32_t slot = Detail::RegisterBlock(first, blockCount, muStride, muLinkOffset);
+        if (!slot) {
+            mpCoreAllocator->Free(raw, bytes);
+            return false;
+        }
+        BlockHeader* header = reinterpret_cast<BlockHeader*>(first) - 1;
+        header->mpRaw = raw;
+        header->muSlot = slot;
+        header->muCount = blockCount;
+        header->mpNext = mpBlocks.load();
+        while (!mpBlocks.compare_exchange_weak(header->mpNext, header)) {
+        }
+        for (uint32_t i = blockCount; i-- > 0;) {
+            auto* link = reinterpret_cast<Detail::PoolLink*>(first + size_t(i) * muStride + muLinkOffset);
+            mFreeList.Push(link->muSelf);
+        }
+        count -= blockCount;
+    }
+    return true;
+}
+
+void* AtomicAllocator::AllocWithoutUpdatingHighWaterMark(bool bMayGrow)
+{
+    for (;;) {
+        if (const uint32_t index = mFreeList.Pop()) {
+            Detail::LinkFromIndex(index)->muNext.store(0, std::memory_order_relaxed);
+            muInUse.fetch_add(1, std::memory_order_relaxed);
+            return Detail::ElementFromIndex(index);
+        }
+        if (!bMayGrow && mpExhaustionCallback) {
+            // The callback may give elements back (the profile flush does); the pool never
+            // refuses, so the next attempt may grow.
+            mpExhaustionCallback(this, mpExhaustionContext);
+            bMayGrow = true;
+            continue;
+        }
+        if (!Grow(muGrowthCount))
+            return nullptr;
+    }
+}
+
+void* AtomicAllocator::Alloc(bool bMayGrow)
+{
+    void* element = AllocWithoutUpdatingHighWaterMark(bMayGrow);
+    if (element) {
+        const uint32_t inUse = muInUse.load(std::memory_order_relaxed);
+        uint32_t mark = muHighWaterMark.load(std::memory_order_relaxed);
+        while (mark < inUse && !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) {
+        }
+    }
+    return element;
+}
+
+void AtomicAllocator::Free(void* element)
+{
+    if (!element)
+        return;
+    auto* link = reinterpret_cast<Detail::PoolLink*>(static_cast<uint8_t*>(element) + muLinkOffset);
+    muInUse.fetch_sub(1, std::memory_order_relaxed);
+    link->muNext.store(0, std::memory_order_relaxed);
+    mFreeList.Push(link->muSelf);
+}
+
+void AtomicAllocator::ForEachElement(void (*visit)(void* element, void* context), void* context)
+{
+    for (BlockHeader* block = mpBlocks.load(); block; block = block->mpNext) {
+        uint8_t* first = reinterpret_cast<uint8_t*>(block + 1);
+        for (uint32_t i = 0; i < block->muCount; ++i)
+            visit(first + size_t(i) * muStride, context);
+    }
+}
+
+} // namespace Jobs
+} // namespace Vy

@@ -1,0 +1,379 @@
+#include "JobSchedulerImpl.h"
+
+#include <csignal>
+#include <cstddef>
+#include <cstdio>
+#include <new>
+#include <unistd.h>
+
+#include "QxMalloc/ICoreAllocator.h"
+#include "VyThread/ThreadTime.h"
+
+namespace Vy {
+namespace Jobs {
+namespace Detail {
+namespace {
+
+constexpr uint64_t kAddTimeOutMicroseconds = 12000000;
+constexpr uint64_t kWaitTimeOutMicroseconds = 8000000;
+
+void FlushProfilesOnExhaustion(AtomicAllocator*, void* context)
+{
+    static_cast<JobSchedulerImpl*>(context)->FlushProfiles();
+}
+
+
+void DestroySleepSemaphore(void* element, void*)
+{
+    SleepSemaphore* record = static_cast<SleepSemaphore*>(element);
+    if (record->mbConstructed)
+        record->Get().~Semaphore();
+}
+
+void Yield()
+{
+    Thread::ThreadSleep(Thread::kTimeoutImmediate);
+}
+
+} // namespace
+
+void PostToSemaphoreHandler(void* context, SyncWaiter*, SyncObject*)
+{
+    static_cast<Thread::Semaphore*>(context)->Post(1);
+}
+
+JobSchedulerImpl::JobSchedulerImpl(JobScheduler* owner, Allocator::ICoreAllocator* allocator,
+                                   const JobScheduler::Parameters& parameters)
+    : mpAllocator(allocator)
+    , mpOwner(owner)
+    , mbProfiling(parameters.mbProfilingEnabled)
+    , mInstancePool(allocator, parameters.mJobInstances.muInitial, parameters.mJobInstances.muGrowth,
+                    sizeof(JobInstance), 128, offsetof(JobInstance, mQueueLink))
+    , mMetricsPool(allocator, parameters.mMetrics.muInitial, parameters.mMetrics.muGrowth, sizeof(MetricsRecord),
+                   128, offsetof(MetricsRecord, mLink), FlushProfilesOnExhaustion, this)
+    , mWaiterPool(allocator, parameters.mSyncWaiters.muInitial, parameters.mSyncWaiters.muGrowth,
+                  sizeof(SyncWaiter), 16, offsetof(SyncWaiter, mLink))
+    , mContextPool(allocator, parameters.mJobContexts.muInitial, parameters.mJobContexts.muGrowth,
+                   sizeof(JobContextImpl), 64, offsetof(JobContextImpl, mLink))
+    , mSleepSemaphorePool(allocator, 0, 4, sizeof(SleepSemaphore), alignof(SleepSemaphore),
+                          offsetof(SleepSemaphore, mLink))
+    , mbCallingThreadMayRunJobsDeferred(parameters.mbCallingThreadMayRunJobsDeferred)
+    , mbCallingThreadMayRunJobsImmediate(parameters.mbCallingThreadMayRunJobsImmediate)
+    , muAffinityErrorHandling(parameters.muAffinityErrorHandling)
+    , muThreadYieldMicroseconds(parameters.muThreadYieldMicroseconds)
+    , muThreadSleepTimeOutMilliseconds(parameters.muThreadSleepTimeOutMilliseconds)
+    , muPriorityJobQueueSize(parameters.muPriorityJobQueueSize)
+    , muEnablableJobQueueSize(parameters.muEnablableJobQueueSize)
+{
+    if (parameters.mpProfilingCallback)
+        AddProfilingCallback(parameters.mpProfilingCallback, parameters.mpProfilingContext);
+}
+
+bool JobSchedulerImpl::Init()
+{
+    return mPriorityQueue.Init(mpAllocator, muPriorityJobQueueSize, muEnablableJobQueueSize,
+                               muThreadYieldMicroseconds);
+}
+
+JobSchedulerImpl::~JobSchedulerImpl()
+{
+    WaitOnAllJobs(nullptr, nullptr, -1);
+    for (LocalJobThread& thread : mJobThreads) {
+        thread.RequestEnd();
+        thread.WaitForEnd();
+    }
+    FlushProfiles();
+    mPriorityQueue.Release(mpAllocator);
+    mSleepSemaphorePool.ForEachElement(DestroySleepSemaphore, nullptr);
+    ProfilingCallbackEntry* entry = mpProfilingCallbacks.exchange(nullptr);
+    while (entry) {
+        ProfilingCallbackEntry* next = entry->mpNext;
+        entry->~ProfilingCallbackEntry();
+        mpAllocator->Free(entry, sizeof(ProfilingCallbackEntry));
+        entry = next;
+    }
+}
+
+JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uintptr_t* words, bool bReady)
+{
+    JobInstance* instance = static_cast<JobInstance*>(mInstancePool.Alloc());
+    if (!instance)
+        return JobInstanceHandle();
+    instance->miDependencyCount.store(0, std::memory_order_relaxed);
+    instance->miRunCount.store(0, std::memory_order_relaxed);
+    instance->mpScheduler = this;
+    instance->mpCode = entryPoint.mpCode;
+    for (int i = 0; i < 4; ++i)
+        instance->mUserWords[i] = words[i];
+    const uint32_t sequence = muSequence.fetch_add(1, std::memory_order_relaxed) + 1;
+    instance->muSequence = uint16_t(sequence);
+    instance->muProfile = sequence;
+    instance->muParentProfile = 0;
+    instance->muPriority = uint8_t(entryPoint.miPriority);
+    instance->muAffinity = uint8_t(entryPoint.muAffinity);
+    instance->mpEntryPoint = &entryPoint;
+
+    uint32_t flags = 0;
+    if (entryPoint.mbTakesContext)
+        flags |= JobInstance::kFlagTakesContext;
+    if (entryPoint.mbDebugBreak)
+        flags |= JobInstance::kFlagDebugBreak;
+    if (entryPoint.muAffinity != EntryPoint::kAffinityAll || entryPoint.miPriority < EntryPoint::kDefaultPriority)
+        flags |= JobInstance::kFlagPriorityQueue;
+    else if (entryPoint.miPriority > EntryPoint::kDefaultPriority)
+        flags |= JobInstance::kFlagLowPriorityQueue;
+    instance->muFlags = flags;
+
+    instance->mpMetrics = nullptr;
+    if (mbProfiling.load(std::memory_order_relaxed)) {
+        // Without growing first: an empty pool flushes the finished records back into it.
+        if (MetricsRecord* record = static_cast<MetricsRecord*>(mMetricsPool.Alloc(false))) {
+            record->mMetrics = JobMetrics();
+            record->mMetrics.muCreationTick = GetTicks();
+            record->mMetrics.mEntryPoint = entryPoint;
+            instance->mpMetrics = record;
+        }
+    }
+
+    // The version is read before the job can run, so the handle sees it finish.
+    const JobInstanceHandle handle(instance, instance->mFinishList.GetVersion());
+    if (bReady)
+        AddReady(instance);
+    return handle;
+}
+
+void JobSchedulerImpl::AddReady(JobInstance* instance)
+{
+    if (mbCallingThreadMayRunJobsImmediate) {
+        JobContextImpl* context = AcquireContext();
+        mTerminationBarrier.SetActive(true);
+        Dispatch(context, instance);
+        mTerminationBarrier.SetActive(false);
+        ReleaseContext(context);
+        return;
+    }
+    if (instance->muFlags & JobInstance::kFlagLowPriorityQueue) {
+        mLowPriorityQueue.Push(instance);
+        return;
+    }
+    if (!(instance->muFlags & JobInstance::kFlagPriorityQueue)) {
+        mNormalQueue.Push(instance);
+        return;
+    }
+    const uint64_t firstAttempt = GetTicks();
+    while (!mPriorityQueue.Push(instance)) {
+        if (mbCallingThreadMayRunJobsDeferred) {
+            JobContextImpl* context = AcquireContext();
+            RunOneJob(context, 0xFF);
+            ReleaseContext(context);
+        }
+        const TimeOutCallback timeOut = GetTimeOutCallback();
+        const uint64_t elapsed = GetTicks() - firstAttempt;
+        if (timeOut && elapsed > kAddTimeOutMicroseconds && timeOut(uint32_t(elapsed / 1000)) == 0)
+            return;
+        Yield();
+    }
+}
+
+JobInstance* JobSchedulerImpl::TakeJob(uint32_t affinity)
+{
+    if (JobInstance* instance = mPriorityQueue.Pop(affinity ? affinity : EntryPoint::kAffinityAll))
+        return instance;
+    if (JobInstance* instance = mNormalQueue.Pop())
+        return instance;
+    return mLowPriorityQueue.Pop();
+}
+
+bool JobSchedulerImpl::RunOneJob(JobContextImpl* context, uint32_t affinity)
+{
+    mTerminationBarrier.SetActive(true);
+    JobInstance* instance = TakeJob(affinity);
+    if (instance)
+        Dispatch(context, instance);
+    mTerminationBarrier.SetActive(false);
+    return instance != nullptr;
+}
+
+void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
+{
+    DispatchFrame frame{instance, instance->mpMetrics, context->mpFrames};
+    context->mpFrames = &frame;
+    instance->miDependencyCount.store(1, std::memory_order_relaxed);
+    context->mpRunning = instance->mpEntryPoint;
+
+    if (MetricsRecord* record = frame.mpMetrics) {
+        record->mMetrics.mThreadId = Thread::GetThreadId();
+        record->mMetrics.muStartTick = GetTicks();
+        record->mMetrics.muProfile = instance->muProfile;
+        record->mMetrics.muParentProfile = instance->muParentProfile;
+        record->mMetrics.miDispatched = -1;
+    }
+
+    JobInstanceHandle self(instance, instance->mFinishList.GetVersion());
+    instance->miRunCount.fetch_add(1, std::memory_order_relaxed);
+    if (instance->mFinishList.GetVersion() == instance->mStartList.GetVersion())
+        instance->mStartList.Run(&self);
+    if (instance->muFlags & JobInstance::kFlagDebugBreak)
+        kill(getpid(), SIGINT);
+    const uintptr_t* words = instance->mUserWords;
+    if (instance->muFlags & JobInstance::kFlagTakesContext) {
+        if (instance->mpCode)
+            reinterpret_cast<JobFunctionWithContext>(instance->mpCode)(context, words[0], words[1], words[2], words[3]);
+    } else if (instance->mpCode) {
+        reinterpret_cast<JobFunction>(instance->mpCode)(words[0], words[1], words[2], words[3]);
+    }
+
+    if (MetricsRecord* record = frame.mpMetrics) {
+        record->mMetrics.muEndTick = GetTicks();
+        mFinishedMetrics.Push(record->mLink.muSelf);
+    }
+
+    context->mpRunning = nullptr;
+    // Handles now read as finished; events on the finish run here and may run the jobs they
+    // make ready at once, on this thread.
+    instance->mFinishList.Run(&self);
+    mInstancePool.Free(instance);
+    context->mpFrames = frame.mpPrevious;
+}
+
+JobContextImpl* JobSchedulerImpl::AcquireContext()
+{
+    JobContextImpl* context = static_cast<JobContextImpl*>(mContextPool.Alloc());
+    if (context)
+        context->Reset(this);
+    return context;
+}
+
+void JobSchedulerImpl::ReleaseContext(JobContextImpl* context)
+{
+    if (!context)
+        return;
+    if (mbProfiling.load(std::memory_order_relaxed))
+        FlushProfiles();
+    mContextPool.Free(context);
+}
+
+SyncWaiter* JobSchedulerImpl::AcquireWaiter(SyncWaiter::Handler handler, void* context)
+{
+    SyncWaiter* waiter = static_cast<SyncWaiter*>(mWaiterPool.Alloc());
+    if (!waiter)
+        return nullptr;
+    waiter->mpHandler = handler;
+    waiter->mpContext = context;
+    waiter->mpOwningPool = &mWaiterPool;
+    waiter->mEvent = Event();
+    return waiter;
+}
+
+SleepSemaphore* JobSchedulerImpl::AcquireSleepSemaphore()
+{
+    SleepSemaphore* record = static_cast<SleepSemaphore*>(mSleepSemaphorePool.Alloc());
+    if (record && !record->mbConstructed) {
+        new (record->mStorage) Thread::Semaphore();
+        record->mbConstructed = true;
+    }
+    return record;
+}
+
+void JobSchedulerImpl::SleepOn(SyncObject* syncObject)
+{
+    SleepSemaphore* record = AcquireSleepSemaphore();
+    if (!record)
+        return;
+    SyncWaiter* waiter = AcquireWaiter(PostToSemaphoreHandler, &record->Get());
+    if (waiter) {
+        syncObject->AddWaiter(waiter);
+        record->Get().Wait(Thread::kTimeoutNone);
+    }
+    mSleepSemaphorePool.Free(record);
+}
+
+void JobSchedulerImpl::WaitOnAllJobs(WaitOnControlCallback control, void* userData, int32_t milliseconds)
+{
+    const uint64_t start = GetTicks();
+    while (!mPriorityQueue.IsEmpty() || !mNormalQueue.IsEmpty() || !mLowPriorityQueue.IsEmpty()) {
+        const WaitOnControl answer = control ? control(userData) : kWaitOnControlYield;
+        if (answer == kWaitOnControlStop)
+            break;
+        if (milliseconds >= 0)
+            Thread::ThreadSleep(Thread::ThreadTime(milliseconds / 1000, (milliseconds % 1000) * 1000000L));
+        if (answer == kWaitOnControlYield)
+            Yield();
+        const TimeOutCallback timeOut = GetTimeOutCallback();
+        const uint64_t elapsed = GetTicks() - start;
+        if (timeOut && elapsed > kWaitTimeOutMicroseconds && timeOut(uint32_t(elapsed / 1000)) == 0)
+            break;
+        if (mbCallingThreadMayRunJobsDeferred) {
+            JobContextImpl* context = AcquireContext();
+            RunOneJob(context, 0);
+            ReleaseContext(context);
+        }
+    }
+    SleepOn(&mTerminationBarrier);
+}
+
+void JobSchedulerImpl::AddProfilingCallback(ProfilingCallback callback, void* context)
+{
+    mProfilingFutex.Lock();
+    for (ProfilingCallbackEntry* entry = mpProfilingCallbacks.load(); entry; entry = entry->mpNext) {
+        if (entry->mpFunction == callback && entry->mpContext == context) {
+            entry->mbEnabled.store(true);
+            mProfilingFutex.Unlock();
+            return;
+        }
+    }
+    void* block = mpAllocator->Alloc(sizeof(ProfilingCallbackEntry), "Vy::Jobs::ProfilingCallbackEntry", 0,
+                                     alignof(ProfilingCallbackEntry));
+    if (block) {
+        ProfilingCallbackEntry* entry = new (block) ProfilingCallbackEntry{callback, context, {true}, nullptr};
+        entry->mpNext = mpProfilingCallbacks.load();
+        mpProfilingCallbacks.store(entry); // adders are serialised; readers only walk
+    }
+    mProfilingFutex.Unlock();
+}
+
+void JobSchedulerImpl::RemoveProfilingCallback(ProfilingCallback callback, void* context)
+{
+    for (ProfilingCallbackEntry* entry = mpProfilingCallbacks.load(); entry; entry = entry->mpNext)
+        if (entry->mpFunction == callback && entry->mpContext == context)
+            entry->mbEnabled.store(false);
+}
+
+void JobSchedulerImpl::FlushProfiles()
+{
+    uint32_t index = mFinishedMetrics.TakeAll();
+    JobMetrics batch[32];
+    uint32_t count = 0;
+    const auto deliver = [&] {
+        for (ProfilingCallbackEntry* entry = mpProfilingCallbacks.load(); entry; entry = entry->mpNext)
+            if (entry->mbEnabled.load())
+                entry->mpFunction(batch, count, entry->mpContext);
+        count = 0;
+    };
+    while (index) {
+        const uint32_t next = mFinishedMetrics.NextOf(index);
+        MetricsRecord* record = static_cast<MetricsRecord*>(ElementFromIndex(index));
+        batch[count++] = record->mMetrics;
+        mMetricsPool.Free(record);
+        if (count == 32)
+            deliver();
+        index = next;
+    }
+    if (count)
+        deliver();
+}
+
+void JobSchedulerImpl::WarnRelaxedAffinity()
+{
+    if (muAffinityErrorHandling != 1)
+        return;
+    const uint64_t now = GetTicks();
+    uint64_t last = muLastAffinityWarningTick.load();
+    if (now - last < 1000000 || !muLastAffinityWarningTick.compare_exchange_strong(last, now))
+        return;
+    printf("[WARNING]: JobManager running jobs with affinity more relaxed than the thread's target affinity.\n");
+}
+
+} // namespace Detail
+} // namespace Jobs
+} // namespace Vy

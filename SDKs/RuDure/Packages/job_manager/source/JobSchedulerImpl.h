@@ -1,0 +1,129 @@
+#pragma once
+// The scheduler's state: three queues, four pools, the finished-metrics list, the termination
+// barrier, the pooled sleep semaphores and the job-thread records.
+
+#include <atomic>
+#include <cstdint>
+
+#include "AtomicAllocator.h"
+#include "JobContextImpl.h"
+#include "JobInstance.h"
+#include "LocalJobThread.h"
+#include "NormalJobQueue.h"
+#include "PriorityJobQueue.h"
+#include "SyncWaiter.h"
+#include "TerminationBarrier.h"
+#include "VersionedStack.h"
+#include "VyThread/Futex.h"
+#include "VyThread/Semaphore.h"
+#include "job_manager/JobMetrics.h"
+#include "job_manager/JobScheduler.h"
+
+namespace Vy {
+namespace Jobs {
+namespace Detail {
+
+struct MetricsRecord {
+    JobMetrics mMetrics;
+    PoolLink mLink; // the metrics pool, then the finished list
+};
+
+struct SleepSemaphore {
+    PoolLink mLink;
+    bool mbConstructed; // the semaphore is made on first use
+    alignas(Thread::Semaphore) unsigned char mStorage[sizeof(Thread::Semaphore)];
+
+    Thread::Semaphore& Get() { return *reinterpret_cast<Thread::Semaphore*>(mStorage); }
+};
+
+struct ProfilingCallbackEntry {
+    ProfilingCallback mpFunction;
+    void* mpContext;
+    std::atomic<bool> mbEnabled;
+    ProfilingCallbackEntry* mpNext;
+};
+
+// Posts the Thread::Semaphore in the context once (SleepOn's waiter).
+void PostToSemaphoreHandler(void* context, SyncWaiter* waiter, SyncObject* syncObject);
+
+class JobSchedulerImpl {
+public:
+    static constexpr int kJobThreadCount = 32;
+
+    JobSchedulerImpl(JobScheduler* owner, Allocator::ICoreAllocator* allocator,
+                     const JobScheduler::Parameters& parameters);
+    ~JobSchedulerImpl();
+    JobSchedulerImpl(const JobSchedulerImpl&) = delete;
+    JobSchedulerImpl& operator=(const JobSchedulerImpl&) = delete;
+
+    // The parts that can fail (the priority queue's table).
+    bool Init();
+
+    JobInstanceHandle Add(const EntryPoint& entryPoint, const uintptr_t* words, bool bReady);
+    void AddReady(JobInstance* instance);
+
+    JobInstance* TakeJob(uint32_t affinity);
+    void Dispatch(JobContextImpl* context, JobInstance* instance);
+    bool RunOneJob(JobContextImpl* context, uint32_t affinity);
+
+    JobContextImpl* AcquireContext();
+    void ReleaseContext(JobContextImpl* context);
+    SyncWaiter* AcquireWaiter(SyncWaiter::Handler handler, void* context);
+
+    // Blocks on a pooled semaphore until the sync object's waiters run.
+    void SleepOn(SyncObject* syncObject);
+    void WaitOnAllJobs(WaitOnControlCallback control, void* userData, int32_t milliseconds);
+
+    void SetProfilingEnabled(bool bEnabled) { mbProfiling.store(bEnabled); }
+    void AddProfilingCallback(ProfilingCallback callback, void* context);
+    void RemoveProfilingCallback(ProfilingCallback callback, void* context);
+    void FlushProfiles();
+
+    void WarnRelaxedAffinity();
+
+    JobScheduler* GetOwner() const { return mpOwner; }
+    Allocator::ICoreAllocator* GetAllocator() const { return mpAllocator; }
+    TerminationBarrier& GetTerminationBarrier() { return mTerminationBarrier; }
+    PriorityJobQueue& GetPriorityQueue() { return mPriorityQueue; }
+    NormalJobQueue& GetNormalQueue() { return mNormalQueue; }
+    NormalJobQueue& GetLowPriorityQueue() { return mLowPriorityQueue; }
+    AtomicAllocator& GetInstancePool() { return mInstancePool; }
+    AtomicAllocator& GetWaiterPool() { return mWaiterPool; }
+    LocalJobThread& GetJobThread(int index) { return mJobThreads[index]; }
+    const JobThreadParameters& GetJobThreadParameters(int index) const { return mJobThreadParameters[index]; }
+    uint32_t GetSleepTimeOutMilliseconds() const { return muThreadSleepTimeOutMilliseconds; }
+
+private:
+    SleepSemaphore* AcquireSleepSemaphore();
+
+    Allocator::ICoreAllocator* mpAllocator;
+    JobScheduler* mpOwner;
+    PriorityJobQueue mPriorityQueue;
+    NormalJobQueue mNormalQueue;
+    NormalJobQueue mLowPriorityQueue;
+    std::atomic<bool> mbProfiling;
+    AtomicAllocator mInstancePool;
+    AtomicAllocator mMetricsPool;
+    AtomicAllocator mWaiterPool;
+    AtomicAllocator mContextPool;
+    AtomicAllocator mSleepSemaphorePool;
+    VersionedStack<PoolLinks> mFinishedMetrics;
+    std::atomic<uint32_t> muSequence{0};
+    TerminationBarrier mTerminationBarrier;
+    JobThreadParameters mJobThreadParameters[kJobThreadCount];
+    bool mbCallingThreadMayRunJobsDeferred;
+    bool mbCallingThreadMayRunJobsImmediate;
+    uint32_t muAffinityErrorHandling;
+    std::atomic<ProfilingCallbackEntry*> mpProfilingCallbacks{nullptr}; // only pushed until destruction
+    Thread::Futex mProfilingFutex; // serialises adding and removing profiling callbacks
+    uint32_t muThreadYieldMicroseconds;
+    uint32_t muThreadSleepTimeOutMilliseconds;
+    std::atomic<uint64_t> muLastAffinityWarningTick{0};
+    LocalJobThread mJobThreads[kJobThreadCount];
+    uint32_t muPriorityJobQueueSize;
+    uint32_t muEnablableJobQueueSize;
+};
+
+} // namespace Detail
+} // namespace Jobs
+} // namespace Vy

@@ -1,0 +1,54 @@
+#pragma once
+// A lock-free stack of ready jobs: the most recently pushed job runs first. Its waiters run when
+// it holds a job.
+
+#include "JobInstance.h"
+#include "SyncWaiterList.h"
+#include "VersionedStack.h"
+#include "job_manager/SyncObject.h"
+
+namespace Vy {
+namespace Jobs {
+namespace Detail {
+
+class NormalJobQueue : public SyncObject {
+public:
+    void Push(JobInstance* instance)
+    {
+        mJobs.Push(instance->mQueueLink.muSelf);
+        if (mWaiters.HasWaiters())
+            mWaiters.Run(this);
+    }
+
+    JobInstance* Pop()
+    {
+        const uint32_t index = mJobs.Pop();
+        return index ? static_cast<JobInstance*>(ElementFromIndex(index)) : nullptr;
+    }
+
+    // Runs the waiters first when it holds a job.
+    bool IsEmpty()
+    {
+        if (mJobs.IsEmpty())
+            return true;
+        if (mWaiters.HasWaiters())
+            mWaiters.Run(this);
+        return false;
+    }
+
+protected:
+    void AddWaiterImpl(SyncWaiter* waiter) override
+    {
+        mWaiters.Add(waiter);
+        if (!mJobs.IsEmpty())
+            mWaiters.Run(this);
+    }
+
+private:
+    VersionedStack<PoolLinks> mJobs;
+    SyncWaiterList mWaiters;
+};
+
+} // namespace Detail
+} // namespace Jobs
+} // namespace Vy

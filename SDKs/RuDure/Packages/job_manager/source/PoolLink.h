@@ -1,0 +1,34 @@
+#pragma once
+// Pool elements are named by 32-bit indices so that a lock-free list head can hold an element and
+// a version in one 64-bit word. Every pooled element carries one PoolLink: the index of the next
+// element in whatever list holds it, and its own index, written once when its block is made.
+
+#include <atomic>
+#include <cstdint>
+
+namespace Vy {
+namespace Jobs {
+namespace Detail {
+
+struct PoolLink {
+    std::atomic<uint32_t> muNext{0}; // 0: end of list
+    uint32_t muSelf = 0;             // this element's index; never 0
+};
+
+// Index layout: the block's slot in a process-wide directory, then the element within the block.
+inline constexpr uint32_t kElementBits = 20;
+inline constexpr uint32_t kMaxElementsPerBlock = 1u << kElementBits;
+inline constexpr uint32_t kMaxBlocks = 1u << (32 - kElementBits); // slot 0 is never used
+
+// Enters a block of count elements of the given stride whose links sit at linkOffset; writes
+// each element's own index. Returns the slot, or 0 when the directory is full.
+uint32_t RegisterBlock(uint8_t* firstElement, uint32_t count, uint32_t stride, uint32_t linkOffset);
+void UnregisterBlock(uint32_t slot);
+
+// The element an index names, and its link.
+void* ElementFromIndex(uint32_t index);
+PoolLink* LinkFromIndex(uint32_t index);
+
+} // namespace Detail
+} // namespace Jobs
+} // namespace Vy

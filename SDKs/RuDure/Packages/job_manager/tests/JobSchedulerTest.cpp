@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "JobSchedulerImpl.h"
+#include "SchedulerFixture.h"
+#include "VyThread/Thread.h"
+
+using namespace Vy::Jobs;
+
+namespace {
+
+void Increment(uintptr_t counter, uintptr_t, uintptr_t, uintptr_t)
+{
+    reinterpret_cast<std::atomic<int>*>(counter)->fetch_add(1);
+}
+
+// Appends word1 to the vector in word0.
+void Record(uintptr_t order, uintptr_t value, uintptr_t, uintptr_t)
+{
+    reinterpret_cast<std::vector<int>*>(order)->push_back(int(value));
+}
+
+void StoreThread(uintptr_t slot, uintptr_t, uintptr_t, uintptr_t)
+{
+    *reinterpret_cast<Vy::Thread::ThreadId*>(slot) = Vy::Thread::GetThreadId();
+}
+
+} // namespace
+
+using JobScheduler_ = SchedulerFixture;
+
+TEST_F(JobScheduler_, ImmediateAddReturnsAfterTheJobRan)
+{
+    Start(true);
+    std::atomic<int> count{0};
+    EntryPoint entry(kJobEnvironmentLocal, Code(Increment));
+    JobInstanceHandle handle = mScheduler.Add(entry, reinterpret_cast<uintptr_t>(&count));
+    EXPECT_EQ(count.load(), 1);
+    EXPECT_TRUE(handle.Valid());
+    EXPECT_TRUE(handle.IsDone());
+    EXPECT_TRUE(JobInstanceHandle().IsDone());
+    EXPECT_FALSE(JobInstanceHandle().Valid());
+}
+
+TEST_F(JobScheduler_, HandlesStayFinishedWhenTheirInstanceIsReused)
+{
+    Start(false);
+    std::atomic<int> count{0};
+    EntryPoint entry(kJobEnvironmentLocal, Code(Increment));
+    JobInstanceHandle first = mScheduler.Add(entry, reinterpret_cast<uintptr_t>(&count));
+    EXPECT_FALSE(first.IsDone());
+    EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob());
+    EXPECT_TRUE(first.IsDone());
+    JobInstanceHandle second = mScheduler.Add(entry, reinterpret_cast<uintptr_t>(&count));
+    EXPECT_EQ(second.GetInstance(), first.GetInstance()); // the pool hands the instance out again
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_FALSE(second.IsDone());
+    EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob());
+    EXPECT_FALSE(mScheduler.JoinLocalQueueForOneJob());
+    EXPECT_EQ(count.load(), 2);
+}
+
+TEST_F(JobScheduler_, PriorityQueueLeavesOldestFirstAndNormalQueuesNewestFirst)
+{
+    Start(false);
+    std::vector<int> order;
+    EntryPoint urgent(kJobEnvironmentLocal, Code(Record));
+    urgent.miPriority = 10;
+    EntryPoint moreUrgent(kJobEnvironmentLocal, Code(Record));
+    moreUrgent.miPriority = 0;
+    EntryPoint normal(kJobEnvironmentLocal, Code(Record));
+    EntryPoint low(kJobEnvironmentLocal, Code(Record));
+    low.miPriority = 200;
+    const uintptr_t sink = reinterpret_cast<uintptr_t>(&order);
+    mScheduler.Add(low, sink, 1);
+    mScheduler.Add(normal, sink, 2);
+    mScheduler.Add(normal, sink, 3);
+    mScheduler.Add(urgent, sink, 4);
+    mScheduler.Add(moreUrgent, sink, 5);
+    while (mScheduler.JoinLocalQueueForOneJob()) {
+    }
+    EXPECT_EQ(order, (std::vector<int>{4, 5, 3, 2, 1}));
+}
+
+TEST_F(JobScheduler_, QueueFollowsPriorityAndAffinity)
+{
+    Start(false);
+    std::vector<int> order;
+    const uintptr_t sink = reinterpret_cast<uintptr_t>(&order);
+    Detail::JobSchedulerImpl* impl = mScheduler.GetImpl();
+
+    EntryPoint low(kJobEnvironmentLocal, Code(Record));
+    low.miPriority = 200;
+    mScheduler.Add(low, sink, 1);
+    EXPECT_FALSE(impl->GetLowPriorityQueue().IsEmpty());
+    EXPECT_TRUE(impl->GetNormalQueue().IsEmpty());
+    EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob());
+
+    EntryPoint pinned(kJobEnvironmentLocal, Code(Record));
+    pinned.muAffinity = 1;
+    mScheduler.Add(pinned, sink, 2);
+    EXPECT_FALSE(impl->GetPriorityQueue().IsEmpty());
+    EXPECT_FALSE(mScheduler.JoinLocalQueueForOneJob(2)); // no shared affinity bit
+    EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob(1));
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(JobScheduler_, BarriersMakeAJobRunOnTheThreadThatReleasesTheLast)
+{
+    Start(true);
+    Vy::Thread::ThreadId ranOn = Vy::Thread::kThreadIdInvalid;
+    std::atomic<int> count{0};
+    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+    EntryPoint storing(kJobEnvironmentLocal, Code(StoreThread));
+    JobInstanceHandle a = mScheduler.AddNotReady(counting, reinterpret_cast<uintptr_t>(&count));
+    JobInstanceHandle b = mScheduler.AddNotReady(counting, reinterpret_cast<uintptr_t>(&count));
+    const uintptr_t words[4] = {reinterpret_cast<uintptr_t>(&ranOn), 0, 0, 0};
+    JobInstanceHandle c = mScheduler.AddNotReady(storing, words);
+    a.AddEvent(c.AddBarrier(), Event::kWhenFinished);
+    b.AddEvent(c.AddBarrier(), Event::kWhenFinished);
+
+    std::thread([&] { a.Enable(); }).join();
+    EXPECT_TRUE(a.IsDone());
+    EXPECT_FALSE(c.IsDone()); // one barrier left
+    Vy::Thread::ThreadId second = Vy::Thread::kThreadIdInvalid;
+    std::thread([&] {
+        second = Vy::Thread::GetThreadId();
+        b.Enable();
+        EXPECT_TRUE(c.IsDone()); // ran inside b's finish, before Enable returned
+    }).join();
+    EXPECT_EQ(ranOn, second);
+    EXPECT_EQ(count.load(), 2);
+}
+
+TEST_F(JobScheduler_, EventsOnStartAndOnAFinishedJob)
+{
+    Start(true);
+    std::atomic<int> count{0};
+    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+    JobInstanceHandle job = mScheduler.AddNotReady(counting, reinterpret_cast<uintptr_t>(&count));
+    uint32_t startedMark = 0;
+    uint32_t finishedMark = 0;
+    job.AddEvent(Event(Event::kTypeWriteWord, 1, reinterpret_cast<uintptr_t>(&startedMark)), Event::kWhenStarted);
+    job.AddEvent(Event(Event::kTypeWriteWord, 2, reinterpret_cast<uintptr_t>(&finishedMark)), Event::kWhenFinished);
+    EXPECT_EQ(startedMark + finishedMark, 0u);
+    job.Enable();
+    EXPECT_EQ(startedMark, 1u);
+    EXPECT_EQ(finishedMark, 2u);
+
+    // An event added to a finished job runs at once on the adding thread.
+    finishedMark = 0;
+    job.AddEvent(Event(Event::kTypeWriteWord, 3, reinterpret_cast<uintptr_t>(&finishedMark)), Event::kWhenFinished);
+    EXPECT_EQ(finishedMark, 3u);
+    JobInstanceHandle().AddEvent(Event(Event::kTypeWriteWord, 4, reinterpret_cast<uintptr_t>(&finishedMark)),
+                                 Event::kWhenFinished);
+    EXPECT_EQ(finishedMark, 3u); // an empty handle does nothing
+}
+
+TEST_F(JobScheduler_, SleepOnBlocksUntilAnotherThreadFinishesTheJob)
+{
+    Start(false);
+    std::atomic<int> count{0};
+    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+    JobInstanceHandle().SleepOn(); // empty: returns at once
+    JobInstanceHandle job = mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
+    std::atomic<bool> woke{false};
+    std::thread sleeper([&] {
+        job.SleepOn();
+        woke = true;
+        EXPECT_EQ(count.load(), 1);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(woke.load());
+    EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob());
+    sleeper.join();
+    EXPECT_TRUE(woke.load());
+    job.SleepOn(); // finished: returns at once
+}
+
+TEST_F(JobScheduler_, NamesAreCutTo15Characters)
+{
+    EntryPoint entry;
+    entry.SetName("a name that is much too long");
+    EXPECT_STREQ(entry.GetName(), "a name that is ");
+    EXPECT_EQ(entry.miPriority, 128);
+    EXPECT_EQ(entry.muAffinity, 63u);
+    entry.SetCode(JobEnvironment(1), Code(Increment), 0);
+    EXPECT_EQ(entry.mpCode, nullptr); // only the local environment keeps code
+}
+
+TEST_F(JobScheduler_, DeferredWaitRunsQueuedJobsAndAFullPriorityQueueRunsThemOnAdd)
+{
+    Start(false, true);
+    std::atomic<int> count{0};
+    EntryPoint urgent(kJobEnvironmentLocal, Code(Increment));
+    urgent.miPriority = 1;
+    EntryPoint normal(kJobEnvironmentLocal, Code(Increment));
+    for (int i = 0; i < 300; ++i) // more than the priority queue's 128 entries
+        mScheduler.Add(i & 1 ? urgent : normal, reinterpret_cast<uintptr_t>(&count));
+    EXPECT_GT(count.load(), 0); // a full queue made the adder run jobs itself
+    mScheduler.WaitOnAllJobs();
+    EXPECT_EQ(count.load(), 300);
+}
+
+TEST_F(JobScheduler_, WaitControlCanStopWaiting)
+{
+    Start(false);
+    std::atomic<int> count{0};
+    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+    mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
+    int asked = 0;
+    mScheduler.WaitOnAllJobs(
+        [](void* userData) {
+            return ++*static_cast<int*>(userData) < 3 ? kWaitOnControlContinue : kWaitOnControlStop;
+        },
+        &asked, 0);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(count.load(), 0); // nobody may run jobs on this scheduler
+    EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob());
+}
+
+namespace {
+
+struct ContextJobState {
+    JobScheduler* mpScheduler = nullptr;
+    bool mbSawScheduler = false;
+    bool mbRanAnother = false;
+};
+
+void RunAnother(JobContext* context, uintptr_t state, uintptr_t, uintptr_t, uintptr_t)
+{
+    ContextJobState* s = reinterpret_cast<ContextJobState*>(state);
+    s->mbSawScheduler = context->GetScheduler() == s->mpScheduler;
+    s->mbRanAnother = context->RunOneJob();
+}
+
+} // namespace
+
+TEST_F(JobScheduler_, AJobThatTakesItsContextCanRunQueuedJobs)
+{
+    Start(false);
+    ContextJobState state;
+    state.mpScheduler = &mScheduler;
+    std::atomic<int> count{0};
+    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+    EntryPoint withContext(kJobEnvironmentLocal, reinterpret_cast<const void*>(&RunAnother));
+    withContext.mbTakesContext = true;
+    JobInstanceHandle outer = mScheduler.AddNotReady(withContext, reinterpret_cast<uintptr_t>(&state));
+    mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
+    outer.Enable(); // pushed last, so it runs first
+    EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob());
+    EXPECT_TRUE(state.mbSawScheduler);
+    EXPECT_TRUE(state.mbRanAnother);
+    EXPECT_EQ(count.load(), 1);
+}
+
+namespace {
+
+struct Profiles {
+    std::atomic<int> miRecords{0};
+    std::atomic<int> miNamed{0};
+    std::atomic<int> miOrdered{0};
+};
+
+void CollectProfiles(const JobMetrics* records, uint32_t count, void* context)
+{
+    Profiles* profiles = static_cast<Profiles*>(context);
+    for (uint32_t i = 0; i < count; ++i) {
+        ++profiles->miRecords;
+        profiles->miNamed += strcmp(records[i].mEntryPoint.GetName(), "counter") == 0;
+        profiles->miOrdered += records[i].muCreationTick <= records[i].muStartTick &&
+                               records[i].muStartTick <= records[i].muEndTick && records[i].miDispatched == -1;
+    }
+}
+
+} // namespace
+
+class ProfilingScheduler : public SchedulerFixture {
+protected:
+    void Customise(JobScheduler::Parameters& parameters) override
+    {
+        parameters.mbProfilingEnabled = true;
+        parameters.mpProfilingCallback = CollectProfiles;
+        parameters.mpProfilingContext = &mProfiles;
+    }
+    Profiles mProfiles;
+};
+
+TEST_F(ProfilingScheduler, EveryFinishedJobReachesTheCallback)
+{
+    Start(true);
+    std::atomic<int> count{0};
+    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+    counting.SetName("counter");
+    for (int i = 0; i < 300; ++i) // more than the metrics pool's first blocks
+        mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
+    EXPECT_EQ(mProfiles.miRecords.load(), 300);
+    EXPECT_EQ(mProfiles.miNamed.load(), 300);
+    EXPECT_EQ(mProfiles.miOrdered.load(), 300);
+
+    mScheduler.RemoveProfilingCallback(CollectProfiles, &mProfiles);
+    mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
+    EXPECT_EQ(mProfiles.miRecords.load(), 300);
+    mScheduler.AddProfilingCallback(CollectProfiles, &mProfiles); // enabled again, not added twice
+    mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
+    EXPECT_EQ(mProfiles.miRecords.load(), 301);
+}
+
+TEST_F(JobScheduler_, ALocalJobThreadRunsQueuedJobsUntilAskedToEnd)
+{
+    Start(false);
+    Detail::JobSchedulerImpl* impl = mScheduler.GetImpl();
+    Detail::LocalJobThread& thread = impl->GetJobThread(0);
+    ASSERT_TRUE(thread.Begin(impl, impl->GetJobThreadParameters(0)));
+    std::vector<Vy::Thread::ThreadId> ranOn(50, Vy::Thread::kThreadIdInvalid);
+    EntryPoint storing(kJobEnvironmentLocal, Code(StoreThread));
+    std::vector<JobInstanceHandle> handles;
+    for (auto& slot : ranOn)
+        handles.push_back(mScheduler.Add(storing, reinterpret_cast<uintptr_t>(&slot)));
+    for (auto& handle : handles)
+        handle.SleepOn();
+    for (auto& id : ranOn) {
+        EXPECT_NE(id, Vy::Thread::kThreadIdInvalid);
+        EXPECT_NE(id, Vy::Thread::GetThreadId());
+    }
+    // The scheduler's destruction ends and joins the thread (TearDown).
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "AtomicAllocator.h"
+#include "SyncEvent.h"
+#include "SyncWaiterList.h"
+#include "TerminationBarrier.h"
+#include "TestAllocator.h"
+#include "job_manager/Event.h"
+
+using namespace Vy::Jobs;
+using namespace Vy::Jobs::Detail;
+
+namespace {
+
+struct Fixture {
+    TestAllocator mMemory;
+    AtomicAllocator mWaiters{&mMemory, 16, 16, sizeof(SyncWaiter), 16, offsetof(SyncWaiter, mLink)};
+
+    SyncWaiter* Waiter(SyncWaiter::Handler handler, void* context)
+    {
+        SyncWaiter* waiter = static_cast<SyncWaiter*>(mWaiters.Alloc());
+        waiter->mpHandler = handler;
+        waiter->mpContext = context;
+        waiter->mpOwningPool = &mWaiters;
+        return waiter;
+    }
+};
+
+void Count(void* context, SyncWaiter*, SyncObject*)
+{
+    static_cast<std::atomic<int>*>(context)->fetch_add(1);
+}
+
+void Remember(uintptr_t value)
+{
+    *reinterpret_cast<int*>(value) += 1;
+}
+
+} // namespace
+
+TEST(SyncWaiterList, RunAdvancesTheVersionAndLateWaitersRunAtOnce)
+{
+    Fixture fixture;
+    SyncWaiterList list;
+    std::atomic<int> ran{0};
+    const uint32_t version = list.GetVersion();
+    list.AddOrRunWaiter(fixture.Waiter(Count, &ran), version, nullptr);
+    EXPECT_EQ(ran.load(), 0);
+    list.Run(nullptr);
+    EXPECT_EQ(ran.load(), 1);
+    EXPECT_EQ(list.GetVersion(), version + 1);
+    list.AddOrRunWaiter(fixture.Waiter(Count, &ran), version, nullptr); // the moment has passed
+    EXPECT_EQ(ran.load(), 2);
+    list.Run(nullptr);
+    EXPECT_EQ(ran.load(), 2);
+    EXPECT_EQ(fixture.mWaiters.GetInUseCount(), 0u);
+}
+
+TEST(SyncWaiterList, WaitersAddedWhileTheListRunsAreHandledExactlyOnce)
+{
+#if defined(__SANITIZE_THREAD__)
+    constexpr int kWaiters = 20000;
+#else
+    constexpr int kWaiters = 200000;
+#endif
+    Fixture fixture;
+    SyncWaiterList list;
+    std::atomic<int> ran{0};
+    std::atomic<bool> done{false};
+    std::thread runner([&] {
+        while (!done.load())
+            list.Run(nullptr);
+    });
+    for (int i = 0; i < kWaiters; ++i)
+        list.AddOrRunWaiter(fixture.Waiter(Count, &ran), list.GetVersion(), nullptr);
+    done.store(true);
+    runner.join();
+    list.Run(nullptr);
+    EXPECT_EQ(ran.load(), kWaiters);
+    EXPECT_EQ(fixture.mWaiters.GetInUseCount(), 0u);
+}
+
+TEST(SyncEvent, WaitersRunWhenSetOrAtOnceAfter)
+{
+    Fixture fixture;
+    SyncEvent event;
+    std::atomic<int> ran{0};
+    event.AddWaiter(fixture.Waiter(Count, &ran));
+    EXPECT_EQ(ran.load(), 0);
+    event.Set();
+    EXPECT_EQ(ran.load(), 1);
+    event.Set(); // only once
+    event.AddWaiter(fixture.Waiter(Count, &ran));
+    EXPECT_EQ(ran.load(), 2);
+}
+
+TEST(TerminationBarrier, WaitersRunWhenNoOneIsActive)
+{
+    Fixture fixture;
+    TerminationBarrier barrier;
+    std::atomic<int> ran{0};
+    barrier.AddWaiter(fixture.Waiter(Count, &ran));
+    EXPECT_EQ(ran.load(), 1);
+    barrier.SetActive(true);
+    barrier.SetActive(true);
+    barrier.AddWaiter(fixture.Waiter(Count, &ran));
+    barrier.SetActive(false);
+    EXPECT_EQ(ran.load(), 1);
+    barrier.SetActive(false);
+    EXPECT_EQ(ran.load(), 2);
+}
+
+TEST(Event, ActionsAndCounters)
+{
+    uint32_t target = 0;
+    Event write(Event::kTypeWriteWord, 0x1234, reinterpret_cast<uintptr_t>(&target));
+    write.Run();
+    EXPECT_EQ(target, 0x1234u);
+    Event(Event::kTypeWriteWordAlso, 77, reinterpret_cast<uintptr_t>(&target)).Run();
+    EXPECT_EQ(target, 77u);
+
+    int calls = 0;
+    Event call(Event::kTypeCallFunction, reinterpret_cast<uintptr_t>(&Remember), reinterpret_cast<uintptr_t>(&calls));
+    std::atomic<int32_t> counter{3};
+    call.mpCounter = &counter;
+    call.Run();
+    call.Run();
+    EXPECT_EQ(calls, 0);
+    call.Run(); // the lowering that reaches 0
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(counter.load(), 0);
+    call.Run(); // already 0: performs without lowering
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(counter.load(), 0);
+
+    Event(Event::kTypeCallFunction, 0, 0).Run(); // a null function does nothing
+    Event().Run();
+}
