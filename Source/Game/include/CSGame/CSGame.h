@@ -1,0 +1,215 @@
+#pragma once
+// The platform game object: the one object that holds every platform service by value. The
+// application shell creates it once, calls Construct, then Prepare until it returns true (which
+// also starts the host and the game), then each frame one to three Update calls (only the last
+// with lastOfFrame true) and one RenderBegin, Render, RenderEnd; when the game asks to quit it
+// calls Release until it returns true, then Destruct.
+//
+// Prepare and Release run their whole sequence from the first step on every call until every
+// step has finished, so every step is safe to repeat.
+
+#include <cstdint>
+#include <functional>
+
+#include "CSAchievements/AchievementsIOS.h"
+#include "CSCamera/MoviePlayer.h"
+#include "CSCamera/SnapshotMananger.h"
+#include "CSGame/CSGamePrepareParams.h"
+#include "CSHardware/CSHardware.h"
+#include "CSHardware/iOSInterface.h"
+#include "CSInputManager/CSInputManager.h"
+#include "CSLeaderboards/LeaderboardManager.h"
+#include "CSNetwork/NetworkInputInterface.h"
+#include "CSNetwork/NetworkManager.h"
+#include "CSNetwork/NetworkManagerState.h"
+#include "CSNetwork/PlayerManager.h"
+#include "CSNetwork/TelemetryInterface.h"
+#include "CSPelmar/PelmarInterfaceIOS.h"
+#include "CSSound/CSSoundManager.h"
+#include "CSVirtualKeyboard/VirtualKeyboardManager.h"
+#include "CsFontManager/CsFontManager.h"
+#include "HgxDev/ConfigFileParser.h"
+#include "HgxInput/ITouchEventSource.h"
+#include "HgxSystem/Timer.h"
+#include "SaveGame/SaveGameManager2.h"
+#include "VySTL/vector.h"
+#include "XnaFramework/Vector2.h"
+
+namespace CSGame {
+
+class CSGame : public HgxInput::ITouchEventSource {
+public:
+    using Vector2 = Microsoft::Xna::Framework::Vector2;
+
+    // Size of the SKU configuration text: at most this many bytes less one are read.
+    static constexpr int KI_SKU_CONFIG_SIZE = 512;
+    static constexpr int KI_FPS_RING_SIZE = 10;
+    // With show frame rate on, the lowest frame rate is reset this often (frames).
+    static constexpr int KI_LOWEST_FPS_RESET_FRAMES = 90;
+    static constexpr float KF_LOWEST_FPS_START = 60.0f;
+
+    // Called with the name of every step the object performs ("hardware.Prepare", ...); a step
+    // that returns a result counts as unfinished when the observer answers false (tests record
+    // the order of steps and make services answer false).
+    using StepObserver = std::function<bool(const char* step)>;
+
+    CSGame() = default;
+    CSGame(const CSGame&) = delete;
+    CSGame& operator=(const CSGame&) = delete;
+
+    void Construct(const char* hardwareString);
+    bool Prepare(int width, int height, const CSGamePrepareParams* params);
+    void Update(bool lastOfFrame);
+    void RenderBegin();
+    void Render();
+    void RenderEnd();
+    bool Release();
+    void Destruct();
+
+    CSInputManager::CSInputManager* GetInputManager() { return &mInputManager; }
+    CSSound::CSSoundManager* GetSoundManager() { return &mSoundManager; }
+    CsFontManager::CsFontManager* GetFontManager() { return &mFontManager; }
+    CSSystem::SaveGameManager2* GetSaveGameManager() { return &mSaveGameManager; }
+    CS::VirtualKeyboardManager* GetVirtualKeyboardManager() { return &mVirtualKeyboardManager; }
+    CSHardware::CSHardware* GetHardware() { return &mHardware; }
+    CSSystem::AchievementsIOS* GetAchievements() { return &mAchievements; }
+    CSNetwork::NetworkManager* GetNetworkManager() { return &mNetworkManager; }
+    CSNetwork::NetworkManagerState* GetNetworkManagerState() { return &mNetworkManagerState; }
+    CSNetwork::TelemetryInterface* GetTelemetryInterface() { return &mTelemetryInterface; }
+    CSPlayer::PlayerManager* GetPlayerManager() { return &mPlayerManager; }
+    ::CSGame::PelmarInterfaceIOS* GetPelmarInterface() { return &mPelmarInterface; }
+
+    // The SKU configuration's value for key; false when the key (or the file) is absent.
+    bool GetSkuConfigValueAsString(const char* key, char* out, int size);
+
+    // Touch points from the shell, in pixels.
+    void AddTapPoint(float x, float y) { mTapPoints.push_back(Vector2(x, y)); }
+    void AddTapDownPoint(float x, float y) { mTapDownPoints.push_back(Vector2(x, y)); }
+    void AddHoldPoint(float x, float y) { mHoldPoint = Vector2(x, y); }
+    void AddTouchesEndedPoint(float x, float y) { mTouchesEndedPoint = Vector2(x, y); }
+    const vystl::vector<Vector2>& GetTapPoints() const override { return mTapPoints; }
+    const vystl::vector<Vector2>& GetTapDownPoints() const override { return mTapDownPoints; }
+    Vector2 GetHoldPoint() const override { return mHoldPoint; }
+    Vector2 GetTouchesEndedPoint() const override { return mTouchesEndedPoint; }
+    float GetRotation() const override { return mfRotation; }
+    void ClearTapPoints() override { mTapPoints.clear(); }
+    void ClearTapDownPoints() override { mTapDownPoints.clear(); }
+
+    void SetIOSInterface(iOSInterface* ios) { mpIOSInterface = ios; }
+
+    void SetSkipMenusPreference(bool skip);
+    void SetDrawShadowsPreference(bool draw);
+    void SetShowFPSPreference(bool show) { mbShowFPSPreference = show; }
+    bool GetShowFPSPreference() const { return mbShowFPSPreference; }
+    bool GetSkipMenusPreference() const { return mbSkipMenusPreference; }
+    bool GetDrawShadowsPreference() const { return mbDrawShadowsPreference; }
+    int GetShaderPreference() const { return miShaderPreference; }
+    void SetIsLoggedIntoGamecentre(bool loggedIn);
+    bool GetIsLoggedIntoGamecentre() const { return mAchievements.getSignedIn(); }
+    void SetIsShowingAchievements(bool showing);
+    void SetWantsToShowAchievements(bool wants);
+    bool WantToShowAchievements();
+    void RequestPause();
+    // The framebuffer the game draws into when it draws to the screen.
+    void SetDefaultRenderTarget(unsigned framebuffer);
+    // Stores the pointer; the text must outlive the object.
+    void SetBundleId(const char* bundleId) { mAchievements.SetBundleId(bundleId); }
+
+    // Reports from the mobile SDK, handed to the social-platform bridge.
+    void SetFetchAvatarURLData(int requestId, void* userInfo);
+    void SetLocalPlayerProfileData(void* user);
+    void SetPelmarDeroRurinInProgress(bool inProgress);
+    void FriendInviteSent(int requestId, void* data);
+    void FriendRemoved(void* data);
+    void FriendAdded(void* data);
+    void FriendEnumerationFinished(int requestId, void* userInfo);
+    void SetPelmarServerUnavailable();
+    void SetPelmarUIOpen(bool open);
+
+    // The quit request the game made (the shell polls it).
+    bool GetQuitRequested() const { return mHardware.getQuitRequested(); }
+
+    int getBootTelemetryState() const { return miBootTelemetryState; }
+    float getCurrentFPS() const { return mfCurrentFPS; }
+    float getAverageFPS() const { return mfAverageFPS; }
+    float getLowestFPS() const { return mfLowestFPS; }
+    std::uint32_t getLastFrameMicroseconds() const { return muLastFrameMicroseconds; }
+    int getFrameCount() const { return miFrameCount; }
+    const HgxSystem::Timer& getSessionTimer() const { return mSessionTimer; }
+    int getWidth() const { return miWidth; }
+    int getHeight() const { return miHeight; }
+
+    void SetStepObserver(StepObserver observer) { mStepObserver = std::move(observer); }
+
+    // The platform game object of the process, set by Construct.
+    static CSGame* gpGame;
+    // The host and the game are created once per process (by the first finished Prepare).
+    static bool sbVdlPrepared;
+
+private:
+    // Reports a step to the observer; a step that returned result stays unfinished when the
+    // observer answers false.
+    bool Step(const char* name, bool result = true);
+    bool ReadSkuConfigFile();
+    bool PrepareHostOnce(int width, int height, const CSGamePrepareParams* params);
+    void SendBootTelemetry();
+    void SendShutdownTelemetry();
+    void CalculateFPS();
+
+    CSHardware::CSHardware mHardware;
+    int miWidth = 0;
+    int miHeight = 0;
+    CsFontManager::CsFontManager mFontManager;
+    CSSound::CSSoundManager mSoundManager;
+    CSSystem::SaveGameManager2 mSaveGameManager;
+    CSSystem::AchievementsIOS mAchievements;
+    CSInputManager::CSInputManager mInputManager;
+    CSNetwork::NetworkManager mNetworkManager;
+    CSNetwork::NetworkInputInterface mNetworkInputInterface;
+    CSNetwork::NetworkManagerState mNetworkManagerState;
+    CSNetwork::TelemetryInterface mTelemetryInterface;
+    CSPlayer::PlayerManager mPlayerManager;
+    CSSystem::SnapshotMananger mSnapshotManager;
+    ::CSGame::PelmarInterfaceIOS mPelmarInterface;
+    CSGraphics::MoviePlayer mMoviePlayer;
+    CS::LeaderboardManager mLeaderboardManager;
+    CS::VirtualKeyboardManager mVirtualKeyboardManager;
+
+    HgxDev::ConfigFileParser mSkuConfigParser;
+    bool mbSkuConfigRead = false;
+
+    int miBootTelemetryState = 0;
+    HgxSystem::Timer mSessionTimer;
+    bool mbShutdownTelemetrySent = false;
+
+    std::uint64_t muLastFrameTime = 0;
+    std::uint64_t muTimerFrequency = 0;
+    float mfCurrentFPS = 0.0f;
+    float mafLastFPS[KI_FPS_RING_SIZE] = {};
+    int miFrameCount = 0;
+    float mfFPSSum = 0.0f;
+    float mfAverageFPS = 0.0f;
+    float mfLowestFPS = KF_LOWEST_FPS_START;
+    std::uint32_t muLastFrameMicroseconds = 0;
+
+    vystl::vector<Vector2> mTapPoints;
+    vystl::vector<Vector2> mTapDownPoints;
+    Vector2 mHoldPoint;
+    Vector2 mTouchesEndedPoint;
+    float mfRotation = 0.0f;
+
+    iOSInterface* mpIOSInterface = nullptr;
+
+    bool mbSkipMenusPreference = false;
+    bool mbShowFPSPreference = false;
+    bool mbDrawShadowsPreference = false;
+    int miShaderPreference = 1;
+
+    HgxSystem::Timer mUpdateTimer;
+
+    StepObserver mStepObserver;
+
+    static char sSkuConfigBuffer[KI_SKU_CONFIG_SIZE];
+};
+
+} // namespace CSGame

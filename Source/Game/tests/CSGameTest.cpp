@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CSGame/CSGame.h"
+#include "Platform/Paths.h"
+#include "Platform/TimeBase.h"
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include "ZarvoHarness/ZarvoHarness.h"
+#include "ZarvoLibInput/InputManager.h"
+
+namespace {
+
+// A fresh home folder for one test.
+class HomeFolder {
+public:
+    HomeFolder()
+    {
+        const char* root = std::getenv("ZARVO_TEST_TMP");
+        std::string name = "home-";
+        name += ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        name += "-";
+        name += std::to_string(::getpid());
+        mPath = std::filesystem::path(root && *root ? root : "/tmp") / name;
+        std::filesystem::remove_all(mPath);
+        std::filesystem::create_directories(mPath);
+    }
+    ~HomeFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(mPath, error);
+    }
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+using Host = ZarvoHarness::ZarvoHarness;
+
+class CSGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Platform::Paths::SetHomeDirectory(mHome.Path().string());
+        Platform::TimeBase::SetOverride(5000000);
+        Host::Reset();
+        CSGame::CSGame::sbVdlPrepared = false;
+        mGame.SetStepObserver([this](const char* step) {
+            mSteps.emplace_back(step);
+            auto refusal = mRefusals.find(step);
+            if (refusal != mRefusals.end() && refusal->second > 0) {
+                --refusal->second;
+                return false;
+            }
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        Platform::TimeBase::ClearOverride();
+        Host::Reset();
+        CSGame::CSGame::sbVdlPrepared = false;
+    }
+
+    void ConstructAndPrepare()
+    {
+        mGame.Construct("iPhone4S+");
+        int attempts = 0;
+        while (!mGame.Prepare(960, 640, nullptr))
+            ASSERT_LT(++attempts, 10);
+    }
+    // The steps recorded since the last call.
+    std::vector<std::string> TakeSteps()
+    {
+        std::vector<std::string> steps;
+        steps.swap(mSteps);
+        return steps;
+    }
+    static int Count(const std::vector<std::string>& steps, const std::string& name)
+    {
+        int count = 0;
+        for (const std::string& step : steps)
+            count += step == name;
+        return count;
+    }
+
+    HomeFolder mHome;
+    CSGame::CSGame mGame;
+    std::vector<std::string> mSteps;
+    std::map<std::string, int> mRefusals;
+};
+
+TEST_F(CSGameTest, ServicesRunInTheirOrder)
+{
+    mGame.Construct("iPhone4S+");
+    const std::vector<std::string> construct = TakeSteps();
+    const std::vector<std::string> expectedConstruct = {
+        "hardware.Construct", "resources.Construct", "savegame.Construct",
+        "achievements.Construct", "graphics.Construct", "input.Construct",
+        "network.Construct", "fonts.Construct", "sound.Construct",
+        "services.Construct", "jobs.Construct", "registry.SetDefaultRenderTarget"};
+    EXPECT_EQ(construct, expectedConstruct);
+
+    ASSERT_TRUE(mGame.Prepare(960, 640, nullptr));
+    const std::vector<std::string> expectedPrepare = {
+        "skuconfig.Read", "hardware.Prepare", "graphics.Prepare",
+        "registry.SetDefaultRenderTarget", "resources.Prepare", "fonts.Prepare",
+        "sound.Prepare", "pelmar.Prepare", "input.Prepare", "network.Prepare",
+        "players.Prepare", "snapshots.Prepare", "registry.Prepare", "host.Main"};
+    EXPECT_EQ(TakeSteps(), expectedPrepare);
+
+    mGame.Update(true);
+    const std::vector<std::string> expectedUpdate = {
+        "hardware.Update", "resources.Update", "input.Update",
+        "network.ProcessBeforeSimulation", "fonts.Update", "sound.Update",
+        "savegame.Update", "achievements.Update", "services.Update", "host.Update",
+        "network.ProcessAfterSimulation", "fps.Calculate"};
+    EXPECT_EQ(TakeSteps(), expectedUpdate);
+
+    ASSERT_TRUE(mGame.Release());
+    const std::vector<std::string> expectedRelease = {
+        "players.Release", "pelmar.Release", "snapshots.Release", "network.Release",
+        "input.Release", "movie.Release", "sound.Release", "achievements.Release",
+        "savegame.Release", "hardware.Release", "resources.Release", "graphics.Release",
+        "fonts.Release"};
+    EXPECT_EQ(TakeSteps(), expectedRelease);
+    mGame.Destruct();
+}
+
+TEST_F(CSGameTest, PrepareRunsAgainFromTheFirstStepUntilEveryServiceIsReady)
+{
+    mGame.Construct("iPhone4S+");
+    TakeSteps();
+    mRefusals["sound.Prepare"] = 2;
+    EXPECT_FALSE(mGame.Prepare(960, 640, nullptr));
+    EXPECT_FALSE(mGame.Prepare(960, 640, nullptr));
+    EXPECT_TRUE(mGame.Prepare(960, 640, nullptr));
+    const std::vector<std::string> steps = TakeSteps();
+    EXPECT_EQ(Count(steps, "hardware.Prepare"), 3);
+    EXPECT_EQ(Count(steps, "sound.Prepare"), 3);
+    EXPECT_EQ(Count(steps, "input.Prepare"), 1);
+    EXPECT_EQ(Count(steps, "host.Main"), 1);
+    EXPECT_EQ(Host::GetCounters().miMain, 1);
+    // Prepare once more (as a retried sequence would): the host is not created again.
+    EXPECT_TRUE(mGame.Prepare(960, 640, nullptr));
+    EXPECT_EQ(Host::GetCounters().miMain, 1);
+}
+
+TEST_F(CSGameTest, ReleaseRunsAgainButSendsOneShutdownEvent)
+{
+    ConstructAndPrepare();
+    mGame.GetNetworkManager()->SetTelemetryEnabled(true);
+    mRefusals["sound.Release"] = 1;
+    EXPECT_FALSE(mGame.Release());
+    EXPECT_TRUE(mGame.Release());
+    const std::vector<std::string> steps = TakeSteps();
+    EXPECT_EQ(Count(steps, "players.Release"), 2);
+    int shutdowns = 0;
+    for (const CSNetwork::TelemetryEvent& event : mGame.GetNetworkManager()->getSentEvents())
+        shutdowns += event.getType() == CSNetwork::E_TELEMETRY_SHUTDOWN;
+    EXPECT_EQ(shutdowns, 1);
+    mGame.Destruct();
+}
+
+TEST_F(CSGameTest, TapsAreSeenOnlyByTheFirstUpdateOfAFrame)
+{
+    ConstructAndPrepare();
+    std::vector<int> taps;
+    std::vector<int> downs;
+    std::vector<bool> holding;
+    Host::SetUpdateObserver([&]() {
+        taps.push_back(ZarvoLib::InputManager::mTouchInputState.GetNumTouchPoints());
+        downs.push_back(ZarvoLib::InputManager::mTouchInputState.GetNumTouchDownPoints());
+        holding.push_back(ZarvoLib::InputManager::mTouchInputState.IsHolding());
+    });
+    mGame.AddTapDownPoint(200, 100);
+    mGame.AddHoldPoint(200, 100);
+    mGame.AddTapPoint(201, 100);
+    mGame.AddTouchesEndedPoint(201, 100);
+    mGame.Update(false);
+    mGame.Update(false);
+    mGame.Update(true);
+    EXPECT_EQ(taps, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(downs, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(holding, (std::vector<bool>{true, true, true})) << "the hold point stays";
+    EXPECT_EQ(mGame.getFrameCount(), 1) << "frame rate only after the last update";
+    EXPECT_EQ(Host::GetTotalGameTicks(), 3 * 333333);
+    mGame.AddHoldPoint(-1, -1);
+    mGame.Update(true);
+    EXPECT_FALSE(holding.back());
+    mGame.Release();
+    mGame.Destruct();
+}
+
+TEST_F(CSGameTest, FrameRateNeverDividesByZero)
+{
+    ConstructAndPrepare();
+    // The stepped clock has not moved since Prepare: the frame took no measurable time.
+    mGame.Update(true);
+    EXPECT_EQ(mGame.getLastFrameMicroseconds(), 1u);
+    EXPECT_TRUE(std::isfinite(mGame.getCurrentFPS()));
+    EXPECT_EQ(mGame.getCurrentFPS(), 1.0e6f);
+    EXPECT_EQ(mGame.getAverageFPS(), 1.0e5f) << "nine slots not written yet count as 0";
+
+    Platform::TimeBase::AdvanceOverride(50000); // 20 frames a second
+    mGame.Update(true);
+    EXPECT_EQ(mGame.getLastFrameMicroseconds(), 50000u);
+    EXPECT_FLOAT_EQ(mGame.getCurrentFPS(), 20.0f);
+    EXPECT_FLOAT_EQ(mGame.getLowestFPS(), 20.0f);
+
+    // A suspend of a day does not fit 32 bits of microseconds: it is held at the largest value
+    // rather than wrapped (a wrap could give 0).
+    Platform::TimeBase::AdvanceOverride(std::uint64_t(86400) * 1000000);
+    mGame.Update(true);
+    EXPECT_EQ(mGame.getLastFrameMicroseconds(), 0xFFFFFFFFu);
+    EXPECT_GT(mGame.getCurrentFPS(), 0.0f);
+    mGame.Release();
+    mGame.Destruct();
+}
+
+TEST_F(CSGameTest, LowestFrameRateResetsOnlyWithShowFrameRateOn)
+{
+    for (bool show : {false, true}) {
+        CSGame::CSGame game;
+        Host::Reset();
+        CSGame::CSGame::sbVdlPrepared = false;
+        game.Construct("iPhone4S+");
+        ASSERT_TRUE(game.Prepare(960, 640, nullptr));
+        game.SetShowFPSPreference(show);
+        Platform::TimeBase::AdvanceOverride(100000); // 10 frames a second
+        game.Update(true);
+        for (int i = 1; i < 90; ++i) {
+            Platform::TimeBase::AdvanceOverride(33333);
+            game.Update(true);
+        }
+        EXPECT_EQ(game.getFrameCount(), 90);
+        EXPECT_EQ(game.getLowestFPS(), show ? 60.0f : 10.0f) << "show " << show;
+        game.Release();
+        game.Destruct();
+    }
+}
+
+TEST_F(CSGameTest, BootTelemetryWaitsForTheFriendsList)
+{
+    ConstructAndPrepare();
+    CSNetwork::NetworkManager* network = mGame.GetNetworkManager();
+    network->SetTelemetryEnabled(true);
+    mGame.GetPlayerManager()->GetFriendsList().SetCounts(7, 3);
+    mGame.Update(true);
+    EXPECT_EQ(mGame.getBootTelemetryState(), 0) << "nothing before the game asks";
+    mGame.GetTelemetryInterface()->SendBootTelemetry();
+    std::vector<int> states;
+    for (int i = 0; i < 5; ++i) {
+        mGame.Update(true);
+        states.push_back(mGame.getBootTelemetryState());
+    }
+    EXPECT_EQ(states, (std::vector<int>{2, 3, 4, 4, 4}));
+    mGame.GetNetworkManagerState()->SetServerFriendsListValid(true);
+    mGame.Update(true);
+    mGame.Update(true);
+    EXPECT_EQ(mGame.getBootTelemetryState(), 5);
+
+    const auto& sent = network->getSentEvents();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].getType(), CSNetwork::E_TELEMETRY_BOOT);
+    EXPECT_EQ(sent[0].getAttributes()[0].muCode, 0x6564746Eu); // "edtn"
+    EXPECT_EQ(sent[0].getAttributes()[0].mText, "STD");
+    EXPECT_EQ(sent[1].getType(), CSNetwork::E_TELEMETRY_PLATFORM);
+    EXPECT_EQ(sent[1].getAttributes()[0].mText, "IOS");
+    EXPECT_EQ(sent[2].getType(), CSNetwork::E_TELEMETRY_FRIENDS);
+    EXPECT_EQ(sent[2].getAttributes()[0].miValue, 7);
+    EXPECT_EQ(sent[2].getAttributes()[1].miValue, 4);
+
+    // 60 updates of session time since the boot event: the shutdown event reports 2 s.
+    for (int i = 0; i < 54; ++i)
+        mGame.Update(true);
+    ASSERT_TRUE(mGame.Release());
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent[3].getType(), CSNetwork::E_TELEMETRY_SHUTDOWN);
+    EXPECT_EQ(sent[3].getAttributes()[0].miValue, 2);
+    mGame.Destruct();
+}
+
+TEST_F(CSGameTest, TelemetrySwitchedOffSendsNothing)
+{
+    ConstructAndPrepare();
+    mGame.GetTelemetryInterface()->SendBootTelemetry();
+    for (int i = 0; i < 4; ++i)
+        mGame.Update(true);
+    mGame.Release();
+    EXPECT_TRUE(mGame.GetNetworkManager()->getSentEvents().empty());
+    mGame.Destruct();
+}
+
+TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
+{
+    ConstructAndPrepare();
+    char value[64] = "unchanged";
+    EXPECT_FALSE(mGame.GetSkuConfigValueAsString("NetworkEnv", value, sizeof(value)));
+    mGame.Release();
+    mGame.Destruct();
+
+    // 505 bytes of padding put "NetworkEnv=TEST" across the 511-byte limit: "NetworkEnv" ends
+    // at byte 515, so it is not seen.
+    const std::string root = Platform::Paths::GetBundleDirectory() + "/IOS";
+    std::string text = "Region=EU\nNetworkEnv=DEV\n";
+    text.append(505, '#');
+    text.append("\nNetworkEnv=TEST\n");
+    std::filesystem::create_directories(root);
+    std::ofstream(root + "/SKUCONFIG.INI", std::ios::binary) << text;
+    CSGame::CSGame game;
+    game.Construct("iPhone4S+");
+    ASSERT_TRUE(game.Prepare(960, 640, nullptr));
+    ASSERT_TRUE(game.GetSkuConfigValueAsString("NetworkEnv", value, sizeof(value)));
+    EXPECT_STREQ(value, "DEV");
+    EXPECT_FALSE(game.GetSkuConfigValueAsString("Missing", value, sizeof(value)));
+    game.Release();
+    game.Destruct();
+}
+
+TEST_F(CSGameTest, HardwareStringPicksTheShaderSet)
+{
+    struct Case {
+        const char* hardware;
+        int preference;
+    } const cases[] = {{"iPhone", 0}, {"iPhone4", 0}, {"iPad1", 0}, {"iPhone4S+", 1},
+                       {"iPad2", 1},  {"iPad3+", 1},  {"unknown", 1}};
+    for (const Case& c : cases) {
+        CSGame::CSGame game;
+        game.Construct(c.hardware);
+        EXPECT_EQ(game.GetShaderPreference(), c.preference) << c.hardware;
+        EXPECT_EQ(Host::mbSimpleShadersPreference, c.preference == 0);
+        EXPECT_STREQ(Host::macHardwareString, c.hardware);
+        EXPECT_TRUE(game.GetShowFPSPreference());
+        EXPECT_TRUE(game.GetDrawShadowsPreference());
+        game.Destruct();
+    }
+}
+
+} // namespace
