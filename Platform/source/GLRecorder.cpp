@@ -1,5 +1,6 @@
 #include "Platform/GLRecorder.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <type_traits>
 
@@ -14,7 +15,9 @@ const GLFunctions* gpTarget = nullptr;
 template <class T> void AppendArg(std::string& text, T value)
 {
     if constexpr (std::is_pointer_v<T>) {
-        text += value ? "ptr" : "0";
+        // Small values are byte offsets into a bound buffer: they are shown as numbers.
+        const uintptr_t address = reinterpret_cast<uintptr_t>(value);
+        text += address == 0 ? "0" : address < 0x10000 ? std::to_string(address) : "ptr";
     } else if constexpr (std::is_floating_point_v<T>) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));

@@ -1,7 +1,7 @@
 #pragma once
 // Test aid: while a recorder lives, every GL call goes through it and is written down as text,
-// "Name(arg, arg, ...)" with enums and integers in decimal, floats as "%g" and pointers as "ptr"
-// (or "0" when null). It forwards each call to the driver, or, when asked not to, to the null
+// "Name(arg, arg, ...)" with enums and integers in decimal, floats as "%g", and pointers as "ptr",
+// or as a number when below 0x10000 (a byte offset into a bound buffer; "0" when null). It forwards each call to the driver, or, when asked not to, to the null
 // table (so state-cache tests need no context). One recorder at a time.
 
 #include <string>

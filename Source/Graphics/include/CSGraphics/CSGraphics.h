@@ -1,0 +1,66 @@
+#pragma once
+// The platform's graphics service: the frame operations of the 2D renderer, its scissor and its
+// clears. Held by the platform game object; gpGraphics points at it from Construct to Release.
+// The screen size is the back end device's (Quenlaris::Vdl::Device::SetWidth/SetHeight, which
+// the platform game object sets to its own screen size).
+
+#include <cstdint>
+
+#include "CSGraphics/Shader.h"
+#include "CSGraphics/SpriteDrawBufferManager.h"
+
+namespace CSGraphics {
+
+class CSGraphics {
+public:
+    void Construct();
+    // Prepares the shader, then the buffer manager with the allocator.
+    bool Prepare(Vy::Allocator::ICoreAllocator* allocator);
+    bool Release();
+    void Destruct() {}
+
+    // Clears colour, depth and stencil to opaque white, 1.0 and 0, then starts the frame.
+    void RenderBegin();
+    // Uploads and draws the frame's sprites.
+    void RenderEnd();
+    // Corners in triangle-strip order (top-left, top-right, bottom-left, bottom-right) in screen
+    // pixels, origin at the top left; u and v of the left, right, top and bottom edges.
+    void RenderSprite(int textureId, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float x1, float y1,
+                      float x2, float y2, float x3, float y3, float x4, float y4, float leftU,
+                      float rightU, float topV, float bottomV);
+    // Clears to the colour (bytes) with depth 1.0 and stencil 0, then switches on the sprites'
+    // blending (ONE, ONE_MINUS_SRC_ALPHA) through the device's cache.
+    void ClearBackgroundColour(int r, int g, int b);
+    // Deferred to the next batch.
+    void EnableScissorRectangle(bool enable);
+    void SetScissorRectangle(int x, int y, int width, int height);
+    void SuspendRendering() {}
+    void ResumeRendering() {}
+
+    // The steps of drawing a frame, used by the buffer manager.
+    static void ActualEnableScissorRectangle(bool enable);
+    // (x, y) is the top-left corner in screen pixels; GL's origin is the bottom left.
+    static void ActualSetScissorRectangle(int x, int y, int width, int height);
+    static void RenderTriStrip(int textureId, int firstVertex, int vertexCount, int firstIndex,
+                               int indexCount, float preMultiply);
+    static void CopyTriStripData(SpriteVertex* vertices, GLuint vertexBuffer, GLuint vertexArray,
+                                 GLuint indexBuffer, int vertexCount, int indexCount,
+                                 uint16_t* indices);
+    static void FinishRenderTriStrip(int vertexCount, int indexCount);
+
+    SpriteDrawBufferManager& GetBufferManager() { return mBufferManager; }
+
+    static Shader mSimpleTexShader;
+
+private:
+    SpriteDrawBufferManager mBufferManager;
+};
+
+extern CSGraphics* gpGraphics;
+// The attribute locations and index buffer last set up for drawing; -1 before the first.
+extern GLint guBoundPositionAttrib;
+extern GLint guBoundTexCoordAttrib;
+extern GLint guBoundColorAttrib;
+extern GLint guBoundIndexBufferId;
+
+} // namespace CSGraphics

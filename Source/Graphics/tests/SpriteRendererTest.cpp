@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "CSGraphics/CSGraphics.h"
+#include "Platform/GLFunctions.h"
+#include "Platform/GLRecorder.h"
+#include "Platform/GoldenImage.h"
+#include "SpriteTestSupport.h"
+#include "Vdl/Device.h"
+
+namespace {
+
+using CSGraphics::SpriteDrawBufferManager;
+
+class SpriteRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mpView = SpriteTest::GetView();
+        ASSERT_NE(mpView, nullptr) << Platform::GLContext::GetError();
+        static SpriteTest::Textures sTextures = SpriteTest::MakeTextures();
+        mTextures = sTextures;
+        ASSERT_NE(mTextures.checker, Quenlaris::Vdl::Registry::K_NO_TEXTURE);
+        ASSERT_NE(mTextures.gradient, Quenlaris::Vdl::Registry::K_NO_TEXTURE);
+        mGraphics.Construct();
+        ASSERT_TRUE(mGraphics.Prepare(&mAllocator));
+    }
+    void TearDown() override
+    {
+        if (mpView) {
+            EXPECT_TRUE(mGraphics.Release());
+            EXPECT_TRUE(mAllocator.GuardsIntact());
+            EXPECT_EQ(mAllocator.GetLiveBlocks(), 0u);
+        }
+    }
+
+    // An axis-aligned sprite of the whole texture.
+    void Sprite(int texture, float x, float y, float w, float h, uint8_t r = 255, uint8_t g = 255,
+                uint8_t b = 255, uint8_t a = 255)
+    {
+        mGraphics.RenderSprite(texture, r, g, b, a, x, y, x + w, y, x, y + h, x + w, y + h, 0, 1, 0, 1);
+    }
+
+    void DrawScene()
+    {
+        mGraphics.RenderBegin();
+        mGraphics.ClearBackgroundColour(40, 40, 60);
+        Sprite(static_cast<int>(mTextures.checker), 40, 40, 160, 160);
+        Sprite(static_cast<int>(mTextures.checker), 240, 60, 80, 80, 255, 255, 255, 128);
+        Sprite(static_cast<int>(mTextures.gradient), 360, 40, 240, 240);
+        // A rotated, tinted sprite over the others.
+        mGraphics.RenderSprite(static_cast<int>(mTextures.checker), 120, 255, 160, 200, 300, 180,
+                               420, 240, 240, 300, 360, 360, 0, 1, 0, 1);
+        mGraphics.RenderEnd();
+    }
+
+    Platform::GLView* mpView = nullptr;
+    SpriteTest::Textures mTextures;
+    SpriteTest::GuardedAllocator mAllocator;
+    CSGraphics::CSGraphics mGraphics;
+};
+
+TEST_F(SpriteRendererTest, TexturesAABMakeTwoBatches)
+{
+    mGraphics.RenderBegin();
+    const int a = static_cast<int>(mTextures.checker), b = static_cast<int>(mTextures.gradient);
+    Sprite(a, 0, 0, 10, 10);
+    Sprite(a, 20, 0, 10, 10);
+    Sprite(b, 40, 0, 10, 10);
+    const SpriteDrawBufferManager& manager = mGraphics.GetBufferManager();
+    ASSERT_EQ(manager.GetCurrentBatch(), 1);
+    EXPECT_EQ(manager.GetBatch(0).miTextureId, a);
+    EXPECT_EQ(manager.GetBatch(0).muFirstIndex, 0);
+    EXPECT_EQ(manager.GetBatch(0).muIndexCount, 10);
+    EXPECT_EQ(manager.GetBatch(1).miTextureId, b);
+    EXPECT_EQ(manager.GetBatch(1).muFirstIndex, 12);
+    EXPECT_EQ(manager.GetBatch(1).muIndexCount, 4);
+
+    Platform::GLRecorder recorder;
+    mGraphics.RenderEnd();
+    EXPECT_EQ(recorder.Count("DrawElements"), 2);
+    EXPECT_EQ(recorder.Count("DrawElements(5, 10, 5123, 0)"), 1);
+    EXPECT_EQ(recorder.Count("DrawElements(5, 4, 5123, 24)"), 1);
+    EXPECT_EQ(recorder.Count("BufferData(34962, 432, ptr, 35040)"), 1); // 12 vertices, one upload
+    EXPECT_EQ(manager.GetBatch(0).miTextureId, -1);
+}
+
+TEST_F(SpriteRendererTest, DrawnFrameMatchesTheGolden)
+{
+    // Warm-up frames, then the frame compared.
+    for (int frame = 0; frame < 3; ++frame)
+        DrawScene();
+    Platform::RgbaImage image;
+    ASSERT_TRUE(mpView->ReadPixels(&image));
+    const Platform::GoldenResult result =
+        Platform::CompareWithGolden(image, ZARVO_TEST_DIR "/golden/sprites.png", 2);
+    EXPECT_TRUE(result.mbMatched) << result.mMessage;
+
+    // Spot checks that do not depend on the golden: the background, an opaque red square of
+    // the checker, its transparent quarter showing the background.
+    const uint8_t* background = image.Row(350) + 5 * 4;
+    EXPECT_NEAR(background[0], 40, 1);
+    EXPECT_NEAR(background[2], 60, 1);
+    const uint8_t* red = image.Row(45) + 45 * 4;
+    EXPECT_NEAR(red[0], 230, 2);
+    EXPECT_NEAR(red[1], 30, 2);
+    const uint8_t* hole = image.Row(190) + 190 * 4;
+    EXPECT_NEAR(hole[0], 40, 2);
+}
+
+TEST_F(SpriteRendererTest, ScissorChangeStartsABatchAndFlipsToGLOrigin)
+{
+    Quenlaris::Vdl::Device::SetHeight(640);
+    mGraphics.RenderBegin();
+    const int a = static_cast<int>(mTextures.checker);
+    Sprite(a, 0, 0, 10, 10);
+    mGraphics.SetScissorRectangle(10, 20, 100, 50);
+    mGraphics.EnableScissorRectangle(true);
+    Sprite(a, 20, 0, 10, 10);
+    const SpriteDrawBufferManager& manager = mGraphics.GetBufferManager();
+    ASSERT_EQ(manager.GetCurrentBatch(), 1);
+    EXPECT_TRUE(manager.GetBatch(1).mbScissorChange);
+    EXPECT_EQ(manager.GetBatch(1).muFirstIndex, 6);
+
+    Platform::GLRecorder recorder;
+    mGraphics.RenderEnd();
+    const std::vector<std::string>& calls = recorder.GetCalls();
+    const auto scissor = std::find(calls.begin(), calls.end(), "Scissor(10, 570, 100, 50)");
+    ASSERT_NE(scissor, calls.end());
+    EXPECT_EQ(*(scissor + 1), "Enable(3089)");
+    EXPECT_EQ(*(scissor + 2), "BindTexture(3553, " + std::to_string(a) + ")");
+    EXPECT_EQ(recorder.Count("DrawElements"), 2);
+    Platform::GL().Disable(GL_SCISSOR_TEST);
+}
+
+TEST_F(SpriteRendererTest, EmptyFrameUploadsAndDrawsNothing)
+{
+    mGraphics.RenderBegin();
+    Platform::GLRecorder recorder;
+    mGraphics.RenderEnd();
+    EXPECT_TRUE(recorder.GetCalls().empty());
+}
+
+TEST_F(SpriteRendererTest, ColourBytesBecomeFloats)
+{
+    mGraphics.RenderBegin();
+    mGraphics.RenderSprite(1, 255, 128, 0, 64, 0, 0, 1, 0, 0, 1, 1, 1, 0.25f, 0.75f, 0.5f, 1.0f);
+    // The first vertex of the frame: read it back through a second lock of zero vertices.
+    uint16_t first = 99;
+    const CSGraphics::SpriteVertex* next = mGraphics.GetBufferManager().LockVertexBuffer(0, &first);
+    EXPECT_EQ(first, 4);
+    const CSGraphics::SpriteVertex* v = next - 4;
+    EXPECT_FLOAT_EQ(v[0].mfR, 1.0f);
+    EXPECT_NEAR(v[0].mfG, 0.50196f, 1e-5f);
+    EXPECT_FLOAT_EQ(v[0].mfB, 0.0f);
+    EXPECT_NEAR(v[0].mfA, 0.25098f, 1e-5f);
+    EXPECT_EQ(v[1].mfU, 0.75f);
+    EXPECT_EQ(v[1].mfV, 0.5f);
+    EXPECT_EQ(v[2].mfU, 0.25f);
+    EXPECT_EQ(v[2].mfV, 1.0f);
+    EXPECT_EQ(v[3].mfZ, 0.0f);
+    mGraphics.RenderBegin();
+}
+
+// More sprites than a frame's vertices and more batches than the table: the frame is drawn in
+// parts and nothing is written past the buffers.
+TEST_F(SpriteRendererTest, OverfullFrameIsDrawnInParts)
+{
+    const int a = static_cast<int>(mTextures.checker), b = static_cast<int>(mTextures.gradient);
+    mGraphics.RenderBegin();
+    mGraphics.ClearBackgroundColour(0, 0, 0);
+    Platform::GLRecorder recorder;
+    const int count = 8000;
+    for (int i = 0; i < count; ++i) {
+        // Alternate textures for the first 2000 (over 1024 batches), then one texture.
+        const int texture = i < 2000 ? (i % 2 ? a : b) : a;
+        Sprite(texture, static_cast<float>(i % 64) * 10, static_cast<float>(i / 64 % 36) * 10, 8, 8);
+    }
+    // The last sprite is a marker in a corner of its own.
+    Sprite(b, 620, 340, 20, 20);
+    mGraphics.RenderEnd();
+    // A full batch table after 1024 sprites; then 6500 sprites fill the vertices (976 batches of
+    // alternating textures, the rest joining the last); then one run and the marker.
+    EXPECT_EQ(recorder.Count("BufferData(34962, 0, 0, 35040)"), 3);
+    EXPECT_EQ(recorder.Count("DrawElements"), 1024 + 976 + 2);
+    EXPECT_TRUE(mAllocator.GuardsIntact());
+    Platform::RgbaImage image;
+    ASSERT_TRUE(mpView->ReadPixels(&image));
+    EXPECT_GT(image.Row(355)[630 * 4 + 1], 100); // the gradient's green right edge
+}
+
+TEST_F(SpriteRendererTest, SpritesSampleUnitZeroAfterAnotherUnitWasActive)
+{
+    // An effect bound a texture on unit 1 and left unit 1 active.
+    GLuint other = 0;
+    Platform::GL().GenTextures(1, &other);
+    Platform::GL().ActiveTexture(GL_TEXTURE1);
+    Platform::GL().BindTexture(GL_TEXTURE_2D, other);
+    mGraphics.RenderBegin();
+    mGraphics.ClearBackgroundColour(0, 0, 0);
+    Sprite(static_cast<int>(mTextures.checker), 0, 0, 64, 64);
+    Platform::GLRecorder recorder;
+    mGraphics.RenderEnd();
+    const std::vector<std::string>& calls = recorder.GetCalls();
+    const auto active = std::find(calls.begin(), calls.end(), "ActiveTexture(33984)");
+    const auto bind = std::find(calls.begin(), calls.end(),
+                                "BindTexture(3553, " + std::to_string(mTextures.checker) + ")");
+    ASSERT_NE(active, calls.end());
+    EXPECT_LT(active, bind);
+    Platform::RgbaImage image;
+    ASSERT_TRUE(mpView->ReadPixels(&image));
+    EXPECT_NEAR(image.Row(2)[2 * 4 + 0], 230, 2);
+    Platform::GL().DeleteTextures(1, &other);
+}
+
+TEST_F(SpriteRendererTest, BackgroundClearKeepsTheDeviceCacheTrue)
+{
+    namespace Vdl = Quenlaris::Vdl;
+    Vdl::Device::SetAlphaBlendEnable(false);
+    Vdl::Device::SetSourceBlend(Vdl::BLEND_SRC_ALPHA);
+    mGraphics.ClearBackgroundColour(10, 20, 30);
+    EXPECT_TRUE(Vdl::Device::mbAlphaBlendEnable);
+    EXPECT_EQ(Vdl::Device::meSourceBlend, Vdl::BLEND_ONE);
+    EXPECT_EQ(Vdl::Device::meDestBlend, Vdl::BLEND_ONE_MINUS_SRC_ALPHA);
+    // Switching blending off through the device now reaches GL.
+    Platform::GLRecorder recorder;
+    Vdl::Device::SetAlphaBlendEnable(false);
+    EXPECT_EQ(recorder.Count("Disable(3042)"), 1);
+    GLint blend = 1;
+    Platform::GL().GetIntegerv(GL_BLEND, &blend);
+    EXPECT_EQ(blend, 0);
+}
+
+} // namespace
