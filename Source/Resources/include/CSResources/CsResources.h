@@ -67,6 +67,18 @@ public:
     const char* FReadALine(int handle);
     void FCloseA(int handle);
 
+    // Texture helpers over the 3D back end's registry (Vdl/Registry.h); texture ids are int
+    // handles, -1 for none. The output pointers are not used.
+    // Registers data root + normalised name: a name already registered is shared.
+    int ReadTextureResource(const char* name, void* output);
+    // A blank texture keyed by the name; a known name keeps its size.
+    int CreateTextureResource(const char* name, int width, int height, void* output);
+    // The same, named "proctexture<n>" with n counting the calls from 0.
+    int CreateTextureResource(int width, int height, void* output);
+    // The registered texture's size; 0 for an unknown id.
+    int TextureGetWidth(int id) const;
+    int TextureGetHeight(int id) const;
+
 private:
     FILE* mapTextFiles[K_MAX_TEXT_FILES];
     char maTextLines[K_MAX_TEXT_FILES][K_TEXT_LINE_SIZE];
@@ -74,6 +86,7 @@ private:
     void* mapSoundResources[K_MAX_SOUND_RESOURCES];
     uint8_t maSoundChannels[K_MAX_SOUND_RESOURCES];
     uint32_t muSoundBytesLoaded;
+    int miProcTextureCount = 0;
 };
 
 } // namespace CsResource
