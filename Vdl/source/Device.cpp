@@ -32,12 +32,16 @@ struct InitialBeliefs {
     InitialBeliefs() { Device::Construct(); }
 } gInitialBeliefs;
 
-void Switch(GLenum capability, bool enable)
+// Switches the capability when the cache holds the other value.
+void SetCapability(GLenum capability, bool enable, bool& cached)
 {
+    if (enable == cached)
+        return;
     if (enable)
         Platform::GL().Enable(capability);
     else
         Platform::GL().Disable(capability);
+    cached = enable;
 }
 
 } // namespace
@@ -67,29 +71,11 @@ void Device::Construct()
     mbClearColourSent = mbClearDepthSent = mbClearStencilSent = false;
 }
 
-void Device::SetAlphaBlendEnable(bool enable)
-{
-    if (enable != mbAlphaBlendEnable) {
-        Switch(GL_BLEND, enable);
-        mbAlphaBlendEnable = enable;
-    }
-}
+void Device::SetAlphaBlendEnable(bool enable) { SetCapability(GL_BLEND, enable, mbAlphaBlendEnable); }
 
-void Device::SetStencilEnable(bool enable)
-{
-    if (enable != mbStencilEnable) {
-        Switch(GL_STENCIL_TEST, enable);
-        mbStencilEnable = enable;
-    }
-}
+void Device::SetStencilEnable(bool enable) { SetCapability(GL_STENCIL_TEST, enable, mbStencilEnable); }
 
-void Device::SetDepthBufferEnable(bool enable)
-{
-    if (enable != mbDepthBufferEnabled) {
-        Switch(GL_DEPTH_TEST, enable);
-        mbDepthBufferEnabled = enable;
-    }
-}
+void Device::SetDepthBufferEnable(bool enable) { SetCapability(GL_DEPTH_TEST, enable, mbDepthBufferEnabled); }
 
 void Device::SetDepthBufferWriteEnable(bool enable)
 {
