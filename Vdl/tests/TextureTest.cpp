@@ -26,11 +26,20 @@ protected:
     {
         ASSERT_TRUE(Platform::GLContext::Create()) << Platform::GLContext::GetError();
         const char* env = std::getenv("ZARVO_TEST_TMP");
-        mRoot = std::filesystem::path(env ? env : "/tmp") / "vdl-textures";
+        // One folder per test: CTest may run the tests of this binary in parallel processes.
+        mRoot = std::filesystem::path(env ? env : "/tmp") /
+                (std::string("vdl-textures-") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(mRoot);
         std::filesystem::create_directories(mRoot);
         Registry::RegisterDataRoot((mRoot.string() + "/").c_str());
         Registry::SetShaderPreference(1);
+    }
+
+    void TearDown() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(mRoot, ec);
     }
 
     // An RGBA image with its side file under the data root.

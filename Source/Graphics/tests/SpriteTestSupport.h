@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "DataBuilder/PvrWriter.h"
@@ -109,7 +111,9 @@ struct Textures {
 inline Textures MakeTextures()
 {
     const char* env = std::getenv("ZARVO_TEST_TMP");
-    const std::filesystem::path root = std::filesystem::path(env ? env : "/tmp") / "sprite-data";
+    // One folder per process: CTest may run several tests of a binary at once.
+    const std::filesystem::path root =
+        std::filesystem::path(env ? env : "/tmp") / ("sprite-data-" + std::to_string(getpid()));
     std::filesystem::create_directories(root);
     Quenlaris::Vdl::Registry::RegisterDataRoot((root.string() + "/").c_str());
 
@@ -136,6 +140,9 @@ inline Textures MakeTextures()
     Textures textures;
     textures.checker = Quenlaris::Vdl::Registry::RegisterTexture("SPRITES/CHECKER.PVRU", false, false);
     textures.gradient = Quenlaris::Vdl::Registry::RegisterTexture("SPRITES/GRADIENT.PVR", false, false);
+    // The files are read whole at registration.
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
     return textures;
 }
 
