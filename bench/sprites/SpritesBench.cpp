@@ -50,7 +50,7 @@ struct Fixture {
     {
         if (!SpriteTest::GetView())
             return;
-        textures = SpriteTest::MakeTextures();
+        textures = SpriteTest::GetTextures();
         graphics.Construct();
         graphics.Prepare(&allocator);
         const Platform::GLFunctions& gl = Platform::GL();

@@ -17,8 +17,7 @@ protected:
     {
         mpView = SpriteTest::GetView();
         ASSERT_NE(mpView, nullptr) << Platform::GLContext::GetError();
-        static SpriteTest::Textures sTextures = SpriteTest::MakeTextures();
-        mTextures = sTextures;
+        mTextures = SpriteTest::GetTextures();
         ASSERT_NE(mTextures.checker, Quenlaris::Vdl::Registry::K_NO_TEXTURE);
         ASSERT_NE(mTextures.gradient, Quenlaris::Vdl::Registry::K_NO_TEXTURE);
         mGraphics.Construct();

@@ -146,4 +146,20 @@ inline Textures MakeTextures()
     return textures;
 }
 
+inline void ReleaseTextures(const Textures& textures)
+{
+    Quenlaris::Vdl::Registry::UnregisterTexture(textures.checker);
+    Quenlaris::Vdl::Registry::UnregisterTexture(textures.gradient);
+}
+
+// The textures of a whole test process, released at its exit.
+inline const Textures& GetTextures()
+{
+    static struct Holder {
+        Textures textures = MakeTextures();
+        ~Holder() { ReleaseTextures(textures); }
+    } sHolder;
+    return sHolder.textures;
+}
+
 } // namespace SpriteTest

@@ -42,6 +42,11 @@ TEST(CsResourcesTextures, LoadCreateAndMeasureThroughTheRegistry)
     EXPECT_EQ(resources.TextureGetHeight(second), 32);
     EXPECT_EQ(Quenlaris::Vdl::Registry::GetTexture(static_cast<unsigned>(first))->GetCrc32(),
               Quenlaris::Vdl::Texture::GenerateCrc32("proctexture0"));
+
+    for (int id : {panel, panel, first, first, second})
+        Quenlaris::Vdl::Registry::UnregisterTexture(static_cast<unsigned>(id));
+    EXPECT_EQ(Quenlaris::Vdl::Registry::GetTexture(static_cast<unsigned>(panel)), nullptr);
+    EXPECT_EQ(Quenlaris::Vdl::Registry::GetTexture(static_cast<unsigned>(first)), nullptr);
 }
 
 } // namespace

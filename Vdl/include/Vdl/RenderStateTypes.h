@@ -9,7 +9,7 @@
 namespace Quenlaris {
 namespace Vdl {
 
-enum PrimitiveType {
+enum PrimitiveType : int {
     PRIMITIVE_POINT_LIST = 1,
     PRIMITIVE_LINE_LIST = 2,
     PRIMITIVE_LINE_STRIP = 3,
@@ -18,9 +18,9 @@ enum PrimitiveType {
     PRIMITIVE_TRIANGLE_FAN = 6,
 };
 
-enum eCullMode { CULL_NONE = 1, CULL_FRONT = 2, CULL_BACK = 3 };
+enum eCullMode : int { CULL_NONE = 1, CULL_FRONT = 2, CULL_BACK = 3 };
 
-enum eBlend {
+enum eBlend : int {
     BLEND_ZERO = 1,
     BLEND_ONE = 2,
     BLEND_SRC_COLOR = 3,
@@ -38,7 +38,7 @@ enum eBlend {
     BLEND_ONE_MINUS_CONSTANT_COLOR = 15,
 };
 
-enum eStencilOp {
+enum eStencilOp : int {
     STENCIL_KEEP = 1,
     STENCIL_ZERO = 2,
     STENCIL_REPLACE = 3,
@@ -49,7 +49,7 @@ enum eStencilOp {
     STENCIL_DECR_WRAP = 8,
 };
 
-enum eCompareFunction {
+enum eCompareFunction : int {
     COMPARE_NEVER = 1,
     COMPARE_LESS = 2,
     COMPARE_EQUAL = 3,
@@ -62,7 +62,7 @@ enum eCompareFunction {
 
 // The vertex layouts of user-primitive draws. Attribute locations: 0 position, 1 the second
 // field (normal or colour), 2 texture coordinate.
-enum eVertexType {
+enum eVertexType : int {
     VERTEX_MODEL = 0,                   // 32 bytes: position, normal, texture coordinate
     VERTEX_POSITION_COLOR_TEXTURE = 1,  // 36 bytes: position, colour (4 floats), texture coordinate
     VERTEX_POSITION_COLOR = 2,          // 16 bytes: position, colour (4 bytes A, R, G, B)

@@ -8,16 +8,16 @@ namespace Framework {
 namespace Graphics {
 
 namespace PrimitiveType {
-enum EPrimitiveType { PointList = 1, LineList = 2, LineStrip = 3, TriangleList = 4, TriangleStrip = 5, TriangleFan = 6 };
+enum EPrimitiveType : int { PointList = 1, LineList = 2, LineStrip = 3, TriangleList = 4, TriangleStrip = 5, TriangleFan = 6 };
 }
 
 namespace CullMode {
 // None: culling off; the others cull GL_FRONT and GL_BACK faces.
-enum ECullMode { None = 1, CullClockwiseFace = 2, CullCounterClockwiseFace = 3 };
+enum ECullMode : int { None = 1, CullClockwiseFace = 2, CullCounterClockwiseFace = 3 };
 }
 
 namespace Blend {
-enum EBlend {
+enum EBlend : int {
     Zero = 1,
     One = 2,
     SourceColor = 3,
@@ -38,7 +38,7 @@ enum EBlend {
 
 namespace StencilOperation {
 // IncrementSaturation and DecrementSaturation clamp; Increment and Decrement wrap.
-enum EStencilOperation {
+enum EStencilOperation : int {
     Keep = 1,
     Zero = 2,
     Replace = 3,
@@ -51,12 +51,12 @@ enum EStencilOperation {
 }
 
 namespace CompareFunction {
-enum ECompareFunction { Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5, NotEqual = 6, GreaterEqual = 7, Always = 8 };
+enum ECompareFunction : int { Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5, NotEqual = 6, GreaterEqual = 7, Always = 8 };
 }
 
 namespace ClearOptions {
 // A bit set.
-enum EClearOptions { Target = 1, DepthBuffer = 2, Stencil = 4 };
+enum EClearOptions : int { Target = 1, DepthBuffer = 2, Stencil = 4 };
 }
 
 } // namespace Graphics
