@@ -14,8 +14,7 @@ struct PumpState {
     std::vector<DisplayLink*> mLinks;
     DisplayLinkPump::EClock meClock = DisplayLinkPump::EClock::RealTime;
     std::uint64_t muRefreshes = 0;
-    // Clock time of refresh 0; refresh n is due at start + n * 1,000,000 / 60 (rounded down), so
-    // two refreshes last 1/30 s on average without drifting.
+    // Clock time at which the refresh schedule starts.
     std::uint64_t muStartTicks = 0;
     bool mbStarted = false;
 };
@@ -26,10 +25,10 @@ PumpState& GetPump()
     return pump;
 }
 
+// Ticks from the start of the schedule to the end of refresh n.
 std::uint64_t RefreshTime(std::uint64_t refresh)
 {
-    return GetPump().muStartTicks +
-           refresh * TimeBase::K_TICKS_PER_SECOND / DisplayLink::KI_REFRESH_RATE;
+    return refresh * TimeBase::K_TICKS_PER_SECOND / DisplayLink::KI_REFRESH_RATE;
 }
 
 void SleepUntil(std::uint64_t ticks)
@@ -88,12 +87,22 @@ int DisplayLinkPump::Tick()
         pump.muRefreshes = 0;
     }
     ++pump.muRefreshes;
-    const std::uint64_t due = RefreshTime(pump.muRefreshes);
+    // Length of this refresh: refresh n ends n * 1,000,000 / 60 ticks after the start (rounded
+    // down), so two refreshes last 1/30 s on average without drifting.
+    const std::uint64_t length = RefreshTime(pump.muRefreshes) - RefreshTime(pump.muRefreshes - 1);
     if (pump.meClock == EClock::Stepped) {
-        const std::uint64_t now = TimeBase::GetTicks();
-        if (due > now)
-            TimeBase::AdvanceOverride(due - now);
+        // Exactly one refresh later, whatever else moved the clock meanwhile (a test's stall).
+        TimeBase::AdvanceOverride(length);
     } else {
+        std::uint64_t due = pump.muStartTicks + RefreshTime(pump.muRefreshes);
+        const std::uint64_t now = TimeBase::GetTicks();
+        if (now > due + length) {
+            // Far behind (a long frame): the display does not catch missed refreshes up; the
+            // schedule starts again from now.
+            pump.muStartTicks = now;
+            pump.muRefreshes = 0;
+            due = now;
+        }
         SleepUntil(due);
     }
 

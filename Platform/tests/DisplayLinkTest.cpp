@@ -54,3 +54,17 @@ TEST_F(DisplayLinkTest, TargetMayDeleteItsOwnLink)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DisplayLinkTest, SteppedClockAddsOneRefreshAfterAStall)
+{
+    DisplayLinkPump::Tick();
+    const std::uint64_t before = Platform::TimeBase::GetTicks();
+    Platform::TimeBase::AdvanceOverride(1000000);
+    DisplayLinkPump::Tick();
+    const std::uint64_t step = Platform::TimeBase::GetTicks() - before - 1000000;
+    EXPECT_TRUE(step == 16666 || step == 16667) << step;
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "ZarvoShell/EAGLView.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "Platform/Device.h"
+
+namespace ZarvoShell {
+
+const char* EAGLView::HardwareStringFor(const std::string& p)
+{
+    // Later rules override earlier ones; the generation digit follows the family name.
+    const char* result = "unknown";
+    auto digit = [&](size_t index) { return index < p.size() ? p[index] : '\0'; };
+    if (p.find("iPhone") != std::string::npos) {
+        const char generation = digit(6);
+        result = generation < '3' ? "iPhone" : generation == '3' ? "iPhone4" : "iPhone4S+";
+    }
+    if (p.find("iPod") != std::string::npos) {
+        const char generation = digit(4);
+        result = generation < '4' ? "iPhone" : generation == '4' ? "iPhone4" : "iPhone4S+";
+    }
+    if (p.find("iPad") != std::string::npos) {
+        const char generation = digit(4);
+        result = generation == '1' ? "iPad1" : generation == '2' ? "iPad2" : "iPad3+";
+    }
+    return result;
+}
+
+EAGLView::EAGLView(float widthPoints, float heightPoints)
+    : mfWidthPoints(widthPoints), mfHeightPoints(heightPoints)
+{
+}
+
+std::string EAGLView::GetPlatform() const
+{
+    return Platform::Device::GetMachineIdentifier();
+}
+
+void EAGLView::setContext(bool hasContext)
+{
+    if (hasContext == mbHasContext)
+        return;
+    deleteFramebuffer();
+    mbHasContext = hasContext;
+}
+
+void EAGLView::createFramebuffer()
+{
+    if (!mbHasContext || mView.getDefaultFrameBuffer() != 0)
+        return;
+    mfScale = Platform::Device::GetScreenScale();
+    const std::string hardware = GetHardwareString();
+    // The oldest devices draw into a 16-bit colour buffer.
+    const bool oldDevice = hardware == "iPhone4" || hardware == "iPhone" || hardware == "iPad1";
+    const int width = static_cast<int>(mfWidthPoints * mfScale);
+    const int height = static_cast<int>(mfHeightPoints * mfScale);
+    if (!mView.CreateFramebuffer(width, height,
+                                 oldDevice ? Platform::GLView::EColourFormat::RGB565
+                                           : Platform::GLView::EColourFormat::RGBA8))
+        std::fprintf(stderr, "zarvo: cannot create a %dx%d framebuffer\n", width, height);
+}
+
+void EAGLView::setFramebuffer()
+{
+    if (!mbHasContext)
+        return;
+    createFramebuffer();
+    mView.SetFramebuffer();
+}
+
+bool EAGLView::presentFramebuffer()
+{
+    if (!mbHasContext)
+        return false;
+    const int frame = miPresented++;
+    std::string path;
+    if (miCaptureEvery > 0 && frame % miCaptureEvery == 0) {
+        char name[32];
+        std::snprintf(name, sizeof(name), "frame_%05d.png", frame);
+        path = (std::filesystem::path(mCaptureDirectory) / name).string();
+    }
+    mView.SetCapturePath(path);
+    const bool presented = mView.PresentFramebuffer();
+    if (presented && !path.empty())
+        ++miCaptured;
+    return presented;
+}
+
+void EAGLView::deleteFramebuffer()
+{
+    if (mbHasContext)
+        mView.DeleteFramebuffer();
+}
+
+void EAGLView::SetCapture(const std::string& directory, int every)
+{
+    mCaptureDirectory = directory;
+    miCaptureEvery = every;
+    if (every > 0) {
+        std::error_code error;
+        std::filesystem::create_directories(directory, error);
+    }
+}
+
+} // namespace ZarvoShell

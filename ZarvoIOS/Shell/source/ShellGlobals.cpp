@@ -1,0 +1,10 @@
+#include "ZarvoShell/ShellGlobals.h"
+
+namespace ZarvoShell {
+
+int gArgc = 0;
+char** gArgv = nullptr;
+
+} // namespace ZarvoShell
+
+CSGame::CSGame* gpMaingame = nullptr;

@@ -1,0 +1,76 @@
+#include "ShellFixture.h"
+
+#include <fstream>
+
+#include "Platform/PngFile.h"
+#include "ZarvoShell/ApplicationMain.h"
+
+namespace ShellTest {
+namespace {
+
+class ApplicationMainTest : public ShellFixture {
+protected:
+    int Run(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), "zarvo");
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        return ZarvoShell::ApplicationMain(static_cast<int>(arguments.size()), argv.data());
+    }
+    std::string WriteScript(const std::string& text)
+    {
+        const std::string path = (mHome / "script.txt").string();
+        std::ofstream(path) << text;
+        return path;
+    }
+};
+
+TEST_F(ApplicationMainTest, ScriptedRunQuitsAndCapturesTheFrames)
+{
+    const std::string script = WriteScript("5 began 240 160\n6 ended 240 160\n40 quit\n");
+    const std::string frames = (mHome / "frames").string();
+    EXPECT_EQ(Run({"--headless", "--home", mHome.string(), "--frames", "90", "--clock", "stepped",
+                   "--touch-script", script, "--capture-every", "30", "--capture-dir", frames}),
+              0);
+    EXPECT_EQ(gpMaingame, nullptr) << "the quit released the game";
+    EXPECT_EQ(Host::GetCounters().miRender, 40) << "frames 0 to 39; the quit is seen in frame 40";
+    for (const char* name : {"frame_00000.png", "frame_00030.png"})
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(frames) / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(frames) / "frame_00060.png"));
+
+    // Frame 30: the square jumped to the tap at (480, 320) pixels and moved on by 24 updates.
+    Platform::RgbaImage image;
+    std::string error;
+    ASSERT_TRUE(Platform::ReadPng(frames + "/frame_00030.png", &image, &error)) << error;
+    ASSERT_EQ(image.miWidth, 960);
+    ASSERT_EQ(image.miHeight, 640);
+    auto pixel = [&](int x, int y) { return image.Row(y) + x * 4; };
+    const unsigned char* square = pixel(480 + 24, 320);
+    EXPECT_GT(square[0], 200);
+    EXPECT_LT(square[2], 60);
+    const unsigned char* background = pixel(100, 100);
+    EXPECT_LT(background[0], 60);
+}
+
+TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefused)
+{
+    EXPECT_EQ(Run({"--frames"}), 2);
+    EXPECT_EQ(Run({"--frames", "ten"}), 2);
+    EXPECT_EQ(Run({"--clock", "fast"}), 2);
+    EXPECT_EQ(Run({"--capture-every", "0"}), 2);
+    EXPECT_EQ(Run({"--what"}), 2);
+    EXPECT_EQ(Run({"--home", mHome.string(), "--touch-script", WriteScript("1 jump\n")}), 2);
+    EXPECT_EQ(Run({"--home", (mHome / "nothing").string(), "--frames", "1"}), 1);
+}
+
+TEST_F(ApplicationMainTest, FrameLimitEndsTheRunWithoutReleasingTheGame)
+{
+    EXPECT_EQ(Run({"--home", mHome.string(), "--frames", "5", "--clock", "stepped"}), 0);
+    EXPECT_EQ(Host::GetCounters().miUpdate, 5);
+    EXPECT_EQ(ZelkGetCallLog().back(), "CleanZelk");
+}
+
+} // namespace
+} // namespace ShellTest

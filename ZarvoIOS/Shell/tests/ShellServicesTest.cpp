@@ -1,0 +1,158 @@
+#include "ShellFixture.h"
+
+#include "Platform/UserDefaults.h"
+#include "ZarvoShell/EAGLView.h"
+#include "ZarvoShell/MobileSdkBridge.h"
+
+namespace ShellTest {
+namespace {
+
+TEST(HardwareStringTest, MachineIdentifiersGiveDeviceClasses)
+{
+    struct Case {
+        const char* machine;
+        const char* hardware;
+    } const cases[] = {
+        {"iPhone1,2", "iPhone"},  {"iPhone2,1", "iPhone"},    {"iPhone3,1", "iPhone4"},
+        {"iPhone4,1", "iPhone4S+"}, {"iPhone5,2", "iPhone4S+"}, {"iPod3,1", "iPhone"},
+        {"iPod4,1", "iPhone4"},   {"iPod5,1", "iPhone4S+"},   {"iPad1,1", "iPad1"},
+        {"iPad2,5", "iPad2"},     {"iPad3,4", "iPad3+"},      {"x86_64", "unknown"},
+        {"iPhone", "iPhone"},     {"", "unknown"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(ZarvoShell::EAGLView::HardwareStringFor(c.machine), c.hardware) << c.machine;
+}
+
+TEST(SdkLanguageTest, FirstPreferredLanguagePicksTheSdkLanguage)
+{
+    struct Case {
+        const char* preferred;
+        const char* sdk;
+    } const cases[] = {
+        {"en", "en"}, {"en-GB", "en"}, {"fr", "fr"},   {"fr-CA", "fr"}, {"de", "de"},
+        {"ja", "ja"}, {"zh-Hans", "zh"}, {"pt", "en"}, {"pt-BR", "en"}, {"", "en"},
+        {"e", "en"},  {"ko", "ko"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZarvoIOSViewController::SdkLanguageFor(c.preferred), c.sdk) << c.preferred;
+}
+
+class ShellServicesTest : public ShellFixture {};
+
+TEST_F(ShellServicesTest, OldDevicesGetTheSimpleShadersAndA16BitColourBuffer)
+{
+    Platform::Device::SetMachineIdentifier("iPad1,1");
+    Launch();
+    EXPECT_EQ(gpMaingame->GetShaderPreference(), 0);
+    EXPECT_STREQ(Host::macHardwareString, "iPad1");
+}
+
+TEST_F(ShellServicesTest, GameServiceLogInReachesTheGameOnTheNextTurn)
+{
+    Launch();
+    EXPECT_FALSE(gpMaingame->GetIsLoggedIntoGamecentre());
+    Frame();
+    EXPECT_TRUE(gpMaingame->GetIsLoggedIntoGamecentre());
+    EXPECT_TRUE(Host::mbSignedIntoGamecentre);
+}
+
+TEST_F(ShellServicesTest, RefusedLogInKeepsTheGameLoggedOut)
+{
+    Platform::GameService::SetAuthenticationAllowed(false);
+    Launch();
+    Frame();
+    EXPECT_FALSE(gpMaingame->GetIsLoggedIntoGamecentre());
+}
+
+TEST_F(ShellServicesTest, AchievementsViewOpensWhenTheGameAsksAndClosesAgain)
+{
+    Launch();
+    Frame(); // logged in
+    Host::SetWantsToShowAchievements(true);
+    Frame();
+    EXPECT_FALSE(Host::WantToShowAchievements());
+    EXPECT_TRUE(Host::mbIsShowingAchievements);
+    Frame();
+    EXPECT_FALSE(Host::mbIsShowingAchievements);
+}
+
+TEST_F(ShellServicesTest, AchievementsViewIsNotShownWhileLoggedOut)
+{
+    Platform::GameService::SetAvailable(false);
+    Launch();
+    Frame();
+    Host::SetWantsToShowAchievements(true);
+    Frame();
+    EXPECT_FALSE(Host::WantToShowAchievements());
+    EXPECT_FALSE(Host::mbIsShowingAchievements);
+}
+
+TEST_F(ShellServicesTest, UpdateRequiredAlertShowsOnceAndReturnsAtTheNextActivation)
+{
+    Launch();
+    Controller()->SetUpdateRequired(true);
+    Controller()->applicationDidBecomeActive();
+    Controller()->applicationDidBecomeActive();
+    EXPECT_EQ(Platform::Alerts::GetShown().size(), 1u) << "never twice at once";
+    EXPECT_EQ(Platform::Alerts::GetShown()[0].miTag, 60);
+    Frame(); // dismissed
+    Controller()->applicationDidBecomeActive();
+    EXPECT_EQ(Platform::Alerts::GetShown().size(), 2u);
+}
+
+TEST_F(ShellServicesTest, MusicOfTheUserReachesTheGame)
+{
+    Launch();
+    Frame();
+    Platform::MusicPlayer::SetPlaybackState(Platform::MusicPlayer::E_PLAYBACK_PLAYING);
+    Frame(); // notification delivered
+    Frame(); // handed on by the game object
+    EXPECT_TRUE(Host::mbIsMusicPlaying);
+    Platform::MusicPlayer::SetPlaybackState(Platform::MusicPlayer::E_PLAYBACK_PAUSED);
+    Frame();
+    Frame();
+    EXPECT_FALSE(Host::mbIsMusicPlaying);
+}
+
+TEST_F(ShellServicesTest, LandingPageComesFromLaunchAndNotifications)
+{
+    mpDelegate = std::make_unique<ZarvoShell::ZarvoIOSAppDelegate>();
+    ZarvoShell::ZarvoIOSAppDelegate::LaunchOptions options;
+    options.mbFromNotification = true;
+    options.mbHasLandingPage = true;
+    options.mLandingPage = "HUB";
+    ASSERT_TRUE(mpDelegate->didFinishLaunchingWithOptions(options));
+    EXPECT_STREQ(Controller()->GetPelmarLandingPage(), "HUB");
+    EXPECT_STREQ(Controller()->getIOSInterface()->GetPelmarLandingPage(), "HUB");
+    mpDelegate->didReceiveRemoteNotification(false, "");
+    EXPECT_EQ(Controller()->GetPelmarLandingPage(), nullptr);
+    EXPECT_EQ(ZelkGetCallLog().back(), "ZelkNotifyRemoteNotification");
+    Platform::RunLoop::RunPending();
+    EXPECT_EQ(ZelkGetCallLog().back(), "RegisterDeviceToken");
+}
+
+TEST_F(ShellServicesTest, RotationOnlyToLandscapeAndNeverUnderTheSocialUI)
+{
+    Launch();
+    EXPECT_TRUE(Controller()->shouldAutorotateToInterfaceOrientation(3));
+    EXPECT_TRUE(Controller()->shouldAutorotateToInterfaceOrientation(4));
+    EXPECT_FALSE(Controller()->shouldAutorotateToInterfaceOrientation(1));
+    ZarvoShell::mbShowingPelmarUI = true;
+    EXPECT_FALSE(Controller()->shouldAutorotateToInterfaceOrientation(3));
+    ZarvoShell::mbShowingPelmarUI = false;
+}
+
+TEST_F(ShellServicesTest, TerminationStopsTheSdkAndTheLinkButKeepsTheGame)
+{
+    Launch();
+    mpDelegate->applicationWillTerminate();
+    EXPECT_FALSE(Controller()->isAnimating());
+    EXPECT_NE(gpMaingame, nullptr);
+    const std::vector<std::string>& calls = ZelkGetCallLog();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "StopPelmar");
+    EXPECT_EQ(calls.back(), "CleanZelk");
+}
+
+} // namespace
+} // namespace ShellTest
