@@ -1,0 +1,79 @@
+// Loads the input as an archive, then copies every entry it names into a memory stream and reads
+// it back. A malformed archive must be refused cleanly; a loaded one must never read outside its
+// header block or its file.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+#include "BigFileHeader.h"
+#include "ZarvoIO/BigFile.h"
+
+namespace {
+
+class FuzzHeap : public Vy::Allocator::ICoreAllocator {
+public:
+    void* Alloc(size_t size, const char*, unsigned) override { return std::malloc(size ? size : 1); }
+    void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override { return std::malloc(size ? size : 1); }
+    void Free(void* block, size_t) override { std::free(block); }
+};
+
+// The names the archive's own table gives, when its header block holds together.
+std::vector<std::string> EntryNames(const uint8_t* data, size_t size)
+{
+    std::vector<std::string> names;
+    if (size < 4)
+        return names;
+    const uint32_t headerSize = uint32_t(data[0]) << 24 | uint32_t(data[1]) << 16 | uint32_t(data[2]) << 8 | data[3];
+    if (headerSize > size)
+        return names;
+    std::vector<uint8_t> block(data, data + headerSize);
+    char error[256];
+    if (!ZarvoIO::BigFileHeader::FixUp(block.data(), headerSize, size, error, sizeof error))
+        return names;
+    const uint32_t count = ZarvoIO::BigFileHeader::GetEntryCount(block.data());
+    for (uint32_t entry = 0; entry < count && entry < 64; ++entry)
+        names.emplace_back(ZarvoIO::BigFileHeader::GetName(block.data(), entry));
+    return names;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const int fd = ::memfd_create("bigfile-fuzz", MFD_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    size_t written = 0;
+    while (written < size) {
+        const ssize_t count = ::write(fd, data + written, size - written);
+        if (count <= 0)
+            break;
+        written += size_t(count);
+    }
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+
+    FuzzHeap heap;
+    ZarvoIO::BigFile archive;
+    if (archive.Load(path.c_str(), &heap)) {
+        std::vector<std::string> names = EntryNames(data, size);
+        names.push_back("MISSING.NAME");
+        for (const std::string& name : names) {
+            ZarvoIO::BigFileMemoryStream stream;
+            stream.Construct(&heap);
+            if (archive.GetEntry(name.c_str(), &stream)) {
+                uint8_t buffer[64];
+                while (stream.Read(buffer, sizeof buffer) > 0) {
+                }
+            }
+            stream.Close();
+        }
+        archive.Close(&heap);
+    }
+    ::close(fd);
+    return 0;
+}
