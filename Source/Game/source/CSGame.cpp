@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "DefaultAllocator.h"
 #include "HgxCore/HgxUnicode.h"
+#include "HgxMemory/HgxCoreAllocator.h"
 #include "HgxSystem/SystemTimer.h"
 #include "Platform/Bundle.h"
 #include "Vdl/Device.h"
+#include "Vdl/Registry.h"
 #include "ZarvoHarness/ZarvoHarness.h"
 
 namespace CSGame {
@@ -22,6 +23,11 @@ using CSNetwork::MakeTelemetryCode;
 
 // The platform's screen refresh rate used for the per-update timers (frames a second).
 constexpr float KF_REFRESH_RATE = 30.0f;
+
+Vy::Allocator::ICoreAllocator* GetServiceAllocator()
+{
+    return HgxMemory::HgxCoreAllocator::GetDefaultAllocator();
+}
 
 bool IsOldDevice(const char* hardware)
 {
@@ -69,8 +75,15 @@ void CSGame::Construct(const char* hardwareString)
     mLeaderboardManager.Construct();
     Step("services.Construct");
 
+    Vy::Jobs::SetAllocator(GetServiceAllocator());
+    mJobScheduler.Initialize();
     miBootTelemetryState = 0;
     mbShutdownTelemetrySent = false;
+    Vy::Jobs::JobScheduler::Parameters soundJobs;
+    soundJobs.SetCallingThreadMayRunJobsDeferred(true);
+    soundJobs.SetCallingThreadMayRunJobsImmediate(true);
+    mSoundJobScheduler.Initialize(soundJobs);
+    mSoundJobScheduler.SetProfilingEnabled(false);
     Step("jobs.Construct");
 
     mUpdateTimer.Prepare(1.0f / KF_REFRESH_RATE);
@@ -96,6 +109,7 @@ void CSGame::Construct(const char* hardwareString)
     // The oldest devices get the simple shader set.
     const bool simple = IsOldDevice(hardware);
     miShaderPreference = simple ? 0 : 1;
+    Quenlaris::Vdl::Registry::SetShaderPreference(miShaderPreference);
     ZarvoHarness::ZarvoHarness::SetSimpleShadersPreference(simple);
 }
 
@@ -116,7 +130,7 @@ bool CSGame::Prepare(int width, int height, const CSGamePrepareParams* params)
         return false;
     if (!Step("fonts.Prepare", mFontManager.Prepare()))
         return false;
-    if (!Step("sound.Prepare", mSoundManager.Prepare(GetServiceAllocator(), nullptr)))
+    if (!Step("sound.Prepare", mSoundManager.Prepare(GetServiceAllocator(), &mSoundJobScheduler)))
         return false;
     if (!Step("pelmar.Prepare", mPelmarInterface.Prepare()))
         return false;
@@ -142,6 +156,8 @@ bool CSGame::Prepare(int width, int height, const CSGamePrepareParams* params)
 
 bool CSGame::PrepareHostOnce(int width, int height, const CSGamePrepareParams* params)
 {
+    Quenlaris::Vdl::Registry::RegisterDataRoot(
+        (Platform::Bundle::GetResourceDirectory() + "/").c_str());
     if (!Step("registry.Prepare"))
         return false;
     vystl::vector<vystl::wstring> arguments;
@@ -382,6 +398,8 @@ void CSGame::Destruct()
     mPelmarInterface.Destruct();
     mMoviePlayer.Destruct();
     mLeaderboardManager.Destruct();
+    // The second scheduler is not destroyed here (the sound engine may still hold it).
+    mJobScheduler.Destroy();
     Step("jobs.Destroy");
     if (gpGame == this)
         gpGame = nullptr;
@@ -425,8 +443,9 @@ void CSGame::RequestPause()
     ZarvoHarness::ZarvoHarness::RequestPause();
 }
 
-void CSGame::SetDefaultRenderTarget(unsigned /*framebuffer*/)
+void CSGame::SetDefaultRenderTarget(unsigned framebuffer)
 {
+    Quenlaris::Vdl::Registry::SetDefaultRenderTarget(framebuffer);
     Step("registry.SetDefaultRenderTarget");
 }
 

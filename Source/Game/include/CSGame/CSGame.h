@@ -31,6 +31,7 @@
 #include "HgxDev/ConfigFileParser.h"
 #include "HgxInput/ITouchEventSource.h"
 #include "HgxSystem/Timer.h"
+#include "job_manager/JobScheduler.h"
 #include "SaveGame/SaveGameManager2.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
@@ -173,6 +174,10 @@ private:
     ::CSGame::PelmarInterfaceIOS mPelmarInterface;
     CSGraphics::MoviePlayer mMoviePlayer;
     CS::LeaderboardManager mLeaderboardManager;
+    // The first is made and destroyed but given no work; the second serves the sound manager and
+    // lets a waiting thread run its jobs.
+    Vy::Jobs::JobScheduler mJobScheduler;
+    Vy::Jobs::JobScheduler mSoundJobScheduler;
     CS::VirtualKeyboardManager mVirtualKeyboardManager;
 
     HgxDev::ConfigFileParser mSkuConfigParser;
