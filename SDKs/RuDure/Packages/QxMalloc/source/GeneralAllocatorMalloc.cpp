@@ -196,18 +196,18 @@ void* GeneralAllocator::MallocFromBinsAndTop(size_t chunkSize, bool high, unsign
                 if (ChunkSize(victim) >= chunkSize && IsPermitted(victim, high))
                     return TakeChunk(victim, chunkSize, false);
         }
+        // Walk the bin map upward, clearing the bits of bins found empty.
         for (int index = requestBin + 1; index < K_BIN_COUNT; ++index) {
-            const uint32_t bit = 1u << (index & 31);
-            const uint32_t word = muBinMap[index >> 5];
-            if ((word & ~(bit - 1)) == 0) {
-                index |= 31; // nothing more in this word of the map
+            const int word = index >> 5;
+            const uint32_t bits = muBinMap[word] & (~0u << (index & 31));
+            if (!bits) {
+                index = word * 32 + 31;
                 continue;
             }
-            if (!(word & bit))
-                continue;
+            index = word * 32 + std::countr_zero(bits);
             Chunk* bin = &mBins[index];
             if (bin->mpNext == bin) {
-                muBinMap[index >> 5] &= ~bit;
+                muBinMap[word] &= ~(1u << (index & 31));
                 continue;
             }
             for (Chunk* victim = bin->mpNext; victim != bin; victim = victim->mpNext)
