@@ -8,7 +8,7 @@ namespace Input {
 
 namespace Buttons {
 // Bits of a game pad's button set.
-enum EButtons {
+enum EButtons : int {
     DPadUp = 1,
     DPadDown = 2,
     DPadLeft = 4,
@@ -28,7 +28,7 @@ enum EButtons {
 } // namespace Buttons
 
 namespace ButtonState {
-enum EButtonState {
+enum EButtonState : int {
     Released = 0,
     Pressed = 1,
 };
@@ -36,7 +36,7 @@ enum EButtonState {
 
 namespace Keys {
 // Key values; a keyboard state keeps one flag per low 8 bits of the value.
-enum EKeys {
+enum EKeys : int {
     None = 0,
     Back = 8,
     Tab = 9,
