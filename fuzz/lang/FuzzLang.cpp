@@ -4,15 +4,25 @@
 // rows of the records before a damaged one are loaded.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <filesystem>
+#include <map>
+#include <string>
 
+#include <unistd.h>
+
+#include "CSResources/CsResources.h"
 #include "LangRecordReader.h"
+#include "XnaSystem/FileStream.h"
 #include "Z4Language/LanguageManager.h"
 #include "Z4Strings/StringMap.h"
 
 namespace {
+
+using ZarvoLib::LangRecordReader;
+using ZarvoLib::LanguageManager;
 
 struct MemorySource {
     const uint8_t* data;
@@ -30,28 +40,70 @@ struct MemorySource {
     }
 };
 
-void Check(bool condition)
+void Check(bool condition, const char* what)
 {
-    if (!condition)
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_lang: %s\n", what);
         std::abort();
+    }
+}
+
+// A data root of this process holding the file under test, bound as the program binds it.
+const std::filesystem::path& DataRoot()
+{
+    static const std::filesystem::path root = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        std::filesystem::path path = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
+                                     ("fuzz-lang-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        CsResource::CsResources::RegisterDataRoot((path.string() + "/").c_str());
+        System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
+        LanguageManager::Prepare();
+        LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_FRENCH); // no file: loads nothing
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(DataRoot(), ec);
+        });
+        return path;
+    }();
+    return root;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using ZarvoLib::LangRecordReader;
+    // Record by record from memory; the expected text of each row the file names.
     MemorySource source{data, size};
     LangRecordReader reader(&MemorySource::Read, &source);
     ZarvoLib::LangRecord record;
-    std::vector<ZarvoLib::LangRecord> records;
+    std::map<int, vystl::wstring> expected;
     LangRecordReader::EResult result;
     while ((result = reader.ReadRecord(&record)) == LangRecordReader::E_RESULT_RECORD) {
-        Check(record.mName.size() <= size_t(LangRecordReader::K_MAX_STRING_UNITS));
-        Check(record.mText.size() <= size_t(LangRecordReader::K_MAX_STRING_UNITS));
-        records.push_back(record);
+        Check(record.mName.size() <= size_t(LangRecordReader::K_MAX_STRING_UNITS), "long name");
+        Check(record.mText.size() <= size_t(LangRecordReader::K_MAX_STRING_UNITS), "long text");
+        const auto it = ZarvoLib::StringMap::getStringIds()->find(record.mName);
+        if (it != ZarvoLib::StringMap::getStringIds()->end())
+            expected[it->second] =
+                record.mText.empty() && record.mName != u"EMPTY_STRING" ? u"[fr]" : record.mText;
     }
-    Check(reader.getOffset() <= size);
-    Check(result == LangRecordReader::E_RESULT_END ? source.position == size : true);
+    Check(reader.getOffset() <= size, "read past the input");
+    Check(result != LangRecordReader::E_RESULT_END || source.position == size, "early end");
+
+    // The same bytes as a file through the manager.
+    const std::filesystem::path file = DataRoot() / "FUZZ.LANG";
+    if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
+        if (size)
+            std::fwrite(data, 1, size, out);
+        std::fclose(out);
+    }
+    for (ZarvoLib::LocalisedString& row : LanguageManager::Strings)
+        row = ZarvoLib::LocalisedString();
+    LanguageManager::Load(u"fuzz.lang");
+    for (int id = 0; id < ZarvoLib::StringId::K_COUNT; ++id) {
+        const auto it = expected.find(id);
+        const vystl::wstring text = LanguageManager::FindString(ZarvoLib::StringId::EStringId(id));
+        Check(it == expected.end() ? text.empty() : text == it->second, "row differs");
+    }
     return 0;
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "AtomicFile.h"
+#include "CSResources/CsResources.h"
 #include "Platform/Paths.h"
 #include "VyStdC/Strlcpy3Class.h"
 
@@ -14,6 +14,7 @@ namespace CSSystem {
 
 SaveGameManager2* SaveGameManager2::spManager = nullptr;
 SaveGameManager2::DeserialiseFunction SaveGameManager2::sDeserialise = nullptr;
+Vy::Allocator::GeneralAllocator* SaveGameManager2::spSaveDataAllocator = nullptr;
 uint8_t* SaveGameManager2::mpSaveData = nullptr;
 uint32_t SaveGameManager2::muSaveDataSize = 0;
 bool SaveGameManager2::mbFoundEntry = false;
@@ -24,6 +25,14 @@ namespace {
 constexpr size_t K_LOAD_BUFFER_ALIGNMENT = 128;
 
 } // namespace
+
+SaveGameManager2::~SaveGameManager2()
+{
+    if (spSaveDataAllocator == &mAllocator)
+        FreeSaveData();
+    if (spManager == this)
+        spManager = nullptr;
+}
 
 void SaveGameManager2::Construct()
 {
@@ -51,18 +60,24 @@ void SaveGameManager2::setDeserialiseFunction(DeserialiseFunction function)
 void SaveGameManager2::Initialise(int32_t, const vystl::wstring&, const vystl::wstring&,
                                   const vystl::wstring&, const vystl::wstring&)
 {
+    mAllocator.SetOption(Vy::Allocator::GeneralAllocator::K_OPTION_MAY_GROW, 1);
+    mAllocator.Init();
 }
 
 std::string SaveGameManager2::BuildPath(const vystl::wstring& fileName)
 {
     const vystl::string name = Vy::StdC::Strlcpy<vystl::string>(fileName);
-    return Platform::Paths::GetDocumentsDirectory() + "/" + std::string(name.begin(), name.end());
+    const char* root = CsResource::CsResources::macDocRootPath;
+    const std::string folder = root[0] ? std::string(root) : Platform::Paths::GetDocumentsDirectory();
+    return folder + "/" + std::string(name.begin(), name.end());
 }
 
 void SaveGameManager2::FreeSaveData()
 {
-    std::free(mpSaveData);
+    if (mpSaveData)
+        spSaveDataAllocator->Free(mpSaveData);
     mpSaveData = nullptr;
+    spSaveDataAllocator = nullptr;
     muSaveDataSize = 0;
 }
 
@@ -86,17 +101,17 @@ void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize
             std::fprintf(stderr, "Save file '%s' holds %ld bytes, more than the %u expected; not loaded\n",
                          path.c_str(), length, maximumSize);
         } else {
-            const size_t capacity =
-                (std::max<size_t>(maximumSize, 1) + K_LOAD_BUFFER_ALIGNMENT - 1) /
-                K_LOAD_BUFFER_ALIGNMENT * K_LOAD_BUFFER_ALIGNMENT;
-            auto* buffer = static_cast<uint8_t*>(std::aligned_alloc(K_LOAD_BUFFER_ALIGNMENT, capacity));
+            // A buffer of the largest size the game may ask for, as the game's save layer expects.
+            auto* buffer = static_cast<uint8_t*>(
+                mAllocator.MallocAligned(std::max<size_t>(maximumSize, 1), K_LOAD_BUFFER_ALIGNMENT));
             if (!buffer) {
                 std::fprintf(stderr, "No memory to load save file '%s'\n", path.c_str());
             } else if (std::fread(buffer, 1, size_t(length), file) != size_t(length)) {
                 std::fprintf(stderr, "Can't read save file '%s' whole\n", path.c_str());
-                std::free(buffer);
+                mAllocator.Free(buffer);
             } else {
                 mpSaveData = buffer;
+                spSaveDataAllocator = &mAllocator;
                 muSaveDataSize = uint32_t(length);
             }
         }

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include "CSResources/CsResources.h"
 #include "Platform/Paths.h"
 #include "SaveGame/SaveGameManager2.h"
 
@@ -63,11 +65,14 @@ protected:
     void SetUp() override
     {
         const char* tmp = std::getenv("ZARVO_TEST_TMP");
-        mHome = fs::path(tmp ? tmp : "/tmp") / "savegame-home";
+        // One folder per test process: CTest runs the tests side by side.
+        mHome = fs::path(tmp ? tmp : "/tmp") / ("savegame-home-" + std::to_string(::getpid()));
         fs::remove_all(mHome);
         fs::create_directories(mHome);
         Platform::Paths::SetHomeDirectory(mHome.string());
         mDocuments = Platform::Paths::GetDocumentsDirectory();
+        // As the application shell registers it.
+        CsResource::CsResources::RegisterDocumentsRoot(mDocuments.c_str());
         mManager.Construct();
         mManager.Initialise(0, u"SAVEGAME\\LOCALE_ENGLISH_US.LOC", u"title", u"save data", u"");
         SaveGameManager2::setDeserialiseFunction(&RecordDelivery);
@@ -78,6 +83,7 @@ protected:
     {
         SaveGameManager2::setDeserialiseFunction(nullptr);
         mManager.Destruct();
+        CsResource::CsResources::RegisterDocumentsRoot("");
         fs::remove_all(mHome);
     }
 
@@ -102,6 +108,19 @@ TEST_F(SaveGameManager2Test, SavedBytesComeBackWholeFromTheDocumentsFolder)
     EXPECT_EQ(gDelivery.calls, 5);
     // Nothing but the save file is left in the folder.
     EXPECT_EQ(EntriesIn(mDocuments), 1u);
+}
+
+TEST_F(SaveGameManager2Test, TheFileLiesInTheRegisteredDocumentsRoot)
+{
+    const fs::path other = mHome / "elsewhere";
+    fs::create_directories(other);
+    CsResource::CsResources::RegisterDocumentsRoot(other.c_str());
+    ASSERT_TRUE(mManager.Save(u"7_25.SAV", "abc", 3));
+    EXPECT_EQ(ReadFile(other / "7_25.SAV"), (std::vector<uint8_t>{'a', 'b', 'c'}));
+    // Until the shell registers a root, the platform's documents folder serves.
+    CsResource::CsResources::RegisterDocumentsRoot("");
+    ASSERT_TRUE(mManager.Save(u"7_25.SAV", "de", 2));
+    EXPECT_EQ(ReadFile(mDocuments / "7_25.SAV"), (std::vector<uint8_t>{'d', 'e'}));
 }
 
 TEST_F(SaveGameManager2Test, AMissingFileGivesSizeZeroNeverAnEarlierLoadsBytes)

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "LangFileSource.h"
 #include "LangRecordReader.h"
+#include "VyStdC/Strlcpy3Class.h"
+#include "XnaSystem/FileStream.h"
 #include "Z4Language/StringUtils.h"
 #include "Z4Strings/StringMap.h"
 
@@ -28,6 +29,12 @@ const char16_t K_EMPTY_STRING_NAME[] = u"EMPTY_STRING";
 bool IsInTable(StringId::EStringId id)
 {
     return id >= 0 && id < StringId::K_COUNT;
+}
+
+// The record reader's byte source: an open file stream.
+int32_t ReadFromFileStream(void* context, uint8_t* buffer, int32_t count)
+{
+    return static_cast<System::IO::FileStream*>(context)->Read(buffer, 0, count);
 }
 
 } // namespace
@@ -80,8 +87,9 @@ void LanguageManager::Load(const vystl::wstring& path)
         current ? current->mMissingTranslationTag : LanguageInfo().mMissingTranslationTag;
     const StringMap* ids = StringMap::getStringIds();
 
-    LangFileSource file(path);
-    LangRecordReader reader(&LangFileSource::Read, &file);
+    // A file that cannot be opened reads as empty.
+    System::IO::FileStream file(path, System::IO::FileMode::Open, System::IO::FileAccess::Read);
+    LangRecordReader reader(&ReadFromFileStream, &file);
     LangRecord record;
     LangRecordReader::EResult result;
     while ((result = reader.ReadRecord(&record)) == LangRecordReader::E_RESULT_RECORD) {
@@ -97,7 +105,7 @@ void LanguageManager::Load(const vystl::wstring& path)
     if (result == LangRecordReader::E_RESULT_BAD)
         std::fprintf(stderr,
                      "String file '%s' is damaged at byte %u; the texts before it are kept\n",
-                     file.getPathForLog().c_str(), reader.getOffset());
+                     Vy::StdC::Strlcpy<vystl::string>(path).c_str(), reader.getOffset());
 
     if (mLanguageChangedCallback)
         mLanguageChangedCallback(mCurrentLanguage);

@@ -1,6 +1,7 @@
 #pragma once
-// String files for the language manager's tests, written with the data builder's writer into a
-// folder of the test's own, where the manager looks for them.
+// String files for the language manager's tests, written with the data builder's writer under a
+// data root of the test's own, where the manager finds them through the API layer's file stream
+// and the resource service's path rule (as the application shell binds them).
 
 #include <gtest/gtest.h>
 
@@ -9,25 +10,43 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "CSResources/CsResources.h"
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/OutputFiles.h"
 #include "VySTL/string.h"
+#include "XnaSystem/FileStream.h"
 
 class LangTestFiles {
 public:
-    // Empties the folder.
+    ~LangTestFiles()
+    {
+        System::IO::FileStream::mBuildFilePathDelegate = nullptr;
+        if (!mDataRoot.empty())
+            std::filesystem::remove_all(mDataRoot);
+    }
+
+    // An empty data root, bound as the program binds it.
     void Reset()
     {
         const char* tmp = std::getenv("ZARVO_TEST_TMP");
-        mFolder = std::filesystem::path(tmp ? tmp : "/tmp") / "language-files";
-        std::filesystem::remove_all(mFolder);
-        std::filesystem::create_directories(mFolder);
+        // One folder per test process: CTest runs the tests side by side.
+        mDataRoot = std::filesystem::path(tmp ? tmp : "/tmp") /
+                    ("language-files-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDataRoot);
+        std::filesystem::create_directories(mDataRoot);
+        CsResource::CsResources::RegisterDataRoot((mDataRoot.string() + "/").c_str());
+        System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     }
 
-    // The folder to give the manager's Initialise.
-    vystl::wstring RootDir() const { return Widen(mFolder.string() + "/"); }
-    // The path Load is given for a language code.
-    vystl::wstring PathOf(const std::string& code) const { return Widen(FileOf(code).string()); }
+    // The folder the game gives the manager's Initialise: the platform name and "/Lang/Text/".
+    vystl::wstring RootDir() const { return u"iOS/Lang/Text/"; }
+    // The name Load is given for a language code.
+    vystl::wstring PathOf(const std::string& code) const
+    {
+        return RootDir() + vystl::wstring(code.begin(), code.end()) + u".lang";
+    }
 
     void Write(const std::string& code, const std::vector<DataBuilder::LangRecord>& records)
     {
@@ -41,9 +60,11 @@ public:
     }
 
 private:
-    std::filesystem::path FileOf(const std::string& code) const { return mFolder / (code + ".lang"); }
+    // Where the data builder puts the file, upper case on disk.
+    std::filesystem::path FileOf(const std::string& code) const
+    {
+        return DataBuilder::LangFilePath(mDataRoot, code);
+    }
 
-    static vystl::wstring Widen(const std::string& text) { return vystl::wstring(text.begin(), text.end()); }
-
-    std::filesystem::path mFolder;
+    std::filesystem::path mDataRoot;
 };

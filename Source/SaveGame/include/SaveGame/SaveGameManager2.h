@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "QxMalloc/GeneralAllocator.h"
 #include "VySTL/string.h"
 
 namespace CSSystem {
@@ -27,6 +28,7 @@ public:
     using DeserialiseFunction = bool (*)();
 
     SaveGameManager2() = default;
+    ~SaveGameManager2();
     SaveGameManager2(const SaveGameManager2&) = delete;
     SaveGameManager2& operator=(const SaveGameManager2&) = delete;
 
@@ -40,7 +42,8 @@ public:
     // Bound by the host; none by default (then a load deserialises nothing).
     static void setDeserialiseFunction(DeserialiseFunction function);
 
-    // The player index and the texts are not used on this platform.
+    // Lets the manager's own heap take memory from the system as loads need it. The player index
+    // and the texts are not used on this platform.
     void Initialise(int32_t playerIndex, const vystl::wstring& localeFileName,
                     const vystl::wstring& title, const vystl::wstring& description,
                     const vystl::wstring& extra);
@@ -77,12 +80,18 @@ public:
     void SetMessageResponse(int32_t) {}
 
 private:
-    // The documents folder, "/", then the name in UTF-8.
+    // The resource service's documents root (the platform's documents folder until the shell
+    // registers it), "/", then the name in UTF-8.
     static std::string BuildPath(const vystl::wstring& fileName);
-    void FreeSaveData();
+    static void FreeSaveData();
+
+    // The load buffers come from here.
+    Vy::Allocator::GeneralAllocator mAllocator;
 
     static SaveGameManager2* spManager;
     static DeserialiseFunction sDeserialise;
+    // The heap that holds mpSaveData.
+    static Vy::Allocator::GeneralAllocator* spSaveDataAllocator;
     static uint8_t* mpSaveData;
     static uint32_t muSaveDataSize;
     static bool mbFoundEntry;
