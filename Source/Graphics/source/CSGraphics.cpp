@@ -1,5 +1,6 @@
 #include "CSGraphics/CSGraphics.h"
 
+#include "HgxMemory/HgxCoreAllocator.h"
 #include "Platform/GLFunctions.h"
 #include "Vdl/Device.h"
 
@@ -21,6 +22,8 @@ void CSGraphics::Construct()
     mSimpleTexShader = Shader();
     mBufferManager.Construct();
 }
+
+bool CSGraphics::Prepare() { return Prepare(HgxMemory::HgxCoreAllocator::GetDefaultAllocator()); }
 
 bool CSGraphics::Prepare(Vy::Allocator::ICoreAllocator* allocator)
 {

@@ -131,6 +131,22 @@ TEST_F(SpriteRendererTest, ScissorChangeStartsABatchAndFlipsToGLOrigin)
     Platform::GL().Disable(GL_SCISSOR_TEST);
 }
 
+TEST_F(SpriteRendererTest, PreparesWithTheSharedDefaultAllocator)
+{
+    CSGraphics::CSGraphics graphics;
+    graphics.Construct();
+    EXPECT_EQ(CSGraphics::gpGraphics, &graphics);
+    ASSERT_TRUE(graphics.Prepare());
+    graphics.RenderBegin();
+    graphics.RenderSprite(static_cast<int>(mTextures.checker), 255, 255, 255, 255, 0, 0, 4, 0, 0, 4,
+                          4, 4, 0, 1, 0, 1);
+    Platform::GLRecorder recorder;
+    graphics.RenderEnd();
+    EXPECT_EQ(recorder.Count("DrawElements(5, 4, 5123, 0)"), 1);
+    EXPECT_TRUE(graphics.Release());
+    EXPECT_EQ(CSGraphics::gpGraphics, nullptr);
+}
+
 TEST_F(SpriteRendererTest, EmptyFrameUploadsAndDrawsNothing)
 {
     mGraphics.RenderBegin();

@@ -14,7 +14,9 @@ namespace CSGraphics {
 class CSGraphics {
 public:
     void Construct();
-    // Prepares the shader, then the buffer manager with the allocator.
+    // Prepares the shader, then the buffer manager with the shared default core allocator.
+    bool Prepare();
+    // The same with another allocator (tests pass a guarded one).
     bool Prepare(Vy::Allocator::ICoreAllocator* allocator);
     bool Release();
     void Destruct() {}
