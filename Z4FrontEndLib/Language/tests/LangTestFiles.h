@@ -40,6 +40,7 @@ public:
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     }
 
+    const std::filesystem::path& DataRoot() const { return mDataRoot; }
     // The folder the game gives the manager's Initialise: the platform name and "/Lang/Text/".
     vystl::wstring RootDir() const { return u"iOS/Lang/Text/"; }
     // The name Load is given for a language code.

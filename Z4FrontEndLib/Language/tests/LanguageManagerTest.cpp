@@ -48,10 +48,11 @@ protected:
 
 TEST_F(LanguageManagerTest, TheDefaultDataSetLoadsInEveryLanguage)
 {
-    const std::vector<std::u16string> names = DataBuilder::StringIdNames();
-    for (size_t language = 0; language < 5; ++language)
-        mFiles.Write(DataBuilder::LangFileCodes()[language],
-                     DataBuilder::MakeDefaultLangRecords(language, names));
+    // As the data builder's step writes them.
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultLangFiles(mFiles.DataRoot(),
+                                                   DataBuilder::StringIdNames(), &error))
+        << error;
 
     LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_ENGLISH_US);
     EXPECT_EQ(LanguageManager::FindString(StringId::MAINMENU_PLAY), u"Mainmenu Play");
