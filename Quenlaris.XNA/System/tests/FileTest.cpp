@@ -110,7 +110,8 @@ TEST_F(FileTest, WithoutTheDelegateNothingOpens)
 
 TEST_F(FileTest, ReadLineSplitsAndDropsLineEnds)
 {
-    WriteFile("LINES.TXT", std::string("a\r\nb\nc\rdropped\nwith\0nul\nlast", 30));
+    const char text[] = "a\r\nb\nc\rdropped\nwith\0nul\nlast";
+    WriteFile("LINES.TXT", std::string(text, sizeof text - 1));
     StreamReader reader(u"lines.txt");
     ASSERT_TRUE(reader.IsOpen());
     const char* expected[] = {"a", "b", "c", "with", "last", "", ""};
