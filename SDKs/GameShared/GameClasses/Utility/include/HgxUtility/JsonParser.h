@@ -1,0 +1,51 @@
+#pragma once
+// Builds a JSON tree from UTF-16 text by recursive descent. Everything it makes comes from the
+// heap it is given; a failed parse gives back everything it took.
+//
+// The text is trusted no further than its length: objects and arrays may nest at most
+// K_MAX_DEPTH deep and hold at most K_MAX_ENTRIES members or elements each; beyond either limit
+// the parse fails like any malformed text.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "HgxUtility/JsonNode.h"
+#include "HgxUtility/JsonTokeniser.h"
+
+namespace HgxMemory {
+class HeapMalloc;
+}
+
+namespace HgxJson {
+
+class JsonParser {
+public:
+    // Members of one object or elements of one array.
+    static constexpr int32_t K_MAX_ENTRIES = 256;
+    // Objects and arrays inside one another, the outermost counted as 1.
+    static constexpr int32_t K_MAX_DEPTH = 64;
+
+    void Construct(HgxMemory::HeapMalloc* heap);
+
+    // Parses the first value of the text (length in UTF-16 units; nothing past it is read) and
+    // returns its node, or null on an error or an empty text. Whatever follows the first complete
+    // value is ignored. The caller releases the tree with JsonNode::Release (node, heap), or
+    // wraps an object in a JsonDom.
+    JsonNode* Parse(const char16_t* text, size_t length);
+
+    // Whether the last Parse failed.
+    bool getError() const { return mbError; }
+
+private:
+    JsonNode* ParseNode(int32_t depth);
+    JsonNode* ParseObject(int32_t depth);
+    JsonNode* ParseArray(int32_t depth);
+    JsonNode* Fail();
+    void* Allocate(size_t size, size_t alignment);
+
+    HgxMemory::HeapMalloc* mpHeap = nullptr;
+    JsonTokeniser mTokeniser;
+    bool mbError = false;
+};
+
+} // namespace HgxJson

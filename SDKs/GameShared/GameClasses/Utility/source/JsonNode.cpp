@@ -1,0 +1,80 @@
+#include "HgxUtility/JsonNode.h"
+
+#include "HgxMemory/HeapMalloc.h"
+
+namespace HgxJson {
+
+namespace {
+
+bool NamesEqual(const char16_t* name, const char16_t* other, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (name[i] != other[i] || name[i] == 0) {
+            return false;
+        }
+    }
+    return name[length] == 0;
+}
+
+} // namespace
+
+void JsonNode::Destruct(HgxMemory::HeapMalloc&) {}
+
+void JsonNode::Release(JsonNode* node, HgxMemory::HeapMalloc& heap)
+{
+    if (node != nullptr) {
+        node->Destruct(heap);
+        heap.Free(node);
+    }
+}
+
+void JsonObjectNode::Destruct(HgxMemory::HeapMalloc& heap)
+{
+    for (int32_t i = 0; i < miMemberCount; ++i) {
+        heap.Free(mpMembers[i].mpName);
+        Release(mpMembers[i].mpValue, heap);
+    }
+    heap.Free(mpMembers);
+    mpMembers = nullptr;
+    miMemberCount = 0;
+    miCapacity = 0;
+}
+
+const JsonObjectNode::Member* JsonObjectNode::GetMemberByName(const char16_t* name) const
+{
+    size_t length = 0;
+    while (name[length] != 0) {
+        ++length;
+    }
+    return GetMemberByName(name, length);
+}
+
+const JsonObjectNode::Member* JsonObjectNode::GetMemberByName(const char16_t* name,
+                                                              size_t length) const
+{
+    for (int32_t i = 0; i < miMemberCount; ++i) {
+        if (NamesEqual(mpMembers[i].mpName, name, length)) {
+            return &mpMembers[i];
+        }
+    }
+    return nullptr;
+}
+
+void JsonArrayNode::Destruct(HgxMemory::HeapMalloc& heap)
+{
+    for (int32_t i = 0; i < miElementCount; ++i) {
+        Release(mppElements[i], heap);
+    }
+    heap.Free(mppElements);
+    mppElements = nullptr;
+    miElementCount = 0;
+    miCapacity = 0;
+}
+
+void JsonStringNode::Destruct(HgxMemory::HeapMalloc& heap)
+{
+    heap.Free(mpText);
+    mpText = nullptr;
+}
+
+} // namespace HgxJson

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "HgxUtility/JsonDom.h"
+#include "HgxUtility/JsonNode.h"
+#include "HgxUtility/JsonParser.h"
+#include "HgxUtility/JsonTokeniser.h"
+#include "JsonReplySamples.h"
+#include "JsonTestHeap.h"
+
+using namespace HgxJson;
+using HgxJsonTest::TestHeap;
+
+namespace {
+
+constexpr size_t kHeapSize = 1 << 20;
+
+// Parses a copy of the text in a block of exactly its length, so that any read past the length
+// shows up under AddressSanitizer.
+JsonNode* ParseExact(JsonParser& parser, std::u16string_view text)
+{
+    std::unique_ptr<char16_t[]> copy(new char16_t[text.size() + 1]);
+    std::memcpy(copy.get(), text.data(), text.size() * sizeof(char16_t));
+    return parser.Parse(copy.get(), text.size());
+}
+
+class JsonParserTest : public testing::Test {
+protected:
+    void SetUp() override { mParser.Construct(&mHeap.get()); }
+
+    // Parses and checks that the heap holds exactly the tree afterwards (nothing at all on error).
+    JsonNode* Parse(std::u16string_view text)
+    {
+        JsonNode* node = ParseExact(mParser, text);
+        EXPECT_EQ(node == nullptr, mParser.getError());
+        if (node == nullptr) {
+            EXPECT_TRUE(mHeap.AllGivenBack());
+        }
+        return node;
+    }
+
+    void Release(JsonNode* node)
+    {
+        JsonNode::Release(node, mHeap.get());
+        EXPECT_TRUE(mHeap.AllGivenBack());
+    }
+
+    TestHeap mHeap{kHeapSize};
+    JsonParser mParser;
+};
+
+std::u16string Repeat(std::u16string_view piece, int count)
+{
+    std::u16string text;
+    for (int i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+// Joins the pieces (appending avoids a false -Wrestrict of g++ 12 on literal + string).
+std::u16string Cat(std::initializer_list<std::u16string_view> pieces)
+{
+    std::u16string text;
+    for (std::u16string_view piece : pieces) {
+        text += piece;
+    }
+    return text;
+}
+
+std::u16string Widen(const std::string& s)
+{
+    return std::u16string(s.begin(), s.end());
+}
+
+TEST_F(JsonParserTest, ScalarsBecomeTheirNodes)
+{
+    struct Case {
+        const char16_t* text;
+        int32_t type;
+        double value;  // integer, double or bool value
+    };
+    const Case cases[] = {
+        {u"12", JsonNode::K_TYPE_INT, 12},
+        {u"12.0", JsonNode::K_TYPE_DOUBLE, 12},
+        {u"1e3", JsonNode::K_TYPE_DOUBLE, 1000},
+        {u"-0.5", JsonNode::K_TYPE_DOUBLE, -0.5},
+        {u"007", JsonNode::K_TYPE_INT, 7},
+        {u"-42", JsonNode::K_TYPE_INT, -42},
+        {u"2E+2", JsonNode::K_TYPE_DOUBLE, 200},
+        {u" \t\r\n\v\f 5", JsonNode::K_TYPE_INT, 5},
+        {u"5 and whatever follows", JsonNode::K_TYPE_INT, 5},
+        {u"true", JsonNode::K_TYPE_BOOL, 1},
+        {u"false", JsonNode::K_TYPE_BOOL, 0},
+        {u"null", JsonNode::K_TYPE_NULL, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        JsonNode* node = Parse(c.text);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getType(), c.type);
+        if (c.type == JsonNode::K_TYPE_INT) {
+            EXPECT_EQ(static_cast<JsonIntNode*>(node)->getValue(), static_cast<int64_t>(c.value));
+        } else if (c.type == JsonNode::K_TYPE_DOUBLE) {
+            EXPECT_DOUBLE_EQ(static_cast<JsonDoubleNode*>(node)->getValue(), c.value);
+        } else if (c.type == JsonNode::K_TYPE_BOOL) {
+            EXPECT_EQ(static_cast<JsonBoolNode*>(node)->getValue(), c.value != 0);
+        }
+        Release(node);
+    }
+}
+
+TEST_F(JsonParserTest, MalformedTextFailsAndGivesEverythingBack)
+{
+    const std::u16string cases[] = {
+        u"", u"   ", u"True", u"nul", u"nulL", u"+1", u".5", u"\"abc", u"[1,2", u"[1,,2]", u"[,]",
+        u"{\"a\"}", u"{\"a\":}", u"{\"a\" 1}", u"{1:2}", u"{\"a\":1,,}", u"[\"x\", \"y\" : 1]",
+        u"{\"a\":[1,{\"b\":\"\\x\"}]}",  // an unknown escape deep inside
+        u"\"\\u12\"", u"\"\\u12", u"\"\\u\"", u"\"abc\\", u"\"\\u00G0\"", u"\"\\",
+        u"{\"a\":\"b\", \"c\":[true, false, nulx]}",
+        Repeat(u"1", 256),  // a number of more than 255 characters
+        Cat({u"[", Repeat(u"1", 256), u"]"}),
+    };
+    for (const std::u16string& text : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&text - cases));
+        EXPECT_EQ(Parse(text), nullptr);
+        EXPECT_TRUE(mParser.getError());
+    }
+    // 255 digits still make a number.
+    JsonNode* node = Parse(Cat({u"-", Repeat(u"0", 253), u"7"}));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(static_cast<JsonIntNode*>(node)->getValue(), -7);
+    Release(node);
+}
+
+TEST_F(JsonParserTest, StringEscapesAreDecoded)
+{
+    struct Case {
+        const char16_t* text;
+        std::u16string decoded;
+    };
+    const Case cases[] = {
+        {u"\"\\u00e9\"", u"\u00e9"},
+        {u"\"\\u00E9\"", u"\u00e9"},
+        {u"\"\\\"\\\\\\/\"", u"\"\\/"},
+        {u"\"\\b\\f\\n\\r\\t\"", u"\b\f\n\r\t"},
+        {u"\"\\ud83d\\ude00\"", std::u16string{char16_t(0xD83D), char16_t(0xDE00)}},
+        {u"\"\\udc00\"", std::u16string{char16_t(0xDC00)}},  // a lone surrogate stays as it is
+        {u"\"line\nfeed\"", u"line\nfeed"},
+        {u"\"\u6771\u4eac\"", u"\u6771\u4eac"},
+        {u"\"\"", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        JsonNode* node = Parse(c.text);
+        ASSERT_NE(node, nullptr);
+        ASSERT_EQ(node->getType(), JsonNode::K_TYPE_STRING);
+        EXPECT_EQ(std::u16string(static_cast<JsonStringNode*>(node)->getText()), c.decoded);
+        Release(node);
+    }
+}
+
+TEST_F(JsonParserTest, ObjectsKeepOrderDuplicatesAndAcceptLooseCommas)
+{
+    JsonNode* node = Parse(u"{\"b\":1, \"a\":2 \"b\":3,}");
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->getType(), JsonNode::K_TYPE_OBJECT);
+    auto* object = static_cast<JsonObjectNode*>(node);
+    ASSERT_EQ(object->getMemberCount(), 3);
+    EXPECT_EQ(std::u16string(object->getMember(0).mpName), u"b");
+    EXPECT_EQ(std::u16string(object->getMember(1).mpName), u"a");
+    const JsonObjectNode::Member* first = object->GetMemberByName(u"b");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(static_cast<const JsonIntNode*>(first->mpValue)->getValue(), 1);
+    EXPECT_EQ(object->GetMemberByName(u"B"), nullptr);
+    EXPECT_EQ(object->GetMemberByName(u""), nullptr);
+    Release(node);
+
+    node = Parse(u"{}");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(static_cast<JsonObjectNode*>(node)->getMemberCount(), 0);
+    Release(node);
+}
+
+TEST_F(JsonParserTest, ArraysAcceptTrailingAndMissingCommas)
+{
+    struct Case {
+        const char16_t* text;
+        int32_t count;
+    };
+    const Case cases[] = {
+        {u"[]", 0}, {u"[1,]", 1}, {u"[1 2 \"x\"]", 3}, {u"[[],[[]],{}]", 3}, {u"[null,true]", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        JsonNode* node = Parse(c.text);
+        ASSERT_NE(node, nullptr);
+        ASSERT_EQ(node->getType(), JsonNode::K_TYPE_ARRAY);
+        EXPECT_EQ(static_cast<JsonArrayNode*>(node)->getElementCount(), c.count);
+        Release(node);
+    }
+}
+
+TEST_F(JsonParserTest, EntryLimitIs256PerObjectOrArray)
+{
+    std::u16string members = u"{";
+    for (int i = 0; i < JsonParser::K_MAX_ENTRIES; ++i) {
+        members += Cat({u"\"m", Widen(std::to_string(i)), u"\":", Widen(std::to_string(i)), u","});
+    }
+    JsonNode* node = Parse(Cat({members, u"}"}));
+    ASSERT_NE(node, nullptr);
+    auto* object = static_cast<JsonObjectNode*>(node);
+    ASSERT_EQ(object->getMemberCount(), 256);
+    EXPECT_EQ(static_cast<const JsonIntNode*>(object->getMember(255).mpValue)->getValue(), 255);
+    Release(node);
+    EXPECT_EQ(Parse(Cat({members, u"\"one too many\":0}"})), nullptr);
+
+    const std::u16string elements = Cat({u"[", Repeat(u"\"e\",", JsonParser::K_MAX_ENTRIES)});
+    node = Parse(Cat({elements, u"]"}));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(static_cast<JsonArrayNode*>(node)->getElementCount(), 256);
+    Release(node);
+    EXPECT_EQ(Parse(Cat({elements, u"1]"})), nullptr);
+
+    // A full friends reply is within the limit; one more friend is not.
+    node = Parse(HgxJsonSamples::FriendsReply(256));
+    ASSERT_NE(node, nullptr);
+    Release(node);
+    EXPECT_EQ(Parse(HgxJsonSamples::FriendsReply(257)), nullptr);
+}
+
+TEST_F(JsonParserTest, NestingDeeperThanTheLimitFails)
+{
+    const int limit = JsonParser::K_MAX_DEPTH;
+    JsonNode* node = Parse(Cat({Repeat(u"[", limit), Repeat(u"]", limit)}));
+    ASSERT_NE(node, nullptr);
+    Release(node);
+    node = Parse(Cat({Repeat(u"{\"a\":", limit - 1), u"{}", Repeat(u"}", limit - 1)}));
+    ASSERT_NE(node, nullptr);
+    Release(node);
+
+    EXPECT_EQ(Parse(Cat({Repeat(u"[", limit + 1), Repeat(u"]", limit + 1)})), nullptr);
+    EXPECT_EQ(Parse(Cat({Repeat(u"{\"a\":", limit), u"{}", Repeat(u"}", limit)})), nullptr);
+    // Far deeper than any stack could recurse: still a plain parse error.
+    EXPECT_EQ(Parse(Repeat(u"[{\"k\":", 100000)), nullptr);
+}
+
+TEST(JsonParserHeap, RunningOutOfHeapFailsCleanlyAtEverySize)
+{
+    const std::u16string text = HgxJsonSamples::kRecommendationsReply;
+    bool someFailed = false;
+    bool someSucceeded = false;
+    for (size_t size = 1024; size <= 16384; size += 256) {
+        SCOPED_TRACE(testing::Message() << "heap of " << size << " bytes");
+        TestHeap heap(size);
+        JsonParser parser;
+        parser.Construct(&heap.get());
+        JsonNode* node = ParseExact(parser, text);
+        if (node == nullptr) {
+            someFailed = true;
+            EXPECT_TRUE(parser.getError());
+        } else {
+            someSucceeded = true;
+            JsonNode::Release(node, heap.get());
+        }
+        EXPECT_TRUE(heap.AllGivenBack());
+    }
+    EXPECT_TRUE(someFailed);
+    EXPECT_TRUE(someSucceeded);
+}
+
+TEST(JsonTokeniser, CountsLinesAndStopsAtTheLength)
+{
+    TestHeap heap(4096);
+    const std::u16string text = u"[1,\n\"two\nlines\",\n3] \"ignored";
+    JsonTokeniser tokeniser;
+    tokeniser.Construct(&heap.get(), text.data(), 19);  // up to and including "]"
+    int tokens = 0;
+    for (tokeniser.AdvanceToken(); tokeniser.getTokenType() != JsonTokeniser::K_TOKEN_END;
+         tokeniser.AdvanceToken()) {
+        ASSERT_NE(tokeniser.getTokenType(), JsonTokeniser::K_TOKEN_INVALID);
+        ++tokens;
+    }
+    EXPECT_EQ(tokens, 7);
+    EXPECT_EQ(tokeniser.getLineNumber(), 4);
+    tokeniser.Destruct();
+
+    // An invalid token leaves the cursor where it stands.
+    const std::u16string bad = u"@1";
+    tokeniser.Construct(&heap.get(), bad.data(), bad.size());
+    tokeniser.AdvanceToken();
+    EXPECT_EQ(tokeniser.getTokenType(), JsonTokeniser::K_TOKEN_INVALID);
+    tokeniser.AdvanceToken();
+    EXPECT_EQ(tokeniser.getTokenType(), JsonTokeniser::K_TOKEN_INVALID);
+    tokeniser.Destruct();
+    EXPECT_TRUE(heap.AllGivenBack());
+}
+
+TEST_F(JsonParserTest, DomAnswersTypedQueriesByPath)
+{
+    JsonNode* node = Parse(HgxJsonSamples::kChallengeReply);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->getType(), JsonNode::K_TYPE_OBJECT);
+    JsonDom dom;
+    dom.Construct(static_cast<JsonObjectNode*>(node), &mHeap.get());
+
+    int64_t number = -1;
+    EXPECT_TRUE(dom.TryReadIntValue(u"serverTime", number));
+    EXPECT_EQ(number, 1357924680);
+    const char16_t* text = nullptr;
+    EXPECT_TRUE(dom.TryReadStringValue(u"status", text));
+    EXPECT_EQ(std::u16string(text), u"ok");
+
+    // Dotted paths walk member objects from the root.
+    EXPECT_TRUE(dom.TryReadIntValue(u"challenge.target.score", number));
+    EXPECT_EQ(number, 123456);
+    EXPECT_TRUE(dom.TryReadStringValue(u"challenge.from.name", text));
+    EXPECT_EQ(std::u16string(text), u"Zo\u00eb");
+    EXPECT_TRUE(dom.TryReadStringValue(u"(challenge).id", text));
+    EXPECT_EQ(std::u16string(text), u"c-77");
+
+    // Wrong types, missing names and refused paths leave the output untouched.
+    number = -1;
+    EXPECT_FALSE(dom.TryReadIntValue(u"challenge.target.time", number));  // a double
+    EXPECT_FALSE(dom.TryReadIntValue(u"status", number));
+    EXPECT_FALSE(dom.TryReadIntValue(u"missing", number));
+    EXPECT_FALSE(dom.TryReadIntValue(u"challenge.to.id", number));  // "to" is an array
+    EXPECT_FALSE(dom.TryReadIntValue(u"Status", number));
+    EXPECT_EQ(number, -1);
+    const JsonNode* value = nullptr;
+    EXPECT_TRUE(dom.TryReadValue(u"challenge.to", value));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->getType(), JsonNode::K_TYPE_ARRAY);
+    EXPECT_FALSE(dom.TryReadValue(u"challenge]", value));
+    EXPECT_FALSE(dom.TryReadValue(u"challenge.(to)", value));
+    bool flag = false;
+    EXPECT_FALSE(dom.TryReadBoolValue(u"serverTime", flag));
+
+    dom.Destruct();
+    EXPECT_EQ(dom.getRoot(), nullptr);
+    EXPECT_FALSE(dom.TryReadValue(u"status", value));
+    EXPECT_TRUE(mHeap.AllGivenBack());
+}
+
+TEST_F(JsonParserTest, DomReachesNamesHoldingDotsThroughParentheses)
+{
+    JsonNode* node = Parse(u"{\"a.b\":{\"c\":true}, \"a\":{\"b\":{\"c\":false}}}");
+    ASSERT_NE(node, nullptr);
+    JsonDom dom;
+    dom.Construct(static_cast<JsonObjectNode*>(node), &mHeap.get());
+    bool flag = false;
+    EXPECT_TRUE(dom.TryReadBoolValue(u"(a.b).c", flag));
+    EXPECT_TRUE(flag);
+    EXPECT_TRUE(dom.TryReadBoolValue(u"a.b.c", flag));
+    EXPECT_FALSE(flag);
+    dom.Destruct();
+    EXPECT_TRUE(mHeap.AllGivenBack());
+}
+
+TEST_F(JsonParserTest, RepliesParseIntoTheirTrees)
+{
+    JsonNode* node = Parse(HgxJsonSamples::kRecommendationsReply);
+    ASSERT_NE(node, nullptr);
+    JsonDom dom;
+    dom.Construct(static_cast<JsonObjectNode*>(node), &mHeap.get());
+    bool more = true;
+    EXPECT_TRUE(dom.TryReadBoolValue(u"paging.more", more));
+    EXPECT_FALSE(more);
+    const JsonNode* list = nullptr;
+    ASSERT_TRUE(dom.TryReadValue(u"recommendations", list));
+    auto* array = static_cast<const JsonArrayNode*>(list);
+    ASSERT_EQ(array->getElementCount(), 3);
+    auto* second = static_cast<const JsonObjectNode*>(array->getElement(1));
+    EXPECT_EQ(std::u16string(static_cast<const JsonStringNode*>(
+                                 second->GetMemberByName(u"name")->mpValue)
+                                 ->getText()),
+              u"Bj\u00f6rn");
+    auto* expires = second->GetMemberByName(u"expires")->mpValue;
+    ASSERT_EQ(expires->getType(), JsonNode::K_TYPE_DOUBLE);
+    EXPECT_DOUBLE_EQ(static_cast<const JsonDoubleNode*>(expires)->getValue(), 1.7e9);
+    dom.Destruct();
+    EXPECT_TRUE(mHeap.AllGivenBack());
+}
+
+} // namespace
