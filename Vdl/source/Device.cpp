@@ -202,32 +202,36 @@ void Device::Clear(unsigned options, float r, float g, float b, float a, float d
 
 void Device::BindUserVertices(const void* vertices, eVertexType vertexType)
 {
+    // Per vertex type: stride, then size, GL type and byte offset of attributes 0, 1 and 2 (size
+    // 0: none), and how many attributes the binding enables. The colour of VERTEX_POSITION_COLOR
+    // is left enabled or not as earlier draws left it.
+    struct Attribute {
+        GLint size;
+        GLenum type;
+        int offset;
+    };
+    struct Layout {
+        GLsizei stride;
+        Attribute attributes[3];
+        GLuint enabled;
+    };
+    static const Layout kLayouts[3] = {
+        {32, {{3, GL_FLOAT, 0}, {3, GL_FLOAT, 12}, {2, GL_FLOAT, 24}}, 3},
+        {36, {{3, GL_FLOAT, 0}, {4, GL_FLOAT, 12}, {2, GL_FLOAT, 28}}, 3},
+        {16, {{3, GL_FLOAT, 0}, {4, GL_UNSIGNED_BYTE, 12}, {0, 0, 0}}, 1},
+    };
+    if (vertexType < VERTEX_MODEL || vertexType > VERTEX_POSITION_COLOR)
+        return;
+    const Layout& layout = kLayouts[vertexType];
     const Platform::GLFunctions& gl = Platform::GL();
     const char* base = static_cast<const char*>(vertices);
-    switch (vertexType) {
-    case VERTEX_MODEL:
-        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, base);
-        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, base + 12);
-        gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, base + 24);
-        gl.EnableVertexAttribArray(0);
-        gl.EnableVertexAttribArray(1);
-        gl.EnableVertexAttribArray(2);
-        break;
-    case VERTEX_POSITION_COLOR_TEXTURE:
-        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 36, base);
-        gl.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 36, base + 12);
-        gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 36, base + 28);
-        gl.EnableVertexAttribArray(0);
-        gl.EnableVertexAttribArray(1);
-        gl.EnableVertexAttribArray(2);
-        break;
-    case VERTEX_POSITION_COLOR:
-        // Only the position is enabled here; the colour attribute stays as earlier draws left it.
-        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 16, base);
-        gl.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_FALSE, 16, base + 12);
-        gl.EnableVertexAttribArray(0);
-        break;
+    for (GLuint i = 0; i < 3; ++i) {
+        const Attribute& a = layout.attributes[i];
+        if (a.size)
+            gl.VertexAttribPointer(i, a.size, a.type, GL_FALSE, layout.stride, base + a.offset);
     }
+    for (GLuint i = 0; i < layout.enabled; ++i)
+        gl.EnableVertexAttribArray(i);
 }
 
 void Device::DrawUserPrimitives(PrimitiveType type, const void* vertices, int primitiveCount,
