@@ -127,7 +127,7 @@ bool SaveGameManager2::Save(const vystl::wstring& fileName, const void* data, ui
     const std::string path = BuildPath(fileName);
     std::string error;
     if (!WriteFileAtomically(path, data, size, &error)) {
-        std::fprintf(stderr, "Save failed, the previous save is kept: %s\n", error.c_str());
+        std::fprintf(stderr, "Save failed; any earlier save file is kept: %s\n", error.c_str());
         return false;
     }
     return true;
