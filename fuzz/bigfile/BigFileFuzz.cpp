@@ -15,12 +15,17 @@
 
 namespace {
 
-class FuzzHeap : public Vy::Allocator::ICoreAllocator {
-public:
-    void* Alloc(size_t size, const char*, unsigned) override { return std::malloc(size ? size : 1); }
-    void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override { return std::malloc(size ? size : 1); }
-    void Free(void* block, size_t) override { std::free(block); }
-};
+// One fixed heap for the whole run, as the font manager keeps one for its archives.
+HgxMemory::HeapMalloc* GetHeap()
+{
+    static std::vector<uint8_t> sBlock(4 << 20);
+    static HgxMemory::HeapMalloc* sHeap = [] {
+        auto* heap = new HgxMemory::HeapMalloc;
+        heap->Construct(sBlock.data(), int(sBlock.size()));
+        return heap;
+    }();
+    return sHeap;
+}
 
 // The names the archive's own table gives, when its header block holds together.
 std::vector<std::string> EntryNames(const uint8_t* data, size_t size)
@@ -57,14 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const std::string path = "/proc/self/fd/" + std::to_string(fd);
 
-    FuzzHeap heap;
+    HgxMemory::HeapMalloc* heap = GetHeap();
     ZarvoIO::BigFile archive;
-    if (archive.Load(path.c_str(), &heap)) {
+    if (archive.Load(path.c_str(), heap)) {
         std::vector<std::string> names = EntryNames(data, size);
         names.push_back("MISSING.NAME");
         for (const std::string& name : names) {
             ZarvoIO::BigFileMemoryStream stream;
-            stream.Construct(&heap);
+            stream.Construct(heap);
             if (archive.GetEntry(name.c_str(), &stream)) {
                 uint8_t buffer[64];
                 while (stream.Read(buffer, sizeof buffer) > 0) {
@@ -72,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             stream.Close();
         }
-        archive.Close(&heap);
+        archive.Close(heap);
     }
     ::close(fd);
     return 0;

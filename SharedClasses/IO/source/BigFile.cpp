@@ -18,7 +18,7 @@ void Refuse(const char* path, const char* reason)
 
 } // namespace
 
-bool BigFile::Load(const char* path, Vy::Allocator::ICoreAllocator* heap)
+bool BigFile::Load(const char* path, HgxMemory::HeapMalloc* heap)
 {
     if (!path || !heap)
         return false;
@@ -50,7 +50,7 @@ bool BigFile::Load(const char* path, Vy::Allocator::ICoreAllocator* heap)
         return false;
     }
 
-    auto* block = static_cast<uint8_t*>(heap->Alloc(headerSize, "BigFile header", 0, K_HEADER_ALIGNMENT));
+    auto* block = static_cast<uint8_t*>(heap->Malloc(headerSize, K_HEADER_ALIGNMENT));
     if (!block) {
         std::snprintf(reason, sizeof reason, "no room for the header block of %" PRIu32 " bytes", headerSize);
         Refuse(path, reason);
@@ -66,7 +66,7 @@ bool BigFile::Load(const char* path, Vy::Allocator::ICoreAllocator* heap)
         mpFile = file;
         return true;
     }
-    heap->Free(block, headerSize);
+    heap->Free(block);
     std::fclose(file);
     return false;
 }
@@ -100,13 +100,13 @@ bool BigFile::GetEntry(const char* name, BigFileMemoryStream* stream)
                           BigFileHeader::GetDataLength(mpHeader, uint32_t(entry)));
 }
 
-void BigFile::Close(Vy::Allocator::ICoreAllocator* heap)
+void BigFile::Close(HgxMemory::HeapMalloc* heap)
 {
     if (mpFile)
         std::fclose(mpFile);
     mpFile = nullptr;
     if (mpHeader && heap)
-        heap->Free(mpHeader, 0);
+        heap->Free(mpHeader);
     mpHeader = nullptr;
 }
 

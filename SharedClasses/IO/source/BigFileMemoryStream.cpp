@@ -7,7 +7,7 @@ namespace ZarvoIO {
 using Vy::IO::off_type;
 using Vy::IO::size_type;
 
-void BigFileMemoryStream::Construct(Vy::Allocator::ICoreAllocator* heap)
+void BigFileMemoryStream::Construct(HgxMemory::HeapMalloc* heap)
 {
     mpHeap = heap;
     muSize = 0;
@@ -22,16 +22,16 @@ bool BigFileMemoryStream::Create(FILE* file, uint32_t offset, uint32_t length)
         return false;
     uint8_t* data = nullptr;
     if (length > 0) {
-        data = static_cast<uint8_t*>(mpHeap->Alloc(length, "BigFile entry", 0, 4));
+        data = static_cast<uint8_t*>(mpHeap->Malloc(length, 4));
         if (!data)
             return false;
         if (std::fseek(file, long(offset), SEEK_SET) != 0 || std::fread(data, 1, length, file) != length) {
-            mpHeap->Free(data, length);
+            mpHeap->Free(data);
             return false;
         }
     }
     if (mpData)
-        mpHeap->Free(mpData, muSize);
+        mpHeap->Free(mpData);
     mpData = data;
     muSize = length;
     return true;
@@ -41,7 +41,7 @@ bool BigFileMemoryStream::Close()
 {
     if (mpHeap) {
         if (mpData)
-            mpHeap->Free(mpData, muSize);
+            mpHeap->Free(mpData);
         mpHeap = nullptr;
     }
     mpData = nullptr;

@@ -12,11 +12,11 @@ using ZarvoIO::BigFileMemoryStream;
 TEST(BigFileMemoryStream, ReadsAndPositionsWithinItsCopy)
 {
     ArchiveFolder folder;
-    CountingHeap heap;
+    TestHeap heap;
     BigFile archive;
-    ASSERT_TRUE(archive.Load(folder.Write("A.BIG", BuildArchive({{"X", "skip"}, {"DATA", "0123456789"}})).c_str(), &heap));
+    ASSERT_TRUE(archive.Load(folder.Write("A.BIG", BuildArchive({{"X", "skip"}, {"DATA", "0123456789"}})).c_str(), heap.Get()));
     BigFileMemoryStream stream;
-    stream.Construct(&heap);
+    stream.Construct(heap.Get());
     ASSERT_TRUE(archive.GetEntry("data", &stream));
     EXPECT_EQ(stream.GetType(), 12345678u);
     EXPECT_EQ(stream.GetAccessFlags(), E_ACCESS_FLAG_READ);
@@ -72,6 +72,6 @@ TEST(BigFileMemoryStream, ReadsAndPositionsWithinItsCopy)
     EXPECT_EQ(stream.GetSize(), 0u);
     EXPECT_EQ(stream.GetPosition(), 0);
     EXPECT_FALSE(archive.GetEntry("DATA", &stream)) << "the heap is forgotten at Close";
-    archive.Close(&heap);
-    EXPECT_EQ(heap.miLive, 0);
+    archive.Close(heap.Get());
+    EXPECT_TRUE(heap.AllReturned());
 }

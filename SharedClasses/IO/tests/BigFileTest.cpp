@@ -26,14 +26,14 @@ std::string ReadEntry(BigFile& archive, const char* name, size_t length)
 TEST(BigFile, LooksUpNamesWithoutRegardToCaseFirstMatchWins)
 {
     ArchiveFolder folder;
-    CountingHeap heap;
+    TestHeap heap;
     const std::string path = folder.Write("FONTS.BIG", BuildArchive({{"IOS/FONTS/BIG.SPRITEFONT", "big font"},
                                                                      {"ios/fonts/big.spritefont", "the duplicate"},
                                                                      {"EMPTY", ""},
                                                                      {"MODELS/CAR.CXM", "car model bytes"}}));
     BigFile archive;
-    ASSERT_TRUE(archive.Load(path.c_str(), &heap));
-    EXPECT_EQ(heap.miLive, 1);
+    ASSERT_TRUE(archive.Load(path.c_str(), heap.Get()));
+    EXPECT_FALSE(heap.AllReturned());
 
     EXPECT_EQ(ReadEntry(archive, "ios/Fonts/big.SpriteFont", 8), "big font");
     EXPECT_EQ(ReadEntry(archive, "models/car.cxm", 15), "car model bytes");
@@ -42,28 +42,28 @@ TEST(BigFile, LooksUpNamesWithoutRegardToCaseFirstMatchWins)
     EXPECT_EQ(archive.GetEntry(""), nullptr);
 
     BigFileMemoryStream stream;
-    stream.Construct(&heap);
+    stream.Construct(heap.Get());
     ASSERT_TRUE(archive.GetEntry("IOS/FONTS/BIG.SPRITEFONT", &stream));
     EXPECT_EQ(stream.GetSize(), 8u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(stream.GetData()), 8), "big font");
     EXPECT_FALSE(archive.GetEntry("missing", &stream));
     EXPECT_TRUE(stream.Close());
-    EXPECT_EQ(heap.miLive, 1);
+    EXPECT_FALSE(heap.AllReturned());
 
-    archive.Close(&heap);
+    archive.Close(heap.Get());
     EXPECT_FALSE(archive.IsLoaded());
-    EXPECT_EQ(heap.miLive, 0);
+    EXPECT_TRUE(heap.AllReturned());
     EXPECT_EQ(archive.GetEntry("EMPTY"), nullptr);
 }
 
 TEST(BigFile, EmptyArchiveLoadsAndFindsNothing)
 {
     ArchiveFolder folder;
-    CountingHeap heap;
+    TestHeap heap;
     BigFile archive;
-    ASSERT_TRUE(archive.Load(folder.Write("EMPTY.BIG", BuildArchive({})).c_str(), &heap));
+    ASSERT_TRUE(archive.Load(folder.Write("EMPTY.BIG", BuildArchive({})).c_str(), heap.Get()));
     EXPECT_EQ(archive.GetEntry("anything"), nullptr);
-    archive.Close(&heap);
+    archive.Close(heap.Get());
 }
 
 TEST(BigFile, NamesMayLieBeforeTheEntryTable)
@@ -83,12 +83,12 @@ TEST(BigFile, NamesMayLieBeforeTheEntryTable)
     bytes.push_back('a');
     bytes.push_back('b');
     ArchiveFolder folder;
-    CountingHeap heap;
+    TestHeap heap;
     BigFile archive;
-    ASSERT_TRUE(archive.Load(folder.Write("BACK.BIG", bytes).c_str(), &heap));
+    ASSERT_TRUE(archive.Load(folder.Write("BACK.BIG", bytes).c_str(), heap.Get()));
     EXPECT_EQ(ReadEntry(archive, "b", 1), "b");
     EXPECT_EQ(ReadEntry(archive, "A", 1), "a");
-    archive.Close(&heap);
+    archive.Close(heap.Get());
 }
 
 TEST(BigFile, MalformedArchivesAreRefusedWithAReason)
@@ -126,50 +126,57 @@ TEST(BigFile, MalformedArchivesAreRefusedWithAReason)
         else
             PutU32BE(bytes, c.offset, c.value);
         const std::string path = folder.Write("BROKEN.BIG", bytes);
-        CountingHeap heap;
+        TestHeap heap;
         BigFile archive;
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(archive.Load(path.c_str(), &heap)) << c.what;
+        EXPECT_FALSE(archive.Load(path.c_str(), heap.Get())) << c.what;
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_NE(message.find("BigFile: '" + path + "' refused: "), std::string::npos) << c.what << ": " << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
         EXPECT_FALSE(archive.IsLoaded());
-        EXPECT_EQ(heap.miLive, 0) << c.what;
+        EXPECT_TRUE(heap.AllReturned()) << c.what;
         EXPECT_EQ(archive.GetEntry("FIRST"), nullptr);
     }
 
     // The name terminator missing from the header block.
     std::vector<uint8_t> unterminated = good;
     unterminated[48] = 'X';
-    CountingHeap heap;
+    TestHeap heap;
     BigFile archive;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(archive.Load(folder.Write("NONUL.BIG", unterminated).c_str(), &heap));
+    EXPECT_FALSE(archive.Load(folder.Write("NONUL.BIG", unterminated).c_str(), heap.Get()));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("entry 1: name at 42 is not terminated"), std::string::npos);
 
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(archive.Load((folder.Write("X", {}) + "-missing").c_str(), &heap));
+    EXPECT_FALSE(archive.Load((folder.Write("X", {}) + "-missing").c_str(), heap.Get()));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("can't open archive"), std::string::npos);
 }
 
 TEST(BigFile, FailedCopyReportsNotFound)
 {
     ArchiveFolder folder;
-    CountingHeap heap;
+    TestHeap heap;
     BigFile archive;
-    ASSERT_TRUE(archive.Load(folder.Write("A.BIG", BuildArchive({{"ENTRY", "data"}})).c_str(), &heap));
+    const std::string large(512 * 1024, 'x');
+    ASSERT_TRUE(archive.Load(folder.Write("A.BIG", BuildArchive({{"LARGE", large}, {"SMALL", "s"}})).c_str(), heap.Get()));
 
-    CountingHeap fullHeap;
-    fullHeap.mbFail = true;
+    // A heap too small for the copy: the entry counts as not found and the stream stays empty.
+    TestHeap smallHeap(64 * 1024);
     BigFileMemoryStream stream;
-    stream.Construct(&fullHeap);
-    EXPECT_FALSE(archive.GetEntry("ENTRY", &stream));
+    stream.Construct(smallHeap.Get());
+    EXPECT_FALSE(archive.GetEntry("LARGE", &stream));
     EXPECT_EQ(stream.GetSize(), 0u);
+    EXPECT_TRUE(archive.GetEntry("SMALL", &stream));
+    EXPECT_EQ(stream.GetSize(), 1u);
+    stream.Close();
+    EXPECT_TRUE(smallHeap.AllReturned());
 
     // Loading needs room for the header block too.
     BigFile other;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(other.Load(folder.Write("B.BIG", BuildArchive({{"ENTRY", "data"}})).c_str(), &fullHeap));
+    EXPECT_FALSE(other.Load(folder.Write("B.BIG", BuildArchive({{std::string(100 * 1024, 'N'), "data"}})).c_str(),
+                            smallHeap.Get()));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no room for the header block"), std::string::npos);
-    archive.Close(&heap);
+    archive.Close(heap.Get());
+    EXPECT_TRUE(heap.AllReturned());
 }

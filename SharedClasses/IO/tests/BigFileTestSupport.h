@@ -1,6 +1,6 @@
 #pragma once
 // Fixtures for the archive tests: a folder per test, archives made with the data builder's
-// writer, and a heap that counts its blocks and can be made to fail.
+// writer, and fixed heaps.
 
 #include <gtest/gtest.h>
 
@@ -12,30 +12,26 @@
 #include <vector>
 
 #include "DataBuilder/BigFileWriter.h"
-#include "QxMalloc/ICoreAllocator.h"
+#include "HgxMemory/HeapMalloc.h"
 
-class CountingHeap : public Vy::Allocator::ICoreAllocator {
+// A fixed heap on a block of its own. Everything given back shows in the largest free block.
+class TestHeap {
 public:
-    void* Alloc(size_t size, const char*, unsigned) override { return Take(size); }
-    void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override { return Take(size); }
-    void Free(void* block, size_t) override
+    explicit TestHeap(size_t size = 1 << 20) : maBlock(size)
     {
-        if (block) {
-            --miLive;
-            std::free(block);
-        }
+        mHeap.Construct(maBlock.data(), int(size));
+        muEmpty = Largest();
     }
-    int miLive = 0;
-    bool mbFail = false;
+    ~TestHeap() { mHeap.Destruct(); }
+    HgxMemory::HeapMalloc* Get() { return &mHeap; }
+    size_t Largest() { return mHeap.getAllocator().GetLargestFreeBlock(true); }
+    // Whether every block taken has come back.
+    bool AllReturned() { return Largest() == muEmpty; }
 
 private:
-    void* Take(size_t size)
-    {
-        if (mbFail)
-            return nullptr;
-        ++miLive;
-        return std::malloc(size ? size : 1);
-    }
+    std::vector<uint8_t> maBlock;
+    HgxMemory::HeapMalloc mHeap;
+    size_t muEmpty = 0;
 };
 
 class ArchiveFolder {

@@ -1,10 +1,9 @@
 #include "CSResources/CsResources.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "CSHardware/CSHardware.h"
-#include "QxMalloc/ICoreAllocator.h"
+#include "HgxMemory/HgxCoreAllocator.h"
 #include "VySTL/string.h"
 #include "VyStdC/String.h"
 #include "VyStdC/Strlcpy3Class.h"
@@ -19,23 +18,9 @@ constexpr size_t K_NAME_WORK_SIZE = 1024;
 constexpr size_t K_SOUND_HEADER_SIZE = 12;
 
 // The game classes' shared allocator, through which sound blocks come and go.
-class ProcessHeapAllocator : public Vy::Allocator::ICoreAllocator {
-public:
-    void* Alloc(size_t size, const char*, unsigned) override { return std::malloc(size ? size : 1); }
-    void* Alloc(size_t size, const char*, unsigned, unsigned alignment, unsigned) override
-    {
-        void* block = nullptr;
-        return posix_memalign(&block, alignment < sizeof(void*) ? sizeof(void*) : alignment, size ? size : 1) == 0
-                   ? block
-                   : nullptr;
-    }
-    void Free(void* block, size_t) override { std::free(block); }
-};
-
 Vy::Allocator::ICoreAllocator* SharedAllocator()
 {
-    static ProcessHeapAllocator sAllocator;
-    return &sAllocator;
+    return HgxMemory::HgxCoreAllocator::GetDefaultAllocator();
 }
 
 bool CopyRoot(char* root, const char* path)

@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "QxMalloc/ICoreAllocator.h"
+#include "HgxMemory/HeapMalloc.h"
 #include "ZarvoIO/BigFileMemoryStream.h"
 
 namespace ZarvoIO {
@@ -19,7 +19,7 @@ class BigFile {
 public:
     // Opens the archive at an already built path and loads its header block from the heap.
     // False (nothing kept) when the file cannot be opened or read, or the archive is malformed.
-    bool Load(const char* path, Vy::Allocator::ICoreAllocator* heap);
+    bool Load(const char* path, HgxMemory::HeapMalloc* heap);
 
     // The archive's file positioned at the start of the named entry's data (read it with stdio),
     // or null when the name is absent or no archive is loaded.
@@ -29,7 +29,7 @@ public:
     bool GetEntry(const char* name, BigFileMemoryStream* stream);
 
     // Closes the file and gives the header block back to the heap.
-    void Close(Vy::Allocator::ICoreAllocator* heap);
+    void Close(HgxMemory::HeapMalloc* heap);
 
     bool IsLoaded() const { return mpHeader != nullptr; }
 

@@ -1,11 +1,11 @@
 #pragma once
 // A read-only stream over one archived file copied into memory from the archive's open file. It
 // is owned by its user (not reference counted: AddRef and Release answer 1) and frees its copy
-// only in Close, through the allocator it was constructed with.
+// only in Close, back to the heap it was constructed with.
 
 #include <cstdio>
 
-#include "QxMalloc/ICoreAllocator.h"
+#include "HgxMemory/HeapMalloc.h"
 #include "VyIO/IStream.h"
 
 namespace ZarvoIO {
@@ -15,7 +15,7 @@ public:
     static constexpr uint32_t K_TYPE_BIG_FILE_MEMORY_STREAM = 12345678;
 
     // Heap set, size and position 0, no copy.
-    void Construct(Vy::Allocator::ICoreAllocator* heap);
+    void Construct(HgxMemory::HeapMalloc* heap);
     // Copies length bytes at offset of the file into a new block of the heap. False, with the
     // stream unchanged, when the block cannot be taken or the bytes cannot all be read. The
     // position is left as it was.
@@ -42,7 +42,7 @@ public:
     const uint8_t* GetData() const { return mpData; }
 
 private:
-    Vy::Allocator::ICoreAllocator* mpHeap = nullptr;
+    HgxMemory::HeapMalloc* mpHeap = nullptr;
     uint32_t muSize = 0;
     int32_t miPosition = 0;
     uint8_t* mpData = nullptr;
