@@ -7,6 +7,7 @@
 #include "SystemMemory.h"
 
 #include <algorithm>
+#include <bit>
 #include <csignal>
 #include <cstdio>
 #include <new>
@@ -448,12 +449,18 @@ size_t GeneralAllocator::GetLargestFreeBlock(bool consolidate)
     if (muCoreCount == 0)
         return 0;
     size_t largest = ChunkSize(mpTop);
-    for (int index = K_BIN_COUNT - 1; index >= 2; --index) {
-        const Chunk* bin = &mBins[index];
-        if (bin->mpNext != bin) {
-            // Large bins are sorted smallest first, so the largest is last.
-            largest = std::max(largest, ChunkSize(bin->mpPrev));
-            break;
+    // The highest non-empty bin; the map's bits may be stale, never missing.
+    bool found = false;
+    for (int word = 3; word >= 0 && !found; --word) {
+        for (uint32_t bits = muBinMap[word]; bits && !found;) {
+            const int bit = 31 - std::countl_zero(bits);
+            bits &= ~(1u << bit);
+            const Chunk* bin = &mBins[word * 32 + bit];
+            if (bin->mpNext != bin) {
+                // Large bins are sorted smallest first, so the largest is last.
+                largest = std::max(largest, ChunkSize(bin->mpPrev));
+                found = true;
+            }
         }
     }
     const Chunk* unsorted = &mBins[1];

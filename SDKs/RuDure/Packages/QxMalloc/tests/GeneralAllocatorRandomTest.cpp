@@ -204,7 +204,15 @@ void ExpectEveryOperationServed(const Counts& counts)
 
 class GeneralAllocatorRandom : public ::testing::TestWithParam<uint64_t> {};
 
-TEST_P(GeneralAllocatorRandom, FixedHeapOfAbout200KB)
+struct FixedHeapSetting {
+    const char* mpName;
+    int miOption;
+    int miValue;
+};
+
+class GeneralAllocatorRandomFixed : public ::testing::TestWithParam<FixedHeapSetting> {};
+
+TEST_P(GeneralAllocatorRandomFixed, FixedHeapOfAbout200KB)
 {
     constexpr size_t K_HEAP = 200 * 1024;
     constexpr size_t K_GUARD = 64;
@@ -212,7 +220,9 @@ TEST_P(GeneralAllocatorRandom, FixedHeapOfAbout200KB)
     {
         GeneralAllocator heap(memory.data() + K_GUARD, K_HEAP);
         heap.SetOption(GeneralAllocator::K_OPTION_MAY_GROW, 0);
-        RandomRun run(heap, GetParam(), false);
+        if (GetParam().miOption)
+            heap.SetOption(GetParam().miOption, GetParam().miValue);
+        RandomRun run(heap, 1, false);
         run.Run();
         ExpectEveryOperationServed(run.getCounts());
         EXPECT_GT(run.getCounts().miFailed, 0) << "the heap never filled up";
@@ -228,6 +238,13 @@ TEST_P(GeneralAllocatorRandom, FixedHeapOfAbout200KB)
         ASSERT_EQ(memory[K_GUARD + K_HEAP + i], 0xA5) << "write after the heap's block";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, GeneralAllocatorRandomFixed,
+    ::testing::Values(FixedHeapSetting{"Defaults", 0, 0},
+                      FixedHeapSetting{"FreedStraightToBins", GeneralAllocator::K_OPTION_FREE_TO_UNSORTED, 0},
+                      FixedHeapSetting{"NoFastBins", GeneralAllocator::K_OPTION_FAST_LIMIT, 0}),
+    [](const ::testing::TestParamInfo<FixedHeapSetting>& info) { return info.param.mpName; });
 
 TEST_P(GeneralAllocatorRandom, GrowingHeapWithOneMegabyteCores)
 {

@@ -11,21 +11,9 @@
 namespace {
 
 using HeapCheck::InfoOf;
+using HeapCheck::Walk;
 using Vy::Allocator::GeneralAllocator;
 using BlockInfo = GeneralAllocator::BlockInfo;
-
-std::vector<BlockInfo> Walk(GeneralAllocator& heap, bool full, void* buffer, size_t bufferSize,
-                            unsigned flags = GeneralAllocator::K_REPORT_ALL)
-{
-    std::vector<BlockInfo> records;
-    const void* snapshot = heap.TakeSnapshot(flags, full, buffer, bufferSize);
-    if (!snapshot)
-        return records;
-    while (const BlockInfo* info = heap.ReportNext(snapshot, flags))
-        records.push_back(*info);
-    heap.ReportEnd(snapshot);
-    return records;
-}
 
 bool SameRecords(const std::vector<BlockInfo>& a, const std::vector<BlockInfo>& b)
 {

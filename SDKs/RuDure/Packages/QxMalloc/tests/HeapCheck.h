@@ -25,19 +25,27 @@ struct LiveBlock {
 };
 using ShadowMap = std::map<uintptr_t, LiveBlock>;
 
-// Every record of a full snapshot (all kinds), taken into a buffer of the test's own.
-inline std::vector<BlockInfo> Snapshot(GeneralAllocator& heap,
-                                       unsigned flags = GeneralAllocator::K_REPORT_ALL)
+// Every record of a snapshot (full, or a cursor walk) whose kind is in flags; buffer may be null.
+inline std::vector<BlockInfo> Walk(GeneralAllocator& heap, bool full, void* buffer,
+                                   size_t bufferSize,
+                                   unsigned flags = GeneralAllocator::K_REPORT_ALL)
 {
-    std::vector<unsigned char> buffer(size_t(8) << 20);
-    const void* snapshot = heap.TakeSnapshot(flags, true, buffer.data(), buffer.size());
     std::vector<BlockInfo> records;
+    const void* snapshot = heap.TakeSnapshot(flags, full, buffer, bufferSize);
     if (!snapshot)
         return records;
     while (const BlockInfo* info = heap.ReportNext(snapshot, flags))
         records.push_back(*info);
     heap.ReportEnd(snapshot);
     return records;
+}
+
+// Every record of a full snapshot, taken into a buffer of the test's own.
+inline std::vector<BlockInfo> Snapshot(GeneralAllocator& heap,
+                                       unsigned flags = GeneralAllocator::K_REPORT_ALL)
+{
+    std::vector<unsigned char> buffer(size_t(4) << 20);
+    return Walk(heap, true, buffer.data(), buffer.size(), flags);
 }
 
 inline std::vector<BlockInfo> Cores(GeneralAllocator& heap)
