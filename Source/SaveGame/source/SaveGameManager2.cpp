@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "AtomicFile.h"
 #include "CSResources/CsResources.h"
@@ -81,6 +82,18 @@ void SaveGameManager2::FreeSaveData()
     muSaveDataSize = 0;
 }
 
+void SaveGameManager2::MoveAside(const std::string& path)
+{
+    // "<name>.unloaded", or "<name>.unloaded.<n>" when earlier ones are there already.
+    std::string target = path + ".unloaded";
+    for (int n = 1; std::ifstream(target).good() && n < 1000; ++n)
+        target = path + ".unloaded." + std::to_string(n);
+    if (std::rename(path.c_str(), target.c_str()) == 0)
+        std::fprintf(stderr, "Save file '%s' moved aside to '%s'\n", path.c_str(), target.c_str());
+    else
+        std::fprintf(stderr, "Can't move save file '%s' aside: %s\n", path.c_str(), std::strerror(errno));
+}
+
 void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize)
 {
     // Whatever happens below, nothing of an earlier load (perhaps another account's profile) may
@@ -97,9 +110,13 @@ void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize
             std::fprintf(stderr, "Can't read save file '%s': %s\n", path.c_str(),
                          std::strerror(errno));
         } else if (uint64_t(length) > maximumSize) {
-            // It cannot be a save of this game; leave it as it is for whoever wants to look.
+            // It cannot be a save of this game. Keep it for whoever wants to look, out of the way
+            // of the next save, which would otherwise replace it.
             std::fprintf(stderr, "Save file '%s' holds %ld bytes, more than the %u expected; not loaded\n",
                          path.c_str(), length, maximumSize);
+            std::fclose(file);
+            file = nullptr;
+            MoveAside(path);
         } else {
             // A buffer of the largest size the game may ask for, as the game's save layer expects.
             auto* buffer = static_cast<uint8_t*>(
@@ -115,7 +132,8 @@ void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize
                 muSaveDataSize = uint32_t(length);
             }
         }
-        std::fclose(file);
+        if (file)
+            std::fclose(file);
     }
 
     if (sDeserialise)

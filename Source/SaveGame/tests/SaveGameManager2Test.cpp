@@ -140,7 +140,7 @@ TEST_F(SaveGameManager2Test, AMissingFileGivesSizeZeroNeverAnEarlierLoadsBytes)
     EXPECT_EQ(mManager.GetSaveDataSize(), 0u);
 }
 
-TEST_F(SaveGameManager2Test, AFileLargerThanTheMaximumIsRefusedAndLeftAlone)
+TEST_F(SaveGameManager2Test, AFileLargerThanTheMaximumIsRefusedAndMovedAsideIntact)
 {
     const std::vector<uint8_t> small = Pattern(100, 3);
     ASSERT_TRUE(mManager.Save(u"0_25.SAV", small.data(), 100));
@@ -152,7 +152,17 @@ TEST_F(SaveGameManager2Test, AFileLargerThanTheMaximumIsRefusedAndLeftAlone)
     mManager.Load(u"0_25.SAV", 100);
     EXPECT_EQ(gDelivery.calls, 2);
     EXPECT_TRUE(gDelivery.bytes.empty());
-    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), large);
+    EXPECT_FALSE(fs::exists(mDocuments / "0_25.SAV"));
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.unloaded"), large);
+
+    // The next save cannot destroy it, nor a second refused file the first.
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", small.data(), 100));
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.unloaded"), large);
+    const std::vector<uint8_t> larger = Pattern(200, 5);
+    WriteFile(mDocuments / "0_25.SAV", larger);
+    mManager.Load(u"0_25.SAV", 100);
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.unloaded"), large);
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.unloaded.1"), larger);
 }
 
 TEST_F(SaveGameManager2Test, AFailedWriteKeepsTheOldSave)

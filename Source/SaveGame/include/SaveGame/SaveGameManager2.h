@@ -83,6 +83,8 @@ private:
     // The resource service's documents root (the platform's documents folder until the shell
     // registers it), "/", then the name in UTF-8.
     static std::string BuildPath(const vystl::wstring& fileName);
+    // Renames a file that cannot be loaded so that no later save overwrites it.
+    static void MoveAside(const std::string& path);
     static void FreeSaveData();
 
     // The load buffers come from here.
