@@ -6,7 +6,6 @@
 #include "HgxCore/HgxUnicode.h"
 #include "HgxMemory/HgxCoreAllocator.h"
 #include "HgxSystem/SystemTimer.h"
-#include "Platform/Bundle.h"
 #include "Vdl/Device.h"
 #include "Vdl/Registry.h"
 #include "ZarvoHarness/ZarvoHarness.h"
@@ -49,11 +48,13 @@ void CSGame::Construct(const char* hardwareString)
     mHardware.Construct();
     Step("hardware.Construct");
     mpIOSInterface = nullptr;
+    mResources.Construct();
     Step("resources.Construct");
     mSaveGameManager.Construct();
     Step("savegame.Construct");
     mAchievements.Construct();
     Step("achievements.Construct");
+    mGraphics.Construct();
     Step("graphics.Construct");
     mInputManager.Construct(GetServiceAllocator());
     mInputManager.SetTouchEventSource(this);
@@ -121,12 +122,12 @@ bool CSGame::Prepare(int width, int height, const CSGamePrepareParams* params)
         return false;
     if (!Step("hardware.Prepare", mHardware.Prepare()))
         return false;
-    if (!Step("graphics.Prepare"))
+    if (!Step("graphics.Prepare", mGraphics.Prepare()))
         return false;
     Quenlaris::Vdl::Device::SetWidth(width);
     Quenlaris::Vdl::Device::SetHeight(height);
     SetDefaultRenderTarget(0);
-    if (!Step("resources.Prepare"))
+    if (!Step("resources.Prepare", mResources.Prepare()))
         return false;
     if (!Step("fonts.Prepare", mFontManager.Prepare()))
         return false;
@@ -156,8 +157,7 @@ bool CSGame::Prepare(int width, int height, const CSGamePrepareParams* params)
 
 bool CSGame::PrepareHostOnce(int width, int height, const CSGamePrepareParams* params)
 {
-    Quenlaris::Vdl::Registry::RegisterDataRoot(
-        (Platform::Bundle::GetResourceDirectory() + "/").c_str());
+    Quenlaris::Vdl::Registry::RegisterDataRoot(CsResource::CsResources::macDataRootPath);
     if (!Step("registry.Prepare"))
         return false;
     vystl::vector<vystl::wstring> arguments;
@@ -177,9 +177,11 @@ bool CSGame::PrepareHostOnce(int width, int height, const CSGamePrepareParams* p
 
 bool CSGame::ReadSkuConfigFile()
 {
+    char path[256] = {};
+    if (!CsResource::CsResources::BuildFilePath("SKUCONFIG.INI", path, sizeof(path), false, true))
+        return true;
     std::memset(sSkuConfigBuffer, 0, sizeof(sSkuConfigBuffer));
-    const std::string path = Platform::Bundle::GetResourceDirectory() + "/SKUCONFIG.INI";
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr)
         return true; // optional
     mbSkuConfigRead = true;
@@ -203,6 +205,7 @@ void CSGame::Update(bool lastOfFrame)
 {
     mHardware.Update();
     Step("hardware.Update");
+    mResources.Update();
     Step("resources.Update");
     mInputManager.Update();
     Step("input.Update");
@@ -242,6 +245,7 @@ void CSGame::Update(bool lastOfFrame)
 
 void CSGame::RenderBegin()
 {
+    mGraphics.RenderBegin();
     Step("graphics.RenderBegin");
 }
 
@@ -256,6 +260,7 @@ void CSGame::Render()
 
 void CSGame::RenderEnd()
 {
+    mGraphics.RenderEnd();
     Step("graphics.RenderEnd");
 }
 
@@ -373,9 +378,9 @@ bool CSGame::Release()
         return false;
     if (!Step("hardware.Release", mHardware.Release()))
         return false;
-    if (!Step("resources.Release"))
+    if (!Step("resources.Release", mResources.Release()))
         return false;
-    if (!Step("graphics.Release"))
+    if (!Step("graphics.Release", mGraphics.Release()))
         return false;
     return Step("fonts.Release", mFontManager.Release());
 }
@@ -387,7 +392,9 @@ void CSGame::Destruct()
     mSaveGameManager.Destruct();
     mAchievements.Destruct();
     mHardware.Destruct();
+    mResources.Destruct();
     Step("resources.Destruct");
+    mGraphics.Destruct();
     Step("graphics.Destruct");
     mPlayerManager.Destruct();
     mNetworkManager.Destruct();

@@ -68,9 +68,16 @@ protected:
         CSGame::CSGame::sbVdlPrepared = false;
     }
 
+    // What the shell does after constructing the game object.
+    static void RegisterRoots()
+    {
+        CsResource::CsResources::RegisterDataRoot(
+            (Platform::Paths::GetBundleDirectory() + "/IOS/").c_str());
+    }
     void ConstructAndPrepare()
     {
         mGame.Construct("iPhone4S+");
+        RegisterRoots();
         int attempts = 0;
         while (!mGame.Prepare(960, 640, nullptr))
             ASSERT_LT(++attempts, 10);
@@ -316,6 +323,7 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
     std::ofstream(root + "/SKUCONFIG.INI", std::ios::binary) << text;
     CSGame::CSGame game;
     game.Construct("iPhone4S+");
+    RegisterRoots();
     ASSERT_TRUE(game.Prepare(960, 640, nullptr));
     ASSERT_TRUE(game.GetSkuConfigValueAsString("NetworkEnv", value, sizeof(value)));
     EXPECT_STREQ(value, "DEV");

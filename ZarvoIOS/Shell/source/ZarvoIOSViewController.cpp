@@ -8,8 +8,10 @@
 #include "Platform/GLContext.h"
 #include "Platform/GameService.h"
 #include "Platform/MusicPlayer.h"
+#include "Platform/Paths.h"
 #include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
+#include "CSResources/CsResources.h"
 #include "ZarvoShell/MobileSdkBridge.h"
 #include "ZarvoShell/ShellGlobals.h"
 #include "zelk/Zelk.h"
@@ -99,6 +101,11 @@ bool ZarvoIOSViewController::Prepare()
     mpGame->Construct(mHardwareString.c_str());
     mpGame->SetIOSInterface(&mIOSInterface);
     SetPreferences();
+
+    // The data root is the bundle's "IOS" folder with a "/"; the documents root has none.
+    const std::string dataRoot = Platform::Bundle::GetResourceDirectory() + "/";
+    CsResource::CsResources::RegisterDataRoot(dataRoot.c_str());
+    CsResource::CsResources::RegisterDocumentsRoot(Platform::Paths::GetDocumentsDirectory().c_str());
 
     static std::string sBundleId;
     sBundleId = Platform::Bundle::GetIdentifier();

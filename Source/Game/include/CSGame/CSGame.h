@@ -24,7 +24,9 @@
 #include "CSNetwork/NetworkManagerState.h"
 #include "CSNetwork/PlayerManager.h"
 #include "CSNetwork/TelemetryInterface.h"
+#include "CSGraphics/CSGraphics.h"
 #include "CSPelmar/PelmarInterfaceIOS.h"
+#include "CSResources/CsResources.h"
 #include "CSSound/CSSoundManager.h"
 #include "CSVirtualKeyboard/VirtualKeyboardManager.h"
 #include "CsFontManager/CsFontManager.h"
@@ -67,6 +69,8 @@ public:
     bool Release();
     void Destruct();
 
+    CsResource::CsResources* GetTextureResourceSystem() { return &mResources; }
+    CSGraphics::CSGraphics* GetGraphicsSystem() { return &mGraphics; }
     CSInputManager::CSInputManager* GetInputManager() { return &mInputManager; }
     CSSound::CSSoundManager* GetSoundManager() { return &mSoundManager; }
     CsFontManager::CsFontManager* GetFontManager() { return &mFontManager; }
@@ -160,7 +164,9 @@ private:
     CSHardware::CSHardware mHardware;
     int miWidth = 0;
     int miHeight = 0;
+    CSGraphics::CSGraphics mGraphics;
     CsFontManager::CsFontManager mFontManager;
+    CsResource::CsResources mResources;
     CSSound::CSSoundManager mSoundManager;
     CSSystem::SaveGameManager2 mSaveGameManager;
     CSSystem::AchievementsIOS mAchievements;
