@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "Platform/Bundle.h"
-#include "TempHome.h"
+#include "Platform/Paths.h"
+#include "Platform/TestFolder.h"
 
 using namespace Platform;
 
 TEST(Bundle, ReadsInformationStringsAndResources)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     const std::string bundle = Paths::GetBundleDirectory();
     std::filesystem::create_directories(bundle + "/IOS");
     std::ofstream(bundle + "/Info") << "CFBundleExecutable=zarvo\nCFBundleIdentifier=org.example.game\n"
@@ -35,7 +38,8 @@ TEST(Bundle, ReadsInformationStringsAndResources)
 
 TEST(Bundle, MissingInformationGivesEmptyValues)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     EXPECT_EQ(Bundle::GetIdentifier(), "");
     EXPECT_EQ(Bundle::GetLocalizedString("MENU_OK", "", "InfoPlist"), "");
 }

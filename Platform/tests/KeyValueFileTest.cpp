@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "Platform/KeyValueFile.h"
-#include "TempHome.h"
+#include "Platform/TestFolder.h"
 
 using namespace Platform;
 
 TEST(KeyValueFile, ReadsWhatItWrites)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     const std::string path = home.Path() + "/sub/file";
     const KeyValueFile::Entries entries = {{"Bundle Version", "1.2"}, {"url", "a=b"}, {"empty", ""}};
     std::string error;
@@ -25,7 +27,8 @@ TEST(KeyValueFile, ReadsWhatItWrites)
 
 TEST(KeyValueFile, SkipsCommentsBlankLinesAndCarriageReturns)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     const std::string path = home.Path() + "/file";
     std::ofstream(path) << "# comment\r\n\r\nkey=value\r\nno separator\n=no key\nlast=x";
     KeyValueFile::Entries read;
@@ -37,7 +40,8 @@ TEST(KeyValueFile, SkipsCommentsBlankLinesAndCarriageReturns)
 
 TEST(KeyValueFile, RefusesUnwritableEntriesAndKeepsTheOldFile)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     const std::string path = home.Path() + "/file";
     ASSERT_TRUE(KeyValueFile::Write(path, {{"a", "1"}}, nullptr));
     for (const auto& bad : KeyValueFile::Entries{{"a=b", "1"}, {"a", "line\nbreak"}, {"", "x"}, {"#a", "x"}}) {

@@ -7,13 +7,14 @@
 #include "Platform/MemoryStatistics.h"
 #include "Platform/SystemVersion.h"
 #include "Platform/UrlOpener.h"
-#include "TempHome.h"
+#include "Platform/TestFolder.h"
 
 using namespace Platform;
 
 TEST(SystemServices, DiskSpaceAndMemoryAreRead)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     EXPECT_GT(DiskSpace::GetFreeDiskSpace(home.Path()), 0u);
     EXPECT_EQ(DiskSpace::GetFreeDiskSpace(home.Path() + "/missing/folder"), 0u);
 
@@ -26,7 +27,8 @@ TEST(SystemServices, DiskSpaceAndMemoryAreRead)
 
 TEST(SystemServices, UrlsAreLoggedNotOpened)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     EXPECT_TRUE(UrlOpener::OpenURL("https://example.invalid/a"));
     EXPECT_TRUE(UrlOpener::OpenURL("itms-apps://store/b"));
     std::ifstream in(UrlOpener::GetLogPath());

@@ -4,13 +4,14 @@
 
 #include "Platform/KeyValueFile.h"
 #include "Platform/UserDefaults.h"
-#include "TempHome.h"
+#include "Platform/TestFolder.h"
 
 using namespace Platform;
 
 TEST(UserDefaults, ValuesPersistAcrossAFreshStart)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     UserDefaults::Reset();
     EXPECT_FALSE(UserDefaults::HasKey("AppRunCount"));
     EXPECT_EQ(UserDefaults::GetInteger("AppRunCount"), 0);
@@ -37,7 +38,8 @@ TEST(UserDefaults, ValuesPersistAcrossAFreshStart)
 
 TEST(UserDefaults, ChangesNotifyObservers)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     UserDefaults::Reset();
     int calls = 0;
     const int id = UserDefaults::AddChangeObserver([&calls] { ++calls; });
@@ -51,7 +53,8 @@ TEST(UserDefaults, ChangesNotifyObservers)
 
 TEST(UserDefaults, LanguagesDefaultToTheEnvironment)
 {
-    TempHome home;
+    TestFolder home;
+    home.UseAsHome();
     UserDefaults::Reset();
     const char* saved = std::getenv("LANG");
     const std::string savedLang = saved ? saved : "";

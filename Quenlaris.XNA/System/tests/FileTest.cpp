@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "CSResources/CsResources.h"
+#include "Platform/TestFolder.h"
 #include "XnaSystem/FileStream.h"
 #include "XnaSystem/StreamReader.h"
 
@@ -19,25 +18,13 @@ class FileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const char* root = std::getenv("ZARVO_TEST_TMP");
-        mRoot = std::string(root && *root ? root : "/tmp") + "/xna-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid()) + "/";
-        std::filesystem::remove_all(mRoot);
-        std::filesystem::create_directories(mRoot);
+        mRoot = mFolder.Path() + "/";
         CsResource::CsResources::RegisterDataRoot(mRoot.c_str());
         // As the application shell binds it.
         FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     }
-    void TearDown() override
-    {
-        FileStream::mBuildFilePathDelegate = nullptr;
-        std::filesystem::remove_all(mRoot);
-    }
-    void WriteFile(const std::string& name, const std::string& bytes)
-    {
-        std::filesystem::create_directories(std::filesystem::path(mRoot + name).parent_path());
-        std::ofstream(mRoot + name, std::ios::binary) << bytes;
-    }
+    void TearDown() override { FileStream::mBuildFilePathDelegate = nullptr; }
+    void WriteFile(const std::string& name, const std::string& bytes) { mFolder.WriteFile(name, bytes); }
     std::string ReadFile(const std::string& name)
     {
         std::ifstream in(mRoot + name, std::ios::binary);
@@ -45,6 +32,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    Platform::TestFolder mFolder;
     std::string mRoot;
 };
 

@@ -4,15 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
 #include "DataBuilder/BigFileWriter.h"
 #include "HgxMemory/HeapMalloc.h"
+#include "Platform/TestFolder.h"
 
 // A fixed heap on a block of its own. Everything given back shows in the largest free block.
 class TestHeap {
@@ -34,28 +32,16 @@ private:
     size_t muEmpty = 0;
 };
 
+// A folder per test, with archives written from bytes.
 class ArchiveFolder {
 public:
-    ArchiveFolder()
-    {
-        const char* root = std::getenv("ZARVO_TEST_TMP");
-        const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-        mPath = std::string(root && *root ? root : "/tmp") + "/bigfile-" + info->test_suite_name() + "-" + info->name() +
-                "-" + std::to_string(::getpid());
-        std::filesystem::remove_all(mPath);
-        std::filesystem::create_directories(mPath);
-    }
-    ~ArchiveFolder() { std::filesystem::remove_all(mPath); }
-
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const
     {
-        const std::string path = mPath + "/" + name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return path;
+        return mFolder.WriteFile(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
 
 private:
-    std::string mPath;
+    Platform::TestFolder mFolder;
 };
 
 inline std::vector<uint8_t> BuildArchive(const std::vector<std::pair<std::string, std::string>>& entries)

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "CSHardware/CSHardware.h"
-#include "Platform/Paths.h"
+#include "Platform/TestFolder.h"
 #include "Platform/UserDefaults.h"
 
 namespace {
@@ -15,21 +13,11 @@ class CSHardwareTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const char* root = std::getenv("ZARVO_TEST_TMP");
-        mHome = std::string(root && *root ? root : "/tmp") + "/cshardware-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid());
-        std::filesystem::remove_all(mHome);
-        std::filesystem::create_directories(mHome);
-        Platform::Paths::SetHomeDirectory(mHome);
+        mHome.UseAsHome();
         Platform::UserDefaults::Reset();
     }
-    void TearDown() override
-    {
-        Platform::Paths::SetHomeDirectory("");
-        Platform::UserDefaults::Reset();
-        std::filesystem::remove_all(mHome);
-    }
-    std::string mHome;
+    void TearDown() override { Platform::UserDefaults::Reset(); }
+    Platform::TestFolder mHome;
 };
 
 } // namespace

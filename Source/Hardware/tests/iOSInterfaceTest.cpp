@@ -12,6 +12,7 @@
 #include "CSHardware/iOSInterface.h"
 #include "Platform/KeyValueFile.h"
 #include "Platform/Paths.h"
+#include "Platform/TestFolder.h"
 #include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
 #include "zelk/Zelk.h"
@@ -32,30 +33,15 @@ public:
     std::string msPage;
 };
 
-std::string TestRoot()
-{
-    const char* root = std::getenv("ZARVO_TEST_TMP");
-    return root && *root ? root : "/tmp";
-}
-
 class iOSInterfaceTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        mHome = TestRoot() + "/ios-" + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                std::to_string(::getpid());
-        std::filesystem::remove_all(mHome);
-        std::filesystem::create_directories(mHome);
-        Platform::Paths::SetHomeDirectory(mHome);
+        mHome.UseAsHome();
         Platform::UserDefaults::Reset();
         ZelkReset();
     }
-    void TearDown() override
-    {
-        Platform::Paths::SetHomeDirectory("");
-        Platform::UserDefaults::Reset();
-        std::filesystem::remove_all(mHome);
-    }
+    void TearDown() override { Platform::UserDefaults::Reset(); }
     std::string ReadFile(const std::string& path)
     {
         std::ifstream in(path);
@@ -63,7 +49,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    std::string mHome;
+    Platform::TestFolder mHome;
 };
 
 } // namespace
@@ -94,9 +80,8 @@ TEST(iOSInterfaceRunCount, ChildStart)
 
 TEST(iOSInterfaceRunCount, RisesAcrossTwoProcessStarts)
 {
-    const std::string home = TestRoot() + "/ios-runcount-" + std::to_string(::getpid());
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
+    Platform::TestFolder folder;
+    const std::string& home = folder.Path();
     char self[PATH_MAX] = {};
     ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
     const std::string command = "ZARVO_HOME='" + home + "' ZARVO_RUN_COUNT_CHILD=1 '" + self +
@@ -109,7 +94,6 @@ TEST(iOSInterfaceRunCount, RisesAcrossTwoProcessStarts)
         ASSERT_NE(count, nullptr);
         EXPECT_EQ(*count, std::to_string(start));
     }
-    std::filesystem::remove_all(home);
 }
 
 TEST_F(iOSInterfaceTest, BundleVersionAndReviewPage)
@@ -153,7 +137,7 @@ TEST_F(iOSInterfaceTest, DocumentsFolderListingAndSafeDeletion)
     const std::string documents = Platform::Paths::GetDocumentsDirectory();
     std::ofstream(documents + "/1_25.SAV") << "save";
     std::ofstream(documents + "/guest.SAV") << "guest";
-    std::ofstream(mHome + "/outside.txt") << "keep";
+    mHome.WriteFile("outside.txt", "keep");
 
     iOSInterface os;
     os.Construct(nullptr);
@@ -168,7 +152,7 @@ TEST_F(iOSInterfaceTest, DocumentsFolderListingAndSafeDeletion)
     // Names that could reach outside the documents folder are refused.
     for (const char16_t* bad : {u"../outside.txt", u"..", u"sub/../../outside.txt", u"/etc/passwd", u""})
         os.DeleteFileInDocumentsDirectory(bad);
-    EXPECT_TRUE(std::filesystem::exists(mHome + "/outside.txt"));
+    EXPECT_TRUE(std::filesystem::exists(mHome / "outside.txt"));
 
     os.DeleteFileInDocumentsDirectory(u"guest.SAV");
     EXPECT_FALSE(std::filesystem::exists(documents + "/guest.SAV"));

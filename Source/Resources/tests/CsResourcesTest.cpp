@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "CSResources/CsResources.h"
+#include "Platform/TestFolder.h"
 
 using CsResource::CsResources;
 
@@ -18,23 +15,14 @@ class CsResourcesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const char* root = std::getenv("ZARVO_TEST_TMP");
-        mRoot = std::string(root && *root ? root : "/tmp") + "/CsRes-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + std::to_string(::getpid()) + "/";
-        std::filesystem::remove_all(mRoot);
-        std::filesystem::create_directories(mRoot);
+        mRoot = mFolder.Path() + "/";
         mResources = std::make_unique<CsResources>();
         mResources->Construct();
         ASSERT_TRUE(CsResources::RegisterDataRoot(mRoot.c_str()));
         ASSERT_TRUE(mResources->Prepare());
     }
-    void TearDown() override { std::filesystem::remove_all(mRoot); }
 
-    void WriteFile(const std::string& name, const std::string& bytes)
-    {
-        std::filesystem::create_directories(std::filesystem::path(mRoot + name).parent_path());
-        std::ofstream(mRoot + name, std::ios::binary) << bytes;
-    }
+    void WriteFile(const std::string& name, const std::string& bytes) { mFolder.WriteFile(name, bytes); }
     // A sound file whose header gives the channel count.
     void WriteSound(const std::string& name, int channels, size_t size = 64)
     {
@@ -44,6 +32,7 @@ protected:
         WriteFile(name, bytes);
     }
 
+    Platform::TestFolder mFolder;
     std::string mRoot;
     std::unique_ptr<CsResources> mResources;
 };
@@ -72,8 +61,6 @@ TEST_F(CsResourcesTest, BuildFilePathRules)
         EXPECT_TRUE(CsResources::BuildFilePath(c.name, dest, sizeof dest, c.platformFolder, c.dataRoot));
         EXPECT_EQ(std::string(dest), c.result);
     }
-    // The data root keeps its case (it was built on a case-sensitive file system).
-    EXPECT_NE(mRoot.find("CsRes-"), std::string::npos);
 
     char wide[512] = "";
     EXPECT_TRUE(CsResources::BuildFilePath(u"caf\u00e9\\x.sps", wide, sizeof wide, false, false));

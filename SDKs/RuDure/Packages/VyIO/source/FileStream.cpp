@@ -38,19 +38,17 @@ int FileStream::Release()
     return 0;
 }
 
-bool FileStream::SetPathUtf8(const char* path, size_t length)
+bool FileStream::ReservePath(size_t length)
 {
-    if (length + 1 > muPathCapacity) {
-        auto* block = static_cast<char*>(GetAllocator()->Alloc(length + 1, "VyIO/FileStream/path", 0));
-        if (!block)
-            return false;
-        if (mpPath != maPathLocal)
-            GetAllocator()->Free(mpPath, muPathCapacity);
-        mpPath = block;
-        muPathCapacity = length + 1;
-    }
-    std::memcpy(mpPath, path, length);
-    mpPath[length] = 0;
+    if (length + 1 <= muPathCapacity)
+        return true;
+    auto* block = static_cast<char*>(GetAllocator()->Alloc(length + 1, "VyIO/FileStream/path", 0));
+    if (!block)
+        return false;
+    if (mpPath != maPathLocal)
+        GetAllocator()->Free(mpPath, muPathCapacity);
+    mpPath = block;
+    muPathCapacity = length + 1;
     return true;
 }
 
@@ -58,39 +56,29 @@ void FileStream::SetPath(const char* path)
 {
     if (miFileDescriptor >= 0 || !path)
         return;
-    SetPathUtf8(path, std::strlen(path));
+    const size_t length = std::strlen(path);
+    if (ReservePath(length))
+        std::memcpy(mpPath, path, length + 1);
+}
+
+template <class C>
+void FileStream::SetPathWide(const C* path)
+{
+    if (miFileDescriptor >= 0 || !path)
+        return;
+    const size_t length = size_t(Vy::StdC::Strlcpy(static_cast<char*>(nullptr), path, 0));
+    if (ReservePath(length))
+        Vy::StdC::Strlcpy(mpPath, path, length + 1);
 }
 
 void FileStream::SetPath(const char16_t* path)
 {
-    if (miFileDescriptor >= 0 || !path)
-        return;
-    const size_t length = size_t(Vy::StdC::Strlcpy(static_cast<char*>(nullptr), path, 0));
-    if (length + 1 <= K_LOCAL_PATH_CAPACITY) {
-        char local[K_LOCAL_PATH_CAPACITY];
-        Vy::StdC::Strlcpy(local, path, sizeof local);
-        SetPathUtf8(local, length);
-        return;
-    }
-    auto* block = static_cast<char*>(GetAllocator()->Alloc(length + 1, "VyIO/FileStream/path", 0));
-    if (!block)
-        return;
-    Vy::StdC::Strlcpy(block, path, length + 1);
-    SetPathUtf8(block, length);
-    GetAllocator()->Free(block, length + 1);
+    SetPathWide(path);
 }
 
 void FileStream::SetPath(const char32_t* path)
 {
-    if (miFileDescriptor >= 0 || !path)
-        return;
-    const size_t length = size_t(Vy::StdC::Strlcpy(static_cast<char*>(nullptr), path, 0));
-    auto* block = static_cast<char*>(GetAllocator()->Alloc(length + 1, "VyIO/FileStream/path", 0));
-    if (!block)
-        return;
-    Vy::StdC::Strlcpy(block, path, length + 1);
-    SetPathUtf8(block, length);
-    GetAllocator()->Free(block, length + 1);
+    SetPathWide(path);
 }
 
 size_t FileStream::GetPath(char* path, size_t capacity) const

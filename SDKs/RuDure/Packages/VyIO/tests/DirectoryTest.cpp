@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
-#include "TestFolder.h"
+#include "TestSupport.h"
 #include "VyIO/DirectoryIterator.h"
 #include "VyIO/FileDirectory.h"
 
@@ -32,7 +33,7 @@ void MakeTree(const TestFolder& folder)
     folder.WriteFile("base/b.dat", "b");
     folder.WriteFile("base/sub/c.txt", "c");
     folder.WriteFile("base/sub/deep/d.txt", "d");
-    std::filesystem::create_directories(folder.Path() / "base/Other");
+    std::filesystem::create_directories(folder / "base/Other");
 }
 
 } // namespace

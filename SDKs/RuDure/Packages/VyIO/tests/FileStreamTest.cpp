@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "TestFolder.h"
+#include "TestSupport.h"
 #include "VyIO/FileStream.h"
 
 using namespace Vy::IO;
@@ -50,7 +50,7 @@ TEST(FileStream, CreationDispositions)
     for (const Case& c : cases) {
         const std::string path = folder / ("file" + std::to_string(index++));
         if (c.exists)
-            folder.WriteFile(std::filesystem::path(path).filename(), "old");
+            folder.WriteFile(std::filesystem::path(path).filename().string(), "old");
         FileStream stream;
         stream.SetPath(path.c_str());
         EXPECT_EQ(stream.GetState(), FileStream::K_STATE_NOT_OPEN);
@@ -120,7 +120,7 @@ TEST(FileStream, PathsConvertBetweenWidthsAndOutgrowTheObject)
     TestFolder folder;
     // Longer than the 96 bytes kept inside the object, with characters of 2 and 3 UTF-8 bytes.
     const std::u16string name = u"caf\u00e9-\u20ac-" + std::u16string(120, u'x');
-    const std::u16string widePath = Widen(folder.Path().string()) + u"/" + name;
+    const std::u16string widePath = Widen(folder.Path()) + u"/" + name;
     FileStream stream(widePath.c_str());
     ASSERT_TRUE(stream.Open(E_ACCESS_FLAG_WRITE, E_CD_CREATE_NEW));
     stream.Close();

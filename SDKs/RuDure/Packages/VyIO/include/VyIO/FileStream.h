@@ -76,7 +76,10 @@ public:
 private:
     static constexpr size_t K_LOCAL_PATH_CAPACITY = 96;
 
-    bool SetPathUtf8(const char* path, size_t length);
+    // Makes room for a path of length bytes; false when no block can be taken.
+    bool ReservePath(size_t length);
+    template <class C>
+    void SetPathWide(const C* path);
 
     int miFileDescriptor = -1;
     char maPathLocal[K_LOCAL_PATH_CAPACITY] = {};

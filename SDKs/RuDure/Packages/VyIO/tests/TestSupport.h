@@ -1,0 +1,13 @@
+#pragma once
+// Shared by the package's tests: a fresh folder per test and ASCII text as UTF-16.
+
+#include <string>
+
+#include "Platform/TestFolder.h"
+
+using Platform::TestFolder;
+
+inline std::u16string Widen(const std::string& text)
+{
+    return std::u16string(text.begin(), text.end());
+}
