@@ -80,6 +80,14 @@ size_t ReplaceEntities(const char* value, size_t length, char* out)
     return written;
 }
 
+// Copies the text to out with a NUL after it; returns out.
+const char* CopyText(const char* text, size_t length, char* out)
+{
+    std::memcpy(out, text, length);
+    out[length] = '\0';
+    return out;
+}
+
 } // namespace
 
 EXmlParseStop XmlParser::Parse(HgxMemory::LinearMalloc* arena, const char* text)
@@ -264,16 +272,12 @@ void XmlParser::SkipSpace()
 // last child of the current one and then the current element itself.
 XmlNode* XmlParser::NewNode(const Span& name)
 {
-    void* block = mpArena->Malloc(sizeof(XmlNode) + name.muLength + 1);
+    void* block = Carve(sizeof(XmlNode) + name.muLength + 1, name.mpBegin);
     if (block == nullptr) {
-        Stop(E_XML_PARSE_STOP_ARENA_FULL, name.mpBegin);
         return nullptr;
     }
     XmlNode* node = new (block) XmlNode();
-    char* text = reinterpret_cast<char*>(node + 1);
-    std::memcpy(text, name.mpBegin, name.muLength);
-    text[name.muLength] = '\0';
-    node->mpName = text;
+    node->mpName = CopyText(name.mpBegin, name.muLength, reinterpret_cast<char*>(node + 1));
     node->mpParent = mpCurrent;
     if (mpCurrent != nullptr) {
         if (mpLastChild != nullptr) {
@@ -301,21 +305,28 @@ XmlAttribute* XmlParser::NewAttribute(const Span& name, const Span& rawValue)
         Stop(E_XML_PARSE_STOP_VALUE_TOO_LONG, rawValue.mpBegin);
         return nullptr;
     }
-    void* block = mpArena->Malloc(sizeof(XmlAttribute) + name.muLength + 1 + valueLength + 1);
+    void* block = Carve(sizeof(XmlAttribute) + name.muLength + 1 + valueLength + 1, name.mpBegin);
     if (block == nullptr) {
-        Stop(E_XML_PARSE_STOP_ARENA_FULL, name.mpBegin);
         return nullptr;
     }
     XmlAttribute* attribute = new (block) XmlAttribute();
     char* text = reinterpret_cast<char*>(attribute + 1);
-    std::memcpy(text, name.mpBegin, name.muLength);
-    text[name.muLength] = '\0';
-    attribute->mpName = text;
-    text += name.muLength + 1;
-    ReplaceEntities(rawValue.mpBegin, rawValue.muLength, text);
-    text[valueLength] = '\0';
-    attribute->mpValue = text;
+    attribute->mpName = CopyText(name.mpBegin, name.muLength, text);
+    char* value = text + name.muLength + 1;
+    ReplaceEntities(rawValue.mpBegin, rawValue.muLength, value);
+    value[valueLength] = '\0';
+    attribute->mpValue = value;
     return attribute;
+}
+
+// A block for the next record and its texts; a full arena stops the parse at where.
+void* XmlParser::Carve(size_t size, const char* where)
+{
+    void* block = mpArena->Malloc(size);
+    if (block == nullptr) {
+        Stop(E_XML_PARSE_STOP_ARENA_FULL, where);
+    }
+    return block;
 }
 
 void XmlParser::Stop(EXmlParseStop why, const char* where)

@@ -61,6 +61,7 @@ private:
     void SkipSpace();
     XmlNode* NewNode(const Span& name);
     XmlAttribute* NewAttribute(const Span& name, const Span& rawValue);
+    void* Carve(size_t size, const char* where);
     void Stop(EXmlParseStop why, const char* where);
 
     HgxMemory::LinearMalloc* mpArena = nullptr;
