@@ -57,7 +57,7 @@ void CSGame::Construct(const char* hardwareString)
     mGraphics.Construct();
     Step("graphics.Construct");
     mInputManager.Construct(GetServiceAllocator());
-    mInputManager.SetTouchEventSource(this);
+    mInputManager.SetTouchEventSource(&mTouchEvents);
     Step("input.Construct");
     mNetworkManager.Construct();
     mNetworkManagerState.Construct(&mNetworkManager);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CSInputManager/CSInputManager.h"
+#include "HgxInput/TouchEvents.h"
 
 namespace {
 
@@ -18,20 +19,6 @@ public:
     void Free(void* block, size_t) override { std::free(block); }
 };
 
-class Source : public HgxInput::ITouchEventSource {
-public:
-    const vystl::vector<Vector2>& GetTapPoints() const override { return mTaps; }
-    const vystl::vector<Vector2>& GetTapDownPoints() const override { return mDowns; }
-    Vector2 GetHoldPoint() const override { return mHold; }
-    Vector2 GetTouchesEndedPoint() const override { return mEnded; }
-    float GetRotation() const override { return 0.0f; }
-    void ClearTapPoints() override { mTaps.clear(); }
-    void ClearTapDownPoints() override { mDowns.clear(); }
-
-    vystl::vector<Vector2> mTaps, mDowns;
-    Vector2 mHold{-1, -1}, mEnded;
-};
-
 class CSInputManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,7 +29,7 @@ protected:
     }
 
     HeapAllocator mAllocator;
-    Source mSource;
+    HgxInput::TouchEvents mSource;
     CSInputManager::CSInputManager mManager;
 };
 
@@ -72,10 +59,10 @@ TEST_F(CSInputManagerTest, UnbindLastsUntilTheNextUpdate)
 TEST_F(CSInputManagerTest, TouchesReachTheHostOnceAndThePadStaysIdle)
 {
     mManager.Update();
-    mSource.mTaps = {{100, 200}};
-    mSource.mDowns = {{100, 201}};
-    mSource.mHold = {100, 201};
-    mSource.mEnded = {100, 200};
+    mSource.AddTapPoint({100, 200});
+    mSource.AddTapDownPoint({100, 201});
+    mSource.SetHoldPoint({100, 201});
+    mSource.SetTouchesEndedPoint({100, 200});
     mManager.getVirtualJoystick()->SetFaceButtonStates(1, 1, 1, 1);
     mManager.Update();
     const ZarvoHarness::TouchInput* touch = mManager.getTouchInput();

@@ -346,12 +346,18 @@ void ZarvoIOSViewController::PresentFrameBuffer()
     mpView->presentFramebuffer();
 }
 
+bool ZarvoIOSViewController::WithinTapRadius(float px, float py) const
+{
+    const float radius = KF_TAP_RADIUS_POINTS * mpView->getScale();
+    const float dx = px - mfTapStartX, dy = py - mfTapStartY;
+    return dx * dx + dy * dy <= radius * radius;
+}
+
 void ZarvoIOSViewController::touchesBegan(float x, float y)
 {
     if (gpMaingame == nullptr)
         return;
-    const float scale = mpView->getScale();
-    const float px = x * scale, py = y * scale;
+    const float px = x * mpView->getScale(), py = y * mpView->getScale();
     mfTapStartX = px;
     mfTapStartY = py;
     gpMaingame->AddTapDownPoint(px, py);
@@ -363,11 +369,8 @@ void ZarvoIOSViewController::touchesMoved(float x, float y)
 {
     if (gpMaingame == nullptr)
         return;
-    const float scale = mpView->getScale();
-    const float px = x * scale, py = y * scale;
-    const float radius = KF_TAP_RADIUS_POINTS * scale;
-    const float dx = px - mfTapStartX, dy = py - mfTapStartY;
-    if (mbCanTap && dx * dx + dy * dy > radius * radius)
+    const float px = x * mpView->getScale(), py = y * mpView->getScale();
+    if (mbCanTap && !WithinTapRadius(px, py))
         mbCanTap = false;
     gpMaingame->AddHoldPoint(px, py);
 }
@@ -376,11 +379,8 @@ void ZarvoIOSViewController::touchesEnded(float x, float y)
 {
     if (gpMaingame == nullptr)
         return;
-    const float scale = mpView->getScale();
-    const float px = x * scale, py = y * scale;
-    const float radius = KF_TAP_RADIUS_POINTS * scale;
-    const float dx = px - mfTapStartX, dy = py - mfTapStartY;
-    if (mbCanTap && dx * dx + dy * dy <= radius * radius) {
+    const float px = x * mpView->getScale(), py = y * mpView->getScale();
+    if (mbCanTap && WithinTapRadius(px, py)) {
         gpMaingame->AddTapPoint(px, py);
         mbCanTap = false;
     }

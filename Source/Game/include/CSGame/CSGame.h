@@ -31,7 +31,7 @@
 #include "CSVirtualKeyboard/VirtualKeyboardManager.h"
 #include "CsFontManager/CsFontManager.h"
 #include "HgxDev/ConfigFileParser.h"
-#include "HgxInput/ITouchEventSource.h"
+#include "HgxInput/TouchEvents.h"
 #include "HgxSystem/Timer.h"
 #include "job_manager/JobScheduler.h"
 #include "SaveGame/SaveGameManager2.h"
@@ -40,7 +40,7 @@
 
 namespace CSGame {
 
-class CSGame : public HgxInput::ITouchEventSource {
+class CSGame {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
 
@@ -87,18 +87,12 @@ public:
     // The SKU configuration's value for key; false when the key (or the file) is absent.
     bool GetSkuConfigValueAsString(const char* key, char* out, int size);
 
-    // Touch points from the shell, in pixels.
-    void AddTapPoint(float x, float y) { mTapPoints.push_back(Vector2(x, y)); }
-    void AddTapDownPoint(float x, float y) { mTapDownPoints.push_back(Vector2(x, y)); }
-    void AddHoldPoint(float x, float y) { mHoldPoint = Vector2(x, y); }
-    void AddTouchesEndedPoint(float x, float y) { mTouchesEndedPoint = Vector2(x, y); }
-    const vystl::vector<Vector2>& GetTapPoints() const override { return mTapPoints; }
-    const vystl::vector<Vector2>& GetTapDownPoints() const override { return mTapDownPoints; }
-    Vector2 GetHoldPoint() const override { return mHoldPoint; }
-    Vector2 GetTouchesEndedPoint() const override { return mTouchesEndedPoint; }
-    float GetRotation() const override { return mfRotation; }
-    void ClearTapPoints() override { mTapPoints.clear(); }
-    void ClearTapDownPoints() override { mTapDownPoints.clear(); }
+    // Touch points from the shell, in pixels; the touch device takes the taps and touch-downs.
+    void AddTapPoint(float x, float y) { mTouchEvents.AddTapPoint(Vector2(x, y)); }
+    void AddTapDownPoint(float x, float y) { mTouchEvents.AddTapDownPoint(Vector2(x, y)); }
+    void AddHoldPoint(float x, float y) { mTouchEvents.SetHoldPoint(Vector2(x, y)); }
+    void AddTouchesEndedPoint(float x, float y) { mTouchEvents.SetTouchesEndedPoint(Vector2(x, y)); }
+    const HgxInput::TouchEvents& GetTouchEvents() const { return mTouchEvents; }
 
     void SetIOSInterface(iOSInterface* ios) { mpIOSInterface = ios; }
 
@@ -203,11 +197,7 @@ private:
     float mfLowestFPS = KF_LOWEST_FPS_START;
     std::uint32_t muLastFrameMicroseconds = 0;
 
-    vystl::vector<Vector2> mTapPoints;
-    vystl::vector<Vector2> mTapDownPoints;
-    Vector2 mHoldPoint;
-    Vector2 mTouchesEndedPoint;
-    float mfRotation = 0.0f;
+    HgxInput::TouchEvents mTouchEvents;
 
     iOSInterface* mpIOSInterface = nullptr;
 

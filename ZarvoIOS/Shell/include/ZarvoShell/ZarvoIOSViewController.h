@@ -115,6 +115,8 @@ public:
 
 private:
     void RunOneFrameNow();
+    // Whether the pixel point lies within the tap radius of where the touch began.
+    bool WithinTapRadius(float px, float py) const;
     void ReleaseGame();
 
     EGameState meGameState = E_GAME_STATE_CREATED;

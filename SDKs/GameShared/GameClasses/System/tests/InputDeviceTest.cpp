@@ -3,29 +3,13 @@
 #include <cstring>
 
 #include "HgxInput/InputDeviceManagerIOS.h"
+#include "HgxInput/TouchEvents.h"
 #include "TestAllocator.h"
 
 namespace {
 
 using HgxInput::InputDeviceIOSTouch;
 using Microsoft::Xna::Framework::Vector2;
-
-// The platform game object's side of the touches: lists filled by the shell.
-class FakeTouchSource : public HgxInput::ITouchEventSource {
-public:
-    const vystl::vector<Vector2>& GetTapPoints() const override { return mTaps; }
-    const vystl::vector<Vector2>& GetTapDownPoints() const override { return mDowns; }
-    Vector2 GetHoldPoint() const override { return mHold; }
-    Vector2 GetTouchesEndedPoint() const override { return mEnded; }
-    float GetRotation() const override { return 0.0f; }
-    void ClearTapPoints() override { mTaps.clear(); }
-    void ClearTapDownPoints() override { mDowns.clear(); }
-
-    vystl::vector<Vector2> mTaps;
-    vystl::vector<Vector2> mDowns;
-    Vector2 mHold{-1.0f, -1.0f};
-    Vector2 mEnded;
-};
 
 class InputDeviceTest : public ::testing::Test {
 protected:
@@ -42,7 +26,7 @@ protected:
     InputDeviceIOSTouch* Touch() { return static_cast<InputDeviceIOSTouch*>(mManager.getDevice(0)); }
 
     TestAllocator mAllocator;
-    FakeTouchSource mSource;
+    HgxInput::TouchEvents mSource;
     HgxInput::InputDeviceManagerIOS mManager;
 };
 
@@ -73,9 +57,9 @@ TEST_F(InputDeviceTest, UpdateWithoutTouches)
 TEST_F(InputDeviceTest, TapAndTouchDownAreSeenInOneUpdateOnly)
 {
     mManager.Update();
-    mSource.mTaps.push_back({10, 20});
-    mSource.mDowns.push_back({11, 21});
-    mSource.mHold = {11, 21};
+    mSource.AddTapPoint({10, 20});
+    mSource.AddTapDownPoint({11, 21});
+    mSource.SetHoldPoint({11, 21});
     mManager.Update();
     ASSERT_EQ(Touch()->GetNumTouchPoints(), 1);
     ASSERT_EQ(Touch()->GetNumTouchDownPoints(), 1);
@@ -86,8 +70,8 @@ TEST_F(InputDeviceTest, TapAndTouchDownAreSeenInOneUpdateOnly)
     EXPECT_EQ(tap->mfValue, 1.0f);
     EXPECT_EQ(tap->mfPreviousValue, 0.0f);
     EXPECT_EQ(Touch()->getControl(InputDeviceIOSTouch::E_CONTROL_DOWN)->mfValue, 1.0f);
-    EXPECT_TRUE(mSource.mTaps.empty());
-    EXPECT_TRUE(mSource.mDowns.empty());
+    EXPECT_TRUE(mSource.GetTapPoints().empty());
+    EXPECT_TRUE(mSource.GetTapDownPoints().empty());
 
     mManager.Update();
     EXPECT_EQ(Touch()->GetNumTouchPoints(), 0);
@@ -97,7 +81,8 @@ TEST_F(InputDeviceTest, TapAndTouchDownAreSeenInOneUpdateOnly)
 
 TEST_F(InputDeviceTest, SecondTapInOneUpdateSeesTheFirstTapsValue)
 {
-    mSource.mTaps = {{1, 1}, {2, 2}};
+    mSource.AddTapPoint({1, 1});
+    mSource.AddTapPoint({2, 2});
     mManager.Update();
     const HgxInput::Control* tap = Touch()->getControl(InputDeviceIOSTouch::E_CONTROL_TAP);
     EXPECT_EQ(Touch()->GetNumTouchPoints(), 2);
