@@ -23,10 +23,13 @@ public:
         const char* root = std::getenv("ZARVO_TEST_TMP");
         std::filesystem::path base = (root && *root) ? std::filesystem::path(root)
                                                      : std::filesystem::temp_directory_path();
+        // Built by appends: g++ 12 warns falsely (-Wrestrict) on chains of operator+ here.
         std::string name(tag);
-        if (const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info())
-            name += std::string("-") + info->test_suite_name() + "-" + info->name();
-        name += "-" + std::to_string(::getpid());
+        if (const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info()) {
+            name.append("-").append(info->test_suite_name());
+            name.append("-").append(info->name());
+        }
+        name.append("-").append(std::to_string(::getpid()));
         for (char& c : name)
             if (c == '/')
                 c = '_';

@@ -9,12 +9,7 @@
 
 #include "HgxMemory/HeapMalloc.h"
 #include "HgxUtility/SimpleRuntimeXmlLoader.h"
-// g++ 12 at -O3 sees a false overlap in the string concatenation of TempDir's constructor
-// (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 #include "TestSupport/TempDir.h"
-#pragma GCC diagnostic pop
 #include "XmlTreeDump.h"
 
 namespace HgxXml {
