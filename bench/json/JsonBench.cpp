@@ -1,6 +1,6 @@
 // Parse and release reply-like UTF-16 documents with the game's JSON reader (on its fixed heap)
 // and with RapidJSON's UTF-16 DOM reader. Each "Ratio" run times both readers over the same
-// document in the same iteration and reports hgx time / rapidjson time (below 1: ours is faster).
+// document in the same iteration and reports ours / reference as "ratio" (below 1: ours is faster).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -70,22 +70,14 @@ void ParseRapid(const std::u16string& text)
     benchmark::DoNotOptimize(document);
 }
 
-void BM_Hgx(benchmark::State& state)
+// One reader alone over one sample.
+template <void (*Parse)(const std::u16string&)>
+void BM_Reader(benchmark::State& state)
 {
     const Sample& sample = Samples()[static_cast<size_t>(state.range(0))];
     state.SetLabel(sample.name);
     for (auto _ : state) {
-        ParseHgx(sample.text);
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sample.text.size() * 2));
-}
-
-void BM_RapidJson(benchmark::State& state)
-{
-    const Sample& sample = Samples()[static_cast<size_t>(state.range(0))];
-    state.SetLabel(sample.name);
-    for (auto _ : state) {
-        ParseRapid(sample.text);
+        Parse(sample.text);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(sample.text.size() * 2));
 }
@@ -108,13 +100,13 @@ void BM_Ratio(benchmark::State& state)
     }
     const double hgxNs = std::chrono::duration<double, std::nano>(hgx).count();
     const double rapidNs = std::chrono::duration<double, std::nano>(rapid).count();
-    state.counters["hgx_ns"] = benchmark::Counter(hgxNs, benchmark::Counter::kAvgIterations);
-    state.counters["rapidjson_ns"] = benchmark::Counter(rapidNs, benchmark::Counter::kAvgIterations);
+    state.counters["ours_ns"] = benchmark::Counter(hgxNs, benchmark::Counter::kAvgIterations);
+    state.counters["reference_ns"] = benchmark::Counter(rapidNs, benchmark::Counter::kAvgIterations);
     state.counters["ratio"] = rapidNs > 0 ? hgxNs / rapidNs : 0;
 }
 
-BENCHMARK(BM_Hgx)->DenseRange(0, 3);
-BENCHMARK(BM_RapidJson)->DenseRange(0, 3);
+BENCHMARK_TEMPLATE(BM_Reader, ParseHgx)->Name("BM_Hgx")->DenseRange(0, 3);
+BENCHMARK_TEMPLATE(BM_Reader, ParseRapid)->Name("BM_RapidJson")->DenseRange(0, 3);
 BENCHMARK(BM_Ratio)->DenseRange(0, 3);
 
 } // namespace

@@ -26,6 +26,18 @@ const JsonNode* FindSegment(const JsonObjectNode* object, const char16_t* begin,
     return member != nullptr ? member->mpValue : nullptr;
 }
 
+// The value of the member at path when it is a Node of the given type; out is untouched otherwise.
+template <class Node, class Value>
+bool TryReadTyped(const JsonDom& dom, const char16_t* path, int32_t type, Value& out)
+{
+    const JsonNode* node = nullptr;
+    if (!dom.TryReadValue(path, node) || node->getType() != type) {
+        return false;
+    }
+    out = static_cast<const Node*>(node)->getValue();
+    return true;
+}
+
 } // namespace
 
 void JsonDom::Construct(JsonObjectNode* root, HgxMemory::HeapMalloc* heap)
@@ -95,22 +107,12 @@ bool JsonDom::TryReadValue(const char16_t* path, const JsonNode*& out) const
 
 bool JsonDom::TryReadIntValue(const char16_t* path, int64_t& out) const
 {
-    const JsonNode* node = nullptr;
-    if (!TryReadValue(path, node) || node->getType() != JsonNode::K_TYPE_INT) {
-        return false;
-    }
-    out = static_cast<const JsonIntNode*>(node)->getValue();
-    return true;
+    return TryReadTyped<JsonIntNode>(*this, path, JsonNode::K_TYPE_INT, out);
 }
 
 bool JsonDom::TryReadBoolValue(const char16_t* path, bool& out) const
 {
-    const JsonNode* node = nullptr;
-    if (!TryReadValue(path, node) || node->getType() != JsonNode::K_TYPE_BOOL) {
-        return false;
-    }
-    out = static_cast<const JsonBoolNode*>(node)->getValue();
-    return true;
+    return TryReadTyped<JsonBoolNode>(*this, path, JsonNode::K_TYPE_BOOL, out);
 }
 
 bool JsonDom::TryReadStringValue(const char16_t* path, const char16_t*& out) const

@@ -25,6 +25,14 @@ void ReleaseMembers(const JsonObjectNode::Member* members, int32_t count,
     }
 }
 
+// A node of type Node made on the heap, or null when the heap is full.
+template <class Node, class... Args>
+Node* NewNode(HgxMemory::HeapMalloc& heap, Args... args)
+{
+    void* const memory = heap.Malloc(sizeof(Node), alignof(Node));
+    return memory != nullptr ? new (memory) Node(args...) : nullptr;
+}
+
 } // namespace
 
 void JsonParser::Construct(HgxMemory::HeapMalloc* heap)
@@ -50,59 +58,38 @@ JsonNode* JsonParser::Fail()
     return nullptr;
 }
 
-void* JsonParser::Allocate(size_t size, size_t alignment)
-{
-    return mpHeap->Malloc(size, alignment);
-}
-
 JsonNode* JsonParser::ParseNode(int32_t depth)
 {
-    void* memory = nullptr;
     JsonNode* node = nullptr;
     switch (mTokeniser.getTokenType()) {
     case JsonTokeniser::K_TOKEN_STRING: {
         char16_t* const text = mTokeniser.TakeString();
-        memory = Allocate(sizeof(JsonStringNode), alignof(JsonStringNode));
-        if (memory == nullptr) {
+        node = NewNode<JsonStringNode>(*mpHeap, text);
+        if (node == nullptr) {
             mpHeap->Free(text);
-            return Fail();
         }
-        node = new (memory) JsonStringNode(text);
         break;
     }
     case JsonTokeniser::K_TOKEN_INT:
-        memory = Allocate(sizeof(JsonIntNode), alignof(JsonIntNode));
-        if (memory == nullptr) {
-            return Fail();
-        }
-        node = new (memory) JsonIntNode(mTokeniser.getIntValue());
+        node = NewNode<JsonIntNode>(*mpHeap, mTokeniser.getIntValue());
         break;
     case JsonTokeniser::K_TOKEN_DOUBLE:
-        memory = Allocate(sizeof(JsonDoubleNode), alignof(JsonDoubleNode));
-        if (memory == nullptr) {
-            return Fail();
-        }
-        node = new (memory) JsonDoubleNode(mTokeniser.getDoubleValue());
+        node = NewNode<JsonDoubleNode>(*mpHeap, mTokeniser.getDoubleValue());
         break;
     case JsonTokeniser::K_TOKEN_BOOL:
-        memory = Allocate(sizeof(JsonBoolNode), alignof(JsonBoolNode));
-        if (memory == nullptr) {
-            return Fail();
-        }
-        node = new (memory) JsonBoolNode(mTokeniser.getBoolValue());
+        node = NewNode<JsonBoolNode>(*mpHeap, mTokeniser.getBoolValue());
         break;
     case JsonTokeniser::K_TOKEN_NULL:
-        memory = Allocate(sizeof(JsonNullNode), alignof(JsonNullNode));
-        if (memory == nullptr) {
-            return Fail();
-        }
-        node = new (memory) JsonNullNode();
+        node = NewNode<JsonNullNode>(*mpHeap);
         break;
     case JsonTokeniser::K_TOKEN_ARRAY_BEGIN:
         return depth < K_MAX_DEPTH ? ParseArray(depth + 1) : Fail();
     case JsonTokeniser::K_TOKEN_OBJECT_BEGIN:
         return depth < K_MAX_DEPTH ? ParseObject(depth + 1) : Fail();
     default:
+        return Fail();
+    }
+    if (node == nullptr) {
         return Fail();
     }
     mTokeniser.AdvanceToken();
@@ -134,12 +121,13 @@ JsonNode* JsonParser::ParseArray(int32_t depth)
 
     JsonNode** block = nullptr;
     if (count > 0) {
-        block = static_cast<JsonNode**>(Allocate(static_cast<size_t>(count) * sizeof(JsonNode*), alignof(JsonNode*)));
+        block = static_cast<JsonNode**>(
+            mpHeap->Malloc(static_cast<size_t>(count) * sizeof(JsonNode*), alignof(JsonNode*)));
     }
-    void* const memory = (count == 0 || block != nullptr)
-                             ? Allocate(sizeof(JsonArrayNode), alignof(JsonArrayNode))
-                             : nullptr;
-    if (memory == nullptr) {
+    JsonNode* const node = (count == 0 || block != nullptr)
+                               ? NewNode<JsonArrayNode>(*mpHeap, block, count, mpHeap)
+                               : nullptr;
+    if (node == nullptr) {
         mpHeap->Free(block);
         ReleaseElements(elements, count, *mpHeap);
         return Fail();
@@ -147,7 +135,6 @@ JsonNode* JsonParser::ParseArray(int32_t depth)
     if (count > 0) {
         std::memcpy(block, elements, static_cast<size_t>(count) * sizeof(JsonNode*));
     }
-    JsonNode* const node = new (memory) JsonArrayNode(block, count, mpHeap);
     mTokeniser.AdvanceToken();
     return node;
 }
@@ -187,12 +174,13 @@ JsonNode* JsonParser::ParseObject(int32_t depth)
     JsonObjectNode::Member* block = nullptr;
     if (count > 0) {
         block = static_cast<JsonObjectNode::Member*>(
-            Allocate(static_cast<size_t>(count) * sizeof(JsonObjectNode::Member), alignof(JsonObjectNode::Member)));
+            mpHeap->Malloc(static_cast<size_t>(count) * sizeof(JsonObjectNode::Member),
+                           alignof(JsonObjectNode::Member)));
     }
-    void* const memory = (count == 0 || block != nullptr)
-                             ? Allocate(sizeof(JsonObjectNode), alignof(JsonObjectNode))
-                             : nullptr;
-    if (memory == nullptr) {
+    JsonNode* const node = (count == 0 || block != nullptr)
+                               ? NewNode<JsonObjectNode>(*mpHeap, block, count, mpHeap)
+                               : nullptr;
+    if (node == nullptr) {
         mpHeap->Free(block);
         ReleaseMembers(members, count, *mpHeap);
         return Fail();
@@ -200,7 +188,6 @@ JsonNode* JsonParser::ParseObject(int32_t depth)
     if (count > 0) {
         std::memcpy(block, members, static_cast<size_t>(count) * sizeof(JsonObjectNode::Member));
     }
-    JsonNode* const node = new (memory) JsonObjectNode(block, count, mpHeap);
     mTokeniser.AdvanceToken();
     return node;
 }

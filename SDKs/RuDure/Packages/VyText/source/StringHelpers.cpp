@@ -64,6 +64,19 @@ size_t CopyUnits(Dst* dst, const Src* src, size_t dstCapacity, size_t srcLength)
     return read;
 }
 
+// Skips leading white space and an optional sign; returns the position after them.
+const char16_t* SkipSpaceAndSign(const char16_t* p, bool& negative)
+{
+    while (IsSpace(*p)) {
+        ++p;
+    }
+    negative = *p == u'-';
+    if (*p == u'+' || *p == u'-') {
+        ++p;
+    }
+    return p;
+}
+
 // Exponents beyond this give infinity or zero anyway; the bound keeps the int32 accumulation
 // from overflowing on a long run of digits.
 constexpr int32_t kExponentLimit = 100000;
@@ -114,15 +127,8 @@ const char16_t* Stristr(const char16_t* text, const char16_t* pattern)
 
 double Strtod(const char16_t* text, char16_t** end)
 {
-    const char16_t* p = text;
-    while (IsSpace(*p)) {
-        ++p;
-    }
     bool negative = false;
-    if (*p == u'+' || *p == u'-') {
-        negative = *p == u'-';
-        ++p;
-    }
+    const char16_t* p = SkipSpaceAndSign(text, negative);
     const char16_t* const afterSign = p;
 
     double value = 0.0;
@@ -174,15 +180,8 @@ double Strtod(const char16_t* text, char16_t** end)
 
 uint32_t StrtoU32(const char16_t* text, char16_t** end, int base)
 {
-    const char16_t* p = text;
-    while (IsSpace(*p)) {
-        ++p;
-    }
     bool negative = false;
-    if (*p == u'+' || *p == u'-') {
-        negative = *p == u'-';
-        ++p;
-    }
+    const char16_t* p = SkipSpaceAndSign(text, negative);
     if (base == 1 || base < 0 || base > 36) {
         if (end != nullptr) {
             *end = const_cast<char16_t*>(text);

@@ -41,7 +41,6 @@ private:
     JsonNode* ParseObject(int32_t depth);
     JsonNode* ParseArray(int32_t depth);
     JsonNode* Fail();
-    void* Allocate(size_t size, size_t alignment);
 
     HgxMemory::HeapMalloc* mpHeap = nullptr;
     JsonTokeniser mTokeniser;
