@@ -126,7 +126,7 @@ bool ZarvoIOSViewController::Prepare()
     // would hang the start for ever: give up after a bound.
     int attempts = 0;
     while (!mpGame->Prepare(miHeight, miWidth, &mGameInitParams)) {
-        if (++attempts >= KI_MAX_PREPARE_ATTEMPTS) {
+        if (++attempts >= miMaxAttempts) {
             std::fprintf(stderr,
                          "zarvo: fatal: the platform services did not finish preparing after %d "
                          "attempts\n",
@@ -181,7 +181,7 @@ void ZarvoIOSViewController::ReleaseGame()
         return;
     int attempts = 0;
     while (!gpMaingame->Release()) {
-        if (++attempts >= KI_MAX_RELEASE_ATTEMPTS) {
+        if (++attempts >= miMaxAttempts) {
             std::fprintf(stderr,
                          "zarvo: fatal: the platform services did not finish releasing after %d "
                          "attempts\n",

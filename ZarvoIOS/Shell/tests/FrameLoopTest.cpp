@@ -169,6 +169,7 @@ TEST_F(FrameLoopTest, QuitReleasesThePlatformObjectsThenTheLoopDoesNothing)
 TEST_F(FrameLoopTest, PrepareThatNeverFinishesFailsWithAFatalError)
 {
     mpDelegate = std::make_unique<ZarvoShell::ZarvoIOSAppDelegate>();
+    Controller()->setMaxAttempts(50);
     int attempts = 0;
     Controller()->SetGameStepObserver([&](const char* step) {
         if (std::string(step) != "sound.Prepare")
@@ -179,10 +180,31 @@ TEST_F(FrameLoopTest, PrepareThatNeverFinishesFailsWithAFatalError)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(mpDelegate->didFinishLaunchingWithOptions({}));
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(attempts, ZarvoIOSViewController::KI_MAX_PREPARE_ATTEMPTS);
+    EXPECT_EQ(attempts, 50);
     EXPECT_TRUE(Controller()->getFatal());
     EXPECT_NE(message.find("did not finish preparing"), std::string::npos) << message;
     EXPECT_EQ(Controller()->getGameState(), ZarvoIOSViewController::E_GAME_STATE_PREPARING);
+}
+
+TEST_F(FrameLoopTest, ReleaseThatNeverFinishesFailsWithAFatalError)
+{
+    Launch();
+    Frame();
+    Controller()->setMaxAttempts(20);
+    int attempts = 0;
+    gpMaingame->SetStepObserver([&](const char* step) {
+        attempts += std::string(step) == "input.Release";
+        return std::string(step) != "input.Release";
+    });
+    gpMaingame->GetHardware()->setQuitRequested(true);
+    Frame();
+    testing::internal::CaptureStderr();
+    Frame();
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(attempts, 20);
+    EXPECT_TRUE(Controller()->getFatal());
+    EXPECT_NE(message.find("did not finish releasing"), std::string::npos) << message;
+    gpMaingame->SetStepObserver(nullptr);
 }
 
 TEST_F(FrameLoopTest, PrepareThatAnswersFalseTwiceIsRetried)

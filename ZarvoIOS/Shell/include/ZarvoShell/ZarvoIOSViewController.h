@@ -31,9 +31,9 @@ public:
         E_GAME_STATE_QUITTING = 4,
     };
 
-    // Prepare and Release are retried this many times at most before the run fails.
-    static constexpr int KI_MAX_PREPARE_ATTEMPTS = 10000;
-    static constexpr int KI_MAX_RELEASE_ATTEMPTS = 10000;
+    // Prepare and Release are retried this many times at most (by default) before the run fails.
+    static constexpr int KI_MAX_PREPARE_ATTEMPTS = 1000;
+    static constexpr int KI_MAX_RELEASE_ATTEMPTS = 1000;
     // A touch that ends within this many points of where it began is a tap.
     static constexpr float KF_TAP_RADIUS_POINTS = 25.0f;
     static constexpr const char* K_GAME_TITLE = "Torvane Zarvo!";
@@ -105,6 +105,8 @@ public:
     int getNumUpdatesNextFrame() const { return miNumUpdates; }
     // The last frame's update count.
     int getLastFrameUpdates() const { return miLastFrameUpdates; }
+    // Changes both bounds (tests).
+    void setMaxAttempts(int attempts) { miMaxAttempts = attempts; }
     // Prepare or Release never finished.
     bool getFatal() const { return mbFatal; }
     // Applied to the game object right after it is created (tests).
@@ -149,6 +151,7 @@ private:
     std::string mHardwareString;
     mutable std::string mPlatform;
     bool mbFatal = false;
+    int miMaxAttempts = KI_MAX_PREPARE_ATTEMPTS;
     CSGame::CSGame::StepObserver mGameStepObserver;
 };
 
