@@ -12,6 +12,7 @@
 #include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
 #include "CSResources/CsResources.h"
+#include "XnaSystem/FileStream.h"
 #include "ZarvoShell/MobileSdkBridge.h"
 #include "ZarvoShell/ShellGlobals.h"
 #include "zelk/Zelk.h"
@@ -110,6 +111,9 @@ bool ZarvoIOSViewController::Prepare()
     static std::string sBundleId;
     sBundleId = Platform::Bundle::GetIdentifier();
     mpGame->SetBundleId(sBundleId.c_str());
+
+    // The API layer's files find their paths through the resource service.
+    System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
 
     mFrameRateManager.Construct(KF_PERIOD_MS, KF_TOLERANCE_MS);
     meGameState = E_GAME_STATE_PREPARING;

@@ -1,5 +1,8 @@
 #include "ShellFixture.h"
 
+#include "CSResources/CsResources.h"
+#include "XnaSystem/FileStream.h"
+
 namespace ShellTest {
 namespace {
 
@@ -15,6 +18,10 @@ TEST_F(FrameLoopTest, LaunchPreparesTheGameAndStartsTheDisplayLink)
     EXPECT_EQ(gpMaingame->getWidth(), 960);
     EXPECT_EQ(gpMaingame->getHeight(), 640);
     EXPECT_EQ(Host::GetCounters().miMain, 1);
+    EXPECT_EQ(System::IO::FileStream::mBuildFilePathDelegate,
+              static_cast<System::IO::BuildFilePathDelegate>(&CsResource::CsResources::BuildFilePath));
+    EXPECT_EQ(std::string(CsResource::CsResources::macDataRootPath),
+              (mHome / "zarvo.app" / "IOS").string() + "/");
     // The shell's preferences (all false) override the game object's defaults.
     EXPECT_FALSE(gpMaingame->GetShowFPSPreference());
     EXPECT_FALSE(gpMaingame->GetDrawShadowsPreference());
