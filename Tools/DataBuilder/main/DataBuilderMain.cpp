@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "DataBuilder/CharacterSetWriter.h"
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/OutputFiles.h"
@@ -34,6 +35,10 @@ const NamedStep kSteps[] = {
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultLangFiles(context.DataRoot(),
                                                    DataBuilder::StringIdNames(), error);
+     }},
+    {"character set",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteDefaultCharacterSet(context.DataRoot(), error);
      }},
 };
 
