@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "VySTL/allocator.h"
 #include "Z4Animator/Animator.h"
 
 using ZarvoLib::Animator;
@@ -176,4 +177,25 @@ TEST(AnimatorEvents, ReachedQueriesStopAtTheClock)
     EXPECT_FALSE(animator.HasReachedKey(h, ""));
     animator.SetCurrentTime(h, 3.0f);
     EXPECT_TRUE(animator.HasReachedKey(h, "later"));
+}
+
+TEST(AnimatorEvents, SteadyFramesAllocateNothing)
+{
+    Animator animator;
+    int h = -1;
+    animator.CreateTimeline(h);
+    animator.SetType(h, ZarvoLib::Timeline::E_SPLINE);
+    for (int k = 0; k < 20; ++k)
+        animator.AddKey(h, float(k) * 0.1f, float(k % 3), k == 10 ? "a key name longer than the short-string buffer" : "");
+    animator.Play(h);
+    const std::size_t before = vystl::AllocationCount();
+    int reports = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        animator.Update(1.0f / 30.0f);
+        reports += animator.HasJustReachedKey(h, "a key name longer than the short-string buffer") ? 1 : 0;
+        animator.GetColor(h);
+        animator.GetVector3(h);
+    }
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(reports, 1);
 }
