@@ -4,31 +4,11 @@
 #include <string>
 
 #include "IllegalCharacters.h"
+#include "ReplaceOneAfterTheOther.h"
 
 using ZarvoLib::ReplaceCharactersOutside;
 
 namespace {
-
-// The rule as it reads: collect the illegal characters in the order of their first occurrence,
-// then replace each everywhere in the text as it stands, resuming after every inserted replacement.
-std::u16string ReplaceOneAfterTheOther(std::u16string text, const std::u16string& replacement,
-                                       const std::u16string& supported)
-{
-    std::u16string illegal;
-    for (char16_t unit : text) {
-        if (supported.find(unit) == std::u16string::npos &&
-            illegal.find(unit) == std::u16string::npos)
-            illegal += unit;
-    }
-    for (char16_t unit : illegal) {
-        size_t at = 0;
-        while ((at = text.find(unit, at)) != std::u16string::npos) {
-            text.replace(at, 1, replacement);
-            at += replacement.size();
-        }
-    }
-    return text;
-}
 
 vystl::wstring Replace(const std::u16string& text, const std::u16string& replacement,
                        const std::u16string& supported)
