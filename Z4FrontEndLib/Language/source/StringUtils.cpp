@@ -21,12 +21,28 @@ vystl::wstring StringUtils::Format(const vystl::wstring& format, const vystl::ws
     placeholder.append(wToString(index));
     placeholder.push_back(u'}');
     vystl::wstring result = format;
-    size_t position = result.find(placeholder);
-    while (position != vystl::wstring::npos) {
-        result.replace(position, placeholder.size(), argument);
-        position = result.find(placeholder, position + argument.size());
-    }
+    ReplaceAll(result, placeholder, argument);
     return result;
+}
+
+vystl::wstring StringUtils::Replace(vystl::wstring source, vystl::wstring find,
+                                    vystl::wstring replacement)
+{
+    ReplaceAll(source, find, replacement);
+    gVywOutput = source;
+    return gVywOutput;
+}
+
+void StringUtils::ReplaceAll(vystl::wstring& text, const vystl::wstring& find,
+                             const vystl::wstring& replacement)
+{
+    if (find.empty())
+        return;
+    size_t position = text.find(find);
+    while (position != vystl::wstring::npos) {
+        text.replace(position, find.size(), replacement);
+        position = text.find(find, position + replacement.size());
+    }
 }
 
 vystl::vector<vystl::wstring> StringUtils::Split(const vystl::wstring& text,

@@ -39,6 +39,33 @@ TEST(StringUtils, FormatReplacesEveryOccurrenceOfItsOwnPlaceholder)
         EXPECT_EQ(StringUtils::Format(c.format, c.argument, c.index), c.result) << c.index;
 }
 
+TEST(StringUtils, ReplaceSwapsEveryOccurrenceAndAlwaysReturns)
+{
+    const struct {
+        const char16_t* source;
+        const char16_t* find;
+        const char16_t* replacement;
+        const char16_t* result;
+    } cases[] = {
+        {u"a;b;c", u";", u"-", u"a-b-c"},
+        {u"no match", u";", u"-", u"no match"},
+        {u"car_sink_sink", u"_sink", u"_sunk", u"car_sunk_sunk"},
+        {u"10", u"0", u"1", u"11"},
+        {u"a/b/c", u"/", u"\\", u"a\\b\\c"},
+        // Replacements that hold the searched text are inserted as given: the call returns.
+        {u"a;b", u";", u";;", u"a;;b"},
+        {u"xx", u"x", u"xyx", u"xyxxyx"},
+        // Replacing with nothing, at the ends, and a searched text longer than the source.
+        {u";a;", u";", u"", u"a"},
+        {u"ab", u"abc", u"-", u"ab"},
+        // An empty searched text changes nothing.
+        {u"abc", u"", u"-", u"abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::Replace(c.source, c.find, c.replacement), c.result) << 
+            vystl::string(c.source, c.source + std::char_traits<char16_t>::length(c.source));
+}
+
 TEST(StringUtils, SplitKeepsInnerEmptyPiecesButNoTrailingOne)
 {
     using Pieces = vystl::vector<vystl::wstring>;

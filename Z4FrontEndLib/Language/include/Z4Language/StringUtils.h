@@ -1,7 +1,7 @@
 #pragma once
-// Wide-string helpers the game uses everywhere: integer to text, placeholder formatting and
-// splitting. Main thread only: wToString and Format build their digits in a class-wide scratch
-// string.
+// Wide-string helpers the game uses everywhere: integer to text, placeholder formatting, text
+// replacement and splitting. Main thread only: wToString, Format and Replace use a class-wide
+// scratch string.
 
 #include <cstdint>
 
@@ -24,10 +24,20 @@ public:
     // Splits text at any character of separators. Each match skips as many characters as the
     // separators string holds. Empty pieces between adjacent separators are kept; a text ending
     // with a separator gives no empty last piece, and an empty text gives no piece.
+    // A copy of source in which every occurrence of find is replaced by replacement, searching
+    // from the start and resuming after each inserted replacement, so a replacement that holds
+    // find is inserted as given and the call always returns. An empty find changes nothing.
+    static vystl::wstring Replace(vystl::wstring source, vystl::wstring find,
+                                  vystl::wstring replacement);
+
     static vystl::vector<vystl::wstring> Split(const vystl::wstring& text,
                                                const vystl::wstring& separators);
 
 private:
+    // Replaces every occurrence of find in text, in place, resuming after each insertion.
+    static void ReplaceAll(vystl::wstring& text, const vystl::wstring& find,
+                           const vystl::wstring& replacement);
+
     static vystl::wstring gVywOutput;
 };
 
