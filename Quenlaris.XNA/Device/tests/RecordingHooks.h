@@ -1,0 +1,123 @@
+#pragma once
+// Binds the drawing hooks of the hook table to recorders for one test, and unbinds them after.
+
+#include <string>
+#include <vector>
+
+#include "XnaHardware/HardwareInterface.h"
+
+namespace DeviceTest {
+
+namespace Xna = Microsoft::Xna::Framework;
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
+
+struct SpriteCall {
+    int texture;
+    Xna::Vector2 position;
+    bool hasSource;
+    Gfx::Rectangle source;
+    Gfx::Color colour;
+    float rotation;
+    Xna::Vector2 origin;
+    Xna::Vector2 scale;
+    Gfx::SpriteEffects::ESpriteEffects effects;
+    float depth;
+    bool applyGlobalScale;
+};
+
+struct StringCall {
+    int font;
+    vystl::wstring text;
+    Xna::Vector2 position;
+    Gfx::Color colour;
+    float rotation;
+    Xna::Vector2 scale;
+    bool outline;
+    Xna::Vector2 outlineOffset;
+    Gfx::Color outlineColour;
+    bool shadow;
+    Xna::Vector2 shadowOffset;
+    Gfx::Color shadowColour;
+    bool applyGlobalScale;
+};
+
+struct Recording {
+    std::vector<SpriteCall> sprites;
+    std::vector<StringCall> strings;
+    // Every call in order: "sprite <depth>", "string <text>", "end", "scissor x y w h", ...
+    std::vector<std::string> events;
+    int endRendering = 0;
+};
+
+inline Recording& Recorded()
+{
+    static Recording sRecording;
+    return sRecording;
+}
+
+class RecordingHooks {
+public:
+    RecordingHooks()
+    {
+        using HI = Xna::HardwareInterface;
+        Recorded() = Recording();
+        HI::RenderSpriteFunction = [](int texture, Xna::Vector2 position, Gfx::Rectangle* source,
+                                      Gfx::Color colour, float rotation, Xna::Vector2 origin,
+                                      Xna::Vector2 scale, Gfx::SpriteEffects::ESpriteEffects effects,
+                                      float depth, bool flag) {
+            Recorded().sprites.push_back({texture, position, source != nullptr,
+                                          source ? *source : Gfx::Rectangle(), colour, rotation,
+                                          origin, scale, effects, depth, flag});
+            Recorded().events.push_back("sprite " + std::to_string(texture));
+        };
+        HI::DrawStringFunction = [](int font, vystl::wstring text, Xna::Vector2 position,
+                                    Gfx::Color colour, float rotation, Xna::Vector2 scale,
+                                    bool outline, Xna::Vector2 outlineOffset,
+                                    Gfx::Color outlineColour, bool shadow,
+                                    Xna::Vector2 shadowOffset, Gfx::Color shadowColour, bool flag) {
+            Recorded().strings.push_back({font, text, position, colour, rotation, scale, outline,
+                                          outlineOffset, outlineColour, shadow, shadowOffset,
+                                          shadowColour, flag});
+            Recorded().events.push_back("string " + std::string(text.begin(), text.end()));
+        };
+        HI::EndRenderingFunction = [] {
+            ++Recorded().endRendering;
+            Recorded().events.push_back("end");
+        };
+        HI::SetScissorRectangleFunction = [](Gfx::Rectangle r) {
+            Recorded().events.push_back("scissor " + std::to_string(r.X) + " " +
+                                        std::to_string(r.Y) + " " + std::to_string(r.Width) +
+                                        " " + std::to_string(r.Height));
+        };
+        // Textures: handle = 100 + the name's length; 16 x 8 texels. Fonts: handle 7, spacing 21,
+        // every character 10 x 20 pixels.
+        HI::TextureLoadFunction = [](vystl::wstring name) { return 100 + int(name.size()); };
+        HI::TextureCreateFunction = [](int width, int height) { return width * 1000 + height; };
+        HI::TextureGetWidthFunction = [](int texture) { return texture < 0 ? 128 : 16; };
+        HI::TextureGetHeightFunction = [](int texture) { return texture < 0 ? 128 : 8; };
+        HI::FontLoadFunction = [](vystl::wstring) { return 7; };
+        HI::MeasureLineSpacingFunction = [](int font) { return font * 3; };
+        HI::MeasureStringXFunction = [](int, vystl::wstring text) { return 10.0f * text.size(); };
+        HI::MeasureStringYFunction = [](int, vystl::wstring) { return 20.0f; };
+    }
+    ~RecordingHooks()
+    {
+        using HI = Xna::HardwareInterface;
+        HI::RenderSpriteFunction = nullptr;
+        HI::DrawStringFunction = nullptr;
+        HI::EndRenderingFunction = nullptr;
+        HI::SetScissorRectangleFunction = nullptr;
+        HI::TextureLoadFunction = nullptr;
+        HI::TextureCreateFunction = nullptr;
+        HI::TextureGetWidthFunction = nullptr;
+        HI::TextureGetHeightFunction = nullptr;
+        HI::FontLoadFunction = nullptr;
+        HI::MeasureLineSpacingFunction = nullptr;
+        HI::MeasureStringXFunction = nullptr;
+        HI::MeasureStringYFunction = nullptr;
+    }
+    RecordingHooks(const RecordingHooks&) = delete;
+    RecordingHooks& operator=(const RecordingHooks&) = delete;
+};
+
+} // namespace DeviceTest
