@@ -7,6 +7,8 @@
 #include <string>
 
 #include "DataBuilder/CharacterSetWriter.h"
+#include "DataBuilder/DefaultEffects.h"
+#include "DataBuilder/DefaultModels.h"
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/OutputFiles.h"
@@ -39,6 +41,14 @@ const NamedStep kSteps[] = {
     {"character set",
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultCharacterSet(context.DataRoot(), error);
+     }},
+    {"effects and shaders",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteDefaultEffects(context.bundle, error);
+     }},
+    {"models",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteDefaultModels(context.DataRoot(), error);
      }},
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+// The game's default models (our own), written under the data root:
+//   MODELS.BIG             the model archive, entry "MODELS/CUBE.CXM"
+//   MODELS/CUBE.PVR, .TXT  the cube's texture (PVRTC 4bpp, 64 x 64) and its side file
+// The cube: side 2 centred on the origin, 24 vertices; part 0 draws five faces as a triangle
+// list with material 0 ("DrawSpecular"), part 1 the top face (+Y) as a triangle strip with
+// material 1 ("DrawIlluminance", a warm glow). Both materials use the texture "cube.png", which
+// the game reads as "MODELS/CUBE.PVR".
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DataBuilder/CxmWriter.h"
+
+namespace DataBuilder {
+
+constexpr const char* K_CUBE_MODEL_NAME = "MODELS/CUBE";
+constexpr int K_CUBE_TEXTURE_SIZE = 64;
+
+CxmModel BuildCubeModel();
+// RGBA pixels, rows from v = 0 (the top of the image).
+std::vector<uint8_t> BuildCubeTexturePixels();
+
+bool WriteDefaultModels(const std::filesystem::path& dataRoot, std::string* error);
+
+} // namespace DataBuilder

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "DataBuilder/DefaultEffects.h"
+#include "DataBuilder/EffectDescriptionWriter.h"
+
+namespace {
+
+TEST(EffectDescriptionWriter, NameIsTheFirstAttributeAndValuesAreEscaped)
+{
+    std::string text, error;
+    ASSERT_TRUE(DataBuilder::BuildEffectDescription({{"A&B", {{"Default", "V<1>", "P\"q\""}}}}, &text, &error))
+        << error;
+    EXPECT_NE(text.find("<effect name=\"A&amp;B\">"), std::string::npos) << text;
+    EXPECT_NE(text.find("<technique name=\"Default\" vertexshader_entrypoint=\"V&lt;1&gt;\" "
+                        "pixelshader_entrypoint=\"P&quot;q&quot;\" />"),
+              std::string::npos)
+        << text;
+    EXPECT_FALSE(DataBuilder::BuildEffectDescription({{std::string(256, 'x'), {}}}, &text, &error));
+    EXPECT_FALSE(DataBuilder::BuildEffectDescription({{"a\nb", {}}}, &text, &error));
+}
+
+TEST(EffectDescriptionWriter, DefaultSetsHoldWhatTheRegistryNeeds)
+{
+    auto names = [](const std::vector<DataBuilder::EffectDescription>& effects) {
+        std::vector<std::string> out;
+        for (const auto& e : effects)
+            out.push_back(e.name);
+        return out;
+    };
+    EXPECT_EQ(names(DataBuilder::GetDefaultEffects()),
+              (std::vector<std::string>{"BasicEffect", "DrawModel", "DrawSpecular", "DrawIlluminance"}));
+    EXPECT_EQ(names(DataBuilder::GetDefaultSimpleEffects()),
+              (std::vector<std::string>{"BasicEffect", "DrawModel", "DrawIlluminance"}));
+    const auto& basic = DataBuilder::GetDefaultEffects()[0].techniques;
+    ASSERT_EQ(basic.size(), 2u);
+    EXPECT_EQ(basic[0].name, "Default");
+    EXPECT_EQ(basic[1].name, "Textured");
+}
+
+} // namespace

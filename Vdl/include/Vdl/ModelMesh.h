@@ -1,0 +1,75 @@
+#pragma once
+// The drawable geometry of a model: its vertices and indices in static GL buffers behind one
+// vertex array object, and its parts, each a range of indices drawn with one effect instance
+// (full shader set) or with the simple model or illuminance program (simple set).
+// Meshes, their parts and instances come from the registry heap; see Vdl/Model.h.
+
+#include <cstdint>
+
+#include "Vdl/EffectInstance.h"
+
+namespace Quenlaris {
+namespace Vdl {
+
+struct BufferRecord;
+
+class ModelMesh {
+public:
+    // The simple-draw class of a part.
+    enum ESimpleClass : int {
+        SIMPLE_NONE = 0,        // full shader set
+        SIMPLE_MODEL = 1,
+        SIMPLE_ILLUMINANCE = 2,
+        SIMPLE_WATER = 4,
+    };
+    static constexpr unsigned K_NO_VERTEX_ARRAY = 0xFFFFFFFFu;
+
+    struct Part {
+        unsigned muPrimitive;   // GL_TRIANGLES or GL_TRIANGLE_STRIP
+        unsigned muFirstIndex;
+        int miPrimitiveCount;    // index count / 3 for a list, index count - 2 for a strip
+        uint16_t mauExtra[2];
+        unsigned muTexture;      // registry texture id; Registry::K_NO_TEXTURE for none
+        ESimpleClass meClass;
+        float mafEmissive[4];    // emissive colour and factor (illuminance parts)
+    };
+
+    // Binds the vertex array, enables attributes 0, 1 and 2, and draws each part after binding
+    // its effect instance's program and material values.
+    void Draw();
+    // Draws the model and water parts with their textures only; the caller has made the simple
+    // model program current and set its uniforms (Registry::gSimpleDrawModelParams).
+    void DrawSimple();
+    // Draws the illuminance parts, sending each one's emissive colour and factor; the caller has
+    // made the simple illuminance program current.
+    void DrawSimpleIlluminance();
+
+    // Null for a part number out of range.
+    EffectInstance* GetEffectInstance(int part);
+    unsigned GetPartCount() const { return muPartCount; }
+    const Part* GetPart(unsigned part) const { return part < muPartCount ? &mpParts[part] : nullptr; }
+    const float* GetBoundingSphere() const { return mafBoundingSphere; }
+    unsigned GetVertexArray() const { return muVertexArray; }
+    unsigned GetVertexBuffer() const;
+    unsigned GetIndexBuffer() const;
+
+private:
+    friend class Model;
+
+    void DrawPart(const Part& part) const;
+    void BindPartTexture(const Part& part, unsigned unit) const;
+
+    BufferRecord* mpVertexBuffer;
+    BufferRecord* mpIndexBuffer;
+    unsigned muVertexArray;
+    float mafBoundingSphere[4];
+    unsigned muPartCount;
+    EffectInstance* mpInstances; // one per part
+    Part* mpParts;
+    // Textures registered for the materials, one reference each, released with the mesh.
+    unsigned muTextureCount;
+    unsigned* mpTextures;
+};
+
+} // namespace Vdl
+} // namespace Quenlaris

@@ -1,0 +1,104 @@
+#include "Vdl/ModelMesh.h"
+
+#include <cstdint>
+
+#include "Platform/GLFunctions.h"
+#include "Vdl/BufferRecord.h"
+#include "Vdl/Registry.h"
+#include "Vdl/Shader.h"
+
+namespace Quenlaris {
+namespace Vdl {
+namespace {
+
+// The sampler unit recorded for a simple effect; unit 0 when none was recorded.
+GLenum SimpleUnit(const int* params)
+{
+    const int unit = params[Registry::SIMPLE_TEXTURE_UNIT];
+    return unit >= static_cast<int>(GL_TEXTURE0) ? static_cast<GLenum>(unit) : GL_TEXTURE0;
+}
+
+// Attributes 0, 1 and 2 are recorded in the vertex array; 2 is switched on at draw time.
+void BeginDraw(unsigned vertexArray)
+{
+    const Platform::GLFunctions& gl = Platform::GL();
+    gl.BindVertexArrayOES(vertexArray);
+    gl.EnableVertexAttribArray(0);
+    gl.EnableVertexAttribArray(1);
+    gl.EnableVertexAttribArray(2);
+}
+
+} // namespace
+
+void ModelMesh::DrawPart(const Part& part) const
+{
+    const int count = part.muPrimitive == GL_TRIANGLES ? 3 * part.miPrimitiveCount : part.miPrimitiveCount + 2;
+    if (count <= 0)
+        return;
+    Platform::GL().DrawElements(part.muPrimitive, count, GL_UNSIGNED_SHORT,
+                                reinterpret_cast<const void*>(uintptr_t(part.muFirstIndex) * 2));
+}
+
+void ModelMesh::BindPartTexture(const Part& part, unsigned unit) const
+{
+    // The unit the sampler reads, whatever unit an earlier effect left active.
+    Platform::GL().ActiveTexture(unit);
+    Platform::GL().BindTexture(GL_TEXTURE_2D, part.muTexture == Registry::K_NO_TEXTURE ? 0u : part.muTexture);
+}
+
+void ModelMesh::Draw()
+{
+    BeginDraw(muVertexArray);
+    for (unsigned i = 0; i < muPartCount; ++i) {
+        EffectInstance& instance = mpInstances[i];
+        // A part whose instance has no technique or program has nothing to draw it with.
+        const Shader* shader = instance.GetCurrentShader();
+        if (!shader || shader->GetProgram() == 0)
+            continue;
+        instance.BindMaterialScope();
+        DrawPart(mpParts[i]);
+    }
+    Platform::GL().BindVertexArrayOES(0);
+}
+
+void ModelMesh::DrawSimple()
+{
+    BeginDraw(muVertexArray);
+    const GLenum unit = SimpleUnit(Registry::gSimpleDrawModelParams);
+    for (unsigned i = 0; i < muPartCount; ++i) {
+        const Part& part = mpParts[i];
+        if (part.meClass != SIMPLE_MODEL && part.meClass != SIMPLE_WATER)
+            continue;
+        BindPartTexture(part, unit);
+        DrawPart(part);
+    }
+    Platform::GL().BindVertexArrayOES(0);
+}
+
+void ModelMesh::DrawSimpleIlluminance()
+{
+    BeginDraw(muVertexArray);
+    const GLenum unit = SimpleUnit(Registry::gSimpleDrawIlluminanceParams);
+    const int emissive = Registry::gSimpleDrawIlluminanceParams[Registry::SIMPLE_EMISSIVE_COLOUR_AND_FACTOR];
+    for (unsigned i = 0; i < muPartCount; ++i) {
+        const Part& part = mpParts[i];
+        if (part.meClass != SIMPLE_ILLUMINANCE)
+            continue;
+        Platform::GL().Uniform4fv(emissive, 1, part.mafEmissive);
+        BindPartTexture(part, unit);
+        DrawPart(part);
+    }
+    Platform::GL().BindVertexArrayOES(0);
+}
+
+EffectInstance* ModelMesh::GetEffectInstance(int part)
+{
+    return (part >= 0 && static_cast<unsigned>(part) < muPartCount) ? &mpInstances[part] : nullptr;
+}
+
+unsigned ModelMesh::GetVertexBuffer() const { return mpVertexBuffer ? mpVertexBuffer->muId : 0; }
+
+unsigned ModelMesh::GetIndexBuffer() const { return mpIndexBuffer ? mpIndexBuffer->muId : 0; }
+
+} // namespace Vdl
+} // namespace Quenlaris

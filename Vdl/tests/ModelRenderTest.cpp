@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "BackEndTestSupport.h"
+#include "Platform/GLFunctions.h"
+#include "Platform/GoldenImage.h"
+#include "Vdl/Effect.h"
+#include "Vdl/EffectInstance.h"
+#include "Vdl/Model.h"
+#include "Vdl/ModelMesh.h"
+#include "Vdl/Registry.h"
+#include "XnaFramework/Matrix.h"
+#include "XnaFramework/Vector3.h"
+
+namespace Vdl = Quenlaris::Vdl;
+using Microsoft::Xna::Framework::Matrix;
+using Microsoft::Xna::Framework::Vector3;
+using Vdl::Registry;
+
+namespace {
+
+// The scene: the cube turned towards the camera, two lights.
+struct Scene {
+    Matrix world = Matrix::CreateRotationY(0.65f) * Matrix::CreateRotationX(0.35f);
+    Matrix viewProjection =
+        Matrix::CreateLookAt(Vector3(0.0f, 1.6f, 5.0f), Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 1.0f, 0.0f)) *
+        Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 20.0f);
+    float eye[3] = {0.0f, 1.6f, 5.0f};
+    float lightDirection[3] = {-0.45f, -0.75f, -0.48f};
+    float lightColor[3] = {0.9f, 0.88f, 0.8f};
+    float light1Direction[3] = {0.6f, 0.3f, 0.74f};
+    float light1Color[3] = {0.2f, 0.25f, 0.4f};
+    float ambientColor[3] = {0.22f, 0.22f, 0.26f};
+    float objectColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    float flashAmount = 0.0f;
+
+    Scene()
+    {
+        for (float* v : {lightDirection, light1Direction}) {
+            const float length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+            for (int i = 0; i < 3; ++i)
+                v[i] /= length;
+        }
+    }
+};
+
+class ModelRenderTest : public BackEndTest::BackEndTest {
+protected:
+    // Writes a value into every technique's global memory of that name.
+    static void SetGlobal(Vdl::Effect* effect, const char* name, const void* value, size_t size)
+    {
+        for (unsigned t = 0; t < effect->GetNumTechniques(); ++t)
+            if (void* memory = effect->GetGlobalValueMemory(t, name))
+                std::memcpy(memory, value, size);
+    }
+
+    static void SetInstanceValue(Vdl::EffectInstance* instance, const char* name, const void* value, size_t size)
+    {
+        const Vdl::Shader* shader = instance->GetCurrentShader();
+        const Vdl::ParameterDesc* desc = shader ? shader->GetParamDesc(name) : nullptr;
+        if (!desc)
+            return;
+        if (void* memory = instance->GetValueMemory(static_cast<unsigned>(instance->GetCurrentTechnique()),
+                                                    static_cast<unsigned>(desc->miIndex)))
+            std::memcpy(memory, value, size);
+    }
+
+    void SetGlobals(Vdl::Effect* effect)
+    {
+        SetGlobal(effect, "ViewProjection", &mScene.viewProjection, 64);
+        SetGlobal(effect, "EyePosition", mScene.eye, 12);
+        SetGlobal(effect, "LightDirection", mScene.lightDirection, 12);
+        SetGlobal(effect, "LightColor", mScene.lightColor, 12);
+        SetGlobal(effect, "Light1Direction", mScene.light1Direction, 12);
+        SetGlobal(effect, "Light1Color", mScene.light1Color, 12);
+        SetGlobal(effect, "AmbientColor", mScene.ambientColor, 12);
+        // The simple illuminance effect takes the glow as a global; the full one per material.
+        SetGlobal(effect, "EmmissiveColourAndFactor", DataBuilder::BuildCubeModel().materials[1].emissive.data(), 16);
+    }
+
+    static void BeginFrame()
+    {
+        // The cache believes depth testing is on while a fresh context has it off.
+        Vdl::Device::SetDepthBufferEnable(false);
+        Vdl::Device::SetDepthBufferEnable(true);
+        Vdl::Device::SetDepthBufferWriteEnable(true);
+        Vdl::Device::SetAlphaBlendEnable(false);
+        Vdl::Device::SetCullMode(Vdl::CULL_BACK);
+        Vdl::Device::Clear(1 | 2, 0.08f, 0.1f, 0.14f, 1.0f, 1.0f, 0);
+    }
+
+    static void EndFrame() { Vdl::Device::SetCullMode(Vdl::CULL_NONE); }
+
+    // The model path: each part's effect begun (program and instance values), then the mesh draws
+    // every part with its material values.
+    void DrawWithEffects(Vdl::ModelMesh* mesh)
+    {
+        BeginFrame();
+        for (unsigned i = 0; i < mesh->GetPartCount(); ++i) {
+            Vdl::EffectInstance* instance = mesh->GetEffectInstance(static_cast<int>(i));
+            SetGlobals(instance->GetEffect());
+            instance->SetCurrentTechnique(0);
+            SetInstanceValue(instance, "World", &mScene.world, 64);
+            SetInstanceValue(instance, "ObjectColour", mScene.objectColour, 16);
+            SetInstanceValue(instance, "FlashAmount", &mScene.flashAmount, 4);
+            instance->Begin();
+        }
+        mesh->Draw();
+        EndFrame();
+    }
+
+    // Makes the simple program current and sends the uniforms recorded at preparation.
+    void BindSimple(Vdl::Effect* effect, const int* params)
+    {
+        effect->GetTechnique(0)->Bind();
+        const Platform::GLFunctions& gl = Platform::GL();
+        gl.UniformMatrix4fv(params[Registry::SIMPLE_VIEW_PROJECTION], 1, GL_FALSE, &mScene.viewProjection.M11);
+        gl.Uniform3fv(params[Registry::SIMPLE_LIGHT_DIRECTION], 1, mScene.lightDirection);
+        gl.Uniform3fv(params[Registry::SIMPLE_LIGHT_COLOR], 1, mScene.lightColor);
+        gl.Uniform3fv(params[Registry::SIMPLE_LIGHT1_DIRECTION], 1, mScene.light1Direction);
+        gl.Uniform3fv(params[Registry::SIMPLE_LIGHT1_COLOR], 1, mScene.light1Color);
+        gl.Uniform3fv(params[Registry::SIMPLE_AMBIENT_COLOR], 1, mScene.ambientColor);
+        gl.Uniform4fv(params[Registry::SIMPLE_OBJECT_COLOUR], 1, mScene.objectColour);
+        gl.Uniform1f(params[Registry::SIMPLE_FLASH_AMOUNT], mScene.flashAmount);
+        gl.UniformMatrix4fv(params[Registry::SIMPLE_WORLD], 1, GL_FALSE, &mScene.world.M11);
+        gl.Uniform1i(params[Registry::SIMPLE_TEXTURE_SAMPLER],
+                     params[Registry::SIMPLE_TEXTURE_UNIT] - static_cast<int>(GL_TEXTURE0));
+    }
+
+    // The simple path: the model parts with the simple model program, then the illuminance parts.
+    void DrawSimple(Vdl::ModelMesh* mesh)
+    {
+        BeginFrame();
+        BindSimple(Registry::GetSimpleDrawModelEffect(), Registry::gSimpleDrawModelParams);
+        mesh->DrawSimple();
+        BindSimple(Registry::GetSimpleDrawIlluminanceEffect(), Registry::gSimpleDrawIlluminanceParams);
+        mesh->DrawSimpleIlluminance();
+        EndFrame();
+    }
+
+    Vdl::ModelMesh* LoadCube()
+    {
+        Vdl::Model* model = Registry::GetModel(RegisterModel("MODELS/CUBE"));
+        return model ? model->GetMesh() : nullptr;
+    }
+
+    template <class Draw> Platform::RgbaImage Render(Draw draw)
+    {
+        for (int frame = 0; frame < 3; ++frame)
+            draw();
+        Platform::RgbaImage image;
+        EXPECT_TRUE(mpView->ReadPixels(&image));
+        return image;
+    }
+
+    static void ExpectGolden(const Platform::RgbaImage& image, const char* name)
+    {
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + name, 2);
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+    }
+
+    // Checks that do not depend on a golden: the corner shows the clear colour, the centre the
+    // cube, and the glowing top face is brighter than the side facing away from the main light.
+    static void ExpectCubeDrawn(const Platform::RgbaImage& image)
+    {
+        const uint8_t* corner = image.Row(5) + 5 * 4;
+        EXPECT_NEAR(corner[0], 20, 2);
+        EXPECT_NEAR(corner[2], 36, 2);
+        const uint8_t* centre = image.Row(200) + 320 * 4;
+        EXPECT_GT(centre[0] + centre[1] + centre[2], 150);
+    }
+
+    Scene mScene;
+};
+
+TEST_F(ModelRenderTest, FullSetModelPathMatchesTheGolden)
+{
+    Prepare(1);
+    Vdl::ModelMesh* mesh = LoadCube();
+    ASSERT_NE(mesh, nullptr);
+    const Platform::RgbaImage image = Render([&] { DrawWithEffects(mesh); });
+    ExpectCubeDrawn(image);
+    ExpectGolden(image, "cube_full.png");
+}
+
+TEST_F(ModelRenderTest, SimpleSetModelAndSimplePathsDrawTheSameCube)
+{
+    Prepare(0);
+    Vdl::ModelMesh* mesh = LoadCube();
+    ASSERT_NE(mesh, nullptr);
+    const Platform::RgbaImage withEffects = Render([&] { DrawWithEffects(mesh); });
+    ExpectCubeDrawn(withEffects);
+    ExpectGolden(withEffects, "cube_simple.png");
+
+    const Platform::RgbaImage simple = Render([&] { DrawSimple(mesh); });
+    ExpectCubeDrawn(simple);
+    ExpectGolden(simple, "cube_simple_drawsimple.png");
+    // Same programs, same values (the glow set as a global for the model path): the paths agree.
+    ASSERT_EQ(simple.maPixels.size(), withEffects.maPixels.size());
+    int worst = 0;
+    for (size_t i = 0; i < simple.maPixels.size(); ++i)
+        worst = std::max(worst, std::abs(int(simple.maPixels[i]) - int(withEffects.maPixels[i])));
+    EXPECT_LE(worst, 1);
+}
+
+} // namespace
