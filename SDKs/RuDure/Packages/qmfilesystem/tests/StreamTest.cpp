@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "FileSystemFixture.h"
+#include "StreamState.h"
+#include "qmfilesystem/Stream.h"
+
+using namespace qm::core::filesys;
+
+namespace {
+
+bool WaitFor(const std::function<bool()>& condition)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+struct StreamBuffer {
+    explicit StreamBuffer(size_t size) : mBytes(size + 32, 0xCD) {}
+    void* Data() { return mBytes.data() + 16; }
+    // Sentinels on both sides catch writes past the buffer.
+    bool Intact() const
+    {
+        for (size_t i = 0; i < 16; ++i)
+            if (mBytes[i] != 0xCD || mBytes[mBytes.size() - 1 - i] != 0xCD)
+                return false;
+        return true;
+    }
+    std::vector<unsigned char> mBytes;
+};
+
+} // namespace
+
+class Stream_ : public FileSystemFixture {
+protected:
+    // Takes every chunk until the stream is idle with nothing left, checking each chunk's bytes
+    // against the file from its request's offset; returns the chunk sizes.
+    std::vector<unsigned> Drain(Stream* stream, std::map<int, size_t> positions, bool bRelease = true)
+    {
+        std::vector<unsigned> sizes;
+        EXPECT_TRUE(WaitFor([&] {
+            while (Stream::ChunkInfo* chunk = stream->GetChunk()) {
+                sizes.push_back(chunk->muSize);
+                size_t& position = positions[chunk->miRequestId];
+                const unsigned char* data = static_cast<const unsigned char*>(chunk->mpData);
+                for (unsigned i = 0; i < chunk->muSize; ++i)
+                    if (data[i] != Byte(position + i)) {
+                        ADD_FAILURE() << "byte " << position + i;
+                        return true;
+                    }
+                position += chunk->muSize;
+                if (bRelease)
+                    stream->ReleaseChunk(chunk);
+            }
+            return stream->GetState() == Stream::kStateIdle && stream->Gettable() == 0;
+        }));
+        return sizes;
+    }
+};
+
+TEST_F(Stream_, TheDefaultParserCutsChunksOf2048AndAShortLastOne)
+{
+    const std::string path = MakeFile("FIVE.BIN", 5000);
+    StreamBuffer buffer(16384);
+    Stream* stream = Stream::Create(4, buffer.Data(), 16384, 0, nullptr, nullptr, 0);
+    ASSERT_NE(stream, nullptr);
+    const int id = stream->QueueFile(path.c_str(), int64_t(0));
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(WaitFor([&] { return stream->GetState() == Stream::kStateIdle; }));
+    EXPECT_EQ(stream->GetRequestState(id), Stream::kRequestFinished);
+    EXPECT_EQ(stream->Gettable(id), 5000u);
+    EXPECT_EQ(stream->GetFileSize(), 5000);
+    EXPECT_EQ(Drain(stream, {}, false), (std::vector<unsigned>{2048, 2048, 904}));
+    EXPECT_EQ(stream->Gettable(id), 0u);
+    EXPECT_TRUE(buffer.Intact());
+    stream->Destroy();
+}
+
+TEST_F(Stream_, ReadSizeAndGreedyThresholdFollowTheBuffer)
+{
+    StreamBuffer buffer(60000);
+    Stream* stream = Stream::Create(2, buffer.Data(), 60000, 0, nullptr, nullptr, 0);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->GetInternalState()->muReadSize, 10240u);
+    EXPECT_EQ(stream->GetInternalState()->muGreedyThreshold, 20000u);
+    stream->Destroy();
+}
+
+TEST_F(Stream_, AnUnalignedOffsetStartsExactlyThere)
+{
+    const std::string path = MakeFile("DATA.BIN", 5000);
+    StreamBuffer buffer(16384);
+    Stream* stream = Stream::Create(4, buffer.Data(), 16384, 2048, nullptr, nullptr, 0);
+    const int id = stream->QueueFile(path.c_str(), int64_t(1001));
+    EXPECT_EQ(Drain(stream, {{id, 1001}}), (std::vector<unsigned>{2048, 1951}));
+    stream->Destroy();
+}
+
+TEST_F(Stream_, TheSameFileIsNotOpenedTwice)
+{
+    const std::string path = MakeFile("DATA.BIN", 3000);
+    static std::atomic<int> opens{0};
+    opens = 0;
+    mpManager->SetOpenHook([](int, const char*, uint32_t*) { ++opens; });
+    StreamBuffer buffer(16384);
+    Stream* stream = Stream::Create(4, buffer.Data(), 16384, 0, nullptr, nullptr, 0);
+    stream->QueueFile(path.c_str(), int64_t(0));
+    const int second = stream->QueueFile(path.c_str(), int64_t(1000));
+    EXPECT_EQ(Drain(stream, {{second, 1000}}), (std::vector<unsigned>{2048, 952, 2000}));
+    EXPECT_EQ(opens.load(), 1);
+    stream->Destroy();
+    mpManager->SetOpenHook(nullptr);
+}
+
+TEST_F(Stream_, AFullBufferStallsUntilAChunkIsReleased)
+{
+    constexpr size_t kSize = 40000;
+    const std::string path = MakeFile("LONG.BIN", kSize);
+    // Reads of 1024 bytes fill the buffer exactly to four 2048-byte chunks before it stalls, so
+    // releasing the first leaves room for the next read.
+    StreamBuffer buffer(9216);
+    Stream* stream = Stream::Create(4, buffer.Data(), 9216, 1024, nullptr, nullptr, 0);
+    const int id = stream->QueueFile(path.c_str(), int64_t(0));
+    ASSERT_TRUE(WaitFor([&] { return stream->GetState() == Stream::kStateStalled; }));
+    EXPECT_EQ(stream->Gettable(), 4u * 2048);
+    StreamState* state = stream->GetInternalState();
+    const auto writePosition = [state] {
+        state->mFutex.Lock();
+        const uint8_t* write = state->mpWrite;
+        state->mFutex.Unlock();
+        return write;
+    };
+    const uint8_t* stalledAt = writePosition();
+    Stream::ChunkInfo* first = stream->GetChunk();
+    ASSERT_NE(first, nullptr);
+    const unsigned firstSize = first->muSize;
+    EXPECT_EQ(stream->GetState(), Stream::kStateStalled); // taking does not free the room
+    stream->ReleaseChunk(first);                          // releasing does, at once
+    EXPECT_TRUE(WaitFor([&] { return writePosition() != stalledAt; }));
+    const std::vector<unsigned> rest = Drain(stream, {{id, firstSize}});
+    size_t total = firstSize;
+    for (unsigned size : rest)
+        total += size;
+    EXPECT_EQ(total, kSize);
+    EXPECT_TRUE(buffer.Intact());
+    EXPECT_EQ(stream->GetRequestState(id), Stream::kRequestFinished);
+    stream->Destroy();
+}
+
+TEST_F(Stream_, RequestIdsSlotsAndUnknownIds)
+{
+    const std::string path = MakeFile("DATA.BIN", 100);
+    StreamBuffer buffer(16384);
+    Stream* stream = Stream::Create(2, buffer.Data(), 16384, 0, nullptr, nullptr, 0);
+    stream->CancelRequest(12345); // unknown: nothing happens
+    EXPECT_EQ(stream->GetRequestState(12345), Stream::kRequestNone);
+    EXPECT_EQ(stream->Gettable(12345), 0u);
+    const int a = stream->QueueFile(path.c_str(), int64_t(0));
+    const int b = stream->QueueFile(path.c_str(), int64_t(0));
+    EXPECT_NE(a, 0);
+    EXPECT_NE(b, 0);
+    EXPECT_NE(a >> 8, 0);
+    EXPECT_NE(a & 0xFF, b & 0xFF);
+    EXPECT_EQ(stream->QueueFile(path.c_str(), int64_t(0)), 0); // both slots in use
+    Drain(stream, {});
+    stream->Destroy();
+}
+
+TEST_F(Stream_, AFailedOpenDropsTheRequestAndTheNextOneRuns)
+{
+    const std::string path = MakeFile("DATA.BIN", 3000);
+    StreamBuffer buffer(16384);
+    Stream* stream = Stream::Create(4, buffer.Data(), 16384, 0, nullptr, nullptr, 0);
+    const int missing = stream->QueueFile((mHome / "MISSING.BIN").string().c_str(), int64_t(0));
+    const int present = stream->QueueFile(path.c_str(), int64_t(0));
+    EXPECT_EQ(Drain(stream, {}), (std::vector<unsigned>{2048, 952}));
+    EXPECT_EQ(stream->GetRequestState(missing), Stream::kRequestNone);
+    EXPECT_NE(stream->GetRequestState(present), Stream::kRequestActive);
+    stream->Destroy();
+}
+
+namespace {
+
+// Chunks of 1000 bytes; the third is the request's last.
+Stream::ParseReturnValue ThreeChunks(void*, unsigned int available, int, void* context, Stream::ConsumerFilter,
+                                     void*, unsigned int* chunkSize)
+{
+    if (available < 1000)
+        return Stream::kParseMoreData;
+    *chunkSize = 1000;
+    return ++*static_cast<int*>(context) == 3 ? Stream::kParseLastChunk : Stream::kParseChunk;
+}
+
+} // namespace
+
+TEST_F(Stream_, ParsersAndFlagsEndRequests)
+{
+    const std::string path = MakeFile("DATA.BIN", 5000);
+    StreamBuffer buffer(16384);
+    Stream* stream = Stream::Create(4, buffer.Data(), 16384, 0, nullptr, nullptr, 0);
+    int cut = 0;
+    stream->QueueFile(path.c_str(), int64_t(0), ThreeChunks, &cut);
+    EXPECT_EQ(Drain(stream, {}), (std::vector<unsigned>{1000, 1000, 1000}));
+    stream->QueueFile(path.c_str(), int64_t(0), nullptr, nullptr, Stream::kRequestNoRemainderChunk);
+    EXPECT_EQ(Drain(stream, {}), (std::vector<unsigned>{2048, 2048}));
+    stream->Destroy();
+}
+
+TEST_F(Stream_, KillDropsEverythingAndTheStreamTakesNewRequests)
+{
+    const std::string path = MakeFile("LONG.BIN", 40000);
+    StreamBuffer buffer(8192);
+    Stream* stream = Stream::Create(4, buffer.Data(), 8192, 2048, nullptr, nullptr, 0);
+    const int first = stream->QueueFile(path.c_str(), int64_t(0));
+    const int second = stream->QueueFile(path.c_str(), int64_t(0));
+    ASSERT_TRUE(WaitFor([&] { return stream->GetState() == Stream::kStateStalled; }));
+    stream->Kill();
+    EXPECT_EQ(stream->Gettable(), 0u);
+    EXPECT_EQ(stream->GetChunk(), nullptr);
+    EXPECT_EQ(stream->GetRequestState(first), Stream::kRequestCancelled);
+    EXPECT_EQ(stream->GetRequestState(second), Stream::kRequestNone);
+    ASSERT_TRUE(WaitFor([&] { return stream->GetState() == Stream::kStateIdle; }));
+
+    const std::string small = MakeFile("SMALL.BIN", 3000);
+    stream->QueueFile(small.c_str(), int64_t(0));
+    EXPECT_EQ(Drain(stream, {}), (std::vector<unsigned>{2048, 952}));
+    stream->Destroy(); // closes the file and frees everything (checked at tear-down)
+}
+
+TEST_F(Stream_, CancellingTheRunningRequestDropsItsChunksAndMovesOn)
+{
+    const std::string path = MakeFile("LONG.BIN", 40000);
+    const std::string small = MakeFile("SMALL.BIN", 3000);
+    StreamBuffer buffer(8192);
+    Stream* stream = Stream::Create(4, buffer.Data(), 8192, 2048, nullptr, nullptr, 0);
+    const int running = stream->QueueFile(path.c_str(), int64_t(0));
+    const int next = stream->QueueFile(small.c_str(), int64_t(0));
+    ASSERT_TRUE(WaitFor([&] { return stream->GetState() == Stream::kStateStalled; }));
+    stream->CancelRequest(running);
+    // Cancelled, or already recycled by the device thread moving on.
+    const int cancelled = stream->GetRequestState(running);
+    EXPECT_TRUE(cancelled == Stream::kRequestCancelled || cancelled == Stream::kRequestNone) << cancelled;
+    EXPECT_EQ(stream->Gettable(running), 0u);
+    EXPECT_EQ(Drain(stream, {}), (std::vector<unsigned>{2048, 952}));
+    EXPECT_EQ(stream->GetRequestState(next), Stream::kRequestFinished);
+    stream->Destroy();
+}
