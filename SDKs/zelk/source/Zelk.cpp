@@ -7,6 +7,8 @@ struct State {
     int miNextRequestId = 1;
     bool mbLoggingDisabled = false;
     std::vector<std::string> mCalls;
+    ZelkObjectRef mCurrentUser;
+    std::string mProductBuyURL;
 };
 
 State& GetState()
@@ -19,6 +21,16 @@ int Record(const char* name)
 {
     GetState().mCalls.emplace_back(name);
     return 1;
+}
+
+// Logs the call with its id list and hands out the next request id.
+int RecordRequest(const char* name, const std::vector<std::string>& ids)
+{
+    std::string entry = std::string(name) + " [";
+    for (size_t i = 0; i < ids.size(); ++i)
+        entry += (i == 0 ? "" : ", ") + ids[i];
+    GetState().mCalls.push_back(entry + "]");
+    return GetState().miNextRequestId++;
 }
 
 } // namespace
@@ -108,25 +120,23 @@ int GameOrientationChanged(int)
 std::string GetProductBuyURL(DEVICE_BUILD_TYPE)
 {
     Record("GetProductBuyURL");
-    return std::string();
+    return GetState().mProductBuyURL;
 }
 
-SocialUser GetCurrentUser()
+ZelkObjectRef GetCurrentUser()
 {
     Record("GetCurrentUser");
-    return SocialUser{};
+    return GetState().mCurrentUser;
 }
 
-int IsAppUser(const std::vector<std::string>&)
+int IsAppUser(const std::vector<std::string>& mobileUserIds)
 {
-    Record("IsAppUser");
-    return GetState().miNextRequestId++;
+    return RecordRequest("IsAppUser", mobileUserIds);
 }
 
-int GetAvatarsByUserIds(const std::vector<std::string>&)
+int GetAvatarsByUserIds(const std::vector<std::string>& accountIds)
 {
-    Record("GetAvatarsByUserIds");
-    return GetState().miNextRequestId++;
+    return RecordRequest("GetAvatarsByUserIds", accountIds);
 }
 
 int TriggerGlobalPelmarMessage()
@@ -134,9 +144,10 @@ int TriggerGlobalPelmarMessage()
     return Record("TriggerGlobalPelmarMessage");
 }
 
-int GetMessage(int, bool)
+int GetMessage(int kind, bool cached)
 {
-    return Record("GetMessage");
+    GetState().mCalls.push_back("GetMessage " + std::to_string(kind) + (cached ? " true" : " false"));
+    return 1;
 }
 
 int DismissPelmarMessage()
@@ -166,6 +177,16 @@ bool ZelkInjectEvent(MTX_EventID event, int requestId, void* data)
 const std::vector<std::string>& ZelkGetCallLog()
 {
     return GetState().mCalls;
+}
+
+void ZelkSetCurrentUser(ZelkObjectRef user)
+{
+    GetState().mCurrentUser = std::move(user);
+}
+
+void ZelkSetProductBuyURL(const std::string& url)
+{
+    GetState().mProductBuyURL = url;
 }
 
 void ZelkReset()

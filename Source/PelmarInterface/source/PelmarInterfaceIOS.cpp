@@ -7,7 +7,60 @@ void PelmarInterfaceIOS::Construct()
     mbDeroRurinInProgress = false;
     mbServerUnavailable = false;
     mbUIOpen = false;
-    miReports = 0;
+    mReports.clear();
+}
+
+void PelmarInterfaceIOS::Add(Report::EKind kind, int requestId, const void* data, bool value)
+{
+    mReports.push_back(Report{kind, requestId, ZelkObject::FromData(data), value});
+}
+
+void PelmarInterfaceIOS::SetFetchAvatarURLData(int requestId, void* userInfo)
+{
+    Add(Report::EKind::FetchAvatarURLData, requestId, userInfo);
+}
+
+void PelmarInterfaceIOS::SetLocalPlayerProfileData(void* user)
+{
+    Add(Report::EKind::LocalPlayerProfileData, -1, user);
+}
+
+void PelmarInterfaceIOS::SetDeroRurinInProgress(bool inProgress)
+{
+    mbDeroRurinInProgress = inProgress;
+    Add(Report::EKind::DeroRurinInProgress, -1, nullptr, inProgress);
+}
+
+void PelmarInterfaceIOS::FriendInviteSent(int requestId, void* data)
+{
+    Add(Report::EKind::FriendInviteSent, requestId, data);
+}
+
+void PelmarInterfaceIOS::FriendRemoved(void* data)
+{
+    Add(Report::EKind::FriendRemoved, -1, data);
+}
+
+void PelmarInterfaceIOS::FriendAdded(void* data)
+{
+    Add(Report::EKind::FriendAdded, -1, data);
+}
+
+void PelmarInterfaceIOS::FriendEnumerationFinished(int requestId, void* userInfo)
+{
+    Add(Report::EKind::FriendEnumerationFinished, requestId, userInfo);
+}
+
+void PelmarInterfaceIOS::SetPelmarServerUnavailable()
+{
+    mbServerUnavailable = true;
+    Add(Report::EKind::ServerUnavailable, -1, nullptr);
+}
+
+void PelmarInterfaceIOS::SetUIOpen(bool open)
+{
+    mbUIOpen = open;
+    Add(Report::EKind::UIOpen, -1, nullptr, open);
 }
 
 } // namespace CSGame

@@ -12,15 +12,55 @@
 #include <string>
 #include <vector>
 
-// Event ids delivered to the handler.
-enum MTX_EventID {
+#include "zelk/ZelkObject.h"
+
+// Event ids delivered to the handler: the fixed numbers of the interface between the SDK and its
+// callers. Where two ids form a pair, the data of the failure is an error dictionary. Ids not
+// named here are delivered too, as their numbers.
+enum MTX_EventID : int {
+    // The more-games catalogue was closed; 34: the SDK gave the screen back to the game.
+    MTX_EVENT_MORE_GAMES_CLOSED = 33,
+    MTX_EVENT_SCREEN_RETURNED = 34,
+    // The director refused the device: the server is unavailable to it.
+    MTX_EVENT_DEVICE_REFUSED = 56,
+    // After the director's reply: no upgrade, an upgrade recommended, an upgrade required.
+    MTX_EVENT_NO_APP_UPGRADE = 58,
+    MTX_EVENT_APP_UPGRADE_RECOMMENDED = 59,
+    MTX_EVENT_APP_UPGRADE_REQUIRED = 60,
+    // A request was not sent; the data is an error code text, not a dictionary.
+    MTX_EVENT_REQUEST_NOT_SENT = 65,
+    // The signed-in user's friends: data {"friendsList": array of users}.
+    MTX_EVENT_FRIEND_LIST_FAILED = 102,
+    MTX_EVENT_FRIEND_LIST_DONE = 103,
+    // Data {"userInfo": array of users}.
     MTX_EVENT_IS_APP_USER_DONE = 106,
     MTX_EVENT_IS_APP_USER_FAILED = 107,
     MTX_EVENT_AVATARS_DONE = 108,
     MTX_EVENT_AVATARS_FAILED = 109,
+    // Automatic sign-in: started, then one outcome.
+    MTX_EVENT_AUTO_LOGIN_STARTED = 117,
+    MTX_EVENT_AUTO_LOGIN_SUCCEEDED = 118,
+    MTX_EVENT_AUTO_LOGIN_IDENTITY_CHANGED = 119,
+    MTX_EVENT_AUTO_LOGIN_FAILED = 120,
+    MTX_EVENT_AUTO_LOGIN_CANCELLED = 121,
+    // The SDK's social UI was shown; closed and play resumes.
+    MTX_EVENT_PELMAR_UI_SHOWN = 122,
+    MTX_EVENT_PELMAR_UI_CLOSED = 123,
+    MTX_EVENT_SIGNED_IN = 129,
+    // Logo messages; the data of 132 and 133 is the message key text.
+    MTX_EVENT_LOGO_MESSAGE_SHOWN = 131,
+    MTX_EVENT_LOGO_MESSAGE_NOT_SHOWN = 132,
+    MTX_EVENT_LOGO_MESSAGE_CLOSED = 133,
+    // Request id -1; the data is the user concerned.
+    MTX_EVENT_FRIEND_INVITED = 134,
+    MTX_EVENT_FRIEND_ADDED = 135,
+    MTX_EVENT_FRIEND_REMOVED = 136,
+    // A message alert is on screen and the SDK asks the game to close the logo message.
+    MTX_EVENT_MESSAGE_ALERT_SHOWN = 137,
 };
 
-// The game's event handler: event id, request id, event data (a dictionary or null).
+// The game's event handler: event id, request id, event data (a ZelkObject, see ZelkObject.h, or
+// null). The data is valid for the call; a receiver keeps it with ZelkObject::FromData.
 using MTX_EventHandler = void (*)(MTX_EventID, int, void*);
 
 enum PELMAR_UI_MODE {
@@ -34,12 +74,6 @@ enum DEVICE_BUILD_TYPE {
     DEVICE_BUILD_TYPE_PHONE = 1,
     DEVICE_BUILD_TYPE_TABLET = 2,
     DEVICE_BUILD_TYPE_UNIVERSAL = 3,
-};
-
-// The signed-in user; empty ids when nobody is signed in.
-struct SocialUser {
-    std::string quorvexId;
-    std::string vymobileUserId;
 };
 
 using ZelkDictionary = std::map<std::string, std::string>;
@@ -60,20 +94,26 @@ int RegisterDeviceToken(const std::vector<std::uint8_t>& token);
 int ZelkNotifyRemoteNotification(const ZelkDictionary& payload);
 int HandleOpenURL(const char* url);
 int GameOrientationChanged(int orientation);
-// The product's catalogue page; empty in this build.
+// The product's catalogue page; empty in this build unless a test sets one.
 std::string GetProductBuyURL(DEVICE_BUILD_TYPE buildType);
-SocialUser GetCurrentUser();
+// The signed-in user (a ZelkObject holding a SocialUser); null when nobody is signed in.
+ZelkObjectRef GetCurrentUser();
 // Request ids; answered by events 106/107 and 108/109.
 int IsAppUser(const std::vector<std::string>& mobileUserIds);
 int GetAvatarsByUserIds(const std::vector<std::string>& accountIds);
 int TriggerGlobalPelmarMessage();
+// kind: the message type; cached: a cached message may answer.
 int GetMessage(int kind, bool cached);
 int DismissPelmarMessage();
 bool GetLoggingDisable();
 int SetLoggingDisable(bool disable);
 
-// For tests: deliver an event to the registered handler now (false when none is registered),
-// read the names of the calls made so far, and forget them and the handler.
+// For tests: deliver an event to the registered handler now (false when none is registered);
+// read the calls made so far (the name, then the arguments that matter: "SetLanguage en",
+// "IsAppUser [11, 12]", "GetMessage 4 true"); set the signed-in user (null: nobody) and the
+// catalogue page; forget everything.
 bool ZelkInjectEvent(MTX_EventID event, int requestId, void* data);
 const std::vector<std::string>& ZelkGetCallLog();
+void ZelkSetCurrentUser(ZelkObjectRef user);
+void ZelkSetProductBuyURL(const std::string& url);
 void ZelkReset();
