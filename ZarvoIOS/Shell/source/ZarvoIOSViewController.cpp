@@ -23,7 +23,6 @@ namespace {
 // The frame-rate manager's period and tolerance: single-precision 100/3 and 10/3 ms.
 constexpr float KF_PERIOD_MS = 33.333332f;
 constexpr float KF_TOLERANCE_MS = 3.3333333f;
-constexpr int KI_ALERT_TAG_UPDATE_RECOMMENDED = 59;
 constexpr int KI_ALERT_TAG_UPDATE_REQUIRED = 60;
 
 } // namespace
@@ -39,6 +38,7 @@ ZarvoIOSViewController::~ZarvoIOSViewController()
         Platform::UserDefaults::RemoveChangeObserver(miDefaultsObserver);
     if (gpMaingame == mpGame.get())
         gpMaingame = nullptr;
+    SetMobileSdkViewController(nullptr);
 }
 
 void ZarvoIOSViewController::awakeFromNib()
@@ -77,6 +77,7 @@ std::string ZarvoIOSViewController::SdkLanguageFor(const std::string& preferred)
 void ZarvoIOSViewController::viewDidLoad()
 {
     miDefaultsObserver = Platform::UserDefaults::AddChangeObserver([this]() { defaultsChanged(); });
+    SetMobileSdkViewController(this);
     RegisterHandler(&MTX_EventHandler);
     StartPelmar(false);
     SetGameWindow(nullptr);
@@ -161,9 +162,10 @@ void ZarvoIOSViewController::Update()
     }
     gpMaingame->SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
     mFrameRateManager.StartUpdateFrame(HgxSystem::E_FRAME_RATE_MANAGER_CATCH_UP, false);
-    if (mbDeroRurinReportPending) {
+    // The auto-login report of the mobile SDK reaches the game object between updates.
+    if (mbSetDeroRurinInProgress) {
         gpMaingame->SetPelmarDeroRurinInProgress(mbDeroRurinInProgress);
-        mbDeroRurinReportPending = false;
+        mbSetDeroRurinInProgress = false;
         mbDeroRurinInProgress = false;
     }
     for (int i = 0; i < miNumUpdates; ++i)
