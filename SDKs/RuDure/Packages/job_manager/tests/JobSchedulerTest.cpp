@@ -32,9 +32,9 @@ void StoreThread(uintptr_t slot, uintptr_t, uintptr_t, uintptr_t)
 
 } // namespace
 
-using JobScheduler_ = SchedulerFixture;
+using Jobs = SchedulerFixture;
 
-TEST_F(JobScheduler_, ImmediateAddReturnsAfterTheJobRan)
+TEST_F(Jobs, ImmediateAddReturnsAfterTheJobRan)
 {
     Start(true);
     std::atomic<int> count{0};
@@ -47,7 +47,7 @@ TEST_F(JobScheduler_, ImmediateAddReturnsAfterTheJobRan)
     EXPECT_FALSE(JobInstanceHandle().Valid());
 }
 
-TEST_F(JobScheduler_, HandlesStayFinishedWhenTheirInstanceIsReused)
+TEST_F(Jobs, HandlesStayFinishedWhenTheirInstanceIsReused)
 {
     Start(false);
     std::atomic<int> count{0};
@@ -65,7 +65,7 @@ TEST_F(JobScheduler_, HandlesStayFinishedWhenTheirInstanceIsReused)
     EXPECT_EQ(count.load(), 2);
 }
 
-TEST_F(JobScheduler_, PriorityQueueLeavesOldestFirstAndNormalQueuesNewestFirst)
+TEST_F(Jobs, PriorityQueueLeavesOldestFirstAndNormalQueuesNewestFirst)
 {
     Start(false);
     std::vector<int> order;
@@ -87,7 +87,7 @@ TEST_F(JobScheduler_, PriorityQueueLeavesOldestFirstAndNormalQueuesNewestFirst)
     EXPECT_EQ(order, (std::vector<int>{4, 5, 3, 2, 1}));
 }
 
-TEST_F(JobScheduler_, QueueFollowsPriorityAndAffinity)
+TEST_F(Jobs, QueueFollowsPriorityAndAffinity)
 {
     Start(false);
     std::vector<int> order;
@@ -110,7 +110,7 @@ TEST_F(JobScheduler_, QueueFollowsPriorityAndAffinity)
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
-TEST_F(JobScheduler_, BarriersMakeAJobRunOnTheThreadThatReleasesTheLast)
+TEST_F(Jobs, BarriersMakeAJobRunOnTheThreadThatReleasesTheLast)
 {
     Start(true);
     Vy::Thread::ThreadId ranOn = Vy::Thread::kThreadIdInvalid;
@@ -137,7 +137,7 @@ TEST_F(JobScheduler_, BarriersMakeAJobRunOnTheThreadThatReleasesTheLast)
     EXPECT_EQ(count.load(), 2);
 }
 
-TEST_F(JobScheduler_, EventsOnStartAndOnAFinishedJob)
+TEST_F(Jobs, EventsOnStartAndOnAFinishedJob)
 {
     Start(true);
     std::atomic<int> count{0};
@@ -161,7 +161,7 @@ TEST_F(JobScheduler_, EventsOnStartAndOnAFinishedJob)
     EXPECT_EQ(finishedMark, 3u); // an empty handle does nothing
 }
 
-TEST_F(JobScheduler_, SleepOnBlocksUntilAnotherThreadFinishesTheJob)
+TEST_F(Jobs, SleepOnBlocksUntilAnotherThreadFinishesTheJob)
 {
     Start(false);
     std::atomic<int> count{0};
@@ -182,7 +182,7 @@ TEST_F(JobScheduler_, SleepOnBlocksUntilAnotherThreadFinishesTheJob)
     job.SleepOn(); // finished: returns at once
 }
 
-TEST_F(JobScheduler_, NamesAreCutTo15Characters)
+TEST_F(Jobs, NamesAreCutTo15Characters)
 {
     EntryPoint entry;
     entry.SetName("a name that is much too long");
@@ -193,7 +193,7 @@ TEST_F(JobScheduler_, NamesAreCutTo15Characters)
     EXPECT_EQ(entry.mpCode, nullptr); // only the local environment keeps code
 }
 
-TEST_F(JobScheduler_, DeferredWaitRunsQueuedJobsAndAFullPriorityQueueRunsThemOnAdd)
+TEST_F(Jobs, DeferredWaitRunsQueuedJobsAndAFullPriorityQueueRunsThemOnAdd)
 {
     Start(false, true);
     std::atomic<int> count{0};
@@ -207,7 +207,7 @@ TEST_F(JobScheduler_, DeferredWaitRunsQueuedJobsAndAFullPriorityQueueRunsThemOnA
     EXPECT_EQ(count.load(), 300);
 }
 
-TEST_F(JobScheduler_, WaitControlCanStopWaiting)
+TEST_F(Jobs, WaitControlCanStopWaiting)
 {
     Start(false);
     std::atomic<int> count{0};
@@ -241,7 +241,7 @@ void RunAnother(JobContext* context, uintptr_t state, uintptr_t, uintptr_t, uint
 
 } // namespace
 
-TEST_F(JobScheduler_, AJobThatTakesItsContextCanRunQueuedJobs)
+TEST_F(Jobs, AJobThatTakesItsContextCanRunQueuedJobs)
 {
     Start(false);
     ContextJobState state;
@@ -311,7 +311,7 @@ TEST_F(ProfilingScheduler, EveryFinishedJobReachesTheCallback)
     EXPECT_EQ(mProfiles.miRecords.load(), 301);
 }
 
-TEST_F(JobScheduler_, ALocalJobThreadRunsQueuedJobsUntilAskedToEnd)
+TEST_F(Jobs, ALocalJobThreadRunsQueuedJobsUntilAskedToEnd)
 {
     Start(false);
     Detail::JobSchedulerImpl* impl = mScheduler.GetImpl();

@@ -113,7 +113,7 @@ TEST(TerminationBarrier, WaitersRunWhenNoOneIsActive)
     EXPECT_EQ(ran.load(), 2);
 }
 
-TEST(Event, ActionsAndCounters)
+TEST(JobEvent, ActionsAndCounters)
 {
     uint32_t target = 0;
     Event write(Event::kTypeWriteWord, 0x1234, reinterpret_cast<uintptr_t>(&target));

@@ -77,9 +77,9 @@ struct ErrorLog {
 
 } // namespace
 
-using Manager_ = FileSystemFixture;
+using FileSystemManager = FileSystemFixture;
 
-TEST_F(Manager_, DevicesServeTheirPaths)
+TEST_F(FileSystemManager, DevicesServeTheirPaths)
 {
     Device* defaultDevice = mpManager->GetDefaultDevice();
     ASSERT_NE(defaultDevice, nullptr);
@@ -100,7 +100,7 @@ TEST_F(Manager_, DevicesServeTheirPaths)
     EXPECT_EQ(std::string(mpManager->GetCurrentDirectory()), (mHome / "zarvo.app").string());
 }
 
-TEST_F(Manager_, ASeparatorPathKeepsOnlyTheCurrentDirectorysPrefix)
+TEST_F(FileSystemManager, ASeparatorPathKeepsOnlyTheCurrentDirectorysPrefix)
 {
     Manager::DestroyInstance();
     Platform::Paths::SetHomeDirectory("null:base");
@@ -113,7 +113,7 @@ TEST_F(Manager_, ASeparatorPathKeepsOnlyTheCurrentDirectorysPrefix)
     EXPECT_STREQ(full, "null:base/zarvo.app/file");
 }
 
-TEST_F(Manager_, OpensRelativeNamesThroughTheSearchPathAndReadsWhatIsThere)
+TEST_F(FileSystemManager, OpensRelativeNamesThroughTheSearchPathAndReadsWhatIsThere)
 {
     MakeFile("zarvo.app/DATA.BIN", 5000);
     {
@@ -146,7 +146,7 @@ TEST_F(Manager_, OpensRelativeNamesThroughTheSearchPathAndReadsWhatIsThere)
     CloseHandle(handle);
 }
 
-TEST_F(Manager_, CancellingAQueuedReadCallsBackWithMinusOneAndNeverReads)
+TEST_F(FileSystemManager, CancellingAQueuedReadCallsBackWithMinusOneAndNeverReads)
 {
     const std::string held = MakeFile("HELD.BIN", 100);
     const std::string other = MakeFile("OTHER.BIN", 100);
@@ -191,7 +191,7 @@ TEST_F(Manager_, CancellingAQueuedReadCallsBackWithMinusOneAndNeverReads)
     CloseHandle(otherHandle);
 }
 
-TEST_F(Manager_, QueuedOperationsRunByPriorityThenByAge)
+TEST_F(FileSystemManager, QueuedOperationsRunByPriorityThenByAge)
 {
     const std::string held = MakeFile("HELD.BIN", 16);
     const std::string data = MakeFile("DATA.BIN", 16);
@@ -223,7 +223,7 @@ TEST_F(Manager_, QueuedOperationsRunByPriorityThenByAge)
     CloseHandle(handle);
 }
 
-TEST_F(Manager_, AReadThatKeepsFailingGivesUpAfterBoundedRetriesWithBackOff)
+TEST_F(FileSystemManager, AReadThatKeepsFailingGivesUpAfterBoundedRetriesWithBackOff)
 {
     const std::string path = MakeFile("BROKEN.BIN", 100);
     Handle* handle = OpenOrFail(path);
@@ -251,7 +251,7 @@ TEST_F(Manager_, AReadThatKeepsFailingGivesUpAfterBoundedRetriesWithBackOff)
     CloseHandle(handle);
 }
 
-TEST_F(Manager_, AReadRecoversWhenTheErrorGoesAwayOrStopsWhenTheHandlerSaysSo)
+TEST_F(FileSystemManager, AReadRecoversWhenTheErrorGoesAwayOrStopsWhenTheHandlerSaysSo)
 {
     const std::string path = MakeFile("FLAKY.BIN", 3000);
     Handle* handle = OpenOrFail(path);
@@ -280,7 +280,7 @@ TEST_F(Manager_, AReadRecoversWhenTheErrorGoesAwayOrStopsWhenTheHandlerSaysSo)
     CloseHandle(handle);
 }
 
-TEST_F(Manager_, AStoppedDeviceFailsWhatIsQueuedAndJoinsItsThread)
+TEST_F(FileSystemManager, AStoppedDeviceFailsWhatIsQueuedAndJoinsItsThread)
 {
     const std::string held = MakeFile("HELD.BIN", 16);
     Handle* handle = OpenOrFail(held);
@@ -306,7 +306,7 @@ TEST_F(Manager_, AStoppedDeviceFailsWhatIsQueuedAndJoinsItsThread)
     EXPECT_EQ(close.Close(handle), AsyncOp::kStatusDone); // closed at once
 }
 
-TEST_F(Manager_, DestroyingTheManagerJoinsEveryDeviceThread)
+TEST_F(FileSystemManager, DestroyingTheManagerJoinsEveryDeviceThread)
 {
     Manager::DestroyInstance();
     const int before = ThreadCount();

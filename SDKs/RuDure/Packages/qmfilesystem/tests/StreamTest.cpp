@@ -43,7 +43,7 @@ struct StreamBuffer {
 
 } // namespace
 
-class Stream_ : public FileSystemFixture {
+class FileStream : public FileSystemFixture {
 protected:
     // Takes every chunk until the stream is idle with nothing left, checking each chunk's bytes
     // against the file from its request's offset; returns the chunk sizes.
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(Stream_, TheDefaultParserCutsChunksOf2048AndAShortLastOne)
+TEST_F(FileStream, TheDefaultParserCutsChunksOf2048AndAShortLastOne)
 {
     const std::string path = MakeFile("FIVE.BIN", 5000);
     StreamBuffer buffer(16384);
@@ -88,7 +88,7 @@ TEST_F(Stream_, TheDefaultParserCutsChunksOf2048AndAShortLastOne)
     stream->Destroy();
 }
 
-TEST_F(Stream_, ReadSizeAndGreedyThresholdFollowTheBuffer)
+TEST_F(FileStream, ReadSizeAndGreedyThresholdFollowTheBuffer)
 {
     StreamBuffer buffer(60000);
     Stream* stream = Stream::Create(2, buffer.Data(), 60000, 0, nullptr, nullptr, 0);
@@ -98,7 +98,7 @@ TEST_F(Stream_, ReadSizeAndGreedyThresholdFollowTheBuffer)
     stream->Destroy();
 }
 
-TEST_F(Stream_, AnUnalignedOffsetStartsExactlyThere)
+TEST_F(FileStream, AnUnalignedOffsetStartsExactlyThere)
 {
     const std::string path = MakeFile("DATA.BIN", 5000);
     StreamBuffer buffer(16384);
@@ -108,7 +108,7 @@ TEST_F(Stream_, AnUnalignedOffsetStartsExactlyThere)
     stream->Destroy();
 }
 
-TEST_F(Stream_, TheSameFileIsNotOpenedTwice)
+TEST_F(FileStream, TheSameFileIsNotOpenedTwice)
 {
     const std::string path = MakeFile("DATA.BIN", 3000);
     static std::atomic<int> opens{0};
@@ -124,7 +124,7 @@ TEST_F(Stream_, TheSameFileIsNotOpenedTwice)
     mpManager->SetOpenHook(nullptr);
 }
 
-TEST_F(Stream_, AFullBufferStallsUntilAChunkIsReleased)
+TEST_F(FileStream, AFullBufferStallsUntilAChunkIsReleased)
 {
     constexpr size_t kSize = 40000;
     const std::string path = MakeFile("LONG.BIN", kSize);
@@ -159,7 +159,7 @@ TEST_F(Stream_, AFullBufferStallsUntilAChunkIsReleased)
     stream->Destroy();
 }
 
-TEST_F(Stream_, RequestIdsSlotsAndUnknownIds)
+TEST_F(FileStream, RequestIdsSlotsAndUnknownIds)
 {
     const std::string path = MakeFile("DATA.BIN", 100);
     StreamBuffer buffer(16384);
@@ -178,7 +178,7 @@ TEST_F(Stream_, RequestIdsSlotsAndUnknownIds)
     stream->Destroy();
 }
 
-TEST_F(Stream_, AFailedOpenDropsTheRequestAndTheNextOneRuns)
+TEST_F(FileStream, AFailedOpenDropsTheRequestAndTheNextOneRuns)
 {
     const std::string path = MakeFile("DATA.BIN", 3000);
     StreamBuffer buffer(16384);
@@ -205,7 +205,7 @@ Stream::ParseReturnValue ThreeChunks(void*, unsigned int available, int, void* c
 
 } // namespace
 
-TEST_F(Stream_, ParsersAndFlagsEndRequests)
+TEST_F(FileStream, ParsersAndFlagsEndRequests)
 {
     const std::string path = MakeFile("DATA.BIN", 5000);
     StreamBuffer buffer(16384);
@@ -218,7 +218,7 @@ TEST_F(Stream_, ParsersAndFlagsEndRequests)
     stream->Destroy();
 }
 
-TEST_F(Stream_, KillDropsEverythingAndTheStreamTakesNewRequests)
+TEST_F(FileStream, KillDropsEverythingAndTheStreamTakesNewRequests)
 {
     const std::string path = MakeFile("LONG.BIN", 40000);
     StreamBuffer buffer(8192);
@@ -239,7 +239,7 @@ TEST_F(Stream_, KillDropsEverythingAndTheStreamTakesNewRequests)
     stream->Destroy(); // closes the file and frees everything (checked at tear-down)
 }
 
-TEST_F(Stream_, CancellingTheRunningRequestDropsItsChunksAndMovesOn)
+TEST_F(FileStream, CancellingTheRunningRequestDropsItsChunksAndMovesOn)
 {
     const std::string path = MakeFile("LONG.BIN", 40000);
     const std::string small = MakeFile("SMALL.BIN", 3000);
