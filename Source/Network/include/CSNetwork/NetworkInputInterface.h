@@ -1,5 +1,10 @@
 #pragma once
-// The request side of the platform network layer. Signed-out form: it only keeps its links.
+// The request side of the platform network layer: the game's online requests arrive here through
+// its request delegates (operation: the id of the game's server operation for the request).
+// Signed-out form: nothing is sent and no operation ever gets a result; each kind of request is
+// logged the first time it arrives. The object only keeps its links.
+
+#include "VySTL/string.h"
 
 namespace CSPlayer {
 class PlayerManager;
@@ -12,15 +17,48 @@ class NetworkManagerState;
 
 class NetworkInputInterface {
 public:
+    // Also makes this the instance GetNetworkInputInterface returns.
     void Construct(const NetworkManagerState* state, NetworkManager* manager,
-                   CSPlayer::PlayerManager* players)
-    {
-        mpState = state;
-        mpManager = manager;
-        mpPlayers = players;
-    }
+                   CSPlayer::PlayerManager* players);
+    // The instance inside the platform game object; null before it is constructed.
+    static NetworkInputInterface* GetNetworkInputInterface() { return spInstance; }
+
+    static void Connect(int operation, bool flag);
+    static void Disconnect();
+    static void ClearConnectionErrorMessage();
+    static void ToggleRenderConnectedState();
+    static void LogIn(int operation);
+    static void PCLogIn(int operation);
+    static void PelmarLogIn(int operation);
+    static void AddPersona(int operation);
+    static void FetchAccountInfo(int operation);
+    static void FetchTosInfo(int operation);
+    static void FetchTosDocuments(int operation);
+    static void AcceptTOS(int operation, bool accepted);
+    static void CreateAccount(int operation, vystl::wstring email, vystl::wstring password,
+                              vystl::wstring language);
+    static void ForgotPassword(int operation, vystl::wstring email);
+    static void AssociateAccount(int operation, vystl::wstring email, vystl::wstring password);
+    static void UpdateStoredSpammables(bool vyEmailAllowed, bool partnerEmailAllowed);
+    static void UpdateSpammablesOnServer(int operation);
+    static void UploadGameReport(int operation, int modeTypeId, int modeLevelId, int score,
+                                 int vehicle, int pending, bool improved);
+    static void GetFerrobyViewModel(int operation, vystl::wstring query);
+    static void FixUpHTTPRequestResponse(int operation);
+    static void CancelLogin(int operation);
+    static void GetGamerPic(int first, vystl::wstring gamer, int second);
+    static void CancelPictureDownload();
+    // No picture is ever downloaded: both false.
+    static bool IsGamerPicDownloaded();
+    static bool DidGamerPicDownloadSucceed();
+    static void AddFriend(vystl::wstring name);
+    static void SetURLEncodedParam(vystl::wstring parameter);
+    static void SetIsLoggedInToFerroby(bool loggedIn);
+    static void SpamFriends(vystl::wstring first, vystl::wstring second);
 
 private:
+    static NetworkInputInterface* spInstance;
+
     const NetworkManagerState* mpState = nullptr;
     NetworkManager* mpManager = nullptr;
     CSPlayer::PlayerManager* mpPlayers = nullptr;

@@ -1,6 +1,12 @@
 #pragma once
-// State queries of the platform network layer. Signed-out form: the online friends list never
-// becomes valid unless a test says so.
+// State queries of the platform network layer, which the game reads through its state delegates.
+// Signed-out form: no operation finishes and none fails, nothing is connected or logged in, no
+// texts, no friends, and the downloaded game configuration is absent (every key answers its
+// default). The online friends list never becomes valid unless a test says so.
+
+#include <cstdint>
+
+#include "VySTL/string.h"
 
 namespace CSNetwork {
 
@@ -8,12 +14,52 @@ class NetworkManager;
 
 class NetworkManagerState {
 public:
-    void Construct(NetworkManager* manager) { mpManager = manager; }
+    // Also makes this the instance GetNetworkManagerState returns.
+    void Construct(NetworkManager* manager);
+    // The instance inside the platform game object; null before it is constructed.
+    static NetworkManagerState* GetNetworkManagerState() { return spInstance; }
+
     bool IsServerFriendsListValid() const { return mbServerFriendsListValid; }
     void SetServerFriendsListValid(bool valid) { mbServerFriendsListValid = valid; }
-    bool IsLoggedInToCorva() const { return false; }
+
+    static bool IsServerOpFinished(int operation);
+    static int GetServerOpError(int operation);
+    static int GetServerOpSDKError(int operation);
+    static bool HasDisconnected();
+    // UTF-16 texts: null when there is none.
+    static const char16_t* GetConnectionErrorMessage();
+    static bool IsConnectedToCorva();
+    static bool IsLoggedInToCorva();
+    static bool DidLoginSucceed();
+    static bool IsFirstLogin();
+    static bool IsVyEmailAllowed();
+    static bool IsThirdPartyEmailAllowed();
+    static bool IsShareUsageAllowed();
+    static bool EMailHasVyAccount();
+    static bool HasDownloadedTosInfo();
+    static const char16_t* GetTosUtf16String();
+    static const char16_t* GetPpUtf16String();
+    static vystl::wstring GetSuggestedAccountEmail();
+    static vystl::wstring GetSuggestedLanguage();
+    static vystl::wstring GetQuorvexEmail();
+    static int64_t GetCorvaId();
+    static vystl::wstring GetHTTPRequestBuffer();
+    static bool HasFriendsListActionFinished();
+    static bool WasFriendsListActionSuccess();
+    static vystl::wstring GetURLEncodedParam();
+    static int GetNumFirstPartyFriendsWithThisGame();
+    static int GetNumFirstPartyFriends();
+    static bool IsServerRequestActive();
+    static bool HasFriendsEnumerationFinished();
+    static bool IsFriendRequestAlreadyPending(vystl::wstring name);
+    static bool GetBoolFromGameConfig(vystl::wstring key, bool defaultValue);
+    static float GetFloatFromGameConfig(vystl::wstring key, float defaultValue);
+    static int GetIntFromGameConfig(vystl::wstring key, int defaultValue);
+    static vystl::wstring GetFriendName(long long corvaId);
 
 private:
+    static NetworkManagerState* spInstance;
+
     NetworkManager* mpManager = nullptr;
     bool mbServerFriendsListValid = false;
 };

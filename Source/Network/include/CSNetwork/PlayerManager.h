@@ -1,5 +1,11 @@
 #pragma once
-// The platform's players. Signed-out form: one local guest, no first-party friends.
+// The platform's players. Signed-out form: one local guest, no first-party friends, no sign-in
+// interface to show.
+
+#include <cstdint>
+
+#include "HgxCore/StringBase.h"
+#include "HgxCore/WideStringBase.h"
 
 namespace CSNetwork {
 class NetworkManager;
@@ -38,12 +44,24 @@ public:
     bool Release() { return true; }
     void Destruct() { mFriendsList.Reset(); }
 
+    // Nothing to show while signed out.
+    void ShowSignInUI(bool /*onlineOnly*/) {}
     bool SignInChanged() const { return false; }
     bool SystemUIOpen() const { return false; }
     bool ProfileSettingsChanged() const { return false; }
 
     FriendsListIOS& GetFriendsList() { return mFriendsList; }
     const FriendsListIOS& GetFriendsList() const { return mFriendsList; }
+
+    // The local player's name (at most 19 units), its ASCII copy ("?" for other characters),
+    // whether a name was set, and the player's Quorvex id (0 while signed out). The platform
+    // facade reads and writes them directly.
+    static constexpr int KI_NAME_CAPACITY = 20;
+    static constexpr int KI_ASCII_NAME_CAPACITY = 256;
+    HgxCore::FixedWideString<KI_NAME_CAPACITY> mLocalPlayerName;
+    HgxCore::FixedString<KI_ASCII_NAME_CAPACITY> mLocalPlayerNameAscii;
+    bool mbLocalPlayerNameSet = false;
+    int64_t miCurrentQuorvexId = 0;
 
 private:
     const CSNetwork::NetworkManager* mpManager = nullptr;

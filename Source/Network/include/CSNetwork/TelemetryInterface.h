@@ -1,6 +1,11 @@
 #pragma once
 // The game's way into the platform telemetry. SendBootTelemetry lets the platform game object's
-// boot telemetry begin: it moves the given state from 0 to 1.
+// boot telemetry begin: it moves the given state from 0 to 1. Signed-out form: the game's own
+// events (initialise, parameters, send) go nowhere; the first one is logged.
+
+#include <cstdint>
+
+#include "VySTL/string.h"
 
 namespace CSNetwork {
 
@@ -8,20 +13,27 @@ class NetworkManager;
 
 class TelemetryInterface {
 public:
-    void Construct(NetworkManager* manager)
-    {
-        mpManager = manager;
-        mbEventPending = false;
-    }
+    // Also makes this the instance GetTelemetryInterface returns.
+    void Construct(NetworkManager* manager);
+    // The instance inside the platform game object; null before it is constructed.
+    static TelemetryInterface* GetTelemetryInterface() { return spInstance; }
+
     // The platform game object's boot-telemetry state, which SendBootTelemetry starts.
     void SetBootTelemetryState(int* state) { mpBootTelemetryState = state; }
-    void SendBootTelemetry()
-    {
-        if (mpBootTelemetryState != nullptr && *mpBootTelemetryState == 0)
-            *mpBootTelemetryState = 1;
-    }
+
+    static void InitialiseEvent(unsigned module, unsigned group, unsigned string);
+    static void AddStringParameter(unsigned key, vystl::wstring value);
+    static void AddCharParameter(unsigned key, char value);
+    static void AddIntParameter(unsigned key, int value);
+    static void AddUInt64Parameter(unsigned key, uint64_t value);
+    static void AddFloatParameter(unsigned key, float value);
+    static void SendEvent();
+    // Starts the boot telemetry of the instance (nothing before one is constructed).
+    static void SendBootTelemetry();
 
 private:
+    static TelemetryInterface* spInstance;
+
     NetworkManager* mpManager = nullptr;
     bool mbEventPending = false;
     int* mpBootTelemetryState = nullptr;
