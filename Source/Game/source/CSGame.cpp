@@ -10,9 +10,10 @@
 #include "Vdl/Registry.h"
 #include "ZarvoHarness/ZarvoHarness.h"
 
+CSGame::CSGame* gpMaingame = nullptr;
+
 namespace CSGame {
 
-CSGame* CSGame::gpGame = nullptr;
 bool CSGame::sbVdlPrepared = false;
 char CSGame::sSkuConfigBuffer[KI_SKU_CONFIG_SIZE];
 
@@ -90,7 +91,7 @@ void CSGame::Construct(const char* hardwareString)
     mUpdateTimer.Prepare(1.0f / KF_REFRESH_RATE);
     mUpdateTimer.mbRunning = true;
 
-    gpGame = this;
+    gpMaingame = this;
     mbSkuConfigRead = false;
     miFrameCount = 0;
     mfFPSSum = 0.0f;
@@ -408,8 +409,8 @@ void CSGame::Destruct()
     // The second scheduler is not destroyed here (the sound engine may still hold it).
     mJobScheduler.Destroy();
     Step("jobs.Destroy");
-    if (gpGame == this)
-        gpGame = nullptr;
+    if (gpMaingame == this)
+        gpMaingame = nullptr;
 }
 
 void CSGame::SetSkipMenusPreference(bool skip)

@@ -6,5 +6,3 @@ int gArgc = 0;
 char** gArgv = nullptr;
 
 } // namespace ZarvoShell
-
-CSGame::CSGame* gpMaingame = nullptr;

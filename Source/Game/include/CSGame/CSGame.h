@@ -83,6 +83,10 @@ public:
     CSNetwork::TelemetryInterface* GetTelemetryInterface() { return &mTelemetryInterface; }
     CSPlayer::PlayerManager* GetPlayerManager() { return &mPlayerManager; }
     ::CSGame::PelmarInterfaceIOS* GetPelmarInterface() { return &mPelmarInterface; }
+    CSGraphics::MoviePlayer* GetMoviePlayer() { return &mMoviePlayer; }
+    CSSystem::SnapshotMananger* GetSnapshotManager() { return &mSnapshotManager; }
+    // The application shell's bridge to the operating system; null until the shell sets it.
+    iOSInterface* GetIOSInterface() { return mpIOSInterface; }
 
     // The SKU configuration's value for key; false when the key (or the file) is absent.
     bool GetSkuConfigValueAsString(const char* key, char* out, int size);
@@ -140,8 +144,6 @@ public:
 
     void SetStepObserver(StepObserver observer) { mStepObserver = std::move(observer); }
 
-    // The platform game object of the process, set by Construct.
-    static CSGame* gpGame;
     // The host and the game are created once per process (by the first finished Prepare).
     static bool sbVdlPrepared;
 
@@ -214,3 +216,8 @@ private:
 };
 
 } // namespace CSGame
+
+// The platform game object of the process: set by Construct (the application shell also sets it
+// when it creates the object), null again after Destruct. The platform service facade reaches
+// every service through it.
+extern CSGame::CSGame* gpMaingame;
