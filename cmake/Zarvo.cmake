@@ -76,8 +76,12 @@ function(zarvo_test target)
   if("threads" IN_LIST T_LABELS)
     set_property(GLOBAL APPEND PROPERTY ZARVO_THREAD_TEST_TARGETS ${target})
   endif()
+  # Test discovery flattens a list of labels (the second one is lost), so the labels travel as
+  # one comma-joined label; ctest -L matches a regular expression, so -L unit and -L threads
+  # both select it.
+  string(JOIN "," labels unit ${T_LABELS})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS "unit;${T_LABELS}"
+                       PROPERTIES LABELS "${labels}"
                        ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp")
 endfunction()
 

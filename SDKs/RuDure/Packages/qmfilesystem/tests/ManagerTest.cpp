@@ -309,6 +309,7 @@ TEST_F(FileSystemManager, AStoppedDeviceFailsWhatIsQueuedAndJoinsItsThread)
 TEST_F(FileSystemManager, DestroyingTheManagerJoinsEveryDeviceThread)
 {
     Manager::DestroyInstance();
+    std::thread([] {}).join(); // sanitizer runtimes start their own helper thread on first use
     const int before = ThreadCount();
     StartManager();
     MakeFile("zarvo.app/DATA.BIN", 100);
