@@ -15,8 +15,10 @@ struct PoolLink {
     uint32_t muSelf = 0;             // this element's index; never 0
 };
 
-// Index layout: the block's slot in a process-wide directory, then the element within the block.
-inline constexpr uint32_t kElementBits = 20;
+// Index layout: the block's slot in a process-wide directory (high 16 bits), then the element
+// within the block (low 16 bits). Pools grow by small blocks, so the directory has room for
+// 65,535 of them; a larger growth is split into blocks of at most 65,536 elements.
+inline constexpr uint32_t kElementBits = 16;
 inline constexpr uint32_t kMaxElementsPerBlock = 1u << kElementBits;
 inline constexpr uint32_t kMaxBlocks = 1u << (32 - kElementBits); // slot 0 is never used
 

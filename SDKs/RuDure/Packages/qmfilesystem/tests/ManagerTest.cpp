@@ -319,5 +319,9 @@ TEST_F(FileSystemManager, DestroyingTheManagerJoinsEveryDeviceThread)
     CloseHandle(handle);
     Manager::DestroyInstance();
     EXPECT_EQ(Manager::GetInstance(), nullptr);
+    // A joined thread has ended, but the system may list it for a moment longer.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ThreadCount() != before && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(ThreadCount(), before);
 }
