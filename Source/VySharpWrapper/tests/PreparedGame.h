@@ -1,0 +1,56 @@
+#pragma once
+// A platform game object constructed and prepared for one test, in a fresh home folder, with the
+// host started again for it; released and destroyed afterwards. Shared by the facade's and the
+// host's tests.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CSGame/CSGame.h"
+#include "CSResources/CsResources.h"
+#include "Platform/Paths.h"
+#include "Platform/TestFolder.h"
+#include "ZarvoHarness/ZarvoHarness.h"
+
+namespace GameTest {
+
+class PreparedGame {
+public:
+    PreparedGame(int width, int height)
+    {
+        mFolder.UseAsHome();
+        ZarvoHarness::ZarvoHarness::Reset();
+        CSGame::CSGame::sbVdlPrepared = false;
+        mGame.Construct("iPhone4S+");
+        CsResource::CsResources::RegisterDataRoot(GetDataRoot().c_str());
+        int attempts = 0;
+        while (!mGame.Prepare(width, height, nullptr))
+            if (++attempts > 10) {
+                ADD_FAILURE() << "the game object never finished preparing";
+                break;
+            }
+    }
+    ~PreparedGame()
+    {
+        int attempts = 0;
+        while (!mGame.Release() && ++attempts < 10) {
+        }
+        mGame.Destruct();
+        ZarvoHarness::ZarvoHarness::Reset();
+        CSGame::CSGame::sbVdlPrepared = false;
+    }
+    PreparedGame(const PreparedGame&) = delete;
+    PreparedGame& operator=(const PreparedGame&) = delete;
+
+    // The bundle's data root, ending in "/", as the shell registers it.
+    static std::string GetDataRoot() { return Platform::Paths::GetBundleDirectory() + "/IOS/"; }
+
+    CSGame::CSGame& Game() { return mGame; }
+
+private:
+    Platform::TestFolder mFolder;
+    CSGame::CSGame mGame;
+};
+
+} // namespace GameTest

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CSInterface/CSPS3Interface.h"
+#include "DataBuilder/PvruWriter.h"
+#include "DataBuilder/TextureSizeWriter.h"
+#include "Platform/GLFunctions.h"
+#include "PreparedGame.h"
+
+namespace {
+
+using CSInterface::CSPS3Interface;
+
+class FacadeServicesTest : public ::testing::Test {
+protected:
+    FacadeServicesTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640)
+    {
+    }
+    ~FacadeServicesTest() override { Platform::InstallGL(mpPreviousGL); }
+
+    // Writes a 4 x 4 .PVRU texture with its side file under the data root.
+    static void WriteTexture(const std::string& name)
+    {
+        const std::string path = GameTest::PreparedGame::GetDataRoot() + name;
+        std::vector<uint8_t> pixels(4 * 4 * 4, 200);
+        std::string error;
+        ASSERT_TRUE(DataBuilder::WritePvru(path, pixels.data(), 4, 4, &error)) << error;
+        ASSERT_TRUE(DataBuilder::WriteTextureSize(path, 4, 4, &error)) << error;
+    }
+
+    const Platform::GLFunctions* mpPreviousGL;
+    GameTest::PreparedGame mGame;
+};
+
+TEST_F(FacadeServicesTest, TextureNamesGetTheExtensionOfTheirKind)
+{
+    // High-resolution texture sheets are uncompressed; everything else is compressed.
+    WriteTexture("TEXTURESHEETS/HIRES/SHEET.PVRU");
+    WriteTexture("UI/LOGO.PVRU");
+    EXPECT_GE(CSPS3Interface::TextureLoad(u"TextureSheets/HIRES/sheet"), 0);
+    EXPECT_GE(CSPS3Interface::TextureLoad(u"TEXTURESHEETS\\HIRES\\SHEET"), 0);
+    EXPECT_EQ(CSPS3Interface::TextureLoad(u"UI/LOGO"), -1) << "looked for UI/LOGO.PVR";
+    EXPECT_EQ(CSPS3Interface::TextureLoad(u"TextureSheets/LOWRES/SHEET"), -1);
+}
+
+TEST_F(FacadeServicesTest, KeyboardNeedsABoundPadAndHandsOverItsTexts)
+{
+    // The input manager binds player one in its first update.
+    EXPECT_FALSE(CSPS3Interface::ShowVirtualKeyboard(0, u"Title", u"Text", false, false, 16));
+    EXPECT_EQ(CSPS3Interface::GetVirtualKeyboardState(), -1);
+    mGame.Game().Update(true);
+    EXPECT_FALSE(CSPS3Interface::ShowVirtualKeyboard(1, u"Title", u"Text", false, false, 16))
+        << "there is only player one";
+    EXPECT_TRUE(CSPS3Interface::ShowVirtualKeyboard(0, u"Title", u"Text", false, false, 16));
+    EXPECT_EQ(CSPS3Interface::GetVirtualKeyboardState(), 0);
+    EXPECT_EQ(vystl::wstring(mGame.Game().GetVirtualKeyboardManager()->GetTitle()), u"Title");
+    EXPECT_EQ(CSPS3Interface::GetVirtualKeyboardText(), u"");
+    CSPS3Interface::HideVirtualKeyboard();
+    EXPECT_EQ(CSPS3Interface::GetVirtualKeyboardState(), -1);
+    EXPECT_TRUE(CSPS3Interface::ShowAchievements(0));
+    EXPECT_FALSE(CSPS3Interface::ShowAchievements(7));
+}
+
+TEST_F(FacadeServicesTest, UserNameKeepsNineteenUnitsAndAnAsciiCopy)
+{
+    CSPS3Interface::SetCurrentUserName(u"Zo\u00E9 the very long player name");
+    EXPECT_EQ(CSPS3Interface::GetCurrentUserName(), u"Zo\u00E9 the very long p");
+    const CSPlayer::PlayerManager* players = mGame.Game().GetPlayerManager();
+    EXPECT_STREQ(players->mLocalPlayerNameAscii.getBuffer(), "Zo? the very long p");
+    EXPECT_TRUE(players->mbLocalPlayerNameSet);
+    CSPS3Interface::SetCurrentUserName(u"Al");
+    EXPECT_EQ(CSPS3Interface::GetCurrentUserName(), u"Al");
+    EXPECT_EQ(CSPS3Interface::GetCurrentQuorvexId(), 0);
+}
+
+TEST_F(FacadeServicesTest, ServicesWithoutAnEngineAnswerNeutrally)
+{
+    EXPECT_EQ(CSPS3Interface::CreateSoundEffectInstance(0), -1);
+    EXPECT_EQ(CSPS3Interface::GetSoundEffectInstanceState(3), 2) << "stopped";
+    EXPECT_EQ(CSPS3Interface::FontLoad(u"FONTS/BODY"), -1);
+    EXPECT_EQ(CSPS3Interface::MeasureStringX(-1, u"abc"), 0.0f);
+    EXPECT_EQ(CSPS3Interface::GrabWebCamFrame(nullptr, 0), 0u);
+    EXPECT_EQ(CSPS3Interface::GetLoadedScoreTableIndex(), 0);
+    EXPECT_EQ(CSPS3Interface::GetScoreTableUserCount(), 0u);
+    EXPECT_EQ(CSPS3Interface::GetPlatform(), "iOS");
+    EXPECT_EQ(CSPS3Interface::GetRefreshRate(), 30);
+    EXPECT_TRUE(CSPS3Interface::WantToBypassIntro());
+    EXPECT_FALSE(CSPS3Interface::ShowJapaneseRatings());
+    EXPECT_STREQ(CSPS3Interface::GetPelmarQuorvexAuthToken(), "");
+    EXPECT_EQ(CSPS3Interface::GetHardwareLanguage(), u"en-us");
+    EXPECT_GT(CSPS3Interface::GetRealTimeFrequency(), 0u);
+}
+
+TEST_F(FacadeServicesTest, QuitRequestReachesTheHardwareObject)
+{
+    EXPECT_FALSE(mGame.Game().GetQuitRequested());
+    CSPS3Interface::RequestQuitGame(true);
+    EXPECT_TRUE(mGame.Game().GetQuitRequested());
+    CSPS3Interface::RequestQuitGame(false);
+    EXPECT_FALSE(mGame.Game().GetQuitRequested());
+}
+
+} // namespace
