@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "TestHooks.h"
+#include "TextTestFont.h"
+#include "XnaHardware/HardwareInterface.h"
+
+namespace {
+
+using Gt2dTest::Recorded;
+using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Graphics::Color;
+using ZarvoLib::CGt2dRenderer;
+
+TEST(CGt2dFont, WidthsAndScalesFollowTheLineSpacing)
+{
+    Gt2dTest::TestHooks hooks;
+    HardwareInterface::MeasureLineSpacingFunction = [](int) { return 32; };
+    HardwareInterface::MeasureStringXFunction = [](int, vystl::wstring) { return 320.0f; };
+    Gt2dTest::TextTestFont font;
+    EXPECT_EQ(font.Get()->GetStringWidth(u"anything", 16.0f), 160.0f);
+
+    CGt2dRenderer::Begin();
+    font.Get()->RenderString(u"hi", {10.0f, 20.0f}, Color(1, 2, 3, 4), 0.5f, {64.0f, 16.0f}, {32.0f, 16.0f},
+                             true, {2.0f, 2.0f}, Color(5, 6, 7, 8), false, {}, Color(), true);
+    font.Get()->RenderString(u"no", {0.0f, 0.0f}, Color(1, 2, 3, 4), 0.0f, {64.0f, 16.0f}, {0.0f, 16.0f},
+                             false, {}, Color(), false, {}, Color(), false);
+    CGt2dRenderer::End();
+    ASSERT_EQ(Recorded().strings.size(), 2u);
+    const Gt2dTest::StringCall& s = Recorded().strings[0];
+    EXPECT_EQ(s.font, Gt2dTest::TestHooks::K_FONT);
+    EXPECT_EQ(s.scale.X, 1.0f);  // 64 / 32 * 16 / 32
+    EXPECT_EQ(s.scale.Y, 0.5f);  // 16 / 32
+    EXPECT_EQ(s.rotation, -0.5f);
+    EXPECT_TRUE(s.outline);
+    EXPECT_EQ(s.outlineColour, Color(5, 6, 7, 8));
+    EXPECT_TRUE(s.applyGlobalScale);
+    // A zero reference component gives a zero scale.
+    EXPECT_EQ(Recorded().strings[1].scale.X, 0.0f);
+    EXPECT_EQ(Recorded().strings[1].scale.Y, 0.0f);
+}
+
+TEST(CGt2dFont, EveryLoadMakesANewFont)
+{
+    Gt2dTest::TestHooks hooks;
+    Gt2dTest::TextTestFont a, b;
+    EXPECT_NE(a.Get()->getSpriteFont(), b.Get()->getSpriteFont());
+    EXPECT_EQ(a.Get()->getSpriteFont()->getHandle(), b.Get()->getSpriteFont()->getHandle());
+}
+
+} // namespace
