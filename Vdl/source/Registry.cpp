@@ -47,5 +47,14 @@ bool Registry::NormalisePath(const char* name, char* out, size_t size)
     return true;
 }
 
+bool Registry::BuildDataPath(const char* name, char* out, size_t size)
+{
+    const size_t rootLength = std::strlen(gacDataRootPath);
+    if (rootLength >= size)
+        return false;
+    std::memcpy(out, gacDataRootPath, rootLength);
+    return NormalisePath(name, out + rootLength, size - rootLength);
+}
+
 } // namespace Vdl
 } // namespace Quenlaris

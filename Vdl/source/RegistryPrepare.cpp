@@ -25,16 +25,6 @@ namespace {
 unsigned char* gpRegistryBuffer = nullptr;
 unsigned char* gpStagingBuffer = nullptr;
 
-// The data root followed by the normalised name; false when it does not fit.
-bool BuildDataPath(const char* name, char* path, size_t size)
-{
-    const size_t rootLength = std::strlen(Registry::GetDataRootPath());
-    if (rootLength >= size)
-        return false;
-    std::memcpy(path, Registry::GetDataRootPath(), rootLength);
-    return Registry::NormalisePath(name, path + rootLength, size - rootLength);
-}
-
 } // namespace
 
 void Registry::Construct(AppDomain* /*domain*/)

@@ -24,11 +24,7 @@ bool BuildTexturePath(const char* name, bool fullPath, char* path, size_t size)
         std::strcpy(path, name);
         return true;
     }
-    const size_t rootLength = std::strlen(Registry::GetDataRootPath());
-    if (rootLength >= size)
-        return false;
-    std::memcpy(path, Registry::GetDataRootPath(), rootLength);
-    return Registry::NormalisePath(name, path + rootLength, size - rootLength);
+    return Registry::BuildDataPath(name, path, size);
 }
 
 } // namespace

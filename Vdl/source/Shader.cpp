@@ -42,9 +42,18 @@ bool DescribeType(GLenum type, ParameterDesc* desc)
     return true;
 }
 
-void PrintLog(const char* what, const char* path, const char* log)
+// True when the shader or program reports the status; otherwise prints its log.
+bool Succeeded(GLuint object, GLenum status, void(GL_APIENTRY* getiv)(GLuint, GLenum, GLint*),
+               void(GL_APIENTRY* getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* what, const char* path)
 {
+    GLint value = GL_FALSE;
+    getiv(object, status, &value);
+    if (value == GL_TRUE)
+        return true;
+    char log[1024] = "";
+    getLog(object, sizeof log, nullptr, log);
     std::fprintf(stderr, "Shader: %s '%s' failed:\n%s\n", what, path, log);
+    return false;
 }
 
 } // namespace
@@ -60,12 +69,7 @@ unsigned Shader::CompileSource(unsigned type, const char* path)
     gl.ShaderSource(shader, 1, sources, nullptr);
     gl.CompileShader(shader);
     std::free(text);
-    GLint compiled = GL_FALSE;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled != GL_TRUE) {
-        char log[1024] = "";
-        gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-        PrintLog("compiling", path, log);
+    if (!Succeeded(shader, GL_COMPILE_STATUS, gl.GetShaderiv, gl.GetShaderInfoLog, "compiling", path)) {
         gl.DeleteShader(shader);
         return 0;
     }
@@ -90,12 +94,7 @@ bool Shader::Prepare(void* /*context*/, const char* vertexPath, const char* frag
     gl.BindAttribLocation(muProgram, 1, "Normal");
     gl.BindAttribLocation(muProgram, 2, "TexCoord");
     gl.LinkProgram(muProgram);
-    GLint linked = GL_FALSE;
-    gl.GetProgramiv(muProgram, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[1024] = "";
-        gl.GetProgramInfoLog(muProgram, sizeof log, nullptr, log);
-        PrintLog("linking", vertexPath, log);
+    if (!Succeeded(muProgram, GL_LINK_STATUS, gl.GetProgramiv, gl.GetProgramInfoLog, "linking", vertexPath)) {
         Release();
         return false;
     }

@@ -135,6 +135,9 @@ public:
     // component before it, and a carriage return ending it. False when the result does not fit
     // in size bytes with its terminator.
     static bool NormalisePath(const char* name, char* out, size_t size);
+    // The data root followed by the normalised name (the root itself is not normalised). False
+    // when it does not fit in size bytes with its terminator.
+    static bool BuildDataPath(const char* name, char* out, size_t size);
 
     // Reads the texture file: the name itself when fullPath is set, otherwise the data root
     // followed by the normalised name. A known key gets one more reference and its id back.
