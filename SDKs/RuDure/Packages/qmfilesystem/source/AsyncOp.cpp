@@ -5,6 +5,7 @@
 #include "Profile.h"
 #include "VyStdC/String.h"
 #include "qmfilesystem/Device.h"
+#include "qmfilesystem/DeviceDriver.h"
 #include "qmfilesystem/Handle.h"
 #include "qmfilesystem/Manager.h"
 
@@ -52,7 +53,7 @@ int AsyncOp::Open(const char* path, uint32_t openFlags, Callback callback, void*
     }
     if (Manager* manager = Manager::GetInstance())
         if (OpenHook hook = manager->GetOpenHook())
-            hook(kStepOpen, mPath, &openFlags);
+            hook(kErrorOpen, mPath, &openFlags);
     muOpenFlags = openFlags;
     ProfileEventData data;
     data.mpText = mPath;

@@ -26,6 +26,7 @@ class DeviceDriver;
 // Answers non-zero to retry. errorCode: the system error number, kErrorGivenUp (-1) or
 // kErrorRecovered (0); operation: kErrorOpen, kErrorRead or kErrorWrite.
 using ErrorHandler = int (*)(int errorCode, int operation, DeviceDriver* driver, const char* path);
+// Called before an open is queued (operation kErrorOpen); it may change the open flags.
 using OpenHook = void (*)(int operation, const char* path, uint32_t* openFlags);
 // Consulted before each posix read; 0 makes the read fail as if the system had refused it.
 using ErrorInjectionFunction = int (*)(const char* path);
