@@ -91,8 +91,9 @@ public:
     // The first effect, in id order, whose name equals name ignoring ASCII case; null when none.
     static Effect* GetEffect(const char* name);
     static unsigned GetEffectCount() { return static_cast<unsigned>(gLoadedEffects.size()); }
-    // A new instance of the named effect from the registry heap (its owner releases it with
-    // EffectInstance::Release(GetRegistryAllocator())); null when no effect has the name.
+    // A new instance of the named effect from the registry heap; null when no effect has the
+    // name. The registry never frees it: its owner calls Release(GetRegistryAllocator()) and then
+    // GetRegistryAllocator()->Free(instance).
     static EffectInstance* CreateEffectInstance(const char* name);
     // The effects recorded at preparation with the simple shader set; null with the full set.
     static Effect* GetSimpleDrawModelEffect() { return gpSimpleDrawModelEffect; }
