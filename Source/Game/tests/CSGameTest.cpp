@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include "ZarvoHarness/ZarvoHarness.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibView/View.h"
 
 namespace {
 
@@ -343,8 +344,8 @@ TEST_F(CSGameTest, HardwareStringPicksTheShaderSet)
         CSGame::CSGame game;
         game.Construct(c.hardware);
         EXPECT_EQ(game.GetShaderPreference(), c.preference) << c.hardware;
-        EXPECT_EQ(Host::mbSimpleShadersPreference, c.preference == 0);
-        EXPECT_STREQ(Host::macHardwareString, c.hardware);
+        EXPECT_EQ(ZarvoLib::View::mbSimpleShadersPreference, c.preference == 0);
+        EXPECT_STREQ(ZarvoLib::View::mIOSPlatformString, c.hardware);
         EXPECT_TRUE(game.GetShowFPSPreference());
         EXPECT_TRUE(game.GetDrawShadowsPreference());
         game.Destruct();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "CSGame/CSGame.h"
@@ -24,6 +25,8 @@ public:
         CSGame::CSGame::sbVdlPrepared = false;
         mGame.Construct("iPhone4S+");
         CsResource::CsResources::RegisterDataRoot(GetDataRoot().c_str());
+        std::filesystem::create_directories(Platform::Paths::GetDocumentsDirectory());
+        CsResource::CsResources::RegisterDocumentsRoot(Platform::Paths::GetDocumentsDirectory().c_str());
         int attempts = 0;
         while (!mGame.Prepare(width, height, nullptr))
             if (++attempts > 10) {

@@ -1,33 +1,33 @@
+// The driver: Main, Update, Render and the pass-throughs to the game.
 #include "ZarvoHarness/ZarvoHarness.h"
 
 #include <cstring>
 
-#include "Platform/GLFunctions.h"
+#include "CSInterface/CSPS3Interface.h"
+#include "XnaContent/ContentManager.h"
+#include "XnaCustom/OnscreenKeyboard.h"
+#include "XnaDevice/GraphicsDevice.h"
+#include "XnaSystem/GameTime.h"
+#include "XnaSystem/TimeSpan.h"
+#include "Z4Language/LanguageManager.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibView/View.h"
 
 namespace ZarvoHarness {
 
-bool ZarvoHarness::mbSkipMenusPreference = false;
-bool ZarvoHarness::mbDrawShadowsPreference = false;
-bool ZarvoHarness::mbSimpleShadersPreference = false;
-bool ZarvoHarness::mbIsShowingAchievements = false;
-bool ZarvoHarness::mbIsMusicPlaying = false;
-bool ZarvoHarness::mbSignedIntoGamecentre = false;
-bool ZarvoHarness::mbWantToShowAchievements = false;
-char ZarvoHarness::macHardwareString[64] = {};
-Microsoft::Xna::Framework::Input::GamePadState ZarvoHarness::mGamePadState;
-Microsoft::Xna::Framework::Input::KeyboardState ZarvoHarness::mKeyboardState;
+namespace Xna = Microsoft::Xna::Framework;
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
+using CSInterface::CSPS3Interface;
+
+ZarvoLib::View* ZarvoHarness::mZarvoGame = nullptr;
+Xna::GameTime* ZarvoHarness::mGameTime = nullptr;
+Gfx::GraphicsDevice* ZarvoHarness::mGraphicsDevice = nullptr;
+Xna::Content::ContentManager* ZarvoHarness::mContentManager = nullptr;
+OSKB::OnscreenKeyboard* ZarvoHarness::mOnscreenKeyboard = nullptr;
+int64_t ZarvoHarness::mTicksPerFrame = 0;
 ZarvoHarness::Counters ZarvoHarness::mCounters;
-std::int64_t ZarvoHarness::miTotalGameTicks = 0;
-int ZarvoHarness::miWidth = 0;
-int ZarvoHarness::miHeight = 0;
-float ZarvoHarness::mfSquareX = 0.0f;
-float ZarvoHarness::mfSquareY = 0.0f;
 
 namespace {
-
-// Side of the test scene's square, in pixels.
-constexpr int K_SQUARE_SIZE = 64;
 
 std::function<void()>& UpdateObserver()
 {
@@ -37,53 +37,55 @@ std::function<void()>& UpdateObserver()
 
 } // namespace
 
-bool ZarvoHarness::Main(int width, int height, const vystl::vector<vystl::wstring>& /*arguments*/)
+bool ZarvoHarness::Main(int width, int height, const vystl::vector<vystl::wstring>& arguments)
 {
     ++mCounters.miMain;
-    miWidth = width;
-    miHeight = height;
-    mfSquareX = 0.0f;
-    mfSquareY = static_cast<float>(height - K_SQUARE_SIZE) * 0.5f;
-    miTotalGameTicks = 0;
-    // The game's view shows real input from its initialisation on.
-    ZarvoLib::InputManager::setShowRealInput(true);
+    BindInterface();
+    InitialiseZarvo(width, height, arguments);
     return true;
+}
+
+void ZarvoHarness::InitialiseZarvo(int width, int height,
+                                   const vystl::vector<vystl::wstring>& arguments)
+{
+    mGraphicsDevice = new Gfx::GraphicsDevice(nullptr, Gfx::DeviceType::EDeviceType(0), nullptr,
+                                              nullptr);
+    mGraphicsDevice->setScreenWidth(width);
+    mGraphicsDevice->setScreenHeight(height);
+    mContentManager = new Xna::Content::ContentManager();
+    mOnscreenKeyboard = new OSKB::OnscreenKeyboard();
+    mTicksPerFrame = System::TimeSpan::TicksPerSecond / CSPS3Interface::GetRefreshRate();
+    mGameTime = new Xna::GameTime();
+    mGameTime->setElapsedGameTime(System::TimeSpan(mTicksPerFrame));
+    ZarvoLib::LanguageManager::Prepare();
+    const vystl::wstring language = CSPS3Interface::GetHardwareLanguage();
+    bool flag = false;
+    mZarvoGame = new ZarvoLib::View(mGraphicsDevice, mContentManager, mOnscreenKeyboard, width,
+                                    height, flag, language, arguments);
+    mZarvoGame->Initialize();
 }
 
 void ZarvoHarness::Update(VirtualJoystick* joystick, NaturalInput* naturalInput,
                           const TouchInput* touchInput)
 {
     ++mCounters.miUpdate;
-    if (joystick != nullptr) {
-        joystick->UpdateGamePadState(&mGamePadState);
-        const Microsoft::Xna::Framework::Input::KeyboardState keys = joystick->GetKeyboardState();
-        std::memcpy(mKeyboardState.getKeyFlags(), keys.getKeyFlags(),
-                    Microsoft::Xna::Framework::Input::KeyboardState::KI_NUM_KEY_FLAGS);
-    }
-    if (naturalInput != nullptr)
-        naturalInput->UpdateNaturalInputState(&ZarvoLib::InputManager::mNaturalInputState);
-    if (touchInput != nullptr) {
-        ZarvoLib::TouchInputState& touches = ZarvoLib::InputManager::mTouchInputState;
-        touches.AddTouchPoints(touchInput->GetTouchPoints());
-        touches.AddHoldPoint(touchInput->GetHoldPoint());
-        touches.AddTouchesEndedPoint(touchInput->GetTouchesEndedPoint());
-        touches.AddTouchDownPoints(touchInput->GetTouchDownPoints());
-        touches.SetRotation(touchInput->GetRotation());
-    }
-    miTotalGameTicks += K_TICKS_PER_FRAME;
+    joystick->UpdateGamePadState(&Xna::HardwareInterface::mGamePadStates[0]);
+    naturalInput->UpdateNaturalInputState(&ZarvoLib::InputManager::mNaturalInputState);
+    const Xna::Input::KeyboardState keys = joystick->GetKeyboardState();
+    std::memcpy(Xna::HardwareInterface::mKeyboardState.getKeyFlags(), keys.getKeyFlags(),
+                Xna::Input::KeyboardState::KI_NUM_KEY_FLAGS);
 
-    // The test scene: the square moves right, wraps, and jumps to the last tap.
-    const ZarvoLib::TouchInputState& touches = ZarvoLib::InputManager::mTouchInputState;
-    const int taps = touches.GetNumTouchPoints();
-    mCounters.miTapsSeen += taps;
-    mfSquareX += 1.0f;
-    if (mfSquareX > static_cast<float>(miWidth))
-        mfSquareX = 0.0f;
-    if (taps > 0) {
-        const Microsoft::Xna::Framework::Vector2 tap = touches.GetTouchPoint(taps - 1);
-        mfSquareX = tap.X - K_SQUARE_SIZE / 2;
-        mfSquareY = tap.Y - K_SQUARE_SIZE / 2;
-    }
+    ZarvoLib::TouchInputState& touches = ZarvoLib::InputManager::mTouchInputState;
+    touches.AddTouchPoints(touchInput->GetTouchPoints());
+    touches.AddHoldPoint(touchInput->GetHoldPoint());
+    touches.AddTouchesEndedPoint(touchInput->GetTouchesEndedPoint());
+    touches.AddTouchDownPoints(touchInput->GetTouchDownPoints());
+    touches.SetRotation(touchInput->GetRotation());
+
+    UpdateScoreTableLoading();
+    mGameTime->setTotalGameTime(mGameTime->getTotalGameTime().Add(System::TimeSpan(mTicksPerFrame)));
+    mZarvoGame->Update(mGameTime);
+    mOnscreenKeyboard->Update();
     if (UpdateObserver())
         UpdateObserver()();
 }
@@ -91,30 +93,73 @@ void ZarvoHarness::Update(VirtualJoystick* joystick, NaturalInput* naturalInput,
 void ZarvoHarness::Render()
 {
     ++mCounters.miRender;
-    const Platform::GLFunctions& gl = Platform::GL();
-    gl.ClearColor(0.1f, 0.15f, 0.3f, 1.0f);
-    gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // The square, drawn as a scissored clear. GL's origin is the bottom left; the game's is the
-    // top left.
-    gl.Enable(GL_SCISSOR_TEST);
-    gl.Scissor(static_cast<GLint>(mfSquareX),
-               static_cast<GLint>(static_cast<float>(miHeight - K_SQUARE_SIZE) - mfSquareY),
-               K_SQUARE_SIZE, K_SQUARE_SIZE);
-    gl.ClearColor(1.0f, 0.6f, 0.1f, 1.0f);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
-    gl.Disable(GL_SCISSOR_TEST);
+    mZarvoGame->Draw(mGameTime);
 }
 
-bool ZarvoHarness::Release()
+void ZarvoHarness::SetSkipMenusPreference(bool skip)
 {
-    ++mCounters.miRelease;
-    return true;
+    ZarvoLib::View::SetSkipMenusPreference(skip);
+}
+
+void ZarvoHarness::SetDrawShadowsPreference(bool draw)
+{
+    ZarvoLib::View::SetDrawShadowsPreference(draw);
+}
+
+void ZarvoHarness::SetSimpleShadersPreference(bool simple)
+{
+    ZarvoLib::View::SetSimpleShadersPreference(simple);
+}
+
+void ZarvoHarness::SetIsShowingAchievements(bool showing)
+{
+    ZarvoLib::View::SetIsShowingAchievements(showing);
 }
 
 void ZarvoHarness::SetIOSHardwareString(const char* hardware)
 {
-    std::strncpy(macHardwareString, hardware ? hardware : "", sizeof(macHardwareString) - 1);
-    macHardwareString[sizeof(macHardwareString) - 1] = '\0';
+    ZarvoLib::View::SetIOSHardwareString(hardware);
+}
+
+void ZarvoHarness::RequestPause()
+{
+    ++mCounters.miPauseRequests;
+    ZarvoLib::View::RequestPause();
+}
+
+void ZarvoHarness::SetMusicPlaying(bool playing)
+{
+    ZarvoLib::View::mbIsMusicPlaying = playing;
+}
+
+void ZarvoHarness::SetLoggedIntoGamecentre(bool loggedIn)
+{
+    ZarvoLib::View::mbSignedIntoGamecentre = loggedIn;
+}
+
+void ZarvoHarness::SetWantsToShowAchievements(bool wants)
+{
+    ZarvoLib::View::mbWantToShowAchievements = wants;
+}
+
+bool ZarvoHarness::WantToShowAchievements()
+{
+    return ZarvoLib::View::mbWantToShowAchievements;
+}
+
+int ZarvoHarness::AddPerformanceMonitorPage(vystl::string /*name*/)
+{
+    return 0;
+}
+
+int ZarvoHarness::AddPerformanceMonitor(vystl::string /*name*/, int /*page*/, float /*budget*/)
+{
+    return 0;
+}
+
+int64_t ZarvoHarness::GetTotalGameTicks()
+{
+    return mGameTime != nullptr ? mGameTime->getTotalGameTime().getTicks() : 0;
 }
 
 void ZarvoHarness::SetUpdateObserver(std::function<void()> observer)
@@ -124,14 +169,26 @@ void ZarvoHarness::SetUpdateObserver(std::function<void()> observer)
 
 void ZarvoHarness::Reset()
 {
-    mCounters = Counters{};
-    miTotalGameTicks = 0;
-    mbSkipMenusPreference = mbDrawShadowsPreference = mbSimpleShadersPreference = false;
-    mbIsShowingAchievements = mbIsMusicPlaying = mbSignedIntoGamecentre = false;
-    mbWantToShowAchievements = false;
-    macHardwareString[0] = '\0';
+    delete mZarvoGame;
+    mZarvoGame = nullptr;
+    delete mGameTime;
+    mGameTime = nullptr;
+    delete mOnscreenKeyboard;
+    mOnscreenKeyboard = nullptr;
+    delete mContentManager;
+    mContentManager = nullptr;
+    delete mGraphicsDevice;
+    mGraphicsDevice = nullptr;
+    mTicksPerFrame = 0;
+    mCounters = Counters();
     UpdateObserver() = nullptr;
-    ZarvoLib::InputManager::setShowRealInput(false);
+    mSaveGameDeserialiseDelegate = nullptr;
+    mScoreTableLoaded = nullptr;
+    muDesiredScoreTableIndex = 0;
+    Xna::HardwareInterface::mGamePadStates[0] = Xna::Input::GamePadState();
+    Xna::HardwareInterface::mKeyboardState = Xna::Input::KeyboardState();
+    CSPS3Interface::SetScalingBehaviour(0);
+    ZarvoLib::View::ResetStatics();
 }
 
 } // namespace ZarvoHarness

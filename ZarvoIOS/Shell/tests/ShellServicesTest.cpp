@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults.h"
 #include "ZarvoShell/EAGLView.h"
 #include "ZarvoShell/MobileSdkBridge.h"
+#include "ZarvoLibView/View.h"
 
 namespace ShellTest {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(ShellServicesTest, OldDevicesGetTheSimpleShadersAndA16BitColourBuffer)
     Platform::Device::SetMachineIdentifier("iPad1,1");
     Launch();
     EXPECT_EQ(gpMaingame->GetShaderPreference(), 0);
-    EXPECT_STREQ(Host::macHardwareString, "iPad1");
+    EXPECT_STREQ(ZarvoLib::View::mIOSPlatformString, "iPad1");
 }
 
 TEST_F(ShellServicesTest, GameServiceLogInReachesTheGameOnTheNextTurn)
@@ -53,7 +54,7 @@ TEST_F(ShellServicesTest, GameServiceLogInReachesTheGameOnTheNextTurn)
     EXPECT_FALSE(gpMaingame->GetIsLoggedIntoGamecentre());
     Frame();
     EXPECT_TRUE(gpMaingame->GetIsLoggedIntoGamecentre());
-    EXPECT_TRUE(Host::mbSignedIntoGamecentre);
+    EXPECT_TRUE(ZarvoLib::View::mbSignedIntoGamecentre);
 }
 
 TEST_F(ShellServicesTest, RefusedLogInKeepsTheGameLoggedOut)
@@ -71,9 +72,9 @@ TEST_F(ShellServicesTest, AchievementsViewOpensWhenTheGameAsksAndClosesAgain)
     Host::SetWantsToShowAchievements(true);
     Frame();
     EXPECT_FALSE(Host::WantToShowAchievements());
-    EXPECT_TRUE(Host::mbIsShowingAchievements);
+    EXPECT_TRUE(ZarvoLib::View::mbIsShowingAchievements);
     Frame();
-    EXPECT_FALSE(Host::mbIsShowingAchievements);
+    EXPECT_FALSE(ZarvoLib::View::mbIsShowingAchievements);
 }
 
 TEST_F(ShellServicesTest, AchievementsViewIsNotShownWhileLoggedOut)
@@ -84,7 +85,7 @@ TEST_F(ShellServicesTest, AchievementsViewIsNotShownWhileLoggedOut)
     Host::SetWantsToShowAchievements(true);
     Frame();
     EXPECT_FALSE(Host::WantToShowAchievements());
-    EXPECT_FALSE(Host::mbIsShowingAchievements);
+    EXPECT_FALSE(ZarvoLib::View::mbIsShowingAchievements);
 }
 
 TEST_F(ShellServicesTest, UpdateRequiredAlertShowsOnceAndReturnsAtTheNextActivation)
@@ -107,11 +108,11 @@ TEST_F(ShellServicesTest, MusicOfTheUserReachesTheGame)
     Platform::MusicPlayer::SetPlaybackState(Platform::MusicPlayer::E_PLAYBACK_PLAYING);
     Frame(); // notification delivered
     Frame(); // handed on by the game object
-    EXPECT_TRUE(Host::mbIsMusicPlaying);
+    EXPECT_TRUE(ZarvoLib::View::mbIsMusicPlaying);
     Platform::MusicPlayer::SetPlaybackState(Platform::MusicPlayer::E_PLAYBACK_PAUSED);
     Frame();
     Frame();
-    EXPECT_FALSE(Host::mbIsMusicPlaying);
+    EXPECT_FALSE(ZarvoLib::View::mbIsMusicPlaying);
 }
 
 TEST_F(ShellServicesTest, LandingPageComesFromLaunchAndNotifications)
