@@ -101,6 +101,7 @@ public:
         CGt2dObjectText::SetTagCallback(DemoTagCallback);
         mScene.Construct(K_LAYERS);
         Build(cards);
+        Animate(0);
     }
     ~DemoScene()
     {
@@ -209,9 +210,9 @@ private:
         const int slot = i % 40;
         const float x = 20.0f + 150.0f * static_cast<float>(slot % 8), y = 80.0f + 104.0f * static_cast<float>(slot / 8);
         CGt2dFrame* card = Make<CGt2dFrame>();
-        card->setInnerSize({140.0f, 94.0f});
+        card->setInnerSize({146.0f, 94.0f});
         card->setHandle({0.5f, 0.5f});
-        card->setPosition({x + 70.0f, y + 47.0f});
+        card->setPosition({x + 73.0f, y + 47.0f});
         card->setBackgroundColour(Gfx::Color(60 + (i * 37) % 150, 60 + (i * 53) % 150, 90 + (i * 29) % 140, 255));
         if (i % 7 == 3)
             card->setAlpha(0.6f);
@@ -231,9 +232,9 @@ private:
             image->setVisible(false);
         card->AddChild(image, 0);
 
-        CGt2dObjectText* caption = MakeText("CARD " + std::to_string(i), 20.0f,
+        CGt2dObjectText* caption = MakeText("CARD " + std::to_string(i), 10.0f,
                                             static_cast<CGt2dObjectText::ETextEffect>(i % 6 < 4 ? i % 6 : 0));
-        caption->setPosition({74.0f, 10.0f});
+        caption->setPosition({72.0f, 12.0f});
         caption->setColour(Gfx::Color(255, 255, 255, 255));
         card->AddChild(caption, 1);
 
