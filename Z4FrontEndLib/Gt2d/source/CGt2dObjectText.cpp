@@ -58,12 +58,8 @@ void CGt2dObjectText::Construct()
 void CGt2dObjectText::Construct(CGt2dFont* font, const vystl::wstring& text, float textHeight,
                                 ETextEffect effect)
 {
-    Construct();
-    mText = text;
-    mState.mpFont = font;
-    mState.mfTextHeight = textHeight;
-    meTextEffect = effect;
-    ArrangeText();
+    // The reset clears the localised flag; this is the same as saying it.
+    Construct(font, text, false, textHeight, effect);
 }
 
 void CGt2dObjectText::Construct(CGt2dFont* font, const vystl::wstring& text, bool isLocalised,

@@ -209,6 +209,21 @@ TEST_F(TextLayoutTest, SameTextKeepsTheLayoutAndTheStringId)
     ZarvoLib::LanguageManager::Strings[id].mText.clear();
 }
 
+TEST_F(TextLayoutTest, ALanguageChangeTakesTheNewStringThroughTheTree)
+{
+    const auto id = static_cast<ZarvoLib::StringId::EStringId>(6);
+    ZarvoLib::LanguageManager::Strings[id].mText = u"Hello";
+    ZarvoLib::CGt2dFrame parent;
+    CGt2dObjectText text;
+    text.Construct(mFont.Get(), id, 16.0f, Text::E_TEXT_EFFECT_NONE);
+    parent.AddChild(&text, 0);
+    ZarvoLib::LanguageManager::Strings[id].mText = u"Bonjour!";
+    parent.DEBUG_NotifyLanguageChanged();
+    EXPECT_EQ(text.getText(), u"Bonjour!");
+    EXPECT_EQ(text.getContentWidth(), 80.0f);
+    ZarvoLib::LanguageManager::Strings[id].mText.clear();
+}
+
 TEST_F(TextLayoutTest, ScaleIsKeptWhileTheContentChanges)
 {
     CGt2dObjectText text;

@@ -1,17 +1,17 @@
 #pragma once
-// Binds the platform hooks the 2D toolkit reaches for one test, and unbinds them afterwards:
+// The platform hooks the 2D toolkit reaches, bound for one test and unbound afterwards. Drawing,
+// textures and fonts come from the API layer's recording hooks (sprites, strings, scissor
+// rectangles and batch ends recorded in order; a created texture gets handle width * 1000 +
+// height; font handle 7, every character 10 pixels wide). On top of them:
 // - the screen: its pixel size and a plain global scale (x * scale, y * scale);
-// - drawing: sprites, strings, scissor and the end of each batch are recorded in order;
-// - textures: a created texture gets handle width * 1000 + height; a loaded one 500 + the name's
-//   length, 64 x 32 texels;
-// - fonts: handle 3, line spacing 16, every character 10 pixels wide and 16 high, so a string
-//   measured at text height 16 is 10 pixels a character.
-// It also gives the renderer a graphics device of the screen's size.
+// - the scissor switch, recorded as "scissor on" / "scissor off";
+// - a line spacing of 16, so a string measured at text height 16 is 10 pixels a character;
+// - a graphics device of the screen's size for the renderer.
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "RecordingHooks.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaGraphics/RenderState.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -21,114 +21,34 @@ namespace Gt2dTest {
 
 namespace Xna = Microsoft::Xna::Framework;
 namespace Gfx = Microsoft::Xna::Framework::Graphics;
-
-struct SpriteCall {
-    int texture;
-    Xna::Vector2 position;
-    bool hasSource;
-    Gfx::Rectangle source;
-    Gfx::Color colour;
-    float rotation;
-    Xna::Vector2 origin;
-    Xna::Vector2 scale;
-    Gfx::SpriteEffects::ESpriteEffects effects;
-    float depth;
-    bool applyGlobalScale;
-};
-
-struct StringCall {
-    int font;
-    vystl::wstring text;
-    Xna::Vector2 position;
-    Gfx::Color colour;
-    float rotation;
-    Xna::Vector2 scale;
-    bool outline;
-    Xna::Vector2 outlineOffset;
-    Gfx::Color outlineColour;
-    bool shadow;
-    Xna::Vector2 shadowOffset;
-    Gfx::Color shadowColour;
-    bool applyGlobalScale;
-};
-
-struct Recording {
-    std::vector<SpriteCall> sprites;
-    std::vector<StringCall> strings;
-    // In order: "sprite <texture>", "string <text>", "end", "scissor x y w h", "scissor on|off".
-    std::vector<std::string> events;
-    float width = 1280.0f, height = 720.0f, scale = 1.0f;
-};
-
-inline Recording& Recorded()
-{
-    static Recording sRecording;
-    return sRecording;
-}
+using DeviceTest::Recorded;
+using DeviceTest::SpriteCall;
+using DeviceTest::StringCall;
 
 inline std::string Narrow(const vystl::wstring& text) { return std::string(text.begin(), text.end()); }
 
 class TestHooks {
 public:
-    static constexpr int K_FONT = 3;
+    static constexpr int K_FONT = 7;
     static constexpr int K_LINE_SPACING = 16;
-    static constexpr float K_CHARACTER_WIDTH = 10.0f;
 
     explicit TestHooks(float width = 1280.0f, float height = 720.0f, float scale = 1.0f)
     {
         using HI = Xna::HardwareInterface;
-        Recorded() = Recording();
-        Recorded().width = width;
-        Recorded().height = height;
-        Recorded().scale = scale;
+        Screen() = {width, height, scale};
         HI::ApplyGlobalScaleToPoint = [](float& x, float& y) {
-            x *= Recorded().scale;
-            y *= Recorded().scale;
+            x *= Screen().scale;
+            y *= Screen().scale;
         };
         HI::GetScreenWidthAndHeight = [](float& w, float& h) {
-            w = Recorded().width;
-            h = Recorded().height;
-        };
-        HI::RenderSpriteFunction = [](int texture, Xna::Vector2 position, Gfx::Rectangle* source,
-                                      Gfx::Color colour, float rotation, Xna::Vector2 origin,
-                                      Xna::Vector2 scale, Gfx::SpriteEffects::ESpriteEffects effects,
-                                      float depth, bool flag) {
-            Recorded().sprites.push_back({texture, position, source != nullptr,
-                                          source ? *source : Gfx::Rectangle(), colour, rotation,
-                                          origin, scale, effects, depth, flag});
-            Recorded().events.push_back("sprite " + std::to_string(texture));
-        };
-        HI::DrawStringFunction = [](int font, vystl::wstring text, Xna::Vector2 position,
-                                    Gfx::Color colour, float rotation, Xna::Vector2 scale,
-                                    bool outline, Xna::Vector2 outlineOffset,
-                                    Gfx::Color outlineColour, bool shadow,
-                                    Xna::Vector2 shadowOffset, Gfx::Color shadowColour, bool flag) {
-            Recorded().strings.push_back({font, text, position, colour, rotation, scale, outline,
-                                          outlineOffset, outlineColour, shadow, shadowOffset,
-                                          shadowColour, flag});
-            Recorded().events.push_back("string " + Narrow(text));
-        };
-        HI::EndRenderingFunction = [] { Recorded().events.push_back("end"); };
-        HI::SetScissorRectangleFunction = [](Gfx::Rectangle r) {
-            std::string event = "scissor ";
-            event.append(std::to_string(r.X)).append(" ").append(std::to_string(r.Y));
-            event.append(" ").append(std::to_string(r.Width)).append(" ").append(std::to_string(r.Height));
-            Recorded().events.push_back(event);
+            w = Screen().width;
+            h = Screen().height;
         };
         HI::EnableScissorRectangleFunction = [](bool on) {
             Recorded().events.push_back(on ? "scissor on" : "scissor off");
         };
         Gfx::RenderState::mpEnableScissorRectangleFunction = HI::EnableScissorRectangleFunction;
-        HI::TextureCreateFunction = [](int w, int h) { return w * 1000 + h; };
-        HI::TextureLoadFunction = [](vystl::wstring name) { return 500 + static_cast<int>(name.size()); };
-        HI::TextureGetWidthFunction = [](int texture) { return texture < 0 ? 128 : 64; };
-        HI::TextureGetHeightFunction = [](int texture) { return texture < 0 ? 128 : 32; };
-        HI::FontLoadFunction = [](vystl::wstring) { return K_FONT; };
         HI::MeasureLineSpacingFunction = [](int) { return K_LINE_SPACING; };
-        HI::MeasureStringXFunction = [](int, vystl::wstring text) {
-            return K_CHARACTER_WIDTH * static_cast<float>(text.size());
-        };
-        HI::MeasureStringYFunction = [](int, vystl::wstring) { return static_cast<float>(K_LINE_SPACING); };
 
         mpDevice = std::make_unique<Gfx::GraphicsDevice>(nullptr, Gfx::DeviceType::Hardware, nullptr, nullptr);
         mpDevice->setScreenWidth(static_cast<int>(width));
@@ -147,20 +67,8 @@ public:
         using HI = Xna::HardwareInterface;
         HI::ApplyGlobalScaleToPoint = nullptr;
         HI::GetScreenWidthAndHeight = nullptr;
-        HI::RenderSpriteFunction = nullptr;
-        HI::DrawStringFunction = nullptr;
-        HI::EndRenderingFunction = nullptr;
-        HI::SetScissorRectangleFunction = nullptr;
         HI::EnableScissorRectangleFunction = nullptr;
         Gfx::RenderState::mpEnableScissorRectangleFunction = nullptr;
-        HI::TextureCreateFunction = nullptr;
-        HI::TextureLoadFunction = nullptr;
-        HI::TextureGetWidthFunction = nullptr;
-        HI::TextureGetHeightFunction = nullptr;
-        HI::FontLoadFunction = nullptr;
-        HI::MeasureLineSpacingFunction = nullptr;
-        HI::MeasureStringXFunction = nullptr;
-        HI::MeasureStringYFunction = nullptr;
     }
     TestHooks(const TestHooks&) = delete;
     TestHooks& operator=(const TestHooks&) = delete;
@@ -168,6 +76,17 @@ public:
     Gfx::GraphicsDevice* GetDevice() const { return mpDevice.get(); }
 
 private:
+    struct ScreenSize {
+        float width, height, scale;
+    };
+    static ScreenSize& Screen()
+    {
+        static ScreenSize sScreen{1280.0f, 720.0f, 1.0f};
+        return sScreen;
+    }
+
+    // Bound first and unbound last.
+    DeviceTest::RecordingHooks mRecording;
     std::unique_ptr<Gfx::GraphicsDevice> mpDevice;
 };
 

@@ -7,19 +7,7 @@
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaGraphics/Color.h"
-
-namespace Microsoft {
-namespace Xna {
-namespace Framework {
-namespace Content {
-class ContentManager;
-}
-namespace Graphics {
-class SpriteFont;
-}
-} // namespace Framework
-} // namespace Xna
-} // namespace Microsoft
+#include "Z4Gt2d/XnaForward.h"
 
 namespace ZarvoLib {
 

@@ -6,16 +6,7 @@
 #include "XnaGraphics/Rectangle.h"
 #include "XnaGraphics/SpriteEffects.h"
 #include "Z4Gt2d/CGt2dFrame.h"
-
-namespace Microsoft {
-namespace Xna {
-namespace Framework {
-namespace Graphics {
-class Texture2D;
-}
-} // namespace Framework
-} // namespace Xna
-} // namespace Microsoft
+#include "Z4Gt2d/XnaForward.h"
 
 namespace ZarvoLib {
 

@@ -7,18 +7,7 @@
 #include "XnaGraphics/Color.h"
 #include "XnaGraphics/Rectangle.h"
 #include "XnaGraphics/SpriteEffects.h"
-
-namespace Microsoft {
-namespace Xna {
-namespace Framework {
-namespace Graphics {
-class GraphicsDevice;
-class SpriteBatch;
-class Texture2D;
-} // namespace Graphics
-} // namespace Framework
-} // namespace Xna
-} // namespace Microsoft
+#include "Z4Gt2d/XnaForward.h"
 
 namespace ZarvoLib {
 

@@ -5,16 +5,7 @@
 
 #include "XnaFramework/Vector2.h"
 #include "XnaGraphics/Rectangle.h"
-
-namespace Microsoft {
-namespace Xna {
-namespace Framework {
-namespace Graphics {
-class Texture2D;
-}
-} // namespace Framework
-} // namespace Xna
-} // namespace Microsoft
+#include "Z4Gt2d/XnaForward.h"
 
 namespace ZarvoLib {
 

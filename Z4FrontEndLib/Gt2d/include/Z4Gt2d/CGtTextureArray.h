@@ -3,16 +3,7 @@
 // texture-sheet loading fills it; cells name their sheet by index. Main thread only.
 
 #include "VySTL/map.h"
-
-namespace Microsoft {
-namespace Xna {
-namespace Framework {
-namespace Graphics {
-class Texture2D;
-}
-} // namespace Framework
-} // namespace Xna
-} // namespace Microsoft
+#include "Z4Gt2d/XnaForward.h"
 
 namespace ZarvoLib {
 
