@@ -7,6 +7,7 @@
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GLFunctions.h"
 #include "PreparedGame.h"
+#include "Vdl/Registry.h"
 
 namespace {
 
@@ -38,8 +39,11 @@ TEST_F(FacadeServicesTest, TextureNamesGetTheExtensionOfTheirKind)
     // High-resolution texture sheets are uncompressed; everything else is compressed.
     WriteTexture("TEXTURESHEETS/HIRES/SHEET.PVRU");
     WriteTexture("UI/LOGO.PVRU");
-    EXPECT_GE(CSPS3Interface::TextureLoad(u"TextureSheets/HIRES/sheet"), 0);
-    EXPECT_GE(CSPS3Interface::TextureLoad(u"TEXTURESHEETS\\HIRES\\SHEET"), 0);
+    const int sheet = CSPS3Interface::TextureLoad(u"TextureSheets/HIRES/sheet");
+    EXPECT_GE(sheet, 0);
+    EXPECT_EQ(CSPS3Interface::TextureLoad(u"TEXTURESHEETS\\HIRES\\SHEET"), sheet) << "one texture";
+    EXPECT_EQ(Quenlaris::Vdl::Registry::UnregisterTexture(static_cast<unsigned>(sheet)), 1);
+    EXPECT_EQ(Quenlaris::Vdl::Registry::UnregisterTexture(static_cast<unsigned>(sheet)), 0);
     EXPECT_EQ(CSPS3Interface::TextureLoad(u"UI/LOGO"), -1) << "looked for UI/LOGO.PVR";
     EXPECT_EQ(CSPS3Interface::TextureLoad(u"TextureSheets/LOWRES/SHEET"), -1);
 }

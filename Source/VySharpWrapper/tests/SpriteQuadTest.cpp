@@ -8,6 +8,7 @@
 #include "CSInterface/CSPS3Interface.h"
 #include "Platform/GLFunctions.h"
 #include "PreparedGame.h"
+#include "Vdl/Registry.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ protected:
     ~SpriteQuadTest() override
     {
         CSPS3Interface::SetScalingBehaviour(0);
+        Quenlaris::Vdl::Registry::UnregisterTexture(static_cast<unsigned>(miTexture));
         mpGame.reset();
         Platform::InstallGL(mpPreviousGL);
     }

@@ -73,6 +73,7 @@ TEST_F(HostHooksTest, TextureNamesAreMadeSafe)
         EXPECT_GE(texture, 0) << c.onDisk;
         EXPECT_EQ(KeyOf(texture), KeyFor(c.onDisk)) << c.onDisk;
         EXPECT_EQ(HardwareInterface::TextureGetWidthFunction(texture), 8);
+        Quenlaris::Vdl::Registry::UnregisterTexture(static_cast<unsigned>(texture));
     }
     EXPECT_EQ(HardwareInterface::TextureLoadFunction(u"UI/MISSING"), -1);
     EXPECT_EQ(HardwareInterface::TextureGetWidthFunction(-1), 128);
