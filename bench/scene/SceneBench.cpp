@@ -1,4 +1,4 @@
-// Sync plus render of the demo scene with 480 cards (about 2,000 frames over 70 layers) against a
+// Update, sync and render of the demo scene with 480 cards (about 2,000 frames over 70 layers) against a
 // reference that draws the same sprites and strings, layer by layer, straight through the sprite
 // batch. The platform's drawing hooks only count what reaches them, so the figures are the
 // game-side cost: composing placements, bucketing, the drawing primitives and the text layout's
@@ -123,9 +123,11 @@ struct Fixture {
         textures[K_WHITE] = &white;
     }
 
+    // A frame as the game's view runs it: the scene's update pass, then its render.
     void Ours(int n)
     {
         scene->Animate(n);
+        scene->Scene().UpdateAnimation(1.0f / 30.0f);
         scene->Scene().RenderAll();
     }
 

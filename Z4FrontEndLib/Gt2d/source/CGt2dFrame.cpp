@@ -23,6 +23,12 @@ constexpr float K_PRESS_SCALE = 0.95f;
 constexpr float K_PRESS_DRIFT_SQUARED = 625.0f;
 constexpr float K_BACKGROUND_CORNER_RADIUS = 20.0f;
 
+vystl::vector<CGt2dFrame*>& PassStack()
+{
+    static vystl::vector<CGt2dFrame*> sStack;
+    return sStack;
+}
+
 unsigned char AlphaByte(float alpha)
 {
     const float scaled = alpha * 255.0f;
@@ -73,14 +79,22 @@ void CGt2dFrame::MeasureSizes()
 
 bool CGt2dFrame::UpdateAnimation(float elapsedSeconds)
 {
-    // Children may leave the tree during the pass: walk a copy, detach the finished ones after it.
-    const vystl::vector<CGt2dFrame*> children = maChildren;
-    vystl::vector<CGt2dFrame*> finished;
-    for (CGt2dFrame* child : children)
+    // Children may leave the tree during the pass, so the pass walks a copy of the child list,
+    // kept on a stack shared by the nested passes (each appends its copy above its parent's and
+    // drops it at the end) so that a steady frame allocates nothing. The finished children are
+    // gathered at the start of the copy and detached after the pass.
+    vystl::vector<CGt2dFrame*>& stack = PassStack();
+    const size_t base = stack.size(), count = maChildren.size();
+    stack.insert(stack.end(), maChildren.begin(), maChildren.end());
+    size_t finished = 0;
+    for (size_t i = 0; i < count; ++i) {
+        CGt2dFrame* child = stack[base + i];
         if (child->UpdateAnimation(elapsedSeconds))
-            finished.push_back(child);
-    for (CGt2dFrame* child : finished)
-        child->RemoveFromTreeRecursively();
+            stack[base + finished++] = child;
+    }
+    for (size_t i = 0; i < finished; ++i)
+        stack[base + i]->RemoveFromTreeRecursively();
+    stack.resize(base);
     return false;
 }
 

@@ -111,6 +111,38 @@ TEST(CGt2dFrameTree, FinishedChildrenAreDetachedAfterThePassDeepestFirst)
     EXPECT_TRUE(a.getChildren().empty());
 }
 
+TEST(CGt2dFrameTree, AnUpdatePassWalksTheChildrenItStartedWith)
+{
+    // A child that detaches its next sibling and adds a new one while it is updated: the pass
+    // still updates the detached sibling and not the newcomer.
+    std::vector<std::string> log;
+    struct Meddler : LoggingFrame {
+        using LoggingFrame::LoggingFrame;
+        CGt2dFrame* mpVictim = nullptr;
+        CGt2dFrame* mpNewcomer = nullptr;
+        bool UpdateAnimation(float elapsed) override
+        {
+            CGt2dFrame* parent = getParentFrame();
+            mpVictim->RemoveFromTree();
+            parent->AddChild(mpNewcomer, 0);
+            return LoggingFrame::UpdateAnimation(elapsed);
+        }
+    };
+    CGt2dFrame parent;
+    Meddler meddler("m", &log);
+    LoggingFrame victim("v", &log), newcomer("n", &log), deep("d", &log);
+    meddler.mpVictim = &victim;
+    meddler.mpNewcomer = &newcomer;
+    parent.AddChild(&meddler, 0);
+    parent.AddChild(&victim, 0);
+    victim.AddChild(&deep, 0);
+    deep.mbFinished = true;
+    log.clear();
+    parent.UpdateAnimation(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"remove v", "add n", "update m", "update d", "remove d", "update v"}));
+    EXPECT_EQ(parent.getChildren().size(), 2u);
+}
+
 TEST(CGt2dFrameTree, ConstructResetsTheFrameButKeepsItsPlacement)
 {
     CGt2dFrame parent, frame;
