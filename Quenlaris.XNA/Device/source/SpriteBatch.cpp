@@ -42,10 +42,25 @@ void SpriteBatch::Begin(SpriteBlendMode::ESpriteBlendMode /*blendMode*/,
     meSortMode = sortMode;
 }
 
-SpriteBatch::BatchedSprite* SpriteBatch::TakeRecord()
+SpriteBatch::BatchedSprite* SpriteBatch::TakeRecord(bool isSprite, Vector2 position, Color colour,
+                                                    float rotation, Vector2 scale, float layerDepth,
+                                                    bool applyGlobalScale)
 {
     const int slot = miRequestCount++;
-    return slot < KI_MAX_BATCHED_SPRITES ? &maRecords[slot] : nullptr;
+    if (slot >= KI_MAX_BATCHED_SPRITES)
+        return nullptr;
+    BatchedSprite* record = &maRecords[slot];
+    record->mbIsSprite = isSprite;
+    record->mbIsString = !isSprite;
+    record->mfPositionX = position.X;
+    record->mfPositionY = position.Y;
+    record->mColour = colour;
+    record->mfRotation = rotation;
+    record->mfScaleX = scale.X;
+    record->mfScaleY = scale.Y;
+    record->mfLayerDepth = layerDepth;
+    record->mbApplyGlobalScale = applyGlobalScale;
+    return record;
 }
 
 void SpriteBatch::Draw(Texture2D* texture, Vector2 position, const Rectangle* source, Color colour,
@@ -59,19 +74,10 @@ void SpriteBatch::Draw(Texture2D* texture, Vector2 position, const Rectangle* so
                                                 scale, effects, layerDepth, applyGlobalScale);
         return;
     }
-    BatchedSprite* record = TakeRecord();
+    BatchedSprite* record =
+        TakeRecord(true, position, colour, rotation, scale, layerDepth, applyGlobalScale);
     if (record == nullptr)
         return;
-    record->mbIsSprite = true;
-    record->mbIsString = false;
-    record->mfPositionX = position.X;
-    record->mfPositionY = position.Y;
-    record->mColour = colour;
-    record->mfRotation = rotation;
-    record->mfScaleX = scale.X;
-    record->mfScaleY = scale.Y;
-    record->mfLayerDepth = layerDepth;
-    record->mbApplyGlobalScale = applyGlobalScale;
     record->mpTexture = texture;
     record->mbHasSourceRectangle = source != nullptr;
     if (source != nullptr)
@@ -94,19 +100,9 @@ void SpriteBatch::DrawString(SpriteFont* font, const vystl::wstring& text, Vecto
                                               shadowOffset, shadowColour, applyGlobalScale);
         return;
     }
-    BatchedSprite* record = TakeRecord();
+    BatchedSprite* record = TakeRecord(false, position, colour, rotation, scale, 0.0f, applyGlobalScale);
     if (record == nullptr)
         return;
-    record->mbIsSprite = false;
-    record->mbIsString = true;
-    record->mfPositionX = position.X;
-    record->mfPositionY = position.Y;
-    record->mColour = colour;
-    record->mfRotation = rotation;
-    record->mfScaleX = scale.X;
-    record->mfScaleY = scale.Y;
-    record->mfLayerDepth = 0.0f;
-    record->mbApplyGlobalScale = applyGlobalScale;
     record->mbHasSourceRectangle = false;
     record->meEffects = SpriteEffects::None;
     record->miFontHandle = font->getHandle();

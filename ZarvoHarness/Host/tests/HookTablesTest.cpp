@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "CSNetwork/NetworkInputInterface.h"
@@ -16,11 +17,18 @@ namespace {
 
 using Host = ZarvoHarness::ZarvoHarness;
 
-// Walks one table's member list (the list that declares the table) and reports every member
-// still null; returns how many members it saw.
-#define ZARVO_EXPECT_BOUND(Table, result, name, parameters)                                        \
-    EXPECT_NE(Table::name, nullptr) << #Table "::" #name " is not bound";                          \
+// Walks one table's member list (the list that declares the table) inside a block where Table
+// names the table, and reports every member still null.
+#define ZARVO_EXPECT_BOUND(result, name, parameters)                                               \
+    EXPECT_NE(Table::name, nullptr) << #name " is not bound";                                      \
     ++members;
+#define ZARVO_EXPECT_TABLE_BOUND(TableType, LIST, expected)                                        \
+    {                                                                                              \
+        using Table = TableType;                                                                   \
+        int members = 0;                                                                           \
+        LIST(ZARVO_EXPECT_BOUND)                                                                   \
+        EXPECT_EQ(members, expected) << #TableType;                                                \
+    }
 
 TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
 {
@@ -29,54 +37,19 @@ TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
         GameTest::PreparedGame game(960, 640);
         ASSERT_EQ(Host::GetCounters().miMain, 1);
 
-        int members = 0;
         using Microsoft::Xna::Framework::HardwareInterface;
-#define X(result, name, parameters) ZARVO_EXPECT_BOUND(HardwareInterface, result, name, parameters)
-        ZARVO_HARDWARE_INTERFACE_HOOKS(X)
-#undef X
-        EXPECT_EQ(members, 119);
-
-        members = 0;
-        using ZarvoLib::SaveGameInterface;
-#define X(result, name, parameters) ZARVO_EXPECT_BOUND(SaveGameInterface, result, name, parameters)
-        ZARVO_SAVE_GAME_INTERFACE_DELEGATES(X)
-#undef X
-        EXPECT_EQ(members, 19);
-
-        members = 0;
-        using ZarvoLib::Network::NetworkInputInterface;
-#define X(result, name, parameters) ZARVO_EXPECT_BOUND(NetworkInputInterface, result, name, parameters)
-        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(X)
-#undef X
-        EXPECT_EQ(members, 29);
-
-        members = 0;
-        using ZarvoLib::Network::NetworkManagerState;
-#define X(result, name, parameters) ZARVO_EXPECT_BOUND(NetworkManagerState, result, name, parameters)
-        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(X)
-#undef X
-        EXPECT_EQ(members, 33);
-
-        members = 0;
-        using ZarvoLib::Network::TelemetryInterface;
-#define X(result, name, parameters) ZARVO_EXPECT_BOUND(TelemetryInterface, result, name, parameters)
-        ZARVO_TELEMETRY_INTERFACE_DELEGATES(X)
-#undef X
-        EXPECT_EQ(members, 8);
-
-        members = 0;
-        using ZarvoLib::LeaderboardInterface;
-#define X(result, name, parameters) ZARVO_EXPECT_BOUND(LeaderboardInterface, result, name, parameters)
-        ZARVO_LEADERBOARD_INTERFACE_DELEGATES(X)
-#undef X
-        EXPECT_EQ(members, 2);
-
-        members = 0;
-        using ZarvoLib::RichPresenceInterface;
-#define X(result, name, parameters) ZARVO_EXPECT_BOUND(RichPresenceInterface, result, name, parameters)
-        ZARVO_RICH_PRESENCE_INTERFACE_DELEGATES(X)
-#undef X
-        EXPECT_EQ(members, 2);
+        ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 119)
+        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::SaveGameInterface, ZARVO_SAVE_GAME_INTERFACE_DELEGATES, 19)
+        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::NetworkInputInterface,
+                                 ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES, 29)
+        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::NetworkManagerState,
+                                 ZARVO_NETWORK_MANAGER_STATE_DELEGATES, 33)
+        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::TelemetryInterface,
+                                 ZARVO_TELEMETRY_INTERFACE_DELEGATES, 8)
+        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::LeaderboardInterface,
+                                 ZARVO_LEADERBOARD_INTERFACE_DELEGATES, 2)
+        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::RichPresenceInterface,
+                                 ZARVO_RICH_PRESENCE_INTERFACE_DELEGATES, 2)
 
         // The render state switches the scissor test through the table's function.
         EXPECT_EQ(Microsoft::Xna::Framework::Graphics::RenderState::mpEnableScissorRectangleFunction,
@@ -91,6 +64,18 @@ TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
         EXPECT_EQ(Host::mSaveGameManager, game.Game().GetSaveGameManager());
     }
     Platform::InstallGL(previous);
+}
+
+TEST(HookTables, AMemberLeftNullIsReportedByName)
+{
+    using Microsoft::Xna::Framework::HardwareInterface;
+    Host::BindInterface();
+    const auto saved = HardwareInterface::GetPlatform;
+    HardwareInterface::GetPlatform = nullptr;
+    EXPECT_NONFATAL_FAILURE(
+        ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 119),
+        "GetPlatform is not bound");
+    HardwareInterface::GetPlatform = saved;
 }
 
 } // namespace

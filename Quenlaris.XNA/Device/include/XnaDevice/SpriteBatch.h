@@ -101,8 +101,10 @@ public:
     int getRequestCount() const { return miRequestCount; }
 
 private:
-    // The next free record, or null when the queue is full (the request still counts).
-    BatchedSprite* TakeRecord();
+    // The next free record with the fields sprites and strings share filled in, or null when the
+    // queue is full (the request still counts).
+    BatchedSprite* TakeRecord(bool isSprite, Vector2 position, Color colour, float rotation,
+                              Vector2 scale, float layerDepth, bool applyGlobalScale);
     // Orders mau16Order[0, count) by the sort mode; equal keys keep their request order.
     void SortQueue(int count);
     void Replay(const BatchedSprite& record) const;
