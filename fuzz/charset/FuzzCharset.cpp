@@ -13,6 +13,7 @@
 
 #include "CSResources/CsResources.h"
 #include "ReplaceOneAfterTheOther.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "XnaSystem/FileStream.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 
@@ -38,6 +39,7 @@ const std::filesystem::path& DataRoot()
         std::filesystem::create_directories(path / "IOS" / "FONTS");
         CsResource::CsResources::RegisterDataRoot((path.string() + "/").c_str());
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
+        Microsoft::Xna::Framework::HardwareInterface::GetPlatform = [] { return vystl::string("iOS"); };
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(DataRoot(), ec);

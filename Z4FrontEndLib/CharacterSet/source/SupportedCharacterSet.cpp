@@ -2,31 +2,19 @@
 
 #include "CharacterSetFile.h"
 #include "IllegalCharacters.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "XnaSystem/FileStream.h"
 
 namespace ZarvoLib {
-namespace {
-
-// What the host's platform hook answers on this platform.
-vystl::string DefaultPlatform()
-{
-    return "iOS";
-}
-
-} // namespace
 
 vystl::wstring SupportedCharacterSet::mSupportedCharacters;
-SupportedCharacterSet::GetPlatformFunction SupportedCharacterSet::mGetPlatformFunction =
-    &DefaultPlatform;
-
-void SupportedCharacterSet::setGetPlatformFunction(GetPlatformFunction function)
-{
-    mGetPlatformFunction = function ? function : &DefaultPlatform;
-}
 
 void SupportedCharacterSet::Construct()
 {
-    const vystl::wstring path = CharacterSetFile::PathForPlatform(mGetPlatformFunction());
+    using Microsoft::Xna::Framework::HardwareInterface;
+    // Before the host binds its hooks there is no platform to ask: the generic file is read.
+    const vystl::string platform = HardwareInterface::GetPlatform ? HardwareInterface::GetPlatform() : "";
+    const vystl::wstring path = CharacterSetFile::PathForPlatform(platform);
     // A file that cannot be opened reads nothing: the set stays empty.
     System::IO::FileStream file(path, System::IO::FileMode::Open, System::IO::FileAccess::Read);
     mSupportedCharacters.clear();

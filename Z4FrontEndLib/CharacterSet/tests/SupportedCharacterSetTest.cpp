@@ -8,6 +8,7 @@
 #include "DataBuilder/CharacterSetWriter.h"
 #include "DataBuilder/OutputFiles.h"
 #include "TestSupport/TempDir.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "XnaSystem/FileStream.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 
@@ -29,11 +30,12 @@ public:
     {
         ASSERT_TRUE(CsResource::CsResources::RegisterDataRoot((mRoot.Path().string() + "/").c_str()));
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
-        SupportedCharacterSet::setGetPlatformFunction(nullptr);
+        gPlatform = "iOS";
+        Microsoft::Xna::Framework::HardwareInterface::GetPlatform = &TestPlatform;
     }
     void TearDown() override
     {
-        SupportedCharacterSet::setGetPlatformFunction(nullptr);
+        Microsoft::Xna::Framework::HardwareInterface::GetPlatform = nullptr;
         System::IO::FileStream::mBuildFilePathDelegate = nullptr;
     }
 
@@ -120,8 +122,7 @@ TEST_F(SupportedCharacterSetTest, AnUnknownPlatformReadsTheGenericPathWhichTheDa
 {
     WriteSet(u"abc");
     gPlatform = "Android";
-    SupportedCharacterSet::setGetPlatformFunction(&TestPlatform);
-    SupportedCharacterSet::Construct();
+        SupportedCharacterSet::Construct();
     EXPECT_EQ(SupportedCharacterSet::getSupportedCharacters(), u"");
 
     // The generic path goes through the data root's upper-case name rule too.

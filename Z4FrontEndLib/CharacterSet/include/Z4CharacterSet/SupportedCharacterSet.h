@@ -15,10 +15,7 @@ namespace ZarvoLib {
 
 class SupportedCharacterSet {
 public:
-    // The platform name as the host's platform hook answers it ("iOS" here).
-    using GetPlatformFunction = vystl::string (*)();
-
-    // Chooses the file by the platform name and loads it; the set is empty when the file is
+    // Chooses the file by the platform name the host's platform hook answers, and loads it; the set is empty when the file is
     // missing or the platform has none of its own.
     static void Construct();
 
@@ -32,12 +29,8 @@ public:
     // Every supported UTF-16 unit, in the order of the file (duplicates are harmless).
     static const vystl::wstring& getSupportedCharacters() { return mSupportedCharacters; }
 
-    // The source of the platform name Construct asks for; null restores the default ("iOS").
-    static void setGetPlatformFunction(GetPlatformFunction function);
-
 private:
     static vystl::wstring mSupportedCharacters;
-    static GetPlatformFunction mGetPlatformFunction;
 };
 
 } // namespace ZarvoLib
