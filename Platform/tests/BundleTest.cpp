@@ -5,13 +5,13 @@
 
 #include "Platform/Bundle.h"
 #include "Platform/Paths.h"
-#include "Platform/TestFolder.h"
+#include "TestSupport/TempDir.h"
 
 using namespace Platform;
 
 TEST(Bundle, ReadsInformationStringsAndResources)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
     const std::string bundle = Paths::GetBundleDirectory();
     std::filesystem::create_directories(bundle + "/IOS");
@@ -38,7 +38,7 @@ TEST(Bundle, ReadsInformationStringsAndResources)
 
 TEST(Bundle, MissingInformationGivesEmptyValues)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
     EXPECT_EQ(Bundle::GetIdentifier(), "");
     EXPECT_EQ(Bundle::GetLocalizedString("MENU_OK", "", "InfoPlist"), "");

@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "Platform/GLContext.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GLRecorder.h"
 #include "Platform/GLView.h"
 #include "Platform/GoldenImage.h"
 #include "Platform/PngFile.h"
+#include "TestSupport/TempDir.h"
 
 namespace {
-
-std::string TestTmp()
-{
-    const char* env = std::getenv("ZARVO_TEST_TMP");
-    std::string dir = env ? env : "/tmp";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class GLViewTest : public ::testing::Test {
 protected:
@@ -64,7 +55,8 @@ TEST_F(GLViewTest, PresentCapturesNumberedPngsAndDiscardsDepth)
 {
     Platform::GLView view;
     ASSERT_TRUE(view.CreateFramebuffer(8, 8, Platform::GLView::EColourFormat::RGBA8));
-    const std::string pattern = TestTmp() + "/capture%d.png";
+    TestSupport::TempDir folder;
+    const std::string pattern = folder / "capture%d.png";
     view.SetCapturePath(pattern);
     Platform::GL().ClearColor(0.5f, 0.25f, 0, 1);
     Platform::GL().Clear(GL_COLOR_BUFFER_BIT);
@@ -75,7 +67,7 @@ TEST_F(GLViewTest, PresentCapturesNumberedPngsAndDiscardsDepth)
 
     Platform::RgbaImage image;
     std::string error;
-    ASSERT_TRUE(Platform::ReadPng(TestTmp() + "/capture1.png", &image, &error)) << error;
+    ASSERT_TRUE(Platform::ReadPng(folder / "capture1.png", &image, &error)) << error;
     EXPECT_EQ(image.miWidth, 8);
     EXPECT_NEAR(image.Row(0)[0], 128, 1);
     EXPECT_NEAR(image.Row(7)[1], 64, 1);
@@ -87,7 +79,8 @@ TEST(GoldenImageTest, ToleranceAndSizeAreChecked)
     golden.miWidth = 2;
     golden.miHeight = 1;
     golden.maPixels = {10, 20, 30, 255, 40, 50, 60, 255};
-    const std::string path = TestTmp() + "/golden.png";
+    TestSupport::TempDir folder;
+    const std::string path = folder / "golden.png";
     ASSERT_TRUE(Platform::WritePng(path, golden, nullptr));
 
     Platform::RgbaImage near = golden;
@@ -102,7 +95,7 @@ TEST(GoldenImageTest, ToleranceAndSizeAreChecked)
     wide.miWidth = 1;
     wide.maPixels.resize(4);
     EXPECT_FALSE(Platform::CompareWithGolden(wide, path, 2).mbMatched);
-    EXPECT_FALSE(Platform::CompareWithGolden(golden, TestTmp() + "/missing.png", 2).mbMatched);
+    EXPECT_FALSE(Platform::CompareWithGolden(golden, folder / "missing.png", 2).mbMatched);
 }
 
 TEST(GLRecorderTest, NullTableRecordsWithoutAContext)

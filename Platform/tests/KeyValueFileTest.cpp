@@ -4,15 +4,15 @@
 #include <fstream>
 
 #include "Platform/KeyValueFile.h"
-#include "Platform/TestFolder.h"
+#include "TestSupport/TempDir.h"
 
 using namespace Platform;
 
 TEST(KeyValueFile, ReadsWhatItWrites)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
-    const std::string path = home.Path() + "/sub/file";
+    const std::string path = home / "sub/file";
     const KeyValueFile::Entries entries = {{"Bundle Version", "1.2"}, {"url", "a=b"}, {"empty", ""}};
     std::string error;
     ASSERT_TRUE(KeyValueFile::Write(path, entries, &error)) << error;
@@ -27,22 +27,22 @@ TEST(KeyValueFile, ReadsWhatItWrites)
 
 TEST(KeyValueFile, SkipsCommentsBlankLinesAndCarriageReturns)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
-    const std::string path = home.Path() + "/file";
+    const std::string path = home / "file";
     std::ofstream(path) << "# comment\r\n\r\nkey=value\r\nno separator\n=no key\nlast=x";
     KeyValueFile::Entries read;
     ASSERT_TRUE(KeyValueFile::Read(path, &read));
     EXPECT_EQ(read, (KeyValueFile::Entries{{"key", "value"}, {"last", "x"}}));
-    EXPECT_FALSE(KeyValueFile::Read(home.Path() + "/missing", &read));
+    EXPECT_FALSE(KeyValueFile::Read(home / "missing", &read));
     EXPECT_TRUE(read.empty());
 }
 
 TEST(KeyValueFile, RefusesUnwritableEntriesAndKeepsTheOldFile)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
-    const std::string path = home.Path() + "/file";
+    const std::string path = home / "file";
     ASSERT_TRUE(KeyValueFile::Write(path, {{"a", "1"}}, nullptr));
     for (const auto& bad : KeyValueFile::Entries{{"a=b", "1"}, {"a", "line\nbreak"}, {"", "x"}, {"#a", "x"}}) {
         std::string error;

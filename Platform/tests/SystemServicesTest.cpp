@@ -7,16 +7,16 @@
 #include "Platform/MemoryStatistics.h"
 #include "Platform/SystemVersion.h"
 #include "Platform/UrlOpener.h"
-#include "Platform/TestFolder.h"
+#include "TestSupport/TempDir.h"
 
 using namespace Platform;
 
 TEST(SystemServices, DiskSpaceAndMemoryAreRead)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
     EXPECT_GT(DiskSpace::GetFreeDiskSpace(home.Path()), 0u);
-    EXPECT_EQ(DiskSpace::GetFreeDiskSpace(home.Path() + "/missing/folder"), 0u);
+    EXPECT_EQ(DiskSpace::GetFreeDiskSpace(home / "missing/folder"), 0u);
 
     MemoryStatistics statistics;
     ASSERT_TRUE(GetMemoryStatistics(&statistics));
@@ -27,7 +27,7 @@ TEST(SystemServices, DiskSpaceAndMemoryAreRead)
 
 TEST(SystemServices, UrlsAreLoggedNotOpened)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
     EXPECT_TRUE(UrlOpener::OpenURL("https://example.invalid/a"));
     EXPECT_TRUE(UrlOpener::OpenURL("itms-apps://store/b"));

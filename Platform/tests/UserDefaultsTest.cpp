@@ -4,13 +4,13 @@
 
 #include "Platform/KeyValueFile.h"
 #include "Platform/UserDefaults.h"
-#include "Platform/TestFolder.h"
+#include "TestSupport/TempDir.h"
 
 using namespace Platform;
 
 TEST(UserDefaults, ValuesPersistAcrossAFreshStart)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
     UserDefaults::Reset();
     EXPECT_FALSE(UserDefaults::HasKey("AppRunCount"));
@@ -31,14 +31,14 @@ TEST(UserDefaults, ValuesPersistAcrossAFreshStart)
     EXPECT_FALSE(UserDefaults::HasKey("name"));
 
     KeyValueFile::Entries entries;
-    ASSERT_TRUE(KeyValueFile::Read(home.Path() + "/Library/Preferences/UserDefaults", &entries));
+    ASSERT_TRUE(KeyValueFile::Read(home / "Library/Preferences/UserDefaults", &entries));
     ASSERT_NE(KeyValueFile::Find(entries, "AppRunCount"), nullptr);
     EXPECT_EQ(*KeyValueFile::Find(entries, "AppRunCount"), "3");
 }
 
 TEST(UserDefaults, ChangesNotifyObservers)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
     UserDefaults::Reset();
     int calls = 0;
@@ -53,7 +53,7 @@ TEST(UserDefaults, ChangesNotifyObservers)
 
 TEST(UserDefaults, LanguagesDefaultToTheEnvironment)
 {
-    TestFolder home;
+    TestSupport::TempDir home;
     home.UseAsHome();
     UserDefaults::Reset();
     const char* saved = std::getenv("LANG");

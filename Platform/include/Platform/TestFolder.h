@@ -2,6 +2,8 @@
 // A fresh, empty folder for one test under the test run's temporary folder ($ZARVO_TEST_TMP,
 // else the temporary directory), removed with everything in it when the object goes. UseAsHome
 // makes it the run's home folder (bundle, documents, user defaults) until then.
+// Tests use TestSupport::TempDir (Tools/TestSupport), which does the same; this class is left
+// only for the tests that have not moved to it yet.
 
 #include <string>
 #include <string_view>

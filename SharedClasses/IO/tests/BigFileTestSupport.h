@@ -10,7 +10,7 @@
 
 #include "DataBuilder/BigFileWriter.h"
 #include "HgxMemory/HeapMalloc.h"
-#include "Platform/TestFolder.h"
+#include "TestSupport/TempDir.h"
 
 // A fixed heap on a block of its own. Everything given back shows in the largest free block.
 class TestHeap {
@@ -41,7 +41,7 @@ public:
     }
 
 private:
-    Platform::TestFolder mFolder;
+    TestSupport::TempDir mFolder;
 };
 
 inline std::vector<uint8_t> BuildArchive(const std::vector<std::pair<std::string, std::string>>& entries)

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,6 +8,7 @@
 #include "CSAchievements/AchievementsIOS.h"
 #include "Platform/GameService.h"
 #include "Platform/RunLoop.h"
+#include "TestSupport/TempDir.h"
 
 namespace {
 
@@ -24,11 +23,6 @@ class AchievementsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("ZARVO_TEST_TMP");
-        mFile = std::string(tmp ? tmp : "/tmp") + "/achievements-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-        std::filesystem::create_directories(std::filesystem::path(mFile).parent_path());
-        std::filesystem::remove(mFile);
         GameService::Reset();
         Platform::RunLoop::Clear();
         GameService::SetAchievementsFile(mFile);
@@ -62,7 +56,8 @@ protected:
         Platform::RunLoop::RunPending();
     }
 
-    std::string mFile;
+    TestSupport::TempDir mFolder{"achievements"};
+    const std::string mFile = mFolder / "achievements.txt";
     AchievementsIOS mAchievements;
 };
 

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "DataBuilder/PvrWriter.h"
@@ -16,6 +15,7 @@
 #include "Platform/GLContext.h"
 #include "Platform/GLView.h"
 #include "QxMalloc/ICoreAllocator.h"
+#include "TestSupport/TempDir.h"
 #include "Vdl/Device.h"
 #include "Vdl/Registry.h"
 
@@ -110,11 +110,9 @@ struct Textures {
 // Writes the textures under a data root in the test folder and registers them.
 inline Textures MakeTextures()
 {
-    const char* env = std::getenv("ZARVO_TEST_TMP");
-    // One folder per process: CTest may run several tests of a binary at once.
-    const std::filesystem::path root =
-        std::filesystem::path(env ? env : "/tmp") / ("sprite-data-" + std::to_string(getpid()));
-    std::filesystem::create_directories(root);
+    // The files are read whole at registration, so the folder may go when this returns.
+    const TestSupport::TempDir folder("sprite-data");
+    const std::filesystem::path& root = folder.Path();
     Quenlaris::Vdl::Registry::RegisterDataRoot((root.string() + "/").c_str());
 
     std::vector<uint8_t> checker(16 * 16 * 4);
@@ -140,9 +138,6 @@ inline Textures MakeTextures()
     Textures textures;
     textures.checker = Quenlaris::Vdl::Registry::RegisterTexture("SPRITES/CHECKER.PVRU", false, false);
     textures.gradient = Quenlaris::Vdl::Registry::RegisterTexture("SPRITES/GRADIENT.PVR", false, false);
-    // The files are read whole at registration.
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
     return textures;
 }
 

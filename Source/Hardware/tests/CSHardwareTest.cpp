@@ -4,8 +4,8 @@
 #include <string>
 
 #include "CSHardware/CSHardware.h"
-#include "Platform/TestFolder.h"
 #include "Platform/UserDefaults.h"
+#include "TestSupport/TempDir.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ protected:
         Platform::UserDefaults::Reset();
     }
     void TearDown() override { Platform::UserDefaults::Reset(); }
-    Platform::TestFolder mHome;
+    TestSupport::TempDir mHome;
 };
 
 } // namespace

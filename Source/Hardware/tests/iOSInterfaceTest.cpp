@@ -12,9 +12,9 @@
 #include "CSHardware/iOSInterface.h"
 #include "Platform/KeyValueFile.h"
 #include "Platform/Paths.h"
-#include "Platform/TestFolder.h"
 #include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
+#include "TestSupport/TempDir.h"
 #include "zelk/Zelk.h"
 
 namespace {
@@ -49,7 +49,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    Platform::TestFolder mHome;
+    TestSupport::TempDir mHome;
 };
 
 } // namespace
@@ -80,8 +80,8 @@ TEST(iOSInterfaceRunCount, ChildStart)
 
 TEST(iOSInterfaceRunCount, RisesAcrossTwoProcessStarts)
 {
-    Platform::TestFolder folder;
-    const std::string& home = folder.Path();
+    TestSupport::TempDir folder;
+    const std::string home = folder.Path();
     char self[PATH_MAX] = {};
     ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
     const std::string command = "ZARVO_HOME='" + home + "' ZARVO_RUN_COUNT_CHILD=1 '" + self +

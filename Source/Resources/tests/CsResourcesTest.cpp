@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CSResources/CsResources.h"
-#include "Platform/TestFolder.h"
+#include "TestSupport/TempDir.h"
 
 using CsResource::CsResources;
 
@@ -15,7 +15,7 @@ class CsResourcesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        mRoot = mFolder.Path() + "/";
+        mRoot = mFolder.Path().string() + "/";
         mResources = std::make_unique<CsResources>();
         mResources->Construct();
         ASSERT_TRUE(CsResources::RegisterDataRoot(mRoot.c_str()));
@@ -32,7 +32,7 @@ protected:
         WriteFile(name, bytes);
     }
 
-    Platform::TestFolder mFolder;
+    TestSupport::TempDir mFolder;
     std::string mRoot;
     std::unique_ptr<CsResources> mResources;
 };

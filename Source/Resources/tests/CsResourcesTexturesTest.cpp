@@ -7,6 +7,7 @@
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GLContext.h"
+#include "TestSupport/TempDir.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
 
@@ -15,9 +16,8 @@ namespace {
 TEST(CsResourcesTextures, LoadCreateAndMeasureThroughTheRegistry)
 {
     ASSERT_TRUE(Platform::GLContext::Create()) << Platform::GLContext::GetError();
-    const char* env = std::getenv("ZARVO_TEST_TMP");
-    const std::filesystem::path root = std::filesystem::path(env ? env : "/tmp") / "resource-textures";
-    std::filesystem::create_directories(root);
+    const TestSupport::TempDir folder("resource-textures");
+    const std::filesystem::path& root = folder.Path();
     Quenlaris::Vdl::Registry::RegisterDataRoot((root.string() + "/").c_str());
     const std::vector<uint8_t> pixels(8 * 4 * 4, 200);
     std::string error;

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include "CSResources/CsResources.h"
 #include "Platform/Paths.h"
 #include "SaveGame/SaveGameManager2.h"
+#include "TestSupport/TempDir.h"
 
 using CSSystem::SaveGameManager2;
 namespace fs = std::filesystem;
@@ -64,12 +63,7 @@ class SaveGameManager2Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* tmp = std::getenv("ZARVO_TEST_TMP");
-        // One folder per test process: CTest runs the tests side by side.
-        mHome = fs::path(tmp ? tmp : "/tmp") / ("savegame-home-" + std::to_string(::getpid()));
-        fs::remove_all(mHome);
-        fs::create_directories(mHome);
-        Platform::Paths::SetHomeDirectory(mHome.string());
+        mFolder.UseAsHome();
         mDocuments = Platform::Paths::GetDocumentsDirectory();
         // As the application shell registers it.
         CsResource::CsResources::RegisterDocumentsRoot(mDocuments.c_str());
@@ -84,10 +78,10 @@ protected:
         SaveGameManager2::setDeserialiseFunction(nullptr);
         mManager.Destruct();
         CsResource::CsResources::RegisterDocumentsRoot("");
-        fs::remove_all(mHome);
     }
 
-    fs::path mHome;
+    TestSupport::TempDir mFolder{"savegame-home"};
+    const fs::path mHome = mFolder.Path();
     fs::path mDocuments;
     SaveGameManager2 mManager;
 };

@@ -27,7 +27,7 @@ std::multiset<std::string> Names(const DirectoryIterator::EntryList& list)
 }
 
 // base/ a.txt b.dat sub/ (c.txt deep/ (d.txt)) Other/
-void MakeTree(const TestFolder& folder)
+void MakeTree(const TestSupport::TempDir& folder)
 {
     folder.WriteFile("base/a.txt", "aaaa");
     folder.WriteFile("base/b.dat", "b");
@@ -40,7 +40,7 @@ void MakeTree(const TestFolder& folder)
 
 TEST(FileDirectory, FindsMatchingEntriesWithTheirStatus)
 {
-    TestFolder folder;
+    TestSupport::TempDir folder;
     MakeTree(folder);
     const std::u16string base = Widen(folder / "base");
 
@@ -76,7 +76,7 @@ TEST(FileDirectory, FindsMatchingEntriesWithTheirStatus)
 
 TEST(DirectoryIterator, ReadFiltersByTypePatternAndCount)
 {
-    TestFolder folder;
+    TestSupport::TempDir folder;
     MakeTree(folder);
     const std::u16string base = Widen(folder / "base");
     DirectoryIterator iterator;
@@ -108,7 +108,7 @@ TEST(DirectoryIterator, ReadFiltersByTypePatternAndCount)
 
 TEST(DirectoryIterator, ReadRecursiveWalksTheTree)
 {
-    TestFolder folder;
+    TestSupport::TempDir folder;
     MakeTree(folder);
     const std::string base = folder / "base";
     DirectoryIterator iterator;

@@ -45,7 +45,7 @@ TEST(FileStream, CreationDispositions)
         {E_ACCESS_FLAG_READ, E_CD_DEFAULT, false, false, ENOENT, nullptr},
         {E_ACCESS_FLAG_WRITE, E_CD_DEFAULT, false, true, 0, ""},
     };
-    TestFolder folder;
+    TestSupport::TempDir folder;
     int index = 0;
     for (const Case& c : cases) {
         const std::string path = folder / ("file" + std::to_string(index++));
@@ -67,7 +67,7 @@ TEST(FileStream, CreationDispositions)
 
 TEST(FileStream, WritesReadsAndSeeks)
 {
-    TestFolder folder;
+    TestSupport::TempDir folder;
     const std::string path = folder / "data.bin";
     FileStream stream;
     stream.SetPath(path.c_str());
@@ -102,7 +102,7 @@ TEST(FileStream, WritesReadsAndSeeks)
 
 TEST(FileStream, OpenOnlyWhileClosedAndWithAccess)
 {
-    TestFolder folder;
+    TestSupport::TempDir folder;
     folder.WriteFile("a", "a");
     FileStream stream;
     stream.SetPath((folder / "a").c_str());
@@ -117,7 +117,7 @@ TEST(FileStream, OpenOnlyWhileClosedAndWithAccess)
 
 TEST(FileStream, PathsConvertBetweenWidthsAndOutgrowTheObject)
 {
-    TestFolder folder;
+    TestSupport::TempDir folder;
     // Longer than the 96 bytes kept inside the object, with characters of 2 and 3 UTF-8 bytes.
     const std::u16string name = u"caf\u00e9-\u20ac-" + std::u16string(120, u'x');
     const std::u16string widePath = Widen(folder.Path()) + u"/" + name;

@@ -3,9 +3,7 @@
 
 #include <string>
 
-#include "Platform/TestFolder.h"
-
-using Platform::TestFolder;
+#include "TestSupport/TempDir.h"
 
 inline std::u16string Widen(const std::string& text)
 {

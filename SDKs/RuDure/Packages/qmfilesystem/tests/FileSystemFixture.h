@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,19 +12,15 @@
 
 #include "Platform/Paths.h"
 #include "TestAllocator.h"
+#include "TestSupport/TempDir.h"
 #include "qmfilesystem/Manager.h"
 
 class FileSystemFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* base = std::getenv("ZARVO_TEST_TMP");
-        mHome = std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path().c_str()) /
-                ("qmfilesystem-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(mHome);
         std::filesystem::create_directories(mHome / "zarvo.app");
-        mPreviousHome = Platform::Paths::GetHomeDirectory();
-        Platform::Paths::SetHomeDirectory(mHome.string());
+        mFolder.UseAsHome();
         Platform::Paths::SetAppName("zarvo");
         StartManager();
     }
@@ -44,8 +39,6 @@ protected:
         qm::core::filesys::Manager::sFileSysErrorInjectionFunc =
             qm::core::filesys::Manager::DefaultErrorInjectionFunction;
         EXPECT_EQ(mMemory.miOutstanding.load(), 0);
-        Platform::Paths::SetHomeDirectory(mPreviousHome);
-        std::filesystem::remove_all(mHome);
     }
 
     // A file of size bytes whose byte i is (i * 7) mod 251.
@@ -61,7 +54,7 @@ protected:
     static unsigned char Byte(size_t i) { return static_cast<unsigned char>((i * 7) % 251); }
 
     TestAllocator mMemory;
-    std::filesystem::path mHome;
-    std::string mPreviousHome;
+    TestSupport::TempDir mFolder{"qmfilesystem"};
+    const std::filesystem::path mHome = mFolder.Path();
     qm::core::filesys::Manager* mpManager = nullptr;
 };
