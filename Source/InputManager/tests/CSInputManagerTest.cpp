@@ -1,23 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "CSInputManager/CSInputManager.h"
 #include "HgxInput/TouchEvents.h"
+#include "TestSupport/CountingAllocator.h"
 
 namespace {
 
 using Microsoft::Xna::Framework::Vector2;
-
-class HeapAllocator : public Vy::Allocator::ICoreAllocator {
-public:
-    void* Alloc(size_t size, const char*, unsigned) override { return std::malloc(size); }
-    void* Alloc(size_t size, const char*, unsigned, unsigned alignment, unsigned) override
-    {
-        return std::aligned_alloc(alignment < 16 ? 16 : alignment, (size + 15) / 16 * 16);
-    }
-    void Free(void* block, size_t) override { std::free(block); }
-};
 
 class CSInputManagerTest : public ::testing::Test {
 protected:
@@ -28,7 +17,7 @@ protected:
         ASSERT_TRUE(mManager.Prepare(false));
     }
 
-    HeapAllocator mAllocator;
+    TestSupport::CountingAllocator mAllocator;
     HgxInput::TouchEvents mSource;
     CSInputManager::CSInputManager mManager;
 };

@@ -4,7 +4,7 @@
 
 #include "HgxInput/InputDeviceManagerIOS.h"
 #include "HgxInput/TouchEvents.h"
-#include "TestAllocator.h"
+#include "TestSupport/CountingAllocator.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
     }
     InputDeviceIOSTouch* Touch() { return static_cast<InputDeviceIOSTouch*>(mManager.getDevice(0)); }
 
-    TestAllocator mAllocator;
+    TestSupport::CountingAllocator mAllocator;
     HgxInput::TouchEvents mSource;
     HgxInput::InputDeviceManagerIOS mManager;
 };
@@ -36,7 +36,7 @@ TEST_F(InputDeviceTest, FirstUpdateCreatesTheTouchDeviceOnce)
     mManager.Update();
     ASSERT_NE(Touch(), nullptr);
     EXPECT_TRUE(mManager.getDeviceListChanged());
-    EXPECT_STREQ(mAllocator.mpLastName, "Input Device Manager");
+    EXPECT_EQ(mAllocator.getLastName(), "Input Device Manager");
     mManager.Update();
     EXPECT_FALSE(mManager.getDeviceListChanged());
     EXPECT_EQ(mManager.getDevice(1), nullptr);
@@ -129,7 +129,7 @@ TEST_F(InputDeviceTest, CreateDeviceWithEverySlotTakenDoesNothing)
 
 TEST(InputDeviceManagerTest, FailedSlotAllocationLeavesNoSlots)
 {
-    TestAllocator allocator;
+    TestSupport::CountingAllocator allocator;
     allocator.mbFail = true;
     HgxInput::InputDeviceManagerIOS manager;
     EXPECT_FALSE(manager.Construct(8, &allocator));

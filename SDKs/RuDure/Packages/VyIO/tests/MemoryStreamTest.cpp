@@ -1,36 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
 #include <string>
 
+#include "TestSupport/CountingAllocator.h"
 #include "VyIO/MemoryStream.h"
 
 using namespace Vy::IO;
 
 namespace {
-
-// Counts live blocks and remembers the names they were taken under.
-class CountingAllocator : public Vy::Allocator::ICoreAllocator {
-public:
-    void* Alloc(size_t size, const char* name, unsigned) override
-    {
-        ++miLive;
-        maNames[name ? name : ""]++;
-        return ::operator new(size);
-    }
-    void* Alloc(size_t size, const char* name, unsigned flags, unsigned, unsigned) override
-    {
-        return Alloc(size, name, flags);
-    }
-    void Free(void* block, size_t) override
-    {
-        --miLive;
-        ::operator delete(block);
-    }
-    int miLive = 0;
-    std::map<std::string, int> maNames;
-};
 
 std::string Contents(const MemoryStream& stream)
 {
@@ -133,12 +111,12 @@ TEST(MemoryStream, SetSizeShrinksAndGrowsOnlyResizableStreams)
 
 TEST(MemoryStream, BlocksComeFromTheGivenAllocatorAndGoBack)
 {
-    CountingAllocator allocator;
+    TestSupport::CountingAllocator allocator;
     {
         MemoryStream stream(const_cast<char*>("abc"), 3, false, true, &allocator);
         EXPECT_EQ(allocator.miLive, 2); // the copy and its shared holder
-        EXPECT_EQ(allocator.maNames["VyIO/VyStreamMemory/data"], 1);
-        EXPECT_EQ(allocator.maNames["VyIO/VyStreamMemory/ptr"], 1);
+        EXPECT_EQ(allocator.getNamedCount("VyIO/VyStreamMemory/data"), 1);
+        EXPECT_EQ(allocator.getNamedCount("VyIO/VyStreamMemory/ptr"), 1);
 
         // A block handed over with usePointer and freePointer belongs to the stream.
         void* block = allocator.Alloc(4, "mine", 0);

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <vector>
 
-#include "QxMalloc/ICoreAllocator.h"
+#include "TestSupport/CountingAllocator.h"
 #include "ThreadDynamicData.h"
 #include "VyThread/Semaphore.h"
 #include "VyThread/Thread.h"
@@ -28,23 +27,6 @@ intptr_t WaitOnSemaphore(void* context)
     static_cast<Semaphore*>(context)->Wait(kTimeoutNone);
     return 1;
 }
-
-class CountingAllocator : public Vy::Allocator::ICoreAllocator {
-public:
-    void* Alloc(size_t size, const char*, unsigned) override { return Alloc(size, nullptr, 0, 16, 0); }
-    void* Alloc(size_t size, const char*, unsigned, unsigned alignment, unsigned) override
-    {
-        ++miAllocations;
-        return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-    }
-    void Free(void* block, size_t) override
-    {
-        ++miFrees;
-        std::free(block);
-    }
-    std::atomic<int> miAllocations{0};
-    std::atomic<int> miFrees{0};
-};
 
 } // namespace
 
@@ -126,7 +108,7 @@ TEST(Thread, ParametersWithStackSizeAndPriorityStillStart)
 
 TEST(Thread, RecordsBeyondThePoolComeFromTheAllocator)
 {
-    CountingAllocator allocator;
+    TestSupport::CountingAllocator allocator;
     Vy::Allocator::ICoreAllocator* previous = gpAllocator;
     gpAllocator = &allocator;
 

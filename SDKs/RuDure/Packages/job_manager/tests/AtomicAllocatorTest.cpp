@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AtomicAllocator.h"
-#include "TestAllocator.h"
+#include "TestSupport/CountingAllocator.h"
 
 using Vy::Jobs::AtomicAllocator;
 
@@ -22,18 +22,18 @@ struct Element {
 
 TEST(AtomicAllocator, GrowsOnFirstAllocAndReturnsEveryBlock)
 {
-    TestAllocator memory;
+    TestSupport::CountingAllocator memory;
     {
         AtomicAllocator pool(&memory, 0, 4, sizeof(Element), 64, offsetof(Element, mLink));
-        EXPECT_EQ(memory.miOutstanding.load(), 0);
+        EXPECT_EQ(memory.miLive.load(), 0);
         void* a = pool.Alloc();
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(reinterpret_cast<uintptr_t>(a) % 64, 0u);
-        EXPECT_EQ(memory.miOutstanding.load(), 1);
+        EXPECT_EQ(memory.miLive.load(), 1);
         std::vector<void*> more;
         for (int i = 0; i < 4; ++i)
             more.push_back(pool.Alloc());
-        EXPECT_EQ(memory.miOutstanding.load(), 2); // a second block of 4
+        EXPECT_EQ(memory.miLive.load(), 2); // a second block of 4
         EXPECT_EQ(pool.GetInUseCount(), 5u);
         EXPECT_EQ(pool.GetHighWaterMark(), 5u);
         for (void* element : more)
@@ -45,12 +45,12 @@ TEST(AtomicAllocator, GrowsOnFirstAllocAndReturnsEveryBlock)
         pool.ForEachElement([](void*, void* context) { ++*static_cast<int*>(context); }, &visited);
         EXPECT_EQ(visited, 8);
     }
-    EXPECT_EQ(memory.miOutstanding.load(), 0);
+    EXPECT_EQ(memory.miLive.load(), 0);
 }
 
 TEST(AtomicAllocator, ExhaustionCallbackRunsBeforeGrowing)
 {
-    TestAllocator memory;
+    TestSupport::CountingAllocator memory;
     struct State {
         int miCalls = 0;
         void* mpSpare = nullptr;
@@ -68,7 +68,7 @@ TEST(AtomicAllocator, ExhaustionCallbackRunsBeforeGrowing)
     void* again = pool.Alloc(false);
     EXPECT_EQ(state.miCalls, 1);
     EXPECT_EQ(again, state.mpSpare); // reused, not grown
-    EXPECT_EQ(memory.miOutstanding.load(), 1);
+    EXPECT_EQ(memory.miLive.load(), 1);
     pool.Free(again);
 }
 
@@ -83,7 +83,7 @@ TEST(AtomicAllocator, SurvivesAbaStress)
     constexpr int kIterations = 1000000;
 #endif
     constexpr int kThreads = 4;
-    TestAllocator memory;
+    TestSupport::CountingAllocator memory;
     AtomicAllocator pool(&memory, 6, 2, sizeof(Element), 16, offsetof(Element, mLink));
     std::atomic<int> failures{0};
     std::vector<std::thread> threads;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestAllocator.h"
+#include "TestSupport/CountingAllocator.h"
 #include "job_manager/JobScheduler.h"
 
 class SchedulerFixture : public ::testing::Test {
@@ -22,11 +22,11 @@ protected:
     void TearDown() override
     {
         mScheduler.Destroy();
-        EXPECT_EQ(mMemory.miOutstanding.load(), 0);
+        EXPECT_EQ(mMemory.miLive.load(), 0);
     }
 
     static const void* Code(Vy::Jobs::JobFunction function) { return reinterpret_cast<const void*>(function); }
 
-    TestAllocator mMemory;
+    TestSupport::CountingAllocator mMemory;
     Vy::Jobs::JobScheduler mScheduler;
 };

@@ -7,7 +7,7 @@
 #include "SyncEvent.h"
 #include "SyncWaiterList.h"
 #include "TerminationBarrier.h"
-#include "TestAllocator.h"
+#include "TestSupport/CountingAllocator.h"
 #include "job_manager/Event.h"
 
 using namespace Vy::Jobs;
@@ -16,7 +16,7 @@ using namespace Vy::Jobs::Detail;
 namespace {
 
 struct Fixture {
-    TestAllocator mMemory;
+    TestSupport::CountingAllocator mMemory;
     AtomicAllocator mWaiters{&mMemory, 16, 16, sizeof(SyncWaiter), 16, offsetof(SyncWaiter, mLink)};
 
     SyncWaiter* Waiter(SyncWaiter::Handler handler, void* context)

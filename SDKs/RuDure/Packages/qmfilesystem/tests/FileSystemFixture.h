@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Platform/Paths.h"
-#include "TestAllocator.h"
+#include "TestSupport/CountingAllocator.h"
 #include "TestSupport/TempDir.h"
 #include "qmfilesystem/Manager.h"
 
@@ -38,7 +38,7 @@ protected:
         qm::core::filesys::Manager::DestroyInstance();
         qm::core::filesys::Manager::sFileSysErrorInjectionFunc =
             qm::core::filesys::Manager::DefaultErrorInjectionFunction;
-        EXPECT_EQ(mMemory.miOutstanding.load(), 0);
+        EXPECT_EQ(mMemory.miLive.load(), 0);
     }
 
     // A file of size bytes whose byte i is (i * 7) mod 251.
@@ -53,7 +53,7 @@ protected:
     }
     static unsigned char Byte(size_t i) { return static_cast<unsigned char>((i * 7) % 251); }
 
-    TestAllocator mMemory;
+    TestSupport::CountingAllocator mMemory;
     TestSupport::TempDir mFolder{"qmfilesystem"};
     const std::filesystem::path mHome = mFolder.Path();
     qm::core::filesys::Manager* mpManager = nullptr;
