@@ -7,6 +7,22 @@
 #include "Platform/GLFunctions.h"
 
 namespace Platform {
+namespace {
+
+// Whether the context's extension string names the extension (whole names only).
+bool HasExtension(const char* name)
+{
+    const char* extensions = reinterpret_cast<const char*>(GL().GetString(GL_EXTENSIONS));
+    if (!extensions)
+        return false;
+    const size_t length = std::strlen(name);
+    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + length, name))
+        if ((at == extensions || at[-1] == ' ') && (at[length] == ' ' || at[length] == '\0'))
+            return true;
+    return false;
+}
+
+} // namespace
 
 GLView::~GLView()
 {
@@ -35,14 +51,28 @@ bool GLView::CreateFramebuffer(int width, int height, EColourFormat format)
     GLint realWidth = 0, realHeight = 0;
     gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &realWidth);
     gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &realHeight);
+    // Depth and stencil in one packed renderbuffer where the driver offers it; otherwise 16-bit
+    // depth and a separate 8-bit stencil renderbuffer.
+    GLuint stencil = 0;
     gl.BindRenderbuffer(GL_RENDERBUFFER, depth);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, realWidth, realHeight);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (HasExtension("GL_OES_packed_depth_stencil")) {
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, realWidth, realHeight);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    } else {
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, realWidth, realHeight);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        gl.GenRenderbuffers(1, &stencil);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, stencil);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, realWidth, realHeight);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    }
     gl.BindRenderbuffer(GL_RENDERBUFFER, colour);
 
     muFramebuffer = framebuffer;
     muColourRenderbuffer = colour;
     muDepthRenderbuffer = depth;
+    muStencilRenderbuffer = stencil;
     miWidth = realWidth;
     miHeight = realHeight;
     if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -63,7 +93,9 @@ void GLView::DeleteFramebuffer()
         gl.DeleteRenderbuffers(1, &muColourRenderbuffer);
     if (muDepthRenderbuffer)
         gl.DeleteRenderbuffers(1, &muDepthRenderbuffer);
-    muFramebuffer = muColourRenderbuffer = muDepthRenderbuffer = 0;
+    if (muStencilRenderbuffer)
+        gl.DeleteRenderbuffers(1, &muStencilRenderbuffer);
+    muFramebuffer = muColourRenderbuffer = muDepthRenderbuffer = muStencilRenderbuffer = 0;
     miWidth = miHeight = 0;
 }
 
@@ -93,9 +125,9 @@ bool GLView::PresentFramebuffer()
         if (!ok)
             std::fprintf(stderr, "GLView: frame capture failed: %s\n", error.c_str());
     }
-    const GLenum discard[] = {GL_DEPTH_ATTACHMENT};
+    const GLenum discard[] = {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
     GL().BindFramebuffer(GL_FRAMEBUFFER, muFramebuffer);
-    GL().DiscardFramebufferEXT(GL_FRAMEBUFFER, 1, discard);
+    GL().DiscardFramebufferEXT(GL_FRAMEBUFFER, 2, discard);
     ++miPresented;
     return ok;
 }

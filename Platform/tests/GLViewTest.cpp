@@ -51,6 +51,19 @@ TEST_F(GLViewTest, Rgb565FramebufferIsComplete)
     EXPECT_EQ(image.Row(5)[3], 255);
 }
 
+TEST_F(GLViewTest, FramebufferHasDepthAndAnEightBitStencil)
+{
+    for (auto format : {Platform::GLView::EColourFormat::RGBA8, Platform::GLView::EColourFormat::RGB565}) {
+        Platform::GLView view;
+        ASSERT_TRUE(view.CreateFramebuffer(16, 16, format));
+        GLint depthBits = 0, stencilBits = 0;
+        Platform::GL().GetIntegerv(GL_DEPTH_BITS, &depthBits);
+        Platform::GL().GetIntegerv(GL_STENCIL_BITS, &stencilBits);
+        EXPECT_GE(depthBits, 16);
+        EXPECT_EQ(stencilBits, 8);
+    }
+}
+
 TEST_F(GLViewTest, PresentCapturesNumberedPngsAndDiscardsDepth)
 {
     Platform::GLView view;

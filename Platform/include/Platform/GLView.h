@@ -1,8 +1,9 @@
 #pragma once
 // The game's drawing surface, standing in for the platform's GL view: an offscreen framebuffer
-// object with a colour renderbuffer (RGBA8, or RGB565 as on the oldest devices) and a 16-bit depth
-// renderbuffer, sized in pixels for the landscape screen. Presenting discards the depth contents
-// and, when a capture path is set, writes the frame to a PNG file.
+// object with a colour renderbuffer (RGBA8, or RGB565 as on the oldest devices), depth and an
+// 8-bit stencil (packed depth 24 and stencil 8 where the driver offers it, else 16-bit depth and a
+// separate stencil renderbuffer), sized in pixels for the landscape screen. Presenting discards
+// the depth and stencil contents and, when a capture path is set, writes the frame to a PNG file.
 // Needs the context of Platform::GLContext.
 
 #include <string>
@@ -46,6 +47,7 @@ private:
     unsigned muFramebuffer = 0;
     unsigned muColourRenderbuffer = 0;
     unsigned muDepthRenderbuffer = 0;
+    unsigned muStencilRenderbuffer = 0; // only without packed depth and stencil
     int miWidth = 0;
     int miHeight = 0;
     int miPresented = 0;
