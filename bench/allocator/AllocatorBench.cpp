@@ -1,12 +1,12 @@
 // The general allocator (locking on, 1 MB core blocks, as the game classes' default allocator)
-// against glibc malloc, on the same workloads in the same iteration. Each benchmark's manual time
-// is the general allocator's; the counter "ratio" is its time divided by glibc's (below 1: ours
-// is faster), "glibc_ns" and "ours_ns" the mean time of one workload.
+// against glibc malloc, on the same workloads in the same iteration (ratio: see
+// bench/common/Ratio.h; the reference is glibc). Each benchmark's manual time is the general
+// allocator's.
 #include "QxMalloc/GeneralAllocator.h"
+#include "Ratio.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -108,24 +108,7 @@ void Ratio(benchmark::State& state)
 {
     static OurHeap ours;
     GlibcHeap glibc;
-    using Clock = std::chrono::steady_clock;
-    double ourTotal = 0;
-    double glibcTotal = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        Ours(ours);
-        const auto middle = Clock::now();
-        Reference(glibc);
-        const auto end = Clock::now();
-        const double ourTime = std::chrono::duration<double>(middle - start).count();
-        ourTotal += ourTime;
-        glibcTotal += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(ourTime);
-    }
-    const double iterations = double(state.iterations());
-    state.counters["ours_ns"] = ourTotal / iterations * 1e9;
-    state.counters["glibc_ns"] = glibcTotal / iterations * 1e9;
-    state.counters["ratio"] = glibcTotal > 0 ? ourTotal / glibcTotal : 0;
+    RunRatio(state, [] { Ours(ours); }, [&] { Reference(glibc); });
 }
 
 void BM_SmallObjects(benchmark::State& state)

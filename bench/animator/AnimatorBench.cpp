@@ -7,14 +7,12 @@
 // the key count (over 40 for linear keys on the machine this was written on).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
+#include "Ratio.h"
 #include "VySTL/allocator.h"
 #include "Z4Animator/Animator.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using Microsoft::Xna::Framework::Vector2;
 using ZarvoLib::Animator;
 using ZarvoLib::Timeline;
@@ -60,25 +58,17 @@ struct Scene {
 void RunScene(benchmark::State& state, Timeline::EType type)
 {
     Scene shortScene(8, type), longScene(1000, type);
-    Clock::duration shortTime{}, longTime{};
-    // The two scenes alternate within one run so that both see the same machine load.
+    // The two scenes alternate within one run so that both see the same machine load; the long
+    // timelines take the place of "ours" and the short ones of the reference.
     double allocations = 0.0;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        benchmark::DoNotOptimize(shortScene.Frame());
-        auto t1 = Clock::now();
-        const std::size_t before = vystl::AllocationCount();
-        benchmark::DoNotOptimize(longScene.Frame());
-        allocations += double(vystl::AllocationCount() - before);
-        auto t2 = Clock::now();
-        shortTime += t1 - t0;
-        longTime += t2 - t1;
-    }
-    const double shortNs = std::chrono::duration<double, std::nano>(shortTime).count();
-    const double longNs = std::chrono::duration<double, std::nano>(longTime).count();
-    state.counters["frame_ns_8_keys"] = benchmark::Counter(shortNs, benchmark::Counter::kAvgIterations);
-    state.counters["frame_ns_1000_keys"] = benchmark::Counter(longNs, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = shortNs > 0 ? longNs / shortNs : 0;
+    RunRatio(
+        state,
+        [&] {
+            const std::size_t before = vystl::AllocationCount();
+            benchmark::DoNotOptimize(longScene.Frame());
+            allocations += double(vystl::AllocationCount() - before);
+        },
+        [&] { return shortScene.Frame(); }, RatioNames{"frame_ns_1000_keys", "frame_ns_8_keys"});
     state.counters["allocations_per_frame"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }
 

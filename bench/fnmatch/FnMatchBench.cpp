@@ -1,11 +1,11 @@
 // VyIO's FnMatch against glibc fnmatch, matching a font folder's worth of names against the
-// patterns a directory listing uses. Each benchmark's manual time is FnMatch's; the counter
-// "ratio" is its time divided by glibc's (below 1: ours is faster).
+// patterns a directory listing uses (ratio: see bench/common/Ratio.h; the reference is glibc).
+// Each benchmark's manual time is FnMatch's.
+#include "Ratio.h"
 #include "VyIO/FnMatch.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <fnmatch.h>
 #include <string>
 #include <vector>
@@ -53,28 +53,23 @@ int CountMatches(const Pattern& pattern, Match match)
 void Ratio(benchmark::State& state, const Pattern& pattern)
 {
     const Names& names = FontNames();
-    using Clock = std::chrono::steady_clock;
-    double ourTotal = 0;
-    double glibcTotal = 0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        int ours = CountMatches(pattern, [&](const Pattern& p, size_t i) {
-            return Vy::IO::FnMatch(p.wide, names.wide[i].c_str(), p.flags);
+    int ours = 0;
+    int glibc = 0;
+    RunRatio(
+        state,
+        [&] {
+            ours = CountMatches(pattern, [&](const Pattern& p, size_t i) {
+                return Vy::IO::FnMatch(p.wide, names.wide[i].c_str(), p.flags);
+            });
+        },
+        [&] {
+            glibc = CountMatches(pattern, [&](const Pattern& p, size_t i) {
+                return ::fnmatch(p.narrow, names.narrow[i].c_str(), p.glibcFlags) == 0;
+            });
         });
-        const auto middle = Clock::now();
-        int glibc = CountMatches(pattern, [&](const Pattern& p, size_t i) {
-            return ::fnmatch(p.narrow, names.narrow[i].c_str(), p.glibcFlags) == 0;
-        });
-        const auto end = Clock::now();
-        if (ours != glibc)
-            state.SkipWithError("the matchers disagree");
-        benchmark::DoNotOptimize(ours);
-        const double ourTime = std::chrono::duration<double>(middle - start).count();
-        ourTotal += ourTime;
-        glibcTotal += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(ourTime);
-    }
-    state.counters["ratio"] = glibcTotal > 0 ? ourTotal / glibcTotal : 0;
+    // The names and patterns are fixed, so every iteration counts the same.
+    if (ours != glibc)
+        state.SkipWithError("the matchers disagree");
 }
 
 void BM_Extension(benchmark::State& state)

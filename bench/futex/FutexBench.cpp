@@ -1,4 +1,4 @@
-// The futex against std::recursive_mutex on the same work (ratio: see bench/jobs/Ratio.h).
+// The futex against std::recursive_mutex on the same work (ratio: see bench/common/Ratio.h).
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>

@@ -1,5 +1,5 @@
-// The scheduler against oneTBB on the same work (ratio: see Ratio.h). The scheduler runs jobs on
-// the calling thread (it starts no threads); TBB uses its worker threads.
+// The scheduler against oneTBB on the same work (ratio: see bench/common/Ratio.h). The scheduler
+// runs jobs on the calling thread (it starts no threads); TBB uses its worker threads.
 #include <benchmark/benchmark.h>
 
 #include <oneapi/tbb/flow_graph.h>

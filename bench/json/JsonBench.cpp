@@ -3,7 +3,6 @@
 // document in the same iteration and reports ours / reference as "ratio" (below 1: ours is faster).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "HgxUtility/JsonParser.h"
 #include "JsonReplySamples.h"
 #include "JsonTestHeap.h"
+#include "Ratio.h"
 
 namespace {
 
@@ -86,23 +86,7 @@ void BM_Ratio(benchmark::State& state)
 {
     const Sample& sample = Samples()[static_cast<size_t>(state.range(0))];
     state.SetLabel(sample.name);
-    using Clock = std::chrono::steady_clock;
-    Clock::duration hgx{};
-    Clock::duration rapid{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        ParseHgx(sample.text);
-        const auto t1 = Clock::now();
-        ParseRapid(sample.text);
-        const auto t2 = Clock::now();
-        hgx += t1 - t0;
-        rapid += t2 - t1;
-    }
-    const double hgxNs = std::chrono::duration<double, std::nano>(hgx).count();
-    const double rapidNs = std::chrono::duration<double, std::nano>(rapid).count();
-    state.counters["ours_ns"] = benchmark::Counter(hgxNs, benchmark::Counter::kAvgIterations);
-    state.counters["reference_ns"] = benchmark::Counter(rapidNs, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = rapidNs > 0 ? hgxNs / rapidNs : 0;
+    RunRatio(state, [&] { ParseHgx(sample.text); }, [&] { ParseRapid(sample.text); });
 }
 
 BENCHMARK_TEMPLATE(BM_Reader, ParseHgx)->Name("BM_Hgx")->DenseRange(0, 3);

@@ -17,7 +17,7 @@
 #include "XnaDevice/SpriteFont.h"
 #include "XnaDevice/Texture2D.h"
 #include "XnaHardware/HardwareInterface.h"
-#include "../jobs/Ratio.h"
+#include "Ratio.h"
 
 namespace {
 

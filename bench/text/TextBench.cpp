@@ -6,7 +6,6 @@
 #include <unicode/ustring.h>
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -15,34 +14,12 @@
 
 #include "HgxCore/Crc32.h"
 #include "HgxCore/HgxUnicode.h"
+#include "Ratio.h"
 #include "VyStdC/Integer.h"
 #include "VyStdC/String.h"
 #include "qmmath/SquareRoot.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-template <class Ours, class Reference>
-void RunRatio(benchmark::State& state, Ours ours, Reference reference)
-{
-    Clock::duration oursTime{};
-    Clock::duration referenceTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        ours();
-        const auto t1 = Clock::now();
-        reference();
-        const auto t2 = Clock::now();
-        oursTime += t1 - t0;
-        referenceTime += t2 - t1;
-    }
-    const double oursNs = std::chrono::duration<double, std::nano>(oursTime).count();
-    const double referenceNs = std::chrono::duration<double, std::nano>(referenceTime).count();
-    state.counters["ours_ns"] = benchmark::Counter(oursNs, benchmark::Counter::kAvgIterations);
-    state.counters["reference_ns"] = benchmark::Counter(referenceNs, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = referenceNs > 0 ? oursNs / referenceNs : 0;
-}
 
 // Mixed Latin, accented and euro-sign text like the game's player names and menu strings.
 const std::u16string& SampleWide()

@@ -1,0 +1,52 @@
+#pragma once
+// Times the project's code and its reference on the same work in the same iteration, so that both
+// see the same machine load, and reports ours / reference as "ratio" (below 1: ours is faster)
+// with the mean time of each side beside it, in nanoseconds ("ours_ns" and "reference_ns" unless
+// other names are given). A side that returns a value has it kept from the optimiser. The
+// iteration's manual time is our side's, for benchmarks registered with UseManualTime.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <type_traits>
+
+struct RatioNames {
+    const char* ours = "ours_ns";
+    const char* reference = "reference_ns";
+};
+
+namespace RatioDetail {
+
+template <class Side>
+void Run(Side& side)
+{
+    if constexpr (std::is_void_v<std::invoke_result_t<Side&>>)
+        side();
+    else
+        benchmark::DoNotOptimize(side());
+}
+
+} // namespace RatioDetail
+
+template <class Ours, class Reference>
+void RunRatio(benchmark::State& state, Ours ours, Reference reference, RatioNames names = {})
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::duration oursTime{};
+    Clock::duration referenceTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        RatioDetail::Run(ours);
+        const auto t1 = Clock::now();
+        RatioDetail::Run(reference);
+        const auto t2 = Clock::now();
+        oursTime += t1 - t0;
+        referenceTime += t2 - t1;
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const double oursNs = std::chrono::duration<double, std::nano>(oursTime).count();
+    const double referenceNs = std::chrono::duration<double, std::nano>(referenceTime).count();
+    state.counters[names.ours] = benchmark::Counter(oursNs, benchmark::Counter::kAvgIterations);
+    state.counters[names.reference] = benchmark::Counter(referenceNs, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = referenceNs > 0 ? oursNs / referenceNs : 0;
+}
