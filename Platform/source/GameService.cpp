@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
 #include "Platform/RunLoop.h"
 
@@ -46,19 +47,13 @@ std::map<std::string, double> ReadFile(const std::string& path)
 
 bool WriteFile(const std::string& path, const std::map<std::string, double>& entries)
 {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const auto& [identifier, percent] : entries)
-            out << identifier << ' ' << percent << '\n';
-        out.flush();
-        if (!out)
-            return false;
-    }
-    std::filesystem::rename(temporary, path, error);
-    return !error;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    std::ostringstream text;
+    for (const auto& [identifier, percent] : entries)
+        text << identifier << ' ' << percent << '\n';
+    const std::string bytes = text.str();
+    return AtomicFile::Write(path, bytes.data(), bytes.size(), nullptr);
 }
 
 } // namespace

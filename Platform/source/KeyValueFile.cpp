@@ -1,12 +1,9 @@
 #include "Platform/KeyValueFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
+
+#include "Platform/AtomicFile.h"
 
 namespace Platform {
 namespace KeyValueFile {
@@ -65,32 +62,7 @@ bool Write(const std::string& path, const Entries& entries, std::string* error)
     const std::filesystem::path target(path);
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (error)
-            *error = "cannot create " + temporary + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        written += size_t(count);
-    }
-    const bool flushed = written == text.size() && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!flushed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (error)
-            *error = "cannot write " + path + ": " + std::strerror(flushed ? errno : savedErrno);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return AtomicFile::Write(path, text.data(), text.size(), error);
 }
 
 } // namespace KeyValueFile

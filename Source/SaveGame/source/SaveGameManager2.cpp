@@ -6,8 +6,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "AtomicFile.h"
 #include "CSResources/CsResources.h"
+#include "Platform/AtomicFile.h"
 #include "Platform/Paths.h"
 #include "VyStdC/Strlcpy3Class.h"
 
@@ -144,7 +144,7 @@ bool SaveGameManager2::Save(const vystl::wstring& fileName, const void* data, ui
 {
     const std::string path = BuildPath(fileName);
     std::string error;
-    if (!WriteFileAtomically(path, data, size, &error)) {
+    if (!Platform::AtomicFile::Write(path, data, size, &error)) {
         std::fprintf(stderr, "Save failed; any earlier save file is kept: %s\n", error.c_str());
         return false;
     }

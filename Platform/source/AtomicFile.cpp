@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "Platform/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -9,12 +9,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace CSSystem {
+namespace Platform {
+namespace AtomicFile {
 namespace {
 
-std::string Reason(const char* step, const std::string& path)
+void SetReason(std::string* error, const char* step, const std::string& path)
 {
-    return std::string(step) + " '" + path + "': " + std::strerror(errno);
+    if (error)
+        *error = std::string(step) + " '" + path + "': " + std::strerror(errno);
 }
 
 bool WriteAll(int fd, const uint8_t* bytes, size_t size)
@@ -73,15 +75,14 @@ std::string FolderOf(const std::string& path)
 
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
-                         std::string* error)
+bool Write(const std::string& path, const void* data, size_t size, std::string* error)
 {
     const auto* bytes = static_cast<const uint8_t*>(data);
     std::string temporary = path + ".XXXXXX";
     // The file is created readable and writable by the user only.
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        *error = Reason("cannot create a temporary file beside", path);
+        SetReason(error, "cannot create a temporary file beside", path);
         return false;
     }
 
@@ -93,23 +94,23 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
     else if (!ReadsBackTheSame(fd, bytes, size))
         failedStep = "cannot read back";
     if (failedStep) {
-        *error = Reason(failedStep, temporary);
+        SetReason(error, failedStep, temporary);
         ::close(fd);
         ::unlink(temporary.c_str());
         return false;
     }
     if (::close(fd) != 0) {
-        *error = Reason("cannot close", temporary);
+        SetReason(error, "cannot close", temporary);
         ::unlink(temporary.c_str());
         return false;
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        *error = Reason("cannot replace", path);
+        SetReason(error, "cannot replace", path);
         ::unlink(temporary.c_str());
         return false;
     }
     // The rename is in the folder's entries: flush them too so it survives a power cut. The new
-    // file is in place by now, so a failure here is not a failed save.
+    // file is in place by now, so a failure here is not a failed write.
     const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) {
         ::fsync(folder);
@@ -118,4 +119,5 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
     return true;
 }
 
-} // namespace CSSystem
+} // namespace AtomicFile
+} // namespace Platform
