@@ -3,16 +3,9 @@
 #include <algorithm>
 
 #include "Z4Gt2d/CGt2dRenderer.h"
+#include "Z4Stencil/Gt2dStencilManager.h"
 
 namespace ZarvoLib {
-namespace {
-
-// STENCIL: the stencil manager's bracket around every layer goes here once it exists
-// (Gt2dStencilManager::Begin(layer) before the layer's frames, End(layer) after every layer).
-void StencilBegin(int) {}
-void StencilEnd(int) {}
-
-} // namespace
 
 CGt2dScene::CGt2dScene() : maQueue(K_QUEUE_CAPACITY, nullptr) {}
 
@@ -104,14 +97,14 @@ void CGt2dScene::RenderBuckets()
             const CGt2dLayer* settings = maLayers[static_cast<size_t>(layer)];
             previousProperties = settings->UpdateProperties(previousProperties);
             clipFrame = settings->UpdateClipFrame(clipFrame);
-            StencilBegin(layer);
+            Gt2dStencilManager::Begin(layer);
             CGt2dRenderer::Begin();
             maDrawList.assign(bucket.begin(), bucket.end());
             for (CGt2dFrame* frame : maDrawList)
                 frame->Render();
             CGt2dRenderer::End();
         }
-        StencilEnd(layer);
+        Gt2dStencilManager::End(layer);
     }
     CGt2dRenderer::ResetClipRegion();
 }

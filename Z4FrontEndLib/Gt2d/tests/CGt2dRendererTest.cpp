@@ -6,6 +6,9 @@
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
+#include "Platform/GLFunctions.h"
+#include "XnaDevice/GraphicsDevice.h"
+#include "Z4Stencil/Gt2dStencilManager.h"
 
 namespace {
 
@@ -208,6 +211,32 @@ TEST(CGt2dRendererScene, ClipRegionsApplyOnlyWhenTheClipFrameChanges)
                                      "scissor 0 0 10 10", "scissor on", "end",
                                      "scissor 0 0 1280 720", "scissor off", "end",
                                  }));
+}
+
+// Every layer is bracketed by the stencil manager: a stencil test that something left on is
+// switched off by the first layer's end, before any frame of the next layer is drawn.
+TEST(CGt2dRendererScene, LayersAreBracketedByTheStencilManager)
+{
+    const Platform::GLFunctions* previousGL = Platform::InstallGL(&Platform::NullGL());
+    {
+        Gt2dTest::TestHooks hooks;
+        ZarvoLib::Gt2dStencilManager::Construct(hooks.GetDevice(), nullptr, nullptr);
+        hooks.GetDevice()->getRenderState().setStencilEnable(true);
+        struct Probe : CGt2dFrame {
+            Microsoft::Xna::Framework::Graphics::GraphicsDevice* mpDevice = nullptr;
+            bool mbStencilOn = true;
+            void Render() override { mbStencilOn = mpDevice->getRenderState().getStencilEnable(); }
+        } probe;
+        probe.mpDevice = hooks.GetDevice();
+        CGt2dScene scene;
+        scene.Construct(4);
+        scene.AddChild(&probe, 2);
+        scene.RenderAll();
+        EXPECT_FALSE(probe.mbStencilOn);
+        EXPECT_FALSE(hooks.GetDevice()->getRenderState().getStencilEnable());
+        ZarvoLib::Gt2dStencilManager::Construct(nullptr, nullptr, nullptr);
+    }
+    Platform::InstallGL(previousGL);
 }
 
 } // namespace
