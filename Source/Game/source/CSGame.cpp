@@ -158,8 +158,11 @@ bool CSGame::Prepare(int width, int height, const CSGamePrepareParams* params)
 
 bool CSGame::PrepareHostOnce(int width, int height, const CSGamePrepareParams* params)
 {
+    // The 3D back end: effects and shaders (with the GL context current), and the model archive
+    // under the resource system's data root.
+    Quenlaris::Vdl::Registry::Construct(nullptr);
     Quenlaris::Vdl::Registry::RegisterDataRoot(CsResource::CsResources::macDataRootPath);
-    if (!Step("registry.Prepare"))
+    if (!Step("registry.Prepare", Quenlaris::Vdl::Registry::Prepare(nullptr)))
         return false;
     vystl::vector<vystl::wstring> arguments;
     if (params != nullptr) {
@@ -383,7 +386,10 @@ bool CSGame::Release()
         return false;
     if (!Step("graphics.Release", mGraphics.Release()))
         return false;
-    return Step("fonts.Release", mFontManager.Release());
+    if (!Step("fonts.Release", mFontManager.Release()))
+        return false;
+    // The 3D back end's effects, default shader and model archive (done in one call).
+    return Step("registry.Release", Quenlaris::Vdl::Registry::Release());
 }
 
 void CSGame::Destruct()

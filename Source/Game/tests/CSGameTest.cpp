@@ -6,11 +6,16 @@
 #include <vector>
 
 #include "CSGame/CSGame.h"
+#include "DataBuilder/DefaultEffects.h"
+#include "DataBuilder/DefaultModels.h"
+#include "Platform/GLContext.h"
 #include "Platform/Paths.h"
 #include "Platform/TimeBase.h"
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include "Vdl/Model.h"
+#include "Vdl/Registry.h"
 #include "ZarvoHarness/ZarvoHarness.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibView/View.h"
@@ -136,7 +141,7 @@ TEST_F(CSGameTest, ServicesRunInTheirOrder)
         "players.Release", "pelmar.Release", "snapshots.Release", "network.Release",
         "input.Release", "movie.Release", "sound.Release", "achievements.Release",
         "savegame.Release", "hardware.Release", "resources.Release", "graphics.Release",
-        "fonts.Release"};
+        "fonts.Release", "registry.Release"};
     EXPECT_EQ(TakeSteps(), expectedRelease);
     mGame.Destruct();
 }
@@ -331,6 +336,43 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
     EXPECT_FALSE(game.GetSkuConfigValueAsString("Missing", value, sizeof(value)));
     game.Release();
     game.Destruct();
+}
+
+TEST_F(CSGameTest, PreparesTheBackEndOnceAndReleasesItLast)
+{
+    ASSERT_TRUE(Platform::GLContext::Create()) << Platform::GLContext::GetError();
+    const std::filesystem::path bundle = Platform::Paths::GetBundleDirectory();
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultEffects(bundle, &error)) << error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultModels(bundle / "IOS", &error)) << error;
+    using Quenlaris::Vdl::Registry;
+    ConstructAndPrepare();
+    EXPECT_STREQ(Registry::GetDataRootPath(), (bundle.string() + "/IOS/").c_str());
+    EXPECT_EQ(Registry::GetShaderPreference(), 1);
+    EXPECT_NE(Registry::GetEffect("BasicEffect"), nullptr);
+    EXPECT_NE(Registry::GetEffect("DrawSpecular"), nullptr) << "the full shader set";
+    const unsigned cube = Registry::RegisterModel(DataBuilder::K_CUBE_MODEL_NAME);
+    ASSERT_NE(Registry::GetModel(cube), nullptr);
+    EXPECT_EQ(Registry::GetModel(cube)->GetMeshCount(), 1) << "the model archive is open";
+    Registry::UnregisterModel(cube);
+
+    // A second Prepare (a retried sequence) leaves the back end as it is.
+    const unsigned effects = Registry::GetEffectCount();
+    Quenlaris::Vdl::Effect* basic = Registry::GetEffect("BasicEffect");
+    EXPECT_TRUE(mGame.Prepare(960, 640, nullptr));
+    EXPECT_EQ(Registry::GetEffect("BasicEffect"), basic);
+
+    // Release gives the effects and the archive back, and can run again.
+    mRefusals["fonts.Release"] = 1;
+    EXPECT_FALSE(mGame.Release());
+    EXPECT_EQ(Registry::GetEffectCount(), effects) << "nothing released before the fonts are done";
+    EXPECT_TRUE(mGame.Release());
+    EXPECT_EQ(Registry::GetEffectCount(), 0u);
+    EXPECT_TRUE(mGame.Release());
+    const unsigned empty = Registry::RegisterModel(DataBuilder::K_CUBE_MODEL_NAME);
+    EXPECT_EQ(Registry::GetModel(empty)->GetMeshCount(), 0);
+    Registry::UnregisterModel(empty);
+    mGame.Destruct();
 }
 
 TEST_F(CSGameTest, HardwareStringPicksTheShaderSet)

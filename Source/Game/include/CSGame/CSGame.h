@@ -7,6 +7,11 @@
 //
 // Prepare and Release run their whole sequence from the first step on every call until every
 // step has finished, so every step is safe to repeat.
+//
+// The first finished Prepare of the process also prepares the 3D back end's registry (effects
+// and shaders need the GL context current; the model archive lies under the resource system's
+// data root) and starts the host. Release gives the registry's effects and model archive back
+// last; the effect instances the game made must be given back before.
 
 #include <cstdint>
 #include <functional>
