@@ -102,6 +102,8 @@ function(zarvo_fuzz name)
   endif()
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${F_DEPS})
+  # fuzz/common: the helpers the targets share (scratch folders, memory files, checks).
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/common)
   set_property(GLOBAL APPEND PROPERTY ZARVO_FUZZ_TARGETS ${target})
 endfunction()
 

@@ -6,11 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 #include "BigFileHeader.h"
+#include "MemoryFile.h"
 #include "ZarvoIO/BigFile.h"
 
 namespace {
@@ -50,21 +49,13 @@ std::vector<std::string> EntryNames(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const int fd = ::memfd_create("bigfile-fuzz", MFD_CLOEXEC);
-    if (fd < 0)
+    const FuzzSupport::MemoryFile file("bigfile-fuzz", data, size);
+    if (!file.IsOpen())
         return 0;
-    size_t written = 0;
-    while (written < size) {
-        const ssize_t count = ::write(fd, data + written, size - written);
-        if (count <= 0)
-            break;
-        written += size_t(count);
-    }
-    const std::string path = "/proc/self/fd/" + std::to_string(fd);
 
     HgxMemory::HeapMalloc* heap = GetHeap();
     ZarvoIO::BigFile archive;
-    if (archive.Load(path.c_str(), heap)) {
+    if (archive.Load(file.Path().c_str(), heap)) {
         std::vector<std::string> names = EntryNames(data, size);
         names.push_back("MISSING.NAME");
         for (const std::string& name : names) {
@@ -79,6 +70,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         archive.Close(heap);
     }
-    ::close(fd);
     return 0;
 }

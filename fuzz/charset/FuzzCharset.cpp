@@ -4,46 +4,29 @@
 // input equals replacing the illegal characters one after the other.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
-#include <unistd.h>
-
-#include "CSResources/CsResources.h"
+#include "Check.h"
+#include "DataRoot.h"
 #include "ReplaceOneAfterTheOther.h"
 #include "XnaHardware/HardwareInterface.h"
-#include "XnaSystem/FileStream.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 
 namespace {
 
+using FuzzSupport::Check;
 using ZarvoLib::SupportedCharacterSet;
-
-void Check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_charset: %s\n", what);
-        std::abort();
-    }
-}
 
 // A data root of this process holding the file under test, bound as the program binds it.
 const std::filesystem::path& DataRoot()
 {
     static const std::filesystem::path root = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::filesystem::path path = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
-                                     ("fuzz-charset-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path / "IOS" / "FONTS");
-        CsResource::CsResources::RegisterDataRoot((path.string() + "/").c_str());
-        System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
+        std::filesystem::path path = FuzzSupport::MakeDataRoot("fuzz-charset");
+        std::error_code ec;
+        std::filesystem::create_directories(path / "IOS" / "FONTS", ec);
         Microsoft::Xna::Framework::HardwareInterface::GetPlatform = [] { return vystl::string("iOS"); };
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(DataRoot(), ec);
-        });
         return path;
     }();
     return root;
@@ -73,12 +56,7 @@ vystl::wstring ExpectedSet(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::filesystem::path file = DataRoot() / "IOS" / "FONTS" / "EFIGS_CHARACTERSET.BIN";
-    if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
-        if (size)
-            std::fwrite(data, 1, size, out);
-        std::fclose(out);
-    }
+    FuzzSupport::WriteInput(DataRoot() / "IOS" / "FONTS" / "EFIGS_CHARACTERSET.BIN", data, size);
     SupportedCharacterSet::Construct();
     const vystl::wstring& set = SupportedCharacterSet::getSupportedCharacters();
     Check(set == ExpectedSet(data, size), "set differs from the file's units");

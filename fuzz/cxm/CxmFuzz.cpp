@@ -9,15 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <vector>
 
 #include "DataBuilder/BigFileWriter.h"
 #include "DataBuilder/DefaultEffects.h"
 #include "DataBuilder/DefaultModels.h"
+#include "MemoryFile.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/Paths.h"
+#include "ProcessFolder.h"
 #include "Vdl/CXMFile.h"
 #include "Vdl/EffectInstance.h"
 #include "Vdl/Model.h"
@@ -28,26 +28,23 @@ namespace {
 
 namespace Vdl = Quenlaris::Vdl;
 
-std::filesystem::path& Home()
-{
-    static std::filesystem::path home =
-        std::filesystem::temp_directory_path() / ("cxm-fuzz-" + std::to_string(::getpid()));
-    return home;
-}
-
-// At exit, before the registry's tables go: what preparation made is given back.
+// At exit, before the registry's tables and the home folder go: what preparation made is given
+// back.
 void CleanUp()
 {
     Quenlaris::Vdl::Registry::Release();
-    std::error_code ec;
-    std::filesystem::remove_all(Home(), ec);
 }
 
 bool PrepareOnce()
 {
     static const bool prepared = [] {
         Platform::InstallGL(&Platform::NullGL());
-        Platform::Paths::SetHomeDirectory(Home().string());
+        const std::filesystem::path home = FuzzSupport::MakeProcessFolder("cxm-fuzz");
+        if (home.empty()) {
+            std::fprintf(stderr, "cxm fuzz: no folder for the bundle\n");
+            return false;
+        }
+        Platform::Paths::SetHomeDirectory(home.string());
         const std::string bundle = Platform::Paths::GetBundleDirectory();
         std::string error;
         // The cube's texture lets the input's materials find "MODELS/CUBE.PVR".
@@ -77,23 +74,13 @@ void ReadAlone(const uint8_t* data, size_t size)
         file.CheckPart(i);
 }
 
-// The archive with the input as "MODELS/CUBE.CXM", in a memory file.
-int WriteArchive(const uint8_t* data, size_t size)
+// The archive with the input as "MODELS/CUBE.CXM".
+bool BuildArchive(const uint8_t* data, size_t size, std::vector<uint8_t>* bytes)
 {
     DataBuilder::BigFileWriter writer;
-    std::vector<uint8_t> bytes;
     std::string error;
-    if (!writer.AddEntry("MODELS/CUBE.CXM", std::vector<uint8_t>(data, data + size), &error) ||
-        !writer.Build(&bytes, &error))
-        return -1;
-    const int fd = ::memfd_create("cxm-fuzz", MFD_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return writer.AddEntry("MODELS/CUBE.CXM", std::vector<uint8_t>(data, data + size), &error) &&
+           writer.Build(bytes, &error);
 }
 
 } // namespace
@@ -111,12 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReadAlone(data, size);
     if (!PrepareOnce())
         return 0;
-    const int fd = WriteArchive(data, size);
-    if (fd < 0)
+    std::vector<uint8_t> archive;
+    if (!BuildArchive(data, size, &archive))
+        return 0;
+    const FuzzSupport::MemoryFile file("cxm-fuzz", archive.data(), archive.size());
+    if (!file.IsOpen())
         return 0;
     HgxMemory::HeapMalloc* heap = Vdl::Registry::GetRegistryAllocator();
     Vdl::Model::mAllModels.Close(heap);
-    if (Vdl::Model::mAllModels.Load(("/proc/self/fd/" + std::to_string(fd)).c_str(), heap)) {
+    if (Vdl::Model::mAllModels.Load(file.Path().c_str(), heap)) {
         // The size's lowest bit picks the shader set the parts are classed for.
         Vdl::Registry::SetShaderPreference((size & 1) ? 0 : 1);
         const unsigned id = Vdl::Registry::RegisterModel("models/cube");
@@ -132,6 +122,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Vdl::Registry::UnregisterModel(id);
         Vdl::Model::mAllModels.Close(heap);
     }
-    ::close(fd);
     return 0;
 }

@@ -4,23 +4,20 @@
 // rows of the records before a damaged one are loaded.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
 
-#include <unistd.h>
-
-#include "CSResources/CsResources.h"
+#include "Check.h"
+#include "DataRoot.h"
 #include "LangRecordReader.h"
-#include "XnaSystem/FileStream.h"
 #include "Z4Language/LanguageManager.h"
 #include "Z4Strings/StringMap.h"
 
 namespace {
 
+using FuzzSupport::Check;
 using ZarvoLib::LangRecordReader;
 using ZarvoLib::LanguageManager;
 
@@ -40,30 +37,13 @@ struct MemorySource {
     }
 };
 
-void Check(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_lang: %s\n", what);
-        std::abort();
-    }
-}
-
 // A data root of this process holding the file under test, bound as the program binds it.
 const std::filesystem::path& DataRoot()
 {
     static const std::filesystem::path root = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        std::filesystem::path path = std::filesystem::path(tmp && *tmp ? tmp : "/tmp") /
-                                     ("fuzz-lang-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        CsResource::CsResources::RegisterDataRoot((path.string() + "/").c_str());
-        System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
+        std::filesystem::path path = FuzzSupport::MakeDataRoot("fuzz-lang");
         LanguageManager::Prepare();
         LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_FRENCH); // no file: loads nothing
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(DataRoot(), ec);
-        });
         return path;
     }();
     return root;
@@ -91,12 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(result != LangRecordReader::E_RESULT_END || source.position == size, "early end");
 
     // The same bytes as a file through the manager.
-    const std::filesystem::path file = DataRoot() / "FUZZ.LANG";
-    if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
-        if (size)
-            std::fwrite(data, 1, size, out);
-        std::fclose(out);
-    }
+    FuzzSupport::WriteInput(DataRoot() / "FUZZ.LANG", data, size);
     for (ZarvoLib::LocalisedString& row : LanguageManager::Strings)
         row = ZarvoLib::LocalisedString();
     LanguageManager::Load(u"fuzz.lang");

@@ -5,30 +5,19 @@
 // is needed.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "Platform/GLFunctions.h"
+#include "ProcessFolder.h"
 #include "Vdl/Registry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // Never destroyed, so the exit handler can still use it.
-    static const std::string& sFolder = *[] {
-        auto* folder = new std::string("/tmp/zarvo-fuzz-texture-" + std::to_string(getpid()));
-        mkdir(folder->c_str(), 0700);
-        std::atexit([] {
-            for (const char* name : {"/IMAGE.PVR", "/IMAGE.PVRU", "/IMAGE.TXT", "/IMAGE_16BIT.PVR",
-                                     "/IMAGE_16BIT.PVRU", "/IMAGE_16BIT.TXT"})
-                std::remove((sFolder + name).c_str());
-            rmdir(sFolder.c_str());
-        });
+    static const std::string sFolder = [] {
         Platform::InstallGL(&Platform::NullGL());
-        return folder;
+        return FuzzSupport::MakeProcessFolder("zarvo-fuzz-texture").string();
     }();
-    if (size < 5)
+    if (sFolder.empty() || size < 5)
         return 0;
     const bool pvru = data[0] & 1;
     const bool simple = data[0] & 2;
@@ -39,10 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::fprintf(side, "%u\n%u\n", data[1] | data[2] << 8, data[3] | data[4] << 8);
         std::fclose(side);
     }
-    if (FILE* image = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data + 5, 1, size - 5, image);
-        std::fclose(image);
-    }
+    FuzzSupport::WriteInput(path, data + 5, size - 5);
     Quenlaris::Vdl::Registry::SetShaderPreference(simple ? 0 : 1);
     const unsigned id = Quenlaris::Vdl::Registry::RegisterTexture(path.c_str(), true, false);
     if (id != Quenlaris::Vdl::Registry::K_NO_TEXTURE)

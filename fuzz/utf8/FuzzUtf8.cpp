@@ -6,20 +6,17 @@
 #include <cstring>
 #include <memory>
 
+#include "Check.h"
 #include "HgxCore/HgxUnicode.h"
 #include "VyStdC/Integer.h"
 #include "VyStdC/String.h"
 
 namespace {
 
+using FuzzSupport::Check;
+
 constexpr int kMaxDest = 48;
 constexpr char16_t kSentinel = 0xBEEF;
-
-void Check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
 
 } // namespace
 

@@ -8,20 +8,16 @@
 #include <memory>
 #include <new>
 
+#include "Check.h"
 #include "HgxMemory/LinearMalloc.h"
 #include "HgxUtility/XmlNode.h"
 #include "XmlParser.h"
 
 namespace {
 
-constexpr size_t K_ARENA_SIZE = 16 * 1024;
+using FuzzSupport::Check;
 
-void Check(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+constexpr size_t K_ARENA_SIZE = 16 * 1024;
 
 // Walks the tree in file order without recursion (nesting may be as deep as the text is long).
 int32_t CheckTree(const HgxXml::XmlNode* root)
