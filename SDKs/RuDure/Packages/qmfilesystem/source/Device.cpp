@@ -26,11 +26,6 @@ constexpr ThreadTime kStartPoll(0, 1000000);
 constexpr ThreadTime kStartLimit(5, 0);
 constexpr size_t kMaxPrefix = 15;
 
-bool IsSeparator(char c)
-{
-    return c == '/' || c == '\\';
-}
-
 ProfileEventData HandleEvent(const Handle* handle, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0)
 {
     ProfileEventData data;
@@ -52,15 +47,15 @@ Device* Device::GetInstance(const char* path, char* fullPath, size_t fullPathSiz
     const char* lookup = path;
     if (fullPath && fullPathSize) {
         // A single leading separator still takes the current directory's device prefix.
-        const bool bRooted = PathIsRooted(path) && !(IsSeparator(path[0]) && !IsSeparator(path[1]));
+        const bool bRooted = PathIsRooted(path) && !(IsPathSeparator(path[0]) && !IsPathSeparator(path[1]));
         if (bRooted) {
             Vy::StdC::Strlcpy(fullPath, path, fullPathSize);
         } else {
-            if (path[0] == '.' && IsSeparator(path[1]))
+            if (path[0] == '.' && IsPathSeparator(path[1]))
                 path += 2;
             const char* current = manager->GetCurrentDirectory();
             std::string full;
-            if (IsSeparator(path[0])) {
+            if (IsPathSeparator(path[0])) {
                 // Only the current directory's device prefix stays.
                 const char* colon = strchr(current, ':');
                 full = colon ? std::string(current, colon + 1) + path : std::string(path);
@@ -83,7 +78,7 @@ Device* Device::GetInstance(const char* path, char* fullPath, size_t fullPathSiz
         manager->GetDeviceListFutex().Unlock();
         return found;
     }
-    if (IsSeparator(lookup[0]) || (lookup[0] == '.' && lookup[1] == '/')) {
+    if (IsPathSeparator(lookup[0]) || (lookup[0] == '.' && lookup[1] == '/')) {
         manager->GetDeviceListFutex().Lock();
         for (Device* device = manager->GetFirstDevice(); device && !found; device = device->GetNext())
             if (device != manager->GetDefaultDevice() && device->GetDriver()->GetRoots())

@@ -6,33 +6,25 @@
 namespace qm {
 namespace core {
 namespace filesys {
-namespace {
-
-bool IsSeparator(char c)
-{
-    return c == '/' || c == '\\';
-}
-
-} // namespace
 
 size_t GetRootLength(const char* path, size_t length)
 {
     if (!path || length == 0)
         return 0;
-    if (IsSeparator(path[0])) {
-        if (length < 2 || !IsSeparator(path[1]))
+    if (IsPathSeparator(path[0])) {
+        if (length < 2 || !IsPathSeparator(path[1]))
             return 1;
         // Two separators, a server name, a separator, a share name.
         int separators = 0;
         for (size_t i = 2; i < length; ++i)
-            if (IsSeparator(path[i]) && ++separators == 2)
+            if (IsPathSeparator(path[i]) && ++separators == 2)
                 return i;
         return length;
     }
     const void* colon = memchr(path, ':', length);
     if (colon && length > 1) {
         size_t root = static_cast<const char*>(colon) - path + 1;
-        if (root < length && IsSeparator(path[root]))
+        if (root < length && IsPathSeparator(path[root]))
             ++root;
         return root;
     }

@@ -6,26 +6,19 @@
 #include "VyStdC/String.h"
 #include "qmfilesystem/Device.h"
 #include "qmfilesystem/DeviceDriver.h"
+#include "qmfilesystem/FilePaths.h"
 #include "qmfilesystem/Manager.h"
 
 namespace qm {
 namespace core {
 namespace filesys {
-namespace {
-
-bool IsSeparator(char c)
-{
-    return c == '/' || c == '\\';
-}
-
-} // namespace
 
 Handle::Handle(const char* path, uint32_t openFlags, Device* device) : mpOwner(this), mpDevice(device)
 {
     Manager* manager = Manager::GetInstance();
     if (!path || !device || !manager)
         return;
-    if (path[0] == '.' && IsSeparator(path[1]))
+    if (path[0] == '.' && IsPathSeparator(path[1]))
         path += 2;
     if (device != manager->GetDefaultDevice()) {
         OpenOn(device, path, openFlags);
@@ -36,7 +29,7 @@ Handle::Handle(const char* path, uint32_t openFlags, Device* device) : mpOwner(t
             return false;
         if (!locationDevice->IsStarted())
             locationDevice->Start();
-        const std::string full = IsSeparator(path[0]) ? std::string(path) : std::string(location) + "/" + path;
+        const std::string full = IsPathSeparator(path[0]) ? std::string(path) : std::string(location) + "/" + path;
         return OpenOn(locationDevice, full.c_str(), openFlags);
     });
 }

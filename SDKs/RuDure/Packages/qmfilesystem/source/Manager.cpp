@@ -7,6 +7,7 @@
 #include "VyStdC/String.h"
 #include "qmfilesystem/Device.h"
 #include "qmfilesystem/DeviceDriver.h"
+#include "qmfilesystem/FilePaths.h"
 #include "qmfilesystem/NullFileDriver.h"
 
 namespace qm {
@@ -140,7 +141,7 @@ void Manager::InternalSetSearchPath(const char* text)
             if (Location* location = static_cast<Location*>(Allocate(sizeof(Location)))) {
                 memcpy(location->mPath, text, length);
                 // A trailing separator goes, unless the path is only that separator.
-                if (length > 1 && (location->mPath[length - 1] == '/' || location->mPath[length - 1] == '\\'))
+                if (length > 1 && IsPathSeparator(location->mPath[length - 1]))
                     --length;
                 location->mPath[length] = '\0';
                 location->mnLength = length;

@@ -7,6 +7,11 @@ namespace qm {
 namespace core {
 namespace filesys {
 
+inline bool IsPathSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
+
 // Length of the path's root: "/x" gives 1; "//server/share/x" gives the length up to the
 // separator after the share; "dev:" and "dev:/x" give 4 and 5; a relative path gives 0.
 size_t GetRootLength(const char* path, size_t length);
