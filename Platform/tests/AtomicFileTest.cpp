@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 
 #include "Platform/AtomicFile.h"
+#include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 size_t EntriesIn(const fs::path& folder)
 {
@@ -30,10 +24,10 @@ TEST(AtomicFile, ReplacesTheFileWithOneOnlyTheUserCanReadAndLeavesNothingElse)
     fs::permissions(path, fs::perms::all);
     std::string error;
     ASSERT_TRUE(Platform::AtomicFile::Write(path, "new", 3, &error)) << error;
-    EXPECT_EQ(ReadAll(path), "new");
+    EXPECT_EQ(TestSupport::ReadFile(path), "new");
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(Platform::AtomicFile::Write(path, nullptr, 0, nullptr));
-    EXPECT_EQ(ReadAll(path), "");
+    EXPECT_EQ(TestSupport::ReadFile(path), "");
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
@@ -56,7 +50,7 @@ TEST(AtomicFile, FailuresNameTheStepAndKeepWhatWasThere)
         EXPECT_NE(error.find("': "), std::string::npos) << "the system's reason follows: " << error;
         EXPECT_FALSE(Platform::AtomicFile::Write(c.path, "x", 1, nullptr));
     }
-    EXPECT_EQ(ReadAll(folder / "taken/keep"), "kept");
+    EXPECT_EQ(TestSupport::ReadFile(folder / "taken/keep"), "kept");
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 

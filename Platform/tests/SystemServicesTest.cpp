@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "Platform/DiskSpace.h"
 #include "Platform/MemoryStatistics.h"
 #include "Platform/SystemVersion.h"
 #include "Platform/UrlOpener.h"
+#include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 
 using namespace Platform;
@@ -31,10 +29,8 @@ TEST(SystemServices, UrlsAreLoggedNotOpened)
     home.UseAsHome();
     EXPECT_TRUE(UrlOpener::OpenURL("https://example.invalid/a"));
     EXPECT_TRUE(UrlOpener::OpenURL("itms-apps://store/b"));
-    std::ifstream in(UrlOpener::GetLogPath());
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "https://example.invalid/a\nitms-apps://store/b\n");
+    EXPECT_EQ(TestSupport::ReadFile(UrlOpener::GetLogPath()),
+              "https://example.invalid/a\nitms-apps://store/b\n");
 }
 
 TEST(SystemServices, SystemNameAndVersion)

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "Platform/Paths.h"
 #include "Platform/UrlOpener.h"
 #include "Platform/UserDefaults.h"
+#include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 #include "zelk/Zelk.h"
 
@@ -42,13 +42,6 @@ protected:
         ZelkReset();
     }
     void TearDown() override { Platform::UserDefaults::Reset(); }
-    std::string ReadFile(const std::string& path)
-    {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
     TestSupport::TempDir mHome;
 };
 
@@ -106,7 +99,7 @@ TEST_F(iOSInterfaceTest, BundleVersionAndReviewPage)
     EXPECT_STREQ(os.GetAppVersion(), "2.1.0");
     os.ShowAppRatingPage();
     os.ShowBrowserAtURL("http://example.invalid/news");
-    EXPECT_EQ(ReadFile(Platform::UrlOpener::GetLogPath()),
+    EXPECT_EQ(TestSupport::ReadFile(Platform::UrlOpener::GetLogPath()),
               "itms-apps://itunes.apple.com/WebObjects/MZStore.woa/wa/viewContentsUserReviews"
               "?id=987654321&type=Purple+Software\nhttp://example.invalid/news\n");
 }

@@ -2,25 +2,12 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "TestSupport.h"
+#include "TestSupport/ReadFile.h"
 #include "VyIO/FileStream.h"
 
 using namespace Vy::IO;
-
-namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
 
 TEST(FileStream, CreationDispositions)
 {
@@ -59,7 +46,7 @@ TEST(FileStream, CreationDispositions)
         EXPECT_EQ(stream.GetAccessFlags(), c.opens ? c.access : 0) << index;
         stream.Close();
         if (c.contents)
-            EXPECT_EQ(ReadAll(path), c.contents) << index;
+            EXPECT_EQ(TestSupport::ReadFile(path), c.contents) << index;
         else
             EXPECT_FALSE(std::filesystem::exists(path)) << index;
     }
@@ -91,7 +78,7 @@ TEST(FileStream, WritesReadsAndSeeks)
     EXPECT_EQ(stream.GetSize(), 4u);
     EXPECT_TRUE(stream.Flush());
     EXPECT_TRUE(stream.Close());
-    EXPECT_EQ(ReadAll(path), "0123");
+    EXPECT_EQ(TestSupport::ReadFile(path), "0123");
 
     // A closed stream reads and writes nothing.
     EXPECT_EQ(stream.Read(buffer, 1), K_SIZE_TYPE_ERROR);
