@@ -4,16 +4,12 @@
 #include <random>
 #include <string>
 
+#include "TestSupport.h"
 #include "VyIO/FnMatch.h"
 
 using namespace Vy::IO;
 
 namespace {
-
-std::u16string Widen(const std::string& text)
-{
-    return std::u16string(text.begin(), text.end());
-}
 
 bool Match(const std::string& pattern, const std::string& text, int flags)
 {
