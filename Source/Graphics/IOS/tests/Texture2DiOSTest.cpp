@@ -93,7 +93,7 @@ TEST_F(Texture2DiOSTest, ImagesAndImageFiles)
     EXPECT_NE(messages.find("Invalid pixel format"), std::string::npos);
 
     TestSupport::TempDir home;
-    Platform::Paths::SetHomeDirectory(home.Path().string());
+    home.UseAsHome();
     Platform::RgbaImage png;
     png.miWidth = 6, png.miHeight = 2;
     png.maPixels.assign(6 * 2 * 4, 255);
