@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Platform/TimeBase.h"
 #include "XnaContent/ContentManager.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/SpriteFont.h"
@@ -65,6 +66,33 @@ TEST(View, ColourTagsChangeTheTextColourUntilTheClosingTag)
     HardwareInterface::TextureCreateFunction = nullptr;
     HardwareInterface::EndRenderingFunction = nullptr;
     HardwareInterface::DrawStringFunction = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+TEST(View, RealElapsedTimeFollowsTheStopwatchInHundredNanosecondTicks)
+{
+    // The stepped platform clock stands still, then moves 1.5 s.
+    Platform::TimeBase::SetOverride(5000000);
+    const int64_t start = View::GetRealElapsedTime().getTicks();
+    EXPECT_EQ(View::GetRealElapsedTime().getTicks(), start);
+    Platform::TimeBase::AdvanceOverride(1500000);
+    EXPECT_EQ(View::GetRealElapsedTime().getTicks() - start, 15000000);
+    Platform::TimeBase::ClearOverride();
+}
+
+System::TimeSpan gInjected(42);
+
+TEST(View, AnInjectedRealClockAnswersUntilItIsTakenAway)
+{
+    View::SetRealClock([] { return gInjected; });
+    EXPECT_EQ(View::GetRealElapsedTime().getTicks(), 42);
+    gInjected = System::TimeSpan(7);
+    EXPECT_EQ(View::GetRealElapsedTime().getTicks(), 7);
+    View::SetRealClock(nullptr);
+    EXPECT_GE(View::GetRealElapsedTime().getTicks(), 0);
 }
 
 } // namespace

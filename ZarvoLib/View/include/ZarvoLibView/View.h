@@ -19,6 +19,7 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaGraphics/Color.h"
 #include "XnaSystem/GameTime.h"
+#include "XnaSystem/TimeSpan.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 
 namespace ZarvoLib {
@@ -82,6 +83,14 @@ public:
     // Set once per frame by whoever drives the frames (the game loop; tests step it themselves).
     static void SetGameTimestep(float seconds) { mfGameTimestep = seconds; }
 
+    // Wall-clock time since the game's stopwatch started (at the first reading), in 100 ns ticks.
+    // Work spread over frames under a real-time budget measures itself with it.
+    static System::TimeSpan GetRealElapsedTime();
+    // A clock that answers GetRealElapsedTime in place of the stopwatch (tests step real time
+    // themselves); null returns to the stopwatch.
+    using RealClock = System::TimeSpan (*)();
+    static void SetRealClock(RealClock clock) { mpRealClock = clock; }
+
     // The game's tag callback, registered once with CGt2dObjectText::SetTagCallback. This form
     // knows the colour tags ("<colour red>" ... "</colour>", which returns to the text's own
     // colour); every other tag takes no room and draws nothing.
@@ -91,6 +100,7 @@ public:
                             bool dropShadow, Vector2 dropShadowOffset, Color dropShadowColour);
 
     static float mfGameTimestep;
+    static RealClock mpRealClock;
 
 private:
     GraphicsDevice* mpDevice;
