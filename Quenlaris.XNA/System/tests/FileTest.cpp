@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CSResources/CsResources.h"
-#include "Platform/TestFolder.h"
+#include "TestSupport/TempDir.h"
 #include "XnaSystem/FileStream.h"
 #include "XnaSystem/StreamReader.h"
 
@@ -18,7 +18,7 @@ class FileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        mRoot = mFolder.Path() + "/";
+        mRoot = mFolder.Path().string() + "/";
         CsResource::CsResources::RegisterDataRoot(mRoot.c_str());
         // As the application shell binds it.
         FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
@@ -32,7 +32,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    Platform::TestFolder mFolder;
+    TestSupport::TempDir mFolder;
     std::string mRoot;
 };
 

@@ -11,7 +11,7 @@
 #include "CSGame/CSGame.h"
 #include "CSResources/CsResources.h"
 #include "Platform/Paths.h"
-#include "Platform/TestFolder.h"
+#include "TestSupport/TempDir.h"
 #include "ZarvoHarness/ZarvoHarness.h"
 
 namespace GameTest {
@@ -52,7 +52,7 @@ public:
     CSGame::CSGame& Game() { return mGame; }
 
 private:
-    Platform::TestFolder mFolder;
+    TestSupport::TempDir mFolder;
     CSGame::CSGame mGame;
 };
 

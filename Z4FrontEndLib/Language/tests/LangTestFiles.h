@@ -5,42 +5,32 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "CSResources/CsResources.h"
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/OutputFiles.h"
+#include "TestSupport/TempDir.h"
 #include "VySTL/string.h"
 #include "XnaSystem/FileStream.h"
 
 class LangTestFiles {
 public:
-    ~LangTestFiles()
-    {
-        System::IO::FileStream::mBuildFilePathDelegate = nullptr;
-        if (!mDataRoot.empty())
-            std::filesystem::remove_all(mDataRoot);
-    }
+    ~LangTestFiles() { System::IO::FileStream::mBuildFilePathDelegate = nullptr; }
 
     // An empty data root, bound as the program binds it.
     void Reset()
     {
-        const char* tmp = std::getenv("ZARVO_TEST_TMP");
-        // One folder per test process: CTest runs the tests side by side.
-        mDataRoot = std::filesystem::path(tmp ? tmp : "/tmp") /
-                    ("language-files-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mDataRoot);
-        std::filesystem::create_directories(mDataRoot);
-        CsResource::CsResources::RegisterDataRoot((mDataRoot.string() + "/").c_str());
+        mpDataRoot.reset();
+        mpDataRoot = std::make_unique<TestSupport::TempDir>("language-files");
+        CsResource::CsResources::RegisterDataRoot((DataRoot().string() + "/").c_str());
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     }
 
-    const std::filesystem::path& DataRoot() const { return mDataRoot; }
+    const std::filesystem::path& DataRoot() const { return mpDataRoot->Path(); }
     // The folder the game gives the manager's Initialise: the platform name and "/Lang/Text/".
     vystl::wstring RootDir() const { return u"iOS/Lang/Text/"; }
     // The name Load is given for a language code.
@@ -64,8 +54,8 @@ private:
     // Where the data builder puts the file, upper case on disk.
     std::filesystem::path FileOf(const std::string& code) const
     {
-        return DataBuilder::LangFilePath(mDataRoot, code);
+        return DataBuilder::LangFilePath(DataRoot(), code);
     }
 
-    std::filesystem::path mDataRoot;
+    std::unique_ptr<TestSupport::TempDir> mpDataRoot;
 };
