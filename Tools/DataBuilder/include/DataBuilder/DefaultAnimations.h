@@ -1,0 +1,57 @@
+#pragma once
+// The game's 23 animated screen layouts (our own), written under the data root as
+// "UI/IOS_STYLE/<FILE NAME>.ANIMBIN" in upper case, and the images they draw as loose textures
+// "<IMAGE PATH>.PVR" in upper case (PVRTC 4bpp, 64 x 64) with their ".TXT" side files.
+//
+// A screen layout plays in during its first second, idles from 1.0 s to 3.0 s and plays out until
+// 4.0 s. Its layers, top first: a sheen sweeping over the button during the idle section
+// ({button_sheen_mid}); a star that pops in, turns once per idle loop and shrinks away
+// ({STARS_BUTTON}); a button that rises from below, pulses darker during the idle section and
+// sinks away ({green_button_mid}); a title that slides in from the left and out to the right
+// ({title_name_mid}); a panel that grows in and fades out (source "UI\ios_style\POP_UP_SIDE");
+// and a darkening backdrop over the whole screen ({ios_vignette}). Names written {KEY} take their
+// image from the game's UI image table. The panel's size and tilt vary from layout to layout.
+// "QUENLARIS_GAMES" and "BUS" play the same way straight through (no idle section); "GLINT" is a
+// lone sheen crossing the screen's centre in one second.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DataBuilder/AnimbinWriter.h"
+
+namespace DataBuilder {
+
+// The folder of the layouts under the data root.
+constexpr const char* K_ANIMATION_FOLDER = "UI/IOS_STYLE";
+constexpr int K_ANIMATION_IMAGE_SIZE = 64;
+// The screen layouts' timing, in seconds.
+constexpr float KF_LAYOUT_IDLE_IN = 1.0f;
+constexpr float KF_LAYOUT_IDLE_OUT = 3.0f;
+constexpr float KF_LAYOUT_LENGTH = 4.0f;
+
+struct NamedAnimbin {
+    // As the game names the file (the path rule upper-cases it).
+    std::string fileName;
+    AnimbinSet set;
+};
+
+// The 23 layouts in the game's id order.
+std::vector<NamedAnimbin> MakeDefaultAnimations();
+
+// Texture paths of the images the layouts draw, spelled as the game names them.
+std::vector<std::string> DefaultAnimationImagePaths();
+// RGBA pixels (rows from the top) of one of those images; empty for any other path.
+std::vector<uint8_t> BuildDefaultAnimationImage(std::string_view path);
+
+// dataRoot / "UI/IOS_STYLE" / the file name in upper case.
+std::filesystem::path AnimbinFilePath(const std::filesystem::path& dataRoot, std::string_view fileName);
+// dataRoot / the image path in upper case + ".PVR".
+std::filesystem::path AnimationImageFilePath(const std::filesystem::path& dataRoot, std::string_view path);
+
+// Writes the layouts and their images.
+bool WriteDefaultAnimations(const std::filesystem::path& dataRoot, std::string* error);
+
+} // namespace DataBuilder

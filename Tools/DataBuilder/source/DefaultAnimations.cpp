@@ -1,0 +1,301 @@
+#include "DataBuilder/DefaultAnimations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "DataBuilder/PvrWriter.h"
+#include "DataBuilder/TextureSizeWriter.h"
+
+namespace DataBuilder {
+namespace {
+
+constexpr int K_SIZE = K_ANIMATION_IMAGE_SIZE;
+constexpr float KF_IMAGE = static_cast<float>(K_ANIMATION_IMAGE_SIZE);
+constexpr float KF_PI = 3.14159265f;
+
+// The 23 file names in the game's id order.
+const char* const K_FILE_NAMES[] = {
+    "QUENLARIS_GAMES.ANIMBIN", "SETTINGS.ANIMBIN", "CREDITS.ANIMBIN", "PAUSE.ANIMBIN",
+    "CHALLENGE_RESULTS_COMPLETE.ANIMBIN", "BUS.ANIMBIN", "event_overlay.ANIMBIN",
+    "EVENT_instruction.ANIMBIN", "LOCATION_SELECT.ANIMBIN", "LOCATION_SELECT_UNLOCK.ANIMBIN",
+    "EVENT_SELECT.ANIMBIN", "EVENT_4x4.ANIMBIN", "EVENT_SELECT_UNLOCK.ANIMBIN",
+    "ONLINE_PROFILE.ANIMBIN", "MAIN_MENU.ANIMBIN", "ZUDAV_BREAKDOWN.ANIMBIN", "AWARDS.ANIMBIN",
+    "VEHICLE_SELECT.ANIMBIN", "FERROBY_MAIN.ANIMBIN", "FERROBY_MAKEFRIENDS.ANIMBIN",
+    "FERROBY_RECOMMENDS.ANIMBIN", "FERROBY_CHALLENGES.ANIMBIN", "GLINT.ANIMBIN",
+};
+
+using Pixels = std::vector<uint8_t>;
+using Painter = void (*)(Pixels& pixels);
+
+void Put(Pixels& pixels, int x, int y, int r, int g, int b, int a)
+{
+    uint8_t* p = &pixels[static_cast<size_t>((y * K_SIZE + x) * 4)];
+    p[0] = static_cast<uint8_t>(r), p[1] = static_cast<uint8_t>(g), p[2] = static_cast<uint8_t>(b);
+    p[3] = static_cast<uint8_t>(a);
+}
+
+float CentreDistance(int x, int y)
+{
+    const float dx = static_cast<float>(x) - 31.5f, dy = static_cast<float>(y) - 31.5f;
+    return std::sqrt(dx * dx + dy * dy) / 32.0f;
+}
+
+// Dark blue, more opaque towards the edges.
+void PaintVignette(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            const float edge = std::clamp((CentreDistance(x, y) - 0.3f) / 0.7f, 0.0f, 1.0f);
+            Put(pixels, x, y, 8, 10, 24, static_cast<int>(150.0f + 105.0f * edge));
+        }
+}
+
+// A pale panel with a dark border.
+void PaintPanel(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            const bool border = x < 4 || y < 4 || x >= K_SIZE - 4 || y >= K_SIZE - 4;
+            if (border)
+                Put(pixels, x, y, 50, 60, 95, 255);
+            else
+                Put(pixels, x, y, 220 - y / 2, 225 - y / 2, 238 - y / 4, 255);
+        }
+}
+
+// A blue bar, lighter in its upper part.
+void PaintTitle(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            if (y < 24)
+                Put(pixels, x, y, 70, 100, 180, 255);
+            else
+                Put(pixels, x, y, 30, 50, 120, 255);
+        }
+}
+
+// A green bar, lighter in its upper half.
+void PaintButton(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            if (y < 32)
+                Put(pixels, x, y, 100, 210, 120, 255);
+            else
+                Put(pixels, x, y, 40, 160, 70, 255);
+        }
+}
+
+// White, most opaque down the middle.
+void PaintSheen(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            const float across = 1.0f - std::abs(static_cast<float>(x) - 31.5f) / 32.0f;
+            Put(pixels, x, y, 255, 255, 255, static_cast<int>(200.0f * across * across));
+        }
+}
+
+// A yellow five-pointed star, pointing up, on transparent ground.
+void PaintStar(Pixels& pixels)
+{
+    float vx[10], vy[10];
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 == 0 ? 30.0f : 12.0f;
+        const float angle = -KF_PI / 2.0f + static_cast<float>(i) * KF_PI / 5.0f;
+        vx[i] = 31.5f + radius * std::cos(angle);
+        vy[i] = 31.5f + radius * std::sin(angle);
+    }
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            // Even-odd rule over the star's outline.
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            bool inside = false;
+            for (int i = 0, j = 9; i < 10; j = i++)
+                if ((vy[i] > py) != (vy[j] > py) &&
+                    px < (vx[j] - vx[i]) * (py - vy[i]) / (vy[j] - vy[i]) + vx[i])
+                    inside = !inside;
+            if (inside)
+                Put(pixels, x, y, 250, 210, 50, 255);
+        }
+}
+
+struct Image {
+    const char* path;
+    Painter paint;
+};
+
+// The layers name all but the panel by their UI image names, shown beside the paths those names
+// stand for.
+const Image K_IMAGES[] = {
+    {"UI/ios_style/VIGNETTE", PaintVignette},           // ios_vignette
+    {"UI/ios_style/POP_UP_SIDE", PaintPanel},           // a source path
+    {"UI/ios_style/TITLE_NAME_MID", PaintTitle},        // title_name_mid
+    {"UI/ios_style/CONTINUE_MID", PaintButton},         // green_button_mid
+    {"UI/ios_style/SHEEN_MID_CONTINUE", PaintSheen},    // button_sheen_mid
+    {"UI/ios_style/STAR", PaintStar},                   // STARS_BUTTON
+};
+
+std::string Upper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+AnimbinVector2Key V(float t, float x, float y) { return {t, x, y}; }
+AnimbinFloatKey F(float t, float value) { return {t, value}; }
+
+// A layer centred on its position, with every track keyed from 0 to the end of the layout so that
+// all layers finish together. Tracks not given hold their neutral value.
+AnimbinLayer MakeLayer(const char* name, const char* source, float start, float end, float length)
+{
+    AnimbinLayer layer;
+    layer.name = name;
+    layer.source = source;
+    layer.startTime = start;
+    layer.endTime = end;
+    layer.rotation = {F(0.0f, 0.0f), F(length, 0.0f)};
+    layer.alpha = {F(0.0f, 1.0f), F(length, 1.0f)};
+    layer.handle = {V(0.0f, 0.5f, 0.5f), V(length, 0.5f, 0.5f)};
+    return layer;
+}
+
+AnimbinSet MakeScreenLayout(int index, bool idles)
+{
+    const float T = KF_LAYOUT_LENGTH;
+    const float in = KF_LAYOUT_IDLE_IN, out = KF_LAYOUT_IDLE_OUT;
+    const float panelWidth = 560.0f + 80.0f * static_cast<float>(index % 4);
+    const float panelHeight = 360.0f + 40.0f * static_cast<float>(index % 3);
+    const float cx = 640.0f, cy = 380.0f;
+    const float titleY = cy - panelHeight / 2.0f - 10.0f;
+    const float buttonY = cy + panelHeight / 2.0f - 70.0f;
+    const float starX = cx + panelWidth / 2.0f - 40.0f, starY = cy - panelHeight / 2.0f + 40.0f;
+    const float below = 820.0f;
+
+    AnimbinSet set;
+    if (idles) {
+        set.idleIn = in;
+        set.idleOut = out;
+    }
+
+    AnimbinLayer sheen = MakeLayer("{button_sheen_mid}", "", in, out, T);
+    sheen.position = {V(0.0f, cx - 100.0f, buttonY), V(in, cx - 100.0f, buttonY),
+                      V(out, cx + 100.0f, buttonY), V(T, cx + 100.0f, buttonY)};
+    sheen.scale = {V(0.0f, 1.0f, 1.2f), V(T, 1.0f, 1.2f)};
+    sheen.alpha = {F(0.0f, 0.8f), F(T, 0.8f)};
+
+    AnimbinLayer star = MakeLayer("{STARS_BUTTON}", "", 0.6f, 3.4f, T);
+    star.position = {V(0.0f, starX, starY), V(T, starX, starY)};
+    star.scale = {V(0.0f, 0.0f, 0.0f), V(0.6f, 0.0f, 0.0f), V(0.8f, 1.3f, 1.3f), V(0.95f, 1.0f, 1.0f),
+                  V(out, 1.0f, 1.0f), V(3.3f, 0.0f, 0.0f), V(T, 0.0f, 0.0f)};
+    // One turn per idle loop, so the wrap back to the idle-in time shows no jump.
+    star.rotation = {F(0.0f, 0.0f), F(in, 0.0f), F(out, 360.0f), F(T, 360.0f)};
+
+    AnimbinLayer button = MakeLayer("{green_button_mid}", "", 0.3f, T, T);
+    button.position = {V(0.0f, cx, below), V(0.3f, cx, below), V(0.9f, cx, buttonY), V(out, cx, buttonY),
+                       V(3.5f, cx, below), V(T, cx, below)};
+    button.scale = {V(0.0f, 4.0f, 1.2f), V(T, 4.0f, 1.2f)};
+    button.tint = {F(0.0f, 0.0f), F(in, 0.0f), F(2.0f, 0.35f), F(out, 0.0f), F(T, 0.0f)};
+
+    AnimbinLayer title = MakeLayer("{title_name_mid}", "", 0.2f, 3.7f, T);
+    title.position = {V(0.0f, -300.0f, titleY), V(0.2f, -300.0f, titleY), V(0.7f, cx, titleY),
+                      V(3.2f, cx, titleY), V(3.7f, 1580.0f, titleY), V(T, 1580.0f, titleY)};
+    title.scale = {V(0.0f, 8.0f, 1.25f), V(T, 8.0f, 1.25f)};
+
+    AnimbinLayer panel = MakeLayer("panel", "UI\\ios_style\\POP_UP_SIDE", 0.0f, T, T);
+    const float sx = panelWidth / KF_IMAGE, sy = panelHeight / KF_IMAGE;
+    const float tilt = static_cast<float>(index % 5 - 2);
+    panel.position = {V(0.0f, cx, cy), V(T, cx, cy)};
+    panel.scale = {V(0.0f, sx * 0.8f, sy * 0.8f), V(0.5f, sx, sy), V(3.5f, sx, sy), V(T, sx * 0.9f, sy * 0.9f)};
+    panel.alpha = {F(0.0f, 0.0f), F(0.5f, 1.0f), F(3.5f, 1.0f), F(T, 0.0f)};
+    panel.rotation = {F(0.0f, tilt), F(T, tilt)};
+
+    AnimbinLayer backdrop = MakeLayer("{ios_vignette}", "", 0.0f, T, T);
+    backdrop.position = {V(0.0f, 640.0f, 360.0f), V(T, 640.0f, 360.0f)};
+    backdrop.scale = {V(0.0f, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE), V(T, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE)};
+    backdrop.alpha = {F(0.0f, 0.0f), F(0.4f, 1.0f), F(3.6f, 1.0f), F(T, 0.0f)};
+
+    set.layers = {sheen, star, button, title, panel, backdrop};
+    return set;
+}
+
+AnimbinSet MakeGlint()
+{
+    const float T = 1.0f;
+    AnimbinLayer sheen = MakeLayer("{button_sheen_mid}", "", 0.0f, T, T);
+    sheen.position = {V(0.0f, 540.0f, 360.0f), V(T, 740.0f, 360.0f)};
+    sheen.scale = {V(0.0f, 1.0f, 1.5f), V(T, 1.0f, 1.5f)};
+    sheen.alpha = {F(0.0f, 0.0f), F(0.5f, 0.9f), F(T, 0.0f)};
+    sheen.rotation = {F(0.0f, 20.0f), F(T, 20.0f)};
+    AnimbinSet set;
+    set.layers = {sheen};
+    return set;
+}
+
+} // namespace
+
+std::vector<NamedAnimbin> MakeDefaultAnimations()
+{
+    std::vector<NamedAnimbin> layouts;
+    for (const char* name : K_FILE_NAMES) {
+        const std::string_view file(name);
+        const int index = static_cast<int>(layouts.size());
+        if (file == "GLINT.ANIMBIN")
+            layouts.push_back({name, MakeGlint()});
+        else
+            layouts.push_back({name, MakeScreenLayout(index, file != "QUENLARIS_GAMES.ANIMBIN" &&
+                                                                 file != "BUS.ANIMBIN")});
+    }
+    return layouts;
+}
+
+std::vector<std::string> DefaultAnimationImagePaths()
+{
+    std::vector<std::string> paths;
+    for (const Image& image : K_IMAGES)
+        paths.push_back(image.path);
+    return paths;
+}
+
+std::vector<uint8_t> BuildDefaultAnimationImage(std::string_view path)
+{
+    for (const Image& image : K_IMAGES) {
+        if (path == image.path) {
+            Pixels pixels(static_cast<size_t>(K_SIZE * K_SIZE * 4), 0);
+            image.paint(pixels);
+            return pixels;
+        }
+    }
+    return {};
+}
+
+std::filesystem::path AnimbinFilePath(const std::filesystem::path& dataRoot, std::string_view fileName)
+{
+    return dataRoot / K_ANIMATION_FOLDER / Upper(fileName);
+}
+
+std::filesystem::path AnimationImageFilePath(const std::filesystem::path& dataRoot, std::string_view path)
+{
+    return dataRoot / (Upper(path) + ".PVR");
+}
+
+bool WriteDefaultAnimations(const std::filesystem::path& dataRoot, std::string* error)
+{
+    for (const NamedAnimbin& layout : MakeDefaultAnimations())
+        if (!WriteAnimbin(AnimbinFilePath(dataRoot, layout.fileName), layout.set, error))
+            return false;
+    for (const Image& image : K_IMAGES) {
+        const std::vector<uint8_t> pixels = BuildDefaultAnimationImage(image.path);
+        const std::filesystem::path path = AnimationImageFilePath(dataRoot, image.path);
+        if (!WritePvr(path, pixels.data(), K_SIZE, K_SIZE, error) ||
+            !WriteTextureSize(path, K_SIZE, K_SIZE, error))
+            return false;
+    }
+    return true;
+}
+
+} // namespace DataBuilder

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <set>
+
+#include "DataBuilder/AnimbinWriter.h"
+#include "DataBuilder/DefaultAnimations.h"
+#include "TestSupport/TempDir.h"
+
+namespace {
+
+using DataBuilder::AnimbinLayer;
+using DataBuilder::AnimbinSet;
+
+std::vector<uint8_t> F32(float value)
+{
+    uint8_t b[4];
+    std::memcpy(b, &value, 4);
+    return {b[0], b[1], b[2], b[3]};
+}
+
+std::vector<uint8_t> Cat(std::initializer_list<std::vector<uint8_t>> parts)
+{
+    std::vector<uint8_t> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST(AnimbinWriter, WritesTheHeaderLayerTableAndKeysFieldByFieldLittleEndian)
+{
+    AnimbinSet set;
+    set.version = 3;
+    set.idleIn = 1.0f;
+    set.idleOut = -1.0f;
+    AnimbinLayer layer;
+    layer.name = "ab";
+    layer.startTime = 0.5f;
+    layer.endTime = 2.0f;
+    layer.position = {{1.0f, 2.0f, 3.0f}};
+    layer.rotation = {{0.0f, 90.0f}, {1.0f, -90.0f}};
+    layer.tint = {{2.0f, 0.25f}};
+    set.layers = {layer};
+
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(DataBuilder::BuildAnimbin(set, &bytes, &error)) << error;
+    const std::vector<uint8_t> expected = Cat({
+        {0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0}, // free, total size 100, free
+        {3, 0, 0, 0}, F32(1.0f), F32(-1.0f), {1, 0, 0, 0},
+        {'a', 'b', 0, 0}, F32(0.5f), F32(2.0f), // name, empty source, start, end
+        {1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
+        F32(1.0f), F32(2.0f), F32(3.0f),                              // position
+        F32(0.0f), F32(90.0f), F32(1.0f), F32(-90.0f),                // rotation
+        F32(2.0f), F32(0.25f),                                        // tint
+    });
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(AnimbinWriter, RefusesNamesTheReaderWouldCutShort)
+{
+    AnimbinSet set;
+    set.layers.resize(1);
+    set.layers[0].source = std::string("UI/A\0B", 6);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    EXPECT_FALSE(DataBuilder::BuildAnimbin(set, &bytes, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(DefaultAnimations, TwentyThreeLayoutsInTheGamesOrderEveryLayerKeyedOnItsFiveMainTracks)
+{
+    const auto layouts = DataBuilder::MakeDefaultAnimations();
+    ASSERT_EQ(layouts.size(), 23u);
+    EXPECT_EQ(layouts[0].fileName, "QUENLARIS_GAMES.ANIMBIN");
+    EXPECT_EQ(layouts[3].fileName, "PAUSE.ANIMBIN");
+    EXPECT_EQ(layouts[6].fileName, "event_overlay.ANIMBIN");
+    EXPECT_EQ(layouts[22].fileName, "GLINT.ANIMBIN");
+    int idling = 0;
+    for (const auto& layout : layouts) {
+        const AnimbinSet& set = layout.set;
+        if (set.idleIn >= 0.0f) {
+            ++idling;
+            EXPECT_EQ(set.idleIn, DataBuilder::KF_LAYOUT_IDLE_IN);
+            EXPECT_EQ(set.idleOut, DataBuilder::KF_LAYOUT_IDLE_OUT);
+        } else {
+            EXPECT_EQ(set.idleOut, -1.0f) << layout.fileName;
+        }
+        ASSERT_FALSE(set.layers.empty());
+        for (const AnimbinLayer& layer : set.layers) {
+            EXPECT_FALSE(layer.position.empty() || layer.rotation.empty() || layer.scale.empty() ||
+                         layer.alpha.empty() || layer.handle.empty())
+                << layout.fileName << " " << layer.name;
+            EXPECT_LE(layer.startTime, layer.endTime);
+        }
+    }
+    EXPECT_EQ(idling, 20);
+}
+
+TEST(DefaultAnimations, LayoutsAndImagesAreWrittenUnderUpperCaseNames)
+{
+    const TestSupport::TempDir folder("animations");
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(folder.Path(), &error)) << error;
+    EXPECT_EQ(DataBuilder::AnimbinFilePath("/d", "event_overlay.ANIMBIN"),
+              std::filesystem::path("/d/UI/IOS_STYLE/EVENT_OVERLAY.ANIMBIN"));
+    for (const auto& layout : DataBuilder::MakeDefaultAnimations()) {
+        const auto path = DataBuilder::AnimbinFilePath(folder.Path(), layout.fileName);
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(DataBuilder::BuildAnimbin(layout.set, &bytes, &error));
+        EXPECT_EQ(std::filesystem::file_size(path), bytes.size());
+    }
+    std::set<std::string> images;
+    for (const std::string& image : DataBuilder::DefaultAnimationImagePaths()) {
+        EXPECT_TRUE(images.insert(image).second) << image;
+        EXPECT_EQ(DataBuilder::BuildDefaultAnimationImage(image).size(), 64u * 64u * 4u);
+        const auto path = DataBuilder::AnimationImageFilePath(folder.Path(), image);
+        EXPECT_EQ(std::filesystem::file_size(path), 52u + 64u * 64u / 2u) << path;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(path).replace_extension(".TXT")));
+    }
+    EXPECT_EQ(DataBuilder::AnimationImageFilePath("/d", "UI/ios_style/STAR"),
+              std::filesystem::path("/d/UI/IOS_STYLE/STAR.PVR"));
+    EXPECT_TRUE(DataBuilder::BuildDefaultAnimationImage("UI/ios_style/OTHER").empty());
+}
+
+} // namespace
