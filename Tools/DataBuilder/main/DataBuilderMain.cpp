@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DataBuilder/CharacterSetWriter.h"
+#include "DataBuilder/DefaultAnimations.h"
 #include "DataBuilder/DefaultEffects.h"
 #include "DataBuilder/DefaultModels.h"
 #include "DataBuilder/KeyValueFileWriter.h"
@@ -49,6 +50,10 @@ const NamedStep kSteps[] = {
     {"models",
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultModels(context.DataRoot(), error);
+     }},
+    {"screen animations",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteDefaultAnimations(context.DataRoot(), error);
      }},
 };
 
