@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "AnimationTestSupport.h"
+#include "DataBuilder/DefaultAnimations.h"
+
+namespace {
+
+using namespace AnimationTest;
+using ZarvoLib::AnimationDictionary;
+using ZarvoLib::AnimationSetInstance;
+using ZarvoLib::View;
+
+// Real time as a slow device spends it: each read of the clock after a set was loaded finds the
+// load's cost added; passing over loaded sets costs nothing.
+double gLoadCost = 0.0;
+int64_t gNow = 0;
+size_t gSetsSeen = 0;
+
+System::TimeSpan SteppedClock()
+{
+    if (AnimationDictionary::gCache.size() != gSetsSeen) {
+        gNow += static_cast<int64_t>(gLoadCost * 1e7) * static_cast<int64_t>(AnimationDictionary::gCache.size() - gSetsSeen);
+        gSetsSeen = AnimationDictionary::gCache.size();
+    }
+    return System::TimeSpan(gNow);
+}
+
+class DictionaryTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string error;
+        ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(mRoot.Path(), &error)) << error;
+        gNow = 0;
+        gSetsSeen = 0;
+        View::SetRealClock(SteppedClock);
+    }
+    static int Loaded()
+    {
+        int loaded = 0;
+        for (const auto& entry : AnimationDictionary::maAnimationData)
+            loaded += entry.mpSet != nullptr;
+        return loaded;
+    }
+
+    DataRoot mRoot;
+};
+
+TEST_F(DictionaryTest, TheTableNamesTheDefaultLayoutsInIdOrder)
+{
+    const auto layouts = DataBuilder::MakeDefaultAnimations();
+    ASSERT_EQ(layouts.size(), size_t(AnimationDictionary::K_NUM_ANIMATIONS));
+    for (int id = 0; id < AnimationDictionary::K_NUM_ANIMATIONS; ++id) {
+        const auto& entry = AnimationDictionary::maAnimationData[id];
+        EXPECT_EQ(entry.mId, id);
+        const std::string expected = "UI\\ios_style\\" + layouts[size_t(id)].fileName;
+        EXPECT_EQ(vystl::wstring(entry.mPath), vystl::wstring(expected.begin(), expected.end()));
+    }
+    EXPECT_EQ(vystl::wstring(AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_EVENT_4X4].mPath),
+              u"UI\\ios_style\\EVENT_4x4.ANIMBIN");
+}
+
+TEST_F(DictionaryTest, AFastDeviceLoadsEverySetInOneCall)
+{
+    gLoadCost = 0.001;
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(AnimationDictionary::LoadContent());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "every default layout reads cleanly";
+    EXPECT_EQ(Loaded(), 23);
+    EXPECT_EQ(AnimationDictionary::gCache.size(), 23u);
+    const ZarvoLib::AnimationSet* pause = AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_PAUSE].mpSet;
+    EXPECT_EQ(pause->getIdleIn(), 1.0f);
+    EXPECT_EQ(pause->getIdleOut(), 3.0f);
+    EXPECT_EQ(pause->getNumLayers(), 6);
+    EXPECT_EQ(AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_GLINT].mpSet->getIdleIn(), -1.0f);
+    // Sets load once.
+    const auto* first = AnimationDictionary::maAnimationData[0].mpSet;
+    EXPECT_TRUE(AnimationDictionary::LoadContent());
+    EXPECT_EQ(AnimationDictionary::maAnimationData[0].mpSet, first);
+}
+
+TEST_F(DictionaryTest, EachCallLoadsAtLeastOneSetWithinItsBudget)
+{
+    // 0.15 s a set: the second set of a call passes the 0.2 s budget.
+    gLoadCost = 0.15;
+    EXPECT_FALSE(AnimationDictionary::LoadContent());
+    EXPECT_EQ(Loaded(), 2);
+    EXPECT_FALSE(AnimationDictionary::LoadContent());
+    EXPECT_EQ(Loaded(), 4);
+
+    // 0.25 s a set: one set a call; the call that loads the last one still answers false, the
+    // next one loads nothing and answers true.
+    gLoadCost = 0.25;
+    int calls = 0;
+    while (Loaded() < 23) {
+        const int before = Loaded();
+        EXPECT_FALSE(AnimationDictionary::LoadContent());
+        EXPECT_EQ(Loaded(), before + 1);
+        ASSERT_LT(++calls, 30);
+    }
+    EXPECT_EQ(calls, 19);
+    EXPECT_TRUE(AnimationDictionary::LoadContent());
+    EXPECT_EQ(AnimationDictionary::gCache.size(), 23u);
+}
+
+TEST_F(DictionaryTest, MotionLayoutsLoadOnlyOnTheConsoleThatHasThem)
+{
+    const char16_t* saved = AnimationDictionary::maAnimationData[0].mPath;
+    AnimationDictionary::maAnimationData[0].mPath = u"UI\\ios_style\\MOTION_TEST.ANIMBIN";
+    gLoadCost = 0.0;
+    EXPECT_TRUE(AnimationDictionary::LoadContent());
+    EXPECT_EQ(AnimationDictionary::maAnimationData[0].mpSet, nullptr);
+    EXPECT_EQ(Loaded(), 22);
+    Microsoft::Xna::Framework::HardwareInterface::GetPlatform = [] { return vystl::string("X360"); };
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(AnimationDictionary::LoadContent());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be opened"), std::string::npos);
+    EXPECT_NE(AnimationDictionary::maAnimationData[0].mpSet, nullptr);
+    AnimationDictionary::maAnimationData[0].mPath = saved;
+}
+
+TEST_F(DictionaryTest, InstancesComeByIdOnceLoaded)
+{
+    AnimationSetInstance* instance = reinterpret_cast<AnimationSetInstance*>(1);
+    AnimationDictionary::CreateInstance(&instance, AnimationDictionary::E_ANIM_PAUSE);
+    EXPECT_EQ(instance, nullptr) << "not loaded yet";
+
+    gLoadCost = 0.0;
+    ASSERT_TRUE(AnimationDictionary::LoadContent());
+    AnimationDictionary::CreateInstance(&instance, AnimationDictionary::E_ANIM_PAUSE);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->getLayers().size(), 6u);
+    EXPECT_EQ(instance->getIdleIn(), 1.0f);
+    delete instance;
+}
+
+TEST_F(DictionaryTest, EveryLayerOfTheDefaultLayoutsFindsAnImageTheDataSetHolds)
+{
+    for (const std::string& path : DataBuilder::DefaultAnimationImagePaths())
+        ZarvoLib::TextureSheetManager::AddTexture(vystl::wstring(path.begin(), path.end()),
+                                                   new ZarvoLib::CGtTexture());
+    ZarvoLib::UIImageDictionary::LoadContent();
+    gLoadCost = 0.0;
+    ASSERT_TRUE(AnimationDictionary::LoadContent());
+    for (int id = 0; id < AnimationDictionary::K_NUM_ANIMATIONS; ++id) {
+        AnimationSetInstance* instance = nullptr;
+        AnimationDictionary::CreateInstance(&instance, AnimationDictionary::EAnimation(id));
+        ASSERT_NE(instance, nullptr);
+        for (const ZarvoLib::AnimationLayer* layer : instance->getLayers())
+            EXPECT_NE(layer->getImage()->getImageTexture(), nullptr)
+                << id << " " << std::string(layer->getName().begin(), layer->getName().end());
+        delete instance;
+    }
+}
+
+} // namespace

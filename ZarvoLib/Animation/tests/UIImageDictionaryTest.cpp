@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "AnimationTestSupport.h"
+
+namespace {
+
+using Microsoft::Xna::Framework::HardwareInterface;
+using ZarvoLib::TextureSheetManager;
+using ZarvoLib::UIImageDictionary;
+
+TEST(UIImageDictionary, ThePhoneHasEightyThreeNamesOtherPlatformsSeventyFour)
+{
+    AnimationTest::DataRoot root;
+    UIImageDictionary::LoadContent();
+    EXPECT_EQ(UIImageDictionary::maImagePaths.size(), 83u);
+    EXPECT_EQ(UIImageDictionary::maImagePaths.at(u"HUDPAUSE"), u"UI/ios_style/hud/PAUSE");
+    EXPECT_EQ(UIImageDictionary::maImagePaths.at(u"TELLAFRIEND"), u"UI/ios_style/STAR");
+    EXPECT_EQ(UIImageDictionary::maImagePaths.at(u"new_name_end"), u"UI/ios_style/NEW_NAME_ENDpng");
+    EXPECT_EQ(UIImageDictionary::maImagePaths.at(u"intersection_sign0"), u"UI/ios_style/WINDRUSH&1st");
+    const auto before = UIImageDictionary::maImagePaths;
+    UIImageDictionary::LoadContent();
+    EXPECT_EQ(UIImageDictionary::maImagePaths, before);
+
+    UIImageDictionary::maImagePaths.clear();
+    HardwareInterface::GetPlatform = [] { return vystl::string("X360"); };
+    UIImageDictionary::LoadContent();
+    EXPECT_EQ(UIImageDictionary::maImagePaths.size(), 74u);
+    EXPECT_EQ(UIImageDictionary::maImagePaths.count(u"HUDPAUSE"), 0u);
+    EXPECT_EQ(UIImageDictionary::GetTexture(u"HUDPAUSE"), nullptr);
+}
+
+TEST(UIImageDictionary, ANameGivesTheCellOfItsPathInTheTextureSheets)
+{
+    AnimationTest::DataRoot root;
+    UIImageDictionary::LoadContent();
+    auto* vignette = new ZarvoLib::CGtTexture();
+    TextureSheetManager::AddTexture(u"UI/ios_style/VIGNETTE", vignette);
+    auto* pause = new ZarvoLib::CGtTexture();
+    TextureSheetManager::AddTexture(u"ui\\ios_style\\hud\\pause", pause);
+    EXPECT_EQ(UIImageDictionary::GetTexture(u"ios_vignette"), vignette);
+    EXPECT_EQ(UIImageDictionary::GetTexture(u"HUDPAUSE"), pause);
+    // Names are compared case-sensitively.
+    EXPECT_EQ(UIImageDictionary::GetTexture(u"IOS_VIGNETTE"), nullptr);
+    EXPECT_EQ(TextureSheetManager::mDictionary.count(u"ios_vignette"), 0u) << "no look-up for an unknown name";
+    // A known name whose image no sheet holds.
+    EXPECT_EQ(UIImageDictionary::GetTexture(u"POST"), nullptr);
+}
+
+} // namespace
