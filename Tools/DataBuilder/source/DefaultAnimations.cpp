@@ -63,29 +63,21 @@ void PaintPanel(Pixels& pixels)
         }
 }
 
-// A blue bar, lighter in its upper part.
-void PaintTitle(Pixels& pixels)
+// An opaque bar in two bands: the upper colour above row split, the lower one below.
+void PaintBar(Pixels& pixels, int split, const int (&upper)[3], const int (&lower)[3])
 {
-    for (int y = 0; y < K_SIZE; ++y)
-        for (int x = 0; x < K_SIZE; ++x) {
-            if (y < 24)
-                Put(pixels, x, y, 70, 100, 180, 255);
-            else
-                Put(pixels, x, y, 30, 50, 120, 255);
-        }
+    for (int y = 0; y < K_SIZE; ++y) {
+        const int(&c)[3] = y < split ? upper : lower;
+        for (int x = 0; x < K_SIZE; ++x)
+            Put(pixels, x, y, c[0], c[1], c[2], 255);
+    }
 }
 
+// A blue bar, lighter in its upper part.
+void PaintTitle(Pixels& pixels) { PaintBar(pixels, 24, {70, 100, 180}, {30, 50, 120}); }
+
 // A green bar, lighter in its upper half.
-void PaintButton(Pixels& pixels)
-{
-    for (int y = 0; y < K_SIZE; ++y)
-        for (int x = 0; x < K_SIZE; ++x) {
-            if (y < 32)
-                Put(pixels, x, y, 100, 210, 120, 255);
-            else
-                Put(pixels, x, y, 40, 160, 70, 255);
-        }
-}
+void PaintButton(Pixels& pixels) { PaintBar(pixels, 32, {100, 210, 120}, {40, 160, 70}); }
 
 // White, most opaque down the middle.
 void PaintSheen(Pixels& pixels)

@@ -155,24 +155,24 @@ void AnimationSet::Refuse(const vystl::wstring& path, const char* reason)
     std::fprintf(stderr, "Animation set '%s' refused: %s; it has no layers\n", name.c_str(), reason);
 }
 
-bool AnimationSet::ReadInt32(int32_t* value)
+template <class T> bool AnimationSet::ReadWord(T* value, T (*convert)(const uint8_t*, int))
 {
     const int64_t index = mReadPosition - K_HEADER_SIZE;
     if (index < 0 || static_cast<uint64_t>(index) + 4 > mpData.size())
         return false;
-    *value = BitConverter::ToInt32(mpData.data(), static_cast<int>(index));
+    *value = convert(mpData.data(), static_cast<int>(index));
     mReadPosition += 4;
     return true;
 }
 
+bool AnimationSet::ReadInt32(int32_t* value)
+{
+    return ReadWord(value, &BitConverter::ToInt32);
+}
+
 bool AnimationSet::ReadFloat(float* value)
 {
-    const int64_t index = mReadPosition - K_HEADER_SIZE;
-    if (index < 0 || static_cast<uint64_t>(index) + 4 > mpData.size())
-        return false;
-    *value = BitConverter::ToSingle(mpData.data(), static_cast<int>(index));
-    mReadPosition += 4;
-    return true;
+    return ReadWord(value, &BitConverter::ToSingle);
 }
 
 bool AnimationSet::ReadString(vystl::wstring* text)

@@ -104,15 +104,7 @@ TEST(AnimationRender, PauseLayoutPlaysInIdlesAndPlaysOut)
         ZarvoLib::CGt2dRenderer::Release();
         HardwareInterface::SetScalingBehaviour(0);
     }
-    System::IO::FileStream::mBuildFilePathDelegate = nullptr;
-    for (auto& entry : AnimationDictionary::gCache)
-        delete entry.second;
-    AnimationDictionary::gCache.clear();
-    for (auto& entry : AnimationDictionary::maAnimationData)
-        entry.mpSet = nullptr;
-    ZarvoLib::UIImageDictionary::maImagePaths.clear();
-    ZarvoLib::TextureSheetManager::Release();
-    View::SetGameTimestep(0.0f);
+    AnimationTest::ResetRegistries();
 }
 
 } // namespace

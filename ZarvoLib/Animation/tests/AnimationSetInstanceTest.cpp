@@ -29,6 +29,12 @@ protected:
         mInstances.emplace_back(mSets.back()->CreateInstance());
         return mInstances.back().get();
     }
+    AnimationSetInstance* MakeOne(const AnimbinLayer& layer)
+    {
+        AnimbinSet file;
+        file.layers = {layer};
+        return Make(file);
+    }
     static void Step(AnimationSetInstance* instance, float dt, int times = 1)
     {
         View::SetGameTimestep(dt);
@@ -79,9 +85,7 @@ TEST_F(InstanceTest, LayersComeInReverseFileOrderAndJoinTheTreeWithTheirImages)
 
 TEST_F(InstanceTest, WithoutIdleTimesPlayGoesStraightThroughAndPlayOutDoesNothing)
 {
-    AnimbinSet file;
-    file.layers = {MakeLayer("a", "", 2.0f)};
-    AnimationSetInstance* instance = Make(file);
+    AnimationSetInstance* instance = MakeOne(MakeLayer("a", "", 2.0f));
     AnimationLayer* layer = instance->getLayers()[0];
     instance->Play();
     EXPECT_EQ(layer->getState(), AnimationLayer::E_LAYER_PLAYING);
@@ -197,9 +201,7 @@ TEST_F(InstanceTest, TheStopTimeStopsTheLayerOnTheUpdateThatCrossesItKeepingThat
 
 TEST_F(InstanceTest, LoopingLayersStartAgainAndResetRewinds)
 {
-    AnimbinSet file;
-    file.layers = {MakeLayer("a", "", 1.0f)};
-    AnimationSetInstance* instance = Make(file);
+    AnimationSetInstance* instance = MakeOne(MakeLayer("a", "", 1.0f));
     AnimationLayer* layer = instance->getLayers()[0];
     instance->Loop();
     instance->Play();
@@ -230,9 +232,7 @@ TEST_F(InstanceTest, SetToStartOfIdleMovesTheClocksOnlyOfSetsWithAnIdleSection)
     idling->SetToStartOfIdle();
     EXPECT_EQ(idling->getLayers()[0]->GetClock(), 1.0f);
     EXPECT_EQ(idling->getLayers()[0]->getState(), AnimationLayer::E_LAYER_STOPPED);
-    AnimbinSet through;
-    through.layers = {MakeLayer("a", "")};
-    AnimationSetInstance* plain = Make(through);
+    AnimationSetInstance* plain = MakeOne(MakeLayer("a", ""));
     plain->SetToStartOfIdle();
     EXPECT_EQ(plain->getLayers()[0]->GetClock(), 0.0f);
 }
@@ -241,12 +241,8 @@ TEST_F(InstanceTest, ThePoseIsRebuiltFromTheTracksOnEveryUpdate)
 {
     AnimbinLayer layer = MakeLayer("a", "UI/CELL", 4.0f);
     layer.tint = {{0.0f, 0.0f}, {4.0f, 0.8f}};
-    AnimbinSet file;
-    file.layers = {layer};
-    auto* cell = new ZarvoLib::CGtTexture();
-    cell->mSize = ZarvoLib::CGtTexture::Vector2(40.0f, 20.0f);
-    ZarvoLib::TextureSheetManager::AddTexture(u"UI/CELL", cell);
-    AnimationSetInstance* instance = Make(file);
+    ZarvoLib::CGtTexture* cell = AddCell(u"UI/CELL");
+    AnimationSetInstance* instance = MakeOne(layer);
     AnimationLayer* a = instance->getLayers()[0];
     EXPECT_EQ(a->getImage()->getImageTexture(), cell);
     EXPECT_EQ(a->getOriginalSize().X, 40.0f);
@@ -272,9 +268,7 @@ TEST_F(InstanceTest, FollowersMoveWithTheirLayerAndCarryOverBetweenInstances)
 {
     AnimbinSet file;
     file.layers = {MakeLayer("button", ""), MakeLayer("other", "")};
-    auto* cell = new ZarvoLib::CGtTexture();
-    cell->mSize = ZarvoLib::CGtTexture::Vector2(40.0f, 20.0f);
-    ZarvoLib::TextureSheetManager::AddTexture(u"button", cell);
+    AddCell(u"button");
     AnimationSetInstance* instance = Make(file);
     AnimationLayer* button = instance->getLayers()[1];
     CGt2dFrame label;
@@ -306,12 +300,8 @@ TEST_F(InstanceTest, OffscreenHidingComesBeforeOrAfterTheLayersOwnDecision)
 {
     AnimbinLayer away = MakeLayer("away", "UI/CELL");
     away.position = {{0.0f, 2000.0f, 100.0f}, {4.0f, 2000.0f, 100.0f}};
-    AnimbinSet file;
-    file.layers = {away};
-    auto* cell = new ZarvoLib::CGtTexture();
-    cell->mSize = ZarvoLib::CGtTexture::Vector2(40.0f, 20.0f);
-    ZarvoLib::TextureSheetManager::AddTexture(u"UI/CELL", cell);
-    AnimationSetInstance* instance = Make(file);
+    AddCell(u"UI/CELL");
+    AnimationSetInstance* instance = MakeOne(away);
     CGt2dFrame root;
     root.AddChild(instance, 0);
     instance->Play();
@@ -354,17 +344,12 @@ TEST_F(InstanceTest, TheImageComesFromTheSourceTheUIImageKeyOrTheName)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* cell = new ZarvoLib::CGtTexture();
-        ZarvoLib::TextureSheetManager::AddTexture(c.path, cell);
-        AnimbinSet file;
-        file.layers = {MakeLayer(c.name, c.source)};
-        AnimationSetInstance* instance = Make(file);
+        ZarvoLib::CGtTexture* cell = AddCell(c.path);
+        AnimationSetInstance* instance = MakeOne(MakeLayer(c.name, c.source));
         EXPECT_EQ(instance->getLayers()[0]->getImage()->getImageTexture(), cell);
         ZarvoLib::TextureSheetManager::Release();
     }
-    AnimbinSet unknown;
-    unknown.layers = {MakeLayer("{no_such_image}", "")};
-    EXPECT_EQ(Make(unknown)->getLayers()[0]->getImage()->getImageTexture(), nullptr);
+    EXPECT_EQ(MakeOne(MakeLayer("{no_such_image}", ""))->getLayers()[0]->getImage()->getImageTexture(), nullptr);
 }
 
 } // namespace

@@ -232,11 +232,8 @@ TEST(AnimationSet, ATrackWithoutKeysHoldsItsNeutralValue)
     AnimationSet set(root.Write("SPARSE.ANIMBIN", file));
     ASSERT_EQ(set.getNumLayers(), 2);
     // Both draw an image of 40 x 20 (found by their names).
-    for (const char16_t* name : {u"turning", u"bare"}) {
-        auto* cell = new ZarvoLib::CGtTexture();
-        cell->mSize = ZarvoLib::CGtTexture::Vector2(40.0f, 20.0f);
-        ZarvoLib::TextureSheetManager::AddTexture(name, cell);
-    }
+    AddCell(u"turning");
+    AddCell(u"bare");
     AnimationSetInstance* instance = set.CreateInstance();
     ASSERT_EQ(instance->getLayers().size(), 2u);
     AnimationLayer* bareLayer = instance->getLayers()[0];

@@ -29,6 +29,21 @@ using DataBuilder::AnimbinLayer;
 using DataBuilder::AnimbinSet;
 using DataBuilder::AnimbinVector2Key;
 
+// The registries and the view's statics back to their start, the file path rule unbound.
+inline void ResetRegistries()
+{
+    System::IO::FileStream::mBuildFilePathDelegate = nullptr;
+    for (auto& entry : ZarvoLib::AnimationDictionary::gCache)
+        delete entry.second;
+    ZarvoLib::AnimationDictionary::gCache.clear();
+    for (auto& entry : ZarvoLib::AnimationDictionary::maAnimationData)
+        entry.mpSet = nullptr;
+    ZarvoLib::UIImageDictionary::maImagePaths.clear();
+    ZarvoLib::TextureSheetManager::Release();
+    ZarvoLib::View::SetGameTimestep(0.0f);
+    ZarvoLib::View::SetRealClock(nullptr);
+}
+
 // A data root for one test; the registries, the platform name ("iOS"), the time step and the
 // real clock are put back when it goes.
 class DataRoot {
@@ -41,17 +56,8 @@ public:
     }
     ~DataRoot()
     {
-        System::IO::FileStream::mBuildFilePathDelegate = nullptr;
         Microsoft::Xna::Framework::HardwareInterface::GetPlatform = nullptr;
-        for (auto& entry : ZarvoLib::AnimationDictionary::gCache)
-            delete entry.second;
-        ZarvoLib::AnimationDictionary::gCache.clear();
-        for (auto& entry : ZarvoLib::AnimationDictionary::maAnimationData)
-            entry.mpSet = nullptr;
-        ZarvoLib::UIImageDictionary::maImagePaths.clear();
-        ZarvoLib::TextureSheetManager::Release();
-        ZarvoLib::View::SetGameTimestep(0.0f);
-        ZarvoLib::View::SetRealClock(nullptr);
+        ResetRegistries();
     }
     DataRoot(const DataRoot&) = delete;
     DataRoot& operator=(const DataRoot&) = delete;
@@ -97,6 +103,14 @@ inline AnimbinLayer MakeLayer(const std::string& name, const std::string& source
     layer.alpha = {{0.0f, 1.0f}, {length, 0.0f}};
     layer.handle = {{0.0f, 0.5f, 0.5f}, {length, 0.5f, 0.5f}};
     return layer;
+}
+
+// A cell of the given size entered in the texture-sheet dictionary under the path (owned there).
+inline ZarvoLib::CGtTexture* AddCell(const vystl::wstring& path, float width = 40.0f, float height = 20.0f)
+{
+    auto* cell = new ZarvoLib::CGtTexture();
+    cell->mSize = ZarvoLib::CGtTexture::Vector2(width, height);
+    return ZarvoLib::TextureSheetManager::AddTexture(path, cell);
 }
 
 inline std::vector<uint8_t> Bytes(const AnimbinSet& set)
