@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "BackEndTestSupport.h"
+#include "EffectsTestSupport.h"
 #include "HgxMemory/HeapMalloc.h"
 #include "Platform/GLRecorder.h"
 #include "Vdl/Effect.h"
@@ -34,15 +34,8 @@ using Microsoft::Xna::Framework::Vector4;
 
 namespace {
 
-class EffectsTest : public BackEndTest::BackEndTest {
+class EffectsTest : public XnaEffectsTest::PreparedBackEndTest {
 protected:
-    void SetUp() override
-    {
-        BackEndTest::BackEndTest::SetUp();
-        if (!HasFatalFailure())
-            Prepare(1);
-    }
-
     // The uniform's location in the program of the effect's technique.
     static int Location(Graphics::Effect& effect, const char* technique, const char* name)
     {
@@ -51,8 +44,6 @@ protected:
         const Vdl::ParameterDesc* desc = shader ? shader->GetParamDesc(name) : nullptr;
         return desc ? desc->miLocation : -1;
     }
-
-    Graphics::GraphicsDevice mDevice{nullptr, Graphics::DeviceType::Hardware, nullptr, nullptr};
 };
 
 TEST_F(EffectsTest, BasicEffectListsTechniquesWithOnePassAndSharesParametersByName)

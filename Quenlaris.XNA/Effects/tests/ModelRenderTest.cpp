@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BackEndTestSupport.h"
+#include "EffectsTestSupport.h"
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GoldenImage.h"
@@ -36,15 +36,13 @@ constexpr int K_FLOOR_SIZE = 32;
 // The cube on a checked floor in front of a pale panel: the cube through Model (its parts'
 // effects, instance values set through their parameters, the lights as the back end's globals),
 // the floor through a textured BasicEffect, the panel through an untextured, half-transparent one.
-class ModelRenderTest : public BackEndTest::BackEndTest {
+class ModelRenderTest : public XnaEffectsTest::PreparedBackEndTest {
 protected:
     void SetUp() override
     {
-        BackEndTest::BackEndTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        Prepare(1);
-        WriteFloorTexture();
+        XnaEffectsTest::PreparedBackEndTest::SetUp();
+        if (!HasFatalFailure())
+            WriteFloorTexture();
     }
 
     void WriteFloorTexture()
@@ -149,7 +147,6 @@ protected:
         state.setAlphaBlendEnable(false);
     }
 
-    Graphics::GraphicsDevice mDevice{nullptr, Graphics::DeviceType::Hardware, nullptr, nullptr};
     Vector3 mEye{0.0f, 2.0f, 5.5f};
     Matrix mWorld = Matrix::CreateRotationY(0.6f) * Matrix::CreateRotationX(0.3f);
     Matrix mView = Matrix::CreateLookAt(mEye, Vector3(0.0f, -0.3f, 0.0f), Vector3(0.0f, 1.0f, 0.0f));

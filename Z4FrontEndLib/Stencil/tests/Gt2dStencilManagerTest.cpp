@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "BackEndTestSupport.h"
+#include "EffectsTestSupport.h"
 #include "Platform/GLRecorder.h"
 #include "Vdl/Device.h"
 #include "XnaDevice/GraphicsDevice.h"
@@ -27,14 +27,13 @@ constexpr int K_STENCIL_TEST = 2960;  // GL_STENCIL_TEST
 
 // The stencil manager over a device and a basic effect whose projection is the 640 x 360 view in
 // pixels, y down, as the 2D drawing uses it.
-class StencilTest : public BackEndTest::BackEndTest {
+class StencilTest : public XnaEffectsTest::PreparedBackEndTest {
 protected:
     void SetUp() override
     {
-        BackEndTest::BackEndTest::SetUp();
+        XnaEffectsTest::PreparedBackEndTest::SetUp();
         if (HasFatalFailure())
             return;
-        Prepare(1);
         mpEffect = std::make_unique<Graphics::BasicEffect>(&mDevice);
         mpEffect->setWorld(Matrix::getIdentity());
         mpEffect->setView(Matrix::getIdentity());
@@ -52,7 +51,7 @@ protected:
         mDevice.getRenderState().setStencilEnable(false);
         Gt2dStencilManager::Construct(nullptr, nullptr, nullptr);
         mpEffect.reset();
-        BackEndTest::BackEndTest::TearDown();
+        XnaEffectsTest::PreparedBackEndTest::TearDown();
     }
 
     static void AddRectangle(float left, float top, float right, float bottom)
@@ -94,7 +93,6 @@ protected:
         return p[0] < 5 && p[1] < 5 && p[2] < 5;
     }
 
-    Graphics::GraphicsDevice mDevice{nullptr, Graphics::DeviceType::Hardware, nullptr, nullptr};
     Graphics::VertexDeclaration mDeclaration{&mDevice};
     std::unique_ptr<Graphics::BasicEffect> mpEffect;
 };

@@ -3,7 +3,8 @@
 // collection owns them.
 
 #include "VySTL/string.h"
-#include "VySTL/vector.h"
+#include "XnaEffects/EffectParameter.h"
+#include "XnaEffects/NamedCollection.h"
 
 namespace Microsoft {
 namespace Xna {
@@ -11,32 +12,29 @@ namespace Framework {
 namespace Graphics {
 
 class Effect;
-class EffectParameter;
 
 class EffectParameterCollection {
 public:
-    EffectParameterCollection() = default;
-    ~EffectParameterCollection() { Clear(); }
-    EffectParameterCollection(const EffectParameterCollection&) = delete;
-    EffectParameterCollection& operator=(const EffectParameterCollection&) = delete;
-
     // The first parameter whose name equals name exactly; null when none.
-    EffectParameter* operator[](const vystl::string& name) const;
+    EffectParameter* operator[](const vystl::string& name) const { return maParameters.Find(name); }
     // Null for an index out of range.
-    EffectParameter* operator[](int index) const;
-    int getCount() const { return static_cast<int>(maParameters.size()); }
+    EffectParameter* operator[](int index) const { return maParameters.At(index); }
+    int getCount() const { return maParameters.Count(); }
 
     Effect* getEffect() const { return mpEffect; }
     int getEffectId() const { return miEffectId; }
 
-    // Used by the effect while it builds itself.
-    void Reset(Effect* effect, int effectId);
-    void Add(EffectParameter* parameter) { maParameters.push_back(parameter); }
-    // Deletes the parameters.
-    void Clear();
+    // Used by the effect while it builds itself: deletes the parameters and starts again.
+    void Reset(Effect* effect, int effectId)
+    {
+        maParameters.Clear();
+        mpEffect = effect;
+        miEffectId = effectId;
+    }
+    void Add(EffectParameter* parameter) { maParameters.Add(parameter); }
 
 private:
-    vystl::vector<EffectParameter*> maParameters;
+    NamedCollection<EffectParameter> maParameters;
     Effect* mpEffect = nullptr;
     int miEffectId = -1;
 };

@@ -2,7 +2,8 @@
 // The techniques of an effect, in the back end's order. The collection owns them.
 
 #include "VySTL/string.h"
-#include "VySTL/vector.h"
+#include "XnaEffects/EffectTechnique.h"
+#include "XnaEffects/NamedCollection.h"
 
 namespace Microsoft {
 namespace Xna {
@@ -10,34 +11,31 @@ namespace Framework {
 namespace Graphics {
 
 class Effect;
-class EffectTechnique;
 
 class EffectTechniqueCollection {
 public:
-    EffectTechniqueCollection() = default;
-    ~EffectTechniqueCollection() { Clear(); }
-    EffectTechniqueCollection(const EffectTechniqueCollection&) = delete;
-    EffectTechniqueCollection& operator=(const EffectTechniqueCollection&) = delete;
-
     // The first technique whose name equals name exactly; null when none.
-    EffectTechnique* operator[](const vystl::string& name) const;
+    EffectTechnique* operator[](const vystl::string& name) const { return maTechniques.Find(name); }
     // Null for an index out of range.
-    EffectTechnique* operator[](int index) const;
-    int getCount() const { return static_cast<int>(maTechniques.size()); }
+    EffectTechnique* operator[](int index) const { return maTechniques.At(index); }
+    int getCount() const { return maTechniques.Count(); }
     // The technique's position in the list; -1 when it is not there (null included).
-    int IndexOf(const EffectTechnique* technique) const;
+    int IndexOf(const EffectTechnique* technique) const { return maTechniques.IndexOf(technique); }
 
     Effect* getEffect() const { return mpEffect; }
 
-    // Used by the effect while it builds itself.
-    void Reset(Effect* effect);
-    void Add(EffectTechnique* technique) { maTechniques.push_back(technique); }
-    // Deletes the techniques with their passes.
-    void Clear();
+    // Used by the effect while it builds itself: deletes the techniques (with their passes) and
+    // starts again.
+    void Reset(Effect* effect)
+    {
+        maTechniques.Clear();
+        mpEffect = effect;
+    }
+    void Add(EffectTechnique* technique) { maTechniques.Add(technique); }
 
 private:
     Effect* mpEffect = nullptr;
-    vystl::vector<EffectTechnique*> maTechniques;
+    NamedCollection<EffectTechnique> maTechniques;
 };
 
 } // namespace Graphics
