@@ -36,7 +36,7 @@ void CGt2dObjectImage::setTexture(Texture2D* texture)
     mpTexture = texture;
     if (!texture)
         return;
-    mLocalSpace.mOriginalSize = mpImageTexture ? mpImageTexture->mSize : TextureSize(texture);
+    mLocalSpace.mOriginalSize = mpImageTexture ? mpImageTexture->getSize() : TextureSize(texture);
     setInnerSize(mLocalSpace.mOriginalSize);
     MeasureSizes();
     Arrange();
@@ -47,7 +47,7 @@ void CGt2dObjectImage::setImageTexture(CGtTexture* cell)
     mpImageTexture = cell;
     if (!cell)
         return;
-    mLocalSpace.mOriginalSize = cell->mSize;
+    mLocalSpace.mOriginalSize = cell->getSize();
     setInnerSize(mLocalSpace.mOriginalSize);
     MeasureSizes();
     Arrange();
@@ -81,7 +81,9 @@ void CGt2dObjectImage::Render()
     const float rotation = mWorldSpace.mfRotation;
     if (mpImageTexture) {
         Rectangle source = mpImageTexture->mSourceRect;
-        const float cw = mpImageTexture->mSize.X, ch = mpImageTexture->mSize.Y;
+        // A cell's nominal size counts in whole pixels.
+        const Vector2 cellSize = mpImageTexture->getSize();
+        const float cw = cellSize.X, ch = cellSize.Y;
         // The part is given in the cell's nominal pixels: map it onto the sheet's rectangle.
         if (mbHasSourceRect && cw > 0.0f && ch > 0.0f) {
             const Rectangle cell = mpImageTexture->mSourceRect;

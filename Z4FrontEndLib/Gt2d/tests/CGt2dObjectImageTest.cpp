@@ -108,6 +108,31 @@ TEST_F(ImageRenderTest, PartOfACellIsMappedOntoTheSheet)
     EXPECT_EQ(s.colour, Color(10, 20, 30, 255));
 }
 
+TEST_F(ImageRenderTest, FractionalCellSizesCountInWholePixels)
+{
+    // Nominal 100.9 x 50.9 (sizes come from the sheet index as decimals), stored as 50 x 25 at
+    // (200, 100): every reader takes 100 x 50, however the cell reaches the frame.
+    CGtTexture cell(mpSheet.get(), Rectangle(200, 100, 50, 25), Vector2(100.9f, 50.9f));
+    CGt2dObjectImage constructed(&cell);
+    CGt2dObjectImage set;
+    set.setImageTexture(&cell);
+    Texture2D texture(nullptr, 64, 32, 33);
+    CGt2dObjectImage textured(&cell);
+    textured.setTexture(&texture);
+    for (CGt2dObjectImage* image : {&constructed, &set, &textured}) {
+        EXPECT_EQ(image->getOriginalSize().X, 100.0f);
+        EXPECT_EQ(image->getInnerSize().Y, 50.0f);
+    }
+    set.setSourceRect(Rectangle(50, 0, 50, 50));
+    Draw(set);
+    ASSERT_EQ(Recorded().sprites.size(), 1u);
+    const SpriteCall& s = Recorded().sprites[0];
+    EXPECT_EQ(s.source.X, 225);
+    EXPECT_EQ(s.source.Width, 25);
+    EXPECT_EQ(s.source.Height, 25);
+    EXPECT_EQ(s.scale.X, 2.0f);
+}
+
 TEST_F(ImageRenderTest, WholeCellRotatesTheOtherWayInTheSpriteBatch)
 {
     CGtTexture cell(mpSheet.get(), Rectangle(0, 0, 64, 32), Vector2(128.0f, 64.0f));
