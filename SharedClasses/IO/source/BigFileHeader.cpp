@@ -94,6 +94,20 @@ bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, s
     WriteNative(block, headerSize);
     WriteNative(block + 4, tableOffset);
     WriteNative(block + 8, entryCount);
+
+    // A name may overlap the header words or the entry table, which were just rewritten: a byte
+    // swap keeps each word's zero bytes but can move one in front of where the name starts. So
+    // every name must still end inside the block as it now reads.
+    for (uint32_t entry = 0; entry < entryCount; ++entry) {
+        const uint32_t name = ReadNative(block + tableOffset + entry * K_ENTRY_SIZE);
+        if (!std::memchr(block + name, 0, headerSize - name)) {
+            std::snprintf(error, errorSize,
+                          "entry %" PRIu32 ": name at %" PRIu32
+                          " overlaps the header words or the entry table and is not terminated inside the header block",
+                          entry, name);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -17,7 +17,8 @@ constexpr uint32_t K_HEADER_SIZE = 12;
 constexpr uint32_t K_ENTRY_SIZE = 12;
 
 // Checks the raw block (blockSize bytes, read from a file of fileSize bytes) and converts it.
-// On a malformed block writes the reason into error and changes nothing.
+// On a malformed block writes the reason into error and returns false; the block is then of no
+// further use (it may be partly converted).
 bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, size_t errorSize);
 
 // Readers of a fixed-up block.

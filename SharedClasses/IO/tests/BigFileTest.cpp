@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "BigFileTestSupport.h"
@@ -89,6 +90,33 @@ TEST(BigFile, NamesMayLieBeforeTheEntryTable)
     EXPECT_EQ(ReadEntry(archive, "b", 1), "b");
     EXPECT_EQ(ReadEntry(archive, "A", 1), "a");
     archive.Close(heap.Get());
+}
+
+TEST(BigFile, ANameLeftUnterminatedByTheConversionIsRefused)
+{
+    // One entry whose name begins inside its own data-length word. As read, that word is the bytes
+    // 01 02 03 00, so the name "\x02\x03" ends at its last byte; converted to native order the
+    // word's zero byte lies before the name, which would then run past the end of the block.
+    std::vector<uint8_t> bytes(24, 0);
+    PutU32BE(bytes, 0, 24);
+    PutU32BE(bytes, 4, 12);
+    PutU32BE(bytes, 8, 1);
+    PutU32BE(bytes, 12, 9); // the name at 12 + 9 = 21
+    PutU32BE(bytes, 16, 0);
+    PutU32BE(bytes, 20, 0x01020300);
+    ArchiveFolder folder;
+    const std::string path = folder.Write("OVERLAP.BIG", bytes);
+    // The data range has to fit the file: make it that long (sparse, so nothing is written).
+    std::filesystem::resize_file(path, 0x01020300);
+    TestHeap heap;
+    BigFile archive;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(archive.Load(path.c_str(), heap.Get()));
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("entry 0: name at 21 overlaps the header words or the entry table"), std::string::npos)
+        << message;
+    EXPECT_FALSE(archive.IsLoaded());
+    EXPECT_TRUE(heap.AllReturned());
 }
 
 TEST(BigFile, MalformedArchivesAreRefusedWithAReason)
