@@ -7,15 +7,11 @@
 
 namespace Platform {
 namespace KeyValueFile {
-namespace {
-
 bool IsRepresentable(const std::string& key, const std::string& value)
 {
     return !key.empty() && key[0] != '#' && key.find_first_of("=\r\n") == std::string::npos &&
            value.find_first_of("\r\n") == std::string::npos;
 }
-
-} // namespace
 
 bool Read(const std::string& path, Entries* entries)
 {

@@ -62,9 +62,16 @@ void Notify()
         observer();
 }
 
-// Stores (or with a null value removes) the key, writes the file and notifies.
+// Stores (or with a null value removes) the key, writes the file and notifies. An entry the file
+// cannot hold is refused before anything changes: kept in memory, it would make every later
+// write of the file fail.
 void Store(const std::string& key, const std::string* value)
 {
+    if (value && !KeyValueFile::IsRepresentable(key, *value)) {
+        std::fprintf(stderr, "UserDefaults: \"%s\" cannot be stored as a key=value line; not stored\n",
+                     key.c_str());
+        return;
+    }
     {
         State& state = GetState();
         std::lock_guard<std::mutex> lock(state.mutex);

@@ -36,6 +36,28 @@ TEST(UserDefaults, ValuesPersistAcrossAFreshStart)
     EXPECT_EQ(*KeyValueFile::Find(entries, "AppRunCount"), "3");
 }
 
+TEST(UserDefaults, AnEntryTheFileCannotHoldIsRefusedAndLaterChangesStillPersist)
+{
+    TestSupport::TempDir home;
+    home.UseAsHome();
+    UserDefaults::Reset();
+    const struct {
+        const char* key;
+        const char* value;
+    } refused[] = {{"AppRunCount_a=b", "1"}, {"AppRunCount_a\nb", "1"}, {"", "1"}, {"#c", "1"}, {"text", "two\nlines"}};
+    testing::internal::CaptureStderr();
+    for (const auto& entry : refused)
+        UserDefaults::SetString(entry.key, entry.value);
+    UserDefaults::SetInteger("AppRunCount", 4);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    EXPECT_NE(messages.find("cannot be stored"), std::string::npos) << messages;
+
+    UserDefaults::Reset();
+    EXPECT_EQ(UserDefaults::GetInteger("AppRunCount"), 4);
+    for (const auto& entry : refused)
+        EXPECT_FALSE(UserDefaults::HasKey(entry.key)) << entry.key;
+}
+
 TEST(UserDefaults, ChangesNotifyObservers)
 {
     TestSupport::TempDir home;

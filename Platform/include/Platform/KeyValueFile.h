@@ -16,6 +16,10 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 // Reads the entries in file order; false (entries empty) when the file cannot be read.
 bool Read(const std::string& path, Entries* entries);
 
+// Whether the entry can be written as one key=value line: a non-empty key that does not start
+// with "#" and holds no "=" or line break, and a value without a line break.
+bool IsRepresentable(const std::string& key, const std::string& value);
+
 // The value of the first entry with the key, or null.
 const std::string* Find(const Entries& entries, const std::string& key);
 

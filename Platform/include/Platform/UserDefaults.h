@@ -5,6 +5,8 @@
 // decimal text ("1"/"0" for booleans); string lists as comma-separated text.
 // Keys the game uses: "AppRunCount", "AppRunCount_<message key>", "AppleLanguages" and the
 // preferences "skipmenus_preference", "showfps_preference", "drawshadows_preference".
+// A key or value that the file cannot hold (KeyValueFile::IsRepresentable) is refused with a
+// message and changes nothing.
 // Every change posts the "defaults changed" notification to the observers, synchronously on the
 // changing thread, as the platform's notification centre does.
 

@@ -1,6 +1,7 @@
 #include "DataBuilder/KeyValueFileWriter.h"
 
 #include "DataBuilder/OutputFiles.h"
+#include "Platform/KeyValueFile.h"
 
 namespace DataBuilder {
 
@@ -8,8 +9,8 @@ bool BuildKeyValueText(const KeyValueEntries& entries, std::string* text, std::s
 {
     text->clear();
     for (const auto& [key, value] : entries) {
-        if (key.empty() || key[0] == '#' || key.find_first_of("=\r\n") != std::string::npos ||
-            value.find_first_of("\r\n") != std::string::npos) {
+        // The same rule as the stand-ins that read these files.
+        if (!Platform::KeyValueFile::IsRepresentable(key, value)) {
             if (error)
                 *error = "entry \"" + key + "\" cannot be written as a key=value line";
             return false;
