@@ -101,7 +101,15 @@ void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize
     FreeSaveData();
 
     const std::string path = BuildPath(fileName);
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+    // Set when a save file is there but cannot be loaded. The game is then handed nothing, starts
+    // afresh and saves over the name, so the file is moved out of the way to keep it.
+    bool moveAside = false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file && errno != ENOENT) {
+        std::fprintf(stderr, "Can't open save file '%s': %s\n", path.c_str(), std::strerror(errno));
+        moveAside = true;
+    }
+    if (file) {
         long length = -1;
         if (std::fseek(file, 0, SEEK_END) == 0)
             length = std::ftell(file);
@@ -109,32 +117,34 @@ void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize
         if (length < 0) {
             std::fprintf(stderr, "Can't read save file '%s': %s\n", path.c_str(),
                          std::strerror(errno));
+            moveAside = true;
         } else if (uint64_t(length) > maximumSize) {
             // It cannot be a save of this game. Keep it for whoever wants to look, out of the way
             // of the next save, which would otherwise replace it.
             std::fprintf(stderr, "Save file '%s' holds %ld bytes, more than the %u expected; not loaded\n",
                          path.c_str(), length, maximumSize);
-            std::fclose(file);
-            file = nullptr;
-            MoveAside(path);
+            moveAside = true;
         } else {
             // A buffer of the largest size the game may ask for, as the game's save layer expects.
             auto* buffer = static_cast<uint8_t*>(
                 mAllocator.MallocAligned(std::max<size_t>(maximumSize, 1), K_LOAD_BUFFER_ALIGNMENT));
             if (!buffer) {
                 std::fprintf(stderr, "No memory to load save file '%s'\n", path.c_str());
+                moveAside = true;
             } else if (std::fread(buffer, 1, size_t(length), file) != size_t(length)) {
                 std::fprintf(stderr, "Can't read save file '%s' whole\n", path.c_str());
                 mAllocator.Free(buffer);
+                moveAside = true;
             } else {
                 mpSaveData = buffer;
                 spSaveDataAllocator = &mAllocator;
                 muSaveDataSize = uint32_t(length);
             }
         }
-        if (file)
-            std::fclose(file);
+        std::fclose(file);
     }
+    if (moveAside)
+        MoveAside(path);
 
     if (sDeserialise)
         sDeserialise();

@@ -159,6 +159,38 @@ TEST_F(SaveGameManager2Test, AFileLargerThanTheMaximumIsRefusedAndMovedAsideInta
     EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.unloaded.1"), larger);
 }
 
+TEST_F(SaveGameManager2Test, AFileThatIsThereButCannotBeLoadedIsMovedAside)
+{
+    const struct {
+        const char* what;
+        const char* target; // of a symbolic link standing for the save file
+    } cases[] = {
+        {"cannot be opened (a link to itself)", "0_25.SAV"},
+        // A system file that gives its size as 4096 bytes and then holds only a few.
+        {"cannot be read whole", "/sys/devices/system/cpu/online"},
+    };
+    for (const auto& c : cases) {
+        if (c.target[0] == '/' && !fs::exists(c.target)) {
+            ADD_FAILURE() << c.what << ": " << c.target << " is missing on this machine";
+            continue;
+        }
+        fs::create_symlink(c.target, mDocuments / "0_25.SAV");
+        gDelivery = Delivery();
+        testing::internal::CaptureStderr();
+        mManager.Load(u"0_25.SAV", 5000);
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gDelivery.calls, 1) << c.what;
+        EXPECT_TRUE(gDelivery.bytes.empty()) << c.what;
+        EXPECT_FALSE(fs::is_symlink(mDocuments / "0_25.SAV")) << c.what;
+        ASSERT_TRUE(fs::is_symlink(mDocuments / "0_25.SAV.unloaded")) << c.what << ": " << messages;
+        EXPECT_EQ(fs::read_symlink(mDocuments / "0_25.SAV.unloaded"), c.target) << c.what;
+        fs::remove(mDocuments / "0_25.SAV.unloaded");
+    }
+    // A missing file is simply not there: nothing is moved.
+    mManager.Load(u"0_25.SAV", 5000);
+    EXPECT_EQ(EntriesIn(mDocuments), 0u);
+}
+
 TEST_F(SaveGameManager2Test, AFailedWriteKeepsTheOldSave)
 {
     const std::vector<uint8_t> old = Pattern(1000, 5);

@@ -9,8 +9,9 @@
 // completes before it returns, so IsBusy is always false.
 //
 // Loading: a missing, unreadable or over-long file (longer than the maximum the game passes)
-// leaves no data held, so the deserialiser is handed size 0, never an earlier load's bytes; the
-// file itself is left untouched. Saving replaces the file atomically (see AtomicFile.h): a
+// leaves no data held, so the deserialiser is handed size 0, never an earlier load's bytes. A file
+// that is there but cannot be loaded is renamed to "<name>.unloaded" (or ".unloaded.<n>"), so
+// the game's next save cannot overwrite it. Saving replaces the file atomically (see AtomicFile.h): a
 // failed save keeps the old file, is logged, and returns false.
 
 #include <cstdint>
