@@ -114,11 +114,12 @@ bool GLView::PresentFramebuffer()
         return false;
     bool ok = true;
     if (!mCapturePath.empty()) {
-        char path[1024];
-        if (mCapturePath.find("%d") != std::string::npos)
-            std::snprintf(path, sizeof path, mCapturePath.c_str(), miPresented);
-        else
-            std::snprintf(path, sizeof path, "%s", mCapturePath.c_str());
+        // The path is text, never a format: only its first "%d" is replaced, and any other "%"
+        // (in a folder name given on the command line) is kept as it is.
+        std::string path = mCapturePath;
+        const size_t number = path.find("%d");
+        if (number != std::string::npos)
+            path.replace(number, 2, std::to_string(miPresented));
         RgbaImage image;
         std::string error;
         ok = ReadPixels(&image) && WritePng(path, image, &error);

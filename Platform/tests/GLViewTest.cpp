@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Platform/GLContext.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GLRecorder.h"
@@ -84,6 +86,32 @@ TEST_F(GLViewTest, PresentCapturesNumberedPngsAndDiscardsDepth)
     EXPECT_EQ(image.miWidth, 8);
     EXPECT_NEAR(image.Row(0)[0], 128, 1);
     EXPECT_NEAR(image.Row(7)[1], 64, 1);
+}
+
+TEST_F(GLViewTest, CapturePathIsTextNotAFormat)
+{
+    Platform::GLView view;
+    ASSERT_TRUE(view.CreateFramebuffer(8, 8, Platform::GLView::EColourFormat::RGBA8));
+    TestSupport::TempDir folder;
+    // A folder name with "%" signs (from the command line) keeps them; only the first "%d" is
+    // the frame number. The path is longer than any fixed buffer would hold.
+    std::string longName;
+    for (int i = 0; i < 11; ++i)
+        longName += (i ? "/" : "") + std::string(100, 'n');
+    struct Case {
+        std::string pattern;
+        std::string written;
+    } const cases[] = {
+        {"100%%-%x/frame%d.png", "100%%-%x/frame0.png"},
+        {"a%d%d.png", "a1%d.png"},
+        {longName + "/frame.png", longName + "/frame.png"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::create_directories(std::filesystem::path(folder / c.written).parent_path());
+        view.SetCapturePath(folder / c.pattern);
+        EXPECT_TRUE(view.PresentFramebuffer()) << c.pattern;
+        EXPECT_TRUE(std::filesystem::exists(folder / c.written)) << c.written;
+    }
 }
 
 TEST(GoldenImageTest, ToleranceAndSizeAreChecked)
