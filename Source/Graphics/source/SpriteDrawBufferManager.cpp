@@ -72,6 +72,11 @@ bool SpriteDrawBufferManager::Prepare(Vy::Allocator::ICoreAllocator* allocator, 
     gl.GenBuffers(1, &muIndexBuffer);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, muIndexBuffer);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, K_INDEX_BUFFER_BYTES, mpIndices, GL_STATIC_DRAW);
+    // Nothing stays bound on the default vertex array: the back end's draws from client arrays
+    // would take their pointers for offsets into these buffers. The frame binds the index buffer
+    // into the renderer's own vertex array.
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     allocator->Free(mpIndices, K_INDEX_BUFFER_BYTES);
     mpIndices = nullptr;
 
@@ -111,6 +116,10 @@ SpriteVertex* SpriteDrawBufferManager::LockVertexBuffer(uint16_t count, uint16_t
 void SpriteDrawBufferManager::GenerateIndices(int textureId, uint16_t /*firstVertex*/,
                                               uint16_t count, float preMultiply)
 {
+    // No quads, nothing to add: taking the first quad's "minus 2" would wrap the 16-bit count of
+    // an empty batch, and an empty batch would shift where the next one starts.
+    if (count == 0)
+        return;
     SpriteBatch* batch = &maBatches[miCurrentBatch];
     if (batch->miTextureId != -1 && (batch->miTextureId != textureId || mbScissorPending))
         batch = &maBatches[++miCurrentBatch];

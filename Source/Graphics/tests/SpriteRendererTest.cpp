@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "CSGraphics/CSGraphics.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GLRecorder.h"
@@ -129,6 +131,79 @@ TEST_F(SpriteRendererTest, ScissorChangeStartsABatchAndFlipsToGLOrigin)
     EXPECT_EQ(*(scissor + 2), "BindTexture(3553, " + std::to_string(a) + ")");
     EXPECT_EQ(recorder.Count("DrawElements"), 2);
     Platform::GL().Disable(GL_SCISSOR_TEST);
+}
+
+TEST_F(SpriteRendererTest, BlocksOfNoQuadsAddNothing)
+{
+    const int a = static_cast<int>(mTextures.checker), b = static_cast<int>(mTextures.gradient);
+    SpriteDrawBufferManager& manager = mGraphics.GetBufferManager();
+    mGraphics.RenderBegin();
+    // First in the frame: no batch is opened.
+    manager.GenerateIndices(a, 0, 0, 1.0f);
+    EXPECT_EQ(manager.GetBatch(0).miTextureId, -1);
+    Sprite(a, 0, 0, 10, 10);
+    // Another texture after a quad: no batch is opened either, so the next one starts where its
+    // quad's indices lie.
+    manager.GenerateIndices(b, 4, 0, 1.0f);
+    Sprite(b, 20, 0, 10, 10);
+    ASSERT_EQ(manager.GetCurrentBatch(), 1);
+    EXPECT_EQ(manager.GetBatch(0).muIndexCount, 4);
+    EXPECT_EQ(manager.GetBatch(1).muFirstIndex, 6);
+    EXPECT_EQ(manager.GetBatch(1).muIndexCount, 4);
+    Platform::GLRecorder recorder;
+    mGraphics.RenderEnd();
+    EXPECT_EQ(recorder.Count("DrawElements(5, 4, 5123, 0)"), 1);
+    EXPECT_EQ(recorder.Count("DrawElements(5, 4, 5123, 12)"), 1);
+    EXPECT_EQ(recorder.Count("DrawElements"), 2);
+}
+
+// The renderer's buffers are its vertex array's: the back end's draws from client arrays on the
+// default vertex array still read their own vertices and indices once it is prepared.
+TEST_F(SpriteRendererTest, ClientArrayDrawsStillWorkAfterPreparing)
+{
+    namespace Vdl = Quenlaris::Vdl;
+    const Platform::GLFunctions& gl = Platform::GL();
+    gl.BindVertexArrayOES(0);
+    GLint arrayBuffer = -1, elementBuffer = -1;
+    gl.GetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+    gl.GetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &elementBuffer);
+    EXPECT_EQ(arrayBuffer, 0);
+    EXPECT_EQ(elementBuffer, 0);
+
+    // A red screen-filling quad through the back end's indexed draw of coloured vertices.
+    const char* vertexSource = "attribute vec3 Position;\n"
+                               "void main() { gl_Position = vec4(Position, 1.0); }\n";
+    const char* fragmentSource = "precision mediump float;\n"
+                                 "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }\n";
+    const GLuint program = gl.CreateProgram();
+    for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+        const GLuint shader = gl.CreateShader(static_cast<GLenum>(type));
+        gl.ShaderSource(shader, 1, &source, nullptr);
+        gl.CompileShader(shader);
+        gl.AttachShader(program, shader);
+        gl.DeleteShader(shader);
+    }
+    gl.BindAttribLocation(program, 0, "Position");
+    gl.LinkProgram(program);
+    struct Vertex {
+        float x, y, z;
+        uint8_t colour[4];
+    } const vertices[4] = {{-1, -1, 0, {255, 255, 255, 255}}, {1, -1, 0, {255, 255, 255, 255}},
+                           {1, 1, 0, {255, 255, 255, 255}}, {-1, 1, 0, {255, 255, 255, 255}}};
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    Vdl::Device::SetAlphaBlendEnable(false);
+    Vdl::Device::SetDepthBufferEnable(true);
+    Vdl::Device::SetDepthBufferEnable(false);
+    Vdl::Device::Clear(1, 0, 0, 0, 1, 1, 0);
+    Vdl::Device::BindVertexProgram(program);
+    Vdl::Device::DrawUserIndexedPrimitives(Vdl::PRIMITIVE_TRIANGLE_LIST, vertices, 0, 4, indices, 2,
+                                           Vdl::VERTEX_POSITION_COLOR);
+    Vdl::Device::BindVertexProgram(0);
+    gl.DeleteProgram(program);
+    Platform::RgbaImage image;
+    ASSERT_TRUE(mpView->ReadPixels(&image));
+    EXPECT_EQ(image.Row(180)[320 * 4 + 0], 255);
+    EXPECT_EQ(image.Row(180)[320 * 4 + 1], 0);
 }
 
 TEST_F(SpriteRendererTest, PreparesWithTheSharedDefaultAllocator)

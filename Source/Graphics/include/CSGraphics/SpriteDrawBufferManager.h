@@ -60,7 +60,8 @@ public:
     // the frame holds so far first when the vertices or the batch table are full. Null (with a
     // one-time warning) for more vertices than a frame can ever hold.
     SpriteVertex* LockVertexBuffer(uint16_t count, uint16_t* firstVertex);
-    // Adds the indices of count vertices (a multiple of 4: whole quads) to the batches.
+    // Adds the indices of count vertices (a multiple of 4: whole quads) to the batches; none adds
+    // nothing.
     void GenerateIndices(int textureId, uint16_t firstVertex, uint16_t count, float preMultiply);
     // Deferred to the next batch.
     void EnableScissorRectangle(bool enable);
