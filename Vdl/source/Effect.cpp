@@ -60,7 +60,9 @@ void Effect::Prepare(int id, const HgxXml::XmlNode* node, ParameterDesc::eScope 
     }
     miId = id;
 
-    // Global values: shared by name with an earlier technique's global, else new zeroed memory.
+    // Global values: shared by name with an earlier technique's global of the same size, else new
+    // zeroed memory. (A same-named uniform of another type cannot share: its upload would read
+    // past the smaller value.)
     for (unsigned i = 0; i < maTechniques.size(); ++i) {
         Technique& technique = maTechniques[i];
         const unsigned count = technique.mpShader->GetNumParameters();
@@ -83,8 +85,11 @@ void Effect::Prepare(int id, const HgxXml::XmlNode* node, ParameterDesc::eScope 
             if (desc->meScope != ParameterDesc::SCOPE_GLOBAL)
                 continue;
             void* shared = nullptr;
-            for (unsigned earlier = 0; earlier < i && !shared; ++earlier)
-                shared = GetGlobalValueMemory(earlier, desc->macName);
+            for (unsigned earlier = 0; earlier < i && !shared; ++earlier) {
+                const ParameterDesc* other = maTechniques[earlier].mpShader->GetParamDesc(desc->macName);
+                if (other && other->miSize == desc->miSize)
+                    shared = GetGlobalValueMemory(earlier, desc->macName);
+            }
             if (!shared) {
                 shared = heap->Malloc(static_cast<size_t>(desc->miSize), K_VALUE_ALIGNMENT);
                 if (!shared) {

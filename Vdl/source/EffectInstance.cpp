@@ -58,11 +58,11 @@ bool EffectInstance::Prepare(Effect* effect, HgxMemory::HeapMalloc* heap)
             const ParameterDesc* desc = effect->GetParameterDesc(t, index);
             if (desc->meScope == ParameterDesc::SCOPE_GLOBAL)
                 continue;
-            // Shared by name with an earlier technique of this instance.
+            // Shared by name with an earlier technique of this instance, when the sizes agree.
             void* shared = nullptr;
             for (unsigned earlier = 0; earlier < t && !shared; ++earlier) {
                 const ParameterDesc* other = effect->GetTechnique(earlier)->GetParamDesc(desc->macName);
-                if (other && mppValues[earlier])
+                if (other && other->miSize == desc->miSize && mppValues[earlier])
                     shared = mppValues[earlier][other->miIndex];
             }
             if (!shared) {

@@ -10,6 +10,7 @@
 #include "DataBuilder/EffectDescriptionWriter.h"
 #include "DataBuilder/OutputFiles.h"
 #include "DataBuilder/ShaderSourceWriter.h"
+#include "HgxMemory/HeapMalloc.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GLRecorder.h"
 #include "Vdl/Effect.h"
@@ -236,6 +237,59 @@ TEST_F(EffectTest, GlobalsAreSharedAcrossTechniquesAndSentOnlyOnAProgramChange)
     EXPECT_TRUE(recorder.GetCalls().empty());
     instance->Release(Registry::GetRegistryAllocator());
     EXPECT_EQ(instance->GetEffect(), nullptr);
+}
+
+// One name, two types: the techniques of "WideProbe" declare "LightDirection" as vec3 and vec4
+// and "m_Tint" as vec4 and float.
+TEST_F(EffectTest, SameNamedValuesOfOtherSizesKeepTheirOwnMemory)
+{
+    std::string error;
+    const std::filesystem::path folder = mBundle / "IOS" / "SHADERS";
+    ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "ProbeWide.VSH", R"(attribute vec3 Position;
+uniform mat4 ViewProjection;
+uniform mat4 World;
+uniform vec4 LightDirection;
+varying vec3 vLight;
+void main()
+{
+    gl_Position = ViewProjection * World * vec4(Position, 1.0);
+    vLight = LightDirection.xyz * LightDirection.w;
+}
+)", &error)) << error;
+    ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "ProbeTint.FSH", R"(precision mediump float;
+uniform float m_Tint;
+varying vec3 vLight;
+void main()
+{
+    gl_FragColor = vec4(vLight * m_Tint, 1.0);
+}
+)", &error)) << error;
+    WriteProbeEffects({{"WideProbe", {{"Narrow", "Probe", "Probe"}, {"Wide", "ProbeWide", "ProbeTint"}}}});
+    Prepare(1);
+    Vdl::Effect* effect = Registry::GetEffect("WideProbe");
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(Desc(effect, 1, "LightDirection")->miSize, 16);
+    EXPECT_NE(effect->GetGlobalValueMemory(0, "LightDirection"), effect->GetGlobalValueMemory(1, "LightDirection"));
+    EXPECT_EQ(effect->GetGlobalValueMemory(0, "ViewProjection"), effect->GetGlobalValueMemory(1, "ViewProjection"));
+
+    Vdl::EffectInstance* instance = Registry::CreateEffectInstance("WideProbe");
+    ASSERT_NE(instance, nullptr);
+    auto value = [&](unsigned technique, const char* name) {
+        return instance->GetValueMemory(technique, static_cast<unsigned>(Desc(effect, technique, name)->miIndex));
+    };
+    EXPECT_NE(value(0, "m_Tint"), value(1, "m_Tint"));
+    EXPECT_EQ(value(0, "World"), value(1, "World"));
+    const float tint[4] = {1, 2, 3, 4};
+    EXPECT_EQ(instance->SetMaterialScopeParameter("m_Tint", tint), 0);
+    EXPECT_EQ(*static_cast<const float*>(value(1, "m_Tint")), 0.0f);
+    instance->SetCurrentTechnique(1);
+    Vdl::Device::BindVertexProgram(0);
+    Platform::GLRecorder recorder;
+    instance->Bind(8 | 4 | 2);
+    EXPECT_EQ(recorder.Count("Uniform4fv"), 1) << "the wide light direction";
+    EXPECT_EQ(recorder.Count("Uniform1f"), 1) << "the float tint";
+    instance->Release(Registry::GetRegistryAllocator());
+    Registry::GetRegistryAllocator()->Free(instance);
 }
 
 TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)

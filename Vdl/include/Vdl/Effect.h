@@ -2,7 +2,7 @@
 // An effect read from the effect description: one or more techniques (Shader), each a GLSL
 // program, and the effect's global values. Global values (camera, lights) are written by the
 // game straight into GetGlobalValueMemory and uploaded when a program is made current; a global
-// of one name shares its memory across all techniques of the effect.
+// of one name and size shares its memory across all techniques of the effect.
 // Effects are made by the registry's preparation and live as long as the registry.
 
 #include "VySTL/vector.h"

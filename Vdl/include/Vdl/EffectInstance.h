@@ -1,7 +1,7 @@
 #pragma once
 // The per-object values of an effect: instance values (world matrix, object colour, flash) and
-// material values (texture, material colours). A value of one name shares its memory across the
-// techniques of the instance, so writing it once sets it for every technique. New memory is
+// material values (texture, material colours). A value of one name and size shares its memory
+// across the techniques of the instance, so writing it once sets it for every technique. New memory is
 // zero-filled. The tables come from the heap given to Prepare and go back with Release.
 
 #include <cstddef>
