@@ -11,6 +11,7 @@
 #include "HgxCore/Crc32.h"
 #include "Platform/GLContext.h"
 #include "Platform/GLRecorder.h"
+#include "TestSupport/TempDir.h"
 #include "Vdl/PvrtcDecoder.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
@@ -25,21 +26,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Platform::GLContext::Create()) << Platform::GLContext::GetError();
-        const char* env = std::getenv("ZARVO_TEST_TMP");
-        // One folder per test: CTest may run the tests of this binary in parallel processes.
-        mRoot = std::filesystem::path(env ? env : "/tmp") /
-                (std::string("vdl-textures-") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(mRoot);
-        std::filesystem::create_directories(mRoot);
         Registry::RegisterDataRoot((mRoot.string() + "/").c_str());
         Registry::SetShaderPreference(1);
-    }
-
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(mRoot, ec);
     }
 
     // An RGBA image with its side file under the data root.
@@ -63,7 +51,9 @@ protected:
         return rgba;
     }
 
-    std::filesystem::path mRoot;
+    // A fresh folder per test and process: test runs of other builds may go on beside this one.
+    const TestSupport::TempDir mFolder{"vdl-textures"};
+    const std::filesystem::path& mRoot = mFolder.Path();
 };
 
 TEST_F(TextureTest, SameNameIsSharedByReference)
@@ -107,6 +97,8 @@ TEST_F(TextureTest, PvrAndPvruOfOneImageShareTheKey)
     std::vector<uint8_t> expected(image.size());
     const std::vector<uint8_t> file = DataBuilder::BuildPvr(image.data(), 16, 16);
     ASSERT_TRUE(Vdl::Pvrtc::Decode4bpp(file.data() + 52, file.size() - 52, 16, 16, expected.data()));
+    ASSERT_NE(texture->GetPixels(), nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(texture->GetPixels(), texture->GetPixels() + expected.size()), expected);
     Registry::UnregisterTexture(pvr);
     Registry::UnregisterTexture(pvr);
 }
