@@ -1,5 +1,7 @@
 #include "XnaFramework/BoundingFrustum.h"
 
+#include "HashCodes.h"
+
 namespace Microsoft {
 namespace Xna {
 namespace Framework {
@@ -73,7 +75,7 @@ int BoundingFrustum::GetHashCode() const
     float sum = 0.0f;
     for (int k = 0; k < 16; ++k)
         sum += e[k];
-    return static_cast<int>(sum);
+    return HashCodes::ToInt(sum);
 }
 
 vystl::string BoundingFrustum::ToString() const { return vystl::string(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "HashCodes.h"
 #include "XnaFramework/Matrix.h"
 
 namespace Microsoft {
@@ -45,7 +46,7 @@ bool BoundingSphere::Equals(const BoundingSphere* other) const
     return other && !(Center != other->Center) && Radius == other->Radius;
 }
 
-int BoundingSphere::GetHashCode() const { return static_cast<int>(Radius) - 1; }
+int BoundingSphere::GetHashCode() const { return HashCodes::ToIntMinusOne(Radius); }
 
 vystl::string BoundingSphere::ToString() const { return vystl::string(); }
 

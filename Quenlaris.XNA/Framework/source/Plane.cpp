@@ -1,5 +1,7 @@
 #include "XnaFramework/Plane.h"
 
+#include "HashCodes.h"
+
 namespace Microsoft {
 namespace Xna {
 namespace Framework {
@@ -9,7 +11,7 @@ bool Plane::Equals(const Plane* other) const
     return other && !(Normal != other->Normal) && D == other->D;
 }
 
-int Plane::GetHashCode() const { return static_cast<int>(D) - 1; }
+int Plane::GetHashCode() const { return HashCodes::ToIntMinusOne(D); }
 
 vystl::string Plane::ToString() const { return vystl::string(); }
 

@@ -152,3 +152,22 @@ TEST(BoundingFrustum, EqualityFollowsTheMatrix)
     EXPECT_EQ(Plane(0, 1, 0, -3.7f).GetHashCode(), -4);
     EXPECT_EQ(Plane().ToString(), "");
 }
+
+TEST(ValueTypes, HashCodesOfNumbersBeyondTheIntRange)
+{
+    // Truncation held to the int range (NaN gives 0), then minus one wrapping as 32-bit
+    // arithmetic does.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e30f;
+    const int largest = std::numeric_limits<int>::max();
+    struct Case {
+        float value;
+        int planeHash;
+    } const cases[] = {{huge, largest - 1}, {-huge, largest}, {nan, -1}, {-2147483648.0f, largest}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Plane(0, 1, 0, c.value).GetHashCode(), c.planeHash) << c.value;
+        EXPECT_EQ(BoundingSphere(Vector3(), c.value).GetHashCode(), c.planeHash) << c.value;
+    }
+    const BoundingFrustum infinite(Matrix(huge, 0, 0, 0, 0, huge, 0, 0, 0, 0, huge, 0, 0, 0, 0, huge));
+    EXPECT_EQ(infinite.GetHashCode(), largest);
+}
