@@ -51,7 +51,8 @@ struct CxmModel {
     std::array<float, 4> boundingSphere{}; // centre X, Y, Z, radius
 };
 
-// Fails, saying why, for a name too long for its field or more than 65,535 vertices.
+// Fails, saying why, for a name too long for its field or more vertices than 16-bit indices
+// reach (65,536).
 bool BuildCxm(const CxmModel& model, std::vector<uint8_t>* bytes, std::string* error);
 
 } // namespace DataBuilder
