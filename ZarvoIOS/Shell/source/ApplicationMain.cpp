@@ -224,6 +224,13 @@ int ApplicationMain(int argc, char** argv)
             std::printf("zarvo: %d frames presented, %d captured in %s\n",
                         controller->getView()->getPresentedFrames(), captured,
                         options.mCaptureDir.c_str());
+        // A frame that was due for capture and could not be written fails the run.
+        const int failed = controller->getView()->getFailedCaptures();
+        if (failed > 0 && result == 0) {
+            std::fprintf(stderr, "zarvo: %d frames could not be captured in %s\n", failed,
+                         options.mCaptureDir.c_str());
+            result = 1;
+        }
     }
     Platform::DisplayLinkPump::Reset();
     return result;

@@ -82,8 +82,12 @@ bool EAGLView::presentFramebuffer()
     }
     mView.SetCapturePath(path);
     const bool presented = mView.PresentFramebuffer();
-    if (presented && !path.empty())
-        ++miCaptured;
+    if (!path.empty()) {
+        if (presented)
+            ++miCaptured;
+        else
+            ++miFailedCaptures;
+    }
     return presented;
 }
 

@@ -65,6 +65,19 @@ TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefused)
     EXPECT_EQ(Run({"--home", (mHome / "nothing").string(), "--frames", "1"}), 1);
 }
 
+TEST_F(ApplicationMainTest, FramesThatCannotBeCapturedFailTheRun)
+{
+    // The capture folder is a file: no frame can be written there.
+    const std::filesystem::path notAFolder = mHome / "frames";
+    std::ofstream(notAFolder) << "in the way";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--home", mHome.string(), "--frames", "3", "--clock", "stepped",
+                   "--capture-every", "1", "--capture-dir", notAFolder.string()}),
+              1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("3 frames could not be captured"), std::string::npos) << message;
+}
+
 TEST_F(ApplicationMainTest, FrameLimitEndsTheRunWithoutReleasingTheGame)
 {
     EXPECT_EQ(Run({"--home", mHome.string(), "--frames", "5", "--clock", "stepped"}), 0);

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "Platform/GLFunctions.h"
 #include "Platform/UserDefaults.h"
 #include "ZarvoShell/EAGLView.h"
 #include "ZarvoShell/MobileSdkBridge.h"
@@ -42,10 +43,27 @@ class ShellServicesTest : public ShellFixture {};
 
 TEST_F(ShellServicesTest, OldDevicesGetTheSimpleShadersAndA16BitColourBuffer)
 {
-    Platform::Device::SetMachineIdentifier("iPad1,1");
-    Launch();
-    EXPECT_EQ(gpMaingame->GetShaderPreference(), 0);
-    EXPECT_STREQ(ZarvoLib::View::mIOSPlatformString, "iPad1");
+    const struct {
+        const char* machine;
+        const char* hardware;
+        int shaders;
+        GLint redBits;
+    } cases[] = {{"iPad1,1", "iPad1", 0, 5}, {"iPhone4,1", "iPhone4S+", 1, 8}};
+    for (const auto& c : cases) {
+        Platform::Device::SetMachineIdentifier(c.machine);
+        Launch();
+        EXPECT_EQ(gpMaingame->GetShaderPreference(), c.shaders) << c.machine;
+        EXPECT_STREQ(ZarvoLib::View::mIOSPlatformString, c.hardware);
+        // The colour buffer the view draws into: RGB565 on the oldest devices, RGBA8 elsewhere.
+        ASSERT_TRUE(Controller()->getView()->hasContext());
+        Controller()->getView()->setFramebuffer();
+        GLint redBits = 0;
+        Platform::GL().GetIntegerv(GL_RED_BITS, &redBits);
+        EXPECT_EQ(redBits, c.redBits) << c.machine;
+        mpDelegate.reset();
+        ResetPlatform();
+        Platform::DisplayLinkPump::SetClock(Platform::DisplayLinkPump::EClock::Stepped);
+    }
 }
 
 TEST_F(ShellServicesTest, GameServiceLogInReachesTheGameOnTheNextTurn)

@@ -44,6 +44,8 @@ public:
     void SetCapture(const std::string& directory, int every);
     int getPresentedFrames() const { return miPresented; }
     int getCapturedFrames() const { return miCaptured; }
+    // Frames that were due for capture but could not be written.
+    int getFailedCaptures() const { return miFailedCaptures; }
 
 private:
     void createFramebuffer();
@@ -57,6 +59,7 @@ private:
     int miCaptureEvery = 0;
     int miPresented = 0;
     int miCaptured = 0;
+    int miFailedCaptures = 0;
 };
 
 } // namespace ZarvoShell
