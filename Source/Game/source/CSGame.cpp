@@ -15,6 +15,7 @@ CSGame::CSGame* gpMaingame = nullptr;
 namespace CSGame {
 
 bool CSGame::sbVdlPrepared = false;
+CSGame* CSGame::gpGame = nullptr;
 char CSGame::sSkuConfigBuffer[KI_SKU_CONFIG_SIZE];
 
 namespace {
@@ -91,6 +92,7 @@ void CSGame::Construct(const char* hardwareString)
     mUpdateTimer.Prepare(1.0f / KF_REFRESH_RATE);
     mUpdateTimer.mbRunning = true;
 
+    gpGame = this;
     gpMaingame = this;
     mbSkuConfigRead = false;
     miFrameCount = 0;
@@ -415,6 +417,8 @@ void CSGame::Destruct()
     // The second scheduler is not destroyed here (the sound engine may still hold it).
     mJobScheduler.Destroy();
     Step("jobs.Destroy");
+    if (gpGame == this)
+        gpGame = nullptr;
     if (gpMaingame == this)
         gpMaingame = nullptr;
 }

@@ -112,6 +112,7 @@ protected:
 TEST_F(CSGameTest, ServicesRunInTheirOrder)
 {
     mGame.Construct("iPhone4S+");
+    EXPECT_EQ(CSGame::CSGame::gpGame, &mGame);
     const std::vector<std::string> construct = TakeSteps();
     const std::vector<std::string> expectedConstruct = {
         "hardware.Construct", "resources.Construct", "savegame.Construct",
@@ -144,6 +145,7 @@ TEST_F(CSGameTest, ServicesRunInTheirOrder)
         "fonts.Release", "registry.Release"};
     EXPECT_EQ(TakeSteps(), expectedRelease);
     mGame.Destruct();
+    EXPECT_EQ(CSGame::CSGame::gpGame, nullptr);
 }
 
 TEST_F(CSGameTest, PrepareRunsAgainFromTheFirstStepUntilEveryServiceIsReady)
@@ -319,12 +321,15 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
     mGame.Release();
     mGame.Destruct();
 
-    // 505 bytes of padding put "NetworkEnv=TEST" across the 511-byte limit: "NetworkEnv" ends
-    // at byte 515, so it is not seen.
+    // Lines of padding put "NetworkEnv=" at byte 497, so its value starts at byte 508: of
+    // "PRODUCTION" only the three bytes before the 511-byte limit are read.
     const std::string root = Platform::Paths::GetBundleDirectory() + "/IOS";
-    std::string text = "Region=EU\nNetworkEnv=DEV\n";
-    text.append(505, '#');
-    text.append("\nNetworkEnv=TEST\n");
+    std::string text;
+    for (int i = 0; text.size() < 497 - 18; ++i)
+        text += "Pad" + std::to_string(100 + i) + "=xxxxxxxxx\n";
+    text.append(497 - text.size() - 1, '#');
+    text += "\nNetworkEnv=PRODUCTION\nRegion=EU\n";
+    ASSERT_EQ(text.find("NetworkEnv="), 497u);
     std::filesystem::create_directories(root);
     std::ofstream(root + "/SKUCONFIG.INI", std::ios::binary) << text;
     CSGame::CSGame game;
@@ -332,8 +337,10 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
     RegisterRoots();
     ASSERT_TRUE(game.Prepare(960, 640, nullptr));
     ASSERT_TRUE(game.GetSkuConfigValueAsString("NetworkEnv", value, sizeof(value)));
-    EXPECT_STREQ(value, "DEV");
-    EXPECT_FALSE(game.GetSkuConfigValueAsString("Missing", value, sizeof(value)));
+    EXPECT_STREQ(value, "PRO");
+    EXPECT_TRUE(game.GetSkuConfigValueAsString("Pad100", value, sizeof(value)));
+    EXPECT_FALSE(game.GetSkuConfigValueAsString("Region", value, sizeof(value)))
+        << "past the limit";
     game.Release();
     game.Destruct();
 }

@@ -151,6 +151,8 @@ public:
 
     // The host and the game are created once per process (by the first finished Prepare).
     static bool sbVdlPrepared;
+    // The platform game object of the process: set by Construct, null again after Destruct.
+    static CSGame* gpGame;
 
 private:
     // Reports a step to the observer; a step that returned result stays unfinished when the
