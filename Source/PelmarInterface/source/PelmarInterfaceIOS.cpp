@@ -1,5 +1,8 @@
 #include "CSPelmar/PelmarInterfaceIOS.h"
 
+#include <cstdio>
+#include <set>
+
 namespace CSGame {
 
 void PelmarInterfaceIOS::Construct()
@@ -8,6 +11,51 @@ void PelmarInterfaceIOS::Construct()
     mbServerUnavailable = false;
     mbUIOpen = false;
     mReports.clear();
+    mRequests.clear();
+}
+
+void PelmarInterfaceIOS::Request(const char* operation, const std::string& argument)
+{
+    static std::set<std::string> sLogged;
+    if (sLogged.insert(operation).second)
+        std::fprintf(stderr, "Pelmar: not signed in, %s shows and posts nothing\n", operation);
+    mRequests.push_back(argument.empty() ? std::string(operation)
+                                         : std::string(operation) + " " + argument);
+}
+
+void PelmarInterfaceIOS::PostPelmarAchievement(const char* key)
+{
+    Request("PostPelmarAchievement", key ? key : "");
+}
+
+void PelmarInterfaceIOS::PostNewsFeedStory(const char* key, ParameterMap* /*parameters*/)
+{
+    Request("PostNewsFeedStory", key ? key : "");
+}
+
+void PelmarInterfaceIOS::ShowPelmarLogoMessage(const char* key, ParameterMap* /*parameters*/)
+{
+    Request("ShowPelmarLogoMessage", key ? key : "");
+}
+
+void PelmarInterfaceIOS::TriggerPelmarMessage()
+{
+    Request("TriggerPelmarMessage");
+}
+
+void PelmarInterfaceIOS::ShowPelmarIcon(bool show)
+{
+    Request("ShowPelmarIcon", show ? "1" : "0");
+}
+
+void PelmarInterfaceIOS::ShowAddFriendUI()
+{
+    Request("ShowAddFriendUI");
+}
+
+void PelmarInterfaceIOS::ShowMoreGames()
+{
+    Request("ShowMoreGames");
 }
 
 void PelmarInterfaceIOS::Add(Report::EKind kind, int requestId, const void* data, bool value)

@@ -249,15 +249,14 @@ void CSPS3Interface::RequestQuitGame(bool quit)
     Game().GetHardware()->setQuitRequested(quit);
 }
 
-// The social platform's own pages come with the account features.
 void CSPS3Interface::ShowMoreGames()
 {
-    LogUnavailableOnce("the more-games page");
+    Game().GetPelmarInterface()->ShowMoreGames();
 }
 
 void CSPS3Interface::ShowPelmarFriends()
 {
-    LogUnavailableOnce("the add-friends page");
+    Game().GetPelmarInterface()->ShowAddFriendUI();
 }
 
 bool CSPS3Interface::IsPelmarServerUnavailable()
@@ -277,27 +276,27 @@ const char* CSPS3Interface::GetPelmarQuorvexAuthToken()
 
 void CSPS3Interface::TriggerPelmarMessage()
 {
-    LogUnavailableOnce("the social welcome-back message");
+    Game().GetPelmarInterface()->TriggerPelmarMessage();
 }
 
-void CSPS3Interface::ShowPelmarIcon(bool /*show*/)
+void CSPS3Interface::ShowPelmarIcon(bool show)
 {
-    LogUnavailableOnce("the social icon");
+    Game().GetPelmarInterface()->ShowPelmarIcon(show);
 }
 
-void CSPS3Interface::PostPelmarAchievement(vystl::string /*key*/)
+void CSPS3Interface::PostPelmarAchievement(vystl::string key)
 {
-    LogUnavailableOnce("social achievement stories");
+    Game().GetPelmarInterface()->PostPelmarAchievement(key.c_str());
 }
 
-void CSPS3Interface::PostNewsFeedStory(vystl::string /*key*/, ParameterMap* /*parameters*/)
+void CSPS3Interface::PostNewsFeedStory(vystl::string key, ParameterMap* parameters)
 {
-    LogUnavailableOnce("social news-feed stories");
+    Game().GetPelmarInterface()->PostNewsFeedStory(key.c_str(), parameters);
 }
 
-void CSPS3Interface::ShowPelmarLogoMessage(vystl::string /*key*/, ParameterMap* /*parameters*/)
+void CSPS3Interface::ShowPelmarLogoMessage(vystl::string key, ParameterMap* parameters)
 {
-    LogUnavailableOnce("social logo messages");
+    Game().GetPelmarInterface()->ShowPelmarLogoMessage(key.c_str(), parameters);
 }
 
 void CSPS3Interface::ResetFriendsList()

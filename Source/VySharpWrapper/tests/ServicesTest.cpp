@@ -96,6 +96,23 @@ TEST_F(FacadeServicesTest, ServicesWithoutAnEngineAnswerNeutrally)
     EXPECT_GT(CSPS3Interface::GetRealTimeFrequency(), 0u);
 }
 
+TEST_F(FacadeServicesTest, SocialPlatformRequestsReachThePelmarInterface)
+{
+    CSPS3Interface::ParameterMap parameters{{"score", "1200"}};
+    CSPS3Interface::PostPelmarAchievement("first_crash");
+    CSPS3Interface::PostNewsFeedStory("high_score", &parameters);
+    CSPS3Interface::ShowPelmarLogoMessage("pelmar_logo_message", &parameters);
+    CSPS3Interface::TriggerPelmarMessage();
+    CSPS3Interface::ShowPelmarIcon(true);
+    CSPS3Interface::ShowPelmarFriends();
+    CSPS3Interface::ShowMoreGames();
+    const std::vector<std::string> expected = {
+        "PostPelmarAchievement first_crash", "PostNewsFeedStory high_score",
+        "ShowPelmarLogoMessage pelmar_logo_message", "TriggerPelmarMessage", "ShowPelmarIcon 1",
+        "ShowAddFriendUI", "ShowMoreGames"};
+    EXPECT_EQ(mGame.Game().GetPelmarInterface()->GetRequests(), expected);
+}
+
 TEST_F(FacadeServicesTest, QuitRequestReachesTheHardwareObject)
 {
     EXPECT_FALSE(mGame.Game().GetQuitRequested());

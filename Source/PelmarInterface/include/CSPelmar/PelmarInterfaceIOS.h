@@ -3,9 +3,14 @@
 // reported (avatars, profile, friends, invitations, auto-login, server availability, the social
 // UI) for the game to poll. Until the account features are built here it answers: not signed in,
 // no token. The data of a report is kept (a reference to the SDK's object) in the report log.
+// What the game asks of the social platform (stories, messages, the icon, the SDK's pages) is
+// shown and posted nowhere yet: each kind of request is logged once and kept in the request log.
 
+#include <string>
 #include <vector>
 
+#include "VySTL/map.h"
+#include "VySTL/string.h"
 #include "zelk/ZelkObject.h"
 
 namespace CSGame {
@@ -50,6 +55,21 @@ public:
     void SetPelmarServerUnavailable();
     void SetUIOpen(bool open);
 
+    // Parameters of a story or message: 8-bit key to 8-bit value.
+    using ParameterMap = vystl::map<vystl::string, vystl::string>;
+
+    // What the game asks of the social platform, through the platform service facade.
+    void PostPelmarAchievement(const char* key);
+    void PostNewsFeedStory(const char* key, ParameterMap* parameters);
+    void ShowPelmarLogoMessage(const char* key, ParameterMap* parameters);
+    void TriggerPelmarMessage();
+    void ShowPelmarIcon(bool show);
+    void ShowAddFriendUI();
+    void ShowMoreGames();
+    // Every request since Construct, in order: the operation's name and, where it has one, its
+    // key or flag ("PostPelmarAchievement first_crash", "ShowPelmarIcon 1", "ShowMoreGames").
+    const std::vector<std::string>& GetRequests() const { return mRequests; }
+
     bool IsSignedIn() const { return false; }
     bool IsDeroRurinInProgress() const { return mbDeroRurinInProgress; }
     bool IsPelmarServerUnavailable() const { return mbServerUnavailable; }
@@ -60,11 +80,13 @@ public:
 
 private:
     void Add(Report::EKind kind, int requestId, const void* data, bool value = false);
+    void Request(const char* operation, const std::string& argument = std::string());
 
     bool mbDeroRurinInProgress = false;
     bool mbServerUnavailable = false;
     bool mbUIOpen = false;
     std::vector<Report> mReports;
+    std::vector<std::string> mRequests;
 };
 
 } // namespace CSGame
