@@ -12,7 +12,9 @@ namespace {
 template <class C>
 void AppendText(char16_t* pBuffer, std::int32_t capacity, std::int32_t length, const C* pText)
 {
-    if (!pBuffer || !pText)
+    // A text that already fills the capacity (or a capacity without room for a terminator)
+    // takes nothing, not even a terminator past its end.
+    if (!pBuffer || !pText || length >= capacity)
         return;
     for (; length < capacity - 1 && *pText != 0; ++pText)
         pBuffer[length++] =

@@ -42,6 +42,25 @@ TEST(HgxCoreWideString, AppendsStopAtCapacityMinusOne)
     EXPECT_TRUE(v.SentinelsIntact());
 }
 
+TEST(HgxCoreWideString, AppendsNeverWriteATerminatorPastTheCapacity)
+{
+    // A capacity of 0 leaves no room even for the terminator: nothing is written.
+    char16_t none[2] = {kSentinel, kSentinel};
+    WideStringBase empty(none, 0);
+    empty << u"abc" << "abc" << u'x';
+    EXPECT_EQ(none[0], kSentinel);
+    EXPECT_EQ(empty.getLength(), 0);
+
+    // A text that fills the whole capacity without a terminator (written through the buffer)
+    // takes nothing.
+    GuardedWide full;
+    for (int i = 0; i < GuardedWide::kCapacity; ++i)
+        full.buffer[i] = char16_t(u'a' + i);
+    full.text << u"x" << "y" << u'z';
+    EXPECT_TRUE(full.SentinelsIntact());
+    EXPECT_EQ(full.buffer[GuardedWide::kCapacity - 1], u'f');
+}
+
 TEST(HgxCoreWideString, FixedStringsCopyTheirOwnText)
 {
     FixedWideString<20> name;
