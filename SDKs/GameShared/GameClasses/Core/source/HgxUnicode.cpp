@@ -1,14 +1,19 @@
 #include "HgxCore/HgxUnicode.h"
 
+#include <array>
+
 namespace HgxUnicode {
 namespace {
 
-// Bytes that follow each lead byte (0x80-0xBF and 0xF8-0xFF cannot begin a sequence and are
-// rejected before this table is read).
-constexpr unsigned char TrailingByteCount(unsigned lead)
-{
-    return lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-}
+// Bytes that follow each lead byte: 0 for 0x00-0x7F, 1 for 0xC0-0xDF, 2 for 0xE0-0xEF, 3 for
+// 0xF0-0xF7 (0x80-0xBF and 0xF8-0xFF cannot begin a sequence and are rejected before this table
+// is read).
+constexpr std::array<unsigned char, 256> KAU_TRAILING_BYTE_COUNT = [] {
+    std::array<unsigned char, 256> table{};
+    for (unsigned lead = 0; lead < 256; ++lead)
+        table[lead] = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : lead < 0xF8 ? 3 : 0;
+    return table;
+}();
 
 // Subtracted after summing a sequence's bytes with 6-bit shifts, by trailing-byte count.
 constexpr std::uint32_t KAUTF32_OFFSETS_FROM_UTF8[6] = {0x00000000, 0x00003080, 0x000E2080,
@@ -40,7 +45,7 @@ std::int32_t ConvertUtf8ToUtf16N(const unsigned char* pUtf8, char16_t* pDest, st
         }
         unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
         unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-        const unsigned trailing = TrailingByteCount(lead);
+        const unsigned trailing = KAU_TRAILING_BYTE_COUNT[lead];
         std::uint32_t value = lead;
         ++s;
         bool complete = true;
