@@ -16,7 +16,9 @@ unsigned char FromInt(int value)
 unsigned char FromFloat(float value)
 {
     const float scaled = value * 255.0f;
-    if (scaled < 0.0f)
+    // Written so that NaN (a damaged animation key, say) lands here too: converting it to a byte
+    // would be undefined.
+    if (!(scaled > 0.0f))
         return 0;
     if (scaled > 255.0f)
         return 255;

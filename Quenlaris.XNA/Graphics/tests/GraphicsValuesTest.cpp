@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "Platform/GLRecorder.h"
 #include "Vdl/Device.h"
@@ -37,6 +38,10 @@ TEST(Color, ConversionsClampAndTruncate)
     ExpectRgba(Color::Lerp(Color(0, 0, 0, 0), Color(100, 100, 100, 100), 3.0f), 255, 255, 255, 255);
     ExpectRgba(Color::getEventRoadBlock(), 41, 143, 206, 255);
     ExpectRgba(Color::getTransparentWhite(), 255, 255, 255, 0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    ExpectRgba(Color(nan, inf, -inf, nan), 0, 255, 0, 0);
+    ExpectRgba(Color(Color::getOrange(), nan), 255, 165, 0, 0);
 }
 
 TEST(Color, TravelsAsAWordWithAlphaInTheLowByte)
