@@ -97,18 +97,21 @@ void LoadAchievements(std::function<void(const std::vector<Achievement>*, bool)>
         if (state.miFailLoads > 0 || !state.mbAuthenticated) {
             if (state.miFailLoads > 0)
                 --state.miFailLoads;
-            completion(nullptr, true);
+            if (completion)
+                completion(nullptr, true);
             return;
         }
         if (state.mbNoList) {
             state.mbNoList = false;
-            completion(nullptr, false);
+            if (completion)
+                completion(nullptr, false);
             return;
         }
         std::vector<Achievement> list;
         for (const auto& [identifier, percent] : ReadFile(GetAchievementsFile()))
             list.push_back(Achievement{identifier, percent, percent >= 100.0});
-        completion(&list, false);
+        if (completion)
+            completion(&list, false);
     });
 }
 
