@@ -137,18 +137,21 @@ ThreadId Thread::Begin(RunnableFunction function, void* context, const ThreadPar
         }
     }
 
-    mpData.store(data, std::memory_order_release);
-    const int result = pthread_create(&data->mThreadId, pAttributes, RunnableFunctionInternal, data);
+    ThreadId id = kThreadIdInvalid;
+    const int result = pthread_create(&id, pAttributes, RunnableFunctionInternal, data);
     if (pAttributes)
         pthread_attr_destroy(pAttributes);
     if (result != 0) {
-        mpData.store(nullptr, std::memory_order_relaxed);
         data->mThreadId = kThreadIdInvalid;
         data->miRefCount.store(1, std::memory_order_relaxed);
         ReleaseData(data, false);
         return kThreadIdInvalid;
     }
-    return data->mThreadId;
+    // Published only with its handle in it: a WaitForEnd polling on another thread for the
+    // thread to be begun must not take a record without a handle for one that was joined.
+    data->mThreadId = id;
+    mpData.store(data, std::memory_order_release);
+    return id;
 }
 
 Thread::Status Thread::WaitForEnd(const ThreadTime& deadline, intptr_t* pReturnValue)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 #include "TestSupport/CountingAllocator.h"
@@ -152,4 +153,28 @@ TEST(Thread, ObjectDestroyedBeforeTheThreadEndsLeavesItRunning)
     release.Post(1);
     EXPECT_GE(started.Wait(GetThreadTime() + Milliseconds(5000)), 0);
     EXPECT_TRUE(finished.load());
+}
+
+// Another thread may wait for a thread object that is not begun yet: it polls until Begin and
+// then joins the thread, so it sees the real result and never a record without its thread.
+TEST(Thread, AWaiterOnAnotherThreadWaitsUntilTheThreadIsBegunAndJoinsIt)
+{
+    for (int round = 0; round < 20; ++round) {
+        Semaphore release;
+        Thread thread;
+        intptr_t result = 0;
+        Thread::Status status = Thread::kStatusNone;
+        EXPECT_EQ(thread.WaitForEnd(GetThreadTime() + Milliseconds(2)), Thread::kStatusNone); // not begun
+        std::thread waiter([&] { status = thread.WaitForEnd(kTimeoutNone, &result); });
+        ASSERT_NE(thread.Begin([](void* context) -> intptr_t {
+                      static_cast<Semaphore*>(context)->Wait(kTimeoutNone);
+                      return 7;
+                  },
+                               &release),
+                  kThreadIdInvalid);
+        release.Post(1);
+        waiter.join();
+        EXPECT_EQ(status, Thread::kStatusEnded);
+        EXPECT_EQ(result, 7);
+    }
 }
