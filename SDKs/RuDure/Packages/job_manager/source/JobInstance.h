@@ -30,6 +30,8 @@ struct JobInstance {
 
     SyncWaiterList mFinishList;
     SyncWaiterList mStartList;
+    // Written once, when the pool first hands the instance out: handles to earlier jobs on the
+    // same instance may read it (and the profile pair) while the instance is reused.
     JobSchedulerImpl* mpScheduler;
     MetricsRecord* mpMetrics;       // null unless profiling
     const void* mpCode;
@@ -38,7 +40,7 @@ struct JobInstance {
     std::atomic<int32_t> miRunCount;
     PoolLink mQueueLink;            // the pool's free list, then a normal queue
     uintptr_t mUserWords[4];
-    uint64_t muProfile;             // this job's profile pair
+    std::atomic<uint64_t> muProfile; // this job's profile pair
     uint64_t muParentProfile;       // received through the barrier that made it ready
     uint16_t muSequence;
     uint8_t muPriority;

@@ -49,7 +49,7 @@ void JobInstanceHandle::AddEvent(const Event& event, Event::When when)
         return;
     waiter->mEvent = event;
     if (event.muType == Event::kTypeBarrier)
-        waiter->mEvent.muValue = mpInstance->muProfile; // the releasing job's profile pair
+        waiter->mEvent.muValue = mpInstance->muProfile.load(std::memory_order_relaxed); // the releasing job's pair
     list.AddOrRunWaiter(waiter, muFinishVersion, this);
 }
 

@@ -101,13 +101,14 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
         return JobInstanceHandle();
     instance->miDependencyCount.store(0, std::memory_order_relaxed);
     instance->miRunCount.store(0, std::memory_order_relaxed);
-    instance->mpScheduler = this;
+    if (instance->mpScheduler != this) // the pool is this scheduler's: set on first use only
+        instance->mpScheduler = this;
     instance->mpCode = entryPoint.mpCode;
     for (int i = 0; i < 4; ++i)
         instance->mUserWords[i] = words[i];
     const uint32_t sequence = muSequence.fetch_add(1, std::memory_order_relaxed) + 1;
     instance->muSequence = uint16_t(sequence);
-    instance->muProfile = sequence;
+    instance->muProfile.store(sequence, std::memory_order_relaxed);
     instance->muParentProfile = 0;
     instance->muPriority = uint8_t(entryPoint.miPriority);
     instance->muAffinity = uint8_t(entryPoint.muAffinity);
@@ -204,7 +205,7 @@ void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
     if (MetricsRecord* record = frame.mpMetrics) {
         record->mMetrics.mThreadId = Thread::GetThreadId();
         record->mMetrics.muStartTick = GetTicks();
-        record->mMetrics.muProfile = instance->muProfile;
+        record->mMetrics.muProfile = instance->muProfile.load(std::memory_order_relaxed);
         record->mMetrics.muParentProfile = instance->muParentProfile;
         record->mMetrics.miDispatched = -1;
     }

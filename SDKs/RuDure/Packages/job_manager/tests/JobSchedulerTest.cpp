@@ -330,3 +330,59 @@ TEST_F(Jobs, ALocalJobThreadRunsQueuedJobsUntilAskedToEnd)
     }
     // The scheduler's destruction ends and joins the thread (TearDown).
 }
+
+namespace {
+
+void Nothing(uintptr_t, uintptr_t, uintptr_t, uintptr_t) {}
+
+void Bump(uintptr_t counter)
+{
+    reinterpret_cast<std::atomic<int>*>(counter)->fetch_add(1);
+}
+
+} // namespace
+
+// One thread adds jobs and runs each at once, so the pool hands the same instance out again and
+// again, while another thread attaches events to the handles it publishes: some land before the
+// job finishes, some after its instance already serves the next job. Every event runs once, the
+// barriers release the sink job exactly when the last one runs, and (under ThreadSanitizer) the
+// handle reads nothing that the reuse writes.
+TEST_F(Jobs, EventsOnHandlesWhoseInstanceIsReusedRunExactlyOnce)
+{
+#if defined(__SANITIZE_THREAD__)
+    constexpr int kJobs = 5000;
+#else
+    constexpr int kJobs = 20000;
+#endif
+    Start(false);
+    EntryPoint nothing(kJobEnvironmentLocal, Code(Nothing));
+    std::atomic<int> sinkRuns{0};
+    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+    JobInstanceHandle sink = mScheduler.AddNotReady(counting, reinterpret_cast<uintptr_t>(&sinkRuns));
+    std::vector<Event> barriers;
+    for (int i = 0; i < kJobs / 2; ++i)
+        barriers.push_back(sink.AddBarrier());
+
+    std::vector<JobInstanceHandle> handles(kJobs);
+    std::atomic<int> published{0};
+    std::thread adder([&] {
+        for (int i = 0; i < kJobs; ++i) {
+            handles[i] = mScheduler.Add(nothing);
+            published.store(i + 1);
+            while (mScheduler.JoinLocalQueueForOneJob()) {
+            }
+        }
+    });
+    std::atomic<int> fired{0};
+    const Event bump(Event::kTypeCallFunction, reinterpret_cast<uintptr_t>(&Bump), reinterpret_cast<uintptr_t>(&fired));
+    for (int seen = 0; seen < kJobs;) {
+        for (const int n = published.load(); seen < n; ++seen)
+            handles[seen].AddEvent(seen & 1 ? barriers[size_t(seen / 2)] : bump, Event::kWhenFinished);
+    }
+    adder.join();
+    while (mScheduler.JoinLocalQueueForOneJob()) { // the sink, queued by its last barrier
+    }
+    EXPECT_EQ(fired.load(), kJobs / 2);
+    EXPECT_EQ(sinkRuns.load(), 1);
+    EXPECT_TRUE(sink.IsDone());
+}
