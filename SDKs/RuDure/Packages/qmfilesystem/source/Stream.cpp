@@ -203,8 +203,14 @@ void Stream::CancelRequest(int requestId)
                     state->ReleaseChunkData(chunk);
             mpNextChunk = state->NextReadyChunk(nullptr);
             // With a read under way its completion moves on; otherwise move on now.
-            if (request == state->mpCurrent && !state->mbOpBusy && state->miState != kStateIdle)
+            if (request == state->mpCurrent && !state->mbOpBusy && state->miState != kStateIdle) {
                 state->StartNextRequest(StreamState::kNextRequestPriority);
+            } else if (state->miState == kStateStalled) {
+                // The released chunks made room, as a released chunk does: the stream goes on
+                // rather than waiting for a release that may never come.
+                state->miState = kStateStreaming;
+                state->Restart(state->ReadPriority());
+            }
         }
     }
     state->mFutex.Unlock();
@@ -724,10 +730,15 @@ void StreamState::CloseCallback(AsyncOp* op)
     state->mpFile = nullptr;
     state->mFileName[0] = '\0';
     state->muFlags &= ~kFlagCallerHandle;
-    // A request that waited for the old file to close goes on.
-    if (state->muCode == kCode && state->miState != Stream::kStateIdle && state->mpCurrent &&
-        state->mpCurrent->miState == Stream::kRequestActive)
-        state->BeginFile(state->mpCurrent, state->ReadPriority());
+    // A request that waited for the old file to close goes on; one cancelled (or killed) while
+    // it waited makes way for the next, so the stream does not stay streaming with nothing
+    // under way.
+    if (state->muCode == kCode && state->miState != Stream::kStateIdle) {
+        if (state->mpCurrent && state->mpCurrent->miState == Stream::kRequestActive)
+            state->BeginFile(state->mpCurrent, state->ReadPriority());
+        else
+            state->StartNextRequest(kNextRequestPriority);
+    }
     state->mFutex.Unlock();
 }
 

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "FileSystemFixture.h"
+#include "Gate.h"
 #include "StreamState.h"
+#include "qmfilesystem/DeviceDriver.h"
 #include "qmfilesystem/Stream.h"
 
 using namespace qm::core::filesys;
@@ -256,4 +258,91 @@ TEST_F(FileStream, CancellingTheRunningRequestDropsItsChunksAndMovesOn)
     EXPECT_EQ(Drain(stream, {}), (std::vector<unsigned>{2048, 952}));
     EXPECT_EQ(stream->GetRequestState(next), Stream::kRequestFinished);
     stream->Destroy();
+}
+
+TEST_F(FileStream, CancellingAFinishedRequestWhoseChunksFillTheBufferLetsTheNextGoOn)
+{
+    // Reads of 1024 bytes: the first file (8000 bytes) ends with a short read and leaves four
+    // chunks in a 9216-byte buffer; the second then stalls after one read, before any chunk of
+    // its own is cut, so the caller has nothing of it to release.
+    const std::string first = MakeFile("FIRST.BIN", 8000);
+    const std::string second = MakeFile("SECOND.BIN", 5000);
+    StreamBuffer buffer(9216);
+    Stream* stream = Stream::Create(4, buffer.Data(), 9216, 1024, nullptr, nullptr, 0);
+    const int done = stream->QueueFile(first.c_str(), int64_t(0));
+    const int waiting = stream->QueueFile(second.c_str(), int64_t(0));
+    ASSERT_TRUE(WaitFor([&] { return stream->GetState() == Stream::kStateStalled; }));
+    EXPECT_EQ(stream->GetRequestState(done), Stream::kRequestFinished);
+    EXPECT_EQ(stream->Gettable(waiting), 0u);
+
+    stream->CancelRequest(done); // its chunks go, and with them the stall
+    EXPECT_EQ(Drain(stream, {}), (std::vector<unsigned>{2048, 2048, 904}));
+    EXPECT_EQ(stream->GetRequestState(waiting), Stream::kRequestFinished);
+    EXPECT_TRUE(buffer.Intact());
+    stream->Destroy();
+}
+
+namespace {
+
+// A parser that, on its first call, queues a read of another file at a priority above the
+// stream's, so the device thread takes that read (held by a Gate) before the close the stream
+// queues next; then the request's bytes are its last chunk.
+struct HoldNextClose {
+    Handle* mpHeld = nullptr;
+    AsyncOp mRead;
+    unsigned char mBytes[16] = {};
+    bool mbIssued = false;
+
+    static Stream::ParseReturnValue Parse(void*, unsigned int available, int, void* context, Stream::ConsumerFilter,
+                                          void*, unsigned int* chunkSize)
+    {
+        HoldNextClose* self = static_cast<HoldNextClose*>(context);
+        if (!self->mbIssued) {
+            self->mbIssued = true;
+            self->mRead.Read(self->mpHeld, self->mBytes, 0, sizeof(self->mBytes), nullptr, nullptr, 5000);
+        }
+        *chunkSize = available;
+        return Stream::kParseLastChunk;
+    }
+};
+
+Handle* OpenFile(const std::string& path)
+{
+    AsyncOp op;
+    op.Open(path.c_str(), kOpenExisting);
+    EXPECT_EQ(op.GetStatus(), AsyncOp::kStatusDone);
+    return op.GetResultHandle();
+}
+
+} // namespace
+
+TEST_F(FileStream, KillingWhileTheOldFileClosesLeavesTheStreamIdle)
+{
+    const std::string first = MakeFile("FIRST.BIN", 3000);
+    const std::string second = MakeFile("SECOND.BIN", 3000);
+    const std::string held = MakeFile("GATED.BIN", 16);
+    HoldNextClose hold;
+    hold.mpHeld = OpenFile(held);
+    ASSERT_NE(hold.mpHeld, nullptr);
+    Gate gate("GATED.BIN");
+
+    StreamBuffer buffer(16384);
+    Stream* stream = Stream::Create(4, buffer.Data(), 16384, 0, nullptr, nullptr, 0);
+    stream->QueueFile(first.c_str(), int64_t(0), HoldNextClose::Parse, &hold);
+    const int next = stream->QueueFile(second.c_str(), int64_t(0));
+    gate.WaitUntilHeld(); // the first file is read; its close waits behind the held read
+    stream->Kill();
+    EXPECT_EQ(stream->GetRequestState(next), Stream::kRequestCancelled);
+    gate.Open();
+    ASSERT_TRUE(WaitFor([&] { return stream->GetState() == Stream::kStateIdle; }));
+    EXPECT_EQ(hold.mRead.GetStatus(), AsyncOp::kStatusDone);
+
+    // The stream still takes new requests.
+    const int again = stream->QueueFile(second.c_str(), int64_t(0));
+    EXPECT_EQ(Drain(stream, {}), (std::vector<unsigned>{2048, 952}));
+    EXPECT_EQ(stream->GetRequestState(again), Stream::kRequestFinished);
+    stream->Destroy();
+    AsyncOp close;
+    close.Close(hold.mpHeld);
+    EXPECT_EQ(close.GetStatus(), AsyncOp::kStatusDone);
 }
