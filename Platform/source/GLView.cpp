@@ -114,15 +114,9 @@ bool GLView::PresentFramebuffer()
         return false;
     bool ok = true;
     if (!mCapturePath.empty()) {
-        // The path is text, never a format: only its first "%d" is replaced, and any other "%"
-        // (in a folder name given on the command line) is kept as it is.
-        std::string path = mCapturePath;
-        const size_t number = path.find("%d");
-        if (number != std::string::npos)
-            path.replace(number, 2, std::to_string(miPresented));
         RgbaImage image;
         std::string error;
-        ok = ReadPixels(&image) && WritePng(path, image, &error);
+        ok = ReadPixels(&image) && WritePng(mCapturePath, image, &error);
         if (!ok)
             std::fprintf(stderr, "GLView: frame capture failed: %s\n", error.c_str());
     }

@@ -66,51 +66,46 @@ TEST_F(GLViewTest, FramebufferHasDepthAndAnEightBitStencil)
     }
 }
 
-TEST_F(GLViewTest, PresentCapturesNumberedPngsAndDiscardsDepth)
+TEST_F(GLViewTest, PresentCapturesPngsAndDiscardsDepth)
 {
     Platform::GLView view;
     ASSERT_TRUE(view.CreateFramebuffer(8, 8, Platform::GLView::EColourFormat::RGBA8));
     TestSupport::TempDir folder;
-    const std::string pattern = folder / "capture%d.png";
-    view.SetCapturePath(pattern);
     Platform::GL().ClearColor(0.5f, 0.25f, 0, 1);
     Platform::GL().Clear(GL_COLOR_BUFFER_BIT);
     Platform::GLRecorder recorder;
+    view.SetCapturePath(folder / "first.png");
     ASSERT_TRUE(view.PresentFramebuffer());
+    view.SetCapturePath("");
     ASSERT_TRUE(view.PresentFramebuffer());
     EXPECT_EQ(recorder.Count("DiscardFramebufferEXT"), 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
 
     Platform::RgbaImage image;
     std::string error;
-    ASSERT_TRUE(Platform::ReadPng(folder / "capture1.png", &image, &error)) << error;
+    ASSERT_TRUE(Platform::ReadPng(folder / "first.png", &image, &error)) << error;
     EXPECT_EQ(image.miWidth, 8);
     EXPECT_NEAR(image.Row(0)[0], 128, 1);
     EXPECT_NEAR(image.Row(7)[1], 64, 1);
 }
 
-TEST_F(GLViewTest, CapturePathIsTextNotAFormat)
+TEST_F(GLViewTest, CapturePathIsTakenAsItStands)
 {
     Platform::GLView view;
     ASSERT_TRUE(view.CreateFramebuffer(8, 8, Platform::GLView::EColourFormat::RGBA8));
     TestSupport::TempDir folder;
-    // A folder name with "%" signs (from the command line) keeps them; only the first "%d" is
-    // the frame number. The path is longer than any fixed buffer would hold.
+    // Folder names from the command line may hold "%" signs; the path is never a format, and is
+    // longer than any fixed buffer would hold.
     std::string longName;
     for (int i = 0; i < 11; ++i)
         longName += (i ? "/" : "") + std::string(100, 'n');
-    struct Case {
-        std::string pattern;
-        std::string written;
-    } const cases[] = {
-        {"100%%-%x/frame%d.png", "100%%-%x/frame0.png"},
-        {"a%d%d.png", "a1%d.png"},
-        {longName + "/frame.png", longName + "/frame.png"},
-    };
-    for (const Case& c : cases) {
-        std::filesystem::create_directories(std::filesystem::path(folder / c.written).parent_path());
-        view.SetCapturePath(folder / c.pattern);
-        EXPECT_TRUE(view.PresentFramebuffer()) << c.pattern;
-        EXPECT_TRUE(std::filesystem::exists(folder / c.written)) << c.written;
+    for (const std::string& name : {std::string("100%%-%x%n%s/frame%d.png"), longName + "/frame.png"}) {
+        std::filesystem::create_directories(std::filesystem::path(folder / name).parent_path());
+        view.SetCapturePath(folder / name);
+        EXPECT_TRUE(view.PresentFramebuffer()) << name;
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
     }
 }
 

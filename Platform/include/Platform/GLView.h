@@ -32,8 +32,8 @@ public:
     // is set. False without a framebuffer or when the capture cannot be written.
     bool PresentFramebuffer();
 
-    // Where each presented frame is written as a PNG ("" for none). The first "%d" in the path is
-    // replaced by the number of the presented frame, from 0; the rest is taken as it stands.
+    // The file the next presented frames are written to as PNGs ("" for none), taken as it
+    // stands: the caller names each frame's file.
     void SetCapturePath(const std::string& path) { mCapturePath = path; }
 
     // Reads the framebuffer into an image whose first row is the top of the screen.
