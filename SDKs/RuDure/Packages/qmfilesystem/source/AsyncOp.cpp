@@ -102,8 +102,7 @@ int AsyncOp::Close(Handle* handle, Callback callback, void* userData, int priori
         mpDevice = device;
         mbCallbackDone.store(false);
         miStatus.store(kStatusDone);
-        if (mpCallback)
-            mpCallback(this);
+        RunCallback();
         mbCallbackDone.store(true);
         return kStatusDone;
     }
@@ -121,10 +120,23 @@ int AsyncOp::GetStatus(const Vy::Thread::ThreadTime& deadline)
     return mpDevice->Wait(this, deadline);
 }
 
+void AsyncOp::RunCallback()
+{
+    if (!mpCallback)
+        return;
+    mCallbackThread.store(Vy::Thread::GetThreadId(), std::memory_order_relaxed);
+    mpCallback(this);
+    mCallbackThread.store(Vy::Thread::kThreadIdInvalid, std::memory_order_relaxed);
+}
+
 void AsyncOp::WaitForFinalStatus()
 {
-    if (mpDevice && miStatus.load(std::memory_order_acquire) == kStatusPending)
-        mpDevice->Wait(this, Vy::Thread::kTimeoutNone, false);
+    if (!mpDevice)
+        return;
+    const bool bInCallback = mCallbackThread.load(std::memory_order_relaxed) == Vy::Thread::GetThreadId();
+    const int status = miStatus.load(std::memory_order_acquire);
+    if (status == kStatusPending || (!bInCallback && !mbCallbackDone.load(std::memory_order_acquire)))
+        mpDevice->Wait(this, Vy::Thread::kTimeoutNone, !bInCallback);
 }
 
 int64_t AsyncOp::GetResultSize()

@@ -349,8 +349,7 @@ void Device::Complete(AsyncOp* op, int status)
     const uint32_t issue = op->muIssue.load();
     op->mCompletionTime = GetThreadTime();
     op->miStatus.store(status, std::memory_order_release);
-    if (op->mpCallback)
-        op->mpCallback(op);
+    op->RunCallback();
     // Waiters return once the callback is done, unless it issued the operation again.
     if (op->muIssue.load() == issue)
         op->mbCallbackDone.store(true, std::memory_order_release);

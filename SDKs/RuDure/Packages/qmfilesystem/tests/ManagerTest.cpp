@@ -15,6 +15,7 @@
 #include "qmfilesystem/DeviceDriver.h"
 #include "qmfilesystem/Handle.h"
 #include "qmfilesystem/PosixFileDeviceDriver.h"
+#include "VyThread/Semaphore.h"
 
 using namespace qm::core::filesys;
 using Vy::Thread::GetThreadTime;
@@ -324,4 +325,37 @@ TEST_F(FileSystemManager, DestroyingTheManagerJoinsEveryDeviceThread)
     while (ThreadCount() != before && std::chrono::steady_clock::now() < limit)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(ThreadCount(), before);
+}
+
+// A caller may free an operation once it has its result: the result waits until the callback
+// has returned (the callback itself may ask for it), so the device thread is done with it.
+TEST_F(FileSystemManager, AResultAskedOnAnotherThreadComesOnlyAfterTheCallbackHasReturned)
+{
+    const std::string path = MakeFile("DATA.BIN", 100);
+    Handle* handle = OpenOrFail(path);
+    static Vy::Thread::Semaphore inCallback;
+    static Vy::Thread::Semaphore leave;
+    static std::atomic<bool> returned;
+    static std::atomic<int64_t> sizeInside;
+    returned = false;
+    sizeInside = -1;
+    unsigned char buffer[100];
+    AsyncOp* read = new AsyncOp;
+    read->Read(handle, buffer, 0, 100, [](AsyncOp* op) {
+        inCallback.Post(1);
+        leave.Wait(Vy::Thread::kTimeoutNone);
+        sizeInside = op->GetResultSize();
+        returned = true;
+    });
+    inCallback.Wait(Vy::Thread::kTimeoutNone); // the status is final, the callback still runs
+    std::thread releaser([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        leave.Post(1);
+    });
+    EXPECT_EQ(read->GetResultSize(), 100);
+    EXPECT_TRUE(returned.load());
+    EXPECT_EQ(sizeInside.load(), 100);
+    delete read; // nothing touches it any more
+    releaser.join();
+    CloseHandle(handle);
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "VyThread/Thread.h"
 #include "VyThread/ThreadTime.h"
 
 namespace qm {
@@ -44,7 +45,9 @@ public:
     // operation has finished and its callback has returned, or the absolute deadline passes (-2
     // at once when the device is stopping).
     int GetStatus(const Vy::Thread::ThreadTime& deadline = Vy::Thread::kTimeoutNone);
-    // Both wait without limit for the final status (not for the callback, so a callback may ask).
+    // Both wait without limit for the final status. Asked on any thread but the one running the
+    // operation's callback, they also wait until the callback has returned, after which the
+    // device thread no longer touches the operation; the callback itself may ask.
     int64_t GetResultSize();
     Handle* GetResultHandle(); // null when the open failed
 
@@ -67,6 +70,8 @@ private:
     enum QueueState : uint8_t { kQueueNone, kQueueQueued, kQueueRunning };
 
     int Issue(Device* device);
+    // Calls the callback, noting the thread it runs on.
+    void RunCallback();
     void WaitForFinalStatus();
 
     // Queue links, kept by the device that holds the operation.
@@ -75,6 +80,7 @@ private:
     std::atomic<int> miStatus{kStatusNeverStarted};
     std::atomic<bool> mbCallbackDone{false}; // the final status's callback has returned
     std::atomic<uint32_t> muIssue{0};        // counts issues, so a callback that issues again is seen
+    std::atomic<Vy::Thread::ThreadId> mCallbackThread{Vy::Thread::kThreadIdInvalid}; // running the callback
     bool mbIsRead = false;
     std::atomic<int> miPriority{0}; // changed under the queue's mutex, read by the running step
     Handle* mpHandle = nullptr;
