@@ -546,12 +546,18 @@ void StreamState::Restart(int priority)
         const ptrdiff_t unparsed = mpWrite - mpParse;
         uint8_t* destination =
             mpBufferBegin + ((reinterpret_cast<uintptr_t>(mpParse) - reinterpret_cast<uintptr_t>(mpBufferBegin)) & 15);
-        if (destination + unparsed <= mpReclaim - 17) {
+        // With no chunk held, nothing but these bytes is in use: they may move whenever they
+        // fit, and afterwards all the rest is room. (Held to the reclaim position of the last
+        // freed chunk, the stream would stall with nothing left to release.)
+        const bool bNothingHeld = !mpChunkHead;
+        if (destination + unparsed <= (bNothingHeld ? mpBufferEnd : mpReclaim - 17)) {
             memmove(destination, mpParse, size_t(unparsed));
             if (mpCurrent->mpBufferStart >= mpParse)
                 mpCurrent->mpBufferStart = destination;
             mpParse = destination;
             mpWrite = destination + unparsed;
+            if (bNothingHeld)
+                mpReclaim = std::max(AlignDown16(mpParse), mpBufferBegin);
             free = room();
         }
     }
@@ -757,9 +763,18 @@ void StreamState::ReadCallback(AsyncOp* op)
         return;
     }
     const int64_t bytes = op->GetResultSize();
-    state->mpWrite += bytes;
+    // The read began at the file position rounded down to 4: its first bytes come before the
+    // wanted position.
     const int64_t skip = std::min(state->miSkip, bytes);
-    state->mpParse += skip;
+    if (state->mpParse == state->mpWrite) {
+        state->mpWrite += bytes;
+        state->mpParse += skip;
+    } else {
+        // Unparsed bytes lie before it, and they end with the bytes it repeats: those go from
+        // the newly read ones, so the data stays in file order.
+        memmove(state->mpWrite, state->mpWrite + skip, size_t(bytes - skip));
+        state->mpWrite += bytes - skip;
+    }
     state->miFilePosition += bytes - skip;
     state->miSkip = 0;
     ProfileStream(kEventStreamState, state, request, 18);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -345,4 +346,163 @@ TEST_F(FileStream, KillingWhileTheOldFileClosesLeavesTheStreamIdle)
     AsyncOp close;
     close.Close(hold.mpHeld);
     EXPECT_EQ(close.GetStatus(), AsyncOp::kStatusDone);
+}
+
+// Reads start at a multiple of 4 in the file; with a read size that is not one, every read after
+// the first starts a few bytes before the data already there, and only those bytes are dropped.
+TEST_F(FileStream, AReadSizeThatIsNotAMultipleOfFourKeepsTheBytesInOrder)
+{
+    const std::string path = MakeFile("DATA.BIN", 10000);
+    StreamBuffer buffer(16384);
+    for (const int64_t offset : {int64_t(0), int64_t(3)}) {
+        SCOPED_TRACE(offset);
+        Stream* stream = Stream::Create(4, buffer.Data(), 16384, 1002, nullptr, nullptr, 0);
+        const int id = stream->QueueFile(path.c_str(), offset);
+        const std::vector<unsigned> sizes = Drain(stream, {{id, size_t(offset)}});
+        size_t total = 0;
+        for (unsigned size : sizes)
+            total += size;
+        EXPECT_EQ(total, size_t(10000 - offset));
+        EXPECT_TRUE(buffer.Intact());
+        stream->Destroy();
+    }
+}
+
+// 4800 bytes with reads of 2048 from offset 290: after two reads one chunk is cut, 2046 bytes
+// wait for more and there is no room, so the stream stalls. Once that chunk is released nothing
+// is held, and the waiting bytes move to the start of the buffer although they reach past where
+// the released chunk began.
+TEST_F(FileStream, AStallWithNothingLeftHeldMovesTheWaitingBytesAndGoesOn)
+{
+    const std::string path = MakeFile("DATA.BIN", 5000);
+    StreamBuffer buffer(4800);
+    Stream* stream = Stream::Create(4, buffer.Data(), 4800, 0, nullptr, nullptr, 0);
+    const int id = stream->QueueFile(path.c_str(), int64_t(290));
+    ASSERT_TRUE(WaitFor([&] { return stream->GetState() == Stream::kStateStalled; }));
+    EXPECT_EQ(stream->Gettable(), 2048u);
+    EXPECT_EQ(Drain(stream, {{id, 290}}), (std::vector<unsigned>{2048, 2048, 614}));
+    EXPECT_TRUE(buffer.Intact());
+    stream->Destroy();
+}
+
+namespace {
+
+Stream::ParseReturnValue FixedSizeParser(void*, unsigned int available, int, void* context, Stream::ConsumerFilter,
+                                         void*, unsigned int* chunkSize)
+{
+    const unsigned int size = *static_cast<unsigned int*>(context);
+    if (available < size)
+        return Stream::kParseMoreData;
+    *chunkSize = size;
+    return Stream::kParseChunk;
+}
+
+} // namespace
+
+// Seeded rounds of random buffers, read sizes, parsers, offsets and request flags; the caller
+// holds a few chunks and releases them out of order, queues more on the way, cancels one request
+// and now and then kills the stream. Every chunk must carry the file's bytes in order, every
+// request not cancelled must end where its file ends, and no round may hang.
+TEST_F(FileStream, RandomRequestsReleasesAndCancelsKeepEveryByteInOrder)
+{
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+    constexpr int kRounds = 150;
+#else
+    constexpr int kRounds = 1500;
+#endif
+    const std::vector<size_t> sizes = {0, 1, 100, 2047, 2048, 3000, 5000, 12345, 40000};
+    std::vector<std::string> files;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        char name[32];
+        snprintf(name, sizeof(name), "F%zu.BIN", i);
+        files.push_back(MakeFile(name, sizes[i]));
+    }
+    std::mt19937 random(20240611);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const int bufferSize = 4096 + int(random() % 30000);
+        const int readSize = random() % 3 == 0 ? 0 : int(256 + random() % 4000);
+        unsigned int parserChunk = 1 + random() % 3000;
+        const bool bFixedParser = random() % 2;
+        const unsigned effectiveRead = readSize ? unsigned(readSize) : (unsigned(bufferSize) / 6 + 2047) / 2048 * 2048;
+        const unsigned chunk = bFixedParser ? parserChunk : 2048;
+        if (unsigned(bufferSize) < effectiveRead + chunk + 64)
+            continue; // no room for a read beside a chunk still being gathered
+        StreamBuffer buffer{size_t(bufferSize)};
+        Stream* stream = Stream::Create(8, buffer.Data(), bufferSize, readSize,
+                                        bFixedParser ? FixedSizeParser : nullptr, &parserChunk, 0);
+        ASSERT_NE(stream, nullptr);
+
+        struct Request {
+            size_t miFile;
+            size_t miPosition;
+            bool mbCancelled;
+            bool mbNoRemainder;
+        };
+        std::map<int, Request> requests;
+        const auto queue = [&] {
+            const size_t file = random() % files.size();
+            const size_t offset = sizes[file] ? random() % (sizes[file] + 1) : 0;
+            const bool bNoRemainder = random() % 4 == 0;
+            const int id = stream->QueueFile(files[file].c_str(), int64_t(offset), nullptr, nullptr,
+                                             bNoRemainder ? unsigned(Stream::kRequestNoRemainderChunk) : 0u);
+            if (id)
+                requests[id] = Request{file, offset, false, bNoRemainder};
+        };
+        for (int i = 1 + int(random() % 5); i > 0; --i)
+            queue();
+
+        std::vector<Stream::ChunkInfo*> held;
+        bool bCancelled = false;
+        bool bKilled = false;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "stalled: buffer " << bufferSize << ", read " << readSize;
+            Stream::ChunkInfo* chunkInfo = stream->GetChunk();
+            if (chunkInfo) {
+                Request& request = requests[chunkInfo->miRequestId];
+                const unsigned char* data = static_cast<const unsigned char*>(chunkInfo->mpData);
+                for (unsigned i = 0; i < chunkInfo->muSize; ++i)
+                    ASSERT_EQ(data[i], Byte(request.miPosition + i)) << "file " << request.miFile << " byte " << i;
+                request.miPosition += chunkInfo->muSize;
+                held.push_back(chunkInfo);
+            }
+            for (const size_t keep = random() % 4; held.size() > keep;) {
+                const size_t which = random() % held.size();
+                stream->ReleaseChunk(held[which]);
+                held.erase(held.begin() + ptrdiff_t(which));
+            }
+            if (random() % 300 == 0)
+                queue();
+            if (!bCancelled && random() % 200 == 0) {
+                auto it = requests.begin();
+                std::advance(it, ptrdiff_t(random() % requests.size()));
+                stream->CancelRequest(it->first);
+                it->second.mbCancelled = bCancelled = true;
+            }
+            if (!bKilled && random() % 2000 == 0) {
+                stream->Kill(); // every chunk counts as released, held ones too
+                held.clear();
+                for (auto& entry : requests)
+                    entry.second.mbCancelled = true;
+                bKilled = true;
+            }
+            if (!chunkInfo && stream->GetState() == Stream::kStateIdle && stream->Gettable() == 0)
+                break;
+            if (!chunkInfo)
+                std::this_thread::yield();
+        }
+        for (Stream::ChunkInfo* chunkInfo : held)
+            stream->ReleaseChunk(chunkInfo);
+        for (const auto& [id, request] : requests) {
+            if (request.mbCancelled)
+                continue;
+            if (request.mbNoRemainder)
+                EXPECT_LT(sizes[request.miFile] - request.miPosition, chunk) << "file " << request.miFile;
+            else
+                EXPECT_EQ(request.miPosition, sizes[request.miFile]) << "file " << request.miFile;
+        }
+        EXPECT_TRUE(buffer.Intact());
+        stream->Destroy();
+    }
 }
