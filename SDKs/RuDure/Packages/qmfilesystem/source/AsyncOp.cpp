@@ -13,6 +13,57 @@ namespace qm {
 namespace core {
 namespace filesys {
 
+namespace {
+
+// The callbacks running on this thread, innermost first (a callback may cancel another
+// operation, whose callback then runs inside it).
+struct CallbackFrame {
+    const AsyncOp* mpOp;
+    CallbackFrame* mpOuter;
+    bool mbIssuedAgain;
+};
+thread_local CallbackFrame* tpCallbacks = nullptr;
+
+CallbackFrame* FindCallback(const AsyncOp* op)
+{
+    CallbackFrame* frame = tpCallbacks;
+    while (frame && frame->mpOp != op)
+        frame = frame->mpOuter;
+    return frame;
+}
+
+} // namespace
+
+bool AsyncOp::RunCallback()
+{
+    if (!mpCallback)
+        return false;
+    CallbackFrame frame{this, tpCallbacks, false};
+    tpCallbacks = &frame;
+    mpCallback(this);
+    tpCallbacks = frame.mpOuter;
+    return frame.mbIssuedAgain;
+}
+
+void AsyncOp::BeginIssue()
+{
+    if (CallbackFrame* frame = FindCallback(this)) {
+        frame->mbIssuedAgain = true;
+        return;
+    }
+    // Issued from elsewhere, the operation may have been seen finished while its last completion
+    // is still winding up on a device thread: the new issue waits until that one is done with it.
+    for (;;) {
+        Device* device = GetDevice();
+        if (!device || miStatus.load(std::memory_order_acquire) == kStatusPending ||
+            mbCallbackDone.load(std::memory_order_acquire))
+            return;
+        device->Wait(this, Vy::Thread::kTimeoutNone);
+        if (GetDevice() == device)
+            return;
+    }
+}
+
 int AsyncOp::Issue(Device* device)
 {
     mpDevice = device;
@@ -21,7 +72,6 @@ int AsyncOp::Issue(Device* device)
     mQueueState = kQueueNone;
     mbCancelRequested.store(false);
     mbCallbackDone.store(false);
-    muIssue.fetch_add(1);
     miBytesDone = 0;
     if (!device) {
         mbCallbackDone.store(true); // refused here: no callback will come
@@ -39,6 +89,7 @@ int AsyncOp::Issue(Device* device)
 
 int AsyncOp::Open(const char* path, uint32_t openFlags, Callback callback, void* userData, int priority)
 {
+    BeginIssue();
     mbIsRead = false;
     miPriority = priority;
     mpHandle = nullptr;
@@ -64,6 +115,7 @@ int AsyncOp::Open(const char* path, uint32_t openFlags, Callback callback, void*
 int AsyncOp::Read(Handle* handle, void* buffer, int64_t position, int64_t size, Callback callback, void* userData,
                   int priority)
 {
+    BeginIssue();
     mbIsRead = true;
     miPriority = priority;
     mpHandle = handle;
@@ -85,6 +137,7 @@ int AsyncOp::Read(Handle* handle, void* buffer, int64_t position, int64_t size, 
 
 int AsyncOp::Close(Handle* handle, Callback callback, void* userData, int priority)
 {
+    BeginIssue();
     mbIsRead = false;
     miPriority = priority;
     mpHandle = handle;
@@ -102,8 +155,8 @@ int AsyncOp::Close(Handle* handle, Callback callback, void* userData, int priori
         mpDevice = device;
         mbCallbackDone.store(false);
         miStatus.store(kStatusDone);
-        RunCallback();
-        mbCallbackDone.store(true);
+        if (!RunCallback())
+            mbCallbackDone.store(true);
         return kStatusDone;
     }
     return Issue(device);
@@ -111,32 +164,35 @@ int AsyncOp::Close(Handle* handle, Callback callback, void* userData, int priori
 
 int AsyncOp::GetStatus(const Vy::Thread::ThreadTime& deadline)
 {
-    const int status = miStatus.load(std::memory_order_acquire);
-    if (deadline == Vy::Thread::kTimeoutImmediate || !mpDevice || status == kStatusNeverStarted ||
-        (status != kStatusPending && mbCallbackDone.load(std::memory_order_acquire)))
-        return status;
-    if (status == kStatusPending && mpDevice->IsStopping())
-        return kStatusFailed;
-    return mpDevice->Wait(this, deadline);
-}
-
-void AsyncOp::RunCallback()
-{
-    if (!mpCallback)
-        return;
-    mCallbackThread.store(Vy::Thread::GetThreadId(), std::memory_order_relaxed);
-    mpCallback(this);
-    mCallbackThread.store(Vy::Thread::kThreadIdInvalid, std::memory_order_relaxed);
+    for (;;) {
+        Device* device = GetDevice();
+        const int status = miStatus.load(std::memory_order_acquire);
+        if (deadline == Vy::Thread::kTimeoutImmediate || !device || status == kStatusNeverStarted ||
+            (status != kStatusPending && mbCallbackDone.load(std::memory_order_acquire)))
+            return status;
+        if (status == kStatusPending && device->IsStopping())
+            return kStatusFailed;
+        const int result = device->Wait(this, deadline);
+        if (GetDevice() == device)
+            return result;
+        // Its callback issued it again to another device: wait there.
+    }
 }
 
 void AsyncOp::WaitForFinalStatus()
 {
-    if (!mpDevice)
-        return;
-    const bool bInCallback = mCallbackThread.load(std::memory_order_relaxed) == Vy::Thread::GetThreadId();
-    const int status = miStatus.load(std::memory_order_acquire);
-    if (status == kStatusPending || (!bInCallback && !mbCallbackDone.load(std::memory_order_acquire)))
-        mpDevice->Wait(this, Vy::Thread::kTimeoutNone, !bInCallback);
+    const bool bInCallback = FindCallback(this) != nullptr;
+    for (;;) {
+        Device* device = GetDevice();
+        if (!device)
+            return;
+        const int status = miStatus.load(std::memory_order_acquire);
+        if (status != kStatusPending && (bInCallback || mbCallbackDone.load(std::memory_order_acquire)))
+            return;
+        device->Wait(this, Vy::Thread::kTimeoutNone, !bInCallback);
+        if (GetDevice() == device)
+            return;
+    }
 }
 
 int64_t AsyncOp::GetResultSize()

@@ -318,7 +318,9 @@ AsyncOp* Device::CheckForOptimalReadOp(AsyncOp* head)
 int Device::Wait(AsyncOp* op, const ThreadTime& deadline, bool bCallbackToo)
 {
     mCompletionMutex.Lock();
-    while ((op->miStatus.load(std::memory_order_acquire) == AsyncOp::kStatusPending ||
+    // Issued again to another device, it finishes there: the caller then waits on that one.
+    while (op->GetDevice() == this &&
+           (op->miStatus.load(std::memory_order_acquire) == AsyncOp::kStatusPending ||
             (bCallbackToo && !op->mbCallbackDone.load(std::memory_order_acquire))) &&
            mCompletionCondition.Wait(&mCompletionMutex, deadline) == 0) {
     }
@@ -344,14 +346,14 @@ void Device::CancelOp(AsyncOp* op)
 
 void Device::Complete(AsyncOp* op, int status)
 {
-    Device* own = op->mpDevice; // read before the callback, which may issue the operation again
+    Device* own = op->GetDevice(); // read before the callback, which may issue the operation again
     mCompletionMutex.Lock();
-    const uint32_t issue = op->muIssue.load();
     op->mCompletionTime = GetThreadTime();
     op->miStatus.store(status, std::memory_order_release);
-    op->RunCallback();
-    // Waiters return once the callback is done, unless it issued the operation again.
-    if (op->muIssue.load() == issue)
+    // Waiters return once the callback is done; saying so is the last touch of the operation.
+    // A callback that issued the operation again hands it to that issue, which may already be
+    // finishing on another device: then it is not touched at all.
+    if (!op->RunCallback())
         op->mbCallbackDone.store(true, std::memory_order_release);
     mCompletionCondition.Signal(true);
     mCompletionMutex.Unlock();
@@ -372,7 +374,7 @@ int Device::RunStep(AsyncOp* op, Device** pNext, bool* pbAtFront)
     switch (op->mNextStep) {
     case AsyncOp::kStepOpen: {
         void* block = Manager::Allocate(sizeof(Handle));
-        Handle* handle = block ? new (block) Handle(op->mPath, op->muOpenFlags, op->mpDevice) : nullptr;
+        Handle* handle = block ? new (block) Handle(op->mPath, op->muOpenFlags, op->GetDevice()) : nullptr;
         if (handle && !handle->IsOpen()) {
             handle->~Handle();
             Manager::Free(handle);
@@ -419,7 +421,7 @@ int Device::RunStep(AsyncOp* op, Device** pNext, bool* pbAtFront)
         op->mpBufferPosition += bytes;
         op->miFilePosition += bytes;
         if (op->miBytesRemaining > 0 && bytes == chunk && chunk > 0) {
-            *pNext = op->mpDevice;
+            *pNext = op->GetDevice();
             *pbAtFront = true; // a continuing read keeps its place
             return AsyncOp::kStatusPending;
         }
@@ -436,7 +438,7 @@ int Device::RunStep(AsyncOp* op, Device** pNext, bool* pbAtFront)
         op->miFilePosition += produced;
         if (op->miBytesRemaining > 0 && produced == op->miLastChunk && produced > 0) {
             op->mNextStep = AsyncOp::kStepRead;
-            *pNext = op->mpDevice;
+            *pNext = op->GetDevice();
             *pbAtFront = true;
             return AsyncOp::kStatusPending;
         }

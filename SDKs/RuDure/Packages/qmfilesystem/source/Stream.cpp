@@ -302,19 +302,26 @@ void Stream::CloseFileHandle()
 {
     StreamState* state = mpState;
     const Vy::Thread::ThreadTime pause(0, 1000000);
+    bool bClosing = false;
     for (;;) {
         state->mFutex.Lock();
-        const bool bBusy = state->mbOpBusy;
-        if (!bBusy) {
-            const bool bIssued = state->mpFile && !(state->muFlags & StreamState::kFlagCallerHandle);
+        if (bClosing) {
+            // The close's completion has run once the operation is no longer that close (it may
+            // have gone on to reopen the file for the request under way, on another device).
+            if (!(state->mbOpBusy && state->miOpKind == StreamState::kOpClose)) {
+                state->mFutex.Unlock();
+                return;
+            }
+        } else if (!state->mbOpBusy) {
+            bClosing = state->mpFile && !(state->muFlags & StreamState::kFlagCallerHandle);
             state->CloseOwnedFile();
             state->mpFile = nullptr; // a caller's handle is only forgotten
             state->muFlags &= ~StreamState::kFlagCallerHandle;
             state->mFileName[0] = '\0';
-            state->mFutex.Unlock();
-            if (bIssued)
-                state->mOp.GetStatus(Vy::Thread::kTimeoutNone);
-            return;
+            if (!bClosing) {
+                state->mFutex.Unlock();
+                return;
+            }
         }
         state->mFutex.Unlock();
         Manager::Idle();

@@ -413,9 +413,12 @@ TEST_F(FileStream, RandomRequestsReleasesAndCancelsKeepEveryByteInOrder)
     const std::vector<size_t> sizes = {0, 1, 100, 2047, 2048, 3000, 5000, 12345, 40000};
     std::vector<std::string> files;
     for (size_t i = 0; i < sizes.size(); ++i) {
+        // Every other file by a relative name, found through the search path: opened on the
+        // default device, read on the posix one.
         char name[32];
         snprintf(name, sizeof(name), "F%zu.BIN", i);
-        files.push_back(MakeFile(name, sizes[i]));
+        const std::string path = MakeFile(std::string("zarvo.app/") + name, sizes[i]);
+        files.push_back(i % 2 ? std::string(name) : path);
     }
     std::mt19937 random(20240611);
     for (int round = 0; round < kRounds; ++round) {
@@ -505,4 +508,38 @@ TEST_F(FileStream, RandomRequestsReleasesAndCancelsKeepEveryByteInOrder)
         EXPECT_TRUE(buffer.Intact());
         stream->Destroy();
     }
+}
+
+// Closing the file of a stalled stream: the close's completion reopens the file for the request
+// under way (here through the search path, on the default device, and the file is gone so the
+// reopen fails). CloseFileHandle waits for the close, not for what its completion started on
+// another device.
+TEST_F(FileStream, ClosingTheFileOfAStalledStreamWaitsForTheCloseOnly)
+{
+    MakeFile("zarvo.app/LONG.BIN", 40000);
+    StreamBuffer buffer(9216);
+    Stream* stream = Stream::Create(4, buffer.Data(), 9216, 1024, nullptr, nullptr, 0);
+    const int id = stream->QueueFile("LONG.BIN", int64_t(0));
+    ASSERT_TRUE(WaitFor([&] { return stream->GetState() == Stream::kStateStalled; }));
+    std::filesystem::remove(mHome / "zarvo.app" / "LONG.BIN");
+
+    std::atomic<bool> closed{false};
+    std::thread closer([&] {
+        stream->CloseFileHandle();
+        closed = true;
+    });
+    const bool bClosed = WaitFor([&] { return closed.load(); });
+    if (!bClosed) {
+        // A waiter left on the close's device wakes with the next completion there.
+        Handle* other = OpenFile(MakeFile("OTHER.BIN", 16));
+        AsyncOp close;
+        close.Close(other);
+        close.GetStatus();
+    }
+    closer.join();
+    EXPECT_TRUE(bClosed);
+    // The reopen fails on the default device's thread and drops the request.
+    EXPECT_TRUE(WaitFor([&] { return stream->GetRequestState(id) == Stream::kRequestNone; }));
+    EXPECT_EQ(Drain(stream, {}), (std::vector<unsigned>{2048, 2048, 2048, 2048}));
+    stream->Destroy();
 }

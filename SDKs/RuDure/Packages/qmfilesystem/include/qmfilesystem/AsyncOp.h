@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cstdint>
 
-#include "VyThread/Thread.h"
 #include "VyThread/ThreadTime.h"
 
 namespace qm {
@@ -59,7 +58,7 @@ public:
 
     int GetPriority() const { return miPriority; }
     void* GetUserData() const { return mpUserData; }
-    Device* GetDevice() const { return mpDevice; }
+    Device* GetDevice() const { return mpDevice.load(std::memory_order_acquire); }
     bool IsRead() const { return mbIsRead; }
     const char* GetPath() const { return mPath; }
 
@@ -70,8 +69,13 @@ private:
     enum QueueState : uint8_t { kQueueNone, kQueueQueued, kQueueRunning };
 
     int Issue(Device* device);
-    // Calls the callback, noting the thread it runs on.
-    void RunCallback();
+    // Calls the callback; true when the callback issued the operation again (the new issue then
+    // owns the operation, and the caller must not touch it any more).
+    bool RunCallback();
+    // Called first by every issue. From inside the operation's own callback the issue is noted
+    // there; from anywhere else it waits until the last completion no longer touches the
+    // operation.
+    void BeginIssue();
     void WaitForFinalStatus();
 
     // Queue links, kept by the device that holds the operation.
@@ -79,8 +83,6 @@ private:
     AsyncOp* mpNext = nullptr;
     std::atomic<int> miStatus{kStatusNeverStarted};
     std::atomic<bool> mbCallbackDone{false}; // the final status's callback has returned
-    std::atomic<uint32_t> muIssue{0};        // counts issues, so a callback that issues again is seen
-    std::atomic<Vy::Thread::ThreadId> mCallbackThread{Vy::Thread::kThreadIdInvalid}; // running the callback
     bool mbIsRead = false;
     std::atomic<int> miPriority{0}; // changed under the queue's mutex, read by the running step
     Handle* mpHandle = nullptr;
@@ -91,7 +93,9 @@ private:
     int64_t miBytesRemaining = 0;
     uint8_t* mpBufferPosition = nullptr;
     int64_t miBytesDone = 0;
-    Device* mpDevice = nullptr;       // the device the operation was issued to
+    // The device the operation was issued to; a callback that issues it again may change it
+    // while another thread waits.
+    std::atomic<Device*> mpDevice{nullptr};
     std::atomic<Device*> mpQueueDevice{nullptr}; // the device whose queue holds or runs it now
     Step mNextStep = kStepOpen;
     QueueState mQueueState = kQueueNone; // changed under the queue device's mutex
