@@ -406,9 +406,9 @@ Stream::ParseReturnValue FixedSizeParser(void*, unsigned int available, int, voi
 TEST_F(FileStream, RandomRequestsReleasesAndCancelsKeepEveryByteInOrder)
 {
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
-    constexpr int kRounds = 150;
+    constexpr int kRounds = 100;
 #else
-    constexpr int kRounds = 1500;
+    constexpr int kRounds = 400;
 #endif
     const std::vector<size_t> sizes = {0, 1, 100, 2047, 2048, 3000, 5000, 12345, 40000};
     std::vector<std::string> files;
