@@ -28,8 +28,11 @@ endif()
 
 find_program(ZARVO_CCACHE ccache)
 if(ZARVO_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${ZARVO_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${ZARVO_CCACHE})
+  # Paths under the source tree are hashed relative to it, so another checkout of the same code
+  # (a clean clone in CI, a second working tree) reuses the cache.
+  set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${ZARVO_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
 
 # zarvo_package(<name> [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>]

@@ -37,7 +37,8 @@ std::string GetIdentifier()
     return GetInfoValue("CFBundleIdentifier");
 }
 
-std::string GetLocalizedString(const std::string& key, const std::string& defaultValue, const std::string& table)
+std::string GetLocalizedString(const std::string& key, const std::string& defaultValue,
+                               const std::string& table)
 {
     if (table.empty() || table.find('/') != std::string::npos || table == "..")
         return defaultValue;

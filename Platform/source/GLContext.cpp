@@ -35,8 +35,8 @@ bool GLContext::Create()
         return gCreated;
     gTried = true;
 
-    auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay)
         return Fail("eglGetPlatformDisplayEXT lookup");
     gDisplay = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
@@ -91,8 +91,14 @@ void GLContext::Destroy()
     gTried = false;
 }
 
-bool GLContext::IsCreated() { return gCreated; }
+bool GLContext::IsCreated()
+{
+    return gCreated;
+}
 
-const std::string& GLContext::GetError() { return gError; }
+const std::string& GLContext::GetError()
+{
+    return gError;
+}
 
 } // namespace Platform

@@ -9,7 +9,8 @@
 namespace Platform {
 namespace {
 
-template <class T> T Zero()
+template <class T>
+T Zero()
 {
     if constexpr (!std::is_void_v<T>)
         return T{};
@@ -18,14 +19,13 @@ template <class T> T Zero()
 // Stand-ins for extension entry points the driver does not offer: each logs once.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-#define ZARVO_GL_MISSING(ret, name, params, args)                                                  \
-    ret GL_APIENTRY Missing_##name params                                                          \
-    {                                                                                              \
-        static std::atomic<bool> sLogged{false};                                                   \
-        if (!sLogged.exchange(true))                                                               \
-            std::fprintf(stderr, "GL: gl%s is not supported by this driver; call ignored\n",       \
-                         #name);                                                                   \
-        return Zero<ret>();                                                                        \
+#define ZARVO_GL_MISSING(ret, name, params, args)                                                            \
+    ret GL_APIENTRY Missing_##name params                                                                    \
+    {                                                                                                        \
+        static std::atomic<bool> sLogged{false};                                                             \
+        if (!sLogged.exchange(true))                                                                         \
+            std::fprintf(stderr, "GL: gl%s is not supported by this driver; call ignored\n", #name);         \
+        return Zero<ret>();                                                                                  \
     }
 ZARVO_GL_EXTENSION_FUNCTIONS(ZARVO_GL_MISSING)
 #undef ZARVO_GL_MISSING
@@ -37,10 +37,10 @@ GLFunctions MakeRealTable()
 #define ZARVO_GL_CORE(ret, name, params, args) table.name = &::gl##name;
     ZARVO_GL_CORE_FUNCTIONS(ZARVO_GL_CORE)
 #undef ZARVO_GL_CORE
-#define ZARVO_GL_EXT(ret, name, params, args)                                                      \
-    {                                                                                              \
-        auto proc = eglGetProcAddress("gl" #name);                                                 \
-        table.name = proc ? reinterpret_cast<decltype(table.name)>(proc) : &Missing_##name;        \
+#define ZARVO_GL_EXT(ret, name, params, args)                                                                \
+    {                                                                                                        \
+        auto proc = eglGetProcAddress("gl" #name);                                                           \
+        table.name = proc ? reinterpret_cast<decltype(table.name)>(proc) : &Missing_##name;                  \
     }
     ZARVO_GL_EXTENSION_FUNCTIONS(ZARVO_GL_EXT)
 #undef ZARVO_GL_EXT
@@ -88,11 +88,11 @@ const GLFunctions& RealTable()
 constexpr GLFunctions MakeLazyTable()
 {
     GLFunctions table{};
-#define ZARVO_GL_LAZY(ret, name, params, args)                                                     \
-    table.name = [] params -> ret {                                                                \
-        if (Detail::gpCurrentGL != &RealTable())                                                   \
-            Detail::gpCurrentGL = &RealTable();                                                    \
-        return RealTable().name args;                                                              \
+#define ZARVO_GL_LAZY(ret, name, params, args)                                                               \
+    table.name = [] params -> ret {                                                                          \
+        if (Detail::gpCurrentGL != &RealTable())                                                             \
+            Detail::gpCurrentGL = &RealTable();                                                              \
+        return RealTable().name args;                                                                        \
     };
     ZARVO_GL_FUNCTIONS(ZARVO_GL_LAZY)
 #undef ZARVO_GL_LAZY
@@ -107,7 +107,10 @@ namespace Detail {
 const GLFunctions* gpCurrentGL = &gLazyTable;
 }
 
-const GLFunctions& RealGL() { return RealTable(); }
+const GLFunctions& RealGL()
+{
+    return RealTable();
+}
 
 const GLFunctions& NullGL()
 {

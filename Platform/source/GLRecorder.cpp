@@ -12,7 +12,8 @@ namespace {
 GLRecorder* gpActive = nullptr;
 const GLFunctions* gpTarget = nullptr;
 
-template <class T> void AppendArg(std::string& text, T value)
+template <class T>
+void AppendArg(std::string& text, T value)
 {
     if constexpr (std::is_pointer_v<T>) {
         // Small values are byte offsets into a bound buffer: they are shown as numbers.
@@ -30,7 +31,8 @@ template <class T> void AppendArg(std::string& text, T value)
 struct CallFormatter {
     const char* mpName;
 
-    template <class... A> std::string operator()(A... args) const
+    template <class... A>
+    std::string operator()(A... args) const
     {
         std::string text = mpName;
         text += '(';
@@ -44,11 +46,11 @@ struct CallFormatter {
 GLFunctions MakeRecordingTable()
 {
     GLFunctions table{};
-#define ZARVO_GL_RECORD(ret, name, params, args)                                                   \
-    table.name = [] params -> ret {                                                                \
-        if (gpActive)                                                                              \
-            gpActive->Record(CallFormatter{#name} args);                                           \
-        return gpTarget->name args;                                                                \
+#define ZARVO_GL_RECORD(ret, name, params, args)                                                             \
+    table.name = [] params -> ret {                                                                          \
+        if (gpActive)                                                                                        \
+            gpActive->Record(CallFormatter{#name} args);                                                     \
+        return gpTarget->name args;                                                                          \
     };
     ZARVO_GL_FUNCTIONS(ZARVO_GL_RECORD)
 #undef ZARVO_GL_RECORD
@@ -82,13 +84,16 @@ int GLRecorder::Count(const std::string& nameOrCall) const
     int count = 0;
     for (const std::string& call : mCalls) {
         if (exact ? call == nameOrCall
-                  : call.compare(0, nameOrCall.size(), nameOrCall) == 0 &&
-                        call.size() > nameOrCall.size() && call[nameOrCall.size()] == '(')
+                  : call.compare(0, nameOrCall.size(), nameOrCall) == 0 && call.size() > nameOrCall.size() &&
+                        call[nameOrCall.size()] == '(')
             ++count;
     }
     return count;
 }
 
-GLRecorder* GLRecorder::GetActive() { return gpActive; }
+GLRecorder* GLRecorder::GetActive()
+{
+    return gpActive;
+}
 
 } // namespace Platform

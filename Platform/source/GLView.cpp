@@ -44,8 +44,7 @@ bool GLView::CreateFramebuffer(int width, int height, EColourFormat format)
     gl.GenRenderbuffers(1, &depth);
     gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     gl.BindRenderbuffer(GL_RENDERBUFFER, colour);
-    gl.RenderbufferStorage(GL_RENDERBUFFER,
-                           format == EColourFormat::RGB565 ? GL_RGB565 : GL_RGBA8_OES, width,
+    gl.RenderbufferStorage(GL_RENDERBUFFER, format == EColourFormat::RGB565 ? GL_RGB565 : GL_RGBA8_OES, width,
                            height);
     gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
     GLint realWidth = 0, realHeight = 0;

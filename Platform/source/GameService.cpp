@@ -115,8 +115,7 @@ void LoadAchievements(std::function<void(const std::vector<Achievement>*, bool)>
     });
 }
 
-void ReportAchievement(const std::string& identifier, double percent,
-                       std::function<void(bool)> completion)
+void ReportAchievement(const std::string& identifier, double percent, std::function<void(bool)> completion)
 {
     RunLoop::Post([identifier, percent, completion = std::move(completion)]() {
         State& state = GetState();

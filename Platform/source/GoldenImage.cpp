@@ -8,8 +8,7 @@
 
 namespace Platform {
 
-GoldenResult CompareWithGolden(const RgbaImage& image, const std::string& goldenPath,
-                               int tolerancePerChannel)
+GoldenResult CompareWithGolden(const RgbaImage& image, const std::string& goldenPath, int tolerancePerChannel)
 {
     GoldenResult result;
     const char* update = std::getenv("ZARVO_UPDATE_GOLDENS");
@@ -31,9 +30,9 @@ GoldenResult CompareWithGolden(const RgbaImage& image, const std::string& golden
     std::string actualPath = Paths::GetTemporaryDirectory() + "/" +
                              std::filesystem::path(goldenPath).stem().string() + ".actual.png";
     if (golden.miWidth != image.miWidth || golden.miHeight != image.miHeight) {
-        result.mMessage = "size " + std::to_string(image.miWidth) + "x" +
-                          std::to_string(image.miHeight) + " differs from the golden's " +
-                          std::to_string(golden.miWidth) + "x" + std::to_string(golden.miHeight);
+        result.mMessage = "size " + std::to_string(image.miWidth) + "x" + std::to_string(image.miHeight) +
+                          " differs from the golden's " + std::to_string(golden.miWidth) + "x" +
+                          std::to_string(golden.miHeight);
         WritePng(actualPath, image, nullptr);
         return result;
     }

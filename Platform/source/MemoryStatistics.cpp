@@ -31,7 +31,8 @@ bool GetMemoryStatistics(MemoryStatistics* statistics)
         for (const auto& field : fields) {
             const size_t length = std::strlen(field.name);
             unsigned long long kilobytes = 0;
-            if (std::strncmp(line, field.name, length) == 0 && std::sscanf(line + length, "%llu", &kilobytes) == 1) {
+            if (std::strncmp(line, field.name, length) == 0 &&
+                std::sscanf(line + length, "%llu", &kilobytes) == 1) {
                 statistics->*field.field = kilobytes * 1024 / uint64_t(pageSize);
                 ++found;
             }

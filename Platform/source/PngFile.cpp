@@ -7,7 +7,6 @@
 namespace Platform {
 namespace {
 
-
 void SetError(std::string* error, const std::string& text)
 {
     if (error)

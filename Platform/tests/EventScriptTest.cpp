@@ -34,9 +34,9 @@ TEST(EventScriptTest, ReadsTouchesAndApplicationEvents)
 TEST(EventScriptTest, BadLinesAreRefusedWithTheirLineNumber)
 {
     const char* const bad[] = {
-        "x began 1 2",     "1 began 1",       "1 began 1 y",    "1 jump",
-        "5 quit\n4 quit",  "1 quit now",      "-1 quit",        "99999999999 quit",
-        "1 began nan 2",   "1 began 1e30 2",  "1",
+        "x began 1 2",    "1 began 1",      "1 began 1 y", "1 jump",
+        "5 quit\n4 quit", "1 quit now",     "-1 quit",     "99999999999 quit",
+        "1 began nan 2",  "1 began 1e30 2", "1",
     };
     for (const char* text : bad) {
         EventScript script;

@@ -44,7 +44,8 @@ TEST(KeyValueFile, RefusesUnwritableEntriesAndKeepsTheOldFile)
     home.UseAsHome();
     const std::string path = home / "file";
     ASSERT_TRUE(KeyValueFile::Write(path, {{"a", "1"}}, nullptr));
-    for (const auto& bad : KeyValueFile::Entries{{"a=b", "1"}, {"a", "line\nbreak"}, {"", "x"}, {"#a", "x"}}) {
+    for (const auto& bad :
+         KeyValueFile::Entries{{"a=b", "1"}, {"a", "line\nbreak"}, {"", "x"}, {"#a", "x"}}) {
         std::string error;
         EXPECT_FALSE(KeyValueFile::Write(path, {bad}, &error));
         EXPECT_FALSE(error.empty());

@@ -44,7 +44,8 @@ TEST(UserDefaults, AnEntryTheFileCannotHoldIsRefusedAndLaterChangesStillPersist)
     const struct {
         const char* key;
         const char* value;
-    } refused[] = {{"AppRunCount_a=b", "1"}, {"AppRunCount_a\nb", "1"}, {"", "1"}, {"#c", "1"}, {"text", "two\nlines"}};
+    } refused[] = {
+        {"AppRunCount_a=b", "1"}, {"AppRunCount_a\nb", "1"}, {"", "1"}, {"#c", "1"}, {"text", "two\nlines"}};
     testing::internal::CaptureStderr();
     for (const auto& entry : refused)
         UserDefaults::SetString(entry.key, entry.value);
@@ -86,7 +87,8 @@ TEST(UserDefaults, LanguagesDefaultToTheEnvironment)
     } cases[] = {{"fr_FR.UTF-8", "fr"}, {"en_GB.UTF-8", "en-GB"}, {"C", "en"}, {"de", "de"}, {"", "en"}};
     for (const auto& c : cases) {
         ::setenv("LANG", c.lang, 1);
-        EXPECT_EQ(UserDefaults::GetStringArray("AppleLanguages"), std::vector<std::string>{c.language}) << c.lang;
+        EXPECT_EQ(UserDefaults::GetStringArray("AppleLanguages"), std::vector<std::string>{c.language})
+            << c.lang;
     }
     if (saved)
         ::setenv("LANG", savedLang.c_str(), 1);

@@ -6,7 +6,10 @@ namespace Zarvo {
 namespace Graphics {
 namespace {
 
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint16_t ReadU16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
 
 uint32_t ReadU32(const uint8_t* p)
 {
@@ -93,7 +96,10 @@ CXMFile::Part CXMFile::GetPart(uint32_t index) const
     return part;
 }
 
-uint16_t CXMFile::GetIndex(uint32_t index) const { return ReadU16(mpIndices + size_t(index) * K_INDEX_SIZE); }
+uint16_t CXMFile::GetIndex(uint32_t index) const
+{
+    return ReadU16(mpIndices + size_t(index) * K_INDEX_SIZE);
+}
 
 void CXMFile::DecodeVertices(float* out) const
 {

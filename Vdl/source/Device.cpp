@@ -71,11 +71,20 @@ void Device::Construct()
     mbClearColourSent = mbClearDepthSent = mbClearStencilSent = false;
 }
 
-void Device::SetAlphaBlendEnable(bool enable) { SetCapability(GL_BLEND, enable, mbAlphaBlendEnable); }
+void Device::SetAlphaBlendEnable(bool enable)
+{
+    SetCapability(GL_BLEND, enable, mbAlphaBlendEnable);
+}
 
-void Device::SetStencilEnable(bool enable) { SetCapability(GL_STENCIL_TEST, enable, mbStencilEnable); }
+void Device::SetStencilEnable(bool enable)
+{
+    SetCapability(GL_STENCIL_TEST, enable, mbStencilEnable);
+}
 
-void Device::SetDepthBufferEnable(bool enable) { SetCapability(GL_DEPTH_TEST, enable, mbDepthBufferEnabled); }
+void Device::SetDepthBufferEnable(bool enable)
+{
+    SetCapability(GL_DEPTH_TEST, enable, mbDepthBufferEnabled);
+}
 
 void Device::SetDepthBufferWriteEnable(bool enable)
 {
@@ -132,8 +141,8 @@ void Device::SetStencilFunction(eCompareFunction function)
 {
     if (function != meStencilFunction) {
         meStencilFunction = function;
-        Platform::GL().StencilFunc(MapRenderState(sCompareFunctionMap, meStencilFunction),
-                                   miReferenceStencil, muStencilMask);
+        Platform::GL().StencilFunc(MapRenderState(sCompareFunctionMap, meStencilFunction), miReferenceStencil,
+                                   muStencilMask);
     }
 }
 
@@ -141,14 +150,20 @@ void Device::SetReferenceStencil(int reference)
 {
     if (reference != miReferenceStencil) {
         miReferenceStencil = reference;
-        Platform::GL().StencilFunc(MapRenderState(sCompareFunctionMap, meStencilFunction),
-                                   miReferenceStencil, muStencilMask);
+        Platform::GL().StencilFunc(MapRenderState(sCompareFunctionMap, meStencilFunction), miReferenceStencil,
+                                   muStencilMask);
     }
 }
 
-void Device::SetAlphaTestEnable(bool enable) { mbAlphaTestEnable = enable; }
+void Device::SetAlphaTestEnable(bool enable)
+{
+    mbAlphaTestEnable = enable;
+}
 
-void Device::SetAlphaFunction(eCompareFunction function) { meAlphaFunction = function; }
+void Device::SetAlphaFunction(eCompareFunction function)
+{
+    meAlphaFunction = function;
+}
 
 void Device::SetDepthFunction(eCompareFunction function)
 {
@@ -174,8 +189,7 @@ void Device::Clear(unsigned options, float r, float g, float b, float a, float d
         if (!mbClearColourSent || r != mafClearColour[0] || g != mafClearColour[1] ||
             b != mafClearColour[2] || a != mafClearColour[3]) {
             Platform::GL().ClearColor(r, g, b, a);
-            mafClearColour[0] = r, mafClearColour[1] = g, mafClearColour[2] = b,
-            mafClearColour[3] = a;
+            mafClearColour[0] = r, mafClearColour[1] = g, mafClearColour[2] = b, mafClearColour[3] = a;
             mbClearColourSent = true;
         }
         mask |= GL_COLOR_BUFFER_BIT;
@@ -243,14 +257,14 @@ void Device::DrawUserPrimitives(PrimitiveType type, const void* vertices, int pr
 }
 
 void Device::DrawUserIndexedPrimitives(PrimitiveType type, const void* vertices, int vertexOffset,
-                                       int vertexCount, const uint16_t* indices,
-                                       int primitiveCount, eVertexType vertexType)
+                                       int vertexCount, const uint16_t* indices, int primitiveCount,
+                                       eVertexType vertexType)
 {
     (void)vertexOffset;
     (void)vertexCount;
     BindUserVertices(vertices, vertexType);
-    Platform::GL().DrawElements(MapRenderState(sPrimitiveTypeMap, type),
-                                GetVertexCount(type, primitiveCount), GL_UNSIGNED_SHORT, indices);
+    Platform::GL().DrawElements(MapRenderState(sPrimitiveTypeMap, type), GetVertexCount(type, primitiveCount),
+                                GL_UNSIGNED_SHORT, indices);
 }
 
 } // namespace Vdl

@@ -28,7 +28,10 @@ std::string GetSourcePath(const char* entryPoint, const char* type)
 
 } // namespace
 
-Effect::~Effect() { Release(); }
+Effect::~Effect()
+{
+    Release();
+}
 
 void Effect::Prepare(int id, const HgxXml::XmlNode* node, ParameterDesc::eScope defaultScope,
                      HgxMemory::HeapMalloc* heap)
@@ -41,20 +44,18 @@ void Effect::Prepare(int id, const HgxXml::XmlNode* node, ParameterDesc::eScope 
     for (const HgxXml::XmlNode* child = node->getFirstChild(); child; child = child->getNextSibling())
         maTechniques.emplace_back();
     unsigned t = 0;
-    for (const HgxXml::XmlNode* child = node->getFirstChild(); child;
-         child = child->getNextSibling(), ++t) {
+    for (const HgxXml::XmlNode* child = node->getFirstChild(); child; child = child->getNextSibling(), ++t) {
         Technique& technique = maTechniques[t];
         technique.mName = GetAttribute(child, "name");
         technique.mpShader = new Shader();
         const std::string vertexPath = GetSourcePath(GetAttribute(child, "vertexshader_entrypoint"), "VSH");
         const std::string fragmentPath = GetSourcePath(GetAttribute(child, "pixelshader_entrypoint"), "FSH");
         if (vertexPath.size() > Registry::K_MAX_PATH || fragmentPath.size() > Registry::K_MAX_PATH) {
-            std::fprintf(stderr, "Effect '%s': the source paths of technique '%s' are too long\n",
-                         macName, technique.mName.c_str());
+            std::fprintf(stderr, "Effect '%s': the source paths of technique '%s' are too long\n", macName,
+                         technique.mName.c_str());
             continue;
         }
-        if (!technique.mpShader->Prepare(nullptr, vertexPath.c_str(), fragmentPath.c_str(), 0,
-                                         defaultScope))
+        if (!technique.mpShader->Prepare(nullptr, vertexPath.c_str(), fragmentPath.c_str(), 0, defaultScope))
             std::fprintf(stderr, "Effect '%s': technique '%s' has no program\n", macName,
                          technique.mName.c_str());
     }
@@ -69,7 +70,8 @@ void Effect::Prepare(int id, const HgxXml::XmlNode* node, ParameterDesc::eScope 
         if (count == 0)
             continue;
         technique.mpValues = static_cast<void**>(heap->Malloc(count * sizeof(void*), alignof(void*)));
-        technique.mpValueWords = static_cast<unsigned*>(heap->Malloc(count * sizeof(unsigned), alignof(unsigned)));
+        technique.mpValueWords =
+            static_cast<unsigned*>(heap->Malloc(count * sizeof(unsigned), alignof(unsigned)));
         if (!technique.mpValues || !technique.mpValueWords) {
             std::fprintf(stderr, "Effect '%s': the registry heap is full\n", macName);
             heap->Free(technique.mpValues);

@@ -113,10 +113,14 @@ void EffectInstance::Release(HgxMemory::HeapMalloc* heap)
 
 void EffectInstance::SetCurrentTechnique(int technique)
 {
-    miCurrentTechnique = (technique >= 0 && static_cast<unsigned>(technique) < muTechniqueCount) ? technique : -1;
+    miCurrentTechnique =
+        (technique >= 0 && static_cast<unsigned>(technique) < muTechniqueCount) ? technique : -1;
 }
 
-int EffectInstance::GetBaseEffectIndex() const { return mpEffect ? mpEffect->GetId() : -1; }
+int EffectInstance::GetBaseEffectIndex() const
+{
+    return mpEffect ? mpEffect->GetId() : -1;
+}
 
 void* EffectInstance::GetValueMemory(unsigned technique, unsigned index) const
 {

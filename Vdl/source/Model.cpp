@@ -23,7 +23,8 @@ namespace {
 
 using Zarvo::Graphics::CXMFile;
 
-template <class T> T* AllocateArray(HgxMemory::HeapMalloc* heap, unsigned count)
+template <class T>
+T* AllocateArray(HgxMemory::HeapMalloc* heap, unsigned count)
 {
     if (count == 0)
         return nullptr;
@@ -65,7 +66,10 @@ unsigned RegisterMaterialTexture(const char* modelName, const char* folder, size
 
 } // namespace
 
-Model::~Model() { Destroy(); }
+Model::~Model()
+{
+    Destroy();
+}
 
 void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemory::HeapMalloc* heap)
 {
@@ -160,7 +164,8 @@ void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemor
     for (unsigned i = 0; i < partLimit; ++i) {
         const CXMFile::EPartFault fault = file.CheckPart(i);
         if (fault != CXMFile::PART_OK) {
-            std::fprintf(stderr, "Model '%s': part %u is left out: %s\n", name, i, CXMFile::DescribePartFault(fault));
+            std::fprintf(stderr, "Model '%s': part %u is left out: %s\n", name, i,
+                         CXMFile::DescribePartFault(fault));
             continue;
         }
         const CXMFile::Part source = file.GetPart(i);
@@ -180,7 +185,8 @@ void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemor
         }
         Effect* effect = Registry::GetEffect(effectName);
         if (!effect) {
-            std::fprintf(stderr, "Model '%s': part %u is left out: no effect is named '%s'\n", name, i, effectName);
+            std::fprintf(stderr, "Model '%s': part %u is left out: no effect is named '%s'\n", name, i,
+                         effectName);
             continue;
         }
         EffectInstance& instance = instances[mesh->muPartCount];
@@ -188,7 +194,8 @@ void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemor
             std::fprintf(stderr, "Model '%s': part %u is left out: the registry heap is full\n", name, i);
             continue;
         }
-        const float specular[4] = {own.mafSpecular[0], own.mafSpecular[1], own.mafSpecular[2], own.mfShininess};
+        const float specular[4] = {own.mafSpecular[0], own.mafSpecular[1], own.mafSpecular[2],
+                                   own.mfShininess};
         instance.SetMaterialScopeParameter("m_SpecularColourAndShininess", specular);
         instance.SetMaterialScopeParameter("m_EmmissiveColourAndFactor", own.mafEmissive);
         const int texture = static_cast<int>(textures[i]);

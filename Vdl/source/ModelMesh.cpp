@@ -32,7 +32,8 @@ void BeginDraw(unsigned vertexArray)
 
 void ModelMesh::DrawPart(const Part& part) const
 {
-    const int count = part.muPrimitive == GL_TRIANGLES ? 3 * part.miPrimitiveCount : part.miPrimitiveCount + 2;
+    const int count =
+        part.muPrimitive == GL_TRIANGLES ? 3 * part.miPrimitiveCount : part.miPrimitiveCount + 2;
     if (count <= 0)
         return;
     Platform::GL().DrawElements(part.muPrimitive, count, GL_UNSIGNED_SHORT,
@@ -96,9 +97,15 @@ EffectInstance* ModelMesh::GetEffectInstance(int part)
     return (part >= 0 && static_cast<unsigned>(part) < muPartCount) ? &mpInstances[part] : nullptr;
 }
 
-unsigned ModelMesh::GetVertexBuffer() const { return mpVertexBuffer ? mpVertexBuffer->muId : 0; }
+unsigned ModelMesh::GetVertexBuffer() const
+{
+    return mpVertexBuffer ? mpVertexBuffer->muId : 0;
+}
 
-unsigned ModelMesh::GetIndexBuffer() const { return mpIndexBuffer ? mpIndexBuffer->muId : 0; }
+unsigned ModelMesh::GetIndexBuffer() const
+{
+    return mpIndexBuffer ? mpIndexBuffer->muId : 0;
+}
 
 } // namespace Vdl
 } // namespace Quenlaris

@@ -5,7 +5,10 @@ namespace Vdl {
 namespace Pvrtc {
 namespace {
 
-bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+bool IsPowerOfTwo(int v)
+{
+    return v > 0 && (v & (v - 1)) == 0;
+}
 
 int Expand(unsigned value, int bits)
 {
@@ -99,10 +102,9 @@ void GetEndpoints(const uint8_t* data, int width, int height, int x, int y, Colo
     const int bx = (x - 2) >> 2, by = (y - 2) >> 2;
     const int wx = (x - 2) & 3, wy = (y - 2) & 3;
     const int weights[4] = {(4 - wx) * (4 - wy), wx * (4 - wy), (4 - wx) * wy, wx * wy};
-    const uint8_t* blocks[4] = {Block(data, bx, by, blocksWide, blocksHigh),
-                                Block(data, bx + 1, by, blocksWide, blocksHigh),
-                                Block(data, bx, by + 1, blocksWide, blocksHigh),
-                                Block(data, bx + 1, by + 1, blocksWide, blocksHigh)};
+    const uint8_t* blocks[4] = {
+        Block(data, bx, by, blocksWide, blocksHigh), Block(data, bx + 1, by, blocksWide, blocksHigh),
+        Block(data, bx, by + 1, blocksWide, blocksHigh), Block(data, bx + 1, by + 1, blocksWide, blocksHigh)};
     Colour sumA, sumB;
     for (int i = 0; i < 4; ++i) {
         Colour ca, cb;

@@ -53,9 +53,15 @@ unsigned Registry::RegisterIndexBuffer(const void* data, unsigned stride, unsign
     return RegisterBuffer(gIndexBuffers, GL_ELEMENT_ARRAY_BUFFER, data, stride, count);
 }
 
-void Registry::UnregisterVertexBuffer(unsigned id) { UnregisterBuffer(gVertexBuffers, id); }
+void Registry::UnregisterVertexBuffer(unsigned id)
+{
+    UnregisterBuffer(gVertexBuffers, id);
+}
 
-void Registry::UnregisterIndexBuffer(unsigned id) { UnregisterBuffer(gIndexBuffers, id); }
+void Registry::UnregisterIndexBuffer(unsigned id)
+{
+    UnregisterBuffer(gIndexBuffers, id);
+}
 
 BufferRecord* Registry::GetVertexBuffer(unsigned id)
 {

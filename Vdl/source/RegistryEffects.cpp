@@ -27,8 +27,8 @@ namespace {
 
 // The uniforms of the simple effects, in the order of Registry::ESimpleParam.
 const char* const K_SIMPLE_PARAM_NAMES[] = {
-    "ViewProjection", "LightDirection", "LightColor", "Light1Direction", "Light1Color",
-    "AmbientColor",   "ObjectColour",   "FlashAmount", "World",          "TextureSampler",
+    "ViewProjection", "LightDirection", "LightColor",  "Light1Direction", "Light1Color",
+    "AmbientColor",   "ObjectColour",   "FlashAmount", "World",           "TextureSampler",
 };
 
 bool StartsWithIgnoringCase(const char* text, const char* prefix)
@@ -52,7 +52,8 @@ void FillSimpleParams(const Effect* effect, int* params, bool illuminance)
     auto location = [&](const char* name) {
         const ParameterDesc* desc = shader ? shader->GetParamDesc(name) : nullptr;
         if (!desc)
-            std::fprintf(stderr, "Registry: simple effect '%s' lacks the uniform '%s'\n", effect->GetName(), name);
+            std::fprintf(stderr, "Registry: simple effect '%s' lacks the uniform '%s'\n", effect->GetName(),
+                         name);
         return desc ? desc->miLocation : -1;
     };
     for (int i = 0; i < Registry::SIMPLE_TEXTURE_UNIT; ++i)
@@ -97,7 +98,8 @@ void Registry::LoadEffects(const char* path)
     HgxXml::SimpleRuntimeXmlLoader loader;
     loader.Construct();
     if (!loader.Prepare(&heap, K_EFFECT_XML_ARENA_SIZE) || !loader.LoadXml(path) || !loader.getRoot()) {
-        std::fprintf(stderr, "Registry: the effect description '%s' could not be read whole; no effect is loaded\n",
+        std::fprintf(stderr,
+                     "Registry: the effect description '%s' could not be read whole; no effect is loaded\n",
                      path);
     } else {
         unsigned id = 0;

@@ -38,9 +38,15 @@ void Registry::Construct(AppDomain* /*domain*/)
     gbConstructed = true;
 }
 
-HgxMemory::HeapMalloc* Registry::GetRegistryAllocator() { return gbConstructed ? &gRegistryAllocator : nullptr; }
+HgxMemory::HeapMalloc* Registry::GetRegistryAllocator()
+{
+    return gbConstructed ? &gRegistryAllocator : nullptr;
+}
 
-HgxMemory::HeapMalloc* Registry::GetStagingAllocator() { return gbConstructed ? &gStagingAllocator : nullptr; }
+HgxMemory::HeapMalloc* Registry::GetStagingAllocator()
+{
+    return gbConstructed ? &gStagingAllocator : nullptr;
+}
 
 bool Registry::Prepare(void* /*context*/)
 {

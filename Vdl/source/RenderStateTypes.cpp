@@ -3,9 +3,8 @@
 namespace Quenlaris {
 namespace Vdl {
 
-const GLenum sPrimitiveTypeMap[7] = {GL_POINTS,         GL_POINTS,    GL_LINES,
-                                     GL_LINE_STRIP,     GL_TRIANGLES, GL_TRIANGLE_STRIP,
-                                     GL_TRIANGLE_FAN};
+const GLenum sPrimitiveTypeMap[7] = {GL_POINTS,    GL_POINTS,         GL_LINES,       GL_LINE_STRIP,
+                                     GL_TRIANGLES, GL_TRIANGLE_STRIP, GL_TRIANGLE_FAN};
 
 const GLenum sCullMap[4] = {GL_BACK, GL_NONE, GL_FRONT, GL_BACK};
 

@@ -44,7 +44,8 @@ bool DescribeType(GLenum type, ParameterDesc* desc)
 
 // True when the shader or program reports the status; otherwise prints its log.
 bool Succeeded(GLuint object, GLenum status, void(GL_APIENTRY* getiv)(GLuint, GLenum, GLint*),
-               void(GL_APIENTRY* getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* what, const char* path)
+               void(GL_APIENTRY* getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* what,
+               const char* path)
 {
     GLint value = GL_FALSE;
     getiv(object, status, &value);
@@ -76,8 +77,8 @@ unsigned Shader::CompileSource(unsigned type, const char* path)
     return shader;
 }
 
-bool Shader::Prepare(void* /*context*/, const char* vertexPath, const char* fragmentPath,
-                     unsigned /*unused*/, ParameterDesc::eScope defaultScope)
+bool Shader::Prepare(void* /*context*/, const char* vertexPath, const char* fragmentPath, unsigned /*unused*/,
+                     ParameterDesc::eScope defaultScope)
 {
     Release();
     muVertexShader = CompileSource(GL_VERTEX_SHADER, vertexPath);
@@ -106,8 +107,8 @@ bool Shader::Prepare(void* /*context*/, const char* vertexPath, const char* frag
         ParameterDesc desc = {};
         GLint arraySize = 0;
         GLenum type = 0;
-        gl.GetActiveUniform(muProgram, static_cast<GLuint>(i), sizeof desc.macName, nullptr,
-                            &arraySize, &type, desc.macName);
+        gl.GetActiveUniform(muProgram, static_cast<GLuint>(i), sizeof desc.macName, nullptr, &arraySize,
+                            &type, desc.macName);
         desc.macName[ParameterDesc::K_NAME_LENGTH] = '\0';
         if (!DescribeType(type, &desc)) {
             std::fprintf(stderr, "Shader: uniform '%s' of '%s' has a type effects do not support\n",
@@ -117,8 +118,7 @@ bool Shader::Prepare(void* /*context*/, const char* vertexPath, const char* frag
         desc.miLocation = gl.GetUniformLocation(muProgram, desc.macName);
         desc.miIndex = static_cast<int>(maParameters.size());
         desc.meScope = GetParameterScope(desc.macName, defaultScope);
-        desc.muTextureUnit =
-            desc.miClass == ParameterDesc::K_CLASS_SAMPLER ? GL_TEXTURE0 + samplers++ : 0;
+        desc.muTextureUnit = desc.miClass == ParameterDesc::K_CLASS_SAMPLER ? GL_TEXTURE0 + samplers++ : 0;
         auto inserted = mParameters.emplace(vystl::string(desc.macName), desc);
         if (inserted.second)
             maParameters.push_back(&inserted.first->second);
@@ -154,7 +154,10 @@ const ParameterDesc* Shader::GetParamDesc(unsigned index) const
     return index < maParameters.size() ? maParameters[index] : nullptr;
 }
 
-bool Shader::Bind() const { return Device::BindVertexProgram(muProgram); }
+bool Shader::Bind() const
+{
+    return Device::BindVertexProgram(muProgram);
+}
 
 } // namespace Vdl
 } // namespace Quenlaris

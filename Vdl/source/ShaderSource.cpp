@@ -43,7 +43,10 @@ char* ReadWithoutLastByte(const char* path)
 
 } // namespace
 
-char* Shader::FileTostring(const char* path) { return FileTostring(path, 0); }
+char* Shader::FileTostring(const char* path)
+{
+    return FileTostring(path, 0);
+}
 
 char* Shader::FileTostring(const char* path, int depth)
 {

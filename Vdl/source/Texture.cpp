@@ -75,7 +75,10 @@ void SetParameters(GLint filter)
 
 } // namespace
 
-Texture::~Texture() { DeleteGLTexture(); }
+Texture::~Texture()
+{
+    DeleteGLTexture();
+}
 
 void Texture::Construct()
 {
@@ -152,19 +155,19 @@ bool Texture::Prepare(int shaderPreference, const char* path, bool /*unused*/, u
         uint8_t* pixels = const_cast<uint8_t*>(bytes) + K_HEADER_SIZE;
 
         if (isPvr) {
-            const size_t needed = headerWidth <= 4096 && headerHeight <= 4096
-                                      ? Pvrtc::GetDataSize(static_cast<int>(headerWidth),
-                                                           static_cast<int>(headerHeight))
-                                      : 0;
+            const size_t needed =
+                headerWidth <= 4096 && headerHeight <= 4096
+                    ? Pvrtc::GetDataSize(static_cast<int>(headerWidth), static_cast<int>(headerHeight))
+                    : 0;
             if (needed == 0 || needed > payload) {
-                std::fprintf(stderr, "Texture: '%s' has no PVRTC 4bpp data for %ux%u\n", path,
-                             headerWidth, headerHeight);
+                std::fprintf(stderr, "Texture: '%s' has no PVRTC 4bpp data for %ux%u\n", path, headerWidth,
+                             headerHeight);
                 DeleteGLTexture();
                 return false;
             }
             gDecodedPixels.resize(static_cast<size_t>(headerWidth) * headerHeight * 4);
-            Pvrtc::Decode4bpp(pixels, payload, static_cast<int>(headerWidth),
-                              static_cast<int>(headerHeight), gDecodedPixels.data());
+            Pvrtc::Decode4bpp(pixels, payload, static_cast<int>(headerWidth), static_cast<int>(headerHeight),
+                              gDecodedPixels.data());
             meType = GL_UNSIGNED_BYTE;
             meFormat = GL_RGBA;
             gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(headerWidth),
@@ -174,8 +177,8 @@ bool Texture::Prepare(int shaderPreference, const char* path, bool /*unused*/, u
         } else {
             const size_t count = static_cast<size_t>(sideWidth) * sideHeight;
             if (count * 4 > payload) {
-                std::fprintf(stderr, "Texture: '%s' holds fewer pixels than its side file's %ux%u\n",
-                             path, sideWidth, sideHeight);
+                std::fprintf(stderr, "Texture: '%s' holds fewer pixels than its side file's %ux%u\n", path,
+                             sideWidth, sideHeight);
                 DeleteGLTexture();
                 return false;
             }
@@ -187,8 +190,8 @@ bool Texture::Prepare(int shaderPreference, const char* path, bool /*unused*/, u
                 uint16_t* out = reinterpret_cast<uint16_t*>(pixels);
                 for (size_t i = 0; i < count; ++i) {
                     const uint8_t* p = pixels + i * 4;
-                    const uint16_t value = static_cast<uint16_t>(
-                        (p[0] >> 4) << 12 | (p[1] >> 4) << 8 | (p[2] >> 4) << 4 | (p[3] >> 4));
+                    const uint16_t value = static_cast<uint16_t>((p[0] >> 4) << 12 | (p[1] >> 4) << 8 |
+                                                                 (p[2] >> 4) << 4 | (p[3] >> 4));
                     std::memcpy(out + i, &value, sizeof value);
                 }
                 meType = GL_UNSIGNED_SHORT_4_4_4_4;
@@ -207,8 +210,8 @@ bool Texture::Prepare(int shaderPreference, const char* path, bool /*unused*/, u
     return true;
 }
 
-bool Texture::Prepare(const char* name, unsigned width, unsigned height, unsigned levels,
-                      GLenum type, GLenum format)
+bool Texture::Prepare(const char* name, unsigned width, unsigned height, unsigned levels, GLenum type,
+                      GLenum format)
 {
     muWidth = width;
     muHeight = height;
@@ -220,8 +223,8 @@ bool Texture::Prepare(const char* name, unsigned width, unsigned height, unsigne
     gl.GenTextures(1, &muId);
     gl.BindTexture(GL_TEXTURE_2D, muId);
     std::vector<uint8_t> white(static_cast<size_t>(width) * height * 4, 255);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width),
-                  static_cast<GLsizei>(height), 0, format, type, white.data());
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
+                  format, type, white.data());
     SetParameters(GL_NEAREST);
     return true;
 }
@@ -230,12 +233,12 @@ void Texture::SetPixelData(const unsigned char* pixels, unsigned width, unsigned
 {
     const Platform::GLFunctions& gl = Platform::GL();
     gl.BindTexture(GL_TEXTURE_2D, muId);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width),
-                  static_cast<GLsizei>(height), 0, meFormat, meType, pixels);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
+                  meFormat, meType, pixels);
     SetParameters(GL_NEAREST);
 }
 
-void Texture::Preload(const char* /*path*/) {}
+void Texture::Preload(const char* /*path*/) { }
 
 } // namespace Vdl
 } // namespace Quenlaris

@@ -84,7 +84,8 @@ TEST(CXMFile, FaultyPartsAreNamed)
     const Case cases[] = {
         {"part without its own material", [](DataBuilder::CxmModel& m) { m.materials.resize(1); },
          CXMFile::PART_NO_OWN_MATERIAL},
-        {"material number", [](DataBuilder::CxmModel& m) { m.parts[1].material = 2; }, CXMFile::PART_BAD_MATERIAL},
+        {"material number", [](DataBuilder::CxmModel& m) { m.parts[1].material = 2; },
+         CXMFile::PART_BAD_MATERIAL},
         {"range", [](DataBuilder::CxmModel& m) { m.parts[1].indexCount = 5; }, CXMFile::PART_BAD_RANGE},
         {"index", [](DataBuilder::CxmModel& m) { m.indices[31] = 24; }, CXMFile::PART_BAD_INDEX},
     };

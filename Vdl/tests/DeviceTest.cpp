@@ -129,8 +129,8 @@ TEST_F(DeviceTest, UserPrimitivesDrawTheVertexCountOfTheirType)
         Vdl::PrimitiveType type;
         int primitives, vertices;
     } cases[] = {{static_cast<Vdl::PrimitiveType>(0), 5, 5}, {Vdl::PRIMITIVE_POINT_LIST, 5, 5},
-                 {Vdl::PRIMITIVE_LINE_LIST, 5, 10}, {Vdl::PRIMITIVE_LINE_STRIP, 5, 6},
-                 {Vdl::PRIMITIVE_TRIANGLE_LIST, 5, 15}, {Vdl::PRIMITIVE_TRIANGLE_FAN, 5, 7}};
+                 {Vdl::PRIMITIVE_LINE_LIST, 5, 10},          {Vdl::PRIMITIVE_LINE_STRIP, 5, 6},
+                 {Vdl::PRIMITIVE_TRIANGLE_LIST, 5, 15},      {Vdl::PRIMITIVE_TRIANGLE_FAN, 5, 7}};
     for (const Case& c : cases)
         EXPECT_EQ(Vdl::GetVertexCount(c.type, c.primitives), c.vertices);
 }

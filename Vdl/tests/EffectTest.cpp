@@ -85,7 +85,8 @@ protected:
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "Probe.VSH", K_PROBE_VERTEX, &error)) << error;
         ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "Probe.FSH", K_PROBE_FRAGMENT, &error)) << error;
-        ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "Probe2.FSH", K_PROBE_FRAGMENT_2, &error)) << error;
+        ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "Probe2.FSH", K_PROBE_FRAGMENT_2, &error))
+            << error;
         std::vector<DataBuilder::EffectDescription> effects = {
             {"ProbeEffect", {{"First", "Probe", "Probe"}, {"Second", "Probe", "Probe2"}}},
             {"BasicEffectProbe", {{"Default", "Probe", "Probe"}}},
@@ -136,7 +137,8 @@ TEST_F(EffectTest, ScopeFollowsTheNameAndTheEffect)
         EXPECT_EQ(probe->GetParameterDesc(0, static_cast<unsigned>(desc->miIndex)), desc) << e.name;
     }
     // The two samplers take units 0 and 1 in GL's order.
-    const unsigned units = Desc(probe, 0, "TextureSampler")->muTextureUnit + Desc(probe, 0, "m_Detail")->muTextureUnit;
+    const unsigned units =
+        Desc(probe, 0, "TextureSampler")->muTextureUnit + Desc(probe, 0, "m_Detail")->muTextureUnit;
     EXPECT_EQ(units, 2 * GL_TEXTURE0 + 1);
     EXPECT_EQ(Desc(probe, 0, "m_Tint")->muTextureUnit, 0u);
     EXPECT_EQ(Desc(probe, 1, "Glow")->meScope, ParameterDesc::SCOPE_GLOBAL);
@@ -224,7 +226,8 @@ TEST_F(EffectTest, GlobalsAreSharedAcrossTechniquesAndSentOnlyOnAProgramChange)
     instance->Bind(ParameterDesc::SCOPE_MATERIAL);
     const unsigned samplerUnit = Desc(probe, 0, "TextureSampler")->muTextureUnit;
     const std::vector<std::string>& calls = recorder.GetCalls();
-    const auto active = std::find(calls.begin(), calls.end(), "ActiveTexture(" + std::to_string(samplerUnit) + ")");
+    const auto active =
+        std::find(calls.begin(), calls.end(), "ActiveTexture(" + std::to_string(samplerUnit) + ")");
     ASSERT_NE(active, calls.end());
     EXPECT_EQ(*(active + 1), "BindTexture(3553, 0)");
     EXPECT_EQ(recorder.Count("BindTexture(3553, 7)"), 1);
@@ -255,7 +258,9 @@ void main()
     gl_Position = ViewProjection * World * vec4(Position, 1.0);
     vLight = LightDirection.xyz * LightDirection.w;
 }
-)", &error)) << error;
+)",
+                                               &error))
+        << error;
     ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "ProbeTint.FSH", R"(precision mediump float;
 uniform float m_Tint;
 varying vec3 vLight;
@@ -263,19 +268,24 @@ void main()
 {
     gl_FragColor = vec4(vLight * m_Tint, 1.0);
 }
-)", &error)) << error;
+)",
+                                               &error))
+        << error;
     WriteProbeEffects({{"WideProbe", {{"Narrow", "Probe", "Probe"}, {"Wide", "ProbeWide", "ProbeTint"}}}});
     Prepare(1);
     Vdl::Effect* effect = Registry::GetEffect("WideProbe");
     ASSERT_NE(effect, nullptr);
     ASSERT_EQ(Desc(effect, 1, "LightDirection")->miSize, 16);
-    EXPECT_NE(effect->GetGlobalValueMemory(0, "LightDirection"), effect->GetGlobalValueMemory(1, "LightDirection"));
-    EXPECT_EQ(effect->GetGlobalValueMemory(0, "ViewProjection"), effect->GetGlobalValueMemory(1, "ViewProjection"));
+    EXPECT_NE(effect->GetGlobalValueMemory(0, "LightDirection"),
+              effect->GetGlobalValueMemory(1, "LightDirection"));
+    EXPECT_EQ(effect->GetGlobalValueMemory(0, "ViewProjection"),
+              effect->GetGlobalValueMemory(1, "ViewProjection"));
 
     Vdl::EffectInstance* instance = Registry::CreateEffectInstance("WideProbe");
     ASSERT_NE(instance, nullptr);
     auto value = [&](unsigned technique, const char* name) {
-        return instance->GetValueMemory(technique, static_cast<unsigned>(Desc(effect, technique, name)->miIndex));
+        return instance->GetValueMemory(technique,
+                                        static_cast<unsigned>(Desc(effect, technique, name)->miIndex));
     };
     EXPECT_NE(value(0, "m_Tint"), value(1, "m_Tint"));
     EXPECT_EQ(value(0, "World"), value(1, "World"));
@@ -303,7 +313,8 @@ TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)
     const Case cases[] = {
         {"missing", false, ""},
         {"empty", true, ""},
-        {"stray character in a tag", true, "<effects><effect name=\"DrawModel\" @><technique/></effect></effects>"},
+        {"stray character in a tag", true,
+         "<effects><effect name=\"DrawModel\" @><technique/></effect></effects>"},
         {"over-long value", true, "<effects><effect name=\"" + std::string(300, 'x') + "\"/></effects>"},
     };
     for (const Case& c : cases) {

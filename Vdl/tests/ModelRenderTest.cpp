@@ -25,9 +25,9 @@ namespace {
 // The scene: the cube turned towards the camera, two lights.
 struct Scene {
     Matrix world = Matrix::CreateRotationY(0.65f) * Matrix::CreateRotationX(0.35f);
-    Matrix viewProjection =
-        Matrix::CreateLookAt(Vector3(0.0f, 1.6f, 5.0f), Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 1.0f, 0.0f)) *
-        Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 20.0f);
+    Matrix viewProjection = Matrix::CreateLookAt(Vector3(0.0f, 1.6f, 5.0f), Vector3(0.0f, 0.0f, 0.0f),
+                                                 Vector3(0.0f, 1.0f, 0.0f)) *
+                            Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 20.0f);
     float eye[3] = {0.0f, 1.6f, 5.0f};
     float lightDirection[3] = {-0.45f, -0.75f, -0.48f};
     float lightColor[3] = {0.9f, 0.88f, 0.8f};
@@ -57,7 +57,8 @@ protected:
                 std::memcpy(memory, value, size);
     }
 
-    static void SetInstanceValue(Vdl::EffectInstance* instance, const char* name, const void* value, size_t size)
+    static void SetInstanceValue(Vdl::EffectInstance* instance, const char* name, const void* value,
+                                 size_t size)
     {
         const Vdl::Shader* shader = instance->GetCurrentShader();
         const Vdl::ParameterDesc* desc = shader ? shader->GetParamDesc(name) : nullptr;
@@ -78,7 +79,8 @@ protected:
         SetGlobal(effect, "Light1Color", mScene.light1Color, 12);
         SetGlobal(effect, "AmbientColor", mScene.ambientColor, 12);
         // The simple illuminance effect takes the glow as a global; the full one per material.
-        SetGlobal(effect, "EmmissiveColourAndFactor", DataBuilder::BuildCubeModel().materials[1].emissive.data(), 16);
+        SetGlobal(effect, "EmmissiveColourAndFactor",
+                  DataBuilder::BuildCubeModel().materials[1].emissive.data(), 16);
     }
 
     static void BeginFrame()
@@ -117,7 +119,8 @@ protected:
     {
         effect->GetTechnique(0)->Bind();
         const Platform::GLFunctions& gl = Platform::GL();
-        gl.UniformMatrix4fv(params[Registry::SIMPLE_VIEW_PROJECTION], 1, GL_FALSE, &mScene.viewProjection.M11);
+        gl.UniformMatrix4fv(params[Registry::SIMPLE_VIEW_PROJECTION], 1, GL_FALSE,
+                            &mScene.viewProjection.M11);
         gl.Uniform3fv(params[Registry::SIMPLE_LIGHT_DIRECTION], 1, mScene.lightDirection);
         gl.Uniform3fv(params[Registry::SIMPLE_LIGHT_COLOR], 1, mScene.lightColor);
         gl.Uniform3fv(params[Registry::SIMPLE_LIGHT1_DIRECTION], 1, mScene.light1Direction);
@@ -147,7 +150,8 @@ protected:
         return model ? model->GetMesh() : nullptr;
     }
 
-    template <class Draw> Platform::RgbaImage Render(Draw draw)
+    template <class Draw>
+    Platform::RgbaImage Render(Draw draw)
     {
         for (int frame = 0; frame < 3; ++frame)
             draw();

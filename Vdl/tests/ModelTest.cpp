@@ -124,7 +124,9 @@ TEST_F(ModelTest, UnreadableModelsAreRegisteredEmpty)
     std::vector<uint8_t> huge = cube;
     std::memset(&huge[12], 0xFF, 4); // vertex count
     std::vector<uint8_t> headerOnly(cube.begin(), cube.begin() + 20);
-    WriteArchive({{"MODELS/SHORT.CXM", shortened}, {"MODELS/HUGE.CXM", huge}, {"MODELS/HEAD.CXM", headerOnly},
+    WriteArchive({{"MODELS/SHORT.CXM", shortened},
+                  {"MODELS/HUGE.CXM", huge},
+                  {"MODELS/HEAD.CXM", headerOnly},
                   // Larger than the staging heap.
                   {"MODELS/BIG.CXM", std::vector<uint8_t>(Registry::K_STAGING_HEAP_SIZE + 1, 0)}});
     Prepare(1);
@@ -173,7 +175,8 @@ TEST_F(ModelTest, BadPartsAreLeftOutAndTheRestDrawn)
         ModelMesh* mesh = Registry::GetModel(id)->GetMesh();
         ASSERT_NE(mesh, nullptr) << cases[i].what;
         EXPECT_EQ(mesh->GetPartCount(), 1u) << cases[i].what;
-        EXPECT_NE(messages.find("part 1 is left out"), std::string::npos) << cases[i].what << ": " << messages;
+        EXPECT_NE(messages.find("part 1 is left out"), std::string::npos)
+            << cases[i].what << ": " << messages;
         EXPECT_NE(messages.find(cases[i].message), std::string::npos) << cases[i].what << ": " << messages;
         ChooseFirstTechniques(mesh);
         Platform::GLRecorder recorder;
@@ -244,8 +247,9 @@ TEST_F(ModelTest, MaterialValuesTexturesAndBuffersLiveWithTheModel)
         return static_cast<const float*>(
             instance->GetValueMemory(0, static_cast<unsigned>(shader->GetParamDesc(name)->miIndex)));
     };
-    EXPECT_EQ(std::vector<float>(value("m_SpecularColourAndShininess"), value("m_SpecularColourAndShininess") + 4),
-              (std::vector<float>{0.6f, 0.6f, 0.6f, 24.0f}));
+    EXPECT_EQ(
+        std::vector<float>(value("m_SpecularColourAndShininess"), value("m_SpecularColourAndShininess") + 4),
+        (std::vector<float>{0.6f, 0.6f, 0.6f, 24.0f}));
     int sampler;
     std::memcpy(&sampler, value("TextureSampler"), sizeof sampler);
     EXPECT_EQ(sampler, static_cast<int>(texture));

@@ -16,7 +16,10 @@ struct FreeText {
 };
 using Text = std::unique_ptr<char, FreeText>;
 
-Text Read(const std::string& path) { return Text(Shader::FileTostring(path.c_str())); }
+Text Read(const std::string& path)
+{
+    return Text(Shader::FileTostring(path.c_str()));
+}
 
 TEST(ShaderSource, IncludesExpandRelativeToTheIncludingFileWithoutTheirLastByte)
 {

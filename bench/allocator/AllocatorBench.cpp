@@ -108,7 +108,8 @@ void Ratio(benchmark::State& state)
 {
     static OurHeap ours;
     GlibcHeap glibc;
-    RunRatio(state, [] { Ours(ours); }, [&] { Reference(glibc); });
+    RunRatio(
+        state, [] { Ours(ours); }, [&] { Reference(glibc); });
 }
 
 void BM_SmallObjects(benchmark::State& state)

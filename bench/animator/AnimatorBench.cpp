@@ -69,11 +69,18 @@ void RunScene(benchmark::State& state, Timeline::EType type)
             allocations += double(vystl::AllocationCount() - before);
         },
         [&] { return shortScene.Frame(); }, RatioNames{"frame_ns_1000_keys", "frame_ns_8_keys"});
-    state.counters["allocations_per_frame"] = benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(allocations, benchmark::Counter::kAvgIterations);
 }
 
-void BM_AnimatorFramesLinear(benchmark::State& state) { RunScene(state, Timeline::E_LINEAR); }
-void BM_AnimatorFramesSpline(benchmark::State& state) { RunScene(state, Timeline::E_SPLINE); }
+void BM_AnimatorFramesLinear(benchmark::State& state)
+{
+    RunScene(state, Timeline::E_LINEAR);
+}
+void BM_AnimatorFramesSpline(benchmark::State& state)
+{
+    RunScene(state, Timeline::E_SPLINE);
+}
 
 } // namespace
 

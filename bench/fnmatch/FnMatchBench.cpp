@@ -21,10 +21,12 @@ const Names& FontNames()
 {
     static const Names names = [] {
         Names result;
-        const char* stems[] = {"Arial", "EFIGS_CharacterSet", "HUD_Score", "menu-title", "Subtitles", "ticker"};
+        const char* stems[] = {"Arial",      "EFIGS_CharacterSet", "HUD_Score",
+                               "menu-title", "Subtitles",          "ticker"};
         const char* extensions[] = {".ttf", ".TTF", ".bmpFont", ".PVRU", ".txt", ".spritefont"};
         for (int i = 0; i < 256; ++i) {
-            std::string name = std::string("fonts/") + stems[i % 6] + "_" + std::to_string(i) + extensions[(i / 6) % 6];
+            std::string name =
+                std::string("fonts/") + stems[i % 6] + "_" + std::to_string(i) + extensions[(i / 6) % 6];
             result.wide.emplace_back(name.begin(), name.end());
             result.narrow.push_back(std::move(name));
         }

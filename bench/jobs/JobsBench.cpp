@@ -49,8 +49,7 @@ void BM_AddRunWait(benchmark::State& state)
         [&] {
             for (int i = 0; i < n; ++i)
                 setup.scheduler.Add(setup.entry, setup.Word());
-            while (setup.scheduler.JoinLocalQueueForOneJob()) {
-            }
+            while (setup.scheduler.JoinLocalQueueForOneJob()) { }
             setup.scheduler.WaitOnAllJobs();
         },
         [&] {
@@ -88,7 +87,9 @@ void BM_FanOutFanIn(benchmark::State& state)
         [&] {
             namespace flow = oneapi::tbb::flow;
             flow::graph graph;
-            const auto body = [&counter](flow::continue_msg) { counter.fetch_add(1, std::memory_order_relaxed); };
+            const auto body = [&counter](flow::continue_msg) {
+                counter.fetch_add(1, std::memory_order_relaxed);
+            };
             flow::continue_node<flow::continue_msg> root(graph, body);
             flow::continue_node<flow::continue_msg> join(graph, body);
             std::vector<flow::continue_node<flow::continue_msg>> children;

@@ -86,7 +86,8 @@ void BM_Ratio(benchmark::State& state)
 {
     const Sample& sample = Samples()[static_cast<size_t>(state.range(0))];
     state.SetLabel(sample.name);
-    RunRatio(state, [&] { ParseHgx(sample.text); }, [&] { ParseRapid(sample.text); });
+    RunRatio(
+        state, [&] { ParseHgx(sample.text); }, [&] { ParseRapid(sample.text); });
 }
 
 BENCHMARK_TEMPLATE(BM_Reader, ParseHgx)->Name("BM_Hgx")->DenseRange(0, 3);

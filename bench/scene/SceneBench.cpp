@@ -71,13 +71,28 @@ void BindCountingHooks()
         w = 640.0f;
         h = 360.0f;
     };
-    HI::RenderSpriteFunction = [](int texture, Xna::Vector2 position, Gfx::Rectangle* source, Gfx::Color colour,
-                                  float rotation, Xna::Vector2 origin, Xna::Vector2 scale,
+    HI::RenderSpriteFunction = [](int texture, Xna::Vector2 position, Gfx::Rectangle* source,
+                                  Gfx::Color colour, float rotation, Xna::Vector2 origin, Xna::Vector2 scale,
                                   Gfx::SpriteEffects::ESpriteEffects effects, float, bool flag) {
         ++gDrawn;
         if (gRecording)
-            gBatches.back().push_back({true, texture, position, source != nullptr, source ? *source : Gfx::Rectangle(),
-                                       colour, rotation, origin, scale, effects, {}, false, false, {}, {}, {}, {},
+            gBatches.back().push_back({true,
+                                       texture,
+                                       position,
+                                       source != nullptr,
+                                       source ? *source : Gfx::Rectangle(),
+                                       colour,
+                                       rotation,
+                                       origin,
+                                       scale,
+                                       effects,
+                                       {},
+                                       false,
+                                       false,
+                                       {},
+                                       {},
+                                       {},
+                                       {},
                                        flag});
     };
     HI::DrawStringFunction = [](int font, vystl::wstring text, Xna::Vector2 position, Gfx::Color colour,
@@ -87,9 +102,24 @@ void BindCountingHooks()
         ++gDrawn;
         CountText(text);
         if (gRecording)
-            gBatches.back().push_back({false, font, position, false, {}, colour, rotation, {}, scale,
-                                       Gfx::SpriteEffects::None, text, outline, shadow, outlineOffset, shadowOffset,
-                                       outlineColour, shadowColour, flag});
+            gBatches.back().push_back({false,
+                                       font,
+                                       position,
+                                       false,
+                                       {},
+                                       colour,
+                                       rotation,
+                                       {},
+                                       scale,
+                                       Gfx::SpriteEffects::None,
+                                       text,
+                                       outline,
+                                       shadow,
+                                       outlineOffset,
+                                       shadowOffset,
+                                       outlineColour,
+                                       shadowColour,
+                                       flag});
     };
     HI::EndRenderingFunction = [] {
         if (gRecording)
@@ -137,12 +167,13 @@ struct Fixture {
             spriteBatch.Begin();
             for (const Request& r : batch) {
                 if (r.sprite)
-                    spriteBatch.Draw(textures[r.handle], r.position, r.hasSource ? &r.source : nullptr, r.colour,
-                                     r.rotation, r.origin, r.scale, r.effects, 0.5f, r.applyGlobalScale);
+                    spriteBatch.Draw(textures[r.handle], r.position, r.hasSource ? &r.source : nullptr,
+                                     r.colour, r.rotation, r.origin, r.scale, r.effects, 0.5f,
+                                     r.applyGlobalScale);
                 else
-                    spriteBatch.DrawString(font.getSpriteFont(), r.text, r.position, r.colour, r.rotation, r.scale,
-                                           r.outline, r.outlineOffset, r.outlineColour, r.shadow, r.shadowOffset,
-                                           r.shadowColour, r.applyGlobalScale);
+                    spriteBatch.DrawString(font.getSpriteFont(), r.text, r.position, r.colour, r.rotation,
+                                           r.scale, r.outline, r.outlineOffset, r.outlineColour, r.shadow,
+                                           r.shadowOffset, r.shadowColour, r.applyGlobalScale);
             }
             spriteBatch.End();
         }

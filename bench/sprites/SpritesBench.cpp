@@ -92,11 +92,10 @@ struct Fixture {
         gl.BindBuffer(GL_ARRAY_BUFFER, referenceBuffer);
         for (const Quad& q : Scene(textures)) {
             const float r = q.r / 255.0f, g = q.g / 255.0f, b = q.b / 255.0f, a = q.a / 255.0f;
-            const CSGraphics::SpriteVertex v[4] = {
-                {q.x, q.y, 0, 0, 0, r, g, b, a},
-                {q.x + q.size, q.y, 0, 1, 0, r, g, b, a},
-                {q.x, q.y + q.size, 0, 0, 1, r, g, b, a},
-                {q.x + q.size, q.y + q.size, 0, 1, 1, r, g, b, a}};
+            const CSGraphics::SpriteVertex v[4] = {{q.x, q.y, 0, 0, 0, r, g, b, a},
+                                                   {q.x + q.size, q.y, 0, 1, 0, r, g, b, a},
+                                                   {q.x, q.y + q.size, 0, 0, 1, r, g, b, a},
+                                                   {q.x + q.size, q.y + q.size, 0, 1, 1, r, g, b, a}};
             shader.SetTexture(q.texture);
             gl.BufferData(GL_ARRAY_BUFFER, sizeof v, v, GL_STREAM_DRAW);
             gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
@@ -113,7 +112,8 @@ Fixture& GetFixture()
     return sFixture;
 }
 
-template <void (Fixture::*Frame)()> int CountCalls()
+template <void (Fixture::*Frame)()>
+int CountCalls()
 {
     Platform::GLRecorder recorder;
     (GetFixture().*Frame)();

@@ -67,12 +67,12 @@ void BM_Utf16ToUtf8(benchmark::State& state)
     const std::u16string& source = SampleWide();
     std::vector<char> out(source.size() * 3 + 1);
     RunRatio(
-        state,
-        [&] { benchmark::DoNotOptimize(Vy::StdC::Strlcpy(out.data(), source.c_str(), out.size())); },
+        state, [&] { benchmark::DoNotOptimize(Vy::StdC::Strlcpy(out.data(), source.c_str(), out.size())); },
         [&] {
             UErrorCode error = U_ZERO_ERROR;
             int32_t length = 0;
-            u_strToUTF8(out.data(), int32_t(out.size()), &length, source.data(), int32_t(source.size()), &error);
+            u_strToUTF8(out.data(), int32_t(out.size()), &length, source.data(), int32_t(source.size()),
+                        &error);
             benchmark::DoNotOptimize(length);
         });
 }
@@ -82,8 +82,7 @@ void BM_Utf8ToUtf16(benchmark::State& state)
     const std::string& source = SampleUtf8();
     std::vector<char16_t> out(source.size() + 1);
     RunRatio(
-        state,
-        [&] { benchmark::DoNotOptimize(Vy::StdC::Strlcpy(out.data(), source.c_str(), out.size())); },
+        state, [&] { benchmark::DoNotOptimize(Vy::StdC::Strlcpy(out.data(), source.c_str(), out.size())); },
         [&] {
             UErrorCode error = U_ZERO_ERROR;
             int32_t length = 0;
@@ -169,8 +168,8 @@ void BM_SquareRoot(benchmark::State& state)
         },
         [&] {
             for (const auto& v : values)
-                benchmark::DoNotOptimize(qm::math::vpu::Vector4{std::sqrt(v.x), std::sqrt(v.y),
-                                                                std::sqrt(v.z), std::sqrt(v.w)});
+                benchmark::DoNotOptimize(
+                    qm::math::vpu::Vector4{std::sqrt(v.x), std::sqrt(v.y), std::sqrt(v.z), std::sqrt(v.w)});
         });
 }
 

@@ -32,7 +32,8 @@ std::vector<std::string> EntryNames(const uint8_t* data, size_t size)
     std::vector<std::string> names;
     if (size < 4)
         return names;
-    const uint32_t headerSize = uint32_t(data[0]) << 24 | uint32_t(data[1]) << 16 | uint32_t(data[2]) << 8 | data[3];
+    const uint32_t headerSize =
+        uint32_t(data[0]) << 24 | uint32_t(data[1]) << 16 | uint32_t(data[2]) << 8 | data[3];
     if (headerSize > size)
         return names;
     std::vector<uint8_t> block(data, data + headerSize);
@@ -63,8 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             stream.Construct(heap);
             if (archive.GetEntry(name.c_str(), &stream)) {
                 uint8_t buffer[64];
-                while (stream.Read(buffer, sizeof buffer) > 0) {
-                }
+                while (stream.Read(buffer, sizeof buffer) > 0) { }
             }
             stream.Close();
         }

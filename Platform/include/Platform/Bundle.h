@@ -21,7 +21,8 @@ std::string GetIdentifier();
 
 // The text of the key in the bundle's string table (a file of that name in the bundle), or
 // defaultValue when the table or the key is missing.
-std::string GetLocalizedString(const std::string& key, const std::string& defaultValue, const std::string& table);
+std::string GetLocalizedString(const std::string& key, const std::string& defaultValue,
+                               const std::string& table);
 
 // <bundle>/<name>.<type> (just <name> for an empty type), in exact case; empty when no such file.
 std::string GetPathForResource(const std::string& name, const std::string& type);

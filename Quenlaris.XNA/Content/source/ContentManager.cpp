@@ -12,9 +12,7 @@ System::IO::Stream* ContentManager::OpenStream(const vystl::wstring&)
     return nullptr;
 }
 
-void ContentManager::Unload()
-{
-}
+void ContentManager::Unload() { }
 
 } // namespace Content
 } // namespace Framework

@@ -7,7 +7,7 @@
 namespace {
 
 struct Asset {
-    explicit Asset(const vystl::wstring& name) : msName(name) {}
+    explicit Asset(const vystl::wstring& name) : msName(name) { }
     vystl::wstring msName;
 };
 

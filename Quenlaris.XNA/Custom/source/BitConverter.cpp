@@ -8,14 +8,16 @@ namespace Custom {
 
 namespace {
 
-template <class T> T Read(const uint8_t* bytes, int index)
+template <class T>
+T Read(const uint8_t* bytes, int index)
 {
     T value;
     std::memcpy(&value, bytes + index, sizeof value);
     return value;
 }
 
-template <class T> uint8_t* Bytes(T value)
+template <class T>
+uint8_t* Bytes(T value)
 {
     uint8_t* bytes = new uint8_t[sizeof value];
     std::memcpy(bytes, &value, sizeof value);

@@ -27,8 +27,7 @@ void OnscreenKeyboard::Update()
     switch (status) {
     case -1:
         if (mbEnabled)
-            HardwareInterface::ShowVirtualKeyboardFunction(miPlayerIndex, mPrompt, mText,
-                                                           meEntryBoxType == 1,
+            HardwareInterface::ShowVirtualKeyboardFunction(miPlayerIndex, mPrompt, mText, meEntryBoxType == 1,
                                                            meEntryBoxType == 2, miMaxCharacters);
         break;
     case 1:

@@ -31,9 +31,9 @@ void GraphicsDevice::Clear(ClearOptions::EClearOptions options, Color colour, fl
 
 void GraphicsDevice::Clear(Color colour)
 {
-    Clear(ClearOptions::EClearOptions(ClearOptions::Target | ClearOptions::DepthBuffer |
-                                      ClearOptions::Stencil),
-          colour, 1.0f, 0);
+    Clear(
+        ClearOptions::EClearOptions(ClearOptions::Target | ClearOptions::DepthBuffer | ClearOptions::Stencil),
+        colour, 1.0f, 0);
 }
 
 void GraphicsDevice::DrawUserPrimitives(PrimitiveType::EPrimitiveType type,
@@ -45,33 +45,29 @@ void GraphicsDevice::DrawUserPrimitives(PrimitiveType::EPrimitiveType type,
 }
 
 void GraphicsDevice::DrawUserPrimitives(PrimitiveType::EPrimitiveType type,
-                                        const VertexPositionColorTexture* vertices,
-                                        int vertexOffset, int primitiveCount)
+                                        const VertexPositionColorTexture* vertices, int vertexOffset,
+                                        int primitiveCount)
 {
     Vdl::Device::DrawUserPrimitives(static_cast<Vdl::PrimitiveType>(type), vertices + vertexOffset,
                                     primitiveCount, Vdl::VERTEX_POSITION_COLOR_TEXTURE);
 }
 
 void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType::EPrimitiveType type,
-                                               const VertexPositionColor* vertices,
-                                               int /*vertexOffset*/, int vertexCount,
-                                               const uint16_t* indices, int /*indexOffset*/,
+                                               const VertexPositionColor* vertices, int /*vertexOffset*/,
+                                               int vertexCount, const uint16_t* indices, int /*indexOffset*/,
                                                int primitiveCount)
 {
-    Vdl::Device::DrawUserIndexedPrimitives(static_cast<Vdl::PrimitiveType>(type), vertices, 0,
-                                           vertexCount, indices, primitiveCount,
-                                           Vdl::VERTEX_POSITION_COLOR);
+    Vdl::Device::DrawUserIndexedPrimitives(static_cast<Vdl::PrimitiveType>(type), vertices, 0, vertexCount,
+                                           indices, primitiveCount, Vdl::VERTEX_POSITION_COLOR);
 }
 
 void GraphicsDevice::DrawUserIndexedPrimitives(PrimitiveType::EPrimitiveType type,
                                                const VertexPositionColorTexture* vertices,
-                                               int /*vertexOffset*/, int vertexCount,
-                                               const uint16_t* indices, int /*indexOffset*/,
-                                               int primitiveCount)
+                                               int /*vertexOffset*/, int vertexCount, const uint16_t* indices,
+                                               int /*indexOffset*/, int primitiveCount)
 {
-    Vdl::Device::DrawUserIndexedPrimitives(static_cast<Vdl::PrimitiveType>(type), vertices, 0,
-                                           vertexCount, indices, primitiveCount,
-                                           Vdl::VERTEX_POSITION_COLOR_TEXTURE);
+    Vdl::Device::DrawUserIndexedPrimitives(static_cast<Vdl::PrimitiveType>(type), vertices, 0, vertexCount,
+                                           indices, primitiveCount, Vdl::VERTEX_POSITION_COLOR_TEXTURE);
 }
 
 } // namespace Graphics

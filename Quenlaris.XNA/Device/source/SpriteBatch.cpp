@@ -28,7 +28,7 @@ int TextureKey(const SpriteBatch::BatchedSprite& record)
 
 } // namespace
 
-SpriteBatch::SpriteBatch(GraphicsDevice* device) : mpDevice(device) {}
+SpriteBatch::SpriteBatch(GraphicsDevice* device) : mpDevice(device) { }
 
 void SpriteBatch::Begin()
 {
@@ -64,18 +64,17 @@ SpriteBatch::BatchedSprite* SpriteBatch::TakeRecord(bool isSprite, Vector2 posit
 }
 
 void SpriteBatch::Draw(Texture2D* texture, Vector2 position, const Rectangle* source, Color colour,
-                       float rotation, Vector2 origin, Vector2 scale,
-                       SpriteEffects::ESpriteEffects effects, float layerDepth, bool applyGlobalScale)
+                       float rotation, Vector2 origin, Vector2 scale, SpriteEffects::ESpriteEffects effects,
+                       float layerDepth, bool applyGlobalScale)
 {
     if (meSortMode == SpriteSortMode::Immediate) {
         Rectangle copy = source ? *source : Rectangle();
-        HardwareInterface::RenderSpriteFunction(texture->getHandle(), position,
-                                                source ? &copy : nullptr, colour, rotation, origin,
-                                                scale, effects, layerDepth, applyGlobalScale);
+        HardwareInterface::RenderSpriteFunction(texture->getHandle(), position, source ? &copy : nullptr,
+                                                colour, rotation, origin, scale, effects, layerDepth,
+                                                applyGlobalScale);
         return;
     }
-    BatchedSprite* record =
-        TakeRecord(true, position, colour, rotation, scale, layerDepth, applyGlobalScale);
+    BatchedSprite* record = TakeRecord(true, position, colour, rotation, scale, layerDepth, applyGlobalScale);
     if (record == nullptr)
         return;
     record->mpTexture = texture;
@@ -87,17 +86,17 @@ void SpriteBatch::Draw(Texture2D* texture, Vector2 position, const Rectangle* so
     record->meEffects = effects;
 }
 
-void SpriteBatch::DrawString(SpriteFont* font, const vystl::wstring& text, Vector2 position,
-                             Color colour, float rotation, Vector2 scale, bool outline,
-                             Vector2 outlineOffset, Color outlineColour, bool shadow,
-                             Vector2 shadowOffset, Color shadowColour, bool applyGlobalScale)
+void SpriteBatch::DrawString(SpriteFont* font, const vystl::wstring& text, Vector2 position, Color colour,
+                             float rotation, Vector2 scale, bool outline, Vector2 outlineOffset,
+                             Color outlineColour, bool shadow, Vector2 shadowOffset, Color shadowColour,
+                             bool applyGlobalScale)
 {
     if (text.empty() || text == u" ")
         return;
     if (meSortMode == SpriteSortMode::Immediate) {
-        HardwareInterface::DrawStringFunction(font->getHandle(), text, position, colour, rotation,
-                                              scale, outline, outlineOffset, outlineColour, shadow,
-                                              shadowOffset, shadowColour, applyGlobalScale);
+        HardwareInterface::DrawStringFunction(font->getHandle(), text, position, colour, rotation, scale,
+                                              outline, outlineOffset, outlineColour, shadow, shadowOffset,
+                                              shadowColour, applyGlobalScale);
         return;
     }
     BatchedSprite* record = TakeRecord(false, position, colour, rotation, scale, 0.0f, applyGlobalScale);
@@ -117,14 +116,13 @@ void SpriteBatch::DrawString(SpriteFont* font, const vystl::wstring& text, Vecto
     record->mShadowColour = shadowColour;
 }
 
-void SpriteBatch::DrawString(SpriteFont* font, const vystl::wstring& text, Vector2 position,
-                             Color colour, float rotation, Vector2 origin, float scale,
+void SpriteBatch::DrawString(SpriteFont* font, const vystl::wstring& text, Vector2 position, Color colour,
+                             float rotation, Vector2 origin, float scale,
                              SpriteEffects::ESpriteEffects /*effects*/, float /*layerDepth*/,
                              bool applyGlobalScale)
 {
-    DrawString(font, text, position - origin, colour, rotation, Vector2(scale, scale), false,
-               Vector2::mZero, Color::getBlack(), false, Vector2::mZero, Color::getBlack(),
-               applyGlobalScale);
+    DrawString(font, text, position - origin, colour, rotation, Vector2(scale, scale), false, Vector2::mZero,
+               Color::getBlack(), false, Vector2::mZero, Color::getBlack(), applyGlobalScale);
 }
 
 void SpriteBatch::SortQueue(int count)
@@ -170,9 +168,8 @@ void SpriteBatch::Replay(const BatchedSprite& record) const
     } else if (record.mbIsString) {
         HardwareInterface::DrawStringFunction(
             record.miFontHandle, record.mText, Vector2(record.mfPositionX, record.mfPositionY),
-            record.mColour, record.mfRotation, Vector2(record.mfScaleX, record.mfScaleY),
-            record.mbOutline, Vector2(record.mfOutlineOffsetX, record.mfOutlineOffsetY),
-            record.mOutlineColour, record.mbShadow,
+            record.mColour, record.mfRotation, Vector2(record.mfScaleX, record.mfScaleY), record.mbOutline,
+            Vector2(record.mfOutlineOffsetX, record.mfOutlineOffsetY), record.mOutlineColour, record.mbShadow,
             Vector2(record.mfShadowOffsetX, record.mfShadowOffsetY), record.mShadowColour,
             record.mbApplyGlobalScale);
     }

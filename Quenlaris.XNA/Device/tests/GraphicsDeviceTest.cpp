@@ -21,8 +21,7 @@ TEST(GraphicsDevice, StartsWithNothingSet)
     const Gfx::Rectangle zero;
     EXPECT_TRUE(device.getScissorRectangle().Equals(&zero));
     EXPECT_EQ(device.getVertexDeclaration(), nullptr);
-    EXPECT_EQ(device.getScreenX() | device.getScreenY() | device.getScreenWidth() |
-                  device.getScreenHeight(),
+    EXPECT_EQ(device.getScreenX() | device.getScreenY() | device.getScreenWidth() | device.getScreenHeight(),
               0);
 }
 
@@ -33,8 +32,7 @@ TEST(GraphicsDevice, ScissorReachesTheHookOnlyWhenItChanges)
     device.setScissorRectangle(Gfx::Rectangle(10, 20, 100, 50));
     device.setScissorRectangle(Gfx::Rectangle(10, 20, 100, 50));
     device.setScissorRectangle(Gfx::Rectangle(10, 20, 100, 51));
-    EXPECT_EQ(Recorded().events,
-              (std::vector<std::string>{"scissor 10 20 100 50", "scissor 10 20 100 51"}));
+    EXPECT_EQ(Recorded().events, (std::vector<std::string>{"scissor 10 20 100 50", "scissor 10 20 100 51"}));
 }
 
 // A table that records where the user vertex arrays start.
@@ -42,8 +40,7 @@ const void* gLastAttribPointer = nullptr;
 Platform::GLFunctions PointerRecordingGL()
 {
     Platform::GLFunctions table = Platform::NullGL();
-    table.VertexAttribPointer = [](GLuint index, GLint, GLenum, GLboolean, GLsizei,
-                                   const void* pointer) {
+    table.VertexAttribPointer = [](GLuint index, GLint, GLenum, GLboolean, GLsizei, const void* pointer) {
         if (index == 0)
             gLastAttribPointer = pointer;
     };
@@ -86,8 +83,7 @@ TEST(Texture2D, LoadsThroughTheHooksAndGivesItsReferenceBack)
         EXPECT_EQ(loaded.getHandle(), 107);
         EXPECT_EQ(loaded.getWidth(), 16);
         EXPECT_EQ(loaded.getHeight(), 8);
-        const Gfx::Texture2D blank(nullptr, 4, 2, 1, Gfx::TextureUsage::None,
-                                   Gfx::SurfaceFormat::Color);
+        const Gfx::Texture2D blank(nullptr, 4, 2, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
         EXPECT_EQ(blank.getHandle(), 4002);
         EXPECT_EQ(blank.getWidth(), 4);
         EXPECT_EQ(blank.getHeight(), 2);

@@ -66,18 +66,17 @@ public:
                                       Xna::Vector2 scale, Gfx::SpriteEffects::ESpriteEffects effects,
                                       float depth, bool flag) {
             Recorded().sprites.push_back({texture, position, source != nullptr,
-                                          source ? *source : Gfx::Rectangle(), colour, rotation,
-                                          origin, scale, effects, depth, flag});
+                                          source ? *source : Gfx::Rectangle(), colour, rotation, origin,
+                                          scale, effects, depth, flag});
             Recorded().events.push_back("sprite " + std::to_string(texture));
         };
-        HI::DrawStringFunction = [](int font, vystl::wstring text, Xna::Vector2 position,
-                                    Gfx::Color colour, float rotation, Xna::Vector2 scale,
-                                    bool outline, Xna::Vector2 outlineOffset,
-                                    Gfx::Color outlineColour, bool shadow,
+        HI::DrawStringFunction = [](int font, vystl::wstring text, Xna::Vector2 position, Gfx::Color colour,
+                                    float rotation, Xna::Vector2 scale, bool outline,
+                                    Xna::Vector2 outlineOffset, Gfx::Color outlineColour, bool shadow,
                                     Xna::Vector2 shadowOffset, Gfx::Color shadowColour, bool flag) {
             Recorded().strings.push_back({font, text, position, colour, rotation, scale, outline,
-                                          outlineOffset, outlineColour, shadow, shadowOffset,
-                                          shadowColour, flag});
+                                          outlineOffset, outlineColour, shadow, shadowOffset, shadowColour,
+                                          flag});
             Recorded().events.push_back("string " + std::string(text.begin(), text.end()));
         };
         HI::EndRenderingFunction = [] {
@@ -85,9 +84,8 @@ public:
             Recorded().events.push_back("end");
         };
         HI::SetScissorRectangleFunction = [](Gfx::Rectangle r) {
-            Recorded().events.push_back("scissor " + std::to_string(r.X) + " " +
-                                        std::to_string(r.Y) + " " + std::to_string(r.Width) +
-                                        " " + std::to_string(r.Height));
+            Recorded().events.push_back("scissor " + std::to_string(r.X) + " " + std::to_string(r.Y) + " " +
+                                        std::to_string(r.Width) + " " + std::to_string(r.Height));
         };
         // Textures: handle = 100 + the name's length; 16 x 8 texels. Fonts: handle 7, spacing 21,
         // every character 10 x 20 pixels.

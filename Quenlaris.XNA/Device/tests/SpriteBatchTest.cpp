@@ -18,15 +18,13 @@ namespace SortMode = Gfx::SpriteSortMode;
 class SpriteBatchTest : public ::testing::Test {
 protected:
     SpriteBatchTest()
-        : mBatch(std::make_unique<SpriteBatch>(nullptr)), mTextureA(u"A"), mTextureB(u"BBB"),
-          mFont(u"font")
+        : mBatch(std::make_unique<SpriteBatch>(nullptr)), mTextureA(u"A"), mTextureB(u"BBB"), mFont(u"font")
     {
     }
 
     void Begin(SortMode::ESpriteSortMode mode)
     {
-        mBatch->Begin(Gfx::SpriteBlendMode::AlphaBlend, mode, Gfx::SaveStateMode::None,
-                      Xna::Matrix());
+        mBatch->Begin(Gfx::SpriteBlendMode::AlphaBlend, mode, Gfx::SaveStateMode::None, Xna::Matrix());
     }
     void Sprite(Gfx::Texture2D& texture, float depth, float x = 0.0f)
     {
@@ -35,8 +33,8 @@ protected:
     }
     void String(const char16_t* text)
     {
-        mBatch->DrawString(&mFont, text, Xna::Vector2(1, 2), Gfx::Color::getRed(), 0.0f,
-                           Xna::Vector2::mZero, 1.0f, Gfx::SpriteEffects::None, 0.5f, false);
+        mBatch->DrawString(&mFont, text, Xna::Vector2(1, 2), Gfx::Color::getRed(), 0.0f, Xna::Vector2::mZero,
+                           1.0f, Gfx::SpriteEffects::None, 0.5f, false);
     }
     std::vector<float> ReplayedDepths() const
     {
@@ -50,7 +48,7 @@ protected:
     std::unique_ptr<SpriteBatch> mBatch;
     Gfx::Texture2D mTextureA; // handle 101
     Gfx::Texture2D mTextureB; // handle 103
-    Gfx::SpriteFont mFont;    // handle 7
+    Gfx::SpriteFont mFont; // handle 7
 };
 
 TEST_F(SpriteBatchTest, StartsDeferredAndBeginWithoutArgumentsReturnsToDeferred)
@@ -221,9 +219,9 @@ TEST_F(SpriteBatchTest, ShortDrawStringMovesByTheOriginAndScalesBothAxes)
 TEST_F(SpriteBatchTest, FullDrawStringCarriesOutlineAndShadow)
 {
     Begin(SortMode::BackToFront);
-    mBatch->DrawString(&mFont, u"x", Xna::Vector2(3, 4), Gfx::Color::getWhite(), 0.0f,
-                       Xna::Vector2(1, 1), true, Xna::Vector2(2, -2), Gfx::Color::getRed(), true,
-                       Xna::Vector2(4, 5), Gfx::Color(0, 0, 0, 128), false);
+    mBatch->DrawString(&mFont, u"x", Xna::Vector2(3, 4), Gfx::Color::getWhite(), 0.0f, Xna::Vector2(1, 1),
+                       true, Xna::Vector2(2, -2), Gfx::Color::getRed(), true, Xna::Vector2(4, 5),
+                       Gfx::Color(0, 0, 0, 128), false);
     mBatch->End();
     ASSERT_EQ(Recorded().strings.size(), 1u);
     const StringCall& call = Recorded().strings[0];

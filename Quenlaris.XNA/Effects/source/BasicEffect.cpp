@@ -77,7 +77,8 @@ void BasicEffect::setTexture(Texture2D* texture)
 {
     mpTexture = texture;
     EffectParameter* parameter = getParameters()["TextureSampler"];
-    if (!parameter || !parameter->getValueAddress() || parameter->getValueSize() < static_cast<int>(sizeof(int)))
+    if (!parameter || !parameter->getValueAddress() ||
+        parameter->getValueSize() < static_cast<int>(sizeof(int)))
         return;
     const int handle = texture ? texture->getHandle() : -1;
     std::memcpy(parameter->getValueAddress(), &handle, sizeof handle);

@@ -22,7 +22,8 @@ void Effect::Construct(GraphicsDevice* /*device*/, Vdl::EffectInstance* instance
     mParameters.Reset(this, miEffectId);
     mTechniques.Reset(this);
 
-    const Vdl::Effect* effect = miEffectId >= 0 ? Vdl::Registry::GetEffect(static_cast<unsigned>(miEffectId)) : nullptr;
+    const Vdl::Effect* effect =
+        miEffectId >= 0 ? Vdl::Registry::GetEffect(static_cast<unsigned>(miEffectId)) : nullptr;
     if (!effect)
         return;
     for (unsigned t = 0; t < effect->GetNumTechniques(); ++t) {
@@ -38,8 +39,8 @@ void Effect::Construct(GraphicsDevice* /*device*/, Vdl::EffectInstance* instance
                 parameter = new EffectParameter(
                     desc->macName, this, desc->miIndex, instance->GetValueMemory(t, index),
                     static_cast<EffectParameterClass::EEffectParameterClass>(desc->miKind),
-                    static_cast<EffectParameterType::EEffectParameterType>(desc->miClass),
-                    desc->miColumns, desc->miRows);
+                    static_cast<EffectParameterType::EEffectParameterType>(desc->miClass), desc->miColumns,
+                    desc->miRows);
                 mParameters.Add(parameter);
             }
             technique->AddParameter(parameter);

@@ -11,8 +11,8 @@ namespace Graphics {
 EffectParameter::EffectParameter(const vystl::string& name, Effect* effect, int index, void* value,
                                  EffectParameterClass::EEffectParameterClass parameterClass,
                                  EffectParameterType::EEffectParameterType type, int columns, int rows)
-    : mName(name), mpEffect(effect), miIndex(index), mpValue(value), meClass(parameterClass),
-      meType(type), miColumns(columns), miRows(rows)
+    : mName(name), mpEffect(effect), miIndex(index), mpValue(value), meClass(parameterClass), meType(type),
+      miColumns(columns), miRows(rows)
 {
 }
 

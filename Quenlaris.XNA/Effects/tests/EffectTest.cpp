@@ -40,7 +40,8 @@ protected:
     static int Location(Graphics::Effect& effect, const char* technique, const char* name)
     {
         const int t = effect.getTechniques().IndexOf(effect.getTechniques()[technique]);
-        const Vdl::Shader* shader = effect.getEffectInstance()->GetEffect()->GetTechnique(static_cast<unsigned>(t));
+        const Vdl::Shader* shader =
+            effect.getEffectInstance()->GetEffect()->GetTechnique(static_cast<unsigned>(t));
         const Vdl::ParameterDesc* desc = shader ? shader->GetParamDesc(name) : nullptr;
         return desc ? desc->miLocation : -1;
     }
@@ -75,7 +76,8 @@ TEST_F(EffectsTest, BasicEffectListsTechniquesWithOnePassAndSharesParametersByNa
     for (int t = 0; t < 2; ++t) {
         const auto& used = techniques[t]->getParameters();
         EXPECT_NE(std::find(used.begin(), used.end(), world), used.end()) << t;
-        const Vdl::ParameterDesc* desc = instance->GetEffect()->GetTechnique(static_cast<unsigned>(t))->GetParamDesc("World");
+        const Vdl::ParameterDesc* desc =
+            instance->GetEffect()->GetTechnique(static_cast<unsigned>(t))->GetParamDesc("World");
         ASSERT_NE(desc, nullptr);
         EXPECT_EQ(instance->GetValueMemory(static_cast<unsigned>(t), static_cast<unsigned>(desc->miIndex)),
                   world->getValueAddress());
@@ -97,9 +99,11 @@ TEST_F(EffectsTest, ParametersTakeTheBackEndsKindAsClassAndItsClassAsType)
         int rows, columns;
     } const cases[] = {
         {"World", Graphics::EffectParameterClass::MatrixRows, Graphics::EffectParameterType::Single, 4, 4},
-        {"Projection", Graphics::EffectParameterClass::MatrixRows, Graphics::EffectParameterType::Single, 4, 4},
+        {"Projection", Graphics::EffectParameterClass::MatrixRows, Graphics::EffectParameterType::Single, 4,
+         4},
         {"Alpha", Graphics::EffectParameterClass::Scalar, Graphics::EffectParameterType::Single, 1, 1},
-        {"TextureSampler", Graphics::EffectParameterClass::Object, Graphics::EffectParameterType::Sampler2D, 1, 1},
+        {"TextureSampler", Graphics::EffectParameterClass::Object, Graphics::EffectParameterType::Sampler2D,
+         1, 1},
     };
     for (const Case& c : cases) {
         Graphics::EffectParameter* parameter = effect.getParameters()[c.name];
@@ -222,16 +226,28 @@ TEST(EffectParameter, SetValueWritesFloatsInMemoryOrderWithinTheParametersOwnByt
         {"false", 1, 1, [](Graphics::EffectParameter& p) { p.SetValue(false); }, {0.0f}},
         {"float", 1, 1, [](Graphics::EffectParameter& p) { p.SetValue(2.5f); }, {2.5f}},
         {"vector3", 1, 3, [](Graphics::EffectParameter& p) { p.SetValue(Vector3(1, 2, 3)); }, {1, 2, 3}},
-        {"vector4", 1, 4, [](Graphics::EffectParameter& p) { p.SetValue(Vector4(1, 2, 3, 4)); }, {1, 2, 3, 4}},
-        {"matrix", 4, 4,
+        {"vector4",
+         1,
+         4,
+         [](Graphics::EffectParameter& p) { p.SetValue(Vector4(1, 2, 3, 4)); },
+         {1, 2, 3, 4}},
+        {"matrix",
+         4,
+         4,
          [](Graphics::EffectParameter& p) {
              p.SetValue(Matrix(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16));
          },
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
         // No type check, but a value larger than the parameter stops at its last byte.
-        {"matrix into a float", 1, 1,
-         [](Graphics::EffectParameter& p) { p.SetValue(Matrix::CreateTranslation(7, 8, 9)); }, {1.0f}},
-        {"vector4 into a vector3", 1, 3, [](Graphics::EffectParameter& p) { p.SetValue(Vector4(5, 6, 7, 8)); },
+        {"matrix into a float",
+         1,
+         1,
+         [](Graphics::EffectParameter& p) { p.SetValue(Matrix::CreateTranslation(7, 8, 9)); },
+         {1.0f}},
+        {"vector4 into a vector3",
+         1,
+         3,
+         [](Graphics::EffectParameter& p) { p.SetValue(Vector4(5, 6, 7, 8)); },
          {5, 6, 7}},
         {"float into a matrix", 4, 4, [](Graphics::EffectParameter& p) { p.SetValue(9.0f); }, {9.0f}},
     };

@@ -109,7 +109,8 @@ protected:
         effect.Begin();
         for (Graphics::EffectPass* pass : effect.getCurrentTechnique()->getPasses()) {
             pass->Begin();
-            mDevice.DrawUserIndexedPrimitives(Graphics::PrimitiveType::TriangleList, vertices, 0, 4, indices, 0, 2);
+            mDevice.DrawUserIndexedPrimitives(Graphics::PrimitiveType::TriangleList, vertices, 0, 4, indices,
+                                              0, 2);
             pass->End();
         }
         effect.End();
@@ -126,7 +127,8 @@ protected:
         mDevice.Clear(Graphics::Color(24, 28, 40, 255));
 
         state.setCullMode(Graphics::CullMode::None);
-        DrawQuad(floor, {Vector3(-4, -1.6f, -4), Vector3(4, -1.6f, -4), Vector3(4, -1.6f, 4), Vector3(-4, -1.6f, 4)});
+        DrawQuad(floor, {Vector3(-4, -1.6f, -4), Vector3(4, -1.6f, -4), Vector3(4, -1.6f, 4),
+                         Vector3(-4, -1.6f, 4)});
 
         state.setCullMode(Graphics::CullMode::CullCounterClockwiseFace);
         Graphics::ModelMesh* mesh = model.getMeshes()[0];
@@ -143,7 +145,8 @@ protected:
         state.setAlphaBlendEnable(true);
         state.setSourceBlend(Graphics::Blend::SourceAlpha);
         state.setDestinationBlend(Graphics::Blend::InverseSourceAlpha);
-        DrawQuad(panel, {Vector3(-5, -1.6f, -3), Vector3(5, -1.6f, -3), Vector3(5, 3.5f, -3), Vector3(-5, 3.5f, -3)});
+        DrawQuad(panel, {Vector3(-5, -1.6f, -3), Vector3(5, -1.6f, -3), Vector3(5, 3.5f, -3),
+                         Vector3(-5, 3.5f, -3)});
         state.setAlphaBlendEnable(false);
     }
 
@@ -189,8 +192,8 @@ TEST_F(ModelRenderTest, CubeThroughModelAndBasicEffectMatchesTheGolden)
     const uint8_t* centre = image.Row(170) + 320 * 4;
     EXPECT_GT(centre[0] + centre[1] + centre[2], 150);
 
-    const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/cube_model_basic_effect.png"), 2);
+    const Platform::GoldenResult result = Platform::CompareWithGolden(
+        image, std::string(ZARVO_TEST_DIR "/golden/cube_model_basic_effect.png"), 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 }
 

@@ -30,12 +30,10 @@ void BoundingFrustum::SetMatrix(const Matrix& m)
     mMatrix = m;
     maPlanes[E_NEAR] = Normalised(-m.M13, -m.M23, -m.M33, -m.M43);
     maPlanes[E_FAR] = Normalised(m.M13 - m.M14, m.M23 - m.M24, m.M33 - m.M34, m.M43 - m.M44);
-    maPlanes[E_LEFT] = Normalised(-(m.M14 + m.M11), -(m.M24 + m.M21), -(m.M34 + m.M31),
-                                  -(m.M44 + m.M41));
+    maPlanes[E_LEFT] = Normalised(-(m.M14 + m.M11), -(m.M24 + m.M21), -(m.M34 + m.M31), -(m.M44 + m.M41));
     maPlanes[E_RIGHT] = Normalised(m.M11 - m.M14, m.M21 - m.M24, m.M31 - m.M34, m.M41 - m.M44);
     maPlanes[E_TOP] = Normalised(m.M12 - m.M14, m.M22 - m.M24, m.M32 - m.M34, m.M42 - m.M44);
-    maPlanes[E_BOTTOM] = Normalised(-(m.M14 + m.M12), -(m.M24 + m.M22), -(m.M34 + m.M32),
-                                    -(m.M44 + m.M42));
+    maPlanes[E_BOTTOM] = Normalised(-(m.M14 + m.M12), -(m.M24 + m.M22), -(m.M34 + m.M32), -(m.M44 + m.M42));
 
     const Plane* p = maPlanes;
     maCorners[0] = Meet(p[E_NEAR], p[E_LEFT], p[E_TOP]);
@@ -48,8 +46,7 @@ void BoundingFrustum::SetMatrix(const Matrix& m)
     maCorners[7] = Meet(p[E_FAR], p[E_LEFT], p[E_BOTTOM]);
 }
 
-void BoundingFrustum::Contains(const BoundingSphere& sphere,
-                               ContainmentType::EContainmentType& result) const
+void BoundingFrustum::Contains(const BoundingSphere& sphere, ContainmentType::EContainmentType& result) const
 {
     int inside = 0;
     for (const Plane& plane : maPlanes) {
@@ -78,7 +75,10 @@ int BoundingFrustum::GetHashCode() const
     return HashCodes::ToInt(sum);
 }
 
-vystl::string BoundingFrustum::ToString() const { return vystl::string(); }
+vystl::string BoundingFrustum::ToString() const
+{
+    return vystl::string();
+}
 
 } // namespace Framework
 } // namespace Xna

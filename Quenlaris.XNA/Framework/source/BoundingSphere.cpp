@@ -46,9 +46,15 @@ bool BoundingSphere::Equals(const BoundingSphere* other) const
     return other && !(Center != other->Center) && Radius == other->Radius;
 }
 
-int BoundingSphere::GetHashCode() const { return HashCodes::ToIntMinusOne(Radius); }
+int BoundingSphere::GetHashCode() const
+{
+    return HashCodes::ToIntMinusOne(Radius);
+}
 
-vystl::string BoundingSphere::ToString() const { return vystl::string(); }
+vystl::string BoundingSphere::ToString() const
+{
+    return vystl::string();
+}
 
 } // namespace Framework
 } // namespace Xna

@@ -206,8 +206,7 @@ Matrix Matrix::CreateLookAt(const Vector3& position, const Vector3& target, cons
     return r;
 }
 
-Matrix Matrix::CreatePerspectiveFieldOfView(float fieldOfView, float aspect, float nearPlane,
-                                            float farPlane)
+Matrix Matrix::CreatePerspectiveFieldOfView(float fieldOfView, float aspect, float nearPlane, float farPlane)
 {
     const float k = 1.0f / std::tan(fieldOfView * 0.5f);
     Matrix r;
@@ -230,8 +229,8 @@ Matrix Matrix::CreateOrthographic(float width, float height, float nearPlane, fl
     return r;
 }
 
-Matrix Matrix::CreateOrthographicOffCenter(float left, float right, float bottom, float top,
-                                           float nearPlane, float farPlane)
+Matrix Matrix::CreateOrthographicOffCenter(float left, float right, float bottom, float top, float nearPlane,
+                                           float farPlane)
 {
     Matrix r;
     r.M11 = 2.0f / (right - left);

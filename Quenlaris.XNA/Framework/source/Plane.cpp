@@ -11,9 +11,15 @@ bool Plane::Equals(const Plane* other) const
     return other && !(Normal != other->Normal) && D == other->D;
 }
 
-int Plane::GetHashCode() const { return HashCodes::ToIntMinusOne(D); }
+int Plane::GetHashCode() const
+{
+    return HashCodes::ToIntMinusOne(D);
+}
 
-vystl::string Plane::ToString() const { return vystl::string(); }
+vystl::string Plane::ToString() const
+{
+    return vystl::string();
+}
 
 } // namespace Framework
 } // namespace Xna

@@ -48,9 +48,15 @@ bool Ray::Equals(const Ray* other) const
     return other && !(Direction != other->Direction) && !(Position != other->Position);
 }
 
-int Ray::GetHashCode() const { return -1; }
+int Ray::GetHashCode() const
+{
+    return -1;
+}
 
-vystl::string Ray::ToString() const { return vystl::string("Ray.ToString()"); }
+vystl::string Ray::ToString() const
+{
+    return vystl::string("Ray.ToString()");
+}
 
 } // namespace Framework
 } // namespace Xna

@@ -18,8 +18,7 @@ Vector2 Vector2::TransformNormal(const Vector2& v, const Matrix& m)
 
 Vector3 Vector3::Transform(const Vector3& v, const Matrix& m)
 {
-    return {v.X * m.M11 + v.Y * m.M21 + v.Z * m.M31 + m.M41,
-            v.X * m.M12 + v.Y * m.M22 + v.Z * m.M32 + m.M42,
+    return {v.X * m.M11 + v.Y * m.M21 + v.Z * m.M31 + m.M41, v.X * m.M12 + v.Y * m.M22 + v.Z * m.M32 + m.M42,
             v.X * m.M13 + v.Y * m.M23 + v.Z * m.M33 + m.M43};
 }
 
@@ -29,12 +28,11 @@ Vector3 Vector3::TransformNormal(const Vector3& v, const Matrix& m)
             v.X * m.M13 + v.Y * m.M23 + v.Z * m.M33};
 }
 
-Vector3 Vector3::Hermite(const Vector3& p1, const Vector3& t1, const Vector3& p2,
-                         const Vector3& t2, float s)
+Vector3 Vector3::Hermite(const Vector3& p1, const Vector3& t1, const Vector3& p2, const Vector3& t2, float s)
 {
     const float s2 = s * s, s3 = s2 * s;
-    return p1 * (2.0f * s3 - 3.0f * s2 + 1.0f) + t1 * (s3 - 2.0f * s2 + s) +
-           p2 * (3.0f * s2 - 2.0f * s3) + t2 * (s3 - s2);
+    return p1 * (2.0f * s3 - 3.0f * s2 + 1.0f) + t1 * (s3 - 2.0f * s2 + s) + p2 * (3.0f * s2 - 2.0f * s3) +
+           t2 * (s3 - s2);
 }
 
 Vector4 Vector4::Transform(const Vector4& v, const Matrix& m)

@@ -41,10 +41,10 @@ TEST(Ray, PlaneIntersections)
         bool hit;
         float distance;
     } cases[] = {
-        {{0, 5, 0}, {0, -2, 0}, true, 2.5f},        // in units of the direction's length
-        {{0, 5, 0}, {1, 0.000001f, 0}, false, 0},    // parallel
-        {{0, 5, 0}, {0, 1, 0}, false, 0},            // plane behind
-        {{0, 0.000005f, 0}, {0, 1, 0}, true, 0.0f},  // plane just behind the start: distance 0
+        {{0, 5, 0}, {0, -2, 0}, true, 2.5f}, // in units of the direction's length
+        {{0, 5, 0}, {1, 0.000001f, 0}, false, 0}, // parallel
+        {{0, 5, 0}, {0, 1, 0}, false, 0}, // plane behind
+        {{0, 0.000005f, 0}, {0, 1, 0}, true, 0.0f}, // plane just behind the start: distance 0
     };
     for (const Case& c : cases) {
         float distance = -7.0f;
@@ -61,10 +61,10 @@ TEST(Ray, SphereIntersections)
         bool hit;
         float distance;
     } cases[] = {
-        {{0, 0, 5}, {0, 0, -3}, true, 4.0f},  // along the normalised direction
+        {{0, 0, 5}, {0, 0, -3}, true, 4.0f}, // along the normalised direction
         {{0, 0, 0.5f}, {0, 0, -1}, true, 1.5f}, // from inside: the far intersection
-        {{0, 0, 5}, {0, 0, 1}, false, 0},     // pointing away
-        {{0, 3, 5}, {0, 0, -1}, false, 0},    // passing by
+        {{0, 0, 5}, {0, 0, 1}, false, 0}, // pointing away
+        {{0, 3, 5}, {0, 0, -1}, false, 0}, // passing by
     };
     for (const Case& c : cases) {
         float distance = -7.0f;
@@ -78,12 +78,13 @@ TEST(BoundingSphere, MergeAndTransform)
     const BoundingSphere big(Vector3(0, 0, 0), 5.0f), small(Vector3(1, 0, 0), 1.0f);
     EXPECT_TRUE(BoundingSphere::CreateMerged(big, small).Equals(&big));
     EXPECT_TRUE(BoundingSphere::CreateMerged(small, big).Equals(&big));
-    const BoundingSphere merged =
-        BoundingSphere::CreateMerged(BoundingSphere(Vector3(0, 0, 0), 1), BoundingSphere(Vector3(4, 0, 0), 1));
+    const BoundingSphere merged = BoundingSphere::CreateMerged(BoundingSphere(Vector3(0, 0, 0), 1),
+                                                               BoundingSphere(Vector3(4, 0, 0), 1));
     ExpectVector(merged.Center, 2, 0, 0);
     EXPECT_FLOAT_EQ(merged.Radius, 3.0f);
 
-    const BoundingSphere moved = small.Transform(Matrix::CreateScale(1, 3, 2) * Matrix::CreateTranslation(0, 1, 0));
+    const BoundingSphere moved =
+        small.Transform(Matrix::CreateScale(1, 3, 2) * Matrix::CreateTranslation(0, 1, 0));
     ExpectVector(moved.Center, 1, 1, 0);
     EXPECT_FLOAT_EQ(moved.Radius, 3.0f);
     EXPECT_EQ(BoundingSphere(Vector3(), 2.9f).GetHashCode(), 1);

@@ -9,8 +9,7 @@ const Rectangle Rectangle::_empty;
 
 bool Rectangle::Equals(const Rectangle* other) const
 {
-    return other && X == other->X && Y == other->Y && Width == other->Width &&
-           Height == other->Height;
+    return other && X == other->X && Y == other->Y && Width == other->Width && Height == other->Height;
 }
 
 } // namespace Graphics

@@ -31,8 +31,8 @@ TEST(GamePad, GetStateCopiesPlayerOnesPadAndNoOtherPlayerHasOne)
 TEST(HardwareInterface, EveryHookIsNullUntilTheHostBindsIt)
 {
     int hooks = 0;
-#define ZARVO_CHECK_HOOK(result, name, parameters)                                                  \
-    EXPECT_EQ(HardwareInterface::name, nullptr) << #name;                                           \
+#define ZARVO_CHECK_HOOK(result, name, parameters)                                                           \
+    EXPECT_EQ(HardwareInterface::name, nullptr) << #name;                                                    \
     ++hooks;
     ZARVO_HARDWARE_INTERFACE_HOOKS(ZARVO_CHECK_HOOK)
 #undef ZARVO_CHECK_HOOK

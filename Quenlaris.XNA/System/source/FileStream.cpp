@@ -6,12 +6,12 @@ namespace {
 
 // Standard I/O open modes by file mode (1-6) and access (1-3).
 const char* const KA_OPEN_MODES[6][3] = {
-    {"rb", "wb", "w+b"},   // CreateNew
-    {"rb", "wb", "w+b"},   // Create
-    {"rb", "r+b", "w+b"},  // Open
+    {"rb", "wb", "w+b"}, // CreateNew
+    {"rb", "wb", "w+b"}, // Create
+    {"rb", "r+b", "w+b"}, // Open
     {"r+b", "w+b", "w+b"}, // OpenOrCreate
-    {"w+b", "wb", "w+b"},  // Truncate
-    {"ab", "ab", "a+b"},   // Append
+    {"w+b", "wb", "w+b"}, // Truncate
+    {"ab", "ab", "a+b"}, // Append
 };
 
 const char* OpenMode(FileMode::EFileMode mode, FileAccess::EFileAccess access)

@@ -68,8 +68,9 @@ TimeSpan TimeSpan::FromSeconds(double seconds)
     const int32_t ticks = ToTicks32(seconds);
     const int64_t whole = ticks / K_TICKS_PER_MILLISECOND;
     const int64_t rest = ticks - whole * K_TICKS_PER_MILLISECOND;
-    return TimeSpan(rest < K_TICKS_PER_MILLISECOND / 2 ? whole * K_TICKS_PER_MILLISECOND
-                                                       : whole * K_TICKS_PER_MILLISECOND + K_TICKS_PER_MILLISECOND);
+    return TimeSpan(rest < K_TICKS_PER_MILLISECOND / 2
+                        ? whole * K_TICKS_PER_MILLISECOND
+                        : whole * K_TICKS_PER_MILLISECOND + K_TICKS_PER_MILLISECOND);
 }
 
 } // namespace System

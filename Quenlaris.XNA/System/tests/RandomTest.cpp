@@ -11,7 +11,7 @@ namespace {
 // The generator's states as the plain recurrence gives them.
 class Lcg {
 public:
-    explicit Lcg(uint64_t state) : muState(state) {}
+    explicit Lcg(uint64_t state) : muState(state) { }
     uint64_t Next()
     {
         const uint64_t state = muState;
@@ -47,7 +47,8 @@ TEST(Random, DrawsFollowTheStatesOfTheRecurrence)
         Random random(seed);
         Lcg lcg{uint64_t(int64_t(seed))};
         for (int draw = 0; draw < 40; ++draw)
-            ASSERT_EQ(random.NextDouble(), ValueFromHighWord(lcg.Next())) << "seed " << seed << " draw " << draw;
+            ASSERT_EQ(random.NextDouble(), ValueFromHighWord(lcg.Next()))
+                << "seed " << seed << " draw " << draw;
     }
 }
 
@@ -95,7 +96,8 @@ TEST(Random, DegenerateRanges)
 TEST(Random, DefaultGeneratorHasAFixedTable)
 {
     Random random;
-    const float table[] = {1.0f, 1.78315496f, 1.19288969f, 1.70421982f, 1.76656675f, 1.73375201f, 1.2234633f, 1.14250064f};
+    const float table[] = {1.0f,        1.78315496f, 1.19288969f, 1.70421982f,
+                           1.76656675f, 1.73375201f, 1.2234633f,  1.14250064f};
     for (float value : table)
         EXPECT_EQ(random.NextDouble(), double(value - 1.0f));
     Lcg lcg(uint64_t(3051565264u) << 32 | 784749786u);

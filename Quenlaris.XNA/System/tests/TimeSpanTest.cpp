@@ -22,14 +22,11 @@ TEST(TimeSpan, FromSecondsRoundsToWholeMilliseconds)
         double seconds;
         int64_t ticks;
     } cases[] = {
-        {1.00049, 10000000},
-        {1.0006, 10010000},
-        {1.0005, 10010000},         // halves go up
-        {300.0, 2147480000},        // saturates at 32 bits before rounding
-        {0.0333333, 330000},        // one update step
-        {-1.0006, -10000000},       // negative values are cut toward zero
-        {-300.0, -2147480000},
-        {0.0, 0},
+        {1.00049, 10000000},   {1.0006, 10010000}, {1.0005, 10010000}, // halves go up
+        {300.0, 2147480000}, // saturates at 32 bits before rounding
+        {0.0333333, 330000}, // one update step
+        {-1.0006, -10000000}, // negative values are cut toward zero
+        {-300.0, -2147480000}, {0.0, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TimeSpan::FromSeconds(c.seconds).getTicks(), c.ticks) << c.seconds;

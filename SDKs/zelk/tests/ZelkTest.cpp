@@ -34,9 +34,10 @@ TEST(ZelkTest, AnswersNeutrallyAndDeliversInjectedEventsToTheHandler)
     EXPECT_TRUE(ZelkInjectEvent(static_cast<MTX_EventID>(294), 7, nullptr));
     EXPECT_EQ(static_cast<int>(gLastEvent), 294);
     GetMessage(4, true);
-    const std::vector<std::string> expected = {"RegisterHandler", "StartPelmar", "GetCurrentUser",
-                                               "GetProductBuyURL", "IsAppUser [11, 12]",
-                                               "GetAvatarsByUserIds []", "GetMessage 4 true"};
+    const std::vector<std::string> expected = {"RegisterHandler",    "StartPelmar",
+                                               "GetCurrentUser",     "GetProductBuyURL",
+                                               "IsAppUser [11, 12]", "GetAvatarsByUserIds []",
+                                               "GetMessage 4 true"};
     EXPECT_EQ(ZelkGetCallLog(), expected);
 
     SocialUser user;

@@ -40,11 +40,13 @@ bool BigFile::Load(const char* path, HgxMemory::HeapMalloc* heap)
         return false;
     }
     const uint64_t fileSize = uint64_t(status.st_size);
-    const uint32_t headerSize = uint32_t(first[0]) << 24 | uint32_t(first[1]) << 16 | uint32_t(first[2]) << 8 | first[3];
+    const uint32_t headerSize =
+        uint32_t(first[0]) << 24 | uint32_t(first[1]) << 16 | uint32_t(first[2]) << 8 | first[3];
     char reason[256];
     if (headerSize < BigFileHeader::K_HEADER_SIZE || headerSize > fileSize) {
-        std::snprintf(reason, sizeof reason, "header size %" PRIu32 " does not fit the file of %" PRIu64 " bytes",
-                      headerSize, fileSize);
+        std::snprintf(reason, sizeof reason,
+                      "header size %" PRIu32 " does not fit the file of %" PRIu64 " bytes", headerSize,
+                      fileSize);
         Refuse(path, reason);
         std::fclose(file);
         return false;
@@ -86,7 +88,8 @@ int BigFile::FindEntry(const char* name) const
 FILE* BigFile::GetEntry(const char* name)
 {
     const int entry = FindEntry(name);
-    if (entry < 0 || std::fseek(mpFile, long(BigFileHeader::GetDataOffset(mpHeader, uint32_t(entry))), SEEK_SET) != 0)
+    if (entry < 0 ||
+        std::fseek(mpFile, long(BigFileHeader::GetDataOffset(mpHeader, uint32_t(entry))), SEEK_SET) != 0)
         return nullptr;
     return mpFile;
 }

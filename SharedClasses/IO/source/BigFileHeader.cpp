@@ -35,7 +35,8 @@ uint32_t EntryPosition(const uint8_t* block, uint32_t entry)
 bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, size_t errorSize)
 {
     if (blockSize < K_HEADER_SIZE) {
-        std::snprintf(error, errorSize, "header block of %" PRIu32 " bytes is shorter than the %" PRIu32 "-byte header",
+        std::snprintf(error, errorSize,
+                      "header block of %" PRIu32 " bytes is shorter than the %" PRIu32 "-byte header",
                       blockSize, K_HEADER_SIZE);
         return false;
     }
@@ -48,13 +49,15 @@ bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, s
         return false;
     }
     if (tableOffset < K_HEADER_SIZE || tableOffset > headerSize) {
-        std::snprintf(error, errorSize, "entry table offset %" PRIu32 " lies outside the header block of %" PRIu32 " bytes",
+        std::snprintf(error, errorSize,
+                      "entry table offset %" PRIu32 " lies outside the header block of %" PRIu32 " bytes",
                       tableOffset, headerSize);
         return false;
     }
     if (uint64_t(entryCount) * K_ENTRY_SIZE > headerSize - tableOffset) {
         std::snprintf(error, errorSize,
-                      "%" PRIu32 " entries at offset %" PRIu32 " do not fit in the header block of %" PRIu32 " bytes",
+                      "%" PRIu32 " entries at offset %" PRIu32 " do not fit in the header block of %" PRIu32
+                      " bytes",
                       entryCount, tableOffset, headerSize);
         return false;
     }
@@ -66,12 +69,15 @@ bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, s
         const uint32_t dataOffset = ReadBigEndian(block + position + 4);
         const uint32_t dataLength = ReadBigEndian(block + position + 8);
         if (name >= headerSize) {
-            std::snprintf(error, errorSize, "entry %" PRIu32 ": name at %" PRIu32 " lies outside the header block of %" PRIu32 " bytes",
+            std::snprintf(error, errorSize,
+                          "entry %" PRIu32 ": name at %" PRIu32 " lies outside the header block of %" PRIu32
+                          " bytes",
                           entry, name, headerSize);
             return false;
         }
         if (!std::memchr(block + name, 0, headerSize - name)) {
-            std::snprintf(error, errorSize, "entry %" PRIu32 ": name at %" PRIu32 " is not terminated inside the header block",
+            std::snprintf(error, errorSize,
+                          "entry %" PRIu32 ": name at %" PRIu32 " is not terminated inside the header block",
                           entry, name);
             return false;
         }
@@ -79,7 +85,8 @@ bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, s
             std::snprintf(error, errorSize,
                           "entry %" PRIu32 " (\"%s\"): data at offset %" PRIu32 ", length %" PRIu32
                           " runs past the end of the file (%" PRIu64 " bytes)",
-                          entry, reinterpret_cast<const char*>(block + name), dataOffset, dataLength, fileSize);
+                          entry, reinterpret_cast<const char*>(block + name), dataOffset, dataLength,
+                          fileSize);
             return false;
         }
     }
@@ -101,10 +108,11 @@ bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, s
     for (uint32_t entry = 0; entry < entryCount; ++entry) {
         const uint32_t name = ReadNative(block + tableOffset + entry * K_ENTRY_SIZE);
         if (!std::memchr(block + name, 0, headerSize - name)) {
-            std::snprintf(error, errorSize,
-                          "entry %" PRIu32 ": name at %" PRIu32
-                          " overlaps the header words or the entry table and is not terminated inside the header block",
-                          entry, name);
+            std::snprintf(
+                error, errorSize,
+                "entry %" PRIu32 ": name at %" PRIu32
+                " overlaps the header words or the entry table and is not terminated inside the header block",
+                entry, name);
             return false;
         }
     }

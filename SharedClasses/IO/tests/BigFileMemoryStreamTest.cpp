@@ -14,7 +14,8 @@ TEST(BigFileMemoryStream, ReadsAndPositionsWithinItsCopy)
     ArchiveFolder folder;
     TestHeap heap;
     BigFile archive;
-    ASSERT_TRUE(archive.Load(folder.Write("A.BIG", BuildArchive({{"X", "skip"}, {"DATA", "0123456789"}})).c_str(), heap.Get()));
+    ASSERT_TRUE(archive.Load(
+        folder.Write("A.BIG", BuildArchive({{"X", "skip"}, {"DATA", "0123456789"}})).c_str(), heap.Get()));
     BigFileMemoryStream stream;
     stream.Construct(heap.Get());
     ASSERT_TRUE(archive.GetEntry("data", &stream));
@@ -36,18 +37,12 @@ TEST(BigFileMemoryStream, ReadsAndPositionsWithinItsCopy)
         off_type position;
     };
     const Case cases[] = {
-        {0, E_POSITION_TYPE_END, true, 10},
-        {1, E_POSITION_TYPE_END, false, 10},
-        {-10, E_POSITION_TYPE_END, true, 0},
-        {-11, E_POSITION_TYPE_END, false, 0},
-        {10, E_POSITION_TYPE_BEGIN, true, 10},
-        {11, E_POSITION_TYPE_BEGIN, false, 10},
-        {-1, E_POSITION_TYPE_BEGIN, false, 10},
-        {3, E_POSITION_TYPE_BEGIN, true, 3},
-        {7, E_POSITION_TYPE_CURRENT, true, 10},
-        {1, E_POSITION_TYPE_CURRENT, false, 10},
-        {-10, E_POSITION_TYPE_CURRENT, true, 0},
-        {-1, E_POSITION_TYPE_CURRENT, false, 0},
+        {0, E_POSITION_TYPE_END, true, 10},      {1, E_POSITION_TYPE_END, false, 10},
+        {-10, E_POSITION_TYPE_END, true, 0},     {-11, E_POSITION_TYPE_END, false, 0},
+        {10, E_POSITION_TYPE_BEGIN, true, 10},   {11, E_POSITION_TYPE_BEGIN, false, 10},
+        {-1, E_POSITION_TYPE_BEGIN, false, 10},  {3, E_POSITION_TYPE_BEGIN, true, 3},
+        {7, E_POSITION_TYPE_CURRENT, true, 10},  {1, E_POSITION_TYPE_CURRENT, false, 10},
+        {-10, E_POSITION_TYPE_CURRENT, true, 0}, {-1, E_POSITION_TYPE_CURRENT, false, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(stream.SetPosition(c.offset, c.type), c.result) << c.offset << " type " << c.type;

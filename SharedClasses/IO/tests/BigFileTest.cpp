@@ -28,10 +28,11 @@ TEST(BigFile, LooksUpNamesWithoutRegardToCaseFirstMatchWins)
 {
     ArchiveFolder folder;
     TestHeap heap;
-    const std::string path = folder.Write("FONTS.BIG", BuildArchive({{"IOS/FONTS/BIG.SPRITEFONT", "big font"},
-                                                                     {"ios/fonts/big.spritefont", "the duplicate"},
-                                                                     {"EMPTY", ""},
-                                                                     {"MODELS/CAR.CXM", "car model bytes"}}));
+    const std::string path =
+        folder.Write("FONTS.BIG", BuildArchive({{"IOS/FONTS/BIG.SPRITEFONT", "big font"},
+                                                {"ios/fonts/big.spritefont", "the duplicate"},
+                                                {"EMPTY", ""},
+                                                {"MODELS/CAR.CXM", "car model bytes"}}));
     BigFile archive;
     ASSERT_TRUE(archive.Load(path.c_str(), heap.Get()));
     EXPECT_FALSE(heap.AllReturned());
@@ -113,7 +114,8 @@ TEST(BigFile, ANameLeftUnterminatedByTheConversionIsRefused)
     testing::internal::CaptureStderr();
     EXPECT_FALSE(archive.Load(path.c_str(), heap.Get()));
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("entry 0: name at 21 overlaps the header words or the entry table"), std::string::npos)
+    EXPECT_NE(message.find("entry 0: name at 21 overlaps the header words or the entry table"),
+              std::string::npos)
         << message;
     EXPECT_FALSE(archive.IsLoaded());
     EXPECT_TRUE(heap.AllReturned());
@@ -159,7 +161,8 @@ TEST(BigFile, MalformedArchivesAreRefusedWithAReason)
         testing::internal::CaptureStderr();
         EXPECT_FALSE(archive.Load(path.c_str(), heap.Get())) << c.what;
         const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_NE(message.find("BigFile: '" + path + "' refused: "), std::string::npos) << c.what << ": " << message;
+        EXPECT_NE(message.find("BigFile: '" + path + "' refused: "), std::string::npos)
+            << c.what << ": " << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << c.what << ": " << message;
         EXPECT_FALSE(archive.IsLoaded());
         EXPECT_TRUE(heap.AllReturned()) << c.what;
@@ -173,7 +176,8 @@ TEST(BigFile, MalformedArchivesAreRefusedWithAReason)
     BigFile archive;
     testing::internal::CaptureStderr();
     EXPECT_FALSE(archive.Load(folder.Write("NONUL.BIG", unterminated).c_str(), heap.Get()));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("entry 1: name at 42 is not terminated"), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("entry 1: name at 42 is not terminated"),
+              std::string::npos);
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(archive.Load((folder.Write("X", {}) + "-missing").c_str(), heap.Get()));
@@ -186,7 +190,8 @@ TEST(BigFile, FailedCopyReportsNotFound)
     TestHeap heap;
     BigFile archive;
     const std::string large(512 * 1024, 'x');
-    ASSERT_TRUE(archive.Load(folder.Write("A.BIG", BuildArchive({{"LARGE", large}, {"SMALL", "s"}})).c_str(), heap.Get()));
+    ASSERT_TRUE(archive.Load(folder.Write("A.BIG", BuildArchive({{"LARGE", large}, {"SMALL", "s"}})).c_str(),
+                             heap.Get()));
 
     // A heap too small for the copy: the entry counts as not found and the stream stays empty.
     TestHeap smallHeap(64 * 1024);
@@ -202,8 +207,9 @@ TEST(BigFile, FailedCopyReportsNotFound)
     // Loading needs room for the header block too.
     BigFile other;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(other.Load(folder.Write("B.BIG", BuildArchive({{std::string(100 * 1024, 'N'), "data"}})).c_str(),
-                            smallHeap.Get()));
+    EXPECT_FALSE(
+        other.Load(folder.Write("B.BIG", BuildArchive({{std::string(100 * 1024, 'N'), "data"}})).c_str(),
+                   smallHeap.Get()));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no room for the header block"), std::string::npos);
     archive.Close(heap.Get());
     EXPECT_TRUE(heap.AllReturned());

@@ -37,7 +37,8 @@ class ArchiveFolder {
 public:
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const
     {
-        return mFolder.WriteFile(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return mFolder.WriteFile(name,
+                                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     }
 
 private:

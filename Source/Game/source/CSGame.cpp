@@ -234,8 +234,7 @@ void CSGame::Update(bool lastOfFrame)
     mLeaderboardManager.Update();
     mPelmarInterface.Update();
     Step("services.Update");
-    ZarvoHarness::ZarvoHarness::Update(mInputManager.getVirtualJoystick(),
-                                       mInputManager.getNaturalInput(),
+    ZarvoHarness::ZarvoHarness::Update(mInputManager.getVirtualJoystick(), mInputManager.getNaturalInput(),
                                        mInputManager.getTouchInput());
     Step("host.Update");
     mNetworkManager.ProcessAfterSimulation();
@@ -307,8 +306,8 @@ void CSGame::SendBootTelemetry()
             CSNetwork::TelemetryEvent event;
             event.Construct(CSNetwork::E_TELEMETRY_FRIENDS, &mNetworkManager);
             event.AddIntParameter(MakeTelemetryCode("nfpf"), friends.GetNumFirstPartyFriends());
-            event.AddIntParameter(MakeTelemetryCode("nfcr"), friends.GetNumFirstPartyFriends() -
-                                                                 friends.GetNumSpammableFriends());
+            event.AddIntParameter(MakeTelemetryCode("nfcr"),
+                                  friends.GetNumFirstPartyFriends() - friends.GetNumSpammableFriends());
             event.Send();
             miBootTelemetryState = 5;
         }
@@ -324,9 +323,9 @@ void CSGame::SendShutdownTelemetry()
         return;
     CSNetwork::TelemetryEvent event;
     event.Construct(CSNetwork::E_TELEMETRY_SHUTDOWN, &mNetworkManager);
-    event.AddIntParameter(MakeTelemetryCode("dura"),
-                          static_cast<int>(static_cast<float>(mSessionTimer.getWholeUnits()) +
-                                           mSessionTimer.getFraction()));
+    event.AddIntParameter(
+        MakeTelemetryCode("dura"),
+        static_cast<int>(static_cast<float>(mSessionTimer.getWholeUnits()) + mSessionTimer.getFraction()));
     event.Send();
     mNetworkManager.ProcessAfterSimulation();
     mbShutdownTelemetrySent = true;

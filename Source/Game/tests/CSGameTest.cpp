@@ -77,8 +77,7 @@ protected:
     // What the shell does after constructing the game object.
     static void RegisterRoots()
     {
-        CsResource::CsResources::RegisterDataRoot(
-            (Platform::Paths::GetBundleDirectory() + "/IOS/").c_str());
+        CsResource::CsResources::RegisterDataRoot((Platform::Paths::GetBundleDirectory() + "/IOS/").c_str());
     }
     void ConstructAndPrepare()
     {
@@ -115,34 +114,40 @@ TEST_F(CSGameTest, ServicesRunInTheirOrder)
     EXPECT_EQ(CSGame::CSGame::gpGame, &mGame);
     const std::vector<std::string> construct = TakeSteps();
     const std::vector<std::string> expectedConstruct = {
-        "hardware.Construct", "resources.Construct", "savegame.Construct",
-        "achievements.Construct", "graphics.Construct", "input.Construct",
-        "network.Construct", "fonts.Construct", "sound.Construct",
-        "services.Construct", "jobs.Construct", "registry.SetDefaultRenderTarget"};
+        "hardware.Construct", "resources.Construct", "savegame.Construct", "achievements.Construct",
+        "graphics.Construct", "input.Construct",     "network.Construct",  "fonts.Construct",
+        "sound.Construct",    "services.Construct",  "jobs.Construct",     "registry.SetDefaultRenderTarget"};
     EXPECT_EQ(construct, expectedConstruct);
 
     ASSERT_TRUE(mGame.Prepare(960, 640, nullptr));
     const std::vector<std::string> expectedPrepare = {
-        "skuconfig.Read", "hardware.Prepare", "graphics.Prepare",
-        "registry.SetDefaultRenderTarget", "resources.Prepare", "fonts.Prepare",
-        "sound.Prepare", "pelmar.Prepare", "input.Prepare", "network.Prepare",
-        "players.Prepare", "snapshots.Prepare", "registry.Prepare", "host.Main"};
+        "skuconfig.Read",    "hardware.Prepare", "graphics.Prepare", "registry.SetDefaultRenderTarget",
+        "resources.Prepare", "fonts.Prepare",    "sound.Prepare",    "pelmar.Prepare",
+        "input.Prepare",     "network.Prepare",  "players.Prepare",  "snapshots.Prepare",
+        "registry.Prepare",  "host.Main"};
     EXPECT_EQ(TakeSteps(), expectedPrepare);
 
     mGame.Update(true);
-    const std::vector<std::string> expectedUpdate = {
-        "hardware.Update", "resources.Update", "input.Update",
-        "network.ProcessBeforeSimulation", "fonts.Update", "sound.Update",
-        "savegame.Update", "achievements.Update", "services.Update", "host.Update",
-        "network.ProcessAfterSimulation", "fps.Calculate"};
+    const std::vector<std::string> expectedUpdate = {"hardware.Update",
+                                                     "resources.Update",
+                                                     "input.Update",
+                                                     "network.ProcessBeforeSimulation",
+                                                     "fonts.Update",
+                                                     "sound.Update",
+                                                     "savegame.Update",
+                                                     "achievements.Update",
+                                                     "services.Update",
+                                                     "host.Update",
+                                                     "network.ProcessAfterSimulation",
+                                                     "fps.Calculate"};
     EXPECT_EQ(TakeSteps(), expectedUpdate);
 
     ASSERT_TRUE(mGame.Release());
     const std::vector<std::string> expectedRelease = {
-        "players.Release", "pelmar.Release", "snapshots.Release", "network.Release",
-        "input.Release", "movie.Release", "sound.Release", "achievements.Release",
+        "players.Release",  "pelmar.Release",   "snapshots.Release", "network.Release",
+        "input.Release",    "movie.Release",    "sound.Release",     "achievements.Release",
         "savegame.Release", "hardware.Release", "resources.Release", "graphics.Release",
-        "fonts.Release", "registry.Release"};
+        "fonts.Release",    "registry.Release"};
     EXPECT_EQ(TakeSteps(), expectedRelease);
     mGame.Destruct();
     EXPECT_EQ(CSGame::CSGame::gpGame, nullptr);
@@ -339,8 +344,7 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
     ASSERT_TRUE(game.GetSkuConfigValueAsString("NetworkEnv", value, sizeof(value)));
     EXPECT_STREQ(value, "PRO");
     EXPECT_TRUE(game.GetSkuConfigValueAsString("Pad100", value, sizeof(value)));
-    EXPECT_FALSE(game.GetSkuConfigValueAsString("Region", value, sizeof(value)))
-        << "past the limit";
+    EXPECT_FALSE(game.GetSkuConfigValueAsString("Region", value, sizeof(value))) << "past the limit";
     game.Release();
     game.Destruct();
 }
@@ -387,7 +391,7 @@ TEST_F(CSGameTest, HardwareStringPicksTheShaderSet)
     struct Case {
         const char* hardware;
         int preference;
-    } const cases[] = {{"iPhone", 0}, {"iPhone4", 0}, {"iPad1", 0}, {"iPhone4S+", 1},
+    } const cases[] = {{"iPhone", 0}, {"iPhone4", 0}, {"iPad1", 0},  {"iPhone4S+", 1},
                        {"iPad2", 1},  {"iPad3+", 1},  {"unknown", 1}};
     for (const Case& c : cases) {
         CSGame::CSGame game;

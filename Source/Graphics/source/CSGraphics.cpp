@@ -23,7 +23,10 @@ void CSGraphics::Construct()
     mBufferManager.Construct();
 }
 
-bool CSGraphics::Prepare() { return Prepare(HgxMemory::HgxCoreAllocator::GetDefaultAllocator()); }
+bool CSGraphics::Prepare()
+{
+    return Prepare(HgxMemory::HgxCoreAllocator::GetDefaultAllocator());
+}
 
 bool CSGraphics::Prepare(Vy::Allocator::ICoreAllocator* allocator)
 {
@@ -45,11 +48,14 @@ void CSGraphics::RenderBegin()
     mBufferManager.RenderBegin();
 }
 
-void CSGraphics::RenderEnd() { mBufferManager.RenderEnd(); }
+void CSGraphics::RenderEnd()
+{
+    mBufferManager.RenderEnd();
+}
 
-void CSGraphics::RenderSprite(int textureId, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float x1,
-                              float y1, float x2, float y2, float x3, float y3, float x4, float y4,
-                              float leftU, float rightU, float topV, float bottomV)
+void CSGraphics::RenderSprite(int textureId, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float x1, float y1,
+                              float x2, float y2, float x3, float y3, float x4, float y4, float leftU,
+                              float rightU, float topV, float bottomV)
 {
     uint16_t first = 0;
     SpriteVertex* v = mBufferManager.LockVertexBuffer(4, &first);
@@ -72,7 +78,10 @@ void CSGraphics::ClearBackgroundColour(int r, int g, int b)
     Vdl::Device::SetDestinationBlend(Vdl::BLEND_ONE_MINUS_SRC_ALPHA);
 }
 
-void CSGraphics::EnableScissorRectangle(bool enable) { mBufferManager.EnableScissorRectangle(enable); }
+void CSGraphics::EnableScissorRectangle(bool enable)
+{
+    mBufferManager.EnableScissorRectangle(enable);
+}
 
 void CSGraphics::SetScissorRectangle(int x, int y, int width, int height)
 {
@@ -92,8 +101,8 @@ void CSGraphics::ActualSetScissorRectangle(int x, int y, int width, int height)
     Platform::GL().Scissor(x, Vdl::Device::GetHeight() - (y + height), width, height);
 }
 
-void CSGraphics::RenderTriStrip(int textureId, int /*firstVertex*/, int /*vertexCount*/,
-                                int firstIndex, int indexCount, float preMultiply)
+void CSGraphics::RenderTriStrip(int textureId, int /*firstVertex*/, int /*vertexCount*/, int firstIndex,
+                                int indexCount, float preMultiply)
 {
     mSimpleTexShader.SetTexture(textureId);
     mSimpleTexShader.SetPreMultiplyAlpha(preMultiply);
@@ -108,12 +117,11 @@ void CSGraphics::CopyTriStripData(SpriteVertex* vertices, GLuint vertexBuffer, G
     const Platform::GLFunctions& gl = Platform::GL();
     mSimpleTexShader.Bind();
     // Screen pixels with the origin at the top left: clip x = 2x / width - 1, y = 1 - 2y / height.
-    mSimpleTexShader.SetMatrix(Matrix::CreateOrthographicOffCenter(
-        0.0f, static_cast<float>(Vdl::Device::GetWidth()), static_cast<float>(Vdl::Device::GetHeight()),
-        0.0f, 0.0f, 1.0f));
+    mSimpleTexShader.SetMatrix(
+        Matrix::CreateOrthographicOffCenter(0.0f, static_cast<float>(Vdl::Device::GetWidth()),
+                                            static_cast<float>(Vdl::Device::GetHeight()), 0.0f, 0.0f, 1.0f));
     gl.BindVertexArrayOES(vertexArray);
-    const GLint attributes[3] = {mSimpleTexShader.GetPositionAttrib(),
-                                 mSimpleTexShader.GetTexCoordAttrib(),
+    const GLint attributes[3] = {mSimpleTexShader.GetPositionAttrib(), mSimpleTexShader.GetTexCoordAttrib(),
                                  mSimpleTexShader.GetColorAttrib()};
     GLint* bound[3] = {&guBoundPositionAttrib, &guBoundTexCoordAttrib, &guBoundColorAttrib};
     for (int i = 0; i < 3; ++i) {
@@ -123,8 +131,8 @@ void CSGraphics::CopyTriStripData(SpriteVertex* vertices, GLuint vertexBuffer, G
         }
     }
     gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * sizeof(SpriteVertex),
-                  vertices, GL_STREAM_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * sizeof(SpriteVertex), vertices,
+                  GL_STREAM_DRAW);
     if (guBoundIndexBufferId != static_cast<GLint>(indexBuffer)) {
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         guBoundIndexBufferId = static_cast<GLint>(indexBuffer);

@@ -1,25 +1,23 @@
 #include "CSGraphics/Shader.h"
 
-
 #include "Platform/GLFunctions.h"
 #include "Vdl/Device.h"
 
 namespace CSGraphics {
 namespace {
 
-const char* const kVertexSource =
-    "uniform mat4 gWorldViewProjectionMtx;\n"
-    "attribute vec3 Position;\n"
-    "attribute lowp vec4 Color;\n"
-    "attribute vec2 TexCoord;\n"
-    "varying vec2 TexCoordVarying;\n"
-    "varying lowp vec4 ColorVarying;\n"
-    "void main()\n"
-    "{\n"
-    "    gl_Position = gWorldViewProjectionMtx * vec4(Position, 1.0);\n"
-    "    TexCoordVarying = TexCoord;\n"
-    "    ColorVarying = Color;\n"
-    "}\n";
+const char* const kVertexSource = "uniform mat4 gWorldViewProjectionMtx;\n"
+                                  "attribute vec3 Position;\n"
+                                  "attribute lowp vec4 Color;\n"
+                                  "attribute vec2 TexCoord;\n"
+                                  "varying vec2 TexCoordVarying;\n"
+                                  "varying lowp vec4 ColorVarying;\n"
+                                  "void main()\n"
+                                  "{\n"
+                                  "    gl_Position = gWorldViewProjectionMtx * vec4(Position, 1.0);\n"
+                                  "    TexCoordVarying = TexCoord;\n"
+                                  "    ColorVarying = Color;\n"
+                                  "}\n";
 
 const char* const kFragmentSource =
     "uniform sampler2D gTexture;\n"
@@ -43,9 +41,9 @@ GLuint Compile(GLenum type, const char* source)
 } // namespace
 
 Shader::Shader()
-    : muVertexShader(0), muFragmentShader(0), muProgram(0), miMatrixUniform(1),
-      miTextureUniform(0), miPositionAttrib(3), miColorAttrib(4), miTexCoordAttrib(5),
-      mbMatrixValid(false), mMatrix(Microsoft::Xna::Framework::Matrix::getIdentity())
+    : muVertexShader(0), muFragmentShader(0), muProgram(0), miMatrixUniform(1), miTextureUniform(0),
+      miPositionAttrib(3), miColorAttrib(4), miTexCoordAttrib(5), mbMatrixValid(false),
+      mMatrix(Microsoft::Xna::Framework::Matrix::getIdentity())
 {
 }
 
@@ -78,7 +76,10 @@ bool Shader::Prepare()
     return true;
 }
 
-void Shader::Bind() { Quenlaris::Vdl::Device::BindVertexProgram(muProgram); }
+void Shader::Bind()
+{
+    Quenlaris::Vdl::Device::BindVertexProgram(muProgram);
+}
 
 void Shader::SetMatrix(const Microsoft::Xna::Framework::Matrix& matrix)
 {

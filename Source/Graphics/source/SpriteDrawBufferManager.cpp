@@ -33,10 +33,9 @@ void SpriteDrawBufferManager::FreeBatches()
 bool SpriteDrawBufferManager::Prepare(Vy::Allocator::ICoreAllocator* allocator, Shader* shader)
 {
     mpAllocator = allocator;
-    mpVertices = static_cast<SpriteVertex*>(
-        allocator->Alloc(K_VERTEX_BUFFER_BYTES, "SpriteDrawVertexBuffer", 0));
-    mpIndices = static_cast<uint16_t*>(
-        allocator->Alloc(K_INDEX_BUFFER_BYTES, "SpriteDrawIndexBuffer", 0));
+    mpVertices =
+        static_cast<SpriteVertex*>(allocator->Alloc(K_VERTEX_BUFFER_BYTES, "SpriteDrawVertexBuffer", 0));
+    mpIndices = static_cast<uint16_t*>(allocator->Alloc(K_INDEX_BUFFER_BYTES, "SpriteDrawIndexBuffer", 0));
 
     // Quads as one strip: each vertex in turn, and after the last vertex of each quad that
     // vertex and the next quad's first again (two degenerate triangles), while room remains.
@@ -113,8 +112,8 @@ SpriteVertex* SpriteDrawBufferManager::LockVertexBuffer(uint16_t count, uint16_t
     return vertices;
 }
 
-void SpriteDrawBufferManager::GenerateIndices(int textureId, uint16_t /*firstVertex*/,
-                                              uint16_t count, float preMultiply)
+void SpriteDrawBufferManager::GenerateIndices(int textureId, uint16_t /*firstVertex*/, uint16_t count,
+                                              float preMultiply)
 {
     // No quads, nothing to add: taking the first quad's "minus 2" would wrap the 16-bit count of
     // an empty batch, and an empty batch would shift where the next one starts.
@@ -130,8 +129,7 @@ void SpriteDrawBufferManager::GenerateIndices(int textureId, uint16_t /*firstVer
             batch->muFirstIndex = 0;
         } else {
             const SpriteBatch& previous = maBatches[miCurrentBatch - 1];
-            batch->muFirstIndex =
-                static_cast<uint16_t>(previous.muFirstIndex + previous.muIndexCount + 2);
+            batch->muFirstIndex = static_cast<uint16_t>(previous.muFirstIndex + previous.muIndexCount + 2);
         }
         batch->muIndexCount = 0;
         batch->mfPreMultiply = preMultiply;
@@ -171,20 +169,18 @@ void SpriteDrawBufferManager::Flush()
 {
     const SpriteBatch& current = maBatches[miCurrentBatch];
     if (current.miTextureId != -1 && current.muIndexCount != 0) {
-        CSGraphics::CopyTriStripData(mpVertices, muVertexBuffer, muVertexArray, muIndexBuffer,
-                                     muVertexCount, current.muFirstIndex + current.muIndexCount,
-                                     mpIndices);
+        CSGraphics::CopyTriStripData(mpVertices, muVertexBuffer, muVertexArray, muIndexBuffer, muVertexCount,
+                                     current.muFirstIndex + current.muIndexCount, mpIndices);
         for (int i = 0; i <= miCurrentBatch; ++i) {
             SpriteBatch& batch = maBatches[i];
             if (batch.miTextureId != -1 && batch.muIndexCount != 0) {
                 if (batch.mbScissorChange) {
                     CSGraphics::ActualSetScissorRectangle(batch.miScissorX, batch.miScissorY,
-                                                          batch.miScissorWidth,
-                                                          batch.miScissorHeight);
+                                                          batch.miScissorWidth, batch.miScissorHeight);
                     CSGraphics::ActualEnableScissorRectangle(batch.mbScissorEnable);
                 }
-                CSGraphics::RenderTriStrip(batch.miTextureId, 0, 0, batch.muFirstIndex,
-                                           batch.muIndexCount, batch.mfPreMultiply);
+                CSGraphics::RenderTriStrip(batch.miTextureId, 0, 0, batch.muFirstIndex, batch.muIndexCount,
+                                           batch.mfPreMultiply);
             }
         }
         CSGraphics::FinishRenderTriStrip(muVertexCount, current.muFirstIndex + current.muIndexCount);
@@ -194,7 +190,10 @@ void SpriteDrawBufferManager::Flush()
     miCurrentBatch = 0;
 }
 
-void SpriteDrawBufferManager::RenderEnd() { Flush(); }
+void SpriteDrawBufferManager::RenderEnd()
+{
+    Flush();
+}
 
 bool SpriteDrawBufferManager::Release()
 {

@@ -49,8 +49,8 @@ protected:
         Sprite(static_cast<int>(mTextures.checker), 240, 60, 80, 80, 255, 255, 255, 128);
         Sprite(static_cast<int>(mTextures.gradient), 360, 40, 240, 240);
         // A rotated, tinted sprite over the others.
-        mGraphics.RenderSprite(static_cast<int>(mTextures.checker), 120, 255, 160, 200, 300, 180,
-                               420, 240, 240, 300, 360, 360, 0, 1, 0, 1);
+        mGraphics.RenderSprite(static_cast<int>(mTextures.checker), 120, 255, 160, 200, 300, 180, 420, 240,
+                               240, 300, 360, 360, 0, 1, 0, 1);
         mGraphics.RenderEnd();
     }
 
@@ -176,7 +176,8 @@ TEST_F(SpriteRendererTest, ClientArrayDrawsStillWorkAfterPreparing)
     const char* fragmentSource = "precision mediump float;\n"
                                  "void main() { gl_FragColor = vec4(1.0, 0.0, 0.0, 1.0); }\n";
     const GLuint program = gl.CreateProgram();
-    for (auto [type, source] : {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
+    for (auto [type, source] :
+         {std::pair{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}) {
         const GLuint shader = gl.CreateShader(static_cast<GLenum>(type));
         gl.ShaderSource(shader, 1, &source, nullptr);
         gl.CompileShader(shader);
@@ -188,8 +189,10 @@ TEST_F(SpriteRendererTest, ClientArrayDrawsStillWorkAfterPreparing)
     struct Vertex {
         float x, y, z;
         uint8_t colour[4];
-    } const vertices[4] = {{-1, -1, 0, {255, 255, 255, 255}}, {1, -1, 0, {255, 255, 255, 255}},
-                           {1, 1, 0, {255, 255, 255, 255}}, {-1, 1, 0, {255, 255, 255, 255}}};
+    } const vertices[4] = {{-1, -1, 0, {255, 255, 255, 255}},
+                           {1, -1, 0, {255, 255, 255, 255}},
+                           {1, 1, 0, {255, 255, 255, 255}},
+                           {-1, 1, 0, {255, 255, 255, 255}}};
     const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
     Vdl::Device::SetAlphaBlendEnable(false);
     Vdl::Device::SetDepthBufferEnable(true);
@@ -213,8 +216,8 @@ TEST_F(SpriteRendererTest, PreparesWithTheSharedDefaultAllocator)
     EXPECT_EQ(CSGraphics::gpGraphics, &graphics);
     ASSERT_TRUE(graphics.Prepare());
     graphics.RenderBegin();
-    graphics.RenderSprite(static_cast<int>(mTextures.checker), 255, 255, 255, 255, 0, 0, 4, 0, 0, 4,
-                          4, 4, 0, 1, 0, 1);
+    graphics.RenderSprite(static_cast<int>(mTextures.checker), 255, 255, 255, 255, 0, 0, 4, 0, 0, 4, 4, 4, 0,
+                          1, 0, 1);
     Platform::GLRecorder recorder;
     graphics.RenderEnd();
     EXPECT_EQ(recorder.Count("DrawElements(5, 4, 5123, 0)"), 1);
@@ -292,8 +295,8 @@ TEST_F(SpriteRendererTest, SpritesSampleUnitZeroAfterAnotherUnitWasActive)
     mGraphics.RenderEnd();
     const std::vector<std::string>& calls = recorder.GetCalls();
     const auto active = std::find(calls.begin(), calls.end(), "ActiveTexture(33984)");
-    const auto bind = std::find(calls.begin(), calls.end(),
-                                "BindTexture(3553, " + std::to_string(mTextures.checker) + ")");
+    const auto bind =
+        std::find(calls.begin(), calls.end(), "BindTexture(3553, " + std::to_string(mTextures.checker) + ")");
     ASSERT_NE(active, calls.end());
     EXPECT_LT(active, bind);
     Platform::RgbaImage image;

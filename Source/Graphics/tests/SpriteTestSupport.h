@@ -50,10 +50,7 @@ public:
     static constexpr uint8_t K_PATTERN = 0xFD;
 
     void* Alloc(size_t size, const char*, unsigned) override { return Allocate(size); }
-    void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override
-    {
-        return Allocate(size);
-    }
+    void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override { return Allocate(size); }
     void Free(void* block, size_t) override
     {
         if (!block)

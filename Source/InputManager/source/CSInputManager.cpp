@@ -101,8 +101,7 @@ void CSInputManager::BindPlayerToAnyAvailableController(int player)
     }
 }
 
-void CSInputManager::DecodePadInfo(const HgxInput::InputDevice* device,
-                                   ZarvoHarness::VirtualJoystick* pad)
+void CSInputManager::DecodePadInfo(const HgxInput::InputDevice* device, ZarvoHarness::VirtualJoystick* pad)
 {
     // The only device kind of the platform is the touch screen.
     const auto* touch = static_cast<const HgxInput::InputDeviceIOSTouch*>(device);

@@ -17,12 +17,12 @@ void TelemetryInterface::InitialiseEvent(unsigned, unsigned, unsigned)
 {
     LogSignedOutOnce("telemetry of the game");
 }
-void TelemetryInterface::AddStringParameter(unsigned, vystl::wstring) {}
-void TelemetryInterface::AddCharParameter(unsigned, char) {}
-void TelemetryInterface::AddIntParameter(unsigned, int) {}
-void TelemetryInterface::AddUInt64Parameter(unsigned, uint64_t) {}
-void TelemetryInterface::AddFloatParameter(unsigned, float) {}
-void TelemetryInterface::SendEvent() {}
+void TelemetryInterface::AddStringParameter(unsigned, vystl::wstring) { }
+void TelemetryInterface::AddCharParameter(unsigned, char) { }
+void TelemetryInterface::AddIntParameter(unsigned, int) { }
+void TelemetryInterface::AddUInt64Parameter(unsigned, uint64_t) { }
+void TelemetryInterface::AddFloatParameter(unsigned, float) { }
+void TelemetryInterface::SendEvent() { }
 
 void TelemetryInterface::SendBootTelemetry()
 {

@@ -19,8 +19,7 @@ void PelmarInterfaceIOS::Request(const char* operation, const std::string& argum
     static std::set<std::string> sLogged;
     if (sLogged.insert(operation).second)
         std::fprintf(stderr, "Pelmar: not signed in, %s shows and posts nothing\n", operation);
-    mRequests.push_back(argument.empty() ? std::string(operation)
-                                         : std::string(operation) + " " + argument);
+    mRequests.push_back(argument.empty() ? std::string(operation) : std::string(operation) + " " + argument);
 }
 
 void PelmarInterfaceIOS::PostPelmarAchievement(const char* key)

@@ -106,7 +106,8 @@ bool CsResources::BuildFilePath(const char* name, char* dest, size_t size, bool 
     return false;
 }
 
-bool CsResources::BuildFilePath(const char16_t* name, char* dest, size_t size, bool platformFolder, bool dataRoot)
+bool CsResources::BuildFilePath(const char16_t* name, char* dest, size_t size, bool platformFolder,
+                                bool dataRoot)
 {
     if (!name) {
         if (dest && size)
@@ -135,7 +136,8 @@ int CsResources::ReadSoundResource(const char16_t* name, bool streamed)
 
     Vy::Allocator::ICoreAllocator* allocator = SharedAllocator();
     if (streamed) {
-        auto* copy = static_cast<char*>(allocator->Alloc(length + 1, K_SOUND_ALLOCATION_NAME, K_SOUND_PATH_FLAGS));
+        auto* copy =
+            static_cast<char*>(allocator->Alloc(length + 1, K_SOUND_ALLOCATION_NAME, K_SOUND_PATH_FLAGS));
         if (!copy)
             return -1;
         std::memcpy(copy, path, length + 1);
@@ -162,7 +164,8 @@ int CsResources::ReadSoundResource(const char16_t* name, bool streamed)
         return slot;
     }
     muSoundBytesLoaded += uint32_t(size);
-    auto* block = static_cast<uint8_t*>(allocator->Alloc(size_t(size), K_SOUND_ALLOCATION_NAME, K_SOUND_DATA_FLAGS));
+    auto* block =
+        static_cast<uint8_t*>(allocator->Alloc(size_t(size), K_SOUND_ALLOCATION_NAME, K_SOUND_DATA_FLAGS));
     if (block && std::fread(block, 1, size_t(size), file) == size_t(size)) {
         mapSoundResources[slot] = block;
         // The channel count needs the header's byte 5.

@@ -90,7 +90,8 @@ TEST_F(CsResourcesTest, BuildFilePathIsBounded)
     const std::string longName(1024, 'a');
     std::string large(4096, '\0');
     EXPECT_FALSE(CsResources::BuildFilePath(longName.c_str(), large.data(), large.size(), false, false));
-    EXPECT_TRUE(CsResources::BuildFilePath(longName.substr(1).c_str(), large.data(), large.size(), false, false));
+    EXPECT_TRUE(
+        CsResources::BuildFilePath(longName.substr(1).c_str(), large.data(), large.size(), false, false));
 
     // Roots that do not fit are refused and the old root stays.
     EXPECT_FALSE(CsResources::RegisterDataRoot(std::string(1024, 'r').c_str()));
@@ -113,7 +114,8 @@ TEST_F(CsResourcesTest, SoundSlotsAreReusedLowestFirst)
     mResources->FreeSoundResource(0);
     EXPECT_EQ(mResources->GetSoundResource(0), nullptr);
     EXPECT_EQ(mResources->ReadSoundResource(u"music\\theme", true), 0) << "the first one's slot";
-    EXPECT_EQ(std::string(static_cast<const char*>(mResources->GetSoundResource(0))), mRoot + "MUSIC/THEME.SPS");
+    EXPECT_EQ(std::string(static_cast<const char*>(mResources->GetSoundResource(0))),
+              mRoot + "MUSIC/THEME.SPS");
     EXPECT_EQ(mResources->GetSoundResourceNumChannels(0), 2);
     EXPECT_EQ(mResources->getSoundBytesLoaded(), 128u) << "streamed sounds are not loaded";
 

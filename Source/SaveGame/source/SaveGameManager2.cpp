@@ -115,8 +115,7 @@ void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize
             length = std::ftell(file);
         std::rewind(file);
         if (length < 0) {
-            std::fprintf(stderr, "Can't read save file '%s': %s\n", path.c_str(),
-                         std::strerror(errno));
+            std::fprintf(stderr, "Can't read save file '%s': %s\n", path.c_str(), std::strerror(errno));
             moveAside = true;
         } else if (uint64_t(length) > maximumSize) {
             // It cannot be a save of this game. Keep it for whoever wants to look, out of the way

@@ -5,7 +5,8 @@ namespace CS {
 namespace {
 
 // Copies up to size - 1 units and terminates.
-template <int N> void CopyCut(char16_t (&field)[N], const char16_t* text)
+template <int N>
+void CopyCut(char16_t (&field)[N], const char16_t* text)
 {
     int i = 0;
     if (text != nullptr)
@@ -16,9 +17,8 @@ template <int N> void CopyCut(char16_t (&field)[N], const char16_t* text)
 
 } // namespace
 
-bool VirtualKeyboardManager::Show(int /*controller*/, const char16_t* title,
-                                  const char16_t* description, bool /*firstFlag*/,
-                                  bool /*secondFlag*/, int /*maximumCharacters*/)
+bool VirtualKeyboardManager::Show(int /*controller*/, const char16_t* title, const char16_t* description,
+                                  bool /*firstFlag*/, bool /*secondFlag*/, int /*maximumCharacters*/)
 {
     CopyCut(maTitle, title);
     CopyCut(maDescription, description);

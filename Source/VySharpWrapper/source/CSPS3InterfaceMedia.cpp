@@ -37,10 +37,9 @@ int CSPS3Interface::MeasureLineSpacing(int /*font*/)
     return 0;
 }
 
-void CSPS3Interface::FontDraw(int, vystl::wstring, float, float, uint8_t, uint8_t, uint8_t,
-                              uint8_t, float, float, float, bool, float, float, uint8_t, uint8_t,
-                              uint8_t, uint8_t, bool, float, float, uint8_t, uint8_t, uint8_t,
-                              uint8_t, bool)
+void CSPS3Interface::FontDraw(int, vystl::wstring, float, float, uint8_t, uint8_t, uint8_t, uint8_t, float,
+                              float, float, bool, float, float, uint8_t, uint8_t, uint8_t, uint8_t, bool,
+                              float, float, uint8_t, uint8_t, uint8_t, uint8_t, bool)
 {
     LogUnavailableOnce("text drawing");
 }
@@ -62,7 +61,7 @@ int CSPS3Interface::CreateSoundEffectInstance(int /*sound*/)
     return -1;
 }
 
-void CSPS3Interface::DisposeSoundEffectInstance(int /*instance*/) {}
+void CSPS3Interface::DisposeSoundEffectInstance(int /*instance*/) { }
 
 int CSPS3Interface::GetSoundEffectInstanceState(int /*instance*/)
 {
@@ -74,9 +73,9 @@ int CSPS3Interface::GetSoundEffectInstancePanOption(int /*instance*/)
     return 0;
 }
 
-void CSPS3Interface::SetSoundEffectInstancePanOption(int /*instance*/, int /*option*/) {}
+void CSPS3Interface::SetSoundEffectInstancePanOption(int /*instance*/, int /*option*/) { }
 
-void CSPS3Interface::UpdateSoundEffectInstance(int, int, float, float, float, bool) {}
+void CSPS3Interface::UpdateSoundEffectInstance(int, int, float, float, float, bool) { }
 
 bool CSPS3Interface::IsSystemBackgroundMusicPlaying()
 {

@@ -43,16 +43,14 @@ int CSPS3Interface::TextureCreate(int width, int height)
 
 int CSPS3Interface::TextureCreate(vystl::string name, int width, int height)
 {
-    return Game().GetTextureResourceSystem()->CreateTextureResource(name.c_str(), width, height,
-                                                                    nullptr);
+    return Game().GetTextureResourceSystem()->CreateTextureResource(name.c_str(), width, height, nullptr);
 }
 
 void CSPS3Interface::RenderSprite(int texture, CSPS3Interface_Vector2D position,
                                   CSPS3Interface_Rectangle* source, CSPS3Interface_Colour colour,
                                   float rotation, CSPS3Interface_Vector2D origin,
-                                  CSPS3Interface_Vector2D scale,
-                                  CSPS3Interface_SpriteEffects effects, float /*layerDepth*/,
-                                  bool applyGlobalScale)
+                                  CSPS3Interface_Vector2D scale, CSPS3Interface_SpriteEffects effects,
+                                  float /*layerDepth*/, bool applyGlobalScale)
 {
     const float textureWidth = static_cast<float>(TextureGetWidth(texture));
     const float textureHeight = static_cast<float>(TextureGetHeight(texture));
@@ -99,9 +97,8 @@ void CSPS3Interface::RenderSprite(int texture, CSPS3Interface_Vector2D position,
         topV = vB;
         bottomV = vA;
     }
-    Game().GetGraphicsSystem()->RenderSprite(texture, colour.r, colour.g, colour.b, colour.a, x0,
-                                             y0, x1, y1, x3, y3, x2, y2, leftU, rightU, topV,
-                                             bottomV);
+    Game().GetGraphicsSystem()->RenderSprite(texture, colour.r, colour.g, colour.b, colour.a, x0, y0, x1, y1,
+                                             x3, y3, x2, y2, leftU, rightU, topV, bottomV);
 }
 
 void CSPS3Interface::ClearBackground(uint8_t red, uint8_t green, uint8_t blue, uint8_t /*alpha*/)

@@ -159,7 +159,7 @@ bool CSPS3Interface::ShowAchievements(int player)
     return IsPlayer(player) && Game().GetInputManager()->IsPadBound(player);
 }
 
-void CSPS3Interface::ShowGamercard(int /*player*/, vystl::wstring /*gamer*/) {}
+void CSPS3Interface::ShowGamercard(int /*player*/, vystl::wstring /*gamer*/) { }
 
 const char* CSPS3Interface::GetAppVersion()
 {
@@ -324,16 +324,15 @@ void CSPS3Interface::PrepareAchievements()
     Game().GetAchievements()->Prepare(nullptr);
 }
 
-bool CSPS3Interface::ShowVirtualKeyboard(int player, vystl::wstring title,
-                                         vystl::wstring description, bool firstFlag,
-                                         bool secondFlag, int maximumCharacters)
+bool CSPS3Interface::ShowVirtualKeyboard(int player, vystl::wstring title, vystl::wstring description,
+                                         bool firstFlag, bool secondFlag, int maximumCharacters)
 {
     CSInputManager::CSInputManager* input = Game().GetInputManager();
     if (!IsPlayer(player) || !input->IsPadBound(player))
         return false;
-    return Game().GetVirtualKeyboardManager()->Show(input->GetControllerIndexForPlayer(player),
-                                                    title.c_str(), description.c_str(), firstFlag,
-                                                    secondFlag, maximumCharacters);
+    return Game().GetVirtualKeyboardManager()->Show(input->GetControllerIndexForPlayer(player), title.c_str(),
+                                                    description.c_str(), firstFlag, secondFlag,
+                                                    maximumCharacters);
 }
 
 void CSPS3Interface::HideVirtualKeyboard()

@@ -26,7 +26,7 @@ Point Inverse(Point p)
 
 class GlobalScaleTest : public ::testing::Test {
 protected:
-    GlobalScaleTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())) {}
+    GlobalScaleTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())) { }
     ~GlobalScaleTest() override
     {
         CSPS3Interface::SetScalingBehaviour(0);
@@ -39,8 +39,8 @@ TEST_F(GlobalScaleTest, CanvasCornersLandWhereEachBehaviourPutsThem)
 {
     const struct {
         int width, height, behaviour;
-        Point origin;      // canvas (0, 0)
-        Point farCorner;   // canvas (1280, 720)
+        Point origin; // canvas (0, 0)
+        Point farCorner; // canvas (1280, 720)
     } cases[] = {
         // 4:3: e = 0.8 x 64/59.
         {1024, 768, 1, {-43.389816f, 71.59322f}, {1067.3898f, 696.4068f}},

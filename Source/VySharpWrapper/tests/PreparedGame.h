@@ -37,8 +37,7 @@ public:
     ~PreparedGame()
     {
         int attempts = 0;
-        while (!mGame.Release() && ++attempts < 10) {
-        }
+        while (!mGame.Release() && ++attempts < 10) { }
         mGame.Destruct();
         ZarvoHarness::ZarvoHarness::Reset();
         CSGame::CSGame::sbVdlPrepared = false;

@@ -15,9 +15,7 @@ using CSInterface::CSPS3Interface;
 
 class FacadeServicesTest : public ::testing::Test {
 protected:
-    FacadeServicesTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640)
-    {
-    }
+    FacadeServicesTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640) { }
     ~FacadeServicesTest() override { Platform::InstallGL(mpPreviousGL); }
 
     // Writes a 4 x 4 .PVRU texture with its side file under the data root.
@@ -106,10 +104,13 @@ TEST_F(FacadeServicesTest, SocialPlatformRequestsReachThePelmarInterface)
     CSPS3Interface::ShowPelmarIcon(true);
     CSPS3Interface::ShowPelmarFriends();
     CSPS3Interface::ShowMoreGames();
-    const std::vector<std::string> expected = {
-        "PostPelmarAchievement first_crash", "PostNewsFeedStory high_score",
-        "ShowPelmarLogoMessage pelmar_logo_message", "TriggerPelmarMessage", "ShowPelmarIcon 1",
-        "ShowAddFriendUI", "ShowMoreGames"};
+    const std::vector<std::string> expected = {"PostPelmarAchievement first_crash",
+                                               "PostNewsFeedStory high_score",
+                                               "ShowPelmarLogoMessage pelmar_logo_message",
+                                               "TriggerPelmarMessage",
+                                               "ShowPelmarIcon 1",
+                                               "ShowAddFriendUI",
+                                               "ShowMoreGames"};
     EXPECT_EQ(mGame.Game().GetPelmarInterface()->GetRequests(), expected);
 }
 

@@ -56,9 +56,8 @@ protected:
     {
         gUploaded.clear();
         mpGame->Game().RenderBegin();
-        CSPS3Interface::RenderSprite(miTexture, position, source, {255, 128, 0, 255}, rotation,
-                                     origin, scale, CSPS3Interface_SpriteEffects(effects), 0.5f,
-                                     globalScale);
+        CSPS3Interface::RenderSprite(miTexture, position, source, {255, 128, 0, 255}, rotation, origin, scale,
+                                     CSPS3Interface_SpriteEffects(effects), 0.5f, globalScale);
         mpGame->Game().RenderEnd();
         return gUploaded;
     }

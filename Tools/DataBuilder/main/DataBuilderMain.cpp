@@ -36,8 +36,7 @@ const NamedStep kSteps[] = {
      }},
     {"string files",
      [](const DataBuilder::BuildContext& context, std::string* error) {
-         return DataBuilder::WriteDefaultLangFiles(context.DataRoot(),
-                                                   DataBuilder::StringIdNames(), error);
+         return DataBuilder::WriteDefaultLangFiles(context.DataRoot(), DataBuilder::StringIdNames(), error);
      }},
     {"character set",
      [](const DataBuilder::BuildContext& context, std::string* error) {
@@ -47,10 +46,8 @@ const NamedStep kSteps[] = {
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultEffects(context.bundle, error);
      }},
-    {"models",
-     [](const DataBuilder::BuildContext& context, std::string* error) {
-         return DataBuilder::WriteDefaultModels(context.DataRoot(), error);
-     }},
+    {"models", [](const DataBuilder::BuildContext& context,
+                  std::string* error) { return DataBuilder::WriteDefaultModels(context.DataRoot(), error); }},
     {"screen animations",
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultAnimations(context.DataRoot(), error);

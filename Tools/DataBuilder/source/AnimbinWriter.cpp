@@ -23,7 +23,10 @@ void PutKeys(ByteWriter& writer, const std::vector<AnimbinFloatKey>& keys)
     }
 }
 
-void PutCount(ByteWriter& writer, size_t count) { writer.PutU32LE(static_cast<uint32_t>(count)); }
+void PutCount(ByteWriter& writer, size_t count)
+{
+    writer.PutU32LE(static_cast<uint32_t>(count));
+}
 
 } // namespace
 

@@ -7,8 +7,7 @@
 
 namespace DataBuilder {
 
-bool BuildCharacterSetFile(std::u16string_view characters, std::vector<uint8_t>* bytes,
-                           std::string* error)
+bool BuildCharacterSetFile(std::u16string_view characters, std::vector<uint8_t>* bytes, std::string* error)
 {
     ByteWriter writer;
     for (size_t i = 0; i < characters.size(); ++i) {

@@ -20,7 +20,8 @@ void PutText(ByteWriter& writer, const std::string& text, size_t field)
 bool BuildCxm(const CxmModel& model, std::vector<uint8_t>* bytes, std::string* error)
 {
     for (const CxmMaterial& material : model.materials) {
-        if (material.effectName.size() >= K_EFFECT_NAME_SIZE || material.textureName.size() >= K_TEXTURE_NAME_SIZE ||
+        if (material.effectName.size() >= K_EFFECT_NAME_SIZE ||
+            material.textureName.size() >= K_TEXTURE_NAME_SIZE ||
             material.effectName.find('\0') != std::string::npos ||
             material.textureName.find('\0') != std::string::npos) {
             if (error)

@@ -15,13 +15,29 @@ constexpr float KF_PI = 3.14159265f;
 
 // The 23 file names in the game's id order.
 const char* const K_FILE_NAMES[] = {
-    "QUENLARIS_GAMES.ANIMBIN", "SETTINGS.ANIMBIN", "CREDITS.ANIMBIN", "PAUSE.ANIMBIN",
-    "CHALLENGE_RESULTS_COMPLETE.ANIMBIN", "BUS.ANIMBIN", "event_overlay.ANIMBIN",
-    "EVENT_instruction.ANIMBIN", "LOCATION_SELECT.ANIMBIN", "LOCATION_SELECT_UNLOCK.ANIMBIN",
-    "EVENT_SELECT.ANIMBIN", "EVENT_4x4.ANIMBIN", "EVENT_SELECT_UNLOCK.ANIMBIN",
-    "ONLINE_PROFILE.ANIMBIN", "MAIN_MENU.ANIMBIN", "ZUDAV_BREAKDOWN.ANIMBIN", "AWARDS.ANIMBIN",
-    "VEHICLE_SELECT.ANIMBIN", "FERROBY_MAIN.ANIMBIN", "FERROBY_MAKEFRIENDS.ANIMBIN",
-    "FERROBY_RECOMMENDS.ANIMBIN", "FERROBY_CHALLENGES.ANIMBIN", "GLINT.ANIMBIN",
+    "QUENLARIS_GAMES.ANIMBIN",
+    "SETTINGS.ANIMBIN",
+    "CREDITS.ANIMBIN",
+    "PAUSE.ANIMBIN",
+    "CHALLENGE_RESULTS_COMPLETE.ANIMBIN",
+    "BUS.ANIMBIN",
+    "event_overlay.ANIMBIN",
+    "EVENT_instruction.ANIMBIN",
+    "LOCATION_SELECT.ANIMBIN",
+    "LOCATION_SELECT_UNLOCK.ANIMBIN",
+    "EVENT_SELECT.ANIMBIN",
+    "EVENT_4x4.ANIMBIN",
+    "EVENT_SELECT_UNLOCK.ANIMBIN",
+    "ONLINE_PROFILE.ANIMBIN",
+    "MAIN_MENU.ANIMBIN",
+    "ZUDAV_BREAKDOWN.ANIMBIN",
+    "AWARDS.ANIMBIN",
+    "VEHICLE_SELECT.ANIMBIN",
+    "FERROBY_MAIN.ANIMBIN",
+    "FERROBY_MAKEFRIENDS.ANIMBIN",
+    "FERROBY_RECOMMENDS.ANIMBIN",
+    "FERROBY_CHALLENGES.ANIMBIN",
+    "GLINT.ANIMBIN",
 };
 
 using Pixels = std::vector<uint8_t>;
@@ -74,10 +90,16 @@ void PaintBar(Pixels& pixels, int split, const int (&upper)[3], const int (&lowe
 }
 
 // A blue bar, lighter in its upper part.
-void PaintTitle(Pixels& pixels) { PaintBar(pixels, 24, {70, 100, 180}, {30, 50, 120}); }
+void PaintTitle(Pixels& pixels)
+{
+    PaintBar(pixels, 24, {70, 100, 180}, {30, 50, 120});
+}
 
 // A green bar, lighter in its upper half.
-void PaintButton(Pixels& pixels) { PaintBar(pixels, 32, {100, 210, 120}, {40, 160, 70}); }
+void PaintButton(Pixels& pixels)
+{
+    PaintBar(pixels, 32, {100, 210, 120}, {40, 160, 70});
+}
 
 // White, most opaque down the middle.
 void PaintSheen(Pixels& pixels)
@@ -121,12 +143,12 @@ struct Image {
 // The layers name all but the panel by their UI image names, shown beside the paths those names
 // stand for.
 const Image K_IMAGES[] = {
-    {"UI/ios_style/VIGNETTE", PaintVignette},           // ios_vignette
-    {"UI/ios_style/POP_UP_SIDE", PaintPanel},           // a source path
-    {"UI/ios_style/TITLE_NAME_MID", PaintTitle},        // title_name_mid
-    {"UI/ios_style/CONTINUE_MID", PaintButton},         // green_button_mid
-    {"UI/ios_style/SHEEN_MID_CONTINUE", PaintSheen},    // button_sheen_mid
-    {"UI/ios_style/STAR", PaintStar},                   // STARS_BUTTON
+    {"UI/ios_style/VIGNETTE", PaintVignette}, // ios_vignette
+    {"UI/ios_style/POP_UP_SIDE", PaintPanel}, // a source path
+    {"UI/ios_style/TITLE_NAME_MID", PaintTitle}, // title_name_mid
+    {"UI/ios_style/CONTINUE_MID", PaintButton}, // green_button_mid
+    {"UI/ios_style/SHEEN_MID_CONTINUE", PaintSheen}, // button_sheen_mid
+    {"UI/ios_style/STAR", PaintStar}, // STARS_BUTTON
 };
 
 std::string Upper(std::string_view text)
@@ -138,8 +160,14 @@ std::string Upper(std::string_view text)
     return upper;
 }
 
-AnimbinVector2Key V(float t, float x, float y) { return {t, x, y}; }
-AnimbinFloatKey F(float t, float value) { return {t, value}; }
+AnimbinVector2Key V(float t, float x, float y)
+{
+    return {t, x, y};
+}
+AnimbinFloatKey F(float t, float value)
+{
+    return {t, value};
+}
 
 // A layer centred on its position, with every track keyed from 0 to the end of the layout so that
 // all layers finish together. Tracks not given hold their neutral value.
@@ -183,32 +211,34 @@ AnimbinSet MakeScreenLayout(int index, bool idles)
     AnimbinLayer star = MakeLayer("{STARS_BUTTON}", "", 0.6f, 3.4f, T);
     star.position = {V(0.0f, starX, starY), V(T, starX, starY)};
     star.scale = {V(0.0f, 0.0f, 0.0f), V(0.6f, 0.0f, 0.0f), V(0.8f, 1.3f, 1.3f), V(0.95f, 1.0f, 1.0f),
-                  V(out, 1.0f, 1.0f), V(3.3f, 0.0f, 0.0f), V(T, 0.0f, 0.0f)};
+                  V(out, 1.0f, 1.0f),  V(3.3f, 0.0f, 0.0f), V(T, 0.0f, 0.0f)};
     // One turn per idle loop, so the wrap back to the idle-in time shows no jump.
     star.rotation = {F(0.0f, 0.0f), F(in, 0.0f), F(out, 360.0f), F(T, 360.0f)};
 
     AnimbinLayer button = MakeLayer("{green_button_mid}", "", 0.3f, T, T);
-    button.position = {V(0.0f, cx, below), V(0.3f, cx, below), V(0.9f, cx, buttonY), V(out, cx, buttonY),
-                       V(3.5f, cx, below), V(T, cx, below)};
+    button.position = {V(0.0f, cx, below),  V(0.3f, cx, below), V(0.9f, cx, buttonY),
+                       V(out, cx, buttonY), V(3.5f, cx, below), V(T, cx, below)};
     button.scale = {V(0.0f, 4.0f, 1.2f), V(T, 4.0f, 1.2f)};
     button.tint = {F(0.0f, 0.0f), F(in, 0.0f), F(2.0f, 0.35f), F(out, 0.0f), F(T, 0.0f)};
 
     AnimbinLayer title = MakeLayer("{title_name_mid}", "", 0.2f, 3.7f, T);
     title.position = {V(0.0f, -300.0f, titleY), V(0.2f, -300.0f, titleY), V(0.7f, cx, titleY),
-                      V(3.2f, cx, titleY), V(3.7f, 1580.0f, titleY), V(T, 1580.0f, titleY)};
+                      V(3.2f, cx, titleY),      V(3.7f, 1580.0f, titleY), V(T, 1580.0f, titleY)};
     title.scale = {V(0.0f, 8.0f, 1.25f), V(T, 8.0f, 1.25f)};
 
     AnimbinLayer panel = MakeLayer("panel", "UI\\ios_style\\POP_UP_SIDE", 0.0f, T, T);
     const float sx = panelWidth / KF_IMAGE, sy = panelHeight / KF_IMAGE;
     const float tilt = static_cast<float>(index % 5 - 2);
     panel.position = {V(0.0f, cx, cy), V(T, cx, cy)};
-    panel.scale = {V(0.0f, sx * 0.8f, sy * 0.8f), V(0.5f, sx, sy), V(3.5f, sx, sy), V(T, sx * 0.9f, sy * 0.9f)};
+    panel.scale = {V(0.0f, sx * 0.8f, sy * 0.8f), V(0.5f, sx, sy), V(3.5f, sx, sy),
+                   V(T, sx * 0.9f, sy * 0.9f)};
     panel.alpha = {F(0.0f, 0.0f), F(0.5f, 1.0f), F(3.5f, 1.0f), F(T, 0.0f)};
     panel.rotation = {F(0.0f, tilt), F(T, tilt)};
 
     AnimbinLayer backdrop = MakeLayer("{ios_vignette}", "", 0.0f, T, T);
     backdrop.position = {V(0.0f, 640.0f, 360.0f), V(T, 640.0f, 360.0f)};
-    backdrop.scale = {V(0.0f, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE), V(T, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE)};
+    backdrop.scale = {V(0.0f, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE),
+                      V(T, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE)};
     backdrop.alpha = {F(0.0f, 0.0f), F(0.4f, 1.0f), F(3.6f, 1.0f), F(T, 0.0f)};
 
     set.layers = {sheen, star, button, title, panel, backdrop};
@@ -239,8 +269,8 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
         if (file == "GLINT.ANIMBIN")
             layouts.push_back({name, MakeGlint()});
         else
-            layouts.push_back({name, MakeScreenLayout(index, file != "QUENLARIS_GAMES.ANIMBIN" &&
-                                                                 file != "BUS.ANIMBIN")});
+            layouts.push_back(
+                {name, MakeScreenLayout(index, file != "QUENLARIS_GAMES.ANIMBIN" && file != "BUS.ANIMBIN")});
     }
     return layouts;
 }

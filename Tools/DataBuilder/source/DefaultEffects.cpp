@@ -207,7 +207,8 @@ EffectDescription Effect(const char* name, const char* vertex, const char* pixel
 
 EffectDescription BasicEffect()
 {
-    return {"BasicEffect", {{"Default", "BasicEffect", "BasicEffect"}, {"Textured", "BasicEffect", "BasicEffectTextured"}}};
+    return {"BasicEffect",
+            {{"Default", "BasicEffect", "BasicEffect"}, {"Textured", "BasicEffect", "BasicEffectTextured"}}};
 }
 
 } // namespace

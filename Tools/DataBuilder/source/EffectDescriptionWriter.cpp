@@ -12,16 +12,26 @@ bool AppendAttribute(std::string& text, const char* name, const std::string& val
     std::string escaped;
     for (char c : value) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
         case '\n':
         case '\r':
             if (error)
                 *error = std::string("attribute ") + name + " holds a line break";
             return false;
-        default: escaped += c; break;
+        default:
+            escaped += c;
+            break;
         }
     }
     if (value.size() > K_MAX_VALUE_LENGTH) {
@@ -35,7 +45,8 @@ bool AppendAttribute(std::string& text, const char* name, const std::string& val
 
 } // namespace
 
-bool BuildEffectDescription(const std::vector<EffectDescription>& effects, std::string* text, std::string* error)
+bool BuildEffectDescription(const std::vector<EffectDescription>& effects, std::string* text,
+                            std::string* error)
 {
     std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<effects>\n";
     for (const EffectDescription& effect : effects) {

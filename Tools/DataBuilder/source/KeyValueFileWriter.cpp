@@ -43,7 +43,8 @@ bool WriteDefaultBundleInfo(const std::filesystem::path& bundle, std::string* er
         {"MENU_YES", "Yes"},
         {"MENU_NO", "No"},
     };
-    return WriteKeyValueFile(bundle / "Info", info, error) && WriteKeyValueFile(bundle / "InfoPlist", strings, error);
+    return WriteKeyValueFile(bundle / "Info", info, error) &&
+           WriteKeyValueFile(bundle / "InfoPlist", strings, error);
 }
 
 } // namespace DataBuilder

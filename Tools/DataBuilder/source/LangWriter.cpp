@@ -43,9 +43,8 @@ const std::vector<FormatText> kEnglishFormats = {
 
 // The continental formats differ only in their separators, symbols and ordinal marks.
 std::vector<FormatText> ContinentalFormats(const char16_t* thousands, const char16_t* currency,
-                                           const char16_t* currencyShort,
-                                           const char16_t* percentage, const char16_t* first,
-                                           const char16_t* ordinal)
+                                           const char16_t* currencyShort, const char16_t* percentage,
+                                           const char16_t* first, const char16_t* ordinal)
 {
     return {
         {u"FORMAT_THOUSANDS_SEPARATOR", thousands},
@@ -74,8 +73,7 @@ const std::vector<DefaultLanguage>& DefaultLanguages()
          ContinentalFormats(u" ", u"{0} \u20ac", u"{0} k\u20ac", u"{0} %", u"{0}er", u"{0}e")},
         {"it", u" (IT)",
          ContinentalFormats(u".", u"\u20ac {0}", u"\u20ac {0}K", u"{0}%", u"{0}\u00b0", u"{0}\u00b0")},
-        {"de", u" (DE)",
-         ContinentalFormats(u".", u"{0} \u20ac", u"{0} T\u20ac", u"{0} %", u"{0}.", u"{0}.")},
+        {"de", u" (DE)", ContinentalFormats(u".", u"{0} \u20ac", u"{0} T\u20ac", u"{0} %", u"{0}.", u"{0}.")},
         {"es", u" (ES)",
          ContinentalFormats(u".", u"{0} \u20ac", u"{0} K\u20ac", u"{0} %", u"{0}\u00ba", u"{0}\u00ba")},
     };
@@ -135,14 +133,12 @@ void PutLangRecord(ByteWriter& writer, const LangRecord& record)
     writer.PutU32BE(uint32_t(record.value2));
 }
 
-bool BuildLangFile(const std::vector<LangRecord>& records, std::vector<uint8_t>* bytes,
-                   std::string* error)
+bool BuildLangFile(const std::vector<LangRecord>& records, std::vector<uint8_t>* bytes, std::string* error)
 {
     ByteWriter writer;
     for (size_t i = 0; i < records.size(); ++i) {
         const LangRecord& record = records[i];
-        if (record.name.size() > K_MAX_LANG_STRING_UNITS ||
-            record.text.size() > K_MAX_LANG_STRING_UNITS) {
+        if (record.name.size() > K_MAX_LANG_STRING_UNITS || record.text.size() > K_MAX_LANG_STRING_UNITS) {
             if (error)
                 *error = "string record " + std::to_string(i) + " is longer than " +
                          std::to_string(K_MAX_LANG_STRING_UNITS) + " units";
@@ -197,8 +193,7 @@ std::vector<std::u16string> StringIdNames()
     return names;
 }
 
-std::vector<LangRecord> MakeDefaultLangRecords(size_t language,
-                                               const std::vector<std::u16string>& names)
+std::vector<LangRecord> MakeDefaultLangRecords(size_t language, const std::vector<std::u16string>& names)
 {
     const DefaultLanguage& info = DefaultLanguages().at(language);
     std::vector<LangRecord> records;
@@ -214,8 +209,8 @@ std::vector<LangRecord> MakeDefaultLangRecords(size_t language,
     return records;
 }
 
-bool WriteDefaultLangFiles(const std::filesystem::path& dataRoot,
-                           const std::vector<std::u16string>& names, std::string* error)
+bool WriteDefaultLangFiles(const std::filesystem::path& dataRoot, const std::vector<std::u16string>& names,
+                           std::string* error)
 {
     for (size_t language = 0; language < DefaultLanguages().size(); ++language) {
         const std::filesystem::path path = LangFilePath(dataRoot, DefaultLanguages()[language].code);

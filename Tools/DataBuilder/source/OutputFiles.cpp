@@ -5,8 +5,7 @@
 
 namespace DataBuilder {
 
-bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-                    std::string* error)
+bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error)
 {
     std::error_code ec;
     if (path.has_parent_path())

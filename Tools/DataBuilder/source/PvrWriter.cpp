@@ -40,8 +40,8 @@ bool WritePvr(const std::filesystem::path& path, const uint8_t* rgba, int width,
     std::vector<uint8_t> bytes = BuildPvr(rgba, width, height);
     if (bytes.empty()) {
         if (error)
-            *error = "PVRTC 4bpp needs power-of-two sizes of at least 8, not " +
-                     std::to_string(width) + "x" + std::to_string(height);
+            *error = "PVRTC 4bpp needs power-of-two sizes of at least 8, not " + std::to_string(width) + "x" +
+                     std::to_string(height);
         return false;
     }
     return WriteFileBytes(path, bytes, error);

@@ -28,15 +28,13 @@ uint32_t PackColours(const BlockColours& c)
     const bool opaque = c.lo[3] >= 250.0f;
     uint32_t a, b;
     if (opaque) {
-        a = 0x8000u | Quantise(c.lo[0], 5) << 10 | Quantise(c.lo[1], 5) << 5 |
-            Quantise(c.lo[2], 4) << 1;
-        b = 0x8000u | Quantise(c.hi[0], 5) << 10 | Quantise(c.hi[1], 5) << 5 |
-            Quantise(c.hi[2], 5);
+        a = 0x8000u | Quantise(c.lo[0], 5) << 10 | Quantise(c.lo[1], 5) << 5 | Quantise(c.lo[2], 4) << 1;
+        b = 0x8000u | Quantise(c.hi[0], 5) << 10 | Quantise(c.hi[1], 5) << 5 | Quantise(c.hi[2], 5);
     } else {
-        a = Quantise(c.lo[3], 3) << 12 | Quantise(c.lo[0], 4) << 8 |
-            Quantise(c.lo[1], 4) << 4 | Quantise(c.lo[2], 3) << 1;
-        b = Quantise(c.hi[3], 3) << 12 | Quantise(c.hi[0], 4) << 8 |
-            Quantise(c.hi[1], 4) << 4 | Quantise(c.hi[2], 4);
+        a = Quantise(c.lo[3], 3) << 12 | Quantise(c.lo[0], 4) << 8 | Quantise(c.lo[1], 4) << 4 |
+            Quantise(c.lo[2], 3) << 1;
+        b = Quantise(c.hi[3], 3) << 12 | Quantise(c.hi[0], 4) << 8 | Quantise(c.hi[1], 4) << 4 |
+            Quantise(c.hi[2], 4);
     }
     return a | b << 16;
 }
@@ -59,8 +57,8 @@ constexpr float kFraction[4] = {0.0f, 3.0f / 8, 5.0f / 8, 1.0f};
 class Encoder {
 public:
     Encoder(const uint8_t* rgba, int width, int height)
-        : mpRgba(rgba), miWidth(width), miHeight(height), miBlocksWide(width / 4),
-          miBlocksHigh(height / 4), maColours(static_cast<size_t>(miBlocksWide) * miBlocksHigh),
+        : mpRgba(rgba), miWidth(width), miHeight(height), miBlocksWide(width / 4), miBlocksHigh(height / 4),
+          maColours(static_cast<size_t>(miBlocksWide) * miBlocksHigh),
           maFractions(static_cast<size_t>(width) * height, 0.0f)
     {
     }
@@ -99,10 +97,7 @@ private:
         by = (by % miBlocksHigh + miBlocksHigh) % miBlocksHigh;
         return maColours[static_cast<size_t>(by) * miBlocksWide + bx];
     }
-    const uint8_t* Pixel(int x, int y) const
-    {
-        return mpRgba + (static_cast<size_t>(y) * miWidth + x) * 4;
-    }
+    const uint8_t* Pixel(int x, int y) const { return mpRgba + (static_cast<size_t>(y) * miWidth + x) * 4; }
 
     // Quantises the colours into the data, chooses the modulation, returns the squared error.
     double Encode(std::vector<uint8_t>& data)
@@ -145,8 +140,7 @@ private:
         const int bx = (x - 2) >> 2, by = (y - 2) >> 2, wx = (x - 2) & 3, wy = (y - 2) & 3;
         const float f = maFractions[static_cast<size_t>(y) * miWidth + x];
         const int weights[4] = {(4 - wx) * (4 - wy), wx * (4 - wy), (4 - wx) * wy, wx * wy};
-        const BlockColours* blocks[4] = {&At(bx, by), &At(bx + 1, by), &At(bx, by + 1),
-                                         &At(bx + 1, by + 1)};
+        const BlockColours* blocks[4] = {&At(bx, by), &At(bx + 1, by), &At(bx, by + 1), &At(bx + 1, by + 1)};
         float sum = 0;
         for (int i = 0; i < 4; ++i)
             sum += weights[i] * ((1 - f) * blocks[i]->lo[k] + f * blocks[i]->hi[k]);

@@ -4,8 +4,7 @@
 
 namespace DataBuilder {
 
-bool WriteTextureSize(const std::filesystem::path& texturePath, int width, int height,
-                      std::string* error)
+bool WriteTextureSize(const std::filesystem::path& texturePath, int width, int height, std::string* error)
 {
     std::filesystem::path path = texturePath;
     path.replace_extension(".TXT");

@@ -48,12 +48,23 @@ TEST(AnimbinWriter, WritesTheHeaderLayerTableAndKeysFieldByFieldLittleEndian)
     ASSERT_TRUE(DataBuilder::BuildAnimbin(set, &bytes, &error)) << error;
     const std::vector<uint8_t> expected = Cat({
         {0, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0}, // free, total size 100, free
-        {3, 0, 0, 0}, F32(1.0f), F32(-1.0f), {1, 0, 0, 0},
-        {'a', 'b', 0, 0}, F32(0.5f), F32(2.0f), // name, empty source, start, end
+        {3, 0, 0, 0},
+        F32(1.0f),
+        F32(-1.0f),
+        {1, 0, 0, 0},
+        {'a', 'b', 0, 0},
+        F32(0.5f),
+        F32(2.0f), // name, empty source, start, end
         {1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0},
-        F32(1.0f), F32(2.0f), F32(3.0f),                              // position
-        F32(0.0f), F32(90.0f), F32(1.0f), F32(-90.0f),                // rotation
-        F32(2.0f), F32(0.25f),                                        // tint
+        F32(1.0f),
+        F32(2.0f),
+        F32(3.0f), // position
+        F32(0.0f),
+        F32(90.0f),
+        F32(1.0f),
+        F32(-90.0f), // rotation
+        F32(2.0f),
+        F32(0.25f), // tint
     });
     EXPECT_EQ(bytes, expected);
 }

@@ -64,8 +64,7 @@ TEST(CharacterSetWriter, TheDefaultStringFilesUseOnlyCharactersOfTheSet)
     const std::u16string& set = DataBuilder::DefaultCharacterSet();
     const std::vector<std::u16string> names = DataBuilder::StringIdNames();
     for (size_t language = 0; language < DataBuilder::LangFileCodes().size(); ++language) {
-        for (const DataBuilder::LangRecord& record :
-             DataBuilder::MakeDefaultLangRecords(language, names)) {
+        for (const DataBuilder::LangRecord& record : DataBuilder::MakeDefaultLangRecords(language, names)) {
             for (char16_t unit : record.text)
                 ASSERT_NE(set.find(unit), std::u16string::npos)
                     << DataBuilder::LangFileCodes()[language] << " U+" << std::hex << int(unit);

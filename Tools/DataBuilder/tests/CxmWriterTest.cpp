@@ -46,10 +46,10 @@ TEST(CxmWriter, FieldsLieAtTheirOffsets)
         EXPECT_EQ(bytes[glow + at], 0) << at;
 
     const size_t parts = bytes.size() - 24;
-    EXPECT_EQ(bytes[parts + 12], 1);      // second part: strip
-    EXPECT_EQ(bytes[parts + 12 + 2], 1);  // material 1
+    EXPECT_EQ(bytes[parts + 12], 1); // second part: strip
+    EXPECT_EQ(bytes[parts + 12 + 2], 1); // material 1
     EXPECT_EQ(bytes[parts + 12 + 4], 30); // first index
-    EXPECT_EQ(bytes[parts + 12 + 6], 4);  // index count
+    EXPECT_EQ(bytes[parts + 12 + 6], 4); // index count
 }
 
 TEST(CxmWriter, RefusesNamesThatDoNotFit)

@@ -8,7 +8,8 @@ namespace {
 TEST(EffectDescriptionWriter, NameIsTheFirstAttributeAndValuesAreEscaped)
 {
     std::string text, error;
-    ASSERT_TRUE(DataBuilder::BuildEffectDescription({{"A&B", {{"Default", "V<1>", "P\"q\""}}}}, &text, &error))
+    ASSERT_TRUE(
+        DataBuilder::BuildEffectDescription({{"A&B", {{"Default", "V<1>", "P\"q\""}}}}, &text, &error))
         << error;
     EXPECT_NE(text.find("<effect name=\"A&amp;B\">"), std::string::npos) << text;
     EXPECT_NE(text.find("<technique name=\"Default\" vertexshader_entrypoint=\"V&lt;1&gt;\" "

@@ -9,12 +9,11 @@ TEST(LangWriter, WritesRecordsFieldByFieldBigEndian)
     std::vector<uint8_t> bytes;
     std::string error;
     ASSERT_TRUE(DataBuilder::BuildLangFile({{u"AB", u"\u20ac", 0x01020304, -1, 7}}, &bytes, &error));
-    const std::vector<uint8_t> expected = {
-        1, 2, 3, 4,                   // record value
-        0, 0, 0, 2, 0, 'A', 0, 'B',   // name
-        0, 0, 0, 1, 0x20, 0xAC,       // text
-        0xFF, 0xFF, 0xFF, 0xFF,       // value 1
-        0, 0, 0, 7};                  // value 2
+    const std::vector<uint8_t> expected = {1,    2,    3,    4, // record value
+                                           0,    0,    0,    2,    0,    'A',  0, 'B', // name
+                                           0,    0,    0,    1,    0x20, 0xAC, // text
+                                           0xFF, 0xFF, 0xFF, 0xFF, // value 1
+                                           0,    0,    0,    7}; // value 2
     EXPECT_EQ(bytes, expected);
 }
 

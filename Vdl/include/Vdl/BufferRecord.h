@@ -12,7 +12,7 @@ namespace Vdl {
 struct BufferRecord {
     vystl::vector<uint8_t> maData;
     unsigned muSize = 0; // bytes
-    unsigned muId = 0;   // GL buffer name
+    unsigned muId = 0; // GL buffer name
 };
 
 } // namespace Vdl

@@ -31,38 +31,38 @@ public:
     static constexpr uint32_t K_VERSION = 4;
 
     struct Material {
-        float mafEmissive[4];            // R, G, B, factor
+        float mafEmissive[4]; // R, G, B, factor
         float mfShininess;
-        float mafSpecular[3];            // R, G, B
-        char macEffectName[K_EFFECT_NAME_SIZE];   // always terminated; empty when the file's is not
+        float mafSpecular[3]; // R, G, B
+        char macEffectName[K_EFFECT_NAME_SIZE]; // always terminated; empty when the file's is not
         char macTextureName[K_TEXTURE_NAME_SIZE]; // always terminated; empty when the file's is not
         bool mbEffectNameTerminated;
         bool mbTextureNameTerminated;
     };
 
     struct Part {
-        uint16_t muLayout;       // 0 triangle list, else triangle strip
-        uint16_t muMaterial;     // the material whose effect name the part uses
+        uint16_t muLayout; // 0 triangle list, else triangle strip
+        uint16_t muMaterial; // the material whose effect name the part uses
         uint16_t muFirstIndex;
         uint16_t muIndexCount;
-        uint16_t mauExtra[2];    // kept, not used for drawing
+        uint16_t mauExtra[2]; // kept, not used for drawing
     };
 
     // Why a part cannot be drawn.
     enum EPartFault {
         PART_OK = 0,
-        PART_NO_OWN_MATERIAL,   // no material with the part's own number (texture and colours)
-        PART_BAD_MATERIAL,      // the material number is out of range
-        PART_BAD_RANGE,         // first index + index count passes the index count
-        PART_BAD_INDEX,         // an index in its range names no vertex
-        PART_BAD_EFFECT_NAME,   // the chosen material's effect name is not terminated
+        PART_NO_OWN_MATERIAL, // no material with the part's own number (texture and colours)
+        PART_BAD_MATERIAL, // the material number is out of range
+        PART_BAD_RANGE, // first index + index count passes the index count
+        PART_BAD_INDEX, // an index in its range names no vertex
+        PART_BAD_EFFECT_NAME, // the chosen material's effect name is not terminated
     };
 
     // Reads the header and places the arrays. False, with the reason in GetError, when the
     // header or an array does not fit in size bytes.
     bool Load(const uint8_t* data, size_t size);
 
-    uint32_t GetMagic() const { return muMagic; }     // "CXM-", set in memory
+    uint32_t GetMagic() const { return muMagic; } // "CXM-", set in memory
     uint32_t GetVersion() const { return muVersion; } // 4, set in memory
     uint32_t GetMaterialCount() const { return muMaterialCount; }
     uint32_t GetVertexCount() const { return muVertexCount; }

@@ -47,15 +47,15 @@ public:
                                    eVertexType vertexType);
     // The same through a client array of 16-bit indices. vertexOffset is not used.
     static void DrawUserIndexedPrimitives(PrimitiveType type, const void* vertices, int vertexOffset,
-                                          int vertexCount, const uint16_t* indices,
-                                          int primitiveCount, eVertexType vertexType);
+                                          int vertexCount, const uint16_t* indices, int primitiveCount,
+                                          eVertexType vertexType);
 
     // The screen size in pixels.
     static void SetWidth(int width) { miWidth = width; }
     static void SetHeight(int height) { miHeight = height; }
     static int GetWidth() { return miWidth; }
     static int GetHeight() { return miHeight; }
-    static void BeginFrame() {}
+    static void BeginFrame() { }
 
     // The cache. Read freely; changed only through the setters above.
     static eCompareFunction meAlphaFunction;

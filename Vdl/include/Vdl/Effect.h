@@ -57,7 +57,7 @@ private:
     struct Technique {
         Shader* mpShader = nullptr;
         vystl::string mName;
-        void** mpValues = nullptr;      // one per parameter; null when not global
+        void** mpValues = nullptr; // one per parameter; null when not global
         unsigned* mpValueWords = nullptr; // size of each value in 32-bit words
     };
 

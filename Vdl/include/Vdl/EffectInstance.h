@@ -61,7 +61,7 @@ private:
     Effect* mpEffect;
     int miCurrentTechnique;
     unsigned muTechniqueCount;
-    void*** mppValues;       // per technique: one value pointer per parameter
+    void*** mppValues; // per technique: one value pointer per parameter
     unsigned** mppValueWords; // per technique: value sizes in 32-bit words
 };
 

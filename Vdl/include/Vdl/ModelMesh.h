@@ -17,7 +17,7 @@ class ModelMesh {
 public:
     // The simple-draw class of a part.
     enum ESimpleClass : int {
-        SIMPLE_NONE = 0,        // full shader set
+        SIMPLE_NONE = 0, // full shader set
         SIMPLE_MODEL = 1,
         SIMPLE_ILLUMINANCE = 2,
         SIMPLE_WATER = 4,
@@ -25,13 +25,13 @@ public:
     static constexpr unsigned K_NO_VERTEX_ARRAY = 0xFFFFFFFFu;
 
     struct Part {
-        unsigned muPrimitive;   // GL_TRIANGLES or GL_TRIANGLE_STRIP
+        unsigned muPrimitive; // GL_TRIANGLES or GL_TRIANGLE_STRIP
         unsigned muFirstIndex;
-        int miPrimitiveCount;    // index count / 3 for a list, index count - 2 for a strip
+        int miPrimitiveCount; // index count / 3 for a list, index count - 2 for a strip
         uint16_t mauExtra[2];
-        unsigned muTexture;      // registry texture id; Registry::K_NO_TEXTURE for none
+        unsigned muTexture; // registry texture id; Registry::K_NO_TEXTURE for none
         ESimpleClass meClass;
-        float mafEmissive[4];    // emissive colour and factor (illuminance parts)
+        float mafEmissive[4]; // emissive colour and factor (illuminance parts)
     };
 
     // Binds the vertex array, enables attributes 0, 1 and 2, and draws each part after binding

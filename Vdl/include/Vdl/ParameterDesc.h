@@ -21,13 +21,13 @@ struct ParameterDesc {
     // Characters of a uniform's name that are kept.
     static constexpr int K_NAME_LENGTH = 32;
 
-    int miClass;        // K_CLASS_NUMERIC or K_CLASS_SAMPLER
-    int miKind;         // K_KIND_*
-    int miLocation;     // GL uniform location
-    int miIndex;        // position in its technique, from 0, in GL's order of active uniforms
-    int miRows;         // 1, or 4 for a matrix
-    int miColumns;      // 1 to 4
-    int miSize;         // bytes of the value: 4 x rows x columns
+    int miClass; // K_CLASS_NUMERIC or K_CLASS_SAMPLER
+    int miKind; // K_KIND_*
+    int miLocation; // GL uniform location
+    int miIndex; // position in its technique, from 0, in GL's order of active uniforms
+    int miRows; // 1, or 4 for a matrix
+    int miColumns; // 1 to 4
+    int miSize; // bytes of the value: 4 x rows x columns
     eScope meScope;
     unsigned muTextureUnit; // GL_TEXTURE0 + n for a sampler, else 0
     char macName[K_NAME_LENGTH + 1];

@@ -63,9 +63,9 @@ enum eCompareFunction : int {
 // The vertex layouts of user-primitive draws. Attribute locations: 0 position, 1 the second
 // field (normal or colour), 2 texture coordinate.
 enum eVertexType : int {
-    VERTEX_MODEL = 0,                   // 32 bytes: position, normal, texture coordinate
-    VERTEX_POSITION_COLOR_TEXTURE = 1,  // 36 bytes: position, colour (4 floats), texture coordinate
-    VERTEX_POSITION_COLOR = 2,          // 16 bytes: position, colour (4 bytes A, R, G, B)
+    VERTEX_MODEL = 0, // 32 bytes: position, normal, texture coordinate
+    VERTEX_POSITION_COLOR_TEXTURE = 1, // 36 bytes: position, colour (4 floats), texture coordinate
+    VERTEX_POSITION_COLOR = 2, // 16 bytes: position, colour (4 bytes A, R, G, B)
 };
 
 extern const GLenum sPrimitiveTypeMap[7];
@@ -75,7 +75,8 @@ extern const GLenum sStencilOpMap[9];
 extern const GLenum sCompareFunctionMap[9];
 
 // The table's entry for the value, entry 0 when the value is outside the table.
-template <unsigned N> GLenum MapRenderState(const GLenum (&table)[N], int value)
+template <unsigned N>
+GLenum MapRenderState(const GLenum (&table)[N], int value)
 {
     return (value >= 0 && static_cast<unsigned>(value) < N) ? table[value] : table[0];
 }

@@ -45,7 +45,10 @@ struct EventScript {
         for (int i = 0; i < count; ++i)
             Frame(dt);
     }
-    std::vector<int> Counts() { return {reports["zero"], reports["a"], reports["b"], reports["c"], reports["d"]}; }
+    std::vector<int> Counts()
+    {
+        return {reports["zero"], reports["a"], reports["b"], reports["c"], reports["d"]};
+    }
 };
 
 } // namespace
@@ -84,7 +87,12 @@ TEST(AnimatorEvents, EachKeyIsReportedOncePerPass)
     } cases[] = {
         {"small steps", [](EventScript& s) { s.Frames(30, 0.1f); }, {0, 1, 1, 1, 1}},
         {"one step past every key", [](EventScript& s) { s.Frames(3, 5.0f); }, {0, 1, 1, 1, 1}},
-        {"a step onto a key's time", [](EventScript& s) { s.Frame(0.5f); s.Frames(4, 0.25f); }, {0, 1, 1, 1, 0}},
+        {"a step onto a key's time",
+         [](EventScript& s) {
+             s.Frame(0.5f);
+             s.Frames(4, 0.25f);
+         },
+         {0, 1, 1, 1, 0}},
         {"paused right after a key",
          [](EventScript& s) {
              s.Frame(0.6f);
@@ -186,7 +194,8 @@ TEST(AnimatorEvents, SteadyFramesAllocateNothing)
     animator.CreateTimeline(h);
     animator.SetType(h, ZarvoLib::Timeline::E_SPLINE);
     for (int k = 0; k < 20; ++k)
-        animator.AddKey(h, float(k) * 0.1f, float(k % 3), k == 10 ? "a key name longer than the short-string buffer" : "");
+        animator.AddKey(h, float(k) * 0.1f, float(k % 3),
+                        k == 10 ? "a key name longer than the short-string buffer" : "");
     animator.Play(h);
     const std::size_t before = vystl::AllocationCount();
     int reports = 0;

@@ -79,7 +79,8 @@ TEST(AnimatorValues, SplineWalksTheCurveAtEvenSpeed)
         const float u = float(j) / 20.0f;
         animator.SetCurrentTime(h, u);
         even.push_back(animator.GetVector2(h));
-        byParameter.push_back(Vector2(MathHelper::CatmullRom(0, 0, 10, 10, u), MathHelper::CatmullRom(0, 0, 0, 10, u)));
+        byParameter.push_back(
+            Vector2(MathHelper::CatmullRom(0, 0, 10, 10, u), MathHelper::CatmullRom(0, 0, 0, 10, u)));
     }
     auto spread = [](const std::vector<Vector2>& points) {
         float lo = 1e9f, hi = 0.0f;
@@ -108,12 +109,12 @@ TEST(AnimatorValues, DegenerateKeysGiveFiniteValues)
         float time, value;
     };
     const std::vector<std::vector<Key>> keySets = {
-        {{0, 1}, {0, 2}, {0, 3}, {1, 4}},        // equal times
-        {{0, 5}, {1, 5}, {2, 5}},                // a curve of zero length
-        {{0, 5}, {1, 5}, {2, 9}},                // zero-length chord, curved segment
-        {{1, 0}, {1.0000001f, 10}, {5, -3}},     // the shortest possible span
-        {{0, 1e30f}, {1, -1e30f}, {2, 1e30f}},   // huge values
-        {{-1e30f, 0}, {0, 1}, {1e30f, 2}},       // huge times
+        {{0, 1}, {0, 2}, {0, 3}, {1, 4}}, // equal times
+        {{0, 5}, {1, 5}, {2, 5}}, // a curve of zero length
+        {{0, 5}, {1, 5}, {2, 9}}, // zero-length chord, curved segment
+        {{1, 0}, {1.0000001f, 10}, {5, -3}}, // the shortest possible span
+        {{0, 1e30f}, {1, -1e30f}, {2, 1e30f}}, // huge values
+        {{-1e30f, 0}, {0, 1}, {1e30f, 2}}, // huge times
     };
     const float times[] = {-1e30f, -1, 0, 1e-7f, 0.5f, 1, 1.00000005f, 1.5f, 2, 3, 1e30f};
     for (int type = 0; type <= 3; ++type) {
@@ -177,16 +178,19 @@ TEST(AnimatorValues, RememberedSegmentNeverChangesTheValue)
         for (int step = 0; step < 200; ++step) {
             const unsigned action = rng() % 4;
             if (action == 0 || keys.empty()) {
-                const float t = (rng() % 3 == 0 && !keys.empty()) ? keys[rng() % keys.size()].first : keyTime(rng);
+                const float t =
+                    (rng() % 3 == 0 && !keys.empty()) ? keys[rng() % keys.size()].first : keyTime(rng);
                 const float v = float(rng() % 1000);
                 animator.AddKey(h, t, v);
-                const auto at = std::upper_bound(keys.begin(), keys.end(), t,
-                                                 [](float a, const std::pair<float, float>& k) { return a < k.first; });
+                const auto at =
+                    std::upper_bound(keys.begin(), keys.end(), t,
+                                     [](float a, const std::pair<float, float>& k) { return a < k.first; });
                 keys.insert(at, {t, v});
             }
             clock = action == 1 ? sampleTime(rng) : clock + 0.05f;
-            const auto after = std::upper_bound(keys.begin(), keys.end(), clock,
-                                                [](float a, const std::pair<float, float>& k) { return a < k.first; });
+            const auto after =
+                std::upper_bound(keys.begin(), keys.end(), clock,
+                                 [](float a, const std::pair<float, float>& k) { return a < k.first; });
             float expected;
             if (after == keys.begin())
                 expected = keys.front().second;
@@ -197,7 +201,8 @@ TEST(AnimatorValues, RememberedSegmentNeverChangesTheValue)
                 const float u = (clock - k0.first) / (after->first - k0.first);
                 expected = k0.second * (1.0f - u) + after->second * u;
             }
-            ASSERT_NEAR(SampleAt(animator, h, clock), expected, 1e-2f) << "round " << round << " step " << step;
+            ASSERT_NEAR(SampleAt(animator, h, clock), expected, 1e-2f)
+                << "round " << round << " step " << step;
         }
     }
 }

@@ -18,8 +18,7 @@ constexpr size_t K_SUPPORTED = SIZE_MAX;
 // the replacement itself holds change it, so it takes one form per "stage": the number of those
 // characters among c0..ci. Stage s expands the replacement's units of a later stage q > s into the
 // form of stage q and keeps the rest; the last stage is the replacement as given.
-vystl::wstring ReplaceCharactersOutside(const vystl::wstring& text,
-                                        const vystl::wstring& replacement,
+vystl::wstring ReplaceCharactersOutside(const vystl::wstring& text, const vystl::wstring& replacement,
                                         const vystl::wstring& supported)
 {
     // Each unit of text: K_SUPPORTED, or its place in the order of first occurrence.
@@ -28,8 +27,7 @@ vystl::wstring ReplaceCharactersOutside(const vystl::wstring& text,
     for (char16_t unit : text) {
         if (order.count(unit))
             continue;
-        order.emplace(unit, supported.find(unit) == vystl::wstring::npos ? illegalCount++
-                                                                          : K_SUPPORTED);
+        order.emplace(unit, supported.find(unit) == vystl::wstring::npos ? illegalCount++ : K_SUPPORTED);
     }
     if (illegalCount == 0)
         return text;
@@ -53,8 +51,7 @@ vystl::wstring ReplaceCharactersOutside(const vystl::wstring& text,
     for (size_t s = stageCount; s-- > 0;) {
         for (char16_t unit : replacement) {
             const auto it = order.find(unit);
-            const bool later = it != order.end() && it->second != K_SUPPORTED &&
-                               stage[it->second] > s;
+            const bool later = it != order.end() && it->second != K_SUPPORTED && stage[it->second] > s;
             if (later)
                 forms[s] += forms[stage[it->second]];
             else

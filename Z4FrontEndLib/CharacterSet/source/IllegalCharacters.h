@@ -11,8 +11,7 @@ namespace ZarvoLib {
 // replacements already made too, but never inside the replacement it has just inserted); it is
 // built in one pass over text, so a long text with many different illegal characters costs no
 // more than its length times the replacement.
-vystl::wstring ReplaceCharactersOutside(const vystl::wstring& text,
-                                        const vystl::wstring& replacement,
+vystl::wstring ReplaceCharactersOutside(const vystl::wstring& text, const vystl::wstring& replacement,
                                         const vystl::wstring& supported);
 
 } // namespace ZarvoLib

@@ -48,19 +48,17 @@ TEST(IllegalCharacters, ReplacementRules)
         {"later character inside an earlier replacement", u"ab", u"[b]", u"[]", u"[[b]][b]"},
         // a is replaced before b, so the a that b's replacement brings stays.
         {"earlier character is not replaced again", u"ab", u"[a]", u"[]", u"[a][a]"},
-        {"later character inside an earlier replacement, twice", u"ba", u"[a]", u"[]",
-         u"[[a]][a]"},
+        {"later character inside an earlier replacement, twice", u"ba", u"[a]", u"[]", u"[[a]][a]"},
         {"replacement unit absent from the text stays", u"a", u"b!", u"", u"b!"},
         {"surrogate pair counts as two units", u"\U0001F600", u"_", latin, u"__"},
         {"unit 0 in the text is illegal", std::u16string(u"a\0b", 3), u"_", latin, u"a_b"},
         {"duplicates in the set are harmless", u"aab", u"_", u"aaaa", u"aa_"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Replace(c.text, c.replacement, c.supported), vystl::wstring(c.expected.begin(),
-                                                                              c.expected.end()))
+        EXPECT_EQ(Replace(c.text, c.replacement, c.supported),
+                  vystl::wstring(c.expected.begin(), c.expected.end()))
             << c.what;
-        EXPECT_EQ(ReplaceOneAfterTheOther(c.text, c.replacement, c.supported), c.expected)
-            << c.what;
+        EXPECT_EQ(ReplaceOneAfterTheOther(c.text, c.replacement, c.supported), c.expected) << c.what;
     }
 }
 
@@ -80,8 +78,7 @@ TEST(IllegalCharacters, MatchesReplacingOneCharacterAfterTheOther)
         const std::u16string replacement = pick(4);
         const std::u16string supported = pick(3);
         const std::u16string expected = ReplaceOneAfterTheOther(text, replacement, supported);
-        ASSERT_EQ(Replace(text, replacement, supported),
-                  vystl::wstring(expected.begin(), expected.end()))
+        ASSERT_EQ(Replace(text, replacement, supported), vystl::wstring(expected.begin(), expected.end()))
             << "text '" << std::string(text.begin(), text.end()) << "' replacement '"
             << std::string(replacement.begin(), replacement.end()) << "' set '"
             << std::string(supported.begin(), supported.end()) << "'";

@@ -39,10 +39,7 @@ public:
         System::IO::FileStream::mBuildFilePathDelegate = nullptr;
     }
 
-    std::filesystem::path FilePath() const
-    {
-        return DataBuilder::CharacterSetFilePath(mRoot.Path());
-    }
+    std::filesystem::path FilePath() const { return DataBuilder::CharacterSetFilePath(mRoot.Path()); }
     void WriteSet(std::u16string_view characters)
     {
         std::string error;
@@ -89,8 +86,7 @@ TEST_F(SupportedCharacterSetTest, TheDefaultDataSetLoadsAndKeepsItsTextsWhole)
               u"Z\u00fcrich d\u00e9j\u00e0 5 \u20ac");
     EXPECT_EQ(SupportedCharacterSet::ReplaceIllegalCharacters(u"\u0141\u00f3d\u017a\u2603", u"_"),
               u"_\u00f3d__");
-    EXPECT_EQ(SupportedCharacterSet::ReplaceIllegalCharacters(u"Terms\n\tof use", u"_"),
-              u"Terms\n_of use");
+    EXPECT_EQ(SupportedCharacterSet::ReplaceIllegalCharacters(u"Terms\n\tof use", u"_"), u"Terms\n_of use");
 }
 
 TEST_F(SupportedCharacterSetTest, NoUsableFileGivesAnEmptySetThatReplacesEveryCharacter)
@@ -102,7 +98,10 @@ TEST_F(SupportedCharacterSetTest, NoUsableFileGivesAnEmptySetThatReplacesEveryCh
         {"missing file", [](SupportedCharacterSetTest*) {}},
         {"empty file", [](SupportedCharacterSetTest* test) { test->WriteBytes({}); }},
         {"one byte", [](SupportedCharacterSetTest* test) { test->WriteBytes({'a'}); }},
-        {"only a unit 0", [](SupportedCharacterSetTest* test) { test->WriteBytes({0, 0, 'a', 0}); }},
+        {"only a unit 0",
+         [](SupportedCharacterSetTest* test) {
+             test->WriteBytes({0, 0, 'a', 0});
+         }},
         {"a folder in its place",
          [](SupportedCharacterSetTest* test) { std::filesystem::create_directories(test->FilePath()); }},
     };
@@ -122,7 +121,7 @@ TEST_F(SupportedCharacterSetTest, AnUnknownPlatformReadsTheGenericPathWhichTheDa
 {
     WriteSet(u"abc");
     gPlatform = "Android";
-        SupportedCharacterSet::Construct();
+    SupportedCharacterSet::Construct();
     EXPECT_EQ(SupportedCharacterSet::getSupportedCharacters(), u"");
 
     // The generic path goes through the data root's upper-case name rule too.
@@ -133,8 +132,8 @@ TEST_F(SupportedCharacterSetTest, AnUnknownPlatformReadsTheGenericPathWhichTheDa
     EXPECT_EQ(SupportedCharacterSet::getSupportedCharacters(), u"de");
 
     gPlatform = "PS3";
-    ASSERT_TRUE(DataBuilder::WriteCharacterSetFile(
-        mRoot.Path() / "PS3" / "FONTS" / "EFIGS_CHARACTERSET.BIN", u"fg", &error));
+    ASSERT_TRUE(DataBuilder::WriteCharacterSetFile(mRoot.Path() / "PS3" / "FONTS" / "EFIGS_CHARACTERSET.BIN",
+                                                   u"fg", &error));
     SupportedCharacterSet::Construct();
     EXPECT_EQ(SupportedCharacterSet::getSupportedCharacters(), u"fg");
 }
@@ -151,29 +150,37 @@ TEST_F(SupportedCharacterSetTest, TheFileIsReadInBlocksOf1024Bytes)
         std::u16string expected;
     } cases[] = {
         // The 1,025th byte, alone in the second block, is no unit: 'Z' is not supported.
-        {"odd length 1025", [&] {
+        {"odd length 1025",
+         [&] {
              std::vector<uint8_t> bytes = Units(firstBlock);
              bytes.push_back('Z');
              return bytes;
-         }(), firstBlock},
-        {"odd length 1027", [&] {
+         }(),
+         firstBlock},
+        {"odd length 1027",
+         [&] {
              std::vector<uint8_t> bytes = Units(firstBlock + u"\u00e9");
              bytes.push_back('Z');
              return bytes;
-         }(), firstBlock + u"\u00e9"},
+         }(),
+         firstBlock + u"\u00e9"},
         {"odd length 7", {'a', 0, 'b', 0, 'c', 0, 'Z'}, u"abc"},
         // A unit 0 ends only its own block.
-        {"unit 0 in the first block", [&] {
+        {"unit 0 in the first block",
+         [&] {
              std::vector<uint8_t> bytes = Units(std::u16string(u"ab\0Z", 4));
              bytes.resize(1024, 'Z');
              const std::vector<uint8_t> second = Units(u"cd");
              bytes.insert(bytes.end(), second.begin(), second.end());
              return bytes;
-         }(), u"abcd"},
-        {"unit 0 in the second block", [&] {
+         }(),
+         u"abcd"},
+        {"unit 0 in the second block",
+         [&] {
              std::vector<uint8_t> bytes = Units(firstBlock + std::u16string(u"c\0d", 3));
              return bytes;
-         }(), firstBlock + u"c"},
+         }(),
+         firstBlock + u"c"},
     };
     for (const auto& c : cases) {
         WriteBytes(c.bytes);

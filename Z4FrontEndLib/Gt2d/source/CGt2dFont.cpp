@@ -30,9 +30,9 @@ void CGt2dFont::RenderString(const vystl::wstring& text, Vector2 position, Color
     Vector2 scale;
     if (referenceSize.X != 0.0f && referenceSize.Y != 0.0f)
         scale = Vector2(targetSize.X / referenceSize.X * referenceSize.Y / spacing, targetSize.Y / spacing);
-    CGt2dRenderer::getSpriteBatch()->DrawString(mpSpriteFont, text, position, colour, -rotation, scale, outline,
-                                                outlineOffset, outlineColour, dropShadow, dropShadowOffset,
-                                                dropShadowColour, applyGlobalScale);
+    CGt2dRenderer::getSpriteBatch()->DrawString(mpSpriteFont, text, position, colour, -rotation, scale,
+                                                outline, outlineOffset, outlineColour, dropShadow,
+                                                dropShadowOffset, dropShadowColour, applyGlobalScale);
 }
 
 } // namespace ZarvoLib

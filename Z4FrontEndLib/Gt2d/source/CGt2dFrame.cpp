@@ -40,7 +40,10 @@ unsigned char AlphaByte(float alpha)
 
 } // namespace
 
-CGt2dFrame::CGt2dFrame() { SetApplyGlobalScale(true); }
+CGt2dFrame::CGt2dFrame()
+{
+    SetApplyGlobalScale(true);
+}
 
 CGt2dFrame::~CGt2dFrame() = default;
 
@@ -102,9 +105,8 @@ void CGt2dFrame::Render()
 {
     if (mBackgroundColour.A == 0)
         return;
-    CGt2dRenderer::DrawRoundedQuad(mWorldSpace.mTopLeft, mWorldSpace.mBoundingBoxSize,
-                                   mBackgroundColour, mWorldSpace.mfRotation,
-                                   K_BACKGROUND_CORNER_RADIUS, mbApplyGlobalScale);
+    CGt2dRenderer::DrawRoundedQuad(mWorldSpace.mTopLeft, mWorldSpace.mBoundingBoxSize, mBackgroundColour,
+                                   mWorldSpace.mfRotation, K_BACKGROUND_CORNER_RADIUS, mbApplyGlobalScale);
 }
 
 void CGt2dFrame::DEBUG_NotifyLanguageChanged()
@@ -221,7 +223,10 @@ void CGt2dFrame::setRotation(float degrees)
     RecalculateBoundingBox();
 }
 
-float CGt2dFrame::getRotation() const { return MathHelper::ToDegrees(mLocalSpace.mfRotation); }
+float CGt2dFrame::getRotation() const
+{
+    return MathHelper::ToDegrees(mLocalSpace.mfRotation);
+}
 
 Vector4 CGt2dFrame::getBoundingBoxOfChildren() const
 {
@@ -230,8 +235,7 @@ Vector4 CGt2dFrame::getBoundingBoxOfChildren() const
     Vector4 box = maChildren.front()->getBoundingBox();
     for (const CGt2dFrame* child : maChildren) {
         const Vector4 b = child->getBoundingBox();
-        box = Vector4(std::min(box.X, b.X), std::min(box.Y, b.Y), std::max(box.Z, b.Z),
-                      std::max(box.W, b.W));
+        box = Vector4(std::min(box.X, b.X), std::min(box.Y, b.Y), std::max(box.Z, b.Z), std::max(box.W, b.W));
     }
     return box;
 }
@@ -242,11 +246,20 @@ void CGt2dFrame::MeasureChildren()
         child->MeasureSizes();
 }
 
-float CGt2dFrame::getAlpha() const { return mLocalSpace.mColour.A / 255.0f; }
+float CGt2dFrame::getAlpha() const
+{
+    return mLocalSpace.mColour.A / 255.0f;
+}
 
-void CGt2dFrame::setAlpha(float alpha) { mLocalSpace.mColour.A = AlphaByte(alpha); }
+void CGt2dFrame::setAlpha(float alpha)
+{
+    mLocalSpace.mColour.A = AlphaByte(alpha);
+}
 
-void CGt2dFrame::setBackgroundAlpha(float alpha) { mBackgroundColour.A = AlphaByte(alpha); }
+void CGt2dFrame::setBackgroundAlpha(float alpha)
+{
+    mBackgroundColour.A = AlphaByte(alpha);
+}
 
 void CGt2dFrame::SetApplyGlobalScale(bool apply)
 {
@@ -287,8 +300,10 @@ bool CGt2dFrame::IsPointInsideBounds(Vector2 point) const
     for (int i = 0; i < 4; ++i) {
         const Vector2& from = corners[i];
         const Vector2& to = corners[(i + 1) % 4];
-        const double a0 = std::atan2(static_cast<double>(from.Y) - point.Y, static_cast<double>(from.X) - point.X);
-        const double a1 = std::atan2(static_cast<double>(to.Y) - point.Y, static_cast<double>(to.X) - point.X);
+        const double a0 =
+            std::atan2(static_cast<double>(from.Y) - point.Y, static_cast<double>(from.X) - point.X);
+        const double a1 =
+            std::atan2(static_cast<double>(to.Y) - point.Y, static_cast<double>(to.X) - point.X);
         double d = a1 - a0;
         while (d > pi)
             d -= 2.0 * pi;
@@ -379,6 +394,9 @@ void CGt2dFrame::Sync(const CGt2dFrameSpace& parent)
         InputManager::setShowRealInput(false);
 }
 
-void CGt2dFrame::Sync() { Sync(CGt2dFrameSpace()); }
+void CGt2dFrame::Sync()
+{
+    Sync(CGt2dFrameSpace());
+}
 
 } // namespace ZarvoLib

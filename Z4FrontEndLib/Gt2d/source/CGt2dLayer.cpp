@@ -22,9 +22,8 @@ uint32_t CGt2dLayer::UpdateProperties(uint32_t previous) const
         CGt2dRenderer::SetTextureFilterMode((muProperties & K_FILTER) ? CGt2dRenderer::E_FILTER_1
                                                                       : CGt2dRenderer::E_FILTER_0);
     if (changed & (K_ADDRESS | K_NOTHING_APPLIED))
-        CGt2dRenderer::SetTextureAddressMode((muProperties & K_ADDRESS)
-                                                 ? CGt2dRenderer::E_TEX_ADDRESS_1
-                                                 : CGt2dRenderer::E_TEX_ADDRESS_0);
+        CGt2dRenderer::SetTextureAddressMode((muProperties & K_ADDRESS) ? CGt2dRenderer::E_TEX_ADDRESS_1
+                                                                        : CGt2dRenderer::E_TEX_ADDRESS_0);
     return muProperties;
 }
 

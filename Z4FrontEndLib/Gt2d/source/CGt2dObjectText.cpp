@@ -28,7 +28,10 @@ const vystl::wstring& DefaultSeparators()
 
 CGt2dObjectText::TagCallback CGt2dObjectText::mCallback = nullptr;
 
-CGt2dObjectText::CGt2dObjectText() { CGt2dObjectText::Construct(); }
+CGt2dObjectText::CGt2dObjectText()
+{
+    CGt2dObjectText::Construct();
+}
 
 void CGt2dObjectText::Construct()
 {
@@ -74,8 +77,7 @@ void CGt2dObjectText::Construct(CGt2dFont* font, const vystl::wstring& text, boo
     ArrangeText();
 }
 
-void CGt2dObjectText::Construct(CGt2dFont* font, StringId::EStringId id, float textHeight,
-                                ETextEffect effect)
+void CGt2dObjectText::Construct(CGt2dFont* font, StringId::EStringId id, float textHeight, ETextEffect effect)
 {
     Construct();
     meStringId = id;
@@ -86,7 +88,10 @@ void CGt2dObjectText::Construct(CGt2dFont* font, StringId::EStringId id, float t
     ArrangeText();
 }
 
-void CGt2dObjectText::Destruct() { maLines.clear(); }
+void CGt2dObjectText::Destruct()
+{
+    maLines.clear();
+}
 
 void CGt2dObjectText::setText(const vystl::wstring& text)
 {
@@ -345,11 +350,10 @@ void CGt2dObjectText::ArrangeText()
             line.mbEndsLine = item.meType == E_ITEM_LINE_BREAK;
             CloseLine(&line, false);
             Line next;
-            next.mOffset.Y = line.mOffset.Y + line.mfHeight +
-                             (line.mbEndsParagraph ? mfParagraphSpacing : mfLineSpacing);
+            next.mOffset.Y =
+                line.mOffset.Y + line.mfHeight + (line.mbEndsParagraph ? mfParagraphSpacing : mfLineSpacing);
             line = next;
-            if (item.meType == E_ITEM_TAG || item.meType == E_ITEM_WORD ||
-                item.meType == E_ITEM_SEPARATORS)
+            if (item.meType == E_ITEM_TAG || item.meType == E_ITEM_WORD || item.meType == E_ITEM_SEPARATORS)
                 AddItemToLine(&line, &item);
         }
     }

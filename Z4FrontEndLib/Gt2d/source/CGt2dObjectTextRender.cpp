@@ -118,24 +118,22 @@ void CGt2dObjectText::RenderItem(const Item* item, Vector2 position, Vector2 siz
                                  Vector2 dropShadowOffset, Color dropShadowColour)
 {
     const Vector2 original = mWorldSpace.mOriginalSize;
-    const Vector2 drawn = (original.X > 0.0f && original.Y > 0.0f) ? size * mWorldSpace.getScale()
-                                                                     : Vector2();
+    const Vector2 drawn =
+        (original.X > 0.0f && original.Y > 0.0f) ? size * mWorldSpace.getScale() : Vector2();
     if (item->meType == E_ITEM_WORD || item->meType == E_ITEM_SEPARATORS) {
         const Color font = mWorkingState.mFontColor;
         const Color colour(font, (font.A / 255.0f) * (mWorldSpace.mColour.A / 255.0f));
-        mWorkingState.mpFont->RenderString(Slice(item), position, colour, mWorldSpace.mfRotation,
-                                           drawn, drawn, outline, outlineOffset, outlineColour,
-                                           dropShadow, dropShadowOffset, dropShadowColour,
-                                           mbApplyGlobalScale);
+        mWorkingState.mpFont->RenderString(Slice(item), position, colour, mWorldSpace.mfRotation, drawn,
+                                           drawn, outline, outlineOffset, outlineColour, dropShadow,
+                                           dropShadowOffset, dropShadowColour, mbApplyGlobalScale);
         return;
     }
     if (item->meType != E_ITEM_TAG || !mCallback || mbTagsDisabled)
         return;
     // Changes the callback makes to the position and size are not kept.
     Vector2 tagPosition = position, tagSize = drawn;
-    mCallback(Slice(item), true, &mWorkingState, tagPosition, tagSize, mWorldSpace.mfRotation,
-              getAlpha(), outline, outlineOffset, outlineColour, dropShadow, dropShadowOffset,
-              dropShadowColour);
+    mCallback(Slice(item), true, &mWorkingState, tagPosition, tagSize, mWorldSpace.mfRotation, getAlpha(),
+              outline, outlineOffset, outlineColour, dropShadow, dropShadowOffset, dropShadowColour);
 }
 
 } // namespace ZarvoLib

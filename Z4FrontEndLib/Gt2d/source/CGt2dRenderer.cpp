@@ -47,15 +47,21 @@ void CGt2dRenderer::Release()
     mGraphicsDevice = nullptr;
 }
 
-void CGt2dRenderer::Begin() { mSpriteBatch->Begin(); }
+void CGt2dRenderer::Begin()
+{
+    mSpriteBatch->Begin();
+}
 
-void CGt2dRenderer::End() { mSpriteBatch->End(); }
+void CGt2dRenderer::End()
+{
+    mSpriteBatch->End();
+}
 
 void CGt2dRenderer::ResetClipRegion()
 {
-    mGraphicsDevice->setScissorRectangle(Rectangle(mGraphicsDevice->getScreenX(), mGraphicsDevice->getScreenY(),
-                                                   mGraphicsDevice->getScreenWidth(),
-                                                   mGraphicsDevice->getScreenHeight()));
+    mGraphicsDevice->setScissorRectangle(
+        Rectangle(mGraphicsDevice->getScreenX(), mGraphicsDevice->getScreenY(),
+                  mGraphicsDevice->getScreenWidth(), mGraphicsDevice->getScreenHeight()));
     mGraphicsDevice->getRenderState().setScissorTestEnable(false);
 }
 
@@ -97,16 +103,16 @@ void CGt2dRenderer::DrawRoundedQuad(Vector2 position, Vector2 size, Color colour
     }
 }
 
-void CGt2dRenderer::DrawSprite(Texture2D* texture, Vector2 position, const Rectangle* source,
-                               Color colour, float rotation, Vector2 pivot, Vector2 size,
-                               SpriteEffects effects, float depth, bool applyGlobalScale)
+void CGt2dRenderer::DrawSprite(Texture2D* texture, Vector2 position, const Rectangle* source, Color colour,
+                               float rotation, Vector2 pivot, Vector2 size, SpriteEffects effects,
+                               float depth, bool applyGlobalScale)
 {
     // A cell whose sheet is not registered has no texture to draw.
     if (!texture)
         return;
-    const Vector2 sourceSize = source ? Vector2(static_cast<float>(source->Width), static_cast<float>(source->Height))
-                                      : Vector2(static_cast<float>(texture->getWidth()),
-                                                static_cast<float>(texture->getHeight()));
+    const Vector2 sourceSize =
+        source ? Vector2(static_cast<float>(source->Width), static_cast<float>(source->Height))
+               : Vector2(static_cast<float>(texture->getWidth()), static_cast<float>(texture->getHeight()));
     const Vector2 scale(size.X / sourceSize.X, size.Y / sourceSize.Y);
     mSpriteBatch->Draw(texture, position, source, colour, rotation, pivot * sourceSize, scale, effects, depth,
                        applyGlobalScale);

@@ -7,7 +7,7 @@
 
 namespace ZarvoLib {
 
-CGt2dScene::CGt2dScene() : maQueue(K_QUEUE_CAPACITY, nullptr) {}
+CGt2dScene::CGt2dScene() : maQueue(K_QUEUE_CAPACITY, nullptr) { }
 
 CGt2dScene::~CGt2dScene()
 {
@@ -33,7 +33,10 @@ void CGt2dScene::Prepare()
     }
 }
 
-void CGt2dScene::RenderAll() { RenderLayerRange(0, getLayerCount()); }
+void CGt2dScene::RenderAll()
+{
+    RenderLayerRange(0, getLayerCount());
+}
 
 void CGt2dScene::RenderLayerRange(int first, int count)
 {

@@ -35,8 +35,9 @@ Vector2 CGtTexture::GetHighUVs() const
     const Texture2D* sheet = CGtTextureArray::GetTexture(miTextureIndex);
     if (!sheet)
         return Vector2();
-    return Vector2(static_cast<float>(mSourceRect.X + mSourceRect.Width) / static_cast<float>(sheet->getWidth()),
-                   static_cast<float>(mSourceRect.Y + mSourceRect.Height) / static_cast<float>(sheet->getHeight()));
+    return Vector2(
+        static_cast<float>(mSourceRect.X + mSourceRect.Width) / static_cast<float>(sheet->getWidth()),
+        static_cast<float>(mSourceRect.Y + mSourceRect.Height) / static_cast<float>(sheet->getHeight()));
 }
 
 } // namespace ZarvoLib

@@ -4,9 +4,15 @@ namespace ZarvoLib {
 
 vystl::map<int, CGtTextureArray::Texture2D*> CGtTextureArray::maTextures;
 
-void CGtTextureArray::SetTexture(int index, Texture2D* texture) { maTextures[index] = texture; }
+void CGtTextureArray::SetTexture(int index, Texture2D* texture)
+{
+    maTextures[index] = texture;
+}
 
-CGtTextureArray::Texture2D* CGtTextureArray::GetTexture(int index) { return maTextures[index]; }
+CGtTextureArray::Texture2D* CGtTextureArray::GetTexture(int index)
+{
+    return maTextures[index];
+}
 
 int CGtTextureArray::GetIndexOfTexture(const Texture2D* texture)
 {

@@ -19,14 +19,14 @@ void LayOutRoundedQuad(Vector2 size, float radius, RoundedQuadPiece pieces[K_ROU
         p.meEffects = e;
         return p;
     };
-    pieces[0] = piece(0, rx, ry, h - ry, false, SE::None);          // left edge
-    pieces[1] = piece(w - rx, w, ry, h - ry, false, SE::None);      // right edge
-    pieces[2] = piece(rx, w - rx, 0, ry, false, SE::None);          // top edge
-    pieces[3] = piece(rx, w - rx, h - ry, h, false, SE::None);      // bottom edge
-    pieces[4] = piece(rx, w - rx, ry, h - ry, false, SE::None);     // centre
-    pieces[5] = piece(0, rx, 0, ry, true, SE::None);                // top-left corner
+    pieces[0] = piece(0, rx, ry, h - ry, false, SE::None); // left edge
+    pieces[1] = piece(w - rx, w, ry, h - ry, false, SE::None); // right edge
+    pieces[2] = piece(rx, w - rx, 0, ry, false, SE::None); // top edge
+    pieces[3] = piece(rx, w - rx, h - ry, h, false, SE::None); // bottom edge
+    pieces[4] = piece(rx, w - rx, ry, h - ry, false, SE::None); // centre
+    pieces[5] = piece(0, rx, 0, ry, true, SE::None); // top-left corner
     pieces[6] = piece(w - rx, w, 0, ry, true, SE::FlipHorizontally); // top-right corner
-    pieces[7] = piece(0, rx, h - ry, h, true, SE::FlipVertically);  // bottom-left corner
+    pieces[7] = piece(0, rx, h - ry, h, true, SE::FlipVertically); // bottom-left corner
     pieces[8] = piece(w - rx, w, h - ry, h, true,
                       static_cast<SE::ESpriteEffects>(SE::FlipHorizontally | SE::FlipVertically));
 }

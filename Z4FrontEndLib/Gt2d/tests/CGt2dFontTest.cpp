@@ -29,8 +29,8 @@ TEST(CGt2dFont, WidthsAndScalesFollowTheLineSpacing)
     ASSERT_EQ(Recorded().strings.size(), 2u);
     const Gt2dTest::StringCall& s = Recorded().strings[0];
     EXPECT_EQ(s.font, Gt2dTest::TestHooks::K_FONT);
-    EXPECT_EQ(s.scale.X, 1.0f);  // 64 / 32 * 16 / 32
-    EXPECT_EQ(s.scale.Y, 0.5f);  // 16 / 32
+    EXPECT_EQ(s.scale.X, 1.0f); // 64 / 32 * 16 / 32
+    EXPECT_EQ(s.scale.Y, 0.5f); // 16 / 32
     EXPECT_EQ(s.rotation, -0.5f);
     EXPECT_TRUE(s.outline);
     EXPECT_EQ(s.outlineColour, Color(5, 6, 7, 8));

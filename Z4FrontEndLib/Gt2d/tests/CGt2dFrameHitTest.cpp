@@ -50,7 +50,7 @@ TEST(CGt2dFrameHit, RotatedFramesAreTestedAsPolygons)
         Vector2 point;
         bool inside;
     } const cases[] = {
-        {{150.0f, 220.0f}, true}, {{135.0f, 175.0f}, true},  {{165.0f, 265.0f}, true},
+        {{150.0f, 220.0f}, true},  {{135.0f, 175.0f}, true},  {{165.0f, 265.0f}, true},
         {{110.0f, 220.0f}, false}, {{190.0f, 220.0f}, false}, {{150.0f, 165.0f}, false},
         {{150.0f, 275.0f}, false},
     };
@@ -79,13 +79,10 @@ TEST(CGt2dFrameHit, RectangleOverlapIsStrict)
         Vector4 rect;
         bool overlaps;
     } const cases[] = {
-        {{0.0f, 0.0f, 1280.0f, 720.0f}, true},
-        {{150.0f, 210.0f, 160.0f, 230.0f}, true},
+        {{0.0f, 0.0f, 1280.0f, 720.0f}, true},    {{150.0f, 210.0f, 160.0f, 230.0f}, true},
         {{0.0f, 0.0f, 100.0f, 720.0f}, false}, // touches the left edge only
-        {{200.0f, 0.0f, 300.0f, 720.0f}, false},
-        {{0.0f, 0.0f, 1280.0f, 200.0f}, false},
-        {{0.0f, 240.0f, 1280.0f, 720.0f}, false},
-        {{0.0f, 0.0f, 100.5f, 720.0f}, true},
+        {{200.0f, 0.0f, 300.0f, 720.0f}, false},  {{0.0f, 0.0f, 1280.0f, 200.0f}, false},
+        {{0.0f, 240.0f, 1280.0f, 720.0f}, false}, {{0.0f, 0.0f, 100.5f, 720.0f}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(frame.IsInRect(c.rect), c.overlaps) << c.rect.X << " " << c.rect.Z;
@@ -158,7 +155,7 @@ TEST_F(PressFeedbackTest, DriftOrLeavingReleasesUntilTheNextTouchDown)
         Vector2 hold;
         bool shrunk;
     } const cases[] = {
-        {{174.9f, 220.0f}, true},  // under 25 pixels from where it went down
+        {{174.9f, 220.0f}, true}, // under 25 pixels from where it went down
         {{175.0f, 220.0f}, false}, // 25 pixels: released
         {{230.0f, 220.0f}, false}, // outside the frame
     };

@@ -12,7 +12,7 @@ using ZarvoLib::CGt2dFrame;
 // Records the notifications of every frame of a test in one log, and can report itself finished.
 class LoggingFrame : public CGt2dFrame {
 public:
-    LoggingFrame(std::string name, std::vector<std::string>* log) : mName(std::move(name)), mpLog(log) {}
+    LoggingFrame(std::string name, std::vector<std::string>* log) : mName(std::move(name)), mpLog(log) { }
     void OnAddToTree() override { mpLog->push_back("add " + mName); }
     void OnRemoveFromTree() override { mpLog->push_back("remove " + mName); }
     bool UpdateAnimation(float elapsed) override
@@ -103,9 +103,8 @@ TEST(CGt2dFrameTree, FinishedChildrenAreDetachedAfterThePassDeepestFirst)
     b.mbFinished = true;
     log.clear();
     EXPECT_FALSE(parent.UpdateAnimation(0.5f));
-    EXPECT_EQ(log, (std::vector<std::string>{"update a2", "update a1", "update a", "update c",
-                                             "update b", "remove a2", "remove a1", "remove a",
-                                             "remove b"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"update a2", "update a1", "update a", "update c", "update b",
+                                             "remove a2", "remove a1", "remove a", "remove b"}));
     ASSERT_EQ(parent.getChildren().size(), 1u);
     EXPECT_EQ(parent.getChildren()[0], &c);
     EXPECT_TRUE(a.getChildren().empty());
@@ -139,7 +138,8 @@ TEST(CGt2dFrameTree, AnUpdatePassWalksTheChildrenItStartedWith)
     deep.mbFinished = true;
     log.clear();
     parent.UpdateAnimation(0.1f);
-    EXPECT_EQ(log, (std::vector<std::string>{"remove v", "add n", "update m", "update d", "remove d", "update v"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"remove v", "add n", "update m", "update d", "remove d", "update v"}));
     EXPECT_EQ(parent.getChildren().size(), 2u);
 }
 

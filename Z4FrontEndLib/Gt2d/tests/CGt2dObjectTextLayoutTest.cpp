@@ -98,8 +98,12 @@ TEST_F(TextLayoutTest, WordsWiderThanTheBoxAreCut)
         {35.0f, {30, 30, 30, 10}, {true, true, true, false}},
         {100.0f, {100}, {false}},
         // One character is wider than the box: one character a line, and the layout ends.
-        {5.0f, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, {true, true, true, true, true, true, true, true, true, true}},
-        {0.0f, {10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, {true, true, true, true, true, true, true, true, true, true}},
+        {5.0f,
+         {10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+         {true, true, true, true, true, true, true, true, true, true}},
+        {0.0f,
+         {10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+         {true, true, true, true, true, true, true, true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
@@ -122,11 +126,8 @@ TEST_F(TextLayoutTest, OnlyPlainOneLineTextTakesTheSingleItemPath)
         bool wrap;
         bool single;
     } const cases[] = {
-        {u"plain text here", false, true},
-        {u"plain <text", false, false}, // any "<" tokenises, even with no callback
-        {u"two\nlines", false, false},
-        {u"plain text", true, false},
-        {u"", false, true},
+        {u"plain text here", false, true}, {u"plain <text", false, false}, // any "<" tokenises, even with no callback
+        {u"two\nlines", false, false},     {u"plain text", true, false},   {u"", false, true},
     };
     for (const Case& c : cases) {
         CGt2dObjectText text;
@@ -145,7 +146,8 @@ TEST_F(TextLayoutTest, JustificationIsTheValueModuloFour)
     struct Case {
         int justification;
         float offset;
-    } const cases[] = {{0, 0.0f}, {1, 70.0f}, {2, 35.0f}, {3, 0.0f}, {5, 70.0f}, {6, 35.0f}, {7, 0.0f}, {10, 35.0f}};
+    } const cases[] = {{0, 0.0f},  {1, 70.0f}, {2, 35.0f}, {3, 0.0f},
+                       {5, 70.0f}, {6, 35.0f}, {7, 0.0f},  {10, 35.0f}};
     for (const Case& c : cases) {
         CGt2dObjectText text;
         Lay(text, u"abc", 100.0f, false);
@@ -175,7 +177,7 @@ TEST_F(TextLayoutTest, AutoResizeWithANegativeMaximumEnds)
         float max;
         float height;
     } const cases[] = {
-        {u"", -5.0f, 16.0f},   // nothing to shrink
+        {u"", -5.0f, 16.0f}, // nothing to shrink
         {u"abc", -5.0f, 0.25f}, // no height meets it: shrinking stops at one step
         {u"abc", 0.0f, 0.25f},
         {u"abc", 31.0f, 16.0f},

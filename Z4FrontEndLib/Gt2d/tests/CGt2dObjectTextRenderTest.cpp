@@ -75,9 +75,9 @@ TEST_F(TextRenderTest, TheCallbackSeesEveryDrawnTagTwice)
     text.setPosition({100.0f, 0.0f});
     text.setAlpha(0.5f);
     const auto& strings = Draw(text);
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"measure <img> a=50", "draw <img> 130 a=50", "measure <red> a=50",
-                                                "draw <red> 152 a=50", "measure </red> a=50",
-                                                "draw </red> 172 a=50"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"measure <img> a=50", "draw <img> 130 a=50",
+                                                "measure <red> a=50", "draw <red> 152 a=50",
+                                                "measure </red> a=50", "draw </red> 172 a=50"}));
     // Words after "<red>" are red until "</red>" (the batch drops single spaces).
     std::vector<std::string> words;
     for (const StringCall& s : strings)

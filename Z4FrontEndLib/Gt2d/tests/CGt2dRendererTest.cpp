@@ -47,8 +47,8 @@ TEST(CGt2dRenderer, ClipRegionIsTruncatedToTheScissorRectangle)
     Gt2dTest::TestHooks halved(640.0f, 360.0f, 0.5f);
     CGt2dRenderer::SetClipRegion({10.0f, 20.0f}, {110.0f, 80.0f}, true);
     CGt2dRenderer::ResetClipRegion();
-    EXPECT_EQ(Recorded().events,
-              (std::vector<std::string>{"scissor 5 10 50 30", "scissor on", "scissor 0 0 640 360", "scissor off"}));
+    EXPECT_EQ(Recorded().events, (std::vector<std::string>{"scissor 5 10 50 30", "scissor on",
+                                                           "scissor 0 0 640 360", "scissor off"}));
 }
 
 TEST(CGt2dRenderer, PlainRoundedQuadIsOneUnrotatedWhiteSprite)
@@ -86,18 +86,20 @@ protected:
 TEST_F(RoundedQuadTest, NinePiecesWithCornersHeldToHalfTheSize)
 {
     CGt2dRenderer::Begin();
-    CGt2dRenderer::DrawRoundedQuad({100.0f, 50.0f}, {30.0f, 100.0f}, Color(255, 255, 255), 0.0f, 20.0f, false);
+    CGt2dRenderer::DrawRoundedQuad({100.0f, 50.0f}, {30.0f, 100.0f}, Color(255, 255, 255), 0.0f, 20.0f,
+                                   false);
     CGt2dRenderer::End();
     const std::vector<SpriteCall>& s = Recorded().sprites;
     ASSERT_EQ(s.size(), 9u);
     // Edges and centre (white 4 x 4), then the corners (the 32 x 32 cell).
     const Rect expected[9] = {
-        {100, 70, 115, 130},  {115, 70, 130, 130}, {115, 50, 115, 70}, {115, 130, 115, 150},
-        {115, 70, 115, 130},  {100, 50, 115, 70},  {115, 50, 130, 70}, {100, 130, 115, 150},
-        {115, 130, 130, 150},
+        {100, 70, 115, 130},  {115, 70, 130, 130},  {115, 50, 115, 70},
+        {115, 130, 115, 150}, {115, 70, 115, 130},  {100, 50, 115, 70},
+        {115, 50, 130, 70},   {100, 130, 115, 150}, {115, 130, 130, 150},
     };
-    const SE::ESpriteEffects effects[4] = {SE::None, SE::FlipHorizontally, SE::FlipVertically,
-                                           static_cast<SE::ESpriteEffects>(SE::FlipHorizontally | SE::FlipVertically)};
+    const SE::ESpriteEffects effects[4] = {
+        SE::None, SE::FlipHorizontally, SE::FlipVertically,
+        static_cast<SE::ESpriteEffects>(SE::FlipHorizontally | SE::FlipVertically)};
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
         const bool corner = i >= 5;
@@ -129,7 +131,8 @@ TEST_F(RoundedQuadTest, RadiusFollowsTheGlobalScaleAndEveryPieceTurnsAboutTheCor
 {
     CGt2dRenderer::setGlobalScale({0.5f, 0.5f});
     CGt2dRenderer::Begin();
-    CGt2dRenderer::DrawRoundedQuad({10.0f, 20.0f}, {200.0f, 100.0f}, Color(255, 255, 255), 0.25f, 20.0f, true);
+    CGt2dRenderer::DrawRoundedQuad({10.0f, 20.0f}, {200.0f, 100.0f}, Color(255, 255, 255), 0.25f, 20.0f,
+                                   true);
     CGt2dRenderer::End();
     const std::vector<SpriteCall>& s = Recorded().sprites;
     ASSERT_EQ(s.size(), 9u);
@@ -152,7 +155,8 @@ TEST(CGt2dRenderer, SpritesAreStretchedOverTheirSizeAboutAFractionalPivot)
                               {128.0f, 16.0f}, SE::FlipVertically, 0.25f, true);
     CGt2dRenderer::DrawSprite(&texture, {5.0f, 6.0f}, &half, Color(255, 255, 255), 0.0f, {1.0f, 0.0f},
                               {64.0f, 64.0f}, SE::None, 0.5f, false);
-    CGt2dRenderer::DrawSprite(nullptr, {0.0f, 0.0f}, nullptr, Color(), 0.0f, {}, {1.0f, 1.0f}, SE::None, 0.5f, false);
+    CGt2dRenderer::DrawSprite(nullptr, {0.0f, 0.0f}, nullptr, Color(), 0.0f, {}, {1.0f, 1.0f}, SE::None, 0.5f,
+                              false);
     CGt2dRenderer::End();
     const std::vector<SpriteCall>& s = Recorded().sprites;
     ASSERT_EQ(s.size(), 2u);
@@ -191,11 +195,11 @@ TEST(CGt2dRendererScene, ClipRegionsApplyOnlyWhenTheClipFrameChanges)
     scene.AddChild(&e, 7);
     scene.RenderAll();
     EXPECT_EQ(Recorded().events, (std::vector<std::string>{
-                                     "end",                                        // the scene
-                                     "scissor 10 20 100 50", "scissor on", "end",  // layer 2
+                                     "end", // the scene
+                                     "scissor 10 20 100 50", "scissor on", "end", // layer 2
                                      "scissor 0 0 1280 720", "scissor off", "end", // layer 3
-                                     "end",                                        // layer 5
-                                     "scissor 0 0 10 10", "scissor on", "end",     // layer 6
+                                     "end", // layer 5
+                                     "scissor 0 0 10 10", "scissor on", "end", // layer 6
                                      "scissor 0 0 1280 720", "scissor off", "end", // layer 7
                                  }));
 
@@ -205,11 +209,19 @@ TEST(CGt2dRendererScene, ClipRegionsApplyOnlyWhenTheClipFrameChanges)
     scene.RenderBuckets();
     EXPECT_EQ(Recorded().events, (std::vector<std::string>{
                                      "end",
-                                     "scissor 10 20 100 50", "scissor on", "end", // layer 2
-                                     "end",                                       // layer 3
-                                     "scissor 0 0 1280 720", "scissor off", "end", // layer 5
-                                     "scissor 0 0 10 10", "scissor on", "end",
-                                     "scissor 0 0 1280 720", "scissor off", "end",
+                                     "scissor 10 20 100 50",
+                                     "scissor on",
+                                     "end", // layer 2
+                                     "end", // layer 3
+                                     "scissor 0 0 1280 720",
+                                     "scissor off",
+                                     "end", // layer 5
+                                     "scissor 0 0 10 10",
+                                     "scissor on",
+                                     "end",
+                                     "scissor 0 0 1280 720",
+                                     "scissor off",
+                                     "end",
                                  }));
 }
 

@@ -15,7 +15,7 @@ using ZarvoLib::CGt2dScene;
 // Logs its name when drawn.
 class NamedFrame : public CGt2dFrame {
 public:
-    NamedFrame(std::string name, std::vector<std::string>* log) : mName(std::move(name)), mpLog(log) {}
+    NamedFrame(std::string name, std::vector<std::string>* log) : mName(std::move(name)), mpLog(log) { }
     void Render() override { mpLog->push_back(mName); }
 
 private:
@@ -117,8 +117,7 @@ TEST_F(SceneBucketTest, AFullRingDropsTheRestOfThatRender)
     // those that find 2048 frames waiting are dropped with their subtrees.
     NamedFrame* holder = Make("holder");
     mScene.AddChild(holder, 0);
-    for (int i = 0; i < 2100; ++i)
-        {
+    for (int i = 0; i < 2100; ++i) {
         std::string name = "c";
         name.append(std::to_string(i)); // appended: g++ 12 warns falsely on "c" + string
         holder->AddChild(Make(name), 1);

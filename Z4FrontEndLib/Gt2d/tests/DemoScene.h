@@ -70,7 +70,10 @@ inline std::vector<uint8_t> MakeSheetPixels()
     return pixels;
 }
 
-inline vystl::wstring Wide(const std::string& s) { return vystl::wstring(s.begin(), s.end()); }
+inline vystl::wstring Wide(const std::string& s)
+{
+    return vystl::wstring(s.begin(), s.end());
+}
 
 // "<hot>" turns text orange, "</hot>" back.
 inline void DemoTagCallback(vystl::wstring tag, bool, CGt2dObjectText::State* state, Xna::Vector2&,
@@ -91,8 +94,8 @@ public:
     {
         ZarvoLib::CGtTextureArray::SetTexture(K_SHEET_INDEX, sheet);
         for (int i = 0; i < 4; ++i)
-            mCells.push_back(std::make_unique<ZarvoLib::CGtTexture>(
-                sheet, Gfx::Rectangle(i * 32, 0, 32, 32), Xna::Vector2(64.0f, 64.0f)));
+            mCells.push_back(std::make_unique<ZarvoLib::CGtTexture>(sheet, Gfx::Rectangle(i * 32, 0, 32, 32),
+                                                                    Xna::Vector2(64.0f, 64.0f)));
         mCorner = std::make_unique<ZarvoLib::CGtTexture>(sheet, Gfx::Rectangle(0, 32, 32, 32),
                                                          Xna::Vector2(32.0f, 32.0f));
         mBanner = std::make_unique<ZarvoLib::CGtTexture>(sheet, Gfx::Rectangle(0, 64, 128, 64),
@@ -127,7 +130,8 @@ public:
     }
 
 private:
-    template <class T, class... Args> T* Make(Args&&... args)
+    template <class T, class... Args>
+    T* Make(Args&&... args)
     {
         auto frame = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = frame.get();
@@ -208,12 +212,14 @@ private:
     void BuildCard(CGt2dFrame* backdrop, int i)
     {
         const int slot = i % 40;
-        const float x = 20.0f + 150.0f * static_cast<float>(slot % 8), y = 80.0f + 104.0f * static_cast<float>(slot / 8);
+        const float x = 20.0f + 150.0f * static_cast<float>(slot % 8),
+                    y = 80.0f + 104.0f * static_cast<float>(slot / 8);
         CGt2dFrame* card = Make<CGt2dFrame>();
         card->setInnerSize({146.0f, 94.0f});
         card->setHandle({0.5f, 0.5f});
         card->setPosition({x + 73.0f, y + 47.0f});
-        card->setBackgroundColour(Gfx::Color(60 + (i * 37) % 150, 60 + (i * 53) % 150, 90 + (i * 29) % 140, 255));
+        card->setBackgroundColour(
+            Gfx::Color(60 + (i * 37) % 150, 60 + (i * 53) % 150, 90 + (i * 29) % 140, 255));
         if (i % 7 == 3)
             card->setAlpha(0.6f);
         backdrop->AddChild(card, 1 + (i * 7) % 60);
@@ -222,7 +228,8 @@ private:
         CGt2dObjectImage* image = Make<CGt2dObjectImage>(mCells[static_cast<size_t>(i % 4)].get());
         image->setPosition({6.0f, 15.0f});
         const Gfx::SpriteEffects::ESpriteEffects flips[] = {
-            Gfx::SpriteEffects::None, Gfx::SpriteEffects::FlipHorizontally, Gfx::SpriteEffects::FlipVertically,
+            Gfx::SpriteEffects::None, Gfx::SpriteEffects::FlipHorizontally,
+            Gfx::SpriteEffects::FlipVertically,
             static_cast<Gfx::SpriteEffects::ESpriteEffects>(Gfx::SpriteEffects::FlipHorizontally |
                                                             Gfx::SpriteEffects::FlipVertically)};
         image->setSpriteEffect(flips[i % 4 == 1 ? (i / 4) % 4 : i % 3]);

@@ -42,7 +42,8 @@ std::vector<uint8_t> MakeGlyphAtlas()
                 const bool edge = x == 0 || y == 0 || y == 6;
                 if (!edge && ((bits >> ((y * 5 + x) % 32)) & 1u) == 0)
                     continue;
-                uint8_t* p = &pixels[static_cast<size_t>((((code / 16) * K_GLYPH + y + 1) * 128 + (code % 16) * K_GLYPH + x + 1) * 4)];
+                uint8_t* p = &pixels[static_cast<size_t>(
+                    (((code / 16) * K_GLYPH + y + 1) * 128 + (code % 16) * K_GLYPH + x + 1) * 4)];
                 p[0] = p[1] = p[2] = p[3] = 255;
             }
     }
@@ -61,19 +62,20 @@ void DrawGlyphs(const vystl::wstring& text, Xna::Vector2 position, Gfx::Color co
         Gfx::Rectangle cell((code % 16) * K_GLYPH, (code / 16) * K_GLYPH, K_GLYPH, K_GLYPH);
         // The glyph sits i advances along the string's turned baseline.
         gRenderSprite(gGlyphTexture, position, &cell, colour, rotation,
-                      Xna::Vector2(-static_cast<float>(K_GLYPH * i), 0.0f), scale, Gfx::SpriteEffects::None, 0.0f,
-                      apply);
+                      Xna::Vector2(-static_cast<float>(K_GLYPH * i), 0.0f), scale, Gfx::SpriteEffects::None,
+                      0.0f, apply);
     }
 }
 
 void DrawString(int, vystl::wstring text, Xna::Vector2 position, Gfx::Color colour, float rotation,
-                Xna::Vector2 scale, bool outline, Xna::Vector2 outlineOffset, Gfx::Color outlineColour, bool shadow,
-                Xna::Vector2 shadowOffset, Gfx::Color shadowColour, bool apply)
+                Xna::Vector2 scale, bool outline, Xna::Vector2 outlineOffset, Gfx::Color outlineColour,
+                bool shadow, Xna::Vector2 shadowOffset, Gfx::Color shadowColour, bool apply)
 {
     if (shadow)
         DrawGlyphs(text, position + shadowOffset, shadowColour, rotation, scale, apply);
     if (outline)
-        for (const Xna::Vector2 d : {Xna::Vector2(-1, -1), Xna::Vector2(1, -1), Xna::Vector2(-1, 1), Xna::Vector2(1, 1)})
+        for (const Xna::Vector2 d :
+             {Xna::Vector2(-1, -1), Xna::Vector2(1, -1), Xna::Vector2(-1, 1), Xna::Vector2(1, 1)})
             DrawGlyphs(text, position + outlineOffset * d * 0.5f, outlineColour, rotation, scale, apply);
     DrawGlyphs(text, position, colour, rotation, scale, apply);
 }

@@ -25,7 +25,10 @@ using DeviceTest::Recorded;
 using DeviceTest::SpriteCall;
 using DeviceTest::StringCall;
 
-inline std::string Narrow(const vystl::wstring& text) { return std::string(text.begin(), text.end()); }
+inline std::string Narrow(const vystl::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
 
 class TestHooks {
 public:
@@ -50,7 +53,8 @@ public:
         Gfx::RenderState::mpEnableScissorRectangleFunction = HI::EnableScissorRectangleFunction;
         HI::MeasureLineSpacingFunction = [](int) { return K_LINE_SPACING; };
 
-        mpDevice = std::make_unique<Gfx::GraphicsDevice>(nullptr, Gfx::DeviceType::Hardware, nullptr, nullptr);
+        mpDevice =
+            std::make_unique<Gfx::GraphicsDevice>(nullptr, Gfx::DeviceType::Hardware, nullptr, nullptr);
         mpDevice->setScreenWidth(static_cast<int>(width));
         mpDevice->setScreenHeight(static_cast<int>(height));
         ZarvoLib::CGt2dRenderer::setGraphicsDevice(mpDevice.get());

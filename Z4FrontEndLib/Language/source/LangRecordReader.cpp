@@ -4,10 +4,7 @@
 
 namespace ZarvoLib {
 
-LangRecordReader::LangRecordReader(ReadFunction read, void* context)
-    : mRead(read), mpContext(context)
-{
-}
+LangRecordReader::LangRecordReader(ReadFunction read, void* context) : mRead(read), mpContext(context) { }
 
 bool LangRecordReader::ReadBytes(uint8_t* buffer, int32_t count)
 {
@@ -27,8 +24,8 @@ bool LangRecordReader::ReadInt32(uint32_t* value)
     uint8_t bytes[4];
     if (!ReadBytes(bytes, 4))
         return false;
-    *value = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 |
-             uint32_t(bytes[3]);
+    *value =
+        uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
     return true;
 }
 

@@ -26,8 +26,8 @@ public:
 
     enum EResult {
         E_RESULT_RECORD, // a whole record was read
-        E_RESULT_END,    // the source ended between records
-        E_RESULT_BAD,    // a length out of range or a record cut short: reading stops here
+        E_RESULT_END, // the source ended between records
+        E_RESULT_BAD, // a length out of range or a record cut short: reading stops here
     };
 
     LangRecordReader(ReadFunction read, void* context);

@@ -11,12 +11,8 @@ LanguageInfo::LanguageInfo()
 LanguageInfo::LanguageInfo(Language language, bool isMetric, const vystl::wstring& code,
                            const vystl::wstring& missingTranslationTag, bool showSubtitles,
                            const vystl::wstring& memcardLocaleFileName)
-    : mLanguage(language),
-      mbIsMetric(isMetric),
-      mCode(code),
-      mMissingTranslationTag(missingTranslationTag),
-      mbShowSubtitles(showSubtitles),
-      mMemcardLocaleFileName(memcardLocaleFileName)
+    : mLanguage(language), mbIsMetric(isMetric), mCode(code), mMissingTranslationTag(missingTranslationTag),
+      mbShowSubtitles(showSubtitles), mMemcardLocaleFileName(memcardLocaleFileName)
 {
 }
 

@@ -43,8 +43,7 @@ void LanguageManager::Prepare()
 {
     mLanguages.clear();
     const LanguageInfo rows[] = {
-        {LANGUAGE_ENGLISH_US, false, u"en-us", u"[en-us]", false,
-         u"SAVEGAME\\LOCALE_ENGLISH_US.LOC"},
+        {LANGUAGE_ENGLISH_US, false, u"en-us", u"[en-us]", false, u"SAVEGAME\\LOCALE_ENGLISH_US.LOC"},
         {LANGUAGE_FRENCH, true, u"fr-fr", u"[fr]", false, u"SAVEGAME\\LOCALE_FRENCH.LOC"},
         {LANGUAGE_ITALIAN, true, u"it", u"[it]", true, u"SAVEGAME\\LOCALE_ITALIAN.LOC"},
         {LANGUAGE_GERMAN, true, u"de", u"[de]", true, u"SAVEGAME\\LOCALE_GERMAN.LOC"},
@@ -93,8 +92,7 @@ void LanguageManager::Load(const vystl::wstring& path)
     LangRecord record;
     LangRecordReader::EResult result;
     while ((result = reader.ReadRecord(&record)) == LangRecordReader::E_RESULT_RECORD) {
-        if (sbDEBUGShowMissingTranslations && record.mText.empty() &&
-            record.mName != K_EMPTY_STRING_NAME)
+        if (sbDEBUGShowMissingTranslations && record.mText.empty() && record.mName != K_EMPTY_STRING_NAME)
             record.mText = missingTag;
         const auto it = ids->find(record.mName);
         if (it == ids->end())
@@ -103,8 +101,7 @@ void LanguageManager::Load(const vystl::wstring& path)
                                               record.miValue1, record.miValue2);
     }
     if (result == LangRecordReader::E_RESULT_BAD)
-        std::fprintf(stderr,
-                     "String file '%s' is damaged at byte %u; the texts before it are kept\n",
+        std::fprintf(stderr, "String file '%s' is damaged at byte %u; the texts before it are kept\n",
                      Vy::StdC::Strlcpy<vystl::string>(path).c_str(), reader.getOffset());
 
     if (mLanguageChangedCallback)
@@ -137,12 +134,10 @@ vystl::wstring LanguageManager::GetRealMemcardLocaleFileName(Language language)
 }
 
 vystl::wstring LanguageManager::FormatNumber(int32_t value, bool showThousandsSeparators,
-                                             int32_t minimumDigits, bool padWithGrey,
-                                             bool transparentPadding)
+                                             int32_t minimumDigits, bool padWithGrey, bool transparentPadding)
 {
-    const vystl::wstring separator = showThousandsSeparators
-                                         ? FindString(StringId::FORMAT_THOUSANDS_SEPARATOR)
-                                         : vystl::wstring();
+    const vystl::wstring separator =
+        showThousandsSeparators ? FindString(StringId::FORMAT_THOUSANDS_SEPARATOR) : vystl::wstring();
     // Only the digits are padded and grouped; a minus sign stays in front of everything.
     vystl::wstring digits = System::StringUtils::wToString(value);
     const bool negative = !digits.empty() && digits[0] == u'-';
@@ -180,19 +175,17 @@ vystl::wstring LanguageManager::FormatNumber(int32_t value, bool showThousandsSe
 
 vystl::wstring LanguageManager::FormatNumber(int32_t value)
 {
-    return FormatNumber(value, mbDefaultShowThousandsSeparators, miDefaultMinimumDigits, false,
-                        false);
+    return FormatNumber(value, mbDefaultShowThousandsSeparators, miDefaultMinimumDigits, false, false);
 }
 
 vystl::wstring LanguageManager::FormatPercentage(int32_t value)
 {
-    const vystl::wstring number = FormatNumber(value, mbDefaultShowThousandsSeparators,
-                                               miDefaultMinimumDigits, false, false);
+    const vystl::wstring number =
+        FormatNumber(value, mbDefaultShowThousandsSeparators, miDefaultMinimumDigits, false, false);
     return System::StringUtils::Format(FindString(StringId::FORMAT_PERCENTAGE), number, 0);
 }
 
-vystl::wstring LanguageManager::FormatCurrency(int32_t value, int32_t minimumDigits,
-                                               bool padWithGrey)
+vystl::wstring LanguageManager::FormatCurrency(int32_t value, int32_t minimumDigits, bool padWithGrey)
 {
     const vystl::wstring number = FormatNumber(value, true, minimumDigits, padWithGrey, false);
     return System::StringUtils::Format(FindString(StringId::FORMAT_CURRENCY), number, 0);
@@ -208,15 +201,13 @@ vystl::wstring LanguageManager::FormatCurrency(int32_t value)
     return FormatCurrency(value, 0, false);
 }
 
-vystl::wstring LanguageManager::ByteToUnicode(const uint8_t* bytes, int32_t count,
-                                              bool littleEndian)
+vystl::wstring LanguageManager::ByteToUnicode(const uint8_t* bytes, int32_t count, bool littleEndian)
 {
     vystl::wstring text;
     for (int32_t i = 0; i < count; ++i) {
         const uint8_t first = bytes[2 * i];
         const uint8_t second = bytes[2 * i + 1];
-        const char16_t unit = littleEndian ? char16_t(second << 8 | first)
-                                           : char16_t(first << 8 | second);
+        const char16_t unit = littleEndian ? char16_t(second << 8 | first) : char16_t(first << 8 | second);
         if (unit == 0)
             break;
         text += unit;

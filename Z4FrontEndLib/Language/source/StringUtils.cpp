@@ -25,8 +25,7 @@ vystl::wstring StringUtils::Format(const vystl::wstring& format, const vystl::ws
     return result;
 }
 
-vystl::wstring StringUtils::Replace(vystl::wstring source, vystl::wstring find,
-                                    vystl::wstring replacement)
+vystl::wstring StringUtils::Replace(vystl::wstring source, vystl::wstring find, vystl::wstring replacement)
 {
     ReplaceAll(source, find, replacement);
     gVywOutput = source;
@@ -45,8 +44,7 @@ void StringUtils::ReplaceAll(vystl::wstring& text, const vystl::wstring& find,
     }
 }
 
-vystl::vector<vystl::wstring> StringUtils::Split(const vystl::wstring& text,
-                                                  const vystl::wstring& separators)
+vystl::vector<vystl::wstring> StringUtils::Split(const vystl::wstring& text, const vystl::wstring& separators)
 {
     vystl::vector<vystl::wstring> pieces;
     size_t start = 0;

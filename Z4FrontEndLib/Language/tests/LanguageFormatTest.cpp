@@ -55,9 +55,9 @@ TEST(LanguageFormat, FormatNumberPadsGroupsAndTagsThePadding)
     };
     for (const auto& c : cases) {
         SetFormats(c.separator, u"", u"");
-        EXPECT_EQ(LanguageManager::FormatNumber(c.value, c.separators, c.minimumDigits, c.grey,
-                                                c.transparent),
-                  c.text)
+        EXPECT_EQ(
+            LanguageManager::FormatNumber(c.value, c.separators, c.minimumDigits, c.grey, c.transparent),
+            c.text)
             << c.value << " min " << c.minimumDigits;
     }
 }

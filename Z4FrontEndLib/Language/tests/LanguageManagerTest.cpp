@@ -50,8 +50,7 @@ TEST_F(LanguageManagerTest, TheDefaultDataSetLoadsInEveryLanguage)
 {
     // As the data builder's step writes them.
     std::string error;
-    ASSERT_TRUE(DataBuilder::WriteDefaultLangFiles(mFiles.DataRoot(),
-                                                   DataBuilder::StringIdNames(), &error))
+    ASSERT_TRUE(DataBuilder::WriteDefaultLangFiles(mFiles.DataRoot(), DataBuilder::StringIdNames(), &error))
         << error;
 
     LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_ENGLISH_US);
@@ -70,12 +69,11 @@ TEST_F(LanguageManagerTest, TheDefaultDataSetLoadsInEveryLanguage)
     EXPECT_FALSE(LanguageManager::getShowSubtitles());
 
     LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_GERMAN);
-    EXPECT_EQ(LanguageManager::FormatCurrency(42, 6, true),
-              u"<colour dark grey>000.0</colour>42 \u20ac");
+    EXPECT_EQ(LanguageManager::FormatCurrency(42, 6, true), u"<colour dark grey>000.0</colour>42 \u20ac");
     EXPECT_TRUE(LanguageManager::getShowSubtitles());
 
-    const std::vector<Language> expected = {ZarvoLib::LANGUAGE_ENGLISH_US,
-                                            ZarvoLib::LANGUAGE_FRENCH, ZarvoLib::LANGUAGE_GERMAN};
+    const std::vector<Language> expected = {ZarvoLib::LANGUAGE_ENGLISH_US, ZarvoLib::LANGUAGE_FRENCH,
+                                            ZarvoLib::LANGUAGE_GERMAN};
     EXPECT_EQ(gCallbacks, expected);
     EXPECT_EQ(LanguageManager::getCurrentLanguage(), ZarvoLib::LANGUAGE_GERMAN);
 }

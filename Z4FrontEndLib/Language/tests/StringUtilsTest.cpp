@@ -62,8 +62,8 @@ TEST(StringUtils, ReplaceSwapsEveryOccurrenceAndAlwaysReturns)
         {u"abc", u"", u"-", u"abc"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StringUtils::Replace(c.source, c.find, c.replacement), c.result) << 
-            vystl::string(c.source, c.source + std::char_traits<char16_t>::length(c.source));
+        EXPECT_EQ(StringUtils::Replace(c.source, c.find, c.replacement), c.result)
+            << vystl::string(c.source, c.source + std::char_traits<char16_t>::length(c.source));
 }
 
 TEST(StringUtils, SplitKeepsInnerEmptyPiecesButNoTrailingOne)

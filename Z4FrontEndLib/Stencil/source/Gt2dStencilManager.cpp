@@ -22,7 +22,8 @@ Gt2dStencilManager::GraphicsDevice* Gt2dStencilManager::mGraphicsDevice = nullpt
 Gt2dStencilManager::VertexDeclaration* Gt2dStencilManager::mVertexDeclaration = nullptr;
 Gt2dStencilManager::BasicEffect* Gt2dStencilManager::mEffect = nullptr;
 
-void Gt2dStencilManager::Construct(GraphicsDevice* device, BasicEffect* effect, VertexDeclaration* declaration)
+void Gt2dStencilManager::Construct(GraphicsDevice* device, BasicEffect* effect,
+                                   VertexDeclaration* declaration)
 {
     mGraphicsDevice = device;
     mEffect = effect;
@@ -106,8 +107,8 @@ void Gt2dStencilManager::DrawStencil()
         if (Graphics::EffectTechnique* technique = mEffect->getCurrentTechnique()) {
             for (Graphics::EffectPass* pass : technique->getPasses()) {
                 pass->Begin();
-                mGraphicsDevice->DrawUserIndexedPrimitives(Graphics::PrimitiveType::TriangleList, maVertices, 0,
-                                                           miVertCount, maIndexes, 0, miQuadCount * 2);
+                mGraphicsDevice->DrawUserIndexedPrimitives(Graphics::PrimitiveType::TriangleList, maVertices,
+                                                           0, miVertCount, maIndexes, 0, miQuadCount * 2);
                 pass->End();
             }
         }

@@ -23,7 +23,7 @@ using ZarvoLib::Gt2dStencilManager;
 namespace {
 
 constexpr int K_CLEAR_STENCIL = 1024; // GL_STENCIL_BUFFER_BIT
-constexpr int K_STENCIL_TEST = 2960;  // GL_STENCIL_TEST
+constexpr int K_STENCIL_TEST = 2960; // GL_STENCIL_TEST
 
 // The stencil manager over a device and a basic effect whose projection is the 640 x 360 view in
 // pixels, y down, as the 2D drawing uses it.
@@ -75,7 +75,8 @@ protected:
         mpEffect->Begin();
         for (Graphics::EffectPass* pass : mpEffect->getCurrentTechnique()->getPasses()) {
             pass->Begin();
-            mDevice.DrawUserIndexedPrimitives(Graphics::PrimitiveType::TriangleList, vertices, 0, 4, indices, 0, 2);
+            mDevice.DrawUserIndexedPrimitives(Graphics::PrimitiveType::TriangleList, vertices, 0, 4, indices,
+                                              0, 2);
             pass->End();
         }
         mpEffect->End();

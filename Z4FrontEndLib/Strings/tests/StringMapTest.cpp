@@ -61,8 +61,8 @@ const NamedId KA_NAMED_IDS[] = {
 };
 
 // Numbers that no id names.
-const int KA_UNUSED_NUMBERS[] = {95, 114, 115, 116, 117, 118, 119, 120, 121, 657, 732,
-                                 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1070};
+const int KA_UNUSED_NUMBERS[] = {95,  114,  115,  116,  117,  118,  119,  120,  121,  657,
+                                 732, 1062, 1063, 1064, 1065, 1066, 1067, 1068, 1069, 1070};
 
 const StringMap& Ids()
 {

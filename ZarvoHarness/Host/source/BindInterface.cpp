@@ -40,8 +40,7 @@ void ZarvoHarness::BindInterface()
     HI::TextureGetWidthFunction = &Facade::TextureGetWidth;
     HI::TextureGetHeightFunction = &Facade::TextureGetHeight;
     HI::TextureCreateFunction = static_cast<int (*)(int, int)>(&Facade::TextureCreate);
-    HI::TextureCreateWithNameFunction =
-        static_cast<int (*)(vystl::string, int, int)>(&Facade::TextureCreate);
+    HI::TextureCreateWithNameFunction = static_cast<int (*)(vystl::string, int, int)>(&Facade::TextureCreate);
     HI::BeginRenderingFunction = &Facade::BeginRendering;
     HI::EndRenderingFunction = &Facade::EndRendering;
     HI::ClearBackgroundFunction = &Facade::ClearBackground;
@@ -227,8 +226,7 @@ void ZarvoHarness::BindInterface()
         Game::mHasFriendsListActionFinishedDelegate = &Platform::HasFriendsListActionFinished;
         Game::mWasFriendsListActionSuccessDelegate = &Platform::WasFriendsListActionSuccess;
         Game::mGetURLEncodedParamDelegate = &Platform::GetURLEncodedParam;
-        Game::mGetNumFirstPartyFriendsWithThisGameDelegate =
-            &Platform::GetNumFirstPartyFriendsWithThisGame;
+        Game::mGetNumFirstPartyFriendsWithThisGameDelegate = &Platform::GetNumFirstPartyFriendsWithThisGame;
         Game::mGetNumFirstPartyFriendsDelegate = &Platform::GetNumFirstPartyFriends;
         Game::mIsServerRequestActiveDelegate = &Platform::IsServerRequestActive;
         Game::mHasFriendsEnumerationFinishedDelegate = &Platform::HasFriendsEnumerationFinished;
@@ -282,9 +280,7 @@ void ZarvoHarness::BindInterface()
         };
         Save::Load = &Host::Load;
         Save::Save = &Host::Save;
-        Save::SaveCheck = [](vystl::wstring name, uint32_t size) {
-            mSaveGameManager->SaveCheck(name, size);
-        };
+        Save::SaveCheck = [](vystl::wstring name, uint32_t size) { mSaveGameManager->SaveCheck(name, size); };
         Save::ShowDeviceSelector = [](bool force) { mSaveGameManager->ShowDeviceSelector(force); };
         Save::FindEntry = [](vystl::wstring name) { mSaveGameManager->FindEntry(name); };
         Save::SetAutosave = [](bool enabled) { mSaveGameManager->EnableAutosave(enabled); };
@@ -293,19 +289,13 @@ void ZarvoHarness::BindInterface()
         Save::IsDeviceAttached = [] { return mSaveGameManager->StorageDeviceConnected(); };
         Save::IsEnoughSpaceForSaveGame = [] { return mSaveGameManager->IsEnoughSpaceForSaveGame(); };
         Save::IsSaveFileCorrupt = [] { return mSaveGameManager->IsSaveFileCorrupt(); };
-        Save::IsSaveFileOwnedByAnotherUser = [] {
-            return mSaveGameManager->IsSaveFileOwnedByAnotherUser();
-        };
+        Save::IsSaveFileOwnedByAnotherUser = [] { return mSaveGameManager->IsSaveFileOwnedByAnotherUser(); };
         Save::HasDeviceJustBeenRemoved = [] { return mSaveGameManager->HasDeviceJustBeenRemoved(); };
         Save::WantsToShowMessage = [] { return mSaveGameManager->WantsToShowMessage(); };
         Save::GetMessage = [] { return mSaveGameManager->GetMessage(); };
         Save::GetMessageOptionCount = [] { return mSaveGameManager->GetMessageOptionCount(); };
-        Save::GetMessageOption = [](int32_t option) {
-            return mSaveGameManager->GetMessageOption(option);
-        };
-        Save::SetMessageResponse = [](int32_t option) {
-            mSaveGameManager->SetMessageResponse(option);
-        };
+        Save::GetMessageOption = [](int32_t option) { return mSaveGameManager->GetMessageOption(option); };
+        Save::SetMessageResponse = [](int32_t option) { mSaveGameManager->SetMessageResponse(option); };
     }
 }
 

@@ -45,11 +45,9 @@ bool ZarvoHarness::Main(int width, int height, const vystl::vector<vystl::wstrin
     return true;
 }
 
-void ZarvoHarness::InitialiseZarvo(int width, int height,
-                                   const vystl::vector<vystl::wstring>& arguments)
+void ZarvoHarness::InitialiseZarvo(int width, int height, const vystl::vector<vystl::wstring>& arguments)
 {
-    mGraphicsDevice = new Gfx::GraphicsDevice(nullptr, Gfx::DeviceType::EDeviceType(0), nullptr,
-                                              nullptr);
+    mGraphicsDevice = new Gfx::GraphicsDevice(nullptr, Gfx::DeviceType::EDeviceType(0), nullptr, nullptr);
     mGraphicsDevice->setScreenWidth(width);
     mGraphicsDevice->setScreenHeight(height);
     mContentManager = new Xna::Content::ContentManager();
@@ -60,13 +58,12 @@ void ZarvoHarness::InitialiseZarvo(int width, int height,
     ZarvoLib::LanguageManager::Prepare();
     const vystl::wstring language = CSPS3Interface::GetHardwareLanguage();
     bool flag = false;
-    mZarvoGame = new ZarvoLib::View(mGraphicsDevice, mContentManager, mOnscreenKeyboard, width,
-                                    height, flag, language, arguments);
+    mZarvoGame = new ZarvoLib::View(mGraphicsDevice, mContentManager, mOnscreenKeyboard, width, height, flag,
+                                    language, arguments);
     mZarvoGame->Initialize();
 }
 
-void ZarvoHarness::Update(VirtualJoystick* joystick, NaturalInput* naturalInput,
-                          const TouchInput* touchInput)
+void ZarvoHarness::Update(VirtualJoystick* joystick, NaturalInput* naturalInput, const TouchInput* touchInput)
 {
     ++mCounters.miUpdate;
     joystick->UpdateGamePadState(&Xna::HardwareInterface::mGamePadStates[0]);

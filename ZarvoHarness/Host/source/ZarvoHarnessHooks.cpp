@@ -52,8 +52,8 @@ int ZarvoHarness::TextureLoad(vystl::wstring name)
 }
 
 void ZarvoHarness::RenderSprite(int texture, Vector2 position, Rectangle* source, Color colour,
-                                float rotation, Vector2 origin, Vector2 scale,
-                                ESpriteEffects effects, float layerDepth, bool applyGlobalScale)
+                                float rotation, Vector2 origin, Vector2 scale, ESpriteEffects effects,
+                                float layerDepth, bool applyGlobalScale)
 {
     sTempPosition = ToFacade(position);
     sTempColour = ToFacade(colour);
@@ -61,12 +61,10 @@ void ZarvoHarness::RenderSprite(int texture, Vector2 position, Rectangle* source
     sTempScale = ToFacade(scale);
     if (source != nullptr)
         sTempSourceRectangle = {static_cast<float>(source->X), static_cast<float>(source->Y),
-                                static_cast<float>(source->Width),
-                                static_cast<float>(source->Height)};
-    CSPS3Interface::RenderSprite(texture, sTempPosition, source ? &sTempSourceRectangle : nullptr,
-                                 sTempColour, rotation, sTempOrigin, sTempScale,
-                                 CSInterface::CSPS3Interface_SpriteEffects(effects), layerDepth,
-                                 applyGlobalScale);
+                                static_cast<float>(source->Width), static_cast<float>(source->Height)};
+    CSPS3Interface::RenderSprite(
+        texture, sTempPosition, source ? &sTempSourceRectangle : nullptr, sTempColour, rotation, sTempOrigin,
+        sTempScale, CSInterface::CSPS3Interface_SpriteEffects(effects), layerDepth, applyGlobalScale);
 }
 
 void ZarvoHarness::SetScissorRectangle(Rectangle rectangle)
@@ -74,21 +72,19 @@ void ZarvoHarness::SetScissorRectangle(Rectangle rectangle)
     CSPS3Interface::SetScissorRectangle(rectangle.X, rectangle.Y, rectangle.Width, rectangle.Height);
 }
 
-void ZarvoHarness::DrawString(int font, vystl::wstring text, Vector2 position, Color colour,
-                              float rotation, Vector2 scale, bool outline, Vector2 outlineOffset,
-                              Color outlineColour, bool shadow, Vector2 shadowOffset,
-                              Color shadowColour, bool applyGlobalScale)
+void ZarvoHarness::DrawString(int font, vystl::wstring text, Vector2 position, Color colour, float rotation,
+                              Vector2 scale, bool outline, Vector2 outlineOffset, Color outlineColour,
+                              bool shadow, Vector2 shadowOffset, Color shadowColour, bool applyGlobalScale)
 {
-    CSPS3Interface::FontDraw(font, text, position.X, position.Y, colour.R, colour.G, colour.B,
-                             colour.A, rotation, scale.X, scale.Y, outline, outlineOffset.X,
-                             outlineOffset.Y, outlineColour.R, outlineColour.G, outlineColour.B,
-                             outlineColour.A, shadow, shadowOffset.X, shadowOffset.Y,
-                             shadowColour.R, shadowColour.G, shadowColour.B, shadowColour.A,
-                             applyGlobalScale);
+    CSPS3Interface::FontDraw(font, text, position.X, position.Y, colour.R, colour.G, colour.B, colour.A,
+                             rotation, scale.X, scale.Y, outline, outlineOffset.X, outlineOffset.Y,
+                             outlineColour.R, outlineColour.G, outlineColour.B, outlineColour.A, shadow,
+                             shadowOffset.X, shadowOffset.Y, shadowColour.R, shadowColour.G, shadowColour.B,
+                             shadowColour.A, applyGlobalScale);
 }
 
-void ZarvoHarness::UpdateSoundEffectInstance(int instance, ESoundState state, float volume,
-                                             float pitch, float pan, bool loop)
+void ZarvoHarness::UpdateSoundEffectInstance(int instance, ESoundState state, float volume, float pitch,
+                                             float pan, bool loop)
 {
     CSPS3Interface::UpdateSoundEffectInstance(instance, state, volume, pitch, pan, loop);
 }

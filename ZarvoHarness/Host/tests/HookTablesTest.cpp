@@ -19,15 +19,15 @@ using Host = ZarvoHarness::ZarvoHarness;
 
 // Walks one table's member list (the list that declares the table) inside a block where Table
 // names the table, and reports every member still null.
-#define ZARVO_EXPECT_BOUND(result, name, parameters)                                               \
-    EXPECT_NE(Table::name, nullptr) << #name " is not bound";                                      \
+#define ZARVO_EXPECT_BOUND(result, name, parameters)                                                         \
+    EXPECT_NE(Table::name, nullptr) << #name " is not bound";                                                \
     ++members;
-#define ZARVO_EXPECT_TABLE_BOUND(TableType, LIST, expected)                                        \
-    {                                                                                              \
-        using Table = TableType;                                                                   \
-        int members = 0;                                                                           \
-        LIST(ZARVO_EXPECT_BOUND)                                                                   \
-        EXPECT_EQ(members, expected) << #TableType;                                                \
+#define ZARVO_EXPECT_TABLE_BOUND(TableType, LIST, expected)                                                  \
+    {                                                                                                        \
+        using Table = TableType;                                                                             \
+        int members = 0;                                                                                     \
+        LIST(ZARVO_EXPECT_BOUND)                                                                             \
+        EXPECT_EQ(members, expected) << #TableType;                                                          \
     }
 
 TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
@@ -44,12 +44,10 @@ TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
                                  ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES, 29)
         ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::NetworkManagerState,
                                  ZARVO_NETWORK_MANAGER_STATE_DELEGATES, 33)
-        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::TelemetryInterface,
-                                 ZARVO_TELEMETRY_INTERFACE_DELEGATES, 8)
-        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::LeaderboardInterface,
-                                 ZARVO_LEADERBOARD_INTERFACE_DELEGATES, 2)
-        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::RichPresenceInterface,
-                                 ZARVO_RICH_PRESENCE_INTERFACE_DELEGATES, 2)
+        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::TelemetryInterface, ZARVO_TELEMETRY_INTERFACE_DELEGATES,
+                                 8)
+        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::LeaderboardInterface, ZARVO_LEADERBOARD_INTERFACE_DELEGATES, 2)
+        ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::RichPresenceInterface, ZARVO_RICH_PRESENCE_INTERFACE_DELEGATES, 2)
 
         // The render state switches the scissor test through the table's function.
         EXPECT_EQ(Microsoft::Xna::Framework::Graphics::RenderState::mpEnableScissorRectangleFunction,
@@ -57,8 +55,7 @@ TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
         // The host fetched the platform's objects.
         EXPECT_NE(Host::mInterface, nullptr);
         EXPECT_NE(Host::mNetworkInputInterface, nullptr);
-        EXPECT_EQ(Host::mNetworkInputInterface,
-                  CSNetwork::NetworkInputInterface::GetNetworkInputInterface());
+        EXPECT_EQ(Host::mNetworkInputInterface, CSNetwork::NetworkInputInterface::GetNetworkInputInterface());
         EXPECT_EQ(Host::mNetworkManagerState, game.Game().GetNetworkManagerState());
         EXPECT_EQ(Host::mTelemetryInterface, game.Game().GetTelemetryInterface());
         EXPECT_EQ(Host::mSaveGameManager, game.Game().GetSaveGameManager());
@@ -72,9 +69,8 @@ TEST(HookTables, AMemberLeftNullIsReportedByName)
     Host::BindInterface();
     const auto saved = HardwareInterface::GetPlatform;
     HardwareInterface::GetPlatform = nullptr;
-    EXPECT_NONFATAL_FAILURE(
-        ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 119),
-        "GetPlatform is not bound");
+    EXPECT_NONFATAL_FAILURE(ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 119),
+                            "GetPlatform is not bound");
     HardwareInterface::GetPlatform = saved;
 }
 

@@ -16,7 +16,7 @@ using Host = ZarvoHarness::ZarvoHarness;
 
 class HostDriverTest : public ::testing::Test {
 protected:
-    HostDriverTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640) {}
+    HostDriverTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640) { }
     ~HostDriverTest() override { Platform::InstallGL(mpPreviousGL); }
 
     const Platform::GLFunctions* mpPreviousGL;

@@ -20,7 +20,7 @@ using Score = Microsoft::Xna::Custom::ScoreTableInterface::Score;
 
 class HostHooksTest : public ::testing::Test {
 protected:
-    HostHooksTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640) {}
+    HostHooksTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640) { }
     ~HostHooksTest() override { Platform::InstallGL(mpPreviousGL); }
 
     // Writes an 8 x 8 .PVR texture under the data root (name as it lies on disk).

@@ -108,18 +108,17 @@ public:
                                                   Gfx::SpriteEffects::FlipVertically));
         Sprite({960, 640}, &cell, -0.3f, {0, 24}, 6.0f, Gfx::SpriteEffects::None);
         // A half-transparent tint over the plain sprite's corner.
-        mpBatch->Draw(mpTexture.get(), Xna::Vector2(160, 160), nullptr, Gfx::Color(255, 255, 255, 128),
-                      0.0f, Xna::Vector2::mZero, Xna::Vector2(3, 3), Gfx::SpriteEffects::None, 0.0f,
-                      true);
-        mpBatch->DrawString(mpFont.get(), u"ZARVO 42", Xna::Vector2(80, 480), Gfx::Color(250, 220, 80),
-                            0.1f, Xna::Vector2(5, 5), true, Xna::Vector2(2, 2), Gfx::Color(120, 40, 20),
-                            true, Xna::Vector2(6, 6), Gfx::Color(0, 0, 0, 160), true);
+        mpBatch->Draw(mpTexture.get(), Xna::Vector2(160, 160), nullptr, Gfx::Color(255, 255, 255, 128), 0.0f,
+                      Xna::Vector2::mZero, Xna::Vector2(3, 3), Gfx::SpriteEffects::None, 0.0f, true);
+        mpBatch->DrawString(mpFont.get(), u"ZARVO 42", Xna::Vector2(80, 480), Gfx::Color(250, 220, 80), 0.1f,
+                            Xna::Vector2(5, 5), true, Xna::Vector2(2, 2), Gfx::Color(120, 40, 20), true,
+                            Xna::Vector2(6, 6), Gfx::Color(0, 0, 0, 160), true);
         mpBatch->End();
     }
 
 private:
-    void Sprite(Xna::Vector2 position, const Gfx::Rectangle* source, float rotation,
-                Xna::Vector2 origin, float scale, Gfx::SpriteEffects::ESpriteEffects effects)
+    void Sprite(Xna::Vector2 position, const Gfx::Rectangle* source, float rotation, Xna::Vector2 origin,
+                float scale, Gfx::SpriteEffects::ESpriteEffects effects)
     {
         mpBatch->Draw(mpTexture.get(), position, source, Gfx::Color::getWhite(), rotation, origin,
                       Xna::Vector2(scale, scale), effects, 0.0f, true);
@@ -127,8 +126,7 @@ private:
     void Bar(float x, float y, float width, float height, Gfx::Color colour)
     {
         mpBatch->Draw(mpWhite.get(), Xna::Vector2(x, y), nullptr, colour, 0.0f, Xna::Vector2::mZero,
-                      Xna::Vector2(width / 16.0f, height / 16.0f), Gfx::SpriteEffects::None, 0.0f,
-                      true);
+                      Xna::Vector2(width / 16.0f, height / 16.0f), Gfx::SpriteEffects::None, 0.0f, true);
     }
 
     std::unique_ptr<Gfx::Texture2D> mpTexture;
@@ -143,7 +141,7 @@ struct RenderCase {
     int behaviour;
 };
 
-class HostRenderTest : public ::testing::TestWithParam<RenderCase> {};
+class HostRenderTest : public ::testing::TestWithParam<RenderCase> { };
 
 TEST_P(HostRenderTest, FrameMatchesTheGolden)
 {
@@ -165,8 +163,8 @@ TEST_P(HostRenderTest, FrameMatchesTheGolden)
     }
     Platform::RgbaImage image;
     ASSERT_TRUE(view->ReadPixels(&image));
-    const std::string name = "scaling" + std::to_string(c.behaviour) + "_" + std::to_string(c.width) +
-                             "x" + std::to_string(c.height) + ".png";
+    const std::string name = "scaling" + std::to_string(c.behaviour) + "_" + std::to_string(c.width) + "x" +
+                             std::to_string(c.height) + ".png";
     const Platform::GoldenResult result =
         Platform::CompareWithGolden(image, ZARVO_TEST_DIR "/golden/" + name, 2);
     EXPECT_TRUE(result.mbMatched) << name << ": " << result.mMessage;

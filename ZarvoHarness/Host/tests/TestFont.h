@@ -55,24 +55,22 @@ private:
                     // string turns about that point.
                     const Vector2 origin(-(KF_ADVANCE * static_cast<float>(i) + KF_DOT * column),
                                          -(KF_DOT * row + 1.0f));
-                    HI::RenderSpriteFunction(siWhiteTexture, position, &dot, colour, rotation,
-                                             origin, scale,
-                                             Microsoft::Xna::Framework::Graphics::SpriteEffects::None,
-                                             0.0f, applyGlobalScale);
+                    HI::RenderSpriteFunction(siWhiteTexture, position, &dot, colour, rotation, origin, scale,
+                                             Microsoft::Xna::Framework::Graphics::SpriteEffects::None, 0.0f,
+                                             applyGlobalScale);
                 }
         }
     }
 
-    static void DrawString(int, vystl::wstring text, Vector2 position, Color colour,
-                           float rotation, Vector2 scale, bool outline, Vector2 outlineOffset,
-                           Color outlineColour, bool shadow, Vector2 shadowOffset,
-                           Color shadowColour, bool applyGlobalScale)
+    static void DrawString(int, vystl::wstring text, Vector2 position, Color colour, float rotation,
+                           Vector2 scale, bool outline, Vector2 outlineOffset, Color outlineColour,
+                           bool shadow, Vector2 shadowOffset, Color shadowColour, bool applyGlobalScale)
     {
         if (shadow)
             DrawRun(text, position + shadowOffset, shadowColour, rotation, scale, applyGlobalScale);
         if (outline) {
-            const Vector2 offsets[4] = {{outlineOffset.X, 0}, {-outlineOffset.X, 0},
-                                        {0, outlineOffset.Y}, {0, -outlineOffset.Y}};
+            const Vector2 offsets[4] = {
+                {outlineOffset.X, 0}, {-outlineOffset.X, 0}, {0, outlineOffset.Y}, {0, -outlineOffset.Y}};
             for (const Vector2& offset : offsets)
                 DrawRun(text, position + offset, outlineColour, rotation, scale, applyGlobalScale);
         }

@@ -41,8 +41,8 @@ void VirtualJoystick::SetFaceButtonStates(float a, float b, float x, float y)
     mfFaceY = y;
 }
 
-void VirtualJoystick::SetShoulderButtonStates(float leftShoulder, float leftTrigger,
-                                              float rightShoulder, float rightTrigger)
+void VirtualJoystick::SetShoulderButtonStates(float leftShoulder, float leftTrigger, float rightShoulder,
+                                              float rightTrigger)
 {
     mfLeftShoulder = leftShoulder;
     mfLeftTrigger = leftTrigger;
@@ -64,8 +64,7 @@ void VirtualJoystick::UpdateGamePadState(GamePadState* state) const
                                     Vector2(mfRightStickX, mfRightStickY));
     const GamePadTriggers triggers(mfLeftTrigger, mfRightTrigger);
     auto pressed = [](bool down) { return down ? ButtonState::Pressed : ButtonState::Released; };
-    const GamePadDPad dpad(pressed(mbDPadUp), pressed(mbDPadDown), pressed(mbDPadLeft),
-                           pressed(mbDPadRight));
+    const GamePadDPad dpad(pressed(mbDPadUp), pressed(mbDPadDown), pressed(mbDPadLeft), pressed(mbDPadRight));
     int buttons = 0;
     if (mbStart)
         buttons |= Buttons::Start;

@@ -32,8 +32,7 @@ bool ParseCount(const char* text, int minimum, int* value)
     return true;
 }
 
-void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* delegate,
-              bool* terminated)
+void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* delegate, bool* terminated)
 {
     using EKind = Platform::EventScript::EKind;
     ZarvoIOSViewController* controller = delegate->viewController();
@@ -167,8 +166,7 @@ int ApplicationMain(int argc, char** argv)
     }
     Platform::EventScript script;
     if (!options.mScript.empty() && !script.Load(options.mScript)) {
-        std::fprintf(stderr, "zarvo: script %s: %s\n", options.mScript.c_str(),
-                     script.GetError().c_str());
+        std::fprintf(stderr, "zarvo: script %s: %s\n", options.mScript.c_str(), script.GetError().c_str());
         return 2;
     }
 
@@ -222,8 +220,7 @@ int ApplicationMain(int argc, char** argv)
         const int captured = controller->getView()->getCapturedFrames();
         if (options.miCaptureEvery > 0)
             std::printf("zarvo: %d frames presented, %d captured in %s\n",
-                        controller->getView()->getPresentedFrames(), captured,
-                        options.mCaptureDir.c_str());
+                        controller->getView()->getPresentedFrames(), captured, options.mCaptureDir.c_str());
         // A frame that was due for capture and could not be written fails the run.
         const int failed = controller->getView()->getFailedCaptures();
         if (failed > 0 && result == 0) {

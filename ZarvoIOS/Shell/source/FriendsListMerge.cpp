@@ -4,8 +4,7 @@ namespace ZarvoShell {
 namespace {
 
 // The first user of the array whose id field equals id; null for an empty id.
-const SocialUser* FindUser(const ZelkObject* users, std::string SocialUser::*idField,
-                           const std::string& id)
+const SocialUser* FindUser(const ZelkObject* users, std::string SocialUser::*idField, const std::string& id)
 {
     if (users == nullptr || users->GetArray() == nullptr || id.empty())
         return nullptr;
@@ -31,8 +30,7 @@ ZelkObjectRef MergeFriendsList(const ZelkObject* friendsList, const ZelkObject* 
             merged.push_back(element);
             continue;
         }
-        const SocialUser* withAvatar =
-            FindUser(avatarUsers, &SocialUser::quorvexId, friendUser->quorvexId);
+        const SocialUser* withAvatar = FindUser(avatarUsers, &SocialUser::quorvexId, friendUser->quorvexId);
         const SocialUser* withFlag =
             FindUser(isAppUserUsers, &SocialUser::vymobileUserId, friendUser->vymobileUserId);
         if (withAvatar == nullptr && withFlag == nullptr) {

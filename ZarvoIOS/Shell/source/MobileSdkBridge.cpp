@@ -128,8 +128,8 @@ void StartFriendsJoin(int requestId, const ZelkObject* dictionary)
 void HandOverJoinedFriends()
 {
     FriendsJoin& join = GetJoin();
-    const ZelkObjectRef friends = MergeFriendsList(join.mFriendsList.get(), join.mIsAppUserUsers.get(),
-                                                   join.mAvatarUsers.get());
+    const ZelkObjectRef friends =
+        MergeFriendsList(join.mFriendsList.get(), join.mIsAppUserUsers.get(), join.mAvatarUsers.get());
     FinishFriendEnumeration(miFriendRequestId, friends.get());
     miFriendRequestId = KI_NO_REQUEST;
     join = FriendsJoin{};

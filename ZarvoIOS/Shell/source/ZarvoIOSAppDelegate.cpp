@@ -24,10 +24,9 @@ bool ZarvoIOSAppDelegate::didFinishLaunchingWithOptions(const LaunchOptions& opt
         mpViewController->SetPelmarLandingPage(nullptr);
     const bool prepared = mpViewController->Prepare();
     // Badge, sound and alert.
-    Platform::Push::RegisterForRemoteNotifications(
-        7, [this](const std::vector<std::uint8_t>& token) {
-            didRegisterForRemoteNotificationsWithDeviceToken(token);
-        });
+    Platform::Push::RegisterForRemoteNotifications(7, [this](const std::vector<std::uint8_t>& token) {
+        didRegisterForRemoteNotificationsWithDeviceToken(token);
+    });
     return prepared;
 }
 
@@ -69,8 +68,7 @@ void ZarvoIOSAppDelegate::didRegisterForRemoteNotificationsWithDeviceToken(
     RegisterDeviceToken(token);
 }
 
-void ZarvoIOSAppDelegate::didReceiveRemoteNotification(bool hasLandingPage,
-                                                       const std::string& landingPage)
+void ZarvoIOSAppDelegate::didReceiveRemoteNotification(bool hasLandingPage, const std::string& landingPage)
 {
     ZelkDictionary payload;
     if (hasLandingPage)

@@ -83,8 +83,7 @@ void ZarvoIOSViewController::viewDidLoad()
     SetGameWindow(nullptr);
     SetGameName(ZelkDictionary{{"en", K_GAME_TITLE}});
     SetPelmarUIMode(PELMAR_UI_MODE_AUTO);
-    const std::vector<std::string> languages =
-        Platform::UserDefaults::GetStringArray("AppleLanguages");
+    const std::vector<std::string> languages = Platform::UserDefaults::GetStringArray("AppleLanguages");
     const std::string language = SdkLanguageFor(languages.empty() ? "" : languages[0]);
     SetLanguage(language.c_str());
 }
@@ -122,8 +121,8 @@ bool ZarvoIOSViewController::Prepare()
     const Platform::Device::ScreenFrame frame = Platform::Device::GetApplicationFrame();
     const float scale = mpView->hasContext() ? mpView->getScale() : Platform::Device::GetScreenScale();
     mIOSInterface.Prepare();
-    mIOSInterface.setUserMusicPlaying(
-        Platform::MusicPlayer::GetPlaybackState() == Platform::MusicPlayer::E_PLAYBACK_PLAYING);
+    mIOSInterface.setUserMusicPlaying(Platform::MusicPlayer::GetPlaybackState() ==
+                                      Platform::MusicPlayer::E_PLAYBACK_PLAYING);
     miWidth = static_cast<int>(frame.mfWidth * scale);
     miHeight = static_cast<int>(frame.mfHeight * scale);
 
@@ -332,15 +331,13 @@ void ZarvoIOSViewController::ShowUpdateRequiredMessage()
     alert.mButtons.push_back(Platform::Bundle::GetLocalizedString("MENU_OK", "", "InfoPlist"));
     alert.miTag = KI_ALERT_TAG_UPDATE_REQUIRED;
     mbShowingUpdateRequiredMessage = true;
-    Platform::Alerts::Show(alert, [this](int button) {
-        alertViewDidDismiss(KI_ALERT_TAG_UPDATE_REQUIRED, button);
-    });
+    Platform::Alerts::Show(alert,
+                           [this](int button) { alertViewDidDismiss(KI_ALERT_TAG_UPDATE_REQUIRED, button); });
 }
 
 void ZarvoIOSViewController::alertViewDidDismiss(int tag, int buttonIndex)
 {
-    if (tag == KI_ALERT_TAG_UPDATE_REQUIRED ||
-        (tag == KI_ALERT_TAG_UPDATE_RECOMMENDED && buttonIndex == 0))
+    if (tag == KI_ALERT_TAG_UPDATE_REQUIRED || (tag == KI_ALERT_TAG_UPDATE_RECOMMENDED && buttonIndex == 0))
         Platform::UrlOpener::OpenURL(GetProductBuyURL(DEVICE_BUILD_TYPE_UNIVERSAL));
     // The required update stays required: the alert returns at the next activation.
     if (tag == KI_ALERT_TAG_UPDATE_REQUIRED)

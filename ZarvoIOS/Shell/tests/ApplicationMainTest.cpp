@@ -71,8 +71,8 @@ TEST_F(ApplicationMainTest, FramesThatCannotBeCapturedFailTheRun)
     const std::filesystem::path notAFolder = mHome / "frames";
     std::ofstream(notAFolder) << "in the way";
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Run({"--home", mHome.string(), "--frames", "3", "--clock", "stepped",
-                   "--capture-every", "1", "--capture-dir", notAFolder.string()}),
+    EXPECT_EQ(Run({"--home", mHome.string(), "--frames", "3", "--clock", "stepped", "--capture-every", "1",
+                   "--capture-dir", notAFolder.string()}),
               1);
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("3 frames could not be captured"), std::string::npos) << message;

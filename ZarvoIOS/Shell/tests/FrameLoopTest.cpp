@@ -6,7 +6,7 @@
 namespace ShellTest {
 namespace {
 
-class FrameLoopTest : public ShellFixture {};
+class FrameLoopTest : public ShellFixture { };
 
 TEST_F(FrameLoopTest, LaunchPreparesTheGameAndStartsTheDisplayLink)
 {

@@ -13,8 +13,7 @@ using namespace SdkEventData;
 // Ann has both ids, Cid only an account id, Dee only a mobile id, Eve neither.
 ZelkObjectRef Friends()
 {
-    return Users({User("ann", "1", "11"), User("cid", "3", ""), User("dee", "", "14"),
-                  User("eve", "", "")});
+    return Users({User("ann", "1", "11"), User("cid", "3", ""), User("dee", "", "14"), User("eve", "", "")});
 }
 
 struct MergeCase {
@@ -26,13 +25,11 @@ struct MergeCase {
 
 TEST(FriendsListMergeTest, EveryFriendKeepsItsPlaceAndGetsWhatEitherReplyKnows)
 {
-    const ZelkObjectRef isAppUserReply =
-        Users({User("ann", "1", "11", "", SocialUser::KI_FLAG_YES),
-               User("dee", "", "14", "", SocialUser::KI_FLAG_NO)});
+    const ZelkObjectRef isAppUserReply = Users({User("ann", "1", "11", "", SocialUser::KI_FLAG_YES),
+                                                User("dee", "", "14", "", SocialUser::KI_FLAG_NO)});
     const ZelkObjectRef avatarReply = Users({User("ann", "1", "11", "a.png"), User("cid", "3", "", "c.png")});
     const MergeCase cases[] = {
-        {"both replies", isAppUserReply, avatarReply,
-         "[ann a.png yes, cid c.png -, dee - no, eve - -]"},
+        {"both replies", isAppUserReply, avatarReply, "[ann a.png yes, cid c.png -, dee - no, eve - -]"},
         {"no is-app-user reply", nullptr, avatarReply, "[ann a.png -, cid c.png -, dee - -, eve - -]"},
         {"no avatars reply", isAppUserReply, nullptr, "[ann - yes, cid - -, dee - no, eve - -]"},
         {"neither", nullptr, nullptr, "[ann - -, cid - -, dee - -, eve - -]"},
@@ -62,8 +59,9 @@ TEST(FriendsListMergeTest, EachReplyFillsOnlyWhatTheOtherLacks)
     EXPECT_EQ(Describe(MergeFriendsList(friends.get(), isAppUserReply.get(), bareAvatarReply.get()).get()),
               "[ann b.png yes]");
     const ZelkObjectRef bareIsAppUserReply = Users({User("ann", "1", "11")});
-    EXPECT_EQ(Describe(MergeFriendsList(friends.get(), bareIsAppUserReply.get(), bareAvatarReply.get()).get()),
-              "[ann old.png no]");
+    EXPECT_EQ(
+        Describe(MergeFriendsList(friends.get(), bareIsAppUserReply.get(), bareAvatarReply.get()).get()),
+        "[ann old.png no]");
     // The friends list itself is left as it was.
     EXPECT_EQ(Describe(friends.get()), "[ann old.png no]");
 }
@@ -74,7 +72,8 @@ TEST(FriendsListMergeTest, MissingOrOddFriendsListsGiveWhatTheyHold)
     EXPECT_EQ(Describe(MergeFriendsList(Text("friends").get(), nullptr, nullptr).get()), "[]");
     // Elements that are not users pass through unchanged.
     const ZelkObjectRef mixed = ZelkObject::MakeArray({Text("odd"), UserObject(User("ann", "1", "11"))});
-    const ZelkObjectRef merged = MergeFriendsList(mixed.get(), nullptr, Users({User("ann", "1", "", "a.png")}).get());
+    const ZelkObjectRef merged =
+        MergeFriendsList(mixed.get(), nullptr, Users({User("ann", "1", "", "a.png")}).get());
     ASSERT_EQ(merged->GetArray()->size(), 2u);
     EXPECT_EQ((*merged->GetArray())[0], (*mixed->GetArray())[0]);
     EXPECT_EQ(Describe(merged.get()), "[\"odd\", ann a.png -]");

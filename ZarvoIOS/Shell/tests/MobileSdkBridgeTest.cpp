@@ -53,8 +53,8 @@ protected:
 // Friends with both ids, an account id only, a mobile id only.
 ZelkObjectRef FriendsReply()
 {
-    return Reply("friendsList", Users({User("ann", "1", "11"), User("bob", "2", "12"),
-                                       User("cid", "3", ""), User("dee", "", "14")}));
+    return Reply("friendsList", Users({User("ann", "1", "11"), User("bob", "2", "12"), User("cid", "3", ""),
+                                       User("dee", "", "14")}));
 }
 
 // What the SDK answers for the friends' mobile ids: each reply knows only its own users.
@@ -127,8 +127,7 @@ TEST_F(MobileSdkBridgeTest, FriendsListsReachTheGameOnceWithBothRepliesJoined)
         {"a new friends list abandons the join under way",
          {{MTX_EVENT_FRIEND_LIST_DONE, EId::Friends1, FriendsReply()},
           {MTX_EVENT_IS_APP_USER_DONE, EId::IsAppUser, IsAppUserReply()},
-          {MTX_EVENT_FRIEND_LIST_DONE, EId::Friends2,
-           Reply("friendsList", Users({User("ann", "1", "11")}))},
+          {MTX_EVENT_FRIEND_LIST_DONE, EId::Friends2, Reply("friendsList", Users({User("ann", "1", "11")}))},
           {MTX_EVENT_AVATARS_DONE, EId::OldAvatars, AvatarsReply()},
           {MTX_EVENT_IS_APP_USER_FAILED, EId::OldIsAppUser, failure},
           {MTX_EVENT_AVATARS_DONE, EId::Avatars, Reply("userInfo", Users({User("ann", "1", "", "a.png")}))},
@@ -144,7 +143,9 @@ TEST_F(MobileSdkBridgeTest, FriendsListsReachTheGameOnceWithBothRepliesJoined)
           {MTX_EVENT_AVATARS_FAILED, EId::Stray, failure},
           {MTX_EVENT_AVATARS_DONE, EId::Notice, ZelkObject::MakeDictionary({})}},
          {"avatarURL 77 [ann a.png -, bob b.png -, cid c.png -]", "avatarURL 77 nil", "avatarURL -1 nil"}},
-        {"friends list failed", {{MTX_EVENT_FRIEND_LIST_FAILED, EId::Friends1, failure}}, {"friends 500 nil"}},
+        {"friends list failed",
+         {{MTX_EVENT_FRIEND_LIST_FAILED, EId::Friends1, failure}},
+         {"friends 500 nil"}},
         {"is-app-user failed, then avatars",
          {{MTX_EVENT_FRIEND_LIST_DONE, EId::Friends1, FriendsReply()},
           {MTX_EVENT_IS_APP_USER_FAILED, EId::IsAppUser, failure},
@@ -231,8 +232,7 @@ TEST_F(MobileSdkBridgeTest, FriendsListAsksForTheIdsItHas)
     // Friends without account ids still start both requests, with a shorter list.
     const size_t mark2 = ZelkGetCallLog().size();
     Inject(MTX_EVENT_FRIEND_LIST_DONE, 501, Reply("friendsList", Users({User("dee", "", "14")})));
-    EXPECT_EQ(CallsSince(mark2),
-              (std::vector<std::string>{"IsAppUser [14]", "GetAvatarsByUserIds []"}));
+    EXPECT_EQ(CallsSince(mark2), (std::vector<std::string>{"IsAppUser [14]", "GetAvatarsByUserIds []"}));
     EXPECT_EQ(ZarvoShell::miFriendRequestId, 501);
 }
 
@@ -292,7 +292,11 @@ TEST_F(MobileSdkBridgeTest, NoticesReachTheGameObjectAndTheSdk)
         {MTX_EVENT_FRIEND_INVITED, -1, invited, "FriendInviteSent -1 fay - -", {}},
         {MTX_EVENT_FRIEND_ADDED, -1, invited, "FriendAdded fay - -", {}},
         {MTX_EVENT_FRIEND_REMOVED, -1, nullptr, "FriendRemoved nil", {}},
-        {MTX_EVENT_LOGO_MESSAGE_CLOSED, -1, Text("pelmar_logo_welcomeback"), "", {"TriggerGlobalPelmarMessage"}},
+        {MTX_EVENT_LOGO_MESSAGE_CLOSED,
+         -1,
+         Text("pelmar_logo_welcomeback"),
+         "",
+         {"TriggerGlobalPelmarMessage"}},
         {MTX_EVENT_LOGO_MESSAGE_NOT_SHOWN, -1, Text("pelmar_logo_message"), "", {"GetMessage 4 true"}},
         {MTX_EVENT_LOGO_MESSAGE_CLOSED, -1, Text("pelmar_logo_other"), "", {}},
         {MTX_EVENT_LOGO_MESSAGE_CLOSED, -1, nullptr, "", {}},
@@ -312,10 +316,10 @@ TEST_F(MobileSdkBridgeTest, NoticesReachTheGameObjectAndTheSdk)
         if (!Reports().empty()) {
             ASSERT_EQ(Reports().size(), 1u);
             const Report& r = Reports()[0];
-            static const char* const kNames[] = {"FetchAvatarURLData", "LocalPlayerProfileData",
-                                                 "FriendInviteSent", "FriendAdded", "FriendRemoved",
-                                                 "FriendEnumerationFinished", "DeroRurinInProgress",
-                                                 "ServerUnavailable", "UIOpen"};
+            static const char* const kNames[] = {
+                "FetchAvatarURLData",  "LocalPlayerProfileData", "FriendInviteSent",
+                "FriendAdded",         "FriendRemoved",          "FriendEnumerationFinished",
+                "DeroRurinInProgress", "ServerUnavailable",      "UIOpen"};
             report = kNames[static_cast<int>(r.meKind)];
             if (r.meKind == Report::EKind::FriendInviteSent)
                 report += " " + std::to_string(r.miRequestId);
@@ -370,16 +374,15 @@ protected:
     {
         MobileSdkBridgeTest::SetUp();
         std::string error;
-        ASSERT_TRUE(Platform::KeyValueFile::Write(
-            Platform::Paths::GetBundleDirectory() + "/InfoPlist",
-            {{"UPDATE_RECOMMENDED_TITLE", "New version"},
-             {"UPDATE_RECOMMENDED", "A new version is out."},
-             {"UPDATE_REQUIRED_TITLE", "Update needed"},
-             {"UPDATE_REQUIRED", "Please update."},
-             {"MENU_YES", "Yes"},
-             {"MENU_NO", "No"},
-             {"MENU_OK", "OK"}},
-            &error))
+        ASSERT_TRUE(Platform::KeyValueFile::Write(Platform::Paths::GetBundleDirectory() + "/InfoPlist",
+                                                  {{"UPDATE_RECOMMENDED_TITLE", "New version"},
+                                                   {"UPDATE_RECOMMENDED", "A new version is out."},
+                                                   {"UPDATE_REQUIRED_TITLE", "Update needed"},
+                                                   {"UPDATE_REQUIRED", "Please update."},
+                                                   {"MENU_YES", "Yes"},
+                                                   {"MENU_NO", "No"},
+                                                   {"MENU_OK", "OK"}},
+                                                  &error))
             << error;
         ZelkSetProductBuyURL("https://games.invalid/buy?ep=mg&p=42");
         mpGuard = std::make_unique<UrlOpenerGuard>(mHome / "guard");
@@ -502,9 +505,9 @@ TEST_F(AutoLoginFrameTest, ReportReachesTheGameBeforeTheNextFramesFirstUpdate)
 
     struct FrameStep {
         std::vector<MTX_EventID> mBefore; // injected before the frame
-        V mSeen;                          // the game object's value in each update
-        int miReports;                    // auto-login reports so far
-        bool mbPending;                   // a report waits after the frame
+        V mSeen; // the game object's value in each update
+        int miReports; // auto-login reports so far
+        bool mbPending; // a report waits after the frame
     };
     const FrameStep script[] = {
         {{MTX_EVENT_AUTO_LOGIN_STARTED}, V{true}, 1, false},

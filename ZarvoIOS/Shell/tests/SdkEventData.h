@@ -8,9 +8,8 @@
 
 namespace SdkEventData {
 
-inline SocialUser User(const std::string& name, const std::string& accountId,
-                       const std::string& mobileUserId, const std::string& avatarUrl = "",
-                       int isAppUser = SocialUser::KI_FLAG_NOT_FETCHED)
+inline SocialUser User(const std::string& name, const std::string& accountId, const std::string& mobileUserId,
+                       const std::string& avatarUrl = "", int isAppUser = SocialUser::KI_FLAG_NOT_FETCHED)
 {
     SocialUser user;
     user.username = name;

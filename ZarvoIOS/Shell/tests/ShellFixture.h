@@ -57,9 +57,8 @@ protected:
     {
         const char* root = std::getenv("ZARVO_TEST_TMP");
         mHome = std::filesystem::path(root && *root ? root : "/tmp") /
-                (std::string("shell-") +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
-                 std::to_string(::getpid()));
+                (std::string("shell-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                 "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(mHome);
         std::filesystem::create_directories(mHome / "zarvo.app" / "IOS");
         Platform::Paths::SetHomeDirectory(mHome.string());

@@ -15,11 +15,13 @@ TEST(HardwareStringTest, MachineIdentifiersGiveDeviceClasses)
         const char* machine;
         const char* hardware;
     } const cases[] = {
-        {"iPhone1,2", "iPhone"},  {"iPhone2,1", "iPhone"},    {"iPhone3,1", "iPhone4"},
-        {"iPhone4,1", "iPhone4S+"}, {"iPhone5,2", "iPhone4S+"}, {"iPod3,1", "iPhone"},
-        {"iPod4,1", "iPhone4"},   {"iPod5,1", "iPhone4S+"},   {"iPad1,1", "iPad1"},
-        {"iPad2,5", "iPad2"},     {"iPad3,4", "iPad3+"},      {"x86_64", "unknown"},
-        {"iPhone", "iPhone"},     {"", "unknown"},
+        {"iPhone1,2", "iPhone"},    {"iPhone2,1", "iPhone"},
+        {"iPhone3,1", "iPhone4"},   {"iPhone4,1", "iPhone4S+"},
+        {"iPhone5,2", "iPhone4S+"}, {"iPod3,1", "iPhone"},
+        {"iPod4,1", "iPhone4"},     {"iPod5,1", "iPhone4S+"},
+        {"iPad1,1", "iPad1"},       {"iPad2,5", "iPad2"},
+        {"iPad3,4", "iPad3+"},      {"x86_64", "unknown"},
+        {"iPhone", "iPhone"},       {"", "unknown"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(ZarvoShell::EAGLView::HardwareStringFor(c.machine), c.hardware) << c.machine;
@@ -31,15 +33,14 @@ TEST(SdkLanguageTest, FirstPreferredLanguagePicksTheSdkLanguage)
         const char* preferred;
         const char* sdk;
     } const cases[] = {
-        {"en", "en"}, {"en-GB", "en"}, {"fr", "fr"},   {"fr-CA", "fr"}, {"de", "de"},
-        {"ja", "ja"}, {"zh-Hans", "zh"}, {"pt", "en"}, {"pt-BR", "en"}, {"", "en"},
-        {"e", "en"},  {"ko", "ko"},
+        {"en", "en"},      {"en-GB", "en"}, {"fr", "fr"},    {"fr-CA", "fr"}, {"de", "de"}, {"ja", "ja"},
+        {"zh-Hans", "zh"}, {"pt", "en"},    {"pt-BR", "en"}, {"", "en"},      {"e", "en"},  {"ko", "ko"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ZarvoIOSViewController::SdkLanguageFor(c.preferred), c.sdk) << c.preferred;
 }
 
-class ShellServicesTest : public ShellFixture {};
+class ShellServicesTest : public ShellFixture { };
 
 TEST_F(ShellServicesTest, OldDevicesGetTheSimpleShadersAndA16BitColourBuffer)
 {

@@ -18,8 +18,8 @@ public:
     {
         std::filesystem::create_directories(mFolder);
         mMark = mFolder / "started";
-        for (const char* name : {"xdg-open", "sensible-browser", "x-www-browser", "www-browser",
-                                 "gio", "open", "firefox", "chromium", "kde-open", "gnome-open"}) {
+        for (const char* name : {"xdg-open", "sensible-browser", "x-www-browser", "www-browser", "gio",
+                                 "open", "firefox", "chromium", "kde-open", "gnome-open"}) {
             const std::filesystem::path script = mFolder / name;
             std::ofstream(script) << "#!/bin/sh\necho \"$0 $*\" >> '" << mMark.string() << "'\n";
             std::filesystem::permissions(script, std::filesystem::perms::owner_all);

@@ -6,7 +6,10 @@
 
 namespace ZarvoLib {
 
-#define ZARVO_ANIMATION(id, file) {AnimationDictionary::id, u"UI\\ios_style\\" file, nullptr}
+#define ZARVO_ANIMATION(id, file)                                                                            \
+    {                                                                                                        \
+        AnimationDictionary::id, u"UI\\ios_style\\" file, nullptr                                            \
+    }
 
 AnimationDictionary::AnimationData AnimationDictionary::maAnimationData[K_NUM_ANIMATIONS] = {
     ZARVO_ANIMATION(E_ANIM_QUENLARIS_GAMES, "QUENLARIS_GAMES.ANIMBIN"),

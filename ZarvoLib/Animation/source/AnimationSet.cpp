@@ -121,11 +121,11 @@ void AnimationSet::ParseFile(const vystl::wstring& path)
     for (int32_t i = 0; i < count; ++i) {
         auto* layer = new AnimationLayerDefinition();
         maLayerDefinitions.push_back(layer);
-        if (!ReadString(&layer->mName) || !ReadString(&layer->mSource) ||
-            !ReadFloat(&layer->mStartTime) || !ReadFloat(&layer->mEndTime) ||
-            !ReadInt32(&layer->mNumPositionKeys) || !ReadInt32(&layer->mNumRotationKeys) ||
-            !ReadInt32(&layer->mNumScaleKeys) || !ReadInt32(&layer->mNumAlphaKeys) ||
-            !ReadInt32(&layer->mNumHandleKeys) || !ReadInt32(&layer->mNumTintKeys)) {
+        if (!ReadString(&layer->mName) || !ReadString(&layer->mSource) || !ReadFloat(&layer->mStartTime) ||
+            !ReadFloat(&layer->mEndTime) || !ReadInt32(&layer->mNumPositionKeys) ||
+            !ReadInt32(&layer->mNumRotationKeys) || !ReadInt32(&layer->mNumScaleKeys) ||
+            !ReadInt32(&layer->mNumAlphaKeys) || !ReadInt32(&layer->mNumHandleKeys) ||
+            !ReadInt32(&layer->mNumTintKeys)) {
             Refuse(path, "the layer table runs past the declared size");
             return;
         }
@@ -155,7 +155,8 @@ void AnimationSet::Refuse(const vystl::wstring& path, const char* reason)
     std::fprintf(stderr, "Animation set '%s' refused: %s; it has no layers\n", name.c_str(), reason);
 }
 
-template <class T> bool AnimationSet::ReadWord(T* value, T (*convert)(const uint8_t*, int))
+template <class T>
+bool AnimationSet::ReadWord(T* value, T (*convert)(const uint8_t*, int))
 {
     const int64_t index = mReadPosition - K_HEADER_SIZE;
     if (index < 0 || static_cast<uint64_t>(index) + 4 > mpData.size())

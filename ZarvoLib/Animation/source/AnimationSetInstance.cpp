@@ -10,8 +10,8 @@ constexpr float KF_NONE = -1.0f;
 
 } // namespace
 
-AnimationSetInstance::AnimationSetInstance(const vystl::vector<InitialAnimatorData*>& records,
-                                           float idleIn, float idleOut)
+AnimationSetInstance::AnimationSetInstance(const vystl::vector<InitialAnimatorData*>& records, float idleIn,
+                                           float idleOut)
     : mIdleIn(idleIn), mIdleOut(idleOut)
 {
     for (InitialAnimatorData* record : records) {
@@ -151,7 +151,8 @@ AnimationLayer* AnimationSetInstance::GetLayerBySourceName(const vystl::wstring&
     return nullptr;
 }
 
-vystl::vector<AnimationLayer*> AnimationSetInstance::GetAllLayersWithSourceName(const vystl::wstring& source) const
+vystl::vector<AnimationLayer*>
+AnimationSetInstance::GetAllLayersWithSourceName(const vystl::wstring& source) const
 {
     vystl::vector<AnimationLayer*> found;
     for (AnimationLayer* layer : maLayers)

@@ -18,22 +18,37 @@ constexpr const char16_t* K_STAR = u"UI/ios_style/STAR";
 
 // The phone's button and stick names; "L1" and "R1" come twice (the second time changes nothing).
 const ImagePath K_PHONE_IMAGES[] = {
-    {u"A", K_STAR},         {u"B", K_STAR},           {u"HUDPAUSE", u"UI/ios_style/hud/PAUSE"},
-    {u"AVert", K_STAR},     {u"AHorz", K_STAR},       {u"ADDFRIEND", K_STAR},
-    {u"HISTORY", K_STAR},   {u"IGNORE", K_STAR},      {u"PAINT", K_STAR},
-    {u"RETRY", K_STAR},     {u"TUTORIAL", K_STAR},    {u"TELLAFRIEND", K_STAR},
-    {u"STARS_BUTTON", K_STAR}, {u"L2", K_STAR},       {u"R2", K_STAR},
-    {u"L1", K_STAR},        {u"R1", K_STAR},          {u"X", K_STAR},
-    {u"Y", K_STAR},         {u"LeftLR", K_STAR},      {u"LeftUD", K_STAR},
-    {u"RightLR", K_STAR},   {u"RightUD", K_STAR},     {u"L1", K_STAR},
+    {u"A", K_STAR},
+    {u"B", K_STAR},
+    {u"HUDPAUSE", u"UI/ios_style/hud/PAUSE"},
+    {u"AVert", K_STAR},
+    {u"AHorz", K_STAR},
+    {u"ADDFRIEND", K_STAR},
+    {u"HISTORY", K_STAR},
+    {u"IGNORE", K_STAR},
+    {u"PAINT", K_STAR},
+    {u"RETRY", K_STAR},
+    {u"TUTORIAL", K_STAR},
+    {u"TELLAFRIEND", K_STAR},
+    {u"STARS_BUTTON", K_STAR},
+    {u"L2", K_STAR},
+    {u"R2", K_STAR},
+    {u"L1", K_STAR},
+    {u"R1", K_STAR},
+    {u"X", K_STAR},
+    {u"Y", K_STAR},
+    {u"LeftLR", K_STAR},
+    {u"LeftUD", K_STAR},
+    {u"RightLR", K_STAR},
+    {u"RightUD", K_STAR},
+    {u"L1", K_STAR},
     {u"R1", K_STAR},
 };
 
 const ImagePath K_OTHER_PLATFORM_IMAGES[] = {
-    {u"A", K_STAR},      {u"B", K_STAR},      {u"X", K_STAR},       {u"Y", K_STAR},
-    {u"LeftLR", K_STAR}, {u"LeftUD", K_STAR}, {u"RightLR", K_STAR}, {u"RightUD", K_STAR},
-    {u"L1", K_STAR},     {u"R1", K_STAR},     {u"AVert", K_STAR},   {u"AHorz", K_STAR},
-    {u"L2", K_STAR},     {u"R2", K_STAR},
+    {u"A", K_STAR},      {u"B", K_STAR},       {u"X", K_STAR},       {u"Y", K_STAR},  {u"LeftLR", K_STAR},
+    {u"LeftUD", K_STAR}, {u"RightLR", K_STAR}, {u"RightUD", K_STAR}, {u"L1", K_STAR}, {u"R1", K_STAR},
+    {u"AVert", K_STAR},  {u"AHorz", K_STAR},   {u"L2", K_STAR},      {u"R2", K_STAR},
 };
 
 const ImagePath K_SHARED_IMAGES[] = {
@@ -99,7 +114,8 @@ const ImagePath K_SHARED_IMAGES[] = {
     {u"ios_Ferroby_logo_large_on", u"UI/ios_style/Ferroby_logo_large_on"},
 };
 
-template <size_t N> void Insert(const ImagePath (&images)[N])
+template <size_t N>
+void Insert(const ImagePath (&images)[N])
 {
     for (const ImagePath& image : images)
         UIImageDictionary::maImagePaths.insert({image.name, image.path});

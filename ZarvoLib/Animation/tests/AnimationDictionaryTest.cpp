@@ -19,7 +19,8 @@ size_t gSetsSeen = 0;
 System::TimeSpan SteppedClock()
 {
     if (AnimationDictionary::gCache.size() != gSetsSeen) {
-        gNow += static_cast<int64_t>(gLoadCost * 1e7) * static_cast<int64_t>(AnimationDictionary::gCache.size() - gSetsSeen);
+        gNow += static_cast<int64_t>(gLoadCost * 1e7) *
+                static_cast<int64_t>(AnimationDictionary::gCache.size() - gSetsSeen);
         gSetsSeen = AnimationDictionary::gCache.size();
     }
     return System::TimeSpan(gNow);
@@ -56,8 +57,9 @@ TEST_F(DictionaryTest, TheTableNamesTheDefaultLayoutsInIdOrder)
         const std::string expected = "UI\\ios_style\\" + layouts[size_t(id)].fileName;
         EXPECT_EQ(vystl::wstring(entry.mPath), vystl::wstring(expected.begin(), expected.end()));
     }
-    EXPECT_EQ(vystl::wstring(AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_EVENT_4X4].mPath),
-              u"UI\\ios_style\\EVENT_4x4.ANIMBIN");
+    EXPECT_EQ(
+        vystl::wstring(AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_EVENT_4X4].mPath),
+        u"UI\\ios_style\\EVENT_4x4.ANIMBIN");
 }
 
 TEST_F(DictionaryTest, AFastDeviceLoadsEverySetInOneCall)
@@ -68,11 +70,13 @@ TEST_F(DictionaryTest, AFastDeviceLoadsEverySetInOneCall)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "every default layout reads cleanly";
     EXPECT_EQ(Loaded(), 23);
     EXPECT_EQ(AnimationDictionary::gCache.size(), 23u);
-    const ZarvoLib::AnimationSet* pause = AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_PAUSE].mpSet;
+    const ZarvoLib::AnimationSet* pause =
+        AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_PAUSE].mpSet;
     EXPECT_EQ(pause->getIdleIn(), 1.0f);
     EXPECT_EQ(pause->getIdleOut(), 3.0f);
     EXPECT_EQ(pause->getNumLayers(), 6);
-    EXPECT_EQ(AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_GLINT].mpSet->getIdleIn(), -1.0f);
+    EXPECT_EQ(AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_GLINT].mpSet->getIdleIn(),
+              -1.0f);
     // Sets load once.
     const auto* first = AnimationDictionary::maAnimationData[0].mpSet;
     EXPECT_TRUE(AnimationDictionary::LoadContent());
@@ -138,7 +142,7 @@ TEST_F(DictionaryTest, EveryLayerOfTheDefaultLayoutsFindsAnImageTheDataSetHolds)
 {
     for (const std::string& path : DataBuilder::DefaultAnimationImagePaths())
         ZarvoLib::TextureSheetManager::AddTexture(vystl::wstring(path.begin(), path.end()),
-                                                   new ZarvoLib::CGtTexture());
+                                                  new ZarvoLib::CGtTexture());
     ZarvoLib::UIImageDictionary::LoadContent();
     gLoadCost = 0.0;
     ASSERT_TRUE(AnimationDictionary::LoadContent());

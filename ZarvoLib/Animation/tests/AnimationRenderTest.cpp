@@ -44,8 +44,9 @@ TEST(AnimationRender, PauseLayoutPlaysInIdlesAndPlaysOut)
     System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     {
         for (const std::string& path : DataBuilder::DefaultAnimationImagePaths())
-            ASSERT_NE(ZarvoLib::TextureSheetManager::LoadTextureFile(vystl::wstring(path.begin(), path.end())),
-                      nullptr)
+            ASSERT_NE(
+                ZarvoLib::TextureSheetManager::LoadTextureFile(vystl::wstring(path.begin(), path.end())),
+                nullptr)
                 << path;
         int calls = 0;
         while (!AnimationDictionary::LoadContent())
@@ -83,8 +84,8 @@ TEST(AnimationRender, PauseLayoutPlaysInIdlesAndPlaysOut)
                 SCOPED_TRACE(capture.golden);
                 Platform::RgbaImage image;
                 ASSERT_TRUE(view->ReadPixels(&image));
-                const Platform::GoldenResult result =
-                    Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + capture.golden, 2);
+                const Platform::GoldenResult result = Platform::CompareWithGolden(
+                    image, std::string(ZARVO_TEST_DIR "/golden/") + capture.golden, 2);
                 EXPECT_TRUE(result.mbMatched) << result.mMessage;
                 if (frame == 45) {
                     // Whatever the golden: the backdrop darkens the clear colour at the corner, the

@@ -169,7 +169,7 @@ TEST_F(InstanceTest, ALayerEndingEarlyHidesAfterItsEndUnlessItWasShowingWhenItFi
     const struct {
         float clock;
         bool early, late;
-    } expected[] = {{0.25f, true, false}, {0.5f, true, true}, {1.0f, true, true},
+    } expected[] = {{0.25f, true, false}, {0.5f, true, true},  {1.0f, true, true},
                     {1.25f, false, true}, {2.0f, false, true}, {2.25f, false, true}};
     for (const auto& e : expected) {
         Step(instance, e.clock - earlyLayer->GetClock());
@@ -349,7 +349,8 @@ TEST_F(InstanceTest, TheImageComesFromTheSourceTheUIImageKeyOrTheName)
         EXPECT_EQ(instance->getLayers()[0]->getImage()->getImageTexture(), cell);
         ZarvoLib::TextureSheetManager::Release();
     }
-    EXPECT_EQ(MakeOne(MakeLayer("{no_such_image}", ""))->getLayers()[0]->getImage()->getImageTexture(), nullptr);
+    EXPECT_EQ(MakeOne(MakeLayer("{no_such_image}", ""))->getLayers()[0]->getImage()->getImageTexture(),
+              nullptr);
 }
 
 } // namespace

@@ -178,7 +178,8 @@ TEST(AnimationSet, AFileWhoseSizeOrCountsDisagreeWithItsBytesIsRefused)
         testing::internal::CaptureStderr();
         AnimationSet set(path);
         const std::string message = testing::internal::GetCapturedStderr();
-        EXPECT_NE(message.find("Animation set 'UI\\TEST\\BAD.ANIMBIN' refused"), std::string::npos) << message;
+        EXPECT_NE(message.find("Animation set 'UI\\TEST\\BAD.ANIMBIN' refused"), std::string::npos)
+            << message;
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
         EXPECT_EQ(set.getNumLayers(), 0);
         EXPECT_TRUE(set.getLayerDefinitions().empty());

@@ -41,7 +41,8 @@ TEST(UIImageDictionary, ANameGivesTheCellOfItsPathInTheTextureSheets)
     EXPECT_EQ(UIImageDictionary::GetTexture(u"HUDPAUSE"), pause);
     // Names are compared case-sensitively.
     EXPECT_EQ(UIImageDictionary::GetTexture(u"IOS_VIGNETTE"), nullptr);
-    EXPECT_EQ(TextureSheetManager::mDictionary.count(u"ios_vignette"), 0u) << "no look-up for an unknown name";
+    EXPECT_EQ(TextureSheetManager::mDictionary.count(u"ios_vignette"), 0u)
+        << "no look-up for an unknown name";
     // A known name whose image no sheet holds.
     EXPECT_EQ(UIImageDictionary::GetTexture(u"POST"), nullptr);
 }

@@ -16,16 +16,15 @@ float Clamp(float value, float limit)
 
 } // namespace
 
-void NaturalInputState::SetCursorStates(const Vector2& position, bool pressed,
-                                        const Vector2& secondPosition)
+void NaturalInputState::SetCursorStates(const Vector2& position, bool pressed, const Vector2& secondPosition)
 {
     mCursorPosition = position;
     mbCursorPressed = pressed;
     mSecondCursorPosition = secondPosition;
 }
 
-void NaturalInputState::SetButtonStates(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5,
-                                        bool b6, bool b7)
+void NaturalInputState::SetButtonStates(bool b0, bool b1, bool b2, bool b3, bool b4, bool b5, bool b6,
+                                        bool b7)
 {
     const bool states[KI_NUM_BUTTONS] = {b0, b1, b2, b3, b4, b5, b6, b7};
     for (int i = 0; i < KI_NUM_BUTTONS; ++i) {
@@ -40,11 +39,10 @@ void NaturalInputState::SetCursorUserButtonStates(bool pressed)
     mbCursorUserButton = pressed;
 }
 
-void NaturalInputState::SetRawPlayerPosition(const Vector3& position, float horizontalLimit,
-                                             float depthLimit)
+void NaturalInputState::SetRawPlayerPosition(const Vector3& position, float horizontalLimit, float depthLimit)
 {
-    mRawPlayerPosition = Vector3(Clamp(position.X, horizontalLimit), position.Y,
-                                 Clamp(position.Z, depthLimit));
+    mRawPlayerPosition =
+        Vector3(Clamp(position.X, horizontalLimit), position.Y, Clamp(position.Z, depthLimit));
     mfHorizontalLimit = horizontalLimit;
     mfDepthLimit = depthLimit;
 }
@@ -67,8 +65,8 @@ bool NaturalInputState::getIsRightArmSwipe() const
 
 bool NaturalInputState::getJustHandsAboveHead() const
 {
-    return mabButtons[KI_BUTTON_HANDS_ABOVE_HEAD] &&
-           !mabPreviousButtons[KI_BUTTON_HANDS_ABOVE_HEAD] && InputManager::getShowRealInput();
+    return mabButtons[KI_BUTTON_HANDS_ABOVE_HEAD] && !mabPreviousButtons[KI_BUTTON_HANDS_ABOVE_HEAD] &&
+           InputManager::getShowRealInput();
 }
 
 } // namespace ZarvoLib

@@ -2,7 +2,7 @@
 
 namespace ZarvoLib {
 
-#define ZARVO_DEFINE(result, name, parameters)                                                      \
+#define ZARVO_DEFINE(result, name, parameters)                                                               \
     ZARVO_DEFINE_DELEGATE(LeaderboardInterface, result, name, parameters)
 ZARVO_LEADERBOARD_INTERFACE_DELEGATES(ZARVO_DEFINE)
 #undef ZARVO_DEFINE

@@ -3,7 +3,7 @@
 namespace ZarvoLib {
 namespace Network {
 
-#define ZARVO_DEFINE(result, name, parameters)                                                      \
+#define ZARVO_DEFINE(result, name, parameters)                                                               \
     ZARVO_DEFINE_DELEGATE(NetworkInputInterface, result, name, parameters)
 ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(ZARVO_DEFINE)
 #undef ZARVO_DEFINE

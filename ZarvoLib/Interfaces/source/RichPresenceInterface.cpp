@@ -2,7 +2,7 @@
 
 namespace ZarvoLib {
 
-#define ZARVO_DEFINE(result, name, parameters)                                                      \
+#define ZARVO_DEFINE(result, name, parameters)                                                               \
     ZARVO_DEFINE_DELEGATE(RichPresenceInterface, result, name, parameters)
 ZARVO_RICH_PRESENCE_INTERFACE_DELEGATES(ZARVO_DEFINE)
 #undef ZARVO_DEFINE

@@ -2,7 +2,7 @@
 
 namespace ZarvoLib {
 
-#define ZARVO_DEFINE(result, name, parameters)                                                      \
+#define ZARVO_DEFINE(result, name, parameters)                                                               \
     ZARVO_DEFINE_DELEGATE(SaveGameInterface, result, name, parameters)
 ZARVO_SAVE_GAME_INTERFACE_DELEGATES(ZARVO_DEFINE)
 #undef ZARVO_DEFINE

@@ -23,9 +23,9 @@ void View::TagCallback(vystl::wstring tag, bool /*draw*/, CGt2dObjectText::State
                        bool /*dropShadow*/, Vector2 /*dropShadowOffset*/, Color /*dropShadowColour*/)
 {
     static const ColourTag sColours[] = {
-        {u"<colour orange>", Color::getOrange()},   {u"<colour dark orange>", Color(255, 140, 0)},
-        {u"<colour grey>", Color::getGray()},       {u"<colour dark grey>", Color::getDarkGray()},
-        {u"<colour red>", Color::getRed()},         {u"<colour white>", Color::getWhite()},
+        {u"<colour orange>", Color::getOrange()}, {u"<colour dark orange>", Color(255, 140, 0)},
+        {u"<colour grey>", Color::getGray()},     {u"<colour dark grey>", Color::getDarkGray()},
+        {u"<colour red>", Color::getRed()},       {u"<colour white>", Color::getWhite()},
         {u"<colour black>", Color::getBlack()},
     };
     size = Vector2();

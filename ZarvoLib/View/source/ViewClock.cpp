@@ -15,8 +15,7 @@ System::TimeSpan View::GetRealElapsedTime()
     const auto frequency = static_cast<std::uint64_t>(HgxSystem::GetSystemTimerFrequency());
     const auto perSecond = static_cast<std::uint64_t>(System::TimeSpan::TicksPerSecond);
     // Whole seconds and the rest apart, so that the product never leaves 64 bits.
-    const std::uint64_t ticks =
-        counts / frequency * perSecond + counts % frequency * perSecond / frequency;
+    const std::uint64_t ticks = counts / frequency * perSecond + counts % frequency * perSecond / frequency;
     return System::TimeSpan(static_cast<std::int64_t>(ticks));
 }
 

@@ -45,8 +45,8 @@ void View::Initialize()
     InputManager::setShowRealInput(true);
     mpSpriteBatch = new Gfx::SpriteBatch(mpDevice);
     // Blank textures are opaque white: tinted, they draw a plain colour.
-    mpWhiteTexture = new Gfx::Texture2D(mpDevice, KI_SQUARE_SIZE, KI_SQUARE_SIZE, 1,
-                                        Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
+    mpWhiteTexture = new Gfx::Texture2D(mpDevice, KI_SQUARE_SIZE, KI_SQUARE_SIZE, 1, Gfx::TextureUsage::None,
+                                        Gfx::SurfaceFormat::Color);
 }
 
 void View::Update(GameTime* /*gameTime*/)
@@ -68,12 +68,10 @@ void View::Draw(GameTime* /*gameTime*/)
     const Gfx::Color background(26, 38, 77);
     const Gfx::Color square(255, 153, 26);
     Xna::HardwareInterface::SetScalingBehaviour(K_FRONT_END_SCALING);
-    Xna::HardwareInterface::ClearBackgroundFunction(background.R, background.G, background.B,
-                                                    background.A);
+    Xna::HardwareInterface::ClearBackgroundFunction(background.R, background.G, background.B, background.A);
     mpSpriteBatch->Begin();
     mpSpriteBatch->Draw(mpWhiteTexture, Xna::Vector2(mfSquareX, mfSquareY), nullptr, square, 0.0f,
-                        Xna::Vector2::mZero, Xna::Vector2::mOne, Gfx::SpriteEffects::None, 0.0f,
-                        false);
+                        Xna::Vector2::mZero, Xna::Vector2::mOne, Gfx::SpriteEffects::None, 0.0f, false);
     mpSpriteBatch->End();
 }
 

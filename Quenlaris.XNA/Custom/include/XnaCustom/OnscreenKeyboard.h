@@ -28,8 +28,8 @@ public:
     void setEnabled(bool enabled);
     bool getEnabled() const { return mbEnabled; }
     bool getVisible() const { return mbEnabled; }
-    void setVisible(bool) {}
-    void ResetCursorLocation() {}
+    void setVisible(bool) { }
+    void ResetCursorLocation() { }
     void setChangeCallback(ChangeCallback callback, void* argument)
     {
         mpChangeCallback = callback;

@@ -56,15 +56,13 @@ public:
     // Draws primitiveCount primitives from the vertex at vertexOffset on.
     void DrawUserPrimitives(PrimitiveType::EPrimitiveType type, const VertexPositionColor* vertices,
                             int vertexOffset, int primitiveCount);
-    void DrawUserPrimitives(PrimitiveType::EPrimitiveType type,
-                            const VertexPositionColorTexture* vertices, int vertexOffset,
-                            int primitiveCount);
+    void DrawUserPrimitives(PrimitiveType::EPrimitiveType type, const VertexPositionColorTexture* vertices,
+                            int vertexOffset, int primitiveCount);
     // Draws from the start of both arrays: the vertex and index offsets are not applied (every
     // caller passes 0).
-    void DrawUserIndexedPrimitives(PrimitiveType::EPrimitiveType type,
-                                   const VertexPositionColor* vertices, int vertexOffset,
-                                   int vertexCount, const uint16_t* indices, int indexOffset,
-                                   int primitiveCount);
+    void DrawUserIndexedPrimitives(PrimitiveType::EPrimitiveType type, const VertexPositionColor* vertices,
+                                   int vertexOffset, int vertexCount, const uint16_t* indices,
+                                   int indexOffset, int primitiveCount);
     void DrawUserIndexedPrimitives(PrimitiveType::EPrimitiveType type,
                                    const VertexPositionColorTexture* vertices, int vertexOffset,
                                    int vertexCount, const uint16_t* indices, int indexOffset,

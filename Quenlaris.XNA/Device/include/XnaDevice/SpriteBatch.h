@@ -77,20 +77,19 @@ public:
     // A sprite of texture (not null) at position, of the source rectangle (null for the whole
     // texture), tinted by colour, turned by rotation (radians) about origin (texels of the
     // source), scaled, mirrored by effects; layerDepth orders the sorted modes.
-    void Draw(Texture2D* texture, Vector2 position, const Rectangle* source, Color colour,
-              float rotation, Vector2 origin, Vector2 scale, SpriteEffects::ESpriteEffects effects,
-              float layerDepth, bool applyGlobalScale);
+    void Draw(Texture2D* texture, Vector2 position, const Rectangle* source, Color colour, float rotation,
+              Vector2 origin, Vector2 scale, SpriteEffects::ESpriteEffects effects, float layerDepth,
+              bool applyGlobalScale);
     // A string with an optional outline and drop shadow, drawn by the platform's font service.
     // An empty text or a single " " draws nothing and takes no place in the queue.
     void DrawString(SpriteFont* font, const vystl::wstring& text, Vector2 position, Color colour,
-                    float rotation, Vector2 scale, bool outline, Vector2 outlineOffset,
-                    Color outlineColour, bool shadow, Vector2 shadowOffset, Color shadowColour,
-                    bool applyGlobalScale);
+                    float rotation, Vector2 scale, bool outline, Vector2 outlineOffset, Color outlineColour,
+                    bool shadow, Vector2 shadowOffset, Color shadowColour, bool applyGlobalScale);
     // The same at position - origin, scaled by scale on both axes, without outline or shadow;
     // effects and layerDepth are not used.
     void DrawString(SpriteFont* font, const vystl::wstring& text, Vector2 position, Color colour,
-                    float rotation, Vector2 origin, float scale,
-                    SpriteEffects::ESpriteEffects effects, float layerDepth, bool applyGlobalScale);
+                    float rotation, Vector2 origin, float scale, SpriteEffects::ESpriteEffects effects,
+                    float layerDepth, bool applyGlobalScale);
 
     // Sorts and replays the queue, empties it, then calls EndRenderingFunction.
     void End();
@@ -103,8 +102,8 @@ public:
 private:
     // The next free record with the fields sprites and strings share filled in, or null when the
     // queue is full (the request still counts).
-    BatchedSprite* TakeRecord(bool isSprite, Vector2 position, Color colour, float rotation,
-                              Vector2 scale, float layerDepth, bool applyGlobalScale);
+    BatchedSprite* TakeRecord(bool isSprite, Vector2 position, Color colour, float rotation, Vector2 scale,
+                              float layerDepth, bool applyGlobalScale);
     // Orders mau16Order[0, count) by the sort mode; equal keys keep their request order.
     void SortQueue(int count);
     void Replay(const BatchedSprite& record) const;

@@ -12,7 +12,7 @@ namespace SpriteSortMode {
 // order of the requests. Texture: sorted by texture handle, ascending. BackToFront: larger layer
 // depth first. FrontToBack: smaller layer depth first.
 enum ESpriteSortMode : int { Immediate = 0, Deferred = 1, Texture = 2, BackToFront = 3, FrontToBack = 4 };
-}
+} // namespace SpriteSortMode
 
 namespace SpriteBlendMode {
 enum ESpriteBlendMode : int { None = 0, AlphaBlend = 1, Additive = 2 };

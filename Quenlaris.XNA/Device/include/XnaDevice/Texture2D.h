@@ -22,8 +22,8 @@ public:
     Texture2D(GraphicsDevice* device, int width, int height, int handle);
     // A blank platform texture of the given size from the texture-create hook; levels, usage and
     // format are not used.
-    Texture2D(GraphicsDevice* device, int width, int height, int levels,
-              TextureUsage::ETextureUsage usage, SurfaceFormat::ESurfaceFormat format);
+    Texture2D(GraphicsDevice* device, int width, int height, int levels, TextureUsage::ETextureUsage usage,
+              SurfaceFormat::ESurfaceFormat format);
     // Releases the reference unless the handle is -1.
     ~Texture2D();
     Texture2D(const Texture2D&) = delete;

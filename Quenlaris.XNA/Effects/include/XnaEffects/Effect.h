@@ -43,7 +43,7 @@ public:
     // current technique is none or not in the list), then makes its program current and sends
     // the program's global values and the instance values.
     virtual void Begin();
-    void End() {}
+    void End() { }
     // "Unimplemented ToString Effect".
     virtual vystl::string ToString() const;
 

@@ -10,8 +10,15 @@ namespace Graphics {
 
 namespace EffectParameterClass {
 // The back end uses Scalar, Vector, MatrixRows (4 x 4 matrices) and Object (samplers).
-enum EEffectParameterClass : int { Scalar = 0, Vector = 1, MatrixRows = 2, MatrixColumns = 3, Object = 4, Struct = 5 };
-}
+enum EEffectParameterClass : int {
+    Scalar = 0,
+    Vector = 1,
+    MatrixRows = 2,
+    MatrixColumns = 3,
+    Object = 4,
+    Struct = 5
+};
+} // namespace EffectParameterClass
 
 namespace EffectParameterType {
 // The back end uses Single (every number, vector and matrix) and Sampler2D.
@@ -32,7 +39,7 @@ enum EEffectParameterType : int {
     Sampler3D = 13,
     SamplerCube = 14,
 };
-}
+} // namespace EffectParameterType
 
 } // namespace Graphics
 } // namespace Framework

@@ -11,10 +11,10 @@ namespace Graphics {
 
 class EffectPass {
 public:
-    explicit EffectPass(const vystl::string& name) : mName(name) {}
+    explicit EffectPass(const vystl::string& name) : mName(name) { }
 
-    void Begin() {}
-    void End() {}
+    void Begin() { }
+    void End() { }
     const vystl::string& getName() const { return mName; }
 
 private:

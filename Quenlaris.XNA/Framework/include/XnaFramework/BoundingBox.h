@@ -16,7 +16,7 @@ struct BoundingBox : public System::IEquatable<BoundingBox> {
     Vector3 Max;
 
     BoundingBox() = default;
-    BoundingBox(const Vector3& min, const Vector3& max) : Min(min), Max(max) {}
+    BoundingBox(const Vector3& min, const Vector3& max) : Min(min), Max(max) { }
     BoundingBox(const BoundingBox&) = default;
     BoundingBox& operator=(const BoundingBox&) = default;
     virtual ~BoundingBox() = default;

@@ -15,7 +15,7 @@ struct BoundingSphere {
     float Radius = 0.0f;
 
     BoundingSphere() = default;
-    BoundingSphere(const Vector3& center, float radius) : Center(center), Radius(radius) {}
+    BoundingSphere(const Vector3& center, float radius) : Center(center), Radius(radius) { }
     BoundingSphere(const BoundingSphere&) = default;
     BoundingSphere& operator=(const BoundingSphere&) = default;
     virtual ~BoundingSphere() = default;

@@ -4,7 +4,8 @@
 
 namespace System {
 
-template <class T> class IEquatable {
+template <class T>
+class IEquatable {
 public:
     virtual bool Equals(const T* other) const = 0;
 

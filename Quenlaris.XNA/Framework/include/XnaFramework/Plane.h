@@ -14,8 +14,8 @@ struct Plane : public System::IEquatable<Plane> {
     float D = 0.0f;
 
     Plane() = default;
-    Plane(float a, float b, float c, float d) : Normal(a, b, c), D(d) {}
-    Plane(const Vector3& normal, float d) : Normal(normal), D(d) {}
+    Plane(float a, float b, float c, float d) : Normal(a, b, c), D(d) { }
+    Plane(const Vector3& normal, float d) : Normal(normal), D(d) { }
     Plane(const Plane&) = default;
     Plane& operator=(const Plane&) = default;
     virtual ~Plane() = default;

@@ -16,7 +16,7 @@ struct Ray {
     Vector3 Position;
 
     Ray() = default;
-    Ray(const Vector3& position, const Vector3& direction) : Direction(direction), Position(position) {}
+    Ray(const Vector3& position, const Vector3& direction) : Direction(direction), Position(position) { }
     Ray(const Ray&) = default;
     Ray& operator=(const Ray&) = default;
     virtual ~Ray() = default;

@@ -12,7 +12,7 @@ struct Vector2 {
     float Y = 0.0f;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float x, float y) : X(x), Y(y) {}
+    constexpr Vector2(float x, float y) : X(x), Y(y) { }
 
     static const Vector2 mZero, mOne, mUnitX, mUnitY;
     static Vector2 getZero() { return mZero; }
@@ -36,7 +36,10 @@ struct Vector2 {
     Vector2& operator/=(float s) { return *this = *this / s; }
 };
 
-inline Vector2 operator*(float s, const Vector2& v) { return v * s; }
+inline Vector2 operator*(float s, const Vector2& v)
+{
+    return v * s;
+}
 
 inline constexpr Vector2 Vector2::mZero{0.0f, 0.0f};
 inline constexpr Vector2 Vector2::mOne{1.0f, 1.0f};

@@ -17,12 +17,11 @@ struct Vector3 {
     float Z = 0.0f;
 
     constexpr Vector3() = default;
-    constexpr explicit Vector3(float all) : X(all), Y(all), Z(all) {}
-    constexpr Vector3(const Vector2& xy, float z) : X(xy.X), Y(xy.Y), Z(z) {}
-    constexpr Vector3(float x, float y, float z) : X(x), Y(y), Z(z) {}
+    constexpr explicit Vector3(float all) : X(all), Y(all), Z(all) { }
+    constexpr Vector3(const Vector2& xy, float z) : X(xy.X), Y(xy.Y), Z(z) { }
+    constexpr Vector3(float x, float y, float z) : X(x), Y(y), Z(z) { }
 
-    static const Vector3 mZero, mOne, mUnitX, mUnitY, mUnitZ, mUp, mDown, mRight, mLeft, mForward,
-        mBackward;
+    static const Vector3 mZero, mOne, mUnitX, mUnitY, mUnitZ, mUp, mDown, mRight, mLeft, mForward, mBackward;
     static Vector3 getZero() { return mZero; }
     static Vector3 getOne() { return mOne; }
     static Vector3 getUnitX() { return mUnitX; }
@@ -47,8 +46,8 @@ struct Vector3 {
     }
     void Normalize() { *this = Normalize(*this); }
     static Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
-    static Vector3 Hermite(const Vector3& p1, const Vector3& t1, const Vector3& p2,
-                           const Vector3& t2, float s);
+    static Vector3 Hermite(const Vector3& p1, const Vector3& t1, const Vector3& p2, const Vector3& t2,
+                           float s);
     // v × M with w = 1.
     static Vector3 Transform(const Vector3& v, const Matrix& m);
     // v × M with w = 0.
@@ -69,7 +68,10 @@ struct Vector3 {
     bool operator!=(const Vector3& o) const { return X != o.X || Y != o.Y || Z != o.Z; }
 };
 
-inline Vector3 operator*(float s, const Vector3& v) { return v * s; }
+inline Vector3 operator*(float s, const Vector3& v)
+{
+    return v * s;
+}
 
 inline constexpr Vector3 Vector3::mZero{0.0f, 0.0f, 0.0f};
 inline constexpr Vector3 Vector3::mOne{1.0f, 1.0f, 1.0f};

@@ -18,9 +18,9 @@ struct Vector4 {
     float W = 0.0f;
 
     constexpr Vector4() = default;
-    constexpr Vector4(float x, float y, float z, float w) : X(x), Y(y), Z(z), W(w) {}
-    constexpr Vector4(const Vector2& xy, float z, float w) : X(xy.X), Y(xy.Y), Z(z), W(w) {}
-    constexpr Vector4(const Vector3& xyz, float w) : X(xyz.X), Y(xyz.Y), Z(xyz.Z), W(w) {}
+    constexpr Vector4(float x, float y, float z, float w) : X(x), Y(y), Z(z), W(w) { }
+    constexpr Vector4(const Vector2& xy, float z, float w) : X(xy.X), Y(xy.Y), Z(z), W(w) { }
+    constexpr Vector4(const Vector3& xyz, float w) : X(xyz.X), Y(xyz.Y), Z(xyz.Z), W(w) { }
 
     static const Vector4 mZero, mOne, mUnitX, mUnitY, mUnitZ, mUnitW;
     static Vector4 getZero() { return mZero; }
@@ -42,7 +42,10 @@ struct Vector4 {
     Vector4& operator/=(float s) { return *this = *this / s; }
 };
 
-inline Vector4 operator*(float s, const Vector4& v) { return v * s; }
+inline Vector4 operator*(float s, const Vector4& v)
+{
+    return v * s;
+}
 
 inline constexpr Vector4 Vector4::mZero{0.0f, 0.0f, 0.0f, 0.0f};
 inline constexpr Vector4 Vector4::mOne{1.0f, 1.0f, 1.0f, 1.0f};

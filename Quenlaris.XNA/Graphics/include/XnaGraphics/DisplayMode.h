@@ -12,7 +12,7 @@ namespace Graphics {
 class DisplayMode {
 public:
     DisplayMode() = default;
-    explicit DisplayMode(const Rectangle& bounds) : mBounds(bounds) {}
+    explicit DisplayMode(const Rectangle& bounds) : mBounds(bounds) { }
     virtual ~DisplayMode() = default;
 
     // The four fields of the two rectangles equal; false for null.

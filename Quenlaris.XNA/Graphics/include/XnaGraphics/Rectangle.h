@@ -16,7 +16,7 @@ struct Rectangle : public System::IEquatable<Rectangle> {
     int Y = 0;
 
     Rectangle() = default;
-    Rectangle(int x, int y, int width, int height) : Height(height), Width(width), X(x), Y(y) {}
+    Rectangle(int x, int y, int width, int height) : Height(height), Width(width), X(x), Y(y) { }
     Rectangle(const Rectangle&) = default;
     Rectangle& operator=(const Rectangle&) = default;
     virtual ~Rectangle() = default;

@@ -8,13 +8,20 @@ namespace Framework {
 namespace Graphics {
 
 namespace PrimitiveType {
-enum EPrimitiveType : int { PointList = 1, LineList = 2, LineStrip = 3, TriangleList = 4, TriangleStrip = 5, TriangleFan = 6 };
+enum EPrimitiveType : int {
+    PointList = 1,
+    LineList = 2,
+    LineStrip = 3,
+    TriangleList = 4,
+    TriangleStrip = 5,
+    TriangleFan = 6
+};
 }
 
 namespace CullMode {
 // None: culling off; the others cull GL_FRONT and GL_BACK faces.
 enum ECullMode : int { None = 1, CullClockwiseFace = 2, CullCounterClockwiseFace = 3 };
-}
+} // namespace CullMode
 
 namespace Blend {
 enum EBlend : int {
@@ -48,16 +55,25 @@ enum EStencilOperation : int {
     Increment = 7,
     Decrement = 8,
 };
-}
+} // namespace StencilOperation
 
 namespace CompareFunction {
-enum ECompareFunction : int { Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5, NotEqual = 6, GreaterEqual = 7, Always = 8 };
+enum ECompareFunction : int {
+    Never = 1,
+    Less = 2,
+    Equal = 3,
+    LessEqual = 4,
+    Greater = 5,
+    NotEqual = 6,
+    GreaterEqual = 7,
+    Always = 8
+};
 }
 
 namespace ClearOptions {
 // A bit set.
 enum EClearOptions : int { Target = 1, DepthBuffer = 2, Stencil = 4 };
-}
+} // namespace ClearOptions
 
 } // namespace Graphics
 } // namespace Framework

@@ -13,7 +13,7 @@ class GraphicsDevice;
 
 class VertexDeclaration {
 public:
-    explicit VertexDeclaration(GraphicsDevice* device) : mpGraphicsDevice(device) {}
+    explicit VertexDeclaration(GraphicsDevice* device) : mpGraphicsDevice(device) { }
     virtual ~VertexDeclaration() = default;
 
     // "ToString unimplemented in VertexDecleration".

@@ -32,8 +32,7 @@ struct VertexPositionColorTexture {
 };
 
 static_assert(sizeof(VertexPositionColor) == 16 && offsetof(VertexPositionColor, Color) == 12);
-static_assert(sizeof(VertexPositionColorTexture) == 36 &&
-              offsetof(VertexPositionColorTexture, Color) == 12 &&
+static_assert(sizeof(VertexPositionColorTexture) == 36 && offsetof(VertexPositionColorTexture, Color) == 12 &&
               offsetof(VertexPositionColorTexture, TextureCoordinate) == 28);
 
 } // namespace Graphics

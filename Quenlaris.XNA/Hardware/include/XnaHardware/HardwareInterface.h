@@ -39,150 +39,149 @@ using PelmarParameterMap = vystl::map<vystl::string, vystl::string>;
 
 // Every hook: X(result type, member name, parameter list). The list declares the table, defines
 // it and lets tests walk it, so no member can be declared and left out of a check.
-#define ZARVO_HARDWARE_INTERFACE_HOOKS(X)                                                           \
-    /* Textures and 2D drawing. */                                                                  \
-    X(int, TextureLoadFunction, (vystl::wstring name))                                              \
-    X(int, TextureGetWidthFunction, (int texture))                                                  \
-    X(int, TextureGetHeightFunction, (int texture))                                                 \
-    X(int, TextureCreateFunction, (int width, int height))                                          \
-    X(int, TextureCreateWithNameFunction, (vystl::string name, int width, int height))              \
-    X(void, BeginRenderingFunction, ())                                                             \
-    X(void, EndRenderingFunction, ())                                                               \
-    X(void, ClearBackgroundFunction, (uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha))     \
-    X(void, RenderSpriteFunction,                                                                   \
-      (int texture, Vector2 position, Graphics::Rectangle* source, Graphics::Color colour,          \
-       float rotation, Vector2 origin, Vector2 scale, Graphics::SpriteEffects::ESpriteEffects       \
-       effects, float layerDepth, bool applyGlobalScale))                                           \
-    X(void, SetScissorRectangleFunction, (Graphics::Rectangle rectangle))                           \
-    X(void, EnableScissorRectangleFunction, (bool enable))                                          \
-    X(bool, IsInSD, ())                                                                             \
-    X(int, GetRefreshRate, ())                                                                      \
-    X(void, SuspendRenderingFunction, ())                                                           \
-    X(void, ResumeRenderingFunction, ())                                                            \
-    /* Text files of the resources and the documents folder. */                                     \
-    X(int, FOpenAFunction, (vystl::string path))                                                    \
-    X(vystl::string, FReadLineFunction, (int file))                                                 \
-    X(void, FCloseAFunction, (int file))                                                            \
-    X(const char*, GetDirectoryRootFunction, ())                                                    \
-    X(uint64_t, GetFreeDiskSpaceFunction, ())                                                       \
-    X(void, GetFilesInDocumentsDirectoryFunction, (vystl::vector<vystl::wstring> * files))          \
-    X(void, DeleteFileInDocumentsDirectoryFunction, (vystl::wstring name))                          \
-    /* Application services. */                                                                     \
-    X(void, ShowAppRatingPageFunction, ())                                                          \
-    X(int, GetAppRunCountFunction, ())                                                              \
-    X(int, GetMessageDisplayCountFunction, (vystl::string messageKey))                              \
-    X(void, ShowBrowserAtURLFunction, (const char* url))                                            \
-    X(bool, IsPelmarServerUnavailableFunction, ())                                                  \
-    X(bool, IsTelemetryEnabledFunction, ())                                                         \
-    X(void, SetTelemetryEnabledFunction, (bool enabled))                                            \
-    X(const char*, GetAppVersionFunction, ())                                                       \
-    /* Fonts and text. */                                                                           \
-    X(int, FontLoadFunction, (vystl::wstring name))                                                 \
-    X(void, DrawStringFunction,                                                                     \
-      (int font, vystl::wstring text, Vector2 position, Graphics::Color colour, float rotation,     \
-       Vector2 scale, bool outline, Vector2 outlineOffset, Graphics::Color outlineColour,           \
-       bool shadow, Vector2 shadowOffset, Graphics::Color shadowColour, bool applyGlobalScale))     \
-    X(float, MeasureStringXFunction, (int font, vystl::wstring text))                               \
-    X(float, MeasureStringYFunction, (int font, vystl::wstring text))                               \
-    X(int, MeasureLineSpacingFunction, (int font))                                                  \
-    /* The on-screen keyboard: state -1 hidden, 0 showing, 1 finished with text, 2 without. */      \
-    X(bool, ShowVirtualKeyboardFunction,                                                            \
-      (int player, vystl::wstring title, vystl::wstring description, bool firstFlag,                \
-       bool secondFlag, int maximumCharacters))                                                     \
-    X(void, HideVirtualKeyboardFunction, ())                                                        \
-    X(int, GetVirtualKeyboardStateFunction, ())                                                     \
-    X(vystl::wstring, GetVirtualKeyboardTextFunction, ())                                           \
-    /* Memory (kilobytes) and the real-time counter. */                                             \
-    X(int, GetMemoryUsedFunction, ())                                                               \
-    X(int, GetMemoryFreeFunction, ())                                                               \
-    X(uint64_t, GetRealTimeFunction, ())                                                            \
-    X(uint64_t, GetRealTimeFrequencyFunction, ())                                                   \
-    /* Sounds and their playback slots. */                                                          \
-    X(int, SoundLoadFunction, (vystl::wstring name, bool streamed))                                 \
-    X(void, SoundFreeFunction, (int sound))                                                         \
-    X(int, CreateSoundEffectInstanceFunction, (int sound))                                          \
-    X(void, DisposeSoundEffectInstanceFunction, (int instance))                                     \
-    X(Audio::SoundState::ESoundState, GetSoundEffectInstanceStateFunction, (int instance))          \
-    X(void, UpdateSoundEffectInstanceFunction,                                                      \
-      (int instance, Audio::SoundState::ESoundState state, float volume, float pitch, float pan,    \
-       bool loop))                                                                                  \
-    X(Audio::PanOption::EPanOption, GetSoundEffectInstancePanOption, (int instance))                \
-    X(void, SetSoundEffectInstancePanOption, (int instance, Audio::PanOption::EPanOption option))   \
-    X(bool, IsSystemBackgroundMusicPlayingFunction, ())                                             \
-    X(void, SetSystemBackgroundMusicOverrideFunction, (bool enabled))                               \
-    /* Camera. */                                                                                   \
-    X(void, SetWebCamCapturing, (bool capturing))                                                   \
-    X(uint8_t*, GrabWebCamFrame, (unsigned* size))                                                  \
-    X(int, CreateWebCamFrameTexture, ())                                                            \
-    X(void, UpdateWebCamFrameTexture, (int texture, uint8_t* data, unsigned size))                  \
-    X(void, SetWebCamAlphaMaskFromFile, (vystl::string name))                                       \
-    X(bool, IsCameraAttachedFunction, ())                                                           \
-    X(void, SetWebCamProperties, (float brightness, float saturation, bool denoise))                \
-    /* Movies. */                                                                                   \
-    X(int, GetMoviePlayerMediaState, ())                                                            \
-    X(void, PlayMovie, (vystl::wstring name, bool loop))                                            \
-    X(void, StopMovie, ())                                                                          \
-    X(void, SetMovieVolume, (float volume))                                                         \
-    X(void, RenderMovie, ())                                                                        \
-    /* Users, achievements and scores. */                                                           \
-    X(vystl::wstring, GetCurrentUserName, ())                                                       \
-    X(void, SetCurrentUserName, (vystl::wstring name))                                              \
-    X(int64_t, GetCurrentQuorvexId, ())                                                             \
-    X(bool, ProfileSettingsChanged, ())                                                             \
-    X(void, SetupAchievements, (int count))                                                         \
-    X(void, EarnAchievement, (int id))                                                              \
-    X(bool, HasAchievementBeenEarnt, (int id))                                                      \
-    X(bool, ShowAchievements, (int player))                                                         \
-    X(void, UploadHighScore, (unsigned table, int64_t score, uint8_t* data, unsigned size))         \
-    X(void, LoadScoreTable, (unsigned table, ScoreTableLoadedCallback callback))                    \
-    X(void, SetRenderAssertsEnabled, (bool enabled))                                                \
-    /* Performance monitors (they measure nothing on this platform). */                             \
-    X(int, AddPerformanceMonitor, (vystl::string name, int page, float budget))                     \
-    X(void, StartPerformanceMonitor, (int monitor))                                                 \
-    X(void, StopPerformanceMonitor, (int monitor))                                                  \
-    X(int, AddPerformanceMonitorPage, (vystl::string name))                                         \
-    X(void, RequestQuitGame, (bool quit))                                                           \
-    /* Natural (motion) input. */                                                                   \
-    X(void, NaturalInputShowGuideUi, ())                                                            \
-    X(void, NaturalInputShowTunerUi, ())                                                            \
-    X(bool, NaturalInputIsSystemGesture, ())                                                        \
-    X(void, NaturalInputResetTracking, ())                                                          \
-    X(vystl::string, GetPlatform, ())                                                               \
-    /* Players, controllers and sign-in. */                                                         \
-    X(bool, CanShowGamercard, (int player, vystl::wstring gamer))                                   \
-    X(void, ShowGamercard, (int player, vystl::wstring gamer))                                      \
-    X(void, UnbindPlayer, (int player))                                                             \
-    X(void, BindPlayer, (int player))                                                               \
-    X(bool, AreConfirmAndCancelSwapped, ())                                                         \
-    X(bool, IsSignedIn, ())                                                                         \
-    X(bool, IsSignedInToFirstPartyOnline, ())                                                       \
-    X(bool, IsOnlineAllowed, ())                                                                    \
-    X(void, ShowSignInUI, (bool onlineOnly))                                                        \
-    X(bool, SystemUIOpen, ())                                                                       \
-    X(bool, SignInChanged, ())                                                                      \
-    X(void, RebootForSignInChange, ())                                                              \
-    X(bool, WantToBypassIntro, ())                                                                  \
-    X(bool, ShowRatingScreen, ())                                                                   \
-    X(bool, ShowJapaneseRatings, ())                                                                \
-    X(void, PrepareAchievements, ())                                                                \
-    /* Screen scaling between the game's 1280 x 720 canvas and the screen. */                       \
-    X(void, SetScalingBehaviour, (int behaviour))                                                   \
-    X(void, ApplyGlobalScaleToPoint, (float& x, float& y))                                          \
-    X(void, ApplyInverseGlobalScaleToPoint, (float& x, float& y))                                   \
-    X(void, GetScreenWidthAndHeight, (float& width, float& height))                                 \
-    X(void, AdjustSizeToCounteractBlackBars, (float& width, float& height))                         \
-    /* The social platform. */                                                                      \
-    X(void, ResetFriendsList, ())                                                                   \
-    X(void, ShowPelmarIcon, (bool show))                                                            \
-    X(void, TriggerPelmarMessage, ())                                                               \
-    X(void, ShowPelmarLogoMessage, (vystl::string key, PelmarParameterMap * parameters))            \
-    X(void, PostNewsFeedStory, (vystl::string key, PelmarParameterMap * parameters))                \
-    X(void, PostPelmarAchievement, (vystl::string key))                                             \
-    X(const char*, GetPelmarQuorvexAuthToken, ())                                                   \
-    X(bool, CreateSnapShot, (int snapshot))                                                         \
-    X(void, ShowMoreGames, ())                                                                      \
-    X(const char*, GetURLLanguageCode, ())                                                          \
-    X(void, ShowPelmarFriends, ())                                                                  \
+#define ZARVO_HARDWARE_INTERFACE_HOOKS(X)                                                                    \
+    /* Textures and 2D drawing. */                                                                           \
+    X(int, TextureLoadFunction, (vystl::wstring name))                                                       \
+    X(int, TextureGetWidthFunction, (int texture))                                                           \
+    X(int, TextureGetHeightFunction, (int texture))                                                          \
+    X(int, TextureCreateFunction, (int width, int height))                                                   \
+    X(int, TextureCreateWithNameFunction, (vystl::string name, int width, int height))                       \
+    X(void, BeginRenderingFunction, ())                                                                      \
+    X(void, EndRenderingFunction, ())                                                                        \
+    X(void, ClearBackgroundFunction, (uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha))              \
+    X(void, RenderSpriteFunction,                                                                            \
+      (int texture, Vector2 position, Graphics::Rectangle* source, Graphics::Color colour, float rotation,   \
+       Vector2 origin, Vector2 scale, Graphics::SpriteEffects::ESpriteEffects effects, float layerDepth,     \
+       bool applyGlobalScale))                                                                               \
+    X(void, SetScissorRectangleFunction, (Graphics::Rectangle rectangle))                                    \
+    X(void, EnableScissorRectangleFunction, (bool enable))                                                   \
+    X(bool, IsInSD, ())                                                                                      \
+    X(int, GetRefreshRate, ())                                                                               \
+    X(void, SuspendRenderingFunction, ())                                                                    \
+    X(void, ResumeRenderingFunction, ())                                                                     \
+    /* Text files of the resources and the documents folder. */                                              \
+    X(int, FOpenAFunction, (vystl::string path))                                                             \
+    X(vystl::string, FReadLineFunction, (int file))                                                          \
+    X(void, FCloseAFunction, (int file))                                                                     \
+    X(const char*, GetDirectoryRootFunction, ())                                                             \
+    X(uint64_t, GetFreeDiskSpaceFunction, ())                                                                \
+    X(void, GetFilesInDocumentsDirectoryFunction, (vystl::vector<vystl::wstring> * files))                   \
+    X(void, DeleteFileInDocumentsDirectoryFunction, (vystl::wstring name))                                   \
+    /* Application services. */                                                                              \
+    X(void, ShowAppRatingPageFunction, ())                                                                   \
+    X(int, GetAppRunCountFunction, ())                                                                       \
+    X(int, GetMessageDisplayCountFunction, (vystl::string messageKey))                                       \
+    X(void, ShowBrowserAtURLFunction, (const char* url))                                                     \
+    X(bool, IsPelmarServerUnavailableFunction, ())                                                           \
+    X(bool, IsTelemetryEnabledFunction, ())                                                                  \
+    X(void, SetTelemetryEnabledFunction, (bool enabled))                                                     \
+    X(const char*, GetAppVersionFunction, ())                                                                \
+    /* Fonts and text. */                                                                                    \
+    X(int, FontLoadFunction, (vystl::wstring name))                                                          \
+    X(void, DrawStringFunction,                                                                              \
+      (int font, vystl::wstring text, Vector2 position, Graphics::Color colour, float rotation,              \
+       Vector2 scale, bool outline, Vector2 outlineOffset, Graphics::Color outlineColour, bool shadow,       \
+       Vector2 shadowOffset, Graphics::Color shadowColour, bool applyGlobalScale))                           \
+    X(float, MeasureStringXFunction, (int font, vystl::wstring text))                                        \
+    X(float, MeasureStringYFunction, (int font, vystl::wstring text))                                        \
+    X(int, MeasureLineSpacingFunction, (int font))                                                           \
+    /* The on-screen keyboard: state -1 hidden, 0 showing, 1 finished with text, 2 without. */               \
+    X(bool, ShowVirtualKeyboardFunction,                                                                     \
+      (int player, vystl::wstring title, vystl::wstring description, bool firstFlag, bool secondFlag,        \
+       int maximumCharacters))                                                                               \
+    X(void, HideVirtualKeyboardFunction, ())                                                                 \
+    X(int, GetVirtualKeyboardStateFunction, ())                                                              \
+    X(vystl::wstring, GetVirtualKeyboardTextFunction, ())                                                    \
+    /* Memory (kilobytes) and the real-time counter. */                                                      \
+    X(int, GetMemoryUsedFunction, ())                                                                        \
+    X(int, GetMemoryFreeFunction, ())                                                                        \
+    X(uint64_t, GetRealTimeFunction, ())                                                                     \
+    X(uint64_t, GetRealTimeFrequencyFunction, ())                                                            \
+    /* Sounds and their playback slots. */                                                                   \
+    X(int, SoundLoadFunction, (vystl::wstring name, bool streamed))                                          \
+    X(void, SoundFreeFunction, (int sound))                                                                  \
+    X(int, CreateSoundEffectInstanceFunction, (int sound))                                                   \
+    X(void, DisposeSoundEffectInstanceFunction, (int instance))                                              \
+    X(Audio::SoundState::ESoundState, GetSoundEffectInstanceStateFunction, (int instance))                   \
+    X(void, UpdateSoundEffectInstanceFunction,                                                               \
+      (int instance, Audio::SoundState::ESoundState state, float volume, float pitch, float pan, bool loop)) \
+    X(Audio::PanOption::EPanOption, GetSoundEffectInstancePanOption, (int instance))                         \
+    X(void, SetSoundEffectInstancePanOption, (int instance, Audio::PanOption::EPanOption option))            \
+    X(bool, IsSystemBackgroundMusicPlayingFunction, ())                                                      \
+    X(void, SetSystemBackgroundMusicOverrideFunction, (bool enabled))                                        \
+    /* Camera. */                                                                                            \
+    X(void, SetWebCamCapturing, (bool capturing))                                                            \
+    X(uint8_t*, GrabWebCamFrame, (unsigned* size))                                                           \
+    X(int, CreateWebCamFrameTexture, ())                                                                     \
+    X(void, UpdateWebCamFrameTexture, (int texture, uint8_t* data, unsigned size))                           \
+    X(void, SetWebCamAlphaMaskFromFile, (vystl::string name))                                                \
+    X(bool, IsCameraAttachedFunction, ())                                                                    \
+    X(void, SetWebCamProperties, (float brightness, float saturation, bool denoise))                         \
+    /* Movies. */                                                                                            \
+    X(int, GetMoviePlayerMediaState, ())                                                                     \
+    X(void, PlayMovie, (vystl::wstring name, bool loop))                                                     \
+    X(void, StopMovie, ())                                                                                   \
+    X(void, SetMovieVolume, (float volume))                                                                  \
+    X(void, RenderMovie, ())                                                                                 \
+    /* Users, achievements and scores. */                                                                    \
+    X(vystl::wstring, GetCurrentUserName, ())                                                                \
+    X(void, SetCurrentUserName, (vystl::wstring name))                                                       \
+    X(int64_t, GetCurrentQuorvexId, ())                                                                      \
+    X(bool, ProfileSettingsChanged, ())                                                                      \
+    X(void, SetupAchievements, (int count))                                                                  \
+    X(void, EarnAchievement, (int id))                                                                       \
+    X(bool, HasAchievementBeenEarnt, (int id))                                                               \
+    X(bool, ShowAchievements, (int player))                                                                  \
+    X(void, UploadHighScore, (unsigned table, int64_t score, uint8_t* data, unsigned size))                  \
+    X(void, LoadScoreTable, (unsigned table, ScoreTableLoadedCallback callback))                             \
+    X(void, SetRenderAssertsEnabled, (bool enabled))                                                         \
+    /* Performance monitors (they measure nothing on this platform). */                                      \
+    X(int, AddPerformanceMonitor, (vystl::string name, int page, float budget))                              \
+    X(void, StartPerformanceMonitor, (int monitor))                                                          \
+    X(void, StopPerformanceMonitor, (int monitor))                                                           \
+    X(int, AddPerformanceMonitorPage, (vystl::string name))                                                  \
+    X(void, RequestQuitGame, (bool quit))                                                                    \
+    /* Natural (motion) input. */                                                                            \
+    X(void, NaturalInputShowGuideUi, ())                                                                     \
+    X(void, NaturalInputShowTunerUi, ())                                                                     \
+    X(bool, NaturalInputIsSystemGesture, ())                                                                 \
+    X(void, NaturalInputResetTracking, ())                                                                   \
+    X(vystl::string, GetPlatform, ())                                                                        \
+    /* Players, controllers and sign-in. */                                                                  \
+    X(bool, CanShowGamercard, (int player, vystl::wstring gamer))                                            \
+    X(void, ShowGamercard, (int player, vystl::wstring gamer))                                               \
+    X(void, UnbindPlayer, (int player))                                                                      \
+    X(void, BindPlayer, (int player))                                                                        \
+    X(bool, AreConfirmAndCancelSwapped, ())                                                                  \
+    X(bool, IsSignedIn, ())                                                                                  \
+    X(bool, IsSignedInToFirstPartyOnline, ())                                                                \
+    X(bool, IsOnlineAllowed, ())                                                                             \
+    X(void, ShowSignInUI, (bool onlineOnly))                                                                 \
+    X(bool, SystemUIOpen, ())                                                                                \
+    X(bool, SignInChanged, ())                                                                               \
+    X(void, RebootForSignInChange, ())                                                                       \
+    X(bool, WantToBypassIntro, ())                                                                           \
+    X(bool, ShowRatingScreen, ())                                                                            \
+    X(bool, ShowJapaneseRatings, ())                                                                         \
+    X(void, PrepareAchievements, ())                                                                         \
+    /* Screen scaling between the game's 1280 x 720 canvas and the screen. */                                \
+    X(void, SetScalingBehaviour, (int behaviour))                                                            \
+    X(void, ApplyGlobalScaleToPoint, (float& x, float& y))                                                   \
+    X(void, ApplyInverseGlobalScaleToPoint, (float& x, float& y))                                            \
+    X(void, GetScreenWidthAndHeight, (float& width, float& height))                                          \
+    X(void, AdjustSizeToCounteractBlackBars, (float& width, float& height))                                  \
+    /* The social platform. */                                                                               \
+    X(void, ResetFriendsList, ())                                                                            \
+    X(void, ShowPelmarIcon, (bool show))                                                                     \
+    X(void, TriggerPelmarMessage, ())                                                                        \
+    X(void, ShowPelmarLogoMessage, (vystl::string key, PelmarParameterMap * parameters))                     \
+    X(void, PostNewsFeedStory, (vystl::string key, PelmarParameterMap * parameters))                         \
+    X(void, PostPelmarAchievement, (vystl::string key))                                                      \
+    X(const char*, GetPelmarQuorvexAuthToken, ())                                                            \
+    X(bool, CreateSnapShot, (int snapshot))                                                                  \
+    X(void, ShowMoreGames, ())                                                                               \
+    X(const char*, GetURLLanguageCode, ())                                                                   \
+    X(void, ShowPelmarFriends, ())                                                                           \
     X(bool, IsPelmarDeroRurinInProgress, ())
 
 class HardwareInterface {

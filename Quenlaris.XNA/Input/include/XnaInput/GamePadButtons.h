@@ -12,7 +12,7 @@ namespace Input {
 class GamePadButtons {
 public:
     GamePadButtons() = default;
-    explicit GamePadButtons(int buttons) : miButtons(buttons) {}
+    explicit GamePadButtons(int buttons) : miButtons(buttons) { }
     virtual ~GamePadButtons() = default;
 
     int getButtons() const { return miButtons; }

@@ -12,8 +12,8 @@ namespace Input {
 class GamePadDPad {
 public:
     GamePadDPad() = default;
-    GamePadDPad(ButtonState::EButtonState up, ButtonState::EButtonState down,
-                ButtonState::EButtonState left, ButtonState::EButtonState right)
+    GamePadDPad(ButtonState::EButtonState up, ButtonState::EButtonState down, ButtonState::EButtonState left,
+                ButtonState::EButtonState right)
         : Down(down), Left(left), Right(right), Up(up)
     {
     }

@@ -12,7 +12,7 @@ namespace Input {
 class GamePadThumbSticks {
 public:
     GamePadThumbSticks() = default;
-    GamePadThumbSticks(const Vector2& left, const Vector2& right) : mLeft(left), mRight(right) {}
+    GamePadThumbSticks(const Vector2& left, const Vector2& right) : mLeft(left), mRight(right) { }
     virtual ~GamePadThumbSticks() = default;
 
     Vector2 getLeft() const { return mLeft; }

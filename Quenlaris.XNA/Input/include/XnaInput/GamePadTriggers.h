@@ -11,7 +11,7 @@ namespace Input {
 class GamePadTriggers {
 public:
     GamePadTriggers() = default;
-    GamePadTriggers(float left, float right) : mfLeft(left), mfRight(right) {}
+    GamePadTriggers(float left, float right) : mfLeft(left), mfRight(right) { }
     virtual ~GamePadTriggers() = default;
 
     float getLeft() const { return mfLeft; }

@@ -29,8 +29,8 @@ public:
 
     virtual void* getHandle() const { return nullptr; }
     virtual bool getIsAsync() const { return false; }
-    virtual void Lock(int64_t, int64_t) {}
-    virtual void Unlock(int64_t, int64_t) {}
+    virtual void Lock(int64_t, int64_t) { }
+    virtual void Unlock(int64_t, int64_t) { }
 
     bool IsOpen() const { return mpFile != nullptr; }
 

@@ -19,26 +19,26 @@ public:
     virtual bool getCanWrite() const { return false; }
     virtual int64_t getLength() const { return 0; }
     virtual int64_t getPosition() const { return 0; }
-    virtual void setPosition(int64_t) {}
+    virtual void setPosition(int64_t) { }
     virtual int getReadTimeout() const { return 0; }
-    virtual void setReadTimeout(int) {}
+    virtual void setReadTimeout(int) { }
     virtual int getWriteTimeout() const { return 0; }
-    virtual void setWriteTimeout(int) {}
+    virtual void setWriteTimeout(int) { }
     virtual void* BeginRead(uint8_t*, int, int) { return nullptr; }
     virtual void* BeginWrite(const uint8_t*, int, int) { return nullptr; }
     // Does nothing; the owner's destructor closes the file.
-    virtual void Close() {}
-    virtual void Dispose() {}
+    virtual void Close() { }
+    virtual void Dispose() { }
     virtual int EndRead(void*) { return 0; }
-    virtual void EndWrite(void*) {}
-    virtual void Flush() {}
+    virtual void EndWrite(void*) { }
+    virtual void Flush() { }
     // Bytes read into buffer + offset.
     virtual int Read(uint8_t*, int, int) { return 0; }
     virtual int ReadByte() { return 0; }
     virtual int64_t Seek(int64_t, SeekOrigin::ESeekOrigin) { return 0; }
-    virtual void SetLength(int64_t) {}
-    virtual void Write(const uint8_t*, int, int) {}
-    virtual void WriteByte(uint8_t) {}
+    virtual void SetLength(int64_t) { }
+    virtual void Write(const uint8_t*, int, int) { }
+    virtual void WriteByte(uint8_t) { }
 };
 
 } // namespace IO

@@ -14,7 +14,7 @@ public:
     static constexpr int64_t MillisecondsPerSecond = 1000;
 
     TimeSpan() = default;
-    explicit TimeSpan(int64_t ticks) : miTicks(ticks) {}
+    explicit TimeSpan(int64_t ticks) : miTicks(ticks) { }
     TimeSpan(const TimeSpan&) = default;
     TimeSpan& operator=(const TimeSpan&) = default;
     virtual ~TimeSpan() = default;
@@ -28,8 +28,14 @@ public:
 
     int64_t getTicks() const { return miTicks; }
 
-    TimeSpan operator-(const TimeSpan& other) const { return TimeSpan(int64_t(uint64_t(miTicks) - uint64_t(other.miTicks))); }
-    TimeSpan Add(const TimeSpan& other) const { return TimeSpan(int64_t(uint64_t(miTicks) + uint64_t(other.miTicks))); }
+    TimeSpan operator-(const TimeSpan& other) const
+    {
+        return TimeSpan(int64_t(uint64_t(miTicks) - uint64_t(other.miTicks)));
+    }
+    TimeSpan Add(const TimeSpan& other) const
+    {
+        return TimeSpan(int64_t(uint64_t(miTicks) + uint64_t(other.miTicks)));
+    }
 
     // Rounded to a whole millisecond, halves up for positive values and cut toward zero for
     // negative ones. seconds x 10,000,000 saturates to 32 bits first, so the longest span it gives

@@ -30,7 +30,8 @@ public:
     bool Close() override;
     Vy::IO::size_type GetSize() const override { return muSize; }
     bool SetSize(Vy::IO::size_type) override { return false; }
-    Vy::IO::off_type GetPosition(Vy::IO::EPositionType positionType = Vy::IO::E_POSITION_TYPE_BEGIN) const override;
+    Vy::IO::off_type
+    GetPosition(Vy::IO::EPositionType positionType = Vy::IO::E_POSITION_TYPE_BEGIN) const override;
     // Within the data only (0 to size); out of range answers false and keeps the position.
     bool SetPosition(Vy::IO::off_type position,
                      Vy::IO::EPositionType positionType = Vy::IO::E_POSITION_TYPE_BEGIN) override;

@@ -10,10 +10,10 @@ public:
     bool Release() { return true; }
     // Sets the playing flag; nothing is played.
     void Play(const char* path, bool loop);
-    void Stop() {}
+    void Stop() { }
     void SetVolume(float volume) { mfVolume = volume; }
     int GetMediaState() const { return 0; }
-    void Render() {}
+    void Render() { }
 
     bool getIsPlaying() const { return mbPlaying; }
     float getVolume() const { return mfVolume; }

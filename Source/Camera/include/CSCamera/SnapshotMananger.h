@@ -6,11 +6,11 @@ namespace CSSystem {
 
 class SnapshotMananger {
 public:
-    void Construct() {}
+    void Construct() { }
     bool Prepare() { return true; }
-    void Update() {}
+    void Update() { }
     bool Release() { return true; }
-    void Destruct() {}
+    void Destruct() { }
     bool CreateSnapshot(int /*index*/) { return true; }
 };
 

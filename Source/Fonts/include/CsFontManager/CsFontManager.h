@@ -12,15 +12,15 @@ public:
         mbPrepared = true;
         return true;
     }
-    void Update() {}
+    void Update() { }
     // Draws the frame's text (and the frame-rate text while that preference is on).
-    void Render() {}
+    void Render() { }
     bool Release()
     {
         mbPrepared = false;
         return true;
     }
-    void Destruct() {}
+    void Destruct() { }
 
     bool getPrepared() const { return mbPrepared; }
 

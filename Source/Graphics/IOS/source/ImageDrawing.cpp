@@ -10,18 +10,33 @@ constexpr float K_PI = 3.14159265358979323846f;
 
 using Image = Texture2DiOS::Image;
 
-uint8_t Premultiply(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
+uint8_t Premultiply(uint8_t channel, uint8_t alpha)
+{
+    return static_cast<uint8_t>((channel * alpha + 127) / 255);
+}
 
-void PutU16(uint8_t* out, uint16_t value) { std::memcpy(out, &value, sizeof value); }
+void PutU16(uint8_t* out, uint16_t value)
+{
+    std::memcpy(out, &value, sizeof value);
+}
 
 int BytesPerPixel(int format)
 {
     switch (format) {
-    case 1: return 4;
-    case 2: case 3: case 4: case 8: return 2;
-    case 5: return 3;
-    case 6: case 7: return 1;
-    default: return 0;
+    case 1:
+        return 4;
+    case 2:
+    case 3:
+    case 4:
+    case 8:
+        return 2;
+    case 5:
+        return 3;
+    case 6:
+    case 7:
+        return 1;
+    default:
+        return 0;
     }
 }
 
@@ -103,8 +118,8 @@ unsigned GetTextureDimension(unsigned n, bool sizeToFit)
     return sizeToFit ? power / 2 : power;
 }
 
-bool DrawAndConvert(const Image& image, const AffineTransform& ctm, unsigned width, unsigned height, int format,
-                    vystl::vector<uint8_t>* out)
+bool DrawAndConvert(const Image& image, const AffineTransform& ctm, unsigned width, unsigned height,
+                    int format, vystl::vector<uint8_t>* out)
 {
     const int bytes = BytesPerPixel(format);
     AffineTransform inverse;
@@ -163,13 +178,14 @@ ERenderResult Render(const Image& image, int orientation, bool sizeToFit, int fo
 {
     if (format == Texture2DiOS::kTexture2DPixelFormat_Automatic)
         format = GetAutomaticPixelFormat(image);
-    const float imageWidth = static_cast<float>(image.miWidth), imageHeight = static_cast<float>(image.miHeight);
+    const float imageWidth = static_cast<float>(image.miWidth),
+                imageHeight = static_cast<float>(image.miHeight);
     AffineTransform transform;
     bool swaps = false;
     if (!GetOrientationTransform(orientation, imageWidth, imageHeight, &transform, &swaps))
         return RENDER_BAD_ORIENTATION;
-    Texture2DiOS::Size content = swaps ? Texture2DiOS::Size{imageHeight, imageWidth}
-                                       : Texture2DiOS::Size{imageWidth, imageHeight};
+    Texture2DiOS::Size content =
+        swaps ? Texture2DiOS::Size{imageHeight, imageWidth} : Texture2DiOS::Size{imageWidth, imageHeight};
     unsigned width = GetTextureDimension(static_cast<unsigned>(content.width), sizeToFit);
     unsigned height = GetTextureDimension(static_cast<unsigned>(content.height), sizeToFit);
     while (width > K_MAX_TEXTURE_SIZE || height > K_MAX_TEXTURE_SIZE) {
@@ -181,12 +197,14 @@ ERenderResult Render(const Image& image, int orientation, bool sizeToFit, int fo
         content.width *= 0.5f;
         content.height *= 0.5f;
     }
-    if (format < Texture2DiOS::kTexture2DPixelFormat_RGBA8888 || format > Texture2DiOS::kTexture2DPixelFormat_LA88)
+    if (format < Texture2DiOS::kTexture2DPixelFormat_RGBA8888 ||
+        format > Texture2DiOS::kTexture2DPixelFormat_LA88)
         return RENDER_BAD_FORMAT;
     const AffineTransform placement =
         sizeToFit ? AffineTransform::MakeScale(width / content.width, height / content.height)
                   : AffineTransform::MakeTranslation(0, static_cast<float>(height) - content.height);
-    if (!DrawAndConvert(image, AffineTransform::Concat(transform, placement), width, height, format, &out->maPixels))
+    if (!DrawAndConvert(image, AffineTransform::Concat(transform, placement), width, height, format,
+                        &out->maPixels))
         return RENDER_NO_BITMAP;
     out->miFormat = format;
     out->muWidth = width;

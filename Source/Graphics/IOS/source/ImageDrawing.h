@@ -31,15 +31,15 @@ unsigned GetTextureDimension(unsigned n, bool sizeToFit);
 // RGBA for 1, 2 and 8; 16-bit RGB 5:5:5 for 3; RGB with a skipped byte for 4 and 5; grey for 6;
 // alpha for 7), then converts it to the format's upload layout, rows from the top. False for a
 // format outside 1 to 8 or a transform that cannot be inverted.
-bool DrawAndConvert(const Texture2DiOS::Image& image, const AffineTransform& ctm, unsigned width, unsigned height,
-                    int format, vystl::vector<uint8_t>* out);
+bool DrawAndConvert(const Texture2DiOS::Image& image, const AffineTransform& ctm, unsigned width,
+                    unsigned height, int format, vystl::vector<uint8_t>* out);
 
 enum ERenderResult { RENDER_OK, RENDER_BAD_ORIENTATION, RENDER_BAD_FORMAT, RENDER_NO_BITMAP };
 
 // An image drawn upright into texture pixels.
 struct Rendered {
-    int miFormat = 0;          // the format chosen (format 0 resolved)
-    unsigned muWidth = 0;      // texture size, powers of two, at most K_MAX_TEXTURE_SIZE
+    int miFormat = 0; // the format chosen (format 0 resolved)
+    unsigned muWidth = 0; // texture size, powers of two, at most K_MAX_TEXTURE_SIZE
     unsigned muHeight = 0;
     Texture2DiOS::Size mContent; // the upright image's size within the texture
     vystl::vector<uint8_t> maPixels;
@@ -47,6 +47,7 @@ struct Rendered {
 
 // The whole image path: format, orientation, sizing (halving above K_MAX_TEXTURE_SIZE), placement
 // (scaled to fill with sizeToFit, else at the top edge), drawing and conversion.
-ERenderResult Render(const Texture2DiOS::Image& image, int orientation, bool sizeToFit, int format, Rendered* out);
+ERenderResult Render(const Texture2DiOS::Image& image, int orientation, bool sizeToFit, int format,
+                     Rendered* out);
 
 } // namespace ImageDrawing

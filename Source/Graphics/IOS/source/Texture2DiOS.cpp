@@ -16,9 +16,11 @@ constexpr GLenum K_COMPRESSED_RGB_PVRTC_2BPP = 0x8C01;
 constexpr GLenum K_COMPRESSED_RGBA_PVRTC_4BPP = 0x8C02;
 constexpr GLenum K_COMPRESSED_RGBA_PVRTC_2BPP = 0x8C03;
 
-constexpr const char* K_INIT_WITH_DATA = "-[Texture2DiOS initWithData:pixelFormat:pixelsWide:pixelsHigh:contentSize:]";
+constexpr const char* K_INIT_WITH_DATA =
+    "-[Texture2DiOS initWithData:pixelFormat:pixelsWide:pixelsHigh:contentSize:]";
 constexpr const char* K_INIT_WITH_IMAGE_PATH = "-[Texture2DiOS initWithImagePath:sizeToFit:pixelFormat:]";
-constexpr const char* K_INIT_WITH_CG_IMAGE = "-[Texture2DiOS initWithCGImage:orientation:sizeToFit:pixelFormat:]";
+constexpr const char* K_INIT_WITH_CG_IMAGE =
+    "-[Texture2DiOS initWithCGImage:orientation:sizeToFit:pixelFormat:]";
 
 // Uploads one level; false for a format outside the table.
 bool Upload(int format, GLsizei width, GLsizei height, const void* data)
@@ -28,7 +30,14 @@ bool Upload(int format, GLsizei width, GLsizei height, const void* data)
         GLenum format, type;
     };
     switch (format) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: {
         static const Plain kPlain[9] = {{0, 0},
                                         {GL_RGBA, GL_UNSIGNED_BYTE},
                                         {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4},
@@ -39,11 +48,14 @@ bool Upload(int format, GLsizei width, GLsizei height, const void* data)
                                         {GL_ALPHA, GL_UNSIGNED_BYTE},
                                         {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE}};
         const Plain& plain = kPlain[format];
-        gl.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(plain.format), width, height, 0, plain.format, plain.type,
-                      data);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(plain.format), width, height, 0, plain.format,
+                      plain.type, data);
         return true;
     }
-    case 9: case 10: case 11: case 12: {
+    case 9:
+    case 10:
+    case 11:
+    case 12: {
         static const GLenum kCompressed[4] = {K_COMPRESSED_RGB_PVRTC_2BPP, K_COMPRESSED_RGB_PVRTC_4BPP,
                                               K_COMPRESSED_RGBA_PVRTC_2BPP, K_COMPRESSED_RGBA_PVRTC_4BPP};
         const bool twoBits = format == 9 || format == 11;
@@ -101,7 +113,10 @@ Texture2DiOS* Texture2DiOS::initWithData(const void* data, int pixelFormat, unsi
     return texture;
 }
 
-Texture2DiOS* Texture2DiOS::initWithImagePath(const std::string& path) { return initWithImagePath(path, false, 0); }
+Texture2DiOS* Texture2DiOS::initWithImagePath(const std::string& path)
+{
+    return initWithImagePath(path, false, 0);
+}
 
 Texture2DiOS* Texture2DiOS::initWithImagePath(const std::string& path, bool sizeToFit)
 {
@@ -110,7 +125,8 @@ Texture2DiOS* Texture2DiOS::initWithImagePath(const std::string& path, bool size
 
 Texture2DiOS* Texture2DiOS::initWithImagePath(const std::string& path, bool sizeToFit, int pixelFormat)
 {
-    const std::string full = (!path.empty() && path[0] == '/') ? path : Platform::Bundle::GetPathForResource(path, "");
+    const std::string full =
+        (!path.empty() && path[0] == '/') ? path : Platform::Bundle::GetPathForResource(path, "");
     Platform::RgbaImage decoded;
     std::string error;
     if (full.empty() || !Platform::ReadPng(full, &decoded, &error)) {
@@ -125,7 +141,8 @@ Texture2DiOS* Texture2DiOS::initWithImagePath(const std::string& path, bool size
     return initWithCGImage(&image, ORIENTATION_UP, sizeToFit, pixelFormat);
 }
 
-Texture2DiOS* Texture2DiOS::initWithCGImage(const Image* image, int orientation, bool sizeToFit, int pixelFormat)
+Texture2DiOS* Texture2DiOS::initWithCGImage(const Image* image, int orientation, bool sizeToFit,
+                                            int pixelFormat)
 {
     if (!image)
         return nullptr;
@@ -156,7 +173,9 @@ std::string Texture2DiOS::description() const
 {
     char text[160];
     // The address in full: 64-bit addresses need up to 16 digits (at least 8 are shown).
-    std::snprintf(text, sizeof text, "<Texture2DiOS = %08" PRIXPTR " | Name = %u | Dimensions = %ux%u | Coordinates = (%.2f, %.2f)>",
+    std::snprintf(text, sizeof text,
+                  "<Texture2DiOS = %08" PRIXPTR
+                  " | Name = %u | Dimensions = %ux%u | Coordinates = (%.2f, %.2f)>",
                   reinterpret_cast<uintptr_t>(this), muName, muWidth, muHeight, static_cast<double>(mfMaxS),
                   static_cast<double>(mfMaxT));
     return text;

@@ -58,9 +58,9 @@ TEST(ImageDrawing, SidesBecomePowersOfTwo)
         bool fit;
         unsigned expected;
     };
-    const Case cases[] = {{1, false, 1},     {2, false, 2},     {3, false, 4},      {3, true, 2},
-                          {1000, false, 1024}, {1000, true, 512}, {1024, true, 1024}, {1025, false, 2048},
-                          {0, false, 1}};
+    const Case cases[] = {{1, false, 1},      {2, false, 2},       {3, false, 4},
+                          {3, true, 2},       {1000, false, 1024}, {1000, true, 512},
+                          {1024, true, 1024}, {1025, false, 2048}, {0, false, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(ImageDrawing::GetTextureDimension(c.n, c.fit), c.expected) << c.n << " " << c.fit;
 }
@@ -152,7 +152,8 @@ TEST(ImageDrawing, LargeImagesAreHalvedWholeAndSizeToFitScales)
     // 1500 x 10 turned right: upright 10 x 1500, texture 16 x 2048, halved to 8 x 1024.
     Image tall = MakeImage(1500, 10);
     ImageDrawing::Rendered out;
-    ASSERT_EQ(ImageDrawing::Render(tall, Texture2DiOS::ORIENTATION_RIGHT, false, 7, &out), ImageDrawing::RENDER_OK);
+    ASSERT_EQ(ImageDrawing::Render(tall, Texture2DiOS::ORIENTATION_RIGHT, false, 7, &out),
+              ImageDrawing::RENDER_OK);
     EXPECT_EQ(out.muWidth, 8u);
     EXPECT_EQ(out.muHeight, 1024u);
     EXPECT_FLOAT_EQ(out.mContent.width, 5.0f);

@@ -42,8 +42,8 @@ TEST_F(Texture2DiOSTest, DataBecomesATextureAndTheBindingStays)
     // The address in at least 8 upper-case hexadecimal digits, then the fields.
     const std::string text = texture->description();
     const std::string head = "<Texture2DiOS = ";
-    const std::string tail = " | Name = " + std::to_string(texture->name()) +
-                             " | Dimensions = 4x4 | Coordinates = (0.75, 0.50)>";
+    const std::string tail =
+        " | Name = " + std::to_string(texture->name()) + " | Dimensions = 4x4 | Coordinates = (0.75, 0.50)>";
     ASSERT_GT(text.size(), head.size() + tail.size() + 7) << text;
     EXPECT_EQ(text.substr(0, head.size()), head) << text;
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
@@ -67,9 +67,12 @@ TEST_F(Texture2DiOSTest, FormatsOutsideTheTableAndGLErrorsGiveNil)
     }
     // This GL has no PVRTC formats: the upload fails and GL's error is printed.
     testing::internal::CaptureStdout();
-    EXPECT_EQ(Texture2DiOS::initWithData(pixels, Texture2DiOS::kTexture2DPixelFormat_RGBA_PVRTC4, 8, 8, {8, 8}), nullptr);
+    EXPECT_EQ(
+        Texture2DiOS::initWithData(pixels, Texture2DiOS::kTexture2DPixelFormat_RGBA_PVRTC4, 8, 8, {8, 8}),
+        nullptr);
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_NE(printed.find("OpenGL error 0x0500 in -[Texture2DiOS initWithData:"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("OpenGL error 0x0500 in -[Texture2DiOS initWithData:"), std::string::npos)
+        << printed;
 }
 
 TEST_F(Texture2DiOSTest, ImagesAndImageFiles)
@@ -77,7 +80,8 @@ TEST_F(Texture2DiOSTest, ImagesAndImageFiles)
     Texture2DiOS::Image image;
     image.miWidth = 3, image.miHeight = 5;
     image.maPixels.assign(3 * 5 * 4, 200);
-    std::unique_ptr<Texture2DiOS> turned(Texture2DiOS::initWithCGImage(&image, Texture2DiOS::ORIENTATION_RIGHT, false, 0));
+    std::unique_ptr<Texture2DiOS> turned(
+        Texture2DiOS::initWithCGImage(&image, Texture2DiOS::ORIENTATION_RIGHT, false, 0));
     ASSERT_TRUE(turned);
     EXPECT_EQ(turned->pixelFormat(), 1);
     EXPECT_EQ(turned->pixelsWide(), 8u);
@@ -99,14 +103,15 @@ TEST_F(Texture2DiOSTest, ImagesAndImageFiles)
     png.maPixels.assign(6 * 2 * 4, 255);
     std::string error;
     std::filesystem::create_directories(Platform::Paths::GetBundleDirectory() + "/Images");
-    ASSERT_TRUE(Platform::WritePng(Platform::Paths::GetBundleDirectory() + "/Images/pic.png", png, &error)) << error;
+    ASSERT_TRUE(Platform::WritePng(Platform::Paths::GetBundleDirectory() + "/Images/pic.png", png, &error))
+        << error;
     std::unique_ptr<Texture2DiOS> loaded(Texture2DiOS::initWithImagePath("Images/pic.png", false, 4));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->pixelsWide(), 8u);
     EXPECT_EQ(loaded->pixelsHigh(), 2u);
     EXPECT_EQ(loaded->pixelFormat(), 4);
-    std::unique_ptr<Texture2DiOS> fitted(Texture2DiOS::initWithImagePath(
-        Platform::Paths::GetBundleDirectory() + "/Images/pic.png", true));
+    std::unique_ptr<Texture2DiOS> fitted(
+        Texture2DiOS::initWithImagePath(Platform::Paths::GetBundleDirectory() + "/Images/pic.png", true));
     ASSERT_TRUE(fitted);
     EXPECT_EQ(fitted->pixelsWide(), 4u);
 

@@ -19,7 +19,7 @@ public:
     // The same with another allocator (tests pass a guarded one).
     bool Prepare(Vy::Allocator::ICoreAllocator* allocator);
     bool Release();
-    void Destruct() {}
+    void Destruct() { }
 
     // Clears colour, depth and stencil to opaque white, 1.0 and 0, then starts the frame.
     void RenderBegin();
@@ -27,17 +27,17 @@ public:
     void RenderEnd();
     // Corners in triangle-strip order (top-left, top-right, bottom-left, bottom-right) in screen
     // pixels, origin at the top left; u and v of the left, right, top and bottom edges.
-    void RenderSprite(int textureId, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float x1, float y1,
-                      float x2, float y2, float x3, float y3, float x4, float y4, float leftU,
-                      float rightU, float topV, float bottomV);
+    void RenderSprite(int textureId, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float x1, float y1, float x2,
+                      float y2, float x3, float y3, float x4, float y4, float leftU, float rightU, float topV,
+                      float bottomV);
     // Clears to the colour (bytes) with depth 1.0 and stencil 0, then switches on the sprites'
     // blending (ONE, ONE_MINUS_SRC_ALPHA) through the device's cache.
     void ClearBackgroundColour(int r, int g, int b);
     // Deferred to the next batch.
     void EnableScissorRectangle(bool enable);
     void SetScissorRectangle(int x, int y, int width, int height);
-    void SuspendRendering() {}
-    void ResumeRendering() {}
+    void SuspendRendering() { }
+    void ResumeRendering() { }
 
     // The steps of drawing a frame, used by the buffer manager.
     static void ActualEnableScissorRectangle(bool enable);
@@ -46,8 +46,7 @@ public:
     static void RenderTriStrip(int textureId, int firstVertex, int vertexCount, int firstIndex,
                                int indexCount, float preMultiply);
     static void CopyTriStripData(SpriteVertex* vertices, GLuint vertexBuffer, GLuint vertexArray,
-                                 GLuint indexBuffer, int vertexCount, int indexCount,
-                                 uint16_t* indices);
+                                 GLuint indexBuffer, int vertexCount, int indexCount, uint16_t* indices);
     static void FinishRenderTriStrip(int vertexCount, int indexCount);
 
     SpriteDrawBufferManager& GetBufferManager() { return mBufferManager; }

@@ -24,7 +24,7 @@ public:
     // through the device. A negative id binds no texture (object 0).
     void SetTexture(int textureId);
     // The shader always pre-multiplies: nothing to set.
-    void SetPreMultiplyAlpha(float) {}
+    void SetPreMultiplyAlpha(float) { }
 
     GLuint GetProgram() const { return muProgram; }
     GLint GetPositionAttrib() const { return miPositionAttrib; }

@@ -12,16 +12,16 @@ public:
     };
 
     void Construct();
-    void Destruct() {}
+    void Destruct() { }
     bool Prepare();
     bool Release();
-    void Update() {}
+    void Update() { }
 
     bool IsSD() const { return false; }
     // Frames a second; the platform game object's timer runs at 1/30 s from it.
     int GetRefreshRate() const { return 30; }
     bool WantToBypassIntro() const { return true; }
-    void SoftReboot(EGameOverReason, int) {}
+    void SoftReboot(EGameOverReason, int) { }
 
     // Set through the quit-request hook; the application shell polls it.
     bool getQuitRequested() const { return mbQuitRequested; }

@@ -5,9 +5,9 @@ namespace CS {
 
 class LeaderboardManager {
 public:
-    void Construct() {}
-    void Update() {}
-    void Destruct() {}
+    void Construct() { }
+    void Update() { }
+    void Destruct() { }
 };
 
 } // namespace CS

@@ -41,8 +41,8 @@ public:
     static void AssociateAccount(int operation, vystl::wstring email, vystl::wstring password);
     static void UpdateStoredSpammables(bool vyEmailAllowed, bool partnerEmailAllowed);
     static void UpdateSpammablesOnServer(int operation);
-    static void UploadGameReport(int operation, int modeTypeId, int modeLevelId, int score,
-                                 int vehicle, int pending, bool improved);
+    static void UploadGameReport(int operation, int modeTypeId, int modeLevelId, int score, int vehicle,
+                                 int pending, bool improved);
     static void GetFerrobyViewModel(int operation, vystl::wstring query);
     static void FixUpHTTPRequestResponse(int operation);
     static void CancelLogin(int operation);

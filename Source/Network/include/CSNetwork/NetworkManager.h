@@ -13,7 +13,7 @@ class NetworkManager {
 public:
     void Construct();
     bool Prepare() { return true; }
-    void ProcessBeforeSimulation() {}
+    void ProcessBeforeSimulation() { }
     // Sends the telemetry events queued in this update.
     void ProcessAfterSimulation();
     bool Release() { return true; }

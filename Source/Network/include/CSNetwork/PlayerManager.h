@@ -39,13 +39,13 @@ public:
     void Construct(const CSNetwork::NetworkManager* manager) { mpManager = manager; }
     bool Prepare() { return true; }
     // Does nothing.
-    void HACKPreNetworkUpdate() {}
-    void UpdatePostNetwork() {}
+    void HACKPreNetworkUpdate() { }
+    void UpdatePostNetwork() { }
     bool Release() { return true; }
     void Destruct() { mFriendsList.Reset(); }
 
     // Nothing to show while signed out.
-    void ShowSignInUI(bool /*onlineOnly*/) {}
+    void ShowSignInUI(bool /*onlineOnly*/) { }
     bool SignInChanged() const { return false; }
     bool SystemUIOpen() const { return false; }
     bool ProfileSettingsChanged() const { return false; }

@@ -41,7 +41,7 @@ public:
 
     void Construct();
     bool Prepare() { return true; }
-    void Update() {}
+    void Update() { }
     bool Release() { return true; }
     void Destruct() { Construct(); }
 

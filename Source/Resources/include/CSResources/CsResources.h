@@ -24,9 +24,9 @@ public:
     void Construct();
     // Clears the sound slots and channel counts again (not the byte total or the text files).
     bool Prepare();
-    void Update() {}
+    void Update() { }
     bool Release() { return true; }
-    void Destruct() {}
+    void Destruct() { }
 
     // Copy the path into the root; false (root unchanged) when it does not fit.
     static bool RegisterDataRoot(const char* path);
@@ -44,7 +44,8 @@ public:
     // data root plus the archive name.
     static bool BuildFilePath(const char* name, char* dest, size_t size, bool platformFolder, bool dataRoot);
     // The same for a wide (UTF-16) name, converted to UTF-8 first.
-    static bool BuildFilePath(const char16_t* name, char* dest, size_t size, bool platformFolder, bool dataRoot);
+    static bool BuildFilePath(const char16_t* name, char* dest, size_t size, bool platformFolder,
+                              bool dataRoot);
 
     // Loads (or, streamed, only records the path of) the sound resource data root + name + ".SPS"
     // into the lowest free slot and returns the slot. A streamed resource keeps its path even when

@@ -37,7 +37,7 @@ public:
     void Construct();
     void Destruct();
     bool Release() { return true; }
-    void Update() {}
+    void Update() { }
 
     static SaveGameManager2* GetSaveGameManager();
     // Bound by the host; none by default (then a load deserialises nothing).
@@ -45,9 +45,8 @@ public:
 
     // Lets the manager's own heap take memory from the system as loads need it. The player index
     // and the texts are not used on this platform.
-    void Initialise(int32_t playerIndex, const vystl::wstring& localeFileName,
-                    const vystl::wstring& title, const vystl::wstring& description,
-                    const vystl::wstring& extra);
+    void Initialise(int32_t playerIndex, const vystl::wstring& localeFileName, const vystl::wstring& title,
+                    const vystl::wstring& description, const vystl::wstring& extra);
 
     // Reads the named file of the documents folder whole, if it holds at most maximumSize
     // bytes, then runs the deserialising step whether or not it was read.
@@ -63,9 +62,9 @@ public:
     // Copies the first n held bytes (never more than are held) to destination.
     void GetSaveData(void* destination, uint32_t n) const;
 
-    void SaveCheck(const vystl::wstring&, uint32_t) {}
-    void ShowDeviceSelector(bool) {}
-    void EnableAutosave(bool) {}
+    void SaveCheck(const vystl::wstring&, uint32_t) { }
+    void ShowDeviceSelector(bool) { }
+    void EnableAutosave(bool) { }
 
     bool IsBusy() const { return false; }
     bool FoundEntry() const { return mbFoundEntry; }
@@ -78,7 +77,7 @@ public:
     vystl::wstring GetMessage() const { return vystl::wstring(); }
     int32_t GetMessageOptionCount() const { return 0; }
     vystl::wstring GetMessageOption(int32_t) const { return vystl::wstring(); }
-    void SetMessageResponse(int32_t) {}
+    void SetMessageResponse(int32_t) { }
 
 private:
     // The resource service's documents root (the platform's documents folder until the shell

@@ -17,11 +17,11 @@ public:
     void Construct();
     // allocator and scheduler: where the mixer's memory and jobs would come from.
     bool Prepare(Vy::Allocator::ICoreAllocator* allocator, Vy::Jobs::JobScheduler* scheduler);
-    void Update() {}
-    void RenderDebug() {}
-    void ReleasePreVySharp() {}
+    void Update() { }
+    void RenderDebug() { }
+    void ReleasePreVySharp() { }
     bool Release();
-    void Destruct() {}
+    void Destruct() { }
 
     // Stops or restarts the sound output (the application resigned or became active, or an
     // interruption began or ended).

@@ -59,9 +59,8 @@ public:
     // source rectangle in texels, null for the whole texture) and queues it with the sprite
     // renderer; with applyGlobalScale its corners pass through ApplyGlobalScaleToPoint. The
     // effects only exchange texture coordinates. The layer depth is not used.
-    static void RenderSprite(int texture, CSPS3Interface_Vector2D position,
-                             CSPS3Interface_Rectangle* source, CSPS3Interface_Colour colour,
-                             float rotation, CSPS3Interface_Vector2D origin,
+    static void RenderSprite(int texture, CSPS3Interface_Vector2D position, CSPS3Interface_Rectangle* source,
+                             CSPS3Interface_Colour colour, float rotation, CSPS3Interface_Vector2D origin,
                              CSPS3Interface_Vector2D scale, CSPS3Interface_SpriteEffects effects,
                              float layerDepth, bool applyGlobalScale);
     // The frame's background colour (alpha not used).
@@ -70,22 +69,21 @@ public:
     static void SetScissorRectangle(int x, int y, int width, int height);
     static void SuspendRendering();
     static void ResumeRendering();
-    static void BeginRendering() {}
-    static void EndRendering() {}
-    static void SetRenderAssertsEnabled(bool) {}
+    static void BeginRendering() { }
+    static void EndRendering() { }
+    static void SetRenderAssertsEnabled(bool) { }
 
     // Fonts: no text engine yet. Loads give no font (-1), measures 0, and drawing logs once.
     static int FontLoad(vystl::wstring name);
     static float MeasureStringX(int font, vystl::wstring text);
     static float MeasureStringY(int font, vystl::wstring text);
     static int MeasureLineSpacing(int font);
-    static void FontDraw(int font, vystl::wstring text, float x, float y, uint8_t red,
-                         uint8_t green, uint8_t blue, uint8_t alpha, float rotation, float scaleX,
-                         float scaleY, bool outline, float outlineX, float outlineY,
-                         uint8_t outlineRed, uint8_t outlineGreen, uint8_t outlineBlue,
-                         uint8_t outlineAlpha, bool shadow, float shadowX, float shadowY,
-                         uint8_t shadowRed, uint8_t shadowGreen, uint8_t shadowBlue,
-                         uint8_t shadowAlpha, bool applyGlobalScale);
+    static void FontDraw(int font, vystl::wstring text, float x, float y, uint8_t red, uint8_t green,
+                         uint8_t blue, uint8_t alpha, float rotation, float scaleX, float scaleY,
+                         bool outline, float outlineX, float outlineY, uint8_t outlineRed,
+                         uint8_t outlineGreen, uint8_t outlineBlue, uint8_t outlineAlpha, bool shadow,
+                         float shadowX, float shadowY, uint8_t shadowRed, uint8_t shadowGreen,
+                         uint8_t shadowBlue, uint8_t shadowAlpha, bool applyGlobalScale);
 
     // Text files of the resources, line by line; the documents folder.
     static int FOpenAFunction(vystl::string path);
@@ -107,8 +105,8 @@ public:
     static int GetSoundEffectInstanceState(int instance);
     static int GetSoundEffectInstancePanOption(int instance);
     static void SetSoundEffectInstancePanOption(int instance, int option);
-    static void UpdateSoundEffectInstance(int instance, int state, float volume, float pitch,
-                                          float pan, bool loop);
+    static void UpdateSoundEffectInstance(int instance, int state, float volume, float pitch, float pan,
+                                          bool loop);
     static bool IsSystemBackgroundMusicPlaying();
     static void SetSystemBackgroundMusicOverride(bool enabled);
 
@@ -194,30 +192,30 @@ public:
     static bool CreateSnapShot(int snapshot);
 
     // Fixed answers: no score tables, camera, leaderboards, presence or natural input here.
-    static void SetDesiredScoreTable(unsigned) {}
-    static void UploadHighScore(unsigned, int64_t, void*, unsigned) {}
+    static void SetDesiredScoreTable(unsigned) { }
+    static void UploadHighScore(unsigned, int64_t, void*, unsigned) { }
     static int GetLoadedScoreTableIndex() { return 0; }
     static unsigned GetScoreTableUserCount() { return 0; }
     static bool HasScoreTableUserGotScore(unsigned) { return false; }
     static int64_t GetScoreTableUserScore(unsigned) { return 0; }
     static unsigned GetScoreTableUserScoreInfo(unsigned, void*, unsigned) { return 0; }
     static vystl::string GetScoreTableUserName(unsigned) { return vystl::string(); }
-    static void SetWebCamCapturing(bool) {}
-    static void SetWebCamProperties(float, float, bool) {}
-    static void UpdateWebCamFrameTexture(int, void*, unsigned) {}
+    static void SetWebCamCapturing(bool) { }
+    static void SetWebCamProperties(float, float, bool) { }
+    static void UpdateWebCamFrameTexture(int, void*, unsigned) { }
     static int CreateWebCamFrameTexture() { return 0; }
     static bool IsWebCamAttached() { return false; }
     // The frame's size in bytes (always 0); with a buffer, the frame would be copied into it.
     static unsigned GrabWebCamFrame(void*, unsigned) { return 0; }
     // Builds the file's path and does nothing else.
     static void SetWebCamAlphaMaskFromFile(vystl::string name);
-    static void LeaderboardUpdateScores(int) {}
-    static void LeaderboardEndSession() {}
-    static void RichPresenceSetGameMode(int, vystl::wstring) {}
-    static void RichPresenceSetBrowsingMenus(vystl::wstring) {}
-    static void NaturalInputShowGuideUi() {}
-    static void NaturalInputShowTunerUi() {}
-    static void NaturalInputResetTracking() {}
+    static void LeaderboardUpdateScores(int) { }
+    static void LeaderboardEndSession() { }
+    static void RichPresenceSetGameMode(int, vystl::wstring) { }
+    static void RichPresenceSetBrowsingMenus(vystl::wstring) { }
+    static void NaturalInputShowGuideUi() { }
+    static void NaturalInputShowTunerUi() { }
+    static void NaturalInputResetTracking() { }
     static bool NaturalInputIsSystemGesture() { return false; }
 
     static int meScalingBehaviour;

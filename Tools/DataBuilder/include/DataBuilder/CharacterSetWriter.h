@@ -11,8 +11,7 @@
 namespace DataBuilder {
 
 // The bytes of the file. Fails, saying why, when the characters hold a unit 0.
-bool BuildCharacterSetFile(std::u16string_view characters, std::vector<uint8_t>* bytes,
-                           std::string* error);
+bool BuildCharacterSetFile(std::u16string_view characters, std::vector<uint8_t>* bytes, std::string* error);
 bool WriteCharacterSetFile(const std::filesystem::path& path, std::u16string_view characters,
                            std::string* error);
 

@@ -22,11 +22,11 @@
 namespace DataBuilder {
 
 struct CxmMaterial {
-    std::array<float, 4> emissive{};   // R, G, B, factor
+    std::array<float, 4> emissive{}; // R, G, B, factor
     float shininess = 0;
-    std::array<float, 3> specular{};   // R, G, B
-    std::string effectName;            // at most 31 characters
-    std::string textureName;           // at most 127 characters; empty for none
+    std::array<float, 3> specular{}; // R, G, B
+    std::string effectName; // at most 31 characters
+    std::string textureName; // at most 127 characters; empty for none
 };
 
 struct CxmVertex {

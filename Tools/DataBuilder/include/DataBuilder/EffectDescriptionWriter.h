@@ -30,7 +30,8 @@ struct EffectDescription {
 
 // The XML text. Fails, saying why, for a value the reader cannot take (over 255 characters, or
 // holding a line break).
-bool BuildEffectDescription(const std::vector<EffectDescription>& effects, std::string* text, std::string* error);
+bool BuildEffectDescription(const std::vector<EffectDescription>& effects, std::string* text,
+                            std::string* error);
 bool WriteEffectDescription(const std::filesystem::path& path, const std::vector<EffectDescription>& effects,
                             std::string* error);
 

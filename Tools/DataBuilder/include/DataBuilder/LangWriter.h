@@ -30,8 +30,7 @@ struct LangRecord {
 void PutLangRecord(ByteWriter& writer, const LangRecord& record);
 
 // The bytes of a whole file. Fails, saying why, when a name or text is too long for the reader.
-bool BuildLangFile(const std::vector<LangRecord>& records, std::vector<uint8_t>* bytes,
-                   std::string* error);
+bool BuildLangFile(const std::vector<LangRecord>& records, std::vector<uint8_t>* bytes, std::string* error);
 bool WriteLangFile(const std::filesystem::path& path, const std::vector<LangRecord>& records,
                    std::string* error);
 
@@ -51,11 +50,10 @@ std::vector<std::u16string> StringIdNames();
 // "{0}", ... added where the game fills one in), an empty text for "EMPTY_STRING", and the
 // language's separators and patterns for the "FORMAT_" names (thousands separator, currency,
 // percentage, ...). The record value is the name's index.
-std::vector<LangRecord> MakeDefaultLangRecords(size_t language,
-                                               const std::vector<std::u16string>& names);
+std::vector<LangRecord> MakeDefaultLangRecords(size_t language, const std::vector<std::u16string>& names);
 
 // Writes the files of all five languages under the data root.
-bool WriteDefaultLangFiles(const std::filesystem::path& dataRoot,
-                           const std::vector<std::u16string>& names, std::string* error);
+bool WriteDefaultLangFiles(const std::filesystem::path& dataRoot, const std::vector<std::u16string>& names,
+                           std::string* error);
 
 } // namespace DataBuilder

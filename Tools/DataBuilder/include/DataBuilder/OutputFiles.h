@@ -18,8 +18,7 @@ struct BuildContext {
 
 // Writes the bytes to the path, creating its folders. On failure returns false and says why
 // in error.
-bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-                    std::string* error);
+bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error);
 bool WriteFileText(const std::filesystem::path& path, std::string_view text, std::string* error);
 
 } // namespace DataBuilder

@@ -8,7 +8,6 @@
 namespace DataBuilder {
 
 // texturePath names the texture; its extension is replaced by ".TXT".
-bool WriteTextureSize(const std::filesystem::path& texturePath, int width, int height,
-                      std::string* error);
+bool WriteTextureSize(const std::filesystem::path& texturePath, int width, int height, std::string* error);
 
 } // namespace DataBuilder

@@ -27,8 +27,8 @@ public:
     {
         static std::atomic<int> sCount{0};
         const char* root = std::getenv("ZARVO_TEST_TMP");
-        std::filesystem::path base = (root && *root) ? std::filesystem::path(root)
-                                                     : std::filesystem::temp_directory_path();
+        std::filesystem::path base =
+            (root && *root) ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
         // Built by appends: g++ 12 warns falsely (-Wrestrict) on chains of operator+ here.
         std::string name(tag);
         if (const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info()) {

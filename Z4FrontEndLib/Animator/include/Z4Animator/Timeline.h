@@ -21,7 +21,7 @@ public:
     // How values between two keys k0 and k1 are formed, at the fraction u of the way from k0's
     // time to k1's. The numbers are part of the interface: callers pass them as constants.
     enum EType : int {
-        E_STEP = 0,   // k0's value, held until k1's time
+        E_STEP = 0, // k0's value, held until k1's time
         E_LINEAR = 1, // straight line; also every type other than 0, 2 and 3
         E_SMOOTH = 2, // sine ease, slow at both ends
         E_SPLINE = 3, // Catmull-Rom curve through k0, k0, k1 and the key after k1, at even speed

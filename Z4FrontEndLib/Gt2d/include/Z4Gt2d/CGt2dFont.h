@@ -20,8 +20,7 @@ public:
     CGt2dFont() = default;
 
     // Loads a new sprite font of that name (every call makes a new one; none is deleted here).
-    void LoadContent(Microsoft::Xna::Framework::Content::ContentManager* content,
-                     const vystl::wstring& name);
+    void LoadContent(Microsoft::Xna::Framework::Content::ContentManager* content, const vystl::wstring& name);
     SpriteFont* getSpriteFont() const { return mpSpriteFont; }
     void setSpriteFont(SpriteFont* font) { mpSpriteFont = font; }
 
@@ -32,8 +31,8 @@ public:
     // (positive turns anticlockwise). A zero reference component draws nothing visible.
     void RenderString(const vystl::wstring& text, Vector2 position, Color colour, float rotation,
                       Vector2 targetSize, Vector2 referenceSize, bool outline, Vector2 outlineOffset,
-                      Color outlineColour, bool dropShadow, Vector2 dropShadowOffset,
-                      Color dropShadowColour, bool applyGlobalScale) const;
+                      Color outlineColour, bool dropShadow, Vector2 dropShadowOffset, Color dropShadowColour,
+                      bool applyGlobalScale) const;
 
 private:
     SpriteFont* mpSpriteFont = nullptr;

@@ -44,8 +44,8 @@ public:
     virtual Color getColour() const { return mLocalSpace.mColour; }
     virtual void setColour(Color colour) { mLocalSpace.mColour = colour; }
     // Called after the frame became a child, and before it stops being one.
-    virtual void OnAddToTree() {}
-    virtual void OnRemoveFromTree() {}
+    virtual void OnAddToTree() { }
+    virtual void OnRemoveFromTree() { }
     // Arranges the children in order.
     virtual void Arrange();
     // Pop-ups answer true: their subtree always sees the real touches while it is synced.

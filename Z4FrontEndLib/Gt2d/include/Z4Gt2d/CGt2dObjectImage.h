@@ -43,7 +43,7 @@ public:
     SpriteEffects getSpriteEffect() const { return meSpriteEffect; }
 
     // The size comes from the picture, not from children.
-    void MeasureSizes() override {}
+    void MeasureSizes() override { }
     // The background, then the picture over the content area.
     void Render() override;
 

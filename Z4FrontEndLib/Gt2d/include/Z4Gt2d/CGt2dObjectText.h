@@ -165,7 +165,7 @@ public:
     Color getColour() const override { return CGt2dFrame::getColour(); }
 
     // The size comes from the layout, not from children.
-    void MeasureSizes() override {}
+    void MeasureSizes() override { }
     // Lays the text out again, taking the new language's string for a string id.
     void DEBUG_NotifyLanguageChanged() override;
     // Draws the background, then the lines that the scroll position and box height show.
@@ -190,9 +190,8 @@ public:
 
     // Drawing of one item: the effect parameters of the frame's text effect, then the item.
     void RenderItemWithEffect(const Item* item, Vector2 position, Vector2 size);
-    void RenderItem(const Item* item, Vector2 position, Vector2 size, bool outline,
-                    Vector2 outlineOffset, Color outlineColour, bool dropShadow,
-                    Vector2 dropShadowOffset, Color dropShadowColour);
+    void RenderItem(const Item* item, Vector2 position, Vector2 size, bool outline, Vector2 outlineOffset,
+                    Color outlineColour, bool dropShadow, Vector2 dropShadowOffset, Color dropShadowColour);
 
 private:
     // Shortens a word wider than the box one character at a time until it fits, keeping at least

@@ -55,21 +55,21 @@ public:
     // A filled rectangle with rounded corners of radius (virtual pixels, times the global scale's
     // x) at position (its top-left corner before rotation), turned by rotation (radians, frame
     // sense) about position.
-    static void DrawRoundedQuad(Vector2 position, Vector2 size, Color colour, float rotation,
-                                float radius, bool applyGlobalScale);
+    static void DrawRoundedQuad(Vector2 position, Vector2 size, Color colour, float rotation, float radius,
+                                bool applyGlobalScale);
     // texture's source rectangle (the whole texture when null) stretched over size pixels; pivot is
     // a fraction of the sprite; rotation in the sprite batch's sense.
-    static void DrawSprite(Texture2D* texture, Vector2 position, const Rectangle* source,
-                           Color colour, float rotation, Vector2 pivot, Vector2 size,
-                           SpriteEffects effects, float depth, bool applyGlobalScale);
+    static void DrawSprite(Texture2D* texture, Vector2 position, const Rectangle* source, Color colour,
+                           float rotation, Vector2 pivot, Vector2 size, SpriteEffects effects, float depth,
+                           bool applyGlobalScale);
     // The current cell's sheet texture (source null: the whole sheet) at position, size pixels,
     // turned by rotation (frame sense). Nothing without a current cell.
     static void DrawImage(Vector2 position, Vector2 size, const Rectangle* source, Color colour,
                           float rotation, SpriteEffects effects, bool applyGlobalScale);
 
-    static void SetBlendMode(EGt2dRendererBlend) {}
-    static void SetTextureFilterMode(EGt2dRendererFilter) {}
-    static void SetTextureAddressMode(EGt2dRendererTexAddress) {}
+    static void SetBlendMode(EGt2dRendererBlend) { }
+    static void SetTextureFilterMode(EGt2dRendererFilter) { }
+    static void SetTextureAddressMode(EGt2dRendererTexAddress) { }
 
 private:
     static Vector2 mGlobalScale;

@@ -25,7 +25,10 @@ public:
     // The nominal size, truncated to whole pixels.
     int getWidth() const { return static_cast<int>(mSize.X); }
     int getHeight() const { return static_cast<int>(mSize.Y); }
-    Vector2 getSize() const { return Vector2(static_cast<float>(getWidth()), static_cast<float>(getHeight())); }
+    Vector2 getSize() const
+    {
+        return Vector2(static_cast<float>(getWidth()), static_cast<float>(getHeight()));
+    }
     int getTextureIndex() const { return miTextureIndex; }
     const Rectangle& getSourceRect() const { return mSourceRect; }
 

@@ -34,8 +34,7 @@ public:
     // Empties the language table and fills it with the five languages.
     static void Prepare();
     // Stores the string files' folder and the platform name, then ChangeLanguage(language).
-    static void Initialise(const vystl::wstring& rootDir, Language language,
-                           const vystl::wstring& platform);
+    static void Initialise(const vystl::wstring& rootDir, Language language, const vystl::wstring& platform);
     // Makes the language current (even one outside the table); for a language of the table, takes
     // its metric and subtitle flags, loads its string file and tells the callback.
     static void ChangeLanguage(Language language);
@@ -64,11 +63,10 @@ public:
     // With padWithGrey and padding added, the padding is wrapped in text-markup tags:
     // "<colour dark grey>" (or "<pad trans>" with transparentPadding) before it and "</colour>"
     // after it. A negative value keeps its "-" in front; only the digits are padded and grouped.
-    static vystl::wstring FormatNumber(int32_t value, bool showThousandsSeparators,
-                                       int32_t minimumDigits, bool padWithGrey,
-                                       bool transparentPadding);
-    static vystl::wstring FormatNumber(int32_t value, bool showThousandsSeparators,
-                                       int32_t minimumDigits, bool padWithGrey);
+    static vystl::wstring FormatNumber(int32_t value, bool showThousandsSeparators, int32_t minimumDigits,
+                                       bool padWithGrey, bool transparentPadding);
+    static vystl::wstring FormatNumber(int32_t value, bool showThousandsSeparators, int32_t minimumDigits,
+                                       bool padWithGrey);
     // With the default separator setting and minimum digit count, and no tags.
     static vystl::wstring FormatNumber(int32_t value);
     // The language's percentage pattern with "{0}" replaced by FormatNumber(value).

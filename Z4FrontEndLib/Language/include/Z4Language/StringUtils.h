@@ -18,8 +18,7 @@ public:
     // A copy of format in which every "{index}" (index in decimal, e.g. "{0}", "{12}") is replaced
     // by argument. Other placeholders stay. The search resumes after each inserted argument, so an
     // argument that itself holds the placeholder is inserted as given.
-    static vystl::wstring Format(const vystl::wstring& format, const vystl::wstring& argument,
-                                 int32_t index);
+    static vystl::wstring Format(const vystl::wstring& format, const vystl::wstring& argument, int32_t index);
 
     // Splits text at any character of separators. Each match skips as many characters as the
     // separators string holds. Empty pieces between adjacent separators are kept; a text ending
@@ -27,11 +26,9 @@ public:
     // A copy of source in which every occurrence of find is replaced by replacement, searching
     // from the start and resuming after each inserted replacement, so a replacement that holds
     // find is inserted as given and the call always returns. An empty find changes nothing.
-    static vystl::wstring Replace(vystl::wstring source, vystl::wstring find,
-                                  vystl::wstring replacement);
+    static vystl::wstring Replace(vystl::wstring source, vystl::wstring find, vystl::wstring replacement);
 
-    static vystl::vector<vystl::wstring> Split(const vystl::wstring& text,
-                                               const vystl::wstring& separators);
+    static vystl::vector<vystl::wstring> Split(const vystl::wstring& text, const vystl::wstring& separators);
 
 private:
     // Replaces every occurrence of find in text, in place, resuming after each insertion.

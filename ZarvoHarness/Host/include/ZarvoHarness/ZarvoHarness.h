@@ -76,8 +76,7 @@ public:
     // returns true.
     static bool Main(int width, int height, const vystl::vector<vystl::wstring>& arguments);
     // One game step with the platform input manager's adapters.
-    static void Update(VirtualJoystick* joystick, NaturalInput* naturalInput,
-                       const TouchInput* touchInput);
+    static void Update(VirtualJoystick* joystick, NaturalInput* naturalInput, const TouchInput* touchInput);
     // Draws the game.
     static void Render();
     // Fills every hook of every table, once, before anything of the game exists.
@@ -98,23 +97,22 @@ public:
     // Performance monitors: they measure nothing on this platform.
     static int AddPerformanceMonitorPage(vystl::string name);
     static int AddPerformanceMonitor(vystl::string name, int page, float budget);
-    static void StartPerformanceMonitor(int) {}
-    static void StopPerformanceMonitor(int) {}
+    static void StartPerformanceMonitor(int) { }
+    static void StopPerformanceMonitor(int) { }
 
     // Hook implementations.
     // Makes the name safe, then loads it through the facade: every ";" becomes "-", and a file
     // name (after the last "/" or "\") of 39 characters or more is cut to 38.
     static int TextureLoad(vystl::wstring name);
-    static void RenderSprite(int texture, Vector2 position, Rectangle* source, Color colour,
-                             float rotation, Vector2 origin, Vector2 scale, ESpriteEffects effects,
-                             float layerDepth, bool applyGlobalScale);
+    static void RenderSprite(int texture, Vector2 position, Rectangle* source, Color colour, float rotation,
+                             Vector2 origin, Vector2 scale, ESpriteEffects effects, float layerDepth,
+                             bool applyGlobalScale);
     static void SetScissorRectangle(Rectangle rectangle);
-    static void DrawString(int font, vystl::wstring text, Vector2 position, Color colour,
-                           float rotation, Vector2 scale, bool outline, Vector2 outlineOffset,
-                           Color outlineColour, bool shadow, Vector2 shadowOffset,
-                           Color shadowColour, bool applyGlobalScale);
-    static void UpdateSoundEffectInstance(int instance, ESoundState state, float volume,
-                                          float pitch, float pan, bool loop);
+    static void DrawString(int font, vystl::wstring text, Vector2 position, Color colour, float rotation,
+                           Vector2 scale, bool outline, Vector2 outlineOffset, Color outlineColour,
+                           bool shadow, Vector2 shadowOffset, Color shadowColour, bool applyGlobalScale);
+    static void UpdateSoundEffectInstance(int instance, ESoundState state, float volume, float pitch,
+                                          float pan, bool loop);
     static ESoundState GetSoundEffectInstanceState(int instance);
     static EPanOption GetSoundEffectInstancePanOption(int instance);
     static void SetSoundEffectInstancePanOption(int instance, EPanOption option);
@@ -128,8 +126,7 @@ public:
     static void UploadHighScore(unsigned table, int64_t score, uint8_t* data, unsigned size);
     // Keeps the request (a new one replaces a waiting one) and answers it from
     // UpdateScoreTableLoading once the facade reports that table loaded.
-    static void LoadScoreTable(unsigned table,
-                               Microsoft::Xna::Framework::ScoreTableLoadedCallback callback);
+    static void LoadScoreTable(unsigned table, Microsoft::Xna::Framework::ScoreTableLoadedCallback callback);
     // The camera's frame as a new array the caller owns (delete[]) and its size; null (size 0)
     // when there is none, which on this platform is always.
     static uint8_t* GrabWebCamFrame(unsigned* size);

@@ -28,18 +28,18 @@ namespace ZarvoLib {
 class AnimationLayer : public CGt2dFrame {
 public:
     enum ELayerState {
-        E_LAYER_PLAYING = 0,    // towards the end (straight through, or out of the idle section)
+        E_LAYER_PLAYING = 0, // towards the end (straight through, or out of the idle section)
         E_LAYER_PLAYING_IN = 1, // from the start towards the idle section
-        E_LAYER_IDLING = 2,     // looping between the idle-in and idle-out times
-        E_LAYER_STOPPED = 3,    // not advancing
+        E_LAYER_IDLING = 2, // looping between the idle-in and idle-out times
+        E_LAYER_STOPPED = 3, // not advancing
     };
 
     // Takes over the record's animator (the record's pointer is cleared). Times in seconds;
     // idle times -1 for none. The image: the source's texture when the source is not empty; for
     // a name holding "{", the UI image named by the text after the name's first character up to
     // the first "}"; otherwise the name's texture. The layer shows its pose at time 0.
-    AnimationLayer(const vystl::wstring& name, const vystl::wstring& source, float startTime,
-                   float endTime, float idleIn, float idleOut, InitialAnimatorData* data);
+    AnimationLayer(const vystl::wstring& name, const vystl::wstring& source, float startTime, float endTime,
+                   float idleIn, float idleOut, InitialAnimatorData* data);
     // Deletes the animator and the image; the follower frames stay.
     ~AnimationLayer() override;
     AnimationLayer(const AnimationLayer&) = delete;

@@ -85,7 +85,8 @@ private:
     bool ReadFloat(float* value);
     bool ReadString(vystl::wstring* text);
     // A 4-byte value through its converter.
-    template <class T> bool ReadWord(T* value, T (*convert)(const uint8_t*, int));
+    template <class T>
+    bool ReadWord(T* value, T (*convert)(const uint8_t*, int));
     // Back to an empty set, with the reason on stderr.
     void Refuse(const vystl::wstring& path, const char* reason);
 

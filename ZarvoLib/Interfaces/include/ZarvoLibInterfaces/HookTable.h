@@ -5,6 +5,5 @@
 // walk over the list (the host's binding check) misses.
 
 #define ZARVO_DECLARE_DELEGATE(result, name, parameters) static result(*name) parameters;
-#define ZARVO_DEFINE_DELEGATE(Table, result, name, parameters)                                     \
-    result(*Table::name) parameters = nullptr;
+#define ZARVO_DEFINE_DELEGATE(Table, result, name, parameters) result(*Table::name) parameters = nullptr;
 #define ZARVO_COUNT_DELEGATE(result, name, parameters) +1

@@ -5,8 +5,8 @@
 
 namespace ZarvoLib {
 
-#define ZARVO_LEADERBOARD_INTERFACE_DELEGATES(X)                                                    \
-    X(void, mUpdateScoresDelegate, (int score))                                                     \
+#define ZARVO_LEADERBOARD_INTERFACE_DELEGATES(X)                                                             \
+    X(void, mUpdateScoresDelegate, (int score))                                                              \
     X(void, mEndSessionDelegate, ())
 
 class LeaderboardInterface {

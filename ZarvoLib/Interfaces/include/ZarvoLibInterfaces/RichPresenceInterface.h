@@ -7,8 +7,8 @@
 
 namespace ZarvoLib {
 
-#define ZARVO_RICH_PRESENCE_INTERFACE_DELEGATES(X)                                                  \
-    X(void, mSetGameModeDelegate, (int mode, vystl::wstring text))                                  \
+#define ZARVO_RICH_PRESENCE_INTERFACE_DELEGATES(X)                                                           \
+    X(void, mSetGameModeDelegate, (int mode, vystl::wstring text))                                           \
     X(void, mSetBrowsingMenusDelegate, (vystl::wstring text))
 
 class RichPresenceInterface {

@@ -11,28 +11,27 @@
 
 namespace ZarvoLib {
 
-#define ZARVO_SAVE_GAME_INTERFACE_DELEGATES(X)                                                      \
-    X(void, Initialise,                                                                             \
-      (int32_t playerIndex, vystl::wstring localeFileName, vystl::wstring title,                    \
-       vystl::wstring description, vystl::wstring extra))                                           \
-    X(void, Load,                                                                                   \
-      (vystl::wstring fileName, uint32_t maximumSize, DeserialiseFunction deserialise))             \
-    X(void, Save, (vystl::wstring fileName, uint8_t* data, uint32_t size))                          \
-    X(void, SaveCheck, (vystl::wstring fileName, uint32_t size))                                    \
-    X(void, ShowDeviceSelector, (bool force))                                                       \
-    X(void, FindEntry, (vystl::wstring fileName))                                                   \
-    X(void, SetAutosave, (bool enabled))                                                            \
-    X(bool, IsBusy, ())                                                                             \
-    X(bool, FoundEntry, ())                                                                         \
-    X(bool, IsDeviceAttached, ())                                                                   \
-    X(bool, IsEnoughSpaceForSaveGame, ())                                                           \
-    X(bool, IsSaveFileCorrupt, ())                                                                  \
-    X(bool, IsSaveFileOwnedByAnotherUser, ())                                                       \
-    X(bool, HasDeviceJustBeenRemoved, ())                                                           \
-    X(bool, WantsToShowMessage, ())                                                                 \
-    X(vystl::wstring, GetMessage, ())                                                               \
-    X(int32_t, GetMessageOptionCount, ())                                                           \
-    X(vystl::wstring, GetMessageOption, (int32_t option))                                           \
+#define ZARVO_SAVE_GAME_INTERFACE_DELEGATES(X)                                                               \
+    X(void, Initialise,                                                                                      \
+      (int32_t playerIndex, vystl::wstring localeFileName, vystl::wstring title, vystl::wstring description, \
+       vystl::wstring extra))                                                                                \
+    X(void, Load, (vystl::wstring fileName, uint32_t maximumSize, DeserialiseFunction deserialise))          \
+    X(void, Save, (vystl::wstring fileName, uint8_t * data, uint32_t size))                                  \
+    X(void, SaveCheck, (vystl::wstring fileName, uint32_t size))                                             \
+    X(void, ShowDeviceSelector, (bool force))                                                                \
+    X(void, FindEntry, (vystl::wstring fileName))                                                            \
+    X(void, SetAutosave, (bool enabled))                                                                     \
+    X(bool, IsBusy, ())                                                                                      \
+    X(bool, FoundEntry, ())                                                                                  \
+    X(bool, IsDeviceAttached, ())                                                                            \
+    X(bool, IsEnoughSpaceForSaveGame, ())                                                                    \
+    X(bool, IsSaveFileCorrupt, ())                                                                           \
+    X(bool, IsSaveFileOwnedByAnotherUser, ())                                                                \
+    X(bool, HasDeviceJustBeenRemoved, ())                                                                    \
+    X(bool, WantsToShowMessage, ())                                                                          \
+    X(vystl::wstring, GetMessage, ())                                                                        \
+    X(int32_t, GetMessageOptionCount, ())                                                                    \
+    X(vystl::wstring, GetMessageOption, (int32_t option))                                                    \
     X(void, SetMessageResponse, (int32_t option))
 
 class SaveGameInterface {

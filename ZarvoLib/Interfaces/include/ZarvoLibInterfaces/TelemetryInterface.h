@@ -11,14 +11,14 @@
 namespace ZarvoLib {
 namespace Network {
 
-#define ZARVO_TELEMETRY_INTERFACE_DELEGATES(X)                                                      \
-    X(void, mInitialiseEvent, (unsigned module, unsigned group, unsigned string))                   \
-    X(void, mAddStringParameter, (unsigned key, vystl::wstring value))                              \
-    X(void, mAddCharParameter, (unsigned key, char value))                                          \
-    X(void, mAddIntParameter, (unsigned key, int value))                                            \
-    X(void, mAddUIntParameter, (unsigned key, uint64_t value))                                      \
-    X(void, mAddFloatParameter, (unsigned key, float value))                                        \
-    X(void, mSendEvent, ())                                                                         \
+#define ZARVO_TELEMETRY_INTERFACE_DELEGATES(X)                                                               \
+    X(void, mInitialiseEvent, (unsigned module, unsigned group, unsigned string))                            \
+    X(void, mAddStringParameter, (unsigned key, vystl::wstring value))                                       \
+    X(void, mAddCharParameter, (unsigned key, char value))                                                   \
+    X(void, mAddIntParameter, (unsigned key, int value))                                                     \
+    X(void, mAddUIntParameter, (unsigned key, uint64_t value))                                               \
+    X(void, mAddFloatParameter, (unsigned key, float value))                                                 \
+    X(void, mSendEvent, ())                                                                                  \
     X(void, mSendBootTelemetry, ())
 
 class TelemetryInterface {

@@ -37,17 +37,16 @@ public:
     static constexpr int KI_SQUARE_SIZE = 64;
 
     // width and height: the screen in pixels. The flag and the arguments are not read.
-    View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboard* keyboard,
-         int width, int height, bool& flag, vystl::wstring language,
-         const vystl::vector<vystl::wstring>& arguments);
+    View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboard* keyboard, int width,
+         int height, bool& flag, vystl::wstring language, const vystl::vector<vystl::wstring>& arguments);
     virtual ~View();
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
-    virtual void ShowMouse() {}
+    virtual void ShowMouse() { }
     // Lets real input through, and makes the sprite batch and the square's texture.
     virtual void Initialize();
-    virtual void UnloadContent() {}
+    virtual void UnloadContent() { }
     virtual void Update(GameTime* gameTime);
     // Selects the scaling behaviour (2: the game's front end), clears and draws the square.
     virtual void Draw(GameTime* gameTime);
@@ -60,7 +59,7 @@ public:
     // Copies the text (cut to fit).
     static void SetIOSHardwareString(const char* hardware);
     // Asks the game to pause play; the scene has no play to pause.
-    static void RequestPause() {}
+    static void RequestPause() { }
     // The host's statics back to their start values (tests that start the game again).
     static void ResetStatics();
 
@@ -94,10 +93,10 @@ public:
     // The game's tag callback, registered once with CGt2dObjectText::SetTagCallback. This form
     // knows the colour tags ("<colour red>" ... "</colour>", which returns to the text's own
     // colour); every other tag takes no room and draws nothing.
-    static void TagCallback(vystl::wstring tag, bool draw, CGt2dObjectText::State* state,
-                            Vector2& position, Vector2& size, float rotation, float alpha,
-                            bool outline, Vector2 outlineOffset, Color outlineColour,
-                            bool dropShadow, Vector2 dropShadowOffset, Color dropShadowColour);
+    static void TagCallback(vystl::wstring tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
+                            Vector2& size, float rotation, float alpha, bool outline, Vector2 outlineOffset,
+                            Color outlineColour, bool dropShadow, Vector2 dropShadowOffset,
+                            Color dropShadowColour);
 
     static float mfGameTimestep;
     static RealClock mpRealClock;

@@ -17,7 +17,7 @@ constexpr std::array<unsigned char, 256> KAU_TRAILING_BYTE_COUNT = [] {
 
 // Subtracted after summing a sequence's bytes with 6-bit shifts, by trailing-byte count.
 constexpr std::uint32_t KAUTF32_OFFSETS_FROM_UTF8[6] = {0x00000000, 0x00003080, 0x000E2080,
-                                                       0x03C82080, 0xFA082080, 0x82082080};
+                                                        0x03C82080, 0xFA082080, 0x82082080};
 
 constexpr char16_t kReplacement = 0xFFFD;
 
@@ -63,8 +63,8 @@ std::int32_t ConvertUtf8ToUtf16N(const unsigned char* pUtf8, char16_t* pDest, st
             high = 0xBF;
         }
         // A cut sequence is replaced once, by the bytes taken so far (its maximal part).
-        pDest[n++] = complete ? static_cast<char16_t>(value - KAUTF32_OFFSETS_FROM_UTF8[trailing])
-                              : kReplacement;
+        pDest[n++] =
+            complete ? static_cast<char16_t>(value - KAUTF32_OFFSETS_FROM_UTF8[trailing]) : kReplacement;
     }
     pDest[n] = 0;
     return n;

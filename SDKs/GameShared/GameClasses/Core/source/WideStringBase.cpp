@@ -17,14 +17,12 @@ void AppendText(char16_t* pBuffer, std::int32_t capacity, std::int32_t length, c
     if (!pBuffer || !pText || length >= capacity)
         return;
     for (; length < capacity - 1 && *pText != 0; ++pText)
-        pBuffer[length++] =
-            static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(*pText));
+        pBuffer[length++] = static_cast<char16_t>(static_cast<std::make_unsigned_t<C>>(*pText));
     pBuffer[length] = 0;
 }
 
 template <class C>
-char16_t* CopyUnits(char16_t* pDest, std::int32_t destCapacity, const C* pSource,
-                    std::int32_t sourceLength)
+char16_t* CopyUnits(char16_t* pDest, std::int32_t destCapacity, const C* pSource, std::int32_t sourceLength)
 {
     if (destCapacity < 1)
         return pDest;
@@ -99,14 +97,13 @@ char* WideStringBase::ConvertToAscii(StringBase& target) const
     return target.getBuffer();
 }
 
-char16_t* WideStringBase::CopyString(char16_t* pDest, std::int32_t destCapacity,
-                                     const char16_t* pSource, std::int32_t sourceLength)
+char16_t* WideStringBase::CopyString(char16_t* pDest, std::int32_t destCapacity, const char16_t* pSource,
+                                     std::int32_t sourceLength)
 {
     return CopyUnits(pDest, destCapacity, pSource, sourceLength);
 }
 
-char16_t* WideStringBase::AsciiToWideString(char16_t* pDest, std::int32_t destCapacity,
-                                            const char* pSource)
+char16_t* WideStringBase::AsciiToWideString(char16_t* pDest, std::int32_t destCapacity, const char* pSource)
 {
     return CopyUnits(pDest, destCapacity, pSource, destCapacity);
 }

@@ -18,7 +18,8 @@ TEST(HgxCoreConstants, ValuesInEveryLane)
     for (float lane : HgxCore::KVF_MAX_FLOAT.mafLanes)
         EXPECT_EQ(std::bit_cast<std::uint32_t>(lane), 0x7F7FFFFFu);
     EXPECT_FLOAT_EQ(HgxCore::KVF_MPS_TO_MPH.mafLanes[3], 2.2369363f);
-    EXPECT_FLOAT_EQ(HgxCore::KVF_YARDS_TO_METRES.mafLanes[0] * HgxCore::KVF_METRES_TO_YARDS.mafLanes[0], 1.0f);
+    EXPECT_FLOAT_EQ(HgxCore::KVF_YARDS_TO_METRES.mafLanes[0] * HgxCore::KVF_METRES_TO_YARDS.mafLanes[0],
+                    1.0f);
     EXPECT_EQ(HgxCore::KVF_SMALL_FLOAT.mafLanes[1], 1.5258789e-05f);
     EXPECT_EQ(HgxCore::KVF_TWO_PI.mafLanes[2], 2 * HgxCore::KVF_PI.mafLanes[2]);
     EXPECT_EQ(alignof(HgxCore::FloatVector4), 16u);

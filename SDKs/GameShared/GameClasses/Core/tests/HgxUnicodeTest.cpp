@@ -23,16 +23,16 @@ TEST(HgxUnicode, DecodesAndReplacesMalformedSequences)
     const DecodeCase cases[] = {
         {"\xC3\xA9", u"\u00e9"},
         {"\xE2\x82\xAC", u"\u20ac"},
-        {"a\xF0\x9F\x98\x80z", u"a\xF600z"},  // a supplementary point keeps its low 16 bits
-        {"\x80", u"\xFFFD"},                  // a byte that cannot begin a sequence
+        {"a\xF0\x9F\x98\x80z", u"a\xF600z"}, // a supplementary point keeps its low 16 bits
+        {"\x80", u"\xFFFD"}, // a byte that cannot begin a sequence
         {"\xFF\xFE", u"\xFFFD\xFFFD"},
-        {"\xC3(", u"\xFFFD("},                // a missing continuation byte
-        {"\xE2\x82(", u"\xFFFD("},            // the cut sequence is one replacement
-        {"\xC0\xAF", u"\xFFFD\xFFFD"},        // overlong "/" does not become "/"
+        {"\xC3(", u"\xFFFD("}, // a missing continuation byte
+        {"\xE2\x82(", u"\xFFFD("}, // the cut sequence is one replacement
+        {"\xC0\xAF", u"\xFFFD\xFFFD"}, // overlong "/" does not become "/"
         {"\xE0\x80\xAF", u"\xFFFD\xFFFD\xFFFD"},
         {"\xED\xA0\x80", u"\xFFFD\xFFFD\xFFFD"}, // an encoded surrogate
         {"\xF4\x90\x80\x80", u"\xFFFD\xFFFD\xFFFD\xFFFD"},
-        {"\xF0\x9F\x98", u"\xFFFD"},          // cut by the terminator
+        {"\xF0\x9F\x98", u"\xFFFD"}, // cut by the terminator
     };
     for (const auto& c : cases) {
         char16_t dest[16];
@@ -62,8 +62,8 @@ TEST(HgxUnicode, StaysWithinTheDestinationCount)
 // must stop at the terminator and never touch the byte after it.
 TEST(HgxUnicode, NeverReadsPastTheTerminator)
 {
-    const char* const texts[] = {"\xC3", "\xE2\x82", "\xF0\x9F\x98", "\xF4", "\xE0", "\xED",
-                                 "a\xF0", "\xC3\xA9", "\xFF", "\x80"};
+    const char* const texts[] = {"\xC3", "\xE2\x82", "\xF0\x9F\x98", "\xF4", "\xE0",
+                                 "\xED", "a\xF0",    "\xC3\xA9",     "\xFF", "\x80"};
     for (const char* text : texts) {
         const std::string bytes(text);
         const std::string terminated = bytes + '\0';
@@ -81,8 +81,8 @@ std::u16string IcuWithReplacement(const std::string& utf8)
     std::vector<char16_t> out(utf8.size() * 2 + 2);
     int32_t length = 0;
     UErrorCode error = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, utf8.c_str(), -1,
-                         0xFFFD, nullptr, &error);
+    u_strFromUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, utf8.c_str(), -1, 0xFFFD,
+                         nullptr, &error);
     EXPECT_TRUE(U_SUCCESS(error)) << u_errorName(error);
     // The decoder keeps the low 16 bits of a supplementary point instead of a surrogate pair.
     std::u16string folded;
@@ -114,10 +114,25 @@ std::string RandomUtf8ish(std::mt19937& rng)
                 c = 'S';
             unsigned char b[4];
             int n;
-            if (c < 0x80) { b[0] = c; n = 1; }
-            else if (c < 0x800) { b[0] = 0xC0 | (c >> 6); b[1] = 0x80 | (c & 0x3F); n = 2; }
-            else if (c < 0x10000) { b[0] = 0xE0 | (c >> 12); b[1] = 0x80 | ((c >> 6) & 0x3F); b[2] = 0x80 | (c & 0x3F); n = 3; }
-            else { b[0] = 0xF0 | (c >> 18); b[1] = 0x80 | ((c >> 12) & 0x3F); b[2] = 0x80 | ((c >> 6) & 0x3F); b[3] = 0x80 | (c & 0x3F); n = 4; }
+            if (c < 0x80) {
+                b[0] = c;
+                n = 1;
+            } else if (c < 0x800) {
+                b[0] = 0xC0 | (c >> 6);
+                b[1] = 0x80 | (c & 0x3F);
+                n = 2;
+            } else if (c < 0x10000) {
+                b[0] = 0xE0 | (c >> 12);
+                b[1] = 0x80 | ((c >> 6) & 0x3F);
+                b[2] = 0x80 | (c & 0x3F);
+                n = 3;
+            } else {
+                b[0] = 0xF0 | (c >> 18);
+                b[1] = 0x80 | ((c >> 12) & 0x3F);
+                b[2] = 0x80 | ((c >> 6) & 0x3F);
+                b[3] = 0x80 | (c & 0x3F);
+                n = 4;
+            }
             if (kind == 4 && n > 1)
                 n = std::uniform_int_distribution<int>(1, n - 1)(rng); // cut short
             text.append(reinterpret_cast<const char*>(b), n);

@@ -18,8 +18,11 @@ struct GuardedWide {
     static constexpr int kCapacity = 6;
     char16_t buffer[kCapacity + 2];
     WideStringBase text;
-    GuardedWide() : text((buffer[kCapacity] = buffer[kCapacity + 1] = kSentinel, buffer), kCapacity) {}
-    bool SentinelsIntact() const { return buffer[kCapacity] == kSentinel && buffer[kCapacity + 1] == kSentinel; }
+    GuardedWide() : text((buffer[kCapacity] = buffer[kCapacity + 1] = kSentinel, buffer), kCapacity) { }
+    bool SentinelsIntact() const
+    {
+        return buffer[kCapacity] == kSentinel && buffer[kCapacity + 1] == kSentinel;
+    }
 };
 
 TEST(HgxCoreWideString, AppendsStopAtCapacityMinusOne)
@@ -38,7 +41,8 @@ TEST(HgxCoreWideString, AppendsStopAtCapacityMinusOne)
     v.text.Append("x\xE9", HgxCore::WideStringFormatOptions());
     EXPECT_EQ(v.text.getBuffer()[1], 0xE9) << "a byte becomes the unit of the same value";
     v.text.Append(u"1234567", HgxCore::WideStringFormatOptions());
-    EXPECT_EQ(std::u16string(v.text.getBuffer()), u"x\u00e9" u"123");
+    EXPECT_EQ(std::u16string(v.text.getBuffer()), u"x\u00e9"
+                                                  u"123");
     EXPECT_TRUE(v.SentinelsIntact());
 }
 
@@ -84,7 +88,7 @@ TEST(HgxCoreWideString, CopyStringAndAsciiToWideString)
     const CopyCase cases[] = {
         {u"hello", 10, 3, u"hel"},
         {u"hello", 4, 10, u"hel"},
-        {u"hi", 10, 10, u"hi"},   // stops at the source's terminator
+        {u"hi", 10, 10, u"hi"}, // stops at the source's terminator
         {u"hello", 1, 5, u""},
     };
     for (const auto& c : cases) {

@@ -48,19 +48,19 @@ TEST(ConfigFileParser, ReadsTheNetworkEnvironmentForms)
     };
     const Case cases[] = {
         {"NetworkEnv = PROD\r\n", "PROD"},
-        {"NetworkEnv=DEV", "DEV"},                       // the value may be the last token
+        {"NetworkEnv=DEV", "DEV"}, // the value may be the last token
         {"NetworkEnv = TEST\r\n", "TEST"},
-        {"\n\n==NetworkEnv===CERT\n", "CERT"},           // empty lines, repeated "="
-        {"NetworkEnv\nTEST", "TEST"},                    // the value on the next line
-        {"Network Env = D E V\n", "DEV"},                // white space dropped inside tokens
+        {"\n\n==NetworkEnv===CERT\n", "CERT"}, // empty lines, repeated "="
+        {"NetworkEnv\nTEST", "TEST"}, // the value on the next line
+        {"Network Env = D E V\n", "DEV"}, // white space dropped inside tokens
         {"\tNetworkEnv\t=\tCERT\t\r\n", "CERT"},
         {"Other = 1\nNetworkEnv = TEST\nMore = 2\n", "TEST"},
-        {"NetworkEnv", "PROD"},                          // only the name: not found
-        {"", "PROD"},                                    // an empty (or missing) file
-        {"NetworkEnv = STAGING\n", "PROD"},              // an unknown value
-        {"networkenv = DEV\n", "PROD"},                  // names are case-sensitive
-        {"NetworkEnvironment = DEV\n", "DEV"},           // a token that begins with the name
-        {"NetworkEnv = \n", "PROD"},                     // an empty value
+        {"NetworkEnv", "PROD"}, // only the name: not found
+        {"", "PROD"}, // an empty (or missing) file
+        {"NetworkEnv = STAGING\n", "PROD"}, // an unknown value
+        {"networkenv = DEV\n", "PROD"}, // names are case-sensitive
+        {"NetworkEnvironment = DEV\n", "DEV"}, // a token that begins with the name
+        {"NetworkEnv = \n", "PROD"}, // an empty value
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -109,7 +109,7 @@ TEST(ConfigFileParser, FindVariableLeavesTheCursorAfterTheName)
     parser.Prepare(text);
     ASSERT_TRUE(parser.FindVariable("B"));
     char token[16];
-    EXPECT_FALSE(parser.GetNextToken(token, sizeof(token)));  // "2" is the last token
+    EXPECT_FALSE(parser.GetNextToken(token, sizeof(token))); // "2" is the last token
     EXPECT_STREQ(token, "2");
     // A value that begins with the name also matches: names and values are not told apart.
     ASSERT_TRUE(parser.FindVariable("1"));
@@ -141,7 +141,7 @@ TEST(Tokenizer, WhiteSpaceOnlyTextGivesAnEmptyTokenAndTheEnd)
     char text[] = " \t \r ";
     HgxDev::Tokenizer tokenizer;
     tokenizer.Construct(true);
-    tokenizer.Prepare(text, "=", 1, "x", 1);  // the default white space replaces "x"
+    tokenizer.Prepare(text, "=", 1, "x", 1); // the default white space replaces "x"
     char token[8] = "junk";
     EXPECT_FALSE(tokenizer.GetNextToken(token, sizeof(token)));
     EXPECT_STREQ(token, "");

@@ -51,8 +51,6 @@ void HeapMalloc::PrintAllocations()
                                     GeneralAllocator::K_REPORT_ALLOCATED);
 }
 
-void HeapMalloc::TraceFunc(const char*, void*)
-{
-}
+void HeapMalloc::TraceFunc(const char*, void*) { }
 
 } // namespace HgxMemory

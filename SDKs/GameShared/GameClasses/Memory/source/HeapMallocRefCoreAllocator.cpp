@@ -38,8 +38,7 @@ void* HeapMallocRefCoreAllocator::Alloc(size_t size, const char* name, unsigned 
     return Alloc(size, name, flags, K_PLAIN_ALIGNMENT, 0);
 }
 
-void* HeapMallocRefCoreAllocator::Alloc(size_t size, const char*, unsigned, unsigned alignment,
-                                        unsigned)
+void* HeapMallocRefCoreAllocator::Alloc(size_t size, const char*, unsigned, unsigned alignment, unsigned)
 {
     return mpHeap ? mpHeap->Malloc(size, alignment) : nullptr;
 }

@@ -26,8 +26,8 @@ TEST(HgxCoreAllocator, GrowsInCoreBlocksOfOneMegabyte)
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % 16, 0u);
     alignas(16) unsigned char buffer[4096];
-    const void* snapshot = allocator.getAllocator().TakeSnapshot(GeneralAllocator::K_REPORT_CORE,
-                                                                 true, buffer, sizeof buffer);
+    const void* snapshot =
+        allocator.getAllocator().TakeSnapshot(GeneralAllocator::K_REPORT_CORE, true, buffer, sizeof buffer);
     ASSERT_NE(snapshot, nullptr);
     const auto* core = allocator.getAllocator().ReportNext(snapshot, GeneralAllocator::K_REPORT_CORE);
     ASSERT_NE(core, nullptr);

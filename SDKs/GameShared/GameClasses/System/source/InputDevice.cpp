@@ -3,8 +3,7 @@
 namespace HgxInput {
 
 void InputDevice::ConstructBase(const DeviceProductId& productId, const DeviceInstanceId& instanceId,
-                                Control* controls, int numControls, int automaticBinding,
-                                int instanceValue)
+                                Control* controls, int numControls, int automaticBinding, int instanceValue)
 {
     mProductId = productId;
     mInstanceId = instanceId;

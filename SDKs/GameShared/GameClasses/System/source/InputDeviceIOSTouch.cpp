@@ -10,15 +10,15 @@ struct ControlInfo {
 };
 
 constexpr ControlInfo KA_CONTROL_INFO[InputDeviceIOSTouch::KI_NUM_CONTROLS] = {
-    {E_CONTROL_TYPE_BUTTON, 0.0f, 1.0f},  // TAP
-    {E_CONTROL_TYPE_BUTTON, 0.0f, 1.0f},  // HOLD
-    {E_CONTROL_TYPE_BUTTON, 0.0f, 1.0f},  // DOWN
-    {E_CONTROL_TYPE_AXIS, -1.0f, 1.0f},   // SWIPE
+    {E_CONTROL_TYPE_BUTTON, 0.0f, 1.0f}, // TAP
+    {E_CONTROL_TYPE_BUTTON, 0.0f, 1.0f}, // HOLD
+    {E_CONTROL_TYPE_BUTTON, 0.0f, 1.0f}, // DOWN
+    {E_CONTROL_TYPE_AXIS, -1.0f, 1.0f}, // SWIPE
     {E_CONTROL_TYPE_BUTTON, -2.0f, 2.0f}, // ROTATE
-    {E_CONTROL_TYPE_AXIS, -1.0f, 1.0f},   // TILT X
-    {E_CONTROL_TYPE_AXIS, -1.0f, 1.0f},   // TILT Y
-    {E_CONTROL_TYPE_AXIS, -1.0f, 1.0f},   // TILT Z
-    {E_CONTROL_TYPE_BUTTON, 0.0f, 1.0f},  // TOUCHES ENDED
+    {E_CONTROL_TYPE_AXIS, -1.0f, 1.0f}, // TILT X
+    {E_CONTROL_TYPE_AXIS, -1.0f, 1.0f}, // TILT Y
+    {E_CONTROL_TYPE_AXIS, -1.0f, 1.0f}, // TILT Z
+    {E_CONTROL_TYPE_BUTTON, 0.0f, 1.0f}, // TOUCHES ENDED
 };
 
 } // namespace
@@ -36,14 +36,13 @@ const ControlConfigNameMapping
         {"TOUCHES ENDED", E_CONTROL_TOUCHES_ENDED},
 };
 
-void InputDeviceIOSTouch::Construct(const DeviceProductId* productId,
-                                    const DeviceInstanceId* instanceId, int automaticBinding,
-                                    int instanceValue, int /*unused*/, ITouchEventSource* source)
+void InputDeviceIOSTouch::Construct(const DeviceProductId* productId, const DeviceInstanceId* instanceId,
+                                    int automaticBinding, int instanceValue, int /*unused*/,
+                                    ITouchEventSource* source)
 {
     for (Control& control : maControls)
         control = Control{};
-    ConstructBase(*productId, *instanceId, maControls, KI_NUM_CONTROLS, automaticBinding,
-                  instanceValue);
+    ConstructBase(*productId, *instanceId, maControls, KI_NUM_CONTROLS, automaticBinding, instanceValue);
     mpSource = source;
 }
 

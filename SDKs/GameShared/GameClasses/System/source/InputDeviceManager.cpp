@@ -15,8 +15,8 @@ bool InputDeviceManager::Construct(int numSlots, Vy::Allocator::ICoreAllocator* 
     mpSlots = nullptr;
     if (allocator == nullptr || numSlots <= 0)
         return false;
-    void* block = allocator->Alloc(sizeof(InputDevice*) * static_cast<size_t>(numSlots),
-                                   "Input Device Manager", 0);
+    void* block =
+        allocator->Alloc(sizeof(InputDevice*) * static_cast<size_t>(numSlots), "Input Device Manager", 0);
     if (block == nullptr)
         return false;
     mpSlots = static_cast<InputDevice**>(block);

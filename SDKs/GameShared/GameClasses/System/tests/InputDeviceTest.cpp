@@ -104,9 +104,7 @@ TEST_F(InputDeviceTest, ControlTypesAndLimits)
     Touch()->GetControlLimits(9, &minimum, &maximum);
     EXPECT_EQ(minimum, 0.0f);
     EXPECT_EQ(maximum, 0.0f);
-    EXPECT_EQ(std::strcmp(InputDeviceIOSTouch::KA_CONTROL_CONFIG_NAME_MAPPING[8].mpName,
-                          "TOUCHES ENDED"),
-              0);
+    EXPECT_EQ(std::strcmp(InputDeviceIOSTouch::KA_CONTROL_CONFIG_NAME_MAPPING[8].mpName, "TOUCHES ENDED"), 0);
     EXPECT_EQ(mManager.GetInvalidDeviceType(), 255);
     EXPECT_EQ(mManager.GetKeyPressMessageCount(), 0);
     EXPECT_EQ(mManager.GetKeyPressMessage(0), nullptr);

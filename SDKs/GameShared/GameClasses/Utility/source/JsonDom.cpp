@@ -21,8 +21,7 @@ const JsonNode* FindSegment(const JsonObjectNode* object, const char16_t* begin,
         ++begin;
         --end;
     }
-    const JsonObjectNode::Member* member =
-        object->GetMemberByName(begin, static_cast<size_t>(end - begin));
+    const JsonObjectNode::Member* member = object->GetMemberByName(begin, static_cast<size_t>(end - begin));
     return member != nullptr ? member->mpValue : nullptr;
 }
 

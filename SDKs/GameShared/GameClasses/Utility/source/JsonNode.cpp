@@ -18,7 +18,7 @@ bool NamesEqual(const char16_t* name, const char16_t* other, size_t length)
 
 } // namespace
 
-void JsonNode::Destruct(HgxMemory::HeapMalloc&) {}
+void JsonNode::Destruct(HgxMemory::HeapMalloc&) { }
 
 void JsonNode::Release(JsonNode* node, HgxMemory::HeapMalloc& heap)
 {
@@ -49,8 +49,7 @@ const JsonObjectNode::Member* JsonObjectNode::GetMemberByName(const char16_t* na
     return GetMemberByName(name, length);
 }
 
-const JsonObjectNode::Member* JsonObjectNode::GetMemberByName(const char16_t* name,
-                                                              size_t length) const
+const JsonObjectNode::Member* JsonObjectNode::GetMemberByName(const char16_t* name, size_t length) const
 {
     for (int32_t i = 0; i < miMemberCount; ++i) {
         if (NamesEqual(mpMembers[i].mpName, name, length)) {

@@ -16,8 +16,7 @@ void ReleaseElements(JsonNode* const* elements, int32_t count, HgxMemory::HeapMa
     }
 }
 
-void ReleaseMembers(const JsonObjectNode::Member* members, int32_t count,
-                    HgxMemory::HeapMalloc& heap)
+void ReleaseMembers(const JsonObjectNode::Member* members, int32_t count, HgxMemory::HeapMalloc& heap)
 {
     for (int32_t i = 0; i < count; ++i) {
         heap.Free(members[i].mpName);
@@ -124,9 +123,8 @@ JsonNode* JsonParser::ParseArray(int32_t depth)
         block = static_cast<JsonNode**>(
             mpHeap->Malloc(static_cast<size_t>(count) * sizeof(JsonNode*), alignof(JsonNode*)));
     }
-    JsonNode* const node = (count == 0 || block != nullptr)
-                               ? NewNode<JsonArrayNode>(*mpHeap, block, count, mpHeap)
-                               : nullptr;
+    JsonNode* const node =
+        (count == 0 || block != nullptr) ? NewNode<JsonArrayNode>(*mpHeap, block, count, mpHeap) : nullptr;
     if (node == nullptr) {
         mpHeap->Free(block);
         ReleaseElements(elements, count, *mpHeap);
@@ -173,13 +171,11 @@ JsonNode* JsonParser::ParseObject(int32_t depth)
 
     JsonObjectNode::Member* block = nullptr;
     if (count > 0) {
-        block = static_cast<JsonObjectNode::Member*>(
-            mpHeap->Malloc(static_cast<size_t>(count) * sizeof(JsonObjectNode::Member),
-                           alignof(JsonObjectNode::Member)));
+        block = static_cast<JsonObjectNode::Member*>(mpHeap->Malloc(
+            static_cast<size_t>(count) * sizeof(JsonObjectNode::Member), alignof(JsonObjectNode::Member)));
     }
-    JsonNode* const node = (count == 0 || block != nullptr)
-                               ? NewNode<JsonObjectNode>(*mpHeap, block, count, mpHeap)
-                               : nullptr;
+    JsonNode* const node =
+        (count == 0 || block != nullptr) ? NewNode<JsonObjectNode>(*mpHeap, block, count, mpHeap) : nullptr;
     if (node == nullptr) {
         mpHeap->Free(block);
         ReleaseMembers(members, count, *mpHeap);

@@ -16,8 +16,7 @@ bool IsJsonSpace(char16_t c)
 
 bool IsNumberChar(char16_t c)
 {
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' ||
-           c == u'E';
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E';
 }
 
 int HexValue(char16_t c)

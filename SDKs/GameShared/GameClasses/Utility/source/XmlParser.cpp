@@ -25,8 +25,8 @@ bool IsBlank(char c)
 bool IsTokenChar(char c)
 {
     const auto u = static_cast<unsigned char>(c);
-    return (Vy::StdC::VYSTDC_WCTYPE_MAP[u] & Vy::StdC::VYSTDC_CT_ALPHA) != 0 ||
-           (c >= '0' && c <= '9') || c == '_';
+    return (Vy::StdC::VYSTDC_WCTYPE_MAP[u] & Vy::StdC::VYSTDC_CT_ALPHA) != 0 || (c >= '0' && c <= '9') ||
+           c == '_';
 }
 
 const char* SkipBlanks(const char* p)

@@ -21,11 +21,11 @@ class XmlAttribute;
 class XmlNode;
 
 enum EXmlParseStop {
-    E_XML_PARSE_STOP_NONE = 0,       // read up to the root's end tag or to the end of the text
-    E_XML_PARSE_STOP_NAME_TOO_LONG,  // an element or attribute name over K_MAX_NAME_LENGTH
+    E_XML_PARSE_STOP_NONE = 0, // read up to the root's end tag or to the end of the text
+    E_XML_PARSE_STOP_NAME_TOO_LONG, // an element or attribute name over K_MAX_NAME_LENGTH
     E_XML_PARSE_STOP_VALUE_TOO_LONG, // a value over K_MAX_VALUE_LENGTH once entities are replaced
-    E_XML_PARSE_STOP_STALLED,        // inside a tag, a character that starts no attribute
-    E_XML_PARSE_STOP_ARENA_FULL,     // no room in the arena for the next element or attribute
+    E_XML_PARSE_STOP_STALLED, // inside a tag, a character that starts no attribute
+    E_XML_PARSE_STOP_ARENA_FULL, // no room in the arena for the next element or attribute
 };
 
 class XmlParser {

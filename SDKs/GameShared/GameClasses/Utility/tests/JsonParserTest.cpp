@@ -85,7 +85,7 @@ TEST_F(JsonParserTest, ScalarsBecomeTheirNodes)
     struct Case {
         const char16_t* text;
         int32_t type;
-        double value;  // integer, double or bool value
+        double value; // integer, double or bool value
     };
     const Case cases[] = {
         {u"12", JsonNode::K_TYPE_INT, 12},
@@ -120,12 +120,32 @@ TEST_F(JsonParserTest, ScalarsBecomeTheirNodes)
 TEST_F(JsonParserTest, MalformedTextFailsAndGivesEverythingBack)
 {
     const std::u16string cases[] = {
-        u"", u"   ", u"True", u"nul", u"nulL", u"+1", u".5", u"\"abc", u"[1,2", u"[1,,2]", u"[,]",
-        u"{\"a\"}", u"{\"a\":}", u"{\"a\" 1}", u"{1:2}", u"{\"a\":1,,}", u"[\"x\", \"y\" : 1]",
-        u"{\"a\":[1,{\"b\":\"\\x\"}]}",  // an unknown escape deep inside
-        u"\"\\u12\"", u"\"\\u12", u"\"\\u\"", u"\"abc\\", u"\"\\u00G0\"", u"\"\\",
+        u"",
+        u"   ",
+        u"True",
+        u"nul",
+        u"nulL",
+        u"+1",
+        u".5",
+        u"\"abc",
+        u"[1,2",
+        u"[1,,2]",
+        u"[,]",
+        u"{\"a\"}",
+        u"{\"a\":}",
+        u"{\"a\" 1}",
+        u"{1:2}",
+        u"{\"a\":1,,}",
+        u"[\"x\", \"y\" : 1]",
+        u"{\"a\":[1,{\"b\":\"\\x\"}]}", // an unknown escape deep inside
+        u"\"\\u12\"",
+        u"\"\\u12",
+        u"\"\\u\"",
+        u"\"abc\\",
+        u"\"\\u00G0\"",
+        u"\"\\",
         u"{\"a\":\"b\", \"c\":[true, false, nulx]}",
-        Repeat(u"1", 256),  // a number of more than 255 characters
+        Repeat(u"1", 256), // a number of more than 255 characters
         Cat({u"[", Repeat(u"1", 256), u"]"}),
     };
     for (const std::u16string& text : cases) {
@@ -152,7 +172,7 @@ TEST_F(JsonParserTest, StringEscapesAreDecoded)
         {u"\"\\\"\\\\\\/\"", u"\"\\/"},
         {u"\"\\b\\f\\n\\r\\t\"", u"\b\f\n\r\t"},
         {u"\"\\ud83d\\ude00\"", std::u16string{char16_t(0xD83D), char16_t(0xDE00)}},
-        {u"\"\\udc00\"", std::u16string{char16_t(0xDC00)}},  // a lone surrogate stays as it is
+        {u"\"\\udc00\"", std::u16string{char16_t(0xDC00)}}, // a lone surrogate stays as it is
         {u"\"line\nfeed\"", u"line\nfeed"},
         {u"\"\u6771\u4eac\"", u"\u6771\u4eac"},
         {u"\"\"", u""},
@@ -281,7 +301,7 @@ TEST(JsonTokeniser, CountsLinesAndStopsAtTheLength)
     TestHeap heap(4096);
     const std::u16string text = u"[1,\n\"two\nlines\",\n3] \"ignored";
     JsonTokeniser tokeniser;
-    tokeniser.Construct(&heap.get(), text.data(), 19);  // up to and including "]"
+    tokeniser.Construct(&heap.get(), text.data(), 19); // up to and including "]"
     int tokens = 0;
     for (tokeniser.AdvanceToken(); tokeniser.getTokenType() != JsonTokeniser::K_TOKEN_END;
          tokeniser.AdvanceToken()) {
@@ -328,10 +348,10 @@ TEST_F(JsonParserTest, DomAnswersTypedQueriesByPath)
 
     // Wrong types, missing names and refused paths leave the output untouched.
     number = -1;
-    EXPECT_FALSE(dom.TryReadIntValue(u"challenge.target.time", number));  // a double
+    EXPECT_FALSE(dom.TryReadIntValue(u"challenge.target.time", number)); // a double
     EXPECT_FALSE(dom.TryReadIntValue(u"status", number));
     EXPECT_FALSE(dom.TryReadIntValue(u"missing", number));
-    EXPECT_FALSE(dom.TryReadIntValue(u"challenge.to.id", number));  // "to" is an array
+    EXPECT_FALSE(dom.TryReadIntValue(u"challenge.to.id", number)); // "to" is an array
     EXPECT_FALSE(dom.TryReadIntValue(u"Status", number));
     EXPECT_EQ(number, -1);
     const JsonNode* value = nullptr;
@@ -378,9 +398,8 @@ TEST_F(JsonParserTest, RepliesParseIntoTheirTrees)
     auto* array = static_cast<const JsonArrayNode*>(list);
     ASSERT_EQ(array->getElementCount(), 3);
     auto* second = static_cast<const JsonObjectNode*>(array->getElement(1));
-    EXPECT_EQ(std::u16string(static_cast<const JsonStringNode*>(
-                                 second->GetMemberByName(u"name")->mpValue)
-                                 ->getText()),
+    EXPECT_EQ(std::u16string(
+                  static_cast<const JsonStringNode*>(second->GetMemberByName(u"name")->mpValue)->getText()),
               u"Bj\u00f6rn");
     auto* expires = second->GetMemberByName(u"expires")->mpValue;
     ASSERT_EQ(expires->getType(), JsonNode::K_TYPE_DOUBLE);

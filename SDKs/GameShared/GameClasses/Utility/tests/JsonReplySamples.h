@@ -20,11 +20,21 @@ inline std::u16string FriendsReply(int count)
             text += u",";
         }
         const std::u16string_view pieces[] = {
-            u"\n  {\"userId\":1", n, u"0042, \"name\":\"Fr\u00e9d\u00e9ric ", n,
-            u"\", \"nick\":\"\\u004e\\u00efck_", n,
-            u"\", \"isAppUser\":", i % 3 == 0 ? u"true" : u"false",
-            u", \"score\":9", n, u"731, \"ratio\":0.", n,
-            u"5e1, \"avatar\":\"http:\\/\\/img.example\\/a\\/", n, u".png\", \"extra\":null}",
+            u"\n  {\"userId\":1",
+            n,
+            u"0042, \"name\":\"Fr\u00e9d\u00e9ric ",
+            n,
+            u"\", \"nick\":\"\\u004e\\u00efck_",
+            n,
+            u"\", \"isAppUser\":",
+            i % 3 == 0 ? u"true" : u"false",
+            u", \"score\":9",
+            n,
+            u"731, \"ratio\":0.",
+            n,
+            u"5e1, \"avatar\":\"http:\\/\\/img.example\\/a\\/",
+            n,
+            u".png\", \"extra\":null}",
         };
         for (std::u16string_view piece : pieces) {
             text += piece;
@@ -47,7 +57,8 @@ inline const char16_t* const kRecommendationsReply = uR"json({
   "paging": {"offset": 0, "limit": 20, "more": false}
 })json";
 
-inline const char16_t* const kChallengeReply = uR"json({"challenge":{"id":"c-77","from":{"id":5,"name":"Zo\u00eb"},
+inline const char16_t* const kChallengeReply =
+    uR"json({"challenge":{"id":"c-77","from":{"id":5,"name":"Zo\u00eb"},
 "to":[{"id":6,"accepted":true},{"id":7,"accepted":false},{"id":8,"accepted":null}],
 "level":{"location":2,"junction":1,"mode":"vova"},"target":{"score":123456,"crashes":42,"time":95.25}},
 "status":"ok","serverTime":1357924680})json";

@@ -90,14 +90,15 @@ TEST_F(SimpleRuntimeXmlLoaderTest, ReadsAnEffectDescription)
     EXPECT_EQ(textured->getParent(), basic);
     EXPECT_STREQ(textured->GetAttributeNamed("pixelshader_entrypoint")->getValue(), "BasicTex.fsh");
 
-    EXPECT_EQ(Tree(),
-              "effects{"
-              "effect[name=BasicEffect,scope=instance]{"
-              "technique[name=Default,vertexshader_entrypoint=Basic.vsh,pixelshader_entrypoint=Basic.fsh],"
-              "technique[name=Textured,vertexshader_entrypoint=BasicTex.vsh,pixelshader_entrypoint=BasicTex.fsh]},"
-              "effect[name=DrawModel]{"
-              "technique[name=Default,vertexshader_entrypoint=Model.vsh,pixelshader_entrypoint=Model.fsh,"
-              "note=a <b> & c]}}");
+    EXPECT_EQ(
+        Tree(),
+        "effects{"
+        "effect[name=BasicEffect,scope=instance]{"
+        "technique[name=Default,vertexshader_entrypoint=Basic.vsh,pixelshader_entrypoint=Basic.fsh],"
+        "technique[name=Textured,vertexshader_entrypoint=BasicTex.vsh,pixelshader_entrypoint=BasicTex.fsh]},"
+        "effect[name=DrawModel]{"
+        "technique[name=Default,vertexshader_entrypoint=Model.vsh,pixelshader_entrypoint=Model.fsh,"
+        "note=a <b> & c]}}");
 }
 
 TEST_F(SimpleRuntimeXmlLoaderTest, UnreadableFileGivesAnEmptyTree)
@@ -177,7 +178,8 @@ TEST_F(SimpleRuntimeXmlLoaderTest, TooManyNodesForTheArena)
         const XmlNode* root = mLoader.getRoot();
         ASSERT_NE(root, nullptr);
         int32_t children = 0;
-        for (const XmlNode* child = root->getFirstChild(); child != nullptr; child = child->getNextSibling()) {
+        for (const XmlNode* child = root->getFirstChild(); child != nullptr;
+             child = child->getNextSibling()) {
             EXPECT_STREQ(child->getName(), "e");
             ++children;
         }

@@ -68,15 +68,14 @@ TEST(XmlParser, TreeShapes)
          "<?xml version=\"1.0\"?>\n<!DOCTYPE r>\n<!-- <x/> --><r/>", "r", 1},
         {"a > inside a comment ends it", "<!-- a > <b/> --><r/>", "b", 1},
         {"siblings keep file order", "<r><a/><b></b><c/></r>", "r{a,b,c}", 4},
-        {"nesting and character data", "<r> text <a>more<b/>text</a> <c x=\"1\"/> </r>",
-         "r{a{b},c[x=1]}", 4},
+        {"nesting and character data", "<r> text <a>more<b/>text</a> <c x=\"1\"/> </r>", "r{a{b},c[x=1]}", 4},
         {"a name without = is dropped", "<a x y=\"1\" z/>", "a[y=1]", 1},
         {"unquoted value ends the attribute list", "<a x=1 y=\"2\"><b/></a>", "a{b}", 2},
         {"missing closing quote ends the attribute list", "<r><a x=\"1/><b/></r>", "r{a,b}", 3},
         {"blanks inside tags", "< r\t>< a \r\n x = \"1\" / ></ r >", "r{a[x=1]}", 2},
         {"a / in character data closes the element", "<r><a>1/2</a><b/></r>", "r{a}", 2},
-        {"Latin-1 letters are name characters", "<caf\xE9 \xE9t\xE9=\"\xE9\"/>",
-         "caf\xE9[\xE9t\xE9=\xE9]", 1},
+        {"Latin-1 letters are name characters", "<caf\xE9 \xE9t\xE9=\"\xE9\"/>", "caf\xE9[\xE9t\xE9=\xE9]",
+         1},
         {"digits and _ are name characters", "<a_1 x_2=\"3\"/>", "a_1[x_2=3]", 1},
         {"an empty name is allowed", "<r><>< =\"v\"/></r>", "r{{[=v]}}", 3},
         {"text after the root is not read", "<r/>\n<s/>\n<t/>", "r", 1},
@@ -127,14 +126,12 @@ TEST(XmlParser, StopsKeepTheTreeBuiltSoFar)
     const std::string value255(255, 'v');
     const std::string value256(256, 'v');
     const std::vector<StopCase> cases = {
-        {"< where an attribute belongs", "<r><a x=\"1\" <b/></r>", E_XML_PARSE_STOP_STALLED,
-         "r{a[x=1]}", 12},
-        {"a : inside an attribute name", "<r><a xml:lang=\"en\"/></r>", E_XML_PARSE_STOP_STALLED,
-         "r{a}", 9},
+        {"< where an attribute belongs", "<r><a x=\"1\" <b/></r>", E_XML_PARSE_STOP_STALLED, "r{a[x=1]}", 12},
+        {"a : inside an attribute name", "<r><a xml:lang=\"en\"/></r>", E_XML_PARSE_STOP_STALLED, "r{a}", 9},
         {"a quote where a name belongs", "<r><a \"x\"/></r>", E_XML_PARSE_STOP_STALLED, "r{a}", 6},
         {"a - inside an element name", "<r><my-effect/></r>", E_XML_PARSE_STOP_STALLED, "r{my}", 6},
-        {"element name of 100 characters", "<r><" + name100 + "/></r>",
-         E_XML_PARSE_STOP_NAME_TOO_LONG, "r", 4},
+        {"element name of 100 characters", "<r><" + name100 + "/></r>", E_XML_PARSE_STOP_NAME_TOO_LONG, "r",
+         4},
         {"attribute name of 100 characters", "<r><a " + name100 + "=\"1\"/></r>",
          E_XML_PARSE_STOP_NAME_TOO_LONG, "r{a}", 6},
         {"dropped name of 100 characters", "<r><a x=\"1\" " + name100 + "/></r>",
@@ -198,7 +195,8 @@ TEST(XmlParser, NoPrefixIsReadPastItsEnd)
         ParseRun run(document.substr(0, length));
         EXPECT_EQ(run.stop(), E_XML_PARSE_STOP_NONE) << length;
     }
-    EXPECT_EQ(ParseRun(document).dump(), "effects{effect[name=A&B,x=1]{technique[name=T,a=<]},effect[name=C]}");
+    EXPECT_EQ(ParseRun(document).dump(),
+              "effects{effect[name=A&B,x=1]{technique[name=T,a=<]},effect[name=C]}");
 }
 
 } // namespace

@@ -18,15 +18,15 @@ namespace Internal {
 constexpr size_t K_SIZE_SZ = sizeof(size_t);
 constexpr size_t K_ALIGNMENT = GeneralAllocator::K_ALIGNMENT;
 constexpr size_t K_ALIGN_MASK = K_ALIGNMENT - 1;
-constexpr size_t K_MIN_CHUNK = 32;               // previous size, size and two links
+constexpr size_t K_MIN_CHUNK = 32; // previous size, size and two links
 constexpr size_t K_CHUNK_HEADER = 2 * K_SIZE_SZ; // from chunk start to the caller's block
-constexpr size_t K_CHUNK_OVERHEAD = K_SIZE_SZ;   // bytes of a chunk the caller cannot use
-constexpr size_t K_FENCE_CHUNK = 16;             // each of the two fake chunks of a fence
+constexpr size_t K_CHUNK_OVERHEAD = K_SIZE_SZ; // bytes of a chunk the caller cannot use
+constexpr size_t K_FENCE_CHUNK = 16; // each of the two fake chunks of a fence
 constexpr size_t K_FENCE_SIZE = 2 * K_FENCE_CHUNK;
-constexpr size_t K_CORE_HEADER = 64;             // sizeof(CoreBlock), kept 16-aligned
+constexpr size_t K_CORE_HEADER = 64; // sizeof(CoreBlock), kept 16-aligned
 constexpr size_t K_CORE_OVERHEAD = K_CORE_HEADER + K_FENCE_SIZE;
-constexpr size_t K_MAPPED_TRAILER = 32;          // fake chunk linking a mapped block
-constexpr size_t K_SMALL_LIMIT = 1024;           // smaller chunks live in small bins
+constexpr size_t K_MAPPED_TRAILER = 32; // fake chunk linking a mapped block
+constexpr size_t K_SMALL_LIMIT = 1024; // smaller chunks live in small bins
 constexpr size_t K_MAX_FAST_REQUEST = 80;
 constexpr size_t K_DEFAULT_FAST_REQUEST = 64;
 // Larger requests are refused before any size arithmetic can overflow.

@@ -46,13 +46,13 @@ size_t OptionValue(int value)
 
 } // namespace
 
-GeneralAllocator::GeneralAllocator(void* initialCore, size_t initialCoreSize,
-                                   bool shouldFreeInitialCore, bool shouldTrimInitialCore,
-                                   CoreFreeFunction coreFreeFunction, void* coreFreeContext)
+GeneralAllocator::GeneralAllocator(void* initialCore, size_t initialCoreSize, bool shouldFreeInitialCore,
+                                   bool shouldTrimInitialCore, CoreFreeFunction coreFreeFunction,
+                                   void* coreFreeContext)
     : mpAssertionFunction(DefaultAssertion), mpTraceFunction(DefaultTrace)
 {
-    Init(initialCore, initialCoreSize, shouldFreeInitialCore, shouldTrimInitialCore,
-         coreFreeFunction, coreFreeContext);
+    Init(initialCore, initialCoreSize, shouldFreeInitialCore, shouldTrimInitialCore, coreFreeFunction,
+         coreFreeContext);
 }
 
 GeneralAllocator::~GeneralAllocator()
@@ -83,8 +83,8 @@ bool GeneralAllocator::Init(void* initialCore, size_t initialCoreSize, bool shou
         muPageSize = GetSystemPageSize();
     }
     if (initialCore || initialCoreSize)
-        AddCore(initialCore, initialCoreSize, shouldFreeInitialCore, shouldTrimInitialCore,
-                coreFreeFunction, coreFreeContext);
+        AddCore(initialCore, initialCoreSize, shouldFreeInitialCore, shouldTrimInitialCore, coreFreeFunction,
+                coreFreeContext);
     if (!mbInitCallbacksDone) {
         mbInitCallbacksDone = true;
         RunInitCallbacks(true);
@@ -180,12 +180,12 @@ bool GeneralAllocator::SetOption(int option, int value)
         mbMayGrow = value != 0;
         return true;
     case K_OPTION_CORE_INCREMENT:
-        muCoreIncrement = size == 0 ? K_DEFAULT_CORE_INCREMENT
-                                    : std::max(muPageSize, RoundUp(size, muPageSize));
+        muCoreIncrement =
+            size == 0 ? K_DEFAULT_CORE_INCREMENT : std::max(muPageSize, RoundUp(size, muPageSize));
         return true;
     case K_OPTION_CORE_INCREMENT_2:
-        muCoreIncrement2 = size == 0 ? K_DEFAULT_CORE_INCREMENT_2
-                                     : std::max(muPageSize, RoundUp(size, muPageSize));
+        muCoreIncrement2 =
+            size == 0 ? K_DEFAULT_CORE_INCREMENT_2 : std::max(muPageSize, RoundUp(size, muPageSize));
         muCoreIncrement2 = std::min(muCoreIncrement2, muCoreIncrement);
         return true;
     case K_OPTION_FAST_LIMIT:
@@ -247,8 +247,8 @@ bool GeneralAllocator::AddCoreInternal(void* region, size_t size, bool shouldFre
         if (usable >= muPageSize && usable % muPageSize != 0)
             usable -= usable % muPageSize;
         usable &= ~K_ALIGN_MASK;
-        core = SetUpCore(region, size, usable, false, shouldFree, shouldFree, shouldTrim,
-                         coreFreeFunction, coreFreeContext);
+        core = SetUpCore(region, size, usable, false, shouldFree, shouldFree, shouldTrim, coreFreeFunction,
+                         coreFreeContext);
     } else if (size) {
         if (size > K_MAX_REQUEST)
             return false;
@@ -261,10 +261,9 @@ bool GeneralAllocator::AddCoreInternal(void* region, size_t size, bool shouldFre
     return true;
 }
 
-GeneralAllocator::CoreBlock* GeneralAllocator::SetUpCore(void* region, size_t regionSize,
-                                                         size_t usable, bool mapped,
-                                                         bool shouldFree, bool shouldFreeOnShutdown,
-                                                         bool shouldTrim,
+GeneralAllocator::CoreBlock* GeneralAllocator::SetUpCore(void* region, size_t regionSize, size_t usable,
+                                                         bool mapped, bool shouldFree,
+                                                         bool shouldFreeOnShutdown, bool shouldTrim,
                                                          CoreFreeFunction coreFreeFunction,
                                                          void* coreFreeContext)
 {
@@ -316,8 +315,8 @@ GeneralAllocator::CoreBlock* GeneralAllocator::ObtainCore(size_t needed, size_t 
     const bool shouldFree = muCoreCount > 0;
     for (size_t amount = wanted; amount >= needed; amount -= amount / 4) {
         if (void* region = hooks.mpHeapAllocate(amount)) {
-            CoreBlock* core = SetUpCore(region, amount, amount, false, shouldFree, true, shouldFree,
-                                        nullptr, nullptr);
+            CoreBlock* core =
+                SetUpCore(region, amount, amount, false, shouldFree, true, shouldFree, nullptr, nullptr);
             if (!core)
                 hooks.mpHeapFree(region);
             return core;
@@ -329,8 +328,7 @@ GeneralAllocator::CoreBlock* GeneralAllocator::ObtainCore(size_t needed, size_t 
     void* region = hooks.mpMap(length);
     if (!region)
         return nullptr;
-    CoreBlock* core = SetUpCore(region, length, length, true, shouldFree, true, shouldFree, nullptr,
-                                nullptr);
+    CoreBlock* core = SetUpCore(region, length, length, true, shouldFree, true, shouldFree, nullptr, nullptr);
     if (!core)
         hooks.mpUnmap(region, length);
     return core;

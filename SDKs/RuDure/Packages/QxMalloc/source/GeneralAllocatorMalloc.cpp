@@ -52,8 +52,7 @@ void* GeneralAllocator::Malloc(size_t size, unsigned flags)
     return MallocInternal(size, flags);
 }
 
-void* GeneralAllocator::MallocAligned(size_t size, size_t alignment, size_t alignmentOffset,
-                                      unsigned flags)
+void* GeneralAllocator::MallocAligned(size_t size, size_t alignment, size_t alignmentOffset, unsigned flags)
 {
     LockGuard lock(*this);
     return MallocAlignedInternal(size, alignment, alignmentOffset, flags);
@@ -286,8 +285,7 @@ void* GeneralAllocator::MapChunk(size_t size)
 {
     if (size > K_MAX_REQUEST)
         return nullptr;
-    const size_t length = RoundUp(size + K_CHUNK_HEADER + K_MAPPED_TRAILER + K_ALIGN_MASK,
-                                  muMapPageSize);
+    const size_t length = RoundUp(size + K_CHUNK_HEADER + K_MAPPED_TRAILER + K_ALIGN_MASK, muMapPageSize);
     void* region = GetSystemMemoryHooks().mpMap(length);
     if (!region)
         return nullptr;
@@ -341,8 +339,7 @@ void GeneralAllocator::FreeInternal(void* block)
     }
     Chunk* merged = MergeAndPlace(chunk, size);
     const size_t mergedSize = ChunkSize(merged);
-    if (mergedSize >= K_TRIM_CHECK_SIZE && IsFence(NextChunk(merged)) &&
-        mergedSize >= muTrimThreshold)
+    if (mergedSize >= K_TRIM_CHECK_SIZE && IsFence(NextChunk(merged)) && mergedSize >= muTrimThreshold)
         TrimCoreInternal();
 }
 

@@ -21,8 +21,8 @@ using namespace Internal;
 
 namespace {
 
-constexpr uint32_t K_SNAPSHOT_MAGIC = uint32_t('S') << 24 | uint32_t('N') << 16 |
-                                      uint32_t('A') << 8 | uint32_t('P');
+constexpr uint32_t K_SNAPSHOT_MAGIC =
+    uint32_t('S') << 24 | uint32_t('N') << 16 | uint32_t('A') << 8 | uint32_t('P');
 // Room the full snapshot's own block adds to the heap while it is being made (a split remainder,
 // or a new core block with its record and chunks).
 constexpr size_t K_SNAPSHOT_SLACK = 8;
@@ -79,8 +79,7 @@ struct GeneralAllocator::Snapshot {
     BlockInfo* getRecords() { return reinterpret_cast<BlockInfo*>(this + 1); }
 };
 
-bool GeneralAllocator::GetBlockInfoForChunk(const void* chunkAddress, BlockInfo* info,
-                                            const void* core)
+bool GeneralAllocator::GetBlockInfoForChunk(const void* chunkAddress, BlockInfo* info, const void* core)
 {
     if (!chunkAddress || !info)
         return false;
@@ -148,8 +147,7 @@ bool GeneralAllocator::NextBlock(Snapshot* snapshot, BlockInfo* info)
     }
 }
 
-size_t GeneralAllocator::CountOrFillRecords(BlockInfo* records, size_t capacity,
-                                            unsigned reportFlags)
+size_t GeneralAllocator::CountOrFillRecords(BlockInfo* records, size_t capacity, unsigned reportFlags)
 {
     Snapshot cursor = {};
     cursor.miPhase = K_PHASE_CORE;
@@ -166,8 +164,7 @@ size_t GeneralAllocator::CountOrFillRecords(BlockInfo* records, size_t capacity,
     return count;
 }
 
-const void* GeneralAllocator::TakeSnapshot(unsigned reportFlags, bool full, void* buffer,
-                                           size_t bufferSize)
+const void* GeneralAllocator::TakeSnapshot(unsigned reportFlags, bool full, void* buffer, size_t bufferSize)
 {
     Lock();
     Consolidate();
@@ -185,22 +182,21 @@ const void* GeneralAllocator::TakeSnapshot(unsigned reportFlags, bool full, void
     bool inCallerBuffer = false;
     if (!full) {
         inCallerBuffer = buffer && bufferSize >= sizeof(Snapshot);
-        snapshot = static_cast<Snapshot*>(
-            inCallerBuffer ? buffer : MallocInternal(sizeof(Snapshot), K_FLAG_INTERNAL));
+        snapshot = static_cast<Snapshot*>(inCallerBuffer ? buffer
+                                                         : MallocInternal(sizeof(Snapshot), K_FLAG_INTERNAL));
     } else {
         count = CountOrFillRecords(nullptr, 0, reportFlags);
         if (buffer && bufferSize >= sizeof(Snapshot) + count * sizeof(BlockInfo)) {
             inCallerBuffer = true;
             snapshot = static_cast<Snapshot*>(buffer);
-            CountOrFillRecords(reinterpret_cast<Snapshot*>(buffer)->getRecords(), count,
-                               reportFlags);
+            CountOrFillRecords(reinterpret_cast<Snapshot*>(buffer)->getRecords(), count, reportFlags);
         } else {
             // The snapshot's own block changes the heap it describes: fill, and make room again
             // when the heap grew by more than the slack.
             for (;;) {
                 const size_t capacity = count + K_SNAPSHOT_SLACK;
-                snapshot = static_cast<Snapshot*>(MallocInternal(
-                    sizeof(Snapshot) + capacity * sizeof(BlockInfo), K_FLAG_INTERNAL));
+                snapshot = static_cast<Snapshot*>(
+                    MallocInternal(sizeof(Snapshot) + capacity * sizeof(BlockInfo), K_FLAG_INTERNAL));
                 if (!snapshot)
                     break;
                 count = CountOrFillRecords(snapshot->getRecords(), capacity, reportFlags);
@@ -285,8 +281,8 @@ size_t GeneralAllocator::DescribeChunk(const BlockInfo& info, char* buffer, size
     const char recordSeparator[2] = {appendRecordSeparator ? mcRecordSeparator : '\0', '\0'};
     const int length = std::snprintf(
         buffer, bufferSize, "addr: 0x%08" PRIxPTR "%csize: %10zu (%8zx)%cdata: %s%cattr: %s %s%c%s",
-        reinterpret_cast<uintptr_t>(info.mpData), fs, info.muDataSize, info.muDataSize, fs, preview,
-        fs, kindText, mappedText, fs, recordSeparator);
+        reinterpret_cast<uintptr_t>(info.mpData), fs, info.muDataSize, info.muDataSize, fs, preview, fs,
+        kindText, mappedText, fs, recordSeparator);
     if (length < 0) {
         buffer[0] = '\0';
         return 0;
@@ -294,9 +290,8 @@ size_t GeneralAllocator::DescribeChunk(const BlockInfo& info, char* buffer, size
     return std::min(size_t(length), bufferSize - 1);
 }
 
-size_t GeneralAllocator::TraceAllocatedMemory(TraceFunction traceFunction, void* traceContext,
-                                              void* buffer, size_t bufferSize,
-                                              unsigned reportFlags)
+size_t GeneralAllocator::TraceAllocatedMemory(TraceFunction traceFunction, void* traceContext, void* buffer,
+                                              size_t bufferSize, unsigned reportFlags)
 {
     if (!traceFunction) {
         traceFunction = mpTraceFunction;

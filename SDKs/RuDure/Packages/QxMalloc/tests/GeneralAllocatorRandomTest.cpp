@@ -202,7 +202,7 @@ void ExpectEveryOperationServed(const Counts& counts)
     EXPECT_GT(counts.miFree, 20000);
 }
 
-class GeneralAllocatorRandom : public ::testing::TestWithParam<uint64_t> {};
+class GeneralAllocatorRandom : public ::testing::TestWithParam<uint64_t> { };
 
 struct FixedHeapSetting {
     const char* mpName;
@@ -210,7 +210,7 @@ struct FixedHeapSetting {
     int miValue;
 };
 
-class GeneralAllocatorRandomFixed : public ::testing::TestWithParam<FixedHeapSetting> {};
+class GeneralAllocatorRandomFixed : public ::testing::TestWithParam<FixedHeapSetting> { };
 
 TEST_P(GeneralAllocatorRandomFixed, FixedHeapOfAbout200KB)
 {

@@ -39,8 +39,8 @@ TEST(GeneralAllocatorReport, DescribeChunkWritesAddressSizePreviewAndAttributes)
     std::vector<unsigned char> memory(8192);
     GeneralAllocator heap(memory.data(), memory.size());
     auto* block = static_cast<unsigned char*>(heap.Malloc(16));
-    const unsigned char bytes[16] = {'A', 'B', '"', '\'', 0x01, '~', ' ', 'z',
-                                     0x7f, 0x80, '0', '1', '2', '3', '4', '5'};
+    const unsigned char bytes[16] = {'A',  'B',  '"', '\'', 0x01, '~', ' ', 'z',
+                                     0x7f, 0x80, '0', '1',  '2',  '3', '4', '5'};
     std::memcpy(block, bytes, sizeof bytes);
     char expected[256];
     std::snprintf(expected, sizeof expected,
@@ -72,7 +72,8 @@ TEST(GeneralAllocatorReport, TraceListsTheAskedKindsAndInternalBlocksOnlyOnReque
     auto collect = [](const char* text, void* context) {
         static_cast<std::vector<std::string>*>(context)->push_back(text);
     };
-    EXPECT_EQ(heap.TraceAllocatedMemory(collect, &lines, nullptr, 0, GeneralAllocator::K_REPORT_ALLOCATED), 3u);
+    EXPECT_EQ(heap.TraceAllocatedMemory(collect, &lines, nullptr, 0, GeneralAllocator::K_REPORT_ALLOCATED),
+              3u);
     ASSERT_EQ(lines.size(), 3u);
     for (const std::string& line : lines)
         EXPECT_EQ(line.rfind("addr: 0x", 0), 0u) << line;
@@ -142,8 +143,7 @@ TEST(GeneralAllocatorReport, FullHeapGivesNoSnapshotOfItsOwnButACallerBufferWork
     std::vector<unsigned char> memory(8192);
     GeneralAllocator heap(memory.data(), memory.size());
     heap.SetOption(GeneralAllocator::K_OPTION_MAY_GROW, 0);
-    while (heap.Malloc(16)) {
-    }
+    while (heap.Malloc(16)) { }
     EXPECT_EQ(heap.TakeSnapshot(GeneralAllocator::K_REPORT_ALL, true, nullptr, 0), nullptr);
     EXPECT_EQ(heap.TakeSnapshot(GeneralAllocator::K_REPORT_ALL, false, nullptr, 0), nullptr);
     unsigned char cursor[256];

@@ -33,7 +33,10 @@ public:
     }
     GeneralAllocator& operator*() { return mHeap; }
     GeneralAllocator* operator->() { return &mHeap; }
-    const Internal::CoreBlock* getCore() { return static_cast<const Internal::CoreBlock*>(Cores(mHeap).at(0).mpCore); }
+    const Internal::CoreBlock* getCore()
+    {
+        return static_cast<const Internal::CoreBlock*>(Cores(mHeap).at(0).mpCore);
+    }
 
 private:
     std::unique_ptr<unsigned char[]> mMemory;
@@ -47,8 +50,8 @@ struct RequestCase {
 
 TEST(GeneralAllocator, ChunkSizeOfARequest)
 {
-    const RequestCase K_CASES[] = {{0, 32},   {1, 32},     {8, 32},     {24, 32},    {25, 48},
-                                   {40, 48},  {41, 64},    {1000, 1008}, {1001, 1024}};
+    const RequestCase K_CASES[] = {{0, 32},  {1, 32},  {8, 32},      {24, 32},    {25, 48},
+                                   {40, 48}, {41, 64}, {1000, 1008}, {1001, 1024}};
     for (const RequestCase& c : K_CASES) {
         FixedHeap heap(4096);
         void* block = heap->Malloc(c.muRequest);
@@ -289,9 +292,9 @@ struct AlignCase {
 TEST(GeneralAllocator, AlignedBlocksPlaceTheOffsetOnTheAlignment)
 {
     const AlignCase K_CASES[] = {
-        {64, 16, 64, 16},  {64, 0, 64, 0},   {32, 0, 32, 0},   {4096, 0, 4096, 0},
-        {64, 48, 64, 48},  {128, 32, 128, 32}, {64, 8, 64, 16}, {100, 0, 128, 0},
-        {16, 0, 16, 0},    {8, 0, 16, 0},     {1, 0, 16, 0},    {256, 64, 256, 64},
+        {64, 16, 64, 16}, {64, 0, 64, 0},     {32, 0, 32, 0},  {4096, 0, 4096, 0},
+        {64, 48, 64, 48}, {128, 32, 128, 32}, {64, 8, 64, 16}, {100, 0, 128, 0},
+        {16, 0, 16, 0},   {8, 0, 16, 0},      {1, 0, 16, 0},   {256, 64, 256, 64},
     };
     for (const AlignCase& c : K_CASES) {
         FixedHeap heap(256 * 1024);
@@ -337,7 +340,8 @@ TEST(GeneralAllocator, AlignedSearchTakesAFreeChunkTheBlockFitsIn)
     EXPECT_EQ(Address(block) % 512, 0u);
     EXPECT_GE(block, hole);
     EXPECT_LE(block + 1000, hole + 4000);
-    EXPECT_TRUE(Validate(*heap, {{Address(before), {0, 0}}, {Address(after), {0, 0}}, {Address(block), {0, 0}}}));
+    EXPECT_TRUE(
+        Validate(*heap, {{Address(before), {0, 0}}, {Address(after), {0, 0}}, {Address(block), {0, 0}}}));
 }
 
 TEST(GeneralAllocator, TopFirstFlagSkipsTheBins)
@@ -371,8 +375,8 @@ TEST(GeneralAllocator, FastLimitDecidesWhichFreedBlocksWaitUnmerged)
 {
     const FastCase K_CASES[] = {
         // A chunk of 80 bytes serves requests up to 72.
-        {-1, 72, true},  {-1, 73, false},  {80, 88, true},  {1000, 88, true},
-        {1000, 89, false}, {0, 16, false}, {16, 24, true}, {16, 25, false},
+        {-1, 72, true},    {-1, 73, false}, {80, 88, true}, {1000, 88, true},
+        {1000, 89, false}, {0, 16, false},  {16, 24, true}, {16, 25, false},
     };
     for (const FastCase& c : K_CASES) {
         FixedHeap heap(16 * 1024);
@@ -409,7 +413,7 @@ struct CoreCase {
 
 TEST(GeneralAllocator, CallerCoreIsCutToWholePages)
 {
-    const CoreCase K_CASES[] = {{204792, 200704}, {4096, 4096}, {5000, 4096}, {1000, 992},
+    const CoreCase K_CASES[] = {{204792, 200704}, {4096, 4096}, {5000, 4096},     {1000, 992},
                                 {128, 128},       {127, 0},     {8192 + 15, 8192}};
     for (const CoreCase& c : K_CASES) {
         std::unique_ptr<unsigned char[]> memory(new unsigned char[c.muGiven]);
@@ -456,7 +460,9 @@ TEST(GeneralAllocator, ShutdownReleasesOnlyCoresMarkedForRelease)
     };
     std::vector<unsigned char> memory(10000);
     Released kept;
-    { GeneralAllocator heap(memory.data(), memory.size(), false, false, release, &kept); }
+    {
+        GeneralAllocator heap(memory.data(), memory.size(), false, false, release, &kept);
+    }
     EXPECT_EQ(kept.miCalls, 0);
     Released freed;
     {
@@ -472,11 +478,10 @@ TEST(GeneralAllocator, ShutdownReleasesOnlyCoresMarkedForRelease)
 TEST(GeneralAllocator, InitCallbacksRunAtFirstInitAndAtShutdown)
 {
     std::vector<bool> calls;
-    GeneralAllocator::InitCallbackNode node = {
-        [](GeneralAllocator*, bool init, void* context) {
-            static_cast<std::vector<bool>*>(context)->push_back(init);
-        },
-        &calls, nullptr};
+    GeneralAllocator::InitCallbackNode node = {[](GeneralAllocator*, bool init, void* context) {
+                                                   static_cast<std::vector<bool>*>(context)->push_back(init);
+                                               },
+                                               &calls, nullptr};
     GeneralAllocator::mpInitCallbackNode = &node;
     {
         GeneralAllocator heap;

@@ -35,8 +35,8 @@ TEST(GeneralAllocatorThreads, SharedHeapKeepsEveryBlockIntact)
                     held.pop_back();
                 } else {
                     const size_t size = random() % 2000;
-                    auto* block = static_cast<unsigned char*>(
-                        random() % 4 ? heap.Malloc(size) : heap.MallocAligned(size, 64));
+                    auto* block = static_cast<unsigned char*>(random() % 4 ? heap.Malloc(size)
+                                                                           : heap.MallocAligned(size, 64));
                     std::memset(block, fill, size);
                     held.emplace_back(block, size);
                 }

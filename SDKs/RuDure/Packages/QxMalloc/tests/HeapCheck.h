@@ -26,8 +26,7 @@ struct LiveBlock {
 using ShadowMap = std::map<uintptr_t, LiveBlock>;
 
 // Every record of a snapshot (full, or a cursor walk) whose kind is in flags; buffer may be null.
-inline std::vector<BlockInfo> Walk(GeneralAllocator& heap, bool full, void* buffer,
-                                   size_t bufferSize,
+inline std::vector<BlockInfo> Walk(GeneralAllocator& heap, bool full, void* buffer, size_t bufferSize,
                                    unsigned flags = GeneralAllocator::K_REPORT_ALL)
 {
     std::vector<BlockInfo> records;
@@ -82,8 +81,8 @@ inline ::testing::AssertionResult Validate(GeneralAllocator& heap, const ShadowM
         if (!fence)
             return ::testing::AssertionSuccess();
         if (expected != fence)
-            return ::testing::AssertionFailure() << "chunks stop at " << expected
-                                                 << " instead of the fence at " << fence;
+            return ::testing::AssertionFailure()
+                   << "chunks stop at " << expected << " instead of the fence at " << fence;
         if (ChunkSize(fence) != K_FENCE_CHUNK || PrevInUse(fence) == previousFree)
             return ::testing::AssertionFailure() << "bad fence at " << fence;
         const Chunk* fence2 = NextChunk(fence);
@@ -157,12 +156,12 @@ inline ::testing::AssertionResult Validate(GeneralAllocator& heap, const ShadowM
         const auto* bytes = reinterpret_cast<const unsigned char*>(address);
         for (size_t i = 0; i < block.muSize; ++i)
             if (bytes[i] != block.muFill)
-                return ::testing::AssertionFailure() << "live block " << address
-                                                     << " overwritten at byte " << i;
+                return ::testing::AssertionFailure()
+                       << "live block " << address << " overwritten at byte " << i;
     }
     if (allocated.size() != live.size())
-        return ::testing::AssertionFailure() << allocated.size() << " allocated blocks, "
-                                             << live.size() << " held";
+        return ::testing::AssertionFailure()
+               << allocated.size() << " allocated blocks, " << live.size() << " held";
     return ::testing::AssertionSuccess();
 }
 

@@ -70,8 +70,8 @@ struct GrowCase {
 TEST(StackAllocator, NewBlockMovesTheFrameWhole)
 {
     const GrowCase K_CASES[] = {
-        {300, 1000, 8192},                                        // at least 8192
-        {20000, 1000, 1000 + 20000 + 5000 + 4096 + 16},           // request, frame, a quarter, extra
+        {300, 1000, 8192}, // at least 8192
+        {20000, 1000, 1000 + 20000 + 5000 + 4096 + 16}, // request, frame, a quarter, extra
         {0, 10000, 10000 + 4096 + 16},
     };
     for (const GrowCase& c : K_CASES) {

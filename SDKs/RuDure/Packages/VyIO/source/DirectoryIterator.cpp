@@ -35,7 +35,8 @@ size_t DirectoryIterator::Read(const char16_t* directory, EntryList& entryList, 
     for (; found && added < maxCount; found = EntryFindNext(found)) {
         if (IsDots(found->maEntryName))
             continue;
-        const EDirectoryEntry type = found->mbIsDirectory ? E_DIRECTORY_ENTRY_DIRECTORY : E_DIRECTORY_ENTRY_FILE;
+        const EDirectoryEntry type =
+            found->mbIsDirectory ? E_DIRECTORY_ENTRY_DIRECTORY : E_DIRECTORY_ENTRY_FILE;
         if (!(entryTypes & type))
             continue;
         Entry entry;
@@ -101,8 +102,9 @@ void DirectoryIterator::Walk(const vystl::wstring& directory, EntryList& entryLi
     --muRecursionDepth;
 }
 
-size_t DirectoryIterator::ReadRecursive(const char16_t* directory, EntryList& entryList, const char16_t* pattern,
-                                        int entryTypes, bool includeBaseDirectory, bool fullPaths, size_t maxCount)
+size_t DirectoryIterator::ReadRecursive(const char16_t* directory, EntryList& entryList,
+                                        const char16_t* pattern, int entryTypes, bool includeBaseDirectory,
+                                        bool fullPaths, size_t maxCount)
 {
     muListSize = 0;
     muRecursionDepth = 0;
@@ -116,7 +118,8 @@ size_t DirectoryIterator::ReadRecursive(const char16_t* directory, EntryList& en
     Walk(msBaseDirectory, added, pattern, entryTypes, includeBaseDirectory, maxCount);
     if (!fullPaths) {
         for (Entry& entry : added)
-            entry.msName.erase(0, muBaseDirectoryLength < entry.msName.size() ? muBaseDirectoryLength : entry.msName.size());
+            entry.msName.erase(0, muBaseDirectoryLength < entry.msName.size() ? muBaseDirectoryLength
+                                                                              : entry.msName.size());
     }
     entryList.splice(entryList.end(), added);
     return muListSize;

@@ -41,9 +41,11 @@ bool ReadUint32(IStream* stream, uint32_t& value, EEndian endianSource)
     if (!ReadBytes(stream, bytes, sizeof bytes))
         return false;
     if (endianSource == E_ENDIAN_LITTLE)
-        value = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+        value = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+                uint32_t(bytes[3]) << 24;
     else
-        value = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
+        value = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 |
+                uint32_t(bytes[3]);
     return true;
 }
 

@@ -18,19 +18,17 @@ struct StarResume {
 class Matcher {
 public:
     Matcher(int flags, const char16_t* textEnd)
-        : mbNoSlash(flags & E_FNM_NO_SLASH),
-          mbEscape(!(flags & (E_FNM_NO_ESCAPE | E_FNM_DOS_PATHS))),
-          mbLeadingDir(flags & E_FNM_LEADING_DIR),
-          mbPrefixDir(flags & E_FNM_PREFIX_DIR),
-          mbCaseFold(flags & E_FNM_CASE_FOLD),
-          mcSeparator((flags & E_FNM_DOS_PATHS) ? u'\\' : u'/'),
+        : mbNoSlash(flags & E_FNM_NO_SLASH), mbEscape(!(flags & (E_FNM_NO_ESCAPE | E_FNM_DOS_PATHS))),
+          mbLeadingDir(flags & E_FNM_LEADING_DIR), mbPrefixDir(flags & E_FNM_PREFIX_DIR),
+          mbCaseFold(flags & E_FNM_CASE_FOLD), mcSeparator((flags & E_FNM_DOS_PATHS) ? u'\\' : u'/'),
           mpTextEnd(textEnd)
     {
     }
 
     // period: leading periods are special in this call. A non-null resume makes the call stop
     // with success at the first "*" it reaches.
-    bool Match(const char16_t* p, const char16_t* n, bool noLeadingPeriod, bool period, StarResume* resume) const;
+    bool Match(const char16_t* p, const char16_t* n, bool noLeadingPeriod, bool period,
+               StarResume* resume) const;
 
 private:
     // Case folding changes only the ASCII letters.
@@ -143,8 +141,7 @@ bool Matcher::MatchStar(const char16_t* p, const char16_t* n, bool noLeadingPeri
 
         const char16_t* limit = mpTextEnd;
         if (mbNoSlash) {
-            for (limit = n; limit != mpTextEnd && *limit != mcSeparator; ++limit) {
-            }
+            for (limit = n; limit != mpTextEnd && *limit != mcSeparator; ++limit) { }
         }
 
         StarResume resume;

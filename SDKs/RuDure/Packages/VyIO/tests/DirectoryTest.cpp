@@ -49,7 +49,8 @@ TEST(FileDirectory, FindsMatchingEntriesWithTheirStatus)
     EntryFindData* entry = EntryFindFirst(base.c_str(), u"*.txt", &data);
     ASSERT_EQ(entry, &data);
     for (; entry; entry = EntryFindNext(entry)) {
-        found.insert(std::string(entry->maEntryName, entry->maEntryName + std::char_traits<char16_t>::length(entry->maEntryName)));
+        found.insert(std::string(
+            entry->maEntryName, entry->maEntryName + std::char_traits<char16_t>::length(entry->maEntryName)));
         EXPECT_FALSE(entry->mbIsDirectory);
         EXPECT_EQ(entry->muSize, 4u);
         EXPECT_GT(entry->muModificationTime, 0u);
@@ -64,7 +65,8 @@ TEST(FileDirectory, FindsMatchingEntriesWithTheirStatus)
     ASSERT_NE(search, nullptr);
     EXPECT_TRUE(search->mbTakenBySearch);
     for (entry = search; entry; entry = EntryFindNext(search))
-        all.insert(std::string(entry->maEntryName, entry->maEntryName + std::char_traits<char16_t>::length(entry->maEntryName)));
+        all.insert(std::string(entry->maEntryName,
+                               entry->maEntryName + std::char_traits<char16_t>::length(entry->maEntryName)));
     EntryFindFinish(search);
     all.erase("./");
     all.erase("../");
@@ -91,8 +93,9 @@ TEST(DirectoryIterator, ReadFiltersByTypePatternAndCount)
         EXPECT_EQ(entry.meType, E_DIRECTORY_ENTRY_DIRECTORY);
 
     list.clear();
-    EXPECT_EQ(iterator.Read(base.c_str(), list, u"*.txt", E_DIRECTORY_ENTRY_FILE | E_DIRECTORY_ENTRY_CURRENT |
-                                                             E_DIRECTORY_ENTRY_PARENT), 3u);
+    EXPECT_EQ(iterator.Read(base.c_str(), list, u"*.txt",
+                            E_DIRECTORY_ENTRY_FILE | E_DIRECTORY_ENTRY_CURRENT | E_DIRECTORY_ENTRY_PARENT),
+              3u);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(Narrow(list.front().msName), "../");
     EXPECT_EQ(Narrow(std::next(list.begin())->msName), "./");
@@ -101,7 +104,9 @@ TEST(DirectoryIterator, ReadFiltersByTypePatternAndCount)
 
     // The count limits what is added, dot entries included.
     list.clear();
-    EXPECT_EQ(iterator.Read(base.c_str(), list, nullptr, E_DIRECTORY_ENTRY_FILE | E_DIRECTORY_ENTRY_CURRENT, 2), 2u);
+    EXPECT_EQ(
+        iterator.Read(base.c_str(), list, nullptr, E_DIRECTORY_ENTRY_FILE | E_DIRECTORY_ENTRY_CURRENT, 2),
+        2u);
     EXPECT_EQ(list.size(), 2u);
     EXPECT_FALSE(Names(list).count("./"));
 }
@@ -122,8 +127,18 @@ TEST(DirectoryIterator, ReadRecursiveWalksTheTree)
         std::multiset<std::string> names;
     };
     const Case cases[] = {
-        {base, nullptr, E_DIRECTORY_ENTRY_FILE, true, false, {"a.txt", "b.dat", "sub/c.txt", "sub/deep/d.txt"}},
-        {base + "/", nullptr, E_DIRECTORY_ENTRY_FILE, true, false, {"a.txt", "b.dat", "sub/c.txt", "sub/deep/d.txt"}},
+        {base,
+         nullptr,
+         E_DIRECTORY_ENTRY_FILE,
+         true,
+         false,
+         {"a.txt", "b.dat", "sub/c.txt", "sub/deep/d.txt"}},
+        {base + "/",
+         nullptr,
+         E_DIRECTORY_ENTRY_FILE,
+         true,
+         false,
+         {"a.txt", "b.dat", "sub/c.txt", "sub/deep/d.txt"}},
         {base, u"*.txt", E_DIRECTORY_ENTRY_FILE, false, false, {"sub/c.txt", "sub/deep/d.txt"}},
         {base, nullptr, E_DIRECTORY_ENTRY_DIRECTORY, true, false, {"sub/", "sub/deep/", "Other/"}},
         // Directories match without regard to case; files match exactly.
@@ -140,6 +155,7 @@ TEST(DirectoryIterator, ReadRecursiveWalksTheTree)
 
     DirectoryIterator::EntryList limited;
     EXPECT_EQ(iterator.ReadRecursive(Widen(base).c_str(), limited, nullptr,
-                                     E_DIRECTORY_ENTRY_FILE | E_DIRECTORY_ENTRY_DIRECTORY, true, true, 3), 3u);
+                                     E_DIRECTORY_ENTRY_FILE | E_DIRECTORY_ENTRY_DIRECTORY, true, true, 3),
+              3u);
     EXPECT_EQ(limited.size(), 3u);
 }

@@ -16,7 +16,7 @@ TEST(FileStream, CreationDispositions)
         int disposition;
         bool exists;
         bool opens;
-        int state;            // after Open
+        int state; // after Open
         const char* contents; // after Open, or null when the file should not exist
     };
     const Case cases[] = {

@@ -50,7 +50,8 @@ TEST(FnMatch, AgreesWithTheCLibrary)
     const char patternAlphabet[] = "ab.A/*?[]!^-\\z";
     const char textAlphabet[] = "abAB./-z[]\\!";
     std::mt19937 random(20240611);
-    const int sharedFlags[] = {E_FNM_NO_SLASH, E_FNM_NO_ESCAPE, E_FNM_PERIOD, E_FNM_LEADING_DIR, E_FNM_CASE_FOLD};
+    const int sharedFlags[] = {E_FNM_NO_SLASH, E_FNM_NO_ESCAPE, E_FNM_PERIOD, E_FNM_LEADING_DIR,
+                               E_FNM_CASE_FOLD};
     int compared = 0;
     int matched = 0;
     for (int i = 0; i < 20000; ++i) {
@@ -89,10 +90,25 @@ TEST(FnMatch, HandPickedCasesAgreeWithTheCLibrary)
         const char* text;
     } cases[] = {
         {"*a*a*a*a*a*b", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}, // stars stay fast
-        {"[]]", "]"}, {"[!]]", "a"}, {"[]", "]"}, {"[a", "[a"}, {"[a-", "a"}, {"[a-]", "-"},
-        {"[z-a]", "m"}, {"[\\]]", "]"}, {"\\", "\\"}, {"*\\", "a\\"}, {"a/*/c", "a/b/c"},
-        {"a/*", "a/.b"}, {"*/*", "x/y"}, {".*", ".a"}, {"*", ".a"}, {"?a", ".a"}, {"a*/", "ab/"},
-        {"[.]a", ".a"}, {"*?[.]", "a."},
+        {"[]]", "]"},
+        {"[!]]", "a"},
+        {"[]", "]"},
+        {"[a", "[a"},
+        {"[a-", "a"},
+        {"[a-]", "-"},
+        {"[z-a]", "m"},
+        {"[\\]]", "]"},
+        {"\\", "\\"},
+        {"*\\", "a\\"},
+        {"a/*/c", "a/b/c"},
+        {"a/*", "a/.b"},
+        {"*/*", "x/y"},
+        {".*", ".a"},
+        {"*", ".a"},
+        {"?a", ".a"},
+        {"a*/", "ab/"},
+        {"[.]a", ".a"},
+        {"*?[.]", "a."},
     };
     for (const auto& c : cases) {
         for (int flags : {0, int(E_FNM_NO_SLASH), int(E_FNM_PERIOD), int(E_FNM_NO_SLASH | E_FNM_PERIOD),
@@ -129,5 +145,6 @@ TEST(FnMatch, PrefixDirectoryAndDosPaths)
         {"dir", "dir/sub", E_FNM_DOS_PATHS | E_FNM_LEADING_DIR, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Match(c.pattern, c.text, c.flags), c.result) << c.pattern << " / " << c.text << " flags " << c.flags;
+        EXPECT_EQ(Match(c.pattern, c.text, c.flags), c.result)
+            << c.pattern << " / " << c.text << " flags " << c.flags;
 }

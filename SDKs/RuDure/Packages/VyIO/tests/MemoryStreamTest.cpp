@@ -67,7 +67,7 @@ TEST(MemoryStream, SetPositionFollowsTheStreamKind)
         {false, 2, E_POSITION_TYPE_CURRENT, true, 5, 10},
         {false, -4, E_POSITION_TYPE_CURRENT, false, 3, 10}, // before the start: refused, unchanged
         {false, -1, E_POSITION_TYPE_BEGIN, false, 3, 10},
-        {true, 15, E_POSITION_TYPE_BEGIN, true, 15, 16},    // room for position + 1
+        {true, 15, E_POSITION_TYPE_BEGIN, true, 15, 16}, // room for position + 1
         {true, 9, E_POSITION_TYPE_BEGIN, true, 9, 10},
     };
     for (const Case& c : cases) {

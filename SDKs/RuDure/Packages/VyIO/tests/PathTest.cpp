@@ -45,10 +45,8 @@ TEST(Path, Append)
         const char16_t* result;
     };
     const Case cases[] = {
-        {u"/data", u"fonts", u"/data/fonts"},
-        {u"/data/", u"fonts", u"/data/fonts"},
-        {u"/data", u"/abs", u"/abs"},
-        {u"", u"rel", u"rel"},
+        {u"/data", u"fonts", u"/data/fonts"}, {u"/data/", u"fonts", u"/data/fonts"},
+        {u"/data", u"/abs", u"/abs"},         {u"", u"rel", u"rel"},
         {u"/data", u"", u"/data/"},
     };
     for (const Case& c : cases) {

@@ -61,7 +61,8 @@ TEST(ReadLine, LongLinesAreCutButMeasuredInFull)
 
 TEST(EndianRead, ReadsEitherOrderAndFailsShort)
 {
-    MemoryStream stream = MakeStream(std::string("\x12\x34\x12\x34\xff\xfe\x01\x02\x03\x04\x01\x02\x03\x04\x00\x01\x00\x02\x09", 19));
+    MemoryStream stream = MakeStream(
+        std::string("\x12\x34\x12\x34\xff\xfe\x01\x02\x03\x04\x01\x02\x03\x04\x00\x01\x00\x02\x09", 19));
     uint16_t u16 = 0;
     int16_t i16 = 0;
     uint32_t u32 = 0;

@@ -25,8 +25,7 @@ static_assert(kCrcTable[1] == 0x04C11DB7u);
 
 } // namespace
 
-std::uint32_t CRC32(const void* pData, std::size_t nLength, std::uint32_t nInitialValue,
-                    bool bComplement)
+std::uint32_t CRC32(const void* pData, std::size_t nLength, std::uint32_t nInitialValue, bool bComplement)
 {
     const auto* p = static_cast<const unsigned char*>(pData);
     std::uint32_t crc = nInitialValue;

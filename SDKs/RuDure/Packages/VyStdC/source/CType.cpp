@@ -1,6 +1,5 @@
 #include "VyStdC/CType.h"
 
-
 namespace Vy {
 namespace StdC {
 namespace {

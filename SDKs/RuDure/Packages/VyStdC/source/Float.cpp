@@ -180,8 +180,7 @@ char* FcvtBuf(double dValue, int nDigits, int* pDecimalPos, int* pNegative, char
     return pBuffer;
 }
 
-char16_t* FtoaEnglish(double dValue, char16_t* pBuffer, int nCapacity, int nPrecision,
-                      bool bAllowExponent)
+char16_t* FtoaEnglish(double dValue, char16_t* pBuffer, int nCapacity, int nPrecision, bool bAllowExponent)
 {
     if (nCapacity <= 0)
         return nullptr;
@@ -189,8 +188,7 @@ char16_t* FtoaEnglish(double dValue, char16_t* pBuffer, int nCapacity, int nPrec
         nPrecision = 0;
 
     if (bAllowExponent && std::isfinite(dValue)) {
-        const int exponent =
-            dValue == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(dValue))));
+        const int exponent = dValue == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(dValue))));
         if (exponent >= nPrecision || exponent < -4) {
             const int magnitude = exponent < 0 ? -exponent : exponent;
             const int mantissaCapacity = nCapacity - 2 - DecimalDigitCount(magnitude);
@@ -198,8 +196,7 @@ char16_t* FtoaEnglish(double dValue, char16_t* pBuffer, int nCapacity, int nPrec
                 pBuffer[0] = 0;
                 return nullptr;
             }
-            if (!WriteFixed(ScaleByPowerOfTen(dValue, exponent), pBuffer, mantissaCapacity,
-                            nPrecision))
+            if (!WriteFixed(ScaleByPowerOfTen(dValue, exponent), pBuffer, mantissaCapacity, nPrecision))
                 return nullptr;
             int length = 0;
             while (pBuffer[length])

@@ -77,7 +77,7 @@ int ToUtf8(char* pDest, const S* pSource, std::size_t nDestCapacity, std::size_t
 {
     // Bytes that may be written before the terminator.
     const std::size_t limit = pDest && nDestCapacity > 0 ? nDestCapacity - 1 : 0;
-    std::size_t total = 0;   // bytes of the whole conversion
+    std::size_t total = 0; // bytes of the whole conversion
     std::size_t written = 0; // bytes written: every character until the first that does not fit
     for (std::size_t i = 0; i < nSourceLength && pSource[i] != 0; ++i) {
         const auto c = static_cast<std::uint32_t>(pSource[i]);
@@ -160,26 +160,22 @@ std::size_t Strlcpy(char16_t* pDest, const char16_t* pSource, std::size_t nDestC
     return CopyBounded(pDest, pSource, nDestCapacity);
 }
 
-int Strlcpy(char* pDest, const char16_t* pSource, std::size_t nDestCapacity,
-            std::size_t nSourceLength)
+int Strlcpy(char* pDest, const char16_t* pSource, std::size_t nDestCapacity, std::size_t nSourceLength)
 {
     return ToUtf8(pDest, pSource, nDestCapacity, nSourceLength);
 }
 
-int Strlcpy(char* pDest, const char32_t* pSource, std::size_t nDestCapacity,
-            std::size_t nSourceLength)
+int Strlcpy(char* pDest, const char32_t* pSource, std::size_t nDestCapacity, std::size_t nSourceLength)
 {
     return ToUtf8(pDest, pSource, nDestCapacity, nSourceLength);
 }
 
-int Strlcpy(char16_t* pDest, const char* pSource, std::size_t nDestCapacity,
-            std::size_t nSourceLength)
+int Strlcpy(char16_t* pDest, const char* pSource, std::size_t nDestCapacity, std::size_t nSourceLength)
 {
     return FromUtf8(pDest, pSource, nDestCapacity, nSourceLength);
 }
 
-int Strlcpy(char32_t* pDest, const char* pSource, std::size_t nDestCapacity,
-            std::size_t nSourceLength)
+int Strlcpy(char32_t* pDest, const char* pSource, std::size_t nDestCapacity, std::size_t nSourceLength)
 {
     return FromUtf8(pDest, pSource, nDestCapacity, nSourceLength);
 }

@@ -13,8 +13,8 @@ template <class Dest, class Source>
 Dest ConvertWhole(const Source& source)
 {
     Dest result;
-    const int length = Strlcpy(static_cast<typename Dest::value_type*>(nullptr), source.c_str(), 0,
-                               source.size());
+    const int length =
+        Strlcpy(static_cast<typename Dest::value_type*>(nullptr), source.c_str(), 0, source.size());
     if (length <= 0)
         return result;
     result.resize(static_cast<std::size_t>(length));
@@ -24,14 +24,16 @@ Dest ConvertWhole(const Source& source)
 
 } // namespace
 
-vystl::basic_string<char> Strlcpy3Class<vystl::basic_string<char>, vystl::basic_string<char16_t>>::
-    Strlcpy3Impl(const vystl::basic_string<char16_t>& source)
+vystl::basic_string<char>
+Strlcpy3Class<vystl::basic_string<char>, vystl::basic_string<char16_t>>::Strlcpy3Impl(
+    const vystl::basic_string<char16_t>& source)
 {
     return ConvertWhole<vystl::basic_string<char>>(source);
 }
 
-vystl::basic_string<char16_t> Strlcpy3Class<vystl::basic_string<char16_t>, vystl::basic_string<char>>::
-    Strlcpy3Impl(const vystl::basic_string<char>& source)
+vystl::basic_string<char16_t>
+Strlcpy3Class<vystl::basic_string<char16_t>, vystl::basic_string<char>>::Strlcpy3Impl(
+    const vystl::basic_string<char>& source)
 {
     return ConvertWhole<vystl::basic_string<char16_t>>(source);
 }

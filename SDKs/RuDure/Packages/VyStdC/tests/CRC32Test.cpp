@@ -11,8 +11,8 @@ namespace {
 
 TEST(VyStdCCRC32, CheckValues)
 {
-    EXPECT_EQ(CRC32("123456789", 9, 0xFFFFFFFFu, true), 0xFC891918u);  // CRC-32/BZIP2
-    EXPECT_EQ(CRC32("123456789", 9, 0, false), 0x89A1897Fu);           // CRC-32/POSIX before its final complement
+    EXPECT_EQ(CRC32("123456789", 9, 0xFFFFFFFFu, true), 0xFC891918u); // CRC-32/BZIP2
+    EXPECT_EQ(CRC32("123456789", 9, 0, false), 0x89A1897Fu); // CRC-32/POSIX before its final complement
     EXPECT_EQ(CRC32("123456789", 9, 0xFFFFFFFFu, false), 0x0376E6E7u); // CRC-32/MPEG-2
     EXPECT_EQ(CRC32("", 0, 0xFFFFFFFFu, true), 0u);
     const unsigned char one = 1;

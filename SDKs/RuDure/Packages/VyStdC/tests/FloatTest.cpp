@@ -31,30 +31,20 @@ struct FtoaCase {
 TEST(VyStdCFtoaEnglish, Table)
 {
     const FtoaCase cases[] = {
-        {3.14159, 2, false, "3.14"},
-        {2.5, 0, false, "3"},
-        {0.96, 1, false, "1"},
-        {1.5, 3, false, "1.5"},
-        {1234567, 3, true, "1.235e+6"},
-        {0.000012345, 2, true, "1.23e-5"},
-        {0.00012345, 2, true, "0"},      // E = -4 is not below -4: fixed notation
-        {0.0012345, 3, true, "0.001"},   // E = -3 is not below -4: fixed notation
-        {12.0, 3, true, "12"},
-        {9.96, 1, false, "10"},
-        {-0.004, 2, false, "0"},         // rounds to zero: no "-0"
-        {-0.006, 2, false, "-0.01"},
-        {-3.5, 0, false, "-4"},
-        {0.0, 3, false, "0"},
-        {-0.0, 3, false, "0"},
-        {0.5, 0, false, "1"},
-        {0.25, 5, false, "0.25"},
-        {100.0, 2, false, "100"},
-        {1e20, 0, false, "100000000000000000000"},
-        {123.456, -3, false, "123"},     // a negative precision counts as 0
-        {NAN, 2, false, "NAN"},
-        {INFINITY, 2, true, "INF"},
-        {-INFINITY, 2, false, "-INF"},
-        {5e-324, 3, true, "4.941e-324"},
+        {3.14159, 2, false, "3.14"},    {2.5, 0, false, "3"},
+        {0.96, 1, false, "1"},          {1.5, 3, false, "1.5"},
+        {1234567, 3, true, "1.235e+6"}, {0.000012345, 2, true, "1.23e-5"},
+        {0.00012345, 2, true, "0"}, // E = -4 is not below -4: fixed notation
+        {0.0012345, 3, true, "0.001"}, // E = -3 is not below -4: fixed notation
+        {12.0, 3, true, "12"},          {9.96, 1, false, "10"},
+        {-0.004, 2, false, "0"}, // rounds to zero: no "-0"
+        {-0.006, 2, false, "-0.01"},    {-3.5, 0, false, "-4"},
+        {0.0, 3, false, "0"},           {-0.0, 3, false, "0"},
+        {0.5, 0, false, "1"},           {0.25, 5, false, "0.25"},
+        {100.0, 2, false, "100"},       {1e20, 0, false, "100000000000000000000"},
+        {123.456, -3, false, "123"}, // a negative precision counts as 0
+        {NAN, 2, false, "NAN"},         {INFINITY, 2, true, "INF"},
+        {-INFINITY, 2, false, "-INF"},  {5e-324, 3, true, "4.941e-324"},
     };
     for (const auto& c : cases) {
         char16_t buffer[64];

@@ -39,7 +39,7 @@ TEST(VyStdCIntegerToText, WritesSignedDecimalAndUnsignedOtherBases)
         {255, 2, "11111111", "11111111"},
         {1295, 36, "zz", "zz"},
         {-5, 8, "37777777773", "1777777777777777777773"},
-        {12, 1, "", ""},  // bases outside 2..36 write nothing
+        {12, 1, "", ""}, // bases outside 2..36 write nothing
         {12, 37, "", ""},
         {12, 0, "", ""},
     };
@@ -68,13 +68,13 @@ TEST(VyStdCTextToInteger, EdgeCases)
         {" -0x1A", 0, -26, 6},
         {"zz", 36, 1295, 2},
         {"ZZ", 36, 1295, 2},
-        {"12", 1, 0, 0},         // invalid base: end at the start
+        {"12", 1, 0, 0}, // invalid base: end at the start
         {"12", -1, 0, 0},
         {"12", 37, 0, 0},
         {"\xA0\t42", 10, 42, 4}, // 0xA0 is in the space class
-        {"   ", 10, 0, 0},       // no digit: end at the start
+        {"   ", 10, 0, 0}, // no digit: end at the start
         {"-", 10, 0, 0},
-        {"0x", 16, 0, 1},        // "0" read, the "x" not taken
+        {"0x", 16, 0, 1}, // "0" read, the "x" not taken
         {"0xg", 0, 0, 1},
         {"0X1f", 16, 31, 4},
         {"017", 0, 15, 3},
@@ -123,10 +123,11 @@ TEST(VyStdCTextToInteger, Int32FormKeepsTheLow32Bits)
 TEST(VyStdCTextToInteger, WideCharactersAboveLatin1AreNotDigitsOrSpace)
 {
     char16_t* end = nullptr;
-    const char16_t* text = u"\u3000" u"12";   // ideographic space: not in the class
+    const char16_t* text = u"\u3000"
+                           u"12"; // ideographic space: not in the class
     EXPECT_EQ(StrtoI64(text, &end, 10), 0);
     EXPECT_EQ(end, text);
-    const char16_t* fullwidth = u"1\uFF12";   // a fullwidth digit ends the number
+    const char16_t* fullwidth = u"1\uFF12"; // a fullwidth digit ends the number
     EXPECT_EQ(StrtoI64(fullwidth, &end, 10), 1);
     EXPECT_EQ(end, fullwidth + 1);
 }
@@ -135,10 +136,30 @@ TEST(VyStdCTextToInteger, WideCharactersAboveLatin1AreNotDigitsOrSpace)
 // long runs that overflow, junk.
 std::string RandomNumberText(std::mt19937& rng)
 {
-    static const char* const pieces[] = {" ", "\t", "\n", "-", "+", "0", "0x", "0X", "x", "7",
-                                         "9", "1", "a", "F", "z", "Z", "g", "9223372036854775807",
-                                         "9223372036854775808", "18446744073709551616", "ffff",
-                                         "777777777777777777777", ".", "_"};
+    static const char* const pieces[] = {" ",
+                                         "\t",
+                                         "\n",
+                                         "-",
+                                         "+",
+                                         "0",
+                                         "0x",
+                                         "0X",
+                                         "x",
+                                         "7",
+                                         "9",
+                                         "1",
+                                         "a",
+                                         "F",
+                                         "z",
+                                         "Z",
+                                         "g",
+                                         "9223372036854775807",
+                                         "9223372036854775808",
+                                         "18446744073709551616",
+                                         "ffff",
+                                         "777777777777777777777",
+                                         ".",
+                                         "_"};
     std::string text;
     const int count = std::uniform_int_distribution<int>(0, 6)(rng);
     for (int i = 0; i < count; ++i)

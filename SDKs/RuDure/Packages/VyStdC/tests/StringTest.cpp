@@ -71,9 +71,9 @@ TEST(VyStdCStrlcpy, Utf16ToUtf8WritesWholeCharactersOnly)
 {
     const Utf16ToUtf8Case cases[] = {
         {u"A\u00e9\u20ac", 100, 6, "A\xC3\xA9\xE2\x82\xAC"},
-        {u"\u00e9", 2, 2, ""},                 // the two bytes do not fit below the capacity
+        {u"\u00e9", 2, 2, ""}, // the two bytes do not fit below the capacity
         {u"\u00e9", 3, 2, "\xC3\xA9"},
-        {u"a\u20acb", 4, 5, "a"},              // the euro sign needs 3 more: nothing after "a"
+        {u"a\u20acb", 4, 5, "a"}, // the euro sign needs 3 more: nothing after "a"
         {u"a\u20acb", 5, 5, "a\xE2\x82\xAC"},
         {u"\xD83D\xDE00", 100, 6, "\xED\xA0\xBD\xED\xB8\x80"}, // each surrogate on its own
         {u"\u07FF\u0800\u007F", 100, 6, "\xDF\xBF\xE0\xA0\x80\x7F"},
@@ -113,15 +113,15 @@ TEST(VyStdCStrlcpy, Utf8ToUtf16Decoding)
 {
     const Utf8ToUtf16Case cases[] = {
         {"A\xC3\xA9\xE2\x82\xAC", 3, u"A\u00e9\u20ac"},
-        {"a\xE0\x80\x80z", 1, u"a"},          // an overlong form ends the text before it
-        {"a\xC0", -1, u"a"},                  // a byte that cannot begin a sequence
+        {"a\xE0\x80\x80z", 1, u"a"}, // an overlong form ends the text before it
+        {"a\xC0", -1, u"a"}, // a byte that cannot begin a sequence
         {"\xC0", -1, u""},
         {"a\x80z", -1, u"a"},
-        {"a\xC3(z", -1, u"a"},                // a following byte outside 0x80-0xBF
-        {"a\xC3", -1, u"a"},                  // cut short by the terminator
+        {"a\xC3(z", -1, u"a"}, // a following byte outside 0x80-0xBF
+        {"a\xC3", -1, u"a"}, // cut short by the terminator
         {"\xF0\x9F\x98\x80!", 2, u"\xF600!"}, // U+1F600 keeps its low 16 bits
-        {"\xF4\x90\x80\x80z", 0, u""},        // past U+10FFFF ends the text
-        {"\xED\xA0\x80", 1, u"\xD800"},       // a surrogate unit, as Strlcpy writes it
+        {"\xF4\x90\x80\x80z", 0, u""}, // past U+10FFFF ends the text
+        {"\xED\xA0\x80", 1, u"\xD800"}, // a surrogate unit, as Strlcpy writes it
         {"", 0, u""},
     };
     for (const auto& c : cases) {

@@ -16,12 +16,11 @@ TEST(VyStdCStrlcpy3, WideToUtf8)
         {u"MODELS\\CAR", "MODELS\\CAR"},
         {u"\u00e9", "\xC3\xA9"},
         {u"\u20ac", "\xE2\x82\xAC"},
-        {u"\xD83D\xDE00", "\xED\xA0\xBD\xED\xB8\x80"},  // a pair is two 3-byte sequences
-        {Wide(u"ab\0cd", 5), "ab"},                      // an inner NUL ends the text
+        {u"\xD83D\xDE00", "\xED\xA0\xBD\xED\xB8\x80"}, // a pair is two 3-byte sequences
+        {Wide(u"ab\0cd", 5), "ab"}, // an inner NUL ends the text
     };
     for (const auto& c : cases) {
-        const Narrow result =
-            Vy::StdC::Internal::Strlcpy3Class<Narrow, Wide>::Strlcpy3Impl(c.source);
+        const Narrow result = Vy::StdC::Internal::Strlcpy3Class<Narrow, Wide>::Strlcpy3Impl(c.source);
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(result.size(), c.expected.size());
         EXPECT_EQ(Strlcpy<Narrow>(c.source), c.expected);

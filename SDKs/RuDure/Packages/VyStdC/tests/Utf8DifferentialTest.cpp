@@ -22,10 +22,18 @@ std::u32string RandomCodePoints(std::mt19937& rng, bool bmpOnly)
     for (int i = 0; i < length; ++i) {
         char32_t c = 0;
         switch (std::uniform_int_distribution<int>(0, bmpOnly ? 2 : 3)(rng)) {
-        case 0: c = std::uniform_int_distribution<char32_t>(1, 0x7F)(rng); break;
-        case 1: c = std::uniform_int_distribution<char32_t>(0x80, 0x7FF)(rng); break;
-        case 2: c = std::uniform_int_distribution<char32_t>(0x800, 0xFFFF)(rng); break;
-        default: c = std::uniform_int_distribution<char32_t>(0x10000, 0x10FFFF)(rng); break;
+        case 0:
+            c = std::uniform_int_distribution<char32_t>(1, 0x7F)(rng);
+            break;
+        case 1:
+            c = std::uniform_int_distribution<char32_t>(0x80, 0x7FF)(rng);
+            break;
+        case 2:
+            c = std::uniform_int_distribution<char32_t>(0x800, 0xFFFF)(rng);
+            break;
+        default:
+            c = std::uniform_int_distribution<char32_t>(0x10000, 0x10FFFF)(rng);
+            break;
         }
         if (c >= 0xD800 && c <= 0xDFFF)
             c -= 0x1000; // surrogates are no characters

@@ -49,8 +49,8 @@ int Condition::Wait(Mutex* mutex, const ThreadTime& deadline)
         return -1;
     --mutex->miLockCount;
     const int result = deadline == kTimeoutNone
-        ? pthread_cond_wait(&mCondition, &mutex->mMutex)
-        : pthread_cond_timedwait(&mCondition, &mutex->mMutex, &deadline);
+                           ? pthread_cond_wait(&mCondition, &mutex->mMutex)
+                           : pthread_cond_timedwait(&mCondition, &mutex->mMutex, &deadline);
     ++mutex->miLockCount;
     if (result == 0)
         return 0;

@@ -33,20 +33,22 @@ ThreadDynamicData* AllocateData()
 {
     for (int i = 0; i < Detail::kThreadDynamicDataPoolSize; ++i) {
         int expected = 0;
-        if (Detail::gThreadDynamicDataAllocated[i].compare_exchange_strong(expected, 1, std::memory_order_acquire))
+        if (Detail::gThreadDynamicDataAllocated[i].compare_exchange_strong(expected, 1,
+                                                                           std::memory_order_acquire))
             return &Detail::gThreadDynamicData[i];
     }
-    void* block = gpAllocator
-        ? gpAllocator->Alloc(sizeof(ThreadDynamicData), "Vy::Thread::ThreadDynamicData", 0,
-                             alignof(ThreadDynamicData))
-        : ::operator new(sizeof(ThreadDynamicData), std::nothrow);
+    void* block = gpAllocator ? gpAllocator->Alloc(sizeof(ThreadDynamicData), "Vy::Thread::ThreadDynamicData",
+                                                   0, alignof(ThreadDynamicData))
+                              : ::operator new(sizeof(ThreadDynamicData), std::nothrow);
     return static_cast<ThreadDynamicData*>(block);
 }
 
 void FreeData(ThreadDynamicData* data)
 {
-    if (data >= Detail::gThreadDynamicData && data < Detail::gThreadDynamicData + Detail::kThreadDynamicDataPoolSize) {
-        Detail::gThreadDynamicDataAllocated[data - Detail::gThreadDynamicData].store(0, std::memory_order_release);
+    if (data >= Detail::gThreadDynamicData &&
+        data < Detail::gThreadDynamicData + Detail::kThreadDynamicDataPoolSize) {
+        Detail::gThreadDynamicDataAllocated[data - Detail::gThreadDynamicData].store(
+            0, std::memory_order_release);
         return;
     }
     data->~ThreadDynamicData();

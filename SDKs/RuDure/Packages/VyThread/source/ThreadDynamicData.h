@@ -10,13 +10,13 @@ namespace Thread {
 namespace Detail {
 
 struct ThreadDynamicData {
-    ThreadId mThreadId;               // 0 once joined
-    std::atomic<int> miStatus;        // Thread::Status
+    ThreadId mThreadId; // 0 once joined
+    std::atomic<int> miStatus; // Thread::Status
     intptr_t miReturnValue;
     RunnableFunction mpFunction;
     void* mpContext;
     RunnableFunctionUserWrapper mpWrapper;
-    std::atomic<int> miRefCount;      // the Thread object and the running thread
+    std::atomic<int> miRefCount; // the Thread object and the running thread
     char mName[32];
 };
 

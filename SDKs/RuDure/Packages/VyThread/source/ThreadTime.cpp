@@ -21,8 +21,7 @@ void ThreadSleep(const ThreadTime& duration)
         return;
     }
     timespec remaining = duration;
-    while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&remaining, &remaining) != 0 && errno == EINTR) { }
 }
 
 } // namespace Thread

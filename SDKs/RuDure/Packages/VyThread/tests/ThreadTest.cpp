@@ -141,12 +141,12 @@ TEST(Thread, ObjectDestroyedBeforeTheThreadEndsLeavesItRunning)
     {
         Thread thread;
         ASSERT_NE(thread.Begin([](void*) -> intptr_t {
-                      started.Post(1);
-                      release.Wait(kTimeoutNone);
-                      finished = true;
-                      started.Post(1);
-                      return 0;
-                  }),
+            started.Post(1);
+            release.Wait(kTimeoutNone);
+            finished = true;
+            started.Post(1);
+            return 0;
+        }),
                   kThreadIdInvalid);
         started.Wait(kTimeoutNone);
     }
@@ -166,11 +166,12 @@ TEST(Thread, AWaiterOnAnotherThreadWaitsUntilTheThreadIsBegunAndJoinsIt)
         Thread::Status status = Thread::kStatusNone;
         EXPECT_EQ(thread.WaitForEnd(GetThreadTime() + Milliseconds(2)), Thread::kStatusNone); // not begun
         std::thread waiter([&] { status = thread.WaitForEnd(kTimeoutNone, &result); });
-        ASSERT_NE(thread.Begin([](void* context) -> intptr_t {
-                      static_cast<Semaphore*>(context)->Wait(kTimeoutNone);
-                      return 7;
-                  },
-                               &release),
+        ASSERT_NE(thread.Begin(
+                      [](void* context) -> intptr_t {
+                          static_cast<Semaphore*>(context)->Wait(kTimeoutNone);
+                          return 7;
+                      },
+                      &release),
                   kThreadIdInvalid);
         release.Post(1);
         waiter.join();

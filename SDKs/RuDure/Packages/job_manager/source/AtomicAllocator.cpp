@@ -11,23 +11,23 @@ namespace Jobs {
 
 // Sits right before a block's first element.
 struct AtomicAllocator::BlockHeader {
-    void* mpRaw;           // the block as the ICoreAllocator gave it
+    void* mpRaw; // the block as the ICoreAllocator gave it
     BlockHeader* mpNext;
-    uint32_t muSlot;       // in the element directory
+    uint32_t muSlot; // in the element directory
     uint32_t muCount;
 };
 
 AtomicAllocator::AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t initialCount,
                                  uint32_t growthCount, uint32_t elementSize, uint32_t alignment,
                                  uint32_t linkOffset, ExhaustionCallback exhaustionCallback, void* context)
-    : mpCoreAllocator(allocator)
-    , muStride((std::max(elementSize, uint32_t(linkOffset + sizeof(Detail::PoolLink))) + std::max(alignment, 8u) - 1) &
-               ~(std::max(alignment, 8u) - 1))
-    , muAlignment(std::max(alignment, 8u)) // the block header before the first element needs 8
-    , muGrowthCount(std::max(growthCount, 1u))
-    , muLinkOffset(linkOffset)
-    , mpExhaustionCallback(exhaustionCallback)
-    , mpExhaustionContext(context)
+    : mpCoreAllocator(allocator),
+      muStride((std::max(elementSize, uint32_t(linkOffset + sizeof(Detail::PoolLink))) +
+                std::max(alignment, 8u) - 1) &
+               ~(std::max(alignment, 8u) - 1)),
+      muAlignment(std::max(alignment, 8u)) // the block header before the first element needs 8
+      ,
+      muGrowthCount(std::max(growthCount, 1u)), muLinkOffset(linkOffset),
+      mpExhaustionCallback(exhaustionCallback), mpExhaustionContext(context)
 {
     assert(alignment && (alignment & (alignment - 1)) == 0);
     if (initialCount)
@@ -55,7 +55,8 @@ bool AtomicAllocator::Grow(uint32_t count)
         if (!raw)
             return false;
         const uintptr_t firstAddress =
-            (reinterpret_cast<uintptr_t>(raw) + sizeof(BlockHeader) + muAlignment - 1) & ~uintptr_t(muAlignment - 1);
+            (reinterpret_cast<uintptr_t>(raw) + sizeof(BlockHeader) + muAlignment - 1) &
+            ~uintptr_t(muAlignment - 1);
         uint8_t* first = reinterpret_cast<uint8_t*>(firstAddress);
         memset(first, 0, size_t(blockCount) * muStride);
         const uint32_t slot = Detail::RegisterBlock(first, blockCount, muStride, muLinkOffset);
@@ -68,8 +69,7 @@ bool AtomicAllocator::Grow(uint32_t count)
         header->muSlot = slot;
         header->muCount = blockCount;
         header->mpNext = mpBlocks.load();
-        while (!mpBlocks.compare_exchange_weak(header->mpNext, header)) {
-        }
+        while (!mpBlocks.compare_exchange_weak(header->mpNext, header)) { }
         for (uint32_t i = blockCount; i-- > 0;) {
             auto* link = reinterpret_cast<Detail::PoolLink*>(first + size_t(i) * muStride + muLinkOffset);
             mFreeList.Push(link->muSelf);
@@ -105,8 +105,8 @@ void* AtomicAllocator::Alloc(bool bMayGrow)
     if (element) {
         const uint32_t inUse = muInUse.load(std::memory_order_relaxed);
         uint32_t mark = muHighWaterMark.load(std::memory_order_relaxed);
-        while (mark < inUse && !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) {
-        }
+        while (mark < inUse &&
+               !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) { }
     }
     return element;
 }

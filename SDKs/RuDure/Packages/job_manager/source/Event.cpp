@@ -18,8 +18,7 @@ void Event::Run() const
     }
     if (mpCounter) {
         int32_t count = mpCounter->load();
-        while (count > 0 && !mpCounter->compare_exchange_weak(count, count - 1)) {
-        }
+        while (count > 0 && !mpCounter->compare_exchange_weak(count, count - 1)) { }
         if (count > 1)
             return; // not the lowering that reaches 0
     }

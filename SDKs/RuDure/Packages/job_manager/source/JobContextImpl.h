@@ -47,7 +47,7 @@ public:
     PoolLink mLink;
     JobSchedulerImpl* mpScheduler;
     DispatchFrame* mpFrames;
-    uint32_t muAffinity;        // 0: any
+    uint32_t muAffinity; // 0: any
     bool mbRunningUntil;
     const EntryPoint* mpRunning;
 };

@@ -33,15 +33,15 @@ struct JobInstance {
     // Written once, when the pool first hands the instance out: handles to earlier jobs on the
     // same instance may read it (and the profile pair) while the instance is reused.
     JobSchedulerImpl* mpScheduler;
-    MetricsRecord* mpMetrics;       // null unless profiling
+    MetricsRecord* mpMetrics; // null unless profiling
     const void* mpCode;
     uint32_t muFlags;
     std::atomic<int32_t> miDependencyCount; // raised by each barrier, lowered by each release
     std::atomic<int32_t> miRunCount;
-    PoolLink mQueueLink;            // the pool's free list, then a normal queue
+    PoolLink mQueueLink; // the pool's free list, then a normal queue
     uintptr_t mUserWords[4];
     std::atomic<uint64_t> muProfile; // this job's profile pair
-    uint64_t muParentProfile;       // received through the barrier that made it ready
+    uint64_t muParentProfile; // received through the barrier that made it ready
     uint16_t muSequence;
     uint8_t muPriority;
     uint8_t muAffinity;

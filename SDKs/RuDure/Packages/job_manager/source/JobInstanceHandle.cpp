@@ -39,7 +39,8 @@ void JobInstanceHandle::AddEvent(const Event& event, Event::When when)
         return;
     // Both lists advance once per run, so before the job starts each holds the version the
     // handle saw.
-    Detail::SyncWaiterList& list = when == Event::kWhenFinished ? mpInstance->mFinishList : mpInstance->mStartList;
+    Detail::SyncWaiterList& list =
+        when == Event::kWhenFinished ? mpInstance->mFinishList : mpInstance->mStartList;
     if (list.GetVersion() != muFinishVersion) {
         event.Run(); // the moment has passed
         return;
@@ -49,7 +50,8 @@ void JobInstanceHandle::AddEvent(const Event& event, Event::When when)
         return;
     waiter->mEvent = event;
     if (event.muType == Event::kTypeBarrier)
-        waiter->mEvent.muValue = mpInstance->muProfile.load(std::memory_order_relaxed); // the releasing job's pair
+        waiter->mEvent.muValue =
+            mpInstance->muProfile.load(std::memory_order_relaxed); // the releasing job's pair
     list.AddOrRunWaiter(waiter, muFinishVersion, this);
 }
 

@@ -62,7 +62,8 @@ bool JobScheduler::Initialize(const Parameters& parameters)
 {
     if (mpImpl)
         return true;
-    Allocator::ICoreAllocator* allocator = parameters.mpAllocator ? parameters.mpAllocator : GetAllocatorPtr();
+    Allocator::ICoreAllocator* allocator =
+        parameters.mpAllocator ? parameters.mpAllocator : GetAllocatorPtr();
     if (!allocator)
         return false;
     void* block = allocator->Alloc(sizeof(Detail::JobSchedulerImpl), "JobSchedulerImpl", 0, 128);

@@ -22,7 +22,6 @@ void FlushProfilesOnExhaustion(AtomicAllocator*, void* context)
     static_cast<JobSchedulerImpl*>(context)->FlushProfiles();
 }
 
-
 void DestroySleepSemaphore(void* element, void*)
 {
     SleepSemaphore* record = static_cast<SleepSemaphore*>(element);
@@ -44,26 +43,25 @@ void PostToSemaphoreHandler(void* context, SyncWaiter*, SyncObject*)
 
 JobSchedulerImpl::JobSchedulerImpl(JobScheduler* owner, Allocator::ICoreAllocator* allocator,
                                    const JobScheduler::Parameters& parameters)
-    : mpAllocator(allocator)
-    , mpOwner(owner)
-    , mbProfiling(parameters.mbProfilingEnabled)
-    , mInstancePool(allocator, parameters.mJobInstances.muInitial, parameters.mJobInstances.muGrowth,
-                    sizeof(JobInstance), 128, offsetof(JobInstance, mQueueLink))
-    , mMetricsPool(allocator, parameters.mMetrics.muInitial, parameters.mMetrics.muGrowth, sizeof(MetricsRecord),
-                   128, offsetof(MetricsRecord, mLink), FlushProfilesOnExhaustion, this)
-    , mWaiterPool(allocator, parameters.mSyncWaiters.muInitial, parameters.mSyncWaiters.muGrowth,
-                  sizeof(SyncWaiter), 16, offsetof(SyncWaiter, mLink))
-    , mContextPool(allocator, parameters.mJobContexts.muInitial, parameters.mJobContexts.muGrowth,
-                   sizeof(JobContextImpl), 64, offsetof(JobContextImpl, mLink))
-    , mSleepSemaphorePool(allocator, 0, 4, sizeof(SleepSemaphore), alignof(SleepSemaphore),
-                          offsetof(SleepSemaphore, mLink))
-    , mbCallingThreadMayRunJobsDeferred(parameters.mbCallingThreadMayRunJobsDeferred)
-    , mbCallingThreadMayRunJobsImmediate(parameters.mbCallingThreadMayRunJobsImmediate)
-    , muAffinityErrorHandling(parameters.muAffinityErrorHandling)
-    , muThreadYieldMicroseconds(parameters.muThreadYieldMicroseconds)
-    , muThreadSleepTimeOutMilliseconds(parameters.muThreadSleepTimeOutMilliseconds)
-    , muPriorityJobQueueSize(parameters.muPriorityJobQueueSize)
-    , muEnablableJobQueueSize(parameters.muEnablableJobQueueSize)
+    : mpAllocator(allocator), mpOwner(owner), mbProfiling(parameters.mbProfilingEnabled),
+      mInstancePool(allocator, parameters.mJobInstances.muInitial, parameters.mJobInstances.muGrowth,
+                    sizeof(JobInstance), 128, offsetof(JobInstance, mQueueLink)),
+      mMetricsPool(allocator, parameters.mMetrics.muInitial, parameters.mMetrics.muGrowth,
+                   sizeof(MetricsRecord), 128, offsetof(MetricsRecord, mLink), FlushProfilesOnExhaustion,
+                   this),
+      mWaiterPool(allocator, parameters.mSyncWaiters.muInitial, parameters.mSyncWaiters.muGrowth,
+                  sizeof(SyncWaiter), 16, offsetof(SyncWaiter, mLink)),
+      mContextPool(allocator, parameters.mJobContexts.muInitial, parameters.mJobContexts.muGrowth,
+                   sizeof(JobContextImpl), 64, offsetof(JobContextImpl, mLink)),
+      mSleepSemaphorePool(allocator, 0, 4, sizeof(SleepSemaphore), alignof(SleepSemaphore),
+                          offsetof(SleepSemaphore, mLink)),
+      mbCallingThreadMayRunJobsDeferred(parameters.mbCallingThreadMayRunJobsDeferred),
+      mbCallingThreadMayRunJobsImmediate(parameters.mbCallingThreadMayRunJobsImmediate),
+      muAffinityErrorHandling(parameters.muAffinityErrorHandling),
+      muThreadYieldMicroseconds(parameters.muThreadYieldMicroseconds),
+      muThreadSleepTimeOutMilliseconds(parameters.muThreadSleepTimeOutMilliseconds),
+      muPriorityJobQueueSize(parameters.muPriorityJobQueueSize),
+      muEnablableJobQueueSize(parameters.muEnablableJobQueueSize)
 {
     if (parameters.mpProfilingCallback)
         AddProfilingCallback(parameters.mpProfilingCallback, parameters.mpProfilingContext);
@@ -119,7 +117,8 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
         flags |= JobInstance::kFlagTakesContext;
     if (entryPoint.mbDebugBreak)
         flags |= JobInstance::kFlagDebugBreak;
-    if (entryPoint.muAffinity != EntryPoint::kAffinityAll || entryPoint.miPriority < EntryPoint::kDefaultPriority)
+    if (entryPoint.muAffinity != EntryPoint::kAffinityAll ||
+        entryPoint.miPriority < EntryPoint::kDefaultPriority)
         flags |= JobInstance::kFlagPriorityQueue;
     else if (entryPoint.miPriority > EntryPoint::kDefaultPriority)
         flags |= JobInstance::kFlagLowPriorityQueue;
@@ -219,7 +218,8 @@ void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
     const uintptr_t* words = instance->mUserWords;
     if (instance->muFlags & JobInstance::kFlagTakesContext) {
         if (instance->mpCode)
-            reinterpret_cast<JobFunctionWithContext>(instance->mpCode)(context, words[0], words[1], words[2], words[3]);
+            reinterpret_cast<JobFunctionWithContext>(instance->mpCode)(context, words[0], words[1], words[2],
+                                                                       words[3]);
     } else if (instance->mpCode) {
         reinterpret_cast<JobFunction>(instance->mpCode)(words[0], words[1], words[2], words[3]);
     }
@@ -326,7 +326,8 @@ void JobSchedulerImpl::AddProfilingCallback(ProfilingCallback callback, void* co
     void* block = mpAllocator->Alloc(sizeof(ProfilingCallbackEntry), "Vy::Jobs::ProfilingCallbackEntry", 0,
                                      alignof(ProfilingCallbackEntry));
     if (block) {
-        ProfilingCallbackEntry* entry = new (block) ProfilingCallbackEntry{callback, context, {true}, nullptr};
+        ProfilingCallbackEntry* entry =
+            new (block) ProfilingCallbackEntry{callback, context, {true}, nullptr};
         entry->mpNext = mpProfilingCallbacks.load();
         mpProfilingCallbacks.store(entry); // adders are serialised; readers only walk
     }
@@ -372,7 +373,8 @@ void JobSchedulerImpl::WarnRelaxedAffinity()
     uint64_t last = muLastAffinityWarningTick.load();
     if (now - last < 1000000 || !muLastAffinityWarningTick.compare_exchange_strong(last, now))
         return;
-    printf("[WARNING]: JobManager running jobs with affinity more relaxed than the thread's target affinity.\n");
+    printf(
+        "[WARNING]: JobManager running jobs with affinity more relaxed than the thread's target affinity.\n");
 }
 
 } // namespace Detail

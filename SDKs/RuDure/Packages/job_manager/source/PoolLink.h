@@ -12,7 +12,7 @@ namespace Detail {
 
 struct PoolLink {
     std::atomic<uint32_t> muNext{0}; // 0: end of list
-    uint32_t muSelf = 0;             // this element's index; never 0
+    uint32_t muSelf = 0; // this element's index; never 0
 };
 
 // Index layout: the block's slot in a process-wide directory (high 16 bits), then the element

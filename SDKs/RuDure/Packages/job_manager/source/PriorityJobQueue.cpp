@@ -8,8 +8,8 @@ namespace Vy {
 namespace Jobs {
 namespace Detail {
 
-bool PriorityJobQueue::Init(Allocator::ICoreAllocator* allocator, uint32_t entryCount, uint32_t enablableCount,
-                            uint32_t yieldMicroseconds)
+bool PriorityJobQueue::Init(Allocator::ICoreAllocator* allocator, uint32_t entryCount,
+                            uint32_t enablableCount, uint32_t yieldMicroseconds)
 {
     muEntryCount = entryCount;
     muEnablableCount = enablableCount;
@@ -52,8 +52,8 @@ bool PriorityJobQueue::Push(JobInstance* instance)
     const uint32_t slot = mFreeSlots.Pop();
     if (!slot)
         return false;
-    const uint32_t key = (uint32_t(instance->muSequence) << 16) | (uint32_t(instance->muPriority) << 8) |
-                         instance->muAffinity;
+    const uint32_t key =
+        (uint32_t(instance->muSequence) << 16) | (uint32_t(instance->muPriority) << 8) | instance->muAffinity;
     miJobCount.fetch_add(1);
     mpEntries[slot - 1].store((uint64_t(key) << 32) | instance->mQueueLink.muSelf);
     muLastSequencePushed.store(instance->muSequence, std::memory_order_relaxed);

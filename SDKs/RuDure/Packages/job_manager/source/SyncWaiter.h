@@ -16,7 +16,7 @@ namespace Detail {
 struct SyncWaiter {
     using Handler = void (*)(void* context, SyncWaiter* waiter, SyncObject* syncObject);
 
-    PoolLink mLink;                    // next in a waiter list
+    PoolLink mLink; // next in a waiter list
     Handler mpHandler = nullptr;
     void* mpContext = nullptr;
     AtomicAllocator* mpOwningPool = nullptr;

@@ -77,8 +77,7 @@ public:
     uint32_t TakeAll()
     {
         uint64_t head = mHead.load();
-        while (!mHead.compare_exchange_weak(head, MakeHead(0, VersionOf(head) + 1))) {
-        }
+        while (!mHead.compare_exchange_weak(head, MakeHead(0, VersionOf(head) + 1))) { }
         return IndexOf(head);
     }
 

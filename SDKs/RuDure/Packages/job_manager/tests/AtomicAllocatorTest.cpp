@@ -56,13 +56,14 @@ TEST(AtomicAllocator, ExhaustionCallbackRunsBeforeGrowing)
         void* mpSpare = nullptr;
         AtomicAllocator* mpPool = nullptr;
     } state;
-    AtomicAllocator pool(&memory, 1, 1, sizeof(Element), 16, offsetof(Element, mLink),
-                         [](AtomicAllocator*, void* context) {
-                             State* s = static_cast<State*>(context);
-                             ++s->miCalls;
-                             s->mpPool->Free(s->mpSpare); // gives one back
-                         },
-                         &state);
+    AtomicAllocator pool(
+        &memory, 1, 1, sizeof(Element), 16, offsetof(Element, mLink),
+        [](AtomicAllocator*, void* context) {
+            State* s = static_cast<State*>(context);
+            ++s->miCalls;
+            s->mpPool->Free(s->mpSpare); // gives one back
+        },
+        &state);
     state.mpPool = &pool;
     state.mpSpare = pool.Alloc(false);
     void* again = pool.Alloc(false);
@@ -100,7 +101,8 @@ TEST(AtomicAllocator, SurvivesAbaStress)
                     ++failures;
                 a->miPayload = i;
                 b->miPayload = -i;
-                if (a->miPayload != i || b->miPayload != -i || a->miOwner.load() != t || b->miOwner.load() != t)
+                if (a->miPayload != i || b->miPayload != -i || a->miOwner.load() != t ||
+                    b->miOwner.load() != t)
                     ++failures;
                 a->miOwner.store(0);
                 b->miOwner.store(0);

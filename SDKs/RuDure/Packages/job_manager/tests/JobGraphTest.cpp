@@ -94,7 +94,8 @@ TEST_F(JobGraph, EveryJobRunsOnceAfterItsPredecessorsOnTheReleasingThread)
         const int predecessors = i == 0 ? 0 : int(random() % 4);
         for (int p = 0; p < predecessors; ++p) {
             const int candidate = std::max(0, i - 1 - int(random() % 100));
-            if (std::find(node.mPredecessors.begin(), node.mPredecessors.end(), candidate) == node.mPredecessors.end())
+            if (std::find(node.mPredecessors.begin(), node.mPredecessors.end(), candidate) ==
+                node.mPredecessors.end())
                 node.mPredecessors.push_back(candidate);
         }
         node.mbGate = random() % 20 == 0;

@@ -82,8 +82,7 @@ TEST_F(Jobs, PriorityQueueLeavesOldestFirstAndNormalQueuesNewestFirst)
     mScheduler.Add(normal, sink, 3);
     mScheduler.Add(urgent, sink, 4);
     mScheduler.Add(moreUrgent, sink, 5);
-    while (mScheduler.JoinLocalQueueForOneJob()) {
-    }
+    while (mScheduler.JoinLocalQueueForOneJob()) { }
     EXPECT_EQ(order, (std::vector<int>{4, 5, 3, 2, 1}));
 }
 
@@ -145,8 +144,10 @@ TEST_F(Jobs, EventsOnStartAndOnAFinishedJob)
     JobInstanceHandle job = mScheduler.AddNotReady(counting, reinterpret_cast<uintptr_t>(&count));
     uint32_t startedMark = 0;
     uint32_t finishedMark = 0;
-    job.AddEvent(Event(Event::kTypeWriteWord, 1, reinterpret_cast<uintptr_t>(&startedMark)), Event::kWhenStarted);
-    job.AddEvent(Event(Event::kTypeWriteWord, 2, reinterpret_cast<uintptr_t>(&finishedMark)), Event::kWhenFinished);
+    job.AddEvent(Event(Event::kTypeWriteWord, 1, reinterpret_cast<uintptr_t>(&startedMark)),
+                 Event::kWhenStarted);
+    job.AddEvent(Event(Event::kTypeWriteWord, 2, reinterpret_cast<uintptr_t>(&finishedMark)),
+                 Event::kWhenFinished);
     EXPECT_EQ(startedMark + finishedMark, 0u);
     job.Enable();
     EXPECT_EQ(startedMark, 1u);
@@ -154,7 +155,8 @@ TEST_F(Jobs, EventsOnStartAndOnAFinishedJob)
 
     // An event added to a finished job runs at once on the adding thread.
     finishedMark = 0;
-    job.AddEvent(Event(Event::kTypeWriteWord, 3, reinterpret_cast<uintptr_t>(&finishedMark)), Event::kWhenFinished);
+    job.AddEvent(Event(Event::kTypeWriteWord, 3, reinterpret_cast<uintptr_t>(&finishedMark)),
+                 Event::kWhenFinished);
     EXPECT_EQ(finishedMark, 3u);
     JobInstanceHandle().AddEvent(Event(Event::kTypeWriteWord, 4, reinterpret_cast<uintptr_t>(&finishedMark)),
                                  Event::kWhenFinished);
@@ -274,7 +276,8 @@ void CollectProfiles(const JobMetrics* records, uint32_t count, void* context)
         ++profiles->miRecords;
         profiles->miNamed += strcmp(records[i].mEntryPoint.GetName(), "counter") == 0;
         profiles->miOrdered += records[i].muCreationTick <= records[i].muStartTick &&
-                               records[i].muStartTick <= records[i].muEndTick && records[i].miDispatched == -1;
+                               records[i].muStartTick <= records[i].muEndTick &&
+                               records[i].miDispatched == -1;
     }
 }
 
@@ -333,7 +336,7 @@ TEST_F(Jobs, ALocalJobThreadRunsQueuedJobsUntilAskedToEnd)
 
 namespace {
 
-void Nothing(uintptr_t, uintptr_t, uintptr_t, uintptr_t) {}
+void Nothing(uintptr_t, uintptr_t, uintptr_t, uintptr_t) { }
 
 void Bump(uintptr_t counter)
 {
@@ -369,12 +372,12 @@ TEST_F(Jobs, EventsOnHandlesWhoseInstanceIsReusedRunExactlyOnce)
         for (int i = 0; i < kJobs; ++i) {
             handles[i] = mScheduler.Add(nothing);
             published.store(i + 1);
-            while (mScheduler.JoinLocalQueueForOneJob()) {
-            }
+            while (mScheduler.JoinLocalQueueForOneJob()) { }
         }
     });
     std::atomic<int> fired{0};
-    const Event bump(Event::kTypeCallFunction, reinterpret_cast<uintptr_t>(&Bump), reinterpret_cast<uintptr_t>(&fired));
+    const Event bump(Event::kTypeCallFunction, reinterpret_cast<uintptr_t>(&Bump),
+                     reinterpret_cast<uintptr_t>(&fired));
     for (int seen = 0; seen < kJobs;) {
         for (const int n = published.load(); seen < n; ++seen)
             handles[seen].AddEvent(seen & 1 ? barriers[size_t(seen / 2)] : bump, Event::kWhenFinished);

@@ -17,7 +17,7 @@ protected:
         Customise(parameters);
         ASSERT_TRUE(mScheduler.Initialize(parameters));
     }
-    virtual void Customise(Vy::Jobs::JobScheduler::Parameters&) {}
+    virtual void Customise(Vy::Jobs::JobScheduler::Parameters&) { }
 
     void TearDown() override
     {
@@ -25,7 +25,10 @@ protected:
         EXPECT_EQ(mMemory.miLive.load(), 0);
     }
 
-    static const void* Code(Vy::Jobs::JobFunction function) { return reinterpret_cast<const void*>(function); }
+    static const void* Code(Vy::Jobs::JobFunction function)
+    {
+        return reinterpret_cast<const void*>(function);
+    }
 
     TestSupport::CountingAllocator mMemory;
     Vy::Jobs::JobScheduler mScheduler;

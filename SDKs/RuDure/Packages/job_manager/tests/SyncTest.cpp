@@ -123,7 +123,8 @@ TEST(JobEvent, ActionsAndCounters)
     EXPECT_EQ(target, 77u);
 
     int calls = 0;
-    Event call(Event::kTypeCallFunction, reinterpret_cast<uintptr_t>(&Remember), reinterpret_cast<uintptr_t>(&calls));
+    Event call(Event::kTypeCallFunction, reinterpret_cast<uintptr_t>(&Remember),
+               reinterpret_cast<uintptr_t>(&calls));
     std::atomic<int32_t> counter{3};
     call.mpCounter = &counter;
     call.Run();

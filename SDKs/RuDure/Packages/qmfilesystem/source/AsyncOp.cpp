@@ -112,8 +112,8 @@ int AsyncOp::Open(const char* path, uint32_t openFlags, Callback callback, void*
     return Issue(Device::GetInstance(mPath));
 }
 
-int AsyncOp::Read(Handle* handle, void* buffer, int64_t position, int64_t size, Callback callback, void* userData,
-                  int priority)
+int AsyncOp::Read(Handle* handle, void* buffer, int64_t position, int64_t size, Callback callback,
+                  void* userData, int priority)
 {
     BeginIssue();
     mbIsRead = true;

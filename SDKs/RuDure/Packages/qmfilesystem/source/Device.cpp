@@ -90,8 +90,7 @@ Device* Device::GetInstance(const char* path, char* fullPath, size_t fullPathSiz
 }
 
 Device::Device(DeviceDriver* driver, uint32_t flags)
-    : mbSharesDefaultThread(flags & kSharesDefaultThread)
-    , mpDriver(driver)
+    : mbSharesDefaultThread(flags & kSharesDefaultThread), mpDriver(driver)
 {
 }
 
@@ -103,7 +102,8 @@ Device::~Device()
 Device* Device::QueueDevice()
 {
     Manager* manager = Manager::GetInstance();
-    return mbSharesDefaultThread && manager && manager->GetDefaultDevice() ? manager->GetDefaultDevice() : this;
+    return mbSharesDefaultThread && manager && manager->GetDefaultDevice() ? manager->GetDefaultDevice()
+                                                                           : this;
 }
 
 bool Device::Start()
@@ -191,7 +191,8 @@ void Device::Run()
 
         Device* next = nullptr;
         bool bAtFront = false;
-        int status = op->mbCancelRequested.load() ? int(AsyncOp::kStatusCancelled) : RunStep(op, &next, &bAtFront);
+        int status =
+            op->mbCancelRequested.load() ? int(AsyncOp::kStatusCancelled) : RunStep(op, &next, &bAtFront);
         mQueueMutex.Lock();
         op->mQueueState = AsyncOp::kQueueNone;
         mQueueMutex.Unlock();
@@ -222,7 +223,8 @@ int Device::InsertOp(AsyncOp* op, bool bAtFront)
     } else {
         if (op->mbIsRead && op->mNextStep == AsyncOp::kStepRead && op->mpHandle) {
             Handle* owner = op->mpHandle->GetOwner();
-            op->miPhysicalLocation = owner->GetDriver()->QueryLocation(owner->GetDriverHandle()) + op->miFilePosition;
+            op->miPhysicalLocation =
+                owner->GetDriver()->QueryLocation(owner->GetDriverHandle()) + op->miFilePosition;
         }
         if (op->mbStampTime)
             queue->mLastInsertTime = GetThreadTime();
@@ -243,7 +245,8 @@ void Device::Enqueue(AsyncOp* op, bool bAtFront)
         before = before->mpNext;
     if (!bAtFront) {
         while (before && before->miPriority == op->miPriority &&
-               !(bOrdered && op->mbIsRead && before->mbIsRead && before->miPhysicalLocation > op->miPhysicalLocation))
+               !(bOrdered && op->mbIsRead && before->mbIsRead &&
+                 before->miPhysicalLocation > op->miPhysicalLocation))
             before = before->mpNext;
     }
     op->mpNext = before;
@@ -322,8 +325,7 @@ int Device::Wait(AsyncOp* op, const ThreadTime& deadline, bool bCallbackToo)
     while (op->GetDevice() == this &&
            (op->miStatus.load(std::memory_order_acquire) == AsyncOp::kStatusPending ||
             (bCallbackToo && !op->mbCallbackDone.load(std::memory_order_acquire))) &&
-           mCompletionCondition.Wait(&mCompletionMutex, deadline) == 0) {
-    }
+           mCompletionCondition.Wait(&mCompletionMutex, deadline) == 0) { }
     mCompletionMutex.Unlock();
     return op->miStatus.load(std::memory_order_acquire);
 }
@@ -401,9 +403,11 @@ int Device::RunStep(AsyncOp* op, Device** pNext, bool* pbAtFront)
         if (mbStopping.load())
             chunk = 0;
         op->miLastChunk = chunk;
-        Profile(kEventDriverReadBefore, name, HandleEvent(owner, chunk, op->miPhysicalLocation, op->miPriority));
+        Profile(kEventDriverReadBefore, name,
+                HandleEvent(owner, chunk, op->miPhysicalLocation, op->miPriority));
         const int64_t bytes = driver->Read(driverHandle, op->mpBufferPosition, chunk, driver, this);
-        Profile(kEventDriverReadAfter, name, HandleEvent(owner, bytes, op->miPhysicalLocation, op->miPriority));
+        Profile(kEventDriverReadAfter, name,
+                HandleEvent(owner, bytes, op->miPhysicalLocation, op->miPriority));
         if (bytes == kReadNeedsProcessing) {
             op->mNextStep = AsyncOp::kStepPostProcess;
             op->mpProcessingContext = driver->GetReadProcessingContext(driverHandle);

@@ -82,7 +82,7 @@ bool DeviceDriver::FindNext(void*, FindData*)
     return false;
 }
 
-void DeviceDriver::FindEnd(void*) {}
+void DeviceDriver::FindEnd(void*) { }
 
 bool DeviceDriver::DirectoryCreate(const char*)
 {

@@ -29,7 +29,8 @@ Handle::Handle(const char* path, uint32_t openFlags, Device* device) : mpOwner(t
             return false;
         if (!locationDevice->IsStarted())
             locationDevice->Start();
-        const std::string full = IsPathSeparator(path[0]) ? std::string(path) : std::string(location) + "/" + path;
+        const std::string full =
+            IsPathSeparator(path[0]) ? std::string(path) : std::string(location) + "/" + path;
         return OpenOn(locationDevice, full.c_str(), openFlags);
     });
 }

@@ -182,7 +182,8 @@ int64_t PosixFileDeviceDriver::Read(void* driverHandle, void* buffer, int64_t si
     return result;
 }
 
-int64_t PosixFileDeviceDriver::Write(void* driverHandle, const void* data, int64_t size, DeviceDriver*, Device*)
+int64_t PosixFileDeviceDriver::Write(void* driverHandle, const void* data, int64_t size, DeviceDriver*,
+                                     Device*)
 {
     PosixFile* file = static_cast<PosixFile*>(driverHandle);
     if (!file || file->miDescriptor < 0)
@@ -277,7 +278,8 @@ void* PosixFileDeviceDriver::FindBegin(const char* pattern, FindData* findData)
         return nullptr;
     const char* slash = strrchr(pattern, '/');
     const size_t directoryLength = slash ? size_t(slash - pattern) : 0;
-    if (directoryLength >= Manager::kMaxPath || Vy::StdC::Strlen(slash ? slash + 1 : pattern) >= Manager::kMaxPath)
+    if (directoryLength >= Manager::kMaxPath ||
+        Vy::StdC::Strlen(slash ? slash + 1 : pattern) >= Manager::kMaxPath)
         return nullptr;
     PosixFind* find = static_cast<PosixFind*>(Manager::Allocate(sizeof(PosixFind)));
     if (!find)

@@ -58,8 +58,8 @@ void ProfileStream(int event, const StreamState* state, const StreamRequest* req
 
 } // namespace
 
-Stream::ParseReturnValue Stream::DefaultParser(void*, unsigned int available, int, void*, ConsumerFilter, void*,
-                                               unsigned int* chunkSize)
+Stream::ParseReturnValue Stream::DefaultParser(void*, unsigned int available, int, void*, ConsumerFilter,
+                                               void*, unsigned int* chunkSize)
 {
     if (available < kDefaultChunk)
         return kParseMoreData;
@@ -97,8 +97,9 @@ Stream* Stream::Create(int requestCount, void* buffer, int bufferSize, int readS
     state->mpBufferEnd = state->mpBufferBegin + bufferSize;
     state->mpReclaim = state->mpParse = state->mpWrite = state->mpBufferBegin;
     state->muGreedyThreshold = unsigned(bufferSize) / 3;
-    state->muReadSize = readSize > 0 ? unsigned(readSize)
-                                     : (unsigned(bufferSize) / 6 + kDefaultChunk - 1) / kDefaultChunk * kDefaultChunk;
+    state->muReadSize = readSize > 0
+                            ? unsigned(readSize)
+                            : (unsigned(bufferSize) / 6 + kDefaultChunk - 1) / kDefaultChunk * kDefaultChunk;
     state->mpDefaultParser = parser ? parser : DefaultParser;
     state->mpDefaultContext = parserContext;
     state->muDefaultFlags = defaultRequestFlags;
@@ -107,7 +108,8 @@ Stream* Stream::Create(int requestCount, void* buffer, int bufferSize, int readS
     return stream;
 }
 
-int Stream::QueueFile(const char* name, int64_t offset, Parser parser, void* parserContext, unsigned int flags)
+int Stream::QueueFile(const char* name, int64_t offset, Parser parser, void* parserContext,
+                      unsigned int flags)
 {
     return QueueFile(name, nullptr, offset, parser, parserContext, flags);
 }
@@ -538,7 +540,8 @@ void StreamState::FreeFinishedRequests()
 
 void StreamState::Restart(int priority)
 {
-    if (miState == Stream::kStateIdle || !mpCurrent || mpCurrent->miState != Stream::kRequestActive || !mpFile)
+    if (miState == Stream::kStateIdle || !mpCurrent || mpCurrent->miState != Stream::kRequestActive ||
+        !mpFile)
         return;
     ProfileStream(kEventStreamState, this, mpCurrent, 20);
     Reclaim();
@@ -552,7 +555,8 @@ void StreamState::Restart(int priority)
         // Move the unparsed bytes to the start, keeping their address modulo 16.
         const ptrdiff_t unparsed = mpWrite - mpParse;
         uint8_t* destination =
-            mpBufferBegin + ((reinterpret_cast<uintptr_t>(mpParse) - reinterpret_cast<uintptr_t>(mpBufferBegin)) & 15);
+            mpBufferBegin +
+            ((reinterpret_cast<uintptr_t>(mpParse) - reinterpret_cast<uintptr_t>(mpBufferBegin)) & 15);
         // With no chunk held, nothing but these bytes is in use: they may move whenever they
         // fit, and afterwards all the rest is room. (Held to the reclaim position of the last
         // freed chunk, the stream would stall with nothing left to release.)
@@ -701,7 +705,8 @@ void StreamState::LowerUsage(unsigned int bytes)
 Stream::ChunkInfo* StreamState::NextReadyChunk(Stream::ChunkInfo* after)
 {
     Stream::ChunkInfo* chunk = after ? after->mpNext : mpChunkHead;
-    while (chunk && (chunk->miState != Stream::ChunkInfo::kReady || chunk->miConsumer != mpStream->miConsumer))
+    while (chunk &&
+           (chunk->miState != Stream::ChunkInfo::kReady || chunk->miConsumer != mpStream->miConsumer))
         chunk = chunk->mpNext;
     return chunk;
 }

@@ -18,15 +18,15 @@ namespace core {
 namespace filesys {
 
 struct StreamRequest {
-    int miId;          // low 8 bits: the slot; the rest a generation that is never 0
-    int miState;       // Stream::RequestState
+    int miId; // low 8 bits: the slot; the rest a generation that is never 0
+    int miState; // Stream::RequestState
     StreamRequest* mpPrevious;
     StreamRequest* mpNext; // also links the free list
     char mName[256];
-    Handle* mpHandle;  // the caller's, or null
+    Handle* mpHandle; // the caller's, or null
     int64_t miOffset;
     uint8_t* mpBufferStart; // where this request's data begins
-    bool mbEnded;      // no more data will come
+    bool mbEnded; // no more data will come
     Stream::Parser mpParser;
     void* mpParserContext;
     unsigned int muGettable;
@@ -73,7 +73,7 @@ struct StreamState {
     bool mbOpBusy = false; // mOp is issued and its callback has not run yet
     int miOpKind = kOpNone;
     int64_t miLastReadSize = 0;
-    int64_t miSkip = 0;    // bytes before the request's offset in the read under way
+    int64_t miSkip = 0; // bytes before the request's offset in the read under way
     unsigned int muReadSize = 0;
     int64_t miFileSize = 0;
     unsigned int muDefaultFlags = 0;

@@ -63,7 +63,10 @@ public:
         return static_cast<File*>(driverHandle)->miPosition = std::min<int64_t>(position, 4096);
     }
     int64_t GetSize(void*) override { return 4096; }
-    int64_t QueryLocation(void* driverHandle) override { return static_cast<File*>(driverHandle)->miNumber * 1000; }
+    int64_t QueryLocation(void* driverHandle) override
+    {
+        return static_cast<File*>(driverHandle)->miNumber * 1000;
+    }
     uint32_t GetMaxReadSize() override { return 1000; } // reads go in steps of 1000 bytes
     void* GetReadProcessingContext(void* driverHandle) override { return driverHandle; }
     int ExecuteProcessingFunction(void*, int64_t* pProduced) override
@@ -217,9 +220,10 @@ TEST_F(FileSystemDevice, EveryStepReportsToTheProfiler)
     EXPECT_EQ(read.GetStatus(), AsyncOp::kStatusDone);
     Close(handle);
     Manager::sFileSysProfiler = previous;
-    const std::set<int> expected = {kEventOpenQueued, kEventOpenDone,   kEventCloseQueued,    kEventCloseDone,
-                                    kEventReadQueued, kEventReadDone,   kEventPosixSeek,      kEventDriverReadBefore,
-                                    kEventDriverReadAfter, kEventSeekBefore, kEventSeekAfter};
+    const std::set<int> expected = {kEventOpenQueued, kEventOpenDone,         kEventCloseQueued,
+                                    kEventCloseDone,  kEventReadQueued,       kEventReadDone,
+                                    kEventPosixSeek,  kEventDriverReadBefore, kEventDriverReadAfter,
+                                    kEventSeekBefore, kEventSeekAfter};
     EXPECT_EQ(profiler.Events(), expected);
 }
 

@@ -39,9 +39,15 @@ TEST(FilePaths, WildcardsIgnoreCase)
         const char* mpPattern;
         bool mbMatch;
     } cases[] = {
-        {"music.SPS", "*.sps", true},  {"music.sps", "MUSIC.???", true}, {"music.sps", "*.txt", false},
-        {"a", "*", true},              {"", "*", true},                   {"", "?", false},
-        {"abcabd", "*abd", true},      {"abc", "a*c*", true},             {"abc", "a?", false},
+        {"music.SPS", "*.sps", true},
+        {"music.sps", "MUSIC.???", true},
+        {"music.sps", "*.txt", false},
+        {"a", "*", true},
+        {"", "*", true},
+        {"", "?", false},
+        {"abcabd", "*abd", true},
+        {"abc", "a*c*", true},
+        {"abc", "a?", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mpText) + " ~ " + c.mpPattern);

@@ -16,7 +16,11 @@ public:
         sInstance = this;
         qm::core::filesys::Manager::sFileSysErrorInjectionFunc = Inject;
     }
-    ~Gate() { qm::core::filesys::Manager::sFileSysErrorInjectionFunc = qm::core::filesys::Manager::DefaultErrorInjectionFunction; }
+    ~Gate()
+    {
+        qm::core::filesys::Manager::sFileSysErrorInjectionFunc =
+            qm::core::filesys::Manager::DefaultErrorInjectionFunction;
+    }
 
     void WaitUntilHeld() { mEntered.Wait(Vy::Thread::kTimeoutNone); }
     void Open() { mRelease.Post(1); }

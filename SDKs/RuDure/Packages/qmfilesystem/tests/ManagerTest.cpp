@@ -140,7 +140,8 @@ TEST_F(FileSystemManager, OpensRelativeNamesThroughTheSearchPathAndReadsWhatIsTh
     EXPECT_EQ(missing.GetResultHandle(), nullptr);
 
     MakeFile("second/ONLY.BIN", 10);
-    mpManager->InternalSetSearchPath(((mHome / "first").string() + ";" + (mHome / "second").string() + "/").c_str());
+    mpManager->InternalSetSearchPath(
+        ((mHome / "first").string() + ";" + (mHome / "second").string() + "/").c_str());
     Handle* handle = OpenOrFail("ONLY.BIN");
     ASSERT_NE(handle, nullptr);
     EXPECT_EQ(handle->GetSize(), 10);

@@ -36,7 +36,8 @@ TEST_F(PosixDriver, DispositionsAndErrors)
     EXPECT_EQ(driver.Open(path.c_str(), kOpenExisting, nullptr), nullptr);
     EXPECT_EQ(driver.Open(path.c_str(), kOpenTruncateExisting | kOpenWrite, nullptr), nullptr);
     EXPECT_EQ(driver.Open(path.c_str(), kOpenTruncateExisting, nullptr), nullptr);
-    EXPECT_EQ(gErrors, (std::vector<std::pair<int, int>>{{ENOENT, kErrorOpen}, {ENOENT, kErrorOpen}, {EACCES, kErrorOpen}}));
+    EXPECT_EQ(gErrors, (std::vector<std::pair<int, int>>{
+                           {ENOENT, kErrorOpen}, {ENOENT, kErrorOpen}, {EACCES, kErrorOpen}}));
 
     void* file = driver.Open(path.c_str(), kOpenCreateNew | kOpenWrite, nullptr);
     ASSERT_NE(file, nullptr);

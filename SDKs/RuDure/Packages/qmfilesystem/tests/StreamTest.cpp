@@ -31,7 +31,7 @@ bool WaitFor(const std::function<bool()>& condition)
 }
 
 struct StreamBuffer {
-    explicit StreamBuffer(size_t size) : mBytes(size + 32, 0xCD) {}
+    explicit StreamBuffer(size_t size) : mBytes(size + 32, 0xCD) { }
     void* Data() { return mBytes.data() + 16; }
     // Sentinels on both sides catch writes past the buffer.
     bool Intact() const
@@ -150,7 +150,7 @@ TEST_F(FileStream, AFullBufferStallsUntilAChunkIsReleased)
     ASSERT_NE(first, nullptr);
     const unsigned firstSize = first->muSize;
     EXPECT_EQ(stream->GetState(), Stream::kStateStalled); // taking does not free the room
-    stream->ReleaseChunk(first);                          // releasing does, at once
+    stream->ReleaseChunk(first); // releasing does, at once
     EXPECT_TRUE(WaitFor([&] { return writePosition() != stalledAt; }));
     const std::vector<unsigned> rest = Drain(stream, {{id, firstSize}});
     size_t total = firstSize;
@@ -197,8 +197,8 @@ TEST_F(FileStream, AFailedOpenDropsTheRequestAndTheNextOneRuns)
 namespace {
 
 // Chunks of 1000 bytes; the third is the request's last.
-Stream::ParseReturnValue ThreeChunks(void*, unsigned int available, int, void* context, Stream::ConsumerFilter,
-                                     void*, unsigned int* chunkSize)
+Stream::ParseReturnValue ThreeChunks(void*, unsigned int available, int, void* context,
+                                     Stream::ConsumerFilter, void*, unsigned int* chunkSize)
 {
     if (available < 1000)
         return Stream::kParseMoreData;
@@ -294,8 +294,8 @@ struct HoldNextClose {
     unsigned char mBytes[16] = {};
     bool mbIssued = false;
 
-    static Stream::ParseReturnValue Parse(void*, unsigned int available, int, void* context, Stream::ConsumerFilter,
-                                          void*, unsigned int* chunkSize)
+    static Stream::ParseReturnValue Parse(void*, unsigned int available, int, void* context,
+                                          Stream::ConsumerFilter, void*, unsigned int* chunkSize)
     {
         HoldNextClose* self = static_cast<HoldNextClose*>(context);
         if (!self->mbIssued) {
@@ -387,8 +387,8 @@ TEST_F(FileStream, AStallWithNothingLeftHeldMovesTheWaitingBytesAndGoesOn)
 
 namespace {
 
-Stream::ParseReturnValue FixedSizeParser(void*, unsigned int available, int, void* context, Stream::ConsumerFilter,
-                                         void*, unsigned int* chunkSize)
+Stream::ParseReturnValue FixedSizeParser(void*, unsigned int available, int, void* context,
+                                         Stream::ConsumerFilter, void*, unsigned int* chunkSize)
 {
     const unsigned int size = *static_cast<unsigned int*>(context);
     if (available < size)
@@ -427,7 +427,8 @@ TEST_F(FileStream, RandomRequestsReleasesAndCancelsKeepEveryByteInOrder)
         const int readSize = random() % 3 == 0 ? 0 : int(256 + random() % 4000);
         unsigned int parserChunk = 1 + random() % 3000;
         const bool bFixedParser = random() % 2;
-        const unsigned effectiveRead = readSize ? unsigned(readSize) : (unsigned(bufferSize) / 6 + 2047) / 2048 * 2048;
+        const unsigned effectiveRead =
+            readSize ? unsigned(readSize) : (unsigned(bufferSize) / 6 + 2047) / 2048 * 2048;
         const unsigned chunk = bFixedParser ? parserChunk : 2048;
         if (unsigned(bufferSize) < effectiveRead + chunk + 64)
             continue; // no room for a read beside a chunk still being gathered
@@ -460,13 +461,15 @@ TEST_F(FileStream, RandomRequestsReleasesAndCancelsKeepEveryByteInOrder)
         bool bKilled = false;
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (;;) {
-            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "stalled: buffer " << bufferSize << ", read " << readSize;
+            ASSERT_LT(std::chrono::steady_clock::now(), limit)
+                << "stalled: buffer " << bufferSize << ", read " << readSize;
             Stream::ChunkInfo* chunkInfo = stream->GetChunk();
             if (chunkInfo) {
                 Request& request = requests[chunkInfo->miRequestId];
                 const unsigned char* data = static_cast<const unsigned char*>(chunkInfo->mpData);
                 for (unsigned i = 0; i < chunkInfo->muSize; ++i)
-                    ASSERT_EQ(data[i], Byte(request.miPosition + i)) << "file " << request.miFile << " byte " << i;
+                    ASSERT_EQ(data[i], Byte(request.miPosition + i))
+                        << "file " << request.miFile << " byte " << i;
                 request.miPosition += chunkInfo->muSize;
                 held.push_back(chunkInfo);
             }

@@ -100,8 +100,8 @@ Vector4 VPU_SquareRoot(const Vector4& v)
     const __m128i estimate = _mm_set_epi32(kEstimates[index[3]] & 0xFF, kEstimates[index[2]] & 0xFF,
                                            kEstimates[index[1]] & 0xFF, kEstimates[index[0]] & 0xFF);
     const __m128i resultExponent = _mm_srli_epi32(_mm_sub_epi32(_mm_set1_epi32(380), exponent), 1);
-    __m128 e = _mm_castsi128_ps(
-        _mm_or_si128(_mm_slli_epi32(resultExponent, 23), _mm_slli_epi32(estimate, 15)));
+    __m128 e =
+        _mm_castsi128_ps(_mm_or_si128(_mm_slli_epi32(resultExponent, 23), _mm_slli_epi32(estimate, 15)));
 
     const __m128 three = _mm_set1_ps(3.0f);
     const __m128 half = _mm_set1_ps(0.5f);

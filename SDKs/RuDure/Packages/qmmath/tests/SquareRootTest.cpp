@@ -91,14 +91,21 @@ float ReferenceLane(float x)
 
 TEST(QmMathSquareRoot, VectorPathGivesTheSameBitsAsOneLaneAtATime)
 {
-    const float specials[] = {0.0f, -0.0f, 1.0f, -1.0f, std::numeric_limits<float>::infinity(),
-                              std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max(),
-                              std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()};
+    const float specials[] = {0.0f,
+                              -0.0f,
+                              1.0f,
+                              -1.0f,
+                              std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::min(),
+                              std::numeric_limits<float>::denorm_min()};
     std::mt19937 rng(4);
     for (int round = 0; round < 50000; ++round) {
         float lanes[4];
         for (float& lane : lanes)
-            lane = (rng() % 8 == 0) ? specials[rng() % std::size(specials)] : std::bit_cast<float>(std::uint32_t(rng()));
+            lane = (rng() % 8 == 0) ? specials[rng() % std::size(specials)]
+                                    : std::bit_cast<float>(std::uint32_t(rng()));
         const Vector4 r = VPU_SquareRoot({lanes[0], lanes[1], lanes[2], lanes[3]});
         const float out[4] = {r.x, r.y, r.z, r.w};
         for (int i = 0; i < 4; ++i) {
@@ -106,7 +113,8 @@ TEST(QmMathSquareRoot, VectorPathGivesTheSameBitsAsOneLaneAtATime)
             if (std::isnan(expected))
                 ASSERT_TRUE(std::isnan(out[i])) << lanes[i];
             else
-                ASSERT_EQ(std::bit_cast<std::uint32_t>(out[i]), std::bit_cast<std::uint32_t>(expected)) << lanes[i];
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(out[i]), std::bit_cast<std::uint32_t>(expected))
+                    << lanes[i];
         }
     }
 }

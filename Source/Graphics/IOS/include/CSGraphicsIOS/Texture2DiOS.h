@@ -92,7 +92,8 @@ public:
     static Texture2DiOS* initWithImagePath(const std::string& path, bool sizeToFit);
     static Texture2DiOS* initWithImagePath(const std::string& path, bool sizeToFit, int pixelFormat);
     // Null for a null image, an orientation outside 0 to 7 or a format outside 0 to 8.
-    static Texture2DiOS* initWithCGImage(const Image* image, int orientation, bool sizeToFit, int pixelFormat);
+    static Texture2DiOS* initWithCGImage(const Image* image, int orientation, bool sizeToFit,
+                                         int pixelFormat);
 
     unsigned name() const { return muName; }
     unsigned pixelsWide() const { return muWidth; }

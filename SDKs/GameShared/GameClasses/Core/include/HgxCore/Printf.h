@@ -5,9 +5,7 @@
 
 namespace HgxCore {
 
-int SnPrintf(char* pBuffer, unsigned size, const char* pFormat, ...)
-    __attribute__((format(printf, 3, 4)));
-int SPrintf(char* pBuffer, unsigned size, const char* pFormat, ...)
-    __attribute__((format(printf, 3, 4)));
+int SnPrintf(char* pBuffer, unsigned size, const char* pFormat, ...) __attribute__((format(printf, 3, 4)));
+int SPrintf(char* pBuffer, unsigned size, const char* pFormat, ...) __attribute__((format(printf, 3, 4)));
 
 } // namespace HgxCore

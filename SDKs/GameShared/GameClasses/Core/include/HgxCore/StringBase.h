@@ -42,9 +42,9 @@ class FixedString : public StringBase {
 public:
     FixedString() : StringBase(0, N)
     {
-        setBufferOffset(static_cast<std::int32_t>(
-            reinterpret_cast<const char*>(maBuffer) -
-            reinterpret_cast<const char*>(static_cast<const StringBase*>(this))));
+        setBufferOffset(
+            static_cast<std::int32_t>(reinterpret_cast<const char*>(maBuffer) -
+                                      reinterpret_cast<const char*>(static_cast<const StringBase*>(this))));
         maBuffer[0] = 0;
     }
     FixedString(const FixedString& other) : FixedString() { *this = other; }

@@ -9,8 +9,7 @@ namespace HgxCore {
 class StringBase;
 
 // Formatting options of Append; none of the appends here reads them.
-struct WideStringFormatOptions {
-};
+struct WideStringFormatOptions { };
 
 class WideStringBase {
 public:
@@ -61,7 +60,7 @@ class FixedWideString : public WideStringBase {
     static_assert(N >= 1, "a string needs room for its terminator");
 
 public:
-    FixedWideString() : WideStringBase(maBuffer, N) {}
+    FixedWideString() : WideStringBase(maBuffer, N) { }
     FixedWideString(const FixedWideString& other) : FixedWideString() { *this = other; }
     FixedWideString& operator=(const FixedWideString& other)
     {

@@ -45,7 +45,7 @@ public:
     virtual void GetControlLimits(int controlId, float* minimum, float* maximum) const = 0;
     virtual int GetInvalidControlId() const { return E_CONTROL_TYPE_INVALID; }
     virtual void Update() = 0;
-    virtual void UpdateRumble(const RumbleData*) {}
+    virtual void UpdateRumble(const RumbleData*) { }
     virtual bool CanControlBeBound(int) const { return true; }
     virtual bool IsWheel() const { return false; }
 
@@ -59,8 +59,7 @@ public:
 
 protected:
     void ConstructBase(const DeviceProductId& productId, const DeviceInstanceId& instanceId,
-                       Control* controls, int numControls, int automaticBinding,
-                       int instanceValue);
+                       Control* controls, int numControls, int automaticBinding, int instanceValue);
 
     DeviceProductId mProductId;
     DeviceInstanceId mInstanceId;

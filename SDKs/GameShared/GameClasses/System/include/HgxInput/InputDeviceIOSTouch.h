@@ -37,9 +37,8 @@ public:
     static const ControlConfigNameMapping KA_CONTROL_CONFIG_NAME_MAPPING[KI_NUM_CONTROL_CONFIG_NAME_MAPPINGS];
 
     // source: where Update reads the touches; may be null (the device then sees none).
-    void Construct(const DeviceProductId* productId, const DeviceInstanceId* instanceId,
-                   int automaticBinding, int instanceValue, int unused,
-                   ITouchEventSource* source);
+    void Construct(const DeviceProductId* productId, const DeviceInstanceId* instanceId, int automaticBinding,
+                   int instanceValue, int unused, ITouchEventSource* source);
 
     int GetControlType(int controlId) const override;
     void GetControlLimits(int controlId, float* minimum, float* maximum) const override;

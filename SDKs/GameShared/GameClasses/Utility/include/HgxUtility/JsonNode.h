@@ -34,7 +34,7 @@ public:
     static void Release(JsonNode* node, HgxMemory::HeapMalloc& heap);
 
 protected:
-    explicit JsonNode(int32_t type) : miType(type) {}
+    explicit JsonNode(int32_t type) : miType(type) { }
     ~JsonNode() = default;
 
     int32_t miType;
@@ -51,8 +51,7 @@ public:
     // Takes the count members at members (a block of heap holding exactly count entries, or null
     // for none).
     JsonObjectNode(Member* members, int32_t count, HgxMemory::HeapMalloc* heap)
-        : JsonNode(K_TYPE_OBJECT), miMemberCount(count), miCapacity(count), mpMembers(members),
-          mpHeap(heap)
+        : JsonNode(K_TYPE_OBJECT), miMemberCount(count), miCapacity(count), mpMembers(members), mpHeap(heap)
     {
     }
 
@@ -96,7 +95,7 @@ private:
 class JsonStringNode : public JsonNode {
 public:
     // Takes text, a terminated UTF-16 block of the heap.
-    explicit JsonStringNode(char16_t* text) : JsonNode(K_TYPE_STRING), mpText(text) {}
+    explicit JsonStringNode(char16_t* text) : JsonNode(K_TYPE_STRING), mpText(text) { }
 
     void Destruct(HgxMemory::HeapMalloc& heap) override;
 
@@ -108,7 +107,7 @@ private:
 
 class JsonIntNode : public JsonNode {
 public:
-    explicit JsonIntNode(int64_t value) : JsonNode(K_TYPE_INT), miValue(value) {}
+    explicit JsonIntNode(int64_t value) : JsonNode(K_TYPE_INT), miValue(value) { }
     int64_t getValue() const { return miValue; }
 
 private:
@@ -117,7 +116,7 @@ private:
 
 class JsonDoubleNode : public JsonNode {
 public:
-    explicit JsonDoubleNode(double value) : JsonNode(K_TYPE_DOUBLE), mfValue(value) {}
+    explicit JsonDoubleNode(double value) : JsonNode(K_TYPE_DOUBLE), mfValue(value) { }
     double getValue() const { return mfValue; }
 
 private:
@@ -126,7 +125,7 @@ private:
 
 class JsonBoolNode : public JsonNode {
 public:
-    explicit JsonBoolNode(bool value) : JsonNode(K_TYPE_BOOL), mbValue(value) {}
+    explicit JsonBoolNode(bool value) : JsonNode(K_TYPE_BOOL), mbValue(value) { }
     bool getValue() const { return mbValue; }
 
 private:
@@ -135,7 +134,7 @@ private:
 
 class JsonNullNode : public JsonNode {
 public:
-    JsonNullNode() : JsonNode(K_TYPE_NULL) {}
+    JsonNullNode() : JsonNode(K_TYPE_NULL) { }
 };
 
 } // namespace HgxJson

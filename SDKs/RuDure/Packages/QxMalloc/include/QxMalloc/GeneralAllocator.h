@@ -34,9 +34,9 @@ struct Chunk {
 // space are a fence of two fake 16-byte chunks.
 struct CoreBlock {
     Chunk* mpFirstChunk;
-    size_t muSize;        // region size as given or obtained; what its release is told
+    size_t muSize; // region size as given or obtained; what its release is told
     size_t muManagedSize; // bytes from this header to the fence's end
-    uint8_t mbMapped;     // the region is a system mapping
+    uint8_t mbMapped; // the region is a system mapping
     uint8_t mbShouldFree; // may be released while the allocator runs (trimming)
     uint8_t mbShouldFreeOnShutdown;
     uint8_t mbShouldTrim; // recorded only
@@ -52,8 +52,7 @@ class GeneralAllocator {
 public:
     // Releases a core block the allocator no longer needs. size is the size the block was added
     // with.
-    using CoreFreeFunction = void (*)(GeneralAllocator* allocator, void* core, size_t size,
-                                      void* context);
+    using CoreFreeFunction = void (*)(GeneralAllocator* allocator, void* core, size_t size, void* context);
     using AssertionFunction = void (*)(const char* message, void* context);
     // Receives one line of a heap report (without a newline).
     using TraceFunction = void (*)(const char* text, void* context);
@@ -69,34 +68,34 @@ public:
     static InitCallbackNode* mpInitCallbackNode;
 
     enum Option : int {
-        K_OPTION_LOCKING = 1,          // non-zero: recursive lock around every operation
-        K_OPTION_MAY_GROW = 3,         // take new core blocks and map large blocks
-        K_OPTION_CORE_INCREMENT = 4,   // least size of a new core block; 0 = 16 MB
+        K_OPTION_LOCKING = 1, // non-zero: recursive lock around every operation
+        K_OPTION_MAY_GROW = 3, // take new core blocks and map large blocks
+        K_OPTION_CORE_INCREMENT = 4, // least size of a new core block; 0 = 16 MB
         K_OPTION_CORE_INCREMENT_2 = 5, // second increment, capped at option 4; 0 = 4 MB; stored
-        K_OPTION_FAST_LIMIT = 6,       // requests up to this size use fast bins; 0 = none
-        K_OPTION_TRIM_THRESHOLD = 7,   // a free chunk this large at a core's end trims
+        K_OPTION_FAST_LIMIT = 6, // requests up to this size use fast bins; 0 = none
+        K_OPTION_TRIM_THRESHOLD = 7, // a free chunk this large at a core's end trims
         K_OPTION_STORED_8 = 8,
-        K_OPTION_MAP_THRESHOLD = 9,    // chunks this large may be mapped directly
-        K_OPTION_MAX_MAPPED = 10,      // most directly mapped blocks at once
+        K_OPTION_MAP_THRESHOLD = 9, // chunks this large may be mapped directly
+        K_OPTION_MAX_MAPPED = 10, // most directly mapped blocks at once
         K_OPTION_STORED_11 = 11,
-        K_OPTION_MAP_PAGE_SIZE = 12,   // granularity of direct mappings
-        K_OPTION_TRACE_INTERNAL = 13,  // reports also list the allocator's own blocks
-        K_OPTION_RETRY_LIMIT = 14,     // retry limit of the failure callback; stored
-        K_OPTION_FREE_TO_UNSORTED = 15,// freed chunks go to the unsorted bin first
+        K_OPTION_MAP_PAGE_SIZE = 12, // granularity of direct mappings
+        K_OPTION_TRACE_INTERNAL = 13, // reports also list the allocator's own blocks
+        K_OPTION_RETRY_LIMIT = 14, // retry limit of the failure callback; stored
+        K_OPTION_FREE_TO_UNSORTED = 15, // freed chunks go to the unsorted bin first
         K_OPTION_STORED_16 = 16,
     };
 
     // Allocation flags (last argument of Malloc, MallocAligned and Realloc).
     enum AllocationFlags : unsigned {
-        K_FLAG_HIGH = 0x1,           // carve from the high end; single core: only above the split
+        K_FLAG_HIGH = 0x1, // carve from the high end; single core: only above the split
         K_FLAG_ALIGN_SEARCH_A = 0x2, // with 0x4: find a free chunk the aligned block fits in
         K_FLAG_ALIGN_SEARCH_B = 0x4,
-        K_FLAG_MAP = 0x8,            // bypass the bins and map the block directly
+        K_FLAG_MAP = 0x8, // bypass the bins and map the block directly
         K_FLAG_ALIGN_SEARCH_HUGE_TOP_ONLY = 0x100, // give the search up under a 20 MB top
-        K_FLAG_TOP_FIRST = 0x200,    // try the top chunk before the bins
-        K_FLAG_FORCE_ALIGNED = 0x400,// aligned path even for natural alignments
+        K_FLAG_TOP_FIRST = 0x200, // try the top chunk before the bins
+        K_FLAG_FORCE_ALIGNED = 0x400, // aligned path even for natural alignments
         K_FLAG_SECOND_PASS = 0x40000000u, // internal
-        K_FLAG_INTERNAL = 0x80000000u,    // internal: the allocator's own block
+        K_FLAG_INTERNAL = 0x80000000u, // internal: the allocator's own block
     };
 
     // Report flags and block kinds.
@@ -110,11 +109,11 @@ public:
 
     // One block of a heap report.
     struct BlockInfo {
-        const void* mpCore;   // the core block (null for a directly mapped block)
-        const void* mpChunk;  // the chunk, or the core block itself for a core record
-        size_t muChunkSize;   // chunk size; for a core record the bytes it manages
-        const void* mpData;   // the caller's address of the block
-        size_t muDataSize;    // usable bytes; SIZE_MAX when not computable
+        const void* mpCore; // the core block (null for a directly mapped block)
+        const void* mpChunk; // the chunk, or the core block itself for a core record
+        size_t muChunkSize; // chunk size; for a core record the bytes it manages
+        const void* mpData; // the caller's address of the block
+        size_t muDataSize; // usable bytes; SIZE_MAX when not computable
         unsigned char muKind; // K_REPORT_ALLOCATED, _FREE, _CORE or _INTERNAL
         bool mbMapped;
     };
@@ -132,9 +131,9 @@ public:
 
     // The first call (and the first after Shutdown) sets every default and turns locking on;
     // each call adds the given core (or a core of the given size) when there is one.
-    bool Init(void* initialCore = nullptr, size_t initialCoreSize = 0,
-              bool shouldFreeInitialCore = false, bool shouldTrimInitialCore = false,
-              CoreFreeFunction coreFreeFunction = nullptr, void* coreFreeContext = nullptr);
+    bool Init(void* initialCore = nullptr, size_t initialCoreSize = 0, bool shouldFreeInitialCore = false,
+              bool shouldTrimInitialCore = false, CoreFreeFunction coreFreeFunction = nullptr,
+              void* coreFreeContext = nullptr);
     // Releases mapped blocks and every core block marked for release; the heap is empty after.
     void Shutdown();
 
@@ -146,8 +145,7 @@ public:
     void* Malloc(size_t size, unsigned flags = 0);
     // alignment is a power of two (others are rounded up); the block is placed so that
     // block + alignmentOffset is aligned. Offsets are honoured in steps of 16 bytes.
-    void* MallocAligned(size_t size, size_t alignment, size_t alignmentOffset = 0,
-                        unsigned flags = 0);
+    void* MallocAligned(size_t size, size_t alignment, size_t alignmentOffset = 0, unsigned flags = 0);
     void* Realloc(void* block, size_t size, unsigned flags = 0);
     void Free(void* block);
 
@@ -174,8 +172,7 @@ public:
     // Fills info for a chunk of this heap (core may be null when unknown).
     bool GetBlockInfoForChunk(const void* chunk, BlockInfo* info, const void* core = nullptr);
     // Writes one line describing a block; returns its length (the buffer always ends in NUL).
-    size_t DescribeChunk(const BlockInfo& info, char* buffer, size_t bufferSize,
-                         bool appendRecordSeparator);
+    size_t DescribeChunk(const BlockInfo& info, char* buffer, size_t bufferSize, bool appendRecordSeparator);
     // Passes a description of every block whose kind is in reportFlags to traceFunction (the
     // allocator's own when null); buffer, if given, holds the walk's cursor. The trace function
     // must not allocate from this allocator. Returns the count.
@@ -188,8 +185,8 @@ private:
     struct Snapshot;
     class LockGuard;
 
-    static constexpr int K_BIN_COUNT = 128;     // bins 1..127; bin 1 is the unsorted bin
-    static constexpr int K_FAST_BIN_COUNT = 5;  // chunk sizes 32, 48, ..., 96
+    static constexpr int K_BIN_COUNT = 128; // bins 1..127; bin 1 is the unsorted bin
+    static constexpr int K_FAST_BIN_COUNT = 5; // chunk sizes 32, 48, ..., 96
 
     // GeneralAllocator.cpp: set-up, options, locking, core blocks.
     void Lock();
@@ -197,9 +194,9 @@ private:
     void ResetBins();
     bool AddCoreInternal(void* core, size_t size, bool shouldFree, bool shouldTrim,
                          CoreFreeFunction coreFreeFunction, void* coreFreeContext);
-    CoreBlock* SetUpCore(void* region, size_t regionSize, size_t managedSize, bool mapped,
-                         bool shouldFree, bool shouldFreeOnShutdown, bool shouldTrim,
-                         CoreFreeFunction coreFreeFunction, void* coreFreeContext);
+    CoreBlock* SetUpCore(void* region, size_t regionSize, size_t managedSize, bool mapped, bool shouldFree,
+                         bool shouldFreeOnShutdown, bool shouldTrim, CoreFreeFunction coreFreeFunction,
+                         void* coreFreeContext);
     CoreBlock* ObtainCore(size_t needed, size_t wanted);
     void ReleaseCore(CoreBlock* core);
     void MakeTop(Chunk* chunk);
@@ -214,8 +211,7 @@ private:
     void* MallocFromBinsAndTop(size_t chunkSize, bool high, unsigned flags);
     void* MallocFromTop(size_t chunkSize, bool high);
     void* MallocByGrowing(size_t chunkSize, bool high);
-    void* MallocAlignedInternal(size_t size, size_t alignment, size_t alignmentOffset,
-                                unsigned flags);
+    void* MallocAlignedInternal(size_t size, size_t alignment, size_t alignmentOffset, unsigned flags);
     Chunk* FindAlignedFit(size_t chunkSize, size_t alignment, size_t alignmentOffset);
     void* ReallocInternal(void* block, size_t size, unsigned flags);
     void FreeInternal(void* block);

@@ -31,8 +31,8 @@ public:
     {
         return Alloc(size, debugParams.mpName, flags);
     }
-    virtual void* AllocDebug(size_t size, const DebugParams& debugParams, unsigned flags,
-                             unsigned alignment, unsigned alignmentOffset = 0)
+    virtual void* AllocDebug(size_t size, const DebugParams& debugParams, unsigned flags, unsigned alignment,
+                             unsigned alignmentOffset = 0)
     {
         return Alloc(size, debugParams.mpName, flags, alignment, alignmentOffset);
     }

@@ -14,17 +14,17 @@ enum EDirectoryEntry {
     E_DIRECTORY_ENTRY_DIRECTORY = 1,
     E_DIRECTORY_ENTRY_FILE = 2,
     E_DIRECTORY_ENTRY_CURRENT = 4, // a "./" entry at the front of the list
-    E_DIRECTORY_ENTRY_PARENT = 8,  // a "../" entry at the front of the list
+    E_DIRECTORY_ENTRY_PARENT = 8, // a "../" entry at the front of the list
 };
 
 class DirectoryIterator {
 public:
     struct Entry {
         EDirectoryEntry meType = E_DIRECTORY_ENTRY_FILE; // directory or file
-        vystl::wstring msName;                           // directories end with "/"
-        uint32_t muCreationTime = 0;                     // seconds
-        uint32_t muModificationTime = 0;                 // seconds
-        uint64_t muSize = 0;                             // bytes
+        vystl::wstring msName; // directories end with "/"
+        uint32_t muCreationTime = 0; // seconds
+        uint32_t muModificationTime = 0; // seconds
+        uint64_t muSize = 0; // bytes
     };
     using EntryList = vystl::list<Entry>;
 
@@ -51,7 +51,7 @@ private:
     void Walk(const vystl::wstring& directory, EntryList& entryList, const char16_t* pattern, int entryTypes,
               bool includeBaseDirectory, size_t maxCount);
 
-    size_t muListSize = 0;       // results of the current walk
+    size_t muListSize = 0; // results of the current walk
     size_t muRecursionDepth = 0;
     vystl::wstring msBaseDirectory;
     size_t muBaseDirectoryLength = 0; // plus one for the separator when the base lacks it

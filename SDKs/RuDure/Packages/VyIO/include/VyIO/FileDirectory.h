@@ -10,11 +10,11 @@ constexpr int K_MAX_PATH_LENGTH = 1024; // wide characters, terminator included
 
 // The state of one directory search.
 struct EntryFindData {
-    char16_t maEntryName[K_MAX_PATH_LENGTH];          // directory names end with "/"
+    char16_t maEntryName[K_MAX_PATH_LENGTH]; // directory names end with "/"
     bool mbIsDirectory;
-    bool mbTakenBySearch;                             // the search allocated this record
-    uint32_t muCreationTime;                          // seconds; the status-change time
-    uint32_t muModificationTime;                      // seconds
+    bool mbTakenBySearch; // the search allocated this record
+    uint32_t muCreationTime; // seconds; the status-change time
+    uint32_t muModificationTime; // seconds
     // The low 32 bits of the file size; 0xFFFFFFFF when the size cannot be read.
     uint64_t muSize;
     char16_t maDirectoryPath[K_MAX_PATH_LENGTH];

@@ -11,12 +11,12 @@ namespace Vy {
 namespace IO {
 
 enum ECreationDisposition {
-    E_CD_CREATE_NEW = 1,        // fails when the file exists
-    E_CD_CREATE_ALWAYS = 2,     // creates or truncates
+    E_CD_CREATE_NEW = 1, // fails when the file exists
+    E_CD_CREATE_ALWAYS = 2, // creates or truncates
     E_CD_OPEN_EXISTING = 3,
-    E_CD_OPEN_ALWAYS = 4,       // creates when missing
+    E_CD_OPEN_ALWAYS = 4, // creates when missing
     E_CD_TRUNCATE_EXISTING = 5,
-    E_CD_DEFAULT = 6,           // open always when writing, else open existing
+    E_CD_DEFAULT = 6, // open always when writing, else open existing
 };
 
 enum EShareFlags {
@@ -83,7 +83,7 @@ private:
 
     int miFileDescriptor = -1;
     char maPathLocal[K_LOCAL_PATH_CAPACITY] = {};
-    char* mpPath = maPathLocal;      // maPathLocal or a block of the package allocator
+    char* mpPath = maPathLocal; // maPathLocal or a block of the package allocator
     size_t muPathCapacity = K_LOCAL_PATH_CAPACITY;
     int miRefCount = 0;
     int miAccessFlags = 0;

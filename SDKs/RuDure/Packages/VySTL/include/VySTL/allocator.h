@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <new>
 
-void* operator new[](std::size_t size, const char* name, int flags, unsigned debugFlags,
-                     const char* file, int line);
-void operator delete[](void* block, const char* name, int flags, unsigned debugFlags,
-                       const char* file, int line) noexcept;
+void* operator new[](std::size_t size, const char* name, int flags, unsigned debugFlags, const char* file,
+                     int line);
+void operator delete[](void* block, const char* name, int flags, unsigned debugFlags, const char* file,
+                       int line) noexcept;
 
 namespace vystl {
 
@@ -22,9 +22,11 @@ public:
     using value_type = T;
 
     allocator() noexcept = default;
-    explicit allocator(const char* name) noexcept : mpName(name) {}
+    explicit allocator(const char* name) noexcept : mpName(name) { }
     template <class U>
-    allocator(const allocator<U>& other) noexcept : mpName(other.getName()) {}
+    allocator(const allocator<U>& other) noexcept : mpName(other.getName())
+    {
+    }
 
     T* allocate(std::size_t count)
     {
@@ -37,7 +39,10 @@ public:
     const char* getName() const noexcept { return mpName; }
 
     template <class U>
-    bool operator==(const allocator<U>&) const noexcept { return true; }
+    bool operator==(const allocator<U>&) const noexcept
+    {
+        return true;
+    }
 
 private:
     const char* mpName = "vystl";

@@ -10,8 +10,7 @@ namespace StdC {
 // starting from nInitialValue; the result is complemented when bComplement is set. With an
 // initial value of 0xFFFFFFFF and the complement this is CRC-32/BZIP2. A running CRC continues
 // by passing the previous uncomplemented result as the initial value.
-std::uint32_t CRC32(const void* pData, std::size_t nLength, std::uint32_t nInitialValue,
-                    bool bComplement);
+std::uint32_t CRC32(const void* pData, std::size_t nLength, std::uint32_t nInitialValue, bool bComplement);
 
 } // namespace StdC
 } // namespace Vy

@@ -22,8 +22,7 @@ char* FcvtBuf(double dValue, int nDigits, int* pDecimalPos, int* pNegative, char
 // (1234567 at precision 3 is "1.235e+6"). NaN is "NAN", infinities "INF" and "-INF".
 // Returns the buffer, or null when nCapacity is too small: the buffer then holds what fitted,
 // terminated (nothing at all with a capacity of 0 or less).
-char16_t* FtoaEnglish(double dValue, char16_t* pBuffer, int nCapacity, int nPrecision,
-                      bool bAllowExponent);
+char16_t* FtoaEnglish(double dValue, char16_t* pBuffer, int nCapacity, int nPrecision, bool bAllowExponent);
 
 } // namespace StdC
 } // namespace Vy

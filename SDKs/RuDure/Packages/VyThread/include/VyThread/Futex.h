@@ -41,8 +41,8 @@ public:
     }
 
     // Nothing to prepare or tear down on this platform: the semaphore lives with the futex.
-    void CreateFSemaphore() {}
-    void DestroyFSemaphore() {}
+    void CreateFSemaphore() { }
+    void DestroyFSemaphore() { }
     void SignalFSemaphore() { mSemaphore.Post(1); }
     void WaitFSemaphore() { mSemaphore.Wait(kTimeoutNone); }
 

@@ -11,9 +11,9 @@ namespace Vy {
 namespace Thread {
 
 struct SemaphoreParameters {
-    int miInitialCount = 0;         // negative values become 0
-    int miMaxCount = 0x7FFFFFFF;    // stored, not enforced
-    bool mbIntraProcess = true;     // false: shared between processes
+    int miInitialCount = 0; // negative values become 0
+    int miMaxCount = 0x7FFFFFFF; // stored, not enforced
+    bool mbIntraProcess = true; // false: shared between processes
 };
 
 class Semaphore {

@@ -28,12 +28,12 @@ using RunnableFunction = intptr_t (*)(void* context);
 using RunnableFunctionUserWrapper = intptr_t (*)(RunnableFunction function, void* context);
 
 struct ThreadParameters {
-    void* mpStack = nullptr;      // null: the system chooses
-    size_t mnStackSize = 0;       // bytes; 0: the system default
-    int miPriority = 0;           // relative to the middle of the real-time range; 0: default
-    int miProcessor = -1;         // kept for callers; this platform does not pin threads
-    intptr_t miReserved = 0;      // kept for callers; threads here are always joinable
-    const char* mpName = "";      // kept in the thread's record only (at most 31 characters)
+    void* mpStack = nullptr; // null: the system chooses
+    size_t mnStackSize = 0; // bytes; 0: the system default
+    int miPriority = 0; // relative to the middle of the real-time range; 0: default
+    int miProcessor = -1; // kept for callers; this platform does not pin threads
+    intptr_t miReserved = 0; // kept for callers; threads here are always joinable
+    const char* mpName = ""; // kept in the thread's record only (at most 31 characters)
 };
 
 // Allocator for thread records beyond the pool of 32; null uses the global operator new.

@@ -10,8 +10,8 @@ namespace Vy {
 namespace Thread {
 
 struct ThreadTime : public timespec {
-    constexpr ThreadTime() : timespec{0, 0} {}
-    constexpr ThreadTime(time_t seconds, long nanoseconds) : timespec{seconds, nanoseconds} {}
+    constexpr ThreadTime() : timespec{0, 0} { }
+    constexpr ThreadTime(time_t seconds, long nanoseconds) : timespec{seconds, nanoseconds} { }
 
     friend constexpr bool operator==(const ThreadTime& a, const ThreadTime& b)
     {

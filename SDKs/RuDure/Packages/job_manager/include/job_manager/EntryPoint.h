@@ -34,9 +34,9 @@ public:
 
     char mName[16];
     int32_t miPriority = kDefaultPriority; // smaller is more urgent
-    uint32_t muAffinity = kAffinityAll;    // job-thread classes the job may run on; low 8 bits kept
-    bool mbDebugBreak = false;             // raise the interrupt signal before the job runs
-    bool mbTakesContext = false;           // the code is a JobFunctionWithContext
+    uint32_t muAffinity = kAffinityAll; // job-thread classes the job may run on; low 8 bits kept
+    bool mbDebugBreak = false; // raise the interrupt signal before the job runs
+    bool mbTakesContext = false; // the code is a JobFunctionWithContext
     uint8_t mSpare[2] = {0, 0};
     const void* mpCode = nullptr;
 };

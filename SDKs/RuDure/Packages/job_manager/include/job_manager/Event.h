@@ -12,9 +12,9 @@ class Event {
 public:
     enum Type : uint32_t {
         kTypeNone = 0,
-        kTypeWriteWord = 1,        // write the word's low 32 bits to the uint32_t at address value
-        kTypeCallFunction = 2,     // call the word as void(uintptr_t) with the value (null: nothing)
-        kTypeWriteWordAlso = 3,    // the same as kTypeWriteWord
+        kTypeWriteWord = 1, // write the word's low 32 bits to the uint32_t at address value
+        kTypeCallFunction = 2, // call the word as void(uintptr_t) with the value (null: nothing)
+        kTypeWriteWordAlso = 3, // the same as kTypeWriteWord
         kTypeBarrier = 0x80000001, // release one barrier of the job instance in the word
     };
 
@@ -24,7 +24,7 @@ public:
     };
 
     Event() = default;
-    Event(uint32_t type, uintptr_t word, uint64_t value) : muType(type), muWord(word), muValue(value) {}
+    Event(uint32_t type, uintptr_t word, uint64_t value) : muType(type), muWord(word), muValue(value) { }
 
     // For every type but the barrier, a set counter that is not 0 is lowered first and only the
     // lowering that reaches 0 performs the action; a counter already at 0 performs it.

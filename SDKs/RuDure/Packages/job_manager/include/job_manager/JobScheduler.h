@@ -54,7 +54,7 @@ public:
         Allocator::ICoreAllocator* mpAllocator = nullptr; // null: the package allocator
         bool mbCallingThreadMayRunJobsDeferred = false;
         bool mbCallingThreadMayRunJobsImmediate = false;
-        uint32_t muAffinityErrorHandling = 0;             // 1: warn when a run relaxes affinity
+        uint32_t muAffinityErrorHandling = 0; // 1: warn when a run relaxes affinity
         bool mbProfilingEnabled = false;
         ProfilingCallback mpProfilingCallback = nullptr;
         void* mpProfilingContext = nullptr;

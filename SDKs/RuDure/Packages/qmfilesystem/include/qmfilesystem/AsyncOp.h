@@ -22,7 +22,7 @@ public:
 
     enum Status : int {
         kStatusNeverStarted = -3,
-        kStatusFailed = -2,    // failed, or the device is stopping
+        kStatusFailed = -2, // failed, or the device is stopping
         kStatusCancelled = -1,
         kStatusPending = 0,
         kStatusDone = 1,
@@ -100,7 +100,7 @@ private:
     Step mNextStep = kStepOpen;
     QueueState mQueueState = kQueueNone; // changed under the queue device's mutex
     std::atomic<bool> mbCancelRequested{false};
-    int64_t miLastChunk = 0;           // bytes asked of the driver by the last read step
+    int64_t miLastChunk = 0; // bytes asked of the driver by the last read step
     void* mpProcessingContext = nullptr;
     Device* mpProcessingDevice = nullptr;
     bool mbStampTime = true;

@@ -15,9 +15,9 @@ class Handle;
 // Open flags: bit 0 asks for write access (read and write), bits 1-2 the disposition.
 enum OpenFlags : uint32_t {
     kOpenWrite = 1,
-    kOpenExisting = 0,          // the file must exist
-    kOpenCreateNew = 2,         // fails when the file exists
-    kOpenTruncateExisting = 4,  // the file must exist
+    kOpenExisting = 0, // the file must exist
+    kOpenCreateNew = 2, // fails when the file exists
+    kOpenTruncateExisting = 4, // the file must exist
     kOpenCreateOrTruncate = 6,
     kOpenDispositionMask = 6,
 };
@@ -30,11 +30,11 @@ inline constexpr int kErrorRecovered = 0;
 
 // Read results besides a byte count.
 inline constexpr int64_t kReadNeedsProcessing = -1; // the data needs post-processing
-inline constexpr int64_t kReadFailed = -2;          // the driver gave up after its retries
+inline constexpr int64_t kReadFailed = -2; // the driver gave up after its retries
 
 struct FindData {
     enum Attributes : uint32_t { kPlain = 0, kReadOnly = 1, kDirectory = 2 };
-    uint32_t muAttributes = 0;    // read-only: the owner may not write
+    uint32_t muAttributes = 0; // read-only: the owner may not write
     int64_t miStatusChangeTime = 0; // seconds
     int64_t miAccessTime = 0;
     int64_t miModificationTime = 0;
@@ -60,11 +60,14 @@ public:
     virtual void* Open(const char* path, uint32_t openFlags, Handle** pOtherHandle) = 0;
     virtual void Close(void* driverHandle) = 0;
     // Bytes read, kReadNeedsProcessing or kReadFailed.
-    virtual int64_t Read(void* driverHandle, void* buffer, int64_t size, DeviceDriver* driver, Device* device) = 0;
+    virtual int64_t Read(void* driverHandle, void* buffer, int64_t size, DeviceDriver* driver,
+                         Device* device) = 0;
     // Bytes written.
-    virtual int64_t Write(void* driverHandle, const void* data, int64_t size, DeviceDriver* driver, Device* device);
+    virtual int64_t Write(void* driverHandle, const void* data, int64_t size, DeviceDriver* driver,
+                          Device* device);
     // The new position; the position is absolute.
-    virtual int64_t Seek(void* driverHandle, int64_t position, int seekMode, DeviceDriver* driver, Device* device) = 0;
+    virtual int64_t Seek(void* driverHandle, int64_t position, int seekMode, DeviceDriver* driver,
+                         Device* device) = 0;
     virtual int64_t GetSize(void* driverHandle) = 0;
     virtual bool Resize(void* driverHandle, int64_t size);
     // Physical location on the medium, for ordering reads.

@@ -18,9 +18,12 @@ public:
 
     void* Open(const char* path, uint32_t openFlags, Handle** pOtherHandle) override;
     void Close(void* driverHandle) override;
-    int64_t Read(void* driverHandle, void* buffer, int64_t size, DeviceDriver* driver, Device* device) override;
-    int64_t Write(void* driverHandle, const void* data, int64_t size, DeviceDriver* driver, Device* device) override;
-    int64_t Seek(void* driverHandle, int64_t position, int seekMode, DeviceDriver* driver, Device* device) override;
+    int64_t Read(void* driverHandle, void* buffer, int64_t size, DeviceDriver* driver,
+                 Device* device) override;
+    int64_t Write(void* driverHandle, const void* data, int64_t size, DeviceDriver* driver,
+                  Device* device) override;
+    int64_t Seek(void* driverHandle, int64_t position, int seekMode, DeviceDriver* driver,
+                 Device* device) override;
     int64_t GetSize(void* driverHandle) override;
     bool Resize(void* driverHandle, int64_t size) override;
     bool Delete(const char* path) override;

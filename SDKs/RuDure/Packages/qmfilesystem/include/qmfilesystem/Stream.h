@@ -17,8 +17,8 @@ struct StreamState;
 class Stream {
 public:
     enum ParseReturnValue : int {
-        kParseMoreData = 0,  // more bytes are needed
-        kParseChunk = 1,     // a chunk of *chunkSize bytes is complete
+        kParseMoreData = 0, // more bytes are needed
+        kParseChunk = 1, // a chunk of *chunkSize bytes is complete
         kParseLastChunk = 2, // the same, and it is the request's last
     };
     using ConsumerFilter = bool (*)(void* filterContext, void* data);
@@ -88,7 +88,8 @@ public:
 
     // The built-in parser: a chunk of 2048 bytes once that many are there.
     static ParseReturnValue DefaultParser(void* data, unsigned int available, int requestId, void* context,
-                                          ConsumerFilter filter, void* filterContext, unsigned int* chunkSize);
+                                          ConsumerFilter filter, void* filterContext,
+                                          unsigned int* chunkSize);
 
     StreamState* GetInternalState() const { return mpState; }
 
