@@ -7,6 +7,9 @@ namespace ZarvoLib {
 using Microsoft::Xna::Framework::Graphics::Color;
 
 float View::mfGameTimestep = 0.0f;
+float View::mfSimTimestep = 0.0f;
+int View::Frame = 0;
+System::Random View::mRNG;
 
 namespace {
 

@@ -51,6 +51,7 @@ void View::Initialize()
 
 void View::Update(GameTime* /*gameTime*/)
 {
+    Frame += 1;
     const TouchInputState& touches = InputManager::mTouchInputState;
     const int taps = touches.GetNumTouchPoints();
     mfSquareX += 1.0f;

@@ -19,6 +19,7 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaGraphics/Color.h"
 #include "XnaSystem/GameTime.h"
+#include "XnaSystem/Random.h"
 #include "XnaSystem/TimeSpan.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 
@@ -100,6 +101,15 @@ public:
 
     static float mfGameTimestep;
     static RealClock mpRealClock;
+
+    // The simulation time step of the current step, in seconds: what the world, its physics and
+    // its objects advance by (0 while the world is paused). Set by whoever drives the steps.
+    static float GetTimestep() { return mfSimTimestep; }
+    static float mfSimTimestep;
+    // Count of Update calls since start; caches that hold for one step compare against it.
+    static int Frame;
+    // The game's random generator, default-constructed: every run draws the same sequence.
+    static System::Random mRNG;
 
 private:
     GraphicsDevice* mpDevice;

@@ -1,0 +1,22 @@
+#pragma once
+// Physics polygon shapes from convex pieces of a collision outline (metres). Box2D welds corners
+// closer than its tolerance and replaces a polygon without area by a 2 x 2 m box (or stops on an
+// assertion), so a piece thinner than the tolerance must never reach b2PolygonShape::Set.
+
+#include "VySTL/vector.h"
+#include "XnaFramework/Vector2.h"
+
+class b2PolygonShape;
+
+namespace ZarvoLib {
+
+class PhysicsShapes {
+public:
+    // Sets shape from the piece's corners and answers true; answers false and leaves the shape
+    // alone for fewer than 3 or more than 8 corners, two corners closer than Box2D's linear slop,
+    // or a piece thinner than it (twice its area over its longest span between corners).
+    static bool SetConvexPiece(b2PolygonShape& shape,
+                               const vystl::vector<Microsoft::Xna::Framework::Vector2>& piece);
+};
+
+} // namespace ZarvoLib

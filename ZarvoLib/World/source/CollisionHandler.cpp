@@ -1,0 +1,100 @@
+#include "ZarvoLibWorld/CollisionHandler.h"
+
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/CollisionUserData.h"
+#include "ZarvoLibWorld/Object.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+using Microsoft::Xna::Framework::HardwareInterface;
+
+Object* ObjectOf(const b2Fixture* fixture)
+{
+    const CollisionUserData* data = CollisionUserData::FromBody(fixture->GetBody());
+    if (data == nullptr || data->miKind != CollisionUserData::E_KIND_OBJECT)
+        return nullptr;
+    return data->mpObject;
+}
+
+// Starts a monitor for the scope when the hooks are bound and the monitor registered.
+class MonitorScope {
+public:
+    explicit MonitorScope(int monitor) : miMonitor(monitor)
+    {
+        if (miMonitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+            HardwareInterface::StartPerformanceMonitor(miMonitor);
+    }
+    ~MonitorScope()
+    {
+        if (miMonitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+            HardwareInterface::StopPerformanceMonitor(miMonitor);
+    }
+    MonitorScope(const MonitorScope&) = delete;
+    MonitorScope& operator=(const MonitorScope&) = delete;
+
+private:
+    int miMonitor;
+};
+
+} // namespace
+
+CollisionHandler::CollisionHandler()
+{
+    if (mMonitorPage != -1 || HardwareInterface::AddPerformanceMonitorPage == nullptr ||
+        HardwareInterface::AddPerformanceMonitor == nullptr)
+        return;
+    mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Collision Handler");
+    mUpdateContactsMon = HardwareInterface::AddPerformanceMonitor("Contact Update", mMonitorPage, 50.0f);
+    mFindObjects = HardwareInterface::AddPerformanceMonitor("  Find Objects", mMonitorPage, 50.0f);
+    mHandleContacts = HardwareInterface::AddPerformanceMonitor("  Handle Contacts", mMonitorPage, 50.0f);
+}
+
+void CollisionHandler::Update(b2Contact* contact)
+{
+    const MonitorScope update(mUpdateContactsMon);
+    b2Fixture* fixtureA = contact->GetFixtureA();
+    b2Fixture* fixtureB = contact->GetFixtureB();
+    Object* objectA = nullptr;
+    Object* objectB = nullptr;
+    {
+        const MonitorScope find(mFindObjects);
+        if (Object::mbFreeObjectIndicesInitialised) {
+            objectA = ObjectOf(fixtureA);
+            objectB = ObjectOf(fixtureB);
+        }
+    }
+    bool enabled = false;
+    {
+        const MonitorScope handle(mHandleContacts);
+        if (objectA != nullptr)
+            enabled = objectA->HandleContact(fixtureA, fixtureB, contact);
+        // Asked even when A said yes: handling also records impacts, sinking and the ground.
+        if (objectB != nullptr)
+            enabled = objectB->HandleContact(fixtureB, fixtureA, contact) || enabled;
+    }
+    contact->SetEnabled(enabled);
+}
+
+void CollisionHandler::PreSolve(b2Contact* contact, const b2Manifold* /*oldManifold*/)
+{
+    Update(contact);
+}
+
+bool CollisionHandler::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB)
+{
+    if (WorldScreen::mbEDITORInEditor)
+        return false;
+    const b2Filter& a = fixtureA->GetFilterData();
+    const b2Filter& b = fixtureB->GetFilterData();
+    if (a.groupIndex == b.groupIndex && a.groupIndex != 0)
+        return a.groupIndex > 0;
+    return (a.maskBits & b.categoryBits) != 0 && (a.categoryBits & b.maskBits) != 0;
+}
+
+} // namespace ZarvoLib

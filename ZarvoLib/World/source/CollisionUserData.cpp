@@ -1,0 +1,45 @@
+#include "ZarvoLibWorld/CollisionUserData.h"
+
+#include <box2d/b2_body.h>
+
+namespace ZarvoLib {
+
+namespace {
+
+bool Contains(const vystl::wstring& name, const char16_t* part)
+{
+    return name.find(part) != vystl::wstring::npos;
+}
+
+} // namespace
+
+CollisionUserData::CollisionUserData(const vystl::wstring* name) : miKind(E_KIND_GROUND_POLYGON), mpName(name)
+{
+    if (name == nullptr)
+        return;
+    mbIsSinkArea = Contains(*name, u"_sink");
+    mbIsSunkWall = Contains(*name, u"_sunk");
+    mbIsWater = name->rfind(u"water", 0) == 0;
+    mbIsQuakeHole = *name == u"hole_sink";
+}
+
+CollisionUserData* CollisionUserData::FromBody(const b2Body* body)
+{
+    if (body == nullptr)
+        return nullptr;
+    // The body's user data is a plain integer field that holds the pointer.
+    return reinterpret_cast<CollisionUserData*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+}
+
+void CollisionUserData::SetOnBody(b2Body* body, CollisionUserData* data)
+{
+    body->GetUserData().pointer = reinterpret_cast<uintptr_t>(data);
+}
+
+const vystl::wstring& CollisionUserData::getName() const
+{
+    static const vystl::wstring sEmpty;
+    return mpName != nullptr ? *mpName : sEmpty;
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,481 @@
+// The object table, the object's life cycle, position and motion, and the per-step base update.
+#include "ZarvoLibWorld/Object.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/CollisionUserData.h"
+
+namespace ZarvoLib {
+
+using Microsoft::Xna::Framework::HardwareInterface;
+
+Object* Object::maObjects[KI_NUM_OBJECTS] = {};
+Object::FreeIndexStack Object::maFreeObjectIndices;
+bool Object::mbFreeObjectIndicesInitialised = false;
+int32_t Object::mNextId = 1;
+RandomAudio Object::saRandomAudios[KI_NUM_IMPACT_SIZES];
+const vystl::wstring Object::K_POLYGON_SINK_STRING = u"_sink";
+const vystl::wstring Object::K_POLYGON_SUNK_STRING = u"_sunk";
+const vystl::wstring Object::K_QUAKE_POLY_NAME = u"hole_sink";
+int Object::mMonitorPage = -1;
+int Object::mUpdateFallingOutMon = -1;
+int Object::mUpdateFeaturesMon = -1;
+int Object::mUpdateEffectsMon = -1;
+
+namespace {
+
+// Set while the table is full and a refusal has been logged; cleared when a slot is freed.
+bool gbTableFullLogged = false;
+
+} // namespace
+
+void Object::Construct()
+{
+    for (Object*& slot : maObjects)
+        slot = nullptr;
+}
+
+Object* Object::Find(const ObjectId* id)
+{
+    if (id == nullptr || !mbFreeObjectIndicesInitialised || id->miIndex < 0 || id->miIndex >= KI_NUM_OBJECTS)
+        return nullptr;
+    Object* object = maObjects[id->miIndex];
+    if (object == nullptr || object->mId.miSerial != id->miSerial)
+        return nullptr;
+    return object;
+}
+
+Object* Object::Find(const b2Body* body)
+{
+    if (!mbFreeObjectIndicesInitialised)
+        return nullptr;
+    const CollisionUserData* data = CollisionUserData::FromBody(body);
+    if (data == nullptr || data->miKind != CollisionUserData::E_KIND_OBJECT)
+        return nullptr;
+    return data->mpObject;
+}
+
+float Object::Rand(float a, float b)
+{
+    return a + static_cast<float>(View::mRNG.NextDouble()) * (b - a);
+}
+
+float Object::GetOutwardsForceAmount(float distance, float radius, float force)
+{
+    if (!(distance < radius))
+        return 0.0f;
+    float k = (radius - distance) / radius;
+    k = k < 0.0f ? 0.0f : (k > 1.0f ? 1.0f : k);
+    return force * k;
+}
+
+// Not in the table until Initialise.
+Object::Object() = default;
+
+Object::~Object()
+{
+    delete[] mpModels;
+    delete mpTwinkles;
+}
+
+bool Object::TakeSlot()
+{
+    if (!mbFreeObjectIndicesInitialised) {
+        for (int i = KI_NUM_OBJECTS - 1; i >= 0; --i)
+            maFreeObjectIndices.maiIndices[maFreeObjectIndices.miCount++] = i;
+        mbFreeObjectIndicesInitialised = true;
+    }
+    if (maFreeObjectIndices.miCount == 0) {
+        if (!gbTableFullLogged)
+            std::fprintf(stderr,
+                         "World objects: all %d slots are taken; new objects get none until one is freed\n",
+                         KI_NUM_OBJECTS);
+        gbTableFullLogged = true;
+        return false;
+    }
+    const int index = maFreeObjectIndices.maiIndices[--maFreeObjectIndices.miCount];
+    maObjects[index] = this;
+    mId.miIndex = index;
+    return true;
+}
+
+void Object::ReleaseSlot()
+{
+    const int index = mId.miIndex;
+    if (index >= 0 && index < KI_NUM_OBJECTS && maObjects[index] == this) {
+        maObjects[index] = nullptr;
+        maFreeObjectIndices.maiIndices[maFreeObjectIndices.miCount++] = index;
+        gbTableFullLogged = false;
+    }
+}
+
+float Object::LayerDepthForHeight() const
+{
+    const float depth = 0.9f - 0.8f * mPosition.Z / KF_MAX_HEIGHT;
+    return depth < 0.1f ? 0.1f : (depth > 0.9f ? 0.9f : depth);
+}
+
+bool Object::Initialise(EType type)
+{
+    meType = type;
+    static const char16_t* const kSuffixes[KI_NUM_MODEL_SUFFIXES] = {u"",     u"_dam", u"", u"_exp",
+                                                                     u"_brk", u"",     u""};
+    for (int i = 0; i < KI_NUM_MODEL_SUFFIXES; ++i)
+        maModelSuffixes[i] = kSuffixes[i];
+    mSunkPolygonName.clear();
+    mpContactPolygon = nullptr;
+
+    if (mMonitorPage == -1 && HardwareInterface::AddPerformanceMonitorPage != nullptr &&
+        HardwareInterface::AddPerformanceMonitor != nullptr) {
+        mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Object Update");
+        mUpdateFallingOutMon =
+            HardwareInterface::AddPerformanceMonitor("Update Falling Out", mMonitorPage, 50.0f);
+        mUpdateFeaturesMon = HardwareInterface::AddPerformanceMonitor("Update Features", mMonitorPage, 50.0f);
+        mUpdateEffectsMon = HardwareInterface::AddPerformanceMonitor("Update Effects", mMonitorPage, 50.0f);
+    }
+
+    mfLayerDepth = LayerDepthForHeight();
+    mPosition = Vector3::mZero;
+    mpExplosion = nullptr;
+    mpFires = nullptr;
+    mpSmoke = nullptr;
+    mpSplash = nullptr;
+    mpLandingSmoke = nullptr;
+    mpDebris = nullptr;
+    mfSmashbreakerImpactCountdown = 0.0f;
+    mfTimeSinceExploded = 0.0f;
+    mfLandingSmokeAge = 0.0f;
+    mfLandingSmokeLifetime = KF_LANDING_SMOKE_LIFETIME;
+    miSinkCornerCount = 0;
+    miGroundKind = KI_GROUND_NONE;
+    mbHighlight = mbHitBySuperFeature = mbDunked = mbDoesTwinkle = mbSploshPlayed = false;
+    mbDestroyedByGasTanker = mbDestroyedByDetonator = mbDestroyedByMissile = false;
+    mbDestroyedByManholePoweredUpPlayer = mbHitByManhole = mbDestroyedByMeteor = mbDestroyedByLastHurrah =
+        false;
+    mbHasCollision = true;
+    miCollisionLayer = KI_LAYER_GROUND;
+    mBodyOffset = Vector2::mZero;
+    mRollAxis = Vector3::mUnitZ;
+    mfRollAngle = 0.0f;
+    mfAlphaMultiplier = 1.0f;
+    mfModelScale = 1.0f;
+    mHandle = Vector2(0.5f, 0.5f);
+    mfVerticalVelocity = 0.0f;
+    mfBurningTime = 0.0f;
+    mfTimeSinceSpawned = 0.0f;
+    mfFallingOutTime = mfFadeOutTime = mfFadeInTime = mfWorldImpactTime = -1.0f;
+    miMatrixFrame = -1;
+    mpBody = nullptr;
+    mpModels = nullptr;
+    mpTwinkles = nullptr;
+    maRecentImpacts.clear();
+
+    if (!TakeSlot()) {
+        mId = ObjectId();
+        mbUnloaded = true;
+        return false;
+    }
+    mId.miSerial = mNextId++;
+    mbUnloaded = false;
+    return true;
+}
+
+void Object::SetBody(b2Body* body)
+{
+    mpBody = body;
+    if (body != nullptr)
+        CollisionUserData::SetOnBody(body, new CollisionUserData(this));
+}
+
+void Object::DestroyBody()
+{
+    if (mpBody == nullptr)
+        return;
+    delete CollisionUserData::FromBody(mpBody);
+    CollisionUserData::SetOnBody(mpBody, nullptr);
+    if (WorldScreen::mPhysicsWorld != nullptr)
+        WorldScreen::mPhysicsWorld->DestroyBody(mpBody);
+    mpBody = nullptr;
+}
+
+void Object::RemovePhysics()
+{
+    DestroyBody();
+}
+
+void Object::DeleteEffects()
+{
+    delete mpExplosion;
+    mpExplosion = nullptr;
+    if (mpFires != nullptr) {
+        for (Fire* fire : *mpFires) {
+            fire->StopAndDestroyAudio();
+            delete fire;
+        }
+        delete mpFires;
+        mpFires = nullptr;
+    }
+    delete mpSmoke;
+    mpSmoke = nullptr;
+    delete mpSplash;
+    mpSplash = nullptr;
+    delete mpDebris;
+    mpDebris = nullptr;
+    delete mpLandingSmoke;
+    mpLandingSmoke = nullptr;
+}
+
+void Object::StopAudio()
+{
+    AudioMixer::DestroyInstance(mpSplashSound);
+    AudioMixer::DestroyInstance(mpImpactSound);
+}
+
+bool Object::Unload()
+{
+    mfSmashbreakerImpactCountdown = 0.0f;
+    mfTimeSinceExploded = 0.0f;
+    DeleteEffects();
+    mfWidth = mfLength = mfHeight = 0.0f;
+    mbHighlight = false;
+    AudioMixer::DestroyInstance(mpSplashSound);
+    AudioMixer::DestroyInstance(mpImpactSound);
+    mbSploshPlayed = false;
+    DestroyBody();
+    mpContactPolygon = nullptr;
+    if (!mbUnloaded)
+        ReleaseSlot();
+    mbUnloaded = true;
+    return true;
+}
+
+void Object::Reset()
+{
+    if (mpBody != nullptr) {
+        mpBody->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
+        if (mpBody->GetType() != b2_staticBody) {
+            mpBody->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+            mpBody->SetAngularVelocity(0.0f);
+        }
+        // Box2D clears a body's force and torque only when it falls asleep: put it to sleep and
+        // wake it again (its velocities are zero already).
+        if (mpBody->GetType() != b2_staticBody) {
+            mpBody->SetAwake(false);
+            mpBody->SetAwake(true);
+        }
+    }
+    DeleteEffects();
+    mPosition.Z = 0.0f;
+    mfVerticalVelocity = 0.0f;
+    mbHighlight = false;
+    miCollisionLayer = KI_LAYER_GROUND;
+    mSunkPolygonName.clear();
+    mpContactPolygon = nullptr;
+    mRollAxis = Vector3::mUnitZ;
+    mfRollAngle = 0.0f;
+    mfFallingOutTime = -1.0f;
+    AudioMixer::DestroyInstance(mpSplashSound);
+    AudioMixer::DestroyInstance(mpImpactSound);
+    mbSploshPlayed = false;
+}
+
+void Object::StartFadeOut()
+{
+    mfFadeOutTime = 0.0f;
+    mfFadeInTime = -1.0f;
+}
+
+void Object::StartFadeIn()
+{
+    mfFadeInTime = 0.0f;
+    mfFadeOutTime = -1.0f;
+}
+
+float Object::GetFadeAmount() const
+{
+    if (mfFadeInTime >= 0.0f)
+        return mfFadeInTime < 1.0f ? mfFadeInTime : 1.0f;
+    if (mfFadeOutTime >= 0.0f)
+        return 1.0f - (mfFadeOutTime < 1.0f ? mfFadeOutTime : 1.0f);
+    return 1.0f;
+}
+
+void Object::OnFellOut()
+{
+    Unload();
+}
+
+Object::Vector3 Object::getPosition()
+{
+    if (mpBody != nullptr) {
+        const b2Vec2& p = mpBody->GetPosition();
+        mPosition.X = p.x - mBodyOffset.X;
+        mPosition.Y = p.y - mBodyOffset.Y;
+    }
+    return mPosition;
+}
+
+void Object::setPosition(Vector3 position)
+{
+    mPosition = position;
+    if (mpBody != nullptr)
+        mpBody->SetTransform(b2Vec2(position.X + mBodyOffset.X, position.Y + mBodyOffset.Y), 0.0f);
+}
+
+Object::Vector3 Object::getVelocity() const
+{
+    if (mpBody == nullptr)
+        return Vector3::mZero;
+    const b2Vec2& v = mpBody->GetLinearVelocity();
+    return {v.x, v.y, 0.0f};
+}
+
+void Object::setVelocity(Vector3 velocity)
+{
+    if (mpBody == nullptr || mpBody->GetType() == b2_staticBody)
+        return;
+    if (velocity.X * velocity.X + velocity.Y * velocity.Y > 0.0f)
+        mpBody->SetAwake(true);
+    mpBody->SetLinearVelocity(b2Vec2(velocity.X, velocity.Y));
+}
+
+float Object::getRotation() const
+{
+    const double angle = static_cast<double>(mpBody->GetAngle());
+    return static_cast<float>(std::fmod(angle + 6283.1855, 6.2831855));
+}
+
+void Object::setRotation(float angle)
+{
+    mpBody->SetTransform(mpBody->GetPosition(), angle);
+}
+
+Object::Matrix Object::getModelRotation()
+{
+    // The model's rotation about the vertical axis by the wrapped body angle.
+    return Matrix::CreateRotationZ(getRotation());
+}
+
+Object::Matrix Object::getMatrix()
+{
+    if (miMatrixFrame != View::Frame) {
+        mWorldMatrix = Matrix(mpBody->GetTransform());
+        miMatrixFrame = View::Frame;
+    }
+    return mWorldMatrix;
+}
+
+Object::Vector3 Object::getRight() const
+{
+    const Matrix m(mpBody->GetTransform());
+    return {m.M11, m.M12, 0.0f};
+}
+
+Object::Vector3 Object::getAt() const
+{
+    const Matrix m(mpBody->GetTransform());
+    return {-m.M21, -m.M22, 0.0f};
+}
+
+void Object::ApplyImpulseAndVerticalVelocity(Vector3 impulse, float verticalVelocity)
+{
+    if (mpBody != nullptr && mpBody->GetType() == b2_dynamicBody) {
+        mpBody->SetAwake(true);
+        const float inverseMass = mpBody->GetMass() > 0.0f ? 1.0f / mpBody->GetMass() : 0.0f;
+        const b2Vec2 v = mpBody->GetLinearVelocity();
+        mpBody->SetLinearVelocity(b2Vec2(v.x + impulse.X * inverseMass, v.y + impulse.Y * inverseMass));
+    }
+    if (!getIsFallingOut())
+        mfVerticalVelocity = verticalVelocity;
+}
+
+void Object::StartMonitor(int monitor) const
+{
+    if (mbTiming && monitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+        HardwareInterface::StartPerformanceMonitor(monitor);
+}
+
+void Object::StopMonitor(int monitor) const
+{
+    if (mbTiming && monitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+        HardwareInterface::StopPerformanceMonitor(monitor);
+}
+
+void Object::Update()
+{
+    const float dt = View::GetTimestep();
+    mfTimeSinceSpawned += dt;
+
+    StartMonitor(mUpdateFallingOutMon);
+    if (getIsFallingOut()) {
+        mfFallingOutTime += dt;
+        if (!getIsFallingOut())
+            OnFellOut();
+    }
+    StopMonitor(mUpdateFallingOutMon);
+    AudioMixer::UpdatePlayOnceThenDestroy(mpImpactSound);
+    if (mbUnloaded)
+        return;
+
+    UpdateSplosh();
+
+    StartMonitor(mUpdateFeaturesMon);
+    if (SuperFeatureManager::getIsPlayingTornado()) {
+        UpdateTornadoForces();
+        UpdateTornadoCollision();
+    }
+    if (SuperFeatureManager::getIsPlayingUFO())
+        UpdateUFO();
+    if (SuperFeatureManager::getIsPlayingPlane())
+        UpdatePlane();
+    if (SuperFeatureManager::getIsPlayingMeteor() && mpBody != nullptr && !mbHitBySuperFeature) {
+        getPosition();
+        if (SuperFeatureManager::HasHitPosition(mPosition, ESuperFeature::E_METEOR) && !getIsPlayerVehicle())
+            HitBySuperFeature();
+    }
+    if (SuperFeatureManager::getIsPlayingTidalWave())
+        UpdateTidalWave();
+    if (SuperFeatureManager::getIsPlayingMonster())
+        UpdateMonster();
+    StopMonitor(mUpdateFeaturesMon);
+
+    UpdateTwinkles();
+    UpdateRecentImpacts();
+    UpdateFreezing();
+    if (mfSmashbreakerImpactCountdown > 0.0f)
+        mfSmashbreakerImpactCountdown -= dt;
+    if (getHasExploded())
+        mfTimeSinceExploded += dt;
+
+    StartMonitor(mUpdateEffectsMon);
+    UpdateEffects();
+    StopMonitor(mUpdateEffectsMon);
+
+    mfVerticalVelocity += dt * KF_GRAVITY;
+    mPosition.Z += mfVerticalVelocity * dt;
+    if (!getIsFallingOut())
+        mPosition.Z = mPosition.Z < 0.0f ? 0.0f : (mPosition.Z > KF_MAX_HEIGHT ? KF_MAX_HEIGHT : mPosition.Z);
+
+    // What the next physics step's contacts find.
+    miGroundKind = KI_GROUND_NONE;
+    miSinkCornerCount = 0;
+    mpContactPolygon = nullptr;
+
+    if (mfBurningTime > 0.0f) {
+        mfBurningTime -= dt;
+        if (mfBurningTime < 0.0f)
+            mfBurningTime = 0.0f;
+    }
+    mfLayerDepth = LayerDepthForHeight();
+}
+
+} // namespace ZarvoLib

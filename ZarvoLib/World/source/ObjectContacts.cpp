@@ -1,0 +1,258 @@
+// The base object's answer to contacts inside the physics step, sinking, splashes, landing puffs,
+// recent impacts and impact sounds.
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+
+#include "Z4Language/StringUtils.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibRendering/Ground.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/CollisionUserData.h"
+#include "ZarvoLibWorld/Object.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+bool StartsWith(const vystl::wstring& text, const char16_t* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+} // namespace
+
+void Object::LoadLevel()
+{
+    saRandomAudios[Audio::E_IMPACT_SMALL] =
+        RandomAudio(AudioDictionary::E_AUDIO_SMALL_IMPACT_FIRST, AudioDictionary::E_AUDIO_SMALL_IMPACT_LAST);
+    saRandomAudios[Audio::E_IMPACT_MEDIUM] = RandomAudio(AudioDictionary::E_AUDIO_MEDIUM_IMPACT_FIRST,
+                                                         AudioDictionary::E_AUDIO_MEDIUM_IMPACT_LAST);
+    saRandomAudios[Audio::E_IMPACT_LARGE] =
+        RandomAudio(AudioDictionary::E_AUDIO_LARGE_IMPACT_FIRST, AudioDictionary::E_AUDIO_LARGE_IMPACT_LAST);
+    saRandomAudios[Audio::E_IMPACT_HUGE] =
+        RandomAudio(AudioDictionary::E_AUDIO_HUGE_IMPACT, AudioDictionary::E_AUDIO_HUGE_IMPACT);
+}
+
+bool Object::IsSinkPolygon(const vystl::wstring& name)
+{
+    return name.find(K_POLYGON_SINK_STRING) != vystl::wstring::npos;
+}
+
+bool Object::IsPolygonActive(const vystl::wstring& name)
+{
+    return FeatureManager::getIsQuaking() || name != K_QUAKE_POLY_NAME;
+}
+
+const vystl::wstring& Object::getContactPolygonName() const
+{
+    static const vystl::wstring sEmpty;
+    return mpContactPolygon != nullptr ? mpContactPolygon->getName() : sEmpty;
+}
+
+// The rules in order; the first that answers ends it. Ground polygons' roles were read from
+// their names when the ground made their bodies (CollisionUserData).
+bool Object::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* /*contact*/)
+{
+    const CollisionUserData* otherData = CollisionUserData::FromBody(other->GetBody());
+    const bool otherIsPolygon =
+        otherData != nullptr && otherData->miKind == CollisionUserData::E_KIND_GROUND_POLYGON;
+    mpContactPolygon = otherIsPolygon ? otherData : nullptr;
+
+    if (mbFreeObjectIndicesInitialised && otherData != nullptr && !otherIsPolygon &&
+        otherData->mpObject != nullptr) {
+        const CollisionUserData* ownData = CollisionUserData::FromBody(own->GetBody());
+        if (ownData != nullptr && ownData->miKind == CollisionUserData::E_KIND_OBJECT &&
+            ownData->mpObject != nullptr) {
+            Object* otherObject = otherData->mpObject;
+            if (mpBody == nullptr || otherObject->mpBody == nullptr)
+                return false;
+            if (!CanCollide(other->GetBody()) || !otherObject->CanCollide(own->GetBody()))
+                return false;
+        }
+    }
+
+    // While the tornado plays nothing collides.
+    if (SuperFeatureManager::getIsPlayingTornado())
+        return false;
+
+    const vystl::wstring& name = getContactPolygonName();
+    if (name.empty())
+        return !getIsFallingOut() && getIsCollidableWithEnvironment();
+
+    if (mpContactPolygon->mbIsQuakeHole && !FeatureManager::getIsQuaking())
+        return false;
+
+    if (miCollisionLayer == KI_LAYER_SUNK) {
+        miGroundKind = mpContactPolygon->mbIsWater ? KI_GROUND_WATER : KI_GROUND_OTHER;
+        if (mpContactPolygon->mbIsSinkArea)
+            return false;
+        // The walls of its own hole or pool hold it; other holes' walls do not.
+        if (name == mSunkPolygonName)
+            return true;
+        return !mpContactPolygon->mbIsSunkWall;
+    }
+    if (miCollisionLayer != KI_LAYER_GROUND)
+        return false;
+
+    if (mpContactPolygon->mbIsSunkWall)
+        return false;
+    miGroundKind = mpContactPolygon->mbIsWater ? KI_GROUND_WATER : KI_GROUND_OTHER;
+    if (!mpContactPolygon->mbIsSinkArea)
+        return true;
+
+    // A sink area never blocks; an object with all four corners inside it sinks.
+    if (getIsPlayerVehicle() && getInAir())
+        return false;
+    miSinkCornerCount = 0;
+    mSinkCentre = Vector2::mZero;
+    const Stage* stage = Progression::getCurrentStage();
+    const Polygon* polygon = stage != nullptr ? stage->FindPolygon(name) : nullptr;
+    if (polygon == nullptr)
+        return false;
+    mSinkCentre = polygon->GetBoundingBoxCentre() / Ground::KF_GROUND_SCALE;
+
+    const Vector3 position = getPosition();
+    const Matrix matrix = getMatrix();
+    const Vector3 right = matrix.getRight() * (mfWidth / 2.0f);
+    const Vector3 at = matrix.getDown() * (mfLength / 2.0f);
+    const Vector3 corners[4] = {position + right + at, position - right + at, position - right - at,
+                                position + right - at};
+    int inside = 0;
+    for (const Vector3& corner : corners) {
+        const Vector2 pixels(corner.X * Ground::KF_GROUND_SCALE, corner.Y * Ground::KF_GROUND_SCALE);
+        if (polygon->PointInPolygon(&pixels))
+            ++inside;
+    }
+    miSinkCornerCount = inside;
+    if (inside == 4)
+        WorldScreen::OnObjectSink(
+            this, System::StringUtils::Replace(name, K_POLYGON_SINK_STRING, K_POLYGON_SUNK_STRING));
+    return false;
+}
+
+void Object::Sink(const vystl::wstring& name)
+{
+    if (StartsWith(name, u"hole_sunk") && !getIsFallingOut()) {
+        mfFallingOutTime = 0.0f;
+        OnStartFallingOut(name == u"hole_sunk");
+        CancelLanding();
+    }
+    miCollisionLayer = KI_LAYER_SUNK;
+    mSunkPolygonName = name;
+    if (StartsWith(name, u"water_sunk")) {
+        delete mpSplash;
+        mpSplash = new Splash(KF_SPLASH_SIZE);
+        OnStartFallingIntoWater();
+    }
+    if (getIsPlayerVehicle())
+        AchievementManager::OnHoleTriggered(name);
+}
+
+void Object::Unsink()
+{
+    miCollisionLayer = KI_LAYER_GROUND;
+    mbSploshPlayed = false;
+}
+
+void Object::UpdateSplosh()
+{
+    if (!getIsSunk() || mbSploshPlayed || !StartsWith(mSunkPolygonName, u"water_sunk"))
+        return;
+    mbSploshPlayed = true;
+    AudioMixer::CreateInstance(mpSplashSound, AudioDictionary::E_AUDIO_WATER_SPLASH, &mId,
+                               MixerInstance::E_PROXIMITY_NONE);
+    mpSplashSound->Play();
+}
+
+void Object::PlayLanding()
+{
+    delete mpLandingSmoke;
+    mpLandingSmoke = new Smoke();
+    const Vector3 position = getPosition();
+    mpLandingSmoke->Construct(Vector2(position.X, position.Y), true, mfLayerDepth + 0.002f);
+}
+
+bool Object::CancelLanding()
+{
+    delete mpLandingSmoke;
+    mpLandingSmoke = nullptr;
+    return false;
+}
+
+float Object::GetImpactInterval(bool /*smashbreaker*/)
+{
+    return KF_IMPACT_INTERVAL;
+}
+
+bool Object::ImpactedRecently(const ObjectId* other, bool smashbreaker)
+{
+    for (ImpactPair& pair : maRecentImpacts) {
+        if (pair.mOther.miSerial == other->miSerial && pair.mbSmashbreaker == smashbreaker) {
+            pair.mfTimeLeft = GetImpactInterval(smashbreaker);
+            return true;
+        }
+    }
+    maRecentImpacts.push_back({*other, smashbreaker, GetImpactInterval(smashbreaker)});
+    return false;
+}
+
+void Object::UpdateRecentImpacts()
+{
+    const float dt = View::GetTimestep();
+    size_t kept = 0;
+    for (ImpactPair& pair : maRecentImpacts) {
+        pair.mfTimeLeft -= dt;
+        if (pair.mfTimeLeft >= 0.0f)
+            maRecentImpacts[kept++] = pair;
+    }
+    maRecentImpacts.resize(kept);
+    if (mfWorldImpactTime > 0.0f)
+        mfWorldImpactTime -= dt;
+}
+
+bool Object::ImpactedWithWorldRecently()
+{
+    const bool recent = mfWorldImpactTime > 0.0f;
+    mfWorldImpactTime = GetImpactInterval(false);
+    return recent;
+}
+
+void Object::PlayRandomImpactSound(Audio::EImpactSize size, float volume,
+                                   AudioDictionary::EMixerType mixerType,
+                                   MixerInstance::EProximityType proximity)
+{
+    if (mpImpactSound != nullptr && mpImpactSound->getState() == 0 &&
+        mpImpactSound->getTimeSincePlayed() < KF_IMPACT_SOUND_REPEAT_TIME)
+        return;
+    AudioMixer::CreateInstance(mpImpactSound, saRandomAudios[size].getNext(), &mId, proximity);
+    mpImpactSound->setVolume(volume);
+    mpImpactSound->mMixerType = mixerType;
+    mpImpactSound->Play();
+}
+
+void Object::GetCorners(Vector3& a, Vector3& b, Vector3& c, Vector3& d)
+{
+    const Vector3 p = getPosition();
+    const Vector3 r = getRight() * mfWidth;
+    const Vector3 f = getAt() * mfLength;
+    a = p + (r + f) * mHandle.Y;
+    b = p + (f - r) * mHandle.X;
+    c = p - (r + f) * mHandle.Y;
+    d = p - (f - r) * mHandle.X;
+}
+
+bool Object::IsMovingFasterThan(float speed) const
+{
+    if (mpBody == nullptr)
+        return false;
+    const b2Vec2& v = mpBody->GetLinearVelocity();
+    return speed * speed < v.x * v.x + v.y * v.y;
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,200 @@
+#include "ZarvoLibWorld/TrafficSpline.h"
+
+#include <cmath>
+
+#include "ZarvoLibLevel/WorldScreen.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+// The number of sample steps, truncated towards zero; negative (nothing to sample) for a
+// distance past the searched end or not a number, and bounded so the conversion stays defined.
+int StepCount(float steps)
+{
+    if (!(steps > -1.0f))
+        return -1;
+    if (steps > 1.0e6f)
+        return 1000000;
+    return static_cast<int>(steps);
+}
+
+} // namespace
+
+void TrafficSpline::AddPoint(float x, float y, float ax, float ay, float bx, float by)
+{
+    SplinePoint point;
+    point.mPosition = Vector3(x, y, 0.0f);
+    point.mA = Vector3(ax, ay, 0.0f);
+    point.mB = Vector3(bx, by, 0.0f);
+    mPoints.push_back(point);
+    CalculateDistancesAndRotations();
+}
+
+void TrafficSpline::CalculateDistancesAndRotations()
+{
+    if (mPoints.empty())
+        return;
+    mPoints[0].mfDistance = 0.0f;
+    mPoints[0].mfRotation = 0.0f;
+    for (size_t i = 0; i + 1 < mPoints.size(); ++i) {
+        const Vector3 d = mPoints[i + 1].mPosition - mPoints[i].mPosition;
+        const float heading = std::atan2(d.X, -d.Y);
+        mPoints[i + 1].mfDistance = mPoints[i].mfDistance + d.Length();
+        mPoints[i].mfRotation = heading;
+        mPoints[i + 1].mfRotation = heading;
+    }
+}
+
+float TrafficSpline::getTotalLength() const
+{
+    return mPoints.empty() ? 0.0f : mPoints.back().mfDistance;
+}
+
+TrafficSpline::Vector3 TrafficSpline::PositionAlongSpline(float distance) const
+{
+    if (distance < 0.0f)
+        return mPoints.front().mPosition;
+    for (size_t i = 0; i + 1 < mPoints.size(); ++i) {
+        const SplinePoint& a = mPoints[i];
+        const SplinePoint& b = mPoints[i + 1];
+        if (distance <= b.mfDistance) {
+            // A zero-length segment: its start.
+            const float length = b.mfDistance - a.mfDistance;
+            const float t = length > 0.0f ? (distance - a.mfDistance) / length : 0.0f;
+            return a.mPosition + (b.mPosition - a.mPosition) * t;
+        }
+    }
+    return mPoints.back().mPosition;
+}
+
+float TrafficSpline::GetRotationAlongSplineRadians(float distance) const
+{
+    if (distance < 0.0f)
+        return mPoints.front().mfRotation;
+    for (size_t i = 1; i < mPoints.size(); ++i) {
+        if (distance < mPoints[i].mfDistance)
+            return mPoints[i - 1].mfRotation;
+    }
+    return mPoints.back().mfRotation;
+}
+
+bool TrafficSpline::IsPositionAlongSplineInRectangle(float distance, Vector4 rect) const
+{
+    const Vector3 p = PositionAlongSpline(distance);
+    return rect.X <= p.X && p.X < rect.Z && rect.Y <= p.Y && p.Y < rect.W;
+}
+
+bool TrafficSpline::IsSearchable() const
+{
+    return mPoints.size() >= 2 && getTotalLength() > 0.0f;
+}
+
+bool TrafficSpline::GetNextIntersectionPoint(float distance, const Vector4* rect, bool inside,
+                                             float& out) const
+{
+    const float total = getTotalLength();
+    out = total;
+    // A spline without length has no samples to search (and would divide by zero).
+    if (!IsSearchable())
+        return false;
+    const int steps = StepCount((total - distance) * 100.0f / total);
+    if (steps == 0) {
+        if (IsInside(distance, *rect) == inside) {
+            out = distance;
+            return true;
+        }
+    }
+    for (int k = 0; k <= steps && steps >= 1; ++k) {
+        const float s = distance + static_cast<float>(k) * (total - distance) / static_cast<float>(steps);
+        if (IsInside(s, *rect) == inside) {
+            out = s;
+            return true;
+        }
+    }
+    out = total;
+    return false;
+}
+
+bool TrafficSpline::GetNextInPlayAreaPoint(float distance, const Vector4* rect, float& out) const
+{
+    return GetNextIntersectionPoint(distance, rect, true, out);
+}
+
+bool TrafficSpline::GetNextInPlayAreaPoint(float distance, bool /*unused*/, float& out) const
+{
+    const Vector4 rect = WorldScreen::GetPlayAreaRectangle(false);
+    return GetNextIntersectionPoint(distance, &rect, true, out);
+}
+
+bool TrafficSpline::GetNextOutOfPlayAreaPoint(float distance, bool /*unused*/, float& out) const
+{
+    const Vector4 rect = WorldScreen::GetPlayAreaRectangle(false);
+    return GetNextIntersectionPoint(distance, &rect, false, out);
+}
+
+bool TrafficSpline::GetPreviousIntersectionPoint(float distance, bool inside, bool /*unused*/,
+                                                 float& out) const
+{
+    out = 0.0f;
+    if (!IsSearchable())
+        return false;
+    const float total = getTotalLength();
+    const int steps = StepCount(distance * 100.0f / total);
+    if (steps == 0) {
+        if (IsInside(distance, WorldScreen::GetPlayAreaRectangle(false)) == inside) {
+            out = distance;
+            return true;
+        }
+    }
+    for (int k = 0; k <= steps && steps >= 1; ++k) {
+        const float s = distance - static_cast<float>(k) * distance / static_cast<float>(steps);
+        if (IsInside(s, WorldScreen::GetPlayAreaRectangle(false)) == inside) {
+            out = s;
+            return true;
+        }
+    }
+    out = 0.0f;
+    return false;
+}
+
+bool TrafficSpline::GetPreviousInPlayAreaPoint(float distance, bool unused, float& out) const
+{
+    return GetPreviousIntersectionPoint(distance, true, unused, out);
+}
+
+TrafficSpline TrafficSpline::Clone() const
+{
+    TrafficSpline copy = *this;
+    for (SplinePoint& point : copy.mPoints) {
+        point.mPosition.Z = 0.0f;
+        point.mA.Z = 0.0f;
+        point.mB.Z = 0.0f;
+    }
+    return copy;
+}
+
+TrafficSpline TrafficSpline::GetReverseOfSpline() const
+{
+    TrafficSpline reverse = Clone();
+    reverse.mPoints.assign(mPoints.rbegin(), mPoints.rend());
+    for (SplinePoint& point : reverse.mPoints) {
+        point.mPosition.Z = 0.0f;
+        point.mA.Z = 0.0f;
+        point.mB.Z = 0.0f;
+    }
+    reverse.CalculateDistancesAndRotations();
+    return reverse;
+}
+
+void TrafficSpline::Scale(float s)
+{
+    for (SplinePoint& point : mPoints) {
+        point.mPosition *= s;
+        point.mA *= s;
+        point.mB *= s;
+        point.mfDistance *= s;
+    }
+}
+
+} // namespace ZarvoLib
