@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "WorldScene.h"
+
+namespace {
+
+using WorldScene::BoxObject;
+using ZarvoLib::Object;
+using ZarvoLib::ObjectId;
+using Vector3 = Object::Vector3;
+
+class ObjectTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WorldScene::ResetTable();
+        ZarvoLib::View::mfSimTimestep = 1.0f / 30.0f;
+    }
+    void TearDown() override
+    {
+        for (auto& object : mObjects)
+            object->Unload();
+    }
+
+    BoxObject* Make(Object::EType type = Object::E_TYPE_PROP)
+    {
+        mObjects.push_back(std::make_unique<BoxObject>());
+        EXPECT_TRUE(mObjects.back()->Initialise(type));
+        return mObjects.back().get();
+    }
+
+    vystl::vector<std::unique_ptr<BoxObject>> mObjects;
+};
+
+TEST_F(ObjectTest, SlotsCountUpAndAFreedSlotIsReusedWithANewSerial)
+{
+    const int32_t first = Object::mNextId;
+    for (int i = 0; i < 8; ++i) {
+        const BoxObject* object = Make();
+        EXPECT_EQ(object->getId()->miIndex, i);
+        EXPECT_EQ(object->getId()->miSerial, first + i);
+    }
+    const ObjectId old = *mObjects[5]->getId();
+    EXPECT_EQ(Object::Find(&old), mObjects[5].get());
+    mObjects[5]->Unload();
+    EXPECT_EQ(Object::Find(&old), nullptr);
+
+    BoxObject* reused = Make();
+    EXPECT_EQ(reused->getId()->miIndex, 5);
+    EXPECT_EQ(reused->getId()->miSerial, first + 8);
+    EXPECT_EQ(Object::Find(&old), nullptr);
+    EXPECT_EQ(Object::Find(reused->getId()), reused);
+}
+
+TEST_F(ObjectTest, InvalidIdsAndLookupsBeforeAnyObjectFindNothing)
+{
+    BoxObject outsider;
+    Object::maObjects[0] = &outsider;
+    ObjectId zero(0);
+    EXPECT_EQ(Object::Find(&zero), nullptr); // the table is not initialised yet
+    Object::maObjects[0] = nullptr;
+
+    Make();
+    const ObjectId none;
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_EQ(Object::Find(&none), nullptr);
+    EXPECT_EQ(Object::Find(static_cast<const ObjectId*>(nullptr)), nullptr);
+    ObjectId outOfRange = *mObjects[0]->getId();
+    outOfRange.miIndex = 5000;
+    EXPECT_EQ(Object::Find(&outOfRange), nullptr);
+}
+
+TEST_F(ObjectTest, UnloadingTwiceReleasesTheSlotOnce)
+{
+    BoxObject* a = Make();
+    Make();
+    const int freeBefore = Object::maFreeObjectIndices.miCount;
+    a->Unload();
+    a->Unload();
+    EXPECT_EQ(Object::maFreeObjectIndices.miCount, freeBefore + 1);
+    EXPECT_EQ(Make()->getId()->miIndex, 0);
+    EXPECT_EQ(Make()->getId()->miIndex, 2);
+}
+
+TEST_F(ObjectTest, FullTableRefusesTheNextObjectWithOneLogLine)
+{
+    for (int i = 0; i < Object::KI_NUM_OBJECTS; ++i)
+        Make();
+    BoxObject refused, again;
+    const int32_t nextSerial = Object::mNextId;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(refused.Initialise(Object::E_TYPE_PROP));
+    EXPECT_FALSE(again.Initialise(Object::E_TYPE_PROP));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("all 1024 slots are taken"), std::string::npos);
+    EXPECT_EQ(log.find("slots", log.find("slots") + 1), std::string::npos) << "logged once: " << log;
+    EXPECT_FALSE(refused.getId()->IsValid());
+    EXPECT_TRUE(refused.getIsUnloaded());
+    EXPECT_EQ(Object::Find(refused.getId()), nullptr);
+    EXPECT_EQ(Object::mNextId, nextSerial);
+    // Unloading a refused object frees nobody's slot.
+    refused.Unload();
+    EXPECT_EQ(Object::maFreeObjectIndices.miCount, 0);
+
+    mObjects[100]->Unload();
+    EXPECT_TRUE(refused.Initialise(Object::E_TYPE_PROP));
+    EXPECT_EQ(refused.getId()->miIndex, 100);
+    EXPECT_EQ(Object::Find(refused.getId()), &refused);
+    refused.Unload();
+}
+
+TEST_F(ObjectTest, TypeBitsDecideWhatCanSink)
+{
+    struct Case {
+        int type;
+        bool player, nonPlayer, canSink;
+    };
+    const Case cases[] = {
+        {0xE00, false, true, true}, // splined traffic car
+        {0x620, false, true, true}, // parked vehicle
+        {0x240, true, false, true}, // the player's vehicle
+        {0x100, false, false, false}, // prop
+        {0x8, false, false, false}, // meteor
+    };
+    for (const Case& c : cases) {
+        BoxObject* object = Make(static_cast<Object::EType>(c.type));
+        EXPECT_EQ(object->getIsPlayerVehicle(), c.player) << std::hex << c.type;
+        EXPECT_EQ(object->getIsNonPlayerVehicle(), c.nonPlayer) << std::hex << c.type;
+        EXPECT_EQ(object->getCanBeSunk(), c.canSink) << std::hex << c.type;
+    }
+}
+
+TEST_F(ObjectTest, HeightIsClampedAndSetsTheLayerDepth)
+{
+    BoxObject* object = Make();
+    EXPECT_FLOAT_EQ(object->getLayerDepth(), 0.9f);
+    object->setVerticalHeight(60.0f);
+    object->Update();
+    EXPECT_FLOAT_EQ(object->getVerticalHeight(), 50.0f);
+    EXPECT_FLOAT_EQ(object->getLayerDepth(), 0.1f);
+    object->setVerticalHeight(0.0f);
+    object->setVerticalVelocity(0.0f);
+    object->Update();
+    EXPECT_FLOAT_EQ(object->getVerticalHeight(), 0.0f);
+    EXPECT_FLOAT_EQ(object->getLayerDepth(), 0.9f);
+}
+
+TEST_F(ObjectTest, HoleSinkingFallsOutAndUnloadsAfterTwoSeconds)
+{
+    struct Case {
+        const char16_t* name;
+        bool fallsOut;
+    };
+    for (const Case& c :
+         {Case{u"hole_sunk", true}, Case{u"hole_sunk_east", true}, Case{u"water_sunk", false}}) {
+        BoxObject* object = Make(Object::E_TYPE_VEHICLE);
+        object->Sink(c.name);
+        EXPECT_TRUE(object->getIsSunk());
+        EXPECT_EQ(object->getIsFallingOut(), c.fallsOut);
+        if (!c.fallsOut)
+            continue;
+        EXPECT_FLOAT_EQ(object->getVerticalVelocity(), -9.81f);
+        for (int i = 0; i < 59; ++i)
+            object->Update();
+        EXPECT_FALSE(object->getIsUnloaded());
+        object->Update();
+        object->Update();
+        EXPECT_TRUE(object->getIsUnloaded());
+    }
+}
+
+TEST_F(ObjectTest, WaterSinkingSplashesAndPlaysTheSplashOnce)
+{
+    BoxObject* object = Make(Object::E_TYPE_VEHICLE);
+    object->Sink(u"water_sunk_pool2");
+    EXPECT_NE(object->getSplash(), nullptr);
+    object->Update();
+    ZarvoLib::MixerInstance* sound = object->getSplashSound();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->getState(), 0);
+    object->Update();
+    EXPECT_EQ(object->getSplashSound(), sound);
+    object->Unsink();
+    EXPECT_FALSE(object->getIsSunk());
+}
+
+TEST_F(ObjectTest, ImpactsOfAPairCountAgainOnlyAfterTheInterval)
+{
+    BoxObject* object = Make();
+    BoxObject* other = Make();
+    const float dt = 0.05f;
+    ZarvoLib::View::mfSimTimestep = dt;
+    EXPECT_FALSE(object->ImpactedRecently(other->getId(), false));
+    object->UpdateRecentImpacts();
+    EXPECT_TRUE(object->ImpactedRecently(other->getId(), false)); // 0.05 s later: renewed
+    // The smashbreaker's impact of the same pair is its own entry.
+    EXPECT_FALSE(object->ImpactedRecently(other->getId(), true));
+    for (int i = 0; i < 4; ++i) // 0.2 s without touching
+        object->UpdateRecentImpacts();
+    EXPECT_FALSE(object->ImpactedRecently(other->getId(), false));
+    EXPECT_EQ(object->getRecentImpacts().size(), 1u);
+
+    EXPECT_FALSE(object->ImpactedWithWorldRecently());
+    EXPECT_TRUE(object->ImpactedWithWorldRecently());
+}
+
+TEST_F(ObjectTest, ImpactSoundStillPlayingIsKept)
+{
+    Object::LoadLevel();
+    BoxObject* object = Make();
+    object->PlayRandomImpactSound(ZarvoLib::Audio::E_IMPACT_MEDIUM, 0.5f,
+                                  ZarvoLib::AudioDictionary::E_MIXER_TYPE_DEFAULT,
+                                  ZarvoLib::MixerInstance::E_PROXIMITY_NONE);
+    ZarvoLib::MixerInstance* first = object->getImpactSound();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getAudio(), ZarvoLib::AudioDictionary::E_AUDIO_MEDIUM_IMPACT_FIRST);
+    EXPECT_FLOAT_EQ(first->getVolume(), 0.5f);
+    object->PlayRandomImpactSound(ZarvoLib::Audio::E_IMPACT_HUGE, 1.0f,
+                                  ZarvoLib::AudioDictionary::E_MIXER_TYPE_DEFAULT,
+                                  ZarvoLib::MixerInstance::E_PROXIMITY_NONE);
+    EXPECT_EQ(object->getImpactSound(), first);
+    EXPECT_EQ(first->getAudio(), ZarvoLib::AudioDictionary::E_AUDIO_MEDIUM_IMPACT_FIRST);
+}
+
+TEST_F(ObjectTest, FadesLastOneSecond)
+{
+    BoxObject* object = Make();
+    EXPECT_FLOAT_EQ(object->GetFadeAmount(), 1.0f);
+    object->StartFadeIn();
+    EXPECT_TRUE(object->getIsFadingIn());
+    EXPECT_FLOAT_EQ(object->GetFadeAmount(), 0.0f);
+    object->StartFadeOut();
+    EXPECT_FALSE(object->getIsFadingIn());
+    EXPECT_FLOAT_EQ(object->GetFadeAmount(), 1.0f);
+    EXPECT_FALSE(object->getIsFadedOut());
+}
+
+TEST_F(ObjectTest, BodyPositionRotationAndFootprint)
+{
+    WorldScene::World world;
+    auto object = std::make_unique<BoxObject>();
+    ASSERT_TRUE(object->Create(world.mWorld, Object::E_TYPE_VEHICLE, 3.0f, 4.0f, 2.0f, 4.0f));
+    EXPECT_EQ(Object::Find(object->getBody()), object.get());
+
+    object->setRotation(-1.5707964f);
+    EXPECT_NEAR(object->getRotation(), 3.0f * 1.5707964f, 1e-4f);
+    object->setPosition({5.0f, 6.0f, 0.0f});
+    EXPECT_EQ(object->getBody()->GetAngle(), 0.0f);
+    EXPECT_EQ(object->getPosition().X, 5.0f);
+
+    // Heading 0 faces -y: front right is (+x, -y).
+    Vector3 a, b, c, d;
+    object->GetCorners(a, b, c, d);
+    EXPECT_NEAR(a.X, 6.0f, 1e-5f);
+    EXPECT_NEAR(a.Y, 4.0f, 1e-5f);
+    EXPECT_NEAR(b.X, 4.0f, 1e-5f);
+    EXPECT_NEAR(c.Y, 8.0f, 1e-5f);
+    EXPECT_NEAR(d.X, 6.0f, 1e-5f);
+
+    object->setVelocity({3.0f, 4.0f, 0.0f});
+    EXPECT_TRUE(object->IsMovingFasterThan(4.9f));
+    EXPECT_FALSE(object->IsMovingFasterThan(5.0f));
+    const float mass = object->getBody()->GetMass();
+    object->ApplyImpulseAndVerticalVelocity({mass, 0.0f, 0.0f}, 2.0f);
+    EXPECT_NEAR(object->getVelocity().X, 4.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(object->getVerticalVelocity(), 2.0f);
+
+    object->Reset();
+    EXPECT_EQ(object->getVelocity().X, 0.0f);
+    EXPECT_EQ(object->getPosition().X, 0.0f);
+    object->Unload();
+    EXPECT_EQ(object->getBody(), nullptr);
+    EXPECT_EQ(world.mWorld.GetBodyCount(), 0);
+}
+
+TEST(ObjectIdTest, ComparesBySerialAlone)
+{
+    ObjectId a(7), b(3);
+    b.miIndex = 9;
+    EXPECT_EQ(a.CompareTo(b), 4);
+    EXPECT_EQ(b.CompareTo(a), -4);
+    EXPECT_EQ(ObjectId(INT32_MAX).CompareTo(ObjectId()), INT32_MAX);
+    EXPECT_EQ(a.getDEBUGValue(), 7);
+}
+
+TEST(ObjectStaticsTest, OutwardsForceAndRoleNames)
+{
+    EXPECT_FLOAT_EQ(Object::GetOutwardsForceAmount(15.0f, 30.0f, 120000.0f), 60000.0f);
+    EXPECT_FLOAT_EQ(Object::GetOutwardsForceAmount(30.0f, 30.0f, 120000.0f), 0.0f);
+    EXPECT_TRUE(Object::IsSinkPolygon(u"water_sink"));
+    EXPECT_FALSE(Object::IsSinkPolygon(u"water_sunk"));
+    EXPECT_FALSE(Object::IsPolygonActive(u"hole_sink"));
+    EXPECT_TRUE(Object::IsPolygonActive(u"hole_sink2"));
+    const float r = Object::Rand(2.0f, 4.0f);
+    EXPECT_TRUE(r >= 2.0f && r < 4.0f);
+}
+
+TEST(CollisionUserDataTest, RolesAreReadFromTheNameOnce)
+{
+    struct Case {
+        const char16_t* name;
+        bool sink, sunk, water, quake;
+    };
+    const Case cases[] = {
+        {u"water_sink", true, false, true, false},
+        {u"water_sunk", false, true, true, false},
+        {u"hole_sink", true, false, false, true},
+        {u"hole_sunk", false, true, false, false},
+        {u"pond_sink_east", true, false, false, false},
+        {u"barrier_water", false, false, false, false},
+        {u"", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const vystl::wstring name = c.name;
+        const ZarvoLib::CollisionUserData data(&name);
+        EXPECT_EQ(data.miKind, ZarvoLib::CollisionUserData::E_KIND_GROUND_POLYGON);
+        EXPECT_EQ(data.mbIsSinkArea, c.sink);
+        EXPECT_EQ(data.mbIsSunkWall, c.sunk);
+        EXPECT_EQ(data.mbIsWater, c.water);
+        EXPECT_EQ(data.mbIsQuakeHole, c.quake);
+        EXPECT_EQ(&data.getName(), &name);
+    }
+    const ZarvoLib::CollisionUserData unnamed(static_cast<const vystl::wstring*>(nullptr));
+    EXPECT_TRUE(unnamed.getName().empty());
+}
+
+} // namespace

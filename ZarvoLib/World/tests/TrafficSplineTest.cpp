@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/Lane.h"
+#include "ZarvoLibWorld/Road.h"
+#include "ZarvoLibWorld/TrafficSpline.h"
+
+namespace {
+
+using ZarvoLib::TrafficSpline;
+using Vector4 = Microsoft::Xna::Framework::Vector4;
+
+constexpr float K_PI = 3.14159265f;
+
+// (0,0) -> (0,-10) -> (10,-10): up the screen, then right.
+TrafficSpline Corner()
+{
+    TrafficSpline spline;
+    spline.AddPoint(0, 0, 1, 2, 3, 4);
+    spline.AddPoint(0, -10, 5, 6, 7, 8);
+    spline.AddPoint(10, -10, 9, 10, 11, 12);
+    return spline;
+}
+
+TEST(TrafficSplineTest, DistancesHeadingsAndPositions)
+{
+    const TrafficSpline spline = Corner();
+    EXPECT_FLOAT_EQ(spline.getTotalLength(), 20.0f);
+    EXPECT_FLOAT_EQ(spline.mPoints[0].mfRotation, 0.0f);
+    EXPECT_FLOAT_EQ(spline.mPoints[1].mfRotation, K_PI / 2);
+    EXPECT_FLOAT_EQ(spline.mPoints[2].mfRotation, K_PI / 2);
+    struct Case {
+        float distance, x, y;
+    };
+    for (const Case& c : {Case{5, 0, -5}, Case{15, 5, -10}, Case{-1, 0, 0}, Case{25, 10, -10}}) {
+        const auto p = spline.PositionAlongSpline(c.distance);
+        EXPECT_FLOAT_EQ(p.X, c.x) << c.distance;
+        EXPECT_FLOAT_EQ(p.Y, c.y) << c.distance;
+    }
+    EXPECT_FLOAT_EQ(spline.GetRotationAlongSplineRadians(9.99f), 0.0f);
+    EXPECT_FLOAT_EQ(spline.GetRotationAlongSplineRadians(10.0f), K_PI / 2);
+    EXPECT_FLOAT_EQ(spline.GetRotationAlongSplineRadians(-3.0f), 0.0f);
+    EXPECT_FLOAT_EQ(spline.GetRotationAlongSplineRadians(30.0f), K_PI / 2);
+}
+
+TEST(TrafficSplineTest, ScaleAndReverse)
+{
+    TrafficSpline scaled = Corner();
+    scaled.Scale(0.125f);
+    EXPECT_FLOAT_EQ(scaled.getTotalLength(), 2.5f);
+    EXPECT_FLOAT_EQ(scaled.mPoints[1].mfRotation, K_PI / 2);
+    EXPECT_FLOAT_EQ(scaled.mPoints[2].mB.Y, 1.5f);
+
+    const TrafficSpline reverse = Corner().GetReverseOfSpline();
+    EXPECT_FLOAT_EQ(reverse.mPoints[0].mPosition.X, 10.0f);
+    EXPECT_FLOAT_EQ(reverse.mPoints[0].mPosition.Y, -10.0f);
+    EXPECT_FLOAT_EQ(reverse.getTotalLength(), 20.0f);
+    EXPECT_FLOAT_EQ(reverse.mPoints[0].mfRotation, -K_PI / 2);
+    EXPECT_FLOAT_EQ(reverse.mPoints[1].mfRotation, K_PI);
+    EXPECT_FLOAT_EQ(reverse.mPoints[2].mfRotation, K_PI);
+    // Each point keeps its own further vectors.
+    EXPECT_FLOAT_EQ(reverse.mPoints[0].mA.X, 9.0f);
+    EXPECT_FLOAT_EQ(reverse.mPoints[0].mB.Y, 12.0f);
+}
+
+TEST(TrafficSplineTest, CloneKeepsEverythingButHeight)
+{
+    TrafficSpline spline = Corner();
+    spline.mName = u"north_inside_straight";
+    spline.miStartLane = 3;
+    spline.miEndLane = 7;
+    spline.mfValue = 12.0f;
+    spline.mPoints[1].mPosition.Z = 4.0f;
+    const TrafficSpline copy = spline.Clone();
+    EXPECT_EQ(copy.mName, spline.mName);
+    EXPECT_EQ(copy.miStartLane, 3);
+    EXPECT_EQ(copy.miEndLane, 7);
+    EXPECT_EQ(copy.mfValue, 12.0f);
+    EXPECT_EQ(copy.mPoints[1].mPosition.Z, 0.0f);
+    EXPECT_EQ(copy.mPoints[2].mfDistance, spline.mPoints[2].mfDistance);
+}
+
+TEST(TrafficSplineTest, RectangleTestsIncludeLeftAndTopOnly)
+{
+    const TrafficSpline spline = Corner();
+    EXPECT_TRUE(spline.IsPositionAlongSplineInRectangle(0.0f, Vector4(0, 0, 1, 1)));
+    EXPECT_FALSE(spline.IsPositionAlongSplineInRectangle(0.0f, Vector4(-1, -1, 0, 1)));
+    EXPECT_FALSE(spline.IsPositionAlongSplineInRectangle(0.0f, Vector4(-1, -1, 1, 0)));
+}
+
+TEST(TrafficSplineTest, ForwardAndBackwardSearches)
+{
+    const TrafficSpline spline = Corner();
+    float out = -1.0f;
+    // Enters x >= 5 at distance 15: the first sample at or after it (samples every 0.2).
+    const Vector4 right(5, -20, 20, 20);
+    EXPECT_TRUE(spline.GetNextInPlayAreaPoint(0.0f, &right, out));
+    EXPECT_NEAR(out, 15.0f, 0.21f);
+    // Wholly inside, asking for outside: not found, out is the total length.
+    const Vector4 all(-50, -50, 50, 50);
+    EXPECT_FALSE(spline.GetNextIntersectionPoint(0.0f, &all, false, out));
+    EXPECT_FLOAT_EQ(out, 20.0f);
+    // At the very end only the end is tested.
+    EXPECT_TRUE(spline.GetNextIntersectionPoint(20.0f, &all, true, out));
+    EXPECT_FLOAT_EQ(out, 20.0f);
+    // Past the end nothing is tested.
+    EXPECT_FALSE(spline.GetNextIntersectionPoint(30.0f, &all, true, out));
+
+    // The play area (-10, 30)-(175, 130) m: a spline from (0, 0) to (0, 100) enters it at 30.
+    TrafficSpline down;
+    down.AddPoint(0, 0, 0, 0, 0, 0);
+    down.AddPoint(0, 100, 0, 0, 0, 0);
+    EXPECT_TRUE(down.GetNextInPlayAreaPoint(0.0f, false, out));
+    EXPECT_FLOAT_EQ(out, 30.0f);
+    EXPECT_FALSE(down.GetNextOutOfPlayAreaPoint(50.0f, false, out));
+    EXPECT_FLOAT_EQ(out, 100.0f);
+    EXPECT_TRUE(down.GetPreviousIntersectionPoint(50.0f, false, false, out));
+    EXPECT_FLOAT_EQ(out, 29.0f);
+    EXPECT_TRUE(down.GetPreviousInPlayAreaPoint(50.0f, false, out));
+    EXPECT_FLOAT_EQ(out, 50.0f);
+    EXPECT_FALSE(down.GetPreviousInPlayAreaPoint(20.0f, false, out));
+    EXPECT_FLOAT_EQ(out, 0.0f);
+}
+
+TEST(TrafficSplineTest, SplinesWithoutLengthFindNothing)
+{
+    TrafficSpline one;
+    one.AddPoint(0, 50, 0, 0, 0, 0);
+    TrafficSpline same;
+    same.AddPoint(0, 50, 0, 0, 0, 0);
+    same.AddPoint(0, 50, 0, 0, 0, 0);
+    const Vector4 all(-500, -500, 500, 500);
+    for (const TrafficSpline* spline : {&one, &same}) {
+        float out = -1.0f;
+        EXPECT_FALSE(spline->GetNextIntersectionPoint(0.0f, &all, true, out));
+        EXPECT_EQ(out, 0.0f);
+        EXPECT_FALSE(spline->GetNextInPlayAreaPoint(0.0f, false, out));
+        EXPECT_FALSE(spline->GetPreviousInPlayAreaPoint(0.0f, false, out));
+        EXPECT_EQ(out, 0.0f);
+        // Positions stay defined.
+        EXPECT_FLOAT_EQ(spline->PositionAlongSpline(0.0f).Y, 50.0f);
+    }
+}
+
+TEST(LaneAndRoadTest, StartLanesAreKeptOnceSplinesAsGiven)
+{
+    ZarvoLib::Road road(u"north");
+    road.AddStartLane(3);
+    road.AddStartLane(3);
+    road.AddEndLane(3);
+    EXPECT_EQ(road.maStartLanes.size(), 1u);
+    EXPECT_EQ(road.maEndLanes.size(), 1u);
+    ZarvoLib::Lane lane(ZarvoLib::Lane::E_START, 1, 2, 3);
+    lane.AddSpline(3);
+    EXPECT_EQ(lane.maSplines.size(), 2u);
+    EXPECT_EQ(lane.getRotation(), 0.0f);
+}
+
+} // namespace
