@@ -71,6 +71,9 @@ TEST_F(CollisionHandlerTest, ObjectsAnswerTrueToEachOtherAndRecordTheImpact)
         world.Step({&mA, &mB});
     EXPECT_LT(mA.getPosition().X, mB.getPosition().X);
     EXPECT_TRUE(mB.getContactPolygonName().empty());
+    // The bodies go with their objects, before the world does.
+    mA.Unload();
+    mB.Unload();
 }
 
 TEST_F(CollisionHandlerTest, NoObjectOnEitherSideDisablesTheContact)
