@@ -64,6 +64,53 @@ function(zarvo_package name)
   endif()
 endfunction()
 
+# zarvo_game_area(<Area> [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [TEST_LABELS ...])
+# The game (ZarvoLib) is one static library made of area folders (View, World, Level, HUD, ...):
+# its areas call each other's statics (the world screen scores what a vehicle reports, the vehicle
+# asks the world screen for its physics world), so they form one package rather than a cycle of
+# packages. Each area keeps the folder layout of a package (include/, source/, tests/); its
+# sources join the library ZarvoLib, and its tests become ZarvoLib<Area>_tests. The name
+# ZarvoLib<Area> stands for the whole library, so dependants can name the area they use.
+function(zarvo_game_area area)
+  cmake_parse_arguments(P "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+  # Other areas of the game are the same library: drop them from the dependency lists.
+  foreach(list P_DEPS P_PRIVATE_DEPS P_TEST_DEPS)
+    set(kept)
+    foreach(dep IN LISTS ${list})
+      if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
+        set(other ${PROJECT_SOURCE_DIR}/ZarvoLib/${CMAKE_MATCH_1}/CMakeLists.txt)
+        if(EXISTS ${other})
+          file(READ ${other} text)
+          if(text MATCHES "zarvo_game_area")
+            continue()
+          endif()
+        endif()
+      endif()
+      list(APPEND kept ${dep})
+    endforeach()
+    set(${list} ${kept})
+  endforeach()
+  if(NOT TARGET ZarvoLib)
+    add_library(ZarvoLib STATIC)
+    target_compile_options(ZarvoLib PRIVATE ${ZARVO_WARNINGS})
+  endif()
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/source/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/source/*.c)
+  target_sources(ZarvoLib PRIVATE ${srcs})
+  target_include_directories(ZarvoLib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                      PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
+  target_link_libraries(ZarvoLib PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS})
+  add_library(ZarvoLib${area} INTERFACE)
+  target_link_libraries(ZarvoLib${area} INTERFACE ZarvoLib)
+
+  file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(tsrcs)
+    zarvo_test(ZarvoLib${area}_tests SOURCES ${tsrcs} DEPS ZarvoLib ${P_TEST_DEPS}
+               LABELS ${P_TEST_LABELS}
+               INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/source ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+endfunction()
+
 # zarvo_test(<target> SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...])
 # A GoogleTest binary registered with CTest. Every test carries the label "unit" plus the given ones.
 function(zarvo_test target)
