@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DataBuilder/OutputFiles.h"
 #include "DataBuilder/PvrWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 
@@ -151,15 +152,6 @@ const Image K_IMAGES[] = {
     {"UI/ios_style/STAR", PaintStar}, // STARS_BUTTON
 };
 
-std::string Upper(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
-
 AnimbinVector2Key V(float t, float x, float y)
 {
     return {t, x, y};
@@ -297,12 +289,12 @@ std::vector<uint8_t> BuildDefaultAnimationImage(std::string_view path)
 
 std::filesystem::path AnimbinFilePath(const std::filesystem::path& dataRoot, std::string_view fileName)
 {
-    return dataRoot / K_ANIMATION_FOLDER / Upper(fileName);
+    return dataRoot / K_ANIMATION_FOLDER / UpperCase(fileName);
 }
 
 std::filesystem::path AnimationImageFilePath(const std::filesystem::path& dataRoot, std::string_view path)
 {
-    return dataRoot / (Upper(path) + ".PVR");
+    return dataRoot / (UpperCase(path) + ".PVR");
 }
 
 bool WriteDefaultAnimations(const std::filesystem::path& dataRoot, std::string* error)

@@ -1,8 +1,12 @@
 #include "DataBuilder/DefaultModels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "DataBuilder/BigFileWriter.h"
+#include "DataBuilder/ModelKit.h"
+#include "DataBuilder/OutputFiles.h"
 #include "DataBuilder/PvrWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 
@@ -106,12 +110,44 @@ bool WriteDefaultModels(const std::filesystem::path& dataRoot, std::string* erro
     if (!WritePvr(texture, pixels.data(), K_CUBE_TEXTURE_SIZE, K_CUBE_TEXTURE_SIZE, error) ||
         !WriteTextureSize(texture, K_CUBE_TEXTURE_SIZE, K_CUBE_TEXTURE_SIZE, error))
         return false;
-    std::vector<uint8_t> cube;
-    if (!BuildCxm(BuildCubeModel(), &cube, error))
-        return false;
+    std::vector<NamedModel> models = BuildFeatureModels();
+    models.insert(models.begin(), NamedModel{K_CUBE_MODEL_NAME, BuildCubeModel()});
+    return WriteModelArchive(dataRoot, models, error);
+}
+
+bool WriteModelArchive(const std::filesystem::path& dataRoot, const std::vector<NamedModel>& models,
+                       std::string* error)
+{
     BigFileWriter archive;
-    return archive.AddEntry(std::string(K_CUBE_MODEL_NAME) + ".CXM", cube, error) &&
-           archive.Write(dataRoot / "MODELS.BIG", error);
+    std::set<std::string> entries;
+    std::set<std::filesystem::path> folders;
+    for (const NamedModel& named : models) {
+        const std::string entry = ModelEntryName(named.path);
+        if (!entries.insert(entry).second)
+            continue;
+        std::vector<uint8_t> bytes;
+        if (!BuildCxm(named.model, &bytes, error) || !archive.AddEntry(entry, bytes, error)) {
+            if (error)
+                *error = entry + ": " + *error;
+            return false;
+        }
+        const bool usesPalette =
+            std::any_of(named.model.materials.begin(), named.model.materials.end(),
+                        [](const CxmMaterial& m) { return m.textureName == K_PALETTE_TEXTURE_NAME; });
+        if (usesPalette)
+            folders.insert(std::filesystem::path(entry).parent_path());
+    }
+    if (!folders.empty()) {
+        const std::vector<uint8_t> palette =
+            BuildPvr(BuildPalettePixels().data(), K_PALETTE_SIZE, K_PALETTE_SIZE);
+        for (const std::filesystem::path& folder : folders) {
+            const std::filesystem::path file = dataRoot / folder / K_PALETTE_FILE_NAME;
+            if (!WriteFileBytes(file, palette, error) ||
+                !WriteTextureSize(file, K_PALETTE_SIZE, K_PALETTE_SIZE, error))
+                return false;
+        }
+    }
+    return archive.Write(dataRoot / "MODELS.BIG", error);
 }
 
 } // namespace DataBuilder

@@ -31,4 +31,13 @@ bool WriteFileText(const std::filesystem::path& path, std::string_view text, std
     return WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()), error);
 }
 
+std::string UpperCase(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
 } // namespace DataBuilder

@@ -1,7 +1,10 @@
 #pragma once
 // The game's default models (our own), written under the data root:
-//   MODELS.BIG             the model archive, entry "MODELS/CUBE.CXM"
+//   MODELS.BIG             the model archive: entry "MODELS/CUBE.CXM", then one entry for each
+//                          model of the game's model table (FeatureModels.h)
 //   MODELS/CUBE.PVR, .TXT  the cube's texture (PVRTC 4bpp, 64 x 64) and its side file
+//   <folder>/PALETTE.PVR, .TXT  the palette of the generated models (ModelKit.h), in each folder
+//                          that holds them
 // The cube: side 2 centred on the origin, 24 vertices; part 0 draws five faces as a triangle
 // list with material 0 ("DrawSpecular"), part 1 the top face (+Y) as a triangle strip with
 // material 1 ("DrawIlluminance", a warm glow). Both materials use the texture "cube.png", which
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "DataBuilder/CxmWriter.h"
+#include "DataBuilder/FeatureModels.h"
 
 namespace DataBuilder {
 
@@ -24,5 +28,11 @@ CxmModel BuildCubeModel();
 std::vector<uint8_t> BuildCubeTexturePixels();
 
 bool WriteDefaultModels(const std::filesystem::path& dataRoot, std::string* error);
+
+// Writes the models into the archive at dataRoot/MODELS.BIG (entries ModelEntryName of their
+// paths; a path listed twice is written once) and the palette into each of their folders. Tests
+// build their small archives with it.
+bool WriteModelArchive(const std::filesystem::path& dataRoot, const std::vector<NamedModel>& models,
+                       std::string* error);
 
 } // namespace DataBuilder

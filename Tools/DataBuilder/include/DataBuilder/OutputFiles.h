@@ -20,5 +20,8 @@ struct BuildContext {
 // in error.
 bool WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* error);
 bool WriteFileText(const std::filesystem::path& path, std::string_view text, std::string* error);
+// The text with a to z in upper case: names that go through the game's path normalisers lie on
+// disk in upper case.
+std::string UpperCase(std::string_view text);
 
 } // namespace DataBuilder
