@@ -6,6 +6,8 @@
 
 #include "HgxMemory/HeapMalloc.h"
 #include "Platform/GLFunctions.h"
+#include "VySTL/map.h"
+#include "VySTL/string.h"
 #include "Vdl/BufferRecord.h"
 #include "Vdl/CXMFile.h"
 #include "Vdl/Effect.h"
@@ -80,13 +82,21 @@ void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemor
         std::fprintf(stderr, "Model '%s': the name is too long; the model is empty\n", name);
         return;
     }
+    // A model the data set lacks is said once per entry: owners may load it again and again.
+    if (!mAllModels.GetEntry(entryName)) {
+        static vystl::set<vystl::string> sReported;
+        if (sReported.insert(vystl::string(entryName)).second)
+            std::fprintf(stderr, "Model '%s': '%s' is not in the model archive; the model is empty\n", name,
+                         entryName);
+        return;
+    }
     // The whole entry is copied into the staging heap while the model is built.
     ZarvoIO::BigFileMemoryStream stream;
     stream.Construct(staging);
     if (!mAllModels.GetEntry(entryName, &stream)) {
         std::fprintf(stderr,
-                     "Model '%s': '%s' is not in the model archive or does not fit the %zu-byte "
-                     "staging heap; the model is empty\n",
+                     "Model '%s': '%s' cannot be read or does not fit the %zu-byte staging heap; the "
+                     "model is empty\n",
                      name, entryName, Registry::K_STAGING_HEAP_SIZE);
         return;
     }

@@ -144,6 +144,24 @@ TEST_F(ModelTest, UnreadableModelsAreRegisteredEmpty)
     EXPECT_NE(Registry::GetModel(RegisterModel("MODELS/CUBE"))->GetMesh(), nullptr);
 }
 
+TEST_F(ModelTest, AModelTheArchiveLacksIsReportedOncePerEntry)
+{
+    Prepare(1);
+    testing::internal::CaptureStderr();
+    // The same entry however the name is spelled, then another.
+    for (const char* name :
+         {"MODELS/ABSENT_ONCE", "models\\Absent_Once", "MODELS/ABSENT_ONCE", "MODELS/ABSENT_TOO"})
+        EXPECT_EQ(Registry::GetModel(RegisterModel(name))->GetMesh(), nullptr) << name;
+    const std::string messages = testing::internal::GetCapturedStderr();
+    size_t reports = 0;
+    for (size_t at = messages.find("is not in the model archive"); at != std::string::npos;
+         at = messages.find("is not in the model archive", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 2u) << messages;
+    EXPECT_NE(messages.find("'MODELS/ABSENT_ONCE.CXM'"), std::string::npos) << messages;
+    EXPECT_NE(messages.find("'MODELS/ABSENT_TOO.CXM'"), std::string::npos) << messages;
+}
+
 TEST_F(ModelTest, BadPartsAreLeftOutAndTheRestDrawn)
 {
     struct Case {

@@ -8,7 +8,7 @@
 // "DrawModel" effect for "DrawSpecular"), "DrawIlluminance" as illuminance, "DrawWater" as water.
 //
 // A model whose entry cannot be read, or whose arrays do not fit the entry, stays empty (no mesh)
-// and says why on stderr. A part that cannot be drawn (no such material, indices out of range,
+// and says why on stderr; an entry the archive lacks is said once per entry name. A part that cannot be drawn (no such material, indices out of range,
 // an effect no description holds) is left out with a message; the others stay.
 // Main thread only. Made and destroyed by the registry (RegisterModel, UnregisterModel).
 

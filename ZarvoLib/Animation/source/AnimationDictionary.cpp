@@ -1,8 +1,7 @@
 #include "ZarvoLibAnimation/AnimationDictionary.h"
 
 #include "XnaHardware/HardwareInterface.h"
-#include "XnaSystem/TimeSpan.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibResources/LoadBudget.h"
 
 namespace ZarvoLib {
 
@@ -43,7 +42,8 @@ vystl::map<vystl::wstring, AnimationSet*> AnimationDictionary::gCache;
 
 bool AnimationDictionary::LoadContent()
 {
-    const System::TimeSpan start = View::GetRealElapsedTime();
+    LoadBudget budget;
+    budget.Start();
     // Motion-input layouts exist only on one console.
     const bool motionLayouts = Microsoft::Xna::Framework::HardwareInterface::GetPlatform() == "X360";
     for (AnimationData& entry : maAnimationData) {
@@ -54,9 +54,7 @@ bool AnimationDictionary::LoadContent()
             entry.mpSet = new AnimationSet(path);
             gCache[path] = entry.mpSet;
         }
-        const double elapsed = static_cast<double>((View::GetRealElapsedTime() - start).getTicks()) /
-                               static_cast<double>(System::TimeSpan::TicksPerSecond);
-        if (elapsed > static_cast<double>(KF_LOAD_INTERVAL))
+        if (budget.IsSpent())
             return false;
     }
     return true;

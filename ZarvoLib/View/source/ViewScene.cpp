@@ -18,6 +18,9 @@ char View::mIOSPlatformString[KI_HARDWARE_STRING_SIZE] = {};
 bool View::mbIsMusicPlaying = false;
 bool View::mbSignedIntoGamecentre = false;
 bool View::mbWantToShowAchievements = false;
+Xna::Matrix View::mWorldMatrix;
+Xna::Matrix View::mViewMatrix;
+Xna::Matrix View::mProjectionMatrix;
 
 namespace {
 

@@ -39,8 +39,6 @@ public:
         E_ANIM_GLINT = 22,
     };
     static constexpr int K_NUM_ANIMATIONS = 23;
-    // The real-time budget of one LoadContent call, in seconds.
-    static constexpr float KF_LOAD_INTERVAL = 0.2f;
 
     struct AnimationData {
         EAnimation mId;
@@ -50,9 +48,9 @@ public:
         AnimationSet* mpSet;
     };
 
-    // Loads the sets not loaded yet, in id order, until more than KF_LOAD_INTERVAL seconds of
-    // real time (View::GetRealElapsedTime) have passed since the call began; the time is checked
-    // after each entry, so each call deals with at least one. True once every entry has been
+    // Loads the sets not loaded yet, in id order, until the call has spent its real-time budget
+    // (LoadBudget, 0.2 s of View::GetRealElapsedTime); the time is checked after each entry, so
+    // each call deals with at least one. True once every entry has been
     // dealt with; false when the call stopped early and must be repeated (on a later frame).
     static bool LoadContent();
     // The new instance of the id's set through instance (the caller owns it); null when the set

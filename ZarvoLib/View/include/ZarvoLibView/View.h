@@ -16,6 +16,7 @@
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/Texture2D.h"
+#include "XnaFramework/Matrix.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaGraphics/Color.h"
 #include "XnaSystem/GameTime.h"
@@ -110,6 +111,12 @@ public:
     static int Frame;
     // The game's random generator, default-constructed: every run draws the same sequence.
     static System::Random mRNG;
+
+    // The game's world, view and projection matrices: all sixteen elements 0 (not the identity)
+    // until the view sets them.
+    static Microsoft::Xna::Framework::Matrix mWorldMatrix;
+    static Microsoft::Xna::Framework::Matrix mViewMatrix;
+    static Microsoft::Xna::Framework::Matrix mProjectionMatrix;
 
 private:
     GraphicsDevice* mpDevice;
