@@ -50,13 +50,6 @@ float Degrees(int i, int count)
     return 360.0f * static_cast<float>(i) / static_cast<float>(count);
 }
 
-// Both faces of a thin sheet (fins, sails of the tail fan), so it shows from either side.
-void Sheet(ModelBuilder& b, const std::vector<Vec3>& corners, Swatch front, Swatch back)
-{
-    b.Polygon(corners, front);
-    b.Polygon(std::vector<Vec3>(corners.rbegin(), corners.rend()), back);
-}
-
 void MoneyBag(ModelBuilder& b, float size)
 {
     Shaper s(b, Placement::Scale({size, size, size}));
@@ -175,8 +168,8 @@ void WaveTop(ModelBuilder& b)
                 std::numbers::pi_v<float> * 1.2f * static_cast<float>(k) / static_cast<float>(steps);
             return Vec3{x, 3.0f + radius * std::sin(a), -radius * std::cos(a)};
         };
-        Sheet(b, {at(i, -half), at(i, half), at(i + 1, half), at(i + 1, -half)}, i < 3 ? S::BLUE : S::FOAM,
-              S::SKY_BLUE);
+        b.Sheet({at(i, -half), at(i, half), at(i + 1, half), at(i + 1, -half)}, i < 3 ? S::BLUE : S::FOAM,
+                S::SKY_BLUE, 0.3f);
     }
 }
 
@@ -312,9 +305,10 @@ void LobsterTailEnd(ModelBuilder& b)
 {
     Shaper s(b);
     for (int i = -2; i <= 2; ++i)
-        Sheet(s.At(Placement::TurnY(18.0f * static_cast<float>(i))),
-              {{-0.6f, 0, 0}, {0.6f, 0, 0}, {0.9f, 0, -2.6f}, {-0.9f, 0, -2.6f}}, i % 2 ? S::ORANGE : S::RED,
-              S::DARK_RED);
+        s.At(Placement::TurnY(18.0f * static_cast<float>(i))
+                 .Then(Move(0, 0.06f * static_cast<float>(i + 2), 0)))
+            .Sheet({{-0.6f, 0, 0}, {0.6f, 0, 0}, {0.9f, 0, -2.6f}, {-0.9f, 0, -2.6f}},
+                   i % 2 ? S::ORANGE : S::RED, S::DARK_RED);
 }
 
 void SharkJaw(ModelBuilder& b)
@@ -333,11 +327,11 @@ void SharkBody(ModelBuilder& b)
 {
     b.Sphere({0, 0, 0}, {1.4f, 1.2f, 5}, 12, 7, S::GREY);
     b.Sphere({0, -0.35f, 0.2f}, {1.3f, 0.9f, 4.6f}, 10, 6, S::WHITE);
-    Sheet(b, {{0, 1.0f, 1.2f}, {0, 1.0f, -1.0f}, {0, 3.0f, -1.6f}}, S::GREY, S::GREY);
-    Sheet(b, {{0, 0, -4.6f}, {0, 2.2f, -6.4f}, {0, -1.8f, -6.2f}}, S::GREY, S::GREY);
+    b.Sheet({{0, 1.0f, 1.2f}, {0, 1.0f, -1.0f}, {0, 3.0f, -1.6f}}, S::GREY, S::GREY);
+    b.Sheet({{0, 0, -4.6f}, {0, 2.2f, -6.4f}, {0, -1.8f, -6.2f}}, S::GREY, S::GREY);
     for (float side : {-1.0f, 1.0f})
-        Sheet(b, {{side * 1.2f, -0.5f, 1.4f}, {side * 3.0f, -1.2f, -0.2f}, {side * 1.2f, -0.5f, -0.4f}},
-              S::GREY, S::GREY);
+        b.Sheet({{side * 1.2f, -0.5f, 1.4f}, {side * 3.0f, -1.2f, -0.2f}, {side * 1.2f, -0.5f, -0.4f}},
+                S::GREY, S::GREY);
 }
 
 void SharkPropeller(ModelBuilder& b)

@@ -224,6 +224,21 @@ void ModelBuilder::Polygon(const std::vector<Vec3>& corners, Swatch swatch, Surf
         indices.insert(indices.end(), {first, first + i, first + i + 1});
 }
 
+void ModelBuilder::Sheet(const std::vector<Vec3>& corners, Swatch front, Swatch back, float thickness,
+                         Surface surface)
+{
+    Vec3 n = NewellNormal(corners);
+    const float length = std::sqrt(Dot(n, n));
+    if (length <= 0)
+        return;
+    n = {n.x / length * thickness, n.y / length * thickness, n.z / length * thickness};
+    Polygon(corners, front, surface);
+    std::vector<Vec3> behind;
+    for (auto corner = corners.rbegin(); corner != corners.rend(); ++corner)
+        behind.push_back(Sub(*corner, n));
+    Polygon(behind, back, surface);
+}
+
 void ModelBuilder::Box(Vec3 c, Vec3 size, Swatch swatch, Surface surface)
 {
     const float hx = size.x / 2, hy = size.y / 2, hz = size.z / 2;

@@ -141,6 +141,21 @@ TEST(ModelKit, PartsFollowTheSurfacesAndFacesSitOnTheirSwatch)
     }
 }
 
+TEST(ModelKit, ASheetShowsBothWaysWithItsFacesApart)
+{
+    ModelBuilder builder;
+    builder.Sheet({{0, 0, 0}, {1, 0, 0}, {1, 0, -1}, {0, 0, -1}}, Swatch::RED, Swatch::BLUE, 0.25f);
+    const CxmModel model = builder.Build();
+    ASSERT_EQ(model.vertices.size(), 8u);
+    for (size_t v = 0; v < 4; ++v) {
+        EXPECT_EQ(model.vertices[v].normal, (std::array<float, 3>{0, 1, 0}));
+        EXPECT_EQ(model.vertices[v].position[1], 0);
+        EXPECT_EQ(model.vertices[v + 4].normal, (std::array<float, 3>{0, -1, 0}));
+        EXPECT_FLOAT_EQ(model.vertices[v + 4].position[1], -0.25f) << "behind the front face";
+        EXPECT_EQ(model.vertices[v + 4].texCoord, DataBuilder::GetSwatchCentre(Swatch::BLUE));
+    }
+}
+
 TEST(ModelKit, AModelWithOneSurfaceHasOnePartAndAnEmptyOneNone)
 {
     ModelBuilder builder;

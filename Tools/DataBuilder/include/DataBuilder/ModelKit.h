@@ -98,6 +98,11 @@ public:
 
     // A convex polygon, its corners anticlockwise seen from the side it faces.
     void Polygon(const std::vector<Vec3>& corners, Swatch swatch, Surface surface = Surface::SOLID);
+    // A thin plate (a fin, a wave's sheet): the polygon facing one way in the front swatch, and
+    // behind it, by the thickness, the same outline facing the other way in the back swatch, so
+    // it shows from either side without its two faces fighting over the same depth.
+    void Sheet(const std::vector<Vec3>& corners, Swatch front, Swatch back, float thickness = 0.03f,
+               Surface surface = Surface::SOLID);
     // An axis-aligned box by its centre and full sizes.
     void Box(Vec3 centre, Vec3 size, Swatch swatch, Surface surface = Surface::SOLID);
     // A solid of revolution about the vertical line through base: radius bottom at base.y,
