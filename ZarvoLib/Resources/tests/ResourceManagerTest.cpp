@@ -253,6 +253,18 @@ TEST_F(ResourceManagerTest, LoadingLastsFromANewRowUntilAnUpdateFindsNothingPend
     list.Unload();
 }
 
+TEST_F(ResourceManagerTest, TheGamesUpdateStepLoadsTheModelsRequestedBeforeIt)
+{
+    GameResourceList list;
+    list.Load(u"Vehicles\\Models\\bus");
+    bool flag = false;
+    ZarvoLib::View view(nullptr, nullptr, nullptr, 640, 360, flag, u"en", {});
+    EXPECT_FALSE(ResourceManager::getIsLoading()) << "the game starts not loading";
+    view.Update(nullptr);
+    EXPECT_TRUE(list.IsLoaded());
+    list.Unload();
+}
+
 TEST_F(ResourceManagerTest, APathTheArchiveLacksIsSaidOnceAndStillCountsAsLoaded)
 {
     testing::internal::CaptureStderr();

@@ -3,6 +3,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -35,6 +36,7 @@ View::View(GraphicsDevice* device, ContentManager* /*content*/, OSKB::OnscreenKe
     : mpDevice(device), miWidth(width), miHeight(height)
 {
     mfSquareY = static_cast<float>(height - KI_SQUARE_SIZE) * 0.5f;
+    ResourceManager::mbIsLoading = false;
 }
 
 View::~View()
@@ -54,6 +56,8 @@ void View::Initialize()
 
 void View::Update(GameTime* /*gameTime*/)
 {
+    // Models requested during the last step load first, before anything of this step runs.
+    ResourceManager::Update();
     Frame += 1;
     const TouchInputState& touches = InputManager::mTouchInputState;
     const int taps = touches.GetNumTouchPoints();

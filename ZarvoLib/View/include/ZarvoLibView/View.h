@@ -49,6 +49,8 @@ public:
     // Lets real input through, and makes the sprite batch and the square's texture.
     virtual void Initialize();
     virtual void UnloadContent() { }
+    // Loads the models requested since the last step (ResourceManager::Update), then moves the
+    // square.
     virtual void Update(GameTime* gameTime);
     // Selects the scaling behaviour (2: the game's front end), clears and draws the square.
     virtual void Draw(GameTime* gameTime);
