@@ -1,0 +1,29 @@
+#include "VyAudioCore/decoders/DecoderRegistry.h"
+
+#include "VyAudioCore/core/PlugInDesc.h"
+
+namespace Vy::Audio::Core {
+
+DecoderDesc Xas1Dec::sDecoderDesc = {nullptr, nullptr, nullptr, nullptr, nullptr, FourCC("Xas1"), 128};
+
+DecoderDesc* DecoderRegistry::RegisterDecoder(DecoderDesc* desc)
+{
+    if (DecoderDesc* registered = FindDecoder(desc->mId))
+        return registered;
+    desc->mpNext = mpHead;
+    if (!mpHead)
+        mpTail = desc;
+    mpHead = desc;
+    ++mCount;
+    return desc;
+}
+
+DecoderDesc* DecoderRegistry::FindDecoder(uint32_t id) const
+{
+    for (DecoderDesc* desc = mpHead; desc; desc = desc->mpNext)
+        if (desc->mId == id)
+            return desc;
+    return nullptr;
+}
+
+} // namespace Vy::Audio::Core
