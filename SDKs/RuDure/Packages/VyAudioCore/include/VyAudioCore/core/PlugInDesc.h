@@ -16,7 +16,7 @@ class Mixer;
 struct PlugInConfig1;
 
 // A four-character id as a 32-bit value, its first character in the most significant byte.
-constexpr uint32_t FourCC(const char (&text)[5])
+constexpr uint32_t FourCC(const char* text)
 {
     return (uint32_t(uint8_t(text[0])) << 24) | (uint32_t(uint8_t(text[1])) << 16) |
            (uint32_t(uint8_t(text[2])) << 8) | uint32_t(uint8_t(text[3]));
