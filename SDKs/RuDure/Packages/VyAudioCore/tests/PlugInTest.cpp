@@ -33,14 +33,15 @@ struct Attributed : PlugIn {
     {
         Attributed* plugIn = Initialize<Attributed>(instance);
         plugIn->InitializeAttributes(plugIn->maAttributes);
-        plugIn->mAttributeCallback = static_cast<PlugIn::AttributeCallback>(&Attributed::OnAttribute);
+        plugIn->mAttributeCallback = &Attributed::OnAttribute;
         return true;
     }
     static int Process(PlugIn*, Mixer*, bool) { return 1; }
-    void OnAttribute(int index, Param* attribute)
+    static void OnAttribute(PlugIn* plugIn, int index, Param* attribute)
     {
-        maWrites.push_back(index);
-        EXPECT_EQ(attribute, &maAttributes[index]);
+        Attributed* self = static_cast<Attributed*>(plugIn);
+        self->maWrites.push_back(index);
+        EXPECT_EQ(attribute, &self->maAttributes[index]);
     }
     Param maAttributes[ATTR_COUNT];
     std::vector<int> maWrites;

@@ -64,7 +64,7 @@ bool Pause::CreateInstance(PlugIn* instance, const Param*)
     pause->InitializeAttributes(pause->mAttributes);
     pause->mLastPauseState = PAUSESTATE_RUNNING;
     pause->mbTimerRegistered = false;
-    pause->mAttributeCallback = static_cast<PlugIn::AttributeCallback>(&Pause::AttributeCallback);
+    pause->mAttributeCallback = &Pause::AttributeCallback;
     if (pause->mpSystem->mTimerManager.AddTimer(&pause->mTimer, &Pause::TimerCallback, pause, "Pause",
                                                 TIMERSTAGE_BEFORE_COMMANDS, TIMERVISIBILITY_VISIBLE) != 0)
         return false;
@@ -112,16 +112,17 @@ void Pause::TimerCallback(void* userData, float)
     pause->mLastPauseState = voice->mPauseState;
 }
 
-void Pause::AttributeCallback(int index, Param* attribute)
+void Pause::AttributeCallback(PlugIn* plugIn, int index, Param* attribute)
 {
+    Pause* pause = static_cast<Pause*>(plugIn);
     if (index != ATTRIBUTE_SETPAUSECONTROL)
         return;
     if (attribute->mInt == PAUSECONTROL_PAUSED) {
-        mpVoice->SetPauseState(PAUSESTATE_PAUSE_REQUESTED);
-        mLastPauseState = mpVoice->mPauseState;
+        pause->mpVoice->SetPauseState(PAUSESTATE_PAUSE_REQUESTED);
+        pause->mLastPauseState = pause->mpVoice->mPauseState;
     }
-    if (mTimer.IsRegistered() && mTimer.mpNode && !mTimer.mpNode->mbActive)
-        mpSystem->mTimerManager.ResumeTimer(&mTimer);
+    if (pause->mTimer.IsRegistered() && pause->mTimer.mpNode && !pause->mTimer.mpNode->mbActive)
+        pause->mpSystem->mTimerManager.ResumeTimer(&pause->mTimer);
 }
 
 void Pause::ReleaseEvent()

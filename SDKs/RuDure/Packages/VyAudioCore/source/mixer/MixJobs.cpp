@@ -49,6 +49,8 @@ bool MixJobs::IsLive(uintptr_t serial) const
 bool MixJobs::Create(System* system, OutputDevice* device)
 {
     Release();
+    if (!system->mpMixerJobScheduler)
+        return false;
     mpSystem = system;
     mpDevice = device;
     mbMultiJob = system->mbMixJobTree;

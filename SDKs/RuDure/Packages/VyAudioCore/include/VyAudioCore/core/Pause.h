@@ -23,7 +23,7 @@ public:
     static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);
     static void TimerCallback(void* userData, float secondsPerFrame);
 
-    void AttributeCallback(int index, Param* attribute);
+    static void AttributeCallback(PlugIn* plugIn, int index, Param* attribute);
     void ReleaseEvent() override;
     uint32_t GetSystemCpuTicksEvent() const override;
 

@@ -71,7 +71,8 @@ static_assert(sizeof(SetAttributeCommand) == 24);
 
 class PlugIn {
 public:
-    using AttributeCallback = void (PlugIn::*)(int index, Param* attribute);
+    // Called after every attribute write made through a command.
+    using AttributeCallback = void (*)(PlugIn* plugIn, int index, Param* attribute);
 
     PlugIn() = default;
     // Frees what the instance allocated and unregisters its timers.
@@ -155,7 +156,7 @@ uint32_t PlugIn::SetAttributeHandler(const Command* command)
     else
         (attribute->*Setter)(record->mInt);
     if (plugIn->mAttributeCallback)
-        (plugIn->*(plugIn->mAttributeCallback))(record->mIndex, attribute);
+        plugIn->mAttributeCallback(plugIn, record->mIndex, attribute);
     return sizeof(SetAttributeCommand);
 }
 
