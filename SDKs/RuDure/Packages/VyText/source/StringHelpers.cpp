@@ -104,7 +104,10 @@ int Stricmp(const char* a, const char* b)
     }
 }
 
-const char16_t* Stristr(const char16_t* text, const char16_t* pattern)
+namespace {
+
+template <class C>
+const C* FindIgnoringAsciiCase(const C* text, const C* pattern)
 {
     if (*pattern == 0) {
         return text;
@@ -123,6 +126,18 @@ const char16_t* Stristr(const char16_t* text, const char16_t* pattern)
         }
     }
     return nullptr;
+}
+
+} // namespace
+
+const char16_t* Stristr(const char16_t* text, const char16_t* pattern)
+{
+    return FindIgnoringAsciiCase(text, pattern);
+}
+
+const char* Stristr(const char* text, const char* pattern)
+{
+    return FindIgnoringAsciiCase(text, pattern);
 }
 
 double Strtod(const char16_t* text, char16_t** end)

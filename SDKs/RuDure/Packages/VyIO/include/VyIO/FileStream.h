@@ -73,6 +73,10 @@ public:
     bool Open(int accessFlags = E_ACCESS_FLAG_READ, int creationDisposition = E_CD_DEFAULT,
               int sharing = E_SHARE_READ, int usageHints = E_USAGE_HINT_NONE);
 
+protected:
+    // Plain, not atomic: a stream is used by one thread at a time.
+    int miRefCount = 0;
+
 private:
     static constexpr size_t K_LOCAL_PATH_CAPACITY = 96;
 
@@ -85,7 +89,6 @@ private:
     char maPathLocal[K_LOCAL_PATH_CAPACITY] = {};
     char* mpPath = maPathLocal; // maPathLocal or a block of the package allocator
     size_t muPathCapacity = K_LOCAL_PATH_CAPACITY;
-    int miRefCount = 0;
     int miAccessFlags = 0;
     int miCreationDisposition = 0;
     int miSharing = 0;

@@ -56,6 +56,10 @@ public:
         miGrowthIncrement = growthIncrement;
     }
 
+protected:
+    // Plain, not atomic: a stream is used by one thread at a time.
+    int miRefCount = 0;
+
 private:
     Vy::Allocator::ICoreAllocator* GetStreamAllocator() const;
     // Moves the data to a new block of the capacity; a capacity of 0 leaves no data.
@@ -64,7 +68,6 @@ private:
     SharedPointer* mpSharedPointer = nullptr;
     Vy::Allocator::ICoreAllocator* mpAllocator = nullptr;
     const char* mpName;
-    int miRefCount = 0;
     size_type muSize = 0;
     size_type muCapacity = 0;
     size_type muPosition = 0;

@@ -27,6 +27,7 @@ int Stricmp(const char* a, const char* b);
 // The first position of pattern in text, with only 'A'-'Z' folded to 'a'-'z'; text itself for an
 // empty pattern; null when there is no match.
 const char16_t* Stristr(const char16_t* text, const char16_t* pattern);
+const char* Stristr(const char* text, const char* pattern);
 
 // Decimal floating-point text: white space, an optional sign, digits, an optional fraction and an
 // optional exponent. *end (when end is not null) receives the first unit not taken; without

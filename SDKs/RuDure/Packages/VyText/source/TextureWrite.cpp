@@ -1,0 +1,254 @@
+// Converting glyph images into the pixel formats of the cache's textures. Glyph coverage always
+// becomes alpha over white; DXT3 blocks take 4-bit alpha and, from 32-bit sources, a colour
+// block fitted by libsquish.
+
+#include <squish.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "EngineObjects.h"
+#include "VyText/GlyphCache.h"
+
+namespace Vy {
+namespace Text {
+
+namespace {
+
+constexpr unsigned K_BLOCK_SIDE = 4;
+constexpr unsigned K_BLOCK_BYTES = 16;
+constexpr unsigned K_COLOUR_HALF = 8; // offset of the colour block within a DXT3 block
+
+uint32_t LoadWord(const uint8_t* p)
+{
+    uint32_t word;
+    std::memcpy(&word, p, sizeof(word));
+    return word;
+}
+
+void StoreWord(uint8_t* p, uint32_t word)
+{
+    std::memcpy(p, &word, sizeof(word));
+}
+
+void StoreLittleEndian16(uint8_t* p, uint16_t value)
+{
+    p[0] = static_cast<uint8_t>(value);
+    p[1] = static_cast<uint8_t>(value >> 8);
+}
+
+bool IsWordFormat(unsigned format)
+{
+    return format == K_TEXTURE_FORMAT_ARGB || format == K_TEXTURE_FORMAT_RGBA;
+}
+
+// A 1-bit or 8-bit source row read pixel by pixel as coverage.
+struct CoverageRow {
+    const uint8_t* mpRow;
+    unsigned mnFormat;
+
+    bool IsSet(unsigned i) const { return (mpRow[i >> 3] >> (7 - (i & 7))) & 1u; }
+    uint8_t Value(unsigned i) const
+    {
+        return mnFormat == K_TEXTURE_FORMAT_1BIT ? (IsSet(i) ? 0xFF : 0x00) : mpRow[i];
+    }
+    // The 4-bit alpha of a DXT3 block.
+    unsigned Nibble(unsigned i) const
+    {
+        return mnFormat == K_TEXTURE_FORMAT_1BIT ? (IsSet(i) ? 0xFu : 0x0u)
+                                                 : static_cast<unsigned>(mpRow[i] >> 4);
+    }
+};
+
+// Channels of one word pixel.
+struct Rgba {
+    uint8_t r, g, b, a;
+};
+
+Rgba Channels(uint32_t word, unsigned format)
+{
+    if (format == K_TEXTURE_FORMAT_ARGB) {
+        return {static_cast<uint8_t>(word >> 16), static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word),
+                static_cast<uint8_t>(word >> 24)};
+    }
+    return {static_cast<uint8_t>(word >> 24), static_cast<uint8_t>(word >> 16),
+            static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)};
+}
+
+void WriteCoverageTo8(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsigned srcStride,
+                      unsigned width, unsigned height, unsigned srcFormat)
+{
+    for (unsigned row = 0; row < height; ++row, dst += dstStride, src += srcStride) {
+        if (srcFormat == K_TEXTURE_FORMAT_8BIT) {
+            std::memcpy(dst, src, width);
+            continue;
+        }
+        const CoverageRow source{src, srcFormat};
+        for (unsigned i = 0; i < width; ++i) {
+            dst[i] = source.Value(i);
+        }
+    }
+}
+
+// Coverage into 32-bit words: alpha over white in the format's own channel order.
+void WriteCoverageToWords(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsigned srcStride,
+                          unsigned width, unsigned height, unsigned srcFormat, unsigned dstFormat)
+{
+    for (unsigned row = 0; row < height; ++row, dst += dstStride, src += srcStride) {
+        const CoverageRow source{src, srcFormat};
+        for (unsigned i = 0; i < width; ++i) {
+            const uint32_t alpha = source.Value(i);
+            StoreWord(dst + i * 4,
+                      dstFormat == K_TEXTURE_FORMAT_ARGB ? (alpha << 24) | 0x00FFFFFFu : 0xFFFFFF00u | alpha);
+        }
+    }
+}
+
+// The alpha half of DXT3 blocks from coverage; the colour halves keep the cleared white.
+void WriteCoverageToDxt3(uint8_t* dst, unsigned y, unsigned dstStride, const uint8_t* src, unsigned srcStride,
+                         unsigned width, unsigned height, unsigned srcFormat)
+{
+    const unsigned groups = width / K_BLOCK_SIDE;
+    const unsigned remainder = width % K_BLOCK_SIDE;
+    for (unsigned row = 0; row < height; ++row, src += srcStride) {
+        const unsigned rowY = y + row;
+        uint8_t* block = dst + (rowY / K_BLOCK_SIDE) * dstStride + (rowY % K_BLOCK_SIDE) * 2;
+        const CoverageRow source{src, srcFormat};
+        for (unsigned group = 0; group <= groups; ++group, block += K_BLOCK_BYTES) {
+            const unsigned pixels = group < groups ? K_BLOCK_SIDE : remainder;
+            if (pixels == 0) {
+                break;
+            }
+            unsigned word = 0;
+            for (unsigned i = 0; i < pixels; ++i) {
+                word |= source.Nibble(group * K_BLOCK_SIDE + i) << (4 * i);
+            }
+            StoreLittleEndian16(block, static_cast<uint16_t>(word));
+        }
+    }
+}
+
+// DXT3 blocks from 32-bit words: explicit 4-bit alpha, and the colour block fitted by libsquish
+// (cluster fit, 4-colour mode, perceptual metric, every pixel weighted alike). Pixels of a block
+// that lie beyond the source rectangle are not read: their alpha is 0 and they take no part in
+// the colour fit.
+void WriteWordsToDxt3(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsigned srcStride,
+                      unsigned width, unsigned height, unsigned srcFormat)
+{
+    float perceptualMetric[3] = {0.2126f, 0.7152f, 0.0722f};
+    for (unsigned blockY = 0; blockY < height; blockY += K_BLOCK_SIDE, dst += dstStride) {
+        const unsigned rows = std::min(K_BLOCK_SIDE, height - blockY);
+        uint8_t* block = dst;
+        for (unsigned blockX = 0; blockX < width; blockX += K_BLOCK_SIDE, block += K_BLOCK_BYTES) {
+            const unsigned columns = std::min(K_BLOCK_SIDE, width - blockX);
+            squish::u8 rgba[K_BLOCK_SIDE * K_BLOCK_SIDE * 4] = {};
+            int mask = 0;
+            for (unsigned r = 0; r < rows; ++r) {
+                const uint8_t* pixels = src + size_t(blockY + r) * srcStride + size_t(blockX) * 4;
+                uint8_t alpha[K_BLOCK_SIDE] = {};
+                for (unsigned c = 0; c < columns; ++c) {
+                    const Rgba pixel = Channels(LoadWord(pixels + c * 4), srcFormat);
+                    alpha[c] = pixel.a;
+                    const unsigned index = r * K_BLOCK_SIDE + c;
+                    rgba[index * 4 + 0] = pixel.r;
+                    rgba[index * 4 + 1] = pixel.g;
+                    rgba[index * 4 + 2] = pixel.b;
+                    rgba[index * 4 + 3] = pixel.a;
+                    mask |= 1 << index;
+                }
+                block[2 * r] = static_cast<uint8_t>((alpha[1] & 0xF0) | (alpha[0] >> 4));
+                block[2 * r + 1] = static_cast<uint8_t>((alpha[3] & 0xF0) | (alpha[2] >> 4));
+            }
+            // Compressed as DXT3, the colour block is always in 4-colour mode; its alpha half is
+            // not used.
+            squish::u8 compressed[K_BLOCK_BYTES];
+            squish::CompressMasked(rgba, mask, compressed, squish::kDxt3 | squish::kColourClusterFit,
+                                   perceptualMetric);
+            std::memcpy(block + K_COLOUR_HALF, compressed + K_COLOUR_HALF, K_BLOCK_BYTES - K_COLOUR_HALF);
+        }
+    }
+}
+
+} // namespace
+
+bool GlyphCache::ClearTextureImage(void* data, unsigned size, unsigned stride, unsigned format)
+{
+    FutexLock lock(mFutex);
+    uint8_t* row = static_cast<uint8_t*>(data);
+    if (format == K_TEXTURE_FORMAT_DXT3) {
+        // Transparent white: alpha 0, both colours 0xFFFF, every index 0.
+        static const uint8_t sEmptyBlock[K_BLOCK_BYTES] = {0,    0,    0,    0,    0, 0, 0, 0,
+                                                           0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
+        const unsigned blockRows = (size + 3) / K_BLOCK_SIDE;
+        const unsigned blocksPerRow = std::max(1u, blockRows);
+        for (unsigned blockRow = 0; blockRow < blockRows; ++blockRow, row += stride) {
+            for (unsigned i = 0; i < blocksPerRow; ++i) {
+                std::memcpy(row + i * K_BLOCK_BYTES, sEmptyBlock, K_BLOCK_BYTES);
+            }
+        }
+        return true;
+    }
+    size_t rowBytes = 0;
+    if (format == K_TEXTURE_FORMAT_8BIT) {
+        rowBytes = size;
+    } else if (IsWordFormat(format)) {
+        rowBytes = size_t(size) * 4;
+    } else {
+        return false;
+    }
+    for (unsigned i = 0; i < size; ++i, row += stride) {
+        std::memset(row, 0, rowBytes);
+    }
+    return true;
+}
+
+bool GlyphCache::WriteTextureArea(void* dst, unsigned x, unsigned y, unsigned dstStride, unsigned dstFormat,
+                                  const void* src, unsigned width, unsigned height, unsigned srcStride,
+                                  unsigned srcFormat)
+{
+    FutexLock lock(mFutex);
+    uint8_t* const base = static_cast<uint8_t*>(dst);
+    const uint8_t* const source = static_cast<const uint8_t*>(src);
+    const bool coverageSource = srcFormat == K_TEXTURE_FORMAT_1BIT || srcFormat == K_TEXTURE_FORMAT_8BIT;
+    // 32-bit rows step by whole words.
+    const unsigned wordSrcStride = srcStride & ~3u;
+    const unsigned wordDstStride = dstStride & ~3u;
+
+    switch (dstFormat) {
+    case K_TEXTURE_FORMAT_8BIT:
+        if (coverageSource) {
+            WriteCoverageTo8(base + x + size_t(y) * dstStride, dstStride, source, srcStride, width, height,
+                             srcFormat);
+        }
+        break;
+    case K_TEXTURE_FORMAT_ARGB:
+    case K_TEXTURE_FORMAT_RGBA: {
+        uint8_t* const area = base + ((size_t(x) * 4 + size_t(y) * dstStride) & ~size_t(3));
+        if (coverageSource) {
+            WriteCoverageToWords(area, wordDstStride, source, srcStride, width, height, srcFormat, dstFormat);
+        } else if (srcFormat == K_TEXTURE_FORMAT_ARGB) {
+            for (unsigned row = 0; row < height; ++row) {
+                std::memcpy(area + size_t(row) * wordDstStride, source + size_t(row) * wordSrcStride,
+                            size_t(width) * 4);
+            }
+        }
+        break;
+    }
+    case K_TEXTURE_FORMAT_DXT3: {
+        uint8_t* const area = base + size_t(x) * 4;
+        if (coverageSource) {
+            WriteCoverageToDxt3(area, y, dstStride, source, srcStride, width, height, srcFormat);
+        } else if (IsWordFormat(srcFormat)) {
+            WriteWordsToDxt3(area + size_t(y / K_BLOCK_SIDE) * dstStride, dstStride, source, wordSrcStride,
+                             width, height, srcFormat);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace Text
+} // namespace Vy
