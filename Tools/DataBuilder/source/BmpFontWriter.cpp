@@ -28,7 +28,12 @@ constexpr unsigned K_MAX_SHEET_SIZE = 2048;
 constexpr int K_PEN_MIN = -2048;
 constexpr int K_PEN_MAX = 2047;
 constexpr uint16_t K_FIRST_RESERVED_GLYPH_ID = 0xFFFE;
-constexpr char16_t K_FIRST_DRAWN_CHARACTER = 0x20;
+
+// Control characters (U+0000-U+001F, U+007F-U+009F) are never drawn.
+bool IsControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
 
 bool Fail(std::string* error, const std::string& message)
 {
@@ -314,7 +319,7 @@ bool BakeBmpFont(const BmpFontBakeOptions& options, BakedBmpFont* font, std::str
 
     std::set<uint16_t> glyphIds;
     for (char16_t c : options.characters) {
-        if (c < K_FIRST_DRAWN_CHARACTER)
+        if (IsControl(c))
             continue;
         const FT_UInt index = FT_Get_Char_Index(face.Get(), c);
         if (index == 0)

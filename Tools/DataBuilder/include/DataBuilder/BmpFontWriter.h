@@ -21,8 +21,8 @@ struct BmpFontBakeOptions {
     std::string style = "Regular";
     float weight = 400.0f;
     unsigned pixelSize = 16; // the em height, pixels
-    // The characters to bake. Control characters (below U+0020) are not drawn and are skipped;
-    // any other character the font lacks fails the bake.
+    // The characters to bake. Control characters (U+0000-U+001F, U+007F-U+009F) are not drawn
+    // and are skipped; any other character the font lacks fails the bake.
     std::u16string characters;
     unsigned sheetSize = 256; // side of each square sheet, 64 to 2048 pixels
     // Sheet i is named "<sheetPrefix>_<i>.PNG"; the prefix may hold a folder.

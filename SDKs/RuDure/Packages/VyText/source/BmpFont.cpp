@@ -182,7 +182,8 @@ BmpTextureInfo* BmpFont::DrawableSheet(const BmpGlyphMetrics& glyph) const
     }
     BmpTextureInfo* sheet = mTextureList[static_cast<unsigned>(index)];
     const GlyphMetrics& m = glyph.mGlyphMetrics;
-    if (sheet == nullptr || !IsFinite(m)) {
+    // A sheet of size 0 has no pixels and no texture coordinates.
+    if (sheet == nullptr || sheet->mnSize == 0 || !IsFinite(m)) {
         return nullptr;
     }
     const double size = sheet->mnSize;

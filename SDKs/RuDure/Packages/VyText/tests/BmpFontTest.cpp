@@ -252,12 +252,13 @@ TEST(VyTextBmpFont, GlyphsOutsideTheirSheetAreNeitherRegisteredNorDrawn)
         {"10 0 10 64 8 12 0 -1 9", false}, // below it
         {"10 0 10 20 -2 12 0 12 9", false}, // negative size
         {"10 0 10 20 nan 12 0 12 9", false}, {"10 0 10 20 8 12 inf 12 9", false},
-        {"10 1 10 20 8 12 0 12 9", false}, // no sheet 1
+        {"10 2 10 20 8 12 0 12 9", false}, // no sheet 2
         {"10 255 10 20 8 12 0 12 9", false}, // sheet -1
         {"10 256 10 20 8 12 0 12 9", true}, // only the low 8 bits count: sheet 0
         {"10 0 4106 20 8 12 0 12 9", true}, // only the low 12 bits count: x 10
         {"10 0 4095 20 8 12 1 12 9", true}, // x -1 with bearing 1: left edge 0
         {"10 0 0 20 8 12 0.5 12 9", true}, // fractional bearing, inside both ways
+        {"10 1 0 0 0 0 0 0 9", false}, // an empty image on a sheet of size 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -265,8 +266,10 @@ TEST(VyTextBmpFont, GlyphsOutsideTheirSheetAreNeitherRegisteredNorDrawn)
         cache.Init(4, 0);
         BmpFont font(Heap());
         font.SetGlyphCache(&cache);
-        ASSERT_TRUE(OpenText(font, std::string("Family: F\nTexture0: 0 64 64 S.PNG\nGlyphMetricsMap: 1 ") +
-                                       c.entry + "\n"));
+        ASSERT_TRUE(OpenText(
+            font,
+            std::string("Family: F\nTexture0: 0 64 64 S.PNG\nTexture1: 1 0 0 E.PNG\nGlyphMetricsMap: 1 ") +
+                c.entry + "\n"));
         ASSERT_TRUE(font.ReadBmpTexture(nullptr, 0));
         BmpTextureInfo* sheet = font.GetBmpTextureInfo(0);
         sheet->mImageData.assign(64 * 64 * 4, 0);
