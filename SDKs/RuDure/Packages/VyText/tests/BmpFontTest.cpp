@@ -9,6 +9,7 @@
 #include "TestSupport/CountingAllocator.h"
 #include "TestSupport/TempDir.h"
 #include "VyText/BmpFont.h"
+#include "VyText/TextEngine.h"
 #include "VyText/TextStreams.h"
 
 using namespace Vy::Text;
@@ -428,6 +429,26 @@ TEST(VyTextBmpFont, SheetTexturesAreMadeThroughTheCacheWithOption6)
     EXPECT_EQ(failing.GetTextureCount(), 0u) << "closed again";
     GlyphMetrics metrics;
     EXPECT_FALSE(failing.GetGlyphMetrics(65, metrics));
+}
+
+TEST(VyTextBmpFont, AFontWithoutAnAllocatorKeepsEmptyPlacesForItsSheets)
+{
+    SetAllocator(nullptr);
+    MemoryGlyphCache cache;
+    cache.Init(4, 0);
+    BmpFont font;
+    font.SetGlyphCache(&cache);
+    ASSERT_TRUE(OpenText(font, kFont));
+    ASSERT_EQ(font.GetTextureCount(), 2u) << "sheet indexes stay where the file put them";
+    EXPECT_EQ(font.GetBmpTextureInfo(0), nullptr);
+    EXPECT_EQ(font.GetBmpTextureInfo(1), nullptr);
+    GlyphTextureInfo info;
+    EXPECT_FALSE(cache.GetGlyphTextureInfo(&font, 86, info));
+    EXPECT_FALSE(font.GetGlyphTextureInfo(86, info));
+    EXPECT_FALSE(font.ReadBmpTexture(nullptr, 0));
+    EXPECT_EQ(font.GetBitmapFormat(), K_BITMAP_FORMAT_32BIT);
+    GlyphMetrics metrics;
+    EXPECT_TRUE(font.GetGlyphMetrics(86, metrics));
 }
 
 TEST(VyTextBmpFont, OpenWithoutAFontStreamFails)

@@ -8,6 +8,7 @@
 #include "TestSupport/CountingAllocator.h"
 #include "VyText/BmpFont.h"
 #include "VyText/GlyphCache.h"
+#include "VyText/TextEngine.h"
 
 using namespace Vy::Text;
 using VyTextTest::MemoryGlyphCache;
@@ -369,6 +370,37 @@ TEST_F(GlyphCacheTest, ColumnsBeyondASmallTexturesWidthTakeNothing)
     ASSERT_EQ(cache.AllocateTextureArea(15, 4, x, y), texture);
     EXPECT_EQ(x, 36u);
     EXPECT_EQ(cache.AllocateTextureArea(17, 4, x, y), nullptr) << "no column inside is wide enough";
+}
+
+TEST_F(GlyphCacheTest, AColumnCursorPastTheTextureTakesNothing)
+{
+    // A side that is no multiple of 4: rounding moves the cursor past the texture's last row.
+    cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_SIZE, 66);
+    cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_FORMAT, K_TEXTURE_FORMAT_8BIT);
+    cache.SetOption(K_GLYPH_CACHE_OPTION_COLUMN_COUNT, 1);
+    cache.SetOption(K_GLYPH_CACHE_OPTION_COLUMN_WIDTH_0, 8);
+    TextureInfo* texture = cache.AddTextureInfo(nullptr, false, false);
+    ASSERT_NE(texture, nullptr);
+    unsigned x = 0, y = 0;
+    ASSERT_EQ(cache.AllocateTextureArea(4, 61, x, y), texture);
+    ASSERT_EQ(cache.AllocateTextureArea(4, 1, x, y), texture);
+    EXPECT_EQ(y, 64u);
+    EXPECT_EQ(texture->mColumnCursors[0], 68u);
+    ASSERT_EQ(cache.AllocateTextureArea(4, 1, x, y), texture);
+    EXPECT_EQ(x, 8u) << "the column is full: the shelf takes the glyph";
+    EXPECT_EQ(y, 0u);
+}
+
+TEST(GlyphCacheWithoutAllocator, MakesNoTextureOfItsOwn)
+{
+    SetAllocator(nullptr);
+    MemoryGlyphCache cache;
+    cache.Init(4, 1);
+    EXPECT_EQ(cache.GetTextureInfoCount(), 0u);
+    EXPECT_EQ(cache.AddTextureInfo(nullptr, false, false), nullptr);
+    TextureInfo texture;
+    EXPECT_EQ(cache.AddTextureInfo(&texture, false, false), &texture) << "a given texture is still taken";
+    cache.Shutdown();
 }
 
 TEST_F(GlyphCacheTest, BitmapFontSheetsAreNotPackedInto)
