@@ -2,7 +2,7 @@
 
 #include "Platform/GLFunctions.h"
 #include "Platform/GLRecorder.h"
-#include "RecordingHooks.h"
+#include "TestSupport/RecordingHooks.h"
 #include "Vdl/Device.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
@@ -11,6 +11,8 @@
 #include "XnaDevice/Texture2D.h"
 
 namespace DeviceTest {
+
+using namespace TestSupport;
 namespace {
 
 using Gfx::GraphicsDevice;

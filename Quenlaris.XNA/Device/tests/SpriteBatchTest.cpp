@@ -3,12 +3,14 @@
 #include <cmath>
 #include <memory>
 
-#include "RecordingHooks.h"
+#include "TestSupport/RecordingHooks.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaDevice/Texture2D.h"
 
 namespace DeviceTest {
+
+using namespace TestSupport;
 namespace {
 
 using Gfx::SpriteBatch;

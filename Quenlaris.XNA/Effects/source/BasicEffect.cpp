@@ -26,10 +26,13 @@ BasicEffect::~BasicEffect()
 {
     Vdl::EffectInstance* instance = getEffectInstance();
     HgxMemory::HeapMalloc* heap = Vdl::Registry::GetRegistryAllocator();
-    if (instance && heap) {
+    if (!instance || !heap)
+        return;
+    // The instance's values can only be found through its effect; once the back end has released
+    // its effects (the game object destroyed after the back end) they stay in the registry heap.
+    if (Vdl::Registry::GetEffect(K_EFFECT_NAME) == instance->GetEffect())
         instance->Release(heap);
-        heap->Free(instance);
-    }
+    heap->Free(instance);
 }
 
 void BasicEffect::Begin()

@@ -288,6 +288,16 @@ TEST_F(EffectsTest, WithoutTheBasicEffectTheSettersAndBeginDoNothing)
     EXPECT_TRUE(recorder.GetCalls().empty());
 }
 
+TEST_F(EffectsTest, AnEffectOutlivingTheBackEndsReleaseIsDestroyedWithoutReadingItsEffect)
+{
+    // The game object keeps its effects for the process; a test destroys it after the back end.
+    auto* effect = new Graphics::BasicEffect(&mDevice);
+    ASSERT_NE(effect->getEffectInstance(), nullptr);
+    Vdl::Registry::Release();
+    delete effect;
+    EXPECT_EQ(Vdl::Registry::GetEffect(Graphics::BasicEffect::K_EFFECT_NAME), nullptr);
+}
+
 TEST_F(EffectsTest, ModelHasOneMeshWithOneEffectPerPart)
 {
     auto model = std::make_unique<Graphics::Model>(u"MODELS/CUBE");

@@ -15,6 +15,7 @@
 #include "Platform/GLContext.h"
 #include "Platform/GLView.h"
 #include "QxMalloc/ICoreAllocator.h"
+#include "TestSupport/GLTestView.h"
 #include "TestSupport/TempDir.h"
 #include "Vdl/Device.h"
 #include "Vdl/Registry.h"
@@ -24,23 +25,16 @@ namespace SpriteTest {
 constexpr int K_WIDTH = 640;
 constexpr int K_HEIGHT = 360;
 
-// The process's context and view; null when no GL is available.
+// The process's context and 640 x 360 view, with the back end's device sized to it; null when no
+// GL is available.
 inline Platform::GLView* GetView()
 {
-    static Platform::GLView* spView = [] {
-        if (!Platform::GLContext::Create())
-            return static_cast<Platform::GLView*>(nullptr);
-        auto* view = new Platform::GLView();
-        if (!view->CreateFramebuffer(K_WIDTH, K_HEIGHT, Platform::GLView::EColourFormat::RGBA8))
-            return static_cast<Platform::GLView*>(nullptr);
-        return view;
-    }();
-    if (spView) {
-        spView->SetFramebuffer();
+    Platform::GLView* view = TestSupport::GetGLView(K_WIDTH, K_HEIGHT);
+    if (view) {
         Quenlaris::Vdl::Device::SetWidth(K_WIDTH);
         Quenlaris::Vdl::Device::SetHeight(K_HEIGHT);
     }
-    return spView;
+    return view;
 }
 
 // Plain heap blocks with guard bytes on both sides, checked on free and on demand.

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "TestHooks.h"
-#include "TextTestFont.h"
+#include "TestSupport/Gt2dTestHooks.h"
+#include "TestSupport/TextTestFont.h"
 #include "XnaHardware/HardwareInterface.h"
 
 namespace {
 
-using Gt2dTest::Recorded;
 using Microsoft::Xna::Framework::HardwareInterface;
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Graphics::Color;
+using TestSupport::Recorded;
 using ZarvoLib::CGt2dRenderer;
 
 TEST(CGt2dFont, WidthsAndScalesFollowTheLineSpacing)
 {
-    Gt2dTest::TestHooks hooks;
+    TestSupport::Gt2dTestHooks hooks;
     HardwareInterface::MeasureLineSpacingFunction = [](int) { return 32; };
     HardwareInterface::MeasureStringXFunction = [](int, vystl::wstring) { return 320.0f; };
-    Gt2dTest::TextTestFont font;
+    TestSupport::TextTestFont font;
     EXPECT_EQ(font.Get()->GetStringWidth(u"anything", 16.0f), 160.0f);
 
     CGt2dRenderer::Begin();
@@ -27,8 +27,8 @@ TEST(CGt2dFont, WidthsAndScalesFollowTheLineSpacing)
                              false, {}, Color(), false, {}, Color(), false);
     CGt2dRenderer::End();
     ASSERT_EQ(Recorded().strings.size(), 2u);
-    const Gt2dTest::StringCall& s = Recorded().strings[0];
-    EXPECT_EQ(s.font, Gt2dTest::TestHooks::K_FONT);
+    const TestSupport::StringCall& s = Recorded().strings[0];
+    EXPECT_EQ(s.font, TestSupport::Gt2dTestHooks::K_FONT);
     EXPECT_EQ(s.scale.X, 1.0f); // 64 / 32 * 16 / 32
     EXPECT_EQ(s.scale.Y, 0.5f); // 16 / 32
     EXPECT_EQ(s.rotation, -0.5f);
@@ -42,8 +42,8 @@ TEST(CGt2dFont, WidthsAndScalesFollowTheLineSpacing)
 
 TEST(CGt2dFont, EveryLoadMakesANewFont)
 {
-    Gt2dTest::TestHooks hooks;
-    Gt2dTest::TextTestFont a, b;
+    TestSupport::Gt2dTestHooks hooks;
+    TestSupport::TextTestFont a, b;
     EXPECT_NE(a.Get()->getSpriteFont(), b.Get()->getSpriteFont());
     EXPECT_EQ(a.Get()->getSpriteFont()->getHandle(), b.Get()->getSpriteFont()->getHandle());
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestHooks.h"
+#include "TestSupport/Gt2dTestHooks.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "ZarvoLibInput/InputManager.h"
 
@@ -25,7 +25,7 @@ void MakeBox(CGt2dFrame& frame, float degrees = 0.0f, Vector2 handle = {0.0f, 0.
 
 TEST(CGt2dFrameHit, PointsOnTheEdgesAreOutside)
 {
-    Gt2dTest::TestHooks hooks;
+    TestSupport::Gt2dTestHooks hooks;
     CGt2dFrame frame;
     MakeBox(frame);
     struct Case {
@@ -42,7 +42,7 @@ TEST(CGt2dFrameHit, PointsOnTheEdgesAreOutside)
 
 TEST(CGt2dFrameHit, RotatedFramesAreTestedAsPolygons)
 {
-    Gt2dTest::TestHooks hooks;
+    TestSupport::Gt2dTestHooks hooks;
     // Turned by 90 degrees about its centre (150, 220): it covers x 130..170, y 170..270.
     CGt2dFrame frame;
     MakeBox(frame, 90.0f, {0.5f, 0.5f}, {150.0f, 220.0f});
@@ -60,7 +60,7 @@ TEST(CGt2dFrameHit, RotatedFramesAreTestedAsPolygons)
 
 TEST(CGt2dFrameHit, ScreenPointsGoThroughTheGlobalScale)
 {
-    Gt2dTest::TestHooks hooks(640.0f, 360.0f, 0.5f);
+    TestSupport::Gt2dTestHooks hooks(640.0f, 360.0f, 0.5f);
     for (float degrees : {0.0f, 45.0f}) {
         CGt2dFrame frame;
         MakeBox(frame, degrees, {0.5f, 0.5f}, {150.0f, 220.0f});
@@ -72,7 +72,7 @@ TEST(CGt2dFrameHit, ScreenPointsGoThroughTheGlobalScale)
 
 TEST(CGt2dFrameHit, RectangleOverlapIsStrict)
 {
-    Gt2dTest::TestHooks hooks;
+    TestSupport::Gt2dTestHooks hooks;
     CGt2dFrame frame;
     MakeBox(frame);
     struct Case {
@@ -119,7 +119,7 @@ protected:
     }
     bool Shrunk() const { return mButton.getWorldBoundingBoxSize().X < 99.0f; }
 
-    Gt2dTest::TestHooks mHooks;
+    TestSupport::Gt2dTestHooks mHooks;
     CGt2dFrame mRoot, mButton, mLabel;
 };
 
@@ -186,7 +186,7 @@ public:
 
 TEST(CGt2dFramePopup, SubtreeIsSyncedWithRealInputShown)
 {
-    Gt2dTest::TestHooks hooks;
+    TestSupport::Gt2dTestHooks hooks;
     // Press feedback reads the flag through the touch state: a held press inside the pop-up's
     // child shrinks it only while the flag is on.
     InputManager::setShowRealInput(false);

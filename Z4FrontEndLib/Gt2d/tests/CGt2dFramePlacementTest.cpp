@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestHooks.h"
+#include "TestSupport/Gt2dTestHooks.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 
 namespace {
@@ -193,7 +193,7 @@ TEST(CGt2dFramePlacement, GlobalScaleCanBeSwitchedOffOnlyOnTheTwoKnownScreens)
     } const cases[] = {
         {1136.0f, 640.0f, false}, {960.0f, 640.0f, true}, {1024.0f, 768.0f, true}, {640.0f, 960.0f, false}};
     for (const Case& c : cases) {
-        Gt2dTest::TestHooks hooks(c.width, c.height, 1.0f);
+        TestSupport::Gt2dTestHooks hooks(c.width, c.height, 1.0f);
         CGt2dFrame parent, child;
         parent.AddChild(&child, 0);
         parent.SetApplyGlobalScale(false);

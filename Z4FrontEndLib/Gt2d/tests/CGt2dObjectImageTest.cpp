@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestHooks.h"
+#include "TestSupport/Gt2dTestHooks.h"
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGtTexture.h"
@@ -8,12 +8,12 @@
 
 namespace {
 
-using Gt2dTest::Recorded;
-using Gt2dTest::SpriteCall;
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Graphics::Color;
 using Microsoft::Xna::Framework::Graphics::Rectangle;
 using Microsoft::Xna::Framework::Graphics::Texture2D;
+using TestSupport::Recorded;
+using TestSupport::SpriteCall;
 using ZarvoLib::CGt2dObjectImage;
 using ZarvoLib::CGt2dRenderer;
 using ZarvoLib::CGtTexture;
@@ -75,7 +75,7 @@ protected:
         CGt2dRenderer::End();
     }
 
-    Gt2dTest::TestHooks mHooks;
+    TestSupport::Gt2dTestHooks mHooks;
     std::unique_ptr<Texture2D> mpSheet;
 };
 

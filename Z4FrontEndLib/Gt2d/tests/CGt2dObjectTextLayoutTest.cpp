@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "TestHooks.h"
-#include "TextTestFont.h"
+#include "TestSupport/Gt2dTestHooks.h"
+#include "TestSupport/TextTestFont.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Language/LanguageManager.h"
 
@@ -28,8 +28,8 @@ protected:
         text.setWordWrap(wrap);
     }
 
-    Gt2dTest::TestHooks mHooks;
-    Gt2dTest::TextTestFont mFont;
+    TestSupport::Gt2dTestHooks mHooks;
+    TestSupport::TextTestFont mFont;
 };
 
 TEST_F(TextLayoutTest, WrappedSpaceStaysOnTheFirstLineUncountedOrMovesAndIsSwallowed)
@@ -242,7 +242,7 @@ std::vector<std::string> gTagLog;
 void SizingCallback(vystl::wstring tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
                     Vector2& size, float, float, bool, Vector2, Color, bool, Vector2, Color)
 {
-    gTagLog.push_back(std::string(draw ? "draw " : "measure ") + Gt2dTest::Narrow(tag) + " at " +
+    gTagLog.push_back(std::string(draw ? "draw " : "measure ") + TestSupport::Narrow(tag) + " at " +
                       std::to_string(static_cast<int>(state->mPenPosition.X)));
     if (tag == u"<big>")
         state->mfTextHeight = 32.0f;

@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "TestHooks.h"
-#include "TextTestFont.h"
+#include "TestSupport/Gt2dTestHooks.h"
+#include "TestSupport/TextTestFont.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 
 namespace {
 
-using Gt2dTest::Narrow;
-using Gt2dTest::Recorded;
-using Gt2dTest::StringCall;
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Graphics::Color;
+using TestSupport::Narrow;
+using TestSupport::Recorded;
+using TestSupport::StringCall;
 using ZarvoLib::CGt2dFrame;
 using ZarvoLib::CGt2dObjectText;
 using ZarvoLib::CGt2dRenderer;
@@ -64,8 +64,8 @@ protected:
     }
     const std::vector<StringCall>& Draw(CGt2dFrame& text) { return Draw(text, text); }
 
-    Gt2dTest::TestHooks mHooks;
-    Gt2dTest::TextTestFont mFont;
+    TestSupport::Gt2dTestHooks mHooks;
+    TestSupport::TextTestFont mFont;
 };
 
 TEST_F(TextRenderTest, TheCallbackSeesEveryDrawnTagTwice)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TestHooks.h"
+#include "TestSupport/Gt2dTestHooks.h"
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -12,12 +12,12 @@
 
 namespace {
 
-using Gt2dTest::Recorded;
-using Gt2dTest::SpriteCall;
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Graphics::Color;
 using Microsoft::Xna::Framework::Graphics::Rectangle;
 using Microsoft::Xna::Framework::Graphics::Texture2D;
+using TestSupport::Recorded;
+using TestSupport::SpriteCall;
 using ZarvoLib::CGt2dFrame;
 using ZarvoLib::CGt2dRenderer;
 using ZarvoLib::CGt2dScene;
@@ -40,11 +40,11 @@ Rect Covered(const SpriteCall& s, float sourceWidth, float sourceHeight)
 
 TEST(CGt2dRenderer, ClipRegionIsTruncatedToTheScissorRectangle)
 {
-    Gt2dTest::TestHooks hooks;
+    TestSupport::Gt2dTestHooks hooks;
     CGt2dRenderer::SetClipRegion({10.7f, 20.2f}, {110.9f, 80.9f}, false);
     EXPECT_EQ(Recorded().events, (std::vector<std::string>{"scissor 10 20 100 60", "scissor on"}));
     // Through the global scale the corners are mapped first.
-    Gt2dTest::TestHooks halved(640.0f, 360.0f, 0.5f);
+    TestSupport::Gt2dTestHooks halved(640.0f, 360.0f, 0.5f);
     CGt2dRenderer::SetClipRegion({10.0f, 20.0f}, {110.0f, 80.0f}, true);
     CGt2dRenderer::ResetClipRegion();
     EXPECT_EQ(Recorded().events, (std::vector<std::string>{"scissor 5 10 50 30", "scissor on",
@@ -53,7 +53,7 @@ TEST(CGt2dRenderer, ClipRegionIsTruncatedToTheScissorRectangle)
 
 TEST(CGt2dRenderer, PlainRoundedQuadIsOneUnrotatedWhiteSprite)
 {
-    Gt2dTest::TestHooks hooks;
+    TestSupport::Gt2dTestHooks hooks;
     CGt2dRenderer::Begin();
     CGt2dRenderer::DrawRoundedQuad({100.0f, 50.0f}, {30.0f, 100.0f}, Color(1, 2, 3, 4), 1.0f, 20.0f, true);
     CGt2dRenderer::End();
@@ -78,7 +78,7 @@ protected:
     }
     void TearDown() override { CGtTextureArray::maTextures.erase(40); }
 
-    Gt2dTest::TestHooks mHooks;
+    TestSupport::Gt2dTestHooks mHooks;
     std::unique_ptr<Texture2D> mpSheet;
     CGtTexture mCorner;
 };
@@ -147,7 +147,7 @@ TEST_F(RoundedQuadTest, RadiusFollowsTheGlobalScaleAndEveryPieceTurnsAboutTheCor
 
 TEST(CGt2dRenderer, SpritesAreStretchedOverTheirSizeAboutAFractionalPivot)
 {
-    Gt2dTest::TestHooks hooks;
+    TestSupport::Gt2dTestHooks hooks;
     Texture2D texture(nullptr, 64, 32, 9);
     const Rectangle half(0, 0, 32, 32);
     CGt2dRenderer::Begin();
@@ -176,7 +176,7 @@ TEST(CGt2dRenderer, SpritesAreStretchedOverTheirSizeAboutAFractionalPivot)
 // Layers 2 (a hidden clip frame), 3 (none), 5 (none), 6 (another clip frame), 7 (none).
 TEST(CGt2dRendererScene, ClipRegionsApplyOnlyWhenTheClipFrameChanges)
 {
-    Gt2dTest::TestHooks hooks;
+    TestSupport::Gt2dTestHooks hooks;
     CGt2dScene scene;
     scene.Construct(10);
     CGt2dFrame clip, clip2, a, b, c, d, e;
@@ -231,7 +231,7 @@ TEST(CGt2dRendererScene, LayersAreBracketedByTheStencilManager)
 {
     const Platform::GLFunctions* previousGL = Platform::InstallGL(&Platform::NullGL());
     {
-        Gt2dTest::TestHooks hooks;
+        TestSupport::Gt2dTestHooks hooks;
         ZarvoLib::Gt2dStencilManager::Construct(hooks.GetDevice(), nullptr, nullptr);
         hooks.GetDevice()->getRenderState().setStencilEnable(true);
         struct Probe : CGt2dFrame {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TestHooks.h"
+#include "TestSupport/Gt2dTestHooks.h"
 #include "Z4Gt2d/CGt2dScene.h"
 
 namespace {
@@ -32,7 +32,7 @@ protected:
         return mFrames.back().get();
     }
 
-    Gt2dTest::TestHooks mHooks;
+    TestSupport::Gt2dTestHooks mHooks;
     CGt2dScene mScene;
     std::vector<std::string> mLog;
     std::vector<std::unique_ptr<NamedFrame>> mFrames;

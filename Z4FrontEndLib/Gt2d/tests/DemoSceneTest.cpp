@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "DemoScene.h"
-#include "TestHooks.h"
-#include "TextTestFont.h"
+#include "TestSupport/Gt2dTestHooks.h"
+#include "TestSupport/TextTestFont.h"
 #include "XnaDevice/Texture2D.h"
 
 namespace {
 
-using Gt2dTest::Recorded;
+using TestSupport::Recorded;
 
 TEST(DemoScene, FortyCardsMakeAboutTwoHundredFramesOverTheLayers)
 {
-    Gt2dTest::TestHooks hooks(640.0f, 360.0f, 0.5f);
-    Gt2dTest::TextTestFont font;
+    TestSupport::Gt2dTestHooks hooks(640.0f, 360.0f, 0.5f);
+    TestSupport::TextTestFont font;
     Microsoft::Xna::Framework::Graphics::Texture2D sheet(nullptr, 128, 128, 61);
     Gt2dDemo::DemoScene demo(&sheet, font.Get(), 40);
     EXPECT_EQ(demo.CountFrames(), 191);
@@ -29,7 +29,7 @@ TEST(DemoScene, FortyCardsMakeAboutTwoHundredFramesOverTheLayers)
     EXPECT_NE(std::find(events.begin(), events.end(), "scissor 70 310 500 30"), events.end());
     // Sheet cells, the white texture and strings are all drawn.
     const auto sheetSprites = std::count_if(Recorded().sprites.begin(), Recorded().sprites.end(),
-                                            [](const Gt2dTest::SpriteCall& s) { return s.texture == 61; });
+                                            [](const TestSupport::SpriteCall& s) { return s.texture == 61; });
     EXPECT_GT(sheetSprites, 40);
     EXPECT_GT(Recorded().strings.size(), 40u);
 }

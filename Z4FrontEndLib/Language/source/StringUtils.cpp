@@ -1,5 +1,7 @@
 #include "Z4Language/StringUtils.h"
 
+#include "VyStdC/CType.h"
+#include "VyStdC/Float.h"
 #include "VyStdC/Integer.h"
 
 namespace System {
@@ -12,6 +14,34 @@ vystl::wstring StringUtils::wToString(int32_t value)
     gVywOutput.assign(34, u'\0');
     Vy::StdC::I32toa(value, gVywOutput.data(), 10);
     return vystl::wstring(gVywOutput.c_str());
+}
+
+vystl::wstring StringUtils::wToString(int32_t value, unsigned width)
+{
+    vystl::wstring digits = wToString(value);
+    if (digits.size() < width)
+        digits.insert(0, width - digits.size(), u'0');
+    return digits;
+}
+
+vystl::wstring StringUtils::wToString(float value, unsigned decimals)
+{
+    constexpr int K_BUFFER = 128;
+    char16_t buffer[K_BUFFER] = {};
+    Vy::StdC::FtoaEnglish(static_cast<double>(value), buffer, K_BUFFER, static_cast<int>(decimals), false);
+    return vystl::wstring(buffer);
+}
+
+void StringUtils::Trim(vystl::wstring* text)
+{
+    size_t end = text->size();
+    while (end > 0 && Vy::StdC::IsSpaceUnicode((*text)[end - 1]))
+        --end;
+    text->erase(end);
+    size_t start = 0;
+    while (start < text->size() && Vy::StdC::IsSpaceUnicode((*text)[start]))
+        ++start;
+    text->erase(0, start);
 }
 
 vystl::wstring StringUtils::Format(const vystl::wstring& format, const vystl::wstring& argument,

@@ -18,6 +18,55 @@ TEST(StringUtils, WritesIntegersInDecimal)
         EXPECT_EQ(StringUtils::wToString(c.value), c.text) << c.value;
 }
 
+TEST(StringUtils, PadsIntegersWithZerosUpToTheWidth)
+{
+    const struct {
+        int32_t value;
+        unsigned width;
+        const char16_t* text;
+    } cases[] = {
+        {7, 3, u"007"},  {1234, 2, u"1234"}, // already wider: nothing added
+        {5, 0, u"5"},    {42, 2, u"42"}, // exactly the width
+        {-5, 3, u"0-5"}, // the sign counts and the zeros go in front of it
+        {0, 4, u"0000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::wToString(c.value, c.width), c.text) << c.value << " width " << c.width;
+}
+
+TEST(StringUtils, WritesFloatsWithAtMostTheGivenDecimals)
+{
+    const struct {
+        float value;
+        unsigned decimals;
+        const char16_t* text;
+    } cases[] = {
+        {3.14159f, 2, u"3.14"}, {2.5f, 2, u"2.5"}, // trailing zeros dropped
+        {-0.75f, 1, u"-0.8"},   {12.0f, 2, u"12"}, {1.0e8f, 2, u"100000000"}, // never the exponent form
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::wToString(c.value, c.decimals), c.text) << c.value;
+}
+
+TEST(StringUtils, TrimRemovesWhiteSpaceAtBothEndsOnly)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* trimmed;
+    } cases[] = {
+        {u"  colour red>", u"colour red>"},
+        {u"colour   orange \t", u"colour   orange"},
+        {u"\u3000\u00A0x\u2003", u"x"},
+        {u"   ", u""},
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        vystl::wstring text(c.text);
+        StringUtils::Trim(&text);
+        EXPECT_EQ(text, c.trimmed);
+    }
+}
+
 TEST(StringUtils, FormatReplacesEveryOccurrenceOfItsOwnPlaceholder)
 {
     const struct {

@@ -14,7 +14,8 @@
 #include "Platform/GLView.h"
 #include "Platform/GoldenImage.h"
 #include "PreparedGame.h"
-#include "TestFont.h"
+#include "TestSupport/GLTestView.h"
+#include "TestSupport/TestFont.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaDevice/Texture2D.h"
@@ -25,22 +26,6 @@ namespace {
 namespace Xna = Microsoft::Xna::Framework;
 namespace Gfx = Microsoft::Xna::Framework::Graphics;
 using Host = ZarvoHarness::ZarvoHarness;
-
-// The view of one screen size, made once per process.
-Platform::GLView* GetView(int width, int height)
-{
-    static std::map<std::pair<int, int>, std::unique_ptr<Platform::GLView>> sViews;
-    if (!Platform::GLContext::Create())
-        return nullptr;
-    std::unique_ptr<Platform::GLView>& view = sViews[{width, height}];
-    if (!view) {
-        view = std::make_unique<Platform::GLView>();
-        if (!view->CreateFramebuffer(width, height, Platform::GLView::EColourFormat::RGBA8))
-            return nullptr;
-    }
-    view->SetFramebuffer();
-    return view.get();
-}
 
 // A 32 x 32 texture whose orientation shows: red, green, blue and yellow quarters (top-left,
 // top-right, bottom-left, bottom-right) with a white diagonal from the top-left corner and a
@@ -76,7 +61,7 @@ public:
         mpTexture = std::make_unique<Gfx::Texture2D>(u"TextureSheets/HIRES/HostTest");
         mpWhite = std::make_unique<Gfx::Texture2D>(nullptr, 16, 16, 1, Gfx::TextureUsage::None,
                                                    Gfx::SurfaceFormat::Color);
-        HostTest::TestFont::Bind(mpWhite->getHandle());
+        TestSupport::TestFont::Bind(mpWhite->getHandle());
         mpFont = std::make_unique<Gfx::SpriteFont>(u"FONTS/TEST");
         mpBatch = std::make_unique<Gfx::SpriteBatch>(Host::mGraphicsDevice);
     }
@@ -146,7 +131,7 @@ class HostRenderTest : public ::testing::TestWithParam<RenderCase> { };
 TEST_P(HostRenderTest, FrameMatchesTheGolden)
 {
     const RenderCase c = GetParam();
-    Platform::GLView* view = GetView(c.width, c.height);
+    Platform::GLView* view = TestSupport::GetGLView(c.width, c.height);
     ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
     GameTest::PreparedGame game(c.width, c.height);
     game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Platform/PngFile.h"
+#include "ZarvoLibView/View.h"
 #include "ZarvoShell/ApplicationMain.h"
 
 namespace ShellTest {
@@ -40,18 +41,17 @@ TEST_F(ApplicationMainTest, ScriptedRunQuitsAndCapturesTheFrames)
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(frames) / name)) << name;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(frames) / "frame_00060.png"));
 
-    // Frame 30: the square jumped to the tap at (480, 320) pixels and moved on by 24 updates.
+    // The frames are the game view's: drawn once per presented frame, the view stays in its
+    // first load state until a start-load screen moves it on, and every update stepped it.
+    EXPECT_EQ(ZarvoLib::View::miDrawCount, 40);
+    EXPECT_EQ(ZarvoLib::View::meLoadState, ZarvoLib::View::E_LOAD_STATE_CONSTRUCTED);
+    EXPECT_EQ(ZarvoLib::View::Frame, Host::GetCounters().miUpdate);
+    EXPECT_GE(ZarvoLib::View::Frame, 40);
     Platform::RgbaImage image;
     std::string error;
     ASSERT_TRUE(Platform::ReadPng(frames + "/frame_00030.png", &image, &error)) << error;
-    ASSERT_EQ(image.miWidth, 960);
-    ASSERT_EQ(image.miHeight, 640);
-    auto pixel = [&](int x, int y) { return image.Row(y) + x * 4; };
-    const unsigned char* square = pixel(480 + 24, 320);
-    EXPECT_GT(square[0], 200);
-    EXPECT_LT(square[2], 60);
-    const unsigned char* background = pixel(100, 100);
-    EXPECT_LT(background[0], 60);
+    EXPECT_EQ(image.miWidth, 960);
+    EXPECT_EQ(image.miHeight, 640);
 }
 
 TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefused)

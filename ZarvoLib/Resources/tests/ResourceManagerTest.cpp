@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ResourceTestSupport.h"
+#include "TestSupport/Gt2dTestHooks.h"
 #include "Vdl/Registry.h"
 #include "XnaEffects/Model.h"
 #include "XnaEffects/ModelMesh.h"
@@ -257,11 +258,19 @@ TEST_F(ResourceManagerTest, TheGamesUpdateStepLoadsTheModelsRequestedBeforeIt)
 {
     GameResourceList list;
     list.Load(u"Vehicles\\Models\\bus");
-    bool flag = false;
-    ZarvoLib::View view(nullptr, nullptr, nullptr, 640, 360, flag, u"en", {});
-    EXPECT_FALSE(ResourceManager::getIsLoading()) << "the game starts not loading";
-    view.Update(nullptr);
-    EXPECT_TRUE(list.IsLoaded());
+    ASSERT_TRUE(ResourceManager::getIsLoading()) << "a new row starts loading";
+    {
+        // The top object on a device of the view's size, stepped once with the host's clock.
+        TestSupport::Gt2dTestHooks hooks(640.0f, 360.0f);
+        bool fullScreen = false;
+        ZarvoLib::View view(hooks.GetDevice(), nullptr, nullptr, 640, 360, fullScreen, u"en", {});
+        EXPECT_FALSE(ResourceManager::getIsLoading()) << "the game starts not loading";
+        Microsoft::Xna::Framework::GameTime clock;
+        clock.setElapsedGameTime(System::TimeSpan(333333));
+        view.Update(&clock);
+        EXPECT_TRUE(list.IsLoaded());
+    }
+    ZarvoLib::View::ResetStatics();
     list.Unload();
 }
 

@@ -1,48 +1,244 @@
+// The top object's life: construction, initialisation, the language load, the per-step update
+// with its deferred load, the draw and the unload.
 #include "ZarvoLibView/View.h"
 
-#include <string_view>
+#include "XnaCustom/WebCam.h"
+#include "XnaEffects/BasicEffect.h"
+#include "XnaGraphics/VertexDeclaration.h"
+#include "XnaHardware/GamePad.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "Z4CharacterSet/SupportedCharacterSet.h"
+#include "Z4Gt2d/CGt2dRenderer.h"
+#include "Z4Gt2d/CGt2dScene.h"
+#include "Z4Language/LanguageManager.h"
+#include "Z4Stencil/Gt2dStencilManager.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLighting/LightingMixer.h"
+#include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibPopUps/TutorialPopUpManager.h"
+#include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResources/ResourceManager.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
 
-using Microsoft::Xna::Framework::Graphics::Color;
-
-float View::mfGameTimestep = 0.0f;
-float View::mfSimTimestep = 0.0f;
-int View::Frame = 0;
-System::Random View::mRNG;
+namespace Xna = Microsoft::Xna::Framework;
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
+using HI = Microsoft::Xna::Framework::HardwareInterface;
 
 namespace {
 
-struct ColourTag {
-    std::u16string_view mName;
-    Color mColour;
-};
+// The platform's 2D scaling behaviours (how layout points map to the screen): the world with the
+// 1280 x 720 area centred, the menus' 1150 x 768 area, and the world from the top-left corner.
+constexpr int K_SCALING_WORLD_CENTRED = 1;
+constexpr int K_SCALING_MENUS = 2;
+constexpr int K_SCALING_WORLD = 3;
+
+template <class F>
+void ForEachScreen(F action)
+{
+    for (BaseScreen* screen : FlowManager::maScreens)
+        action(screen);
+}
 
 } // namespace
 
-void View::TagCallback(vystl::wstring tag, bool /*draw*/, CGt2dObjectText::State* state,
-                       Vector2& /*position*/, Vector2& size, float /*rotation*/, float /*alpha*/,
-                       bool /*outline*/, Vector2 /*outlineOffset*/, Color /*outlineColour*/,
-                       bool /*dropShadow*/, Vector2 /*dropShadowOffset*/, Color /*dropShadowColour*/)
+View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboard* keyboard, int width,
+           int height, bool& /*fullScreen*/, vystl::wstring language,
+           const vystl::vector<vystl::wstring>& /*arguments*/)
+    : mStatusIconPosition(1000.0f, 570.0f), mRaisedStatusIconPosition(1000.0f, 490.0f)
 {
-    static const ColourTag sColours[] = {
-        {u"<colour orange>", Color::getOrange()}, {u"<colour dark orange>", Color(255, 140, 0)},
-        {u"<colour grey>", Color::getGray()},     {u"<colour dark grey>", Color::getDarkGray()},
-        {u"<colour red>", Color::getRed()},       {u"<colour white>", Color::getWhite()},
-        {u"<colour black>", Color::getBlack()},
-    };
-    size = Vector2();
-    const std::u16string_view name(tag.data(), tag.size());
-    if (name == u"</colour>") {
-        state->setFontColor(state->getOriginalFontColor());
-        return;
+    mInitLanguage = LanguageManager::GetLanguageFromCode(language);
+    ResourceManager::mbIsLoading = false;
+    mGraphicsDevice = device;
+    mContent = content;
+    mOnscreenKeyboard = keyboard;
+    miDrawCount = 0;
+    StartStopwatch();
+    SimSpeedManager::mfSimTime = 0.0f;
+    SimSpeedManager::mfSimTimestep = 0.0f;
+
+    CGt2dRenderer::setGraphicsDevice(device);
+    m2DScene = new CGt2dScene();
+    m2DScene->Construct(KI_SCENE_LAYERS);
+    m2DScene->Prepare();
+
+    FlowManager::Initialize();
+    meLoadState = E_LOAD_STATE_CONSTRUCTED;
+
+    mDot = new Gfx::Texture2D(device, 4, 4, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
+    mSpriteBatch = new Gfx::SpriteBatch(device);
+    mRectangle = Rectangle(0, 0, KI_CONSOLE_WIDTH, KI_CONSOLE_HEIGHT);
+    CGt2dRenderer::setGlobalScale(
+        Vector2(static_cast<float>(width) / static_cast<float>(KI_CONSOLE_WIDTH),
+                static_cast<float>(height) / static_cast<float>(KI_CONSOLE_HEIGHT)));
+
+    privateSignInChanged = false;
+    miScreenWidth = width;
+    miScreenHeight = height;
+}
+
+View::~View()
+{
+    for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
+        AudioMixer::DestroyInstance(*slot);
+    if (CGt2dObjectText::GetTagCallback() == &View::TagCallback)
+        CGt2dObjectText::SetTagCallback(nullptr);
+    LanguageManager::setLanguageChangedCallback(nullptr);
+    FlowManager::Release();
+    delete m2DScene;
+    m2DScene = nullptr;
+    CGt2dRenderer::Release();
+    delete mSpriteBatch;
+    mSpriteBatch = nullptr;
+    delete mDot;
+    mDot = nullptr;
+    delete mNormalEffect;
+    mNormalEffect = nullptr;
+    delete mTexturedEffect;
+    mTexturedEffect = nullptr;
+    if (mGraphicsDevice && mGraphicsDevice->getVertexDeclaration() == mNormalVertexDeclaration)
+        mGraphicsDevice->setVertexDeclaration(nullptr);
+    delete mNormalVertexDeclaration;
+    mNormalVertexDeclaration = nullptr;
+    delete mTexturedColouredVertexDeclaration;
+    mTexturedColouredVertexDeclaration = nullptr;
+    mGraphicsDevice = nullptr;
+    mContent = nullptr;
+    mOnscreenKeyboard = nullptr;
+}
+
+void View::Initialize()
+{
+    mViewMatrix =
+        Matrix::CreateLookAt(Vector3(0.0f, 0.0f, 1.0f), Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 1.0f, 0.0f));
+    mProjectionMatrix = Matrix::CreateOrthographicOffCenter(
+        0.0f, static_cast<float>(mGraphicsDevice->getScreenWidth()),
+        static_cast<float>(mGraphicsDevice->getScreenHeight()), 0.0f, 1.0f, 1000.0f);
+    InitializeEffect();
+    Progression::Construct();
+    InputManager::setShowRealInput(true);
+    PopUpManager::Construct();
+    TutorialPopUpManager::Construct();
+    SupportedCharacterSet::Construct();
+    Object::Construct();
+    Gt2dStencilManager::Construct(mGraphicsDevice, mNormalEffect, mNormalVertexDeclaration);
+    CGt2dObjectText::SetTagCallback(&View::TagCallback);
+}
+
+void View::LoadContent()
+{
+    const vystl::string name = HI::GetPlatform();
+    const vystl::wstring platform(name.begin(), name.end());
+    LanguageManager::Initialise(platform + u"/Lang/Text/", mInitLanguage, platform);
+    LanguageManager::setLanguageChangedCallback(&View::LanguageChanged);
+}
+
+void View::LanguageChanged(Language /*language*/)
+{
+    if (m2DScene)
+        m2DScene->DEBUG_NotifyLanguageChanged();
+}
+
+void View::Update(GameTime* time)
+{
+    ++Frame;
+    // Models requested during the last step load first, before anything of this step runs.
+    ResourceManager::Update();
+    for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
+        AudioMixer::UpdatePlayOnceThenDestroy(*slot);
+
+    if (meLoadState == E_LOAD_STATE_LOADED) {
+        mGameTime = *time;
+        InputManager::maPadState[Xna::PlayerIndex::One] =
+            Xna::Input::GamePad::GetState(Xna::PlayerIndex::One);
+        PopUpManager::Update();
+        TutorialPopUpManager::Update();
+        MusicManager::Update();
+        VoiceOverQueue::Update();
+    } else if (meLoadState == E_LOAD_STATE_UI_IMAGES_LOADED) {
+        DeferredLoad();
     }
-    for (const ColourTag& colour : sColours) {
-        if (name == colour.mName) {
-            state->setFontColor(colour.mColour);
-            return;
-        }
+
+    UpdateTimesteps(*time);
+    FlowManager::mMainScreenFlow->Update();
+    AudioMixer::Update();
+    m2DScene->UpdateAnimation(mfGameTimestep);
+    mSimAnimator.Update(mfSimTimestep);
+    AchievementManager::Update();
+    InputManager::maPreviousPadState[Xna::PlayerIndex::One] = InputManager::maPadState[Xna::PlayerIndex::One];
+}
+
+void View::DeferredLoad()
+{
+    Microsoft::Xna::Custom::WebCam::SetAlphaMaskFromFile("UI/WEBCAMMASK.DDS");
+    Microsoft::Xna::Custom::WebCam::setDenoise(true);
+    AudioMixer::Construct();
+    AudioMixer::Load();
+    LightingMixer::Construct();
+    for (auto& preset : LightingMixer::maLightingList)
+        preset.second.Load();
+    Progression::Prepare();
+    Profile::Construct();
+    AchievementManager::Construct();
+    ForEachScreen([](BaseScreen* screen) { screen->Construct(); });
+    AudioMixer::Update();
+    ForEachScreen([](BaseScreen* screen) { screen->LoadContent(); });
+    VoiceOverQueue::Construct();
+    meLoadState = E_LOAD_STATE_LOADED;
+}
+
+void View::UpdateTimesteps(const GameTime& time)
+{
+    const auto unpaused = static_cast<float>(static_cast<double>(time.getElapsedGameTime().getTicks()) /
+                                             static_cast<double>(System::TimeSpan::TicksPerSecond));
+    const bool frozen =
+        SimSpeedManager::GetSimulationSpeed() < 1.0f &&
+        SimSpeedManager::GetSimulationSpeedReason() == SimSpeedManager::E_SIM_SPEED_FREEZE_ALL;
+    mfGameTimestep = frozen ? 0.0f : unpaused;
+    SimSpeedManager::mfSimTimestep = mfGameTimestep * SimSpeedManager::GetSimulationSpeed();
+    SimSpeedManager::mfSimTime += SimSpeedManager::mfSimTimestep;
+    mfSimTimestep = SimSpeedManager::mfSimTimestep;
+    mfSimTime = SimSpeedManager::mfSimTime;
+}
+
+void View::Draw(GameTime* time)
+{
+    const ScreenFlowManager<FlowManager::EScreenState>& flow = *FlowManager::mMainScreenFlow;
+    int scaling = K_SCALING_MENUS;
+    if (flow.getCurrentState() == FlowManager::E_SCREEN_WORLD)
+        scaling = flow.getLeavingScreen() ? K_SCALING_WORLD_CENTRED : K_SCALING_WORLD;
+    HI::SetScalingBehaviour(scaling);
+
+    mGameTime = *time;
+    mGraphicsDevice->setVertexDeclaration(mNormalVertexDeclaration);
+    if (!flow.getDrawDisabled()) {
+        if (flow.getLeavingScreen())
+            flow.getLeavingScreen()->Draw();
+        if (flow.getCurrentScreen())
+            flow.getCurrentScreen()->Draw();
     }
+    for (BasicEffect* effect : {mNormalEffect, mTexturedEffect}) {
+        if (effect == mTexturedEffect)
+            effect->setTextureEnabled(true);
+        effect->setWorld(mWorldMatrix);
+        effect->setView(mViewMatrix);
+        effect->setProjection(mProjectionMatrix);
+    }
+    m2DScene->RenderAll();
+    ++miDrawCount;
+}
+
+void View::UnloadContent()
+{
+    ForEachScreen([](BaseScreen* screen) { screen->UnloadContent(); });
 }
 
 } // namespace ZarvoLib

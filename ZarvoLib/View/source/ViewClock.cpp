@@ -1,22 +1,64 @@
-// The game's stopwatch: real time for work spread over frames under a budget.
+// The view's clocks: the game clock's total time and the real-time stopwatch.
 #include "HgxSystem/SystemTimer.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
+using HI = Microsoft::Xna::Framework::HardwareInterface;
+
 View::RealClock View::mpRealClock = nullptr;
+uint64_t View::mStopwatch = 0;
+
+namespace {
+
+bool gbStopwatchStarted = false;
+
+// The platform's free-running real-time count and its counts per second, through the host's
+// hooks; before the host has bound them (code below the view run on its own), straight from the
+// platform timer behind them.
+void ReadRealTime(uint64_t& counts, uint64_t& frequency)
+{
+    if (HI::GetRealTimeFunction && HI::GetRealTimeFrequencyFunction) {
+        counts = HI::GetRealTimeFunction();
+        frequency = HI::GetRealTimeFrequencyFunction();
+    } else {
+        counts = HgxSystem::GetSystemTimerBaseTime();
+        frequency = static_cast<uint64_t>(HgxSystem::GetSystemTimerFrequency());
+    }
+}
+
+} // namespace
+
+void View::StartStopwatch()
+{
+    uint64_t frequency = 0;
+    ReadRealTime(mStopwatch, frequency);
+    gbStopwatchStarted = true;
+}
 
 System::TimeSpan View::GetRealElapsedTime()
 {
     if (mpRealClock)
         return mpRealClock();
-    static const std::uint64_t sStart = HgxSystem::GetSystemTimerBaseTime();
-    const std::uint64_t counts = HgxSystem::GetSystemTimerBaseTime() - sStart;
-    const auto frequency = static_cast<std::uint64_t>(HgxSystem::GetSystemTimerFrequency());
-    const auto perSecond = static_cast<std::uint64_t>(System::TimeSpan::TicksPerSecond);
-    // Whole seconds and the rest apart, so that the product never leaves 64 bits.
-    const std::uint64_t ticks = counts / frequency * perSecond + counts % frequency * perSecond / frequency;
-    return System::TimeSpan(static_cast<std::int64_t>(ticks));
+    if (!gbStopwatchStarted)
+        StartStopwatch();
+    uint64_t now = 0;
+    uint64_t frequency = 0;
+    ReadRealTime(now, frequency);
+    if (frequency == 0 || now < mStopwatch)
+        return System::TimeSpan(0);
+    const uint64_t counts = now - mStopwatch;
+    const auto perSecond = static_cast<uint64_t>(System::TimeSpan::TicksPerSecond);
+    // Whole seconds and the rest apart: exact, and the product never leaves 64 bits.
+    const uint64_t ticks = counts / frequency * perSecond + counts % frequency * perSecond / frequency;
+    return System::TimeSpan(static_cast<int64_t>(ticks));
+}
+
+float View::GetGameTime()
+{
+    return static_cast<float>(static_cast<double>(mGameTime.getTotalGameTime().getTicks()) /
+                              static_cast<double>(System::TimeSpan::TicksPerSecond));
 }
 
 } // namespace ZarvoLib

@@ -14,6 +14,17 @@ class StringUtils {
 public:
     // The value in decimal, with a leading "-" when negative; no other sign, padding or grouping.
     static vystl::wstring wToString(int32_t value);
+    // The same, preceded by "0" characters up to width characters in all ("-" counts); nothing is
+    // added to a text of width characters or more (so the "-" of a padded negative value comes
+    // after the zeros).
+    static vystl::wstring wToString(int32_t value, unsigned width);
+    // The value with "." as decimal point and at most decimals digits after it, as the platform's
+    // Vy::StdC::FtoaEnglish writes it without exponent form (trailing zeros dropped).
+    static vystl::wstring wToString(float value, unsigned decimals);
+
+    // Removes white space (any Unicode white-space character), first from the end, then from the
+    // start, in place.
+    static void Trim(vystl::wstring* text);
 
     // A copy of format in which every "{index}" (index in decimal, e.g. "{0}", "{12}") is replaced
     // by argument. Other placeholders stay. The search resumes after each inserted argument, so an

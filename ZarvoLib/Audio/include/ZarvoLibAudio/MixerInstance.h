@@ -1,6 +1,8 @@
 #pragma once
-// One game sound in a slot: the sound-table row, the object it follows (if any), its volume,
-// category and play state. State 0 playing, 1 paused, 2 stopped (also before the first Play).
+// One game sound in a slot, made and destroyed by the mixer: the sound-table row, whether it
+// follows an object, its volume, category and play state. This form holds no platform sound, so
+// nothing is heard and a played sound never finishes by itself: it reads as playing from Play
+// until Stop.
 
 #include "ZarvoLibAudio/AudioDictionary.h"
 
@@ -10,6 +12,8 @@ class MixerInstance {
 public:
     // How the sound follows its object's position (panning and distance).
     enum EProximityType : int { E_PROXIMITY_NONE = 0 };
+    // The sound state; stopped also before the first Play.
+    enum EState : int { E_STATE_PLAYING = 0, E_STATE_PAUSED = 1, E_STATE_STOPPED = 2 };
 
     MixerInstance(AudioDictionary::EAudio audio, EProximityType proximity, bool attached)
         : mAudio(audio), mProximity(proximity), mbAttached(attached)
@@ -18,11 +22,11 @@ public:
 
     void Play()
     {
-        miState = 0;
+        meState = E_STATE_PLAYING;
         mfTimeSincePlayed = 0.0f;
     }
-    void Stop() { miState = 2; }
-    int getState() const { return miState; }
+    void Stop() { meState = E_STATE_STOPPED; }
+    EState getState() const { return meState; }
     // Seconds since Play; this form has no clock and answers 0.
     float getTimeSincePlayed() const { return mfTimeSincePlayed; }
     void setVolume(float volume) { mfVolume = volume; }
@@ -37,7 +41,7 @@ private:
     AudioDictionary::EAudio mAudio;
     EProximityType mProximity;
     bool mbAttached;
-    int miState = 2;
+    EState meState = E_STATE_STOPPED;
     float mfVolume = 1.0f;
     float mfTimeSincePlayed = 0.0f;
 };

@@ -19,6 +19,12 @@ public:
     // A new definition with the same name, angles and colours.
     LightingDefinition Clone() const { return *this; }
 
+    // Reads the preset's file. This form reads nothing; it counts the calls.
+    void Load() { ++miLoads; }
+    // Test aid: Load calls on any definition since start (or the last ResetLoadCount).
+    static int getLoadCount() { return miLoads; }
+    static void ResetLoadCount() { miLoads = 0; }
+
     bool operator==(const LightingDefinition&) const = default;
 
     static const vystl::wstring K_LIGHTING_DIRECTORY;
@@ -37,6 +43,9 @@ public:
     ColorHSV mAmbientColour{203.0f, 0.0f, 0.15f};
     ColorHSV mSpareColourB{0.0f, 0.0f, 0.15f};
     vystl::wstring mName;
+
+private:
+    static inline int miLoads = 0;
 };
 
 } // namespace ZarvoLib

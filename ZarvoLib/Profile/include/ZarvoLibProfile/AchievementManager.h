@@ -1,5 +1,6 @@
 #pragma once
-// The achievements' hooks that world events call.
+// The game's 20 achievements: progress hooks called by the game's events, and the announcement
+// of an achievement won. Static; main thread only. In this form nothing is ever won.
 
 #include "VySTL/string.h"
 
@@ -7,9 +8,37 @@ namespace ZarvoLib {
 
 class AchievementManager {
 public:
+    // One-time set-up in the deferred load.
+    static void Construct();
+    // Every step.
+    static void Update();
+    // True while an achievement is announced and no voice-over subtitle shows.
+    static bool getIsShowingAchievement() { return false; }
+    // The announced achievement's text.
+    static vystl::wstring getCurrentAchievement() { return vystl::wstring(); }
+    // Progress: the level's longest chain of destroyed props so far.
+    static void OnDemolitionChain(int longest) { miLongestDemolitionChain = longest; }
     // The player's vehicle sank into the named hole or pool ("..._sunk"). No achievement counts
     // holes yet.
     static void OnHoleTriggered(const vystl::wstring& /*name*/) { }
+
+    // The last chain reported (test aid until the achievement itself exists).
+    static int miLongestDemolitionChain;
+
+    // Test aids: calls since start (or the last ResetCounters).
+    struct Counters {
+        int miConstruct = 0;
+        int miUpdate = 0;
+    };
+    static const Counters& GetCounters() { return mCounters; }
+    static void ResetCounters()
+    {
+        mCounters = Counters();
+        miLongestDemolitionChain = 0;
+    }
+
+private:
+    static Counters mCounters;
 };
 
 } // namespace ZarvoLib

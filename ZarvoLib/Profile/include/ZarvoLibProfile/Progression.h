@@ -1,5 +1,6 @@
 #pragma once
-// The player's place in the level catalogue as the world reads it.
+// The player's progression through the game: sessions, the current level and stage, unlocks.
+// Static; main thread only. In this form only the set-ups and the stage being played exist.
 
 namespace ZarvoLib {
 
@@ -7,11 +8,26 @@ class Stage;
 
 class Progression {
 public:
+    // One-time set-up when the view initialises.
+    static void Construct();
+    // One-time set-up in the deferred load.
+    static void Prepare();
+    // Whether the player plays by natural input (body tracking): never on this platform.
+    static bool getIsUsingNaturalInput() { return false; }
     // The stage being played, null before one is loaded. Not owned.
     static Stage* getCurrentStage() { return mpCurrentStage; }
     static void setCurrentStage(Stage* stage) { mpCurrentStage = stage; }
 
+    // Test aids: calls since start (or the last ResetCounters).
+    struct Counters {
+        int miConstruct = 0;
+        int miPrepare = 0;
+    };
+    static const Counters& GetCounters() { return mCounters; }
+    static void ResetCounters() { mCounters = Counters(); }
+
 private:
+    static Counters mCounters;
     static inline Stage* mpCurrentStage = nullptr;
 };
 

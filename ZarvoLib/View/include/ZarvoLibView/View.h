@@ -1,13 +1,19 @@
 #pragma once
-// Stand-in for the game's top object until the game shell replaces it, holding what the host,
-// the 2D toolkit and the animated layouts need of it: the object the host creates once, never
-// destroys and drives (Initialize once right after construction, Update once per host update with
-// the game clock, Draw once per rendered frame), the preferences and flags the host hands over,
-// the game time step of the current frame and the game's text tag callback.
+// The game's top object and the static services every part of the game reads through it.
 //
-// Its frames show a small scene in place of the game's screens: a square that moves one pixel to
-// the right per update (wrapping at the screen's edge) and jumps to the last tap the game sees,
-// drawn in screen pixels over a dark background through the sprite batch and the hooks.
+// The host creates exactly one View after the graphics device, the content manager, the on-screen
+// keyboard and the game clock, calls Initialize once, then Update once per simulation step (with
+// the game clock advanced by one step) and Draw once per rendered frame. It is never destroyed
+// while the game runs; tests that start the game again delete it.
+//
+// Nearly everything the view owns is static and lives for the process: the 2D scene, the sprite
+// batch, the device and content handles, the two timesteps and the clocks, the matrices and
+// effects, and the host's preference flags. Nothing in the game holds the instance itself.
+//
+// Times are in seconds unless a name says ticks (100 ns). 2D layout is authored for a virtual
+// screen of 1280 x 720 pixels. Main thread only.
+
+#include <cstdint>
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
@@ -18,81 +24,201 @@
 #include "XnaDevice/Texture2D.h"
 #include "XnaFramework/Matrix.h"
 #include "XnaFramework/Vector2.h"
+#include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
+#include "XnaGraphics/Rectangle.h"
+#include "XnaGraphics/SpriteEffects.h"
 #include "XnaSystem/GameTime.h"
 #include "XnaSystem/Random.h"
 #include "XnaSystem/TimeSpan.h"
+#include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
+#include "Z4Language/Language.h"
+
+namespace Microsoft {
+namespace Xna {
+namespace Framework {
+namespace Graphics {
+class BasicEffect;
+class VertexDeclaration;
+} // namespace Graphics
+} // namespace Framework
+} // namespace Xna
+} // namespace Microsoft
 
 namespace ZarvoLib {
+
+class CGt2dScene;
+class CGtTexture;
+class MixerInstance;
 
 class View {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
+    using Vector3 = Microsoft::Xna::Framework::Vector3;
+    using Matrix = Microsoft::Xna::Framework::Matrix;
     using Color = Microsoft::Xna::Framework::Graphics::Color;
+    using Rectangle = Microsoft::Xna::Framework::Graphics::Rectangle;
+    using SpriteEffects = Microsoft::Xna::Framework::Graphics::SpriteEffects::ESpriteEffects;
     using GraphicsDevice = Microsoft::Xna::Framework::Graphics::GraphicsDevice;
     using ContentManager = Microsoft::Xna::Framework::Content::ContentManager;
+    using SpriteBatch = Microsoft::Xna::Framework::Graphics::SpriteBatch;
+    using Texture2D = Microsoft::Xna::Framework::Graphics::Texture2D;
+    using BasicEffect = Microsoft::Xna::Framework::Graphics::BasicEffect;
+    using VertexDeclaration = Microsoft::Xna::Framework::Graphics::VertexDeclaration;
     using GameTime = Microsoft::Xna::Framework::GameTime;
 
-    static constexpr int KI_HARDWARE_STRING_SIZE = 64;
-    // Side of the scene's square, in pixels.
-    static constexpr int KI_SQUARE_SIZE = 64;
+    // The load state (meLoadState): who moves it on is the start-load screen (1 and 2) and the
+    // deferred load (3).
+    enum ELoadState : int {
+        E_LOAD_STATE_CONSTRUCTED = 0,
+        // The screen animations are loaded.
+        E_LOAD_STATE_ANIMATIONS_LOADED = 1,
+        // The UI images are loaded: the next Update runs the deferred load.
+        E_LOAD_STATE_UI_IMAGES_LOADED = 2,
+        // Fully loaded: pad input, pop-ups, music and voice-over run every step.
+        E_LOAD_STATE_LOADED = 3,
+    };
 
-    // width and height: the screen in pixels. The flag and the arguments are not read.
+    static constexpr int KI_HARDWARE_STRING_SIZE = 64;
+    // Layers of the 2D scene.
+    static constexpr int KI_SCENE_LAYERS = 70;
+    // The virtual screen that 2D layout is authored for, in pixels.
+    static constexpr int KI_CONSOLE_WIDTH = 1280;
+    static constexpr int KI_CONSOLE_HEIGHT = 720;
+    // The menu layout area, in pixels.
+    static constexpr int KI_IOS_WIDTH = 1150;
+    static constexpr int KI_IOS_HEIGHT = 768;
+    // The save format's version, part of every save-game file name.
+    static constexpr int KI_SAVE_GAME_VERSION = 25;
+    // The longest player name: the profile code sizes its largest serialised profile with it.
+    static constexpr const char16_t* K_LONGEST_NAME = u"WWWWWWWWWWWWWWWW";
+
+    // width and height: the screen in pixels. language: the device's language code, which picks
+    // the start language. The full-screen flag and the arguments are not read.
     View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboard* keyboard, int width,
-         int height, bool& flag, vystl::wstring language, const vystl::vector<vystl::wstring>& arguments);
+         int height, bool& fullScreen, vystl::wstring language,
+         const vystl::vector<vystl::wstring>& arguments);
+    // Frees what the constructor and Initialize made and clears the static handles to them.
     virtual ~View();
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
-    virtual void ShowMouse() { }
-    // Lets real input through, and makes the sprite batch and the square's texture.
+    // Returns true; nothing calls it.
+    virtual bool ShowMouse() { return true; }
+    // Matrices, effects, the services' one-time set-up, the stencil manager, the tag callback.
     virtual void Initialize();
-    virtual void UnloadContent() { }
-    // Loads the models requested since the last step (ResourceManager::Update), then moves the
-    // square.
-    virtual void Update(GameTime* gameTime);
-    // Selects the scaling behaviour (2: the game's front end), clears and draws the square.
-    virtual void Draw(GameTime* gameTime);
+    // The screens' and the fonts' unloads; the host never calls it.
+    virtual void UnloadContent();
+    // One simulation step.
+    virtual void Update(GameTime* time);
+    // One rendered frame.
+    virtual void Draw(GameTime* time);
+    // The language table and the current language's strings under "<platform>/Lang/Text/". Not
+    // virtual: the start-load screen calls it among its loading steps.
+    void LoadContent();
+    // Told by the language manager when the language changes.
+    static void LanguageChanged(Language language);
 
-    static void SetSkipMenusPreference(bool skip) { mbSkipMenusPreference = skip; }
-    static void SetDrawShadowsPreference(bool draw) { mbDrawShadowsPreference = draw; }
-    static void SetSimpleShadersPreference(bool simple) { mbSimpleShadersPreference = simple; }
-    static void SetIsShowingAchievements(bool showing) { mbIsShowingAchievements = showing; }
-    static bool GetIsShowingAchievements() { return mbIsShowingAchievements; }
-    // Copies the text (cut to fit).
-    static void SetIOSHardwareString(const char* hardware);
-    // Asks the game to pause play; the scene has no play to pause.
-    static void RequestPause() { }
-    // The host's statics back to their start values (tests that start the game again).
-    static void ResetStatics();
-
-    static bool mbSkipMenusPreference;
-    static bool mbDrawShadowsPreference;
-    static bool mbSimpleShadersPreference;
-    static bool mbIsShowingAchievements;
-    static char mIOSPlatformString[KI_HARDWARE_STRING_SIZE];
-    // Written by the host: whether the user's own music plays, whether the player signed in to
-    // the platform's game service; set by the game to ask for the achievements view.
-    static bool mbIsMusicPlaying;
-    static bool mbSignedIntoGamecentre;
-    static bool mbWantToShowAchievements;
-
-    float getSquareX() const { return mfSquareX; }
-    float getSquareY() const { return mfSquareY; }
-
-    // The game time step of the current frame, in seconds.
+    // Clocks and timesteps.
+    // The simulation timestep of the current step: the game timestep times the effective
+    // simulation speed; 0 while the simulation is paused.
+    static float GetTimestep() { return mfSimTimestep; }
+    // The game timestep of the current step (the host's 1/30 s); 0 only while the effective speed
+    // reason is E_SIM_SPEED_FREEZE_ALL below speed 1.
     static float GetGameTimestep() { return mfGameTimestep; }
-    // Set once per frame by whoever drives the frames (the game loop; tests step it themselves).
+    // For tests and tools that step code below the view without a view.
     static void SetGameTimestep(float seconds) { mfGameTimestep = seconds; }
-
-    // Wall-clock time since the game's stopwatch started (at the first reading), in 100 ns ticks.
-    // Work spread over frames under a real-time budget measures itself with it.
+    // Accumulated simulation time.
+    static float GetTime() { return mfSimTime; }
+    // Total game time of the copy of the host's clock.
+    static float GetGameTime();
+    // Real time since the view was constructed (or, without a view, since the first reading), in
+    // 100 ns ticks. Work spread over frames under a real-time budget measures itself with it.
     static System::TimeSpan GetRealElapsedTime();
     // A clock that answers GetRealElapsedTime in place of the stopwatch (tests step real time
     // themselves); null returns to the stopwatch.
     using RealClock = System::TimeSpan (*)();
     static void SetRealClock(RealClock clock) { mpRealClock = clock; }
+    // True in any step whose simulation timestep is exactly 0.
+    static bool getIsPaused() { return mfSimTimestep == 0.0f; }
+
+    // Sizes.
+    static int getConsoleWidth() { return mRectangle.Width; }
+    static int getConsoleHeight() { return mRectangle.Height; }
+    static int getIOSWidth() { return KI_IOS_WIDTH; }
+    static int getIOSHeight() { return KI_IOS_HEIGHT; }
+    // The title-safe area inside the 1280 x 720 virtual screen that leaves fraction of each
+    // dimension outside it, half on each side: topLeft, size and bottomRight in pixels.
+    static void CalculateSafeArea(float fraction, Vector2& topLeft, Vector2& size, Vector2& bottomRight);
+    // 1.5 on a standard-definition screen, else 1.
+    static float getSDFontSizeMultiplier();
+
+    // Hardware and host flags.
+    // Copies the device's hardware model string (cut to fit).
+    static void SetIOSHardwareString(const char* hardware);
+    // The model string is exactly "iPad1", "iPhone" or "iPhone4".
+    static bool IsLowPerformanceHardware();
+    // The model string starts with "iPhone".
+    static bool IsAniPhone();
+    static void SetSkipMenusPreference(bool skip) { mbSkipMenusPreference = skip; }
+    static bool GetSkipMenusPreference() { return mbSkipMenusPreference; }
+    static void SetDrawShadowsPreference(bool draw) { mbDrawShadowsPreference = draw; }
+    static void SetSimpleShadersPreference(bool simple) { mbSimpleShadersPreference = simple; }
+    static void SetIsShowingAchievements(bool showing) { mbIsShowingAchievements = showing; }
+    static bool GetIsShowingAchievements() { return mbIsShowingAchievements; }
+    static bool getSignInChanged() { return privateSignInChanged; }
+    // Asks the game to pause play (the host calls it when the application resigns active). The
+    // level pause belongs to the in-game screen; until it exists there is no play to pause.
+    static void RequestPause() { }
+    // Does nothing.
+    static void ShowFreeMemory(const vystl::wstring&) { }
+
+    // Unit vectors along (-sin a, -cos a): angle 0 points up the screen.
+    static Vector3 Vector3FromAngleRadians(float radians);
+    static Vector3 Vector3FromAngleDegrees(float degrees);
+    static Vector2 Vector2FromAngleDegrees(float degrees);
+
+    // One int for a vehicle type id and a colour index: type + colour x 7, -1 for none. Only
+    // reversible for vehicle type ids 0 to 6 (only player vehicles are packed).
+    static int PackColouredVehicleId(int vehicleType, int colour);
+    // -1 gives type -1 and colour 0.
+    static void UnpackColouredVehicleId(int id, int& vehicleType, int& colour);
+
+    // Text.
+    // Whole minutes, ":", whole seconds with two digits: 75.9 gives "1:15".
+    static vystl::wstring FormatTime(float seconds);
+    // Two decimals at most.
+    static vystl::wstring FormatFloat(float value);
+    // prefix occurs at the start of text, compared in lower case; an empty prefix matches.
+    static bool StartsWithNoCase(const vystl::wstring& text, const vystl::wstring& prefix);
+
+    // Sprites into mSpriteBatch, which the caller has begun. source: the whole texture when null.
+    // origin: a fraction of the source rectangle. size: the destination size in pixels.
+    static void DrawSprite(Texture2D* texture, Vector2* position, Rectangle* source, Color* colour,
+                           float rotation, Vector2* origin, Vector2* size, SpriteEffects effects, float depth,
+                           bool applyGlobalScale);
+    // A cell of a texture sheet; source, when given, is a rectangle within the cell.
+    static void DrawSprite(CGtTexture* texture, Vector2* position, Rectangle* source, Color* colour,
+                           float rotation, Vector2* origin, Vector2* size, SpriteEffects effects, float depth,
+                           bool applyGlobalScale);
+
+    // Menu sounds: each creates a one-shot mixer instance of its sound-table row and plays it;
+    // Update destroys the instance once it has finished.
+    static void PlayMenuSelect();
+    static void PlayMenuBack();
+    static void PlayMenuMove(bool up);
+    static void PlayMenuPaint();
+    static void PlayMenuTransition();
+
+    // Save-game file names: "_25.SAV" after the signed-in account id in decimal; "0_25.SAV" for
+    // a guest.
+    static vystl::wstring getSaveGameExtension();
+    static vystl::wstring getSaveGameFilename();
+    static vystl::wstring getGuestSaveGameFilename();
+
+    // The two declarations, the world matrix and the two basic effects (Initialize's step).
+    static void InitializeEffect();
 
     // The game's tag callback, registered once with CGt2dObjectText::SetTagCallback. This form
     // knows the colour tags ("<colour red>" ... "</colour>", which returns to the text's own
@@ -102,32 +228,78 @@ public:
                             Color outlineColour, bool dropShadow, Vector2 dropShadowOffset,
                             Color dropShadowColour);
 
-    static float mfGameTimestep;
-    static RealClock mpRealClock;
+    // The statics back to their start values (tests that start the game again).
+    static void ResetStatics();
 
-    // The simulation time step of the current step, in seconds: what the world, its physics and
-    // its objects advance by (0 while the world is paused). Set by whoever drives the steps.
-    static float GetTimestep() { return mfSimTimestep; }
+    // The 2D scene (70 layers), the game's sprite batch and the host's handles (not owned).
+    static CGt2dScene* m2DScene;
+    static SpriteBatch* mSpriteBatch;
+    static GraphicsDevice* mGraphicsDevice;
+    static ContentManager* mContent;
+    static OSKB::OnscreenKeyboard* mOnscreenKeyboard;
+    // A 4 x 4 opaque white texture for debug outlines.
+    static Texture2D* mDot;
+    static BasicEffect* mNormalEffect;
+    static BasicEffect* mTexturedEffect;
+    static VertexDeclaration* mNormalVertexDeclaration;
+    static VertexDeclaration* mTexturedColouredVertexDeclaration;
+    // The matrices both effects get every Draw: all sixteen elements 0 (not the identity) until
+    // Initialize sets them.
+    static Matrix mWorldMatrix;
+    static Matrix mViewMatrix;
+    static Matrix mProjectionMatrix;
+    // The console area: (0, 0, 1280, 720).
+    static Rectangle mRectangle;
+    // Copy of the host's clock: taken by Draw, and by Update once fully loaded.
+    static GameTime mGameTime;
+    static float mfGameTimestep;
     static float mfSimTimestep;
-    // Count of Update calls since start; caches that hold for one step compare against it.
-    static int Frame;
+    static float mfSimTime;
+    // Timelines that advance with the simulation timestep.
+    static Animator mSimAnimator;
     // The game's random generator, default-constructed: every run draws the same sequence.
     static System::Random mRNG;
+    // The real-time count at construction.
+    static uint64_t mStopwatch;
+    static int meLoadState;
+    // Update calls since start; caches that hold for one step compare against it.
+    static int Frame;
+    // Draw calls since construction; loading screens wait for it to advance.
+    static int miDrawCount;
+    static int miScreenWidth;
+    static int miScreenHeight;
+    static Language mInitLanguage;
+    static MixerInstance* mMenuNavigate;
+    static MixerInstance* mMenuMove;
+    static MixerInstance* mMenuPaint;
+    static MixerInstance* mMenuTransition;
 
-    // The game's world, view and projection matrices: all sixteen elements 0 (not the identity)
-    // until the view sets them.
-    static Microsoft::Xna::Framework::Matrix mWorldMatrix;
-    static Microsoft::Xna::Framework::Matrix mViewMatrix;
-    static Microsoft::Xna::Framework::Matrix mProjectionMatrix;
+    static bool mbSkipMenusPreference;
+    static bool mbDrawShadowsPreference;
+    static bool mbSimpleShadersPreference;
+    static bool mbIsShowingAchievements;
+    // Written by the host: whether the user's own music plays, whether the player signed in to
+    // the platform's game service; set by the game to ask for the achievements view.
+    static bool mbIsMusicPlaying;
+    static bool mbSignedIntoGamecentre;
+    static bool mbWantToShowAchievements;
+    // The device's hardware model string, "unknown" until the host sets it.
+    static char mIOSPlatformString[KI_HARDWARE_STRING_SIZE];
+    // Cleared at construction and never set.
+    static bool privateSignInChanged;
+    static RealClock mpRealClock;
 
 private:
-    GraphicsDevice* mpDevice;
-    int miWidth;
-    int miHeight;
-    Microsoft::Xna::Framework::Graphics::SpriteBatch* mpSpriteBatch = nullptr;
-    Microsoft::Xna::Framework::Graphics::Texture2D* mpWhiteTexture = nullptr;
-    float mfSquareX = 0.0f;
-    float mfSquareY = 0.0f;
+    // Where the server-communication and auto-save indicators sit, and where the auto-save one
+    // moves while the server-communication one is visible.
+    Vector2 mStatusIconPosition;
+    Vector2 mRaisedStatusIconPosition;
+
+    // Takes the real-time count the stopwatch measures from.
+    static void StartStopwatch();
+    // The deferred load, run once in the step in which the load state is 2.
+    void DeferredLoad();
+    void UpdateTimesteps(const GameTime& time);
 };
 
 } // namespace ZarvoLib

@@ -41,6 +41,41 @@ TEST(VyStdCTables, ClassesAndCaseMaps)
     EXPECT_EQ(utf8lengthTable[0xF5], 0);
 }
 
+TEST(VyStdCTables, UnicodeCaseAndSpaceBeyondLatin1)
+{
+    struct Case {
+        char16_t upper;
+        char16_t lower;
+        const char* why;
+    };
+    const Case cases[] = {
+        {u'A', u'a', "ASCII"},
+        {u'\u00C9', u'\u00E9', "Latin-1 E acute"},
+        {u'\u00D7', u'\u00D7', "the multiplication sign has no case"},
+        {u'\u00DF', u'\u00DF', "sharp s is lower case already"},
+        {u'\u0100', u'\u0101', "Latin Extended-A, upper even"},
+        {u'\u0139', u'\u013A', "the run where upper is odd"},
+        {u'\u0130', u'i', "dotted capital I"},
+        {u'\u0178', u'\u00FF', "Y diaeresis pairs with Latin-1"},
+        {u'\u017D', u'\u017E', "Z caron"},
+        {u'\u0391', u'\u03B1', "Greek alpha"},
+        {u'\u0386', u'\u03AC', "Greek alpha with tonos"},
+        {u'\u03A3', u'\u03C3', "Greek sigma"},
+        {u'\u0410', u'\u0430', "Cyrillic A"},
+        {u'\u0401', u'\u0451', "Cyrillic IO"},
+        {u'\u0462', u'\u0463', "Cyrillic yat"},
+        {u'\u4E2D', u'\u4E2D', "no case"},
+        {u'z', u'z', "lower stays"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ToLowerUnicode(c.upper), c.lower) << c.why;
+
+    for (char16_t c : {u' ', u'\t', u'\u00A0', u'\u0085', u'\u2003', u'\u2028', u'\u3000'})
+        EXPECT_TRUE(IsSpaceUnicode(c)) << int(c);
+    for (char16_t c : {u'a', u'\u200B', u'\u00AD', u'\u3001'})
+        EXPECT_FALSE(IsSpaceUnicode(c)) << int(c);
+}
+
 TEST(VyStdCStrlcpy, SameWidthCopiesAreBoundedAndReturnTheSourceLength)
 {
     char narrow[6] = "#####";

@@ -26,5 +26,14 @@ inline bool IsSpace(C c)
     return u < 256 && (VYSTDC_WCTYPE_MAP[u] & VYSTDC_CT_SPACE) != 0;
 }
 
+// White space of the whole Basic Multilingual Plane: the space class above, the next-line and
+// ogham space marks, the typographic spaces (U+2000 to U+200A), the line and paragraph
+// separators, the narrow and medium mathematical spaces and the ideographic space.
+bool IsSpaceUnicode(char16_t c);
+// The lower-case letter of an upper-case one of the scripts the game's languages and players'
+// names use: Latin (ASCII, Latin-1, Latin Extended-A), Greek and Cyrillic. Every other
+// character is returned unchanged.
+char16_t ToLowerUnicode(char16_t c);
+
 } // namespace StdC
 } // namespace Vy

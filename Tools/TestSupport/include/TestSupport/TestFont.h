@@ -7,7 +7,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 
-namespace HostTest {
+namespace TestSupport {
 
 class TestFont {
 public:
@@ -80,4 +80,4 @@ private:
     static inline int siWhiteTexture = -1;
 };
 
-} // namespace HostTest
+} // namespace TestSupport

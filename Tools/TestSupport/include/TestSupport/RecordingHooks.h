@@ -6,7 +6,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 
-namespace DeviceTest {
+namespace TestSupport {
 
 namespace Xna = Microsoft::Xna::Framework;
 namespace Gfx = Microsoft::Xna::Framework::Graphics;
@@ -118,4 +118,4 @@ public:
     RecordingHooks& operator=(const RecordingHooks&) = delete;
 };
 
-} // namespace DeviceTest
+} // namespace TestSupport

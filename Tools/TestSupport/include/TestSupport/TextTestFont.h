@@ -6,7 +6,7 @@
 #include "XnaDevice/SpriteFont.h"
 #include "Z4Gt2d/CGt2dFont.h"
 
-namespace Gt2dTest {
+namespace TestSupport {
 
 class TextTestFont {
 public:
@@ -22,4 +22,4 @@ private:
     ZarvoLib::CGt2dFont mFont;
 };
 
-} // namespace Gt2dTest
+} // namespace TestSupport

@@ -11,31 +11,28 @@
 #include <memory>
 #include <string>
 
-#include "RecordingHooks.h"
+#include "TestSupport/RecordingHooks.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaGraphics/RenderState.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
 
-namespace Gt2dTest {
+namespace TestSupport {
 
 namespace Xna = Microsoft::Xna::Framework;
 namespace Gfx = Microsoft::Xna::Framework::Graphics;
-using DeviceTest::Recorded;
-using DeviceTest::SpriteCall;
-using DeviceTest::StringCall;
 
 inline std::string Narrow(const vystl::wstring& text)
 {
     return std::string(text.begin(), text.end());
 }
 
-class TestHooks {
+class Gt2dTestHooks {
 public:
     static constexpr int K_FONT = 7;
     static constexpr int K_LINE_SPACING = 16;
 
-    explicit TestHooks(float width = 1280.0f, float height = 720.0f, float scale = 1.0f)
+    explicit Gt2dTestHooks(float width = 1280.0f, float height = 720.0f, float scale = 1.0f)
     {
         using HI = Xna::HardwareInterface;
         Screen() = {width, height, scale};
@@ -61,7 +58,7 @@ public:
         ZarvoLib::CGt2dRenderer::setGlobalScale(Xna::Vector2(scale, scale));
         Recorded().events.clear();
     }
-    ~TestHooks()
+    ~Gt2dTestHooks()
     {
         ZarvoLib::CGt2dRenderer::Release();
         ZarvoLib::CGt2dRenderer::SetCornerTexture(nullptr);
@@ -74,8 +71,8 @@ public:
         HI::EnableScissorRectangleFunction = nullptr;
         Gfx::RenderState::mpEnableScissorRectangleFunction = nullptr;
     }
-    TestHooks(const TestHooks&) = delete;
-    TestHooks& operator=(const TestHooks&) = delete;
+    Gt2dTestHooks(const Gt2dTestHooks&) = delete;
+    Gt2dTestHooks& operator=(const Gt2dTestHooks&) = delete;
 
     Gfx::GraphicsDevice* GetDevice() const { return mpDevice.get(); }
 
@@ -90,8 +87,8 @@ private:
     }
 
     // Bound first and unbound last.
-    DeviceTest::RecordingHooks mRecording;
+    RecordingHooks mRecording;
     std::unique_ptr<Gfx::GraphicsDevice> mpDevice;
 };
 
-} // namespace Gt2dTest
+} // namespace TestSupport

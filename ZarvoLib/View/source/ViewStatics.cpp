@@ -1,0 +1,239 @@
+// The view's static members and the services that need nothing above the view: sizes, hardware
+// and host flags, vectors from angles, coloured vehicle ids, text, sprites, save-game names and
+// the basic effects.
+#include <cmath>
+#include <cstring>
+
+#include "VyStdC/CType.h"
+#include "XnaEffects/BasicEffect.h"
+#include "XnaGraphics/VertexDeclaration.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "XnaFramework/MathHelper.h"
+#include "Z4Gt2d/CGtTexture.h"
+#include "Z4Gt2d/CGtTextureArray.h"
+#include "Z4Language/StringUtils.h"
+#include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace Xna = Microsoft::Xna::Framework;
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
+using HI = Microsoft::Xna::Framework::HardwareInterface;
+
+CGt2dScene* View::m2DScene = nullptr;
+View::SpriteBatch* View::mSpriteBatch = nullptr;
+View::GraphicsDevice* View::mGraphicsDevice = nullptr;
+View::ContentManager* View::mContent = nullptr;
+OSKB::OnscreenKeyboard* View::mOnscreenKeyboard = nullptr;
+View::Texture2D* View::mDot = nullptr;
+View::BasicEffect* View::mNormalEffect = nullptr;
+View::BasicEffect* View::mTexturedEffect = nullptr;
+View::VertexDeclaration* View::mNormalVertexDeclaration = nullptr;
+View::VertexDeclaration* View::mTexturedColouredVertexDeclaration = nullptr;
+View::Matrix View::mWorldMatrix;
+View::Matrix View::mViewMatrix;
+View::Matrix View::mProjectionMatrix;
+View::Rectangle View::mRectangle(0, 0, KI_CONSOLE_WIDTH, KI_CONSOLE_HEIGHT);
+View::GameTime View::mGameTime;
+float View::mfGameTimestep = 0.0f;
+float View::mfSimTimestep = 0.0f;
+float View::mfSimTime = 0.0f;
+Animator View::mSimAnimator;
+System::Random View::mRNG;
+int View::meLoadState = E_LOAD_STATE_CONSTRUCTED;
+int View::Frame = 0;
+int View::miDrawCount = 0;
+int View::miScreenWidth = 0;
+int View::miScreenHeight = 0;
+Language View::mInitLanguage = LANGUAGE_ENGLISH_US;
+MixerInstance* View::mMenuNavigate = nullptr;
+MixerInstance* View::mMenuMove = nullptr;
+MixerInstance* View::mMenuPaint = nullptr;
+MixerInstance* View::mMenuTransition = nullptr;
+
+bool View::mbSkipMenusPreference = false;
+bool View::mbDrawShadowsPreference = false;
+bool View::mbSimpleShadersPreference = false;
+bool View::mbIsShowingAchievements = false;
+bool View::mbIsMusicPlaying = false;
+bool View::mbSignedIntoGamecentre = false;
+bool View::mbWantToShowAchievements = false;
+char View::mIOSPlatformString[KI_HARDWARE_STRING_SIZE] = "unknown";
+bool View::privateSignInChanged = false;
+
+void View::CalculateSafeArea(float fraction, Vector2& topLeft, Vector2& size, Vector2& bottomRight)
+{
+    const float width = static_cast<float>(KI_CONSOLE_WIDTH);
+    const float height = static_cast<float>(KI_CONSOLE_HEIGHT);
+    topLeft = Vector2(fraction * 0.5f * width, fraction * 0.5f * height);
+    size = Vector2((1.0f - fraction) * width, (1.0f - fraction) * height);
+    bottomRight = topLeft + size;
+}
+
+float View::getSDFontSizeMultiplier()
+{
+    return HI::IsInSD && HI::IsInSD() ? 1.5f : 1.0f;
+}
+
+void View::SetIOSHardwareString(const char* hardware)
+{
+    std::strncpy(mIOSPlatformString, hardware ? hardware : "", sizeof mIOSPlatformString - 1);
+    mIOSPlatformString[sizeof mIOSPlatformString - 1] = '\0';
+}
+
+bool View::IsLowPerformanceHardware()
+{
+    for (const char* model : {"iPad1", "iPhone", "iPhone4"})
+        if (std::strcmp(mIOSPlatformString, model) == 0)
+            return true;
+    return false;
+}
+
+bool View::IsAniPhone()
+{
+    return std::strncmp(mIOSPlatformString, "iPhone", 6) == 0;
+}
+
+View::Vector3 View::Vector3FromAngleRadians(float radians)
+{
+    return Vector3(-std::sin(radians), -std::cos(radians), 0.0f);
+}
+
+View::Vector3 View::Vector3FromAngleDegrees(float degrees)
+{
+    return Vector3FromAngleRadians(Xna::MathHelper::ToRadians(degrees));
+}
+
+View::Vector2 View::Vector2FromAngleDegrees(float degrees)
+{
+    const float radians = Xna::MathHelper::ToRadians(degrees);
+    return Vector2(-std::sin(radians), -std::cos(radians));
+}
+
+int View::PackColouredVehicleId(int vehicleType, int colour)
+{
+    return vehicleType == -1 ? -1 : vehicleType + colour * 7;
+}
+
+void View::UnpackColouredVehicleId(int id, int& vehicleType, int& colour)
+{
+    if (id == -1) {
+        vehicleType = -1;
+        colour = 0;
+        return;
+    }
+    colour = id / 7;
+    vehicleType = id - colour * 7;
+}
+
+vystl::wstring View::FormatTime(float seconds)
+{
+    const int minutes = static_cast<int>(seconds / 60.0f);
+    const int wholeSeconds = static_cast<int>(std::fmod(seconds, 60.0f));
+    vystl::wstring text = System::StringUtils::wToString(minutes);
+    text.push_back(u':');
+    text.append(System::StringUtils::wToString(wholeSeconds, 2));
+    return text;
+}
+
+vystl::wstring View::FormatFloat(float value)
+{
+    return System::StringUtils::wToString(value, 2u);
+}
+
+bool View::StartsWithNoCase(const vystl::wstring& text, const vystl::wstring& prefix)
+{
+    if (prefix.size() > text.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (Vy::StdC::ToLowerUnicode(text[i]) != Vy::StdC::ToLowerUnicode(prefix[i]))
+            return false;
+    return true;
+}
+
+void View::DrawSprite(Texture2D* texture, Vector2* position, Rectangle* source, Color* colour, float rotation,
+                      Vector2* origin, Vector2* size, SpriteEffects effects, float depth,
+                      bool applyGlobalScale)
+{
+    const Rectangle area = source ? *source : Rectangle(0, 0, texture->getWidth(), texture->getHeight());
+    const float width = static_cast<float>(area.Width);
+    const float height = static_cast<float>(area.Height);
+    mSpriteBatch->Draw(texture, *position, &area, *colour, rotation,
+                       Vector2(origin->X * width, origin->Y * height),
+                       Vector2(size->X / width, size->Y / height), effects, depth, applyGlobalScale);
+}
+
+void View::DrawSprite(CGtTexture* texture, Vector2* position, Rectangle* source, Color* colour,
+                      float rotation, Vector2* origin, Vector2* size, SpriteEffects effects, float depth,
+                      bool applyGlobalScale)
+{
+    const Rectangle& cell = texture->getSourceRect();
+    Rectangle area = cell;
+    if (source)
+        area = Rectangle(source->X + cell.X, source->Y + cell.Y, source->Width, source->Height);
+    DrawSprite(CGtTextureArray::GetTexture(texture->getTextureIndex()), position, &area, colour, rotation,
+               origin, size, effects, depth, applyGlobalScale);
+}
+
+vystl::wstring View::getSaveGameExtension()
+{
+    vystl::wstring extension(u"_");
+    extension.append(System::StringUtils::wToString(KI_SAVE_GAME_VERSION));
+    extension.append(u".SAV");
+    return extension;
+}
+
+vystl::wstring View::getSaveGameFilename()
+{
+    const int64_t account = HI::GetCurrentQuorvexId ? HI::GetCurrentQuorvexId() : 0;
+    // Decimal digits of a 64-bit id, "-" for a negative one.
+    const std::string digits = std::to_string(account);
+    vystl::wstring name(digits.begin(), digits.end());
+    name.append(getSaveGameExtension());
+    return name;
+}
+
+vystl::wstring View::getGuestSaveGameFilename()
+{
+    vystl::wstring name(u"0");
+    name.append(getSaveGameExtension());
+    return name;
+}
+
+void View::InitializeEffect()
+{
+    mNormalVertexDeclaration = new Gfx::VertexDeclaration(mGraphicsDevice);
+    mTexturedColouredVertexDeclaration = new Gfx::VertexDeclaration(mGraphicsDevice);
+    mWorldMatrix = Matrix::CreateTranslation(0.0f, 0.0f, 0.0f);
+    mNormalEffect = new Gfx::BasicEffect(mGraphicsDevice);
+    mNormalEffect->setWorld(mWorldMatrix);
+    mNormalEffect->setView(mViewMatrix);
+    mNormalEffect->setProjection(mProjectionMatrix);
+    mTexturedEffect = new Gfx::BasicEffect(mGraphicsDevice);
+    mTexturedEffect->setTextureEnabled(true);
+    mTexturedEffect->setWorld(mWorldMatrix);
+    mTexturedEffect->setView(mViewMatrix);
+    mTexturedEffect->setProjection(mProjectionMatrix);
+}
+
+void View::ResetStatics()
+{
+    mbSkipMenusPreference = mbDrawShadowsPreference = mbSimpleShadersPreference = false;
+    mbIsShowingAchievements = mbIsMusicPlaying = mbSignedIntoGamecentre = false;
+    mbWantToShowAchievements = false;
+    SetIOSHardwareString("unknown");
+    privateSignInChanged = false;
+    mGameTime = GameTime();
+    mfGameTimestep = mfSimTimestep = mfSimTime = 0.0f;
+    mSimAnimator.ClearAllTimelines();
+    mRNG = System::Random();
+    meLoadState = E_LOAD_STATE_CONSTRUCTED;
+    Frame = 0;
+    miDrawCount = 0;
+    SimSpeedManager::Reset();
+    InputManager::setShowRealInput(false);
+}
+
+} // namespace ZarvoLib
