@@ -91,3 +91,80 @@ TEST_F(InputStateTest, RawPlayerPositionIsClampedToTheLimits)
 }
 
 } // namespace
+
+namespace {
+
+namespace Input = Microsoft::Xna::Framework::Input;
+using Microsoft::Xna::Framework::PlayerIndex::One;
+
+Input::GamePadState Pad(int buttons, float stickY)
+{
+    Input::GamePadState state;
+    // The d-pad directions live in the d-pad, the other buttons in the button set.
+    const auto pressed = [&](int button) {
+        return (buttons & button) ? Input::ButtonState::Pressed : Input::ButtonState::Released;
+    };
+    state.setDPad(Input::GamePadDPad(pressed(Input::Buttons::DPadUp), pressed(Input::Buttons::DPadDown),
+                                     Input::ButtonState::Released, Input::ButtonState::Released));
+    state.setButtons(Input::GamePadButtons(buttons & ~(Input::Buttons::DPadUp | Input::Buttons::DPadDown)));
+    state.setThumbSticks(Input::GamePadThumbSticks(Vector2(0.0f, stickY), Vector2()));
+    return state;
+}
+
+class PadEdgeTest : public InputStateTest {
+protected:
+    void TearDown() override
+    {
+        InputManager::maPadState[0] = Input::GamePadState();
+        InputManager::maPreviousPadState[0] = Input::GamePadState();
+        InputStateTest::TearDown();
+    }
+    // One step: the current state becomes the previous one, as the view does at a step's end.
+    static void Step(const Input::GamePadState& now)
+    {
+        InputManager::maPreviousPadState[0] = InputManager::maPadState[0];
+        InputManager::maPadState[0] = now;
+    }
+};
+
+TEST_F(PadEdgeTest, EdgesFireOnceAndHoldsLastWhileTheInputIsShown)
+{
+    struct Case {
+        const char* what;
+        int buttons;
+        float stick;
+        bool justDown, justUp, holdDown, holdUp;
+    };
+    const Case steps[] = {
+        {"rest", 0, 0.0f, false, false, false, false},
+        {"stick to -0.4: not yet", 0, -0.4f, false, false, false, false},
+        {"stick to -0.6: pressed down", 0, -0.6f, true, false, true, false},
+        {"stays at -0.6: held, no new press", 0, -0.6f, false, false, true, false},
+        {"d-pad down while the stick is held", Input::Buttons::DPadDown, -0.6f, true, false, true, false},
+        {"stick up past 0.5", 0, 0.7f, false, true, false, true},
+        {"exactly 0.5 is no lean", 0, 0.5f, false, false, false, false},
+        {"d-pad up", Input::Buttons::DPadUp, 0.0f, false, true, false, true},
+    };
+    for (const Case& c : steps) {
+        Step(Pad(c.buttons, c.stick));
+        EXPECT_EQ(InputManager::JustPressedDown(One), c.justDown) << c.what;
+        EXPECT_EQ(InputManager::JustPressedUp(One), c.justUp) << c.what;
+        EXPECT_EQ(InputManager::HoldingDown(One), c.holdDown) << c.what;
+        EXPECT_EQ(InputManager::HoldingUp(One), c.holdUp) << c.what;
+    }
+}
+
+TEST_F(PadEdgeTest, HiddenInputAnswersNoEvenWhenThePadChanged)
+{
+    Step(Pad(0, 0.0f));
+    Step(Pad(Input::Buttons::A | Input::Buttons::DPadDown, -0.9f));
+    EXPECT_TRUE(InputManager::ButtonJustPressed(One, Input::Buttons::A));
+    InputManager::setShowRealInput(false);
+    EXPECT_FALSE(InputManager::ButtonJustPressed(One, Input::Buttons::A));
+    EXPECT_FALSE(InputManager::JustPressedDown(One));
+    EXPECT_FALSE(InputManager::HoldingDown(One));
+    EXPECT_FALSE(InputManager::KeyJustPressed(Input::Keys::Enter));
+    EXPECT_TRUE(InputManager::GetPadState(One).IsButtonDown(Input::Buttons::A)) << "the state itself stays";
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+// The game view stepped as the host steps it: 333,333-tick game-clock steps through the load
+// states, the once-only deferred load, the two timesteps under speed requests, and the draw.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "TestSupport/Gt2dTestHooks.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "Z4Gt2d/CGt2dObjectText.h"
+#include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLighting/LightingMixer.h"
+#include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibPopUps/TutorialPopUpManager.h"
+#include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/Object.h"
+
+namespace {
+
+namespace Xna = Microsoft::Xna::Framework;
+using HI = Microsoft::Xna::Framework::HardwareInterface;
+using ZarvoLib::SimSpeedManager;
+using ZarvoLib::View;
+
+constexpr int64_t K_TICKS_PER_STEP = 333333;
+constexpr float K_STEP = 0.0333333f;
+
+int gScaling = -1;
+
+// What a screen sees of the flow: its construction, load and draws.
+class CountingScreen : public ZarvoLib::BaseScreen {
+public:
+    void Construct() override { ++miConstructs; }
+    void LoadContent() override { ++miLoads; }
+    void Draw() override { ++miDraws; }
+    int miConstructs = 0;
+    int miLoads = 0;
+    int miDraws = 0;
+};
+
+class ViewStepTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        HI::SetScalingBehaviour = [](int behaviour) { gScaling = behaviour; };
+        HI::SetWebCamAlphaMaskFromFile = [](vystl::string) {};
+        HI::SetWebCamProperties = [](float, float, bool) {};
+        ResetCounters();
+        // A slot left filled by an earlier game: Initialize empties the object table.
+        ZarvoLib::Object::maObjects[3] = reinterpret_cast<ZarvoLib::Object*>(&mClock);
+        bool fullScreen = false;
+        mpView = std::make_unique<View>(mHooks.GetDevice(), nullptr, nullptr, 960, 640, fullScreen, u"en",
+                                        vystl::vector<vystl::wstring>());
+        mpView->Initialize();
+        mClock.setElapsedGameTime(System::TimeSpan(K_TICKS_PER_STEP));
+    }
+    void TearDown() override
+    {
+        mpView.reset();
+        View::ResetStatics();
+        ZarvoLib::Object::Construct();
+        HI::SetScalingBehaviour = nullptr;
+        HI::SetWebCamAlphaMaskFromFile = nullptr;
+        HI::SetWebCamProperties = nullptr;
+        HI::mGamePadStates[0] = Xna::Input::GamePadState();
+        ZarvoLib::InputManager::maPadState[0] = Xna::Input::GamePadState();
+        ZarvoLib::InputManager::maPreviousPadState[0] = Xna::Input::GamePadState();
+        ResetCounters();
+    }
+    static void ResetCounters()
+    {
+        ZarvoLib::AudioMixer::ResetCounters();
+        ZarvoLib::VoiceOverQueue::ResetCounters();
+        ZarvoLib::LightingMixer::ResetCounters();
+        ZarvoLib::LightingDefinition::ResetLoadCount();
+        ZarvoLib::LightingMixer::maLightingList.clear();
+        ZarvoLib::Profile::ResetCounters();
+        ZarvoLib::Progression::ResetCounters();
+        ZarvoLib::AchievementManager::ResetCounters();
+        ZarvoLib::MusicManager::ResetCounters();
+        ZarvoLib::PopUpManager::ResetCounters();
+        ZarvoLib::TutorialPopUpManager::ResetCounters();
+    }
+
+    // One host step: the clock advanced by one step, then the view's update.
+    void Step()
+    {
+        mClock.setTotalGameTime(mClock.getTotalGameTime().Add(System::TimeSpan(K_TICKS_PER_STEP)));
+        mpView->Update(&mClock);
+    }
+
+    TestSupport::Gt2dTestHooks mHooks{960.0f, 640.0f, 0.75f};
+    std::unique_ptr<View> mpView;
+    Xna::GameTime mClock;
+};
+
+TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
+{
+    ASSERT_NE(View::m2DScene, nullptr);
+    EXPECT_EQ(View::m2DScene->getLayerCount(), View::KI_SCENE_LAYERS);
+    EXPECT_NE(View::mSpriteBatch, nullptr);
+    ASSERT_NE(View::mDot, nullptr);
+    EXPECT_EQ(View::mDot->getWidth(), 4);
+    EXPECT_EQ(View::getConsoleWidth(), 1280);
+    EXPECT_EQ(View::getConsoleHeight(), 720);
+    EXPECT_EQ(View::meLoadState, View::E_LOAD_STATE_CONSTRUCTED);
+    EXPECT_NE(ZarvoLib::FlowManager::mMainScreenFlow, nullptr);
+    EXPECT_EQ(ZarvoLib::CGt2dObjectText::GetTagCallback(), &View::TagCallback);
+    EXPECT_TRUE(ZarvoLib::InputManager::getShowRealInput());
+    EXPECT_EQ(ZarvoLib::Progression::GetCounters().miConstruct, 1);
+    EXPECT_EQ(ZarvoLib::PopUpManager::GetCounters().miConstruct, 1);
+    EXPECT_EQ(ZarvoLib::TutorialPopUpManager::GetCounters().miConstruct, 1);
+    EXPECT_EQ(ZarvoLib::Object::maObjects[3], nullptr);
+    // The projection maps device pixels: (960, 640) lands on the bottom-right corner.
+    const Xna::Vector3 corner = Xna::Vector3::Transform(Xna::Vector3(960.0f, 640.0f, 0.0f),
+                                                        View::mViewMatrix * View::mProjectionMatrix);
+    EXPECT_NEAR(corner.X, 1.0f, 1e-5f);
+    EXPECT_NEAR(corner.Y, -1.0f, 1e-5f);
+}
+
+TEST_F(ViewStepTest, TheDeferredLoadRunsOnceInTheStepWhoseLoadStateIsTwo)
+{
+    auto* screen = new CountingScreen();
+    ZarvoLib::FlowManager::maScreens.push_back(screen);
+    // The pad holds A from the start; the view reads it only once fully loaded.
+    Xna::Input::GamePadState pressed;
+    pressed.setButtons(Xna::Input::GamePadButtons(Xna::Input::Buttons::A));
+    HI::mGamePadStates[0] = pressed;
+    ZarvoLib::LightingMixer::maLightingList[u"DAY"];
+    ZarvoLib::LightingMixer::maLightingList[u"NIGHT"];
+
+    struct Seen {
+        int construct, popUps, tutorials, music, voiceOver, loadState;
+        bool padRead;
+    };
+    auto seen = [&] {
+        return Seen{
+            ZarvoLib::AudioMixer::GetCounters().miConstruct,
+            ZarvoLib::PopUpManager::GetCounters().miUpdate,
+            ZarvoLib::TutorialPopUpManager::GetCounters().miUpdate,
+            ZarvoLib::MusicManager::getUpdateCount(),
+            ZarvoLib::VoiceOverQueue::GetCounters().miUpdate,
+            View::meLoadState,
+            ZarvoLib::InputManager::GetPadState(Xna::PlayerIndex::One).IsButtonDown(Xna::Input::Buttons::A)};
+    };
+
+    // States 0 and 1: nothing of the deferred load, no pad, pop-ups, music or voice-over.
+    Step();
+    View::meLoadState = View::E_LOAD_STATE_ANIMATIONS_LOADED;
+    Step();
+    Seen s = seen();
+    EXPECT_EQ(s.construct, 0);
+    EXPECT_EQ(s.popUps + s.tutorials + s.music + s.voiceOver, 0);
+    EXPECT_FALSE(s.padRead);
+
+    // State 2: the deferred load, and in that same step still no pad, pop-ups, music or voice-over.
+    View::meLoadState = View::E_LOAD_STATE_UI_IMAGES_LOADED;
+    Step();
+    s = seen();
+    EXPECT_EQ(s.loadState, View::E_LOAD_STATE_LOADED);
+    EXPECT_EQ(s.construct, 1);
+    EXPECT_EQ(ZarvoLib::AudioMixer::GetCounters().miLoad, 1);
+    EXPECT_EQ(ZarvoLib::LightingMixer::getConstructCount(), 1);
+    EXPECT_EQ(ZarvoLib::LightingDefinition::getLoadCount(), 2) << "each preset loaded once";
+    EXPECT_EQ(ZarvoLib::Progression::GetCounters().miPrepare, 1);
+    EXPECT_EQ(ZarvoLib::Profile::getConstructCount(), 1);
+    EXPECT_EQ(ZarvoLib::AchievementManager::GetCounters().miConstruct, 1);
+    EXPECT_EQ(ZarvoLib::VoiceOverQueue::GetCounters().miConstruct, 1);
+    EXPECT_EQ(screen->miConstructs, 1);
+    EXPECT_EQ(screen->miLoads, 1);
+    EXPECT_EQ(s.popUps + s.tutorials + s.music + s.voiceOver, 0);
+    EXPECT_FALSE(s.padRead);
+    EXPECT_EQ(View::mGameTime.getTotalGameTime().getTicks(), 0)
+        << "before state 3 only Draw copies the clock";
+
+    // State 3 from the next step on: the per-step services run, the load does not again.
+    Step();
+    Step();
+    s = seen();
+    EXPECT_EQ(s.construct, 1);
+    EXPECT_EQ(screen->miConstructs, 1);
+    EXPECT_EQ(s.popUps, 2);
+    EXPECT_EQ(s.tutorials, 2);
+    EXPECT_EQ(s.music, 2);
+    EXPECT_EQ(s.voiceOver, 2);
+    EXPECT_TRUE(s.padRead);
+    EXPECT_TRUE(ZarvoLib::InputManager::maPreviousPadState[0].IsButtonDown(Xna::Input::Buttons::A));
+    EXPECT_EQ(View::mGameTime.getTotalGameTime().getTicks(), 5 * K_TICKS_PER_STEP);
+    EXPECT_EQ(View::Frame, 5);
+}
+
+TEST_F(ViewStepTest, SpeedRequestsScaleTheSimulationTimestepAndFreezeAllStopsBoth)
+{
+    struct Case {
+        const char* what;
+        SimSpeedManager::ESimSpeedReason reason;
+        float speed;
+        float game;
+        float sim;
+    };
+    const Case cases[] = {
+        {"no request", SimSpeedManager::E_SIM_SPEED_NONE, 1.0f, K_STEP, K_STEP},
+        {"slow motion 0.5", SimSpeedManager::E_SIM_SPEED_SLOW_MOTION, 0.5f, K_STEP, K_STEP / 2.0f},
+        {"and a pop-up", SimSpeedManager::E_SIM_SPEED_POP_UP, 0.0f, K_STEP, 0.0f},
+        {"pop-up released", SimSpeedManager::E_SIM_SPEED_POP_UP, 1.0f, K_STEP, K_STEP / 2.0f},
+        {"slow motion released", SimSpeedManager::E_SIM_SPEED_SLOW_MOTION, 1.0f, K_STEP, K_STEP},
+        {"freeze all at 1 freezes nothing", SimSpeedManager::E_SIM_SPEED_FREEZE_ALL, 1.0f, K_STEP, K_STEP},
+        {"freeze all below 1", SimSpeedManager::E_SIM_SPEED_FREEZE_ALL, 0.5f, 0.0f, 0.0f},
+        {"a lower reason below it takes over", SimSpeedManager::E_SIM_SPEED_SLOW_MOTION, 0.25f, K_STEP,
+         K_STEP / 4.0f},
+    };
+    float simTime = 0.0f;
+    for (const Case& c : cases) {
+        if (c.reason != SimSpeedManager::E_SIM_SPEED_NONE)
+            SimSpeedManager::SetSimulationSpeed(c.reason, c.speed);
+        Step();
+        simTime += c.sim;
+        EXPECT_NEAR(View::GetGameTimestep(), c.game, 1e-7f) << c.what;
+        EXPECT_NEAR(View::GetTimestep(), c.sim, 1e-7f) << c.what;
+        EXPECT_EQ(View::getIsPaused(), c.sim == 0.0f) << c.what;
+        EXPECT_NEAR(View::GetTime(), simTime, 1e-6f) << c.what;
+        EXPECT_EQ(SimSpeedManager::mfSimTimestep, View::mfSimTimestep) << c.what;
+    }
+}
+
+TEST_F(ViewStepTest, TheSimulationAnimatorFollowsTheSimulationTimestep)
+{
+    int handle = -1;
+    View::mSimAnimator.CreateTimeline(handle);
+    View::mSimAnimator.AddKey(handle, 0.0f, 0.0f);
+    View::mSimAnimator.AddKey(handle, 10.0f, 10.0f);
+    View::mSimAnimator.Play(handle);
+    SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_POP_UP, 0.0f);
+    Step();
+    EXPECT_EQ(View::mSimAnimator.GetTime(handle), 0.0f);
+    SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_POP_UP, 1.0f);
+    Step();
+    EXPECT_NEAR(View::mSimAnimator.GetTime(handle), K_STEP, 1e-7f);
+}
+
+TEST_F(ViewStepTest, WhileAPopUpHoldsTheInputTheTouchesAreDropped)
+{
+    // A pop-up pauses the world under reason 13 and hides the real input while it owns it.
+    ZarvoLib::InputManager::mTouchInputState.AddTouchPoints({{100.0f, 200.0f}});
+    Xna::Input::GamePadState now;
+    now.setButtons(Xna::Input::GamePadButtons(Xna::Input::Buttons::B));
+    ZarvoLib::InputManager::maPadState[0] = now;
+    EXPECT_EQ(ZarvoLib::InputManager::mTouchInputState.GetNumTouchPoints(), 1);
+    EXPECT_TRUE(ZarvoLib::InputManager::ButtonJustPressed(Xna::PlayerIndex::One, Xna::Input::Buttons::B));
+
+    SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_POP_UP, 0.0f);
+    ZarvoLib::InputManager::setShowRealInput(false);
+    Step();
+    EXPECT_TRUE(View::getIsPaused());
+    EXPECT_EQ(ZarvoLib::InputManager::mTouchInputState.GetNumTouchPoints(), 0);
+    EXPECT_FALSE(ZarvoLib::InputManager::mTouchInputState.IsHolding());
+    ZarvoLib::InputManager::maPreviousPadState[0] = Xna::Input::GamePadState();
+    EXPECT_FALSE(ZarvoLib::InputManager::ButtonJustPressed(Xna::PlayerIndex::One, Xna::Input::Buttons::B));
+
+    SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_POP_UP, 1.0f);
+    ZarvoLib::InputManager::setShowRealInput(true);
+    EXPECT_EQ(ZarvoLib::InputManager::mTouchInputState.GetNumTouchPoints(), 1);
+    ZarvoLib::InputManager::mTouchInputState.AddTouchPoints({});
+}
+
+TEST_F(ViewStepTest, DrawPicksTheMenusScalingRendersTheSceneAndCountsTheFrame)
+{
+    auto* screen = new CountingScreen();
+    ZarvoLib::FlowManager::maScreens.push_back(screen);
+    mClock.setTotalGameTime(System::TimeSpan(1234));
+    mpView->Draw(&mClock);
+    EXPECT_EQ(gScaling, 2) << "not in the world screen";
+    EXPECT_EQ(View::miDrawCount, 1);
+    EXPECT_EQ(View::mGameTime.getTotalGameTime().getTicks(), 1234) << "Draw copies the clock";
+    EXPECT_EQ(mHooks.GetDevice()->getVertexDeclaration(), View::mNormalVertexDeclaration);
+    EXPECT_EQ(screen->miDraws, 0) << "a registered screen is drawn only while it is the flow's";
+    mpView->Draw(&mClock);
+    EXPECT_EQ(View::miDrawCount, 2);
+}
+
+} // namespace
