@@ -1,0 +1,33 @@
+#pragma once
+// Values that pulse with the game clock (the total game time of View::mGameTime, seconds). The
+// pulse shape of x rises smoothly from 0 to 1 over the first seventh of each whole cycle and
+// eases back to 0 over the remaining six sevenths. Static; main thread only.
+
+#include "XnaGraphics/Color.h"
+
+namespace ZarvoLib {
+
+class Pulse {
+public:
+    using Color = Microsoft::Xna::Framework::Graphics::Color;
+
+    // The shape at x = rate x (phase + t).
+    static float GetPulseAmount(float rate, float phase);
+    // from + shape x (to - from), with x = rate x t.
+    static float PulseTime(float rate, float from, float to);
+    // Each channel the integer part of from + shape x (to - from), x = rate x (phase + t).
+    static Color PulseColour(float rate, Color from, Color to, float phase);
+    static Color PulseColour(float rate, Color from, Color to) { return PulseColour(rate, from, to, 0.0f); }
+
+    // The shape itself (0 to 1) at x cycles.
+    static float Shape(float x);
+};
+
+// Named debug event marks around timed stretches; they do nothing on this platform.
+class PixHelper {
+public:
+    static void BeginEvent(unsigned /*colour*/, const char16_t* /*name*/) { }
+    static void EndEvent() { }
+};
+
+} // namespace ZarvoLib
