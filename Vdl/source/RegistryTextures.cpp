@@ -73,6 +73,12 @@ unsigned Registry::CreateTexture(const char* name, unsigned width, unsigned heig
     }
     Texture* texture = new Texture();
     texture->Prepare(name, width, height, 1, GL_UNSIGNED_BYTE, GL_RGBA);
+    // Without a GL texture name (no context) there is no texture; storing it under name 0 would
+    // lose any other texture stored there.
+    if (texture->GetId() == 0) {
+        delete texture;
+        return K_NO_TEXTURE;
+    }
     return StoreTexture(texture);
 }
 

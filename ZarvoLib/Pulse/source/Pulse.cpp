@@ -17,7 +17,7 @@ double TotalGameSeconds()
 int Channel(uint8_t from, uint8_t to, float amount)
 {
     return static_cast<int>(static_cast<float>(from) +
-                                                 amount * (static_cast<float>(to) - static_cast<float>(from)));
+                            amount * (static_cast<float>(to) - static_cast<float>(from)));
 }
 
 } // namespace

@@ -28,8 +28,8 @@ TEST_F(PulseTest, RisesOverTheFirstSeventhAndEasesBackByTheNextSecond)
         double seconds;
         float amount;
     } cases[] = {
-        {0.0, 0.0f}, {1.0 / 7.0, 1.0f}, {1.0 / 14.0, 0.5f}, {1.0, 0.0f}, {3.0, 0.0f},
-        {1.0 / 7.0 + 3.0 / 7.0, 0.5f}, // half-way down the six sevenths
+        {0.0, 0.0f},     {1.0 / 7.0, 1.0f}, {1.0 / 14.0, 0.5f},
+        {1.0, 0.0f},     {3.0, 0.0f},       {1.0 / 7.0 + 3.0 / 7.0, 0.5f}, // half-way down the six sevenths
         {0.99999, 0.0f},
     };
     for (const auto& c : cases) {

@@ -38,8 +38,8 @@ vystl::map<int, int> Results::maiExplosionScoreTable;
 int Results::miBiggestExplosionCombo = 0;
 int Results::miExplosionComboScore = 0, Results::miNumCombos = 0;
 int Results::miBiggestExplosionChainReaction = 1;
-vystl::map<vystl::wstring, Results::DestroyedCounter*> Results::maBuildingsDestroyed;
-vystl::map<vystl::wstring, Results::DestroyedCounter*> Results::maVehiclesDestroyed;
+vystl::map<vystl::wstring, Results::DestroyedCounter> Results::maBuildingsDestroyed;
+vystl::map<vystl::wstring, Results::DestroyedCounter> Results::maVehiclesDestroyed;
 int Results::miNumExplodedBuildings = 0;
 float Results::mfTimePlayingArcade = 0.0f, Results::mfTimePlayingEndless = 0.0f,
       Results::mfDistanceDriven = 0.0f, Results::mfAfterflickDistanceMoved = 0.0f;
@@ -167,22 +167,21 @@ int SumLevelScores(const Results::FeatureScore (&records)[Results::KI_NUM_BONUS_
     return total;
 }
 
-void Register(vystl::map<vystl::wstring, Results::DestroyedCounter*>& counters, const vystl::wstring& name)
+void Register(vystl::map<vystl::wstring, Results::DestroyedCounter>& counters, const vystl::wstring& name)
 {
-    if (counters.find(name) == counters.end())
-        counters[name] = new Results::DestroyedCounter();
+    counters.emplace(name, Results::DestroyedCounter());
 }
 
 // Counts the name's destruction; a name that was never registered has no counter and is ignored.
-void CountDestroyed(vystl::map<vystl::wstring, Results::DestroyedCounter*>& counters,
+void CountDestroyed(vystl::map<vystl::wstring, Results::DestroyedCounter>& counters,
                     const vystl::wstring& name, bool duringAftermath)
 {
     const auto found = counters.find(name);
     if (found == counters.end())
         return;
-    ++found->second->miDestroyed;
+    ++found->second.miDestroyed;
     if (duringAftermath)
-        ++found->second->miDestroyedDuringAftermath;
+        ++found->second.miDestroyedDuringAftermath;
 }
 
 Results::FeatureScore& Record(Results::FeatureScore (&records)[Results::KI_NUM_BONUS_SCORE_TYPES], int type)
@@ -251,7 +250,7 @@ void Results::InitializeLevel()
     ResetRecords(maSuperFeatureScores);
     for (auto* counters : {&maBuildingsDestroyed, &maVehiclesDestroyed})
         for (auto& entry : *counters)
-            *entry.second = DestroyedCounter();
+            entry.second = DestroyedCounter();
 }
 
 void Results::OnStageTryAgain()

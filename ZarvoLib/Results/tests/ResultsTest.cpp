@@ -215,13 +215,13 @@ TEST_F(ResultsTest, DestroyedNamesCountOnlyWhenRegisteredAndTheAftermathOnlyWhil
 
     EXPECT_EQ(Results::maBuildingsDestroyed.size(), 1u) << "an unknown name is not inserted";
     EXPECT_EQ(Results::maVehiclesDestroyed.size(), 1u);
-    EXPECT_EQ(Results::maBuildingsDestroyed[u"bank"]->miDestroyed, 2);
-    EXPECT_EQ(Results::maBuildingsDestroyed[u"bank"]->miDestroyedDuringAftermath, 1);
-    EXPECT_EQ(Results::maVehiclesDestroyed[u"car_generic"]->miDestroyedDuringAftermath, 1);
+    EXPECT_EQ(Results::maBuildingsDestroyed[u"bank"].miDestroyed, 2);
+    EXPECT_EQ(Results::maBuildingsDestroyed[u"bank"].miDestroyedDuringAftermath, 1);
+    EXPECT_EQ(Results::maVehiclesDestroyed[u"car_generic"].miDestroyedDuringAftermath, 1);
     EXPECT_EQ(Results::miNumExplodedBuildings, 3);
 
     Results::InitializeLevel();
-    EXPECT_EQ(Results::maBuildingsDestroyed[u"bank"]->miDestroyed, 0);
+    EXPECT_EQ(Results::maBuildingsDestroyed[u"bank"].miDestroyed, 0);
     EXPECT_EQ(Results::miNumExplodedBuildings, 0);
     EXPECT_EQ(Results::mBiggestPropSmashed, 255);
     EXPECT_EQ(Results::miLocationTollUnlockedIndex, -1);

@@ -148,19 +148,19 @@ public:
     static int miBiggestExplosionCombo;
     static int miExplosionComboScore, miNumCombos;
     static int miBiggestExplosionChainReaction;
-    static vystl::map<vystl::wstring, DestroyedCounter*> maBuildingsDestroyed;
-    static vystl::map<vystl::wstring, DestroyedCounter*> maVehiclesDestroyed;
+    static vystl::map<vystl::wstring, DestroyedCounter> maBuildingsDestroyed;
+    static vystl::map<vystl::wstring, DestroyedCounter> maVehiclesDestroyed;
     static int miNumExplodedBuildings;
     static float mfTimePlayingArcade, mfTimePlayingEndless, mfDistanceDriven, mfAfterflickDistanceMoved;
-    static int miSuperFeatureScore, miWheelOfFortunesTriggered, miGoodFeaturesTriggeredByWheel, miLastHurrahScore,
-        miAftermathMultiplier, miAmbulanceCrashes, miAmbulanceEscapes;
+    static int miSuperFeatureScore, miWheelOfFortunesTriggered, miGoodFeaturesTriggeredByWheel,
+        miLastHurrahScore, miAftermathMultiplier, miAmbulanceCrashes, miAmbulanceEscapes;
     static float mfAftermathTimer;
-    static int miMoneyBagsCollected, miTimesFellOut, miSportsCarsCrashed, miSportsCarsExploded, miGoldCarsCrashed,
-        miGoldCarsExploded, miTrafficLost, miTotalArcadeOrClassicEscapes, miSmashbreakersFired,
-        miNumCrashedVehicles, miTotalNumEscapedTraffic, miNumExplodedVehicles, miCrashedVehiclesScore,
-        miExplodedVehiclesScore, miStagesComplete, miFeaturesScore, miScoringFeaturesTriggered, miPropsDamaged,
-        miPropDamageScore, miAftermathScore, miBiggestPropSmashedScore, miBestSuperFeaturePercentage,
-        miVehiclesBlownUpByLastHurrah;
+    static int miMoneyBagsCollected, miTimesFellOut, miSportsCarsCrashed, miSportsCarsExploded,
+        miGoldCarsCrashed, miGoldCarsExploded, miTrafficLost, miTotalArcadeOrClassicEscapes,
+        miSmashbreakersFired, miNumCrashedVehicles, miTotalNumEscapedTraffic, miNumExplodedVehicles,
+        miCrashedVehiclesScore, miExplodedVehiclesScore, miStagesComplete, miFeaturesScore,
+        miScoringFeaturesTriggered, miPropsDamaged, miPropDamageScore, miAftermathScore,
+        miBiggestPropSmashedScore, miBestSuperFeaturePercentage, miVehiclesBlownUpByLastHurrah;
     static int mBiggestPropSmashed;
     static vystl::wstring mNewVehicleUnlocked, mNewPaintJobUnlocked;
     static bool mbNewVehicle, mbNewPaintJob, mbNewBestStarAward;
