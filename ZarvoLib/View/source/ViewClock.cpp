@@ -37,6 +37,12 @@ void View::StartStopwatch()
     gbStopwatchStarted = true;
 }
 
+void View::ResetStopwatch()
+{
+    mStopwatch = 0;
+    gbStopwatchStarted = false;
+}
+
 System::TimeSpan View::GetRealElapsedTime()
 {
     if (mpRealClock)

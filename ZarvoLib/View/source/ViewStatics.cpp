@@ -232,6 +232,7 @@ void View::ResetStatics()
     meLoadState = E_LOAD_STATE_CONSTRUCTED;
     Frame = 0;
     miDrawCount = 0;
+    ResetStopwatch();
     SimSpeedManager::Reset();
     InputManager::setShowRealInput(false);
 }

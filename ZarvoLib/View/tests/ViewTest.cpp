@@ -74,8 +74,10 @@ namespace {
 
 TEST(View, RealElapsedTimeFollowsTheStopwatchInHundredNanosecondTicks)
 {
-    // The stepped platform clock stands still, then moves 1.5 s.
+    // The stepped platform clock stands still, then moves 1.5 s. The stopwatch starts again at the
+    // first reading, whatever ran before in this process.
     Platform::TimeBase::SetOverride(5000000);
+    View::ResetStatics();
     const int64_t start = View::GetRealElapsedTime().getTicks();
     EXPECT_EQ(View::GetRealElapsedTime().getTicks(), start);
     Platform::TimeBase::AdvanceOverride(1500000);

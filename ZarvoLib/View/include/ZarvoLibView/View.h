@@ -228,7 +228,8 @@ public:
                             Color outlineColour, bool dropShadow, Vector2 dropShadowOffset,
                             Color dropShadowColour);
 
-    // The statics back to their start values (tests that start the game again).
+    // The statics back to their start values, the stopwatch included (tests that start the game
+    // again).
     static void ResetStatics();
 
     // The 2D scene (70 layers), the game's sprite batch and the host's handles (not owned).
@@ -297,6 +298,8 @@ private:
 
     // Takes the real-time count the stopwatch measures from.
     static void StartStopwatch();
+    // Back to not started: the next reading without a view starts it again.
+    static void ResetStopwatch();
     // The deferred load, run once in the step in which the load state is 2.
     void DeferredLoad();
     void UpdateTimesteps(const GameTime& time);
