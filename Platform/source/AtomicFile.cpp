@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -116,6 +117,31 @@ bool Write(const std::string& path, const void* data, size_t size, std::string* 
         ::fsync(folder);
         ::close(folder);
     }
+    return true;
+}
+
+bool MoveAside(const std::string& path, std::string* moved, std::string* error)
+{
+    // Any entry counts as taken, a dangling symbolic link too.
+    auto taken = [](const std::string& name) {
+        struct stat status;
+        return ::lstat(name.c_str(), &status) == 0;
+    };
+    std::string target = path + ".unloaded";
+    for (int n = 1; taken(target); ++n) {
+        if (n > 999) {
+            if (error)
+                *error = "cannot move '" + path + "' aside: 1000 earlier ones are there";
+            return false;
+        }
+        target = path + ".unloaded." + std::to_string(n);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        SetReason(error, "cannot move aside", path);
+        return false;
+    }
+    if (moved)
+        *moved = target;
     return true;
 }
 

@@ -1,5 +1,9 @@
 #include "Platform/Bundle.h"
 
+#include <cstdio>
+#include <mutex>
+#include <set>
+
 #include <sys/stat.h>
 
 #include "Platform/KeyValueFile.h"
@@ -9,11 +13,29 @@ namespace Platform {
 namespace Bundle {
 namespace {
 
+// Says once in the process, for each file and reason, that a file of the bundle cannot be used.
+void ReportRefused(const std::string& path, const std::string& reason)
+{
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!reported.insert(path + '\n' + reason).second)
+            return;
+    }
+    std::fprintf(stderr, "Bundle: '%s' is refused (%s); its values are taken as absent\n", path.c_str(),
+                 reason.c_str());
+}
+
 // The files are a few lines long and read rarely, so each call reads them afresh; a test can
-// rewrite them between calls.
+// rewrite them between calls. A file that is missing, cannot be read or is damaged gives no
+// values at all.
 const std::string* Lookup(const std::string& file, const std::string& key, KeyValueFile::Entries* entries)
 {
-    KeyValueFile::Read(Paths::GetBundleDirectory() + "/" + file, entries);
+    const std::string path = Paths::GetBundleDirectory() + "/" + file;
+    std::string reason;
+    if (KeyValueFile::Load(path, entries, &reason) != KeyValueFile::ELoad::Loaded)
+        ReportRefused(path, reason);
     return KeyValueFile::Find(*entries, key);
 }
 

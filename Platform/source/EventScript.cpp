@@ -2,9 +2,12 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <sstream>
+
+#include "Platform/LogText.h"
 
 namespace Platform {
 namespace {
@@ -39,6 +42,9 @@ constexpr Word KA_EVENT_WORDS[] = {
 constexpr long K_MAX_FRAME = 2000000000L;
 // Coordinates beyond this are certainly mistakes.
 constexpr float K_MAX_COORDINATE = 1.0e6f;
+
+const std::string K_FRAME_RANGE = "a frame is a whole number from 0 to " + std::to_string(K_MAX_FRAME);
+const std::string K_COORDINATE_RANGE = "a touch needs x and y, each a number from -1000000 to 1000000";
 
 bool ParseFloat(const std::string& text, float* value)
 {
@@ -81,8 +87,10 @@ bool EventScript::Parse(const std::string& text)
     std::string line;
     int lineNumber = 0;
     int lastFrame = 0;
+    // The message quotes the line, escaped and cut, so no byte of the script reaches the
+    // terminal raw.
     auto fail = [&](const std::string& why) {
-        mError = "line " + std::to_string(lineNumber) + ": " + why;
+        mError = "line " + std::to_string(lineNumber) + ": " + why + ": " + QuoteForLog(line);
         mEvents.clear();
         return false;
     };
@@ -96,7 +104,7 @@ bool EventScript::Parse(const std::string& text)
             continue;
         Event event;
         if (!ParseFrame(frameText, &event.miFrame))
-            return fail("bad frame '" + frameText + "'");
+            return fail("bad frame (" + K_FRAME_RANGE + ")");
         if (event.miFrame < lastFrame)
             return fail("frame goes back");
         lastFrame = event.miFrame;
@@ -110,7 +118,7 @@ bool EventScript::Parse(const std::string& text)
                 continue;
             std::string x, y;
             if (!(fields >> x >> y) || !ParseFloat(x, &event.mfX) || !ParseFloat(y, &event.mfY))
-                return fail("a touch needs x and y");
+                return fail("bad touch (" + K_COORDINATE_RANGE + ")");
             event.meKind = touch.meKind;
             known = true;
         }
@@ -126,10 +134,10 @@ bool EventScript::Parse(const std::string& text)
             known = true;
         }
         if (!known)
-            return fail("unknown event '" + word + "'");
+            return fail("unknown event");
         std::string extra;
         if (event.mText.empty() && (fields >> extra))
-            return fail("unexpected '" + extra + "'");
+            return fail("unexpected text after the event");
         mEvents.push_back(event);
     }
     return true;
@@ -137,16 +145,26 @@ bool EventScript::Parse(const std::string& text)
 
 bool EventScript::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        mEvents.clear();
-        mNext = 0;
-        mError = "cannot open '" + path + "'";
+    mEvents.clear();
+    mNext = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        mError = "cannot open '" + path + "': " + std::strerror(errno);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    std::string text;
+    char buffer[4096];
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    // A file that cannot be read whole (a folder, a read error) is no script, not an empty one.
+    const int error = std::ferror(file) ? errno : 0;
+    std::fclose(file);
+    if (error != 0) {
+        mError = "cannot read '" + path + "': " + std::strerror(error);
+        return false;
+    }
+    return Parse(text);
 }
 
 std::vector<EventScript::Event> EventScript::TakeEventsForFrame(int frame)

@@ -1,11 +1,14 @@
 #include "Platform/UserDefaults.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 
+#include "Platform/AtomicFile.h"
 #include "Platform/KeyValueFile.h"
+#include "Platform/LogText.h"
 #include "Platform/Paths.h"
 
 namespace Platform {
@@ -28,14 +31,30 @@ State& GetState()
 }
 
 // Reads the file when nothing is loaded yet or the home folder changed. Caller holds the lock.
+// A file that is there but cannot be loaded would be replaced by the next write, or (when it
+// cannot be replaced) make every write fail: it is moved aside, kept for whoever wants to look,
+// and a fresh empty file takes its place.
 void EnsureLoaded(State& state)
 {
     const std::string path = GetFilePath();
     if (state.loaded && state.loadedFrom == path)
         return;
-    KeyValueFile::Read(path, &state.entries);
     state.loaded = true;
     state.loadedFrom = path;
+    std::string reason;
+    if (KeyValueFile::Load(path, &state.entries, &reason) != KeyValueFile::ELoad::Refused)
+        return;
+    std::string moved;
+    std::string error;
+    if (!AtomicFile::MoveAside(path, &moved, &error)) {
+        std::fprintf(stderr, "UserDefaults: '%s' refused (%s) and kept where it is: %s\n", path.c_str(),
+                     reason.c_str(), error.c_str());
+        return;
+    }
+    std::fprintf(stderr, "UserDefaults: '%s' refused (%s); moved aside to '%s' and started afresh\n",
+                 path.c_str(), reason.c_str(), moved.c_str());
+    if (!KeyValueFile::Write(path, state.entries, &error))
+        std::fprintf(stderr, "UserDefaults: %s\n", error.c_str());
 }
 
 bool FindValue(const std::string& key, std::string* value)
@@ -68,8 +87,8 @@ void Notify()
 void Store(const std::string& key, const std::string* value)
 {
     if (value && !KeyValueFile::IsRepresentable(key, *value)) {
-        std::fprintf(stderr, "UserDefaults: \"%s\" cannot be stored as a key=value line; not stored\n",
-                     key.c_str());
+        std::fprintf(stderr, "UserDefaults: %s cannot be stored as a key=value line; not stored\n",
+                     QuoteForLog(key).c_str());
         return;
     }
     {
@@ -124,7 +143,14 @@ int GetInteger(const std::string& key)
         return 0;
     char* end = nullptr;
     const long number = std::strtol(value.c_str(), &end, 10);
-    return end != value.c_str() ? int(number) : 0;
+    if (end == value.c_str())
+        return 0;
+    // A number beyond the int range is held at the nearest limit, never wrapped.
+    if (number > INT_MAX)
+        return INT_MAX;
+    if (number < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(number);
 }
 
 void SetInteger(const std::string& key, int value)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "HgxUtility/SimpleRuntimeXmlLoader.h"
 #include "RegistryHeaps.h"
@@ -64,6 +65,34 @@ void FillSimpleParams(const Effect* effect, int* params, bool illuminance)
         params[Registry::SIMPLE_EMISSIVE_COLOUR_AND_FACTOR] = location("EmmissiveColourAndFactor");
 }
 
+// Why the description's tree is not one the effects can be made from, or empty: every effect
+// needs its name (the first attribute) and a technique, and every technique its name and both
+// entry points. A cut or damaged file gives such a tree, whose effects would then ask for
+// sources that do not exist.
+std::string DescriptionProblem(const HgxXml::XmlNode* root)
+{
+    int n = 0;
+    for (const HgxXml::XmlNode* effect = root->getFirstChild(); effect;
+         effect = effect->getNextSibling(), ++n) {
+        const HgxXml::XmlAttribute* first = effect->getFirstAttribute();
+        const std::string which = "effect " + std::to_string(n);
+        if (!first || !*first->getValue())
+            return which + " has no name";
+        if (!effect->getFirstChild())
+            return which + " has no technique";
+        int t = 0;
+        for (const HgxXml::XmlNode* technique = effect->getFirstChild(); technique;
+             technique = technique->getNextSibling(), ++t) {
+            for (const char* attribute : {"name", "vertexshader_entrypoint", "pixelshader_entrypoint"}) {
+                const HgxXml::XmlAttribute* found = technique->GetAttributeNamed(attribute);
+                if (!found || !*found->getValue())
+                    return which + " technique " + std::to_string(t) + " has no " + attribute;
+            }
+        }
+    }
+    return std::string();
+}
+
 } // namespace
 
 void Registry::ReleaseEffects()
@@ -97,10 +126,20 @@ void Registry::LoadEffects(const char* path)
     heap.Construct(block.get(), K_EFFECT_XML_HEAP_SIZE);
     HgxXml::SimpleRuntimeXmlLoader loader;
     loader.Construct();
-    if (!loader.Prepare(&heap, K_EFFECT_XML_ARENA_SIZE) || !loader.LoadXml(path) || !loader.getRoot()) {
-        std::fprintf(stderr,
-                     "Registry: the effect description '%s' could not be read whole; no effect is loaded\n",
-                     path);
+    // A description that is not whole is refused whole: half a set of effects would draw wrong
+    // without a word.
+    std::string problem;
+    if (!loader.Prepare(&heap, K_EFFECT_XML_ARENA_SIZE) || !loader.LoadXml(path))
+        problem = loader.getError();
+    else if (!loader.getRoot())
+        problem = "it holds no element";
+    else if (!loader.isComplete())
+        problem = "it ends before its root element is closed";
+    else
+        problem = DescriptionProblem(loader.getRoot());
+    if (!problem.empty()) {
+        std::fprintf(stderr, "Registry: the effect description '%s' is refused (%s); no effect is loaded\n",
+                     path, problem.c_str());
     } else {
         unsigned id = 0;
         for (const HgxXml::XmlNode* node = loader.getRoot()->getFirstChild(); node;

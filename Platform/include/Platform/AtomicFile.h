@@ -15,5 +15,10 @@ namespace AtomicFile {
 // error is not null).
 bool Write(const std::string& path, const void* data, size_t size, std::string* error);
 
+// Keeps a file that could not be loaded out of the way of the next write: renames whatever is at
+// path to "<path>.unloaded", or "<path>.unloaded.<n>" (n from 1) when earlier ones are there, so
+// none is replaced. True with the new path in *moved; false with the system's reason in *error.
+bool MoveAside(const std::string& path, std::string* moved, std::string* error);
+
 } // namespace AtomicFile
 } // namespace Platform

@@ -5,7 +5,9 @@
 //                CFBundleIdentifier, "Bundle Version", "AppleId", ...)
 //   InfoPlist    the bundle's string table of that name, key=value lines
 //   IOS/         the resource folder of the game's data (the data root)
-// The data builder writes the Info and InfoPlist files.
+// The data builder writes the Info and InfoPlist files. One that is missing, cannot be read or
+// is not of its format (KeyValueFile::Load) gives no values; the log names it and says why, once
+// in the process for each reason.
 
 #include <string>
 

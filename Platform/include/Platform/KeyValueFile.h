@@ -13,8 +13,23 @@ namespace KeyValueFile {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// Reads the entries in file order; false (entries empty) when the file cannot be read.
+// Reads the entries in file order, passing over lines that hold no entry; false (entries empty)
+// when the file cannot be read.
 bool Read(const std::string& path, Entries* entries);
+
+// What Load made of a file.
+enum class ELoad {
+    Loaded,
+    Missing, // there is no such file
+    Refused, // the file cannot be read, or is not a file of this format
+};
+
+// Reads the entries as Read does, but only from a file in this format: UTF-8 text without
+// control characters other than tabs, no carriage return inside a line, and every line blank,
+// a comment or "key=value" with a key. Otherwise (or when the file is there but cannot be read)
+// the file is refused: entries are empty and reason says why ("line 3 ...", or the system's
+// reason), with no byte of the file in it.
+ELoad Load(const std::string& path, Entries* entries, std::string* reason);
 
 // Whether the entry can be written as one key=value line: a non-empty key that does not start
 // with "#" and holds no "=" or line break, and a value without a line break.
@@ -23,9 +38,10 @@ bool IsRepresentable(const std::string& key, const std::string& value);
 // The value of the first entry with the key, or null.
 const std::string* Find(const Entries& entries, const std::string& key);
 
-// Writes the entries to a temporary file in the same folder, flushes it to disk and renames it
-// over the old file, so a failed write keeps the old one. Entries that cannot be represented
-// (a key with "=", a line break, or an empty key) are refused. On failure says why in error.
+// Writes the entries to a temporary file in the same folder (made first when missing), flushes
+// it to disk and renames it over the old file, so a failed write keeps the old one. Entries that
+// cannot be represented (a key with "=", a line break, or an empty key) are refused. On failure
+// says why in error, with the system's reason.
 bool Write(const std::string& path, const Entries& entries, std::string* error);
 
 } // namespace KeyValueFile

@@ -6,7 +6,9 @@
 // Keys the game uses: "AppRunCount", "AppRunCount_<message key>", "AppleLanguages" and the
 // preferences "skipmenus_preference", "showfps_preference", "drawshadows_preference".
 // A key or value that the file cannot hold (KeyValueFile::IsRepresentable) is refused with a
-// message and changes nothing.
+// message and changes nothing. A file that is there but that KeyValueFile::Load refuses (it
+// cannot be read, or is not text of the format) is moved aside ("<file>.unloaded") with a
+// message, and a fresh empty file is written in its place.
 // Every change posts the "defaults changed" notification to the observers, synchronously on the
 // changing thread, as the platform's notification centre does.
 
@@ -21,7 +23,7 @@ std::string GetFilePath();
 
 bool HasKey(const std::string& key);
 
-// 0 when absent or not a number.
+// 0 when absent or not a number; a number beyond the int range gives the nearest limit.
 int GetInteger(const std::string& key);
 void SetInteger(const std::string& key, int value);
 

@@ -389,7 +389,11 @@ bool CSGame::Release()
         return false;
     if (!Step("fonts.Release", mFontManager.Release()))
         return false;
-    // The 3D back end's effects, default shader and model archive (done in one call).
+    // The host's game and its objects, then the 3D back end's effects, default shader and model
+    // archive (done in one call). Both were made by the first Prepare; the next Prepare makes
+    // them again.
+    ZarvoHarness::ZarvoHarness::Release();
+    sbVdlPrepared = false;
     return Step("registry.Release", Quenlaris::Vdl::Registry::Release());
 }
 

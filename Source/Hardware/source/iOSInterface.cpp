@@ -1,5 +1,7 @@
 #include "CSHardware/iOSInterface.h"
 
+#include <climits>
+
 #include <unistd.h>
 
 #include "Platform/Bundle.h"
@@ -24,6 +26,12 @@ const char K_REVIEW_PAGE_SUFFIX[] = "&type=Purple+Software";
 std::string MessageCountKey(const char* key)
 {
     return std::string(K_APP_RUN_COUNT) + "_" + (key ? key : "");
+}
+
+// One more, held at the largest int: a count never wraps round to negative.
+int CountPlusOne(int count)
+{
+    return count < INT_MAX ? count + 1 : INT_MAX;
 }
 
 // Keeps only the ASCII characters, as the platform's ASCII conversion of a text does.
@@ -76,7 +84,7 @@ int iOSInterface::GetAppRunCount() const
 
 void iOSInterface::IncrementAppRunCount()
 {
-    Platform::UserDefaults::SetInteger(K_APP_RUN_COUNT, GetAppRunCount() + 1);
+    Platform::UserDefaults::SetInteger(K_APP_RUN_COUNT, CountPlusOne(GetAppRunCount()));
 }
 
 int iOSInterface::GetMessageDisplayCount(const char* key) const
@@ -86,7 +94,7 @@ int iOSInterface::GetMessageDisplayCount(const char* key) const
 
 void iOSInterface::IncrementMessageDisplayCount(const char* key)
 {
-    Platform::UserDefaults::SetInteger(MessageCountKey(key), GetMessageDisplayCount(key) + 1);
+    Platform::UserDefaults::SetInteger(MessageCountKey(key), CountPlusOne(GetMessageDisplayCount(key)));
 }
 
 void iOSInterface::ShowAppRatingPage()

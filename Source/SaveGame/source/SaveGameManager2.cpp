@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "CSResources/CsResources.h"
 #include "Platform/AtomicFile.h"
@@ -84,14 +83,12 @@ void SaveGameManager2::FreeSaveData()
 
 void SaveGameManager2::MoveAside(const std::string& path)
 {
-    // "<name>.unloaded", or "<name>.unloaded.<n>" when earlier ones are there already.
-    std::string target = path + ".unloaded";
-    for (int n = 1; std::ifstream(target).good() && n < 1000; ++n)
-        target = path + ".unloaded." + std::to_string(n);
-    if (std::rename(path.c_str(), target.c_str()) == 0)
+    std::string target;
+    std::string error;
+    if (Platform::AtomicFile::MoveAside(path, &target, &error))
         std::fprintf(stderr, "Save file '%s' moved aside to '%s'\n", path.c_str(), target.c_str());
     else
-        std::fprintf(stderr, "Can't move save file '%s' aside: %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "Can't move save file aside: %s\n", error.c_str());
 }
 
 void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize)

@@ -164,7 +164,7 @@ void ZarvoHarness::SetUpdateObserver(std::function<void()> observer)
     UpdateObserver() = std::move(observer);
 }
 
-void ZarvoHarness::Reset()
+void ZarvoHarness::Release()
 {
     delete mZarvoGame;
     mZarvoGame = nullptr;
@@ -176,6 +176,11 @@ void ZarvoHarness::Reset()
     mContentManager = nullptr;
     delete mGraphicsDevice;
     mGraphicsDevice = nullptr;
+}
+
+void ZarvoHarness::Reset()
+{
+    Release();
     mTicksPerFrame = 0;
     mCounters = Counters();
     UpdateObserver() = nullptr;

@@ -1,17 +1,21 @@
 #include "ZarvoShell/ApplicationMain.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 #include "CSGame/CSGame.h"
+#include "Platform/AudioSession.h"
 #include "Platform/Bundle.h"
 #include "Platform/Device.h"
 #include "Platform/EventScript.h"
+#include "Platform/LogText.h"
 #include "Platform/MusicPlayer.h"
 #include "Platform/Paths.h"
-#include "Platform/AudioSession.h"
+#include "ZarvoShell/EAGLView.h"
 #include "ZarvoShell/ShellGlobals.h"
 #include "ZarvoShell/ZarvoIOSAppDelegate.h"
 
@@ -19,17 +23,102 @@ namespace ZarvoShell {
 namespace {
 
 constexpr const char* K_USAGE =
-    "usage: zarvo [--home DIR] [--headless] [--frames N] [--clock real|stepped]\n"
+    "usage: zarvo [--help] [--home DIR] [--headless] [--frames N] [--clock real|stepped]\n"
     "             [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]\n";
+
+// The largest count --frames and --capture-every take: about 38 days of frames.
+constexpr long K_MAX_COUNT = 100000000L;
+
+// One line per device class: example machine identifiers, then what the class changes.
+constexpr const char* K_MACHINES =
+    "    iPhone1,1 iPhone2,1 iPod1,1 iPod2,1 iPod3,1   class iPhone:    16-bit colour, simple shaders\n"
+    "    iPhone3,1 iPod4,1                             class iPhone4:   16-bit colour, simple shaders\n"
+    "    iPhone4,1 (default) iPhone5,1 iPod5,1         class iPhone4S+: 32-bit colour, full shaders\n"
+    "    iPad1,1                                       class iPad1:     16-bit colour, simple shaders\n"
+    "    iPad2,1                                       class iPad2:     32-bit colour, full shaders\n"
+    "    iPad3,1                                       class iPad3+:    32-bit colour, full shaders\n"
+    "    (a family, a generation from 1 to 9, \",\" and a model number: the generation picks the class)\n";
+
+constexpr const char* K_HELP_OPTIONS =
+    "Plays the game headless: frames are drawn offscreen and can be written as PNG files.\n"
+    "\n"
+    "  --help               print this help and exit\n"
+    "  --home DIR           the run's folder, holding zarvo.app/ (the data set), Documents/ and\n"
+    "                       Library/Preferences/UserDefaults (default: the current folder)\n"
+    "  --headless           draw offscreen, with no window (the only way the game runs)\n"
+    "  --frames N           stop after N frames, 0 to 100000000 (default: run until the game\n"
+    "                       quits, the script terminates, or SIGINT or SIGTERM)\n"
+    "  --clock real|stepped real: frames at 30 a second; stepped: each frame is exactly 1/30 s\n"
+    "                       and runs at once, for repeatable runs (default: real)\n"
+    "  --touch-script FILE  events by frame, one a line: <frame> began|moved|ended|cancelled <x> <y>\n"
+    "                       (view points), <frame> resign|active|background|foreground|terminate|\n"
+    "                       interruption-begin|interruption-end|music-on|music-off|\n"
+    "                       defaults-changed|quit, <frame> notification <page>, <frame> url <text>\n"
+    "  --capture-every N    write every run frame whose number is a multiple of N, 1 to 100000000\n"
+    "  --capture-dir DIR    the folder for frame_<8-digit frame>.png (default: frames)\n"
+    "  --machine ID         the device's machine identifier, which picks the device class:\n";
+
+constexpr const char* K_HELP_EXIT_CODES =
+    "\n"
+    "Exit codes: 0 the run ended (the game quit, the frame limit, the script's terminate, SIGINT\n"
+    "or SIGTERM); 1 the run failed (no data set, the game could not start or stop, frames could\n"
+    "not be captured); 2 a bad command line or event script.\n";
+
+// The signal that asked the run to stop, or 0.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void OnStopSignal(int signal)
+{
+    gStopSignal = signal;
+}
+
+// Routes SIGINT and SIGTERM to the run's terminate path while it lives; a second signal of the
+// same kind ends the process at once. The handlers before it come back afterwards.
+class StopSignals {
+public:
+    StopSignals()
+    {
+        gStopSignal = 0;
+        struct sigaction action = {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(SIGINT, &action, &mPreviousInt);
+        sigaction(SIGTERM, &action, &mPreviousTerm);
+    }
+    ~StopSignals()
+    {
+        sigaction(SIGINT, &mPreviousInt, nullptr);
+        sigaction(SIGTERM, &mPreviousTerm, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction mPreviousInt = {};
+    struct sigaction mPreviousTerm = {};
+};
 
 bool ParseCount(const char* text, int minimum, int* value)
 {
     char* end = nullptr;
+    errno = 0;
     const long parsed = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || parsed < minimum || parsed > 100000000L)
+    if (end == text || *end != '\0' || errno != 0 || parsed < minimum || parsed > K_MAX_COUNT)
         return false;
     *value = static_cast<int>(parsed);
     return true;
+}
+
+// Whether the script ends the run by itself.
+bool ScriptEndsTheRun(const Platform::EventScript& script)
+{
+    for (const Platform::EventScript::Event& event : script.GetEvents()) {
+        if (event.meKind == Platform::EventScript::EKind::Quit ||
+            event.meKind == Platform::EventScript::EKind::Terminate)
+            return true;
+    }
+    return false;
 }
 
 void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* delegate, bool* terminated)
@@ -109,7 +198,9 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
             return true;
         };
         const char* text = nullptr;
-        if (option == "--headless") {
+        if (option == "--help" || option == "-h") {
+            options->mbHelp = true;
+        } else if (option == "--headless") {
             options->mbHeadless = true;
         } else if (option == "--home") {
             if (!value(&text))
@@ -117,7 +208,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
             options->mHome = text;
         } else if (option == "--frames") {
             if (!value(&text) || !ParseCount(text, 0, &options->miFrames)) {
-                *error = "--frames needs a count";
+                *error = "--frames needs a whole number from 0 to " + std::to_string(K_MAX_COUNT);
                 return false;
             }
         } else if (option == "--clock") {
@@ -137,19 +228,28 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
             options->mScript = text;
         } else if (option == "--capture-every") {
             if (!value(&text) || !ParseCount(text, 1, &options->miCaptureEvery)) {
-                *error = "--capture-every needs a count of at least 1";
+                *error = "--capture-every needs a whole number from 1 to " + std::to_string(K_MAX_COUNT);
                 return false;
             }
         } else if (option == "--capture-dir") {
             if (!value(&text))
                 return false;
+            if (*text == '\0') {
+                *error = "--capture-dir needs a folder name";
+                return false;
+            }
             options->mCaptureDir = text;
         } else if (option == "--machine") {
             if (!value(&text))
                 return false;
+            if (!EAGLView::IsKnownMachineIdentifier(text)) {
+                *error = "--machine: unknown machine identifier " + Platform::QuoteForLog(text) +
+                         "; the identifiers are:\n" + K_MACHINES;
+                return false;
+            }
             options->mMachine = text;
         } else {
-            *error = "unknown option " + option;
+            *error = "unknown option " + Platform::QuoteForLog(option);
             return false;
         }
     }
@@ -163,6 +263,10 @@ int ApplicationMain(int argc, char** argv)
     if (!ParseRunOptions(argc, argv, &options, &error)) {
         std::fprintf(stderr, "zarvo: %s\n%s", error.c_str(), K_USAGE);
         return 2;
+    }
+    if (options.mbHelp) {
+        std::printf("%s%s%s%s", K_USAGE, K_HELP_OPTIONS, K_MACHINES, K_HELP_EXIT_CODES);
+        return 0;
     }
     Platform::EventScript script;
     if (!options.mScript.empty() && !script.Load(options.mScript)) {
@@ -182,47 +286,78 @@ int ApplicationMain(int argc, char** argv)
     gArgv = argv;
     Platform::DisplayLinkPump::SetClock(options.meClock);
 
+    const StopSignals stopSignals;
+    if (options.miFrames < 0 && !ScriptEndsTheRun(script)) {
+        std::printf("zarvo: no --frames and no quit or terminate in the script: the run goes on until "
+                    "stopped (SIGINT or SIGTERM)\n");
+        std::fflush(stdout);
+    }
+
     int result = 0;
     {
         ZarvoIOSAppDelegate delegate;
         ZarvoIOSViewController* controller = delegate.viewController();
+        EAGLView* view = controller->getView();
         if (options.miCaptureEvery > 0) {
-            if (!controller->getView()->hasContext()) {
+            if (!view->hasContext()) {
                 std::fprintf(stderr, "zarvo: frames cannot be captured without a GL context\n");
                 return 1;
             }
-            controller->getView()->SetCapture(options.mCaptureDir, options.miCaptureEvery);
+            if (!view->SetCapture(options.mCaptureDir, options.miCaptureEvery, &error)) {
+                std::fprintf(stderr, "zarvo: %s\n", error.c_str());
+                return 1;
+            }
         }
         if (!delegate.didFinishLaunchingWithOptions(ZarvoIOSAppDelegate::LaunchOptions{}))
             return 1;
         delegate.applicationDidBecomeActive();
 
+        const char* ending = "the frame limit";
         bool terminated = false;
-        for (int frame = 0; options.miFrames < 0 || frame < options.miFrames; ++frame) {
+        int frame = 0;
+        for (; options.miFrames < 0 || frame < options.miFrames; ++frame) {
+            if (gStopSignal != 0) {
+                ending = gStopSignal == SIGINT ? "SIGINT" : "SIGTERM";
+                break;
+            }
             for (const Platform::EventScript::Event& event : script.TakeEventsForFrame(frame))
                 Dispatch(event, &delegate, &terminated);
-            if (terminated)
+            if (terminated) {
+                ending = "the script's terminate";
                 break;
+            }
             // One frame of the display link: two display refreshes.
+            view->setFrameNumber(frame);
             Platform::DisplayLinkPump::Tick();
             Platform::DisplayLinkPump::Tick();
             if (controller->getFatal()) {
+                ending = "a fatal error";
                 result = 1;
                 break;
             }
             // The game asked to quit and the platform objects are gone.
             if (controller->getGameState() == ZarvoIOSViewController::E_GAME_STATE_QUITTING &&
-                gpMaingame == nullptr)
+                gpMaingame == nullptr) {
+                ending = "the game's quit";
+                ++frame;
                 break;
+            }
         }
+        // Every other ending goes through the terminate path; the game is then released as the
+        // system would reclaim it, so that the run ends with nothing left allocated.
         if (!terminated && gpMaingame != nullptr && result == 0)
             delegate.applicationWillTerminate();
-        const int captured = controller->getView()->getCapturedFrames();
+        controller->ReleaseGame();
+        if (controller->getFatal())
+            result = 1;
+
+        std::printf("zarvo: the run ended by %s after %d frames (%d presented)", ending, frame,
+                    view->getPresentedFrames());
         if (options.miCaptureEvery > 0)
-            std::printf("zarvo: %d frames presented, %d captured in %s\n",
-                        controller->getView()->getPresentedFrames(), captured, options.mCaptureDir.c_str());
+            std::printf(", %d captured in %s", view->getCapturedFrames(), options.mCaptureDir.c_str());
+        std::printf("\n");
         // A frame that was due for capture and could not be written fails the run.
-        const int failed = controller->getView()->getFailedCaptures();
+        const int failed = view->getFailedCaptures();
         if (failed > 0 && result == 0) {
             std::fprintf(stderr, "zarvo: %d frames could not be captured in %s\n", failed,
                          options.mCaptureDir.c_str());

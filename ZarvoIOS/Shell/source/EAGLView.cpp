@@ -27,6 +27,22 @@ const char* EAGLView::HardwareStringFor(const std::string& p)
     return result;
 }
 
+bool EAGLView::IsKnownMachineIdentifier(const std::string& p)
+{
+    for (const char* family : {"iPhone", "iPod", "iPad"}) {
+        const std::string prefix = family;
+        if (p.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string rest = p.substr(prefix.size());
+        auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        const bool twoDigitModel = rest.size() == 4 && isDigit(rest[2]) && isDigit(rest[3]);
+        const bool oneDigitModel = rest.size() == 3 && isDigit(rest[2]);
+        return rest.size() >= 3 && rest[0] >= '1' && rest[0] <= '9' && rest[1] == ',' &&
+               (oneDigitModel || twoDigitModel);
+    }
+    return false;
+}
+
 EAGLView::EAGLView(float widthPoints, float heightPoints)
     : mfWidthPoints(widthPoints), mfHeightPoints(heightPoints)
 {
@@ -73,11 +89,11 @@ bool EAGLView::presentFramebuffer()
 {
     if (!mbHasContext)
         return false;
-    const int frame = miPresented++;
+    ++miPresented;
     std::string path;
-    if (miCaptureEvery > 0 && frame % miCaptureEvery == 0) {
+    if (miCaptureEvery > 0 && miFrameNumber % miCaptureEvery == 0) {
         char name[32];
-        std::snprintf(name, sizeof(name), "frame_%05d.png", frame);
+        std::snprintf(name, sizeof(name), "frame_%08d.png", miFrameNumber);
         path = (std::filesystem::path(mCaptureDirectory) / name).string();
     }
     mView.SetCapturePath(path);
@@ -97,14 +113,20 @@ void EAGLView::deleteFramebuffer()
         mView.DeleteFramebuffer();
 }
 
-void EAGLView::SetCapture(const std::string& directory, int every)
+bool EAGLView::SetCapture(const std::string& directory, int every, std::string* error)
 {
     mCaptureDirectory = directory;
     miCaptureEvery = every;
-    if (every > 0) {
-        std::error_code error;
-        std::filesystem::create_directories(directory, error);
+    if (every <= 0)
+        return true;
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    if (ec) {
+        if (error)
+            *error = "cannot make the capture folder '" + directory + "': " + ec.message();
+        return false;
     }
+    return true;
 }
 
 } // namespace ZarvoShell

@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "Platform/PngFile.h"
@@ -20,9 +21,9 @@ protected:
         argv.push_back(nullptr);
         return ZarvoShell::ApplicationMain(static_cast<int>(arguments.size()), argv.data());
     }
-    std::string WriteScript(const std::string& text)
+    std::string WriteScript(const std::string& text, const std::string& name = "script.txt")
     {
-        const std::string path = (mHome / "script.txt").string();
+        const std::string path = (mHome / name).string();
         std::ofstream(path) << text;
         return path;
     }
@@ -37,9 +38,9 @@ TEST_F(ApplicationMainTest, ScriptedRunQuitsAndCapturesTheFrames)
               0);
     EXPECT_EQ(gpMaingame, nullptr) << "the quit released the game";
     EXPECT_EQ(Host::GetCounters().miRender, 40) << "frames 0 to 39; the quit is seen in frame 40";
-    for (const char* name : {"frame_00000.png", "frame_00030.png"})
+    for (const char* name : {"frame_00000000.png", "frame_00000030.png"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(frames) / name)) << name;
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(frames) / "frame_00060.png"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(frames) / "frame_00000060.png"));
 
     // The frames are the game view's: drawn once per presented frame, the view stays in its
     // first load state until a start-load screen moves it on, and every update stepped it.
@@ -49,40 +50,134 @@ TEST_F(ApplicationMainTest, ScriptedRunQuitsAndCapturesTheFrames)
     EXPECT_GE(ZarvoLib::View::Frame, 40);
     Platform::RgbaImage image;
     std::string error;
-    ASSERT_TRUE(Platform::ReadPng(frames + "/frame_00030.png", &image, &error)) << error;
+    ASSERT_TRUE(Platform::ReadPng(frames + "/frame_00000030.png", &image, &error)) << error;
     EXPECT_EQ(image.miWidth, 960);
     EXPECT_EQ(image.miHeight, 640);
 }
 
-TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefused)
+TEST_F(ApplicationMainTest, FramesAreNumberedByTheRunsFrameAcrossAPause)
 {
-    EXPECT_EQ(Run({"--frames"}), 2);
-    EXPECT_EQ(Run({"--frames", "ten"}), 2);
-    EXPECT_EQ(Run({"--clock", "fast"}), 2);
-    EXPECT_EQ(Run({"--capture-every", "0"}), 2);
-    EXPECT_EQ(Run({"--what"}), 2);
-    EXPECT_EQ(Run({"--home", mHome.string(), "--touch-script", WriteScript("1 jump\n")}), 2);
+    // Frames 10 to 19 are not drawn (the application is inactive): their numbers are skipped.
+    const std::string script = WriteScript("10 resign\n20 active\n40 quit\n");
+    const std::filesystem::path frames = mHome / "frames";
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"--home", mHome.string(), "--clock", "stepped", "--touch-script", script,
+                   "--capture-every", "5", "--capture-dir", frames.string()}),
+              0);
+    const std::string closing = testing::internal::GetCapturedStdout();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(frames))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const std::vector<std::string> expected = {"frame_00000000.png", "frame_00000005.png",
+                                               "frame_00000020.png", "frame_00000025.png",
+                                               "frame_00000030.png", "frame_00000035.png"};
+    EXPECT_EQ(names, expected);
+    EXPECT_NE(closing.find("ended by the game's quit after 42 frames (30 presented), 6 captured"),
+              std::string::npos)
+        << closing;
+}
+
+TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefusedSayingWhatIsAccepted)
+{
+    std::filesystem::create_directories(mHome / "folder.txt");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message; // a part of what stderr says
+    } cases[] = {
+        {{"--frames"}, "from 0 to 100000000"},
+        {{"--frames", "ten"}, "from 0 to 100000000"},
+        {{"--frames", "99999999999"}, "--frames needs a whole number from 0 to 100000000"},
+        {{"--frames", "-1"}, "from 0 to 100000000"},
+        {{"--clock", "fast"}, "--clock is real or stepped"},
+        {{"--capture-every", "0"}, "from 1 to 100000000"},
+        {{"--capture-dir", ""}, "--capture-dir needs a folder name"},
+        {{"--machine", "x86_64"}, "iPad3,1"},
+        {{"--machine", "iPhone"}, "unknown machine identifier \"iPhone\""},
+        {{"--what\x1b[2J"}, "unknown option \"--what\\x1b[2J\""},
+        {{"--home", mHome.string(), "--touch-script", WriteScript("1 jump\n")},
+         "line 1: unknown event: \"1 jump\""},
+        {{"--home", mHome.string(), "--touch-script", WriteScript("1 began 1e30 2\n", "far.txt")},
+         "each a number from -1000000 to 1000000"},
+        {{"--home", mHome.string(), "--touch-script", (mHome / "folder.txt").string()}, "Is a directory"},
+        {{"--home", mHome.string(), "--touch-script", (mHome / "none.txt").string()},
+         "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(c.arguments), 2) << c.message;
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+        // A bad command line is followed by the usage; a bad script is not.
+        const bool commandLine = c.arguments.size() < 4;
+        EXPECT_EQ(messages.find("usage: zarvo") != std::string::npos, commandLine) << messages;
+    }
     EXPECT_EQ(Run({"--home", (mHome / "nothing").string(), "--frames", "1"}), 1);
+}
+
+TEST_F(ApplicationMainTest, HelpListsEveryOptionAndRunsNothing)
+{
+    testing::internal::CaptureStdout();
+    // No data set in this home: the help needs none.
+    EXPECT_EQ(Run({"--home", (mHome / "nothing").string(), "--help"}), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    for (const char* option :
+         {"--help", "--home DIR", "--headless", "--frames N", "--clock real|stepped", "--touch-script FILE",
+          "--capture-every N", "--capture-dir DIR", "--machine ID", "iPhone4,1 (default)", "Exit codes"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_EQ(Host::GetCounters().miMain, 0);
 }
 
 TEST_F(ApplicationMainTest, FramesThatCannotBeCapturedFailTheRun)
 {
-    // The capture folder is a file: no frame can be written there.
-    const std::filesystem::path notAFolder = mHome / "frames";
-    std::ofstream(notAFolder) << "in the way";
+    // Each frame's file name is taken by a folder: no frame can be written there.
+    const std::filesystem::path frames = mHome / "frames";
+    for (const char* name : {"frame_00000000.png", "frame_00000001.png", "frame_00000002.png"})
+        std::filesystem::create_directories(frames / name);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run({"--home", mHome.string(), "--frames", "3", "--clock", "stepped", "--capture-every", "1",
-                   "--capture-dir", notAFolder.string()}),
+                   "--capture-dir", frames.string()}),
               1);
     const std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("3 frames could not be captured"), std::string::npos) << message;
 }
 
-TEST_F(ApplicationMainTest, FrameLimitEndsTheRunWithoutReleasingTheGame)
+TEST_F(ApplicationMainTest, ACaptureFolderThatCannotBeMadeStopsTheRunWithTheSystemsReason)
 {
+    std::ofstream(mHome / "file") << "in the way";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--home", mHome.string(), "--frames", "3", "--clock", "stepped", "--capture-every", "1",
+                   "--capture-dir", (mHome / "file" / "frames").string()}),
+              1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("cannot make the capture folder"), std::string::npos) << message;
+    EXPECT_NE(message.find("Not a directory"), std::string::npos) << message;
+    EXPECT_EQ(Host::GetCounters().miMain, 0) << "nothing ran";
+}
+
+TEST_F(ApplicationMainTest, FrameLimitEndsTheRunThroughTheTerminatePathAndReleasesTheGame)
+{
+    testing::internal::CaptureStdout();
     EXPECT_EQ(Run({"--home", mHome.string(), "--frames", "5", "--clock", "stepped"}), 0);
+    const std::string closing = testing::internal::GetCapturedStdout();
     EXPECT_EQ(Host::GetCounters().miUpdate, 5);
-    EXPECT_EQ(ZelkGetCallLog().back(), "CleanZelk");
+    const std::vector<std::string>& zelk = ZelkGetCallLog();
+    EXPECT_NE(std::find(zelk.begin(), zelk.end(), "CleanZelk"), zelk.end());
+    EXPECT_EQ(gpMaingame, nullptr) << "the game was released";
+    EXPECT_NE(closing.find("ended by the frame limit after 5 frames"), std::string::npos) << closing;
+}
+
+TEST_F(ApplicationMainTest, ScriptedTerminateReleasesTheGame)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(
+        Run({"--home", mHome.string(), "--clock", "stepped", "--touch-script", WriteScript("3 terminate\n")}),
+        0);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Host::GetCounters().miUpdate, 3);
+    EXPECT_EQ(gpMaingame, nullptr);
+    EXPECT_NE(output.find("ended by the script's terminate after 3 frames"), std::string::npos) << output;
+    EXPECT_EQ(output.find("until stopped"), std::string::npos) << "the script ends the run";
 }
 
 } // namespace

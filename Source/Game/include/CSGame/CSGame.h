@@ -149,7 +149,8 @@ public:
 
     void SetStepObserver(StepObserver observer) { mStepObserver = std::move(observer); }
 
-    // The host and the game are created once per process (by the first finished Prepare).
+    // The host and the game are created by the first finished Prepare, and again by the first
+    // one after a finished Release.
     static bool sbVdlPrepared;
     // The platform game object of the process: set by Construct, null again after Destruct.
     static CSGame* gpGame;

@@ -75,6 +75,9 @@ public:
     // The driver. Main takes the landscape screen size in pixels and the process arguments;
     // returns true.
     static bool Main(int width, int height, const vystl::vector<vystl::wstring>& arguments);
+    // Deletes the game and what Main made for it (the game first, so that it gives back its
+    // textures before the graphics device goes). Main may run again afterwards.
+    static void Release();
     // One game step with the platform input manager's adapters.
     static void Update(VirtualJoystick* joystick, NaturalInput* naturalInput, const TouchInput* touchInput);
     // Draws the game.

@@ -14,6 +14,10 @@ public:
     // The device class used throughout the system, from a machine identifier such as
     // "iPhone4,1": "iPhone", "iPhone4", "iPhone4S+", "iPad1", "iPad2", "iPad3+" or "unknown".
     static const char* HardwareStringFor(const std::string& machineIdentifier);
+    // Whether the identifier names a device of the families the classes know: "iPhone", "iPod"
+    // or "iPad", a generation from 1 to 9, "," and a model number of one or two digits
+    // ("iPad2,5").
+    static bool IsKnownMachineIdentifier(const std::string& machineIdentifier);
 
     // widthPoints x heightPoints: the view's bounds (landscape).
     EAGLView(float widthPoints, float heightPoints);
@@ -39,9 +43,13 @@ public:
     int getFramebufferHeight() const { return mView.getFramebufferHeight(); }
     const Platform::GLView& getGLView() const { return mView; }
 
-    // Every presented frame whose number (from 0) is a multiple of every is written to
-    // <directory>/frame_<number>.png; every 0 writes none.
-    void SetCapture(const std::string& directory, int every);
+    // Frames are written to <directory>/frame_<number>.png, numbered by the run's frame (set
+    // with setFrameNumber) in 8 digits, so that the names sort in frame order: a frame is
+    // written when it is presented and its number is a multiple of every; every 0 writes none.
+    // Makes the folder when missing; false with the system's reason in error when it cannot.
+    bool SetCapture(const std::string& directory, int every, std::string* error);
+    // The number (from 0) of the run's frame now being drawn.
+    void setFrameNumber(int frame) { miFrameNumber = frame; }
     int getPresentedFrames() const { return miPresented; }
     int getCapturedFrames() const { return miCaptured; }
     // Frames that were due for capture but could not be written.
@@ -57,6 +65,7 @@ private:
     bool mbHasContext = false;
     std::string mCaptureDirectory;
     int miCaptureEvery = 0;
+    int miFrameNumber = 0;
     int miPresented = 0;
     int miCaptured = 0;
     int miFailedCaptures = 0;

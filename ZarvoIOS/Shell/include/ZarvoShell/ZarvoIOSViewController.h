@@ -52,6 +52,10 @@ public:
     bool Prepare();
     // The display link's tick.
     void Update();
+    // Releases and destructs the game object; nothing when there is none or after a fatal
+    // error. The quit path runs it; the program runs it at the end of every other run, as the
+    // system reclaims a process.
+    void ReleaseGame();
 
     void startAnimation();
     void stopAnimation();
@@ -119,7 +123,6 @@ private:
     void RunOneFrameNow();
     // Whether the pixel point lies within the tap radius of where the touch began.
     bool WithinTapRadius(float px, float py) const;
-    void ReleaseGame();
 
     EGameState meGameState = E_GAME_STATE_CREATED;
     bool mbAnimating = false;

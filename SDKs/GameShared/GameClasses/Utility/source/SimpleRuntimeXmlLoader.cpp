@@ -1,7 +1,9 @@
 #include "HgxUtility/SimpleRuntimeXmlLoader.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "HgxMemory/HeapMalloc.h"
 #include "XmlParser.h"
@@ -14,18 +16,22 @@ void SimpleRuntimeXmlLoader::Construct()
     mNodeArena.Construct();
     mpRoot = nullptr;
     miElementCount = 0;
+    mbComplete = false;
+    mError[0] = '\0';
 }
 
 bool SimpleRuntimeXmlLoader::Prepare(HgxMemory::HeapMalloc* heap, int32_t arenaSize)
 {
     mpHeap = heap;
     mNodeArena.Construct();
+    mError[0] = '\0';
     if (heap == nullptr || arenaSize <= 0) {
+        std::snprintf(mError, sizeof mError, "no heap for the node arena");
         return false;
     }
     void* block = heap->Malloc(size_t(arenaSize), K_NODE_ALIGNMENT);
     if (block == nullptr) {
-        std::fprintf(stderr, "XML loader: the heap cannot give a node arena of %d bytes\n", arenaSize);
+        std::snprintf(mError, sizeof mError, "the heap cannot give a node arena of %d bytes", arenaSize);
         return false;
     }
     mNodeArena.Create(block, size_t(arenaSize));
@@ -37,8 +43,10 @@ bool SimpleRuntimeXmlLoader::LoadXml(const char* path)
 {
     mpRoot = nullptr;
     miElementCount = 0;
+    mbComplete = false;
+    mError[0] = '\0';
     if (!mNodeArena.isCreated()) {
-        std::fprintf(stderr, "XML loader: '%s' not read, the loader has no node arena\n", path);
+        std::snprintf(mError, sizeof mError, "not read: the loader has no node arena");
         return false;
     }
     mNodeArena.FreeAll();
@@ -50,12 +58,12 @@ bool SimpleRuntimeXmlLoader::LoadXml(const char* path)
     const EXmlParseStop stop = parser.Parse(&mNodeArena, text);
     mpRoot = parser.getRoot();
     miElementCount = parser.getElementCount();
+    mbComplete = mpRoot != nullptr && parser.isRootClosed();
     mpHeap->Free(text);
     if (stop != E_XML_PARSE_STOP_NONE) {
-        std::fprintf(stderr,
-                     "XML file '%s': reading stopped at byte %zu, %s; the %d elements before it "
-                     "are kept\n",
-                     path, parser.getStopOffset(), XmlParser::DescribeStop(stop), miElementCount);
+        std::snprintf(mError, sizeof mError,
+                      "reading stopped at byte %zu, %s; the %d elements before it are kept",
+                      parser.getStopOffset(), XmlParser::DescribeStop(stop), miElementCount);
         return false;
     }
     return true;
@@ -67,7 +75,7 @@ char* SimpleRuntimeXmlLoader::LoadBuffer(const char* path)
 {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
-        std::fprintf(stderr, "Can't open file '%s' for reading\n", path);
+        std::snprintf(mError, sizeof mError, "cannot be opened: %s", std::strerror(errno));
         return nullptr;
     }
     long length = -1;
@@ -76,15 +84,15 @@ char* SimpleRuntimeXmlLoader::LoadBuffer(const char* path)
     }
     char* text = nullptr;
     if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-        std::fprintf(stderr, "Can't find the length of file '%s'\n", path);
+        std::snprintf(mError, sizeof mError, "its length cannot be found: %s", std::strerror(errno));
     } else if (length == 0) {
-        std::fprintf(stderr, "XML file '%s' is empty\n", path);
+        std::snprintf(mError, sizeof mError, "is empty");
     } else if (length >= INT32_MAX) {
-        std::fprintf(stderr, "Can't read file '%s': %ld bytes is too long\n", path, length);
+        std::snprintf(mError, sizeof mError, "%ld bytes is too long", length);
     } else if ((text = static_cast<char*>(mpHeap->Malloc(size_t(length) + 1, 4))) == nullptr) {
-        std::fprintf(stderr, "XML file '%s' (%ld bytes) does not fit its heap\n", path, length);
+        std::snprintf(mError, sizeof mError, "%ld bytes do not fit its heap", length);
     } else if (std::fread(text, 1, size_t(length), file) != size_t(length)) {
-        std::fprintf(stderr, "Can't read file '%s' whole\n", path);
+        std::snprintf(mError, sizeof mError, "cannot be read whole");
         mpHeap->Free(text);
         text = nullptr;
     } else {

@@ -96,13 +96,12 @@ EXmlParseStop XmlParser::Parse(HgxMemory::LinearMalloc* arena, const char* text)
     mpArena = arena;
     mpText = text;
     mpCursor = text;
-    bool rootClosed = false;
-    while (mStop == E_XML_PARSE_STOP_NONE && !rootClosed && FindNextTag()) {
+    while (mStop == E_XML_PARSE_STOP_NONE && !mbRootClosed && FindNextTag()) {
         SkipSpace();
         if (mbStartTag) {
             ReadStartTag();
         } else {
-            rootClosed = ReadEndTag();
+            mbRootClosed = ReadEndTag();
         }
     }
     return mStop;

@@ -42,6 +42,8 @@ public:
     int32_t getElementCount() const { return miElementCount; }
     // Where the early stop happened, in bytes from the start of the text.
     size_t getStopOffset() const { return muStopOffset; }
+    // Whether the root's end tag was read (false when the text ended inside the root).
+    bool isRootClosed() const { return mbRootClosed; }
 
     // A short English phrase for a log line ("a name longer than 99 characters").
     static const char* DescribeStop(EXmlParseStop stop);
@@ -75,6 +77,7 @@ private:
     const char* mpCursor = nullptr;
     int32_t miElementCount = 0;
     bool mbRootSet = false;
+    bool mbRootClosed = false;
     // Whether the tag FindNextTag found opens an element.
     bool mbStartTag = false;
     EXmlParseStop mStop = E_XML_PARSE_STOP_NONE;

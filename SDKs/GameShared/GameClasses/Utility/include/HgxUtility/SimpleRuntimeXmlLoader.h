@@ -7,8 +7,8 @@
 //
 // Element and attribute names may hold at most 99 characters, attribute values at most 255 once
 // entities are replaced. A longer name or value, a tree too big for the arena, or a character
-// inside a tag that begins no attribute stops the load with a message; the elements read before
-// it are kept.
+// inside a tag that begins no attribute stops the load; the elements read before it are kept.
+// The loader prints nothing: why a load failed is kept for the caller's message (getError).
 //
 // Life cycle: Construct, Prepare, then LoadXml any number of times. The arena block belongs to
 // the heap and goes with it.
@@ -37,9 +37,16 @@ public:
     // Drops the previous tree, reads the file at path into a block of the heap, parses it into
     // the arena and gives the file's block back. Returns false when the file cannot be opened,
     // is empty or does not fit the heap (the tree is then empty), or when the parse stopped
-    // early (the tree holds what was read before). Other malformed markup is read past without
-    // complaint.
+    // early (the tree holds what was read before); getError then says why. Other malformed
+    // markup is read past without complaint.
     bool LoadXml(const char* path);
+
+    // Why the last load failed, without the file's name ("is empty", "cannot be opened: ..."),
+    // or empty.
+    const char* getError() const { return mError; }
+    // Whether the last load read the root element's end tag: false when the file ended inside
+    // the root, as a file cut short does.
+    bool isComplete() const { return mbComplete; }
 
     // The first element of the last load, or null.
     const XmlNode* getRoot() const { return mpRoot; }
@@ -53,6 +60,8 @@ private:
     HgxMemory::LinearMalloc mNodeArena;
     XmlNode* mpRoot = nullptr;
     int32_t miElementCount = 0;
+    bool mbComplete = false;
+    char mError[160] = {};
 };
 
 } // namespace HgxXml
