@@ -43,3 +43,30 @@ TEST(Bundle, MissingInformationGivesEmptyValues)
     EXPECT_EQ(Bundle::GetIdentifier(), "");
     EXPECT_EQ(Bundle::GetLocalizedString("MENU_OK", "", "InfoPlist"), "");
 }
+
+TEST(Bundle, ADamagedInformationFileIsRefusedAndNamedOnce)
+{
+    TestSupport::TempDir home;
+    home.UseAsHome();
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"binary", std::string("CFBundleIdentifier=\0\x01\x02\n", 23), "line 1 holds a control character"},
+        {"a carriage return inside", "CFBundleIdentifier=org.\rexample\n",
+         "line 1 holds a carriage return inside it"},
+        {"cut short", "CFBundleIdentifier=org.example\nBundle Ver", "line 2 is not a key=value line"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = home.WriteFile("zarvo.app/Info", c.bytes);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Bundle::GetIdentifier(), "") << c.what;
+        EXPECT_FALSE(Bundle::HasInfoValue("CFBundleIdentifier")) << c.what;
+        const std::string messages = testing::internal::GetCapturedStderr();
+        const std::string expected = "'" + path + "' is refused (" + c.reason + ")";
+        const size_t first = messages.find(expected);
+        EXPECT_NE(first, std::string::npos) << messages;
+        EXPECT_EQ(messages.find(expected, first + 1), std::string::npos) << "named once: " << messages;
+    }
+}

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "Platform/EventScript.h"
+#include "TestSupport/TempDir.h"
 
 namespace {
 
@@ -46,11 +50,55 @@ TEST(EventScriptTest, BadLinesAreRefusedWithTheirLineNumber)
     }
 }
 
-TEST(EventScriptTest, MissingFileIsAnError)
+TEST(EventScriptTest, MessagesSayWhatIsAcceptedAndQuoteTheLineEscapedAndCut)
 {
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"1 began 1e30 2",
+         "line 1: bad touch (a touch needs x and y, each a number from -1000000 to 1000000): "
+         "\"1 began 1e30 2\""},
+        {"1 began nan 2", "each a number from -1000000 to 1000000"},
+        {"1 began 1 -inf", "each a number from -1000000 to 1000000"},
+        {"99999999999 quit", "line 1: bad frame (a frame is a whole number from 0 to 2000000000): "
+                             "\"99999999999 quit\""},
+        {"# fine\n2 jump\x1b[2J\r\n", "line 2: unknown event: \"2 jump\\x1b[2J\""},
+        {"1 quit now\x01", "line 1: unexpected text after the event: \"1 quit now\\x01\""},
+        {"5 quit\n4 quit", "line 2: frame goes back: \"4 quit\""},
+        {"1 url " + std::string(100, 'u') + "\n2 jump " + std::string(100, 'j'),
+         "line 2: unknown event: \"2 jump " + std::string(73, 'j') + "\"..."},
+    };
+    for (const auto& c : cases) {
+        EventScript script;
+        EXPECT_FALSE(script.Parse(c.text));
+        const std::string& error = script.GetError();
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        for (const char byte : error)
+            EXPECT_TRUE(byte >= ' ' && byte <= '~') << "a raw byte " << int(byte) << " in " << error;
+    }
+}
+
+TEST(EventScriptTest, AFileThatCannotBeReadIsAnErrorWithTheSystemsReason)
+{
+    TestSupport::TempDir folder;
+    std::filesystem::create_directories(folder.Path() / "script.txt");
+    const struct {
+        std::string path;
+        const char* error;
+    } cases[] = {
+        {"/nonexistent/script.txt", "cannot open '/nonexistent/script.txt': No such file or directory"},
+        {folder / "script.txt", "': Is a directory"},
+    };
+    for (const auto& c : cases) {
+        EventScript script;
+        EXPECT_FALSE(script.Load(c.path));
+        EXPECT_NE(script.GetError().find(c.error), std::string::npos) << script.GetError();
+        EXPECT_TRUE(script.GetEvents().empty());
+    }
     EventScript script;
-    EXPECT_FALSE(script.Load("/nonexistent/script.txt"));
-    EXPECT_NE(script.GetError().find("cannot open"), std::string::npos);
+    ASSERT_TRUE(script.Load(folder.WriteFile("good.txt", "3 quit\n"))) << script.GetError();
+    EXPECT_EQ(script.GetEvents().size(), 1u);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "Platform/KeyValueFile.h"
 #include "Platform/UserDefaults.h"
+#include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 
 using namespace Platform;
@@ -94,4 +97,67 @@ TEST(UserDefaults, LanguagesDefaultToTheEnvironment)
         ::setenv("LANG", savedLang.c_str(), 1);
     else
         ::unsetenv("LANG");
+}
+
+TEST(UserDefaults, NumbersBeyondTheIntRangeAreHeldAtTheLimit)
+{
+    TestSupport::TempDir home;
+    home.UseAsHome();
+    const struct {
+        const char* stored;
+        int read;
+    } cases[] = {
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"3000000000", INT_MAX},
+        {"99999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"-3000000000", INT_MIN},
+        {"-99999999999999999999", INT_MIN},
+        {"12abc", 12},
+        {"abc", 0},
+    };
+    for (const auto& c : cases) {
+        home.WriteFile("Library/Preferences/UserDefaults", std::string("AppRunCount=") + c.stored + "\n");
+        UserDefaults::Reset();
+        EXPECT_EQ(UserDefaults::GetInteger("AppRunCount"), c.read) << c.stored;
+    }
+}
+
+// A file the defaults cannot load would stop every later save (or be replaced unseen): it is
+// kept beside, and the defaults start afresh and persist again.
+TEST(UserDefaults, AFileThatCannotBeLoadedIsMovedAsideAndSavingGoesOn)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a carriage return inside a line", "AppRunCount=7\nk=a\rb\n"},
+        {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR=\x1b[31m\xff", 23)},
+    };
+    for (const auto& c : cases) {
+        TestSupport::TempDir home;
+        home.UseAsHome();
+        UserDefaults::Reset();
+        const std::string path = UserDefaults::GetFilePath();
+        home.WriteFile("Library/Preferences/UserDefaults", c.bytes);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(UserDefaults::GetInteger("AppRunCount"), 0) << c.what;
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_NE(messages.find("moved aside to '" + path + ".unloaded'"), std::string::npos) << messages;
+        for (const char byte : messages)
+            EXPECT_TRUE(byte == '\n' || (byte >= ' ' && byte <= '~'))
+                << c.what << ": a raw byte " << int(byte);
+        EXPECT_EQ(TestSupport::ReadFile(path + ".unloaded"), c.bytes) << c.what;
+        EXPECT_TRUE(std::filesystem::exists(path)) << c.what << ": a fresh file is written";
+
+        UserDefaults::SetInteger("AppRunCount", 1);
+        UserDefaults::Reset();
+        EXPECT_EQ(UserDefaults::GetInteger("AppRunCount"), 1) << c.what;
+        UserDefaults::SetInteger("AppRunCount", 2);
+        UserDefaults::Reset();
+        EXPECT_EQ(UserDefaults::GetInteger("AppRunCount"), 2) << c.what;
+    }
+    UserDefaults::Reset();
 }

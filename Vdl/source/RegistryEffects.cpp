@@ -65,12 +65,14 @@ void FillSimpleParams(const Effect* effect, int* params, bool illuminance)
         params[Registry::SIMPLE_EMISSIVE_COLOUR_AND_FACTOR] = location("EmmissiveColourAndFactor");
 }
 
-// Why the description's tree is not one the effects can be made from, or empty: every effect
-// needs its name (the first attribute) and a technique, and every technique its name and both
-// entry points. A cut or damaged file gives such a tree, whose effects would then ask for
-// sources that do not exist.
+// Why the description's tree is not one the effects can be made from, or empty: it needs an
+// effect, every effect its name (the first attribute) and a technique, and every technique its
+// name and both entry points. A cut or damaged file gives such a tree, whose effects would then
+// ask for sources that do not exist, or none at all.
 std::string DescriptionProblem(const HgxXml::XmlNode* root)
 {
+    if (!root->getFirstChild())
+        return "it holds no effect";
     int n = 0;
     for (const HgxXml::XmlNode* effect = root->getFirstChild(); effect;
          effect = effect->getNextSibling(), ++n) {
@@ -135,6 +137,8 @@ void Registry::LoadEffects(const char* path)
         problem = "it holds no element";
     else if (!loader.isComplete())
         problem = "it ends before its root element is closed";
+    else if (loader.hasTextOutsideRoot())
+        problem = "it has text outside its root element";
     else
         problem = DescriptionProblem(loader.getRoot());
     if (!problem.empty()) {

@@ -305,18 +305,36 @@ void main()
 TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)
 {
     const std::filesystem::path xml = mBundle / "IOS" / "SHADERS" / "EFFECTS.XML";
+    const std::string technique =
+        "<technique name=\"Default\" vertexshader_entrypoint=\"Probe\" pixelshader_entrypoint=\"Probe\"/>";
+    const std::string whole = "<?xml version=\"1.0\"?>\n<effects><effect name=\"DrawModel\">" + technique +
+                              "</effect><effect name=\"DrawSpecular\">" + technique + "</effect></effects>\n";
     struct Case {
         const char* what;
         bool present;
         std::string text;
+        const char* reason;
     };
     const Case cases[] = {
-        {"missing", false, ""},
-        {"empty", true, ""},
+        {"missing", false, "", "cannot be opened: No such file or directory"},
+        {"empty", true, "", "is empty"},
         {"stray character in a tag", true,
-         "<effects><effect name=\"DrawModel\" @><technique/></effect></effects>"},
-        {"over-long value", true, "<effects><effect name=\"" + std::string(300, 'x') + "\"/></effects>"},
+         "<effects><effect name=\"DrawModel\" @><technique/></effect></effects>", "reading stopped at byte"},
+        {"over-long value", true, "<effects><effect name=\"" + std::string(300, 'x') + "\"/></effects>",
+         "reading stopped at byte 23, an attribute value longer than 255 characters"},
+        {"cut in half", true, whole.substr(0, whole.size() / 2), "it ends before its root element is closed"},
+        {"damaged first bytes", true, "\xc3\xc0" + whole.substr(2), "it has text outside its root element"},
+        {"damaged last bytes", true, whole.substr(0, whole.size() - 1) + "\x01\xfe",
+         "it has text outside its root element"},
+        {"no effect", true, "<effects></effects>", "it holds no effect"},
+        {"an effect without a technique", true, "<effects><effect name=\"DrawModel\"/></effects>",
+         "effect 0 has no technique"},
+        {"a technique without a vertex shader", true,
+         "<effects><effect name=\"DrawModel\">" + technique +
+             "<technique name=\"Other\" pixelshader_entrypoint=\"Probe\"/></effect></effects>",
+         "effect 0 technique 1 has no vertexshader_entrypoint"},
     };
+    WriteProbeEffects();
     for (const Case& c : cases) {
         std::filesystem::remove(xml);
         if (c.present) {
@@ -327,10 +345,18 @@ TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)
         Prepare(1);
         const std::string messages = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Registry::GetEffectCount(), 0u) << c.what;
+        const std::string expected = "the effect description '" + xml.string() + "' is refused (" + c.reason;
+        EXPECT_NE(messages.find(expected), std::string::npos) << c.what << ": " << messages;
         EXPECT_NE(messages.find("no effect is loaded"), std::string::npos) << c.what << ": " << messages;
+        EXPECT_EQ(messages.find("EFFECTS.XML", messages.find("EFFECTS.XML") + 1), std::string::npos)
+            << c.what << ": named once: " << messages;
     }
-    // Preparing again with a good description brings the effects back.
+    // The whole description loads.
     std::string error;
+    ASSERT_TRUE(DataBuilder::WriteFileText(xml, whole, &error)) << error;
+    Prepare(1);
+    EXPECT_EQ(Registry::GetEffectCount(), 2u);
+    // Preparing again with a good description brings the effects back.
     ASSERT_TRUE(DataBuilder::WriteDefaultEffects(mBundle, &error)) << error;
     Prepare(1);
     EXPECT_EQ(Registry::GetEffectCount(), 4u);

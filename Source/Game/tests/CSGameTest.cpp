@@ -172,6 +172,29 @@ TEST_F(CSGameTest, PrepareRunsAgainFromTheFirstStepUntilEveryServiceIsReady)
     EXPECT_EQ(Host::GetCounters().miMain, 1);
 }
 
+// Nothing the first Prepare made outlives Release: the host's game and the textures it holds go
+// with it, and the next Prepare makes them again.
+TEST_F(CSGameTest, ReleaseGivesBackTheHostsGameAndItsTextures)
+{
+    ConstructAndPrepare();
+    ASSERT_NE(Host::mZarvoGame, nullptr);
+    EXPECT_GT(Quenlaris::Vdl::Registry::GetTextureCount(), 0u) << "the game's own texture";
+    ASSERT_TRUE(mGame.Release());
+    EXPECT_EQ(Host::mZarvoGame, nullptr);
+    EXPECT_EQ(Quenlaris::Vdl::Registry::GetTextureCount(), 0u);
+    EXPECT_EQ(Quenlaris::Vdl::Registry::GetEffectCount(), 0u);
+    mGame.Destruct();
+
+    CSGame::CSGame again;
+    again.Construct("iPhone4S+");
+    ASSERT_TRUE(again.Prepare(960, 640, nullptr));
+    EXPECT_NE(Host::mZarvoGame, nullptr);
+    EXPECT_EQ(Host::GetCounters().miMain, 2);
+    again.Update(true);
+    ASSERT_TRUE(again.Release());
+    again.Destruct();
+}
+
 TEST_F(CSGameTest, ReleaseRunsAgainButSendsOneShutdownEvent)
 {
     ConstructAndPrepare();

@@ -59,6 +59,25 @@ TEST_F(iOSInterfaceTest, CountersLiveInTheUserDefaults)
     EXPECT_EQ(os.GetMessageDisplayCount("OTHER"), 0);
 }
 
+TEST_F(iOSInterfaceTest, CountsStopAtTheLargestIntInsteadOfWrapping)
+{
+    const struct {
+        const char* stored;
+        int after;
+    } cases[] = {{"2147483646", INT_MAX}, {"2147483647", INT_MAX}, {"3000000000", INT_MAX}, {"-5", -4}};
+    for (const auto& c : cases) {
+        mHome.WriteFile("Library/Preferences/UserDefaults",
+                        std::string("AppRunCount=") + c.stored + "\nAppRunCount_RATE_ME=" + c.stored + "\n");
+        Platform::UserDefaults::Reset();
+        iOSInterface os;
+        os.Construct(nullptr);
+        EXPECT_EQ(os.GetAppRunCount(), c.after) << c.stored;
+        os.IncrementMessageDisplayCount("RATE_ME");
+        EXPECT_EQ(os.GetMessageDisplayCount("RATE_ME"), c.after) << c.stored;
+        os.Destruct();
+    }
+}
+
 // Runs the next test in a new process against the given home folder.
 TEST(iOSInterfaceRunCount, ChildStart)
 {

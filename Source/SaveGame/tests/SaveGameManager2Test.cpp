@@ -6,7 +6,13 @@
 #include <iterator>
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "CSResources/CsResources.h"
 #include "Platform/Paths.h"
@@ -161,19 +167,21 @@ TEST_F(SaveGameManager2Test, AFileLargerThanTheMaximumIsRefusedAndMovedAsideInta
 
 TEST_F(SaveGameManager2Test, AFileThatIsThereButCannotBeLoadedIsMovedAside)
 {
+    // A pipe made here, with a few bytes waiting and a writer held open so that opening it does
+    // not block: its length cannot be found, so it cannot be read as a file.
+    const fs::path pipe = mHome / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << std::strerror(errno);
+    const int writer = ::open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0) << std::strerror(errno);
+    ASSERT_EQ(::write(writer, "save", 4), 4);
     const struct {
         const char* what;
-        const char* target; // of a symbolic link standing for the save file
+        std::string target; // of a symbolic link standing for the save file
     } cases[] = {
         {"cannot be opened (a link to itself)", "0_25.SAV"},
-        // A system file that gives its size as 4096 bytes and then holds only a few.
-        {"cannot be read whole", "/sys/devices/system/cpu/online"},
+        {"cannot be read (a pipe)", pipe.string()},
     };
     for (const auto& c : cases) {
-        if (c.target[0] == '/' && !fs::exists(c.target)) {
-            ADD_FAILURE() << c.what << ": " << c.target << " is missing on this machine";
-            continue;
-        }
         fs::create_symlink(c.target, mDocuments / "0_25.SAV");
         gDelivery = Delivery();
         testing::internal::CaptureStderr();
@@ -186,6 +194,7 @@ TEST_F(SaveGameManager2Test, AFileThatIsThereButCannotBeLoadedIsMovedAside)
         EXPECT_EQ(fs::read_symlink(mDocuments / "0_25.SAV.unloaded"), c.target) << c.what;
         fs::remove(mDocuments / "0_25.SAV.unloaded");
     }
+    ::close(writer);
     // A missing file is simply not there: nothing is moved.
     mManager.Load(u"0_25.SAV", 5000);
     EXPECT_EQ(EntriesIn(mDocuments), 0u);

@@ -151,6 +151,8 @@ public:
                                   unsigned unusedValue);
     // Null for an unknown id.
     static Texture* GetTexture(unsigned id);
+    // Textures registered and not yet released.
+    static unsigned GetTextureCount() { return static_cast<unsigned>(gTextures.size()); }
     // Releases one reference of a known id: returns the references left; at none, removes and
     // deletes the texture and returns 0. An unknown id changes nothing (returns 0).
     static int UnregisterTexture(unsigned id);

@@ -17,6 +17,7 @@ void SimpleRuntimeXmlLoader::Construct()
     mpRoot = nullptr;
     miElementCount = 0;
     mbComplete = false;
+    mbTextOutsideRoot = false;
     mError[0] = '\0';
 }
 
@@ -44,6 +45,7 @@ bool SimpleRuntimeXmlLoader::LoadXml(const char* path)
     mpRoot = nullptr;
     miElementCount = 0;
     mbComplete = false;
+    mbTextOutsideRoot = false;
     mError[0] = '\0';
     if (!mNodeArena.isCreated()) {
         std::snprintf(mError, sizeof mError, "not read: the loader has no node arena");
@@ -59,6 +61,7 @@ bool SimpleRuntimeXmlLoader::LoadXml(const char* path)
     mpRoot = parser.getRoot();
     miElementCount = parser.getElementCount();
     mbComplete = mpRoot != nullptr && parser.isRootClosed();
+    mbTextOutsideRoot = parser.hasTextOutsideRoot();
     mpHeap->Free(text);
     if (stop != E_XML_PARSE_STOP_NONE) {
         std::snprintf(mError, sizeof mError,

@@ -104,7 +104,40 @@ EXmlParseStop XmlParser::Parse(HgxMemory::LinearMalloc* arena, const char* text)
             mbRootClosed = ReadEndTag();
         }
     }
+    if (mbRootClosed && mbRootSet) {
+        CheckTextAfterRoot();
+    }
     return mStop;
+}
+
+// After the root's end tag (the cursor is on its "/"): the rest of that tag, then nothing but
+// white space, declarations and comments. Only looked at, never parsed.
+void XmlParser::CheckTextAfterRoot()
+{
+    const char* p = mpCursor;
+    if (*p == '/') {
+        ++p;
+    }
+    while (IsTokenChar(*p) || IsBlank(*p)) {
+        ++p;
+    }
+    if (*p == '>') {
+        ++p;
+    }
+    for (; *p != '\0'; ++p) {
+        if (*p == '<') {
+            const char* next = SkipBlanks(p + 1);
+            const char* close = (*next == '?' || *next == '!') ? std::strchr(next, '>') : nullptr;
+            if (close != nullptr) {
+                p = close;
+                continue;
+            }
+        }
+        if (!IsBlank(*p)) {
+            mbTextOutsideRoot = true;
+            return;
+        }
+    }
 }
 
 const char* XmlParser::DescribeStop(EXmlParseStop stop)
@@ -142,6 +175,9 @@ bool XmlParser::FindNextTag()
             return true;
         }
         if (c != '<') {
+            if (!mbRootSet && !IsBlank(c)) {
+                mbTextOutsideRoot = true;
+            }
             ++p;
             continue;
         }

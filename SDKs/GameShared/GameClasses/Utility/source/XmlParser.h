@@ -44,6 +44,9 @@ public:
     size_t getStopOffset() const { return muStopOffset; }
     // Whether the root's end tag was read (false when the text ended inside the root).
     bool isRootClosed() const { return mbRootClosed; }
+    // Whether there is text other than white space, declarations and comments before the root
+    // element, or after its end tag. It is passed over like any character data.
+    bool hasTextOutsideRoot() const { return mbTextOutsideRoot; }
 
     // A short English phrase for a log line ("a name longer than 99 characters").
     static const char* DescribeStop(EXmlParseStop stop);
@@ -57,6 +60,7 @@ private:
     bool FindNextTag();
     void ReadStartTag();
     bool ReadEndTag();
+    void CheckTextAfterRoot();
     void ReadAttributes(XmlNode* node);
     bool ReadToken(Span* token);
     bool ReadQuotedValue(Span* value);
@@ -78,6 +82,7 @@ private:
     int32_t miElementCount = 0;
     bool mbRootSet = false;
     bool mbRootClosed = false;
+    bool mbTextOutsideRoot = false;
     // Whether the tag FindNextTag found opens an element.
     bool mbStartTag = false;
     EXmlParseStop mStop = E_XML_PARSE_STOP_NONE;

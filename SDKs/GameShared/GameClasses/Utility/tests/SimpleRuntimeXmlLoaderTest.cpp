@@ -115,6 +115,41 @@ TEST_F(SimpleRuntimeXmlLoaderTest, UnreadableFileGivesAnEmptyTree)
     }
 }
 
+// What the caller needs to refuse a damaged file: why a load failed, whether the root was
+// closed (a file cut short) and whether there is text around the root (damaged bytes there).
+TEST_F(SimpleRuntimeXmlLoaderTest, SaysWhyALoadFailedAndWhetherTheFileIsWhole)
+{
+    const struct {
+        const char* what;
+        std::string text;
+        bool loaded;
+        bool complete;
+        bool textOutside;
+        const char* error;
+    } cases[] = {
+        {"whole", "<?xml version=\"1.0\"?>\n<r><a/></r>\n<!-- end -->\n", true, true, false, ""},
+        {"one empty element", "<r/>", true, true, false, ""},
+        {"cut short", "<r><a x=\"1\"/><b", true, false, false, ""},
+        {"cut inside a value", "<r><a x=\"1", true, false, false, ""},
+        {"damaged declaration", "?xml version=\"1.0\"?>\n<r/>", true, true, true, ""},
+        {"text after the root", "<r></r>\njunk\n", true, true, true, ""},
+        {"an element after the root", "<r/><s/>", true, true, true, ""},
+        {"empty", "", false, false, false, "is empty"},
+        {"stalled", "<r a=\"1\" @/>", false, false, false,
+         "reading stopped at byte 9, a character inside a tag"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Load(c.text), c.loaded) << c.what;
+        EXPECT_EQ(mLoader.isComplete(), c.complete) << c.what;
+        EXPECT_EQ(mLoader.hasTextOutsideRoot(), c.textOutside) << c.what;
+        EXPECT_NE(std::string(mLoader.getError()).find(c.error), std::string::npos)
+            << c.what << ": " << mLoader.getError();
+        EXPECT_EQ(*mLoader.getError() == '\0', c.loaded) << c.what;
+    }
+    EXPECT_FALSE(mLoader.LoadXml((mDir / "MISSING.XML").c_str()));
+    EXPECT_STREQ(mLoader.getError(), "cannot be opened: No such file or directory");
+}
+
 TEST_F(SimpleRuntimeXmlLoaderTest, TextEndsAtTheFirstNul)
 {
     EXPECT_TRUE(Load(std::string("<r><a/>\0<b/></r>", 16)));

@@ -47,6 +47,9 @@ public:
     // Whether the last load read the root element's end tag: false when the file ended inside
     // the root, as a file cut short does.
     bool isComplete() const { return mbComplete; }
+    // Whether the last load met text other than white space, declarations and comments before
+    // the root element or after it, as a file with damaged bytes there has. It is passed over.
+    bool hasTextOutsideRoot() const { return mbTextOutsideRoot; }
 
     // The first element of the last load, or null.
     const XmlNode* getRoot() const { return mpRoot; }
@@ -61,6 +64,7 @@ private:
     XmlNode* mpRoot = nullptr;
     int32_t miElementCount = 0;
     bool mbComplete = false;
+    bool mbTextOutsideRoot = false;
     char mError[160] = {};
 };
 
