@@ -116,6 +116,9 @@ void Parse(const std::string& text, Entries* entries, std::string* problem)
         }
         entries->emplace_back(line.substr(0, separator), line.substr(separator + 1));
     }
+    // Every line the format's writers write ends with a line feed: without it, the file was cut.
+    if (problem->empty() && !text.empty() && text.back() != '\n')
+        *problem = "line " + std::to_string(lineNumber) + " has no line feed: the file is cut short";
 }
 
 } // namespace

@@ -70,6 +70,7 @@ TEST(KeyValueFile, LoadRefusesWhatIsNotAFileOfTheFormatAndSaysWhy)
         {"bytes that are not UTF-8", "a=\xff\xfe\n", "line 1 holds bytes that are not UTF-8 text"},
         {"an overlong UTF-8 form", "a=\xc0\xaf\n", "line 1 holds bytes that are not UTF-8 text"},
         {"a UTF-8 sequence cut short", "a=\xc3", "line 1 holds bytes that are not UTF-8 text"},
+        {"a last line cut short", "a=1\nb=2", "line 2 has no line feed: the file is cut short"},
         {"a line without a key", "a=1\nhalf a li", "line 2 is not a key=value line"},
         {"an empty key", "=1\n", "line 1 is not a key=value line"},
         {"a folder", "", "cannot be read: Is a directory"},
@@ -88,7 +89,7 @@ TEST(KeyValueFile, LoadReadsTextOfTheFormatAndTellsAMissingFile)
 {
     TestSupport::TempDir home;
     const std::string path =
-        home.WriteFile("file", "# comment\r\n\r\nCity=Z\xc3\xbcrich\r\nurl=a=b\n\ttabbed=\t1\nlast=x");
+        home.WriteFile("file", "# comment\r\n\r\nCity=Z\xc3\xbcrich\r\nurl=a=b\n\ttabbed=\t1\nlast=x\n");
     KeyValueFile::Entries entries;
     std::string reason;
     ASSERT_EQ(KeyValueFile::Load(path, &entries, &reason), KeyValueFile::ELoad::Loaded) << reason;

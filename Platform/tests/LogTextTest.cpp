@@ -26,8 +26,11 @@ TEST(LogText, QuotesOutsideTextWithEveryNonPrintingByteEscaped)
 
 TEST(LogText, CutsAfterTheLimitOfTheOriginalText)
 {
-    EXPECT_EQ(QuoteForLog(std::string(80, 'x')), "\"" + std::string(80, 'x') + "\"");
-    EXPECT_EQ(QuoteForLog(std::string(81, 'x')), "\"" + std::string(80, 'x') + "\"...");
+    // Built by appends: g++ 12 warns falsely (-Wrestrict) on "literal" + string here.
+    std::string eighty = "\"";
+    eighty.append(80, 'x').append("\"");
+    EXPECT_EQ(QuoteForLog(std::string(80, 'x')), eighty);
+    EXPECT_EQ(QuoteForLog(std::string(81, 'x')), eighty + "...");
     // The limit counts bytes of the text, not of the escapes.
     EXPECT_EQ(QuoteForLog(std::string(100, '\x01'), 2), "\"\\x01\\x01\"...");
 }

@@ -8,10 +8,19 @@
 
 namespace FuzzSupport {
 
+// Where a target's own findings go: stderr, or under libFuzzer (which discards the target's
+// stderr by default, QuietStderr.cpp) the copy of stderr kept for them.
+inline std::FILE*& FindingsStream()
+{
+    static std::FILE* stream = stderr;
+    return stream;
+}
+
 inline void Check(bool condition, const char* what = "check failed")
 {
     if (!condition) {
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what);
+        std::fprintf(FindingsStream(), "%s: %s\n", program_invocation_short_name, what);
+        std::fflush(FindingsStream());
         std::abort();
     }
 }

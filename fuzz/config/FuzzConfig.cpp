@@ -1,6 +1,8 @@
 // Feeds configuration text to the parser the way the platform game object reads its optional
 // configuration file: at most 511 bytes into a zeroed 512-byte buffer. Also drives the tokenizer
-// with small token buffers so the cut-token path is exercised.
+// with small token buffers so the cut-token path is exercised. The dictionary beside holds the
+// file's words (its key and values, delimiters, white space, and the section headers and comment
+// marks that hand-written files carry, which the parser reads as plain tokens).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,11 +20,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     HgxDev::ConfigFileParser parser;
     parser.Construct();
     parser.Prepare(text);
+    // The key the game reads, an empty name, one letter, and the text's own first line up to its
+    // "=" (so that the keys of the input are looked up too); each into a full-size value and
+    // into small ones, which cut it.
+    char firstKey[64] = {};
+    for (size_t i = 0; i < sizeof(firstKey) - 1 && text[i] != '\0' && text[i] != '=' && text[i] != '\n';
+         ++i) {
+        firstKey[i] = text[i];
+    }
     char value[256];
-    for (const char* name : {"NetworkEnv", "", "A"}) {
-        if (parser.GetVariableValueAsString(name, value, sizeof(value))) {
-            if (std::strlen(value) >= sizeof(value)) {
-                __builtin_trap();
+    for (const char* name : {"NetworkEnv", "", "A", static_cast<const char*>(firstKey)}) {
+        for (size_t valueSize : {sizeof(value), size_t(1), size_t(4)}) {
+            if (parser.GetVariableValueAsString(name, value, valueSize)) {
+                if (std::strlen(value) >= valueSize) {
+                    __builtin_trap();
+                }
             }
         }
     }

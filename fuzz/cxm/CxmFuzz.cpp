@@ -14,6 +14,7 @@
 #include "DataBuilder/BigFileWriter.h"
 #include "DataBuilder/DefaultEffects.h"
 #include "DataBuilder/DefaultModels.h"
+#include "FuzzTarget.h"
 #include "MemoryFile.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/Paths.h"
@@ -87,10 +88,9 @@ bool BuildArchive(const uint8_t* data, size_t size, std::vector<uint8_t>* bytes)
 
 // libFuzzer prepares here, so that what preparation keeps is not taken for a leak of the first
 // input; the replay driver prepares on the first input instead.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" void FuzzTargetPrepare()
 {
     PrepareOnce();
-    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -25,8 +25,8 @@ enum class ELoad {
 };
 
 // Reads the entries as Read does, but only from a file in this format: UTF-8 text without
-// control characters other than tabs, no carriage return inside a line, and every line blank,
-// a comment or "key=value" with a key. Otherwise (or when the file is there but cannot be read)
+// control characters other than tabs, no carriage return inside a line, every line blank, a
+// comment or "key=value" with a key, and the last line ended by a line feed (as Write ends it). Otherwise (or when the file is there but cannot be read)
 // the file is refused: entries are empty and reason says why ("line 3 ...", or the system's
 // reason), with no byte of the file in it.
 ELoad Load(const std::string& path, Entries* entries, std::string* reason);

@@ -1,0 +1,376 @@
+// The program run as a new user runs it: a process on a fresh copy of the default data set (built
+// by the data builder), fed bad input and damaged files, ended every way a run can end. In the
+// ASan+UBSan build every run is also checked for sanitizer reports, leaks included.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TestSupport/ReadFile.h"
+#include "TestSupport/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool K_SANITIZED = true;
+#else
+constexpr bool K_SANITIZED = false;
+#endif
+
+struct Outcome {
+    int miExitCode = -1; // -1 when a signal ended the process
+    int miSignal = 0;
+    std::string mOut;
+    std::string mErr;
+};
+
+// Runs the program with the arguments. When stopWith is a signal, it is sent once stdout holds
+// stopAfter. A run that outlives the deadline is killed and fails the test.
+Outcome RunProgram(const std::string& program, const std::vector<std::string>& arguments, int stopWith = 0,
+                   const std::string& stopAfter = "")
+{
+    Outcome outcome;
+    int out[2];
+    int err[2];
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return outcome;
+    }
+    std::vector<std::string> words = {program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    // The sanitizers report to stderr and end the run with a failing code; leaks are looked for.
+    std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0",
+                                            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::strncmp(*variable, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*variable, "UBSAN_OPTIONS=", 14) != 0)
+            environment.push_back(*variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    ::close(err[1]);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(spawned);
+        ::close(out[0]);
+        ::close(err[0]);
+        return outcome;
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    bool stopSent = false;
+    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* texts[2] = {&outcome.mOut, &outcome.mErr};
+    int open = 2;
+    while (open > 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ADD_FAILURE() << "the run did not end within 120 s";
+            break;
+        }
+        if (::poll(fds, 2, 1000) < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            char buffer[4096];
+            const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (got > 0) {
+                texts[i]->append(buffer, static_cast<size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+        if (stopWith != 0 && !stopSent && outcome.mOut.find(stopAfter) != std::string::npos) {
+            ::kill(pid, stopWith);
+            stopSent = true;
+        }
+    }
+    for (const pollfd& fd : fds) {
+        if (fd.fd >= 0)
+            ::close(fd.fd);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status))
+        outcome.miExitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        outcome.miSignal = WTERMSIG(status);
+    return outcome;
+}
+
+// The bytes of a literal, NULs included.
+template <size_t N>
+std::string Bytes(const char (&literal)[N])
+{
+    return std::string(literal, N - 1);
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// Every byte a run printed is printable ASCII, a tab or a line feed.
+bool AllPrintable(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c <= '~'); });
+}
+
+// Each way a run ends, with what its closing line says. A run with no frame limit and no ending
+// in its script is stopped by the signal once it has said that it runs until stopped.
+struct Ending {
+    const char* what;
+    std::vector<std::string> arguments; // "SCRIPT" stands for the script's path
+    const char* script;
+    int signal;
+    const char* closing;
+};
+
+const std::vector<Ending>& Endings()
+{
+    static const std::vector<Ending> endings = {
+        {"the demo script", {"--touch-script", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt"}, "", 0,
+         "ended by the game's quit"},
+        {"the script's quit", {"--touch-script", "SCRIPT"}, "3 began 10 10\n4 ended 10 10\n8 quit\n", 0,
+         "ended by the game's quit after 10 frames"},
+        {"the frame limit", {"--frames", "12"}, "", 0, "ended by the frame limit after 12 frames (12 presented)"},
+        {"the script's terminate", {"--touch-script", "SCRIPT"}, "5 terminate\n", 0,
+         "ended by the script's terminate after 5 frames"},
+        {"SIGTERM", {"--touch-script", "SCRIPT"}, "2 resign\n4 active\n", SIGTERM, "ended by SIGTERM after"},
+        {"SIGINT", {}, "", SIGINT, "ended by SIGINT after"},
+    };
+    return endings;
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A fresh copy of the default data set for each test: the data builder's own output.
+        const Outcome built = RunProgram(ZARVO_DATABUILDER, {"--bundle", (mHome.Path() / "zarvo.app").string()});
+        ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    }
+
+    // A run of the game on this test's home folder, stepped clock; sanitizer reports fail it.
+    Outcome Run(std::vector<std::string> arguments, int stopWith = 0, const std::string& stopAfter = "")
+    {
+        arguments.insert(arguments.begin(), {"--home", mHome.Path().string(), "--clock", "stepped"});
+        Outcome outcome = RunProgram(ZARVO_PROGRAM, arguments, stopWith, stopAfter);
+        for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
+            EXPECT_EQ(outcome.mErr.find(report), std::string::npos) << outcome.mErr;
+        return outcome;
+    }
+
+    std::string WriteScript(const std::string& text) { return mHome.WriteFile("script.txt", text); }
+
+    // Runs each ending on this home folder.
+    void RunEveryEnding()
+    {
+        const std::string notice = "the run goes on until stopped";
+        for (const Ending& ending : Endings()) {
+            std::vector<std::string> arguments = ending.arguments;
+            for (std::string& argument : arguments) {
+                if (argument == "SCRIPT")
+                    argument = WriteScript(ending.script);
+            }
+            const Outcome outcome = Run(arguments, ending.signal, notice);
+            EXPECT_EQ(outcome.miExitCode, 0) << ending.what << ": " << outcome.mErr;
+            EXPECT_EQ(Count(outcome.mOut, ending.closing), 1u) << ending.what << ": " << outcome.mOut;
+            // Only a run that nothing but a signal ends says so, and once.
+            EXPECT_EQ(Count(outcome.mOut, notice), ending.signal != 0 ? 1u : 0u) << ending.what << ": "
+                                                                                 << outcome.mOut;
+        }
+    }
+    std::string Defaults() const { return (mHome.Path() / "Library/Preferences/UserDefaults").string(); }
+
+    TestSupport::TempDir mHome{"program"};
+};
+
+TEST_F(ProgramTest, EveryEndingSaysHowTheRunEnded)
+{
+    if (K_SANITIZED)
+        GTEST_SKIP() << "in the ASan build EveryEndingLeavesNothingAllocated runs these endings under "
+                        "LeakSanitizer";
+    RunEveryEnding();
+}
+
+// Every way out releases everything: LeakSanitizer finds nothing left at exit.
+TEST_F(ProgramTest, EveryEndingLeavesNothingAllocated)
+{
+    if (!K_SANITIZED)
+        GTEST_SKIP() << "needs LeakSanitizer: runs in the ASan build only (-DZARVO_SANITIZE=address)";
+    RunEveryEnding();
+}
+
+// Each damaged data file is named once in the log with the reason; the run goes on without it.
+TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
+{
+    const std::string effects = "zarvo.app/IOS/SHADERS/EFFECTS.XML";
+    const std::string simple = "zarvo.app/IOS/SHADERS/EFFECTS_SIMPLE.XML";
+    const std::string info = "zarvo.app/Info";
+    enum class EDamage { CutInHalf, FirstBytesFlipped, Binary, CarriageReturnInside };
+    const struct {
+        std::string file;
+        EDamage damage;
+        const char* machine;
+        const char* reason;
+    } cases[] = {
+        {effects, EDamage::CutInHalf, "iPhone4,1", "it ends before its root element is closed"},
+        {effects, EDamage::FirstBytesFlipped, "iPhone4,1", "it has text outside its root element"},
+        {simple, EDamage::CutInHalf, "iPhone3,1", "it ends before its root element is closed"},
+        {simple, EDamage::FirstBytesFlipped, "iPad1,1", "it has text outside its root element"},
+        {info, EDamage::CutInHalf, "iPhone4,1", "the file is cut short"},
+        {info, EDamage::FirstBytesFlipped, "iPhone4,1", "holds bytes that are not UTF-8 text"},
+        {info, EDamage::Binary, "iPhone4,1", "holds a control character"},
+        {info, EDamage::CarriageReturnInside, "iPhone4,1", "holds a carriage return inside it"},
+    };
+    const fs::path pristine = mHome.Path() / "pristine.app";
+    fs::copy(mHome.Path() / "zarvo.app", pristine, fs::copy_options::recursive);
+    for (const auto& c : cases) {
+        fs::remove_all(mHome.Path() / "zarvo.app");
+        fs::copy(pristine, mHome.Path() / "zarvo.app", fs::copy_options::recursive);
+        const fs::path path = mHome.Path() / c.file;
+        std::string bytes = TestSupport::ReadFile(path);
+        ASSERT_GT(bytes.size(), 20u) << c.file;
+        switch (c.damage) {
+        case EDamage::CutInHalf:
+            bytes.resize(bytes.size() / 2);
+            break;
+        case EDamage::FirstBytesFlipped:
+            for (size_t i = 0; i < 16; ++i)
+                bytes[i] = static_cast<char>(~bytes[i]);
+            break;
+        case EDamage::Binary:
+            bytes = Bytes("\x7f" "ELF\x02\x01\x01\0\0\0=\x1b[2J\n");
+            break;
+        case EDamage::CarriageReturnInside:
+            // Within the first value ("CFBundleExecutable=z\rarvo").
+            bytes[bytes.find('=') + 2] = '\r';
+            break;
+        }
+        mHome.WriteFile(c.file, bytes);
+
+        const Outcome outcome = Run({"--frames", "2", "--machine", c.machine});
+        const std::string what = c.file + " " + c.reason;
+        EXPECT_EQ(outcome.miExitCode, 0) << what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mErr, path.string()), 1u) << what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mErr, c.reason), 1u) << what << ": " << outcome.mErr;
+        EXPECT_EQ(outcome.mErr.find("SHADERS/.VSH"), std::string::npos) << what << ": " << outcome.mErr;
+        EXPECT_TRUE(AllPrintable(outcome.mOut + outcome.mErr)) << what;
+    }
+}
+
+// A defaults file that cannot be loaded no longer stops every later save: it is moved aside, a
+// fresh one is written, and the run count goes on from there.
+TEST_F(ProgramTest, UserDefaultsThatCannotBeLoadedAreMovedAsideAndCountingGoesOn)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a carriage return inside a line", "AppRunCount=5\nk=a\rb\n"},
+        {"binary", Bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR=\x1b]0;title\a\xff\n")},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(mHome.Path() / "Library");
+        mHome.WriteFile("Library/Preferences/UserDefaults", c.bytes);
+        for (int run = 1; run <= 2; ++run) {
+            const Outcome outcome = Run({"--frames", "1"});
+            EXPECT_EQ(outcome.miExitCode, 0) << c.what << ": " << outcome.mErr;
+            EXPECT_EQ(Count(outcome.mErr, "moved aside"), run == 1 ? 1u : 0u) << c.what << ": " << outcome.mErr;
+            EXPECT_TRUE(AllPrintable(outcome.mOut + outcome.mErr)) << c.what << ": raw bytes reached the terminal";
+            EXPECT_EQ(TestSupport::ReadFile(Defaults()), "AppRunCount=" + std::to_string(run) + "\n") << c.what;
+        }
+        EXPECT_EQ(TestSupport::ReadFile(Defaults() + ".unloaded"), c.bytes) << c.what;
+    }
+}
+
+// A saved count at or beyond the int range is held at the largest int, never wrapped (nor, in the
+// UBSan build, overflowed).
+TEST_F(ProgramTest, RunCountsBeyondTheIntRangeAreHeldAtTheLimit)
+{
+    for (const char* stored : {"2147483646", "2147483647", "3000000000", "99999999999999999999"}) {
+        mHome.WriteFile("Library/Preferences/UserDefaults", std::string("AppRunCount=") + stored + "\n");
+        const Outcome outcome = Run({"--frames", "1"});
+        EXPECT_EQ(outcome.miExitCode, 0) << stored << ": " << outcome.mErr;
+        EXPECT_EQ(TestSupport::ReadFile(Defaults()), "AppRunCount=2147483647\n") << stored;
+    }
+}
+
+// Folders that cannot be made are reported with the system's own reason, not "No such file or
+// directory" from a later step.
+TEST_F(ProgramTest, FailuresGiveTheSystemsReason)
+{
+    mHome.WriteFile("Library", "a file where the preferences folder should be");
+    Outcome outcome = Run({"--frames", "1"});
+    EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    EXPECT_NE(outcome.mErr.find("cannot make the folder '" + (mHome.Path() / "Library/Preferences").string() +
+                                "': Not a directory"),
+              std::string::npos)
+        << outcome.mErr;
+    EXPECT_EQ(outcome.mErr.find("No such file or directory"), std::string::npos) << outcome.mErr;
+
+    outcome = Run({"--frames", "1", "--capture-every", "1", "--capture-dir", (mHome.Path() / "Library/frames").string()});
+    EXPECT_EQ(outcome.miExitCode, 1);
+    EXPECT_NE(outcome.mErr.find("cannot make the capture folder"), std::string::npos) << outcome.mErr;
+    EXPECT_NE(outcome.mErr.find("Not a directory"), std::string::npos) << outcome.mErr;
+
+    fs::create_directories(mHome.Path() / "folder");
+    outcome = Run({"--touch-script", (mHome.Path() / "folder").string()});
+    EXPECT_EQ(outcome.miExitCode, 2);
+    EXPECT_NE(outcome.mErr.find("Is a directory"), std::string::npos) << outcome.mErr;
+}
+
+// Frames are named by the run's frame, in as many digits as the frame limit needs, so that a
+// listing in name order is in frame order.
+TEST_F(ProgramTest, CapturedFramesSortInFrameOrder)
+{
+    const fs::path frames = mHome.Path() / "frames";
+    const Outcome outcome = Run({"--frames", "25", "--capture-every", "12", "--capture-dir", frames.string()});
+    ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(frames))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"frame_00000000.png", "frame_00000012.png", "frame_00000024.png"}));
+    EXPECT_NE(outcome.mOut.find("3 captured in " + frames.string()), std::string::npos) << outcome.mOut;
+}
+
+} // namespace
