@@ -1,12 +1,11 @@
 #include "Platform/Bundle.h"
 
 #include <cstdio>
-#include <mutex>
-#include <set>
 
 #include <sys/stat.h>
 
 #include "Platform/KeyValueFile.h"
+#include "Platform/LogText.h"
 #include "Platform/Paths.h"
 
 namespace Platform {
@@ -16,15 +15,9 @@ namespace {
 // Says once in the process, for each file and reason, that a file of the bundle cannot be used.
 void ReportRefused(const std::string& path, const std::string& reason)
 {
-    static std::mutex mutex;
-    static std::set<std::string> reported;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!reported.insert(path + '\n' + reason).second)
-            return;
-    }
-    std::fprintf(stderr, "Bundle: '%s' is refused (%s); its values are taken as absent\n", path.c_str(),
-                 reason.c_str());
+    if (IsFirstReport("Bundle: " + path + "\n" + reason))
+        std::fprintf(stderr, "Bundle: '%s' is refused (%s); its values are taken as absent\n", path.c_str(),
+                     reason.c_str());
 }
 
 // The files are a few lines long and read rarely, so each call reads them afresh; a test can

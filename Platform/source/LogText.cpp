@@ -1,6 +1,8 @@
 #include "Platform/LogText.h"
 
 #include <cstdio>
+#include <mutex>
+#include <set>
 
 namespace Platform {
 
@@ -33,6 +35,14 @@ std::string QuoteForLog(std::string_view text, std::size_t maxLength)
     if (cut)
         quoted += "...";
     return quoted;
+}
+
+bool IsFirstReport(const std::string& report)
+{
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    std::lock_guard<std::mutex> lock(mutex);
+    return reported.insert(report).second;
 }
 
 } // namespace Platform

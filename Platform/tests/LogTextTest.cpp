@@ -34,3 +34,11 @@ TEST(LogText, CutsAfterTheLimitOfTheOriginalText)
     // The limit counts bytes of the text, not of the escapes.
     EXPECT_EQ(QuoteForLog(std::string(100, '\x01'), 2), "\"\\x01\\x01\"...");
 }
+
+TEST(LogText, AReportIsFirstOnlyOnce)
+{
+    EXPECT_TRUE(Platform::IsFirstReport("LogTextTest: file a\nreason"));
+    EXPECT_FALSE(Platform::IsFirstReport("LogTextTest: file a\nreason"));
+    EXPECT_TRUE(Platform::IsFirstReport("LogTextTest: file a\nanother reason"));
+    EXPECT_TRUE(Platform::IsFirstReport("LogTextTest: file b\nreason"));
+}

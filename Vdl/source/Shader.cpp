@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "Platform/GLFunctions.h"
+#include "Platform/LogText.h"
 #include "Vdl/Device.h"
 
 namespace Quenlaris {
@@ -42,7 +44,8 @@ bool DescribeType(GLenum type, ParameterDesc* desc)
     return true;
 }
 
-// True when the shader or program reports the status; otherwise prints its log.
+// True when the shader or program reports the status; otherwise prints its log, once in the
+// process for a file and log (a source shared by techniques fails the same way for each).
 bool Succeeded(GLuint object, GLenum status, void(GL_APIENTRY* getiv)(GLuint, GLenum, GLint*),
                void(GL_APIENTRY* getLog)(GLuint, GLsizei, GLsizei*, GLchar*), const char* what,
                const char* path)
@@ -53,7 +56,8 @@ bool Succeeded(GLuint object, GLenum status, void(GL_APIENTRY* getiv)(GLuint, GL
         return true;
     char log[1024] = "";
     getLog(object, sizeof log, nullptr, log);
-    std::fprintf(stderr, "Shader: %s '%s' failed:\n%s\n", what, path, log);
+    if (Platform::IsFirstReport(std::string("Shader: ") + what + " " + path + "\n" + log))
+        std::fprintf(stderr, "Shader: %s '%s' failed:\n%s\n", what, path, log);
     return false;
 }
 

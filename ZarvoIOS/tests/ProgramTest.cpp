@@ -62,7 +62,8 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
     std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0",
                                             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
     for (char** variable = environ; *variable; ++variable) {
-        if (std::strncmp(*variable, "ASAN_OPTIONS=", 13) != 0 && std::strncmp(*variable, "UBSAN_OPTIONS=", 14) != 0)
+        if (std::strncmp(*variable, "ASAN_OPTIONS=", 13) != 0 &&
+            std::strncmp(*variable, "UBSAN_OPTIONS=", 14) != 0)
             environment.push_back(*variable);
     }
     std::vector<char*> envp;
@@ -122,8 +123,7 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
             ::close(fd.fd);
     }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     if (WIFEXITED(status))
         outcome.miExitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
@@ -166,12 +166,25 @@ struct Ending {
 const std::vector<Ending>& Endings()
 {
     static const std::vector<Ending> endings = {
-        {"the demo script", {"--touch-script", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt"}, "", 0,
+        {"the demo script",
+         {"--touch-script", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt"},
+         "",
+         0,
          "ended by the game's quit"},
-        {"the script's quit", {"--touch-script", "SCRIPT"}, "3 began 10 10\n4 ended 10 10\n8 quit\n", 0,
+        {"the script's quit",
+         {"--touch-script", "SCRIPT"},
+         "3 began 10 10\n4 ended 10 10\n8 quit\n",
+         0,
          "ended by the game's quit after 10 frames"},
-        {"the frame limit", {"--frames", "12"}, "", 0, "ended by the frame limit after 12 frames (12 presented)"},
-        {"the script's terminate", {"--touch-script", "SCRIPT"}, "5 terminate\n", 0,
+        {"the frame limit",
+         {"--frames", "12"},
+         "",
+         0,
+         "ended by the frame limit after 12 frames (12 presented)"},
+        {"the script's terminate",
+         {"--touch-script", "SCRIPT"},
+         "5 terminate\n",
+         0,
          "ended by the script's terminate after 5 frames"},
         {"SIGTERM", {"--touch-script", "SCRIPT"}, "2 resign\n4 active\n", SIGTERM, "ended by SIGTERM after"},
         {"SIGINT", {}, "", SIGINT, "ended by SIGINT after"},
@@ -184,7 +197,8 @@ protected:
     void SetUp() override
     {
         // A fresh copy of the default data set for each test: the data builder's own output.
-        const Outcome built = RunProgram(ZARVO_DATABUILDER, {"--bundle", (mHome.Path() / "zarvo.app").string()});
+        const Outcome built =
+            RunProgram(ZARVO_DATABUILDER, {"--bundle", (mHome.Path() / "zarvo.app").string()});
         ASSERT_EQ(built.miExitCode, 0) << built.mErr;
     }
 
@@ -214,8 +228,8 @@ protected:
             EXPECT_EQ(outcome.miExitCode, 0) << ending.what << ": " << outcome.mErr;
             EXPECT_EQ(Count(outcome.mOut, ending.closing), 1u) << ending.what << ": " << outcome.mOut;
             // Only a run that nothing but a signal ends says so, and once.
-            EXPECT_EQ(Count(outcome.mOut, notice), ending.signal != 0 ? 1u : 0u) << ending.what << ": "
-                                                                                 << outcome.mOut;
+            EXPECT_EQ(Count(outcome.mOut, notice), ending.signal != 0 ? 1u : 0u)
+                << ending.what << ": " << outcome.mOut;
         }
     }
     std::string Defaults() const { return (mHome.Path() / "Library/Preferences/UserDefaults").string(); }
@@ -260,6 +274,9 @@ TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
         {info, EDamage::FirstBytesFlipped, "iPhone4,1", "holds bytes that are not UTF-8 text"},
         {info, EDamage::Binary, "iPhone4,1", "holds a control character"},
         {info, EDamage::CarriageReturnInside, "iPhone4,1", "holds a carriage return inside it"},
+        // A vertex shader that two techniques share: its failed compile is reported once.
+        {"zarvo.app/IOS/SHADERS/BasicEffect.VSH", EDamage::CutInHalf, "iPhone4,1", "failed:"},
+        {"zarvo.app/IOS/MODELS.BIG", EDamage::CutInHalf, "iPhone4,1", "runs past the end of the file"},
     };
     const fs::path pristine = mHome.Path() / "pristine.app";
     fs::copy(mHome.Path() / "zarvo.app", pristine, fs::copy_options::recursive);
@@ -278,7 +295,8 @@ TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
                 bytes[i] = static_cast<char>(~bytes[i]);
             break;
         case EDamage::Binary:
-            bytes = Bytes("\x7f" "ELF\x02\x01\x01\0\0\0=\x1b[2J\n");
+            bytes = Bytes("\x7f"
+                          "ELF\x02\x01\x01\0\0\0=\x1b[2J\n");
             break;
         case EDamage::CarriageReturnInside:
             // Within the first value ("CFBundleExecutable=z\rarvo").
@@ -314,9 +332,12 @@ TEST_F(ProgramTest, UserDefaultsThatCannotBeLoadedAreMovedAsideAndCountingGoesOn
         for (int run = 1; run <= 2; ++run) {
             const Outcome outcome = Run({"--frames", "1"});
             EXPECT_EQ(outcome.miExitCode, 0) << c.what << ": " << outcome.mErr;
-            EXPECT_EQ(Count(outcome.mErr, "moved aside"), run == 1 ? 1u : 0u) << c.what << ": " << outcome.mErr;
-            EXPECT_TRUE(AllPrintable(outcome.mOut + outcome.mErr)) << c.what << ": raw bytes reached the terminal";
-            EXPECT_EQ(TestSupport::ReadFile(Defaults()), "AppRunCount=" + std::to_string(run) + "\n") << c.what;
+            EXPECT_EQ(Count(outcome.mErr, "moved aside"), run == 1 ? 1u : 0u)
+                << c.what << ": " << outcome.mErr;
+            EXPECT_TRUE(AllPrintable(outcome.mOut + outcome.mErr))
+                << c.what << ": raw bytes reached the terminal";
+            EXPECT_EQ(TestSupport::ReadFile(Defaults()), "AppRunCount=" + std::to_string(run) + "\n")
+                << c.what;
         }
         EXPECT_EQ(TestSupport::ReadFile(Defaults() + ".unloaded"), c.bytes) << c.what;
     }
@@ -347,7 +368,8 @@ TEST_F(ProgramTest, FailuresGiveTheSystemsReason)
         << outcome.mErr;
     EXPECT_EQ(outcome.mErr.find("No such file or directory"), std::string::npos) << outcome.mErr;
 
-    outcome = Run({"--frames", "1", "--capture-every", "1", "--capture-dir", (mHome.Path() / "Library/frames").string()});
+    outcome = Run({"--frames", "1", "--capture-every", "1", "--capture-dir",
+                   (mHome.Path() / "Library/frames").string()});
     EXPECT_EQ(outcome.miExitCode, 1);
     EXPECT_NE(outcome.mErr.find("cannot make the capture folder"), std::string::npos) << outcome.mErr;
     EXPECT_NE(outcome.mErr.find("Not a directory"), std::string::npos) << outcome.mErr;
@@ -363,13 +385,15 @@ TEST_F(ProgramTest, FailuresGiveTheSystemsReason)
 TEST_F(ProgramTest, CapturedFramesSortInFrameOrder)
 {
     const fs::path frames = mHome.Path() / "frames";
-    const Outcome outcome = Run({"--frames", "25", "--capture-every", "12", "--capture-dir", frames.string()});
+    const Outcome outcome =
+        Run({"--frames", "25", "--capture-every", "12", "--capture-dir", frames.string()});
     ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(frames))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"frame_00000000.png", "frame_00000012.png", "frame_00000024.png"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"frame_00000000.png", "frame_00000012.png", "frame_00000024.png"}));
     EXPECT_NE(outcome.mOut.find("3 captured in " + frames.string()), std::string::npos) << outcome.mOut;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Text from outside (a script line, a key read from a file) shown in a message: quoted, every
+// Messages about outside data. Text from outside (a script line, a key read from a file) is
+// shown in a message quoted, every
 // byte that is not printable ASCII written as an escape ("\r", "\t", "\n", "\xNN"), so that
 // nothing from the file reaches the terminal raw, and cut after maxLength bytes of the original
 // text with "..." after the closing quote.
@@ -14,5 +15,9 @@ namespace Platform {
 constexpr std::size_t K_QUOTED_TEXT_LIMIT = 80;
 
 std::string QuoteForLog(std::string_view text, std::size_t maxLength = K_QUOTED_TEXT_LIMIT);
+
+// True the first time the process asks about the report (a file and its reason, say), false
+// ever after: a message that would come again for the same cause is given once. Thread-safe.
+bool IsFirstReport(const std::string& report);
 
 } // namespace Platform
