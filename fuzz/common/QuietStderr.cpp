@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "Check.h"
@@ -34,7 +35,20 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
                 ::close(findings);
         }
     }
-    if (FuzzTargetPrepare)
+    if (FuzzTargetPrepare) {
+        // What preparing prints is discarded the same way.
+        const int saved = maskGiven ? -1 : ::dup(2);
+        const int null = saved < 0 ? -1 : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0)
+            ::dup2(null, 2);
         FuzzTargetPrepare();
+        if (null >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved, 2);
+            ::close(null);
+        }
+        if (saved >= 0)
+            ::close(saved);
+    }
     return 0;
 }
