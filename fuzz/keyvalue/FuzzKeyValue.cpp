@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Check.h"
+#include "FuzzTarget.h"
 #include "MemoryFile.h"
 #include "Platform/KeyValueFile.h"
 
