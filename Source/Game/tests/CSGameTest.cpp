@@ -176,6 +176,8 @@ TEST_F(CSGameTest, PrepareRunsAgainFromTheFirstStepUntilEveryServiceIsReady)
 // with it, and the next Prepare makes them again.
 TEST_F(CSGameTest, ReleaseGivesBackTheHostsGameAndItsTextures)
 {
+    // Textures are made only with a GL context.
+    ASSERT_TRUE(Platform::GLContext::Create()) << Platform::GLContext::GetError();
     ConstructAndPrepare();
     ASSERT_NE(Host::mZarvoGame, nullptr);
     EXPECT_GT(Quenlaris::Vdl::Registry::GetTextureCount(), 0u) << "the game's own texture";
