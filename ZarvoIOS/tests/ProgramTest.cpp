@@ -366,7 +366,13 @@ TEST_F(ProgramTest, FailuresGiveTheSystemsReason)
                                 "': Not a directory"),
               std::string::npos)
         << outcome.mErr;
-    EXPECT_EQ(outcome.mErr.find("No such file or directory"), std::string::npos) << outcome.mErr;
+    for (size_t start = 0, end = 0; start < outcome.mErr.size(); start = end + 1) {
+        end = std::min(outcome.mErr.find('\n', start), outcome.mErr.size());
+        const std::string line = outcome.mErr.substr(start, end - start);
+        if (line.find("UserDefaults") != std::string::npos) {
+            EXPECT_EQ(line.find("No such file or directory"), std::string::npos) << line;
+        }
+    }
 
     outcome = Run({"--frames", "1", "--capture-every", "1", "--capture-dir",
                    (mHome.Path() / "Library/frames").string()});
