@@ -51,14 +51,6 @@ struct Request {
 bool gRecording = false;
 std::vector<std::vector<Request>> gBatches(1);
 long gDrawn = 0;
-// Texts the hooks received too long for the string's own buffer (7 UTF-16 units here): the hooks
-// take their text by value, so each of these is one allocation made by the call itself.
-long gLongTexts = 0;
-void CountText(const vystl::wstring& text)
-{
-    if (text.size() > 7)
-        ++gLongTexts;
-}
 
 void BindCountingHooks()
 {
@@ -95,12 +87,11 @@ void BindCountingHooks()
                                        {},
                                        flag});
     };
-    HI::DrawStringFunction = [](int font, vystl::wstring text, Xna::Vector2 position, Gfx::Color colour,
-                                float rotation, Xna::Vector2 scale, bool outline, Xna::Vector2 outlineOffset,
-                                Gfx::Color outlineColour, bool shadow, Xna::Vector2 shadowOffset,
-                                Gfx::Color shadowColour, bool flag) {
+    HI::DrawStringFunction = [](int font, const vystl::wstring& text, Xna::Vector2 position,
+                                Gfx::Color colour, float rotation, Xna::Vector2 scale, bool outline,
+                                Xna::Vector2 outlineOffset, Gfx::Color outlineColour, bool shadow,
+                                Xna::Vector2 shadowOffset, Gfx::Color shadowColour, bool flag) {
         ++gDrawn;
-        CountText(text);
         if (gRecording)
             gBatches.back().push_back({false,
                                        font,
@@ -128,10 +119,9 @@ void BindCountingHooks()
     HI::SetScissorRectangleFunction = [](Gfx::Rectangle) {};
     HI::EnableScissorRectangleFunction = [](bool) {};
     HI::TextureCreateFunction = [](int, int) { return K_WHITE; };
-    HI::FontLoadFunction = [](vystl::wstring) { return K_FONT; };
+    HI::FontLoadFunction = [](const vystl::wstring&) { return K_FONT; };
     HI::MeasureLineSpacingFunction = [](int) { return 16; };
-    HI::MeasureStringXFunction = [](int, vystl::wstring text) {
-        CountText(text);
+    HI::MeasureStringXFunction = [](int, const vystl::wstring& text) {
         return 9.0f * static_cast<float>(text.size());
     };
 }
@@ -207,15 +197,12 @@ void BM_SceneSyncAndRender(benchmark::State& state)
         [&] { sFixture.Reference(); });
     state.counters["frames_in_tree"] = sFixture.scene->CountFrames();
     state.counters["draws_per_frame"] = frames > 0 ? static_cast<double>(gDrawn) / (2.0 * frames) : 0.0;
-    // Allocations of our side alone over a few more frames, and how many of them are the hooks'
-    // copies of long texts; a steady frame makes no other.
+    // Allocations of our side alone over a few more frames (a steady frame makes none).
     const std::size_t before = vystl::AllocationCount();
-    gLongTexts = 0;
     for (int i = 0; i < 10; ++i)
         sFixture.Ours(++n);
     const double allocations = static_cast<double>(vystl::AllocationCount() - before) / 10.0;
     state.counters["allocations_per_frame"] = allocations;
-    state.counters["hook_text_copies_per_frame"] = static_cast<double>(gLongTexts) / 10.0;
 }
 
 } // namespace

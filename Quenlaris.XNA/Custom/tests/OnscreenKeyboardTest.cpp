@@ -28,8 +28,8 @@ protected:
     {
         gPlatform = Platform();
         HardwareInterface::GetVirtualKeyboardStateFunction = [] { return gPlatform.status; };
-        HardwareInterface::ShowVirtualKeyboardFunction = [](int player, vystl::wstring title,
-                                                            vystl::wstring description, bool first,
+        HardwareInterface::ShowVirtualKeyboardFunction = [](int player, const vystl::wstring& title,
+                                                            const vystl::wstring& description, bool first,
                                                             bool second, int maximum) {
             gPlatform.calls.push_back("show " + std::to_string(player));
             gPlatform.title = title;

@@ -16,18 +16,18 @@ constexpr size_t K_MOVIE_PATH_SIZE = 1024;
 } // namespace
 
 // The font manager lays text out with the text engine, which is not built yet.
-int CSPS3Interface::FontLoad(vystl::wstring /*name*/)
+int CSPS3Interface::FontLoad(const vystl::wstring& /*name*/)
 {
     LogUnavailableOnce("font loading");
     return -1;
 }
 
-float CSPS3Interface::MeasureStringX(int /*font*/, vystl::wstring /*text*/)
+float CSPS3Interface::MeasureStringX(int /*font*/, const vystl::wstring& /*text*/)
 {
     return 0.0f;
 }
 
-float CSPS3Interface::MeasureStringY(int /*font*/, vystl::wstring /*text*/)
+float CSPS3Interface::MeasureStringY(int /*font*/, const vystl::wstring& /*text*/)
 {
     return 0.0f;
 }
@@ -37,14 +37,14 @@ int CSPS3Interface::MeasureLineSpacing(int /*font*/)
     return 0;
 }
 
-void CSPS3Interface::FontDraw(int, vystl::wstring, float, float, uint8_t, uint8_t, uint8_t, uint8_t, float,
-                              float, float, bool, float, float, uint8_t, uint8_t, uint8_t, uint8_t, bool,
-                              float, float, uint8_t, uint8_t, uint8_t, uint8_t, bool)
+void CSPS3Interface::FontDraw(int, const vystl::wstring&, float, float, uint8_t, uint8_t, uint8_t, uint8_t,
+                              float, float, float, bool, float, float, uint8_t, uint8_t, uint8_t, uint8_t,
+                              bool, float, float, uint8_t, uint8_t, uint8_t, uint8_t, bool)
 {
     LogUnavailableOnce("text drawing");
 }
 
-int CSPS3Interface::SoundLoad(vystl::wstring name, bool streamed)
+int CSPS3Interface::SoundLoad(const vystl::wstring& name, bool streamed)
 {
     return Game().GetTextureResourceSystem()->ReadSoundResource(name.c_str(), streamed);
 }
@@ -87,7 +87,7 @@ void CSPS3Interface::SetSystemBackgroundMusicOverride(bool /*enabled*/)
     LogUnavailableOnce("the background-music override");
 }
 
-void CSPS3Interface::PlayMovie(vystl::wstring name, bool loop)
+void CSPS3Interface::PlayMovie(const vystl::wstring& name, bool loop)
 {
     const vystl::string utf8 = Vy::StdC::Strlcpy<vystl::string>(name);
     char path[K_MOVIE_PATH_SIZE] = {};
@@ -117,7 +117,7 @@ int CSPS3Interface::GetMoviePlayerMediaState()
     return Game().GetMoviePlayer()->GetMediaState();
 }
 
-void CSPS3Interface::SetWebCamAlphaMaskFromFile(vystl::string name)
+void CSPS3Interface::SetWebCamAlphaMaskFromFile(const vystl::string& name)
 {
     char path[K_MOVIE_PATH_SIZE] = {};
     CsResource::CsResources::BuildFilePath(name.c_str(), path, sizeof path, false, true);

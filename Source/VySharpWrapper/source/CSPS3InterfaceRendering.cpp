@@ -19,7 +19,7 @@ bool IsHighResolutionSheet(const vystl::string& name)
 
 } // namespace
 
-int CSPS3Interface::TextureLoad(vystl::wstring name)
+int CSPS3Interface::TextureLoad(const vystl::wstring& name)
 {
     vystl::string path = Vy::StdC::Strlcpy<vystl::string>(name);
     path += IsHighResolutionSheet(path) ? ".pvru" : ".pvr";
@@ -41,7 +41,7 @@ int CSPS3Interface::TextureCreate(int width, int height)
     return Game().GetTextureResourceSystem()->CreateTextureResource(width, height, nullptr);
 }
 
-int CSPS3Interface::TextureCreate(vystl::string name, int width, int height)
+int CSPS3Interface::TextureCreate(const vystl::string& name, int width, int height)
 {
     return Game().GetTextureResourceSystem()->CreateTextureResource(name.c_str(), width, height, nullptr);
 }

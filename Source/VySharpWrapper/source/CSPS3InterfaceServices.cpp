@@ -26,7 +26,7 @@ int Kilobytes(uint64_t pages, uint64_t pageSize)
 
 } // namespace
 
-int CSPS3Interface::FOpenAFunction(vystl::string path)
+int CSPS3Interface::FOpenAFunction(const vystl::string& path)
 {
     return Game().GetTextureResourceSystem()->FOpenAFunction(path.c_str());
 }
@@ -53,7 +53,7 @@ void CSPS3Interface::GetFilesInDocumentsDirectory(vystl::vector<vystl::wstring>*
         ios->GetFilesInDocumentsDirectory(files);
 }
 
-void CSPS3Interface::DeleteFileInDocumentsDirectory(vystl::wstring name)
+void CSPS3Interface::DeleteFileInDocumentsDirectory(const vystl::wstring& name)
 {
     if (iOSInterface* ios = Game().GetIOSInterface())
         ios->DeleteFileInDocumentsDirectory(name.c_str());
@@ -121,7 +121,7 @@ vystl::wstring CSPS3Interface::GetCurrentUserName()
     return vystl::wstring(Game().GetPlayerManager()->mLocalPlayerName.getBuffer());
 }
 
-void CSPS3Interface::SetCurrentUserName(vystl::wstring name)
+void CSPS3Interface::SetCurrentUserName(const vystl::wstring& name)
 {
     CSPlayer::PlayerManager* players = Game().GetPlayerManager();
     players->mLocalPlayerName.getBuffer()[0] = u'\0';
@@ -159,7 +159,7 @@ bool CSPS3Interface::ShowAchievements(int player)
     return IsPlayer(player) && Game().GetInputManager()->IsPadBound(player);
 }
 
-void CSPS3Interface::ShowGamercard(int /*player*/, vystl::wstring /*gamer*/) { }
+void CSPS3Interface::ShowGamercard(int /*player*/, const vystl::wstring& /*gamer*/) { }
 
 const char* CSPS3Interface::GetAppVersion()
 {
@@ -179,7 +179,7 @@ int CSPS3Interface::GetAppRunCount()
     return ios != nullptr ? ios->GetAppRunCount() : 0;
 }
 
-int CSPS3Interface::GetMessageDisplayCount(vystl::string messageKey)
+int CSPS3Interface::GetMessageDisplayCount(const vystl::string& messageKey)
 {
     iOSInterface* ios = Game().GetIOSInterface();
     return ios != nullptr ? ios->GetMessageDisplayCount(messageKey.c_str()) : 0;
@@ -284,17 +284,17 @@ void CSPS3Interface::ShowPelmarIcon(bool show)
     Game().GetPelmarInterface()->ShowPelmarIcon(show);
 }
 
-void CSPS3Interface::PostPelmarAchievement(vystl::string key)
+void CSPS3Interface::PostPelmarAchievement(const vystl::string& key)
 {
     Game().GetPelmarInterface()->PostPelmarAchievement(key.c_str());
 }
 
-void CSPS3Interface::PostNewsFeedStory(vystl::string key, ParameterMap* parameters)
+void CSPS3Interface::PostNewsFeedStory(const vystl::string& key, ParameterMap* parameters)
 {
     Game().GetPelmarInterface()->PostNewsFeedStory(key.c_str(), parameters);
 }
 
-void CSPS3Interface::ShowPelmarLogoMessage(vystl::string key, ParameterMap* parameters)
+void CSPS3Interface::ShowPelmarLogoMessage(const vystl::string& key, ParameterMap* parameters)
 {
     Game().GetPelmarInterface()->ShowPelmarLogoMessage(key.c_str(), parameters);
 }
@@ -324,8 +324,9 @@ void CSPS3Interface::PrepareAchievements()
     Game().GetAchievements()->Prepare(nullptr);
 }
 
-bool CSPS3Interface::ShowVirtualKeyboard(int player, vystl::wstring title, vystl::wstring description,
-                                         bool firstFlag, bool secondFlag, int maximumCharacters)
+bool CSPS3Interface::ShowVirtualKeyboard(int player, const vystl::wstring& title,
+                                         const vystl::wstring& description, bool firstFlag, bool secondFlag,
+                                         int maximumCharacters)
 {
     CSInputManager::CSInputManager* input = Game().GetInputManager();
     if (!IsPlayer(player) || !input->IsPadBound(player))

@@ -16,7 +16,7 @@ TEST(CGt2dFont, WidthsAndScalesFollowTheLineSpacing)
 {
     TestSupport::Gt2dTestHooks hooks;
     HardwareInterface::MeasureLineSpacingFunction = [](int) { return 32; };
-    HardwareInterface::MeasureStringXFunction = [](int, vystl::wstring) { return 320.0f; };
+    HardwareInterface::MeasureStringXFunction = [](int, const vystl::wstring&) { return 320.0f; };
     TestSupport::TextTestFont font;
     EXPECT_EQ(font.Get()->GetStringWidth(u"anything", 16.0f), 160.0f);
 

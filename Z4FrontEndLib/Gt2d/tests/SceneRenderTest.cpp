@@ -67,7 +67,7 @@ void DrawGlyphs(const vystl::wstring& text, Xna::Vector2 position, Gfx::Color co
     }
 }
 
-void DrawString(int, vystl::wstring text, Xna::Vector2 position, Gfx::Color colour, float rotation,
+void DrawString(int, const vystl::wstring& text, Xna::Vector2 position, Gfx::Color colour, float rotation,
                 Xna::Vector2 scale, bool outline, Xna::Vector2 outlineOffset, Gfx::Color outlineColour,
                 bool shadow, Xna::Vector2 shadowOffset, Gfx::Color shadowColour, bool apply)
 {
@@ -108,9 +108,9 @@ TEST(SceneRender, DemoSceneMatchesTheGolden)
         gGlyphTexture = glyphs.getHandle();
         gRenderSprite = HardwareInterface::RenderSpriteFunction;
 
-        HardwareInterface::FontLoadFunction = [](vystl::wstring) { return K_FONT; };
+        HardwareInterface::FontLoadFunction = [](const vystl::wstring&) { return K_FONT; };
         HardwareInterface::MeasureLineSpacingFunction = [](int) { return K_GLYPH; };
-        HardwareInterface::MeasureStringXFunction = [](int, vystl::wstring text) {
+        HardwareInterface::MeasureStringXFunction = [](int, const vystl::wstring& text) {
             return static_cast<float>(K_GLYPH * text.size());
         };
         HardwareInterface::DrawStringFunction = DrawString;

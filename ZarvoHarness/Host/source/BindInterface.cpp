@@ -40,7 +40,8 @@ void ZarvoHarness::BindInterface()
     HI::TextureGetWidthFunction = &Facade::TextureGetWidth;
     HI::TextureGetHeightFunction = &Facade::TextureGetHeight;
     HI::TextureCreateFunction = static_cast<int (*)(int, int)>(&Facade::TextureCreate);
-    HI::TextureCreateWithNameFunction = static_cast<int (*)(vystl::string, int, int)>(&Facade::TextureCreate);
+    HI::TextureCreateWithNameFunction =
+        static_cast<int (*)(const vystl::string&, int, int)>(&Facade::TextureCreate);
     HI::BeginRenderingFunction = &Facade::BeginRendering;
     HI::EndRenderingFunction = &Facade::EndRendering;
     HI::ClearBackgroundFunction = &Facade::ClearBackground;

@@ -144,12 +144,12 @@ bool ZarvoHarness::WantToShowAchievements()
     return ZarvoLib::View::mbWantToShowAchievements;
 }
 
-int ZarvoHarness::AddPerformanceMonitorPage(vystl::string /*name*/)
+int ZarvoHarness::AddPerformanceMonitorPage(const vystl::string& /*name*/)
 {
     return 0;
 }
 
-int ZarvoHarness::AddPerformanceMonitor(vystl::string /*name*/, int /*page*/, float /*budget*/)
+int ZarvoHarness::AddPerformanceMonitor(const vystl::string& /*name*/, int /*page*/, float /*budget*/)
 {
     return 0;
 }

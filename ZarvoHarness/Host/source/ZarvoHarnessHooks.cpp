@@ -41,7 +41,7 @@ CSPS3Interface_Colour ToFacade(Xna::Graphics::Color c)
 
 } // namespace
 
-int ZarvoHarness::TextureLoad(vystl::wstring name)
+int ZarvoHarness::TextureLoad(const vystl::wstring& name)
 {
     vystl::wstring safe = System::StringUtils::Replace(name, u";", u"-");
     const size_t separator = safe.find_last_of(u"/\\");
@@ -72,9 +72,10 @@ void ZarvoHarness::SetScissorRectangle(Rectangle rectangle)
     CSPS3Interface::SetScissorRectangle(rectangle.X, rectangle.Y, rectangle.Width, rectangle.Height);
 }
 
-void ZarvoHarness::DrawString(int font, vystl::wstring text, Vector2 position, Color colour, float rotation,
-                              Vector2 scale, bool outline, Vector2 outlineOffset, Color outlineColour,
-                              bool shadow, Vector2 shadowOffset, Color shadowColour, bool applyGlobalScale)
+void ZarvoHarness::DrawString(int font, const vystl::wstring& text, Vector2 position, Color colour,
+                              float rotation, Vector2 scale, bool outline, Vector2 outlineOffset,
+                              Color outlineColour, bool shadow, Vector2 shadowOffset, Color shadowColour,
+                              bool applyGlobalScale)
 {
     CSPS3Interface::FontDraw(font, text, position.X, position.Y, colour.R, colour.G, colour.B, colour.A,
                              rotation, scale.X, scale.Y, outline, outlineOffset.X, outlineOffset.Y,

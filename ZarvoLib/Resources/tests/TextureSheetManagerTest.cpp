@@ -54,7 +54,7 @@ TEST_F(TextureSheetManagerTest, LookUpFindsACellWhateverTheSpellingAndLeavesAnEm
 
 TEST_F(TextureSheetManagerTest, LooseTextureFilesBecomeWholeTextureCellsInFreshSlots)
 {
-    HardwareInterface::TextureLoadFunction = [](vystl::wstring name) {
+    HardwareInterface::TextureLoadFunction = [](const vystl::wstring& name) {
         return name == u"UI/ios_style/STAR" ? 7000 : -1;
     };
     HardwareInterface::TextureGetWidthFunction = [](int handle) { return handle < 0 ? 128 : 64; };

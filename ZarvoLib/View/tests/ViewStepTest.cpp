@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         HI::SetScalingBehaviour = [](int behaviour) { gScaling = behaviour; };
-        HI::SetWebCamAlphaMaskFromFile = [](vystl::string) {};
+        HI::SetWebCamAlphaMaskFromFile = [](const vystl::string&) {};
         HI::SetWebCamProperties = [](float, float, bool) {};
         ResetCounters();
         // A slot left filled by an earlier game: Initialize empties the object table.

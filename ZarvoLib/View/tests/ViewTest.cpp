@@ -29,13 +29,13 @@ std::vector<Color> gColours;
 TEST(View, ColourTagsChangeTheTextColourUntilTheClosingTag)
 {
     // A font of 10 pixels a character; strings are recorded with their colours.
-    HardwareInterface::FontLoadFunction = [](vystl::wstring) { return 1; };
+    HardwareInterface::FontLoadFunction = [](const vystl::wstring&) { return 1; };
     HardwareInterface::MeasureLineSpacingFunction = [](int) { return 16; };
-    HardwareInterface::MeasureStringXFunction = [](int, vystl::wstring t) { return 10.0f * t.size(); };
+    HardwareInterface::MeasureStringXFunction = [](int, const vystl::wstring& t) { return 10.0f * t.size(); };
     HardwareInterface::TextureCreateFunction = [](int, int) { return -1; };
     HardwareInterface::EndRenderingFunction = [] {};
-    HardwareInterface::DrawStringFunction = [](int, vystl::wstring, Vector2, Color colour, float, Vector2,
-                                               bool, Vector2, Color, bool, Vector2, Color,
+    HardwareInterface::DrawStringFunction = [](int, const vystl::wstring&, Vector2, Color colour, float,
+                                               Vector2, bool, Vector2, Color, bool, Vector2, Color,
                                                bool) { gColours.push_back(colour); };
     Microsoft::Xna::Framework::Content::ContentManager content;
     ZarvoLib::CGt2dFont font;

@@ -6,7 +6,7 @@
 // once, before the game starts (ZarvoHarness::BindInterface); they never change afterwards, and
 // callers call them without testing for null.
 //
-// Wide text is UTF-16 (vystl::wstring) and passed as a copy; 8-bit text is vystl::string;
+// Wide text is UTF-16 (vystl::wstring), 8-bit text is vystl::string, both passed by const reference;
 // "const char*" results are zero-terminated texts owned by the callee, valid until the next call
 // of the same hook. Textures, fonts, sounds, sound instances and text files are int handles; a
 // negative handle means none. Points and sizes are pixels unless a hook says otherwise.
@@ -41,11 +41,11 @@ using PelmarParameterMap = vystl::map<vystl::string, vystl::string>;
 // it and lets tests walk it, so no member can be declared and left out of a check.
 #define ZARVO_HARDWARE_INTERFACE_HOOKS(X)                                                                    \
     /* Textures and 2D drawing. */                                                                           \
-    X(int, TextureLoadFunction, (vystl::wstring name))                                                       \
+    X(int, TextureLoadFunction, (const vystl::wstring& name))                                                \
     X(int, TextureGetWidthFunction, (int texture))                                                           \
     X(int, TextureGetHeightFunction, (int texture))                                                          \
     X(int, TextureCreateFunction, (int width, int height))                                                   \
-    X(int, TextureCreateWithNameFunction, (vystl::string name, int width, int height))                       \
+    X(int, TextureCreateWithNameFunction, (const vystl::string& name, int width, int height))                \
     X(void, BeginRenderingFunction, ())                                                                      \
     X(void, EndRenderingFunction, ())                                                                        \
     X(void, ClearBackgroundFunction, (uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha))              \
@@ -60,35 +60,35 @@ using PelmarParameterMap = vystl::map<vystl::string, vystl::string>;
     X(void, SuspendRenderingFunction, ())                                                                    \
     X(void, ResumeRenderingFunction, ())                                                                     \
     /* Text files of the resources and the documents folder. */                                              \
-    X(int, FOpenAFunction, (vystl::string path))                                                             \
+    X(int, FOpenAFunction, (const vystl::string& path))                                                      \
     X(vystl::string, FReadLineFunction, (int file))                                                          \
     X(void, FCloseAFunction, (int file))                                                                     \
     X(const char*, GetDirectoryRootFunction, ())                                                             \
     X(uint64_t, GetFreeDiskSpaceFunction, ())                                                                \
     X(void, GetFilesInDocumentsDirectoryFunction, (vystl::vector<vystl::wstring> * files))                   \
-    X(void, DeleteFileInDocumentsDirectoryFunction, (vystl::wstring name))                                   \
+    X(void, DeleteFileInDocumentsDirectoryFunction, (const vystl::wstring& name))                            \
     /* Application services. */                                                                              \
     X(void, ShowAppRatingPageFunction, ())                                                                   \
     X(int, GetAppRunCountFunction, ())                                                                       \
-    X(int, GetMessageDisplayCountFunction, (vystl::string messageKey))                                       \
+    X(int, GetMessageDisplayCountFunction, (const vystl::string& messageKey))                                \
     X(void, ShowBrowserAtURLFunction, (const char* url))                                                     \
     X(bool, IsPelmarServerUnavailableFunction, ())                                                           \
     X(bool, IsTelemetryEnabledFunction, ())                                                                  \
     X(void, SetTelemetryEnabledFunction, (bool enabled))                                                     \
     X(const char*, GetAppVersionFunction, ())                                                                \
     /* Fonts and text. */                                                                                    \
-    X(int, FontLoadFunction, (vystl::wstring name))                                                          \
+    X(int, FontLoadFunction, (const vystl::wstring& name))                                                   \
     X(void, DrawStringFunction,                                                                              \
-      (int font, vystl::wstring text, Vector2 position, Graphics::Color colour, float rotation,              \
+      (int font, const vystl::wstring& text, Vector2 position, Graphics::Color colour, float rotation,       \
        Vector2 scale, bool outline, Vector2 outlineOffset, Graphics::Color outlineColour, bool shadow,       \
        Vector2 shadowOffset, Graphics::Color shadowColour, bool applyGlobalScale))                           \
-    X(float, MeasureStringXFunction, (int font, vystl::wstring text))                                        \
-    X(float, MeasureStringYFunction, (int font, vystl::wstring text))                                        \
+    X(float, MeasureStringXFunction, (int font, const vystl::wstring& text))                                 \
+    X(float, MeasureStringYFunction, (int font, const vystl::wstring& text))                                 \
     X(int, MeasureLineSpacingFunction, (int font))                                                           \
     /* The on-screen keyboard: state -1 hidden, 0 showing, 1 finished with text, 2 without. */               \
     X(bool, ShowVirtualKeyboardFunction,                                                                     \
-      (int player, vystl::wstring title, vystl::wstring description, bool firstFlag, bool secondFlag,        \
-       int maximumCharacters))                                                                               \
+      (int player, const vystl::wstring& title, const vystl::wstring& description, bool firstFlag,           \
+       bool secondFlag, int maximumCharacters))                                                              \
     X(void, HideVirtualKeyboardFunction, ())                                                                 \
     X(int, GetVirtualKeyboardStateFunction, ())                                                              \
     X(vystl::wstring, GetVirtualKeyboardTextFunction, ())                                                    \
@@ -98,7 +98,7 @@ using PelmarParameterMap = vystl::map<vystl::string, vystl::string>;
     X(uint64_t, GetRealTimeFunction, ())                                                                     \
     X(uint64_t, GetRealTimeFrequencyFunction, ())                                                            \
     /* Sounds and their playback slots. */                                                                   \
-    X(int, SoundLoadFunction, (vystl::wstring name, bool streamed))                                          \
+    X(int, SoundLoadFunction, (const vystl::wstring& name, bool streamed))                                   \
     X(void, SoundFreeFunction, (int sound))                                                                  \
     X(int, CreateSoundEffectInstanceFunction, (int sound))                                                   \
     X(void, DisposeSoundEffectInstanceFunction, (int instance))                                              \
@@ -114,18 +114,18 @@ using PelmarParameterMap = vystl::map<vystl::string, vystl::string>;
     X(uint8_t*, GrabWebCamFrame, (unsigned* size))                                                           \
     X(int, CreateWebCamFrameTexture, ())                                                                     \
     X(void, UpdateWebCamFrameTexture, (int texture, uint8_t* data, unsigned size))                           \
-    X(void, SetWebCamAlphaMaskFromFile, (vystl::string name))                                                \
+    X(void, SetWebCamAlphaMaskFromFile, (const vystl::string& name))                                         \
     X(bool, IsCameraAttachedFunction, ())                                                                    \
     X(void, SetWebCamProperties, (float brightness, float saturation, bool denoise))                         \
     /* Movies. */                                                                                            \
     X(int, GetMoviePlayerMediaState, ())                                                                     \
-    X(void, PlayMovie, (vystl::wstring name, bool loop))                                                     \
+    X(void, PlayMovie, (const vystl::wstring& name, bool loop))                                              \
     X(void, StopMovie, ())                                                                                   \
     X(void, SetMovieVolume, (float volume))                                                                  \
     X(void, RenderMovie, ())                                                                                 \
     /* Users, achievements and scores. */                                                                    \
     X(vystl::wstring, GetCurrentUserName, ())                                                                \
-    X(void, SetCurrentUserName, (vystl::wstring name))                                                       \
+    X(void, SetCurrentUserName, (const vystl::wstring& name))                                                \
     X(int64_t, GetCurrentQuorvexId, ())                                                                      \
     X(bool, ProfileSettingsChanged, ())                                                                      \
     X(void, SetupAchievements, (int count))                                                                  \
@@ -136,10 +136,10 @@ using PelmarParameterMap = vystl::map<vystl::string, vystl::string>;
     X(void, LoadScoreTable, (unsigned table, ScoreTableLoadedCallback callback))                             \
     X(void, SetRenderAssertsEnabled, (bool enabled))                                                         \
     /* Performance monitors (they measure nothing on this platform). */                                      \
-    X(int, AddPerformanceMonitor, (vystl::string name, int page, float budget))                              \
+    X(int, AddPerformanceMonitor, (const vystl::string& name, int page, float budget))                       \
     X(void, StartPerformanceMonitor, (int monitor))                                                          \
     X(void, StopPerformanceMonitor, (int monitor))                                                           \
-    X(int, AddPerformanceMonitorPage, (vystl::string name))                                                  \
+    X(int, AddPerformanceMonitorPage, (const vystl::string& name))                                           \
     X(void, RequestQuitGame, (bool quit))                                                                    \
     /* Natural (motion) input. */                                                                            \
     X(void, NaturalInputShowGuideUi, ())                                                                     \
@@ -148,8 +148,8 @@ using PelmarParameterMap = vystl::map<vystl::string, vystl::string>;
     X(void, NaturalInputResetTracking, ())                                                                   \
     X(vystl::string, GetPlatform, ())                                                                        \
     /* Players, controllers and sign-in. */                                                                  \
-    X(bool, CanShowGamercard, (int player, vystl::wstring gamer))                                            \
-    X(void, ShowGamercard, (int player, vystl::wstring gamer))                                               \
+    X(bool, CanShowGamercard, (int player, const vystl::wstring& gamer))                                     \
+    X(void, ShowGamercard, (int player, const vystl::wstring& gamer))                                        \
     X(void, UnbindPlayer, (int player))                                                                      \
     X(void, BindPlayer, (int player))                                                                        \
     X(bool, AreConfirmAndCancelSwapped, ())                                                                  \
@@ -174,9 +174,9 @@ using PelmarParameterMap = vystl::map<vystl::string, vystl::string>;
     X(void, ResetFriendsList, ())                                                                            \
     X(void, ShowPelmarIcon, (bool show))                                                                     \
     X(void, TriggerPelmarMessage, ())                                                                        \
-    X(void, ShowPelmarLogoMessage, (vystl::string key, PelmarParameterMap * parameters))                     \
-    X(void, PostNewsFeedStory, (vystl::string key, PelmarParameterMap * parameters))                         \
-    X(void, PostPelmarAchievement, (vystl::string key))                                                      \
+    X(void, ShowPelmarLogoMessage, (const vystl::string& key, PelmarParameterMap* parameters))               \
+    X(void, PostNewsFeedStory, (const vystl::string& key, PelmarParameterMap* parameters))                   \
+    X(void, PostPelmarAchievement, (const vystl::string& key))                                               \
     X(const char*, GetPelmarQuorvexAuthToken, ())                                                            \
     X(bool, CreateSnapShot, (int snapshot))                                                                  \
     X(void, ShowMoreGames, ())                                                                               \

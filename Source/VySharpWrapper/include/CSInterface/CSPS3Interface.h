@@ -48,13 +48,13 @@ public:
     // Textures and sprites. Texture handles are the 3D back end's registry ids, -1 for none.
     // Loads the texture named (".pvru" added for high-resolution texture sheets, ".pvr"
     // otherwise) under the data root.
-    static int TextureLoad(vystl::wstring name);
+    static int TextureLoad(const vystl::wstring& name);
     // 128 for a negative handle.
     static int TextureGetWidth(int texture);
     static int TextureGetHeight(int texture);
     // Blank (opaque white) textures, unnamed or named.
     static int TextureCreate(int width, int height);
-    static int TextureCreate(vystl::string name, int width, int height);
+    static int TextureCreate(const vystl::string& name, int width, int height);
     // Builds the quad of the sprite (rotation in radians, clockwise on screen, about origin; the
     // source rectangle in texels, null for the whole texture) and queues it with the sprite
     // renderer; with applyGlobalScale its corners pass through ApplyGlobalScaleToPoint. The
@@ -74,11 +74,11 @@ public:
     static void SetRenderAssertsEnabled(bool) { }
 
     // Fonts: no text engine yet. Loads give no font (-1), measures 0, and drawing logs once.
-    static int FontLoad(vystl::wstring name);
-    static float MeasureStringX(int font, vystl::wstring text);
-    static float MeasureStringY(int font, vystl::wstring text);
+    static int FontLoad(const vystl::wstring& name);
+    static float MeasureStringX(int font, const vystl::wstring& text);
+    static float MeasureStringY(int font, const vystl::wstring& text);
     static int MeasureLineSpacing(int font);
-    static void FontDraw(int font, vystl::wstring text, float x, float y, uint8_t red, uint8_t green,
+    static void FontDraw(int font, const vystl::wstring& text, float x, float y, uint8_t red, uint8_t green,
                          uint8_t blue, uint8_t alpha, float rotation, float scaleX, float scaleY,
                          bool outline, float outlineX, float outlineY, uint8_t outlineRed,
                          uint8_t outlineGreen, uint8_t outlineBlue, uint8_t outlineAlpha, bool shadow,
@@ -86,18 +86,18 @@ public:
                          uint8_t shadowBlue, uint8_t shadowAlpha, bool applyGlobalScale);
 
     // Text files of the resources, line by line; the documents folder.
-    static int FOpenAFunction(vystl::string path);
+    static int FOpenAFunction(const vystl::string& path);
     // The next line, empty at the end of the file.
     static vystl::string FReadALine(int file);
     static void FCloseA(int file);
     static const char* GetDirectoryRoot();
     static void GetFilesInDocumentsDirectory(vystl::vector<vystl::wstring>* files);
-    static void DeleteFileInDocumentsDirectory(vystl::wstring name);
+    static void DeleteFileInDocumentsDirectory(const vystl::wstring& name);
     static uint64_t GetFreeDiskSpace();
 
     // Sounds. Resources are read through the resource service; the playback slots belong to the
     // sound engine, which is not built yet: no slot is free (-1), every slot reads as stopped.
-    static int SoundLoad(vystl::wstring name, bool streamed);
+    static int SoundLoad(const vystl::wstring& name, bool streamed);
     static void SoundFree(int sound);
     static int CreateSoundEffectInstance(int sound);
     static void DisposeSoundEffectInstance(int instance);
@@ -111,7 +111,7 @@ public:
     static void SetSystemBackgroundMusicOverride(bool enabled);
 
     // Movies: the movie player stand-in of the platform game object.
-    static void PlayMovie(vystl::wstring name, bool loop);
+    static void PlayMovie(const vystl::wstring& name, bool loop);
     static void StopMovie();
     static void SetMovieVolume(float volume);
     static void RenderMovie();
@@ -132,7 +132,7 @@ public:
     static bool ProfileSettingsChanged();
     static void RebootForSignInChange();
     static vystl::wstring GetCurrentUserName();
-    static void SetCurrentUserName(vystl::wstring name);
+    static void SetCurrentUserName(const vystl::wstring& name);
     static int64_t GetCurrentQuorvexId();
     // Players outside the platform's players are never bound.
     static void BindPlayer(int player);
@@ -140,14 +140,14 @@ public:
     static bool AreConfirmAndCancelButtonsSwapped();
     // Whether the player's pad is bound; nothing is shown.
     static bool ShowAchievements(int player);
-    static void ShowGamercard(int player, vystl::wstring gamer);
-    static bool CanShowGamercard(int, vystl::wstring) { return false; }
+    static void ShowGamercard(int player, const vystl::wstring& gamer);
+    static bool CanShowGamercard(int, const vystl::wstring&) { return false; }
 
     // Application services.
     static const char* GetAppVersion();
     static void ShowBrowserAtURL(const char* url);
     static int GetAppRunCount();
-    static int GetMessageDisplayCount(vystl::string messageKey);
+    static int GetMessageDisplayCount(const vystl::string& messageKey);
     static void ShowAppRatingPage();
     static void SetTelemetryEnabled(bool enabled);
     static bool IsTelemetryEnabled();
@@ -172,9 +172,9 @@ public:
     static const char* GetPelmarQuorvexAuthToken();
     static void TriggerPelmarMessage();
     static void ShowPelmarIcon(bool show);
-    static void PostPelmarAchievement(vystl::string key);
-    static void PostNewsFeedStory(vystl::string key, ParameterMap* parameters);
-    static void ShowPelmarLogoMessage(vystl::string key, ParameterMap* parameters);
+    static void PostPelmarAchievement(const vystl::string& key);
+    static void PostNewsFeedStory(const vystl::string& key, ParameterMap* parameters);
+    static void ShowPelmarLogoMessage(const vystl::string& key, ParameterMap* parameters);
     static void ResetFriendsList();
 
     static void SetupAchievements(int count);
@@ -183,8 +183,9 @@ public:
     static void PrepareAchievements();
 
     // The on-screen keyboard: false for a player whose pad is not bound.
-    static bool ShowVirtualKeyboard(int player, vystl::wstring title, vystl::wstring description,
-                                    bool firstFlag, bool secondFlag, int maximumCharacters);
+    static bool ShowVirtualKeyboard(int player, const vystl::wstring& title,
+                                    const vystl::wstring& description, bool firstFlag, bool secondFlag,
+                                    int maximumCharacters);
     static void HideVirtualKeyboard();
     static int GetVirtualKeyboardState();
     static vystl::wstring GetVirtualKeyboardText();
@@ -208,7 +209,7 @@ public:
     // The frame's size in bytes (always 0); with a buffer, the frame would be copied into it.
     static unsigned GrabWebCamFrame(void*, unsigned) { return 0; }
     // Builds the file's path and does nothing else.
-    static void SetWebCamAlphaMaskFromFile(vystl::string name);
+    static void SetWebCamAlphaMaskFromFile(const vystl::string& name);
     static void LeaderboardUpdateScores(int) { }
     static void LeaderboardEndSession() { }
     static void RichPresenceSetGameMode(int, vystl::wstring) { }

@@ -70,8 +70,8 @@ public:
                                           scale, effects, depth, flag});
             Recorded().events.push_back("sprite " + std::to_string(texture));
         };
-        HI::DrawStringFunction = [](int font, vystl::wstring text, Xna::Vector2 position, Gfx::Color colour,
-                                    float rotation, Xna::Vector2 scale, bool outline,
+        HI::DrawStringFunction = [](int font, const vystl::wstring& text, Xna::Vector2 position,
+                                    Gfx::Color colour, float rotation, Xna::Vector2 scale, bool outline,
                                     Xna::Vector2 outlineOffset, Gfx::Color outlineColour, bool shadow,
                                     Xna::Vector2 shadowOffset, Gfx::Color shadowColour, bool flag) {
             Recorded().strings.push_back({font, text, position, colour, rotation, scale, outline,
@@ -89,14 +89,14 @@ public:
         };
         // Textures: handle = 100 + the name's length; 16 x 8 texels. Fonts: handle 7, spacing 21,
         // every character 10 x 20 pixels.
-        HI::TextureLoadFunction = [](vystl::wstring name) { return 100 + int(name.size()); };
+        HI::TextureLoadFunction = [](const vystl::wstring& name) { return 100 + int(name.size()); };
         HI::TextureCreateFunction = [](int width, int height) { return width * 1000 + height; };
         HI::TextureGetWidthFunction = [](int texture) { return texture < 0 ? 128 : 16; };
         HI::TextureGetHeightFunction = [](int texture) { return texture < 0 ? 128 : 8; };
-        HI::FontLoadFunction = [](vystl::wstring) { return 7; };
+        HI::FontLoadFunction = [](const vystl::wstring&) { return 7; };
         HI::MeasureLineSpacingFunction = [](int font) { return font * 3; };
-        HI::MeasureStringXFunction = [](int, vystl::wstring text) { return 10.0f * text.size(); };
-        HI::MeasureStringYFunction = [](int, vystl::wstring) { return 20.0f; };
+        HI::MeasureStringXFunction = [](int, const vystl::wstring& text) { return 10.0f * text.size(); };
+        HI::MeasureStringYFunction = [](int, const vystl::wstring&) { return 20.0f; };
     }
     ~RecordingHooks()
     {

@@ -21,12 +21,12 @@ public:
     {
         using HI = Microsoft::Xna::Framework::HardwareInterface;
         siWhiteTexture = whiteTexture;
-        HI::FontLoadFunction = [](vystl::wstring) { return KI_HANDLE; };
+        HI::FontLoadFunction = [](const vystl::wstring&) { return KI_HANDLE; };
         HI::MeasureLineSpacingFunction = [](int) { return static_cast<int>(KF_LINE); };
-        HI::MeasureStringXFunction = [](int, vystl::wstring text) {
+        HI::MeasureStringXFunction = [](int, const vystl::wstring& text) {
             return KF_ADVANCE * static_cast<float>(text.size());
         };
-        HI::MeasureStringYFunction = [](int, vystl::wstring) { return KF_LINE; };
+        HI::MeasureStringYFunction = [](int, const vystl::wstring&) { return KF_LINE; };
         HI::DrawStringFunction = &DrawString;
     }
 
@@ -62,7 +62,7 @@ private:
         }
     }
 
-    static void DrawString(int, vystl::wstring text, Vector2 position, Color colour, float rotation,
+    static void DrawString(int, const vystl::wstring& text, Vector2 position, Color colour, float rotation,
                            Vector2 scale, bool outline, Vector2 outlineOffset, Color outlineColour,
                            bool shadow, Vector2 shadowOffset, Color shadowColour, bool applyGlobalScale)
     {

@@ -98,22 +98,23 @@ public:
     static bool WantToShowAchievements();
 
     // Performance monitors: they measure nothing on this platform.
-    static int AddPerformanceMonitorPage(vystl::string name);
-    static int AddPerformanceMonitor(vystl::string name, int page, float budget);
+    static int AddPerformanceMonitorPage(const vystl::string& name);
+    static int AddPerformanceMonitor(const vystl::string& name, int page, float budget);
     static void StartPerformanceMonitor(int) { }
     static void StopPerformanceMonitor(int) { }
 
     // Hook implementations.
     // Makes the name safe, then loads it through the facade: every ";" becomes "-", and a file
     // name (after the last "/" or "\") of 39 characters or more is cut to 38.
-    static int TextureLoad(vystl::wstring name);
+    static int TextureLoad(const vystl::wstring& name);
     static void RenderSprite(int texture, Vector2 position, Rectangle* source, Color colour, float rotation,
                              Vector2 origin, Vector2 scale, ESpriteEffects effects, float layerDepth,
                              bool applyGlobalScale);
     static void SetScissorRectangle(Rectangle rectangle);
-    static void DrawString(int font, vystl::wstring text, Vector2 position, Color colour, float rotation,
-                           Vector2 scale, bool outline, Vector2 outlineOffset, Color outlineColour,
-                           bool shadow, Vector2 shadowOffset, Color shadowColour, bool applyGlobalScale);
+    static void DrawString(int font, const vystl::wstring& text, Vector2 position, Color colour,
+                           float rotation, Vector2 scale, bool outline, Vector2 outlineOffset,
+                           Color outlineColour, bool shadow, Vector2 shadowOffset, Color shadowColour,
+                           bool applyGlobalScale);
     static void UpdateSoundEffectInstance(int instance, ESoundState state, float volume, float pitch,
                                           float pan, bool loop);
     static ESoundState GetSoundEffectInstanceState(int instance);
