@@ -111,10 +111,12 @@ function(zarvo_game_area area)
   endif()
 endfunction()
 
-# zarvo_test(<target> SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...])
-# A GoogleTest binary registered with CTest. Every test carries the label "unit" plus the given ones.
+# zarvo_test(<target> [NOT_UNIT] SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...])
+# A GoogleTest binary registered with CTest. Every test carries the label "unit" plus the given
+# ones; with NOT_UNIT only the given ones, so the sanitizer builds (which build and run the "unit"
+# tests) leave it out.
 function(zarvo_test target)
-  cmake_parse_arguments(T "" "" "SOURCES;DEPS;INCLUDES;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NOT_UNIT" "" "SOURCES;DEPS;INCLUDES;LABELS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   target_include_directories(${target} PRIVATE ${T_INCLUDES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
@@ -122,14 +124,19 @@ function(zarvo_test target)
   target_compile_definitions(${target} PRIVATE
     ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ZARVO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")
-  set_property(GLOBAL APPEND PROPERTY ZARVO_UNIT_TEST_TARGETS ${target})
+  if(T_NOT_UNIT)
+    set(labels ${T_LABELS})
+  else()
+    set_property(GLOBAL APPEND PROPERTY ZARVO_UNIT_TEST_TARGETS ${target})
+    set(labels unit ${T_LABELS})
+  endif()
   if("threads" IN_LIST T_LABELS)
     set_property(GLOBAL APPEND PROPERTY ZARVO_THREAD_TEST_TARGETS ${target})
   endif()
   # Test discovery flattens a list of labels (the second one is lost), so the labels travel as
   # one comma-joined label; ctest -L matches a regular expression, so -L unit and -L threads
   # both select it.
-  string(JOIN "," labels unit ${T_LABELS})
+  string(JOIN "," labels ${labels})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS "${labels}"
                        ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp")

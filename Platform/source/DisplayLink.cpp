@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 #include "Platform/RunLoop.h"
@@ -12,6 +13,10 @@ namespace {
 
 struct PumpState {
     std::vector<DisplayLink*> mLinks;
+    // The links of the refresh being fired, kept between refreshes so that a steady run
+    // allocates nothing.
+    std::vector<DisplayLink*> mFiring;
+    bool mbFiring = false;
     DisplayLinkPump::EClock meClock = DisplayLinkPump::EClock::RealTime;
     std::uint64_t muRefreshes = 0;
     // Clock time at which the refresh schedule starts.
@@ -45,7 +50,8 @@ void SleepUntil(std::uint64_t ticks)
 
 } // namespace
 
-DisplayLink::DisplayLink(std::function<void()> target) : mTarget(std::move(target))
+DisplayLink::DisplayLink(std::function<void()> target)
+    : mpTarget(std::make_shared<const std::function<void()>>(std::move(target)))
 {
     GetPump().mLinks.push_back(this);
 }
@@ -109,8 +115,13 @@ int DisplayLinkPump::Tick()
     RunLoop::RunPending();
 
     // A target may invalidate links (its own or others) or create new ones: work on a copy and
-    // check each link is still registered before calling it.
-    const std::vector<DisplayLink*> links = pump.mLinks;
+    // check each link is still registered before calling it. The pump's own copy is reused; a
+    // target that ticks the pump itself gets a copy of its own.
+    std::vector<DisplayLink*> nested;
+    std::vector<DisplayLink*>& links = pump.mbFiring ? nested : pump.mFiring;
+    links.assign(pump.mLinks.begin(), pump.mLinks.end());
+    const bool outermost = !pump.mbFiring;
+    pump.mbFiring = true;
     int fired = 0;
     for (DisplayLink* link : links) {
         if (std::find(pump.mLinks.begin(), pump.mLinks.end(), link) == pump.mLinks.end())
@@ -119,10 +130,12 @@ int DisplayLinkPump::Tick()
             continue;
         link->miRefreshes = 0;
         ++fired;
-        // A copy: the target may delete its own link while it runs.
-        const std::function<void()> target = link->mTarget;
-        target();
+        // A second owner of the target: the target may delete its own link while it runs.
+        const std::shared_ptr<const std::function<void()>> target = link->mpTarget;
+        (*target)();
     }
+    if (outermost)
+        pump.mbFiring = false;
     return fired;
 }
 

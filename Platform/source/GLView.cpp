@@ -122,6 +122,10 @@ bool GLView::PresentFramebuffer()
     const GLenum discard[] = {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
     GL().BindFramebuffer(GL_FRAMEBUFFER, muFramebuffer);
     GL().DiscardFramebufferEXT(GL_FRAMEBUFFER, 2, discard);
+    // Presenting hands the frame to the display, which submits the queued commands. Offscreen
+    // nothing else does: without a flush the driver keeps every frame's commands and the
+    // process grows without bound.
+    GL().Flush();
     ++miPresented;
     return ok;
 }

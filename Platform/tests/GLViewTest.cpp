@@ -66,7 +66,7 @@ TEST_F(GLViewTest, FramebufferHasDepthAndAnEightBitStencil)
     }
 }
 
-TEST_F(GLViewTest, PresentCapturesPngsAndDiscardsDepth)
+TEST_F(GLViewTest, PresentCapturesPngsDiscardsDepthAndSubmitsTheFrame)
 {
     Platform::GLView view;
     ASSERT_TRUE(view.CreateFramebuffer(8, 8, Platform::GLView::EColourFormat::RGBA8));
@@ -79,6 +79,9 @@ TEST_F(GLViewTest, PresentCapturesPngsAndDiscardsDepth)
     view.SetCapturePath("");
     ASSERT_TRUE(view.PresentFramebuffer());
     EXPECT_EQ(recorder.Count("DiscardFramebufferEXT"), 2);
+    // Each present hands the frame's commands to the driver; offscreen nothing else does, and
+    // commands left queued grow the process frame after frame.
+    EXPECT_EQ(recorder.Count("Flush"), 2);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                             std::filesystem::directory_iterator()),
               1);

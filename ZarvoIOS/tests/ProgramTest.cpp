@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +36,7 @@ constexpr bool K_SANITIZED = false;
 
 struct Outcome {
     int miExitCode = -1; // -1 when a signal ended the process
+    long miPeakKilobytes = 0; // the process's peak resident size
     int miSignal = 0;
     std::string mOut;
     std::string mErr;
@@ -123,7 +125,9 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
             ::close(fd.fd);
     }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) { }
+    outcome.miPeakKilobytes = usage.ru_maxrss;
     if (WIFEXITED(status))
         outcome.miExitCode = WEXITSTATUS(status);
     else if (WIFSIGNALED(status))
@@ -401,6 +405,23 @@ TEST_F(ProgramTest, CapturedFramesSortInFrameOrder)
     EXPECT_EQ(names,
               (std::vector<std::string>{"frame_00000000.png", "frame_00000012.png", "frame_00000024.png"}));
     EXPECT_NE(outcome.mOut.find("3 captured in " + frames.string()), std::string::npos) << outcome.mOut;
+}
+
+// A long headless run stays at the size of a short one: each frame's GL commands are handed to
+// the driver and released. (Under the sanitizers the allocator's own bookkeeping grows instead.)
+TEST_F(ProgramTest, PeakMemoryOfAHeadlessRunDoesNotGrowWithItsLength)
+{
+    if (K_SANITIZED)
+        GTEST_SKIP() << "the sanitizers' allocator keeps freed memory for a while";
+    const Outcome shortRun = Run({"--headless", "--frames", "300"});
+    const Outcome longRun = Run({"--headless", "--frames", "3000"});
+    ASSERT_EQ(shortRun.miExitCode, 0) << shortRun.mErr;
+    ASSERT_EQ(longRun.miExitCode, 0) << longRun.mErr;
+    // Commands left with the driver cost tens of kilobytes a frame (over 100 MB here); a bounded
+    // run differs from the short one by little more than the allocators' noise.
+    EXPECT_LT(longRun.miPeakKilobytes - shortRun.miPeakKilobytes, 16 * 1024)
+        << "300 frames peaked at " << shortRun.miPeakKilobytes << " KB, 3000 frames at "
+        << longRun.miPeakKilobytes << " KB";
 }
 
 } // namespace

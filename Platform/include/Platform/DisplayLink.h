@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace Platform {
 
@@ -30,7 +31,7 @@ public:
 
 private:
     friend class DisplayLinkPump;
-    std::function<void()> mTarget;
+    std::shared_ptr<const std::function<void()>> mpTarget;
     int miFrameInterval = 1;
     int miRefreshes = 0;
     bool mbValid = true;

@@ -28,8 +28,9 @@ public:
     void DeleteFramebuffer();
     // Binds the framebuffer and sets the viewport to it.
     bool SetFramebuffer();
-    // Ends the frame: discards the depth contents; writes the frame to the capture path when one
-    // is set. False without a framebuffer or when the capture cannot be written.
+    // Ends the frame: discards the depth contents and submits the frame's commands to the
+    // driver; writes the frame to the capture path when one is set. False without a framebuffer
+    // or when the capture cannot be written.
     bool PresentFramebuffer();
 
     // The file the next presented frames are written to as PNGs ("" for none), taken as it

@@ -131,8 +131,10 @@ void CSGraphics::CopyTriStripData(SpriteVertex* vertices, GLuint vertexBuffer, G
         }
     }
     gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * sizeof(SpriteVertex), vertices,
-                  GL_STREAM_DRAW);
+    // The buffer keeps the storage it was made with (a whole frame's vertices): the frame's
+    // vertices overwrite its start, so the driver allocates nothing.
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexCount) * sizeof(SpriteVertex),
+                     vertices);
     if (guBoundIndexBufferId != static_cast<GLint>(indexBuffer)) {
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         guBoundIndexBufferId = static_cast<GLint>(indexBuffer);
@@ -144,7 +146,6 @@ void CSGraphics::CopyTriStripData(SpriteVertex* vertices, GLuint vertexBuffer, G
 void CSGraphics::FinishRenderTriStrip(int /*vertexCount*/, int /*indexCount*/)
 {
     const Platform::GLFunctions& gl = Platform::GL();
-    gl.BufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
     gl.BindVertexArrayOES(0);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
 }

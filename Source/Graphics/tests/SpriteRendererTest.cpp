@@ -81,7 +81,9 @@ TEST_F(SpriteRendererTest, TexturesAABMakeTwoBatches)
     EXPECT_EQ(recorder.Count("DrawElements"), 2);
     EXPECT_EQ(recorder.Count("DrawElements(5, 10, 5123, 0)"), 1);
     EXPECT_EQ(recorder.Count("DrawElements(5, 4, 5123, 24)"), 1);
-    EXPECT_EQ(recorder.Count("BufferData(34962, 432, ptr, 35040)"), 1); // 12 vertices, one upload
+    // 12 vertices, one upload into the buffer's existing storage.
+    EXPECT_EQ(recorder.Count("BufferSubData(34962, 0, 432, ptr)"), 1);
+    EXPECT_EQ(recorder.Count("BufferData"), 0);
     EXPECT_EQ(manager.GetBatch(0).miTextureId, -1);
 }
 
@@ -273,7 +275,8 @@ TEST_F(SpriteRendererTest, OverfullFrameIsDrawnInParts)
     mGraphics.RenderEnd();
     // A full batch table after 1024 sprites; then 6500 sprites fill the vertices (976 batches of
     // alternating textures, the rest joining the last); then one run and the marker.
-    EXPECT_EQ(recorder.Count("BufferData(34962, 0, 0, 35040)"), 3);
+    EXPECT_EQ(recorder.Count("BufferSubData"), 3);
+    EXPECT_EQ(recorder.Count("BufferData"), 0);
     EXPECT_EQ(recorder.Count("DrawElements"), 1024 + 976 + 2);
     EXPECT_TRUE(mAllocator.GuardsIntact());
     Platform::RgbaImage image;

@@ -21,8 +21,8 @@ std::vector<SpriteVertex> gUploaded;
 Platform::GLFunctions CapturingGL()
 {
     Platform::GLFunctions table = Platform::NullGL();
-    table.BufferData = [](GLenum target, GLsizeiptr size, const void* data, GLenum) {
-        if (target != GL_ARRAY_BUFFER || size <= 0 || data == nullptr)
+    table.BufferSubData = [](GLenum target, GLintptr offset, GLsizeiptr size, const void* data) {
+        if (target != GL_ARRAY_BUFFER || offset != 0 || size <= 0 || data == nullptr)
             return;
         gUploaded.resize(static_cast<size_t>(size) / sizeof(SpriteVertex));
         std::memcpy(gUploaded.data(), data, gUploaded.size() * sizeof(SpriteVertex));

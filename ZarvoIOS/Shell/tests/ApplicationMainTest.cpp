@@ -4,23 +4,15 @@
 #include <fstream>
 
 #include "Platform/PngFile.h"
+#include "RunApplicationMain.h"
 #include "ZarvoLibView/View.h"
-#include "ZarvoShell/ApplicationMain.h"
 
 namespace ShellTest {
 namespace {
 
 class ApplicationMainTest : public ShellFixture {
 protected:
-    int Run(std::vector<std::string> arguments)
-    {
-        arguments.insert(arguments.begin(), "zarvo");
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        return ZarvoShell::ApplicationMain(static_cast<int>(arguments.size()), argv.data());
-    }
+    int Run(std::vector<std::string> arguments) { return RunApplicationMain(std::move(arguments)); }
     std::string WriteScript(const std::string& text, const std::string& name = "script.txt")
     {
         const std::string path = (mHome / name).string();
