@@ -174,7 +174,8 @@ function(zarvo_bench name)
   add_executable(${target} ${B_SOURCES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${B_DEPS} benchmark::benchmark Threads::Threads)
-  # bench/common: Ratio.h, the ours-against-reference timing every benchmark reports with.
+  # bench/common: Ratio.h, the ours-against-reference timing every benchmark reports with, and
+  # helpers the benchmarks share.
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/bench/common)
   add_test(NAME bench.${name}.smoke COMMAND ${target} --benchmark_min_time=0.001)
   set_tests_properties(bench.${name}.smoke PROPERTIES LABELS "bench")

@@ -1,7 +1,8 @@
 // The general allocator (locking on, 1 MB core blocks, as the game classes' default allocator)
 // against glibc malloc, on the same workloads in the same iteration (ratio: see
 // bench/common/Ratio.h; the reference is glibc). Each benchmark's manual time is the general
-// allocator's.
+// allocator's. A parked second thread keeps glibc on its threaded paths, as in the game.
+#include "ParkedThread.h"
 #include "QxMalloc/GeneralAllocator.h"
 #include "Ratio.h"
 
@@ -107,6 +108,7 @@ template <void (*Ours)(OurHeap&), void (*Reference)(GlibcHeap&)>
 void Ratio(benchmark::State& state)
 {
     static OurHeap ours;
+    ParkedThread parked;
     GlibcHeap glibc;
     RunRatio(
         state, [] { Ours(ours); }, [&] { Reference(glibc); });

@@ -1,44 +1,15 @@
 // The futex against std::recursive_mutex on the same work (ratio: see bench/common/Ratio.h).
 #include <benchmark/benchmark.h>
 
-#include <condition_variable>
 #include <mutex>
-#include <thread>
 
+#include "ParkedThread.h"
 #include "Ratio.h"
 #include "VyThread/Futex.h"
 
 namespace {
 
 constexpr int kPairs = 1000;
-
-// glibc takes its mutexes without atomic instructions while a process has one thread. The game
-// always runs several (device and audio threads), so a parked thread keeps the comparison fair.
-class ParkedThread {
-public:
-    ParkedThread()
-        : mThread([this] {
-              std::unique_lock<std::mutex> lock(mMutex);
-              mCondition.wait(lock, [this] { return mbDone; });
-          })
-    {
-    }
-    ~ParkedThread()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mMutex);
-            mbDone = true;
-        }
-        mCondition.notify_one();
-        mThread.join();
-    }
-
-private:
-    std::mutex mMutex;
-    std::condition_variable mCondition;
-    bool mbDone = false;
-    std::thread mThread;
-};
 
 void BM_Uncontended(benchmark::State& state)
 {

@@ -10,7 +10,11 @@
 #include <bit>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
+#include <linux/futex.h>
 #include <new>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace Vy {
 namespace Allocator {
@@ -37,6 +41,14 @@ void DefaultTrace(const char* text, void*)
 {
     if (text)
         std::printf("%s\n", text);
+}
+
+// Tells the processor the thread is spinning on a lock.
+void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
 }
 
 size_t OptionValue(int value)
@@ -139,35 +151,47 @@ void GeneralAllocator::Shutdown()
     mbInitialised = false;
 }
 
-void GeneralAllocator::Lock()
+void HeapLock::LockContended()
 {
-    if (mpMutex) {
-        mpMutex->lock();
-        ++miLockCount;
+    // A holder usually keeps the lock for a few hundred instructions: wait that long first.
+    for (int spin = 0; spin < 100; ++spin) {
+        int expected = 0;
+        if (miState.load(std::memory_order_relaxed) == 0 &&
+            miState.compare_exchange_weak(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
+            return;
+        CpuRelax();
     }
+    miSleepers.fetch_add(1, std::memory_order_seq_cst);
+    for (;;) {
+        int expected = 0;
+        if (miState.compare_exchange_strong(expected, 1, std::memory_order_acquire,
+                                            std::memory_order_relaxed))
+            break;
+        // Sleeps while the lock stays held, until woken, for at most a fifth of a millisecond:
+        // the release does not wait for a store to be seen before it looks for sleepers.
+        timespec limit{0, 200000};
+        syscall(SYS_futex, reinterpret_cast<int*>(&miState), FUTEX_WAIT_PRIVATE, 1, &limit, nullptr, 0);
+    }
+    miSleepers.fetch_sub(1, std::memory_order_relaxed);
 }
 
-void GeneralAllocator::Unlock()
+void HeapLock::WakeSleeper()
 {
-    if (mpMutex) {
-        --miLockCount;
-        mpMutex->unlock();
-    }
+    syscall(SYS_futex, reinterpret_cast<int*>(&miState), FUTEX_WAKE_PRIVATE, 1, nullptr, nullptr, 0);
 }
 
 bool GeneralAllocator::SetOption(int option, int value)
 {
     if (option == K_OPTION_LOCKING) {
         if (value && !mpMutex) {
-            mpMutex = new (mMutexStorage) std::recursive_mutex;
+            mpMutex = &mMutexStorage;
             miLockCount = 0;
         } else if (!value && mpMutex) {
             // Taken first so that no operation is inside when it goes away.
-            std::recursive_mutex* mutex = mpMutex;
-            mutex->lock();
+            HeapLock* mutex = mpMutex;
+            mutex->Lock();
             mpMutex = nullptr;
-            mutex->unlock();
-            mutex->~recursive_mutex();
+            mutex->Unlock();
             miLockCount = 0;
         }
         return true;

@@ -1,10 +1,64 @@
 #pragma once
-// Holds the allocator's recursive lock (when locking is on) for one scope.
+// The allocator's lock (Internal::HeapLock) and the guard that holds it for one scope. Inline:
+// every allocation and release takes the lock, so its uncontended path must cost no call.
 
 #include "QxMalloc/GeneralAllocator.h"
 
 namespace Vy {
 namespace Allocator {
+namespace Internal {
+
+// A token of the calling thread: the address of a variable of its own.
+inline const void* CurrentThreadToken()
+{
+    static thread_local char tToken;
+    return &tToken;
+}
+
+inline void HeapLock::Lock()
+{
+    const void* self = CurrentThreadToken();
+    // Only this thread ever stores its own token, and it clears it before releasing the lock.
+    if (mpOwner.load(std::memory_order_relaxed) == self) {
+        ++muDepth;
+        return;
+    }
+    int expected = 0;
+    if (!miState.compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
+        LockContended();
+    mpOwner.store(self, std::memory_order_relaxed);
+    muDepth = 1;
+}
+
+inline void HeapLock::Unlock()
+{
+    if (--muDepth > 0)
+        return;
+    mpOwner.store(nullptr, std::memory_order_relaxed);
+    miState.store(0, std::memory_order_release);
+    // A sleeper that registers while this store is on its way may be missed here; its sleep is
+    // bounded, so it then takes the lock a little later (LockContended).
+    if (miSleepers.load(std::memory_order_relaxed) != 0)
+        WakeSleeper();
+}
+
+} // namespace Internal
+
+inline void GeneralAllocator::Lock()
+{
+    if (mpMutex) {
+        mpMutex->Lock();
+        ++miLockCount;
+    }
+}
+
+inline void GeneralAllocator::Unlock()
+{
+    if (mpMutex) {
+        --miLockCount;
+        mpMutex->Unlock();
+    }
+}
 
 class GeneralAllocator::LockGuard {
 public:

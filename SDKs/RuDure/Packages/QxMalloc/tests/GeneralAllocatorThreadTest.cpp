@@ -1,9 +1,12 @@
 // Several threads share one locking heap.
 
+#include "GeneralAllocatorLock.h"
 #include "HeapCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <thread>
@@ -48,6 +51,63 @@ TEST(GeneralAllocatorThreads, SharedHeapKeepsEveryBlockIntact)
     for (std::thread& thread : threads)
         thread.join();
     EXPECT_EQ(damaged, std::vector<int>(4, 0));
+    EXPECT_TRUE(HeapCheck::Validate(heap, {}));
+}
+
+// The lock alone: every thread's increments of a plain counter, some of them re-entering the
+// lock, survive heavy contention (threads spin, sleep and are woken).
+TEST(GeneralAllocatorThreads, LockKeepsOneHolderAtATimeAndLetsItReenter)
+{
+    Vy::Allocator::Internal::HeapLock lock;
+    long counter = 0;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 6; ++t) {
+        threads.emplace_back([&lock, &counter, t] {
+            for (int i = 0; i < 20000; ++i) {
+                lock.Lock();
+                ++counter;
+                if ((i + t) % 7 == 0) {
+                    lock.Lock();
+                    ++counter;
+                    lock.Unlock();
+                }
+                lock.Unlock();
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    long expected = 0;
+    for (int t = 0; t < 6; ++t)
+        for (int i = 0; i < 20000; ++i)
+            expected += (i + t) % 7 == 0 ? 2 : 1;
+    EXPECT_EQ(counter, expected);
+}
+
+// A heap walk holds the lock until it ends: its own thread still allocates, another thread's
+// allocation waits for the end of the walk and then completes.
+TEST(GeneralAllocatorThreads, AWalkKeepsOtherThreadsOutUntilItEnds)
+{
+    GeneralAllocator heap;
+    heap.SetOption(GeneralAllocator::K_OPTION_CORE_INCREMENT, 1 << 20);
+    const void* cursor = heap.TakeSnapshot(GeneralAllocator::K_REPORT_ALL, false, nullptr, 0);
+    ASSERT_NE(cursor, nullptr);
+    void* own = heap.Malloc(40);
+    ASSERT_NE(own, nullptr) << "the walking thread re-enters the lock";
+    std::atomic<bool> done{false};
+    void* other = nullptr;
+    std::thread thread([&] {
+        other = heap.Malloc(40);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(done.load()) << "another thread allocated during the walk";
+    heap.ReportEnd(cursor);
+    thread.join();
+    EXPECT_TRUE(done.load());
+    ASSERT_NE(other, nullptr);
+    heap.Free(other);
+    heap.Free(own);
     EXPECT_TRUE(HeapCheck::Validate(heap, {}));
 }
 

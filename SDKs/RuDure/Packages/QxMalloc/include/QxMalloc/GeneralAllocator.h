@@ -12,9 +12,9 @@
 // Sizes are in bytes. Every block is 16-byte aligned; a block of n bytes costs a chunk of
 // max(32, (n + 23) rounded down to 16) bytes.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 
 namespace Vy {
 namespace Allocator {
@@ -45,6 +45,24 @@ struct CoreBlock {
     void* mpFreeContext;
     CoreBlock* mpNext;
     CoreBlock* mpPrev;
+};
+// The allocator's recursive, process-private lock. Taking it when it is free costs one atomic
+// instruction; releasing it costs a plain store, and its owner re-enters it without either. A
+// thread that finds it held spins briefly, then sleeps until the holder releases it. Defined
+// beside the sources.
+class HeapLock {
+public:
+    void Lock();
+    void Unlock();
+
+private:
+    void LockContended();
+    void WakeSleeper();
+
+    std::atomic<int> miState{0}; // 0 free, 1 held
+    std::atomic<int> miSleepers{0}; // threads past their spin, sleeping or about to
+    std::atomic<const void*> mpOwner{nullptr}; // the holding thread's token
+    unsigned muDepth = 0; // the holder's nesting
 };
 } // namespace Internal
 
@@ -266,8 +284,8 @@ private:
     int miStored11 = 0;
     int miStored16 = 0;
     int miRetryLimit = 256;
-    std::recursive_mutex* mpMutex = nullptr;
-    alignas(std::recursive_mutex) unsigned char mMutexStorage[sizeof(std::recursive_mutex)] = {};
+    Internal::HeapLock* mpMutex = nullptr; // &mMutexStorage while locking is on
+    Internal::HeapLock mMutexStorage;
     int miLockCount = 0;
     bool mbInitCallbacksDone = false;
 };
