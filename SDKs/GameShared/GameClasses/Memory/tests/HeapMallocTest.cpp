@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -111,6 +113,35 @@ TEST(HeapMalloc, AlignedReallocAndRebuild)
     EXPECT_EQ(heap->getLowestFreeSize(), float(heap->getAllocator().GetLargestFreeBlock(false)));
     heap->Destruct();
     heap->Construct(heap.getBlock(), 32 * 1024);
+}
+
+// The watermark after every allocation equals the lowest of the largest free block measured in
+// full (every bin and the whole unsorted list) after each one, over random runs of allocations
+// and releases (fragmenting the heap) on heaps from 16 KB to 8 MB.
+TEST(HeapMalloc, LowestFreeSizeIsTheLowestFullMeasurementAfterAnyAllocation)
+{
+    for (size_t size : {size_t(16) << 10, size_t(384) << 10, size_t(1) << 20, size_t(8) << 20}) {
+        GuardedHeap heap(size);
+        std::mt19937 random{static_cast<unsigned>(size)};
+        std::vector<void*> live;
+        float expected = FLT_MAX;
+        for (int step = 0; step < 4000; ++step) {
+            if (!live.empty() && random() % 5 < 2) {
+                const size_t index = random() % live.size();
+                heap->Free(live[index]);
+                live[index] = live.back();
+                live.pop_back();
+                continue;
+            }
+            const size_t request = random() % 8 ? 8 + random() % 200 : 1000 + random() % (size / 64);
+            if (void* block = heap->Malloc(request, random() % 4 ? 16 : 64))
+                live.push_back(block);
+            expected = std::min(expected, float(heap->getAllocator().GetLargestFreeBlock(false)));
+            ASSERT_EQ(heap->getLowestFreeSize(), expected) << "heap " << size << ", step " << step;
+        }
+        for (void* block : live)
+            heap->Free(block);
+    }
 }
 
 TEST(HeapMallocRefCoreAllocator, ServesFromTheHeapItRefersTo)

@@ -23,6 +23,7 @@ void JsonNode::Destruct(HgxMemory::HeapMalloc&) { }
 void JsonNode::Release(JsonNode* node, HgxMemory::HeapMalloc& heap)
 {
     if (node != nullptr) {
+        const HgxMemory::HeapMalloc::Hold hold(heap);
         node->Destruct(heap);
         heap.Free(node);
     }

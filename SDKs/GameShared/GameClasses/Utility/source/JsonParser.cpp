@@ -43,6 +43,7 @@ void JsonParser::Construct(HgxMemory::HeapMalloc* heap)
 JsonNode* JsonParser::Parse(const char16_t* text, size_t length)
 {
     mbError = false;
+    const HgxMemory::HeapMalloc::Hold hold(*mpHeap);
     mTokeniser.Construct(mpHeap, text, length);
     mTokeniser.AdvanceToken();
     JsonNode* const root = ParseNode(0);

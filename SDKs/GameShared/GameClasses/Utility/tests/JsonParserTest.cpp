@@ -408,4 +408,37 @@ TEST_F(JsonParserTest, RepliesParseIntoTheirTrees)
     EXPECT_TRUE(mHeap.AllGivenBack());
 }
 
+// The heap's watermark after parsing and releasing replies: the lowest largest free block after
+// any of the parse's allocations, as measured with a full walk of the free lists after every one
+// (figures of the 64-bit chunk layout; a second parse on the same heap leaves it unchanged).
+TEST(JsonParserHeap, RepliesLeaveTheirWatermarks)
+{
+    const struct {
+        const char* mpName;
+        std::u16string mText;
+        size_t muHeap;
+        float mfWatermark;
+    } K_CASES[] = {
+        {"friends_20", HgxJsonSamples::FriendsReply(20), 384 << 10, 375312},
+        {"friends_20", HgxJsonSamples::FriendsReply(20), 8 << 20, 8370704},
+        {"friends_256", HgxJsonSamples::FriendsReply(256), 384 << 10, 167024},
+        {"friends_256", HgxJsonSamples::FriendsReply(256), 1 << 20, 822384},
+        {"friends_256", HgxJsonSamples::FriendsReply(256), 8 << 20, 8162416},
+        {"recommendations", std::u16string(HgxJsonSamples::kRecommendationsReply), 384 << 10, 390320},
+        {"challenge", std::u16string(HgxJsonSamples::kChallengeReply), 1 << 20, 1046160},
+    };
+    for (const auto& c : K_CASES) {
+        TestHeap heap(c.muHeap);
+        for (int round = 0; round < 2; ++round) {
+            JsonParser parser;
+            parser.Construct(&heap.get());
+            JsonNode* node = ParseExact(parser, c.mText);
+            ASSERT_NE(node, nullptr) << c.mpName;
+            JsonNode::Release(node, heap.get());
+            EXPECT_EQ(heap.get().getLowestFreeSize(), c.mfWatermark) << c.mpName << " on " << c.muHeap;
+        }
+        EXPECT_TRUE(heap.AllGivenBack());
+    }
+}
+
 } // namespace

@@ -463,7 +463,7 @@ void GeneralAllocator::Fail(const char* message)
         mpAssertionFunction(message, mpAssertionContext);
 }
 
-size_t GeneralAllocator::GetLargestFreeBlock(bool consolidate)
+size_t GeneralAllocator::GetLargestFreeBlock(bool consolidate, size_t enough)
 {
     LockGuard lock(*this);
     if (consolidate)
@@ -471,6 +471,8 @@ size_t GeneralAllocator::GetLargestFreeBlock(bool consolidate)
     if (muCoreCount == 0)
         return 0;
     size_t largest = ChunkSize(mpTop);
+    if (largest >= enough)
+        return largest;
     // The highest non-empty bin; the map's bits may be stale, never missing.
     bool found = false;
     for (int word = 3; word >= 0 && !found; --word) {
@@ -485,8 +487,10 @@ size_t GeneralAllocator::GetLargestFreeBlock(bool consolidate)
             }
         }
     }
+    if (largest >= enough)
+        return largest;
     const Chunk* unsorted = &mBins[1];
-    for (const Chunk* chunk = unsorted->mpNext; chunk != unsorted; chunk = chunk->mpNext)
+    for (const Chunk* chunk = unsorted->mpNext; chunk != unsorted && largest < enough; chunk = chunk->mpNext)
         largest = std::max(largest, ChunkSize(chunk));
     if (!consolidate && largest < FastLimit()) {
         for (int index = K_FAST_BIN_COUNT - 1; index >= 0; --index) {

@@ -46,6 +46,16 @@ uintptr_t AlignedTarget(uintptr_t mem, size_t alignment, size_t offset)
 
 } // namespace
 
+void GeneralAllocator::LockHeap()
+{
+    Lock();
+}
+
+void GeneralAllocator::UnlockHeap()
+{
+    Unlock();
+}
+
 void* GeneralAllocator::Malloc(size_t size, unsigned flags)
 {
     LockGuard lock(*this);

@@ -406,6 +406,29 @@ TEST(GeneralAllocator, LargestFreeBlock)
     EXPECT_EQ(empty.GetLargestFreeBlock(true), 0u);
 }
 
+// Asked whether a free chunk reaches a size, the measurement stops at the first one that does:
+// top, then the highest bin, then the unsorted list; with none that large it is the full one.
+TEST(GeneralAllocator, LargestFreeBlockStopsAtAChunkThatIsEnough)
+{
+    FixedHeap heap(64 * 1024);
+    const size_t managed = 64 * 1024 - Internal::K_CORE_OVERHEAD;
+    void* a = heap->Malloc(40000);
+    void* b = heap->Malloc(100);
+    heap->Free(a); // waits in the unsorted list; top is smaller
+    const size_t freed = 40016, top = managed - 40016 - 112;
+    ASSERT_LT(top, freed);
+    const struct {
+        size_t muEnough;
+        size_t muExpected;
+    } K_CASES[] = {
+        {SIZE_MAX, freed}, {top + 1, freed}, {top, top}, {1, top}, {freed, freed}, {freed + 1, freed},
+    };
+    for (const auto& c : K_CASES)
+        EXPECT_EQ(heap->GetLargestFreeBlock(false, c.muEnough), c.muExpected) << "enough " << c.muEnough;
+    heap->Free(b);
+    EXPECT_TRUE(Validate(*heap, {}));
+}
+
 struct CoreCase {
     size_t muGiven;
     size_t muManaged; // 0: refused

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cfloat>
 #include <cstddef>
+#include <cstdint>
 
 namespace HgxMemory {
 
@@ -35,11 +36,27 @@ public:
     void UpdateLowestFreeSize();
     Vy::Allocator::GeneralAllocator& getAllocator() { return mAllocator; }
 
+    // Holds the heap's lock for a scope, so that a run of allocations and releases (a whole
+    // parse, the release of a tree) takes it once; each of them re-enters it at no cost.
+    class Hold {
+    public:
+        explicit Hold(HeapMalloc& heap) : mAllocator(heap.mAllocator) { mAllocator.LockHeap(); }
+        ~Hold() { mAllocator.UnlockHeap(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        Vy::Allocator::GeneralAllocator& mAllocator;
+    };
+
 private:
     static void TraceFunc(const char* text, void* context);
 
     // Concurrent allocations may lose an update of the watermark, never an allocation.
     std::atomic<float> mfLowestFreeSize{FLT_MAX};
+    // The size the watermark was taken from (SIZE_MAX before the first): a free chunk at least
+    // this large leaves the watermark as it is.
+    std::atomic<size_t> muLowestFreeBytes{SIZE_MAX};
     void* mpBlock = nullptr;
     int miBlockSize = 0;
     Vy::Allocator::GeneralAllocator mAllocator;

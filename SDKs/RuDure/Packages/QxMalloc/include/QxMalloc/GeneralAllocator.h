@@ -160,6 +160,11 @@ public:
     bool AddCore(void* core, size_t size, bool shouldFree = false, bool shouldTrim = false,
                  CoreFreeFunction coreFreeFunction = nullptr, void* coreFreeContext = nullptr);
 
+    // Take and release the allocator's lock (when locking is on) around several operations that
+    // must see one state of the heap; the operations re-enter it at no cost.
+    void LockHeap();
+    void UnlockHeap();
+
     void* Malloc(size_t size, unsigned flags = 0);
     // alignment is a power of two (others are rounded up); the block is placed so that
     // block + alignmentOffset is aligned. Offsets are honoured in steps of 16 bytes.
@@ -168,8 +173,11 @@ public:
     void Free(void* block);
 
     // Largest free chunk size in bytes, 0 without any core block. Without consolidate, fast
-    // chunks count only when nothing larger exists.
-    size_t GetLargestFreeBlock(bool consolidate);
+    // chunks count only when nothing larger exists. A caller that only asks whether some free
+    // chunk reaches a size passes it as enough: once the top chunk, the highest bin or an
+    // unsorted chunk reaches it, that chunk's size is returned at once (then at least enough,
+    // not always the largest), sparing the walk of the unsorted bin.
+    size_t GetLargestFreeBlock(bool consolidate, size_t enough = SIZE_MAX);
     // Merges every fast chunk with its free neighbours.
     void ClearFastBins();
     // Releases every wholly free core block marked for release; returns the bytes released.
