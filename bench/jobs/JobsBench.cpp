@@ -1,8 +1,10 @@
 // The scheduler against oneTBB on the same work (ratio: see bench/common/Ratio.h). The scheduler
-// runs jobs on the calling thread (it starts no threads); TBB uses its worker threads.
+// runs jobs on the calling thread (it starts no threads); TBB is held to one thread as well
+// (OneThread), so both sides do the same work on one core.
 #include <benchmark/benchmark.h>
 
 #include <oneapi/tbb/flow_graph.h>
+#include <oneapi/tbb/global_control.h>
 #include <oneapi/tbb/task_group.h>
 
 #include <atomic>
@@ -38,10 +40,16 @@ struct Setup {
     std::atomic<int> counter{0};
 };
 
+// While it lives, TBB runs every task on the thread that waits for it: no worker threads.
+struct OneThread {
+    oneapi::tbb::global_control mControl{oneapi::tbb::global_control::max_allowed_parallelism, 1};
+};
+
 // Adds n jobs to the queues, runs them on the calling thread, and waits until none runs.
 void BM_AddRunWait(benchmark::State& state)
 {
     const int n = int(state.range(0));
+    const OneThread oneThread;
     Setup setup(false);
     oneapi::tbb::task_group group;
     RunRatio(
@@ -66,6 +74,7 @@ BENCHMARK(BM_AddRunWait)->Arg(64)->Arg(1024);
 void BM_FanOutFanIn(benchmark::State& state)
 {
     const int n = int(state.range(0));
+    const OneThread oneThread;
     Setup setup(true);
     JobScheduler& scheduler = setup.scheduler;
     const EntryPoint& entry = setup.entry;
@@ -109,6 +118,7 @@ BENCHMARK(BM_FanOutFanIn)->Arg(16)->Arg(256);
 // task and waiting for it.
 void BM_AddImmediate(benchmark::State& state)
 {
+    const OneThread oneThread;
     Setup setup(true);
     oneapi::tbb::task_group group;
     RunRatio(

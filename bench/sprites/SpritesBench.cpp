@@ -1,17 +1,16 @@
-// Time and GL calls to batch and draw 6,500 sprites a frame (the renderer's capacity), against a
-// reference that draws the same quads unbatched (one upload and one draw call per sprite).
-// Prints each figure as a ratio to the reference.
+// The project's CPU time to batch and draw 6,500 sprites a frame (the renderer's capacity), and
+// the GL calls it makes, against a reference that draws the same quads unbatched (one upload and
+// one draw call per sprite). The GL calls go to a table that does nothing, so the times are the
+// callers' own work, not the driver's (ratio: see bench/common/Ratio.h).
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 #include "CSGraphics/CSGraphics.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GLRecorder.h"
+#include "Ratio.h"
 #include "SpriteTestSupport.h"
 
 namespace {
@@ -79,7 +78,6 @@ struct Fixture {
             graphics.RenderSprite(q.texture, q.r, q.g, q.b, q.a, q.x, q.y, q.x + q.size, q.y, q.x,
                                   q.y + q.size, q.x + q.size, q.y + q.size, 0, 1, 0, 1);
         graphics.RenderEnd();
-        Platform::GL().Finish();
     }
 
     void UnbatchedFrame()
@@ -102,7 +100,6 @@ struct Fixture {
         }
         gl.BindVertexArrayOES(0);
         gl.BindBuffer(GL_ARRAY_BUFFER, 0);
-        gl.Finish();
     }
 };
 
@@ -112,85 +109,33 @@ Fixture& GetFixture()
     return sFixture;
 }
 
+// GL calls of one frame, counted on the table that does nothing.
 template <void (Fixture::*Frame)()>
 int CountCalls()
 {
-    Platform::GLRecorder recorder;
+    Platform::GLRecorder recorder(false);
     (GetFixture().*Frame)();
     return static_cast<int>(recorder.GetCalls().size());
 }
 
-void BM_SpritesBatched(benchmark::State& state)
+void BM_Sprites(benchmark::State& state)
 {
     Fixture& fixture = GetFixture();
     if (!fixture.ready) {
         state.SkipWithError("no GL context");
         return;
     }
-    for (auto _ : state)
-        fixture.BatchedFrame();
+    const Platform::GLFunctions* previous = Platform::InstallGL(&Platform::NullGL());
+    RunRatio(
+        state, [&] { fixture.BatchedFrame(); }, [&] { fixture.UnbatchedFrame(); });
     state.counters["sprites"] = K_SPRITES;
     state.counters["gl_calls_per_frame"] = CountCalls<&Fixture::BatchedFrame>();
+    state.counters["reference_gl_calls_per_frame"] = CountCalls<&Fixture::UnbatchedFrame>();
+    Platform::InstallGL(previous);
 }
 
-void BM_SpritesUnbatchedReference(benchmark::State& state)
-{
-    Fixture& fixture = GetFixture();
-    if (!fixture.ready) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    for (auto _ : state)
-        fixture.UnbatchedFrame();
-    state.counters["sprites"] = K_SPRITES;
-    state.counters["gl_calls_per_frame"] = CountCalls<&Fixture::UnbatchedFrame>();
-}
-
-BENCHMARK(BM_SpritesBatched)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SpritesUnbatchedReference)->Unit(benchmark::kMillisecond);
-
-// Keeps each run's time and GL calls and prints the ratios to the reference at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            Figures& f = mFigures[run.benchmark_name()];
-            f.time = run.GetAdjustedRealTime();
-            auto calls = run.counters.find("gl_calls_per_frame");
-            if (calls != run.counters.end())
-                f.calls = calls->second.value;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatios() const
-    {
-        auto batched = mFigures.find("BM_SpritesBatched");
-        auto reference = mFigures.find("BM_SpritesUnbatchedReference");
-        if (batched == mFigures.end() || reference == mFigures.end() || reference->second.time <= 0)
-            return;
-        std::printf("sprites (%d a frame): frame time %.3f x the unbatched reference, GL calls "
-                    "%.0f vs %.0f a frame (%.4f x)\n",
-                    K_SPRITES, batched->second.time / reference->second.time, batched->second.calls,
-                    reference->second.calls,
-                    reference->second.calls > 0 ? batched->second.calls / reference->second.calls : 0.0);
-    }
-
-private:
-    struct Figures {
-        double time = 0, calls = 0;
-    };
-    std::map<std::string, Figures> mFigures;
-};
+BENCHMARK(BM_Sprites)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

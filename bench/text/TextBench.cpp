@@ -21,29 +21,26 @@
 
 namespace {
 
-// Mixed Latin, accented and euro-sign text like the game's player names and menu strings.
-const std::u16string& SampleWide()
+// Mixed Latin, accented and euro-sign text like the game's player names and menu strings, of the
+// benchmark's length in UTF-16 units: 16 and 64 as the game's names and labels, 4096 for bulk.
+std::u16string SampleWide(benchmark::State& state)
 {
-    static const std::u16string text = [] {
-        std::u16string t;
-        std::mt19937 rng(5);
-        const char16_t alphabet[] = u"Zarvo Junction \u00e9\u00e8\u00fc\u00df\u20ac 0123456789";
-        for (int i = 0; i < 4096; ++i)
-            t.push_back(alphabet[rng() % (std::size(alphabet) - 1)]);
-        return t;
-    }();
-    return text;
+    std::u16string t;
+    std::mt19937 rng(5);
+    const char16_t alphabet[] = u"Zarvo Junction \u00e9\u00e8\u00fc\u00df\u20ac 0123456789";
+    for (int64_t i = 0; i < state.range(0); ++i)
+        t.push_back(alphabet[rng() % (std::size(alphabet) - 1)]);
+    return t;
 }
 
-const std::string& SampleUtf8()
+// The same text in UTF-8.
+std::string SampleUtf8(benchmark::State& state)
 {
-    static const std::string text = [] {
-        std::string t(SampleWide().size() * 3 + 1, '\0');
-        const int n = Vy::StdC::Strlcpy(t.data(), SampleWide().c_str(), t.size());
-        t.resize(n);
-        return t;
-    }();
-    return text;
+    const std::u16string wide = SampleWide(state);
+    std::string t(wide.size() * 3 + 1, '\0');
+    const int n = Vy::StdC::Strlcpy(t.data(), wide.c_str(), t.size());
+    t.resize(n);
+    return t;
 }
 
 void BM_Crc32(benchmark::State& state)
@@ -64,7 +61,7 @@ void BM_Crc32(benchmark::State& state)
 
 void BM_Utf16ToUtf8(benchmark::State& state)
 {
-    const std::u16string& source = SampleWide();
+    const std::u16string source = SampleWide(state);
     std::vector<char> out(source.size() * 3 + 1);
     RunRatio(
         state, [&] { benchmark::DoNotOptimize(Vy::StdC::Strlcpy(out.data(), source.c_str(), out.size())); },
@@ -79,7 +76,7 @@ void BM_Utf16ToUtf8(benchmark::State& state)
 
 void BM_Utf8ToUtf16(benchmark::State& state)
 {
-    const std::string& source = SampleUtf8();
+    const std::string source = SampleUtf8(state);
     std::vector<char16_t> out(source.size() + 1);
     RunRatio(
         state, [&] { benchmark::DoNotOptimize(Vy::StdC::Strlcpy(out.data(), source.c_str(), out.size())); },
@@ -93,7 +90,7 @@ void BM_Utf8ToUtf16(benchmark::State& state)
 
 void BM_ConvertUtf8ToUtf16N(benchmark::State& state)
 {
-    const std::string& source = SampleUtf8();
+    const std::string source = SampleUtf8(state);
     std::vector<char16_t> out(source.size() + 1);
     RunRatio(
         state,
@@ -174,9 +171,9 @@ void BM_SquareRoot(benchmark::State& state)
 }
 
 BENCHMARK(BM_Crc32)->Arg(64)->Arg(4096);
-BENCHMARK(BM_Utf16ToUtf8);
-BENCHMARK(BM_Utf8ToUtf16);
-BENCHMARK(BM_ConvertUtf8ToUtf16N);
+BENCHMARK(BM_Utf16ToUtf8)->Arg(16)->Arg(64)->Arg(4096);
+BENCHMARK(BM_Utf8ToUtf16)->Arg(16)->Arg(64)->Arg(4096);
+BENCHMARK(BM_ConvertUtf8ToUtf16N)->Arg(16)->Arg(64)->Arg(4096);
 BENCHMARK(BM_I64toa);
 BENCHMARK(BM_StrtoI64);
 BENCHMARK(BM_SquareRoot);
