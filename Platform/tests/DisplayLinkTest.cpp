@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "Platform/DisplayLink.h"
 #include "Platform/RunLoop.h"
 #include "Platform/TimeBase.h"
@@ -51,6 +54,31 @@ TEST_F(DisplayLinkTest, TargetMayDeleteItsOwnLink)
     DisplayLinkPump::Tick();
     DisplayLinkPump::Tick();
     EXPECT_EQ(calls, 1);
+}
+
+// A target that adds a link and runs a refresh of its own, then deletes another link, leaves the
+// outer refresh's list as it was: each link there fires once unless deleted; the added link
+// fires from the next refresh on (and in the inner one).
+TEST_F(DisplayLinkTest, TargetMayTickThePumpItself)
+{
+    std::vector<int> calls(4, 0);
+    DisplayLink* deleted = nullptr;
+    std::unique_ptr<DisplayLink> added;
+    DisplayLink first([&]() {
+        ++calls[0];
+        if (!added) {
+            added = std::make_unique<DisplayLink>([&]() { ++calls[3]; });
+            DisplayLinkPump::Tick();
+            delete deleted;
+            deleted = nullptr;
+        }
+    });
+    DisplayLink second([&]() { ++calls[1]; });
+    deleted = new DisplayLink([&]() { ++calls[2]; });
+    EXPECT_EQ(DisplayLinkPump::Tick(), 2) << "the third link went during the refresh";
+    EXPECT_EQ(calls, (std::vector<int>{2, 2, 1, 1}));
+    EXPECT_EQ(DisplayLinkPump::Tick(), 3);
+    EXPECT_EQ(calls, (std::vector<int>{3, 3, 1, 2}));
 }
 
 } // namespace
