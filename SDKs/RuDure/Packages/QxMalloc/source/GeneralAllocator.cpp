@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <ctime>
 #include <linux/futex.h>
+#include <linux/membarrier.h>
 #include <new>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -151,6 +152,19 @@ void GeneralAllocator::Shutdown()
     mbInitialised = false;
 }
 
+namespace {
+
+// Makes every running thread of the process pass a full memory barrier before this returns
+// (the kernel's private expedited membarrier). False where the kernel does not offer it.
+bool FenceOtherThreads()
+{
+    static const bool sRegistered =
+        syscall(SYS_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0, 0) == 0;
+    return sRegistered && syscall(SYS_membarrier, MEMBARRIER_CMD_PRIVATE_EXPEDITED, 0, 0) == 0;
+}
+
+} // namespace
+
 void HeapLock::LockContended()
 {
     // A holder usually keeps the lock for a few hundred instructions: wait that long first.
@@ -162,15 +176,18 @@ void HeapLock::LockContended()
         CpuRelax();
     }
     miSleepers.fetch_add(1, std::memory_order_seq_cst);
+    const bool fenced = FenceOtherThreads();
     for (;;) {
         int expected = 0;
         if (miState.compare_exchange_strong(expected, 1, std::memory_order_acquire,
                                             std::memory_order_relaxed))
             break;
-        // Sleeps while the lock stays held, until woken, for at most a fifth of a millisecond:
-        // the release does not wait for a store to be seen before it looks for sleepers.
+        // The release stores without a fence; after FenceOtherThreads a release that this thread
+        // did not see has seen it registered and wakes it. Where the kernel refuses that fence a
+        // missed wake-up is possible, so the sleep is bounded then.
         timespec limit{0, 200000};
-        syscall(SYS_futex, reinterpret_cast<int*>(&miState), FUTEX_WAIT_PRIVATE, 1, &limit, nullptr, 0);
+        syscall(SYS_futex, reinterpret_cast<int*>(&miState), FUTEX_WAIT_PRIVATE, 1, fenced ? nullptr : &limit,
+                nullptr, 0);
     }
     miSleepers.fetch_sub(1, std::memory_order_relaxed);
 }

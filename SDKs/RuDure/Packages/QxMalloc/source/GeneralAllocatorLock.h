@@ -36,8 +36,10 @@ inline void HeapLock::Unlock()
         return;
     mpOwner.store(nullptr, std::memory_order_relaxed);
     miState.store(0, std::memory_order_release);
-    // A sleeper that registers while this store is on its way may be missed here; its sleep is
-    // bounded, so it then takes the lock a little later (LockContended).
+    // No fence between the store and the load: a thread going to sleep forces one on every
+    // running thread of the process first (LockContended), so either it sees the store or this
+    // load sees it registered.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     if (miSleepers.load(std::memory_order_relaxed) != 0)
         WakeSleeper();
 }
