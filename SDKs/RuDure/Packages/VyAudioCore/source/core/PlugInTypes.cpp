@@ -5,7 +5,17 @@
 #include "VyAudioCore/core/Pause.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 #include "VyAudioCore/core/UserMusicArbiter.h"
+#include "VyAudioCore/dsp/Gain.h"
+#include "VyAudioCore/dsp/GainFader.h"
+#include "VyAudioCore/dsp/Resample.h"
+#include "VyAudioCore/dsp/ResampleHQ.h"
+#include "VyAudioCore/output/Dac.h"
+#include "VyAudioCore/players/AiffWriter.h"
+#include "VyAudioCore/players/SampleCapture.h"
 #include "VyAudioCore/players/SinePlayer.h"
+#include "VyAudioCore/routing/Buses.h"
+#include "VyAudioCore/routing/ChannelMappers.h"
+#include "VyAudioCore/routing/Panners2D.h"
 
 namespace Vy::Audio::Core {
 namespace {
@@ -16,20 +26,16 @@ constexpr ChannelMap K_END = {-1, -1};
 // events, signals, signal kind, flag bytes, whether PreProcess exists, standard set, and the
 // channel maps. Parameter counts of events are given where they are known.
 #define VY_AUDIO_PENDING_TYPES(X)                                                                            \
-    X(AiffWriter, "AiW0", "AIFF Writer", 4, 0, 0, 2, 0, 0, 0, 0, false, false, EVENTS(1, 0), {-3, -4})       \
     X(BandPassFir64, "BF60", "Bandpass Filter (FIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})  \
     X(BandPassIir2, "BI20", "Bandpass Filter (IIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})   \
     X(Compressor1, "Co10", "Compressor", 4, 0, 5, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})               \
     X(BeatDetect, "Bea0", "Beat Detect", 4, 3, 7, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})               \
     X(Chorus, "Cho0", "Chorus", 4, 2, 4, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                        \
-    X(Dac, "Dac0", "Dac", 4, 0, 5, 7, 0, 0, 0, 0, false, true, EVENTS(3, 1, 3, 1, 0, 0, 1), {-3, 0})         \
     X(Delay, "Del0", "Delay", 4, 1, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                          \
     X(DistortionClip, "DCl0", "Distortion (Clip)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})     \
     X(Expander, "Exp0", "Expander", 4, 0, 5, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})                    \
     X(Flanger, "Fla0", "Flanger", 4, 2, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                      \
     X(FrequencyShiftSsb, "FSS0", "Frequency Shifter", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1})    \
-    X(Gain, "Gai0", "Gain", 4, 0, 1, 0, 0, 0, 0, 0, false, true, NONE, {-3, -4})                             \
-    X(GainFader, "GaF0", "Gain Fader", 4, 0, 1, 2, 0, 0, 0, 0, false, false, NONE, {-3, -4})                 \
     X(GenericPlayer, "GeP0", "Generic Player", 0, 1, 3, 5, 0, 0, 0, 1, true, false, NONE, {0, -2})           \
     X(HighPassButterworth, "HPB0", "Highpass Filter (Butterworth)", 4, 0, 2, 0, 0, 0, 0, 0, false, false,    \
       NONE, {-3, -4})                                                                                        \
@@ -39,8 +45,6 @@ constexpr ChannelMap K_END = {-1, -1};
     X(HwFxReturn, "HFx0", "Hardware Effects Return", 4, 1, 0, 0, 0, 0, 0, 0, false, false, NONE, {0, 1})     \
     X(HwGain, "HGa0", "Hardware Gain", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1}, {2, 2}, {4, 4},   \
       {6, 6})                                                                                                \
-    X(HwPan2D, "HP20", "Hardware Panner (2D)", 4, 3, 6, 0, 0, 0, 0, 0, false, false, NONE, {1, 4}, {2, 4},   \
-      {4, 4}, {6, 4})                                                                                        \
     X(HwPlayer, "HPl0", "Hardware Player", 4, 1, 18, 5, 0, 0, 0, 1, false, false, NONE, {0, 1}, {0, 2},      \
       {0, 4}, {0, 6})                                                                                        \
     X(Limiter1, "Li10", "Limiter", 4, 0, 3, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})                     \
@@ -49,29 +53,15 @@ constexpr ChannelMap K_END = {-1, -1};
     X(LowPassFir64, "LF60", "Lowpass Filter (FIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})    \
     X(LowPassIir2, "LI20", "Lowpass Filter (IIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, true, NONE, {-3, -4})      \
     X(LowShelfIir2, "LS20", "Lowshelf Filter (IIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})   \
-    X(MapChannels, "MCh0", "Map Channels", 1, 64, 0, 0, 0, 0, 1, 0, true, false, NONE, {-2, -2})             \
-    X(MatrixPanner, "MtP0", "Panner (Matrix)", 4, 0, 8, 0, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4},   \
-      {1, 6}, {1, 8})                                                                                        \
-    X(MultiChannelGain, "MCG0", "Multi-channel Gain", 4, 0, 8, 0, 0, 0, 0, 0, false, false, NONE, {2, 2},    \
-      {4, 4}, {6, 6}, {8, 8})                                                                                \
     X(PacketPlayer, "PPl0", "Packet Player", 0, 0, 1, 4, 0, 0, 0, 1, true, false, NONE, {0, -2})             \
-    X(Pan2D1, "Pn21", "Panner (2D)", 4, 4, 11, 0, 0, 0, 0, 0, false, true, NONE, {-3, 2}, {-3, 4}, {-3, 6},  \
-      {-3, 8})                                                                                               \
     X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
       {1, 8})                                                                                                \
     X(PeakingIir2, "PI20", "Peaking Filter (IIR)", 4, 0, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})     \
-    X(Rechannel, "Rch0", "Rechannel", 1, 0, 0, 0, 0, 0, 1, 0, true, true, NONE, {-2, -3})                    \
-    X(Resample, "Rsp0", "Resample", 2, 0, 1, 0, 0, 0, 0, 0, true, true, NONE, {-2, -4})                      \
-    X(ResampleHQ, "Rsh0", "Resample (High Quality)", 2, 2, 2, 0, 0, 0, 0, 0, true, false, NONE, {-2, -4})    \
     X(ReverbIR1, "RIR1", "Reverb (Impulse Response)", 4, 2, 8, 2, 0, 0, 0, 0, false, false, NONE, {-3, -4},  \
       {1, 2}, {1, 4}, {1, 6}, {1, 8})                                                                        \
     X(ReverbModel1, "RM10", "Reverb (Model)", 4, 1, 3, 0, 0, 0, 0, 0, false, false, NONE, {1, -3})           \
-    X(Route, "Rou0", "Route", 4, 0, 4, 2, 1, 0, 0, 0, false, false, NONE, {-2, -4})                          \
-    X(SampleCapture, "Scp0", "Sample Capture", 4, 0, 1, 2, 0, 0, 0, 0, false, false, EVENTS(5, 0), {-3, -4}) \
     X(SamplePlayer, "SaP0", "Sample Player", 0, 1, 9, 9, 0, 0, 0, 1, true, true, NONE, {0, -2})              \
-    X(Send, "Sen0", "Send", 4, 0, 1, 3, 1, 0, 0, 0, false, true, NONE, {-3, -4})                             \
     X(SndPlayer1, "SnP1", "SND Player", 0, 1, 3, 5, 0, 0, 0, 1, true, true, NONE, {0, -2})                   \
-    X(SubMix, "Sub0", "Submix", 4, 1, 0, 1, 1, 1, 0, 0, false, true, NONE, {0, -3})                          \
     X(TimeStretch, "TSt0", "Time Stretch", 3, 3, 1, 0, 0, 0, 0, 0, true, false, NONE, {-2, -4})              \
     X(Vibrato, "Vib0", "Vibrato", 4, 1, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                      \
     X(VuMeter, "VuM0", "VU Meter", 4, 2, 24, 1, 0, 0, 0, 0, false, false, EVENTS(0), {-3, -4})               \
@@ -161,20 +151,20 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
     static const bool sbPrepared = PreparePendingTypes();
     (void)sbPrepared;
     static const PlugInRegistration* const sRegistrations[] = {
-        &PendingAiffWriter::sRegistration,
+        &AiffWriter::sRegistration,
         &PendingBandPassFir64::sRegistration,
         &PendingBandPassIir2::sRegistration,
         &PendingCompressor1::sRegistration,
         &PendingBeatDetect::sRegistration,
         &PendingChorus::sRegistration,
-        &PendingDac::sRegistration,
+        &Dac::sRegistration,
         &PendingDelay::sRegistration,
         &PendingDistortionClip::sRegistration,
         &PendingExpander::sRegistration,
         &PendingFlanger::sRegistration,
         &PendingFrequencyShiftSsb::sRegistration,
-        &PendingGain::sRegistration,
-        &PendingGainFader::sRegistration,
+        &Gain::sRegistration,
+        &GainFader::sRegistration,
         &PendingGenericPlayer::sRegistration,
         &PendingHighPassButterworth::sRegistration,
         &PendingHighPassFir64::sRegistration,
@@ -182,33 +172,33 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &PendingHighShelfIir2::sRegistration,
         &PendingHwFxReturn::sRegistration,
         &PendingHwGain::sRegistration,
-        &PendingHwPan2D::sRegistration,
+        &HwPan2D::sRegistration,
         &PendingHwPlayer::sRegistration,
         &PendingLimiter1::sRegistration,
         &PendingLowPassButterworth::sRegistration,
         &PendingLowPassFir64::sRegistration,
         &PendingLowPassIir2::sRegistration,
         &PendingLowShelfIir2::sRegistration,
-        &PendingMapChannels::sRegistration,
-        &PendingMatrixPanner::sRegistration,
-        &PendingMultiChannelGain::sRegistration,
+        &MapChannels::sRegistration,
+        &MatrixPanner::sRegistration,
+        &MultiChannelGain::sRegistration,
         &PendingPacketPlayer::sRegistration,
-        &PendingPan2D1::sRegistration,
+        &Pan2D1::sRegistration,
         &PendingPan3D::sRegistration,
         &Pause::sRegistration,
         &PendingPeakingIir2::sRegistration,
-        &PendingRechannel::sRegistration,
-        &PendingResample::sRegistration,
-        &PendingResampleHQ::sRegistration,
+        &Rechannel::sRegistration,
+        &Resample::sRegistration,
+        &ResampleHQ::sRegistration,
         &PendingReverbIR1::sRegistration,
         &PendingReverbModel1::sRegistration,
-        &PendingRoute::sRegistration,
-        &PendingSampleCapture::sRegistration,
+        &Route::sRegistration,
+        &SampleCapture::sRegistration,
         &PendingSamplePlayer::sRegistration,
-        &PendingSend::sRegistration,
+        &Send::sRegistration,
         &SinePlayer::sRegistration,
         &PendingSndPlayer1::sRegistration,
-        &PendingSubMix::sRegistration,
+        &SubMix::sRegistration,
         &PendingTimeStretch::sRegistration,
         &UserMusicArbiter::sRegistration,
         &PendingVibrato::sRegistration,

@@ -120,6 +120,23 @@ void* System::QueueCommand(uint32_t bytes)
     return record;
 }
 
+StringCommand* System::QueueStringCommand(CommandHandler handler, void* object, const char* text)
+{
+    const size_t length = text ? std::strlen(text) : 0;
+    const size_t bytes = sizeof(StringCommand) - sizeof(StringCommand::mText) + length + 1;
+    if (bytes > uint32_t(mCommandBufferSize))
+        return nullptr;
+    void* memory = QueueCommand(uint32_t(bytes));
+    if (!memory)
+        return nullptr;
+    StringCommand* record = static_cast<StringCommand*>(memory);
+    record->mpHandler = handler;
+    record->mpObject = object;
+    record->mSize = CommandLength(uint32_t(bytes));
+    std::memcpy(record->Text(), text ? text : "", length + 1);
+    return record;
+}
+
 void System::SetMixerJobEntryPointTemplate(const Jobs::EntryPoint* entryPoint)
 {
     *mpMixerJobEntryPointTemplate = *entryPoint;
@@ -250,6 +267,12 @@ uint32_t System::ReleaseHandler(const Command* command)
     return sizeof(ObjectCommand);
 }
 
+void System::RetireThread(RetiredThread* thread)
+{
+    thread->mpNextRetired = mpRetiredThreads;
+    mpRetiredThreads = thread;
+}
+
 void System::Release()
 {
     // The release record may not fit behind what callers queued; then the queue is executed
@@ -272,6 +295,12 @@ void System::Release()
         Thread::ThreadSleep(Thread::ThreadTime(0, 1000000));
     }
     mpExecCommandsLock->Unlock();
+
+    // Threads of released objects end once woken; they may still need the locks to see it.
+    while (RetiredThread* thread = mpRetiredThreads) {
+        mpRetiredThreads = thread->mpNextRetired;
+        thread->mpJoinAndFree(thread);
+    }
 
     Lock();
     if (mpPlugInRegistry) {

@@ -31,4 +31,16 @@ struct ObjectCommand : Command {
 };
 static_assert(sizeof(ObjectCommand) == 16);
 
+// A record of one object and a text (a name, a file path): the record's own length, then the
+// text and its terminator, padded to the record alignment. Its handler returns mSize.
+struct StringCommand : Command {
+    void* mpObject;
+    uint32_t mSize;
+    char mText[4]; // the text runs on past the struct
+
+    // The text, addressed through the whole record (it is longer than mText).
+    char* Text() { return reinterpret_cast<char*>(this) + (mText - reinterpret_cast<char*>(this)); }
+    const char* Text() const { return const_cast<StringCommand*>(this)->Text(); }
+};
+
 } // namespace Vy::Audio::Core

@@ -176,4 +176,34 @@ struct PlugInDescRunTime {
     int FirstEventParam(unsigned event) const;
 };
 
+// A run-time descriptor with the fields a plug-in type fills; the registry link, tool side and
+// flag bytes start empty.
+inline PlugInDescRunTime MakePlugInDesc(const char* name, GetSizeFunction getSize,
+                                        CreateInstanceFunction create, const PlugInModule* module,
+                                        const ChannelMap* maps, ParameterDescRunTime* params,
+                                        EventDescRunTime* events, SignalDescRunTime* signals, const char* id,
+                                        uint8_t plugInType, uint8_t numConstructorParams,
+                                        uint8_t numAttributes, uint8_t numEvents, uint8_t numSignals)
+{
+    return {name,
+            getSize,
+            create,
+            module,
+            maps,
+            params,
+            events,
+            signals,
+            nullptr,
+            nullptr,
+            FourCC(id),
+            plugInType,
+            numConstructorParams,
+            numAttributes,
+            numEvents,
+            numSignals,
+            {0, 0},
+            0,
+            0};
+}
+
 } // namespace Vy::Audio::Core

@@ -36,6 +36,13 @@ class Voice;
 class OutputDevice;
 struct VoiceListNode;
 
+// A thread of a released object that may still be running (it touches nothing of its object
+// once told to end). The system joins and frees it in Release, outside every lock.
+struct RetiredThread {
+    RetiredThread* mpNextRetired = nullptr;
+    void (*mpJoinAndFree)(RetiredThread* thread) = nullptr;
+};
+
 // Called for each object-id registry entry when the system is released.
 using ObjectReleaseFunction = void (*)(class System* system, void* data, uint32_t id);
 
@@ -67,6 +74,10 @@ public:
         void* memory = QueueCommand(static_cast<uint32_t>(sizeof(Record)));
         return memory ? new (memory) Record() : nullptr;
     }
+
+    // Queues a string record for the handler with the object and a copy of the text; null
+    // when it does not fit.
+    StringCommand* QueueStringCommand(CommandHandler handler, void* object, const char* text);
 
     // The mixer side's per-frame step; takes the lock itself in each phase.
     void ExecuteCommands();
@@ -104,6 +115,10 @@ public:
     void UpdateUnpausingVoices();
 
     static uint32_t ReleaseHandler(const Command* command);
+
+    // Hands a thread over to be joined in Release (see RetiredThread).
+    void RetireThread(RetiredThread* thread);
+    RetiredThread* mpRetiredThreads = nullptr;
 
     // Seconds of audio mixed so far; advanced by the output device after each mix frame.
     double mMixTime = 0.0;

@@ -1,0 +1,95 @@
+#pragma once
+// The platform's audio output unit, standing in for the phone's: it pulls 16-bit signed
+// non-interleaved frames at the hardware rate through a render callback, as the phone's
+// converter pulls its input.
+//
+// Back ends:
+//   Device       SDL2's audio output (a window run with a sound device); a shortfall of the
+//                callback plays as silence.
+//   PacedThread  a real thread pulls one buffer (1024 frames by default) every buffer time, at
+//                the device's pace, and writes what the callback delivers to a WAV file (when a
+//                path is set) or discards it. No sound device is needed.
+//   Manual       nothing pulls until the caller calls Pull (tests).
+//   Automatic    Device when the settings allow a device and SDL opens one, else PacedThread.
+// The default is 44100 Hz stereo 16-bit, the paced thread, discarding.
+//
+// The callback runs on the back end's thread (or the Pull caller's); Start and Stop are called
+// from one thread at a time. Stop returns once no callback runs and none will.
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace Platform {
+
+struct AudioRenderBuffer {
+    uint32_t mChannels = 1;
+    uint32_t mBytes = 0; // 2 x frames delivered
+    const int16_t* mpData = nullptr;
+};
+
+// The callback sets one buffer per channel; fewer bytes than asked is a shortfall.
+struct AudioRenderBufferList {
+    static constexpr uint32_t K_MAX_BUFFERS = 8;
+    uint32_t mNumBuffers = 0;
+    AudioRenderBuffer maBuffers[K_MAX_BUFFERS];
+};
+
+// Asked for `frames` frames; returns 0 (no error).
+using AudioRenderCallback = int (*)(void* context, uint32_t frames, AudioRenderBufferList* buffers);
+
+class AudioOutput {
+public:
+    enum class Backend { Automatic, Device, PacedThread, Manual };
+
+    struct Settings {
+        Backend meBackend = Backend::Automatic;
+        bool mbAllowDevice = false; // set by a run that shows a window and wants sound
+        std::string mWavPath; // PacedThread: the WAV file written; empty discards
+        double mHardwareRate = 44100.0; // hertz; 0 or less makes the rate query fail
+        uint32_t mBufferFrames = 1024;
+    };
+
+    // Process-wide settings read by Create and GetHardwareSampleRate.
+    static void SetSettings(const Settings& settings);
+    static Settings GetSettings();
+
+    // The hardware sample rate in hertz; false when it cannot be had (callers then use 44100).
+    static bool GetHardwareSampleRate(double* rate);
+
+    // An output of 1 to 8 channels at `rate` hertz pulling from the callback; null when the
+    // arguments cannot be served. Not started.
+    static AudioOutput* Create(uint32_t channels, double rate, AudioRenderCallback callback, void* context);
+    virtual ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    // False when the back end could not start.
+    virtual bool Start() = 0;
+    virtual void Stop() = 0;
+    bool IsRunning() const { return mbRunning.load(); }
+    Backend GetBackend() const { return meBackend; }
+
+    // Calls the callback for `frames` frames and interleaves what it delivered into `out`
+    // (channels x frames samples; the rest is zeroed). Returns the frames delivered.
+    uint32_t Pull(int16_t* out, uint32_t frames);
+
+    uint32_t GetChannels() const { return mChannels; }
+    double GetRate() const { return mRate; }
+    uint64_t GetFramesDelivered() const { return mFramesDelivered.load(); }
+    uint64_t GetFramesShort() const { return mFramesShort.load(); } // asked for, not delivered
+
+protected:
+    AudioOutput(Backend backend, uint32_t channels, double rate, AudioRenderCallback callback, void* context);
+
+    Backend meBackend;
+    uint32_t mChannels;
+    double mRate;
+    AudioRenderCallback mpCallback;
+    void* mpContext;
+    std::atomic<bool> mbRunning{false};
+    std::atomic<uint64_t> mFramesDelivered{0};
+    std::atomic<uint64_t> mFramesShort{0};
+};
+
+} // namespace Platform

@@ -1,0 +1,332 @@
+#include "Platform/AudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Platform {
+namespace {
+
+std::mutex& SettingsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+AudioOutput::Settings& SettingsStore()
+{
+    static AudioOutput::Settings settings;
+    return settings;
+}
+
+void Put16(uint8_t* out, uint32_t value)
+{
+    out[0] = uint8_t(value);
+    out[1] = uint8_t(value >> 8);
+}
+
+void Put32(uint8_t* out, uint32_t value)
+{
+    Put16(out, value & 0xFFFF);
+    Put16(out + 2, value >> 16);
+}
+
+// A 16-bit PCM WAV file written as it goes; Finish writes the sizes into its header.
+class WavFile {
+public:
+    bool Open(const std::string& path, uint32_t channels, uint32_t rate)
+    {
+        mpFile = std::fopen(path.c_str(), "wb");
+        if (!mpFile) {
+            std::fprintf(stderr, "AudioOutput: cannot write '%s'\n", path.c_str());
+            return false;
+        }
+        mChannels = channels;
+        mRate = rate;
+        WriteHeader();
+        return true;
+    }
+    void Write(const int16_t* samples, uint32_t frames)
+    {
+        if (!mpFile || frames == 0)
+            return;
+        std::vector<uint8_t> bytes(size_t(frames) * mChannels * 2);
+        for (size_t k = 0; k < size_t(frames) * mChannels; ++k)
+            Put16(&bytes[k * 2], uint16_t(samples[k]));
+        mDataBytes += uint32_t(std::fwrite(bytes.data(), 1, bytes.size(), mpFile));
+    }
+    void Finish()
+    {
+        if (!mpFile)
+            return;
+        std::fseek(mpFile, 0, SEEK_SET);
+        WriteHeader();
+        std::fclose(mpFile);
+        mpFile = nullptr;
+    }
+    ~WavFile() { Finish(); }
+
+private:
+    void WriteHeader()
+    {
+        uint8_t header[44];
+        std::memcpy(header, "RIFF", 4);
+        Put32(header + 4, 36 + mDataBytes);
+        std::memcpy(header + 8, "WAVEfmt ", 8);
+        Put32(header + 16, 16);
+        Put16(header + 20, 1); // PCM
+        Put16(header + 22, mChannels);
+        Put32(header + 24, mRate);
+        Put32(header + 28, mRate * mChannels * 2);
+        Put16(header + 32, mChannels * 2);
+        Put16(header + 34, 16);
+        std::memcpy(header + 36, "data", 4);
+        Put32(header + 40, mDataBytes);
+        std::fwrite(header, 1, sizeof(header), mpFile);
+    }
+
+    std::FILE* mpFile = nullptr;
+    uint32_t mChannels = 2;
+    uint32_t mRate = 44100;
+    uint32_t mDataBytes = 0;
+};
+
+class ManualOutput : public AudioOutput {
+public:
+    ManualOutput(uint32_t channels, double rate, AudioRenderCallback callback, void* context)
+        : AudioOutput(Backend::Manual, channels, rate, callback, context)
+    {
+    }
+    bool Start() override
+    {
+        mbRunning = true;
+        return true;
+    }
+    void Stop() override { mbRunning = false; }
+};
+
+class PacedOutput : public AudioOutput {
+public:
+    PacedOutput(uint32_t channels, double rate, AudioRenderCallback callback, void* context,
+                const Settings& settings)
+        : AudioOutput(Backend::PacedThread, channels, rate, callback, context),
+          mBufferFrames(std::max<uint32_t>(settings.mBufferFrames, 1)), mWavPath(settings.mWavPath)
+    {
+    }
+    ~PacedOutput() override { Stop(); }
+
+    bool Start() override
+    {
+        if (mbRunning)
+            return true;
+        if (!mWavPath.empty() && !mWav.Open(mWavPath, mChannels, uint32_t(mRate)))
+            return false;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mbStop = false;
+        }
+        mbRunning = true;
+        mThread = std::thread(&PacedOutput::Run, this);
+        return true;
+    }
+
+    void Stop() override
+    {
+        if (!mThread.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mbStop = true;
+        }
+        mWake.notify_all();
+        mThread.join();
+        mbRunning = false;
+        mWav.Finish();
+    }
+
+private:
+    void Run()
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mBufferFrames / mRate));
+        std::vector<int16_t> buffer(size_t(mBufferFrames) * mChannels);
+        auto next = Clock::now();
+        std::unique_lock<std::mutex> lock(mMutex);
+        while (!mbStop) {
+            lock.unlock();
+            const uint32_t delivered = Pull(buffer.data(), mBufferFrames);
+            mWav.Write(buffer.data(), delivered);
+            lock.lock();
+            next += period;
+            const auto now = Clock::now();
+            if (now - next > std::chrono::seconds(1))
+                next = now; // far behind (a stopped process): start the pace again from now
+            mWake.wait_until(lock, next, [this] { return mbStop; });
+        }
+    }
+
+    uint32_t mBufferFrames;
+    std::string mWavPath;
+    WavFile mWav;
+    std::thread mThread;
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    bool mbStop = false;
+};
+
+class DeviceOutput : public AudioOutput {
+public:
+    DeviceOutput(uint32_t channels, double rate, AudioRenderCallback callback, void* context)
+        : AudioOutput(Backend::Device, channels, rate, callback, context)
+    {
+    }
+    ~DeviceOutput() override { Close(); }
+
+    // Opens the default device; false when SDL has no audio or no device.
+    bool Open(uint32_t bufferFrames)
+    {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        mbInitialised = true;
+        SDL_AudioSpec want;
+        SDL_zero(want);
+        want.freq = int(mRate);
+        want.format = AUDIO_S16SYS;
+        want.channels = uint8_t(mChannels);
+        want.samples = uint16_t(std::min<uint32_t>(bufferFrames, 32768));
+        want.callback = &DeviceOutput::Callback;
+        want.userdata = this;
+        SDL_AudioSpec have;
+        mDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0); // SDL converts to the device
+        if (mDevice == 0) {
+            Close();
+            return false;
+        }
+        return true;
+    }
+
+    bool Start() override
+    {
+        SDL_PauseAudioDevice(mDevice, 0);
+        mbRunning = true;
+        return true;
+    }
+
+    void Stop() override
+    {
+        if (!mbRunning)
+            return;
+        SDL_PauseAudioDevice(mDevice, 1);
+        // Waits for a callback under way; none runs after it.
+        SDL_LockAudioDevice(mDevice);
+        mbRunning = false;
+        SDL_UnlockAudioDevice(mDevice);
+    }
+
+private:
+    void Close()
+    {
+        if (mDevice != 0)
+            SDL_CloseAudioDevice(mDevice);
+        mDevice = 0;
+        if (mbInitialised)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mbInitialised = false;
+    }
+
+    static void Callback(void* userData, Uint8* stream, int length)
+    {
+        DeviceOutput* output = static_cast<DeviceOutput*>(userData);
+        const uint32_t frames = uint32_t(length) / (2u * output->mChannels);
+        if (!output->mbRunning) {
+            std::memset(stream, 0, size_t(length));
+            return;
+        }
+        output->Pull(reinterpret_cast<int16_t*>(stream), frames);
+    }
+
+    SDL_AudioDeviceID mDevice = 0;
+    bool mbInitialised = false;
+};
+
+} // namespace
+
+AudioOutput::AudioOutput(Backend backend, uint32_t channels, double rate, AudioRenderCallback callback,
+                         void* context)
+    : meBackend(backend), mChannels(channels), mRate(rate), mpCallback(callback), mpContext(context)
+{
+}
+
+AudioOutput::~AudioOutput() = default;
+
+void AudioOutput::SetSettings(const Settings& settings)
+{
+    std::lock_guard<std::mutex> lock(SettingsMutex());
+    SettingsStore() = settings;
+}
+
+AudioOutput::Settings AudioOutput::GetSettings()
+{
+    std::lock_guard<std::mutex> lock(SettingsMutex());
+    return SettingsStore();
+}
+
+bool AudioOutput::GetHardwareSampleRate(double* rate)
+{
+    const double configured = GetSettings().mHardwareRate;
+    if (!(configured > 0.0))
+        return false;
+    *rate = configured;
+    return true;
+}
+
+AudioOutput* AudioOutput::Create(uint32_t channels, double rate, AudioRenderCallback callback, void* context)
+{
+    if (channels < 1 || channels > AudioRenderBufferList::K_MAX_BUFFERS ||
+        !(rate >= 1.0 && rate <= 384000.0) || !callback)
+        return nullptr;
+    const Settings settings = GetSettings();
+    Backend backend = settings.meBackend;
+    if (backend == Backend::Manual)
+        return new ManualOutput(channels, rate, callback, context);
+    if (backend == Backend::Device || (backend == Backend::Automatic && settings.mbAllowDevice)) {
+        DeviceOutput* device = new DeviceOutput(channels, rate, callback, context);
+        if (device->Open(settings.mBufferFrames))
+            return device;
+        delete device;
+        static std::atomic<bool> sLogged{false};
+        if (!sLogged.exchange(true))
+            std::fprintf(stderr, "AudioOutput: no sound device (%s); output is paced without one\n",
+                         SDL_GetError());
+    }
+    return new PacedOutput(channels, rate, callback, context, settings);
+}
+
+uint32_t AudioOutput::Pull(int16_t* out, uint32_t frames)
+{
+    AudioRenderBufferList list;
+    list.mNumBuffers = mChannels;
+    mpCallback(mpContext, frames, &list);
+    uint32_t delivered = frames;
+    for (uint32_t c = 0; c < mChannels; ++c)
+        delivered = std::min(
+            delivered, c < list.mNumBuffers && list.maBuffers[c].mpData ? list.maBuffers[c].mBytes / 2u : 0u);
+    for (uint32_t f = 0; f < delivered; ++f)
+        for (uint32_t c = 0; c < mChannels; ++c)
+            out[size_t(f) * mChannels + c] = list.maBuffers[c].mpData[f];
+    std::memset(out + size_t(delivered) * mChannels, 0,
+                sizeof(int16_t) * size_t(frames - delivered) * mChannels);
+    mFramesDelivered += delivered;
+    mFramesShort += frames - delivered;
+    return delivered;
+}
+
+} // namespace Platform
