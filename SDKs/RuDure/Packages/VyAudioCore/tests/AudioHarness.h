@@ -228,6 +228,8 @@ struct EngineOptions {
     int32_t miMixers = 1;
     int32_t miVoicesPerJob = 1;
     int32_t miCommandBufferSize = 131072;
+    bool mbStandInOutput = true; // false: no output device until a test creates the Dac
+    bool mbOutputThread = false; // the Dac's thread (watchdog) when a Dac is created
 };
 
 // A whole engine. Start it, build voices, Mix; Stop releases everything.
@@ -250,6 +252,7 @@ public:
             return false;
         mpSystem->Lock();
         mpSystem->mbUserScheduledMixing = true;
+        mpSystem->mbStartOutputThread = options.mbOutputThread;
         mpSystem->mbMixJobTree = options.mbMixJobTree;
         mpSystem->mNumMixers = options.miMixers;
         mpSystem->mMinVoicesPerMixJob = options.miVoicesPerJob;
@@ -262,8 +265,11 @@ public:
         mpSystem->mSampleRate = K_MIX_RATE;
         mpSystem->mMixFrameSeconds = float(K_MIX_FRAMES) / K_MIX_RATE;
         mpSystem->mTimerManager.mSecondsPerFrame = mpSystem->mMixFrameSeconds;
-        const bool created = mOutput.mJobs.Create(mpSystem, &mOutput);
-        mpSystem->mpDac = &mOutput;
+        bool created = true;
+        if (options.mbStandInOutput) {
+            created = mOutput.mJobs.Create(mpSystem, &mOutput);
+            mpSystem->mpDac = &mOutput;
+        }
         mpSystem->Unlock();
         return created;
     }
@@ -316,8 +322,10 @@ public:
         if (!mpSystem)
             return;
         mpSystem->Lock();
-        mOutput.mJobs.Release();
-        mpSystem->mpDac = nullptr;
+        if (mpSystem->mpDac == &mOutput) {
+            mOutput.mJobs.Release();
+            mpSystem->mpDac = nullptr;
+        }
         mpSystem->Unlock();
         mpSystem->Release();
         mpSystem = nullptr;

@@ -275,6 +275,12 @@ void System::RetireThread(RetiredThread* thread)
 
 void System::Release()
 {
+    Lock();
+    OutputDevice* device = mpDac;
+    Unlock();
+    if (device)
+        device->PrepareForRelease();
+
     // The release record may not fit behind what callers queued; then the queue is executed
     // until it does.
     mpExecCommandsLock->Lock();

@@ -33,6 +33,7 @@ struct DacThreadContext : RetiredThread {
     std::atomic<bool> mbExecLockHeld{false};
     std::atomic<bool> mbLockExecRequested{false};
     std::atomic<bool> mbUnlockExecRequested{false};
+    std::atomic<bool> mbSystemReleasing{false}; // schedule nothing more; give the execution lock up
     Dac* mpDac = nullptr;
     System* mpSystem = nullptr;
     bool mbSystemJobsMode = false;
@@ -194,6 +195,11 @@ void WatchDogThread(DacThreadContext* context)
     context->mbExecLockHeld = true;
     while (context->mbActive.load()) {
         WaitForHardwareSignal(context);
+        if (context->mbSystemReleasing.load()) {
+            if (context->mbExecLockHeld.exchange(false))
+                system->mpExecCommandsLock->Unlock();
+            continue;
+        }
         if (context->mMode.load() != PROCESSINGMODE_OFFLINE) {
             uint32_t limit = 0;
             for (uint32_t k = 0;; ++k) {
@@ -239,6 +245,14 @@ void DrivingThread(DacThreadContext* context)
     int32_t oldMode = context->mMode.load();
     while (context->mbActive.load()) {
         WaitForHardwareSignal(context);
+        if (context->mbSystemReleasing.load()) {
+            if (holding && context->mbActive.load()) {
+                context->mpDac->WaitForOutstandingMix();
+                system->mpExecCommandsLock->Unlock();
+                holding = false;
+            }
+            continue;
+        }
         if (!holding) {
             if (context->mMode.load() == PROCESSINGMODE_OFFLINE)
                 continue;
@@ -498,6 +512,21 @@ int Dac::ServiceProcessingModeChange(ProcessingMode oldMode)
     if (active)
         mJobs.mBalancer.AddOverheadSinceStamp();
     return result;
+}
+
+void Dac::PrepareForRelease()
+{
+    if (!mpThread)
+        return;
+    mpThread->mbSystemReleasing = true;
+    mpThread->mHardwareSignal.Post(1);
+    if (!mbSystemJobsMode)
+        return; // the driving thread waits for its own mix before it gives the lock up
+    mpSystem->Lock();
+    Jobs::JobInstanceHandle last = mJobs.mLastJob;
+    mpSystem->Unlock();
+    if (last.Valid() && !last.IsDone())
+        last.SleepOn();
 }
 
 void Dac::CopyMixToOutput()

@@ -32,6 +32,10 @@ public:
     // Called by the post-mix job of a realtime mix, under the system lock: hands the converted
     // mix to the output.
     virtual void CopyMixToOutput() = 0;
+    // Called by System::Release before it takes the execution lock, without locks: the device
+    // stops starting mixes of its own, waits for the mix under way and gives the execution lock
+    // up, so that the release can run the remaining commands itself.
+    virtual void PrepareForRelease() { }
 
 protected:
     ~OutputDevice() = default;

@@ -98,6 +98,7 @@ public:
     ProcessingMode GetProcessingMode() const override;
     int ServiceProcessingModeChange(ProcessingMode oldMode) override;
     void CopyMixToOutput() override;
+    void PrepareForRelease() override;
 
     static uint32_t SetModeHandler(const Command* command);
     static uint32_t SetSampleRateHandler(const Command* command);
@@ -187,10 +188,11 @@ public:
     // into `free` frames of the ring or runs the commands and starts the next mix. Sets *ended
     // when the Dac was released by the commands (it must not be touched then).
     void DriveOnePass(int32_t* free, bool* ended);
+    // Waits for the mix the driving thread or offline use started, and records its ticks.
+    void WaitForOutstandingMix();
 
 private:
     bool Allocate();
-    void WaitForOutstandingMix();
     int16_t* HandOver(unsigned channel) const { return mpRing[channel] + mRingFrames; }
 };
 
