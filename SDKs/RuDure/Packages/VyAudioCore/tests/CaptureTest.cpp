@@ -22,8 +22,10 @@ TEST(AiffWriterHeader, RatesAreEightyBitExtendedFloats)
     const struct {
         uint32_t rate;
         uint8_t bytes[4];
-    } rows[] = {{44100, {0x40, 0x0E, 0xAC, 0x44}}, {48000, {0x40, 0x0E, 0xBB, 0x80}},
-                {22050, {0x40, 0x0D, 0xAC, 0x44}}, {1, {0x3F, 0xFF, 0x80, 0x00}}};
+    } rows[] = {{44100, {0x40, 0x0E, 0xAC, 0x44}},
+                {48000, {0x40, 0x0E, 0xBB, 0x80}},
+                {22050, {0x40, 0x0D, 0xAC, 0x44}},
+                {1, {0x3F, 0xFF, 0x80, 0x00}}};
     for (const auto& row : rows) {
         uint8_t out[10];
         AiffWriter::EncodeRate(out, row.rate);
@@ -50,7 +52,8 @@ protected:
     {
         OutputFixture::SetUp();
         StartOutput(44100.0f);
-        mPath = (std::filesystem::temp_directory_path() / ("capture-test-" + std::to_string(::getpid()) + ".aiff"))
+        mPath = (std::filesystem::temp_directory_path() /
+                 ("capture-test-" + std::to_string(::getpid()) + ".aiff"))
                     .string();
     }
     void TearDown() override
@@ -171,7 +174,8 @@ TEST_F(CaptureTest, AiffSamplesBeyondFullScaleStopAtPlusMinus32767)
 TEST_F(CaptureTest, CaptureConvertsRateAndChannelsAndRefusesWhatItCannotHold)
 {
     Param half[1] = {Param::Float(0.25f)};
-    Voice* voice = mEngine.CreateVoice(0, {{half, mEngine.Type("TDC0"), 2}, {nullptr, mEngine.Type("Scp0"), 2}});
+    Voice* voice =
+        mEngine.CreateVoice(0, {{half, mEngine.Type("TDC0"), 2}, {nullptr, mEngine.Type("Scp0"), 2}});
     ASSERT_NE(voice, nullptr);
     PlugIn* capture = voice->GetPlugIn(1);
     StartCapture(capture, 44100.0f, 9); // more than 8 channels

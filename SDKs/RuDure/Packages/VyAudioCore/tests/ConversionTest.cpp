@@ -127,8 +127,8 @@ TEST(Interpolation, AtUnitStepTheOutputIsTheInputAcrossBlocks)
         const unsigned available = 256 + count;
         const unsigned frames = ((available - 2) * 65536u + 65535u - fraction) / 65536u;
         std::vector<float> out(frames);
-        ResampleChannel(&input[block * 256], out.data(), scratch, history, 0, 1, 256, frames, 6, &count, 0, 65536,
-                        &fraction, true);
+        ResampleChannel(&input[block * 256], out.data(), scratch, history, 0, 1, 256, frames, 6, &count, 0,
+                        65536, &fraction, true);
         output.insert(output.end(), out.begin(), out.end());
         EXPECT_EQ(count, 2); // the two look-ahead samples carry over
     }

@@ -24,7 +24,8 @@ Rows GameRows(float angle)
     Pan2DKernel::Emitter emitters[8];
     kernel.EmitterConfig(emitters, 2, angle, 1.0f, 1.0f, 0.0f, 30.0f, 110.0f, 150.0f);
     Rows rows;
-    kernel.ComputeLevels(emitters, 2, 1.0f, 1.0f, 0.0f, 1.0f, Pan2D1::NormalizationFactor(2, 2), &rows.levels);
+    kernel.ComputeLevels(emitters, 2, 1.0f, 1.0f, 0.0f, 1.0f, Pan2D1::NormalizationFactor(2, 2),
+                         &rows.levels);
     return rows;
 }
 
@@ -113,7 +114,7 @@ TEST(Pan2D1, NormalisationCountsTheInputsLessTheLfe)
     EXPECT_FLOAT_EQ(Pan2D1::NormalizationFactor(7, 4), 1.0f); // outside 0 to 2: as mode 0
 }
 
-class Pan2D1Test : public OutputFixture {};
+class Pan2D1Test : public OutputFixture { };
 
 // The game's voice at equal rates: a new angle ramps every level over 64 frames; writing the
 // same angle again starts nothing.

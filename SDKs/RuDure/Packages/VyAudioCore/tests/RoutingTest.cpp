@@ -43,11 +43,13 @@ TEST_F(RoutingTest, TheMasterOutputsSilenceWithNothingConnectedAndALowerSubMixNo
 {
     ProbeSink sink(4);
     maProbe[0] = Param::Pointer(&sink);
-    Voice* bus = mEngine.CreateVoice(1, {{nullptr, mEngine.Type("Sub0"), 2}, {maProbe, mEngine.Type("TPr0"), 2}});
+    Voice* bus =
+        mEngine.CreateVoice(1, {{nullptr, mEngine.Type("Sub0"), 2}, {maProbe, mEngine.Type("TPr0"), 2}});
     ASSERT_NE(bus, nullptr);
     for (int mix = 0; mix < 3; ++mix) {
         MixOne();
-        ExpectStaged(0, 0, 256, [](unsigned) { return 0.0; }, "master");
+        ExpectStaged(
+            0, 0, 256, [](unsigned) { return 0.0; }, "master");
     }
     EXPECT_GT(mpDac->mRingFill.load() + int32_t(mpDac->mpOutput->GetFramesDelivered()), 0);
     EXPECT_EQ(sink.miBlocks.load(), 0); // the stage-1 sub-mix had nothing to output
@@ -61,11 +63,14 @@ TEST_F(RoutingTest, TwoSendsAddAndAGainChangeRampsOver64Frames)
     ASSERT_TRUE(a && b);
     MixOne();
     MixOne();
-    ExpectStaged(0, 0, 256, [](unsigned) { return 0.75 * 32767; }, "sum");
+    ExpectStaged(
+        0, 0, 256, [](unsigned) { return 0.75 * 32767; }, "sum");
     SetAttribute(a->GetPlugIn(1), Send::ATTRIBUTE_SETGAIN, 0.0f);
     MixOne();
-    ExpectStaged(1, 0, 64, [](unsigned i) { return (0.5 * (1.0 - i / 64.0) + 0.25) * 32767; }, "ramp");
-    ExpectStaged(1, 64, 256, [](unsigned) { return 0.25 * 32767; }, "after the ramp");
+    ExpectStaged(
+        1, 0, 64, [](unsigned i) { return (0.5 * (1.0 - i / 64.0) + 0.25) * 32767; }, "ramp");
+    ExpectStaged(
+        1, 64, 256, [](unsigned) { return 0.25 * 32767; }, "after the ramp");
 }
 
 TEST_F(RoutingTest, ASendThatGoesAwayFadesOutOverSixteenSamples)
@@ -76,8 +81,10 @@ TEST_F(RoutingTest, ASendThatGoesAwayFadesOutOverSixteenSamples)
     MixOne();
     Release(voice);
     MixOne();
-    ExpectStaged(0, 0, 16, [](unsigned i) { return 0.5 * (16.0 - i) / 17.0 * 32767; }, "de-click");
-    ExpectStaged(0, 16, 256, [](unsigned) { return 0.0; }, "after the de-click");
+    ExpectStaged(
+        0, 0, 16, [](unsigned i) { return 0.5 * (16.0 - i) / 17.0 * 32767; }, "de-click");
+    ExpectStaged(
+        0, 16, 256, [](unsigned) { return 0.0; }, "after the de-click");
 }
 
 TEST_F(RoutingTest, ASameStageSendConnectsByNameButNotByConnector)
@@ -85,7 +92,8 @@ TEST_F(RoutingTest, ASameStageSendConnectsByNameButNotByConnector)
     Param name[1] = {Param::String("Bus")};
     ProbeSink sink(8);
     maProbe[0] = Param::Pointer(&sink);
-    Voice* bus = mEngine.CreateVoice(200, {{name, mEngine.Type("Sub0"), 2}, {maProbe, mEngine.Type("TPr0"), 2}});
+    Voice* bus =
+        mEngine.CreateVoice(200, {{name, mEngine.Type("Sub0"), 2}, {maProbe, mEngine.Type("TPr0"), 2}});
     Voice* sender =
         mEngine.CreateVoice(200, {{mHalf, mEngine.Type("TDC0"), 2}, {nullptr, mEngine.Type("Sen0"), 2}});
     ASSERT_TRUE(bus && sender);
@@ -132,7 +140,8 @@ TEST_F(RoutingTest, ARouteCopiesOnlyTheChannelsBothSidesHave)
     mpSystem->Unlock();
     MixOne();
     MixOne();
-    ExpectStaged(0, 0, 256, [](unsigned) { return 0.0; }, "count 0 routes nothing");
+    ExpectStaged(
+        0, 0, 256, [](unsigned) { return 0.0; }, "count 0 routes nothing");
 
     mpSystem->Lock();
     connect[3] = Param::Int(2); // only one channel fits from source channel 1
@@ -140,8 +149,10 @@ TEST_F(RoutingTest, ARouteCopiesOnlyTheChannelsBothSidesHave)
     mpSystem->Unlock();
     MixOne();
     MixOne();
-    ExpectStaged(0, 0, 256, [](unsigned) { return 0.5 * 32767; }, "voice channel 1 into sub-mix channel 0");
-    ExpectStaged(1, 0, 256, [](unsigned) { return 0.0; }, "sub-mix channel 1");
+    ExpectStaged(
+        0, 0, 256, [](unsigned) { return 0.5 * 32767; }, "voice channel 1 into sub-mix channel 0");
+    ExpectStaged(
+        1, 0, 256, [](unsigned) { return 0.0; }, "sub-mix channel 1");
 }
 
 TEST_F(RoutingTest, ChannelMappersFoldSwapAndSilence)
@@ -154,8 +165,10 @@ TEST_F(RoutingTest, ChannelMappersFoldSwapAndSilence)
     Connect(mono->GetPlugIn(2));
     MixOne();
     MixOne();
-    ExpectStaged(0, 0, 256, [](unsigned) { return 0.707 * 32767; }, "mono through Rechannel, left");
-    ExpectStaged(1, 0, 256, [](unsigned) { return 0.707 * 32767; }, "mono through Rechannel, right");
+    ExpectStaged(
+        0, 0, 256, [](unsigned) { return 0.707 * 32767; }, "mono through Rechannel, left");
+    ExpectStaged(
+        1, 0, 256, [](unsigned) { return 0.707 * 32767; }, "mono through Rechannel, right");
     Release(mono);
     MixOne();
 
@@ -175,8 +188,10 @@ TEST_F(RoutingTest, ChannelMappersFoldSwapAndSilence)
     MixOne();
     MixOne();
     MixOne();
-    ExpectStaged(0, 0, 256, [](unsigned) { return 0.0; }, "left after the swap");
-    ExpectStaged(1, 0, 256, [](unsigned) { return 0.5 * 32767; }, "right after the swap");
+    ExpectStaged(
+        0, 0, 256, [](unsigned) { return 0.0; }, "left after the swap");
+    ExpectStaged(
+        1, 0, 256, [](unsigned) { return 0.5 * 32767; }, "right after the swap");
 }
 
 TEST_F(RoutingTest, GainAndMatrixPannerRampOver64Frames)
@@ -189,18 +204,24 @@ TEST_F(RoutingTest, GainAndMatrixPannerRampOver64Frames)
     Connect(voice->GetPlugIn(3));
     MixOne();
     MixOne();
-    ExpectStaged(0, 0, 256, [](unsigned) { return 0.5 * 32767; }, "matrix at gain 1");
+    ExpectStaged(
+        0, 0, 256, [](unsigned) { return 0.5 * 32767; }, "matrix at gain 1");
     SetAttribute(voice->GetPlugIn(1), ATTRIBUTE_SETGAIN_FRONTLEFT, 0.0f);
     MixOne();
-    ExpectStaged(0, 0, 64, [](unsigned i) { return 0.5 * (1.0 - i / 64.0) * 32767; }, "front left ramps");
-    ExpectStaged(0, 64, 256, [](unsigned) { return 0.0; }, "front left silent");
-    ExpectStaged(1, 0, 256, [](unsigned) { return 0.5 * 32767; }, "front right unchanged");
+    ExpectStaged(
+        0, 0, 64, [](unsigned i) { return 0.5 * (1.0 - i / 64.0) * 32767; }, "front left ramps");
+    ExpectStaged(
+        0, 64, 256, [](unsigned) { return 0.0; }, "front left silent");
+    ExpectStaged(
+        1, 0, 256, [](unsigned) { return 0.5 * 32767; }, "front right unchanged");
 
     SetAttribute(voice->GetPlugIn(2), Gain::ATTRIBUTE_SETGAIN, 0.0f);
     MixOne();
     // 1, 0.984375, ... 0.015625, then 0.
-    ExpectStaged(1, 0, 64, [](unsigned i) { return 0.5 * (1.0 - i * 0.015625) * 32767; }, "gain ramps");
-    ExpectStaged(1, 64, 256, [](unsigned) { return 0.0; }, "gain silent");
+    ExpectStaged(
+        1, 0, 64, [](unsigned i) { return 0.5 * (1.0 - i * 0.015625) * 32767; }, "gain ramps");
+    ExpectStaged(
+        1, 64, 256, [](unsigned) { return 0.0; }, "gain silent");
 }
 
 TEST_F(RoutingTest, MultiChannelGainInvertsTheLfeOnly)
@@ -223,8 +244,9 @@ TEST_F(RoutingTest, MultiChannelGainInvertsTheLfeOnly)
 TEST_F(RoutingTest, GainFaderSetsAtOnceOrFadesFromItsStartTime)
 {
     Param one[1] = {Param::Float(1.0f)};
-    Voice* voice = mEngine.CreateVoice(
-        0, {{one, mEngine.Type("TDC0"), 2}, {nullptr, mEngine.Type("GaF0"), 2}, {nullptr, mEngine.Type("Sen0"), 2}});
+    Voice* voice = mEngine.CreateVoice(0, {{one, mEngine.Type("TDC0"), 2},
+                                           {nullptr, mEngine.Type("GaF0"), 2},
+                                           {nullptr, mEngine.Type("Sen0"), 2}});
     ASSERT_NE(voice, nullptr);
     Connect(voice->GetPlugIn(2));
     PlugIn* fader = voice->GetPlugIn(1);
@@ -234,7 +256,8 @@ TEST_F(RoutingTest, GainFaderSetsAtOnceOrFadesFromItsStartTime)
     fader->Event1(GainFader::EVENT_STARTFADE, fade);
     mpSystem->Unlock();
     MixOne();
-    ExpectStaged(0, 0, 256, [](unsigned) { return 0.5 * 32767; }, "start 0 duration 0: at once");
+    ExpectStaged(
+        0, 0, 256, [](unsigned) { return 0.5 * 32767; }, "start 0 duration 0: at once");
 
     // A linear fade to 0 over one second starting 100 frames into the next block.
     const double start = mpSystem->mMixTime + 100.5 / 44100.0; // offsets truncate
@@ -245,8 +268,10 @@ TEST_F(RoutingTest, GainFaderSetsAtOnceOrFadesFromItsStartTime)
     fader->Event1(GainFader::EVENT_STARTFADE, fade);
     mpSystem->Unlock();
     MixOne();
-    ExpectStaged(0, 0, 100, [](unsigned) { return 0.5 * 32767; }, "before the fade starts");
-    ExpectStaged(0, 100, 256, [](unsigned i) { return (0.5 - 0.5 * (i - 99) / 44100.0) * 32767; }, "fading");
+    ExpectStaged(
+        0, 0, 100, [](unsigned) { return 0.5 * 32767; }, "before the fade starts");
+    ExpectStaged(
+        0, 100, 256, [](unsigned i) { return (0.5 - 0.5 * (i - 99) / 44100.0) * 32767; }, "fading");
     const float reported = fader->GetAttributeFloat(GainFader::ATTRIBUTE_GETCURRENTGAIN);
     EXPECT_GT(reported, 0.49f);
     EXPECT_LE(reported, 0.5f);
