@@ -1,0 +1,128 @@
+// The platform audio output: the pull interleaves what the callback hands over and counts the
+// shortfall; the paced thread writes a WAV of what was delivered; the device back end pulls
+// through SDL (its dummy driver here, so no sound device is needed).
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "Platform/AudioOutput.h"
+
+namespace {
+
+using Platform::AudioOutput;
+
+// Hands over at most `mLimit` frames per call of a running count, channel c offset by 1000 x c.
+struct CountingSource {
+    static int Render(void* context, uint32_t frames, Platform::AudioRenderBufferList* list)
+    {
+        CountingSource* source = static_cast<CountingSource*>(context);
+        const uint32_t n = std::min(frames, source->mLimit);
+        for (uint32_t c = 0; c < list->mNumBuffers; ++c) {
+            source->maData[c].resize(n);
+            for (uint32_t f = 0; f < n; ++f)
+                source->maData[c][f] = int16_t(source->mNext + f + 1000 * c);
+            list->maBuffers[c] = {1, n * 2, source->maData[c].data()};
+        }
+        source->mNext += n;
+        source->miCalls.fetch_add(1);
+        return 0;
+    }
+    uint32_t mLimit = 1 << 30;
+    uint32_t mNext = 0;
+    std::vector<int16_t> maData[2];
+    std::atomic<int> miCalls{0};
+};
+
+class AudioOutputTest : public ::testing::Test {
+protected:
+    void TearDown() override { AudioOutput::SetSettings(AudioOutput::Settings()); }
+    void Use(AudioOutput::Backend backend, const std::string& wav = {}, uint32_t bufferFrames = 1024)
+    {
+        AudioOutput::Settings settings;
+        settings.meBackend = backend;
+        settings.mWavPath = wav;
+        settings.mBufferFrames = bufferFrames;
+        AudioOutput::SetSettings(settings);
+    }
+};
+
+TEST_F(AudioOutputTest, APullInterleavesWhatWasHandedOverAndZeroesTheShortfall)
+{
+    Use(AudioOutput::Backend::Manual);
+    CountingSource source;
+    source.mLimit = 3;
+    std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->GetBackend(), AudioOutput::Backend::Manual);
+    std::vector<int16_t> out(10, -1);
+    EXPECT_EQ(output->Pull(out.data(), 5), 3u);
+    EXPECT_EQ(out, (std::vector<int16_t>{0, 1000, 1, 1001, 2, 1002, 0, 0, 0, 0}));
+    EXPECT_EQ(output->GetFramesDelivered(), 3u);
+    EXPECT_EQ(output->GetFramesShort(), 2u);
+
+    double rate = 0;
+    EXPECT_TRUE(AudioOutput::GetHardwareSampleRate(&rate));
+    EXPECT_EQ(rate, 44100.0);
+    EXPECT_EQ(AudioOutput::Create(0, 44100.0, &CountingSource::Render, &source), nullptr);
+    EXPECT_EQ(AudioOutput::Create(2, 0.0, &CountingSource::Render, &source), nullptr);
+}
+
+TEST_F(AudioOutputTest, ThePacedThreadPullsAtTheDevicesPaceAndWritesAWav)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "paced-output-test.wav").string();
+    Use(AudioOutput::Backend::PacedThread, path, 441);
+    CountingSource source;
+    std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
+    ASSERT_NE(output, nullptr);
+    ASSERT_TRUE(output->Start());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    output->Stop();
+    // About 20 buffers of 10 ms in 200 ms; the pace, not the speed of the machine, decides.
+    const int calls = source.miCalls.load();
+    EXPECT_GE(calls, 10);
+    EXPECT_LE(calls, 30);
+    output.reset();
+
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 44u + size_t(calls) * 441u * 4u);
+    EXPECT_EQ(std::string(bytes.data(), 4), "RIFF");
+    EXPECT_EQ(std::string(bytes.data() + 8, 8), "WAVEfmt ");
+    const auto le32 = [&bytes](size_t at) {
+        return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+               uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
+    };
+    EXPECT_EQ(le32(24), 44100u);
+    EXPECT_EQ(le32(40), uint32_t(bytes.size() - 44));
+    EXPECT_EQ(int16_t(uint16_t(uint8_t(bytes[46]) | uint8_t(bytes[47]) << 8)), 1000); // frame 0, right
+    std::filesystem::remove(path);
+}
+
+TEST_F(AudioOutputTest, TheDeviceBackEndPullsThroughSdl)
+{
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Use(AudioOutput::Backend::Device);
+    CountingSource source;
+    std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
+    ASSERT_NE(output, nullptr);
+    if (output->GetBackend() != AudioOutput::Backend::Device)
+        GTEST_SKIP() << "SDL opened no audio device, not even its dummy one";
+    ASSERT_TRUE(output->Start());
+    for (int wait = 0; wait < 100 && source.miCalls.load() == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    output->Stop();
+    const int calls = source.miCalls.load();
+    EXPECT_GT(calls, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(source.miCalls.load(), calls); // nothing is pulled once stopped
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+} // namespace
