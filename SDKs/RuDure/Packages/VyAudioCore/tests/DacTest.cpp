@@ -234,4 +234,37 @@ TEST_F(DacThreadTest, TheWatchdogKeepsThePacedOutputFedAndTheWavHoldsTheTone)
     std::filesystem::remove(path);
 }
 
+// Without system-jobs mode the Dac's thread drives the mix itself: it runs the commands while
+// stopped, then mixes whenever the ring has room.
+TEST_F(DacThreadTest, TheDrivingThreadMixesWheneverTheRingHasRoom)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "dac-driving-test.wav").string();
+    StartEngine(44100.0, true, Platform::AudioOutput::Backend::PacedThread, path, false);
+    EXPECT_EQ(mpDac->mRingFrames, 2048u);
+    Voice* voice = GameVoice("Sin0");
+    ASSERT_NE(voice, nullptr);
+    PlaySine(voice, 1000.0f);
+    mpSystem->Lock();
+    Param start[1] = {Param::Int(Dac::STARTMODE_REALTIME)};
+    mpDac->Event1(Dac::EVENT_START2, start);
+    Param rate[3] = {Param::Float(22050.0f), Param::Int(0), Param::Int(0)};
+    mpDac->Event1(Dac::EVENT_SETSAMPLERATE, rate);
+    mpSystem->Unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    mpSystem->Lock();
+    const uint64_t delivered = mpDac->mpOutput ? mpDac->mpOutput->GetFramesDelivered() : 0;
+    mpSystem->Unlock();
+    mEngine.Stop();
+    EXPECT_GT(delivered, 8000u);
+
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 44u + 8000u * 4);
+    std::vector<int16_t> samples((bytes.size() - 44) / 2);
+    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    const ToneFit fit = FitTone(samples, 1, samples.size() / 2 - 4410, 4410, 1000.0, 44100.0);
+    EXPECT_NEAR(fit.mAmplitude / 32767.0, 0.907, 0.01);
+    std::filesystem::remove(path);
+}
+
 } // namespace

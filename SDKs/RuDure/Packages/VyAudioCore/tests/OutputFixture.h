@@ -66,7 +66,7 @@ protected:
 
     void StartEngine(double hardwareRate, bool outputThread,
                      Platform::AudioOutput::Backend backend = Platform::AudioOutput::Backend::Manual,
-                     const std::string& wavPath = {})
+                     const std::string& wavPath = {}, bool systemJobs = true)
     {
         Platform::AudioOutput::Settings settings;
         settings.meBackend = backend;
@@ -79,6 +79,7 @@ protected:
         ASSERT_TRUE(mEngine.Start(options));
         mpSystem = mEngine.mpSystem;
         mpSystem->Lock();
+        mpSystem->mbUserScheduledMixing = systemJobs;
         mpSystem->mpPlugInRegistry->RegisterPlugInRunTime(&gDcType.mDesc);
         mpSystem->Unlock();
         mpMaster = mEngine.CreateVoice(
