@@ -117,6 +117,24 @@ TEST_F(DacTest, AThousandHertzSineThroughTheGameChainReachesTheCallbackAsAThousa
     }
 }
 
+TEST_F(DacTest, SteadyMixesThroughTheWholeChainAllocateNothing)
+{
+    StartOutput(22050.0f, Dac::RESAMPLEMETHOD_CUBIC_INTERPOLATION, Dac::RESAMPLEFILTER_IIR2);
+    Voice* voice = GameVoice("Sin0");
+    ASSERT_NE(voice, nullptr);
+    PlaySine(voice, 1000.0f);
+    for (int update = 0; update < 4; ++update) {
+        Update();
+        Drain();
+    }
+    const int before = mEngine.mMemory.miAllocations.load() + mEngine.mSchedulerMemory.miAllocations.load();
+    for (int update = 0; update < 20; ++update) {
+        Update();
+        Drain();
+    }
+    EXPECT_EQ(mEngine.mMemory.miAllocations.load() + mEngine.mSchedulerMemory.miAllocations.load(), before);
+}
+
 TEST_F(DacTest, MutingTheMasterFadesOutOver64FramesAndUnmutingFadesIn)
 {
     StartOutput(44100.0f);
