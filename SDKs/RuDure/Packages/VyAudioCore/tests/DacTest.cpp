@@ -135,6 +135,42 @@ TEST_F(DacTest, SteadyMixesThroughTheWholeChainAllocateNothing)
     EXPECT_EQ(mEngine.mMemory.miAllocations.load() + mEngine.mSchedulerMemory.miAllocations.load(), before);
 }
 
+// Offline: only the offline mix event advances the mix, nothing reaches the ring, and a capture
+// earlier in the chain sees every frame.
+TEST_F(DacTest, OfflineFramesReachCapturePlugInsButNotTheOutput)
+{
+    struct Captured {
+        static void Record(const void*, uint32_t bytes, void* user)
+        {
+            static_cast<std::vector<uint32_t>*>(user)->push_back(bytes);
+        }
+    };
+    std::vector<uint32_t> blocks;
+    Voice* voice =
+        mEngine.CreateVoice(0, {{nullptr, mEngine.Type("Sin0"), 2}, {nullptr, mEngine.Type("Scp0"), 2}});
+    ASSERT_NE(voice, nullptr);
+    PlaySine(voice, 1000.0f);
+    mpSystem->Lock();
+    Param start[1] = {Param::Int(Dac::STARTMODE_OFFLINE)};
+    mpDac->Event1(Dac::EVENT_START2, start);
+    Param capture[5] = {Param::Float(44100.0f), Param::Int(2), Param::Int(0),
+                        Param::Pointer(reinterpret_cast<void*>(&Captured::Record)), Param::Pointer(&blocks)};
+    voice->GetPlugIn(1)->Event1(0, capture);
+    mpSystem->Unlock();
+    Update(); // stopped: the commands run and the Dac goes offline
+    EXPECT_EQ(mpDac->GetProcessingMode(), PROCESSINGMODE_OFFLINE);
+    const double before = mpSystem->mMixTime;
+    for (int frame = 0; frame < 5; ++frame)
+        mpDac->Event1(Dac::EVENT_OFFLINEMIXFRAME, nullptr);
+    EXPECT_NEAR(mpSystem->mMixTime - before, 5 * 256 / 44100.0, 1e-6);
+    EXPECT_EQ(blocks.size(), 6u); // one per frame from the start's own frame on
+    for (uint32_t bytes : blocks)
+        EXPECT_EQ(bytes, 1024u);
+    EXPECT_EQ(mpDac->mRingFill.load(), 0);
+    Update(); // schedules nothing offline
+    EXPECT_EQ(mpDac->mRingFill.load(), 0);
+}
+
 TEST_F(DacTest, MutingTheMasterFadesOutOver64FramesAndUnmutingFadesIn)
 {
     StartOutput(44100.0f);

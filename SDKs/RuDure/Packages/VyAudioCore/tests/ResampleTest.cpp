@@ -11,6 +11,7 @@
 #include "AudioHarness.h"
 #include "VyAudioCore/dsp/Interpolation.h"
 #include "VyAudioCore/dsp/Resample.h"
+#include "VyAudioCore/dsp/ResampleHQ.h"
 
 namespace {
 
@@ -86,6 +87,45 @@ TEST_F(ResampleTest, AHighPitchIsClampedAndTheHistoryStaysWithinItsSixSamples)
     // Four input samples per output sample: the probe sees every fourth value.
     const size_t last = size_t(sink.miBlocks.load() - 1) * K_MIX_FRAMES;
     EXPECT_EQ(sink.maChannels[0][last + 101] - sink.maChannels[0][last + 100], 4.0f);
+}
+
+TEST_F(ResampleTest, TheHighQualityResamplerStartsCubicWithAZeroBeforeTheInput)
+{
+    SourceScript script;
+    script.maRequests.reserve(64);
+    ProbeSink sink(8, 2);
+    Param source[1] = {Param::Pointer(&script)};
+    Param probe[1] = {Param::Pointer(&sink)};
+    Param cubic[2] = {Param::Int(ResampleHQ::RESAMPLEMETHOD_CUBIC_INTERPOLATION),
+                      Param::Int(ResampleHQ::RESAMPLEFILTER_NONE)};
+    Voice* voice = mEngine.CreateVoice(0, {{source, mEngine.Type("TSr0"), 2},
+                                           {cubic, mEngine.Type("Rsh0"), 2},
+                                           {probe, mEngine.Type("TPr0"), 2}});
+    ASSERT_NE(voice, nullptr);
+    ResampleHQ* resample = static_cast<ResampleHQ*>(voice->GetPlugIn(1));
+    EXPECT_EQ(resample->mHistoryCount, 1);
+    EXPECT_EQ(voice->mDecayFrames, 8.0f);
+    mEngine.mpSystem->Lock();
+    resample->SetAttributeFloat(ResampleHQ::ATTRIBUTE_SETPITCH, 0.5f);
+    mEngine.mpSystem->Unlock();
+    mEngine.Mix(1);
+    ASSERT_EQ(sink.miBlocks.load(), 1);
+    // Input 1, 2, 3, ... behind one zero; half steps: 1, then the Catmull-Rom point between 1
+    // and 2 whose left neighbour is the zero.
+    const auto catmullRom = [](float p0, float p1, float p2, float p3, float t) {
+        return p1 + t * (0.5f * (p2 - p0) + t * (0.5f * (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) +
+                                                 t * 0.5f * (p3 + 3.0f * (p1 - p2) - p0)));
+    };
+    EXPECT_EQ(sink.maChannels[0][0], 1.0f);
+    EXPECT_FLOAT_EQ(sink.maChannels[0][1], catmullRom(0.0f, 1.0f, 2.0f, 3.0f, 32768.0f * K_FRACTION_SCALE));
+    EXPECT_FLOAT_EQ(sink.maChannels[0][2], 2.0f);
+
+    // A filter adds 450 frames to the decay.
+    Param filtered[2] = {Param::Int(0), Param::Int(ResampleHQ::RESAMPLEFILTER_IIR2)};
+    Voice* other =
+        mEngine.CreateVoice(0, {{source, mEngine.Type("TSr0"), 2}, {filtered, mEngine.Type("Rsh0"), 2}});
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->mDecayFrames, 6.0f + 450.0f);
 }
 
 // Resamples a sine in 256-sample blocks through the engine's per-channel resampler.
