@@ -277,4 +277,71 @@ TEST_F(RoutingTest, GainFaderSetsAtOnceOrFadesFromItsStartTime)
     EXPECT_LE(reported, 0.5f);
 }
 
+TEST_F(RoutingTest, ASendChoosesItsBlockFromSilenceFadesAndPauseRequests)
+{
+    Voice* voice = ShortVoice("TDC0", mHalf);
+    ASSERT_NE(voice, nullptr);
+    BusSender* send = static_cast<BusSender*>(voice->GetPlugIn(1));
+    using A = BusSender::Action;
+    const struct {
+        bool silenced, fadedBefore;
+        uint8_t pause;
+        bool first;
+        A action;
+        bool fadedAfter;
+    } rows[] = {
+        {true, false, PAUSESTATE_RUNNING, false, A::ACTION_FADE_OUT, true},
+        {true, true, PAUSESTATE_PAUSE_REQUESTED, false, A::ACTION_FADE_OUT, true},
+        {true, true, PAUSESTATE_RUNNING, false, A::ACTION_NONE, true},
+        {false, true, PAUSESTATE_PAUSE_REQUESTED, false, A::ACTION_FADE_OUT, false},
+        {false, true, PAUSESTATE_UNPAUSE_REQUESTED, false, A::ACTION_FADE_IN, false},
+        {false, true, PAUSESTATE_RUNNING, false, A::ACTION_FADE_IN, false},
+        {false, true, PAUSESTATE_PAUSED, false, A::ACTION_NONE, false},
+        {false, false, PAUSESTATE_PAUSE_REQUESTED, false, A::ACTION_FADE_OUT, false},
+        {false, false, PAUSESTATE_UNPAUSE_REQUESTED, false, A::ACTION_FADE_IN, false},
+        {false, false, PAUSESTATE_RUNNING, false, A::ACTION_NORMAL, false},
+        {false, false, PAUSESTATE_PAUSED, false, A::ACTION_NORMAL, false},
+        {true, false, PAUSESTATE_RUNNING, true, A::ACTION_NONE, true}, // no fade out on a first block
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        voice->mSilenced = r.silenced ? 1 : 0;
+        voice->mPauseState = r.pause;
+        send->mbFaded = r.fadedBefore ? 1 : 0;
+        EXPECT_EQ(send->ChooseAction(r.first), r.action) << "row " << row;
+        EXPECT_EQ(send->mbFaded != 0, r.fadedAfter) << "row " << row;
+        ++row;
+    }
+    voice->mSilenced = 0;
+    voice->mPauseState = PAUSESTATE_RUNNING;
+    send->mbFaded = 0;
+}
+
+TEST_F(RoutingTest, ChangingARoutesChannelsFadesTheOldRoutingOut)
+{
+    Voice* voice =
+        mEngine.CreateVoice(0, {{mHalf, mEngine.Type("TDC0"), 2}, {nullptr, mEngine.Type("Rou0"), 2}});
+    ASSERT_NE(voice, nullptr);
+    PlugIn* route = voice->GetPlugIn(1);
+    mpSystem->Lock();
+    Param connect[4] = {Param::Pointer(mpSubMix->GetSignal(0)), Param::Int(0), Param::Int(0), Param::Int(2)};
+    route->Event1(Route::EVENT_CONNECTBYSUBMIXCONNECTOR, connect);
+    mpSystem->Unlock();
+    MixOne();
+    MixOne();
+    ExpectStaged(
+        1, 0, 256, [](unsigned) { return 0.5 * 32767; }, "both channels routed");
+    mpSystem->Lock();
+    route->SetAttributeInt(Route::ATTRIBUTE_SETNUMCHANNELS, 1);
+    mpSystem->Unlock();
+    MixOne();
+    // Channel 1 lost its feed: its last value fades out; channel 0 goes on.
+    ExpectStaged(
+        1, 0, 16, [](unsigned i) { return 0.5 * (16.0 - i) / 17.0 * 32767; }, "old routing fades");
+    ExpectStaged(
+        1, 16, 256, [](unsigned) { return 0.0; }, "then silence");
+    ExpectStaged(
+        0, 0, 16, [](unsigned i) { return (0.5 + 0.5 * (16.0 - i) / 17.0) * 32767; }, "channel 0");
+}
+
 } // namespace
