@@ -59,8 +59,8 @@ const Arm kEastWest[] = {
 };
 // Two east-west roads, the north arm meeting the upper one and the south arm the lower one.
 const Arm kTwoRoads[] = {
-    {u"eastnorth", {640, 520}, {1, 0}}, {u"westnorth", {640, 520}, {-1, 0}}, {u"north", {640, 520}, {0, -1}},
-    {u"eastsouth", {640, 800}, {1, 0}}, {u"westsouth", {640, 800}, {-1, 0}}, {u"south", {640, 800}, {0, 1}},
+    {u"eastnorth", {640, 540}, {1, 0}}, {u"westnorth", {640, 540}, {-1, 0}}, {u"north", {640, 540}, {0, -1}},
+    {u"eastsouth", {640, 740}, {1, 0}}, {u"westsouth", {640, 740}, {-1, 0}}, {u"south", {640, 740}, {0, 1}},
 };
 const Arm kTwoNorthernArms[] = {
     {u"east", {640, 640}, {1, 0}},       {u"west", {640, 640}, {-1, 0}},      {u"south", {640, 640}, {0, 1}},
@@ -227,8 +227,8 @@ std::vector<PathsFilePath> MakeJunctionPaths(int layout)
 std::vector<PropsFileRecord> MakeJunctionProps()
 {
     using R = PropsFileRecord;
-    // Clear of the roads of every layout: east-west lanes lie between y 440 and 880, north-south
-    // lanes between x 480 and 800.
+    // Clear of the roads of every layout: east-west lanes lie between y 460 and 820, north-south
+    // lanes between x 480 and 780.
     return {
         {R::kProp, "Lamppost_000", 160, 300, 0, {}},
         {R::kProp, "trash_can_000", 260, 300, 0, {}},
