@@ -22,15 +22,14 @@ bool FormatStageNumber(float value, std::string* text)
     if (!std::isfinite(value) || std::fabs(value) >= 1.0e9f)
         return false;
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3f", static_cast<double>(value));
-    std::string digits(buffer);
-    while (digits.back() == '0')
-        digits.pop_back();
-    if (digits.back() == '.')
-        digits.pop_back();
-    if (digits == "-0")
-        digits = "0";
-    *text = digits;
+    int length = std::snprintf(buffer, sizeof buffer, "%.3f", static_cast<double>(value));
+    // Trailing zeros go, then a bare decimal point.
+    while (length > 0 && buffer[length - 1] == '0')
+        --length;
+    if (length > 0 && buffer[length - 1] == '.')
+        --length;
+    const std::string_view digits(buffer, static_cast<size_t>(length));
+    text->assign(digits == "-0" ? std::string_view("0") : digits);
     return true;
 }
 
