@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "VySTL/map.h"
 #include "VyText/StringHelpers.h"
 
 namespace ZarvoLib {
@@ -24,7 +25,9 @@ bool HasDigit(const vystl::wstring& field)
 
 StageFileReader::StageFileReader(const vystl::wstring& file) : mFile(file), mReader(file)
 {
-    if (!mReader.IsOpen() && !file.empty())
+    // Stages of several modes share a junction's files: a missing one is named once.
+    static vystl::set<vystl::wstring> sMissingFiles;
+    if (!mReader.IsOpen() && !file.empty() && sMissingFiles.insert(file).second)
         std::fprintf(stderr, "Can't open file '%s' for reading\n", Narrow(file).c_str());
 }
 

@@ -13,8 +13,8 @@ namespace ZarvoLib {
 
 class StageFileReader {
 public:
-    // Opens the file; one that cannot be opened reads as empty and is logged (a file with no
-    // name is not).
+    // Opens the file; one that cannot be opened reads as empty and is logged, once a process (a
+    // file with no name is not).
     explicit StageFileReader(const vystl::wstring& file);
 
     // The next line, or false when reading stops.

@@ -345,6 +345,11 @@ TEST_F(StagePathsTest, AMissingFileReadsAsEmptyAndIsLogged)
     EXPECT_EQ(log, "Can't open file 'Levels\\Paths\\missing.paths' for reading\n");
     EXPECT_TRUE(stage.maTrafficSplines.empty());
     EXPECT_TRUE(stage.maLanes.empty());
+    // Other stages of the same junction do not name it again.
+    Stage again;
+    testing::internal::CaptureStderr();
+    again.LoadPaths(stage.mPathsFile);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 } // namespace
