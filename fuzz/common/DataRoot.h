@@ -20,4 +20,14 @@ inline std::filesystem::path MakeDataRoot(const std::string& name)
     return root;
 }
 
+// The folder below a fresh data root where the game looks for files under relative (upper case,
+// as its path rule maps names), made.
+inline std::filesystem::path MakeDataFolder(const std::string& name, const std::filesystem::path& relative)
+{
+    const std::filesystem::path folder = MakeDataRoot(name) / relative;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder;
+}
+
 } // namespace FuzzSupport

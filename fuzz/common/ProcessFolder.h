@@ -43,4 +43,9 @@ inline void WriteInput(const std::filesystem::path& path, const uint8_t* data, s
     }
 }
 
+inline void WriteInput(const std::filesystem::path& path, const std::string& bytes)
+{
+    WriteInput(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
 } // namespace FuzzSupport

@@ -1,6 +1,8 @@
 #include "XnaDevice/Texture2D.h"
 
+#include "VySTL/vector.h"
 #include "Vdl/Registry.h"
+#include "Vdl/Texture.h"
 #include "XnaHardware/HardwareInterface.h"
 
 namespace Microsoft {
@@ -31,6 +33,24 @@ Texture2D::~Texture2D()
 {
     if (miHandle != -1)
         Quenlaris::Vdl::Registry::UnregisterTexture(static_cast<unsigned>(miHandle));
+}
+
+void Texture2D::SetData(const Color* pixels, int count)
+{
+    if (pixels == nullptr || miWidth <= 0 || miHeight <= 0 || count != miWidth * miHeight || miHandle == -1)
+        return;
+    Quenlaris::Vdl::Texture* texture = Quenlaris::Vdl::Registry::GetTexture(static_cast<unsigned>(miHandle));
+    if (texture == nullptr)
+        return;
+    // The back end takes bytes in R, G, B, A order.
+    vystl::vector<unsigned char> bytes(static_cast<size_t>(count) * 4);
+    for (size_t i = 0; i < static_cast<size_t>(count); ++i) {
+        bytes[i * 4 + 0] = pixels[i].R;
+        bytes[i * 4 + 1] = pixels[i].G;
+        bytes[i * 4 + 2] = pixels[i].B;
+        bytes[i * 4 + 3] = pixels[i].A;
+    }
+    texture->SetPixelData(bytes.data(), static_cast<unsigned>(miWidth), static_cast<unsigned>(miHeight));
 }
 
 Texture2D* Texture2D::FromFile(GraphicsDevice* /*device*/, const vystl::wstring& name)

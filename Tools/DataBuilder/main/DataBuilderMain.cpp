@@ -9,6 +9,7 @@
 #include "DataBuilder/CharacterSetWriter.h"
 #include "DataBuilder/DefaultAnimations.h"
 #include "DataBuilder/DefaultEffects.h"
+#include "DataBuilder/DefaultJunctions.h"
 #include "DataBuilder/DefaultModels.h"
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
@@ -48,6 +49,10 @@ const NamedStep kSteps[] = {
      }},
     {"models", [](const DataBuilder::BuildContext& context,
                   std::string* error) { return DataBuilder::WriteDefaultModels(context.DataRoot(), error); }},
+    {"junction paths and props",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteDefaultJunctions(context.DataRoot(), error);
+     }},
     {"screen animations",
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultAnimations(context.DataRoot(), error);

@@ -1,6 +1,217 @@
 #include "ZarvoLibLevel/Stage.h"
 
+#include <cstdio>
+
+#include "StageFileReader.h"
+#include "ZarvoLibJunctionLayouts/JunctionLayouts.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/Ground.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+
 namespace ZarvoLib {
+
+namespace {
+
+const char16_t K_PATHS_FOLDER[] = u"Levels\\Paths\\";
+const char16_t K_PROPS_FOLDER[] = u"Levels\\Props\\";
+const char16_t K_MODELS_FOLDER[] = u"Levels/Models/";
+
+// Pixels of the ground image to metres.
+float ToMetres(int pixels)
+{
+    return static_cast<float>(pixels) / Ground::getGroundScale();
+}
+
+} // namespace
+
+Stage::Stage() : mCollisionLevels(KI_NUM_COLLISION_LEVELS), mSinkholePosition(WorldScreen::getQuakePosition())
+{
+}
+
+void Stage::SetPaths(const vystl::wstring& name)
+{
+    mPathsFile = K_PATHS_FOLDER + name;
+}
+
+void Stage::SetPropsFile(const vystl::wstring& name)
+{
+    mPropsFile = K_PROPS_FOLDER + name;
+}
+
+void Stage::SetBackdrop(const vystl::wstring& name)
+{
+    mBackdrop = K_MODELS_FOLDER + name;
+}
+
+void Stage::SetBackdropWall(const vystl::wstring& name)
+{
+    mBackdropWall = K_MODELS_FOLDER + name;
+}
+
+void Stage::SetHorizon(const vystl::wstring& name)
+{
+    mHorizon = K_MODELS_FOLDER + name;
+}
+
+void Stage::SetSkydome(const vystl::wstring& name)
+{
+    mSkydome = K_MODELS_FOLDER + name;
+}
+
+void Stage::SetModel(const vystl::wstring& kind, const vystl::wstring& path)
+{
+    maModels.emplace(kind, path);
+}
+
+void Stage::SetStartPosition(int x, int y)
+{
+    mStartPosition = Vector3(ToMetres(x), ToMetres(y), 0.0f);
+}
+
+void Stage::SetFocalArea(int x, int y, int width, int height)
+{
+    mFocalArea = Vector4(ToMetres(x), ToMetres(y), ToMetres(x + width), ToMetres(y + height));
+}
+
+void Stage::SetLeavePositionX(int x)
+{
+    mLeavingPosition = Vector3(ToMetres(x), ToMetres(WorldScreen::KI_PLAYER_LEAVING_Y_POSITION), 0.0f);
+}
+
+void Stage::SetSinkholePosition(int x, int y)
+{
+    mSinkholePosition = Vector3(ToMetres(x), ToMetres(y), 0.0f);
+}
+
+void Stage::AddDangerZone(int x1, int y1, int x2, int y2)
+{
+    maDangerZones.emplace_back(ToMetres(x1), ToMetres(y1), ToMetres(x2), ToMetres(y2));
+}
+
+void Stage::AddThreshold(int count, const vystl::wstring& name)
+{
+    maThresholds.emplace_back(count, name);
+    mSuperFeature = name;
+}
+
+void Stage::SetWaveSpeed(int wave, double minimum, double maximum)
+{
+    mTraffic.maWaveSpeeds.emplace_back(wave - 1, static_cast<float>(minimum), static_cast<float>(maximum));
+}
+
+void Stage::AddTrafficVehicleType(const vystl::wstring& name, int weight)
+{
+    mTraffic.maVehicleTypes.emplace_back(name, weight);
+}
+
+void Stage::SetTurnPercentage(double a, double b)
+{
+    mTraffic.mfTurnPercentageA = static_cast<float>(a);
+    mTraffic.mfTurnPercentageB = static_cast<float>(b);
+}
+
+void Stage::StartWave()
+{
+    mTraffic.maWaves.push_back(std::make_unique<Wave>());
+}
+
+Wave* Stage::CurrentWave(const char* setter)
+{
+    if (mTraffic.maWaves.empty()) {
+        std::fprintf(stderr, "Stage data error: %s before StartWave in the stage of '%s'; ignored\n", setter,
+                     Narrow(mPathsFile).c_str());
+        return nullptr;
+    }
+    return mTraffic.maWaves.back().get();
+}
+
+void Stage::AddRoadData(const vystl::wstring& road, double minimum, double maximum)
+{
+    if (Wave* wave = CurrentWave("AddRoadData"))
+        wave->maRoads.emplace_back(road, static_cast<float>(minimum), static_cast<float>(maximum));
+}
+
+void Stage::AddRoadData(const vystl::wstring& road, double minimum, double maximum, int count)
+{
+    if (Wave* wave = CurrentWave("AddRoadData"))
+        wave->maRoads.emplace_back(road, static_cast<float>(minimum), static_cast<float>(maximum), count);
+}
+
+void Stage::SetNumberOfVehicles(int count)
+{
+    if (Wave* wave = CurrentWave("SetNumberOfVehicles"))
+        wave->miNumVehicles = count;
+}
+
+void Stage::AddVehicle(const vystl::wstring& typeName, double time, const vystl::wstring& road)
+{
+    if (Wave* wave = CurrentWave("AddVehicle"))
+        wave->maScriptedVehicles.emplace_back(VehicleTypes::FindVehicle(typeName), static_cast<float>(time),
+                                              road);
+}
+
+void Stage::SetDistanceBetweenCars(double minimum, double maximum)
+{
+    if (Wave* wave = CurrentWave("SetDistanceBetweenCars")) {
+        wave->mfMinExtraSpacing = static_cast<float>(minimum);
+        wave->mfMaxExtraSpacing = static_cast<float>(maximum);
+    }
+}
+
+void Stage::AddJunctionLayout(int layout)
+{
+    for (const JunctionLayouts::Row& row : JunctionLayouts::Get(layout))
+        AddSplineInfo(row.mName, row.mFrom, row.mTo, row.miFromLane, row.miToLane);
+}
+
+void Stage::AddSplineInfo(const vystl::wstring& name, const vystl::wstring& from, const vystl::wstring& to,
+                          int fromLane, int toLane)
+{
+    maSplineInfos.emplace_back(name, from, to, fromLane, toLane);
+}
+
+void Stage::VerifySplineInfo() const
+{
+    // The answers are not used: the walk only shows that every info can be asked.
+    for (const SplineInfo& info : maSplineInfos) {
+        static_cast<void>(info.getFromEast() || info.getFromWest() || info.getFromNorth() ||
+                          info.getFromSouth());
+        static_cast<void>(info.getToEast() || info.getToWest() || info.getToNorth() || info.getToSouth());
+    }
+}
+
+void Stage::Prepare()
+{
+    mTraffic.Prepare();
+    mParkedVehicles.Prepare();
+    // Traffic asks the speeds of every wave; with no rows it would stand still.
+    if (mTraffic.maWaveSpeeds.empty())
+        std::fprintf(stderr,
+                     "Stage data error: the stage of '%s' has no wave speeds; its traffic drives at 0 mph\n",
+                     Narrow(mPathsFile).c_str());
+    LoadProps();
+    LoadBrush();
+    LoadPaths(mPathsFile);
+    GetMeteorPositions();
+    VerifySplineInfo();
+}
+
+vystl::wstring Stage::GetPropTypeName(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= maPropTypeNames.size())
+        return vystl::wstring();
+    return maPropTypeNames[static_cast<size_t>(index)];
+}
+
+vystl::wstring Stage::GetFinalThreholdLimitName() const
+{
+    return maThresholds.empty() ? vystl::wstring() : maThresholds.back().mName;
+}
+
+Stage::Vector3 Stage::getCentrePoint() const
+{
+    return Vector3((mFocalArea.X + mFocalArea.Z) / 2.0f, (mFocalArea.Y + mFocalArea.W) / 2.0f, 0.0f);
+}
 
 const Polygon* Stage::FindPolygon(const vystl::wstring& name) const
 {
@@ -9,6 +220,19 @@ const Polygon* Stage::FindPolygon(const vystl::wstring& name) const
             return &polygon;
     }
     return nullptr;
+}
+
+void Stage::GetMeteorPositions()
+{
+    maMeteorPositions.clear();
+    const Vector3 centre = getCentrePoint();
+    const Vector4 area(centre.X - 50.0f, centre.Y - 35.0f, centre.X + 50.0f, centre.Y + 35.0f);
+    for (size_t k = 0; k < maTrafficSplines.size(); ++k) {
+        const TrafficSpline& spline = maTrafficSplines[k];
+        const float distance = 10.0f * static_cast<float>(k + 1);
+        if (spline.IsPositionAlongSplineInRectangle(distance, area))
+            maMeteorPositions.push_back(spline.PositionAlongSpline(distance));
+    }
 }
 
 } // namespace ZarvoLib

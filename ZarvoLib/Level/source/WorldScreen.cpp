@@ -1,13 +1,36 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
+
+using Microsoft::Xna::Framework::HardwareInterface;
 
 void WorldScreen::OnObjectSink(Object* object, const vystl::wstring& name)
 {
     if (object != nullptr && object->getCanBeSunk())
         object->Sink(name);
+}
+
+WorldScreen::Vector3 WorldScreen::getQuakePosition()
+{
+    return FeatureManager::getQuakePosition();
+}
+
+WorldScreen::Vector2 WorldScreen::WorldToScreenPosition(Vector3 position, bool layoutSpace)
+{
+    const Vector4 v = Vector4::Transform(Vector4(-position.X, position.Y, position.Z, 1.0f),
+                                         mCamera.getViewProjectionMatrix());
+    float width = 0.0f;
+    float height = 0.0f;
+    HardwareInterface::GetScreenWidthAndHeight(width, height);
+    float x = (v.X / (2.0f * v.W) + 0.5f) * width;
+    float y = (0.5f - v.Y / (2.0f * v.W)) * height;
+    if (layoutSpace)
+        HardwareInterface::ApplyInverseGlobalScaleToPoint(x, y);
+    return Vector2(x, y);
 }
 
 } // namespace ZarvoLib

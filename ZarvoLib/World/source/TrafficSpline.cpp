@@ -28,7 +28,9 @@ void TrafficSpline::AddPoint(float x, float y, float ax, float ay, float bx, flo
     point.mA = Vector3(ax, ay, 0.0f);
     point.mB = Vector3(bx, by, 0.0f);
     mPoints.push_back(point);
-    CalculateDistancesAndRotations();
+    // Only the new last segment changes, so a file's points are added in linear time.
+    if (mPoints.size() > 1)
+        CalculateSegment(mPoints.size() - 2);
 }
 
 void TrafficSpline::CalculateDistancesAndRotations()
@@ -37,13 +39,17 @@ void TrafficSpline::CalculateDistancesAndRotations()
         return;
     mPoints[0].mfDistance = 0.0f;
     mPoints[0].mfRotation = 0.0f;
-    for (size_t i = 0; i + 1 < mPoints.size(); ++i) {
-        const Vector3 d = mPoints[i + 1].mPosition - mPoints[i].mPosition;
-        const float heading = std::atan2(d.X, -d.Y);
-        mPoints[i + 1].mfDistance = mPoints[i].mfDistance + d.Length();
-        mPoints[i].mfRotation = heading;
-        mPoints[i + 1].mfRotation = heading;
-    }
+    for (size_t i = 0; i + 1 < mPoints.size(); ++i)
+        CalculateSegment(i);
+}
+
+void TrafficSpline::CalculateSegment(size_t i)
+{
+    const Vector3 d = mPoints[i + 1].mPosition - mPoints[i].mPosition;
+    const float heading = std::atan2(d.X, -d.Y);
+    mPoints[i + 1].mfDistance = mPoints[i].mfDistance + d.Length();
+    mPoints[i].mfRotation = heading;
+    mPoints[i + 1].mfRotation = heading;
 }
 
 float TrafficSpline::getTotalLength() const

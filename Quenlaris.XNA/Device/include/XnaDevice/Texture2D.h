@@ -5,6 +5,7 @@
 
 #include "VySTL/string.h"
 #include "XnaDevice/DeviceTypes.h"
+#include "XnaGraphics/Color.h"
 
 namespace Microsoft {
 namespace Xna {
@@ -31,6 +32,10 @@ public:
 
     // A new texture loaded by name; the caller owns it.
     static Texture2D* FromFile(GraphicsDevice* device, const vystl::wstring& name);
+
+    // Replaces the texture's pixels with count colours, rows from the top, width by height of
+    // them; nothing happens when count differs from that or there is no platform texture.
+    void SetData(const Color* pixels, int count);
 
     int getWidth() const { return miWidth; }
     int getHeight() const { return miHeight; }

@@ -75,6 +75,8 @@ public:
     const SplineInfo* mpSplineInfo = nullptr;
 
 private:
+    // The distance of point i + 1 and the heading of both ends of the segment from point i.
+    void CalculateSegment(size_t i);
     bool IsSearchable() const;
     bool IsInside(float distance, const Vector4& rect) const
     {

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DataBuilder/DefaultJunctions.h"
+#include "TestSupport/TempDir.h"
+#include "ZarvoLibJunctionLayouts/JunctionLayouts.h"
+
+namespace {
+
+// The world's play area in pixels: traffic must enter it and leave it again to escape.
+constexpr float K_LEFT = -80.0f, K_TOP = 240.0f, K_RIGHT = 1400.0f, K_BOTTOM = 1040.0f;
+// The crossing every level's camera looks at (the catalogue's focal area).
+constexpr float K_FOCAL_LEFT = 400.0f, K_FOCAL_TOP = 456.0f, K_FOCAL_RIGHT = 840.0f, K_FOCAL_BOTTOM = 824.0f;
+
+bool InPlayArea(const DataBuilder::PathsFilePoint& p)
+{
+    return p.x1 >= K_LEFT && p.x1 < K_RIGHT && p.y1 >= K_TOP && p.y1 < K_BOTTOM;
+}
+
+bool InFocalArea(const DataBuilder::PathsFilePoint& p)
+{
+    return p.x1 >= K_FOCAL_LEFT && p.x1 < K_FOCAL_RIGHT && p.y1 >= K_FOCAL_TOP && p.y1 < K_FOCAL_BOTTOM;
+}
+
+bool BeginsWith(const std::string& name, const char* prefix)
+{
+    return name.rfind(prefix, 0) == 0;
+}
+
+TEST(DefaultJunctionsTest, EveryRowIsTracedThroughTheCrossingInItsDirection)
+{
+    for (int layout = 1; layout <= ZarvoLib::JunctionLayouts::KI_LAYOUT_COUNT; ++layout) {
+        const std::vector<DataBuilder::PathsFilePath> paths = DataBuilder::MakeJunctionPaths(layout);
+        const ZarvoLib::JunctionLayouts::Layout rows = ZarvoLib::JunctionLayouts::Get(layout);
+        ASSERT_EQ(paths.size(), static_cast<size_t>(rows.miCount) + 2) << "layout " << layout;
+        for (int i = 0; i < rows.miCount; ++i) {
+            const DataBuilder::PathsFilePath& path = paths[static_cast<size_t>(i)];
+            const std::u16string_view name(rows.mpRows[i].mName);
+            EXPECT_EQ(path.name, std::string(name.begin(), name.end()));
+            const auto& first = path.points.front();
+            const auto& last = path.points.back();
+            EXPECT_FALSE(InPlayArea(first)) << path.name;
+            EXPECT_FALSE(InPlayArea(last)) << path.name;
+            bool crosses = false;
+            for (size_t p = 1; p < path.points.size(); ++p) {
+                crosses = crosses || InFocalArea(path.points[p]);
+                EXPECT_TRUE(path.points[p].x1 != path.points[p - 1].x1 ||
+                            path.points[p].y1 != path.points[p - 1].y1)
+                    << path.name << " repeats point " << p;
+            }
+            EXPECT_TRUE(crosses) << path.name;
+            // The stage turns a path traced against its compass name round; these need not be.
+            if (BeginsWith(path.name, "north"))
+                EXPECT_LT(first.y1, last.y1) << path.name;
+            else if (BeginsWith(path.name, "south"))
+                EXPECT_GT(first.y1, last.y1) << path.name;
+            else if (BeginsWith(path.name, "east"))
+                EXPECT_GT(first.x1, last.x1) << path.name;
+            else
+                EXPECT_LT(first.x1, last.x1) << path.name;
+        }
+        // The quake's hole and its walls.
+        EXPECT_EQ(paths[paths.size() - 2].name, "hole_sink");
+        EXPECT_EQ(paths.back().name, "hole_sunk");
+    }
+    EXPECT_TRUE(DataBuilder::MakeJunctionPaths(10).empty());
+}
+
+TEST(DefaultJunctionsTest, FilesWhereTheGameLooks)
+{
+    TestSupport::TempDir root("junctions");
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultJunctions(root.Path(), &error)) << error;
+    EXPECT_EQ(DataBuilder::JunctionFileStem(7), "Junction07");
+    for (int junction = 1; junction <= DataBuilder::K_DEFAULT_JUNCTION_COUNT; ++junction) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(DataBuilder::JunctionPathsFilePath(root.Path(), junction)));
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(DataBuilder::JunctionPropsFilePath(root.Path(), junction)));
+    }
+    EXPECT_EQ(DataBuilder::JunctionPathsFilePath(root.Path(), 9),
+              root.Path() / "LEVELS" / "PATHS" / "JUNCTION09.PATHS");
+    EXPECT_EQ(DataBuilder::JunctionPropsFilePath(root.Path(), 1),
+              root.Path() / "LEVELS" / "PROPS" / "JUNCTION01.PROPS");
+}
+
+} // namespace
