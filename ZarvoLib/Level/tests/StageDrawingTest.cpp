@@ -64,8 +64,8 @@ protected:
                                       Gfx::SpriteEffects::ESpriteEffects, float, bool) {
             gSprites.push_back({texture, position, colour, rotation, origin, scale});
         };
-        HI::DrawStringFunction = [](int, vystl::wstring text, Xna::Vector2 position, Gfx::Color colour, float,
-                                    Xna::Vector2, bool, Xna::Vector2, Gfx::Color, bool, Xna::Vector2,
+        HI::DrawStringFunction = [](int, const vystl::wstring& text, Xna::Vector2 position, Gfx::Color colour,
+                                    float, Xna::Vector2, bool, Xna::Vector2, Gfx::Color, bool, Xna::Vector2,
                                     Gfx::Color, bool) {
             gTexts.push_back({std::string(text.begin(), text.end()), position, colour});
         };
@@ -74,7 +74,7 @@ protected:
             height = 720.0f;
         };
         HI::ApplyInverseGlobalScaleToPoint = [](float&, float&) {};
-        HI::FontLoadFunction = [](vystl::wstring) { return K_FONT; };
+        HI::FontLoadFunction = [](const vystl::wstring&) { return K_FONT; };
         HI::MeasureLineSpacingFunction = [](int) { return 20; };
         ZarvoLib::WorldScreen::mCamera.setViewProjectionMatrix(
             Xna::Matrix::CreateScale(-16.0f / 1280.0f, -16.0f / 720.0f, 1.0f));

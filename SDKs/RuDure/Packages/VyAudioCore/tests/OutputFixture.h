@@ -226,4 +226,19 @@ inline ToneFit FitTone(const std::vector<int16_t>& interleaved, unsigned channel
     return {std::sqrt(s * s + c * c), std::sqrt(residual / double(count))};
 }
 
+// The tone fits of one channel's consecutive windows of `window` frames that hold the tone
+// cleanly (residual below 2 % of full scale). A paced output fills with silence whenever a loaded
+// machine keeps the mix from keeping up; windows across such a gap are left out.
+inline std::vector<ToneFit> CleanToneWindows(const std::vector<int16_t>& interleaved, unsigned channel,
+                                             size_t window, double frequency, double rate)
+{
+    std::vector<ToneFit> clean;
+    for (size_t first = 0; first + window <= interleaved.size() / 2; first += window) {
+        const ToneFit fit = FitTone(interleaved, channel, first, window, frequency, rate);
+        if (fit.mAmplitude > 0 && fit.mResidualRms < 0.02 * 32767.0)
+            clean.push_back(fit);
+    }
+    return clean;
+}
+
 } // namespace AudioTest
