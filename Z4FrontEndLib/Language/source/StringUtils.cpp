@@ -91,4 +91,11 @@ vystl::vector<vystl::wstring> StringUtils::Split(const vystl::wstring& text, con
     return pieces;
 }
 
+vystl::wstring StringUtils::PadLeft(const vystl::wstring& text, unsigned width, char16_t pad)
+{
+    if (text.size() >= width)
+        return text;
+    return vystl::wstring(width - text.size(), pad) + text;
+}
+
 } // namespace System

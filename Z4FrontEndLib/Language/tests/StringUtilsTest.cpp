@@ -136,3 +136,16 @@ TEST(StringUtils, SplitKeepsInnerEmptyPiecesButNoTrailingOne)
     for (const auto& c : cases)
         EXPECT_EQ(StringUtils::Split(c.text, c.separators), c.pieces);
 }
+
+TEST(StringUtils, PadLeftFillsUpToTheWidthAndLeavesLongerTextAlone)
+{
+    const struct {
+        const char16_t* text;
+        unsigned width;
+        const char16_t* result;
+    } cases[] = {
+        {u"45", 3, u"045"}, {u"315", 3, u"315"}, {u"", 2, u"00"}, {u"1234", 3, u"1234"}, {u"7", 0, u"7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::PadLeft(c.text, c.width, u'0'), c.result) << c.width;
+}

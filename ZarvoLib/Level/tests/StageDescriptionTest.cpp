@@ -110,21 +110,21 @@ TEST(StageDescriptionTest, WaveSettersBeforeAnyWaveAreLoggedAndIgnored)
 
 TEST(StageDescriptionTest, ScriptedVehiclesTakeTheirTypeAtOnce)
 {
-    VehicleTypes::Clear();
-    VehicleTypes::AddVehicleType(u"lightest_player_red");
-    ZarvoLib::VehicleType* bus = VehicleTypes::AddVehicleType(u"bus_city");
+    VehicleTypes::SetPlayerVehicles();
+    ZarvoLib::VehicleType* bus = VehicleTypes::FindVehicle(u"bus_city");
     Stage stage;
     stage.StartWave();
     stage.AddVehicle(u"bus_city", 0, u"west_inside_straight");
-    // An unknown name gets the table's first row.
+    // An unknown name gets the table's first row (and is said).
+    testing::internal::CaptureStderr();
     stage.AddVehicle(u"Bus_city", 2.5, u"east_inside_straight");
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("'Bus_city' not found"), std::string::npos);
     const auto& vehicles = stage.GetTraffic().maWaves[0]->maScriptedVehicles;
     ASSERT_EQ(vehicles.size(), 2u);
     EXPECT_EQ(vehicles[0].mpType, bus);
     EXPECT_EQ(vehicles[0].mRoad, u"west_inside_straight");
     EXPECT_EQ(vehicles[1].mpType->mName, u"lightest_player_red");
     EXPECT_FLOAT_EQ(vehicles[1].mfTime, 2.5f);
-    VehicleTypes::Clear();
 }
 
 TEST(StageDescriptionTest, MeteorPositionsSampleEachSplineFurtherAlong)

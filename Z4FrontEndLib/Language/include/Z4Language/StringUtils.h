@@ -41,6 +41,10 @@ public:
 
     static vystl::vector<vystl::wstring> Split(const vystl::wstring& text, const vystl::wstring& separators);
 
+    // text preceded by as many pad characters as bring it to width; a text of width characters
+    // or more comes back unchanged.
+    static vystl::wstring PadLeft(const vystl::wstring& text, unsigned width, char16_t pad);
+
 private:
     // Replaces every occurrence of find in text, in place, resuming after each insertion.
     static void ReplaceAll(vystl::wstring& text, const vystl::wstring& find,

@@ -4,6 +4,7 @@
 
 namespace ZarvoLib {
 
+class Session;
 class Stage;
 
 class Progression {
@@ -17,6 +18,8 @@ public:
     // The stage being played, null before one is loaded. Not owned.
     static Stage* getCurrentStage() { return mpCurrentStage; }
     static void setCurrentStage(Stage* stage) { mpCurrentStage = stage; }
+    // The session being played; it lives for the process.
+    static Session* getCurrentSession();
 
     // Test aids: calls since start (or the last ResetCounters).
     struct Counters {

@@ -11,6 +11,13 @@ class Explosion {
 public:
     // The explosion's look; 1 is the gas tanker's.
     enum EStyle : int { E_STYLE_DEFAULT = 0 };
+    // The size class of the explosion's sound, smallest first; 3 is the gas tanker's.
+    enum EAudioSize : int {
+        E_AUDIO_SIZE_SMALL = 0,
+        E_AUDIO_SIZE_MEDIUM = 1,
+        E_AUDIO_SIZE_LARGE = 2,
+        E_AUDIO_SIZE_HUGE = 3
+    };
     // The explosion's sound request, passed through to the sound.
     struct AudioParams { };
     void Update() { }

@@ -1,6 +1,8 @@
 #pragma once
 // A stage's prop placements, in the order of its props file: each names its prop type by index
-// into the stage's list of names and stands at a position in pixels of the ground image.
+// into the stage's list of distinct prop type names and stands at a position in ground pixels
+// (8 to the metre). The prop manager draws the i-th placement slightly in front of the ones
+// before it, so the order matters.
 
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
@@ -16,6 +18,7 @@ public:
 
     int miType;
     Microsoft::Xna::Framework::Vector2 mPosition;
+    // False: scenery that is drawn but never collides.
     bool mbHasCollision;
 };
 

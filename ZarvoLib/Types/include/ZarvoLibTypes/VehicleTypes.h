@@ -1,25 +1,120 @@
 #pragma once
-// The vehicle type table. Rows are added in table order and never move or go away once added
-// (a VehicleType* stays valid for the process).
+// The catalogue of vehicle types: 26 base rows (the seven player vehicles in red, ids 0 to 6 from
+// lightest to heaviest, then the traffic, special and junkyard types, ids 7 to 25) and, after
+// them, the player vehicles in their eight other colours, 82 rows in all. SetPlayerVehicles
+// builds it once while the game's top object initialises; afterwards no row is added, removed or
+// moved, so a VehicleType* into it stays valid for the process. Main thread only.
+//
+// Player vehicle names follow one grammar: base name, "_", colour name ("medium_player_red");
+// their model names end in the colour the same way ("player_truck_01_red").
 
-#include "VySTL/list.h"
 #include "VySTL/string.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "VySTL/vector.h"
+#include "ZarvoLibResources/ImageDictionary.h"
 
 namespace ZarvoLib {
 
+class VehicleType;
+
 class VehicleTypes {
 public:
-    // The first row whose name equals name exactly (case counts); the first row when none does;
-    // null while the table is empty.
-    static VehicleType* FindVehicle(const vystl::wstring& name);
-    // Appends a row; returns it.
-    static VehicleType* AddVehicleType(const vystl::wstring& name);
-    // Empties the table (tests that build their own rows).
-    static void Clear() { maTypes.clear(); }
+    // A base row's number, which its coloured rows keep; saved with high scores.
+    enum eVehicleID : int {
+        E_VEHICLE_NONE = -1,
+        E_LIGHTEST_PLAYER = 0,
+        E_LIGHTER_PLAYER = 1,
+        E_LIGHT_PLAYER = 2,
+        E_MEDIUM_PLAYER = 3,
+        E_HEAVY_PLAYER = 4,
+        E_HEAVIER_PLAYER = 5,
+        E_HEAVIEST_PLAYER = 6,
+        E_CAR_GENERIC = 7,
+        E_TRUCK_DELIVERY = 8,
+        E_BUS_CITY = 9,
+        E_CAR_TAXI = 10,
+        E_CAR_POLICE = 11,
+        E_LIMOUSINE = 12,
+        E_TRUCK_BANK = 13,
+        E_AMBULANCE = 14,
+        E_GAS_TANKER = 15,
+        E_BULLDOZER = 16,
+        E_CAR_CLASSIC = 17,
+        E_TRUCK_PIZZA = 18,
+        E_CAR_SPORTS = 19,
+        E_DUMPSTER = 20,
+        E_TRUCK_ICECREAM = 21,
+        E_TRUCK_MISSILE = 22,
+        E_CAR_JUNKYARD = 23,
+        E_TRUCK_JUNKYARD = 24,
+        E_BUS_JUNKYARD = 25,
+        KI_NUM_BASE_TYPES = 26,
+    };
 
-    // A list, so rows keep their addresses as the table grows.
-    static vystl::list<VehicleType> maTypes;
+    static constexpr int KI_NUM_PLAYER_VEHICLES = 7;
+
+    // Scales every health of the base rows (truncated after a single-precision product).
+    static constexpr float KF_HEALTH_MULTIPLIER = 1.4f;
+    // Scale the health damage that a blast of, and an impact by, a vehicle other than the
+    // player's does.
+    static constexpr float KF_TRAFFIC_SMASHBREAKER_DAMAGE_AMOUNT = 0.67f;
+    static constexpr float KF_TRAFFIC_IMPACT_HEALTH_AMOUNT = 1.0f;
+
+    // Builds the whole catalogue: the base rows, the list of player vehicles, their coloured rows
+    // and the list of vehicles every profile starts with.
+    static void SetPlayerVehicles();
+    // Empties the table and appends the 26 base rows.
+    static void SetVehicleTypes();
+    // Appends, for each player vehicle in turn, its rows in the colours other than red (in
+    // colour index order); black ones get stronger handling.
+    static void CreateColouredTypes();
+
+    static vystl::vector<VehicleType>* GetVehicleTypes() { return &maTypes; }
+    // The first row named exactly name (case counts). A name no row has gives the first row
+    // ("lightest_player_red"), as stage and profile data rely on, and is logged once; before the
+    // table is built every name gives null (logged).
+    static VehicleType* FindVehicle(const vystl::wstring& name);
+    // The named player vehicle in the colour the session's current player chose for it; the
+    // colour part of name is ignored. Falls back as FindVehicle does.
+    static VehicleType* FindColouredVehicle(const vystl::wstring& name);
+
+    // The part of name before its last "_"; all of it when it has none.
+    static vystl::wstring GetBaseName(const vystl::wstring& name);
+    // The part of name after its last "_"; all of it when it has none.
+    static vystl::wstring GetColourName(const vystl::wstring& name);
+    // GetBaseName (name), "_", colour.
+    static vystl::wstring SetVehicleName(const vystl::wstring& name, const vystl::wstring& colour);
+    // Writes into model the model name cut after its last "_" (which stays) followed by colour;
+    // just colour when the name has no "_". Looks nothing up and answers true.
+    static bool DoesModelExist(const vystl::wstring& modelName, const vystl::wstring& colour,
+                               vystl::wstring& model);
+    // The vehicle-select picture of a player vehicle name: E_IMAGE_PLAYER_BUGGY + vehicle id + 7 x
+    // colour index, with the id of the red vehicle of that base name (0 when there is none) and
+    // the index of the colour (0 when the last part is no colour name).
+    static ImageDictionary::EImage GetVehicleImage(const vystl::wstring& name);
+    // Whether every profile has this vehicle from the start (exact name).
+    static bool IsStartVehicle(const vystl::wstring& name);
+
+    // The rows, in the order they were added.
+    static vystl::vector<VehicleType> maTypes;
+    // The names of the player vehicles in red, lightest first.
+    static vystl::vector<vystl::wstring> maPlayerVehicles;
+    // The vehicles every profile has from the start: "medium_player_red".
+    static vystl::vector<vystl::wstring> maStartPlayerVehicles;
+
+    // The model lists of the traffic types with look-alike variants: element i of the three
+    // lists of a group makes variant i (undamaged, first damage, second damage).
+    static const vystl::wstring KA_SALOON_MODELS[6];
+    static const vystl::wstring KA_SALOON_D1_MODELS[6];
+    static const vystl::wstring KA_SALOON_D2_MODELS[6];
+    static const vystl::wstring KA_VAN_MODELS[3];
+    static const vystl::wstring KA_VAN_D1_MODELS[3];
+    static const vystl::wstring KA_VAN_D2_MODELS[3];
+    static const vystl::wstring KA_BUS_MODELS[3];
+    static const vystl::wstring KA_BUS_D1_MODELS[3];
+    static const vystl::wstring KA_BUS_D2_MODELS[3];
 };
 
 } // namespace ZarvoLib
+
+// The record the table holds; included last because it names the table's vehicle ids.
+#include "ZarvoLibTypes/VehicleType.h"

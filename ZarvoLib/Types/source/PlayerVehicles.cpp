@@ -1,0 +1,142 @@
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/PlayerColourList.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+// The stronger handling of a player vehicle in black; values below 0 leave the red one's.
+struct BlackRow {
+    const char16_t* redName;
+    double smashbreakerRadius, smashbreakerForce, afterflickForce;
+    int smashbreakerRatingGain, afterflickRatingGain;
+};
+
+constexpr double K_KEEP = -1;
+
+const BlackRow K_BLACK_ROWS[] = {
+    {u"lightest_player_red", 13.125, 10790, K_KEEP, 2, 0}, {u"lighter_player_red", 15, 11620, K_KEEP, 2, 0},
+    {u"light_player_red", 15.95, 12035, K_KEEP, 2, 0},     {u"medium_player_red", 15.95, 12035, 12.8, 1, 1},
+    {u"heavy_player_red", K_KEEP, K_KEEP, 13.8, 0, 2},     {u"heavier_player_red", K_KEEP, K_KEEP, 15, 0, 2},
+    {u"heaviest_player_red", K_KEEP, K_KEEP, 15.8, 0, 2},
+};
+
+void ApplyBlackRow(const vystl::wstring& redName, VehicleType& type)
+{
+    for (const BlackRow& row : K_BLACK_ROWS) {
+        if (redName != row.redName)
+            continue;
+        if (row.smashbreakerRadius != K_KEEP)
+            type.mfSmashbreakerRadius = static_cast<float>(row.smashbreakerRadius);
+        if (row.smashbreakerForce != K_KEEP)
+            type.mfSmashbreakerForce = static_cast<float>(row.smashbreakerForce);
+        if (row.afterflickForce != K_KEEP)
+            type.mfAfterflickForce = static_cast<float>(row.afterflickForce);
+        type.miSmashbreakerRating += row.smashbreakerRatingGain;
+        type.miAfterflickRating += row.afterflickRatingGain;
+        return;
+    }
+}
+
+// name cut after its last "_" (which stays), then suffix; suffix alone without a "_".
+vystl::wstring ReplaceLastPart(const vystl::wstring& name, const vystl::wstring& suffix)
+{
+    const size_t underscore = name.rfind(u'_');
+    if (underscore == vystl::wstring::npos)
+        return suffix;
+    return name.substr(0, underscore + 1) + suffix;
+}
+
+} // namespace
+
+void VehicleTypes::SetPlayerVehicles()
+{
+    SetVehicleTypes();
+    maPlayerVehicles.clear();
+    for (const VehicleType& type : maTypes)
+        if (type.mName.find(u"player") != vystl::wstring::npos)
+            maPlayerVehicles.push_back(type.mName);
+    CreateColouredTypes();
+    maStartPlayerVehicles.clear();
+    maStartPlayerVehicles.push_back(u"medium_player_red");
+}
+
+void VehicleTypes::CreateColouredTypes()
+{
+    for (const vystl::wstring& redName : maPlayerVehicles) {
+        // A copy: appending rows may move the red one.
+        const VehicleType red = *FindVehicle(redName);
+        for (const PlayerColor& colour : PlayerColourList::maColours) {
+            if (colour.mName == PlayerColourList::K_DEFAULT_COLOUR)
+                continue;
+            // Every value of the red row (its stored health included, which is not scaled
+            // again) but the name and the models; black also handles more strongly.
+            VehicleType coloured = red;
+            coloured.mName = ReplaceLastPart(redName, colour.mName);
+            VehicleType::ModelNames models;
+            for (VehicleType::EVehicleModel key :
+                 {VehicleType::E_UNDAMAGED, VehicleType::E_DAMAGE_1, VehicleType::E_DAMAGE_2}) {
+                vystl::wstring model;
+                DoesModelExist(red.GetModelName(key), colour.mName, model);
+                models.insert({key, model});
+            }
+            coloured.maModelNames.assign(1, models);
+            if (colour.mName == u"black")
+                ApplyBlackRow(redName, coloured);
+            maTypes.push_back(coloured);
+        }
+    }
+}
+
+vystl::wstring VehicleTypes::GetBaseName(const vystl::wstring& name)
+{
+    const size_t underscore = name.rfind(u'_');
+    return underscore == vystl::wstring::npos ? name : name.substr(0, underscore);
+}
+
+vystl::wstring VehicleTypes::GetColourName(const vystl::wstring& name)
+{
+    const size_t underscore = name.rfind(u'_');
+    return underscore == vystl::wstring::npos ? name : name.substr(underscore + 1);
+}
+
+vystl::wstring VehicleTypes::SetVehicleName(const vystl::wstring& name, const vystl::wstring& colour)
+{
+    return GetBaseName(name) + u"_" + colour;
+}
+
+bool VehicleTypes::DoesModelExist(const vystl::wstring& modelName, const vystl::wstring& colour,
+                                  vystl::wstring& model)
+{
+    model = ReplaceLastPart(modelName, colour);
+    return true;
+}
+
+VehicleType* VehicleTypes::FindColouredVehicle(const vystl::wstring& name)
+{
+    const vystl::wstring baseName = GetBaseName(name);
+    SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer();
+    return FindVehicle(baseName + u"_" + player->GetColourName(baseName));
+}
+
+ImageDictionary::EImage VehicleTypes::GetVehicleImage(const vystl::wstring& name)
+{
+    const int colour = PlayerColourList::GetColourIndexByName(GetColourName(name));
+    const VehicleType* red = FindVehicle(GetBaseName(name) + u"_" + PlayerColourList::K_DEFAULT_COLOUR);
+    const int id = red ? red->meVehicleID : 0;
+    return static_cast<ImageDictionary::EImage>(ImageDictionary::E_IMAGE_PLAYER_BUGGY +
+                                                View::PackColouredVehicleId(id, colour));
+}
+
+bool VehicleTypes::IsStartVehicle(const vystl::wstring& name)
+{
+    for (const vystl::wstring& start : maStartPlayerVehicles)
+        if (start == name)
+            return true;
+    return false;
+}
+
+} // namespace ZarvoLib

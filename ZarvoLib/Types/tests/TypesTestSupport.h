@@ -1,0 +1,36 @@
+#pragma once
+// Shared helpers of the type table tests: readable names and catalogues built for a given
+// hardware model.
+
+#include <string>
+
+#include "VySTL/string.h"
+#include "ZarvoLibTypes/PropTypes.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibView/View.h"
+
+namespace TypesTest {
+
+inline std::string Narrow(const vystl::wstring& text)
+{
+    return std::string(text.begin(), text.end());
+}
+
+inline vystl::wstring Wide(const std::string& text)
+{
+    return vystl::wstring(text.begin(), text.end());
+}
+
+// The prop catalogue built from scratch (empty catalogue, default scratch record) on the given
+// hardware model; the model string is put back afterwards.
+inline void BuildPropTypes(const char* hardware = "iPad3,1")
+{
+    const std::string previous = ZarvoLib::View::mIOSPlatformString;
+    ZarvoLib::View::SetIOSHardwareString(hardware);
+    ZarvoLib::PropTypes::maTypes.clear();
+    ZarvoLib::PropTypes::mType = ZarvoLib::PropType();
+    ZarvoLib::PropTypes::Construct();
+    ZarvoLib::View::SetIOSHardwareString(previous.c_str());
+}
+
+} // namespace TypesTest
