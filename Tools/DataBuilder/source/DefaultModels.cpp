@@ -5,10 +5,13 @@
 #include <set>
 
 #include "DataBuilder/BigFileWriter.h"
+#include "DataBuilder/BuildingModels.h"
 #include "DataBuilder/ModelKit.h"
 #include "DataBuilder/OutputFiles.h"
+#include "DataBuilder/PropModels.h"
 #include "DataBuilder/PvrWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
+#include "DataBuilder/VehicleModels.h"
 
 namespace DataBuilder {
 namespace {
@@ -112,6 +115,9 @@ bool WriteDefaultModels(const std::filesystem::path& dataRoot, std::string* erro
         return false;
     std::vector<NamedModel> models = BuildFeatureModels();
     models.insert(models.begin(), NamedModel{K_CUBE_MODEL_NAME, BuildCubeModel()});
+    for (std::vector<NamedModel> more : {BuildVehicleModels(), BuildBuildingModels(), BuildPropModels()})
+        models.insert(models.end(), std::make_move_iterator(more.begin()),
+                      std::make_move_iterator(more.end()));
     return WriteModelArchive(dataRoot, models, error);
 }
 

@@ -116,6 +116,16 @@ std::array<float, 2> GetSwatchCentre(Swatch swatch)
             (static_cast<float>(index / K_PALETTE_SWATCHES_PER_ROW) + 0.5f) / cells};
 }
 
+Swatch GetSwatchAt(std::array<float, 2> texCoord)
+{
+    const auto cell = [](float t) {
+        const int i = static_cast<int>(std::floor(t * static_cast<float>(K_PALETTE_SWATCHES_PER_ROW)));
+        return std::clamp(i, 0, K_PALETTE_SWATCHES_PER_ROW - 1);
+    };
+    const int index = cell(texCoord[1]) * K_PALETTE_SWATCHES_PER_ROW + cell(texCoord[0]);
+    return static_cast<Swatch>(std::min(index, static_cast<int>(Swatch::COUNT) - 1));
+}
+
 std::vector<uint8_t> BuildPalettePixels()
 {
     std::vector<uint8_t> rgba(static_cast<size_t>(K_PALETTE_SIZE) * K_PALETTE_SIZE * 4, 255);
@@ -252,6 +262,22 @@ void ModelBuilder::Box(Vec3 c, Vec3 size, Swatch swatch, Surface surface)
     Polygon({at(1, -1, -1), at(-1, -1, -1), at(-1, 1, -1), at(1, 1, -1)}, swatch, surface);
 }
 
+void ModelBuilder::Block(float bottom, Rect low, float top, Rect high, Swatch sides, Swatch cap,
+                         Surface surface)
+{
+    const Vec3 l00{low.x0, bottom, low.z0}, l10{low.x1, bottom, low.z0}, l11{low.x1, bottom, low.z1},
+        l01{low.x0, bottom, low.z1};
+    const Vec3 h00{high.x0, top, high.z0}, h10{high.x1, top, high.z0}, h11{high.x1, top, high.z1},
+        h01{high.x0, top, high.z1};
+    // Each face anticlockwise seen from outside, as in Box.
+    Polygon({l10, h10, h11, l11}, sides, surface);
+    Polygon({l01, h01, h00, l00}, sides, surface);
+    Polygon({l01, l11, h11, h01}, sides, surface);
+    Polygon({l10, l00, h00, h10}, sides, surface);
+    Polygon({h00, h01, h11, h10}, cap, surface);
+    Polygon({l01, l00, l10, l11}, cap, surface);
+}
+
 void ModelBuilder::Frustum(Vec3 base, float bottom, float top, float height, int sides, Swatch side,
                            Swatch caps, Surface surface)
 {
@@ -290,6 +316,169 @@ void ModelBuilder::Disc(Vec3 centre, float radius, int sides, Swatch swatch, Sur
 {
     const std::vector<Vec3> ring = Ring(centre, centre.y, radius, sides);
     Polygon(std::vector<Vec3>(ring.rbegin(), ring.rend()), swatch, surface);
+}
+
+void ModelBuilder::Transform(const Placement& placement)
+{
+    // Normals go through the cofactor matrix (the inverse transposed, times the determinant),
+    // which keeps them square to their faces under any scale; a mirror turns the faces' corners
+    // round as well, so both flip back with the determinant's sign.
+    const auto& m = placement.linear;
+    const std::array<float, 9> cofactor = {
+        m[4] * m[8] - m[5] * m[7], m[5] * m[6] - m[3] * m[8], m[3] * m[7] - m[4] * m[6],
+        m[2] * m[7] - m[1] * m[8], m[0] * m[8] - m[2] * m[6], m[1] * m[6] - m[0] * m[7],
+        m[1] * m[5] - m[2] * m[4], m[2] * m[3] - m[0] * m[5], m[0] * m[4] - m[1] * m[3]};
+    const float determinant = m[0] * cofactor[0] + m[1] * cofactor[1] + m[2] * cofactor[2];
+    const float sign = determinant < 0 ? -1.0f : 1.0f;
+    for (CxmVertex& vertex : mVertices) {
+        const Vec3 p = placement.Point({vertex.position[0], vertex.position[1], vertex.position[2]});
+        vertex.position = {p.x, p.y, p.z};
+        const auto& n = vertex.normal;
+        Vec3 turned{cofactor[0] * n[0] + cofactor[1] * n[1] + cofactor[2] * n[2],
+                    cofactor[3] * n[0] + cofactor[4] * n[1] + cofactor[5] * n[2],
+                    cofactor[6] * n[0] + cofactor[7] * n[1] + cofactor[8] * n[2]};
+        const float length = std::sqrt(Dot(turned, turned)) * sign;
+        if (length != 0)
+            vertex.normal = {turned.x / length, turned.y / length, turned.z / length};
+    }
+    if (determinant < 0)
+        for (std::vector<uint32_t>& indices : mIndices)
+            for (size_t i = 0; i + 2 < indices.size(); i += 3)
+                std::swap(indices[i + 1], indices[i + 2]);
+}
+
+void ModelBuilder::Deform(const std::function<Vec3(Vec3)>& map)
+{
+    std::vector<CxmVertex> vertices;
+    for (std::vector<uint32_t>& indices : mIndices) {
+        std::vector<uint32_t> kept;
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            std::array<CxmVertex, 3> corners;
+            std::array<Vec3, 3> p;
+            for (size_t k = 0; k < 3; ++k) {
+                corners[k] = mVertices[indices[i + k]];
+                const auto& q = corners[k].position;
+                p[k] = map({q[0], q[1], q[2]});
+                corners[k].position = {p[k].x, p[k].y, p[k].z};
+            }
+            const Vec3 a = Sub(p[1], p[0]), b = Sub(p[2], p[0]);
+            const Vec3 n{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+            const float length = std::sqrt(Dot(n, n));
+            if (length <= 1e-8f)
+                continue;
+            for (CxmVertex& corner : corners) {
+                corner.normal = {n.x / length, n.y / length, n.z / length};
+                kept.push_back(static_cast<uint32_t>(vertices.size()));
+                vertices.push_back(corner);
+            }
+        }
+        indices = std::move(kept);
+    }
+    mVertices = std::move(vertices);
+}
+
+void ModelBuilder::Clip(Vec3 normal, float offset)
+{
+    const auto distance = [&](const CxmVertex& v) {
+        return normal.x * v.position[0] + normal.y * v.position[1] + normal.z * v.position[2] - offset;
+    };
+    const auto between = [](const CxmVertex& a, const CxmVertex& b, float t) {
+        CxmVertex v = a;
+        for (size_t k = 0; k < 3; ++k)
+            v.position[k] = a.position[k] + (b.position[k] - a.position[k]) * t;
+        for (size_t k = 0; k < 2; ++k)
+            v.texCoord[k] = a.texCoord[k] + (b.texCoord[k] - a.texCoord[k]) * t;
+        return v;
+    };
+    std::vector<CxmVertex> vertices;
+    for (std::vector<uint32_t>& indices : mIndices) {
+        std::vector<uint32_t> kept;
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            // One plane cuts a triangle into at most four corners on the kept side.
+            std::vector<CxmVertex> inside;
+            for (size_t k = 0; k < 3; ++k) {
+                const CxmVertex& a = mVertices[indices[i + k]];
+                const CxmVertex& b = mVertices[indices[i + (k + 1) % 3]];
+                const float da = distance(a), db = distance(b);
+                if (da <= 0)
+                    inside.push_back(a);
+                // A corner on the plane is kept as it is; only an edge from one side to the
+                // other gets a new corner.
+                if ((da < 0 && db > 0) || (da > 0 && db < 0))
+                    inside.push_back(between(a, b, da / (da - db)));
+            }
+            const auto first = static_cast<uint32_t>(vertices.size());
+            vertices.insert(vertices.end(), inside.begin(), inside.end());
+            for (uint32_t k = 1; k + 1 < inside.size(); ++k) {
+                const auto& p0 = inside[0].position;
+                const auto& p1 = inside[k].position;
+                const auto& p2 = inside[k + 1].position;
+                const Vec3 e1{p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
+                const Vec3 e2{p2[0] - p0[0], p2[1] - p0[1], p2[2] - p0[2]};
+                const Vec3 n{e1.y * e2.z - e1.z * e2.y, e1.z * e2.x - e1.x * e2.z, e1.x * e2.y - e1.y * e2.x};
+                // What is left of a face lying in the plane has no area.
+                if (Dot(n, n) > 1e-10f)
+                    kept.insert(kept.end(), {first, first + k, first + k + 1});
+            }
+        }
+        indices = std::move(kept);
+    }
+    mVertices = std::move(vertices);
+}
+
+void ModelBuilder::CoverGround(float height, Swatch swatch)
+{
+    const std::array<float, 2> uv = GetSwatchCentre(swatch);
+    std::vector<uint32_t>& indices = mIndices[0];
+    const size_t count = indices.size();
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        bool onGround = true;
+        for (size_t k = 0; k < 3; ++k) {
+            const CxmVertex& v = mVertices[indices[i + k]];
+            onGround = onGround && std::fabs(v.position[1]) < 1e-3f && v.normal[1] < -0.99f;
+        }
+        if (!onGround)
+            continue;
+        // The same corners raised, taken the other way round so the copy faces up.
+        const auto first = static_cast<uint32_t>(mVertices.size());
+        for (size_t k : {size_t{0}, size_t{2}, size_t{1}}) {
+            CxmVertex v = mVertices[indices[i + k]];
+            v.position[1] = height;
+            v.normal = {0, 1, 0};
+            v.texCoord = uv;
+            mVertices.push_back(v);
+        }
+        indices.insert(indices.end(), {first, first + 1, first + 2});
+    }
+}
+
+void ModelBuilder::Remove(Surface surface)
+{
+    mIndices[surface == Surface::SOLID ? 0 : 1].clear();
+    // Keeps only the vertices the other surface still uses.
+    std::vector<CxmVertex> vertices;
+    std::vector<uint32_t> moved(mVertices.size(), UINT32_MAX);
+    for (std::vector<uint32_t>& indices : mIndices)
+        for (uint32_t& index : indices) {
+            if (moved[index] == UINT32_MAX) {
+                moved[index] = static_cast<uint32_t>(vertices.size());
+                vertices.push_back(mVertices[index]);
+            }
+            index = moved[index];
+        }
+    mVertices = std::move(vertices);
+}
+
+void ModelBuilder::Recolour(const std::function<Swatch(Swatch)>& map, Surface surface)
+{
+    std::vector<bool> done(mVertices.size(), false);
+    for (uint32_t index : mIndices[surface == Surface::SOLID ? 0 : 1]) {
+        if (done[index])
+            continue;
+        done[index] = true;
+        CxmVertex& vertex = mVertices[index];
+        vertex.texCoord = GetSwatchCentre(map(GetSwatchAt(vertex.texCoord)));
+    }
 }
 
 CxmModel ModelBuilder::Build() const

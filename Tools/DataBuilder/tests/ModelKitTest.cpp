@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 
+#include "DataBuilder/BuildingModels.h"
 #include "DataBuilder/DefaultModels.h"
 #include "DataBuilder/FeatureModels.h"
 #include "DataBuilder/ModelKit.h"
+#include "DataBuilder/PropModels.h"
+#include "DataBuilder/VehicleModels.h"
 #include "TestSupport/TempDir.h"
 
 namespace {
@@ -49,6 +55,33 @@ void ForEachTriangle(const CxmModel& model, const std::function<void(size_t)>& c
             check(i);
 }
 
+// What a model shows whatever order its faces were made in and however they were cut into
+// triangles: the area facing each way (by rounded normal) and the corners.
+struct Surfaces {
+    std::map<std::array<long, 3>, long> areaByNormal;
+    std::set<std::array<long, 3>> corners;
+    bool operator==(const Surfaces&) const = default;
+};
+
+Surfaces SurfacesOf(const CxmModel& model)
+{
+    Surfaces surfaces;
+    const auto round = [](float v) { return std::lround(v * 1e3f); };
+    ForEachTriangle(model, [&](size_t i) {
+        const Vec3 a = Position(model, model.indices[i]), b = Position(model, model.indices[i + 1]),
+                   c = Position(model, model.indices[i + 2]);
+        const Vec3 winding = Cross(Sub(b, a), Sub(c, a));
+        const auto& n = model.vertices[model.indices[i]].normal;
+        // Faces turn the way their normals point.
+        EXPECT_GT(Dot(winding, {n[0], n[1], n[2]}), 0);
+        surfaces.areaByNormal[{round(n[0]), round(n[1]), round(n[2])}] +=
+            std::lround(std::sqrt(Dot(winding, winding)) * 500);
+        for (const Vec3& p : {a, b, c})
+            surfaces.corners.insert({round(p.x), round(p.y), round(p.z)});
+    });
+    return surfaces;
+}
+
 TEST(ModelKit, ClosedSolidsFaceOutwardsWithTheirStoredNormalsUnderEveryPlacement)
 {
     struct Case {
@@ -71,6 +104,14 @@ TEST(ModelKit, ClosedSolidsFaceOutwardsWithTheirStoredNormalsUnderEveryPlacement
         {"sphere",
          [](ModelBuilder& b) {
              b.Sphere({0, 0, 0}, {1, 2, 1}, 9, 5, Swatch::RED);
+         }},
+        {"tapered block",
+         [](ModelBuilder& b) {
+             b.Block(-1, {-1, 1.5f, -2, 1}, 1, {-0.5f, 0.2f, -1, 0.5f}, Swatch::RED, Swatch::BLUE);
+         }},
+        {"wedge",
+         [](ModelBuilder& b) {
+             b.Block(-1, {-1, 1, -1, 1}, 1, {-1, 1, 0, 0}, Swatch::RED, Swatch::BLUE);
          }},
     };
     const struct {
@@ -179,6 +220,131 @@ TEST(ModelKit, PlacementsComposeInOrder)
     EXPECT_FLOAT_EQ(scaleThenMove.Point({1, 0, 0}).x, 3);
 }
 
+TEST(ModelKit, TransformingAfterwardsEqualsPlacingBefore)
+{
+    const Placement placements[] = {
+        Placement::TurnX(90).Then(Placement::TurnY(30)),
+        Placement::Scale({-1, 1, 1}),
+        Placement::Scale({2, 0.5f, 1}).Then(Placement::Move({3, 0, 0})),
+        Placement::Scale({1, 1, -3}).Then(Placement::TurnZ(80)),
+    };
+    for (const Placement& placement : placements) {
+        ModelBuilder before, after;
+        before.SetPlacement(placement);
+        for (ModelBuilder* b : {&before, &after}) {
+            b->Box({0, 0.5f, 0}, {2, 1, 3}, Swatch::RED);
+            b->Frustum({1, 1, 0}, 0.5f, 0.2f, 1, 6, Swatch::BLUE, Swatch::GREEN);
+        }
+        after.Transform(placement);
+        const CxmModel expected = before.Build(), model = after.Build();
+        ASSERT_EQ(model.vertices.size(), expected.vertices.size());
+        ASSERT_EQ(model.indices.size(), expected.indices.size());
+        // The same triangles, turning the same way round, with the same normals, whatever order
+        // they were made in.
+        EXPECT_EQ(SurfacesOf(model), SurfacesOf(expected));
+    }
+}
+
+TEST(ModelKit, DeformedFacesGetTheirOwnNormalsAndFlattenedOnesGo)
+{
+    ModelBuilder sheared;
+    sheared.Box({0, 0, 0}, {2, 2, 2}, Swatch::RED);
+    sheared.Deform([](Vec3 p) { return Vec3{p.x + 0.5f * p.y * p.z, p.y, p.z}; });
+    const CxmModel model = sheared.Build();
+    EXPECT_EQ(model.indices.size(), 36u) << "twelve triangles, each with corners of its own";
+    EXPECT_EQ(model.vertices.size(), 36u);
+    ForEachTriangle(model, [&](size_t i) {
+        const Vec3 a = Position(model, model.indices[i]), b = Position(model, model.indices[i + 1]),
+                   c = Position(model, model.indices[i + 2]);
+        const auto& n = model.vertices[model.indices[i]].normal;
+        const Vec3 normal{n[0], n[1], n[2]};
+        EXPECT_NEAR(Dot(normal, Sub(b, a)), 0, 1e-5f);
+        EXPECT_NEAR(Dot(normal, Sub(c, a)), 0, 1e-5f);
+        EXPECT_GT(Dot(normal, Cross(Sub(b, a), Sub(c, a))), 0);
+    });
+
+    ModelBuilder flattened;
+    flattened.Box({0, 0, 0}, {2, 2, 2}, Swatch::RED);
+    flattened.Deform([](Vec3 p) { return Vec3{p.x, 0, p.z}; });
+    EXPECT_EQ(flattened.Build().indices.size(), 12u) << "only the top and the bottom keep an area";
+}
+
+TEST(ModelKit, ClippingKeepsTheSideBelowThePlaneAndCutsFacesAlongIt)
+{
+    ModelBuilder builder;
+    builder.Box({0, 1, 0}, {2, 2, 2}, Swatch::RED);
+    builder.Clip({0, 1, 0}, 0.5f);
+    const CxmModel model = builder.Build();
+    float area = 0, top = -1;
+    ForEachTriangle(model, [&](size_t i) {
+        const Vec3 a = Position(model, model.indices[i]), b = Position(model, model.indices[i + 1]),
+                   c = Position(model, model.indices[i + 2]);
+        const Vec3 w = Cross(Sub(b, a), Sub(c, a));
+        area += std::sqrt(Dot(w, w)) / 2;
+        top = std::max({top, a.y, b.y, c.y});
+    });
+    EXPECT_FLOAT_EQ(top, 0.5f);
+    // The bottom (4) and a quarter of each of the four sides (1 each); the top is gone.
+    EXPECT_NEAR(area, 4 + 4 * 1, 1e-4f);
+
+    ModelBuilder tilted;
+    tilted.Box({0, 0, 0}, {2, 2, 2}, Swatch::RED);
+    tilted.Clip({0, 1, 1}, 0);
+    for (const auto& v : tilted.Build().vertices)
+        EXPECT_LE(v.position[1] + v.position[2], 1e-5f);
+}
+
+TEST(ModelKit, TheGroundPlanIsCoveredFacingUpWhereFacesLieOnTheGround)
+{
+    ModelBuilder builder;
+    builder.Box({0, 1, 0}, {2, 2, 2}, Swatch::RED);
+    builder.Box({5, 2, 0}, {1, 1, 1}, Swatch::RED); // off the ground: its bottom is not covered
+    builder.Clip({0, 1, 0}, 0.5f);
+    builder.CoverGround(0.1f, Swatch::GREY);
+    const CxmModel model = builder.Build();
+    float covered = 0;
+    ForEachTriangle(model, [&](size_t i) {
+        if (DataBuilder::GetSwatchAt(model.vertices[model.indices[i]].texCoord) != Swatch::GREY)
+            return;
+        const Vec3 a = Position(model, model.indices[i]), b = Position(model, model.indices[i + 1]),
+                   c = Position(model, model.indices[i + 2]);
+        const Vec3 w = Cross(Sub(b, a), Sub(c, a));
+        EXPECT_GT(w.y, 0) << "faces up";
+        EXPECT_FLOAT_EQ(a.y, 0.1f);
+        EXPECT_EQ(model.vertices[model.indices[i]].normal[1], 1.0f);
+        covered += std::sqrt(Dot(w, w)) / 2;
+    });
+    EXPECT_NEAR(covered, 4, 1e-4f);
+}
+
+TEST(ModelKit, RecolouringAndRemovingWorkOnOneSurface)
+{
+    for (int s = 0; s < static_cast<int>(Swatch::COUNT); ++s)
+        EXPECT_EQ(DataBuilder::GetSwatchAt(DataBuilder::GetSwatchCentre(static_cast<Swatch>(s))),
+                  static_cast<Swatch>(s));
+
+    ModelBuilder builder;
+    builder.Box({0, 0, 0}, {1, 1, 1}, Swatch::RED);
+    builder.Box({5, 0, 0}, {1, 1, 1}, Swatch::BLUE);
+    builder.Box({0, 3, 0}, {1, 1, 1}, Swatch::YELLOW, ModelBuilder::Surface::GLOW);
+    builder.Recolour([](Swatch s) { return s == Swatch::RED ? Swatch::DARK_RED : s; });
+    CxmModel model = builder.Build();
+    std::map<Swatch, int> faces;
+    for (const auto& v : model.vertices)
+        ++faces[DataBuilder::GetSwatchAt(v.texCoord)];
+    EXPECT_EQ(faces[Swatch::DARK_RED], 24);
+    EXPECT_EQ(faces[Swatch::BLUE], 24);
+    EXPECT_EQ(faces[Swatch::YELLOW], 24) << "the glowing surface is left alone";
+    EXPECT_EQ(faces.count(Swatch::RED), 0u);
+
+    builder.Remove(ModelBuilder::Surface::SOLID);
+    model = builder.Build();
+    ASSERT_EQ(model.parts.size(), 1u);
+    EXPECT_EQ(model.materials[0].effectName, "DrawIlluminance");
+    EXPECT_EQ(model.vertices.size(), 24u) << "the removed faces' corners go too";
+    EXPECT_NEAR(model.boundingSphere[1], 3, 1e-5f);
+}
+
 TEST(FeatureModels, EveryRowOfTheModelTableHasAModelInsideItsSphere)
 {
     const std::vector<DataBuilder::NamedModel> models = DataBuilder::BuildFeatureModels();
@@ -200,6 +366,51 @@ TEST(FeatureModels, EveryRowOfTheModelTableHasAModelInsideItsSphere)
     }
 }
 
+TEST(TypeModels, EveryVehicleBuildingAndPropModelBuildsLowPolyAndStandsOnTheGround)
+{
+    const struct {
+        const char* folder;
+        std::vector<DataBuilder::NamedModel> models;
+        size_t count;
+    } lists[] = {
+        // Seven player vehicles in nine colours, undamaged and dented; 25 traffic looks in three
+        // states.
+        {"Vehicles/Models/", DataBuilder::BuildVehicleModels(), 7 * 9 * 2 + 25 * 3},
+        {"Buildings/Models/", DataBuilder::BuildBuildingModels(), 47 * 4},
+        {"Props/Models/", DataBuilder::BuildPropModels(), 1 + 57 * 3 + 13 * 4},
+    };
+    for (const auto& list : lists) {
+        EXPECT_EQ(list.models.size(), list.count) << list.folder;
+        std::set<std::string> paths;
+        for (const auto& named : list.models) {
+            EXPECT_TRUE(paths.insert(named.path).second) << named.path << " twice";
+            EXPECT_EQ(named.path.rfind(list.folder, 0), 0u) << named.path;
+            const CxmModel& model = named.model;
+            ASSERT_FALSE(model.parts.empty()) << named.path;
+            EXPECT_LT(model.vertices.size(), 8192u) << named.path << ": low-poly";
+            std::vector<uint8_t> bytes;
+            std::string error;
+            EXPECT_TRUE(DataBuilder::BuildCxm(model, &bytes, &error)) << named.path << ": " << error;
+            const Vec3 centre{model.boundingSphere[0], model.boundingSphere[1], model.boundingSphere[2]};
+            float lowest = 1e9f;
+            for (const auto& vertex : model.vertices) {
+                const Vec3 d = Sub({vertex.position[0], vertex.position[1], vertex.position[2]}, centre);
+                EXPECT_LE(std::sqrt(Dot(d, d)), model.boundingSphere[3] * 1.0001f) << named.path;
+                lowest = std::min(lowest, vertex.position[1]);
+            }
+            // Round things may sink a little into the ground; nothing floats.
+            EXPECT_GE(lowest, -0.25f) << named.path << ": sunk into the ground";
+            EXPECT_LE(lowest, 0.1f) << named.path << ": floats above the ground";
+            ForEachTriangle(model, [&](size_t i) {
+                const Vec3 a = Position(model, model.indices[i]), b = Position(model, model.indices[i + 1]),
+                           c = Position(model, model.indices[i + 2]);
+                const Vec3 w = Cross(Sub(b, a), Sub(c, a));
+                EXPECT_GT(Dot(w, w), 1e-12f) << named.path << ": empty triangle";
+            });
+        }
+    }
+}
+
 TEST(FeatureModels, EntryNamesAreUpperCaseWithForwardSlashes)
 {
     EXPECT_EQ(DataBuilder::ModelEntryName("Features/models/chunk01"), "FEATURES/MODELS/CHUNK01.CXM");
@@ -216,8 +427,16 @@ TEST(FeatureModels, TheDefaultArchiveHoldsEachPathOnceAndAPaletteInEachFolder)
     ASSERT_TRUE(in.read(reinterpret_cast<char*>(header.data()), 12));
     const uint32_t entries =
         uint32_t(header[8]) << 24 | uint32_t(header[9]) << 16 | uint32_t(header[10]) << 8 | header[11];
-    EXPECT_EQ(entries, 1u + DataBuilder::K_FEATURE_MODEL_COUNT - 1) << "the cube, and rows 37 and 38 once";
-    for (const char* folder : {"PROPS/MODELS", "VEHICLES/MODELS", "FEATURES/MODELS"}) {
+    // The cube, every model of the model table (rows 37 and 38 once), the vehicles' and the
+    // props' (the large money bag is also in the model table), each path once.
+    std::set<std::string> names = {DataBuilder::ModelEntryName(DataBuilder::K_CUBE_MODEL_NAME)};
+    for (const auto& list : {DataBuilder::BuildFeatureModels(), DataBuilder::BuildVehicleModels(),
+                             DataBuilder::BuildBuildingModels(), DataBuilder::BuildPropModels()})
+        for (const DataBuilder::NamedModel& named : list)
+            names.insert(DataBuilder::ModelEntryName(named.path));
+    EXPECT_EQ(entries, names.size());
+    EXPECT_GT(names.size(), 1u + DataBuilder::K_FEATURE_MODEL_COUNT - 1 + 500);
+    for (const char* folder : {"PROPS/MODELS", "VEHICLES/MODELS", "FEATURES/MODELS", "BUILDINGS/MODELS"}) {
         EXPECT_TRUE(std::filesystem::exists(root.Path() / folder / "PALETTE.PVR")) << folder;
         EXPECT_TRUE(std::filesystem::exists(root.Path() / folder / "PALETTE.TXT")) << folder;
     }

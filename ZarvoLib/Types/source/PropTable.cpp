@@ -907,7 +907,7 @@ void PropTypes::SetTypes()
     t.Row(102, u"boulder_02", u"_000")
         .Display(S::PROPTYPE_BOULDER_PILE)
         .Stages(u"Props/Models/boulder_02")
-        .Box(16, 12)
+        .Box(16, 9)
         .Add();
     t.Row(103, u"traffic_cone", u"_000")
         .Display(S::PROPTYPE_TRAFFIC_CONE)

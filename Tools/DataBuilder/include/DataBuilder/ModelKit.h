@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "DataBuilder/CxmWriter.h"
@@ -63,11 +64,18 @@ constexpr const char* K_PALETTE_FILE_NAME = "PALETTE.PVR";
 std::array<uint8_t, 4> GetSwatchColour(Swatch swatch);
 // The texture coordinate of a swatch's centre (v = 0 is the top of the image).
 std::array<float, 2> GetSwatchCentre(Swatch swatch);
+// The swatch whose square holds the texture coordinate.
+Swatch GetSwatchAt(std::array<float, 2> texCoord);
 // RGBA pixels of the palette, rows from v = 0; swatches past the last colour are white.
 std::vector<uint8_t> BuildPalettePixels();
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
+};
+
+// A horizontal rectangle: x from x0 to x1 and z from z0 to z1.
+struct Rect {
+    float x0 = 0, x1 = 0, z0 = 0, z1 = 0;
 };
 
 // Where a solid goes: a linear map (scale, turns, mirrors) and then a move.
@@ -103,6 +111,10 @@ public:
     // it shows from either side without its two faces fighting over the same depth.
     void Sheet(const std::vector<Vec3>& corners, Swatch front, Swatch back, float thickness = 0.03f,
                Surface surface = Surface::SOLID);
+    // A solid between two horizontal rectangles, low at height bottom and high at height top
+    // (a box, a tapered cabin, a sloping bonnet); the top and bottom faces take the cap swatch.
+    void Block(float bottom, Rect low, float top, Rect high, Swatch sides, Swatch cap,
+               Surface surface = Surface::SOLID);
     // An axis-aligned box by its centre and full sizes.
     void Box(Vec3 centre, Vec3 size, Swatch swatch, Surface surface = Surface::SOLID);
     // A solid of revolution about the vertical line through base: radius bottom at base.y,
@@ -117,6 +129,24 @@ public:
                 uint32_t seed = 0, Surface surface = Surface::SOLID);
     // A flat, upward-facing disc (decals, water, footprints) of the given sides.
     void Disc(Vec3 centre, float radius, int sides, Swatch swatch, Surface surface = Surface::SOLID);
+
+    // Changes to everything added so far (damage states, props knocked over, ruins).
+    // Moves every vertex through the placement; normals turn with it and faces keep facing out,
+    // mirrored or not.
+    void Transform(const Placement& placement);
+    // Moves every vertex through the map. Faces may bend, so each triangle becomes a flat face
+    // of its own with its normal worked out again; triangles the map flattens are dropped.
+    void Deform(const std::function<Vec3(Vec3)>& map);
+    // Keeps what lies where Dot(normal, p) <= offset; faces crossing the plane are cut along it
+    // (the cut is left open).
+    void Clip(Vec3 normal, float offset);
+    // Adds, at the given height, an upward copy in the swatch of every face that lies on the
+    // ground (y = 0) facing down: the floor left showing once what stood on it is cut away.
+    void CoverGround(float height, Swatch swatch);
+    // Paints every face of the surface with the swatch the map gives for its own.
+    void Recolour(const std::function<Swatch(Swatch)>& map, Surface surface = Surface::SOLID);
+    // Drops every face of the surface.
+    void Remove(Surface surface);
 
     size_t GetVertexCount() const { return mVertices.size(); }
 
