@@ -24,6 +24,8 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibTypes/PropTypes.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -123,11 +125,13 @@ void View::Initialize()
         0.0f, static_cast<float>(mGraphicsDevice->getScreenWidth()),
         static_cast<float>(mGraphicsDevice->getScreenHeight()), 0.0f, 1.0f, 1000.0f);
     InitializeEffect();
+    VehicleTypes::SetPlayerVehicles();
     Progression::Construct();
     InputManager::setShowRealInput(true);
     PopUpManager::Construct();
     TutorialPopUpManager::Construct();
     SupportedCharacterSet::Construct();
+    PropTypes::Construct();
     Object::Construct();
     Gt2dStencilManager::Construct(mGraphicsDevice, mNormalEffect, mNormalVertexDeclaration);
     CGt2dObjectText::SetTagCallback(&View::TagCallback);

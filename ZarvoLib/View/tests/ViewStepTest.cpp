@@ -21,6 +21,8 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibTypes/PropTypes.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -117,6 +119,9 @@ TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
     EXPECT_EQ(ZarvoLib::CGt2dObjectText::GetTagCallback(), &View::TagCallback);
     EXPECT_TRUE(ZarvoLib::InputManager::getShowRealInput());
     EXPECT_EQ(ZarvoLib::Progression::GetCounters().miConstruct, 1);
+    // The vehicle and prop type catalogues are complete.
+    EXPECT_EQ(ZarvoLib::VehicleTypes::maTypes.size(), 82u);
+    EXPECT_EQ(ZarvoLib::PropTypes::maTypes.size(), 960u);
     EXPECT_EQ(ZarvoLib::PopUpManager::GetCounters().miConstruct, 1);
     EXPECT_EQ(ZarvoLib::TutorialPopUpManager::GetCounters().miConstruct, 1);
     EXPECT_EQ(ZarvoLib::Object::maObjects[3], nullptr);

@@ -106,7 +106,8 @@ public:
 
     // Returns true; nothing calls it.
     virtual bool ShowMouse() { return true; }
-    // Matrices, effects, the services' one-time set-up, the stencil manager, the tag callback.
+    // Matrices, effects, the services' one-time set-up (the vehicle and prop type catalogues among
+    // them), the stencil manager, the tag callback.
     virtual void Initialize();
     // The screens' and the fonts' unloads; the host never calls it.
     virtual void UnloadContent();
