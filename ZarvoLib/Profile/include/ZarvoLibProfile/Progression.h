@@ -1,10 +1,12 @@
 #pragma once
 // The player's progression through the game: sessions, the current level and stage, unlocks.
-// Static; main thread only. In this form only the set-ups and the stage being played exist.
+// Static; main thread only. In this form only the set-ups, the stage being played and the current
+// session exist.
+
+#include "ZarvoLibProfile/Session.h"
 
 namespace ZarvoLib {
 
-class Session;
 class Stage;
 
 class Progression {
@@ -18,8 +20,8 @@ public:
     // The stage being played, null before one is loaded. Not owned.
     static Stage* getCurrentStage() { return mpCurrentStage; }
     static void setCurrentStage(Stage* stage) { mpCurrentStage = stage; }
-    // The session being played; it lives for the process.
-    static Session* getCurrentSession();
+    // The session being played; never null.
+    static Session* getCurrentSession() { return &mCurrentSession; }
 
     // Test aids: calls since start (or the last ResetCounters).
     struct Counters {
@@ -32,6 +34,7 @@ public:
 private:
     static Counters mCounters;
     static inline Stage* mpCurrentStage = nullptr;
+    static inline Session mCurrentSession;
 };
 
 } // namespace ZarvoLib
