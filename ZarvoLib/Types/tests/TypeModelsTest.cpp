@@ -1,5 +1,6 @@
 // The default data set against the type tables: the data builder makes a model for every model
-// path the vehicle and prop tables name, and the models match the tables' sizes and outlines.
+// path the vehicle and prop tables name, the models match the tables' sizes and outlines, and the
+// junctions place only types the tables have.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "DataBuilder/BuildingModels.h"
+#include "DataBuilder/DefaultJunctions.h"
 #include "DataBuilder/FeatureModels.h"
 #include "DataBuilder/PropModels.h"
 #include "DataBuilder/VehicleModels.h"
@@ -146,6 +148,22 @@ TEST_F(TypeModelsTest, PropOutlinesLieWithinTheirModels)
             EXPECT_LE(e.x1, outline.x1 + reach) << Narrow(name);
             EXPECT_GE(e.z0, outline.z0 - reach) << Narrow(name);
             EXPECT_LE(e.z1, outline.z1 + reach) << Narrow(name);
+        }
+    }
+}
+
+TEST_F(TypeModelsTest, TheDefaultJunctionsPlaceOnlyCataloguedTypes)
+{
+    const std::vector<DataBuilder::PropsFileRecord> records = DataBuilder::MakeJunctionProps();
+    ASSERT_FALSE(records.empty());
+    for (const DataBuilder::PropsFileRecord& record : records) {
+        const vystl::wstring name = TypesTest::Wide(record.name);
+        if (record.kind == DataBuilder::PropsFileRecord::kParkedVehicle) {
+            const VehicleType* type = VehicleTypes::FindVehicle(name);
+            ASSERT_NE(type, nullptr);
+            EXPECT_EQ(type->mName, name) << record.name;
+        } else {
+            EXPECT_NE(PropTypes::FindPropType(name), nullptr) << record.name;
         }
     }
 }
