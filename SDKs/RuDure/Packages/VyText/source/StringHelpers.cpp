@@ -93,15 +93,30 @@ size_t Strlcpy(char16_t* dst, const char* src, size_t dstCapacity, size_t srcLen
     return CopyUnits(dst, src, dstCapacity, srcLength);
 }
 
-int Stricmp(const char* a, const char* b)
+namespace {
+
+template <class C>
+int CompareIgnoringAsciiCase(const C* a, const C* b)
 {
     for (;; ++a, ++b) {
-        const unsigned ca = FoldAscii(static_cast<unsigned char>(*a));
-        const unsigned cb = FoldAscii(static_cast<unsigned char>(*b));
+        const unsigned ca = FoldAscii(static_cast<std::make_unsigned_t<C>>(*a));
+        const unsigned cb = FoldAscii(static_cast<std::make_unsigned_t<C>>(*b));
         if (ca != cb || ca == 0) {
             return static_cast<int>(ca) - static_cast<int>(cb);
         }
     }
+}
+
+} // namespace
+
+int Stricmp(const char* a, const char* b)
+{
+    return CompareIgnoringAsciiCase(a, b);
+}
+
+int Stricmp(const char16_t* a, const char16_t* b)
+{
+    return CompareIgnoringAsciiCase(a, b);
 }
 
 namespace {

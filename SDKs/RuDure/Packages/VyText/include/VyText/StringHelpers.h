@@ -21,8 +21,10 @@ size_t Strlcpy(char* dst, const char16_t* src, size_t dstCapacity, size_t srcLen
 size_t Strlcpy(char16_t* dst, const char* src, size_t dstCapacity, size_t srcLength = kLengthUnknown);
 
 // Byte-wise comparison with only 'A'-'Z' folded to 'a'-'z'. Returns the difference of the first
-// differing folded bytes taken as 0-255, 0 when the texts are equal.
+// differing folded bytes taken as 0-255, 0 when the texts are equal. The wide form compares
+// 16-bit units the same way.
 int Stricmp(const char* a, const char* b);
+int Stricmp(const char16_t* a, const char16_t* b);
 
 // The first position of pattern in text, with only 'A'-'Z' folded to 'a'-'z'; text itself for an
 // empty pattern; null when there is no match.
