@@ -4,11 +4,10 @@
 // rendered glyph's pixels lie inside its sheet's memory, everything the font took is given back,
 // and the record reader never returns more than the bytes it consumed.
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
 
 #include "Check.h"
+#include "CountingHeap.h"
 #include "MemoryGlyphCache.h"
 #include "VyIO/MemoryStream.h"
 #include "VyText/BmpFont.h"
@@ -18,29 +17,8 @@
 namespace {
 
 using FuzzSupport::Check;
+using Heap = FuzzSupport::CountingHeap;
 using namespace Vy::Text;
-
-// The process heap, counting the blocks it hands out.
-class Heap : public Vy::Allocator::ICoreAllocator {
-public:
-    void* Alloc(size_t size, const char*, unsigned) override
-    {
-        ++miLive;
-        return std::malloc(size ? size : 1);
-    }
-    void* Alloc(size_t size, const char* name, unsigned flags, unsigned, unsigned) override
-    {
-        return Alloc(size, name, flags);
-    }
-    void Free(void* block, size_t) override
-    {
-        if (block) {
-            --miLive;
-            std::free(block);
-        }
-    }
-    std::atomic<int> miLive{0};
-};
 
 // Sheets up to this side get pixel memory, so rendering reads real memory.
 constexpr uint32_t kLargestSheetWithPixels = 256;

@@ -5,15 +5,15 @@
 // as glyphs, maps that stay inside the line, levels of at most 16, finite positions, break
 // iterators that move forward to the end, and nothing left allocated.
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "Check.h"
+#include "CountingHeap.h"
+#include "LineBoxTypesetter.h"
 #include "VyText/Bidi.h"
 #include "VyText/BreakIterator.h"
 #include "VyText/FontServer.h"
@@ -23,28 +23,8 @@
 namespace {
 
 using FuzzSupport::Check;
+using Heap = FuzzSupport::CountingHeap;
 using namespace Vy::Text;
-
-class Heap : public Vy::Allocator::ICoreAllocator {
-public:
-    void* Alloc(size_t size, const char*, unsigned) override
-    {
-        ++miLive;
-        return std::malloc(size ? size : 1);
-    }
-    void* Alloc(size_t size, const char* name, unsigned flags, unsigned, unsigned) override
-    {
-        return Alloc(size, name, flags);
-    }
-    void Free(void* block, size_t) override
-    {
-        if (block) {
-            --miLive;
-            std::free(block);
-        }
-    }
-    std::atomic<int> miLive{0};
-};
 
 // Latin letters, a Hebrew word's letters, brackets, the ellipsis and a kerning pair.
 const char kFont[] = "Family: Fuzz Sans\nSize: 12\nDescent: -3\nBaseline: 9\n"
@@ -53,30 +33,6 @@ const char kFont[] = "Family: Fuzz Sans\nSize: 12\nDescent: -3\nBaseline: 9\n"
                      "8 0 0 0 8 2 0.5 2 9\n"
                      "KerningMap: 1 1 2 -1.5\n"
                      "CharMapSet: 9 65 1, 86 2, 97 3, 32 4, 40 5, 41 6, 1488 7, 1506 7, 8230 8\n";
-
-// The typesetter with a line box and the finishing options that LayoutLine leaves alone.
-class FuzzTypesetter : public Typesetter {
-public:
-    using Typesetter::Typesetter;
-
-    void Layout(const std::u16string& text, float width, int alignment, bool ellipsis, const TextStyle& style)
-    {
-        LayoutLine(u"", 0, 0, 0, &style);
-        Reset(true);
-        Item item;
-        item.mnLength = uint32_t(text.size());
-        item.mpStyle = mStyleStack[0];
-        item.mpText = text.data();
-        mItemArray.push_back(item);
-        mnItemCount = 1;
-        mnCharsAdded = item.mnLength;
-        mfMaxWidth = width;
-        mbEllipsis = ellipsis;
-        mLayoutSettings.mTextStyle.mHAlignment = alignment;
-        mLineState = K_LINE_STATE_PENDING;
-        FinalizeLine();
-    }
-};
 
 void CheckLine(const LineLayout& line)
 {
@@ -159,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                           true, false);
         Check(server.AddFace(&stream, K_FONT_TYPE_BITMAP, nullptr) == 1, "the font does not register");
         {
-            FuzzTypesetter typesetter(&heap);
+            VyTextTest::LineBoxTypesetter typesetter(&heap);
             LayoutSettings& settings = typesetter.GetLayoutSettings();
             settings.mDirection = flags & 1;
             settings.mbShowFormatChars = (flags & 2) != 0;
@@ -173,7 +129,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const unsigned count = typesetter.LayoutLine(text.data(), text.size(), 1.0f, 2.0f, &style);
             Check(count == typesetter.GetLineLayout().mGlyphIdArray.size(), "wrong glyph count");
             CheckLine(typesetter.GetLineLayout());
-            typesetter.Layout(text, float(data[2]) * 2.0f, (flags >> 5) & 7, (flags & 0x40) != 0, style);
+            typesetter.LayoutWithin(text, float(data[2]) * 2.0f, style, (flags >> 5) & 7,
+                                    (flags & 0x40) != 0);
             CheckLine(typesetter.GetLineLayout());
         }
         SetFontServer(previous);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LayoutFixtures.h"
+#include "LineBoxTypesetter.h"
 #include "VySTL/allocator.h"
 #include "VyText/Bidi.h"
 #include "VyText/BmpFont.h"
@@ -19,8 +20,9 @@ using namespace VyTextTest;
 namespace {
 
 // Reaches the typesetter's steps and state.
-class TestTypesetter : public Typesetter {
+class TestTypesetter : public LineBoxTypesetter {
 public:
+    using LineBoxTypesetter::LineBoxTypesetter;
     using Typesetter::AdjustPositioning;
     using Typesetter::AppendGeneralGlyphCluster;
     using Typesetter::CompleteLineLayoutArrays;
@@ -35,7 +37,6 @@ public:
     using Typesetter::mRunArray;
     using Typesetter::PlaceGeneralGlyphCluster;
     using Typesetter::SubstituteEllipsis;
-    using Typesetter::Typesetter;
 };
 
 class TypesetterTest : public FontServerTest {
@@ -572,35 +573,6 @@ TEST_F(LineFinishingTest, MapsAreRebuiltFromClusters)
     EXPECT_EQ(Line().mCharIndexToGlyphIndexArray, (vystl::vector<uint32_t>{0, 1, 1}));
 }
 
-// Wrapping inside the line box, with the finishing steps' box set before the line is laid out.
-class WrappingTypesetter : public TestTypesetter {
-public:
-    using TestTypesetter::TestTypesetter;
-    using Typesetter::FinalizeLine;
-    using Typesetter::mItemArray;
-    using Typesetter::mLineState;
-    using Typesetter::mnCharsAdded;
-    using Typesetter::mnItemCount;
-
-    // LayoutLine with another line width (and the ellipsis flag).
-    void LayoutWithin(const std::u16string& text, float width, const TextStyle& style, bool ellipsis = false)
-    {
-        LayoutLine(u"", 0, 0, 0, &style);
-        Reset(true);
-        Item item;
-        item.mnLength = uint32_t(text.size());
-        item.mpStyle = mStyleStack[0];
-        item.mpText = text.data();
-        mItemArray.push_back(item);
-        mnItemCount = 1;
-        mnCharsAdded = item.mnLength;
-        mfMaxWidth = width;
-        mbEllipsis = ellipsis;
-        mLineState = K_LINE_STATE_PENDING;
-        FinalizeLine();
-    }
-};
-
 TEST_F(TypesetterTest, WrapModesChooseTheLineEnd)
 {
     struct Case {
@@ -630,7 +602,7 @@ TEST_F(TypesetterTest, WrapModesChooseTheLineEnd)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        WrappingTypesetter wrapping(&allocator);
+        LineBoxTypesetter wrapping(&allocator);
         style.mWrap = c.wrap;
         wrapping.LayoutWithin(c.text, c.width, style);
         EXPECT_EQ(wrapping.GetLineLayout().mnLineCharCount, c.chars);
@@ -639,8 +611,8 @@ TEST_F(TypesetterTest, WrapModesChooseTheLineEnd)
 
 TEST_F(TypesetterTest, TheEllipsisFlagTurnsWrappingOffAndEndsTheLineWithAnEllipsis)
 {
-    WrappingTypesetter wrapping(&allocator);
-    wrapping.LayoutWithin(u"ab ab ab", 20.0f, style, true);
+    LineBoxTypesetter wrapping(&allocator);
+    wrapping.LayoutWithin(u"ab ab ab", 20.0f, style, 0, true);
     EXPECT_EQ(wrapping.GetLineLayout().mnLineCharCount, 8u);
     EXPECT_EQ(wrapping.GetLineLayout().mGlyphIdArray.back(), kGlyphEllipsis);
     EXPECT_LE(wrapping.GetLineLayout().mGlyphLayoutInfoArray.back().mfPenX + 9.0f, 20.0f);
