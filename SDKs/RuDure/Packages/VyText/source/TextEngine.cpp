@@ -15,8 +15,8 @@ namespace {
 FontServer* gpFontServer = nullptr; // the current server
 FontServer* gpEngineFontServer = nullptr; // a server the engine made itself
 
-// Shuts down and destroys a server the engine made, at program exit (after gDefaultLayoutSettings,
-// which is defined below it and so destroyed first, has released its fonts).
+// Shuts down and destroys a server the engine made, at program exit, after gDefaultLayoutSettings
+// (defined below, so destroyed first) has released its fonts.
 struct EngineFontServerAtExit {
     EngineFontServerAtExit()
     {

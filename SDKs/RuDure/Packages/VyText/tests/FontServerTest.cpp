@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -349,6 +350,34 @@ TEST(FontServerEngineTest, SettingTheCurrentServerAgainChangesNothing)
     EXPECT_EQ(GetFontServer(), &server);
     EXPECT_EQ(GetOrCreateFontServer(), &server);
     EXPECT_EQ(SetFontServer(before), &server);
+}
+
+// At exit the default settings release their fonts and an engine-made server is destroyed, all
+// through allocators that still exist: the process ends cleanly.
+void MakeEngineServerAndExit()
+{
+    SetFontServer(nullptr);
+    gpCoreAllocator = nullptr;
+    FontServer* server = GetOrCreateFontServer();
+    if (server == nullptr || gpCoreAllocator == nullptr) {
+        std::exit(2);
+    }
+    static const std::string text = HandFontText("At Exit");
+    auto* stream = CoreNew<Vy::IO::VyTextMemoryStream>(
+        gpCoreAllocator, "stream", const_cast<char*>(text.data()), Vy::IO::size_type(text.size()), false,
+        true, nullptr, nullptr, gpCoreAllocator);
+    stream->AddRef();
+    server->AddFace(stream, K_FONT_TYPE_BITMAP, nullptr);
+    stream->Release();
+    const TextStyle style;
+    Font* font = server->GetFont(&style, gDefaultLayoutSettings.mFontSet, 1, u'a', K_SCRIPT_LATIN, true);
+    std::exit(font != nullptr && gDefaultLayoutSettings.mFontSet.size() == 1 ? 0 : 3);
+}
+
+TEST(FontServerEngineTest, AnEngineMadeServerIsDestroyedAtExit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(MakeEngineServerAndExit(), testing::ExitedWithCode(0), "");
 }
 
 TEST(FontServerEngineTest, TypesOfFontFiles)
