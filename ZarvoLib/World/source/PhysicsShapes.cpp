@@ -12,14 +12,24 @@ bool PhysicsShapes::SetConvexPiece(b2PolygonShape& shape,
     const size_t n = piece.size();
     if (n < 3 || n > static_cast<size_t>(b2_maxPolygonVertices))
         return false;
-    float span = 0.0f;
-    float doubleArea = 0.0f;
+    // Far from the origin a float cannot hold a thin piece's corners precisely enough for Box2D
+    // to find its hull; a junction spans a few hundred metres, so this bound never cuts a real one.
+    constexpr float K_MAX_COORDINATE = 10000.0f;
+    for (const auto& corner : piece) {
+        if (!(std::fabs(corner.X) <= K_MAX_COORDINATE && std::fabs(corner.Y) <= K_MAX_COORDINATE))
+            return false;
+    }
+    // Measured from the first corner in double precision, so nothing cancels.
+    const double originX = piece[0].X;
+    const double originY = piece[0].Y;
+    double span = 0.0;
+    double doubleArea = 0.0;
     for (size_t i = 0; i < n; ++i) {
-        const auto& a = piece[i];
-        const auto& b = piece[(i + 1) % n];
-        doubleArea += a.X * b.Y - b.X * a.Y;
+        const double ax = piece[i].X - originX, ay = piece[i].Y - originY;
+        const double bx = piece[(i + 1) % n].X - originX, by = piece[(i + 1) % n].Y - originY;
+        doubleArea += ax * by - bx * ay;
         for (size_t j = i + 1; j < n; ++j) {
-            const float distance = std::hypot(piece[j].X - a.X, piece[j].Y - a.Y);
+            const double distance = std::hypot(piece[j].X - originX - ax, piece[j].Y - originY - ay);
             if (!(distance >= b2_linearSlop))
                 return false;
             span = distance > span ? distance : span;

@@ -13,8 +13,9 @@ namespace ZarvoLib {
 class PhysicsShapes {
 public:
     // Sets shape from the piece's corners and answers true; answers false and leaves the shape
-    // alone for fewer than 3 or more than 8 corners, two corners closer than Box2D's linear slop,
-    // or a piece thinner than it (twice its area over its longest span between corners).
+    // alone for fewer than 3 or more than 8 corners, a corner not finite or farther than 10 km
+    // from the origin, two corners closer than Box2D's linear slop, or a piece thinner than it
+    // (twice its area over its longest span between corners).
     static bool SetConvexPiece(b2PolygonShape& shape,
                                const vystl::vector<Microsoft::Xna::Framework::Vector2>& piece);
 };
