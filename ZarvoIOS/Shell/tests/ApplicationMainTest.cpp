@@ -5,6 +5,7 @@
 
 #include "Platform/PngFile.h"
 #include "RunApplicationMain.h"
+#include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ShellTest {
@@ -34,10 +35,10 @@ TEST_F(ApplicationMainTest, ScriptedRunQuitsAndCapturesTheFrames)
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(frames) / name)) << name;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(frames) / "frame_00000060.png"));
 
-    // The frames are the game view's: drawn once per presented frame, the view stays in its
-    // first load state until a start-load screen moves it on, and every update stepped it.
+    // The frames are the game view's: drawn once per presented frame, the start-load screen
+    // moved the view through its load states to fully loaded, and every update stepped it.
     EXPECT_EQ(ZarvoLib::View::miDrawCount, 40);
-    EXPECT_EQ(ZarvoLib::View::meLoadState, ZarvoLib::View::E_LOAD_STATE_CONSTRUCTED);
+    EXPECT_EQ(ZarvoLib::View::meLoadState, ZarvoLib::View::E_LOAD_STATE_LOADED);
     EXPECT_EQ(ZarvoLib::View::Frame, Host::GetCounters().miUpdate);
     EXPECT_GE(ZarvoLib::View::Frame, 40);
     Platform::RgbaImage image;
@@ -45,6 +46,14 @@ TEST_F(ApplicationMainTest, ScriptedRunQuitsAndCapturesTheFrames)
     ASSERT_TRUE(Platform::ReadPng(frames + "/frame_00000030.png", &image, &error)) << error;
     EXPECT_EQ(image.miWidth, 960);
     EXPECT_EQ(image.miHeight, 640);
+    // The first frame shows the start-load screen, which stands in as its state's plain colour.
+    ASSERT_TRUE(Platform::ReadPng(frames + "/frame_00000000.png", &image, &error)) << error;
+    const auto colour =
+        ZarvoLib::PlaceholderScreen::GetStateColour(ZarvoLib::FlowManager::E_SCREEN_START_LOAD);
+    const uint8_t* centre = image.Row(320) + 480 * 4;
+    EXPECT_EQ(centre[0], colour.R);
+    EXPECT_EQ(centre[1], colour.G);
+    EXPECT_EQ(centre[2], colour.B);
 }
 
 TEST_F(ApplicationMainTest, FramesAreNumberedByTheRunsFrameAcrossAPause)

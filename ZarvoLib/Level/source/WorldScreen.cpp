@@ -1,6 +1,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 
 #include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -31,6 +32,18 @@ WorldScreen::Vector2 WorldScreen::WorldToScreenPosition(Vector3 position, bool l
     if (layoutSpace)
         HardwareInterface::ApplyInverseGlobalScaleToPoint(x, y);
     return Vector2(x, y);
+}
+
+void WorldScreen::PauseSimulation(SimSpeedManager::ESimSpeedReason reason)
+{
+    SimSpeedManager::SetSimulationSpeed(reason, 0.0f);
+    AudioMixer::PauseSimAudio();
+}
+
+void WorldScreen::ResumeSimulation(SimSpeedManager::ESimSpeedReason reason)
+{
+    SimSpeedManager::SetSimulationSpeed(reason, 1.0f);
+    AudioMixer::ResumeSimAudio();
 }
 
 } // namespace ZarvoLib

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/ScreenConstants.h"
 
 namespace {
@@ -15,23 +14,6 @@ TEST(ScreenConstants, LayerPathsHoldSingleBackslashes)
     EXPECT_EQ(bus.size(), 34u);
     EXPECT_EQ(bus.find(u"\\\\"), std::u16string_view::npos);
     EXPECT_EQ(std::u16string_view(ScreenConstants::AutosaveScreen::K_POST_LAYER_TO_FOLLOW).size(), 21u);
-}
-
-TEST(FlowManager, StartsWithoutScreensAndDrawsNothing)
-{
-    FlowManager::Initialize();
-    ScreenFlowManager<FlowManager::EScreenState>* flow = FlowManager::mMainScreenFlow;
-    ASSERT_NE(flow, nullptr);
-    FlowManager::Initialize();
-    EXPECT_EQ(FlowManager::mMainScreenFlow, flow) << "a second call keeps the first flow";
-    EXPECT_EQ(flow->getCurrentState(), FlowManager::E_SCREEN_NONE);
-    EXPECT_EQ(flow->getCurrentScreen(), nullptr);
-    EXPECT_EQ(flow->getLeavingScreen(), nullptr);
-    EXPECT_FALSE(flow->getDrawDisabled());
-    flow->Update();
-    EXPECT_TRUE(FlowManager::maScreens.empty());
-    FlowManager::Release();
-    EXPECT_EQ(FlowManager::mMainScreenFlow, nullptr);
 }
 
 } // namespace

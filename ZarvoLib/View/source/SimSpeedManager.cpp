@@ -1,5 +1,7 @@
 #include "ZarvoLibView/SimSpeedManager.h"
 
+#include "ZarvoLibLevel/WorldScreen.h"
+
 namespace ZarvoLib {
 
 vystl::map<SimSpeedManager::ESimSpeedReason, float> SimSpeedManager::maSimSpeedRequests;
@@ -31,6 +33,16 @@ void SimSpeedManager::Reset()
     meSimulationSpeedReason = E_SIM_SPEED_NONE;
     mfSimTimestep = 0.0f;
     mfSimTime = 0.0f;
+}
+
+void SimSpeedManager::PauseSimulation(ESimSpeedReason reason)
+{
+    WorldScreen::PauseSimulation(reason);
+}
+
+void SimSpeedManager::ResumeSimulation(ESimSpeedReason reason)
+{
+    WorldScreen::ResumeSimulation(reason);
 }
 
 } // namespace ZarvoLib

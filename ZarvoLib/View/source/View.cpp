@@ -17,6 +17,7 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
@@ -24,6 +25,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/SimSpeedManager.h"
@@ -72,6 +74,7 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     m2DScene->Construct(KI_SCENE_LAYERS);
     m2DScene->Prepare();
 
+    mNetworkManager = new Network::NetworkManager();
     FlowManager::Initialize();
     meLoadState = E_LOAD_STATE_CONSTRUCTED;
 
@@ -95,6 +98,7 @@ View::~View()
         CGt2dObjectText::SetTagCallback(nullptr);
     LanguageManager::setLanguageChangedCallback(nullptr);
     FlowManager::Release();
+    PopUpManager::Release();
     delete m2DScene;
     m2DScene = nullptr;
     CGt2dRenderer::Release();
@@ -112,6 +116,8 @@ View::~View()
     mNormalVertexDeclaration = nullptr;
     delete mTexturedColouredVertexDeclaration;
     mTexturedColouredVertexDeclaration = nullptr;
+    delete mNetworkManager;
+    mNetworkManager = nullptr;
     mGraphicsDevice = nullptr;
     mContent = nullptr;
     mOnscreenKeyboard = nullptr;
@@ -127,12 +133,14 @@ void View::Initialize()
     InitializeEffect();
     VehicleTypes::SetPlayerVehicles();
     Progression::Construct();
+    ScreenTransitions::Construct();
     InputManager::setShowRealInput(true);
     PopUpManager::Construct();
     TutorialPopUpManager::Construct();
     SupportedCharacterSet::Construct();
     PropTypes::Construct();
     Object::Construct();
+    mNetworkManager->Construct();
     Gt2dStencilManager::Construct(mGraphicsDevice, mNormalEffect, mNormalVertexDeclaration);
     CGt2dObjectText::SetTagCallback(&View::TagCallback);
 }

@@ -13,6 +13,7 @@
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -27,6 +28,7 @@ View::SpriteBatch* View::mSpriteBatch = nullptr;
 View::GraphicsDevice* View::mGraphicsDevice = nullptr;
 View::ContentManager* View::mContent = nullptr;
 OSKB::OnscreenKeyboard* View::mOnscreenKeyboard = nullptr;
+Network::NetworkManager* View::mNetworkManager = nullptr;
 View::Texture2D* View::mDot = nullptr;
 View::BasicEffect* View::mNormalEffect = nullptr;
 View::BasicEffect* View::mTexturedEffect = nullptr;
@@ -235,6 +237,7 @@ void View::ResetStatics()
     ResetStopwatch();
     SimSpeedManager::Reset();
     InputManager::setShowRealInput(false);
+    ScreenTransitions::maTransitions.clear();
 }
 
 } // namespace ZarvoLib

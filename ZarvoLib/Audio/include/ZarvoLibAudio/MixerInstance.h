@@ -26,6 +26,17 @@ public:
         mfTimeSincePlayed = 0.0f;
     }
     void Stop() { meState = E_STATE_STOPPED; }
+    // A playing sound pauses; a paused one plays on. Nothing otherwise.
+    void Pause()
+    {
+        if (meState == E_STATE_PLAYING)
+            meState = E_STATE_PAUSED;
+    }
+    void Resume()
+    {
+        if (meState == E_STATE_PAUSED)
+            meState = E_STATE_PLAYING;
+    }
     EState getState() const { return meState; }
     // Seconds since Play; this form has no clock and answers 0.
     float getTimeSincePlayed() const { return mfTimeSincePlayed; }

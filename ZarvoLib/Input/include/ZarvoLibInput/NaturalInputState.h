@@ -12,6 +12,13 @@ public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
 
+    // Gestures that can choose a menu entry; the values the menus use.
+    enum EGesture : int {
+        E_GESTURE_JUMP = 0,
+        E_GESTURE_HANDS_ABOVE_HEAD = 2,
+        E_GESTURE_NONE = 6,
+    };
+
     static constexpr int KI_NUM_BUTTONS = 8;
     // Gesture buttons.
     static constexpr int KI_BUTTON_JUMPING = 0;

@@ -1,11 +1,16 @@
 #pragma once
-// The in-game screen's statics that the world objects and the stage use.
+// The in-game screen: the statics that the world objects and the stage use, and, in the least
+// form the screen flow needs until the level play is built, the screen itself (a placeholder under
+// the world state) with the level operations the flow's named moves call (pausing keeps its flag;
+// the others are counted).
 
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
 #include "ZarvoLibRendering/Camera.h"
+#include "ZarvoLibScreens/PlaceholderScreen.h"
+#include "ZarvoLibView/SimSpeedManager.h"
 
 class b2World;
 
@@ -13,11 +18,46 @@ namespace ZarvoLib {
 
 class Object;
 
-class WorldScreen {
+class WorldScreen : public PlaceholderScreen {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
     using Vector4 = Microsoft::Xna::Framework::Vector4;
+
+    WorldScreen() : PlaceholderScreen(FlowManager::E_SCREEN_WORLD) { }
+
+    // Pauses all audio and the level's simulation.
+    void PauseLevel() { mbPauseLevel = true; }
+    // Resumes the level's simulation and all audio.
+    void ResumeLevel() { mbPauseLevel = false; }
+    // Starts the loaded level.
+    void StartPlayingLevel() { ++mCounters.miStartPlayingLevel; }
+    // The level's overlay flow opens with the event card.
+    void StartEventOverlay() { ++mCounters.miStartEventOverlay; }
+    // Starts playing the current stage.
+    void StartPlayingStage(bool /*restart*/) { ++mCounters.miStartPlayingStage; }
+    // Prepares a retry of the current stage.
+    void OnStageTryAgain() override { ++mCounters.miOnStageTryAgain; }
+    // Restarts the current level from its start.
+    void RestartLevel() override { ++mCounters.miRestartLevel; }
+
+    // The level is paused.
+    static inline bool mbPauseLevel = false;
+
+    // Speed 0 under the reason, then the simulation's sounds pause.
+    static void PauseSimulation(SimSpeedManager::ESimSpeedReason reason);
+    // Speed 1 under the reason, then the simulation's sounds resume.
+    static void ResumeSimulation(SimSpeedManager::ESimSpeedReason reason);
+
+    // Test aids: calls since construction.
+    struct Counters {
+        int miStartPlayingLevel = 0;
+        int miStartEventOverlay = 0;
+        int miStartPlayingStage = 0;
+        int miOnStageTryAgain = 0;
+        int miRestartLevel = 0;
+    };
+    const Counters& GetCounters() const { return mCounters; }
 
     // The play area in metres (left, top, right, bottom).
     static constexpr Vector4 K_PLAY_RECTANGLE{-10.0f, 30.0f, 175.0f, 130.0f};
@@ -43,6 +83,9 @@ public:
     // world's x axis is mirrored (the models' world matrices store x negated). With
     // layoutSpace the result is in the 2D layout's unscaled coordinates.
     static Vector2 WorldToScreenPosition(Vector3 position, bool layoutSpace);
+
+private:
+    Counters mCounters;
 };
 
 } // namespace ZarvoLib

@@ -1,7 +1,7 @@
 #pragma once
 // The player's progression through the game: sessions, the current level and stage, unlocks.
-// Static; main thread only. In this form only the set-ups, the stage being played and the current
-// session exist.
+// Static; main thread only. In this form only the set-ups, the stage being played, the level
+// restart (counted) and the current session exist.
 
 #include "ZarvoLibProfile/Session.h"
 
@@ -15,6 +15,8 @@ public:
     static void Construct();
     // One-time set-up in the deferred load.
     static void Prepare();
+    // The level is played again from its start.
+    static void RestartLevel() { ++mCounters.miRestartLevel; }
     // Whether the player plays by natural input (body tracking): never on this platform.
     static bool getIsUsingNaturalInput() { return false; }
     // The stage being played, null before one is loaded. Not owned.
@@ -27,6 +29,7 @@ public:
     struct Counters {
         int miConstruct = 0;
         int miPrepare = 0;
+        int miRestartLevel = 0;
     };
     static const Counters& GetCounters() { return mCounters; }
     static void ResetCounters() { mCounters = Counters(); }

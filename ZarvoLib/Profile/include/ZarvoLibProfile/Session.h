@@ -1,6 +1,6 @@
 #pragma once
-// The play session and the player whose turn it is, as far as the vehicle tables ask: the colour
-// the player chose for each player vehicle. Until the profile is built the colour indexes live
+// The play session and the player whose turn it is, as far as the vehicle tables ask (the colour
+// the player chose for each player vehicle) and the end of a round. Until the profile is built the colour indexes live
 // here, per session player.
 
 #include "VySTL/map.h"
@@ -23,9 +23,14 @@ class Session {
 public:
     // The player whose turn it is.
     SessionPlayer* GetCurrentPlayer() { return &mCurrentPlayer; }
+    // A round (one level played to its end) is over; in this form only counted.
+    void EndRound() { ++miRoundsEnded; }
+    // Test aid.
+    int getRoundsEnded() const { return miRoundsEnded; }
 
 private:
     SessionPlayer mCurrentPlayer;
+    int miRoundsEnded = 0;
 };
 
 } // namespace ZarvoLib

@@ -42,6 +42,10 @@ public:
     // lowest request, at most 1; on equal speeds the lowest-numbered reason; reason 16 when no
     // request is below 1.
     static void SetSimulationSpeed(ESimSpeedReason reason, float speed);
+    // Pause and resume of a reason through the in-game screen, which also pauses and resumes the
+    // simulation's sounds.
+    static void PauseSimulation(ESimSpeedReason reason);
+    static void ResumeSimulation(ESimSpeedReason reason);
     static float GetSimulationSpeed() { return mfSimulationScale; }
     static ESimSpeedReason GetSimulationSpeedReason() { return meSimulationSpeedReason; }
 

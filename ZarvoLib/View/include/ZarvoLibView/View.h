@@ -48,6 +48,10 @@ class VertexDeclaration;
 
 namespace ZarvoLib {
 
+namespace Network {
+class NetworkManager;
+} // namespace Network
+
 class CGt2dScene;
 class CGtTexture;
 class MixerInstance;
@@ -115,9 +119,9 @@ public:
     virtual void Update(GameTime* time);
     // One rendered frame.
     virtual void Draw(GameTime* time);
-    // The language table and the current language's strings under "<platform>/Lang/Text/". Not
-    // virtual: the start-load screen calls it among its loading steps.
-    void LoadContent();
+    // The language table and the current language's strings under "<platform>/Lang/Text/". Static:
+    // the start-load screen calls it among its loading steps, and nothing holds the view itself.
+    static void LoadContent();
     // Told by the language manager when the language changes.
     static void LanguageChanged(Language language);
 
@@ -239,7 +243,9 @@ public:
     static GraphicsDevice* mGraphicsDevice;
     static ContentManager* mContent;
     static OSKB::OnscreenKeyboard* mOnscreenKeyboard;
-    // A 4 x 4 opaque white texture for debug outlines.
+    // The game's network layer, created with the view.
+    static Network::NetworkManager* mNetworkManager;
+    // A 4 x 4 opaque white texture for debug outlines and plain coloured overlays.
     static Texture2D* mDot;
     static BasicEffect* mNormalEffect;
     static BasicEffect* mTexturedEffect;

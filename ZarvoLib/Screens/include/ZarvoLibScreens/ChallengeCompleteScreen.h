@@ -1,0 +1,32 @@
+#pragma once
+// The results of a rivalry challenge, in the least form the flow needs until the online screens
+// are built: shown as a placeholder, it keeps the results type it is entered for.
+
+#include "ZarvoLibScreens/PlaceholderScreen.h"
+
+namespace ZarvoLib {
+
+class ChallengeCompleteScreen : public PlaceholderScreen {
+public:
+    enum EResultsType : int {
+        E_RESULTS_NONE = 0,
+        // The player played a challenge's turn: it is completed.
+        E_RESULTS_COMPLETED = 1,
+        // The player set the score of a new challenge: it is sent.
+        E_RESULTS_SENT = 2,
+        // The rivals' turns have arrived.
+        E_RESULTS_RIVALS = 3,
+        // The player forfeits: the challenge is aborted.
+        E_RESULTS_FORFEIT = 4,
+    };
+
+    ChallengeCompleteScreen() : PlaceholderScreen(FlowManager::E_SCREEN_CHALLENGE_COMPLETE) { }
+
+    void setResultsType(EResultsType type) { meResultsType = type; }
+    EResultsType getResultsType() const { return meResultsType; }
+
+private:
+    EResultsType meResultsType = E_RESULTS_NONE;
+};
+
+} // namespace ZarvoLib

@@ -1,0 +1,59 @@
+#pragma once
+// The stand-in for a main screen whose own class is not built yet: while it is on show it fills
+// the screen with its state's colour and names its state (once a font is loaded), plays the
+// layouts of the transitions that reach it and, as the incoming screen, ends the leaving screen
+// once its in-animation idles. A placeholder given a next state moves the flow there when the
+// player taps or presses the pad's A button. Each is replaced when its screen is built.
+
+#include "Z4Gt2d/CGt2dObjectImage.h"
+#include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibScreens/FlowManager.h"
+
+namespace ZarvoLib {
+
+class PlaceholderScreen : public BaseScreen {
+public:
+    using EScreenState = FlowManager::EScreenState;
+
+    // The scene layer placeholders join while on show; their layout draws one layer above their
+    // backdrop (so a leaving screen's out-animation shows over the incoming backdrop) and the name
+    // one above that.
+    static constexpr int KI_SCENE_LAYER = 1;
+    static constexpr float KF_NAME_HEIGHT = 40.0f;
+
+    // next: where a tap moves the flow (E_SCREEN_NONE: nowhere), by the transition of that kind
+    // (a snap when the kind is negative).
+    explicit PlaceholderScreen(EScreenState state, EScreenState next = FlowManager::E_SCREEN_NONE,
+                               int transition = -1);
+    ~PlaceholderScreen() override;
+
+    // Also sets the layout's layer.
+    void Construct() override;
+    // Joins the 2D scene.
+    void OnEnter() override;
+    // Leaves the 2D scene.
+    void OnLeave() override;
+    // Plays the layout, ends the leaving screen once the layout idles, and moves on at a tap.
+    void Update() override;
+
+    EScreenState getState() const { return meState; }
+    EScreenState getNextState() const { return meNextState; }
+    // The fill colour of the state.
+    static Color GetStateColour(EScreenState state);
+
+protected:
+    // True while this screen is the main flow's current one.
+    bool IsCurrent() const;
+    // Requests the move to the next state.
+    void MoveOn();
+
+private:
+    EScreenState meState;
+    EScreenState meNextState;
+    int miTransition;
+    CGt2dObjectImage mBackdrop;
+    CGt2dObjectText mName;
+};
+
+} // namespace ZarvoLib

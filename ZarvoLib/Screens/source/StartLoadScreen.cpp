@@ -1,0 +1,68 @@
+#include "ZarvoLibScreens/StartLoadScreen.h"
+
+#include "ZarvoLibAnimation/AnimationDictionary.h"
+#include "ZarvoLibAnimation/UIImageDictionary.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+// Until the texture sheets are built, each picture of the UI image table is a loose texture file
+// (the data builder writes the ones the default layouts draw). A file the data set lacks is left
+// out; the layers that name it draw nothing.
+void LoadUIImagePictures()
+{
+    for (const auto& entry : UIImageDictionary::maImagePaths)
+        TextureSheetManager::LoadTextureFile(entry.second);
+}
+
+} // namespace
+
+StartLoadScreen::StartLoadScreen() : PlaceholderScreen(FlowManager::E_SCREEN_START_LOAD) { }
+
+void StartLoadScreen::OnEnter()
+{
+    PlaceholderScreen::OnEnter();
+    miDrawCountAtEntry = View::miDrawCount;
+}
+
+void StartLoadScreen::Update()
+{
+    PlaceholderScreen::Update();
+    if (!IsCurrent())
+        return;
+    switch (meStep) {
+    case E_STEP_WAIT_FOR_DRAW:
+        if (View::miDrawCount > miDrawCountAtEntry)
+            meStep = E_STEP_LANGUAGE;
+        break;
+    case E_STEP_LANGUAGE:
+        View::LoadContent();
+        meStep = E_STEP_ANIMATIONS;
+        break;
+    case E_STEP_ANIMATIONS:
+        if (AnimationDictionary::LoadContent()) {
+            View::meLoadState = View::E_LOAD_STATE_ANIMATIONS_LOADED;
+            meStep = E_STEP_UI_IMAGES;
+        }
+        break;
+    case E_STEP_UI_IMAGES:
+        UIImageDictionary::LoadContent();
+        LoadUIImagePictures();
+        View::meLoadState = View::E_LOAD_STATE_UI_IMAGES_LOADED;
+        meStep = E_STEP_WAIT_FOR_DEFERRED_LOAD;
+        break;
+    case E_STEP_WAIT_FOR_DEFERRED_LOAD:
+        if (View::meLoadState == View::E_LOAD_STATE_LOADED) {
+            FlowManager::SnapToScreen(FlowManager::E_SCREEN_AUTOSAVE);
+            meStep = E_STEP_DONE;
+        }
+        break;
+    case E_STEP_DONE:
+        break;
+    }
+}
+
+} // namespace ZarvoLib
