@@ -1,0 +1,301 @@
+// The main flow as the flow manager sets it up: its screens and states, the sign-in redirect, the
+// named moves and the return from the sign-in flow. No game view: the screens stand in as
+// placeholders out of any 2D scene.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "XnaHardware/HardwareInterface.h"
+#include "XnaInput/GamePadState.h"
+#include "ZarvoLibAudio/MixerInstance.h"
+#include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibScreens/BlankScreen.h"
+#include "ZarvoLibScreens/ChallengeCompleteScreen.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/FrontEndLoadScreen.h"
+#include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "ZarvoLibScreens/StartLoadScreen.h"
+#include "ZarvoLibView/View.h"
+
+namespace {
+
+namespace Xna = Microsoft::Xna::Framework;
+using namespace ZarvoLib;
+using F = FlowManager;
+
+// What a screen sees of the flow, for the moves whose screens matter.
+class RecordingScreen : public BaseScreen {
+public:
+    void OnTransitionOut(AnimationDictionary::EAnimation) override { ++miTransitionOuts; }
+    void OnEnter() override { ++miEnters; }
+    void OnLeave() override { ++miLeaves; }
+    int miTransitionOuts = 0;
+    int miEnters = 0;
+    int miLeaves = 0;
+};
+
+class FlowManagerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        View::mNetworkManager = &mNetwork;
+        Progression::ResetCounters();
+        ScreenTransitions::Construct();
+        F::Initialize();
+        F::mMainScreenFlow->Update();
+    }
+    void TearDown() override
+    {
+        F::Release();
+        View::mNetworkManager = nullptr;
+        ScreenTransitions::maTransitions.clear();
+        WorldScreen::mbPauseLevel = false;
+        MusicManager::mMusicInstance = nullptr;
+        MusicManager::mDynamicMusicPlayer.Resume();
+        Results::mbTollJustFilled = false;
+        InputManager::maPadState[0] = Xna::Input::GamePadState();
+        InputManager::setShowRealInput(false);
+    }
+    static void Step() { F::mMainScreenFlow->Update(); }
+    void RequireFullSignIn(bool required) { mNetwork.GetSilentSignInManager()->setRequiresFullSignIn(required); }
+
+    Network::NetworkManager mNetwork;
+    MixerInstance mMusic{AudioDictionary::EAudio(0), MixerInstance::E_PROXIMITY_NONE, false};
+};
+
+TEST_F(FlowManagerTest, InitializeRegistersEveryScreenAndRequestsTheStartLoad)
+{
+    F::Release();
+    F::Initialize();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_NONE);
+    EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_START_LOAD);
+    EXPECT_EQ(F::maScreens.size(), 28u);
+    EXPECT_EQ(F::privateLevelStartLocation, 6);
+    EXPECT_EQ(F::maScreens[8], F::mStartLoadScreen) << "creation order";
+    const F::EScreenState none[] = {F::E_SCREEN_NONE,          F::E_SCREEN_CHOOSE_PROFILE,
+                                    F::E_SCREEN_TAKE_PICTURE,  F::E_SCREEN_NATURAL_INPUT_HOLD,
+                                    F::E_SCREEN_LEVEL_SELECT,  F::E_SCREEN_INTERSECTION_SELECT,
+                                    F::E_SCREEN_ASSOCIATE_ACCOUNT, F::E_SCREEN_QUORVEX_SETTINGS,
+                                    F::E_SCREEN_LEVEL_INTRO,   F::E_SCREEN_BREAKDOWN,
+                                    F::E_SCREEN_RATING,        F::E_SCREEN_ACHIEVEMENTS};
+    int registered = 0;
+    for (int state = 0; state < F::KI_NUM_SCREEN_STATES; ++state)
+        registered += F::mMainScreenFlow->GetScreen(static_cast<F::EScreenState>(state)) != nullptr;
+    EXPECT_EQ(registered, 28);
+    for (F::EScreenState state : none)
+        EXPECT_EQ(F::mMainScreenFlow->GetScreen(state), nullptr) << state;
+    EXPECT_EQ(F::mMainScreenFlow->GetScreen(F::E_SCREEN_WORLD), F::mWorldScreen);
+    EXPECT_EQ(F::mMainScreenFlow->GetScreen(F::E_SCREEN_BLANK_1), F::mpBlankScreen1);
+
+    Step();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_START_LOAD);
+    EXPECT_TRUE(F::IsIOSStyleScreen());
+    EXPECT_TRUE(F::IsInMenus());
+    EXPECT_FALSE(F::IsInGame());
+}
+
+TEST_F(FlowManagerTest, ASnapToTheMainMenuUnderAFullSignInEndsOnTheInitialConnectScreen)
+{
+    RequireFullSignIn(true);
+    F::SnapToScreen(F::E_SCREEN_MAIN_MENU);
+    Step();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_INITIAL_CONNECT);
+    EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(), InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
+
+    // A transition to the main menu becomes a snap: the current screen plays no out-animation.
+    RecordingScreen recording;
+    F::mMainScreenFlow->AddScreen(F::E_SCREEN_SETTINGS, &recording);
+    F::SnapToScreen(F::E_SCREEN_SETTINGS);
+    Step();
+    F::mInitialConnectScreen->RetrieveConnectionLocation();
+    F::TransitionToNextScreen(F::E_SCREEN_MAIN_MENU, ScreenTransitions::E_TRANSITION_SAVE_SELECT_TO_MAIN_MENU);
+    EXPECT_EQ(recording.miTransitionOuts, 0);
+    EXPECT_FALSE(F::mMainScreenFlow->getIsTransitioning());
+    Step();
+    EXPECT_EQ(recording.miLeaves, 1);
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_INITIAL_CONNECT);
+    EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(), InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
+
+    // Without the full sign-in the main menu is reached.
+    RequireFullSignIn(false);
+    F::SnapToScreen(F::E_SCREEN_MAIN_MENU);
+    Step();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_MAIN_MENU);
+}
+
+TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
+{
+    MixerInstance& music = mMusic;
+    music.Play();
+    MusicManager::mMusicInstance = &music;
+    const int rounds = Progression::getCurrentSession()->getRoundsEnded();
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        F::EScreenState state;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"the event overlay starts the level in the world", [] { F::StartEventOverlay(); }, F::E_SCREEN_WORLD,
+         [] {
+             EXPECT_TRUE(F::IsInGame());
+             EXPECT_EQ(F::mWorldScreen->GetCounters().miStartEventOverlay, 1);
+             EXPECT_FALSE(F::IsIOSStyleScreen());
+             EXPECT_FALSE(F::IsInMenus());
+         }},
+        {"start playing keeps the world", [] { F::StartPlayingLevel(); }, F::E_SCREEN_WORLD,
+         [] { EXPECT_EQ(F::mWorldScreen->GetCounters().miStartPlayingLevel, 1); }},
+        {"pause", [] { F::StartPause(); }, F::E_SCREEN_PAUSE,
+         [&] {
+             EXPECT_TRUE(WorldScreen::mbPauseLevel);
+             EXPECT_EQ(music.getState(), MixerInstance::E_STATE_PAUSED);
+             EXPECT_TRUE(MusicManager::mDynamicMusicPlayer.getIsPaused());
+         }},
+        {"resume leaves the flow to the pause screen", [] { F::ResumeLevel(); }, F::E_SCREEN_PAUSE,
+         [&] {
+             EXPECT_FALSE(WorldScreen::mbPauseLevel);
+             EXPECT_EQ(music.getState(), MixerInstance::E_STATE_PLAYING);
+             EXPECT_FALSE(MusicManager::mDynamicMusicPlayer.getIsPaused());
+         }},
+        {"restart", [] { F::RestartLevel(); }, F::E_SCREEN_WORLD,
+         [] {
+             EXPECT_EQ(F::mWorldScreen->GetCounters().miRestartLevel, 1);
+             EXPECT_EQ(Progression::GetCounters().miRestartLevel, 1);
+             EXPECT_FALSE(F::mbIsLeavingZudavOver);
+         }},
+        {"try the stage again", [] { F::StageTryAgain(); }, F::E_SCREEN_WORLD,
+         [] {
+             EXPECT_EQ(F::mWorldScreen->GetCounters().miOnStageTryAgain, 1);
+             EXPECT_EQ(F::mWorldScreen->GetCounters().miStartPlayingStage, 1);
+         }},
+        {"front-end load after the level", [] { F::StartFrontEndLoad(); }, F::E_SCREEN_FRONT_END_LOAD,
+         [] {
+             EXPECT_FALSE(F::IsInGame());
+             EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_REWARDS) << "asked for on its first update";
+             Step();
+             EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_REWARDS) << "then on to the rewards";
+         }},
+        {"quit", [] { F::QuitToStartMenu(); }, F::E_SCREEN_FRONT_END_LOAD,
+         [] {
+             Step();
+             EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_MAIN_MENU);
+         }},
+        {"challenge results", [] { F::StartChallengeResults(ChallengeCompleteScreen::E_RESULTS_SENT); },
+         F::E_SCREEN_FRONT_END_LOAD,
+         [] {
+             EXPECT_EQ(F::mChallengeCompleteScreen->getResultsType(), ChallengeCompleteScreen::E_RESULTS_SENT);
+             Step();
+             EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_CHALLENGE_COMPLETE);
+         }},
+        {"level select without a filled toll",
+         [] { F::StartLevelSelect(ScreenTransitions::E_TRANSITION_SIGN_IN_TO_MAIN_MENU); },
+         F::E_SCREEN_EVENT_SELECT,
+         [&] {
+             EXPECT_EQ(Progression::getCurrentSession()->getRoundsEnded(), rounds + 1);
+             EXPECT_FALSE(F::mMainScreenFlow->getIsTransitioning()) << "always a snap";
+         }},
+        {"level select after a filled toll",
+         [] {
+             Results::mbTollJustFilled = true;
+             F::StartLevelSelect(ScreenTransitions::E_TRANSITION_SIGN_IN_TO_MAIN_MENU);
+         },
+         F::E_SCREEN_LOCATION_SELECT, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.move();
+        Step();
+        EXPECT_EQ(F::GetCurrentMainScreen(), c.state);
+        c.check();
+    }
+}
+
+TEST_F(FlowManagerTest, LeavingTheSignInFlowReturnsToWhereItWasEntered)
+{
+    struct Case {
+        int location;
+        bool fullSignIn;
+        bool loggedIn;
+        F::EScreenState state;
+        bool transition;
+    };
+    const Case cases[] = {
+        {0, false, false, F::E_SCREEN_START_LOAD, false},
+        {5, false, true, F::E_SCREEN_START_LOAD, false},
+        {9, false, true, F::E_SCREEN_START_LOAD, false},
+        {1, false, false, F::E_SCREEN_MAIN_MENU, false},
+        {2, true, false, F::E_SCREEN_INITIAL_CONNECT, false},
+        {6, true, false, F::E_SCREEN_SETTINGS, false},
+        {7, false, true, F::E_SCREEN_FERROBY, false},
+        {7, false, false, F::E_SCREEN_MAIN_MENU, false},
+        // Kinds 17 and 18 have no row: the moves happen without animation.
+        {3, false, true, F::E_SCREEN_CHALLENGE_SCREEN, false},
+        {4, false, true, F::E_SCREEN_RECOMMENDS, false},
+        {3, true, false, F::E_SCREEN_INITIAL_CONNECT, false},
+        {4, false, false, F::E_SCREEN_MAIN_MENU, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "location " << c.location << " full " << c.fullSignIn << " logged in "
+                                        << c.loggedIn);
+        F::Release();
+        F::Initialize();
+        Step();
+        RequireFullSignIn(c.fullSignIn);
+        mNetwork.setLoggedInToServers(c.loggedIn);
+        F::mInitialConnectScreen->SetConnectionLocation(
+            static_cast<InitialConnectScreen::EConnectionLocation>(c.location));
+        F::LeaveSignInFlow();
+        EXPECT_EQ(F::mMainScreenFlow->getIsTransitioning(), c.transition);
+        Step();
+        EXPECT_EQ(F::GetCurrentMainScreen(), c.state);
+        const bool redirected = c.state == F::E_SCREEN_INITIAL_CONNECT;
+        EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
+                  redirected ? InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU
+                             : InitialConnectScreen::E_CONNECTION_LOCATION_NONE)
+            << "the location is taken, or set again by the redirect";
+    }
+}
+
+TEST_F(FlowManagerTest, TheGameCountsAsInTheMenusWhileTheWorldWaitsForTheMenuToLeave)
+{
+    RecordingScreen world;
+    F::mMainScreenFlow->AddScreen(F::E_SCREEN_WORLD, &world);
+    F::TransitionToNextScreen(F::E_SCREEN_WORLD, static_cast<ScreenTransitions::EScreenTransition>(0));
+    Step();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_WORLD);
+    EXPECT_FALSE(F::IsIOSStyleScreen());
+    EXPECT_TRUE(F::IsInMenus()) << "the start-load screen is still leaving";
+    F::RemoveOldScreen();
+    EXPECT_FALSE(F::IsInMenus());
+}
+
+TEST_F(FlowManagerTest, TheBlankScreenEndsTheLeavingScreenAndOpensTheSettingsOnA)
+{
+    Xna::Input::GamePadState pressed;
+    pressed.setButtons(Xna::Input::GamePadButtons(Xna::Input::Buttons::A));
+    InputManager::setShowRealInput(true);
+
+    // Not the current screen: A does nothing.
+    F::mpBlankScreen1->Update();
+    InputManager::maPadState[0] = pressed;
+    F::mpBlankScreen1->Update();
+    EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_START_LOAD);
+
+    InputManager::maPadState[0] = Xna::Input::GamePadState();
+    F::TransitionToNextScreen(F::E_SCREEN_BLANK_1, ScreenTransitions::E_TRANSITION_SETTINGS_TO_ABOUT);
+    Step();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_BLANK_1);
+    EXPECT_EQ(F::mMainScreenFlow->getLeavingScreen(), nullptr) << "ended on the blank screen's first update";
+    InputManager::maPadState[0] = pressed;
+    Step();
+    EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_SETTINGS);
+    Step();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_SETTINGS);
+}
+
+} // namespace
