@@ -52,10 +52,10 @@ NaturalInputState::EGesture GestureOf(const vystl::wstring& id, const vystl::vec
 
 } // namespace
 
-PopUpBody::PopUpBody()
+PopUpBody::PopUpBody() : mHeadingColour(Color::getOrange())
 {
     CreatePopUpBody(StringId::EMPTY_STRING, StringId::EMPTY_STRING, StringId::EMPTY_STRING,
-                    PopUpReplacements(), Color::getOrange(), PopUp::KF_X_SIZE);
+                    PopUpReplacements(), mHeadingColour, PopUp::KF_X_SIZE);
 }
 
 PopUpBody::~PopUpBody()

@@ -152,7 +152,8 @@ TEST(ScreenTransitions, KindsWithoutARowHaveNone)
     EXPECT_EQ(row->meOut, A::E_ANIM_BUS);
     EXPECT_EQ(row->meIn, A::E_ANIM_MAIN_MENU);
     for (int kind : {1, 17, 18, 43, -1})
-        EXPECT_EQ(ScreenTransitions::GetTransition(static_cast<ScreenTransitions::EScreenTransition>(kind)), nullptr)
+        EXPECT_EQ(ScreenTransitions::GetTransition(static_cast<ScreenTransitions::EScreenTransition>(kind)),
+                  nullptr)
             << kind;
     EXPECT_EQ(ScreenTransitions::GetTransition(static_cast<ScreenTransitions::EScreenTransition>(3))->meOut,
               BaseScreen::K_NO_ANIMATION);

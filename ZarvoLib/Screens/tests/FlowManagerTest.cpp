@@ -62,7 +62,10 @@ protected:
         InputManager::setShowRealInput(false);
     }
     static void Step() { F::mMainScreenFlow->Update(); }
-    void RequireFullSignIn(bool required) { mNetwork.GetSilentSignInManager()->setRequiresFullSignIn(required); }
+    void RequireFullSignIn(bool required)
+    {
+        mNetwork.GetSilentSignInManager()->setRequiresFullSignIn(required);
+    }
 
     Network::NetworkManager mNetwork;
     MixerInstance mMusic{AudioDictionary::EAudio(0), MixerInstance::E_PROXIMITY_NONE, false};
@@ -77,12 +80,18 @@ TEST_F(FlowManagerTest, InitializeRegistersEveryScreenAndRequestsTheStartLoad)
     EXPECT_EQ(F::maScreens.size(), 28u);
     EXPECT_EQ(F::privateLevelStartLocation, 6);
     EXPECT_EQ(F::maScreens[8], F::mStartLoadScreen) << "creation order";
-    const F::EScreenState none[] = {F::E_SCREEN_NONE,          F::E_SCREEN_CHOOSE_PROFILE,
-                                    F::E_SCREEN_TAKE_PICTURE,  F::E_SCREEN_NATURAL_INPUT_HOLD,
-                                    F::E_SCREEN_LEVEL_SELECT,  F::E_SCREEN_INTERSECTION_SELECT,
-                                    F::E_SCREEN_ASSOCIATE_ACCOUNT, F::E_SCREEN_QUORVEX_SETTINGS,
-                                    F::E_SCREEN_LEVEL_INTRO,   F::E_SCREEN_BREAKDOWN,
-                                    F::E_SCREEN_RATING,        F::E_SCREEN_ACHIEVEMENTS};
+    const F::EScreenState none[] = {F::E_SCREEN_NONE,
+                                    F::E_SCREEN_CHOOSE_PROFILE,
+                                    F::E_SCREEN_TAKE_PICTURE,
+                                    F::E_SCREEN_NATURAL_INPUT_HOLD,
+                                    F::E_SCREEN_LEVEL_SELECT,
+                                    F::E_SCREEN_INTERSECTION_SELECT,
+                                    F::E_SCREEN_ASSOCIATE_ACCOUNT,
+                                    F::E_SCREEN_QUORVEX_SETTINGS,
+                                    F::E_SCREEN_LEVEL_INTRO,
+                                    F::E_SCREEN_BREAKDOWN,
+                                    F::E_SCREEN_RATING,
+                                    F::E_SCREEN_ACHIEVEMENTS};
     int registered = 0;
     for (int state = 0; state < F::KI_NUM_SCREEN_STATES; ++state)
         registered += F::mMainScreenFlow->GetScreen(static_cast<F::EScreenState>(state)) != nullptr;
@@ -105,7 +114,8 @@ TEST_F(FlowManagerTest, ASnapToTheMainMenuUnderAFullSignInEndsOnTheInitialConnec
     F::SnapToScreen(F::E_SCREEN_MAIN_MENU);
     Step();
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_INITIAL_CONNECT);
-    EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(), InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
+    EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
+              InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
 
     // A transition to the main menu becomes a snap: the current screen plays no out-animation.
     RecordingScreen recording;
@@ -113,13 +123,15 @@ TEST_F(FlowManagerTest, ASnapToTheMainMenuUnderAFullSignInEndsOnTheInitialConnec
     F::SnapToScreen(F::E_SCREEN_SETTINGS);
     Step();
     F::mInitialConnectScreen->RetrieveConnectionLocation();
-    F::TransitionToNextScreen(F::E_SCREEN_MAIN_MENU, ScreenTransitions::E_TRANSITION_SAVE_SELECT_TO_MAIN_MENU);
+    F::TransitionToNextScreen(F::E_SCREEN_MAIN_MENU,
+                              ScreenTransitions::E_TRANSITION_SAVE_SELECT_TO_MAIN_MENU);
     EXPECT_EQ(recording.miTransitionOuts, 0);
     EXPECT_FALSE(F::mMainScreenFlow->getIsTransitioning());
     Step();
     EXPECT_EQ(recording.miLeaves, 1);
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_INITIAL_CONNECT);
-    EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(), InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
+    EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
+              InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
 
     // Without the full sign-in the main menu is reached.
     RequireFullSignIn(false);
@@ -188,7 +200,8 @@ TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
         {"challenge results", [] { F::StartChallengeResults(ChallengeCompleteScreen::E_RESULTS_SENT); },
          F::E_SCREEN_FRONT_END_LOAD,
          [] {
-             EXPECT_EQ(F::mChallengeCompleteScreen->getResultsType(), ChallengeCompleteScreen::E_RESULTS_SENT);
+             EXPECT_EQ(F::mChallengeCompleteScreen->getResultsType(),
+                       ChallengeCompleteScreen::E_RESULTS_SENT);
              Step();
              EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_CHALLENGE_COMPLETE);
          }},
@@ -240,8 +253,8 @@ TEST_F(FlowManagerTest, LeavingTheSignInFlowReturnsToWhereItWasEntered)
         {4, false, false, F::E_SCREEN_MAIN_MENU, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "location " << c.location << " full " << c.fullSignIn << " logged in "
-                                        << c.loggedIn);
+        SCOPED_TRACE(testing::Message()
+                     << "location " << c.location << " full " << c.fullSignIn << " logged in " << c.loggedIn);
         F::Release();
         F::Initialize();
         Step();
