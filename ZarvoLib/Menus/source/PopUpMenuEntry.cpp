@@ -7,7 +7,7 @@ namespace ZarvoLib {
 namespace {
 
 // Room around the caption on its backing, pixels.
-const Microsoft::Xna::Framework::Vector2 K_MARGIN(24.0f, 8.0f);
+const Microsoft::Xna::Framework::Vector2 K_PADDING(24.0f, 6.0f);
 
 } // namespace
 
@@ -34,6 +34,7 @@ PopUpMenuEntry::~PopUpMenuEntry()
 
 void PopUpMenuEntry::OnAddToTree()
 {
+    mCaption.setPosition(K_PADDING);
     AddChild(&mCaption, 1);
     MeasureSizes();
 }
@@ -45,7 +46,7 @@ void PopUpMenuEntry::OnRemoveFromTree()
 
 void PopUpMenuEntry::MeasureSizes()
 {
-    const Vector2 size = mCaption.getInnerSize();
+    const Vector2 size = mCaption.getInnerSize() + K_PADDING * 2.0f;
     setOriginalSize(size);
     setInnerSize(size);
 }
@@ -56,8 +57,6 @@ void PopUpMenuEntry::SetStyle(int style)
     const bool highlighted = style == KI_STYLE_HIGHLIGHTED;
     mCaption.setColour(highlighted ? Color(255, 255, 255, 255) : Color(60, 62, 66, 255));
     setBackgroundColour(highlighted ? Color(200, 60, 40, 255) : Color(200, 202, 206, 255));
-    setTopLeftMargin(K_MARGIN);
-    setBottomRightMargin(K_MARGIN);
 }
 
 } // namespace ZarvoLib

@@ -23,7 +23,7 @@ public:
 
     void OnAddToTree() override;
     void OnRemoveFromTree() override;
-    // The entry takes its caption's size.
+    // The entry takes its caption's size with some room around it.
     void MeasureSizes() override;
     float getHeight() const override { return getInnerSize().Y; }
 

@@ -1,0 +1,156 @@
+// A pop-up drawn for real over a menu screen: the host binds every hook to the platform (sprite
+// renderer on a headless GL context), the screen is 640 x 360, the backing's pictures are cells
+// of a small sheet written with the data builder, the texts use the dot-pattern test font. The
+// pop-up opens, waits with its error-code line shown, and its frame is compared with a golden image.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataBuilder/PvruWriter.h"
+#include "DataBuilder/TextureSizeWriter.h"
+#include "Platform/GoldenImage.h"
+#include "PreparedGame.h"
+#include "SpriteTestSupport.h"
+#include "TestSupport/TestFont.h"
+#include "XnaDevice/Texture2D.h"
+#include "Z4Gt2d/CGt2dFont.h"
+#include "Z4Gt2d/CGtTextureArray.h"
+#include "Z4Language/LanguageManager.h"
+#include "ZarvoLibAnimation/UIImageDictionary.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibPopUps/PopUp.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoHarness/ZarvoHarness.h"
+
+namespace {
+
+namespace Xna = Microsoft::Xna::Framework;
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
+using namespace ZarvoLib;
+
+constexpr int K_SHEET = 128;
+const char* const K_SHEET_FILE = "TEXTURESHEETS/HIRES/POPUPTEST.PVRU";
+const char16_t* const K_SHEET_NAME = u"TextureSheets/HIRES/PopUpTest";
+
+// A piece of the panel's frame on the sheet: where it sits and which of its edges carry the rim.
+struct Piece {
+    const char16_t* path;
+    int x, y, width, height;
+    bool top, bottom, left;
+};
+const Piece K_PIECES[] = {
+    {u"UI/ios_style/POP_UP_TOP_CORNER", 0, 0, 35, 35, true, false, true},
+    {u"UI/ios_style/POP_UP_BOT_CORNER", 40, 0, 35, 36, false, true, true},
+    {u"UI/ios_style/POP_UP_TOP", 0, 40, 32, 35, true, false, false},
+    {u"UI/ios_style/POP_UP_SIDE", 40, 40, 35, 32, false, false, true},
+    {u"UI/ios_style/POP_UP_BOTTOM", 80, 40, 32, 36, false, true, false},
+};
+
+// The panel's near-black fill with a pale rim 3 pixels wide along the piece's outer edges; the
+// corner pieces are rounded off outside a radius of 12.
+void WriteSheet(const std::string& path)
+{
+    std::vector<uint8_t> pixels(K_SHEET * K_SHEET * 4, 0);
+    for (const Piece& piece : K_PIECES)
+        for (int y = 0; y < piece.height; ++y)
+            for (int x = 0; x < piece.width; ++x) {
+                const int fromTop = y, fromBottom = piece.height - 1 - y, fromLeft = x;
+                const int edgeY = piece.top ? fromTop : piece.bottom ? fromBottom : 99;
+                const int edgeX = piece.left ? fromLeft : 99;
+                const bool corner = edgeY < 12 && edgeX < 12;
+                const int dx = 12 - edgeX, dy = 12 - edgeY;
+                const int distance2 = dx * dx + dy * dy;
+                uint8_t* p = &pixels[static_cast<size_t>(((piece.y + y) * K_SHEET + piece.x + x) * 4)];
+                if (corner && distance2 > 144)
+                    continue;
+                const bool rim = corner ? distance2 > 81 : (edgeY < 3 || edgeX < 3);
+                p[0] = rim ? 170 : 8;
+                p[1] = rim ? 175 : 8;
+                p[2] = rim ? 190 : 8;
+                p[3] = 255;
+            }
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WritePvru(path, pixels.data(), K_SHEET, K_SHEET, &error)) << error;
+    ASSERT_TRUE(DataBuilder::WriteTextureSize(path, K_SHEET, K_SHEET, &error)) << error;
+}
+
+void Put(StringId::EStringId id, const vystl::wstring& text)
+{
+    LanguageManager::Strings[id].mText = text;
+}
+
+TEST(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
+{
+    Platform::GLView* view = SpriteTest::GetView();
+    ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
+    GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
+    game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());
+    View* gameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
+    ASSERT_NE(gameView, nullptr);
+    {
+        WriteSheet(GameTest::PreparedGame::GetDataRoot() + K_SHEET_FILE);
+        Gfx::Texture2D sheet(K_SHEET_NAME);
+        ASSERT_EQ(sheet.getWidth(), K_SHEET);
+        const int slot =
+            CGtTextureArray::maTextures.empty() ? 0 : CGtTextureArray::maTextures.rbegin()->first + 1;
+        CGtTextureArray::SetTexture(slot, &sheet);
+        for (const Piece& piece : K_PIECES)
+            TextureSheetManager::AddTexture(
+                piece.path,
+                new CGtTexture(
+                    &sheet, Gfx::Rectangle(piece.x, piece.y, piece.width, piece.height),
+                    Xna::Vector2(static_cast<float>(piece.width), static_cast<float>(piece.height))));
+        UIImageDictionary::LoadContent();
+
+        TestSupport::TestFont::Bind(View::mDot->getHandle());
+        CGt2dFont font;
+        font.LoadContent(View::mContent, u"FONTS/TEST");
+        Fonts::m2dHelveticaStdMedCn = &font;
+        Put(StringId::POP_UP_WARNING, u"WARNING");
+        Put(StringId::POPUP_SERVER_NOT_AVAILABLE_ERROR_CODE, u"ERROR CODE {0}");
+
+        View::meLoadState = View::E_LOAD_STATE_LOADED;
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_SETTINGS);
+        PopUpManager::SetErrorCode(0x1A2B);
+        PopUpManager::SpawnPopUp(u"LEAVE THE LEVEL?", u"YOUR SCORE SO FAR WILL NOT COUNT",
+                                 {{u"KEEP PLAYING", u"keep"}, {u"QUIT", u"quit"}}, u"keep", 0, nullptr,
+                                 nullptr, false);
+
+        Xna::GameTime clock;
+        clock.setElapsedGameTime(System::TimeSpan(333333));
+        for (int frame = 0; frame < 24; ++frame) {
+            clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
+            gameView->Update(&clock);
+            view->SetFramebuffer();
+            game.Game().RenderBegin();
+            gameView->Draw(&clock);
+            game.Game().RenderEnd();
+        }
+        ASSERT_EQ(PopUpManager::getNumPopUps(), 1);
+        EXPECT_EQ(PopUpManager::getPopUp(0)->getState(), PopUp::E_STATE_WAITING);
+
+        Platform::RgbaImage image;
+        ASSERT_TRUE(view->ReadPixels(&image));
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "popup.png", 2);
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        // Whatever the golden: the backing darkens the menu screen behind it.
+        const uint8_t* behind = image.Row(10) + 100 * 4;
+        EXPECT_LT(behind[2], 40);
+
+        PopUpManager::Release();
+        Fonts::m2dHelveticaStdMedCn = nullptr;
+        for (StringId::EStringId id :
+             {StringId::POP_UP_WARNING, StringId::POPUP_SERVER_NOT_AVAILABLE_ERROR_CODE})
+            Put(id, u"");
+        TextureSheetManager::Release();
+        UIImageDictionary::maImagePaths.clear();
+        CGtTextureArray::maTextures.erase(slot);
+    }
+}
+
+} // namespace
