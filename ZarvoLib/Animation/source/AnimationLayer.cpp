@@ -10,22 +10,22 @@ namespace {
 
 constexpr float KF_NONE = -1.0f;
 
-// The texture of a layer: its source's, else the UI image its name {KEY} names, else its name's.
-CGtTexture* FindTexture(const vystl::wstring& name, const vystl::wstring& source)
+} // namespace
+
+vystl::wstring AnimationLayer::FindImagePath(const vystl::wstring& name, const vystl::wstring& source)
 {
     if (!source.empty())
-        return TextureSheetManager::GetTexture(source);
+        return source;
     if (name.find(u'{') != vystl::wstring::npos) {
         vystl::wstring key = name.substr(1);
         const size_t close = key.find(u'}');
         if (close != vystl::wstring::npos)
             key.erase(close);
-        return UIImageDictionary::GetTexture(key);
+        const auto found = UIImageDictionary::maImagePaths.find(key);
+        return found == UIImageDictionary::maImagePaths.end() ? vystl::wstring() : found->second;
     }
-    return TextureSheetManager::GetTexture(name);
+    return name;
 }
-
-} // namespace
 
 AnimationLayer::AnimationLayer(const vystl::wstring& name, const vystl::wstring& source, float startTime,
                                float endTime, float idleIn, float idleOut, InitialAnimatorData* data)
@@ -39,7 +39,8 @@ AnimationLayer::AnimationLayer(const vystl::wstring& name, const vystl::wstring&
     if (mpAnimator == nullptr)
         mpAnimator = new Animator();
     mpAnimator->ResetAll();
-    mpImage = new CGt2dObjectImage(FindTexture(mName, mSource));
+    const vystl::wstring path = FindImagePath(mName, mSource);
+    mpImage = new CGt2dObjectImage(path.empty() ? nullptr : TextureSheetManager::GetTexture(path));
     setInnerSize(mpImage->getInnerSize());
     setOriginalSize(mpImage->getInnerSize());
     ApplyTransforms();

@@ -47,4 +47,26 @@ TEST(UIImageDictionary, ANameGivesTheCellOfItsPathInTheTextureSheets)
     EXPECT_EQ(UIImageDictionary::GetTexture(u"POST"), nullptr);
 }
 
+TEST(UIImageDictionary, ALayerNamesItsPictureBySourceByUIImageKeyOrByName)
+{
+    AnimationTest::DataRoot root;
+    UIImageDictionary::LoadContent();
+    struct Case {
+        const char16_t* name;
+        const char16_t* source;
+        const char16_t* path;
+    };
+    const Case cases[] = {
+        {u"{ios_vignette}", u"UI\\ios_style\\PANEL", u"UI\\ios_style\\PANEL"},
+        {u"{ios_vignette}", u"", u"UI/ios_style/VIGNETTE"},
+        {u"{STARS_BUTTON}2", u"", u"UI/ios_style/STAR"},
+        {u"{no_such_image}", u"", u""},
+        {u"{ios_vignette", u"", u"UI/ios_style/VIGNETTE"},
+        {u"UI\\ios_style\\TITLE", u"", u"UI\\ios_style\\TITLE"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZarvoLib::AnimationLayer::FindImagePath(c.name, c.source), vystl::wstring(c.path))
+            << std::string(c.name, c.name + std::char_traits<char16_t>::length(c.name));
+}
+
 } // namespace

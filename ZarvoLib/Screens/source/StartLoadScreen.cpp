@@ -1,6 +1,8 @@
 #include "ZarvoLibScreens/StartLoadScreen.h"
 
 #include "ZarvoLibAnimation/AnimationDictionary.h"
+#include "ZarvoLibAnimation/AnimationLayer.h"
+#include "ZarvoLibAnimation/AnimationSet.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
@@ -9,13 +11,20 @@ namespace ZarvoLib {
 
 namespace {
 
-// Until the texture sheets are built, each picture of the UI image table is a loose texture file
-// (the data builder writes the ones the default layouts draw). A file the data set lacks is left
-// out; the layers that name it draw nothing.
-void LoadUIImagePictures()
+// Until the texture sheets are built, the pictures the screen layouts draw are loose texture files
+// (the data builder writes them with the default layouts). A file the data set lacks is left out;
+// the layers that name it draw nothing.
+void LoadLayoutPictures()
 {
-    for (const auto& entry : UIImageDictionary::maImagePaths)
-        TextureSheetManager::LoadTextureFile(entry.second);
+    for (const AnimationDictionary::AnimationData& entry : AnimationDictionary::maAnimationData) {
+        if (!entry.mpSet)
+            continue;
+        for (const AnimationLayerDefinition* layer : entry.mpSet->getLayerDefinitions()) {
+            const vystl::wstring path = AnimationLayer::FindImagePath(layer->mName, layer->mSource);
+            if (!path.empty())
+                TextureSheetManager::LoadTextureFile(path);
+        }
+    }
 }
 
 } // namespace
@@ -50,7 +59,7 @@ void StartLoadScreen::Update()
         break;
     case E_STEP_UI_IMAGES:
         UIImageDictionary::LoadContent();
-        LoadUIImagePictures();
+        LoadLayoutPictures();
         View::meLoadState = View::E_LOAD_STATE_UI_IMAGES_LOADED;
         meStep = E_STEP_WAIT_FOR_DEFERRED_LOAD;
         break;

@@ -34,6 +34,11 @@ public:
         E_LAYER_STOPPED = 3, // not advancing
     };
 
+    // The texture path of a layer's image: the source when it is not empty; for a name holding
+    // "{", the path the UI image table gives the text after the name's first character up to the
+    // first "}" (empty when the table has none); otherwise the name.
+    static vystl::wstring FindImagePath(const vystl::wstring& name, const vystl::wstring& source);
+
     // Takes over the record's animator (the record's pointer is cleared). Times in seconds;
     // idle times -1 for none. The image: the source's texture when the source is not empty; for
     // a name holding "{", the UI image named by the text after the name's first character up to

@@ -2,7 +2,7 @@
 // The first screen of the main flow, in the least form the game needs until the front end is
 // built: shown as a placeholder, it waits until it has been drawn once, then runs one loading step
 // per frame (the view's language content, the 23 screen layouts under their real-time budget, the
-// UI image table with its pictures), moves the view's load state to 1 and 2 on the way, and once
+// UI image table and the pictures the layouts draw), moves the view's load state to 1 and 2 on the way, and once
 // the view's deferred load has run it snaps to the save-game selection.
 
 #include "ZarvoLibScreens/PlaceholderScreen.h"
