@@ -13,6 +13,7 @@
 #include "PreparedGame.h"
 #include "SpriteTestSupport.h"
 #include "TestSupport/TestFont.h"
+#include "XnaDevice/SpriteFont.h"
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGtTextureArray.h"
@@ -144,6 +145,8 @@ TEST(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
 
         PopUpManager::Release();
         Fonts::m2dHelveticaStdMedCn = nullptr;
+        // The game keeps its fonts for the whole run; the test's goes with it.
+        delete font.getSpriteFont();
         for (StringId::EStringId id :
              {StringId::POP_UP_WARNING, StringId::POPUP_SERVER_NOT_AVAILABLE_ERROR_CODE})
             Put(id, u"");

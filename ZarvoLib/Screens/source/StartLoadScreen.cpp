@@ -31,6 +31,12 @@ void LoadLayoutPictures()
 
 StartLoadScreen::StartLoadScreen() : PlaceholderScreen(FlowManager::E_SCREEN_START_LOAD) { }
 
+StartLoadScreen::~StartLoadScreen()
+{
+    if (mbLoadedPictures)
+        TextureSheetManager::Release();
+}
+
 void StartLoadScreen::OnEnter()
 {
     PlaceholderScreen::OnEnter();
@@ -60,6 +66,7 @@ void StartLoadScreen::Update()
     case E_STEP_UI_IMAGES:
         UIImageDictionary::LoadContent();
         LoadLayoutPictures();
+        mbLoadedPictures = true;
         View::meLoadState = View::E_LOAD_STATE_UI_IMAGES_LOADED;
         meStep = E_STEP_WAIT_FOR_DEFERRED_LOAD;
         break;

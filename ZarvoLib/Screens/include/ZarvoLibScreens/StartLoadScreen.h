@@ -21,6 +21,8 @@ public:
     };
 
     StartLoadScreen();
+    // The screens go with the game: the pictures this screen loaded go with it.
+    ~StartLoadScreen() override;
 
     void OnEnter() override;
     void Update() override;
@@ -30,6 +32,7 @@ public:
 private:
     EStep meStep = E_STEP_WAIT_FOR_DRAW;
     int miDrawCountAtEntry = 0;
+    bool mbLoadedPictures = false;
 };
 
 } // namespace ZarvoLib
