@@ -274,6 +274,13 @@ TEST_F(PopUpBodyTest, TheBackingIsANineSliceOnA35PixelGridWithItsBottomRowOnePix
     EXPECT_EQ(crop.Width, 340);
     EXPECT_EQ(crop.Height, 230);
     EXPECT_EQ(backing.mCentre.getInnerSize().X, 340.0f);
+
+    // A panel smaller than two corners has edges and a centre of length 0.
+    backing.ArrangeBacking(Vector2(50.0f, 40.0f));
+    EXPECT_EQ(backing.mTop.getInnerSize().X, 0.0f);
+    EXPECT_EQ(backing.mLeft.getInnerSize().Y, 0.0f);
+    EXPECT_EQ(backing.mCentre.getInnerSize().X, 0.0f);
+    EXPECT_EQ(backing.mTopRight.getPosition().X, 35.0f);
 }
 
 } // namespace

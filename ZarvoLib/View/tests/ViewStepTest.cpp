@@ -20,6 +20,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -125,6 +126,9 @@ TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
     EXPECT_EQ(ZarvoLib::PopUpManager::GetCounters().miConstruct, 1);
     EXPECT_EQ(ZarvoLib::TutorialPopUpManager::GetCounters().miConstruct, 1);
     EXPECT_EQ(ZarvoLib::Object::maObjects[3], nullptr);
+    EXPECT_NE(View::mNetworkManager, nullptr);
+    EXPECT_EQ(ZarvoLib::ScreenTransitions::maTransitions.size(), 18u);
+    EXPECT_EQ(ZarvoLib::FlowManager::GetNextMainScreen(), ZarvoLib::FlowManager::E_SCREEN_START_LOAD);
     // The projection maps device pixels: (960, 640) lands on the bottom-right corner.
     const Xna::Vector3 corner = Xna::Vector3::Transform(Xna::Vector3(960.0f, 640.0f, 0.0f),
                                                         View::mViewMatrix * View::mProjectionMatrix);
