@@ -11,6 +11,7 @@
 #include "DataBuilder/DefaultEffects.h"
 #include "DataBuilder/DefaultJunctions.h"
 #include "DataBuilder/DefaultModels.h"
+#include "DataBuilder/DefaultTextureSheets.h"
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/OutputFiles.h"
@@ -56,6 +57,10 @@ const NamedStep kSteps[] = {
     {"screen animations",
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultAnimations(context.DataRoot(), error);
+     }},
+    {"texture sheets",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteDefaultTextureSheets(context.DataRoot(), error);
      }},
 };
 

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "DataBuilder/OutputFiles.h"
-#include "DataBuilder/PvrWriter.h"
-#include "DataBuilder/TextureSizeWriter.h"
 
 namespace DataBuilder {
 namespace {
@@ -292,23 +290,11 @@ std::filesystem::path AnimbinFilePath(const std::filesystem::path& dataRoot, std
     return dataRoot / K_ANIMATION_FOLDER / UpperCase(fileName);
 }
 
-std::filesystem::path AnimationImageFilePath(const std::filesystem::path& dataRoot, std::string_view path)
-{
-    return dataRoot / (UpperCase(path) + ".PVR");
-}
-
 bool WriteDefaultAnimations(const std::filesystem::path& dataRoot, std::string* error)
 {
     for (const NamedAnimbin& layout : MakeDefaultAnimations())
         if (!WriteAnimbin(AnimbinFilePath(dataRoot, layout.fileName), layout.set, error))
             return false;
-    for (const Image& image : K_IMAGES) {
-        const std::vector<uint8_t> pixels = BuildDefaultAnimationImage(image.path);
-        const std::filesystem::path path = AnimationImageFilePath(dataRoot, image.path);
-        if (!WritePvr(path, pixels.data(), K_SIZE, K_SIZE, error) ||
-            !WriteTextureSize(path, K_SIZE, K_SIZE, error))
-            return false;
-    }
     return true;
 }
 

@@ -109,7 +109,7 @@ TEST(DefaultAnimations, TwentyThreeLayoutsInTheGamesOrderEveryLayerKeyedOnItsFiv
     EXPECT_EQ(idling, 20);
 }
 
-TEST(DefaultAnimations, LayoutsAndImagesAreWrittenUnderUpperCaseNames)
+TEST(DefaultAnimations, LayoutsAreWrittenUnderUpperCaseNamesAndTheirImagesAreDistinct)
 {
     const TestSupport::TempDir folder("animations");
     std::string error;
@@ -127,12 +127,7 @@ TEST(DefaultAnimations, LayoutsAndImagesAreWrittenUnderUpperCaseNames)
     for (const std::string& image : DataBuilder::DefaultAnimationImagePaths()) {
         EXPECT_TRUE(images.insert(image).second) << image;
         EXPECT_EQ(DataBuilder::BuildDefaultAnimationImage(image).size(), 64u * 64u * 4u);
-        const auto path = DataBuilder::AnimationImageFilePath(folder.Path(), image);
-        EXPECT_EQ(std::filesystem::file_size(path), 52u + 64u * 64u / 2u) << path;
-        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(path).replace_extension(".TXT")));
     }
-    EXPECT_EQ(DataBuilder::AnimationImageFilePath("/d", "UI/ios_style/STAR"),
-              std::filesystem::path("/d/UI/IOS_STYLE/STAR.PVR"));
     EXPECT_TRUE(DataBuilder::BuildDefaultAnimationImage("UI/ios_style/OTHER").empty());
 }
 

@@ -1,8 +1,8 @@
 // The default data set's pause layout drawn for real: the host binds every hook to the platform
 // (sprite renderer on a headless GL context, textures read from the data folder), the screen is
 // 640 x 360 with the canvas scaled by half, the layout and its images come from the data builder
-// and are loaded as the game loads them (the dictionaries, the loose images in the texture-sheet
-// dictionary). The layout plays in, idles (wrapping at least once) and plays out at 1/30 s a
+// and are loaded as the game loads them (the dictionaries, and the layouts' images packed into a
+// global texture sheet that the sheet manager's start-up load reads). The layout plays in, idles (wrapping at least once) and plays out at 1/30 s a
 // frame; three frames are compared with golden images.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "AnimationTestSupport.h"
 #include "DataBuilder/DefaultAnimations.h"
+#include "DataBuilder/TextureSheetWriter.h"
 #include "Platform/GoldenImage.h"
 #include "PreparedGame.h"
 #include "SpriteTestSupport.h"
@@ -41,14 +42,22 @@ TEST(AnimationRender, PauseLayoutPlaysInIdlesAndPlaysOut)
     GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
     std::string error;
     ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(GameTest::PreparedGame::GetDataRoot(), &error)) << error;
+    DataBuilder::SheetPage page{"GLOBALHIRES_LAYOUTS", DataBuilder::SheetFamily::GLOBAL, {}};
+    for (const std::string& path : DataBuilder::DefaultAnimationImagePaths())
+        page.images.push_back({path, DataBuilder::K_ANIMATION_IMAGE_SIZE, DataBuilder::K_ANIMATION_IMAGE_SIZE,
+                               DataBuilder::BuildDefaultAnimationImage(path)});
+    ASSERT_TRUE(DataBuilder::WriteTextureSheets(GameTest::PreparedGame::GetDataRoot(), {page}, &error))
+        << error;
     System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     {
-        for (const std::string& path : DataBuilder::DefaultAnimationImagePaths())
-            ASSERT_NE(
-                ZarvoLib::TextureSheetManager::LoadTextureFile(vystl::wstring(path.begin(), path.end())),
-                nullptr)
-                << path;
         int calls = 0;
+        while (!ZarvoLib::TextureSheetManager::Load())
+            ASSERT_LT(++calls, 10);
+        for (const std::string& path : DataBuilder::DefaultAnimationImagePaths())
+            ASSERT_NE(ZarvoLib::TextureSheetManager::GetTexture(vystl::wstring(path.begin(), path.end())),
+                      nullptr)
+                << path;
+        calls = 0;
         while (!AnimationDictionary::LoadContent())
             ASSERT_LT(++calls, 100);
         ZarvoLib::UIImageDictionary::LoadContent();

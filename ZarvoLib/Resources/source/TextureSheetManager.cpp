@@ -1,16 +1,45 @@
 #include "ZarvoLibResources/TextureSheetManager.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGtTextureArray.h"
+#include "ZarvoLibResources/LoadBudget.h"
+#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
 vystl::map<vystl::wstring, CGtTexture*> TextureSheetManager::mDictionary;
-vystl::vector<TextureSheetManager::Texture2D*> TextureSheetManager::maLooseTextures;
+vystl::map<vystl::wstring, TextureSheet*> TextureSheetManager::maSheets;
+vystl::vector<TextureDataFromSheet*> TextureSheetManager::maTexturesFromSheets;
+TextureSheetManager::ELoadState TextureSheetManager::meLoadState = E_LOAD_STATE_NOT_STARTED;
 
 namespace {
+
+using EGroup = TextureDataFromSheet::EGroup;
+
+// Every family comes in three variants that are resident together.
+const vystl::vector<EGroup> K_GLOBAL_GROUPS = {TextureDataFromSheet::E_GLOBAL,
+                                               TextureDataFromSheet::E_GLOBALHIRES,
+                                               TextureDataFromSheet::E_GLOBALHIRES16BIT};
+const vystl::vector<EGroup> K_FRONT_END_GROUPS = {TextureDataFromSheet::E_UI, TextureDataFromSheet::E_UIHIRES,
+                                                  TextureDataFromSheet::E_UIHIRES16BIT};
+const vystl::vector<EGroup> K_IN_GAME_GROUPS = {TextureDataFromSheet::E_INGAME,
+                                                TextureDataFromSheet::E_INGAMEHIRES,
+                                                TextureDataFromSheet::E_INGAMEHIRES16BIT};
+
+vystl::vector<EGroup> Join(const vystl::vector<EGroup>& a, const vystl::vector<EGroup>& b)
+{
+    vystl::vector<EGroup> joined = a;
+    joined.insert(joined.end(), b.begin(), b.end());
+    return joined;
+}
+
+bool Contains(const vystl::vector<EGroup>& groups, EGroup group)
+{
+    return std::find(groups.begin(), groups.end(), group) != groups.end();
+}
 
 void RemoveAll(vystl::wstring& text, std::u16string_view part)
 {
@@ -19,7 +48,114 @@ void RemoveAll(vystl::wstring& text, std::u16string_view part)
         text.erase(at, part.size());
 }
 
+// Destroys the texture in the sheet's slot and empties the slot.
+void ReleaseSheet(TextureSheet& sheet)
+{
+    delete CGtTextureArray::GetTexture(sheet.miTextureIndex);
+    CGtTextureArray::SetTexture(sheet.miTextureIndex, nullptr);
+    sheet.mbLoaded = false;
+}
+
+// The switch to a resident set: the global groups and one family's, dropping the other family's.
+bool Switch(const vystl::vector<EGroup>& family, const vystl::vector<EGroup>& dropped)
+{
+    const vystl::vector<EGroup> groups = Join(K_GLOBAL_GROUPS, family);
+    if (!TextureSheetManager::LoadTextureSheets(groups))
+        return false;
+    TextureSheetManager::AppendTextures(groups);
+    TextureSheetManager::RemoveTextures(dropped);
+    return true;
+}
+
+void DeleteCells()
+{
+    for (auto& entry : TextureSheetManager::mDictionary)
+        delete entry.second;
+    TextureSheetManager::mDictionary.clear();
+}
+
 } // namespace
+
+bool TextureSheetManager::Load()
+{
+    switch (meLoadState) {
+    case E_LOAD_STATE_NOT_STARTED:
+        meLoadState = E_LOAD_STATE_READ_INDEX;
+        return false;
+    case E_LOAD_STATE_READ_INDEX:
+        ReadIndex();
+        DeleteCells();
+        meLoadState = E_LOAD_STATE_FRONT_END;
+        return false;
+    case E_LOAD_STATE_FRONT_END:
+        if (!LoadFrontEndTextureSheets())
+            return false;
+        meLoadState = E_LOAD_STATE_DONE;
+        return true;
+    case E_LOAD_STATE_DONE:
+        break;
+    }
+    return true;
+}
+
+bool TextureSheetManager::LoadFrontEndTextureSheets()
+{
+    return Switch(K_FRONT_END_GROUPS, K_IN_GAME_GROUPS);
+}
+
+bool TextureSheetManager::LoadInGameTextureSheets()
+{
+    return Switch(K_IN_GAME_GROUPS, K_FRONT_END_GROUPS);
+}
+
+bool TextureSheetManager::LoadTextureSheets(vystl::vector<EGroup> groups)
+{
+    LoadBudget budget;
+    budget.Start();
+    for (auto& [name, sheet] : maSheets) {
+        if (sheet->mbLoaded && !Contains(groups, sheet->meGroup))
+            ReleaseSheet(*sheet);
+        if (budget.IsSpent())
+            return false;
+    }
+    for (auto& [name, sheet] : maSheets) {
+        if (!sheet->mbLoaded && Contains(groups, sheet->meGroup))
+            sheet->Load();
+        if (budget.IsSpent())
+            return false;
+    }
+    return true;
+}
+
+void TextureSheetManager::AppendTextures(const vystl::vector<EGroup>& groups)
+{
+    for (const TextureDataFromSheet* row : maTexturesFromSheets) {
+        if (!Contains(groups, row->meGroup) || mDictionary.count(row->mName) != 0)
+            continue;
+        const auto sheet = maSheets.find(row->mSheetName);
+        if (sheet == maSheets.end())
+            continue;
+        // The cell names the sheet's slot, so it draws whatever texture the slot holds.
+        auto* cell = new CGtTexture();
+        cell->miTextureIndex = sheet->second->miTextureIndex;
+        cell->mSourceRect = row->mSourceRectangle;
+        cell->mSize = row->mSize;
+        mDictionary.emplace(row->mName, cell);
+    }
+}
+
+void TextureSheetManager::RemoveTextures(vystl::vector<EGroup> groups)
+{
+    for (const TextureDataFromSheet* row : maTexturesFromSheets) {
+        if (!Contains(groups, row->meGroup))
+            continue;
+        const auto entry = mDictionary.find(row->mName);
+        if (entry == mDictionary.end())
+            continue;
+        delete entry->second;
+        mDictionary.erase(entry);
+    }
+}
 
 vystl::wstring TextureSheetManager::NormaliseName(vystl::wstring path)
 {
@@ -36,7 +172,8 @@ vystl::wstring TextureSheetManager::NormaliseName(vystl::wstring path)
 
 CGtTexture* TextureSheetManager::GetTexture(vystl::wstring path)
 {
-    return mDictionary[NormaliseName(std::move(path))];
+    const auto found = mDictionary.find(NormaliseName(std::move(path)));
+    return found == mDictionary.end() ? nullptr : found->second;
 }
 
 CGtTexture* TextureSheetManager::AddTexture(const vystl::wstring& path, CGtTexture* cell)
@@ -49,34 +186,24 @@ CGtTexture* TextureSheetManager::AddTexture(const vystl::wstring& path, CGtTextu
     return entry;
 }
 
-CGtTexture* TextureSheetManager::LoadTextureFile(const vystl::wstring& path)
-{
-    const auto found = mDictionary.find(NormaliseName(path));
-    if (found != mDictionary.end() && found->second != nullptr)
-        return found->second;
-    auto* texture = new Texture2D(path);
-    if (texture->getHandle() < 0) {
-        delete texture;
-        return nullptr;
-    }
-    const auto& slots = CGtTextureArray::maTextures;
-    CGtTextureArray::SetTexture(slots.empty() ? 0 : slots.rbegin()->first + 1, texture);
-    maLooseTextures.push_back(texture);
-    return AddTexture(path, new CGtTexture(texture));
-}
-
 void TextureSheetManager::Release()
 {
-    for (auto& entry : mDictionary)
-        delete entry.second;
-    mDictionary.clear();
-    for (Texture2D* texture : maLooseTextures) {
-        const int slot = CGtTextureArray::GetIndexOfTexture(texture);
-        if (slot >= 0)
-            CGtTextureArray::maTextures.erase(slot);
-        delete texture;
+    DeleteCells();
+    for (auto& [name, sheet] : maSheets) {
+        if (sheet->mbLoaded)
+            ReleaseSheet(*sheet);
+        CGtTextureArray::maTextures.erase(sheet->miTextureIndex);
+        delete sheet;
     }
-    maLooseTextures.clear();
+    // The white texture after the last sheet belongs to the view.
+    const auto white = CGtTextureArray::maTextures.find(static_cast<int>(maSheets.size()));
+    if (white != CGtTextureArray::maTextures.end() && white->second == View::mDot)
+        CGtTextureArray::maTextures.erase(white);
+    maSheets.clear();
+    for (TextureDataFromSheet* row : maTexturesFromSheets)
+        delete row;
+    maTexturesFromSheets.clear();
+    meLoadState = E_LOAD_STATE_NOT_STARTED;
 }
 
 } // namespace ZarvoLib

@@ -1,7 +1,7 @@
 #pragma once
 // The game's 23 animated screen layouts (our own), written under the data root as
-// "UI/IOS_STYLE/<FILE NAME>.ANIMBIN" in upper case, and the images they draw as loose textures
-// "<IMAGE PATH>.PVR" in upper case (PVRTC 4bpp, 64 x 64) with their ".TXT" side files.
+// "UI/IOS_STYLE/<FILE NAME>.ANIMBIN" in upper case, and the images they draw (64 x 64), which
+// the texture sheets' writer packs (DefaultTextureSheets.h).
 //
 // A screen layout plays in during its first second, idles from 1.0 s to 3.0 s and plays out until
 // 4.0 s. Its layers, top first: a sheen sweeping over the button during the idle section
@@ -48,10 +48,8 @@ std::vector<uint8_t> BuildDefaultAnimationImage(std::string_view path);
 
 // dataRoot / "UI/IOS_STYLE" / the file name in upper case.
 std::filesystem::path AnimbinFilePath(const std::filesystem::path& dataRoot, std::string_view fileName);
-// dataRoot / the image path in upper case + ".PVR".
-std::filesystem::path AnimationImageFilePath(const std::filesystem::path& dataRoot, std::string_view path);
 
-// Writes the layouts and their images.
+// Writes the layouts.
 bool WriteDefaultAnimations(const std::filesystem::path& dataRoot, std::string* error);
 
 } // namespace DataBuilder

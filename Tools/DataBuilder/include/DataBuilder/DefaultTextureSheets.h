@@ -1,0 +1,46 @@
+#pragma once
+// The default data set's texture sheets (our own images, painted here) and their index, written
+// under the data root by WriteTextureSheets:
+//   GLOBALHIRES_SHARED      global: buttons, pop-up pieces, the screen layouts' pictures, medals,
+//                           tutorial cards, the player vehicles' icons, motion-control pictures
+//   UIHIRES_MENUS           front end: junction signs, the rivalry feature's logos and autosave
+//                           spinner, badges and name plates of the menus alone
+//   INGAMEHIRES_HUD         in game: HUD pieces, HUD message backings and icons, arrows, escape
+//                           counters, the wheel of fortune
+//   INGAMEHIRES_EXPLOSIONS  in game: the three explosions' frames and the effect images with
+//                           hard edges (debris, lightning, cracks, manhole covers, ...)
+//   INGAMEHIRES_FIRE        in game: the fire's and the splash's frames
+//   INGAME_EFFECTS          in game, PVRTC: the soft effect images (glows, smoke, marks, ...);
+//                           the one compressed sheet, as encoding takes most of the build's time
+// So every image of the game's fixed image table is resident during play, and in the menus all
+// but the in-game ones. Effect images are stored premultiplied by alpha (the world's 3D sprites
+// blend them so), the others straight.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DataBuilder/TextureSheetWriter.h"
+
+namespace DataBuilder {
+
+// A numbered frame set as the game asks for it: prefix, then the number padded with zeros to
+// digits, for first to last.
+struct FrameSetName {
+    std::string prefix;
+    int digits;
+    int first;
+    int last;
+};
+
+// Explosion04_00-31, SUPERcrash_00-50, BUILDING_explosion_00-30, Fire_Alpha_00-90, SPLASH_01-30.
+const std::vector<FrameSetName>& DefaultFrameSets();
+
+// Every page with its images painted (on a few threads).
+std::vector<SheetPage> MakeDefaultTextureSheets();
+
+// Paints and writes the sheets and the index; false, saying why, when the label font cannot be
+// read or a sheet cannot be written.
+bool WriteDefaultTextureSheets(const std::filesystem::path& dataRoot, std::string* error);
+
+} // namespace DataBuilder

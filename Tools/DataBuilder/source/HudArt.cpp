@@ -1,0 +1,294 @@
+// The in-game HUD's pieces: score panels and tabs, bars, the vehicles-left counter's tiles, the
+// aftermath clock, the smashbreaker bar's backs, the HUD messages' backings and bubbles, escape
+// counters, traffic arrows, the wheel of fortune and the pause button.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "SheetArt.h"
+
+namespace DataBuilder {
+
+namespace {
+
+const Rgba K_WHITE = Bytes(255, 255, 255);
+const Rgba K_BLUE = Bytes(40, 110, 210);
+const Rgba K_RED = Bytes(210, 40, 40);
+const Rgba K_YELLOW = Bytes(245, 200, 40);
+const Rgba K_GREEN = Bytes(60, 180, 70);
+
+// A rounded panel lit from the top with a light rim.
+void Panel(ImageCanvas& c, const Rgba& colour, float radius)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(1, 2, w - 1, h - 1, radius), WithAlpha(Bytes(0, 0, 0), 0.35f), 1.5f);
+    c.Fill(Box(1, 1, w - 1, h - 2, radius), Mix(colour, K_WHITE, 0.45f), 0.6f);
+    c.Fill(Box(3, 3, w - 3, h - 4, std::max(0.0f, radius - 2)),
+           VerticalGradient(Mix(colour, K_WHITE, 0.2f), Mix(colour, Bytes(0, 0, 0), 0.3f), 3, h - 4), 0.6f);
+}
+
+// A tab: a panel whose left end is square.
+void Tab(ImageCanvas& c, const Rgba& colour)
+{
+    Panel(c, colour, H(c) * 0.4f);
+    c.Fill(Box(0, 0, W(c) * 0.3f, H(c), 0), Mix(colour, Bytes(0, 0, 0), 0.1f), 0.6f);
+}
+
+void Tile(ImageCanvas& c, const Rgba& colour, float alpha)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(2, 2, w - 2, h - 2, 4), WithAlpha(Mix(colour, Bytes(0, 0, 0), 0.4f), alpha), 0.6f);
+    c.Fill(Box(4, 4, w - 4, h - 4, 3), WithAlpha(colour, alpha), 0.6f);
+    c.Fill(Box(5, 5, w - 5, h * 0.45f, 2), WithAlpha(K_WHITE, 0.3f * alpha), 0.6f);
+}
+
+// The counter's end piece: a rounded cap showing a car.
+void CounterEnd(ImageCanvas& c, const Rgba& colour)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(2, 2, w - 2, h - 2, h * 0.45f), Mix(colour, Bytes(0, 0, 0), 0.3f), 0.6f);
+    c.Fill(Box(5, 5, w - 5, h - 5, h * 0.4f), colour, 0.6f);
+    c.Fill(Box(w * 0.28f, h * 0.42f, w * 0.72f, h * 0.62f, 3), K_WHITE, 0.6f);
+    c.Fill(Box(w * 0.36f, h * 0.3f, w * 0.64f, h * 0.45f, 3), K_WHITE, 0.6f);
+}
+
+void Star(ImageCanvas& c, const Rgba& colour)
+{
+    const float w = W(c), h = w / 2;
+    c.Fill(DataBuilder::Star(h, h + 1, 5, h * 0.95f, h * 0.42f, -KF_PI / 2), WithAlpha(Bytes(0, 0, 0), 0.4f),
+           1.5f);
+    c.Fill(DataBuilder::Star(h, h, 5, h * 0.92f, h * 0.4f, -KF_PI / 2), Mix(colour, Bytes(120, 60, 0), 0.35f),
+           0.6f);
+    c.Fill(DataBuilder::Star(h, h, 5, h * 0.76f, h * 0.33f, -KF_PI / 2), colour, 0.6f);
+}
+
+// Step n (1 to 12) of the aftermath clock: the wedge of the time gone, dark, over a light face.
+void AftermathTimer(ImageCanvas& c, int step)
+{
+    const float w = W(c), h = w / 2;
+    c.Fill(Circle(h, h, h * 0.9f), Bytes(250, 240, 200), 0.6f);
+    const float gone = static_cast<float>(step) / 12.0f;
+    c.Fill(Wedge(h, h, h * 0.82f, -KF_PI / 2, -KF_PI / 2 + gone * 2 * KF_PI), Bytes(230, 90, 30), 0.6f);
+    c.Fill(Ring(h, h, h * 0.9f, h * 0.06f), Bytes(60, 40, 30), 0.6f);
+}
+
+void Arrow(ImageCanvas& c, const Rgba& colour, bool far, bool outlined)
+{
+    const float w = W(c), h = H(c);
+    const std::vector<Point> arrow = {{w * 0.5f, h * 0.08f},  {w * 0.9f, h * 0.52f},  {w * 0.64f, h * 0.52f},
+                                      {w * 0.64f, h * 0.92f}, {w * 0.36f, h * 0.92f}, {w * 0.36f, h * 0.52f},
+                                      {w * 0.1f, h * 0.52f}};
+    if (outlined)
+        c.Fill(Polygon(arrow), Bytes(20, 20, 20), 3.0f);
+    c.Fill(Polygon(arrow), VerticalGradient(Mix(colour, K_WHITE, 0.3f), colour, 0, h), 0.6f);
+    if (far)
+        c.Fill(Polygon(arrow), WithAlpha(Bytes(0, 0, 0), 0.35f), 0.6f);
+}
+
+void Backing(ImageCanvas& c, const Rgba& colour)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(2, 4, w - 2, h - 2, h * 0.3f), WithAlpha(Bytes(0, 0, 0), 0.4f), 3.0f);
+    c.Fill(Box(2, 2, w - 2, h - 4, h * 0.3f),
+           VerticalGradient(Mix(colour, K_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.35f), 0, h), 0.6f);
+    c.Fill(Box(6, 5, w - 6, h * 0.42f, h * 0.2f), WithAlpha(K_WHITE, 0.18f), 0.6f);
+}
+
+void EscapeCar(ImageCanvas& c, const Rgba& colour, bool lit)
+{
+    const float w = W(c);
+    if (lit)
+        Glow(c, w / 2, w / 2, w * 0.5f, WithAlpha(colour, 0.7f));
+    PaintVehicle(c, VehicleKind::CAR, lit ? colour : Bytes(80, 80, 85));
+}
+
+void WheelSlice(ImageCanvas& c)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Wedge(w / 2, 0, h * 0.98f, KF_PI / 2 - 0.4f, KF_PI / 2 + 0.4f), Bytes(240, 235, 220), 0.6f);
+    c.Fill(Wedge(w / 2, 0, h * 0.92f, KF_PI / 2 - 0.36f, KF_PI / 2 + 0.36f), Bytes(250, 210, 110), 0.6f);
+}
+
+void Disc(ImageCanvas& c, const Rgba& colour)
+{
+    const float w = W(c), h = w / 2;
+    c.Fill(Circle(h, h, h * 0.94f), Mix(colour, Bytes(0, 0, 0), 0.4f), 0.6f);
+    c.Fill(Circle(h, h, h * 0.84f), RadialGradient(Mix(colour, K_WHITE, 0.3f), colour, h * 0.8f, h * 0.7f, h),
+           0.6f);
+}
+
+struct Piece {
+    const char* name;
+    int width;
+    int height;
+    void (*paint)(ImageCanvas&);
+};
+
+const Piece K_PIECES[] = {
+    {"HUDMessage/HUDMessage_Backing", 256, 64, [](ImageCanvas& c) { Backing(c, Bytes(40, 50, 80)); }},
+    {"HUDMessage/HUDMessage_good_backing", 256, 64, [](ImageCanvas& c) { Backing(c, K_GREEN); }},
+    {"HUDMessage/HUDMessage_bad_backing", 256, 64, [](ImageCanvas& c) { Backing(c, K_RED); }},
+    {"HUDMessage/HUDMessage_good_backing_pink", 256, 64,
+     [](ImageCanvas& c) { Backing(c, Bytes(230, 90, 170)); }},
+    {"HUDMessage/HUDMessage_aftermath_backing", 256, 64,
+     [](ImageCanvas& c) { Backing(c, Bytes(235, 120, 30)); }},
+    {"HUDMessage/HUDIconBack_feature", 128, 128, [](ImageCanvas& c) { Badge(c, Bytes(50, 60, 90)); }},
+    {"HUDMessage/TouristTrap_Back", 128, 128, [](ImageCanvas& c) { Badge(c, Bytes(230, 170, 40)); }},
+    {"HUDMessage/TouristTrap_Bar", 128, 32, [](ImageCanvas& c) { Panel(c, Bytes(230, 170, 40), 12); }},
+    {"HUDMessage/crashbubble_stalk", 32, 32,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{4, 2}, {28, 2}, {10, 30}}), K_WHITE, 0.6f);
+     }},
+    {"HUDMessage/crashbubble_star", 64, 64, [](ImageCanvas& c) { Star(c, K_WHITE); }},
+    {"HUDMessage/you", 64, 64,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{8, 4}, {56, 4}, {32, 40}}), K_YELLOW, 0.6f);
+         Label(c, "YOU", 8, 40, 56, 62, K_WHITE);
+     }},
+    {"HUDMessage/player_circle", 64, 64,
+     [](ImageCanvas& c) { c.Fill(Ring(32, 32, 27, 3), WithAlpha(K_YELLOW, 0.9f), 1.0f); }},
+    {"HUDMessage/Alert_small", 32, 32,
+     [](ImageCanvas& c) {
+         c.Fill(RegularPolygon(16, 18, 3, 15, -KF_PI / 2), K_YELLOW, 0.6f);
+         Label(c, "!", 10, 9, 22, 28, Bytes(40, 30, 10));
+     }},
+    {"HUDMessage/Super_Feature_Bar_empty", 256, 32, [](ImageCanvas& c) { Panel(c, Bytes(50, 50, 60), 14); }},
+    {"HUDMessage/Super_Feature_Bar_full", 256, 32, [](ImageCanvas& c) { Panel(c, Bytes(240, 150, 30), 14); }},
+    {"HUDMessage/Super_Feature_Bar_star", 32, 32, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
+    {"HUDMessage/HUD_car_radio", 64, 64,
+     [](ImageCanvas& c) {
+         Panel(c, Bytes(50, 55, 70), 8);
+         c.Fill(Circle(20, 34, 10), Bytes(30, 30, 35), 0.6f);
+         c.Fill(Box(36, 24, 56, 30, 2), Bytes(120, 230, 140), 0.6f);
+         c.Fill(Box(36, 36, 56, 42, 2), Bytes(200, 200, 210), 0.6f);
+     }},
+    {"HUDMessage/white_chevron", 32, 32,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{4, 6}, {16, 6}, {28, 16}, {16, 26}, {4, 26}, {16, 16}}), K_WHITE, 0.6f);
+     }},
+    {"HUDMessage/ONE_RING", 64, 64, [](ImageCanvas& c) { c.Fill(Ring(32, 32, 26, 4), K_WHITE, 1.0f); }},
+    {"UI/ios_style/hud/HUD_SCORE_BLUE", 256, 64, [](ImageCanvas& c) { Panel(c, K_BLUE, 18); }},
+    {"UI/ios_style/hud/HUD_SCORE_YELLOW", 256, 64, [](ImageCanvas& c) { Panel(c, K_YELLOW, 18); }},
+    {"UI/ios_style/hud/HUD_SCORE_RED", 256, 64, [](ImageCanvas& c) { Panel(c, K_RED, 18); }},
+    {"UI/ios_style/hud/HUD_star", 64, 64, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
+    {"UI/ios_style/hud/HUD_BAR_TIMER_YELL", 256, 32, [](ImageCanvas& c) { Panel(c, K_YELLOW, 12); }},
+    {"UI/ios_style/hud/HUD_BAR_TALLY_BLUE", 128, 32, [](ImageCanvas& c) { Panel(c, K_BLUE, 12); }},
+    {"UI/ios_style/hud/HUD_BAR_TALLY_RED", 128, 32, [](ImageCanvas& c) { Panel(c, K_RED, 12); }},
+    {"UI/ios_style/hud/HUD_TRAFFICBAR_TAB_BLUE", 64, 32, [](ImageCanvas& c) { Tab(c, K_BLUE); }},
+    {"UI/ios_style/hud/HUD_TRAFFICBAR_TAB_RED", 64, 32, [](ImageCanvas& c) { Tab(c, K_RED); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_empty", 32, 32,
+     [](ImageCanvas& c) { Tile(c, Bytes(60, 60, 70), 0.8f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_empty_tint", 32, 32,
+     [](ImageCanvas& c) { Tile(c, Bytes(200, 200, 210), 0.5f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_green", 32, 32, [](ImageCanvas& c) { Tile(c, K_GREEN, 1.0f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_red", 32, 32, [](ImageCanvas& c) { Tile(c, K_RED, 1.0f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_darkgreen", 32, 32,
+     [](ImageCanvas& c) { Tile(c, Bytes(30, 110, 40), 1.0f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounterHilite_green", 32, 32,
+     [](ImageCanvas& c) { Glow(c, 16, 16, 16, WithAlpha(Bytes(150, 255, 150), 0.9f)); }},
+    {"UI/ios_style/hud/VehiclesLeftCounterHilite_red", 32, 32,
+     [](ImageCanvas& c) { Glow(c, 16, 16, 16, WithAlpha(Bytes(255, 140, 140), 0.9f)); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_END2", 64, 32,
+     [](ImageCanvas& c) { CounterEnd(c, Bytes(60, 60, 70)); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_END", 64, 32, [](ImageCanvas& c) { CounterEnd(c, K_GREEN); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_ENDGLOW", 64, 32,
+     [](ImageCanvas& c) { c.Fill(Box(0, 0, 64, 32, 15), WithAlpha(Bytes(180, 255, 180), 0.6f), 6.0f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_ENDDark", 64, 32,
+     [](ImageCanvas& c) { CounterEnd(c, Bytes(35, 35, 40)); }},
+    {"UI/ios_style/hud/VehiclesLeftCounterEnd", 64, 64, [](ImageCanvas& c) { CounterEnd(c, K_BLUE); }},
+    {"UI/ios_style/hud/VehiclesLeftCounterEnd_Danger", 64, 64, [](ImageCanvas& c) { CounterEnd(c, K_RED); }},
+    {"UI/ios_style/hud/VehiclesLeftCounterEnd_Feature", 64, 64,
+     [](ImageCanvas& c) { CounterEnd(c, Bytes(200, 80, 200)); }},
+    {"UI/ios_style/hud/VehiclesLeftCounterEnd_vovara", 64, 64,
+     [](ImageCanvas& c) { CounterEnd(c, Bytes(240, 140, 30)); }},
+    {"UI/ios_style/hud/AftermathBase", 128, 128,
+     [](ImageCanvas& c) {
+         Disc(c, Bytes(60, 60, 70));
+         for (int i = 0; i < 12; ++i) {
+             const float a = static_cast<float>(i) * KF_PI / 6.0f;
+             c.Fill(Capsule({64 + std::cos(a) * 44, 64 + std::sin(a) * 44},
+                            {64 + std::cos(a) * 52, 64 + std::sin(a) * 52}, 2),
+                    K_WHITE, 0.6f);
+         }
+     }},
+    {"UI/ios_style/hud/Aftermath_needle", 16, 64,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{8, 2}, {13, 56}, {8, 62}, {3, 56}}), Bytes(230, 50, 30), 0.6f);
+     }},
+    {"UI/ios_style/hud/smashbreakerbar_busted", 256, 32,
+     [](ImageCanvas& c) { Panel(c, Bytes(120, 30, 30), 12); }},
+    {"UI/ios_style/hud/smashbreakerbar_busted02", 256, 32,
+     [](ImageCanvas& c) {
+         Panel(c, Bytes(120, 30, 30), 12);
+         Label(c, "BUSTED", 0, 2, 256, 30, K_WHITE);
+     }},
+    {"UI/ios_style/hud/smashbreakerback01_sml", 128, 32,
+     [](ImageCanvas& c) { Panel(c, Bytes(20, 60, 110), 12); }},
+    {"UI/ios_style/hud/smashbreakerback02_sml", 128, 32,
+     [](ImageCanvas& c) { Panel(c, Bytes(30, 90, 150), 12); }},
+    {"UI/ios_style/hud/smashbreakerback03_sml", 128, 32,
+     [](ImageCanvas& c) { Panel(c, Bytes(60, 150, 210), 12); }},
+    {"UI/ios_style/hud/HUD_STARSCORE_TAB_BLUE", 64, 32, [](ImageCanvas& c) { Tab(c, K_BLUE); }},
+    {"UI/ios_style/hud/HUD_STARSCORE_TAB_RED", 64, 32, [](ImageCanvas& c) { Tab(c, K_RED); }},
+    {"UI/ios_style/hud/HUD_STARSCORE_TAB_YELL", 64, 32, [](ImageCanvas& c) { Tab(c, K_YELLOW); }},
+    {"UI/ios_style/hud/HUD_score_base_friend_bar_fill_02", 128, 16,
+     [](ImageCanvas& c) { Panel(c, Bytes(90, 200, 240), 6); }},
+    {"UI/ios_style/hud/HUD_score_base_friend_bar_fill", 128, 16,
+     [](ImageCanvas& c) { Panel(c, Bytes(40, 150, 220), 6); }},
+    {"UI/ios_style/hud/HUD_score_base_friend_bar-HUD", 128, 16,
+     [](ImageCanvas& c) { Panel(c, Bytes(40, 40, 50), 6); }},
+    {"UI/ios_style/hud/PAUSE", 64, 64,
+     [](ImageCanvas& c) {
+         c.Fill(Circle(32, 32, 29), WithAlpha(Bytes(20, 30, 50), 0.7f), 0.6f);
+         c.Fill(Ring(32, 32, 29, 2), K_WHITE, 0.6f);
+         c.Fill(Box(22, 18, 29, 46, 2), K_WHITE, 0.6f);
+         c.Fill(Box(35, 18, 42, 46, 2), K_WHITE, 0.6f);
+     }},
+    {"EscapeCounter/escapecounter_lit", 64, 64,
+     [](ImageCanvas& c) { EscapeCar(c, Bytes(250, 90, 60), true); }},
+    {"EscapeCounter/escapecounter_unlit", 64, 64,
+     [](ImageCanvas& c) { EscapeCar(c, Bytes(80, 80, 85), false); }},
+    {"EscapeCounter/escapecounter_ambulance", 64, 64,
+     [](ImageCanvas& c) { PaintVehicle(c, VehicleKind::AMBULANCE, Bytes(245, 245, 245)); }},
+    {"Arrows/arrow", 64, 64, [](ImageCanvas& c) { Arrow(c, Bytes(240, 60, 40), false, false); }},
+    {"Arrows/arrow_amber", 64, 64, [](ImageCanvas& c) { Arrow(c, Bytes(250, 170, 30), false, false); }},
+    {"Arrows/arrow_far", 64, 64, [](ImageCanvas& c) { Arrow(c, Bytes(240, 60, 40), true, false); }},
+    {"Arrows/arrow_far_amber", 64, 64, [](ImageCanvas& c) { Arrow(c, Bytes(250, 170, 30), true, false); }},
+    {"Arrows/arrow_small", 32, 32, [](ImageCanvas& c) { Arrow(c, Bytes(240, 60, 40), false, false); }},
+    {"Arrows/arrow_small_outlined", 32, 32,
+     [](ImageCanvas& c) { Arrow(c, Bytes(240, 60, 40), false, true); }},
+    {"wheel_fortune/pointer", 32, 64,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{4, 4}, {28, 4}, {16, 60}}), Bytes(230, 40, 40), 0.6f);
+         c.Fill(Circle(16, 12, 5), K_WHITE, 0.6f);
+     }},
+    {"wheel_fortune/wheel_fortune_pizza", 128, 128, WheelSlice},
+    {"wheel_fortune/icon_back_green", 64, 64, [](ImageCanvas& c) { Disc(c, K_GREEN); }},
+    {"wheel_fortune/icon_back_red", 64, 64, [](ImageCanvas& c) { Disc(c, K_RED); }},
+    {"wheel_fortune/icon_back_gold", 64, 64, [](ImageCanvas& c) { Disc(c, Bytes(230, 180, 40)); }},
+    {"wheel_fortune/wheel_fortune_centre_timer", 64, 64,
+     [](ImageCanvas& c) {
+         Disc(c, Bytes(60, 60, 70));
+         c.Fill(Ring(32, 32, 24, 3), K_YELLOW, 0.6f);
+     }},
+    {"wheel_fortune/wheel_fortune_centre", 64, 64, [](ImageCanvas& c) { Disc(c, Bytes(200, 40, 40)); }},
+};
+
+} // namespace
+
+std::vector<ArtImage> HudArt()
+{
+    std::vector<ArtImage> images;
+    for (const Piece& piece : K_PIECES)
+        images.push_back({piece.name, piece.width, piece.height, piece.paint});
+    for (int step = 1; step <= 12; ++step) {
+        std::string name = "UI/ios_style/hud/AftermathTimer";
+        name += static_cast<char>('0' + step / 10);
+        name += static_cast<char>('0' + step % 10);
+        images.push_back({name, 64, 64, [step](ImageCanvas& c) { AftermathTimer(c, step); }});
+    }
+    return images;
+}
+
+} // namespace DataBuilder

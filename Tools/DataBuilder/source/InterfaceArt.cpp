@@ -1,0 +1,416 @@
+// The menus' images: those that also show in play (buttons and their end caps, pop-up frame
+// pieces, the pause layout's pictures, medals, the crown, tutorial pop-ups, the motion-control
+// pictures) and those of the menus alone (junction signs, the rivalry feature's logos and the
+// autosave spinner's pieces, badges and name plates).
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "DataBuilder/DefaultAnimations.h"
+#include "SheetArt.h"
+
+namespace DataBuilder {
+
+namespace {
+
+const Rgba K_WHITE = Bytes(255, 255, 255);
+const Rgba K_DARK = Bytes(25, 30, 45);
+
+// The middle of a button or bar (repeated across its width): two bands, lighter above.
+void BarMiddle(ImageCanvas& c, const Rgba& colour)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(0, 0, w, h), Mix(colour, Bytes(0, 0, 0), 0.35f), 0.0f);
+    c.Fill(Box(0, 3, w, h - 3),
+           VerticalGradient(Mix(colour, K_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.15f), 3, h - 3), 0.0f);
+}
+
+// The bar's right end: its middle rounded off.
+void BarEnd(ImageCanvas& c, const Rgba& colour)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(-w, 0, w, h, h * 0.5f), Mix(colour, Bytes(0, 0, 0), 0.35f), 0.6f);
+    c.Fill(Box(-w, 3, w - 3, h - 3, h * 0.5f - 3),
+           VerticalGradient(Mix(colour, K_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.15f), 3, h - 3), 0.6f);
+}
+
+void Sheen(ImageCanvas& c, bool end)
+{
+    const float w = W(c), h = H(c);
+    c.Each([&](float x, float y) {
+        const float across = 1.0f - std::abs(y - h * 0.3f) / (h * 0.3f);
+        const float fade = end ? std::clamp(1.0f - x / w, 0.0f, 1.0f) : 1.0f;
+        return WithAlpha(K_WHITE, 0.5f * std::max(0.0f, across) * fade);
+    });
+}
+
+// Pieces of the pop-up frame: a corner, or an edge that repeats along its side.
+void PopUpPiece(ImageCanvas& c, bool corner, bool top)
+{
+    const float w = W(c), h = H(c);
+    const Rgba border = Bytes(50, 60, 95), face = Bytes(225, 230, 242);
+    if (corner) {
+        const float cy = top ? h : 0.0f;
+        c.Fill(Circle(w, cy, w - 1), border, 0.6f);
+        c.Fill(Circle(w, cy, w - 5), face, 0.6f);
+    } else {
+        c.Fill(Box(0, 0, w, h), face, 0.0f);
+        c.Fill(top ? Box(0, 0, w, 4) : Box(0, h - 4, w, h), border, 0.0f);
+    }
+}
+
+void Tick(ImageCanvas& c)
+{
+    const float w = W(c);
+    c.Fill(Capsule({w * 0.2f, w * 0.55f}, {w * 0.42f, w * 0.78f}, w * 0.08f), Bytes(60, 190, 70), 0.6f);
+    c.Fill(Capsule({w * 0.42f, w * 0.78f}, {w * 0.82f, w * 0.22f}, w * 0.08f), Bytes(60, 190, 70), 0.6f);
+}
+
+void Medal(ImageCanvas& c, const Rgba& metal)
+{
+    const float w = W(c);
+    c.Fill(Polygon({{w * 0.3f, 0}, {w * 0.45f, 0}, {w * 0.55f, w * 0.4f}, {w * 0.4f, w * 0.4f}}),
+           Bytes(200, 40, 40), 0.6f);
+    c.Fill(Polygon({{w * 0.55f, 0}, {w * 0.7f, 0}, {w * 0.6f, w * 0.4f}, {w * 0.45f, w * 0.4f}}),
+           Bytes(40, 80, 200), 0.6f);
+    c.Fill(Circle(w * 0.5f, w * 0.6f, w * 0.36f), Mix(metal, Bytes(0, 0, 0), 0.35f), 0.6f);
+    c.Fill(Circle(w * 0.5f, w * 0.6f, w * 0.31f),
+           RadialGradient(Mix(metal, K_WHITE, 0.5f), metal, w * 0.42f, w * 0.5f, w * 0.35f), 0.6f);
+    c.Fill(Star(w * 0.5f, w * 0.61f, 5, w * 0.18f, w * 0.08f, -KF_PI / 2), Mix(metal, Bytes(0, 0, 0), 0.25f),
+           0.6f);
+}
+
+void Crown(ImageCanvas& c)
+{
+    const float w = W(c);
+    const Rgba gold = Bytes(245, 195, 50);
+    c.Fill(Polygon({{w * 0.12f, w * 0.75f},
+                    {w * 0.1f, w * 0.3f},
+                    {w * 0.32f, w * 0.52f},
+                    {w * 0.5f, w * 0.2f},
+                    {w * 0.68f, w * 0.52f},
+                    {w * 0.9f, w * 0.3f},
+                    {w * 0.88f, w * 0.75f}}),
+           VerticalGradient(Mix(gold, K_WHITE, 0.3f), Mix(gold, Bytes(0, 0, 0), 0.25f), w * 0.2f, w * 0.75f),
+           0.6f);
+    for (const Point& p : {Point{0.1f, 0.3f}, Point{0.5f, 0.2f}, Point{0.9f, 0.3f}})
+        c.Fill(Circle(w * p.x, w * p.y, w * 0.05f), gold, 0.6f);
+    c.Fill(Circle(w * 0.5f, w * 0.62f, w * 0.06f), Bytes(200, 30, 50), 0.6f);
+}
+
+// A figure in one of the motion game's poses.
+void Figure(ImageCanvas& c, float armLift, float legSpread, float hop)
+{
+    const float w = W(c);
+    c.Fill(Box(2, 2, w - 2, w - 2, 10), Bytes(30, 40, 70), 0.6f);
+    const float cx = w * 0.5f, hipY = w * (0.62f - hop), neckY = w * (0.36f - hop);
+    const Rgba body = Bytes(250, 220, 120);
+    c.Fill(Circle(cx, neckY - w * 0.09f, w * 0.08f), body, 0.6f);
+    c.Fill(Capsule({cx, neckY}, {cx, hipY}, w * 0.035f), body, 0.6f);
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        c.Fill(
+            Capsule({cx, neckY + w * 0.04f}, {cx + s * w * 0.18f, neckY + w * (0.12f - armLift)}, w * 0.03f),
+            body, 0.6f);
+        c.Fill(Capsule({cx, hipY}, {cx + s * w * legSpread, hipY + w * 0.24f}, w * 0.035f), body, 0.6f);
+    }
+}
+
+void Light(ImageCanvas& c, const Rgba& colour)
+{
+    const float w = W(c);
+    c.Fill(Circle(w / 2, w / 2, w * 0.46f), Bytes(30, 30, 35), 0.6f);
+    c.Fill(Circle(w / 2, w / 2, w * 0.38f),
+           RadialGradient(Mix(colour, K_WHITE, 0.5f), colour, w * 0.42f, w * 0.42f, w * 0.4f), 0.6f);
+}
+
+void Hand(ImageCanvas& c, bool left, bool ring)
+{
+    const float w = W(c);
+    if (ring)
+        c.Fill(Ring(w / 2, w / 2, w * 0.44f, w * 0.04f), K_WHITE, 0.6f);
+    const float flip = left ? -1.0f : 1.0f;
+    const auto x = [&](float v) { return w / 2 + flip * (v - 0.5f) * w; };
+    const Rgba skin = Bytes(250, 215, 180);
+    c.Fill(Box(x(0.5f) - w * 0.16f, w * 0.42f, x(0.5f) + w * 0.16f, w * 0.78f, w * 0.08f), skin, 0.6f);
+    for (int i = 0; i < 4; ++i) {
+        const float fx = x(0.38f + 0.08f * static_cast<float>(i));
+        c.Fill(Capsule({fx, w * 0.46f}, {fx, w * (0.24f + (i == 1 || i == 2 ? 0.0f : 0.05f))}, w * 0.035f),
+               skin, 0.6f);
+    }
+    c.Fill(Capsule({x(0.34f), w * 0.58f}, {x(0.22f), w * 0.46f}, w * 0.04f), skin, 0.6f);
+}
+
+void Wheel(ImageCanvas& c)
+{
+    const float w = W(c);
+    c.Fill(Ring(w / 2, w / 2, w * 0.38f, w * 0.07f), Bytes(50, 50, 55), 0.6f);
+    c.Fill(Circle(w / 2, w / 2, w * 0.1f), Bytes(70, 70, 75), 0.6f);
+    for (float a : {KF_PI / 2, KF_PI / 2 + 2.1f, KF_PI / 2 - 2.1f})
+        c.Fill(Capsule({w / 2, w / 2}, {w / 2 + std::cos(a) * w * 0.36f, w / 2 - std::sin(a) * w * 0.36f},
+                       w * 0.04f),
+               Bytes(60, 60, 65), 0.6f);
+}
+
+// A tutorial card: a framed panel with a small junction picture and the move to make.
+void TutorialCard(ImageCanvas& c, int kind)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(2, 2, w - 2, h - 2, 12), Bytes(50, 60, 95), 0.6f);
+    c.Fill(Box(6, 6, w - 6, h - 6, 9), Bytes(225, 230, 242), 0.6f);
+    c.Fill(Box(w * 0.08f, h * 0.4f, w * 0.92f, h * 0.62f), Bytes(70, 70, 75), 0.6f);
+    c.Fill(Box(w * 0.4f, h * 0.1f, w * 0.6f, h * 0.9f), Bytes(70, 70, 75), 0.6f);
+    for (int i = 0; i < 6; ++i)
+        c.Fill(Box(w * (0.1f + 0.14f * static_cast<float>(i)), h * 0.5f,
+                   w * (0.16f + 0.14f * static_cast<float>(i)), h * 0.52f),
+               Bytes(240, 240, 240), 0.3f);
+    const Rgba arrow = Bytes(240, 120, 30);
+    switch (kind) {
+    case 0: // drive in along a path
+        c.Fill(Capsule({w * 0.15f, h * 0.51f}, {w * 0.45f, h * 0.51f}, 4), arrow, 0.6f);
+        c.Fill(Capsule({w * 0.45f, h * 0.51f}, {w * 0.5f, h * 0.2f}, 4), arrow, 0.6f);
+        c.Fill(Box(w * 0.1f, h * 0.44f, w * 0.18f, h * 0.58f, 3), Bytes(220, 40, 40), 0.6f);
+        break;
+    case 1: // traffic must not escape
+    case 2: // the road block holds them
+        c.Fill(Box(w * 0.78f, h * 0.44f, w * 0.86f, h * 0.58f, 3), Bytes(60, 120, 220), 0.6f);
+        c.Fill(Capsule({w * 0.88f, h * 0.51f}, {w * 0.97f, h * 0.51f}, 3), arrow, 0.6f);
+        if (kind == 2)
+            for (int i = 0; i < 4; ++i)
+                c.Fill(Box(w * 0.7f, h * (0.4f + 0.06f * static_cast<float>(i)), w * 0.74f,
+                           h * (0.43f + 0.06f * static_cast<float>(i))),
+                       i % 2 ? K_WHITE : Bytes(220, 40, 40), 0.3f);
+        else
+            Label(c, "X", w * 0.6f, h * 0.15f, w * 0.95f, h * 0.38f, Bytes(220, 40, 40));
+        break;
+    default: // flick
+        Hand(c, false, false);
+        c.Fill(Capsule({w * 0.25f, h * 0.8f}, {w * 0.75f, h * 0.25f}, 4), WithAlpha(arrow, 0.9f), 0.6f);
+        break;
+    }
+}
+
+void StreetSign(ImageCanvas& c, const std::string& text)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(1, 1, w - 1, h - 1, 8), K_WHITE, 0.6f);
+    c.Fill(Box(4, 4, w - 4, h - 4, 6), Bytes(20, 110, 60), 0.6f);
+    Label(c, text, 12, 8, w - 12, h - 8, K_WHITE);
+}
+
+struct Picture {
+    const char* name;
+    int width;
+    int height;
+    void (*paint)(ImageCanvas&);
+};
+
+const Picture K_SHARED[] = {
+    {"Fonts/Corner", 16, 16, [](ImageCanvas& c) { c.Fill(Circle(16, 16, 15), K_WHITE, 0.6f); }},
+    {"Screens/button_zudav", 128, 128,
+     [](ImageCanvas& c) {
+         c.Fill(Star(64, 64, 12, 62, 48, 0), Bytes(250, 200, 40), 0.6f);
+         c.Fill(Circle(64, 64, 46), Bytes(150, 20, 20), 0.6f);
+         c.Fill(Circle(64, 62, 42), RadialGradient(Bytes(255, 110, 90), Bytes(210, 30, 30), 54, 48, 44),
+                0.6f);
+     }},
+    {"Screens/MenuArrows", 64, 32,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{4, 16}, {20, 4}, {20, 28}}), K_WHITE, 0.6f);
+         c.Fill(Polygon({{60, 16}, {44, 4}, {44, 28}}), K_WHITE, 0.6f);
+     }},
+    {"Screens/arrow_large", 64, 64,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{10, 8}, {56, 32}, {10, 56}, {22, 32}}), K_WHITE, 0.6f);
+     }},
+    {"Medals/Medal_Bronze", 96, 96, [](ImageCanvas& c) { Medal(c, Bytes(200, 120, 60)); }},
+    {"Medals/Medal_Silver", 96, 96, [](ImageCanvas& c) { Medal(c, Bytes(200, 205, 215)); }},
+    {"Medals/Medal_Gold", 96, 96, [](ImageCanvas& c) { Medal(c, Bytes(245, 195, 50)); }},
+    {"Medals/Crown", 96, 96, Crown},
+    {"Medals/PostEventBar_End", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(40, 60, 110)); }},
+    {"Medals/PostEventBar_Mid", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(40, 60, 110)); }},
+    {"UI/ios_style/CONTINUE_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(70, 185, 95)); }},
+    {"UI/ios_style/SHEEN_END_CONTINUE", 32, 64, [](ImageCanvas& c) { Sheen(c, true); }},
+    {"UI/ios_style/TITLE_NAME_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(50, 75, 150)); }},
+    {"UI/ios_style/TITLE_NAME_MID_SHADING", 32, 64,
+     [](ImageCanvas& c) { c.Fill(Box(0, 32, 32, 64), WithAlpha(Bytes(0, 0, 0), 0.3f), 0.0f); }},
+    {"UI/ios_style/TITLE_NAME_END_SHADING", 32, 64,
+     [](ImageCanvas& c) { c.Fill(Box(-32, 32, 32, 64, 16), WithAlpha(Bytes(0, 0, 0), 0.3f), 0.6f); }},
+    {"UI/ios_style/WHITE_BUTTON_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(235, 235, 240)); }},
+    {"UI/ios_style/WHITE_BUTTON_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(235, 235, 240)); }},
+    {"UI/ios_style/RED_BUTTON_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(210, 45, 40)); }},
+    {"UI/ios_style/RED_BUTTON_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(210, 45, 40)); }},
+    {"UI/ios_style/VEHICLE_NAME_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(35, 35, 40)); }},
+    {"UI/ios_style/VEHICLE_NAME_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(35, 35, 40)); }},
+    {"UI/ios_style/POP_UP_TOP_CORNER", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, true, true); }},
+    {"UI/ios_style/POP_UP_TOP", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, false, true); }},
+    {"UI/ios_style/POP_UP_BOT_CORNER", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, true, false); }},
+    {"UI/ios_style/POP_UP_BOTTOM", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, false, false); }},
+    {"UI/ios_style/TICK", 32, 32, Tick},
+    {"UI/ios_style/EVENT_DRIVE IN-INSTRUCTIONS", 256, 160, [](ImageCanvas& c) { TutorialCard(c, 0); }},
+    {"UI/ios_style/EVENT_TRAFFIC_ESCAPE_VOVARA-INSTRUCTIONS", 256, 160,
+     [](ImageCanvas& c) { TutorialCard(c, 1); }},
+    {"UI/ios_style/EVENT_TRAFFIC_ESCAPE_ROADBLOCK-INSTRUCTIONS", 256, 160,
+     [](ImageCanvas& c) { TutorialCard(c, 2); }},
+    {"UI/ios_style/EVENT_FLICK-INSTRUCTIONS", 256, 160, [](ImageCanvas& c) { TutorialCard(c, 3); }},
+    {"UI/V2/_COMMON/glow_smashbreaker", 64, 64,
+     [](ImageCanvas& c) { Glow(c, 32, 32, 31, Bytes(90, 220, 255)); }},
+    {"UI/V2/_COMMON/Alert_small", 32, 32,
+     [](ImageCanvas& c) {
+         c.Fill(Circle(16, 16, 14), Bytes(220, 40, 40), 0.6f);
+         Label(c, "!", 8, 5, 24, 27, K_WHITE);
+     }},
+    {"UI/V2/_COMMON/Alert_small_highlight", 32, 32,
+     [](ImageCanvas& c) { c.Fill(Ring(16, 16, 14, 2), Bytes(255, 230, 120), 1.0f); }},
+    {"UI/V2/MOTION/MOTION_LOADINGSCREEN", 128, 128, [](ImageCanvas& c) { Figure(c, 0.0f, 0.08f, 0.0f); }},
+    {"UI/V2/MOTION/MOTION_LOADINGSCREEN_JUMP", 128, 128,
+     [](ImageCanvas& c) { Figure(c, 0.2f, 0.06f, 0.08f); }},
+    {"UI/V2/MOTION/MOTION_LOADINGSCREEN_HADO", 128, 128,
+     [](ImageCanvas& c) { Figure(c, 0.06f, 0.14f, 0.0f); }},
+    {"UI/V2/MOTION/MOTION_LOADINGSCREEN_CHEER", 128, 128,
+     [](ImageCanvas& c) { Figure(c, 0.3f, 0.1f, 0.02f); }},
+    {"UI/V2/MOTION/MOTION_LOADINGSCREEN_EGG", 128, 128,
+     [](ImageCanvas& c) { Figure(c, -0.05f, 0.02f, -0.06f); }},
+    {"UI/V2/MOTION/MOTION_LOADINGSCREEN_CLAP", 128, 128,
+     [](ImageCanvas& c) { Figure(c, 0.12f, 0.08f, 0.0f); }},
+    {"UI/V2/MOTION/MOTION_LOADINGSCREEN_KICK", 128, 128,
+     [](ImageCanvas& c) { Figure(c, 0.04f, 0.2f, 0.03f); }},
+    {"UI/V2/IOS/WHEEL", 128, 128, Wheel},
+    {"UI/V2/IOS/HAND2", 64, 64, [](ImageCanvas& c) { Hand(c, true, false); }},
+    {"UI/V2/IOS/HAND", 64, 64, [](ImageCanvas& c) { Hand(c, false, false); }},
+    {"UI/V2/MOTION/MOTION_DISPLAY_BACK", 128, 128,
+     [](ImageCanvas& c) { c.Fill(Box(2, 2, 126, 126, 10), K_DARK, 0.6f); }},
+    {"UI/V2/MOTION/MOTION_DISPLAY_TV", 128, 128,
+     [](ImageCanvas& c) {
+         c.Fill(Box(4, 10, 124, 110, 10), Bytes(40, 40, 45), 0.6f);
+         c.Fill(Box(12, 18, 116, 102, 4), Bytes(70, 110, 160), 0.6f);
+         c.Fill(Box(50, 110, 78, 122), Bytes(40, 40, 45), 0.6f);
+     }},
+    {"UI/V2/MOTION/MOTION_DISPLAY_TINT", 64, 64,
+     [](ImageCanvas& c) { c.Fill(Box(0, 0, 64, 64), WithAlpha(Bytes(20, 60, 120), 0.5f), 0.0f); }},
+    {"UI/V2/MOTION/MOTION_DISPLAYPLAYER_AREA", 128, 128,
+     [](ImageCanvas& c) {
+         for (int i = 0; i < 8; ++i) {
+             const float p = 8.0f + 14.0f * static_cast<float>(i);
+             c.Fill(Box(p, 6, p + 8, 9), K_WHITE, 0.3f);
+             c.Fill(Box(p, 119, p + 8, 122), K_WHITE, 0.3f);
+             c.Fill(Box(6, p, 9, p + 8), K_WHITE, 0.3f);
+             c.Fill(Box(119, p, 122, p + 8), K_WHITE, 0.3f);
+         }
+     }},
+    {"UI/V2/MOTION/MOTION_DISPLAY_PERSON", 64, 128,
+     [](ImageCanvas& c) {
+         c.Fill(Circle(32, 24, 14), Bytes(250, 220, 120), 0.6f);
+         c.Fill(Box(14, 42, 50, 120, 12), Bytes(250, 220, 120), 0.6f);
+     }},
+    {"UI/V2/MOTION/MOTION_FRUSTUM", 128, 128,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{54, 10}, {74, 10}, {124, 120}, {4, 120}}), WithAlpha(Bytes(120, 200, 255), 0.35f),
+                0.6f);
+     }},
+    {"UI/V2/MOTION/MOTION_FRUSTUM_DOT", 16, 16,
+     [](ImageCanvas& c) { c.Fill(Circle(8, 8, 6), K_WHITE, 0.6f); }},
+    {"UI/V2/MOTION/GREEN_LIGHT", 64, 64, [](ImageCanvas& c) { Light(c, Bytes(60, 220, 80)); }},
+    {"UI/V2/MOTION/AMBER_LIGHT", 64, 64, [](ImageCanvas& c) { Light(c, Bytes(250, 170, 30)); }},
+    {"UI/V2/MOTION/RED_LIGHT", 64, 64, [](ImageCanvas& c) { Light(c, Bytes(230, 40, 40)); }},
+    {"UI/V2/MOTION/LIGHT_FILL", 64, 16,
+     [](ImageCanvas& c) { c.Fill(Box(0, 2, 64, 14), Bytes(90, 220, 120), 0.6f); }},
+    {"UI/V2/MOTION/RIGHT_HAND-MOTION_BUTTON", 64, 64, [](ImageCanvas& c) { Hand(c, false, true); }},
+    {"UI/V2/MOTION/LEFT_HAND-MOTION_BUTTON", 64, 64, [](ImageCanvas& c) { Hand(c, true, true); }},
+    {"UI/V2/MOTION/LIGHT_FILL_ROUNDS", 64, 16,
+     [](ImageCanvas& c) { c.Fill(Box(0, 2, 64, 14, 6), Bytes(90, 220, 120), 0.6f); }},
+    {"UI/V2/MOTION/MOTION_TICKER", 64, 32, [](ImageCanvas& c) { BarMiddle(c, Bytes(40, 60, 110)); }},
+    {"UI/V2/MOTION/MOTION_TICKER_SHEEN", 64, 32, [](ImageCanvas& c) { Sheen(c, false); }},
+    {"UI/V2/MOTION/WHITE_FLASH", 64, 64, [](ImageCanvas& c) { Glow(c, 32, 32, 32, K_WHITE); }},
+};
+
+const Picture K_MENU[] = {
+    {"UI/V2/VEHICLESELECT/Backing_texture_Elite_text", 128, 48,
+     [](ImageCanvas& c) {
+         c.Fill(Box(2, 2, 126, 46, 10), Bytes(230, 180, 50), 0.6f);
+         Label(c, "ELITE", 10, 6, 118, 42, Bytes(70, 40, 10));
+     }},
+    {"UI/V2/AUTOSAVE/FERROBY_RING", 64, 64,
+     [](ImageCanvas& c) { c.Fill(Ring(32, 32, 26, 4), Bytes(240, 140, 40), 0.6f); }},
+    {"UI/V2/AUTOSAVE/FERROBY_BRIGHT", 16, 16,
+     [](ImageCanvas& c) { c.Fill(Circle(8, 8, 6), Bytes(255, 200, 90), 0.6f); }},
+    {"UI/V2/AUTOSAVE/FERROBY_DARK", 16, 16,
+     [](ImageCanvas& c) { c.Fill(Circle(8, 8, 6), Bytes(120, 70, 30), 0.6f); }},
+    {"UI/V2/AUTOSAVE/FERROBY_DIAMOND", 32, 32,
+     [](ImageCanvas& c) { c.Fill(RegularPolygon(16, 16, 4, 13, 0), Bytes(240, 140, 40), 0.6f); }},
+    {"UI/V2/AUTOSAVE/AUTOSAVE_ARROW", 32, 32,
+     [](ImageCanvas& c) {
+         c.Fill(Ring(16, 16, 10, 2.5f), K_WHITE, 0.6f);
+         c.Fill(Polygon({{22, 2}, {30, 10}, {20, 12}}), K_WHITE, 0.6f);
+     }},
+    {"UI/V2/AUTOSAVE/FERROBY_BRACKET_END", 16, 64,
+     [](ImageCanvas& c) { c.Fill(Box(-16, 2, 14, 62, 12), Bytes(240, 140, 40), 0.6f); }},
+    {"UI/V2/AUTOSAVE/FERROBY_BRACKET_MID", 16, 64,
+     [](ImageCanvas& c) { c.Fill(Box(0, 2, 16, 62), Bytes(240, 140, 40), 0.0f); }},
+    {"UI/ios_style/NEW_NAME_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(245, 200, 40)); }},
+    {"UI/ios_style/NEW_NAME_ENDpng", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(245, 200, 40)); }},
+    {"UI/ios_style/POST", 16, 128,
+     [](ImageCanvas& c) {
+         c.Fill(Box(5, 0, 11, 128, 2), VerticalGradient(Bytes(170, 170, 175), Bytes(90, 90, 95), 0, 128),
+                0.6f);
+     }},
+    {"UI/ios_style/ONLINE_AC_BUTTON", 64, 64,
+     [](ImageCanvas& c) {
+         c.Fill(Circle(32, 32, 30), Bytes(40, 110, 210), 0.6f);
+         c.Fill(Circle(32, 24, 10), K_WHITE, 0.6f);
+         c.Fill(Ellipse(32, 50, 18, 12), K_WHITE, 0.6f);
+     }},
+    {"UI/ios_style/Ferroby_logo_large_off", 128, 128,
+     [](ImageCanvas& c) {
+         c.Fill(Box(4, 4, 124, 124, 24), Bytes(90, 90, 100), 0.6f);
+         Label(c, "F", 24, 20, 104, 108, Bytes(170, 170, 180));
+     }},
+    {"UI/ios_style/Ferroby_logo_large_on", 128, 128,
+     [](ImageCanvas& c) {
+         c.Fill(Box(4, 4, 124, 124, 24), Bytes(240, 140, 40), 0.6f);
+         Label(c, "F", 24, 20, 104, 108, K_WHITE);
+     }},
+};
+
+// The junctions' names on the location screen's signs, three junctions each.
+const char* const K_JUNCTIONS[] = {"WINDRUSH", "SKYWING", "SEACREST", "ROSWELL", "ROCKHAM", "BLUECLAW"};
+
+std::vector<ArtImage> Pictures(const Picture* pictures, size_t count)
+{
+    std::vector<ArtImage> images;
+    for (size_t i = 0; i < count; ++i)
+        images.push_back({pictures[i].name, pictures[i].width, pictures[i].height, pictures[i].paint});
+    return images;
+}
+
+} // namespace
+
+std::vector<ArtImage> SharedInterfaceArt()
+{
+    std::vector<ArtImage> images = Pictures(K_SHARED, std::size(K_SHARED));
+    // The pictures the screen layouts draw, as the layouts' own writer paints them.
+    for (const std::string& path : DefaultAnimationImagePaths())
+        images.push_back({path, K_ANIMATION_IMAGE_SIZE, K_ANIMATION_IMAGE_SIZE,
+                          [path](ImageCanvas& c) { c.Load(BuildDefaultAnimationImage(path)); }});
+    return images;
+}
+
+std::vector<ArtImage> MenuArt()
+{
+    std::vector<ArtImage> images = Pictures(K_MENU, std::size(K_MENU));
+    static const char* const K_ORDINALS[] = {"1st", "2nd", "3rd"};
+    for (const char* junction : K_JUNCTIONS) {
+        for (int number = 1; number <= 3; ++number) {
+            // The first junction's sign of the first location is named "&1st", the others "&<n>".
+            const bool first = number == 1 && std::string(junction) == "WINDRUSH";
+            const std::string name =
+                std::string("UI/ios_style/") + junction + "&" + (first ? "1st" : std::to_string(number));
+            const std::string text = std::string(junction) + " & " + K_ORDINALS[number - 1];
+            images.push_back({name, 256, 64, [text](ImageCanvas& c) { StreetSign(c, text); }});
+        }
+    }
+    return images;
+}
+
+} // namespace DataBuilder
