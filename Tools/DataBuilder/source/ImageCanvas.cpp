@@ -306,7 +306,50 @@ std::vector<uint8_t> ImageCanvas::ToRgba8(bool premultiplied) const
         }
         bytes[i + 3] = byte(a);
     }
+    if (!premultiplied)
+        BleedIntoClearPixels(bytes);
     return bytes;
+}
+
+void ImageCanvas::BleedIntoClearPixels(std::vector<uint8_t>& bytes) const
+{
+    // Filtering mixes a clear pixel's colour into its visible neighbours: give each clear pixel
+    // the mean colour of the nearest visible ones, ring by ring.
+    std::vector<bool> known(static_cast<size_t>(miWidth) * miHeight);
+    for (size_t i = 0; i < known.size(); ++i)
+        known[i] = bytes[i * 4 + 3] != 0;
+    for (int pass = 0; pass < K_BLEED_PASSES; ++pass) {
+        std::vector<size_t> filled;
+        for (int y = 0; y < miHeight; ++y) {
+            for (int x = 0; x < miWidth; ++x) {
+                const size_t at = static_cast<size_t>(y) * miWidth + x;
+                if (known[at])
+                    continue;
+                int sum[3] = {0, 0, 0}, count = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= miWidth || ny >= miHeight)
+                            continue;
+                        const size_t near = static_cast<size_t>(ny) * miWidth + nx;
+                        if (!known[near])
+                            continue;
+                        for (int k = 0; k < 3; ++k)
+                            sum[k] += bytes[near * 4 + k];
+                        ++count;
+                    }
+                if (count == 0)
+                    continue;
+                for (int k = 0; k < 3; ++k)
+                    bytes[at * 4 + k] = static_cast<uint8_t>(sum[k] / count);
+                filled.push_back(at);
+            }
+        }
+        if (filled.empty())
+            break;
+        for (size_t at : filled)
+            known[at] = true;
+    }
 }
 
 float ValueNoise(float x, float y, uint32_t seed)

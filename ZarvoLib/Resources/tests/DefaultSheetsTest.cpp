@@ -63,7 +63,8 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
     ASSERT_NE(SpriteTest::GetView(), nullptr) << Platform::GLContext::GetError();
     GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
     std::string error;
-    ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error)) << error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))
+        << error;
     System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
 
     testing::internal::CaptureStderr();
@@ -79,7 +80,8 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
     std::vector<vystl::wstring> inPlayOnly;
     for (const auto& [name, path] : ZarvoLib::UIImageDictionary::maImagePaths) {
         if (ZarvoLib::UIImageDictionary::GetTexture(name))
-            ExpectDrawable(ZarvoLib::UIImageDictionary::GetTexture(name), std::string(name.begin(), name.end()));
+            ExpectDrawable(ZarvoLib::UIImageDictionary::GetTexture(name),
+                           std::string(name.begin(), name.end()));
         else
             inPlayOnly.push_back(name);
     }
@@ -93,25 +95,28 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
         if (id == ImageDictionary::E_IMAGE_EMPTY)
             continue;
         const vystl::wstring& path = ImageDictionary::GetImageData(id)->mPath;
-        ExpectDrawable(ImageDictionary::GetTexture(id), std::to_string(id) + " " + std::string(path.begin(), path.end()));
+        ExpectDrawable(ImageDictionary::GetTexture(id),
+                       std::to_string(id) + " " + std::string(path.begin(), path.end()));
     }
     EXPECT_EQ(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_EMPTY), nullptr);
     EXPECT_EQ(TextureSheetManager::GetTexture(u"effects/SCORCHMARK.png"), ImageDictionary::GetTexture(199));
     // The HUD's pause button and the in-game pause layout's pictures.
-    for (const char16_t* name : {u"HUDPAUSE", u"ios_vignette", u"STARS_BUTTON", u"green_button_mid", u"button_sheen_mid",
-                                 u"title_name_mid", u"ios_popup_side"})
+    for (const char16_t* name : {u"HUDPAUSE", u"ios_vignette", u"STARS_BUTTON", u"green_button_mid",
+                                 u"button_sheen_mid", u"title_name_mid", u"ios_popup_side"})
         if (ZarvoLib::UIImageDictionary::maImagePaths.count(name))
             ExpectDrawable(ZarvoLib::UIImageDictionary::GetTexture(name), std::string(name, name + 4));
     ExpectDrawable(TextureSheetManager::GetTexture(u"UI\\ios_style\\POP_UP_SIDE"), "the pause panel");
     for (const DataBuilder::FrameSetName& set : DataBuilder::DefaultFrameSets())
         for (int number = set.first; number <= set.last; ++number)
-            ExpectDrawable(TextureSheetManager::GetTexture(Wide(FrameName(set, number))), FrameName(set, number));
+            ExpectDrawable(TextureSheetManager::GetTexture(Wide(FrameName(set, number))),
+                           FrameName(set, number));
     int frontEndOnly = 0;
     for (const TextureDataFromSheet* row : TextureSheetManager::maTexturesFromSheets) {
         if (!IsFrontEndGroup(row->meGroup))
             continue;
         ++frontEndOnly;
-        EXPECT_EQ(TextureSheetManager::GetTexture(row->mName), nullptr) << std::string(row->mName.begin(), row->mName.end());
+        EXPECT_EQ(TextureSheetManager::GetTexture(row->mName), nullptr)
+            << std::string(row->mName.begin(), row->mName.end());
     }
     EXPECT_GT(frontEndOnly, 20);
     EXPECT_EQ(TextureSheetManager::GetTexture(u"UI/ios_style/WINDRUSH&1st"), nullptr);

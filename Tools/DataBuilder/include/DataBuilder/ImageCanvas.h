@@ -86,10 +86,16 @@ public:
     const float* Pixel(int x, int y) const { return &maPixels[(static_cast<size_t>(y) * miWidth + x) * 4]; }
 
     // 8-bit RGBA, rows from the top: premultiplied (colour at most what light adds) or straight
-    // (colour divided by alpha, clamped).
+    // (colour divided by alpha, clamped; clear pixels near visible ones take their colour, so that
+    // filtering draws no dark fringe).
     std::vector<uint8_t> ToRgba8(bool premultiplied) const;
 
 private:
+    // How far, in pixels, colour spreads into clear pixels.
+    static constexpr int K_BLEED_PASSES = 4;
+
+    void BleedIntoClearPixels(std::vector<uint8_t>& bytes) const;
+
     int miWidth;
     int miHeight;
     std::vector<float> maPixels;
