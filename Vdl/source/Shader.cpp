@@ -97,6 +97,9 @@ bool Shader::Prepare(void* /*context*/, const char* vertexPath, const char* frag
     gl.AttachShader(muProgram, muFragmentShader);
     gl.BindAttribLocation(muProgram, 0, "Position");
     gl.BindAttribLocation(muProgram, 1, "Normal");
+    // User vertices with a colour carry it in slot 1, where models carry their normal; a shader
+    // reads one or the other.
+    gl.BindAttribLocation(muProgram, 1, "Color");
     gl.BindAttribLocation(muProgram, 2, "TexCoord");
     gl.LinkProgram(muProgram);
     if (!Succeeded(muProgram, GL_LINK_STATUS, gl.GetProgramiv, gl.GetProgramInfoLog, "linking", vertexPath)) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "CSGame/CSGame.h"
@@ -18,9 +19,14 @@ namespace GameTest {
 
 class PreparedGame {
 public:
-    PreparedGame(int width, int height)
+    // writeData, when given, writes into the fresh bundle before the game prepares (effects the
+    // back end reads as it prepares, say).
+    PreparedGame(int width, int height,
+                 const std::function<void(const std::filesystem::path& bundle)>& writeData = {})
     {
         mFolder.UseAsHome();
+        if (writeData)
+            writeData(Platform::Paths::GetBundleDirectory());
         ZarvoHarness::ZarvoHarness::Reset();
         CSGame::CSGame::sbVdlPrepared = false;
         mGame.Construct("iPhone4S+");

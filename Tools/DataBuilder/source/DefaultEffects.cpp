@@ -94,13 +94,30 @@ void main()
     gl_FragColor = vec4(1.0, 1.0, 1.0, Alpha);
 }
 )"},
+    // Textured: the texture times the vertex colour, which user vertices carry in attribute slot 1.
+    {"BasicEffectTextured.VSH", R"(attribute vec3 Position;
+attribute vec4 Color;
+attribute vec2 TexCoord;
+uniform mat4 World;
+uniform mat4 View;
+uniform mat4 Projection;
+varying vec2 vTexCoord;
+varying vec4 vColour;
+void main()
+{
+    gl_Position = Projection * (View * (World * vec4(Position, 1.0)));
+    vTexCoord = TexCoord;
+    vColour = Color;
+}
+)"},
     {"BasicEffectTextured.FSH", R"(precision mediump float;
 uniform float Alpha;
 uniform sampler2D TextureSampler;
 varying vec2 vTexCoord;
+varying vec4 vColour;
 void main()
 {
-    vec4 texel = texture2D(TextureSampler, vTexCoord);
+    vec4 texel = texture2D(TextureSampler, vTexCoord) * vColour;
     gl_FragColor = vec4(texel.rgb, texel.a * Alpha);
 }
 )"},
@@ -208,7 +225,8 @@ EffectDescription Effect(const char* name, const char* vertex, const char* pixel
 EffectDescription BasicEffect()
 {
     return {"BasicEffect",
-            {{"Default", "BasicEffect", "BasicEffect"}, {"Textured", "BasicEffect", "BasicEffectTextured"}}};
+            {{"Default", "BasicEffect", "BasicEffect"},
+             {"Textured", "BasicEffectTextured", "BasicEffectTextured"}}};
 }
 
 } // namespace

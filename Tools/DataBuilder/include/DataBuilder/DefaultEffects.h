@@ -9,7 +9,7 @@
 // Effects and their uniforms (scope by name: "World", "ObjectColour", "FlashAmount" per object;
 // "TextureSampler" and "m_*" per material; the rest global, or per object in "BasicEffect"):
 //   BasicEffect      World, View, Projection, Alpha; techniques "Default" (white) and
-//                    "Textured" (adds TextureSampler)
+//                    "Textured" (adds TextureSampler; the texture times the vertex colour)
 //   DrawModel        ViewProjection, World, LightDirection, LightColor, Light1Direction,
 //                    Light1Color, AmbientColor, ObjectColour, FlashAmount, TextureSampler
 //   DrawIlluminance  as DrawModel, plus m_EmmissiveColourAndFactor (full set) or

@@ -1,14 +1,15 @@
 #pragma once
-// The in-game screen: the statics that the world objects and the stage use, and, in the least
-// form the screen flow needs until the level play is built, the screen itself (a placeholder under
-// the world state) with the level operations the flow's named moves call (pausing keeps its flag;
-// the others are counted).
+// The in-game screen: the statics that the world objects, the stage and the effects use, and, in
+// the least form the screen flow needs until the level play is built, the screen itself (a
+// placeholder under the world state) with the level operations the flow's named moves call
+// (pausing keeps its flag; the others are counted).
 
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
 #include "ZarvoLibRendering/Camera.h"
+#include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 
@@ -69,8 +70,10 @@ public:
     static inline b2World* mPhysicsWorld = nullptr;
     // The physics editor switch: while set no pair collides. Nothing in the game sets it.
     static inline bool mbEDITORInEditor = false;
-    // The world camera.
+    // The world camera, whose matrices the effects draw with.
     static inline Camera mCamera;
+    // The 3D sprite batches the effects append their quads to, for the whole process.
+    static inline SpriteManager3d mSpriteManager3d;
 
     // The play area; with no player vehicle yet, the fixed rectangle.
     static Vector4 GetPlayAreaRectangle(bool /*fixed*/) { return K_PLAY_RECTANGLE; }

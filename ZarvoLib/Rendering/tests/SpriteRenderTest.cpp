@@ -1,0 +1,195 @@
+// The 3D sprite batches drawn for real: the platform binds every hook (textures read from the
+// data folder, draws on the sprite tests' 640 x 360 GL context), the back end's default effects
+// are prepared, and a small sheet of plain white images stands for the scorch mark, the car
+// shadow and the glint. The world camera looks straight down on the ground with 10 pixels to the
+// metre; the world's x is mirrored as the game draws it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CSResources/CsResources.h"
+#include "DataBuilder/DefaultEffects.h"
+#include "DataBuilder/TextureSheetWriter.h"
+#include "Platform/GoldenImage.h"
+#include "PreparedGame.h"
+#include "SpriteTestSupport.h"
+#include "XnaDevice/GraphicsDevice.h"
+#include "XnaDevice/Texture2D.h"
+#include "XnaEffects/BasicEffect.h"
+#include "XnaGraphics/VertexDeclaration.h"
+#include "XnaSystem/FileStream.h"
+#include "Z4Gt2d/CGtTextureArray.h"
+#include "ZarvoHarness/ZarvoHarness.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/SpriteManager3d.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace {
+
+using Microsoft::Xna::Framework::Matrix;
+using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::Color;
+using ZarvoLib::SpriteManager3d;
+using ZarvoLib::View;
+using ZarvoLib::WorldScreen;
+
+constexpr float KF_PIXELS_PER_METRE = 10.0f;
+
+DataBuilder::SheetImage White(const std::string& name)
+{
+    return {name, 16, 16, std::vector<uint8_t>(16 * 16 * 4, 255)};
+}
+
+class SpriteRenderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        mpView = SpriteTest::GetView();
+        ASSERT_NE(mpView, nullptr) << Platform::GLContext::GetError();
+        mpGame = std::make_unique<GameTest::PreparedGame>(
+            SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT, [](const std::filesystem::path& bundle) {
+                std::string error;
+                ASSERT_TRUE(DataBuilder::WriteDefaultEffects(bundle, &error)) << error;
+            });
+        std::string error;
+        const DataBuilder::SheetPage page{
+            "INGAMEHIRES_SPRITES",
+            DataBuilder::SheetFamily::IN_GAME,
+            {White("Effects/scorchmark"), White("Effects/car_shadow"), White("Effects/glint")}};
+        ASSERT_TRUE(DataBuilder::WriteTextureSheets(GameTest::PreparedGame::GetDataRoot(), {page}, &error))
+            << error;
+        System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
+        while (!ZarvoLib::TextureSheetManager::Load()) { }
+        while (!ZarvoLib::TextureSheetManager::LoadInGameTextureSheets()) { }
+
+        View::mGraphicsDevice = ZarvoHarness::ZarvoHarness::mGraphicsDevice;
+        View::InitializeEffect();
+        WorldScreen::mCamera.mPosition.mWorldMatrix = Matrix::CreateTranslation(0, 0, 50);
+        WorldScreen::mCamera.mViewMatrix =
+            Matrix::CreateLookAt(Vector3(0, 0, 50), Vector3(0, 0, 0), Vector3(0, 1, 0));
+        WorldScreen::mCamera.mProjectionMatrix =
+            Matrix::CreateOrthographic(SpriteTest::K_WIDTH / KF_PIXELS_PER_METRE,
+                                       SpriteTest::K_HEIGHT / KF_PIXELS_PER_METRE, 1.0f, 100.0f);
+        mSprites.LoadLevel();
+    }
+
+    void TearDown() override
+    {
+        mSprites.UnloadLevel();
+        delete View::mNormalEffect;
+        delete View::mTexturedEffect;
+        delete View::mNormalVertexDeclaration;
+        delete View::mTexturedColouredVertexDeclaration;
+        View::mNormalEffect = View::mTexturedEffect = nullptr;
+        View::mNormalVertexDeclaration = View::mTexturedColouredVertexDeclaration = nullptr;
+        View::mGraphicsDevice = nullptr;
+        WorldScreen::mCamera = ZarvoLib::Camera();
+        ZarvoLib::TextureSheetManager::Release();
+        ZarvoLib::CGtTextureArray::maTextures.clear();
+        System::IO::FileStream::mBuildFilePathDelegate = nullptr;
+        mpGame.reset();
+    }
+
+    // A square of side metres on the ground, centred at (x, y).
+    void Square(SpriteManager3d::EBatch group, int layer, float x, float y, float side, Color colour)
+    {
+        mSprites.GetBatch(group, layer)
+            .AddQuad(Vector3(x, y, 0), Vector3(side, 0, 0), Vector3(0, -side, 0), colour);
+    }
+
+    // Clears, draws the passes asked for and reads the frame.
+    Platform::RgbaImage Render(bool ground, bool over)
+    {
+        mpView->SetFramebuffer();
+        mpGame->Game().RenderBegin();
+        ZarvoHarness::ZarvoHarness::mGraphicsDevice->Clear(Color(30, 34, 40, 255));
+        if (ground)
+            mSprites.DrawOnGround();
+        if (over)
+            mSprites.DrawOverObjects();
+        mpGame->Game().RenderEnd();
+        Platform::RgbaImage image;
+        EXPECT_TRUE(mpView->ReadPixels(&image));
+        return image;
+    }
+
+    // The pixel where the ground point (x, y) is drawn (x mirrored, y up).
+    static const uint8_t* At(const Platform::RgbaImage& image, float x, float y)
+    {
+        const int column = static_cast<int>(SpriteTest::K_WIDTH / 2 - x * KF_PIXELS_PER_METRE);
+        const int row = static_cast<int>(SpriteTest::K_HEIGHT / 2 - y * KF_PIXELS_PER_METRE);
+        return image.Row(row) + column * 4;
+    }
+
+    static void ExpectGolden(const Platform::RgbaImage& image, const char* name)
+    {
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + name, 2);
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+    }
+
+    Platform::GLView* mpView = nullptr;
+    std::unique_ptr<GameTest::PreparedGame> mpGame;
+    SpriteManager3d mSprites;
+};
+
+TEST_F(SpriteRenderTest, TwentyOneScorchMarksInOneUpdateDrawTwenty)
+{
+    for (int i = 0; i < 21; ++i)
+        Square(SpriteManager3d::E_BATCH_SCORCH_MARK, 0, -24.0f + 8.0f * static_cast<float>(i % 7),
+               8.0f - 8.0f * static_cast<float>(i / 7), 4.0f, Color(230, 120, 40, 255));
+    Render(true, false); // the first draw of a state compiles; the second is compared
+    const Platform::RgbaImage image = Render(true, false);
+    int drawn = 0;
+    for (int i = 0; i < 21; ++i)
+        drawn += At(image, -24.0f + 8.0f * static_cast<float>(i % 7),
+                    8.0f - 8.0f * static_cast<float>(i / 7))[0] > 200;
+    EXPECT_EQ(drawn, 20);
+    EXPECT_LT(At(image, 24.0f, -8.0f)[0], 60) << "the 21st, last of the bottom row, is not drawn";
+    ExpectGolden(image, "twenty-scorch-marks.png");
+}
+
+TEST_F(SpriteRenderTest, LayersOrderAGroupAndTheNextGroupDrawsOverIt)
+{
+    // Added in the other order: layer 3 first, then layer 0; then the next group's quad.
+    Square(SpriteManager3d::E_BATCH_SCORCH_MARK, 3, 2.0f, 2.0f, 8.0f, Color(220, 40, 40, 255));
+    Square(SpriteManager3d::E_BATCH_SCORCH_MARK, 0, 0.0f, 0.0f, 8.0f, Color(40, 200, 60, 255));
+    Square(SpriteManager3d::E_BATCH_CAR_SHADOW, 0, 4.5f, 4.5f, 4.0f, Color(50, 80, 230, 255));
+    // Half-transparent, premultiplied: half the green shows through.
+    Square(SpriteManager3d::E_BATCH_CAR_SHADOW, 0, -3.0f, -3.0f, 2.0f, Color(0, 0, 100, 128));
+    Render(true, false);
+    const Platform::RgbaImage image = Render(true, false);
+    const uint8_t* overlap = At(image, 1.0f, 1.0f);
+    EXPECT_GT(overlap[0], 200) << "layer 3 over layer 0";
+    EXPECT_LT(overlap[1], 80);
+    EXPECT_GT(At(image, -3.0f, 2.0f)[1], 180) << "layer 0 alone";
+    EXPECT_GT(At(image, 5.0f, 5.0f)[2], 200) << "the next group over layer 3";
+    const uint8_t* blended = At(image, -3.0f, -3.0f);
+    EXPECT_NEAR(blended[1], 100, 6);
+    EXPECT_NEAR(blended[2], 130, 6);
+    ExpectGolden(image, "layers-and-groups.png");
+}
+
+TEST_F(SpriteRenderTest, EachPassDrawsOnlyItsOwnBatches)
+{
+    Square(SpriteManager3d::E_BATCH_SCORCH_MARK, 0, -10.0f, 0.0f, 6.0f, Color(230, 120, 40, 255));
+    Square(SpriteManager3d::E_BATCH_GLINT, 0, 10.0f, 0.0f, 6.0f, Color(240, 240, 120, 255));
+    Render(true, true);
+    const Platform::RgbaImage ground = Render(true, false);
+    EXPECT_GT(At(ground, -10.0f, 0.0f)[0], 200);
+    EXPECT_LT(At(ground, 10.0f, 0.0f)[0], 60) << "the glint draws over the objects only";
+    const Platform::RgbaImage over = Render(false, true);
+    EXPECT_LT(At(over, -10.0f, 0.0f)[0], 60);
+    EXPECT_GT(At(over, 10.0f, 0.0f)[0], 200);
+    ExpectGolden(ground, "ground-pass.png");
+
+    // After Clear nothing draws.
+    mSprites.Clear();
+    const Platform::RgbaImage cleared = Render(true, true);
+    EXPECT_LT(At(cleared, -10.0f, 0.0f)[0], 60);
+    EXPECT_LT(At(cleared, 10.0f, 0.0f)[0], 60);
+}
+
+} // namespace
