@@ -42,7 +42,7 @@ std::string DataRoot()
 
 // The platform's texture load: the sheet's file by its name (".pvru" for HIRES sheets) through
 // the back end's texture table.
-int LoadTexture(vystl::wstring name)
+int LoadTexture(const vystl::wstring& name)
 {
     std::string path(name.begin(), name.end());
     path += path.find("HIRES") != std::string::npos ? ".pvru" : ".pvr";

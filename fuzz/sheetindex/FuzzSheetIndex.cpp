@@ -31,7 +31,7 @@ const std::filesystem::path& IndexPath()
         const std::filesystem::path root = FuzzSupport::MakeDataRoot("fuzz-sheetindex");
         std::filesystem::create_directories(root / "TEXTURESHEETS" / "PHONE");
         // Sheets load as numbers of 256 x 256 texels; real time stands still, so no budget runs out.
-        HI::HardwareInterface::TextureLoadFunction = [](vystl::wstring) {
+        HI::HardwareInterface::TextureLoadFunction = [](const vystl::wstring&) {
             static int next = 1;
             return next++;
         };
