@@ -16,8 +16,6 @@
 #include "SpriteTestSupport.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/Texture2D.h"
-#include "XnaEffects/BasicEffect.h"
-#include "XnaGraphics/VertexDeclaration.h"
 #include "XnaSystem/FileStream.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoHarness/ZarvoHarness.h"
@@ -64,8 +62,9 @@ protected:
         while (!ZarvoLib::TextureSheetManager::Load()) { }
         while (!ZarvoLib::TextureSheetManager::LoadInGameTextureSheets()) { }
 
-        View::mGraphicsDevice = ZarvoHarness::ZarvoHarness::mGraphicsDevice;
-        View::InitializeEffect();
+        // The game's view, made as the game prepared, holds the device and the textured effect.
+        ASSERT_NE(View::mGraphicsDevice, nullptr);
+        ASSERT_NE(View::mTexturedEffect, nullptr);
         WorldScreen::mCamera.mPosition.mWorldMatrix = Matrix::CreateTranslation(0, 0, 50);
         WorldScreen::mCamera.mViewMatrix =
             Matrix::CreateLookAt(Vector3(0, 0, 50), Vector3(0, 0, 0), Vector3(0, 1, 0));
@@ -78,13 +77,6 @@ protected:
     void TearDown() override
     {
         mSprites.UnloadLevel();
-        delete View::mNormalEffect;
-        delete View::mTexturedEffect;
-        delete View::mNormalVertexDeclaration;
-        delete View::mTexturedColouredVertexDeclaration;
-        View::mNormalEffect = View::mTexturedEffect = nullptr;
-        View::mNormalVertexDeclaration = View::mTexturedColouredVertexDeclaration = nullptr;
-        View::mGraphicsDevice = nullptr;
         WorldScreen::mCamera = ZarvoLib::Camera();
         ZarvoLib::TextureSheetManager::Release();
         ZarvoLib::CGtTextureArray::maTextures.clear();

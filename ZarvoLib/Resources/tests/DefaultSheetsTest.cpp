@@ -11,6 +11,7 @@
 #include "CSResources/CsResources.h"
 #include "DataBuilder/DefaultTextureSheets.h"
 #include "PreparedGame.h"
+#include "ResourceTestSupport.h"
 #include "SpriteTestSupport.h"
 #include "XnaDevice/Texture2D.h"
 #include "XnaSystem/FileStream.h"
@@ -61,6 +62,7 @@ void ExpectDrawable(const CGtTexture* cell, const std::string& name)
 TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTableAndEveryFrame)
 {
     ASSERT_NE(SpriteTest::GetView(), nullptr) << Platform::GLContext::GetError();
+    ++ResourceTest::gTablesTouched;
     GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
     std::string error;
     ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))

@@ -72,8 +72,9 @@ private:
     static inline int siReads = 0;
 };
 
-// Every test that touches the model tables counts itself here, so that a check of the start-up
-// values knows whether its process is still fresh.
+// Every test that touches the model tables, or starts the game (whose view sets its matrices),
+// counts itself here, so that a check of the start-up values knows whether its process is still
+// fresh.
 inline int gTablesTouched = 0;
 
 class ResourceTest : public BackEndTest::BackEndTest {
