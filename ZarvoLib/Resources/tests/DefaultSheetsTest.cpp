@@ -12,6 +12,7 @@
 #include "DataBuilder/DefaultTextureSheets.h"
 #include "PreparedGame.h"
 #include "ResourceTestSupport.h"
+#include "SheetTestSupport.h"
 #include "SpriteTestSupport.h"
 #include "XnaDevice/Texture2D.h"
 #include "XnaSystem/FileStream.h"
@@ -63,6 +64,7 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
 {
     ASSERT_NE(SpriteTest::GetView(), nullptr) << Platform::GLContext::GetError();
     ++ResourceTest::gTablesTouched;
+    ++SheetTest::gSheetsTouched;
     GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
     std::string error;
     ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))

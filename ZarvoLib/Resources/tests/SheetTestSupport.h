@@ -60,12 +60,17 @@ private:
     static inline int siSeen = 0;
 };
 
+// Every test that loads sheets counts itself here, so that a check of the start-up values knows
+// whether its process is still fresh.
+inline int gSheetsTouched = 0;
+
 class SheetFixture : public testing::Test {
 protected:
     using HI = Microsoft::Xna::Framework::HardwareInterface;
 
     void SetUp() override
     {
+        ++gSheetsTouched;
         CsResource::CsResources::RegisterDataRoot((mFolder.Path().string() + "/").c_str());
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
         sLoads.clear();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ResourceTestSupport.h"
+#include "SheetTestSupport.h"
+#include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibLighting/LightingDefinition.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibView/View.h"
@@ -52,6 +55,19 @@ TEST(StartupValues, TheThreeLightingDefinitionsAreEqualDefaultsWithoutAName)
     EXPECT_EQ(LightingMixer::K_CURRENT_STAGE, u"Current Stage");
     EXPECT_EQ(LightingDefinition::K_LIGHTING_DIRECTORY, u"Lighting/");
     EXPECT_EQ(LightingDefinition::K_LIGHTING_FILE_EXTENSION, u".LIGHTING");
+}
+
+TEST(StartupValues, TheSheetTablesStartEmptyBeforeTheStartUpLoad)
+{
+    if (SheetTest::gSheetsTouched > 0)
+        GTEST_SKIP() << "another test loaded sheets in this process";
+    using ZarvoLib::TextureSheetManager;
+    EXPECT_TRUE(TextureSheetManager::mDictionary.empty());
+    EXPECT_TRUE(TextureSheetManager::maSheets.empty());
+    EXPECT_TRUE(TextureSheetManager::maTexturesFromSheets.empty());
+    EXPECT_EQ(TextureSheetManager::meLoadState, TextureSheetManager::E_LOAD_STATE_NOT_STARTED);
+    EXPECT_TRUE(ZarvoLib::TextureSheet::mTextureSheetExtension.empty());
+    EXPECT_EQ(ZarvoLib::ImageDictionary::maImageData[333].mPath, u"Effects/flck_trail");
 }
 
 TEST(StartupValues, TheViewsMatricesAreAllZeroNotIdentities)
