@@ -1,39 +1,17 @@
 #include "ZarvoLibScreens/StartLoadScreen.h"
 
 #include "ZarvoLibAnimation/AnimationDictionary.h"
-#include "ZarvoLibAnimation/AnimationLayer.h"
-#include "ZarvoLibAnimation/AnimationSet.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
-namespace {
-
-// Until the texture sheets are built, the pictures the screen layouts draw are loose texture files
-// (the data builder writes them with the default layouts). A file the data set lacks is left out;
-// the layers that name it draw nothing.
-void LoadLayoutPictures()
-{
-    for (const AnimationDictionary::AnimationData& entry : AnimationDictionary::maAnimationData) {
-        if (!entry.mpSet)
-            continue;
-        for (const AnimationLayerDefinition* layer : entry.mpSet->getLayerDefinitions()) {
-            const vystl::wstring path = AnimationLayer::FindImagePath(layer->mName, layer->mSource);
-            if (!path.empty())
-                TextureSheetManager::LoadTextureFile(path);
-        }
-    }
-}
-
-} // namespace
-
 StartLoadScreen::StartLoadScreen() : PlaceholderScreen(FlowManager::E_SCREEN_START_LOAD) { }
 
 StartLoadScreen::~StartLoadScreen()
 {
-    if (mbLoadedPictures)
+    if (mbLoadedSheets)
         TextureSheetManager::Release();
 }
 
@@ -60,13 +38,16 @@ void StartLoadScreen::Update()
     case E_STEP_ANIMATIONS:
         if (AnimationDictionary::LoadContent()) {
             View::meLoadState = View::E_LOAD_STATE_ANIMATIONS_LOADED;
-            meStep = E_STEP_UI_IMAGES;
+            meStep = E_STEP_TEXTURE_SHEETS;
         }
+        break;
+    case E_STEP_TEXTURE_SHEETS:
+        mbLoadedSheets = true;
+        if (TextureSheetManager::Load())
+            meStep = E_STEP_UI_IMAGES;
         break;
     case E_STEP_UI_IMAGES:
         UIImageDictionary::LoadContent();
-        LoadLayoutPictures();
-        mbLoadedPictures = true;
         View::meLoadState = View::E_LOAD_STATE_UI_IMAGES_LOADED;
         meStep = E_STEP_WAIT_FOR_DEFERRED_LOAD;
         break;

@@ -1,8 +1,8 @@
 #pragma once
 // The first screen of the main flow, in the least form the game needs until the front end is
 // built: shown as a placeholder, it waits until it has been drawn once, then runs one loading step
-// per frame (the view's language content, the 23 screen layouts under their real-time budget, the
-// UI image table and the pictures the layouts draw), moves the view's load state to 1 and 2 on the way, and once
+// per frame (the view's language content, the 23 screen layouts and the texture sheets under their
+// real-time budget, the UI image table), moves the view's load state to 1 and 2 on the way, and once
 // the view's deferred load has run it snaps to the save-game selection.
 
 #include "ZarvoLibScreens/PlaceholderScreen.h"
@@ -15,13 +15,14 @@ public:
         E_STEP_WAIT_FOR_DRAW = 0,
         E_STEP_LANGUAGE = 1,
         E_STEP_ANIMATIONS = 2,
-        E_STEP_UI_IMAGES = 3,
-        E_STEP_WAIT_FOR_DEFERRED_LOAD = 4,
-        E_STEP_DONE = 5,
+        E_STEP_TEXTURE_SHEETS = 3,
+        E_STEP_UI_IMAGES = 4,
+        E_STEP_WAIT_FOR_DEFERRED_LOAD = 5,
+        E_STEP_DONE = 6,
     };
 
     StartLoadScreen();
-    // The screens go with the game: the pictures this screen loaded go with it.
+    // The screens go with the game: the texture sheets this screen loaded go with it.
     ~StartLoadScreen() override;
 
     void OnEnter() override;
@@ -32,7 +33,7 @@ public:
 private:
     EStep meStep = E_STEP_WAIT_FOR_DRAW;
     int miDrawCountAtEntry = 0;
-    bool mbLoadedPictures = false;
+    bool mbLoadedSheets = false;
 };
 
 } // namespace ZarvoLib
