@@ -1,6 +1,7 @@
 # Build helpers shared by every package.
 
-set(ZARVO_WARNINGS -Wall -Wextra)
+set(ZARVO_WARNINGS -Wall -Wextra -Wshadow -Wold-style-cast -Wmissing-declarations -Wnon-virtual-dtor
+                    -Wpedantic)
 if(ZARVO_WERROR)
   list(APPEND ZARVO_WARNINGS -Werror)
 endif()

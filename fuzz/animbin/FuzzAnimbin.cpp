@@ -8,6 +8,7 @@
 
 #include "Check.h"
 #include "DataRoot.h"
+#include "FuzzTarget.h"
 #include "ZarvoLibAnimation/AnimationSet.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibResources/TextureSheetManager.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BigFileHeader.h"
+#include "FuzzTarget.h"
 #include "MemoryFile.h"
 #include "ZarvoIO/BigFile.h"
 

@@ -8,6 +8,7 @@
 
 #include "Check.h"
 #include "CountingHeap.h"
+#include "FuzzTarget.h"
 #include "MemoryGlyphCache.h"
 #include "VyIO/MemoryStream.h"
 #include "VyText/BmpFont.h"

@@ -10,6 +10,7 @@
 
 #include "Check.h"
 #include "DataRoot.h"
+#include "FuzzTarget.h"
 #include "ReplaceOneAfterTheOther.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"

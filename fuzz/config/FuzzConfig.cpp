@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "FuzzTarget.h"
 #include "HgxDev/ConfigFileParser.h"
 #include "HgxDev/Tokenizer.h"
 

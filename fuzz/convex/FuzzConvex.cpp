@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "Check.h"
+#include "FuzzTarget.h"
 #include "ZarvoLibGeometry/PolygonHelper.h"
 #include "ZarvoLibWorld/PhysicsShapes.h"
 

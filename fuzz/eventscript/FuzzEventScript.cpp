@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "Platform/EventScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "FuzzTarget.h"
 #include "HgxUtility/JsonDom.h"
 #include "HgxUtility/JsonNode.h"
 #include "HgxUtility/JsonParser.h"

@@ -11,6 +11,7 @@
 
 #include "Check.h"
 #include "DataRoot.h"
+#include "FuzzTarget.h"
 #include "LangRecordReader.h"
 #include "Z4Language/LanguageManager.h"
 #include "Z4Strings/StringMap.h"

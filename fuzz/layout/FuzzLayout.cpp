@@ -13,6 +13,7 @@
 
 #include "Check.h"
 #include "CountingHeap.h"
+#include "FuzzTarget.h"
 #include "LineBoxTypesetter.h"
 #include "VyText/Bidi.h"
 #include "VyText/BreakIterator.h"

@@ -12,6 +12,7 @@
 
 #include "Check.h"
 #include "DataRoot.h"
+#include "FuzzTarget.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibResources/TextureSheetManager.h"

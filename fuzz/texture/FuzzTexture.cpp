@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "FuzzTarget.h"
 #include "Platform/GLFunctions.h"
 #include "ProcessFolder.h"
 #include "Vdl/Registry.h"

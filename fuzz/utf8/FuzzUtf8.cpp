@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Check.h"
+#include "FuzzTarget.h"
 #include "HgxCore/HgxUnicode.h"
 #include "VyStdC/Integer.h"
 #include "VyStdC/String.h"

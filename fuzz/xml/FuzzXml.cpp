@@ -9,6 +9,7 @@
 #include <new>
 
 #include "Check.h"
+#include "FuzzTarget.h"
 #include "HgxMemory/LinearMalloc.h"
 #include "HgxUtility/XmlNode.h"
 #include "XmlParser.h"

@@ -19,7 +19,7 @@
 
 namespace {
 
-class FakeViewController : public iOSInterfaceHost {
+class FakeViewController final : public iOSInterfaceHost {
 public:
     const char* GetPelmarLandingPage() const override { return mbHasPage ? msPage.c_str() : nullptr; }
     void SetPelmarLandingPage(const char* page) override

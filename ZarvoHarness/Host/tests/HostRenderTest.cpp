@@ -159,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(ScalingBehaviours, HostRenderTest,
                          ::testing::Values(RenderCase{640, 360, 1}, RenderCase{640, 360, 2},
                                            RenderCase{640, 360, 3}, RenderCase{512, 384, 1},
                                            RenderCase{512, 384, 2}, RenderCase{512, 384, 3}),
-                         [](const ::testing::TestParamInfo<RenderCase>& info) {
-                             return "Behaviour" + std::to_string(info.param.behaviour) + "_" +
-                                    std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<RenderCase>& renderCase) {
+                             return "Behaviour" + std::to_string(renderCase.param.behaviour) + "_" +
+                                    std::to_string(renderCase.param.width) + "x" +
+                                    std::to_string(renderCase.param.height);
                          });
 
 } // namespace

@@ -12,7 +12,7 @@ using ZarvoLib::Results;
 namespace S = ZarvoLib::StringId;
 
 // What the game above the scoring record was told.
-class RecordingListener : public ZarvoLib::ResultsListener {
+class RecordingListener final : public ZarvoLib::ResultsListener {
 public:
     void OnPropChain(int score) override { maChainScores.push_back(score); }
     void OnIncredibleSkillshot(int punts, int shunts, int dunks) override

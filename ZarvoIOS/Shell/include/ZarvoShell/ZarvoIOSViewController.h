@@ -22,7 +22,7 @@
 
 namespace ZarvoShell {
 
-class ZarvoIOSViewController : public iOSInterfaceHost, public Platform::AudioSessionDelegate {
+class ZarvoIOSViewController final : public iOSInterfaceHost, public Platform::AudioSessionDelegate {
 public:
     enum EGameState {
         E_GAME_STATE_CREATED = 0,

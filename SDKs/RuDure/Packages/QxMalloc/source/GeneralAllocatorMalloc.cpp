@@ -511,12 +511,12 @@ void* GeneralAllocator::MallocAlignedInternal(size_t size, size_t alignment, siz
         chunk = aligned;
     }
     if (!IsMapped(chunk)) {
-        const size_t size = ChunkSize(chunk);
-        if (size - chunkSize > K_MIN_CHUNK) {
+        const size_t held = ChunkSize(chunk);
+        if (held - chunkSize > K_MIN_CHUNK) {
             Chunk* tail = ChunkAt(chunk, chunkSize);
             chunk->muSize = chunkSize | (chunk->muSize & K_PREV_INUSE);
-            tail->muSize = (size - chunkSize) | K_PREV_INUSE;
-            MergeAndPlace(tail, size - chunkSize);
+            tail->muSize = (held - chunkSize) | K_PREV_INUSE;
+            MergeAndPlace(tail, held - chunkSize);
         }
     }
     if (flags & K_FLAG_INTERNAL)

@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FixedHeapSetting{"Defaults", 0, 0},
                       FixedHeapSetting{"FreedStraightToBins", GeneralAllocator::K_OPTION_FREE_TO_UNSORTED, 0},
                       FixedHeapSetting{"NoFastBins", GeneralAllocator::K_OPTION_FAST_LIMIT, 0}),
-    [](const ::testing::TestParamInfo<FixedHeapSetting>& info) { return info.param.mpName; });
+    [](const ::testing::TestParamInfo<FixedHeapSetting>& setting) { return setting.param.mpName; });
 
 TEST_P(GeneralAllocatorRandom, GrowingHeapWithOneMegabyteCores)
 {

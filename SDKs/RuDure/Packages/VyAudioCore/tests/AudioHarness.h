@@ -49,7 +49,7 @@ public:
 
 // The stand-in output device: always realtime unless told otherwise, asking for as many mixes as
 // the test sets.
-class TestOutput : public OutputDevice {
+class TestOutput final : public OutputDevice {
 public:
     uint32_t GetFramesToMix() override
     {

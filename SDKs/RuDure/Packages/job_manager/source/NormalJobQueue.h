@@ -11,7 +11,7 @@ namespace Vy {
 namespace Jobs {
 namespace Detail {
 
-class NormalJobQueue : public SyncObject {
+class NormalJobQueue final : public SyncObject {
 public:
     void Push(JobInstance* instance)
     {

@@ -20,7 +20,7 @@ class ICoreAllocator;
 namespace Jobs {
 namespace Detail {
 
-class PriorityJobQueue : public SyncObject {
+class PriorityJobQueue final : public SyncObject {
 public:
     bool Init(Allocator::ICoreAllocator* allocator, uint32_t entryCount, uint32_t enablableCount,
               uint32_t yieldMicroseconds);

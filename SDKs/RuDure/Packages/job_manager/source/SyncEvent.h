@@ -10,7 +10,7 @@ namespace Vy {
 namespace Jobs {
 namespace Detail {
 
-class SyncEvent : public SyncObject {
+class SyncEvent final : public SyncObject {
 public:
     void Set()
     {

@@ -11,7 +11,7 @@ namespace Vy {
 namespace Jobs {
 namespace Detail {
 
-class TerminationBarrier : public SyncObject {
+class TerminationBarrier final : public SyncObject {
 public:
     void SetActive(bool bActive)
     {

@@ -40,7 +40,7 @@ protected:
     int32_t miType;
 };
 
-class JsonObjectNode : public JsonNode {
+class JsonObjectNode final : public JsonNode {
 public:
     // One member: its name (owned, terminated UTF-16) and its value (owned).
     struct Member {
@@ -72,7 +72,7 @@ private:
     HgxMemory::HeapMalloc* mpHeap;
 };
 
-class JsonArrayNode : public JsonNode {
+class JsonArrayNode final : public JsonNode {
 public:
     JsonArrayNode(JsonNode** elements, int32_t count, HgxMemory::HeapMalloc* heap)
         : JsonNode(K_TYPE_ARRAY), miElementCount(count), miCapacity(count), mppElements(elements),
@@ -92,7 +92,7 @@ private:
     HgxMemory::HeapMalloc* mpHeap;
 };
 
-class JsonStringNode : public JsonNode {
+class JsonStringNode final : public JsonNode {
 public:
     // Takes text, a terminated UTF-16 block of the heap.
     explicit JsonStringNode(char16_t* text) : JsonNode(K_TYPE_STRING), mpText(text) { }
@@ -105,7 +105,7 @@ private:
     char16_t* mpText;
 };
 
-class JsonIntNode : public JsonNode {
+class JsonIntNode final : public JsonNode {
 public:
     explicit JsonIntNode(int64_t value) : JsonNode(K_TYPE_INT), miValue(value) { }
     int64_t getValue() const { return miValue; }
@@ -114,7 +114,7 @@ private:
     int64_t miValue;
 };
 
-class JsonDoubleNode : public JsonNode {
+class JsonDoubleNode final : public JsonNode {
 public:
     explicit JsonDoubleNode(double value) : JsonNode(K_TYPE_DOUBLE), mfValue(value) { }
     double getValue() const { return mfValue; }
@@ -123,7 +123,7 @@ private:
     double mfValue;
 };
 
-class JsonBoolNode : public JsonNode {
+class JsonBoolNode final : public JsonNode {
 public:
     explicit JsonBoolNode(bool value) : JsonNode(K_TYPE_BOOL), mbValue(value) { }
     bool getValue() const { return mbValue; }
@@ -132,7 +132,7 @@ private:
     bool mbValue;
 };
 
-class JsonNullNode : public JsonNode {
+class JsonNullNode final : public JsonNode {
 public:
     JsonNullNode() : JsonNode(K_TYPE_NULL) { }
 };

@@ -13,7 +13,7 @@ namespace Detail {
 struct JobInstance;
 }
 
-class JobInstanceHandle : public SyncObject {
+class JobInstanceHandle final : public SyncObject {
 public:
     // An empty handle, which counts as finished.
     JobInstanceHandle() = default;
