@@ -8,7 +8,6 @@
 #include "HgxSystem/SystemTimer.h"
 #include "Vdl/Device.h"
 #include "Vdl/Registry.h"
-#include "ZarvoHarness/ZarvoHarness.h"
 
 CSGame::CSGame* gpMaingame = nullptr;
 
@@ -45,131 +44,189 @@ bool CSGame::Step(const char* name, bool result)
     return result;
 }
 
+bool CSGame::RunPhase(std::span<const PhaseStep> steps, const PhaseArgs& args, bool stopWhenUnfinished)
+{
+    for (const PhaseStep& step : steps) {
+        if (step.mSkip != nullptr && step.mSkip(*this, args))
+            continue;
+        bool finished = step.mRun(*this, args);
+        if (step.mpName != nullptr)
+            finished = Step(step.mpName, finished);
+        if (!finished && stopWhenUnfinished)
+            return false;
+    }
+    return true;
+}
+
 void CSGame::Construct(const char* hardwareString)
 {
-    mHardware.Construct();
-    Step("hardware.Construct");
-    mpIOSInterface = nullptr;
-    mResources.Construct();
-    Step("resources.Construct");
-    mSaveGameManager.Construct();
-    Step("savegame.Construct");
-    mAchievements.Construct();
-    Step("achievements.Construct");
-    mGraphics.Construct();
-    Step("graphics.Construct");
-    mInputManager.Construct(GetServiceAllocator());
-    mInputManager.SetTouchEventSource(&mTouchEvents);
-    Step("input.Construct");
-    mNetworkManager.Construct();
-    mNetworkManagerState.Construct(&mNetworkManager);
-    mNetworkInputInterface.Construct(&mNetworkManagerState, &mNetworkManager, &mPlayerManager);
-    mTelemetryInterface.Construct(&mNetworkManager);
-    mTelemetryInterface.SetBootTelemetryState(&miBootTelemetryState);
-    mPlayerManager.Construct(&mNetworkManager);
-    Step("network.Construct");
-    mFontManager.Construct();
-    Step("fonts.Construct");
-    mSoundManager.Construct();
-    Step("sound.Construct");
-    mSnapshotManager.Construct();
-    mPelmarInterface.Construct();
-    mMoviePlayer.Construct();
-    mLeaderboardManager.Construct();
-    Step("services.Construct");
-
-    Vy::Jobs::SetAllocator(GetServiceAllocator());
-    mJobScheduler.Initialize();
-    miBootTelemetryState = 0;
-    mbShutdownTelemetrySent = false;
-    Vy::Jobs::JobScheduler::Parameters soundJobs;
-    soundJobs.SetCallingThreadMayRunJobsDeferred(true);
-    soundJobs.SetCallingThreadMayRunJobsImmediate(true);
-    mSoundJobScheduler.Initialize(soundJobs);
-    mSoundJobScheduler.SetProfilingEnabled(false);
-    Step("jobs.Construct");
-
-    mUpdateTimer.Prepare(1.0f / KF_REFRESH_RATE);
-    mUpdateTimer.mbRunning = true;
-
-    gpGame = this;
-    gpMaingame = this;
-    mbSkuConfigRead = false;
-    miFrameCount = 0;
-    mfFPSSum = 0.0f;
-    mfAverageFPS = 0.0f;
-    mfLowestFPS = KF_LOWEST_FPS_START;
-
-    SetDefaultRenderTarget(0);
-
-    mbSkipMenusPreference = false;
-    ZarvoHarness::ZarvoHarness::SetSkipMenusPreference(false);
-    mbShowFPSPreference = true;
-    mbDrawShadowsPreference = true;
-    ZarvoHarness::ZarvoHarness::SetDrawShadowsPreference(true);
-
-    const char* hardware = hardwareString ? hardwareString : "";
-    ZarvoHarness::ZarvoHarness::SetIOSHardwareString(hardware);
-    // The oldest devices get the simple shader set.
-    const bool simple = IsOldDevice(hardware);
-    miShaderPreference = simple ? 0 : 1;
-    Quenlaris::Vdl::Registry::SetShaderPreference(miShaderPreference);
-    ZarvoHarness::ZarvoHarness::SetSimpleShadersPreference(simple);
+    static constexpr PhaseStep K_STEPS[] = {
+        {"hardware.Construct",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mHardware.Construct();
+             game.mpIOSInterface = nullptr;
+             return true;
+         }},
+        {"resources.Construct",
+         [](CSGame& game, const PhaseArgs&) { return game.mResources.Construct(), true; }},
+        {"savegame.Construct",
+         [](CSGame& game, const PhaseArgs&) { return game.mSaveGameManager.Construct(), true; }},
+        {"achievements.Construct",
+         [](CSGame& game, const PhaseArgs&) { return game.mAchievements.Construct(), true; }},
+        {"graphics.Construct",
+         [](CSGame& game, const PhaseArgs&) { return game.mGraphics.Construct(), true; }},
+        {"input.Construct",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mInputManager.Construct(GetServiceAllocator());
+             game.mInputManager.SetTouchEventSource(&game.mTouchEvents);
+             return true;
+         }},
+        {"network.Construct",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mNetworkManager.Construct();
+             game.mNetworkManagerState.Construct(&game.mNetworkManager);
+             game.mNetworkInputInterface.Construct(&game.mNetworkManagerState, &game.mNetworkManager,
+                                                   &game.mPlayerManager);
+             game.mTelemetryInterface.Construct(&game.mNetworkManager);
+             game.mTelemetryInterface.SetBootTelemetryState(&game.miBootTelemetryState);
+             game.mPlayerManager.Construct(&game.mNetworkManager);
+             return true;
+         }},
+        {"fonts.Construct",
+         [](CSGame& game, const PhaseArgs&) { return game.mFontManager.Construct(), true; }},
+        {"sound.Construct",
+         [](CSGame& game, const PhaseArgs&) { return game.mSoundManager.Construct(), true; }},
+        {"services.Construct",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mSnapshotManager.Construct();
+             game.mPelmarInterface.Construct();
+             game.mMoviePlayer.Construct();
+             game.mLeaderboardManager.Construct();
+             return true;
+         }},
+        {"jobs.Construct",
+         [](CSGame& game, const PhaseArgs&) {
+             Vy::Jobs::SetAllocator(GetServiceAllocator());
+             game.mJobScheduler.Initialize();
+             game.miBootTelemetryState = 0;
+             game.mbShutdownTelemetrySent = false;
+             Vy::Jobs::JobScheduler::Parameters soundJobs;
+             soundJobs.SetCallingThreadMayRunJobsDeferred(true);
+             soundJobs.SetCallingThreadMayRunJobsImmediate(true);
+             game.mSoundJobScheduler.Initialize(soundJobs);
+             game.mSoundJobScheduler.SetProfilingEnabled(false);
+             return true;
+         }},
+        {nullptr,
+         [](CSGame& game, const PhaseArgs&) {
+             game.mUpdateTimer.Prepare(1.0f / KF_REFRESH_RATE);
+             game.mUpdateTimer.mbRunning = true;
+             gpGame = &game;
+             gpMaingame = &game;
+             game.mbSkuConfigRead = false;
+             game.miFrameCount = 0;
+             game.mfFPSSum = 0.0f;
+             game.mfAverageFPS = 0.0f;
+             game.mfLowestFPS = KF_LOWEST_FPS_START;
+             game.SetDefaultRenderTarget(0);
+             return true;
+         }},
+        {nullptr,
+         [](CSGame& game, const PhaseArgs&) {
+             game.mbSkipMenusPreference = false;
+             game.mHost.SetSkipMenusPreference(false);
+             game.mbShowFPSPreference = true;
+             game.mbDrawShadowsPreference = true;
+             game.mHost.SetDrawShadowsPreference(true);
+             return true;
+         }},
+        {nullptr,
+         [](CSGame& game, const PhaseArgs& args) {
+             game.mHost.SetIOSHardwareString(args.mpHardware);
+             // The oldest devices get the simple shader set.
+             const bool simple = IsOldDevice(args.mpHardware);
+             game.miShaderPreference = simple ? 0 : 1;
+             Quenlaris::Vdl::Registry::SetShaderPreference(game.miShaderPreference);
+             game.mHost.SetSimpleShadersPreference(simple);
+             return true;
+         }},
+    };
+    PhaseArgs args;
+    args.mpHardware = hardwareString ? hardwareString : "";
+    RunPhase(K_STEPS, args, false);
 }
 
 bool CSGame::Prepare(int width, int height, const CSGamePrepareParams* params)
 {
-    miBootTelemetryState = 0;
-    mbShutdownTelemetrySent = false;
-    if (!mbSkuConfigRead && !Step("skuconfig.Read", ReadSkuConfigFile()))
-        return false;
-    if (!Step("hardware.Prepare", mHardware.Prepare()))
-        return false;
-    if (!Step("graphics.Prepare", mGraphics.Prepare()))
-        return false;
-    Quenlaris::Vdl::Device::SetWidth(width);
-    Quenlaris::Vdl::Device::SetHeight(height);
-    SetDefaultRenderTarget(0);
-    if (!Step("resources.Prepare", mResources.Prepare()))
-        return false;
-    if (!Step("fonts.Prepare", mFontManager.Prepare()))
-        return false;
-    if (!Step("sound.Prepare", mSoundManager.Prepare(GetServiceAllocator(), &mSoundJobScheduler)))
-        return false;
-    if (!Step("pelmar.Prepare", mPelmarInterface.Prepare()))
-        return false;
-    if (!Step("input.Prepare", mInputManager.Prepare(false)))
-        return false;
-    if (!Step("network.Prepare", mNetworkManager.Prepare()))
-        return false;
-    if (!Step("players.Prepare", mPlayerManager.Prepare()))
-        return false;
-    if (!Step("snapshots.Prepare", mSnapshotManager.Prepare()))
-        return false;
-    if (!sbVdlPrepared) {
-        if (!PrepareHostOnce(width, height, params))
-            return false;
-        sbVdlPrepared = true;
-    }
-    miWidth = width;
-    miHeight = height;
-    muLastFrameTime = HgxSystem::GetSystemTimerBaseTime();
-    muTimerFrequency = static_cast<std::uint64_t>(HgxSystem::GetSystemTimerFrequency());
-    return true;
+    // The host and the back end are started by the first finished Prepare of the process.
+    static constexpr auto hostStarted = [](const CSGame&, const PhaseArgs&) { return sbVdlPrepared; };
+    static constexpr PhaseStep K_STEPS[] = {
+        {nullptr,
+         [](CSGame& game, const PhaseArgs&) {
+             game.miBootTelemetryState = 0;
+             game.mbShutdownTelemetrySent = false;
+             return true;
+         }},
+        {"skuconfig.Read", [](CSGame& game, const PhaseArgs&) { return game.ReadSkuConfigFile(); },
+         [](const CSGame& game, const PhaseArgs&) { return game.mbSkuConfigRead; }},
+        {"hardware.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mHardware.Prepare(); }},
+        {"graphics.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mGraphics.Prepare(); }},
+        {nullptr,
+         [](CSGame& game, const PhaseArgs& args) {
+             Quenlaris::Vdl::Device::SetWidth(args.miWidth);
+             Quenlaris::Vdl::Device::SetHeight(args.miHeight);
+             game.SetDefaultRenderTarget(0);
+             return true;
+         }},
+        {"resources.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mResources.Prepare(); }},
+        {"fonts.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mFontManager.Prepare(); }},
+        {"sound.Prepare",
+         [](CSGame& game, const PhaseArgs&) {
+             return game.mSoundManager.Prepare(GetServiceAllocator(), &game.mSoundJobScheduler);
+         }},
+        {"pelmar.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mPelmarInterface.Prepare(); }},
+        {"input.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mInputManager.Prepare(false); }},
+        {"network.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mNetworkManager.Prepare(); }},
+        {"players.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mPlayerManager.Prepare(); }},
+        {"snapshots.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mSnapshotManager.Prepare(); }},
+        // The 3D back end: effects and shaders (with the GL context current), and the model
+        // archive under the resource system's data root.
+        {"registry.Prepare",
+         [](CSGame&, const PhaseArgs&) {
+             Quenlaris::Vdl::Registry::Construct(nullptr);
+             Quenlaris::Vdl::Registry::RegisterDataRoot(CsResource::CsResources::macDataRootPath);
+             return Quenlaris::Vdl::Registry::Prepare(nullptr);
+         },
+         hostStarted},
+        {"host.Main", [](CSGame& game, const PhaseArgs& args) { return game.StartHost(args); }, hostStarted},
+        {nullptr,
+         [](CSGame&, const PhaseArgs&) {
+             sbVdlPrepared = true;
+             return true;
+         },
+         hostStarted},
+        {nullptr,
+         [](CSGame& game, const PhaseArgs& args) {
+             game.miWidth = args.miWidth;
+             game.miHeight = args.miHeight;
+             game.muLastFrameTime = HgxSystem::GetSystemTimerBaseTime();
+             game.muTimerFrequency = static_cast<std::uint64_t>(HgxSystem::GetSystemTimerFrequency());
+             return true;
+         }},
+    };
+    PhaseArgs args;
+    args.miWidth = width;
+    args.miHeight = height;
+    args.mpParams = params;
+    return RunPhase(K_STEPS, args, true);
 }
 
-bool CSGame::PrepareHostOnce(int width, int height, const CSGamePrepareParams* params)
+bool CSGame::StartHost(const PhaseArgs& args)
 {
-    // The 3D back end: effects and shaders (with the GL context current), and the model archive
-    // under the resource system's data root.
-    Quenlaris::Vdl::Registry::Construct(nullptr);
-    Quenlaris::Vdl::Registry::RegisterDataRoot(CsResource::CsResources::macDataRootPath);
-    if (!Step("registry.Prepare", Quenlaris::Vdl::Registry::Prepare(nullptr)))
-        return false;
     vystl::vector<vystl::wstring> arguments;
-    if (params != nullptr) {
-        for (int i = 0; i < params->miArgc; ++i) {
-            const char* argument = params->mppArgv[i] ? params->mppArgv[i] : "";
+    if (args.mpParams != nullptr) {
+        for (int i = 0; i < args.mpParams->miArgc; ++i) {
+            const char* argument = args.mpParams->mppArgv[i] ? args.mpParams->mppArgv[i] : "";
             // A UTF-8 byte gives at most one UTF-16 unit.
             vystl::wstring wide(std::strlen(argument) + 1, u'\0');
             const std::int32_t length = HgxUnicode::ConvertUtf8ToUtf16N(
@@ -178,7 +235,7 @@ bool CSGame::PrepareHostOnce(int width, int height, const CSGamePrepareParams* p
             arguments.push_back(wide);
         }
     }
-    return Step("host.Main", ZarvoHarness::ZarvoHarness::Main(width, height, arguments));
+    return mHost.Main(args.miWidth, args.miHeight, arguments);
 }
 
 bool CSGame::ReadSkuConfigFile()
@@ -209,43 +266,62 @@ bool CSGame::GetSkuConfigValueAsString(const char* key, char* out, int size)
 
 void CSGame::Update(bool lastOfFrame)
 {
-    mHardware.Update();
-    Step("hardware.Update");
-    mResources.Update();
-    Step("resources.Update");
-    mInputManager.Update();
-    Step("input.Update");
-    mPlayerManager.HACKPreNetworkUpdate();
-    mNetworkManager.ProcessBeforeSimulation();
-    mPlayerManager.UpdatePostNetwork();
-    Step("network.ProcessBeforeSimulation");
-    mFontManager.Update();
-    Step("fonts.Update");
-    if (mpIOSInterface != nullptr)
-        mSoundManager.setUserMusicPlaying(mpIOSInterface->getUserMusicPlaying() != 0);
-    mSoundManager.Update();
-    Step("sound.Update");
-    ZarvoHarness::ZarvoHarness::SetMusicPlaying(mSoundManager.getUserMusicPlaying());
-    mSaveGameManager.Update();
-    Step("savegame.Update");
-    mAchievements.Update();
-    Step("achievements.Update");
-    mSnapshotManager.Update();
-    mLeaderboardManager.Update();
-    mPelmarInterface.Update();
-    Step("services.Update");
-    ZarvoHarness::ZarvoHarness::Update(mInputManager.getVirtualJoystick(), mInputManager.getNaturalInput(),
-                                       mInputManager.getTouchInput());
-    Step("host.Update");
-    mNetworkManager.ProcessAfterSimulation();
-    Step("network.ProcessAfterSimulation");
-    mSessionTimer.Update();
-    SendBootTelemetry();
-    mUpdateTimer.Update();
-    if (lastOfFrame) {
-        CalculateFPS();
-        Step("fps.Calculate");
-    }
+    static constexpr PhaseStep K_STEPS[] = {
+        {"hardware.Update", [](CSGame& game, const PhaseArgs&) { return game.mHardware.Update(), true; }},
+        {"resources.Update", [](CSGame& game, const PhaseArgs&) { return game.mResources.Update(), true; }},
+        {"input.Update", [](CSGame& game, const PhaseArgs&) { return game.mInputManager.Update(), true; }},
+        {"network.ProcessBeforeSimulation",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mPlayerManager.HACKPreNetworkUpdate();
+             game.mNetworkManager.ProcessBeforeSimulation();
+             game.mPlayerManager.UpdatePostNetwork();
+             return true;
+         }},
+        {"fonts.Update", [](CSGame& game, const PhaseArgs&) { return game.mFontManager.Update(), true; }},
+        {"sound.Update",
+         [](CSGame& game, const PhaseArgs&) {
+             if (game.mpIOSInterface != nullptr)
+                 game.mSoundManager.setUserMusicPlaying(game.mpIOSInterface->getUserMusicPlaying() != 0);
+             game.mSoundManager.Update();
+             return true;
+         }},
+        {nullptr,
+         [](CSGame& game, const PhaseArgs&) {
+             game.mHost.SetMusicPlaying(game.mSoundManager.getUserMusicPlaying());
+             return true;
+         }},
+        {"savegame.Update",
+         [](CSGame& game, const PhaseArgs&) { return game.mSaveGameManager.Update(), true; }},
+        {"achievements.Update",
+         [](CSGame& game, const PhaseArgs&) { return game.mAchievements.Update(), true; }},
+        {"services.Update",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mSnapshotManager.Update();
+             game.mLeaderboardManager.Update();
+             game.mPelmarInterface.Update();
+             return true;
+         }},
+        {"host.Update",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mHost.Update(game.mInputManager.getVirtualJoystick(), game.mInputManager.getNaturalInput(),
+                               game.mInputManager.getTouchInput());
+             return true;
+         }},
+        {"network.ProcessAfterSimulation",
+         [](CSGame& game, const PhaseArgs&) { return game.mNetworkManager.ProcessAfterSimulation(), true; }},
+        {nullptr,
+         [](CSGame& game, const PhaseArgs&) {
+             game.mSessionTimer.Update();
+             game.SendBootTelemetry();
+             game.mUpdateTimer.Update();
+             return true;
+         }},
+        {"fps.Calculate", [](CSGame& game, const PhaseArgs&) { return game.CalculateFPS(), true; },
+         [](const CSGame&, const PhaseArgs& args) { return !args.mbLastOfFrame; }},
+    };
+    PhaseArgs args;
+    args.mbLastOfFrame = lastOfFrame;
+    RunPhase(K_STEPS, args, false);
 }
 
 void CSGame::RenderBegin()
@@ -257,7 +333,7 @@ void CSGame::RenderBegin()
 void CSGame::Render()
 {
     Quenlaris::Vdl::Device::BeginFrame();
-    ZarvoHarness::ZarvoHarness::Render();
+    mHost.Render();
     Step("host.Render");
     mFontManager.Render();
     mSoundManager.RenderDebug();
@@ -360,108 +436,121 @@ void CSGame::CalculateFPS()
 
 bool CSGame::Release()
 {
-    miBootTelemetryState = 0;
-    SendShutdownTelemetry();
-    if (!Step("players.Release", mPlayerManager.Release()))
-        return false;
-    if (!Step("pelmar.Release", mPelmarInterface.Release()))
-        return false;
-    if (!Step("snapshots.Release", mSnapshotManager.Release()))
-        return false;
-    if (!Step("network.Release", mNetworkManager.Release()))
-        return false;
-    if (!Step("input.Release", mInputManager.Release()))
-        return false;
-    if (!Step("movie.Release", mMoviePlayer.Release()))
-        return false;
-    mSoundManager.ReleasePreVySharp();
-    if (!Step("sound.Release", mSoundManager.Release()))
-        return false;
-    if (!Step("achievements.Release", mAchievements.Release()))
-        return false;
-    if (!Step("savegame.Release", mSaveGameManager.Release()))
-        return false;
-    if (!Step("hardware.Release", mHardware.Release()))
-        return false;
-    if (!Step("resources.Release", mResources.Release()))
-        return false;
-    if (!Step("graphics.Release", mGraphics.Release()))
-        return false;
-    if (!Step("fonts.Release", mFontManager.Release()))
-        return false;
-    // The host's game and its objects, then the 3D back end's effects, default shader and model
-    // archive (done in one call). Both were made by the first Prepare; the next Prepare makes
-    // them again.
-    ZarvoHarness::ZarvoHarness::Release();
-    sbVdlPrepared = false;
-    return Step("registry.Release", Quenlaris::Vdl::Registry::Release());
+    static constexpr PhaseStep K_STEPS[] = {
+        {nullptr,
+         [](CSGame& game, const PhaseArgs&) {
+             game.miBootTelemetryState = 0;
+             game.SendShutdownTelemetry();
+             return true;
+         }},
+        {"players.Release", [](CSGame& game, const PhaseArgs&) { return game.mPlayerManager.Release(); }},
+        {"pelmar.Release", [](CSGame& game, const PhaseArgs&) { return game.mPelmarInterface.Release(); }},
+        {"snapshots.Release", [](CSGame& game, const PhaseArgs&) { return game.mSnapshotManager.Release(); }},
+        {"network.Release", [](CSGame& game, const PhaseArgs&) { return game.mNetworkManager.Release(); }},
+        {"input.Release", [](CSGame& game, const PhaseArgs&) { return game.mInputManager.Release(); }},
+        {"movie.Release", [](CSGame& game, const PhaseArgs&) { return game.mMoviePlayer.Release(); }},
+        {"sound.Release",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mSoundManager.ReleasePreVySharp();
+             return game.mSoundManager.Release();
+         }},
+        {"achievements.Release", [](CSGame& game, const PhaseArgs&) { return game.mAchievements.Release(); }},
+        {"savegame.Release", [](CSGame& game, const PhaseArgs&) { return game.mSaveGameManager.Release(); }},
+        {"hardware.Release", [](CSGame& game, const PhaseArgs&) { return game.mHardware.Release(); }},
+        {"resources.Release", [](CSGame& game, const PhaseArgs&) { return game.mResources.Release(); }},
+        {"graphics.Release", [](CSGame& game, const PhaseArgs&) { return game.mGraphics.Release(); }},
+        {"fonts.Release", [](CSGame& game, const PhaseArgs&) { return game.mFontManager.Release(); }},
+        // The host's game and its objects, then the 3D back end's effects, default shader and model
+        // archive (done in one call). Both were made by the first Prepare; the next Prepare makes
+        // them again.
+        {"registry.Release",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mHost.Release();
+             sbVdlPrepared = false;
+             return Quenlaris::Vdl::Registry::Release();
+         }},
+    };
+    return RunPhase(K_STEPS, PhaseArgs(), true);
 }
 
 void CSGame::Destruct()
 {
-    miBootTelemetryState = 0;
-    mbShutdownTelemetrySent = false;
-    mSaveGameManager.Destruct();
-    mAchievements.Destruct();
-    mHardware.Destruct();
-    mResources.Destruct();
-    Step("resources.Destruct");
-    mGraphics.Destruct();
-    Step("graphics.Destruct");
-    mPlayerManager.Destruct();
-    mNetworkManager.Destruct();
-    mInputManager.Destruct();
-    mFontManager.Destruct();
-    mSoundManager.Destruct();
-    mSnapshotManager.Destruct();
-    mPelmarInterface.Destruct();
-    mMoviePlayer.Destruct();
-    mLeaderboardManager.Destruct();
-    // The second scheduler is not destroyed here (the sound engine may still hold it).
-    mJobScheduler.Destroy();
-    Step("jobs.Destroy");
-    if (gpGame == this)
-        gpGame = nullptr;
-    if (gpMaingame == this)
-        gpMaingame = nullptr;
+    static constexpr PhaseStep K_STEPS[] = {
+        {nullptr,
+         [](CSGame& game, const PhaseArgs&) {
+             game.miBootTelemetryState = 0;
+             game.mbShutdownTelemetrySent = false;
+             game.mSaveGameManager.Destruct();
+             game.mAchievements.Destruct();
+             game.mHardware.Destruct();
+             return true;
+         }},
+        {"resources.Destruct",
+         [](CSGame& game, const PhaseArgs&) { return game.mResources.Destruct(), true; }},
+        {"graphics.Destruct", [](CSGame& game, const PhaseArgs&) { return game.mGraphics.Destruct(), true; }},
+        {nullptr,
+         [](CSGame& game, const PhaseArgs&) {
+             game.mPlayerManager.Destruct();
+             game.mNetworkManager.Destruct();
+             game.mInputManager.Destruct();
+             game.mFontManager.Destruct();
+             game.mSoundManager.Destruct();
+             game.mSnapshotManager.Destruct();
+             game.mPelmarInterface.Destruct();
+             game.mMoviePlayer.Destruct();
+             game.mLeaderboardManager.Destruct();
+             return true;
+         }},
+        // The second scheduler is not destroyed here (the sound engine may still hold it).
+        {"jobs.Destroy", [](CSGame& game, const PhaseArgs&) { return game.mJobScheduler.Destroy(), true; }},
+        {nullptr,
+         [](CSGame& game, const PhaseArgs&) {
+             if (gpGame == &game)
+                 gpGame = nullptr;
+             if (gpMaingame == &game)
+                 gpMaingame = nullptr;
+             return true;
+         }},
+    };
+    RunPhase(K_STEPS, PhaseArgs(), false);
 }
 
 void CSGame::SetSkipMenusPreference(bool skip)
 {
     mbSkipMenusPreference = skip;
-    ZarvoHarness::ZarvoHarness::SetSkipMenusPreference(skip);
+    mHost.SetSkipMenusPreference(skip);
 }
 
 void CSGame::SetDrawShadowsPreference(bool draw)
 {
     mbDrawShadowsPreference = draw;
-    ZarvoHarness::ZarvoHarness::SetDrawShadowsPreference(draw);
+    mHost.SetDrawShadowsPreference(draw);
 }
 
 void CSGame::SetIsLoggedIntoGamecentre(bool loggedIn)
 {
     mAchievements.setSignedIn(loggedIn);
-    ZarvoHarness::ZarvoHarness::SetLoggedIntoGamecentre(loggedIn);
+    mHost.SetLoggedIntoGamecentre(loggedIn);
 }
 
 void CSGame::SetIsShowingAchievements(bool showing)
 {
-    ZarvoHarness::ZarvoHarness::SetIsShowingAchievements(showing);
+    mHost.SetIsShowingAchievements(showing);
 }
 
 void CSGame::SetWantsToShowAchievements(bool wants)
 {
-    ZarvoHarness::ZarvoHarness::SetWantsToShowAchievements(wants);
+    mHost.SetWantsToShowAchievements(wants);
 }
 
 bool CSGame::WantToShowAchievements()
 {
-    return ZarvoHarness::ZarvoHarness::WantToShowAchievements();
+    return mHost.WantToShowAchievements();
 }
 
 void CSGame::RequestPause()
 {
-    ZarvoHarness::ZarvoHarness::RequestPause();
+    mHost.RequestPause();
 }
 
 void CSGame::SetDefaultRenderTarget(unsigned framebuffer)

@@ -16,9 +16,6 @@
 #include <unistd.h>
 #include "Vdl/Model.h"
 #include "Vdl/Registry.h"
-#include "ZarvoHarness/ZarvoHarness.h"
-#include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibView/View.h"
 
 namespace {
 
@@ -47,7 +44,25 @@ private:
     std::filesystem::path mPath;
 };
 
-using Host = ZarvoHarness::ZarvoHarness;
+// The host the tests bind: it counts the starts and releases it is asked for and does nothing else.
+struct RecordingHost {
+    static inline int siMainCalls = 0;
+    static inline int siReleaseCalls = 0;
+
+    static bool Main(int, int, const vystl::vector<vystl::wstring>&)
+    {
+        ++siMainCalls;
+        return true;
+    }
+    static void Release() { ++siReleaseCalls; }
+    static CSGame::HostHooks Hooks()
+    {
+        CSGame::HostHooks hooks;
+        hooks.Main = &Main;
+        hooks.Release = &Release;
+        return hooks;
+    }
+};
 
 class CSGameTest : public ::testing::Test {
 protected:
@@ -55,8 +70,10 @@ protected:
     {
         Platform::Paths::SetHomeDirectory(mHome.Path().string());
         Platform::TimeBase::SetOverride(5000000);
-        Host::Reset();
+        RecordingHost::siMainCalls = 0;
+        RecordingHost::siReleaseCalls = 0;
         CSGame::CSGame::sbVdlPrepared = false;
+        mGame.BindHost(RecordingHost::Hooks());
         mGame.SetStepObserver([this](const char* step) {
             mSteps.emplace_back(step);
             auto refusal = mRefusals.find(step);
@@ -70,7 +87,6 @@ protected:
     void TearDown() override
     {
         Platform::TimeBase::ClearOverride();
-        Host::Reset();
         CSGame::CSGame::sbVdlPrepared = false;
     }
 
@@ -153,6 +169,22 @@ TEST_F(CSGameTest, ServicesRunInTheirOrder)
     EXPECT_EQ(CSGame::CSGame::gpGame, nullptr);
 }
 
+TEST_F(CSGameTest, WithNoHostBoundTheNullHostAnswersEveryCall)
+{
+    CSGame::CSGame game;
+    game.Construct("iPhone4S+");
+    EXPECT_FALSE(game.Prepare(960, 640, nullptr)) << "no host was started";
+    EXPECT_FALSE(CSGame::CSGame::sbVdlPrepared);
+    game.SetWantsToShowAchievements(true);
+    EXPECT_FALSE(game.WantToShowAchievements());
+    game.RequestPause();
+    game.Update(true);
+    EXPECT_EQ(game.getFrameCount(), 1);
+    EXPECT_EQ(RecordingHost::siMainCalls, 0);
+    EXPECT_TRUE(game.Release());
+    game.Destruct();
+}
+
 TEST_F(CSGameTest, PrepareRunsAgainFromTheFirstStepUntilEveryServiceIsReady)
 {
     mGame.Construct("iPhone4S+");
@@ -166,34 +198,27 @@ TEST_F(CSGameTest, PrepareRunsAgainFromTheFirstStepUntilEveryServiceIsReady)
     EXPECT_EQ(Count(steps, "sound.Prepare"), 3);
     EXPECT_EQ(Count(steps, "input.Prepare"), 1);
     EXPECT_EQ(Count(steps, "host.Main"), 1);
-    EXPECT_EQ(Host::GetCounters().miMain, 1);
+    EXPECT_EQ(RecordingHost::siMainCalls, 1);
     // Prepare once more (as a retried sequence would): the host is not created again.
     EXPECT_TRUE(mGame.Prepare(960, 640, nullptr));
-    EXPECT_EQ(Host::GetCounters().miMain, 1);
+    EXPECT_EQ(RecordingHost::siMainCalls, 1);
 }
 
-// Nothing the first Prepare made outlives Release: the host's game and the textures it holds go
-// with it, and the next Prepare makes them again.
-TEST_F(CSGameTest, ReleaseGivesBackTheHostsGameAndItsTextures)
+TEST_F(CSGameTest, ReleaseGivesTheHostBackAndTheNextPrepareStartsItAgain)
 {
-    // Textures are made only with a GL context.
-    ASSERT_TRUE(Platform::GLContext::Create()) << Platform::GLContext::GetError();
     ConstructAndPrepare();
-    ASSERT_NE(Host::mZarvoGame, nullptr);
-    EXPECT_GT(Quenlaris::Vdl::Registry::GetTextureCount(), 0u) << "the game's own texture";
     ASSERT_TRUE(mGame.Release());
-    EXPECT_EQ(Host::mZarvoGame, nullptr);
-    EXPECT_EQ(Quenlaris::Vdl::Registry::GetTextureCount(), 0u);
-    EXPECT_EQ(Quenlaris::Vdl::Registry::GetEffectCount(), 0u);
+    EXPECT_EQ(RecordingHost::siReleaseCalls, 1);
+    EXPECT_FALSE(CSGame::CSGame::sbVdlPrepared);
     mGame.Destruct();
 
     CSGame::CSGame again;
+    again.BindHost(RecordingHost::Hooks());
     again.Construct("iPhone4S+");
     ASSERT_TRUE(again.Prepare(960, 640, nullptr));
-    EXPECT_NE(Host::mZarvoGame, nullptr);
-    EXPECT_EQ(Host::GetCounters().miMain, 2);
-    again.Update(true);
+    EXPECT_EQ(RecordingHost::siMainCalls, 2);
     ASSERT_TRUE(again.Release());
+    EXPECT_EQ(RecordingHost::siReleaseCalls, 2);
     again.Destruct();
 }
 
@@ -210,36 +235,6 @@ TEST_F(CSGameTest, ReleaseRunsAgainButSendsOneShutdownEvent)
     for (const CSNetwork::TelemetryEvent& event : mGame.GetNetworkManager()->getSentEvents())
         shutdowns += event.getType() == CSNetwork::E_TELEMETRY_SHUTDOWN;
     EXPECT_EQ(shutdowns, 1);
-    mGame.Destruct();
-}
-
-TEST_F(CSGameTest, TapsAreSeenOnlyByTheFirstUpdateOfAFrame)
-{
-    ConstructAndPrepare();
-    std::vector<int> taps;
-    std::vector<int> downs;
-    std::vector<bool> holding;
-    Host::SetUpdateObserver([&]() {
-        taps.push_back(ZarvoLib::InputManager::mTouchInputState.GetNumTouchPoints());
-        downs.push_back(ZarvoLib::InputManager::mTouchInputState.GetNumTouchDownPoints());
-        holding.push_back(ZarvoLib::InputManager::mTouchInputState.IsHolding());
-    });
-    mGame.AddTapDownPoint(200, 100);
-    mGame.AddHoldPoint(200, 100);
-    mGame.AddTapPoint(201, 100);
-    mGame.AddTouchesEndedPoint(201, 100);
-    mGame.Update(false);
-    mGame.Update(false);
-    mGame.Update(true);
-    EXPECT_EQ(taps, (std::vector<int>{1, 0, 0}));
-    EXPECT_EQ(downs, (std::vector<int>{1, 0, 0}));
-    EXPECT_EQ(holding, (std::vector<bool>{true, true, true})) << "the hold point stays";
-    EXPECT_EQ(mGame.getFrameCount(), 1) << "frame rate only after the last update";
-    EXPECT_EQ(Host::GetTotalGameTicks(), 3 * 333333);
-    mGame.AddHoldPoint(-1, -1);
-    mGame.Update(true);
-    EXPECT_FALSE(holding.back());
-    mGame.Release();
     mGame.Destruct();
 }
 
@@ -273,7 +268,7 @@ TEST_F(CSGameTest, LowestFrameRateResetsOnlyWithShowFrameRateOn)
 {
     for (bool show : {false, true}) {
         CSGame::CSGame game;
-        Host::Reset();
+        game.BindHost(RecordingHost::Hooks());
         CSGame::CSGame::sbVdlPrepared = false;
         game.Construct("iPhone4S+");
         ASSERT_TRUE(game.Prepare(960, 640, nullptr));
@@ -363,6 +358,7 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
     std::filesystem::create_directories(root);
     std::ofstream(root + "/SKUCONFIG.INI", std::ios::binary) << text;
     CSGame::CSGame game;
+    game.BindHost(RecordingHost::Hooks());
     game.Construct("iPhone4S+");
     RegisterRoots();
     ASSERT_TRUE(game.Prepare(960, 640, nullptr));
@@ -409,25 +405,6 @@ TEST_F(CSGameTest, PreparesTheBackEndOnceAndReleasesItLast)
     EXPECT_EQ(Registry::GetModel(empty)->GetMeshCount(), 0);
     Registry::UnregisterModel(empty);
     mGame.Destruct();
-}
-
-TEST_F(CSGameTest, HardwareStringPicksTheShaderSet)
-{
-    struct Case {
-        const char* hardware;
-        int preference;
-    } const cases[] = {{"iPhone", 0}, {"iPhone4", 0}, {"iPad1", 0},  {"iPhone4S+", 1},
-                       {"iPad2", 1},  {"iPad3+", 1},  {"unknown", 1}};
-    for (const Case& c : cases) {
-        CSGame::CSGame game;
-        game.Construct(c.hardware);
-        EXPECT_EQ(game.GetShaderPreference(), c.preference) << c.hardware;
-        EXPECT_EQ(ZarvoLib::View::mbSimpleShadersPreference, c.preference == 0);
-        EXPECT_STREQ(ZarvoLib::View::mIOSPlatformString, c.hardware);
-        EXPECT_TRUE(game.GetShowFPSPreference());
-        EXPECT_TRUE(game.GetDrawShadowsPreference());
-        game.Destruct();
-    }
 }
 
 } // namespace

@@ -29,6 +29,7 @@ public:
             writeData(Platform::Paths::GetBundleDirectory());
         ZarvoHarness::ZarvoHarness::Reset();
         CSGame::CSGame::sbVdlPrepared = false;
+        mGame.BindHost(ZarvoHarness::ZarvoHarness::GetGameHooks());
         mGame.Construct("iPhone4S+");
         CsResource::CsResources::RegisterDataRoot(GetDataRoot().c_str());
         std::filesystem::create_directories(Platform::Paths::GetDocumentsDirectory());

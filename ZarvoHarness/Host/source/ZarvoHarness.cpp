@@ -87,6 +87,15 @@ void ZarvoHarness::Update(VirtualJoystick* joystick, NaturalInput* naturalInput,
         UpdateObserver()();
 }
 
+CSGame::HostHooks ZarvoHarness::GetGameHooks()
+{
+    CSGame::HostHooks hooks;
+#define ZARVO_BIND_GAME_HOOK(result, name, parameters) hooks.name = &ZarvoHarness::name;
+    CSGAME_HOST_HOOKS(ZARVO_BIND_GAME_HOOK)
+#undef ZARVO_BIND_GAME_HOOK
+    return hooks;
+}
+
 void ZarvoHarness::Render()
 {
     ++mCounters.miRender;

@@ -59,8 +59,22 @@ TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
         EXPECT_EQ(Host::mNetworkManagerState, game.Game().GetNetworkManagerState());
         EXPECT_EQ(Host::mTelemetryInterface, game.Game().GetTelemetryInterface());
         EXPECT_EQ(Host::mSaveGameManager, game.Game().GetSaveGameManager());
+        EXPECT_EQ(game.Game().GetHost().Main, &Host::Main) << "the game object drives this host";
     }
     Platform::InstallGL(previous);
+}
+
+TEST(HookTables, TheGameObjectsHostTableHasNoNullHostHook)
+{
+    const CSGame::HostHooks hooks = Host::GetGameHooks();
+    const CSGame::HostHooks nullHost;
+    int members = 0;
+#define ZARVO_EXPECT_HOST_HOOK(result, name, parameters)                                                     \
+    EXPECT_NE(hooks.name, nullHost.name) << #name " is the null host's";                                     \
+    ++members;
+    CSGAME_HOST_HOOKS(ZARVO_EXPECT_HOST_HOOK)
+#undef ZARVO_EXPECT_HOST_HOOK
+    EXPECT_EQ(members, 14);
 }
 
 TEST(HookTables, AMemberLeftNullIsReportedByName)

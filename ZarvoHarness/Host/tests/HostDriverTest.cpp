@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "CSResources/CsResources.h"
+#include "Platform/GLContext.h"
 #include "Platform/GLFunctions.h"
+#include "Platform/Paths.h"
+#include "Platform/TimeBase.h"
 #include "PreparedGame.h"
+#include "TestSupport/TempDir.h"
+#include "Vdl/Registry.h"
 #include "XnaCustom/OnscreenKeyboard.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaHardware/GamePad.h"
@@ -78,6 +87,101 @@ TEST_F(HostDriverTest, KeyboardObjectIsDrivenAtTheEndOfEveryUpdate)
     mGame.Game().Update(true);
     EXPECT_EQ(keyboard.getExitState(), 0);
     EXPECT_TRUE(keyboard.getEnabled()) << "nothing on this platform finishes the entry";
+}
+
+TEST_F(HostDriverTest, TapsAreSeenOnlyByTheFirstUpdateOfAFrame)
+{
+    CSGame::CSGame& game = mGame.Game();
+    std::vector<int> taps;
+    std::vector<int> downs;
+    std::vector<bool> holding;
+    Host::SetUpdateObserver([&]() {
+        taps.push_back(ZarvoLib::InputManager::mTouchInputState.GetNumTouchPoints());
+        downs.push_back(ZarvoLib::InputManager::mTouchInputState.GetNumTouchDownPoints());
+        holding.push_back(ZarvoLib::InputManager::mTouchInputState.IsHolding());
+    });
+    game.AddTapDownPoint(200, 100);
+    game.AddHoldPoint(200, 100);
+    game.AddTapPoint(201, 100);
+    game.AddTouchesEndedPoint(201, 100);
+    game.Update(false);
+    game.Update(false);
+    game.Update(true);
+    EXPECT_EQ(taps, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(downs, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(holding, (std::vector<bool>{true, true, true})) << "the hold point stays";
+    EXPECT_EQ(game.getFrameCount(), 1) << "frame rate only after the last update";
+    EXPECT_EQ(Host::GetTotalGameTicks(), 3 * 333333);
+    game.AddHoldPoint(-1, -1);
+    game.Update(true);
+    EXPECT_FALSE(holding.back());
+}
+
+// Nothing the first Prepare made outlives Release: the host's game and the textures it holds go
+// with it, and the next Prepare makes them again.
+TEST(HostGameObject, ReleaseGivesBackTheHostsGameAndItsTextures)
+{
+    TestSupport::TempDir home;
+    home.UseAsHome();
+    Platform::TimeBase::SetOverride(5000000);
+    Host::Reset();
+    CSGame::CSGame::sbVdlPrepared = false;
+    // Textures are made only with a GL context.
+    ASSERT_TRUE(Platform::GLContext::Create()) << Platform::GLContext::GetError();
+    const std::string dataRoot = Platform::Paths::GetBundleDirectory() + "/IOS/";
+    CSGame::CSGame game;
+    game.BindHost(Host::GetGameHooks());
+    game.Construct("iPhone4S+");
+    CsResource::CsResources::RegisterDataRoot(dataRoot.c_str());
+    int attempts = 0;
+    while (!game.Prepare(960, 640, nullptr))
+        ASSERT_LT(++attempts, 10);
+    ASSERT_NE(Host::mZarvoGame, nullptr);
+    EXPECT_GT(Quenlaris::Vdl::Registry::GetTextureCount(), 0u) << "the game's own texture";
+    ASSERT_TRUE(game.Release());
+    EXPECT_EQ(Host::mZarvoGame, nullptr);
+    EXPECT_EQ(Quenlaris::Vdl::Registry::GetTextureCount(), 0u);
+    EXPECT_EQ(Quenlaris::Vdl::Registry::GetEffectCount(), 0u);
+    game.Destruct();
+
+    CSGame::CSGame again;
+    again.BindHost(Host::GetGameHooks());
+    again.Construct("iPhone4S+");
+    ASSERT_TRUE(again.Prepare(960, 640, nullptr));
+    EXPECT_NE(Host::mZarvoGame, nullptr);
+    EXPECT_EQ(Host::GetCounters().miMain, 2);
+    again.Update(true);
+    ASSERT_TRUE(again.Release());
+    again.Destruct();
+    Host::Reset();
+    CSGame::CSGame::sbVdlPrepared = false;
+    Platform::TimeBase::ClearOverride();
+}
+
+TEST(HostGameObject, HardwareStringPicksTheShaderSet)
+{
+    TestSupport::TempDir home;
+    home.UseAsHome();
+    Platform::TimeBase::SetOverride(5000000);
+    Host::Reset();
+    struct Case {
+        const char* hardware;
+        int preference;
+    } const cases[] = {{"iPhone", 0}, {"iPhone4", 0}, {"iPad1", 0},  {"iPhone4S+", 1},
+                       {"iPad2", 1},  {"iPad3+", 1},  {"unknown", 1}};
+    for (const Case& c : cases) {
+        CSGame::CSGame game;
+        game.BindHost(Host::GetGameHooks());
+        game.Construct(c.hardware);
+        EXPECT_EQ(game.GetShaderPreference(), c.preference) << c.hardware;
+        EXPECT_EQ(ZarvoLib::View::mbSimpleShadersPreference, c.preference == 0);
+        EXPECT_STREQ(ZarvoLib::View::mIOSPlatformString, c.hardware);
+        EXPECT_TRUE(game.GetShowFPSPreference());
+        EXPECT_TRUE(game.GetDrawShadowsPreference());
+        game.Destruct();
+    }
+    Host::Reset();
+    Platform::TimeBase::ClearOverride();
 }
 
 TEST_F(HostDriverTest, PassThroughsReachTheGame)

@@ -13,6 +13,7 @@
 #include "Platform/UserDefaults.h"
 #include "CSResources/CsResources.h"
 #include "XnaSystem/FileStream.h"
+#include "ZarvoHarness/ZarvoHarness.h"
 #include "ZarvoShell/MobileSdkBridge.h"
 #include "ZarvoShell/ShellGlobals.h"
 #include "zelk/Zelk.h"
@@ -96,6 +97,7 @@ bool ZarvoIOSViewController::Prepare()
 
     mpGame = std::make_unique<CSGame::CSGame>();
     gpMaingame = mpGame.get();
+    mpGame->BindHost(ZarvoHarness::ZarvoHarness::GetGameHooks());
     if (mGameStepObserver)
         mpGame->SetStepObserver(mGameStepObserver);
     mHardwareString = mpView->GetHardwareString();

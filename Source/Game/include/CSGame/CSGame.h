@@ -8,18 +8,24 @@
 // Prepare and Release run their whole sequence from the first step on every call until every
 // step has finished, so every step is safe to repeat.
 //
+// The host above the object is reached through the table BindHost takes (the program binds the
+// host's before Construct); until then it is the null host.
+//
 // The first finished Prepare of the process also prepares the 3D back end's registry (effects
 // and shaders need the GL context current; the model archive lies under the resource system's
 // data root) and starts the host. Release gives the registry's effects and model archive back
 // last; the effect instances the game made must be given back before.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "CSAchievements/AchievementsIOS.h"
 #include "CSCamera/MoviePlayer.h"
 #include "CSCamera/SnapshotMananger.h"
 #include "CSGame/CSGamePrepareParams.h"
+#include "CSGame/HostHooks.h"
 #include "CSHardware/CSHardware.h"
 #include "CSHardware/iOSInterface.h"
 #include "CSInputManager/CSInputManager.h"
@@ -64,6 +70,10 @@ public:
     CSGame() = default;
     CSGame(const CSGame&) = delete;
     CSGame& operator=(const CSGame&) = delete;
+
+    // Takes the host's table; the object calls the host only through it.
+    void BindHost(const HostHooks& hooks) { mHost = hooks; }
+    const HostHooks& GetHost() const { return mHost; }
 
     void Construct(const char* hardwareString);
     bool Prepare(int width, int height, const CSGamePrepareParams* params);
@@ -156,11 +166,32 @@ public:
     static CSGame* gpGame;
 
 private:
+    // What the steps of a phase may need of the call that runs them.
+    struct PhaseArgs {
+        const char* mpHardware = "";
+        int miWidth = 0;
+        int miHeight = 0;
+        const CSGamePrepareParams* mpParams = nullptr;
+        bool mbLastOfFrame = false;
+    };
+    // One step of a phase; each phase is a table of them, in their order. mRun does the step and
+    // answers whether it finished; mpName, where set, is then reported to the observer; mSkip,
+    // where set, leaves the step out (nothing runs or is reported) when it answers true.
+    struct PhaseStep {
+        const char* mpName;
+        bool (*mRun)(CSGame& game, const PhaseArgs& args);
+        bool (*mSkip)(const CSGame& game, const PhaseArgs& args) = nullptr;
+    };
+
+    // Runs the steps in order. With stopWhenUnfinished (Prepare, Release) the first step that did
+    // not finish, or whose report the observer refused, ends the phase with false; otherwise every
+    // step runs and the phase answers true.
+    bool RunPhase(std::span<const PhaseStep> steps, const PhaseArgs& args, bool stopWhenUnfinished);
     // Reports a step to the observer; a step that returned result stays unfinished when the
     // observer answers false.
     bool Step(const char* name, bool result = true);
     bool ReadSkuConfigFile();
-    bool PrepareHostOnce(int width, int height, const CSGamePrepareParams* params);
+    bool StartHost(const PhaseArgs& args);
     void SendBootTelemetry();
     void SendShutdownTelemetry();
     void CalculateFPS();
@@ -219,6 +250,7 @@ private:
     HgxSystem::Timer mUpdateTimer;
 
     StepObserver mStepObserver;
+    HostHooks mHost;
 
     static char sSkuConfigBuffer[KI_SKU_CONFIG_SIZE];
 };

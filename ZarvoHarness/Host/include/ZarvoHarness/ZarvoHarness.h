@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "CSGame/HostHooks.h"
 #include "CSInterface/CSPS3InterfaceTypes.h"
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
@@ -84,6 +85,9 @@ public:
     static void Render();
     // Fills every hook of every table, once, before anything of the game exists.
     static void BindInterface();
+    // The table the program binds into the platform game object: each hook is the member of the
+    // same name below.
+    static CSGame::HostHooks GetGameHooks();
 
     // Pass-throughs between the platform game object and the game.
     static void SetSkipMenusPreference(bool skip);
