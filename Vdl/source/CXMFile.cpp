@@ -2,23 +2,18 @@
 
 #include <cstring>
 
+#include "VyStdC/ByteOrder.h"
+
 namespace Zarvo {
 namespace Graphics {
 namespace {
 
-uint16_t ReadU16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t ReadU32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+using Vy::StdC::ReadLittleEndian16;
+using Vy::StdC::ReadLittleEndian32;
 
 float ReadF32(const uint8_t* p)
 {
-    const uint32_t bits = ReadU32(p);
+    const uint32_t bits = ReadLittleEndian32(p);
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -46,10 +41,10 @@ bool CXMFile::Load(const uint8_t* data, size_t size)
         mpError = "the file is shorter than its 40-byte header";
         return false;
     }
-    muMaterialCount = ReadU32(data + 8);
-    muVertexCount = ReadU32(data + 12);
-    muIndexCount = ReadU32(data + 16);
-    muPartCount = ReadU32(data + 20);
+    muMaterialCount = ReadLittleEndian32(data + 8);
+    muVertexCount = ReadLittleEndian32(data + 12);
+    muIndexCount = ReadLittleEndian32(data + 16);
+    muPartCount = ReadLittleEndian32(data + 20);
     for (int i = 0; i < 4; ++i)
         mafBoundingSphere[i] = ReadF32(data + 24 + 4 * i);
 
@@ -87,18 +82,18 @@ CXMFile::Part CXMFile::GetPart(uint32_t index) const
 {
     const uint8_t* p = mpParts + size_t(index) * K_PART_SIZE;
     Part part;
-    part.muLayout = ReadU16(p);
-    part.muMaterial = ReadU16(p + 2);
-    part.muFirstIndex = ReadU16(p + 4);
-    part.muIndexCount = ReadU16(p + 6);
-    part.mauExtra[0] = ReadU16(p + 8);
-    part.mauExtra[1] = ReadU16(p + 10);
+    part.muLayout = ReadLittleEndian16(p);
+    part.muMaterial = ReadLittleEndian16(p + 2);
+    part.muFirstIndex = ReadLittleEndian16(p + 4);
+    part.muIndexCount = ReadLittleEndian16(p + 6);
+    part.mauExtra[0] = ReadLittleEndian16(p + 8);
+    part.mauExtra[1] = ReadLittleEndian16(p + 10);
     return part;
 }
 
 uint16_t CXMFile::GetIndex(uint32_t index) const
 {
-    return ReadU16(mpIndices + size_t(index) * K_INDEX_SIZE);
+    return ReadLittleEndian16(mpIndices + size_t(index) * K_INDEX_SIZE);
 }
 
 void CXMFile::DecodeVertices(float* out) const

@@ -1,5 +1,7 @@
 #include "Vdl/PvrtcDecoder.h"
 
+#include "VyStdC/ByteOrder.h"
+
 namespace Quenlaris {
 namespace Vdl {
 namespace Pvrtc {
@@ -21,11 +23,6 @@ int Expand(unsigned value, int bits)
         result |= shift >= 0 ? static_cast<int>(value) << shift : static_cast<int>(value) >> -shift;
     }
     return result & 0xFF;
-}
-
-uint32_t ReadWord(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 const uint8_t* Block(const uint8_t* data, int blockX, int blockY, int blocksWide, int blocksHigh)
@@ -108,7 +105,7 @@ void GetEndpoints(const uint8_t* data, int width, int height, int x, int y, Colo
     Colour sumA, sumB;
     for (int i = 0; i < 4; ++i) {
         Colour ca, cb;
-        UnpackColours(ReadWord(blocks[i] + 4), &ca, &cb);
+        UnpackColours(Vy::StdC::ReadLittleEndian32(blocks[i] + 4), &ca, &cb);
         sumA.r += weights[i] * ca.r, sumA.g += weights[i] * ca.g;
         sumA.b += weights[i] * ca.b, sumA.a += weights[i] * ca.a;
         sumB.r += weights[i] * cb.r, sumB.g += weights[i] * cb.g;
@@ -139,8 +136,8 @@ bool Decode4bpp(const uint8_t* data, size_t size, int width, int height, uint8_t
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const uint8_t* block = Block(data, x >> 2, y >> 2, blocksWide, blocksHigh);
-            const uint32_t modulation = ReadWord(block);
-            const bool punchThrough = ReadWord(block + 4) & 1;
+            const uint32_t modulation = Vy::StdC::ReadLittleEndian32(block);
+            const bool punchThrough = Vy::StdC::ReadLittleEndian32(block + 4) & 1;
             const unsigned value = modulation >> (2 * ((x & 3) + 4 * (y & 3))) & 3;
             Colour a, b;
             GetEndpoints(data, width, height, x, y, &a, &b);

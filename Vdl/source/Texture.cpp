@@ -8,6 +8,7 @@
 #include "HgxCore/Crc32.h"
 #include "Platform/GLFunctions.h"
 #include "Vdl/PvrtcDecoder.h"
+#include "VyStdC/ByteOrder.h"
 
 namespace Quenlaris {
 namespace Vdl {
@@ -24,11 +25,6 @@ struct FileCloser {
     void operator()(FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<FILE, FileCloser>;
-
-uint32_t ReadU32LE(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 // The side file's width and height; 0 for what it does not give.
 void ReadSideFile(const char* path, size_t dot, unsigned* width, unsigned* height)
@@ -149,8 +145,8 @@ bool Texture::Prepare(int shaderPreference, const char* path, bool /*unused*/, u
             DeleteGLTexture();
             return false;
         }
-        const uint32_t headerHeight = ReadU32LE(bytes + 4);
-        const uint32_t headerWidth = ReadU32LE(bytes + 8);
+        const uint32_t headerHeight = Vy::StdC::ReadLittleEndian32(bytes + 4);
+        const uint32_t headerWidth = Vy::StdC::ReadLittleEndian32(bytes + 8);
         const size_t payload = size - K_HEADER_SIZE;
         uint8_t* pixels = const_cast<uint8_t*>(bytes) + K_HEADER_SIZE;
 

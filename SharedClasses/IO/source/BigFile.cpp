@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "BigFileHeader.h"
+#include "VyStdC/ByteOrder.h"
 #include "VyStdC/String.h"
 
 namespace ZarvoIO {
@@ -40,8 +41,7 @@ bool BigFile::Load(const char* path, HgxMemory::HeapMalloc* heap)
         return false;
     }
     const uint64_t fileSize = uint64_t(status.st_size);
-    const uint32_t headerSize =
-        uint32_t(first[0]) << 24 | uint32_t(first[1]) << 16 | uint32_t(first[2]) << 8 | first[3];
+    const uint32_t headerSize = Vy::StdC::ReadBigEndian32(first);
     char reason[256];
     if (headerSize < BigFileHeader::K_HEADER_SIZE || headerSize > fileSize) {
         std::snprintf(reason, sizeof reason,

@@ -4,14 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "VyStdC/ByteOrder.h"
+
 namespace ZarvoIO {
 namespace BigFileHeader {
 namespace {
 
-uint32_t ReadBigEndian(const uint8_t* bytes)
-{
-    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
-}
+using Vy::StdC::ReadBigEndian32;
 
 uint32_t ReadNative(const uint8_t* bytes)
 {
@@ -40,9 +39,9 @@ bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, s
                       blockSize, K_HEADER_SIZE);
         return false;
     }
-    const uint32_t headerSize = ReadBigEndian(block);
-    const uint32_t tableOffset = ReadBigEndian(block + 4);
-    const uint32_t entryCount = ReadBigEndian(block + 8);
+    const uint32_t headerSize = ReadBigEndian32(block);
+    const uint32_t tableOffset = ReadBigEndian32(block + 4);
+    const uint32_t entryCount = ReadBigEndian32(block + 8);
     if (headerSize != blockSize || headerSize > fileSize) {
         std::snprintf(error, errorSize, "header size %" PRIu32 " does not fit the file of %" PRIu64 " bytes",
                       headerSize, fileSize);
@@ -65,9 +64,9 @@ bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, s
     for (uint32_t entry = 0; entry < entryCount; ++entry) {
         const uint32_t position = tableOffset + entry * K_ENTRY_SIZE;
         // Counted from the entry record with 32-bit wrap-around, so a name may also lie before it.
-        const uint32_t name = position + ReadBigEndian(block + position);
-        const uint32_t dataOffset = ReadBigEndian(block + position + 4);
-        const uint32_t dataLength = ReadBigEndian(block + position + 8);
+        const uint32_t name = position + ReadBigEndian32(block + position);
+        const uint32_t dataOffset = ReadBigEndian32(block + position + 4);
+        const uint32_t dataLength = ReadBigEndian32(block + position + 8);
         if (name >= headerSize) {
             std::snprintf(error, errorSize,
                           "entry %" PRIu32 ": name at %" PRIu32 " lies outside the header block of %" PRIu32
@@ -93,10 +92,10 @@ bool FixUp(uint8_t* block, uint32_t blockSize, uint64_t fileSize, char* error, s
 
     for (uint32_t entry = 0; entry < entryCount; ++entry) {
         uint8_t* record = block + tableOffset + entry * K_ENTRY_SIZE;
-        const uint32_t name = tableOffset + entry * K_ENTRY_SIZE + ReadBigEndian(record);
+        const uint32_t name = tableOffset + entry * K_ENTRY_SIZE + ReadBigEndian32(record);
         WriteNative(record, name);
-        WriteNative(record + 4, ReadBigEndian(record + 4));
-        WriteNative(record + 8, ReadBigEndian(record + 8));
+        WriteNative(record + 4, ReadBigEndian32(record + 4));
+        WriteNative(record + 8, ReadBigEndian32(record + 8));
     }
     WriteNative(block, headerSize);
     WriteNative(block + 4, tableOffset);

@@ -1,16 +1,12 @@
 #include "SignedOut.h"
 
-#include <cstdio>
-#include <set>
-#include <string>
+#include "HgxCore/Log.h"
 
 namespace CSNetwork {
 
 void LogSignedOutOnce(const char* operation)
 {
-    static std::set<std::string> sLogged;
-    if (sLogged.insert(operation).second)
-        std::fprintf(stderr, "Network: signed out, %s is not sent\n", operation);
+    HgxCore::LogOnce("Network: signed out, %s is not sent", operation);
 }
 
 } // namespace CSNetwork

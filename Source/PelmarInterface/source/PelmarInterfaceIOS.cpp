@@ -1,7 +1,6 @@
 #include "CSPelmar/PelmarInterfaceIOS.h"
 
-#include <cstdio>
-#include <set>
+#include "HgxCore/Log.h"
 
 namespace CSGame {
 
@@ -16,9 +15,7 @@ void PelmarInterfaceIOS::Construct()
 
 void PelmarInterfaceIOS::Request(const char* operation, const std::string& argument)
 {
-    static std::set<std::string> sLogged;
-    if (sLogged.insert(operation).second)
-        std::fprintf(stderr, "Pelmar: not signed in, %s shows and posts nothing\n", operation);
+    HgxCore::LogOnce("Pelmar: not signed in, %s shows and posts nothing", operation);
     mRequests.push_back(argument.empty() ? std::string(operation) : std::string(operation) + " " + argument);
 }
 

@@ -1,5 +1,6 @@
 #include "LangRecordReader.h"
 
+#include "VyStdC/ByteOrder.h"
 #include "Z4Language/LanguageManager.h"
 
 namespace ZarvoLib {
@@ -24,8 +25,7 @@ bool LangRecordReader::ReadInt32(uint32_t* value)
     uint8_t bytes[4];
     if (!ReadBytes(bytes, 4))
         return false;
-    *value =
-        uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | uint32_t(bytes[3]);
+    *value = Vy::StdC::ReadBigEndian32(bytes);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "VyIO/EndianRead.h"
 
+#include "VyStdC/ByteOrder.h"
+
 namespace Vy {
 namespace IO {
 namespace {
@@ -11,8 +13,7 @@ bool ReadBytes(IStream* stream, void* data, size_type size)
 
 uint16_t Assemble16(const uint8_t* bytes, EEndian endianSource)
 {
-    return endianSource == E_ENDIAN_LITTLE ? uint16_t(bytes[0] | (bytes[1] << 8))
-                                           : uint16_t((bytes[0] << 8) | bytes[1]);
+    return endianSource == E_ENDIAN_LITTLE ? StdC::ReadLittleEndian16(bytes) : StdC::ReadBigEndian16(bytes);
 }
 
 } // namespace
@@ -40,12 +41,7 @@ bool ReadUint32(IStream* stream, uint32_t& value, EEndian endianSource)
     uint8_t bytes[4];
     if (!ReadBytes(stream, bytes, sizeof bytes))
         return false;
-    if (endianSource == E_ENDIAN_LITTLE)
-        value = uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
-                uint32_t(bytes[3]) << 24;
-    else
-        value = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 |
-                uint32_t(bytes[3]);
+    value = endianSource == E_ENDIAN_LITTLE ? StdC::ReadLittleEndian32(bytes) : StdC::ReadBigEndian32(bytes);
     return true;
 }
 
