@@ -45,23 +45,30 @@ bool AsyncOp::RunCallback()
     return frame.mbIssuedAgain;
 }
 
-void AsyncOp::BeginIssue()
+void AsyncOp::BeginIssue(Step step, Handle* handle, Callback callback, void* userData, int priority)
 {
     if (CallbackFrame* frame = FindCallback(this)) {
         frame->mbIssuedAgain = true;
-        return;
+    } else {
+        // Issued from elsewhere, the operation may have been seen finished while its last
+        // completion is still winding up on a device thread: the new issue waits until that one
+        // is done with it.
+        for (;;) {
+            Device* device = GetDevice();
+            if (!device || miStatus.load(std::memory_order_acquire) == kStatusPending ||
+                mbCallbackDone.load(std::memory_order_acquire))
+                break;
+            device->Wait(this, Vy::Thread::kTimeoutNone);
+            if (GetDevice() == device)
+                break;
+        }
     }
-    // Issued from elsewhere, the operation may have been seen finished while its last completion
-    // is still winding up on a device thread: the new issue waits until that one is done with it.
-    for (;;) {
-        Device* device = GetDevice();
-        if (!device || miStatus.load(std::memory_order_acquire) == kStatusPending ||
-            mbCallbackDone.load(std::memory_order_acquire))
-            return;
-        device->Wait(this, Vy::Thread::kTimeoutNone);
-        if (GetDevice() == device)
-            return;
-    }
+    mbIsRead = step == kStepRead;
+    miPriority = priority;
+    mpHandle = handle;
+    mpUserData = userData;
+    mpCallback = callback;
+    mNextStep = step;
 }
 
 int AsyncOp::Issue(Device* device)
@@ -89,13 +96,7 @@ int AsyncOp::Issue(Device* device)
 
 int AsyncOp::Open(const char* path, uint32_t openFlags, Callback callback, void* userData, int priority)
 {
-    BeginIssue();
-    mbIsRead = false;
-    miPriority = priority;
-    mpHandle = nullptr;
-    mpUserData = userData;
-    mpCallback = callback;
-    mNextStep = kStepOpen;
+    BeginIssue(kStepOpen, nullptr, callback, userData, priority);
     if (!path || Vy::StdC::Strlcpy(mPath, path, sizeof(mPath)) >= sizeof(mPath)) {
         mPath[0] = '\0';
         mbCallbackDone.store(true);
@@ -115,13 +116,7 @@ int AsyncOp::Open(const char* path, uint32_t openFlags, Callback callback, void*
 int AsyncOp::Read(Handle* handle, void* buffer, int64_t position, int64_t size, Callback callback,
                   void* userData, int priority)
 {
-    BeginIssue();
-    mbIsRead = true;
-    miPriority = priority;
-    mpHandle = handle;
-    mpUserData = userData;
-    mpCallback = callback;
-    mNextStep = kStepRead;
+    BeginIssue(kStepRead, handle, callback, userData, priority);
     miFilePosition = position;
     miBytesRemaining = size;
     mpBufferPosition = static_cast<uint8_t*>(buffer);
@@ -137,13 +132,7 @@ int AsyncOp::Read(Handle* handle, void* buffer, int64_t position, int64_t size, 
 
 int AsyncOp::Close(Handle* handle, Callback callback, void* userData, int priority)
 {
-    BeginIssue();
-    mbIsRead = false;
-    miPriority = priority;
-    mpHandle = handle;
-    mpUserData = userData;
-    mpCallback = callback;
-    mNextStep = kStepClose;
+    BeginIssue(kStepClose, handle, callback, userData, priority);
     ProfileEventData data;
     data.mpSubject = handle;
     Profile(kEventCloseQueued, "", data);

@@ -74,8 +74,9 @@ private:
     bool RunCallback();
     // Called first by every issue. From inside the operation's own callback the issue is noted
     // there; from anywhere else it waits until the last completion no longer touches the
-    // operation.
-    void BeginIssue();
+    // operation. Then takes what every issue sets: the first step, the handle (null for an
+    // open), the callback and its data, and the priority.
+    void BeginIssue(Step step, Handle* handle, Callback callback, void* userData, int priority);
     void WaitForFinalStatus();
 
     // Queue links, kept by the device that holds the operation.
