@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "DataBuilder/OutputFiles.h"
-#include "Z4Strings/StringMap.h"
 
 namespace DataBuilder {
 namespace {
@@ -182,15 +181,12 @@ std::filesystem::path LangFilePath(const std::filesystem::path& dataRoot, std::s
 
 std::vector<std::u16string> StringIdNames()
 {
-    std::vector<std::pair<int, std::u16string>> ids;
-    for (const auto& [name, id] : *ZarvoLib::StringMap::getStringIds())
-        ids.emplace_back(int(id), std::u16string(name.begin(), name.end()));
-    std::sort(ids.begin(), ids.end());
-    std::vector<std::u16string> names;
-    names.reserve(ids.size());
-    for (auto& entry : ids)
-        names.push_back(std::move(entry.second));
-    return names;
+    // The game's own list, in id order.
+    return {
+#define ZARVO_STRING_ID(name, number) u"" #name,
+#define ZARVO_STRING_ID_KEYED(name, number, key) key,
+#include "Z4Strings/StringIdList.inc"
+    };
 }
 
 std::vector<LangRecord> MakeDefaultLangRecords(size_t language, const std::vector<std::u16string>& names)
