@@ -2,8 +2,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "Vdl/Shader.h"
+#include "VyIO/WholeFile.h"
 
 namespace Quenlaris {
 namespace Vdl {
@@ -16,28 +19,22 @@ constexpr size_t K_DIRECTIVE_LENGTH = sizeof K_DIRECTIVE - 1;
 // malloc; null with a message when it cannot be read.
 char* ReadWithoutLastByte(const char* path)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) {
-        std::fprintf(stderr, "Can't open file '%s' for reading\n", path);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!Vy::IO::ReadWholeFile(path, &bytes, &error)) {
+        std::fprintf(stderr, "Shader source: %s\n", error.c_str());
         return nullptr;
     }
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0)
-        size = std::ftell(file);
-    char* text = nullptr;
-    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-        std::fprintf(stderr, "Can't measure file '%s'\n", path);
-    } else if (!(text = static_cast<char*>(std::malloc(static_cast<size_t>(size) + 1)))) {
+    // An empty file gives the empty text.
+    const size_t length = bytes.empty() ? 0 : bytes.size() - 1;
+    char* text = static_cast<char*>(std::malloc(length + 1));
+    if (!text) {
         std::fprintf(stderr, "Can't malloc space for '%s'\n", path);
-    } else if (std::fread(text, 1, static_cast<size_t>(size), file) != static_cast<size_t>(size)) {
-        std::fprintf(stderr, "Can't read file '%s'\n", path);
-        std::free(text);
-        text = nullptr;
-    } else {
-        // An empty file gives the empty text.
-        text[size > 0 ? size - 1 : 0] = '\0';
+        return nullptr;
     }
-    std::fclose(file);
+    if (length > 0)
+        std::memcpy(text, bytes.data(), length);
+    text[length] = '\0';
     return text;
 }
 

@@ -15,6 +15,7 @@
 #include "Vdl/PvrtcDecoder.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
+#include "Vdl/TextureFile.h"
 
 namespace Vdl = Quenlaris::Vdl;
 using Vdl::Registry;
@@ -175,6 +176,48 @@ TEST_F(TextureTest, CreatedTexturesAreBlankWhiteAndShared)
     EXPECT_EQ(texture->GetWidth(), 64u);
     EXPECT_EQ(Registry::UnregisterTexture(id), 1);
     EXPECT_EQ(Registry::UnregisterTexture(id), 0);
+}
+
+TEST(TextureFile, DecodesFromMemoryOrSaysWhyNot)
+{
+    // A 2 x 1 .PVRU: header words 1 and 2 give height and width, then the pixels.
+    std::vector<uint8_t> pvru(Vdl::K_TEXTURE_HEADER_SIZE, 0);
+    pvru[4] = 1, pvru[8] = 2;
+    pvru.insert(pvru.end(), {255, 128, 0, 255, 16, 32, 48, 64});
+    const std::vector<uint8_t> pvr = DataBuilder::BuildPvr(std::vector<uint8_t>(8 * 8 * 4, 90).data(), 8, 8);
+    struct Case {
+        std::vector<uint8_t> file;
+        bool pvru;
+        unsigned sideWidth, sideHeight;
+        const char* error; // null: decoded
+    } const cases[] = {
+        {std::vector<uint8_t>(51, 0), true, 0, 0, "is shorter than its header"},
+        {pvru, true, 2, 1, nullptr},
+        {pvru, true, 0, 0, nullptr}, // no side file: nothing to upload, but a texture
+        {pvru, true, 3, 1, "holds fewer pixels than its side file's 3x1"},
+        {pvr, false, 0, 0, nullptr},
+        {std::vector<uint8_t>(pvr.begin(), pvr.end() - 1), false, 0, 0, "has no PVRTC 4bpp data for 8x8"},
+    };
+    for (const Case& c : cases) {
+        Vdl::TextureImage image;
+        std::string error;
+        const bool decoded =
+            Vdl::DecodeTextureFile(c.file, c.pvru, c.sideWidth, c.sideHeight, false, &image, &error);
+        EXPECT_EQ(decoded, c.error == nullptr) << error;
+        if (c.error) {
+            EXPECT_EQ(error, c.error);
+        }
+    }
+
+    Vdl::TextureImage image;
+    std::string error;
+    ASSERT_TRUE(Vdl::DecodeTextureFile(pvru, true, 2, 1, true, &image, &error)) << error;
+    EXPECT_EQ(image.meType, static_cast<GLenum>(GL_UNSIGNED_SHORT_4_4_4_4));
+    EXPECT_EQ(image.muWidth, 2u);
+    uint16_t values[2];
+    std::memcpy(values, image.GetPixels(), sizeof values);
+    EXPECT_EQ(values[0], 0xF80F);
+    EXPECT_EQ(values[1], 0x1234);
 }
 
 TEST(RegistryPaths, NormalisePath)

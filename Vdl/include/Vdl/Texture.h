@@ -3,15 +3,10 @@
 // without the extension (so an image's .PVR and .PVRU share a key). Created and shared only
 // through the registry's texture table (Vdl/Registry.h).
 //
-// Files, read whole from the data root:
-//   .PVR   52-byte header (u32 LE words; word 1 height, word 2 width), then PVRTC 4bpp level 0,
-//          decoded in software and uploaded as RGBA8;
-//   .PVRU  the same header, then RGBA8 pixels, rows in GL order; the upload size comes from the
-//          side file. On the simple shader set, a path containing "16BIT" is converted in place
-//          to RGBA 4:4:4:4;
-//   .TXT   the side file: width and height, one decimal number a line.
-// Uploads are checked against the bytes read: an image whose size needs more data than the file
-// holds gives no texture.
+// Files are read whole from the data root and decoded by DecodeTextureFile (Vdl/TextureFile.h):
+// .PVR and .PVRU images, with the side file .TXT (width and height, one decimal number a line)
+// giving a .PVRU's upload size. On the simple shader set, a .PVRU whose path contains "16BIT" is
+// converted to RGBA 4:4:4:4. A file that cannot be decoded gives no texture.
 
 #include <GLES2/gl2.h>
 
@@ -43,8 +38,8 @@ public:
     GLenum GetType() const { return meType; }
     GLenum GetFormat() const { return meFormat; }
     // The pixels of the last load, as uploaded (RGBA8, or 4:4:4:4 after the 16-bit conversion).
-    // They lie in a buffer shared by every load: valid only until the next one. Null when the
-    // load used a temporary buffer or uploaded nothing.
+    // They are kept for the last load of any texture only: valid until the next one. Null when
+    // the load uploaded nothing.
     const uint8_t* GetPixels() const { return mpPixels; }
 
     // The name key: CRC-32 of the characters before the path's last "." (the whole path when it
