@@ -1,6 +1,7 @@
 #include "qmfilesystem/Stream.h"
 
 #include <algorithm>
+#include <cassert>
 #include <atomic>
 #include <cstring>
 #include <new>
@@ -17,19 +18,52 @@ namespace core {
 namespace filesys {
 namespace {
 
+using Vy::Thread::FutexLock;
+
 constexpr unsigned int kDefaultChunk = 2048;
 constexpr uint32_t kGenerationStep = 256;
+// Reads land on, and the unparsed bytes keep, this alignment.
+constexpr uintptr_t kAlignment = 16;
+// Room never written: the last bytes of the buffer, and the bytes before the reclaim position
+// (plus one, so that the write position never reaches the reclaim position and a full buffer
+// cannot look empty).
+constexpr ptrdiff_t kBufferMargin = 16;
+constexpr ptrdiff_t kReclaimMargin = kBufferMargin + 1;
+// How long a wait for the devices sleeps between looks.
+const Vy::Thread::ThreadTime kWaitPause(0, 1000000);
+
+// The second value of the stream's profiling events: which call or step sent it.
+namespace ProfileCode {
+constexpr int64_t kCreate = 0; // buffer and call events
+constexpr int64_t kUsageLowered = 1;
+constexpr int64_t kDestroy = 2;
+constexpr int64_t kKill = 3; // request events
+constexpr int64_t kRequestStarted = 8;
+constexpr int64_t kRequestEnded = 9;
+constexpr int64_t kRequestCancelled = 10;
+constexpr int64_t kDataEnded = 11;
+constexpr int64_t kQueueFile = 13; // call events
+constexpr int64_t kCancelRequest = 15;
+constexpr int64_t kGetChunk = 16;
+constexpr int64_t kReleaseChunk = 17;
+constexpr int64_t kReadDone = 18; // state events
+constexpr int64_t kParse = 19;
+constexpr int64_t kRestart = 20;
+constexpr int64_t kStartNext = 21;
+constexpr int64_t kGreedyOff = 0; // greedy events
+constexpr int64_t kGreedyOn = 1;
+} // namespace ProfileCode
 
 std::atomic<uint32_t> gGeneration{0};
 
 uint8_t* AlignUp16(uint8_t* p)
 {
-    return reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(p) + 15) & ~uintptr_t(15));
+    return reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(p) + kAlignment - 1) & ~(kAlignment - 1));
 }
 
 uint8_t* AlignDown16(uint8_t* p)
 {
-    return reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(p) & ~uintptr_t(15));
+    return reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(p) & ~(kAlignment - 1));
 }
 
 // A new request id for the slot: the generation steps by 256 and is never 0.
@@ -54,6 +88,21 @@ void ProfileStream(int event, const StreamState* state, const StreamRequest* req
     data.miValues[4] = state->miFilePosition;
     data.mpText = request ? request->mName : nullptr;
     Profile(event, "", data);
+}
+
+// Lets the devices run until done (asked with the stream's futex held) answers true.
+template <class Done>
+void WaitUntil(StreamState* state, Done done)
+{
+    for (;;) {
+        {
+            FutexLock lock(state->mFutex);
+            if (done())
+                return;
+        }
+        Manager::Idle();
+        Vy::Thread::ThreadSleep(kWaitPause);
+    }
 }
 
 } // namespace
@@ -103,8 +152,8 @@ Stream* Stream::Create(int requestCount, void* buffer, int bufferSize, int readS
     state->mpDefaultParser = parser ? parser : DefaultParser;
     state->mpDefaultContext = parserContext;
     state->muDefaultFlags = defaultRequestFlags;
-    ProfileStream(kEventStreamBuffer, state, nullptr, 0);
-    ProfileStream(kEventStreamCall, state, nullptr, 0);
+    ProfileStream(kEventStreamBuffer, state, nullptr, ProfileCode::kCreate);
+    ProfileStream(kEventStreamCall, state, nullptr, ProfileCode::kCreate);
     return stream;
 }
 
@@ -118,12 +167,10 @@ int Stream::QueueFile(const char* name, Handle* handle, int64_t offset, Parser p
                       unsigned int flags)
 {
     StreamState* state = mpState;
-    state->mFutex.Lock();
+    FutexLock lock(state->mFutex);
     StreamRequest* request = state->mpFreeRequests;
-    if (!request) {
-        state->mFutex.Unlock();
+    if (!request)
         return 0;
-    }
     state->mpFreeRequests = request->mpNext;
     const int slot = request->miId & 0xFF;
     *request = StreamRequest();
@@ -141,20 +188,18 @@ int Stream::QueueFile(const char* name, Handle* handle, int64_t offset, Parser p
     else
         state->mpHead = request;
     state->mpTail = request;
-    ProfileStream(kEventStreamCall, state, request, 13);
+    ProfileStream(kEventStreamCall, state, request, ProfileCode::kQueueFile);
     if (state->miState == kStateIdle) {
         state->miState = kStateStreaming;
         state->StartNextRequest(state->ReadPriority());
     }
-    const int id = request->miId;
-    state->mFutex.Unlock();
-    return id;
+    return request->miId;
 }
 
 Stream::ChunkInfo* Stream::GetChunk()
 {
     StreamState* state = mpState;
-    state->mFutex.Lock();
+    FutexLock lock(state->mFutex);
     ChunkInfo* chunk = mpNextChunk;
     if (chunk) {
         chunk->miState = ChunkInfo::kTaken;
@@ -164,9 +209,8 @@ Stream::ChunkInfo* Stream::GetChunk()
         mpNextChunk = state->NextReadyChunk(chunk);
         if (!mpNextChunk)
             state->muFlags &= ~StreamState::kFlagHalfFull;
-        ProfileStream(kEventStreamCall, state, nullptr, 16);
+        ProfileStream(kEventStreamCall, state, nullptr, ProfileCode::kGetChunk);
     }
-    state->mFutex.Unlock();
     return chunk;
 }
 
@@ -175,31 +219,30 @@ void Stream::ReleaseChunk(ChunkInfo* chunk)
     if (!chunk)
         return;
     StreamState* state = mpState;
-    state->mFutex.Lock();
+    FutexLock lock(state->mFutex);
     if (chunk->miState != ChunkInfo::kReleased) {
         chunk->miState = ChunkInfo::kReleased;
         state->LowerUsage(chunk->muSize);
-        ProfileStream(kEventStreamCall, state, nullptr, 17);
+        ProfileStream(kEventStreamCall, state, nullptr, ProfileCode::kReleaseChunk);
         if (state->miState == kStateStalled) {
             state->miState = kStateStreaming;
             state->Restart(state->ReadPriority());
         }
     }
-    state->mFutex.Unlock();
 }
 
 void Stream::CancelRequest(int requestId)
 {
     StreamState* state = mpState;
-    state->mFutex.Lock();
+    FutexLock lock(state->mFutex);
     StreamRequest* request = state->FindRequest(requestId);
     if (request) {
-        ProfileStream(kEventStreamCall, state, request, 15);
+        ProfileStream(kEventStreamCall, state, request, ProfileCode::kCancelRequest);
         if (request->miState == kRequestQueued) {
             state->FreeRequest(request);
         } else if (request->miState == kRequestActive || request->miState == kRequestFinished) {
             request->miState = kRequestCancelled;
-            ProfileStream(kEventStreamRequest, state, request, 10);
+            ProfileStream(kEventStreamRequest, state, request, ProfileCode::kRequestCancelled);
             for (ChunkInfo* chunk = state->mpChunkHead; chunk; chunk = chunk->mpNext)
                 if (chunk->miRequestId == requestId && chunk->miState == ChunkInfo::kReady)
                     state->ReleaseChunkData(chunk);
@@ -215,40 +258,41 @@ void Stream::CancelRequest(int requestId)
             }
         }
     }
-    state->mFutex.Unlock();
 }
 
 void Stream::Kill()
 {
     StreamState* state = mpState;
-    state->mFutex.Lock();
-    ProfileStream(kEventStreamRequest, state, state->mpCurrent, 3);
-    for (StreamRequest* request = state->mpTail;
-         request && (request->miState == kRequestQueued || request->miState == kRequestActive);) {
-        StreamRequest* previous = request->mpPrevious;
-        if (request->miState == kRequestQueued)
-            state->FreeRequest(request);
-        else
-            request->miState = kRequestCancelled;
-        request = previous;
+    bool bCancelOp = false;
+    {
+        FutexLock lock(state->mFutex);
+        ProfileStream(kEventStreamRequest, state, state->mpCurrent, ProfileCode::kKill);
+        for (StreamRequest* request = state->mpTail;
+             request && (request->miState == kRequestQueued || request->miState == kRequestActive);) {
+            StreamRequest* previous = request->mpPrevious;
+            if (request->miState == kRequestQueued)
+                state->FreeRequest(request);
+            else
+                request->miState = kRequestCancelled;
+            request = previous;
+        }
+        while (state->mpHead && state->mpHead != state->mpCurrent)
+            state->FreeRequest(state->mpHead);
+        if (state->mpCurrent)
+            state->mpCurrent->miState = kRequestCancelled;
+        for (StreamRequest* request = state->mpHead; request; request = request->mpNext)
+            request->muGettable = 0;
+        muGettable = 0;
+        mpNextChunk = nullptr;
+        state->muUsage = 0;
+        for (ChunkInfo* chunk = state->mpChunkHead; chunk; chunk = chunk->mpNext)
+            chunk->miState = ChunkInfo::kReleased;
+        if (state->miState == kStateStalled || !state->mbOpBusy)
+            state->miState = kStateIdle;
+        state->muFlags &= ~StreamState::kFlagHalfFull;
+        // A close is let finish so the file is not left open.
+        bCancelOp = state->mbOpBusy && state->miOpKind != StreamState::kOpClose;
     }
-    while (state->mpHead && state->mpHead != state->mpCurrent)
-        state->FreeRequest(state->mpHead);
-    if (state->mpCurrent)
-        state->mpCurrent->miState = kRequestCancelled;
-    for (StreamRequest* request = state->mpHead; request; request = request->mpNext)
-        request->muGettable = 0;
-    muGettable = 0;
-    mpNextChunk = nullptr;
-    state->muUsage = 0;
-    for (ChunkInfo* chunk = state->mpChunkHead; chunk; chunk = chunk->mpNext)
-        chunk->miState = ChunkInfo::kReleased;
-    if (state->miState == kStateStalled || !state->mbOpBusy)
-        state->miState = kStateIdle;
-    state->muFlags &= ~StreamState::kFlagHalfFull;
-    // A close is let finish so the file is not left open.
-    const bool bCancelOp = state->mbOpBusy && state->miOpKind != StreamState::kOpClose;
-    state->mFutex.Unlock();
     if (bCancelOp)
         state->mOp.Cancel(); // outside the futex: its callback takes the futex
 }
@@ -257,33 +301,17 @@ void Stream::Destroy()
 {
     StreamState* state = mpState;
     Kill();
-    const Vy::Thread::ThreadTime pause(0, 1000000);
-    for (;;) {
-        state->mFutex.Lock();
-        const bool bBusy = state->miState != kStateIdle || state->mbOpBusy;
-        state->mFutex.Unlock();
-        if (!bBusy)
-            break;
-        Manager::Idle();
-        Vy::Thread::ThreadSleep(pause);
+    WaitUntil(state, [state] { return state->miState == kStateIdle && !state->mbOpBusy; });
+    {
+        FutexLock lock(state->mFutex);
+        state->muCode = 0;
+        state->CloseOwnedFile();
     }
-    state->mFutex.Lock();
-    state->muCode = 0;
-    state->CloseOwnedFile();
-    state->mFutex.Unlock();
-    for (;;) {
-        state->mFutex.Lock();
-        const bool bBusy = state->mbOpBusy;
-        state->mFutex.Unlock();
-        if (!bBusy)
-            break;
-        Manager::Idle();
-        Vy::Thread::ThreadSleep(pause);
-    }
+    WaitUntil(state, [state] { return !state->mbOpBusy; });
     // The device thread may still be finishing the last completion of the operation.
     state->mOp.GetStatus(Vy::Thread::kTimeoutNone);
-    ProfileStream(kEventStreamBuffer, state, nullptr, 2);
-    ProfileStream(kEventStreamCall, state, nullptr, 2);
+    ProfileStream(kEventStreamBuffer, state, nullptr, ProfileCode::kDestroy);
+    ProfileStream(kEventStreamCall, state, nullptr, ProfileCode::kDestroy);
     for (ChunkInfo* list : {state->mpChunkHead, state->mpFreeChunks}) {
         while (list) {
             ChunkInfo* next = list->mpNext;
@@ -303,94 +331,80 @@ void Stream::Destroy()
 void Stream::CloseFileHandle()
 {
     StreamState* state = mpState;
-    const Vy::Thread::ThreadTime pause(0, 1000000);
     bool bClosing = false;
-    for (;;) {
-        state->mFutex.Lock();
+    WaitUntil(state, [state, &bClosing] {
         if (bClosing) {
             // The close's completion has run once the operation is no longer that close (it may
             // have gone on to reopen the file for the request under way, on another device).
-            if (!(state->mbOpBusy && state->miOpKind == StreamState::kOpClose)) {
-                state->mFutex.Unlock();
-                return;
-            }
-        } else if (!state->mbOpBusy) {
-            bClosing = state->mpFile && !(state->muFlags & StreamState::kFlagCallerHandle);
-            state->CloseOwnedFile();
-            state->mpFile = nullptr; // a caller's handle is only forgotten
-            state->muFlags &= ~StreamState::kFlagCallerHandle;
-            state->mFileName[0] = '\0';
-            if (!bClosing) {
-                state->mFutex.Unlock();
-                return;
-            }
+            return !(state->mbOpBusy && state->miOpKind == StreamState::kOpClose);
         }
-        state->mFutex.Unlock();
-        Manager::Idle();
-        Vy::Thread::ThreadSleep(pause);
-    }
+        if (state->mbOpBusy)
+            return false;
+        bClosing = state->mpFile && !(state->muFlags & StreamState::kFlagCallerHandle);
+        state->CloseOwnedFile();
+        state->mpFile = nullptr; // a caller's handle is only forgotten
+        state->muFlags &= ~StreamState::kFlagCallerHandle;
+        state->mFileName[0] = '\0';
+        return !bClosing;
+    });
 }
 
 int Stream::GetState()
 {
-    mpState->mFutex.Lock();
-    const int state = mpState->miState;
-    mpState->mFutex.Unlock();
-    return state;
+    FutexLock lock(mpState->mFutex);
+    return mpState->miState;
 }
 
 unsigned int Stream::Gettable()
 {
-    mpState->mFutex.Lock();
-    const unsigned int gettable = muGettable;
-    mpState->mFutex.Unlock();
-    return gettable;
+    FutexLock lock(mpState->mFutex);
+    return muGettable;
 }
 
 unsigned int Stream::Gettable(int requestId)
 {
-    mpState->mFutex.Lock();
+    FutexLock lock(mpState->mFutex);
     const StreamRequest* request = mpState->FindRequest(requestId);
-    const unsigned int gettable = request ? request->muGettable : 0;
-    mpState->mFutex.Unlock();
-    return gettable;
+    return request ? request->muGettable : 0;
 }
 
 int Stream::GetRequestState(int requestId)
 {
-    mpState->mFutex.Lock();
+    FutexLock lock(mpState->mFutex);
     const StreamRequest* request = mpState->FindRequest(requestId);
-    const int state = request ? request->miState : kRequestNone;
-    mpState->mFutex.Unlock();
-    return state;
+    return request ? request->miState : kRequestNone;
 }
 
 int64_t Stream::GetFileSize()
 {
-    mpState->mFutex.Lock();
-    const int64_t size = mpState->miFileSize;
-    mpState->mFutex.Unlock();
-    return size;
+    FutexLock lock(mpState->mFutex);
+    return mpState->miFileSize;
 }
 
 void Stream::SetParseThresholds(unsigned int parseThreshold, unsigned int resumeThreshold)
 {
-    mpState->mFutex.Lock();
+    FutexLock lock(mpState->mFutex);
     mpState->muParseThreshold = parseThreshold;
     mpState->muParseResumeThreshold = resumeThreshold;
-    mpState->mFutex.Unlock();
 }
 
 void Stream::SetDropOut(DropOutCallback callback, void* context, unsigned int percentage)
 {
-    mpState->mFutex.Lock();
+    FutexLock lock(mpState->mFutex);
     mpState->mpDropOutCallback = callback;
     mpState->mpDropOutContext = context;
     mpState->muDropOutPercentage = percentage;
-    mpState->mFutex.Unlock();
 }
 
 // --- the inside ------------------------------------------------------------------------------
+
+void StreamState::CheckPositions() const
+{
+    assert(mpBufferBegin <= mpParse && mpParse <= mpWrite && mpWrite <= mpBufferEnd &&
+           "the parse and write positions lie in order inside the buffer");
+    assert(mpBufferBegin <= mpReclaim && mpReclaim <= mpBufferEnd &&
+           "the reclaim position lies inside the buffer");
+}
 
 StreamRequest* StreamState::FindRequest(int id)
 {
@@ -423,7 +437,7 @@ void StreamState::FreeRequest(StreamRequest* request)
 
 void StreamState::StartNextRequest(int priority)
 {
-    ProfileStream(kEventStreamState, this, mpCurrent, 21);
+    ProfileStream(kEventStreamState, this, mpCurrent, ProfileCode::kStartNext);
     StreamRequest* next = mpCurrent && mpCurrent->miState == Stream::kRequestQueued
                               ? mpCurrent
                               : (mpCurrent ? mpCurrent->mpNext : mpHead);
@@ -436,10 +450,11 @@ void StreamState::StartNextRequest(int priority)
     miState = Stream::kStateStreaming;
     mpCurrent = next;
     next->miState = Stream::kRequestActive;
-    ProfileStream(kEventStreamRequest, this, next, 8);
+    ProfileStream(kEventStreamRequest, this, next, ProfileCode::kRequestStarted);
     mpParse = std::min(AlignUp16(mpParse), mpBufferEnd);
     mpWrite = mpParse;
     next->mpBufferStart = mpWrite;
+    CheckPositions();
     miFilePosition = next->miOffset;
     BeginFile(next, priority);
 }
@@ -516,6 +531,7 @@ void StreamState::Reclaim()
         mpReclaim = AlignDown16(std::max(mpParse, mpBufferBegin));
     if (mpReclaim < mpBufferBegin)
         mpReclaim = mpBufferBegin;
+    CheckPositions();
 }
 
 bool StreamState::HasChunks(int requestId) const
@@ -543,25 +559,27 @@ void StreamState::Restart(int priority)
     if (miState == Stream::kStateIdle || !mpCurrent || mpCurrent->miState != Stream::kRequestActive ||
         !mpFile)
         return;
-    ProfileStream(kEventStreamState, this, mpCurrent, 20);
+    ProfileStream(kEventStreamState, this, mpCurrent, ProfileCode::kRestart);
     Reclaim();
     FreeFinishedRequests();
 
     const auto room = [&] {
-        return mpWrite < mpReclaim ? (mpReclaim - mpWrite) - 17 : (mpBufferEnd - mpWrite) - 16;
+        return mpWrite < mpReclaim ? (mpReclaim - mpWrite) - kReclaimMargin
+                                   : (mpBufferEnd - mpWrite) - kBufferMargin;
     };
     ptrdiff_t free = room();
     if (free < ptrdiff_t(muReadSize) && mpWrite >= mpReclaim) {
-        // Move the unparsed bytes to the start, keeping their address modulo 16.
+        // Move the unparsed bytes to the start, keeping their address modulo the alignment.
         const ptrdiff_t unparsed = mpWrite - mpParse;
         uint8_t* destination =
             mpBufferBegin +
-            ((reinterpret_cast<uintptr_t>(mpParse) - reinterpret_cast<uintptr_t>(mpBufferBegin)) & 15);
+            ((reinterpret_cast<uintptr_t>(mpParse) - reinterpret_cast<uintptr_t>(mpBufferBegin)) &
+             (kAlignment - 1));
         // With no chunk held, nothing but these bytes is in use: they may move whenever they
         // fit, and afterwards all the rest is room. (Held to the reclaim position of the last
         // freed chunk, the stream would stall with nothing left to release.)
         const bool bNothingHeld = !mpChunkHead;
-        if (destination + unparsed <= (bNothingHeld ? mpBufferEnd : mpReclaim - 17)) {
+        if (destination + unparsed <= (bNothingHeld ? mpBufferEnd : mpReclaim - kReclaimMargin)) {
             memmove(destination, mpParse, size_t(unparsed));
             if (mpCurrent->mpBufferStart >= mpParse)
                 mpCurrent->mpBufferStart = destination;
@@ -576,6 +594,10 @@ void StreamState::Restart(int priority)
         miState = Stream::kStateStalled; // until a chunk is released
         return;
     }
+    CheckPositions();
+    assert(mpWrite + muReadSize <=
+               (mpWrite < mpReclaim ? mpReclaim - kReclaimMargin : mpBufferEnd - kBufferMargin) &&
+           "a read fits the room before the held data or the end of the buffer");
     miState = Stream::kStateStreaming;
     const int64_t aligned = miFilePosition & ~int64_t(3);
     miSkip = miFilePosition - aligned;
@@ -597,13 +619,13 @@ void StreamState::EndRequest(StreamRequest* request)
     request->mbEnded = true;
     if (request->miState == Stream::kRequestActive)
         request->miState = Stream::kRequestFinished;
-    ProfileStream(kEventStreamRequest, this, request, 9);
+    ProfileStream(kEventStreamRequest, this, request, ProfileCode::kRequestEnded);
 }
 
 bool StreamState::ParseChunks(StreamRequest* request, bool* pbLastCut)
 {
     *pbLastCut = false;
-    ProfileStream(kEventStreamState, this, request, 19);
+    ProfileStream(kEventStreamState, this, request, ProfileCode::kParse);
     if (unsigned(mpWrite - mpParse) >= muParseThreshold)
         muFlags |= kFlagParsePending;
     bool bNeedMore = false;
@@ -650,6 +672,7 @@ void StreamState::CutChunk(StreamRequest* request, unsigned int size)
     chunk->miRequestId = request->miId;
     chunk->muSize = size;
     chunk->mpData = mpParse;
+    assert(mpParse + size <= mpWrite && "a chunk holds only bytes read");
     chunk->miState = Stream::ChunkInfo::kReady;
     chunk->miConsumer = mpStream->miConsumer;
     if (mpChunkTail)
@@ -666,7 +689,7 @@ void StreamState::CutChunk(StreamRequest* request, unsigned int size)
     muUsage += size;
     if (before < muGreedyThreshold && muUsage >= muGreedyThreshold && mbGreedy) {
         mbGreedy = false;
-        ProfileStream(kEventStreamGreedy, this, request, 0);
+        ProfileStream(kEventStreamGreedy, this, request, ProfileCode::kGreedyOff);
     }
     if (muUsage >= BufferSize() / 2)
         muFlags |= kFlagHalfFull;
@@ -686,7 +709,7 @@ void StreamState::LowerUsage(unsigned int bytes)
 {
     const unsigned int before = muUsage;
     muUsage = bytes > muUsage ? 0 : muUsage - bytes;
-    ProfileStream(kEventStreamBuffer, this, mpCurrent, 1);
+    ProfileStream(kEventStreamBuffer, this, mpCurrent, ProfileCode::kUsageLowered);
     if (miState == Stream::kStateStreaming && mpCurrent && mpCurrent->miState == Stream::kRequestActive &&
         (muFlags & kFlagHalfFull) && uint64_t(muUsage) * 100 < uint64_t(muDropOutPercentage) * BufferSize()) {
         muFlags &= ~kFlagHalfFull;
@@ -696,7 +719,7 @@ void StreamState::LowerUsage(unsigned int bytes)
     }
     if (before >= muGreedyThreshold && muUsage < muGreedyThreshold) {
         mbGreedy = true;
-        ProfileStream(kEventStreamGreedy, this, mpCurrent, 1);
+        ProfileStream(kEventStreamGreedy, this, mpCurrent, ProfileCode::kGreedyOn);
         if (miState == Stream::kStateStreaming && mbOpBusy && miOpKind == kOpRead)
             mOp.SetPriority(kGreedyPriority);
     }
@@ -714,7 +737,7 @@ Stream::ChunkInfo* StreamState::NextReadyChunk(Stream::ChunkInfo* after)
 void StreamState::OpenCallback(AsyncOp* op)
 {
     StreamState* state = static_cast<StreamState*>(op->GetUserData());
-    state->mFutex.Lock();
+    FutexLock lock(state->mFutex);
     state->mbOpBusy = false;
     state->miOpKind = kOpNone;
     Handle* handle = op->GetResultHandle(); // kept even when the open was cancelled, to be closed
@@ -736,13 +759,12 @@ void StreamState::OpenCallback(AsyncOp* op)
     } else if (state->miState != Stream::kStateIdle) {
         state->StartNextRequest(kNextRequestPriority);
     }
-    state->mFutex.Unlock();
 }
 
 void StreamState::CloseCallback(AsyncOp* op)
 {
     StreamState* state = static_cast<StreamState*>(op->GetUserData());
-    state->mFutex.Lock();
+    FutexLock lock(state->mFutex);
     state->mbOpBusy = false;
     state->miOpKind = kOpNone;
     state->mpFile = nullptr;
@@ -757,13 +779,12 @@ void StreamState::CloseCallback(AsyncOp* op)
         else
             state->StartNextRequest(kNextRequestPriority);
     }
-    state->mFutex.Unlock();
 }
 
 void StreamState::ReadCallback(AsyncOp* op)
 {
     StreamState* state = static_cast<StreamState*>(op->GetUserData());
-    state->mFutex.Lock();
+    FutexLock lock(state->mFutex);
     state->mbOpBusy = false;
     state->miOpKind = kOpNone;
     StreamRequest* request = state->mpCurrent;
@@ -771,7 +792,6 @@ void StreamState::ReadCallback(AsyncOp* op)
     if (!request || request->miState != Stream::kRequestActive || status == AsyncOp::kStatusCancelled) {
         if (state->miState != Stream::kStateIdle)
             state->StartNextRequest(kNextRequestPriority);
-        state->mFutex.Unlock();
         return;
     }
     const int64_t bytes = op->GetResultSize();
@@ -789,10 +809,11 @@ void StreamState::ReadCallback(AsyncOp* op)
     }
     state->miFilePosition += bytes - skip;
     state->miSkip = 0;
-    ProfileStream(kEventStreamState, state, request, 18);
+    state->CheckPositions();
+    ProfileStream(kEventStreamState, state, request, ProfileCode::kReadDone);
     if (bytes < state->miLastReadSize || status != AsyncOp::kStatusDone) {
         request->mbEnded = true; // a short read or a failed one ends the data
-        ProfileStream(kEventStreamRequest, state, request, 11);
+        ProfileStream(kEventStreamRequest, state, request, ProfileCode::kDataEnded);
     }
     bool bLastCut = false;
     const bool bNeedMore = state->ParseChunks(request, &bLastCut);
@@ -802,7 +823,6 @@ void StreamState::ReadCallback(AsyncOp* op)
         state->EndRequest(request);
     if (request->miState == Stream::kRequestFinished)
         state->StartNextRequest(kNextRequestPriority);
-    state->mFutex.Unlock();
 }
 
 } // namespace filesys

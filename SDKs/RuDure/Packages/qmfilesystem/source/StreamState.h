@@ -103,6 +103,9 @@ struct StreamState {
     Stream::ChunkInfo* NextReadyChunk(Stream::ChunkInfo* after);
     bool HasChunks(int requestId) const;
     void EndRequest(StreamRequest* request);
+    // Asserts the order of the buffer positions: begin <= parse <= write <= end and the reclaim
+    // position inside the buffer. A broken order means the ring's bookkeeping is corrupt.
+    void CheckPositions() const;
 
     static void OpenCallback(AsyncOp* op);
     static void CloseCallback(AsyncOp* op);

@@ -61,5 +61,17 @@ private:
     Semaphore mSemaphore;
 };
 
+// Holds a futex for its own lifetime.
+class FutexLock {
+public:
+    explicit FutexLock(Futex& futex) : mFutex(futex) { mFutex.Lock(); }
+    ~FutexLock() { mFutex.Unlock(); }
+    FutexLock(const FutexLock&) = delete;
+    FutexLock& operator=(const FutexLock&) = delete;
+
+private:
+    Futex& mFutex;
+};
+
 } // namespace Thread
 } // namespace Vy
