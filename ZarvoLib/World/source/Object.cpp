@@ -4,6 +4,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -103,6 +104,8 @@ bool Object::TakeSlot()
         return false;
     }
     const int index = maFreeObjectIndices.maiIndices[--maFreeObjectIndices.miCount];
+    assert(index >= 0 && index < KI_NUM_OBJECTS && maObjects[index] == nullptr &&
+           "a free slot holds no object");
     maObjects[index] = this;
     mId.miIndex = index;
     return true;
@@ -112,6 +115,7 @@ void Object::ReleaseSlot()
 {
     const int index = mId.miIndex;
     if (index >= 0 && index < KI_NUM_OBJECTS && maObjects[index] == this) {
+        assert(maFreeObjectIndices.miCount < KI_NUM_OBJECTS && "no slot is freed twice");
         maObjects[index] = nullptr;
         maFreeObjectIndices.maiIndices[maFreeObjectIndices.miCount++] = index;
         gbTableFullLogged = false;

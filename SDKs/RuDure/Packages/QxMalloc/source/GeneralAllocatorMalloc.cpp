@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 
 namespace Vy {
@@ -158,6 +159,8 @@ void* GeneralAllocator::MallocFromBinsAndTop(size_t chunkSize, bool high, unsign
         if (!high && chunkSize <= FastLimit()) {
             Chunk*& head = mpFastBins[FastBinIndex(chunkSize)];
             if (Chunk* victim = head) {
+                assert(FastBinIndex(ChunkSize(victim)) == FastBinIndex(chunkSize) &&
+                       "a fast-bin chunk has its bin's size");
                 head = victim->mpNext;
                 victim->muSize &= ~K_MARK;
                 return ChunkToMem(victim);
@@ -168,6 +171,8 @@ void* GeneralAllocator::MallocFromBinsAndTop(size_t chunkSize, bool high, unsign
             Chunk* bin = &mBins[BinIndex(chunkSize)];
             Chunk* victim = bin->mpPrev;
             if (victim != bin && IsPermitted(victim, high)) {
+                assert(BinIndex(ChunkSize(victim)) == BinIndex(chunkSize) &&
+                       "a binned chunk has its bin's size");
                 UnlinkFree(victim);
                 NextChunk(victim)->muSize |= K_PREV_INUSE;
                 return ChunkToMem(victim);
@@ -236,6 +241,7 @@ void* GeneralAllocator::TakeChunk(Chunk* victim, size_t chunkSize, bool smallReq
 {
     UnlinkFree(victim);
     const size_t size = ChunkSize(victim);
+    assert(size >= chunkSize && "a chunk taken for a request holds it");
     if (size - chunkSize >= K_MIN_CHUNK) {
         Chunk* remainder = ChunkAt(victim, chunkSize);
         victim->muSize = chunkSize | (victim->muSize & K_PREV_INUSE);
@@ -339,6 +345,7 @@ void GeneralAllocator::FreeInternal(void* block)
         return;
     }
     const size_t size = ChunkSize(chunk);
+    assert(size >= K_MIN_CHUNK && (size & K_ALIGN_MASK) == 0 && "a chunk in use has a whole aligned size");
     if (size <= FastLimit() && (!muSplitPoint || Address(chunk) < muSplitPoint)) {
         Chunk*& head = mpFastBins[FastBinIndex(size)];
         chunk->muSize |= K_MARK;
@@ -359,6 +366,7 @@ GeneralAllocator::Chunk* GeneralAllocator::MergeAndPlace(Chunk* chunk, size_t si
     bool joinsTop = false;
     if (!PrevInUse(chunk)) {
         Chunk* prev = PrevChunk(chunk);
+        assert(ChunkSize(prev) == chunk->muPrevSize && "a free chunk's size matches the foot after it");
         size += ChunkSize(prev);
         if (prev == mpTop)
             joinsTop = true;

@@ -527,4 +527,23 @@ TEST(GeneralAllocator, WorksWithLockingOff)
     EXPECT_FALSE(heap->SetOption(2, 1)) << "no option 2";
 }
 
+TEST(GeneralAllocatorDeathTest, AFreeNeighbourWhoseFootDisagreesStopsTheMerge)
+{
+    // The size kept at the end of a free chunk (the next chunk's previous size) must be the free
+    // chunk's own: one overwritten by a stray write would make the merge take a chunk that is
+    // not there. Assertions stop it where the fault is.
+    FixedHeap heap(64 * 1024);
+    void* kept = heap->Malloc(200);
+    void* freed = heap->Malloc(200);
+    void* merging = heap->Malloc(200);
+    void* guard = heap->Malloc(200);
+    ASSERT_TRUE(kept && freed && merging && guard);
+    std::memset(kept, 0, 200);
+    heap->Free(freed);
+    size_t* foot = reinterpret_cast<size_t*>(static_cast<unsigned char*>(merging) - 2 * sizeof(size_t));
+    *foot += 16;
+    EXPECT_DEATH(heap->Free(merging), "free chunk's size matches the foot after it");
+    *foot -= 16;
+}
+
 } // namespace

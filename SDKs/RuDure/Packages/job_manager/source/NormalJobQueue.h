@@ -2,6 +2,8 @@
 // A lock-free stack of ready jobs: the most recently pushed job runs first. Its waiters run when
 // it holds a job.
 
+#include <cassert>
+
 #include "JobInstance.h"
 #include "SyncWaiterList.h"
 #include "VersionedStack.h"
@@ -15,6 +17,7 @@ class NormalJobQueue final : public SyncObject {
 public:
     void Push(JobInstance* instance)
     {
+        assert(instance->mQueueLink.muSelf != 0 && "a queued job has its pool index");
         mJobs.Push(instance->mQueueLink.muSelf);
         if (mWaiters.HasWaiters())
             mWaiters.Run(this);

@@ -1,5 +1,6 @@
 #include "PriorityJobQueue.h"
 
+#include <cassert>
 #include <new>
 
 #include "QxMalloc/ICoreAllocator.h"
@@ -52,6 +53,8 @@ bool PriorityJobQueue::Push(JobInstance* instance)
     const uint32_t slot = mFreeSlots.Pop();
     if (!slot)
         return false;
+    assert(slot <= muEntryCount && mpEntries[slot - 1].load() == 0 && "a free slot holds no job");
+    assert(instance->mQueueLink.muSelf != 0 && "a queued job has its pool index");
     const uint32_t key =
         (uint32_t(instance->muSequence) << 16) | (uint32_t(instance->muPriority) << 8) | instance->muAffinity;
     miJobCount.fetch_add(1);
@@ -79,7 +82,9 @@ JobInstance* PriorityJobQueue::Pop(uint32_t affinityMask)
         if (!best)
             return nullptr;
         if (mpEntries[best - 1].compare_exchange_strong(bestEntry, 0)) {
-            miJobCount.fetch_sub(1);
+            const int before = miJobCount.fetch_sub(1);
+            assert(before > 0 && "a job taken was counted");
+            (void)before;
             mFreeSlots.Push(best);
             return static_cast<JobInstance*>(ElementFromIndex(uint32_t(bestEntry)));
         }
