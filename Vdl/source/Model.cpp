@@ -4,10 +4,9 @@
 #include <cstring>
 #include <new>
 
+#include "HgxCore/Log.h"
 #include "HgxMemory/HeapMalloc.h"
 #include "Platform/GLFunctions.h"
-#include "VySTL/map.h"
-#include "VySTL/string.h"
 #include "Vdl/BufferRecord.h"
 #include "Vdl/CXMFile.h"
 #include "Vdl/Effect.h"
@@ -66,6 +65,74 @@ unsigned RegisterMaterialTexture(const char* modelName, const char* folder, size
     return Registry::RegisterTexture(path, Texture::GenerateCrc32(path), false, false);
 }
 
+// The blocks of one mesh, from the registry heap.
+struct MeshBlocks {
+    unsigned* mpTextures;
+    void* mpMesh;
+    ModelMesh::Part* mpParts;
+    EffectInstance* mpInstances;
+};
+
+// Copies the model's archive entry into the staging heap; false (with a message) when the name
+// is too long or the entry cannot be had.
+bool ReadEntry(const char* name, ZarvoIO::BigFileMemoryStream* stream)
+{
+    char entryName[Registry::K_MAX_PATH + 1];
+    if (std::snprintf(entryName, sizeof entryName, "%s.CXM", name) >= static_cast<int>(sizeof entryName)) {
+        std::fprintf(stderr, "Model '%s': the name is too long; the model is empty\n", name);
+        return false;
+    }
+    // A model the data set lacks is said once per entry: owners may load it again and again.
+    if (!Model::mAllModels.GetEntry(entryName)) {
+        HgxCore::LogOnce("Model '%s': '%s' is not in the model archive; the model is empty", name, entryName);
+        return false;
+    }
+    if (!Model::mAllModels.GetEntry(entryName, stream)) {
+        std::fprintf(stderr,
+                     "Model '%s': '%s' cannot be read or does not fit the %zu-byte staging heap; the "
+                     "model is empty\n",
+                     name, entryName, Registry::K_STAGING_HEAP_SIZE);
+        return false;
+    }
+    return true;
+}
+
+// Takes the texture list, the mesh, its parts and their effect instances from the heap; false
+// (with a message, nothing kept) when the heap is full.
+bool AllocateMesh(const char* name, const CXMFile& file, HgxMemory::HeapMalloc* heap, MeshBlocks* blocks)
+{
+    const unsigned materials = file.GetMaterialCount();
+    const unsigned parts = file.GetPartCount();
+    blocks->mpTextures = AllocateArray<unsigned>(heap, materials);
+    blocks->mpMesh = heap->Malloc(sizeof(ModelMesh), alignof(ModelMesh));
+    blocks->mpParts = AllocateArray<ModelMesh::Part>(heap, parts);
+    blocks->mpInstances = AllocateArray<EffectInstance>(heap, parts);
+    if (blocks->mpMesh && (!materials || blocks->mpTextures) &&
+        (!parts || (blocks->mpParts && blocks->mpInstances)))
+        return true;
+    std::fprintf(stderr, "Model '%s': the registry heap is full; the model is empty\n", name);
+    heap->Free(blocks->mpTextures);
+    heap->Free(blocks->mpMesh);
+    heap->Free(blocks->mpParts);
+    heap->Free(blocks->mpInstances);
+    return false;
+}
+
+// The effect a part draws with, and its simple-draw class on the simple shader set (where the
+// effect name decides it, "DrawSpecular" drawing with "DrawModel").
+ModelMesh::ESimpleClass ChooseSimpleClass(bool simple, const char** effectName)
+{
+    if (!simple)
+        return ModelMesh::SIMPLE_NONE;
+    if (std::strcmp(*effectName, "DrawSpecular") == 0)
+        *effectName = "DrawModel";
+    else if (std::strcmp(*effectName, "DrawIlluminance") == 0)
+        return ModelMesh::SIMPLE_ILLUMINANCE;
+    else if (std::strcmp(*effectName, "DrawWater") == 0)
+        return ModelMesh::SIMPLE_WATER;
+    return ModelMesh::SIMPLE_MODEL;
+}
+
 } // namespace
 
 Model::~Model()
@@ -77,76 +144,51 @@ void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemor
 {
     Destroy();
     mpHeap = heap;
-    char entryName[Registry::K_MAX_PATH + 1];
-    if (std::snprintf(entryName, sizeof entryName, "%s.CXM", name) >= static_cast<int>(sizeof entryName)) {
-        std::fprintf(stderr, "Model '%s': the name is too long; the model is empty\n", name);
-        return;
-    }
-    // A model the data set lacks is said once per entry: owners may load it again and again.
-    if (!mAllModels.GetEntry(entryName)) {
-        static vystl::set<vystl::string> sReported;
-        if (sReported.insert(vystl::string(entryName)).second)
-            std::fprintf(stderr, "Model '%s': '%s' is not in the model archive; the model is empty\n", name,
-                         entryName);
-        return;
-    }
     // The whole entry is copied into the staging heap while the model is built.
     ZarvoIO::BigFileMemoryStream stream;
     stream.Construct(staging);
-    if (!mAllModels.GetEntry(entryName, &stream)) {
-        std::fprintf(stderr,
-                     "Model '%s': '%s' cannot be read or does not fit the %zu-byte staging heap; the "
-                     "model is empty\n",
-                     name, entryName, Registry::K_STAGING_HEAP_SIZE);
+    if (!ReadEntry(name, &stream))
         return;
-    }
     CXMFile file;
+    MeshBlocks blocks;
     if (!file.Load(stream.GetData(), static_cast<size_t>(stream.GetSize()))) {
         std::fprintf(stderr, "Model '%s': %s; the model is empty\n", name, file.GetError());
-        stream.Close();
-        return;
+    } else if (AllocateMesh(name, file, heap, &blocks)) {
+        // Textures, one reference per material, released with the mesh; the model's folder
+        // prefixes their names.
+        const char* slash = std::strrchr(name, '/');
+        const char* backslash = std::strrchr(name, '\\');
+        const char* last = slash > backslash ? slash : backslash;
+        const size_t folderLength = last ? static_cast<size_t>(last - name) + 1 : 0;
+        const unsigned materials = file.GetMaterialCount();
+        vystl::vector<CXMFile::Material> materialList(materials);
+        for (unsigned m = 0; m < materials; ++m) {
+            file.GetMaterial(m, &materialList[m]);
+            blocks.mpTextures[m] = RegisterMaterialTexture(name, name, folderLength, materialList[m]);
+        }
+
+        ModelMesh* mesh = new (blocks.mpMesh) ModelMesh();
+        mesh->muTextureCount = materials;
+        mesh->mpTextures = blocks.mpTextures;
+        mesh->muVertexArray = ModelMesh::K_NO_VERTEX_ARRAY;
+        std::memcpy(mesh->mafBoundingSphere, file.GetBoundingSphere(), sizeof mesh->mafBoundingSphere);
+        mesh->mpParts = blocks.mpParts;
+        mesh->mpInstances = blocks.mpInstances;
+        mesh->muPartCount = 0;
+        miMeshCount = 1;
+        mpMesh = mesh;
+
+        MakeBuffers(file, mesh);
+        muFlags |= AddParts(name, file, materialList, heap, mesh);
     }
+    stream.Close();
+}
 
-    const char* slash = std::strrchr(name, '/');
-    const char* backslash = std::strrchr(name, '\\');
-    const char* last = slash > backslash ? slash : backslash;
-    const size_t folderLength = last ? static_cast<size_t>(last - name) + 1 : 0;
-
-    // Textures, one reference per material, released with the mesh.
-    const unsigned materials = file.GetMaterialCount();
-    unsigned* textures = AllocateArray<unsigned>(heap, materials);
-    void* meshBlock = heap->Malloc(sizeof(ModelMesh), alignof(ModelMesh));
-    const unsigned partLimit = file.GetPartCount();
-    ModelMesh::Part* parts = AllocateArray<ModelMesh::Part>(heap, partLimit);
-    EffectInstance* instances = AllocateArray<EffectInstance>(heap, partLimit);
-    if (!meshBlock || (materials && !textures) || (partLimit && (!parts || !instances))) {
-        std::fprintf(stderr, "Model '%s': the registry heap is full; the model is empty\n", name);
-        heap->Free(textures);
-        heap->Free(meshBlock);
-        heap->Free(parts);
-        heap->Free(instances);
-        stream.Close();
-        return;
-    }
-    vystl::vector<CXMFile::Material> materialList(materials);
-    for (unsigned m = 0; m < materials; ++m) {
-        file.GetMaterial(m, &materialList[m]);
-        textures[m] = RegisterMaterialTexture(name, name, folderLength, materialList[m]);
-    }
-
-    ModelMesh* mesh = new (meshBlock) ModelMesh();
-    mesh->muTextureCount = materials;
-    mesh->mpTextures = textures;
-    mesh->muVertexArray = ModelMesh::K_NO_VERTEX_ARRAY;
-    std::memcpy(mesh->mafBoundingSphere, file.GetBoundingSphere(), sizeof mesh->mafBoundingSphere);
-    mesh->mpParts = parts;
-    mesh->mpInstances = instances;
-    mesh->muPartCount = 0;
-    miMeshCount = 1;
-    mpMesh = mesh;
-
-    // Static buffers, decoded field by field from the file's little-endian values.
-    vystl::vector<float> vertices(size_t(file.GetVertexCount()) * (CXMFile::K_VERTEX_SIZE / 4));
+// The static vertex and index buffers, decoded field by field from the file's little-endian
+// values, and the vertex array that binds them with the vertex layout of the format.
+void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh)
+{
+    vystl::vector<float> vertices(size_t(file.GetVertexCount()) * (CXMFile::K_VERTEX_SIZE / sizeof(float)));
     file.DecodeVertices(vertices.data());
     vystl::vector<uint16_t> indices(file.GetIndexCount());
     file.DecodeIndices(indices.data());
@@ -158,20 +200,32 @@ void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemor
     mesh->mpIndexBuffer = Registry::GetIndexBuffer(indexBuffer);
 
     const Platform::GLFunctions& gl = Platform::GL();
+    constexpr GLsizei K_STRIDE = CXMFile::K_VERTEX_SIZE;
     gl.GenVertexArraysOES(1, &mesh->muVertexArray);
     gl.BindVertexArrayOES(mesh->muVertexArray);
     gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(0));
-    gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(12));
-    gl.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<const void*>(24));
+    gl.VertexAttribPointer(0, CXMFile::K_VERTEX_POSITION_FLOATS, GL_FLOAT, GL_FALSE, K_STRIDE,
+                           reinterpret_cast<const void*>(CXMFile::K_VERTEX_POSITION_OFFSET));
+    gl.VertexAttribPointer(1, CXMFile::K_VERTEX_NORMAL_FLOATS, GL_FLOAT, GL_FALSE, K_STRIDE,
+                           reinterpret_cast<const void*>(CXMFile::K_VERTEX_NORMAL_OFFSET));
+    gl.VertexAttribPointer(2, CXMFile::K_VERTEX_TEXTURE_FLOATS, GL_FLOAT, GL_FALSE, K_STRIDE,
+                           reinterpret_cast<const void*>(CXMFile::K_VERTEX_TEXTURE_OFFSET));
     gl.EnableVertexAttribArray(0);
     gl.EnableVertexAttribArray(1);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     gl.BindVertexArrayOES(0);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+}
 
+// Adds every part that can be drawn to the mesh; the others are left out with a message.
+// Answers the simple-draw classes of the parts added.
+unsigned Model::AddParts(const char* name, const CXMFile& file,
+                         const vystl::vector<CXMFile::Material>& materials, HgxMemory::HeapMalloc* heap,
+                         ModelMesh* mesh)
+{
+    unsigned flags = 0;
     const bool simple = Registry::IsSimpleMode();
-    for (unsigned i = 0; i < partLimit; ++i) {
+    for (unsigned i = 0; i < file.GetPartCount(); ++i) {
         const CXMFile::EPartFault fault = file.CheckPart(i);
         if (fault != CXMFile::PART_OK) {
             std::fprintf(stderr, "Model '%s': part %u is left out: %s\n", name, i,
@@ -181,25 +235,16 @@ void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemor
         const CXMFile::Part source = file.GetPart(i);
         // Texture and colours from the material with the part's own number; the effect from
         // the material its material number chooses.
-        const CXMFile::Material& own = materialList[i];
-        const char* effectName = materialList[source.muMaterial].macEffectName;
-        ModelMesh::ESimpleClass simpleClass = ModelMesh::SIMPLE_NONE;
-        if (simple) {
-            simpleClass = ModelMesh::SIMPLE_MODEL;
-            if (std::strcmp(effectName, "DrawSpecular") == 0)
-                effectName = "DrawModel";
-            else if (std::strcmp(effectName, "DrawIlluminance") == 0)
-                simpleClass = ModelMesh::SIMPLE_ILLUMINANCE;
-            else if (std::strcmp(effectName, "DrawWater") == 0)
-                simpleClass = ModelMesh::SIMPLE_WATER;
-        }
+        const CXMFile::Material& own = materials[i];
+        const char* effectName = materials[source.muMaterial].macEffectName;
+        const ModelMesh::ESimpleClass simpleClass = ChooseSimpleClass(simple, &effectName);
         Effect* effect = Registry::GetEffect(effectName);
         if (!effect) {
             std::fprintf(stderr, "Model '%s': part %u is left out: no effect is named '%s'\n", name, i,
                          effectName);
             continue;
         }
-        EffectInstance& instance = instances[mesh->muPartCount];
+        EffectInstance& instance = mesh->mpInstances[mesh->muPartCount];
         if (!instance.Prepare(effect, heap)) {
             std::fprintf(stderr, "Model '%s': part %u is left out: the registry heap is full\n", name, i);
             continue;
@@ -208,23 +253,23 @@ void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemor
                                    own.mfShininess};
         instance.SetMaterialScopeParameter("m_SpecularColourAndShininess", specular);
         instance.SetMaterialScopeParameter("m_EmmissiveColourAndFactor", own.mafEmissive);
-        const int texture = static_cast<int>(textures[i]);
+        const int texture = static_cast<int>(mesh->mpTextures[i]);
         instance.SetMaterialScopeParameter("TextureSampler", &texture);
 
-        ModelMesh::Part& part = parts[mesh->muPartCount++];
+        ModelMesh::Part& part = mesh->mpParts[mesh->muPartCount++];
         const bool list = source.muLayout == 0;
         part.muPrimitive = list ? GL_TRIANGLES : GL_TRIANGLE_STRIP;
         part.muFirstIndex = source.muFirstIndex;
         part.miPrimitiveCount = list ? source.muIndexCount / 3 : int(source.muIndexCount) - 2;
         part.mauExtra[0] = source.mauExtra[0];
         part.mauExtra[1] = source.mauExtra[1];
-        part.muTexture = textures[i];
+        part.muTexture = mesh->mpTextures[i];
         part.meClass = simpleClass;
         for (int c = 0; c < 4; ++c)
             part.mafEmissive[c] = simpleClass == ModelMesh::SIMPLE_ILLUMINANCE ? own.mafEmissive[c] : 0.0f;
-        muFlags |= static_cast<unsigned>(simpleClass);
+        flags |= static_cast<unsigned>(simpleClass);
     }
-    stream.Close();
+    return flags;
 }
 
 void Model::Destroy()

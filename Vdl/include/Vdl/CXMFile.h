@@ -24,6 +24,13 @@ public:
     static constexpr size_t K_HEADER_SIZE = 40;
     static constexpr size_t K_MATERIAL_SIZE = 224;
     static constexpr size_t K_VERTEX_SIZE = 32;
+    // Byte offsets of a vertex's fields and their float counts.
+    static constexpr size_t K_VERTEX_POSITION_OFFSET = 0;
+    static constexpr size_t K_VERTEX_NORMAL_OFFSET = 12;
+    static constexpr size_t K_VERTEX_TEXTURE_OFFSET = 24;
+    static constexpr int K_VERTEX_POSITION_FLOATS = 3;
+    static constexpr int K_VERTEX_NORMAL_FLOATS = 3;
+    static constexpr int K_VERTEX_TEXTURE_FLOATS = 2;
     static constexpr size_t K_INDEX_SIZE = 2;
     static constexpr size_t K_PART_SIZE = 12;
     static constexpr size_t K_EFFECT_NAME_SIZE = 32;

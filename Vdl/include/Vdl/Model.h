@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "Vdl/CXMFile.h"
+#include "VySTL/vector.h"
 #include "ZarvoIO/BigFile.h"
 
 namespace HgxMemory {
@@ -55,6 +57,12 @@ public:
     static ZarvoIO::BigFile mAllModels;
 
 private:
+    // Steps of Construct that fill the mesh (a friend of the mesh, through this class).
+    static void MakeBuffers(const Zarvo::Graphics::CXMFile& file, ModelMesh* mesh);
+    static unsigned AddParts(const char* name, const Zarvo::Graphics::CXMFile& file,
+                             const vystl::vector<Zarvo::Graphics::CXMFile::Material>& materials,
+                             HgxMemory::HeapMalloc* heap, ModelMesh* mesh);
+
     unsigned muId = 0;
     ModelMesh* mpMesh = nullptr;
     int miMeshCount = 0;
