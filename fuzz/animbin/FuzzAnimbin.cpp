@@ -1,5 +1,5 @@
-// Reads the input as an .ANIMBIN file through the API layer's file stream, as the animation
-// dictionary reads the game's layouts, then plays an instance of it through every phase. A file
+// Parses the input as an .ANIMBIN file's bytes in memory (the same checks as the animation
+// dictionary's reads of the game's layouts), then plays an instance of it through every phase. A file
 // is either refused whole (no layers) or loads layers whose key counts fit its bytes; nothing
 // reads past the file's bytes (the sanitizers watch), whatever times and values the keys hold.
 
@@ -21,6 +21,7 @@ using ZarvoLib::AnimationSet;
 using ZarvoLib::AnimationSetInstance;
 using ZarvoLib::View;
 
+// An empty data root of this process: the layers' image look-ups find nothing there.
 const std::filesystem::path& DataRoot()
 {
     static const std::filesystem::path root = FuzzSupport::MakeDataRoot("fuzz-animbin");
@@ -37,8 +38,8 @@ void Steps(AnimationSetInstance* instance, int count)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::WriteInput(DataRoot() / "FUZZ.ANIMBIN", data, size);
-    AnimationSet set(u"fuzz.animbin");
+    DataRoot();
+    AnimationSet set(u"fuzz.animbin", data, size);
 
     const auto& layers = set.getLayerDefinitions();
     Check(set.getNumLayers() == static_cast<int>(layers.size()), "layer count differs from the table");

@@ -1,37 +1,21 @@
-// Loads arbitrary bytes as the character-set file and replaces characters with the set loaded.
+// Loads arbitrary bytes as the character-set file (from memory) and replaces characters with the set loaded.
 // Every input must load without fault: the set holds exactly the little-endian units of each
 // 1,024-byte block up to that block's first unit 0, and a replacement over a text made of the
 // input equals replacing the illegal characters one after the other.
 
+#include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "Check.h"
-#include "DataRoot.h"
 #include "FuzzTarget.h"
 #include "ReplaceOneAfterTheOther.h"
-#include "XnaHardware/HardwareInterface.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 
 namespace {
 
 using FuzzSupport::Check;
 using ZarvoLib::SupportedCharacterSet;
-
-// A data root of this process holding the file under test, bound as the program binds it.
-const std::filesystem::path& DataRoot()
-{
-    static const std::filesystem::path root = [] {
-        std::filesystem::path path = FuzzSupport::MakeDataRoot("fuzz-charset");
-        std::error_code ec;
-        std::filesystem::create_directories(path / "IOS" / "FONTS", ec);
-        Microsoft::Xna::Framework::HardwareInterface::GetPlatform = [] { return vystl::string("iOS"); };
-        return path;
-    }();
-    return root;
-}
 
 char16_t UnitAt(const uint8_t* data, size_t at)
 {
@@ -57,8 +41,7 @@ vystl::wstring ExpectedSet(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::WriteInput(DataRoot() / "IOS" / "FONTS" / "EFIGS_CHARACTERSET.BIN", data, size);
-    SupportedCharacterSet::Construct();
+    SupportedCharacterSet::ConstructFromBytes(data, size);
     const vystl::wstring& set = SupportedCharacterSet::getSupportedCharacters();
     Check(set == ExpectedSet(data, size), "set differs from the file's units");
 

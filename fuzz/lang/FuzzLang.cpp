@@ -1,5 +1,5 @@
-// Feeds arbitrary bytes to the string-file reader, first record by record from memory and then
-// as a whole file through the language manager. Every input must end in a clean stop: records
+// Feeds arbitrary bytes to the string-file reader, first record by record and then as a whole
+// file through the language manager, both from memory. Every input must end in a clean stop: records
 // are taken until the end or the first damaged one, no string ever exceeds 1024 units, and the
 // rows of the records before a damaged one are loaded.
 
@@ -22,23 +22,8 @@ using FuzzSupport::Check;
 using ZarvoLib::LangRecordReader;
 using ZarvoLib::LanguageManager;
 
-struct MemorySource {
-    const uint8_t* data;
-    size_t size;
-    size_t position = 0;
-
-    static int32_t Read(void* context, uint8_t* buffer, int32_t count)
-    {
-        auto* self = static_cast<MemorySource*>(context);
-        const size_t n = std::min(size_t(count), self->size - self->position);
-        if (n)
-            std::memcpy(buffer, self->data + self->position, n);
-        self->position += n;
-        return int32_t(n);
-    }
-};
-
-// A data root of this process holding the file under test, bound as the program binds it.
+// An empty data root of this process, bound as the program binds it, and the table of
+// languages with French current (its file is not there: it loads nothing).
 const std::filesystem::path& DataRoot()
 {
     static const std::filesystem::path root = [] {
@@ -55,8 +40,8 @@ const std::filesystem::path& DataRoot()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Record by record from memory; the expected text of each row the file names.
-    MemorySource source{data, size};
-    LangRecordReader reader(&MemorySource::Read, &source);
+    ZarvoLib::LangMemorySource source{data, size};
+    LangRecordReader reader(&ZarvoLib::LangMemorySource::Read, &source);
     ZarvoLib::LangRecord record;
     std::map<int, vystl::wstring> expected;
     LangRecordReader::EResult result;
@@ -69,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 record.mText.empty() && record.mName != u"EMPTY_STRING" ? u"[fr]" : record.mText;
     }
     Check(reader.getOffset() <= size, "read past the input");
-    Check(result != LangRecordReader::E_RESULT_END || source.position == size, "early end");
+    Check(result != LangRecordReader::E_RESULT_END || source.muPosition == size, "early end");
 
-    // The same bytes as a file through the manager.
-    FuzzSupport::WriteInput(DataRoot() / "FUZZ.LANG", data, size);
+    // The same bytes through the manager.
+    DataRoot();
     for (ZarvoLib::LocalisedString& row : LanguageManager::Strings)
         row = ZarvoLib::LocalisedString();
-    LanguageManager::Load(u"fuzz.lang");
+    LanguageManager::LoadFromMemory(u"fuzz.lang", data, size);
     for (int id = 0; id < ZarvoLib::StringId::K_COUNT; ++id) {
         const auto it = expected.find(id);
         const vystl::wstring text = LanguageManager::FindString(ZarvoLib::StringId::EStringId(id));

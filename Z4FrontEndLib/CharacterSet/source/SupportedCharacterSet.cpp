@@ -24,6 +24,16 @@ void SupportedCharacterSet::Construct()
         CharacterSetFile::AppendBlock(block, read, &mSupportedCharacters);
 }
 
+void SupportedCharacterSet::ConstructFromBytes(const uint8_t* data, size_t size)
+{
+    constexpr size_t K_BLOCK = static_cast<size_t>(CharacterSetFile::K_BLOCK_SIZE);
+    mSupportedCharacters.clear();
+    for (size_t at = 0; at < size; at += K_BLOCK) {
+        const size_t block = size - at < K_BLOCK ? size - at : K_BLOCK;
+        CharacterSetFile::AppendBlock(data + at, static_cast<int32_t>(block), &mSupportedCharacters);
+    }
+}
+
 vystl::wstring SupportedCharacterSet::ReplaceIllegalCharacters(vystl::wstring text,
                                                                vystl::wstring replacement)
 {

@@ -189,6 +189,11 @@ TEST_F(SupportedCharacterSetTest, TheFileIsReadInBlocksOf1024Bytes)
                   vystl::wstring(c.expected.begin(), c.expected.end()))
             << c.what;
         EXPECT_EQ(SupportedCharacterSet::ReplaceIllegalCharacters(u"Z", u"?"), u"?") << c.what;
+        // The same bytes from memory give the same set.
+        SupportedCharacterSet::ConstructFromBytes(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(SupportedCharacterSet::getSupportedCharacters(),
+                  vystl::wstring(c.expected.begin(), c.expected.end()))
+            << c.what << " from memory";
     }
 }
 

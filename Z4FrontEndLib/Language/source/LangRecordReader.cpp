@@ -1,9 +1,22 @@
 #include "LangRecordReader.h"
 
+#include <cstring>
+
 #include "VyStdC/ByteOrder.h"
 #include "Z4Language/LanguageManager.h"
 
 namespace ZarvoLib {
+
+int32_t LangMemorySource::Read(void* context, uint8_t* buffer, int32_t count)
+{
+    auto* self = static_cast<LangMemorySource*>(context);
+    const size_t wanted = count > 0 ? static_cast<size_t>(count) : 0;
+    const size_t n = wanted < self->muSize - self->muPosition ? wanted : self->muSize - self->muPosition;
+    if (n)
+        std::memcpy(buffer, self->mpData + self->muPosition, n);
+    self->muPosition += n;
+    return static_cast<int32_t>(n);
+}
 
 LangRecordReader::LangRecordReader(ReadFunction read, void* context) : mRead(read), mpContext(context) { }
 

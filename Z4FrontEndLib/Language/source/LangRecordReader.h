@@ -2,6 +2,7 @@
 // Reads the records of a string file one at a time from a byte source, checking each length
 // before it decodes the string, so a damaged file can never overrun the decode buffer.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "VySTL/string.h"
@@ -14,6 +15,15 @@ struct LangRecord {
     vystl::wstring mText;
     int32_t miValue1 = 0;
     int32_t miValue2 = 0;
+};
+
+// A byte source over bytes in memory, for LangRecordReader.
+struct LangMemorySource {
+    const uint8_t* mpData;
+    size_t muSize;
+    size_t muPosition = 0;
+
+    static int32_t Read(void* context, uint8_t* buffer, int32_t count);
 };
 
 class LangRecordReader {

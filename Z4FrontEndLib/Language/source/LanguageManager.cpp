@@ -80,15 +80,26 @@ void LanguageManager::ChangeLanguage(Language language)
 
 void LanguageManager::Load(const vystl::wstring& path)
 {
+    // A file that cannot be opened reads as empty.
+    System::IO::FileStream file(path, System::IO::FileMode::Open, System::IO::FileAccess::Read);
+    LangRecordReader reader(&ReadFromFileStream, &file);
+    LoadRecords(path, reader);
+}
+
+void LanguageManager::LoadFromMemory(const vystl::wstring& name, const uint8_t* data, size_t size)
+{
+    LangMemorySource source{data, size};
+    LangRecordReader reader(&LangMemorySource::Read, &source);
+    LoadRecords(name, reader);
+}
+
+void LanguageManager::LoadRecords(const vystl::wstring& path, LangRecordReader& reader)
+{
     // The tag of a language outside the table is the default row's (English).
     const LanguageInfo* current = FindLanguage(mCurrentLanguage);
     const vystl::wstring missingTag =
         current ? current->mMissingTranslationTag : LanguageInfo().mMissingTranslationTag;
     const StringMap* ids = StringMap::getStringIds();
-
-    // A file that cannot be opened reads as empty.
-    System::IO::FileStream file(path, System::IO::FileMode::Open, System::IO::FileAccess::Read);
-    LangRecordReader reader(&ReadFromFileStream, &file);
     LangRecord record;
     LangRecordReader::EResult result;
     while ((result = reader.ReadRecord(&record)) == LangRecordReader::E_RESULT_RECORD) {

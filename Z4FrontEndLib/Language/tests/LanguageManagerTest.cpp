@@ -132,6 +132,13 @@ TEST_F(LanguageManagerTest, ABadLengthStopsTheLoadAndKeepsTheRowsBeforeIt)
         EXPECT_EQ(LanguageManager::FindString(StringId::YOU), u"old you") << badLength;
         EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"old garage") << badLength;
         EXPECT_EQ(gCallbacks.size(), 1u);
+
+        // The same bytes from memory load the same rows and stop at the same place.
+        LanguageManager::Strings[StringId::LOADING] = ZarvoLib::LocalisedString();
+        LanguageManager::LoadFromMemory(u"fr-fr.lang", writer.Bytes().data(), writer.Bytes().size());
+        EXPECT_EQ(LanguageManager::FindString(StringId::LOADING), u"loaded") << badLength;
+        EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"old garage") << badLength;
+        EXPECT_EQ(gCallbacks.size(), 2u);
     }
 }
 

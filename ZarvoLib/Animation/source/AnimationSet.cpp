@@ -52,6 +52,16 @@ AnimationSet::AnimationSet(const vystl::wstring& path)
     ParseFile(path);
 }
 
+AnimationSet::AnimationSet(const vystl::wstring& name, const uint8_t* data, size_t size)
+{
+    const char* reason = nullptr;
+    if (!ReadBytes(data, size, &reason)) {
+        Refuse(name, reason);
+        return;
+    }
+    ParseData(name);
+}
+
 AnimationSet::~AnimationSet()
 {
     for (AnimationLayerDefinition* definition : maLayerDefinitions)
@@ -71,17 +81,9 @@ bool AnimationSet::ReadFile(const vystl::wstring& path, const char** reason)
         *reason = "the file is shorter than its 12-byte header";
         return false;
     }
-    const uint32_t size = BitConverter::ToUInt32(header, 4);
-    if (size < static_cast<uint32_t>(K_HEADER_SIZE)) {
-        *reason = "the declared size is under the 12-byte header";
+    size_t wanted = 0;
+    if (!CheckDeclaredSize(header, &wanted, reason))
         return false;
-    }
-    // Offsets are 32-bit signed numbers.
-    if (size > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
-        *reason = "the declared size is over 2 GiB";
-        return false;
-    }
-    const size_t wanted = size - static_cast<size_t>(K_HEADER_SIZE);
     size_t got = 0;
     while (got < wanted) {
         const size_t slice = wanted - got < K_READ_SLICE ? wanted - got : K_READ_SLICE;
@@ -99,6 +101,40 @@ bool AnimationSet::ReadFile(const vystl::wstring& path, const char** reason)
     return true;
 }
 
+bool AnimationSet::ReadBytes(const uint8_t* data, size_t size, const char** reason)
+{
+    mpData.clear();
+    if (size < static_cast<size_t>(K_HEADER_SIZE)) {
+        *reason = "the file is shorter than its 12-byte header";
+        return false;
+    }
+    size_t wanted = 0;
+    if (!CheckDeclaredSize(data, &wanted, reason))
+        return false;
+    if (size - static_cast<size_t>(K_HEADER_SIZE) < wanted) {
+        *reason = "the file ends before its declared size";
+        return false;
+    }
+    mpData.assign(data + K_HEADER_SIZE, data + K_HEADER_SIZE + wanted);
+    return true;
+}
+
+bool AnimationSet::CheckDeclaredSize(const uint8_t* header, size_t* wanted, const char** reason)
+{
+    const uint32_t size = BitConverter::ToUInt32(header, 4);
+    if (size < static_cast<uint32_t>(K_HEADER_SIZE)) {
+        *reason = "the declared size is under the 12-byte header";
+        return false;
+    }
+    // Offsets are 32-bit signed numbers.
+    if (size > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) {
+        *reason = "the declared size is over 2 GiB";
+        return false;
+    }
+    *wanted = size - static_cast<size_t>(K_HEADER_SIZE);
+    return true;
+}
+
 void AnimationSet::ParseFile(const vystl::wstring& path)
 {
     const char* reason = nullptr;
@@ -106,6 +142,11 @@ void AnimationSet::ParseFile(const vystl::wstring& path)
         Refuse(path, reason);
         return;
     }
+    ParseData(path);
+}
+
+void AnimationSet::ParseData(const vystl::wstring& path)
+{
     mReadPosition = K_HEADER_SIZE;
     int32_t count = 0;
     if (!ReadInt32(&mVersion) || !ReadFloat(&mIdleIn) || !ReadFloat(&mIdleOut) || !ReadInt32(&count)) {

@@ -50,6 +50,28 @@ TEST(AnimationSet, ReadsTheSetFieldsAndTheLayerTable)
     EXPECT_EQ(layers[1]->mNumTintKeys, 1);
 }
 
+TEST(AnimationSet, TheFilesBytesInMemoryGiveTheSameSet)
+{
+    DataRoot root;
+    AnimbinSet file;
+    file.version = 3;
+    file.idleIn = 0.5f;
+    file.layers = {MakeLayer("first", "UI/A"), MakeLayer("second", "")};
+    file.layers[1].tint = {{0.0f, 0.5f}};
+    const std::vector<uint8_t> bytes = Bytes(file);
+    AnimationSet fromFile(root.WriteBytes("SAME.ANIMBIN", bytes));
+    AnimationSet fromMemory(u"SAME.ANIMBIN", bytes.data(), bytes.size());
+    EXPECT_EQ(fromMemory.getVersion(), fromFile.getVersion());
+    EXPECT_EQ(fromMemory.getIdleIn(), fromFile.getIdleIn());
+    ASSERT_EQ(fromMemory.getNumLayers(), 2);
+    ASSERT_EQ(fromFile.getNumLayers(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(fromMemory.getLayerDefinitions()[i]->mName, fromFile.getLayerDefinitions()[i]->mName);
+        EXPECT_EQ(fromMemory.getLayerDefinitions()[i]->mNumTintKeys,
+                  fromFile.getLayerDefinitions()[i]->mNumTintKeys);
+    }
+}
+
 TEST(AnimationSet, AnimatorDataHoldsOneTimelinePerKeyedTrackInTrackOrder)
 {
     DataRoot root;
@@ -182,6 +204,12 @@ TEST(AnimationSet, AFileWhoseSizeOrCountsDisagreeWithItsBytesIsRefused)
             << message;
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
         EXPECT_EQ(set.getNumLayers(), 0);
+        // The same bytes from memory are refused for the same reason.
+        testing::internal::CaptureStderr();
+        AnimationSet fromMemory(u"BAD.ANIMBIN", c.bytes.data(), c.bytes.size());
+        const std::string memoryMessage = testing::internal::GetCapturedStderr();
+        EXPECT_NE(memoryMessage.find(c.message), std::string::npos) << memoryMessage;
+        EXPECT_EQ(fromMemory.getNumLayers(), 0);
         EXPECT_TRUE(set.getLayerDefinitions().empty());
         EXPECT_TRUE(set.CreateAnimatorData().empty());
         AnimationSetInstance* instance = set.CreateInstance();

@@ -9,6 +9,9 @@
 // with no header, count or terminator. It is read in blocks of 1,024 bytes; a unit 0 ends the
 // units taken from its block (the next block is read as usual), and an odd last byte is dropped.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "VySTL/string.h"
 
 namespace ZarvoLib {
@@ -18,6 +21,8 @@ public:
     // Chooses the file by the platform name the host's platform hook answers, and loads it; the set is empty when the file is
     // missing or the platform has none of its own.
     static void Construct();
+    // Loads the set from a character-set file's bytes in memory, block by block as from the file.
+    static void ConstructFromBytes(const uint8_t* data, size_t size);
 
     // A copy of text in which every character outside the set is replaced by replacement (an
     // empty replacement deletes them). The characters are replaced one after the other, in the

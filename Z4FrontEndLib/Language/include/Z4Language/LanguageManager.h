@@ -16,6 +16,7 @@
 // one name wins. A record with a length outside 0..1024 or cut short by the end of the file ends
 // the load: the rows read before it stay.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "VySTL/map.h"
@@ -26,6 +27,8 @@
 #include "Z4Strings/StringId.h"
 
 namespace ZarvoLib {
+
+class LangRecordReader;
 
 class LanguageManager {
 public:
@@ -41,6 +44,8 @@ public:
     // Reads one string file into the rows (rows it does not name keep their texts), then tells
     // the callback, also when the file is missing or empty.
     static void Load(const vystl::wstring& path);
+    // The same from a string file's bytes in memory; name only names the file in messages.
+    static void LoadFromMemory(const vystl::wstring& name, const uint8_t* data, size_t size);
 
     // A copy of the row's text; empty for an id outside the table (StringId::K_NONE included).
     static vystl::wstring FindString(StringId::EStringId id);
@@ -87,6 +92,8 @@ public:
 
 private:
     static const LanguageInfo* FindLanguage(Language language);
+    // Reads the records from the reader into the rows, then tells the callback.
+    static void LoadRecords(const vystl::wstring& name, LangRecordReader& reader);
 
     static vystl::map<Language, LanguageInfo> mLanguages;
     static Language mCurrentLanguage;

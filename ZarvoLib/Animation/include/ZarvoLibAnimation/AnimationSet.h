@@ -54,6 +54,9 @@ public:
 
     // Reads and parses the file (a name under the data folder, "\\" separators allowed).
     explicit AnimationSet(const vystl::wstring& path);
+    // Parses a file's bytes held in memory (size of them at data); name only names the set in
+    // messages.
+    AnimationSet(const vystl::wstring& name, const uint8_t* data, size_t size);
     ~AnimationSet();
     AnimationSet(const AnimationSet&) = delete;
     AnimationSet& operator=(const AnimationSet&) = delete;
@@ -62,6 +65,8 @@ public:
     // reason, when the file cannot be opened, is shorter than its header, or declares a size
     // under 12 or beyond its end.
     bool ReadFile(const vystl::wstring& path, const char** reason);
+    // The same checks as ReadFile on a file's bytes in memory.
+    bool ReadBytes(const uint8_t* data, size_t size, const char** reason);
     // ReadFile, then the set fields and the layer table, checked against the bytes read. A
     // refused file leaves the set without layers, and says so on stderr.
     void ParseFile(const vystl::wstring& path);
@@ -87,6 +92,11 @@ private:
     // A 4-byte value through its converter.
     template <class T>
     bool ReadWord(T* value, T (*convert)(const uint8_t*, int));
+    // The declared size's bytes after the header; false with the reason when the size is under
+    // the header or beyond 2 GiB.
+    static bool CheckDeclaredSize(const uint8_t* header, size_t* wanted, const char** reason);
+    // The set fields and the layer table of the bytes read, checked against them.
+    void ParseData(const vystl::wstring& name);
     // Back to an empty set, with the reason on stderr.
     void Refuse(const vystl::wstring& path, const char* reason);
 
