@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BackEndTestSupport.h"
+#include "TestSupport/BackEndTestSupport.h"
 #include "DataBuilder/EffectDescriptionWriter.h"
 #include "DataBuilder/OutputFiles.h"
 #include "DataBuilder/ShaderSourceWriter.h"

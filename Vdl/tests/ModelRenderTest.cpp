@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "BackEndTestSupport.h"
+#include "TestSupport/BackEndTestSupport.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GoldenImage.h"
 #include "Vdl/Effect.h"

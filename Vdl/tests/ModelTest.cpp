@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "BackEndTestSupport.h"
+#include "TestSupport/BackEndTestSupport.h"
 #include "DataBuilder/BigFileWriter.h"
 #include "DataBuilder/CxmWriter.h"
 #include "Platform/GLRecorder.h"

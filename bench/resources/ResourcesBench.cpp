@@ -16,7 +16,7 @@
 #include "DataBuilder/FeatureModels.h"
 #include "Platform/Paths.h"
 #include "Ratio.h"
-#include "SpriteTestSupport.h"
+#include "TestSupport/SpriteTestSupport.h"
 #include "Vdl/Model.h"
 #include "Vdl/Registry.h"
 #include "ZarvoIO/BigFileMemoryStream.h"

@@ -22,7 +22,7 @@
 #include "Platform/GLFunctions.h"
 #include "Platform/Paths.h"
 #include "Ratio.h"
-#include "SpriteTestSupport.h"
+#include "TestSupport/SpriteTestSupport.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
 #include "XnaHardware/HardwareInterface.h"

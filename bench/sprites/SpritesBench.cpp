@@ -11,7 +11,7 @@
 #include "Platform/GLFunctions.h"
 #include "Platform/GLRecorder.h"
 #include "Ratio.h"
-#include "SpriteTestSupport.h"
+#include "TestSupport/SpriteTestSupport.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "EffectsTestSupport.h"
+#include "TestSupport/EffectsTestSupport.h"
 #include "HgxMemory/HeapMalloc.h"
 #include "Platform/GLRecorder.h"
 #include "Vdl/Effect.h"

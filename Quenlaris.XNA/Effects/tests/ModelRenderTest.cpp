@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EffectsTestSupport.h"
+#include "TestSupport/EffectsTestSupport.h"
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GoldenImage.h"

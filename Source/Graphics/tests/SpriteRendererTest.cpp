@@ -6,7 +6,7 @@
 #include "Platform/GLFunctions.h"
 #include "Platform/GLRecorder.h"
 #include "Platform/GoldenImage.h"
-#include "SpriteTestSupport.h"
+#include "TestSupport/SpriteTestSupport.h"
 #include "Vdl/Device.h"
 
 namespace {

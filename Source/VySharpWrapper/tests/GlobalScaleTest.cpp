@@ -2,7 +2,7 @@
 
 #include "CSInterface/CSPS3Interface.h"
 #include "Platform/GLFunctions.h"
-#include "PreparedGame.h"
+#include "TestSupport/PreparedGame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GLFunctions.h"
-#include "PreparedGame.h"
+#include "TestSupport/PreparedGame.h"
 #include "Vdl/Registry.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "CSGraphics/SpriteDrawBufferManager.h"
 #include "CSInterface/CSPS3Interface.h"
 #include "Platform/GLFunctions.h"
-#include "PreparedGame.h"
+#include "TestSupport/PreparedGame.h"
 #include "Vdl/Registry.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "EffectsTestSupport.h"
+#include "TestSupport/EffectsTestSupport.h"
 #include "Platform/GLRecorder.h"
 #include "Vdl/Device.h"
 #include "XnaDevice/GraphicsDevice.h"

@@ -3,7 +3,7 @@
 
 #include "CSNetwork/NetworkInputInterface.h"
 #include "Platform/GLFunctions.h"
-#include "PreparedGame.h"
+#include "TestSupport/PreparedGame.h"
 #include "XnaGraphics/RenderState.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInterfaces/LeaderboardInterface.h"

@@ -8,7 +8,7 @@
 #include "Platform/GLFunctions.h"
 #include "Platform/Paths.h"
 #include "Platform/TimeBase.h"
-#include "PreparedGame.h"
+#include "TestSupport/PreparedGame.h"
 #include "TestSupport/TempDir.h"
 #include "Vdl/Registry.h"
 #include "XnaCustom/OnscreenKeyboard.h"

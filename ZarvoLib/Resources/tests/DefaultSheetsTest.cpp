@@ -10,10 +10,10 @@
 
 #include "CSResources/CsResources.h"
 #include "DataBuilder/DefaultTextureSheets.h"
-#include "PreparedGame.h"
 #include "ResourceTestSupport.h"
 #include "SheetTestSupport.h"
-#include "SpriteTestSupport.h"
+#include "TestSupport/PreparedGame.h"
+#include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/Texture2D.h"
 #include "XnaSystem/FileStream.h"
 #include "Z4Gt2d/CGtTextureArray.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "BackEndTestSupport.h"
 #include "DataBuilder/DefaultModels.h"
 #include "DataBuilder/FeatureModels.h"
 #include "DataBuilder/ModelKit.h"
+#include "TestSupport/BackEndTestSupport.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibResources/ModelDictionary.h"
 #include "ZarvoLibResources/ResourceManager.h"

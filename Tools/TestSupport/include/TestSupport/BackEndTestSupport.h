@@ -13,7 +13,7 @@
 #include "DataBuilder/DefaultModels.h"
 #include "Platform/GLContext.h"
 #include "Platform/Paths.h"
-#include "SpriteTestSupport.h"
+#include "TestSupport/SpriteTestSupport.h"
 #include "TestSupport/TempDir.h"
 #include "Vdl/Device.h"
 #include "Vdl/Registry.h"

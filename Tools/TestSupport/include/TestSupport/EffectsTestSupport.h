@@ -4,7 +4,7 @@
 // a graphics device. Effects and models made by a test must be gone before TearDown, which
 // releases the back end.
 
-#include "BackEndTestSupport.h"
+#include "TestSupport/BackEndTestSupport.h"
 #include "XnaDevice/GraphicsDevice.h"
 
 namespace XnaEffectsTest {
