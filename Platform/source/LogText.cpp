@@ -1,10 +1,34 @@
 #include "Platform/LogText.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <mutex>
 #include <set>
 
 namespace Platform {
+namespace {
+
+std::string Format(const char* format, std::va_list arguments)
+{
+    std::va_list measure;
+    va_copy(measure, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length <= 0)
+        return std::string();
+    std::string text(static_cast<size_t>(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    return text;
+}
+
+void WriteLine(const std::string& text)
+{
+    static std::mutex sMutex;
+    std::lock_guard<std::mutex> lock(sMutex);
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+} // namespace
 
 std::string QuoteForLog(std::string_view text, std::size_t maxLength)
 {
@@ -43,6 +67,27 @@ bool IsFirstReport(const std::string& report)
     static std::set<std::string> reported;
     std::lock_guard<std::mutex> lock(mutex);
     return reported.insert(report).second;
+}
+
+void Log(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    const std::string text = Format(format, arguments);
+    va_end(arguments);
+    WriteLine(text);
+}
+
+bool LogOnce(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    const std::string text = Format(format, arguments);
+    va_end(arguments);
+    if (!IsFirstReport(text))
+        return false;
+    WriteLine(text);
+    return true;
 }
 
 } // namespace Platform

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
-#include "HgxCore/Log.h"
 #include "HgxMemory/HeapMalloc.h"
 #include "Platform/GLFunctions.h"
+#include "Platform/LogText.h"
 #include "Vdl/BufferRecord.h"
 #include "Vdl/CXMFile.h"
 #include "Vdl/Effect.h"
@@ -84,7 +84,8 @@ bool ReadEntry(const char* name, ZarvoIO::BigFileMemoryStream* stream)
     }
     // A model the data set lacks is said once per entry: owners may load it again and again.
     if (!Model::mAllModels.GetEntry(entryName)) {
-        HgxCore::LogOnce("Model '%s': '%s' is not in the model archive; the model is empty", name, entryName);
+        Platform::LogOnce("Model '%s': '%s' is not in the model archive; the model is empty", name,
+                          entryName);
         return false;
     }
     if (!Model::mAllModels.GetEntry(entryName, stream)) {

@@ -20,4 +20,12 @@ std::string QuoteForLog(std::string_view text, std::size_t maxLength = K_QUOTED_
 // ever after: a message that would come again for the same cause is given once. Thread-safe.
 bool IsFirstReport(const std::string& report);
 
+// Diagnostic lines on the standard error stream, safe to call from any thread: each line is
+// written whole (lines of two threads never interleave). The format is printf's; the newline is
+// added. LogOnce writes a line only when its text is a first report (IsFirstReport), so a caller
+// that logs "<service>: <what> is not available" for each kind of request reports each kind
+// once; it answers whether it wrote.
+void Log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+bool LogOnce(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 } // namespace Platform

@@ -1,12 +1,12 @@
 #include "SignedOut.h"
 
-#include "HgxCore/Log.h"
+#include "Platform/LogText.h"
 
 namespace CSNetwork {
 
 void LogSignedOutOnce(const char* operation)
 {
-    HgxCore::LogOnce("Network: signed out, %s is not sent", operation);
+    Platform::LogOnce("Network: signed out, %s is not sent", operation);
 }
 
 } // namespace CSNetwork

@@ -1,6 +1,6 @@
 #include "CSPelmar/PelmarInterfaceIOS.h"
 
-#include "HgxCore/Log.h"
+#include "Platform/LogText.h"
 
 namespace CSGame {
 
@@ -15,7 +15,7 @@ void PelmarInterfaceIOS::Construct()
 
 void PelmarInterfaceIOS::Request(const char* operation, const std::string& argument)
 {
-    HgxCore::LogOnce("Pelmar: not signed in, %s shows and posts nothing", operation);
+    Platform::LogOnce("Pelmar: not signed in, %s shows and posts nothing", operation);
     mRequests.push_back(argument.empty() ? std::string(operation) : std::string(operation) + " " + argument);
 }
 

@@ -1,12 +1,12 @@
 #include "LogOnce.h"
 
-#include "HgxCore/Log.h"
+#include "Platform/LogText.h"
 
 namespace CSInterface {
 
 void LogUnavailableOnce(const char* service)
 {
-    HgxCore::LogOnce("CSPS3Interface: %s is not available on this platform yet", service);
+    Platform::LogOnce("CSPS3Interface: %s is not available on this platform yet", service);
 }
 
 } // namespace CSInterface

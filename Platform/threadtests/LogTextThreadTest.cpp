@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "HgxCore/Log.h"
+#include "Platform/LogText.h"
 
 namespace {
 
@@ -16,14 +16,14 @@ int CountLines(const std::string& text, const std::string& line)
     return count;
 }
 
-TEST(HgxLog, EachTextIsWrittenOnceAndAnsweredWhetherItWasNew)
+TEST(LogLines, EachTextIsWrittenOnceAndAnsweredWhetherItWasNew)
 {
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(HgxCore::LogOnce("LogTest: %s is not sent", "Connect"));
-    EXPECT_FALSE(HgxCore::LogOnce("LogTest: %s is not sent", "Connect"));
-    EXPECT_TRUE(HgxCore::LogOnce("LogTest: %s is not sent", "LogIn")) << "another text is new";
-    HgxCore::Log("LogTest: plain line %d", 7);
-    HgxCore::Log("LogTest: plain line %d", 7);
+    EXPECT_TRUE(Platform::LogOnce("LogTest: %s is not sent", "Connect"));
+    EXPECT_FALSE(Platform::LogOnce("LogTest: %s is not sent", "Connect"));
+    EXPECT_TRUE(Platform::LogOnce("LogTest: %s is not sent", "LogIn")) << "another text is new";
+    Platform::Log("LogTest: plain line %d", 7);
+    Platform::Log("LogTest: plain line %d", 7);
     const std::string written = testing::internal::GetCapturedStderr();
     EXPECT_EQ(written, "LogTest: Connect is not sent\n"
                        "LogTest: LogIn is not sent\n"
@@ -31,7 +31,7 @@ TEST(HgxLog, EachTextIsWrittenOnceAndAnsweredWhetherItWasNew)
                        "LogTest: plain line 7\n");
 }
 
-TEST(HgxLog, ThreadsLoggingTheSameTextWriteItOnceAndLinesStayWhole)
+TEST(LogLines, ThreadsLoggingTheSameTextWriteItOnceAndLinesStayWhole)
 {
     constexpr int K_THREADS = 8;
     constexpr int K_ROUNDS = 50;
@@ -41,8 +41,8 @@ TEST(HgxLog, ThreadsLoggingTheSameTextWriteItOnceAndLinesStayWhole)
     for (int t = 0; t < K_THREADS; ++t)
         threads.emplace_back([t, &newCounts]() {
             for (int round = 0; round < K_ROUNDS; ++round) {
-                newCounts[t] += HgxCore::LogOnce("LogTest: shared text %d", round) ? 1 : 0;
-                HgxCore::Log("LogTest: thread %d round %d with a long tail of text", t, round);
+                newCounts[t] += Platform::LogOnce("LogTest: shared text %d", round) ? 1 : 0;
+                Platform::Log("LogTest: thread %d round %d with a long tail of text", t, round);
             }
         });
     for (std::thread& thread : threads)
