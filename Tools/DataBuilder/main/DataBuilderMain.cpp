@@ -10,6 +10,7 @@
 #include "DataBuilder/DefaultAnimations.h"
 #include "DataBuilder/DefaultEffects.h"
 #include "DataBuilder/DefaultJunctions.h"
+#include "DataBuilder/DefaultLighting.h"
 #include "DataBuilder/DefaultModels.h"
 #include "DataBuilder/DefaultTextureSheets.h"
 #include "DataBuilder/KeyValueFileWriter.h"
@@ -53,6 +54,10 @@ const NamedStep kSteps[] = {
     {"junction paths and props",
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultJunctions(context.DataRoot(), error);
+     }},
+    {"lighting presets",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteDefaultLighting(context.DataRoot(), error);
      }},
     {"screen animations",
      [](const DataBuilder::BuildContext& context, std::string* error) {

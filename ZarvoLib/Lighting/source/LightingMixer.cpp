@@ -1,12 +1,191 @@
 #include "ZarvoLibLighting/LightingMixer.h"
 
+#include "VyStdC/Integer.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibView/View.h"
+
 namespace ZarvoLib {
 
+namespace {
+
+struct PresetRow {
+    const char16_t* key;
+    const char16_t* name;
+};
+
+// The feature presets: the key is what a feature's name matches, the name the preset's file.
+constexpr PresetRow kFeaturePresets[] = {
+    {u"rain", u"rain"},
+    {u"ice", u"snow"},
+    {u"fog", u"fog"},
+    {u"meteor", u"meteor"},
+};
+
+// The super features' families: five presets each, key and name ending in 1 to 5.
+constexpr PresetRow kSuperFeatureFamilies[] = {
+    {u"tornado", u"tornado"},           {u"plane", u"plane"},           {u"UFO", u"ufo"},
+    {u"super_meteor", u"super_meteor"}, {u"tidal_wave", u"tidal_wave"}, {u"monster", u"lobster"},
+};
+
+constexpr int KI_NUM_VERSIONS = 5;
+
+void AppendNumber(vystl::wstring& text, int number)
+{
+    char16_t digits[16];
+    Vy::StdC::I32toa(number, digits, 10);
+    text += digits;
+}
+
+void PutStageInForce()
+{
+    LightingMixer::mbLerpToNewLight = false;
+    LightingMixer::mbPlayingLightTransition = false;
+    LightingMixer::mfLerpElapsed = 0.0f;
+    LightingMixer::miSuperFeatureLightingVersion = 0;
+    LightingMixer::maLightingList.erase(LightingMixer::K_CURRENT_STAGE);
+    vystl::wstring name = u"location";
+    AppendNumber(name, Progression::getCurrentLocationIndex() + 1);
+    LightingDefinition& stage =
+        LightingMixer::maLightingList.emplace(LightingMixer::K_CURRENT_STAGE, LightingDefinition(name))
+            .first->second;
+    stage.Load();
+    LightingMixer::mCurrentLightingDefinition = stage;
+}
+
+} // namespace
+
 int LightingMixer::miConstructs = 0;
+bool LightingMixer::mbPlayingLightTransition = false;
+bool LightingMixer::mbLerpToNewLight = false;
+float LightingMixer::mfLerpElapsed = 0.0f;
+int LightingMixer::miSuperFeatureLightingVersion = 0;
 
 void LightingMixer::Construct()
 {
     ++miConstructs;
+    for (const PresetRow& row : kFeaturePresets)
+        maLightingList.emplace(row.key, LightingDefinition(row.name));
+    for (const PresetRow& family : kSuperFeatureFamilies) {
+        for (int version = 1; version <= KI_NUM_VERSIONS; ++version) {
+            vystl::wstring key = family.key;
+            vystl::wstring name = family.name;
+            AppendNumber(key, version);
+            AppendNumber(name, version);
+            maLightingList.emplace(std::move(key), LightingDefinition(std::move(name)));
+        }
+    }
+    mbPlayingLightTransition = false;
+    mbLerpToNewLight = false;
+}
+
+void LightingMixer::LoadStage()
+{
+    PutStageInForce();
+}
+
+void LightingMixer::UnloadStage()
+{
+    maLightingList.erase(K_CURRENT_STAGE);
+}
+
+void LightingMixer::RestartLevel()
+{
+    PutStageInForce();
+}
+
+void LightingMixer::OnStageTryAgain()
+{
+    PutStageInForce();
+}
+
+void LightingMixer::Update()
+{
+    // Kept between updates so that a steady update builds its names without allocating.
+    static vystl::wstring sStem;
+    static vystl::wstring sName;
+    bool matched = false;
+    for (const auto& [key, definition] : maLightingList) {
+        if (key == K_CURRENT_STAGE)
+            continue;
+        if (FeatureManager::IsFeatureActive(key)) {
+            ShowFeatureLighting(key);
+            matched = true;
+            continue;
+        }
+        sStem.assign(key, 0, key.size() - 1);
+        if (SuperFeatureManager::IsSuperFeaturePlaying(sStem)) {
+            // Every key of a family leads to the same preset: the version chooses it.
+            sName = sStem;
+            AppendNumber(sName, miSuperFeatureLightingVersion > 0 ? miSuperFeatureLightingVersion : 1);
+            ShowFeatureLighting(sName);
+            matched = true;
+        }
+    }
+
+    if (!matched && mbPlayingLightTransition) {
+        mbPlayingLightTransition = false;
+        mbLerpToNewLight = true;
+        mOriginalLightingDefinition = mCurrentLightingDefinition;
+        const auto stage = maLightingList.find(K_CURRENT_STAGE);
+        mNewLightingDefinition = stage != maLightingList.end() ? stage->second : LightingDefinition();
+    }
+
+    if (mbLerpToNewLight)
+        LerpToNewLight();
+}
+
+void LightingMixer::ShowFeatureLighting(const vystl::wstring& name)
+{
+    if (mbPlayingLightTransition)
+        return;
+    const auto preset = maLightingList.find(name);
+    if (preset == maLightingList.end())
+        return;
+    mbLerpToNewLight = true;
+    mbPlayingLightTransition = true;
+    mNewLightingDefinition = preset->second;
+    mOriginalLightingDefinition = mCurrentLightingDefinition;
+}
+
+void LightingMixer::LerpToNewLight()
+{
+    const float t = mfLerpElapsed;
+    const LightingDefinition& from = mOriginalLightingDefinition;
+    const LightingDefinition& to = mNewLightingDefinition;
+    LightingDefinition& current = mCurrentLightingDefinition;
+    ColorHSV LightingDefinition::*const colours[] = {
+        &LightingDefinition::mLightColour,  &LightingDefinition::mLight1Colour,
+        &LightingDefinition::mLight2Colour, &LightingDefinition::mLight4Colour,
+        &LightingDefinition::mSpareColourA, &LightingDefinition::mLight3Colour,
+        &LightingDefinition::mAmbientColour};
+    for (ColorHSV LightingDefinition::*colour : colours)
+        current.*colour = ColorHSV::Lerp(from.*colour, to.*colour, t);
+    current.mfLightRotationX = from.mfLightRotationX + (to.mfLightRotationX - from.mfLightRotationX) * t;
+    current.mfLightRotationZ = from.mfLightRotationZ + (to.mfLightRotationZ - from.mfLightRotationZ) * t;
+
+    if (t < KF_LERP_TIME) {
+        mfLerpElapsed = t + View::mfGameTimestep;
+        if (mfLerpElapsed >= KF_LERP_TIME) {
+            mbLerpToNewLight = false;
+            mfLerpElapsed = 0.0f;
+            mCurrentLightingDefinition = mNewLightingDefinition;
+        }
+    }
+}
+
+void LightingMixer::ResetStatics()
+{
+    maLightingList.clear();
+    maLightingTypeText.clear();
+    mCurrentLightingDefinition = LightingDefinition();
+    mOriginalLightingDefinition = LightingDefinition();
+    mNewLightingDefinition = LightingDefinition();
+    mbPlayingLightTransition = false;
+    mbLerpToNewLight = false;
+    mfLerpElapsed = 0.0f;
+    miSuperFeatureLightingVersion = 0;
 }
 
 } // namespace ZarvoLib

@@ -15,6 +15,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLighting/LightingDeck.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -84,6 +85,7 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     CGt2dRenderer::setGlobalScale(
         Vector2(static_cast<float>(width) / static_cast<float>(KI_CONSOLE_WIDTH),
                 static_cast<float>(height) / static_cast<float>(KI_CONSOLE_HEIGHT)));
+    mLightingDeck = new LightingDeck();
 
     privateSignInChanged = false;
     miScreenWidth = width;
@@ -106,6 +108,8 @@ View::~View()
     mSpriteBatch = nullptr;
     delete mDot;
     mDot = nullptr;
+    delete mLightingDeck;
+    mLightingDeck = nullptr;
     delete mNormalEffect;
     mNormalEffect = nullptr;
     delete mTexturedEffect;
@@ -202,6 +206,7 @@ void View::DeferredLoad()
     AchievementManager::Construct();
     ForEachScreen([](BaseScreen* screen) { screen->Construct(); });
     AudioMixer::Update();
+    mLightingDeck->setPosition(Vector2(50.0f, 400.0f));
     ForEachScreen([](BaseScreen* screen) { screen->LoadContent(); });
     VoiceOverQueue::Construct();
     meLoadState = E_LOAD_STATE_LOADED;

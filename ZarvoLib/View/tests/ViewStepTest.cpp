@@ -12,6 +12,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLighting/LightingDeck.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -113,6 +114,8 @@ TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
     EXPECT_NE(View::mSpriteBatch, nullptr);
     ASSERT_NE(View::mDot, nullptr);
     EXPECT_EQ(View::mDot->getWidth(), 4);
+    ASSERT_NE(View::mLightingDeck, nullptr);
+    EXPECT_EQ(View::mLightingDeck->getParentFrame(), nullptr) << "never added to the scene";
     EXPECT_EQ(View::getConsoleWidth(), 1280);
     EXPECT_EQ(View::getConsoleHeight(), 720);
     EXPECT_EQ(View::meLoadState, View::E_LOAD_STATE_CONSTRUCTED);
@@ -179,7 +182,11 @@ TEST_F(ViewStepTest, TheDeferredLoadRunsOnceInTheStepWhoseLoadStateIsTwo)
     EXPECT_EQ(s.construct, 1);
     EXPECT_EQ(ZarvoLib::AudioMixer::GetCounters().miLoad, 1);
     EXPECT_EQ(ZarvoLib::LightingMixer::getConstructCount(), 1);
-    EXPECT_EQ(ZarvoLib::LightingDefinition::getLoadCount(), 2) << "each preset loaded once";
+    // The two presets already there and the mixer's own 34.
+    ASSERT_EQ(ZarvoLib::LightingMixer::maLightingList.size(), 36u);
+    EXPECT_EQ(ZarvoLib::LightingDefinition::getLoadCount(), 36) << "each preset loaded once";
+    EXPECT_EQ(View::mLightingDeck->getPosition().X, 50.0f);
+    EXPECT_EQ(View::mLightingDeck->getPosition().Y, 400.0f);
     EXPECT_EQ(ZarvoLib::Progression::GetCounters().miPrepare, 1);
     EXPECT_EQ(ZarvoLib::Profile::getConstructCount(), 1);
     EXPECT_EQ(ZarvoLib::AchievementManager::GetCounters().miConstruct, 1);

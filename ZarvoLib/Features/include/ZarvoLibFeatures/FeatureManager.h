@@ -1,6 +1,8 @@
 #pragma once
-// The gameplay features' states that world objects read.
+// The gameplay features' states that world objects, the camera and the lighting read.
 
+#include "VySTL/map.h"
+#include "VySTL/string.h"
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibRendering/Ground.h"
 
@@ -10,11 +12,25 @@ class FeatureManager {
 public:
     // An earthquake is in progress (the quake hole acts only then). No feature runs yet: false.
     static bool getIsQuaking() { return false; }
+    // Whether the feature of that name ("rain", "ice", "fog", "meteor", ...) is active. No feature
+    // runs yet: only a name marked with SetFeatureActive is.
+    static bool IsFeatureActive(const vystl::wstring& name) { return msActiveFeatures.count(name) != 0; }
+    // Stand-in for the features' own state until they exist (tests and tools).
+    static void SetFeatureActive(const vystl::wstring& name, bool active)
+    {
+        if (active)
+            msActiveFeatures.insert(name);
+        else
+            msActiveFeatures.erase(name);
+    }
     // Where the sinkhole quake opens, in metres: (646, 640) pixels of the ground.
     static Microsoft::Xna::Framework::Vector3 getQuakePosition()
     {
         return {646.0f / Ground::getGroundScale(), 640.0f / Ground::getGroundScale(), 0.0f};
     }
+
+private:
+    static inline vystl::set<vystl::wstring> msActiveFeatures;
 };
 
 } // namespace ZarvoLib

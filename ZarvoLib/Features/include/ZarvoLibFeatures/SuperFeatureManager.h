@@ -1,7 +1,9 @@
 #pragma once
-// The finale super features' states that world objects read. No finale runs yet: every query
-// answers that none plays and nothing is hit.
+// The finale super features' states that world objects, the camera and the lighting read. No
+// finale runs yet: every query answers that none plays and nothing is hit, unless a test or tool
+// has set the stand-in state below.
 
+#include "VySTL/string.h"
 #include "XnaFramework/Vector3.h"
 
 namespace ZarvoLib {
@@ -31,6 +33,22 @@ public:
     {
         return false;
     }
+    // Whether the super feature of that name ("UFO", "tornado", "plane", "super_meteor",
+    // "tidal_wave", "monster") plays.
+    static bool IsSuperFeaturePlaying(const vystl::wstring& name)
+    {
+        return !msPlayingSuperFeature.empty() && name == msPlayingSuperFeature;
+    }
+    // Whether the stage's super feature was reached this stage.
+    static bool getSuperFeatureWasReached() { return mbSuperFeatureWasReached; }
+    // Whether a super feature's end sequence plays.
+    static bool IsPlayingEndSequence() { return mbPlayingEndSequence; }
+
+    // Stand-in state until the super features exist (tests and tools): the name of the one that
+    // plays (empty: none), and the two flags.
+    static inline vystl::wstring msPlayingSuperFeature;
+    static inline bool mbSuperFeatureWasReached = false;
+    static inline bool mbPlayingEndSequence = false;
 };
 
 } // namespace ZarvoLib

@@ -1,9 +1,15 @@
 #pragma once
-// Which lighting is in force on the junction: the table of named presets, the definition in
-// force (read by the render pass and the simple model draws every frame) and the start and
-// target of a blend. Here in their start-up state: an empty table and three default
-// definitions with empty names; Construct does not fill the table yet. All static; main thread
-// only.
+// Which lighting is in force on the junction, and the blend from one lighting to the next.
+//
+// The stage is lit by its location's preset ("location1" to "location6"), held under the key
+// K_CURRENT_STAGE from LoadStage to UnloadStage. While a gameplay feature with a preset of its
+// own is active, or a finale super feature plays, the lighting blends to that preset over one
+// second of game time; once none is left, it blends back to the stage's preset. Stage load,
+// try-again and restart put the stage's lighting in force at once.
+//
+// The render pass and the simple model draws read mCurrentLightingDefinition directly every
+// frame. Update polls the feature managers itself; nothing asks the mixer for a preset. All
+// static; main thread only.
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
@@ -16,21 +22,54 @@ class LightingMixer {
 public:
     // The table key of the stage's own preset.
     static const vystl::wstring K_CURRENT_STAGE;
+    // A blend lasts this many seconds of game time.
+    static constexpr float KF_LERP_TIME = 1.0f;
 
-    // One-time set-up in the top object's deferred load, which then loads every preset of the
-    // table in key order.
+    // Fills the table with the 34 feature and super-feature presets (a key already present keeps
+    // its entry) and clears both flags. Called once in the top object's deferred load, which then
+    // loads every preset of the table in key order.
     static void Construct();
+    // Puts the current location's preset under K_CURRENT_STAGE (read from its file again) and in
+    // force at once, with no blend running and the super-feature version back to unset.
+    static void LoadStage();
+    // Removes the stage's entry, if any; the lighting in force stays.
+    static void UnloadStage();
+    // Both do what LoadStage does.
+    static void RestartLevel();
+    static void OnStageTryAgain();
+    // One step of play: chooses the preset of an active feature or playing super feature (the
+    // first match in key order wins, and a chosen preset stays until nothing matches), starts the
+    // blend back to the stage when nothing matches any more, and advances a running blend.
+    static void Update();
+    // Starts a blend to the named preset, unless a feature's preset is already chosen or the
+    // table holds no preset of that name (then nothing changes: the lighting keeps its target).
+    static void ShowFeatureLighting(const vystl::wstring& name);
+    // One step of the running blend: blends at the elapsed time, then adds the game timestep;
+    // the step that reaches the blend's end puts the target in force whole.
+    static void LerpToNewLight();
 
-    // Ordered by UTF-16 code units.
+    // Ordered by UTF-16 code units, so upper-case keys come first.
     static vystl::map<vystl::wstring, LightingDefinition> maLightingList;
     static vystl::vector<vystl::wstring> maLightingTypeText;
     static LightingDefinition mCurrentLightingDefinition;
     static LightingDefinition mOriginalLightingDefinition;
     static LightingDefinition mNewLightingDefinition;
+    // A feature's or super feature's preset has been chosen and stays in force (blending in or
+    // reached).
+    static bool mbPlayingLightTransition;
+    // A blend is running.
+    static bool mbLerpToNewLight;
+    // Seconds of game time into the running blend, which are also its fraction.
+    static float mfLerpElapsed;
+    // Which of a super feature's five presets plays, 1 to 5; set by the super-feature power bar.
+    // 0 (unset: at start and after every stage load) plays the first.
+    static int miSuperFeatureLightingVersion;
 
     // Test aid: Construct calls since start (or the last ResetCounters).
     static int getConstructCount() { return miConstructs; }
     static void ResetCounters() { miConstructs = 0; }
+    // The statics back to their start-up values (tests).
+    static void ResetStatics();
 
 private:
     static int miConstructs;

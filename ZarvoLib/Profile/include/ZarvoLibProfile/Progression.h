@@ -1,7 +1,7 @@
 #pragma once
 // The player's progression through the game: sessions, the current level and stage, unlocks.
 // Static; main thread only. In this form only the set-ups, the stage being played, the level
-// restart (counted) and the current session exist.
+// restart (counted), the current session and the current location exist.
 
 #include "ZarvoLibProfile/Session.h"
 
@@ -24,6 +24,10 @@ public:
     static void setCurrentStage(Stage* stage) { mpCurrentStage = stage; }
     // The session being played; never null.
     static Session* getCurrentSession() { return &mCurrentSession; }
+    // The index, from 0, of the current junction's location among the catalogue's six. Until the
+    // catalogue exists it is whatever setCurrentLocationIndex set (0 at start).
+    static int getCurrentLocationIndex() { return miCurrentLocationIndex; }
+    static void setCurrentLocationIndex(int index) { miCurrentLocationIndex = index; }
 
     // Test aids: calls since start (or the last ResetCounters).
     struct Counters {
@@ -38,6 +42,7 @@ private:
     static Counters mCounters;
     static inline Stage* mpCurrentStage = nullptr;
     static inline Session mCurrentSession;
+    static inline int miCurrentLocationIndex = 0;
 };
 
 } // namespace ZarvoLib

@@ -54,6 +54,7 @@ class NetworkManager;
 
 class CGt2dScene;
 class CGtTexture;
+class LightingDeck;
 class MixerInstance;
 
 class View {
@@ -247,6 +248,9 @@ public:
     static Network::NetworkManager* mNetworkManager;
     // A 4 x 4 opaque white texture for debug outlines and plain coloured overlays.
     static Texture2D* mDot;
+    // The lighting deck: made by the constructor, placed by the deferred load, never added to the
+    // scene.
+    static LightingDeck* mLightingDeck;
     static BasicEffect* mNormalEffect;
     static BasicEffect* mTexturedEffect;
     static VertexDeclaration* mNormalVertexDeclaration;
