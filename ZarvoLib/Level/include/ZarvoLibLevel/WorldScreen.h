@@ -8,10 +8,13 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
+#include "ZarvoLibLevel/LastVehicleZoom.h"
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/Player.h"
+#include "ZarvoLibWorld/TrafficManager.h"
 
 class b2World;
 
@@ -60,6 +63,9 @@ public:
     };
     const Counters& GetCounters() const { return mCounters; }
 
+    // The world point the camera looks at when nothing is followed, metres; feature and
+    // special-vehicle zooms go there.
+    static constexpr Vector3 K_SCREEN_CENTRE{80.0f, 85.0f, 0.0f};
     // The play area in metres (left, top, right, bottom).
     static constexpr Vector4 K_PLAY_RECTANGLE{-10.0f, 30.0f, 175.0f, 130.0f};
     // The y of the point where the player's vehicle leaves the junction at a stage's end, pixels.
@@ -70,11 +76,22 @@ public:
     static inline b2World* mPhysicsWorld = nullptr;
     // The physics editor switch: while set no pair collides. Nothing in the game sets it.
     static inline bool mbEDITORInEditor = false;
+    // The debug-input switch (the pad moves the camera; zooms and clamps stand aside). Nothing in
+    // the game sets it.
+    static inline bool mbDEBUGAllowDebugInput = false;
+    // Set while the stage's end sequence (its super-feature finale) runs.
+    static inline bool mbIsInEndStageSequence = false;
     // The world camera, whose matrices the effects draw with.
     static inline Camera mCamera;
     // The 3D sprite batches the effects append their quads to, for the whole process.
     static inline SpriteManager3d mSpriteManager3d;
+    // The zoom on the last escaping vehicle.
+    static inline LastVehicleZoom mLastVehicleZoom;
+    // The player and the traffic of the junction.
+    static inline Player mPlayer;
+    static inline TrafficManager mTrafficManager;
 
+    static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
     // The play area; with no player vehicle yet, the fixed rectangle.
     static Vector4 GetPlayAreaRectangle(bool /*fixed*/) { return K_PLAY_RECTANGLE; }
     // An object has driven wholly into a sink area: objects that can be sunk are sunk into the

@@ -1,0 +1,204 @@
+#include "ZarvoLibRendering/CameraInstance.h"
+
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+// Look-at, world matrix, distance, elevation and angle; not the offset.
+void CopyPlace(const CameraPosition& from, CameraPosition& to)
+{
+    to.mLookAtPosition = from.mLookAtPosition;
+    to.mWorldMatrix = from.mWorldMatrix;
+    to.mfDistance = from.mfDistance;
+    to.mfElevation = from.mfElevation;
+    to.mfAngle = from.mfAngle;
+}
+
+} // namespace
+
+void CameraInstance::Reset()
+{
+    mZoomManager.Reset();
+    mShake.mbShaking = false;
+    mShake.mfTimeLeft = -1.0f;
+    mShake.mfMagnitude = 1.0f;
+    mPosition.mfDistance = CameraPosition::mfOriginalCameraDistance;
+    mPosition.mfElevation = CameraPosition::mfOriginalCameraElevation;
+    mPosition.mfAngle = CameraPosition::mfOriginalCameraAngle;
+    mPosition.mLookAtPosition = Vector3::getZero();
+    // The offset comes from the starting angles before the first matrix is built, so that the
+    // desired position copied below holds a whole matrix even for a new camera.
+    mPosition.UpdateOffset();
+    mPosition.SetCameraMatrixFromLookAt();
+    CopyPlace(mPosition, mDesiredPosition);
+    meLockingState = E_UNLOCKED;
+    mPosition.UpdateOffset();
+    mPosition.SetCameraMatrixFromLookAt();
+}
+
+bool CameraInstance::getMayClamp() const
+{
+    return !getIsPlayingAnimation() && !SuperFeatureManager::getSuperFeatureWasReached() &&
+           !WorldScreen::mbDEBUGAllowDebugInput;
+}
+
+void CameraInstance::Update()
+{
+    if (View::GetTimestep() > 0.0f) {
+        if (mAnimationManager.IsPlaying() && mAnimationManager.UpdateCurrentAnimation())
+            mPosition.mWorldMatrix = mAnimationManager.mCurrentMatrix;
+        if (!getIsZooming() && !getIsShaking() && !getIsPlayingAnimation()) {
+            mPosition.mLookAtPosition +=
+                mDrift.UpdateDrifting(mPosition.mLookAtPosition, mDesiredPosition.mLookAtPosition);
+            mPosition.SetCameraMatrixFromLookAt();
+        }
+        mZoomManager.Update(*this);
+        if (getIsZooming() && !WorldScreen::mbDEBUGAllowDebugInput) {
+            mPosition.mfDistance = mZoomManager.mCurrent.mfDistance;
+            mPosition.mfElevation = mZoomManager.mCurrent.mfElevation;
+            SnapCameraToLookAt(mZoomManager.mCurrent.mLookAt);
+        }
+        mShake.UpdateShaking();
+    }
+    if (getMayClamp()) {
+        mPosition.mLookAtPosition = ClampTo2dBoundaries(mPosition.mLookAtPosition, getIsLocked());
+        mPosition.SetCameraMatrixFromLookAt();
+    }
+    // While an animation plays its matrix stands: rebuilding from the look-at here would put the
+    // standard view back every step, and the stage intro would never be seen.
+    if (!getIsPlayingAnimation())
+        mPosition.SetCameraMatrixFromLookAt();
+}
+
+void CameraInstance::TranslateDesiredCameraToLookAt(Vector3 p)
+{
+    if (getIsShaking())
+        return;
+    const Vector3 clamped = ClampTo2dBoundaries(p, getIsLocked());
+    const Vector3 difference = clamped - mDesiredPosition.mLookAtPosition;
+    mDesiredPosition.mLookAtPosition = clamped;
+    mDesiredPosition.mWorldMatrix.setTranslation(mDesiredPosition.mWorldMatrix.getTranslation() + difference);
+}
+
+void CameraInstance::SnapCameraToLookAt(Vector3 p)
+{
+    if (getMayClamp())
+        p = ClampTo2dBoundaries(p, getIsLocked());
+    const Vector3 difference = p - mPosition.mLookAtPosition;
+    mPosition.mLookAtPosition = p;
+    mPosition.mWorldMatrix.setTranslation(mPosition.mWorldMatrix.getTranslation() + difference);
+    CopyPlace(mPosition, mDesiredPosition);
+}
+
+CameraInstance::Vector3 CameraInstance::ClampTo2dBoundaries(Vector3 p, bool locked) const
+{
+    if (WorldScreen::mbEDITORInEditor)
+        return p;
+    return ZoomManager::ClampToPlayArea(p, mPosition.mfDistance, locked);
+}
+
+CameraInstance::Vector3 CameraInstance::GetClampedPosition(Vector3 p, float distance) const
+{
+    return ZoomManager::ClampToPlayArea(p, distance, getIsLocked());
+}
+
+void CameraInstance::PlayAnimation(const vystl::wstring& name)
+{
+    mAnimationManager.PlayAnimation(name, mPosition.mWorldMatrix);
+}
+
+bool CameraInstance::BeginZoom(ZoomManager::ZoomType type, bool evenUnlocked)
+{
+    mShake.Stop();
+    if (mZoomManager.meZoomType < type)
+        return false;
+    if (!getIsLocked() && !SuperFeatureManager::IsPlayingEndSequence() && !evenUnlocked)
+        return false;
+    mZoomManager.mStart = {mPosition.mLookAtPosition, mPosition.mfDistance, mPosition.mfElevation};
+    mZoomManager.mCurrent = mZoomManager.mStart;
+    return true;
+}
+
+void CameraInstance::StartZoom(float distance, Vector3 p, float elevation, float time,
+                               ZoomManager::ZoomType type)
+{
+    if (!BeginZoom(type, type == ZoomManager::E_ZOOM_DRIVE_IN_AGAIN))
+        return;
+    mZoomManager.miZoomState = ZoomManager::E_STATE_SINGLE_MOVE;
+    mZoomManager.mDestination = {p, distance, elevation};
+    mZoomManager.mfFirstDuration = time;
+    mZoomManager.meZoomType = type;
+    mZoomManager.SetAndPlayAnimation(time);
+}
+
+void CameraInstance::StartThreePhaseZoom(ZoomManager::ZoomType type,
+                                         const ZoomManager::ZoomPosition& destination,
+                                         const ZoomManager::ZoomPosition& returnDestination, float firstTime,
+                                         float holdTime, float returnTime)
+{
+    if (!BeginZoom(type))
+        return;
+    mZoomManager.miZoomState = ZoomManager::E_STATE_FIRST_MOVE;
+    mZoomManager.mDestination = destination;
+    mZoomManager.mReturnDestination = returnDestination;
+    mZoomManager.mfFirstDuration = firstTime;
+    mZoomManager.mfHoldDuration = holdTime;
+    mZoomManager.mfReturnDuration = returnTime;
+    mZoomManager.meZoomType = type;
+    mZoomManager.SetAndPlayAnimation(firstTime);
+}
+
+void CameraInstance::StartLastVehicleZoom(Vector3 p)
+{
+    const ZoomManager::ZoomPosition there{p, ZoomManager::KF_STANDARD_DISTANCE,
+                                          ZoomManager::KF_STANDARD_ELEVATION};
+    StartThreePhaseZoom(
+        ZoomManager::E_ZOOM_LAST_VEHICLE, there, there, LastVehicleZoom::KF_LAST_VEHICLE_ZOOM_IN_TIME,
+        LastVehicleZoom::KF_LAST_VEHICLE_ZOOM_HOLD_TIME, LastVehicleZoom::KF_LAST_VEHICLE_ZOOM_OUT_TIME);
+}
+
+void CameraInstance::StartGoodCopsZoom(Vector3 p)
+{
+    const ZoomManager::ZoomPosition there{p, ZoomManager::KF_STANDARD_DISTANCE,
+                                          ZoomManager::KF_STANDARD_ELEVATION};
+    StartThreePhaseZoom(ZoomManager::E_ZOOM_GOOD_COPS, there, there, 1.0f, 2.0f, 1.0f);
+}
+
+void CameraInstance::StartBaseFeatureZoom(float holdTime)
+{
+    StartThreePhaseZoom(
+        ZoomManager::E_ZOOM_FEATURE,
+        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_OUT_DISTANCE,
+         ZoomManager::KF_ZOOMED_OUT_ELEVATION},
+        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE, ZoomManager::KF_STANDARD_ELEVATION},
+        2.0f, holdTime + 1.0f, 2.0f);
+}
+
+void CameraInstance::StartBaseSpecialVehicleZoom(const ObjectId* id, float firstTime, float holdTime,
+                                                 float returnTime)
+{
+    ZoomManager::mZoomTrafficId = id != nullptr ? *id : ObjectId();
+    StartThreePhaseZoom(
+        ZoomManager::E_ZOOM_SPECIAL_VEHICLE,
+        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_IN_FEATURE_DISTANCE,
+         ZoomManager::KF_ZOOMED_OUT_ELEVATION},
+        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE, ZoomManager::KF_STANDARD_ELEVATION},
+        firstTime, holdTime, returnTime);
+}
+
+void CameraInstance::StartSpecialVehicleZoom(const ObjectId* id)
+{
+    ZoomManager::mZoomTrafficId = id != nullptr ? *id : ObjectId();
+    StartThreePhaseZoom(
+        ZoomManager::E_ZOOM_SPECIAL_VEHICLE,
+        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_OUT_DISTANCE,
+         ZoomManager::KF_STANDARD_ELEVATION},
+        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE, ZoomManager::KF_STANDARD_ELEVATION},
+        1.0f, 1.0f, 1.0f);
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,91 @@
+#pragma once
+// A world camera on a 1280 x 720 screen, reset and locked over the screen centre, stepped at the
+// game's 1/30 s with the simulation running; the world screen's switches, the stand-in player,
+// traffic and super-feature states, the view's clocks and random generator start clean and are
+// cleaned again afterwards.
+
+#include <gtest/gtest.h>
+
+#include "XnaSystem/Random.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/Camera.h"
+#include "ZarvoLibView/View.h"
+
+namespace CameraTest {
+
+using Vector3 = Microsoft::Xna::Framework::Vector3;
+using Matrix = Microsoft::Xna::Framework::Matrix;
+using ZarvoLib::Camera;
+using ZarvoLib::View;
+using ZarvoLib::WorldScreen;
+using ZarvoLib::ZoomManager;
+
+// The game clock's step: 333,333 ticks of 100 ns.
+inline const float kStep = static_cast<float>(333333.0 / 10000000.0);
+
+inline void CleanStatics()
+{
+    WorldScreen::mbDEBUGAllowDebugInput = false;
+    WorldScreen::mbEDITORInEditor = false;
+    WorldScreen::mbIsInEndStageSequence = false;
+    WorldScreen::mLastVehicleZoom = ZarvoLib::LastVehicleZoom();
+    WorldScreen::mPlayer.Reset();
+    WorldScreen::mTrafficManager.maTrafficVehicles.clear();
+    ZarvoLib::SuperFeatureManager::mbSuperFeatureWasReached = false;
+    ZarvoLib::SuperFeatureManager::mbPlayingEndSequence = false;
+    ZoomManager::mZoomTrafficId = ZarvoLib::ObjectId();
+    View::mRNG = System::Random();
+    View::mfSimTimestep = 0.0f;
+    View::mfGameTimestep = 0.0f;
+    View::miScreenWidth = 0;
+    View::miScreenHeight = 0;
+}
+
+inline void SetScreen(int width, int height)
+{
+    View::miScreenWidth = width;
+    View::miScreenHeight = height;
+}
+
+class CameraFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        CleanStatics();
+        SetScreen(1280, 720);
+        mCamera.Reset();
+        mCamera.setLockingState(Camera::E_LOCKED);
+        mCamera.SnapCameraToLookAt(WorldScreen::K_SCREEN_CENTRE);
+        Run();
+    }
+    void TearDown() override
+    {
+        CleanStatics();
+        SetScreen(0, 0);
+        ZoomManager().Reset();
+    }
+
+    // The simulation runs (or stands, at 0) at the game's step.
+    static void Run(float simulationSpeed = 1.0f)
+    {
+        View::mfGameTimestep = kStep;
+        View::mfSimTimestep = kStep * simulationSpeed;
+    }
+    void Steps(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            mCamera.Update();
+    }
+
+    Camera mCamera;
+};
+
+inline void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance, const char* what = "")
+{
+    EXPECT_NEAR(actual.X, expected.X, tolerance) << what;
+    EXPECT_NEAR(actual.Y, expected.Y, tolerance) << what;
+    EXPECT_NEAR(actual.Z, expected.Z, tolerance) << what;
+}
+
+} // namespace CameraTest
