@@ -1,26 +1,4 @@
 #pragma once
-<<<<<<< HEAD
-// The world camera as the world screen's conversions and the effects read it: its world matrix
-// (whose Right and Down vectors turn quads to face the viewer; its translation is the eye), the
-// view and projection matrices the junction is drawn with, and their product. This form holds
-// the matrices its owner sets (identity until then); moving, zooming and shaking come with the
-// camera's own work.
-
-#include "XnaFramework/Matrix.h"
-#include "XnaFramework/Vector3.h"
-
-namespace ZarvoLib {
-
-struct CameraPosition {
-    using Matrix = Microsoft::Xna::Framework::Matrix;
-    using Vector3 = Microsoft::Xna::Framework::Vector3;
-
-    Vector3 mLookAtPosition;
-    Matrix mWorldMatrix = Matrix::getIdentity();
-};
-
-class Camera {
-=======
 // The world camera (the world screen's WorldScreen::mCamera): a CameraInstance that moves, plus
 // the projection. It looks down on the junction from a distance, an elevation and an angle
 // around a look-at point on the ground; the world is Z-up in metres. The world screen updates it
@@ -40,22 +18,11 @@ class Camera {
 namespace ZarvoLib {
 
 class Camera : public CameraInstance {
->>>>>>> 8803a37 (World camera: look-at and world matrix, play-area clamps and fields of view by screen shape, projection in the x-mirrored render space, visible ground rectangle, zooms with their priorities, phases and tracking of the framed vehicles, wave and centred random shakes, drift, debug pad control and the stage intro, whose matrix now stands while it plays; stand-ins for the player, the traffic, the last-vehicle zoom and the world screen's switches)
 public:
     using Matrix = Microsoft::Xna::Framework::Matrix;
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
 
-<<<<<<< HEAD
-    Matrix getViewProjectionMatrix() const { return mViewProjection; }
-    void setViewProjectionMatrix(const Matrix& viewProjection) { mViewProjection = viewProjection; }
-    const Matrix& getViewMatrix() const { return mViewMatrix; }
-    const Matrix& getProjectionMatrix() const { return mProjectionMatrix; }
-
-    CameraPosition mPosition;
-    Matrix mViewMatrix = Matrix::getIdentity();
-    Matrix mProjectionMatrix = Matrix::getIdentity();
-=======
     // The visible ground rectangle after a reset, metres.
     static constexpr float KF_VIEW_WIDTH = 120.0f;
     static constexpr float KF_VIEW_HEIGHT = 60.0f;
@@ -65,7 +32,6 @@ public:
     static constexpr float KF_FIELD_OF_VIEW_3_2 = 30.0f;
     static constexpr float KF_NEAR_PLANE = 10.0f;
     static constexpr float KF_FAR_PLANE = 400.0f;
->>>>>>> 8803a37 (World camera: look-at and world matrix, play-area clamps and fields of view by screen shape, projection in the x-mirrored render space, visible ground rectangle, zooms with their priorities, phases and tracking of the framed vehicles, wave and centred random shakes, drift, debug pad control and the stage intro, whose matrix now stands while it plays; stand-ins for the player, the traffic, the last-vehicle zoom and the world screen's switches)
 
     // The world screen resets it before use.
     Camera() = default;
