@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AudioHarness.h"
-#include "VyAudioCore/decoders/DecoderRegistry.h"
+#include "VyAudioCore/decoders/Xas1Dec.h"
 
 using namespace AudioTest;
 

@@ -8,6 +8,7 @@
 #include "Ticks.h"
 #include "VyAudioCore/core/PlugInRegistry.h"
 #include "VyAudioCore/decoders/DecoderRegistry.h"
+#include "VyAudioCore/decoders/Xas1Dec.h"
 #include "VyAudioCore/mixer/OutputDevice.h"
 #include "VyAudioCore/mixer/Voice.h"
 #include "VyThread/ThreadTime.h"

@@ -1,10 +1,6 @@
 #include "VyAudioCore/decoders/DecoderRegistry.h"
 
-#include "VyAudioCore/core/PlugInDesc.h"
-
 namespace Vy::Audio::Core {
-
-DecoderDesc Xas1Dec::sDecoderDesc = {nullptr, nullptr, nullptr, nullptr, nullptr, FourCC("Xas1"), 128};
 
 DecoderDesc* DecoderRegistry::RegisterDecoder(DecoderDesc* desc)
 {

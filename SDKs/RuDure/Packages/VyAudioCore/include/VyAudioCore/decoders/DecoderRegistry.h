@@ -1,8 +1,7 @@
 #pragma once
 // The decoder descriptors every codec publishes, and the system's registry that finds them by
 // four-character id (newest first; a second descriptor with a registered id is not linked).
-// The codecs themselves, the decoder base and the feed ring come with the players that use them;
-// here the XAS descriptor carries its id and block size only.
+// DecoderFactory builds a decoder of a registered codec (see Decoder.h).
 
 #include <cstdint>
 
@@ -36,15 +35,16 @@ public:
     // The registered descriptor with the id, or null.
     DecoderDesc* FindDecoder(uint32_t id) const;
 
+    // Builds a decoder of the descriptor's codec for `channels` channels with a feed ring of
+    // `ringEntries` entries, from the system's allocator; null when any allocation or the
+    // codec's creation fails (nothing is left allocated). Independent of the registry's state.
+    static Decoder* DecoderFactory(DecoderDesc* desc, unsigned channels, unsigned ringEntries,
+                                   System* system);
+
     DecoderDesc* mpHead = nullptr;
     DecoderDesc* mpTail = nullptr;
     int32_t mCount = 0;
     System* mpSystem;
-};
-
-// The XAS codec ("Xas1", blocks of 128 samples per channel).
-struct Xas1Dec {
-    static DecoderDesc sDecoderDesc;
 };
 
 } // namespace Vy::Audio::Core
