@@ -12,6 +12,7 @@
 #include "DataBuilder/DefaultJunctions.h"
 #include "DataBuilder/DefaultLighting.h"
 #include "DataBuilder/DefaultModels.h"
+#include "DataBuilder/DefaultSounds.h"
 #include "DataBuilder/DefaultTextureSheets.h"
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
@@ -59,6 +60,8 @@ const NamedStep kSteps[] = {
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultLighting(context.DataRoot(), error);
      }},
+    {"sounds", [](const DataBuilder::BuildContext& context,
+                  std::string* error) { return DataBuilder::WriteDefaultSounds(context.DataRoot(), error); }},
     {"screen animations",
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultAnimations(context.DataRoot(), error);

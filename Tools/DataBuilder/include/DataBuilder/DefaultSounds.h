@@ -1,0 +1,29 @@
+#pragma once
+// The default data set's sounds, made here: short tones for the menus, chimes and noise bursts
+// for alerts and crashes, looping engine hums and wind, and a short looping music piece that the
+// game streams from its file. Each is written as a sound asset ("<name>.SPS" under the data root,
+// upper case, as the game looks sounds up).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DataBuilder/SndAssetWriter.h"
+
+namespace DataBuilder {
+
+struct DefaultSound {
+    std::string name; // the game's asset name, e.g. "Audio/Incidentals/menu_up"
+    SndAssetSpec spec;
+    std::vector<std::vector<float>> channels;
+};
+
+// Every default sound, generated (deterministic).
+std::vector<DefaultSound> MakeDefaultSounds();
+
+// The file a sound asset name lies in under the data root.
+std::filesystem::path SoundFilePath(const std::filesystem::path& dataRoot, const std::string& name);
+
+bool WriteDefaultSounds(const std::filesystem::path& dataRoot, std::string* error);
+
+} // namespace DataBuilder

@@ -1,0 +1,312 @@
+#include "DataBuilder/SndAssetWriter.h"
+
+#include <algorithm>
+
+#include "DataBuilder/ByteWriter.h"
+#include "DataBuilder/XasEncoder.h"
+
+namespace DataBuilder {
+namespace {
+
+constexpr unsigned K_XAS_CODEC = 4;
+constexpr uint32_t K_MAX_CHUNK = 0xFFFFFF; // a version-1 chunk's 24-bit size
+
+// Bit fields, most significant bit first.
+class BitWriter {
+public:
+    void Put(uint32_t value, unsigned bits)
+    {
+        for (unsigned i = bits; i-- > 0;) {
+            if (mBit == 0)
+                mBytes.push_back(0);
+            if ((value >> i) & 1u)
+                mBytes.back() = uint8_t(mBytes.back() | (0x80u >> mBit));
+            mBit = (mBit + 1) % 8;
+        }
+    }
+    std::vector<uint8_t> mBytes;
+
+private:
+    unsigned mBit = 0;
+};
+
+struct Chunk {
+    uint32_t start;
+    uint32_t samples;
+    std::vector<uint8_t> bytes; // head and frames
+};
+
+bool Fail(std::string* error, const char* why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// A column's values as runs: a repeat run (header >= 0) of equal values or a delta run
+// (header < 0) of at least two values.
+struct Run {
+    int32_t header;
+    std::vector<int32_t> deltas; // one for a repeat run, one per value for a delta run
+};
+
+std::vector<Run> ColumnRuns(const std::vector<int32_t>& values)
+{
+    std::vector<Run> runs;
+    int32_t previous = 0;
+    size_t i = 0;
+    const auto sameRun = [&](size_t at) {
+        size_t n = 1;
+        while (at + n < values.size() && values[at + n] == values[at])
+            ++n;
+        return n;
+    };
+    while (i < values.size()) {
+        size_t repeat = sameRun(i);
+        size_t deltaEnd = i;
+        while (deltaEnd < values.size() && sameRun(deltaEnd) == 1)
+            ++deltaEnd;
+        if (repeat >= 2 || deltaEnd - i < 2) {
+            repeat = std::max<size_t>(repeat, 1);
+            runs.push_back({int32_t(repeat - 1), {int32_t(uint32_t(values[i]) - uint32_t(previous))}});
+            previous = values[i];
+            i += repeat;
+            continue;
+        }
+        Run run{int32_t(1 - int64_t(deltaEnd - i)), {}};
+        for (size_t k = i; k < deltaEnd; ++k) {
+            run.deltas.push_back(int32_t(uint32_t(values[k]) - uint32_t(previous)));
+            previous = values[k];
+        }
+        runs.push_back(run);
+        i = deltaEnd;
+    }
+    return runs;
+}
+
+} // namespace
+
+void PutPackedInt32(std::vector<uint8_t>* bytes, int32_t value)
+{
+    const bool negative = value < 0;
+    const uint32_t magnitude = negative ? uint32_t(-(int64_t(value) + 1)) : uint32_t(value);
+    const uint32_t sign = negative ? 1u : 0u;
+    if (magnitude < 96) {
+        bytes->push_back(uint8_t((magnitude << 1) | sign));
+    } else if (magnitude < 6240) {
+        const uint32_t x = ((magnitude - 96) << 1) | sign;
+        bytes->insert(bytes->end(), {uint8_t(0xC0 | (x >> 8)), uint8_t(x)});
+    } else if (magnitude < 399456) {
+        const uint32_t x = ((magnitude - 6240) << 1) | sign;
+        bytes->insert(bytes->end(), {uint8_t(0xF0 | (x >> 16)), uint8_t(x >> 8), uint8_t(x)});
+    } else if (magnitude - 399456 < 0x1800000u) {
+        const uint32_t x = ((magnitude - 399456) << 1) | sign;
+        bytes->insert(bytes->end(), {uint8_t(0xFC | (x >> 24)), uint8_t(x >> 16), uint8_t(x >> 8), uint8_t(x)});
+    } else {
+        const uint32_t x = uint32_t(value);
+        bytes->insert(bytes->end(), {0xFF, uint8_t(x >> 24), uint8_t(x >> 16), uint8_t(x >> 8), uint8_t(x)});
+    }
+}
+
+std::vector<uint8_t> SndAssetHeader(unsigned formatVersion, unsigned codecIndex, unsigned channels,
+                                    uint32_t sampleRate, unsigned storageType, int32_t loopStart,
+                                    uint32_t sampleCount, uint32_t residentSamples, uint32_t loopOffset)
+{
+    BitWriter bits;
+    const bool loops = loopStart >= 0;
+    bits.Put(formatVersion, 4);
+    bits.Put(codecIndex, 4);
+    bits.Put(channels - 1, 6);
+    bits.Put(sampleRate, 18);
+    bits.Put(storageType, 2);
+    bits.Put(loops ? 1 : 0, 1);
+    bits.Put(sampleCount, 29);
+    if (loops)
+        bits.Put(uint32_t(loopStart), 32);
+    if (storageType == 2)
+        bits.Put(residentSamples, 32);
+    if (loops && (storageType == 1 || (storageType == 2 && loopStart >= int32_t(residentSamples))))
+        bits.Put(loopOffset, 32);
+    return bits.mBytes;
+}
+
+bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAssetSpec& spec, SndAsset* asset,
+                   std::string* error, std::vector<std::vector<float>>* reconstructed)
+{
+    if (channels.empty() || channels.size() > 64)
+        return Fail(error, "an asset has 1 to 64 channels");
+    const size_t count = channels[0].size();
+    for (const std::vector<float>& channel : channels)
+        if (channel.size() != count)
+            return Fail(error, "the channels differ in length");
+    if (count == 0 || count >= (size_t(1) << 29))
+        return Fail(error, "the sample count is 1 to 2^29 - 1");
+    if (spec.formatVersion > 1 || spec.storageType > 2)
+        return Fail(error, "unknown format version or storage type");
+    if (spec.storageType == 2 && spec.formatVersion != 0)
+        return Fail(error, "a gigastream is written in format version 0");
+    if (spec.sampleRate < 1 || spec.sampleRate >= (1u << 18))
+        return Fail(error, "the sample rate is 1 to 262143 Hz");
+    if (spec.loopStart < -1 || spec.loopStart >= int64_t(count))
+        return Fail(error, "the loop start lies outside the sample");
+    if (spec.chunkSamples < K_XAS_SAMPLES || spec.chunkSamples % K_XAS_SAMPLES != 0)
+        return Fail(error, "chunks hold whole frames of 128 samples");
+    const uint64_t chunkBytes = 8 + uint64_t(spec.chunkSamples / K_XAS_SAMPLES) * K_XAS_BYTES * channels.size();
+    if (chunkBytes > K_MAX_CHUNK)
+        return Fail(error, "a chunk would pass 16 MB");
+
+    // Chunks of chunkSamples, split at the loop start so that the loop begins a chunk.
+    std::vector<Chunk> chunks;
+    if (reconstructed)
+        reconstructed->assign(channels.size(), std::vector<float>(count));
+    for (uint32_t start = 0; start < count;) {
+        uint32_t end = uint32_t(std::min<size_t>(count, size_t(start) + spec.chunkSamples));
+        if (spec.loopStart > int32_t(start) && spec.loopStart < int32_t(end))
+            end = uint32_t(spec.loopStart);
+        std::vector<std::vector<float>> decoded;
+        const std::vector<uint8_t> frames = EncodeXas(channels, start, end - start, &decoded);
+        if (reconstructed)
+            for (size_t c = 0; c < channels.size(); ++c)
+                std::copy(decoded[c].begin(), decoded[c].end(), (*reconstructed)[c].begin() + start);
+        ByteWriter chunk;
+        chunk.PutU32BE(uint32_t(8 + frames.size())); // version 1 rewrites the first byte as 'D'
+        chunk.PutU32BE(end - start);
+        chunk.PutBytes(frames.data(), frames.size());
+        chunks.push_back({start, end - start, chunk.Bytes()});
+        start = end;
+    }
+    const bool loops = spec.loopStart >= 0;
+    size_t loopChunk = 0;
+    for (size_t i = 0; i < chunks.size(); ++i)
+        if (loops && chunks[i].start == uint32_t(spec.loopStart))
+            loopChunk = i;
+    const uint32_t resident = spec.storageType == 2 ? chunks[0].samples : 0;
+    const unsigned channelCount = unsigned(channels.size());
+
+    *asset = SndAsset();
+    asset->sampleCount = uint32_t(count);
+    for (const Chunk& chunk : chunks)
+        asset->chunks.push_back({int32_t(chunk.bytes.size()), 0, int32_t(chunk.samples), 0});
+
+    if (spec.formatVersion == 1) {
+        // The loop offset counts from the 'H' chunk, whose length the offset field itself decides.
+        const std::vector<uint8_t> probe = SndAssetHeader(1, K_XAS_CODEC, channelCount, spec.sampleRate,
+                                                          spec.storageType, spec.loopStart, uint32_t(count), 0, 0);
+        const uint32_t headerChunk = uint32_t(4 + probe.size());
+        uint32_t loopOffset = headerChunk;
+        for (size_t i = 0; i < loopChunk; ++i)
+            loopOffset += uint32_t(chunks[i].bytes.size());
+        asset->header = SndAssetHeader(1, K_XAS_CODEC, channelCount, spec.sampleRate, spec.storageType,
+                                       spec.loopStart, uint32_t(count), 0, loops ? loopOffset : 0);
+        asset->headerChunkBytes = headerChunk;
+        ByteWriter out;
+        out.PutU32BE(('H' << 24) | headerChunk);
+        out.PutBytes(asset->header.data(), asset->header.size());
+        for (Chunk& chunk : chunks) {
+            chunk.bytes[0] = 'D';
+            out.PutBytes(chunk.bytes.data(), chunk.bytes.size());
+        }
+        out.PutU32BE(('E' << 24) | 4);
+        asset->memory = out.Bytes();
+        return true;
+    }
+
+    // Version 0: the memory part and the stream part.
+    const size_t firstStreamed = spec.storageType == 0 ? chunks.size() : spec.storageType == 2 ? 1 : 0;
+    uint32_t loopOffset = 0;
+    for (size_t i = firstStreamed; i < loopChunk; ++i)
+        loopOffset += uint32_t(chunks[i].bytes.size());
+    asset->header = SndAssetHeader(0, K_XAS_CODEC, channelCount, spec.sampleRate, spec.storageType,
+                                   spec.loopStart, uint32_t(count), resident, loopOffset);
+    ByteWriter memory;
+    memory.PutBytes(asset->header.data(), asset->header.size());
+    ByteWriter stream;
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        const bool inMemory = i < firstStreamed;
+        const bool last = inMemory ? i + 1 == firstStreamed : i + 1 == chunks.size();
+        if (last)
+            chunks[i].bytes[0] |= 0x80;
+        ByteWriter& part = inMemory ? memory : stream;
+        part.PutBytes(chunks[i].bytes.data(), chunks[i].bytes.size());
+    }
+    asset->memory = memory.Bytes();
+    asset->stream = stream.Bytes();
+    return true;
+}
+
+std::vector<SeekRow> SndAssetSeekRows(const SndAsset& asset, unsigned formatVersion, bool fromFileStart)
+{
+    std::vector<SeekRow> rows;
+    if (formatVersion == 1 && fromFileStart)
+        rows.push_back({int32_t(asset.headerChunkBytes), 0, 0, 0});
+    rows.insert(rows.end(), asset.chunks.begin(), asset.chunks.end());
+    return rows;
+}
+
+std::vector<uint8_t> WriteSeekTable(const std::vector<SeekRow>& rows, const SeekTableSpec& spec)
+{
+    std::vector<SeekRow> all = rows;
+    all.push_back({0, 0, -1, 0});
+    std::vector<uint8_t> section;
+    if (spec.sectionFormat == 0) {
+        ByteWriter fixed;
+        for (const SeekRow& row : all) {
+            fixed.PutU32BE(uint32_t(row.mStreamBytes));
+            fixed.PutU32BE(uint32_t(row.mBlockBytes));
+            fixed.PutU32BE(uint32_t(row.mSamples));
+            fixed.PutU32BE(uint32_t(row.mFlag));
+        }
+        section = fixed.Bytes();
+    } else {
+        // The readers of the four columns take turns, each reading a run header (and a repeat
+        // run's delta) when its run is used up and a delta per value of a delta run.
+        std::vector<int32_t> columns[4];
+        for (const SeekRow& row : all) {
+            columns[0].push_back(row.mStreamBytes);
+            columns[1].push_back(row.mBlockBytes);
+            columns[2].push_back(row.mSamples);
+            columns[3].push_back(row.mFlag);
+        }
+        std::vector<Run> runs[4];
+        size_t runIndex[4] = {};
+        int64_t left[4] = {};
+        size_t deltaIndex[4] = {};
+        for (int c = 0; c < 4; ++c)
+            runs[c] = ColumnRuns(columns[c]);
+        for (size_t r = 0; r < all.size(); ++r)
+            for (int c = 0; c < 4; ++c) {
+                if (left[c] == 0) {
+                    const Run& run = runs[c][runIndex[c]++];
+                    PutPackedInt32(&section, run.header);
+                    left[c] = run.header >= 0 ? int64_t(run.header) + 1 : 1 - int64_t(run.header);
+                    deltaIndex[c] = 0;
+                    if (run.header >= 0)
+                        PutPackedInt32(&section, run.deltas[0]);
+                }
+                const Run& current = runs[c][runIndex[c] - 1];
+                if (current.header < 0)
+                    PutPackedInt32(&section, current.deltas[deltaIndex[c]++]);
+                --left[c];
+            }
+    }
+
+    ByteWriter out;
+    out.PutU8(uint8_t(spec.version));
+    out.PutU8(uint8_t((spec.sectionFormat << 4) | (spec.decoderParameter & 0x0F)));
+    out.PutU16BE(spec.prerollLimit);
+    const uint32_t headerBytes = spec.version == 1 ? uint32_t(12 + spec.headerCopy.size()) : 8;
+    const uint32_t blockOffset =
+        spec.chunkDataBlock.empty() ? 0 : uint32_t(headerBytes + section.size());
+    if (spec.version == 1) {
+        out.PutU32BE(headerBytes);
+        out.PutU32BE(blockOffset);
+        out.PutBytes(spec.headerCopy.data(), spec.headerCopy.size());
+    } else {
+        out.PutU32BE(blockOffset);
+    }
+    out.PutBytes(section.data(), section.size());
+    out.PutBytes(spec.chunkDataBlock.data(), spec.chunkDataBlock.size());
+    return out.Bytes();
+}
+
+} // namespace DataBuilder
