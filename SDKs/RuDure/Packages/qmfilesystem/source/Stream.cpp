@@ -168,6 +168,12 @@ int Stream::QueueFile(const char* name, Handle* handle, int64_t offset, Parser p
 {
     StreamState* state = mpState;
     FutexLock lock(state->mFutex);
+    // Records of requests read to their end are recycled while the stream reads; an idle stream
+    // recycles them here, once their chunks are released.
+    if (!state->mpFreeRequests) {
+        state->Reclaim();
+        state->FreeFinishedRequests();
+    }
     StreamRequest* request = state->mpFreeRequests;
     if (!request)
         return 0;

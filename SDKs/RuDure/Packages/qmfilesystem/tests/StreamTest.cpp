@@ -181,6 +181,27 @@ TEST_F(FileStream, RequestIdsSlotsAndUnknownIds)
     stream->Destroy();
 }
 
+TEST_F(FileStream, AnIdleStreamRecyclesTheRecordsOfRequestsReadAndReleased)
+{
+    const std::string path = MakeFile("DATA.BIN", 100);
+    StreamBuffer buffer(16384);
+    Stream* stream = Stream::Create(2, buffer.Data(), 16384, 0, nullptr, nullptr, 0);
+    ASSERT_NE(stream->QueueFile(path.c_str(), int64_t(0)), 0);
+    ASSERT_NE(stream->QueueFile(path.c_str(), int64_t(0)), 0);
+    Drain(stream, {}, false); // read to the end, chunks still held
+    EXPECT_EQ(stream->QueueFile(path.c_str(), int64_t(0)), 0);
+    while (Stream::ChunkInfo* chunk = stream->GetChunk())
+        stream->ReleaseChunk(chunk);
+    // The held chunks were taken by Drain; release them through the chunk list.
+    for (Stream::ChunkInfo* chunk = stream->GetInternalState()->mpChunkHead; chunk; chunk = chunk->mpNext)
+        stream->ReleaseChunk(chunk);
+    EXPECT_EQ(stream->GetState(), Stream::kStateIdle);
+    // The first request's record is free again (the last one read stays the stream's current).
+    EXPECT_NE(stream->QueueFile(path.c_str(), int64_t(0)), 0);
+    Drain(stream, {});
+    stream->Destroy();
+}
+
 TEST_F(FileStream, AFailedOpenDropsTheRequestAndTheNextOneRuns)
 {
     const std::string path = MakeFile("DATA.BIN", 3000);

@@ -467,12 +467,8 @@ uint32_t SndPlayer1::PlayHandler(const Command* command)
                 &pool->mMaxChunkBytes, 0);
         if (loops && !(stream.mStorageType == SNDSTORAGE_GIGASTREAM &&
                        stream.mResidentSampleCount >= request.mSampleCount)) {
-            for (int pass = 0; pass < 2; ++pass) {
-                const int id =
-                    player->QueueStreamFile(slot, path, stream.mFileOffset + double(stream.mLoopOffset));
-                if (stream.mFirstFileRequest == 0)
-                    stream.mFirstFileRequest = id;
-            }
+            stream.mPendingPasses = 2;
+            player->QueuePendingPasses(slot);
         }
     }
     request.mState = REQUEST_QUEUED;
@@ -487,6 +483,20 @@ int SndPlayer1::QueueStreamFile(unsigned slot, const char* path, double offset)
     const Stream::Parser parser =
         stream.mFormatVersion == 0 ? &SndPlayerFormat0ChunkParser : &SndPlayerFormat1ChunkParser;
     return stream.mpStream->QueueFile(path, ToFileOffset(offset), parser, &stream.mpPool->mMaxChunkBytes, 0);
+}
+
+void SndPlayer1::QueuePendingPasses(unsigned slot)
+{
+    RequestStream& stream = mpStreams[slot];
+    while (stream.mPendingPasses > 0 && stream.mpStream && stream.mpLoopFileName) {
+        const int id =
+            QueueStreamFile(slot, stream.mpLoopFileName, stream.mFileOffset + double(stream.mLoopOffset));
+        if (id == 0)
+            return; // tried again once the stream frees a request record
+        if (stream.mFirstFileRequest == 0)
+            stream.mFirstFileRequest = id;
+        --stream.mPendingPasses;
+    }
 }
 
 void SndPlayer1::RejectRequest(unsigned slot)
@@ -621,7 +631,10 @@ void SndPlayer1::TimerCallback(void* user, float)
             request.mSampleCount == 0 || player->maChunks[player->mChunkWrite].mState != CHUNK_FREE)
             break;
         if (stream.mpSlot)
+        {
             stream.mpSlot->mPriority = player->mpVoice->mPriority;
+            player->QueuePendingPasses(slot);
+        }
         if (request.mState == REQUEST_QUEUED) {
             if (!player->StartRequest(slot, count))
                 break;
@@ -676,9 +689,10 @@ bool SndPlayer1::StartRequest(unsigned slot, int32_t& count)
             request.mSampleCount = 0; // finished silently
             return false;
         }
-        if (request.mLoopStart >= 0 && stream.mpLoopFileName)
-            for (int pass = 0; pass < 2; ++pass)
-                QueueStreamFile(slot, stream.mpLoopFileName, stream.mFileOffset + double(stream.mLoopOffset));
+        if (request.mLoopStart >= 0) {
+            stream.mPendingPasses = 2;
+            QueuePendingPasses(slot);
+        }
     }
 
     DecoderRegistry* registry = mpSystem->GetDecoderRegistry();
@@ -870,8 +884,10 @@ void SndPlayer1::EndData(unsigned slot)
 
 bool SndPlayer1::StreamExhausted(unsigned slot) const
 {
-    Stream* file = mpStreams[slot].mpStream;
-    return file && file->GetState() == Stream::kStateIdle && file->Gettable() == 0;
+    const RequestStream& stream = mpStreams[slot];
+    Stream* file = stream.mpStream;
+    return file && stream.mPendingPasses == 0 && file->GetState() == Stream::kStateIdle &&
+           file->Gettable() == 0;
 }
 
 bool SndPlayer1::HandleLoopStart(unsigned slot, int32_t& count)
@@ -894,11 +910,12 @@ bool SndPlayer1::HandleSampleEnd(unsigned slot, int32_t& count, bool* ended)
         *ended = true;
         return true;
     }
-    const double loopOffset = stream.mFileOffset + double(stream.mLoopOffset);
     switch (stream.mStorageType) {
     case SNDSTORAGE_STREAMED:
-        if (stream.mpStream && stream.mpLoopFileName)
-            QueueStreamFile(slot, stream.mpLoopFileName, loopOffset);
+        if (stream.mpStream && stream.mpLoopFileName) {
+            ++stream.mPendingPasses;
+            QueuePendingPasses(slot);
+        }
         stream.mSamplesFed = request.mLoopStart;
         return StreamNextChunk(slot, count, true, false);
     case SNDSTORAGE_RESIDENT:
@@ -917,8 +934,10 @@ bool SndPlayer1::HandleSampleEnd(unsigned slot, int32_t& count, bool* ended)
             ok = MemoryNextChunk(slot, count, true, false);
         }
         if (ok && stream.mResidentSampleCount < request.mSampleCount && stream.mpStream &&
-            stream.mpLoopFileName)
-            QueueStreamFile(slot, stream.mpLoopFileName, loopOffset);
+            stream.mpLoopFileName) {
+            ++stream.mPendingPasses;
+            QueuePendingPasses(slot);
+        }
         if (ok && request.mLoopStart >= stream.mResidentSampleCount)
             ok = StreamNextChunk(slot, count, true, false);
         return ok;

@@ -125,6 +125,8 @@ public:
         uint8_t mStorageType = 1;
         uint8_t mFormatVersion = 1;
         uint8_t mExpelMode = EXPELMODE_LIVE;
+        // Loop passes still to be queued on the stream (its request records were all taken).
+        uint8_t mPendingPasses = 0;
     };
 
     struct ChunkRingEntry {
@@ -213,6 +215,8 @@ private:
     void ReleaseRequestDecoder(unsigned slot);
     void RejectRequest(unsigned slot);
     int QueueStreamFile(unsigned slot, const char* path, double offset);
+    // Queues the loop passes the request still owes its stream, as far as the stream has room.
+    void QueuePendingPasses(unsigned slot);
     void Declick(Mixer* mixer);
     void MakeCurrent(unsigned slot);
     int32_t EntrySamplesLeft(const ChunkRingEntry& entry) const;
