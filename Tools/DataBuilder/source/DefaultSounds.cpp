@@ -53,7 +53,8 @@ std::vector<float> Chime(double seconds, double baseHz)
         const double t = double(i) / K_RATE;
         double value = 0.0;
         for (const auto& partial : partials)
-            value += partial[1] * std::exp(-t * 3.0 * partial[0]) * std::sin(2.0 * K_PI * baseHz * partial[0] * t);
+            value +=
+                partial[1] * std::exp(-t * 3.0 * partial[0]) * std::sin(2.0 * K_PI * baseHz * partial[0] * t);
         out[i] = float(value * std::min(1.0, t / 0.002));
     }
     return out;
@@ -83,8 +84,9 @@ std::vector<float> EngineHum(double seconds, double baseHz)
     for (size_t i = 0; i < frames; ++i) {
         const double x = 2.0 * K_PI * double(i) / double(frames);
         const double wobble = 1.0 + 0.15 * std::sin(x * 4.0);
-        out[i] = float(0.3 * wobble *
-                       (std::sin(cycles * x) + 0.5 * std::sin(2.0 * cycles * x) + 0.25 * std::sin(3.0 * cycles * x)));
+        out[i] = float(
+            0.3 * wobble *
+            (std::sin(cycles * x) + 0.5 * std::sin(2.0 * cycles * x) + 0.25 * std::sin(3.0 * cycles * x)));
     }
     return out;
 }

@@ -101,7 +101,8 @@ void PutPackedInt32(std::vector<uint8_t>* bytes, int32_t value)
         bytes->insert(bytes->end(), {uint8_t(0xF0 | (x >> 16)), uint8_t(x >> 8), uint8_t(x)});
     } else if (magnitude - 399456 < 0x1800000u) {
         const uint32_t x = ((magnitude - 399456) << 1) | sign;
-        bytes->insert(bytes->end(), {uint8_t(0xFC | (x >> 24)), uint8_t(x >> 16), uint8_t(x >> 8), uint8_t(x)});
+        bytes->insert(bytes->end(),
+                      {uint8_t(0xFC | (x >> 24)), uint8_t(x >> 16), uint8_t(x >> 8), uint8_t(x)});
     } else {
         const uint32_t x = uint32_t(value);
         bytes->insert(bytes->end(), {0xFF, uint8_t(x >> 24), uint8_t(x >> 16), uint8_t(x >> 8), uint8_t(x)});
@@ -151,7 +152,8 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
         return Fail(error, "the loop start lies outside the sample");
     if (spec.chunkSamples < K_XAS_SAMPLES || spec.chunkSamples % K_XAS_SAMPLES != 0)
         return Fail(error, "chunks hold whole frames of 128 samples");
-    const uint64_t chunkBytes = 8 + uint64_t(spec.chunkSamples / K_XAS_SAMPLES) * K_XAS_BYTES * channels.size();
+    const uint64_t chunkBytes =
+        8 + uint64_t(spec.chunkSamples / K_XAS_SAMPLES) * K_XAS_BYTES * channels.size();
     if (chunkBytes > K_MAX_CHUNK)
         return Fail(error, "a chunk would pass 16 MB");
 
@@ -190,8 +192,9 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
 
     if (spec.formatVersion == 1) {
         // The loop offset counts from the 'H' chunk, whose length the offset field itself decides.
-        const std::vector<uint8_t> probe = SndAssetHeader(1, K_XAS_CODEC, channelCount, spec.sampleRate,
-                                                          spec.storageType, spec.loopStart, uint32_t(count), 0, 0);
+        const std::vector<uint8_t> probe =
+            SndAssetHeader(1, K_XAS_CODEC, channelCount, spec.sampleRate, spec.storageType, spec.loopStart,
+                           uint32_t(count), 0, 0);
         const uint32_t headerChunk = uint32_t(4 + probe.size());
         uint32_t loopOffset = headerChunk;
         for (size_t i = 0; i < loopChunk; ++i)
@@ -295,8 +298,7 @@ std::vector<uint8_t> WriteSeekTable(const std::vector<SeekRow>& rows, const Seek
     out.PutU8(uint8_t((spec.sectionFormat << 4) | (spec.decoderParameter & 0x0F)));
     out.PutU16BE(spec.prerollLimit);
     const uint32_t headerBytes = spec.version == 1 ? uint32_t(12 + spec.headerCopy.size()) : 8;
-    const uint32_t blockOffset =
-        spec.chunkDataBlock.empty() ? 0 : uint32_t(headerBytes + section.size());
+    const uint32_t blockOffset = spec.chunkDataBlock.empty() ? 0 : uint32_t(headerBytes + section.size());
     if (spec.version == 1) {
         out.PutU32BE(headerBytes);
         out.PutU32BE(blockOffset);

@@ -37,7 +37,8 @@ struct SubBlockCode {
 
 // Encodes samples 2 to 31 with one filter and shift, predicting from the reconstruction; returns
 // the squared error, or stops early once it passes `limit`.
-double TrySubBlock(const float* x, int filter, int shift, float s0, float s1, double limit, SubBlockCode* code)
+double TrySubBlock(const float* x, int filter, int shift, float s0, float s1, double limit,
+                   SubBlockCode* code)
 {
     const float c0 = kFilters[filter][0];
     const float c1 = kFilters[filter][1];

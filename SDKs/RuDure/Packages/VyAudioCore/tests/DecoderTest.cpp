@@ -44,7 +44,8 @@ std::vector<uint8_t> MarkedFrames(int frames, int channels)
         for (int c = 0; c < channels; ++c) {
             XasBlock block;
             for (int k = 0; k < 4; ++k)
-                block.SetHeader(k, int16_t((f * 16 + c + 1) * 16), int16_t((f * 16 + c + 1) * 16 + 16 * k), 1, 13);
+                block.SetHeader(k, int16_t((f * 16 + c + 1) * 16), int16_t((f * 16 + c + 1) * 16 + 16 * k), 1,
+                                13);
             data.insert(data.end(), block.bytes, block.bytes + K_XAS_BLOCK_BYTES);
         }
     return data;

@@ -16,7 +16,8 @@ namespace {
 
 void PutBE32(std::vector<uint8_t>& bytes, uint32_t value)
 {
-    bytes.insert(bytes.end(), {uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)});
+    bytes.insert(bytes.end(),
+                 {uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)});
 }
 
 TEST(SndAssetHeader, TheExampleHeaderReadsTheSameAloneAndBehindItsChunk)
@@ -44,7 +45,8 @@ TEST(SndAssetHeader, TheExampleHeaderReadsTheSameAloneAndBehindItsChunk)
 // The 8-byte base with storage type and loop flag set, then the optional words.
 std::vector<uint8_t> Header(unsigned storage, bool loop, std::vector<uint32_t> words)
 {
-    std::vector<uint8_t> bytes = {0x04, 0x00, 0x56, 0x22, uint8_t((storage << 6) | (loop ? 0x20 : 0)), 0, 0x10, 0};
+    std::vector<uint8_t> bytes = {0x04, 0x00, 0x56, 0x22, uint8_t((storage << 6) | (loop ? 0x20 : 0)),
+                                  0,    0x10, 0};
     for (uint32_t word : words)
         PutBE32(bytes, word);
     return bytes;
@@ -144,37 +146,104 @@ TEST(SndAssetChunks, TheStreamParsersCutChunksAndEndOnBadOnes)
     };
     const uint32_t none = 0xFFFFFFFFu;
     const Case cases[] = {
-        {"end chunk, four bytes", &SndPlayerFormat1ChunkParser, {'E', 0, 0, 4, 0}, 4, none, Stream::kParseMoreData, 0},
-        {"end chunk, five bytes", &SndPlayerFormat1ChunkParser, {'E', 0, 0, 4, 0}, 5, none, Stream::kParseLastChunk,
+        {"end chunk, four bytes",
+         &SndPlayerFormat1ChunkParser,
+         {'E', 0, 0, 4, 0},
+         4,
+         none,
+         Stream::kParseMoreData,
+         0},
+        {"end chunk, five bytes",
+         &SndPlayerFormat1ChunkParser,
+         {'E', 0, 0, 4, 0},
+         5,
+         none,
+         Stream::kParseLastChunk,
          4},
-        {"data chunk complete", &SndPlayerFormat1ChunkParser, {'D', 0, 0, 9, 0, 0, 0, 1, 7}, 9, none,
-         Stream::kParseChunk, 9},
-        {"data chunk partial", &SndPlayerFormat1ChunkParser, {'D', 0, 0, 9, 0, 0, 0, 1, 7}, 8, none,
-         Stream::kParseMoreData, 0},
-        {"unknown type ends the stream", &SndPlayerFormat1ChunkParser, {'Q', 0, 0, 9, 0}, 5, none,
-         Stream::kParseLastChunk, 0},
-        {"data chunk below its head", &SndPlayerFormat1ChunkParser, {'D', 0, 0, 6, 0, 0}, 6, none,
-         Stream::kParseLastChunk, 0},
-        {"chunk of size 0", &SndPlayerFormat1ChunkParser, {'U', 0, 0, 0, 0}, 5, none, Stream::kParseLastChunk, 0},
-        {"chunk larger than the buffer can hold", &SndPlayerFormat1ChunkParser, {'D', 0, 0x10, 0, 0}, 5, 2048,
-         Stream::kParseLastChunk, 0},
-        {"version 0 chunk", &SndPlayerFormat0ChunkParser, {0, 0, 0, 9, 0, 0, 0, 1, 7}, 9, none, Stream::kParseChunk,
+        {"data chunk complete",
+         &SndPlayerFormat1ChunkParser,
+         {'D', 0, 0, 9, 0, 0, 0, 1, 7},
+         9,
+         none,
+         Stream::kParseChunk,
          9},
-        {"version 0 last chunk", &SndPlayerFormat0ChunkParser, {0x80, 0, 0, 9, 0, 0, 0, 1, 7}, 9, none,
-         Stream::kParseLastChunk, 9},
-        {"version 0 seven bytes", &SndPlayerFormat0ChunkParser, {0, 0, 0, 9, 0, 0, 0}, 7, none,
-         Stream::kParseMoreData, 0},
-        {"version 0 size below 8", &SndPlayerFormat0ChunkParser, {0, 0, 0, 4, 0, 0, 0, 0}, 8, none,
-         Stream::kParseLastChunk, 0},
-        {"version 0 too large", &SndPlayerFormat0ChunkParser, {0, 1, 0, 0, 0, 0, 0, 0}, 8, 4096,
-         Stream::kParseLastChunk, 0},
+        {"data chunk partial",
+         &SndPlayerFormat1ChunkParser,
+         {'D', 0, 0, 9, 0, 0, 0, 1, 7},
+         8,
+         none,
+         Stream::kParseMoreData,
+         0},
+        {"unknown type ends the stream",
+         &SndPlayerFormat1ChunkParser,
+         {'Q', 0, 0, 9, 0},
+         5,
+         none,
+         Stream::kParseLastChunk,
+         0},
+        {"data chunk below its head",
+         &SndPlayerFormat1ChunkParser,
+         {'D', 0, 0, 6, 0, 0},
+         6,
+         none,
+         Stream::kParseLastChunk,
+         0},
+        {"chunk of size 0",
+         &SndPlayerFormat1ChunkParser,
+         {'U', 0, 0, 0, 0},
+         5,
+         none,
+         Stream::kParseLastChunk,
+         0},
+        {"chunk larger than the buffer can hold",
+         &SndPlayerFormat1ChunkParser,
+         {'D', 0, 0x10, 0, 0},
+         5,
+         2048,
+         Stream::kParseLastChunk,
+         0},
+        {"version 0 chunk",
+         &SndPlayerFormat0ChunkParser,
+         {0, 0, 0, 9, 0, 0, 0, 1, 7},
+         9,
+         none,
+         Stream::kParseChunk,
+         9},
+        {"version 0 last chunk",
+         &SndPlayerFormat0ChunkParser,
+         {0x80, 0, 0, 9, 0, 0, 0, 1, 7},
+         9,
+         none,
+         Stream::kParseLastChunk,
+         9},
+        {"version 0 seven bytes",
+         &SndPlayerFormat0ChunkParser,
+         {0, 0, 0, 9, 0, 0, 0},
+         7,
+         none,
+         Stream::kParseMoreData,
+         0},
+        {"version 0 size below 8",
+         &SndPlayerFormat0ChunkParser,
+         {0, 0, 0, 4, 0, 0, 0, 0},
+         8,
+         none,
+         Stream::kParseLastChunk,
+         0},
+        {"version 0 too large",
+         &SndPlayerFormat0ChunkParser,
+         {0, 1, 0, 0, 0, 0, 0, 0},
+         8,
+         4096,
+         Stream::kParseLastChunk,
+         0},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = c.bytes;
         uint32_t limit = c.limit;
         unsigned length = 12345;
-        const auto result =
-            c.parser(bytes.data(), c.available, 1, c.limit == none ? nullptr : &limit, nullptr, nullptr, &length);
+        const auto result = c.parser(bytes.data(), c.available, 1, c.limit == none ? nullptr : &limit,
+                                     nullptr, nullptr, &length);
         EXPECT_EQ(result, c.result) << c.name;
         if (result != Stream::kParseMoreData) {
             EXPECT_EQ(length, c.length) << c.name;

@@ -630,8 +630,7 @@ void SndPlayer1::TimerCallback(void* user, float)
         if (request.mState == REQUEST_FREE || request.mState == REQUEST_FINISHED ||
             request.mSampleCount == 0 || player->maChunks[player->mChunkWrite].mState != CHUNK_FREE)
             break;
-        if (stream.mpSlot)
-        {
+        if (stream.mpSlot) {
             stream.mpSlot->mPriority = player->mpVoice->mPriority;
             player->QueuePendingPasses(slot);
         }

@@ -1,0 +1,350 @@
+// The stream player: resident, streamed, gigastream and looped assets through a voice, requests
+// back to back, start times, seeks, the stop fade, handles, and damaged or missing data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "PlayerFixture.h"
+#include "VyAudioCore/players/SndPlayerAsset.h"
+
+using namespace AudioTest;
+using DataBuilder::SndAsset;
+using DataBuilder::SndAssetSpec;
+
+namespace {
+
+class SndPlayerTest : public PlayerFixture {
+protected:
+    // Expects the received frames from `first` on to be `expected` exactly, on both channels.
+    static void ExpectFrames(const ProbeSink& sink, size_t first, const Planar& expected, size_t from,
+                             size_t count, const char* what)
+    {
+        for (unsigned c = 0; c < 2; ++c) {
+            const std::vector<float> got = Received(sink, c);
+            ASSERT_GE(got.size(), first + count) << what;
+            size_t mismatches = 0;
+            for (size_t i = 0; i < count; ++i)
+                if (got[first + i] != expected[c][from + i] && mismatches++ < 3)
+                    ADD_FAILURE() << what << ": channel " << c << " frame " << first + i << " got "
+                                  << got[first + i] << " want " << expected[c][from + i];
+            EXPECT_EQ(mismatches, 0u) << what;
+        }
+    }
+};
+
+TEST_F(SndPlayerTest, AResidentAssetPlaysWhatTheWriterEncodedThenEnds)
+{
+    for (unsigned version : {1u, 0u}) {
+        Planar decoded;
+        SndAssetSpec spec;
+        spec.formatVersion = version;
+        spec.chunkSamples = 1024;
+        const SndAsset asset = MakeAsset(TwoTones(3000), spec, &decoded);
+        const size_t sinkIndex = mSinks.size();
+        Voice* voice = PlayerVoice();
+        ASSERT_NE(voice, nullptr);
+        const float handle = PlayMemory(voice, asset.memory);
+        EXPECT_EQ(handle, 1.0f);
+        EXPECT_FALSE(IsDone(voice, handle));
+        mEngine.Mix(16);
+        const ProbeSink& sink = Sink(sinkIndex);
+        // 3000 frames: 11 whole blocks and 184 frames padded with zeros, then nothing more.
+        EXPECT_EQ(sink.miBlocks.load(), 12);
+        ExpectFrames(sink, 0, decoded, 0, 3000, version ? "version 1" : "version 0");
+        for (size_t i = 3000; i < 12 * K_MIX_FRAMES; ++i)
+            EXPECT_EQ(Received(sink, 0)[i], 0.0f);
+        EXPECT_TRUE(IsDone(voice, handle));
+        EXPECT_EQ(Player(voice)->mAttributes[SndPlayer1::ATTRIBUTE_GETSAMPLELENGTH].mDouble, 0.0);
+        mEngine.mpSystem->Lock();
+        voice->Release();
+        mEngine.mpSystem->Unlock();
+        mEngine.Mix(1);
+    }
+}
+
+TEST_F(SndPlayerTest, PlayingAllocatesNothingAfterTheStart)
+{
+    Planar decoded;
+    SndAssetSpec spec;
+    const SndAsset asset = MakeAsset(TwoTones(20000), spec, &decoded);
+    Voice* voice = PlayerVoice();
+    PlayMemory(voice, asset.memory);
+    mEngine.Mix(2);
+    const long before = mEngine.mMemory.miAllocations.load();
+    mEngine.Mix(30);
+    EXPECT_EQ(mEngine.mMemory.miAllocations.load(), before);
+    ExpectFrames(Sink(), 0, decoded, 0, 32 * K_MIX_FRAMES, "steady");
+}
+
+TEST_F(SndPlayerTest, AStreamedAssetPlaysFromItsFileWithOrWithoutItsHeaderInMemory)
+{
+    Planar decoded;
+    SndAssetSpec spec;
+    spec.storageType = 1;
+    spec.chunkSamples = 1024;
+    const SndAsset asset = MakeAsset(TwoTones(6000), spec, &decoded);
+    const std::string path = WriteFile("STREAMED.SPS", asset.memory);
+    for (bool headerInMemory : {true, false}) {
+        const size_t sinkIndex = mSinks.size();
+        Voice* voice = PlayerVoice();
+        PlayArgs args;
+        args.mPath = path;
+        if (headerInMemory) {
+            args.mpMemory = asset.memory.data();
+            args.mMemoryBytes = asset.headerChunkBytes;
+        }
+        const float handle = Play(voice, args);
+        MixSettled(30);
+        const ProbeSink& sink = Sink(sinkIndex);
+        // Blocks before the first chunk arrived never reached the probe.
+        ExpectFrames(sink, 0, decoded, 0, 6000, headerInMemory ? "header in memory" : "header streamed");
+        EXPECT_EQ(sink.miBlocks.load(), 24);
+        EXPECT_TRUE(IsDone(voice, handle));
+        Stop(voice);
+    }
+    mEngine.Mix(1);
+    EXPECT_EQ(mpPool->mNumFreeSlots, 8); // both players gave their stream back
+}
+
+TEST_F(SndPlayerTest, LoopedAssetsReturnToTheLoopStartForEver)
+{
+    struct Case {
+        const char* name;
+        unsigned version;
+        unsigned storage;
+        int32_t loopStart;
+        bool path;
+        bool headerInMemory;
+    };
+    const Case cases[] = {
+        {"resident, loop at 0", 1, 0, 0, false, true},
+        {"resident, loop inside", 1, 0, 1024, false, true},
+        {"resident version 0, loop inside", 0, 0, 1024, false, true},
+        {"streamed, header in memory", 1, 1, 2048, true, true},
+        {"streamed, header from the file", 1, 1, 0, true, false},
+        {"streamed version 0", 0, 1, 1024, true, true},
+        {"gigastream, loop at 0", 0, 2, 0, true, true},
+        {"gigastream, loop in the stream part", 0, 2, 2048, true, true},
+    };
+    const size_t length = 3500;
+    for (const Case& c : cases) {
+        Planar decoded;
+        SndAssetSpec spec;
+        spec.formatVersion = c.version;
+        spec.storageType = c.storage;
+        spec.loopStart = c.loopStart;
+        spec.chunkSamples = 1024;
+        const SndAsset asset = MakeAsset(TwoTones(length), spec, &decoded);
+        PlayArgs args;
+        std::vector<uint8_t> file;
+        if (c.version == 0 && c.storage != 0) {
+            // The stream part lies in its file behind 100 bytes of something else.
+            file.assign(100, 0x5A);
+            file.insert(file.end(), asset.stream.begin(), asset.stream.end());
+            args.mFileOffset = 100.0;
+        } else {
+            file = asset.memory;
+        }
+        if (c.path)
+            args.mPath = WriteFile(std::string("LOOP") + std::to_string(&c - cases) + ".SPS", file);
+        if (c.headerInMemory) {
+            args.mpMemory = asset.memory.data();
+            args.mMemoryBytes = c.path && c.version == 1 ? asset.headerChunkBytes : asset.memory.size();
+        }
+        const size_t sinkIndex = mSinks.size();
+        Voice* voice = PlayerVoice(2, 1, 80);
+        const float handle = Play(voice, args);
+        MixSettled(72);
+        const ProbeSink& sink = Sink(sinkIndex);
+        // The sample once, then the loop over and over: at least four passes.
+        const size_t loop = length - size_t(c.loopStart);
+        ExpectFrames(sink, 0, decoded, 0, length, c.name);
+        for (size_t pass = 0; pass < 4; ++pass)
+            ExpectFrames(sink, length + pass * loop, decoded, size_t(c.loopStart), loop, c.name);
+        EXPECT_FALSE(IsDone(voice, handle)) << c.name;
+        Stop(voice);
+        mEngine.Mix(1);
+    }
+}
+
+TEST_F(SndPlayerTest, RequestsOfDifferentRatesFollowEachOtherWithoutAGap)
+{
+    // A constant at 22050 Hz, then another at 11025 Hz (the resampler doubles it).
+    const Planar first(2, std::vector<float>(1000, 0.5f));
+    const Planar second(2, std::vector<float>(1000, -0.25f));
+    Planar decodedFirst, decodedSecond;
+    SndAssetSpec spec;
+    const SndAsset a = MakeAsset(first, spec, &decodedFirst);
+    spec.sampleRate = 11025;
+    const SndAsset b = MakeAsset(second, spec, &decodedSecond);
+    Voice* voice = PlayerVoice(2, 2);
+    PlayMemory(voice, a.memory);
+    PlayMemory(voice, b.memory);
+    mEngine.Mix(16);
+    const std::vector<float> got = Received(Sink(), 0);
+    ASSERT_GE(got.size(), 3000u);
+    ExpectFrames(Sink(), 0, decodedFirst, 0, 998, "first");
+    // The second sound at twice its length follows within the resampler's two frames of
+    // look-ahead, with no silence between.
+    for (size_t i = 1004; i < 2996; ++i)
+        ASSERT_LT(std::fabs(got[i] + 0.25f), 0.02f) << i;
+    for (size_t i = 0; i < 2996; ++i)
+        ASSERT_GT(std::fabs(got[i]), 0.01f) << i;
+}
+
+TEST_F(SndPlayerTest, AStartTimeAheadWaitsToTheFrame)
+{
+    Planar decoded;
+    const SndAsset asset = MakeAsset(TwoTones(2000), SndAssetSpec(), &decoded);
+    Voice* voice = PlayerVoice(2, 1, 16, true);
+    mEngine.Mix(1); // the voice's first block: nothing plays
+    PlayArgs args;
+    args.mpMemory = asset.memory.data();
+    args.mMemoryBytes = asset.memory.size();
+    args.mStartTime = mpSystem->mMixTime + 480.0 / 22050.0;
+    Play(voice, args);
+    mEngine.Mix(1); // 480 frames ahead: nothing in this block
+    EXPECT_EQ(Sink().miBlocks.load(), 0);
+    mEngine.Mix(2);
+    ASSERT_EQ(Sink().miBlocks.load(), 2);
+    const std::vector<float> got = Received(Sink(), 0);
+    for (size_t i = 0; i < 224; ++i)
+        EXPECT_EQ(got[i], 0.0f) << i;
+    ExpectFrames(Sink(), 224, decoded, 0, 288, "after the start time");
+}
+
+TEST_F(SndPlayerTest, ASeekStartsAtTheTablesChunkAndPlaysThePrerollFirst)
+{
+    Planar decoded;
+    SndAssetSpec spec;
+    spec.storageType = 1;
+    spec.chunkSamples = 4096;
+    const SndAsset asset = MakeAsset(TwoTones(22050 * 4), spec, &decoded);
+    const std::string path = WriteFile("SEEK.SPS", asset.memory);
+    DataBuilder::SeekTableSpec tableSpec;
+    tableSpec.prerollLimit = 300;
+    const std::vector<uint8_t> table =
+        DataBuilder::WriteSeekTable(DataBuilder::SndAssetSeekRows(asset, 1, true), tableSpec);
+    Voice* voice = PlayerVoice(2, 1, 16, true);
+    PlayArgs args;
+    args.mPath = path;
+    args.mpMemory = asset.memory.data();
+    args.mMemoryBytes = asset.headerChunkBytes;
+    args.mSeekTime = 2.5;
+    args.mpTable = table.data();
+    args.mTableBytes = table.size();
+    Play(voice, args);
+    MixSettled(9);
+    // 2.5 s is sample 55125, in the chunk from 53248; playing begins 300 samples before it.
+    // (The first mixes may come before the file's first chunk: they give nothing.)
+    const size_t start = 55125 - 300;
+    const int blocks = Sink().miBlocks.load();
+    ASSERT_GE(blocks, 7);
+    ExpectFrames(Sink(), 0, decoded, start, size_t(blocks) * K_MIX_FRAMES, "seek");
+    // The position the service timer published before the last mix.
+    const double position = Player(voice)->mAttributes[SndPlayer1::ATTRIBUTE_GETSAMPLEPOSITION].mDouble;
+    EXPECT_DOUBLE_EQ(position, double(start + size_t(blocks - 1) * K_MIX_FRAMES) / 22050.0);
+}
+
+TEST_F(SndPlayerTest, AStopFadesTheLastValueOutOverSixteenFrames)
+{
+    const Planar level(2, std::vector<float>(20000, 0.5f));
+    Planar decoded;
+    const SndAsset asset = MakeAsset(level, SndAssetSpec(), &decoded);
+    Voice* voice = PlayerVoice(2, 1, 16, true);
+    PlayMemory(voice, asset.memory);
+    mEngine.Mix(2);
+    const float last = decoded[0][2 * K_MIX_FRAMES - 1];
+    Stop(voice);
+    mEngine.Mix(2);
+    const std::vector<float> got = Received(Sink(), 0);
+    // The first frame 15/16 of the last value, the sixteenth 0.
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_NEAR(got[2 * K_MIX_FRAMES + size_t(i)], last * float(15 - i) / 16.0f, 1e-6f) << i;
+    }
+    EXPECT_NEAR(got[2 * K_MIX_FRAMES + 15], 0.0f, 1e-6f);
+    for (size_t i = 2 * K_MIX_FRAMES + 16; i < got.size(); ++i)
+        EXPECT_EQ(got[i], 0.0f);
+}
+
+TEST_F(SndPlayerTest, HandlesCountFromOneAndWrap)
+{
+    const SndAsset asset = MakeAsset(TwoTones(500), SndAssetSpec(), nullptr);
+    Voice* voice = PlayerVoice();
+    EXPECT_EQ(PlayMemory(voice, asset.memory), 1.0f);
+    EXPECT_FALSE(IsDone(voice, 2.0f)); // above every handle issued
+    mEngine.Mix(4);
+    EXPECT_TRUE(IsDone(voice, 1.0f));
+    EXPECT_FALSE(IsDone(voice, 7.0f));
+    Player(voice)->mHandleCounter = 4194304.0f;
+    EXPECT_EQ(PlayMemory(voice, asset.memory), 1.0f);
+}
+
+TEST_F(SndPlayerTest, ADieRequestExpelsItsVoiceWhenItEnds)
+{
+    const SndAsset asset = MakeAsset(TwoTones(600), SndAssetSpec(), nullptr);
+    Voice* voice = PlayerVoice();
+    PlayArgs args;
+    args.mpMemory = asset.memory.data();
+    args.mMemoryBytes = asset.memory.size();
+    args.mExpelMode = SndPlayer1::EXPELMODE_DIE;
+    Play(voice, args);
+    mEngine.Mix(8);
+    EXPECT_TRUE(voice->IsExpelled());
+}
+
+TEST_F(SndPlayerTest, DamagedOrMissingDataEndsTheRequestWhereTheDataEnds)
+{
+    Planar decoded;
+    SndAssetSpec spec;
+    spec.chunkSamples = 512;
+    const SndAsset asset = MakeAsset(TwoTones(2048), spec, &decoded);
+    // Resident: the third data chunk claims more bytes than the asset holds.
+    std::vector<uint8_t> damaged = asset.memory;
+    const size_t third = asset.headerChunkBytes + 2 * size_t(asset.chunks[0].mStreamBytes);
+    ASSERT_EQ(damaged[third], 'D');
+    damaged[third + 1] = 0x7F;
+    // Streamed: the file is cut inside its third chunk.
+    spec.storageType = 1;
+    Planar streamedDecoded;
+    const SndAsset streamed = MakeAsset(TwoTones(2048), spec, &streamedDecoded);
+    std::vector<uint8_t> cut(streamed.memory.begin(), streamed.memory.begin() + ptrdiff_t(third + 40));
+    const std::string path = WriteFile("CUT.SPS", cut);
+
+    Voice* resident = PlayerVoice(2, 1, 16, true);
+    const float residentHandle = PlayMemory(resident, damaged);
+    Voice* stream = PlayerVoice(2, 1, 16, true);
+    PlayArgs args;
+    args.mPath = path;
+    const float streamHandle = Play(stream, args);
+    MixSettled(12);
+    for (size_t sink = 0; sink < 2; ++sink) {
+        EXPECT_EQ(Sink(sink).miBlocks.load(), 4) << sink; // 1024 samples: two whole chunks
+        ExpectFrames(Sink(sink), 0, sink == 0 ? decoded : streamedDecoded, 0, 1024, "before the damage");
+    }
+    EXPECT_TRUE(IsDone(resident, residentHandle));
+    EXPECT_TRUE(IsDone(stream, streamHandle));
+}
+
+TEST_F(SndPlayerTest, RequestsThatCannotPlayAreRejectedAndReportDone)
+{
+    const SndAsset asset = MakeAsset(TwoTones(500), SndAssetSpec(), nullptr);
+    Voice* voice = PlayerVoice();
+    PlayArgs noSize;
+    noSize.mpMemory = asset.memory.data(); // without its size an asset cannot be read safely
+    const float first = Play(voice, noSize);
+    PlayArgs missing;
+    missing.mPath = (mFolder.Path() / "MISSING.SPS").string();
+    const float second = Play(voice, missing);
+    PlayArgs nothing;
+    const float third = Play(voice, nothing);
+    MixSettled(6);
+    EXPECT_TRUE(IsDone(voice, first));
+    EXPECT_TRUE(IsDone(voice, second));
+    EXPECT_TRUE(IsDone(voice, third));
+    EXPECT_EQ(Sink().miBlocks.load(), 0);
+    EXPECT_EQ(mpPool->mNumFreeSlots, 8);
+}
+
+} // namespace
