@@ -417,7 +417,8 @@ TEST(SndAssetSeekTable, AVersionOneTableCarriesTheHeaderAndAChunkDataBlock)
     EXPECT_EQ(SndPlayerReadAssetHeader(&copy, parser.mpHeader, parser.mHeaderBytes), 8u);
     EXPECT_EQ(copy.mSampleRate, 44100.0f);
     // A block entry that would run past the table gives no chunk data.
-    table.resize(table.size() - 2);
+    table.pop_back();
+    table.pop_back();
     EXPECT_EQ(parser.Parse(table.data(), table.size(), 3000), SeekTableParser::RESULT_FOUND);
     EXPECT_EQ(parser.mpChunkData, nullptr);
 }

@@ -279,6 +279,7 @@ TEST_F(SndPlayerTest, HandlesCountFromOneAndWrap)
     EXPECT_FALSE(IsDone(voice, 7.0f));
     Player(voice)->mHandleCounter = 4194304.0f;
     EXPECT_EQ(PlayMemory(voice, asset.memory), 1.0f);
+    mEngine.Mix(1); // the command runs while the asset is still there
 }
 
 TEST_F(SndPlayerTest, ADieRequestExpelsItsVoiceWhenItEnds)

@@ -217,11 +217,13 @@ void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
         kill(getpid(), SIGINT);
     const uintptr_t* words = instance->mUserWords;
     if (instance->muFlags & JobInstance::kFlagTakesContext) {
+        // The code pointer is stored as const data; clang refuses to cast that constness away.
         if (instance->mpCode)
-            reinterpret_cast<JobFunctionWithContext>(instance->mpCode)(context, words[0], words[1], words[2],
-                                                                       words[3]);
+            reinterpret_cast<JobFunctionWithContext>(const_cast<void*>(instance->mpCode))(
+                context, words[0], words[1], words[2], words[3]);
     } else if (instance->mpCode) {
-        reinterpret_cast<JobFunction>(instance->mpCode)(words[0], words[1], words[2], words[3]);
+        reinterpret_cast<JobFunction>(const_cast<void*>(instance->mpCode))(words[0], words[1], words[2],
+                                                                           words[3]);
     }
 
     if (MetricsRecord* record = frame.mpMetrics) {
