@@ -79,10 +79,15 @@ const std::vector<DefaultLanguage>& DefaultLanguages()
     return languages;
 }
 
+// Texts that are the same in every language. An intersection's name joins its location and its
+// number (the ordinal suffix follows), and the game tells intersections apart by these names.
+const FormatText kSharedTexts[] = {
+    {u"EVENTSELECT_EVENTNAME", u"{0} & {1}"},
+};
+
 // Placeholder texts that the game fills with values: the value markers follow the words.
 const FormatText kParameterisedTexts[] = {
     {u"CHALLENGING_GAMERTAG", u" {0}"},
-    {u"EVENTSELECT_EVENTNAME", u" {0} {1}"},
     {u"VERSION_NUMBER", u" {0}"},
 };
 
@@ -107,6 +112,10 @@ std::u16string TextFromName(std::u16string_view name)
 
 std::u16string PlaceholderText(const DefaultLanguage& language, std::u16string_view name)
 {
+    for (const FormatText& shared : kSharedTexts) {
+        if (name == shared.name)
+            return shared.text;
+    }
     for (const FormatText& format : language.formats) {
         if (name == format.name)
             return format.text;

@@ -28,11 +28,11 @@ TEST(LangWriter, RefusesStringsTheReaderCannotTake)
 
 TEST(LangWriter, DefaultTextsComeFromTheNamesWithEachLanguagesFormats)
 {
-    const std::vector<std::u16string> names = {u"EMPTY_STRING", u"MENU_PLAY_GAME",
-                                               u"FORMAT_THOUSANDS_SEPARATOR", u"FORMAT_CURRENCY",
-                                               u"VERSION_NUMBER"};
+    const std::vector<std::u16string> names = {
+        u"EMPTY_STRING",    u"MENU_PLAY_GAME", u"FORMAT_THOUSANDS_SEPARATOR",
+        u"FORMAT_CURRENCY", u"VERSION_NUMBER", u"EVENTSELECT_EVENTNAME"};
     const std::vector<LangRecord> english = DataBuilder::MakeDefaultLangRecords(0, names);
-    ASSERT_EQ(english.size(), 5u);
+    ASSERT_EQ(english.size(), 6u);
     EXPECT_EQ(english[0].text, u"");
     EXPECT_EQ(english[1].text, u"Menu Play Game");
     EXPECT_EQ(english[1].recordValue, 1u);
@@ -43,6 +43,9 @@ TEST(LangWriter, DefaultTextsComeFromTheNamesWithEachLanguagesFormats)
     EXPECT_EQ(german[1].text, u"Menu Play Game (DE)");
     EXPECT_EQ(german[2].text, u".");
     EXPECT_EQ(german[3].text, u"{0} \u20ac");
+    // An intersection's name shows both its location and its number in every language.
+    for (size_t language = 0; language < DataBuilder::LangFileCodes().size(); ++language)
+        EXPECT_EQ(DataBuilder::MakeDefaultLangRecords(language, names)[5].text, u"{0} & {1}") << language;
 }
 
 TEST(LangWriter, FilesLieUnderThePlatformFolderInUpperCase)

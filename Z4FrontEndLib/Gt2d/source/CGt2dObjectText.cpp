@@ -314,10 +314,8 @@ void CGt2dObjectText::ArrangeText()
     if (!mState.mpFont)
         return;
     if (meStringId < StringId::K_NONE) {
-        vystl::wstring text = LanguageManager::FindString(meStringId);
-        for (int i = 0; i < K_STRING_PARAM_COUNT; ++i)
-            text = System::StringUtils::Format(text, maStringParams[i], i);
-        mText = text;
+        mText = System::StringUtils::Format(LanguageManager::FindString(meStringId), maStringParams,
+                                            K_STRING_PARAM_COUNT);
     }
     mWorkingState = mState;
     Line line;

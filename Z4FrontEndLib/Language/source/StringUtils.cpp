@@ -55,6 +55,15 @@ vystl::wstring StringUtils::Format(const vystl::wstring& format, const vystl::ws
     return result;
 }
 
+vystl::wstring StringUtils::Format(const vystl::wstring& format, const vystl::wstring* arguments,
+                                   int32_t count)
+{
+    vystl::wstring result = format;
+    for (int32_t index = 0; index < count; ++index)
+        result = Format(result, arguments[index], index);
+    return result;
+}
+
 vystl::wstring StringUtils::Replace(vystl::wstring source, vystl::wstring find, vystl::wstring replacement)
 {
     ReplaceAll(source, find, replacement);

@@ -88,6 +88,29 @@ TEST(StringUtils, FormatReplacesEveryOccurrenceOfItsOwnPlaceholder)
         EXPECT_EQ(StringUtils::Format(c.format, c.argument, c.index), c.result) << c.index;
 }
 
+TEST(StringUtils, FormatWithArgumentsFillsEachIndexInTurn)
+{
+    const vystl::wstring arguments[3] = {u"WINDRUSH", u"1", u"{2}"};
+    const struct {
+        const char16_t* format;
+        int32_t count;
+        const char16_t* result;
+    } cases[] = {
+        {u"{1}: {0} & {1}", 2, u"1: WINDRUSH & 1"},
+        // Placeholders at or past the count stay.
+        {u"{0} {1} {2}", 2, u"WINDRUSH 1 {2}"},
+        {u"{0}", 0, u"{0}"},
+        {u"{0}", -1, u"{0}"},
+        // Argument 2 holds its own placeholder: inserted as given.
+        {u"{2}", 3, u"{2}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::Format(c.format, arguments, c.count), c.result) << c.count;
+    // An earlier argument that holds a later placeholder is filled in by the later pass.
+    const vystl::wstring nested[2] = {u"<{1}>", u"x"};
+    EXPECT_EQ(StringUtils::Format(u"{0}", nested, 2), u"<x>");
+}
+
 TEST(StringUtils, ReplaceSwapsEveryOccurrenceAndAlwaysReturns)
 {
     const struct {

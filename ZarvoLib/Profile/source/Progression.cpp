@@ -1,5 +1,7 @@
 #include "ZarvoLibProfile/Progression.h"
 
+#include "ZarvoLibProgression/Levels.h"
+
 namespace ZarvoLib {
 
 Progression::Counters Progression::mCounters;
@@ -7,6 +9,7 @@ Progression::Counters Progression::mCounters;
 void Progression::Construct()
 {
     ++mCounters.miConstruct;
+    Levels::Setup();
 }
 
 void Progression::Prepare()

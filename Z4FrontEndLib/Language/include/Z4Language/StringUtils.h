@@ -30,6 +30,11 @@ public:
     // by argument. Other placeholders stay. The search resumes after each inserted argument, so an
     // argument that itself holds the placeholder is inserted as given.
     static vystl::wstring Format(const vystl::wstring& format, const vystl::wstring& argument, int32_t index);
+    // The one-argument Format applied for each index 0 to count - 1 in turn, with arguments[index]:
+    // an argument that holds a later placeholder ("{1}" in argument 0) is filled in by that later
+    // pass. Nothing is replaced for a count of 0 or less.
+    static vystl::wstring Format(const vystl::wstring& format, const vystl::wstring* arguments,
+                                 int32_t count);
 
     // Splits text at any character of separators. Each match skips as many characters as the
     // separators string holds. Empty pieces between adjacent separators are kept; a text ending

@@ -1,7 +1,8 @@
 #pragma once
 // The player's progression through the game: sessions, the current level and stage, unlocks.
-// Static; main thread only. In this form only the set-ups, the stage being played, the level
-// restart (counted), the current session and the current location exist.
+// Static; main thread only. In this form only the set-ups (the one-time set-up builds the level
+// catalogue), the stage being played, the level restart (counted), the current session and the
+// current location exist.
 
 #include "ZarvoLibProfile/Session.h"
 
@@ -11,7 +12,7 @@ class Stage;
 
 class Progression {
 public:
-    // One-time set-up when the view initialises.
+    // One-time set-up when the view initialises: builds the level catalogue (Levels::Setup).
     static void Construct();
     // One-time set-up in the deferred load.
     static void Prepare();

@@ -1,0 +1,125 @@
+#include <array>
+#include <utility>
+
+#include "Z4Language/StringUtils.h"
+#include "ZarvoLibLevel/ArcadeLevels.h"
+#include "ZarvoLibLevel/ClassicLevels.h"
+#include "ZarvoLibLevel/EndlessLevels.h"
+#include "ZarvoLibProgression/Levels.h"
+
+namespace ZarvoLib {
+namespace {
+
+constexpr std::int32_t KI_NUM_LOCATIONS = 6;
+constexpr std::int32_t KI_INTERSECTIONS_PER_LOCATION = 3;
+
+struct LocationRow {
+    const char16_t* name;
+    std::int32_t starsRequired;
+    // Sound-table rows: the first "Location Selected" line, the run of further lines, the
+    // ambience loop.
+    std::int32_t firstVoiceOver;
+    std::int32_t furtherVoiceOversFirst;
+    std::int32_t furtherVoiceOversLast;
+    std::int32_t ambience;
+};
+
+constexpr std::array<LocationRow, KI_NUM_LOCATIONS> KA_LOCATIONS = {{
+    {u"WINDRUSH", 0, 241, 247, 249, 175},
+    {u"SKYWING", 15, 242, 250, 252, 176},
+    {u"SEACREST", 30, 243, 253, 255, 177},
+    {u"ROSWELL", 45, 244, 256, 259, 178},
+    {u"ROCKHAM", 60, 245, 260, 262, 179},
+    {u"BLUECLAW", 75, 246, 263, 265, 180},
+}};
+
+AudioDictionary::EAudio Sound(std::int32_t row)
+{
+    return static_cast<AudioDictionary::EAudio>(row);
+}
+
+// The internal name of level N of a mode: the mode word and N in decimal ("arcade7").
+vystl::wstring LevelName(const vystl::wstring& modeWord, std::int32_t number)
+{
+    return modeWord + System::StringUtils::wToString(number);
+}
+
+std::int32_t IntersectionNumber(std::int32_t levelNumber)
+{
+    return (levelNumber - 1) % KI_INTERSECTIONS_PER_LOCATION + 1;
+}
+
+// Location, " & ", the intersection's ordinal and the mode's word: "SEACREST & 1ST ZERU REZI".
+vystl::wstring DisplayName(std::int32_t levelNumber, const char16_t* modeWord)
+{
+    const std::int32_t intersection = IntersectionNumber(levelNumber);
+    vystl::wstring name =
+        KA_LOCATIONS[static_cast<size_t>((levelNumber - 1) / KI_INTERSECTIONS_PER_LOCATION)].name;
+    name += u" & ";
+    name += System::StringUtils::wToString(intersection);
+    name += Intersection::KA_ORDINAL_SUFFIXES[intersection - 1];
+    name += modeWord;
+    return name;
+}
+
+using AddLevelFunction = void (*)(vystl::wstring, vystl::wstring, std::int32_t, Level*);
+
+// Constructs level N of a mode (its awards and its stage) and registers it.
+template <class LevelClass>
+void CreateLevel(vystl::vector<std::unique_ptr<Level>>& owned, AddLevelFunction add,
+                 const vystl::wstring& modeWord, const char16_t* displayWord, std::int32_t number)
+{
+    owned.push_back(std::make_unique<LevelClass>());
+    add(LevelName(modeWord, number), DisplayName(number, displayWord), IntersectionNumber(number),
+        owned.back().get());
+}
+
+// The levels 1 to 18 of one mode, in number order.
+template <std::int32_t TypeId, std::int32_t... Indexes>
+void CreateModeLevels(vystl::vector<std::unique_ptr<Level>>& owned, AddLevelFunction add,
+                      const vystl::wstring& modeWord, const char16_t* displayWord,
+                      std::integer_sequence<std::int32_t, Indexes...>)
+{
+    (CreateLevel<CatalogueLevel<TypeId, Indexes + 1>>(owned, add, modeWord, displayWord, Indexes + 1), ...);
+}
+
+} // namespace
+
+void Levels::Setup()
+{
+    if (!maOwnedLevels.empty())
+        return;
+    const auto numbers = std::make_integer_sequence<std::int32_t, KI_LEVELS_PER_MODE>();
+    CreateModeLevels<Level::KI_ARCADE_TYPE_ID>(maOwnedLevels, &AddArcadeLevel, K_ARCADE_STRING, u" ZERU REZI",
+                                               numbers);
+    CreateModeLevels<Level::KI_ENDLESS_TYPE_ID>(maOwnedLevels, &AddEndlessLevel, K_ENDLESS_STRING,
+                                                u" ZIDI ZUDI", numbers);
+    CreateModeLevels<Level::KI_CLASSIC_TYPE_ID>(maOwnedLevels, &AddClassicLevel, K_CLASSIC_STRING,
+                                                u" VOVA RA", numbers);
+    maStartsUnlocked.push_back(LevelName(K_ARCADE_STRING, 1));
+    maStartsUnlocked.push_back(LevelName(K_ENDLESS_STRING, 1));
+    maStartsUnlocked.push_back(LevelName(K_CLASSIC_STRING, 1));
+    AddLocations();
+}
+
+void Levels::AddLocations()
+{
+    for (std::int32_t location = 0; location < KI_NUM_LOCATIONS; ++location) {
+        const LocationRow& row = KA_LOCATIONS[static_cast<size_t>(location)];
+        vystl::vector<vystl::wstring> locationLevels;
+        for (std::int32_t number = 1; number <= KI_INTERSECTIONS_PER_LOCATION; ++number) {
+            const std::int32_t level = KI_INTERSECTIONS_PER_LOCATION * location + number;
+            const vystl::vector<vystl::wstring> intersectionLevels = {LevelName(K_ENDLESS_STRING, level),
+                                                                      LevelName(K_ARCADE_STRING, level),
+                                                                      LevelName(K_CLASSIC_STRING, level)};
+            AddIntersection(row.name, location, number, intersectionLevels);
+            locationLevels.insert(locationLevels.end(), intersectionLevels.begin(), intersectionLevels.end());
+        }
+        AddLocation(
+            row.name, locationLevels, row.starsRequired, AudioDictionary::Range(Sound(row.firstVoiceOver)),
+            AudioDictionary::Range(Sound(row.furtherVoiceOversFirst), Sound(row.furtherVoiceOversLast)),
+            Sound(row.ambience));
+    }
+}
+
+} // namespace ZarvoLib
