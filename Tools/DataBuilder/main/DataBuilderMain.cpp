@@ -9,6 +9,7 @@
 #include "DataBuilder/CharacterSetWriter.h"
 #include "DataBuilder/DefaultAnimations.h"
 #include "DataBuilder/DefaultEffects.h"
+#include "DataBuilder/DefaultFonts.h"
 #include "DataBuilder/DefaultJunctions.h"
 #include "DataBuilder/DefaultLighting.h"
 #include "DataBuilder/DefaultModels.h"
@@ -46,6 +47,8 @@ const NamedStep kSteps[] = {
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultCharacterSet(context.DataRoot(), error);
      }},
+    {"fonts", [](const DataBuilder::BuildContext& context,
+                 std::string* error) { return DataBuilder::WriteDefaultFonts(context.DataRoot(), error); }},
     {"effects and shaders",
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultEffects(context.bundle, error);

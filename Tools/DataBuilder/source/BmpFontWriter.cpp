@@ -13,6 +13,8 @@
 #include "DataBuilder/CharacterSetWriter.h"
 #include "DataBuilder/OutputFiles.h"
 #include "FreeTypeFace.h"
+#include "DataBuilder/PvruWriter.h"
+#include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/PngFile.h"
 
 namespace DataBuilder {
@@ -137,8 +139,10 @@ void DrawSheets(const std::vector<RenderedGlyph>& glyphs, const BmpFontBakeOptio
     const size_t size = options.sheetSize;
     for (unsigned i = 0; i < sheetCount; ++i) {
         BakedSheet sheet;
-        sheet.name = options.sheetPrefix + "_" + std::to_string(i) + ".PNG";
+        const bool pvru = options.sheetFormat == BmpFontBakeOptions::SheetFormat::Pvru;
+        sheet.name = options.sheetPrefix + "_" + std::to_string(i) + (pvru ? ".PVRU" : ".PNG");
         sheet.size = options.sheetSize;
+        sheet.format = options.sheetFormat;
         // White everywhere: coverage goes into alpha only, so filtering at glyph edges stays white.
         sheet.rgba.assign(size * size * 4, 0xFF);
         for (size_t p = 3; p < sheet.rgba.size(); p += 4)
@@ -296,7 +300,7 @@ bool BakeBmpFont(const BmpFontBakeOptions& options, BakedBmpFont* font, std::str
     for (const RenderedGlyph& glyph : rendered)
         font->glyphs.push_back(glyph.placement);
 
-    if (FT_HAS_KERNING(face.Get())) {
+    if (options.kerning && FT_HAS_KERNING(face.Get())) {
         for (uint16_t first : glyphIds) {
             for (uint16_t second : glyphIds) {
                 FT_Vector kerning{};
@@ -321,17 +325,27 @@ bool BakeBmpFont(const BmpFontBakeOptions& options, BakedBmpFont* font, std::str
 bool WriteBmpFont(const std::filesystem::path& root, const std::string& fontPath, const BakedBmpFont& font,
                   std::string* error)
 {
-    if (!WriteFileText(root / fontPath, font.fileText, error))
-        return false;
+    return WriteFileText(root / fontPath, font.fileText, error) && WriteBmpFontSheets(root, font, error);
+}
+
+bool WriteBmpFontSheets(const std::filesystem::path& root, const BakedBmpFont& font, std::string* error)
+{
     for (const BakedSheet& sheet : font.sheets) {
         const std::filesystem::path path = root / sheet.name;
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
         if (ec)
             return Fail(error, "cannot create folder " + path.parent_path().string() + ": " + ec.message());
+        const int size = static_cast<int>(sheet.size);
+        if (sheet.format == BmpFontBakeOptions::SheetFormat::Pvru) {
+            if (!WritePvru(path, sheet.rgba.data(), size, size, error) ||
+                !WriteTextureSize(path, size, size, error))
+                return false;
+            continue;
+        }
         Platform::RgbaImage image;
-        image.miWidth = static_cast<int>(sheet.size);
-        image.miHeight = static_cast<int>(sheet.size);
+        image.miWidth = size;
+        image.miHeight = size;
         image.maPixels = sheet.rgba;
         if (!Platform::WritePng(path.string(), image, error))
             return false;

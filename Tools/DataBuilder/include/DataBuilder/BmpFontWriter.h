@@ -25,9 +25,18 @@ struct BmpFontBakeOptions {
     // and are skipped; any other character the font lacks fails the bake.
     std::u16string characters;
     unsigned sheetSize = 256; // side of each square sheet, 64 to 2048 pixels
-    // Sheet i is named "<sheetPrefix>_<i>.PNG"; the prefix may hold a folder.
+    // Sheet i is named "<sheetPrefix>_<i>" and the format's extension; the prefix may hold a
+    // folder.
     std::string sheetPrefix;
     unsigned padding = 1; // empty pixels right of and below each glyph image
+    // PNG images, or uncompressed ".PVRU" textures with their ".TXT" side files (what the game's
+    // texture loader reads).
+    enum class SheetFormat { Png, Pvru };
+    SheetFormat sheetFormat = SheetFormat::Png;
+    // Kerning pairs between the baked glyphs go into the file. Their list grows with the square
+    // of the character count; a font that must stay small (the game copies its fonts into a fixed
+    // heap) can leave it out.
+    bool kerning = true;
 };
 
 // One glyph as placed: its image's top-left pixel in its sheet, its size and the metrics.
@@ -49,6 +58,7 @@ struct BakedGlyph {
 
 struct BakedSheet {
     std::string name;
+    BmpFontBakeOptions::SheetFormat format = BmpFontBakeOptions::SheetFormat::Png;
     unsigned size = 0;
     std::vector<uint8_t> rgba; // size x size pixels, rows from the top
 };
@@ -65,9 +75,12 @@ struct BakedBmpFont {
 // sheet, or the options are out of range.
 bool BakeBmpFont(const BmpFontBakeOptions& options, BakedBmpFont* font, std::string* error);
 
-// Writes the font file at root / fontPath and each sheet (as PNG) at root / its name.
+// Writes the font file at root / fontPath and each sheet at root / its name, as a PNG image or as
+// a ".PVRU" texture with its ".TXT" side file.
 bool WriteBmpFont(const std::filesystem::path& root, const std::string& fontPath, const BakedBmpFont& font,
                   std::string* error);
+// Only the sheets (for a font file that goes into an archive).
+bool WriteBmpFontSheets(const std::filesystem::path& root, const BakedBmpFont& font, std::string* error);
 
 // A font of Debian's DejaVu family (fonts-dejavu-core), by file name ("DejaVuSans.ttf").
 std::filesystem::path DejaVuFontPath(const std::string& fileName);

@@ -1,0 +1,113 @@
+#include "DataBuilder/DefaultFonts.h"
+
+#include <algorithm>
+
+#include "DataBuilder/BigFileWriter.h"
+#include "DataBuilder/BmpFontWriter.h"
+#include "DataBuilder/CharacterSetWriter.h"
+#include "DataBuilder/OutputFiles.h"
+#include "DataBuilder/SpriteFontWriter.h"
+
+namespace DataBuilder {
+
+namespace {
+
+// The content path as the game's path rule makes it: forward slashes, upper case.
+std::string NormalisedPath(const std::string& contentPath)
+{
+    std::string path = UpperCase(contentPath);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+bool Fail(std::string* error, const std::string& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+const std::vector<GameFontSpec>& DefaultGameFonts()
+{
+    // Bold and condensed faces where the game's font names ask for them; the message fonts are
+    // larger, as they fill the screen's middle.
+    static const std::vector<GameFontSpec> fonts = {
+        {"Fonts/HelveticaStdBd", "DejaVuSans-Bold.ttf", "Zarvo Sans Bold", 36, true, false},
+        {"Fonts/HelveticaStdCnBold", "DejaVuSansCondensed-Bold.ttf", "Zarvo Condensed Bold", 36, true, false},
+        {"Fonts/HUDMessage", "DejaVuSansCondensed-Bold.ttf", "Zarvo Message", 48, true, false},
+        {"Fonts/HUDMessageBrush", "DejaVuSerifCondensed-BoldItalic.ttf", "Zarvo Brush", 48, true, true},
+        {"Fonts/HelveticaStdMedCn", "DejaVuSansCondensed.ttf", "Zarvo Condensed", 36, false, false},
+        {"Fonts/FrontEndFutura", "DejaVuSans.ttf", "Zarvo Front End", 36, false, false},
+        {"Fonts/FuturaBold", "DejaVuSans-Bold.ttf", "Zarvo Front End Bold", 36, true, false},
+        {"Fonts/FuturaStdCnBld", "DejaVuSansCondensed-Bold.ttf", "Zarvo Front End Condensed", 36, true,
+         false},
+        {"Fonts/Digital", "DejaVuSansMono-Bold.ttf", "Zarvo Digital", 36, true, false},
+        {"Fonts/HelveticaCondensedBoldItalic", "DejaVuSansCondensed-BoldOblique.ttf",
+         "Zarvo Condensed Bold Italic", 36, true, true},
+        {"Fonts/HelveticaStdMedCnItalic", "DejaVuSansCondensed-Oblique.ttf", "Zarvo Condensed Italic", 36,
+         false, true},
+    };
+    return fonts;
+}
+
+std::string SpriteFontEntryName(const std::string& contentPath)
+{
+    return "IOS/" + NormalisedPath(contentPath) + ".SPRITEFONT";
+}
+
+std::string BmpFontEntryName(const std::string& contentPath)
+{
+    return "IOS/" + NormalisedPath(contentPath) + ".BMPFONT";
+}
+
+bool WriteFontArchives(const std::filesystem::path& dataRoot, const std::vector<GameFontSpec>& fonts,
+                       const std::u16string& characters, std::string* error)
+{
+    BigFileWriter descriptors;
+    BigFileWriter fontFiles;
+    for (const GameFontSpec& spec : fonts) {
+        BmpFontBakeOptions options;
+        options.fontFile = DejaVuFontPath(spec.faceFile);
+        options.family = spec.family;
+        options.style = spec.bold && spec.italic ? "Bold Italic"
+                        : spec.bold              ? "Bold"
+                        : spec.italic            ? "Italic"
+                                                 : "Regular";
+        options.weight = spec.bold ? 700.0f : 400.0f;
+        options.pixelSize = spec.pixelSize;
+        options.characters = characters;
+        options.sheetSize = spec.sheetSize;
+        options.sheetPrefix = NormalisedPath(spec.contentPath);
+        options.sheetFormat = BmpFontBakeOptions::SheetFormat::Pvru;
+        options.kerning = false;
+        BakedBmpFont baked;
+        std::string reason;
+        if (!BakeBmpFont(options, &baked, &reason) || !WriteBmpFontSheets(dataRoot, baked, &reason))
+            return Fail(error, spec.contentPath + ": " + reason);
+
+        SpriteFontDescriptor descriptor;
+        // Back-slashes and mixed case: the game makes the path hardware-specific.
+        descriptor.fontFile = "IOS\\" + spec.contentPath + ".bmpFont";
+        std::replace(descriptor.fontFile.begin(), descriptor.fontFile.end(), '/', '\\');
+        descriptor.family = spec.family;
+        descriptor.size = static_cast<float>(spec.pixelSize);
+        descriptor.bold = spec.bold;
+        descriptor.italic = spec.italic;
+        std::string text;
+        if (!BuildSpriteFontDescriptor(descriptor, &text, &reason) ||
+            !descriptors.AddEntry(SpriteFontEntryName(spec.contentPath), text, &reason) ||
+            !fontFiles.AddEntry(BmpFontEntryName(spec.contentPath), baked.fileText, &reason))
+            return Fail(error, spec.contentPath + ": " + reason);
+    }
+    return descriptors.Write(dataRoot / "SPRITEFONT.BIG", error) &&
+           fontFiles.Write(dataRoot / "BMPFONT.BIG", error);
+}
+
+bool WriteDefaultFonts(const std::filesystem::path& dataRoot, std::string* error)
+{
+    return WriteFontArchives(dataRoot, DefaultGameFonts(), DefaultCharacterSet(), error);
+}
+
+} // namespace DataBuilder
