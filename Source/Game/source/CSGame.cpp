@@ -93,7 +93,11 @@ void CSGame::Construct(const char* hardwareString)
              return true;
          }},
         {"fonts.Construct",
-         [](CSGame& game, const PhaseArgs&) { return game.mFontManager.Construct(), true; }},
+         [](CSGame& game, const PhaseArgs&) {
+             game.mFontManager.Construct();
+             game.mResources.SetFontLoader(&game.mFontManager);
+             return true;
+         }},
         {"sound.Construct",
          [](CSGame& game, const PhaseArgs&) { return game.mSoundManager.Construct(), true; }},
         {"services.Construct",
@@ -335,7 +339,12 @@ void CSGame::Render()
     Quenlaris::Vdl::Device::BeginFrame();
     mHost.Render();
     Step("host.Render");
-    mFontManager.Render();
+    CsFontManager::CsFontManager::FrameRate frameRate;
+    frameRate.mbShow = mbShowFPSPreference;
+    frameRate.mfCurrent = mfCurrentFPS;
+    frameRate.mfAverage = mfAverageFPS;
+    frameRate.mfScreenWidth = static_cast<float>(miWidth);
+    mFontManager.Render(frameRate);
     mSoundManager.RenderDebug();
 }
 

@@ -118,6 +118,16 @@ bool CsResources::BuildFilePath(const char16_t* name, char* dest, size_t size, b
     return BuildFilePath(name8.c_str(), dest, size, platformFolder, dataRoot);
 }
 
+int CsResources::FontLoad(const char16_t* name)
+{
+    if (mpFontLoader == nullptr)
+        return -1;
+    char path[K_NAME_WORK_SIZE] = {};
+    if (!BuildFilePath(name, path, sizeof path, true, false))
+        return 0;
+    return mpFontLoader->LoadFont(path);
+}
+
 int CsResources::ReadSoundResource(const char16_t* name, bool streamed)
 {
     int slot = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CSResources/CsResources.h"
 #include "TestSupport/TempDir.h"
@@ -172,4 +173,26 @@ TEST_F(CsResourcesTest, TextHandlesRunOutAfter256)
         mResources->FCloseA(handle);
     }
     EXPECT_EQ(mResources->FOpenAFunction("a.txt"), -1);
+}
+
+TEST_F(CsResourcesTest, FontLoadHandsTheLoaderItsArchiveEntryPath)
+{
+    struct RecordingLoader : CsResource::IFontLoader {
+        int LoadFont(const char* path) override
+        {
+            mPaths.push_back(path);
+            return 7;
+        }
+        std::vector<std::string> mPaths;
+    } loader;
+    EXPECT_EQ(mResources->FontLoad(u"Fonts\\Digital"), -1) << "no loader yet";
+    mResources->SetFontLoader(&loader);
+    EXPECT_EQ(mResources->FontLoad(u"Fonts\\Digital"), 7);
+    EXPECT_EQ(mResources->FontLoad(u"fonts/\u00e9t\u00e9"), 7);
+    // A name that cannot make a path asks for nothing and gives the first font.
+    EXPECT_EQ(mResources->FontLoad(std::u16string(2000, u'a').c_str()), 0);
+    ASSERT_EQ(loader.mPaths.size(), 2u);
+    // "IOS/" and the normalised name, without the data root: an archive entry name.
+    EXPECT_EQ(loader.mPaths[0], "IOS/FONTS/DIGITAL");
+    EXPECT_EQ(loader.mPaths[1], "IOS/FONTS/\xc3\xa9T\xc3\xa9");
 }

@@ -15,33 +15,41 @@ constexpr size_t K_MOVIE_PATH_SIZE = 1024;
 
 } // namespace
 
-// The font manager lays text out with the text engine, which is not built yet.
-int CSPS3Interface::FontLoad(const vystl::wstring& /*name*/)
+int CSPS3Interface::FontLoad(const vystl::wstring& name)
 {
-    LogUnavailableOnce("font loading");
-    return -1;
+    return Game().GetTextureResourceSystem()->FontLoad(name.c_str());
 }
 
-float CSPS3Interface::MeasureStringX(int /*font*/, const vystl::wstring& /*text*/)
+float CSPS3Interface::MeasureStringX(int font, const vystl::wstring& text)
 {
-    return 0.0f;
+    Vy::Text::Point size;
+    Game().GetFontManager()->GetFontSize(font, text, size);
+    return size.mX;
 }
 
-float CSPS3Interface::MeasureStringY(int /*font*/, const vystl::wstring& /*text*/)
+float CSPS3Interface::MeasureStringY(int font, const vystl::wstring& text)
 {
-    return 0.0f;
+    Vy::Text::Point size;
+    Game().GetFontManager()->GetFontSize(font, text, size);
+    return size.mY;
 }
 
-int CSPS3Interface::MeasureLineSpacing(int /*font*/)
+int CSPS3Interface::MeasureLineSpacing(int font)
 {
-    return 0;
+    return Game().GetFontManager()->MeasureLineSpacing(font);
 }
 
-void CSPS3Interface::FontDraw(int, const vystl::wstring&, float, float, uint8_t, uint8_t, uint8_t, uint8_t,
-                              float, float, float, bool, float, float, uint8_t, uint8_t, uint8_t, uint8_t,
-                              bool, float, float, uint8_t, uint8_t, uint8_t, uint8_t, bool)
+void CSPS3Interface::FontDraw(int font, const vystl::wstring& text, float x, float y, uint8_t red,
+                              uint8_t green, uint8_t blue, uint8_t alpha, float rotation, float scaleX,
+                              float scaleY, bool outline, float outlineX, float outlineY, uint8_t outlineRed,
+                              uint8_t outlineGreen, uint8_t outlineBlue, uint8_t outlineAlpha, bool shadow,
+                              float shadowX, float shadowY, uint8_t shadowRed, uint8_t shadowGreen,
+                              uint8_t shadowBlue, uint8_t shadowAlpha, bool applyGlobalScale)
 {
-    LogUnavailableOnce("text drawing");
+    Game().GetFontManager()->RenderFont(font, text, x, y, red, green, blue, alpha, rotation, scaleX, scaleY,
+                                        outline, outlineX, outlineY, outlineRed, outlineGreen, outlineBlue,
+                                        outlineAlpha, shadow, shadowX, shadowY, shadowRed, shadowGreen,
+                                        shadowBlue, shadowAlpha, applyGlobalScale);
 }
 
 int CSPS3Interface::SoundLoad(const vystl::wstring& name, bool streamed)

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "CSInterface/CSPS3Interface.h"
+#include "DataBuilder/CharacterSetWriter.h"
+#include "DataBuilder/DefaultFonts.h"
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GLFunctions.h"
@@ -80,8 +82,6 @@ TEST_F(FacadeServicesTest, ServicesWithoutAnEngineAnswerNeutrally)
 {
     EXPECT_EQ(CSPS3Interface::CreateSoundEffectInstance(0), -1);
     EXPECT_EQ(CSPS3Interface::GetSoundEffectInstanceState(3), 2) << "stopped";
-    EXPECT_EQ(CSPS3Interface::FontLoad(u"FONTS/BODY"), -1);
-    EXPECT_EQ(CSPS3Interface::MeasureStringX(-1, u"abc"), 0.0f);
     EXPECT_EQ(CSPS3Interface::GrabWebCamFrame(nullptr, 0), 0u);
     EXPECT_EQ(CSPS3Interface::GetLoadedScoreTableIndex(), 0);
     EXPECT_EQ(CSPS3Interface::GetScoreTableUserCount(), 0u);
@@ -92,6 +92,39 @@ TEST_F(FacadeServicesTest, ServicesWithoutAnEngineAnswerNeutrally)
     EXPECT_STREQ(CSPS3Interface::GetPelmarQuorvexAuthToken(), "");
     EXPECT_EQ(CSPS3Interface::GetHardwareLanguage(), u"en-us");
     EXPECT_GT(CSPS3Interface::GetRealTimeFrequency(), 0u);
+}
+
+TEST_F(FacadeServicesTest, FontsLoadMeasureAndDrawThroughTheFontManager)
+{
+    const std::vector<DataBuilder::GameFontSpec> fonts = {DataBuilder::DefaultGameFonts()[2],
+                                                          DataBuilder::DefaultGameFonts()[8]};
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteFontArchives(GameTest::PreparedGame::GetDataRoot(), fonts,
+                                               DataBuilder::DefaultCharacterSet(), &error))
+        << error;
+    EXPECT_EQ(CSPS3Interface::MeasureLineSpacing(0), 100) << "nothing loaded yet";
+    EXPECT_EQ(CSPS3Interface::FontLoad(u"Fonts/HUDMessage"), 0);
+    EXPECT_EQ(CSPS3Interface::FontLoad(u"fonts\\digital"), 1);
+    EXPECT_EQ(CSPS3Interface::FontLoad(u"Fonts/Missing"), 0);
+    CsFontManager::CsFontManager* manager = mGame.Game().GetFontManager();
+    EXPECT_EQ(CSPS3Interface::MeasureLineSpacing(1), manager->MeasureLineSpacing(1));
+    EXPECT_GT(CSPS3Interface::MeasureLineSpacing(0), 48);
+    EXPECT_EQ(CSPS3Interface::MeasureLineSpacing(2), 100);
+    Vy::Text::Point size;
+    ASSERT_TRUE(manager->GetFontSize(1, u"12:30", size));
+    EXPECT_GT(size.mX, 0.0f);
+    EXPECT_EQ(CSPS3Interface::MeasureStringX(1, u"12:30"), size.mX);
+    EXPECT_EQ(CSPS3Interface::MeasureStringY(1, u"12:30"), size.mY);
+    EXPECT_EQ(CSPS3Interface::MeasureStringX(5, u"12:30"), 0.0f);
+
+    CSGraphics::SpriteDrawBufferManager& buffer = mGame.Game().GetGraphicsSystem()->GetBufferManager();
+    const int before = buffer.GetVertexCount();
+    CSPS3Interface::FontDraw(1, u"12:30", 10, 20, 255, 255, 255, 255, 0, 1, 1, true, 1, 1, 0, 0, 0, 255,
+                             false, 0, 0, 0, 0, 0, 0, false);
+    EXPECT_EQ(buffer.GetVertexCount() - before, 5 * 20) << "glyph and four outline copies";
+    CSPS3Interface::FontDraw(7, u"12:30", 10, 20, 255, 255, 255, 255, 0, 1, 1, true, 1, 1, 0, 0, 0, 255,
+                             false, 0, 0, 0, 0, 0, 0, false);
+    EXPECT_EQ(buffer.GetVertexCount() - before, 5 * 20);
 }
 
 TEST_F(FacadeServicesTest, SocialPlatformRequestsReachThePelmarInterface)

@@ -17,8 +17,11 @@ void CGt2dFont::LoadContent(Microsoft::Xna::Framework::Content::ContentManager* 
 
 float CGt2dFont::GetStringWidth(const vystl::wstring& text, float textHeight) const
 {
-    return mpSpriteFont->MeasureStringWidth(text) / static_cast<float>(mpSpriteFont->getLineSpacing()) *
-           textHeight;
+    // A font without a line height (no glyphs, or no font at all) has no width to scale.
+    const int spacing = mpSpriteFont->getLineSpacing();
+    if (spacing <= 0)
+        return 0.0f;
+    return mpSpriteFont->MeasureStringWidth(text) / static_cast<float>(spacing) * textHeight;
 }
 
 void CGt2dFont::RenderString(const vystl::wstring& text, Vector2 position, Color colour, float rotation,
@@ -28,7 +31,7 @@ void CGt2dFont::RenderString(const vystl::wstring& text, Vector2 position, Color
 {
     const float spacing = static_cast<float>(mpSpriteFont->getLineSpacing());
     Vector2 scale;
-    if (referenceSize.X != 0.0f && referenceSize.Y != 0.0f)
+    if (referenceSize.X != 0.0f && referenceSize.Y != 0.0f && spacing > 0.0f)
         scale = Vector2(targetSize.X / referenceSize.X * referenceSize.Y / spacing, targetSize.Y / spacing);
     CGt2dRenderer::getSpriteBatch()->DrawString(mpSpriteFont, text, position, colour, -rotation, scale,
                                                 outline, outlineOffset, outlineColour, dropShadow,

@@ -40,6 +40,32 @@ TEST(CGt2dFont, WidthsAndScalesFollowTheLineSpacing)
     EXPECT_EQ(Recorded().strings[1].scale.Y, 0.0f);
 }
 
+TEST(CGt2dFont, AFontWithoutLineSpacingMeasuresAndScalesToZero)
+{
+    TestSupport::Gt2dTestHooks hooks;
+    // A font with no glyphs has no line height, and a text no width: 0 / 0 must not become NaN.
+    static int sSpacing = 0;
+    for (const int spacing : {0, -4}) {
+        sSpacing = spacing;
+        HardwareInterface::MeasureLineSpacingFunction = [](int) { return sSpacing; };
+        HardwareInterface::MeasureStringXFunction = [](int, const vystl::wstring& text) {
+            return text.empty() ? 0.0f : 40.0f;
+        };
+        TestSupport::TextTestFont font;
+        EXPECT_EQ(font.Get()->GetStringWidth(u"", 16.0f), 0.0f) << spacing;
+        EXPECT_EQ(font.Get()->GetStringWidth(u"abc", 16.0f), 0.0f) << spacing;
+
+        Recorded().strings.clear();
+        CGt2dRenderer::Begin();
+        font.Get()->RenderString(u"abc", {0.0f, 0.0f}, Color(1, 2, 3, 4), 0.0f, {64.0f, 16.0f},
+                                 {32.0f, 16.0f}, false, {}, Color(), false, {}, Color(), false);
+        CGt2dRenderer::End();
+        ASSERT_EQ(Recorded().strings.size(), 1u);
+        EXPECT_EQ(Recorded().strings[0].scale.X, 0.0f);
+        EXPECT_EQ(Recorded().strings[0].scale.Y, 0.0f);
+    }
+}
+
 TEST(CGt2dFont, EveryLoadMakesANewFont)
 {
     TestSupport::Gt2dTestHooks hooks;

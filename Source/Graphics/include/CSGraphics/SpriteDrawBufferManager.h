@@ -74,6 +74,8 @@ public:
     int GetCurrentBatch() const { return miCurrentBatch; }
     const SpriteBatch& GetBatch(int index) const { return maBatches[index]; }
     uint16_t GetVertexCount() const { return muVertexCount; }
+    // The frame's vertices so far (GetVertexCount of them); null before Prepare.
+    const SpriteVertex* GetVertices() const { return mpVertices; }
 
 private:
     void FreeBatches();

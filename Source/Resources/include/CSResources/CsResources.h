@@ -10,6 +10,16 @@
 
 namespace CsResource {
 
+// The font service FontLoad hands its paths to (the platform game object's font manager).
+class IFontLoader {
+public:
+    // The handle of the font whose path (an archive entry name without its extension) is given.
+    virtual int LoadFont(const char* path) = 0;
+
+protected:
+    ~IFontLoader() = default;
+};
+
 class CsResources {
 public:
     static constexpr size_t K_ROOT_PATH_SIZE = 1024;
@@ -68,6 +78,11 @@ public:
     const char* FReadALine(int handle);
     void FCloseA(int handle);
 
+    // Fonts: "IOS/" + the normalised name (an archive entry name, no data root), loaded by the
+    // font loader. -1 without a loader; 0 (the first font) when the path does not fit.
+    void SetFontLoader(IFontLoader* loader) { mpFontLoader = loader; }
+    int FontLoad(const char16_t* name);
+
     // Texture helpers over the 3D back end's registry (Vdl/Registry.h); texture ids are int
     // handles, -1 for none. The output pointers are not used.
     // Registers data root + normalised name: a name already registered is shared.
@@ -88,6 +103,7 @@ private:
     uint8_t maSoundChannels[K_MAX_SOUND_RESOURCES];
     uint32_t muSoundBytesLoaded;
     int miProcTextureCount = 0;
+    IFontLoader* mpFontLoader = nullptr;
 };
 
 } // namespace CsResource

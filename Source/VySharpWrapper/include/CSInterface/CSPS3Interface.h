@@ -7,7 +7,7 @@
 //
 // Services with no counterpart here (score tables, leaderboards, rich presence, natural input,
 // camera, gamercards) keep their signatures and give fixed answers. Services whose engine is not
-// built yet (sound playback slots, text layout) answer neutrally and log the first call.
+// built yet (sound playback slots) answer neutrally and log the first call.
 
 #include <cstdint>
 
@@ -73,7 +73,9 @@ public:
     static void EndRendering() { }
     static void SetRenderAssertsEnabled(bool) { }
 
-    // Fonts: no text engine yet. Loads give no font (-1), measures 0, and drawing logs once.
+    // Fonts, through the platform game object's font manager. A load gives the font's handle (0,
+    // the first font, when its descriptor is missing); a handle that is no loaded font measures
+    // 0 x 0 with a line spacing of 100 and draws nothing.
     static int FontLoad(const vystl::wstring& name);
     static float MeasureStringX(int font, const vystl::wstring& text);
     static float MeasureStringY(int font, const vystl::wstring& text);

@@ -24,11 +24,13 @@ public:
     SpriteFont* getSpriteFont() const { return mpSpriteFont; }
     void setSpriteFont(SpriteFont* font) { mpSpriteFont = font; }
 
-    // Width in pixels of text drawn at textHeight. The font must be loaded.
+    // Width in pixels of text drawn at textHeight; 0 for a font whose line spacing is not above 0.
+    // The font must be loaded.
     float GetStringWidth(const vystl::wstring& text, float textHeight) const;
     // Draws text at position (its top-left) scaled so that targetSize.y is its height, and
     // stretched across by targetSize.x / referenceSize.x. rotation is radians in the frames' sense
-    // (positive turns anticlockwise). A zero reference component draws nothing visible.
+    // (positive turns anticlockwise). A zero reference component, or a font whose line spacing is
+    // not above 0, draws nothing visible.
     void RenderString(const vystl::wstring& text, Vector2 position, Color colour, float rotation,
                       Vector2 targetSize, Vector2 referenceSize, bool outline, Vector2 outlineOffset,
                       Color outlineColour, bool dropShadow, Vector2 dropShadowOffset, Color dropShadowColour,
