@@ -9,6 +9,7 @@
 
 #include "FontTestSupport.h"
 #include "TestSupport/ReadFile.h"
+#include "VySTL/allocator.h"
 #include "Vdl/Registry.h"
 #include "VyText/BmpFont.h"
 
@@ -366,6 +367,33 @@ TEST(CsFontManager, LayingOutManyLinesMakesNoNewFonts)
     EXPECT_EQ(manager.GetGlyphCache()->GetTextureInfoCount(), pages) << "no font made its sheets again";
     EXPECT_EQ(Quenlaris::Vdl::Registry::GetTextureCount(), textures);
     EXPECT_EQ(manager.GetGlyphCache()->GetGlyphCount(), glyphs);
+}
+
+TEST(CsFontManager, MeasuringAndDrawingAllocateNothingOnceWarm)
+{
+    FontWorld world({DataBuilder::DefaultGameFonts()[0], DataBuilder::DefaultGameFonts()[4]});
+    REQUIRE_GL(world);
+    const int a = world.Load(DataBuilder::DefaultGameFonts()[0].contentPath);
+    const int b = world.Load(DataBuilder::DefaultGameFonts()[4].contentPath);
+    CsFontManager& manager = world.Manager();
+    Point size;
+    const auto frame = [&](int round) {
+        for (const vystl::wstring& sentence : kSentences) {
+            const int font = round % 2 ? a : b;
+            manager.GetFontSize(font, sentence, size);
+            manager.RenderFont(font, sentence, 10, 10, 255, 255, 255, 255, 0.1f, 1, 1, true, 1, 1, 0, 0, 0,
+                               255, true, 2, 2, 0, 0, 0, 128, false);
+        }
+        world.Graphics().RenderBegin(); // the next frame's vertices, without drawing these
+    };
+    for (int round = 0; round < 4; ++round)
+        frame(round);
+    const size_t blocks = vystl::AllocationCount();
+    const unsigned layouts = manager.getLayoutCount();
+    for (int round = 0; round < 100; ++round)
+        frame(round);
+    EXPECT_EQ(manager.getLayoutCount() - layouts, 500u) << "every sentence laid out anew";
+    EXPECT_EQ(vystl::AllocationCount(), blocks);
 }
 
 // A hand-made font: 'a' and 'c' lie in their 64-pixel sheet, 'b' lies partly outside it.
