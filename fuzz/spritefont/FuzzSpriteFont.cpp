@@ -9,6 +9,7 @@
 
 #include "Check.h"
 #include "CsFontManager/FontDescriptor.h"
+#include "FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(pathLength > 0 && pathLength < sizeof descriptor.macFontPath, "path length");
     for (size_t i = 0; i < pathLength; ++i) {
         const char c = descriptor.macFontPath[i];
-        Check(!(c >= 'a' && c <= 'z') && c != '\\' && c != '\r' && c != '\n', "path is not hardware-specific");
+        Check(!(c >= 'a' && c <= 'z') && c != '\\' && c != '\r' && c != '\n',
+              "path is not hardware-specific");
     }
     Check(descriptor.mbBitmapFont == (std::strstr(descriptor.macFontPath, ".BMPFONT") != nullptr),
           "bitmap font decided wrongly");
