@@ -19,6 +19,15 @@ bool Read(const std::string& text, FontDescriptor* descriptor)
     return read;
 }
 
+// The three parts joined by appends (g++ 12 warns falsely on chains of operator+ under the
+// sanitizers).
+std::string Join(const char* head, const std::string& middle, const char* tail)
+{
+    std::string text(head);
+    text.append(middle).append(tail);
+    return text;
+}
+
 std::u16string Family(const FontDescriptor& descriptor)
 {
     return std::u16string(descriptor.maFamily);
@@ -51,14 +60,14 @@ TEST(FontDescriptor, ReadsPathFamilySizeAndStyles)
         {"a size that is not finite", "\\a.bmpFont\nF\nnan\nBold\n", "A.BMPFONT", true, u"F", 0.0f, true,
          false},
         {"a size below 0", "\\a.bmpFont\nF\n-4\n", "A.BMPFONT", true, u"F", 0.0f, false, false},
-        {"a family of more than 31 characters", "\\a.bmpFont\n" + std::string(40, 'f') + "\n8\n", "A.BMPFONT",
-         true, u"fffffffffffffffffffffffffffffff", 8.0f, false, false},
+        {"a family of more than 31 characters", Join("\\a.bmpFont\n", std::string(40, 'f'), "\n8\n"),
+         "A.BMPFONT", true, u"fffffffffffffffffffffffffffffff", 8.0f, false, false},
         // Bytes widen to units one by one, as the font files' own family names are read.
         {"8-bit family", "\\a.bmpFont\nZ\xc3\xbcrich\n8\n", "A.BMPFONT", true, u"Z\u00c3\u00bcrich", 8.0f,
          false, false},
         // A line longer than 255 bytes keeps 255 and does not spill into the next line.
-        {"a long path line", "\\" + std::string(300, 'p') + "\nFam\n8\n", nullptr, false, u"Fam", 8.0f, false,
-         false},
+        {"a long path line", Join("\\", std::string(300, 'p'), "\nFam\n8\n"), nullptr, false, u"Fam", 8.0f,
+         false, false},
         {"a NUL ends a line's text", std::string("\\a.bmpFont\0junk\nF\n8\n", 20), "A.BMPFONT", true, u"F",
          8.0f, false, false},
     };
