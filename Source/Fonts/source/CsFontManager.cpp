@@ -7,6 +7,7 @@
 
 #include "CsFontManager/CoreAllocatorMalloc.h"
 #include "CsFontManager/FontDescriptor.h"
+#include "Platform/LogText.h"
 #include "VyText/GlyphCache.h"
 #include "VyText/StringHelpers.h"
 #include "VyText/TextEngine.h"
@@ -115,7 +116,7 @@ bool CsFontManager::OpenArchive(ZarvoIO::BigFile& archive, bool& tried, const ch
     char path[K_PATH_SIZE] = {};
     if (!CsResource::CsResources::BuildFilePath(name, path, sizeof path, false, true) ||
         !archive.Load(path, &mHeap)) {
-        std::fprintf(stderr, "Fonts: the archive %s cannot be loaded; its fonts are missing\n", name);
+        Platform::Log("Fonts: the archive %s cannot be loaded; its fonts are missing", name);
         return false;
     }
     return true;
@@ -126,7 +127,8 @@ int CsFontManager::LoadFont(const char* path)
     if (!mbPrepared || path == nullptr)
         return 0;
     if (miFontCount >= KI_MAX_FONTS) {
-        std::fprintf(stderr, "Fonts: '%s' not loaded: all %d font slots are taken\n", path, KI_MAX_FONTS);
+        Platform::LogOnce("Fonts: %s not loaded: all %d font slots are taken",
+                          Platform::QuoteForLog(path).c_str(), KI_MAX_FONTS);
         return 0;
     }
     char entry[K_PATH_SIZE];
@@ -137,7 +139,8 @@ int CsFontManager::LoadFont(const char* path)
     ZarvoIO::BigFileMemoryStream descriptorBytes;
     descriptorBytes.Construct(&mHeap);
     if (!mSpriteFontArchive.GetEntry(entry, &descriptorBytes)) {
-        std::fprintf(stderr, "Fonts: no descriptor %s; the first font stands in\n", entry);
+        Platform::LogOnce("Fonts: no descriptor %s; the first font stands in",
+                          Platform::QuoteForLog(entry).c_str());
         return 0;
     }
     FontDescriptor descriptor;
@@ -146,7 +149,7 @@ int CsFontManager::LoadFont(const char* path)
         ReadFontDescriptor(descriptorBytes.GetData(), descriptorBytes.GetSize(), &descriptor, &reason);
     descriptorBytes.Close();
     if (!read) {
-        std::fprintf(stderr, "Fonts: descriptor %s refused: %s\n", entry, reason);
+        Platform::LogOnce("Fonts: descriptor %s refused: %s", Platform::QuoteForLog(entry).c_str(), reason);
         return 0;
     }
 
@@ -155,7 +158,9 @@ int CsFontManager::LoadFont(const char* path)
     slot.mStream.Construct(&mHeap);
     if (!OpenArchive(mBmpFontArchive, mbBmpFontArchiveTried, "BMPFONT.BIG") ||
         !mBmpFontArchive.GetEntry(descriptor.macFontPath, &slot.mStream))
-        std::fprintf(stderr, "Fonts: no font file %s for %s\n", descriptor.macFontPath, entry);
+        Platform::LogOnce("Fonts: no font file %s for %s",
+                          Platform::QuoteForLog(descriptor.macFontPath).c_str(),
+                          Platform::QuoteForLog(entry).c_str());
     const Vy::Text::FontType type =
         descriptor.mbBitmapFont ? Vy::Text::K_FONT_TYPE_BITMAP : Vy::Text::K_FONT_TYPE_OUTLINE;
     Vy::Text::FontDescription face;

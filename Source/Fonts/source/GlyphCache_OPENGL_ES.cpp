@@ -8,6 +8,7 @@
 
 #include "CSResources/CsResources.h"
 #include "Platform/GLFunctions.h"
+#include "Platform/LogText.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
 #include "VyText/StringHelpers.h"
@@ -84,8 +85,9 @@ void* GlyphCache_OPENGL_ES::CreateTexture(TextureInfo* texture)
         const Vdl::Texture* registered = Vdl::Registry::GetTexture(id);
         if (registered == nullptr || registered->GetWidth() != size || registered->GetHeight() != size) {
             if (registered != nullptr) {
-                std::fprintf(stderr, "Fonts: sheet '%s' is %ux%u, its font says %zux%zu\n", path,
-                             registered->GetWidth(), registered->GetHeight(), size, size);
+                Platform::Log("Fonts: sheet %s is %ux%u, its font says %zux%zu; its glyphs are not drawn",
+                              Platform::QuoteForLog(path).c_str(), registered->GetWidth(),
+                              registered->GetHeight(), size, size);
                 Vdl::Registry::UnregisterTexture(id);
             }
             mpCoreAllocator->Free(block, sizeof(TextureRecord));

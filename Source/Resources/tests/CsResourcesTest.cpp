@@ -177,7 +177,7 @@ TEST_F(CsResourcesTest, TextHandlesRunOutAfter256)
 
 TEST_F(CsResourcesTest, FontLoadHandsTheLoaderItsArchiveEntryPath)
 {
-    struct RecordingLoader : CsResource::IFontLoader {
+    struct RecordingLoader final : CsResource::IFontLoader {
         int LoadFont(const char* path) override
         {
             mPaths.push_back(path);

@@ -13,7 +13,7 @@
 #include "Platform/GLContext.h"
 #include "Platform/GLView.h"
 #include "Platform/GoldenImage.h"
-#include "PreparedGame.h"
+#include "TestSupport/PreparedGame.h"
 #include "TestSupport/GLTestView.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/SpriteFont.h"
@@ -67,11 +67,12 @@ TEST(HostTextRender, LocalisedStringsWithShadowsAndOutlinesMatchTheGolden)
         const Gfx::Color shadow(0, 0, 0, 150), outline(20, 30, 90, 255);
         const Line lines[] = {
             {0, u"Crash the junction!", 60, 40, 0.0f, 1.0f, Gfx::Color(255, 255, 255), false, true},
-            {1, u"D\u00e9j\u00e0 vu : \u00e9crasez tout !", 60, 140, 0.0f, 1.0f, Gfx::Color(250, 200, 40), true, true},
-            {2, u"Citt\u00e0 pi\u00f9 veloce, perch\u00e9 no?", 60, 260, 0.0f, 1.0f, Gfx::Color(120, 230, 120), true,
-             false},
-            {3, u"Gr\u00f6\u00dfte \u00dcbung: 12.345 \u20ac", 60, 380, 0.0f, 1.0f, Gfx::Color(255, 90, 60), false,
-             true},
+            {1, u"D\u00e9j\u00e0 vu : \u00e9crasez tout !", 60, 140, 0.0f, 1.0f, Gfx::Color(250, 200, 40),
+             true, true},
+            {2, u"Citt\u00e0 pi\u00f9 veloce, perch\u00e9 no?", 60, 260, 0.0f, 1.0f,
+             Gfx::Color(120, 230, 120), true, false},
+            {3, u"Gr\u00f6\u00dfte \u00dcbung: 12.345 \u20ac", 60, 380, 0.0f, 1.0f, Gfx::Color(255, 90, 60),
+             false, true},
             {4, u"\u00a1A\u00f1o ni\u00f1o! \u00bfQu\u00e9 pas\u00f3?", 700, 420, -0.25f, 1.2f,
              Gfx::Color(255, 255, 255), true, true},
             {5, u"Wave 1 of 9: Junction 4", 60, 560, 0.0f, 2.0f, Gfx::Color(255, 255, 255), true, false},
@@ -84,9 +85,10 @@ TEST(HostTextRender, LocalisedStringsWithShadowsAndOutlinesMatchTheGolden)
             Xna::HardwareInterface::ClearBackgroundFunction(40, 46, 60, 255);
             batch.Begin();
             for (const Line& line : lines)
-                batch.DrawString(spriteFonts[line.font].get(), line.text, Xna::Vector2(line.x, line.y), line.colour,
-                                 line.rotation, Xna::Vector2(line.scale, line.scale), line.outline,
-                                 Xna::Vector2(2, 2), outline, line.shadow, Xna::Vector2(4, 4), shadow, true);
+                batch.DrawString(spriteFonts[line.font].get(), line.text, Xna::Vector2(line.x, line.y),
+                                 line.colour, line.rotation, Xna::Vector2(line.scale, line.scale),
+                                 line.outline, Xna::Vector2(2, 2), outline, line.shadow, Xna::Vector2(4, 4),
+                                 shadow, true);
             batch.End();
             game.Game().RenderEnd();
         }
