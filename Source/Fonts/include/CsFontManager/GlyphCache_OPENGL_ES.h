@@ -3,8 +3,8 @@
 //
 // A page named by an image file (a bitmap font's sheet) is registered from data root + the
 // hardware-specific name, and keeps its own copy of the image's pixels as 0xAARRGGBB words in
-// the page's image memory: the registry's pixel buffer is shared by every texture load and is
-// only valid until the next one. An image whose size differs from the sheet's, or that cannot be
+// the page's image memory: the registry keeps the pixels of the last texture load only, valid
+// until the next one. An image whose size differs from the sheet's, or that cannot be
 // read, makes no page. A page that no file names (glyphs rendered at run time) gets a blank
 // registry texture and zeroed pixel memory of its size, also in 0xAARRGGBB words.
 //
