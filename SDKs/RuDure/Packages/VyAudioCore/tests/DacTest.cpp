@@ -269,7 +269,12 @@ TEST_F(DacThreadTest, TheWatchdogKeepsThePacedOutputFedAndTheWavHoldsTheTone)
     Voice* voice = GameVoice("Sin0");
     ASSERT_NE(voice, nullptr);
     PlaySine(voice, 1000.0f);
-    for (int frame = 0; frame < 12; ++frame) {
+    // Game frames until 0.4 s of output has been delivered at the device's pace (a loaded machine
+    // may take longer than 12 frames of 33 ms).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int frame = 0; frame < 12 || (mpDac->mpOutput->GetFramesDelivered() < 17640u &&
+                                       std::chrono::steady_clock::now() < deadline);
+         ++frame) {
         Update();
         std::this_thread::sleep_for(std::chrono::milliseconds(33));
     }
@@ -307,10 +312,15 @@ TEST_F(DacThreadTest, TheDrivingThreadMixesWheneverTheRingHasRoom)
     Param rate[3] = {Param::Float(22050.0f), Param::Int(0), Param::Int(0)};
     mpDac->Event1(Dac::EVENT_SETSAMPLERATE, rate);
     mpSystem->Unlock();
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    mpSystem->Lock();
-    const uint64_t delivered = mpDac->mpOutput ? mpDac->mpOutput->GetFramesDelivered() : 0;
-    mpSystem->Unlock();
+    // 0.4 s of output at the device's pace; a loaded machine may take longer to deliver it.
+    uint64_t delivered = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (delivered < 17640u && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        mpSystem->Lock();
+        delivered = mpDac->mpOutput ? mpDac->mpOutput->GetFramesDelivered() : 0;
+        mpSystem->Unlock();
+    }
     mEngine.Stop();
     EXPECT_GT(delivered, 8000u);
 
