@@ -15,6 +15,16 @@ void WorldScreen::OnObjectSink(Object* object, const vystl::wstring& name)
         object->Sink(name);
 }
 
+bool WorldScreen::getIsRaining()
+{
+    return FeatureManager::getIsRaining();
+}
+
+bool WorldScreen::getIsSnowing()
+{
+    return FeatureManager::getIsSnowing();
+}
+
 WorldScreen::Vector3 WorldScreen::getQuakePosition()
 {
     return FeatureManager::getQuakePosition();

@@ -10,10 +10,12 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
+#include "ZarvoLibWorld/PhysicsLock.h"
 
 namespace ZarvoLib {
 
@@ -204,6 +206,7 @@ void Object::DestroyBody()
 {
     if (mpBody == nullptr)
         return;
+    AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
     delete CollisionUserData::FromBody(mpBody);
     CollisionUserData::SetOnBody(mpBody, nullptr);
     if (WorldScreen::mPhysicsWorld != nullptr)
@@ -452,6 +455,10 @@ void Object::Update()
         UpdateMonster();
     StopMonitor(mUpdateFeaturesMon);
 
+    if (FeatureManager::mManholeManager.getIsActive())
+        UpdateManholes();
+    if (FeatureManager::mMagnetManager.getIsActive())
+        UpdateMagnet();
     UpdateTwinkles();
     UpdateRecentImpacts();
     UpdateFreezing();

@@ -1,6 +1,8 @@
 #pragma once
 // A row vector of two floats.
 
+#include <cmath>
+
 namespace Microsoft {
 namespace Xna {
 namespace Framework {
@@ -22,6 +24,9 @@ struct Vector2 {
     static Vector2 Transform(const Vector2& v, const Matrix& m);
     // As Transform without the translation.
     static Vector2 TransformNormal(const Vector2& v, const Matrix& m);
+
+    float LengthSquared() const { return X * X + Y * Y; }
+    float Length() const { return std::sqrt(LengthSquared()); }
 
     Vector2 operator-() const { return {-X, -Y}; }
     Vector2 operator+(const Vector2& o) const { return {X + o.X, Y + o.Y}; }

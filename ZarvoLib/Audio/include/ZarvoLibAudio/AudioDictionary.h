@@ -17,6 +17,9 @@ public:
         E_AUDIO_DUNK_01 = 25,
         E_AUDIO_DUNK_02 = 26,
         E_AUDIO_DUNK_03 = 27,
+        // "Audio/Impacts/shatter01" and "shatter02": a frozen vehicle's ice cube breaking.
+        E_AUDIO_SHATTER_01 = 126,
+        E_AUDIO_SHATTER_02 = 127,
         // "Audio/Incidentals/button_press_accept", "button_press_cancel", "menu_up", "menu_down",
         // "spraycan", "transition_traffic" and "transition_traffic02".
         E_AUDIO_BUTTON_PRESS_ACCEPT = 146,

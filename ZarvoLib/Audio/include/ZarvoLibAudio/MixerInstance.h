@@ -42,6 +42,9 @@ public:
     float getTimeSincePlayed() const { return mfTimeSincePlayed; }
     void setVolume(float volume) { mfVolume = volume; }
     float getVolume() const { return mfVolume; }
+    // A looped sound starts again at its end until it is stopped.
+    void setIsLooped(bool looped) { mbLooped = looped; }
+    bool getIsLooped() const { return mbLooped; }
     AudioDictionary::EAudio getAudio() const { return mAudio; }
     EProximityType getProximity() const { return mProximity; }
     bool getHasObjectId() const { return mbAttached; }
@@ -54,6 +57,7 @@ private:
     bool mbAttached;
     EState meState = E_STATE_STOPPED;
     float mfVolume = 1.0f;
+    bool mbLooped = false;
     float mfTimeSincePlayed = 0.0f;
 };
 

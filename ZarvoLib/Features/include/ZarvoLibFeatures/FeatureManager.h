@@ -1,9 +1,15 @@
 #pragma once
-// The gameplay features' states that world objects, the camera and the lighting read.
+// The gameplay features' states that world objects, the camera and the lighting read: the quake,
+// the weather, which features are active by key, and the manhole, magnet and ice-cream van
+// features. No feature runs yet: the answers come from the stand-in state below (nothing active
+// until a test or tool sets it).
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
 #include "XnaFramework/Vector3.h"
+#include "ZarvoLibFeatures/IceCreamVanManager.h"
+#include "ZarvoLibFeatures/Magnet.h"
+#include "ZarvoLibFeatures/ManholeManager.h"
 #include "ZarvoLibRendering/Ground.h"
 
 namespace ZarvoLib {
@@ -12,8 +18,8 @@ class FeatureManager {
 public:
     // An earthquake is in progress (the quake hole acts only then). No feature runs yet: false.
     static bool getIsQuaking() { return false; }
-    // Whether the feature of that name ("rain", "ice", "fog", "meteor", ...) is active. No feature
-    // runs yet: only a name marked with SetFeatureActive is.
+    // Whether the feature of that name ("rain", "ice", "fog", "meteor", "gas", "manhole", ...) is
+    // active. No feature runs yet: only a name marked with SetFeatureActive is.
     static bool IsFeatureActive(const vystl::wstring& name) { return msActiveFeatures.count(name) != 0; }
     // Stand-in for the features' own state until they exist (tests and tools).
     static void SetFeatureActive(const vystl::wstring& name, bool active)
@@ -28,6 +34,16 @@ public:
     {
         return {646.0f / Ground::getGroundScale(), 640.0f / Ground::getGroundScale(), 0.0f};
     }
+    static bool getIsRaining() { return mbRaining; }
+    static bool getIsSnowing() { return mbSnowing; }
+
+    static inline ManholeManager mManholeManager;
+    static inline Magnet mMagnetManager;
+    static inline IceCreamVanManager mIceCreamVanManager;
+
+    // Stand-in weather.
+    static inline bool mbRaining = false;
+    static inline bool mbSnowing = false;
 
 private:
     static inline vystl::set<vystl::wstring> msActiveFeatures;

@@ -2,17 +2,30 @@
 // The in-game screen: the statics that the world objects, the stage and the effects use, and, in
 // the least form the screen flow needs until the level play is built, the screen itself (a
 // placeholder under the world state) with the level operations the flow's named moves call
-// (pausing keeps its flag; the others are counted).
+// (pausing keeps its flag; the others are counted). The junction's managers (traffic, parked
+// vehicles, the player, props, HUD, ground, ice cubes, lightning) are its statics; the weather
+// and the smashbreaker switch come from the stand-in state, and the handlers that will score what
+// the vehicles report only keep each report here (tests follow them).
 
 #include "VySTL/string.h"
+#include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
+#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/LastVehicleZoom.h"
 #include "ZarvoLibRendering/Camera.h"
+#include "ZarvoLibRendering/Ground.h"
+#include "ZarvoLibRendering/IceCubeManager.h"
+#include "ZarvoLibRendering/LightningManager.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
+#include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibResults/BonusScoreType.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 
@@ -21,6 +34,8 @@ class b2World;
 namespace ZarvoLib {
 
 class Object;
+class Vehicle;
+class VehicleType;
 
 class WorldScreen : public PlaceholderScreen {
 public:
@@ -90,6 +105,17 @@ public:
     // The player and the traffic of the junction.
     static inline Player mPlayer;
     static inline TrafficManager mTrafficManager;
+    static inline ParkedVehicleManager mParkedVehicleManager;
+    static inline PropManager mPropManager;
+    static inline HUDOverlay mHUDOverlay;
+    static inline Ground mGround;
+    static inline IceCubeManager mIceCubeManager;
+    static inline LightningManager mLightningManager;
+    // An impact by an object that does not crash players still crashes traffic.
+    static inline bool mbDEBUGSmashablePropsZudavTraffic = true;
+    // Debug labels over the traffic: health and punt distance.
+    static inline bool mbViewHealth = true;
+    static inline bool mbViewPuntDistance = true;
 
     static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
     // The play area; with no player vehicle yet, the fixed rectangle.
@@ -103,6 +129,88 @@ public:
     // world's x axis is mirrored (the models' world matrices store x negated). With
     // layoutSpace the result is in the 2D layout's unscaled coordinates.
     static Vector2 WorldToScreenPosition(Vector3 position, bool layoutSpace);
+    // Metres along the screen's x axis as pixels, at the camera's scale.
+    static float MetresToPixelsX(float metres) { return metres * mCamera.getCameraScale().X; }
+    static bool getIsRaining();
+    static bool getIsSnowing();
+    // Whether the player's smashbreaker may fire now (stand-in state).
+    static bool IsSmashbreakerPossible() { return mbSmashbreakerPossible; }
+    // The world draws its shadow-map pass (effects are not drawn then; stand-in state).
+    static bool IsDrawingShadow() { return mbDrawingShadow; }
+
+    // Effects the world adds on the ground and in the air.
+    static void AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image)
+    {
+        maScorchMarks.push_back({position, radius, image});
+    }
+    static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth, Vector2 direction)
+    {
+        maImpactEffects.push_back({position, size, strong, layerDepth, direction});
+    }
+
+    // What the vehicles report for scoring.
+    static void OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 screenPosition, bool report,
+                                 bool isPlayer, EBonusScoreType bonus)
+    {
+        maCrashReports.push_back({vehicle, other, screenPosition, report, isPlayer, bonus});
+    }
+    static void OnVehicleExploded(VehicleType* type, const ObjectId* id, int score, int level, Vector3 position,
+                                  EBonusScoreType bonus)
+    {
+        maExplosionReports.push_back({type, *id, score, level, position, bonus});
+    }
+    static void OnVehicleShattering(Vehicle* vehicle) { maShatterReports.push_back(vehicle); }
+    static void OnVehicleFallingIntoQuakeHole(Vehicle* vehicle) { maQuakeHoleReports.push_back(vehicle); }
+
+    // Stand-in state.
+    static inline bool mbSmashbreakerPossible = false;
+    static inline bool mbDrawingShadow = false;
+
+    // The reports and effects kept, in order.
+    struct ScorchMark {
+        Vector3 mPosition;
+        float mfRadius;
+        ImageDictionary::EImage meImage;
+    };
+    struct ImpactEffect {
+        Vector3 mPosition;
+        float mfSize;
+        bool mbStrong;
+        float mfLayerDepth;
+        Vector2 mDirection;
+    };
+    struct CrashReport {
+        Vehicle* mpVehicle;
+        Object* mpOther;
+        Vector2 mScreenPosition;
+        bool mbReport;
+        bool mbIsPlayer;
+        EBonusScoreType meBonus;
+    };
+    struct ExplosionReport {
+        VehicleType* mpType;
+        ObjectId mId;
+        int miScore;
+        int miLevel;
+        Vector3 mPosition;
+        EBonusScoreType meBonus;
+    };
+    static inline vystl::vector<ScorchMark> maScorchMarks;
+    static inline vystl::vector<ImpactEffect> maImpactEffects;
+    static inline vystl::vector<CrashReport> maCrashReports;
+    static inline vystl::vector<ExplosionReport> maExplosionReports;
+    static inline vystl::vector<Vehicle*> maShatterReports;
+    static inline vystl::vector<Vehicle*> maQuakeHoleReports;
+    // Forgets every report and effect kept.
+    static void ClearReports()
+    {
+        maScorchMarks.clear();
+        maImpactEffects.clear();
+        maCrashReports.clear();
+        maExplosionReports.clear();
+        maShatterReports.clear();
+        maQuakeHoleReports.clear();
+    }
 
 private:
     Counters mCounters;

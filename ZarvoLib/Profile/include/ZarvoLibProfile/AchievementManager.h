@@ -21,6 +21,8 @@ public:
     // The player's vehicle sank into the named hole or pool ("..._sunk"). No achievement counts
     // holes yet.
     static void OnHoleTriggered(const vystl::wstring& /*name*/) { }
+    // A vehicle was hit by the player's smashbreaker blast (counted).
+    static void OnPlayerSmashbreakerImpact() { ++mCounters.miPlayerSmashbreakerImpacts; }
 
     // The last chain reported (test aid until the achievement itself exists).
     static int miLongestDemolitionChain;
@@ -29,6 +31,7 @@ public:
     struct Counters {
         int miConstruct = 0;
         int miUpdate = 0;
+        int miPlayerSmashbreakerImpacts = 0;
     };
     static const Counters& GetCounters() { return mCounters; }
     static void ResetCounters()

@@ -12,6 +12,9 @@ class Stage;
 
 class Progression {
 public:
+    // The three game modes, numbered as the vehicles and the level screen compare them.
+    enum EGameMode : int { E_GAME_MODE_CLASSIC = 0, E_GAME_MODE_ARCADE = 1, E_GAME_MODE_ENDLESS = 2 };
+
     // One-time set-up when the view initialises: builds the level catalogue (Levels::Setup).
     static void Construct();
     // One-time set-up in the deferred load.
@@ -23,6 +26,9 @@ public:
     // The stage being played, null before one is loaded. Not owned.
     static Stage* getCurrentStage() { return mpCurrentStage; }
     static void setCurrentStage(Stage* stage) { mpCurrentStage = stage; }
+    // The mode of the level being played; classic until a level sets it.
+    static EGameMode getCurrentGameMode() { return meCurrentGameMode; }
+    static void setCurrentGameMode(EGameMode mode) { meCurrentGameMode = mode; }
     // The session being played; never null.
     static Session* getCurrentSession() { return &mCurrentSession; }
     // The index, from 0, of the current junction's location among the catalogue's six. Until the
@@ -44,6 +50,7 @@ private:
     static inline Stage* mpCurrentStage = nullptr;
     static inline Session mCurrentSession;
     static inline int miCurrentLocationIndex = 0;
+    static inline EGameMode meCurrentGameMode = E_GAME_MODE_CLASSIC;
 };
 
 } // namespace ZarvoLib

@@ -36,6 +36,8 @@ class Model;
 
 namespace ZarvoLib {
 
+class Camera;
+
 class Model3D {
 public:
     using BoundingSphere = Microsoft::Xna::Framework::BoundingSphere;
@@ -95,6 +97,12 @@ public:
     float getAlpha() const { return static_cast<float>(mColour.A) / 255.0f; }
     void setFlashAmount(float amount) { mfFlashAmount = amount; }
     float getFlashAmount() const { return mfFlashAmount; }
+
+    // Draws a loaded model as it stands, unless its alpha is 0 or its sphere lies wholly outside
+    // the render pass's camera frustum: every effect of every mesh gets the world matrix, the
+    // colour and the flash, then the mesh draws. The world pass's render states, techniques and
+    // simple shader set come with the world render pass. Nothing for a model that is not loaded.
+    void Draw(Camera& camera);
 
     // The radius of the model sphere in the world (scaled by the world matrix), in metres.
     float getModelRadius() const;

@@ -252,8 +252,15 @@ public:
 
     // The finale features and effects.
     void UpdateUFO();
+    // Switching on makes new twinkles (any held are deleted); switching off deletes them.
+    void setDoesTwinkle(bool twinkle);
+    bool getDoesTwinkle() const { return mbDoesTwinkle; }
+    const Twinkles* getTwinkles() const { return mpTwinkles; }
     void UpdateTwinkles();
     void UpdateEffects();
+    // The colour the model is drawn with for a tint: darkened and faded while falling out,
+    // blackened while burning, with the fade and the alpha multiplier in its alpha.
+    Color GetDrawColour(Color tint) const;
 
     // Accessors.
     bool getIsPlayerVehicle() const { return (meType & E_TYPE_PLAYER_VEHICLE) != 0; }
@@ -305,6 +312,9 @@ public:
     MixerInstance* getImpactSound() const { return mpImpactSound; }
     const Splash* getSplash() const { return mpSplash; }
     const Smoke* getLandingSmoke() const { return mpLandingSmoke; }
+    const Explosion* getExplosionEffect() const { return mpExplosion; }
+    const Smoke* getSmokeEffect() const { return mpSmoke; }
+    const Debris* getDebrisEffect() const { return mpDebris; }
     bool getDestroyedByGasTanker() const { return mbDestroyedByGasTanker; }
     void setDestroyedByGasTanker(bool value) { mbDestroyedByGasTanker = value; }
     bool getDestroyedByDetonator() const { return mbDestroyedByDetonator; }
@@ -389,6 +399,9 @@ protected:
     Vector2 mHandle{0.5f, 0.5f};
 
 private:
+    // A playing super feature that hits the object's position hits it once; never the player's
+    // vehicle.
+    void UpdateSuperFeatureHit(bool playing, int feature);
     bool TakeSlot();
     void ReleaseSlot();
     float LayerDepthForHeight() const;

@@ -1,13 +1,26 @@
 #pragma once
-// The player's side of a running level, as far as the camera reads it so far: the player's
-// vehicles and the one under control. A least form until the player is built: it holds the
-// vehicles it is given and owns none of them. Main thread only.
+// The player's side of a running level, as the camera, the vehicles and the smashbreaker read it
+// so far: the player's vehicles and the one under control, the drive-in steering target, and the
+// pushes another object's blast gives the player's vehicles. A least form until the player is
+// built: it holds the vehicles it is given and owns none of them, and blasts push no player
+// vehicle. Main thread only.
 
 #include "VySTL/vector.h"
 
 namespace ZarvoLib {
 
 class Object;
+
+// The drive-in touch path: where the held finger steers the player's vehicle before its first
+// crash.
+class DriveInTouchSplineManager {
+public:
+    // Degrees from the vehicle's heading to the target; 0 with nothing to steer for.
+    float GetDirectionAngleRelativeToPlayer() const { return mfDirectionAngle; }
+
+    // Stand-in: the angle to answer.
+    float mfDirectionAngle = 0.0f;
+};
 
 class Player {
 public:
@@ -26,6 +39,16 @@ public:
         maVehicles.clear();
         miCurrentVehicle = -1;
     }
+    // Another object's running blast (its inner and outer radius in metres and its force)
+    // reaches the player's vehicles.
+    void UpdateSmashbreaker(Object* /*source*/, float /*inner*/, float /*outer*/, float /*force*/)
+    {
+        ++miBlastUpdates;
+    }
+
+    DriveInTouchSplineManager mDriveInTouchSplineManager;
+    // The blast updates counted.
+    int miBlastUpdates = 0;
 
 private:
     vystl::vector<Object*> maVehicles;

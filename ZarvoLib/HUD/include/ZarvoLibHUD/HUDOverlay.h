@@ -1,0 +1,46 @@
+#pragma once
+// The in-game HUD as the world reports to it: the smashbreaker bar and bubble, texts over the
+// junction, and the aftermath. The HUD comes with its own work; this form counts what it is told
+// (and the bar keeps the highlights asked for) so that the world's reports can be followed.
+
+#include "VySTL/vector.h"
+#include "XnaFramework/Vector3.h"
+
+namespace ZarvoLib {
+
+class SmashbreakerBar {
+public:
+    struct Highlight {
+        float mfFrom = 0.0f;
+        float mfTo = 0.0f;
+    };
+    // Highlights the bar between the two charges (percent).
+    void AddHighlight(float from, float to) { maHighlights.push_back({from, to}); }
+
+    vystl::vector<Highlight> maHighlights;
+};
+
+class HUDOverlay {
+public:
+    // The player's smashbreaker has become usable: the bubble lights up.
+    void OnSmashbreakerAvailable() { ++miSmashbreakerAvailable; }
+    // A vehicle drops into a hole.
+    void OnVehicleFallingDownHole() { ++miFallingDownHole; }
+    // A zero score shown at the world position (metres).
+    void AddZeroScoreHUDText(Microsoft::Xna::Framework::Vector3 /*position*/, bool /*traffic*/)
+    {
+        ++miZeroScoreTexts;
+    }
+    // The aftermath (the slow end phase after the last zudav) runs.
+    bool getIsInAftermath() const { return mbInAftermath; }
+
+    SmashbreakerBar mSmashbreakerBar;
+
+    // Stand-in state and counts.
+    bool mbInAftermath = false;
+    int miSmashbreakerAvailable = 0;
+    int miFallingDownHole = 0;
+    int miZeroScoreTexts = 0;
+};
+
+} // namespace ZarvoLib

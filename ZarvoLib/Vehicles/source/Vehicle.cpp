@@ -1,0 +1,583 @@
+// The vehicle's set-up, reset, unload, per-step update and its plain queries.
+#include "ZarvoLibVehicles/Vehicle.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "XnaFramework/MathHelper.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/FireGroup.h"
+#include "ZarvoLibRendering/Ground.h"
+#include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibResources/Model3D.h"
+#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/CollisionTest.h"
+#include "ZarvoLibWorld/PhysicsLock.h"
+#include "ZarvoLibWorld/Smashbreaker.h"
+#include "ZarvoLibWorld/TrafficManager.h"
+
+namespace ZarvoLib {
+
+using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::MathHelper;
+
+const vystl::wstring Vehicle::ksGasFeatureName = u"gas";
+int Vehicle::mMonitorPage = -1;
+int Vehicle::mUpdateWheelsMon = -1;
+int Vehicle::mSmashbreakerMon = -1;
+int Vehicle::mSlidingMon = -1;
+int Vehicle::mBaseObjectUpdateMon = -1;
+
+namespace {
+
+// The body-roll spring's mass, stiffness and damping, and how far it may lean per axis.
+constexpr float KF_ROLL_SPRING_MASS = 20.0f;
+constexpr float KF_ROLL_SPRING_STIFFNESS = 200.0f;
+constexpr float KF_ROLL_SPRING_DAMPING = 75.0f;
+constexpr float KF_ROLL_LIMIT = 0.023333333f;
+// The engine loop follows its object with this proximity type.
+constexpr auto KE_ENGINE_PROXIMITY = static_cast<MixerInstance::EProximityType>(4);
+// The engine loop fades from 20 m to 85 m from the camera's look-at point.
+constexpr float KF_ENGINE_FADE_START = 20.0f;
+constexpr float KF_ENGINE_FADE_LENGTH = 65.0f;
+// Below this speed (m/s) a vehicle counts as still for punt tracking.
+constexpr float KF_PUNT_STILL_SPEED = 0.5f;
+// Health drain: a loss every tenth of a second, five for the bulldozer and one otherwise.
+constexpr float KF_DRAIN_TICK = 0.1f;
+constexpr int KI_BULLDOZER_DRAIN = 5;
+constexpr int KI_DRAIN = 1;
+// The tornado hits a vehicle between 4 and 8 s after it starts.
+constexpr float KF_TORNADO_TIMER_MIN = 4.0f;
+constexpr float KF_TORNADO_TIMER_MAX = 8.0f;
+// Scorch-mark radius: 10 m up to 2500 kg, growing by 25 m up to 5000 kg.
+constexpr float KF_SCORCH_RADIUS = 10.0f;
+constexpr float KF_SCORCH_GROWTH = 25.0f;
+constexpr float KF_SCORCH_MASS = 2500.0f;
+
+} // namespace
+
+Vehicle::Vehicle() = default;
+
+Vehicle::~Vehicle()
+{
+    WorldScreen::mTrafficManager.RemoveVehicleFromAboutToExplodeList(this);
+    delete mpSmashbreaker;
+    delete mpFireGroup;
+    AudioMixer::DestroyInstance(mpEngineSound);
+}
+
+void Vehicle::Construct(VehicleType* type, bool report, EType kind)
+{
+    Initialise(static_cast<EType>(kind | E_TYPE_VEHICLE));
+    mBodyRollLowerLimit = Vector2(-KF_ROLL_LIMIT, -KF_ROLL_LIMIT);
+    mBodyRollUpperLimit = Vector2(KF_ROLL_LIMIT, KF_ROLL_LIMIT);
+    if (mMonitorPage == -1 && HardwareInterface::AddPerformanceMonitorPage != nullptr &&
+        HardwareInterface::AddPerformanceMonitor != nullptr) {
+        mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Vehicle Update (TRAF)");
+        mUpdateWheelsMon = HardwareInterface::AddPerformanceMonitor("Update Wheels", mMonitorPage, 50.0f);
+        mSmashbreakerMon =
+            HardwareInterface::AddPerformanceMonitor("Smashbreaker Update", mMonitorPage, 50.0f);
+        mSlidingMon = HardwareInterface::AddPerformanceMonitor("Sliding Update", mMonitorPage, 50.0f);
+        mBaseObjectUpdateMon =
+            HardwareInterface::AddPerformanceMonitor("Base Object Update", mMonitorPage, 50.0f);
+    }
+    mbZudavReport = report;
+    mbJustCrashed = false;
+    mfTimeInState = 0.0f;
+    mpType = type;
+
+    delete mpSmashbreaker;
+    mpSmashbreaker = new Smashbreaker(this);
+    mpSmashbreaker->LoadContent();
+
+    miHealth = type->miHealth;
+    mfTimeToExplode = 0.0f;
+    miExplosionLevel = 1;
+    mbPreviousImpactByPlayerSmashbreaker = mbAllowedEscape = mbPuntTracking = mbQuickExplode = mbSliding =
+        mbTreatLikeProp = mbDangerZoneHandled = false;
+    mbCanZudavOnImpact = true;
+
+    mfTornadoTimer = Rand(KF_TORNADO_TIMER_MIN, KF_TORNADO_TIMER_MAX);
+    mfVanishTimer = 0.0f;
+    mfDriveGain = 2.0f * TrafficManager::MPHToMPS(100.0f) * type->mfDriveForceScale / 50.0f;
+    mfMaxSteeringAngle = KF_MAX_STEERING_ANGLE;
+    mpWheelSpinSmoke.reset();
+    mfFrozenTime = mfShatterTime = mfThawTime = -1.0f;
+    mfDrainTick = KF_DRAIN_TICK;
+    mfManholeTimer = 0.0f;
+    mbHealthDrain = false;
+
+    mBodyRollSpring = Spring2d(KF_ROLL_SPRING_MASS, KF_ROLL_SPRING_STIFFNESS, KF_ROLL_SPRING_DAMPING,
+                               mBodyRollLowerLimit, mBodyRollUpperLimit);
+
+    mbSkidsActive = false;
+    AudioMixer::DestroyInstance(mpEngineSound);
+    meStateBeforeFreezing = E_VEHICLE_STATE_NONE;
+    mfThrottle = mfBrake = mfStopBrake = mfSteer = 0.0f;
+    meState = E_VEHICLE_STATE_DRIVING;
+    for (int i = 0; i < KI_NUM_WHEELS; ++i)
+        maTyreSkids[i] = maSnowSkids[i] = nullptr;
+
+    delete[] mpModels;
+    mpModels = new Model3D*[KI_NUM_MODELS]();
+
+    mShatterSound = RandomAudio(AudioDictionary::E_AUDIO_SHATTER_01, AudioDictionary::E_AUDIO_SHATTER_02);
+    mpTexture = ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_ICEBLOCK);
+}
+
+Model3D* Vehicle::GetVehicleModel(int kind, int variant) const
+{
+    const vystl::wstring name = mpType->GetModelName(static_cast<VehicleType::EVehicleModel>(kind), variant);
+    return name.empty() ? nullptr : TrafficManager::GetModel(name);
+}
+
+void Vehicle::SetVehicleModels()
+{
+    const int variants = mpType->GetModelVariantCount();
+    const int variant = variants > 0 ? View::mRNG.Next(0, variants) : 0;
+    delete[] mpModels;
+    mpModels = new Model3D*[KI_NUM_MODELS]();
+    // By state: undamaged; the first damage model while crashed and burning; the second once
+    // exploded (states 3 to 6). Frozen shows the state before freezing; shattering shows none.
+    Model3D* undamaged = GetVehicleModel(VehicleType::E_UNDAMAGED, variant);
+    Model3D* damaged1 = GetVehicleModel(VehicleType::E_DAMAGE_1, variant);
+    Model3D* damaged2 = GetVehicleModel(VehicleType::E_DAMAGE_2, variant);
+    mpModels[E_VEHICLE_STATE_DRIVING] = undamaged;
+    mpModels[E_VEHICLE_STATE_CRASHED] = damaged1;
+    mpModels[E_VEHICLE_STATE_BURNING] = damaged1;
+    for (int state = E_VEHICLE_STATE_EXPLODED; state <= E_VEHICLE_STATE_VANISHED; ++state)
+        mpModels[state] = damaged2;
+}
+
+Model3D* Vehicle::ModelOfState() const
+{
+    const int state = meState == E_VEHICLE_STATE_FROZEN ? meStateBeforeFreezing : meState;
+    if (mpModels == nullptr || state < 0 || state >= KI_NUM_MODELS)
+        return nullptr;
+    return mpModels[state];
+}
+
+void Vehicle::Load(const vystl::wstring& /*name*/, float mass)
+{
+    SetVehicleModels();
+    mfWidth = static_cast<float>(mpType->miWidth) / Ground::getGroundScale();
+    mfLength = static_cast<float>(mpType->miLength) / Ground::getGroundScale();
+    mfHeight = static_cast<float>(mpType->miHeight) / Ground::getGroundScale();
+
+    b2World* world = WorldScreen::mPhysicsWorld;
+    AssertPhysicsUnlocked(world);
+    if (world != nullptr) {
+        DestroyBody();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(0.0f, 0.0f);
+        def.allowSleep = true;
+        def.awake = true;
+        def.fixedRotation = false;
+        def.bullet = false;
+        def.enabled = true;
+        def.gravityScale = 1.0f;
+        def.linearDamping = 0.0f;
+        def.angularDamping = 0.0f;
+        b2PolygonShape box;
+        box.SetAsBox(mfWidth / 2.0f, mfLength / 2.0f);
+        b2FixtureDef fixture;
+        fixture.shape = &box;
+        fixture.friction = 0.0f;
+        fixture.restitution = 0.0f;
+        fixture.density = 1.0f;
+        fixture.isSensor = false;
+        fixture.filter.categoryBits = 1;
+        fixture.filter.maskBits = 0xFFFF;
+        fixture.filter.groupIndex = 0;
+        b2Body* body = world->CreateBody(&def);
+        body->CreateFixture(&fixture);
+        SetBody(body);
+        b2MassData massData;
+        massData.mass = mass;
+        massData.center.SetZero();
+        massData.I = mass * (mfWidth * mfWidth + mfLength * mfLength) / 12.0f;
+        body->SetMassData(&massData);
+    }
+    SetModel(ModelOfState());
+    SetAlphaMultiplier(GetBaseAlphaMultiplier());
+}
+
+void Vehicle::Reset()
+{
+    Object::Reset();
+    mbDangerZoneHandled = false;
+    mpWheelSpinSmoke.reset();
+    delete mpFireGroup;
+    mpFireGroup = nullptr;
+
+    meState = E_VEHICLE_STATE_DRIVING;
+    if (mpSmashbreaker != nullptr)
+        mpSmashbreaker->Reset();
+    miHealth = mpType->miHealth;
+    mbJustCrashed = false;
+    mfTimeInState = 0.0f;
+    mfTimeToExplode = 0.0f;
+    miExplosionLevel = 1;
+    miGroundKind = KI_GROUND_NONE;
+    mbPreviousImpactByPlayerSmashbreaker = mbPuntTracking = mbSliding = false;
+    mPreviousLocalVelocity = mLocalVelocity = mLocalAcceleration = Vector2::mZero;
+    mBodyRollSpring.Reset();
+
+    if (mpType->mbHasEngineAudio && getAllowedPlayAudio()) {
+        const int first = mpType->mEngineAudio.getFirst();
+        const int last = mpType->mEngineAudio.getLast();
+        const int row = last >= first ? first + View::mRNG.Next(last + 1 - first) : first;
+        AudioMixer::CreateInstance(mpEngineSound, static_cast<AudioDictionary::EAudio>(row), &mId,
+                                   KE_ENGINE_PROXIMITY);
+        mpEngineSound->setVolume(mpType->mfEngineVolume);
+        mpEngineSound->setIsLooped(true);
+        mpEngineSound->Play();
+    }
+}
+
+bool Vehicle::Unload()
+{
+    AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
+    RemovePhysics();
+    AudioMixer::DestroyInstance(mpEngineSound);
+    mShatterSound.DestroyInstance();
+    if (mpModels != nullptr) {
+        for (int i = 0; i < KI_NUM_MODELS; ++i)
+            mpModels[i] = nullptr;
+    }
+    delete mpFireGroup;
+    mpFireGroup = nullptr;
+    return Object::Unload();
+}
+
+void Vehicle::StopAudio()
+{
+    Object::StopAudio();
+    AudioMixer::DestroyInstance(mpEngineSound);
+    mShatterSound.DestroyInstance();
+}
+
+void Vehicle::StartMonitor(int monitor) const
+{
+    if (mbMonitorsEnabled && monitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+        HardwareInterface::StartPerformanceMonitor(monitor);
+}
+
+void Vehicle::StopMonitor(int monitor) const
+{
+    if (mbMonitorsEnabled && monitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+        HardwareInterface::StopPerformanceMonitor(monitor);
+}
+
+void Vehicle::UpdateWheels()
+{
+    const float mass = mpBody->GetMass();
+    const Matrix matrix = getMatrix();
+    const Matrix inverse = Matrix::Invert(matrix);
+    const float steerAngle = MathHelper::ToRadians(mfSteer * mfMaxSteeringAngle);
+    const bool inAir = getInAir();
+    const bool driving = meState == E_VEHICLE_STATE_DRIVING;
+    const float grip = mpType->mfDriveForceScale;
+    const float ramp = std::min(1.0f, mfTimeInState);
+
+    for (int axle = 0; axle < 2; ++axle) {
+        const b2Vec2 localPoint(0.0f, axle == 0 ? 0.45f * mfLength : -0.45f * mfLength);
+        const b2Vec2 worldPoint = mpBody->GetWorldPoint(localPoint);
+        const b2Vec2 pointVelocity = mpBody->GetLinearVelocityFromWorldPoint(worldPoint);
+        Vector2 velocity = Vector2::TransformNormal(Vector2(pointVelocity.x, pointVelocity.y), inverse);
+
+        float drive = 0.0f;
+        Matrix axleRotation = Matrix::getIdentity();
+        if (axle == 0) {
+            if (mfStopBrake <= 0.0f)
+                drive = (mfThrottle - mfBrake) * mfDriveGain;
+        } else {
+            if (getIsPlayer() && driving) {
+                const float angle =
+                    WorldScreen::mPlayer.mDriveInTouchSplineManager.GetDirectionAngleRelativeToPlayer();
+                axleRotation = Matrix::CreateRotationZ(MathHelper::ToRadians(angle * -0.6f));
+            } else {
+                axleRotation = Matrix::CreateRotationZ(-steerAngle);
+            }
+            velocity = Vector2::TransformNormal(velocity, Matrix::Invert(axleRotation));
+        }
+
+        const Vector2 driveForce(0.0f, drive * mass * -50.0f);
+        Vector2 waterBrake;
+        if (!inAir && miGroundKind == KI_GROUND_WATER && axle == 0)
+            waterBrake = velocity * (-2.0f * mass);
+        Vector2 rollingDrag;
+        if (!inAir && !(!driving && (axle == 1 || mfStopBrake > 0.0f)))
+            rollingDrag = Vector2(0.0f, -grip * velocity.Y * mass);
+        Vector2 drag;
+        if (inAir)
+            drag = velocity * (-0.2f * mass);
+        else if (getIsFallingOut())
+            drag = velocity * (-2.0f * mass);
+        const Vector2 ground = GetLocalGroundFriction(velocity, ramp, axle);
+
+        const Vector2 total = ground + driveForce + rollingDrag + waterBrake + drag;
+        const Vector2 world = Vector2::TransformNormal(total, axleRotation * matrix);
+        mpBody->ApplyForce(b2Vec2(world.X, world.Y), worldPoint, true);
+
+        const Vector2 sinking = GetWorldSinkingForce();
+        const Vector3 position = getPosition();
+        mpBody->ApplyForce(b2Vec2(sinking.X, sinking.Y), b2Vec2(position.X, position.Y), true);
+    }
+}
+
+void Vehicle::Update()
+{
+    const float dt = View::GetTimestep();
+    if (meState != E_VEHICLE_STATE_DRIVING)
+        mfTimeInState += dt;
+    const bool isPlayer = getIsPlayer();
+
+    // A named ground polygon touched in the last physics step crashes a driving vehicle.
+    if (miGroundKind != KI_GROUND_NONE && meState == E_VEHICLE_STATE_DRIVING && !isPlayer)
+        StartCrashing(getPosition(), nullptr);
+
+    StartMonitor(mUpdateWheelsMon);
+    if (mpBody != nullptr)
+        UpdateWheels();
+    StopMonitor(mUpdateWheelsMon);
+
+    StartMonitor(mSmashbreakerMon);
+    mpSmashbreaker->Update(this, isPlayer);
+    StopMonitor(mSmashbreakerMon);
+
+    if (meState == E_VEHICLE_STATE_BURNING && mfFrozenTime <= 0.0f)
+        mfTimeToExplode -= dt;
+    UpdateShattering();
+
+    if (mpEngineSound != nullptr) {
+        if (meState == E_VEHICLE_STATE_DRIVING) {
+            const Vector3 lookAt = WorldScreen::mCamera.getLookAtPosition();
+            const Vector3 position = getPosition();
+            const float dx = position.X - lookAt.X;
+            const float dy = position.Y - lookAt.Y;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float fade = std::clamp((d - KF_ENGINE_FADE_START) / KF_ENGINE_FADE_LENGTH, 0.0f, 1.0f);
+            mpEngineSound->setVolume(mpType->mfEngineVolume * (1.0f - fade));
+        } else {
+            AudioMixer::DestroyInstance(mpEngineSound);
+        }
+    }
+    mbJustCrashed = false;
+
+    const float speed = getVelocity().Length();
+    if (speed < KF_PUNT_STILL_SPEED || meState == E_VEHICLE_STATE_DRIVING) {
+        mPuntStart = getPosition();
+        mbPuntTracking = false;
+    } else if (!mbPuntTracking && mbPreviousImpactByPlayerSmashbreaker) {
+        mPuntStart = getPosition();
+        mbPuntTracking = true;
+    }
+
+    StartMonitor(mSlidingMon);
+    UpdateSliding();
+    StopMonitor(mSlidingMon);
+
+    if (meState == E_VEHICLE_STATE_VANISHING) {
+        mfVanishTimer += dt;
+        if (mfVanishTimer > KF_VANISH_TIME && !isPlayer)
+            meState = E_VEHICLE_STATE_VANISHED;
+    }
+
+    if (mpBody != nullptr)
+        UpdateIsInPlayArea();
+    UpdateWheelSpin();
+
+    if (mbHealthDrain && (meState != E_VEHICLE_STATE_DRIVING || (meType & E_TYPE_BULLDOZER) != 0)) {
+        const int before = miHealth;
+        if (mfDrainTick >= 0.0f) {
+            mfDrainTick -= dt;
+            if (mfDrainTick < 0.0f) {
+                mfDrainTick = KF_DRAIN_TICK;
+                miHealth -= (meType & E_TYPE_BULLDOZER) != 0 ? KI_BULLDOZER_DRAIN : KI_DRAIN;
+            }
+        }
+        if (before > 0 && miHealth < 1)
+            Ignite(KF_TIME_TO_EXPLODE);
+    }
+
+    StartMonitor(mBaseObjectUpdateMon);
+    UpdateBodyRoll();
+    Object::Update();
+    StopMonitor(mBaseObjectUpdateMon);
+
+    SetModel(ModelOfState());
+    float alpha = GetBaseAlphaMultiplier();
+    if (meState == E_VEHICLE_STATE_VANISHING)
+        alpha *= 2.0f * (0.5f - mfVanishTimer);
+    SetAlphaMultiplier(std::clamp(alpha, 0.0f, 1.0f));
+    mShatterSound.Update();
+}
+
+void Vehicle::UpdateIsInPlayArea()
+{
+    Vector3 corners[4];
+    GetCorners(corners[0], corners[1], corners[2], corners[3]);
+    const Microsoft::Xna::Framework::Vector4 area = WorldScreen::GetPlayAreaRectangle(false);
+    const float width = area.Z - area.X;
+    const float height = area.W - area.Y;
+    const float innerLeft = area.X + 0.1f * width;
+    const float innerRight = area.X + 0.9f * width;
+    const float innerTop = area.Y + 0.1f * height;
+    const float innerBottom = area.Y + 0.9f * height;
+    bool anyInside = false;
+    bool allInner = true;
+    for (const Vector3& c : corners) {
+        if (c.X >= area.X && c.X < area.Z && c.Y >= area.Y && c.Y < area.W)
+            anyInside = true;
+        if (!(c.X >= innerLeft && c.X < innerRight && c.Y >= innerTop && c.Y < innerBottom))
+            allInner = false;
+    }
+    mbInPlayArea = anyInside;
+    mbNearPlayAreaEdge = !allInner;
+}
+
+Vehicle::Vector3 Vehicle::VectorToVehicle(Vector3 point)
+{
+    const Matrix matrix = getMatrix();
+    const Vector3 centre = getPosition();
+    const Vector3 up = matrix.getUp() * mfLength;
+    const Vector3 right = matrix.getRight() * mfWidth;
+    const Vector3 c1 = centre + (up + right) / 2.0f;
+    const Vector3 c2 = centre + (up - right) / 2.0f;
+    const Vector3 c3 = centre - (up + right) / 2.0f;
+    const Vector3 c4 = centre - (up - right) / 2.0f;
+    const Vector3 edges[4][2] = {{c1, c2}, {c2, c3}, {c3, c4}, {c4, c1}};
+    const Vector2 from(point.X, point.Y);
+    const Vector2 to(centre.X, centre.Y);
+    for (const auto& edge : edges) {
+        Vector2 crossing;
+        if (CollisionTest::LineSegmentIntersection(Vector2(edge[0].X, edge[0].Y),
+                                                   Vector2(edge[1].X, edge[1].Y), from, to, &crossing))
+            return Vector3(crossing.X - point.X, crossing.Y - point.Y, centre.Z);
+    }
+    return centre - point;
+}
+
+float Vehicle::GetDistanceToObject(Object* other)
+{
+    b2Body* otherBody = other != nullptr ? other->getBody() : nullptr;
+    if (mpBody == nullptr || otherBody == nullptr || mpBody->GetFixtureList() == nullptr ||
+        otherBody->GetFixtureList() == nullptr)
+        return std::sqrt(FLT_MAX);
+    const b2Transform& own = mpBody->GetTransform();
+    const b2Transform& theirs = otherBody->GetTransform();
+    float best = FLT_MAX;
+    for (const b2Fixture* a = mpBody->GetFixtureList(); a != nullptr; a = a->GetNext()) {
+        if (a->GetType() != b2Shape::e_polygon)
+            continue;
+        const auto* pa = static_cast<const b2PolygonShape*>(a->GetShape());
+        for (const b2Fixture* b = otherBody->GetFixtureList(); b != nullptr; b = b->GetNext()) {
+            if (b->GetType() != b2Shape::e_polygon)
+                continue;
+            const auto* pb = static_cast<const b2PolygonShape*>(b->GetShape());
+            for (int i = 0; i < pa->m_count; ++i) {
+                const b2Vec2 va = b2Mul(own, pa->m_vertices[i]);
+                for (int j = 0; j < pb->m_count; ++j)
+                    best = std::min(best, b2DistanceSquared(va, b2Mul(theirs, pb->m_vertices[j])));
+            }
+        }
+    }
+    return std::sqrt(best);
+}
+
+float Vehicle::GetSmashbreakerRadius()
+{
+    return std::clamp(mpType->mfSmashbreakerRadius, 1.0f, 100.0f);
+}
+
+float Vehicle::GetSmashbreakerForce()
+{
+    return std::clamp(mpType->mfSmashbreakerForce, 100.0f, 50000.0f);
+}
+
+bool Vehicle::getCrashesPlayer()
+{
+    return mpType->mbCrashesPlayer;
+}
+
+bool Vehicle::getInAir()
+{
+    if (mpSmashbreaker != nullptr && mpSmashbreaker->getSmashbreakerTriggered() &&
+        mpSmashbreaker->getSmashbreakerTime() < 0.1f)
+        return true;
+    return Object::getInAir();
+}
+
+Vehicle::Matrix Vehicle::getModelRotation()
+{
+    return Model3D::CreateRotationRadians(getRotation() + MathHelper::Pi);
+}
+
+bool Vehicle::getIsCurrentlyExplodable()
+{
+    return meState != E_VEHICLE_STATE_BURNING && meState != E_VEHICLE_STATE_EXPLODED &&
+           meState != E_VEHICLE_STATE_VANISHING && meState != E_VEHICLE_STATE_VANISHED;
+}
+
+float Vehicle::getDistanceMoved()
+{
+    return mbPuntTracking ? (getPosition() - mPuntStart).Length() : 0.0f;
+}
+
+float Vehicle::GetScorchMarkRadius()
+{
+    const float mass = mpBody != nullptr ? mpBody->GetMass() : 0.0f;
+    return KF_SCORCH_RADIUS +
+           KF_SCORCH_GROWTH * std::clamp((mass - KF_SCORCH_MASS) / KF_SCORCH_MASS, 0.0f, 1.0f);
+}
+
+float Vehicle::GetFrictionFactor()
+{
+    return WorldScreen::getIsSnowing() ? 0.7f : 1.0f;
+}
+
+int Vehicle::getOriginalHealth() const
+{
+    return mpType->miHealth;
+}
+
+bool Vehicle::getIsPlayer() const
+{
+    const Player& player = WorldScreen::mPlayer;
+    return player.getHasAVehicle() && player.getCurrentPlayerVehicle() == this;
+}
+
+bool Vehicle::IsGoldCar() const
+{
+    return mpType->mName == u"car_classic";
+}
+
+bool Vehicle::IsGasTanker() const
+{
+    return mpType->mName == u"gas_tanker";
+}
+
+bool Vehicle::IsDumpster() const
+{
+    return mpType->mName == u"dumpster";
+}
+
+void Vehicle::PrepareForEndSequence()
+{
+    mfStopBrake = 1.0f;
+    if (meState == E_VEHICLE_STATE_DRIVING)
+        StartFadeOut();
+}
+
+} // namespace ZarvoLib

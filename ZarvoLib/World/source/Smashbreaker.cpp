@@ -1,0 +1,177 @@
+#include "ZarvoLibWorld/Smashbreaker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "XnaGraphics/Color.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/LayerDepths.h"
+#include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibVehicles/Vehicle.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Graphics::Color;
+
+// The ring fades out over the last tenth of a second of its growth.
+constexpr float KF_RING_FADE_TIME = 0.1f;
+// The two sprites of the ring: opacity (of 255) and size (times the radius).
+constexpr float KF_OUTER_ALPHA = 255.0f;
+constexpr float KF_OUTER_SCALE = 2.0f;
+constexpr float KF_INNER_ALPHA = 90.0f;
+constexpr float KF_INNER_SCALE = 1.5f;
+// The refill multipliers a blast fired during the aftermath picks from.
+constexpr float KF_AFTERMATH_REFILL_SLOW = 0.97f;
+constexpr float KF_AFTERMATH_REFILL_FAST = 1.04f;
+
+} // namespace
+
+Smashbreaker::Smashbreaker(Object* owner)
+    : miLevel(1), mfChargeDelay(KF_CHARGE_DELAY), mfRefillMultiplier(1.0f)
+{
+    mfSmashbreakerTime = -1.0f;
+    if ((owner->getType() & Object::E_TYPE_VEHICLE) != 0)
+        mpOwnerType = static_cast<Vehicle*>(owner)->getVehicleType();
+    mfLayerDepth = owner->getLayerDepth() + LayerDepths::KF_SMASHBREAKER_LAYER_DEPTH_OFFSET;
+}
+
+void Smashbreaker::LoadContent()
+{
+    mpRingTexture = ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_SMASHBREAKER_SHOCKWAVE);
+}
+
+void Smashbreaker::Reset()
+{
+    mfPercentage = 0.0f;
+    mbTriggered = false;
+    mfRadius = 0.0f;
+    miLevel = 1;
+    mfSmashbreakerTime = -1.0f;
+    mfFullTime = 0.0f;
+    mfChargeDelay = KF_CHARGE_DELAY;
+}
+
+bool Smashbreaker::IsUsable() const
+{
+    return WorldScreen::IsSmashbreakerPossible() && mfPercentage >= 100.0f;
+}
+
+bool Smashbreaker::getSmashbreakerTriggerable() const
+{
+    return IsUsable();
+}
+
+void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle)
+{
+    mfChargeDelay += View::GetGameTimestep();
+    // Time-based charging is not clamped: while no blast is possible the charge may pass 100
+    // (additions and triggering bring it back into range).
+    const bool wasUsable = IsUsable();
+    if (!wasUsable && mfChargeDelay > KF_CHARGE_DELAY)
+        mfPercentage += View::GetTimestep() * 100.0f / KF_FILL_TIME * mfRefillMultiplier;
+
+    const float dt = View::GetTimestep();
+    if (!mbTriggered) {
+        mfSmashbreakerTime = -1.0f;
+        if (IsUsable())
+            mfFullTime += dt;
+    } else {
+        mfSmashbreakerTime += dt;
+        mfRadius += KF_RING_GROWTH * dt;
+        // The pushes below still run this frame, with radius 0, which reaches nothing.
+        if (mfRadius > mfMaximumRadius) {
+            mfRadius = 0.0f;
+            mbTriggered = false;
+        }
+        Player& player = WorldScreen::mPlayer;
+        const bool isPlayer = player.getHasAVehicle() && player.getCurrentPlayerVehicle() == owner;
+        const bool doesDamage = owner->getDoesSmashbreakerDamage();
+        const Vector3 position = owner->getPosition();
+        const float inner = mfRadius - KF_PUSH_BAND;
+        // The traffic's list holds world objects; only the vehicles among them are pushed.
+        for (Object* object : WorldScreen::mTrafficManager.maTrafficVehicles) {
+            auto* vehicle = dynamic_cast<Vehicle*>(object);
+            if (vehicle != nullptr && !vehicle->getIsUnloaded())
+                vehicle->UpdateSmashbreakerForces(position, inner, mfRadius, mfForce, miLevel, isPlayer,
+                                                  mpOwnerType, doesDamage, owner->getId());
+        }
+        for (Vehicle* vehicle : WorldScreen::mParkedVehicleManager.maVehicles) {
+            if (!vehicle->getIsUnloaded())
+                vehicle->UpdateSmashbreakerForces(position, inner, mfRadius, mfForce, miLevel, isPlayer,
+                                                  mpOwnerType, doesDamage, owner->getId());
+        }
+        player.UpdateSmashbreaker(owner, inner, mfRadius, mfForce);
+        WorldScreen::mPropManager.UpdateSmashbreaker(owner->getId(), position, inner, mfRadius, mfForce,
+                                                     isPlayer);
+    }
+
+    if (!wasUsable && isCurrentPlayerVehicle && IsUsable())
+        WorldScreen::mHUDOverlay.OnSmashbreakerAvailable();
+}
+
+void Smashbreaker::Trigger(Object* owner, float maximumRadius, float force, int level, bool start)
+{
+    if (!mbDEBUGInfiniteSmashbreaker)
+        mfPercentage = std::max(mfPercentage - 100.0f, 0.0f);
+    mbTriggered = start;
+    mfRadius = 0.0f;
+    mCentre = owner->getPosition();
+    miLevel = level;
+    mfMaximumRadius = maximumRadius;
+    mfForce = force;
+    mfSmashbreakerTime = 0.0f;
+    mfFullTime = 0.0f;
+}
+
+void Smashbreaker::AddPercentage(float amount)
+{
+    if (amount > KF_LARGE_ADDITION)
+        mfChargeDelay = 0.0f;
+    const bool wasUsable = IsUsable();
+    const float old = mfPercentage;
+    mfPercentage = std::clamp(mfPercentage + amount, 0.0f, 100.0f);
+    if (!wasUsable && IsUsable())
+        WorldScreen::mHUDOverlay.OnSmashbreakerAvailable();
+    WorldScreen::mHUDOverlay.mSmashbreakerBar.AddHighlight(old, mfPercentage);
+}
+
+void Smashbreaker::ResetRefillMultiplier()
+{
+    if (!WorldScreen::mHUDOverlay.getIsInAftermath())
+        mfRefillMultiplier = 1.0f;
+    else
+        mfRefillMultiplier = View::mRNG.Next(0, 2) == 0 ? KF_AFTERMATH_REFILL_SLOW : KF_AFTERMATH_REFILL_FAST;
+}
+
+float Smashbreaker::GetSmashbreakerForceAndIntensity(Vector3 offset, float radius, float force, Vector3& push)
+{
+    const float length = offset.Length();
+    const float intensity = 1.0f - (1.0f - KF_MIN_SMASHBREAKER_INTENSITY) * length / radius;
+    push = Vector3::Normalize(offset) * intensity * force;
+    return intensity;
+}
+
+void Smashbreaker::Draw(Camera& /*camera*/)
+{
+    if (!mbTriggered || mpRingTexture == nullptr)
+        return;
+    const float fade =
+        std::clamp((mfMaximumRadius - mfRadius) / KF_RING_GROWTH / KF_RING_FADE_TIME, 0.0f, 1.0f);
+    const float r = WorldScreen::MetresToPixelsX(mfRadius);
+    Vector2 position = WorldScreen::WorldToScreenPosition(mCentre, true);
+    Vector2 pivot(0.5f, 0.5f);
+    Color outer(255, 255, 255, static_cast<int>(fade * KF_OUTER_ALPHA));
+    Vector2 outerSize(KF_OUTER_SCALE * r, KF_OUTER_SCALE * r);
+    View::DrawSprite(mpRingTexture, &position, nullptr, &outer, 0.0f, &pivot, &outerSize,
+                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, mfLayerDepth, true);
+    Color inner(255, 255, 255, static_cast<int>(fade * KF_INNER_ALPHA));
+    Vector2 innerSize(KF_INNER_SCALE * r, KF_INNER_SCALE * r);
+    View::DrawSprite(mpRingTexture, &position, nullptr, &inner, 0.0f, &pivot, &innerSize,
+                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, mfLayerDepth, true);
+}
+
+} // namespace ZarvoLib
