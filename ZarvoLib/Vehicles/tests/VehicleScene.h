@@ -1,0 +1,176 @@
+#pragma once
+// Shared by the vehicle tests: a vehicle type of chosen health, mass, grip and blast; a physics
+// world set up as the world screen sets it up, registered as the world screen's; the world's
+// statics, the stand-in states of the features, the HUD and the reports back to their start for
+// every test; and a step that runs as the world screen will: a new frame, every vehicle's update,
+// the traffic's explosion queue, then one physics step.
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/SpecialFeatures.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibVehicles/Vehicle.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/CollisionHandler.h"
+#include "ZarvoLibWorld/Smashbreaker.h"
+
+namespace VehicleTest {
+
+using namespace ZarvoLib;
+using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector3;
+
+constexpr float KF_STEP = 1.0f / 30.0f;
+
+struct TypeSettings {
+    int miHealth = 100;
+    float mfMass = 1000.0f;
+    float mfGrip = 1.0f;
+    float mfBlastRadius = 30.0f;
+    float mfBlastForce = 20000.0f;
+    bool mbEngine = false;
+    // Ground pixels (8 to the metre): a 2 m x 4 m box, 1.5 m high.
+    int miWidth = 16;
+    int miLength = 32;
+    int miHeight = 12;
+    const char16_t* mpName = u"test_car";
+};
+
+// A type with no models; its health is exactly the one asked for (the table's scaling is not
+// applied).
+inline VehicleType MakeType(const TypeSettings& s)
+{
+    VehicleType type(StringId::EStringId{}, s.mpName, u"", u"", u"", VehicleTypes::E_CAR_GENERIC, s.mfMass,
+                     1000, 5000, 0, 10,
+                     AudioDictionary::Range(AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM,
+                                            AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM_2),
+                     s.mbEngine, 0.6, s.miWidth, s.miLength, s.miHeight, 1.0, s.mfBlastRadius, s.mfBlastForce,
+                     1.0, 1, 1, true, s.mfGrip, true, AudioDictionary::E_AUDIO_NONE,
+                     Explosion::E_AUDIO_SIZE_MEDIUM, Audio::E_IMPACT_MEDIUM);
+    type.miHealth = s.miHealth;
+    return type;
+}
+
+// A vehicle whose protected state tests may set.
+class TestVehicle : public Vehicle {
+public:
+    using Vehicle::mfFallingOutTime;
+    using Vehicle::miGroundKind;
+    using Vehicle::miSinkCornerCount;
+    using Vehicle::mpContactPolygon;
+    using Vehicle::mSinkCentre;
+};
+
+class Scene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mWorld.SetContinuousPhysics(false);
+        mWorld.SetContactListener(&mHandler);
+        mWorld.SetContactFilter(&mHandler);
+        WorldScreen::mPhysicsWorld = &mWorld;
+        View::mfSimTimestep = KF_STEP;
+        View::SetGameTimestep(KF_STEP);
+        HardwareInterface::GetScreenWidthAndHeight = [](float& width, float& height) {
+            width = 1280.0f;
+            height = 720.0f;
+        };
+        HardwareInterface::ApplyInverseGlobalScaleToPoint = [](float&, float&) {};
+
+        Object::Construct();
+        Object::maFreeObjectIndices.miCount = 0;
+        Object::mbFreeObjectIndicesInitialised = false;
+        WorldScreen::ClearReports();
+        WorldScreen::mTrafficManager = TrafficManager();
+        WorldScreen::mParkedVehicleManager = ParkedVehicleManager();
+        WorldScreen::mPlayer = Player();
+        WorldScreen::mHUDOverlay = HUDOverlay();
+        WorldScreen::mIceCubeManager = IceCubeManager();
+        WorldScreen::mLightningManager = LightningManager();
+        WorldScreen::mCamera = Camera();
+        WorldScreen::mbSmashbreakerPossible = false;
+        WorldScreen::mbDrawingShadow = false;
+        Ground::mPuddleManager.Reset();
+        SuperFeatureManager::ResetStandIn();
+        FeatureManager::mbRaining = FeatureManager::mbSnowing = false;
+        FeatureManager::msActiveFeatures.clear();
+        FeatureManager::mManholeManager = ManholeManager();
+        FeatureManager::mMagnetManager = Magnet();
+        FeatureManager::mIceCreamVanManager = IceCreamVanManager();
+        LastHurrah::mbInLastHurrah = false;
+        GasTankManager::mpGasTankerType = nullptr;
+        Detonator::mpDetonated = nullptr;
+        MissileTruckManager::mMissileId = ObjectId();
+        Progression::setCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
+        SimSpeedManager::Reset();
+        Results::miVehiclesBlownUpByLastHurrah = 0;
+    }
+
+    void TearDown() override
+    {
+        for (auto& vehicle : maVehicles)
+            vehicle->Unload();
+        maVehicles.clear();
+        WorldScreen::mTrafficManager = TrafficManager();
+        WorldScreen::mPlayer = Player();
+        WorldScreen::mPhysicsWorld = nullptr;
+        HardwareInterface::GetScreenWidthAndHeight = nullptr;
+        HardwareInterface::ApplyInverseGlobalScaleToPoint = nullptr;
+    }
+
+    // A constructed, loaded and reset vehicle of the type at the position, heading 0 (forward
+    // along -y); traffic vehicles join the traffic manager's list.
+    template <class T = TestVehicle>
+    T* Add(VehicleType* type, Vector3 position, bool traffic = true,
+           Object::EType kind = Object::E_TYPE_TRAFFIC_VEHICLE)
+    {
+        auto vehicle = std::make_unique<T>();
+        vehicle->Construct(type, true, kind);
+        vehicle->Load(type->mName, type->mfMass);
+        vehicle->Reset();
+        vehicle->setPosition(position);
+        T* raw = vehicle.get();
+        maVehicles.push_back(std::move(vehicle));
+        if (traffic)
+            WorldScreen::mTrafficManager.maVehicles.push_back(raw);
+        return raw;
+    }
+
+    // Makes the vehicle the player's current one.
+    static void MakePlayer(Vehicle* vehicle) { WorldScreen::mPlayer.mpCurrentVehicle = vehicle; }
+
+    // One world step: a new frame, every vehicle's update, the explosion queue, one physics step.
+    void Step(int steps = 1)
+    {
+        for (int i = 0; i < steps; ++i) {
+            ++View::Frame;
+            for (auto& vehicle : maVehicles) {
+                if (!vehicle->getIsUnloaded())
+                    vehicle->Update();
+            }
+            WorldScreen::mTrafficManager.UpdateVehiclesAboutToExplode();
+            mWorld.Step(View::GetTimestep(), 1, 1);
+        }
+    }
+
+    static float Speed(Vehicle* vehicle) { return vehicle->getVelocity().Length(); }
+
+    b2World mWorld{b2Vec2(0.0f, 0.0f)};
+    CollisionHandler mHandler;
+    std::vector<std::unique_ptr<Vehicle>> maVehicles;
+};
+
+} // namespace VehicleTest
