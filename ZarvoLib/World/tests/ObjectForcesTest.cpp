@@ -1,0 +1,281 @@
+// The base object's world events: the landing UFO's push, the tornado's swirl, pull and lift,
+// the finale features' hits (never on the player's vehicle), twinkles, the effects' per-step
+// updates, the explosion and the colour the model is drawn with.
+#include <box2d/b2_body.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "WorldScene.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+
+namespace {
+
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector3;
+using ZarvoLib::Object;
+using ZarvoLib::SuperFeatureManager;
+using ZarvoLib::View;
+using ZarvoLib::WorldScreen;
+namespace ESuperFeature = ZarvoLib::ESuperFeature;
+
+constexpr float KF_STEP = 1.0f / 30.0f;
+// Heavy, so that the features' forces of some 100000 move it a little in one step.
+constexpr float KF_MASS = 100000.0f;
+
+// A box that may be destroyed by the finale features, with its effects open to the test.
+class Target : public WorldScene::BoxObject {
+public:
+    bool getIsCurrentlyExplodable() override { return true; }
+    using Object::mfAlphaMultiplier;
+    using Object::mfBurningTime;
+    using Object::mfFallingOutTime;
+    using Object::mfLandingSmokeAge;
+    using Object::mpFires;
+    using Object::mpLandingSmoke;
+    using Object::mpSmoke;
+};
+
+class ObjectForcesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WorldScene::ResetTable();
+        SuperFeatureManager::ResetStandIn();
+        WorldScreen::ClearReports();
+        WorldScreen::mCamera = ZarvoLib::Camera();
+        WorldScreen::mbDrawingShadow = false;
+        View::mfSimTimestep = KF_STEP;
+    }
+    void TearDown() override
+    {
+        for (Target* target : {&mTarget, &mPlayer})
+            target->Unload();
+        SuperFeatureManager::ResetStandIn();
+    }
+
+    Target& Place(Target& target, float x, float y, Object::EType type = Object::E_TYPE_PROP)
+    {
+        EXPECT_TRUE(target.Create(mWorld.mWorld, type, x, y, 2.0f, 4.0f));
+        b2MassData mass;
+        mass.mass = KF_MASS;
+        mass.center.SetZero();
+        mass.I = KF_MASS * 100.0f;
+        target.getBody()->SetMassData(&mass);
+        return target;
+    }
+
+    // The force that acted on the body in one physics step.
+    Vector2 StepForce(Target& target)
+    {
+        const b2Vec2 before = target.getBody()->GetLinearVelocity();
+        mWorld.mWorld.Step(KF_STEP, 1, 1);
+        const b2Vec2 after = target.getBody()->GetLinearVelocity();
+        return Vector2(after.x - before.x, after.y - before.y) * (KF_MASS / KF_STEP);
+    }
+
+    WorldScene::World mWorld;
+    Target mTarget;
+    Target mPlayer;
+};
+
+// The landing UFO pushes objects out from under it: 120000 at its centre, 60000 at 15 m, none
+// from 30 m.
+TEST_F(ObjectForcesTest, TheLandingUFOPushesObjectsOutwardsFadingToNothingAt30Metres)
+{
+    SuperFeatureManager::miPlaying = ESuperFeature::E_UFO;
+    SuperFeatureManager::mbUFOLanding = true;
+    SuperFeatureManager::mUFOPosition = Vector3(100.0f, 100.0f, 20.0f);
+    struct Case {
+        float distance;
+        float force;
+    };
+    const Case cases[] = {{15.0f, 60000.0f}, {29.0f, 4000.0f}, {30.0f, 0.0f}, {45.0f, 0.0f}};
+    for (const Case& c : cases) {
+        Target target;
+        Place(target, 100.0f, 100.0f - c.distance);
+        target.UpdateUFO();
+        const Vector2 force = StepForce(target);
+        EXPECT_NEAR(force.X, 0.0f, 1.0f) << c.distance;
+        EXPECT_NEAR(force.Y, -c.force, c.force * 1e-3f + 1.0f) << c.distance;
+        target.Unload();
+    }
+}
+
+TEST_F(ObjectForcesTest, TheTornadoSwirlsPullsTowardsTheRingAndLifts)
+{
+    SuperFeatureManager::miPlaying = ESuperFeature::E_TORNADO;
+    SuperFeatureManager::mTornadoPosition = Vector3(0.0f, 0.0f, 0.0f);
+    SuperFeatureManager::mTornadoLayerPosition = Vector3(0.0f, 0.0f, 10.0f);
+    struct Case {
+        const char* why;
+        float distance;
+        float layerRadius;
+        Vector2 force;
+        float lift;
+    };
+    const Case cases[] = {
+        {"on the ring: no pull, no swirl beyond 50 m", 60.0f, 50.0f, {0.0f, 0.0f}, 0.4f * 600.0f * KF_STEP},
+        {"20 m outside: 140000 x 0.8 inwards, twice",
+         60.0f,
+         40.0f / 1.2f,
+         {-224000.0f, 0.0f},
+         0.4f * 600.0f * KF_STEP},
+        {"40 m inside: 140000 x 0.4 outwards, twice, and the swirl",
+         20.0f,
+         50.0f,
+         {112000.0f, 13800.0f},
+         0.8f * 600.0f * KF_STEP},
+        {"120 m away: nothing at all", 120.0f, 40.0f / 1.2f, {0.0f, 0.0f}, -1.0f},
+        {"at the centre: no direction, no force", 0.0f, 10.0f, {0.0f, 0.0f}, 600.0f * KF_STEP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SuperFeatureManager::mfTornadoLayerRadius = c.layerRadius;
+        Target target;
+        Place(target, c.distance, 0.0f);
+        target.setVerticalVelocity(-1.0f);
+        target.UpdateTornadoForces();
+        const Vector2 force = StepForce(target);
+        EXPECT_NEAR(force.X, c.force.X, 2.0f);
+        EXPECT_NEAR(force.Y, c.force.Y, 2.0f);
+        EXPECT_NEAR(target.getVerticalVelocity(), c.lift, 1e-4f);
+        target.Unload();
+    }
+}
+
+// While a finale feature plays and hits everywhere, every object but the player's vehicle is
+// hit, once.
+TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
+{
+    const int features[] = {ESuperFeature::E_PLANE, ESuperFeature::E_TIDAL_WAVE, ESuperFeature::E_MONSTER,
+                            ESuperFeature::E_METEOR, ESuperFeature::E_UFO};
+    for (int feature : features) {
+        SCOPED_TRACE(feature);
+        Place(mTarget, 10.0f, 10.0f);
+        Place(mPlayer, 30.0f, 10.0f,
+              static_cast<Object::EType>(Object::E_TYPE_PLAYER_VEHICLE | Object::E_TYPE_VEHICLE));
+        SuperFeatureManager::miPlaying = feature;
+        SuperFeatureManager::mbHitsEverywhere = true;
+        mTarget.Update();
+        mPlayer.Update();
+        EXPECT_TRUE(mTarget.getHitBySuperFeature());
+        EXPECT_FALSE(mPlayer.getHitBySuperFeature());
+        mTarget.Unload();
+        mPlayer.Unload();
+    }
+    Place(mTarget, 10.0f, 10.0f);
+    SuperFeatureManager::miPlaying = ESuperFeature::E_PLANE;
+    SuperFeatureManager::mbHitsEverywhere = false;
+    mTarget.Update();
+    EXPECT_FALSE(mTarget.getHitBySuperFeature()) << "a feature that misses the point";
+}
+
+// Twinkles follow the object while it is undamaged; a damaged object updates them once more and
+// stops, keeping them until twinkling is switched off.
+TEST_F(ObjectForcesTest, TwinklesFollowTheObjectAndStopOnceItIsDamaged)
+{
+    Place(mTarget, 10.0f, 20.0f);
+    mTarget.setDoesTwinkle(true);
+    ASSERT_NE(mTarget.getTwinkles(), nullptr);
+    mTarget.UpdateTwinkles();
+    const ZarvoLib::Twinkles* twinkles = mTarget.getTwinkles();
+    EXPECT_EQ(twinkles->miUpdates, 1);
+    EXPECT_EQ(twinkles->mPosition.X, 10.0f);
+    EXPECT_EQ(twinkles->mDimensions.Z, 4.0f);
+    EXPECT_NEAR(twinkles->mForward.Y, -1.0f, 1e-6f) << "forward is -y at heading 0";
+    EXPECT_NEAR(twinkles->mRight.X, 1.0f, 1e-6f);
+    // A plain object is never undamaged: twinkling stops after this update.
+    EXPECT_FALSE(mTarget.getDoesTwinkle());
+    mTarget.UpdateTwinkles();
+    EXPECT_EQ(twinkles->miUpdates, 1);
+    EXPECT_EQ(mTarget.getTwinkles(), twinkles);
+    mTarget.setDoesTwinkle(true);
+    EXPECT_NE(mTarget.getTwinkles(), nullptr);
+    mTarget.setDoesTwinkle(false);
+    EXPECT_EQ(mTarget.getTwinkles(), nullptr);
+}
+
+TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSixTenths)
+{
+    Place(mTarget, 10.0f, 20.0f);
+    mTarget.mpFires = new vystl::vector<ZarvoLib::Fire*>{new ZarvoLib::Fire()};
+    mTarget.mpSmoke = new ZarvoLib::Smoke();
+    mTarget.PlayLanding();
+    ASSERT_NE(mTarget.mpLandingSmoke, nullptr);
+    mTarget.UpdateEffects();
+    EXPECT_TRUE(mTarget.mpFires->empty()) << "a burnt-out fire leaves the list";
+    ASSERT_NE(mTarget.mpSmoke, nullptr);
+    EXPECT_EQ(mTarget.mpSmoke->getUpdates(), 1);
+
+    ZarvoLib::Explosion::AudioParams audio(ZarvoLib::Explosion::E_AUDIO_SIZE_LARGE, 2, mTarget.getId());
+    mTarget.StartExplosion(12.5f, &audio, ZarvoLib::Explosion::E_STYLE_GAS_TANKER);
+    const ZarvoLib::Explosion* explosion = mTarget.getExplosionEffect();
+    ASSERT_NE(explosion, nullptr);
+    EXPECT_FLOAT_EQ(explosion->getLayerDepth(), mTarget.getLayerDepth() - 0.006f);
+    EXPECT_EQ(explosion->getStyle(), ZarvoLib::Explosion::E_STYLE_GAS_TANKER);
+    EXPECT_EQ(explosion->getAudio().miProximity, 2);
+    EXPECT_EQ(explosion->getAudio().mObject.miSerial, mTarget.getId()->miSerial);
+    ASSERT_EQ(WorldScreen::maScorchMarks.size(), 1u);
+    EXPECT_EQ(WorldScreen::maScorchMarks[0].mfRadius, 12.5f);
+    EXPECT_EQ(WorldScreen::maScorchMarks[0].mPosition.Y, 20.0f);
+    // The object's own style (0) decides the shake.
+    EXPECT_EQ(WorldScreen::mCamera.getLightShakes(), 1);
+    EXPECT_EQ(WorldScreen::mCamera.getHeavyShakes(), 0);
+
+    mTarget.mpFires = new vystl::vector<ZarvoLib::Fire*>{new ZarvoLib::Fire()};
+    mTarget.UpdateEffects();
+    EXPECT_EQ(mTarget.mpFires, nullptr) << "a fire added with an explosion present goes in the same update";
+    EXPECT_EQ(mTarget.mpSmoke, nullptr);
+    EXPECT_EQ(explosion->getUpdates(), 1);
+
+    // The landing puff: two updates so far; it goes once its age passes 0.6 s (18 steps: the
+    // 18th, at 0.6 itself, is left out as rounding decides it).
+    for (int i = 0; i < 15; ++i)
+        mTarget.UpdateEffects();
+    EXPECT_NE(mTarget.mpLandingSmoke, nullptr);
+    mTarget.UpdateEffects();
+    mTarget.UpdateEffects();
+    EXPECT_EQ(mTarget.mpLandingSmoke, nullptr);
+    EXPECT_EQ(mTarget.mfLandingSmokeAge, 0.0f);
+
+    ZarvoLib::Camera camera;
+    mTarget.Draw(camera, Object::Color::getWhite());
+    EXPECT_EQ(explosion->getDraws(), 1);
+    WorldScreen::mbDrawingShadow = true;
+    mTarget.Draw(camera, Object::Color::getWhite());
+    EXPECT_EQ(explosion->getDraws(), 1) << "effects are not drawn in the shadow pass";
+}
+
+TEST_F(ObjectForcesTest, TheDrawColourDarkensAndFadesWhileFallingOutAndBlackensWhileBurning)
+{
+    Place(mTarget, 10.0f, 20.0f);
+    struct Case {
+        const char* why;
+        float fallingOut;
+        float burning;
+        float multiplier;
+        Object::Color expected;
+    };
+    const Object::Color tint(200, 100, 40, 255);
+    const Case cases[] = {
+        {"untouched", -1.0f, 0.0f, 1.0f, tint},
+        {"1 s into the fall: half as bright", 1.0f, 0.0f, 1.0f, Object::Color(100, 50, 20, 255)},
+        {"1.75 s: an eighth as bright, half faded", 1.75f, 0.0f, 1.0f, Object::Color(25, 12, 5, 127)},
+        {"burning for 1.5 of its 3 s", -1.0f, 1.5f, 1.0f, Object::Color(100, 50, 20, 255)},
+        {"half the alpha multiplier", -1.0f, 0.0f, 0.5f, Object::Color(200, 100, 40, 127)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        mTarget.mfFallingOutTime = c.fallingOut;
+        mTarget.mfBurningTime = c.burning;
+        mTarget.mfAlphaMultiplier = c.multiplier;
+        const Object::Color colour = mTarget.GetDrawColour(tint);
+        EXPECT_EQ(colour.R, c.expected.R);
+        EXPECT_EQ(colour.G, c.expected.G);
+        EXPECT_EQ(colour.B, c.expected.B);
+        EXPECT_EQ(colour.A, c.expected.A);
+    }
+}
+
+} // namespace
