@@ -71,6 +71,7 @@ public:
     using Vehicle::miGroundKind;
     using Vehicle::miSinkCornerCount;
     using Vehicle::mpContactPolygon;
+    using Vehicle::mpWheelSpinSmoke;
     using Vehicle::mSinkCentre;
 };
 
