@@ -8,6 +8,7 @@
 #include "Vdl/Registry.h"
 #include "XnaEffects/EffectParameter.h"
 #include "XnaEffects/Model.h"
+#include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibResources/Model3D.h"
 
 namespace {
@@ -220,6 +221,50 @@ TEST_F(Model3DLoadTest, LoadPutsTheModelAtTheOriginAndLooksUpEveryEffectsHandles
     model.Unload();
     EXPECT_EQ(model.getXnaModel(), nullptr);
     EXPECT_EQ(model.getParameterRecord(0, 0), nullptr);
+}
+
+// Drawing gives every effect the model's world matrix, colour and flash, unless the model is
+// transparent or its sphere lies wholly outside the camera frustum (the identity frustum at
+// start-up: x and y within 1, z within 0 and 1).
+TEST_F(Model3DLoadTest, DrawingSetsEachEffectsWorldColourAndFlashUnlessTransparentOrOutOfView)
+{
+    Model3D model;
+    model.Load(u"Props/Models/part");
+    ASSERT_TRUE(model.getIsLoaded());
+    const Model3D::ParameterRecord* record = model.getParameterRecord(0, 1);
+    ASSERT_NE(record, nullptr);
+    const auto* flash =
+        static_cast<const float*>((*record)[Model3D::KI_FLASH_AMOUNT_PARAMETER]->getValueAddress());
+    const auto* colour =
+        static_cast<const float*>((*record)[Model3D::KI_OBJECT_COLOUR_PARAMETER]->getValueAddress());
+    const auto* world = static_cast<const float*>((*record)[Model3D::KI_WORLD_PARAMETER]->getValueAddress());
+    ASSERT_TRUE(flash != nullptr && colour != nullptr && world != nullptr);
+    ZarvoLib::Camera camera;
+    struct Case {
+        const char* why;
+        Vector3 position;
+        int alpha;
+        bool drawn;
+    };
+    const Case cases[] = {{"transparent", Vector3(0, 0, 0), 0, false},
+                          {"out of view", Vector3(40, 0, 0), 255, false},
+                          {"in view", Vector3(0, 0, 0.2f), 200, true}};
+    float mark = 0.25f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        model.setPosition(c.position);
+        model.setColour(Color(255, 128, 0, c.alpha));
+        model.setFlashAmount(mark);
+        model.Draw(camera);
+        EXPECT_EQ(*flash == mark, c.drawn);
+        if (c.drawn) {
+            EXPECT_FLOAT_EQ(colour[1], 128.0f / 255.0f);
+            EXPECT_FLOAT_EQ(colour[3], 200.0f / 255.0f);
+            EXPECT_FLOAT_EQ(world[12], model.getWorldMatrix().M41);
+            EXPECT_FLOAT_EQ(world[14], model.getWorldMatrix().M43);
+        }
+        mark += 0.25f;
+    }
 }
 
 TEST_F(Model3DLoadTest, AModelWithoutMeshesLoadsWithNothingToDraw)
