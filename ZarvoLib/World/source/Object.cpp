@@ -219,18 +219,23 @@ void Object::RemovePhysics()
     DestroyBody();
 }
 
+void Object::DeleteFires()
+{
+    if (mpFires == nullptr)
+        return;
+    for (Fire* fire : *mpFires) {
+        fire->StopAndDestroyAudio();
+        delete fire;
+    }
+    delete mpFires;
+    mpFires = nullptr;
+}
+
 void Object::DeleteEffects()
 {
     delete mpExplosion;
     mpExplosion = nullptr;
-    if (mpFires != nullptr) {
-        for (Fire* fire : *mpFires) {
-            fire->StopAndDestroyAudio();
-            delete fire;
-        }
-        delete mpFires;
-        mpFires = nullptr;
-    }
+    DeleteFires();
     delete mpSmoke;
     mpSmoke = nullptr;
     delete mpSplash;

@@ -167,14 +167,7 @@ void Object::UpdateEffects()
     // An explosion replaces fire and smoke.
     if (mpExplosion != nullptr) {
         mpExplosion->Update();
-        if (mpFires != nullptr) {
-            for (Fire* fire : *mpFires) {
-                fire->StopAndDestroyAudio();
-                delete fire;
-            }
-            delete mpFires;
-            mpFires = nullptr;
-        }
+        DeleteFires();
         delete mpSmoke;
         mpSmoke = nullptr;
     }

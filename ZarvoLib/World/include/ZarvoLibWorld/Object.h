@@ -331,6 +331,8 @@ protected:
     // Keeps the body the subclass built and gives it this object's user data (owned here).
     void SetBody(b2Body* body);
     void DeleteEffects();
+    // Stops every fire's sound, deletes the fires and their list.
+    void DeleteFires();
     void DestroyBody();
 
     b2Body* mpBody = nullptr;
