@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "VehicleScene.h"
+#include "VehicleTestScene.h"
 #include "ZarvoLibRendering/FireGroup.h"
 
 namespace VehicleTest {

@@ -1,6 +1,6 @@
 // Drawing a vehicle: its blob shadow, its debug labels and its wheel-spin smoke.
 #include "TestSupport/RecordingHooks.h"
-#include "VehicleScene.h"
+#include "VehicleTestScene.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/SpriteFont.h"

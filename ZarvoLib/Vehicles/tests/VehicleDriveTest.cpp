@@ -2,7 +2,7 @@
 // ground force of each axle and the sinking pull.
 #include <cmath>
 
-#include "VehicleScene.h"
+#include "VehicleTestScene.h"
 
 namespace VehicleTest {
 namespace {

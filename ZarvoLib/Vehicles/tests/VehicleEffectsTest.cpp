@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "VehicleScene.h"
+#include "VehicleTestScene.h"
 #include "ZarvoLibRendering/SkidManager.h"
 
 namespace VehicleTest {

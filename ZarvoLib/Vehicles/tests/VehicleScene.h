@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the vehicle tests: a vehicle type of chosen health, mass, grip and blast; a physics
+// Shared by the vehicle tests and benchmark: a vehicle type of chosen health, mass, grip and blast; a physics
 // world set up as the world screen sets it up, registered as the world screen's; the world's
 // statics, the stand-in states of the features, the HUD and the reports back to their start for
 // every test; and a step that runs as the world screen will: a new frame, every vehicle's update,
@@ -7,7 +7,6 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -75,9 +74,13 @@ public:
     using Vehicle::mSinkCentre;
 };
 
-class Scene : public ::testing::Test {
-protected:
-    void SetUp() override
+class Junction {
+public:
+    Junction() = default;
+    Junction(const Junction&) = delete;
+    Junction& operator=(const Junction&) = delete;
+
+    void Open()
     {
         mWorld.SetContinuousPhysics(false);
         mWorld.SetContactListener(&mHandler);
@@ -120,7 +123,7 @@ protected:
         Results::miVehiclesBlownUpByLastHurrah = 0;
     }
 
-    void TearDown() override
+    void Close()
     {
         for (auto& vehicle : maVehicles)
             vehicle->Unload();
