@@ -223,7 +223,7 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     EXPECT_EQ(WorldScreen::mCamera.getLightShakes(), 1);
     EXPECT_EQ(WorldScreen::mCamera.getHeavyShakes(), 0);
 
-    mTarget.mpFires = new vystl::vector<ZarvoLib::Fire*>{new ZarvoLib::Fire()};
+    mTarget.mpFires->push_back(new ZarvoLib::Fire());
     mTarget.UpdateEffects();
     EXPECT_EQ(mTarget.mpFires, nullptr) << "a fire added with an explosion present goes in the same update";
     EXPECT_EQ(mTarget.mpSmoke, nullptr);
