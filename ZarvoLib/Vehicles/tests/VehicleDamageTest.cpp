@@ -71,7 +71,9 @@ TEST_F(DamageTest, AnIgnitedVehicleExplodesFromTheQueueAndItsLevelTwoBlastPushes
     ASSERT_NE(car->getExplosionEffect(), nullptr);
     ASSERT_EQ(WorldScreen::maScorchMarks.size(), 1u);
     EXPECT_EQ(WorldScreen::maScorchMarks[0].meImage, ImageDictionary::E_IMAGE_SCORCHMARK);
-    EXPECT_EQ(WorldScreen::mCamera.getLightShakes(), 1);
+    // The light wave shake of a locked camera: 0.4 s.
+    EXPECT_TRUE(WorldScreen::mCamera.getIsShaking());
+    EXPECT_EQ(WorldScreen::mCamera.mShake.mfDuration, 0.4f);
 
     // The ring grows; each step the pushes reach the band (radius - 5, radius) of this step. The
     // near vehicle is pushed in every step its outline lies in the band (a push moves it along

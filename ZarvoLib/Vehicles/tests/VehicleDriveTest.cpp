@@ -53,7 +53,7 @@ TEST_F(DriveTest, ThrottleReachesTheSpeedItsDriveGainGivesAndTheStopBrakeStopsIt
         }
         EXPECT_LT(steps, 200) << "stopped";
         car->Unload();
-        WorldScreen::mTrafficManager.maVehicles.clear();
+        WorldScreen::mTrafficManager.maTrafficVehicles.clear();
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(EffectsTest, TheEngineLoopPlaysFromTheTypesRangeFadesWithDistanceAndStops
     const Case cases[] = {{0.0f, 0.6f}, {20.0f, 0.6f}, {52.5f, 0.3f}, {85.0f, 0.0f}, {200.0f, 0.0f}};
     for (const Case& c : cases) {
         // Height does not count.
-        WorldScreen::mCamera.setLookAtPosition(Vector3(0.0f, c.distance, 50.0f));
+        WorldScreen::mCamera.mPosition.mLookAtPosition = Vector3(0.0f, c.distance, 50.0f);
         car->Update();
         EXPECT_NEAR(engine->getVolume(), c.volume, 1e-5f) << c.distance;
     }
@@ -166,7 +166,7 @@ TEST_F(EffectsTest, TheTornadoHitsAVehicleOnceBetweenFourAndEightSeconds)
     settings.miHealth = 300;
     VehicleType type = MakeType(settings);
     Vehicle* car = Add(&type, Vector3(0.0f, 0.0f, 0.0f));
-    SuperFeatureManager::miPlaying = ESuperFeature::E_TORNADO;
+    SuperFeatureManager::SetPlaying(ESuperFeature::E_TORNADO);
     SuperFeatureManager::mfFeaturePower = 0.5f;
     SuperFeatureManager::mfTornadoLayerRadius = 0.0f;
     int hitAt = -1;

@@ -105,12 +105,13 @@ public:
         WorldScreen::mIceCubeManager = IceCubeManager();
         WorldScreen::mLightningManager = LightningManager();
         WorldScreen::mCamera = Camera();
+        WorldScreen::mCamera.setLockingState(Camera::E_LOCKED);
         WorldScreen::mbSmashbreakerPossible = false;
         WorldScreen::mbDrawingShadow = false;
         Ground::mPuddleManager.Reset();
         SuperFeatureManager::ResetStandIn();
         FeatureManager::mbRaining = FeatureManager::mbSnowing = false;
-        FeatureManager::msActiveFeatures.clear();
+        FeatureManager::SetFeatureActive(Vehicle::ksGasFeatureName, false);
         FeatureManager::mManholeManager = ManholeManager();
         FeatureManager::mMagnetManager = Magnet();
         FeatureManager::mIceCreamVanManager = IceCreamVanManager();
@@ -130,6 +131,7 @@ public:
         maVehicles.clear();
         WorldScreen::mTrafficManager = TrafficManager();
         WorldScreen::mPlayer = Player();
+        WorldScreen::mCamera = Camera();
         WorldScreen::mPhysicsWorld = nullptr;
         HardwareInterface::GetScreenWidthAndHeight = nullptr;
         HardwareInterface::ApplyInverseGlobalScaleToPoint = nullptr;
@@ -149,12 +151,16 @@ public:
         T* raw = vehicle.get();
         maVehicles.push_back(std::move(vehicle));
         if (traffic)
-            WorldScreen::mTrafficManager.maVehicles.push_back(raw);
+            WorldScreen::mTrafficManager.maTrafficVehicles.push_back(raw);
         return raw;
     }
 
     // Makes the vehicle the player's current one.
-    static void MakePlayer(Vehicle* vehicle) { WorldScreen::mPlayer.mpCurrentVehicle = vehicle; }
+    static void MakePlayer(Vehicle* vehicle)
+    {
+        WorldScreen::mPlayer.Reset();
+        WorldScreen::mPlayer.AddVehicleObject(vehicle);
+    }
 
     // One world step: a new frame, every vehicle's update, the explosion queue, one physics step.
     void Step(int steps = 1)

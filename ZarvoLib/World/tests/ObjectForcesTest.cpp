@@ -44,6 +44,7 @@ protected:
         SuperFeatureManager::ResetStandIn();
         WorldScreen::ClearReports();
         WorldScreen::mCamera = ZarvoLib::Camera();
+        WorldScreen::mCamera.setLockingState(ZarvoLib::Camera::E_LOCKED);
         WorldScreen::mbDrawingShadow = false;
         View::mfSimTimestep = KF_STEP;
     }
@@ -83,7 +84,7 @@ protected:
 // from 30 m.
 TEST_F(ObjectForcesTest, TheLandingUFOPushesObjectsOutwardsFadingToNothingAt30Metres)
 {
-    SuperFeatureManager::miPlaying = ESuperFeature::E_UFO;
+    SuperFeatureManager::SetPlaying(ESuperFeature::E_UFO);
     SuperFeatureManager::mbUFOLanding = true;
     SuperFeatureManager::mUFOPosition = Vector3(100.0f, 100.0f, 20.0f);
     struct Case {
@@ -104,7 +105,7 @@ TEST_F(ObjectForcesTest, TheLandingUFOPushesObjectsOutwardsFadingToNothingAt30Me
 
 TEST_F(ObjectForcesTest, TheTornadoSwirlsPullsTowardsTheRingAndLifts)
 {
-    SuperFeatureManager::miPlaying = ESuperFeature::E_TORNADO;
+    SuperFeatureManager::SetPlaying(ESuperFeature::E_TORNADO);
     SuperFeatureManager::mTornadoPosition = Vector3(0.0f, 0.0f, 0.0f);
     SuperFeatureManager::mTornadoLayerPosition = Vector3(0.0f, 0.0f, 10.0f);
     struct Case {
@@ -155,7 +156,7 @@ TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
         Place(mTarget, 10.0f, 10.0f);
         Place(mPlayer, 30.0f, 10.0f,
               static_cast<Object::EType>(Object::E_TYPE_PLAYER_VEHICLE | Object::E_TYPE_VEHICLE));
-        SuperFeatureManager::miPlaying = feature;
+        SuperFeatureManager::SetPlaying(static_cast<ESuperFeature::ESuperFeature>(feature));
         SuperFeatureManager::mbHitsEverywhere = true;
         mTarget.Update();
         mPlayer.Update();
@@ -165,7 +166,7 @@ TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
         mPlayer.Unload();
     }
     Place(mTarget, 10.0f, 10.0f);
-    SuperFeatureManager::miPlaying = ESuperFeature::E_PLANE;
+    SuperFeatureManager::SetPlaying(ESuperFeature::E_PLANE);
     SuperFeatureManager::mbHitsEverywhere = false;
     mTarget.Update();
     EXPECT_FALSE(mTarget.getHitBySuperFeature()) << "a feature that misses the point";
@@ -219,9 +220,9 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     ASSERT_EQ(WorldScreen::maScorchMarks.size(), 1u);
     EXPECT_EQ(WorldScreen::maScorchMarks[0].mfRadius, 12.5f);
     EXPECT_EQ(WorldScreen::maScorchMarks[0].mPosition.Y, 20.0f);
-    // The object's own style (0) decides the shake.
-    EXPECT_EQ(WorldScreen::mCamera.getLightShakes(), 1);
-    EXPECT_EQ(WorldScreen::mCamera.getHeavyShakes(), 0);
+    // The object's own style (0) decides the shake: the light wave of 0.4 s on a locked camera.
+    EXPECT_TRUE(WorldScreen::mCamera.getIsShaking());
+    EXPECT_EQ(WorldScreen::mCamera.mShake.mfDuration, 0.4f);
 
     mTarget.mpFires->push_back(new ZarvoLib::Fire());
     mTarget.UpdateEffects();

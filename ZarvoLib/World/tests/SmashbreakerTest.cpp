@@ -222,7 +222,6 @@ TEST_F(SmashbreakerTest, ABlastOfFortyMetresLastsJustOverASecondAndItsRingFadesO
         height = 720.0f;
     };
     HardwareInterface::ApplyInverseGlobalScaleToPoint = [](float&, float&) {};
-    WorldScreen::mCamera.setScale({8.0f, 8.0f});
     Gfx::GraphicsDevice device(nullptr, Gfx::DeviceType::Hardware, nullptr, nullptr);
     Gfx::SpriteBatch batch(&device);
     batch.Begin(Gfx::SpriteBlendMode::AlphaBlend, Gfx::SpriteSortMode::Immediate, Gfx::SaveStateMode::None,

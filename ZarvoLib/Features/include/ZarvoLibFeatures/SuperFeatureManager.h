@@ -93,7 +93,10 @@ public:
     }
 
 private:
-    static bool IsPlaying(ESuperFeature::ESuperFeature feature) { return msPlayingSuperFeature == KA_KEYS[feature]; }
+    static bool IsPlaying(ESuperFeature::ESuperFeature feature)
+    {
+        return msPlayingSuperFeature == KA_KEYS[feature];
+    }
 };
 
 } // namespace ZarvoLib

@@ -143,7 +143,8 @@ public:
     {
         maScorchMarks.push_back({position, radius, image});
     }
-    static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth, Vector2 direction)
+    static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
+                                Vector2 direction)
     {
         maImpactEffects.push_back({position, size, strong, layerDepth, direction});
     }
@@ -154,8 +155,8 @@ public:
     {
         maCrashReports.push_back({vehicle, other, screenPosition, report, isPlayer, bonus});
     }
-    static void OnVehicleExploded(VehicleType* type, const ObjectId* id, int score, int level, Vector3 position,
-                                  EBonusScoreType bonus)
+    static void OnVehicleExploded(VehicleType* type, const ObjectId* id, int score, int level,
+                                  Vector3 position, EBonusScoreType bonus)
     {
         maExplosionReports.push_back({type, *id, score, level, position, bonus});
     }
