@@ -4,8 +4,10 @@
 
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibRendering/CameraPosition.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/Rendering.h"
+#include "ZarvoLibRendering/ZoomManager.h"
 
 namespace {
 
@@ -38,6 +40,24 @@ TEST(StartupValuesTest, TheGroundAndTheFeaturesStartEmpty)
     EXPECT_EQ(ZarvoLib::Meteor::K_PHYSICS_BODY_OFFSET.X, -5.0f);
     EXPECT_EQ(ZarvoLib::Meteor::K_PHYSICS_BODY_OFFSET.Y, -4.0f);
     EXPECT_EQ(ZarvoLib::Meteor::K_PHYSICS_BODY_OFFSET.Z, 0.0f);
+}
+
+// The camera starts at the standard distance and the zoomed-in elevation, its clamps at a 16:9
+// screen's.
+TEST(StartupValuesTest, TheCameraStartsAtItsReferenceAnglesWithTheClampsOfA16To9Screen)
+{
+    using ZarvoLib::CameraPosition;
+    using ZarvoLib::ZoomManager;
+    EXPECT_EQ(CameraPosition::mfOriginalCameraDistance, ZoomManager::KF_STANDARD_DISTANCE);
+    EXPECT_EQ(CameraPosition::mfOriginalCameraElevation, ZoomManager::KF_ZOOMED_IN_ELEVATION);
+    EXPECT_EQ(ZoomManager::mfZoomedInTopClamp, ZoomManager::KF_ZOOMED_IN_TOP_CLAMP_16_9);
+    EXPECT_EQ(ZoomManager::mfZoomedInBottomClamp, ZoomManager::KF_ZOOMED_IN_BOTTOM_CLAMP_16_9);
+    EXPECT_EQ(ZoomManager::mfZoomedInUnlockedBottomClamp,
+              ZoomManager::KF_ZOOMED_IN_UNLOCKED_BOTTOM_CLAMP_16_9);
+    EXPECT_EQ(ZoomManager::mfZoomedOutTopClamp, ZoomManager::KF_ZOOMED_OUT_TOP_CLAMP_16_9);
+    EXPECT_EQ(ZoomManager::mfZoomedOutBottomClamp, ZoomManager::KF_ZOOMED_OUT_BOTTOM_CLAMP_16_9);
+    EXPECT_EQ(ZoomManager::mfZoomedOutUnlockedBottomClamp,
+              ZoomManager::KF_ZOOMED_OUT_UNLOCKED_BOTTOM_CLAMP_16_9);
 }
 
 } // namespace
