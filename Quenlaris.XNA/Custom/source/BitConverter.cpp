@@ -1,12 +1,19 @@
 #include "XnaCustom/BitConverter.h"
 
+#include <bit>
 #include <cstring>
+#include <limits>
 
 namespace Microsoft {
 namespace Xna {
 namespace Custom {
 
 namespace {
+
+// Copying values in memory order is the little-endian layout the byte formats ask for.
+static_assert(std::endian::native == std::endian::little, "byte conversions assume a little-endian target");
+static_assert(sizeof(float) == 4 && std::numeric_limits<float>::is_iec559,
+              "floats must be IEEE 754 binary32");
 
 template <class T>
 T Read(const uint8_t* bytes, int index)

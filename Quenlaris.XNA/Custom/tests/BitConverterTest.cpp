@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "XnaCustom/BitConverter.h"
 #include "XnaCustom/WebCam.h"
@@ -32,6 +34,24 @@ TEST(BitConverter, GetBytesGivesNewArraysInMemoryOrder)
     EXPECT_EQ(BitConverter::ToSingle(real.get(), 0), -2.5f);
     std::unique_ptr<uint8_t[]> flag(BitConverter::GetBytes(true));
     EXPECT_EQ(flag[0], 1);
+}
+
+TEST(BitConverter, FloatsKeepTheirBitsAndBoolsAreOneOrZero)
+{
+    for (const uint32_t bits : {0x80000000u, 0x7FC01234u, 0xFF800001u, 0x00000001u}) {
+        float value;
+        std::memcpy(&value, &bits, 4);
+        std::unique_ptr<uint8_t[]> bytes(BitConverter::GetBytes(value));
+        EXPECT_EQ(std::vector<uint8_t>(bytes.get(), bytes.get() + 4),
+                  (std::vector<uint8_t>{uint8_t(bits), uint8_t(bits >> 8), uint8_t(bits >> 16),
+                                        uint8_t(bits >> 24)}));
+        const float back = BitConverter::ToSingle(bytes.get(), 0);
+        uint32_t backBits;
+        std::memcpy(&backBits, &back, 4);
+        EXPECT_EQ(backBits, bits);
+    }
+    std::unique_ptr<uint8_t[]> no(BitConverter::GetBytes(false));
+    EXPECT_EQ(no[0], 0);
 }
 
 TEST(BitConverter, ToStringWidensBytesUpToTheFirstZero)

@@ -1,6 +1,9 @@
 #pragma once
-// Numbers to bytes and back, in memory order (little-endian on this platform). Reads take any
-// byte offset; the arrays GetBytes returns are new[] arrays the caller releases with delete[].
+// Numbers to bytes and back, little-endian (the platform's memory order; the build refuses a
+// big-endian target): integers in two's complement, floats as their IEEE 754 binary32 bits
+// unchanged (negative zero and NaN included), bools as one byte 0x00 or 0x01. Reads take any
+// byte offset and check no bounds: the caller makes sure the bytes are there. The arrays GetBytes
+// returns are new[] arrays the caller releases with delete[].
 
 #include <cstdint>
 

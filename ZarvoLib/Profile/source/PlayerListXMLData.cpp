@@ -1,0 +1,55 @@
+#include "ZarvoLibProfile/PlayerListXMLData.h"
+
+#include <memory>
+
+#include "ZarvoLibProfile/DeserialisationHelper.h"
+#include "ZarvoLibProfile/SerialisationHelper.h"
+
+namespace ZarvoLib {
+
+std::uint8_t* PlayerListXMLData::GetBytes(int& size) const
+{
+    SerialisationHelper out;
+    out.AddInt32(u"Version", KI_VERSION);
+    out.AddInt32(u"mPlayersData", static_cast<std::int32_t>(mPlayersData.size()));
+    for (const PlayerXMLData& player : mPlayersData)
+        out.AddRecord(player);
+    return out.GetBytes(size);
+}
+
+bool PlayerListXMLData::TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerListXMLData& destination,
+                                         std::string* reason)
+{
+    DeserialisationHelper in(bytes, size);
+    std::int32_t version = 0;
+    if (!in.TryReadInt32(u"Version", version))
+        return in.ReportFailure(reason);
+    if (version != KI_VERSION) {
+        if (reason)
+            *reason = "version " + std::to_string(version) + "; only version " + std::to_string(KI_VERSION) +
+                      " is read";
+        return false;
+    }
+    std::int32_t count = 0;
+    if (!in.TryReadInt32(u"mPlayersData", count))
+        return in.ReportFailure(reason);
+    vystl::vector<PlayerXMLData> players;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const bool read = in.TryReadBlock([&](const std::uint8_t* block, int blockSize, std::string* inner) {
+            PlayerXMLData* player = nullptr;
+            if (!PlayerXMLData::TryReadFromBytes(block, blockSize, &player, inner))
+                return false;
+            const std::unique_ptr<PlayerXMLData> owned(player);
+            players.push_back(std::move(*owned));
+            return true;
+        });
+        if (!read)
+            return in.ReportFailure(reason);
+    }
+    if (!in.TryReadEnd())
+        return in.ReportFailure(reason);
+    destination.mPlayersData = std::move(players);
+    return true;
+}
+
+} // namespace ZarvoLib

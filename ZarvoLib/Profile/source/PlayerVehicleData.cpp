@@ -1,0 +1,28 @@
+#include "ZarvoLibProfile/PlayerVehicleData.h"
+
+#include "RecordStream.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+const auto kFields = [](auto& record, auto& visit) {
+    visit.Field(u"mName", record.mName);
+    visit.Field(u"meVehicleState", record.meVehicleState);
+};
+
+} // namespace
+
+std::uint8_t* PlayerVehicleData::GetBytes(int& size) const
+{
+    return RecordStream::Write(*this, size, kFields);
+}
+
+bool PlayerVehicleData::TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerVehicleData& destination,
+                                         std::string* reason)
+{
+    return RecordStream::Read(bytes, size, destination, reason, RecordStream::ETrailingBytes::Refused,
+                              kFields);
+}
+
+} // namespace ZarvoLib
