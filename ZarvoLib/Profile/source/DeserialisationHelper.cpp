@@ -17,6 +17,12 @@ std::string Narrow(std::u16string_view key)
     return text;
 }
 
+// Code unit i of a string's bytes, little-endian.
+char16_t Unit(const std::uint8_t* units, std::int32_t i)
+{
+    return static_cast<char16_t>(units[2 * i] | units[2 * i + 1] << 8);
+}
+
 } // namespace
 
 DeserialisationHelper::DeserialisationHelper(const std::uint8_t* bytes, std::int32_t size)
@@ -59,20 +65,31 @@ bool DeserialisationHelper::ReadCount(const char* what, std::int32_t& count, std
     return true;
 }
 
-bool DeserialisationHelper::ReadBareString(vystl::wstring& out, std::string& problem)
+bool DeserialisationHelper::ReadBareUnits(const std::uint8_t*& units, std::int32_t& length,
+                                          std::string& problem)
 {
-    out.clear();
     std::int32_t count = 0;
     if (!ReadCount("string", count, problem))
         return false;
-    const std::uint8_t* units = mpBytes + miPosition;
-    for (std::int32_t i = 0; i + 1 < count; i += 2) {
-        const char16_t unit = static_cast<char16_t>(units[i] | units[i + 1] << 8);
-        if (unit == 0)
-            break;
-        out.push_back(unit);
-    }
+    units = mpBytes + miPosition;
+    // The text ends before its first 0 unit; an odd count's last byte is no unit.
+    length = 0;
+    while (length < count / 2 && Unit(units, length) != 0)
+        ++length;
     miPosition += count;
+    return true;
+}
+
+bool DeserialisationHelper::ReadBareString(vystl::wstring& out, std::string& problem)
+{
+    out.clear();
+    const std::uint8_t* units = nullptr;
+    std::int32_t length = 0;
+    if (!ReadBareUnits(units, length, problem))
+        return false;
+    out.resize(static_cast<std::size_t>(length));
+    for (std::int32_t i = 0; i < length; ++i)
+        out[static_cast<std::size_t>(i)] = Unit(units, i);
     return true;
 }
 
@@ -86,11 +103,15 @@ bool DeserialisationHelper::TryReadString(vystl::wstring& out)
 bool DeserialisationHelper::TryReadId(std::u16string_view key)
 {
     const std::int32_t at = miPosition;
-    vystl::wstring read;
+    const std::uint8_t* units = nullptr;
+    std::int32_t length = 0;
     std::string problem;
-    if (!ReadBareString(read, problem))
+    if (!ReadBareUnits(units, length, problem))
         return Fail(at, "key \"" + Narrow(key) + "\" expected: " + problem);
-    if (std::u16string_view(read) != key)
+    bool same = static_cast<std::size_t>(length) == key.size();
+    for (std::int32_t i = 0; same && i < length; ++i)
+        same = Unit(units, i) == key[static_cast<std::size_t>(i)];
+    if (!same)
         return Fail(at, "key \"" + Narrow(key) + "\" expected, another found");
     return true;
 }

@@ -23,9 +23,12 @@ void SerialisationHelper::AppendOwned(std::uint8_t* bytes, std::size_t count)
 void SerialisationHelper::AddString(std::u16string_view text)
 {
     AppendOwned(BitConverter::GetBytes(static_cast<std::int32_t>(text.size() * 2)), 4);
+    const std::size_t start = maBytes.size();
+    maBytes.resize(start + text.size() * 2);
+    std::uint8_t* units = maBytes.data() + start;
     for (const char16_t unit : text) {
-        maBytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        maBytes.push_back(static_cast<std::uint8_t>(unit >> 8));
+        *units++ = static_cast<std::uint8_t>(unit & 0xFF);
+        *units++ = static_cast<std::uint8_t>(unit >> 8);
     }
 }
 

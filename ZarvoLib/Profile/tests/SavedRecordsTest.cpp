@@ -349,9 +349,34 @@ TEST(SavedRecords, ChallengeRecordsIgnoreBytesAfterTheirLastField)
     ASSERT_TRUE(ChallengeHistoryData::TryReadFromBytes(bytes.data(), Size(bytes), read));
     EXPECT_EQ(read, row);
     // The player records do not.
-    const Bytes vehicle = Joined({StreamOf(PlayerVehicleData()), {0}});
-    PlayerVehicleData readVehicle;
-    EXPECT_FALSE(PlayerVehicleData::TryReadFromBytes(vehicle.data(), Size(vehicle), readVehicle));
+    SaveTest::RandomFields random(4);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool (*read)(const Bytes&);
+    } records[] = {
+        {"vehicle", StreamOf(PlayerVehicleData()),
+         [](const Bytes& b) {
+             PlayerVehicleData r;
+             return PlayerVehicleData::TryReadFromBytes(b.data(), Size(b), r);
+         }},
+        {"level", StreamOf(PlayerLevelData()),
+         [](const Bytes& b) {
+             PlayerLevelData r;
+             return PlayerLevelData::TryReadFromBytes(b.data(), Size(b), r);
+         }},
+        {"player", StreamOf(SaveTest::RandomPlayer(random)),
+         [](const Bytes& b) {
+             PlayerXMLData* r = nullptr;
+             const bool ok = PlayerXMLData::TryReadFromBytes(b.data(), Size(b), &r);
+             delete r;
+             return ok;
+         }},
+    };
+    for (const auto& record : records) {
+        EXPECT_TRUE(record.read(record.bytes)) << record.what;
+        EXPECT_FALSE(record.read(Joined({record.bytes, {0}}))) << record.what;
+    }
 }
 
 TEST(SavedRecords, AResultWithoutItsVehicleFailsWhereTheVehicleIsExpected)

@@ -61,6 +61,9 @@ private:
     // Reads a byte count (of a string or a block): 4 bytes, not negative, not beyond the end.
     // On failure problem says what was wrong; no reason is kept yet.
     bool ReadCount(const char* what, std::int32_t& count, std::string& problem);
+    // A bare string's units (little-endian pairs of bytes) and its length, up to its first 0
+    // unit, without copying them.
+    bool ReadBareUnits(const std::uint8_t*& units, std::int32_t& length, std::string& problem);
     bool ReadBareString(vystl::wstring& out, std::string& problem);
     // Reads key, then the value of sizeof(T) bytes at the position with decode(position).
     template <class T, class Decode>
