@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SaveStreamTestSupport.h"
 #include "TestSupport/SavedPlayers.h"
@@ -118,6 +120,86 @@ TEST(SavedRecords, AClearedCancelRequestIsItsZeroIdThenAZeroFlagByte)
     CancelChallengeData pending{0x0102030405060708LL, true};
     EXPECT_EQ(StreamOf(pending),
               Joined({Encoded(u"miFriendCorvaId"), {8, 7, 6, 5, 4, 3, 2, 1}, Encoded(u"mbIsValid"), {1}}));
+}
+
+TEST(SavedRecords, ALevelIsItsFlagsThenSevenFieldsWithTotalAttemptsBeforePending)
+{
+    PlayerLevelData level;
+    level.maStarsWon = {true, false, false, true, false};
+    level.mName = u"arcade2";
+    level.miHighScore = 1000;
+    level.meLevelState = PlayerLevelData::E_LEVEL_STATE_PLAYED;
+    level.meScoreSyncState = 1;
+    level.meVehicleID = VehicleTypes::E_LIGHT_PLAYER;
+    level.miVehicleColour = 1;
+    level.miAttemptsTotal = 30;
+    level.miAttemptsPendingUpload = 4;
+    Bytes expected = Encoded(u"maStarsWon");
+    AppendInt32(expected, 5);
+    expected.insert(expected.end(), {1, 0, 0, 1, 0});
+    expected = Joined({expected, Encoded(u"mName"), Encoded(u"arcade2")});
+    const std::pair<std::u16string_view, std::int32_t> fields[] = {
+        {u"miHighScore", 1000}, {u"meLevelState", 2},     {u"meScoreSyncState", 1},
+        {u"meVehicleID", 9},    {u"miAttemptsTotal", 30}, {u"miAttemptsPendingUpload", 4},
+    };
+    for (const auto& [key, value] : fields) {
+        expected = Joined({expected, Encoded(key)});
+        AppendInt32(expected, value);
+    }
+    EXPECT_EQ(StreamOf(level), expected);
+}
+
+TEST(SavedRecords, APlayersFieldsStandInTheirFixedOrder)
+{
+    const Bytes bytes = StreamOf(PlayerXMLData(u"Ana"));
+    std::vector<std::u16string> keys = {u"maLevels",
+                                        u"maVehicles",
+                                        u"maChallengeHistories",
+                                        u"mName",
+                                        u"msLastUsedVehicleName",
+                                        u"mfMusicVolume",
+                                        u"mfVoVolume",
+                                        u"mfEffectsVolume",
+                                        u"mbHasPlayerSeenIntroTutorial",
+                                        u"mbHasPlayerSeenVovaRaTutorial",
+                                        u"mbHasPlayerSeenZeruReziTutorial",
+                                        u"mbHasPlayerSeenZidiZudiTutorial",
+                                        u"mbHasPlayerSeenBasicTutorial",
+                                        u"mbHasPlayerEnteredChallengeScreen",
+                                        u"mbHasPlayerSeenFinalCredits",
+                                        u"mbHasPlayerFinishedFinalZeruRezi",
+                                        u"mbUsesSubtitles"};
+    const std::pair<std::u16string, int> indexed[] = {
+        {u"mabHasPlayedIntroVoiceOver_", 6}, {u"maiPromptVoiceOverTriggers_", 11},
+        {u"mabHasSeenFerrobyTutorial_", 4},  {u"mabHasGotAchievement_", 20},
+        {u"mabTutorialPopUpsShowed_", 4},
+    };
+    for (const auto& [prefix, count] : indexed)
+        for (int i = 0; i < count; ++i) {
+            const std::string digits = std::to_string(i);
+            keys.push_back(prefix + std::u16string(digits.begin(), digits.end()));
+        }
+    for (const char16_t* key :
+         {u"QuorvexId", u"msVyLoginUserName", u"mbSeenRateAppMessage", u"mbSeenConnectToFerrobyMessage"})
+        keys.push_back(key);
+    ASSERT_EQ(keys.size(), 66u);
+    long previous = -1;
+    for (const std::u16string& key : keys) {
+        const long at = FindKey(bytes, key);
+        EXPECT_GT(at, previous) << std::string(key.begin(), key.end());
+        previous = at;
+    }
+    EXPECT_EQ(FindKey(bytes, u"maLevels"), 0);
+    // The four pending requests stand between the history count and the name, each as a block.
+    size_t at = static_cast<size_t>(FindKey(bytes, u"maChallengeHistories")) + 44 + 4;
+    for (const std::int32_t size : {505, 93, 65, 65}) {
+        Bytes count;
+        AppendInt32(count, size);
+        EXPECT_EQ(Bytes(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at) + 4),
+                  count);
+        at += 4 + static_cast<size_t>(size);
+    }
+    EXPECT_EQ(static_cast<long>(at), FindKey(bytes, u"mName"));
 }
 
 TEST(SavedRecords, APlayerWithAnEmptyNameWritesFourZeroBytesAfterTheKey)
