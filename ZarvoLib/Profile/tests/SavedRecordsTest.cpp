@@ -151,7 +151,12 @@ TEST(SavedRecords, ALevelIsItsFlagsThenSevenFieldsWithTotalAttemptsBeforePending
 
 TEST(SavedRecords, APlayersFieldsStandInTheirFixedOrder)
 {
-    const Bytes bytes = StreamOf(PlayerXMLData(u"Ana"));
+    PlayerXMLData player(u"Ana");
+    player.mSendChallengeData.miTheirCorvaId = 1;
+    player.mCompleteChallengeData.miTheirCorvaId = 2;
+    player.mAbortChallengeData.miFriendCorvaId = 3;
+    player.mCancelChallengeData.miFriendCorvaId = 4;
+    const Bytes bytes = StreamOf(player);
     std::vector<std::u16string> keys = {u"maLevels",
                                         u"maVehicles",
                                         u"maChallengeHistories",
@@ -190,14 +195,24 @@ TEST(SavedRecords, APlayersFieldsStandInTheirFixedOrder)
         previous = at;
     }
     EXPECT_EQ(FindKey(bytes, u"maLevels"), 0);
-    // The four pending requests stand between the history count and the name, each as a block.
+    // The four pending requests stand between the history count and the name, each as a block:
+    // send, complete, abort, cancel.
     size_t at = static_cast<size_t>(FindKey(bytes, u"maChallengeHistories")) + 44 + 4;
-    for (const std::int32_t size : {505, 93, 65, 65}) {
+    const struct {
+        std::int32_t size;
+        std::u16string_view idKey;
+        std::int32_t id;
+    } blocks[] = {{505, u"miTheirCorvaId", 1},
+                  {93, u"miTheirCorvaId", 2},
+                  {65, u"miFriendCorvaId", 3},
+                  {65, u"miFriendCorvaId", 4}};
+    for (const auto& block : blocks) {
+        const auto start = bytes.begin() + static_cast<long>(at);
         Bytes count;
-        AppendInt32(count, size);
-        EXPECT_EQ(Bytes(bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at) + 4),
-                  count);
-        at += 4 + static_cast<size_t>(size);
+        AppendInt32(count, block.size);
+        EXPECT_EQ(Bytes(start, start + 4), count);
+        EXPECT_EQ(Int32After(Bytes(start + 4, start + 4 + block.size), block.idKey), block.id);
+        at += 4 + static_cast<size_t>(block.size);
     }
     EXPECT_EQ(static_cast<long>(at), FindKey(bytes, u"mName"));
 }
