@@ -7,6 +7,7 @@
 // each of their rows' names.
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -39,6 +40,13 @@ const std::filesystem::path& IndexPath()
         HI::HardwareInterface::TextureGetWidthFunction = [](int) { return 256; };
         HI::HardwareInterface::TextureGetHeightFunction = [](int) { return 256; };
         ZarvoLib::View::SetRealClock([] { return System::TimeSpan(0); });
+        // The manager's tables are plain static containers of owned pointers: release them before
+        // the static destructors empty the containers, or the leak check at exit finds the last
+        // input's rows, sheets and textures unreachable.
+        std::atexit([] {
+            TextureSheetManager::Release();
+            CGtTextureArray::maTextures.clear();
+        });
         return root / "TEXTURESHEETS" / "PHONE" / "TEXTURESOUT.CSV";
     }();
     return path;
