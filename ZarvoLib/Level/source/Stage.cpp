@@ -1,5 +1,6 @@
 #include "ZarvoLibLevel/Stage.h"
 
+#include <cassert>
 #include <cstdio>
 
 #include "StageFileReader.h"
@@ -120,6 +121,8 @@ Wave* Stage::CurrentWave(const char* setter)
     if (mTraffic.maWaves.empty()) {
         std::fprintf(stderr, "Stage data error: %s before StartWave in the stage of '%s'; ignored\n", setter,
                      Narrow(mPathsFile).c_str());
+        // A script that writes a wave before opening one is broken: stop a checked build there.
+        assert(!"a wave setter ran before StartWave");
         return nullptr;
     }
     return mTraffic.maWaves.back().get();

@@ -1,5 +1,7 @@
 #include "ZarvoLibLevel/TrafficDefinition.h"
 
+#include <algorithm>
+
 namespace ZarvoLib {
 
 int Wave::getNumVehicles() const
@@ -27,6 +29,9 @@ float TrafficDefinition::GetWaveSpeed(int wave, float WaveSpeed::*column) const
     const vystl::vector<WaveSpeed>& rows = maWaveSpeeds;
     if (rows.empty())
         return 0.0f;
+    // Cycling keeps counting waves up without end; the speeds stop growing at the last wave the
+    // timetable defines.
+    wave = std::min(wave, KI_LAST_SPEED_WAVE);
     // A row followed by another of the same wave is passed over: the later row stands for that
     // wave, and no pair of rows spans a zero-wide interval.
     auto next = [&rows](size_t i) {

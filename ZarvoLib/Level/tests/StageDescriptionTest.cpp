@@ -98,14 +98,21 @@ TEST(StageDescriptionTest, ThresholdsAndWaveSettings)
 
 TEST(StageDescriptionTest, WaveSettersBeforeAnyWaveAreLoggedAndIgnored)
 {
-    Stage stage;
-    testing::internal::CaptureStderr();
-    stage.AddRoadData(u"east", 1, 2);
-    stage.SetNumberOfVehicles(4);
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(stage.GetTraffic().maWaves.empty());
-    EXPECT_EQ(StageTest::CountLines(log), 2) << log;
-    EXPECT_NE(log.find("before StartWave"), std::string::npos) << log;
+    // A checked build stops at the first one; an unchecked build logs each and ignores it.
+    using Setter = void (*)(Stage&);
+    const Setter setters[] = {
+        [](Stage& stage) { stage.AddRoadData(u"east", 1, 2); },
+        [](Stage& stage) { stage.AddRoadData(u"east", 1, 2, 3); },
+        [](Stage& stage) { stage.SetNumberOfVehicles(4); },
+        [](Stage& stage) { stage.SetDistanceBetweenCars(20, 30); },
+        [](Stage& stage) { stage.AddVehicle(u"bus_city", 0, u"east_inside_straight"); },
+    };
+    for (Setter setter : setters) {
+        Stage stage;
+        // The log line names the fault in both builds.
+        EXPECT_DEBUG_DEATH(setter(stage), "before StartWave");
+        EXPECT_TRUE(stage.GetTraffic().maWaves.empty());
+    }
 }
 
 TEST(StageDescriptionTest, ScriptedVehiclesTakeTheirTypeAtOnce)
@@ -172,6 +179,11 @@ TEST(StageDescriptionTest, WaveSpeedsInterpolateBetweenTheNamedWaves)
         {{{0, 20, 30}, {4, 40, 50}, {4, 60, 70}}, 2, 40, 50, "before a repeated wave"},
         {{{2, 20, 30}, {2, 40, 50}}, 2, 40, 50, "only a repeated wave"},
         {{{2, 20, 30}, {2, 40, 50}}, 0, 40, 50, "before only a repeated wave"},
+        // Cycling counts waves without end; the speeds stop at the last defined wave, 199.
+        {{{0, 35, 35}, {299, 65, 65}}, 199, 54.966555f, 54.966555f, "the last defined wave"},
+        {{{0, 35, 35}, {299, 65, 65}}, 250, 54.966555f, 54.966555f, "beyond the last defined wave"},
+        {{{0, 35, 35}, {299, 65, 65}}, 2147483647, 54.966555f, 54.966555f, "the largest wave"},
+        {{{0, 35, 35}, {9, 45, 45}}, 500, 45, 45, "long after the last row"},
     };
     for (const auto& c : cases) {
         TrafficDefinition traffic;

@@ -11,8 +11,8 @@
 // where a setter says so; the props file's placements and the ground polygons stay in pixels.
 //
 // The wave setters (SetNumberOfVehicles, AddRoadData, AddVehicle, SetDistanceBetweenCars) work on
-// the last wave that StartWave made; before the first StartWave they log a data error and do
-// nothing.
+// the last wave that StartWave made; before the first StartWave they log a data error, assert in
+// a checked build and otherwise do nothing. The stage owns its waves.
 
 #include <memory>
 
@@ -229,7 +229,7 @@ public:
 
 private:
     void AddJunctionLayout(int layout);
-    // The last wave, or null (logged) before the first StartWave.
+    // The last wave, or null (logged, asserted) before the first StartWave.
     Wave* CurrentWave(const char* setter);
     // The index of the first prop type name equal to name; the count of names when none is.
     int FindPropTypeName(const vystl::wstring& name) const;

@@ -88,10 +88,14 @@ public:
     // Nothing to prepare: the records are complete as the script leaves them.
     void Prepare() { }
 
+    // The last effective wave (counted from 0, cycled repeats included) whose speed the rows set;
+    // every later wave drives at its speed.
+    static constexpr int KI_LAST_SPEED_WAVE = 199;
+
     // A wave's speed range in miles per hour. Speeds are linear between the waves the rows name
-    // (in their stored order) and constant before the first and after the last. Of two rows in a
-    // row naming the same wave the later one counts. Without rows: 0 (the stage logs that as a
-    // data error when it is prepared).
+    // (in their stored order) and constant before the first and after the last; a wave beyond
+    // KI_LAST_SPEED_WAVE takes that wave's speed. Of two rows in a row naming the same wave the
+    // later one counts. Without rows: 0 (the stage logs that as a data error when it is prepared).
     float GetWaveMinSpeedMPH(int wave) const;
     float GetWaveMaxSpeedMPH(int wave) const;
 

@@ -15,6 +15,69 @@ ArcadeLevel10::CatalogueLevel()
 template <>
 ArcadeStage10_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction10");
+    SetModel(u"ao", u"Levels/Models/junction10_AO");
+    SetModel(u"decals", u"Levels/Models/Junction10_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction10_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction10_Decals_hole");
+    SetPaths(u"Junction10.paths");
+    SetPropsFile(u"Junction10.props");
+    SetBackdrop(u"backdrop10");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
+    SetStartPosition(601, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(550, 268, 750, 320);
+    AddDangerZone(0, 560, 40, 730);
+    AddDangerZone(1240, 560, 1280, 730);
+    AddDangerZone(550, 955, 750, 1022);
+    AddThreshold(18, u"missile");
+    AddThreshold(18, u"fog");
+    AddThreshold(18, u"UFO");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 20);
+    AddTrafficVehicleType(u"car_generic", 40);
+    AddTrafficVehicleType(u"truck_delivery", 40);
+    SetTrafficPreRoll(0.5f);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(10, 45, 45);
+    SetTurnPercentage(0, 40);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"north_outside_straight");
+    AddVehicle(u"car_generic", 1.5, u"north_inside_straight");
+    StartWave();
+    AddRoadData(u"east", 4, 5, 2);
+    AddRoadData(u"west", 2, 2, 1);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 5, 7);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"west", 5, 6);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

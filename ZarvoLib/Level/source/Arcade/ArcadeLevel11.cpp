@@ -14,6 +14,70 @@ ArcadeLevel11::CatalogueLevel()
 template <>
 ArcadeStage11_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction11");
+    SetModel(u"ao", u"Levels/Models/junction11_AO");
+    SetModel(u"decals", u"Levels/Models/Junction11_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction11_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction11_Decals_hole");
+    SetPaths(u"Junction11.paths");
+    SetPropsFile(u"Junction11.props");
+    SetBackdrop(u"backdrop11");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
+    SetStartPosition(601, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(550, 268, 750, 320);
+    AddDangerZone(0, 560, 40, 730);
+    AddDangerZone(1240, 560, 1280, 730);
+    AddDangerZone(550, 955, 750, 1022);
+    AddThreshold(18, u"gas");
+    AddThreshold(18, u"hole");
+    AddThreshold(18, u"UFO");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 20);
+    AddTrafficVehicleType(u"car_generic", 40);
+    AddTrafficVehicleType(u"truck_delivery", 40);
+    SetTrafficPreRoll(3);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(10, 45, 45);
+    SetTurnPercentage(0, 25);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"south_outside_straight");
+    AddVehicle(u"car_generic", 1, u"south_inside_straight");
+    AddVehicle(u"truck_delivery", 2.5, u"south_outside_turn");
+    StartWave();
+    AddRoadData(u"east", 2.5, 3.5, 3);
+    AddRoadData(u"west", 1.5, 1.5, 2);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 6, 7);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"east", 6, 7);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 6, 7);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"west", 3, 4);
+    AddRoadData(u"east", 6, 7);
+    SetDistanceBetweenCars(25, 40);
+    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

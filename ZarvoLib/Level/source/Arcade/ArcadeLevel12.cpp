@@ -16,6 +16,75 @@ ArcadeLevel12::CatalogueLevel()
 template <>
 ArcadeStage12_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction12");
+    SetModel(u"ao", u"Levels/Models/junction12_AO");
+    SetModel(u"decals", u"Levels/Models/Junction12_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction12_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction12_Decals_hole");
+    SetPaths(u"Junction12.paths");
+    SetPropsFile(u"Junction12.props");
+    SetBackdrop(u"backdrop12");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
+    SetStartPosition(626, 1944);
+    SetLeavePositionX(656);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(650, 268, 850, 320);
+    AddDangerZone(0, 560, 40, 730);
+    AddDangerZone(1240, 560, 1280, 730);
+    AddDangerZone(450, 955, 650, 1022);
+    AddThreshold(18, u"bad_cops");
+    AddThreshold(18, u"meteor");
+    AddThreshold(18, u"UFO");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 20);
+    AddTrafficVehicleType(u"car_generic", 40);
+    AddTrafficVehicleType(u"truck_delivery", 40);
+    SetTrafficPreRoll(1);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(10, 45, 45);
+    SetTurnPercentage(0, 40);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"west_inside_straight");
+    AddVehicle(u"car_generic", 1, u"west_outside_straight");
+    AddVehicle(u"car_generic", 1, u"east_inside_straight");
+    StartWave();
+    AddRoadData(u"east", 5, 6, 3);
+    AddRoadData(u"west", 2, 3, 2);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 8, 9);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"east", 6, 7);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"north", 9, 10);
+    AddRoadData(u"south", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"west", 5, 6);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 9, 10);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

@@ -15,6 +15,67 @@ ArcadeLevel13::CatalogueLevel()
 template <>
 ArcadeStage13_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction13");
+    SetModel(u"ao", u"Levels/Models/junction13_AO");
+    SetModel(u"decals", u"Levels/Models/Junction13_Decals");
+    SetPaths(u"Junction13.paths");
+    SetPropsFile(u"Junction13.props");
+    SetBackdrop(u"backdrop13");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
+    SetStartPosition(666, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(550, 268, 750, 320);
+    AddDangerZone(0, 500, 40, 780);
+    AddDangerZone(1240, 500, 1280, 780);
+    AddDangerZone(550, 955, 750, 1022);
+    AddThreshold(18, u"limo");
+    AddThreshold(18, u"rain");
+    AddThreshold(18, u"super_meteor");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 5);
+    AddTrafficVehicleType(u"car_generic", 75);
+    AddTrafficVehicleType(u"truck_delivery", 20);
+    SetTrafficPreRoll(0.5f);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 40, 40);
+    SetWaveSpeed(10, 50, 50);
+    SetTurnPercentage(0, 0);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"west_inside_straight");
+    AddVehicle(u"car_generic", 1, u"west_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 8, 9, 4);
+    AddRoadData(u"west", 0, 0, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 9, 10);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"west", 2, 3);
+    AddRoadData(u"east", 8.5, 9.5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 8.5, 9.5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"west", 1.5, 2.5);
+    AddRoadData(u"east", 8, 9);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

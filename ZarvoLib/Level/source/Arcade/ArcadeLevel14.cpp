@@ -15,6 +15,73 @@ ArcadeLevel14::CatalogueLevel()
 template <>
 ArcadeStage14_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction14");
+    SetModel(u"ao", u"Levels/Models/junction14_AO");
+    SetModel(u"decals", u"Levels/Models/Junction14_Decals");
+    SetModel(u"pools", u"Levels/Models/Junction14_Pools");
+    SetPaths(u"Junction14.paths");
+    SetPropsFile(u"Junction14.props");
+    SetBackdrop(u"backdrop14");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_05");
+    SetStartPosition(646, 1944);
+    SetLeavePositionX(586);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(550, 268, 750, 320);
+    AddDangerZone(0, 560, 40, 730);
+    AddDangerZone(1240, 560, 1280, 730);
+    AddDangerZone(550, 955, 750, 1022);
+    SetSinkholePosition(491, 640);
+    AddThreshold(18, u"ice_cream");
+    AddThreshold(18, u"manhole");
+    AddThreshold(18, u"super_meteor");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 5);
+    AddTrafficVehicleType(u"car_generic", 75);
+    AddTrafficVehicleType(u"truck_delivery", 20);
+    SetTrafficPreRoll(0.5f);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 40, 40);
+    SetWaveSpeed(10, 50, 50);
+    SetTurnPercentage(0, 10);
+    StartWave();
+    AddVehicle(u"truck_delivery", 2, u"east_central_straight");
+    AddVehicle(u"car_generic", 4, u"west_central_straight");
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"west", 4, 4);
+    AddRoadData(u"east", 13, 13);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 7, 8);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"west", 1, 2, 4);
+    AddRoadData(u"south", 13.5, 15, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"west", 5, 6);
+    AddRoadData(u"east", 9, 10);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"east", 2, 3, 6);
+    AddRoadData(u"north", 16, 17, 1);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 2.5, 3.5);
+    AddRoadData(u"west", 7, 8);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction5();
 }
 
 } // namespace ZarvoLib

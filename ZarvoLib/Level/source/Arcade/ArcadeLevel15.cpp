@@ -15,6 +15,66 @@ ArcadeLevel15::CatalogueLevel()
 template <>
 ArcadeStage15_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction15");
+    SetModel(u"ao", u"Levels/Models/junction15_AO");
+    SetModel(u"decals", u"Levels/Models/Junction15_Decals");
+    SetModel(u"ice_decals", u"Levels/Models/Junction15_IceDecal");
+    SetModel(u"pools", u"Levels/Models/Junction15_Pools");
+    SetPaths(u"Junction15.paths");
+    SetPropsFile(u"Junction15.props");
+    SetBackdrop(u"backdrop15");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
+    SetStartPosition(601, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(280, 268, 475, 320);
+    AddDangerZone(810, 268, 1000, 320);
+    AddDangerZone(0, 560, 40, 730);
+    AddDangerZone(1240, 560, 1280, 730);
+    AddDangerZone(550, 955, 750, 1022);
+    AddThreshold(18, u"taxi");
+    AddThreshold(18, u"ice");
+    AddThreshold(18, u"super_meteor");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 5);
+    AddTrafficVehicleType(u"car_generic", 75);
+    AddTrafficVehicleType(u"truck_delivery", 20);
+    SetTrafficPreRoll(2.6f);
+    SetWaveToCycleBackTo(2);
+    SetWaveSpeed(1, 40, 40);
+    SetWaveSpeed(10, 50, 50);
+    SetTurnPercentage(0, 20);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"south_outside_turn");
+    AddVehicle(u"car_generic", 0.8, u"south_inside_turn");
+    AddVehicle(u"car_generic", 2, u"south_outside_turn");
+    StartWave();
+    AddRoadData(u"westsouth", 1, 2, 3);
+    AddRoadData(u"eastsouth", 3, 4, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastnorth", 6, 7, 3);
+    AddRoadData(u"westnorth", 10, 11, 3);
+    AddRoadData(u"north", 19, 20, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastsouth", 5, 6, 3);
+    AddRoadData(u"westsouth", 9, 10, 3);
+    AddRoadData(u"south", 21, 22, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(10);
+    AddRoadData(u"eastnorth", 3, 4);
+    AddRoadData(u"westnorth", 7, 8);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

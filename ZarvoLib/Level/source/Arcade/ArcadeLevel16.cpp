@@ -15,6 +15,70 @@ ArcadeLevel16::CatalogueLevel()
 template <>
 ArcadeStage16_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction16");
+    SetModel(u"ao", u"Levels/Models/junction16_AO");
+    SetModel(u"decals", u"Levels/Models/Junction16_Decals");
+    SetModel(u"ice_decals", u"Levels/Models/Junction16_IceDecal");
+    SetModel(u"sea", u"Levels/Models/Junction16_Sea");
+    SetPaths(u"Junction16.paths");
+    SetPropsFile(u"Junction16.props");
+    SetBackdrop(u"backdrop16");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
+    SetStartPosition(626, 1944);
+    SetLeavePositionX(626);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(0, 460, 40, 830);
+    AddDangerZone(1240, 460, 1280, 830);
+    AddThreshold(18, u"missile");
+    AddThreshold(18, u"ice");
+    AddThreshold(18, u"monster");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 1);
+    AddTrafficVehicleType(u"car_generic", 67);
+    AddTrafficVehicleType(u"truck_delivery", 32);
+    SetTrafficPreRoll(3);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(10, 45, 45);
+    SetTurnPercentage(0, 30);
+    StartWave();
+    AddVehicle(u"car_generic", 0, u"south_outside_straight");
+    AddVehicle(u"truck_delivery", 0.8, u"south_inside_straight");
+    AddVehicle(u"car_generic", 0, u"north_outside_straight");
+    AddVehicle(u"truck_delivery", 1, u"north_inside_straight");
+    AddVehicle(u"car_generic", 2.5, u"north_outside_turn");
+    StartWave();
+    AddRoadData(u"east", 5, 6, 4);
+    AddRoadData(u"west", 1, 2, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 4, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"west", 2, 3);
+    AddRoadData(u"east", 4, 5);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

@@ -15,6 +15,68 @@ ArcadeLevel18::CatalogueLevel()
 template <>
 ArcadeStage18_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction18");
+    SetModel(u"ice_decals", u"Levels/Models/Junction18_IceDecal");
+    SetModel(u"ao", u"Levels/Models/junction18_AO");
+    SetModel(u"decals", u"Levels/Models/Junction18_Decals");
+    SetModel(u"sea", u"Levels/Models/Junction18_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction18_Pools");
+    SetPaths(u"Junction18.paths");
+    SetPropsFile(u"Junction18.props");
+    SetBackdrop(u"backdrop18");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
+    SetStartPosition(691, 1944);
+    SetLeavePositionX(943);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(550, 268, 750, 320);
+    AddDangerZone(0, 360, 40, 930);
+    AddDangerZone(1240, 360, 1280, 930);
+    AddDangerZone(550, 955, 750, 1022);
+    AddThreshold(18, u"bulldozer");
+    AddThreshold(18, u"manhole");
+    AddThreshold(18, u"monster");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 0);
+    AddTrafficVehicleType(u"car_generic", 68);
+    AddTrafficVehicleType(u"truck_delivery", 32);
+    SetTrafficPreRoll(1.2f);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(10, 45, 45);
+    SetTurnPercentage(20, 30);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"east_inside_second_turn");
+    AddVehicle(u"car_generic", 0.6, u"west_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 4, 5, 5);
+    AddRoadData(u"west", 1, 2, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 10.5, 11, 3);
+    AddRoadData(u"northeast", 4, 5, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 4, 5);
+    AddRoadData(u"west", 6, 7);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 4, 5, 3);
+    AddRoadData(u"northwest", 11, 11.5, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"west", 5, 6);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

@@ -15,6 +15,65 @@ ArcadeLevel4::CatalogueLevel()
 template <>
 ArcadeStage4_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction04");
+    SetModel(u"ao", u"Levels/Models/junction04_AO");
+    SetModel(u"decals", u"Levels/Models/Junction04_Decals");
+    SetPaths(u"Junction04.paths");
+    SetPropsFile(u"Junction04.props");
+    SetBackdrop(u"backdrop04");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
+    SetStartPosition(646, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(0, 460, 40, 830);
+    AddDangerZone(1240, 460, 1280, 830);
+    AddThreshold(16, u"taxi");
+    AddThreshold(16, u"meteor");
+    AddThreshold(16, u"plane");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 15);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 15);
+    SetTrafficPreRoll(1);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(10, 40, 40);
+    SetTurnPercentage(0, 0);
+    StartWave();
+    AddVehicle(u"bus_city", 0, u"west_inside_straight");
+    AddVehicle(u"car_generic", 1, u"west_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 8, 9, 4);
+    AddRoadData(u"west", 0, 0, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 8, 9);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"west", 2, 3);
+    AddRoadData(u"east", 7, 8);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 6.5, 7.5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"east", 5.5, 6.5);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

@@ -15,6 +15,71 @@ ArcadeLevel7::CatalogueLevel()
 template <>
 ArcadeStage7_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction07");
+    SetModel(u"ao", u"Levels/Models/junction07_AO");
+    SetModel(u"decals", u"Levels/Models/Junction07_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction07_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction07_Decals_hole");
+    SetModel(u"sea", u"Levels/Models/Junction07_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction07_Pools");
+    SetPaths(u"Junction07.paths");
+    SetPropsFile(u"Junction07.props");
+    SetBackdrop(u"backdrop07");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
+    SetStartPosition(646, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(550, 268, 750, 320);
+    AddDangerZone(0, 500, 40, 780);
+    AddDangerZone(1240, 500, 1280, 780);
+    AddDangerZone(550, 955, 750, 1022);
+    AddThreshold(16, u"ice_cream");
+    AddThreshold(16, u"rain");
+    AddThreshold(16, u"tidal_wave");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 7);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 27);
+    SetTrafficPreRoll(1);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(10, 44, 44);
+    SetTurnPercentage(0, 10);
+    StartWave();
+    AddVehicle(u"bus_city", 0, u"east_outside_turn");
+    AddVehicle(u"car_generic", 2, u"west_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 8, 9, 4);
+    AddRoadData(u"west", 1, 2, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 7, 8);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 6, 7);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"west", 2, 3);
+    AddRoadData(u"east", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

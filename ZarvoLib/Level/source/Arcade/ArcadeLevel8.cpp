@@ -15,6 +15,67 @@ ArcadeLevel8::CatalogueLevel()
 template <>
 ArcadeStage8_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction08");
+    SetModel(u"ao", u"Levels/Models/junction08_AO");
+    SetModel(u"decals", u"Levels/Models/Junction08_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction08_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction08_Decals_hole");
+    SetModel(u"sea", u"Levels/Models/Junction08_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction08_Pools");
+    SetPaths(u"Junction08.paths");
+    SetPropsFile(u"Junction08.props");
+    SetBackdrop(u"backdrop08");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
+    SetStartPosition(626, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    AddDangerZone(550, 268, 750, 320);
+    AddDangerZone(0, 560, 40, 730);
+    AddDangerZone(1240, 560, 1280, 730);
+    AddDangerZone(550, 955, 750, 1022);
+    SetSinkholePosition(491, 640);
+    AddThreshold(16, u"bulldozer");
+    AddThreshold(16, u"hole");
+    AddThreshold(16, u"tidal_wave");
+    AddSpecialVehicleThreshold(26);
+    AddSpecialVehicleThreshold(48);
+    AddVoThreshold(8);
+    AddVoThreshold(14);
+    AddVoThreshold(14);
+    AddTrafficVehicleType(u"bus_city", 7);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 27);
+    SetTrafficPreRoll(1);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(10, 44, 44);
+    SetTurnPercentage(0, 10);
+    StartWave();
+    AddVehicle(u"bus_city", 0, u"west_inside_straight");
+    StartWave();
+    AddRoadData(u"west", 2.5, 3, 2);
+    AddRoadData(u"east", 12, 13, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 5, 6, 3);
+    AddRoadData(u"north", 14, 15, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"east", 3, 4, 1);
+    AddRoadData(u"west", 7.5, 8.5, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 12, 13, 4);
+    AddRoadData(u"north", 5, 6, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"west", 0.5, 1.5, 3);
+    AddRoadData(u"east", 10, 11, 5);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

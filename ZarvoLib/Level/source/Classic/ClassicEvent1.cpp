@@ -17,6 +17,62 @@ ClassicEvent1::CatalogueLevel()
 template <>
 ClassicStage1_1::CatalogueStage()
 {
+    SetModel(u"ao", u"Levels/Models/Junction01_AO");
+    SetModel(u"normal", u"Levels/Models/Junction01");
+    SetModel(u"decals", u"Levels/Models/Junction01_Decals");
+    SetPaths(u"Junction01.paths");
+    SetPropsFile(u"Junction01.props");
+    SetBackdrop(u"backdrop01");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
+    SetStartPosition(599, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 2);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 28);
+    SetTrafficPreRoll(0.9f);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(7, 45, 45);
+    SetTurnPercentage(0, 0);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"west_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 4, 5, 2);
+    AddRoadData(u"west", 1, 1, 1);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 5, 7);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"west", 5, 6);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

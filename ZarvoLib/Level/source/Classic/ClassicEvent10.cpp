@@ -18,6 +18,63 @@ ClassicEvent10::CatalogueLevel()
 template <>
 ClassicStage10_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction10");
+    SetModel(u"ao", u"Levels/Models/junction10_AO");
+    SetModel(u"decals", u"Levels/Models/Junction10_Decals");
+    SetPaths(u"Junction10.paths");
+    SetPropsFile(u"Junction10.props");
+    SetBackdrop(u"backdrop10");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
+    SetStartPosition(601, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 5);
+    AddTrafficVehicleType(u"car_generic", 55);
+    AddTrafficVehicleType(u"truck_delivery", 40);
+    SetTrafficPreRoll(0);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(8, 45, 45);
+    SetTurnPercentage(0, 55);
+    StartWave();
+    AddVehicle(u"car_generic", 0, u"north_outside_straight");
+    AddVehicle(u"truck_delivery", 2, u"north_inside_straight");
+    StartWave();
+    AddRoadData(u"east", 4, 5, 2);
+    AddRoadData(u"west", 1, 1, 1);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 6, 7);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 6, 7);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"west", 6, 7);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 6, 7);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(25, 40);
+    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

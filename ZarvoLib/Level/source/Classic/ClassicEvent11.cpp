@@ -17,6 +17,59 @@ ClassicEvent11::CatalogueLevel()
 template <>
 ClassicStage11_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction11");
+    SetModel(u"ao", u"Levels/Models/junction11_AO");
+    SetModel(u"decals", u"Levels/Models/Junction11_Decals");
+    SetPaths(u"Junction11.paths");
+    SetPropsFile(u"Junction11.props");
+    SetBackdrop(u"backdrop11");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
+    SetStartPosition(601, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 5);
+    AddTrafficVehicleType(u"car_generic", 55);
+    AddTrafficVehicleType(u"truck_delivery", 40);
+    SetTrafficPreRoll(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(7, 45, 45);
+    SetTurnPercentage(0, 50);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"south_outside_straight");
+    AddVehicle(u"car_generic", 1.1, u"south_inside_straight");
+    AddVehicle(u"truck_delivery", 3, u"south_outside_turn");
+    StartWave();
+    AddRoadData(u"east", 1.5, 2.5, 3);
+    AddRoadData(u"west", 0.5, 1, 2);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"south", 6, 7);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"east", 6, 7);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 6, 7);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"west", 3, 4);
+    AddRoadData(u"east", 6, 7);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

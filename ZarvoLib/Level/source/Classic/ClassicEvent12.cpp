@@ -17,6 +17,59 @@ ClassicEvent12::CatalogueLevel()
 template <>
 ClassicStage12_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction12");
+    SetModel(u"ao", u"Levels/Models/junction12_AO");
+    SetModel(u"decals", u"Levels/Models/Junction12_Decals");
+    SetPaths(u"Junction12.paths");
+    SetPropsFile(u"Junction12.props");
+    SetBackdrop(u"backdrop12");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
+    SetStartPosition(626, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 5);
+    AddTrafficVehicleType(u"car_generic", 55);
+    AddTrafficVehicleType(u"truck_delivery", 40);
+    SetTrafficPreRoll(1);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(7, 45, 45);
+    SetTurnPercentage(0, 55);
+    StartWave();
+    AddVehicle(u"car_generic", 0, u"west_inside_straight");
+    AddVehicle(u"car_generic", 1.5, u"west_outside_straight");
+    AddVehicle(u"truck_delivery", 4, u"east_inside_straight");
+    StartWave();
+    AddRoadData(u"east", 7, 8, 3);
+    AddRoadData(u"west", 1, 2, 2);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 8, 9);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"east", 6, 7);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"north", 9, 10);
+    AddRoadData(u"south", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"west", 6, 7);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 9, 10);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(25, 40);
+    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

@@ -18,6 +18,53 @@ ClassicEvent13::CatalogueLevel()
 template <>
 ClassicStage13_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction13");
+    SetModel(u"ao", u"Levels/Models/junction13_AO");
+    SetModel(u"decals", u"Levels/Models/Junction13_Decals");
+    SetPaths(u"Junction13.paths");
+    SetPropsFile(u"Junction13.props");
+    SetBackdrop(u"backdrop13");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
+    SetStartPosition(666, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 1);
+    AddTrafficVehicleType(u"car_generic", 78);
+    AddTrafficVehicleType(u"truck_delivery", 21);
+    SetTrafficPreRoll(0);
+    SetWaveSpeed(1, 45, 45);
+    SetWaveSpeed(6, 55, 55);
+    SetTurnPercentage(0, 0);
+    StartWave();
+    AddVehicle(u"car_generic", 0, u"west_inside_straight");
+    AddVehicle(u"truck_delivery", 1, u"west_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 8, 9, 3);
+    AddRoadData(u"west", 0, 0, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"west", 3, 4);
+    AddRoadData(u"east", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"east", 5, 6);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

@@ -17,6 +17,56 @@ ClassicEvent15::CatalogueLevel()
 template <>
 ClassicStage15_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction15");
+    SetModel(u"ao", u"Levels/Models/junction15_AO");
+    SetModel(u"decals", u"Levels/Models/Junction15_Decals");
+    SetModel(u"pools", u"Levels/Models/Junction15_Pools");
+    SetPaths(u"Junction15.paths");
+    SetPropsFile(u"Junction15.props");
+    SetBackdrop(u"backdrop15");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
+    SetStartPosition(601, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 2);
+    AddTrafficVehicleType(u"car_generic", 73);
+    AddTrafficVehicleType(u"truck_delivery", 25);
+    SetTrafficPreRoll(1.6f);
+    SetWaveSpeed(1, 45, 45);
+    SetWaveSpeed(8, 55, 55);
+    SetTurnPercentage(0, 0);
+    StartWave();
+    AddVehicle(u"car_generic", 0, u"south_outside_turn");
+    AddVehicle(u"truck_delivery", 0.8, u"south_inside_turn");
+    AddVehicle(u"car_generic", 2, u"south_outside_turn");
+    StartWave();
+    AddRoadData(u"westsouth", 0.5, 1, 2);
+    AddRoadData(u"eastsouth", 3, 4, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastnorth", 6, 7, 1);
+    AddRoadData(u"westnorth", 9, 10, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"north", 9, 10, 2);
+    SetDistanceBetweenCars(40, 40);
+    StartWave();
+    AddRoadData(u"eastsouth", 2, 3, 3);
+    AddRoadData(u"westsouth", 5, 6, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 9, 10, 2);
+    SetDistanceBetweenCars(40, 40);
+    StartWave();
+    AddRoadData(u"eastnorth", 2, 3, 3);
+    AddRoadData(u"westnorth", 5, 6, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"north", 9, 10, 2);
+    SetDistanceBetweenCars(40, 40);
+    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

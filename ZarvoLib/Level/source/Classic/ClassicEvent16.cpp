@@ -17,6 +17,59 @@ ClassicEvent16::CatalogueLevel()
 template <>
 ClassicStage16_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction16");
+    SetModel(u"ao", u"Levels/Models/junction16_AO");
+    SetModel(u"decals", u"Levels/Models/Junction16_Decals");
+    SetModel(u"sea", u"Levels/Models/Junction16_Sea");
+    SetPaths(u"Junction16.paths");
+    SetPropsFile(u"Junction16.props");
+    SetBackdrop(u"backdrop16");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
+    SetStartPosition(626, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 30);
+    SetTrafficPreRoll(3);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(7, 45, 45);
+    SetTurnPercentage(0, 45);
+    StartWave();
+    AddVehicle(u"car_generic", 0, u"south_outside_straight");
+    AddVehicle(u"truck_delivery", 1.5, u"south_inside_straight");
+    AddVehicle(u"car_generic", 1.5, u"north_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 5, 6, 3);
+    AddRoadData(u"west", 1, 2, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 6, 7);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"west", 2, 3);
+    AddRoadData(u"east", 4, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"west", 3, 4);
+    AddRoadData(u"east", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

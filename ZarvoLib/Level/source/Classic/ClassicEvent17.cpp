@@ -18,6 +18,49 @@ ClassicEvent17::CatalogueLevel()
 template <>
 ClassicStage17_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction17");
+    SetModel(u"ao", u"Levels/Models/junction17_AO");
+    SetModel(u"decals", u"Levels/Models/Junction17_Decals");
+    SetModel(u"sea", u"Levels/Models/Junction17_Sea");
+    SetPaths(u"Junction17.paths");
+    SetPropsFile(u"Junction17.props");
+    SetBackdrop(u"backdrop17");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
+    SetStartPosition(666, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 30);
+    SetTrafficPreRoll(0);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(6, 45, 45);
+    SetTurnPercentage(0, 55);
+    StartWave();
+    AddVehicle(u"car_generic", 0, u"east_outside_turn");
+    AddVehicle(u"car_generic", 1, u"west_inside_straight");
+    StartWave();
+    AddRoadData(u"west", 2, 3, 2);
+    AddRoadData(u"east", 10, 11, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"north", 5, 6, 3);
+    AddRoadData(u"south", 14, 15, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"west", 3, 4, 1);
+    AddRoadData(u"east", 8, 9, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"north", 11, 12, 4);
+    AddRoadData(u"south", 5, 6, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"east", 0.5, 1.5, 3);
+    AddRoadData(u"west", 9, 10, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

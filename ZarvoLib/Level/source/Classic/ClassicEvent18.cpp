@@ -17,6 +17,53 @@ ClassicEvent18::CatalogueLevel()
 template <>
 ClassicStage18_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction18");
+    SetModel(u"ao", u"Levels/Models/junction18_AO");
+    SetModel(u"decals", u"Levels/Models/Junction18_Decals");
+    SetModel(u"sea", u"Levels/Models/Junction18_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction18_Pools");
+    SetPaths(u"Junction18.paths");
+    SetPropsFile(u"Junction18.props");
+    SetBackdrop(u"backdrop18");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
+    SetStartPosition(691, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 30);
+    SetTrafficPreRoll(1);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(2, 40, 40);
+    SetWaveSpeed(6, 50, 50);
+    SetTurnPercentage(30, 50);
+    StartWave();
+    AddVehicle(u"car_generic", 0, u"east_inside_second_turn");
+    AddVehicle(u"truck_delivery", 1.5, u"west_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 4, 5, 3);
+    AddRoadData(u"west", 1, 2, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 10.5, 11, 2);
+    AddRoadData(u"northeast", 4, 5, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"east", 4, 5);
+    AddRoadData(u"west", 7, 8);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 4, 5, 3);
+    AddRoadData(u"northwest", 14, 14.5, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"west", 5, 6);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

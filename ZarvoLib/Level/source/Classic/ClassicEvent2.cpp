@@ -17,6 +17,52 @@ ClassicEvent2::CatalogueLevel()
 template <>
 ClassicStage2_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction02");
+    SetModel(u"ao", u"Levels/Models/junction02_AO");
+    SetModel(u"decals", u"Levels/Models/Junction02_Decals");
+    SetPaths(u"Junction02.paths");
+    SetPropsFile(u"Junction02.props");
+    SetBackdrop(u"backdrop02");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
+    SetStartPosition(626, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 2);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 28);
+    SetTrafficPreRoll(0.5f);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(6, 45, 45);
+    SetTurnPercentage(0, 15);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"east_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 4, 5, 4);
+    AddRoadData(u"west", 3.5, 3.5, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 6, 7);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 6, 7);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 6, 7);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"west", 3, 4);
+    AddRoadData(u"east", 6, 7);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

@@ -17,6 +17,52 @@ ClassicEvent3::CatalogueLevel()
 template <>
 ClassicStage3_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction03");
+    SetModel(u"ao", u"Levels/Models/junction03_AO");
+    SetModel(u"decals", u"Levels/Models/Junction03_Decals");
+    SetPaths(u"Junction03.paths");
+    SetPropsFile(u"Junction03.props");
+    SetBackdrop(u"backdrop03");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
+    SetStartPosition(626, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 2);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 28);
+    SetTrafficPreRoll(1.8f);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(6, 45, 45);
+    SetTurnPercentage(0, 30);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"east_outside_turn");
+    StartWave();
+    AddRoadData(u"east", 6.5, 7.5, 4);
+    AddRoadData(u"west", 4, 4, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 8, 9);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 6, 7);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"north", 9, 10);
+    AddRoadData(u"south", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"west", 5, 6);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

@@ -17,6 +17,53 @@ ClassicEvent4::CatalogueLevel()
 template <>
 ClassicStage4_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction04");
+    SetModel(u"ao", u"Levels/Models/junction04_AO");
+    SetModel(u"decals", u"Levels/Models/Junction04_Decals");
+    SetPaths(u"Junction04.paths");
+    SetPropsFile(u"Junction04.props");
+    SetBackdrop(u"backdrop04");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
+    SetStartPosition(646, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 5);
+    AddTrafficVehicleType(u"car_generic", 75);
+    AddTrafficVehicleType(u"truck_delivery", 15);
+    SetTrafficPreRoll(1.5f);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(6, 45, 45);
+    SetTurnPercentage(0, 0);
+    StartWave();
+    AddVehicle(u"bus_city", 0, u"west_inside_straight");
+    AddVehicle(u"car_generic", 2, u"west_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 9, 10, 4);
+    AddRoadData(u"west", 1, 1, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"west", 3, 4);
+    AddRoadData(u"east", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"east", 5, 6);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

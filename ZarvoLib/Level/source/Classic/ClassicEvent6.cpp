@@ -17,6 +17,47 @@ ClassicEvent6::CatalogueLevel()
 template <>
 ClassicStage6_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction06");
+    SetModel(u"ao", u"Levels/Models/junction06_AO");
+    SetModel(u"decals", u"Levels/Models/Junction06_Decals");
+    SetPaths(u"Junction06.paths");
+    SetPropsFile(u"Junction06.props");
+    SetBackdrop(u"backdrop06");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
+    SetStartPosition(601, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"car_generic", 80);
+    AddTrafficVehicleType(u"truck_delivery", 20);
+    SetTrafficPreRoll(4);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(5, 45, 45);
+    SetTurnPercentage(0, 25);
+    StartWave();
+    AddVehicle(u"car_generic", 0, u"south_outside_turn");
+    AddVehicle(u"truck_delivery", 0, u"westsouth_inside_straight");
+    StartWave();
+    AddRoadData(u"westsouth", 1.5, 2, 2);
+    AddRoadData(u"eastsouth", 3, 4, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastnorth", 5, 6, 2);
+    AddRoadData(u"westnorth", 8, 9, 3);
+    AddRoadData(u"north", 17, 18, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastsouth", 1, 2, 3);
+    AddRoadData(u"westsouth", 4, 5, 3);
+    AddRoadData(u"south", 16, 17, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastnorth", 1, 2, 3);
+    AddRoadData(u"westnorth", 4, 5, 3);
+    AddRoadData(u"north", 13, 14, 2);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

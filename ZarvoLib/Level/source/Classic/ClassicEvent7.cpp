@@ -17,6 +17,60 @@ ClassicEvent7::CatalogueLevel()
 template <>
 ClassicStage7_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction07");
+    SetModel(u"ao", u"Levels/Models/junction07_AO");
+    SetModel(u"decals", u"Levels/Models/Junction07_Decals");
+    SetModel(u"sea", u"Levels/Models/Junction07_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction07_Pools");
+    SetPaths(u"Junction07.paths");
+    SetPropsFile(u"Junction07.props");
+    SetBackdrop(u"backdrop07");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
+    SetStartPosition(646, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 1);
+    AddTrafficVehicleType(u"car_generic", 71);
+    AddTrafficVehicleType(u"truck_delivery", 28);
+    SetTrafficPreRoll(1);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(7, 45, 45);
+    SetTurnPercentage(0, 20);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"east_outside_turn");
+    AddVehicle(u"car_generic", 2.5, u"west_outside_straight");
+    StartWave();
+    AddRoadData(u"east", 7, 8, 3);
+    AddRoadData(u"west", 1, 2, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(3);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 4, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"west", 2, 3);
+    AddRoadData(u"east", 4, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

@@ -16,6 +16,50 @@ ClassicEvent8::CatalogueLevel()
 template <>
 ClassicStage8_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction08");
+    SetModel(u"ao", u"Levels/Models/junction08_AO");
+    SetModel(u"decals", u"Levels/Models/Junction08_Decals");
+    SetModel(u"sea", u"Levels/Models/Junction08_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction08_Pools");
+    SetPaths(u"Junction08.paths");
+    SetPropsFile(u"Junction08.props");
+    SetBackdrop(u"backdrop08");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
+    SetStartPosition(626, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 1);
+    AddTrafficVehicleType(u"car_generic", 71);
+    AddTrafficVehicleType(u"truck_delivery", 28);
+    SetTrafficPreRoll(1);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(6, 45, 45);
+    SetTurnPercentage(0, 25);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"west_inside_straight");
+    StartWave();
+    AddRoadData(u"west", 3, 3, 2);
+    AddRoadData(u"east", 11, 12, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 5, 6, 3);
+    AddRoadData(u"north", 13, 14, 1);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"east", 3, 4, 1);
+    AddRoadData(u"west", 6.5, 7.5, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 11, 12, 4);
+    AddRoadData(u"north", 5, 6, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"west", 0.5, 1.5, 3);
+    AddRoadData(u"east", 9, 10, 5);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

@@ -18,6 +18,52 @@ ClassicEvent9::CatalogueLevel()
 template <>
 ClassicStage9_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction09");
+    SetModel(u"ao", u"Levels/Models/junction09_AO");
+    SetModel(u"decals", u"Levels/Models/Junction09_Decals");
+    SetModel(u"sea", u"Levels/Models/Junction09_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction09_Pools");
+    SetPaths(u"Junction09.paths");
+    SetPropsFile(u"Junction09.props");
+    SetBackdrop(u"backdrop09");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
+    SetStartPosition(666, 1944);
+    SetFocalArea(400, 456, 440, 368);
+    AddTrafficVehicleType(u"bus_city", 1);
+    AddTrafficVehicleType(u"car_generic", 71);
+    AddTrafficVehicleType(u"truck_delivery", 28);
+    SetTrafficPreRoll(1);
+    SetWaveSpeed(1, 35, 35);
+    SetWaveSpeed(6, 45, 45);
+    SetTurnPercentage(30, 20);
+    StartWave();
+    AddVehicle(u"truck_delivery", 0, u"northeast_inside_straight");
+    StartWave();
+    AddRoadData(u"east", 4, 5, 3);
+    AddRoadData(u"west", 3, 3, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 4, 5, 2);
+    AddRoadData(u"northwest", 9.5, 10.5, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"east", 4, 5);
+    AddRoadData(u"west", 6, 7);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"south", 11.5, 12, 4);
+    AddRoadData(u"northeast", 4, 5, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"west", 5, 6);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

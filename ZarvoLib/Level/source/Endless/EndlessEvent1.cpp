@@ -17,6 +17,71 @@ EndlessEvent1::CatalogueLevel()
 template <>
 EndlessStage1_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction01");
+    SetModel(u"ao", u"Levels/Models/Junction01_AO");
+    SetModel(u"decals", u"Levels/Models/Junction01_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction01_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction01_Decals_hole");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
+    SetPaths(u"Junction01.paths");
+    SetPropsFile(u"Junction01.props");
+    SetBackdrop(u"backdrop01");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(599, 1944);
+    SetLeavePositionX(626);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(40);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"good_cops");
+    AddWheelFeature(u"magnet");
+    AddWheelFeature(u"speed_up");
+    AddWheelFeature(u"bank_van");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"speed_up");
+    AddWheelFeature(u"good_cops");
+    AddWheelFeature(u"bank_van");
+    AddWheelFeature(u"magnet");
+    AddWheelFeature(u"slow_down");
+    AddTrafficVehicleType(u"bus_city", 7);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 27);
+    SetTrafficPreRoll(1);
+    SetWaveToCycleBackTo(2);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 30);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 2, 3, 5);
+    AddRoadData(u"west", 0, 1, 6);
+    SetDistanceBetweenCars(22, 32);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 4, 5);
+    AddRoadData(u"north", 6, 7);
+    SetDistanceBetweenCars(22, 32);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"east", 1.5, 2.5);
+    AddRoadData(u"west", 3.5, 4.5);
+    SetDistanceBetweenCars(22, 32);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 6, 7);
+    AddRoadData(u"north", 4, 5);
+    SetDistanceBetweenCars(22, 32);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"west", 3.5, 4.5);
+    AddRoadData(u"east", 1.5, 2.5);
+    SetDistanceBetweenCars(22, 32);
+    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

@@ -17,6 +17,71 @@ EndlessEvent10::CatalogueLevel()
 template <>
 EndlessStage10_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction10");
+    SetModel(u"ao", u"Levels/Models/junction10_AO");
+    SetModel(u"decals", u"Levels/Models/Junction10_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction10_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction10_Decals_hole");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
+    SetPaths(u"Junction10.paths");
+    SetPropsFile(u"Junction10.props");
+    SetBackdrop(u"backdrop10");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(601, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(39);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"fog");
+    AddWheelFeature(u"missile");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"detonator");
+    AddWheelFeature(u"gas");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"hole");
+    AddWheelFeature(u"missile");
+    AddWheelFeature(u"meteor");
+    AddWheelFeature(u"speed_up");
+    AddWheelFeature(u"fog");
+    AddTrafficVehicleType(u"bus_city", 20);
+    AddTrafficVehicleType(u"car_generic", 40);
+    AddTrafficVehicleType(u"truck_delivery", 40);
+    SetTrafficPreRoll(1.5f);
+    SetWaveToCycleBackTo(2);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 30);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 2, 3, 5);
+    AddRoadData(u"west", 0, 1, 3);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 2.5, 3.5);
+    AddRoadData(u"north", 4.5, 5.5);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"east", 0, 1);
+    AddRoadData(u"west", 2, 3);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 4, 5);
+    AddRoadData(u"north", 2, 3);
+    SetDistanceBetweenCars(25, 40);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"west", 3, 4);
+    AddRoadData(u"east", 1, 2);
+    SetDistanceBetweenCars(25, 40);
+    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

@@ -17,6 +17,71 @@ EndlessEvent11::CatalogueLevel()
 template <>
 EndlessStage11_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction11");
+    SetModel(u"ao", u"Levels/Models/junction11_AO");
+    SetModel(u"decals", u"Levels/Models/Junction11_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction11_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction11_Decals_hole");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
+    SetPaths(u"Junction11.paths");
+    SetPropsFile(u"Junction11.props");
+    SetBackdrop(u"backdrop11");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(601, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(40);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"detonator");
+    AddWheelFeature(u"fog");
+    AddWheelFeature(u"missile");
+    AddWheelFeature(u"hole");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"magnet");
+    AddWheelFeature(u"good_cops");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"missile");
+    AddWheelFeature(u"meteor");
+    AddTrafficVehicleType(u"bus_city", 20);
+    AddTrafficVehicleType(u"car_generic", 40);
+    AddTrafficVehicleType(u"truck_delivery", 40);
+    SetTrafficPreRoll(2);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 25);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 2, 3, 6);
+    AddRoadData(u"west", 0, 1, 4);
+    SetDistanceBetweenCars(25, 35);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 2, 3);
+    AddRoadData(u"north", 4, 5);
+    SetDistanceBetweenCars(25, 35);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 1, 2);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(25, 35);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"south", 3.5, 4.5);
+    AddRoadData(u"north", 1.5, 2.5);
+    SetDistanceBetweenCars(25, 35);
+    StartWave();
+    SetNumberOfVehicles(9);
+    AddRoadData(u"west", 0, 0.5);
+    AddRoadData(u"east", 1.5, 2.5);
+    SetDistanceBetweenCars(25, 35);
+    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

@@ -18,6 +18,71 @@ EndlessEvent12::CatalogueLevel()
 template <>
 EndlessStage12_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction12");
+    SetModel(u"ao", u"Levels/Models/junction12_AO");
+    SetModel(u"decals", u"Levels/Models/Junction12_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction12_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction12_Decals_hole");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
+    SetPaths(u"Junction12.paths");
+    SetPropsFile(u"Junction12.props");
+    SetBackdrop(u"backdrop12");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(626, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(38);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"detonator");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"hole");
+    AddWheelFeature(u"missile");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"detonator");
+    AddWheelFeature(u"gas");
+    AddWheelFeature(u"fog");
+    AddWheelFeature(u"ice_cream");
+    AddWheelFeature(u"bad_cops");
+    AddTrafficVehicleType(u"bus_city", 20);
+    AddTrafficVehicleType(u"car_generic", 40);
+    AddTrafficVehicleType(u"truck_delivery", 40);
+    SetTrafficPreRoll(1.5f);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 20);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 2, 3, 4);
+    AddRoadData(u"west", 0, 1, 6);
+    SetDistanceBetweenCars(25, 35);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 5, 6);
+    SetDistanceBetweenCars(25, 35);
+    StartWave();
+    SetNumberOfVehicles(9);
+    AddRoadData(u"east", 1, 2);
+    AddRoadData(u"west", 2, 3);
+    SetDistanceBetweenCars(25, 35);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 2, 3);
+    SetDistanceBetweenCars(25, 35);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 1, 2);
+    SetDistanceBetweenCars(25, 35);
+    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

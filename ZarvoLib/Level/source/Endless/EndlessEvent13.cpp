@@ -20,6 +20,69 @@ EndlessEvent13::CatalogueLevel()
 template <>
 EndlessStage13_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction13");
+    SetModel(u"ao", u"Levels/Models/junction13_AO");
+    SetModel(u"decals", u"Levels/Models/Junction13_Decals");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
+    SetPaths(u"Junction13.paths");
+    SetPropsFile(u"Junction13.props");
+    SetBackdrop(u"backdrop13");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(666, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(37);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"meteor");
+    AddWheelFeature(u"bank_van");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"limo");
+    AddWheelFeature(u"fog");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"ice_cream");
+    AddWheelFeature(u"gas");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"limo");
+    AddWheelFeature(u"slow_down");
+    AddTrafficVehicleType(u"bus_city", 5);
+    AddTrafficVehicleType(u"car_generic", 75);
+    AddTrafficVehicleType(u"truck_delivery", 20);
+    SetTrafficPreRoll(2);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 55, 55);
+    SetWaveSpeed(9, 65, 65);
+    SetTurnPercentage(0, 0);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 3, 4, 7);
+    AddRoadData(u"west", 0, 0, 4);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(10);
+    AddRoadData(u"west", 3, 4);
+    AddRoadData(u"east", 5, 6);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 5, 6);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(9);
+    AddRoadData(u"east", 5, 6);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(18, 27);
+    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

@@ -17,6 +17,69 @@ EndlessEvent14::CatalogueLevel()
 template <>
 EndlessStage14_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction14");
+    SetModel(u"ao", u"Levels/Models/junction14_AO");
+    SetModel(u"decals", u"Levels/Models/Junction14_Decals");
+    SetModel(u"pools", u"Levels/Models/Junction14_Pools");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_05");
+    SetPaths(u"Junction14.paths");
+    SetPropsFile(u"Junction14.props");
+    SetBackdrop(u"backdrop14");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(646, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(39);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"limo");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"manhole");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"magnet");
+    AddWheelFeature(u"bank_van");
+    AddWheelFeature(u"speed_up");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"fog");
+    AddTrafficVehicleType(u"bus_city", 5);
+    AddTrafficVehicleType(u"car_generic", 75);
+    AddTrafficVehicleType(u"truck_delivery", 20);
+    SetTrafficPreRoll(1);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 55, 55);
+    SetWaveSpeed(9, 65, 65);
+    SetTurnPercentage(0, 10);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 1.5, 1.5, 6);
+    AddRoadData(u"north", 10, 10, 2);
+    AddRoadData(u"west", 0, 0, 4);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(10);
+    AddRoadData(u"west", 0.5, 1);
+    AddRoadData(u"east", 1.5, 3.5);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    AddRoadData(u"west", 0.5, 1.5, 5);
+    AddRoadData(u"south", 10, 11.5, 3);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"east", 0.5, 1.5);
+    AddRoadData(u"west", 2.5, 4.5);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    AddRoadData(u"east", 1, 3, 3);
+    AddRoadData(u"north", 10.5, 12.5, 3);
+    SetDistanceBetweenCars(18, 27);
+    SetSplinesForJunction5();
 }
 
 } // namespace ZarvoLib

@@ -22,6 +22,71 @@ EndlessEvent16::CatalogueLevel()
 template <>
 EndlessStage16_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction16");
+    SetModel(u"ao", u"Levels/Models/junction16_AO");
+    SetModel(u"decals", u"Levels/Models/Junction16_Decals");
+    SetModel(u"ice_decals", u"Levels/Models/Junction16_IceDecal");
+    SetModel(u"sea", u"Levels/Models/Junction16_Sea");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
+    SetPaths(u"Junction16.paths");
+    SetPropsFile(u"Junction16.props");
+    SetBackdrop(u"backdrop16");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(626, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(40);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"fog");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"ice");
+    AddWheelFeature(u"limo");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"ice");
+    AddWheelFeature(u"fog");
+    AddWheelFeature(u"ice_cream");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"slow_down");
+    AddTrafficVehicleType(u"bus_city", 2);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 32);
+    SetTrafficPreRoll(2);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 30);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 2, 3, 4);
+    AddRoadData(u"west", 0, 1, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 3.5, 4.5);
+    AddRoadData(u"north", 4.5, 5.5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"east", 0, 1);
+    AddRoadData(u"west", 2, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"west", 0, 1);
+    AddRoadData(u"east", 2, 3);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

@@ -17,6 +17,71 @@ EndlessEvent17::CatalogueLevel()
 template <>
 EndlessStage17_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction17");
+    SetModel(u"ao", u"Levels/Models/junction17_AO");
+    SetModel(u"decals", u"Levels/Models/Junction17_Decals");
+    SetModel(u"ice_decals", u"Levels/Models/Junction17_IceDecal");
+    SetModel(u"sea", u"Levels/Models/Junction17_Sea");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
+    SetPaths(u"Junction17.paths");
+    SetPropsFile(u"Junction17.props");
+    SetBackdrop(u"backdrop17");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(666, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(38);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"ice_cream");
+    AddWheelFeature(u"ice");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"gas");
+    AddWheelFeature(u"taxi");
+    AddWheelFeature(u"ice");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"fog");
+    AddTrafficVehicleType(u"bus_city", 2);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 32);
+    SetTrafficPreRoll(2);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(5, 10);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"west", 1, 2, 2);
+    AddRoadData(u"east", 3.5, 4.5, 7);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"south", 4, 5);
+    AddRoadData(u"north", 6, 7);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(10);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 6, 7);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 7, 8);
+    AddRoadData(u"north", 4, 5);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(9);
+    AddRoadData(u"west", 2.5, 3.5);
+    AddRoadData(u"east", 7, 8);
+    SetDistanceBetweenCars(18, 27);
+    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

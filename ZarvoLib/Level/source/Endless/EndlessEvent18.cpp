@@ -19,6 +19,72 @@ EndlessEvent18::CatalogueLevel()
 template <>
 EndlessStage18_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction18");
+    SetModel(u"ao", u"Levels/Models/junction18_AO");
+    SetModel(u"decals", u"Levels/Models/Junction18_Decals");
+    SetModel(u"ice_decals", u"Levels/Models/Junction18_IceDecal");
+    SetModel(u"sea", u"Levels/Models/Junction18_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction18_Pools");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
+    SetPaths(u"Junction18.paths");
+    SetPropsFile(u"Junction18.props");
+    SetBackdrop(u"backdrop18");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(691, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(38);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"fog");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"ice");
+    AddWheelFeature(u"missile");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"detonator");
+    AddWheelFeature(u"limo");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"bad_cops");
+    AddTrafficVehicleType(u"bus_city", 2);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 32);
+    SetTrafficPreRoll(1.7f);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 30);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 1.5, 2.5, 6);
+    AddRoadData(u"west", 0, 1, 4);
+    SetDistanceBetweenCars(18, 26);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 4, 5);
+    AddRoadData(u"northwest", 7, 8);
+    SetDistanceBetweenCars(18, 26);
+    StartWave();
+    SetNumberOfVehicles(9);
+    AddRoadData(u"east", 3, 4);
+    AddRoadData(u"west", 4.5, 5.5);
+    SetDistanceBetweenCars(18, 26);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"south", 8.5, 9.5);
+    AddRoadData(u"northeast", 4, 5);
+    SetDistanceBetweenCars(18, 26);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 4, 5);
+    AddRoadData(u"west", 2.5, 3.5);
+    SetDistanceBetweenCars(18, 26);
+    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

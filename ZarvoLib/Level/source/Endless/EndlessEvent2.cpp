@@ -17,6 +17,72 @@ EndlessEvent2::CatalogueLevel()
 template <>
 EndlessStage2_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction02");
+    SetModel(u"decals", u"Levels/Models/Junction02_Decals");
+    SetModel(u"ao", u"Levels/Models/junction02_AO");
+    SetModel(u"hole", u"Levels/Models/Junction02_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction02_Decals_hole");
+    SetModel(u"ice_decals", u"Levels/Models/Junction02_IceDecal");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
+    SetPaths(u"Junction02.paths");
+    SetPropsFile(u"Junction02.props");
+    SetBackdrop(u"backdrop02");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(626, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(39);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"hole");
+    AddWheelFeature(u"bank_van");
+    AddWheelFeature(u"good_cops");
+    AddWheelFeature(u"speed_up");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"bank_van");
+    AddWheelFeature(u"hole");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"good_cops");
+    AddWheelFeature(u"slow_down");
+    AddTrafficVehicleType(u"bus_city", 7);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 27);
+    SetTrafficPreRoll(2);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 10);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 2, 3, 6);
+    AddRoadData(u"west", 0, 1, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 2, 3);
+    AddRoadData(u"north", 4, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"east", 1, 2);
+    AddRoadData(u"west", 4, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(4);
+    AddRoadData(u"south", 4, 5);
+    AddRoadData(u"north", 2, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(9);
+    AddRoadData(u"west", 0, 1);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

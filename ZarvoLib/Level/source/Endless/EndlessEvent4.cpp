@@ -17,6 +17,69 @@ EndlessEvent4::CatalogueLevel()
 template <>
 EndlessStage4_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction04");
+    SetModel(u"ao", u"Levels/Models/junction04_AO");
+    SetModel(u"decals", u"Levels/Models/Junction04_Decals");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
+    SetPaths(u"Junction04.paths");
+    SetPropsFile(u"Junction04.props");
+    SetBackdrop(u"backdrop04");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(646, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(32);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"meteor");
+    AddWheelFeature(u"magnet");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"gas");
+    AddWheelFeature(u"taxi");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"gas");
+    AddWheelFeature(u"speed_up");
+    AddWheelFeature(u"taxi");
+    AddWheelFeature(u"good_cops");
+    AddWheelFeature(u"meteor");
+    AddTrafficVehicleType(u"bus_city", 15);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 15);
+    SetTrafficPreRoll(2);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 0);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 2, 3, 7);
+    AddRoadData(u"west", 0, 0, 5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"east", 4, 5);
+    AddRoadData(u"west", 6, 7);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(9);
+    AddRoadData(u"west", 4, 5);
+    AddRoadData(u"east", 6, 7);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"east", 4, 5);
+    AddRoadData(u"west", 6, 7);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(7);
+    AddRoadData(u"east", 6, 7);
+    AddRoadData(u"west", 4, 5);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

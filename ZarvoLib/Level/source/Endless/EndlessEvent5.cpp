@@ -18,6 +18,67 @@ EndlessEvent5::CatalogueLevel()
 template <>
 EndlessStage5_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction05");
+    SetModel(u"ao", u"Levels/Models/junction05_AO");
+    SetModel(u"decals", u"Levels/Models/Junction05_Decals");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_05");
+    SetPaths(u"Junction05.paths");
+    SetPropsFile(u"Junction05.props");
+    SetBackdrop(u"backdrop06");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(666, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(39);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"gas");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"detonator");
+    AddWheelFeature(u"bank_van");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"speed_up");
+    AddWheelFeature(u"taxi");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"detonator");
+    AddWheelFeature(u"bad_cops");
+    AddTrafficVehicleType(u"bus_city", 15);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 15);
+    SetTrafficPreRoll(1.5f);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 0);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 1.5, 1.5, 7);
+    AddRoadData(u"west", 0, 0, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(10);
+    AddRoadData(u"west", 0, 0.5);
+    AddRoadData(u"east", 1.5, 2.5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"west", 1, 2, 3);
+    AddRoadData(u"south", 10.5, 12, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(10);
+    AddRoadData(u"east", 0, 0.5);
+    AddRoadData(u"west", 1.5, 2.5);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"east", 1, 2, 3);
+    AddRoadData(u"north", 10.5, 12.5, 3);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction5();
 }
 
 } // namespace ZarvoLib

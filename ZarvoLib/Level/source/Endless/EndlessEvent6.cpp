@@ -17,6 +17,70 @@ EndlessEvent6::CatalogueLevel()
 template <>
 EndlessStage6_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction06");
+    SetModel(u"ao", u"Levels/Models/junction06_AO");
+    SetModel(u"decals", u"Levels/Models/Junction06_Decals");
+    SetModel(u"ice_decals", u"Levels/Models/Junction06_IceDecal");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
+    SetPaths(u"Junction06.paths");
+    SetPropsFile(u"Junction06.props");
+    SetBackdrop(u"backdrop01");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(601, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 600, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(35);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"ice");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"taxi");
+    AddWheelFeature(u"ice");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"good_cops");
+    AddWheelFeature(u"ice");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"bank_van");
+    AddWheelFeature(u"bad_cops");
+    AddTrafficVehicleType(u"bus_city", 15);
+    AddTrafficVehicleType(u"car_generic", 70);
+    AddTrafficVehicleType(u"truck_delivery", 15);
+    SetTrafficPreRoll(2);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 15);
+    StartWave();
+    AddRoadData(u"westsouth", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"westsouth", 0.5, 1, 4);
+    AddRoadData(u"eastsouth", 1, 2, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastnorth", 1, 2, 3);
+    AddRoadData(u"westnorth", 3, 4, 3);
+    AddRoadData(u"north", 12, 13, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastsouth", 1, 2, 4);
+    AddRoadData(u"westsouth", 3, 4, 3);
+    AddRoadData(u"south", 14, 15, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastnorth", 1, 2, 5);
+    AddRoadData(u"westnorth", 3, 4, 3);
+    AddRoadData(u"north", 12, 13, 2);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    AddRoadData(u"eastsouth", 1, 2, 3);
+    AddRoadData(u"westsouth", 3, 4, 4);
+    AddRoadData(u"south", 12, 13, 1);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

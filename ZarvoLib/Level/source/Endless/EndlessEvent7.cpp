@@ -17,6 +17,73 @@ EndlessEvent7::CatalogueLevel()
 template <>
 EndlessStage7_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction07");
+    SetModel(u"ao", u"Levels/Models/junction07_AO");
+    SetModel(u"decals", u"Levels/Models/Junction07_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction07_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction07_Decals_hole");
+    SetModel(u"sea", u"Levels/Models/Junction07_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction07_Pools");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
+    SetPaths(u"Junction07.paths");
+    SetPropsFile(u"Junction07.props");
+    SetBackdrop(u"backdrop07");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(646, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(40);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"magnet");
+    AddWheelFeature(u"ice_cream");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"hole");
+    AddWheelFeature(u"speed_up");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"ice_cream");
+    AddWheelFeature(u"bad_cops");
+    AddTrafficVehicleType(u"bus_city", 7);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 27);
+    SetTrafficPreRoll(2);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 10);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 3, 4, 6);
+    AddRoadData(u"west", 0, 1, 3);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(5);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"north", 5, 6);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(9);
+    AddRoadData(u"east", 1.5, 2.5);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 5, 6);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"west", 1.5, 2.5);
+    AddRoadData(u"east", 3, 4);
+    SetDistanceBetweenCars(20, 30);
+    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

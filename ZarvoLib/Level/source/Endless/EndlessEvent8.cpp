@@ -16,6 +16,73 @@ EndlessEvent8::CatalogueLevel()
 template <>
 EndlessStage8_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction08");
+    SetModel(u"ao", u"Levels/Models/junction08_AO");
+    SetModel(u"decals", u"Levels/Models/Junction08_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction08_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction08_Decals_hole");
+    SetModel(u"sea", u"Levels/Models/Junction08_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction08_Pools");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
+    SetPaths(u"Junction08.paths");
+    SetPropsFile(u"Junction08.props");
+    SetBackdrop(u"backdrop08");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(626, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(36);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"ice_cream");
+    AddWheelFeature(u"bulldozer");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"taxi");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"detonator");
+    AddWheelFeature(u"magnet");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"good_cops");
+    AddWheelFeature(u"slow_down");
+    AddTrafficVehicleType(u"bus_city", 7);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 27);
+    SetTrafficPreRoll(2);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 10);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"west", 0, 1, 5);
+    AddRoadData(u"east", 4, 5, 4);
+    SetDistanceBetweenCars(18, 28);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 4, 5);
+    AddRoadData(u"north", 7, 8);
+    SetDistanceBetweenCars(18, 28);
+    StartWave();
+    SetNumberOfVehicles(10);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 7, 8);
+    SetDistanceBetweenCars(18, 28);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"south", 8, 9);
+    AddRoadData(u"north", 3, 4);
+    SetDistanceBetweenCars(18, 28);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"west", 1, 2);
+    AddRoadData(u"east", 4, 5);
+    SetDistanceBetweenCars(18, 28);
+    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

@@ -17,6 +17,73 @@ EndlessEvent9::CatalogueLevel()
 template <>
 EndlessStage9_1::CatalogueStage()
 {
+    SetModel(u"normal", u"Levels/Models/Junction09");
+    SetModel(u"ao", u"Levels/Models/junction09_AO");
+    SetModel(u"decals", u"Levels/Models/Junction09_Decals");
+    SetModel(u"hole", u"Levels/Models/Junction09_hole");
+    SetModel(u"hole_decals", u"Levels/Models/Junction09_Decals_hole");
+    SetModel(u"sea", u"Levels/Models/Junction09_Sea");
+    SetModel(u"pools", u"Levels/Models/Junction09_Pools");
+    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
+    SetPaths(u"Junction09.paths");
+    SetPropsFile(u"Junction09.props");
+    SetBackdrop(u"backdrop09");
+    SetHorizon(u"horizon01");
+    SetBackdropWall(u"backdropwall01");
+    SetSkydome(u"skydome01");
+    SetStartPosition(666, 1944);
+    SetLeavePositionX(606);
+    SetFocalArea(400, 456, 440, 368);
+    SetTimer(90);
+    AddSpecialVehicleThreshold(10);
+    AddSpecialVehicleThreshold(39);
+    AddWheelFeature(u"super_multiplier");
+    AddWheelFeature(u"slow_down");
+    AddWheelFeature(u"rain");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"ice_cream");
+    AddWheelFeature(u"hole");
+    AddWheelFeature(u"drive_in");
+    AddWheelFeature(u"taxi");
+    AddWheelFeature(u"speed_up");
+    AddWheelFeature(u"bad_cops");
+    AddWheelFeature(u"bank_van");
+    AddWheelFeature(u"bulldozer");
+    AddTrafficVehicleType(u"bus_city", 7);
+    AddTrafficVehicleType(u"car_generic", 66);
+    AddTrafficVehicleType(u"truck_delivery", 27);
+    SetTrafficPreRoll(1.8f);
+    SetWaveToCycleBackTo(3);
+    SetWaveSpeed(1, 50, 50);
+    SetWaveSpeed(9, 60, 60);
+    SetTurnPercentage(0, 20);
+    StartWave();
+    AddRoadData(u"west", 0, 0, 1);
+    StartWave();
+    AddRoadData(u"east", 2, 3, 7);
+    AddRoadData(u"west", 0, 1, 3);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(6);
+    AddRoadData(u"south", 3, 4);
+    AddRoadData(u"northwest", 8, 9);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(10);
+    AddRoadData(u"east", 2, 3);
+    AddRoadData(u"west", 3, 4);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"south", 8.5, 9.5);
+    AddRoadData(u"northeast", 3, 4);
+    SetDistanceBetweenCars(18, 27);
+    StartWave();
+    SetNumberOfVehicles(8);
+    AddRoadData(u"west", 3, 4);
+    AddRoadData(u"east", 2, 3);
+    SetDistanceBetweenCars(18, 27);
+    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib
