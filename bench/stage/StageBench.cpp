@@ -66,7 +66,7 @@ size_t PrepareAll()
         const std::string stem = DataBuilder::JunctionFileStem(junction);
         stage.SetPaths(vystl::wstring(stem.begin(), stem.end()) + u".paths");
         stage.SetPropsFile(vystl::wstring(stem.begin(), stem.end()) + u".props");
-        (stage.*kLayouts[junction - 1])();
+        (stage.*kLayouts[(junction - 1) % 9])();
         stage.SetWaveSpeed(1, 35, 35);
         stage.SetFocalArea(400, 456, 440, 368);
         stage.Prepare();

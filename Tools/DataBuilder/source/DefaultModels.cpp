@@ -6,6 +6,7 @@
 
 #include "DataBuilder/BigFileWriter.h"
 #include "DataBuilder/BuildingModels.h"
+#include "DataBuilder/JunctionModels.h"
 #include "DataBuilder/ModelKit.h"
 #include "DataBuilder/OutputFiles.h"
 #include "DataBuilder/PropModels.h"
@@ -115,9 +116,13 @@ bool WriteDefaultModels(const std::filesystem::path& dataRoot, std::string* erro
         return false;
     std::vector<NamedModel> models = BuildFeatureModels();
     models.insert(models.begin(), NamedModel{K_CUBE_MODEL_NAME, BuildCubeModel()});
-    for (std::vector<NamedModel> more : {BuildVehicleModels(), BuildBuildingModels(), BuildPropModels()})
-        models.insert(models.end(), std::make_move_iterator(more.begin()),
-                      std::make_move_iterator(more.end()));
+    std::vector<std::vector<NamedModel>> more = {BuildVehicleModels(), BuildBuildingModels(),
+                                                 BuildPropModels(), BuildBackdropModels()};
+    for (int junction = 1; junction <= K_JUNCTION_COUNT; ++junction)
+        more.push_back(BuildJunctionModels(MakeJunctionPlan(junction)));
+    for (std::vector<NamedModel>& list : more)
+        models.insert(models.end(), std::make_move_iterator(list.begin()),
+                      std::make_move_iterator(list.end()));
     return WriteModelArchive(dataRoot, models, error);
 }
 

@@ -36,6 +36,7 @@ constexpr std::array<std::array<uint8_t, 4>, static_cast<size_t>(Swatch::COUNT)>
     {30, 26, 24, 255}, // SCORCH
     {250, 96, 20, 255}, // LAVA
     {222, 200, 150, 255}, // SAND
+    {0, 0, 0, 96}, // SHADE
 }};
 
 Vec3 Sub(Vec3 a, Vec3 b)

@@ -30,10 +30,11 @@ bool BeginsWith(const std::string& name, const char* prefix)
 
 TEST(DefaultJunctionsTest, EveryRowIsTracedThroughTheCrossingInItsDirection)
 {
-    for (int layout = 1; layout <= ZarvoLib::JunctionLayouts::KI_LAYOUT_COUNT; ++layout) {
-        const std::vector<DataBuilder::PathsFilePath> paths = DataBuilder::MakeJunctionPaths(layout);
+    for (int junction = 1; junction <= DataBuilder::K_DEFAULT_JUNCTION_COUNT; ++junction) {
+        const std::vector<DataBuilder::PathsFilePath> paths = DataBuilder::MakeJunctionPaths(junction);
+        const int layout = (junction - 1) % ZarvoLib::JunctionLayouts::KI_LAYOUT_COUNT + 1;
         const ZarvoLib::JunctionLayouts::Layout rows = ZarvoLib::JunctionLayouts::Get(layout);
-        ASSERT_EQ(paths.size(), static_cast<size_t>(rows.miCount) + 2) << "layout " << layout;
+        ASSERT_GE(paths.size(), static_cast<size_t>(rows.miCount) + 2) << "junction " << junction;
         for (int i = 0; i < rows.miCount; ++i) {
             const DataBuilder::PathsFilePath& path = paths[static_cast<size_t>(i)];
             const std::u16string_view name(rows.mpRows[i].mName);
@@ -60,11 +61,17 @@ TEST(DefaultJunctionsTest, EveryRowIsTracedThroughTheCrossingInItsDirection)
             else
                 EXPECT_LT(first.x1, last.x1) << path.name;
         }
-        // The quake's hole and its walls.
-        EXPECT_EQ(paths[paths.size() - 2].name, "hole_sink");
-        EXPECT_EQ(paths.back().name, "hole_sunk");
+        // The quake's hole and its walls, then each sink area with its walls.
+        const size_t hole = static_cast<size_t>(rows.miCount);
+        EXPECT_EQ(paths[hole].name, "hole_sink");
+        EXPECT_EQ(paths[hole + 1].name, "hole_sunk");
+        for (size_t i = hole + 2; i + 1 < paths.size(); i += 2) {
+            EXPECT_NE(paths[i].name.find("_sink"), std::string::npos) << paths[i].name;
+            EXPECT_EQ(paths[i + 1].name.find("_sunk"), paths[i].name.find("_sink")) << paths[i + 1].name;
+        }
     }
-    EXPECT_TRUE(DataBuilder::MakeJunctionPaths(10).empty());
+    EXPECT_TRUE(DataBuilder::MakeJunctionPaths(0).empty());
+    EXPECT_TRUE(DataBuilder::MakeJunctionPaths(19).empty());
 }
 
 TEST(DefaultJunctionsTest, FilesWhereTheGameLooks)

@@ -27,7 +27,7 @@ protected:
             DataBuilder::WritePathsFile(DataBuilder::JunctionPathsFilePath(mFolder.Path(), 1), paths, &error))
             << error;
         EXPECT_TRUE(DataBuilder::WritePropsFile(DataBuilder::JunctionPropsFilePath(mFolder.Path(), 1),
-                                                DataBuilder::MakeJunctionProps(), &error))
+                                                DataBuilder::MakeJunctionProps(1), &error))
             << error;
         stage.SetPaths(u"Junction01.paths");
         stage.SetPropsFile(u"Junction01.props");
@@ -140,7 +140,11 @@ TEST_F(StagePathsTest, GeneratedJunctionOneBecomesRoadsLanesAndSplinesInMetres)
     EXPECT_FALSE(stage.maMeteorPositions.empty());
 
     // The generated props: the parked car's name counts among the prop type names.
-    EXPECT_EQ(stage.GetPropsDefinition().maProps.size(), 7u);
+    size_t props = 0;
+    for (const DataBuilder::PropsFileRecord& record : DataBuilder::MakeJunctionProps(1))
+        props += record.kind == DataBuilder::PropsFileRecord::kProp;
+    EXPECT_GT(props, 7u);
+    EXPECT_EQ(stage.GetPropsDefinition().maProps.size(), props);
     ASSERT_EQ(stage.GetParkedVehicleDefinition().maVehicles.size(), 1u);
     EXPECT_EQ(stage.GetParkedVehicleDefinition().maVehicles[0].mName, u"car_generic");
     EXPECT_EQ(stage.maMoneyBagPositions.size(), 3u);

@@ -154,8 +154,12 @@ TEST_F(TypeModelsTest, PropOutlinesLieWithinTheirModels)
 
 TEST_F(TypeModelsTest, TheDefaultJunctionsPlaceOnlyCataloguedTypes)
 {
-    const std::vector<DataBuilder::PropsFileRecord> records = DataBuilder::MakeJunctionProps();
-    ASSERT_FALSE(records.empty());
+    std::vector<DataBuilder::PropsFileRecord> records;
+    for (int junction = 1; junction <= DataBuilder::K_DEFAULT_JUNCTION_COUNT; ++junction) {
+        const std::vector<DataBuilder::PropsFileRecord> more = DataBuilder::MakeJunctionProps(junction);
+        ASSERT_FALSE(more.empty()) << "junction " << junction;
+        records.insert(records.end(), more.begin(), more.end());
+    }
     for (const DataBuilder::PropsFileRecord& record : records) {
         const vystl::wstring name = TypesTest::Wide(record.name);
         if (record.kind == DataBuilder::PropsFileRecord::kParkedVehicle) {

@@ -1,21 +1,22 @@
 #pragma once
 // The default data set's junctions: a paths file and a props file for each of the junctions 1
-// to 9, junction N laid out by junction layout N. Every traffic path of the layout is traced
-// from outside the play area on the road it enters by, through the crossing and out again on the
-// road it leaves by, in the lanes its row names; the quake's hole is outlined at its place. The
-// props stand clear of every layout's roads: street furniture at the corners, a parked car,
-// money-bag spots and manhole spots on the crossing.
+// to 18, from the junction's plan (JunctionPlan.h). Every traffic path of the junction's layout
+// is traced from outside the play area on the road it enters by, through the crossing and out
+// again on the road it leaves by, in the lanes its row names. The ground's polygons outline the
+// quake's hole at its place and the plan's water and open holes, each sink area with its walls
+// ("..._sunk" for "..._sink") a little beyond it. The props are the plan's placements.
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "DataBuilder/JunctionPlan.h"
 #include "DataBuilder/PathsFileWriter.h"
 #include "DataBuilder/PropsFileWriter.h"
 
 namespace DataBuilder {
 
-constexpr int K_DEFAULT_JUNCTION_COUNT = 9;
+constexpr int K_DEFAULT_JUNCTION_COUNT = K_JUNCTION_COUNT;
 
 // "Junction01" for junction 1: the stem of the junction's file names.
 std::string JunctionFileStem(int junction);
@@ -25,11 +26,11 @@ std::string JunctionFileStem(int junction);
 std::filesystem::path JunctionPathsFilePath(const std::filesystem::path& dataRoot, int junction);
 std::filesystem::path JunctionPropsFilePath(const std::filesystem::path& dataRoot, int junction);
 
-// The paths of a junction of layout 1 to 9 (none for another number), in pixels of the ground.
-std::vector<PathsFilePath> MakeJunctionPaths(int layout);
-std::vector<PropsFileRecord> MakeJunctionProps();
+// The paths and the props of junction 1 to 18 (none for another number), in pixels of the ground.
+std::vector<PathsFilePath> MakeJunctionPaths(int junction);
+std::vector<PropsFileRecord> MakeJunctionProps(int junction);
 
-// Writes the files of the junctions 1 to 9 under the data root.
+// Writes the files of the junctions 1 to 18 under the data root.
 bool WriteDefaultJunctions(const std::filesystem::path& dataRoot, std::string* error);
 
 } // namespace DataBuilder

@@ -2,8 +2,9 @@
 // The game's default models (our own), written under the data root:
 //   MODELS.BIG             the model archive: entry "MODELS/CUBE.CXM", then one entry for each
 //                          model of the game's model table (FeatureModels.h), of the vehicle
-//                          types (VehicleModels.h) and of the prop types (BuildingModels.h,
-//                          PropModels.h)
+//                          types (VehicleModels.h), of the prop types (BuildingModels.h,
+//                          PropModels.h), the backdrops and the ground models of the 18
+//                          junctions (JunctionModels.h)
 //   MODELS/CUBE.PVR, .TXT  the cube's texture (PVRTC 4bpp, 64 x 64) and its side file
 //   <folder>/PALETTE.PVR, .TXT  the palette of the generated models (ModelKit.h), in each folder
 //                          that holds them

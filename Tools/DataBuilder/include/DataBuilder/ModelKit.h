@@ -50,6 +50,8 @@ enum class Swatch : uint8_t {
     SCORCH,
     LAVA,
     SAND,
+    // Translucent black: shading laid over other faces.
+    SHADE,
     COUNT
 };
 
