@@ -8,6 +8,7 @@
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <utility>
 
 #include "DataBuilder/ModelKit.h"
 
@@ -106,13 +107,53 @@ bool IsEmpty(const JunctionRect& r)
 // The plan's ground, one cover per cell.
 class CoverGrid {
 public:
-    explicit CoverGrid(const JunctionPlan& plan) : mCells(static_cast<size_t>(K_COLUMNS) * K_ROWS)
+    // Each cell takes the cover of what lies at its centre: from the verge up, the building
+    // plots, the water's and holes' edges, the pavements, the roads, then the water and holes.
+    explicit CoverGrid(const JunctionPlan& plan)
+        : mCells(static_cast<size_t>(K_COLUMNS) * K_ROWS, Cover::VERGE)
     {
-        for (int row = 0; row < K_ROWS; ++row) {
-            for (int column = 0; column < K_COLUMNS; ++column) {
-                const float x = K_MODEL.x0 + (static_cast<float>(column) + 0.5f) * K_CELL;
-                const float y = K_MODEL.y0 + (static_cast<float>(row) + 0.5f) * K_CELL;
-                mCells[Index(column, row)] = Classify(plan, x, y);
+        for (const JunctionBuilding& building : plan.buildings)
+            Fill(building.footprint.Grown(12.0f), Cover::PLOT);
+        for (const JunctionSink& sink : plan.sinks) {
+            switch (sink.kind) {
+            case JunctionSink::Kind::SEA:
+                Fill(sink.area.Grown(16.0f), Cover::QUAY);
+                break;
+            case JunctionSink::Kind::POOL:
+                Fill(sink.area.Grown(12.0f), Cover::POOL_EDGE);
+                break;
+            case JunctionSink::Kind::PIT:
+                Fill(sink.area.Grown(12.0f), Cover::PIT_EDGE);
+                break;
+            }
+        }
+        for (const auto& [grow, cover] :
+             {std::pair{K_PAVEMENT_WIDTH, Cover::PAVEMENT}, std::pair{0.0f, Cover::ROAD}}) {
+            for (const JunctionArm& arm : plan.arms)
+                Fill(arm.surface.Grown(grow), cover);
+            // The rounded kerbs where roads meet.
+            for (const JunctionPlan::Corner& corner : plan.corners) {
+                const float ax = corner.at.x + corner.sx * grow, ay = corner.at.y + corner.sy * grow;
+                const float fx = corner.at.x + corner.sx * K_CORNER_RADIUS;
+                const float fy = corner.at.y + corner.sy * K_CORNER_RADIUS;
+                const float radius = K_CORNER_RADIUS - grow;
+                Fill({std::min(ax, fx), std::min(ay, fy), std::max(ax, fx), std::max(ay, fy)}, cover,
+                     [fx, fy, radius](float x, float y) {
+                         return (x - fx) * (x - fx) + (y - fy) * (y - fy) > radius * radius;
+                     });
+            }
+        }
+        for (const JunctionSink& sink : plan.sinks) {
+            switch (sink.kind) {
+            case JunctionSink::Kind::SEA:
+                Fill(sink.area, Cover::SEA_BED);
+                break;
+            case JunctionSink::Kind::POOL:
+                Fill(sink.area, Cover::POOL_BED);
+                break;
+            case JunctionSink::Kind::PIT:
+                Fill(sink.area, Cover::PIT);
+                break;
             }
         }
     }
@@ -122,58 +163,41 @@ public:
     // Tears the quake's hole into the ground.
     void OpenHole(JunctionPoint centre)
     {
-        for (int row = 0; row < K_ROWS; ++row) {
-            for (int column = 0; column < K_COLUMNS; ++column) {
-                const float dx = K_MODEL.x0 + (static_cast<float>(column) + 0.5f) * K_CELL - centre.x;
-                const float dy = K_MODEL.y0 + (static_cast<float>(row) + 0.5f) * K_CELL - centre.y;
-                const float distance = std::sqrt(dx * dx + dy * dy);
-                const float angle = std::atan2(dy, dx);
-                // A ragged edge: the torn asphalt reaches further out in places.
-                const float rim =
-                    K_HOLE_RIM + 10.0f * std::sin(5.0f * angle) + 6.0f * std::sin(11.0f * angle + 1.0f);
-                Cover& cell = mCells[Index(column, row)];
-                if (distance < K_HOLE_RADIUS)
-                    cell = Cover::HOLE;
-                else if (distance < rim)
-                    cell = Cover::HOLE_RIM;
-            }
-        }
+        const float reach = K_HOLE_RIM + 16.0f;
+        Fill({centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach}, Cover::HOLE_RIM,
+             [centre](float x, float y) {
+                 const float angle = std::atan2(y - centre.y, x - centre.x);
+                 // A ragged edge: the torn asphalt reaches further out in places.
+                 const float rim =
+                     K_HOLE_RIM + 10.0f * std::sin(5.0f * angle) + 6.0f * std::sin(11.0f * angle + 1.0f);
+                 return std::hypot(x - centre.x, y - centre.y) < rim;
+             });
+        Fill({centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach}, Cover::HOLE,
+             [centre](float x, float y) { return std::hypot(x - centre.x, y - centre.y) < K_HOLE_RADIUS; });
     }
 
 private:
     static size_t Index(int column, int row) { return static_cast<size_t>(row) * K_COLUMNS + column; }
 
-    static Cover Classify(const JunctionPlan& plan, float x, float y)
+    // Sets the cells whose centres lie in the rectangle (and pass the test, if any).
+    void Fill(const JunctionRect& r, Cover cover, const std::function<bool(float, float)>& test = {})
     {
-        for (const JunctionSink& sink : plan.sinks) {
-            if (sink.area.Contains(x, y)) {
-                switch (sink.kind) {
-                case JunctionSink::Kind::SEA:
-                    return Cover::SEA_BED;
-                case JunctionSink::Kind::POOL:
-                    return Cover::POOL_BED;
-                case JunctionSink::Kind::PIT:
-                    return Cover::PIT;
-                }
+        const int c0 =
+            std::clamp(static_cast<int>(std::ceil((r.x0 - K_MODEL.x0) / K_CELL - 0.5f)), 0, K_COLUMNS);
+        const int c1 =
+            std::clamp(static_cast<int>(std::ceil((r.x1 - K_MODEL.x0) / K_CELL - 0.5f)), 0, K_COLUMNS);
+        const int r0 =
+            std::clamp(static_cast<int>(std::ceil((r.y0 - K_MODEL.y0) / K_CELL - 0.5f)), 0, K_ROWS);
+        const int r1 =
+            std::clamp(static_cast<int>(std::ceil((r.y1 - K_MODEL.y0) / K_CELL - 0.5f)), 0, K_ROWS);
+        for (int row = r0; row < r1; ++row) {
+            for (int column = c0; column < c1; ++column) {
+                if (test && !test(K_MODEL.x0 + (static_cast<float>(column) + 0.5f) * K_CELL,
+                                  K_MODEL.y0 + (static_cast<float>(row) + 0.5f) * K_CELL))
+                    continue;
+                mCells[Index(column, row)] = cover;
             }
         }
-        if (IsOnRoad(plan, x, y))
-            return Cover::ROAD;
-        if (IsOnRoad(plan, x, y, K_PAVEMENT_WIDTH))
-            return Cover::PAVEMENT;
-        for (const JunctionSink& sink : plan.sinks) {
-            if (sink.kind == JunctionSink::Kind::SEA && sink.area.Grown(16.0f).Contains(x, y))
-                return Cover::QUAY;
-            if (sink.kind == JunctionSink::Kind::POOL && sink.area.Grown(12.0f).Contains(x, y))
-                return Cover::POOL_EDGE;
-            if (sink.kind == JunctionSink::Kind::PIT && sink.area.Grown(12.0f).Contains(x, y))
-                return Cover::PIT_EDGE;
-        }
-        for (const JunctionBuilding& building : plan.buildings) {
-            if (building.footprint.Grown(12.0f).Contains(x, y))
-                return Cover::PLOT;
-        }
-        return Cover::VERGE;
     }
 
     std::vector<Cover> mCells;
@@ -299,21 +323,40 @@ CxmModel BuildGround(const JunctionPlan& plan, const CoverGrid& grid)
     return b.Build();
 }
 
+// Whether a road cell lies within the given number of cells of something that is not road.
+bool NearKerb(const CoverGrid& grid, int column, int row, int cells)
+{
+    for (const auto& [dc, dr] :
+         {std::pair{cells, 0}, std::pair{-cells, 0}, std::pair{0, cells}, std::pair{0, -cells}}) {
+        const int c = std::clamp(column + dc, 0, K_COLUMNS - 1), r = std::clamp(row + dr, 0, K_ROWS - 1);
+        if (grid.At(c, r) != Cover::ROAD)
+            return true;
+    }
+    return false;
+}
+
 CxmModel BuildShading(const JunctionPlan& plan, const CoverGrid& grid)
 {
+    // The buildings' shadows on the ground round them, cell by cell.
+    std::vector<bool> shadow(static_cast<size_t>(K_COLUMNS) * K_ROWS);
+    for (const JunctionBuilding& building : plan.buildings) {
+        const JunctionRect r = building.footprint.Grown(14.0f);
+        const int c0 = std::max(0, static_cast<int>((r.x0 - K_MODEL.x0) / K_CELL));
+        const int c1 = std::min(K_COLUMNS, static_cast<int>((r.x1 - K_MODEL.x0) / K_CELL));
+        const int r0 = std::max(0, static_cast<int>((r.y0 - K_MODEL.y0) / K_CELL));
+        const int r1 = std::min(K_ROWS, static_cast<int>((r.y1 - K_MODEL.y0) / K_CELL));
+        for (int row = r0; row < r1; ++row) {
+            for (int column = c0; column < c1; ++column)
+                shadow[static_cast<size_t>(row) * K_COLUMNS + column] = true;
+        }
+    }
     ModelBuilder b;
     EmitCells(b, [&](int column, int row) {
-        const float x = K_MODEL.x0 + (static_cast<float>(column) + 0.5f) * K_CELL;
-        const float y = K_MODEL.y0 + (static_cast<float>(row) + 0.5f) * K_CELL;
         const Cover cover = grid.At(column, row);
-        bool shade = false;
-        // The buildings' shadows on the ground round them.
-        for (const JunctionBuilding& building : plan.buildings)
-            shade = shade || building.footprint.Grown(14.0f).Contains(x, y);
+        bool shade = shadow[static_cast<size_t>(row) * K_COLUMNS + column];
         // The kerb's shadow along the edge of the road.
         if (cover == Cover::ROAD)
-            shade = shade || !IsOnRoad(plan, x - 6, y) || !IsOnRoad(plan, x + 6, y) ||
-                    !IsOnRoad(plan, x, y - 6) || !IsOnRoad(plan, x, y + 6);
+            shade = shade || NearKerb(grid, column, row, 1);
         const bool sunken = cover == Cover::SEA_BED || cover == Cover::POOL_BED || cover == Cover::PIT;
         return Paint{shade && !sunken, S::SHADE, 0.0f};
     });
@@ -444,12 +487,10 @@ CxmModel BuildHoleMarkings(const JunctionPlan& plan, const std::vector<Marking>&
     return b.Build();
 }
 
-CxmModel BuildSnow(const CoverGrid& grid, const JunctionPlan& plan)
+CxmModel BuildSnow(const CoverGrid& grid)
 {
     ModelBuilder b;
     EmitCells(b, [&](int column, int row) {
-        const float x = K_MODEL.x0 + (static_cast<float>(column) + 0.5f) * K_CELL;
-        const float y = K_MODEL.y0 + (static_cast<float>(row) + 0.5f) * K_CELL;
         switch (grid.At(column, row)) {
         case Cover::VERGE:
         case Cover::PLOT:
@@ -460,7 +501,7 @@ CxmModel BuildSnow(const CoverGrid& grid, const JunctionPlan& plan)
             return Paint{true, S::FOAM, 0.0f};
         case Cover::ROAD:
             // Slush along the kerbs; the wheels keep the lanes clear.
-            return Paint{!IsOnRoad(plan, x, y, -16.0f), S::ICE, 0.0f};
+            return Paint{NearKerb(grid, column, row, 4), S::ICE, 0.0f};
         default:
             return Paint{};
         }
@@ -567,7 +608,7 @@ std::vector<NamedModel> BuildJunctionModels(const JunctionPlan& plan)
     models.push_back({JunctionModelPath(n, "_AO"), BuildShading(plan, grid)});
     models.push_back({JunctionModelPath(n, "_Decals"), BuildMarkings(markings)});
     if (plan.hasIceDecals)
-        models.push_back({JunctionModelPath(n, "_IceDecal"), BuildSnow(grid, plan)});
+        models.push_back({JunctionModelPath(n, "_IceDecal"), BuildSnow(grid)});
     if (plan.hasSea)
         models.push_back({JunctionModelPath(n, "_Sea"), BuildWater(plan, JunctionSink::Kind::SEA)});
     if (plan.hasPools)

@@ -13,6 +13,7 @@
 #include "DataBuilder/BuildingModels.h"
 #include "DataBuilder/DefaultModels.h"
 #include "DataBuilder/FeatureModels.h"
+#include "DataBuilder/JunctionModels.h"
 #include "DataBuilder/ModelKit.h"
 #include "DataBuilder/PropModels.h"
 #include "DataBuilder/VehicleModels.h"
@@ -428,15 +429,22 @@ TEST(FeatureModels, TheDefaultArchiveHoldsEachPathOnceAndAPaletteInEachFolder)
     const uint32_t entries =
         uint32_t(header[8]) << 24 | uint32_t(header[9]) << 16 | uint32_t(header[10]) << 8 | header[11];
     // The cube, every model of the model table (rows 37 and 38 once), the vehicles' and the
-    // props' (the large money bag is also in the model table), each path once.
+    // props' (the large money bag is also in the model table), the backdrops and the junctions'
+    // ground models, each path once.
     std::set<std::string> names = {DataBuilder::ModelEntryName(DataBuilder::K_CUBE_MODEL_NAME)};
-    for (const auto& list : {DataBuilder::BuildFeatureModels(), DataBuilder::BuildVehicleModels(),
-                             DataBuilder::BuildBuildingModels(), DataBuilder::BuildPropModels()})
+    std::vector<std::vector<DataBuilder::NamedModel>> lists = {
+        DataBuilder::BuildFeatureModels(), DataBuilder::BuildVehicleModels(),
+        DataBuilder::BuildBuildingModels(), DataBuilder::BuildPropModels(),
+        DataBuilder::BuildBackdropModels()};
+    for (int junction = 1; junction <= DataBuilder::K_JUNCTION_COUNT; ++junction)
+        lists.push_back(DataBuilder::BuildJunctionModels(DataBuilder::MakeJunctionPlan(junction)));
+    for (const auto& list : lists)
         for (const DataBuilder::NamedModel& named : list)
             names.insert(DataBuilder::ModelEntryName(named.path));
     EXPECT_EQ(entries, names.size());
     EXPECT_GT(names.size(), 1u + DataBuilder::K_FEATURE_MODEL_COUNT - 1 + 500);
-    for (const char* folder : {"PROPS/MODELS", "VEHICLES/MODELS", "FEATURES/MODELS", "BUILDINGS/MODELS"}) {
+    for (const char* folder :
+         {"PROPS/MODELS", "VEHICLES/MODELS", "FEATURES/MODELS", "BUILDINGS/MODELS", "LEVELS/MODELS"}) {
         EXPECT_TRUE(std::filesystem::exists(root.Path() / folder / "PALETTE.PVR")) << folder;
         EXPECT_TRUE(std::filesystem::exists(root.Path() / folder / "PALETTE.TXT")) << folder;
     }
