@@ -3,6 +3,9 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
@@ -23,6 +26,17 @@ bool WorldScreen::getIsRaining()
 bool WorldScreen::getIsSnowing()
 {
     return FeatureManager::getIsSnowing();
+}
+
+WorldScreen::Vector4 WorldScreen::getFocalArea()
+{
+    const Stage* stage = Progression::getCurrentStage();
+    return stage != nullptr ? stage->mFocalArea : Vector4();
+}
+
+void WorldScreen::AddTrafficReport(ETrafficReport kind, TrafficVehicle* vehicle)
+{
+    maTrafficReports.push_back({kind, *vehicle->getId(), vehicle->getDistanceMoved()});
 }
 
 WorldScreen::Vector3 WorldScreen::getQuakePosition()

@@ -201,4 +201,11 @@ void CameraInstance::StartSpecialVehicleZoom(const ObjectId* id)
         1.0f, 1.0f, 1.0f);
 }
 
+void CameraInstance::StartLastEscapeZoom()
+{
+    const ZoomManager::ZoomPosition standard{WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE,
+                                             ZoomManager::KF_STANDARD_ELEVATION};
+    StartThreePhaseZoom(ZoomManager::E_ZOOM_LAST_ESCAPE, standard, standard, 2.0f, 4.5f, 2.0f);
+}
+
 } // namespace ZarvoLib

@@ -7,6 +7,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/CameraInstance.h"
 #include "ZarvoLibRendering/ScreenShape.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 

@@ -7,6 +7,8 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibVehicles/ParkedVehicle.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
 
@@ -92,14 +94,16 @@ void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle)
         const bool doesDamage = owner->getDoesSmashbreakerDamage();
         const Vector3 position = owner->getPosition();
         const float inner = mfRadius - KF_PUSH_BAND;
-        // The traffic's list holds world objects; only the vehicles among them are pushed.
-        for (Object* object : WorldScreen::mTrafficManager.maTrafficVehicles) {
-            auto* vehicle = dynamic_cast<Vehicle*>(object);
-            if (vehicle != nullptr && !vehicle->getIsUnloaded())
+        TrafficManager& traffic = WorldScreen::mTrafficManager;
+        for (int i = 0; i < traffic.getCarCount(); ++i) {
+            Vehicle* vehicle = traffic.GetVehicle(i);
+            if (!vehicle->getIsUnloaded())
                 vehicle->UpdateSmashbreakerForces(position, inner, mfRadius, mfForce, miLevel, isPlayer,
                                                   mpOwnerType, doesDamage, owner->getId());
         }
-        for (Vehicle* vehicle : WorldScreen::mParkedVehicleManager.maVehicles) {
+        ParkedVehicleManager& parked = WorldScreen::mParkedVehicleManager;
+        for (int i = 0; i < parked.getCarCount(); ++i) {
+            Vehicle* vehicle = parked.GetVehicle(i);
             if (!vehicle->getIsUnloaded())
                 vehicle->UpdateSmashbreakerForces(position, inner, mfRadius, mfForce, miLevel, isPlayer,
                                                   mpOwnerType, doesDamage, owner->getId());

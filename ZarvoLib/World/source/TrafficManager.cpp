@@ -1,28 +1,441 @@
+// The traffic manager's life cycle, per-step update, removal and escape counting, failsafe,
+// explosion queue, models and queries.
 #include "ZarvoLibWorld/TrafficManager.h"
 
-#include <algorithm>
+#include <box2d/b2_body.h>
+#include <box2d/b2_world.h>
 
+#include <algorithm>
+#include <cfloat>
+
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResources/ResourceManager.h"
-#include "ZarvoLibVehicles/Vehicle.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
-#include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/PhysicsLock.h"
 
 namespace ZarvoLib {
+
+using Microsoft::Xna::Framework::HardwareInterface;
+
+const vystl::wstring TrafficManager::ksModelFolder = u"Vehicles\\Models\\";
+
+namespace {
+
+constexpr float KF_MONITOR_BUDGET = 50.0f;
+
+} // namespace
+
+void TrafficManager::Construct()
+{
+    maEscapingIds.clear();
+    maWaveSpeeds.clear();
+    maArrowInitialisationList.clear();
+    mfPreRollRemaining = 0.0f;
+    if (mMonitorPage == -1 && HardwareInterface::AddPerformanceMonitorPage != nullptr &&
+        HardwareInterface::AddPerformanceMonitor != nullptr) {
+        mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Traffic Manager Update");
+        mPreRollMon = HardwareInterface::AddPerformanceMonitor("Preroll", mMonitorPage, KF_MONITOR_BUDGET);
+        mSpawnMon = HardwareInterface::AddPerformanceMonitor("Spawn New Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
+        mUpdateVehiclesMon =
+            HardwareInterface::AddPerformanceMonitor("Update Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
+        mRemoveMon = HardwareInterface::AddPerformanceMonitor("Remove Old Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
+        mLastEscapeMon =
+            HardwareInterface::AddPerformanceMonitor("Last Vehicle Escape", mMonitorPage, KF_MONITOR_BUDGET);
+        mFailsafeMon = HardwareInterface::AddPerformanceMonitor("Vehicle Failsafe", mMonitorPage, KF_MONITOR_BUDGET);
+        mExplodeMon =
+            HardwareInterface::AddPerformanceMonitor("Vehicles About to Explode", mMonitorPage, KF_MONITOR_BUDGET);
+    }
+}
+
+void TrafficManager::StartMonitor(int monitor) const
+{
+    if (monitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+        HardwareInterface::StartPerformanceMonitor(monitor);
+}
+
+void TrafficManager::StopMonitor(int monitor) const
+{
+    if (monitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+        HardwareInterface::StopPerformanceMonitor(monitor);
+}
+
+// ---- Models ----------------------------------------------------------------------------------
 
 Model3D* TrafficManager::GetModel(const vystl::wstring& name)
 {
     return ResourceManager::FindModelByFilename(name);
 }
 
-Object* TrafficManager::FindVehicle(const ObjectId* id) const
+void TrafficManager::AddModelFilepathToList(const vystl::wstring& name, vystl::vector<vystl::wstring>& list)
 {
-    if (id == nullptr || !id->IsValid())
-        return nullptr;
-    for (Object* vehicle : maTrafficVehicles) {
-        if (vehicle != nullptr && vehicle->getId()->CompareTo(*id) == 0)
-            return vehicle;
+    if (name.empty())
+        return;
+    const vystl::wstring path = ksModelFolder + name;
+    if (std::find(list.begin(), list.end(), path) == list.end())
+        list.push_back(path);
+}
+
+void TrafficManager::AddVehicleModelFilepathsToList(const vystl::wstring& typeName,
+                                                    vystl::vector<vystl::wstring>& list)
+{
+    const VehicleType* type = VehicleTypes::FindVehicle(typeName);
+    if (type == nullptr)
+        return;
+    for (int v = 0; v < type->GetModelVariantCount(); ++v) {
+        AddModelFilepathToList(type->GetModelName(VehicleType::E_UNDAMAGED, v), list);
+        AddModelFilepathToList(type->GetModelName(VehicleType::E_DAMAGE_1, v), list);
+        AddModelFilepathToList(type->GetModelName(VehicleType::E_DAMAGE_2, v), list);
     }
-    return nullptr;
+}
+
+vystl::wstring TrafficManager::GetModelNameFromFilepath(const vystl::wstring& path)
+{
+    const size_t slash = path.find_last_of(u'\\');
+    return slash == vystl::wstring::npos ? path : path.substr(slash + 1);
+}
+
+vystl::vector<vystl::wstring> TrafficManager::GetModelFilepathList(Stage* stage)
+{
+    vystl::vector<vystl::wstring> list;
+    const TrafficDefinition& traffic = stage->GetTraffic();
+    for (const auto& wave : traffic.maWaves) {
+        for (const TrafficInstanceDef& vehicle : wave->maScriptedVehicles) {
+            if (vehicle.mpType != nullptr)
+                AddVehicleModelFilepathsToList(vehicle.mpType->mName, list);
+        }
+    }
+    for (const TrafficVehicleFrequency& row : traffic.maVehicleTypes)
+        AddVehicleModelFilepathsToList(row.mName, list);
+    for (const SpecialVehicle& special : maSpecialVehicles)
+        AddVehicleModelFilepathsToList(special.mTypeName, list);
+    return list;
+}
+
+bool TrafficManager::LoadLevel()
+{
+    if (meLoadingState != 1 && meLoadingState != 2)
+        meLoadingState = 1;
+    if (meLoadingState == 1) {
+        maModelKeys.clear();
+        mResourceList.Unload();
+        vystl::vector<vystl::wstring> paths;
+        if (const Level* level = Progression::getCurrentLevel()) {
+            for (const auto& stage : level->maStages) {
+                for (const vystl::wstring& path : GetModelFilepathList(stage.get())) {
+                    if (std::find(paths.begin(), paths.end(), path) == paths.end())
+                        paths.push_back(path);
+                }
+            }
+        }
+        mResourceList.Load(paths);
+        meLoadingState = 2;
+        return false;
+    }
+    if (!mResourceList.IsLoaded())
+        return false;
+    for (ResourceHandle& handle : mResourceList.getResourceHandles())
+        maModelKeys.push_back(GetModelNameFromFilepath(ResourceManager::GetFilepath(&handle)));
+    meLoadingState = 3;
+    return true;
+}
+
+void TrafficManager::UnloadLevel()
+{
+    mResourceList.Unload();
+}
+
+void TrafficManager::LoadExtraVehicleModels(const vystl::wstring& typeName)
+{
+    vystl::vector<vystl::wstring> paths;
+    AddVehicleModelFilepathsToList(typeName, paths);
+    mResourceList.Load(paths);
+}
+
+// ---- Stages ----------------------------------------------------------------------------------
+
+void TrafficManager::DeleteAllVehicles()
+{
+    // Deleting a vehicle takes it out of the queue too.
+    for (TrafficVehicle* vehicle : maVehicles) {
+        vehicle->Unload();
+        RemoveVehicleFromAboutToExplodeList(vehicle);
+        delete vehicle;
+    }
+    maVehicles.clear();
+}
+
+void TrafficManager::RemoveVehicleAt(size_t index)
+{
+    TrafficVehicle* vehicle = maVehicles[index];
+    for (PotentialTrafficVehicle& entry : maPotentialVehicles) {
+        const ObjectId* id = entry.getId();
+        if (id != nullptr && id->miSerial == vehicle->getId()->miSerial) {
+            entry.setId(nullptr);
+            break;
+        }
+    }
+    vehicle->Unload();
+    RemoveVehicleFromAboutToExplodeList(vehicle);
+    delete vehicle;
+    maVehicles.erase(maVehicles.begin() + static_cast<ptrdiff_t>(index));
+}
+
+bool TrafficManager::LoadStage()
+{
+    InitializeCurrentStageData();
+    return true;
+}
+
+void TrafficManager::InitializeCurrentStageData()
+{
+    DeleteAllVehicles();
+    maVehiclesAboutToExplode.clear();
+
+    mfDelay = -1.0f;
+    miNumCrashed = 0;
+    mfTime = 0.0f;
+    mfTimeUntilLastVehicleEscaped = -1.0f;
+    miNumLoops = 0;
+    mfTimeSinceLastExplosion = 0.0f;
+    miNumEscaped = 0;
+
+    maTrafficSplines = Ground::mTrafficSplines;
+    const Stage* stage = Progression::getCurrentStage();
+    mpStage = stage;
+    mpTraffic = stage != nullptr ? &stage->GetTraffic() : nullptr;
+    miHighestWaveOnScreen = 0;
+    mPlayAreaRectangle = WorldScreen::GetPlayAreaRectangle(false);
+
+    CreateListOfPotentialTrafficVehicles();
+    GenerateArrows();
+
+    miCurrentLoopedWave = 0;
+    mfPreRollRemaining = mpTraffic != nullptr ? mpTraffic->mfTrafficPreRoll : 0.0f;
+    maEscapingIds.clear();
+    mEscapingAmbulanceId = ObjectId();
+    mLastVehicleEscapingId = ObjectId();
+    mbAllSpawned = false;
+}
+
+void TrafficManager::RestartLevel()
+{
+    StopAudio();
+    DeleteAllVehicles();
+    maVehiclesAboutToExplode.clear();
+    InitializeCurrentStageData();
+}
+
+void TrafficManager::OnStageTryAgain()
+{
+    RestartLevel();
+}
+
+void TrafficManager::UnloadStage()
+{
+    maPotentialVehicles.clear();
+    maSpecialVehicles.clear();
+    StopAudio();
+    maTrafficSplines.clear();
+    mpTraffic = nullptr;
+    mpStage = nullptr;
+    maEscapingIds.clear();
+    DeleteAllVehicles();
+    maVehiclesAboutToExplode.clear();
+    maVehicleTypeBag.clear();
+    maWaveSpeeds.clear();
+    maArrowInitialisationList.clear();
+    mLastVehicleEscapingId = mEscapingAmbulanceId = ObjectId();
+    mfTimeSinceLastExplosion = 0.0f;
+    miNumEscaped = miCurrentLoopedWave = miHighestWaveOnScreen = miNumCrashed = miNumLoops = 0;
+    miLeftTurnCount = miRightTurnCount = miLeftTurnEvery = miRightTurnEvery = 0;
+    mfTime = 0.0f;
+    mfDelay = -1.0f;
+    mfTimeUntilLastVehicleEscaped = -1.0f;
+    mbAllSpawned = false;
+    mfPreRollRemaining = 0.0f;
+}
+
+void TrafficManager::RemovePhysics()
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->RemovePhysics();
+}
+
+void TrafficManager::StopAudio()
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->StopAudio();
+}
+
+void TrafficManager::PrepareVehiclesForEndSequence()
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->PrepareForEndSequence();
+    maVehiclesAboutToExplode.clear();
+}
+
+// ---- Per step --------------------------------------------------------------------------------
+
+void TrafficManager::Update()
+{
+    const float gameDt = View::GetGameTimestep();
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->AdvanceFades(gameDt);
+
+    const float dt = View::GetTimestep();
+    if (dt <= 0.0f)
+        return;
+
+    if (mfPreRollRemaining > 0.0f) {
+        StartMonitor(mPreRollMon);
+        Player& player = WorldScreen::mPlayer;
+        if (player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getBody() != nullptr)
+            player.getCurrentPlayerVehicle()->getBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        do {
+            // Each pre-roll step is a simulation step of its own: per-step caches (the
+            // objects' matrices) must not keep the transform of the frame's first step.
+            ++View::Frame;
+            UpdateStep();
+            if (WorldScreen::mPhysicsWorld != nullptr)
+                WorldScreen::mPhysicsWorld->Step(dt, 1, 1);
+            mfPreRollRemaining -= dt;
+        } while (mfPreRollRemaining > 0.0f);
+        StopMonitor(mPreRollMon);
+    }
+    UpdateStep();
+}
+
+void TrafficManager::UpdateStep()
+{
+    const float dt = View::GetTimestep();
+    if (mfDelay > 0.0f)
+        mfDelay -= dt;
+    else
+        mfTime += dt;
+    mPlayAreaRectangle = WorldScreen::GetPlayAreaRectangle(false);
+
+    StartMonitor(mSpawnMon);
+    UpdateSpawnNewVehicles();
+    StopMonitor(mSpawnMon);
+
+    StartMonitor(mUpdateVehiclesMon);
+    const Vector4 focalArea = WorldScreen::getFocalArea();
+    // Indexed: a vehicle's update may queue explosions but never adds or removes vehicles.
+    for (size_t i = 0; i < maVehicles.size(); ++i)
+        maVehicles[i]->Update(focalArea);
+    StopMonitor(mUpdateVehiclesMon);
+
+    StartMonitor(mRemoveMon);
+    UpdateRemoveOldVehicles();
+    StopMonitor(mRemoveMon);
+
+    StartMonitor(mLastEscapeMon);
+    if (!SuperFeatureManager::IsPlayingEndSequence()) {
+        Vehicle* vehicle = nullptr;
+        float time = FLT_MAX;
+        if (GetLastVehicleEscapeInfo(vehicle, time)) {
+            mLastVehicleEscapingId = *vehicle->getId();
+            mfTimeUntilLastVehicleEscaped = time;
+        } else {
+            mLastVehicleEscapingId = ObjectId();
+            mfTimeUntilLastVehicleEscaped = -1.0f;
+        }
+        Vehicle* ambulance = nullptr;
+        mEscapingAmbulanceId = GetAmbulanceEscapeInfo(ambulance) ? *ambulance->getId() : ObjectId();
+    }
+    StopMonitor(mLastEscapeMon);
+
+    StartMonitor(mFailsafeMon);
+    UpdateVehicleFailsafe();
+    StopMonitor(mFailsafeMon);
+
+    StartMonitor(mExplodeMon);
+    UpdateVehiclesAboutToExplode();
+    StopMonitor(mExplodeMon);
+}
+
+float TrafficManager::getTimeUntilLastVehicleEscaped() const
+{
+    return mfTimeUntilLastVehicleEscaped < 0.0f ? FLT_MAX : mfTimeUntilLastVehicleEscaped;
+}
+
+void TrafficManager::UpdateRemoveOldVehicles()
+{
+    const bool endSequence = SuperFeatureManager::IsPlayingEndSequence();
+    for (size_t i = 0; i < maVehicles.size();) {
+        TrafficVehicle* vehicle = maVehicles[i];
+        if (vehicle->getIsUnloaded() || vehicle->getIsFadedOut()) {
+            RemoveVehicleAt(i);
+            continue;
+        }
+        if (!vehicle->getIsUnloadable()) {
+            ++i;
+            continue;
+        }
+        if (!endSequence) {
+            const VehicleType* type = vehicle->getVehicleType();
+            const VehicleType* ambulance = AmbulanceManager::GetAmbulanceType();
+            const bool crashing = vehicle->getIsCrashing();
+            const bool shattered = vehicle->getIsShatteredState();
+            if (!crashing && ambulance != nullptr && type == ambulance) {
+                WorldScreen::OnAmbulanceEscaped(vehicle);
+                if (miNumEscaped > 0)
+                    --miNumEscaped;
+            } else if (!crashing && PizzaVanManager::GetPizzaVanType() != nullptr &&
+                       type == PizzaVanManager::GetPizzaVanType()) {
+                FeatureManager::mPizzaVanManager.Escaped();
+            } else if (!crashing && BankVanManager::GetBankVanType() != nullptr &&
+                       type == BankVanManager::GetBankVanType()) {
+                FeatureManager::mBankVanManager.Escaped();
+            } else if (!crashing) {
+                if (vehicle->getIsAllowedEscape() && !shattered) {
+                    AchievementManager::OnVehicleEscaped(vehicle);
+                    if ((!FeatureManager::AreScoringFeaturesActive() || WorldScreen::mbDEBUGEscapesCountDuringFeatures) &&
+                        type->mbCountsAsEscape) {
+                        ++miNumEscaped;
+                        ++Results::miTotalNumEscapedTraffic;
+                        WorldScreen::OnTrafficEscaped(vehicle);
+                    }
+                }
+            } else if (!shattered) {
+                const Vehicle::EVehicleState state = vehicle->getCurrentState();
+                if (state != Vehicle::E_VEHICLE_STATE_EXPLODED && state != Vehicle::E_VEHICLE_STATE_VANISHING &&
+                    state != Vehicle::E_VEHICLE_STATE_VANISHED) {
+                    WorldScreen::mHUDOverlay.OnVehiclePushedOffScreen();
+                    WorldScreen::mHUDOverlay.AddZeroScoreHUDText(vehicle->getPosition(), true);
+                }
+            }
+        }
+        RemoveVehicleAt(i);
+    }
+}
+
+void TrafficManager::UpdateVehicleFailsafe()
+{
+    if (SuperFeatureManager::IsPlayingEndSequence() || maVehicles.size() < 2)
+        return;
+    TrafficVehicle* weakest = nullptr;
+    for (TrafficVehicle* vehicle : maVehicles) {
+        if (vehicle->getHealth() < 1)
+            return;
+        if (weakest == nullptr || vehicle->getHealth() < weakest->getHealth())
+            weakest = vehicle;
+    }
+    if (static_cast<int>(maVehicles.size()) > KI_FAILSAFE_VEHICLE_COUNT)
+        weakest->Ignite(Vehicle::KF_TIME_TO_EXPLODE);
 }
 
 void TrafficManager::AddVehicleAboutToExplode(Vehicle* vehicle)
@@ -56,6 +469,219 @@ void TrafficManager::UpdateVehiclesAboutToExplode()
         }
         ++i;
     }
+}
+
+// ---- Events ----------------------------------------------------------------------------------
+
+void TrafficManager::OnVehicleCrashed(const ObjectId* id)
+{
+    if (id != nullptr) {
+        for (PotentialTrafficVehicle& entry : maPotentialVehicles) {
+            const ObjectId* own = entry.getId();
+            if (own != nullptr && own->miSerial == id->miSerial) {
+                entry.setHasCrashed(true);
+                break;
+            }
+        }
+    }
+    ++miNumCrashed;
+}
+
+void TrafficManager::RemoveTrafficWithinRadius(Vector3 centre, float radius, const ObjectId* keep)
+{
+    AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
+    for (size_t i = 0; i < maVehicles.size();) {
+        TrafficVehicle* vehicle = maVehicles[i];
+        const bool kept = keep != nullptr && vehicle->getId()->miSerial == keep->miSerial;
+        if (!kept && (vehicle->getPosition() - centre).Length() <= radius) {
+            RemoveVehicleAt(i);
+            continue;
+        }
+        ++i;
+    }
+}
+
+void TrafficManager::RemoveSkidReference(Skid* skid)
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->RemoveSkidReference(skid);
+}
+
+void TrafficManager::StopAllVehicleSnowSkids()
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->StopSnowSkids();
+}
+
+TrafficManager::Vector3 TrafficManager::GetAverageOnScreenTrafficPosition()
+{
+    const Camera& camera = WorldScreen::mCamera;
+    const Vector3 centre = camera.getLookAtPosition();
+    const float left = centre.X - camera.mfViewWidth / 2.0f;
+    const float top = centre.Y - camera.mfViewHeight / 2.0f;
+    Vector3 sum;
+    int count = 0;
+    for (TrafficVehicle* vehicle : maVehicles) {
+        const Vector3 p = vehicle->getPosition();
+        if (p.X >= left && p.X < left + camera.mfViewWidth && p.Y >= top && p.Y < top + camera.mfViewHeight) {
+            sum += p;
+            ++count;
+        }
+    }
+    if (count > 0)
+        return sum / static_cast<float>(count);
+    const Vector4 focal = WorldScreen::getFocalArea();
+    return Vector3((focal.X + focal.Z) / 2.0f, (focal.Y + focal.W) / 2.0f, 0.0f);
+}
+
+bool TrafficManager::AnyVehiclesOnFire() const
+{
+    return std::any_of(maVehicles.begin(), maVehicles.end(), [](const TrafficVehicle* vehicle) {
+        return vehicle->getCurrentState() == Vehicle::E_VEHICLE_STATE_BURNING;
+    });
+}
+
+// ---- Queries ---------------------------------------------------------------------------------
+
+TrafficVehicle* TrafficManager::FindVehicle(const ObjectId* id) const
+{
+    if (id == nullptr)
+        return nullptr;
+    for (TrafficVehicle* vehicle : maVehicles) {
+        if (vehicle->getId()->miSerial == id->miSerial)
+            return vehicle;
+    }
+    return nullptr;
+}
+
+TrafficVehicle* TrafficManager::Find(const b2Body* body) const
+{
+    if (body == nullptr)
+        return nullptr;
+    for (TrafficVehicle* vehicle : maVehicles) {
+        if (vehicle->getBody() == body)
+            return vehicle;
+    }
+    return nullptr;
+}
+
+TrafficVehicle* TrafficManager::GetVehicle(int index) const
+{
+    return index >= 0 && index < getCarCount() ? maVehicles[static_cast<size_t>(index)] : nullptr;
+}
+
+int TrafficManager::GetIndex(const TrafficVehicle* vehicle) const
+{
+    const auto at = std::find(maVehicles.begin(), maVehicles.end(), vehicle);
+    return static_cast<int>(at - maVehicles.begin());
+}
+
+bool TrafficManager::IsCrashing(const ObjectId* id) const
+{
+    const TrafficVehicle* vehicle = FindVehicle(id);
+    return vehicle != nullptr && vehicle->getIsCrashing();
+}
+
+TrafficManager::Vector3 TrafficManager::CarPosition(const ObjectId* id) const
+{
+    TrafficVehicle* vehicle = FindVehicle(id);
+    return vehicle != nullptr ? vehicle->getPosition() : Vector3();
+}
+
+TrafficManager::Vector3 TrafficManager::CarVelocity(const ObjectId* id) const
+{
+    const TrafficVehicle* vehicle = FindVehicle(id);
+    if (vehicle == nullptr || vehicle->getBody() == nullptr)
+        return Vector3();
+    const b2Vec2 v = vehicle->getBody()->GetLinearVelocity();
+    return Vector3(v.x, v.y, 0.0f);
+}
+
+TrafficManager::Vector3 TrafficManager::CarVelocity(int index) const
+{
+    const TrafficVehicle* vehicle = GetVehicle(index);
+    if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
+        return Vector3();
+    const b2Vec2 v = vehicle->getBody()->GetLinearVelocity();
+    return Vector3(v.x, v.y, 0.0f);
+}
+
+float TrafficManager::CarAngularVelocity(int index) const
+{
+    const TrafficVehicle* vehicle = GetVehicle(index);
+    if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
+        return 0.0f;
+    return vehicle->getBody()->GetAngularVelocity();
+}
+
+TrafficManager::Vector2 TrafficManager::CarDimensions(int index) const
+{
+    const TrafficVehicle* vehicle = GetVehicle(index);
+    return vehicle != nullptr && !vehicle->getIsUnloaded() ? vehicle->getDimensions2D() : Vector2();
+}
+
+bool TrafficManager::IsKilled(int index) const
+{
+    const TrafficVehicle* vehicle = GetVehicle(index);
+    return vehicle != nullptr && vehicle->getIsUnloaded();
+}
+
+bool TrafficManager::IsCurrentlyFollowingPath(int index) const
+{
+    return maVehicles[static_cast<size_t>(index)]->getIsCurrentlyFollowingPath();
+}
+
+TrafficManager::Matrix TrafficManager::CarMatrix(int index) const
+{
+    TrafficVehicle* vehicle = GetVehicle(index);
+    if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
+        return Matrix::getIdentity();
+    // During the pre-roll many steps share one frame: the transform is taken afresh.
+    if (mfPreRollRemaining > 0.0f)
+        return Matrix(vehicle->getBody()->GetTransform());
+    return vehicle->getMatrix();
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------
+
+void TrafficManager::Draw(Camera& camera)
+{
+    if (!WorldScreen::IsDrawingShadow()) {
+        for (TrafficVehicle* vehicle : maVehicles)
+            vehicle->DrawIndicators(camera);
+    }
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->Draw(camera);
+}
+
+void TrafficManager::DrawLights(Camera& camera)
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->DrawLights(camera);
+}
+
+void TrafficManager::DrawHealth(Camera& camera)
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->DrawHealth(camera);
+}
+
+void TrafficManager::DrawPuntDistances(Camera& camera)
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->DrawPuntDistance(camera);
+}
+
+void TrafficManager::DrawSmashbreakers(Camera& camera)
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->DrawSmashbreaker(camera);
+}
+
+void TrafficManager::AddBlobbyShadows()
+{
+    for (TrafficVehicle* vehicle : maVehicles)
+        vehicle->AddBlobbyShadow();
 }
 
 } // namespace ZarvoLib

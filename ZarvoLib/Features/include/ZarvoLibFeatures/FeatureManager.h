@@ -10,6 +10,7 @@
 #include "ZarvoLibFeatures/IceCreamVanManager.h"
 #include "ZarvoLibFeatures/Magnet.h"
 #include "ZarvoLibFeatures/ManholeManager.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibRendering/Ground.h"
 
 namespace ZarvoLib {
@@ -36,14 +37,24 @@ public:
     }
     static bool getIsRaining() { return mbRaining; }
     static bool getIsSnowing() { return mbSnowing; }
+    // The traffic speed features: every splined vehicle drives 15 mph faster or slower.
+    static bool getIsTrafficSpedUp() { return mbTrafficSpedUp; }
+    static bool getIsTrafficSlowed() { return mbTrafficSlowed; }
+    // A scoring feature runs (escapes then do not count).
+    static bool AreScoringFeaturesActive() { return mbScoringFeaturesActive; }
 
     static inline ManholeManager mManholeManager;
     static inline Magnet mMagnetManager;
     static inline IceCreamVanManager mIceCreamVanManager;
+    static inline PizzaVanManager mPizzaVanManager;
+    static inline BankVanManager mBankVanManager;
 
     // Stand-in weather.
     static inline bool mbRaining = false;
     static inline bool mbSnowing = false;
+    static inline bool mbTrafficSpedUp = false;
+    static inline bool mbTrafficSlowed = false;
+    static inline bool mbScoringFeaturesActive = false;
 
 private:
     static inline vystl::set<vystl::wstring> msActiveFeatures;

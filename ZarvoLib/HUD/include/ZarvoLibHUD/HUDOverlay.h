@@ -33,6 +33,11 @@ public:
     }
     // The aftermath (the slow end phase after the last zudav) runs.
     bool getIsInAftermath() const { return mbInAftermath; }
+    // Whether the level timer has more than the seconds given left (stand-in: the time set
+    // below; untimed levels have all the time there is).
+    bool IsTimeRemaining(float seconds) const { return mfTimeRemaining > seconds; }
+    // A crashed vehicle was pushed out of the junction.
+    void OnVehiclePushedOffScreen() { ++miPushedOffScreen; }
 
     SmashbreakerBar mSmashbreakerBar;
 
@@ -41,6 +46,8 @@ public:
     int miSmashbreakerAvailable = 0;
     int miFallingDownHole = 0;
     int miZeroScoreTexts = 0;
+    float mfTimeRemaining = 3.402823466e38f;
+    int miPushedOffScreen = 0;
 };
 
 } // namespace ZarvoLib

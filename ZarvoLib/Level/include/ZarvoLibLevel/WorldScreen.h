@@ -16,6 +16,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/LastVehicleZoom.h"
 #include "ZarvoLibRendering/Camera.h"
+#include "ZarvoLibRendering/EscapeGlowManager.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/IceCubeManager.h"
 #include "ZarvoLibRendering/LightningManager.h"
@@ -34,6 +35,7 @@ class b2World;
 namespace ZarvoLib {
 
 class Object;
+class TrafficVehicle;
 class Vehicle;
 class VehicleType;
 
@@ -85,6 +87,8 @@ public:
     static constexpr Vector4 K_PLAY_RECTANGLE{-10.0f, 30.0f, 175.0f, 130.0f};
     // The y of the point where the player's vehicle leaves the junction at a stage's end, pixels.
     static constexpr int KI_PLAYER_LEAVING_Y_POSITION = 500;
+    // The escapes a level allows.
+    static constexpr int KI_MAX_ESCAPED_VEHICLES = 5;
 
     // The junction's physics world (zero gravity, continuous physics off); objects create and
     // destroy their bodies in it. Null until the world screen makes it.
@@ -111,6 +115,9 @@ public:
     static inline Ground mGround;
     static inline IceCubeManager mIceCubeManager;
     static inline LightningManager mLightningManager;
+    static inline EscapeGlowManager mEscapeGlowManager;
+    // While set, escapes count even while a scoring feature runs.
+    static inline bool mbDEBUGEscapesCountDuringFeatures = false;
     // An impact by an object that does not crash players still crashes traffic.
     static inline bool mbDEBUGSmashablePropsZudavTraffic = true;
     // Debug labels over the traffic: health and punt distance.
@@ -133,6 +140,10 @@ public:
     static float MetresToPixelsX(float metres) { return metres * mCamera.getCameraScale().X; }
     static bool getIsRaining();
     static bool getIsSnowing();
+    // The current stage's focal area (left, top, right, bottom), metres; zero without a stage.
+    static Vector4 getFocalArea();
+    // The number of escapes the level allows.
+    static int getMaxEscapingVehicles() { return KI_MAX_ESCAPED_VEHICLES; }
     // Whether the player's smashbreaker may fire now (stand-in state).
     static bool IsSmashbreakerPossible() { return mbSmashbreakerPossible; }
     // The world draws its shadow-map pass (effects are not drawn then; stand-in state).
@@ -163,9 +174,29 @@ public:
     static void OnVehicleShattering(Vehicle* vehicle) { maShatterReports.push_back(vehicle); }
     static void OnVehicleFallingIntoQuakeHole(Vehicle* vehicle) { maQuakeHoleReports.push_back(vehicle); }
 
+    // What the traffic reports for scoring: skill shots (judged on the vehicle's distance moved
+    // since the player's blast sent it flying), dunks, slides, escapes and finished swerves.
+    static void OnPunt(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_PUNT, vehicle); }
+    static void OnShunt(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_SHUNT, vehicle); }
+    static void OnSnowPunt(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_SNOW_PUNT, vehicle); }
+    static void OnSnowShunt(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_SNOW_SHUNT, vehicle); }
+    static void OnDunk(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_DUNK, vehicle); }
+    // Whether a snow slide scored (stand-in: mbSlidesScore).
+    static bool OnSlide(TrafficVehicle* vehicle)
+    {
+        AddTrafficReport(E_REPORT_SLIDE, vehicle);
+        return mbSlidesScore;
+    }
+    // A counted escape and an ambulance that got away; both before the vehicle is deleted.
+    static void OnTrafficEscaped(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_ESCAPED, vehicle); }
+    static void OnAmbulanceEscaped(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_AMBULANCE_ESCAPED, vehicle); }
+    // A traffic vehicle's swerve ended: the percentage for the player's smashbreaker.
+    static void OnTrafficSwerveFinish(float percentage) { mafSwerveFinishes.push_back(percentage); }
+
     // Stand-in state.
     static inline bool mbSmashbreakerPossible = false;
     static inline bool mbDrawingShadow = false;
+    static inline bool mbSlidesScore = false;
 
     // The reports and effects kept, in order.
     struct ScorchMark {
@@ -202,6 +233,32 @@ public:
     static inline vystl::vector<ExplosionReport> maExplosionReports;
     static inline vystl::vector<Vehicle*> maShatterReports;
     static inline vystl::vector<Vehicle*> maQuakeHoleReports;
+    enum ETrafficReport : int {
+        E_REPORT_PUNT,
+        E_REPORT_SHUNT,
+        E_REPORT_SNOW_PUNT,
+        E_REPORT_SNOW_SHUNT,
+        E_REPORT_DUNK,
+        E_REPORT_SLIDE,
+        E_REPORT_ESCAPED,
+        E_REPORT_AMBULANCE_ESCAPED,
+    };
+    // The vehicle by its id (it may be deleted since), with its distance moved when reported.
+    struct TrafficReport {
+        ETrafficReport meKind;
+        ObjectId mId;
+        float mfDistanceMoved;
+    };
+    static inline vystl::vector<TrafficReport> maTrafficReports;
+    static inline vystl::vector<float> mafSwerveFinishes;
+    // How many reports of the kind were kept.
+    static int CountTrafficReports(ETrafficReport kind)
+    {
+        int count = 0;
+        for (const TrafficReport& report : maTrafficReports)
+            count += report.meKind == kind;
+        return count;
+    }
     // Forgets every report and effect kept.
     static void ClearReports()
     {
@@ -211,9 +268,13 @@ public:
         maExplosionReports.clear();
         maShatterReports.clear();
         maQuakeHoleReports.clear();
+        maTrafficReports.clear();
+        mafSwerveFinishes.clear();
     }
 
 private:
+    static void AddTrafficReport(ETrafficReport kind, TrafficVehicle* vehicle);
+
     Counters mCounters;
 };
 

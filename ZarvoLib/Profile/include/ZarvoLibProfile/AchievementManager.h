@@ -23,6 +23,9 @@ public:
     static void OnHoleTriggered(const vystl::wstring& /*name*/) { }
     // A vehicle was hit by the player's smashbreaker blast (counted).
     static void OnPlayerSmashbreakerImpact() { ++mCounters.miPlayerSmashbreakerImpacts; }
+    // A traffic vehicle left the junction (counted; the escape achievement comes with the
+    // achievements' own work).
+    static void OnVehicleEscaped(const void* /*vehicle*/) { ++mCounters.miVehiclesEscaped; }
 
     // The last chain reported (test aid until the achievement itself exists).
     static int miLongestDemolitionChain;
@@ -32,6 +35,7 @@ public:
         int miConstruct = 0;
         int miUpdate = 0;
         int miPlayerSmashbreakerImpacts = 0;
+        int miVehiclesEscaped = 0;
     };
     static const Counters& GetCounters() { return mCounters; }
     static void ResetCounters()

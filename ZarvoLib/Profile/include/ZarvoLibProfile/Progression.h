@@ -8,6 +8,7 @@
 
 namespace ZarvoLib {
 
+class Level;
 class Stage;
 
 class Progression {
@@ -26,6 +27,9 @@ public:
     // The stage being played, null before one is loaded. Not owned.
     static Stage* getCurrentStage() { return mpCurrentStage; }
     static void setCurrentStage(Stage* stage) { mpCurrentStage = stage; }
+    // The level being played (its stages in order), null before one is chosen. Not owned.
+    static Level* getCurrentLevel() { return mpCurrentLevel; }
+    static void setCurrentLevel(Level* level) { mpCurrentLevel = level; }
     // The mode of the level being played; classic until a level sets it.
     static EGameMode getCurrentGameMode() { return meCurrentGameMode; }
     static void setCurrentGameMode(EGameMode mode) { meCurrentGameMode = mode; }
@@ -48,6 +52,7 @@ public:
 private:
     static Counters mCounters;
     static inline Stage* mpCurrentStage = nullptr;
+    static inline Level* mpCurrentLevel = nullptr;
     static inline Session mCurrentSession;
     static inline int miCurrentLocationIndex = 0;
     static inline EGameMode meCurrentGameMode = E_GAME_MODE_CLASSIC;

@@ -65,6 +65,10 @@ public:
     // id is kept even when the zoom does not start.
     void StartBaseSpecialVehicleZoom(const ObjectId* id, float firstTime, float holdTime, float returnTime);
     void StartSpecialVehicleZoom(const ObjectId* id);
+    // The arcade zoom onto the traffic vehicle of ZoomManager::mZoomTrafficId that is about to
+    // escape: a 2 s move to the standard distance and elevation, a 4.5 s hold framing it with the
+    // player's vehicle, a 2 s return.
+    void StartLastEscapeZoom();
     bool getIsZooming() const { return mZoomManager.getIsZooming(); }
     ZoomManager::ZoomType getGetCurrentZoomType() const { return mZoomManager.meZoomType; }
 

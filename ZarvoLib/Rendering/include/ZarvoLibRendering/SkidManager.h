@@ -23,6 +23,7 @@ public:
     bool mbFades = false;
     float mfAlpha = 0.0f;
     bool mbStopped = false;
+    bool mbHighlighted = false;
     vystl::vector<Point> maPoints;
 };
 
@@ -53,6 +54,30 @@ public:
     {
         if (skid != nullptr)
             skid->mbStopped = true;
+    }
+    // The skid is deleted; the vehicles forget it first (the traffic's and the parked
+    // vehicles' references are cleared by their managers).
+    void RemoveSkid(Skid* skid);
+    // The skid fades out at once.
+    void FadeSkidQuickly(Skid* skid)
+    {
+        if (skid != nullptr) {
+            skid->mbStopped = true;
+            skid->mfAlpha = 0.0f;
+        }
+    }
+    // The skid shows highlighted (white) or in the colour given.
+    void HighlightSkid(Skid* skid)
+    {
+        if (skid != nullptr)
+            skid->mbHighlighted = true;
+    }
+    void HighlightSkidRed(Skid* skid, Color colour)
+    {
+        if (skid != nullptr) {
+            skid->mbHighlighted = true;
+            skid->mColour = colour;
+        }
     }
     int getSkidCount() const { return static_cast<int>(maSkids.size()); }
 

@@ -248,6 +248,14 @@ public:
     void StartFadeIn();
     bool getIsFadingIn() const { return mfFadeInTime >= 0.0f; }
     bool getIsFadedOut() const { return mfFadeOutTime > 1.0f; }
+    // The running fades (fade-out, then fade-in) advance by the seconds given.
+    void AdvanceFades(float seconds)
+    {
+        if (mfFadeOutTime >= 0.0f)
+            mfFadeOutTime += seconds;
+        if (mfFadeInTime >= 0.0f)
+            mfFadeInTime += seconds;
+    }
     float GetFadeAmount() const;
 
     // The finale features and effects.

@@ -6,6 +6,8 @@
 // vehicle. Main thread only.
 
 #include "VySTL/vector.h"
+#include "XnaFramework/Matrix.h"
+#include "XnaFramework/Vector2.h"
 
 namespace ZarvoLib {
 
@@ -46,11 +48,25 @@ public:
         ++miBlastUpdates;
     }
 
+    // The per-vehicle queries the traffic's collision prediction reads, by index into the
+    // player's vehicles: out of range a vehicle counts as not killed, with no size and the
+    // identity matrix.
+    int getCarCount() const { return static_cast<int>(maVehicles.size()); }
+    bool IsKilled(int index) const;
+    Microsoft::Xna::Framework::Vector2 CarDimensions(int index) const;
+    // The vehicle's transform from its body (identity without one).
+    Microsoft::Xna::Framework::Matrix CarMatrix(int index) const;
+
     DriveInTouchSplineManager mDriveInTouchSplineManager;
     // The blast updates counted.
     int miBlastUpdates = 0;
 
 private:
+    const Object* VehicleAt(int index) const
+    {
+        return index >= 0 && index < getCarCount() ? maVehicles[static_cast<size_t>(index)] : nullptr;
+    }
+
     vystl::vector<Object*> maVehicles;
     int miCurrentVehicle = -1;
 };

@@ -1,48 +1,314 @@
 #pragma once
-// The junction's traffic as the camera, the vehicles and the smashbreaker reach it: finding a
-// traffic vehicle by its id, the traffic vehicles a blast pushes, the queue of burning vehicles
-// that explode one at a time, the model look-up by name and the speed conversion. A least form
-// until the traffic (its schedule, spawning, steering and escapes) is built: it holds the
-// vehicles it is given and owns none of them. Main thread only.
+// The junction's moving traffic: one object for the process (WorldScreen::mTrafficManager). At
+// every stage start it plans the stage's whole traffic schedule from the stage's traffic
+// definition (every range takes its lower bound and every choice its first candidate, so a stage's
+// traffic is the same on every play); each simulation step it creates the vehicles whose time has
+// come, updates them, removes those that have faded out or left the junction (counting escapes),
+// watches the vehicles about to escape, burns down one vehicle when more than 30 healthy ones
+// crowd the junction and fires queued explosions one at a time, more than 0.18 s apart. In the
+// looping modes (arcade, endless) an exhausted schedule starts again from the stage's cycle-back
+// wave, faster by the next block of wave speeds. The first update of a stage simulates its
+// pre-roll at once, with the player's vehicle held.
+//
+// It owns its vehicles: it creates them, and unloads and deletes them on removal, at stage restart
+// and at stage unload (call UnloadStage before the process ends). Queries by ObjectId compare
+// serials only; queries by index are valid for 0 to getCarCount() - 1.
+//
+// Units: metres, seconds of the simulation step, speeds in miles per hour (MPHToMPS converts).
+// Main thread only; nothing here runs inside the physics step except what the vehicles' contact
+// handling calls (the explosion queue, Find).
+
+#include <memory>
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
+#include "XnaFramework/Matrix.h"
+#include "XnaFramework/Vector2.h"
+#include "XnaFramework/Vector3.h"
+#include "XnaFramework/Vector4.h"
+#include "ZarvoLibHUD/ArrowId.h"
+#include "ZarvoLibResources/GameResourceList.h"
 #include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/PotentialTrafficVehicle.h"
+#include "ZarvoLibWorld/TrafficSpline.h"
+
+class b2Body;
 
 namespace ZarvoLib {
 
+class Camera;
+class Lane;
 class Model3D;
-class Object;
+class Road;
+class Skid;
+class Stage;
+class TrafficDefinition;
+class TrafficVehicle;
 class Vehicle;
+class VehicleType;
+class Wave;
 
 class TrafficManager {
 public:
+    using Vector2 = Microsoft::Xna::Framework::Vector2;
+    using Vector3 = Microsoft::Xna::Framework::Vector3;
+    using Vector4 = Microsoft::Xna::Framework::Vector4;
+    using Matrix = Microsoft::Xna::Framework::Matrix;
+
+    // An escape candidate: seconds until it leaves, and the vehicle.
+    struct EscapingVehicle {
+        float time;
+        Vehicle* vehicle;
+    };
+    // A special vehicle that replaces the first scheduled one due once more than its zudav count
+    // of traffic has crashed.
+    struct SpecialVehicle {
+        vystl::wstring mTypeName;
+        int miZudavCount;
+    };
+
     // Queued explosions fire more than this many seconds of simulation time apart.
     static constexpr float KF_TIME_BETWEEN_EXPLOSIONS = 0.18f;
+    // The number of wave speeds planned (wave numbers 0 to 199); later waves keep the last.
+    static constexpr int KI_NUM_WAVE_SPEEDS = 200;
+    // More healthy vehicles than this and the weakest is ignited.
+    static constexpr int KI_FAILSAFE_VEHICLE_COUNT = 30;
+    // Vehicles leaving within these times are escape candidates, and escaping (s).
+    static constexpr float KF_ESCAPE_CANDIDATE_TIME = 2.5f;
+    static constexpr float KF_ESCAPING_TIME = 3.0f;
+    // A special substitute drives at least this fast (mph).
+    static constexpr float KF_MIN_SPECIAL_SPEED = 60.0f;
+    // The model files' folder.
+    static const vystl::wstring ksModelFolder;
+
+    // The loading state of LoadLevel: 0 idle, 1 models requested, 2 waiting, 3 done.
+    static inline int meLoadingState = 0;
+
+    TrafficManager() = default;
+    TrafficManager(const TrafficManager&) = delete;
+    TrafficManager& operator=(const TrafficManager&) = delete;
 
     // Miles per hour to metres per second: x 1609.344 / 3600.
     static float MPHToMPS(float mph) { return mph * 1609.344f / 3600.0f; }
+
+    // Life cycle (the world screen's).
+    // Once per process: empties the lists and registers the performance monitors.
+    void Construct();
+    // The models of every stage of the current level, a step per call; true when loaded.
+    bool LoadLevel();
+    void UnloadLevel();
+    // Plans the current stage's traffic; true.
+    bool LoadStage();
+    void UnloadStage();
+    void RestartLevel();
+    void OnStageTryAgain();
+    // Destroys every vehicle's body (before a restart).
+    void RemovePhysics();
+    // Once per world update: fades, then (with simulation time) the pre-roll and a step.
+    void Update();
+    void StopAudio();
+    // Every vehicle brakes (driving ones fade out); the explosion queue empties unexploded.
+    void PrepareVehiclesForEndSequence();
+
+    // One traffic step: the clock, spawning, the vehicles' updates, removal, the escape watch,
+    // the failsafe and the explosion queue.
+    void UpdateStep();
+    void UpdateSpawnNewVehicles();
+    void UpdateRemoveOldVehicles();
+    void UpdateVehicleFailsafe();
+    void UpdateVehiclesAboutToExplode();
+    void InitializeCurrentStageData();
+
+    // The explosion queue (no duplicates).
+    void AddVehicleAboutToExplode(Vehicle* vehicle);
+    void RemoveVehicleFromAboutToExplodeList(const Vehicle* vehicle);
+
+    // Events and services.
+    // The schedule entry of the vehicle is marked crashed; the crash count grows in any case.
+    void OnVehicleCrashed(const ObjectId* id);
+    // Removes every vehicle within the radius (boundary included) of the centre but the one kept.
+    void RemoveTrafficWithinRadius(Vector3 centre, float radius, const ObjectId* keep);
+    // The traffic clock stands still for the seconds given.
+    void DelayTraffic(float seconds) { mfDelay = seconds; }
+    void RemoveSkidReference(Skid* skid);
+    void StopAllVehicleSnowSkids();
+    // The mean position of the vehicles in the camera's view; the focal area's centre for none.
+    Vector3 GetAverageOnScreenTrafficPosition();
+    bool AnyVehiclesOnFire() const;
+
+    // Models.
+    vystl::vector<vystl::wstring> GetModelFilepathList(Stage* stage);
+    static void AddVehicleModelFilepathsToList(const vystl::wstring& typeName, vystl::vector<vystl::wstring>& list);
+    static void AddModelFilepathToList(const vystl::wstring& name, vystl::vector<vystl::wstring>& list);
+    // The text after the last backslash.
+    static vystl::wstring GetModelNameFromFilepath(const vystl::wstring& path);
     // The loaded traffic model of a model name; null when none is loaded.
     static Model3D* GetModel(const vystl::wstring& name);
+    void LoadExtraVehicleModels(const vystl::wstring& typeName);
+    const vystl::vector<vystl::wstring>& GetModelKeys() const { return maModelKeys; }
 
-    // The traffic vehicle whose id has the serial of id, or null (also for a null or invalid id).
-    Object* FindVehicle(const ObjectId* id) const;
+    // Getters.
+    int getNumEscaped() const { return miNumEscaped; }
+    void setNumEscaped(int escaped) { miNumEscaped = escaped; }
+    int getCurrentLoopedWave() const { return miCurrentLoopedWave; }
+    const vystl::vector<std::unique_ptr<ArrowInitializationData>>& getArrowInitialisationList() const
+    {
+        return maArrowInitialisationList;
+    }
+    // Null when none.
+    const ObjectId* getLastVehicleEscapingId() const
+    {
+        return mLastVehicleEscapingId.IsValid() ? &mLastVehicleEscapingId : nullptr;
+    }
+    const ObjectId* getEscapingAmbulanceId() const
+    {
+        return mEscapingAmbulanceId.IsValid() ? &mEscapingAmbulanceId : nullptr;
+    }
+    // The largest float when no vehicle is about to use the last escape.
+    float getTimeUntilLastVehicleEscaped() const;
+    int getNumTotal() const { return static_cast<int>(maPotentialVehicles.size()); }
+    int getCarCount() const { return static_cast<int>(maVehicles.size()); }
+    int getNumLoops() const { return miNumLoops; }
+    int getNumCrashed() const { return miNumCrashed; }
+    float getTime() const { return mfTime; }
+    float getPreRollRemaining() const { return mfPreRollRemaining; }
+    bool getAllSpawned() const { return mbAllSpawned; }
+    const vystl::vector<PotentialTrafficVehicle>& getPotentialVehicles() const { return maPotentialVehicles; }
+    const vystl::vector<float>& getWaveSpeeds() const { return maWaveSpeeds; }
+    const vystl::vector<vystl::wstring>& getVehicleTypeBag() const { return maVehicleTypeBag; }
+    const vystl::vector<Vehicle*>& getVehiclesAboutToExplode() const { return maVehiclesAboutToExplode; }
+    const vystl::vector<ObjectId>& getEscapingIds() const { return maEscapingIds; }
+    vystl::vector<SpecialVehicle>& getSpecialVehicles() { return maSpecialVehicles; }
+    // The play area of the current step (WorldScreen::GetPlayAreaRectangle (false), taken once a
+    // step so that every vehicle's escape time uses the same rectangle).
+    Vector4 getPlayAreaRectangle() const { return mPlayAreaRectangle; }
 
-    // Queues a burning vehicle to explode; a vehicle already queued stays where it is.
-    void AddVehicleAboutToExplode(Vehicle* vehicle);
-    // Takes the vehicle out of the queue, if it is in it.
-    void RemoveVehicleFromAboutToExplodeList(const Vehicle* vehicle);
-    // One step of the queue (after the vehicles' updates, outside the physics step): a queued
-    // vehicle without a body leaves the queue; the first queued vehicle whose countdown has run
-    // out explodes and leaves the queue when more than 0.18 s passed since the last explosion;
-    // the others wait.
-    void UpdateVehiclesAboutToExplode();
+    // Queries.
+    TrafficVehicle* FindVehicle(const ObjectId* id) const;
+    bool IsValid(const ObjectId* id) const { return FindVehicle(id) != nullptr; }
+    TrafficVehicle* Find(const b2Body* body) const;
+    // The vehicle at the index (not checked beyond the range: null outside it).
+    TrafficVehicle* GetVehicle(int index) const;
+    int GetIndex(const TrafficVehicle* vehicle) const;
+    bool IsCrashing(const ObjectId* id) const;
+    Vector3 CarPosition(const ObjectId* id) const;
+    Vector3 CarVelocity(const ObjectId* id) const;
+    Vector3 CarVelocity(int index) const;
+    float CarAngularVelocity(int index) const;
+    Vector2 CarDimensions(int index) const;
+    bool IsKilled(int index) const;
+    bool IsCurrentlyFollowingPath(int index) const;
+    Matrix CarMatrix(int index) const;
+    const ObjectId* GetObjectIdFromArrowId(int wave, ArrowId arrow) const;
+    bool IsTrafficVehicleCrashedOrEscaped(int wave, ArrowId arrow) const;
 
-    // The traffic vehicles, in order (not owned).
-    vystl::vector<Object*> maTrafficVehicles;
-    // The explosion queue (not owned), no duplicates.
+    // Drawing fan-outs.
+    void Draw(Camera& camera);
+    void DrawLights(Camera& camera);
+    void DrawHealth(Camera& camera);
+    void DrawPuntDistances(Camera& camera);
+    void DrawSmashbreakers(Camera& camera);
+    void AddBlobbyShadows();
+
+    // Generation (at stage start).
+    void CreateListOfPotentialTrafficVehicles();
+    void CreateListOfVehicles();
+    void GenerateAuthoredTrafficForWave(float waveStart, int wave);
+    void GenerateProceduralTrafficForWave(float waveStart, int wave);
+    void GenerateProceduralTrafficForRoad(int wave, float waveStart, const vystl::wstring& roadName, int roadEntry,
+                                          const Wave* waveData, float speedMPH, int count);
+    void GenerateProceduralVehicle(const Lane* lane, int wave, float waveStart, float timeInWave, float speedMPH);
+    // The first name of the bag (removed); null when the bag is empty.
+    VehicleType* ChooseRandomVehicleType();
+    float GetWaveDuration(int wave) const;
+    float GetTimeToOnscreen(const vystl::wstring& splineName, const VehicleType* type, float speedMPH) const;
+    float GetSplineDistanceJustOffPlayArea(const vystl::wstring& splineName, const VehicleType* type,
+                                           bool fixedRectangle) const;
+    float GetLatestVehicleOnscreenTimeThisWaveInRoad(int road, int wave, float waveStart, float speedMPH) const;
+    int CountVehiclesOnRoad(int road) const;
+    // a before b: spawn times a - b truncated to whole seconds above 0, or, less than a second
+    // apart, the spline names compared (UTF-16 units). Not a strict weak ordering.
+    static bool CompareVehicles(const PotentialTrafficVehicle& a, const PotentialTrafficVehicle& b);
+    // The schedule sorted by CompareVehicles with a stable insertion sort, which never relies on
+    // the comparison being transitive.
+    static void SortSchedule(vystl::vector<PotentialTrafficVehicle>& schedule);
+    void GenerateArrows();
+
+    // Spawning and escapes.
+    // Registers (and takes) a vehicle created elsewhere and writes its id.
+    void Spawn(TrafficVehicle* vehicle, ObjectId& outId, ArrowId arrow, VehicleType* type);
+    float getCurrentWaveSpeed() const;
+    // The speed of wave w in the current pass (mph); the index is held to the 200 planned.
+    float GetWaveSpeed(int wave) const;
+    float GetEmptynessFactor(const Lane* lane, int unused, float unused2, float unused3, bool straightOnly,
+                             bool reverse, float distanceBack, Vector3& position, float& heading,
+                             TrafficSpline& spline, int& splineIndex, float& distance);
+    Road* GetClearestRoad(int minLanes);
+    float GetEarliestDistanceOfVehicleOnLane(int lane);
+    float GetEarliestDistanceOfVehicleOnLaneFromEnd(int lane);
+    bool GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time);
+    bool GetAmbulanceEscapeInfo(Vehicle*& vehicle);
+    static bool CompareEscaping(const EscapingVehicle& a, const EscapingVehicle& b);
+
+private:
+    // The spline of that name among the stage's (index 0 when none has it; -1 without splines).
+    int FindSplineIndex(const vystl::wstring& name) const;
+    // The road of the lane the spline of that name starts in, or -1.
+    int RoadOfSpline(const vystl::wstring& name) const;
+    // The road of the stage's lane, or -1.
+    int RoadOfLane(int lane) const;
+    // Unloads, unqueues and deletes the vehicle at the index and clears its schedule entry's id.
+    void RemoveVehicleAt(size_t index);
+    // Unloads, unqueues and deletes every vehicle; the list and the queue empty.
+    void DeleteAllVehicles();
+    void StartMonitor(int monitor) const;
+    void StopMonitor(int monitor) const;
+    void PointCameraAt(const Vehicle* vehicle);
+
+    const TrafficDefinition* mpTraffic = nullptr;
+    // The stage whose traffic is planned (its lanes and roads); null between stages.
+    const Stage* mpStage = nullptr;
+    vystl::vector<TrafficSpline*> maTrafficSplines;
+    vystl::vector<TrafficVehicle*> maVehicles;
+    vystl::vector<PotentialTrafficVehicle> maPotentialVehicles;
     vystl::vector<Vehicle*> maVehiclesAboutToExplode;
     float mfTimeSinceLastExplosion = 0.0f;
+    vystl::vector<vystl::wstring> maVehicleTypeBag;
+    vystl::vector<SpecialVehicle> maSpecialVehicles;
+    vystl::vector<vystl::wstring> maModelKeys;
+    GameResourceList mResourceList;
+    vystl::vector<ObjectId> maEscapingIds;
+    vystl::vector<float> maWaveSpeeds;
+    vystl::vector<std::unique_ptr<ArrowInitializationData>> maArrowInitialisationList;
+    int miNumEscaped = 0;
+    int miCurrentLoopedWave = 0;
+    int miHighestWaveOnScreen = 0;
+    float mfTime = 0.0f;
+    float mfDelay = -1.0f;
+    ObjectId mLastVehicleEscapingId;
+    ObjectId mEscapingAmbulanceId;
+    float mfTimeUntilLastVehicleEscaped = -1.0f;
+    bool mbAllSpawned = false;
+    float mfPreRollRemaining = 0.0f;
+    int miNumCrashed = 0;
+    int miNumLoops = 0;
+    int miLeftTurnCount = 0;
+    int miRightTurnCount = 0;
+    // 0: turns of that side are never due.
+    int miLeftTurnEvery = 0;
+    int miRightTurnEvery = 0;
+    Vector4 mPlayAreaRectangle;
+    // Scratch list of the escape watch, kept to avoid allocating every step.
+    vystl::vector<EscapingVehicle> maCandidates;
+
+    static inline int mMonitorPage = -1;
+    static inline int mPreRollMon = -1;
+    static inline int mSpawnMon = -1;
+    static inline int mUpdateVehiclesMon = -1;
+    static inline int mRemoveMon = -1;
+    static inline int mLastEscapeMon = -1;
+    static inline int mFailsafeMon = -1;
+    static inline int mExplodeMon = -1;
 };
 
 } // namespace ZarvoLib

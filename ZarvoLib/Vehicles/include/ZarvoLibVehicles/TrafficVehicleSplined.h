@@ -1,0 +1,98 @@
+#pragma once
+// A traffic vehicle that drives along one traffic spline of the junction, from the road it enters
+// by to the lane it leaves by: it steers for a point 1 to 20 m ahead of itself on the spline,
+// drives at the speed its creator gave (15 mph more or less while the traffic speed features
+// run), blinks an indicator while its spline turns and tells the traffic manager how soon it will
+// leave the play area. It becomes unloadable at the spline's end or once it has left the play
+// area. The base of the special vehicles.
+//
+// Where it is on its spline is the nearest of 21 evenly spaced samples (a twentieth of the spline
+// apart), so the spline distance moves in those steps; the samples are fixed per spline and taken
+// once when the vehicle is placed.
+
+#include <array>
+
+#include "ZarvoLibVehicles/TrafficVehicle.h"
+
+namespace ZarvoLib {
+
+class CGtTexture;
+class TrafficSpline;
+
+class TrafficVehicleSplined : public TrafficVehicle {
+public:
+    // The spline samples the spline distance is taken from: i x length / 20, i = 0 ... 20.
+    static constexpr int KI_NUM_SPLINE_SAMPLES = 21;
+    // Speed change of the traffic speed features, mph.
+    static constexpr float KF_SPEED_FEATURE_CHANGE = 15.0f;
+    // The target is 0.75 s ahead at the vehicle's speed, 1 to 20 m.
+    static constexpr float KF_TARGET_TIME = 0.75f;
+    static constexpr float KF_MIN_TARGET_DISTANCE = 1.0f;
+    static constexpr float KF_MAX_TARGET_DISTANCE = 20.0f;
+    // Farther than this from its spline a vehicle no longer follows it (m).
+    static constexpr float KF_FOLLOWING_DISTANCE = 5.0f;
+
+    // The indicator's texture, fetched by the first vehicle placed.
+    static CGtTexture* mIndicator;
+
+    TrafficVehicleSplined() = default;
+
+    using TrafficVehicle::Construct;
+    // spline (not owned), its index among the stage's splines, the type, the distance along the
+    // spline to start at (m), the desired speed (mph), the zudav report flag and the HUD arrow:
+    // the vehicle is set up as splined traffic (kind 0xC00 on top of the kind given) and placed on
+    // the spline at full speed along its heading there.
+    virtual void Construct(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance,
+                           float speedMPH, bool report, ArrowId arrow);
+    virtual void Construct(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance,
+                           float speedMPH, bool report, ArrowId arrow, EType kind);
+    // Places the vehicle; the type, the flag and the arrow are not used.
+    void Initialise(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance, float speedMPH,
+                    bool report, ArrowId arrow);
+
+    bool getIsUnloadable() override;
+    void DrawIndicators(Camera& camera) override;
+    // 10 when the spline turns left, -10 when it turns right, else 0.
+    float GetVehicleDirectionBias() override;
+    void GetTargetPosition(Vector2* target, float& value) override;
+    bool getIsCurrentlyFollowingPath() override;
+    float getGetDesiredSpeedMPH() override;
+    using TrafficVehicle::Update;
+    void Update(Vector4 focalArea) override;
+    float TimeUntilEscaped() override;
+
+    // The nearest spline sample to any of the vehicle's corners along the splines of the ground
+    // that start (startLane) or end at the lane: the distance along that spline, or the largest
+    // float when none counts; entry gets where that spline crosses the play area's border (for a
+    // start lane the first crossing, for an end lane the last).
+    float GetVehiclesDistanceAlongLane(int lane, bool startLane, float& entry);
+
+    int getSplineIndex() const { return miSplineIndex; }
+    TrafficSpline* getTrafficSpline() const { return mpSpline; }
+    float getSplineDistance() const { return mfSplineDistance; }
+    float getDesiredSpeed() const { return mfDesiredSpeed; }
+    int getEndLaneIndex() const;
+    bool getTurnsLeft() const { return mbTurnsLeft; }
+    bool getTurnsRight() const { return mbTurnsRight; }
+
+    // The distance along the spline of the sample nearest to the point (x and y); the first on a
+    // tie.
+    static float NearestSampleDistance(const TrafficSpline& spline, Vector3 point);
+
+protected:
+    TrafficSpline* mpSpline = nullptr;
+    float mfSplineDistance = 0.0f;
+    float mfDesiredSpeed = 0.0f;
+    int miSplineIndex = 0;
+    bool mbTurnsLeft = false;
+    bool mbTurnsRight = false;
+    // The spline's samples, taken when placed.
+    std::array<Vector3, KI_NUM_SPLINE_SAMPLES> maSamples{};
+};
+
+// A splined vehicle that replaces a scheduled one once enough traffic has crashed. Its own
+// behaviour comes with the special vehicles; for now it drives as splined traffic.
+class TrafficSpecial : public TrafficVehicleSplined {
+};
+
+} // namespace ZarvoLib

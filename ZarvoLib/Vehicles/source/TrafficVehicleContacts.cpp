@@ -1,0 +1,283 @@
+// The traffic vehicle's contact handling (inside the physics step), its impacts and falls, and its
+// collision prediction.
+#include <box2d/b2_body.h>
+#include <box2d/b2_collision.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "XnaFramework/MathHelper.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibWorld/ParkedVehicleManager.h"
+#include "ZarvoLibWorld/TrafficManager.h"
+
+namespace ZarvoLib {
+
+using Microsoft::Xna::Framework::MathHelper;
+
+namespace {
+
+// The explosion level and the countdown a contact gives when it crashes a vehicle.
+constexpr int KI_CONTACT_EXPLOSION_LEVEL = 1;
+constexpr float KF_CONTACT_TIME_TO_EXPLODE = 2.4f;
+// A vehicle hit by the player's blast less than this long ago still counts as punted (s).
+constexpr float KF_PUNT_WINDOW = 0.2f;
+constexpr float KF_IMPACT_SOUND_VOLUME = 0.5f;
+constexpr auto KE_IMPACT_MIXER = static_cast<AudioDictionary::EMixerType>(16);
+constexpr auto KE_IMPACT_PROXIMITY = static_cast<MixerInstance::EProximityType>(3);
+// A crashed vehicle brakes a collision's damage to a quarter unless the player's vehicle hit it.
+constexpr float KF_CRASHED_DAMAGE_FACTOR = 0.25f;
+// The prediction steps both objects forward this long at a time, up to 0.8 s.
+constexpr float KF_PREDICTION_STEP = 0.2f;
+constexpr int KI_PREDICTION_STEPS = 5;
+// The predicted boxes are this much larger than the objects.
+constexpr float KF_PREDICTION_BOX_SCALE = 1.2f;
+// A swerve runs for this share of the two objects' combined reach.
+constexpr float KF_SWERVE_DISTANCE_SHARE = 0.75f;
+
+bool IsTrafficVehicle(const Object* object)
+{
+    return object != nullptr && (object->getType() & Object::E_TYPE_TRAFFIC_VEHICLE) != 0;
+}
+
+b2Vec2 PointVelocity(const b2Body* body, const b2Vec2& point)
+{
+    const b2Vec2 arm = point - body->GetWorldCenter();
+    const float w = body->GetAngularVelocity();
+    return body->GetLinearVelocity() + b2Vec2(-w * arm.y, w * arm.x);
+}
+
+float SquaredDistance(Microsoft::Xna::Framework::Vector3 a, Microsoft::Xna::Framework::Vector3 b)
+{
+    const float dx = a.X - b.X;
+    const float dy = a.Y - b.Y;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+bool TrafficVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact)
+{
+    if (!Object::HandleContact(own, other, contact))
+        return false;
+
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    mLastContactPoint = Vector3(manifold.points[0].x, manifold.points[0].y, 0.0f);
+
+    Object* self = Object::Find(own->GetBody());
+    Object* that = Object::Find(other->GetBody());
+    if (that != nullptr ? ImpactedRecently(that->getId(), false) : ImpactedWithWorldRecently())
+        return true;
+
+    auto* me = IsTrafficVehicle(self) ? static_cast<TrafficVehicle*>(self) : nullptr;
+    auto* otherVehicle = IsTrafficVehicle(that) ? static_cast<TrafficVehicle*>(that) : nullptr;
+
+    const b2Body* myBody = own->GetBody();
+    const b2Body* otherBody = other->GetBody();
+    const b2Vec2 point = manifold.points[0];
+    const b2Vec2 relative = PointVelocity(myBody, point) - PointVelocity(otherBody, point);
+    const Vector2 velocity(relative.x, relative.y);
+
+    if (me == nullptr)
+        return true;
+    float factor = 0.0f;
+    if (velocity.Length() > KF_IMPACT_SPEED) {
+        factor = 1.0f;
+        if (me->meState == E_VEHICLE_STATE_DRIVING)
+            me->PlayRandomImpactSound(me->mpType->meImpactSize, KF_IMPACT_SOUND_VOLUME, KE_IMPACT_MIXER,
+                                      KE_IMPACT_PROXIMITY);
+    }
+
+    Player& player = WorldScreen::mPlayer;
+    Object* playerVehicle = player.getHasAVehicle() ? player.getCurrentPlayerVehicle() : nullptr;
+    const b2Body* playerBody = playerVehicle != nullptr ? playerVehicle->getBody() : nullptr;
+    if (FeatureManager::mMagnetManager.getIsMagnetTurnedOn() && playerVehicle != nullptr)
+        factor = std::min(1.0f, (playerVehicle->getPosition() - me->getPosition()).Length() /
+                                    KF_MAGNET_DAMAGE_DISTANCE);
+    if (otherBody != playerBody && me->meState != E_VEHICLE_STATE_DRIVING)
+        factor *= KF_CRASHED_DAMAGE_FACTOR;
+
+    // Punts and shunts are judged on the vehicle touched and reported for this one.
+    bool punt = false;
+    const bool snowing = WorldScreen::getIsSnowing();
+    if (otherVehicle == nullptr || otherVehicle->getTreatLikeProp()) {
+        punt = false;
+    } else if ((otherVehicle->getType() & E_TYPE_PARKED_VEHICLE) != 0 && !snowing &&
+               (otherVehicle->getJustCrashed() || otherVehicle->meState == E_VEHICLE_STATE_DRIVING)) {
+        WorldScreen::OnShunt(me);
+        punt = me->getDistanceMoved() > Results::KF_PUNT_1_DISTANCE;
+    } else if (otherVehicle->getJustCrashed() || otherVehicle->meState == E_VEHICLE_STATE_DRIVING ||
+               (otherVehicle->mbHitByPlayerSmashbreaker &&
+                otherVehicle->mfTimeSinceSmashbreakerHit < KF_PUNT_WINDOW)) {
+        if (snowing)
+            WorldScreen::OnSnowPunt(me);
+        else
+            WorldScreen::OnPunt(me);
+        punt = me->getDistanceMoved() > Results::KF_PUNT_1_DISTANCE;
+    } else if (snowing && !otherVehicle->getIsUnloaded()) {
+        WorldScreen::OnSnowShunt(me);
+        punt = false;
+    }
+
+    float damage = static_cast<float>(me->mpType->miImpactDamage) * factor;
+    if (myBody != playerBody)
+        damage *= VehicleTypes::KF_TRAFFIC_IMPACT_HEALTH_AMOUNT;
+    me->ImpactVehicle(E_IMPACT_REASON_COLLISION, static_cast<int>(damage), me->mLastContactPoint,
+                      KI_CONTACT_EXPLOSION_LEVEL, KF_CONTACT_TIME_TO_EXPLODE, that, myBody == playerBody, punt,
+                      velocity);
+    return true;
+}
+
+void TrafficVehicle::ImpactVehicle(EImpactReason reason, int damage, Vector3 position, int level,
+                                   float timeToExplode, Object* other, bool byPlayer, bool strong, Vector2 velocity)
+{
+    Vehicle::ImpactVehicle(reason, damage, position, level, timeToExplode, other, byPlayer, strong, velocity);
+    if (other == nullptr && getIsNonPlayerVehicle() && !getIsDunked() && !mbSliding)
+        mbSliding = WorldScreen::OnSlide(this);
+    if (reason == E_IMPACT_REASON_SMASHBREAKER) {
+        if (WorldScreen::getIsSnowing()) {
+            AddSnowSkidPoints();
+            mbSnowSkidsActive = true;
+        }
+        if (byPlayer)
+            mbHitByPlayerSmashbreaker = true;
+    }
+}
+
+void TrafficVehicle::OnStartFallingOut(bool quake)
+{
+    Vehicle::OnStartFallingOut(quake);
+    WorldScreen::OnDunk(this);
+}
+
+void TrafficVehicle::OnStartFallingIntoWater()
+{
+    Object::OnStartFallingIntoWater();
+    if (!getIsPlayer() && mbHitByPlayerSmashbreaker)
+        WorldScreen::OnDunk(this);
+}
+
+void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& left, float& distance,
+                                            float& extent)
+{
+    time = FLT_MAX;
+    left = false;
+    distance = extent = 0.0f;
+    const Vector3 centre = getPosition();
+    const Vector3 ownVelocity = getVelocity();
+    const Vector2 ownSize = getDimensions2D();
+    const float ownReach = ownSize.X * ownSize.X + ownSize.Y * ownSize.Y;
+    const float ownTravel = (ownVelocity * lookAhead).LengthSquared();
+
+    auto consider = [&](const Matrix& matrix, Vector3 velocity, Vector2 size, bool broad) {
+        if (broad) {
+            const float reach = (velocity * lookAhead).LengthSquared() + ownTravel + ownReach +
+                                (size.X * size.X + size.Y * size.Y);
+            if (SquaredDistance(centre, matrix.getTranslation()) > reach)
+                return;
+        }
+        bool candidateLeft = false;
+        float candidateDistance = 0.0f;
+        float candidateExtent = 0.0f;
+        const float t =
+            GetObjectCollisionTime(matrix, velocity, 0.0f, size, candidateLeft, candidateDistance, candidateExtent);
+        if (t < time) {
+            time = t;
+            left = candidateLeft;
+            distance = candidateDistance;
+            extent = candidateExtent;
+        }
+    };
+
+    TrafficManager& traffic = WorldScreen::mTrafficManager;
+    const bool following = getIsCurrentlyFollowingPath();
+    const int cars = traffic.getCarCount();
+    for (int i = 0; i < cars; ++i) {
+        if (traffic.GetVehicle(i) == this || traffic.IsKilled(i))
+            continue;
+        if (!following && !traffic.IsCurrentlyFollowingPath(i))
+            continue;
+        consider(traffic.CarMatrix(i), traffic.CarVelocity(i), traffic.CarDimensions(i), true);
+    }
+    if (following) {
+        ParkedVehicleManager& parked = WorldScreen::mParkedVehicleManager;
+        const int count = parked.getCarCount();
+        for (int i = 0; i < count; ++i) {
+            if (!parked.IsKilled(i) && parked.IsCrashed(i))
+                consider(parked.CarMatrix(i), parked.CarVelocity(i), parked.CarDimensions(i), true);
+        }
+    }
+    if (getShouldSwerveToAvoidPlayer()) {
+        Player& player = WorldScreen::mPlayer;
+        const int count = player.getCarCount();
+        for (int i = 0; i < count; ++i) {
+            if (!player.IsKilled(i))
+                consider(player.CarMatrix(i), Vector3(), player.CarDimensions(i), true);
+        }
+    }
+    for (Object* meteor : MeteorManager::GetMeteors()) {
+        if (meteor != nullptr && meteor->getIsPhysical())
+            consider(meteor->getMatrix(), Vector3(), meteor->getDimensions2D(), false);
+    }
+}
+
+float TrafficVehicle::GetObjectCollisionTime(Matrix other, Vector3 velocity, float /*angularVelocity*/, Vector2 size,
+                                             bool& left, float& distance, float& extent)
+{
+    Vector3 ownCentre = getPosition();
+    Vector3 otherCentre = other.getTranslation();
+    otherCentre.Z = ownCentre.Z = 0.0f;
+    const Vector2 ownSize = getDimensions2D();
+    Vector3 d = otherCentre - ownCentre;
+    const float length = d.Length();
+    if (length > 0.001f)
+        d = d / length;
+
+    const float angle = mpBody != nullptr ? mpBody->GetAngle() : 0.0f;
+    const Vector3 forward(std::sin(angle), -std::cos(angle), 0.0f);
+    float degrees = MathHelper::ToDegrees(std::atan2(d.Y, d.X) - std::atan2(forward.Y, forward.X));
+    if (degrees >= 180.0f)
+        degrees -= 360.0f;
+    left = degrees + GetVehicleDirectionBias() < 0.0f;
+
+    const float reach = std::sqrt(size.X * size.X + size.Y * size.Y) +
+                        std::sqrt(ownSize.X * ownSize.X + ownSize.Y * ownSize.Y);
+    if (length < std::min(size.X, size.Y) / 2.0f + std::min(ownSize.X, ownSize.Y) / 2.0f + 1.0f) {
+        distance = KF_SWERVE_DISTANCE_SHARE * reach;
+        extent = reach;
+        return 0.0f;
+    }
+
+    const Vector3 ownVelocity = getVelocity();
+    const Vector3 otherForward = other.getDown();
+    const float near = (size.X + ownSize.X) * (size.X + ownSize.X) + (size.Y + ownSize.Y) * (size.Y + ownSize.Y);
+    for (int k = 0; k < KI_PREDICTION_STEPS; ++k) {
+        if (SquaredDistance(ownCentre, otherCentre) < near) {
+            mObject1.Set(otherCentre.X, otherCentre.Y, KF_PREDICTION_BOX_SCALE * size.X,
+                         KF_PREDICTION_BOX_SCALE * size.Y, otherForward.X, otherForward.Y);
+            mObject2.Set(ownCentre.X, ownCentre.Y, KF_PREDICTION_BOX_SCALE * ownSize.X,
+                         KF_PREDICTION_BOX_SCALE * ownSize.Y, forward.X, forward.Y);
+            if (mObject1.Overlaps(&mObject2)) {
+                distance = KF_SWERVE_DISTANCE_SHARE * reach;
+                extent = reach;
+                return static_cast<float>(k) * KF_PREDICTION_STEP;
+            }
+        }
+        ownCentre += ownVelocity * KF_PREDICTION_STEP;
+        otherCentre += velocity * KF_PREDICTION_STEP;
+    }
+    distance = extent = 0.0f;
+    return FLT_MAX;
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,345 @@
+// Spawning from the schedule (with special substitutes and the looping modes' passes), the lane
+// and road measures the special-vehicle calls use, and the escape watch.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/SplineInfo.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibVehicles/TrafficVehicleSplined.h"
+#include "ZarvoLibWorld/TrafficManager.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+// Endless mode lets no vehicle in during the level's last seconds.
+constexpr float KF_ENDLESS_NO_SPAWN_TIME = 3.0f;
+// Lane emptiness: the spline is walked in steps of this length, a vehicle this near a step
+// occupies it (m), and a distance back this far from the play area's edge by default.
+constexpr float KF_EMPTINESS_STEP = 10.0f;
+constexpr float KF_EMPTINESS_NEAR = 10.0f;
+constexpr float KF_EMPTINESS_BACK = 5.0f;
+constexpr float KF_EMPTINESS_FULL = 100.0f;
+// Lane clearances are counted up to this distance (m).
+constexpr float KF_MAX_CLEARANCE = 200.0f;
+// The arcade escape zoom's camera conditions: zoom types of the last-escape zoom and below in
+// priority; the last-vehicle zoom's type; the first move's state.
+constexpr int KI_LAST_VEHICLE_ZOOM = ZoomManager::E_ZOOM_LAST_VEHICLE;
+constexpr int KI_LAST_ESCAPE_ZOOM = ZoomManager::E_ZOOM_LAST_ESCAPE;
+
+bool IsLooping()
+{
+    const Progression::EGameMode mode = Progression::getCurrentGameMode();
+    return mode == Progression::E_GAME_MODE_ARCADE || mode == Progression::E_GAME_MODE_ENDLESS;
+}
+
+} // namespace
+
+float TrafficManager::GetWaveSpeed(int wave) const
+{
+    if (maWaveSpeeds.empty())
+        return 0.0f;
+    const int waves = mpTraffic != nullptr ? static_cast<int>(mpTraffic->maWaves.size()) : 0;
+    const int cycleBack = mpStage != nullptr ? mpStage->miWaveToCycleBackTo : 0;
+    // Each pass uses the next block of wave numbers; past the planned speeds the last one holds.
+    const long long index = static_cast<long long>(waves - cycleBack) * miNumLoops + wave;
+    const long long last = static_cast<long long>(maWaveSpeeds.size()) - 1;
+    return maWaveSpeeds[static_cast<size_t>(std::clamp(index, 0LL, last))];
+}
+
+float TrafficManager::getCurrentWaveSpeed() const
+{
+    return GetWaveSpeed(miHighestWaveOnScreen);
+}
+
+void TrafficManager::UpdateSpawnNewVehicles()
+{
+    mbAllSpawned = true;
+    if (SuperFeatureManager::IsPlayingEndSequence())
+        return;
+    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS &&
+        !WorldScreen::mHUDOverlay.IsTimeRemaining(KF_ENDLESS_NO_SPAWN_TIME))
+        return;
+
+    for (size_t i = 0; i < maPotentialVehicles.size(); ++i) {
+        PotentialTrafficVehicle& entry = maPotentialVehicles[i];
+        if (entry.getHasSpawned()) {
+            if (entry.getSpawnTime() + entry.getTimeToOnscreen() < mfTime)
+                miHighestWaveOnScreen = std::max(miHighestWaveOnScreen, entry.getWaveIndex());
+            continue;
+        }
+        mbAllSpawned = false;
+        if (!(entry.getSpawnTime() < mfTime))
+            continue;
+        const int splineIndex = FindSplineIndex(entry.getSplineNameRef());
+        if (splineIndex < 0)
+            continue;
+        if (entry.getWaveIndex() > miCurrentLoopedWave)
+            miCurrentLoopedWave = entry.getWaveIndex();
+        VehicleType* type = entry.getVehicleType();
+        const float speed = GetWaveSpeed(entry.getWaveIndex());
+
+        bool special = false;
+        if (!maSpecialVehicles.empty() && maSpecialVehicles.front().miZudavCount < miNumCrashed) {
+            type = VehicleTypes::FindVehicle(maSpecialVehicles.front().mTypeName);
+            maSpecialVehicles.erase(maSpecialVehicles.begin());
+            special = true;
+        }
+        const float start =
+            entry.getSpawnOnEdgeOfScreen() ? GetSplineDistanceJustOffPlayArea(entry.getSplineNameRef(), type, false)
+                                           : 0.0f;
+        TrafficVehicleSplined* vehicle = special ? new TrafficSpecial() : new TrafficVehicleSplined();
+        vehicle->Construct(maTrafficSplines[static_cast<size_t>(splineIndex)], splineIndex, type, start,
+                           special ? std::max(KF_MIN_SPECIAL_SPEED, speed) : speed, false, entry.getArrowId());
+        maVehicles.push_back(vehicle);
+        entry.setId(vehicle->getId());
+        entry.setHasSpawned(true);
+    }
+
+    if (mbAllSpawned && IsLooping()) {
+        ++miNumLoops;
+        miCurrentLoopedWave = mpStage != nullptr ? mpStage->miWaveToCycleBackTo : 0;
+        miHighestWaveOnScreen = 0;
+        for (PotentialTrafficVehicle& entry : maPotentialVehicles) {
+            if (entry.getWaveIndex() >= miCurrentLoopedWave) {
+                entry.setHasCrashed(false);
+                entry.setHasSpawned(false);
+                entry.setId(nullptr);
+                mfTime = std::min(mfTime, entry.getSpawnTime());
+            }
+        }
+    }
+}
+
+void TrafficManager::Spawn(TrafficVehicle* vehicle, ObjectId& outId, ArrowId arrow, VehicleType* type)
+{
+    maVehicles.push_back(vehicle);
+    maPotentialVehicles.emplace_back(vehicle->getId(), arrow, -1, 0.0f, 0.0f, getCurrentWaveSpeed(), type,
+                                     vystl::wstring(), true, true);
+    outId = *vehicle->getId();
+}
+
+float TrafficManager::GetEmptynessFactor(const Lane* lane, int /*unused*/, float /*unused2*/, float /*unused3*/,
+                                         bool straightOnly, bool reverse, float distanceBack, Vector3& position,
+                                         float& heading, TrafficSpline& spline, int& splineIndex, float& distance)
+{
+    position = Vector3();
+    heading = 0.0f;
+    splineIndex = 0;
+    distance = 0.0f;
+    auto straightAhead = [this](int index) {
+        const TrafficSpline* s = maTrafficSplines[static_cast<size_t>(index)];
+        return s->mpSplineInfo == nullptr || s->mpSplineInfo->getStraightAhead();
+    };
+    bool noStraight = true;
+    for (int index : lane->maSplines)
+        noStraight = noStraight && !straightAhead(index);
+
+    float best = 0.0f;
+    bool found = false;
+    const Vector4 rect = mPlayAreaRectangle;
+    for (int index : lane->maSplines) {
+        const TrafficSpline* original = maTrafficSplines[static_cast<size_t>(index)];
+        const TrafficSpline candidate = reverse ? original->GetReverseOfSpline() : original->Clone();
+        const bool straight = straightAhead(index);
+        if (!(straight || !straightOnly || noStraight))
+            continue;
+        float d = 0.0f;
+        if (!candidate.GetNextInPlayAreaPoint(0.0f, &rect, d))
+            continue;
+        d = distanceBack > 0.0f ? d - distanceBack : std::max(0.0f, d - KF_EMPTINESS_BACK);
+        float occupied = straight ? 0.0f : 1.0f;
+        const float length = candidate.getTotalLength();
+        for (TrafficVehicle* vehicle : maVehicles) {
+            const Vector3 p = vehicle->getPosition();
+            for (float s = 0.0f; s < length; s += KF_EMPTINESS_STEP) {
+                const Vector3 q = candidate.PositionAlongSpline(s);
+                const float dx = q.X - p.X;
+                const float dy = q.Y - p.Y;
+                if (dx * dx + dy * dy < KF_EMPTINESS_NEAR * KF_EMPTINESS_NEAR) {
+                    occupied += 1.0f;
+                    break;
+                }
+            }
+        }
+        const float factor = KF_EMPTINESS_FULL - occupied;
+        if (factor > best) {
+            best = factor;
+            found = true;
+            position = candidate.PositionAlongSpline(d);
+            heading = candidate.GetRotationAlongSplineRadians(d);
+            spline = candidate;
+            splineIndex = index;
+            distance = d;
+        }
+    }
+    return found ? best : -1.0f;
+}
+
+float TrafficManager::GetEarliestDistanceOfVehicleOnLane(int lane)
+{
+    float best = FLT_MAX;
+    for (TrafficVehicle* vehicle : maVehicles) {
+        if ((vehicle->getType() & Object::E_TYPE_SPLINED_TRAFFIC) == 0)
+            continue;
+        auto* splined = static_cast<TrafficVehicleSplined*>(vehicle);
+        float distance = FLT_MAX;
+        float entry = FLT_MAX;
+        if (vehicle->getIsCrashing()) {
+            distance = splined->GetVehiclesDistanceAlongLane(lane, true, entry);
+        } else if (splined->getTrafficSpline()->miStartLane == lane) {
+            distance = splined->getSplineDistance();
+            if (!splined->getTrafficSpline()->GetNextInPlayAreaPoint(0.0f, &mPlayAreaRectangle, entry))
+                entry = FLT_MAX;
+        } else {
+            continue;
+        }
+        if (distance >= entry && distance < FLT_MAX)
+            best = std::min(best, distance - entry);
+    }
+    return best;
+}
+
+float TrafficManager::GetEarliestDistanceOfVehicleOnLaneFromEnd(int lane)
+{
+    float best = FLT_MAX;
+    for (TrafficVehicle* vehicle : maVehicles) {
+        if ((vehicle->getType() & Object::E_TYPE_SPLINED_TRAFFIC) == 0)
+            continue;
+        auto* splined = static_cast<TrafficVehicleSplined*>(vehicle);
+        const TrafficSpline* spline = splined->getTrafficSpline();
+        if (vehicle->getIsCrashing()) {
+            float entry = FLT_MAX;
+            const float distance = splined->GetVehiclesDistanceAlongLane(lane, false, entry);
+            if (distance < FLT_MAX)
+                best = std::min(best, entry - distance);
+        } else if (spline->miEndLane == lane) {
+            float edge = 0.0f;
+            if ((vehicle->getType() & Object::E_TYPE_GOOD_COP) != 0) {
+                spline->GetNextInPlayAreaPoint(0.0f, &mPlayAreaRectangle, edge);
+                best = std::min(best, splined->getSplineDistance() - edge);
+            } else {
+                spline->GetPreviousInPlayAreaPoint(spline->getTotalLength(), false, edge);
+                best = std::min(best, edge - splined->getSplineDistance());
+            }
+        }
+    }
+    return best;
+}
+
+Road* TrafficManager::GetClearestRoad(int minLanes)
+{
+    if (mpStage == nullptr)
+        return nullptr;
+    Road* clearest = nullptr;
+    float best = 0.0f;
+    for (const auto& road : mpStage->maRoads) {
+        const size_t lanes = road->maStartLanes.size() + road->maEndLanes.size();
+        if (static_cast<int>(lanes) < minLanes || lanes == 0)
+            continue;
+        float sum = 0.0f;
+        for (int lane : road->maStartLanes)
+            sum += std::min(KF_MAX_CLEARANCE, GetEarliestDistanceOfVehicleOnLane(lane));
+        for (int lane : road->maEndLanes)
+            sum += std::min(KF_MAX_CLEARANCE, GetEarliestDistanceOfVehicleOnLaneFromEnd(lane));
+        const float mean = sum / static_cast<float>(lanes);
+        if (mean > 0.0f && mean > best) {
+            best = mean;
+            clearest = road.get();
+        }
+    }
+    return clearest;
+}
+
+bool TrafficManager::GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time)
+{
+    vehicle = nullptr;
+    time = FLT_MAX;
+    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS)
+        return false;
+
+    maCandidates.clear();
+    const VehicleType* ambulance = nullptr;
+    bool ambulanceLooked = false;
+    for (TrafficVehicle* traffic : maVehicles) {
+        const float t = traffic->TimeUntilEscaped();
+        if (!(t < KF_ESCAPE_CANDIDATE_TIME))
+            continue;
+        if (traffic->getVehicleType()->mbCountsAsEscape) {
+            WorldScreen::mEscapeGlowManager.AddEscapeGlow(traffic->getId(), false);
+            maCandidates.push_back({t, traffic});
+            continue;
+        }
+        if (!ambulanceLooked) {
+            ambulance = VehicleTypes::FindVehicle(u"ambulance");
+            ambulanceLooked = true;
+        }
+        if (ambulance != nullptr && traffic->getVehicleType() == ambulance)
+            WorldScreen::mEscapeGlowManager.AddEscapeGlow(traffic->getId(), true);
+    }
+
+    maEscapingIds.clear();
+    for (const EscapingVehicle& candidate : maCandidates) {
+        if (candidate.time < KF_ESCAPING_TIME)
+            maEscapingIds.push_back(*candidate.vehicle->getId());
+    }
+
+    const int allowed = WorldScreen::getMaxEscapingVehicles() - miNumEscaped;
+    if (allowed >= 1 && static_cast<int>(maCandidates.size()) >= allowed) {
+        vehicle = maCandidates[static_cast<size_t>(allowed - 1)].vehicle;
+        time = maCandidates[static_cast<size_t>(allowed - 1)].time;
+        return true;
+    }
+    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE && !maCandidates.empty())
+        PointCameraAt(maCandidates.front().vehicle);
+    return false;
+}
+
+void TrafficManager::PointCameraAt(const Vehicle* vehicle)
+{
+    Camera& camera = WorldScreen::mCamera;
+    const ZoomManager& zoom = camera.mZoomManager;
+    const int type = camera.getGetCurrentZoomType();
+    const bool following = ZoomManager::mZoomTrafficId.miSerial == vehicle->getId()->miSerial;
+    if (type == KI_LAST_VEHICLE_ZOOM ||
+        (type == KI_LAST_ESCAPE_ZOOM && (zoom.miZoomState == ZoomManager::E_STATE_FIRST_MOVE || following)))
+        return;
+    ZoomManager::mZoomTrafficId = *vehicle->getId();
+    if (type >= KI_LAST_ESCAPE_ZOOM && (camera.getIsLocked() || SuperFeatureManager::IsPlayingEndSequence()))
+        camera.StartLastEscapeZoom();
+}
+
+bool TrafficManager::GetAmbulanceEscapeInfo(Vehicle*& vehicle)
+{
+    vehicle = nullptr;
+    const VehicleType* ambulance = nullptr;
+    bool looked = false;
+    for (TrafficVehicle* traffic : maVehicles) {
+        if (!looked) {
+            ambulance = VehicleTypes::FindVehicle(u"ambulance");
+            looked = true;
+        }
+        if (ambulance != nullptr && traffic->getVehicleType() == ambulance && traffic->TimeUntilEscaped() < FLT_MAX) {
+            vehicle = traffic;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TrafficManager::CompareEscaping(const EscapingVehicle& a, const EscapingVehicle& b)
+{
+    const float d = std::trunc(a.time - b.time);
+    if (d > 0.0f)
+        return true;
+    return d == 0.0f && a.vehicle->getId()->miSerial > b.vehicle->getId()->miSerial;
+}
+
+} // namespace ZarvoLib
