@@ -31,7 +31,7 @@ inline void CleanStatics()
     WorldScreen::mbIsInEndStageSequence = false;
     WorldScreen::mLastVehicleZoom = ZarvoLib::LastVehicleZoom();
     WorldScreen::mPlayer.Reset();
-    WorldScreen::mTrafficManager.maTrafficVehicles.clear();
+    WorldScreen::mTrafficManager.UnloadStage();
     ZarvoLib::SuperFeatureManager::mbSuperFeatureWasReached = false;
     ZarvoLib::SuperFeatureManager::mbPlayingEndSequence = false;
     ZoomManager::mZoomTrafficId = ZarvoLib::ObjectId();

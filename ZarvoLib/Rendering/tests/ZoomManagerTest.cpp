@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CameraFixture.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace {
@@ -147,9 +148,13 @@ TEST_F(ZoomTest, AZoomStartedWhileThePlayIsPausedWaitsForItToRun)
 TEST_F(ZoomTest, ASpecialVehicleZoomFramesThePlayerAndTheVehicle)
 {
     Object* player = Place({60, 80, 0}, Object::E_TYPE_PLAYER_VEHICLE);
-    Object* van = Place({120, 90, 0}, Object::E_TYPE_TRAFFIC_VEHICLE);
+    // The traffic manager owns the vehicles it is given (the fixture's clean-up deletes it).
+    auto* van = new ZarvoLib::TrafficVehicle();
+    ASSERT_TRUE(van->Object::Initialise(Object::E_TYPE_TRAFFIC_VEHICLE));
+    van->setPosition({120, 90, 0});
+    ZarvoLib::ObjectId vanId;
+    WorldScreen::mTrafficManager.Spawn(van, vanId, ZarvoLib::ArrowId(), nullptr);
     WorldScreen::mPlayer.AddVehicleObject(player);
-    WorldScreen::mTrafficManager.maTrafficVehicles.push_back(van);
     mCamera.StartSpecialVehicleZoom(van->getId());
     ASSERT_EQ(mCamera.getGetCurrentZoomType(), ZoomManager::E_ZOOM_SPECIAL_VEHICLE);
     Steps(1);

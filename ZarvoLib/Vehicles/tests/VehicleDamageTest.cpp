@@ -33,8 +33,8 @@ TEST_F(DamageTest, AnIgnitedVehicleExplodesFromTheQueueAndItsLevelTwoBlastPushes
     sturdy.mfMass = 5000.0f;
     VehicleType bystander = MakeType(sturdy);
     Vehicle* car = Add(&burning, Vector3(50.0f, 100.0f, 0.0f));
-    Vehicle* near = Add(&bystander, Vector3(50.0f, 80.0f, 0.0f));
-    Vehicle* far = Add(&bystander, Vector3(50.0f, 140.0f, 0.0f));
+    Vehicle* near = AddTraffic(&bystander, Vector3(50.0f, 80.0f, 0.0f));
+    Vehicle* far = AddTraffic(&bystander, Vector3(50.0f, 140.0f, 0.0f));
 
     car->ImpactVehicle(Vehicle::E_IMPACT_REASON_COLLISION, 100, car->getPosition(), 1,
                        Vehicle::KF_TIME_TO_EXPLODE, nullptr, false, true, K_VELOCITY);
@@ -44,7 +44,7 @@ TEST_F(DamageTest, AnIgnitedVehicleExplodesFromTheQueueAndItsLevelTwoBlastPushes
     ASSERT_EQ(WorldScreen::maCrashReports.size(), 1u);
     EXPECT_EQ(WorldScreen::maCrashReports[0].mpVehicle, car);
     EXPECT_TRUE(WorldScreen::maCrashReports[0].mbReport);
-    ASSERT_EQ(WorldScreen::mTrafficManager.maVehiclesAboutToExplode.size(), 1u);
+    ASSERT_EQ(WorldScreen::mTrafficManager.getVehiclesAboutToExplode().size(), 1u);
     ASSERT_NE(car->getFireGroup(), nullptr);
     EXPECT_EQ(car->getFireGroup()->maVehicleFires.size(), 1u);
     ASSERT_EQ(WorldScreen::maImpactEffects.size(), 1u);
@@ -59,7 +59,7 @@ TEST_F(DamageTest, AnIgnitedVehicleExplodesFromTheQueueAndItsLevelTwoBlastPushes
     EXPECT_GE(steps, 72);
     EXPECT_LE(steps, 74);
     EXPECT_EQ(car->getCurrentState(), Vehicle::E_VEHICLE_STATE_EXPLODED);
-    EXPECT_TRUE(WorldScreen::mTrafficManager.maVehiclesAboutToExplode.empty());
+    EXPECT_TRUE(WorldScreen::mTrafficManager.getVehiclesAboutToExplode().empty());
     ASSERT_EQ(WorldScreen::maExplosionReports.size(), 1u);
     EXPECT_EQ(WorldScreen::maExplosionReports[0].miLevel, 1);
     EXPECT_EQ(WorldScreen::maExplosionReports[0].miScore, 5000);
@@ -109,7 +109,7 @@ TEST_F(DamageTest, ABlastIgnitesAtItsLevelAndTheNextExplosionClimbsOneHigherUpTo
     weak.miHealth = 10;
     VehicleType type = MakeType(weak);
     Vehicle* car = Add(&type, Vector3(50.0f, 100.0f, 0.0f));
-    Vehicle* victim = Add(&type, Vector3(50.0f, 90.0f, 0.0f));
+    Vehicle* victim = AddTraffic(&type, Vector3(50.0f, 90.0f, 0.0f));
     car->ImpactVehicle(Vehicle::E_IMPACT_REASON_COLLISION, 100, car->getPosition(), 8, 0.5f, nullptr, false,
                        false, K_VELOCITY);
     EXPECT_EQ(car->getExplosionLevel(), 8);
@@ -155,7 +155,7 @@ TEST_F(DamageTest, ImpactsFollowTheRulesOfTheirKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         WorldScreen::ClearReports();
-        Vehicle* car = Add(&type, Vector3(0.0f, 0.0f, 0.0f), !c.player,
+        Vehicle* car = Add(&type, Vector3(0.0f, 0.0f, 0.0f),
                            c.player ? Object::E_TYPE_PLAYER_VEHICLE : Object::E_TYPE_TRAFFIC_VEHICLE);
         if (c.player)
             MakePlayer(car);
@@ -172,7 +172,7 @@ TEST_F(DamageTest, ImpactsFollowTheRulesOfTheirKind)
         EXPECT_FLOAT_EQ(car->getTimeToExplode(), c.timeToExplode);
         car->Unload();
         WorldScreen::mPlayer = Player();
-        WorldScreen::mTrafficManager = TrafficManager();
+        WorldScreen::mTrafficManager.UnloadStage();
     }
 }
 
@@ -214,7 +214,7 @@ TEST_F(DamageTest, AnExplodedVehicleStaysAsAWreckInClassicModeAndVanishesInTheOt
 
     Progression::setCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     Vehicle* traffic = Add(&type, Vector3(40.0f, 0.0f, 0.0f));
-    Vehicle* player = Add(&type, Vector3(80.0f, 0.0f, 0.0f), false, Object::E_TYPE_PLAYER_VEHICLE);
+    Vehicle* player = Add(&type, Vector3(80.0f, 0.0f, 0.0f), Object::E_TYPE_PLAYER_VEHICLE);
     MakePlayer(player);
     traffic->Explode();
     player->Explode();

@@ -53,7 +53,6 @@ TEST_F(DriveTest, ThrottleReachesTheSpeedItsDriveGainGivesAndTheStopBrakeStopsIt
         }
         EXPECT_LT(steps, 200) << "stopped";
         car->Unload();
-        WorldScreen::mTrafficManager.maTrafficVehicles.clear();
     }
 }
 
@@ -241,7 +240,7 @@ TEST_F(DriveTest, AGroundPolygonCrashesADrivingVehicleOnceAndNeverThePlayers)
 {
     VehicleType type = MakeType(TypeSettings());
     TestVehicle* traffic = Add(&type, Vector3(0.0f, 100.0f, 0.0f));
-    TestVehicle* player = Add(&type, Vector3(20.0f, 100.0f, 0.0f), false, Object::E_TYPE_PLAYER_VEHICLE);
+    TestVehicle* player = Add(&type, Vector3(20.0f, 100.0f, 0.0f), Object::E_TYPE_PLAYER_VEHICLE);
     MakePlayer(player);
     traffic->miGroundKind = Object::KI_GROUND_OTHER;
     player->miGroundKind = Object::KI_GROUND_OTHER;

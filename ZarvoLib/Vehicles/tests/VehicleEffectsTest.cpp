@@ -94,7 +94,7 @@ TEST_F(EffectsTest, TheEngineLoopPlaysFromTheTypesRangeFadesWithDistanceAndStops
 TEST_F(EffectsTest, TheMagnetHoldsNearTrafficPullsTheRestInAndLeavesFarTrafficAlone)
 {
     VehicleType type = MakeType(TypeSettings());
-    Vehicle* player = Add(&type, Vector3(0.0f, 0.0f, 0.0f), false, Object::E_TYPE_PLAYER_VEHICLE);
+    Vehicle* player = Add(&type, Vector3(0.0f, 0.0f, 0.0f), Object::E_TYPE_PLAYER_VEHICLE);
     MakePlayer(player);
     FeatureManager::mMagnetManager.mbTurnedOn = true;
     struct Case {
@@ -140,7 +140,7 @@ TEST_F(EffectsTest, ManholesPushTrafficOutAndLaunchThePlayersVehicleOncePerThree
     EXPECT_NEAR(StepForce(mWorld, far).Y, 1.0f, 0.01f) << "a unit push";
 
     // The manhole timer runs while the feature is on; the launch is armed after 0.75 s.
-    Vehicle* player = Add(&playerType, Vector3(40.0f, 50.0f, 0.0f), false, Object::E_TYPE_PLAYER_VEHICLE);
+    Vehicle* player = Add(&playerType, Vector3(40.0f, 50.0f, 0.0f), Object::E_TYPE_PLAYER_VEHICLE);
     MakePlayer(player);
     Step(22);
     EXPECT_EQ(manhole.miCollisionEffects, 0) << "beyond 5 m";

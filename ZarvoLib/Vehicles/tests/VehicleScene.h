@@ -19,6 +19,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
@@ -98,8 +99,8 @@ public:
         Object::maFreeObjectIndices.miCount = 0;
         Object::mbFreeObjectIndicesInitialised = false;
         WorldScreen::ClearReports();
-        WorldScreen::mTrafficManager = TrafficManager();
-        WorldScreen::mParkedVehicleManager = ParkedVehicleManager();
+        WorldScreen::mTrafficManager.UnloadStage();
+        WorldScreen::mParkedVehicleManager.UnloadStage();
         WorldScreen::mPlayer = Player();
         WorldScreen::mHUDOverlay = HUDOverlay();
         WorldScreen::mIceCubeManager = IceCubeManager();
@@ -126,10 +127,11 @@ public:
 
     void Close()
     {
-        for (auto& vehicle : maVehicles)
+        for (auto& vehicle : maOwned)
             vehicle->Unload();
+        maOwned.clear();
         maVehicles.clear();
-        WorldScreen::mTrafficManager = TrafficManager();
+        WorldScreen::mTrafficManager.UnloadStage();
         WorldScreen::mPlayer = Player();
         WorldScreen::mCamera = Camera();
         WorldScreen::mPhysicsWorld = nullptr;
@@ -138,21 +140,24 @@ public:
     }
 
     // A constructed, loaded and reset vehicle of the type at the position, heading 0 (forward
-    // along -y); traffic vehicles join the traffic manager's list.
+    // along -y). The scene owns it and steps it; the traffic manager does not know it.
     template <class T = TestVehicle>
-    T* Add(VehicleType* type, Vector3 position, bool traffic = true,
-           Object::EType kind = Object::E_TYPE_TRAFFIC_VEHICLE)
+    T* Add(VehicleType* type, Vector3 position, Object::EType kind = Object::E_TYPE_TRAFFIC_VEHICLE)
     {
         auto vehicle = std::make_unique<T>();
-        vehicle->Construct(type, true, kind);
-        vehicle->Load(type->mName, type->mfMass);
-        vehicle->Reset();
-        vehicle->setPosition(position);
-        T* raw = vehicle.get();
-        maVehicles.push_back(std::move(vehicle));
-        if (traffic)
-            WorldScreen::mTrafficManager.maTrafficVehicles.push_back(raw);
+        T* raw = Prepare(vehicle.get(), type, position, kind);
+        maOwned.push_back(std::move(vehicle));
         return raw;
+    }
+
+    // The same set-up for a traffic vehicle that the traffic manager takes (its blasts, failsafe
+    // and queries reach it); the scene still steps it as a plain vehicle.
+    TrafficVehicle* AddTraffic(VehicleType* type, Vector3 position)
+    {
+        auto* vehicle = Prepare(new TrafficVehicle(), type, position, Object::E_TYPE_TRAFFIC_VEHICLE);
+        ObjectId id;
+        WorldScreen::mTrafficManager.Spawn(vehicle, id, ArrowId(), type);
+        return vehicle;
     }
 
     // Makes the vehicle the player's current one.
@@ -167,7 +172,7 @@ public:
     {
         for (int i = 0; i < steps; ++i) {
             ++View::Frame;
-            for (auto& vehicle : maVehicles) {
+            for (Vehicle* vehicle : maVehicles) {
                 if (!vehicle->getIsUnloaded())
                     vehicle->Update();
             }
@@ -180,7 +185,21 @@ public:
 
     b2World mWorld{b2Vec2(0.0f, 0.0f)};
     CollisionHandler mHandler;
-    std::vector<std::unique_ptr<Vehicle>> maVehicles;
+    // Every vehicle the scene steps, in order; those it owns.
+    std::vector<Vehicle*> maVehicles;
+    std::vector<std::unique_ptr<Vehicle>> maOwned;
+
+private:
+    template <class T>
+    T* Prepare(T* vehicle, VehicleType* type, Vector3 position, Object::EType kind)
+    {
+        vehicle->Vehicle::Construct(type, true, kind);
+        vehicle->Load(type->mName, type->mfMass);
+        vehicle->Reset();
+        vehicle->setPosition(position);
+        maVehicles.push_back(vehicle);
+        return vehicle;
+    }
 };
 
 } // namespace VehicleTest
