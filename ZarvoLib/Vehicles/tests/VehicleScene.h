@@ -75,6 +75,12 @@ public:
     using Vehicle::mSinkCentre;
 };
 
+// A traffic vehicle whose health tests may set.
+class TestTrafficVehicle : public TrafficVehicle {
+public:
+    using Vehicle::miHealth;
+};
+
 class Junction {
 public:
     Junction() = default;
@@ -152,9 +158,10 @@ public:
 
     // The same set-up for a traffic vehicle that the traffic manager takes (its blasts, failsafe
     // and queries reach it); the scene still steps it as a plain vehicle.
-    TrafficVehicle* AddTraffic(VehicleType* type, Vector3 position)
+    template <class T = TrafficVehicle>
+    T* AddTraffic(VehicleType* type, Vector3 position)
     {
-        auto* vehicle = Prepare(new TrafficVehicle(), type, position, Object::E_TYPE_TRAFFIC_VEHICLE);
+        T* vehicle = Prepare(new T(), type, position, Object::E_TYPE_TRAFFIC_VEHICLE);
         ObjectId id;
         WorldScreen::mTrafficManager.Spawn(vehicle, id, ArrowId(), type);
         return vehicle;

@@ -34,6 +34,13 @@ constexpr float KF_MAX_CLEARANCE = 200.0f;
 constexpr int KI_LAST_VEHICLE_ZOOM = ZoomManager::E_ZOOM_LAST_VEHICLE;
 constexpr int KI_LAST_ESCAPE_ZOOM = ZoomManager::E_ZOOM_LAST_ESCAPE;
 
+// The ambulance is the type of that name. The type table's look-up answers a missing name with its
+// first type, which would make an ordinary car the ambulance on a stage without one.
+bool IsAmbulance(const VehicleType* type)
+{
+    return type != nullptr && type->mName == u"ambulance";
+}
+
 bool IsLooping()
 {
     const Progression::EGameMode mode = Progression::getCurrentGameMode();
@@ -92,12 +99,13 @@ void TrafficManager::UpdateSpawnNewVehicles()
             maSpecialVehicles.erase(maSpecialVehicles.begin());
             special = true;
         }
-        const float start =
-            entry.getSpawnOnEdgeOfScreen() ? GetSplineDistanceJustOffPlayArea(entry.getSplineNameRef(), type, false)
-                                           : 0.0f;
+        const float start = entry.getSpawnOnEdgeOfScreen()
+                                ? GetSplineDistanceJustOffPlayArea(entry.getSplineNameRef(), type, false)
+                                : 0.0f;
         TrafficVehicleSplined* vehicle = special ? new TrafficSpecial() : new TrafficVehicleSplined();
         vehicle->Construct(maTrafficSplines[static_cast<size_t>(splineIndex)], splineIndex, type, start,
-                           special ? std::max(KF_MIN_SPECIAL_SPEED, speed) : speed, false, entry.getArrowId());
+                           special ? std::max(KF_MIN_SPECIAL_SPEED, speed) : speed, false,
+                           entry.getArrowId());
         maVehicles.push_back(vehicle);
         entry.setId(vehicle->getId());
         entry.setHasSpawned(true);
@@ -126,9 +134,10 @@ void TrafficManager::Spawn(TrafficVehicle* vehicle, ObjectId& outId, ArrowId arr
     outId = *vehicle->getId();
 }
 
-float TrafficManager::GetEmptynessFactor(const Lane* lane, int /*unused*/, float /*unused2*/, float /*unused3*/,
-                                         bool straightOnly, bool reverse, float distanceBack, Vector3& position,
-                                         float& heading, TrafficSpline& spline, int& splineIndex, float& distance)
+float TrafficManager::GetEmptynessFactor(const Lane* lane, int /*unused*/, float /*unused2*/,
+                                         float /*unused3*/, bool straightOnly, bool reverse,
+                                         float distanceBack, Vector3& position, float& heading,
+                                         TrafficSpline& spline, int& splineIndex, float& distance)
 {
     position = Vector3();
     heading = 0.0f;
@@ -266,8 +275,6 @@ bool TrafficManager::GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time)
         return false;
 
     maCandidates.clear();
-    const VehicleType* ambulance = nullptr;
-    bool ambulanceLooked = false;
     for (TrafficVehicle* traffic : maVehicles) {
         const float t = traffic->TimeUntilEscaped();
         if (!(t < KF_ESCAPE_CANDIDATE_TIME))
@@ -277,11 +284,7 @@ bool TrafficManager::GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time)
             maCandidates.push_back({t, traffic});
             continue;
         }
-        if (!ambulanceLooked) {
-            ambulance = VehicleTypes::FindVehicle(u"ambulance");
-            ambulanceLooked = true;
-        }
-        if (ambulance != nullptr && traffic->getVehicleType() == ambulance)
+        if (IsAmbulance(traffic->getVehicleType()))
             WorldScreen::mEscapeGlowManager.AddEscapeGlow(traffic->getId(), true);
     }
 
@@ -319,14 +322,8 @@ void TrafficManager::PointCameraAt(const Vehicle* vehicle)
 bool TrafficManager::GetAmbulanceEscapeInfo(Vehicle*& vehicle)
 {
     vehicle = nullptr;
-    const VehicleType* ambulance = nullptr;
-    bool looked = false;
     for (TrafficVehicle* traffic : maVehicles) {
-        if (!looked) {
-            ambulance = VehicleTypes::FindVehicle(u"ambulance");
-            looked = true;
-        }
-        if (ambulance != nullptr && traffic->getVehicleType() == ambulance && traffic->TimeUntilEscaped() < FLT_MAX) {
+        if (IsAmbulance(traffic->getVehicleType()) && traffic->TimeUntilEscaped() < FLT_MAX) {
             vehicle = traffic;
             return true;
         }

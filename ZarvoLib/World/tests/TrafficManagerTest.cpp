@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TestSupport/TempDir.h"
+#include "TrafficScene.h"
+#include "ZarvoLibLevel/SplineInfo.h"
+#include "ZarvoLibVehicles/ParkedVehicle.h"
+
+namespace {
+
+using namespace TrafficTest;
+
+class TrafficTestBase : public ::testing::Test, public TrafficJunction {
+protected:
+    void TearDown() override { CloseStage(); }
+
+    void Plan(const Script& script)
+    {
+        std::string error;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(OpenStage(mFolder.Path(), script, &error)) << error;
+        mLog = testing::internal::GetCapturedStderr();
+    }
+
+    TestSupport::TempDir mFolder{"traffic"};
+    std::string mLog;
+};
+
+// Two waves: the first procedural over three road entries (4, 3 and 3 vehicles, 2 s apart at
+// 30 mph), the second one authored vehicle; car_a weighs 50 and car_b 20 of the ten procedural
+// vehicles, so the bag holds car_a x5, car_b x2, then car_a x3 to fill it.
+void TwoWaves(Stage& stage)
+{
+    stage.SetTrafficPreRoll(5.0);
+    stage.SetWaveSpeed(1, 30, 30);
+    stage.SetWaveSpeed(2, 40, 40);
+    stage.AddTrafficVehicleType(u"car_a", 50);
+    stage.AddTrafficVehicleType(u"car_b", 20);
+    stage.StartWave();
+    stage.AddRoadData(u"east", 2.0, 2.0, 4);
+    stage.AddRoadData(u"west", 2.0, 2.0, 3);
+    stage.AddRoadData(u"north", 2.0, 2.0, 3);
+    stage.StartWave();
+    stage.AddVehicle(u"car_b", 1.0, u"south_inside_straight");
+}
+
+// The distance from the point to the nearest point of the spline, sampled every 0.25 m.
+float OffSpline(const TrafficSpline& spline, Vector3 point)
+{
+    float best = 1e9f;
+    for (float s = 0.0f; s <= spline.getTotalLength(); s += 0.25f)
+        best = std::min(best, (spline.PositionAlongSpline(s) - point).Length());
+    return best;
+}
+
+std::u16string Name(const vystl::wstring& text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+
+using TrafficRun = TrafficTestBase;
+
+TEST_F(TrafficRun, ATwoWaveStageSpawnsOnItsSplinesFollowsThemAndCountsEscapes)
+{
+    Plan(TwoWaves);
+    EXPECT_EQ(mLog, "");
+    const auto& schedule = Traffic().getPotentialVehicles();
+    ASSERT_EQ(schedule.size(), 11u);
+    EXPECT_TRUE(Traffic().getVehicleTypeBag().empty()) << "every name drawn";
+
+    // The bag is drawn road entry by road entry: east takes the first four names (car_a), west
+    // the fifth (car_a) and both car_b, north the three filling car_a. The schedule is sorted
+    // afterwards, so only the counts per road show the order drawn.
+    std::map<std::u16string, std::map<std::u16string, int>> byRoad;
+    for (const PotentialTrafficVehicle& entry : schedule) {
+        const std::u16string spline = Name(entry.getSplineNameRef());
+        if (entry.getWaveIndex() == 1) {
+            EXPECT_EQ(spline, u"south_inside_straight");
+            EXPECT_EQ(entry.getVehicleType(), TypeB());
+            continue;
+        }
+        ++byRoad[spline.substr(0, spline.find(u'_'))][Name(entry.getVehicleType()->mName)];
+    }
+    using Counts = std::map<std::u16string, int>;
+    EXPECT_EQ(byRoad[u"east"], (Counts{{u"car_a", 4}}));
+    EXPECT_EQ(byRoad[u"west"], (Counts{{u"car_a", 1}, {u"car_b", 2}}));
+    EXPECT_EQ(byRoad[u"north"], (Counts{{u"car_a", 3}}));
+
+    // The first update simulates the 5 s pre-roll at once.
+    WorldStep();
+    EXPECT_GT(Traffic().getTime(), 5.0f);
+    EXPECT_LE(Traffic().getPreRollRemaining(), 0.0f);
+    EXPECT_GT(Traffic().getCarCount(), 0);
+
+    float worstOff = 0.0f;
+    int driving = 0;
+    for (int step = 0; step < 600; ++step) {
+        WorldStep();
+        for (int i = 0; i < Traffic().getCarCount(); ++i) {
+            TrafficVehicleSplined* car = Splined(i);
+            ASSERT_EQ(car->getCurrentState(), Vehicle::E_VEHICLE_STATE_DRIVING) << "nobody crashes";
+            worstOff = std::max(worstOff, OffSpline(*car->getTrafficSpline(), car->getPosition()));
+            ++driving;
+        }
+        // No type here is named "ambulance": no car is watched as one.
+        ASSERT_EQ(Traffic().getEscapingAmbulanceId(), nullptr);
+    }
+    EXPECT_GT(driving, 1000);
+    EXPECT_LT(worstOff, 1.0f) << "every car keeps to its lane";
+    EXPECT_TRUE(Traffic().getAllSpawned());
+    EXPECT_EQ(Traffic().getCarCount(), 0) << "all have left";
+    EXPECT_EQ(Traffic().getNumEscaped(), 11);
+    EXPECT_EQ(WorldScreen::CountTrafficReports(WorldScreen::E_REPORT_ESCAPED), 11);
+    EXPECT_EQ(WorldScreen::CountTrafficReports(WorldScreen::E_REPORT_AMBULANCE_ESCAPED), 0);
+    EXPECT_TRUE(WorldScreen::maCrashReports.empty());
+    for (const PotentialTrafficVehicle& entry : schedule) {
+        EXPECT_TRUE(entry.getHasSpawned());
+        EXPECT_EQ(entry.getId(), nullptr) << "removed vehicles leave their entries";
+    }
+}
+
+// Two cars on crossing straights timed to meet where the splines cross: with the prediction off
+// they collide and both crash, reported to the world screen against each other; with it on they
+// see each other coming and swerve (at this speed too late to miss).
+TEST_F(TrafficRun, CrossingCarsCollideWithoutPredictionAndSwerveWithIt)
+{
+    const vystl::wstring first = u"east_inside_straight";
+    const vystl::wstring second = u"north_inside_straight";
+    auto script = [&](float t1, float t2) {
+        return [=](Stage& stage) {
+            stage.SetWaveSpeed(1, 30, 30);
+            stage.StartWave();
+            stage.AddVehicle(u"car_a", t1, first);
+            stage.AddVehicle(u"car_a", t2, second);
+        };
+    };
+    // Where the two splines cross and when each car gets there with both due on screen at 0.
+    Plan(script(0.0f, 0.0f));
+    const TrafficSpline* a = nullptr;
+    const TrafficSpline* b = nullptr;
+    for (const TrafficSpline& spline : GetStage().maTrafficSplines) {
+        a = spline.mName == first ? &spline : a;
+        b = spline.mName == second ? &spline : b;
+    }
+    ASSERT_TRUE(a != nullptr && b != nullptr);
+    float bestGap = 1e9f;
+    float sa = 0.0f;
+    float sb = 0.0f;
+    for (float u = 0.0f; u < a->getTotalLength(); u += 0.5f) {
+        for (float v = 0.0f; v < b->getTotalLength(); v += 0.5f) {
+            const float gap = (a->PositionAlongSpline(u) - b->PositionAlongSpline(v)).Length();
+            if (gap < bestGap) {
+                bestGap = gap;
+                sa = u;
+                sb = v;
+            }
+        }
+    }
+    ASSERT_LT(bestGap, 1.0f) << "the straights cross";
+    float arriveA = 0.0f;
+    float arriveB = 0.0f;
+    const float speed = TrafficManager::MPHToMPS(30.0f);
+    for (const PotentialTrafficVehicle& entry : Traffic().getPotentialVehicles())
+        (entry.getSplineNameRef() == first ? arriveA : arriveB) =
+            entry.getSpawnTime() + (entry.getSplineNameRef() == first ? sa : sb) / speed;
+    CloseStage();
+
+    struct Case {
+        const char* why;
+        bool prediction;
+    };
+    for (const Case& c : {Case{"prediction off", false}, Case{"prediction on", true}}) {
+        SCOPED_TRACE(c.why);
+        Plan(script(std::max(0.0f, arriveB - arriveA), std::max(0.0f, arriveA - arriveB)));
+        TrafficVehicle::mbDEBUGNoCollisionPrediction = !c.prediction;
+        WorldStep(400);
+        int swerves = 0;
+        for (int i = 0; i < Traffic().getCarCount(); ++i)
+            swerves += Traffic().GetVehicle(i)->getSwerveCount();
+        if (!c.prediction) {
+            ASSERT_GE(WorldScreen::maCrashReports.size(), 2u);
+            const WorldScreen::CrashReport& one = WorldScreen::maCrashReports[0];
+            const WorldScreen::CrashReport& other = WorldScreen::maCrashReports[1];
+            EXPECT_EQ(one.mpOther, other.mpVehicle);
+            EXPECT_EQ(other.mpOther, one.mpVehicle);
+            EXPECT_FALSE(one.mbIsPlayer);
+            EXPECT_EQ(Traffic().getNumEscaped(), 0) << "crashed cars never escape";
+            EXPECT_EQ(swerves, 0);
+        } else {
+            EXPECT_GE(swerves, 1) << "the other car seen coming";
+        }
+        CloseStage();
+    }
+}
+
+// More than 30 healthy traffic vehicles: the weakest is set burning; 30, or one already burnt
+// out, leave them all alone.
+TEST_F(TrafficRun, TheFailsafeIgnitesTheWeakestOfMoreThanThirtyHealthyVehicles)
+{
+    struct Case {
+        const char* why;
+        int count;
+        bool oneAtZero;
+        bool ignites;
+    };
+    const Case cases[] = {
+        {"thirty-one", 31, false, true},
+        {"thirty", 30, false, false},
+        {"thirty-one with one at health 0", 31, true, false},
+    };
+    Plan([](Stage& stage) { stage.SetWaveSpeed(1, 30, 30); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<TestTrafficVehicle*> cars;
+        for (int i = 0; i < c.count; ++i) {
+            cars.push_back(AddTraffic<TestTrafficVehicle>(
+                TypeA(),
+                Vector3(10.0f * static_cast<float>(i % 8), 40.0f + 10.0f * static_cast<float>(i / 8), 0.0f)));
+            cars.back()->miHealth = 100 - (i == 17 ? 60 : i % 5);
+        }
+        if (c.oneAtZero)
+            cars[3]->miHealth = 0;
+        Traffic().UpdateVehicleFailsafe();
+        for (int i = 0; i < c.count; ++i) {
+            const bool burning =
+                cars[static_cast<size_t>(i)]->getCurrentState() == Vehicle::E_VEHICLE_STATE_BURNING;
+            EXPECT_EQ(burning, c.ignites && i == 17) << "vehicle " << i;
+        }
+        Traffic().RemoveTrafficWithinRadius(Vector3(), 1e6f, nullptr);
+        maVehicles.clear();
+        ASSERT_EQ(Traffic().getCarCount(), 0);
+    }
+}
+
+// Arcade mode: once every scheduled vehicle is out the schedule starts again from the cycle-back
+// wave (waves before it stay done), and those vehicles drive at the next block of wave speeds.
+TEST_F(TrafficRun, ArcadeModeRearmsFromTheCycleBackWaveWithTheNextSpeedBlock)
+{
+    Plan([](Stage& stage) {
+        stage.SetWaveToCycleBackTo(2);
+        stage.SetWaveSpeed(1, 20, 20);
+        stage.SetWaveSpeed(5, 60, 60);
+        stage.StartWave();
+        stage.AddVehicle(u"car_a", 1.0, u"east_inside_straight");
+        stage.StartWave();
+        stage.AddVehicle(u"car_a", 2.0, u"west_inside_straight");
+    });
+    Progression::setCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    // Speeds climb 10 mph a wave from 20 at wave 0 to 60 at wave 4.
+    EXPECT_FLOAT_EQ(Traffic().GetWaveSpeed(1), 30.0f);
+    int step = 0;
+    while (Traffic().getNumLoops() == 0 && step++ < 600)
+        WorldStep();
+    ASSERT_EQ(Traffic().getNumLoops(), 1);
+    EXPECT_EQ(Traffic().getCurrentLoopedWave(), 1);
+    const auto& schedule = Traffic().getPotentialVehicles();
+    for (const PotentialTrafficVehicle& entry : schedule)
+        EXPECT_EQ(entry.getHasSpawned(), entry.getWaveIndex() == 0) << "wave " << entry.getWaveIndex();
+    // The second pass's wave 1 drives at wave number (2 - 1) x 1 + 1 = 2's speed.
+    EXPECT_FLOAT_EQ(Traffic().GetWaveSpeed(1), 40.0f);
+    const int before = Traffic().getCarCount();
+    step = 0;
+    while (Traffic().getCarCount() == before && step++ < 600)
+        WorldStep();
+    ASSERT_GT(Traffic().getCarCount(), 0);
+    EXPECT_FLOAT_EQ(Splined(Traffic().getCarCount() - 1)->getDesiredSpeed(), 40.0f);
+    Progression::setCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
+}
+
+using TrafficPlan = TrafficTestBase;
+
+// Turn percentages: every how many vehicles offered a turn take it. 0 (as the catalogue leaves
+// it) or below never turns; 50 turns every second one offered; above 100 counts as 100.
+TEST_F(TrafficPlan, TurnPercentagesOfZeroNeverTurnAndAboveAHundredAlwaysTurn)
+{
+    struct Case {
+        double percentage;
+        int turns;
+    };
+    for (const Case& c : {Case{0.0, 0}, Case{-5.0, 0}, Case{50.0, 1}, Case{100.0, 3}, Case{250.0, 3}}) {
+        SCOPED_TRACE(c.percentage);
+        Plan([&](Stage& stage) {
+            stage.SetWaveSpeed(1, 30, 30);
+            stage.AddTrafficVehicleType(u"car_a", 100);
+            stage.SetTurnPercentage(c.percentage, 0.0);
+            stage.StartWave();
+            // Six vehicles alternate between east's two entry lanes: the three on lane 1 are
+            // offered its outside turn (a left turn, percentage A), the others only the inside
+            // turn (right, percentage B, 0 here).
+            stage.AddRoadData(u"east", 2.0, 2.0, 6);
+        });
+        int turns = 0;
+        for (const PotentialTrafficVehicle& entry : Traffic().getPotentialVehicles())
+            turns += entry.getSplineNameRef().find(u"turn") != vystl::wstring::npos;
+        EXPECT_EQ(turns, c.turns);
+        CloseStage();
+    }
+}
+
+// A stage without vehicle-type rows has nothing to draw: its procedural vehicles are left out
+// (logged), its authored ones stay.
+TEST_F(TrafficPlan, AnEmptyWeightTableLeavesTheProceduralVehiclesOut)
+{
+    Plan([](Stage& stage) {
+        stage.SetWaveSpeed(1, 30, 30);
+        stage.StartWave();
+        stage.AddRoadData(u"east", 2.0, 2.0, 4);
+        stage.AddVehicle(u"car_b", 1.0, u"west_inside_straight");
+    });
+    ASSERT_EQ(Traffic().getPotentialVehicles().size(), 1u);
+    EXPECT_EQ(Traffic().getPotentialVehicles()[0].getVehicleType(), TypeB());
+    WorldStep(200);
+    EXPECT_EQ(Traffic().getNumEscaped() + Traffic().getCarCount(), 1);
+}
+
+PotentialTrafficVehicle Entry(float time, const char16_t* spline)
+{
+    return PotentialTrafficVehicle(nullptr, ArrowId(), 0, time, 0.0f, 30.0f, nullptr, spline, false, false);
+}
+
+// The schedule's comparison is not transitive (whole seconds apart, or else by spline name); the
+// stable insertion sort orders by it without relying on transitivity.
+TEST(TrafficSchedule, TheSortNeedsNoTransitiveComparison)
+{
+    const PotentialTrafficVehicle x = Entry(0.0f, u"a");
+    const PotentialTrafficVehicle y = Entry(0.6f, u"c");
+    const PotentialTrafficVehicle z = Entry(1.2f, u"b");
+    // z before x (a whole second later), x before y? no: y before x (name "c" > "a"), z before y?
+    // no: y before z (name), so y < z < x and x < ... : a cycle of the comparison.
+    EXPECT_TRUE(TrafficManager::CompareVehicles(z, x));
+    EXPECT_TRUE(TrafficManager::CompareVehicles(y, x));
+    EXPECT_TRUE(TrafficManager::CompareVehicles(y, z));
+    EXPECT_FALSE(TrafficManager::CompareVehicles(z, y));
+
+    vystl::vector<PotentialTrafficVehicle> schedule{x, y, z};
+    TrafficManager::SortSchedule(schedule);
+    ASSERT_EQ(schedule.size(), 3u);
+    std::vector<float> times;
+    for (const PotentialTrafficVehicle& entry : schedule)
+        times.push_back(entry.getSpawnTime());
+    EXPECT_EQ(times, (std::vector<float>{0.6f, 1.2f, 0.0f}));
+
+    // A long schedule of times 0.1 s apart with names in a cycle: a permutation comes back.
+    vystl::vector<PotentialTrafficVehicle> many;
+    const char16_t* names[] = {u"n", u"e", u"w", u"s"};
+    for (int i = 0; i < 300; ++i)
+        many.push_back(Entry(0.1f * static_cast<float>((i * 37) % 300), names[i % 4]));
+    TrafficManager::SortSchedule(many);
+    std::vector<float> sorted;
+    for (const PotentialTrafficVehicle& entry : many)
+        sorted.push_back(entry.getSpawnTime());
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < 300; ++i)
+        EXPECT_FLOAT_EQ(sorted[static_cast<size_t>(i)], 0.1f * static_cast<float>(i));
+}
+
+// The speed of a wave in later passes reads the planned speeds further on; past the 200 planned
+// the last holds.
+TEST_F(TrafficPlan, WaveSpeedsPastTheLastPlannedHoldTheLast)
+{
+    Plan([](Stage& stage) {
+        stage.SetWaveSpeed(1, 20, 20);
+        stage.SetWaveSpeed(200, 219, 219);
+    });
+    ASSERT_EQ(Traffic().getWaveSpeeds().size(), 200u);
+    struct Case {
+        int wave;
+        float speed;
+    };
+    for (const Case& c : {Case{0, 20.0f}, Case{100, 120.0f}, Case{199, 219.0f}, Case{200, 219.0f},
+                          Case{5000, 219.0f}, Case{-3, 20.0f}}) {
+        EXPECT_FLOAT_EQ(Traffic().GetWaveSpeed(c.wave), c.speed) << "wave " << c.wave;
+    }
+}
+
+// The parked vehicles come from the stage's typed records: the generated junction parks one
+// car_generic, placed in metres at the record's pixels and turned by its degrees.
+TEST_F(TrafficPlan, ParkedVehiclesStandWhereTheirTypedRecordsPutThem)
+{
+    Plan([](Stage& stage) { stage.SetWaveSpeed(1, 30, 30); });
+    const auto& records = GetStage().GetParkedVehicleDefinition().maVehicles;
+    ASSERT_EQ(records.size(), 1u);
+    ParkedVehicleManager& parked = WorldScreen::mParkedVehicleManager;
+    parked.LoadStage();
+    ASSERT_EQ(parked.getCarCount(), 1);
+    ParkedVehicle* car = parked.GetVehicle(0);
+    EXPECT_EQ(car->getVehicleType(), VehicleTypes::FindVehicle(u"car_generic"));
+    EXPECT_NEAR(car->getPosition().X, records[0].mPosition.X / 8.0f, 1e-4f);
+    EXPECT_NEAR(car->getPosition().Y, records[0].mPosition.Y / 8.0f, 1e-4f);
+    EXPECT_NEAR(car->getRotation(), records[0].mfRotation * 3.14159265f / 180.0f, 1e-4f);
+    EXPECT_NE(car->getType() & Object::E_TYPE_PARKED_VEHICLE, 0);
+    // It stands still while the traffic runs.
+    WorldStep(30);
+    EXPECT_LT(car->getVelocity().Length(), 1e-3f);
+}
+
+} // namespace
