@@ -1,5 +1,6 @@
 #include "ZarvoLibWorld/TrafficSpline.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -61,28 +62,30 @@ TrafficSpline::Vector3 TrafficSpline::PositionAlongSpline(float distance) const
 {
     if (distance < 0.0f)
         return mPoints.front().mPosition;
-    for (size_t i = 0; i + 1 < mPoints.size(); ++i) {
-        const SplinePoint& a = mPoints[i];
-        const SplinePoint& b = mPoints[i + 1];
-        if (distance <= b.mfDistance) {
-            // A zero-length segment: its start.
-            const float length = b.mfDistance - a.mfDistance;
-            const float t = length > 0.0f ? (distance - a.mfDistance) / length : 0.0f;
-            return a.mPosition + (b.mPosition - a.mPosition) * t;
-        }
-    }
-    return mPoints.back().mPosition;
+    // The cumulative distances rise along the points: the segment ends at the first point at or
+    // beyond the distance, found by bisection (the escape watch samples every vehicle's spline a
+    // hundred times a step).
+    const auto end = std::lower_bound(mPoints.begin() + 1, mPoints.end(), distance,
+                                      [](const SplinePoint& point, float d) { return point.mfDistance < d; });
+    if (end == mPoints.end())
+        return mPoints.back().mPosition;
+    const SplinePoint& a = *(end - 1);
+    const SplinePoint& b = *end;
+    // A zero-length segment: its start.
+    const float length = b.mfDistance - a.mfDistance;
+    const float t = length > 0.0f ? (distance - a.mfDistance) / length : 0.0f;
+    return a.mPosition + (b.mPosition - a.mPosition) * t;
 }
 
 float TrafficSpline::GetRotationAlongSplineRadians(float distance) const
 {
     if (distance < 0.0f)
         return mPoints.front().mfRotation;
-    for (size_t i = 1; i < mPoints.size(); ++i) {
-        if (distance < mPoints[i].mfDistance)
-            return mPoints[i - 1].mfRotation;
-    }
-    return mPoints.back().mfRotation;
+    // The heading of the segment that starts before the first point beyond the distance.
+    const auto beyond =
+        std::upper_bound(mPoints.begin() + 1, mPoints.end(), distance,
+                         [](float d, const SplinePoint& point) { return d < point.mfDistance; });
+    return beyond == mPoints.end() ? mPoints.back().mfRotation : (beyond - 1)->mfRotation;
 }
 
 bool TrafficSpline::IsPositionAlongSplineInRectangle(float distance, Vector4 rect) const
