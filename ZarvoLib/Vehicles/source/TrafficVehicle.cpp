@@ -210,8 +210,8 @@ float TrafficVehicle::GetSteeringTowardsPath(Vector3 right, Vector3 /*forward*/)
 
 void TrafficVehicle::UpdateDriving()
 {
-    if (meState != E_VEHICLE_STATE_DRIVING || mfFrozenTime > 0.0f || SuperFeatureManager::IsPlayingEndSequence() ||
-        mpBody == nullptr)
+    if (meState != E_VEHICLE_STATE_DRIVING || mfFrozenTime > 0.0f ||
+        SuperFeatureManager::IsPlayingEndSequence() || mpBody == nullptr)
         return;
     if (!mbSwerving)
         mfBrake = mfStopBrake = mfSteer = 0.0f;
@@ -278,13 +278,14 @@ void TrafficVehicle::StartSwerving(bool left, float distance, float extent)
     if (mbSwerving)
         return;
     AudioMixer::CreateInstance(
-        mpSwerveSound, static_cast<AudioDictionary::EAudio>(mRandom.Next(KI_SWERVE_SOUND_FIRST, KI_SWERVE_SOUND_END)),
-        &mId, KE_SWERVE_PROXIMITY);
+        mpSwerveSound,
+        static_cast<AudioDictionary::EAudio>(mRandom.Next(KI_SWERVE_SOUND_FIRST, KI_SWERVE_SOUND_END)), &mId,
+        KE_SWERVE_PROXIMITY);
     mpSwerveSound->setVolume(KF_SWERVE_VOLUME);
     mpSwerveSound->setIsLooped(true);
     mpSwerveSound->Play();
-    AudioMixer::CreateInstance(mpSwerveCue,
-                               static_cast<AudioDictionary::EAudio>(mRandom.Next(KI_SWERVE_CUE_FIRST, KI_SWERVE_CUE_END)));
+    AudioMixer::CreateInstance(mpSwerveCue, static_cast<AudioDictionary::EAudio>(
+                                                mRandom.Next(KI_SWERVE_CUE_FIRST, KI_SWERVE_CUE_END)));
     mpSwerveCue->Play();
 
     mfSwerveDistanceLeft = distance;

@@ -133,13 +133,14 @@ bool TrafficVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* 
     if (myBody != playerBody)
         damage *= VehicleTypes::KF_TRAFFIC_IMPACT_HEALTH_AMOUNT;
     me->ImpactVehicle(E_IMPACT_REASON_COLLISION, static_cast<int>(damage), me->mLastContactPoint,
-                      KI_CONTACT_EXPLOSION_LEVEL, KF_CONTACT_TIME_TO_EXPLODE, that, myBody == playerBody, punt,
-                      velocity);
+                      KI_CONTACT_EXPLOSION_LEVEL, KF_CONTACT_TIME_TO_EXPLODE, that, myBody == playerBody,
+                      punt, velocity);
     return true;
 }
 
 void TrafficVehicle::ImpactVehicle(EImpactReason reason, int damage, Vector3 position, int level,
-                                   float timeToExplode, Object* other, bool byPlayer, bool strong, Vector2 velocity)
+                                   float timeToExplode, Object* other, bool byPlayer, bool strong,
+                                   Vector2 velocity)
 {
     Vehicle::ImpactVehicle(reason, damage, position, level, timeToExplode, other, byPlayer, strong, velocity);
     if (other == nullptr && getIsNonPlayerVehicle() && !getIsDunked() && !mbSliding)
@@ -189,8 +190,8 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
         bool candidateLeft = false;
         float candidateDistance = 0.0f;
         float candidateExtent = 0.0f;
-        const float t =
-            GetObjectCollisionTime(matrix, velocity, 0.0f, size, candidateLeft, candidateDistance, candidateExtent);
+        const float t = GetObjectCollisionTime(matrix, velocity, 0.0f, size, candidateLeft, candidateDistance,
+                                               candidateExtent);
         if (t < time) {
             time = t;
             left = candidateLeft;
@@ -231,8 +232,8 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     }
 }
 
-float TrafficVehicle::GetObjectCollisionTime(Matrix other, Vector3 velocity, float /*angularVelocity*/, Vector2 size,
-                                             bool& left, float& distance, float& extent)
+float TrafficVehicle::GetObjectCollisionTime(Matrix other, Vector3 velocity, float /*angularVelocity*/,
+                                             Vector2 size, bool& left, float& distance, float& extent)
 {
     Vector3 ownCentre = getPosition();
     Vector3 otherCentre = other.getTranslation();
@@ -260,7 +261,8 @@ float TrafficVehicle::GetObjectCollisionTime(Matrix other, Vector3 velocity, flo
 
     const Vector3 ownVelocity = getVelocity();
     const Vector3 otherForward = other.getDown();
-    const float near = (size.X + ownSize.X) * (size.X + ownSize.X) + (size.Y + ownSize.Y) * (size.Y + ownSize.Y);
+    const float near =
+        (size.X + ownSize.X) * (size.X + ownSize.X) + (size.Y + ownSize.Y) * (size.Y + ownSize.Y);
     for (int k = 0; k < KI_PREDICTION_STEPS; ++k) {
         if (SquaredDistance(ownCentre, otherCentre) < near) {
             mObject1.Set(otherCentre.X, otherCentre.Y, KF_PREDICTION_BOX_SCALE * size.X,

@@ -34,7 +34,8 @@ constexpr float KF_INDICATOR_RATE = 4.0f;
 
 float SampleDistance(float length, int i)
 {
-    return static_cast<float>(i) * length / static_cast<float>(TrafficVehicleSplined::KI_NUM_SPLINE_SAMPLES - 1);
+    return static_cast<float>(i) * length /
+           static_cast<float>(TrafficVehicleSplined::KI_NUM_SPLINE_SAMPLES - 1);
 }
 
 float SquaredDistance2D(Microsoft::Xna::Framework::Vector3 a, Microsoft::Xna::Framework::Vector3 b)
@@ -53,15 +54,18 @@ void TrafficVehicleSplined::Construct(TrafficSpline* spline, int splineIndex, Ve
 }
 
 void TrafficVehicleSplined::Construct(TrafficSpline* spline, int splineIndex, VehicleType* type,
-                                      float startDistance, float speedMPH, bool report, ArrowId arrow, EType kind)
+                                      float startDistance, float speedMPH, bool report, ArrowId arrow,
+                                      EType kind)
 {
-    Vehicle::Construct(type, report, static_cast<EType>(kind | E_TYPE_TRAFFIC_VEHICLE | E_TYPE_SPLINED_TRAFFIC));
+    Vehicle::Construct(type, report,
+                       static_cast<EType>(kind | E_TYPE_TRAFFIC_VEHICLE | E_TYPE_SPLINED_TRAFFIC));
     TrafficVehicle::Initialise(type, false, arrow);
     Initialise(spline, splineIndex, type, startDistance, speedMPH, report, arrow);
 }
 
 void TrafficVehicleSplined::Initialise(TrafficSpline* spline, int splineIndex, VehicleType* /*type*/,
-                                       float startDistance, float speedMPH, bool /*report*/, ArrowId /*arrow*/)
+                                       float startDistance, float speedMPH, bool /*report*/,
+                                       ArrowId /*arrow*/)
 {
     mpSpline = spline;
     mfSplineDistance = 0.0f;
@@ -167,7 +171,8 @@ bool TrafficVehicleSplined::getIsUnloadable()
 
 float TrafficVehicleSplined::TimeUntilEscaped()
 {
-    if (meState != E_VEHICLE_STATE_DRIVING || mbInFocalArea || !mbHasBeenInFocalArea || mfSpeed < KF_MIN_ESCAPE_SPEED)
+    if (meState != E_VEHICLE_STATE_DRIVING || mbInFocalArea || !mbHasBeenInFocalArea ||
+        mfSpeed < KF_MIN_ESCAPE_SPEED)
         return FLT_MAX;
     // The play area of this step, as the traffic manager keeps it.
     const Vector4 rect = WorldScreen::mTrafficManager.getPlayAreaRectangle();
@@ -208,9 +213,10 @@ void TrafficVehicleSplined::DrawIndicators(Camera& /*camera*/)
     const float a = getRotation();
     const Vector3 f(std::cos(a), std::sin(a), 0.0f);
     const Vector3 forward(f.Y, -f.X, 0.0f);
-    const Vector3 base =
-        getPosition() + forward * (mfLength * KF_INDICATOR_FORWARD) + Vector3(0.0f, 0.0f, KF_INDICATOR_HEIGHT);
-    const Vector3 point = mbTurnsLeft ? base - f * (mfWidth * KF_INDICATOR_SIDE) : base + f * (mfWidth * KF_INDICATOR_SIDE);
+    const Vector3 base = getPosition() + forward * (mfLength * KF_INDICATOR_FORWARD) +
+                         Vector3(0.0f, 0.0f, KF_INDICATOR_HEIGHT);
+    const Vector3 point =
+        mbTurnsLeft ? base - f * (mfWidth * KF_INDICATOR_SIDE) : base + f * (mfWidth * KF_INDICATOR_SIDE);
     if (static_cast<int>(mfTimeSinceSpawned * KF_INDICATOR_RATE) % 2 == 1)
         WorldScreen::mSpriteManager3d.AddCameraSprite(SpriteManager3d::E_BATCH_INDICATOR, point,
                                                       Vector2(KF_INDICATOR_SIZE, KF_INDICATOR_SIZE), 0.0f,

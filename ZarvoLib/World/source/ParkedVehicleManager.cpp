@@ -42,12 +42,12 @@ void ParkedVehicleManager::Construct()
     if (mMonitorPage == -1 && HardwareInterface::AddPerformanceMonitorPage != nullptr &&
         HardwareInterface::AddPerformanceMonitor != nullptr) {
         mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Parked Vehicle Manager");
-        mUpdateFadesMon =
-            HardwareInterface::AddPerformanceMonitor("Update Parked Vehicle Fades", mMonitorPage, KF_MONITOR_BUDGET);
-        mUpdateVehiclesMon =
-            HardwareInterface::AddPerformanceMonitor("Update Parked Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
-        mRemoveVehiclesMon =
-            HardwareInterface::AddPerformanceMonitor("Remove Parked Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
+        mUpdateFadesMon = HardwareInterface::AddPerformanceMonitor("Update Parked Vehicle Fades",
+                                                                   mMonitorPage, KF_MONITOR_BUDGET);
+        mUpdateVehiclesMon = HardwareInterface::AddPerformanceMonitor("Update Parked Vehicles", mMonitorPage,
+                                                                      KF_MONITOR_BUDGET);
+        mRemoveVehiclesMon = HardwareInterface::AddPerformanceMonitor("Remove Parked Vehicles", mMonitorPage,
+                                                                      KF_MONITOR_BUDGET);
     }
 }
 

@@ -132,8 +132,8 @@ VehicleType* TrafficManager::ChooseRandomVehicleType()
     return VehicleTypes::FindVehicle(name);
 }
 
-float TrafficManager::GetSplineDistanceJustOffPlayArea(const vystl::wstring& splineName, const VehicleType* type,
-                                                      bool fixedRectangle) const
+float TrafficManager::GetSplineDistanceJustOffPlayArea(const vystl::wstring& splineName,
+                                                       const VehicleType* type, bool fixedRectangle) const
 {
     const int index = FindSplineIndex(splineName);
     float d = 0.0f;
@@ -161,8 +161,8 @@ void TrafficManager::GenerateAuthoredTrafficForWave(float waveStart, int wave)
             continue;
         const float toScreen = GetTimeToOnscreen(vehicle.mRoad, vehicle.mpType, speed);
         const ArrowId arrow = ArrowManager::GetNextArrowId(false);
-        maPotentialVehicles.emplace_back(nullptr, arrow, wave, waveStart + vehicle.mfTime - toScreen, toScreen, speed,
-                                         vehicle.mpType, vehicle.mRoad, false, false);
+        maPotentialVehicles.emplace_back(nullptr, arrow, wave, waveStart + vehicle.mfTime - toScreen,
+                                         toScreen, speed, vehicle.mpType, vehicle.mRoad, false, false);
     }
 }
 
@@ -184,12 +184,13 @@ void TrafficManager::GenerateProceduralTrafficForWave(float waveStart, int wave)
     }
     const float speed = maWaveSpeeds[static_cast<size_t>(std::min(wave, KI_NUM_WAVE_SPEEDS - 1))];
     for (size_t i = 0; i < entries; ++i)
-        GenerateProceduralTrafficForRoad(wave, waveStart, data.maRoads[i].mRoadName, static_cast<int>(i), &data,
-                                         speed, counts[i]);
+        GenerateProceduralTrafficForRoad(wave, waveStart, data.maRoads[i].mRoadName, static_cast<int>(i),
+                                         &data, speed, counts[i]);
 }
 
-void TrafficManager::GenerateProceduralTrafficForRoad(int wave, float waveStart, const vystl::wstring& roadName,
-                                                      int roadEntry, const Wave* waveData, float speedMPH, int count)
+void TrafficManager::GenerateProceduralTrafficForRoad(int wave, float waveStart,
+                                                      const vystl::wstring& roadName, int roadEntry,
+                                                      const Wave* waveData, float speedMPH, int count)
 {
     const RoadData& entry = waveData->maRoads[static_cast<size_t>(roadEntry)];
     const float interval = LowerBound(entry.mfMin, entry.mfMax);
@@ -207,15 +208,18 @@ void TrafficManager::GenerateProceduralTrafficForRoad(int wave, float waveStart,
     }
     if (lanes.empty()) {
         if (count > 0)
-            std::fprintf(stderr, "Stage data error: road '%s' of a wave has no entry lane; its vehicles are left out\n",
-                         std::string(roadName.begin(), roadName.end()).c_str());
+            std::fprintf(
+                stderr,
+                "Stage data error: road '%s' of a wave has no entry lane; its vehicles are left out\n",
+                std::string(roadName.begin(), roadName.end()).c_str());
         return;
     }
 
     size_t k = 0;
     for (int n = 0; n < count; ++n) {
         const Lane* lane = lanes[k];
-        const float latest = GetLatestVehicleOnscreenTimeThisWaveInRoad(lane->miRoad, wave, waveStart, speedMPH);
+        const float latest =
+            GetLatestVehicleOnscreenTimeThisWaveInRoad(lane->miRoad, wave, waveStart, speedMPH);
         float low = n == 0 ? firstGap : 0.0f;
         float high = low;
         if (CountVehiclesOnRoad(lane->miRoad) >= 1) {
@@ -265,7 +269,9 @@ void TrafficManager::GenerateProceduralVehicle(const Lane* lane, int wave, float
         // A stage without vehicle-type rows has nothing to hand out: the vehicle is left out.
         static bool logged = false;
         if (!logged)
-            std::fprintf(stderr, "Stage data error: a procedural wave has no vehicle type to draw; vehicle left out\n");
+            std::fprintf(
+                stderr,
+                "Stage data error: a procedural wave has no vehicle type to draw; vehicle left out\n");
         logged = true;
         return;
     }
@@ -303,8 +309,8 @@ void TrafficManager::GenerateProceduralVehicle(const Lane* lane, int wave, float
     const vystl::wstring& name = maTrafficSplines[static_cast<size_t>(splineIndex)]->mName;
     const float toScreen = GetTimeToOnscreen(name, type, speedMPH);
     const ArrowId arrow = ArrowManager::GetNextArrowId(false);
-    maPotentialVehicles.emplace_back(nullptr, arrow, wave, waveStart + onScreenOffset - toScreen, toScreen, speedMPH,
-                                     type, name, false, false);
+    maPotentialVehicles.emplace_back(nullptr, arrow, wave, waveStart + onScreenOffset - toScreen, toScreen,
+                                     speedMPH, type, name, false, false);
 }
 
 float TrafficManager::GetWaveDuration(int wave) const
@@ -365,9 +371,8 @@ void TrafficManager::GenerateArrows()
         const int lane = index >= 0 && maTrafficSplines[static_cast<size_t>(index)] != nullptr
                              ? maTrafficSplines[static_cast<size_t>(index)]->miStartLane
                              : -1;
-        maArrowInitialisationList.push_back(
-            std::make_unique<ArrowInitializationData>(ArrowInitializationData{index, lane, entry.getWaveIndex(),
-                                                                              entry.getArrowId()}));
+        maArrowInitialisationList.push_back(std::make_unique<ArrowInitializationData>(
+            ArrowInitializationData{index, lane, entry.getWaveIndex(), entry.getArrowId()}));
     }
 }
 

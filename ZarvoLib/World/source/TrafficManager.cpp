@@ -48,15 +48,18 @@ void TrafficManager::Construct()
         HardwareInterface::AddPerformanceMonitor != nullptr) {
         mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Traffic Manager Update");
         mPreRollMon = HardwareInterface::AddPerformanceMonitor("Preroll", mMonitorPage, KF_MONITOR_BUDGET);
-        mSpawnMon = HardwareInterface::AddPerformanceMonitor("Spawn New Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
+        mSpawnMon =
+            HardwareInterface::AddPerformanceMonitor("Spawn New Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
         mUpdateVehiclesMon =
             HardwareInterface::AddPerformanceMonitor("Update Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
-        mRemoveMon = HardwareInterface::AddPerformanceMonitor("Remove Old Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
+        mRemoveMon =
+            HardwareInterface::AddPerformanceMonitor("Remove Old Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
         mLastEscapeMon =
             HardwareInterface::AddPerformanceMonitor("Last Vehicle Escape", mMonitorPage, KF_MONITOR_BUDGET);
-        mFailsafeMon = HardwareInterface::AddPerformanceMonitor("Vehicle Failsafe", mMonitorPage, KF_MONITOR_BUDGET);
-        mExplodeMon =
-            HardwareInterface::AddPerformanceMonitor("Vehicles About to Explode", mMonitorPage, KF_MONITOR_BUDGET);
+        mFailsafeMon =
+            HardwareInterface::AddPerformanceMonitor("Vehicle Failsafe", mMonitorPage, KF_MONITOR_BUDGET);
+        mExplodeMon = HardwareInterface::AddPerformanceMonitor("Vehicles About to Explode", mMonitorPage,
+                                                               KF_MONITOR_BUDGET);
     }
 }
 
@@ -403,7 +406,8 @@ void TrafficManager::UpdateRemoveOldVehicles()
             } else if (!crashing) {
                 if (vehicle->getIsAllowedEscape() && !shattered) {
                     AchievementManager::OnVehicleEscaped(vehicle);
-                    if ((!FeatureManager::AreScoringFeaturesActive() || WorldScreen::mbDEBUGEscapesCountDuringFeatures) &&
+                    if ((!FeatureManager::AreScoringFeaturesActive() ||
+                         WorldScreen::mbDEBUGEscapesCountDuringFeatures) &&
                         type->mbCountsAsEscape) {
                         ++miNumEscaped;
                         ++Results::miTotalNumEscapedTraffic;
@@ -412,7 +416,8 @@ void TrafficManager::UpdateRemoveOldVehicles()
                 }
             } else if (!shattered) {
                 const Vehicle::EVehicleState state = vehicle->getCurrentState();
-                if (state != Vehicle::E_VEHICLE_STATE_EXPLODED && state != Vehicle::E_VEHICLE_STATE_VANISHING &&
+                if (state != Vehicle::E_VEHICLE_STATE_EXPLODED &&
+                    state != Vehicle::E_VEHICLE_STATE_VANISHING &&
                     state != Vehicle::E_VEHICLE_STATE_VANISHED) {
                     WorldScreen::mHUDOverlay.OnVehiclePushedOffScreen();
                     WorldScreen::mHUDOverlay.AddZeroScoreHUDText(vehicle->getPosition(), true);

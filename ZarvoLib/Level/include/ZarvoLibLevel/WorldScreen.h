@@ -189,7 +189,10 @@ public:
     }
     // A counted escape and an ambulance that got away; both before the vehicle is deleted.
     static void OnTrafficEscaped(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_ESCAPED, vehicle); }
-    static void OnAmbulanceEscaped(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_AMBULANCE_ESCAPED, vehicle); }
+    static void OnAmbulanceEscaped(TrafficVehicle* vehicle)
+    {
+        AddTrafficReport(E_REPORT_AMBULANCE_ESCAPED, vehicle);
+    }
     // A traffic vehicle's swerve ended: the percentage for the player's smashbreaker.
     static void OnTrafficSwerveFinish(float percentage) { mafSwerveFinishes.push_back(percentage); }
 

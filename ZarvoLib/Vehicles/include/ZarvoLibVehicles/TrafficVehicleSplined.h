@@ -47,8 +47,8 @@ public:
     virtual void Construct(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance,
                            float speedMPH, bool report, ArrowId arrow, EType kind);
     // Places the vehicle; the type, the flag and the arrow are not used.
-    void Initialise(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance, float speedMPH,
-                    bool report, ArrowId arrow);
+    void Initialise(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance,
+                    float speedMPH, bool report, ArrowId arrow);
 
     bool getIsUnloadable() override;
     void DrawIndicators(Camera& camera) override;
@@ -92,7 +92,6 @@ protected:
 
 // A splined vehicle that replaces a scheduled one once enough traffic has crashed. Its own
 // behaviour comes with the special vehicles; for now it drives as splined traffic.
-class TrafficSpecial : public TrafficVehicleSplined {
-};
+class TrafficSpecial : public TrafficVehicleSplined { };
 
 } // namespace ZarvoLib

@@ -15,9 +15,9 @@ class VehicleType;
 class PotentialTrafficVehicle {
 public:
     // The speed (mph) is not kept.
-    PotentialTrafficVehicle(const ObjectId* id, ArrowId arrow, int wave, float spawnTime, float timeToOnscreen,
-                            float /*speedMPH*/, VehicleType* type, vystl::wstring splineName, bool spawnOnEdge,
-                            bool spawned)
+    PotentialTrafficVehicle(const ObjectId* id, ArrowId arrow, int wave, float spawnTime,
+                            float timeToOnscreen, float /*speedMPH*/, VehicleType* type,
+                            vystl::wstring splineName, bool spawnOnEdge, bool spawned)
         : mArrow(arrow), miWave(wave), mfSpawnTime(spawnTime), mfTimeToOnscreen(timeToOnscreen), mpType(type),
           mSplineName(std::move(splineName)), mbHasSpawned(spawned), mbSpawnOnEdgeOfScreen(spawnOnEdge)
     {

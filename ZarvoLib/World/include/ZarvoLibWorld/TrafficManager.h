@@ -138,7 +138,8 @@ public:
 
     // Models.
     vystl::vector<vystl::wstring> GetModelFilepathList(Stage* stage);
-    static void AddVehicleModelFilepathsToList(const vystl::wstring& typeName, vystl::vector<vystl::wstring>& list);
+    static void AddVehicleModelFilepathsToList(const vystl::wstring& typeName,
+                                               vystl::vector<vystl::wstring>& list);
     static void AddModelFilepathToList(const vystl::wstring& name, vystl::vector<vystl::wstring>& list);
     // The text after the last backslash.
     static vystl::wstring GetModelNameFromFilepath(const vystl::wstring& path);
@@ -215,16 +216,18 @@ public:
     void CreateListOfVehicles();
     void GenerateAuthoredTrafficForWave(float waveStart, int wave);
     void GenerateProceduralTrafficForWave(float waveStart, int wave);
-    void GenerateProceduralTrafficForRoad(int wave, float waveStart, const vystl::wstring& roadName, int roadEntry,
-                                          const Wave* waveData, float speedMPH, int count);
-    void GenerateProceduralVehicle(const Lane* lane, int wave, float waveStart, float timeInWave, float speedMPH);
+    void GenerateProceduralTrafficForRoad(int wave, float waveStart, const vystl::wstring& roadName,
+                                          int roadEntry, const Wave* waveData, float speedMPH, int count);
+    void GenerateProceduralVehicle(const Lane* lane, int wave, float waveStart, float timeInWave,
+                                   float speedMPH);
     // The first name of the bag (removed); null when the bag is empty.
     VehicleType* ChooseRandomVehicleType();
     float GetWaveDuration(int wave) const;
     float GetTimeToOnscreen(const vystl::wstring& splineName, const VehicleType* type, float speedMPH) const;
     float GetSplineDistanceJustOffPlayArea(const vystl::wstring& splineName, const VehicleType* type,
                                            bool fixedRectangle) const;
-    float GetLatestVehicleOnscreenTimeThisWaveInRoad(int road, int wave, float waveStart, float speedMPH) const;
+    float GetLatestVehicleOnscreenTimeThisWaveInRoad(int road, int wave, float waveStart,
+                                                     float speedMPH) const;
     int CountVehiclesOnRoad(int road) const;
     // a before b: spawn times a - b truncated to whole seconds above 0, or, less than a second
     // apart, the spline names compared (UTF-16 units). Not a strict weak ordering.
