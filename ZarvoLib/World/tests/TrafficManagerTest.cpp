@@ -237,6 +237,36 @@ TEST_F(TrafficRun, TheFailsafeIgnitesTheWeakestOfMoreThanThirtyHealthyVehicles)
     }
 }
 
+// Vehicles burning down together explode from the queue one at a time, each more than 0.18 s
+// of simulation after the one before, in the order they were queued.
+TEST_F(TrafficRun, QueuedExplosionsFireOneAtATimeMoreThanAFifthOfASecondApart)
+{
+    Plan([](Stage& stage) { stage.SetWaveSpeed(1, 30, 30); });
+    std::vector<TrafficVehicle*> cars;
+    // 100 m apart: no blast reaches another car.
+    for (int i = 0; i < 4; ++i) {
+        cars.push_back(AddTraffic(TypeA(), Vector3(100.0f * static_cast<float>(i), 0.0f, 0.0f)));
+        cars.back()->Ignite(0.5f);
+    }
+    ASSERT_EQ(Traffic().getVehiclesAboutToExplode().size(), 4u);
+    std::vector<int> explodedAt(cars.size(), -1);
+    for (int step = 1; step <= 120; ++step) {
+        Step();
+        for (size_t i = 0; i < cars.size(); ++i) {
+            if (explodedAt[i] < 0 && cars[i]->getCurrentState() == Vehicle::E_VEHICLE_STATE_EXPLODED)
+                explodedAt[i] = step;
+        }
+    }
+    // The first goes once its 0.5 s (15 steps) have run out; then one every 6 steps (0.2 s).
+    EXPECT_GE(explodedAt[0], 15);
+    EXPECT_LE(explodedAt[0], 17);
+    for (size_t i = 1; i < cars.size(); ++i) {
+        EXPECT_EQ(explodedAt[i] - explodedAt[i - 1], 6) << "vehicle " << i;
+    }
+    EXPECT_TRUE(Traffic().getVehiclesAboutToExplode().empty());
+    EXPECT_EQ(WorldScreen::maExplosionReports.size(), 4u);
+}
+
 // Arcade mode: once every scheduled vehicle is out the schedule starts again from the cycle-back
 // wave (waves before it stay done), and those vehicles drive at the next block of wave speeds.
 TEST_F(TrafficRun, ArcadeModeRearmsFromTheCycleBackWaveWithTheNextSpeedBlock)
