@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "Platform/GameWindow.h"
+
 namespace Platform {
 namespace {
 
@@ -13,6 +15,8 @@ EGLContext gContext = EGL_NO_CONTEXT;
 EGLSurface gSurface = EGL_NO_SURFACE;
 bool gTried = false;
 bool gCreated = false;
+// The context is the game window's (which owns it), not one of EGL's own.
+bool gWindowed = false;
 std::string gError;
 
 bool Fail(const char* step)
@@ -34,6 +38,18 @@ bool GLContext::Create()
     if (gTried)
         return gCreated;
     gTried = true;
+
+    if (GameWindow::IsOpen()) {
+        if (!GameWindow::MakeGameContextCurrent()) {
+            gError = "the window's context cannot be made current";
+            std::fprintf(stderr, "GLContext: %s\n", gError.c_str());
+            return false;
+        }
+        gWindowed = true;
+        gCreated = true;
+        gError.clear();
+        return true;
+    }
 
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
@@ -76,7 +92,7 @@ bool GLContext::Create()
 
 void GLContext::Destroy()
 {
-    if (gDisplay != EGL_NO_DISPLAY) {
+    if (!gWindowed && gDisplay != EGL_NO_DISPLAY) {
         eglMakeCurrent(gDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (gSurface != EGL_NO_SURFACE)
             eglDestroySurface(gDisplay, gSurface);
@@ -89,6 +105,7 @@ void GLContext::Destroy()
     gSurface = EGL_NO_SURFACE;
     gCreated = false;
     gTried = false;
+    gWindowed = false;
 }
 
 bool GLContext::IsCreated()

@@ -5,6 +5,7 @@
 
 #include "Platform/GLContext.h"
 #include "Platform/GLFunctions.h"
+#include "Platform/GameWindow.h"
 
 namespace Platform {
 namespace {
@@ -38,18 +39,36 @@ bool GLView::CreateFramebuffer(int width, int height, EColourFormat format)
         return SetFramebuffer();
 
     const GLFunctions& gl = GL();
-    GLuint framebuffer = 0, colour = 0, depth = 0;
+    GLuint framebuffer = 0, colour = 0, colourTexture = 0, depth = 0;
     gl.GenFramebuffers(1, &framebuffer);
-    gl.GenRenderbuffers(1, &colour);
     gl.GenRenderbuffers(1, &depth);
     gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl.BindRenderbuffer(GL_RENDERBUFFER, colour);
-    gl.RenderbufferStorage(GL_RENDERBUFFER, format == EColourFormat::RGB565 ? GL_RGB565 : GL_RGBA8_OES, width,
-                           height);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-    GLint realWidth = 0, realHeight = 0;
-    gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &realWidth);
-    gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &realHeight);
+    GLint realWidth = width, realHeight = height;
+    if (GameWindow::IsOpen()) {
+        // The window shows the frame from a texture (it has no blit in OpenGL ES 2.0).
+        gl.GenTextures(1, &colourTexture);
+        gl.BindTexture(GL_TEXTURE_2D, colourTexture);
+        // A texture of any size is complete with edge clamping and no mipmaps.
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        if (format == EColourFormat::RGB565)
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                          nullptr);
+        else
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
+        gl.BindTexture(GL_TEXTURE_2D, 0);
+    } else {
+        gl.GenRenderbuffers(1, &colour);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, colour);
+        gl.RenderbufferStorage(GL_RENDERBUFFER, format == EColourFormat::RGB565 ? GL_RGB565 : GL_RGBA8_OES,
+                               width, height);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &realWidth);
+        gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &realHeight);
+    }
     // Depth and stencil in one packed renderbuffer where the driver offers it; otherwise 16-bit
     // depth and a separate 8-bit stencil renderbuffer.
     GLuint stencil = 0;
@@ -70,6 +89,7 @@ bool GLView::CreateFramebuffer(int width, int height, EColourFormat format)
 
     muFramebuffer = framebuffer;
     muColourRenderbuffer = colour;
+    muColourTexture = colourTexture;
     muDepthRenderbuffer = depth;
     muStencilRenderbuffer = stencil;
     miWidth = realWidth;
@@ -90,11 +110,15 @@ void GLView::DeleteFramebuffer()
         gl.DeleteFramebuffers(1, &muFramebuffer);
     if (muColourRenderbuffer)
         gl.DeleteRenderbuffers(1, &muColourRenderbuffer);
+    if (muColourTexture) {
+        GameWindow::ForgetFrame(muColourTexture);
+        gl.DeleteTextures(1, &muColourTexture);
+    }
     if (muDepthRenderbuffer)
         gl.DeleteRenderbuffers(1, &muDepthRenderbuffer);
     if (muStencilRenderbuffer)
         gl.DeleteRenderbuffers(1, &muStencilRenderbuffer);
-    muFramebuffer = muColourRenderbuffer = muDepthRenderbuffer = muStencilRenderbuffer = 0;
+    muFramebuffer = muColourRenderbuffer = muColourTexture = muDepthRenderbuffer = muStencilRenderbuffer = 0;
     miWidth = miHeight = 0;
 }
 
@@ -125,7 +149,10 @@ bool GLView::PresentFramebuffer()
     // Presenting hands the frame to the display, which submits the queued commands. Offscreen
     // nothing else does: without a flush the driver keeps every frame's commands and the
     // process grows without bound.
-    GL().Flush();
+    if (muColourTexture)
+        ok = GameWindow::Present(muColourTexture, miWidth, miHeight) && ok;
+    else
+        GL().Flush();
     ++miPresented;
     return ok;
 }

@@ -128,7 +128,7 @@ std::string LanguageFromEnvironment()
 
 std::string GetFilePath()
 {
-    return Paths::GetHomeDirectory() + "/Library/Preferences/UserDefaults";
+    return Paths::GetPreferencesDirectory() + "/UserDefaults";
 }
 
 bool HasKey(const std::string& key)

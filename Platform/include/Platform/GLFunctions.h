@@ -60,6 +60,9 @@
     X(void, FramebufferRenderbuffer,                                                                         \
       (GLenum target, GLenum attachment, GLenum renderbuffertarget, GLuint renderbuffer),                    \
       (target, attachment, renderbuffertarget, renderbuffer))                                                \
+    X(void, FramebufferTexture2D,                                                                            \
+      (GLenum target, GLenum attachment, GLenum textarget, GLuint texture, GLint level),                     \
+      (target, attachment, textarget, texture, level))                                                       \
     X(void, GenBuffers, (GLsizei n, GLuint * buffers), (n, buffers))                                         \
     X(void, GenFramebuffers, (GLsizei n, GLuint * framebuffers), (n, framebuffers))                          \
     X(void, GenRenderbuffers, (GLsizei n, GLuint * renderbuffers), (n, renderbuffers))                       \

@@ -4,7 +4,8 @@
 // 8-bit stencil (packed depth 24 and stencil 8 where the driver offers it, else 16-bit depth and a
 // separate stencil renderbuffer), sized in pixels for the landscape screen. Presenting discards
 // the depth and stencil contents and, when a capture path is set, writes the frame to a PNG file.
-// Needs the context of Platform::GLContext.
+// With the game window open the colour is a texture instead, and presenting also shows the frame
+// in the window. Needs the context of Platform::GLContext.
 
 #include <string>
 
@@ -47,6 +48,7 @@ public:
 private:
     unsigned muFramebuffer = 0;
     unsigned muColourRenderbuffer = 0;
+    unsigned muColourTexture = 0; // instead of the renderbuffer, while the game window is open
     unsigned muDepthRenderbuffer = 0;
     unsigned muStencilRenderbuffer = 0; // only without packed depth and stencil
     int miWidth = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The user defaults, standing in for the platform's: values kept per key in the key=value file
-// <home>/Library/Preferences/UserDefaults (see KeyValueFile), read on first use and written
+// <preferences folder>/UserDefaults (see KeyValueFile and Paths), read on first use and written
 // through on every change, so they persist across starts. Integers and booleans are stored as
 // decimal text ("1"/"0" for booleans); string lists as comma-separated text.
 // Keys the game uses: "AppRunCount", "AppRunCount_<message key>", "AppleLanguages" and the

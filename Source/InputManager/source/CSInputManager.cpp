@@ -1,6 +1,7 @@
 #include "CSInputManager/CSInputManager.h"
 
 #include "HgxInput/InputDeviceIOSTouch.h"
+#include "Platform/GamePad.h"
 
 namespace CSInputManager {
 
@@ -115,12 +116,21 @@ void CSInputManager::DecodePadInfo(const HgxInput::InputDevice* device, ZarvoHar
 
     if (pad == nullptr)
         return;
-    pad->SetStartSelectState(false, false);
-    pad->SetDPadState(false, false, false, false);
-    pad->SetStickState(0.0f, 0.0f, 0.0f, 0.0f);
-    pad->SetStickClickState(false, false);
-    pad->SetFaceButtonStates(0.0f, 0.0f, 0.0f, 0.0f);
-    pad->SetShoulderButtonStates(0.0f, 0.0f, 0.0f, 0.0f);
+    // The platform's pad: a game controller and the keyboard in a window, idle otherwise (as on
+    // the touch screen alone).
+    using Platform::GamePad::EAxis;
+    using Platform::GamePad::EButton;
+    const Platform::GamePad::State state = Platform::GamePad::Read();
+    auto value = [&](EButton button) { return state.IsDown(button) ? 1.0f : 0.0f; };
+    pad->SetStartSelectState(state.IsDown(EButton::Start), state.IsDown(EButton::Back));
+    pad->SetDPadState(state.IsDown(EButton::DPadUp), state.IsDown(EButton::DPadDown),
+                      state.IsDown(EButton::DPadLeft), state.IsDown(EButton::DPadRight));
+    pad->SetStickState(state.Axis(EAxis::LeftX), state.Axis(EAxis::LeftY), state.Axis(EAxis::RightX),
+                       state.Axis(EAxis::RightY));
+    pad->SetStickClickState(state.IsDown(EButton::LeftStick), state.IsDown(EButton::RightStick));
+    pad->SetFaceButtonStates(value(EButton::A), value(EButton::B), value(EButton::X), value(EButton::Y));
+    pad->SetShoulderButtonStates(value(EButton::LeftShoulder), state.Axis(EAxis::LeftTrigger),
+                                 value(EButton::RightShoulder), state.Axis(EAxis::RightTrigger));
 }
 
 } // namespace CSInputManager

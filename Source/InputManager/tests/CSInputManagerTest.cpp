@@ -2,6 +2,7 @@
 
 #include "CSInputManager/CSInputManager.h"
 #include "HgxInput/TouchEvents.h"
+#include "Platform/GamePad.h"
 #include "TestSupport/CountingAllocator.h"
 
 namespace {
@@ -12,9 +13,20 @@ class CSInputManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Platform::GamePad::Reset();
         mManager.Construct(&mAllocator);
         mManager.SetTouchEventSource(&mSource);
         ASSERT_TRUE(mManager.Prepare(false));
+    }
+
+    void TearDown() override { Platform::GamePad::Reset(); }
+
+    Microsoft::Xna::Framework::Input::GamePadState PadAfterUpdate()
+    {
+        mManager.Update();
+        Microsoft::Xna::Framework::Input::GamePadState pad;
+        mManager.getVirtualJoystick()->UpdateGamePadState(&pad);
+        return pad;
     }
 
     TestSupport::CountingAllocator mAllocator;
@@ -79,6 +91,47 @@ TEST_F(CSInputManagerTest, PrepareAgainKeepsTheAdaptersAndReleaseDeletesThem)
     EXPECT_EQ(mManager.getVirtualJoystick(), nullptr);
     EXPECT_EQ(mManager.getNaturalInput(), nullptr);
     mManager.Update(); // without adapters: no crash, touches still reach the touch input
+}
+
+TEST_F(CSInputManagerTest, ThePlatformsPadIsPlayerOnesPad)
+{
+    namespace Buttons = Microsoft::Xna::Framework::Input::Buttons;
+    using Platform::GamePad::EButton;
+    using Platform::GamePad::ESource;
+    mManager.Update();
+    // The buttons the game reads, from the keyboard or a controller.
+    const struct {
+        ESource source;
+        EButton platform;
+        Buttons::EButtons game;
+    } cases[] = {
+        {ESource::Keyboard, EButton::A, Buttons::A},
+        {ESource::Keyboard, EButton::B, Buttons::B},
+        {ESource::Keyboard, EButton::Start, Buttons::Start},
+        {ESource::Controller, EButton::Y, Buttons::Y},
+        {ESource::Controller, EButton::X, Buttons::X},
+        {ESource::Controller, EButton::Back, Buttons::Back},
+        {ESource::Controller, EButton::LeftShoulder, Buttons::LeftShoulder},
+        {ESource::Controller, EButton::DPadDown, Buttons::DPadDown},
+    };
+    for (const auto& c : cases) {
+        Platform::GamePad::SetButton(c.source, c.platform, true);
+        const auto pad = PadAfterUpdate();
+        EXPECT_TRUE(pad.IsButtonDown(c.game)) << c.game;
+        EXPECT_TRUE(pad.getIsConnected());
+        Platform::GamePad::SetButton(c.source, c.platform, false);
+        EXPECT_FALSE(PadAfterUpdate().IsButtonDown(c.game)) << c.game;
+    }
+
+    // A key pressed and let go between two updates still reaches one update, and only one.
+    Platform::GamePad::SetButton(ESource::Keyboard, EButton::A, true);
+    Platform::GamePad::SetButton(ESource::Keyboard, EButton::A, false);
+    EXPECT_TRUE(PadAfterUpdate().IsButtonDown(Buttons::A));
+    EXPECT_FALSE(PadAfterUpdate().IsButtonDown(Buttons::A));
+
+    // The left stick, up positive, as the menus read it.
+    Platform::GamePad::SetAxis(Platform::GamePad::EAxis::LeftY, 0.8f);
+    EXPECT_FLOAT_EQ(PadAfterUpdate().getThumbSticks().getLeft().Y, 0.8f);
 }
 
 } // namespace

@@ -7,11 +7,15 @@
 #include <cstring>
 #include <filesystem>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include "CSGame/CSGame.h"
 #include "Platform/AudioSession.h"
 #include "Platform/Bundle.h"
 #include "Platform/Device.h"
 #include "Platform/EventScript.h"
+#include "Platform/GameWindow.h"
 #include "Platform/LogText.h"
 #include "Platform/MusicPlayer.h"
 #include "Platform/Paths.h"
@@ -23,7 +27,7 @@ namespace ZarvoShell {
 namespace {
 
 constexpr const char* K_USAGE =
-    "usage: zarvo [--help] [--home DIR] [--headless] [--frames N] [--clock real|stepped]\n"
+    "usage: zarvo [--help] [--home DIR] [--bundle DIR] [--headless] [--frames N] [--clock real|stepped]\n"
     "             [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]\n";
 
 // The largest count --frames and --capture-every take: about 38 days of frames.
@@ -40,29 +44,38 @@ constexpr const char* K_MACHINES =
     "    (a family, a generation from 1 to 9, \",\" and a model number: the generation picks the class)\n";
 
 constexpr const char* K_HELP_OPTIONS =
-    "Plays the game headless: frames are drawn offscreen and can be written as PNG files.\n"
+    "Plays the game in a window when there is a display, else offscreen. Saves go to\n"
+    "$XDG_DATA_HOME/zarvo (~/.local/share/zarvo) and settings to $XDG_CONFIG_HOME/zarvo (~/.config/zarvo)\n"
+    "unless --home is given.\n"
     "\n"
-    "  --help               print this help and exit\n"
-    "  --home DIR           the run's folder, holding zarvo.app/ (the data set), Documents/ and\n"
-    "                       Library/Preferences/UserDefaults (default: the current folder)\n"
-    "  --headless           draw offscreen, with no window (the only way the game runs)\n"
-    "  --frames N           stop after N frames, 0 to 100000000 (default: run until the game\n"
-    "                       quits, the script terminates, or SIGINT or SIGTERM)\n"
-    "  --clock real|stepped real: frames at 30 a second; stepped: each frame is exactly 1/30 s\n"
-    "                       and runs at once, for repeatable runs (default: real)\n"
-    "  --touch-script FILE  events by frame, one a line: <frame> began|moved|ended|cancelled <x> <y>\n"
-    "                       (view points), <frame> resign|active|background|foreground|terminate|\n"
-    "                       interruption-begin|interruption-end|music-on|music-off|\n"
-    "                       defaults-changed|quit, <frame> notification <page>, <frame> url <text>\n"
-    "  --capture-every N    write every run frame whose number is a multiple of N, 1 to 100000000\n"
-    "  --capture-dir DIR    the folder for frame_<8-digit frame>.png (default: frames)\n"
-    "  --machine ID         the device's machine identifier, which picks the device class:\n";
+    "  --help                print this help and exit\n"
+    "  --home DIR            keep the data set, saves and settings in DIR: zarvo.app/, Documents/, Library/\n"
+    "  --bundle DIR          read the data set from DIR (default: zarvo.app in the home or current folder)\n"
+    "  --headless            draw offscreen, with no window, even when there is a display\n"
+    "  --frames N            stop after N frames, 0 to 100000000 (default: when the game quits)\n"
+    "  --clock real|stepped  real: 30 frames a second (default); stepped: exactly 1/30 s a frame, at once\n"
+    "  --touch-script FILE   play the touches and events of FILE, one a line (below)\n"
+    "  --capture-every N     write every frame whose number is a multiple of N (1 to 100000000) as a PNG\n"
+    "  --capture-dir DIR     the folder for frame_<8-digit frame>.png (default: frames)\n"
+    "  --machine ID          the device's machine identifier, which picks the device class (below)\n"
+    "\n"
+    "In the window: the mouse's left button and touch-screen fingers touch; Enter is the pad's A,\n"
+    "Escape B and P Start; a game controller is the pad; closing the window quits the game.\n"
+    "\n"
+    "Event script lines: <frame> began|moved|ended|cancelled <x> <y> (view points), or <frame> then\n"
+    "resign, active, background, foreground, terminate, interruption-begin, interruption-end,\n"
+    "music-on, music-off, defaults-changed, quit, notification <page> or url <text>.\n"
+    "\n"
+    "Machine identifiers and their device classes:\n";
 
 constexpr const char* K_HELP_EXIT_CODES =
     "\n"
-    "Exit codes: 0 the run ended (the game quit, the frame limit, the script's terminate, SIGINT\n"
-    "or SIGTERM); 1 the run failed (no data set, the game could not start or stop, frames could\n"
-    "not be captured); 2 a bad command line or event script.\n";
+    "Exit codes: 0 the run ended (the game quit, the window closed, the frame limit, the script's\n"
+    "terminate, SIGINT or SIGTERM); 1 the run failed (no data set, no folder for saves and settings,\n"
+    "the game could not start or stop, frames could not be captured); 2 a bad command line or script.\n";
+
+// The window's title.
+constexpr const char* K_WINDOW_TITLE = "Zarvo";
 
 // The signal that asked the run to stop, or 0.
 volatile std::sig_atomic_t gStopSignal = 0;
@@ -121,7 +134,15 @@ bool ScriptEndsTheRun(const Platform::EventScript& script)
     return false;
 }
 
-void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* delegate, bool* terminated)
+// What the game's quit hook does.
+void RequestQuit()
+{
+    if (gpMaingame != nullptr)
+        gpMaingame->GetHardware()->setQuitRequested(true);
+}
+
+void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* delegate, bool* terminated,
+              bool* active)
 {
     using EKind = Platform::EventScript::EKind;
     ZarvoIOSViewController* controller = delegate->viewController();
@@ -140,9 +161,11 @@ void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* de
         break;
     case EKind::ResignActive:
         delegate->applicationWillResignActive();
+        *active = false;
         break;
     case EKind::BecomeActive:
         delegate->applicationDidBecomeActive();
+        *active = true;
         break;
     case EKind::EnterBackground:
         delegate->applicationDidEnterBackground();
@@ -176,12 +199,104 @@ void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* de
         controller->defaultsChanged();
         break;
     case EKind::Quit:
-        // What the game's quit hook does.
-        if (gpMaingame != nullptr)
-            gpMaingame->GetHardware()->setQuitRequested(true);
+        RequestQuit();
         break;
     }
 }
+
+// What the window tells the run: touches on the game's picture (the view's size in points),
+// focus as the application resigning and becoming active (each once), and the close request as
+// the game's quit. An inactive application becomes active to quit, as its frames must run for
+// the quit to reach the game.
+void DispatchWindowEvent(const Platform::GameWindow::Event& event, ZarvoIOSAppDelegate* delegate,
+                         float viewWidth, float viewHeight, bool* active, bool* closing)
+{
+    using EKind = Platform::GameWindow::Event::EKind;
+    ZarvoIOSViewController* controller = delegate->viewController();
+    const float x = event.mfX * viewWidth, y = event.mfY * viewHeight;
+    switch (event.meKind) {
+    case EKind::TouchBegan:
+        controller->touchesBegan(x, y);
+        break;
+    case EKind::TouchMoved:
+        controller->touchesMoved(x, y);
+        break;
+    case EKind::TouchEnded:
+        controller->touchesEnded(x, y);
+        break;
+    case EKind::TouchCancelled:
+        controller->touchesCancelled(x, y);
+        break;
+    case EKind::FocusLost:
+        if (*active) {
+            delegate->applicationWillResignActive();
+            *active = false;
+        }
+        break;
+    case EKind::FocusGained:
+        if (!*active) {
+            delegate->applicationDidBecomeActive();
+            *active = true;
+        }
+        break;
+    case EKind::Close:
+        if (*closing)
+            break;
+        *closing = true;
+        if (!*active) {
+            delegate->applicationDidBecomeActive();
+            *active = true;
+        }
+        RequestQuit();
+        break;
+    }
+}
+
+// The person's folders for a run without --home (XDG base directories), made when missing.
+bool UsePersonalFolders(const std::string& bundle, std::string* error)
+{
+    const char* userHome = std::getenv("HOME");
+    if (!userHome || !*userHome) {
+        const passwd* user = ::getpwuid(::getuid());
+        userHome = user ? user->pw_dir : nullptr;
+    }
+    Platform::Paths::PersonalFolders folders;
+    if (!Platform::Paths::FindPersonalFolders(std::getenv("XDG_DATA_HOME"), std::getenv("XDG_CONFIG_HOME"),
+                                              userHome, Platform::Paths::GetAppName(), &folders, error) ||
+        !Platform::Paths::MakePrivateFolders(folders.mData, error) ||
+        !Platform::Paths::MakePrivateFolders(folders.mConfig, error))
+        return false;
+    // The data folder is the run's home: saves in its Documents, the run's other files beside.
+    Platform::Paths::SetHomeDirectory(folders.mData);
+    Platform::Paths::SetPreferencesDirectory(folders.mConfig);
+    Platform::Paths::SetBundleDirectory(bundle.empty() ? Platform::Paths::GetAppName() + ".app" : bundle);
+    return true;
+}
+
+// Opens the game's window when there is a display; false (with a message when a display was
+// there) to draw offscreen.
+bool OpenWindow()
+{
+    if (!Platform::GameWindow::IsDisplayNamed())
+        return false;
+    // The window shows the game's landscape screen at its size in pixels.
+    const Platform::Device::ScreenFrame frame = Platform::Device::GetApplicationFrame();
+    const float scale = Platform::Device::GetScreenScale();
+    std::string error;
+    if (Platform::GameWindow::Open(K_WINDOW_TITLE, static_cast<int>(frame.mfHeight * scale),
+                                   static_cast<int>(frame.mfWidth * scale), &error))
+        return true;
+    std::fprintf(stderr, "zarvo: no window (%s); drawing offscreen\n", error.c_str());
+    return false;
+}
+
+// Closes the window, if one is open, when the run ends.
+struct WindowCloser {
+    WindowCloser() = default;
+    ~WindowCloser() { Platform::GameWindow::Close(); }
+    WindowCloser(const WindowCloser&) = delete;
+    WindowCloser& operator=(const WindowCloser&) = delete;
+};
 
 } // namespace
 
@@ -202,10 +317,14 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
             options->mbHelp = true;
         } else if (option == "--headless") {
             options->mbHeadless = true;
-        } else if (option == "--home") {
+        } else if (option == "--home" || option == "--bundle") {
             if (!value(&text))
                 return false;
-            options->mHome = text;
+            if (*text == '\0') {
+                *error = option + " needs a folder name";
+                return false;
+            }
+            (option == "--home" ? options->mHome : options->mBundle) = text;
         } else if (option == "--frames") {
             if (!value(&text) || !ParseCount(text, 0, &options->miFrames)) {
                 *error = "--frames needs a whole number from 0 to " + std::to_string(K_MAX_COUNT);
@@ -274,7 +393,14 @@ int ApplicationMain(int argc, char** argv)
         return 2;
     }
 
-    Platform::Paths::SetHomeDirectory(options.mHome);
+    if (!options.mHome.empty()) {
+        Platform::Paths::SetHomeDirectory(options.mHome);
+        Platform::Paths::SetPreferencesDirectory("");
+        Platform::Paths::SetBundleDirectory(options.mBundle);
+    } else if (!UsePersonalFolders(options.mBundle, &error)) {
+        std::fprintf(stderr, "zarvo: %s (or give --home)\n", error.c_str());
+        return 1;
+    }
     const std::string dataRoot = Platform::Bundle::GetResourceDirectory();
     if (!std::filesystem::is_directory(dataRoot)) {
         std::fprintf(stderr, "zarvo: no data set at %s\n", dataRoot.c_str());
@@ -287,7 +413,10 @@ int ApplicationMain(int argc, char** argv)
     Platform::DisplayLinkPump::SetClock(options.meClock);
 
     const StopSignals stopSignals;
-    if (options.miFrames < 0 && !ScriptEndsTheRun(script)) {
+    const WindowCloser windowCloser;
+    const bool windowed = !options.mbHeadless && OpenWindow();
+    // A window's close ends the run too.
+    if (options.miFrames < 0 && !ScriptEndsTheRun(script) && !windowed) {
         std::printf("zarvo: no --frames and no quit or terminate in the script: the run goes on until "
                     "stopped (SIGINT or SIGTERM)\n");
         std::fflush(stdout);
@@ -314,6 +443,10 @@ int ApplicationMain(int argc, char** argv)
 
         const char* ending = "the frame limit";
         bool terminated = false;
+        bool active = true;
+        bool closing = false;
+        // The view's landscape size in points, for the window's touches.
+        const Platform::Device::ScreenFrame screen = Platform::Device::GetApplicationFrame();
         int frame = 0;
         for (; options.miFrames < 0 || frame < options.miFrames; ++frame) {
             if (gStopSignal != 0) {
@@ -321,7 +454,11 @@ int ApplicationMain(int argc, char** argv)
                 break;
             }
             for (const Platform::EventScript::Event& event : script.TakeEventsForFrame(frame))
-                Dispatch(event, &delegate, &terminated);
+                Dispatch(event, &delegate, &terminated, &active);
+            if (windowed && !terminated) {
+                for (const Platform::GameWindow::Event& event : Platform::GameWindow::PollEvents())
+                    DispatchWindowEvent(event, &delegate, screen.mfHeight, screen.mfWidth, &active, &closing);
+            }
             if (terminated) {
                 ending = "the script's terminate";
                 break;
@@ -338,7 +475,7 @@ int ApplicationMain(int argc, char** argv)
             // The game asked to quit and the platform objects are gone.
             if (controller->getGameState() == ZarvoIOSViewController::E_GAME_STATE_QUITTING &&
                 gpMaingame == nullptr) {
-                ending = "the game's quit";
+                ending = closing ? "closing the window" : "the game's quit";
                 ++frame;
                 break;
             }

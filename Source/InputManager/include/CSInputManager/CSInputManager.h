@@ -1,6 +1,7 @@
 #pragma once
 // The platform input manager: updates the touch device, binds player one to it, and copies the
-// device's points into the host's touch input while it holds the host's virtual pad idle.
+// device's points into the host's touch input and the platform's game pad (Platform::GamePad:
+// idle but in a window) into the host's virtual pad.
 
 #include "HgxInput/InputDeviceManagerIOS.h"
 #include "QxMalloc/ICoreAllocator.h"
@@ -37,7 +38,7 @@ public:
     int GetControllerIndexForPlayer(int player) const;
     // Binds player to the first touch device (product 0) no other player holds.
     void BindPlayerToAnyAvailableController(int player);
-    // Copies the device's points into the touch input and puts the pad in its idle state.
+    // Copies the device's points into the touch input and the platform's game pad into the pad.
     void DecodePadInfo(const HgxInput::InputDevice* device, ZarvoHarness::VirtualJoystick* pad);
 
     bool getControllerAttached() const { return mbControllerAttached; }

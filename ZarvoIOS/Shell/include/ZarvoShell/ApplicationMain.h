@@ -1,12 +1,17 @@
 #pragma once
 // The program's run: reads the command line, sets up the run's folders, device and clock, then
 // plays the application's life: launch, become active, and display-link frames (two display
-// refreshes each) until the frame limit, the end of the game after a quit, a scripted
-// termination, or SIGINT or SIGTERM. Touches and life-cycle events come from the run's event
-// script. Every ending but the game's quit goes through the terminate path; then the game is
-// released, and a closing line says how the run ended.
+// refreshes each) until the frame limit, the end of the game after a quit (the window's close
+// asks for one), a scripted termination, or SIGINT or SIGTERM. With a display and without
+// --headless the game is shown in a window whose mouse, touch screen, keyboard, game controller
+// and focus reach the game; touches and life-cycle events also come from the run's event script.
+// Every ending but the game's quit goes through the terminate path; then the game is released,
+// and a closing line says how the run ended.
 //
-//   zarvo [--help] [--home DIR] [--headless] [--frames N] [--clock real|stepped]
+// Without --home, saves and the other files of the run go to $XDG_DATA_HOME/zarvo and the user
+// defaults to $XDG_CONFIG_HOME/zarvo, so that a person's progress stays where the build is not.
+//
+//   zarvo [--help] [--home DIR] [--bundle DIR] [--headless] [--frames N] [--clock real|stepped]
 //         [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]
 
 #include <string>
@@ -18,9 +23,12 @@ namespace ZarvoShell {
 struct RunOptions {
     // Print the help and exit.
     bool mbHelp = false;
-    std::string mHome = ".";
-    // No window is ever opened; frames are drawn offscreen.
-    bool mbHeadless = true;
+    // The folder of everything the run reads and writes; empty for the person's own folders.
+    std::string mHome;
+    // The data set's folder; empty for zarvo.app in the home folder (or the current one).
+    std::string mBundle;
+    // Never open a window; frames are drawn offscreen.
+    bool mbHeadless = false;
     // Frames to run; -1 until the game ends.
     int miFrames = -1;
     Platform::DisplayLinkPump::EClock meClock = Platform::DisplayLinkPump::EClock::RealTime;
@@ -34,10 +42,11 @@ struct RunOptions {
 // range, an empty capture folder, a machine identifier of no known family).
 bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* error);
 
-// The whole run. Returns the process exit code: 0 after a normal run (the game quit, the frame
-// limit, the script's terminate, SIGINT or SIGTERM), 1 when the run failed (no data set, the
-// game could not be prepared or released, frames could not be captured), 2 for a bad command
-// line or script. --help prints every option and returns 0 before anything else is done.
+// The whole run. Returns the process exit code: 0 after a normal run (the game quit, the window
+// closed, the frame limit, the script's terminate, SIGINT or SIGTERM), 1 when the run failed (no
+// data set, no folder for saves and settings, the game could not be prepared or released, frames
+// could not be captured), 2 for a bad command line or script. --help prints every option and
+// returns 0 before anything else is done.
 int ApplicationMain(int argc, char** argv);
 
 } // namespace ZarvoShell

@@ -68,11 +68,8 @@ size_t StrlcpyUTF16ToUTF8(char* destination, size_t size, const char16_t* source
 
 void Manager::PlatformInit(bool bChangeWorkingDirectory)
 {
-    char name[kMaxPath];
-    char home[kMaxPath];
-    appleGetAppName(name, sizeof(name));
-    appleGetHomeDirectory(home, sizeof(home));
-    const std::string bundle = std::string(home) + "/" + name + ".app";
+    // The bundle is <home>/<app>.app unless the run reads its data set from elsewhere.
+    const std::string bundle = Platform::Paths::GetBundleDirectory();
     if (!CopyText(mCurrentDirectory, sizeof(mCurrentDirectory), bundle))
         fprintf(stderr, "qmfilesystem: the bundle path %s is too long\n", bundle.c_str());
     if (bChangeWorkingDirectory && chdir(mCurrentDirectory) != 0)

@@ -1,0 +1,63 @@
+#pragma once
+// The game's window on a desktop, standing in for the phone's screen when a display is there: an
+// SDL2 window, resizable, with an OpenGL ES 2.0 context for the game. The game keeps drawing into
+// its own framebuffer at its screen size (Platform::GLView); presenting shows that frame in the
+// window at the largest size of the same aspect, with black bars beside or above it. A second
+// context, sharing the game's objects, does the showing, so that none of the game's GL state
+// changes behind its back.
+//
+// Open the window before the first Platform::GLContext::Create: the context is then the window's.
+// Input comes back from PollEvents as touches and life-cycle events; the keyboard and a game
+// controller press Platform::GamePad's buttons. Main thread only.
+
+#include <string>
+#include <vector>
+
+namespace Platform {
+namespace GameWindow {
+
+struct Event {
+    enum class EKind {
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,
+        // The window lost or got back the keyboard focus.
+        FocusLost,
+        FocusGained,
+        // The person asked to close the window.
+        Close,
+    };
+    EKind meKind = EKind::Close;
+    // Touches: the point on the game's picture, from 0 (left, top) to 1 (right, bottom).
+    float mfX = 0.0f;
+    float mfY = 0.0f;
+};
+
+// Whether the session names a display ($DISPLAY or $WAYLAND_DISPLAY set and not empty).
+bool IsDisplayNamed();
+
+// Opens the window for a picture of width x height pixels: at that size, or scaled down at the
+// same aspect when the display is smaller. False with the reason when no window can be opened
+// (no display, or no OpenGL ES 2.0 context on it); nothing is left open then.
+bool Open(const std::string& title, int width, int height, std::string* error);
+bool IsOpen();
+// Closes the window, its contexts and its game controller. Platform::GLContext forgets the
+// window's context first.
+void Close();
+
+// Makes the game's context current again.
+bool MakeGameContextCurrent();
+
+// Shows the frame whose colour is the game context's texture of width x height pixels, and
+// remembers it so the window can be redrawn (uncovered, resized) while the game draws nothing.
+// False when the window is not open or the frame cannot be shown.
+bool Present(unsigned texture, int width, int height);
+// The texture is being deleted: the window no longer redraws it.
+void ForgetFrame(unsigned texture);
+
+// The events since the last call, in order.
+std::vector<Event> PollEvents();
+
+} // namespace GameWindow
+} // namespace Platform

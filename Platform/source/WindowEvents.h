@@ -1,0 +1,62 @@
+#pragma once
+// What the window's SDL events mean to the game: the mouse's left button and drag as one touch,
+// touch-screen fingers as touches, the keyboard (Enter A, Escape B, P Start) and one game
+// controller as the game pad, focus changes and the close request. Touches are placed on the
+// game's picture, which fills the window's middle at its own aspect with bars beside or above it.
+
+#include <vector>
+
+#include <SDL2/SDL.h>
+
+#include "Platform/GameWindow.h"
+
+namespace Platform {
+
+// A rectangle of whole units, from the top left.
+struct Letterbox {
+    int miX = 0;
+    int miY = 0;
+    int miWidth = 0;
+    int miHeight = 0;
+};
+
+// The largest picture of pictureWidth x pictureHeight's aspect that fits the area, centred.
+// An empty picture or area gives an empty box.
+Letterbox FitPicture(int pictureWidth, int pictureHeight, int areaWidth, int areaHeight);
+
+class WindowEventTranslator {
+public:
+    WindowEventTranslator() = default;
+    ~WindowEventTranslator() { CloseController(); }
+    WindowEventTranslator(const WindowEventTranslator&) = delete;
+    WindowEventTranslator& operator=(const WindowEventTranslator&) = delete;
+
+    // The window's size in mouse coordinates and the game picture's size in pixels.
+    void SetSizes(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight);
+    // Appends the game's events for one SDL event; pad buttons and sticks go to GamePad.
+    void Translate(const SDL_Event& event, std::vector<GameWindow::Event>* events);
+    // Lets go of the controller and of what it held.
+    void CloseController();
+    bool HasController() const { return mpController != nullptr; }
+
+private:
+    // Where the window point lies on the picture, 0 to 1 each way. Outside it: false, unless
+    // clamp holds the point at the picture's edge.
+    bool ToPicture(float windowX, float windowY, bool clamp, float* x, float* y) const;
+    void Touch(GameWindow::Event::EKind kind, float windowX, float windowY, bool clamp,
+               std::vector<GameWindow::Event>* events) const;
+    void OpenController(int deviceIndex);
+    void OpenAnyController();
+
+    int miWindowWidth = 0;
+    int miWindowHeight = 0;
+    int miPictureWidth = 0;
+    int miPictureHeight = 0;
+    bool mbMouseDown = false;
+    // The fingers that went down on the picture and have not come up yet.
+    std::vector<SDL_FingerID> mFingers;
+    SDL_GameController* mpController = nullptr;
+    SDL_JoystickID miControllerId = -1;
+};
+
+} // namespace Platform
