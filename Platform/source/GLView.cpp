@@ -139,7 +139,7 @@ bool GLView::PresentFramebuffer()
     if (!mCapturePath.empty()) {
         RgbaImage image;
         std::string error;
-        ok = ReadPixels(&image) && WritePng(mCapturePath, image, &error);
+        ok = ReadPixels(&image) && WritePng(mCapturePath, image, &error, EPngCompression::Fast);
         if (!ok)
             std::fprintf(stderr, "GLView: frame capture failed: %s\n", error.c_str());
     }

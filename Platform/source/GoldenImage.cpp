@@ -8,6 +8,41 @@
 
 namespace Platform {
 
+GoldenResult CompareImages(const RgbaImage& image, const RgbaImage& expected, int tolerancePerChannel)
+{
+    GoldenResult result;
+    if (expected.miWidth != image.miWidth || expected.miHeight != image.miHeight ||
+        expected.maPixels.size() != image.maPixels.size()) {
+        result.mMessage = "size " + std::to_string(image.miWidth) + "x" + std::to_string(image.miHeight) +
+                          " differs from the golden's " + std::to_string(expected.miWidth) + "x" +
+                          std::to_string(expected.miHeight);
+        return result;
+    }
+    size_t differing = 0;
+    int worst = 0;
+    size_t firstIndex = 0;
+    for (size_t i = 0; i < image.maPixels.size(); ++i) {
+        int diff = std::abs(int(image.maPixels[i]) - int(expected.maPixels[i]));
+        if (diff > tolerancePerChannel) {
+            if (differing == 0)
+                firstIndex = i;
+            ++differing;
+        }
+        if (diff > worst)
+            worst = diff;
+    }
+    if (differing == 0) {
+        result.mbMatched = true;
+        return result;
+    }
+    const size_t pixel = firstIndex / 4;
+    result.mMessage = std::to_string(differing) + " channel values differ by more than " +
+                      std::to_string(tolerancePerChannel) + " (largest " + std::to_string(worst) +
+                      "), first at x " + std::to_string(pixel % image.miWidth) + ", y " +
+                      std::to_string(pixel / image.miWidth);
+    return result;
+}
+
 GoldenResult CompareWithGolden(const RgbaImage& image, const std::string& goldenPath, int tolerancePerChannel)
 {
     GoldenResult result;
@@ -27,38 +62,13 @@ GoldenResult CompareWithGolden(const RgbaImage& image, const std::string& golden
         result.mMessage = error + " (run with ZARVO_UPDATE_GOLDENS=1 to create it)";
         return result;
     }
-    std::string actualPath = Paths::GetTemporaryDirectory() + "/" +
-                             std::filesystem::path(goldenPath).stem().string() + ".actual.png";
-    if (golden.miWidth != image.miWidth || golden.miHeight != image.miHeight) {
-        result.mMessage = "size " + std::to_string(image.miWidth) + "x" + std::to_string(image.miHeight) +
-                          " differs from the golden's " + std::to_string(golden.miWidth) + "x" +
-                          std::to_string(golden.miHeight);
+    result = CompareImages(image, golden, tolerancePerChannel);
+    if (!result.mbMatched) {
+        const std::string actualPath = Paths::GetTemporaryDirectory() + "/" +
+                                       std::filesystem::path(goldenPath).stem().string() + ".actual.png";
         WritePng(actualPath, image, nullptr);
-        return result;
+        result.mMessage += "; frame written to " + actualPath;
     }
-    size_t differing = 0;
-    int worst = 0;
-    size_t firstIndex = 0;
-    for (size_t i = 0; i < image.maPixels.size(); ++i) {
-        int diff = std::abs(int(image.maPixels[i]) - int(golden.maPixels[i]));
-        if (diff > tolerancePerChannel) {
-            if (differing == 0)
-                firstIndex = i;
-            ++differing;
-        }
-        if (diff > worst)
-            worst = diff;
-    }
-    if (differing == 0) {
-        result.mbMatched = true;
-        return result;
-    }
-    const size_t pixel = firstIndex / 4;
-    result.mMessage = std::to_string(differing) + " channel values differ by more than " +
-                      std::to_string(tolerancePerChannel) + " (largest " + std::to_string(worst) +
-                      "), first at x " + std::to_string(pixel % image.miWidth) + ", y " +
-                      std::to_string(pixel / image.miWidth) + "; frame written to " + actualPath;
-    WritePng(actualPath, image, nullptr);
     return result;
 }
 

@@ -15,7 +15,8 @@ void SetError(std::string* error, const std::string& text)
 
 } // namespace
 
-bool WritePng(const std::string& path, const RgbaImage& image, std::string* error)
+bool WritePng(const std::string& path, const RgbaImage& image, std::string* error,
+              EPngCompression compression)
 {
     if (image.miWidth <= 0 || image.miHeight <= 0 ||
         image.maPixels.size() != static_cast<size_t>(image.miWidth) * image.miHeight * 4) {
@@ -27,6 +28,8 @@ bool WritePng(const std::string& path, const RgbaImage& image, std::string* erro
     png.width = static_cast<png_uint_32>(image.miWidth);
     png.height = static_cast<png_uint_32>(image.miHeight);
     png.format = PNG_FORMAT_RGBA;
+    if (compression == EPngCompression::Fast)
+        png.flags |= PNG_IMAGE_FLAG_FAST;
     if (!png_image_write_to_file(&png, path.c_str(), 0, image.maPixels.data(), 0, nullptr)) {
         SetError(error, "cannot write '" + path + "': " + png.message);
         png_image_free(&png);

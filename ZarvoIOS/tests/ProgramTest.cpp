@@ -4,136 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "ProgramRun.h"
 #include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool K_SANITIZED = true;
-#else
-constexpr bool K_SANITIZED = false;
-#endif
-
-struct Outcome {
-    int miExitCode = -1; // -1 when a signal ended the process
-    long miPeakKilobytes = 0; // the process's peak resident size
-    int miSignal = 0;
-    std::string mOut;
-    std::string mErr;
-};
-
-// Runs the program with the arguments. When stopWith is a signal, it is sent once stdout holds
-// stopAfter. A run that outlives the deadline is killed and fails the test.
-Outcome RunProgram(const std::string& program, const std::vector<std::string>& arguments, int stopWith = 0,
-                   const std::string& stopAfter = "")
-{
-    Outcome outcome;
-    int out[2];
-    int err[2];
-    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
-        return outcome;
-    }
-    std::vector<std::string> words = {program};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    // The sanitizers report to stderr and end the run with a failing code; leaks are looked for.
-    std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0",
-                                            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
-    for (char** variable = environ; *variable; ++variable) {
-        if (std::strncmp(*variable, "ASAN_OPTIONS=", 13) != 0 &&
-            std::strncmp(*variable, "UBSAN_OPTIONS=", 14) != 0)
-            environment.push_back(*variable);
-    }
-    std::vector<char*> envp;
-    for (std::string& variable : environment)
-        envp.push_back(variable.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    ::close(err[1]);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(spawned);
-        ::close(out[0]);
-        ::close(err[0]);
-        return outcome;
-    }
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    bool stopSent = false;
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    std::string* texts[2] = {&outcome.mOut, &outcome.mErr};
-    int open = 2;
-    while (open > 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ADD_FAILURE() << "the run did not end within 120 s";
-            break;
-        }
-        if (::poll(fds, 2, 1000) < 0 && errno != EINTR)
-            break;
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            char buffer[4096];
-            const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (got > 0) {
-                texts[i]->append(buffer, static_cast<size_t>(got));
-            } else if (got == 0 || errno != EINTR) {
-                ::close(fds[i].fd);
-                fds[i].fd = -1;
-                --open;
-            }
-        }
-        if (stopWith != 0 && !stopSent && outcome.mOut.find(stopAfter) != std::string::npos) {
-            ::kill(pid, stopWith);
-            stopSent = true;
-        }
-    }
-    for (const pollfd& fd : fds) {
-        if (fd.fd >= 0)
-            ::close(fd.fd);
-    }
-    int status = 0;
-    rusage usage{};
-    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) { }
-    outcome.miPeakKilobytes = usage.ru_maxrss;
-    if (WIFEXITED(status))
-        outcome.miExitCode = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status))
-        outcome.miSignal = WTERMSIG(status);
-    return outcome;
-}
+using ProgramRun::K_SANITIZED;
+using ProgramRun::Outcome;
+using ProgramRun::RunProgram;
+using ProgramRun::RunSettings;
 
 // The bytes of a literal, NULs included.
 template <size_t N>
@@ -210,9 +96,11 @@ protected:
     Outcome Run(std::vector<std::string> arguments, int stopWith = 0, const std::string& stopAfter = "")
     {
         arguments.insert(arguments.begin(), {"--home", mHome.Path().string(), "--clock", "stepped"});
-        Outcome outcome = RunProgram(ZARVO_PROGRAM, arguments, stopWith, stopAfter);
-        for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
-            EXPECT_EQ(outcome.mErr.find(report), std::string::npos) << outcome.mErr;
+        RunSettings settings;
+        settings.miStopWith = stopWith;
+        settings.mStopAfter = stopAfter;
+        Outcome outcome = RunProgram(ZARVO_PROGRAM, arguments, settings);
+        ProgramRun::ExpectNoSanitizerReports(outcome);
         return outcome;
     }
 
@@ -388,6 +276,78 @@ TEST_F(ProgramTest, FailuresGiveTheSystemsReason)
     outcome = Run({"--touch-script", (mHome.Path() / "folder").string()});
     EXPECT_EQ(outcome.miExitCode, 2);
     EXPECT_NE(outcome.mErr.find("Is a directory"), std::string::npos) << outcome.mErr;
+}
+
+// Every file and folder below the root, with the size and time of each file.
+std::vector<std::string> Listing(const fs::path& root)
+{
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        std::string line = fs::relative(entry.path(), root).string();
+        if (entry.is_regular_file()) {
+            line.append(" ").append(std::to_string(entry.file_size()));
+            line.append(" ").append(std::to_string(entry.last_write_time().time_since_epoch().count()));
+        }
+        entries.push_back(line);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+// A person's run, without --home, keeps its saves and settings in the XDG folders it is given
+// (or their defaults under the home folder), reads the data set where it was built, and writes
+// nowhere else: not in the home or current folder, not beside the data set.
+TEST_F(ProgramTest, ARunWithoutAHomeFolderWritesOnlyInThePersonsFolders)
+{
+    const fs::path bundle = mHome.Path() / "zarvo.app";
+    const std::vector<std::string> bundleBefore = Listing(bundle);
+    const struct {
+        const char* what;
+        bool xdgSet;
+    } cases[] = {{"the XDG variables", true}, {"their defaults", false}};
+    for (const auto& c : cases) {
+        const fs::path root = mHome.Path() / "person";
+        fs::remove_all(root);
+        for (const char* folder : {"home", "cwd", "tmp"})
+            fs::create_directories(root / folder);
+        const fs::path data = c.xdgSet ? root / "data" : root / "home/.local/share";
+        const fs::path config = c.xdgSet ? root / "config" : root / "home/.config";
+        RunSettings settings;
+        settings.mDirectory = (root / "cwd").string();
+        settings.mEnvironment = {"HOME=" + (root / "home").string(), "TMPDIR=" + (root / "tmp").string(),
+                                 "ZARVO_HOME"};
+        settings.mEnvironment.push_back(c.xdgSet ? "XDG_DATA_HOME=" + data.string() : "XDG_DATA_HOME");
+        settings.mEnvironment.push_back(c.xdgSet ? "XDG_CONFIG_HOME=" + config.string() : "XDG_CONFIG_HOME");
+
+        // Two runs: the second counts on from the first's settings.
+        for (int run = 1; run <= 2; ++run) {
+            const Outcome outcome =
+                RunProgram(ZARVO_PROGRAM,
+                           {"--bundle", bundle.string(), "--clock", "stepped", "--frames", "3"}, settings);
+            ProgramRun::ExpectNoSanitizerReports(outcome);
+            ASSERT_EQ(outcome.miExitCode, 0) << c.what << ": " << outcome.mErr;
+        }
+        EXPECT_EQ(TestSupport::ReadFile(config / "zarvo/UserDefaults"), "AppRunCount=2\n") << c.what;
+        EXPECT_TRUE(fs::is_directory(data / "zarvo/Documents")) << c.what;
+        for (const fs::path& folder : {data / "zarvo", config / "zarvo"})
+            EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all) << folder;
+
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const std::string path = entry.path().string();
+            const bool mine = path.rfind((data / "zarvo").string(), 0) == 0 ||
+                              path.rfind((config / "zarvo").string(), 0) == 0;
+            // Folders above the person's own (the test made home, cwd and tmp).
+            const bool above =
+                entry.is_directory() &&
+                ((data / "zarvo").string().rfind(path, 0) == 0 ||
+                 (config / "zarvo").string().rfind(path, 0) == 0 || path == (root / "home").string() ||
+                 path == (root / "cwd").string() || path == (root / "tmp").string());
+            EXPECT_TRUE(mine || above) << c.what << ": written outside the person's folders: " << path;
+        }
+    }
+    EXPECT_EQ(Listing(bundle), bundleBefore) << "the data set is only read";
+    EXPECT_FALSE(fs::exists(mHome.Path() / "Documents"));
+    EXPECT_FALSE(fs::exists(mHome.Path() / "Library"));
 }
 
 // Frames are named by the run's frame, in as many digits as the frame limit needs, so that a

@@ -19,4 +19,8 @@ struct GoldenResult {
 GoldenResult CompareWithGolden(const RgbaImage& image, const std::string& goldenPath,
                                int tolerancePerChannel);
 
+// The same comparison of two images in memory (a frame with another run's frame); nothing is
+// written.
+GoldenResult CompareImages(const RgbaImage& image, const RgbaImage& expected, int tolerancePerChannel);
+
 } // namespace Platform

@@ -18,8 +18,13 @@ struct RgbaImage {
     const uint8_t* Row(int y) const { return maPixels.data() + static_cast<size_t>(y) * miWidth * 4; }
 };
 
+// How hard the writer compresses: Small for files kept (goldens), Fast for frames captured while
+// the game runs (about four times quicker, about twice the size).
+enum class EPngCompression { Small, Fast };
+
 // Writes the image as an 8-bit RGBA PNG. On failure returns false and says why in error.
-bool WritePng(const std::string& path, const RgbaImage& image, std::string* error);
+bool WritePng(const std::string& path, const RgbaImage& image, std::string* error,
+              EPngCompression compression = EPngCompression::Small);
 // Reads any PNG, converted to 8-bit RGBA. On failure returns false and says why in error.
 bool ReadPng(const std::string& path, RgbaImage* image, std::string* error);
 

@@ -93,6 +93,8 @@ TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefusedSayingWhatIsAccep
         {{"--clock", "fast"}, "--clock is real or stepped"},
         {{"--capture-every", "0"}, "from 1 to 100000000"},
         {{"--capture-dir", ""}, "--capture-dir needs a folder name"},
+        {{"--home", ""}, "--home needs a folder name"},
+        {{"--bundle", ""}, "--bundle needs a folder name"},
         {{"--machine", "x86_64"}, "iPad3,1"},
         {{"--machine", "iPhone"}, "unknown machine identifier \"iPhone\""},
         {{"--what\x1b[2J"}, "unknown option \"--what\\x1b[2J\""},
@@ -122,10 +124,28 @@ TEST_F(ApplicationMainTest, HelpListsEveryOptionAndRunsNothing)
     // No data set in this home: the help needs none.
     EXPECT_EQ(Run({"--home", (mHome / "nothing").string(), "--help"}), 0);
     const std::string help = testing::internal::GetCapturedStdout();
+    for (const char* part :
+         {"iPhone4,1 (default)", "Exit codes", "$XDG_DATA_HOME/zarvo", "$XDG_CONFIG_HOME/zarvo",
+          "Enter is the pad's A", "Escape B", "P Start", "closing the window"})
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    // Each option has a line of its own, and only one.
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < help.size();) {
+        const size_t end = help.find('\n', at);
+        lines.push_back(help.substr(at, end - at));
+        at = end == std::string::npos ? help.size() : end + 1;
+    }
     for (const char* option :
-         {"--help", "--home DIR", "--headless", "--frames N", "--clock real|stepped", "--touch-script FILE",
-          "--capture-every N", "--capture-dir DIR", "--machine ID", "iPhone4,1 (default)", "Exit codes"})
-        EXPECT_NE(help.find(option), std::string::npos) << option;
+         {"--help", "--home DIR", "--bundle DIR", "--headless", "--frames N", "--clock real|stepped",
+          "--touch-script FILE", "--capture-every N", "--capture-dir DIR", "--machine ID"}) {
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& text) {
+            return text.rfind(std::string("  ") + option + " ", 0) == 0;
+        });
+        ASSERT_NE(line, lines.end()) << option;
+        const auto next = line + 1;
+        EXPECT_TRUE(next == lines.end() || next->empty() || next->rfind("  --", 0) == 0)
+            << option << " goes on: " << *next;
+    }
     EXPECT_EQ(Host::GetCounters().miMain, 0);
 }
 

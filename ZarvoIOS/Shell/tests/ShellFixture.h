@@ -16,6 +16,7 @@
 #include "Platform/AudioSession.h"
 #include "Platform/Device.h"
 #include "Platform/DisplayLink.h"
+#include "Platform/GamePad.h"
 #include "Platform/GameService.h"
 #include "Platform/MusicPlayer.h"
 #include "Platform/Paths.h"
@@ -44,6 +45,7 @@ inline void ResetPlatform()
     Platform::MusicPlayer::Reset();
     Platform::Push::Reset();
     Platform::Device::Reset();
+    Platform::GamePad::Reset();
     ZelkReset();
     Host::Reset();
     CSGame::CSGame::sbVdlPrepared = false;
@@ -62,6 +64,9 @@ protected:
         std::filesystem::remove_all(mHome);
         std::filesystem::create_directories(mHome / "zarvo.app" / "IOS");
         Platform::Paths::SetHomeDirectory(mHome.string());
+        // The program's runs here draw offscreen, whatever display the tests were started on.
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
         ResetPlatform();
         Platform::DisplayLinkPump::SetClock(Platform::DisplayLinkPump::EClock::Stepped);
         Host::SetUpdateObserver([this]() {
