@@ -156,6 +156,9 @@ void Destroy(WindowState* window)
     window->mTranslator.CloseController();
     delete window;
     SDL_QuitSubSystem(K_SUBSYSTEMS);
+    // With nothing else of SDL in use (the audio output may be), SDL's own state goes too.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
     GamePad::Reset();
 }
 

@@ -56,8 +56,6 @@ inline std::string VariableName(const std::string& entry)
 // failing code (leaks are looked for), no display is named, then the settings' changes.
 inline std::vector<std::string> ProgramEnvironment(const std::vector<std::string>& changes)
 {
-    std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0",
-                                            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"};
     auto changed = [&](const std::string& name) {
         for (const std::string& change : changes) {
             if (VariableName(change) == name)
@@ -65,6 +63,12 @@ inline std::vector<std::string> ProgramEnvironment(const std::vector<std::string
         }
         return false;
     };
+    std::vector<std::string> environment;
+    for (const char* sanitizer : {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0",
+                                  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"}) {
+        if (!changed(VariableName(sanitizer)))
+            environment.push_back(sanitizer);
+    }
     for (char** variable = environ; *variable; ++variable) {
         const std::string name = VariableName(*variable);
         if (name != "ASAN_OPTIONS" && name != "UBSAN_OPTIONS" && name != "DISPLAY" &&
