@@ -416,6 +416,7 @@ TEST_F(WindowTest, AClickInTheLetterboxedWindowIsTheScriptsTap)
     const Outcome outcome = CloseTheWindow();
     EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
     EXPECT_NE(outcome.mOut.find("ended by closing the window"), std::string::npos) << outcome.mOut;
+    EXPECT_EQ(outcome.mOut.find("until stopped"), std::string::npos) << "the window's close ends the run";
     ProgramRun::ExpectNoSanitizerReports(outcome);
 
     const std::vector<int> captured = CapturedFrames(frames);
