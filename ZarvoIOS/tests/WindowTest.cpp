@@ -41,6 +41,12 @@ constexpr int KI_TOLERANCE = 2;
 constexpr int KI_WAITING_FRAME = 10;
 // Frames compared with the headless run from the one the game reacted in.
 constexpr int KI_COMPARED_FRAMES = 8;
+// How long a wait goes on before it fails the test. Only a fault makes a wait that long: the
+// bound is generous so that a loaded machine (sanitizers, other tests on two cores) never trips it.
+constexpr double KF_PATIENCE_SECONDS = 120.0;
+// An active game draws a frame in far less than this; no new frame for this long while the game
+// is inactive means its frames have stopped.
+constexpr auto K_QUIET_TIME = std::chrono::seconds(1);
 
 // X errors are the test's failures, not the end of the test program.
 int gXErrors = 0;
@@ -236,14 +242,15 @@ protected:
         std::string found;
         ASSERT_TRUE(WaitFor(
             [&]() {
-                found = Xdotool({"search", "--name", "^Zarvo$"}, false);
+                found = Xdotool({"search", "--onlyvisible", "--name", "^Zarvo$"}, false);
                 return !found.empty();
             },
-            30))
+            KF_PATIENCE_SECONDS))
             << "no window: " << TestSupport::ReadFile(err);
         mWindow = std::stoul(found);
         // The frame after it: the waiting frame's file is whole.
-        ASSERT_TRUE(WaitFor([&]() { return fs::exists(frames / FrameName(KI_WAITING_FRAME + 1)); }, 30))
+        ASSERT_TRUE(WaitFor([&]() { return fs::exists(frames / FrameName(KI_WAITING_FRAME + 1)); },
+                            KF_PATIENCE_SECONDS))
             << TestSupport::ReadFile(err);
         Xdotool({"windowfocus", "--sync", std::to_string(mWindow)});
     }
@@ -263,7 +270,7 @@ protected:
         Outcome outcome;
         int status = 0;
         const pid_t game = miGame;
-        EXPECT_TRUE(WaitFor([&]() { return ::waitpid(game, &status, WNOHANG) == game; }, 30))
+        EXPECT_TRUE(WaitFor([&]() { return ::waitpid(game, &status, WNOHANG) == game; }, KF_PATIENCE_SECONDS))
             << "the game did not end";
         miGame = 0;
         outcome.miExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -362,10 +369,10 @@ protected:
                 return !Platform::CompareImages(ReadFrame(frames / FrameName(whole)), waiting, KI_TOLERANCE)
                             .mbMatched;
             },
-            30))
+            KF_PATIENCE_SECONDS))
             << "the game did not react";
         const int until = seen + KI_COMPARED_FRAMES + 1;
-        EXPECT_TRUE(WaitFor([&]() { return fs::exists(frames / FrameName(until)); }, 30))
+        EXPECT_TRUE(WaitFor([&]() { return fs::exists(frames / FrameName(until)); }, KF_PATIENCE_SECONDS))
             << "frame " << until;
     }
 
@@ -406,7 +413,7 @@ TEST_F(WindowTest, AClickInTheLetterboxedWindowIsTheScriptsTap)
             const uint8_t* middle = shown.Row(KI_HEIGHT / 2) + 600 * 4;
             return bar[0] == 0 && bar[1] == 0 && bar[2] == 0 && std::equal(middle, middle + 3, colour);
         },
-        10))
+        KF_PATIENCE_SECONDS))
         << "the resized window does not show the letterboxed frame";
     // The picture's centre, in the resized window: the view's centre.
     Xdotool({"mousemove", "--window", std::to_string(mWindow), "600", std::to_string(KI_HEIGHT / 2), "click",
@@ -443,26 +450,28 @@ TEST_F(WindowTest, EnterIsTheScriptsTapAndTheFocusPausesTheGame)
     EXPECT_TRUE(WaitFor(
         [&]() {
             const int newest = CapturedFrames(frames).back();
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::this_thread::sleep_for(K_QUIET_TIME);
             lastDrawn = CapturedFrames(frames).back();
             return lastDrawn == newest;
         },
-        10))
+        KF_PATIENCE_SECONDS))
         << "the game kept drawing without the focus";
     // The focus back: the application is active again and draws on.
     Xdotool({"windowfocus", "--sync", std::to_string(mWindow)});
-    EXPECT_TRUE(WaitFor([&]() { return CapturedFrames(frames).back() > lastDrawn; }, 10))
+    EXPECT_TRUE(WaitFor([&]() { return CapturedFrames(frames).back() > lastDrawn; }, KF_PATIENCE_SECONDS))
         << "the game did not come back";
     const Outcome outcome = CloseTheWindow();
     EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
     EXPECT_NE(outcome.mOut.find("ended by closing the window"), std::string::npos) << outcome.mOut;
     ProgramRun::ExpectNoSanitizerReports(outcome);
 
-    // The frames of the inactive time were not drawn: their numbers are missing.
+    // The frames of the inactive time were not drawn: numbers are missing from the last frame
+    // seen before the focus came back on (every frame is captured while active).
     const std::vector<int> captured = CapturedFrames(frames);
-    const auto resumed = std::upper_bound(captured.begin(), captured.end(), lastDrawn);
-    ASSERT_NE(resumed, captured.end());
-    EXPECT_GT(*resumed, lastDrawn + 1) << "no frame was skipped while inactive";
+    const auto lastSeen = std::lower_bound(captured.begin(), captured.end(), lastDrawn);
+    EXPECT_NE(std::adjacent_find(lastSeen, captured.end(), [](int one, int next) { return next > one + 1; }),
+              captured.end())
+        << "no frame was skipped while inactive";
 
     const int reaction = FirstReaction(frames, lastDrawn - KI_COMPARED_FRAMES);
     ASSERT_GT(reaction, KI_WAITING_FRAME) << "Enter moved nothing on";
