@@ -184,7 +184,7 @@ protected:
         }
         std::string number;
         pollfd fd = {numbers[0], POLLIN, 0};
-        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        const auto deadline = Clock::now() + std::chrono::seconds(static_cast<int>(KF_PATIENCE_SECONDS));
         while (number.find('\n') == std::string::npos && Clock::now() < deadline) {
             if (::poll(&fd, 1, 100) > 0) {
                 char buffer[16];
