@@ -19,18 +19,19 @@ Platform::RgbaImage MakeFrame()
     Platform::RgbaImage image;
     image.miWidth = 960;
     image.miHeight = 640;
-    image.maPixels.resize(size_t(image.miWidth) * image.miHeight * 4);
+    image.maPixels.resize(static_cast<size_t>(image.miWidth) * image.miHeight * 4);
     for (int y = 0; y < image.miHeight; ++y) {
         uint8_t* row = image.Row(y);
         for (int x = 0; x < image.miWidth; ++x) {
             // A dark glow around the middle, a bright panel, and a little grain.
-            const float dx = float(x - 480) / 480.0f, dy = float(y - 320) / 320.0f;
+            const float dx = static_cast<float>(x - 480) / 480.0f, dy = static_cast<float>(y - 320) / 320.0f;
             const float glow = std::exp(-2.0f * (dx * dx + dy * dy));
             const bool panel = x > 240 && x < 800 && y > 150 && y < 480;
-            const int grain = int((unsigned(x) * 2654435761u ^ unsigned(y) * 40503u) >> 29);
-            row[x * 4 + 0] = uint8_t(panel ? 210 + grain : 10 + 30 * glow + grain);
-            row[x * 4 + 1] = uint8_t(panel ? 214 + grain : 12 + 34 * glow);
-            row[x * 4 + 2] = uint8_t(panel ? 230 : 30 + 40 * glow + grain);
+            const int grain = static_cast<int>(
+                (static_cast<unsigned>(x) * 2654435761u ^ static_cast<unsigned>(y) * 40503u) >> 29);
+            row[x * 4 + 0] = static_cast<uint8_t>(panel ? 210 + grain : 10 + 30 * glow + grain);
+            row[x * 4 + 1] = static_cast<uint8_t>(panel ? 214 + grain : 12 + 34 * glow);
+            row[x * 4 + 2] = static_cast<uint8_t>(panel ? 230 : 30 + 40 * glow + grain);
             row[x * 4 + 3] = 255;
         }
     }
@@ -46,8 +47,8 @@ void BM_WriteCapturedFrame(benchmark::State& state)
     RunRatio(
         state, [&]() { return Platform::WritePng(fast, frame, nullptr, Platform::EPngCompression::Fast); },
         [&]() { return Platform::WritePng(small, frame, nullptr, Platform::EPngCompression::Small); });
-    state.counters["ours_bytes"] = double(std::filesystem::file_size(fast));
-    state.counters["reference_bytes"] = double(std::filesystem::file_size(small));
+    state.counters["ours_bytes"] = static_cast<double>(std::filesystem::file_size(fast));
+    state.counters["reference_bytes"] = static_cast<double>(std::filesystem::file_size(small));
     std::remove(fast.c_str());
     std::remove(small.c_str());
 }
