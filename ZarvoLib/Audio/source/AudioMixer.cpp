@@ -1,62 +1,208 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 
+#include <algorithm>
+
+#include "XnaSound/SoundEffect.h"
+#include "XnaSound/SoundEffectInstance.h"
+
 namespace ZarvoLib {
 
-float AudioMixer::mfVoVolume = 1.0f;
-float AudioMixer::mfEffectsVolume = 1.0f;
+namespace {
+
+using SoundState = Microsoft::Xna::Framework::Audio::SoundState::ESoundState;
+
+bool IsCategory(int category)
+{
+    return category >= 0 && category < AudioMixer::KI_NUM_CATEGORIES;
+}
+
+void StopUnlessDisposed(MixerInstance::SoundEffectInstance* sound)
+{
+    if (sound && !sound->getIsDisposed())
+        sound->Stop();
+}
+
+} // namespace
+
+SimpleLinkedList<MixerInstance*> AudioMixer::maInstances(KI_MAX_SOUNDS);
+AudioMixer::RemoveList AudioMixer::maRemoveList;
 AudioMixer::Counters AudioMixer::mCounters;
 
 void AudioMixer::Construct()
 {
     ++mCounters.miConstruct;
-}
-
-void AudioMixer::Load()
-{
-    ++mCounters.miLoad;
+    std::fill(std::begin(mafCategoryVolumePercentage), std::end(mafCategoryVolumePercentage), 50.0f);
+    std::fill(std::begin(maeStatus), std::end(maeStatus), E_STATUS_NORMAL);
+    mfVoVolume = 1.0f;
+    mfEffectsVolume = 1.0f;
+    mFeatureFade = Audio::Fade(1.5f);
+    mFeatureFadeShort = Audio::Fade(0.25f);
+    mRecentlyNeedingDuckingFeature = nullptr;
+    for (Audio::Fade* fade : {&mCarSelectFade, &mAftermathFade, &mRadioVoFade}) {
+        *fade = Audio::Fade(0.25f);
+        fade->SetToFull();
+    }
+    mfHUDMessageTimeout = -1.0f;
+    mbFadingHUDIn = false;
+    mbFadingHUDOut = false;
+    mbPreviouslyPlayingHUDMessage = false;
 }
 
 void AudioMixer::Update()
 {
     ++mCounters.miUpdate;
+    UpdateRemoveOldInstances();
+    UpdateCategoryVolumes();
+
+    // Solo and mute: a soloed category mutes every other one for good.
+    const int* solo = std::find(std::begin(maeStatus), std::end(maeStatus), E_STATUS_SOLO);
+    if (solo != std::end(maeStatus))
+        for (int& status : maeStatus)
+            if (&status != solo)
+                status = E_STATUS_MUTED;
+    for (int c = 0; c < KI_NUM_CATEGORIES; ++c)
+        if (maeStatus[c] == E_STATUS_MUTED)
+            mafTempCategoryVolume[c] = 0.0f;
+
+    const float master = std::clamp(mfMasterFader / 100.0f, 0.0f, 1.0f);
+    Vector3 listener;
+    const bool hasListener = FindListener(listener);
+    for (auto* node = maInstances.getHead(); node; node = node->mpNext) {
+        MixerInstance* instance = node->mItem;
+        SoundEffectInstance* sound = instance->mpSound;
+        if (!sound || sound->getState() != SoundState::Playing)
+            continue;
+        if ((instance->getHasObjectId() || instance->mbFixedPosition) && hasListener)
+            instance->Update(listener);
+        sound->setVolume(GetCategoryVolume(instance->mMixerType) * master * instance->GetProximityVolume() *
+                         instance->mfVolume * instance->mfDictionaryVolume);
+    }
 }
 
-void AudioMixer::CreateInstance(MixerInstance*& slot, AudioDictionary::EAudio audio)
-{
-    DestroyInstance(slot);
-    slot = new MixerInstance(audio, MixerInstance::E_PROXIMITY_NONE, false);
-    ++mCounters.miLiveInstances;
-}
-
-void AudioMixer::CreateInstance(MixerInstance*& slot, AudioDictionary::EAudio audio, const ObjectId* object,
+void AudioMixer::CreateInstance(MixerInstance*& instance, EAudio id, EMixerType category,
+                                SoundEffectInstance* sound, const ObjectId* object,
                                 MixerInstance::EProximityType proximity)
 {
-    DestroyInstance(slot);
-    slot = new MixerInstance(audio, proximity, object != nullptr);
-    ++mCounters.miLiveInstances;
+    if (instance) {
+        StopUnlessDisposed(instance->mpSound);
+        Free(instance);
+        instance = nullptr;
+    }
+    const AudioDictionary::AudioData* row = AudioDictionary::FindRow(id);
+    instance = new MixerInstance(sound, id, category, row ? row->mfVolume : 1.0f, object, proximity);
+    if (sound)
+        sound->setVolume(0.0f);
+    if (!maInstances.AddLast(instance)) {
+        // No room to track it: rather than play a sound the mixer never updates, pauses or frees,
+        // the instance keeps no sound. Handing it back frees it as any other.
+        delete instance->mpSound;
+        instance->mpSound = nullptr;
+    }
 }
 
-void AudioMixer::DestroyInstance(MixerInstance*& slot)
+void AudioMixer::CreateInstance(MixerInstance*& instance, EAudio id, EMixerType category,
+                                SoundEffectInstance* sound)
 {
-    if (slot == nullptr)
+    CreateInstance(instance, id, category, sound, nullptr, MixerInstance::E_PROXIMITY_NONE);
+}
+
+void AudioMixer::CreateInstance(MixerInstance*& instance, EAudio id, const ObjectId* object,
+                                MixerInstance::EProximityType proximity)
+{
+    // A row whose stage is not loaded yet, or an id that names no row, has no sound to play.
+    const AudioDictionary::AudioData* row = AudioDictionary::FindRow(id);
+    SoundEffectInstance* sound = row && row->mpSoundEffect ? row->mpSoundEffect->CreateInstance() : nullptr;
+    // Without a row the category does not matter: an instance without a sound never counts.
+    const EMixerType category = row ? row->meMixerType : AudioDictionary::E_MIXER_SPARE_1;
+    CreateInstance(instance, id, category, sound, object, proximity);
+}
+
+void AudioMixer::CreateInstance(MixerInstance*& instance, EAudio id)
+{
+    CreateInstance(instance, id, nullptr, MixerInstance::E_PROXIMITY_NONE);
+}
+
+void AudioMixer::CreateLocalisedInstance(MixerInstance*& instance, EAudio id)
+{
+    CreateInstance(instance, id);
+}
+
+void AudioMixer::DestroyInstance(MixerInstance*& instance)
+{
+    if (!instance)
         return;
-    slot->Stop();
-    delete slot;
-    slot = nullptr;
-    --mCounters.miLiveInstances;
+    StopUnlessDisposed(instance->mpSound);
+    if (maRemoveList.miCount < maRemoveList.miCapacity)
+        maRemoveList.maItems[maRemoveList.miCount++] = instance;
+    else
+        Free(instance); // no room to wait for the next update: freed now rather than lost
+    instance = nullptr;
 }
 
-void AudioMixer::UpdatePlayOnceThenDestroy(MixerInstance*& slot)
+void AudioMixer::UpdatePlayOnceThenDestroy(MixerInstance*& instance)
 {
-    if (slot != nullptr && slot->getState() == MixerInstance::E_STATE_STOPPED)
-        DestroyInstance(slot);
+    if (!instance)
+        return;
+    if (instance->mpSound && instance->mpSound->getState() != SoundState::Stopped)
+        return;
+    DestroyInstance(instance);
 }
 
-void AudioMixer::ResetCounters()
+void AudioMixer::PauseAllAudio()
 {
-    const int live = mCounters.miLiveInstances;
-    mCounters = Counters();
-    mCounters.miLiveInstances = live;
+    for (auto* node = maInstances.getHead(); node; node = node->mpNext)
+        PauseSound(node->mItem);
+}
+
+void AudioMixer::ResumeAllAudio()
+{
+    for (auto* node = maInstances.getHead(); node; node = node->mpNext)
+        ResumeSound(node->mItem);
+}
+
+void AudioMixer::PauseSound(MixerInstance*& instance)
+{
+    if (instance && instance->mpSound && instance->mpSound->getState() == SoundState::Playing)
+        instance->mpSound->Pause();
+}
+
+void AudioMixer::ResumeSound(MixerInstance*& instance)
+{
+    if (instance && instance->mpSound && instance->mpSound->getState() == SoundState::Paused)
+        instance->mpSound->Resume();
+}
+
+void AudioMixer::DisposeSoundEffect(SoundEffect*& effect)
+{
+    delete effect;
+    effect = nullptr;
+}
+
+int AudioMixer::GetNumberOfSounds(EMixerType category)
+{
+    return IsCategory(category) ? maiNumberOfSounds[category] : 0;
+}
+
+float AudioMixer::GetCategoryVolume(EMixerType category)
+{
+    return IsCategory(category) ? mafTempCategoryVolume[category] : 0.0f;
+}
+
+void AudioMixer::UpdateRemoveOldInstances()
+{
+    while (maRemoveList.miCount > 0) {
+        MixerInstance*& slot = maRemoveList.maItems[--maRemoveList.miCount];
+        MixerInstance* instance = slot;
+        slot = nullptr;
+        if (instance)
+            Free(instance);
+    }
+}
+
+void AudioMixer::Free(MixerInstance* instance)
+{
+    maInstances.Remove(instance);
+    delete instance;
 }
 
 } // namespace ZarvoLib

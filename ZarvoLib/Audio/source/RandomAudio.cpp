@@ -1,11 +1,28 @@
 #include "ZarvoLibAudio/RandomAudio.h"
 
+#include <utility>
+
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
+// The one id needs no shuffle, and default pickers are made before the game starts (static arrays
+// of them), when the game's generator may not be constructed yet: nothing is drawn.
+RandomAudio::RandomAudio()
+    : maList{AudioDictionary::E_AUDIO_COUNT}, meFirst(AudioDictionary::E_AUDIO_COUNT),
+      meLast(AudioDictionary::E_AUDIO_COUNT)
+{
+}
+
+RandomAudio::RandomAudio(AudioDictionary::EAudio first, AudioDictionary::EAudio last)
+    : meFirst(first), meLast(last)
+{
+    Reset();
+}
+
 RandomAudio::RandomAudio(const RandomAudio& other)
-    : mFirst(other.mFirst), mLast(other.mLast), mNext(other.mNext)
+    : maList(other.maList), meFirst(other.meFirst), meLast(other.meLast), miNextIndex(other.miNextIndex)
 {
 }
 
@@ -13,9 +30,10 @@ RandomAudio& RandomAudio::operator=(const RandomAudio& other)
 {
     if (this != &other) {
         DestroyInstance();
-        mFirst = other.mFirst;
-        mLast = other.mLast;
-        mNext = other.mNext;
+        maList = other.maList;
+        meFirst = other.meFirst;
+        meLast = other.meLast;
+        miNextIndex = other.miNextIndex;
     }
     return *this;
 }
@@ -25,21 +43,34 @@ RandomAudio::~RandomAudio()
     DestroyInstance();
 }
 
+void RandomAudio::Reset()
+{
+    for (int id = meFirst; id <= meLast; ++id)
+        maList.push_back(static_cast<AudioDictionary::EAudio>(id));
+    // Each position takes one of the ids not placed yet: every order is reachable, and the game's
+    // generator moves on by the list's length.
+    const int count = static_cast<int>(maList.size());
+    for (int i = 0; i < count; ++i)
+        std::swap(maList[static_cast<size_t>(i)], maList[static_cast<size_t>(View::mRNG.Next(i, count))]);
+    miNextIndex = 0;
+}
+
 AudioDictionary::EAudio RandomAudio::getNext()
 {
-    if (mFirst == AudioDictionary::KI_NUM_ROWS || mLast < mFirst)
-        return AudioDictionary::KI_NUM_ROWS;
-    const AudioDictionary::EAudio row = mNext;
-    mNext = row >= mLast ? mFirst : static_cast<AudioDictionary::EAudio>(row + 1);
-    return row;
+    if (maList.empty())
+        return AudioDictionary::E_AUDIO_COUNT;
+    const AudioDictionary::EAudio id = maList[static_cast<size_t>(miNextIndex)];
+    miNextIndex = (miNextIndex + 1) % static_cast<int>(maList.size());
+    return id;
 }
 
 void RandomAudio::Play()
 {
-    const AudioDictionary::EAudio row = getNext();
-    if (row == AudioDictionary::KI_NUM_ROWS)
+    const AudioDictionary::EAudio id = getNext();
+    // The default picker's no-sound id, or an empty range, has no row to play.
+    if (AudioDictionary::FindRow(id) == nullptr)
         return;
-    AudioMixer::CreateInstance(mpInstance, row);
+    AudioMixer::CreateInstance(mpInstance, id);
     mpInstance->Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ZarvoLibAnimation/AnimationDictionary.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -33,7 +34,11 @@ void StartLoadScreen::Update()
         break;
     case E_STEP_LANGUAGE:
         View::LoadContent();
-        meStep = E_STEP_ANIMATIONS;
+        meStep = E_STEP_SOUNDS;
+        break;
+    case E_STEP_SOUNDS:
+        if (AudioDictionary::LoadContent(AudioDictionary::E_LOAD_STAGE_STARTUP))
+            meStep = E_STEP_ANIMATIONS;
         break;
     case E_STEP_ANIMATIONS:
         if (AnimationDictionary::LoadContent()) {

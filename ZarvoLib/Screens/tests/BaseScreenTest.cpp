@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AnimationTestSupport.h"
+#include "AudioTestScope.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
@@ -133,6 +134,8 @@ TEST_F(BaseScreenTest, ConstructKeepsAScreenOnShowInTheTreeAndEnterPlaysTheTrans
     mScreen.RemoveFromTree();
     EXPECT_TRUE(scene.getChildren().empty());
 
+    AudioTest::AudioTestScope sounds(
+        {AudioDictionary::E_MENU_TRANSITION_1, AudioDictionary::E_MENU_TRANSITION_2});
     mScreen.OnEnter();
     EXPECT_EQ(View::mMenuTransition, nullptr);
     mScreen.mbPlayMenuTransition = true;

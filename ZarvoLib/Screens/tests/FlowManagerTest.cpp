@@ -5,9 +5,11 @@
 
 #include <functional>
 
+#include "TestSupport/FakeSoundHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaInput/GamePadState.h"
-#include "ZarvoLibAudio/MixerInstance.h"
+#include "XnaSound/SoundEffect.h"
+#include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
@@ -56,6 +58,8 @@ protected:
         ScreenTransitions::maTransitions.clear();
         WorldScreen::mbPauseLevel = false;
         MusicManager::mMusicInstance = nullptr;
+        AudioMixer::DestroyInstance(mMusic);
+        AudioMixer::UpdateRemoveOldInstances();
         MusicManager::mDynamicMusicPlayer.Resume();
         Results::mbTollJustFilled = false;
         InputManager::maPadState[0] = Xna::Input::GamePadState();
@@ -67,8 +71,19 @@ protected:
         mNetwork.GetSilentSignInManager()->setRequiresFullSignIn(required);
     }
 
+    // A music track as the music manager plays it: an instance of its own sound, no table row.
+    void StartMusic()
+    {
+        Microsoft::Xna::Framework::Audio::SoundEffect track(u"Audio/Music/track");
+        AudioMixer::CreateInstance(mMusic, AudioDictionary::E_AUDIO_COUNT,
+                                   AudioDictionary::E_MIXER_PLAYLIST_MUSIC, track.CreateInstance());
+        mMusic->Play();
+        MusicManager::mMusicInstance = mMusic;
+    }
+
     Network::NetworkManager mNetwork;
-    MixerInstance mMusic{AudioDictionary::EAudio(0), MixerInstance::E_PROXIMITY_NONE, false};
+    TestSupport::FakeSoundHooks mSounds;
+    MixerInstance* mMusic = nullptr;
 };
 
 TEST_F(FlowManagerTest, InitializeRegistersEveryScreenAndRequestsTheStartLoad)
@@ -142,9 +157,8 @@ TEST_F(FlowManagerTest, ASnapToTheMainMenuUnderAFullSignInEndsOnTheInitialConnec
 
 TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
 {
-    MixerInstance& music = mMusic;
-    music.Play();
-    MusicManager::mMusicInstance = &music;
+    StartMusic();
+    MixerInstance& music = *mMusic;
     const int rounds = Progression::getCurrentSession()->getRoundsEnded();
     struct Case {
         const char* what;

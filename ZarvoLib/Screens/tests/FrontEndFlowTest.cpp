@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AnimationTestSupport.h"
+#include "AudioTestScope.h"
 #include "DataBuilder/DefaultAnimations.h"
 #include "DataBuilder/LangWriter.h"
 #include "TestSupport/Gt2dTestHooks.h"
@@ -66,6 +67,7 @@ protected:
     }
 
     AnimationTest::DataRoot mRoot;
+    AudioTest::AudioTestScope mSounds;
     TestSupport::Gt2dTestHooks mHooks{960.0f, 640.0f, 0.75f};
     std::unique_ptr<View> mpView;
     Xna::GameTime mClock;
@@ -113,6 +115,7 @@ TEST_F(FrontEndFlowTest, TheFlowGoesFromTheStartLoadToTheMainMenuWithAScriptedTa
         << "the start-load screen moved the view through its states";
     EXPECT_EQ(F::mStartLoadScreen->getStep(), StartLoadScreen::E_STEP_DONE);
     EXPECT_FALSE(LanguageManager::FindString(StringId::MENU_OK).empty()) << "the language was loaded";
+    EXPECT_EQ(TestSupport::FakeSounds().maLoads.size(), 176u) << "the start-up stage's sounds";
     // The save selection left once the main menu's layout reached its idle section, 1 s after it
     // was entered in the frame after the tap.
     EXPECT_GE(leftFrame - tappedFrame, 30);

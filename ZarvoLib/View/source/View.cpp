@@ -7,11 +7,13 @@
 #include "XnaGraphics/VertexDeclaration.h"
 #include "XnaHardware/GamePad.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "XnaSound/SoundEffectInstance.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Language/LanguageManager.h"
 #include "Z4Stencil/Gt2dStencilManager.h"
+#include "ZarvoLibAudio/AudioDeck.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
@@ -85,6 +87,7 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     CGt2dRenderer::setGlobalScale(
         Vector2(static_cast<float>(width) / static_cast<float>(KI_CONSOLE_WIDTH),
                 static_cast<float>(height) / static_cast<float>(KI_CONSOLE_HEIGHT)));
+    mAudioDeck = new AudioDeck();
     mLightingDeck = new LightingDeck();
 
     privateSignInChanged = false;
@@ -110,6 +113,8 @@ View::~View()
     mDot = nullptr;
     delete mLightingDeck;
     mLightingDeck = nullptr;
+    delete mAudioDeck;
+    mAudioDeck = nullptr;
     delete mNormalEffect;
     mNormalEffect = nullptr;
     delete mTexturedEffect;
@@ -166,6 +171,7 @@ void View::LanguageChanged(Language /*language*/)
 void View::Update(GameTime* time)
 {
     ++Frame;
+    ++Microsoft::Xna::Framework::Audio::SoundEffectInstance::Frame;
     // Models requested during the last step load first, before anything of this step runs.
     ResourceManager::Update();
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
@@ -177,6 +183,7 @@ void View::Update(GameTime* time)
             Xna::Input::GamePad::GetState(Xna::PlayerIndex::One);
         PopUpManager::Update();
         TutorialPopUpManager::Update();
+        mAudioDeck->Update();
         MusicManager::Update();
         VoiceOverQueue::Update();
     } else if (meLoadState == E_LOAD_STATE_UI_IMAGES_LOADED) {
@@ -205,6 +212,7 @@ void View::DeferredLoad()
     Profile::Construct();
     AchievementManager::Construct();
     ForEachScreen([](BaseScreen* screen) { screen->Construct(); });
+    mAudioDeck->setPosition(Vector2(50.0f, 400.0f));
     AudioMixer::Update();
     mLightingDeck->setPosition(Vector2(50.0f, 400.0f));
     ForEachScreen([](BaseScreen* screen) { screen->LoadContent(); });
@@ -250,6 +258,7 @@ void View::Draw(GameTime* time)
         effect->setProjection(mProjectionMatrix);
     }
     m2DScene->RenderAll();
+    mAudioDeck->Draw();
     ++miDrawCount;
 }
 

@@ -30,6 +30,7 @@ View::ContentManager* View::mContent = nullptr;
 OSKB::OnscreenKeyboard* View::mOnscreenKeyboard = nullptr;
 Network::NetworkManager* View::mNetworkManager = nullptr;
 View::Texture2D* View::mDot = nullptr;
+AudioDeck* View::mAudioDeck = nullptr;
 LightingDeck* View::mLightingDeck = nullptr;
 View::BasicEffect* View::mNormalEffect = nullptr;
 View::BasicEffect* View::mTexturedEffect = nullptr;

@@ -7,8 +7,10 @@
 
 #include "TestSupport/Gt2dTestHooks.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "XnaSound/SoundEffectInstance.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibAudio/AudioDeck.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
@@ -116,6 +118,8 @@ TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
     EXPECT_EQ(View::mDot->getWidth(), 4);
     ASSERT_NE(View::mLightingDeck, nullptr);
     EXPECT_EQ(View::mLightingDeck->getParentFrame(), nullptr) << "never added to the scene";
+    ASSERT_NE(View::mAudioDeck, nullptr);
+    EXPECT_EQ(View::mAudioDeck->getParentFrame(), nullptr) << "never added to the scene";
     EXPECT_EQ(View::getConsoleWidth(), 1280);
     EXPECT_EQ(View::getConsoleHeight(), 720);
     EXPECT_EQ(View::meLoadState, View::E_LOAD_STATE_CONSTRUCTED);
@@ -143,6 +147,7 @@ TEST_F(ViewStepTest, TheDeferredLoadRunsOnceInTheStepWhoseLoadStateIsTwo)
 {
     auto* screen = new CountingScreen();
     ZarvoLib::FlowManager::maScreens.push_back(screen);
+    const int soundFrame = Xna::Audio::SoundEffectInstance::Frame;
     // The pad holds A from the start; the view reads it only once fully loaded.
     Xna::Input::GamePadState pressed;
     pressed.setButtons(Xna::Input::GamePadButtons(Xna::Input::Buttons::A));
@@ -181,6 +186,9 @@ TEST_F(ViewStepTest, TheDeferredLoadRunsOnceInTheStepWhoseLoadStateIsTwo)
     EXPECT_EQ(s.loadState, View::E_LOAD_STATE_LOADED);
     EXPECT_EQ(s.construct, 1);
     EXPECT_EQ(ZarvoLib::AudioMixer::GetCounters().miLoad, 1);
+    EXPECT_EQ(ZarvoLib::AudioMixer::mafCategoryVolumePercentage[26], 50.0f) << "the mixer is constructed";
+    EXPECT_EQ(View::mAudioDeck->getPosition().X, 50.0f);
+    EXPECT_EQ(View::mAudioDeck->getPosition().Y, 400.0f);
     EXPECT_EQ(ZarvoLib::LightingMixer::getConstructCount(), 1);
     // The two presets already there and the mixer's own 34.
     ASSERT_EQ(ZarvoLib::LightingMixer::maLightingList.size(), 36u);
@@ -212,6 +220,7 @@ TEST_F(ViewStepTest, TheDeferredLoadRunsOnceInTheStepWhoseLoadStateIsTwo)
     EXPECT_TRUE(ZarvoLib::InputManager::maPreviousPadState[0].IsButtonDown(Xna::Input::Buttons::A));
     EXPECT_EQ(View::mGameTime.getTotalGameTime().getTicks(), 5 * K_TICKS_PER_STEP);
     EXPECT_EQ(View::Frame, 5);
+    EXPECT_EQ(Xna::Audio::SoundEffectInstance::Frame - soundFrame, 5) << "a sound frame per step";
 }
 
 TEST_F(ViewStepTest, SpeedRequestsScaleTheSimulationTimestepAndFreezeAllStopsBoth)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "AudioTestScope.h"
 #include "WorldScene.h"
 
 namespace {
@@ -175,6 +176,7 @@ TEST_F(ObjectTest, HoleSinkingFallsOutAndUnloadsAfterTwoSeconds)
 
 TEST_F(ObjectTest, WaterSinkingSplashesAndPlaysTheSplashOnce)
 {
+    AudioTest::AudioTestScope sounds({ZarvoLib::AudioDictionary::E_SPLOSH});
     BoxObject* object = Make(Object::E_TYPE_VEHICLE);
     object->Sink(u"water_sunk_pool2");
     EXPECT_NE(object->getSplash(), nullptr);
@@ -186,6 +188,7 @@ TEST_F(ObjectTest, WaterSinkingSplashesAndPlaysTheSplashOnce)
     EXPECT_EQ(object->getSplashSound(), sound);
     object->Unsink();
     EXPECT_FALSE(object->getIsSunk());
+    object->Unload();
 }
 
 TEST_F(ObjectTest, ImpactsOfAPairCountAgainOnlyAfterTheInterval)
@@ -210,20 +213,25 @@ TEST_F(ObjectTest, ImpactsOfAPairCountAgainOnlyAfterTheInterval)
 
 TEST_F(ObjectTest, ImpactSoundStillPlayingIsKept)
 {
+    using ZarvoLib::AudioDictionary;
+    AudioTest::AudioTestScope sounds({AudioDictionary::E_IMPACT_MEDIUM1, AudioDictionary::E_IMPACT_MEDIUM2,
+                                      AudioDictionary::E_IMPACT_MEDIUM3, AudioDictionary::E_IMPACT_HUGE1});
     Object::LoadLevel();
     BoxObject* object = Make();
-    object->PlayRandomImpactSound(ZarvoLib::Audio::E_IMPACT_MEDIUM, 0.5f,
-                                  ZarvoLib::AudioDictionary::E_MIXER_TYPE_DEFAULT,
-                                  ZarvoLib::MixerInstance::E_PROXIMITY_NONE);
+    object->PlayRandomImpactSound(ZarvoLib::Audio::E_IMPACT_MEDIUM, 0.5f, AudioDictionary::E_MIXER_IMPACT,
+                                  ZarvoLib::MixerInstance::E_PROXIMITY_VEHICLE_IMPACTS);
     ZarvoLib::MixerInstance* first = object->getImpactSound();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getAudio(), ZarvoLib::AudioDictionary::E_AUDIO_MEDIUM_IMPACT_FIRST);
+    const AudioDictionary::EAudio id = first->getAudio();
+    EXPECT_GE(id, AudioDictionary::E_IMPACT_MEDIUM1);
+    EXPECT_LE(id, AudioDictionary::E_IMPACT_MEDIUM3);
     EXPECT_FLOAT_EQ(first->getVolume(), 0.5f);
-    object->PlayRandomImpactSound(ZarvoLib::Audio::E_IMPACT_HUGE, 1.0f,
-                                  ZarvoLib::AudioDictionary::E_MIXER_TYPE_DEFAULT,
-                                  ZarvoLib::MixerInstance::E_PROXIMITY_NONE);
+    EXPECT_EQ(first->getState(), ZarvoLib::MixerInstance::E_STATE_PLAYING);
+    object->PlayRandomImpactSound(ZarvoLib::Audio::E_IMPACT_HUGE, 1.0f, AudioDictionary::E_MIXER_IMPACT,
+                                  ZarvoLib::MixerInstance::E_PROXIMITY_VEHICLE_IMPACTS);
     EXPECT_EQ(object->getImpactSound(), first);
-    EXPECT_EQ(first->getAudio(), ZarvoLib::AudioDictionary::E_AUDIO_MEDIUM_IMPACT_FIRST);
+    EXPECT_EQ(first->getAudio(), id);
+    object->Unload();
 }
 
 TEST_F(ObjectTest, FadesLastOneSecond)

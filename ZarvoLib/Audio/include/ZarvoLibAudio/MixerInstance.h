@@ -1,64 +1,109 @@
 #pragma once
-// One game sound in a slot, made and destroyed by the mixer: the sound-table row, whether it
-// follows an object, its volume, category and play state. This form holds no platform sound, so
-// nothing is heard and a played sound never finishes by itself: it reads as playing from Play
-// until Stop.
+// One game sound as the mixer plays it: a platform sound instance (owned; may be null, and then
+// every operation on it does nothing and the instance reads as stopped) with its mixer category,
+// its proximity type, its volume factors and, for a positioned sound, the world object or fixed
+// position it sounds from. Instances are made, tracked and freed by AudioMixer; callers keep a
+// MixerInstance pointer as a handle. Positions and distances are world units (the units of
+// Object::getPosition); times are seconds. Main thread only.
 
+#include "XnaAudio/PanOption.h"
+#include "XnaFramework/Vector3.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibWorld/ObjectId.h"
+
+namespace Microsoft {
+namespace Xna {
+namespace Framework {
+namespace Audio {
+class SoundEffectInstance;
+} // namespace Audio
+} // namespace Framework
+} // namespace Xna
+} // namespace Microsoft
 
 namespace ZarvoLib {
 
 class MixerInstance {
 public:
-    // How the sound follows its object's position (panning and distance).
-    enum EProximityType : int { E_PROXIMITY_NONE = 0 };
-    // The sound state; stopped also before the first Play.
+    using SoundEffectInstance = Microsoft::Xna::Framework::Audio::SoundEffectInstance;
+    using Vector3 = Microsoft::Xna::Framework::Vector3;
+
+    // Which radius and fall-off attenuate the sound with distance (mix-file values; type 0 and
+    // any other value use a radius of 100 and a fall-off of 5).
+    enum EProximityType : int {
+        E_PROXIMITY_NONE = 0,
+        E_PROXIMITY_BUILDINGS = 1,
+        E_PROXIMITY_VEHICLE_EXPLOSIONS = 2,
+        E_PROXIMITY_VEHICLE_IMPACTS = 3,
+        E_PROXIMITY_VEHICLES = 4,
+        E_PROXIMITY_PROPS = 5,
+    };
+    // The sound's state; stopped also without a sound.
     enum EState : int { E_STATE_PLAYING = 0, E_STATE_PAUSED = 1, E_STATE_STOPPED = 2 };
 
-    MixerInstance(AudioDictionary::EAudio audio, EProximityType proximity, bool attached)
-        : mAudio(audio), mProximity(proximity), mbAttached(attached)
-    {
-    }
+    // A stopped instance of the sound (taken over) for the row id (748 for none), the row's own
+    // volume as its dictionary volume, following the object when given.
+    MixerInstance(SoundEffectInstance* sound, AudioDictionary::EAudio id,
+                  AudioDictionary::EMixerType category, float dictionaryVolume, const ObjectId* object,
+                  EProximityType proximity);
+    // Frees the sound.
+    ~MixerInstance();
+    MixerInstance(const MixerInstance&) = delete;
+    MixerInstance& operator=(const MixerInstance&) = delete;
 
-    void Play()
-    {
-        meState = E_STATE_PLAYING;
-        mfTimeSincePlayed = 0.0f;
-    }
-    void Stop() { meState = E_STATE_STOPPED; }
-    // A playing sound pauses; a paused one plays on. Nothing otherwise.
-    void Pause()
-    {
-        if (meState == E_STATE_PLAYING)
-            meState = E_STATE_PAUSED;
-    }
-    void Resume()
-    {
-        if (meState == E_STATE_PAUSED)
-            meState = E_STATE_PLAYING;
-    }
-    EState getState() const { return meState; }
-    // Seconds since Play; this form has no clock and answers 0.
-    float getTimeSincePlayed() const { return mfTimeSincePlayed; }
-    void setVolume(float volume) { mfVolume = volume; }
+    // Plays at the category's volume of this frame times the dictionary, proximity and own
+    // volumes (the master fader comes with the next mixer step); the time since played restarts.
+    void Play();
+    void Stop();
+    void Pause();
+    void Resume();
+    EState getState() const;
+    void setIsLooped(bool looped);
+    // Whether the sound starts again at its end; false without a sound.
+    bool getIsLooped() const;
+    void setPanOption(Microsoft::Xna::Framework::Audio::PanOption::EPanOption option);
+    // The caller's own volume factor; a change is heard at the next mixer step.
     float getVolume() const { return mfVolume; }
-    // A looped sound starts again at its end until it is stopped.
-    void setIsLooped(bool looped) { mbLooped = looped; }
-    bool getIsLooped() const { return mbLooped; }
-    AudioDictionary::EAudio getAudio() const { return mAudio; }
-    EProximityType getProximity() const { return mProximity; }
-    bool getHasObjectId() const { return mbAttached; }
+    void setVolume(float volume) { mfVolume = volume; }
+    // Seconds since Play, as the position updates advance it.
+    float getTimeSincePlayed() const { return mfTimeSincePlayed; }
+    // Follow the object (its position at each update while it is found and physical).
+    void SetObject(const ObjectId* object);
+    // Sound from a fixed position instead.
+    void SetFixedObjectPosition(const Vector3* position);
+    bool getHasObjectId() const { return mObjectId.IsValid(); }
+    bool getHasFixedPosition() const { return mbFixedPosition; }
+    // The distance attenuation, 0 to 1, at the distance of the last position update.
+    float GetProximityVolume() const;
+    // The position update for the listener's position: the time since played, the position, the
+    // distance and the pan.
+    void Update(Vector3 listener);
 
-    AudioDictionary::EMixerType mMixerType = AudioDictionary::E_MIXER_TYPE_DEFAULT;
+    SoundEffectInstance* getSound() const { return mpSound; }
+    AudioDictionary::EAudio getAudio() const { return meAudio; }
+    EProximityType getProximity() const { return meProximity; }
+    float getDictionaryVolume() const { return mfDictionaryVolume; }
+    float getDistance() const { return mfDistance; }
+    float getSidewaysOffset() const { return mfSidewaysOffset; }
+    const Vector3& getPosition() const { return mPosition; }
+
+    // The category the mixer plays the instance in; its creator may move it to another.
+    AudioDictionary::EMixerType mMixerType;
 
 private:
-    AudioDictionary::EAudio mAudio;
-    EProximityType mProximity;
-    bool mbAttached;
-    EState meState = E_STATE_STOPPED;
+    friend class AudioMixer;
+
+    SoundEffectInstance* mpSound;
+    EProximityType meProximity;
     float mfVolume = 1.0f;
-    bool mbLooped = false;
+    float mfDictionaryVolume;
+    AudioDictionary::EAudio meAudio;
+    ObjectId mObjectId;
+    Vector3 mPosition;
+    float mfDistance = 0.0f;
+    float mfSidewaysOffset = 0.0f;
     float mfTimeSincePlayed = 0.0f;
+    bool mbFixedPosition = false;
 };
 
 } // namespace ZarvoLib

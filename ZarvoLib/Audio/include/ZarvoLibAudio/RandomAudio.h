@@ -1,8 +1,15 @@
 #pragma once
-// A set of sound-table rows, first to last, handed out one after another, and the one instance
-// of the set that is playing (Play makes it, Update lets it go once it has finished). The
-// instance is the set's own: a copy of a set takes its rows, never its instance.
+// Plays the variants of one kind of sound in a shuffled order, so that a repeated event (an impact
+// or explosion of a given size, the ice smash of a frozen vehicle, the taxi's speech) does not
+// repeat one recording. The picker holds a range of sound ids, shuffles them once when it is made
+// (with the game's random generator, View::mRNG) and hands them out cyclically in that order; a
+// new order needs a new picker. It can play the next variant itself, one at a time, or give the
+// next id to a caller that makes its own instance.
+//
+// The instance is the picker's own: a copy takes the ids and the position, never the instance, and
+// a picker destroys its instance with itself.
 
+#include "VySTL/vector.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 
 namespace ZarvoLib {
@@ -11,32 +18,37 @@ class MixerInstance;
 
 class RandomAudio {
 public:
-    RandomAudio() = default;
-    RandomAudio(AudioDictionary::EAudio first, AudioDictionary::EAudio last)
-        : mFirst(first), mLast(last), mNext(first)
-    {
-    }
+    // Only the no-sound id, drawing nothing from the generator: a picker to be replaced by one with
+    // a real range.
+    RandomAudio();
+    // The ids first to last (none when last is below first), shuffled.
+    RandomAudio(AudioDictionary::EAudio first, AudioDictionary::EAudio last);
     RandomAudio(const RandomAudio& other);
-    // The instance this set holds is destroyed first.
+    // The instance this picker holds is destroyed first.
     RandomAudio& operator=(const RandomAudio& other);
     ~RandomAudio();
 
-    // The next row of the set; KI_NUM_ROWS (no sound) for an empty set.
+    // The id at the next position, moving on cyclically. The no-sound id for a picker without ids.
     AudioDictionary::EAudio getNext();
-    // Plays the next row of the set; an instance still held is destroyed first. Nothing for an
-    // empty set.
+    // Plays the next variant as the picker's own instance (the row's sound and category, no
+    // object); a variant still sounding is cut off. An id that names no row plays nothing.
     void Play();
-    // Destroys the instance once it has stopped.
+    // Once the variant has stopped, hands its instance back. Owners call it every frame.
     void Update();
-    // Destroys the instance, if any.
+    // Stops the variant now and hands its instance back.
     void DestroyInstance();
-    // The playing instance, null when none.
+
     MixerInstance* getInstance() const { return mpInstance; }
+    const vystl::vector<AudioDictionary::EAudio>& getList() const { return maList; }
 
 private:
-    AudioDictionary::EAudio mFirst = AudioDictionary::KI_NUM_ROWS;
-    AudioDictionary::EAudio mLast = AudioDictionary::KI_NUM_ROWS;
-    AudioDictionary::EAudio mNext = AudioDictionary::KI_NUM_ROWS;
+    // Appends first to last to the list, shuffles it and starts at its head.
+    void Reset();
+
+    vystl::vector<AudioDictionary::EAudio> maList;
+    AudioDictionary::EAudio meFirst;
+    AudioDictionary::EAudio meLast;
+    int miNextIndex = 0;
     MixerInstance* mpInstance = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// The gameplay features' states that world objects, the camera and the lighting read: the quake,
-// the weather, which features are active by key, and the manhole, magnet and ice-cream van
-// features. No feature runs yet: the answers come from the stand-in state below (nothing active
-// until a test or tool sets it).
+// The gameplay features' states that world objects, the camera, the lighting and the audio mixer
+// read: the quake, the weather, which features are active by key, the manhole, magnet and
+// ice-cream van features, and the features' ducking. No feature runs yet: the answers come from
+// the stand-in state below (nothing active until a test or tool sets it).
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
@@ -11,6 +11,7 @@
 #include "ZarvoLibFeatures/Magnet.h"
 #include "ZarvoLibFeatures/ManholeManager.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibRendering/Ground.h"
 
 namespace ZarvoLib {
@@ -55,6 +56,18 @@ public:
     static inline bool mbTrafficSpedUp = false;
     static inline bool mbTrafficSlowed = false;
     static inline bool mbScoringFeaturesActive = false;
+    // The definition of the first feature that needs the mixer to duck other sounds; null when
+    // none does or no level is played. No feature runs yet: the stand-in below.
+    static const FeatureDefinition* TryGetFeatureNeedingDuckingDefinition()
+    {
+        return mpDuckingFeatureStandIn;
+    }
+    // Whether any feature is active. No feature runs yet: the stand-in below.
+    static bool AreFeaturesActive() { return mbFeaturesActiveStandIn; }
+
+    // Stand-in state until the features exist (tests and tools).
+    static inline const FeatureDefinition* mpDuckingFeatureStandIn = nullptr;
+    static inline bool mbFeaturesActiveStandIn = false;
 
 private:
     static inline vystl::set<vystl::wstring> msActiveFeatures;

@@ -1,7 +1,7 @@
 #pragma once
-// The finale super features' states that world objects, the camera and the lighting read. No
-// finale runs yet: every query answers from the stand-in state below, which says that none plays
-// and nothing is hit until a test or tool sets it.
+// The finale super features' states that world objects, the camera, the lighting and the audio
+// mixer read. No finale runs yet: every query answers from the stand-in state below, which says
+// that none plays and nothing is hit until a test or tool sets it.
 
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"

@@ -1,10 +1,13 @@
 #pragma once
-// The in-game HUD as the world reports to it: the smashbreaker bar and bubble, texts over the
-// junction, and the aftermath. The HUD comes with its own work; this form counts what it is told
-// (and the bar keeps the highlights asked for) so that the world's reports can be followed.
+// The in-game HUD as the world reports to it and the audio mixer reads it: the smashbreaker bar and
+// bubble, texts over the junction, the aftermath, whether a HUD message or the wheel of fortune
+// plays. The HUD comes with its own work; this form counts what it is told (and the bar keeps the
+// highlights asked for) so that the world's reports can be followed, and answers the mixer from
+// stand-in state. The parts the mixer reads are static: one of each for the process.
 
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector3.h"
+#include "ZarvoLibHUD/Aftermath.h"
 
 namespace ZarvoLib {
 
@@ -39,7 +42,14 @@ public:
     // A crashed vehicle was pushed out of the junction.
     void OnVehiclePushedOffScreen() { ++miPushedOffScreen; }
 
+    // The HUD message manager shows a message that has not finished. No message shows yet: the
+    // stand-in below.
+    static bool IsHudMessagePlaying() { return mbHudMessagePlayingStandIn; }
+    // The wheel of fortune is in play. Not built yet: the stand-in below.
+    static bool IsWheelOfFortunePlaying() { return mbWheelOfFortunePlayingStandIn; }
+
     SmashbreakerBar mSmashbreakerBar;
+    static inline Aftermath mAftermath;
 
     // Stand-in state and counts.
     bool mbInAftermath = false;
@@ -48,6 +58,8 @@ public:
     int miZeroScoreTexts = 0;
     float mfTimeRemaining = 3.402823466e38f;
     int miPushedOffScreen = 0;
+    static inline bool mbHudMessagePlayingStandIn = false;
+    static inline bool mbWheelOfFortunePlayingStandIn = false;
 };
 
 } // namespace ZarvoLib

@@ -125,6 +125,8 @@ public:
     static inline bool mbViewPuntDistance = true;
 
     static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
+    // Whether the music is ducked while a vehicle is chosen: never.
+    static bool getIsCarSelectDuckingNeeded() { return false; }
     // The play area; with no player vehicle yet, the fixed rectangle.
     static Vector4 GetPlayAreaRectangle(bool /*fixed*/) { return K_PLAY_RECTANGLE; }
     // An object has driven wholly into a sink area: objects that can be sunk are sunk into the

@@ -52,6 +52,7 @@ namespace Network {
 class NetworkManager;
 } // namespace Network
 
+class AudioDeck;
 class CGt2dScene;
 class CGtTexture;
 class LightingDeck;
@@ -248,6 +249,9 @@ public:
     static Network::NetworkManager* mNetworkManager;
     // A 4 x 4 opaque white texture for debug outlines and plain coloured overlays.
     static Texture2D* mDot;
+    // The audio debug deck: made by the constructor, placed by the deferred load, updated and
+    // drawn every frame after it; never added to the scene.
+    static AudioDeck* mAudioDeck;
     // The lighting deck: made by the constructor, placed by the deferred load, never added to the
     // scene.
     static LightingDeck* mLightingDeck;

@@ -1,9 +1,9 @@
 #pragma once
-// The player's side of a running level, as the camera, the vehicles and the smashbreaker read it
-// so far: the player's vehicles and the one under control, the drive-in steering target, and the
-// pushes another object's blast gives the player's vehicles. A least form until the player is
-// built: it holds the vehicles it is given and owns none of them, and blasts push no player
-// vehicle. Main thread only.
+// The player's side of a running level, as the camera, the audio mixer, the vehicles and the
+// smashbreaker read it so far: the player's vehicles and the one under control, the drive-in
+// steering target, and the pushes another object's blast gives the player's vehicles. A least form
+// until the player is built: it holds the vehicles it is given and owns none of them, and blasts
+// push no player vehicle. Main thread only.
 
 #include "VySTL/vector.h"
 #include "XnaFramework/Matrix.h"

@@ -1,0 +1,85 @@
+#pragma once
+// For tests that play game sounds: the sound hooks bound to the fake platform sound manager, the
+// given rows of the sound table loaded through it, and, when the scope ends, every mixer instance
+// still alive freed (so none outlives the hooks) and the rows unloaded again.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "TestSupport/FakeSoundHooks.h"
+#include "XnaSound/SoundEffect.h"
+#include "XnaSound/SoundEffectInstance.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+
+namespace AudioTest {
+
+using ZarvoLib::AudioDictionary;
+using ZarvoLib::AudioMixer;
+using ZarvoLib::MixerInstance;
+
+// Every instance the mixer still lists or waits to free, freed.
+inline void FreeEveryInstance()
+{
+    AudioMixer::UpdateRemoveOldInstances();
+    std::vector<MixerInstance*> live;
+    for (auto* node = AudioMixer::maInstances.getHead(); node; node = node->mpNext)
+        live.push_back(node->mItem);
+    for (MixerInstance* instance : live)
+        AudioMixer::DestroyInstance(instance);
+    AudioMixer::UpdateRemoveOldInstances();
+}
+
+// The rows' sounds, unloaded.
+inline void UnloadEveryRow()
+{
+    for (AudioDictionary::AudioData& row : AudioDictionary::maAudioData) {
+        delete row.mpSoundEffect;
+        row.mpSoundEffect = nullptr;
+    }
+}
+
+class AudioTestScope {
+public:
+    explicit AudioTestScope(std::initializer_list<int> loadedRows = {}, int slots = 64) : mHooks(slots)
+    {
+        Microsoft::Xna::Framework::Audio::SoundEffectInstance::Frame = 0;
+        for (int id : loadedRows)
+            Load(id);
+    }
+    ~AudioTestScope()
+    {
+        FreeEveryInstance();
+        UnloadEveryRow();
+    }
+    AudioTestScope(const AudioTestScope&) = delete;
+    AudioTestScope& operator=(const AudioTestScope&) = delete;
+
+    // Loads the row's sound through the fake platform, as the load stages do.
+    static void Load(int id)
+    {
+        AudioDictionary::AudioData& row = AudioDictionary::maAudioData[static_cast<size_t>(id)];
+        if (!row.mpSoundEffect)
+            row.mpSoundEffect = new Microsoft::Xna::Framework::Audio::SoundEffect(row.mPath);
+    }
+    // The fake platform's slot of an instance's sound.
+    static TestSupport::FakeSoundSlot& Slot(const MixerInstance* instance)
+    {
+        return TestSupport::FakeSoundHooks::Slot(instance->getSound()->getPlatformHandle());
+    }
+    // The platform ends every sound that plays, seen from the next sound frame.
+    static void EndEverySound()
+    {
+        for (TestSupport::FakeSoundSlot& slot : TestSupport::FakeSounds().maSlots)
+            if (slot.mbInUse)
+                slot.meState = Microsoft::Xna::Framework::Audio::SoundState::Stopped;
+        ++Microsoft::Xna::Framework::Audio::SoundEffectInstance::Frame;
+    }
+
+private:
+    TestSupport::FakeSoundHooks mHooks;
+};
+
+} // namespace AudioTest
