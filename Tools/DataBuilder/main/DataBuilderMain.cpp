@@ -14,6 +14,7 @@
 #include "DataBuilder/DefaultLighting.h"
 #include "DataBuilder/DefaultModels.h"
 #include "DataBuilder/DefaultSounds.h"
+#include "DataBuilder/DefaultSoundTable.h"
 #include "DataBuilder/DefaultTextureSheets.h"
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
@@ -68,6 +69,10 @@ const NamedStep kSteps[] = {
     {"screen animations",
      [](const DataBuilder::BuildContext& context, std::string* error) {
          return DataBuilder::WriteDefaultAnimations(context.DataRoot(), error);
+     }},
+    {"sounds and the mix",
+     [](const DataBuilder::BuildContext& context, std::string* error) {
+         return DataBuilder::WriteDefaultSoundTable(context.DataRoot(), error);
      }},
     {"texture sheets",
      [](const DataBuilder::BuildContext& context, std::string* error) {
