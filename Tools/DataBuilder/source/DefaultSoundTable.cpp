@@ -1,11 +1,14 @@
 #include "DataBuilder/DefaultSoundTable.h"
 
 #include <map>
+#include <set>
 #include <string_view>
 #include <system_error>
 
 #include "DataBuilder/AudioMixWriter.h"
+#include "DataBuilder/DefaultSounds.h"
 #include "DataBuilder/OutputFiles.h"
+#include "ParallelJobs.h"
 #include "SoundSynth.h"
 #include "XnaSound/SoundEffect.h"
 #include "ZarvoLibAudioRows/AudioRows.h"
@@ -16,6 +19,17 @@ namespace {
 
 using namespace Synth;
 namespace Rows = ZarvoLib::AudioRows;
+
+constexpr unsigned K_ENCODE_THREADS = 8;
+// Speech lines are babble from this many voices, so that their files can be shared.
+constexpr uint32_t K_SPEECH_LINES = 64;
+
+bool Fail(std::string* error, const std::string& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
 
 struct Sound {
     Samples samples;
@@ -80,9 +94,20 @@ Samples Clang(double hz, uint32_t seed)
     return ring;
 }
 
+bool IsSpeech(const Rows::Row& row)
+{
+    return row.meMixerType == Rows::E_MIXER_VOICE_OVER || row.meMixerType == Rows::E_MIXER_RADIO_VOICE_OVER;
+}
+
+// The speech line of a path: one of K_SPEECH_LINES.
+uint32_t SpeechLine(uint32_t seed)
+{
+    return seed % K_SPEECH_LINES;
+}
+
 Sound Speaking(uint32_t seed)
 {
-    return {Speech(seed), K_SPEECH_RATE, false};
+    return {Speech(SpeechLine(seed)), K_SPEECH_RATE, false};
 }
 
 Sound HudStinger(std::u16string_view p, uint32_t seed)
@@ -313,14 +338,6 @@ Sound RowSound(const Rows::Row& row)
     }
 }
 
-std::filesystem::path ToPath(const std::u16string& name)
-{
-    std::string narrow;
-    for (char16_t c : name)
-        narrow += static_cast<char>(c < 0x80 ? c : '_');
-    return UpperCase(narrow) + ".SPS";
-}
-
 // Links the file to one with the same bytes, or writes the bytes where the file system has no
 // links. A file already there is replaced, never written through: it may be a link of an earlier
 // build.
@@ -338,9 +355,14 @@ bool Share(const std::filesystem::path& original, const std::filesystem::path& p
 
 TableSound MakeTableSound(int id)
 {
-    Sound sound = RowSound(Rows::gaRows[id]);
+    const Rows::Row& row = Rows::gaRows[id];
+    Sound sound = RowSound(row);
     TableSound table;
     table.channels.push_back(std::move(sound.samples));
+    table.spec.formatVersion = 1;
+    bool streamed = false;
+    Microsoft::Xna::Framework::Audio::SoundEffect::GetResourcePath(row.mpPath, &streamed);
+    table.spec.storageType = streamed ? 1 : 0;
     table.spec.sampleRate = sound.rate;
     table.spec.loopStart = sound.loop ? 0 : -1;
     return table;
@@ -351,37 +373,61 @@ std::filesystem::path SoundResourceFile(const std::filesystem::path& dataRoot, c
     bool streamed = false;
     const vystl::wstring path = Microsoft::Xna::Framework::Audio::SoundEffect::GetResourcePath(
         vystl::wstring(name.begin(), name.end()), &streamed);
-    return dataRoot / ToPath(std::u16string(path.begin(), path.end()));
+    std::string narrow;
+    for (char16_t c : path)
+        narrow += static_cast<char>(c < 0x80 ? c : '_');
+    return SoundFilePath(dataRoot, narrow);
 }
 
 bool WriteDefaultSoundTable(const std::filesystem::path& dataRoot, std::string* error)
 {
-    std::map<std::u16string, bool> done;
-    std::vector<uint8_t> bytes;
+    // One sound per path (rows that share a path share its file) and one per speech line (paths of
+    // the same line, and the French speech, are links to one file). The sounds are encoded on a
+    // few threads: the encoder's search of each block's best filter is most of the build's time.
+    std::vector<int> encoded; // the row each sound is made from
+    std::vector<std::pair<int, size_t>> files; // a row and its sound
+    std::map<std::u16string, size_t> sounds;
     for (int id = 0; id < Rows::KI_NUM_ROWS; ++id) {
         const Rows::Row& row = Rows::gaRows[id];
-        const std::u16string name = row.mpPath;
-        if (done[name])
-            continue; // a path two rows share has one file
-        done[name] = true;
-        const TableSound sound = MakeTableSound(id);
-        if (!EncodeSound(sound.channels, sound.spec, &bytes, error)) {
-            *error = "sound " + std::to_string(id) + ": " + *error;
-            return false;
-        }
-        const std::filesystem::path file = SoundResourceFile(dataRoot, name);
+        // Paths start with a letter or a dot: a digit key cannot meet one.
+        const std::string line = std::to_string(SpeechLine(Hash(row.mpPath)));
+        const std::u16string key = IsSpeech(row) ? std::u16string(line.begin(), line.end()) : row.mpPath;
+        const auto [sound, added] = sounds.emplace(key, encoded.size());
+        if (added)
+            encoded.push_back(id);
+        files.emplace_back(id, sound->second);
+    }
+    std::vector<SndAsset> assets(encoded.size());
+    std::vector<std::string> errors(encoded.size());
+    RunJobs(encoded.size(), K_ENCODE_THREADS, [&](size_t i) {
+        const TableSound sound = MakeTableSound(encoded[i]);
+        if (!WriteSndAsset(sound.channels, sound.spec, &assets[i], &errors[i]))
+            errors[i] = "sound " + std::to_string(encoded[i]) + ": " + errors[i];
+    });
+    for (const std::string& why : errors)
+        if (!why.empty())
+            return Fail(error, why);
+
+    std::vector<std::filesystem::path> written(encoded.size());
+    auto place = [&](const std::filesystem::path& file, size_t sound) {
+        if (!written[sound].empty())
+            return Share(written[sound], file, assets[sound].memory, error);
         std::error_code ec;
         std::filesystem::remove(file, ec);
-        if (!WriteFileBytes(file, bytes, error))
+        written[sound] = file;
+        return WriteFileBytes(file, assets[sound].memory, error);
+    };
+    std::set<std::u16string> done;
+    for (const auto& [id, sound] : files) {
+        const std::u16string name = Rows::gaRows[id].mpPath;
+        if (!done.insert(name).second)
+            continue;
+        if (!place(SoundResourceFile(dataRoot, name), sound))
             return false;
         // French speech lies in the speech folder's "FR/" folder; the same babble serves.
-        if (row.meMixerType == Rows::E_MIXER_VOICE_OVER ||
-            row.meMixerType == Rows::E_MIXER_RADIO_VOICE_OVER) {
-            const std::u16string french =
-                u"Audio/VO 2/FR/" + name.substr(std::u16string(u"Audio/VO 2/").size());
-            if (!Share(file, SoundResourceFile(dataRoot, french), bytes, error))
-                return false;
-        }
+        if (IsSpeech(Rows::gaRows[id]) &&
+            !place(SoundResourceFile(dataRoot, u"Audio/VO 2/FR/" + name.substr(11)), sound))
+            return false;
     }
     return WriteAudioMix(AudioMixPath(dataRoot), DefaultAudioMix(), error);
 }

@@ -1,12 +1,9 @@
 #include "DataBuilder/DefaultTextureSheets.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
-
 #include "DataBuilder/BmpFontWriter.h"
 #include "DataBuilder/ImageText.h"
 #include "FreeTypeFace.h"
+#include "ParallelJobs.h"
 #include "SheetArt.h"
 
 namespace DataBuilder {
@@ -90,18 +87,7 @@ std::vector<SheetPage> MakeDefaultTextureSheets()
     for (size_t p = 0; p < pages.size(); ++p)
         for (SheetImage& image : pages[p].images)
             places.push_back(&image);
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
-            *places[i] = PaintImage(*jobs[i]);
-    };
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, K_PAINT_THREADS);
-    std::vector<std::thread> painters;
-    for (unsigned t = 1; t < threads; ++t)
-        painters.emplace_back(work);
-    work();
-    for (std::thread& painter : painters)
-        painter.join();
+    RunJobs(jobs.size(), K_PAINT_THREADS, [&](size_t i) { *places[i] = PaintImage(*jobs[i]); });
     return pages;
 }
 

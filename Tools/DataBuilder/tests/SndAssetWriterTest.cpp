@@ -284,7 +284,7 @@ TEST(DefaultSounds, EveryFileIsAnAssetTheEngineReads)
     std::string error;
     ASSERT_TRUE(WriteDefaultSounds(folder.Path(), &error)) << error;
     const std::vector<DefaultSound> sounds = MakeDefaultSounds();
-    EXPECT_GE(sounds.size(), 8u);
+    EXPECT_FALSE(sounds.empty());
     for (const DefaultSound& sound : sounds) {
         const std::filesystem::path path = SoundFilePath(folder.Path(), sound.name);
         std::ifstream in(path, std::ios::binary);

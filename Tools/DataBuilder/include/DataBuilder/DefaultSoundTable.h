@@ -4,21 +4,24 @@
 // the French speech folder ("Audio/VO 2/FR/"), and the mixer's mix file. The sounds fit their
 // rows: engine hums and tyre squeals loop, crashes, glass and explosions are noise bursts of their
 // size, the interface clicks and chimes, rewards and HUD messages play fanfares, the features'
-// songs are little tunes, and speech lines are voice-like babble. Each file lies where the game's
-// sound-load hook looks for it: the data root, the resource path in upper case, ".SPS".
+// songs are little tunes, and speech lines are voice-like babble. Each is a sound asset
+// (SndAssetWriter.h), held in memory or, for speech and music, streamed from its file, and lies
+// where the game's sound-load hook looks for it: the data root, the resource path in upper case,
+// ".SPS".
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "DataBuilder/SoundFileWriter.h"
+#include "DataBuilder/SndAssetWriter.h"
 
 namespace DataBuilder {
 
 struct TableSound {
     std::vector<std::vector<float>> channels;
-    SoundSpec spec;
+    // Version 1 assets; speech and music are streamed, loops return to their start.
+    SndAssetSpec spec;
 };
 
 // The generated sound of the table's row (0 to 747).

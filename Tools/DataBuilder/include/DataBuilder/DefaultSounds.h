@@ -1,8 +1,7 @@
 #pragma once
-// The default data set's sounds, made here: short tones for the menus, chimes and noise bursts
-// for alerts and crashes, looping engine hums and wind, and a short looping music piece that the
-// game streams from its file. Each is written as a sound asset ("<name>.SPS" under the data root,
-// upper case, as the game looks sounds up).
+// The default data set's sounds outside the sound table (whose rows DefaultSoundTable.h writes),
+// made here: a short looping music piece that the game streams from its file. Each is written as a
+// sound asset ("<name>.SPS" under the data root, upper case, as the game looks sounds up).
 
 #include <filesystem>
 #include <string>
