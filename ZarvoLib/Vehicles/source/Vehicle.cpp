@@ -130,7 +130,7 @@ void Vehicle::Construct(VehicleType* type, bool report, EType kind)
     delete[] mpModels;
     mpModels = new Model3D*[KI_NUM_MODELS]();
 
-    mShatterSound = RandomAudio(AudioDictionary::E_AUDIO_SHATTER_01, AudioDictionary::E_AUDIO_SHATTER_02);
+    mShatterSound = RandomAudio(AudioDictionary::E_SHATTER_01, AudioDictionary::E_SHATTER_02);
     mpTexture = ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_ICEBLOCK);
 }
 

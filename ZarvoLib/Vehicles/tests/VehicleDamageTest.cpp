@@ -3,6 +3,7 @@
 // changes inside the physics step.
 #include <box2d/b2_contact.h>
 
+#include <algorithm>
 #include <set>
 
 #include "VehicleTestScene.h"
@@ -312,7 +313,12 @@ TEST_F(DamageTest, AFrozenVehicleShattersOnItsNextImpactAndIsShatteredHalfASecon
     ASSERT_EQ(WorldScreen::maShatterReports.size(), 1u);
     EXPECT_EQ(WorldScreen::mIceCubeManager.maShattered.size(), 1u);
     ASSERT_NE(car->getShatterSound().getInstance(), nullptr);
-    EXPECT_EQ(car->getShatterSound().getInstance()->getAudio(), AudioDictionary::E_AUDIO_SHATTER_01);
+    // The first variant of the picker's shuffled pair of ice smashes.
+    const auto& variants = car->getShatterSound().getList();
+    ASSERT_EQ(variants.size(), 2u);
+    EXPECT_EQ(std::min(variants[0], variants[1]), AudioDictionary::E_SHATTER_01);
+    EXPECT_EQ(std::max(variants[0], variants[1]), AudioDictionary::E_SHATTER_02);
+    EXPECT_EQ(car->getShatterSound().getInstance()->getAudio(), variants[0]);
     car->ImpactVehicle(Vehicle::E_IMPACT_REASON_COLLISION, 50, car->getPosition(), 1, 2.4f, nullptr, false,
                        false, K_VELOCITY);
     EXPECT_EQ(WorldScreen::maShatterReports.size(), 1u) << "shatters once";

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "AudioTestScope.h"
 #include "VehicleTestScene.h"
 #include "ZarvoLibRendering/SkidManager.h"
 
@@ -58,6 +59,9 @@ TEST_F(EffectsTest, LoadMakesADynamicBoxOfTheTypesSizeAndTheGivenMass)
 
 TEST_F(EffectsTest, TheEngineLoopPlaysFromTheTypesRangeFadesWithDistanceAndStopsOnTheCrash)
 {
+    // The engine rows loaded: an instance of a row not loaded is silent and never plays.
+    AudioTest::AudioTestScope sounds(
+        {AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM, AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM_2});
     TypeSettings settings;
     settings.mbEngine = true;
     VehicleType loud = MakeType(settings);
@@ -87,6 +91,8 @@ TEST_F(EffectsTest, TheEngineLoopPlaysFromTheTypesRangeFadesWithDistanceAndStops
     car->ImpactVehicle(Vehicle::E_IMPACT_REASON_COLLISION, 10, car->getPosition(), 1, 2.4f, nullptr, false,
                        false, Vector2());
     EXPECT_EQ(car->getEngineSound(), nullptr);
+    // The vehicles hand their sounds back before the sounds' scope ends.
+    Close();
 }
 
 // The magnet holds traffic within 5 m of the player's vehicle (vertex distance), pulls it in
