@@ -53,13 +53,13 @@ inline FakeSoundPlatform& FakeSounds()
 
 class FakeSoundHooks {
 public:
-    // slots: how many instances the platform can hold at once.
-    explicit FakeSoundHooks(int slots = 64)
+    // slotCount: how many instances the platform can hold at once.
+    explicit FakeSoundHooks(int slotCount = 64)
     {
         using HI = Microsoft::Xna::Framework::HardwareInterface;
         using State = Microsoft::Xna::Framework::Audio::SoundState::ESoundState;
         FakeSounds() = FakeSoundPlatform();
-        FakeSounds().maSlots.assign(static_cast<size_t>(slots), FakeSoundSlot());
+        FakeSounds().maSlots.assign(static_cast<size_t>(slotCount), FakeSoundSlot());
         HI::SoundLoadFunction = [](const vystl::wstring& name, bool streamed) {
             FakeSounds().maLoads.emplace_back(name.begin(), name.end());
             FakeSounds().maStreamed.push_back(streamed);
@@ -67,12 +67,12 @@ public:
         };
         HI::SoundFreeFunction = [](int sound) { FakeSounds().maFreed.push_back(sound); };
         HI::CreateSoundEffectInstanceFunction = [](int sound) {
-            std::vector<FakeSoundSlot>& platform = FakeSounds().maSlots;
-            for (size_t i = 0; i < platform.size(); ++i) {
-                if (!platform[i].mbInUse) {
-                    platform[i] = FakeSoundSlot();
-                    platform[i].mbInUse = true;
-                    platform[i].miSound = sound;
+            std::vector<FakeSoundSlot>& slots = FakeSounds().maSlots;
+            for (size_t i = 0; i < slots.size(); ++i) {
+                if (!slots[i].mbInUse) {
+                    slots[i] = FakeSoundSlot();
+                    slots[i].mbInUse = true;
+                    slots[i].miSound = sound;
                     return static_cast<int>(i);
                 }
             }
@@ -122,13 +122,13 @@ public:
     // The slot of a platform handle; a test's bad handle fails the test rather than corrupting memory.
     static FakeSoundSlot& Slot(int instance)
     {
-        std::vector<FakeSoundSlot>& platform = FakeSounds().maSlots;
-        if (instance < 0 || static_cast<size_t>(instance) >= platform.size()) {
+        std::vector<FakeSoundSlot>& slots = FakeSounds().maSlots;
+        if (instance < 0 || static_cast<size_t>(instance) >= slots.size()) {
             ADD_FAILURE() << "the platform was handed the sound instance " << instance;
             static FakeSoundSlot sSpare;
             return sSpare;
         }
-        return platform[static_cast<size_t>(instance)];
+        return slots[static_cast<size_t>(instance)];
     }
 };
 
