@@ -1,9 +1,17 @@
 #include "ZarvoLibProfile/Profile.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "RecordStream.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "Z4Language/LanguageManager.h"
+#include "Z4Strings/StringId.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
+#include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -13,6 +21,54 @@ namespace ZarvoLib {
 
 int Profile::miConstructs = 0;
 std::uint32_t Profile::muMaximumSerialisedSize = 0;
+vystl::vector<PlayerProfile> Profile::maPlayerList;
+std::int32_t Profile::miCurrentPlayerProfileIndex = 0;
+bool Profile::mbSavingDisabled = false;
+bool Profile::mbSaveOnFinishedLevel = false;
+bool Profile::mbForceSubtitles = false;
+
+namespace {
+
+using HI = Microsoft::Xna::Framework::HardwareInterface;
+
+// Records of players made by AddPlayerProfile: they live as long as the process.
+vystl::vector<std::unique_ptr<PlayerXMLData>>& CreatedRecords()
+{
+    static vystl::vector<std::unique_ptr<PlayerXMLData>> records;
+    return records;
+}
+
+PlayerLevelData NewLevel(const vystl::wstring& name)
+{
+    PlayerLevelData level;
+    level.mName = name;
+    return level;
+}
+
+PlayerVehicleData NewVehicle(const vystl::wstring& name)
+{
+    PlayerVehicleData vehicle;
+    vehicle.mName = name;
+    return vehicle;
+}
+
+// A name of the vehicle type table that is one of the player vehicles in some colour.
+bool IsPlayerVehicle(const vystl::wstring& name)
+{
+    const auto& names = VehicleTypes::maPlayerVehicles;
+    const auto& types = VehicleTypes::maTypes;
+    return std::find(names.begin(), names.end(), VehicleTypes::SetVehicleName(name, u"red")) != names.end() &&
+           std::any_of(types.begin(), types.end(), [&](const VehicleType& type) { return type.mName == name; });
+}
+
+} // namespace
+
+PlayerProfile::PlayerProfile(BasePlayerXMLData* data, EPlayerType type) : mpPlayerData(data), mePlayerType(type)
+{
+    // No part of the game fills the picture buffer, so there is no picture to make.
+    if (data)
+        mPlayerID = PlayerID(data->mName);
+}
 
 static_assert(std::u16string_view(View::K_LONGEST_NAME).size() == PlayerXMLData::KI_MAX_NAME_LENGTH,
               "the longest name is as long as a player record keeps");
@@ -20,6 +76,588 @@ static_assert(std::u16string_view(View::K_LONGEST_NAME).size() == PlayerXMLData:
 void Profile::Construct()
 {
     ++miConstructs;
+}
+
+void Profile::LoadContent()
+{
+    LoadPlayerProfiles();
+}
+
+void Profile::Reset()
+{
+    maPlayerList.clear();
+    miCurrentPlayerProfileIndex = 0;
+    mbSavingDisabled = false;
+    mbSaveOnFinishedLevel = false;
+    mbForceSubtitles = false;
+}
+
+// Players.
+
+void Profile::LoadPlayerProfiles()
+{
+    maPlayerList.clear();
+    PlayerListXMLData* loaded = View::getLoadedSaveGame();
+    if (!loaded) {
+        AddPlayerProfile(GetHardwareUserName());
+        return;
+    }
+    bool first = true;
+    for (PlayerXMLData& record : loaded->mPlayersData) {
+        // The record takes the platform's name here, once; it is not written again while playing.
+        if (first)
+            record.mName = GetHardwareUserName();
+        first = false;
+        maPlayerList.push_back(PlayerProfile(&record, PlayerProfile::E_PLAYER_TYPE_PROFILE));
+        PlayerXMLData* data = &record;
+        UnlockDefaultLevels(data);
+        UnlockDefaultVehicles(data);
+    }
+    CheckForNewLevels();
+    CheckForNewVehicles();
+}
+
+bool Profile::AddPlayerProfile(const vystl::wstring& name)
+{
+    if (!maPlayerList.empty())
+        return false;
+    CreatedRecords().push_back(std::make_unique<PlayerXMLData>(name));
+    PlayerXMLData* data = CreatedRecords().back().get();
+    for (const auto& level : Levels::maAllLevels)
+        data->maLevels.push_back(NewLevel(level.first));
+    for (const vystl::wstring& vehicle : VehicleTypes::maPlayerVehicles)
+        data->maVehicles.push_back(NewVehicle(vehicle));
+    maPlayerList.push_back(PlayerProfile(data, PlayerProfile::E_PLAYER_TYPE_PROFILE));
+    UnlockDefaultLevels(data);
+    UnlockDefaultVehicles(data);
+    SavePlayerProfiles();
+    return true;
+}
+
+void Profile::SavePlayerProfiles()
+{
+    if (mbSavingDisabled) {
+        std::fprintf(stderr, "Profile not saved: saving is disabled\n");
+        return;
+    }
+    PlayerListXMLData list;
+    for (const PlayerProfile& entry : maPlayerList)
+        if (entry.mePlayerType == PlayerProfile::E_PLAYER_TYPE_PROFILE)
+            list.mPlayersData.push_back(*static_cast<const PlayerXMLData*>(entry.mpPlayerData));
+    int size = 0;
+    std::uint8_t* bytes = list.GetBytes(size);
+    SaveGameManager::DoSave(View::mSelectedSaveGameFileName, bytes, size);
+}
+
+void Profile::UnlockDefaultLevels(PlayerXMLData*& data)
+{
+    for (PlayerLevelData& level : data->maLevels)
+        if (Levels::GetFactoryState(level.mName) && level.meLevelState == PlayerLevelData::E_LEVEL_STATE_LOCKED)
+            level.meLevelState = PlayerLevelData::E_LEVEL_STATE_OPEN;
+}
+
+void Profile::UnlockDefaultVehicles(PlayerXMLData*& data)
+{
+    for (PlayerVehicleData& vehicle : data->maVehicles)
+        if (VehicleTypes::IsStartVehicle(vehicle.mName) &&
+            vehicle.meVehicleState == PlayerVehicleData::E_VEHICLE_STATE_LOCKED)
+            vehicle.meVehicleState = PlayerVehicleData::E_VEHICLE_STATE_UNLOCKED;
+}
+
+void Profile::CheckForNewLevels()
+{
+    for (PlayerProfile& entry : maPlayerList) {
+        if (entry.mePlayerType != PlayerProfile::E_PLAYER_TYPE_PROFILE)
+            continue;
+        auto& levels = static_cast<PlayerXMLData*>(entry.mpPlayerData)->maLevels;
+        for (const auto& level : Levels::maAllLevels) {
+            const bool held = std::any_of(levels.begin(), levels.end(),
+                                          [&](const PlayerLevelData& l) { return l.mName == level.first; });
+            if (!held)
+                levels.push_back(NewLevel(level.first));
+        }
+    }
+}
+
+void Profile::CheckForNewVehicles()
+{
+    for (PlayerProfile& entry : maPlayerList) {
+        if (entry.mePlayerType != PlayerProfile::E_PLAYER_TYPE_PROFILE)
+            continue;
+        auto& vehicles = static_cast<PlayerXMLData*>(entry.mpPlayerData)->maVehicles;
+        for (const vystl::wstring& name : VehicleTypes::maPlayerVehicles) {
+            const bool held = std::any_of(vehicles.begin(), vehicles.end(),
+                                          [&](const PlayerVehicleData& v) { return v.mName == name; });
+            if (!held)
+                vehicles.push_back(NewVehicle(name));
+        }
+    }
+}
+
+void Profile::SetPlayerProfile(const PlayerID& id)
+{
+    miCurrentPlayerProfileIndex = 0;
+    for (std::size_t i = 0; i < maPlayerList.size(); ++i)
+        if (maPlayerList[i].mPlayerID == id) {
+            miCurrentPlayerProfileIndex = static_cast<std::int32_t>(i);
+            return;
+        }
+}
+
+bool Profile::CurrentPlayerIsAProfilePlayer()
+{
+    return CurrentRecord() != nullptr;
+}
+
+PlayerID Profile::GetPlayerID(int index)
+{
+    return maPlayerList[static_cast<std::size_t>(index)].mPlayerID;
+}
+
+PlayerXMLData* Profile::CurrentRecord()
+{
+    if (miCurrentPlayerProfileIndex < 0 ||
+        static_cast<std::size_t>(miCurrentPlayerProfileIndex) >= maPlayerList.size())
+        return nullptr;
+    PlayerProfile& entry = maPlayerList[static_cast<std::size_t>(miCurrentPlayerProfileIndex)];
+    if (entry.mePlayerType != PlayerProfile::E_PLAYER_TYPE_PROFILE)
+        return nullptr;
+    return static_cast<PlayerXMLData*>(entry.mpPlayerData);
+}
+
+PlayerXMLData& Profile::RequiredRecord()
+{
+    return *static_cast<PlayerXMLData*>(
+        maPlayerList[static_cast<std::size_t>(miCurrentPlayerProfileIndex)].mpPlayerData);
+}
+
+PlayerLevelData& Profile::RequiredLevel(const vystl::wstring& levelName)
+{
+    return *GetCurrentProfilePlayerLevelData(levelName);
+}
+
+// Names.
+
+vystl::wstring Profile::GetCurrentUserName()
+{
+    const vystl::wstring name = HI::GetCurrentUserName ? HI::GetCurrentUserName() : vystl::wstring(u"NOT_YET_SET");
+    if (name == u"NOT_YET_SET")
+        return LanguageManager::FindString(StringId::YOU);
+    return name;
+}
+
+vystl::wstring Profile::GetHardwareUserName()
+{
+    const vystl::wstring name = GetCurrentUserName();
+    const std::u16string_view kept = RecordStream::Bounded(std::u16string_view(name.data(), name.size()),
+                                                           PlayerXMLData::KI_MAX_NAME_LENGTH);
+    return vystl::wstring(kept.data(), kept.size());
+}
+
+vystl::wstring Profile::GetPlayerName()
+{
+    return RequiredRecord().mName;
+}
+
+vystl::wstring Profile::GetPlayerName(const PlayerID& id)
+{
+    for (const PlayerProfile& entry : maPlayerList)
+        if (entry.mPlayerID == id)
+            return entry.mpPlayerData->mName;
+    return vystl::wstring();
+}
+
+// Settings and flags.
+
+float Profile::getCurrentPlayerMusicVolume()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record ? record->mfMusicVolume : 1.0f;
+}
+
+void Profile::setCurrentPlayerMusicVolume(float volume)
+{
+    if (PlayerXMLData* record = CurrentRecord())
+        record->mfMusicVolume = volume;
+}
+
+float Profile::getCurrentPlayerVoVolume()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record ? record->mfVoVolume : 1.0f;
+}
+
+void Profile::setCurrentPlayerVoVolume(float volume)
+{
+    if (PlayerXMLData* record = CurrentRecord())
+        record->mfVoVolume = volume;
+}
+
+float Profile::getCurrentPlayerEffectsVolume()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record ? record->mfEffectsVolume : 1.0f;
+}
+
+void Profile::setCurrentPlayerEffectsVolume(float volume)
+{
+    if (PlayerXMLData* record = CurrentRecord())
+        record->mfEffectsVolume = volume;
+}
+
+bool Profile::GetPlayerUsesSubtitles()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record && record->mbUsesSubtitles;
+}
+
+void Profile::SetPlayerUsesSubtitles(bool uses)
+{
+    if (PlayerXMLData* record = CurrentRecord())
+        record->mbUsesSubtitles = uses;
+}
+
+int Profile::GetPromptVoiceOverTriggers(int kind)
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record ? record->maiPromptVoiceOverTriggers[static_cast<std::size_t>(kind)] : 0;
+}
+
+void Profile::SetPromptVoiceOverTriggers(int kind, int count)
+{
+    if (PlayerXMLData* record = CurrentRecord())
+        record->maiPromptVoiceOverTriggers[static_cast<std::size_t>(kind)] = count;
+}
+
+bool Profile::GetHasShownTutorialPopUp(int type)
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record && record->mabTutorialPopUpsShowed[static_cast<std::size_t>(type)];
+}
+
+void Profile::SetHasPlayedTutorialPopUp(int type, bool shown)
+{
+    if (PlayerXMLData* record = CurrentRecord())
+        record->mabTutorialPopUpsShowed[static_cast<std::size_t>(type)] = shown;
+}
+
+bool Profile::GetHasSeenFerrobyTutorial(int page)
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record && record->mabHasSeenFerrobyTutorial[static_cast<std::size_t>(page)];
+}
+
+void Profile::SetHasSeenFerrobyTutorial(int page)
+{
+    if (PlayerXMLData* record = CurrentRecord())
+        record->mabHasSeenFerrobyTutorial[static_cast<std::size_t>(page)] = true;
+}
+
+bool Profile::GetHasPlayerSeenFinalCredits()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record && record->mbHasPlayerSeenFinalCredits;
+}
+
+void Profile::SetHasPlayerSeenFinalCredits(bool seen)
+{
+    if (PlayerXMLData* record = CurrentRecord())
+        record->mbHasPlayerSeenFinalCredits = seen;
+}
+
+bool Profile::GetHasPlayerEnteredChallengeScreen()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record && record->mbHasPlayerEnteredChallengeScreen;
+}
+
+void Profile::SetHasPlayerEnteredChallengeScreen(bool entered)
+{
+    if (PlayerXMLData* record = CurrentRecord())
+        record->mbHasPlayerEnteredChallengeScreen = entered;
+}
+
+bool Profile::GetHasPlayerFinishedGame()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record && record->mbHasPlayerFinishedFinalZeruRezi;
+}
+
+namespace {
+
+// Stores value into the current record's field and saves, only when it differs.
+template <typename T, typename Field> void SetAndSaveWhenChanged(PlayerXMLData* record, Field field, const T& value)
+{
+    if (!record || record->*field == value)
+        return;
+    record->*field = value;
+    Profile::SavePlayerProfiles();
+}
+
+} // namespace
+
+bool Profile::getSeenRateAppMessage()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record && record->mbSeenRateAppMessage;
+}
+
+void Profile::setSeenRateAppMessage(bool seen)
+{
+    SetAndSaveWhenChanged(CurrentRecord(), &PlayerXMLData::mbSeenRateAppMessage, seen);
+}
+
+bool Profile::getSeenConnectToFerrobyMessage()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record && record->mbSeenConnectToFerrobyMessage;
+}
+
+void Profile::setSeenConnectToFerrobyMessage(bool seen)
+{
+    SetAndSaveWhenChanged(CurrentRecord(), &PlayerXMLData::mbSeenConnectToFerrobyMessage, seen);
+}
+
+std::int64_t Profile::getQuorvexId()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record ? record->QuorvexId : 0;
+}
+
+void Profile::setQuorvexId(std::int64_t id)
+{
+    SetAndSaveWhenChanged(CurrentRecord(), &PlayerXMLData::QuorvexId, id);
+}
+
+vystl::wstring Profile::getVyLoginUserName()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    return record ? record->msVyLoginUserName : vystl::wstring();
+}
+
+void Profile::setVyLoginUserName(const vystl::wstring& name)
+{
+    SetAndSaveWhenChanged(CurrentRecord(), &PlayerXMLData::msVyLoginUserName, name);
+}
+
+vystl::wstring Profile::getCurrentPlayerLastUsedVehicleName()
+{
+    const PlayerXMLData* record = CurrentRecord();
+    if (!record || !IsPlayerVehicle(record->msLastUsedVehicleName))
+        return vystl::wstring();
+    return record->msLastUsedVehicleName;
+}
+
+void Profile::setCurrentPlayerLastUsedVehicleName(const vystl::wstring& name)
+{
+    if (!IsPlayerVehicle(name)) {
+        std::fprintf(stderr, "Last used vehicle not kept: not a player vehicle (%zu units)\n", name.size());
+        return;
+    }
+    SetAndSaveWhenChanged(CurrentRecord(), &PlayerXMLData::msLastUsedVehicleName, name);
+}
+
+// Progress records.
+
+PlayerLevelData* Profile::GetCurrentProfilePlayerLevelData(const vystl::wstring& levelName)
+{
+    for (PlayerLevelData& level : RequiredRecord().maLevels)
+        if (level.mName == levelName)
+            return &level;
+    return nullptr;
+}
+
+PlayerVehicleData* Profile::GetVehicleData(vystl::vector<PlayerVehicleData>& vehicles,
+                                           const vystl::wstring& vehicleName)
+{
+    const vystl::wstring red = VehicleTypes::SetVehicleName(vehicleName, u"red");
+    for (PlayerVehicleData& vehicle : vehicles)
+        if (vehicle.mName == red)
+            return &vehicle;
+    return nullptr;
+}
+
+PlayerVehicleData* Profile::GetCurrentProfilePlayerVehicleData(const vystl::wstring& vehicleName)
+{
+    return GetVehicleData(RequiredRecord().maVehicles, vehicleName);
+}
+
+PlayerLevelData::ELevelState Profile::GetPlayersLevelState(const vystl::wstring& levelName)
+{
+    return RequiredLevel(levelName).meLevelState;
+}
+
+void Profile::SetCurrentProfilePlayersLevelState(const vystl::wstring& levelName, PlayerLevelData::ELevelState state)
+{
+    RequiredLevel(levelName).meLevelState = state;
+}
+
+int Profile::AmountOfStarsWon(const vystl::wstring& levelName)
+{
+    const auto& stars = RequiredLevel(levelName).maStarsWon;
+    return static_cast<int>(std::count(stars.begin(), stars.end(), true));
+}
+
+int Profile::GetCurrentPlayerPersonalBest(const vystl::wstring& levelName)
+{
+    if (maPlayerList[static_cast<std::size_t>(miCurrentPlayerProfileIndex)].mePlayerType !=
+        PlayerProfile::E_PLAYER_TYPE_PROFILE)
+        return 0;
+    return RequiredLevel(levelName).miHighScore;
+}
+
+void Profile::SetCurrentPlayerPersonalBest(const vystl::wstring& levelName, std::int32_t score,
+                                           VehicleTypes::eVehicleID vehicle, std::int32_t colour)
+{
+    PlayerLevelData& level = RequiredLevel(levelName);
+    level.miHighScore = score;
+    level.meVehicleID = vehicle;
+    level.miVehicleColour = colour;
+    SavePlayerProfiles();
+}
+
+void Profile::SetPersonalBestUploaded(const vystl::wstring& levelName)
+{
+    PlayerLevelData& level = RequiredLevel(levelName);
+    level.meScoreSyncState = 1;
+    level.miAttemptsPendingUpload = 0;
+}
+
+PlayerLevelData* Profile::GetNextPlayerLevelRequiringSync()
+{
+    PlayerXMLData* record = CurrentRecord();
+    if (!record)
+        return nullptr;
+    for (PlayerLevelData& level : record->maLevels)
+        if (level.miHighScore > 0 && level.meScoreSyncState == 0)
+            return &level;
+    return nullptr;
+}
+
+// Challenge records.
+
+SendChallengeData* Profile::GetSendChallengeData()
+{
+    return &RequiredRecord().mSendChallengeData;
+}
+
+CompleteChallengeData* Profile::GetCompleteChallengeData()
+{
+    return &RequiredRecord().mCompleteChallengeData;
+}
+
+AbortChallengeData* Profile::GetAbortChallengeData()
+{
+    return &RequiredRecord().mAbortChallengeData;
+}
+
+CancelChallengeData* Profile::GetCancelChallengeData()
+{
+    return &RequiredRecord().mCancelChallengeData;
+}
+
+void Profile::StoreSendChallengeData(std::int64_t theirId, std::int32_t eventId, std::int32_t totalScore,
+                                     std::int32_t crashes, std::int32_t explosions, std::int32_t combos,
+                                     std::int32_t demolitions, std::int32_t skillShots, std::int32_t features,
+                                     std::int32_t superFeatures, std::int32_t vehicleId)
+{
+    SendChallengeData& send = RequiredRecord().mSendChallengeData;
+    send = SendChallengeData();
+    send.miTheirCorvaId = theirId;
+    send.miEventId = eventId;
+    send.miTotalScore = totalScore;
+    send.miCrashesPercentage = crashes;
+    send.miExplosionsPercentage = explosions;
+    send.miCombosPercentage = combos;
+    send.miDemolitionsPercentage = demolitions;
+    send.miSkillShotsPercentage = skillShots;
+    send.miFeaturesPercentage = features;
+    send.miSuperFeaturesPercentage = superFeatures;
+    send.miVehicleId = vehicleId;
+    send.mbIsValid = true;
+}
+
+void Profile::StoreCompleteChallengeData(std::int64_t theirId, std::int32_t yourScore)
+{
+    CompleteChallengeData& complete = RequiredRecord().mCompleteChallengeData;
+    complete.miTheirCorvaId = theirId;
+    complete.miYourScore = yourScore;
+    complete.mbIsValid = true;
+}
+
+void Profile::StoreAbortChallengeData(std::int64_t friendId)
+{
+    AbortChallengeData& abort = RequiredRecord().mAbortChallengeData;
+    abort.miFriendCorvaId = friendId;
+    abort.mbIsValid = true;
+}
+
+void Profile::StoreCancelChallengeData(std::int64_t friendId)
+{
+    CancelChallengeData& cancel = RequiredRecord().mCancelChallengeData;
+    cancel.miFriendCorvaId = friendId;
+    cancel.mbIsValid = true;
+}
+
+void Profile::ClearSendChallengeData()
+{
+    RequiredRecord().mSendChallengeData = SendChallengeData();
+    SavePlayerProfiles();
+}
+
+void Profile::ClearCompleteChallengeData()
+{
+    RequiredRecord().mCompleteChallengeData = CompleteChallengeData();
+    SavePlayerProfiles();
+}
+
+void Profile::ClearAbortChallengeData()
+{
+    RequiredRecord().mAbortChallengeData = AbortChallengeData();
+    SavePlayerProfiles();
+}
+
+void Profile::ClearCancelChallengeData()
+{
+    RequiredRecord().mCancelChallengeData = CancelChallengeData();
+    SavePlayerProfiles();
+}
+
+void Profile::SetChallengeDataForPlayer(std::int64_t rivalId, std::int32_t played)
+{
+    auto& rows = RequiredRecord().maChallengeHistories;
+    for (ChallengeHistoryData& row : rows)
+        if (row.miCorvaId == rivalId) {
+            row.miTotalPlayed = played;
+            return;
+        }
+    // A save keeps only so many rows: the oldest makes room.
+    if (rows.size() >= PlayerXMLData::KI_MAX_CHALLENGE_HISTORIES)
+        rows.erase(rows.begin());
+    ChallengeHistoryData row;
+    row.miCorvaId = rivalId;
+    row.miTotalPlayed = played;
+    rows.push_back(row);
+}
+
+vystl::vector<ChallengeHistoryData> Profile::GetChallengeHistoryList()
+{
+    return RequiredRecord().maChallengeHistories;
+}
+
+void Profile::RemoveOldChallengeHistories(vystl::vector<ChallengeHistoryData>& rows)
+{
+    if (rows.empty())
+        return;
+    auto& list = RequiredRecord().maChallengeHistories;
+    while (!rows.empty()) {
+        const ChallengeHistoryData row = rows.back();
+        rows.pop_back();
+        const auto found = std::find(list.begin(), list.end(), row);
+        if (found != list.end())
+            list.erase(found);
+    }
+    SavePlayerProfiles();
 }
 
 std::uint32_t Profile::getMaximumSerialisedSize()

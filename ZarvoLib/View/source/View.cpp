@@ -23,6 +23,7 @@
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
+#include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -174,6 +175,7 @@ void View::Update(GameTime* time)
     ++Microsoft::Xna::Framework::Audio::SoundEffectInstance::Frame;
     // Models requested during the last step load first, before anything of this step runs.
     ResourceManager::Update();
+    SaveGameManager::Update();
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::UpdatePlayOnceThenDestroy(*slot);
 

@@ -1,15 +1,174 @@
 #pragma once
-// The saved state of each player. Static; main thread only. In this form only the set-up and the
-// largest size a save can have exist.
+// The game's store of players: the list of player entries, which one is current, the first
+// player's creation, the load of the players from the save the game shell read, and their save
+// through the save-game manager; the current player's settings and flags, progress records
+// (levels and vehicles) and challenge records, all kept in the player's saved record. Static; main
+// thread only. The store never touches storage itself: a save is the whole serialised player list
+// handed to the save-game manager.
+//
+// The current profile player: miCurrentPlayerProfileIndex names an entry of type
+// E_PLAYER_TYPE_PROFILE. The settings' getters answer defaults and their setters do nothing
+// without one; the records' operations (levels, vehicles, challenges) and GetPlayerName require
+// one.
 
 #include <cstdint>
 
+#include "VySTL/string.h"
+#include "VySTL/vector.h"
+#include "ZarvoLibProfile/ChallengeRecords.h"
+#include "ZarvoLibProfile/PlayerID.h"
+#include "ZarvoLibProfile/PlayerLevelData.h"
+#include "ZarvoLibProfile/PlayerVehicleData.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+
 namespace ZarvoLib {
+
+class BasePlayerXMLData;
+class PlayerXMLData;
+
+// One entry of the player list. The entry does not own its record.
+class PlayerProfile {
+public:
+    enum EPlayerType : std::int32_t { E_PLAYER_TYPE_PROFILE = 0 };
+
+    // Its id becomes the record's name.
+    PlayerProfile(BasePlayerXMLData* data, EPlayerType type);
+
+    PlayerID mPlayerID;
+    BasePlayerXMLData* mpPlayerData = nullptr;
+    EPlayerType mePlayerType = E_PLAYER_TYPE_PROFILE;
+};
 
 class Profile {
 public:
-    // One-time set-up in the deferred load.
+    // One-time set-up in the deferred load; the store starts empty.
     static void Construct();
+    // The profile's load: the players (and, once they exist, the local high-score tables).
+    static void LoadContent();
+
+    // Rebuilds the list from the loaded save (View::getLoadedSaveGame), or, when there is none,
+    // creates the first player, which is saved. The first loaded player takes the platform's user
+    // name, cut to the longest name a record keeps; levels of the catalogue and player vehicles
+    // that a loaded record lacks are added. Nothing is saved on a load.
+    static void LoadPlayerProfiles();
+    // Creates the first player (a record of every catalogue level and every player vehicle, the
+    // default unlocks applied) and saves; false, with nothing changed, when there is a player.
+    static bool AddPlayerProfile(const vystl::wstring& name);
+    // Serialises every profile player and hands the bytes to the save-game manager (which merges
+    // saves waiting in the same frame). With saving disabled nothing is saved, and that is logged.
+    static void SavePlayerProfiles();
+    static void DisableSaving(bool disabled) { mbSavingDisabled = disabled; }
+
+    static void UnlockDefaultLevels(PlayerXMLData*& data);
+    static void UnlockDefaultVehicles(PlayerXMLData*& data);
+    // Appends a record (with defaults) for every catalogue level a profile player's record lacks.
+    static void CheckForNewLevels();
+    // The same for the player vehicles.
+    static void CheckForNewVehicles();
+
+    // The first entry with that id becomes current; entry 0 when there is none.
+    static void SetPlayerProfile(const PlayerID& id);
+    static bool CurrentPlayerIsAProfilePlayer();
+    // index must be below the number of entries.
+    static PlayerID GetPlayerID(int index);
+
+    // The platform's user name; the text of YOU while the platform has none.
+    static vystl::wstring GetCurrentUserName();
+    // GetCurrentUserName cut to the longest name a record keeps (never splitting a surrogate pair).
+    static vystl::wstring GetHardwareUserName();
+    // The current player's record name. The record takes the platform's name once, at load.
+    static vystl::wstring GetPlayerName();
+    static vystl::wstring GetCurrentPlayerName() { return GetPlayerName(); }
+    // The record name of the first entry with that id; empty when none.
+    static vystl::wstring GetPlayerName(const PlayerID& id);
+
+    // The current player's settings and flags.
+    static float getCurrentPlayerMusicVolume();
+    static void setCurrentPlayerMusicVolume(float volume);
+    static float getCurrentPlayerVoVolume();
+    static void setCurrentPlayerVoVolume(float volume);
+    static float getCurrentPlayerEffectsVolume();
+    static void setCurrentPlayerEffectsVolume(float volume);
+    static bool GetPlayerUsesSubtitles();
+    static void SetPlayerUsesSubtitles(bool uses);
+    // kind: 0 to 10.
+    static int GetPromptVoiceOverTriggers(int kind);
+    static void SetPromptVoiceOverTriggers(int kind, int count);
+    // type: 0 to 3.
+    static bool GetHasShownTutorialPopUp(int type);
+    static void SetHasPlayedTutorialPopUp(int type, bool shown);
+    // page: 0 to 3.
+    static bool GetHasSeenFerrobyTutorial(int page);
+    static void SetHasSeenFerrobyTutorial(int page);
+    static bool GetHasPlayerSeenFinalCredits();
+    static void SetHasPlayerSeenFinalCredits(bool seen);
+    static bool GetHasPlayerEnteredChallengeScreen();
+    static void SetHasPlayerEnteredChallengeScreen(bool entered);
+    static bool GetHasPlayerFinishedGame();
+    // These setters save when the value changes.
+    static bool getSeenRateAppMessage();
+    static void setSeenRateAppMessage(bool seen);
+    static bool getSeenConnectToFerrobyMessage();
+    static void setSeenConnectToFerrobyMessage(bool seen);
+    static std::int64_t getQuorvexId();
+    static void setQuorvexId(std::int64_t id);
+    static vystl::wstring getVyLoginUserName();
+    static void setVyLoginUserName(const vystl::wstring& name);
+    // Empty when the stored name is not a player vehicle's (a save from another catalogue).
+    static vystl::wstring getCurrentPlayerLastUsedVehicleName();
+    // Only player vehicle names are kept; any other name is ignored (and logged).
+    static void setCurrentPlayerLastUsedVehicleName(const vystl::wstring& name);
+
+    // Progress records of the current player.
+    // The first level record with exactly that name; null when none. Valid until the level list
+    // grows.
+    static PlayerLevelData* GetCurrentProfilePlayerLevelData(const vystl::wstring& levelName);
+    // The first record named like vehicleName with its colour replaced by "red"; null when none.
+    static PlayerVehicleData* GetVehicleData(vystl::vector<PlayerVehicleData>& vehicles,
+                                             const vystl::wstring& vehicleName);
+    static PlayerVehicleData* GetCurrentProfilePlayerVehicleData(const vystl::wstring& vehicleName);
+    // The level operations below require the level's record.
+    static PlayerLevelData::ELevelState GetPlayersLevelState(const vystl::wstring& levelName);
+    static void SetCurrentProfilePlayersLevelState(const vystl::wstring& levelName,
+                                                   PlayerLevelData::ELevelState state);
+    static int AmountOfStarsWon(const vystl::wstring& levelName);
+    // 0 when the current entry is not a profile player.
+    static int GetCurrentPlayerPersonalBest(const vystl::wstring& levelName);
+    // Stores the best with its vehicle and colour, then saves.
+    static void SetCurrentPlayerPersonalBest(const vystl::wstring& levelName, std::int32_t score,
+                                             VehicleTypes::eVehicleID vehicle, std::int32_t colour);
+    // Marks the best as reported and no attempt as pending. No save.
+    static void SetPersonalBestUploaded(const vystl::wstring& levelName);
+    // The first level whose best is above 0 and not reported; null when none or without a current
+    // profile player.
+    static PlayerLevelData* GetNextPlayerLevelRequiringSync();
+    // Changes nothing.
+    static void ShowLevelState() { }
+
+    // Challenge records of the current player. None saves unless said.
+    static SendChallengeData* GetSendChallengeData();
+    static CompleteChallengeData* GetCompleteChallengeData();
+    static AbortChallengeData* GetAbortChallengeData();
+    static CancelChallengeData* GetCancelChallengeData();
+    static void StoreSendChallengeData(std::int64_t theirId, std::int32_t eventId, std::int32_t totalScore,
+                                       std::int32_t crashes, std::int32_t explosions, std::int32_t combos,
+                                       std::int32_t demolitions, std::int32_t skillShots, std::int32_t features,
+                                       std::int32_t superFeatures, std::int32_t vehicleId);
+    static void StoreCompleteChallengeData(std::int64_t theirId, std::int32_t yourScore);
+    static void StoreAbortChallengeData(std::int64_t friendId);
+    static void StoreCancelChallengeData(std::int64_t friendId);
+    // These clear the record and save.
+    static void ClearSendChallengeData();
+    static void ClearCompleteChallengeData();
+    static void ClearAbortChallengeData();
+    static void ClearCancelChallengeData();
+    // Sets the played count of the rival's row (the first with that id), or appends a row. The
+    // list keeps at most the rows a record keeps: a new row beyond them replaces the oldest.
+    static void SetChallengeDataForPlayer(std::int64_t rivalId, std::int32_t played);
+    static vystl::vector<ChallengeHistoryData> GetChallengeHistoryList();
+    // Pops every row of the stack (top first) and erases the first equal row of the list for each;
+    // saves once unless the stack was empty.
+    static void RemoveOldChallengeHistories(vystl::vector<ChallengeHistoryData>& rows);
 
     // The largest save the game writes, in bytes: one player (the game keeps one) named with
     // the longest name a record keeps, with a record of every level of the catalogue and every
@@ -22,11 +181,25 @@ public:
     // 0 until getMaximumSerialisedSize has computed it.
     static std::uint32_t muMaximumSerialisedSize;
 
+    static vystl::vector<PlayerProfile> maPlayerList;
+    static std::int32_t miCurrentPlayerProfileIndex;
+    static bool mbSavingDisabled;
+    static bool mbSaveOnFinishedLevel;
+    static bool mbForceSubtitles;
+
     // Test aid: Construct calls since start (or the last ResetCounters).
     static int getConstructCount() { return miConstructs; }
     static void ResetCounters() { miConstructs = 0; }
+    // The list emptied and the flags back to their start values (tests).
+    static void Reset();
 
 private:
+    // The current profile player's record; null when there is none.
+    static PlayerXMLData* CurrentRecord();
+    // The current player's record, which must exist.
+    static PlayerXMLData& RequiredRecord();
+    static PlayerLevelData& RequiredLevel(const vystl::wstring& levelName);
+
     static int miConstructs;
 };
 

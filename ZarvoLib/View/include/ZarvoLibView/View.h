@@ -55,6 +55,7 @@ class NetworkManager;
 class AudioDeck;
 class CGt2dScene;
 class CGtTexture;
+class PlayerListXMLData;
 class LightingDeck;
 class MixerInstance;
 
@@ -223,6 +224,21 @@ public:
     static vystl::wstring getSaveGameExtension();
     static vystl::wstring getSaveGameFilename();
     static vystl::wstring getGuestSaveGameFilename();
+
+    // The save-game manager's load callback: parses the bytes (which it then deletes) as the saved
+    // player list. A list that reads is kept as the loaded save, unless it holds no players (then
+    // there is no loaded save); mbLoadedSaveGame says whether there is one. Bytes that do not read
+    // leave no loaded save and, unless there were none, set mbSaveGameUnreadable (with the reason
+    // logged). The answer is whether the bytes read, so the platform can try its backup of the file.
+    static bool DeserialiseSaveGame(uint8_t* bytes, int32_t length);
+    // The player list of the loaded save; null when there is none. Its records stay in place for
+    // the rest of the process (the profile store points at them), also after a later load.
+    static PlayerListXMLData* getLoadedSaveGame();
+    // The save file the front end chose: the profile is saved under this name.
+    static vystl::wstring mSelectedSaveGameFileName;
+    static bool mbLoadedSaveGame;
+    // Bytes handed to DeserialiseSaveGame failed to read since the last load started.
+    static bool mbSaveGameUnreadable;
 
     // The two declarations, the world matrix and the two basic effects (Initialize's step).
     static void InitializeEffect();

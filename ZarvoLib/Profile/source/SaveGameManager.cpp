@@ -1,0 +1,424 @@
+#include "ZarvoLibProfile/SaveGameManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "VySTL/vector.h"
+#include "VyText/StringHelpers.h"
+#include "Z4Language/LanguageManager.h"
+#include "Z4Strings/StringId.h"
+#include "ZarvoLibInterfaces/SaveGameInterface.h"
+#include "ZarvoLibPopUps/PopUpItems.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+bool SaveGameManager::privateInitialised = false;
+bool SaveGameManager::privateShowingMessage = false;
+bool SaveGameManager::privateAutosaveEnabled = false;
+SaveManagerRequest* SaveGameManager::mCurrentRequest = nullptr;
+SaveManagerRequest* SaveGameManager::maRequests[KI_QUEUE_CAPACITY] = {};
+std::int32_t SaveGameManager::miNumRequests = 0;
+std::int32_t SaveGameManager::miOldestRequest = 0;
+std::int32_t SaveGameManager::meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
+bool SaveGameManager::mbDeviceJustRemoved = false;
+FindEntryRequest* SaveGameManager::mDeviceRemovedFindEntry = nullptr;
+SaveCheckRequest* SaveGameManager::mDeviceRemovedSaveCheck = nullptr;
+SelectDeviceRequest* SaveGameManager::mDeviceRemovedSelectDevice = nullptr;
+SetAutosaveRequest* SaveGameManager::mDeviceRemovedReenableAutosave = nullptr;
+
+namespace {
+
+using Save = SaveGameInterface;
+
+std::string Narrow(const vystl::wstring& text)
+{
+    std::string narrow;
+    for (char16_t unit : text)
+        narrow.push_back(unit >= 0x20 && unit < 0x7F ? static_cast<char>(unit) : '?');
+    return narrow;
+}
+
+// Tells the player that the save file could not be read, and what became of it: the platform has
+// kept it aside and loaded the save before it when it could.
+void SpawnUnreadableSavePopUp()
+{
+    const char16_t* body = View::mbLoadedSaveGame
+                               ? u"The save file could not be read, so the save made before it was loaded. "
+                                 u"The unreadable file has been kept aside."
+                               : u"The save file could not be read. It has been kept aside, and a new "
+                                 u"profile will be started.";
+    const vystl::vector<PopupMenuItem2> items{{LanguageManager::FindString(StringId::MENU_OK), u"ok"}};
+    PopUpManager::SpawnPopUp(LanguageManager::FindString(StringId::POP_UP_WARNING), vystl::wstring(body), items,
+                             u"ok", 0, nullptr, nullptr, true);
+}
+
+} // namespace
+
+// Requests.
+
+void LoadRequest::Execute()
+{
+    View::mbSaveGameUnreadable = false;
+    Save::Load(mFileName, std::max(muSize, KU_HARD_SIZE_CAP), &View::DeserialiseSaveGame);
+}
+
+void LoadRequest::Close()
+{
+    SaveManagerRequest::Close();
+    if (View::mbSaveGameUnreadable)
+        SpawnUnreadableSavePopUp();
+}
+
+void AutoSaveRequest::Execute()
+{
+    Save::Save(mFileName, mpData, static_cast<std::uint32_t>(std::max(miSize, 0)));
+}
+
+void AutoSaveRequest::Close()
+{
+    SaveManagerRequest::Close();
+    delete[] mpData;
+    mpData = nullptr;
+}
+
+void AutoSaveRequest::Replace(const vystl::wstring& fileName, std::uint8_t* data, std::int32_t size)
+{
+    mFileName = fileName;
+    delete[] mpData;
+    mpData = data;
+    miSize = size;
+}
+
+void SaveCheckRequest::Execute()
+{
+    Save::SaveCheck(mFileName, muSize);
+}
+
+void SaveCheckRequest::Close()
+{
+    SaveManagerRequest::Close();
+    if (!Save::IsDeviceAttached())
+        miResult = E_RESULT_NO_DEVICE;
+    else if (!Save::IsEnoughSpaceForSaveGame())
+        miResult = E_RESULT_NO_SPACE;
+    else
+        miResult = E_RESULT_FITS;
+}
+
+void FindEntryRequest::Execute()
+{
+    Save::FindEntry(mFileName);
+}
+
+void FindEntryRequest::Close()
+{
+    SaveManagerRequest::Close();
+    if (!Save::IsDeviceAttached())
+        miResult = E_RESULT_NO_DEVICE;
+    else if (!Save::FoundEntry())
+        miResult = E_RESULT_NOT_FOUND;
+    else if (Save::IsSaveFileOwnedByAnotherUser())
+        miResult = E_RESULT_OTHER_USER;
+    else
+        miResult = E_RESULT_FOUND;
+}
+
+void SetAutosaveRequest::Execute()
+{
+    Save::SetAutosave(mbEnable);
+}
+
+void SelectDeviceRequest::Execute()
+{
+    Save::ShowDeviceSelector(mbShowSelector);
+}
+
+void SelectDeviceRequest::Close()
+{
+    SaveManagerRequest::Close();
+    miResult = Save::IsDeviceAttached() ? E_RESULT_ATTACHED : E_RESULT_NO_DEVICE;
+}
+
+// The manager.
+
+void SaveGameManager::Initialise(std::int32_t player, const vystl::wstring& localeFileName,
+                                 const vystl::wstring& title, const vystl::wstring& description,
+                                 const vystl::wstring& extra)
+{
+    Save::Initialise(player, localeFileName, title, description, extra);
+    mCurrentRequest = nullptr;
+    privateAutosaveEnabled = false;
+    privateInitialised = true;
+    meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
+    mbDeviceJustRemoved = false;
+}
+
+bool SaveGameManager::getAutoSaving()
+{
+    return mCurrentRequest && mCurrentRequest->getKind() == SaveManagerRequest::E_KIND_AUTO_SAVE;
+}
+
+bool SaveGameManager::getLoading()
+{
+    return mCurrentRequest && mCurrentRequest->getKind() == SaveManagerRequest::E_KIND_LOAD;
+}
+
+void SaveGameManager::Push(SaveManagerRequest* request)
+{
+    if (miNumRequests < KI_QUEUE_CAPACITY) {
+        maRequests[(miOldestRequest + miNumRequests) % KI_QUEUE_CAPACITY] = request;
+        ++miNumRequests;
+        return;
+    }
+    std::fprintf(stderr, "Save-game request of kind %d not run: %d requests are waiting already\n",
+                 static_cast<int>(request->getKind()), static_cast<int>(KI_QUEUE_CAPACITY));
+    request->Refuse();
+}
+
+SaveManagerRequest* SaveGameManager::Pop()
+{
+    SaveManagerRequest* request = maRequests[miOldestRequest];
+    maRequests[miOldestRequest] = nullptr;
+    miOldestRequest = (miOldestRequest + 1) % KI_QUEUE_CAPACITY;
+    --miNumRequests;
+    return request;
+}
+
+SelectDeviceRequest* SaveGameManager::DoSelectDevice(bool show)
+{
+    auto* request = new SelectDeviceRequest(show);
+    Push(request);
+    return request;
+}
+
+SetAutosaveRequest* SaveGameManager::DoSetAutosave(bool enable)
+{
+    privateAutosaveEnabled = enable;
+    auto* request = new SetAutosaveRequest(enable);
+    Push(request);
+    return request;
+}
+
+FindEntryRequest* SaveGameManager::DoFindEntry(const vystl::wstring& fileName)
+{
+    auto* request = new FindEntryRequest(fileName);
+    Push(request);
+    return request;
+}
+
+SaveCheckRequest* SaveGameManager::DoSaveCheck(const vystl::wstring& fileName, std::uint32_t size)
+{
+    auto* request = new SaveCheckRequest(fileName, size);
+    Push(request);
+    return request;
+}
+
+LoadRequest* SaveGameManager::DoLoad(const vystl::wstring& fileName, std::uint32_t size)
+{
+    auto* request = new LoadRequest(fileName, size);
+    Push(request);
+    return request;
+}
+
+AutoSaveRequest* SaveGameManager::DoSave(const vystl::wstring& fileName, std::uint8_t* data, std::int32_t size)
+{
+    if (!privateAutosaveEnabled) {
+        std::fprintf(stderr, "Save to '%s' not made: saving is switched off\n", Narrow(fileName).c_str());
+        delete[] data;
+        return nullptr;
+    }
+    for (std::int32_t i = 0; i < miNumRequests; ++i) {
+        SaveManagerRequest* waiting = maRequests[(miOldestRequest + i) % KI_QUEUE_CAPACITY];
+        if (waiting->getKind() == SaveManagerRequest::E_KIND_AUTO_SAVE) {
+            auto* save = static_cast<AutoSaveRequest*>(waiting);
+            save->Replace(fileName, data, size);
+            return save;
+        }
+    }
+    auto* request = new AutoSaveRequest(fileName, data, size);
+    Push(request);
+    if (request->getWasRefused()) {
+        // Nobody holds an autosave request: it and its data go now. The next save carries the
+        // whole profile again.
+        delete request;
+        return nullptr;
+    }
+    return request;
+}
+
+void SaveGameManager::Update()
+{
+    if (!privateInitialised)
+        return;
+    ShowMessages();
+    if (mCurrentRequest) {
+        if (Save::IsBusy()) {
+            UpdateDeviceRemovedState();
+            return;
+        }
+        SaveManagerRequest* finished = mCurrentRequest;
+        mCurrentRequest = nullptr;
+        finished->Close();
+        if (finished->getReleaseAfterClose())
+            delete finished;
+    }
+    if (!mCurrentRequest && miNumRequests > 0) {
+        mCurrentRequest = Pop();
+        mCurrentRequest->Execute();
+    }
+    UpdateDeviceRemovedState();
+}
+
+void SaveGameManager::ShowMessages()
+{
+    if (!Save::WantsToShowMessage() || privateShowingMessage || PopUpManager::getPopUpActive())
+        return;
+    const vystl::wstring message = Save::GetMessage();
+    vystl::vector<PopupMenuItem2> items;
+    const std::int32_t count = Save::GetMessageOptionCount();
+    for (std::int32_t i = 0; i < count; ++i)
+        items.push_back({Save::GetMessageOption(i), LanguageManager::FormatNumber(i + 1)});
+    PopUpManager::SpawnPopUp(message, vystl::wstring(), items, vystl::wstring(), 0, &MessageWithOptionsCallback,
+                             nullptr, true);
+    privateShowingMessage = true;
+}
+
+void SaveGameManager::MessageWithOptionsCallback(vystl::wstring answer, void*)
+{
+    Save::SetMessageResponse(Vy::Text::AtoI32(answer.c_str()));
+    privateShowingMessage = false;
+}
+
+void SaveGameManager::OverwriteSaveGameCallback(vystl::wstring answer, void*)
+{
+    meDeviceRemovedState = answer == u"yes" ? E_DEVICE_REMOVED_REENABLE_AUTOSAVE : E_DEVICE_REMOVED_IDLE;
+    privateShowingMessage = false;
+}
+
+void SaveGameManager::DeviceRemovedErrorCallback(vystl::wstring answer, void*)
+{
+    if (answer == u"yes") {
+        meDeviceRemovedState = E_DEVICE_REMOVED_SELECT_DEVICE;
+    } else {
+        meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
+        privateAutosaveEnabled = false;
+    }
+    privateShowingMessage = false;
+}
+
+void SaveGameManager::SpawnYesNoPopUp(int title, int body, const vystl::wstring& cancelItem,
+                                      void (*callback)(vystl::wstring, void*))
+{
+    const vystl::vector<PopupMenuItem> items{{u"yes", StringId::MENU_YES}, {u"no", StringId::MENU_NO}};
+    PopUpManager::SpawnPopUp(static_cast<StringId::EStringId>(title), static_cast<StringId::EStringId>(body),
+                             items, cancelItem, vystl::wstring(), callback, nullptr, true);
+}
+
+void SaveGameManager::ReleaseDeviceRemovedRequests()
+{
+    delete mDeviceRemovedFindEntry;
+    delete mDeviceRemovedSaveCheck;
+    delete mDeviceRemovedSelectDevice;
+    delete mDeviceRemovedReenableAutosave;
+    mDeviceRemovedFindEntry = nullptr;
+    mDeviceRemovedSaveCheck = nullptr;
+    mDeviceRemovedSelectDevice = nullptr;
+    mDeviceRemovedReenableAutosave = nullptr;
+}
+
+void SaveGameManager::UpdateDeviceRemovedState()
+{
+    if (Save::HasDeviceJustBeenRemoved())
+        mbDeviceJustRemoved = true;
+    if (mbDeviceJustRemoved && !privateShowingMessage && !mCurrentRequest) {
+        privateAutosaveEnabled = false;
+        SpawnYesNoPopUp(StringId::BOOTCHECK_STORAGEDEVICE_REMOVED_TITLE,
+                        StringId::BOOTCHECK_STORAGEDEVICE_REMOVED_COMMENT, u"yes", &DeviceRemovedErrorCallback);
+        privateShowingMessage = true;
+        meDeviceRemovedState = E_DEVICE_REMOVED_WAIT_FOR_ANSWER;
+        mbDeviceJustRemoved = false;
+        ReleaseDeviceRemovedRequests();
+    }
+
+    switch (meDeviceRemovedState) {
+    case E_DEVICE_REMOVED_SELECT_DEVICE:
+        if (!mDeviceRemovedSelectDevice) {
+            mDeviceRemovedSelectDevice = new SelectDeviceRequest(true);
+            Push(mDeviceRemovedSelectDevice);
+        } else if (mDeviceRemovedSelectDevice->getIsDone()) {
+            const bool attached = mDeviceRemovedSelectDevice->getResult() == SelectDeviceRequest::E_RESULT_ATTACHED;
+            delete mDeviceRemovedSelectDevice;
+            mDeviceRemovedSelectDevice = nullptr;
+            meDeviceRemovedState = attached ? E_DEVICE_REMOVED_FIND_ENTRY : E_DEVICE_REMOVED_IDLE;
+        }
+        break;
+    case E_DEVICE_REMOVED_FIND_ENTRY:
+        if (!mDeviceRemovedFindEntry) {
+            mDeviceRemovedFindEntry = DoFindEntry(View::mSelectedSaveGameFileName);
+        } else if (mDeviceRemovedFindEntry->getIsDone()) {
+            const std::int32_t result = mDeviceRemovedFindEntry->getResult();
+            delete mDeviceRemovedFindEntry;
+            mDeviceRemovedFindEntry = nullptr;
+            if (result == FindEntryRequest::E_RESULT_NO_DEVICE) {
+                meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
+            } else if (result == FindEntryRequest::E_RESULT_FOUND) {
+                SpawnYesNoPopUp(StringId::EMPTY_STRING, StringId::AUTOSAVE_DATA_ALREADY_EXISTS, u"no",
+                                &OverwriteSaveGameCallback);
+                privateShowingMessage = true;
+                meDeviceRemovedState = E_DEVICE_REMOVED_WAIT_FOR_ANSWER;
+            } else {
+                meDeviceRemovedState = E_DEVICE_REMOVED_REENABLE_AUTOSAVE;
+            }
+        }
+        break;
+    case E_DEVICE_REMOVED_SAVE_CHECK:
+        if (!mDeviceRemovedSaveCheck) {
+            mDeviceRemovedSaveCheck =
+                DoSaveCheck(View::mSelectedSaveGameFileName, Profile::getMaximumSerialisedSize());
+        } else if (mDeviceRemovedSaveCheck->getIsDone()) {
+            delete mDeviceRemovedSaveCheck;
+            mDeviceRemovedSaveCheck = nullptr;
+            meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
+        }
+        break;
+    case E_DEVICE_REMOVED_REENABLE_AUTOSAVE:
+        if (!mDeviceRemovedReenableAutosave) {
+            privateAutosaveEnabled = true;
+            mDeviceRemovedReenableAutosave = new SetAutosaveRequest(true);
+            Push(mDeviceRemovedReenableAutosave);
+        } else if (mDeviceRemovedReenableAutosave->getIsDone()) {
+            delete mDeviceRemovedReenableAutosave;
+            mDeviceRemovedReenableAutosave = nullptr;
+            meDeviceRemovedState = E_DEVICE_REMOVED_SAVE_CHECK;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void SaveGameManager::Reset()
+{
+    if (mCurrentRequest && mCurrentRequest->getReleaseAfterClose())
+        delete mCurrentRequest;
+    mCurrentRequest = nullptr;
+    while (miNumRequests > 0) {
+        SaveManagerRequest* request = Pop();
+        if (request->getReleaseAfterClose())
+            delete request;
+    }
+    miOldestRequest = 0;
+    // The flow's requests may still sit in the queue (forgotten above, as they are not autosaves).
+    ReleaseDeviceRemovedRequests();
+    privateInitialised = false;
+    privateShowingMessage = false;
+    privateAutosaveEnabled = false;
+    meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
+    mbDeviceJustRemoved = false;
+}
+
+} // namespace ZarvoLib
