@@ -120,21 +120,21 @@ bool Write(const std::string& path, const void* data, size_t size, std::string* 
     return true;
 }
 
-bool MoveAside(const std::string& path, std::string* moved, std::string* error)
+bool MoveAside(const std::string& path, std::string* moved, std::string* error, const std::string& suffix)
 {
     // Any entry counts as taken, a dangling symbolic link too.
     auto taken = [](const std::string& name) {
         struct stat status;
         return ::lstat(name.c_str(), &status) == 0;
     };
-    std::string target = path + ".unloaded";
+    std::string target = path + suffix;
     for (int n = 1; taken(target); ++n) {
         if (n > 999) {
             if (error)
                 *error = "cannot move '" + path + "' aside: 1000 earlier ones are there";
             return false;
         }
-        target = path + ".unloaded." + std::to_string(n);
+        target = path + suffix + "." + std::to_string(n);
     }
     if (::rename(path.c_str(), target.c_str()) != 0) {
         SetReason(error, "cannot move aside", path);
@@ -142,6 +142,25 @@ bool MoveAside(const std::string& path, std::string* moved, std::string* error)
     }
     if (moved)
         *moved = target;
+    return true;
+}
+
+bool KeepBackup(const std::string& path, const std::string& backup, std::string* error)
+{
+    // The new name appears under a temporary name first, then replaces the old backup in one step.
+    const std::string temporary = backup + ".tmp";
+    ::unlink(temporary.c_str());
+    if (::link(path.c_str(), temporary.c_str()) != 0) {
+        if (errno == ENOENT)
+            return true;
+        SetReason(error, "cannot keep a backup of", path);
+        return false;
+    }
+    if (::rename(temporary.c_str(), backup.c_str()) != 0) {
+        SetReason(error, "cannot keep a backup of", path);
+        ::unlink(temporary.c_str());
+        return false;
+    }
     return true;
 }
 

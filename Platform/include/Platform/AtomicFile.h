@@ -16,9 +16,16 @@ namespace AtomicFile {
 bool Write(const std::string& path, const void* data, size_t size, std::string* error);
 
 // Keeps a file that could not be loaded out of the way of the next write: renames whatever is at
-// path to "<path>.unloaded", or "<path>.unloaded.<n>" (n from 1) when earlier ones are there, so
+// path to "<path><suffix>", or "<path><suffix>.<n>" (n from 1) when earlier ones are there, so
 // none is replaced. True with the new path in *moved; false with the system's reason in *error.
-bool MoveAside(const std::string& path, std::string* moved, std::string* error);
+bool MoveAside(const std::string& path, std::string* moved, std::string* error,
+               const std::string& suffix = ".unloaded");
+
+// Makes backup a second name of the file now at path (a hard link, so no byte is copied), in
+// place of whatever backup was: a later Write of path leaves the old contents under backup. True
+// when there is nothing at path. False, with the reason in *error, when the backup could not be
+// made; an earlier backup is then unchanged.
+bool KeepBackup(const std::string& path, const std::string& backup, std::string* error);
 
 } // namespace AtomicFile
 } // namespace Platform

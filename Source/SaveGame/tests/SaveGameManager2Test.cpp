@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include <cerrno>
@@ -30,6 +32,8 @@ struct Delivery {
     std::vector<uint8_t> bytes;
 };
 Delivery gDelivery;
+// Bytes whose first byte is this are refused by the game's deserialiser.
+constexpr uint8_t K_UNREADABLE = 0xEE;
 
 bool RecordDelivery()
 {
@@ -37,7 +41,7 @@ bool RecordDelivery()
     gDelivery.calls++;
     gDelivery.bytes.assign(manager->GetSaveDataSize(), 0);
     manager->GetSaveData(gDelivery.bytes.data(), manager->GetSaveDataSize());
-    return true;
+    return gDelivery.bytes.empty() || gDelivery.bytes[0] != K_UNREADABLE;
 }
 
 std::vector<uint8_t> Pattern(size_t size, uint8_t seed)
@@ -58,6 +62,14 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::set<std::string> NamesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 size_t EntriesIn(const fs::path& folder)
@@ -106,8 +118,8 @@ TEST_F(SaveGameManager2Test, SavedBytesComeBackWholeFromTheDocumentsFolder)
         EXPECT_EQ(mManager.GetSaveDataSize(), size);
     }
     EXPECT_EQ(gDelivery.calls, 5);
-    // Nothing but the save file is left in the folder.
-    EXPECT_EQ(EntriesIn(mDocuments), 1u);
+    // Nothing but the save file and the one it replaced is left in the folder.
+    EXPECT_EQ(NamesIn(mDocuments), (std::set<std::string>{"0_25.SAV", "0_25.SAV.bak"}));
 }
 
 TEST_F(SaveGameManager2Test, TheFileLiesInTheRegisteredDocumentsRoot)
@@ -219,7 +231,7 @@ TEST_F(SaveGameManager2Test, AFailedWriteKeepsTheOldSave)
 
     EXPECT_FALSE(saved10000);
     EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), old);
-    EXPECT_EQ(EntriesIn(mDocuments), 1u);
+    EXPECT_EQ(NamesIn(mDocuments), (std::set<std::string>{"0_25.SAV", "0_25.SAV.bak"}));
     mManager.Load(u"0_25.SAV", 20000);
     EXPECT_EQ(gDelivery.bytes, old);
 }
@@ -278,4 +290,66 @@ TEST_F(SaveGameManager2Test, ConsoleQueriesHaveFixedAnswers)
     EXPECT_EQ(mManager.GetMessageOptionCount(), 0);
     EXPECT_TRUE(mManager.Release());
     EXPECT_EQ(SaveGameManager2::GetSaveGameManager(), &mManager);
+}
+
+TEST_F(SaveGameManager2Test, ASaveKeepsTheFileItReplacesAsTheBackup)
+{
+    const std::vector<uint8_t> first = Pattern(100, 1);
+    const std::vector<uint8_t> second = Pattern(200, 2);
+    const std::vector<uint8_t> third = Pattern(300, 3);
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", first.data(), 100));
+    EXPECT_FALSE(fs::exists(mDocuments / "0_25.SAV.bak"));
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", second.data(), 200));
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", third.data(), 300));
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), third);
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), second);
+}
+
+// A file the game cannot read is kept aside as ".corrupt" before anything can replace it, and the
+// backup is tried in its place; a backup the game reads becomes the save file again.
+TEST_F(SaveGameManager2Test, AFileTheGameCannotReadIsKeptAsideAndTheBackupTried)
+{
+    std::vector<uint8_t> bad = Pattern(64, 9);
+    bad[0] = K_UNREADABLE;
+    std::vector<uint8_t> badBackup = Pattern(32, 4);
+    badBackup[0] = K_UNREADABLE;
+    const std::vector<uint8_t> good = Pattern(48, 1);
+    struct Case {
+        const char* name;
+        const std::vector<uint8_t>* backup; // null: none
+        int deliveries;
+        const std::vector<uint8_t>* fileAfter; // null: no save file
+        uint32_t heldAfter;
+    };
+    const Case cases[] = {
+        {"good backup", &good, 2, &good, 48},
+        {"unreadable backup", &badBackup, 2, nullptr, 32},
+        {"no backup", nullptr, 1, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(mDocuments);
+        fs::create_directories(mDocuments);
+        WriteFile(mDocuments / "0_25.SAV", bad);
+        if (c.backup)
+            WriteFile(mDocuments / "0_25.SAV.bak", *c.backup);
+        gDelivery = Delivery();
+
+        mManager.Load(u"0_25.SAV", 1000);
+        EXPECT_EQ(gDelivery.calls, c.deliveries);
+        EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.corrupt"), bad);
+        EXPECT_EQ(fs::exists(mDocuments / "0_25.SAV"), c.fileAfter != nullptr);
+        if (c.fileAfter) {
+            EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), *c.fileAfter);
+        }
+        if (c.backup) {
+            EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), *c.backup);
+        }
+        EXPECT_EQ(mManager.GetSaveDataSize(), c.heldAfter);
+    }
+    // A second unreadable file does not replace the first one kept aside.
+    WriteFile(mDocuments / "0_25.SAV", bad);
+    mManager.Load(u"0_25.SAV", 1000);
+    EXPECT_TRUE(fs::exists(mDocuments / "0_25.SAV.corrupt"));
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.corrupt.1"), bad);
 }

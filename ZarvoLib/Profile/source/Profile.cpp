@@ -58,12 +58,14 @@ bool IsPlayerVehicle(const vystl::wstring& name)
     const auto& names = VehicleTypes::maPlayerVehicles;
     const auto& types = VehicleTypes::maTypes;
     return std::find(names.begin(), names.end(), VehicleTypes::SetVehicleName(name, u"red")) != names.end() &&
-           std::any_of(types.begin(), types.end(), [&](const VehicleType& type) { return type.mName == name; });
+           std::any_of(types.begin(), types.end(),
+                       [&](const VehicleType& type) { return type.mName == name; });
 }
 
 } // namespace
 
-PlayerProfile::PlayerProfile(BasePlayerXMLData* data, EPlayerType type) : mpPlayerData(data), mePlayerType(type)
+PlayerProfile::PlayerProfile(BasePlayerXMLData* data, EPlayerType type)
+    : mpPlayerData(data), mePlayerType(type)
 {
     // No part of the game fills the picture buffer, so there is no picture to make.
     if (data)
@@ -152,7 +154,8 @@ void Profile::SavePlayerProfiles()
 void Profile::UnlockDefaultLevels(PlayerXMLData*& data)
 {
     for (PlayerLevelData& level : data->maLevels)
-        if (Levels::GetFactoryState(level.mName) && level.meLevelState == PlayerLevelData::E_LEVEL_STATE_LOCKED)
+        if (Levels::GetFactoryState(level.mName) &&
+            level.meLevelState == PlayerLevelData::E_LEVEL_STATE_LOCKED)
             level.meLevelState = PlayerLevelData::E_LEVEL_STATE_OPEN;
 }
 
@@ -240,7 +243,8 @@ PlayerLevelData& Profile::RequiredLevel(const vystl::wstring& levelName)
 
 vystl::wstring Profile::GetCurrentUserName()
 {
-    const vystl::wstring name = HI::GetCurrentUserName ? HI::GetCurrentUserName() : vystl::wstring(u"NOT_YET_SET");
+    const vystl::wstring name =
+        HI::GetCurrentUserName ? HI::GetCurrentUserName() : vystl::wstring(u"NOT_YET_SET");
     if (name == u"NOT_YET_SET")
         return LanguageManager::FindString(StringId::YOU);
     return name;
@@ -386,7 +390,8 @@ bool Profile::GetHasPlayerFinishedGame()
 namespace {
 
 // Stores value into the current record's field and saves, only when it differs.
-template <typename T, typename Field> void SetAndSaveWhenChanged(PlayerXMLData* record, Field field, const T& value)
+template <typename T, typename Field>
+void SetAndSaveWhenChanged(PlayerXMLData* record, Field field, const T& value)
 {
     if (!record || record->*field == value)
         return;
@@ -487,7 +492,8 @@ PlayerLevelData::ELevelState Profile::GetPlayersLevelState(const vystl::wstring&
     return RequiredLevel(levelName).meLevelState;
 }
 
-void Profile::SetCurrentProfilePlayersLevelState(const vystl::wstring& levelName, PlayerLevelData::ELevelState state)
+void Profile::SetCurrentProfilePlayersLevelState(const vystl::wstring& levelName,
+                                                 PlayerLevelData::ELevelState state)
 {
     RequiredLevel(levelName).meLevelState = state;
 }

@@ -52,8 +52,8 @@ void SpawnUnreadableSavePopUp()
                                : u"The save file could not be read. It has been kept aside, and a new "
                                  u"profile will be started.";
     const vystl::vector<PopupMenuItem2> items{{LanguageManager::FindString(StringId::MENU_OK), u"ok"}};
-    PopUpManager::SpawnPopUp(LanguageManager::FindString(StringId::POP_UP_WARNING), vystl::wstring(body), items,
-                             u"ok", 0, nullptr, nullptr, true);
+    PopUpManager::SpawnPopUp(LanguageManager::FindString(StringId::POP_UP_WARNING), vystl::wstring(body),
+                             items, u"ok", 0, nullptr, nullptr, true);
 }
 
 } // namespace
@@ -224,7 +224,8 @@ LoadRequest* SaveGameManager::DoLoad(const vystl::wstring& fileName, std::uint32
     return request;
 }
 
-AutoSaveRequest* SaveGameManager::DoSave(const vystl::wstring& fileName, std::uint8_t* data, std::int32_t size)
+AutoSaveRequest* SaveGameManager::DoSave(const vystl::wstring& fileName, std::uint8_t* data,
+                                         std::int32_t size)
 {
     if (!privateAutosaveEnabled) {
         std::fprintf(stderr, "Save to '%s' not made: saving is switched off\n", Narrow(fileName).c_str());
@@ -282,8 +283,8 @@ void SaveGameManager::ShowMessages()
     const std::int32_t count = Save::GetMessageOptionCount();
     for (std::int32_t i = 0; i < count; ++i)
         items.push_back({Save::GetMessageOption(i), LanguageManager::FormatNumber(i + 1)});
-    PopUpManager::SpawnPopUp(message, vystl::wstring(), items, vystl::wstring(), 0, &MessageWithOptionsCallback,
-                             nullptr, true);
+    PopUpManager::SpawnPopUp(message, vystl::wstring(), items, vystl::wstring(), 0,
+                             &MessageWithOptionsCallback, nullptr, true);
     privateShowingMessage = true;
 }
 
@@ -337,7 +338,8 @@ void SaveGameManager::UpdateDeviceRemovedState()
     if (mbDeviceJustRemoved && !privateShowingMessage && !mCurrentRequest) {
         privateAutosaveEnabled = false;
         SpawnYesNoPopUp(StringId::BOOTCHECK_STORAGEDEVICE_REMOVED_TITLE,
-                        StringId::BOOTCHECK_STORAGEDEVICE_REMOVED_COMMENT, u"yes", &DeviceRemovedErrorCallback);
+                        StringId::BOOTCHECK_STORAGEDEVICE_REMOVED_COMMENT, u"yes",
+                        &DeviceRemovedErrorCallback);
         privateShowingMessage = true;
         meDeviceRemovedState = E_DEVICE_REMOVED_WAIT_FOR_ANSWER;
         mbDeviceJustRemoved = false;
@@ -350,7 +352,8 @@ void SaveGameManager::UpdateDeviceRemovedState()
             mDeviceRemovedSelectDevice = new SelectDeviceRequest(true);
             Push(mDeviceRemovedSelectDevice);
         } else if (mDeviceRemovedSelectDevice->getIsDone()) {
-            const bool attached = mDeviceRemovedSelectDevice->getResult() == SelectDeviceRequest::E_RESULT_ATTACHED;
+            const bool attached =
+                mDeviceRemovedSelectDevice->getResult() == SelectDeviceRequest::E_RESULT_ATTACHED;
             delete mDeviceRemovedSelectDevice;
             mDeviceRemovedSelectDevice = nullptr;
             meDeviceRemovedState = attached ? E_DEVICE_REMOVED_FIND_ENTRY : E_DEVICE_REMOVED_IDLE;

@@ -11,8 +11,12 @@
 // Loading: a missing, unreadable or over-long file (longer than the maximum the game passes)
 // leaves no data held, so the deserialiser is handed size 0, never an earlier load's bytes. A file
 // that is there but cannot be loaded is renamed to "<name>.unloaded" (or ".unloaded.<n>"), so
-// the game's next save cannot overwrite it. Saving replaces the file atomically (see AtomicFile.h): a
-// failed save keeps the old file, is logged, and returns false.
+// the game's next save cannot overwrite it. A file the deserialiser refuses is renamed to
+// "<name>.corrupt" (or ".corrupt.<n>"), and the backup "<name>.bak" is loaded and deserialised
+// in its place; when the game reads it, it becomes "<name>" again.
+//
+// Saving replaces the file atomically (see AtomicFile.h), the file it replaces staying as
+// "<name>.bak": a failed save keeps the old file, is logged, and returns false.
 
 #include <cstdint>
 #include <string>
@@ -25,7 +29,8 @@ namespace CSSystem {
 class SaveGameManager2 {
 public:
     // The host's deserialising step, run at the end of every Load: it fetches the held data with
-    // GetSaveDataSize and GetSaveData and hands a copy to the game.
+    // GetSaveDataSize and GetSaveData and hands a copy to the game, answering whether the game
+    // could read it.
     using DeserialiseFunction = bool (*)();
 
     SaveGameManager2() = default;
@@ -84,7 +89,10 @@ private:
     // registers it), "/", then the name in UTF-8.
     static std::string BuildPath(const vystl::wstring& fileName);
     // Renames a file that cannot be loaded so that no later save overwrites it.
-    static void MoveAside(const std::string& path);
+    static void MoveAside(const std::string& path, const char* suffix);
+    // Holds the whole file if it holds at most maximumSize bytes. False when it is there but was
+    // not read; nothing is held then, nor when there is no file.
+    bool ReadHeldData(const std::string& path, uint32_t maximumSize);
     static void FreeSaveData();
 
     // The load buffers come from here.

@@ -152,8 +152,9 @@ public:
     static CancelChallengeData* GetCancelChallengeData();
     static void StoreSendChallengeData(std::int64_t theirId, std::int32_t eventId, std::int32_t totalScore,
                                        std::int32_t crashes, std::int32_t explosions, std::int32_t combos,
-                                       std::int32_t demolitions, std::int32_t skillShots, std::int32_t features,
-                                       std::int32_t superFeatures, std::int32_t vehicleId);
+                                       std::int32_t demolitions, std::int32_t skillShots,
+                                       std::int32_t features, std::int32_t superFeatures,
+                                       std::int32_t vehicleId);
     static void StoreCompleteChallengeData(std::int64_t theirId, std::int32_t yourScore);
     static void StoreAbortChallengeData(std::int64_t friendId);
     static void StoreCancelChallengeData(std::int64_t friendId);

@@ -196,8 +196,9 @@ public:
 
     // Hands the values to the platform, then starts the manager with autosave off. Waiting
     // requests stay queued.
-    static void Initialise(std::int32_t player, const vystl::wstring& localeFileName, const vystl::wstring& title,
-                           const vystl::wstring& description, const vystl::wstring& extra);
+    static void Initialise(std::int32_t player, const vystl::wstring& localeFileName,
+                           const vystl::wstring& title, const vystl::wstring& description,
+                           const vystl::wstring& extra);
     static bool getInitialised() { return privateInitialised; }
     // A save, or a load, is running.
     static bool getAutoSaving();
