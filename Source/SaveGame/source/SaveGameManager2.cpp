@@ -162,6 +162,7 @@ void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize
     std::fprintf(stderr, "Trying the backup save file '%s'\n", backup.c_str());
     if (!sDeserialise()) {
         std::fprintf(stderr, "The backup save file '%s' cannot be read either\n", backup.c_str());
+        FreeSaveData();
         return;
     }
     std::string error;

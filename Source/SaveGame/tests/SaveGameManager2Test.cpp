@@ -323,7 +323,7 @@ TEST_F(SaveGameManager2Test, AFileTheGameCannotReadIsKeptAsideAndTheBackupTried)
     };
     const Case cases[] = {
         {"good backup", &good, 2, &good, 48},
-        {"unreadable backup", &badBackup, 2, nullptr, 32},
+        {"unreadable backup", &badBackup, 2, nullptr, 0},
         {"no backup", nullptr, 1, nullptr, 0},
     };
     for (const Case& c : cases) {
