@@ -11,6 +11,7 @@
 #include "Z4Language/LanguageManager.h"
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
+#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibTypes/VehicleType.h"
@@ -502,6 +503,30 @@ int Profile::AmountOfStarsWon(const vystl::wstring& levelName)
 {
     const auto& stars = RequiredLevel(levelName).maStarsWon;
     return static_cast<int>(std::count(stars.begin(), stars.end(), true));
+}
+
+namespace {
+
+bool IsLocked(const VehicleUnlock& unlock)
+{
+    const PlayerVehicleData* vehicle = Profile::GetCurrentProfilePlayerVehicleData(unlock.mVehicleName);
+    return vehicle && vehicle->meVehicleState == PlayerVehicleData::E_VEHICLE_STATE_LOCKED;
+}
+
+} // namespace
+
+int Profile::GetNextVehicleToUnlockThreshold()
+{
+    for (const VehicleUnlock& unlock : Progression::maVehicleUnlockThresholds)
+        if (IsLocked(unlock) && Progression::GetTotalStarsWon() < unlock.miStarsRequired)
+            return unlock.miStarsRequired;
+    return 0;
+}
+
+bool Profile::MoreVehiclesToUnlock()
+{
+    const auto& table = Progression::maVehicleUnlockThresholds;
+    return std::any_of(table.begin(), table.end(), IsLocked);
 }
 
 int Profile::GetCurrentPlayerPersonalBest(const vystl::wstring& levelName)

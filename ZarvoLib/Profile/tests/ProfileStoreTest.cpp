@@ -12,6 +12,7 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -412,6 +413,38 @@ TEST_F(ProfileStoreTest, PendingChallengeRequestsAreReplacedWholeAndClearedIntoT
     EXPECT_EQ(saved.mCompleteChallengeData.miTheirCorvaId, 0);
     EXPECT_FALSE(saved.mAbortChallengeData.mbIsValid);
     EXPECT_EQ(saved.mCancelChallengeData.miFriendCorvaId, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileStoreTest, TheNextVehicleThresholdSkipsOpenVehiclesAndThoseAlreadyReached)
+{
+    LoadFromPlatform();
+    Progression::Construct();
+    ASSERT_EQ(Progression::maVehicleUnlockThresholds.size(), 6u);
+    EXPECT_EQ(Profile::GetNextVehicleToUnlockThreshold(), 10);
+    EXPECT_TRUE(Profile::MoreVehiclesToUnlock());
+
+    // Twelve stars: the 10-star vehicle is reached (still locked), the next ahead needs 25.
+    int given = 0;
+    for (const Location& location : Levels::maLocations)
+        for (const vystl::wstring& name : location.maLevelNames)
+            if (given < 12) {
+                PlayerLevelData* level = Profile::GetCurrentProfilePlayerLevelData(name);
+                ASSERT_NE(level, nullptr);
+                level->maStarsWon = {true, true, true, false, false};
+                given += 3;
+            }
+    EXPECT_EQ(Progression::GetTotalStarsWon(), 12);
+    EXPECT_EQ(Profile::GetNextVehicleToUnlockThreshold(), 25);
+
+    for (const VehicleUnlock& unlock : Progression::maVehicleUnlockThresholds)
+        Profile::GetCurrentProfilePlayerVehicleData(unlock.mVehicleName)->meVehicleState =
+            PlayerVehicleData::E_VEHICLE_STATE_UNLOCKED;
+    EXPECT_EQ(Profile::GetNextVehicleToUnlockThreshold(), 0);
+    EXPECT_FALSE(Profile::MoreVehiclesToUnlock());
 }
 
 } // namespace

@@ -132,6 +132,12 @@ public:
     static void SetCurrentProfilePlayersLevelState(const vystl::wstring& levelName,
                                                    PlayerLevelData::ELevelState state);
     static int AmountOfStarsWon(const vystl::wstring& levelName);
+    // The stars needed for the first vehicle of the unlock table, in table order, that is still
+    // locked and not yet reached by the stars won; 0 when there is none. A table vehicle the
+    // player has no record of counts as open.
+    static int GetNextVehicleToUnlockThreshold();
+    // Some vehicle of the unlock table is still locked.
+    static bool MoreVehiclesToUnlock();
     // 0 when the current entry is not a profile player.
     static int GetCurrentPlayerPersonalBest(const vystl::wstring& levelName);
     // Stores the best with its vehicle and colour, then saves.

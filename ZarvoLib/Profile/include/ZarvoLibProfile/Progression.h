@@ -4,6 +4,10 @@
 // catalogue), the stage being played, the level restart (counted), the current session and the
 // current location exist.
 
+#include <cstdint>
+
+#include "VySTL/string.h"
+#include "VySTL/vector.h"
 #include "ZarvoLibProfile/Session.h"
 
 namespace ZarvoLib {
@@ -11,13 +15,23 @@ namespace ZarvoLib {
 class Level;
 class Stage;
 
+// The total of stars that opens a player vehicle (named in red).
+struct VehicleUnlock {
+    std::int32_t miStarsRequired = 0;
+    vystl::wstring mVehicleName;
+};
+
 class Progression {
 public:
     // The three game modes, numbered as the vehicles and the level screen compare them.
     enum EGameMode : int { E_GAME_MODE_CLASSIC = 0, E_GAME_MODE_ARCADE = 1, E_GAME_MODE_ENDLESS = 2 };
 
-    // One-time set-up when the view initialises: builds the level catalogue (Levels::Setup).
+    // One-time set-up when the view initialises: builds the level catalogue (Levels::Setup) and
+    // the vehicle unlock table.
     static void Construct();
+    // The stars the current profile player has won in the levels of every location (only stars
+    // already stored in the level records count).
+    static std::int32_t GetTotalStarsWon();
     // One-time set-up in the deferred load.
     static void Prepare();
     // The level is played again from its start.
@@ -48,6 +62,9 @@ public:
     };
     static const Counters& GetCounters() { return mCounters; }
     static void ResetCounters() { mCounters = Counters(); }
+
+    // The vehicles that open with stars, in the order they open.
+    static vystl::vector<VehicleUnlock> maVehicleUnlockThresholds;
 
 private:
     static Counters mCounters;
