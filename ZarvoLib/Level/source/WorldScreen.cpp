@@ -5,12 +5,64 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
 
 using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::Matrix;
+
+bool WorldScreen::IsSmashbreakerPossible()
+{
+    if (mbSmashbreakerPossible)
+        return true;
+    if (!mPlayer.getSmashbreakerAvailable() || mbZudavOverDetected || mbDriveInAgainPending ||
+        !mPlayer.getHasAVehicle() || SuperFeatureManager::IsPlayingEndSequence())
+        return false;
+    BasePlayerVehicle* vehicle = mPlayer.getCurrentPlayerVehicle();
+    return !vehicle->getIsFallingOut() && vehicle->getIsCrashing();
+}
+
+WorldScreen::Vector3 WorldScreen::ScreenToPickedWorldPosition(Vector2 screenPoint)
+{
+    const float width = static_cast<float>(View::getConsoleWidth());
+    const float height = static_cast<float>(View::getConsoleHeight());
+    if (width <= 0.0f || height <= 0.0f)
+        return Vector3(0.0f, 0.0f, 1.0f);
+    const float x = 2.0f * screenPoint.X / width - 1.0f;
+    const float y = 1.0f - 2.0f * screenPoint.Y / height;
+    // The inverse of WorldToScreenPosition's transform, on the near and far planes; the world's
+    // x axis is mirrored in the camera's space.
+    const Matrix inverse = Matrix::Invert(mCamera.getViewProjectionMatrix());
+    const Vector4 nearPoint = Vector4::Transform(Vector4(x, y, 0.0f, 1.0f), inverse);
+    const Vector4 farPoint = Vector4::Transform(Vector4(x, y, 1.0f, 1.0f), inverse);
+    const Vector3 a(-nearPoint.X / nearPoint.W, nearPoint.Y / nearPoint.W, nearPoint.Z / nearPoint.W);
+    const Vector3 b(-farPoint.X / farPoint.W, farPoint.Y / farPoint.W, farPoint.Z / farPoint.W);
+    const float dz = b.Z - a.Z;
+    if (dz == 0.0f)
+        return Vector3(a.X, a.Y, 1.0f);
+    const float t = -a.Z / dz;
+    return Vector3(a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t, 1.0f);
+}
+
+void WorldScreen::OnPlayerSmashbreaker(bool report)
+{
+    mPlayer.AddSmashbreaker(report);
+    ++Results::miSmashbreakersFired;
+    if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getCollisionLayer() != Object::KI_LAYER_GROUND)
+        mPlayer.getCurrentPlayerVehicle()->Unsink();
+}
+
+void WorldScreen::OnBarrierImpact(Vector3* position, Vector2* direction, float layerDepth)
+{
+    AddImpactEffect(*position, 40.0f, true, layerDepth, *direction);
+    mHUDOverlay.OnPlayerBarrierImpact();
+}
 
 void WorldScreen::OnObjectSink(Object* object, const vystl::wstring& name)
 {

@@ -10,6 +10,7 @@
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
 

@@ -19,6 +19,7 @@
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/TrafficManager.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
 

@@ -24,6 +24,7 @@
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/TrafficManager.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
 

@@ -21,6 +21,7 @@
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
 

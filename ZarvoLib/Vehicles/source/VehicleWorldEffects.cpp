@@ -12,6 +12,7 @@
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
 

@@ -11,6 +11,7 @@
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
 

@@ -25,6 +25,7 @@
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
 

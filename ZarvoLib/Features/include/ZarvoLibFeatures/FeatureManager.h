@@ -38,6 +38,9 @@ public:
     }
     static bool getIsRaining() { return mbRaining; }
     static bool getIsSnowing() { return mbSnowing; }
+    // The super multiplier runs (stand-in state): the player's vehicle twinkles.
+    static bool getIsInSuperMultiplier() { return mbInSuperMultiplier; }
+    static inline bool mbInSuperMultiplier = false;
     // The traffic speed features: every splined vehicle drives 15 mph faster or slower.
     static bool getIsTrafficSpedUp() { return mbTrafficSpedUp; }
     static bool getIsTrafficSlowed() { return mbTrafficSlowed; }

@@ -23,8 +23,47 @@ public:
     vystl::vector<Highlight> maHighlights;
 };
 
+// The pause button; held while the finger rests on it (stand-in state).
+class HUDPause {
+public:
+    bool IsHolding() const { return mbHolding; }
+    bool mbHolding = false;
+};
+
+// The prompt that tells a tap's outcome.
+class IOSDirectionalPrompt {
+public:
+    void OnSmashbreaker() { ++miSmashbreakers; }
+    void OnNudge() { ++miNudges; }
+    int miSmashbreakers = 0;
+    int miNudges = 0;
+};
+
+// The score counter; it keeps the total it was given.
+class HUDScore {
+public:
+    void AddScore(int points) { miScore += points; }
+    int miScore = 0;
+};
+
 class HUDOverlay {
 public:
+    // The player's busted period ended.
+    void OnPlayerReleased() { ++miPlayerReleased; }
+    // The player's smashbreaker was spent.
+    void OnSmashbreakerUnavailable() { ++miSmashbreakerUnavailable; }
+    // The player's vehicle hit a force field.
+    void OnPlayerBarrierImpact() { ++miPlayerBarrierImpacts; }
+    // A HUD message is playing (stand-in state).
+    bool IsHudMessagePlaying() const { return mbHudMessagePlaying; }
+    HUDPause mPauseButton;
+    IOSDirectionalPrompt mIOSDirectionalPrompt;
+    HUDScore mHUDScore;
+    int miPlayerReleased = 0;
+    int miSmashbreakerUnavailable = 0;
+    int miPlayerBarrierImpacts = 0;
+    bool mbHudMessagePlaying = false;
+
     // The player's smashbreaker has become usable: the bubble lights up.
     void OnSmashbreakerAvailable() { ++miSmashbreakerAvailable; }
     // A vehicle drops into a hole.

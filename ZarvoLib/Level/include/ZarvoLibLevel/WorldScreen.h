@@ -146,8 +146,23 @@ public:
     static Vector4 getFocalArea();
     // The number of escapes the level allows.
     static int getMaxEscapingVehicles() { return KI_MAX_ESCAPED_VEHICLES; }
-    // Whether the player's smashbreaker may fire now (stand-in state).
-    static bool IsSmashbreakerPossible() { return mbSmashbreakerPossible; }
+    // Whether the player's smashbreaker may fire now: the player has it, the zudav-over and a
+    // drive-in-again are not pending, and the current vehicle is crashing, not falling out, outside
+    // the end sequence (or the stand-in switch says so).
+    static bool IsSmashbreakerPossible();
+    // The ground point (z = 1) under a point in console pixels, seen through the camera.
+    static Vector3 ScreenToPickedWorldPosition(Vector2 screenPoint);
+    // The player may steer (stand-in state, and not while a drive-in-again waits).
+    static bool CanSteerYet() { return mbCanSteer && !mbDriveInAgainPending; }
+    // The player's first crash missed the traffic: the try-again message (counted).
+    static void ShowTryAgainMessage() { ++miTryAgainMessages; }
+    // The player fired a smashbreaker.
+    static void OnPlayerSmashbreaker(bool report);
+    // The player's vehicle hit a force field at the point, pushed the way given.
+    static void OnBarrierImpact(Vector3* position, Vector2* direction, float layerDepth);
+    // The player's vehicle fell out of the junction: it drives in again.
+    static void TriggerDriveInAgain(bool /*showMessage*/) { mbDriveInAgainPending = true; }
+    static bool getDriveInAgainPending() { return mbDriveInAgainPending; }
     // The world draws its shadow-map pass (effects are not drawn then; stand-in state).
     static bool IsDrawingShadow() { return mbDrawingShadow; }
 
@@ -200,6 +215,10 @@ public:
 
     // Stand-in state.
     static inline bool mbSmashbreakerPossible = false;
+    static inline bool mbZudavOverDetected = false;
+    static inline bool mbCanSteer = true;
+    static inline bool mbDriveInAgainPending = false;
+    static inline int miTryAgainMessages = 0;
     static inline bool mbDrawingShadow = false;
     static inline bool mbSlidesScore = false;
 

@@ -23,6 +23,11 @@ public:
     static void OnHoleTriggered(const vystl::wstring& /*name*/) { }
     // A vehicle was hit by the player's smashbreaker blast (counted).
     static void OnPlayerSmashbreakerImpact() { ++mCounters.miPlayerSmashbreakerImpacts; }
+    // The player's own blast started: the per-blast counters restart.
+    static void OnPlayerSmashbreakerTriggered() { ++mCounters.miPlayerSmashbreakersTriggered; }
+    // The stage's count of fired smashbreakers and the level score, as they change.
+    static void OnZudavBreakerFired(int count) { mCounters.miZudavBreakersFired = count; }
+    static void OnScoreUpdated(int total) { mCounters.miScore = total; }
     // A traffic vehicle left the junction (counted; the escape achievement comes with the
     // achievements' own work).
     static void OnVehicleEscaped(const void* /*vehicle*/) { ++mCounters.miVehiclesEscaped; }
@@ -36,6 +41,9 @@ public:
         int miUpdate = 0;
         int miPlayerSmashbreakerImpacts = 0;
         int miVehiclesEscaped = 0;
+        int miPlayerSmashbreakersTriggered = 0;
+        int miZudavBreakersFired = 0;
+        int miScore = 0;
     };
     static const Counters& GetCounters() { return mCounters; }
     static void ResetCounters()

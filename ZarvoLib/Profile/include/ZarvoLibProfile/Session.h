@@ -23,6 +23,9 @@ class Session {
 public:
     // The player whose turn it is.
     SessionPlayer* GetCurrentPlayer() { return &mCurrentPlayer; }
+    // The coloured player vehicle type the current player drives.
+    const vystl::wstring& GetCurrentPlayerVehicle() const { return msCurrentPlayerVehicle; }
+    void SetCurrentPlayerVehicle(const vystl::wstring& name) { msCurrentPlayerVehicle = name; }
     // A round (one level played to its end) is over; in this form only counted.
     void EndRound() { ++miRoundsEnded; }
     // Test aid.
@@ -30,6 +33,7 @@ public:
 
 private:
     SessionPlayer mCurrentPlayer;
+    vystl::wstring msCurrentPlayerVehicle = u"medium_player_red";
     int miRoundsEnded = 0;
 };
 

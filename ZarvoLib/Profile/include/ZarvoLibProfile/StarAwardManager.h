@@ -8,6 +8,10 @@ class StarAwardManager {
 public:
     // The level's count of vehicles blown up by the last hurrah.
     static void OnVehicleBlownUpByLastHurrah(int count) { miVehiclesBlownUpByLastHurrah = count; }
+    static void OnScoreUpdated(int total) { miScore = total; }
+    static void OnFellDownHole() { ++miFellDownHole; }
+    static inline int miScore = 0;
+    static inline int miFellDownHole = 0;
 
     static inline int miVehiclesBlownUpByLastHurrah = 0;
 };

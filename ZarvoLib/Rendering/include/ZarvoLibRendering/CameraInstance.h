@@ -58,6 +58,8 @@ public:
     void StartLastVehicleZoom(Vector3 p);
     // The same for the good cops (1, 2, 1 s).
     void StartGoodCopsZoom(Vector3 p);
+    // The player's blast: out around p, then back to the standard view.
+    void StartSmashbreakerZoom(Vector3 p);
     // Out over the screen centre while a feature starts (2 s), held for holdTime + 1 s, back in
     // 2 s.
     void StartBaseFeatureZoom(float holdTime);

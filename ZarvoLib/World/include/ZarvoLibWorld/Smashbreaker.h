@@ -68,6 +68,8 @@ public:
     void Draw(Camera& camera);
 
     float getSmashbreakerPercentage() const { return mfPercentage; }
+    // The charge as it stands, unclamped (a new vehicle takes over its predecessor's).
+    void setSmashbreakerPercentage(float percentage) { mfPercentage = percentage; }
     float getSmashbreakerTime() const { return mfSmashbreakerTime; }
     float getSmashbreakerFullTime() const { return mfFullTime; }
     bool getSmashbreakerTriggered() const { return mbTriggered; }

@@ -1,0 +1,435 @@
+// The player's car: its update (glow, crashing, afterflick windows, skids, fire), crash rules,
+// nudges, blasts, force fields, leaving and drive-off.
+#include "ZarvoLibVehicles/PlayerVehicle.h"
+
+#include <box2d/b2_body.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/SpecialFeatures.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibRendering/LayerDepths.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/PlayerGlowManager.h"
+#include "ZarvoLibWorld/Smashbreaker.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+constexpr auto KE_DRIVE_OFF_SOUND = static_cast<AudioDictionary::EAudio>(108);
+constexpr auto KE_NUDGE_SOUND = static_cast<AudioDictionary::EAudio>(67);
+// The wreck jumps this fast after a crash or a blast, and after a nudge (m/s).
+constexpr float KF_CRASH_JUMP = 6.0f;
+constexpr float KF_NUDGE_JUMP = 2.0f;
+// The afterflick pushes of a blast's window: capped speed, strong for the first 0.3 s.
+constexpr float KF_BLAST_FLICK_CAP = 120.0f;
+constexpr float KF_BLAST_STRONG_TIME = 0.3f;
+constexpr float KF_BLAST_STRONG = 0.003f;
+constexpr float KF_BLAST_WEAK = 0.0005f;
+// The pushes of a nudge's or a crash's window: capped speed on a phone and on other devices.
+constexpr float KF_NUDGE_FLICK_CAP_PHONE = 108.0f;
+constexpr float KF_NUDGE_FLICK_CAP_OTHER = 90.0f;
+constexpr float KF_NUDGE_FLICK_SCALE = 0.005f;
+// The junction's bottom edge pushes the car back this far above the stage's height (m).
+constexpr float KF_STAGE_HEIGHT = 230.625f;
+constexpr float KF_BOTTOM_EDGE = 10.0f;
+constexpr float KF_LEAVE_DELAY = 1.0f;
+constexpr float KF_SKID_STEER = 0.2f;
+constexpr float KF_SKID_HOLD = 0.4f;
+constexpr float KF_SKID_STEP = 1.0f / 30.0f;
+// The glow rings sit this far above the car's position (m).
+constexpr float KF_Z_HIGHLIGHT = 0.01f;
+
+bool Contains(const vystl::wstring& text, const char16_t* part)
+{
+    return text.find(part) != vystl::wstring::npos;
+}
+
+} // namespace
+
+PlayerVehicle::~PlayerVehicle()
+{
+    delete mpGlow;
+    delete mpFire;
+}
+
+void PlayerVehicle::Construct(VehicleType* type, Vector3 position)
+{
+    BasePlayerVehicle::Construct(type, position, E_TYPE_PLAYER_VEHICLE);
+    mbImpactingWithBarrier = false;
+    mfBarrierTimer = 0.0f;
+    mfAfterflickTimeRemaining = mfAfterflickElapsed = -1.0f;
+    mbLeaving = mbLeaveZoomStarted = mbSmashbreakerFired = mbNudgeRequested = mbHasCrashed =
+        mbSmashbreakerAfterflick = mbWasInAir = false;
+    mfSteerHoldTime = 0.0f;
+    mfSkidTime = -1.0f;
+    AudioMixer::CreateInstance(mpDriveOffSound, KE_DRIVE_OFF_SOUND, &mId, MixerInstance::EProximityType{});
+    AudioMixer::CreateInstance(mpNudgeSound, KE_NUDGE_SOUND, &mId, MixerInstance::EProximityType{});
+    mDriveOff = KeyTimeline(vystl::vector<KeyTimeline::Key>{
+        {0.4f, 0.0f, "play_sound"}, {2.0f, -40.0f, nullptr}, {3.0f, -70.0f, "left"}});
+    mfTimeSinceStill = mfFireTime = 0.0f;
+    delete mpGlow;
+    mpGlow = new PlayerGlowManager();
+    mpGlow->Construct();
+}
+
+void PlayerVehicle::StartPlayingStage()
+{
+    BasePlayerVehicle::StartPlayingStage();
+    mbHasCrashed = false;
+    mbLeaving = mbLeaveZoomStarted = false;
+    mfTimeSinceStill = 0.0f;
+    mLastPosition = getPosition();
+}
+
+bool PlayerVehicle::Unload()
+{
+    mfAfterflickTimeRemaining = mfAfterflickElapsed = -1.0f;
+    AudioMixer::DestroyInstance(mpDriveOffSound);
+    AudioMixer::DestroyInstance(mpNudgeSound);
+    delete mpGlow;
+    mpGlow = nullptr;
+    delete mpFire;
+    mpFire = nullptr;
+    return BasePlayerVehicle::Unload();
+}
+
+void PlayerVehicle::Reset()
+{
+    BasePlayerVehicle::Reset();
+    mfAfterflickTimeRemaining = -1.0f;
+    mbSmashbreakerFired = mbNudgeRequested = false;
+    mLastPosition = getPosition();
+    if (mpBody != nullptr)
+        mpBody->SetEnabled(true);
+}
+
+void PlayerVehicle::StopAudio()
+{
+    BasePlayerVehicle::StopAudio();
+}
+
+bool PlayerVehicle::getIsFallingOut()
+{
+    return Object::getIsFallingOut() || WorldScreen::getDriveInAgainPending();
+}
+
+float PlayerVehicle::getFlashAmount()
+{
+    if (View::GetTimestep() == 0.0f || mpGlow == nullptr)
+        return 0.0f;
+    return mpGlow->GetFlashAmount();
+}
+
+bool PlayerVehicle::getHasJustLeft()
+{
+    return mDriveOff.JustReached("left");
+}
+
+void PlayerVehicle::Update()
+{
+    Player& player = WorldScreen::mPlayer;
+    const float dt = View::GetGameTimestep();
+    if (mpGlow != nullptr) {
+        if (getHighlight()) {
+            mpGlow->Trigger();
+            const float radius =
+                player.getHasAVehicle() ? player.getCurrentPlayerVehicle()->GetSmashbreakerRadius() : 0.0f;
+            mpGlow->Update(getPosition() + Vector3(0.0f, 0.0f, KF_Z_HIGHLIGHT), radius);
+        } else {
+            mpGlow->Stop();
+        }
+    }
+    UpdateFire();
+    mfTimeSinceStill = (!getInAir() && mfAfterflickTimeRemaining < 0.0f) ? mfTimeSinceStill + dt : 0.0f;
+
+    if (mbUnderPlayerControl) {
+        if (meState == E_VEHICLE_STATE_DRIVING) {
+            Results::mfDistanceDriven += (getPosition() - mLastPosition).Length();
+        } else {
+            UpdateCrashing();
+            UpdateAfterflick();
+        }
+        setHighlight(mpSmashbreaker != nullptr && mpSmashbreaker->getSmashbreakerTriggerable() &&
+                     !SuperFeatureManager::IsPlayingEndSequence() && !LastHurrah::mbInLastHurrah &&
+                     !WorldScreen::mHUDOverlay.IsHudMessagePlaying());
+    } else {
+        setHighlight(false);
+    }
+
+    if (mbWasInAir && !getInAir() && !LastHurrah::mbInLastHurrah)
+        PlayLanding();
+    UpdateDriveOff();
+    UpdateSkids(KF_SKID_STEP);
+    mbWasInAir = getInAir();
+    mLastPosition = getPosition();
+    BasePlayerVehicle::Update();
+}
+
+void PlayerVehicle::StartCrashing(Vector3 position, Object* other)
+{
+    BasePlayerVehicle::StartCrashing(position, other);
+    AudioMixer::DestroyInstance(mpPlayerEngineSound);
+    WorldScreen::mCamera.StartShakingWaveHeavy();
+    Player& player = WorldScreen::mPlayer;
+    if (!mbHasCrashed) {
+        const bool traffic = other != nullptr && (other->getType() & E_TYPE_VEHICLE) != 0 &&
+                             !static_cast<Vehicle*>(other)->getTreatLikeProp();
+        if (traffic) {
+            player.setSmashbreakerAvailable(true);
+            if (mpSmashbreaker != nullptr)
+                mpSmashbreaker->AddPercentage(100.0f);
+        } else {
+            WorldScreen::ShowTryAgainMessage();
+        }
+    }
+    player.ResetLastTouchPoint();
+    mbHasCrashed = true;
+}
+
+void PlayerVehicle::UpdateCrashing()
+{
+    const bool falling = getIsFallingOut();
+    if (mbSmashbreakerFired) {
+        mbSmashbreakerFired = mbNudgeRequested = false;
+        mbSmashbreakerAfterflick = true;
+        mfAfterflickTimeRemaining = mfAfterflickTimeRemaining >= 0.0f
+                                        ? mfAfterflickTimeRemaining + KF_CRASH_AFTERFLICK_TIME
+                                        : KF_CRASH_AFTERFLICK_TIME;
+        mfAfterflickElapsed = 0.0f;
+        if (!falling) {
+            setVerticalVelocity(KF_CRASH_JUMP);
+            setVerticalHeight(0.0f);
+        }
+    } else if (mbNudgeRequested) {
+        mbNudgeRequested = false;
+        mbSmashbreakerAfterflick = false;
+        mNudgePoint = getPosition();
+        if (mfAfterflickTimeRemaining < 0.0f)
+            mfAfterflickTimeRemaining = KF_NUDGE_AFTERFLICK_TIME;
+        mfAfterflickElapsed = 0.0f;
+        if (!falling) {
+            setVerticalVelocity(KF_NUDGE_JUMP);
+            setVerticalHeight(0.0f);
+        }
+    } else if (getJustCrashed() && getCollisionLayer() != 0) {
+        WorldScreen::mPlayer.ResetLastTouchPoint();
+        mfAfterflickTimeRemaining = KF_CRASH_AFTERFLICK_TIME;
+        mfAfterflickElapsed = 0.0f;
+        if (!falling) {
+            setVerticalVelocity(KF_CRASH_JUMP);
+            setVerticalHeight(0.0f);
+        }
+    }
+}
+
+void PlayerVehicle::TriggerPlayerVehicleNudge()
+{
+    if (getVelocity().Length() >= KF_MAX_NUDGE_SPEED || getInAir())
+        return;
+    mbNudgeRequested = true;
+    if (mpNudgeSound != nullptr)
+        mpNudgeSound->Play();
+}
+
+void PlayerVehicle::UpdateAfterflick()
+{
+    Player& player = WorldScreen::mPlayer;
+    if (!player.getIsAfterflickActive() || getIsFallingOut())
+        return;
+    Results::mfAfterflickDistanceMoved += (getPosition() - mLastPosition).Length();
+    if (mfAfterflickTimeRemaining < 0.0f || mpBody == nullptr)
+        return;
+    const Vector2 d = player.GetAfterflickDirection();
+    const float t = mfAfterflickElapsed;
+    const float m = mpBody->GetMass();
+    const float factors = mpType->mfAfterflickForce * m * mpType->mfAfterflickMultiplier;
+    float s = 0.0f;
+    bool push = true;
+    if (mbSmashbreakerAfterflick) {
+        const float k = t < KF_BLAST_STRONG_TIME ? KF_BLAST_STRONG : KF_BLAST_WEAK;
+        s = std::min(player.GetAfterflickVelocityModifiedByLength(), KF_BLAST_FLICK_CAP) *
+            (1.0f - std::clamp(t / KF_CRASH_AFTERFLICK_TIME, 0.0f, 1.0f)) * k;
+    } else {
+        const float cap = View::IsAniPhone() ? KF_NUDGE_FLICK_CAP_PHONE : KF_NUDGE_FLICK_CAP_OTHER;
+        s = std::min(player.GetAfterflickVelocity(), cap) * (1.0f - std::clamp(t / KF_NUDGE_PUSH_TIME, 0.0f, 1.0f)) *
+            KF_NUDGE_FLICK_SCALE;
+        const Vector3 fromNudge = getPosition() - mNudgePoint;
+        push = Vector2(fromNudge.X, fromNudge.Y).Length() < KF_NUDGE_PUSH_DISTANCE;
+    }
+    if (push) {
+        mpBody->SetAwake(true);
+        mpBody->ApplyLinearImpulse(b2Vec2(d.X * factors * s, d.Y * factors * s), mpBody->GetWorldCenter(), true);
+    }
+    const float step = View::GetTimestep();
+    mfAfterflickTimeRemaining -= step;
+    mfAfterflickElapsed += step;
+}
+
+void PlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float force, bool detonated, bool report)
+{
+    AchievementManager::OnPlayerSmashbreakerTriggered();
+    BasePlayerVehicle::TriggerPlayerVehicleSmashbreaker(radius, force, detonated, report);
+    if (mpSmashbreaker != nullptr)
+        mpSmashbreaker->ResetRefillMultiplier();
+    mbSmashbreakerFired = true;
+    WorldScreen::OnPlayerSmashbreaker(report);
+    delete mpFire;
+    mpFire = LastHurrah::mbInLastHurrah ? nullptr : new Fire();
+    mfFireTime = 0.0f;
+    StartBurning();
+}
+
+void PlayerVehicle::OnSmashbreakerImpact(Vector3 push, float intensity, bool /*fromPlayer*/)
+{
+    if (mfAfterflickTimeRemaining < KF_IMPACT_AFTERFLICK_TIME) {
+        if (mfAfterflickTimeRemaining <= 0.0f)
+            WorldScreen::mPlayer.ResetLastTouchPoint();
+        mfAfterflickTimeRemaining = KF_IMPACT_AFTERFLICK_TIME;
+    }
+    ApplyImpulseAndVerticalVelocity(push, intensity);
+}
+
+PlayerVehicle::Vector2 PlayerVehicle::GetForcefieldDirection(const vystl::wstring& name)
+{
+    if (Contains(name, u"east"))
+        return Vector2(-1.0f, 0.0f);
+    if (Contains(name, u"west"))
+        return Vector2(1.0f, 0.0f);
+    if (Contains(name, u"north"))
+        return Vector2(0.0f, 1.0f);
+    if (Contains(name, u"south"))
+        return Vector2(0.0f, -1.0f);
+    return Vector2();
+}
+
+void PlayerVehicle::ForcefieldImpact(Vector3 corner, Vector2 direction)
+{
+    if (mpBody != nullptr)
+        mpBody->ApplyForce(b2Vec2(direction.X * KF_FORCEFIELD_FORCE, direction.Y * KF_FORCEFIELD_FORCE),
+                           mpBody->GetWorldPoint(b2Vec2(1.0f, 1.0f)), true);
+    if (mbImpactingWithBarrier)
+        return;
+    mbImpactingWithBarrier = true;
+    WorldScreen::OnBarrierImpact(&corner, &direction, mfLayerDepth + LayerDepths::KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET);
+    if (meState == E_VEHICLE_STATE_DRIVING)
+        StartCrashing(corner, nullptr);
+}
+
+void PlayerVehicle::CheckHaveImpactedWithForcefields()
+{
+    if (mbLeaving)
+        return;
+    if (mbImpactingWithBarrier) {
+        mfBarrierTimer += View::GetTimestep();
+        if (mfBarrierTimer > KF_BARRIER_TIME) {
+            mbImpactingWithBarrier = false;
+            mfBarrierTimer = 0.0f;
+        }
+    }
+    Vector3 corners[4];
+    GetCorners(corners[0], corners[1], corners[2], corners[3]);
+    const Stage* stage = Progression::getCurrentStage();
+    const bool locked = WorldScreen::mCamera.getIsLocked();
+    for (const Vector3& corner : corners) {
+        if (stage != nullptr) {
+            for (const Polygon& polygon : stage->maForcefieldPolygons) {
+                if (!locked && Contains(polygon.mName, u"south"))
+                    continue;
+                const Vector2 point(corner.X, corner.Y);
+                if (polygon.PointInPolygon(&point))
+                    ForcefieldImpact(corner, GetForcefieldDirection(polygon.mName));
+            }
+        }
+        if (corner.Y > KF_STAGE_HEIGHT - KF_BOTTOM_EDGE && WorldScreen::mPlayer.mDriveInTouchSplineManager.InputAllowed())
+            ForcefieldImpact(corner, Vector2(0.0f, -1.0f));
+    }
+}
+
+void PlayerVehicle::StartLeaving(Vector3 point)
+{
+    mbLeaving = true;
+    mStartPosition = point;
+    mbUnderPlayerControl = false;
+    mfLeaveTime = 0.0f;
+    StartFadeOut();
+}
+
+void PlayerVehicle::UpdateLeaving()
+{
+    if (!mbLeaving)
+        return;
+    mDriveOff.Advance(View::GetTimestep());
+    mfLeaveTime += View::GetGameTimestep();
+    if (getIsFadedOut() && !getIsFadingIn()) {
+        StartFadeIn();
+        Reset();
+        mDriveOff.Reset();
+        mDriveOffAnchor = getPosition();
+        mfThrottle = mfBrake = 0.0f;
+        mfStopBrake = 1.0f;
+        setRotation(0.0f);
+    }
+    if (mfLeaveTime > KF_LEAVE_DELAY) {
+        mDriveOff.Play();
+        setRotation(0.0f);
+        if (mDriveOff.JustReached("play_sound") && mpDriveOffSound != nullptr)
+            mpDriveOffSound->Play();
+        if (!mbLeaveZoomStarted) {
+            WorldScreen::mCamera.StartZoom(ZoomManager::KF_ZOOMED_IN_DISTANCE,
+                                           Vector3(mStartPosition.X, mStartPosition.Y, 0.0f),
+                                           ZoomManager::KF_ZOOMED_IN_ELEVATION, 1.0f,
+                                           ZoomManager::E_ZOOM_PLAYER_LEAVING);
+            mbLeaveZoomStarted = true;
+        }
+    }
+}
+
+void PlayerVehicle::UpdateDriveOff()
+{
+    if (mDriveOff.getIsPlaying())
+        setPosition(mDriveOffAnchor + Vector3(0.0f, mDriveOff.GetValue(), 0.0f));
+}
+
+void PlayerVehicle::UpdateSkids(float dt)
+{
+    mfSteerHoldTime = std::fabs(mfSteer) >= KF_SKID_STEER ? mfSteerHoldTime + dt : 0.0f;
+    mfSkidTime -= dt;
+    if (mfSkidTime <= 0.0f)
+        StopSkids();
+    if (mfSteerHoldTime > KF_SKID_HOLD)
+        mfSkidTime = KF_SKID_HOLD;
+    if (mfSkidTime > 0.0f)
+        AddSkidPoints();
+}
+
+void PlayerVehicle::UpdateFire()
+{
+    mfFireTime += View::GetTimestep();
+    if (mpFire != nullptr)
+        mpFire->Update();
+}
+
+void PlayerVehicle::Draw(Camera& camera)
+{
+    if (!WorldScreen::IsDrawingShadow())
+        DrawWheelSpin(camera);
+    Object::Draw(camera, Color::getWhite());
+    if (mpFire != nullptr && mfFireTime > 0.25f && !WorldScreen::IsDrawingShadow()) {
+        const float a = mfFireTime <= 4.0f ? 1.0f - (mfFireTime - 1.5f) / 2.5f : 0.0f;
+        const Vector3 p = getPosition();
+        mpFire->Draw(camera, Vector3(p.X, p.Y - 2.0f, 0.0f), 0.6f * a, a);
+    }
+}
+
+} // namespace ZarvoLib

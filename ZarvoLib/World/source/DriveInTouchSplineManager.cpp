@@ -1,0 +1,179 @@
+#include "ZarvoLibWorld/DriveInTouchSplineManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "XnaFramework/MathHelper.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::MathHelper;
+
+namespace {
+
+// The path starts this far ahead of the vehicle and stops this far short of the target (m).
+constexpr float KF_PATH_START = 4.0f;
+constexpr float KF_PATH_END = 5.36f;
+// The target is reached once the path is shorter than this (m).
+constexpr float KF_REACHED_LENGTH = 1.0f;
+// Past this y the vehicle has left the junction's drive-in (m).
+constexpr float KF_NO_STEER_Y = 225.0f;
+constexpr float KF_PATH_HALF_WIDTH = 1.0f;
+constexpr float KF_ARROW_HALF_WIDTH = 2.4f;
+constexpr float KF_PATH_HEIGHT = 1.0f;
+
+// Degrees from the -y axis to the direction, positive toward +x.
+float AngleFromUp(Microsoft::Xna::Framework::Vector2 direction)
+{
+    const float angle = MathHelper::ToDegrees(std::acos(std::clamp(-direction.Y, -1.0f, 1.0f)));
+    return direction.X < 0.0f ? -angle : angle;
+}
+
+// The vehicle's heading in 2D: the "down" row of its rotation about z.
+Microsoft::Xna::Framework::Vector2 Heading(const Object* vehicle)
+{
+    const float angle = vehicle->getRotation();
+    return Microsoft::Xna::Framework::Vector2(std::sin(angle), -std::cos(angle));
+}
+
+Microsoft::Xna::Framework::Vector2 Flat(Microsoft::Xna::Framework::Vector3 v)
+{
+    return Microsoft::Xna::Framework::Vector2(v.X, v.Y);
+}
+
+} // namespace
+
+DriveInTouchSplineManager::Vector3 DriveInTouchSplineManager::GetWorldHoldPoint()
+{
+    return ScreenToGround(InputManager::mTouchInputState.GetHoldPoint());
+}
+
+DriveInTouchSplineManager::Vector3 DriveInTouchSplineManager::ScreenToGround(Vector2 hold)
+{
+    float width = 0.0f;
+    float height = 0.0f;
+    if (HardwareInterface::GetScreenWidthAndHeight)
+        HardwareInterface::GetScreenWidthAndHeight(width, height);
+    if (width > 0.0f && height > 0.0f) {
+        hold.X *= static_cast<float>(View::getConsoleWidth()) / width;
+        hold.Y *= static_cast<float>(View::getConsoleHeight()) / height;
+    }
+    Vector3 point = WorldScreen::ScreenToPickedWorldPosition(hold);
+    point.X = std::max(point.X, 0.0f);
+    point.Y = std::max(point.Y, 0.0f);
+    return point;
+}
+
+bool DriveInTouchSplineManager::IsValidPoint(Vector3 point) const
+{
+    Player& player = WorldScreen::mPlayer;
+    if (!player.getHasAVehicle())
+        return false;
+    BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
+    const Vector2 offset = Flat(point) - Flat(vehicle->getPosition());
+    const float distance = offset.Length();
+    if (distance < KF_MIN_TARGET_DISTANCE)
+        return false;
+    const Vector2 d = offset / distance;
+    const Vector2 h = Heading(vehicle);
+    float angle = MathHelper::ToDegrees(std::acos(std::clamp(d.X * h.X + d.Y * h.Y, -1.0f, 1.0f)));
+    if (d.X < 0.0f)
+        angle = -angle;
+    return angle >= -KF_MAX_TARGET_ANGLE && angle <= KF_MAX_TARGET_ANGLE;
+}
+
+void DriveInTouchSplineManager::Update()
+{
+    Player& player = WorldScreen::mPlayer;
+    if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing())
+        return;
+    if (mfInputDelay > 0.0f)
+        mfInputDelay -= View::GetTimestep();
+    const bool holding =
+        InputManager::mTouchInputState.IsHolding() && !WorldScreen::mHUDOverlay.mPauseButton.IsHolding();
+
+    if (miState == E_STATE_HOLDING) {
+        mbTargetReached = false;
+        if (holding) {
+            const Vector3 point = GetWorldHoldPoint();
+            mTarget = IsValidPoint(point) ? point : K_NO_TARGET;
+        } else {
+            miState = E_STATE_IDLE;
+        }
+    } else if (holding) {
+        const Vector3 point = GetWorldHoldPoint();
+        if (IsValidPoint(point)) {
+            mTarget = point;
+            mbTargetReached = false;
+            miState = E_STATE_HOLDING;
+        } else {
+            mTarget = K_NO_TARGET;
+        }
+    }
+
+    if (!mbTargetReached && mTarget.X >= 0.0f && mTarget.Y >= 0.0f) {
+        const Vector3 p = player.getCurrentPlayerVehicle()->getPosition();
+        Vector3 u = mTarget - p;
+        const float length = u.Length();
+        if (length > 0.0f)
+            u = u / length;
+        const Vector3 a = p + u * KF_PATH_START;
+        const Vector3 b = mTarget - u * KF_PATH_END;
+        if ((a - b).Length() < KF_REACHED_LENGTH)
+            mbTargetReached = true;
+    }
+}
+
+float DriveInTouchSplineManager::GetDirectionAngleRelativeToPlayer() const
+{
+    Player& player = WorldScreen::mPlayer;
+    if (!player.getHasAVehicle())
+        return 0.0f;
+    BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
+    const Vector3 position = vehicle->getPosition();
+    if (vehicle->getIsLeaving() || position.Y > KF_NO_STEER_Y || (mTarget.X < 0.0f && mTarget.Y < 0.0f) ||
+        mbTargetReached)
+        return 0.0f;
+    Vector2 t = Flat(mTarget) - Flat(position);
+    const float length = t.Length();
+    if (length <= 0.0f)
+        return 0.0f;
+    t = t / length;
+    return AngleFromUp(t) - AngleFromUp(Heading(vehicle));
+}
+
+bool DriveInTouchSplineManager::BuildPath(Vector3 strip[4], Vector3 arrow[3]) const
+{
+    Player& player = WorldScreen::mPlayer;
+    if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing() ||
+        SuperFeatureManager::IsPlayingEndSequence() || mbTargetReached || mTarget.X <= 0.0f || mTarget.Y <= 0.0f)
+        return false;
+    const Vector3 p = player.getCurrentPlayerVehicle()->getPosition();
+    const Vector3 toTarget = mTarget - p;
+    const float length = toTarget.Length();
+    const Vector3 u = length > 0.0f ? toTarget / length : Vector3(1.0f, 0.0f, 0.0f);
+    Vector3 a = p + u * KF_PATH_START;
+    Vector3 b = mTarget - u * KF_PATH_END;
+    Vector3 side(-toTarget.Y, toTarget.X, toTarget.Z);
+    const float sideLength = side.Length();
+    side = sideLength > 0.001f ? side / sideLength : Vector3(1.0f, 0.0f, 0.0f);
+    a.Z = b.Z = KF_PATH_HEIGHT;
+    side.Z = 0.0f;
+    strip[0] = b - side * KF_PATH_HALF_WIDTH;
+    strip[1] = b + side * KF_PATH_HALF_WIDTH;
+    strip[2] = a - side * KF_PATH_HALF_WIDTH;
+    strip[3] = a + side * KF_PATH_HALF_WIDTH;
+    arrow[0] = b - side * KF_ARROW_HALF_WIDTH;
+    arrow[1] = Vector3(mTarget.X, mTarget.Y, KF_PATH_HEIGHT);
+    arrow[2] = b + side * KF_ARROW_HALF_WIDTH;
+    return true;
+}
+
+} // namespace ZarvoLib
