@@ -6,6 +6,7 @@
 #include "CameraFixture.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace {
 
@@ -36,6 +37,17 @@ protected:
         EXPECT_TRUE(object->Initialise(type));
         object->setPosition(position);
         return object;
+    }
+
+    // A player's vehicle in the world's table at a place on the ground, the player's current one
+    // (the player owns it).
+    Object* PlacePlayer(Vector3 position)
+    {
+        auto* vehicle = new ZarvoLib::BasePlayerVehicle();
+        EXPECT_TRUE(vehicle->Object::Initialise(Object::E_TYPE_PLAYER_VEHICLE));
+        vehicle->setPosition(position);
+        WorldScreen::mPlayer.AdoptVehicle(vehicle);
+        return vehicle;
     }
 
     ZoomManager& Zoom() { return mCamera.mZoomManager; }
@@ -147,14 +159,13 @@ TEST_F(ZoomTest, AZoomStartedWhileThePlayIsPausedWaitsForItToRun)
 
 TEST_F(ZoomTest, ASpecialVehicleZoomFramesThePlayerAndTheVehicle)
 {
-    Object* player = Place({60, 80, 0}, Object::E_TYPE_PLAYER_VEHICLE);
+    PlacePlayer({60, 80, 0});
     // The traffic manager owns the vehicles it is given (the fixture's clean-up deletes it).
     auto* van = new ZarvoLib::TrafficVehicle();
     ASSERT_TRUE(van->Object::Initialise(Object::E_TYPE_TRAFFIC_VEHICLE));
     van->setPosition({120, 90, 0});
     ZarvoLib::ObjectId vanId;
     WorldScreen::mTrafficManager.Spawn(van, vanId, ZarvoLib::ArrowId(), nullptr);
-    WorldScreen::mPlayer.AddVehicleObject(player);
     mCamera.StartSpecialVehicleZoom(van->getId());
     ASSERT_EQ(mCamera.getGetCurrentZoomType(), ZoomManager::E_ZOOM_SPECIAL_VEHICLE);
     Steps(1);
@@ -171,8 +182,7 @@ TEST_F(ZoomTest, ASpecialVehicleZoomFramesThePlayerAndTheVehicle)
 
 TEST_F(ZoomTest, ASpecialVehicleZoomWhoseVehicleHasGoneKeepsTheScreenCentreUntilItReturns)
 {
-    Object* player = Place({60, 80, 0}, Object::E_TYPE_PLAYER_VEHICLE);
-    WorldScreen::mPlayer.AddVehicleObject(player);
+    PlacePlayer({60, 80, 0});
     ZarvoLib::ObjectId gone(12345);
     mCamera.StartBaseSpecialVehicleZoom(&gone, 1.0f, 1.0f, 1.0f);
     EXPECT_EQ(ZoomManager::mZoomTrafficId.miSerial, 12345) << "kept by value";

@@ -156,10 +156,8 @@ TEST_F(DamageTest, ImpactsFollowTheRulesOfTheirKind)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         WorldScreen::ClearReports();
-        Vehicle* car = Add(&type, Vector3(0.0f, 0.0f, 0.0f),
-                           c.player ? Object::E_TYPE_PLAYER_VEHICLE : Object::E_TYPE_TRAFFIC_VEHICLE);
-        if (c.player)
-            MakePlayer(car);
+        Vehicle* car = c.player ? static_cast<Vehicle*>(AddPlayer(&type, Vector3()))
+                                : Add(&type, Vector3(), Object::E_TYPE_TRAFFIC_VEHICLE);
         car->setQuickExplode(c.quick);
         LastHurrah::mbInLastHurrah = c.lastHurrah;
         car->ImpactVehicle(Vehicle::E_IMPACT_REASON_COLLISION, c.damage, car->getPosition(), 3, 2.4f, nullptr,
@@ -171,7 +169,9 @@ TEST_F(DamageTest, ImpactsFollowTheRulesOfTheirKind)
             EXPECT_EQ(WorldScreen::maCrashReports[0].mbIsPlayer, c.player);
         }
         EXPECT_FLOAT_EQ(car->getTimeToExplode(), c.timeToExplode);
-        car->Unload();
+        if (!c.player)
+            car->Unload();
+        maVehicles.clear();
         WorldScreen::mPlayer = Player();
         WorldScreen::mTrafficManager.UnloadStage();
     }
@@ -215,8 +215,7 @@ TEST_F(DamageTest, AnExplodedVehicleStaysAsAWreckInClassicModeAndVanishesInTheOt
 
     Progression::setCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     Vehicle* traffic = Add(&type, Vector3(40.0f, 0.0f, 0.0f));
-    Vehicle* player = Add(&type, Vector3(80.0f, 0.0f, 0.0f), Object::E_TYPE_PLAYER_VEHICLE);
-    MakePlayer(player);
+    Vehicle* player = AddPlayer(&type, Vector3(80.0f, 0.0f, 0.0f));
     traffic->Explode();
     player->Explode();
     for (Vehicle* car : {traffic, player}) {

@@ -240,8 +240,7 @@ TEST_F(DriveTest, AGroundPolygonCrashesADrivingVehicleOnceAndNeverThePlayers)
 {
     VehicleType type = MakeType(TypeSettings());
     TestVehicle* traffic = Add(&type, Vector3(0.0f, 100.0f, 0.0f));
-    TestVehicle* player = Add(&type, Vector3(20.0f, 100.0f, 0.0f), Object::E_TYPE_PLAYER_VEHICLE);
-    MakePlayer(player);
+    TestPlayerVehicle* player = AddPlayer(&type, Vector3(20.0f, 100.0f, 0.0f));
     traffic->miGroundKind = Object::KI_GROUND_OTHER;
     player->miGroundKind = Object::KI_GROUND_OTHER;
     traffic->Update();

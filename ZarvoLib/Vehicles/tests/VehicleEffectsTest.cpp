@@ -100,8 +100,7 @@ TEST_F(EffectsTest, TheEngineLoopPlaysFromTheTypesRangeFadesWithDistanceAndStops
 TEST_F(EffectsTest, TheMagnetHoldsNearTrafficPullsTheRestInAndLeavesFarTrafficAlone)
 {
     VehicleType type = MakeType(TypeSettings());
-    Vehicle* player = Add(&type, Vector3(0.0f, 0.0f, 0.0f), Object::E_TYPE_PLAYER_VEHICLE);
-    MakePlayer(player);
+    AddPlayer(&type, Vector3(0.0f, 0.0f, 0.0f));
     FeatureManager::mMagnetManager.mbTurnedOn = true;
     struct Case {
         float centreDistance;
@@ -146,8 +145,7 @@ TEST_F(EffectsTest, ManholesPushTrafficOutAndLaunchThePlayersVehicleOncePerThree
     EXPECT_NEAR(StepForce(mWorld, far).Y, 1.0f, 0.01f) << "a unit push";
 
     // The manhole timer runs while the feature is on; the launch is armed after 0.75 s.
-    Vehicle* player = Add(&playerType, Vector3(40.0f, 50.0f, 0.0f), Object::E_TYPE_PLAYER_VEHICLE);
-    MakePlayer(player);
+    Vehicle* player = AddPlayer(&playerType, Vector3(40.0f, 50.0f, 0.0f));
     Step(22);
     EXPECT_EQ(manhole.miCollisionEffects, 0) << "beyond 5 m";
     player->setPosition(Vector3(46.0f, 50.0f, 0.0f));

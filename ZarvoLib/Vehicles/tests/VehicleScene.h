@@ -19,6 +19,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/SimSpeedManager.h"
@@ -73,6 +74,12 @@ public:
     using Vehicle::mpContactPolygon;
     using Vehicle::mpWheelSpinSmoke;
     using Vehicle::mSinkCentre;
+};
+
+// A player's vehicle whose protected state tests may set.
+class TestPlayerVehicle : public BasePlayerVehicle {
+public:
+    using Vehicle::miGroundKind;
 };
 
 // A traffic vehicle whose health tests may set.
@@ -137,6 +144,7 @@ public:
             vehicle->Unload();
         maOwned.clear();
         maVehicles.clear();
+        WorldScreen::mPlayer = Player();
         WorldScreen::mTrafficManager.UnloadStage();
         WorldScreen::mPlayer = Player();
         WorldScreen::mCamera = Camera();
@@ -167,11 +175,15 @@ public:
         return vehicle;
     }
 
-    // Makes the vehicle the player's current one.
-    static void MakePlayer(Vehicle* vehicle)
+    // A player's vehicle set up the same way, standing still, made the player's current one; the
+    // player owns it (a new player deletes it).
+    TestPlayerVehicle* AddPlayer(VehicleType* type, Vector3 position)
     {
+        auto* vehicle = Prepare(new TestPlayerVehicle(), type, position, Object::E_TYPE_PLAYER_VEHICLE);
+        vehicle->setVelocity(Vector3());
         WorldScreen::mPlayer.Reset();
-        WorldScreen::mPlayer.AddVehicleObject(vehicle);
+        WorldScreen::mPlayer.AdoptVehicle(vehicle);
+        return vehicle;
     }
 
     // One world step: a new frame, every vehicle's update, the explosion queue, one physics step.
