@@ -54,7 +54,8 @@ void WorldScreen::OnPlayerSmashbreaker(bool report)
 {
     mPlayer.AddSmashbreaker(report);
     ++Results::miSmashbreakersFired;
-    if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getCollisionLayer() != Object::KI_LAYER_GROUND)
+    if (mPlayer.getHasAVehicle() &&
+        mPlayer.getCurrentPlayerVehicle()->getCollisionLayer() != Object::KI_LAYER_GROUND)
         mPlayer.getCurrentPlayerVehicle()->Unsink();
 }
 

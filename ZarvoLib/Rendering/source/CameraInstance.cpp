@@ -172,8 +172,8 @@ void CameraInstance::StartSmashbreakerZoom(Vector3 p)
 {
     StartThreePhaseZoom(ZoomManager::E_ZOOM_SMASHBREAKER,
                         {p, ZoomManager::KF_ZOOMED_OUT_DISTANCE, ZoomManager::KF_ZOOMED_OUT_ELEVATION},
-                        {p, ZoomManager::KF_STANDARD_DISTANCE, ZoomManager::KF_STANDARD_ELEVATION}, 0.4f, 0.5f,
-                        3.5f);
+                        {p, ZoomManager::KF_STANDARD_DISTANCE, ZoomManager::KF_STANDARD_ELEVATION}, 0.4f,
+                        0.5f, 3.5f);
 }
 
 void CameraInstance::StartBaseFeatureZoom(float holdTime)

@@ -87,7 +87,8 @@ void BasePlayerVehicle::StopPlayingLevel()
     AudioMixer::DestroyInstance(mpPlayerEngineSound);
 }
 
-void BasePlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float force, bool detonated, bool /*report*/)
+void BasePlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float force, bool detonated,
+                                                         bool /*report*/)
 {
     if (meState == E_VEHICLE_STATE_DRIVING) {
         mLastContactPoint = getPosition();
@@ -97,9 +98,11 @@ void BasePlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float for
     if (mpSmashbreaker != nullptr)
         mpSmashbreaker->Trigger(this, radius, force, 1, true);
     const bool plain = detonated || LastHurrah::mbInLastHurrah;
-    Explosion::AudioParams audio(plain ? Explosion::E_AUDIO_SIZE_HUGE : static_cast<Explosion::EAudioSize>(4));
+    Explosion::AudioParams audio(plain ? Explosion::E_AUDIO_SIZE_HUGE
+                                       : static_cast<Explosion::EAudioSize>(4));
     StartExplosion(GetScorchMarkRadius(), &audio,
-                   plain ? Explosion::E_STYLE_GAS_TANKER : static_cast<Explosion::EStyle>(getExplosionStyle()));
+                   plain ? Explosion::E_STYLE_GAS_TANKER
+                         : static_cast<Explosion::EStyle>(getExplosionStyle()));
     meState = E_VEHICLE_STATE_EXPLODED;
 }
 
@@ -169,7 +172,8 @@ bool BasePlayerVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contac
 
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    const bool water = mpContactPolygon != nullptr && mpContactPolygon->getName().find(u"water") != vystl::wstring::npos;
+    const bool water =
+        mpContactPolygon != nullptr && mpContactPolygon->getName().find(u"water") != vystl::wstring::npos;
     if (!water && meState == E_VEHICLE_STATE_DRIVING && that == nullptr) {
         Vector3 at = getAt();
         Vector2 a(at.X, at.Y);

@@ -262,14 +262,15 @@ void PlayerVehicle::UpdateAfterflick()
             (1.0f - std::clamp(t / KF_CRASH_AFTERFLICK_TIME, 0.0f, 1.0f)) * k;
     } else {
         const float cap = View::IsAniPhone() ? KF_NUDGE_FLICK_CAP_PHONE : KF_NUDGE_FLICK_CAP_OTHER;
-        s = std::min(player.GetAfterflickVelocity(), cap) * (1.0f - std::clamp(t / KF_NUDGE_PUSH_TIME, 0.0f, 1.0f)) *
-            KF_NUDGE_FLICK_SCALE;
+        s = std::min(player.GetAfterflickVelocity(), cap) *
+            (1.0f - std::clamp(t / KF_NUDGE_PUSH_TIME, 0.0f, 1.0f)) * KF_NUDGE_FLICK_SCALE;
         const Vector3 fromNudge = getPosition() - mNudgePoint;
         push = Vector2(fromNudge.X, fromNudge.Y).Length() < KF_NUDGE_PUSH_DISTANCE;
     }
     if (push) {
         mpBody->SetAwake(true);
-        mpBody->ApplyLinearImpulse(b2Vec2(d.X * factors * s, d.Y * factors * s), mpBody->GetWorldCenter(), true);
+        mpBody->ApplyLinearImpulse(b2Vec2(d.X * factors * s, d.Y * factors * s), mpBody->GetWorldCenter(),
+                                   true);
     }
     const float step = View::GetTimestep();
     mfAfterflickTimeRemaining -= step;
@@ -321,7 +322,8 @@ void PlayerVehicle::ForcefieldImpact(Vector3 corner, Vector2 direction)
     if (mbImpactingWithBarrier)
         return;
     mbImpactingWithBarrier = true;
-    WorldScreen::OnBarrierImpact(&corner, &direction, mfLayerDepth + LayerDepths::KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET);
+    WorldScreen::OnBarrierImpact(&corner, &direction,
+                                 mfLayerDepth + LayerDepths::KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET);
     if (meState == E_VEHICLE_STATE_DRIVING)
         StartCrashing(corner, nullptr);
 }
@@ -351,7 +353,8 @@ void PlayerVehicle::CheckHaveImpactedWithForcefields()
                     ForcefieldImpact(corner, GetForcefieldDirection(polygon.mName));
             }
         }
-        if (corner.Y > KF_STAGE_HEIGHT - KF_BOTTOM_EDGE && WorldScreen::mPlayer.mDriveInTouchSplineManager.InputAllowed())
+        if (corner.Y > KF_STAGE_HEIGHT - KF_BOTTOM_EDGE &&
+            WorldScreen::mPlayer.mDriveInTouchSplineManager.InputAllowed())
             ForcefieldImpact(corner, Vector2(0.0f, -1.0f));
     }
 }
@@ -386,10 +389,9 @@ void PlayerVehicle::UpdateLeaving()
         if (mDriveOff.JustReached("play_sound") && mpDriveOffSound != nullptr)
             mpDriveOffSound->Play();
         if (!mbLeaveZoomStarted) {
-            WorldScreen::mCamera.StartZoom(ZoomManager::KF_ZOOMED_IN_DISTANCE,
-                                           Vector3(mStartPosition.X, mStartPosition.Y, 0.0f),
-                                           ZoomManager::KF_ZOOMED_IN_ELEVATION, 1.0f,
-                                           ZoomManager::E_ZOOM_PLAYER_LEAVING);
+            WorldScreen::mCamera.StartZoom(
+                ZoomManager::KF_ZOOMED_IN_DISTANCE, Vector3(mStartPosition.X, mStartPosition.Y, 0.0f),
+                ZoomManager::KF_ZOOMED_IN_ELEVATION, 1.0f, ZoomManager::E_ZOOM_PLAYER_LEAVING);
             mbLeaveZoomStarted = true;
         }
     }

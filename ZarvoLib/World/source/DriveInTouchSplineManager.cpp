@@ -39,8 +39,8 @@ float AngleFromUp(Microsoft::Xna::Framework::Vector2 direction)
 // The vehicle's heading in 2D: the "down" row of its rotation about z.
 Microsoft::Xna::Framework::Vector2 Heading(const Object* vehicle)
 {
-    const float angle = vehicle->getRotation();
-    return Microsoft::Xna::Framework::Vector2(std::sin(angle), -std::cos(angle));
+    const Microsoft::Xna::Framework::Vector3 at = vehicle->getAt();
+    return Microsoft::Xna::Framework::Vector2(at.X, at.Y);
 }
 
 Microsoft::Xna::Framework::Vector2 Flat(Microsoft::Xna::Framework::Vector3 v)
@@ -153,7 +153,8 @@ bool DriveInTouchSplineManager::BuildPath(Vector3 strip[4], Vector3 arrow[3]) co
 {
     Player& player = WorldScreen::mPlayer;
     if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing() ||
-        SuperFeatureManager::IsPlayingEndSequence() || mbTargetReached || mTarget.X <= 0.0f || mTarget.Y <= 0.0f)
+        SuperFeatureManager::IsPlayingEndSequence() || mbTargetReached || mTarget.X <= 0.0f ||
+        mTarget.Y <= 0.0f)
         return false;
     const Vector3 p = player.getCurrentPlayerVehicle()->getPosition();
     const Vector3 toTarget = mTarget - p;

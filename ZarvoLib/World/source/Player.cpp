@@ -131,7 +131,8 @@ void Player::OnStageTryAgain()
 
 void Player::StartLoadingPlayerVehicle()
 {
-    mpVehicleType = VehicleTypes::FindColouredVehicle(Progression::getCurrentSession()->GetCurrentPlayerVehicle());
+    mpVehicleType =
+        VehicleTypes::FindColouredVehicle(Progression::getCurrentSession()->GetCurrentPlayerVehicle());
     if (mpVehicleType != nullptr)
         WorldScreen::mTrafficManager.LoadExtraVehicleModels(mpVehicleType->mName);
 }
@@ -163,12 +164,14 @@ void Player::Update()
     const float gameTimestep = View::GetGameTimestep();
     const bool pauseHeld = WorldScreen::mHUDOverlay.mPauseButton.IsHolding();
 
-    const bool tapped = InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One, KE_TAP_BUTTON) ||
-                        InputManager::mTouchInputState.GetNumTouchDownPoints() >= 1;
+    const bool tapped =
+        InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One, KE_TAP_BUTTON) ||
+        InputManager::mTouchInputState.GetNumTouchDownPoints() >= 1;
     if (mbSmashbreakerAvailable && tapped && timestep > 0.0f && !pauseHeld && getHasAVehicle()) {
         const bool possible = WorldScreen::IsSmashbreakerPossible();
         Smashbreaker* smashbreaker = getCurrentPlayerVehicle()->getSmashbreaker();
-        if (possible && smashbreaker != nullptr && smashbreaker->getSmashbreakerPercentage() >= KF_FULL_CHARGE) {
+        if (possible && smashbreaker != nullptr &&
+            smashbreaker->getSmashbreakerPercentage() >= KF_FULL_CHARGE) {
             WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.OnSmashbreaker();
             TriggerSmashbreaker(true);
         } else if (possible) {
@@ -298,7 +301,8 @@ Player::Vector2 Player::GetAfterflickDirection()
     const float length = direction.Length();
     if (length > KF_NO_DIRECTION)
         direction = direction / length;
-    const Vector2 stick = InputManager::GetPadState(Microsoft::Xna::Framework::PlayerIndex::One).getThumbSticks().getLeft();
+    const Vector2 stick =
+        InputManager::GetPadState(Microsoft::Xna::Framework::PlayerIndex::One).getThumbSticks().getLeft();
     if (stick.Length() > KF_NO_DIRECTION)
         direction = Vector2(stick.X, -stick.Y);
     if (direction.Length() > KF_ACTIVE_INPUT)
@@ -309,14 +313,15 @@ Player::Vector2 Player::GetAfterflickDirection()
 float Player::GetAfterflickVelocityModifiedByLength() const
 {
     const float full = View::IsAniPhone() ? KF_FULL_FLICK_PHONE : KF_FULL_FLICK_OTHER;
-    const float length =
-        std::clamp(Vector2(mAfterflickFlickManager.mfOffsetX, mAfterflickFlickManager.mfOffsetY).Length(), 0.0f, full);
+    const float length = std::clamp(
+        Vector2(mAfterflickFlickManager.mfOffsetX, mAfterflickFlickManager.mfOffsetY).Length(), 0.0f, full);
     return mAfterflickFlickManager.mfVelocity * (length / full);
 }
 
 float Player::GetSteering()
 {
-    const float steer = InputManager::GetPadState(Microsoft::Xna::Framework::PlayerIndex::One).getThumbSticks().getLeft().X;
+    const float steer =
+        InputManager::GetPadState(Microsoft::Xna::Framework::PlayerIndex::One).getThumbSticks().getLeft().X;
     if (steer > KF_ACTIVE_INPUT)
         mfInactiveTime = 0.0f;
     return steer;

@@ -20,7 +20,8 @@ constexpr float KF_SECOND_RING_DELAY = 1.0f;
 } // namespace
 
 PlayerGlow::PlayerGlow()
-    : mTimeline(vystl::vector<KeyTimeline::Key>{{0.0f, 0.0f, nullptr}, {0.7f, 1.0f, nullptr}, {1.2f, 1.0f, nullptr}})
+    : mTimeline(vystl::vector<KeyTimeline::Key>{
+          {0.0f, 0.0f, nullptr}, {0.7f, 1.0f, nullptr}, {1.2f, 1.0f, nullptr}})
 {
 }
 
@@ -46,10 +47,9 @@ void PlayerGlow::Update(Vector3 position, float radius)
     mfSize = v * radius;
     const float alpha = v <= 0.5f ? 0.8f : 0.8f - 1.6f * (v - 0.5f);
     const Microsoft::Xna::Framework::Graphics::Color colour(1.0f, 165.0f / 255.0f, 0.0f, alpha);
-    WorldScreen::mSpriteManager3d.AddSprite(SpriteManager3d::E_BATCH_SMASHBREAKER_GLOW,
-                                            position + Vector3(0.0f, 0.0f, KF_RING_HEIGHT),
-                                            Vector3(2.0f * mfSize, 0.0f, 0.0f), Vector3(0.0f, 2.0f * mfSize, 0.0f),
-                                            colour);
+    WorldScreen::mSpriteManager3d.AddSprite(
+        SpriteManager3d::E_BATCH_SMASHBREAKER_GLOW, position + Vector3(0.0f, 0.0f, KF_RING_HEIGHT),
+        Vector3(2.0f * mfSize, 0.0f, 0.0f), Vector3(0.0f, 2.0f * mfSize, 0.0f), colour);
 }
 
 void PlayerGlowManager::Trigger()

@@ -91,7 +91,10 @@ public:
     // Takes a vehicle that is already constructed and loaded, puts it under control and owns it.
     void AdoptVehicle(BasePlayerVehicle* vehicle);
     // The vehicle under control; there must be one (getHasAVehicle).
-    BasePlayerVehicle* getCurrentPlayerVehicle() const { return maVehicles[static_cast<size_t>(miCurrentVehicle)]; }
+    BasePlayerVehicle* getCurrentPlayerVehicle() const
+    {
+        return maVehicles[static_cast<size_t>(miCurrentVehicle)];
+    }
     bool getHasAVehicle() const { return !maVehicles.empty(); }
     bool getIsAfterflickActive() const;
     bool getIsSmashbreakerAfterflickActive() const;

@@ -52,7 +52,8 @@ public:
     float mfRange = 0.0f;
     Vector3 mAttenuation;
     bool mbShow = false;
-    Microsoft::Xna::Framework::Graphics::Color mColour = Microsoft::Xna::Framework::Graphics::Color::getWhite();
+    Microsoft::Xna::Framework::Graphics::Color mColour =
+        Microsoft::Xna::Framework::Graphics::Color::getWhite();
 };
 
 class PointLights {

@@ -1,0 +1,340 @@
+// The player's car on a flat junction, driven by scripted touches that pass through the touch
+// device and the game's touch state as the platform's touches do: the drive-in target, the first
+// crash, taps that fire the smashbreaker or nudge, the flick after a nudge, force fields and the
+// busted timer.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "HgxInput/InputDeviceIOSTouch.h"
+#include "HgxInput/TouchEvents.h"
+#include "Platform/EventScript.h"
+#include "VehicleScene.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibVehicles/PlayerVehicle.h"
+#include "ZarvoLibWorld/Player.h"
+
+namespace VehicleTest {
+namespace {
+
+using Microsoft::Xna::Framework::Matrix;
+
+// A script's touches, frame by frame, through the touch device into the game's touch state.
+class ScriptedTouches {
+public:
+    explicit ScriptedTouches(const std::string& script)
+    {
+        EXPECT_TRUE(mScript.Parse(script)) << mScript.GetError();
+        const HgxInput::DeviceProductId product;
+        const HgxInput::DeviceInstanceId instance;
+        mDevice.Construct(&product, &instance, 0, 0, 0, &mEvents);
+    }
+
+    // The touches of the next frame: as the shell hands them over (a touch that begins is a
+    // touch-down and the hold point, a move moves the hold point, an end is a tap, the end point
+    // and no hold), then the device's update and the host's copy into the game's state.
+    void Frame()
+    {
+        for (const Platform::EventScript::Event& event : mScript.TakeEventsForFrame(miFrame)) {
+            const Vector2 point(event.mfX, event.mfY);
+            switch (event.meKind) {
+            case Platform::EventScript::EKind::TouchBegan:
+                mEvents.AddTapDownPoint(point);
+                mEvents.SetHoldPoint(point);
+                break;
+            case Platform::EventScript::EKind::TouchMoved:
+                mEvents.SetHoldPoint(point);
+                break;
+            case Platform::EventScript::EKind::TouchEnded:
+                mEvents.AddTapPoint(point);
+                mEvents.SetTouchesEndedPoint(point);
+                mEvents.SetHoldPoint(Vector2(-1.0f, -1.0f));
+                break;
+            default:
+                break;
+            }
+        }
+        ++miFrame;
+        mDevice.Update();
+        TouchInputState& touches = InputManager::mTouchInputState;
+        vystl::vector<Vector2> taps;
+        vystl::vector<Vector2> downs;
+        for (int i = 0; i < mDevice.GetNumTouchPoints(); ++i)
+            taps.push_back(mDevice.GetTouchPoint(i));
+        for (int i = 0; i < mDevice.GetNumTouchDownPoints(); ++i)
+            downs.push_back(mDevice.GetTouchDownPoint(i));
+        touches.AddTouchPoints(taps);
+        touches.AddHoldPoint(mDevice.GetHoldPoint());
+        touches.AddTouchesEndedPoint(mDevice.GetTouchesEndedPoint());
+        touches.AddTouchDownPoints(downs);
+    }
+
+private:
+    Platform::EventScript mScript;
+    HgxInput::TouchEvents mEvents;
+    HgxInput::InputDeviceIOSTouch mDevice;
+    int miFrame = 0;
+};
+
+// A script line for a touch at a ground point, in screen pixels.
+std::string Touch(int frame, const char* kind, Vector3 ground)
+{
+    const Vector2 screen = WorldScreen::WorldToScreenPosition(ground, false);
+    return std::to_string(frame) + " " + kind + " " + std::to_string(screen.X) + " " +
+           std::to_string(screen.Y) + "\n";
+}
+
+TypeSettings PlayerSettings()
+{
+    TypeSettings settings;
+    settings.mpName = u"player_car";
+    return settings;
+}
+
+class PlayerTest : public ::testing::Test, public Junction {
+protected:
+    void SetUp() override
+    {
+        Open();
+        View::mRectangle = decltype(View::mRectangle)(0, 0, 1280, 720);
+        // Looking straight down: x 0 to 160 m across the screen (mirrored as the world is), y 0 to
+        // 180 m down it.
+        WorldScreen::mCamera.setViewProjectionMatrix(
+            Matrix::CreateScale(-2.0f / 160.0f, -2.0f / 180.0f, 1.0f) *
+            Matrix::CreateTranslation(-1.0f, 1.0f, 0.0f));
+        InputManager::setShowRealInput(true);
+        InputManager::mTouchInputState = TouchInputState();
+        WorldScreen::mHUDOverlay = HUDOverlay();
+        WorldScreen::miTryAgainMessages = 0;
+        WorldScreen::mbDriveInAgainPending = false;
+        Results::miSmashbreakersFired = 0;
+        Progression::setCurrentStage(nullptr);
+        mType.mfAfterflickForce = 1.0f;
+        mType.mfAfterflickMultiplier = 1.0f;
+        WorldScreen::mPlayer = Player(Vector3(80.0f, 150.0f, 0.0f));
+        WorldScreen::mPlayer.setVehicleType(&mType);
+        WorldScreen::mPlayer.StartPlayingStage();
+        mpCar = static_cast<PlayerVehicle*>(WorldScreen::mPlayer.getCurrentPlayerVehicle());
+    }
+
+    void TearDown() override
+    {
+        WorldScreen::mPlayer = Player();
+        Progression::setCurrentStage(nullptr);
+        Close();
+        InputManager::mTouchInputState = TouchInputState();
+    }
+
+    // One frame: the touches, the player, then the scene's vehicles and the physics.
+    void Frame(ScriptedTouches& touches, int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            touches.Frame();
+            WorldScreen::mPlayer.Update();
+            Step();
+        }
+    }
+
+    // Drives the car into a parked traffic car 8 m ahead and waits until it has crashed.
+    void CrashIntoTraffic(ScriptedTouches& touches)
+    {
+        AddTraffic<TrafficVehicle>(&mTrafficType, Vector3(80.0f, 142.0f, 0.0f));
+        for (int i = 0; i < 60 && !mpCar->getIsCrashing(); ++i)
+            Frame(touches);
+        ASSERT_TRUE(mpCar->getIsCrashing());
+    }
+
+    VehicleType mType = MakeType(PlayerSettings());
+    VehicleType mTrafficType = MakeType(TypeSettings());
+    PlayerVehicle* mpCar = nullptr;
+};
+
+TEST_F(PlayerTest, AHoldSixMetresOrMoreAheadWithinSixtyDegreesBecomesTheTargetAndTheCarTurnsTowardIt)
+{
+    struct Case {
+        const char* why;
+        float distance;
+        float degrees;
+        bool target;
+    };
+    const Case cases[] = {
+        {"5 m straight ahead is too near", 5.0f, 0.0f, false},
+        {"7 m straight ahead", 7.0f, 0.0f, true},
+        {"7 m at 45 degrees", 7.0f, 45.0f, true},
+        {"7 m at 61 degrees", 7.0f, 61.0f, false},
+        {"7 m at -45 degrees", 7.0f, -45.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetUp();
+        const float radians = c.degrees * 3.14159265f / 180.0f;
+        const Vector3 point(80.0f + c.distance * std::sin(radians), 150.0f - c.distance * std::cos(radians),
+                            0.0f);
+        ScriptedTouches touches(Touch(0, "began", point));
+        Frame(touches);
+        const Vector3 target = WorldScreen::mPlayer.mDriveInTouchSplineManager.mTarget;
+        if (!c.target) {
+            EXPECT_EQ(target.X, -1.0f);
+            EXPECT_EQ(target.Y, -1.0f);
+        } else {
+            EXPECT_NEAR(target.X, point.X, 0.05f);
+            EXPECT_NEAR(target.Y, point.Y, 0.05f);
+            // Measured after the frame's step, in which the car moved on.
+            EXPECT_NEAR(WorldScreen::mPlayer.mDriveInTouchSplineManager.GetDirectionAngleRelativeToPlayer(),
+                        c.degrees, 5.0f);
+            Frame(touches, 6);
+            const float sideways = mpCar->getAt().X;
+            if (c.degrees > 0.0f)
+                EXPECT_GT(sideways, 0.002f) << "the car turns toward the target";
+            else if (c.degrees < 0.0f)
+                EXPECT_LT(sideways, -0.002f) << "the car turns toward the target";
+            else
+                EXPECT_NEAR(sideways, 0.0f, 1e-3f);
+            const float speed = Speed(mpCar);
+            EXPECT_GT(speed, TrafficManager::MPHToMPS(30.0f)) << "driving in at about 35 mph";
+            EXPECT_LT(speed, TrafficManager::MPHToMPS(45.0f));
+        }
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(PlayerTest, TheFirstCrashIntoTrafficUnlocksAFullSmashbreakerThatATapFires)
+{
+    ScriptedTouches none("");
+    CrashIntoTraffic(none);
+    EXPECT_TRUE(WorldScreen::mPlayer.getSmashbreakerAvailable());
+    EXPECT_EQ(mpCar->getSmashbreaker()->getSmashbreakerPercentage(), 100.0f);
+    EXPECT_EQ(WorldScreen::miTryAgainMessages, 0);
+    EXPECT_TRUE(WorldScreen::IsSmashbreakerPossible());
+
+    const Vector3 at = mpCar->getPosition() + Vector3(0.0f, -20.0f, 0.0f);
+    ScriptedTouches tap(Touch(0, "began", at) + Touch(1, "ended", at));
+    mpCar->setVerticalVelocity(0.0f);
+    Frame(tap);
+    EXPECT_EQ(Results::miSmashbreakersFired, 1);
+    EXPECT_EQ(WorldScreen::mPlayer.getSmashbreakersFired(), 1);
+    EXPECT_EQ(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.miSmashbreakers, 1);
+    EXPECT_GT(mpCar->getVerticalVelocity(), 5.0f) << "the wreck jumps";
+    EXPECT_TRUE(mpCar->getIsSmashbreakerAfterflickActive());
+    EXPECT_EQ(mpCar->getCurrentState(), Vehicle::E_VEHICLE_STATE_EXPLODED);
+    EXPECT_LE(mpCar->getSmashbreaker()->getSmashbreakerPercentage(), 1.0f) << "the charge is spent";
+}
+
+TEST_F(PlayerTest, ATapJustShortOfAFullChargeIsANudgeAndAFlickPushesOnlyNearTheNudgePoint)
+{
+    struct Case {
+        const char* why;
+        float moveAway;
+        int dragDelay;
+        bool pushed;
+    };
+    const Case cases[] = {{"near the nudge point, at once", 0.0f, 0, true},
+                          {"6 m from the nudge point", 6.0f, 0, false},
+                          {"a drag that starts after 0.2 s", 0.0f, 7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        SetUp();
+        ScriptedTouches none("");
+        CrashIntoTraffic(none);
+        // Past the crash's 2.5 s window, back on the ground and still.
+        Frame(none, 90);
+        ASSERT_FALSE(mpCar->getIsAfterflickActive());
+        ASSERT_FALSE(mpCar->getInAir());
+        mpCar->setVelocity(Vector3());
+        mpCar->getBody()->SetAngularVelocity(0.0f);
+        mpCar->getSmashbreaker()->setSmashbreakerPercentage(99.9f);
+        // A tap that turns into a drag 10 m to the right over three frames.
+        const Vector3 start = mpCar->getPosition() + Vector3(0.0f, -20.0f, 0.0f);
+        const int d = c.dragDelay;
+        ScriptedTouches drag(Touch(0, "began", start) +
+                             Touch(1 + d, "moved", start + Vector3(5.0f, 0.0f, 0.0f)) +
+                             Touch(2 + d, "moved", start + Vector3(10.0f, 0.0f, 0.0f)) +
+                             Touch(3 + d, "ended", start + Vector3(10.0f, 0.0f, 0.0f)));
+        Frame(drag);
+        EXPECT_EQ(Results::miSmashbreakersFired, 0);
+        EXPECT_EQ(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.miNudges, 1);
+        EXPECT_TRUE(mpCar->getIsAfterflickActive());
+        EXPECT_FALSE(mpCar->getIsSmashbreakerAfterflickActive());
+        mpCar->setPosition(mpCar->getPosition() + Vector3(0.0f, c.moveAway, 0.0f));
+        mpCar->setVelocity(Vector3());
+        Frame(drag, 3 + d);
+        const float pushed = mpCar->getVelocity().X;
+        if (c.pushed)
+            EXPECT_GT(pushed, 0.5f) << "pushed the way of the flick";
+        else
+            EXPECT_NEAR(pushed, 0.0f, 0.05f);
+        TearDown();
+    }
+    SetUp();
+}
+
+TEST_F(PlayerTest, AForceFieldPushesTheCarBackAndAFirstCrashThereAsksForATryAgain)
+{
+    Stage stage;
+    Polygon field;
+    field.mName = u"forcefield_east";
+    for (const Vector2& p : {Vector2(70, 140), Vector2(90, 140), Vector2(90, 160), Vector2(70, 160)})
+        field.Add(p.X, p.Y);
+    stage.maForcefieldPolygons.push_back(field);
+    Progression::setCurrentStage(&stage);
+    ScriptedTouches none("");
+    const float xBefore = mpCar->getVelocity().X;
+    Frame(none);
+    EXPECT_TRUE(mpCar->getImpactingWithBarrier());
+    EXPECT_TRUE(mpCar->getIsCrashing()) << "a driving car crashes on a force field";
+    EXPECT_EQ(WorldScreen::miTryAgainMessages, 1);
+    EXPECT_FALSE(WorldScreen::mPlayer.getSmashbreakerAvailable());
+    EXPECT_LT(mpCar->getVelocity().X, xBefore - 1.0f) << "pushed toward -x by an east field";
+    EXPECT_EQ(WorldScreen::mHUDOverlay.miPlayerBarrierImpacts, 1);
+    Frame(none, 10);
+    EXPECT_EQ(WorldScreen::mHUDOverlay.miPlayerBarrierImpacts, 1) << "one impact per second";
+    EXPECT_EQ(WorldScreen::miTryAgainMessages, 1);
+
+    // Names give directions.
+    EXPECT_EQ(PlayerVehicle::GetForcefieldDirection(u"ff_west").X, 1.0f);
+    EXPECT_EQ(PlayerVehicle::GetForcefieldDirection(u"ff_north").Y, 1.0f);
+    EXPECT_EQ(PlayerVehicle::GetForcefieldDirection(u"ff_south").Y, -1.0f);
+    EXPECT_EQ(PlayerVehicle::GetForcefieldDirection(u"ff").Length(), 0.0f);
+}
+
+TEST_F(PlayerTest, TheBustedTimerTurnsTapsOffForFiveSecondsAndThenMakesTheSmashbreakerAvailable)
+{
+    ScriptedTouches none("");
+    CrashIntoTraffic(none);
+    WorldScreen::mPlayer.setSmashbreakerAvailable(false);
+    WorldScreen::mPlayer.setTimeDisabled(0.0f);
+    Frame(none);
+    EXPECT_TRUE(WorldScreen::mPlayer.getDisabled());
+    EXPECT_FALSE(WorldScreen::mPlayer.getIsAfterflickActive());
+    const Vector3 at = mpCar->getPosition() + Vector3(0.0f, -20.0f, 0.0f);
+    ScriptedTouches tap(Touch(0, "began", at) + Touch(1, "ended", at));
+    Frame(tap, 2);
+    EXPECT_EQ(Results::miSmashbreakersFired, 0) << "no taps while busted";
+    EXPECT_EQ(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.miNudges, 0);
+    Frame(none, 145);
+    EXPECT_TRUE(WorldScreen::mPlayer.getDisabled()) << "before 5 s";
+    Frame(none, 4);
+    EXPECT_FALSE(WorldScreen::mPlayer.getDisabled());
+    EXPECT_TRUE(WorldScreen::mPlayer.getSmashbreakerAvailable());
+    EXPECT_EQ(WorldScreen::mHUDOverlay.miPlayerReleased, 1);
+}
+
+TEST_F(PlayerTest, ADriveOffMovesTheCarSeventyMetresUpTheScreenAndReportsThatItLeft)
+{
+    mpCar->StartLeaving(Vector3(80.0f, 150.0f, 0.0f));
+    ScriptedTouches none("");
+    bool left = false;
+    for (int i = 0; i < 200 && !left; ++i) {
+        Frame(none);
+        left = mpCar->getHasJustLeft();
+    }
+    EXPECT_TRUE(left);
+    EXPECT_NEAR(mpCar->getPosition().Y, 150.0f - 70.0f, 1.0f);
+}
+
+} // namespace
+} // namespace VehicleTest
