@@ -2,6 +2,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
 

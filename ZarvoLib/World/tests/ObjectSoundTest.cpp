@@ -4,6 +4,7 @@
 
 #include "AudioTestScope.h"
 #include "WorldScene.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace {
 
@@ -14,6 +15,18 @@ using ZarvoLib::AudioMixer;
 using ZarvoLib::MixerInstance;
 using ZarvoLib::Object;
 using ZarvoLib::WorldScreen;
+
+// A player's vehicle with a plain body where the box stands.
+class BoxPlayerVehicle : public ZarvoLib::BasePlayerVehicle {
+public:
+    void Place(b2World& world, b2Vec2 position)
+    {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = position;
+        SetBody(world.CreateBody(&def));
+    }
+};
 
 class ObjectSoundTest : public testing::Test {
 protected:
@@ -63,7 +76,11 @@ TEST_F(ObjectSoundTest, AVehiclesEngineIsHeardFromThePlayersVehicle)
     EXPECT_EQ(AudioTestScope::Slot(mpSound).mfPan, 0.0f);
 
     // 40 units to the player vehicle's right: half the radius, full volume, half right.
-    WorldScreen::mPlayer.AddVehicleObject(&mPlayer);
+    // The player's vehicle stands where the box stands; the player owns it.
+    auto* listener = new BoxPlayerVehicle();
+    ASSERT_TRUE(listener->Object::Initialise(Object::E_TYPE_PLAYER_VEHICLE));
+    listener->Place(mWorld.mWorld, mPlayer.getBody()->GetPosition());
+    WorldScreen::mPlayer.AdoptVehicle(listener);
     Step();
     EXPECT_FLOAT_EQ(mpSound->getDistance(), 40.0f);
     EXPECT_FLOAT_EQ(AudioTestScope::Slot(mpSound).mfPan, 0.5f);

@@ -54,15 +54,12 @@ public:
     void OnSmashbreakerUnavailable() { ++miSmashbreakerUnavailable; }
     // The player's vehicle hit a force field.
     void OnPlayerBarrierImpact() { ++miPlayerBarrierImpacts; }
-    // A HUD message is playing (stand-in state).
-    bool IsHudMessagePlaying() const { return mbHudMessagePlaying; }
     HUDPause mPauseButton;
     IOSDirectionalPrompt mIOSDirectionalPrompt;
     HUDScore mHUDScore;
     int miPlayerReleased = 0;
     int miSmashbreakerUnavailable = 0;
     int miPlayerBarrierImpacts = 0;
-    bool mbHudMessagePlaying = false;
 
     // The player's smashbreaker has become usable: the bubble lights up.
     void OnSmashbreakerAvailable() { ++miSmashbreakerAvailable; }
