@@ -3,6 +3,7 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
@@ -121,6 +122,11 @@ void WorldScreen::ResumeSimulation(SimSpeedManager::ESimSpeedReason reason)
 {
     SimSpeedManager::SetSimulationSpeed(reason, 1.0f);
     AudioMixer::ResumeSimAudio();
+}
+
+HUDMessageID WorldScreen::RequestHUDMessage(HUDMessageData* request)
+{
+    return HUDOverlay::RequestHUDMessage(request);
 }
 
 } // namespace ZarvoLib

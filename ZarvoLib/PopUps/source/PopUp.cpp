@@ -218,7 +218,7 @@ void PopUp::OnAddToTree()
     if (mbHasBody)
         AddChild(&mBody, 0);
     if (!FlowManager::IsInMenus())
-        setPosition(ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_POP_UP));
+        setPosition(ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_POPUP));
 }
 
 void PopUp::OnRemoveFromTree()

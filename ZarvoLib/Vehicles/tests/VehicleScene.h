@@ -115,7 +115,7 @@ public:
         WorldScreen::mTrafficManager.UnloadStage();
         WorldScreen::mParkedVehicleManager.UnloadStage();
         WorldScreen::mPlayer = Player();
-        WorldScreen::mHUDOverlay = HUDOverlay();
+        WorldScreen::mHUDOverlay.ResetWorldReports();
         WorldScreen::mIceCubeManager = IceCubeManager();
         WorldScreen::mLightningManager = LightningManager();
         WorldScreen::mCamera = Camera();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "XnaGraphics/Color.h"
+#include "ZarvoLibHUD/SmashbreakerBar.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"

@@ -11,6 +11,7 @@
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
+#include "ZarvoLibHUD/SmashbreakerBar.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
         WorldScene::ResetTable();
         View::mfSimTimestep = KF_STEP;
         View::SetGameTimestep(KF_STEP);
-        WorldScreen::mHUDOverlay = ZarvoLib::HUDOverlay();
+        WorldScreen::mHUDOverlay.ResetWorldReports();
         WorldScreen::mbSmashbreakerPossible = true;
         Smashbreaker::mbDEBUGInfiniteSmashbreaker = false;
         ASSERT_TRUE(mOwner.Initialise(Object::E_TYPE_PROP));
@@ -43,7 +44,7 @@ protected:
     {
         mOwner.Unload();
         WorldScreen::mbSmashbreakerPossible = false;
-        WorldScreen::mHUDOverlay = ZarvoLib::HUDOverlay();
+        WorldScreen::mHUDOverlay.ResetWorldReports();
     }
 
     // A fresh smashbreaker holding the charge (reached with the blast impossible, so the HUD is
@@ -63,7 +64,7 @@ protected:
             smashbreaker.Update(&mOwner, false);
         View::mfSimTimestep = KF_STEP;
         WorldScreen::mbSmashbreakerPossible = possible;
-        WorldScreen::mHUDOverlay = ZarvoLib::HUDOverlay();
+        WorldScreen::mHUDOverlay.ResetWorldReports();
         return smashbreaker;
     }
 
@@ -77,7 +78,7 @@ TEST_F(SmashbreakerTest, ChargingFillsFromEmptyIn6Point7SecondsAfterAThirdOfASec
     Smashbreaker smashbreaker(&mOwner);
     smashbreaker.AddPercentage(10.0f);
     smashbreaker.AddPercentage(-10.0f);
-    WorldScreen::mHUDOverlay = ZarvoLib::HUDOverlay();
+    WorldScreen::mHUDOverlay.ResetWorldReports();
     ASSERT_EQ(smashbreaker.getSmashbreakerPercentage(), 0.0f);
     for (int step = 1; step <= 9; ++step) {
         smashbreaker.Update(&mOwner, true);

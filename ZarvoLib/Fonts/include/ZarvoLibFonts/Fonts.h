@@ -11,6 +11,10 @@ class Fonts {
 public:
     // The condensed medium face of headings, titles and body texts.
     static inline CGt2dFont* m2dHelveticaStdMedCn = nullptr;
+    // The HUD message font ("Fonts/HUDMessage"): the messages' top and bottom lines.
+    static inline CGt2dFont* m2dHUDMessageFont = nullptr;
+    // The large display font ("Fonts/HUDMessageBrush"): the messages' main line, countdowns.
+    static inline CGt2dFont* m2dTorvaneFont = nullptr;
     // The face the pop-up error-code line names; the font loading never creates it.
     static inline CGt2dFont* mVySSanConRegFont = nullptr;
 

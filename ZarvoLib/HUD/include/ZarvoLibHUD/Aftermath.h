@@ -1,17 +1,15 @@
 #pragma once
-// The aftermath message (the closing phase of a classic level), in the least form the audio mixer
-// reads until the HUD is built: whether it needs the world's effects ducked.
+// The aftermath, the closing phase of a classic level, registered with the overlay as "aftermath". In its
+// least form until it is built: a HUD component that the overlay shows, hides, pauses and updates by HUD
+// set.
+
+#include "ZarvoLibHUD/HUDComponent.h"
 
 namespace ZarvoLib {
 
-class Aftermath {
+class Aftermath : public HUDComponent {
 public:
-    // While the aftermath runs (or is flagged to run) and is not over. Nothing runs it yet: the
-    // stand-in below.
-    bool getIsDuckingNeeded() const { return mbDuckingNeededStandIn; }
-
-    // Stand-in state until the aftermath exists (tests and tools).
-    bool mbDuckingNeededStandIn = false;
+    int getDepthFromParent() const override { return 1; }
 };
 
 } // namespace ZarvoLib

@@ -1,14 +1,19 @@
 #pragma once
-// The HUD's arrows that point at incoming traffic, as the traffic reaches them: a counter that
-// hands out arrow numbers. The arrows themselves come with the HUD's own work; this form only
-// numbers them.
+// The traffic arrows at the screen edges that announce the incoming vehicles, registered with the overlay
+// as "arrows". In its least form until it is built: a HUD component that the overlay shows, hides, pauses
+// and updates by HUD set, and the counter that hands the traffic its arrow numbers.
+
+#include <cstdint>
 
 #include "ZarvoLibHUD/ArrowId.h"
+#include "ZarvoLibHUD/HUDComponent.h"
 
 namespace ZarvoLib {
 
-class ArrowManager {
+class ArrowManager : public HUDComponent {
 public:
+    ArrowManager() = default;
+
     // A new arrow: the counter is increased first, so the first arrow of the process is 1.
     static ArrowId GetNextArrowId(bool special) { return ArrowId(++miArrowCounter, special); }
 

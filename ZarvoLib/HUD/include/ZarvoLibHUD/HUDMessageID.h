@@ -1,5 +1,7 @@
 #pragma once
-// The handle of a HUD message request; the default handle names no message.
+// The handle of a HUD message request, which its requester polls with
+// HUDMessageManager::IsFinished; the default handle names no message. Ids count up from 2 over
+// the whole run.
 
 namespace ZarvoLib {
 

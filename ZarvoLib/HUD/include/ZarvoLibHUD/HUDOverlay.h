@@ -1,66 +1,135 @@
 #pragma once
-// The in-game HUD as the world reports to it and the audio mixer reads it: the smashbreaker bar and
-// bubble, texts over the junction, the aftermath, whether a HUD message or the wheel of fortune
-// plays. The HUD comes with its own work; this form counts what it is told (and the bar keeps the
-// highlights asked for) so that the world's reports can be followed, and answers the mixer from
-// stand-in state. The parts the mixer reads are static: one of each for the process.
+// The in-game head-up display: the screen that the world screen runs as the sub-screen of its
+// playing state. It holds the 29 HUD components (one static object of each class for the whole
+// process), registers them by name, forwards every screen, level and stage event to all of them in
+// name order, and each frame shows exactly the components that the current HUD set marks visible.
+//
+// A HUD set is a named visibility profile (component name to shown); the table holds ten, and the
+// world screen, the features and the finales select one by name with ShowHUDSet. A set selected
+// takes effect at the next Update, and not while the overlay is paused: Pause hides every shown
+// component and pauses every running one, and Resume brings back exactly those.
+//
+// Construct must run before LoadContent and before the overlay is entered; until then the
+// component map is empty and every forwarding operation does nothing. There is one overlay,
+// WorldScreen::mHUDOverlay. Main thread only.
 
+#include <array>
+
+#include "VySTL/map.h"
+#include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector3.h"
-#include "ZarvoLibHUD/Aftermath.h"
+#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibScreens/BaseScreen.h"
 
 namespace ZarvoLib {
 
-class SmashbreakerBar {
+class AfterflickPrompt;
+class Aftermath;
+class ArcadeEscapes;
+class ArcadeMeter;
+class ArrowManager;
+class Bubble;
+class BuildingHealthBarManager;
+class BustedHUD;
+class ClassicMeter;
+class Countdown;
+class DirectionalPrompt;
+class Exclaim;
+class FeatureCountdowns;
+class FeatureScoreStack;
+class HUDBarrierHit;
+class HUDComponent;
+class HUDFlickTrail;
+class HUDMessageData;
+class HUDMessageManager;
+class HUDPause;
+class HUDRadio;
+class HUDScore;
+class HUDScoring;
+class HealthBubbleManager;
+class IOSDirectionalPrompt;
+class MixerInstance;
+class SmashbreakerBar;
+class SpecialVehiclePointers;
+class SteerPrompt;
+class TimerHUD;
+class WheelOfFortune;
+class You;
+
+class HUDOverlay : public BaseScreen {
 public:
-    struct Highlight {
-        float mfFrom = 0.0f;
-        float mfTo = 0.0f;
+    // The order of the component map, which is the order in which the overlay drives its
+    // components: the 29 names in the game's fixed update order ("aftermath" first, "you" last;
+    // otherwise by UTF-16 code unit, except that "aftermath" comes before "afterflick_prompt" and
+    // "smashbreaker_bar" between "countdown" and "directional_prompt"), then any other name by
+    // UTF-16 code unit, a shorter name before a longer one with the same start.
+    struct ComponentOrder {
+        bool operator()(const vystl::wstring& a, const vystl::wstring& b) const;
     };
-    // Highlights the bar between the two charges (percent).
-    void AddHighlight(float from, float to) { maHighlights.push_back({from, to}); }
+    using ComponentMap = vystl::map<vystl::wstring, HUDComponent*, ComponentOrder>;
+    using SetEntries = vystl::map<vystl::wstring, bool>;
 
-    vystl::vector<Highlight> maHighlights;
-};
+    static constexpr int KI_NUM_COMPONENTS = 29;
+    static constexpr int KI_NUM_HUD_SETS = 10;
+    // The set name that stands for the current game mode's set.
+    static constexpr const char16_t* K_CURRENT_MODE = u"current_mode";
 
-// The pause button; held while the finger rests on it (stand-in state).
-class HUDPause {
-public:
-    bool IsHolding() const { return mbHolding; }
-    bool mbHolding = false;
-};
+    HUDOverlay() = default;
+    // Frees the maps and lists; neither destroys nor frees the components.
+    ~HUDOverlay() override = default;
 
-// The prompt that tells a tap's outcome.
-class IOSDirectionalPrompt {
-public:
-    void OnSmashbreaker() { ++miSmashbreakers; }
-    void OnNudge() { ++miNudges; }
-    int miSmashbreakers = 0;
-    int miNudges = 0;
-};
+    // Constructs the 29 components under the overlay (hidden, unpaused), registers them by name
+    // and fills the HUD-set table. Lists and maps are emptied first, so a repeated call rebuilds
+    // the same state.
+    void Construct() override;
+    // The performance monitors, once per process.
+    void Initialise();
 
-// The score counter; it keeps the total it was given.
-class HUDScore {
-public:
-    void AddScore(int points) { miScore += points; }
-    int miScore = 0;
-};
+    // Names the component (the name is its key) and registers it; a name already registered keeps
+    // its first component.
+    void AddHUDComponent(vystl::wstring name, HUDComponent* component);
+    // Adds the entry to the set (made empty when missing); an entry already there keeps its value.
+    void AddHUDSetEntry(vystl::wstring set, vystl::wstring component, bool visible);
+    // Selects a set by name, lower-cased by the ASCII rule; "current_mode" becomes the game
+    // mode's set ("classic", "arcade" or "endless"; "arcade" for any other mode). Takes effect at
+    // the next ShowOrHideHUDComponents.
+    void ShowHUDSet(vystl::wstring name);
+    // Unless paused: hides the shown components that the current set does not show, and shows the
+    // hidden ones it shows (and whose getShowable is true). A set or entry missing from the table
+    // is added hidden.
+    void ShowOrHideHUDComponents();
 
-class HUDOverlay {
-public:
-    // The player's busted period ended.
-    void OnPlayerReleased() { ++miPlayerReleased; }
-    // The player's smashbreaker was spent.
-    void OnSmashbreakerUnavailable() { ++miSmashbreakerUnavailable; }
-    // The player's vehicle hit a force field.
-    void OnPlayerBarrierImpact() { ++miPlayerBarrierImpacts; }
-    HUDPause mPauseButton;
-    IOSDirectionalPrompt mIOSDirectionalPrompt;
-    HUDScore mHUDScore;
-    int miPlayerReleased = 0;
-    int miSmashbreakerUnavailable = 0;
-    int miPlayerBarrierImpacts = 0;
+    // Screen slots: each forwards to every component in name order.
+    void Destruct() override;
+    void LoadContent() override;
+    void UnloadContent() override;
+    void OnStageTryAgain() override;
+    void OnEnter() override;
+    void OnLeave() override;
+    // The debug stats switch, the HUD set, then every component's Update (shown or not) in name
+    // order, then the smashbreaker sound once it has played.
+    void Update() override;
+    void Pause() override;
+    void Resume() override;
+    void RestartLevel() override;
+    void Release() override;
 
+    // Level and stage calls of the world screen.
+    void LoadLevel();
+    void UnloadLevel();
+    void LoadStage();
+    void UnloadStage();
+    void OnZudavOverStart();
+
+    // The HUD message queue: a request (owned from now on) and its id; clearing every queued and
+    // shown message; whether a message shows and has not finished.
+    static HUDMessageID RequestHUDMessage(HUDMessageData* request);
+    static void ClearHUDMessages();
+    static bool IsHudMessagePlaying();
+
+    // What the world reports. Until the HUD's game events are built these count what they are told
+    // (the bar keeps the highlights asked for), so that the world's reports can be followed.
     // The player's smashbreaker has become usable: the bubble lights up.
     void OnSmashbreakerAvailable() { ++miSmashbreakerAvailable; }
     // A vehicle drops into a hole.
@@ -77,25 +146,93 @@ public:
     bool IsTimeRemaining(float seconds) const { return mfTimeRemaining > seconds; }
     // A crashed vehicle was pushed out of the junction.
     void OnVehiclePushedOffScreen() { ++miPushedOffScreen; }
+    // The player's busted period ended.
+    void OnPlayerReleased() { ++miPlayerReleased; }
+    // The player's smashbreaker was spent.
+    void OnSmashbreakerUnavailable() { ++miSmashbreakerUnavailable; }
+    // The player's vehicle hit a force field.
+    void OnPlayerBarrierImpact() { ++miPlayerBarrierImpacts; }
+    // The counts and highlights back to none, the aftermath off, all the time there is left.
+    void ResetWorldReports();
 
-    // The HUD message manager shows a message that has not finished. No message shows yet: the
-    // stand-in below.
-    static bool IsHudMessagePlaying() { return mbHudMessagePlayingStandIn; }
-    // The wheel of fortune is in play. Not built yet: the stand-in below.
-    static bool IsWheelOfFortunePlaying() { return mbWheelOfFortunePlayingStandIn; }
+    const ComponentMap& getHUDComponents() const { return mHUDComponents; }
+    const vystl::map<vystl::wstring, SetEntries>& getHUDSets() const { return mHUDSets; }
+    const vystl::wstring& getCurrentHUDSet() const { return mCurrentHUDSet; }
+    bool getIsPaused() const { return mbPaused; }
+    const vystl::vector<HUDComponent*>& getPausedComponents() const { return mPausedComponents; }
+    const vystl::vector<HUDComponent*>& getHiddenComponents() const { return mHiddenComponents; }
 
-    SmashbreakerBar mSmashbreakerBar;
-    static inline Aftermath mAftermath;
+    // The components, one of each for the process.
+    static ArrowManager mArrowManager;
+    static SmashbreakerBar mSmashbreakerBar;
+    static ArcadeMeter mArcadeMeter;
+    static ArcadeEscapes mArcadeEscapes;
+    static ClassicMeter mClassicMeter;
+    static Bubble mBubble;
+    static AfterflickPrompt mAfterflickPrompt;
+    static WheelOfFortune mWheelOfFortune;
+    static HUDScore mHUDScore;
+    static Aftermath mAftermath;
+    static HealthBubbleManager mHealthBubbleManager;
+    static BuildingHealthBarManager mBuildingHealthBars;
+    static HUDBarrierHit mBarrierHit;
+    static BustedHUD mBustedHUD;
+    static TimerHUD mTimerHUD;
+    static HUDScoring mHUDScoring;
+    static HUDMessageManager mHUDMessageManager;
+    static FeatureScoreStack mFeatureScoreStack;
+    static You mYouPrompt;
+    static Exclaim mExclaim;
+    static SteerPrompt mSteerLRPrompt;
+    static Countdown mCountdown;
+    static FeatureCountdowns mCountdownQueue;
+    static HUDRadio mRadio;
+    static SpecialVehiclePointers mSpecialVehiclePointers;
+    static DirectionalPrompt mDirectionalPrompt;
+    static HUDFlickTrail mFlickTrail;
+    static HUDPause mPauseButton;
+    static IOSDirectionalPrompt mIOSDirectionalPrompt;
 
-    // Stand-in state and counts.
+    // Performance monitors: -1 until Initialise.
+    static inline int mMonitorPage = -1;
+    static inline int mUpdateMon = -1;
+    static inline int mShowHideComponentsMon = -1;
+    static inline int mUpdateComponentsMon = -1;
+
+    // Stand-in state and counts of the world's reports.
     bool mbInAftermath = false;
     int miSmashbreakerAvailable = 0;
     int miFallingDownHole = 0;
     int miZeroScoreTexts = 0;
-    float mfTimeRemaining = 3.402823466e38f;
+    // Untimed levels have all the time there is.
+    static constexpr float KF_ALL_THE_TIME = 3.402823466e38f;
+    float mfTimeRemaining = KF_ALL_THE_TIME;
     int miPushedOffScreen = 0;
-    static inline bool mbHudMessagePlayingStandIn = false;
-    static inline bool mbWheelOfFortunePlayingStandIn = false;
+    int miPlayerReleased = 0;
+    int miSmashbreakerUnavailable = 0;
+    int miPlayerBarrierImpacts = 0;
+
+private:
+    // Clears the pause flag and the pending escape sounds, as a level or stage starts again.
+    void ResetSounds();
+    // The sound slots that pause, resume and go with the overlay.
+    std::array<MixerInstance**, 5> getSoundSlots()
+    {
+        return {&mChainedPropSound, &mEscapedSound, &mExplosionSound, &mSmashbreakerSound,
+                &mLostVehicleSound};
+    }
+
+    ComponentMap mHUDComponents;
+    vystl::vector<HUDComponent*> mPausedComponents;
+    vystl::vector<HUDComponent*> mHiddenComponents;
+    MixerInstance* mChainedPropSound = nullptr;
+    MixerInstance* mEscapedSound = nullptr;
+    MixerInstance* mExplosionSound = nullptr;
+    MixerInstance* mSmashbreakerSound = nullptr;
+    MixerInstance* mLostVehicleSound = nullptr;
+    bool mbPaused = false;
+    vystl::wstring mCurrentHUDSet;
+    vystl::map<vystl::wstring, SetEntries> mHUDSets;
 };
 
 } // namespace ZarvoLib

@@ -13,6 +13,7 @@
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
 #include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/LastVehicleZoom.h"
 #include "ZarvoLibRendering/Camera.h"
@@ -34,6 +35,7 @@ class b2World;
 
 namespace ZarvoLib {
 
+class HUDMessageData;
 class Object;
 class TrafficVehicle;
 class Vehicle;
@@ -98,6 +100,9 @@ public:
     // The debug-input switch (the pad moves the camera; zooms and clamps stand aside). Nothing in
     // the game sets it.
     static inline bool mbDEBUGAllowDebugInput = false;
+    // The debug statistics view, toggled by the HUD on the pad's Back button while debug input is
+    // allowed.
+    static inline bool mbViewStats = false;
     // Set while the stage's end sequence (its super-feature finale) runs.
     static inline bool mbIsInEndStageSequence = false;
     // The world camera, whose matrices the effects draw with.
@@ -111,7 +116,6 @@ public:
     static inline TrafficManager mTrafficManager;
     static inline ParkedVehicleManager mParkedVehicleManager;
     static inline PropManager mPropManager;
-    static inline HUDOverlay mHUDOverlay;
     static inline Ground mGround;
     static inline IceCubeManager mIceCubeManager;
     static inline LightningManager mLightningManager;
@@ -123,6 +127,20 @@ public:
     // Debug labels over the traffic: health and punt distance.
     static inline bool mbViewHealth = true;
     static inline bool mbViewPuntDistance = true;
+    // The in-game HUD, the screen of the playing state.
+    static inline HUDOverlay mHUDOverlay;
+
+    // The most vehicles that may escape in a level of the arcade mode.
+    static constexpr int KI_MAX_ESCAPED_VEHICLES = 5;
+    // Escapes the level allows, and the vehicles escaped so far in the stage. Until the level play
+    // is built these are the stand-in values below (tests and tools set them).
+    static int getMaxEscapingVehicles() { return miMaxEscapingVehiclesStandIn; }
+    static int getNumEscaped() { return miNumEscapedStandIn; }
+    static inline int miMaxEscapingVehiclesStandIn = KI_MAX_ESCAPED_VEHICLES;
+    static inline int miNumEscapedStandIn = 0;
+
+    // Hands the request (owned by the HUD from now on) to the HUD message queue; its id.
+    static HUDMessageID RequestHUDMessage(HUDMessageData* request);
 
     static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
     // Whether the music is ducked while a vehicle is chosen: never.

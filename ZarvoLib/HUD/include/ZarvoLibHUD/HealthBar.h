@@ -1,0 +1,24 @@
+#pragma once
+// A health bar: its back, the bar over it, and their animation.
+// A piece held by value or through its owner's list; it is built, laid out and animated by
+// its owner, and destroying it releases only what it holds by value (it must be out of the
+// 2D tree by then).
+
+#include "Z4Animator/Animator.h"
+#include "Z4Gt2d/CGt2dFrame.h"
+#include "Z4Gt2d/CGt2dObjectImage.h"
+
+namespace ZarvoLib {
+
+class HealthBar : public CGt2dFrame {
+public:
+    HealthBar() = default;
+    ~HealthBar() override = default;
+
+protected:
+    CGt2dObjectImage mBackImage;
+    CGt2dObjectImage mBarImage;
+    Animator mAnimator;
+};
+
+} // namespace ZarvoLib

@@ -1,0 +1,116 @@
+#pragma once
+// Shared by the HUD's tests: the 2D toolkit's recording hooks on a 1280 x 720 screen, the test
+// font (10 pixels a character at text height 16) as both message fonts, fixed timesteps, and the
+// statics the tests change put back afterwards; a component that records what the overlay asks
+// of it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "TestSupport/Gt2dTestHooks.h"
+#include "TestSupport/TextTestFont.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "Z4Language/LanguageManager.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/LastHurrah.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibHUD/HUDComponent.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibView/View.h"
+
+namespace HUDTest {
+
+using HI = Microsoft::Xna::Framework::HardwareInterface;
+
+// A step of 1/32 s is exact in binary, so times add up without rounding.
+constexpr float KF_STEP = 1.0f / 32.0f;
+
+class HUDFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        HI::ApplyInverseGlobalScaleToPoint = [](float&, float&) {};
+        ZarvoLib::Fonts::m2dHUDMessageFont = mFont.Get();
+        ZarvoLib::Fonts::m2dTorvaneFont = mFont.Get();
+        ZarvoLib::View::mfGameTimestep = KF_STEP;
+        ZarvoLib::View::mfSimTimestep = KF_STEP;
+    }
+    void TearDown() override
+    {
+        ZarvoLib::Fonts::m2dHUDMessageFont = nullptr;
+        ZarvoLib::Fonts::m2dTorvaneFont = nullptr;
+        ZarvoLib::View::mfGameTimestep = 0.0f;
+        ZarvoLib::View::mfSimTimestep = 0.0f;
+        ZarvoLib::LastHurrah::mbInLastHurrah = false;
+        ZarvoLib::WorldScreen::mPlayer.Reset();
+        ZarvoLib::Progression::setCurrentGameMode(ZarvoLib::Progression::E_GAME_MODE_CLASSIC);
+        for (auto& [id, text] : mSavedStrings)
+            ZarvoLib::LanguageManager::Strings[id].mText = text;
+        HI::ApplyInverseGlobalScaleToPoint = nullptr;
+    }
+
+    // The string's text for this test.
+    void SetString(ZarvoLib::StringId::EStringId id, const vystl::wstring& text)
+    {
+        mSavedStrings.push_back({id, ZarvoLib::LanguageManager::Strings[id].mText});
+        ZarvoLib::LanguageManager::Strings[id].mText = text;
+    }
+
+    TestSupport::Gt2dTestHooks mHooks{1280.0f, 720.0f, 1.0f};
+    TestSupport::TextTestFont mFont;
+    std::vector<std::pair<ZarvoLib::StringId::EStringId, vystl::wstring>> mSavedStrings;
+};
+
+// A component that appends "<name> <operation>" to a shared log for what the overlay calls.
+class RecordingComponent : public ZarvoLib::HUDComponent {
+public:
+    explicit RecordingComponent(std::vector<std::string>* log) : mpLog(log) { }
+
+    bool getShowable() const override { return mbShowable; }
+    void Show() override
+    {
+        Log("Show");
+        HUDComponent::Show();
+    }
+    void Hide() override
+    {
+        Log("Hide");
+        HUDComponent::Hide();
+    }
+    void Pause() override
+    {
+        Log("Pause");
+        HUDComponent::Pause();
+    }
+    void Resume() override
+    {
+        Log("Resume");
+        HUDComponent::Resume();
+    }
+    void Reset() override
+    {
+        Log("Reset");
+        HUDComponent::Reset();
+    }
+    void Update() override { Log("Update"); }
+    void UnloadStage() override { Log("UnloadStage"); }
+    void LoadStage() override { Log("LoadStage"); }
+    void OnStageTryAgain() override { Log("OnStageTryAgain"); }
+    void RestartLevel() override { Log("RestartLevel"); }
+
+    bool mbShowable = true;
+
+private:
+    void Log(const char* operation)
+    {
+        mpLog->push_back(std::string(getName().begin(), getName().end()) + " " + operation);
+    }
+
+    std::vector<std::string>* mpLog;
+};
+
+} // namespace HUDTest
