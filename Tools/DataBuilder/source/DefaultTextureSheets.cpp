@@ -40,6 +40,8 @@ SheetImage PaintImage(const ArtImage& art)
     image.width = art.width;
     image.height = art.height;
     image.rgba = canvas.ToRgba8(art.premultiplied);
+    image.logicalWidth = art.logicalWidth;
+    image.logicalHeight = art.logicalHeight;
     return image;
 }
 

@@ -86,6 +86,16 @@ void Arrow(ImageCanvas& c, const Rgba& colour, bool far, bool outlined)
         c.Fill(Polygon(arrow), WithAlpha(Bytes(0, 0, 0), 0.35f), 0.6f);
 }
 
+// The HUD messages' band across the screen: a dark translucent strip between two gold rules.
+void Band(ImageCanvas& c)
+{
+    const float w = W(c), h = H(c);
+    const Rgba dark = Bytes(10, 14, 30);
+    c.Fill(Box(0, 0, w, h), VerticalGradient(WithAlpha(dark, 0.5f), WithAlpha(dark, 0.8f), 0, h), 0.6f);
+    c.Fill(Box(0, 1, w, 3), WithAlpha(Bytes(240, 200, 60), 0.9f), 0.6f);
+    c.Fill(Box(0, h - 3, w, h - 1), WithAlpha(Bytes(240, 200, 60), 0.9f), 0.6f);
+}
+
 void Backing(ImageCanvas& c, const Rgba& colour)
 {
     const float w = W(c), h = H(c);
@@ -126,7 +136,7 @@ struct Piece {
 };
 
 const Piece K_PIECES[] = {
-    {"HUDMessage/HUDMessage_Backing", 256, 64, [](ImageCanvas& c) { Backing(c, Bytes(40, 50, 80)); }},
+    {"HUDMessage/HUDMessage_Backing", 256, 32, Band},
     {"HUDMessage/HUDMessage_good_backing", 256, 64, [](ImageCanvas& c) { Backing(c, K_GREEN); }},
     {"HUDMessage/HUDMessage_bad_backing", 256, 64, [](ImageCanvas& c) { Backing(c, K_RED); }},
     {"HUDMessage/HUDMessage_good_backing_pink", 256, 64,
@@ -282,6 +292,12 @@ std::vector<ArtImage> HudArt()
     std::vector<ArtImage> images;
     for (const Piece& piece : K_PIECES)
         images.push_back({piece.name, piece.width, piece.height, piece.paint});
+    // The band is laid out across the whole 1280-pixel screen.
+    for (ArtImage& image : images)
+        if (image.name == "HUDMessage/HUDMessage_Backing") {
+            image.logicalWidth = 1280;
+            image.logicalHeight = 220;
+        }
     for (int step = 1; step <= 12; ++step) {
         std::string name = "UI/ios_style/hud/AftermathTimer";
         name += static_cast<char>('0' + step / 10);

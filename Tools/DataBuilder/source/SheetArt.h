@@ -20,6 +20,9 @@ struct ArtImage {
     // Colour stored multiplied by alpha: images the world's 3D sprites draw, whose blend adds
     // the colour and keeps what lies behind by one minus alpha.
     bool premultiplied = false;
+    // The size the game lays the image out at; 0 takes the painted size.
+    float logicalWidth = 0;
+    float logicalHeight = 0;
 };
 
 // The world's effects: single images under "Effects/" (premultiplied), those with hard edges

@@ -1,0 +1,177 @@
+// A HUD message banner drawn for real: the host binds every hook to the platform (sprite renderer
+// on a headless GL context, the screen 640 x 360), the band, backing and icon are the data set's
+// own pictures on a sheet of their own, and the lines use the data set's two message fonts. A
+// feature banner with the drive-in-again icon and three lines is drawn a second after it was
+// requested, over the world screen, and its frame is compared with a golden image.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DataBuilder/CharacterSetWriter.h"
+#include "DataBuilder/DefaultFonts.h"
+#include "DataBuilder/DefaultTextureSheets.h"
+#include "DataBuilder/PvruWriter.h"
+#include "DataBuilder/TextureSheetWriter.h"
+#include "DataBuilder/TextureSizeWriter.h"
+#include "Platform/GoldenImage.h"
+#include "TestSupport/PreparedGame.h"
+#include "TestSupport/SpriteTestSupport.h"
+#include "XnaDevice/SpriteFont.h"
+#include "XnaDevice/Texture2D.h"
+#include "Z4Gt2d/CGt2dFont.h"
+#include "Z4Gt2d/CGtTextureArray.h"
+#include "Z4Language/LanguageManager.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoHarness/ZarvoHarness.h"
+
+namespace {
+
+namespace Xna = Microsoft::Xna::Framework;
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
+using namespace ZarvoLib;
+
+const char* const K_SHEET_FILE = "TEXTURESHEETS/HIRES/HUDMESSAGETEST.PVRU";
+const char16_t* const K_SHEET_NAME = u"TextureSheets/HIRES/HUDMessageTest";
+// The pictures the banner shows: band, backing and icon.
+const char* const K_PICTURES[] = {"HUDMessage/HUDMessage_Backing", "HUDMessage/HUDMessage_good_backing",
+                                  "HUDMessage/Feature_driveinagain"};
+
+// The data set's pictures of the banner, packed on one sheet written under the data root.
+DataBuilder::SheetPage BannerPage()
+{
+    DataBuilder::SheetPage page{"HUDMESSAGETEST_HIRES", DataBuilder::SheetFamily::IN_GAME, {}};
+    for (DataBuilder::SheetPage& defaults : DataBuilder::MakeDefaultTextureSheets())
+        for (DataBuilder::SheetImage& image : defaults.images)
+            if (std::find(std::begin(K_PICTURES), std::end(K_PICTURES), image.name) != std::end(K_PICTURES))
+                page.images.push_back(std::move(image));
+    return page;
+}
+
+const DataBuilder::GameFontSpec* FindFont(const std::string& contentPath)
+{
+    for (const DataBuilder::GameFontSpec& spec : DataBuilder::DefaultGameFonts())
+        if (spec.contentPath == contentPath)
+            return &spec;
+    return nullptr;
+}
+
+void Put(StringId::EStringId id, const vystl::wstring& text)
+{
+    LanguageManager::Strings[id].mText = text;
+}
+
+TEST(HUDMessageRender, AFeatureBannerWithItsIconAndThreeLinesMatchesTheGolden)
+{
+    Platform::GLView* view = SpriteTest::GetView();
+    ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
+    GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
+    game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());
+    View* gameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
+    ASSERT_NE(gameView, nullptr);
+    const std::string dataRoot = GameTest::PreparedGame::GetDataRoot();
+
+    const DataBuilder::SheetPage page = BannerPage();
+    ASSERT_EQ(page.images.size(), 3u);
+    DataBuilder::PackedSheet packed;
+    std::string error;
+    ASSERT_TRUE(DataBuilder::PackTextureSheet(page, &packed, &error)) << error;
+    ASSERT_TRUE(DataBuilder::WritePvru(dataRoot + K_SHEET_FILE, packed.rgba.data(), packed.width,
+                                       packed.height, &error))
+        << error;
+    ASSERT_TRUE(DataBuilder::WriteTextureSize(dataRoot + K_SHEET_FILE, packed.width, packed.height, &error))
+        << error;
+    std::vector<DataBuilder::GameFontSpec> fonts = {*FindFont("Fonts/HUDMessage"),
+                                                    *FindFont("Fonts/HUDMessageBrush")};
+    ASSERT_TRUE(DataBuilder::WriteFontArchives(dataRoot, fonts, DataBuilder::DefaultCharacterSet(), &error))
+        << error;
+
+    {
+        Gfx::Texture2D sheet(K_SHEET_NAME);
+        ASSERT_EQ(sheet.getWidth(), packed.width);
+        const int slot =
+            CGtTextureArray::maTextures.empty() ? 0 : CGtTextureArray::maTextures.rbegin()->first + 1;
+        CGtTextureArray::SetTexture(slot, &sheet);
+        for (size_t i = 0; i < page.images.size(); ++i) {
+            const DataBuilder::SheetImage& image = page.images[i];
+            const DataBuilder::PackedImage& place = packed.places[i];
+            TextureSheetManager::AddTexture(
+                vystl::wstring(image.name.begin(), image.name.end()),
+                new CGtTexture(&sheet, Gfx::Rectangle(place.x, place.y, image.width, image.height),
+                               Xna::Vector2(image.logicalWidth > 0 ? image.logicalWidth
+                                                                   : static_cast<float>(image.width),
+                                            image.logicalHeight > 0 ? image.logicalHeight
+                                                                    : static_cast<float>(image.height))));
+        }
+        CGt2dFont messageFont, displayFont;
+        messageFont.LoadContent(View::mContent, u"Fonts/HUDMessage");
+        displayFont.LoadContent(View::mContent, u"Fonts/HUDMessageBrush");
+        ASSERT_TRUE(Fonts::IsLoaded(&messageFont));
+        ASSERT_TRUE(Fonts::IsLoaded(&displayFont));
+        Fonts::m2dHUDMessageFont = &messageFont;
+        Fonts::m2dTorvaneFont = &displayFont;
+        Put(StringId::HUDMESSAGE_GOLDCAR_TOPLINE, u"A NEW CHANCE");
+        Put(StringId::HUDMESSAGE_GOLDCAR_MAINLINE, u"DRIVE IN AGAIN!");
+        Put(StringId::HUDMESSAGE_GOLDCAR_BOTTOMLINE, u"Crash {0} more to win it");
+
+        View::meLoadState = View::E_LOAD_STATE_LOADED;
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_WORLD);
+        HUDOverlay& overlay = WorldScreen::mHUDOverlay;
+        overlay.Construct();
+        overlay.LoadContent();
+        overlay.OnEnter();
+        overlay.ShowHUDSet(u"hud_message");
+        auto* request = new HUDMessageData(
+            HUDMessageData::E_FEATURE, 3, ImageDictionary::E_IMAGE_FEATURE_DRIVEINAGAIN,
+            ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f, StringId::HUDMESSAGE_GOLDCAR_TOPLINE,
+            StringId::HUDMESSAGE_GOLDCAR_MAINLINE, StringId::HUDMESSAGE_GOLDCAR_BOTTOMLINE, Xna::Vector2(),
+            AudioDictionary::E_AUDIO_NONE);
+        request->maTextParameters.push_back(u"3");
+        const HUDMessageID id = HUDOverlay::RequestHUDMessage(request);
+
+        // A second of play at the host's step: the band open, the pictures at rest, the lines in.
+        Xna::GameTime clock;
+        clock.setElapsedGameTime(System::TimeSpan(333333));
+        for (int frame = 0; frame < 30; ++frame) {
+            clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
+            overlay.Update();
+            gameView->Update(&clock);
+            view->SetFramebuffer();
+            game.Game().RenderBegin();
+            gameView->Draw(&clock);
+            game.Game().RenderEnd();
+        }
+        EXPECT_TRUE(HUDOverlay::IsHudMessagePlaying());
+        EXPECT_FALSE(HUDOverlay::mHUDMessageManager.IsFinished(&id));
+
+        Platform::RgbaImage image;
+        ASSERT_TRUE(view->ReadPixels(&image));
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "hud_message.png", 2);
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+
+        overlay.OnLeave();
+        HUDOverlay::ClearHUDMessages();
+        Fonts::m2dHUDMessageFont = nullptr;
+        Fonts::m2dTorvaneFont = nullptr;
+        // The game keeps its fonts for the whole run; the test's go with it.
+        delete messageFont.getSpriteFont();
+        delete displayFont.getSpriteFont();
+        for (StringId::EStringId stringId :
+             {StringId::HUDMESSAGE_GOLDCAR_TOPLINE, StringId::HUDMESSAGE_GOLDCAR_MAINLINE,
+              StringId::HUDMESSAGE_GOLDCAR_BOTTOMLINE})
+            Put(stringId, u"");
+        TextureSheetManager::Release();
+        CGtTextureArray::maTextures.erase(slot);
+    }
+}
+
+} // namespace
