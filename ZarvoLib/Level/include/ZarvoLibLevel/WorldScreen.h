@@ -89,8 +89,6 @@ public:
     static constexpr Vector4 K_PLAY_RECTANGLE{-10.0f, 30.0f, 175.0f, 130.0f};
     // The y of the point where the player's vehicle leaves the junction at a stage's end, pixels.
     static constexpr int KI_PLAYER_LEAVING_Y_POSITION = 500;
-    // The escapes a level allows.
-    static constexpr int KI_MAX_ESCAPED_VEHICLES = 5;
 
     // The junction's physics world (zero gravity, continuous physics off); objects create and
     // destroy their bodies in it. Null until the world screen makes it.
@@ -162,8 +160,6 @@ public:
     static bool getIsSnowing();
     // The current stage's focal area (left, top, right, bottom), metres; zero without a stage.
     static Vector4 getFocalArea();
-    // The number of escapes the level allows.
-    static int getMaxEscapingVehicles() { return KI_MAX_ESCAPED_VEHICLES; }
     // Whether the player's smashbreaker may fire now: the player has it, the zudav-over and a
     // drive-in-again are not pending, and the current vehicle is crashing, not falling out, outside
     // the end sequence (or the stand-in switch says so).
