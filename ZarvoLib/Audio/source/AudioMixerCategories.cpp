@@ -7,6 +7,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibView/View.h"

@@ -5,17 +5,26 @@
 #include "AudioTestScope.h"
 #include "ZarvoLibAudio/Fade.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
+#include "Z4Gt2d/CGt2dFrame.h"
+#include "ZarvoLibHUD/Aftermath.h"
+#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
 
 using ZarvoLib::AudioDictionary;
 using ZarvoLib::AudioMixer;
+using ZarvoLib::CGt2dFrame;
 using ZarvoLib::FeatureDefinition;
 using ZarvoLib::FeatureManager;
+using ZarvoLib::HUDMessageData;
 using ZarvoLib::HUDOverlay;
+using ZarvoLib::ImageDictionary;
 using ZarvoLib::MixerInstance;
+namespace StringId = ZarvoLib::StringId;
 using ZarvoLib::View;
 using ZarvoLib::Audio::Fade;
 
@@ -88,12 +97,32 @@ protected:
     {
         FeatureManager::mpDuckingFeatureStandIn = nullptr;
         FeatureManager::mbFeaturesActiveStandIn = false;
-        HUDOverlay::mbHudMessagePlayingStandIn = false;
+        HUDOverlay::ClearHUDMessages();
+        Microsoft::Xna::Framework::HardwareInterface::GetScreenWidthAndHeight = nullptr;
         HUDOverlay::mbWheelOfFortunePlayingStandIn = false;
         HUDOverlay::mAftermath.mbDuckingNeededStandIn = false;
         View::SetGameTimestep(0.0f);
         View::mfSimTimestep = 0.0f;
         AudioMixer::Construct();
+    }
+
+    // A banner put on screen through the HUD's message queue; it stays until cleared, since no
+    // animation pass runs here.
+    void ShowHudMessage()
+    {
+        // The banner is placed by the screen's size.
+        Microsoft::Xna::Framework::HardwareInterface::GetScreenWidthAndHeight = [](float& w, float& h) {
+            w = 1280.0f;
+            h = 720.0f;
+        };
+        HUDOverlay::mHUDMessageManager.Construct(&mHudParent);
+        HUDOverlay::RequestHUDMessage(
+            new HUDMessageData(HUDMessageData::E_FEATURE, 3, ImageDictionary::E_IMAGE_FEATURE_DRIVEINAGAIN,
+                               ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f, StringId::EMPTY_STRING,
+                               StringId::EMPTY_STRING, StringId::EMPTY_STRING,
+                               Microsoft::Xna::Framework::Vector2(), AudioDictionary::E_AUDIO_NONE));
+        HUDOverlay::mHUDMessageManager.Update();
+        ASSERT_TRUE(HUDOverlay::IsHudMessagePlaying());
     }
 
     // Frames of the given game and simulation timesteps.
@@ -111,6 +140,7 @@ protected:
     AudioTest::AudioTestScope mSounds;
     Microsoft::Xna::Framework::Audio::SoundEffect mEffect;
     std::vector<MixerInstance*> maInstances;
+    CGt2dFrame mHudParent;
 };
 
 TEST_F(DuckingTest, AFeatureThatStopsNeedingDuckingMidFadeFinishesTheFadeFirst)
@@ -172,7 +202,7 @@ TEST_F(DuckingTest, AShortFadeFeatureDucksAndRecoversInAQuarterSecondEvenWhilePa
 TEST_F(DuckingTest, AHudMessageSilencesThePlaylistMusicButNotTheLevelMusic)
 {
     Frames(1);
-    HUDOverlay::mbHudMessagePlayingStandIn = true;
+    ShowHudMessage();
     Frames(8);
     EXPECT_FLOAT_EQ(Volume(AudioDictionary::E_MIXER_PLAYLIST_MUSIC), 0.5f) << "half of the 0.5 s ramp";
     Frames(8);
@@ -183,7 +213,7 @@ TEST_F(DuckingTest, AHudMessageSilencesThePlaylistMusicButNotTheLevelMusic)
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_VOICE_OVER), 1.0f);
     Frames(30);
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_PLAYLIST_MUSIC), 0.0f) << "held while the message lasts";
-    HUDOverlay::mbHudMessagePlayingStandIn = false;
+    HUDOverlay::ClearHUDMessages();
     Frames(8);
     EXPECT_FLOAT_EQ(Volume(AudioDictionary::E_MIXER_PLAYLIST_MUSIC), 0.5f);
     Frames(8);

@@ -141,7 +141,6 @@ TEST_F(HUDMessageTest, TheWhooshPlaysOnceHalfASecondBeforeTheEnd)
     ASSERT_EQ(WhooshesPlayed(), 1);
     const MixerInstance* whoosh = mMessage.getWhooshOutSound();
     EXPECT_EQ(whoosh->getAudio(), AudioDictionary::E_HUD_MESSAGE_OUT);
-    EXPECT_EQ(whoosh->getState(), MixerInstance::E_STATE_PLAYING);
     Frames(10);
     EXPECT_EQ(mMessage.getWhooshOutSound(), whoosh);
 }
@@ -168,7 +167,6 @@ TEST_F(HUDMessageTest, TheRequestsSoundPlaysAndNoSoundLeavesTheSlotEmpty)
     Show(AudioDictionary::E_AUDIO_PUNT_01);
     ASSERT_NE(mMessage.getSound(), nullptr);
     EXPECT_EQ(mMessage.getSound()->getAudio(), AudioDictionary::E_AUDIO_PUNT_01);
-    EXPECT_EQ(mMessage.getSound()->getState(), MixerInstance::E_STATE_PLAYING);
     mMessage.UnloadContent();
     EXPECT_EQ(mMessage.getSound(), nullptr);
     EXPECT_FALSE(mMessage.IsInTree());

@@ -10,6 +10,11 @@ namespace ZarvoLib {
 class Aftermath : public HUDComponent {
 public:
     int getDepthFromParent() const override { return 1; }
+    // While the aftermath runs (or is flagged to run) and is not over, the world's effects are
+    // ducked. Nothing runs it yet: the stand-in below (tests and tools).
+    bool getIsDuckingNeeded() const { return mbDuckingNeededStandIn; }
+
+    bool mbDuckingNeededStandIn = false;
 };
 
 } // namespace ZarvoLib

@@ -127,6 +127,9 @@ public:
     static HUDMessageID RequestHUDMessage(HUDMessageData* request);
     static void ClearHUDMessages();
     static bool IsHudMessagePlaying();
+    // The wheel of fortune is in play. Not built yet: the stand-in below (tests and tools).
+    static bool IsWheelOfFortunePlaying() { return mbWheelOfFortunePlayingStandIn; }
+    static inline bool mbWheelOfFortunePlayingStandIn = false;
 
     // What the world reports. Until the HUD's game events are built these count what they are told
     // (the bar keeps the highlights asked for), so that the world's reports can be followed.
