@@ -5,6 +5,7 @@
 #include "PerformanceMonitors.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 

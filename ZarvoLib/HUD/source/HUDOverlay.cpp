@@ -356,6 +356,10 @@ void HUDOverlay::ResetWorldReports()
     miSmashbreakerUnavailable = 0;
     miPlayerBarrierImpacts = 0;
     mSmashbreakerBar.maHighlights.clear();
+    mPauseButton.mbHolding = false;
+    mIOSDirectionalPrompt.miSmashbreakers = 0;
+    mIOSDirectionalPrompt.miNudges = 0;
+    mHUDScore.miScore = 0;
 }
 
 void HUDOverlay::ResetSounds()

@@ -5,6 +5,7 @@
 #include "HUDTestSupport.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -33,9 +34,17 @@ protected:
     {
         HUDFixture::SetUp();
         // The world camera's identity projection puts the world origin at the screen's centre.
-        mVehicle.setPosition(Vector3(0.0f, 0.0f, 0.0f));
-        WorldScreen::mPlayer.AddVehicleObject(&mVehicle);
-        mCentre = WorldScreen::WorldToScreenPosition(mVehicle.getPosition(), true);
+        AdoptPlayerVehicle();
+        mCentre = WorldScreen::WorldToScreenPosition(Vector3(0.0f, 0.0f, 0.0f), true);
+    }
+
+    // The player is given a vehicle at the world origin (the fixture's reset deletes it).
+    static void AdoptPlayerVehicle()
+    {
+        auto* vehicle = new BasePlayerVehicle();
+        ASSERT_TRUE(vehicle->Object::Initialise(Object::E_TYPE_PLAYER_VEHICLE));
+        vehicle->setPosition(Vector3(0.0f, 0.0f, 0.0f));
+        WorldScreen::mPlayer.AdoptVehicle(vehicle);
     }
 
     // The component shown at position with its fade reset, then stepped n times.
@@ -52,7 +61,6 @@ protected:
     }
 
     CGt2dFrame mParent;
-    Object mVehicle;
     Vector2 mCentre;
 };
 
@@ -160,7 +168,7 @@ TEST_F(HUDComponentTest, WhenTheComponentFades)
         LastHurrah::mbInLastHurrah = c.lastHurrah;
         WorldScreen::mPlayer.Reset();
         if (c.hasVehicle)
-            WorldScreen::mPlayer.AddVehicleObject(&mVehicle);
+            AdoptPlayerVehicle();
         ShowAt(component, mCentre + c.offset);
         Step(component, 8);
         EXPECT_EQ(component.getFadeAlpha() < 1.0f, c.fades) << c.what;

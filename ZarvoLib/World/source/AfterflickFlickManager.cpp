@@ -1,3 +1,4 @@
+#include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibWorld/AfterflickFlickManager.h"
 
 #include <algorithm>

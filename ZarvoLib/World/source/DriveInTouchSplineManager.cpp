@@ -1,3 +1,4 @@
+#include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibWorld/DriveInTouchSplineManager.h"
 
 #include <algorithm>

@@ -1,5 +1,8 @@
 // The player's life cycle, per-frame update (taps, busted timer, vehicles), smashbreaker, flick
 // readings, camera follow point and per-vehicle queries.
+#include "ZarvoLibHUD/HUDScore.h"
+#include "ZarvoLibHUD/IOSDirectionalPrompt.h"
+#include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibWorld/Player.h"
 
 #include <box2d/b2_body.h>

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "ZarvoLibHUD/IOSDirectionalPrompt.h"
 #include "HgxInput/InputDeviceIOSTouch.h"
 #include "HgxInput/TouchEvents.h"
 #include "Platform/EventScript.h"
@@ -107,7 +108,7 @@ protected:
             Matrix::CreateTranslation(-1.0f, 1.0f, 0.0f));
         InputManager::setShowRealInput(true);
         InputManager::mTouchInputState = TouchInputState();
-        WorldScreen::mHUDOverlay = HUDOverlay();
+        WorldScreen::mHUDOverlay.ResetWorldReports();
         WorldScreen::miTryAgainMessages = 0;
         WorldScreen::mbDriveInAgainPending = false;
         Results::miSmashbreakersFired = 0;
