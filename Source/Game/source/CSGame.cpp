@@ -37,6 +37,11 @@ bool IsOldDevice(const char* hardware)
 
 } // namespace
 
+CSGame::~CSGame()
+{
+    mSoundManager.Destruct();
+}
+
 bool CSGame::Step(const char* name, bool result)
 {
     if (mStepObserver && !mStepObserver(name))
@@ -460,8 +465,7 @@ bool CSGame::Release()
         {"movie.Release", [](CSGame& game, const PhaseArgs&) { return game.mMoviePlayer.Release(); }},
         {"sound.Release",
          [](CSGame& game, const PhaseArgs&) {
-             game.mSoundManager.ReleasePreVySharp();
-             return game.mSoundManager.Release();
+             return game.mSoundManager.ReleasePreVySharp() && game.mSoundManager.Release();
          }},
         {"achievements.Release", [](CSGame& game, const PhaseArgs&) { return game.mAchievements.Release(); }},
         {"savegame.Release", [](CSGame& game, const PhaseArgs&) { return game.mSaveGameManager.Release(); }},

@@ -61,6 +61,7 @@ void CsResources::Construct()
     std::memset(mapTextFiles, 0, sizeof mapTextFiles);
     std::memset(mapSoundResources, 0, sizeof mapSoundResources);
     std::memset(maSoundChannels, 0, sizeof maSoundChannels);
+    std::memset(mauSoundBytes, 0, sizeof mauSoundBytes);
     muSoundBytesLoaded = 0;
 }
 
@@ -68,6 +69,7 @@ bool CsResources::Prepare()
 {
     std::memset(mapSoundResources, 0, sizeof mapSoundResources);
     std::memset(maSoundChannels, 0, sizeof maSoundChannels);
+    std::memset(mauSoundBytes, 0, sizeof mauSoundBytes);
     return true;
 }
 
@@ -153,6 +155,7 @@ int CsResources::ReadSoundResource(const char16_t* name, bool streamed)
         std::memcpy(copy, path, length + 1);
         mapSoundResources[slot] = copy;
         maSoundChannels[slot] = 0;
+        mauSoundBytes[slot] = 0;
         if (FILE* file = std::fopen(path, "rb")) {
             uint8_t header[K_SOUND_HEADER_SIZE];
             if (std::fread(header, 1, sizeof header, file) == sizeof header)
@@ -178,6 +181,7 @@ int CsResources::ReadSoundResource(const char16_t* name, bool streamed)
         static_cast<uint8_t*>(allocator->Alloc(size_t(size), K_SOUND_ALLOCATION_NAME, K_SOUND_DATA_FLAGS));
     if (block && std::fread(block, 1, size_t(size), file) == size_t(size)) {
         mapSoundResources[slot] = block;
+        mauSoundBytes[slot] = uint32_t(size);
         // The channel count needs the header's byte 5.
         maSoundChannels[slot] = size > 5 ? ChannelsFromHeader(block) : 0;
     } else if (block) {
@@ -198,6 +202,11 @@ int CsResources::GetSoundResourceNumChannels(int slot) const
     return slot >= 0 && slot < K_MAX_SOUND_RESOURCES ? maSoundChannels[slot] : 0;
 }
 
+uint32_t CsResources::GetSoundResourceSize(int slot) const
+{
+    return slot >= 0 && slot < K_MAX_SOUND_RESOURCES && mapSoundResources[slot] ? mauSoundBytes[slot] : 0;
+}
+
 void CsResources::FreeSoundResource(int slot)
 {
     if (slot < 0 || slot >= K_MAX_SOUND_RESOURCES)
@@ -206,6 +215,7 @@ void CsResources::FreeSoundResource(int slot)
         SharedAllocator()->Free(mapSoundResources[slot], 0);
     mapSoundResources[slot] = nullptr;
     maSoundChannels[slot] = 0;
+    mauSoundBytes[slot] = 0;
 }
 
 int CsResources::FOpenAFunction(const char* name)

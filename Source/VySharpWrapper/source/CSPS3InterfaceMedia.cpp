@@ -10,7 +10,6 @@ namespace CSInterface {
 
 namespace {
 
-constexpr int K_SOUND_STATE_STOPPED = 2;
 constexpr size_t K_MOVIE_PATH_SIZE = 1024;
 
 } // namespace
@@ -62,37 +61,70 @@ void CSPS3Interface::SoundFree(int sound)
     Game().GetTextureResourceSystem()->FreeSoundResource(sound);
 }
 
-// The playback slots belong to the sound engine, which is not built yet.
-int CSPS3Interface::CreateSoundEffectInstance(int /*sound*/)
+int CSPS3Interface::CreateSoundEffectInstance(int sound)
 {
-    LogUnavailableOnce("sound playback");
-    return -1;
+    int index = -1;
+    CSSound::SoundEffectInstance* slot = Game().GetSoundManager()->GetFreeSoundEffectInstance(&index);
+    if (!slot)
+        return -1;
+    const CsResource::CsResources* resources = Game().GetTextureResourceSystem();
+    CSSound::Content content;
+    content.Set(resources->GetSoundResource(sound), resources->GetSoundResourceSize(sound),
+                resources->GetSoundResourceNumChannels(sound));
+    slot->AttachContent(content);
+    return index;
 }
 
-void CSPS3Interface::DisposeSoundEffectInstance(int /*instance*/) { }
-
-int CSPS3Interface::GetSoundEffectInstanceState(int /*instance*/)
+void CSPS3Interface::DisposeSoundEffectInstance(int instance)
 {
-    return K_SOUND_STATE_STOPPED;
+    if (CSSound::SoundEffectInstance* slot = Game().GetSoundManager()->GetSoundEffectInstance(instance))
+        slot->DetachContent();
 }
 
-int CSPS3Interface::GetSoundEffectInstancePanOption(int /*instance*/)
+int CSPS3Interface::GetSoundEffectInstanceState(int instance)
 {
-    return 0;
+    const CSSound::SoundEffectInstance* slot = Game().GetSoundManager()->GetSoundEffectInstance(instance);
+    return slot ? slot->meState : CSSound::SoundEffectInstance::E_STATE_STOPPED;
 }
 
-void CSPS3Interface::SetSoundEffectInstancePanOption(int /*instance*/, int /*option*/) { }
+int CSPS3Interface::GetSoundEffectInstancePanOption(int instance)
+{
+    const CSSound::SoundEffectInstance* slot = Game().GetSoundManager()->GetSoundEffectInstance(instance);
+    return slot ? slot->miPanOption : 0;
+}
 
-void CSPS3Interface::UpdateSoundEffectInstance(int, int, float, float, float, bool) { }
+void CSPS3Interface::SetSoundEffectInstancePanOption(int instance, int option)
+{
+    if (CSSound::SoundEffectInstance* slot = Game().GetSoundManager()->GetSoundEffectInstance(instance))
+        slot->miPanOption = option;
+}
+
+void CSPS3Interface::UpdateSoundEffectInstance(int instance, int state, float volume, float pitch, float pan,
+                                               bool loop)
+{
+    CSSound::SoundEffectInstance* slot = Game().GetSoundManager()->GetSoundEffectInstance(instance);
+    if (!slot)
+        return;
+    slot->meState = static_cast<CSSound::SoundEffectInstance::ESoundState>(state);
+    slot->mfVolume = volume;
+    slot->mfPitch = pitch;
+    slot->mfPan = pan;
+    // The loop flag is taken over only together with a stop; a stop also restarts a sound that
+    // is played again before the next update.
+    if (slot->meState == CSSound::SoundEffectInstance::E_STATE_STOPPED) {
+        slot->mbStopRequested = true;
+        slot->mbLooped = loop;
+    }
+}
 
 bool CSPS3Interface::IsSystemBackgroundMusicPlaying()
 {
     return Game().GetSoundManager()->getUserMusicPlaying();
 }
 
-void CSPS3Interface::SetSystemBackgroundMusicOverride(bool /*enabled*/)
+void CSPS3Interface::SetSystemBackgroundMusicOverride(bool enabled)
 {
-    LogUnavailableOnce("the background-music override");
+    Game().GetSoundManager()->SetSystemBackgroundMusicOverride(enabled);
 }
 
 void CSPS3Interface::PlayMovie(const vystl::wstring& name, bool loop)

@@ -78,10 +78,8 @@ TEST_F(FacadeServicesTest, UserNameKeepsNineteenUnitsAndAnAsciiCopy)
     EXPECT_EQ(CSPS3Interface::GetCurrentQuorvexId(), 0);
 }
 
-TEST_F(FacadeServicesTest, ServicesWithoutAnEngineAnswerNeutrally)
+TEST_F(FacadeServicesTest, ServicesWithoutACounterpartGiveFixedAnswers)
 {
-    EXPECT_EQ(CSPS3Interface::CreateSoundEffectInstance(0), -1);
-    EXPECT_EQ(CSPS3Interface::GetSoundEffectInstanceState(3), 2) << "stopped";
     EXPECT_EQ(CSPS3Interface::GrabWebCamFrame(nullptr, 0), 0u);
     EXPECT_EQ(CSPS3Interface::GetLoadedScoreTableIndex(), 0);
     EXPECT_EQ(CSPS3Interface::GetScoreTableUserCount(), 0u);

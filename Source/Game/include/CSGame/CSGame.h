@@ -68,6 +68,9 @@ public:
     using StepObserver = std::function<bool(const char* step)>;
 
     CSGame() = default;
+    // An object destroyed without Release still stops the audio engine first: its output thread
+    // and mix jobs would otherwise run on into the freed object and its job scheduler.
+    ~CSGame();
     CSGame(const CSGame&) = delete;
     CSGame& operator=(const CSGame&) = delete;
 

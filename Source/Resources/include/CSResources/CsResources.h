@@ -66,6 +66,8 @@ public:
     void* GetSoundResource(int slot) const;
     // From the sound header: bits 2-7 of byte 5, plus one; 0 when the header could not be read.
     int GetSoundResourceNumChannels(int slot) const;
+    // Bytes of a sound read into memory; 0 for a streamed resource (a path), a free or unknown slot.
+    uint32_t GetSoundResourceSize(int slot) const;
     void FreeSoundResource(int slot);
     // Bytes of every sound loaded so far (never reduced).
     uint32_t getSoundBytesLoaded() const { return muSoundBytesLoaded; }
@@ -101,6 +103,7 @@ private:
     int miTextFileCount;
     void* mapSoundResources[K_MAX_SOUND_RESOURCES];
     uint8_t maSoundChannels[K_MAX_SOUND_RESOURCES];
+    uint32_t mauSoundBytes[K_MAX_SOUND_RESOURCES];
     uint32_t muSoundBytesLoaded;
     int miProcTextureCount = 0;
     IFontLoader* mpFontLoader = nullptr;

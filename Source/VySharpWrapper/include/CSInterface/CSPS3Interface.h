@@ -6,8 +6,7 @@
 // game's 1280 x 720 canvas and the screen, and the quad of a sprite.
 //
 // Services with no counterpart here (score tables, leaderboards, rich presence, natural input,
-// camera, gamercards) keep their signatures and give fixed answers. Services whose engine is not
-// built yet (sound playback slots) answer neutrally and log the first call.
+// camera, gamercards) keep their signatures and give fixed answers.
 
 #include <cstdint>
 
@@ -97,16 +96,23 @@ public:
     static void DeleteFileInDocumentsDirectory(const vystl::wstring& name);
     static uint64_t GetFreeDiskSpace();
 
-    // Sounds. Resources are read through the resource service; the playback slots belong to the
-    // sound engine, which is not built yet: no slot is free (-1), every slot reads as stopped.
+    // Sounds. Resources are read through the resource service; instances are the sound manager's
+    // playback slots, addressed by index (an index outside the slots is ignored and reads as
+    // stopped).
     static int SoundLoad(const vystl::wstring& name, bool streamed);
     static void SoundFree(int sound);
+    // Takes the lowest free slot for the sound's resource (its data, size and channel count) and
+    // returns its index; -1 when every slot is taken. A sound that could not be loaded still gets
+    // a slot, which never plays.
     static int CreateSoundEffectInstance(int sound);
+    // Gives the slot back at once; its voice stops at the sound manager's next update.
     static void DisposeSoundEffectInstance(int instance);
     // 0 playing, 1 paused, 2 stopped.
     static int GetSoundEffectInstanceState(int instance);
     static int GetSoundEffectInstancePanOption(int instance);
     static void SetSoundEffectInstancePanOption(int instance, int option);
+    // Writes the wanted state with volume, pitch (a multiplier) and pan (-1 left .. 1 right). The
+    // loop flag is taken only with state 2 (stopped), which also asks for a restart of the voice.
     static void UpdateSoundEffectInstance(int instance, int state, float volume, float pitch, float pan,
                                           bool loop);
     static bool IsSystemBackgroundMusicPlaying();
