@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -38,18 +39,58 @@ void Put32(uint8_t* out, uint32_t value)
     Put16(out + 2, value >> 16);
 }
 
+// What a WAV file written by this process holds: its audio bytes and format.
+struct WrittenWav {
+    uint32_t mDataBytes = 0;
+    uint32_t mChannels = 0;
+    uint32_t mRate = 0;
+};
+
+// The WAV files outputs of this process have written, by path. An output started again on the
+// same path (the game's output stops and starts with the application) continues the file, so a
+// run's file holds everything the run played; a file of an earlier process is written afresh.
+std::mutex& WrittenWavsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, WrittenWav>& WrittenWavs()
+{
+    static std::map<std::string, WrittenWav> written;
+    return written;
+}
+
 // A 16-bit PCM WAV file written as it goes; Finish writes the sizes into its header.
 class WavFile {
 public:
     bool Open(const std::string& path, uint32_t channels, uint32_t rate)
     {
+        mPath = path;
+        mChannels = channels;
+        mRate = rate;
+        mDataBytes = 0;
+        WrittenWav earlier;
+        {
+            std::lock_guard<std::mutex> lock(WrittenWavsMutex());
+            const auto found = WrittenWavs().find(path);
+            if (found != WrittenWavs().end())
+                earlier = found->second;
+        }
+        if (earlier.mChannels == channels && earlier.mRate == rate) {
+            mpFile = std::fopen(path.c_str(), "r+b");
+            if (mpFile && std::fseek(mpFile, long(K_HEADER_BYTES + earlier.mDataBytes), SEEK_SET) == 0) {
+                mDataBytes = earlier.mDataBytes;
+                return true;
+            }
+            if (mpFile)
+                std::fclose(mpFile);
+        }
         mpFile = std::fopen(path.c_str(), "wb");
         if (!mpFile) {
             std::fprintf(stderr, "AudioOutput: cannot write '%s'\n", path.c_str());
             return false;
         }
-        mChannels = channels;
-        mRate = rate;
         WriteHeader();
         return true;
     }
@@ -57,10 +98,11 @@ public:
     {
         if (!mpFile || frames == 0)
             return;
-        std::vector<uint8_t> bytes(size_t(frames) * mChannels * 2);
+        // The buffer only grows, so a steady run writes without allocating.
+        mBytes.resize(std::max(mBytes.size(), size_t(frames) * mChannels * 2));
         for (size_t k = 0; k < size_t(frames) * mChannels; ++k)
-            Put16(&bytes[k * 2], uint16_t(samples[k]));
-        mDataBytes += uint32_t(std::fwrite(bytes.data(), 1, bytes.size(), mpFile));
+            Put16(&mBytes[k * 2], uint16_t(samples[k]));
+        mDataBytes += uint32_t(std::fwrite(mBytes.data(), 1, size_t(frames) * mChannels * 2, mpFile));
     }
     void Finish()
     {
@@ -70,13 +112,17 @@ public:
         WriteHeader();
         std::fclose(mpFile);
         mpFile = nullptr;
+        std::lock_guard<std::mutex> lock(WrittenWavsMutex());
+        WrittenWavs()[mPath] = WrittenWav{mDataBytes, mChannels, mRate};
     }
     ~WavFile() { Finish(); }
 
 private:
+    static constexpr uint32_t K_HEADER_BYTES = 44;
+
     void WriteHeader()
     {
-        uint8_t header[44];
+        uint8_t header[K_HEADER_BYTES];
         std::memcpy(header, "RIFF", 4);
         Put32(header + 4, 36 + mDataBytes);
         std::memcpy(header + 8, "WAVEfmt ", 8);
@@ -93,6 +139,8 @@ private:
     }
 
     std::FILE* mpFile = nullptr;
+    std::string mPath;
+    std::vector<uint8_t> mBytes;
     uint32_t mChannels = 2;
     uint32_t mRate = 44100;
     uint32_t mDataBytes = 0;

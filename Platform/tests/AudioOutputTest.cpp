@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Platform/AudioOutput.h"
+#include "TestSupport/TempDir.h"
 
 namespace {
 
@@ -103,6 +104,53 @@ TEST_F(AudioOutputTest, ThePacedThreadPullsAtTheDevicesPaceAndWritesAWav)
     EXPECT_EQ(le32(40), uint32_t(bytes.size() - 44));
     EXPECT_EQ(int16_t(uint16_t(uint8_t(bytes[46]) | uint8_t(bytes[47]) << 8)), 1000); // frame 0, right
     std::filesystem::remove(path);
+}
+
+// The game's output stops and starts with the application: the file of one run holds everything
+// it played, in order, and only an output of another format starts the file afresh.
+TEST_F(AudioOutputTest, AnOutputStartedAgainOnItsPathContinuesTheWav)
+{
+    TestSupport::TempDir folder("wav");
+    const std::string path = (folder.Path() / "mix.wav").string();
+    Use(AudioOutput::Backend::PacedThread, path, 441);
+    CountingSource source;
+    const auto play = [&source](double rate) {
+        std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, rate, &CountingSource::Render, &source));
+        ASSERT_NE(output, nullptr);
+        ASSERT_TRUE(output->Start());
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        output->Stop();
+    };
+    const auto read = [&path]() {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const auto le32 = [](const std::vector<char>& bytes, size_t at) {
+        return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
+               uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
+    };
+    const auto left = [](const std::vector<char>& bytes, size_t frame) {
+        return int16_t(uint16_t(uint8_t(bytes[44 + frame * 4]) | uint8_t(bytes[45 + frame * 4]) << 8));
+    };
+
+    play(44100.0);
+    const uint32_t first = source.mNext;
+    play(44100.0);
+    std::vector<char> bytes = read();
+    ASSERT_GT(first, 0u);
+    ASSERT_GT(source.mNext, first);
+    ASSERT_EQ(bytes.size(), 44u + size_t(source.mNext) * 4u);
+    EXPECT_EQ(le32(bytes, 4), uint32_t(bytes.size() - 8));
+    EXPECT_EQ(le32(bytes, 40), uint32_t(bytes.size() - 44));
+    for (uint32_t frame = 0; frame < source.mNext; ++frame)
+        ASSERT_EQ(left(bytes, frame), int16_t(frame)) << "frame " << frame;
+
+    const uint32_t before = source.mNext;
+    play(22050.0);
+    bytes = read();
+    EXPECT_EQ(le32(bytes, 24), 22050u);
+    ASSERT_EQ(bytes.size(), 44u + size_t(source.mNext - before) * 4u) << "another format starts afresh";
+    EXPECT_EQ(left(bytes, 0), int16_t(before));
 }
 
 TEST_F(AudioOutputTest, TheDeviceBackEndPullsThroughSdl)

@@ -8,7 +8,9 @@
 //                callback plays as silence.
 //   PacedThread  a real thread pulls one buffer (1024 frames by default) every buffer time, at
 //                the device's pace, and writes what the callback delivers to a WAV file (when a
-//                path is set) or discards it. No sound device is needed.
+//                path is set) or discards it. No sound device is needed. An output started
+//                again on a path an earlier output of this process wrote continues that file,
+//                so it holds everything the process played there.
 //   Manual       nothing pulls until the caller calls Pull (tests).
 //   Automatic    Device when the settings allow a device and SDL opens one, else PacedThread.
 // The default is 44100 Hz stereo 16-bit, the paced thread, discarding.

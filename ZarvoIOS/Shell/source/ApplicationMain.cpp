@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include "CSGame/CSGame.h"
+#include "Platform/AudioOutput.h"
 #include "Platform/AudioSession.h"
 #include "Platform/Bundle.h"
 #include "Platform/Device.h"
@@ -28,7 +30,8 @@ namespace {
 
 constexpr const char* K_USAGE =
     "usage: zarvo [--help] [--home DIR] [--bundle DIR] [--headless] [--frames N] [--clock real|stepped]\n"
-    "             [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]\n";
+    "             [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]\n"
+    "             [--audio-wav FILE]\n";
 
 // The largest count --frames and --capture-every take: about 38 days of frames.
 constexpr long K_MAX_COUNT = 100000000L;
@@ -58,6 +61,8 @@ constexpr const char* K_HELP_OPTIONS =
     "  --capture-every N     write every frame whose number is a multiple of N (1 to 100000000) as a PNG\n"
     "  --capture-dir DIR     the folder for frame_<8-digit frame>.png (default: frames)\n"
     "  --machine ID          the device's machine identifier, which picks the device class (below)\n"
+    "  --audio-wav FILE      write the sound mix to FILE as a WAV (44100 Hz, 16-bit stereo) as the output\n"
+    "                        plays it (default: heard through the sound device in a window, else discarded)\n"
     "\n"
     "In the window: the mouse's left button and touch-screen fingers touch; Enter is the pad's A,\n"
     "Escape B and P Start; a game controller is the pad; closing the window quits the game.\n"
@@ -72,7 +77,29 @@ constexpr const char* K_HELP_EXIT_CODES =
     "\n"
     "Exit codes: 0 the run ended (the game quit, the window closed, the frame limit, the script's\n"
     "terminate, SIGINT or SIGTERM); 1 the run failed (no data set, no folder for saves and settings,\n"
-    "the game could not start or stop, frames could not be captured); 2 a bad command line or script.\n";
+    "the game could not start or stop, frames could not be captured, the WAV file cannot be written);\n"
+    "2 a bad command line or script.\n";
+
+// The sound output: a sound device only for a run with a window; otherwise a paced output that
+// writes the mix to the run's WAV file, or discards it. The file is made (empty) here, so a run
+// that cannot write it fails at once, as one that cannot capture its frames does.
+bool SetAudioOutput(const RunOptions& options, std::string* error)
+{
+    Platform::AudioOutput::Settings settings;
+    settings.mbAllowDevice = !options.mbHeadless && options.mAudioWav.empty();
+    settings.mWavPath = options.mAudioWav;
+    if (!options.mAudioWav.empty()) {
+        std::FILE* file = std::fopen(options.mAudioWav.c_str(), "wb");
+        if (!file) {
+            *error = "cannot write the mix to " + Platform::QuoteForLog(options.mAudioWav) + ": " +
+                     std::strerror(errno);
+            return false;
+        }
+        std::fclose(file);
+    }
+    Platform::AudioOutput::SetSettings(settings);
+    return true;
+}
 
 // The window's title.
 constexpr const char* K_WINDOW_TITLE = "Zarvo";
@@ -358,6 +385,14 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
                 return false;
             }
             options->mCaptureDir = text;
+        } else if (option == "--audio-wav") {
+            if (!value(&text))
+                return false;
+            if (*text == '\0') {
+                *error = "--audio-wav needs a file name";
+                return false;
+            }
+            options->mAudioWav = text;
         } else if (option == "--machine") {
             if (!value(&text))
                 return false;
@@ -394,7 +429,11 @@ int ApplicationMain(int argc, char** argv)
     }
 
     if (!options.mHome.empty()) {
-        Platform::Paths::SetHomeDirectory(options.mHome);
+        // Every path of the run is built from the home folder: made absolute, it keeps its
+        // meaning whatever the services do with the working directory.
+        std::error_code absoluteError;
+        const std::filesystem::path home = std::filesystem::absolute(options.mHome, absoluteError);
+        Platform::Paths::SetHomeDirectory(absoluteError ? options.mHome : home.lexically_normal().string());
         Platform::Paths::SetPreferencesDirectory("");
         Platform::Paths::SetBundleDirectory(options.mBundle);
     } else if (!UsePersonalFolders(options.mBundle, &error)) {
@@ -408,6 +447,10 @@ int ApplicationMain(int argc, char** argv)
     }
     if (!options.mMachine.empty())
         Platform::Device::SetMachineIdentifier(options.mMachine);
+    if (!SetAudioOutput(options, &error)) {
+        std::fprintf(stderr, "zarvo: %s\n", error.c_str());
+        return 1;
+    }
     gArgc = argc;
     gArgv = argv;
     Platform::DisplayLinkPump::SetClock(options.meClock);

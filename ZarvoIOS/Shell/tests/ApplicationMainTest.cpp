@@ -95,6 +95,7 @@ TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefusedSayingWhatIsAccep
         {{"--capture-dir", ""}, "--capture-dir needs a folder name"},
         {{"--home", ""}, "--home needs a folder name"},
         {{"--bundle", ""}, "--bundle needs a folder name"},
+        {{"--audio-wav", ""}, "--audio-wav needs a file name"},
         {{"--machine", "x86_64"}, "iPad3,1"},
         {{"--machine", "iPhone"}, "unknown machine identifier \"iPhone\""},
         {{"--what\x1b[2J"}, "unknown option \"--what\\x1b[2J\""},
@@ -135,9 +136,9 @@ TEST_F(ApplicationMainTest, HelpListsEveryOptionAndRunsNothing)
         lines.push_back(help.substr(at, end - at));
         at = end == std::string::npos ? help.size() : end + 1;
     }
-    for (const char* option :
-         {"--help", "--home DIR", "--bundle DIR", "--headless", "--frames N", "--clock real|stepped",
-          "--touch-script FILE", "--capture-every N", "--capture-dir DIR", "--machine ID"}) {
+    for (const char* option : {"--help", "--home DIR", "--bundle DIR", "--headless", "--frames N",
+                               "--clock real|stepped", "--touch-script FILE", "--capture-every N",
+                               "--capture-dir DIR", "--machine ID", "--audio-wav FILE"}) {
         const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& text) {
             return text.rfind(std::string("  ") + option + " ", 0) == 0;
         });
@@ -163,17 +164,28 @@ TEST_F(ApplicationMainTest, FramesThatCannotBeCapturedFailTheRun)
     EXPECT_NE(message.find("3 frames could not be captured"), std::string::npos) << message;
 }
 
-TEST_F(ApplicationMainTest, ACaptureFolderThatCannotBeMadeStopsTheRunWithTheSystemsReason)
+TEST_F(ApplicationMainTest, AnOutputThatCannotBeMadeStopsTheRunWithTheSystemsReason)
 {
     std::ofstream(mHome / "file") << "in the way";
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Run({"--home", mHome.string(), "--frames", "3", "--clock", "stepped", "--capture-every", "1",
-                   "--capture-dir", (mHome / "file" / "frames").string()}),
-              1);
-    const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("cannot make the capture folder"), std::string::npos) << message;
-    EXPECT_NE(message.find("Not a directory"), std::string::npos) << message;
-    EXPECT_EQ(Host::GetCounters().miMain, 0) << "nothing ran";
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"--capture-every", "1", "--capture-dir", (mHome / "file" / "frames").string()},
+         "cannot make the capture folder"},
+        {{"--audio-wav", (mHome / "file" / "mix.wav").string()}, "cannot write the mix to"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"--home", mHome.string(), "--frames",
+                                              "3",      "--clock",      "stepped"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(arguments), 1) << c.message;
+        const std::string message = testing::internal::GetCapturedStderr();
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        EXPECT_NE(message.find("Not a directory"), std::string::npos) << message;
+        EXPECT_EQ(Host::GetCounters().miMain, 0) << "nothing ran";
+    }
 }
 
 TEST_F(ApplicationMainTest, FrameLimitEndsTheRunThroughTheTerminatePathAndReleasesTheGame)

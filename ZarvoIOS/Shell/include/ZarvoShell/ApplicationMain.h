@@ -13,6 +13,7 @@
 //
 //   zarvo [--help] [--home DIR] [--bundle DIR] [--headless] [--frames N] [--clock real|stepped]
 //         [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]
+//         [--audio-wav FILE]
 
 #include <string>
 
@@ -36,16 +37,18 @@ struct RunOptions {
     int miCaptureEvery = 0;
     std::string mCaptureDir = "frames";
     std::string mMachine;
+    // The WAV file the sound mix is written to; empty for none.
+    std::string mAudioWav;
 };
 
 // Reads the options; false with a message in error on a bad command line (a count out of its
-// range, an empty capture folder, a machine identifier of no known family).
+// range, an empty capture folder or WAV name, a machine identifier of no known family).
 bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* error);
 
 // The whole run. Returns the process exit code: 0 after a normal run (the game quit, the window
 // closed, the frame limit, the script's terminate, SIGINT or SIGTERM), 1 when the run failed (no
 // data set, no folder for saves and settings, the game could not be prepared or released, frames
-// could not be captured), 2 for a bad command line or script. --help prints every option and
+// could not be captured, the WAV file cannot be written), 2 for a bad command line or script. --help prints every option and
 // returns 0 before anything else is done.
 int ApplicationMain(int argc, char** argv);
 
