@@ -367,6 +367,36 @@ TEST_F(ProgramTest, CapturedFramesSortInFrameOrder)
     EXPECT_NE(outcome.mOut.find("3 captured in " + frames.string()), std::string::npos) << outcome.mOut;
 }
 
+// The run's sound mix, as the output played it, is a WAV of 16-bit stereo at 44100 Hz that lasts
+// about as long as the output ran (a real-time run of 45 frames: 1.5 s).
+TEST_F(ProgramTest, TheMixIsWrittenToTheRunsWav)
+{
+    const fs::path wav = mHome.Path() / "mix.wav";
+    const auto started = std::chrono::steady_clock::now();
+    const Outcome outcome = Run({"--clock", "real", "--frames", "45", "--audio-wav", wav.string()});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    const std::string bytes = TestSupport::ReadFile(wav);
+    ASSERT_GE(bytes.size(), 44u);
+    const auto le = [&bytes](size_t at, int count) {
+        uint32_t value = 0;
+        for (int i = count - 1; i >= 0; --i)
+            value = value << 8 | uint8_t(bytes[at + size_t(i)]);
+        return value;
+    };
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    EXPECT_EQ(bytes.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(le(20, 2), 1u) << "PCM";
+    EXPECT_EQ(le(22, 2), 2u) << "stereo";
+    EXPECT_EQ(le(24, 4), 44100u);
+    EXPECT_EQ(le(34, 2), 16u);
+    EXPECT_EQ(bytes.substr(36, 4), "data");
+    EXPECT_EQ(le(40, 4), bytes.size() - 44);
+    const double played = double(bytes.size() - 44) / (44100.0 * 4.0);
+    EXPECT_GT(played, 1.0) << "the output ran through the run's frames";
+    EXPECT_LT(played, seconds);
+}
+
 // A long headless run stays at the size of a short one: each frame's GL commands are handed to
 // the driver and released. (Under the sanitizers the allocator's own bookkeeping grows instead.)
 TEST_F(ProgramTest, PeakMemoryOfAHeadlessRunDoesNotGrowWithItsLength)
