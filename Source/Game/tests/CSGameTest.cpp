@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CSGame/CSGame.h"
+#include "VyAudioCore/core/PlugInDesc.h"
+#include "VyAudioCore/core/System.h"
+#include "VyAudioCore/players/StreamPool.h"
 #include "DataBuilder/DefaultEffects.h"
 #include "DataBuilder/DefaultModels.h"
 #include "Platform/GLContext.h"
@@ -220,6 +224,30 @@ TEST_F(CSGameTest, ReleaseGivesTheHostBackAndTheNextPrepareStartsItAgain)
     ASSERT_TRUE(again.Release());
     EXPECT_EQ(RecordingHost::siReleaseCalls, 2);
     again.Destruct();
+}
+
+// The audio engine lives from the sound manager's preparation to its release; an object that is
+// destroyed without a release stops it too, whose output thread would otherwise run on into it.
+TEST_F(CSGameTest, TheAudioEngineRunsFromPrepareToReleaseOrToTheObjectsEnd)
+{
+    const uint32_t pool = Vy::Audio::Core::FourCC("Musi");
+    ConstructAndPrepare();
+    EXPECT_NE(Vy::Audio::Core::System::spInstance, nullptr);
+    EXPECT_NE(Vy::Audio::Core::StreamPool::Find(pool), nullptr);
+    ASSERT_TRUE(mGame.Release());
+    EXPECT_EQ(Vy::Audio::Core::System::spInstance, nullptr);
+    EXPECT_EQ(Vy::Audio::Core::StreamPool::Find(pool), nullptr);
+    mGame.Destruct();
+
+    auto game = std::make_unique<CSGame::CSGame>();
+    game->BindHost(RecordingHost::Hooks());
+    game->Construct("iPhone4S+");
+    ASSERT_TRUE(game->Prepare(960, 640, nullptr));
+    EXPECT_TRUE(game->GetSoundManager()->IsPrepared());
+    EXPECT_NE(Vy::Audio::Core::System::spInstance, nullptr);
+    game.reset();
+    EXPECT_EQ(Vy::Audio::Core::System::spInstance, nullptr);
+    EXPECT_EQ(Vy::Audio::Core::StreamPool::Find(pool), nullptr);
 }
 
 TEST_F(CSGameTest, ReleaseRunsAgainButSendsOneShutdownEvent)
