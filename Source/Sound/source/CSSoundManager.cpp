@@ -51,6 +51,7 @@ void CSSoundManager::Construct()
     mpAllocator = nullptr;
     mbUserMusicPlaying = false;
     mbDacRunning = false;
+    mbOwnsFileSystem = false;
 }
 
 bool CSSoundManager::Prepare(Vy::Allocator::ICoreAllocator* allocator, Vy::Jobs::JobScheduler* scheduler)
@@ -81,8 +82,11 @@ bool CSSoundManager::CreateEngine(Vy::Allocator::ICoreAllocator* allocator, Vy::
         mpFileSystemOptions = new (memory) qm::core::filesys::Options(allocator);
         mpFileSystemOptions->mbChangeWorkingDirectory = false;
     }
-    if (!qm::core::filesys::Manager::CreateInstance(*mpFileSystemOptions))
-        Platform::LogOnce("Sound: the file system could not be started; streamed sounds stay silent");
+    if (!qm::core::filesys::Manager::GetInstance()) {
+        mbOwnsFileSystem = qm::core::filesys::Manager::CreateInstance(*mpFileSystemOptions) != nullptr;
+        if (!mbOwnsFileSystem)
+            Platform::LogOnce("Sound: the file system could not be started; streamed sounds stay silent");
+    }
 
     mpSystem = System::CreateInstance(allocator, K_COMMAND_BUFFER_BYTES);
     if (!mpSystem)
@@ -210,6 +214,12 @@ void CSSoundManager::ReleaseSystem()
     mpStreamPool = nullptr;
     mbPrepared = false;
     mbDacRunning = false;
+    // The file system made here lives on the caller's allocator and runs threads of its own: it
+    // goes with the engine, so that nothing of it outlives the allocator or runs at exit.
+    if (mbOwnsFileSystem) {
+        qm::core::filesys::Manager::DestroyInstance();
+        mbOwnsFileSystem = false;
+    }
     if (mpFileSystemOptions) {
         mpFileSystemOptions->~Options();
         mpAllocator->Free(mpFileSystemOptions, sizeof(qm::core::filesys::Options));

@@ -11,6 +11,7 @@
 #include "VyAudioCore/players/StreamPool.h"
 #include "VyAudioCore/routing/Buses.h"
 #include "VyAudioCore/routing/Panners2D.h"
+#include "qmfilesystem/Manager.h"
 
 namespace SoundTest {
 namespace {
@@ -102,6 +103,7 @@ TEST_F(SoundManagerTest, PrepareSetsTheEngineUpAndStartsTheOutputAtTheGamesMixRa
     EXPECT_EQ(GetDac()->GetAttributeFloat(Dac::ATTRIBUTE_GETSAMPLERATE), 22050.0f);
     EXPECT_TRUE(mManager.getDacRunning());
 
+    EXPECT_NE(qm::core::filesys::Manager::GetInstance(), nullptr) << "the file system for streamed sounds";
     const StreamPool* pool = StreamPool::Find(FourCC("Musi"));
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->mNumSlots, 8);
@@ -122,6 +124,9 @@ TEST_F(SoundManagerTest, PrepareSetsTheEngineUpAndStartsTheOutputAtTheGamesMixRa
     EXPECT_TRUE(mManager.ReleasePreVySharp());
     EXPECT_EQ(System::spInstance, nullptr);
     EXPECT_EQ(StreamPool::Find(FourCC("Musi")), nullptr);
+    // The file system made on the game's allocator goes with the engine: none of its threads
+    // outlives the release.
+    EXPECT_EQ(qm::core::filesys::Manager::GetInstance(), nullptr);
     EXPECT_FALSE(mManager.IsPrepared());
     // After the release nothing reaches the engine any more.
     mManager.Update();

@@ -57,6 +57,10 @@ class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The software renderer's shader cache on disk runs a thread of its own that the renderer
+        // ends only at process exit, where it races the leak checker's look at every thread; the
+        // tests need no cache between runs.
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
         const char* root = std::getenv("ZARVO_TEST_TMP");
         mHome = std::filesystem::path(root && *root ? root : "/tmp") /
                 (std::string("shell-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +

@@ -103,6 +103,7 @@ private:
     qm::core::filesys::Options* mpFileSystemOptions = nullptr;
     Vy::Allocator::ICoreAllocator* mpAllocator = nullptr;
     bool mbUserMusicPlaying = false;
+    bool mbOwnsFileSystem = false; // the file-system manager was made by Prepare
     bool mbDacRunning = false;
 };
 
