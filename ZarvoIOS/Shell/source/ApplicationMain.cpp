@@ -61,8 +61,7 @@ constexpr const char* K_HELP_OPTIONS =
     "  --capture-every N     write every frame whose number is a multiple of N (1 to 100000000) as a PNG\n"
     "  --capture-dir DIR     the folder for frame_<8-digit frame>.png (default: frames)\n"
     "  --machine ID          the device's machine identifier, which picks the device class (below)\n"
-    "  --audio-wav FILE      write the sound mix to FILE as a WAV (44100 Hz, 16-bit stereo) as the output\n"
-    "                        plays it (default: heard through the sound device in a window, else discarded)\n"
+    "  --audio-wav FILE      write the sound mix to FILE as a 44100 Hz 16-bit stereo WAV as it plays\n"
     "\n"
     "In the window: the mouse's left button and touch-screen fingers touch; Enter is the pad's A,\n"
     "Escape B and P Start; a game controller is the pad; closing the window quits the game.\n"
@@ -80,13 +79,14 @@ constexpr const char* K_HELP_EXIT_CODES =
     "the game could not start or stop, frames could not be captured, the WAV file cannot be written);\n"
     "2 a bad command line or script.\n";
 
-// The sound output: a sound device only for a run with a window; otherwise a paced output that
-// writes the mix to the run's WAV file, or discards it. The file is made (empty) here, so a run
-// that cannot write it fails at once, as one that cannot capture its frames does.
-bool SetAudioOutput(const RunOptions& options, std::string* error)
+// The sound output: a sound device only for a run shown in a window and writing no WAV; otherwise
+// a paced output that writes the mix to the run's WAV file, or discards it. The file is made
+// (empty) here, so a run that cannot write it fails at once, as one that cannot capture its
+// frames does.
+bool SetAudioOutput(const RunOptions& options, bool windowed, std::string* error)
 {
     Platform::AudioOutput::Settings settings;
-    settings.mbAllowDevice = !options.mbHeadless && options.mAudioWav.empty();
+    settings.mbAllowDevice = windowed && options.mAudioWav.empty();
     settings.mWavPath = options.mAudioWav;
     if (!options.mAudioWav.empty()) {
         std::FILE* file = std::fopen(options.mAudioWav.c_str(), "wb");
@@ -447,10 +447,6 @@ int ApplicationMain(int argc, char** argv)
     }
     if (!options.mMachine.empty())
         Platform::Device::SetMachineIdentifier(options.mMachine);
-    if (!SetAudioOutput(options, &error)) {
-        std::fprintf(stderr, "zarvo: %s\n", error.c_str());
-        return 1;
-    }
     gArgc = argc;
     gArgv = argv;
     Platform::DisplayLinkPump::SetClock(options.meClock);
@@ -458,6 +454,10 @@ int ApplicationMain(int argc, char** argv)
     const StopSignals stopSignals;
     const WindowCloser windowCloser;
     const bool windowed = !options.mbHeadless && OpenWindow();
+    if (!SetAudioOutput(options, windowed, &error)) {
+        std::fprintf(stderr, "zarvo: %s\n", error.c_str());
+        return 1;
+    }
     // A window's close ends the run too.
     if (options.miFrames < 0 && !ScriptEndsTheRun(script) && !windowed) {
         std::printf("zarvo: no --frames and no quit or terminate in the script: the run goes on until "
