@@ -86,6 +86,14 @@ void Device::SetDepthBufferEnable(bool enable)
     SetCapability(GL_DEPTH_TEST, enable, mbDepthBufferEnabled);
 }
 
+void Device::ApplyDepthBufferEnable()
+{
+    if (mbDepthBufferEnabled)
+        Platform::GL().Enable(GL_DEPTH_TEST);
+    else
+        Platform::GL().Disable(GL_DEPTH_TEST);
+}
+
 void Device::SetDepthBufferWriteEnable(bool enable)
 {
     if (enable != mbDepthBufferWriteEnabled) {
@@ -210,8 +218,16 @@ void Device::Clear(unsigned options, float r, float g, float b, float a, float d
         }
         mask |= GL_STENCIL_BUFFER_BIT;
     }
-    if (mask)
-        Platform::GL().Clear(mask);
+    if (!mask)
+        return;
+    // The depth write mask also masks clearing: while depth writes are off (the last draw asked
+    // for none), open it for the clear, or the depth buffer would keep the last frame's depths.
+    const bool opened = (mask & GL_DEPTH_BUFFER_BIT) && !mbDepthBufferWriteEnabled;
+    if (opened)
+        Platform::GL().DepthMask(GL_TRUE);
+    Platform::GL().Clear(mask);
+    if (opened)
+        Platform::GL().DepthMask(GL_FALSE);
 }
 
 void Device::BindUserVertices(const void* vertices, eVertexType vertexType)

@@ -67,6 +67,9 @@ bool Registry::Prepare(void* /*context*/)
     LoadEffects(GetBundleResourcePath(description, "XML").c_str());
 
     Device::SetDepthFunction(COMPARE_LEQUAL);
+    // The context must hold the depth test the cache believes in, or the first draw that asks
+    // for the test (the cache seeing no change) would draw without it.
+    Device::ApplyDepthBufferEnable();
 
     // Textures are read as loose files under the data root: TEXTURES.BIG is never opened.
     char path[K_MAX_PATH + 1];

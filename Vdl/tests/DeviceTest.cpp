@@ -136,3 +136,34 @@ TEST_F(DeviceTest, UserPrimitivesDrawTheVertexCountOfTheirType)
 }
 
 } // namespace
+
+namespace {
+TEST_F(DeviceTest, ApplyingTheDepthTestSendsWhatTheCacheHoldsEvenUnchanged)
+{
+    // A fresh context's test is off while the cache believes it on: nothing else would send it.
+    Device::ApplyDepthBufferEnable();
+    EXPECT_EQ(mRecorder.GetCalls(), (std::vector<std::string>{Call("Enable", {GL_DEPTH_TEST})}));
+    Device::SetDepthBufferEnable(false);
+    mRecorder.Clear();
+    Device::ApplyDepthBufferEnable();
+    EXPECT_EQ(mRecorder.GetCalls(), (std::vector<std::string>{Call("Disable", {GL_DEPTH_TEST})}));
+}
+} // namespace
+
+namespace {
+TEST_F(DeviceTest, ClearingDepthWhileDepthWritesAreOffStillClearsItAndKeepsThemOff)
+{
+    Device::SetDepthBufferWriteEnable(false);
+    mRecorder.Clear();
+    Device::Clear(1 | 2, 0, 0, 0, 1, 1, 0);
+    EXPECT_EQ(mRecorder.GetCalls(),
+              (std::vector<std::string>{"ClearColor(0, 0, 0, 1)", "ClearDepthf(1)", Call("DepthMask", {1}),
+                                        Call("Clear", {GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT}),
+                                        Call("DepthMask", {0})}));
+    EXPECT_FALSE(Device::mbDepthBufferWriteEnabled);
+    // A colour clear leaves the mask alone.
+    mRecorder.Clear();
+    Device::Clear(1, 0, 0, 0, 1, 1, 0);
+    EXPECT_EQ(mRecorder.Count("DepthMask"), 0);
+}
+} // namespace

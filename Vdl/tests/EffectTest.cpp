@@ -359,9 +359,9 @@ TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)
     // Preparing again with a good description brings the effects back.
     ASSERT_TRUE(DataBuilder::WriteDefaultEffects(mBundle, &error)) << error;
     Prepare(1);
-    EXPECT_EQ(Registry::GetEffectCount(), 4u);
+    EXPECT_EQ(Registry::GetEffectCount(), 5u);
     Prepare(1);
-    EXPECT_EQ(Registry::GetEffectCount(), 4u);
+    EXPECT_EQ(Registry::GetEffectCount(), 5u);
 }
 
 // The description is read on a heap of 204,792 bytes of which the node arena takes 163,840.
@@ -433,7 +433,7 @@ TEST_F(EffectTest, TechniqueWithAnIncludeCycleHasNoProgram)
 TEST_F(EffectTest, SimpleSetRecordsItsModelAndIlluminanceUniforms)
 {
     Prepare(0);
-    EXPECT_EQ(Registry::GetEffectCount(), 3u);
+    EXPECT_EQ(Registry::GetEffectCount(), 5u);
     ASSERT_NE(Registry::GetSimpleDrawModelEffect(), nullptr);
     ASSERT_NE(Registry::GetSimpleDrawIlluminanceEffect(), nullptr);
     EXPECT_STREQ(Registry::GetSimpleDrawModelEffect()->GetName(), "DrawModel");
@@ -451,4 +451,26 @@ TEST_F(EffectTest, SimpleSetRecordsItsModelAndIlluminanceUniforms)
     EXPECT_EQ(Registry::gSimpleDrawModelParams[0], -1);
 }
 
+} // namespace
+
+namespace {
+TEST_F(EffectTest, BothSetsHoldTheFourModelEffectsWithTheWorldsTechniqueAndPerObjectValues)
+{
+    for (int preference : {0, 1}) {
+        Prepare(preference);
+        for (const char* name : {"DrawModel", "DrawWater", "DrawSpecular", "DrawIlluminance"}) {
+            Vdl::Effect* effect = Registry::GetEffect(name);
+            ASSERT_NE(effect, nullptr) << name << " in set " << preference;
+            ASSERT_EQ(effect->GetNumTechniques(), 1u) << name;
+            EXPECT_STREQ(effect->GetTechniqueName(0), "DrawWithShadowMap") << name;
+            ASSERT_NE(effect->GetTechnique(0)->GetProgram(), 0u) << name << " in set " << preference;
+            // The three values a model sets for itself are the instance's, not the effect's.
+            for (const char* perObject : {"World", "ObjectColour", "FlashAmount"}) {
+                const ParameterDesc* desc = Desc(effect, 0, perObject);
+                ASSERT_NE(desc, nullptr) << name << " lacks " << perObject << " in set " << preference;
+                EXPECT_EQ(desc->meScope, ParameterDesc::SCOPE_INSTANCE) << name << " " << perObject;
+            }
+        }
+    }
+}
 } // namespace

@@ -30,10 +30,11 @@ struct Scene {
                             Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 20.0f);
     float eye[3] = {0.0f, 1.6f, 5.0f};
     float lightDirection[3] = {-0.45f, -0.75f, -0.48f};
-    float lightColor[3] = {0.9f, 0.88f, 0.8f};
+    // Colours carry 1 in their fourth component.
+    float lightColor[4] = {0.9f, 0.88f, 0.8f, 1.0f};
     float light1Direction[3] = {0.6f, 0.3f, 0.74f};
-    float light1Color[3] = {0.2f, 0.25f, 0.4f};
-    float ambientColor[3] = {0.22f, 0.22f, 0.26f};
+    float light1Color[4] = {0.2f, 0.25f, 0.4f, 1.0f};
+    float ambientColor[4] = {0.22f, 0.22f, 0.26f, 1.0f};
     float objectColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     float flashAmount = 0.0f;
 
@@ -72,12 +73,13 @@ protected:
     void SetGlobals(Vdl::Effect* effect)
     {
         SetGlobal(effect, "ViewProjection", &mScene.viewProjection, 64);
-        SetGlobal(effect, "EyePosition", mScene.eye, 12);
+        // The eye in the world, whose x the shaders mirror (x is 0 here).
+        SetGlobal(effect, "ViewPosition", mScene.eye, 12);
         SetGlobal(effect, "LightDirection", mScene.lightDirection, 12);
-        SetGlobal(effect, "LightColor", mScene.lightColor, 12);
+        SetGlobal(effect, "LightColor", mScene.lightColor, 16);
         SetGlobal(effect, "Light1Direction", mScene.light1Direction, 12);
-        SetGlobal(effect, "Light1Color", mScene.light1Color, 12);
-        SetGlobal(effect, "AmbientColor", mScene.ambientColor, 12);
+        SetGlobal(effect, "Light1Color", mScene.light1Color, 16);
+        SetGlobal(effect, "AmbientColor", mScene.ambientColor, 16);
         // The simple illuminance effect takes the glow as a global; the full one per material.
         SetGlobal(effect, "EmmissiveColourAndFactor",
                   DataBuilder::BuildCubeModel().materials[1].emissive.data(), 16);
@@ -122,10 +124,10 @@ protected:
         gl.UniformMatrix4fv(params[Registry::SIMPLE_VIEW_PROJECTION], 1, GL_FALSE,
                             &mScene.viewProjection.M11);
         gl.Uniform3fv(params[Registry::SIMPLE_LIGHT_DIRECTION], 1, mScene.lightDirection);
-        gl.Uniform3fv(params[Registry::SIMPLE_LIGHT_COLOR], 1, mScene.lightColor);
+        gl.Uniform4fv(params[Registry::SIMPLE_LIGHT_COLOR], 1, mScene.lightColor);
         gl.Uniform3fv(params[Registry::SIMPLE_LIGHT1_DIRECTION], 1, mScene.light1Direction);
-        gl.Uniform3fv(params[Registry::SIMPLE_LIGHT1_COLOR], 1, mScene.light1Color);
-        gl.Uniform3fv(params[Registry::SIMPLE_AMBIENT_COLOR], 1, mScene.ambientColor);
+        gl.Uniform4fv(params[Registry::SIMPLE_LIGHT1_COLOR], 1, mScene.light1Color);
+        gl.Uniform4fv(params[Registry::SIMPLE_AMBIENT_COLOR], 1, mScene.ambientColor);
         gl.Uniform4fv(params[Registry::SIMPLE_OBJECT_COLOUR], 1, mScene.objectColour);
         gl.Uniform1f(params[Registry::SIMPLE_FLASH_AMOUNT], mScene.flashAmount);
         gl.UniformMatrix4fv(params[Registry::SIMPLE_WORLD], 1, GL_FALSE, &mScene.world.M11);

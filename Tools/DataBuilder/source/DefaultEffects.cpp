@@ -30,7 +30,9 @@ void main()
 
 // IOS/SHADERS: includes first, then the techniques' sources.
 const SourceFile K_SOURCES[] = {
-    {"Transform.inc", R"(// Model vertices: position, normal and texture coordinate.
+    {"Transform.inc",
+     R"(// Model vertices: position, normal and texture coordinate. World places the model in the
+// render space, whose x is the world's mirrored.
 attribute vec3 Position;
 attribute vec3 Normal;
 attribute vec2 TexCoord;
@@ -47,19 +49,68 @@ vec3 WorldNormal()
     return normalize((World * vec4(Normal, 0.0)).xyz);
 }
 )"},
-    {"LightUniforms.inc", R"(uniform vec3 LightDirection;
-uniform vec3 LightColor;
+    {"LightUniforms.inc", R"(// The main light and the back light; colours carry 1 in their fourth component.
+uniform vec3 LightDirection;
+uniform vec4 LightColor;
 uniform vec3 Light1Direction;
-uniform vec3 Light1Color;
-uniform vec3 AmbientColor;
+uniform vec4 Light1Color;
+uniform vec4 AmbientColor;
 )"},
     {"Lighting.inc", R"(#include "LightUniforms.inc"
-// The light reaching a surface of unit normal n from the two directional lights and the
-// ambient colour.
+// The full set's other lights: two side lights, the light from straight above and two point
+// lights, which effects switch on (ShowPointLight 1) with a range in metres and an attenuation
+// over the distance as a fraction of that range.
+uniform vec3 Light2Direction;
+uniform vec4 Light2Color;
+uniform vec3 Light3Direction;
+uniform vec4 Light3Color;
+uniform vec3 Light4Direction;
+uniform vec4 Light4Color;
+uniform vec3 PointLight1Position;
+uniform float PointLight1Range;
+uniform vec3 PointLight1Attenuation;
+uniform vec4 PointLight1Color;
+uniform float ShowPointLight1;
+uniform vec3 PointLight2Position;
+uniform float PointLight2Range;
+uniform vec3 PointLight2Attenuation;
+uniform vec4 PointLight2Color;
+uniform float ShowPointLight2;
+
+float Facing(vec3 n, vec3 direction)
+{
+    return max(dot(n, -direction), 0.0);
+}
+
+// Positions are given in the world; p is in the mirrored render space.
+vec3 PointLight(vec3 n, vec3 p, vec3 position, float range, vec3 attenuation, vec4 colour, float show)
+{
+    vec3 toLight = vec3(-position.x, position.y, position.z) - p;
+    float distance = length(toLight);
+    float d = distance / max(range, 0.001);
+    float falloff = show * step(d, 1.0) / max(attenuation.x + attenuation.y * d + attenuation.z * d * d, 0.001);
+    return colour.rgb * falloff * max(dot(n, toLight / max(distance, 0.001)), 0.0);
+}
+
+// The light reaching a surface of unit normal n at p.
+vec3 DiffuseLight(vec3 n, vec3 p)
+{
+    return AmbientColor.rgb + LightColor.rgb * Facing(n, LightDirection) +
+           Light1Color.rgb * Facing(n, Light1Direction) + Light2Color.rgb * Facing(n, Light2Direction) +
+           Light3Color.rgb * Facing(n, Light3Direction) + Light4Color.rgb * Facing(n, Light4Direction) +
+           PointLight(n, p, PointLight1Position, PointLight1Range, PointLight1Attenuation, PointLight1Color,
+                      ShowPointLight1) +
+           PointLight(n, p, PointLight2Position, PointLight2Range, PointLight2Attenuation, PointLight2Color,
+                      ShowPointLight2);
+}
+)"},
+    {"SimpleLighting.inc", R"(#include "LightUniforms.inc"
+// The simple set's light: the ambient colour (which holds the side lights) and two directional
+// lights.
 vec3 DiffuseLight(vec3 n)
 {
-    return AmbientColor + LightColor * max(dot(n, -LightDirection), 0.0) +
-           Light1Color * max(dot(n, -Light1Direction), 0.0);
+    return AmbientColor.rgb + LightColor.rgb * max(dot(n, -LightDirection), 0.0) +
+           Light1Color.rgb * max(dot(n, -Light1Direction), 0.0);
 }
 )"},
     {"Surface.inc", R"(uniform sampler2D TextureSampler;
@@ -67,10 +118,13 @@ uniform vec4 ObjectColour;
 uniform float FlashAmount;
 
 // The texture tinted by the object's colour and lit, plus any added light, then flashed towards
-// white.
-vec4 Shade(vec2 uv, vec3 light, vec3 added)
+// white. The alpha test: what is not more opaque than nothing is not drawn at all (colour or
+// depth).
+vec4 Shade(vec4 texel, vec3 light, vec3 added)
 {
-    vec4 texel = texture2D(TextureSampler, uv) * ObjectColour;
+    texel *= ObjectColour;
+    if (texel.a <= 0.0)
+        discard;
     vec3 colour = texel.rgb * light + added;
     return vec4(mix(colour, vec3(1.0), FlashAmount), texel.a);
 }
@@ -125,10 +179,13 @@ void main()
     {"DrawModel.VSH", R"(#include "Transform.inc"
 varying vec2 vTexCoord;
 varying vec3 vNormal;
+varying vec3 vPosition;
 void main()
 {
-    gl_Position = ViewProjection * WorldPosition();
+    vec4 world = WorldPosition();
+    gl_Position = ViewProjection * world;
     vNormal = WorldNormal();
+    vPosition = world.xyz;
     vTexCoord = TexCoord;
 }
 )"},
@@ -137,9 +194,11 @@ void main()
 #include "Lighting.inc"
 varying vec2 vTexCoord;
 varying vec3 vNormal;
+varying vec3 vPosition;
 void main()
 {
-    gl_FragColor = Shade(vTexCoord, DiffuseLight(normalize(vNormal)), vec3(0.0));
+    vec4 texel = texture2D(TextureSampler, vTexCoord);
+    gl_FragColor = Shade(texel, DiffuseLight(normalize(vNormal), vPosition), vec3(0.0));
 }
 )"},
     {"DrawIlluminance.FSH", R"(precision mediump float;
@@ -148,45 +207,67 @@ void main()
 uniform vec4 m_EmmissiveColourAndFactor;
 varying vec2 vTexCoord;
 varying vec3 vNormal;
+varying vec3 vPosition;
 void main()
 {
     vec3 emitted = m_EmmissiveColourAndFactor.rgb * m_EmmissiveColourAndFactor.a;
-    gl_FragColor = Shade(vTexCoord, DiffuseLight(normalize(vNormal)), emitted);
+    vec4 texel = texture2D(TextureSampler, vTexCoord);
+    gl_FragColor = Shade(texel, DiffuseLight(normalize(vNormal), vPosition), emitted);
 }
 )"},
-    {"DrawSpecular.VSH", R"(#include "Transform.inc"
-uniform vec3 EyePosition;
-varying vec2 vTexCoord;
-varying vec3 vNormal;
-varying vec3 vToEye;
-void main()
+    {"Highlight.inc",
+     R"(// The main light's highlight seen from the eye. ViewPosition is the eye in the world; p is in
+// the mirrored render space.
+uniform vec3 ViewPosition;
+
+float Highlight(vec3 n, vec3 p, float shininess)
 {
-    vec4 world = WorldPosition();
-    gl_Position = ViewProjection * world;
-    vNormal = WorldNormal();
-    vToEye = EyePosition - world.xyz;
-    vTexCoord = TexCoord;
+    vec3 toEye = normalize(vec3(-ViewPosition.x, ViewPosition.y, ViewPosition.z) - p);
+    vec3 halfway = normalize(toEye - LightDirection);
+    return pow(max(dot(n, halfway), 0.0), max(shininess, 1.0));
 }
 )"},
     {"DrawSpecular.FSH", R"(precision mediump float;
 #include "Surface.inc"
 #include "Lighting.inc"
+#include "Highlight.inc"
 uniform vec4 m_SpecularColourAndShininess;
 varying vec2 vTexCoord;
 varying vec3 vNormal;
-varying vec3 vToEye;
+varying vec3 vPosition;
 void main()
 {
     vec3 n = normalize(vNormal);
-    vec3 halfway = normalize(normalize(vToEye) - LightDirection);
-    float shine = pow(max(dot(n, halfway), 0.0), max(m_SpecularColourAndShininess.a, 1.0));
-    vec3 highlight = m_SpecularColourAndShininess.rgb * LightColor * shine;
-    gl_FragColor = Shade(vTexCoord, DiffuseLight(n), highlight);
+    float shine = Highlight(n, vPosition, m_SpecularColourAndShininess.a);
+    vec3 highlight = m_SpecularColourAndShininess.rgb * LightColor.rgb * shine;
+    vec4 texel = texture2D(TextureSampler, vTexCoord);
+    gl_FragColor = Shade(texel, DiffuseLight(n, vPosition), highlight);
+}
+)"},
+    // Water: the texture read twice, drifting two ways over the simulation's time, and the sun's
+    // glitter on it.
+    {"DrawWater.FSH", R"(precision mediump float;
+#include "Surface.inc"
+#include "Lighting.inc"
+#include "Highlight.inc"
+uniform float Time;
+varying vec2 vTexCoord;
+varying vec3 vNormal;
+varying vec3 vPosition;
+void main()
+{
+    vec3 n = normalize(vNormal);
+    float t = mod(Time, 100.0);
+    vec4 a = texture2D(TextureSampler, vTexCoord + vec2(0.013, 0.007) * t);
+    vec4 b = texture2D(TextureSampler, vTexCoord * 1.37 + vec2(-0.009, 0.011) * t);
+    vec4 texel = mix(a, b, 0.5);
+    float glitter = Highlight(n, vPosition, 40.0) * (0.5 + b.g);
+    gl_FragColor = Shade(texel, DiffuseLight(n, vPosition), LightColor.rgb * glitter * 0.6);
 }
 )"},
     // Simple set: lighting per vertex.
     {"DrawModelSimple.VSH", R"(#include "Transform.inc"
-#include "Lighting.inc"
+#include "SimpleLighting.inc"
 varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
@@ -202,7 +283,7 @@ varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
 {
-    gl_FragColor = Shade(vTexCoord, vLight, vec3(0.0));
+    gl_FragColor = Shade(texture2D(TextureSampler, vTexCoord), vLight, vec3(0.0));
 }
 )"},
     {"DrawIlluminanceSimple.FSH", R"(precision mediump float;
@@ -212,14 +293,18 @@ varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
 {
-    gl_FragColor = Shade(vTexCoord, vLight, EmmissiveColourAndFactor.rgb * EmmissiveColourAndFactor.a);
+    gl_FragColor = Shade(texture2D(TextureSampler, vTexCoord), vLight,
+                         EmmissiveColourAndFactor.rgb * EmmissiveColourAndFactor.a);
 }
 )"},
 };
 
-EffectDescription Effect(const char* name, const char* vertex, const char* pixel)
+// The technique the world's models draw with (the game names it while it draws the world).
+constexpr const char* K_MODEL_TECHNIQUE = "DrawWithShadowMap";
+
+EffectDescription ModelEffect(const char* name, const char* vertex, const char* pixel)
 {
-    return {name, {{"Default", vertex, pixel}}};
+    return {name, {{K_MODEL_TECHNIQUE, vertex, pixel}}};
 }
 
 EffectDescription BasicEffect()
@@ -235,9 +320,10 @@ const std::vector<EffectDescription>& GetDefaultEffects()
 {
     static const std::vector<EffectDescription> effects = {
         BasicEffect(),
-        Effect("DrawModel", "DrawModel", "DrawModel"),
-        Effect("DrawSpecular", "DrawSpecular", "DrawSpecular"),
-        Effect("DrawIlluminance", "DrawModel", "DrawIlluminance"),
+        ModelEffect("DrawModel", "DrawModel", "DrawModel"),
+        ModelEffect("DrawWater", "DrawModel", "DrawWater"),
+        ModelEffect("DrawSpecular", "DrawModel", "DrawSpecular"),
+        ModelEffect("DrawIlluminance", "DrawModel", "DrawIlluminance"),
     };
     return effects;
 }
@@ -246,8 +332,12 @@ const std::vector<EffectDescription>& GetDefaultSimpleEffects()
 {
     static const std::vector<EffectDescription> effects = {
         BasicEffect(),
-        Effect("DrawModel", "DrawModelSimple", "DrawModelSimple"),
-        Effect("DrawIlluminance", "DrawModelSimple", "DrawIlluminanceSimple"),
+        ModelEffect("DrawModel", "DrawModelSimple", "DrawModelSimple"),
+        // The simple set draws water and specular parts with the simple model program; these
+        // effects give such parts the effect their material names.
+        ModelEffect("DrawWater", "DrawModelSimple", "DrawModelSimple"),
+        ModelEffect("DrawSpecular", "DrawModelSimple", "DrawModelSimple"),
+        ModelEffect("DrawIlluminance", "DrawModelSimple", "DrawIlluminanceSimple"),
     };
     return effects;
 }

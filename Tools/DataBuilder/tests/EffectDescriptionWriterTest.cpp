@@ -28,10 +28,16 @@ TEST(EffectDescriptionWriter, DefaultSetsHoldWhatTheRegistryNeeds)
             out.push_back(e.name);
         return out;
     };
-    EXPECT_EQ(names(DataBuilder::GetDefaultEffects()),
-              (std::vector<std::string>{"BasicEffect", "DrawModel", "DrawSpecular", "DrawIlluminance"}));
-    EXPECT_EQ(names(DataBuilder::GetDefaultSimpleEffects()),
-              (std::vector<std::string>{"BasicEffect", "DrawModel", "DrawIlluminance"}));
+    // Both sets hold the four model effects, each with the one technique the world draws with.
+    const std::vector<std::string> all{"BasicEffect", "DrawModel", "DrawWater", "DrawSpecular",
+                                       "DrawIlluminance"};
+    EXPECT_EQ(names(DataBuilder::GetDefaultEffects()), all);
+    EXPECT_EQ(names(DataBuilder::GetDefaultSimpleEffects()), all);
+    for (const auto* set : {&DataBuilder::GetDefaultEffects(), &DataBuilder::GetDefaultSimpleEffects()})
+        for (size_t e = 1; e < set->size(); ++e) {
+            ASSERT_EQ((*set)[e].techniques.size(), 1u) << (*set)[e].name;
+            EXPECT_EQ((*set)[e].techniques[0].name, "DrawWithShadowMap") << (*set)[e].name;
+        }
     const auto& basic = DataBuilder::GetDefaultEffects()[0].techniques;
     ASSERT_EQ(basic.size(), 2u);
     EXPECT_EQ(basic[0].name, "Default");

@@ -20,6 +20,9 @@ public:
     static void SetAlphaBlendEnable(bool enable);
     static void SetStencilEnable(bool enable);
     static void SetDepthBufferEnable(bool enable);
+    // Sends the depth test the cache holds to the context, whatever the context holds: a fresh
+    // context has the test off while the cache starts out believing it on.
+    static void ApplyDepthBufferEnable();
     static void SetDepthBufferWriteEnable(bool enable);
     // CULL_NONE switches culling off; the others switch it on and choose the face.
     static void SetCullMode(eCullMode mode);
@@ -39,7 +42,8 @@ public:
     static bool BindVertexProgram(unsigned program);
 
     // options: bit 1 colour, bit 2 depth, bit 4 stencil. Clear values are sent only when they
-    // differ from the last ones sent; no bit set does nothing.
+    // differ from the last ones sent; no bit set does nothing. The depth buffer is cleared also
+    // while depth writes are off (they stay off).
     static void Clear(unsigned options, float r, float g, float b, float a, float depth, int stencil);
 
     // Draws from a client vertex array laid out as the vertex type, from vertex 0.

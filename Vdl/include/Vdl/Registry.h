@@ -74,9 +74,10 @@ public:
     // Takes the registry and staging blocks (once; later calls do nothing).
     static void Construct(AppDomain* domain);
     // Compiles the default shader, reads the effect description of the shader preference and
-    // compiles every technique, sets the depth function to less-or-equal and opens the model
-    // archive. An effect description that cannot be read whole leaves no effect, with a message
-    // on stderr. Returns true; false only before Construct.
+    // compiles every technique, sets the depth function to less-or-equal, makes the context's
+    // depth test the one the device's cache holds, and opens the model archive. An effect
+    // description that cannot be read whole leaves no effect, with a message on stderr. Returns
+    // true; false only before Construct.
     static bool Prepare(void* context);
     // Gives back what Prepare made: the effects, the default shader and the model archive;
     // registered models stay registered but empty. Effect instances made by

@@ -11,6 +11,7 @@
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
@@ -72,16 +73,6 @@ void WorldScreen::OnObjectSink(Object* object, const vystl::wstring& name)
         object->Sink(name);
 }
 
-bool WorldScreen::getIsRaining()
-{
-    return FeatureManager::getIsRaining();
-}
-
-bool WorldScreen::getIsSnowing()
-{
-    return FeatureManager::getIsSnowing();
-}
-
 WorldScreen::Vector4 WorldScreen::getFocalArea()
 {
     const Stage* stage = Progression::getCurrentStage();
@@ -110,6 +101,47 @@ WorldScreen::Vector2 WorldScreen::WorldToScreenPosition(Vector3 position, bool l
     if (layoutSpace)
         HardwareInterface::ApplyInverseGlobalScaleToPoint(x, y);
     return Vector2(x, y);
+}
+
+void WorldScreen::GetScreenSizeAndPosition(Vector3 centre, Vector3 size, Vector2& position,
+                                           Vector2& screenSize)
+{
+    position = WorldToScreenPosition(centre, true);
+    screenSize =
+        WorldToScreenPosition(centre + size / 2.0f, true) - WorldToScreenPosition(centre - size / 2.0f, true);
+}
+
+WorldScreen::Vector2 WorldScreen::WorldToScreenRect(Vector3* centre, Vector2* size)
+{
+    const Vector2 position = WorldToScreenPosition(*centre, true);
+    if (mGround.Is3D()) {
+        const Vector3 half(size->X / 2.0f, size->Y / 2.0f, 0.0f);
+        *size = WorldToScreenPosition(*centre + half, true) - WorldToScreenPosition(*centre - half, true);
+    } else {
+        *size = *size * mCamera.getCameraScale();
+    }
+    return position;
+}
+
+bool WorldScreen::getIsSnowing()
+{
+    return FeatureManager::getIsSnowing();
+}
+
+int WorldScreen::getRainingState()
+{
+    return FeatureManager::getRainingState();
+}
+
+bool WorldScreen::getIsGroundWet()
+{
+    return getIsRaining() || SuperFeatureManager::getIsGroundWet();
+}
+
+void WorldScreen::AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image)
+{
+    maScorchMarks.push_back({position, radius, image});
+    mGround.AddScorchMark(position, radius, image);
 }
 
 void WorldScreen::PauseSimulation(SimSpeedManager::ESimSpeedReason reason)

@@ -1,6 +1,7 @@
 #include "ZarvoLibProfile/Progression.h"
 
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProgression/Levels.h"
 
 namespace ZarvoLib {
@@ -30,6 +31,12 @@ std::int32_t Progression::GetTotalStarsWon()
 void Progression::Prepare()
 {
     ++mCounters.miPrepare;
+}
+
+int Progression::getNextStageIndex()
+{
+    const int next = miCurrentStageIndex + 1;
+    return mpCurrentLevel != nullptr && next < mpCurrentLevel->getNumStages() ? next : 0;
 }
 
 } // namespace ZarvoLib

@@ -5,6 +5,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibView/PerformanceMonitorScope.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -22,26 +23,6 @@ Object* ObjectOf(const b2Fixture* fixture)
     return data->mpObject;
 }
 
-// Starts a monitor for the scope when the hooks are bound and the monitor registered.
-class MonitorScope {
-public:
-    explicit MonitorScope(int monitor) : miMonitor(monitor)
-    {
-        if (miMonitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
-            HardwareInterface::StartPerformanceMonitor(miMonitor);
-    }
-    ~MonitorScope()
-    {
-        if (miMonitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
-            HardwareInterface::StopPerformanceMonitor(miMonitor);
-    }
-    MonitorScope(const MonitorScope&) = delete;
-    MonitorScope& operator=(const MonitorScope&) = delete;
-
-private:
-    int miMonitor;
-};
-
 } // namespace
 
 CollisionHandler::CollisionHandler()
@@ -57,13 +38,13 @@ CollisionHandler::CollisionHandler()
 
 void CollisionHandler::Update(b2Contact* contact)
 {
-    const MonitorScope update(mUpdateContactsMon);
+    const PerformanceMonitorScope update(mUpdateContactsMon);
     b2Fixture* fixtureA = contact->GetFixtureA();
     b2Fixture* fixtureB = contact->GetFixtureB();
     Object* objectA = nullptr;
     Object* objectB = nullptr;
     {
-        const MonitorScope find(mFindObjects);
+        const PerformanceMonitorScope find(mFindObjects);
         if (Object::mbFreeObjectIndicesInitialised) {
             objectA = ObjectOf(fixtureA);
             objectB = ObjectOf(fixtureB);
@@ -71,7 +52,7 @@ void CollisionHandler::Update(b2Contact* contact)
     }
     bool enabled = false;
     {
-        const MonitorScope handle(mHandleContacts);
+        const PerformanceMonitorScope handle(mHandleContacts);
         if (objectA != nullptr)
             enabled = objectA->HandleContact(fixtureA, fixtureB, contact);
         // Asked even when A said yes: handling also records impacts, sinking and the ground.

@@ -6,16 +6,26 @@
 //   <bundle>/IOS/SHADERS/*.VSH, *.FSH, *.inc         the techniques' sources and their includes
 // Bundle resources are looked up in exact case.
 //
-// Effects and their uniforms (scope by name: "World", "ObjectColour", "FlashAmount" per object;
+// Effects and their uniforms (scope by name: "World", "ObjectColour" and "FlashAmount" per object;
 // "TextureSampler" and "m_*" per material; the rest global, or per object in "BasicEffect"):
 //   BasicEffect      World, View, Projection, Alpha; techniques "Default" (white) and
 //                    "Textured" (adds TextureSampler; the texture times the vertex colour)
-//   DrawModel        ViewProjection, World, LightDirection, LightColor, Light1Direction,
-//                    Light1Color, AmbientColor, ObjectColour, FlashAmount, TextureSampler
-//   DrawIlluminance  as DrawModel, plus m_EmmissiveColourAndFactor (full set) or
-//                    EmmissiveColourAndFactor (simple set)
-//   DrawSpecular     (full set only) as DrawModel, plus EyePosition and
-//                    m_SpecularColourAndShininess
+// The four model effects, each with the one technique "DrawWithShadowMap" (the technique the
+// game names while it draws the world; no shadow map is sampled), all with World,
+// ViewProjection, ObjectColour, FlashAmount, TextureSampler, LightDirection and the colours
+// LightColor, Light1Color, AmbientColor (vec4):
+//   full set (lighting per pixel) adds Light1Direction, the side lights Light2 and Light4, the
+//   light from above Light3 (direction and colour each), and the point lights PointLight1 and
+//   PointLight2 (Position, Range, Attenuation, Color, and ShowPointLight as a float):
+//     DrawModel        no more
+//     DrawSpecular     ViewPosition, m_SpecularColourAndShininess
+//     DrawWater        ViewPosition, Time (the texture drifts, the sun glitters)
+//     DrawIlluminance  m_EmmissiveColourAndFactor
+//   simple set (lighting per vertex; the uniforms the game uploads itself) adds Light1Direction:
+//     DrawModel, DrawWater, DrawSpecular  the same program
+//     DrawIlluminance  EmmissiveColourAndFactor
+// Every model effect does the alpha test in its fragment shader: a fragment whose alpha (the
+// texture's times the object colour's) is not above 0 is discarded, colour and depth.
 // Light directions point from the light into the scene.
 
 #include <filesystem>

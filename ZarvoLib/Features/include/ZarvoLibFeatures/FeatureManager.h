@@ -16,10 +16,18 @@
 
 namespace ZarvoLib {
 
+class Camera;
+
 class FeatureManager {
 public:
-    // An earthquake is in progress (the quake hole acts only then). No feature runs yet: false.
-    static bool getIsQuaking() { return false; }
+    // An earthquake is in progress (the quake hole acts only then), and it is fading out. No
+    // feature runs yet: the stand-in state below.
+    static bool getIsQuaking() { return mbIsQuaking; }
+    static bool getIsFadingOutQuake() { return mbIsFadingOutQuake; }
+    // The rain feature's state: 0 when it does not rain.
+    static int getRainingState() { return mbRaining ? 1 : 0; }
+    // The features' drawing on the ground (the world's effects on the ground). None yet.
+    static void DrawOnGround(Camera& /*camera*/) { }
     // Whether the feature of that name ("rain", "ice", "fog", "meteor", "gas", "manhole", ...) is
     // active. No feature runs yet: only a name marked with SetFeatureActive is.
     static bool IsFeatureActive(const vystl::wstring& name) { return msActiveFeatures.count(name) != 0; }
@@ -71,6 +79,10 @@ public:
     // Stand-in state until the features exist (tests and tools).
     static inline const FeatureDefinition* mpDuckingFeatureStandIn = nullptr;
     static inline bool mbFeaturesActiveStandIn = false;
+
+    // Stand-in state of the quake feature until it exists (tests and tools).
+    static inline bool mbIsQuaking = false;
+    static inline bool mbIsFadingOutQuake = false;
 
 private:
     static inline vystl::set<vystl::wstring> msActiveFeatures;

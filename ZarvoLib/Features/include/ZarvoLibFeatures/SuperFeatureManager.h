@@ -64,6 +64,10 @@ public:
     // The forces of the monster's feet and of the tidal wave at a position.
     static Vector2 GetMonsterFootForce(const Vector3& /*position*/) { return mMonsterFootForce; }
     static Vector2 GetTidalWaveForce(const Vector3& /*position*/) { return mTidalWaveForce; }
+    // Whether a playing super feature wets the ground (the tidal wave).
+    static bool getIsGroundWet() { return mbIsGroundWet; }
+    // The monster's footprints are removed from the ground. None are made yet.
+    static void ClearMonsterFootprints() { }
 
     // Stand-in state until the super features exist (tests and tools): the key of the one that
     // plays (empty: none), whether it hits every point, and the values the queries give.
@@ -71,6 +75,7 @@ public:
     static inline bool mbSuperFeatureWasReached = false;
     static inline bool mbPlayingEndSequence = false;
     static inline bool mbHitsEverywhere = false;
+    static inline bool mbIsGroundWet = false;
     static inline float mfFeaturePower = 0.0f;
     static inline bool mbUFOLanding = false;
     static inline Vector3 mUFOPosition;
@@ -86,7 +91,8 @@ public:
     static void ResetStandIn()
     {
         msPlayingSuperFeature.clear();
-        mbSuperFeatureWasReached = mbPlayingEndSequence = mbHitsEverywhere = mbUFOLanding = false;
+        mbSuperFeatureWasReached = mbPlayingEndSequence = mbHitsEverywhere = mbUFOLanding = mbIsGroundWet =
+            false;
         mfFeaturePower = mfTornadoLayerRadius = 0.0f;
         mUFOPosition = mTornadoPosition = mTornadoLayerPosition = Vector3();
         mMonsterFootForce = mTidalWaveForce = Vector2();

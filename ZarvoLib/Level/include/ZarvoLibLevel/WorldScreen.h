@@ -16,12 +16,14 @@
 #include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/LastVehicleZoom.h"
+#include "ZarvoLibRendering/Backdrop.h"
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/EscapeGlowManager.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/IceCubeManager.h"
 #include "ZarvoLibRendering/LightningManager.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
+#include "ZarvoLibRendering/WipeManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/BonusScoreType.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
@@ -107,6 +109,12 @@ public:
     static inline Camera mCamera;
     // The 3D sprite batches the effects append their quads to, for the whole process.
     static inline SpriteManager3d mSpriteManager3d;
+    // The junction's floor, the land around it and the screen wipe.
+    static inline Ground mGround;
+    static inline Backdrop mBackdrop;
+    static inline WipeManager mWipeManager;
+    // Set while the world is drawn into a shadow map; no pass draws one, so only tests set it.
+    static inline bool mbDrawingShadow = false;
     // The zoom on the last escaping vehicle.
     static inline LastVehicleZoom mLastVehicleZoom;
     // The player and the traffic of the junction.
@@ -114,7 +122,6 @@ public:
     static inline TrafficManager mTrafficManager;
     static inline ParkedVehicleManager mParkedVehicleManager;
     static inline PropManager mPropManager;
-    static inline Ground mGround;
     static inline IceCubeManager mIceCubeManager;
     static inline LightningManager mLightningManager;
     static inline EscapeGlowManager mEscapeGlowManager;
@@ -143,6 +150,16 @@ public:
     static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
     // Whether the music is ducked while a vehicle is chosen: never.
     static bool getIsCarSelectDuckingNeeded() { return false; }
+    static bool IsDrawingShadow() { return mbDrawingShadow; }
+    // The weather: snow, rain (a raining state other than 0), and a wet ground (rain, or a super
+    // feature that wets it).
+    static bool getIsSnowing();
+    static int getRainingState();
+    static bool getIsRaining() { return getRainingState() != 0; }
+    static bool getIsGroundWet();
+    // An explosion's mark on the ground (metres), of that size and image: put on the ground and
+    // kept in maScorchMarks.
+    static void AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image);
     // The play area; with no player vehicle yet, the fixed rectangle.
     static Vector4 GetPlayAreaRectangle(bool /*fixed*/) { return K_PLAY_RECTANGLE; }
     // An object has driven wholly into a sink area: objects that can be sunk are sunk into the
@@ -154,10 +171,15 @@ public:
     // world's x axis is mirrored (the models' world matrices store x negated). With
     // layoutSpace the result is in the 2D layout's unscaled coordinates.
     static Vector2 WorldToScreenPosition(Vector3 position, bool layoutSpace);
+    // The layout position of a box's centre and the layout size its corners span, seen through
+    // the camera (metres in, layout pixels out).
+    static void GetScreenSizeAndPosition(Vector3 centre, Vector3 size, Vector2& position,
+                                         Vector2& screenSize);
+    // The layout position of the centre; *size (metres) becomes its layout size across x: seen
+    // through the camera when the ground is drawn in 3D, else at the camera's scale.
+    static Vector2 WorldToScreenRect(Vector3* centre, Vector2* size);
     // Metres along the screen's x axis as pixels, at the camera's scale.
     static float MetresToPixelsX(float metres) { return metres * mCamera.getCameraScale().X; }
-    static bool getIsRaining();
-    static bool getIsSnowing();
     // The current stage's focal area (left, top, right, bottom), metres; zero without a stage.
     static Vector4 getFocalArea();
     // Whether the player's smashbreaker may fire now: the player has it, the zudav-over and a
@@ -177,14 +199,8 @@ public:
     // The player's vehicle fell out of the junction: it drives in again.
     static void TriggerDriveInAgain(bool /*showMessage*/) { mbDriveInAgainPending = true; }
     static bool getDriveInAgainPending() { return mbDriveInAgainPending; }
-    // The world draws its shadow-map pass (effects are not drawn then; stand-in state).
-    static bool IsDrawingShadow() { return mbDrawingShadow; }
 
-    // Effects the world adds on the ground and in the air.
-    static void AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image)
-    {
-        maScorchMarks.push_back({position, radius, image});
-    }
+    // Effects the world adds in the air.
     static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
                                 Vector2 direction)
     {
@@ -233,7 +249,6 @@ public:
     static inline bool mbCanSteer = true;
     static inline bool mbDriveInAgainPending = false;
     static inline int miTryAgainMessages = 0;
-    static inline bool mbDrawingShadow = false;
     static inline bool mbSlidesScore = false;
 
     // The reports and effects kept, in order.

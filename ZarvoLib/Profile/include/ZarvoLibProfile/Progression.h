@@ -1,8 +1,8 @@
 #pragma once
 // The player's progression through the game: sessions, the current level and stage, unlocks.
 // Static; main thread only. In this form only the set-ups (the one-time set-up builds the level
-// catalogue), the stage being played, the level restart (counted), the current session and the
-// current location exist.
+// catalogue), the level and stage being played, the level restart (counted), the current session
+// and the current location exist.
 
 #include <cstdint>
 
@@ -47,6 +47,12 @@ public:
     // The mode of the level being played; classic until a level sets it.
     static EGameMode getCurrentGameMode() { return meCurrentGameMode; }
     static void setCurrentGameMode(EGameMode mode) { meCurrentGameMode = mode; }
+    // The current stage's index in the current level, from 0.
+    static int getCurrentStageIndex() { return miCurrentStageIndex; }
+    static void setCurrentStageIndex(int index) { miCurrentStageIndex = index; }
+    // The stage after the current one: its index plus 1, or 0 when that is past the level's last
+    // stage (or there is no level).
+    static int getNextStageIndex();
     // The session being played; never null.
     static Session* getCurrentSession() { return &mCurrentSession; }
     // The index, from 0, of the current junction's location among the catalogue's six. Until the
@@ -70,6 +76,7 @@ private:
     static Counters mCounters;
     static inline Stage* mpCurrentStage = nullptr;
     static inline Level* mpCurrentLevel = nullptr;
+    static inline int miCurrentStageIndex = 0;
     static inline Session mCurrentSession;
     static inline int miCurrentLocationIndex = 0;
     static inline EGameMode meCurrentGameMode = E_GAME_MODE_CLASSIC;

@@ -90,6 +90,7 @@ public:
         mPosition = position;
         ++miUpdates;
     }
+    // Into the view's sprite batch, which the caller has begun, seen through the camera.
     void Draw(Camera& /*camera*/) { ++miDraws; }
     Microsoft::Xna::Framework::Vector2 getPosition() const { return mPosition; }
     float getLayerDepth() const { return mfLayerDepth; }

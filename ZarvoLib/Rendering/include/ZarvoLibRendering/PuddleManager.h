@@ -11,7 +11,11 @@ class PuddleManager {
 public:
     // A new puddle at the position (metres).
     void AddPuddle(Microsoft::Xna::Framework::Vector3 position) { maPuddles.push_back(position); }
+    void Update() { }
+    // Each removes every puddle.
     void Reset() { maPuddles.clear(); }
+    void LoadStage() { Reset(); }
+    void UnloadStage() { Reset(); }
 
     vystl::vector<Microsoft::Xna::Framework::Vector3> maPuddles;
 };

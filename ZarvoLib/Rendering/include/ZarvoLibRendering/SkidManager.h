@@ -12,6 +12,8 @@
 
 namespace ZarvoLib {
 
+class Camera;
+
 class Skid {
 public:
     struct Point {
@@ -79,6 +81,12 @@ public:
             skid->mColour = colour;
         }
     }
+    // Ages the skids and drops the finished ones (this form drops none).
+    void Update() { }
+    // One triangle strip per skid, with the blend factors in force (this form draws none).
+    void Draw(Camera& /*camera*/) { }
+    // Every skid removed. This form keeps them: vehicles may still hold pointers to their skids.
+    void ClearAllSkids() { }
     int getSkidCount() const { return static_cast<int>(maSkids.size()); }
 
     vystl::vector<std::unique_ptr<Skid>> maSkids;

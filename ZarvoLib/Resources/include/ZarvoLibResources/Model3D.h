@@ -12,6 +12,16 @@
 //
 // Two states: not loaded (after construction and Unload) and loaded (after Load). Unload may be
 // called any number of times. Main thread only.
+//
+// Drawing (ModelDrawing.cpp), during the world's drawing from the camera: a model whose colour's
+// alpha is 0, that is not loaded, or whose sphere lies wholly outside the camera's frustum draws
+// nothing and changes no state. Otherwise the device gets the model's blend settings, the depth
+// test and depth writes asked for, and the alpha test (pass when greater) on, which stay set;
+// then either the back end's simple programs draw it (the model was loaded with the simple
+// shader set: the frame's light and camera values are uploaded only when the bind switched
+// programs) or each of its effects takes the technique the world pass names and the model's
+// world matrix, colour and flash. Models mirror x, so their faces come out clockwise on screen:
+// draw them with culling off.
 
 #include <array>
 
@@ -98,11 +108,17 @@ public:
     void setFlashAmount(float amount) { mfFlashAmount = amount; }
     float getFlashAmount() const { return mfFlashAmount; }
 
-    // Draws a loaded model as it stands, unless its alpha is 0 or its sphere lies wholly outside
-    // the render pass's camera frustum: every effect of every mesh gets the world matrix, the
-    // colour and the flash, then the mesh draws. The world pass's render states, techniques and
-    // simple shader set come with the world render pass. Nothing for a model that is not loaded.
+    // Draws the model (see the top); depthTest and depthWrites switch the depth test and depth
+    // writes for this draw.
+    void Draw(Camera& camera, bool depthTest, bool depthWrites);
+    // Depth test and writes on.
     void Draw(Camera& camera);
+    // The simple shader set's passes: the model and water parts, and the illuminance parts.
+    // Only these read the camera (its view-projection).
+    void DrawSimple(Camera& camera);
+    void DrawSimpleIlluminance(Camera& camera);
+    // The model sphere in the world as the last draw worked it out.
+    const BoundingSphere& getTransformedBoundingSphere() const { return mTransformedBoundingSphere; }
 
     // The radius of the model sphere in the world (scaled by the world matrix), in metres.
     float getModelRadius() const;

@@ -320,6 +320,7 @@ public:
     MixerInstance* getImpactSound() const { return mpImpactSound; }
     const Splash* getSplash() const { return mpSplash; }
     const Smoke* getLandingSmoke() const { return mpLandingSmoke; }
+    Smoke* getLandingSmoke() { return mpLandingSmoke; }
     const Explosion* getExplosionEffect() const { return mpExplosion; }
     const Smoke* getSmokeEffect() const { return mpSmoke; }
     const Debris* getDebrisEffect() const { return mpDebris; }

@@ -1,0 +1,621 @@
+#include "ZarvoLibRendering/Ground.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+
+#include "XnaDevice/GraphicsDevice.h"
+#include "XnaDevice/SpriteBatch.h"
+#include "XnaEffects/BasicEffect.h"
+#include "XnaEffects/EffectPass.h"
+#include "XnaEffects/EffectTechnique.h"
+#include "XnaFramework/Plane.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibGeometry/PolygonHelper.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibRendering/Camera.h"
+#include "ZarvoLibRendering/Effects.h"
+#include "ZarvoLibRendering/QuakeChunks.h"
+#include "ZarvoLibResources/Model3D.h"
+#include "ZarvoLibView/PerformanceMonitorScope.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/CollisionUserData.h"
+#include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/PhysicsShapes.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+namespace Graphics = Microsoft::Xna::Framework::Graphics;
+using Graphics::Color;
+using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::Matrix;
+using Microsoft::Xna::Framework::Plane;
+using Microsoft::Xna::Framework::Vector2;
+
+// The ground bodies' fixtures.
+constexpr float KF_GROUND_POLYGON_RADIUS = 0.01f;
+constexpr float KF_GROUND_FRICTION = 0.2f;
+// Sprite layer depths of the ground's 2D drawing.
+constexpr float KF_DUST_RING_DEPTH = 0.792f;
+constexpr float KF_TILED_EFFECT_DEPTH = 0.001f;
+constexpr float KF_OVERLAY_DEPTH = 0.25f;
+
+const Matrix kIdentity = Matrix::getIdentity();
+
+void BeginSpriteBatch(Graphics::SpriteSortMode::ESpriteSortMode sortMode)
+{
+    View::mSpriteBatch->Begin(Graphics::SpriteBlendMode::AlphaBlend, sortMode, Graphics::SaveStateMode::None,
+                              kIdentity);
+}
+
+Graphics::RenderState* DeviceState()
+{
+    return View::mGraphicsDevice != nullptr ? &View::mGraphicsDevice->getRenderState() : nullptr;
+}
+
+void PlaceAt(Model3D* model, float z)
+{
+    if (model == nullptr)
+        return;
+    model->SetPosition(0.0f, 0.0f, z);
+    model->UpdateWorldMatrix();
+}
+
+void DrawIfAny(Model3D* model, Camera& camera, bool depthTest, bool depthWrites)
+{
+    if (model != nullptr)
+        model->Draw(camera, depthTest, depthWrites);
+}
+
+} // namespace
+
+Ground::Ground() = default;
+
+Ground::~Ground()
+{
+    delete mpQuakeChunks;
+}
+
+void Ground::Construct()
+{
+    mResources = GroundResources();
+    mSkidManager = SkidManager();
+    mSnowSkidManager = SkidManager();
+    mTrailManager = TrailManager();
+    mScorchMarkManager = ScorchMarkManager();
+    QuakeChunks::Initialize();
+
+    mDustRingAnimator.ClearAllTimelines();
+    mDustRingAnimator.CreateTimeline(miDustRingAlphaTimeline);
+    mDustRingAnimator.AddKey(miDustRingAlphaTimeline, 0.0f, 0.0f);
+    mDustRingAnimator.AddKey(miDustRingAlphaTimeline, 0.34f, 255.0f);
+    mDustRingAnimator.AddKey(miDustRingAlphaTimeline, 2.0f, 0.0f);
+    mDustRingAnimator.CreateTimeline(miDustRingScaleTimeline);
+    mDustRingAnimator.AddKey(miDustRingScaleTimeline, 0.0f, 1.2f);
+    mDustRingAnimator.AddKey(miDustRingScaleTimeline, 2.0f, 3.0f);
+
+    if (HardwareInterface::AddPerformanceMonitorPage != nullptr &&
+        HardwareInterface::AddPerformanceMonitor != nullptr) {
+        miMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Ground Update");
+        const auto add = [this](const char* name) {
+            return HardwareInterface::AddPerformanceMonitor(name, miMonitorPage, 50.0f);
+        };
+        miScorchMarksMonitor = add("Scorch Marks");
+        miSkidManagerMonitor = add("Skid Manager");
+        miTrailManagerMonitor = add("Trail Manager");
+        miSnowSkidManagerMonitor = add("Snow Skid Manager");
+        miQuakeChunksMonitor = add("Quake Chunks");
+        miPuddleManagerMonitor = add("Puddle Manager");
+        miUpdate3dEffectsMonitor = add("Update 3D Effects");
+    }
+    mbLowPerformanceHardware = View::IsLowPerformanceHardware();
+}
+
+void Ground::LoadGlobal()
+{
+    delete mpQuakeChunks;
+    mpQuakeChunks = new QuakeChunks();
+    mPuddleManager = PuddleManager();
+}
+
+void Ground::LoadLevel()
+{
+    mResources.LoadCommonTextures();
+    mResources.ClearBackgrounds();
+    if (const Level* level = Progression::getCurrentLevel())
+        for (int stage = 0; stage < level->getNumStages(); ++stage)
+            mResources.LoadBackgroundsForStage(stage);
+}
+
+void Ground::UnloadLevel()
+{
+    mResources.maCommonTextures.clear();
+    mResources.ClearBackgrounds();
+    if (mpQuakeChunks != nullptr)
+        mpQuakeChunks->Reset();
+    mTrailManager.Reset();
+}
+
+void Ground::LoadStage(bool keep)
+{
+    Stage* stage = Progression::getCurrentStage();
+    if (!keep) {
+        mResources.LoadStage();
+        mTrafficSplines.clear();
+        if (stage != nullptr)
+            for (TrafficSpline& spline : stage->maTrafficSplines)
+                mTrafficSplines.push_back(&spline);
+    }
+    mfWidth = KF_STAGE_WIDTH_PIXELS / KF_GROUND_SCALE;
+    mfHeight = KF_STAGE_HEIGHT_PIXELS / KF_GROUND_SCALE;
+    MakeBodies();
+    if (mpQuakeChunks != nullptr)
+        mpQuakeChunks->LoadStage();
+    mPuddleManager.LoadStage();
+    ResetFloorAndMarks();
+}
+
+void Ground::MakeBodies()
+{
+    b2World* world = WorldScreen::mPhysicsWorld;
+    const Stage* stage = Progression::getCurrentStage();
+    if (world == nullptr || stage == nullptr ||
+        stage->mCollisionLevels.size() <= static_cast<size_t>(Stage::KI_GROUND_COLLISION_LEVEL))
+        return;
+    using Box2D::XNA::Common::PolygonHelper;
+    for (const Polygon& outline : stage->mCollisionLevels[Stage::KI_GROUND_COLLISION_LEVEL].mPolygons) {
+        vystl::vector<PolygonHelper::Vector2> metres;
+        metres.reserve(outline.mPoints.size());
+        for (const Polygon::Vector2& point : outline.mPoints)
+            metres.push_back(point / KF_GROUND_SCALE);
+        for (const auto& piece : PolygonHelper::SplitIntoConvexPolys(metres)) {
+            b2PolygonShape shape;
+            // A piece Box2D cannot take (a sliver, a degenerate corner) makes no body.
+            if (!PhysicsShapes::SetConvexPiece(shape, piece))
+                continue;
+            shape.m_radius = KF_GROUND_POLYGON_RADIUS;
+            const b2BodyDef definition;
+            b2Body* body = world->CreateBody(&definition);
+            b2FixtureDef fixture;
+            fixture.shape = &shape;
+            fixture.friction = KF_GROUND_FRICTION;
+            fixture.restitution = 0.0f;
+            fixture.density = 0.0f;
+            fixture.isSensor = false;
+            fixture.filter.categoryBits = 1;
+            fixture.filter.maskBits = 0xFFFF;
+            fixture.filter.groupIndex = 0;
+            body->CreateFixture(&fixture);
+            CollisionUserData::SetOnBody(body, new CollisionUserData(&outline.mName));
+            maPhysicsBodies.push_back(body);
+        }
+    }
+}
+
+void Ground::ResetFloorAndMarks()
+{
+    mfFadeDuration = -1.0f;
+    mfFadeInTimeLeft = -1.0f;
+    mfFadeOutTime = -1.0f;
+    mfFadeOutDuration = -1.0f;
+    mEffectPosition = Vector3();
+    mbEffectTiled = false;
+    mbEffectEnding = false;
+    mbEffectShown = false;
+    mbQuake = false;
+    mbSnow = false;
+
+    mScorchMarkManager.Clear();
+    mSkidManager.ClearAllSkids();
+    mSnowSkidManager.ClearAllSkids();
+    if (mpQuakeChunks != nullptr)
+        mpQuakeChunks->Reset();
+    mPuddleManager.Reset();
+    SuperFeatureManager::ClearMonsterFootprints();
+    mResources.Reset();
+}
+
+void Ground::UnloadStage(bool keep)
+{
+    ResetFloorAndMarks();
+    if (!keep) {
+        GroundResources& r = mResources;
+        r.mpEffectTexture = nullptr;
+        for (Model3D** model :
+             {&r.mpNormal, &r.mpAmbientOcclusion, &r.mpDecals, &r.mpHole, &r.mpHoleDecals, &r.mpIceDecals,
+              &r.mpSea, &r.mpPools, &r.mpNextNormal, &r.mpNextDecals, &r.mpNextSea, &r.mpNextPools})
+            *model = nullptr;
+        mTrafficSplines.clear();
+    }
+    RemovePhysics();
+    if (mpQuakeChunks != nullptr)
+        mpQuakeChunks->UnloadStage();
+    mPuddleManager.UnloadStage();
+}
+
+void Ground::RemovePhysics()
+{
+    for (b2Body* body : maPhysicsBodies) {
+        delete CollisionUserData::FromBody(body);
+        CollisionUserData::SetOnBody(body, nullptr);
+        if (WorldScreen::mPhysicsWorld != nullptr)
+            WorldScreen::mPhysicsWorld->DestroyBody(body);
+    }
+    maPhysicsBodies.clear();
+}
+
+void Ground::RestartLevel()
+{
+    UnloadStage(true);
+    LoadStage(true);
+    ResetFloorAndMarks();
+}
+
+void Ground::OnStageTryAgain()
+{
+    RestartLevel();
+}
+
+void Ground::StartPlayingStage()
+{
+    if (!Is3D())
+        return;
+    GroundResources& r = mResources;
+    for (Model3D* model : {r.mpNormal, r.mpAmbientOcclusion, r.mpDecals, r.mpPools, r.mpSea})
+        if (model != nullptr)
+            model->setPosition(Vector3());
+}
+
+bool Ground::Is3D() const
+{
+    return mResources.mpNormal != nullptr && mResources.mpNormal->getIsLoaded();
+}
+
+float Ground::GetEffectPhase() const
+{
+    if (mfFadeInTimeLeft > 0.0f)
+        return mfFadeInTimeLeft / mfFadeDuration;
+    if (!mbEffectEnding)
+        return 0.0f;
+    return mfFadeOutTime / mfFadeDuration;
+}
+
+void Ground::Update()
+{
+    const float step = View::GetGameTimestep();
+    mDustRingAnimator.Update(step);
+    if (mfFadeInTimeLeft > 0.0f)
+        mfFadeInTimeLeft -= step;
+    if (mbEffectEnding)
+        mfFadeOutTime += step;
+    {
+        const PerformanceMonitorScope monitor(miScorchMarksMonitor);
+        mScorchMarkManager.Update();
+    }
+    {
+        const PerformanceMonitorScope monitor(miSkidManagerMonitor);
+        mSkidManager.Update();
+    }
+    {
+        const PerformanceMonitorScope monitor(miTrailManagerMonitor);
+        mTrailManager.Update();
+    }
+    {
+        const PerformanceMonitorScope monitor(miSnowSkidManagerMonitor);
+        mSnowSkidManager.Update();
+    }
+    {
+        const PerformanceMonitorScope monitor(miQuakeChunksMonitor);
+        if (mpQuakeChunks != nullptr)
+            mpQuakeChunks->Update();
+    }
+    {
+        const PerformanceMonitorScope monitor(miPuddleManagerMonitor);
+        mPuddleManager.Update();
+    }
+    {
+        const PerformanceMonitorScope monitor(miUpdate3dEffectsMonitor);
+        Update3dEffects();
+    }
+}
+
+void Ground::ShowEffect(vystl::wstring name, float fadeIn, float fadeOut, bool tiled)
+{
+    mbEffectShown = true;
+    mResources.mpEffectTexture = GetStageTexture(name);
+    mbEffectTiled = tiled;
+    StartFade(fadeIn, fadeOut);
+}
+
+void Ground::StartFade(float fadeIn, float fadeOut)
+{
+    mfFadeOutTime = 0.0f;
+    mbEffectEnding = false;
+    mfFadeDuration = fadeIn;
+    mfFadeOutDuration = fadeOut;
+    mfFadeInTimeLeft = fadeIn;
+    Update3dEffects();
+}
+
+void Ground::OnRain()
+{
+    if (mbEffectShown)
+        return;
+    mEffectPosition = Vector3();
+    ShowEffect(u"wet", KF_WET_FADE, KF_WET_FADE, true);
+}
+
+void Ground::OnEffectEnd()
+{
+    BeginEnding();
+}
+
+void Ground::BeginEnding()
+{
+    if ((mbEffectShown || mbQuake || mbSnow) && !mbEffectEnding) {
+        mbEffectEnding = true;
+        mfFadeDuration = mfFadeOutDuration;
+        mfFadeOutTime = 0.0f;
+    }
+}
+
+void Ground::DrawPreGroundEffect()
+{
+    if (WorldScreen::getIsGroundWet()) {
+        OnRain();
+    } else if (WorldScreen::getIsSnowing()) {
+        if (!mbSnow) {
+            mbSnow = true;
+            StartFade(KF_SNOW_FADE, KF_SNOW_FADE);
+        }
+    } else if (FeatureManager::getIsQuaking() && !FeatureManager::getIsFadingOutQuake()) {
+        if (mpQuakeChunks != nullptr)
+            mpQuakeChunks->Draw();
+        if (!mbQuake) {
+            mbQuake = true;
+            StartFade(KF_QUAKE_FADE_IN, KF_QUAKE_FADE_OUT);
+            mDustRingAnimator.Reset(miDustRingAlphaTimeline);
+            mDustRingAnimator.Reset(miDustRingScaleTimeline);
+            mDustRingAnimator.Play(miDustRingAlphaTimeline);
+            mDustRingAnimator.Play(miDustRingScaleTimeline);
+        }
+    } else {
+        BeginEnding();
+    }
+}
+
+void Ground::Update3dEffects()
+{
+    const float phase = GetEffectPhase();
+    const float a = std::clamp(phase, 0.0f, 1.0f);
+    GroundResources& r = mResources;
+    if (mbQuake) {
+        if (r.mpNormal != nullptr)
+            r.mpNormal->setAlpha(a);
+        if (r.mpAmbientOcclusion != nullptr)
+            r.mpAmbientOcclusion->setAlpha(a);
+        const float decals = a >= 0.5f ? 1.0f : 0.0f;
+        if (r.mpDecals != nullptr)
+            r.mpDecals->setAlpha(decals);
+        if (r.mpHoleDecals != nullptr)
+            r.mpHoleDecals->setAlpha(1.0f - decals);
+        if (mbEffectEnding && phase >= 1.0f)
+            mbQuake = false;
+    } else if (mbSnow) {
+        if (r.mpIceDecals != nullptr)
+            r.mpIceDecals->setAlpha(1.0f - a);
+        if (r.mpDecals != nullptr)
+            r.mpDecals->setAlpha(a);
+        if (mbEffectEnding && phase >= 1.0f)
+            mbSnow = false;
+    }
+}
+
+void Ground::Draw(Camera& camera)
+{
+    BeginSpriteBatch(Graphics::SpriteSortMode::FrontToBack);
+    DrawGround(camera);
+    View::mSpriteBatch->End();
+}
+
+void Ground::DrawGround(Camera& camera)
+{
+    const bool shadow = WorldScreen::IsDrawingShadow();
+    if (!shadow)
+        DrawPreGroundEffect();
+    const float phase = GetEffectPhase();
+    Draw3dEffects(camera);
+    if (!shadow)
+        DrawPostGroundEffect(phase);
+}
+
+void Ground::Draw3dEffects(Camera& camera)
+{
+    GroundResources& r = mResources;
+    // Every stage has its normal ground; a stage without one is outside what the ground supports
+    // and draws no floor.
+    if (r.mpNormal != nullptr) {
+        if (mbQuake) {
+            r.mpNormal->mbAlphaBlendEnable = true;
+            r.mpNormal->Draw(camera, false, true);
+            PlaceAt(r.mpHole, KF_Z_OVERLAY);
+            DrawIfAny(r.mpHole, camera, true, true);
+        } else {
+            r.mpNormal->mbAlphaBlendEnable = false;
+            r.mpNormal->setAlpha(1.0f);
+            r.mpNormal->Draw(camera, true, true);
+        }
+    }
+    if (WorldScreen::IsDrawingShadow())
+        return;
+    DrawIfAny(r.mpSea, camera, true, true);
+    DrawIfAny(r.mpPools, camera, true, true);
+    if (!mbLowPerformanceHardware && r.mpAmbientOcclusion != nullptr) {
+        PlaceAt(r.mpAmbientOcclusion, KF_Z_OVERLAY);
+        r.mpAmbientOcclusion->Draw(camera, true, false);
+    }
+    if (r.mpDecals == nullptr)
+        return;
+    PlaceAt(r.mpDecals, KF_Z_DECALS);
+    if (mbQuake) {
+        PlaceAt(r.mpHoleDecals, KF_Z_DECALS);
+        DrawIfAny(r.mpHoleDecals, camera, true, false);
+        r.mpDecals->Draw(camera, true, false);
+    } else if (mbSnow) {
+        PlaceAt(r.mpIceDecals, KF_Z_DECALS);
+        DrawIfAny(r.mpIceDecals, camera, true, true);
+    } else {
+        r.mpDecals->Draw(camera, true, false);
+    }
+}
+
+void Ground::DrawPostGroundEffect(float phase)
+{
+    if (!mbEffectShown)
+        return;
+    CGtTexture* texture = mResources.mpEffectTexture;
+    if (texture != nullptr) {
+        if (mbEffectTiled) {
+            DrawTiledSprite(texture, 1.0f - phase);
+        } else {
+            const Vector3 size = Vector3(texture->getSize().X, texture->getSize().Y, 0.0f) / KF_GROUND_SCALE;
+            Vector2 position;
+            Vector2 screenSize;
+            WorldScreen::GetScreenSizeAndPosition(mEffectPosition, size, position, screenSize);
+            Color colour(Color::getWhite(), 1.0f - phase);
+            Vector2 origin(0.5f, 0.5f);
+            View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
+                             Graphics::SpriteEffects::None, 0.0f, true);
+        }
+    }
+    if (mbEffectEnding && phase >= 1.0f) {
+        mbEffectShown = false;
+        mbEffectTiled = false;
+        mbEffectEnding = false;
+    }
+}
+
+void Ground::DrawTiledSprite(CGtTexture* texture, float alpha)
+{
+    const int width = texture->getWidth();
+    const int height = texture->getHeight();
+    if (width <= 0 || height <= 0)
+        return;
+    Color colour(Color::getWhite(), alpha);
+    Vector2 origin(0.0f, 0.0f);
+    Vector2 size = texture->getSize();
+    for (int y = 0; y < View::getConsoleHeight(); y += height) {
+        for (int x = 0; x < View::getConsoleWidth(); x += width) {
+            Vector2 position(static_cast<float>(x), static_cast<float>(y));
+            View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &size,
+                             Graphics::SpriteEffects::None, KF_TILED_EFFECT_DEPTH, true);
+        }
+    }
+}
+
+void Ground::DrawEffectsOnTheGround()
+{
+    DrawSkidsAndTrails();
+    WorldScreen::mWipeManager.Draw(WorldScreen::mCamera);
+    BeginSpriteBatch(Graphics::SpriteSortMode::BackToFront);
+    if (WorldScreen::mPlayer.getHasAVehicle())
+        if (Smoke* smoke = WorldScreen::mPlayer.getCurrentPlayerVehicle()->getLandingSmoke())
+            smoke->Draw(WorldScreen::mCamera);
+    FeatureManager::DrawOnGround(WorldScreen::mCamera);
+    DrawDustRing();
+    View::mSpriteBatch->End();
+}
+
+void Ground::DrawSkidsAndTrails()
+{
+    Graphics::RenderState* state = DeviceState();
+    Graphics::BasicEffect* effect = View::mNormalEffect;
+    if (state == nullptr || effect == nullptr)
+        return;
+    state->setAlphaBlendEnable(true);
+    View::mGraphicsDevice->setVertexDeclaration(View::mNormalVertexDeclaration);
+    // x mirrored, as the renderer mirrors it.
+    effect->setWorld(Matrix::CreateReflection(Plane(Vector3::getUnitX(), 0.0f)));
+    effect->setView(WorldScreen::mCamera.getViewMatrix());
+    effect->setProjection(WorldScreen::mCamera.getProjectionMatrix());
+    effect->setAlpha(1.0f);
+    effect->Begin();
+    if (Graphics::EffectTechnique* technique = effect->getCurrentTechnique()) {
+        for (Graphics::EffectPass* pass : technique->getPasses()) {
+            pass->Begin();
+            mSkidManager.Draw(WorldScreen::mCamera);
+            const Graphics::Blend::EBlend source = state->getSourceBlend();
+            const Graphics::Blend::EBlend destination = state->getDestinationBlend();
+            state->setSourceBlend(Graphics::Blend::SourceAlpha);
+            state->setDestinationBlend(Graphics::Blend::InverseSourceAlpha);
+            mSnowSkidManager.Draw(WorldScreen::mCamera);
+            mTrailManager.Draw();
+            state->setSourceBlend(source);
+            state->setDestinationBlend(destination);
+            pass->End();
+        }
+    }
+    effect->End();
+    state->setAlphaBlendEnable(false);
+}
+
+void Ground::DrawDustRing()
+{
+    if (!mbQuake)
+        return;
+    CGtTexture* texture = GetStageTexture(u"dustring");
+    const Stage* stage = Progression::getCurrentStage();
+    if (texture == nullptr || stage == nullptr)
+        return;
+    const float scale = mDustRingAnimator.GetFloat(miDustRingScaleTimeline);
+    const Vector3 size = Vector3(texture->getSize().X, texture->getSize().Y, 0.0f) * scale / KF_GROUND_SCALE;
+    Vector2 position;
+    Vector2 screenSize;
+    WorldScreen::GetScreenSizeAndPosition(stage->GetSinkholePosition(), size, position, screenSize);
+    const float alpha = mDustRingAnimator.GetFloat(miDustRingAlphaTimeline);
+    Color colour(255, 255, 255, static_cast<int>(alpha));
+    Vector2 origin(0.5f, 0.5f);
+    View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
+                     Graphics::SpriteEffects::None, KF_DUST_RING_DEPTH, true);
+}
+
+void Ground::DrawOverlay()
+{
+    CGtTexture* texture = GetStageTexture(u"overlay");
+    if (texture == nullptr)
+        return;
+    Vector3 centre;
+    Vector2 size(mfWidth, mfHeight);
+    Vector2 position = WorldScreen::WorldToScreenRect(&centre, &size);
+    Color colour = Color::getWhite();
+    Vector2 origin(0.0f, 0.5f);
+    View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &size,
+                     Graphics::SpriteEffects::None, KF_OVERLAY_DEPTH, false);
+}
+
+void Ground::PlayQuakeChunks()
+{
+    const Stage* stage = Progression::getCurrentStage();
+    if (stage != nullptr)
+        mScorchMarkManager.RemoveScorchMarksWithinRadius(stage->GetSinkholePosition(),
+                                                         KF_QUAKE_SCORCH_CLEAR_RADIUS);
+    if (mpQuakeChunks != nullptr)
+        mpQuakeChunks->PlayQuakeChunks();
+}
+
+void Ground::AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image)
+{
+    mScorchMarkManager.Add(position, radius, image);
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,30 @@
+#pragma once
+// Times a scope with one of the host's named performance monitors: started on construction and
+// stopped on destruction. A monitor of -1 (none registered) or hooks not bound yet time nothing.
+
+#include "XnaHardware/HardwareInterface.h"
+
+namespace ZarvoLib {
+
+class PerformanceMonitorScope {
+public:
+    explicit PerformanceMonitorScope(int monitor) : miMonitor(monitor)
+    {
+        using Microsoft::Xna::Framework::HardwareInterface;
+        if (miMonitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+            HardwareInterface::StartPerformanceMonitor(miMonitor);
+    }
+    ~PerformanceMonitorScope()
+    {
+        using Microsoft::Xna::Framework::HardwareInterface;
+        if (miMonitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+            HardwareInterface::StopPerformanceMonitor(miMonitor);
+    }
+    PerformanceMonitorScope(const PerformanceMonitorScope&) = delete;
+    PerformanceMonitorScope& operator=(const PerformanceMonitorScope&) = delete;
+
+private:
+    int miMonitor;
+};
+
+} // namespace ZarvoLib
