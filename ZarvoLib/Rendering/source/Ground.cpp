@@ -25,6 +25,7 @@
 #include "ZarvoLibRendering/Effects.h"
 #include "ZarvoLibRendering/QuakeChunks.h"
 #include "ZarvoLibResources/Model3D.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/PerformanceMonitorScope.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
