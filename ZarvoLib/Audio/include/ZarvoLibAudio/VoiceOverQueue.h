@@ -9,6 +9,9 @@ public:
     static void Construct();
     // Once per step when the game is fully loaded.
     static void Update();
+    // True while a line's subtitles are on screen (never, in this form; tests set it).
+    static bool getShowingSubtitles() { return mbShowingSubtitles; }
+    static inline bool mbShowingSubtitles = false;
 
     // Test aids: calls since start (or the last ResetCounters).
     struct Counters {

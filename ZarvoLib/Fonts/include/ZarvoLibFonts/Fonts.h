@@ -15,6 +15,10 @@ public:
     static inline CGt2dFont* m2dHUDMessageFont = nullptr;
     // The large display font ("Fonts/HUDMessageBrush"): the messages' main line, countdowns.
     static inline CGt2dFont* m2dTorvaneFont = nullptr;
+    // The bold condensed face of button captions.
+    static inline CGt2dFont* m2dHelveticaStdCnBd = nullptr;
+    // The italic condensed face of button prompts.
+    static inline CGt2dFont* m2dHelveticaStdMedCnItalic = nullptr;
     // The face the pop-up error-code line names; the font loading never creates it.
     static inline CGt2dFont* mVySSanConRegFont = nullptr;
 

@@ -1,0 +1,38 @@
+#include "ZarvoLibWidgets/BackButton.h"
+
+#include "WidgetTap.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+void BackButton::Construct()
+{
+    mImage = CGt2dObjectImage(TextureSheetManager::GetTexture(K_IMAGE));
+    setHandle({0.0f, 1.0f});
+    const float bottom = static_cast<float>(View::getIOSHeight());
+    setPosition({View::IsAniPhone() ? 0.0f : KF_NON_PHONE_X, bottom});
+    setInnerSize(mImage.getInnerSize());
+    setOriginalSize(mImage.getInnerSize());
+    setPressFeedback(true);
+}
+
+void BackButton::OnAddToTree()
+{
+    AddChild(&mImage, 0);
+}
+
+void BackButton::OnRemoveFromTree()
+{
+    mImage.RemoveFromTree();
+}
+
+bool BackButton::HasTouched()
+{
+    if (!IsFirstTapInside(*this))
+        return false;
+    View::PlayMenuBack();
+    return true;
+}
+
+} // namespace ZarvoLib
