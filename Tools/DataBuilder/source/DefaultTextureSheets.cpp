@@ -2,6 +2,7 @@
 
 #include "DataBuilder/BmpFontWriter.h"
 #include "DataBuilder/ImageText.h"
+#include "ButtonArt.h"
 #include "FreeTypeFace.h"
 #include "ParallelJobs.h"
 #include "SheetArt.h"
@@ -22,7 +23,7 @@ struct PagePlan {
 std::vector<PagePlan> Plans()
 {
     return {
-        {"GLOBALHIRES_SHARED", SheetFamily::GLOBAL, {SharedInterfaceArt, VehicleIconArt}},
+        {"GLOBALHIRES_SHARED", SheetFamily::GLOBAL, {SharedInterfaceArt, VehicleIconArt, ButtonArt}},
         {"UIHIRES_MENUS", SheetFamily::FRONT_END, {MenuArt}},
         {"INGAMEHIRES_HUD", SheetFamily::IN_GAME, {HudArt, FeatureIconArt}},
         {"INGAMEHIRES_EXPLOSIONS", SheetFamily::IN_GAME, {ExplosionFrameArt, [] { return EffectArt(true); }}},
