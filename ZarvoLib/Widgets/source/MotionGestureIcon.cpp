@@ -25,6 +25,10 @@ const GestureData K_GESTURES[MotionGestureIcon::KI_NUM_GESTURES] = {
     {u"UI/V2/MOTION/KICK_", {{4, 0}, {9, 1}, {12, 2}, {15, 3}, {28, 4}}},
 };
 
+// The time is a sum of float timesteps, which falls short of the exact multiple of a step: a
+// step boundary is taken to be reached within this fraction of a step.
+constexpr float KF_STEP_TOLERANCE = 1e-3f;
+
 // The still icon's picture, the pad's B button.
 constexpr const char16_t* K_STILL_IMAGE = u"B";
 
@@ -94,8 +98,9 @@ void MotionGestureIcon::Construct(NaturalInputState::EGesture gesture, float sca
 int MotionGestureIcon::GetAnimationFrame(NaturalInputState::EGesture gesture, float time)
 {
     const float step = View::GetGameTimestep();
+    const float reached = time + step * KF_STEP_TOLERANCE;
     for (const TimeToFrame& entry : mAnimationFrameTimings[static_cast<int>(gesture)])
-        if (entry.mfEnd * step > time)
+        if (entry.mfEnd * step > reached)
             return entry.miFrame;
     return 0;
 }
@@ -114,7 +119,7 @@ void MotionGestureIcon::Update()
     const float step = View::GetGameTimestep();
     mfAnimationTime += step;
     const vystl::vector<TimeToFrame>& timings = mAnimationFrameTimings[index];
-    if (!timings.empty() && mfAnimationTime >= timings.back().mfEnd * step)
+    if (!timings.empty() && mfAnimationTime + step * KF_STEP_TOLERANCE >= timings.back().mfEnd * step)
         mfAnimationTime = 0.0f;
 }
 
