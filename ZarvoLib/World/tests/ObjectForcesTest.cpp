@@ -207,7 +207,7 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     mTarget.UpdateEffects();
     EXPECT_TRUE(mTarget.mpFires->empty()) << "a burnt-out fire leaves the list";
     ASSERT_NE(mTarget.mpSmoke, nullptr);
-    EXPECT_EQ(mTarget.mpSmoke->getUpdates(), 1);
+    EXPECT_FLOAT_EQ(mTarget.mpSmoke->mfElapsed, ZarvoLib::View::GetTimestep());
 
     ZarvoLib::Explosion::AudioParams audio(ZarvoLib::Explosion::E_AUDIO_SIZE_LARGE, 2, mTarget.getId());
     mTarget.StartExplosion(12.5f, &audio, ZarvoLib::Explosion::E_STYLE_GAS_TANKER);
@@ -215,8 +215,8 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     ASSERT_NE(explosion, nullptr);
     EXPECT_FLOAT_EQ(explosion->getLayerDepth(), mTarget.getLayerDepth() - 0.006f);
     EXPECT_EQ(explosion->getStyle(), ZarvoLib::Explosion::E_STYLE_GAS_TANKER);
-    EXPECT_EQ(explosion->getAudio().miProximity, 2);
-    EXPECT_EQ(explosion->getAudio().mObject.miSerial, mTarget.getId()->miSerial);
+    ASSERT_NE(explosion->getAudioInstance(), nullptr);
+    EXPECT_EQ(explosion->getAudioInstance()->getProximity(), 2);
     ASSERT_EQ(WorldScreen::maScorchMarks.size(), 1u);
     EXPECT_EQ(WorldScreen::maScorchMarks[0].mfRadius, 12.5f);
     EXPECT_EQ(WorldScreen::maScorchMarks[0].mPosition.Y, 20.0f);
@@ -228,7 +228,7 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     mTarget.UpdateEffects();
     EXPECT_EQ(mTarget.mpFires, nullptr) << "a fire added with an explosion present goes in the same update";
     EXPECT_EQ(mTarget.mpSmoke, nullptr);
-    EXPECT_EQ(explosion->getUpdates(), 1);
+    EXPECT_FLOAT_EQ(explosion->getElapsed(), ZarvoLib::View::GetTimestep());
 
     // The landing puff: two updates so far; it goes once its age passes 0.6 s (18 steps: the
     // 18th, at 0.6 itself, is left out as rounding decides it).
@@ -242,10 +242,12 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
 
     ZarvoLib::Camera camera;
     mTarget.Draw(camera, Object::Color::getWhite());
-    EXPECT_EQ(explosion->getDraws(), 1);
+    // The smoke follows the point the explosion is drawn with while the fireball is young.
+    EXPECT_EQ(explosion->getSmoke().mPosition.X, 10.0f);
+    Place(mTarget, 30.0f, 20.0f);
     WorldScreen::mbDrawingShadow = true;
     mTarget.Draw(camera, Object::Color::getWhite());
-    EXPECT_EQ(explosion->getDraws(), 1) << "effects are not drawn in the shadow pass";
+    EXPECT_EQ(explosion->getSmoke().mPosition.X, 10.0f) << "effects are not drawn in the shadow pass";
 }
 
 TEST_F(ObjectForcesTest, TheDrawColourDarkensAndFadesWhileFallingOutAndBlackensWhileBurning)

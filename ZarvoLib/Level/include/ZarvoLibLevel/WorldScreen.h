@@ -21,6 +21,7 @@
 #include "ZarvoLibRendering/EscapeGlowManager.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/IceCubeManager.h"
+#include "ZarvoLibRendering/Impacts.h"
 #include "ZarvoLibRendering/LightningManager.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibRendering/WipeManager.h"
@@ -200,12 +201,17 @@ public:
     static void TriggerDriveInAgain(bool /*showMessage*/) { mbDriveInAgainPending = true; }
     static bool getDriveInAgainPending() { return mbDriveInAgainPending; }
 
-    // Effects the world adds in the air.
+    // Sparks thrown from a hit at position with the hit's velocity in the ground plane; the
+    // record of the call is kept for the callers' tests.
     static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
-                                Vector2 direction)
+                                Vector2 velocity)
     {
-        maImpactEffects.push_back({position, size, strong, layerDepth, direction});
+        maImpactEffects.push_back({position, size, strong, layerDepth, velocity});
+        m3DImpactManager.AddNewImpact(position, velocity);
     }
+    // The bursts of sparks alive, and the flat impact list nothing adds to.
+    static inline ImpactManager3D m3DImpactManager;
+    static inline ImpactManager mImpactManager;
 
     // What the vehicles report for scoring.
     static void OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 screenPosition, bool report,
@@ -317,6 +323,7 @@ public:
     {
         maScorchMarks.clear();
         maImpactEffects.clear();
+        m3DImpactManager.Clear();
         maCrashReports.clear();
         maExplosionReports.clear();
         maShatterReports.clear();
