@@ -20,7 +20,8 @@ const DebrisTypeRow DebrisTypeList::maTypes[4] = {
 };
 
 const DebrisColourList::Row DebrisColourList::maColours[5] = {
-    {0, 255, 255, 255, 255}, {1, 255, 70, 133, 54}, {2, 255, 163, 89, 30}, {3, 255, 167, 129, 11}, {4, 255, 101, 117, 79},
+    {0, 255, 255, 255, 255}, {1, 255, 70, 133, 54},  {2, 255, 163, 89, 30},
+    {3, 255, 167, 129, 11},  {4, 255, 101, 117, 79},
 };
 
 const DebrisTypeRow* DebrisTypeList::Find(int type)
@@ -46,8 +47,8 @@ Debris::DebrisParticle::DebrisParticle(int image, Color colour, float rotationDe
                                        Vector2 offset, Vector2 velocity, float life, float spreadStart,
                                        float spreadGrowth, float depth, float scale)
     : mPosition(position), mStartPosition(position), mOffset(offset), mVelocity(velocity),
-      mfRotation(EffectRadians(rotationDegrees)), mpTexture(ImageDictionary::GetTexture(image)), mColour(colour),
-      mfDepth(depth), mfScale(scale)
+      mfRotation(EffectRadians(rotationDegrees)), mpTexture(ImageDictionary::GetTexture(image)),
+      mColour(colour), mfDepth(depth), mfScale(scale)
 {
     const float l = life;
     const float alpha = static_cast<float>(colour.A);
@@ -66,14 +67,14 @@ Debris::DebrisParticle::DebrisParticle(int image, Color colour, float rotationDe
     mAnimator.PlayAll();
 }
 
-Debris::Debris(ParticleSysType type, Vector3 position, Vector2 direction, float spreadStart, float spreadGrowth,
-               float depth, int colour, int debrisType)
+Debris::Debris(ParticleSysType type, Vector3 position, Vector2 direction, float spreadStart,
+               float spreadGrowth, float depth, int colour, int debrisType)
 {
     Initialise(type, position, direction, spreadStart, spreadGrowth, depth, colour, debrisType);
 }
 
-Debris::Debris(ParticleSysType type, Vector3 position, float spreadStart, float spreadGrowth, float depth, int colour,
-               int debrisType)
+Debris::Debris(ParticleSysType type, Vector3 position, float spreadStart, float spreadGrowth, float depth,
+               int colour, int debrisType)
 {
     Initialise(type, position, Vector2::mZero, spreadStart, spreadGrowth, depth, colour, debrisType);
 }
@@ -114,10 +115,10 @@ void Debris::Initialise(ParticleSysType type, Vector3 position, Vector2 directio
                 velocity = Vector2(0.0f, 0.025f);
         }
         const float rotation = static_cast<float>(mRandom.Next(90, 270));
-        const float scale =
-            mpType->mfScaleLow + (mpType->mfScaleHigh - mpType->mfScaleLow) * static_cast<float>(mRandom.NextDouble());
-        maParticles.push_back(new DebrisParticle(image, tint, rotation, position, dir, velocity, KF_LIFE, spreadStart,
-                                                 spreadGrowth, depth, scale));
+        const float scale = mpType->mfScaleLow + (mpType->mfScaleHigh - mpType->mfScaleLow) *
+                                                     static_cast<float>(mRandom.NextDouble());
+        maParticles.push_back(new DebrisParticle(image, tint, rotation, position, dir, velocity, KF_LIFE,
+                                                 spreadStart, spreadGrowth, depth, scale));
     }
 }
 
@@ -144,8 +145,9 @@ void Debris::Draw()
     for (DebrisParticle* p : maParticles) {
         if (p->mpTexture == nullptr)
             continue;
-        const Vector2 size(static_cast<float>(p->mpTexture->getWidth()) * p->mfScale / Ground::getGroundScale(),
-                           static_cast<float>(p->mpTexture->getHeight()) * p->mfScale / Ground::getGroundScale());
+        const Vector2 size(
+            static_cast<float>(p->mpTexture->getWidth()) * p->mfScale / Ground::getGroundScale(),
+            static_cast<float>(p->mpTexture->getHeight()) * p->mfScale / Ground::getGroundScale());
         Color colour = p->mColour;
         colour.A = static_cast<unsigned char>(p->mAnimator.GetFloat(p->miAlphaTimeline));
         DrawEffectSprite(p->mpTexture, p->mPosition, size, colour, p->mAnimator.GetFloat(p->miSpinTimeline),

@@ -15,8 +15,8 @@ void DrawEffectSprite(CGtTexture* texture, Vector3 point, Vector2 worldSize, Col
         return;
     Vector2 size = worldSize;
     Vector2 screen = WorldScreen::WorldToScreenRect(&point, &size);
-    View::DrawSprite(texture, &screen, nullptr, &colour, rotation, &origin, &size, View::SpriteEffects::None, depth,
-                     true);
+    View::DrawSprite(texture, &screen, nullptr, &colour, rotation, &origin, &size, View::SpriteEffects::None,
+                     depth, true);
 }
 
 } // namespace ZarvoLib

@@ -10,8 +10,9 @@
 namespace ZarvoLib {
 
 void DrawEffectSprite(CGtTexture* texture, Microsoft::Xna::Framework::Vector3 point,
-                      Microsoft::Xna::Framework::Vector2 worldSize, Microsoft::Xna::Framework::Graphics::Color colour,
-                      float rotation, Microsoft::Xna::Framework::Vector2 origin, float depth);
+                      Microsoft::Xna::Framework::Vector2 worldSize,
+                      Microsoft::Xna::Framework::Graphics::Color colour, float rotation,
+                      Microsoft::Xna::Framework::Vector2 origin, float depth);
 
 // Degrees to radians.
 inline float EffectRadians(float degrees)

@@ -31,10 +31,11 @@ constexpr StyleRow KA_STYLES[Explosion::KI_NUM_STYLES] = {
 };
 
 // The sound ids of each size's picker, first and last.
-constexpr int KA_AUDIO_RANGES[Explosion::KI_NUM_AUDIO_SIZES][2] = {{29, 31}, {32, 34}, {35, 36}, {37, 37}, {38, 40}};
+constexpr int KA_AUDIO_RANGES[Explosion::KI_NUM_AUDIO_SIZES][2] = {
+    {29, 31}, {32, 34}, {35, 36}, {37, 37}, {38, 40}};
 
-constexpr Vector2 KA_SMOKE_OFFSETS[6] = {{1.0f, 0.2f},  {-1.0f, -0.6f}, {-0.6f, 0.6f},
-                                         {0.2f, 1.0f},  {-0.6f, -1.0f}, {0.6f, -0.6f}};
+constexpr Vector2 KA_SMOKE_OFFSETS[6] = {{1.0f, 0.2f}, {-1.0f, -0.6f}, {-0.6f, 0.6f},
+                                         {0.2f, 1.0f}, {-0.6f, -1.0f}, {0.6f, -0.6f}};
 
 constexpr int KI_SMOKE_IMAGE = 198;
 
@@ -78,8 +79,9 @@ void ExplosionSmoke::ExplosionSmokeItem::Draw(CGtTexture* texture, Camera& /*cam
     const float size = mfBaseSize + 64.0f * t;
     const float alpha = std::clamp(0.9f * std::cos(t * 3.14159265f / 2.0f), 0.0f, 1.0f);
     const float world = size / Ground::getGroundScale();
-    DrawEffectSprite(texture, Vector3(centre->X + mOffset.X, centre->Y + mOffset.Y, 0.0f), Vector2(world, world),
-                     Color(0.25f, 0.25f, 0.25f, alpha), 0.0f, Vector2(0.5f, 0.5f), mfDepth);
+    DrawEffectSprite(texture, Vector3(centre->X + mOffset.X, centre->Y + mOffset.Y, 0.0f),
+                     Vector2(world, world), Color(0.25f, 0.25f, 0.25f, alpha), 0.0f, Vector2(0.5f, 0.5f),
+                     mfDepth);
 }
 
 Explosion::~Explosion()
@@ -191,8 +193,8 @@ void Explosion::Draw(Camera& camera, Vector3 position)
     const TextureSet& set = maExplosionSets[meStyle];
     if (set.mpFrames == nullptr || frame >= set.miCount)
         return;
-    DrawEffectSprite(set.mpFrames[frame], mPosition, Vector2(mfWidth, mfHeight), Color::getWhite(), mfRotation,
-                     Vector2(0.5f, 0.5f), mfDepth);
+    DrawEffectSprite(set.mpFrames[frame], mPosition, Vector2(mfWidth, mfHeight), Color::getWhite(),
+                     mfRotation, Vector2(0.5f, 0.5f), mfDepth);
 }
 
 void Explosion::Destruct()

@@ -56,7 +56,8 @@ void Fire::Construct(Vector2 position, int frameOffset, float scale, float depth
     mfScale = scale;
     mfDepth = depth;
     mbIn3D = in3D;
-    AudioMixer::CreateInstance(mpAudio, static_cast<AudioDictionary::EAudio>(KI_BURNING_SOUND), object, proximity);
+    AudioMixer::CreateInstance(mpAudio, static_cast<AudioDictionary::EAudio>(KI_BURNING_SOUND), object,
+                               proximity);
     if (mpAudio != nullptr)
         mpAudio->Play();
 }
@@ -95,8 +96,8 @@ void Fire::Draw(Camera& /*camera*/, Vector3 position, float size, float alpha)
     if (!mbIn3D) {
         const Vector2 world(static_cast<float>(texture->getWidth()) * k / Ground::getGroundScale(),
                             static_cast<float>(texture->getHeight()) * k / Ground::getGroundScale());
-        DrawEffectSprite(texture, Vector3(position.X + mPosition.X, position.Y + mPosition.Y, 0.0f), world, colour,
-                         mfRotation, Vector2(0.5f, 0.9f), mfDepth);
+        DrawEffectSprite(texture, Vector3(position.X + mPosition.X, position.Y + mPosition.Y, 0.0f), world,
+                         colour, mfRotation, Vector2(0.5f, 0.9f), mfDepth);
         return;
     }
     const Matrix turn = Matrix::CreateFromAxisAngle(Vector3::mUnitZ, mfRotation);
@@ -105,7 +106,8 @@ void Fire::Draw(Camera& /*camera*/, Vector3 position, float size, float alpha)
     // The first layer of the fire group that is empty or already draws from this frame's sheet
     // takes the frame; with all five taken by other sheets the flame is left out of this pass.
     for (int layer = 0; layer < SpriteManager3d::KI_NUM_LAYERS; ++layer) {
-        SpriteManager3d::Batch& batch = WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_FIRE, layer);
+        SpriteManager3d::Batch& batch =
+            WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_FIRE, layer);
         const bool empty = batch.miQuadCount == 0;
         const bool sameSheet =
             batch.mpTexture != nullptr && batch.mpTexture->getTextureIndex() == texture->getTextureIndex();
@@ -120,8 +122,8 @@ void Fire::Draw(Camera& /*camera*/, Vector3 position, float size, float alpha)
 
 Smoke::SmokeItem::SmokeItem(float delay, Vector2 position, Vector2 offset, Vector2 velocity, float lifetime,
                             float size, bool wheelSpin, float depth)
-    : mfAge(-delay), mfRestartAge(-delay), mfLifetime(lifetime), mfSize(size), mPosition(position), mOffset(offset),
-      mVelocity(velocity), mbWheelSpin(wheelSpin), mfDepth(depth)
+    : mfAge(-delay), mfRestartAge(-delay), mfLifetime(lifetime), mfSize(size), mPosition(position),
+      mOffset(offset), mVelocity(velocity), mbWheelSpin(wheelSpin), mfDepth(depth)
 {
     const float l = lifetime;
     mAnimator.CreateTimeline(miAlphaTimeline);
@@ -167,7 +169,8 @@ void Smoke::Construct(Vector2 position, bool wheelSpin, float depth)
             const Vector3 v = vehicle->getVelocity();
             velocity = Vector2(0.3f * v.X, 0.3f * v.Y);
         }
-        maItems.push_back(new SmokeItem(0.0f, position, Vector2(-0.1f, 0.0f), velocity, 0.6f, 120.0f, true, depth));
+        maItems.push_back(
+            new SmokeItem(0.0f, position, Vector2(-0.1f, 0.0f), velocity, 0.6f, 120.0f, true, depth));
         return;
     }
     mpTexture = ImageDictionary::GetTexture(KI_SMOKE_IMAGE);
@@ -209,8 +212,9 @@ void Smoke::Draw(Camera& /*camera*/)
     for (SmokeItem* item : maItems) {
         if (item->mfAge >= item->mfLifetime || item->mfAge < 0.0f)
             continue;
-        const float pixels = item->mbWheelSpin ? item->mfSize * item->mAnimator.GetFloat(item->miScaleTimeline)
-                                               : item->mfSize + 64.0f * item->mfAge / item->mfLifetime;
+        const float pixels = item->mbWheelSpin
+                                 ? item->mfSize * item->mAnimator.GetFloat(item->miScaleTimeline)
+                                 : item->mfSize + 64.0f * item->mfAge / item->mfLifetime;
         const float world = pixels / Ground::getGroundScale();
         const Vector2 at = item->mPosition + item->mOffset;
         DrawEffectSprite(mpTexture, Vector3(at.X, at.Y, 0.0f), Vector2(world, world),
@@ -301,9 +305,9 @@ void WheelSpinSmoke::Update(Vector3 wheelPosition, bool spinning)
         const float r4 = static_cast<float>(mRandom.NextDouble());
         const float r5 = static_cast<float>(mRandom.NextDouble());
         const float r6 = static_cast<float>(mRandom.NextDouble());
-        maItems.push_back(new WheelSpinSmokeItem(0.0f, wheelPosition, Vector2(0.4f * r1 - 0.2f, 0.4f * r2 - 0.2f),
-                                                 mDrift + Vector2(r3 - 0.5f, r4 - 0.5f), KF_LIFETIME, mfDepth,
-                                                 360.0f * r5, 45.0f + 55.0f * r6));
+        maItems.push_back(new WheelSpinSmokeItem(
+            0.0f, wheelPosition, Vector2(0.4f * r1 - 0.2f, 0.4f * r2 - 0.2f),
+            mDrift + Vector2(r3 - 0.5f, r4 - 0.5f), KF_LIFETIME, mfDepth, 360.0f * r5, 45.0f + 55.0f * r6));
     }
     // Puffs that have faded out are let go, so a long spin does not gather puffs without end.
     for (auto at = maItems.begin(); at != maItems.end();) {
@@ -324,13 +328,14 @@ void WheelSpinSmoke::Draw(Camera& /*camera*/)
     if (mpTexture == nullptr)
         return;
     for (WheelSpinSmokeItem* item : maItems) {
-        const float world = 64.0f * item->mAnimator.GetFloat(item->miScaleTimeline) / Ground::getGroundScale();
-        DrawEffectSprite(mpTexture,
-                         Vector3(item->mPosition.X + item->mOffset.X, item->mPosition.Y + item->mOffset.Y, 0.0f),
-                         Vector2(world, world),
-                         Color(0.8f, 0.8f, 0.8f, item->mAnimator.GetFloat(item->miAlphaTimeline)),
-                         EffectRadians(item->mAnimator.GetFloat(item->miRotationTimeline)), Vector2(0.5f, 0.5f),
-                         item->mfDepth);
+        const float world =
+            64.0f * item->mAnimator.GetFloat(item->miScaleTimeline) / Ground::getGroundScale();
+        DrawEffectSprite(
+            mpTexture,
+            Vector3(item->mPosition.X + item->mOffset.X, item->mPosition.Y + item->mOffset.Y, 0.0f),
+            Vector2(world, world), Color(0.8f, 0.8f, 0.8f, item->mAnimator.GetFloat(item->miAlphaTimeline)),
+            EffectRadians(item->mAnimator.GetFloat(item->miRotationTimeline)), Vector2(0.5f, 0.5f),
+            item->mfDepth);
     }
 }
 

@@ -155,8 +155,8 @@ void BarrierImpact::Draw()
     const float w = static_cast<float>(mpTexture->getWidth());
     const float h = static_cast<float>(mpTexture->getHeight());
     const float g = Ground::getGroundScale();
-    DrawEffectSprite(mpTexture, mPosition, Vector2(w * 5.0f * v / g, h * 5.0f * v / g), Color(255, 255, 255, 80),
-                     EffectRadians(mfAngle), Vector2(0.5f, 0.0f), 0.0f);
+    DrawEffectSprite(mpTexture, mPosition, Vector2(w * 5.0f * v / g, h * 5.0f * v / g),
+                     Color(255, 255, 255, 80), EffectRadians(mfAngle), Vector2(0.5f, 0.0f), 0.0f);
 }
 
 void Splash::LoadLevel()
@@ -178,7 +178,8 @@ int Splash::GetFrame() const
 {
     if (mfTime >= mfDuration || mfDuration <= 0.0f)
         return -1;
-    return std::clamp(static_cast<int>(mfTime * static_cast<float>(KI_NUM_FRAMES) / mfDuration), 0, KI_NUM_FRAMES - 1);
+    return std::clamp(static_cast<int>(mfTime * static_cast<float>(KI_NUM_FRAMES) / mfDuration), 0,
+                      KI_NUM_FRAMES - 1);
 }
 
 void Splash::Draw(Camera& /*camera*/, float x, float y, float /*unused*/)

@@ -10,11 +10,11 @@ using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Graphics::Color;
 
-MeteorSmokeTrail::MeteorSmokeItem::MeteorSmokeItem(float unused, Vector3 position, Vector2 offset, Vector2 velocity,
-                                                   float lifetime, float depth, float rotation, float spin,
-                                                   float size)
-    : mfUnused(unused), mPosition(position + Vector3(offset.X, offset.Y, 0.0f)), mOffset(offset), mVelocity(velocity),
-      mfDepth(depth), mfSize(size)
+MeteorSmokeTrail::MeteorSmokeItem::MeteorSmokeItem(float unused, Vector3 position, Vector2 offset,
+                                                   Vector2 velocity, float lifetime, float depth,
+                                                   float rotation, float spin, float size)
+    : mfUnused(unused), mPosition(position + Vector3(offset.X, offset.Y, 0.0f)), mOffset(offset),
+      mVelocity(velocity), mfDepth(depth), mfSize(size)
 {
     const float l = lifetime;
     mAnimator.CreateTimeline(miAlphaTimeline);
@@ -36,7 +36,8 @@ MeteorSmokeTrail::MeteorSmokeItem::MeteorSmokeItem(float unused, Vector3 positio
 void MeteorSmokeTrail::MeteorSmokeItem::Draw(CGtTexture* texture, float grey)
 {
     const float w = mfSize * mAnimator.GetFloat(miScaleTimeline) / Ground::getGroundScale();
-    DrawEffectSprite(texture, mPosition, Vector2(w, w), Color(grey, grey, grey, mAnimator.GetFloat(miAlphaTimeline)),
+    DrawEffectSprite(texture, mPosition, Vector2(w, w),
+                     Color(grey, grey, grey, mAnimator.GetFloat(miAlphaTimeline)),
                      EffectRadians(mAnimator.GetFloat(miRotationTimeline)), Vector2(0.5f, 0.5f), mfDepth);
 }
 
@@ -52,7 +53,8 @@ void MeteorSmokeTrail::Construct(float depth, float timeBetweenParticles, float 
     Construct(depth, timeBetweenParticles, size, 0.2f, 1.5f);
 }
 
-void MeteorSmokeTrail::Construct(float depth, float timeBetweenParticles, float size, float grey, float lifetime)
+void MeteorSmokeTrail::Construct(float depth, float timeBetweenParticles, float size, float grey,
+                                 float lifetime)
 {
     mDriftVelocity = Vector2(2.0f, -3.0f);
     mpTexture = ImageDictionary::GetTexture(198);
@@ -73,9 +75,10 @@ void MeteorSmokeTrail::Update(Vector3 position, bool emitting)
         float u[6];
         for (float& value : u)
             value = static_cast<float>(mRandom.NextDouble());
-        maItems.push_back(new MeteorSmokeItem(0.0f, position, Vector2(2.0f * u[0] - 1.0f, 2.0f * u[1] - 1.0f),
-                                              Vector2(mDriftVelocity.X + u[2] - 0.5f, mDriftVelocity.Y + u[3] - 0.5f),
-                                              mfLifetime, mfDepth, 360.0f * u[4], 45.0f + 55.0f * u[5], mfSize));
+        maItems.push_back(
+            new MeteorSmokeItem(0.0f, position, Vector2(2.0f * u[0] - 1.0f, 2.0f * u[1] - 1.0f),
+                                Vector2(mDriftVelocity.X + u[2] - 0.5f, mDriftVelocity.Y + u[3] - 0.5f),
+                                mfLifetime, mfDepth, 360.0f * u[4], 45.0f + 55.0f * u[5], mfSize));
     }
     for (auto at = maItems.begin(); at != maItems.end();) {
         MeteorSmokeItem* item = *at;

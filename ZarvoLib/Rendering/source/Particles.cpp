@@ -37,7 +37,8 @@ float Uniform(System::Random& random, float low, float high)
 
 } // namespace
 
-ColouredQuad::ColouredQuad(Vector3 position, Vector3 normal, Color colour, Vector3 up, float width, float height)
+ColouredQuad::ColouredQuad(Vector3 position, Vector3 normal, Color colour, Vector3 up, float width,
+                           float height)
     : mfWidth(width), mfHeight(height), mPosition(position), mNormal(normal), mUp(up),
       mSide(Vector3::Cross(normal, up)), mC0(0.0f, 0.0f), mC1(1.0f, 0.0f), mC2(0.0f, 1.0f), mC3(1.0f, 1.0f),
       mColour(colour)
@@ -70,7 +71,8 @@ void ColouredQuad::FillVertices()
     std::copy(std::begin(KA_INDICES), std::end(KA_INDICES), maIndices);
 }
 
-Particle::Particle(float width, float height, float spinMin, float spinMax, bool coloured, CGtTexture* texture)
+Particle::Particle(float width, float height, float spinMin, float spinMax, bool coloured,
+                   CGtTexture* texture)
     : mfSpinMin(spinMin), mfSpinMax(spinMax)
 {
     const float r1 = Draw01(mRandom);
@@ -82,7 +84,8 @@ Particle::Particle(float width, float height, float spinMin, float spinMax, bool
     mSpin = Vector3(sx, sy, sz);
     SetupColours(coloured);
     miChosenPair = mRandom.Next(0, miColourCount);
-    mQuad = ColouredQuad(Vector3::mZero, -Vector3::mUnitZ, maColours[miChosenPair][0], Vector3::mUnitY, width, height);
+    mQuad = ColouredQuad(Vector3::mZero, -Vector3::mUnitZ, maColours[miChosenPair][0], Vector3::mUnitY, width,
+                         height);
     if (texture != nullptr) {
         const Vector2 low = texture->GetLowUVs();
         const Vector2 high = texture->GetHighUVs();
@@ -153,16 +156,16 @@ bool Particle::IsKillable() const
     const Vector3& d = mVelocityDirection;
     const float w = static_cast<float>(View::getConsoleWidth());
     const float h = static_cast<float>(View::getConsoleHeight());
-    return (d.X > 0.0f && screen.X >= w) || (d.X <= 0.0f && screen.X < 0.0f) || (d.Y > 0.0f && screen.Y >= h) ||
-           (d.Y <= 0.0f && screen.Y < 0.0f);
+    return (d.X > 0.0f && screen.X >= w) || (d.X <= 0.0f && screen.X < 0.0f) ||
+           (d.Y > 0.0f && screen.Y >= h) || (d.Y <= 0.0f && screen.Y < 0.0f);
 }
 
 void Particle::Reset()
 {
     // A direction with no y movement never leaves through the top or bottom; it is not moved.
     if (mVelocityDirection.Y != 0.0f)
-        mQuad.mPosition -= (mVelocityOffset + mVelocityDirection) * (WorldScreen::K_PLAY_RECTANGLE.W /
-                                                                     mVelocityDirection.Y);
+        mQuad.mPosition -=
+            (mVelocityOffset + mVelocityDirection) * (WorldScreen::K_PLAY_RECTANGLE.W / mVelocityDirection.Y);
     mQuad.UpdateVerts();
 }
 
@@ -252,10 +255,11 @@ void Effects::Spark::Update()
                                                   Vector2(mfWidth, mfWidth * factor), mfAngle, mColour);
 }
 
-SprayParticle::SprayParticle(float turnDegrees, Vector3 position, Vector2 travel, float life, float travelScale,
-                             float height, float delay, float scale, int image)
-    : mPosition(position), mStartPosition(position), mTravel(travel), mfTurnAngle(turnDegrees * 0.017453292519943295f),
-      mpTexture(ImageDictionary::GetTexture(image)), mfHeight(height), mfScale(scale)
+SprayParticle::SprayParticle(float turnDegrees, Vector3 position, Vector2 travel, float life,
+                             float travelScale, float height, float delay, float scale, int image)
+    : mPosition(position), mStartPosition(position), mTravel(travel),
+      mfTurnAngle(turnDegrees * 0.017453292519943295f), mpTexture(ImageDictionary::GetTexture(image)),
+      mfHeight(height), mfScale(scale)
 {
     mAnimator.CreateTimeline(miDelayTimeline);
     mAnimator.AddKey(miDelayTimeline, 0.0f, 0.0f);
@@ -311,7 +315,8 @@ void SprayParticle::Draw()
     const float size = width * mfScale * mAnimator.GetFloat(miShrinkTimeline) / Ground::getGroundScale();
     const Vector3 right = direction * size;
     const Vector3 down = Vector3::Cross(Vector3::mUnitZ, right);
-    WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_SPRAY, 0).AddQuad(centre, right, down, colour);
+    WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_SPRAY, 0)
+        .AddQuad(centre, right, down, colour);
 }
 
 } // namespace ZarvoLib

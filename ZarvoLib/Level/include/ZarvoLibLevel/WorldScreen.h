@@ -203,8 +203,7 @@ public:
 
     // Sparks thrown from a hit at position with the hit's velocity in the ground plane; the
     // record of the call is kept for the callers' tests.
-    static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
-                                Vector2 velocity)
+    static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth, Vector2 velocity)
     {
         maImpactEffects.push_back({position, size, strong, layerDepth, velocity});
         m3DImpactManager.AddNewImpact(position, velocity);

@@ -74,8 +74,8 @@ public:
     // debris type outside 0 to 3 makes no pieces.
     Debris(ParticleSysType type, Vector3 position, Vector2 direction, float spreadStart, float spreadGrowth,
            float depth, int colour, int debrisType);
-    Debris(ParticleSysType type, Vector3 position, float spreadStart, float spreadGrowth, float depth, int colour,
-           int debrisType);
+    Debris(ParticleSysType type, Vector3 position, float spreadStart, float spreadGrowth, float depth,
+           int colour, int debrisType);
     ~Debris();
     Debris(const Debris&) = delete;
     Debris& operator=(const Debris&) = delete;

@@ -146,8 +146,8 @@ public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
 
-    SprayParticle(float turnDegrees, Vector3 position, Vector2 travel, float life, float travelScale, float height,
-                  float delay, float scale, int image);
+    SprayParticle(float turnDegrees, Vector3 position, Vector2 travel, float life, float travelScale,
+                  float height, float delay, float scale, int image);
     void Update();
     bool HasJustFinished() const;
     // A quad into sprite group 25.
