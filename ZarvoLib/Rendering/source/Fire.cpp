@@ -165,8 +165,9 @@ void Smoke::Construct(Vector2 position, bool wheelSpin, float depth)
     if (wheelSpin) {
         mpTexture = ImageDictionary::GetTexture(KI_DUST_IMAGE);
         Vector2 velocity;
-        if (const BasePlayerVehicle* vehicle = WorldScreen::mPlayer.getCurrentPlayerVehicle()) {
-            const Vector3 v = vehicle->getVelocity();
+        // Without a player's vehicle (a landing before one exists) the puff stays where it starts.
+        if (WorldScreen::mPlayer.getHasAVehicle()) {
+            const Vector3 v = WorldScreen::mPlayer.getCurrentPlayerVehicle()->getVelocity();
             velocity = Vector2(0.3f * v.X, 0.3f * v.Y);
         }
         maItems.push_back(
