@@ -244,10 +244,11 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     mTarget.Draw(camera, Object::Color::getWhite());
     // The smoke follows the point the explosion is drawn with while the fireball is young.
     EXPECT_EQ(explosion->getSmoke().mPosition.X, 10.0f);
-    Place(mTarget, 30.0f, 20.0f);
+    mTarget.getBody()->SetTransform(b2Vec2(30.0f, 20.0f), mTarget.getBody()->GetAngle());
     WorldScreen::mbDrawingShadow = true;
     mTarget.Draw(camera, Object::Color::getWhite());
     EXPECT_EQ(explosion->getSmoke().mPosition.X, 10.0f) << "effects are not drawn in the shadow pass";
+    mTarget.Unload();
 }
 
 TEST_F(ObjectForcesTest, TheDrawColourDarkensAndFadesWhileFallingOutAndBlackensWhileBurning)
