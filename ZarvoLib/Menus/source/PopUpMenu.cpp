@@ -5,6 +5,26 @@
 
 namespace ZarvoLib {
 
+PopUpMenu::PopUpMenu()
+{
+    BaseMenu::Construct();
+}
+
+void PopUpMenu::CreateButtonPromptAnimator()
+{
+    mAnimator.CreateTimeline(miButtonPromptTimeline);
+    mAnimator.AddKey(miButtonPromptTimeline, 0.0f, 0.6f);
+    mAnimator.AddKey(miButtonPromptTimeline, 0.23f, 0.65f);
+    mAnimator.AddKey(miButtonPromptTimeline, 0.46f, 0.6f);
+    mAnimator.Play(miButtonPromptTimeline);
+}
+
+void PopUpMenu::OnAddToTree()
+{
+    BaseMenu::OnAddToTree();
+    mButtonPrompt.setLayer(0);
+}
+
 void PopUpMenu::AddEntry(StringId::EStringId caption, const vystl::wstring& id)
 {
     BaseMenu::AddEntry(new PopUpMenuEntry(id, caption, NaturalInputState::E_GESTURE_NONE));
@@ -89,10 +109,12 @@ void PopUpMenu::Update(vystl::wstring& selection, vystl::wstring& highlight, boo
             if (!made)
                 continue;
             selection = Entry(i)->getId();
+            AnimateOut();
             View::PlayMenuSelect();
         }
     }
     InputManager::setShowRealInput(false);
+    mButtonPrompt.setVisible(false);
 }
 
 } // namespace ZarvoLib

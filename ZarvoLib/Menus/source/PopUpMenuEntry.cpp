@@ -13,14 +13,15 @@ const Microsoft::Xna::Framework::Vector2 K_PADDING(24.0f, 6.0f);
 
 PopUpMenuEntry::PopUpMenuEntry(const vystl::wstring& id, StringId::EStringId caption,
                                NaturalInputState::EGesture gesture)
-    : BaseMenuEntry(id), meGesture(gesture)
+    : BaseMenuEntry(id, E_TYPE_POP_UP), meGesture(gesture)
 {
     mCaption.Construct(Fonts::m2dHelveticaStdMedCn, caption, KF_TEXT_HEIGHT,
                        CGt2dObjectText::E_TEXT_EFFECT_NONE);
     SetStyle(KI_STYLE_HIGHLIGHTED);
 }
 
-PopUpMenuEntry::PopUpMenuEntry(const vystl::wstring& id, const vystl::wstring& caption) : BaseMenuEntry(id)
+PopUpMenuEntry::PopUpMenuEntry(const vystl::wstring& id, const vystl::wstring& caption)
+    : BaseMenuEntry(id, E_TYPE_POP_UP)
 {
     mCaption.Construct(Fonts::m2dHelveticaStdMedCn, caption, true, KF_TEXT_HEIGHT,
                        CGt2dObjectText::E_TEXT_EFFECT_NONE);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "WidgetTap.h"
+#include "ZarvoLibWidgets/WidgetTap.h"
 #include "ZarvoLibAnimation/AnimationDictionary.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"

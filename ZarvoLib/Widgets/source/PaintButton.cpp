@@ -1,6 +1,6 @@
 #include "ZarvoLibWidgets/PaintButton.h"
 
-#include "WidgetTap.h"
+#include "ZarvoLibWidgets/WidgetTap.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 

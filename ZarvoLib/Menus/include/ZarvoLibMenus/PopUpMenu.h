@@ -12,6 +12,13 @@ namespace ZarvoLib {
 
 class PopUpMenu : public BaseMenu {
 public:
+    PopUpMenu();
+
+    // Every call adds another pulse timeline (never read).
+    void CreateButtonPromptAnimator() override;
+    float getButtonXOffset() const override { return 30.0f; }
+    void OnAddToTree() override;
+
     // The first entry of an empty menu is highlighted.
     void AddEntry(StringId::EStringId caption, const vystl::wstring& id);
     void AddEntry(StringId::EStringId caption, const vystl::wstring& id, NaturalInputState::EGesture gesture);
@@ -29,7 +36,7 @@ public:
 
     // One frame with the real input on: the base menu's update, then, with input allowed and
     // nothing chosen, the gestures (the last entry whose gesture was just made wins).
-    void Update(vystl::wstring& selection, vystl::wstring& highlight, bool allowInput);
+    void Update(vystl::wstring& selection, vystl::wstring& highlight, bool allowInput) override;
     using BaseMenu::Update;
 
 private:
