@@ -1,0 +1,109 @@
+// Menus drawn for real: the host binds every hook to the platform (sprite renderer on a headless GL
+// context), the screen is 640 x 360 with the canvas scaled by half, and the texts use the
+// dot-pattern test font. A two-answer pop-up menu and a ticker part-way through its band are drawn
+// once and compared with a golden image. The host's more-games call is checked on the same game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Platform/GoldenImage.h"
+#include "TestSupport/PreparedGame.h"
+#include "TestSupport/SpriteTestSupport.h"
+#include "TestSupport/TestFont.h"
+#include "XnaContent/ContentManager.h"
+#include "XnaDevice/SpriteFont.h"
+#include "XnaDevice/Texture2D.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "Z4Gt2d/CGt2dFont.h"
+#include "Z4Gt2d/CGt2dRenderer.h"
+#include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoHarness/ZarvoHarness.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibMenus/PopUpMenu.h"
+#include "ZarvoLibMenus/TickerText.h"
+#include "ZarvoLibView/View.h"
+
+namespace {
+
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
+using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::Vector2;
+using namespace ZarvoLib;
+
+TEST(MenuRender, ATwoAnswerPopUpMenuAndAScrollingTickerMatchTheGolden)
+{
+    Platform::GLView* view = SpriteTest::GetView();
+    ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
+    GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
+    {
+        Gfx::Texture2D white(nullptr, 16, 16, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
+        TestSupport::TestFont::Bind(white.getHandle());
+        Microsoft::Xna::Framework::Content::ContentManager content;
+        CGt2dFont font;
+        font.LoadContent(&content, u"FONTS/TEST");
+        Fonts::m2dHelveticaStdMedCn = &font;
+        View::SetGameTimestep(1.0f / 30.0f);
+
+        CGt2dScene scene;
+        scene.Construct(70);
+        PopUpMenu menu;
+        menu.setWidth(800.0f);
+        menu.AddEntry(u"RETRY", u"retry");
+        menu.AddEntry(u"QUIT", u"quit");
+        menu.ArrangeItems(u"retry");
+        menu.setPosition({640.0f, 180.0f});
+        scene.AddChild(&menu, 10);
+
+        // A band wider than its 400-pixel box, stepped 40 frames (80 pixels) into its scroll.
+        CGt2dFrame tickerBacking;
+        tickerBacking.setPosition({440.0f, 440.0f});
+        tickerBacking.setInnerSize({400.0f, 60.0f});
+        tickerBacking.setBackgroundColour(Gfx::Color(20, 30, 50, 255));
+        scene.AddChild(&tickerBacking, 10);
+        TickerText ticker;
+        ticker.Construct(u"BREAKING NEWS FROM THE JUNCTION", &font, 48.0f, 60.0f, 60.0f, 0.0f, 400.0f, 0,
+                         Vector2(), Vector2(), false);
+        ticker.setPosition({0.0f, 6.0f});
+        tickerBacking.AddChild(&ticker, 0);
+        for (int frame = 0; frame < 40; ++frame)
+            ticker.Update();
+        ASSERT_TRUE(ticker.getSecondCopy().getVisible());
+
+        HardwareInterface::SetScalingBehaviour(3); // both axes by 640 / 1280
+        CGt2dRenderer::setGraphicsDevice(ZarvoHarness::ZarvoHarness::mGraphicsDevice);
+        CGt2dRenderer::setGlobalScale({0.5f, 0.5f});
+        view->SetFramebuffer();
+        game.Game().RenderBegin();
+        HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
+        scene.RenderAll();
+        game.Game().RenderEnd();
+
+        Platform::RgbaImage image;
+        ASSERT_TRUE(view->ReadPixels(&image));
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "menus.png", 2);
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        // Whatever the golden: nothing of the ticker shows outside its box (canvas x 220 to 420).
+        for (int x = 425; x < 440; ++x) {
+            const uint8_t* outside = image.Row(235) + x * 4;
+            EXPECT_EQ(outside[0], 40) << x;
+        }
+
+        scene.RemoveFromTreeRecursively();
+        ticker.Destruct();
+        menu.Destruct();
+        CGt2dRenderer::Release();
+        HardwareInterface::SetScalingBehaviour(0);
+        Fonts::m2dHelveticaStdMedCn = nullptr;
+        delete font.getSpriteFont();
+        View::ResetStatics();
+    }
+
+    // The host's more-games call opens nothing here: it is logged and recorded, and returns.
+    HardwareInterface::ShowMoreGames();
+    const std::vector<std::string>& requests = game.Game().GetPelmarInterface()->GetRequests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "ShowMoreGames"), 1);
+}
+
+} // namespace
