@@ -32,6 +32,9 @@ protected:
         View::miScreenHeight = 720;
         View::SetGameTimestep(1.0f / 30.0f);
         InputManager::setShowRealInput(true);
+        // Touches arrive in design space unless a test scales them (a host bound by an earlier
+        // test may have left its hook behind).
+        HardwareInterface::ApplyInverseGlobalScaleToPoint = nullptr;
         Frame({});
     }
     void TearDown() override
