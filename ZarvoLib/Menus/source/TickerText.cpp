@@ -43,7 +43,7 @@ void TickerText::Initialise(float speed, float gap, float startDelay, float boxW
     mBox.setInnerSize(Vector2(boxWidth + boxMargin.X, getInnerSize().Y + boxMargin.Y));
     mBox.setIsClipFrame(true);
     mbStartInMiddle = true;
-    Arrange(Scrolls());
+    ArrangeText(Scrolls());
 }
 
 void TickerText::Destruct()
@@ -52,7 +52,7 @@ void TickerText::Destruct()
     mSecond.Destruct();
 }
 
-void TickerText::Arrange(bool scrolling)
+void TickerText::ArrangeText(bool scrolling)
 {
     if (!scrolling) {
         if (mbCentred) {
@@ -78,7 +78,7 @@ void TickerText::setText(const vystl::wstring& text)
         return;
     mFirst.setText(text);
     mSecond.setText(text);
-    Arrange(Scrolls());
+    ArrangeText(Scrolls());
 }
 
 void TickerText::setTextColour(Color colour)

@@ -55,7 +55,7 @@ public:
 private:
     float BoxWidth() const { return mBox.getInnerSize().X; }
     bool Scrolls() const { return mFirst.getInnerSize().X > BoxWidth(); }
-    void Arrange(bool scrolling);
+    void ArrangeText(bool scrolling);
 
     CGt2dObjectText mFirst;
     CGt2dObjectText mSecond;
