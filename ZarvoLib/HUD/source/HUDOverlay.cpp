@@ -355,11 +355,24 @@ void HUDOverlay::ResetWorldReports()
     miPlayerReleased = 0;
     miSmashbreakerUnavailable = 0;
     miPlayerBarrierImpacts = 0;
-    mSmashbreakerBar.maHighlights.clear();
-    mPauseButton.mbHolding = false;
-    mIOSDirectionalPrompt.miSmashbreakers = 0;
-    mIOSDirectionalPrompt.miNudges = 0;
     mHUDScore.miScore = 0;
+}
+
+void HUDOverlay::OnPlayerBusted()
+{
+    mSmashbreakerBar.Busted();
+    mBustedHUD.Busted();
+    mBustedHUD.Show();
+    mBubble.Busted();
+    mBubble.Hide();
+}
+
+void HUDOverlay::OnPlayerReleased()
+{
+    ++miPlayerReleased;
+    mSmashbreakerBar.Released();
+    mBustedHUD.Released();
+    mBubble.Released();
 }
 
 void HUDOverlay::ResetSounds()

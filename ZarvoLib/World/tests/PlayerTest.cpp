@@ -218,7 +218,8 @@ TEST_F(PlayerTest, TheFirstCrashIntoTrafficUnlocksAFullSmashbreakerThatATapFires
     Frame(tap);
     EXPECT_EQ(Results::miSmashbreakersFired, 1);
     EXPECT_EQ(WorldScreen::mPlayer.getSmashbreakersFired(), 1);
-    EXPECT_EQ(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.miSmashbreakers, 1);
+    EXPECT_TRUE(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.getIsSmashbreaker())
+        << "the prompt heard the blast";
     EXPECT_GT(mpCar->getVerticalVelocity(), 5.0f) << "the wreck jumps";
     EXPECT_TRUE(mpCar->getIsSmashbreakerAfterflickActive());
     EXPECT_EQ(mpCar->getCurrentState(), Vehicle::E_VEHICLE_STATE_EXPLODED);
@@ -257,7 +258,7 @@ TEST_F(PlayerTest, ATapJustShortOfAFullChargeIsANudgeAndAFlickPushesOnlyNearTheN
                              Touch(3 + d, "ended", start + Vector3(10.0f, 0.0f, 0.0f)));
         Frame(drag);
         EXPECT_EQ(Results::miSmashbreakersFired, 0);
-        EXPECT_EQ(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.miNudges, 1);
+        EXPECT_FALSE(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.getIsSmashbreaker()) << "a nudge";
         EXPECT_TRUE(mpCar->getIsAfterflickActive());
         EXPECT_FALSE(mpCar->getIsSmashbreakerAfterflickActive());
         mpCar->setPosition(mpCar->getPosition() + Vector3(0.0f, c.moveAway, 0.0f));
@@ -313,9 +314,12 @@ TEST_F(PlayerTest, TheBustedTimerTurnsTapsOffForFiveSecondsAndThenMakesTheSmashb
     EXPECT_FALSE(WorldScreen::mPlayer.getIsAfterflickActive());
     const Vector3 at = mpCar->getPosition() + Vector3(0.0f, -20.0f, 0.0f);
     ScriptedTouches tap(Touch(0, "began", at) + Touch(1, "ended", at));
+    const Microsoft::Xna::Framework::Vector2 promptStart =
+        WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.getStartPoint();
     Frame(tap, 2);
     EXPECT_EQ(Results::miSmashbreakersFired, 0) << "no taps while busted";
-    EXPECT_EQ(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.miNudges, 0);
+    EXPECT_EQ(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.getStartPoint().X, promptStart.X) << "no nudge";
+    EXPECT_EQ(WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.getStartPoint().Y, promptStart.Y) << "no nudge";
     Frame(none, 145);
     EXPECT_TRUE(WorldScreen::mPlayer.getDisabled()) << "before 5 s";
     Frame(none, 4);

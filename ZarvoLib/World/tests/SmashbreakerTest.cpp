@@ -12,11 +12,13 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibHUD/SmashbreakerBar.h"
+#include "ZarvoLibHUD/SmashbreakerSegment.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
 namespace {
 
 using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
 using ZarvoLib::Object;
 using ZarvoLib::Smashbreaker;
@@ -133,21 +135,28 @@ TEST_F(SmashbreakerTest, AdditionsAreHeldTo0To100AndOnlyLargeOnesPauseCharging)
         {90.0f, 20.0f, 100.0f, 1, true}, {100.0f, 20.0f, 100.0f, 0, true}, {10.0f, -30.0f, 0.0f, 0, false},
         {50.0f, 5.0f, 55.0f, 0, false},  {50.0f, 6.0f, 56.0f, 0, true},
     };
+    // The bar's artwork, its fill 100 pixels wide, so that a highlight's rectangle shows the
+    // charges it was given: x = 9 + from, width = to - from.
+    ZarvoLib::SmashbreakerBar& bar = WorldScreen::mHUDOverlay.mSmashbreakerBar;
+    bar.LoadContent();
+    bar.getSegment()->mFillImage.setInnerSize(Vector2(100.0f, 30.0f));
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << " + " << c.amount);
         Smashbreaker smashbreaker = Charged(c.start);
+        const size_t before = bar.getSegment()->maHighlights.size();
         smashbreaker.AddPercentage(c.amount);
         EXPECT_EQ(smashbreaker.getSmashbreakerPercentage(), c.result);
         EXPECT_EQ(WorldScreen::mHUDOverlay.miSmashbreakerAvailable, c.available);
-        const auto& highlights = WorldScreen::mHUDOverlay.mSmashbreakerBar.maHighlights;
-        ASSERT_EQ(highlights.size(), 1u) << "always highlighted";
-        EXPECT_EQ(highlights[0].mfFrom, c.start);
-        EXPECT_EQ(highlights[0].mfTo, c.result);
+        const auto& highlights = bar.getSegment()->maHighlights;
+        ASSERT_EQ(highlights.size(), before + 1) << "always highlighted";
+        EXPECT_EQ(highlights.back()->mRectangle.X, static_cast<int>(9.0f + c.start));
+        EXPECT_EQ(highlights.back()->mRectangle.Width, static_cast<int>(c.result - c.start));
         if (c.result < 100.0f) {
             smashbreaker.Update(&mOwner, false);
             EXPECT_EQ(smashbreaker.getSmashbreakerPercentage() == c.result, c.paused);
         }
     }
+    bar.UnloadContent();
 }
 
 TEST_F(SmashbreakerTest, TriggeringSpends100AndNeverLeavesLessThanNothing)

@@ -19,6 +19,10 @@ public:
     static inline CGt2dFont* m2dHelveticaStdCnBd = nullptr;
     // The italic condensed face of button prompts.
     static inline CGt2dFont* m2dHelveticaStdMedCnItalic = nullptr;
+    // The bonus font: the busted word and count over the player's vehicle.
+    static inline CGt2dFont* m2dBonusFont = nullptr;
+    // The bold face of the "YOU" marker.
+    static inline CGt2dFont* m2dHelveticaStdBd = nullptr;
     // The face the pop-up error-code line names; the font loading never creates it.
     static inline CGt2dFont* mVySSanConRegFont = nullptr;
 

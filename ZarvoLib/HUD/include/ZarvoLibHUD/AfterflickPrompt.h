@@ -1,7 +1,7 @@
 #pragma once
 // The afterflick prompt: four small arrows (image 159 "Arrows/arrow_small"), registered with the overlay as
-// "afterflick_prompt". In its least form until it is built: a HUD component that the overlay shows, hides,
-// pauses and updates by HUD set. Destroying it releases only what it holds by value.
+// "afterflick_prompt". A touch prompt that is
+// never shown in this system: it is built, loaded, reset and paused with the other components.
 
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
@@ -11,6 +11,14 @@ namespace ZarvoLib {
 
 class AfterflickPrompt : public HUDComponent {
 public:
+    // Never on screen: the HUD-set pass never shows the prompt.
+    bool getShowable() const override { return false; }
+    // The per-frame work runs only while the prompt may be shown, so never.
+    void Update() override
+    {
+        if (getShowable())
+            HUDComponent::Update();
+    }
     static constexpr int KI_NUM_ARROWS = 4;
 
 protected:

@@ -10,6 +10,14 @@ namespace ZarvoLib {
 
 class DirectionalPrompt : public HUDComponent {
 public:
+    // Never on screen: the HUD-set pass never shows the prompt.
+    bool getShowable() const override { return false; }
+    // The per-frame work runs only while the prompt may be shown, so never.
+    void Update() override
+    {
+        if (getShowable())
+            HUDComponent::Update();
+    }
     DirectionalPrompt() = default;
 
 protected:

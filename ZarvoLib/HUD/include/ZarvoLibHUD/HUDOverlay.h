@@ -149,8 +149,11 @@ public:
     bool IsTimeRemaining(float seconds) const { return mfTimeRemaining > seconds; }
     // A crashed vehicle was pushed out of the junction.
     void OnVehiclePushedOffScreen() { ++miPushedOffScreen; }
-    // The player's busted period ended.
-    void OnPlayerReleased() { ++miPlayerReleased; }
+    // The player has been busted: the bar turns to its busted artwork, the busted display shows
+    // and the bubble goes.
+    void OnPlayerBusted();
+    // The player's busted period ended: the bar and bubble come back, the busted display goes.
+    void OnPlayerReleased();
     // The player's smashbreaker was spent.
     void OnSmashbreakerUnavailable() { ++miSmashbreakerUnavailable; }
     // The player's vehicle hit a force field.

@@ -1,25 +1,50 @@
 #pragma once
-// The smashbreaker bar: the charge of the player's blast, registered with the overlay as
-// "smashbreaker_bar". In its least form until it is built: a HUD component that the overlay shows, hides,
-// pauses and updates by HUD set, and that keeps the highlights the world asks for.
+// The smashbreaker bar: the gauge of the player's smashbreaker charge in the bottom-left corner,
+// registered with the overlay as "smashbreaker_bar". It reads the charge every frame and flashes
+// every change it is told of; while the player is busted it shows the busted artwork and word.
+// The artwork lives from LoadContent to UnloadContent. Main thread only.
 
-#include "VySTL/vector.h"
+#include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 
 namespace ZarvoLib {
 
+class SmashbreakerSegment;
+
 class SmashbreakerBar : public HUDComponent {
 public:
-    struct Highlight {
-        float mfFrom = 0.0f;
-        float mfTo = 0.0f;
-    };
+    SmashbreakerBar() = default;
+    ~SmashbreakerBar() override;
 
+    void OnAddToTree() override;
+    void OnRemoveFromTree() override;
+    void Construct(CGt2dFrame* parent) override;
+    using HUDComponent::Construct;
+    // While the player has a smashbreaker available or is busted, and the player's vehicle is
+    // crashing and not falling out.
+    bool getShowable() const override;
+    void LoadContent() override;
+    void UnloadContent() override;
     int getDepthFromParent() const override { return 10; }
-    // Highlights the bar between the two charges (percent).
-    void AddHighlight(float from, float to) { maHighlights.push_back({from, to}); }
+    void Reset() override;
+    void Update() override;
+    Vector4 getCollisionBox() const override;
 
-    vystl::vector<Highlight> maHighlights;
+    void Busted();
+    void Released();
+    // The charge before and after a change, percent. Nothing while no artwork is loaded.
+    void AddHighlight(float from, float to);
+
+    SmashbreakerSegment* getSegment() const { return mpSegment; }
+    const CGt2dObjectText& getBustedText() const { return mBustedText; }
+    bool getIsBusted() const { return mbBusted; }
+
+    static inline int mUpdateMonitor = -1;
+
+protected:
+    SmashbreakerSegment* mpSegment = nullptr;
+    CGt2dObjectText mBustedText;
+    bool mbBusted = false;
 };
 
 } // namespace ZarvoLib

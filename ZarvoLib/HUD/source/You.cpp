@@ -1,0 +1,205 @@
+#include "ZarvoLibHUD/You.h"
+
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibHUD/Bubble.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/Player.h"
+
+namespace ZarvoLib {
+
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::Color;
+
+void You::Construct(CGt2dFrame* parent)
+{
+    HUDComponent::Construct(parent);
+    mfIdleLimit = KF_FIRST_IDLE_LIMIT;
+}
+
+void You::Show()
+{
+    HUDComponent::Show();
+    mfTimer = KF_DISPLAY_TIME;
+}
+
+void You::LoadContent()
+{
+    mImage = CGt2dObjectImage(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_YOU));
+    mImage.setHandle(Vector2(1.0f, 0.5f));
+    mText.Construct(Fonts::m2dHelveticaStdBd, StringId::YOU, 30.0f, CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
+    mText.setHandle(Vector2(1.0f, 0.5f));
+    mText.setColour(Color(255, 168, 0, 255));
+}
+
+void You::LoadStage()
+{
+    HUDComponent::LoadStage();
+    mfTimer = 5.0f;
+}
+
+void You::UnloadStage()
+{
+    mfTimer = -1.0f;
+    Reset();
+}
+
+void You::Reset()
+{
+    HUDComponent::Reset();
+    mfIdleLimit = KF_FIRST_IDLE_LIMIT;
+    if (mbInTree) {
+        mAnimator.Reset(miBounceTimeline);
+        mAnimator.Play(miBounceTimeline);
+    }
+}
+
+void You::Resume()
+{
+    HUDComponent::Resume();
+    if (!SuperFeatureManager::IsPlayingEndSequence())
+        mfTimer = KF_DISPLAY_TIME;
+}
+
+void You::BuildBounce()
+{
+    mAnimator.ClearAllTimelines();
+    mAnimator.CreateTimeline(miBounceTimeline);
+    mAnimator.AddKey(miBounceTimeline, 0.0f, 0.0f);
+    mAnimator.AddKey(miBounceTimeline, 0.17f, 1.0f);
+    mAnimator.AddKey(miBounceTimeline, 0.34f, 0.0f);
+    mAnimator.SetType(miBounceTimeline, Timeline::E_LINEAR);
+    mAnimator.Play(miBounceTimeline);
+}
+
+void You::OnAddToTree()
+{
+    AddChild(&mImage, 0);
+    AddChild(&mText, 1);
+    HUDComponent::OnAddToTree();
+    BuildBounce();
+    mbInTree = true;
+}
+
+void You::OnRemoveFromTree()
+{
+    mImage.RemoveFromTree();
+    mText.RemoveFromTree();
+    mbInTree = false;
+}
+
+void You::Update()
+{
+    if (WorldScreen::mbZudavOverDetected || SuperFeatureManager::IsPlayingEndSequence())
+        return;
+    Player& player = WorldScreen::mPlayer;
+    if (player.getInactiveTime() > mfIdleLimit) {
+        mfTimer = KF_DISPLAY_TIME;
+        player.ResetInactiveTime();
+        mfIdleLimit = KF_LATER_IDLE_LIMIT;
+    }
+}
+
+bool You::UpdateAnimation(float elapsedSeconds)
+{
+    const float step = View::GetTimestep();
+    mAnimator.Update(step);
+    const float bounce = mAnimator.GetFloat(miBounceTimeline);
+    Player& player = WorldScreen::mPlayer;
+    if (player.getHasAVehicle()) {
+        const Vector3 at =
+            player.getCurrentPlayerVehicle()->getPosition() + Vector3(bounce - 2.0f, 0.0f, 0.0f);
+        mImage.setPosition(WorldScreen::WorldToScreenPosition(at, true));
+    }
+    mText.setPosition(mImage.getPosition() - Vector2(mImage.getInnerSize().X, 2.0f));
+    if (mAnimator.IsFinished(miBounceTimeline)) {
+        mAnimator.Reset(miBounceTimeline);
+        mAnimator.Play(miBounceTimeline);
+    }
+    if (mfTimer >= 0.0f)
+        mfTimer -= step;
+    return CGt2dFrame::UpdateAnimation(elapsedSeconds);
+}
+
+// ---- bubble ----
+
+void Bubble::Construct(CGt2dFrame* parent)
+{
+    HUDComponent::Construct(parent);
+    mAnimator.ClearAllTimelines();
+    mAnimator.CreateTimeline(miStalkTimeline);
+    mAnimator.AddKey(miStalkTimeline, 0.0f, 0.0f);
+    mAnimator.AddKey(miStalkTimeline, 0.125f, KF_BUBBLE_SCALE);
+    mAnimator.CreateTimeline(miStarTimeline);
+    mAnimator.AddKey(miStarTimeline, 0.1f, 0.0f);
+    mAnimator.AddKey(miStarTimeline, 0.14f, KF_BUBBLE_LARGE_SCALE);
+    // Alternating small and large from 0.74 s, 0.7 s apart, ending small at 4.94 s.
+    for (int i = 0; i < 7; ++i) {
+        mAnimator.AddKey(miStarTimeline, 0.74f + 0.7f * static_cast<float>(i), KF_BUBBLE_SCALE);
+        if (i < 6)
+            mAnimator.AddKey(miStarTimeline, 0.84f + 0.7f * static_cast<float>(i), KF_BUBBLE_LARGE_SCALE);
+    }
+}
+
+bool Bubble::getShowable() const
+{
+    return !WorldScreen::mbZudavOverDetected;
+}
+
+void Bubble::LoadContent()
+{
+    mStalk = CGt2dObjectImage(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_CRASHBUBBLE_STALK));
+    mStalk.setHandle(Vector2(0.0f, 1.0f));
+    mStar = CGt2dObjectImage(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_CRASHBUBBLE_STAR));
+    mStar.setHandle(Vector2(0.5f, 0.5f));
+}
+
+void Bubble::OnAddToTree()
+{
+    AddChild(&mStalk, 0);
+    AddChild(&mStar, 1);
+    HUDComponent::OnAddToTree();
+}
+
+void Bubble::OnRemoveFromTree()
+{
+    mStalk.RemoveFromTree();
+    mStar.RemoveFromTree();
+}
+
+void Bubble::Reset()
+{
+    HUDComponent::Reset();
+    mbIsBusted = false;
+    mAnimator.ResetAll();
+    // The timelines only run once the smashbreaker is there to announce; a bubble that never
+    // played them would stay at scale 0.
+    if (WorldScreen::mPlayer.getSmashbreakerAvailable())
+        mAnimator.PlayAll();
+}
+
+bool Bubble::UpdateAnimation(float elapsedSeconds)
+{
+    mAnimator.Update(elapsedSeconds);
+    Player& player = WorldScreen::mPlayer;
+    if (player.getHasAVehicle()) {
+        BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
+        const float half = 0.5f * vehicle->getDimensions2D().X;
+        const float diagonal = 0.70710677f * half;
+        mStalk.setPosition(WorldScreen::WorldToScreenPosition(
+            vehicle->getPosition() + Vector3(diagonal, -diagonal, 0.0f), true));
+        const Vector2 size = mStar.getTextureSize();
+        mStar.setPosition(mStalk.getPosition() +
+                          Vector2(size.X * 0.5f * KF_BUBBLE_SCALE, size.Y * -0.5f * KF_BUBBLE_SCALE));
+    }
+    mStalk.setScaleFloat(mAnimator.GetFloat(miStalkTimeline));
+    mStar.setScaleFloat(mAnimator.GetFloat(miStarTimeline));
+    CGt2dFrame::UpdateAnimation(elapsedSeconds);
+    return false;
+}
+
+} // namespace ZarvoLib
