@@ -79,6 +79,7 @@ public:
     float GetHandbrake() const { return 0.0f; }
     float getInactiveTime() const { return mfInactiveTime; }
     void ResetInactiveTime() { mfInactiveTime = 0.0f; }
+    void setInactiveTime(float seconds) { mfInactiveTime = seconds; }
     Vector2 GetCameraFollowPosition();
     void ResetLastTouchPoint() { mAfterflickFlickManager.Reset(); }
 
