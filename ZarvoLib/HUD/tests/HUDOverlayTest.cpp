@@ -137,10 +137,24 @@ TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
          {"hud_messages", "score", "health_bubbles", "building_health_bars", "barrier_hit", "busted", "timer",
           "scoring", "feature_scores", "pause"}},
     };
+    // Components that a set lists but that may not be shown here: the touch prompts never are,
+    // the smashbreaker bar needs a crashing player vehicle, the busted display a bust and the
+    // marker its display time.
+    const std::set<std::string> notShowable = {"afterflick_prompt",
+                                               "directional_prompt",
+                                               "ios_directional",
+                                               "steer_prompt",
+                                               "smashbreaker_bar",
+                                               "busted",
+                                               "you"};
     for (const Case& c : cases) {
         mOverlay.ShowHUDSet(c.set);
         mOverlay.Update();
-        EXPECT_EQ(Shown(), c.shown) << Narrow(c.set);
+        std::set<std::string> expected;
+        for (const std::string& name : c.shown)
+            if (notShowable.count(name) == 0)
+                expected.insert(name);
+        EXPECT_EQ(Shown(), expected) << Narrow(c.set);
     }
     // The table: ten sets of 29 entries each, and every set shows the pause button.
     ASSERT_EQ(mOverlay.getHUDSets().size(), 10u);
