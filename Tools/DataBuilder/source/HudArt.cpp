@@ -235,10 +235,11 @@ const Piece K_PIECES[] = {
      }},
     {"UI/ios_style/hud/smashbreakerback01_sml", 128, 32,
      [](ImageCanvas& c) { Panel(c, Bytes(20, 60, 110), 12); }},
+    // The charge shows as an orange stripe over the dark bar, and a full bar in bright gold.
     {"UI/ios_style/hud/smashbreakerback02_sml", 128, 32,
-     [](ImageCanvas& c) { Panel(c, Bytes(30, 90, 150), 12); }},
+     [](ImageCanvas& c) { Panel(c, Bytes(235, 120, 20), 12); }},
     {"UI/ios_style/hud/smashbreakerback03_sml", 128, 32,
-     [](ImageCanvas& c) { Panel(c, Bytes(60, 150, 210), 12); }},
+     [](ImageCanvas& c) { Panel(c, Bytes(255, 205, 60), 12); }},
     {"UI/ios_style/hud/HUD_STARSCORE_TAB_BLUE", 64, 32, [](ImageCanvas& c) { Tab(c, K_BLUE); }},
     {"UI/ios_style/hud/HUD_STARSCORE_TAB_RED", 64, 32, [](ImageCanvas& c) { Tab(c, K_RED); }},
     {"UI/ios_style/hud/HUD_STARSCORE_TAB_YELL", 64, 32, [](ImageCanvas& c) { Tab(c, K_YELLOW); }},
