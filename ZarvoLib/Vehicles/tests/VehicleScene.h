@@ -107,6 +107,7 @@ public:
             height = 720.0f;
         };
         HardwareInterface::ApplyInverseGlobalScaleToPoint = [](float&, float&) {};
+        HardwareInterface::ApplyGlobalScaleToPoint = [](float&, float&) {};
 
         Object::Construct();
         Object::maFreeObjectIndices.miCount = 0;
@@ -151,6 +152,7 @@ public:
         WorldScreen::mPhysicsWorld = nullptr;
         HardwareInterface::GetScreenWidthAndHeight = nullptr;
         HardwareInterface::ApplyInverseGlobalScaleToPoint = nullptr;
+        HardwareInterface::ApplyGlobalScaleToPoint = nullptr;
     }
 
     // A constructed, loaded and reset vehicle of the type at the position, heading 0 (forward

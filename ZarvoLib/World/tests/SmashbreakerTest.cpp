@@ -138,7 +138,12 @@ TEST_F(SmashbreakerTest, AdditionsAreHeldTo0To100AndOnlyLargeOnesPauseCharging)
     // The bar's artwork, its fill 100 pixels wide, so that a highlight's rectangle shows the
     // charges it was given: x = 9 + from, width = to - from.
     ZarvoLib::SmashbreakerBar& bar = WorldScreen::mHUDOverlay.mSmashbreakerBar;
+    HardwareInterface::GetScreenWidthAndHeight = [](float& width, float& height) {
+        width = 1280.0f;
+        height = 720.0f;
+    };
     bar.LoadContent();
+    HardwareInterface::GetScreenWidthAndHeight = nullptr;
     bar.getSegment()->mFillImage.setInnerSize(Vector2(100.0f, 30.0f));
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.start << " + " << c.amount);
