@@ -358,6 +358,13 @@ void HUDOverlay::ResetWorldReports()
     mHUDScore.miScore = 0;
 }
 
+void HUDOverlay::OnPlayerBarrierImpact()
+{
+    ++miPlayerBarrierImpacts;
+    mBarrierHit.Show();
+    mBarrierHit.Play();
+}
+
 void HUDOverlay::OnPlayerBusted()
 {
     mSmashbreakerBar.Busted();

@@ -139,14 +139,15 @@ TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
     };
     // Components that a set lists but that may not be shown here: the touch prompts never are,
     // the smashbreaker bar needs a crashing player vehicle, the busted display a bust and the
-    // marker its display time.
+    // marker its display time, the flick trail a crashing vehicle.
     const std::set<std::string> notShowable = {"afterflick_prompt",
                                                "directional_prompt",
                                                "ios_directional",
                                                "steer_prompt",
                                                "smashbreaker_bar",
                                                "busted",
-                                               "you"};
+                                               "you",
+                                               "flick"};
     for (const Case& c : cases) {
         mOverlay.ShowHUDSet(c.set);
         mOverlay.Update();
@@ -233,13 +234,14 @@ TEST_F(HUDOverlayTest, ASetChosenWhilePausedTakesEffectAfterResume)
 {
     mOverlay.ShowHUDSet(u"countdown");
     mOverlay.Update();
-    const std::set<std::string> countdown = {"countdown", "pause", "flick"};
+    // The set also lists the flick trail, which needs a crashing player vehicle.
+    const std::set<std::string> countdown = {"countdown", "pause"};
     ASSERT_EQ(Shown(), countdown);
 
     mOverlay.Pause();
     EXPECT_TRUE(mOverlay.getIsPaused());
     EXPECT_TRUE(Shown().empty());
-    EXPECT_EQ(mOverlay.getHiddenComponents().size(), 3u);
+    EXPECT_EQ(mOverlay.getHiddenComponents().size(), 2u);
     EXPECT_EQ(mOverlay.getPausedComponents().size(), 29u);
     mOverlay.ShowHUDSet(u"super_feature");
     for (int i = 0; i < 3; ++i)

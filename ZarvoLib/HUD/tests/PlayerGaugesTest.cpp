@@ -16,7 +16,9 @@
 #include "ZarvoLibHUD/Bubble.h"
 #include "ZarvoLibHUD/BustedHUD.h"
 #include "ZarvoLibHUD/DirectionalPrompt.h"
+#include "ZarvoLibHUD/HUDBarrierHit.h"
 #include "ZarvoLibHUD/HUDFire.h"
+#include "ZarvoLibHUD/HUDFlickTrail.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibHUD/HUDRadio.h"
@@ -439,6 +441,62 @@ TEST_F(PlayerGaugesTest, TheHUDSetPassNeverShowsTheTouchPrompts)
              &HUDOverlay::mAfterflickPrompt, &HUDOverlay::mDirectionalPrompt,
              &HUDOverlay::mIOSDirectionalPrompt, &HUDOverlay::mSteerLRPrompt})
         EXPECT_FALSE(prompt->getIsShown()) << std::string(prompt->getName().begin(), prompt->getName().end());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PlayerGaugesTest, TheBarrierSignLeavesOneSecondAfterPlayAndAPlayRestartsIt)
+{
+    HUDBarrierHit sign;
+    sign.Construct(&mRoot);
+    sign.LoadContent();
+    sign.Show();
+    sign.Play();
+    int steps = 0;
+    while (sign.IsInTree() && steps < 100) {
+        mRoot.UpdateAnimation(KF_STEP);
+        ++steps;
+        if (steps == 16) {
+            // Half-way: a second impact restarts the second.
+            sign.Play();
+        }
+    }
+    EXPECT_EQ(steps, 16 + 32);
+    EXPECT_FLOAT_EQ(sign.getImage().getPosition().Y, sign.getHitPoint().Y - 40.0f) << "risen 40 pixels";
+    sign.Pause();
+    sign.Show();
+    for (int step = 0; step < 100; ++step)
+        mRoot.UpdateAnimation(KF_STEP);
+    EXPECT_TRUE(sign.IsInTree()) << "a paused sign stands still";
+    sign.Hide();
+}
+
+TEST_F(PlayerGaugesTest, TheFlickTrailShowsOnlyAfterTheFirstFrameOfAHold)
+{
+    HUDFlickTrail trail;
+    trail.Construct(&mRoot);
+    TouchInputState& touch = InputManager::mTouchInputState;
+    struct Frame {
+        float x;
+        bool holding;
+        bool visible;
+    };
+    const Frame frames[] = {{100.0f, true, false},
+                            {130.0f, true, true},
+                            {160.0f, true, true},
+                            {0.0f, false, false},
+                            {200.0f, true, false}};
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.x);
+        touch.AddHoldPoint(f.holding ? Xna::Vector2(f.x, 200.0f) : Xna::Vector2(-1.0f, -1.0f));
+        trail.Update();
+        EXPECT_EQ(trail.getImage().getVisible(), f.visible);
+        if (f.visible) {
+            EXPECT_FLOAT_EQ(trail.getImage().getRotation(), -90.0f) << "pointing along the move";
+        }
+    }
 }
 
 } // namespace

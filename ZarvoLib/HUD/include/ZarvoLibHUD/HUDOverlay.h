@@ -157,7 +157,8 @@ public:
     // The player's smashbreaker was spent.
     void OnSmashbreakerUnavailable() { ++miSmashbreakerUnavailable; }
     // The player's vehicle hit a force field.
-    void OnPlayerBarrierImpact() { ++miPlayerBarrierImpacts; }
+    // The no-entry sign is shown and restarted at the vehicle.
+    void OnPlayerBarrierImpact();
     // The counts and highlights back to none, the aftermath off, all the time there is left.
     void ResetWorldReports();
 
