@@ -2,6 +2,7 @@
 
 #include "PerformanceMonitors.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/AfterflickPrompt.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ArcadeEscapes.h"
@@ -356,6 +357,22 @@ void HUDOverlay::ResetWorldReports()
     miSmashbreakerUnavailable = 0;
     miPlayerBarrierImpacts = 0;
     mHUDScore.miScore = 0;
+}
+
+void HUDOverlay::OnSmashbreakerAvailable()
+{
+    ++miSmashbreakerAvailable;
+    if (!SuperFeatureManager::IsPlayingEndSequence() && !mBubble.getIsBusted())
+        mBubble.Reset();
+}
+
+void HUDOverlay::OnSmashbreakerUnavailable()
+{
+    ++miSmashbreakerUnavailable;
+    if (!mBubble.getIsBusted()) {
+        mBubble.Hide();
+        mBubble.Reset();
+    }
 }
 
 void HUDOverlay::OnPlayerBarrierImpact()

@@ -134,7 +134,8 @@ public:
     // What the world reports. Until the HUD's game events are built these count what they are told
     // (the bar keeps the highlights asked for), so that the world's reports can be followed.
     // The player's smashbreaker has become usable: the bubble lights up.
-    void OnSmashbreakerAvailable() { ++miSmashbreakerAvailable; }
+    // Unless busted or a super feature's end sequence plays, the bubble is reset, which grows it in.
+    void OnSmashbreakerAvailable();
     // A vehicle drops into a hole.
     void OnVehicleFallingDownHole() { ++miFallingDownHole; }
     // A zero score shown at the world position (metres).
@@ -155,7 +156,8 @@ public:
     // The player's busted period ended: the bar and bubble come back, the busted display goes.
     void OnPlayerReleased();
     // The player's smashbreaker was spent.
-    void OnSmashbreakerUnavailable() { ++miSmashbreakerUnavailable; }
+    // Unless busted, the bubble goes and is reset.
+    void OnSmashbreakerUnavailable();
     // The player's vehicle hit a force field.
     // The no-entry sign is shown and restarted at the vehicle.
     void OnPlayerBarrierImpact();
