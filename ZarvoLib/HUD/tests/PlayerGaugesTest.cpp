@@ -233,7 +233,12 @@ TEST_F(PlayerGaugesTest, TheFireLoopsOverNinetyFramesAndFadesInOverHalfASecond)
         fire.Update();
     EXPECT_FALSE(fire.mbActive);
     EXPECT_FALSE(fire.mFireImage.getVisible());
+
+    // The shared set freed (as the aftermath's unload does): a fire still updated shows no frame.
     HUDFire::maFireSet.Destruct();
+    fire.mbActive = true;
+    fire.Update();
+    EXPECT_EQ(fire.mpFrameTexture, nullptr);
 }
 
 TEST_F(PlayerGaugesTest, TheBustedCountRunsFiveToOneASecondApartAndLeavesAfterFiveSeconds)
