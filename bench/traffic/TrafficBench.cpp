@@ -60,7 +60,7 @@ void Open(TrafficJunction& junction, float preRoll)
         std::fprintf(stderr, "cannot open the junction: %s\n", error.c_str());
         std::abort();
     }
-    Progression::setCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     // Ten cars parked in two rows clear of the roads, north-west and south-east of the crossing.
     for (int i = 0; i < K_PARKED; ++i) {
         const bool first = i < K_PARKED / 2;

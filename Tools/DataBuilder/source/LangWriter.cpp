@@ -89,7 +89,27 @@ const FormatText kSharedTexts[] = {
 const FormatText kParameterisedTexts[] = {
     {u"CHALLENGING_GAMERTAG", u" {0}"},
     {u"VERSION_NUMBER", u" {0}"},
+    // The score of a star award.
+    {u"STAR_THRESHOLD_DESCRIPTION", u" {0}"},
 };
+
+// The levels' bonus-star texts ("..._BONUS_STAR_0N") carry one value (the award's count), apart
+// from those whose award takes three (punts, shunts, dunks) or none (a fall down a hole, an
+// escaping ambulance).
+const FormatText kBonusStarTexts[] = {
+    {u"VOVA_RA_16_BONUS_STAR_02", u" {0} {1} {2}"}, {u"ZIDI_ZUDI_16_BONUS_STAR_02", u" {0} {1} {2}"},
+    {u"ZERU_REZI_03_BONUS_STAR_02", u""},           {u"VOVA_RA_07_BONUS_STAR_02", u""},
+    {u"ZERU_REZI_11_BONUS_STAR_02", u""},
+};
+
+std::u16string BonusStarMarkers(std::u16string_view name)
+{
+    for (const FormatText& bonus : kBonusStarTexts) {
+        if (name == bonus.name)
+            return bonus.text;
+    }
+    return u" {0}";
+}
 
 // "MENU_PLAY_GAME" becomes "Menu Play Game".
 std::u16string TextFromName(std::u16string_view name)
@@ -125,6 +145,8 @@ std::u16string PlaceholderText(const DefaultLanguage& language, std::u16string_v
         if (name == parameterised.name)
             text += parameterised.text;
     }
+    if (name.find(u"_BONUS_STAR_") != std::u16string_view::npos)
+        text += BonusStarMarkers(name);
     return text;
 }
 

@@ -224,7 +224,7 @@ TEST_F(HUDOverlayTest, TheCurrentModeSetFollowsTheGameMode)
         {u"Last_Hurrah", 0, u"last_hurrah"}, {u"current_mode_", 2, u"current_mode_"},
     };
     for (const Case& c : cases) {
-        Progression::setCurrentGameMode(static_cast<Progression::EGameMode>(c.mode));
+        Progression::SetCurrentGameMode(static_cast<Progression::EGameMode>(c.mode));
         mOverlay.ShowHUDSet(c.name);
         EXPECT_EQ(mOverlay.getCurrentHUDSet(), vystl::wstring(c.set)) << Narrow(c.name) << " mode " << c.mode;
     }

@@ -47,7 +47,7 @@ protected:
         ZarvoLib::View::mfSimTimestep = 0.0f;
         ZarvoLib::LastHurrah::mbInLastHurrah = false;
         ZarvoLib::WorldScreen::mPlayer.Reset();
-        ZarvoLib::Progression::setCurrentGameMode(ZarvoLib::Progression::E_GAME_MODE_CLASSIC);
+        ZarvoLib::Progression::SetCurrentGameMode(ZarvoLib::Progression::E_GAME_MODE_CLASSIC);
         for (auto& [id, text] : mSavedStrings)
             ZarvoLib::LanguageManager::Strings[id].mText = text;
         HI::ApplyInverseGlobalScaleToPoint = nullptr;

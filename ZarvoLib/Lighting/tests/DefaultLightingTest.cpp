@@ -42,7 +42,7 @@ TEST_F(DefaultLightingTest, EveryPresetTheGameAsksForIsWrittenAndLoadsSilently)
         asked.emplace(preset.mName.begin(), preset.mName.end());
     }
     for (int location = 0; location < 6; ++location) {
-        ZarvoLib::Progression::setCurrentLocationIndex(location);
+        SetCurrentLocation(location);
         LightingMixer::LoadStage();
         const vystl::wstring& name = LightingMixer::mCurrentLightingDefinition.mName;
         asked.emplace(name.begin(), name.end());

@@ -14,6 +14,7 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibView/View.h"
 
 namespace LightingTest {
@@ -25,6 +26,8 @@ protected:
         CsResource::CsResources::RegisterDataRoot((mFolder.Path().string() + "/").c_str());
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
         CleanStatics();
+        // The locations' stage presets follow the current intersection's location.
+        ZarvoLib::Levels::Setup();
     }
     void TearDown() override
     {
@@ -38,8 +41,14 @@ protected:
         for (const char16_t* name : {u"rain", u"ice", u"fog", u"meteor"})
             ZarvoLib::FeatureManager::SetFeatureActive(name, false);
         ZarvoLib::SuperFeatureManager::msPlayingSuperFeature.clear();
-        ZarvoLib::Progression::setCurrentLocationIndex(0);
+        ZarvoLib::Progression::Reset();
         ZarvoLib::View::mfGameTimestep = 0.0f;
+    }
+
+    // The first intersection of the location (0 to 5) becomes current.
+    static void SetCurrentLocation(int location)
+    {
+        ZarvoLib::Progression::SetCurrentIntersection(location * 3);
     }
 
     // Writes the text where the game finds "Lighting/<name>.LIGHTING" (upper case on disk).

@@ -82,7 +82,7 @@ TEST_F(LightingMixerTest, ConstructFillsTheThirtyFourPresetsInKeyOrderKeepingPre
 
 TEST_F(LightingMixerTest, LoadStagePutsTheLocationsPresetInForceAtOnce)
 {
-    ZarvoLib::Progression::setCurrentLocationIndex(2);
+    SetCurrentLocation(2);
     LightingMixer::mbLerpToNewLight = LightingMixer::mbPlayingLightTransition = true;
     LightingMixer::mfLerpElapsed = 0.4f;
     LightingMixer::LoadStage();

@@ -13,6 +13,7 @@
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -503,6 +504,32 @@ int Profile::AmountOfStarsWon(const vystl::wstring& levelName)
 {
     const auto& stars = RequiredLevel(levelName).maStarsWon;
     return static_cast<int>(std::count(stars.begin(), stars.end(), true));
+}
+
+int Profile::AmountOfStarsWon()
+{
+    const vystl::wstring level = Progression::getCurrentLevelName();
+    return GetCurrentProfilePlayerLevelData(level) ? AmountOfStarsWon(level) : 0;
+}
+
+void Profile::SaveStarAwardsToProfile()
+{
+    PlayerLevelData* record = GetCurrentProfilePlayerLevelData(Progression::getCurrentLevelName());
+    if (!record)
+        return;
+    for (const StarAward* award : StarAwardManager::getCurrentLevelStarsWon())
+        if (award->miIndex >= 0 && award->miIndex < PlayerLevelData::KI_NUM_STARS)
+            record->maStarsWon[static_cast<size_t>(award->miIndex)] = true;
+}
+
+bool Profile::DoesPlayerHaveStarAward(int index)
+{
+    for (const StarAward* award : StarAwardManager::getCurrentLevelStarsWon())
+        if (award->miIndex == index)
+            return true;
+    const PlayerLevelData* record = GetCurrentProfilePlayerLevelData(Progression::getCurrentLevelName());
+    return record && index >= 0 && index < PlayerLevelData::KI_NUM_STARS &&
+           record->maStarsWon[static_cast<size_t>(index)];
 }
 
 namespace {

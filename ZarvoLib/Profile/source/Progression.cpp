@@ -1,42 +1,313 @@
 #include "ZarvoLibProfile/Progression.h"
 
+#include <string>
+
+#include "ZarvoLibNetwork/Challenge.h"
+#include "ZarvoLibNetwork/Recommendation.h"
+#include "ZarvoLibProfile/PlayerRanks.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Levels.h"
+#include "ZarvoLibScreens/FlowManager.h"
 
 namespace ZarvoLib {
 
 Progression::Counters Progression::mCounters;
 vystl::vector<VehicleUnlock> Progression::maVehicleUnlockThresholds;
 
+namespace {
+
+using Microsoft::Xna::Framework::Graphics::Color;
+
+Intersection* IntersectionAt(int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= Levels::maIntersections.size())
+        return nullptr;
+    return &Levels::maIntersections[static_cast<size_t>(index)];
+}
+
+vystl::wstring Decimal(int value)
+{
+    const std::string digits = std::to_string(value);
+    return vystl::wstring(digits.begin(), digits.end());
+}
+
+// The stars of the level held by the current profile player; 0 for a level without a record.
+std::int32_t StarsOf(const vystl::wstring& levelName)
+{
+    return Profile::GetCurrentProfilePlayerLevelData(levelName) ? Profile::AmountOfStarsWon(levelName) : 0;
+}
+
+} // namespace
+
 void Progression::Construct()
 {
     ++mCounters.miConstruct;
+    PlayerRanks::Construct();
     Levels::Setup();
     maVehicleUnlockThresholds = {{10, u"light_player_red"},    {25, u"heavy_player_red"},
                                  {40, u"lighter_player_red"},  {55, u"heavier_player_red"},
                                  {70, u"lightest_player_red"}, {90, u"heaviest_player_red"}};
 }
 
-std::int32_t Progression::GetTotalStarsWon()
-{
-    std::int32_t total = 0;
-    for (const Location& location : Levels::maLocations)
-        for (const vystl::wstring& level : location.maLevelNames)
-            if (Profile::GetCurrentProfilePlayerLevelData(level))
-                total += Profile::AmountOfStarsWon(level);
-    return total;
-}
-
 void Progression::Prepare()
 {
     ++mCounters.miPrepare;
+    mCurrentSession = Session();
+    mbIsUsingNaturalInput = false;
+}
+
+void Progression::Reset()
+{
+    meCurrentGameMode = E_GAME_MODE_NONE;
+    miCurrentStageIndex = -1;
+    meGameModeType = E_GAME_MODE_TYPE_NONE;
+    mCurrentSession = Session();
+    mbIsUsingNaturalInput = false;
+    mRecommendation = nullptr;
+    mChallenge = nullptr;
+    mCurrentIntersection = nullptr;
+    mCurrentLevelName.clear();
+    mpStageOverride = nullptr;
+}
+
+void Progression::SetCurrentLevel(const vystl::wstring& name)
+{
+    mCurrentLevelName = name;
+    miCurrentStageIndex = 0;
+    StarAwardManager::SetStarsForCurrentLevel();
+}
+
+void Progression::RestartLevel()
+{
+    ++mCounters.miRestartLevel;
+    miCurrentStageIndex = 0;
+}
+
+Level* Progression::getLevel(const vystl::wstring& name)
+{
+    const auto found = Levels::maAllLevels.find(name);
+    return found == Levels::maAllLevels.end() ? nullptr : found->second;
+}
+
+Level* Progression::getCurrentLevel()
+{
+    return getLevel(mCurrentLevelName);
+}
+
+Stage* Progression::getCurrentStage()
+{
+    if (mpStageOverride)
+        return mpStageOverride;
+    const Level* level = getCurrentLevel();
+    if (!level || miCurrentStageIndex < 0 || miCurrentStageIndex >= level->getNumStages())
+        return nullptr;
+    return level->maStages[static_cast<size_t>(miCurrentStageIndex)].get();
+}
+
+bool Progression::getIsLastStage()
+{
+    if (meCurrentGameMode == E_GAME_MODE_ENDLESS)
+        return false;
+    const Level* level = getCurrentLevel();
+    return level && miCurrentStageIndex + 1 == level->getNumStages();
 }
 
 int Progression::getNextStageIndex()
 {
-    const int next = miCurrentStageIndex + 1;
-    return mpCurrentLevel != nullptr && next < mpCurrentLevel->getNumStages() ? next : 0;
+    const Level* level = getCurrentLevel();
+    return level && miCurrentStageIndex + 1 < level->getNumStages() ? miCurrentStageIndex + 1 : 0;
+}
+
+void Progression::SetCurrentIntersection(int index)
+{
+    if (Intersection* intersection = IntersectionAt(index))
+        mCurrentIntersection = intersection;
+}
+
+int Progression::getCurrentIntersectionIndex()
+{
+    // The position in the catalogue, not a search by display name: display names are localised.
+    return Levels::IndexOfIntersection(mCurrentIntersection);
+}
+
+Location* Progression::getCurrentLocation()
+{
+    if (!mCurrentIntersection)
+        return nullptr;
+    const int index = mCurrentIntersection->miLocationIndex;
+    if (index < 0 || static_cast<size_t>(index) >= Levels::maLocations.size())
+        return nullptr;
+    return &Levels::maLocations[static_cast<size_t>(index)];
+}
+
+int Progression::getCurrentLocationIndex()
+{
+    const Location* location = getCurrentLocation();
+    if (!location)
+        return 0;
+    for (size_t i = 0; i < Levels::maLocations.size(); ++i)
+        if (Levels::maLocations[i].mName == location->mName)
+            return static_cast<int>(i);
+    return 0;
+}
+
+int Progression::GetIntersectionIndexFromLevel(const vystl::wstring& name)
+{
+    const int index = Levels::FindIntersectionIndex(name);
+    return index < 0 ? 0 : index;
+}
+
+vystl::vector<vystl::wstring> Progression::GetLevelsFromIntersection(int index)
+{
+    const Intersection* intersection = IntersectionAt(index);
+    return intersection ? intersection->maLevelNames : vystl::vector<vystl::wstring>();
+}
+
+int Progression::GetVehicleStarThreshold(const vystl::wstring& name)
+{
+    for (const VehicleUnlock& unlock : maVehicleUnlockThresholds)
+        if (unlock.mVehicleName == name)
+            return unlock.miStarsRequired;
+    return 0;
+}
+
+Progression::EGameMode Progression::GetEventType(int eventId)
+{
+    const Level* level = Levels::GetLevelFromGameModeCompleteId(eventId);
+    if (!level)
+        return E_GAME_MODE_NONE;
+    return static_cast<EGameMode>(Levels::LevelGameMode(level->getName()));
+}
+
+Color Progression::GetEventColour(int eventId)
+{
+    switch (GetEventType(eventId)) {
+    case E_GAME_MODE_CLASSIC:
+        return Color::getEventVovaRa();
+    case E_GAME_MODE_ARCADE:
+        return Color::getEventRoadBlock();
+    case E_GAME_MODE_ENDLESS:
+        return Color::getEventZidiZudi();
+    default:
+        return Color::getHotPink();
+    }
+}
+
+bool Progression::SnapToEvent(EGameModeType type, int eventId)
+{
+    // Ids come from the online services: one that names no level changes nothing.
+    const Level* level = Levels::GetLevelFromGameModeCompleteId(eventId);
+    if (!level)
+        return false;
+    const vystl::wstring name = level->getName();
+    mCurrentIntersection = IntersectionAt(GetIntersectionIndexFromLevel(name));
+    meCurrentGameMode = static_cast<EGameMode>(Levels::LevelGameMode(name));
+    mCurrentLevelName = name;
+    miCurrentStageIndex = 0;
+    StarAwardManager::SetStarsForCurrentLevel();
+    meGameModeType = type;
+    mCurrentSession.StartRound();
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_VEHICLE_SELECT);
+    return true;
+}
+
+bool Progression::SnapToChallengeEvent()
+{
+    if (!mChallenge)
+        return false;
+    return SnapToEvent(E_GAME_MODE_TYPE_CHALLENGE, mChallenge->getEventID());
+}
+
+bool Progression::SnapToRecommendationEvent(Network::Recommendation* recommendation)
+{
+    mRecommendation = recommendation;
+    if (!recommendation)
+        return false;
+    return SnapToEvent(E_GAME_MODE_TYPE_RECOMMENDATION, recommendation->getEventID());
+}
+
+vystl::wstring Progression::GetJunctionSignForEventName(const vystl::wstring& name)
+{
+    return u"intersection_sign" + Decimal(GetIntersectionIndexFromLevel(name));
+}
+
+vystl::wstring Progression::GetJunctionSignForEventID(int eventId)
+{
+    if (!Levels::EventIdExists(eventId))
+        return vystl::wstring();
+    return GetJunctionSignForEventName(Levels::GetInternalLevelName(eventId));
+}
+
+vystl::wstring Progression::GetLevelName(EGameMode mode, int locationIndex, int intersectionNumber)
+{
+    vystl::wstring prefix;
+    if (mode == E_GAME_MODE_CLASSIC)
+        prefix = Levels::K_CLASSIC_STRING;
+    else if (mode == E_GAME_MODE_ARCADE)
+        prefix = Levels::K_ARCADE_STRING;
+    else if (mode == E_GAME_MODE_ENDLESS)
+        prefix = Levels::K_ENDLESS_STRING;
+    return prefix + Decimal(locationIndex * 3 + intersectionNumber);
+}
+
+bool Progression::IsIntersectionLocked(int intersectionIndex)
+{
+    const Intersection* intersection = IntersectionAt(intersectionIndex);
+    if (!intersection)
+        return true;
+    for (const vystl::wstring& name : intersection->maLevelNames) {
+        const PlayerLevelData* record = Profile::GetCurrentProfilePlayerLevelData(name);
+        if (record && record->meLevelState != PlayerLevelData::E_LEVEL_STATE_LOCKED)
+            return false;
+    }
+    return true;
+}
+
+std::int32_t Progression::GetIntersectionStarsWon(int intersectionIndex)
+{
+    std::int32_t stars = 0;
+    for (const vystl::wstring& name : GetLevelsFromIntersection(intersectionIndex))
+        stars += StarsOf(name);
+    return stars;
+}
+
+std::int32_t Progression::GetLocationStarsWon(int locationIndex)
+{
+    std::int32_t stars = 0;
+    for (EGameMode mode : {E_GAME_MODE_CLASSIC, E_GAME_MODE_ARCADE, E_GAME_MODE_ENDLESS})
+        for (int number = 1; number <= 3; ++number)
+            stars += StarsOf(GetLevelName(mode, locationIndex, number));
+    return stars;
+}
+
+std::int32_t Progression::GetTotalStarsWon()
+{
+    std::int32_t total = 0;
+    for (size_t i = 0; i < Levels::maLocations.size(); ++i)
+        total += GetLocationStarsWon(static_cast<int>(i));
+    return total;
+}
+
+bool Progression::IsIntersectionBlockedByTollBooth(int intersectionIndex)
+{
+    const Intersection* intersection = IntersectionAt(intersectionIndex);
+    if (!intersection || intersection->miLocationIndex < 0 ||
+        static_cast<size_t>(intersection->miLocationIndex) >= Levels::maLocations.size())
+        return false;
+    return GetTotalStarsWon() <
+           Levels::maLocations[static_cast<size_t>(intersection->miLocationIndex)].miStarsRequired;
+}
+
+bool Progression::IsTollBoothBlocking(int& locationIndex)
+{
+    locationIndex = Levels::GetFirstBlockingLocation(GetTotalStarsWon());
+    return locationIndex >= 0;
+}
+
+void Progression::AddPlayerToSession(const PlayerID& id)
+{
+    mCurrentSession.AddPlayer(id, Profile::GetPlayerName(id));
 }
 
 } // namespace ZarvoLib

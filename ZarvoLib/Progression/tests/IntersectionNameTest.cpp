@@ -5,7 +5,7 @@
 #include <set>
 
 #include "CatalogueFixture.h"
-#include "DataBuilder/LangWriter.h"
+#include "LanguageTexts.h"
 #include "Z4Language/LanguageManager.h"
 
 namespace {
@@ -15,27 +15,6 @@ using ZarvoLib::LanguageManager;
 using ZarvoLib::Level;
 using ZarvoLib::Levels;
 namespace StringId = ZarvoLib::StringId;
-
-// Puts texts into the language manager's table and empties every row again afterwards.
-class LanguageTexts {
-public:
-    ~LanguageTexts()
-    {
-        for (auto& row : LanguageManager::Strings)
-            row.mText.clear();
-    }
-    static void Set(StringId::EStringId id, const vystl::wstring& text)
-    {
-        LanguageManager::Strings[id].mText = text;
-    }
-    // The data builder's default texts of one language, as its string file would load them.
-    static void UseDefaultLanguage(size_t language)
-    {
-        const std::vector<std::u16string> names = DataBuilder::StringIdNames();
-        for (const DataBuilder::LangRecord& record : DataBuilder::MakeDefaultLangRecords(language, names))
-            Set(StringIdNamed(record.name.c_str()), vystl::wstring(record.text.begin(), record.text.end()));
-    }
-};
 
 class IntersectionNameTest : public CatalogueTest {
 protected:

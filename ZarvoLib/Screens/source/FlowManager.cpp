@@ -371,8 +371,8 @@ void FlowManager::StartLevelSelect(ScreenTransitions::EScreenTransition /*kind*/
 
 void FlowManager::LeaveSignInFlow()
 {
-    using Location = InitialConnectScreen::EConnectionLocation;
-    const Location location = mInitialConnectScreen->RetrieveConnectionLocation();
+    const InitialConnectScreen::EConnectionLocation location =
+        mInitialConnectScreen->RetrieveConnectionLocation();
     // Back to the main menu, or into the sign-in again while only a full sign-in can go on.
     const auto toMainMenu = [] {
         if (!RedirectToSignIn())

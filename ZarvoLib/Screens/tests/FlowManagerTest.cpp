@@ -159,7 +159,13 @@ TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
 {
     StartMusic();
     MixerInstance& music = *mMusic;
-    const int rounds = Progression::getCurrentSession()->getRoundsEnded();
+    // Two players with a round score each: the end of the round sets them back to 0.
+    Session& session = *Progression::getCurrentSession();
+    session = Session();
+    session.AddPlayer(PlayerID(u"A"), u"A");
+    session.AddPlayer(PlayerID(u"B"), u"B");
+    session.StartRound();
+    session.AddScoreToCurrentPlayer(700);
     struct Case {
         const char* what;
         std::function<void()> move;
@@ -223,7 +229,8 @@ TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
          [] { F::StartLevelSelect(ScreenTransitions::E_TRANSITION_SIGN_IN_TO_MAIN_MENU); },
          F::E_SCREEN_EVENT_SELECT,
          [&] {
-             EXPECT_EQ(Progression::getCurrentSession()->getRoundsEnded(), rounds + 1);
+             EXPECT_EQ(session.maPlayers[0].miRoundScore, 0);
+             EXPECT_EQ(session.maPlayers[0].miSessionScore, 700);
              EXPECT_FALSE(F::mMainScreenFlow->getIsTransitioning()) << "always a snap";
          }},
         {"level select after a filled toll",
@@ -240,6 +247,7 @@ TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
         EXPECT_EQ(F::GetCurrentMainScreen(), c.state);
         c.check();
     }
+    session = Session();
 }
 
 TEST_F(FlowManagerTest, LeavingTheSignInFlowReturnsToWhereItWasEntered)

@@ -118,8 +118,10 @@ bool VehicleTypes::DoesModelExist(const vystl::wstring& modelName, const vystl::
 VehicleType* VehicleTypes::FindColouredVehicle(const vystl::wstring& name)
 {
     const vystl::wstring baseName = GetBaseName(name);
-    SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer();
-    return FindVehicle(baseName + u"_" + player->GetColourName(baseName));
+    // Without a player in turn (no round started) the vehicle keeps its default colour.
+    const SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer();
+    return FindVehicle(baseName + u"_" +
+                       (player ? player->GetColourName(baseName) : PlayerColourList::K_DEFAULT_COLOUR));
 }
 
 ImageDictionary::EImage VehicleTypes::GetVehicleImage(const vystl::wstring& name)

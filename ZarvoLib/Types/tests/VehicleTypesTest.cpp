@@ -257,14 +257,19 @@ TEST_F(VehicleTypesTest, VehicleImagesCountThroughTheSevenVehiclesOfEachColour)
 
 TEST_F(VehicleTypesTest, TheColouredVehicleIsTheOneTheCurrentPlayerChose)
 {
-    ZarvoLib::SessionPlayer* player = ZarvoLib::Progression::getCurrentSession()->GetCurrentPlayer();
-    player->maVehicleColourIndices.clear();
-    EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"medium_player_blue")->mName, u"medium_player_red");
-    // The base name is now entered with index 0.
-    EXPECT_EQ(player->maVehicleColourIndices.at(u"medium_player"), 0);
-    player->maVehicleColourIndices[u"medium_player"] = 8;
-    EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"medium_player_red")->mName, u"medium_player_black");
-    player->maVehicleColourIndices.clear();
+    ZarvoLib::Session* session = ZarvoLib::Progression::getCurrentSession();
+    *session = ZarvoLib::Session();
+    // No round started: no player in turn, and the vehicle keeps its red.
+    EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"heavy_player_blue")->mName, u"heavy_player_red");
+    session->AddPlayer(ZarvoLib::PlayerID(u"Sam"), u"Sam");
+    session->StartRound();
+    ZarvoLib::SessionPlayer* player = session->GetCurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    // A new player's default for the class.
+    EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"heavy_player_red")->mName, u"heavy_player_blue");
+    player->SetColourIndex(u"heavy_player", u"black");
+    EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"heavy_player_red")->mName, u"heavy_player_black");
+    *session = ZarvoLib::Session();
 }
 
 TEST_F(VehicleTypesTest, OnlyTheRedMediumPlayerVehicleIsAStartVehicle)

@@ -213,7 +213,7 @@ TEST_F(DamageTest, AnExplodedVehicleStaysAsAWreckInClassicModeAndVanishesInTheOt
     EXPECT_EQ(wreck->getCurrentState(), Vehicle::E_VEHICLE_STATE_EXPLODED);
     EXPECT_TRUE(wreck->getBody()->IsEnabled());
 
-    Progression::setCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     Vehicle* traffic = Add(&type, Vector3(40.0f, 0.0f, 0.0f));
     Vehicle* player = AddPlayer(&type, Vector3(80.0f, 0.0f, 0.0f));
     traffic->Explode();
@@ -386,7 +386,7 @@ TEST_F(DamageTest, EveryStateOfTheMachineIsReached)
     }
     EXPECT_EQ(classic->getCurrentState(), Vehicle::E_VEHICLE_STATE_EXPLODED);
 
-    Progression::setCurrentGameMode(Progression::E_GAME_MODE_ENDLESS);
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ENDLESS);
     arcade->ImpactVehicle(Vehicle::E_IMPACT_REASON_COLLISION, 200, arcade->getPosition(), 1, 0.2f, nullptr,
                           false, false, K_VELOCITY);
     for (int i = 0; i < 100; ++i) {
@@ -431,7 +431,7 @@ public:
 
 TEST_F(DamageTest, AContactIgnitesInsideTheStepAndTheBodyIsDisabledOnlyAfterIt)
 {
-    Progression::setCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     VehicleType type = MakeType(TypeSettings());
     ContactVehicle* rammer = Add<ContactVehicle>(&type, Vector3(0.0f, 10.0f, 0.0f));
     Add(&type, Vector3(0.0f, 5.0f, 0.0f));
@@ -452,7 +452,7 @@ TEST_F(DamageTest, AContactIgnitesInsideTheStepAndTheBodyIsDisabledOnlyAfterIt)
 TEST_F(DamageTest, DisablingABodyInsideTheStepIsCaught)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    Progression::setCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     VehicleType type = MakeType(TypeSettings());
     ContactVehicle* rammer = Add<ContactVehicle>(&type, Vector3(0.0f, 6.0f, 0.0f));
     Add(&type, Vector3(0.0f, 2.5f, 0.0f));

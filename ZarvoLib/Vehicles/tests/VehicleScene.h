@@ -134,7 +134,7 @@ public:
         GasTankManager::mpGasTankerType = nullptr;
         Detonator::mpDetonated = nullptr;
         MissileTruckManager::mMissileId = ObjectId();
-        Progression::setCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
+        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
         SimSpeedManager::Reset();
         Results::miVehiclesBlownUpByLastHurrah = 0;
     }

@@ -134,8 +134,11 @@ void Player::OnStageTryAgain()
 
 void Player::StartLoadingPlayerVehicle()
 {
-    mpVehicleType =
-        VehicleTypes::FindColouredVehicle(Progression::getCurrentSession()->GetCurrentPlayerVehicle());
+    // Until a vehicle has been chosen for the player in turn, the player drives the start vehicle.
+    vystl::wstring vehicle = Progression::getCurrentSession()->GetCurrentPlayerVehicle();
+    if (vehicle.empty() && !VehicleTypes::maStartPlayerVehicles.empty())
+        vehicle = VehicleTypes::maStartPlayerVehicles.front();
+    mpVehicleType = VehicleTypes::FindColouredVehicle(vehicle);
     if (mpVehicleType != nullptr)
         WorldScreen::mTrafficManager.LoadExtraVehicleModels(mpVehicleType->mName);
 }

@@ -280,7 +280,7 @@ TEST_F(TrafficRun, ArcadeModeRearmsFromTheCycleBackWaveWithTheNextSpeedBlock)
         stage.StartWave();
         stage.AddVehicle(u"car_a", 2.0, u"west_inside_straight");
     });
-    Progression::setCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     // Speeds climb 10 mph a wave from 20 at wave 0 to 60 at wave 4.
     EXPECT_FLOAT_EQ(Traffic().GetWaveSpeed(1), 30.0f);
     int step = 0;
@@ -299,7 +299,7 @@ TEST_F(TrafficRun, ArcadeModeRearmsFromTheCycleBackWaveWithTheNextSpeedBlock)
         WorldStep();
     ASSERT_GT(Traffic().getCarCount(), 0);
     EXPECT_FLOAT_EQ(Splined(Traffic().getCarCount() - 1)->getDesiredSpeed(), 40.0f);
-    Progression::setCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
 }
 
 using TrafficPlan = TrafficTestBase;

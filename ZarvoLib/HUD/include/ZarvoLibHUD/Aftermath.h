@@ -13,8 +13,11 @@ public:
     // While the aftermath runs (or is flagged to run) and is not over, the world's effects are
     // ducked. Nothing runs it yet: the stand-in below (tests and tools).
     bool getIsDuckingNeeded() const { return mbDuckingNeededStandIn; }
+    // Whether the aftermath runs. Nothing runs it yet: the stand-in below.
+    bool IsInAftermath() const { return mbInAftermathStandIn; }
 
     bool mbDuckingNeededStandIn = false;
+    bool mbInAftermathStandIn = false;
 };
 
 } // namespace ZarvoLib

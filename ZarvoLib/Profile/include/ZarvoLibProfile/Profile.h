@@ -132,6 +132,14 @@ public:
     static void SetCurrentProfilePlayersLevelState(const vystl::wstring& levelName,
                                                    PlayerLevelData::ELevelState state);
     static int AmountOfStarsWon(const vystl::wstring& levelName);
+    // The stars held for the current level (0 without its record).
+    static int AmountOfStarsWon();
+    // Sets the flag of every award won in this attempt in the current level's record (flags are
+    // only ever set). No save.
+    static void SaveStarAwardsToProfile();
+    // Whether the award of that index was won in this attempt or is held in the current level's
+    // record.
+    static bool DoesPlayerHaveStarAward(int index);
     // The stars needed for the first vehicle of the unlock table, in table order, that is still
     // locked and not yet reached by the stars won; 0 when there is none. A table vehicle the
     // player has no record of counts as open.

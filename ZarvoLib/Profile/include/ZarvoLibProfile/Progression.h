@@ -1,19 +1,33 @@
 #pragma once
-// The player's progression through the game: sessions, the current level and stage, unlocks.
-// Static; main thread only. In this form only the set-ups (the one-time set-up builds the level
-// catalogue), the level and stage being played, the level restart (counted), the current session
-// and the current location exist.
+// Where the player is in the game: the game mode of the event being played, how it was started,
+// the current level (by internal name) and stage, the current intersection, the play session,
+// the natural-input flag and the challenge or recommendation that started the event. It also
+// answers the progression questions: the catalogue lookups of the current level and stage, the
+// stars won per intersection, location and in total, which intersections are locked, the toll
+// booths, the stars that open each vehicle, level names and event colours, and it jumps straight
+// to the event of a challenge or a recommendation. Static; main thread only.
+//
+// Event ids are complete ids (type id + level id: 101 to 118, 201 to 218, 301 to 318); they come
+// from the online services, so an id that names no level is refused before it is used.
 
 #include <cstdint>
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
+#include "XnaGraphics/Color.h"
+#include "ZarvoLibProfile/PlayerID.h"
 #include "ZarvoLibProfile/Session.h"
 
 namespace ZarvoLib {
 
+class Intersection;
 class Level;
+class Location;
 class Stage;
+namespace Network {
+class Challenge;
+class Recommendation;
+} // namespace Network
 
 // The total of stars that opens a player vehicle (named in red).
 struct VehicleUnlock {
@@ -23,42 +37,108 @@ struct VehicleUnlock {
 
 class Progression {
 public:
-    // The three game modes, numbered as the vehicles and the level screen compare them.
-    enum EGameMode : int { E_GAME_MODE_CLASSIC = 0, E_GAME_MODE_ARCADE = 1, E_GAME_MODE_ENDLESS = 2 };
+    enum EGameMode : int {
+        E_GAME_MODE_NONE = -1,
+        E_GAME_MODE_CLASSIC = 0, // Vova Ra
+        E_GAME_MODE_ARCADE = 1, // Zeru Rezi
+        E_GAME_MODE_ENDLESS = 2, // Zidi Zudi
+    };
+    enum EGameModeType : int {
+        E_GAME_MODE_TYPE_NONE = -1,
+        E_GAME_MODE_TYPE_NORMAL = 0,
+        E_GAME_MODE_TYPE_RECOMMENDATION = 1,
+        E_GAME_MODE_TYPE_CHALLENGE = 2,
+    };
 
-    // One-time set-up when the view initialises: builds the level catalogue (Levels::Setup) and
-    // the vehicle unlock table.
+    // One-time set-up when the view initialises: the player ranks, the level catalogue and the
+    // vehicle unlock table.
     static void Construct();
-    // The stars the current profile player has won in the levels of every location (only stars
-    // already stored in the level records count).
-    static std::int32_t GetTotalStarsWon();
-    // One-time set-up in the deferred load.
+    // In the deferred load: a new, empty session and natural input off.
     static void Prepare();
-    // The level is played again from its start.
-    static void RestartLevel() { ++mCounters.miRestartLevel; }
-    // Whether the player plays by natural input (body tracking): never on this platform.
-    static bool getIsUsingNaturalInput() { return false; }
-    // The stage being played, null before one is loaded. Not owned.
-    static Stage* getCurrentStage() { return mpCurrentStage; }
-    static void setCurrentStage(Stage* stage) { mpCurrentStage = stage; }
-    // The level being played (its stages in order), null before one is chosen. Not owned.
-    static Level* getCurrentLevel() { return mpCurrentLevel; }
-    static void setCurrentLevel(Level* level) { mpCurrentLevel = level; }
-    // The mode of the level being played; classic until a level sets it.
+
     static EGameMode getCurrentGameMode() { return meCurrentGameMode; }
-    static void setCurrentGameMode(EGameMode mode) { meCurrentGameMode = mode; }
-    // The current stage's index in the current level, from 0.
+    static void SetCurrentGameMode(EGameMode mode) { meCurrentGameMode = mode; }
+    static EGameModeType GetCurrentGameModeType() { return meGameModeType; }
+    static void SetCurrentGameModeType(EGameModeType type) { meGameModeType = type; }
     static int getCurrentStageIndex() { return miCurrentStageIndex; }
-    static void setCurrentStageIndex(int index) { miCurrentStageIndex = index; }
-    // The stage after the current one: its index plus 1, or 0 when that is past the level's last
-    // stage (or there is no level).
-    static int getNextStageIndex();
-    // The session being played; never null.
+    // The current session; the address stays valid for the process.
     static Session* getCurrentSession() { return &mCurrentSession; }
-    // The index, from 0, of the current junction's location among the catalogue's six. Until the
-    // catalogue exists it is whatever setCurrentLocationIndex set (0 at start).
-    static int getCurrentLocationIndex() { return miCurrentLocationIndex; }
-    static void setCurrentLocationIndex(int index) { miCurrentLocationIndex = index; }
+    static bool getIsUsingNaturalInput() { return mbIsUsingNaturalInput; }
+    static void SetIsUsingNaturalInput(bool natural) { mbIsUsingNaturalInput = natural; }
+    // Not owned.
+    static Network::Recommendation* getCurrentReccomendationData() { return mRecommendation; }
+    static Network::Challenge* getCurrentChallengeData() { return mChallenge; }
+    static void SetCurrentChallengeData(Network::Challenge* challenge) { mChallenge = challenge; }
+    static vystl::wstring getCurrentLevelName() { return mCurrentLevelName; }
+
+    // The named level becomes current at its first stage, and its star awards the ones to win.
+    static void SetCurrentLevel(const vystl::wstring& name);
+    // Back to the first stage.
+    static void RestartLevel();
+    // The level of that internal name, or null.
+    static Level* getLevel(const vystl::wstring& name);
+    // Null while no catalogue level is current.
+    static Level* getCurrentLevel();
+    // The current level's stage at the current stage index; null without one. A stage set with
+    // setCurrentStage (a scene built without the catalogue) comes first.
+    static Stage* getCurrentStage();
+    static void setCurrentStage(Stage* stage) { mpStageOverride = stage; }
+    // False in Zidi Zudi; otherwise whether the current stage is the level's last.
+    static bool getIsLastStage();
+    // The next stage index, back to 0 after the last.
+    static int getNextStageIndex();
+
+    // The intersection at that index (0 to 17) becomes current; an index outside the catalogue
+    // is ignored.
+    static void SetCurrentIntersection(int index);
+    // The current intersection's position in the catalogue; -1 before one is chosen.
+    static int getCurrentIntersectionIndex();
+    // The current intersection's location, or null before an intersection is chosen.
+    static Location* getCurrentLocation();
+    // The index of the current intersection's location; 0 before an intersection is chosen.
+    static int getCurrentLocationIndex();
+    // The first intersection holding the level name; 0 when none does.
+    static int GetIntersectionIndexFromLevel(const vystl::wstring& name);
+    // The three level names of the intersection; empty for an index outside the catalogue.
+    static vystl::vector<vystl::wstring> GetLevelsFromIntersection(int index);
+    // The stars that open the vehicle; 0 for a vehicle not in the table.
+    static int GetVehicleStarThreshold(const vystl::wstring& name);
+    // The game mode of the level with that complete id; E_GAME_MODE_NONE when no level has it.
+    static EGameMode GetEventType(int eventId);
+    // The colour of the event's mode; hot pink for an id no level has.
+    static Microsoft::Xna::Framework::Graphics::Color GetEventColour(int eventId);
+
+    // Makes the level with that complete id current (its intersection, mode, level, first
+    // stage, star awards and the event type), starts a round of the session and snaps the flow
+    // to vehicle select. Returns false, changing nothing, when no level has the id.
+    static bool SnapToEvent(EGameModeType type, int eventId);
+    // SnapToEvent of the current challenge's event as a challenge; false without a challenge.
+    static bool SnapToChallengeEvent();
+    // Stores the recommendation, then SnapToEvent of its event as a recommendation.
+    static bool SnapToRecommendationEvent(Network::Recommendation* recommendation);
+
+    // "intersection_sign" and the index of the intersection holding the level (0 when none).
+    static vystl::wstring GetJunctionSignForEventName(const vystl::wstring& name);
+    // The same for the level with that complete id; empty when no level has it.
+    static vystl::wstring GetJunctionSignForEventID(int eventId);
+    // The mode's word followed by locationIndex * 3 + intersectionNumber ("arcade7"); the bare
+    // number for another mode.
+    static vystl::wstring GetLevelName(EGameMode mode, int locationIndex, int intersectionNumber);
+
+    // True when every level of the intersection is locked for the current profile player (and
+    // for an index outside the catalogue).
+    static bool IsIntersectionLocked(int intersectionIndex);
+    // Stars held by the current profile player (a level without a record counts 0).
+    static std::int32_t GetIntersectionStarsWon(int intersectionIndex);
+    static std::int32_t GetLocationStarsWon(int locationIndex);
+    static std::int32_t GetTotalStarsWon();
+    // Whether the intersection's location still needs more stars than the total won.
+    static bool IsIntersectionBlockedByTollBooth(int intersectionIndex);
+    // The first location needing more stars than the total won: true and its index, or false
+    // and -1.
+    static bool IsTollBoothBlocking(int& locationIndex);
+    // The profile player joins the current session under the profile's name.
+    static void AddPlayerToSession(const PlayerID& id);
 
     // Test aids: calls since start (or the last ResetCounters).
     struct Counters {
@@ -68,18 +148,24 @@ public:
     };
     static const Counters& GetCounters() { return mCounters; }
     static void ResetCounters() { mCounters = Counters(); }
+    // Back to the values at start-up (tests).
+    static void Reset();
 
     // The vehicles that open with stars, in the order they open.
     static vystl::vector<VehicleUnlock> maVehicleUnlockThresholds;
 
 private:
     static Counters mCounters;
-    static inline Stage* mpCurrentStage = nullptr;
-    static inline Level* mpCurrentLevel = nullptr;
-    static inline int miCurrentStageIndex = 0;
+    static inline EGameMode meCurrentGameMode = E_GAME_MODE_NONE;
+    static inline int miCurrentStageIndex = -1;
+    static inline EGameModeType meGameModeType = E_GAME_MODE_TYPE_NONE;
     static inline Session mCurrentSession;
-    static inline int miCurrentLocationIndex = 0;
-    static inline EGameMode meCurrentGameMode = E_GAME_MODE_CLASSIC;
+    static inline bool mbIsUsingNaturalInput = false;
+    static inline Network::Recommendation* mRecommendation = nullptr;
+    static inline Network::Challenge* mChallenge = nullptr;
+    static inline Intersection* mCurrentIntersection = nullptr;
+    static inline vystl::wstring mCurrentLevelName;
+    static inline Stage* mpStageOverride = nullptr;
 };
 
 } // namespace ZarvoLib
