@@ -68,6 +68,7 @@ void Progression::Reset()
     mChallenge = nullptr;
     mCurrentIntersection = nullptr;
     mCurrentLevelName.clear();
+    mpLevelOverride = nullptr;
     mpStageOverride = nullptr;
 }
 
@@ -92,6 +93,8 @@ Level* Progression::getLevel(const vystl::wstring& name)
 
 Level* Progression::getCurrentLevel()
 {
+    if (mpLevelOverride)
+        return mpLevelOverride;
     return getLevel(mCurrentLevelName);
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/HUDScore.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Level.h"

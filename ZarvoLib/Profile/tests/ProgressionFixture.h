@@ -7,7 +7,9 @@
 
 #include <memory>
 
+#include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/HUDScore.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"

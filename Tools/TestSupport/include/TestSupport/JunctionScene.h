@@ -158,8 +158,6 @@ public:
         stage.Prepare();
         ZarvoLib::Progression::setCurrentLevel(&mLevel);
         ZarvoLib::Progression::setCurrentStage(&stage);
-        ZarvoLib::Progression::setCurrentStageIndex(0);
-        ZarvoLib::Progression::setCurrentLocationIndex(0);
         ZarvoLib::LightingMixer::LoadStage();
 
         mWorld.SetContinuousPhysics(false);

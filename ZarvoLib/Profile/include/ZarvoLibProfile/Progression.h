@@ -77,8 +77,15 @@ public:
     static void RestartLevel();
     // The level of that internal name, or null.
     static Level* getLevel(const vystl::wstring& name);
-    // Null while no catalogue level is current.
+    // Null while no catalogue level is current. A level set with setCurrentLevel (a scene built
+    // without the catalogue, played from its first stage) comes first.
     static Level* getCurrentLevel();
+    static void setCurrentLevel(Level* level)
+    {
+        mpLevelOverride = level;
+        if (level)
+            miCurrentStageIndex = 0;
+    }
     // The current level's stage at the current stage index; null without one. A stage set with
     // setCurrentStage (a scene built without the catalogue) comes first.
     static Stage* getCurrentStage();
@@ -165,6 +172,7 @@ private:
     static inline Network::Challenge* mChallenge = nullptr;
     static inline Intersection* mCurrentIntersection = nullptr;
     static inline vystl::wstring mCurrentLevelName;
+    static inline Level* mpLevelOverride = nullptr;
     static inline Stage* mpStageOverride = nullptr;
 };
 
