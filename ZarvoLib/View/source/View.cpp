@@ -20,6 +20,8 @@
 #include "ZarvoLibLighting/LightingDeck.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibView/GamerPicManager.h"
+#include "ZarvoLibView/SnapshotManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
@@ -79,6 +81,8 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     m2DScene->Prepare();
 
     mNetworkManager = new Network::NetworkManager();
+    mGamerPicManager = new GamerPicManager(KI_GAMER_PIC_SIZE, KI_GAMER_PIC_SIZE);
+    mSnapshotManager = new SnapshotManager();
     FlowManager::Initialize();
     meLoadState = E_LOAD_STATE_CONSTRUCTED;
 
@@ -100,6 +104,7 @@ View::~View()
 {
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::DestroyInstance(*slot);
+    MusicManager::Release();
     if (CGt2dObjectText::GetTagCallback() == &View::TagCallback)
         CGt2dObjectText::SetTagCallback(nullptr);
     LanguageManager::setLanguageChangedCallback(nullptr);
@@ -126,6 +131,10 @@ View::~View()
     mNormalVertexDeclaration = nullptr;
     delete mTexturedColouredVertexDeclaration;
     mTexturedColouredVertexDeclaration = nullptr;
+    delete mGamerPicManager;
+    mGamerPicManager = nullptr;
+    delete mSnapshotManager;
+    mSnapshotManager = nullptr;
     delete mNetworkManager;
     mNetworkManager = nullptr;
     mGraphicsDevice = nullptr;
@@ -193,6 +202,7 @@ void View::Update(GameTime* time)
     }
 
     UpdateTimesteps(*time);
+    mGamerPicManager->Update();
     FlowManager::mMainScreenFlow->Update();
     AudioMixer::Update();
     m2DScene->UpdateAnimation(mfGameTimestep);

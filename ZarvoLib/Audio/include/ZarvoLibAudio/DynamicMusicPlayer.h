@@ -7,6 +7,8 @@ namespace Audio {
 
 class DynamicMusicPlayer {
 public:
+    // Once per step from the music manager; nothing plays in this form.
+    void Update() { }
     void Pause() { mbPaused = true; }
     void Resume() { mbPaused = false; }
     bool getIsPaused() const { return mbPaused; }

@@ -1,8 +1,23 @@
 #pragma once
-// The game's music: shuffled tracks, volume and ducking. Static; main thread only. In this form
-// no track plays: the track's instance stays null.
+// The game's music: the eight tracks of the song table one after another in a shuffled order,
+// opened by the theme edit, giving way to the player's own music when the platform plays some,
+// and ducked by features (until told otherwise, or for a time). Static; main thread only.
+//
+// The music is heard at the player's music volume times the track's own volume, and silent while
+// it is ducked by flag or while a timed duck runs; every change applies at once to the playing
+// instance.
 
 #include "ZarvoLibAudio/DynamicMusicPlayer.h"
+
+namespace Microsoft {
+namespace Xna {
+namespace Framework {
+namespace Audio {
+class SoundEffect;
+} // namespace Audio
+} // namespace Framework
+} // namespace Xna
+} // namespace Microsoft
 
 namespace ZarvoLib {
 
@@ -10,9 +25,55 @@ class MixerInstance;
 
 class MusicManager {
 public:
-    // Every step once the game is fully loaded.
-    static void Update();
+    static constexpr int KI_NUM_TRACKS = 8;
 
+    // Shuffles, marks the theme edit as the next track and, unless the platform plays the user's
+    // own music, plays it.
+    static void InitializeAndPlay();
+    // A new order of the eight tracks (a Fisher-Yates shuffle on the view's generator); the next
+    // track is the position that holds track 0.
+    static void ShuffleMusic();
+    // Loads and plays the next track of the order (the theme edit when the first song is pending)
+    // in place of the one loaded.
+    static void PlayNextMusicTrack();
+    // Every step once the game is fully loaded: stops the track while the user's own music plays,
+    // starts the next one when it has finished (unless the music volume is 0), counts a timed duck
+    // down on the game timestep.
+    static void Update();
+    // No instance, or its state is stopped.
+    static bool IsMusicStopped();
+    // Applies the effective volume to the playing instance.
+    static void SetMusicVolume();
+    static void SetMusicVolume(float volume)
+    {
+        mfMusicVolume = volume;
+        SetMusicVolume();
+    }
+    // Silent until UnDuckMusic.
+    static void DuckMusic();
+    // Silent for the given seconds of game time.
+    static void DuckMusic(float seconds);
+    // Ends the flag duck; a timed duck still holds.
+    static void UnDuckMusic();
+    // Ends a running timed duck; a flag duck still holds.
+    static void CancelDuckMusic();
+    // The volume the instance gets now.
+    static float GetEffectiveVolume();
+
+    // The tracks and the state back to their start values, the instance and sound freed (tests;
+    // the game's process end).
+    static void Release();
+
+    // The shuffled order (indices into the song table) and the position of the next track in it;
+    // negative until the music is started.
+    static inline int maSongOrder[KI_NUM_TRACKS] = {};
+    static inline int miNextMusicTrack = -1;
+    static inline float mfMusicVolume = 1.0f;
+    static inline float mfCurrentSongVolume = 1.0f;
+    static inline bool mbIsDucked = false;
+    static inline bool mbIsFirstSong = true;
+    static inline float mfDuckTimeRemaining = 0.0f;
+    static inline Microsoft::Xna::Framework::Audio::SoundEffect* mMusic = nullptr;
     // The playing instance of the track; null when none.
     static inline MixerInstance* mMusicInstance = nullptr;
     // The level music player.

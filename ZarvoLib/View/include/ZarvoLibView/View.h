@@ -48,6 +48,9 @@ class VertexDeclaration;
 
 namespace ZarvoLib {
 
+class GamerPicManager;
+class SnapshotManager;
+
 namespace Network {
 class NetworkManager;
 } // namespace Network
@@ -98,6 +101,8 @@ public:
     static constexpr int KI_IOS_HEIGHT = 768;
     // The save format's version, part of every save-game file name.
     static constexpr int KI_SAVE_GAME_VERSION = 25;
+    // The players' pictures are square, of this side in pixels.
+    static constexpr int KI_GAMER_PIC_SIZE = 208;
     // The longest player name: the profile code sizes its largest serialised profile with it.
     static constexpr const char16_t* K_LONGEST_NAME = u"WWWWWWWWWWWWWWWW";
 
@@ -263,6 +268,10 @@ public:
     static OSKB::OnscreenKeyboard* mOnscreenKeyboard;
     // The game's network layer, created with the view.
     static Network::NetworkManager* mNetworkManager;
+    // The players' picture cache (208 x 208 pictures) and the party snapshots, created with the
+    // view.
+    static GamerPicManager* mGamerPicManager;
+    static SnapshotManager* mSnapshotManager;
     // A 4 x 4 opaque white texture for debug outlines and plain coloured overlays.
     static Texture2D* mDot;
     // The audio debug deck: made by the constructor, placed by the deferred load, updated and
