@@ -33,11 +33,11 @@ protected:
     void SetUp() override
     {
         HI::SetScalingBehaviour = [](int) {};
-        ZarvoLib::Fonts::m2dHelveticaStdMedCn = mFont.Get();
         bool fullScreen = false;
         mpView = std::make_unique<ZarvoLib::View>(mHooks.GetDevice(), nullptr, nullptr, 1280, 720, fullScreen,
                                                   u"en", vystl::vector<vystl::wstring>());
         mpView->Initialize();
+        ZarvoLib::Fonts::m2dHelveticaStdMedCn = mFont.Get();
         ZarvoLib::View::meLoadState = ZarvoLib::View::E_LOAD_STATE_LOADED;
         // A menu screen that loads nothing stands under the pop-ups.
         ZarvoLib::FlowManager::SnapToScreen(ZarvoLib::FlowManager::E_SCREEN_SETTINGS);

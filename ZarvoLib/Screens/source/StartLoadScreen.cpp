@@ -3,6 +3,7 @@
 #include "ZarvoLibAnimation/AnimationDictionary.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -19,6 +20,7 @@ StartLoadScreen::~StartLoadScreen()
 void StartLoadScreen::OnEnter()
 {
     PlaceholderScreen::OnEnter();
+    Fonts::LoadInitialFont();
     miDrawCountAtEntry = View::miDrawCount;
 }
 
@@ -38,6 +40,10 @@ void StartLoadScreen::Update()
         break;
     case E_STEP_SOUNDS:
         if (AudioDictionary::LoadContent(AudioDictionary::E_LOAD_STAGE_STARTUP))
+            meStep = E_STEP_FONTS;
+        break;
+    case E_STEP_FONTS:
+        if (Fonts::LoadContent())
             meStep = E_STEP_ANIMATIONS;
         break;
     case E_STEP_ANIMATIONS:

@@ -19,6 +19,7 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLighting/LightingDeck.h"
 #include "ZarvoLibLighting/LightingMixer.h"
+#include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibView/GamerPicManager.h"
 #include "ZarvoLibView/SnapshotManager.h"
@@ -105,6 +106,7 @@ View::~View()
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::DestroyInstance(*slot);
     MusicManager::Release();
+    Fonts::Release();
     if (CGt2dObjectText::GetTagCallback() == &View::TagCallback)
         CGt2dObjectText::SetTagCallback(nullptr);
     LanguageManager::setLanguageChangedCallback(nullptr);
@@ -153,6 +155,7 @@ void View::Initialize()
     VehicleTypes::SetPlayerVehicles();
     Progression::Construct();
     ScreenTransitions::Construct();
+    Fonts::Initialise();
     InputManager::setShowRealInput(true);
     PopUpManager::Construct();
     TutorialPopUpManager::Construct();

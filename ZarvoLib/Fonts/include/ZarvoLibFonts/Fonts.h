@@ -1,33 +1,92 @@
 #pragma once
 // The game's 2D fonts: static handles that every screen, HUD element and pop-up reads directly.
-// In this form nothing loads them: each stays null (a text without a font lays out and draws
-// nothing) until the font loading sets it; tests set their own. Not owned. Main thread only.
+// Initialise makes the font objects and the list of fonts to load; the start-load screen loads
+// the italic face at once (LoadInitialFont) and then calls LoadContent on successive frames, each
+// call loading fonts for at most about 0.2 s of real time, until every listed font is loaded.
+// A font without its sprite font lays out and draws nothing. Main thread only.
 
+#include "VySTL/string.h"
+#include "VySTL/vector.h"
 #include "Z4Gt2d/CGt2dFont.h"
 
 namespace ZarvoLib {
 
 class Fonts {
 public:
-    // The condensed medium face of headings, titles and body texts.
-    static inline CGt2dFont* m2dHelveticaStdMedCn = nullptr;
+    using SpriteFont = Microsoft::Xna::Framework::Graphics::SpriteFont;
+    // Loads the font from the content path (the game's is CGt2dFont::LoadContent through the
+    // view's content manager; tests inject their own).
+    using Loader = void (*)(CGt2dFont* font, const vystl::wstring& path);
+
+    // One pending font load; the font is not owned.
+    struct FontToLoad {
+        FontToLoad(CGt2dFont* font, const vystl::wstring& path) : mpFont(font), msPath(path) { }
+        // Loads the font unless it is loaded.
+        void Load();
+
+        CGt2dFont* mpFont;
+        vystl::wstring msPath;
+    };
+
+    // Makes the eleven font objects and the load list (in the order of the table).
+    static void Initialise();
+    // The italic face, at once.
+    static void LoadInitialFont();
+    // Loads listed fonts in order until all are loaded (true) or more than 0.2 s of real time has
+    // passed since the call began (false; the next call goes on where this one stopped). Each call
+    // loads at least one font.
+    static bool LoadContent();
+    // Frees the font objects (and their sprite fonts) of the members named in the unload list.
+    // Only objects Initialise made are freed: a font a test or tool set itself stays its own.
+    static void UnloadContent();
+    // Every object Initialise made and the list freed, the members that held them null (the
+    // view's end).
+    static void Release();
+
+    // The loader LoadContent and LoadInitialFont use; null returns to the game's.
+    static void SetLoader(Loader loader) { mpLoader = loader; }
+
+    // A font that can draw: set, with its sprite font loaded.
+    static bool IsLoaded(const CGt2dFont* font) { return font && font->getSpriteFont(); }
+
+    static inline CGt2dFont* m2dHelveticaStdBd = nullptr;
+    // The bold condensed face of button captions.
+    static inline CGt2dFont* m2dHelveticaStdCnBd = nullptr;
     // The HUD message font ("Fonts/HUDMessage"): the messages' top and bottom lines.
     static inline CGt2dFont* m2dHUDMessageFont = nullptr;
     // The large display font ("Fonts/HUDMessageBrush"): the messages' main line, countdowns.
     static inline CGt2dFont* m2dTorvaneFont = nullptr;
-    // The bold condensed face of button captions.
-    static inline CGt2dFont* m2dHelveticaStdCnBd = nullptr;
+    // The condensed medium face of headings, titles and body texts.
+    static inline CGt2dFont* m2dHelveticaStdMedCn = nullptr;
+    static inline CGt2dFont* m2dFuturaFont = nullptr;
+    static inline CGt2dFont* m2dFuturaBoldFont = nullptr;
+    static inline CGt2dFont* m2dFuturaStdCnBold = nullptr;
+    static inline CGt2dFont* m2dDigitalFont = nullptr;
+    static inline CGt2dFont* m2dHelveticaCondensedBoldItalicFont = nullptr;
     // The italic condensed face of button prompts.
     static inline CGt2dFont* m2dHelveticaStdMedCnItalic = nullptr;
-    // The bonus font: the busted word and count over the player's vehicle.
+    // Other names of loaded objects.
     static inline CGt2dFont* m2dBonusFont = nullptr;
-    // The bold face of the "YOU" marker.
-    static inline CGt2dFont* m2dHelveticaStdBd = nullptr;
-    // The face the pop-up error-code line names; the font loading never creates it.
+    static inline CGt2dFont* m2dRewardsFont = nullptr;
+    static inline CGt2dFont* m2dMenuFont = nullptr;
+    // The menu font's sprite font, set when every listed font is loaded.
+    static inline SpriteFont* mMenuFont = nullptr;
+    // Named by some screens but never created: they stay null.
+    static inline CGt2dFont* m2dHighScoreTableFont = nullptr;
+    static inline CGt2dFont* m2dZeruReziHeading = nullptr;
+    static inline CGt2dFont* m2dDotMatrixFont = nullptr;
+    // The face the pop-up error-code line names.
     static inline CGt2dFont* mVySSanConRegFont = nullptr;
+    static inline CGt2dFont* mVySSanConItaFont = nullptr;
 
-    // A font that can draw: set, with its sprite font loaded.
-    static bool IsLoaded(const CGt2dFont* font) { return font && font->getSpriteFont(); }
+    static inline vystl::vector<FontToLoad*> mFontsToLoad;
+
+private:
+    static void Load(CGt2dFont* font, const vystl::wstring& path);
+    static void DeleteOwned(CGt2dFont*& font);
+    // The objects Initialise made.
+    static inline vystl::vector<CGt2dFont*> maOwned;
+    static inline Loader mpLoader = nullptr;
 };
 
 } // namespace ZarvoLib

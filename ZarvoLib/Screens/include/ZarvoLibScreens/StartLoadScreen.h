@@ -16,11 +16,12 @@ public:
         E_STEP_WAIT_FOR_DRAW = 0,
         E_STEP_LANGUAGE = 1,
         E_STEP_SOUNDS = 2,
-        E_STEP_ANIMATIONS = 3,
-        E_STEP_TEXTURE_SHEETS = 4,
-        E_STEP_UI_IMAGES = 5,
-        E_STEP_WAIT_FOR_DEFERRED_LOAD = 6,
-        E_STEP_DONE = 7,
+        E_STEP_FONTS = 3,
+        E_STEP_ANIMATIONS = 4,
+        E_STEP_TEXTURE_SHEETS = 5,
+        E_STEP_UI_IMAGES = 6,
+        E_STEP_WAIT_FOR_DEFERRED_LOAD = 7,
+        E_STEP_DONE = 8,
     };
 
     StartLoadScreen();

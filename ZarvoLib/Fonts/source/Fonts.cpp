@@ -1,0 +1,128 @@
+#include "ZarvoLibFonts/Fonts.h"
+
+#include "XnaDevice/SpriteFont.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+constexpr int64_t KI_TICKS_PER_SECOND = 10000000;
+// A call stops loading once more than this much real time has passed since it began.
+constexpr double KD_LOAD_BUDGET_SECONDS = 0.2;
+
+} // namespace
+
+void Fonts::DeleteOwned(CGt2dFont*& font)
+{
+    for (auto it = maOwned.begin(); it != maOwned.end(); ++it) {
+        if (*it == font) {
+            // The font object does not own its sprite font.
+            delete font->getSpriteFont();
+            delete font;
+            maOwned.erase(it);
+            font = nullptr;
+            return;
+        }
+    }
+}
+
+void Fonts::Load(CGt2dFont* font, const vystl::wstring& path)
+{
+    if (mpLoader)
+        mpLoader(font, path);
+    else if (View::mContent) // a view made without a content manager loads nothing
+        font->LoadContent(View::mContent, path);
+}
+
+void Fonts::FontToLoad::Load()
+{
+    if (!IsLoaded(mpFont))
+        Fonts::Load(mpFont, msPath);
+}
+
+void Fonts::Initialise()
+{
+    for (FontToLoad* entry : mFontsToLoad)
+        delete entry;
+    mFontsToLoad.clear();
+    struct Row {
+        CGt2dFont** mpMember;
+        const char16_t* mPath;
+    };
+    const Row rows[] = {
+        {&m2dHelveticaStdBd, u"Fonts/HelveticaStdBd"},
+        {&m2dHelveticaStdCnBd, u"Fonts/HelveticaStdCnBold"},
+        {&m2dHUDMessageFont, u"Fonts/HUDMessage"},
+        {&m2dTorvaneFont, u"Fonts/HUDMessageBrush"},
+        {&m2dHelveticaStdMedCn, u"Fonts/HelveticaStdMedCn"},
+        {&m2dFuturaFont, u"Fonts/FrontEndFutura"},
+        {&m2dFuturaBoldFont, u"Fonts/FuturaBold"},
+        {&m2dFuturaStdCnBold, u"Fonts/FuturaStdCnBld"},
+        {&m2dDigitalFont, u"Fonts/Digital"},
+        {&m2dHelveticaCondensedBoldItalicFont, u"Fonts/HelveticaCondensedBoldItalic"},
+    };
+    for (const Row& row : rows) {
+        *row.mpMember = new CGt2dFont();
+        maOwned.push_back(*row.mpMember);
+        mFontsToLoad.push_back(new FontToLoad(*row.mpMember, vystl::wstring(row.mPath)));
+    }
+    m2dHelveticaStdMedCnItalic = new CGt2dFont();
+    maOwned.push_back(m2dHelveticaStdMedCnItalic);
+    m2dBonusFont = m2dRewardsFont = m2dHelveticaCondensedBoldItalicFont;
+    m2dMenuFont = m2dHelveticaStdCnBd;
+    mMenuFont = nullptr;
+}
+
+void Fonts::LoadInitialFont()
+{
+    Load(m2dHelveticaStdMedCnItalic, u"Fonts/HelveticaStdMedCnItalic");
+}
+
+bool Fonts::LoadContent()
+{
+    const int64_t start = View::GetRealElapsedTime().getTicks();
+    for (FontToLoad* entry : mFontsToLoad) {
+        entry->Load();
+        const int64_t now = View::GetRealElapsedTime().getTicks();
+        if (static_cast<double>(now - start) / static_cast<double>(KI_TICKS_PER_SECOND) >
+            KD_LOAD_BUDGET_SECONDS)
+            return false;
+    }
+    if (!mMenuFont && m2dHelveticaStdCnBd)
+        mMenuFont = m2dHelveticaStdCnBd->getSpriteFont();
+    return true;
+}
+
+void Fonts::UnloadContent()
+{
+    for (CGt2dFont** member :
+         {&m2dHelveticaStdBd, &m2dHighScoreTableFont, &m2dHUDMessageFont, &m2dHelveticaStdMedCn,
+          &m2dHelveticaStdMedCnItalic, &m2dZeruReziHeading, &m2dFuturaFont, &m2dFuturaBoldFont,
+          &m2dFuturaStdCnBold, &m2dHelveticaStdCnBd, &m2dDotMatrixFont, &m2dTorvaneFont, &mVySSanConRegFont})
+        DeleteOwned(*member);
+    mMenuFont = nullptr;
+    m2dMenuFont = nullptr;
+    m2dBonusFont = nullptr;
+    // The load list points at freed objects now: it goes too.
+    for (FontToLoad* entry : mFontsToLoad)
+        delete entry;
+    mFontsToLoad.clear();
+}
+
+void Fonts::Release()
+{
+    UnloadContent();
+    if (m2dRewardsFont == m2dHelveticaCondensedBoldItalicFont)
+        m2dRewardsFont = nullptr;
+    DeleteOwned(m2dDigitalFont);
+    DeleteOwned(m2dHelveticaCondensedBoldItalicFont);
+    // Objects a test or tool replaced by its own font, freed all the same.
+    for (CGt2dFont* font : maOwned) {
+        delete font->getSpriteFont();
+        delete font;
+    }
+    maOwned.clear();
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,160 @@
+// The font loading: the objects and the load list, the real-time budget of a call and its resume,
+// and every font the game names loaded from the default data set.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DataBuilder/DefaultFonts.h"
+#include "TestSupport/PreparedGame.h"
+#include "XnaDevice/SpriteFont.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibView/View.h"
+
+namespace {
+
+using ZarvoLib::CGt2dFont;
+using ZarvoLib::Fonts;
+using ZarvoLib::View;
+using HI = Microsoft::Xna::Framework::HardwareInterface;
+
+int64_t gNow = 0;
+int64_t gLoadTicks = 0;
+std::vector<std::u16string> gLoads;
+
+class FontsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        gNow = 0;
+        gLoadTicks = 0;
+        gLoads.clear();
+        HI::FontLoadFunction = [](const vystl::wstring&) { return 1; };
+        HI::MeasureLineSpacingFunction = [](int) { return 20; };
+        View::SetRealClock([] { return System::TimeSpan(gNow); });
+        // Each load takes gLoadTicks of real time.
+        Fonts::SetLoader([](CGt2dFont* font, const vystl::wstring& path) {
+            gLoads.emplace_back(path.data(), path.size());
+            gNow += gLoadTicks;
+            font->setSpriteFont(new Microsoft::Xna::Framework::Graphics::SpriteFont(path));
+        });
+        Fonts::Initialise();
+    }
+    void TearDown() override
+    {
+        Fonts::Release();
+        Fonts::SetLoader(nullptr);
+        View::SetRealClock(nullptr);
+        HI::FontLoadFunction = nullptr;
+        HI::MeasureLineSpacingFunction = nullptr;
+    }
+};
+
+TEST_F(FontsTest, InstantLoadsFinishInOneCallAndShareTheAliasedObjects)
+{
+    EXPECT_EQ(Fonts::mFontsToLoad.size(), 10u);
+    EXPECT_EQ(Fonts::m2dMenuFont, Fonts::m2dHelveticaStdCnBd);
+    EXPECT_EQ(Fonts::m2dBonusFont, Fonts::m2dHelveticaCondensedBoldItalicFont);
+    EXPECT_EQ(Fonts::m2dRewardsFont, Fonts::m2dHelveticaCondensedBoldItalicFont);
+    EXPECT_EQ(Fonts::mVySSanConRegFont, nullptr);
+
+    EXPECT_TRUE(Fonts::LoadContent());
+    EXPECT_EQ(gLoads.size(), 10u);
+    EXPECT_EQ(gLoads.front(), u"Fonts/HelveticaStdBd");
+    EXPECT_EQ(gLoads.back(), u"Fonts/HelveticaCondensedBoldItalic");
+    EXPECT_TRUE(Fonts::IsLoaded(Fonts::m2dBonusFont));
+    EXPECT_EQ(Fonts::mMenuFont, Fonts::m2dHelveticaStdCnBd->getSpriteFont());
+    EXPECT_FALSE(Fonts::IsLoaded(Fonts::m2dHelveticaStdMedCnItalic)) << "only LoadInitialFont loads it";
+
+    // Once everything is loaded a call loads nothing and keeps the menu font.
+    Fonts::mMenuFont = nullptr;
+    Fonts::mMenuFont = Fonts::m2dDigitalFont->getSpriteFont();
+    EXPECT_TRUE(Fonts::LoadContent());
+    EXPECT_EQ(gLoads.size(), 10u);
+    EXPECT_EQ(Fonts::mMenuFont, Fonts::m2dDigitalFont->getSpriteFont());
+
+    Fonts::LoadInitialFont();
+    EXPECT_EQ(gLoads.back(), u"Fonts/HelveticaStdMedCnItalic");
+}
+
+TEST_F(FontsTest, SlowLoadsStopAfterTheBudgetAndResumeWhereTheyStopped)
+{
+    // Cases: real time one load takes, and the loads each call makes. The time is tested after
+    // each load, the last one too: a call whose last load overruns reports false, and the next
+    // call finds everything loaded.
+    struct Case {
+        double seconds;
+        std::vector<size_t> loadsPerCall;
+    };
+    const Case cases[] = {
+        {0.15, {2, 2, 2, 2, 2, 0}},
+        {0.07, {3, 3, 3, 1}},
+        {0.5, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        Fonts::Release();
+        Fonts::Initialise();
+        gLoads.clear();
+        gLoadTicks = static_cast<int64_t>(c.seconds * 10000000.0);
+        for (size_t call = 0; call < c.loadsPerCall.size(); ++call) {
+            const size_t before = gLoads.size();
+            const bool done = Fonts::LoadContent();
+            EXPECT_EQ(done, call + 1 == c.loadsPerCall.size()) << "call " << call;
+            EXPECT_EQ(gLoads.size() - before, c.loadsPerCall[call]) << "call " << call;
+            EXPECT_EQ(Fonts::mMenuFont != nullptr, done);
+        }
+        // Each font was loaded once, in the list's order.
+        ASSERT_EQ(gLoads.size(), 10u);
+        for (size_t i = 0; i < gLoads.size(); ++i) {
+            const vystl::wstring& path = Fonts::mFontsToLoad[i]->msPath;
+            EXPECT_EQ(gLoads[i], std::u16string(path.data(), path.size()));
+        }
+    }
+}
+
+TEST_F(FontsTest, UnloadKeepsTheDigitalAndItalicObjectsAndLeavesAFontOfItsOwnAlone)
+{
+    CGt2dFont own;
+    Fonts::m2dHighScoreTableFont = &own;
+    ASSERT_TRUE(Fonts::LoadContent());
+    Fonts::UnloadContent();
+    EXPECT_EQ(Fonts::m2dHelveticaStdBd, nullptr);
+    EXPECT_EQ(Fonts::m2dMenuFont, nullptr);
+    EXPECT_EQ(Fonts::m2dBonusFont, nullptr);
+    EXPECT_EQ(Fonts::mMenuFont, nullptr);
+    EXPECT_EQ(Fonts::m2dHighScoreTableFont, &own) << "not one of the loader's objects";
+    EXPECT_TRUE(Fonts::IsLoaded(Fonts::m2dDigitalFont));
+    EXPECT_TRUE(Fonts::IsLoaded(Fonts::m2dRewardsFont));
+    EXPECT_TRUE(Fonts::mFontsToLoad.empty());
+    Fonts::m2dHighScoreTableFont = nullptr;
+}
+
+// The real fonts: the start-load screen's first font and the whole list, from the data set the
+// data builder writes.
+TEST(FontsDataTest, EveryFontTheGameNamesLoadsFromTheDefaultDataSet)
+{
+    GameTest::PreparedGame game(640, 360);
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultFonts(GameTest::PreparedGame::GetDataRoot(), &error)) << error;
+    ASSERT_NE(View::mContent, nullptr);
+    Fonts::Release();
+    Fonts::Initialise();
+    Fonts::LoadInitialFont();
+    int calls = 1;
+    while (!Fonts::LoadContent())
+        ASSERT_LT(++calls, 20);
+    for (const CGt2dFont* font :
+         {Fonts::m2dHelveticaStdBd, Fonts::m2dHelveticaStdCnBd, Fonts::m2dHUDMessageFont,
+          Fonts::m2dTorvaneFont, Fonts::m2dHelveticaStdMedCn, Fonts::m2dFuturaFont, Fonts::m2dFuturaBoldFont,
+          Fonts::m2dFuturaStdCnBold, Fonts::m2dDigitalFont, Fonts::m2dHelveticaCondensedBoldItalicFont,
+          Fonts::m2dHelveticaStdMedCnItalic}) {
+        ASSERT_TRUE(Fonts::IsLoaded(font));
+        EXPECT_GE(font->getSpriteFont()->getHandle(), 0);
+        EXPECT_GT(font->GetStringWidth(u"Zarvo", 20.0f), 0.0f);
+    }
+    EXPECT_NE(Fonts::mMenuFont, nullptr);
+}
+
+} // namespace
