@@ -1,0 +1,16 @@
+#pragma once
+// The high-score tables' colours, which the text colour tags reuse.
+
+#include "XnaGraphics/Color.h"
+
+namespace ZarvoLib {
+
+struct HighScoreTableBase {
+    using Color = Microsoft::Xna::Framework::Graphics::Color;
+    static inline const Color K_HIGHLIGHT_COLOUR = Color::getOrange();
+    static inline const Color K_HIGHLIGHT_COLOUR_DARK = Color(255, 140, 0);
+    static inline const Color K_ROW_COLOUR = Color::getGray();
+    static inline const Color K_ROW_COLOUR_DARK = Color::getDarkGray();
+};
+
+} // namespace ZarvoLib
