@@ -103,9 +103,9 @@ Picture FindPicture(std::u16string_view text)
 } // namespace
 
 void View::TagCallback(vystl::wstring tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
-                       Vector2& size, float rotation, float alpha, bool /*outline*/, Vector2 /*outlineOffset*/,
-                       Color /*outlineColour*/, bool /*dropShadow*/, Vector2 /*dropShadowOffset*/,
-                       Color /*dropShadowColour*/)
+                       Vector2& size, float rotation, float alpha, bool /*outline*/,
+                       Vector2 /*outlineOffset*/, Color /*outlineColour*/, bool /*dropShadow*/,
+                       Vector2 /*dropShadowOffset*/, Color /*dropShadowColour*/)
 {
     static const ColourTag sColours[] = {
         {u"colour orange", HighScoreTableBase::K_HIGHLIGHT_COLOUR},
