@@ -37,8 +37,9 @@ constexpr int KI_HEIGHT = 640;
 constexpr const char* K_CENTRE_POINTS = "240 160";
 // Per channel, as the golden frames are compared.
 constexpr int KI_TOLERANCE = 2;
-// The start-up screen waits for a touch from this frame on.
-constexpr int KI_WAITING_FRAME = 10;
+// The start-up screen waits for a touch from this frame on (a few frames after the last load
+// step, so that a load step that runs over its real-time budget on a slow machine moves nothing).
+constexpr int KI_WAITING_FRAME = 14;
 // Frames compared with the headless run from the one the game reacted in.
 constexpr int KI_COMPARED_FRAMES = 8;
 // How long a wait goes on before it fails the test. Only a fault makes a wait that long: the
