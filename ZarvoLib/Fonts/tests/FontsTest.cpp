@@ -7,6 +7,7 @@
 
 #include "DataBuilder/DefaultFonts.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibFonts/Fonts.h"
@@ -135,7 +136,11 @@ TEST_F(FontsTest, UnloadKeepsTheDigitalAndItalicObjectsAndLeavesAFontOfItsOwnAlo
 // data builder writes.
 TEST(FontsDataTest, EveryFontTheGameNamesLoadsFromTheDefaultDataSet)
 {
-    GameTest::PreparedGame game(640, 360);
+    // On the GL context the game draws with, as the game's fonts always are.
+    Platform::GLView* view = SpriteTest::GetView();
+    ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
+    GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
+    game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());
     std::string error;
     ASSERT_TRUE(DataBuilder::WriteDefaultFonts(GameTest::PreparedGame::GetDataRoot(), &error)) << error;
     ASSERT_NE(View::mContent, nullptr);
