@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "Check.h"
@@ -30,6 +31,8 @@ void Prepare()
     if (prepared)
         return;
     prepared = true;
+    // The sheet manager owns the cells until the process ends.
+    std::atexit([] { TextureSheetManager::Release(); });
     for (int row : {0, 7, 129, 275}) {
         TextureSheetManager::AddTexture(
             ImageDictionary::maImageData[row].mPath,
