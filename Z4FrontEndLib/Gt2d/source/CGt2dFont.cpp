@@ -17,7 +17,10 @@ void CGt2dFont::LoadContent(Microsoft::Xna::Framework::Content::ContentManager* 
 
 float CGt2dFont::GetStringWidth(const vystl::wstring& text, float textHeight) const
 {
-    // A font without a line height (no glyphs, or no font at all) has no width to scale.
+    // A font not loaded yet (the game makes its font objects before their load steps run), or one
+    // without a line height (no glyphs), has no width to scale.
+    if (mpSpriteFont == nullptr)
+        return 0.0f;
     const int spacing = mpSpriteFont->getLineSpacing();
     if (spacing <= 0)
         return 0.0f;
@@ -29,6 +32,9 @@ void CGt2dFont::RenderString(const vystl::wstring& text, Vector2 position, Color
                              Color outlineColour, bool dropShadow, Vector2 dropShadowOffset,
                              Color dropShadowColour, bool applyGlobalScale) const
 {
+    // A font not loaded yet draws nothing.
+    if (mpSpriteFont == nullptr)
+        return;
     const float spacing = static_cast<float>(mpSpriteFont->getLineSpacing());
     Vector2 scale;
     if (referenceSize.X != 0.0f && referenceSize.Y != 0.0f && spacing > 0.0f)

@@ -66,6 +66,20 @@ TEST(CGt2dFont, AFontWithoutLineSpacingMeasuresAndScalesToZero)
     }
 }
 
+TEST(CGt2dFont, AFontNotLoadedYetMeasuresZeroAndDrawsNothing)
+{
+    TestSupport::Gt2dTestHooks hooks;
+    // The game makes its font objects before their load steps run; a text built meanwhile must
+    // not reach for a sprite font that is not there.
+    ZarvoLib::CGt2dFont font;
+    EXPECT_EQ(font.GetStringWidth(u"BUSTED", 28.0f), 0.0f);
+    CGt2dRenderer::Begin();
+    font.RenderString(u"BUSTED", {0.0f, 0.0f}, Color(1, 2, 3, 4), 0.0f, {64.0f, 16.0f}, {32.0f, 16.0f}, false,
+                      {}, Color(), false, {}, Color(), false);
+    CGt2dRenderer::End();
+    EXPECT_TRUE(Recorded().strings.empty());
+}
+
 TEST(CGt2dFont, EveryLoadMakesANewFont)
 {
     TestSupport::Gt2dTestHooks hooks;
