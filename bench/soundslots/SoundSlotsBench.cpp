@@ -30,7 +30,7 @@ std::vector<uint8_t> LongTone()
         planar[0][i] = 0.5f * std::sin(0.125f * float(i));
     DataBuilder::SndAsset asset;
     std::string error;
-    DataBuilder::WriteSndAsset(planar, DataBuilder::SndAssetSpec(), &asset, &error);
+    DataBuilder::WriteSndAsset(planar, DataBuilder::SndAssetRecipe(), &asset, &error);
     return asset.memory;
 }
 

@@ -37,17 +37,17 @@ TEST(CsFontManager, LoadsTheGamesFontsFromTheirDescriptorsInLoadOrder)
     FontWorld world(FontTest::GameFonts());
     REQUIRE_GL(world);
     CsFontManager& manager = world.Manager();
-    const std::vector<DataBuilder::GameFontSpec>& specs = DataBuilder::DefaultGameFonts();
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const DataBuilder::GameFontSpec& spec = specs[i];
-        ASSERT_EQ(world.Load(spec.contentPath), static_cast<int>(i)) << spec.contentPath;
+    const std::vector<DataBuilder::GameFontRecipe>& recipes = DataBuilder::DefaultGameFonts();
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        const DataBuilder::GameFontRecipe& recipe = recipes[i];
+        ASSERT_EQ(world.Load(recipe.contentPath), static_cast<int>(i)) << recipe.contentPath;
         const Vy::Text::TextStyle* style = manager.GetStyle(static_cast<int>(i));
         ASSERT_NE(style, nullptr);
         EXPECT_EQ(std::u16string(style->mFamilyNameArray[0]),
-                  std::u16string(spec.family.begin(), spec.family.end()));
-        EXPECT_EQ(style->mfWeight, spec.bold ? 700.0f : 400.0f)
+                  std::u16string(recipe.family.begin(), recipe.family.end()));
+        EXPECT_EQ(style->mfWeight, recipe.bold ? 700.0f : 400.0f)
             << "a Bold line, and nothing else, makes it bold";
-        EXPECT_EQ(style->mfSize, static_cast<float>(spec.pixelSize));
+        EXPECT_EQ(style->mfSize, static_cast<float>(recipe.pixelSize));
         EXPECT_EQ(style->mEffect, 0u);
         // The font laid out is the slot's own face.
         Vy::Text::Font* font = manager.GetFont(static_cast<int>(i));
@@ -59,7 +59,7 @@ TEST(CsFontManager, LoadsTheGamesFontsFromTheirDescriptorsInLoadOrder)
         Vy::Text::FontMetrics metrics;
         ASSERT_TRUE(font->GetFontMetrics(metrics));
         EXPECT_EQ(manager.MeasureLineSpacing(static_cast<int>(i)), static_cast<int>(metrics.mfLineHeight));
-        EXPECT_GT(manager.MeasureLineSpacing(static_cast<int>(i)), static_cast<int>(spec.pixelSize));
+        EXPECT_GT(manager.MeasureLineSpacing(static_cast<int>(i)), static_cast<int>(recipe.pixelSize));
     }
     EXPECT_EQ(manager.getFontCount(), 11);
 }
@@ -71,8 +71,8 @@ TEST(CsFontManager, MissingDescriptorsGiveTheFirstFontAndATwelfthFontIsRefused)
     CsFontManager& manager = world.Manager();
     EXPECT_EQ(world.Load("Fonts/Nowhere"), 0) << "before any font is loaded";
     EXPECT_EQ(manager.getFontCount(), 0);
-    for (const DataBuilder::GameFontSpec& spec : DataBuilder::DefaultGameFonts())
-        world.Load(spec.contentPath);
+    for (const DataBuilder::GameFontRecipe& recipe : DataBuilder::DefaultGameFonts())
+        world.Load(recipe.contentPath);
     ASSERT_EQ(manager.getFontCount(), 11);
     EXPECT_EQ(world.Load("Fonts/Nowhere"), 0);
     // Eleven slots: another load of a real font takes none (the slots are not written past).
@@ -325,7 +325,7 @@ TEST(CsFontManager, AStringSpanningGlyphPagesDrawsEachGlyphWithItsOwnPage)
 
 TEST(CsFontManager, LayingOutManyLinesMakesNoNewFonts)
 {
-    std::vector<DataBuilder::GameFontSpec> fonts = FontTest::GameFonts();
+    std::vector<DataBuilder::GameFontRecipe> fonts = FontTest::GameFonts();
     fonts.pop_back(); // its descriptor stays in the archive below without its font file
     FontWorld world(fonts);
     REQUIRE_GL(world);
@@ -340,8 +340,8 @@ TEST(CsFontManager, LayingOutManyLinesMakesNoNewFonts)
                                    std::filesystem::copy_options::overwrite_existing);
     }
     CsFontManager& manager = world.Manager();
-    for (const DataBuilder::GameFontSpec& spec : DataBuilder::DefaultGameFonts())
-        world.Load(spec.contentPath);
+    for (const DataBuilder::GameFontRecipe& recipe : DataBuilder::DefaultGameFonts())
+        world.Load(recipe.contentPath);
     ASSERT_EQ(manager.getFontCount(), 11);
     EXPECT_NE(manager.GetFont(10), nullptr) << "the server's stand-in";
     const unsigned pages = manager.GetGlyphCache()->GetTextureInfoCount();
@@ -463,11 +463,11 @@ std::vector<uint8_t> SheetWords(const std::filesystem::path& path, size_t size)
 
 TEST(CsFontManager, AGlyphPageOwnsItsPixels)
 {
-    const DataBuilder::GameFontSpec spec = DataBuilder::DefaultGameFonts()[0];
-    FontWorld world({spec, DataBuilder::DefaultGameFonts()[5]});
+    const DataBuilder::GameFontRecipe recipe = DataBuilder::DefaultGameFonts()[0];
+    FontWorld world({recipe, DataBuilder::DefaultGameFonts()[5]});
     REQUIRE_GL(world);
     CsFontManager& manager = world.Manager();
-    const int font = world.Load(spec.contentPath);
+    const int font = world.Load(recipe.contentPath);
     Vy::Text::TextureInfo* page = manager.GetGlyphCache()->GetTextureInfo(0);
     ASSERT_NE(page, nullptr);
     const std::vector<uint8_t> expected =
@@ -506,14 +506,14 @@ TEST(CsFontManager, AGlyphPageOwnsItsPixels)
 
 TEST(CsFontManager, TheFrameRateTextDrawsOnlyWhenAskedWithAFontLoaded)
 {
-    const DataBuilder::GameFontSpec spec = DataBuilder::DefaultGameFonts()[0];
-    FontWorld world({spec});
+    const DataBuilder::GameFontRecipe recipe = DataBuilder::DefaultGameFonts()[0];
+    FontWorld world({recipe});
     REQUIRE_GL(world);
     CsFontManager& manager = world.Manager();
     CsFontManager::FrameRate frameRate{true, 29.5f, 30.0f, 640.0f};
     manager.Render(frameRate);
     EXPECT_EQ(world.Buffer().GetVertexCount(), 0) << "no font yet";
-    const int font = world.Load(spec.contentPath);
+    const int font = world.Load(recipe.contentPath);
     frameRate.mbShow = false;
     manager.Render(frameRate);
     EXPECT_EQ(world.Buffer().GetVertexCount(), 0);
@@ -537,12 +537,12 @@ TEST(CsFontManager, TheFrameRateTextDrawsOnlyWhenAskedWithAFontLoaded)
 
 TEST(CsFontManager, ReleasedAndPreparedAgainItLoadsAfresh)
 {
-    const DataBuilder::GameFontSpec spec = DataBuilder::DefaultGameFonts()[2];
-    FontWorld world({spec});
+    const DataBuilder::GameFontRecipe recipe = DataBuilder::DefaultGameFonts()[2];
+    FontWorld world({recipe});
     REQUIRE_GL(world);
     CsFontManager& manager = world.Manager();
     const unsigned textures = Quenlaris::Vdl::Registry::GetTextureCount();
-    ASSERT_EQ(world.Load(spec.contentPath), 0);
+    ASSERT_EQ(world.Load(recipe.contentPath), 0);
     const int spacing = manager.MeasureLineSpacing(0);
     EXPECT_EQ(world.Draw(0, u"Again"), 20);
     EXPECT_TRUE(manager.Release());
@@ -552,7 +552,7 @@ TEST(CsFontManager, ReleasedAndPreparedAgainItLoadsAfresh)
     EXPECT_EQ(manager.MeasureLineSpacing(0), CsFontManager::KI_NO_FONT_LINE_SPACING);
     ASSERT_TRUE(manager.Prepare());
     ASSERT_TRUE(manager.Prepare()) << "twice is harmless";
-    ASSERT_EQ(world.Load(spec.contentPath), 0);
+    ASSERT_EQ(world.Load(recipe.contentPath), 0);
     EXPECT_EQ(manager.MeasureLineSpacing(0), spacing);
     EXPECT_EQ(world.Draw(0, u"Again"), 20);
 }

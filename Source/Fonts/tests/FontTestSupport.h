@@ -30,15 +30,15 @@ constexpr int K_WIDTH = 640;
 constexpr int K_HEIGHT = 360;
 
 // A small font whose glyphs lie on many 64-pixel sheets: most strings span several pages.
-inline DataBuilder::GameFontSpec SmallSheetFont()
+inline DataBuilder::GameFontRecipe SmallSheetFont()
 {
-    DataBuilder::GameFontSpec spec{"Fonts/Pages", "DejaVuSans.ttf", "Zarvo Pages", 20, false, false};
-    spec.sheetSize = 64;
-    return spec;
+    DataBuilder::GameFontRecipe recipe{"Fonts/Pages", "DejaVuSans.ttf", "Zarvo Pages", 20, false, false};
+    recipe.sheetSize = 64;
+    return recipe;
 }
 
 // The game's eleven fonts.
-inline std::vector<DataBuilder::GameFontSpec> GameFonts()
+inline std::vector<DataBuilder::GameFontRecipe> GameFonts()
 {
     return DataBuilder::DefaultGameFonts();
 }
@@ -71,7 +71,7 @@ inline void WriteHandMadeFont(const std::filesystem::path& root, const std::stri
 
 class FontWorld {
 public:
-    explicit FontWorld(const std::vector<DataBuilder::GameFontSpec>& fonts)
+    explicit FontWorld(const std::vector<DataBuilder::GameFontRecipe>& fonts)
     {
         mbReady = TestSupport::GetGLView(K_WIDTH, K_HEIGHT) != nullptr;
         if (!mbReady)

@@ -42,11 +42,11 @@ inline std::vector<uint8_t> ToneAsset(unsigned channels, double seconds, unsigne
     for (unsigned c = 0; c < channels; ++c)
         for (size_t i = 0; i < frames; ++i)
             planar[c][i] = level * float(std::sin(2.0 * M_PI * 440.0 * double(c + 1) * double(i) / K_RATE));
-    DataBuilder::SndAssetSpec spec;
-    spec.formatVersion = formatVersion;
+    DataBuilder::SndAssetRecipe recipe;
+    recipe.formatVersion = formatVersion;
     DataBuilder::SndAsset asset;
     std::string error;
-    EXPECT_TRUE(DataBuilder::WriteSndAsset(planar, spec, &asset, &error)) << error;
+    EXPECT_TRUE(DataBuilder::WriteSndAsset(planar, recipe, &asset, &error)) << error;
     return asset.memory;
 }
 

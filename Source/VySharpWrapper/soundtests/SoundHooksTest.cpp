@@ -44,11 +44,11 @@ std::vector<uint8_t> Tone(unsigned channels, double seconds, double hertz, bool 
     for (std::vector<float>& channel : planar)
         for (size_t i = 0; i < frames; ++i)
             channel[i] = 0.5f * float(std::sin(2.0 * M_PI * hertz * double(i) / K_ASSET_RATE));
-    DataBuilder::SndAssetSpec spec;
-    spec.storageType = streamed ? 1 : 0;
+    DataBuilder::SndAssetRecipe recipe;
+    recipe.storageType = streamed ? 1 : 0;
     DataBuilder::SndAsset asset;
     std::string error;
-    EXPECT_TRUE(DataBuilder::WriteSndAsset(planar, spec, &asset, &error)) << error;
+    EXPECT_TRUE(DataBuilder::WriteSndAsset(planar, recipe, &asset, &error)) << error;
     return asset.memory;
 }
 

@@ -94,8 +94,8 @@ TEST_F(FacadeServicesTest, ServicesWithoutACounterpartGiveFixedAnswers)
 
 TEST_F(FacadeServicesTest, FontsLoadMeasureAndDrawThroughTheFontManager)
 {
-    const std::vector<DataBuilder::GameFontSpec> fonts = {DataBuilder::DefaultGameFonts()[2],
-                                                          DataBuilder::DefaultGameFonts()[8]};
+    const std::vector<DataBuilder::GameFontRecipe> fonts = {DataBuilder::DefaultGameFonts()[2],
+                                                            DataBuilder::DefaultGameFonts()[8]};
     std::string error;
     ASSERT_TRUE(DataBuilder::WriteFontArchives(GameTest::PreparedGame::GetDataRoot(), fonts,
                                                DataBuilder::DefaultCharacterSet(), &error))

@@ -29,11 +29,11 @@ bool Fail(std::string* error, const std::string& message)
 
 } // namespace
 
-const std::vector<GameFontSpec>& DefaultGameFonts()
+const std::vector<GameFontRecipe>& DefaultGameFonts()
 {
     // Bold and condensed faces where the game's font names ask for them; the message fonts are
     // larger, as they fill the screen's middle.
-    static const std::vector<GameFontSpec> fonts = {
+    static const std::vector<GameFontRecipe> fonts = {
         {"Fonts/HelveticaStdBd", "DejaVuSans-Bold.ttf", "Zarvo Sans Bold", 36, true, false},
         {"Fonts/HelveticaStdCnBold", "DejaVuSansCondensed-Bold.ttf", "Zarvo Condensed Bold", 36, true, false},
         {"Fonts/HUDMessage", "DejaVuSansCondensed-Bold.ttf", "Zarvo Message", 48, true, false},
@@ -62,44 +62,44 @@ std::string BmpFontEntryName(const std::string& contentPath)
     return "IOS/" + NormalisedPath(contentPath) + ".BMPFONT";
 }
 
-bool WriteFontArchives(const std::filesystem::path& dataRoot, const std::vector<GameFontSpec>& fonts,
+bool WriteFontArchives(const std::filesystem::path& dataRoot, const std::vector<GameFontRecipe>& fonts,
                        const std::u16string& characters, std::string* error)
 {
     BigFileWriter descriptors;
     BigFileWriter fontFiles;
-    for (const GameFontSpec& spec : fonts) {
+    for (const GameFontRecipe& recipe : fonts) {
         BmpFontBakeOptions options;
-        options.fontFile = DejaVuFontPath(spec.faceFile);
-        options.family = spec.family;
-        options.style = spec.bold && spec.italic ? "Bold Italic"
-                        : spec.bold              ? "Bold"
-                        : spec.italic            ? "Italic"
-                                                 : "Regular";
-        options.weight = spec.bold ? 700.0f : 400.0f;
-        options.pixelSize = spec.pixelSize;
+        options.fontFile = DejaVuFontPath(recipe.faceFile);
+        options.family = recipe.family;
+        options.style = recipe.bold && recipe.italic ? "Bold Italic"
+                        : recipe.bold                ? "Bold"
+                        : recipe.italic              ? "Italic"
+                                                     : "Regular";
+        options.weight = recipe.bold ? 700.0f : 400.0f;
+        options.pixelSize = recipe.pixelSize;
         options.characters = characters;
-        options.sheetSize = spec.sheetSize;
-        options.sheetPrefix = NormalisedPath(spec.contentPath);
+        options.sheetSize = recipe.sheetSize;
+        options.sheetPrefix = NormalisedPath(recipe.contentPath);
         options.sheetFormat = BmpFontBakeOptions::SheetFormat::Pvru;
         options.kerning = false;
         BakedBmpFont baked;
         std::string reason;
         if (!BakeBmpFont(options, &baked, &reason) || !WriteBmpFontSheets(dataRoot, baked, &reason))
-            return Fail(error, spec.contentPath + ": " + reason);
+            return Fail(error, recipe.contentPath + ": " + reason);
 
         SpriteFontDescriptor descriptor;
         // Back-slashes and mixed case: the game makes the path hardware-specific.
-        descriptor.fontFile = "IOS\\" + spec.contentPath + ".bmpFont";
+        descriptor.fontFile = "IOS\\" + recipe.contentPath + ".bmpFont";
         std::replace(descriptor.fontFile.begin(), descriptor.fontFile.end(), '/', '\\');
-        descriptor.family = spec.family;
-        descriptor.size = static_cast<float>(spec.pixelSize);
-        descriptor.bold = spec.bold;
-        descriptor.italic = spec.italic;
+        descriptor.family = recipe.family;
+        descriptor.size = static_cast<float>(recipe.pixelSize);
+        descriptor.bold = recipe.bold;
+        descriptor.italic = recipe.italic;
         std::string text;
         if (!BuildSpriteFontDescriptor(descriptor, &text, &reason) ||
-            !descriptors.AddEntry(SpriteFontEntryName(spec.contentPath), text, &reason) ||
-            !fontFiles.AddEntry(BmpFontEntryName(spec.contentPath), baked.fileText, &reason))
-            return Fail(error, spec.contentPath + ": " + reason);
+            !descriptors.AddEntry(SpriteFontEntryName(recipe.contentPath), text, &reason) ||
+            !fontFiles.AddEntry(BmpFontEntryName(recipe.contentPath), baked.fileText, &reason))
+            return Fail(error, recipe.contentPath + ": " + reason);
     }
     return descriptors.Write(dataRoot / "SPRITEFONT.BIG", error) &&
            fontFiles.Write(dataRoot / "BMPFONT.BIG", error);

@@ -359,12 +359,12 @@ TableSound MakeTableSound(int id)
     Sound sound = RowSound(row);
     TableSound table;
     table.channels.push_back(std::move(sound.samples));
-    table.spec.formatVersion = 1;
+    table.recipe.formatVersion = 1;
     bool streamed = false;
     Microsoft::Xna::Framework::Audio::SoundEffect::GetResourcePath(row.mpPath, &streamed);
-    table.spec.storageType = streamed ? 1 : 0;
-    table.spec.sampleRate = sound.rate;
-    table.spec.loopStart = sound.loop ? 0 : -1;
+    table.recipe.storageType = streamed ? 1 : 0;
+    table.recipe.sampleRate = sound.rate;
+    table.recipe.loopStart = sound.loop ? 0 : -1;
     return table;
 }
 
@@ -401,7 +401,7 @@ bool WriteDefaultSoundTable(const std::filesystem::path& dataRoot, std::string* 
     std::vector<std::string> errors(encoded.size());
     RunJobs(encoded.size(), K_ENCODE_THREADS, [&](size_t i) {
         const TableSound sound = MakeTableSound(encoded[i]);
-        if (!WriteSndAsset(sound.channels, sound.spec, &assets[i], &errors[i]))
+        if (!WriteSndAsset(sound.channels, sound.recipe, &assets[i], &errors[i]))
             errors[i] = "sound " + std::to_string(encoded[i]) + ": " + errors[i];
     });
     for (const std::string& why : errors)

@@ -43,10 +43,10 @@ DefaultSound Sound(const char* name, std::vector<std::vector<float>> channels, u
 {
     DefaultSound sound;
     sound.name = name;
-    sound.spec.formatVersion = 1;
-    sound.spec.storageType = storage;
-    sound.spec.sampleRate = K_RATE;
-    sound.spec.loopStart = loopStart;
+    sound.recipe.formatVersion = 1;
+    sound.recipe.storageType = storage;
+    sound.recipe.sampleRate = K_RATE;
+    sound.recipe.loopStart = loopStart;
     sound.channels = std::move(channels);
     return sound;
 }
@@ -72,7 +72,7 @@ bool WriteDefaultSounds(const std::filesystem::path& dataRoot, std::string* erro
 {
     for (const DefaultSound& sound : MakeDefaultSounds()) {
         SndAsset asset;
-        if (!WriteSndAsset(sound.channels, sound.spec, &asset, error)) {
+        if (!WriteSndAsset(sound.channels, sound.recipe, &asset, error)) {
             *error = sound.name + ": " + *error;
             return false;
         }

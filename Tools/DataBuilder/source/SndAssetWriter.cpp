@@ -131,8 +131,8 @@ std::vector<uint8_t> SndAssetHeader(unsigned formatVersion, unsigned codecIndex,
     return bits.mBytes;
 }
 
-bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAssetSpec& spec, SndAsset* asset,
-                   std::string* error, std::vector<std::vector<float>>* reconstructed)
+bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAssetRecipe& recipe,
+                   SndAsset* asset, std::string* error, std::vector<std::vector<float>>* reconstructed)
 {
     if (channels.empty() || channels.size() > 64)
         return Fail(error, "an asset has 1 to 64 channels");
@@ -142,18 +142,18 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
             return Fail(error, "the channels differ in length");
     if (count == 0 || count >= (size_t(1) << 29))
         return Fail(error, "the sample count is 1 to 2^29 - 1");
-    if (spec.formatVersion > 1 || spec.storageType > 2)
+    if (recipe.formatVersion > 1 || recipe.storageType > 2)
         return Fail(error, "unknown format version or storage type");
-    if (spec.storageType == 2 && spec.formatVersion != 0)
+    if (recipe.storageType == 2 && recipe.formatVersion != 0)
         return Fail(error, "a gigastream is written in format version 0");
-    if (spec.sampleRate < 1 || spec.sampleRate >= (1u << 18))
+    if (recipe.sampleRate < 1 || recipe.sampleRate >= (1u << 18))
         return Fail(error, "the sample rate is 1 to 262143 Hz");
-    if (spec.loopStart < -1 || spec.loopStart >= int64_t(count))
+    if (recipe.loopStart < -1 || recipe.loopStart >= int64_t(count))
         return Fail(error, "the loop start lies outside the sample");
-    if (spec.chunkSamples < K_XAS_SAMPLES || spec.chunkSamples % K_XAS_SAMPLES != 0)
+    if (recipe.chunkSamples < K_XAS_SAMPLES || recipe.chunkSamples % K_XAS_SAMPLES != 0)
         return Fail(error, "chunks hold whole frames of 128 samples");
     const uint64_t chunkBytes =
-        8 + uint64_t(spec.chunkSamples / K_XAS_SAMPLES) * K_XAS_BYTES * channels.size();
+        8 + uint64_t(recipe.chunkSamples / K_XAS_SAMPLES) * K_XAS_BYTES * channels.size();
     if (chunkBytes > K_MAX_CHUNK)
         return Fail(error, "a chunk would pass 16 MB");
 
@@ -162,9 +162,9 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
     if (reconstructed)
         reconstructed->assign(channels.size(), std::vector<float>(count));
     for (uint32_t start = 0; start < count;) {
-        uint32_t end = uint32_t(std::min<size_t>(count, size_t(start) + spec.chunkSamples));
-        if (spec.loopStart > int32_t(start) && spec.loopStart < int32_t(end))
-            end = uint32_t(spec.loopStart);
+        uint32_t end = uint32_t(std::min<size_t>(count, size_t(start) + recipe.chunkSamples));
+        if (recipe.loopStart > int32_t(start) && recipe.loopStart < int32_t(end))
+            end = uint32_t(recipe.loopStart);
         std::vector<std::vector<float>> decoded;
         const std::vector<uint8_t> frames = EncodeXas(channels, start, end - start, &decoded);
         if (reconstructed)
@@ -177,12 +177,12 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
         chunks.push_back({start, end - start, chunk.Bytes()});
         start = end;
     }
-    const bool loops = spec.loopStart >= 0;
+    const bool loops = recipe.loopStart >= 0;
     size_t loopChunk = 0;
     for (size_t i = 0; i < chunks.size(); ++i)
-        if (loops && chunks[i].start == uint32_t(spec.loopStart))
+        if (loops && chunks[i].start == uint32_t(recipe.loopStart))
             loopChunk = i;
-    const uint32_t resident = spec.storageType == 2 ? chunks[0].samples : 0;
+    const uint32_t resident = recipe.storageType == 2 ? chunks[0].samples : 0;
     const unsigned channelCount = unsigned(channels.size());
 
     *asset = SndAsset();
@@ -190,17 +190,17 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
     for (const Chunk& chunk : chunks)
         asset->chunks.push_back({int32_t(chunk.bytes.size()), 0, int32_t(chunk.samples), 0});
 
-    if (spec.formatVersion == 1) {
+    if (recipe.formatVersion == 1) {
         // The loop offset counts from the 'H' chunk, whose length the offset field itself decides.
         const std::vector<uint8_t> probe =
-            SndAssetHeader(1, K_XAS_CODEC, channelCount, spec.sampleRate, spec.storageType, spec.loopStart,
-                           uint32_t(count), 0, 0);
+            SndAssetHeader(1, K_XAS_CODEC, channelCount, recipe.sampleRate, recipe.storageType,
+                           recipe.loopStart, uint32_t(count), 0, 0);
         const uint32_t headerChunk = uint32_t(4 + probe.size());
         uint32_t loopOffset = headerChunk;
         for (size_t i = 0; i < loopChunk; ++i)
             loopOffset += uint32_t(chunks[i].bytes.size());
-        asset->header = SndAssetHeader(1, K_XAS_CODEC, channelCount, spec.sampleRate, spec.storageType,
-                                       spec.loopStart, uint32_t(count), 0, loops ? loopOffset : 0);
+        asset->header = SndAssetHeader(1, K_XAS_CODEC, channelCount, recipe.sampleRate, recipe.storageType,
+                                       recipe.loopStart, uint32_t(count), 0, loops ? loopOffset : 0);
         asset->headerChunkBytes = headerChunk;
         ByteWriter out;
         out.PutU32BE(('H' << 24) | headerChunk);
@@ -215,12 +215,12 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
     }
 
     // Version 0: the memory part and the stream part.
-    const size_t firstStreamed = spec.storageType == 0 ? chunks.size() : spec.storageType == 2 ? 1 : 0;
+    const size_t firstStreamed = recipe.storageType == 0 ? chunks.size() : recipe.storageType == 2 ? 1 : 0;
     uint32_t loopOffset = 0;
     for (size_t i = firstStreamed; i < loopChunk; ++i)
         loopOffset += uint32_t(chunks[i].bytes.size());
-    asset->header = SndAssetHeader(0, K_XAS_CODEC, channelCount, spec.sampleRate, spec.storageType,
-                                   spec.loopStart, uint32_t(count), resident, loopOffset);
+    asset->header = SndAssetHeader(0, K_XAS_CODEC, channelCount, recipe.sampleRate, recipe.storageType,
+                                   recipe.loopStart, uint32_t(count), resident, loopOffset);
     ByteWriter memory;
     memory.PutBytes(asset->header.data(), asset->header.size());
     ByteWriter stream;
@@ -246,12 +246,12 @@ std::vector<SeekRow> SndAssetSeekRows(const SndAsset& asset, unsigned formatVers
     return rows;
 }
 
-std::vector<uint8_t> WriteSeekTable(const std::vector<SeekRow>& rows, const SeekTableSpec& spec)
+std::vector<uint8_t> WriteSeekTable(const std::vector<SeekRow>& rows, const SeekTableRecipe& recipe)
 {
     std::vector<SeekRow> all = rows;
     all.push_back({0, 0, -1, 0});
     std::vector<uint8_t> section;
-    if (spec.sectionFormat == 0) {
+    if (recipe.sectionFormat == 0) {
         ByteWriter fixed;
         for (const SeekRow& row : all) {
             fixed.PutU32BE(uint32_t(row.mStreamBytes));
@@ -294,20 +294,20 @@ std::vector<uint8_t> WriteSeekTable(const std::vector<SeekRow>& rows, const Seek
     }
 
     ByteWriter out;
-    out.PutU8(uint8_t(spec.version));
-    out.PutU8(uint8_t((spec.sectionFormat << 4) | (spec.decoderParameter & 0x0F)));
-    out.PutU16BE(spec.prerollLimit);
-    const uint32_t headerBytes = spec.version == 1 ? uint32_t(12 + spec.headerCopy.size()) : 8;
-    const uint32_t blockOffset = spec.chunkDataBlock.empty() ? 0 : uint32_t(headerBytes + section.size());
-    if (spec.version == 1) {
+    out.PutU8(uint8_t(recipe.version));
+    out.PutU8(uint8_t((recipe.sectionFormat << 4) | (recipe.decoderParameter & 0x0F)));
+    out.PutU16BE(recipe.prerollLimit);
+    const uint32_t headerBytes = recipe.version == 1 ? uint32_t(12 + recipe.headerCopy.size()) : 8;
+    const uint32_t blockOffset = recipe.chunkDataBlock.empty() ? 0 : uint32_t(headerBytes + section.size());
+    if (recipe.version == 1) {
         out.PutU32BE(headerBytes);
         out.PutU32BE(blockOffset);
-        out.PutBytes(spec.headerCopy.data(), spec.headerCopy.size());
+        out.PutBytes(recipe.headerCopy.data(), recipe.headerCopy.size());
     } else {
         out.PutU32BE(blockOffset);
     }
     out.PutBytes(section.data(), section.size());
-    out.PutBytes(spec.chunkDataBlock.data(), spec.chunkDataBlock.size());
+    out.PutBytes(recipe.chunkDataBlock.data(), recipe.chunkDataBlock.size());
     return out.Bytes();
 }
 

@@ -68,10 +68,10 @@ TEST(SpriteFontWriter, WritesPathFamilySizeAndStyleLines)
 
 TEST(DefaultFonts, ElevenFontsWithTheirOwnFamiliesAndStyles)
 {
-    const std::vector<DataBuilder::GameFontSpec>& fonts = DataBuilder::DefaultGameFonts();
+    const std::vector<DataBuilder::GameFontRecipe>& fonts = DataBuilder::DefaultGameFonts();
     ASSERT_EQ(fonts.size(), 11u);
     std::set<std::string> families, paths;
-    for (const DataBuilder::GameFontSpec& font : fonts) {
+    for (const DataBuilder::GameFontRecipe& font : fonts) {
         EXPECT_TRUE(families.insert(font.family).second) << font.family;
         EXPECT_TRUE(paths.insert(font.contentPath).second) << font.contentPath;
         EXPECT_LE(font.family.size(), 31u);
@@ -100,13 +100,13 @@ TEST(DefaultFonts, ArchivesAndSheetsAreWrittenAndTheFontFilesFitTheGamesFontHeap
     // Every font file and both header blocks together leave room in the 256 KB font heap.
     size_t heapBytes = U32BE(descriptors, 0) + U32BE(fontFiles, 0);
     for (size_t i = 0; i < 11; ++i) {
-        const DataBuilder::GameFontSpec& spec = DataBuilder::DefaultGameFonts()[i];
-        EXPECT_EQ(descriptorEntries[i].first, DataBuilder::SpriteFontEntryName(spec.contentPath));
-        EXPECT_EQ(fontEntries[i].first, DataBuilder::BmpFontEntryName(spec.contentPath));
+        const DataBuilder::GameFontRecipe& recipe = DataBuilder::DefaultGameFonts()[i];
+        EXPECT_EQ(descriptorEntries[i].first, DataBuilder::SpriteFontEntryName(recipe.contentPath));
+        EXPECT_EQ(fontEntries[i].first, DataBuilder::BmpFontEntryName(recipe.contentPath));
         const auto [offset, length] = fontEntries[i].second;
         const std::string file = fontFiles.substr(offset, length);
         heapBytes += length;
-        EXPECT_NE(file.find("Family: " + spec.family + "\n"), std::string::npos);
+        EXPECT_NE(file.find("Family: " + recipe.family + "\n"), std::string::npos);
         EXPECT_NE(file.find("KerningMap: 0\n"), std::string::npos) << "no kerning pairs";
         // The descriptor names the font file's entry once the game normalises it.
         const std::string descriptor =
@@ -127,7 +127,7 @@ TEST(DefaultFonts, ArchivesAndSheetsAreWrittenAndTheFontFilesFitTheGamesFontHeap
             ++sheets;
             at = lineEnd;
         }
-        EXPECT_GE(sheets, 1) << spec.contentPath;
+        EXPECT_GE(sheets, 1) << recipe.contentPath;
     }
     EXPECT_LT(heapBytes, 200u * 1024u);
 }

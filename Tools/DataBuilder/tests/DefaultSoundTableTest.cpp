@@ -55,7 +55,7 @@ TEST(DefaultSoundTable, SoundsAreShortAndLoopWhereTheirRowsLoop)
         const DataBuilder::TableSound sound = DataBuilder::MakeTableSound(id);
         SCOPED_TRACE(id);
         ASSERT_EQ(sound.channels.size(), 1u);
-        const double seconds = static_cast<double>(sound.channels[0].size()) / sound.spec.sampleRate;
+        const double seconds = static_cast<double>(sound.channels[0].size()) / sound.recipe.sampleRate;
         EXPECT_GT(seconds, 0.03);
         EXPECT_LE(seconds, 2.6);
         float peak = 0.0f;
@@ -64,7 +64,7 @@ TEST(DefaultSoundTable, SoundsAreShortAndLoopWhereTheirRowsLoop)
         EXPECT_GT(peak, 0.1f) << "audible";
         EXPECT_LE(peak, 1.0f);
         if (IsSpeech(row)) {
-            EXPECT_EQ(sound.spec.sampleRate, 11025u);
+            EXPECT_EQ(sound.recipe.sampleRate, 11025u);
         }
         // Engines, skids, ambiences and the features' loops repeat for as long as they play.
         const bool loops =
@@ -73,7 +73,7 @@ TEST(DefaultSoundTable, SoundsAreShortAndLoopWhereTheirRowsLoop)
             (row.meMixerType == Rows::E_MIXER_ENGINE &&
              std::u16string(row.mpPath).find(u"Engine") != std::u16string::npos);
         if (loops) {
-            EXPECT_EQ(sound.spec.loopStart, 0);
+            EXPECT_EQ(sound.recipe.loopStart, 0);
         }
     }
 }

@@ -139,13 +139,14 @@ std::vector<std::pair<uint8_t, uint32_t>> Walk(const std::vector<uint8_t>& bytes
 
 TEST(SndAssetWriter, VersionOneIsOneStreamOfTypedChunksWithTheLoopOnABoundary)
 {
-    SndAssetSpec spec;
-    spec.storageType = 1;
-    spec.loopStart = 1500;
-    spec.chunkSamples = 1024;
+    SndAssetRecipe recipe;
+    recipe.storageType = 1;
+    recipe.loopStart = 1500;
+    recipe.chunkSamples = 1024;
     SndAsset asset;
     std::string error;
-    ASSERT_TRUE(WriteSndAsset({Signal("sine", 4000), Signal("noise", 4000)}, spec, &asset, &error)) << error;
+    ASSERT_TRUE(WriteSndAsset({Signal("sine", 4000), Signal("noise", 4000)}, recipe, &asset, &error))
+        << error;
     const auto chunks = Walk(asset.memory, 0, 1);
     using C = std::pair<uint8_t, uint32_t>;
     EXPECT_EQ(
@@ -166,14 +167,14 @@ TEST(SndAssetWriter, VersionOneIsOneStreamOfTypedChunksWithTheLoopOnABoundary)
 
 TEST(SndAssetWriter, VersionZeroSplitsMemoryAndStreamParts)
 {
-    SndAssetSpec spec;
-    spec.formatVersion = 0;
-    spec.storageType = 2;
-    spec.loopStart = 2048;
-    spec.chunkSamples = 1024;
+    SndAssetRecipe recipe;
+    recipe.formatVersion = 0;
+    recipe.storageType = 2;
+    recipe.loopStart = 2048;
+    recipe.chunkSamples = 1024;
     SndAsset asset;
     std::string error;
-    ASSERT_TRUE(WriteSndAsset({Signal("sine", 3000)}, spec, &asset, &error)) << error;
+    ASSERT_TRUE(WriteSndAsset({Signal("sine", 3000)}, recipe, &asset, &error)) << error;
     Core::SndPlayerAssetHeader header;
     const uint32_t length = Core::SndPlayerReadAssetHeader(&header, asset.memory.data(), asset.memory.size());
     EXPECT_EQ(length, 20u);
@@ -186,16 +187,16 @@ TEST(SndAssetWriter, VersionZeroSplitsMemoryAndStreamParts)
     EXPECT_EQ(asset.stream[0] & 0x80, 0);
     EXPECT_EQ(asset.stream[8 + 8 * 76] & 0x80, 0x80);
     // Refusals.
-    spec.formatVersion = 1;
-    EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000)}, spec, &asset, &error)); // a version-1 gigastream
-    spec = SndAssetSpec();
-    spec.loopStart = 3000;
-    EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000)}, spec, &asset, &error));
-    spec.loopStart = -1;
-    spec.chunkSamples = 100;
-    EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000)}, spec, &asset, &error));
-    spec.chunkSamples = 1024;
-    EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000), Signal("sine", 2999)}, spec, &asset, &error));
+    recipe.formatVersion = 1;
+    EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000)}, recipe, &asset, &error)); // a version-1 gigastream
+    recipe = SndAssetRecipe();
+    recipe.loopStart = 3000;
+    EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000)}, recipe, &asset, &error));
+    recipe.loopStart = -1;
+    recipe.chunkSamples = 100;
+    EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000)}, recipe, &asset, &error));
+    recipe.chunkSamples = 1024;
+    EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000), Signal("sine", 2999)}, recipe, &asset, &error));
 }
 
 TEST(SndAssetWriter, PackedIntegersReadBackAtEveryLengthBoundary)
@@ -226,15 +227,15 @@ TEST(SndAssetWriter, SeekTablesOfEitherFormatFindTheSameChunks)
         block[i] = uint8_t(i);
     for (unsigned version : {0u, 1u})
         for (unsigned format : {0u, 1u}) {
-            SeekTableSpec spec;
-            spec.version = version;
-            spec.sectionFormat = format;
-            spec.decoderParameter = 9;
-            spec.prerollLimit = 200;
-            spec.chunkDataBlock = block;
+            SeekTableRecipe recipe;
+            recipe.version = version;
+            recipe.sectionFormat = format;
+            recipe.decoderParameter = 9;
+            recipe.prerollLimit = 200;
+            recipe.chunkDataBlock = block;
             if (version == 1)
-                spec.headerCopy = SndAssetHeader(1, 4, 2, 22050, 1, -1, 40 * 1024, 0, 0);
-            const std::vector<uint8_t> table = WriteSeekTable(rows, spec);
+                recipe.headerCopy = SndAssetHeader(1, 4, 2, 22050, 1, -1, 40 * 1024, 0, 0);
+            const std::vector<uint8_t> table = WriteSeekTable(rows, recipe);
             for (int32_t t :
                  {1, 1023, 1024, 1300, 20 * 1024 + 50, 20 * 1024 + 500, 39 * 1024 + 451, 39 * 1024 + 452}) {
                 Core::SeekTableParser parser;
@@ -298,7 +299,7 @@ TEST(DefaultSounds, EveryFileIsAnAssetTheEngineReads)
         ASSERT_GT(Core::SndPlayerReadAssetHeader(&header, bytes.data(), bytes.size()), 0u) << sound.name;
         EXPECT_EQ(header.mSampleCount, sound.channels[0].size());
         EXPECT_EQ(header.mSampleRate, 22050.0f);
-        EXPECT_EQ(header.mLoopStart, sound.spec.loopStart);
+        EXPECT_EQ(header.mLoopStart, sound.recipe.loopStart);
         uint32_t samples = 0;
         for (const auto& [type, count] : Walk(bytes, 0, 1))
             samples += type == 'D' ? count : 0;

@@ -45,10 +45,10 @@ TEST(HostTextRender, LocalisedStringsWithShadowsAndOutlinesMatchTheGolden)
     game.Game().SetShowFPSPreference(false);
 
     // Five of the game's fonts and one whose glyphs spread over 64-pixel pages.
-    const std::vector<DataBuilder::GameFontSpec>& gameFonts = DataBuilder::DefaultGameFonts();
-    std::vector<DataBuilder::GameFontSpec> fonts = {gameFonts[0], gameFonts[2], gameFonts[3], gameFonts[8],
-                                                    gameFonts[9]};
-    DataBuilder::GameFontSpec pages{"Fonts/Pages", "DejaVuSans.ttf", "Zarvo Pages", 20, false, false};
+    const std::vector<DataBuilder::GameFontRecipe>& gameFonts = DataBuilder::DefaultGameFonts();
+    std::vector<DataBuilder::GameFontRecipe> fonts = {gameFonts[0], gameFonts[2], gameFonts[3], gameFonts[8],
+                                                      gameFonts[9]};
+    DataBuilder::GameFontRecipe pages{"Fonts/Pages", "DejaVuSans.ttf", "Zarvo Pages", 20, false, false};
     pages.sheetSize = 64;
     fonts.push_back(pages);
     std::string error;
@@ -58,9 +58,9 @@ TEST(HostTextRender, LocalisedStringsWithShadowsAndOutlinesMatchTheGolden)
 
     {
         std::vector<std::unique_ptr<Gfx::SpriteFont>> spriteFonts;
-        for (const DataBuilder::GameFontSpec& spec : fonts) {
+        for (const DataBuilder::GameFontRecipe& recipe : fonts) {
             spriteFonts.push_back(std::make_unique<Gfx::SpriteFont>(
-                vystl::wstring(spec.contentPath.begin(), spec.contentPath.end())));
+                vystl::wstring(recipe.contentPath.begin(), recipe.contentPath.end())));
             ASSERT_EQ(spriteFonts.back()->getHandle(), static_cast<int>(spriteFonts.size()) - 1);
             ASSERT_GT(spriteFonts.back()->getLineSpacing(), 0);
         }

@@ -56,11 +56,11 @@ DataBuilder::SheetPage BannerPage()
     return page;
 }
 
-const DataBuilder::GameFontSpec* FindFont(const std::string& contentPath)
+const DataBuilder::GameFontRecipe* FindFont(const std::string& contentPath)
 {
-    for (const DataBuilder::GameFontSpec& spec : DataBuilder::DefaultGameFonts())
-        if (spec.contentPath == contentPath)
-            return &spec;
+    for (const DataBuilder::GameFontRecipe& recipe : DataBuilder::DefaultGameFonts())
+        if (recipe.contentPath == contentPath)
+            return &recipe;
     return nullptr;
 }
 
@@ -89,8 +89,8 @@ TEST(HUDMessageRender, AFeatureBannerWithItsIconAndThreeLinesMatchesTheGolden)
         << error;
     ASSERT_TRUE(DataBuilder::WriteTextureSize(dataRoot + K_SHEET_FILE, packed.width, packed.height, &error))
         << error;
-    std::vector<DataBuilder::GameFontSpec> fonts = {*FindFont("Fonts/HUDMessage"),
-                                                    *FindFont("Fonts/HUDMessageBrush")};
+    std::vector<DataBuilder::GameFontRecipe> fonts = {*FindFont("Fonts/HUDMessage"),
+                                                      *FindFont("Fonts/HUDMessageBrush")};
     ASSERT_TRUE(DataBuilder::WriteFontArchives(dataRoot, fonts, DataBuilder::DefaultCharacterSet(), &error))
         << error;
 

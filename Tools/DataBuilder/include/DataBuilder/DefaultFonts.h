@@ -17,7 +17,7 @@
 
 namespace DataBuilder {
 
-struct GameFontSpec {
+struct GameFontRecipe {
     std::string contentPath; // the game's name of the font, as "Fonts/HelveticaStdBd"
     std::string faceFile; // the DejaVu face it is baked from, as "DejaVuSans-Bold.ttf"
     std::string family; // 1 to 31 characters; one family per font, so no font stands in for another
@@ -28,7 +28,7 @@ struct GameFontSpec {
 };
 
 // The eleven fonts the game loads.
-const std::vector<GameFontSpec>& DefaultGameFonts();
+const std::vector<GameFontRecipe>& DefaultGameFonts();
 
 // The archive entry names of a font (see above).
 std::string SpriteFontEntryName(const std::string& contentPath);
@@ -36,7 +36,7 @@ std::string BmpFontEntryName(const std::string& contentPath);
 
 // Bakes the fonts over the characters and writes both archives and every sheet under the data
 // root. Fails, saying which font and why, when a font cannot be baked or a file written.
-bool WriteFontArchives(const std::filesystem::path& dataRoot, const std::vector<GameFontSpec>& fonts,
+bool WriteFontArchives(const std::filesystem::path& dataRoot, const std::vector<GameFontRecipe>& fonts,
                        const std::u16string& characters, std::string* error);
 
 // The default data set's fonts: DefaultGameFonts over DefaultCharacterSet.

@@ -21,7 +21,7 @@ namespace DataBuilder {
 struct TableSound {
     std::vector<std::vector<float>> channels;
     // Version 1 assets; speech and music are streamed, loops return to their start.
-    SndAssetSpec spec;
+    SndAssetRecipe recipe;
 };
 
 // The generated sound of the table's row (0 to 747).

@@ -13,7 +13,7 @@ namespace DataBuilder {
 
 struct DefaultSound {
     std::string name; // the game's asset name, e.g. "Audio/Incidentals/menu_up"
-    SndAssetSpec spec;
+    SndAssetRecipe recipe;
     std::vector<std::vector<float>> channels;
 };
 

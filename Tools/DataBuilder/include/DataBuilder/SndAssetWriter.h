@@ -25,7 +25,7 @@
 
 namespace DataBuilder {
 
-struct SndAssetSpec {
+struct SndAssetRecipe {
     unsigned formatVersion = 1; // 0 or 1
     unsigned storageType = 0; // 0 resident, 1 streamed, 2 gigastream (version 0)
     uint32_t sampleRate = 22050; // 1 to 262143
@@ -58,14 +58,15 @@ std::vector<uint8_t> SndAssetHeader(unsigned formatVersion, unsigned codecIndex,
 // Encodes planar channels (1 to 64, of equal length, at least one sample) into an asset. Fails,
 // saying why, for fields out of range or a loop start outside the sample. `reconstructed`, when
 // given, receives what the engine will decode.
-bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAssetSpec& spec, SndAsset* asset,
-                   std::string* error, std::vector<std::vector<float>>* reconstructed = nullptr);
+bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAssetRecipe& recipe,
+                   SndAsset* asset, std::string* error,
+                   std::vector<std::vector<float>>* reconstructed = nullptr);
 
 // The rows of a seek table for seeking in the asset's stream: a version-1 asset's rows begin with
 // its header chunk when `fromFileStart` (it is streamed from its file), then every data chunk.
 std::vector<SeekRow> SndAssetSeekRows(const SndAsset& asset, unsigned formatVersion, bool fromFileStart);
 
-struct SeekTableSpec {
+struct SeekTableRecipe {
     unsigned version = 0; // 1: carries a copy of the asset's header
     unsigned sectionFormat = 1; // 0 fixed rows, 1 packed columns
     unsigned decoderParameter = 0; // 0 to 15
@@ -75,7 +76,7 @@ struct SeekTableSpec {
 };
 
 // The table's bytes: the rows, then an end row of -1 samples.
-std::vector<uint8_t> WriteSeekTable(const std::vector<SeekRow>& rows, const SeekTableSpec& spec);
+std::vector<uint8_t> WriteSeekTable(const std::vector<SeekRow>& rows, const SeekTableRecipe& recipe);
 
 // The variable-length signed integer of packed seek-table columns (1 to 5 bytes).
 void PutPackedInt32(std::vector<uint8_t>* bytes, int32_t value);

@@ -185,12 +185,12 @@ protected:
         return path.string();
     }
 
-    static DataBuilder::SndAsset MakeAsset(const Planar& channels, const DataBuilder::SndAssetSpec& spec,
+    static DataBuilder::SndAsset MakeAsset(const Planar& channels, const DataBuilder::SndAssetRecipe& recipe,
                                            Planar* decoded)
     {
         DataBuilder::SndAsset asset;
         std::string error;
-        EXPECT_TRUE(DataBuilder::WriteSndAsset(channels, spec, &asset, &error, decoded)) << error;
+        EXPECT_TRUE(DataBuilder::WriteSndAsset(channels, recipe, &asset, &error, decoded)) << error;
         return asset;
     }
 

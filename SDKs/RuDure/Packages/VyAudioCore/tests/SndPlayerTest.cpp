@@ -10,7 +10,7 @@
 
 using namespace AudioTest;
 using DataBuilder::SndAsset;
-using DataBuilder::SndAssetSpec;
+using DataBuilder::SndAssetRecipe;
 
 namespace {
 
@@ -37,10 +37,10 @@ TEST_F(SndPlayerTest, AResidentAssetPlaysWhatTheWriterEncodedThenEnds)
 {
     for (unsigned version : {1u, 0u}) {
         Planar decoded;
-        SndAssetSpec spec;
-        spec.formatVersion = version;
-        spec.chunkSamples = 1024;
-        const SndAsset asset = MakeAsset(TwoTones(3000), spec, &decoded);
+        SndAssetRecipe recipe;
+        recipe.formatVersion = version;
+        recipe.chunkSamples = 1024;
+        const SndAsset asset = MakeAsset(TwoTones(3000), recipe, &decoded);
         const size_t sinkIndex = mSinks.size();
         Voice* voice = PlayerVoice();
         ASSERT_NE(voice, nullptr);
@@ -66,8 +66,8 @@ TEST_F(SndPlayerTest, AResidentAssetPlaysWhatTheWriterEncodedThenEnds)
 TEST_F(SndPlayerTest, PlayingAllocatesNothingAfterTheStart)
 {
     Planar decoded;
-    SndAssetSpec spec;
-    const SndAsset asset = MakeAsset(TwoTones(20000), spec, &decoded);
+    SndAssetRecipe recipe;
+    const SndAsset asset = MakeAsset(TwoTones(20000), recipe, &decoded);
     Voice* voice = PlayerVoice();
     PlayMemory(voice, asset.memory);
     mEngine.Mix(2);
@@ -80,10 +80,10 @@ TEST_F(SndPlayerTest, PlayingAllocatesNothingAfterTheStart)
 TEST_F(SndPlayerTest, AStreamedAssetPlaysFromItsFileWithOrWithoutItsHeaderInMemory)
 {
     Planar decoded;
-    SndAssetSpec spec;
-    spec.storageType = 1;
-    spec.chunkSamples = 1024;
-    const SndAsset asset = MakeAsset(TwoTones(6000), spec, &decoded);
+    SndAssetRecipe recipe;
+    recipe.storageType = 1;
+    recipe.chunkSamples = 1024;
+    const SndAsset asset = MakeAsset(TwoTones(6000), recipe, &decoded);
     const std::string path = WriteFile("STREAMED.SPS", asset.memory);
     for (bool headerInMemory : {true, false}) {
         const size_t sinkIndex = mSinks.size();
@@ -130,12 +130,12 @@ TEST_F(SndPlayerTest, LoopedAssetsReturnToTheLoopStartForEver)
     const size_t length = 3500;
     for (const Case& c : cases) {
         Planar decoded;
-        SndAssetSpec spec;
-        spec.formatVersion = c.version;
-        spec.storageType = c.storage;
-        spec.loopStart = c.loopStart;
-        spec.chunkSamples = 1024;
-        const SndAsset asset = MakeAsset(TwoTones(length), spec, &decoded);
+        SndAssetRecipe recipe;
+        recipe.formatVersion = c.version;
+        recipe.storageType = c.storage;
+        recipe.loopStart = c.loopStart;
+        recipe.chunkSamples = 1024;
+        const SndAsset asset = MakeAsset(TwoTones(length), recipe, &decoded);
         PlayArgs args;
         std::vector<uint8_t> file;
         if (c.version == 0 && c.storage != 0) {
@@ -174,10 +174,10 @@ TEST_F(SndPlayerTest, RequestsOfDifferentRatesFollowEachOtherWithoutAGap)
     const Planar first(2, std::vector<float>(1000, 0.5f));
     const Planar second(2, std::vector<float>(1000, -0.25f));
     Planar decodedFirst, decodedSecond;
-    SndAssetSpec spec;
-    const SndAsset a = MakeAsset(first, spec, &decodedFirst);
-    spec.sampleRate = 11025;
-    const SndAsset b = MakeAsset(second, spec, &decodedSecond);
+    SndAssetRecipe recipe;
+    const SndAsset a = MakeAsset(first, recipe, &decodedFirst);
+    recipe.sampleRate = 11025;
+    const SndAsset b = MakeAsset(second, recipe, &decodedSecond);
     Voice* voice = PlayerVoice(2, 2);
     PlayMemory(voice, a.memory);
     PlayMemory(voice, b.memory);
@@ -196,7 +196,7 @@ TEST_F(SndPlayerTest, RequestsOfDifferentRatesFollowEachOtherWithoutAGap)
 TEST_F(SndPlayerTest, AStartTimeAheadWaitsToTheFrame)
 {
     Planar decoded;
-    const SndAsset asset = MakeAsset(TwoTones(2000), SndAssetSpec(), &decoded);
+    const SndAsset asset = MakeAsset(TwoTones(2000), SndAssetRecipe(), &decoded);
     Voice* voice = PlayerVoice(2, 1, 16, true);
     mEngine.Mix(1); // the voice's first block: nothing plays
     PlayArgs args;
@@ -217,15 +217,15 @@ TEST_F(SndPlayerTest, AStartTimeAheadWaitsToTheFrame)
 TEST_F(SndPlayerTest, ASeekStartsAtTheTablesChunkAndPlaysThePrerollFirst)
 {
     Planar decoded;
-    SndAssetSpec spec;
-    spec.storageType = 1;
-    spec.chunkSamples = 4096;
-    const SndAsset asset = MakeAsset(TwoTones(22050 * 4), spec, &decoded);
+    SndAssetRecipe recipe;
+    recipe.storageType = 1;
+    recipe.chunkSamples = 4096;
+    const SndAsset asset = MakeAsset(TwoTones(22050 * 4), recipe, &decoded);
     const std::string path = WriteFile("SEEK.SPS", asset.memory);
-    DataBuilder::SeekTableSpec tableSpec;
-    tableSpec.prerollLimit = 300;
+    DataBuilder::SeekTableRecipe tableRecipe;
+    tableRecipe.prerollLimit = 300;
     const std::vector<uint8_t> table =
-        DataBuilder::WriteSeekTable(DataBuilder::SndAssetSeekRows(asset, 1, true), tableSpec);
+        DataBuilder::WriteSeekTable(DataBuilder::SndAssetSeekRows(asset, 1, true), tableRecipe);
     Voice* voice = PlayerVoice(2, 1, 16, true);
     PlayArgs args;
     args.mPath = path;
@@ -251,7 +251,7 @@ TEST_F(SndPlayerTest, AStopFadesTheLastValueOutOverSixteenFrames)
 {
     const Planar level(2, std::vector<float>(20000, 0.5f));
     Planar decoded;
-    const SndAsset asset = MakeAsset(level, SndAssetSpec(), &decoded);
+    const SndAsset asset = MakeAsset(level, SndAssetRecipe(), &decoded);
     Voice* voice = PlayerVoice(2, 1, 16, true);
     PlayMemory(voice, asset.memory);
     mEngine.Mix(2);
@@ -270,7 +270,7 @@ TEST_F(SndPlayerTest, AStopFadesTheLastValueOutOverSixteenFrames)
 
 TEST_F(SndPlayerTest, HandlesCountFromOneAndWrap)
 {
-    const SndAsset asset = MakeAsset(TwoTones(500), SndAssetSpec(), nullptr);
+    const SndAsset asset = MakeAsset(TwoTones(500), SndAssetRecipe(), nullptr);
     Voice* voice = PlayerVoice();
     EXPECT_EQ(PlayMemory(voice, asset.memory), 1.0f);
     EXPECT_FALSE(IsDone(voice, 2.0f)); // above every handle issued
@@ -284,7 +284,7 @@ TEST_F(SndPlayerTest, HandlesCountFromOneAndWrap)
 
 TEST_F(SndPlayerTest, ADieRequestExpelsItsVoiceWhenItEnds)
 {
-    const SndAsset asset = MakeAsset(TwoTones(600), SndAssetSpec(), nullptr);
+    const SndAsset asset = MakeAsset(TwoTones(600), SndAssetRecipe(), nullptr);
     Voice* voice = PlayerVoice();
     PlayArgs args;
     args.mpMemory = asset.memory.data();
@@ -298,18 +298,18 @@ TEST_F(SndPlayerTest, ADieRequestExpelsItsVoiceWhenItEnds)
 TEST_F(SndPlayerTest, DamagedOrMissingDataEndsTheRequestWhereTheDataEnds)
 {
     Planar decoded;
-    SndAssetSpec spec;
-    spec.chunkSamples = 512;
-    const SndAsset asset = MakeAsset(TwoTones(2048), spec, &decoded);
+    SndAssetRecipe recipe;
+    recipe.chunkSamples = 512;
+    const SndAsset asset = MakeAsset(TwoTones(2048), recipe, &decoded);
     // Resident: the third data chunk claims more bytes than the asset holds.
     std::vector<uint8_t> damaged = asset.memory;
     const size_t third = asset.headerChunkBytes + 2 * size_t(asset.chunks[0].mStreamBytes);
     ASSERT_EQ(damaged[third], 'D');
     damaged[third + 1] = 0x7F;
     // Streamed: the file is cut inside its third chunk.
-    spec.storageType = 1;
+    recipe.storageType = 1;
     Planar streamedDecoded;
-    const SndAsset streamed = MakeAsset(TwoTones(2048), spec, &streamedDecoded);
+    const SndAsset streamed = MakeAsset(TwoTones(2048), recipe, &streamedDecoded);
     std::vector<uint8_t> cut(streamed.memory.begin(), streamed.memory.begin() + ptrdiff_t(third + 40));
     const std::string path = WriteFile("CUT.SPS", cut);
 
@@ -330,7 +330,7 @@ TEST_F(SndPlayerTest, DamagedOrMissingDataEndsTheRequestWhereTheDataEnds)
 
 TEST_F(SndPlayerTest, RequestsThatCannotPlayAreRejectedAndReportDone)
 {
-    const SndAsset asset = MakeAsset(TwoTones(500), SndAssetSpec(), nullptr);
+    const SndAsset asset = MakeAsset(TwoTones(500), SndAssetRecipe(), nullptr);
     Voice* voice = PlayerVoice();
     PlayArgs noSize;
     noSize.mpMemory = asset.memory.data(); // without its size an asset cannot be read safely
