@@ -6,6 +6,7 @@
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibRendering/TextureSet.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -225,6 +226,42 @@ TEST_F(SpriteManagerTest, CameraSpritesFaceTheCameraTurnedAboutItsForwardOnTheir
     for (const Batch& batch : mSprites.maBatches)
         quads += batch.miQuadCount;
     EXPECT_EQ(quads, 2);
+}
+
+TEST_F(SpriteManagerTest, AFireFrameThatWouldNeedASixthLayerIsDroppedAndASheetInUseSharesItsLayer)
+{
+    using ZarvoLib::Fire;
+    using ZarvoLib::WorldScreen;
+    WorldScreen::mSpriteManager3d.LoadLevel();
+    // Six frames, each on a sheet of its own, and a seventh on the third frame's sheet.
+    CGtTexture sheets[7];
+    for (int i = 0; i < 7; ++i) {
+        sheets[i].miTextureIndex = i < 6 ? 10 + i : 12;
+        sheets[i].mSize = Vector2(32, 32);
+    }
+    Fire::maFireSets.Initialize(u"Effects/Fire/none_", 2, 0, Fire::KI_NUM_FRAMES - 1);
+    for (int i = 0; i < 7; ++i)
+        Fire::maFireSets.mpFrames[i] = &sheets[i];
+
+    for (int offset = 0; offset < 7; ++offset) {
+        Fire fire;
+        fire.Construct(Vector2(), offset, 1.0f, 0.5f, 0.0f, ZarvoLib::AudioDictionary::EMixerType{}, nullptr,
+                       ZarvoLib::MixerInstance::EProximityType{}, true);
+        ASSERT_EQ(fire.GetFrame(), offset);
+        fire.Draw(WorldScreen::mCamera, Vector3(), 1.0f, 1.0f);
+    }
+    int quads = 0;
+    for (int layer = 0; layer < SpriteManager3d::KI_NUM_LAYERS; ++layer) {
+        const Batch& batch = WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_FIRE, layer);
+        quads += batch.miQuadCount;
+        ASSERT_NE(batch.mpTexture, nullptr);
+        EXPECT_EQ(batch.mpTexture->getTextureIndex(), 10 + layer);
+    }
+    EXPECT_EQ(quads, 6) << "five sheets, one flame each, the sixth sheet's dropped, the seventh shared";
+    EXPECT_EQ(WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_FIRE, 2).miQuadCount, 2);
+
+    Fire::maFireSets.Destruct();
+    WorldScreen::mSpriteManager3d.UnloadLevel();
 }
 
 TEST(TextureSet, FramesAreThePrefixAndTheNumberPaddedToItsDigits)

@@ -20,6 +20,8 @@
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoHarness/ZarvoHarness.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/Explosion.h"
+#include "ZarvoLibRendering/Impacts.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
@@ -40,6 +42,26 @@ DataBuilder::SheetImage White(const std::string& name)
     return {name, 16, 16, std::vector<uint8_t>(16 * 16 * 4, 255)};
 }
 
+// A 32 x 32 orange disc on transparent black, premultiplied, standing for an explosion frame.
+DataBuilder::SheetImage Fireball(const std::string& name)
+{
+    std::vector<uint8_t> pixels(32 * 32 * 4, 0);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const int dx = x - 16;
+            const int dy = y - 16;
+            if (dx * dx + dy * dy > 15 * 15)
+                continue;
+            uint8_t* pixel = &pixels[static_cast<size_t>((y * 32 + x) * 4)];
+            pixel[0] = 250;
+            pixel[1] = 140;
+            pixel[2] = 30;
+            pixel[3] = 255;
+        }
+    }
+    return {name, 32, 32, pixels};
+}
+
 class SpriteRenderTest : public testing::Test {
 protected:
     void SetUp() override
@@ -52,10 +74,11 @@ protected:
                 ASSERT_TRUE(DataBuilder::WriteDefaultEffects(bundle, &error)) << error;
             });
         std::string error;
-        const DataBuilder::SheetPage page{
-            "INGAMEHIRES_SPRITES",
-            DataBuilder::SheetFamily::IN_GAME,
-            {White("Effects/scorchmark"), White("Effects/car_shadow"), White("Effects/glint")}};
+        const DataBuilder::SheetPage page{"INGAMEHIRES_SPRITES",
+                                          DataBuilder::SheetFamily::IN_GAME,
+                                          {White("Effects/scorchmark"), White("Effects/car_shadow"),
+                                           White("Effects/glint"), White("Effects/impact_particle"),
+                                           Fireball("Effects/Explosion04/Explosion04_00")}};
         ASSERT_TRUE(DataBuilder::WriteTextureSheets(GameTest::PreparedGame::GetDataRoot(), {page}, &error))
             << error;
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
@@ -182,6 +205,70 @@ TEST_F(SpriteRenderTest, EachPassDrawsOnlyItsOwnBatches)
     const Platform::RgbaImage cleared = Render(true, true);
     EXPECT_LT(At(cleared, -10.0f, 0.0f)[0], 60);
     EXPECT_LT(At(cleared, 10.0f, 0.0f)[0], 60);
+}
+
+TEST_F(SpriteRenderTest, TwelveBurstsOfThirtySparksDrawTwoHundredBesideAnExplosionFrame)
+{
+    using ZarvoLib::Explosion;
+    const float simStep = View::mfSimTimestep;
+    const float gameStep = View::mfGameTimestep;
+    View::mfSimTimestep = View::mfGameTimestep = 1.0f / 30.0f;
+    View::mRNG = System::Random(33);
+    WorldScreen::mSpriteManager3d.LoadLevel();
+    Explosion::LoadLevel();
+    // The 2D effects are placed through the camera's combined matrix.
+    WorldScreen::mCamera.setViewProjectionMatrix(WorldScreen::mCamera.mViewMatrix *
+                                                 WorldScreen::mCamera.mProjectionMatrix);
+
+    Explosion explosion;
+    const Explosion::AudioParams audio(Explosion::E_AUDIO_SIZE_SMALL);
+    ASSERT_TRUE(explosion.Construct(0.5f, Explosion::E_STYLE_DEFAULT, Vector3(-14.0f, 0.0f, 0.0f), &audio));
+    ASSERT_EQ(explosion.GetFrame(), 0);
+
+    // Twelve hits at full speed ask for 360 spark quads in one update; the spark group holds 200.
+    ZarvoLib::ImpactManager3D impacts;
+    for (int i = 0; i < 12; ++i)
+        impacts.AddNewImpact(
+            Vector3(2.0f + 5.0f * static_cast<float>(i % 4), -8.0f + 8.0f * static_cast<float>(i / 4), 0.0f),
+            Microsoft::Xna::Framework::Vector2(30.0f, 0.0f));
+    int asked = 0;
+    for (const ZarvoLib::Impact3D* impact : impacts.maImpacts)
+        asked += impact->miCount;
+    ASSERT_EQ(asked, 360);
+    impacts.Update();
+    EXPECT_EQ(WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_SPARK, 0).miQuadCount, 200)
+        << "the 160 beyond the group's capacity are dropped";
+
+    auto render = [&] {
+        mpView->SetFramebuffer();
+        mpGame->Game().RenderBegin();
+        ZarvoHarness::ZarvoHarness::mGraphicsDevice->Clear(Color(30, 34, 40, 255));
+        WorldScreen::mSpriteManager3d.DrawOnGround();
+        View::mSpriteBatch->Begin(Microsoft::Xna::Framework::Graphics::SpriteBlendMode::AlphaBlend,
+                                  Microsoft::Xna::Framework::Graphics::SpriteSortMode::Deferred,
+                                  Microsoft::Xna::Framework::Graphics::SaveStateMode::None,
+                                  Matrix::getIdentity());
+        explosion.Draw(WorldScreen::mCamera, Vector3(-14.0f, 0.0f, 0.0f));
+        View::mSpriteBatch->End();
+        mpGame->Game().RenderEnd();
+        Platform::RgbaImage image;
+        EXPECT_TRUE(mpView->ReadPixels(&image));
+        return image;
+    };
+    render();
+    const Platform::RgbaImage image = render();
+    EXPECT_GT(At(image, -14.0f, 0.0f)[0], 200) << "the explosion's first frame";
+    // The last row of bursts (y = 8 m) asked for quads beyond the capacity: nothing of it shows.
+    for (float x = 0.0f; x < 20.0f; x += 0.1f)
+        for (float y = 6.0f; y < 10.0f; y += 0.1f)
+            ASSERT_LT(At(image, x, y)[0], 100) << x << ", " << y;
+    ExpectGolden(image, "sparks-and-explosion.png");
+
+    impacts.Clear();
+    Explosion::UnloadLevel();
+    WorldScreen::mSpriteManager3d.UnloadLevel();
+    View::mfSimTimestep = simStep;
+    View::mfGameTimestep = gameStep;
 }
 
 } // namespace
