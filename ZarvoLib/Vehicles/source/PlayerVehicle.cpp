@@ -15,7 +15,9 @@
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/LayerDepths.h"
+#include "ZarvoLibRendering/MeteorSmokeTrail.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibView/View.h"
@@ -49,6 +51,15 @@ constexpr float KF_SKID_HOLD = 0.4f;
 constexpr float KF_SKID_STEP = 1.0f / 30.0f;
 // The glow rings sit this far above the car's position (m).
 constexpr float KF_Z_HIGHLIGHT = 0.01f;
+// The fire after the car's own blast: its smoke trail puffs every 0.04 s while the fire time is
+// between 0.75 and 2.5 s, half as often once the fire fades (after 1.5 s) and again while the car
+// is slower than 10 m/s.
+constexpr float KF_PI = 3.14159265f;
+constexpr float KF_SMOKE_INTERVAL = 0.04f;
+constexpr float KF_FIRE_FADE_START = 1.5f;
+constexpr float KF_SMOKE_SLOW_SPEED = 10.0f;
+constexpr float KF_SMOKE_START = 0.75f;
+constexpr float KF_SMOKE_END = 2.5f;
 
 bool Contains(const vystl::wstring& text, const char16_t* part)
 {
@@ -61,6 +72,7 @@ PlayerVehicle::~PlayerVehicle()
 {
     delete mpGlow;
     delete mpFire;
+    delete mpSmokeTrail;
 }
 
 void PlayerVehicle::Construct(VehicleType* type, Vector3 position)
@@ -101,6 +113,8 @@ bool PlayerVehicle::Unload()
     mpGlow = nullptr;
     delete mpFire;
     mpFire = nullptr;
+    delete mpSmokeTrail;
+    mpSmokeTrail = nullptr;
     return BasePlayerVehicle::Unload();
 }
 
@@ -285,8 +299,18 @@ void PlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float force, 
         mpSmashbreaker->ResetRefillMultiplier();
     mbSmashbreakerFired = true;
     WorldScreen::OnPlayerSmashbreaker(report);
+    // The car burns and trails smoke after its own blast, except during the last hurrah.
     delete mpFire;
-    mpFire = LastHurrah::mbInLastHurrah ? nullptr : new Fire();
+    mpFire = nullptr;
+    delete mpSmokeTrail;
+    mpSmokeTrail = nullptr;
+    if (!LastHurrah::mbInLastHurrah) {
+        mpFire = new Fire();
+        mpFire->Construct(Vector2(), 0, 1.0f, 0.1f, 0.0f, static_cast<AudioDictionary::EMixerType>(17),
+                          nullptr, static_cast<MixerInstance::EProximityType>(0), false);
+        mpSmokeTrail = new MeteorSmokeTrail();
+        mpSmokeTrail->Construct(0.05f, 0.04f, 64.0f, 1.0f, 1.0f);
+    }
     mfFireTime = 0.0f;
     StartBurning();
 }
@@ -418,8 +442,26 @@ void PlayerVehicle::UpdateSkids(float dt)
 void PlayerVehicle::UpdateFire()
 {
     mfFireTime += View::GetTimestep();
-    if (mpFire != nullptr)
+    // The flame leans away from the way the car moves; a still car's flame points up the screen.
+    const Vector3 velocity = getVelocity();
+    const Vector2 flat(velocity.X, velocity.Y);
+    const float speed = flat.Length();
+    const Vector2 away = speed > 1.0f ? Vector2(-flat.X / speed, -flat.Y / speed) : Vector2(0.0f, -1.0f);
+    if (mpFire != nullptr) {
         mpFire->Update();
+        mpFire->setRotation(std::atan2(away.Y, away.X) + KF_PI / 2.0f);
+    }
+    if (mpSmokeTrail != nullptr) {
+        // Fewer puffs as the fire dies down and while the car is slow.
+        float interval = KF_SMOKE_INTERVAL;
+        if (mfFireTime > KF_FIRE_FADE_START)
+            interval *= 2.0f;
+        if (speed < KF_SMOKE_SLOW_SPEED)
+            interval *= 2.0f;
+        mpSmokeTrail->setTimeBetweenParticles(interval);
+        mpSmokeTrail->Update(getPosition() + Vector3(away.X, away.Y, 0.0f),
+                             mfFireTime > KF_SMOKE_START && mfFireTime < KF_SMOKE_END);
+    }
 }
 
 void PlayerVehicle::Draw(Camera& camera)
@@ -431,6 +473,8 @@ void PlayerVehicle::Draw(Camera& camera)
         const float a = mfFireTime <= 4.0f ? 1.0f - (mfFireTime - 1.5f) / 2.5f : 0.0f;
         const Vector3 p = getPosition();
         mpFire->Draw(camera, Vector3(p.X, p.Y - 2.0f, 0.0f), 0.6f * a, a);
+        if (mpSmokeTrail != nullptr)
+            mpSmokeTrail->Draw();
     }
 }
 

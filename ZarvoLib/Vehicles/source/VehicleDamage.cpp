@@ -42,11 +42,11 @@ constexpr float KF_SUPER_FEATURE_DAMAGE = 110.0f;
 constexpr float KF_SUPER_FEATURE_BASE_DAMAGE = 30.0f;
 // The sound of an explosion follows its position with this proximity type.
 constexpr int KI_EXPLOSION_PROXIMITY = 2;
-// The debris of an explosion or a shattering: particle system 1, spread 0, 15 pieces, white
-// rubble.
+// The debris of an explosion or a shattering: particle system 1, pieces spreading from 0 m out
+// to 15 m over their life, white rubble.
 constexpr int KI_DEBRIS_PARTICLE_SYSTEM = 1;
-constexpr float KF_DEBRIS_SPREAD = 0.0f;
-constexpr float KF_DEBRIS_COUNT = 15.0f;
+constexpr float KF_DEBRIS_SPREAD_START = 0.0f;
+constexpr float KF_DEBRIS_SPREAD_GROWTH = 15.0f;
 // The velocity a blast impact reports.
 const Microsoft::Xna::Framework::Vector2 K_BLAST_IMPACT_VELOCITY(40.0f, 40.0f);
 
@@ -154,8 +154,9 @@ void Vehicle::Destroy()
 void Vehicle::ReplaceDebris()
 {
     delete mpDebris;
-    mpDebris = new Debris(KI_DEBRIS_PARTICLE_SYSTEM, getPosition(), KF_DEBRIS_SPREAD, KF_DEBRIS_COUNT,
-                          mfLayerDepth + LayerDepths::KF_DEBRIS_LAYER_DEPTH_OFFSET, 0, 0);
+    mpDebris =
+        new Debris(KI_DEBRIS_PARTICLE_SYSTEM, getPosition(), KF_DEBRIS_SPREAD_START, KF_DEBRIS_SPREAD_GROWTH,
+                   mfLayerDepth + LayerDepths::KF_DEBRIS_LAYER_DEPTH_OFFSET, 0, 0);
 }
 
 void Vehicle::Explode()

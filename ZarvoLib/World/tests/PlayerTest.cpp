@@ -15,6 +15,8 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibRendering/Fire.h"
+#include "ZarvoLibRendering/MeteorSmokeTrail.h"
 #include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibWorld/Player.h"
 
@@ -224,6 +226,19 @@ TEST_F(PlayerTest, TheFirstCrashIntoTrafficUnlocksAFullSmashbreakerThatATapFires
     EXPECT_TRUE(mpCar->getIsSmashbreakerAfterflickActive());
     EXPECT_EQ(mpCar->getCurrentState(), Vehicle::E_VEHICLE_STATE_EXPLODED);
     EXPECT_LE(mpCar->getSmashbreaker()->getSmashbreakerPercentage(), 1.0f) << "the charge is spent";
+
+    // The wreck burns from its first frame and trails smoke from 0.75 s of fire time.
+    ASSERT_NE(mpCar->getFire(), nullptr);
+    EXPECT_GE(mpCar->getFire()->GetFrame(), 0) << "a started fire is not over at once";
+    ASSERT_NE(mpCar->getSmokeTrail(), nullptr);
+    ScriptedTouches none2("");
+    while (mpCar->getFireTime() < 0.7f)
+        Frame(none2);
+    EXPECT_TRUE(mpCar->getSmokeTrail()->maItems.empty()) << "no smoke before 0.75 s";
+    while (mpCar->getFireTime() < 1.0f)
+        Frame(none2);
+    EXPECT_FALSE(mpCar->getSmokeTrail()->maItems.empty());
+    EXPECT_GE(mpCar->getFire()->GetFrame(), 0);
 }
 
 TEST_F(PlayerTest, ATapJustShortOfAFullChargeIsANudgeAndAFlickPushesOnlyNearTheNudgePoint)

@@ -10,6 +10,7 @@
 
 namespace ZarvoLib {
 
+class MeteorSmokeTrail;
 class PlayerGlowManager;
 
 class PlayerVehicle : public BasePlayerVehicle {
@@ -73,6 +74,10 @@ public:
     bool getHasCrashed() const { return mbHasCrashed; }
     Vector3 getNudgePoint() const { return mNudgePoint; }
     const PlayerGlowManager* getGlow() const { return mpGlow; }
+    // The fire and smoke trail after the car's own blast; null before it and in the last hurrah.
+    const Fire* getFire() const { return mpFire; }
+    const MeteorSmokeTrail* getSmokeTrail() const { return mpSmokeTrail; }
+    float getFireTime() const { return mfFireTime; }
 
     // The force field's push direction named by a polygon name: "east" (-1, 0), "west" (1, 0),
     // "north" (0, 1), "south" (0, -1), else zero.
@@ -108,6 +113,7 @@ protected:
     float mfSteerHoldTime = 0.0f;
     float mfSkidTime = -1.0f;
     Fire* mpFire = nullptr;
+    MeteorSmokeTrail* mpSmokeTrail = nullptr;
     float mfFireTime = 0.0f;
     PlayerGlowManager* mpGlow = nullptr;
 };
