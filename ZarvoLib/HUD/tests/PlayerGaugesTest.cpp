@@ -16,6 +16,7 @@
 #include "ZarvoLibHUD/Bubble.h"
 #include "ZarvoLibHUD/BustedHUD.h"
 #include "ZarvoLibHUD/DirectionalPrompt.h"
+#include "ZarvoLibHUD/Exclaim.h"
 #include "ZarvoLibHUD/HUDBarrierHit.h"
 #include "ZarvoLibHUD/HUDFire.h"
 #include "ZarvoLibHUD/HUDFlickTrail.h"
@@ -397,6 +398,34 @@ TEST_F(PlayerGaugesTest, YouShowsFor1Point8SecondsThenAfter5AndThen10SecondsOfId
     EXPECT_FALSE(you.getShowable()) << "not after zudav-over";
     WorldScreen::mbZudavOverDetected = false;
     WorldScreen::mPlayer.setInactiveTime(0.0f);
+}
+
+TEST_F(PlayerGaugesTest, ExclaimShowsWithTheLastVehicleZoomAndLeavesAfterFivePointOneSeconds)
+{
+    Exclaim exclaim;
+    exclaim.Construct(&mRoot);
+    EXPECT_FALSE(exclaim.getShowable());
+    WorldScreen::mLastVehicleZoom.mbTriggered = true;
+    EXPECT_TRUE(exclaim.getShowable());
+
+    exclaim.Show();
+    ASSERT_TRUE(exclaim.IsInTree());
+    EXPECT_FLOAT_EQ(exclaim.getTimer(), Exclaim::KF_DISPLAY_TIME);
+    // The zoom follows no vehicle (or one that has gone): the shout is hidden but keeps its time.
+    EXPECT_FALSE(exclaim.UpdateAnimation(KF_STEP));
+    EXPECT_FALSE(exclaim.getText().getVisible());
+    int steps = 1;
+    while (!exclaim.UpdateAnimation(KF_STEP) && steps < 1000)
+        ++steps;
+    const float elapsed = static_cast<float>(steps + 1) * View::GetTimestep();
+    EXPECT_GE(elapsed, Exclaim::KF_DISPLAY_TIME)
+        << "off the screen once 5.1 s of simulation time have passed";
+    EXPECT_LT(elapsed, Exclaim::KF_DISPLAY_TIME + View::GetTimestep());
+
+    exclaim.Reset();
+    EXPECT_EQ(exclaim.getTimer(), -1.0f);
+    WorldScreen::mLastVehicleZoom.mbTriggered = false;
+    exclaim.Hide();
 }
 
 TEST_F(PlayerGaugesTest, TheBubbleGrowsInOnResetOnlyOnceTheSmashbreakerIsAvailable)

@@ -3,6 +3,8 @@
 // whether it has been triggered, and its timing. A least form until level play is built; nothing
 // triggers it yet.
 
+#include "ZarvoLibWorld/ObjectId.h"
+
 namespace ZarvoLib {
 
 class LastVehicleZoom {
@@ -13,9 +15,15 @@ public:
     static constexpr float KF_LAST_VEHICLE_ZOOM_OUT_TIME = 2.0f;
 
     bool getIsTriggered() const { return mbTriggered; }
+    // The vehicle the zoom follows; null while it follows none.
+    const ObjectId* getLastVehicleEscapingId() const
+    {
+        return mLastVehicleEscapingId.IsValid() ? &mLastVehicleEscapingId : nullptr;
+    }
 
     // Stand-in state until level play exists (tests and tools).
     bool mbTriggered = false;
+    ObjectId mLastVehicleEscapingId;
 };
 
 } // namespace ZarvoLib
