@@ -139,7 +139,8 @@ TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
     };
     // Components that a set lists but that may not be shown here: the touch prompts never are,
     // the smashbreaker bar needs a crashing player vehicle, the busted display a bust and the
-    // marker its display time, the flick trail a crashing vehicle.
+    // marker its display time, the flick trail a crashing vehicle, the exclaim the last-vehicle
+    // zoom.
     const std::set<std::string> notShowable = {"afterflick_prompt",
                                                "directional_prompt",
                                                "ios_directional",
@@ -147,7 +148,8 @@ TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
                                                "smashbreaker_bar",
                                                "busted",
                                                "you",
-                                               "flick"};
+                                               "flick",
+                                               "exclaim"};
     for (const Case& c : cases) {
         mOverlay.ShowHUDSet(c.set);
         mOverlay.Update();
