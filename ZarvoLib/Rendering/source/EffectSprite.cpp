@@ -19,4 +19,24 @@ void DrawEffectSprite(CGtTexture* texture, Vector3 point, Vector2 worldSize, Col
                      depth, true);
 }
 
+void BuildPuffTimelines(Animator& animator, int& alphaTimeline, int& scaleTimeline, int& rotationTimeline,
+                        float lifetime, float startAngle, float turn)
+{
+    const float l = lifetime;
+    animator.CreateTimeline(alphaTimeline);
+    animator.AddKey(alphaTimeline, 0.0f, 0.0f);
+    animator.AddKey(alphaTimeline, 0.1f * l, 1.0f);
+    animator.AddKey(alphaTimeline, 0.5f * l, 1.0f);
+    animator.AddKey(alphaTimeline, l, 0.0f);
+    animator.CreateTimeline(scaleTimeline);
+    animator.AddKey(scaleTimeline, 0.0f, 0.0f);
+    animator.AddKey(scaleTimeline, 0.2f * l, 0.7f);
+    animator.AddKey(scaleTimeline, 0.5f * l, 1.0f);
+    animator.AddKey(scaleTimeline, l, 1.5f);
+    animator.CreateTimeline(rotationTimeline);
+    animator.AddKey(rotationTimeline, 0.0f, startAngle);
+    animator.AddKey(rotationTimeline, l, startAngle + turn);
+    animator.PlayAll();
+}
+
 } // namespace ZarvoLib

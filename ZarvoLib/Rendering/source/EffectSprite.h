@@ -5,6 +5,7 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
+#include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGtTexture.h"
 
 namespace ZarvoLib {
@@ -13,6 +14,12 @@ void DrawEffectSprite(CGtTexture* texture, Microsoft::Xna::Framework::Vector3 po
                       Microsoft::Xna::Framework::Vector2 worldSize,
                       Microsoft::Xna::Framework::Graphics::Color colour, float rotation,
                       Microsoft::Xna::Framework::Vector2 origin, float depth);
+
+// The life of one smoke puff over lifetime seconds, all played at once: alpha fades in over the
+// first tenth, holds to half-life and fades out; scale grows 0, 0.7 (a fifth in), 1 (half-life),
+// 1.5 (end); rotation turns from startAngle by turn.
+void BuildPuffTimelines(Animator& animator, int& alphaTimeline, int& scaleTimeline, int& rotationTimeline,
+                        float lifetime, float startAngle, float turn);
 
 // Degrees to radians.
 inline float EffectRadians(float degrees)

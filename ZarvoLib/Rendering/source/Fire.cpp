@@ -229,21 +229,8 @@ WheelSpinSmoke::WheelSpinSmokeItem::WheelSpinSmokeItem(float /*delay*/, Vector3 
                                                        float startAngle, float turn)
     : mPosition(position), mOffset(offset), mVelocity(velocity), mfDepth(depth)
 {
-    const float l = lifetime;
-    mAnimator.CreateTimeline(miAlphaTimeline);
-    mAnimator.AddKey(miAlphaTimeline, 0.0f, 0.0f);
-    mAnimator.AddKey(miAlphaTimeline, 0.1f * l, 1.0f);
-    mAnimator.AddKey(miAlphaTimeline, 0.5f * l, 1.0f);
-    mAnimator.AddKey(miAlphaTimeline, l, 0.0f);
-    mAnimator.CreateTimeline(miScaleTimeline);
-    mAnimator.AddKey(miScaleTimeline, 0.0f, 0.0f);
-    mAnimator.AddKey(miScaleTimeline, 0.2f * l, 0.7f);
-    mAnimator.AddKey(miScaleTimeline, 0.5f * l, 1.0f);
-    mAnimator.AddKey(miScaleTimeline, l, 1.5f);
-    mAnimator.CreateTimeline(miRotationTimeline);
-    mAnimator.AddKey(miRotationTimeline, 0.0f, startAngle);
-    mAnimator.AddKey(miRotationTimeline, l, startAngle + turn);
-    mAnimator.PlayAll();
+    BuildPuffTimelines(mAnimator, miAlphaTimeline, miScaleTimeline, miRotationTimeline, lifetime, startAngle,
+                       turn);
 }
 
 WheelSpinSmoke::WheelSpinSmoke() : mpTexture(ImageDictionary::GetTexture(KI_SMOKE_IMAGE)) { }

@@ -16,21 +16,8 @@ MeteorSmokeTrail::MeteorSmokeItem::MeteorSmokeItem(float unused, Vector3 positio
     : mfUnused(unused), mPosition(position + Vector3(offset.X, offset.Y, 0.0f)), mOffset(offset),
       mVelocity(velocity), mfDepth(depth), mfSize(size)
 {
-    const float l = lifetime;
-    mAnimator.CreateTimeline(miAlphaTimeline);
-    mAnimator.AddKey(miAlphaTimeline, 0.0f, 0.0f);
-    mAnimator.AddKey(miAlphaTimeline, 0.1f * l, 1.0f);
-    mAnimator.AddKey(miAlphaTimeline, 0.5f * l, 1.0f);
-    mAnimator.AddKey(miAlphaTimeline, l, 0.0f);
-    mAnimator.CreateTimeline(miScaleTimeline);
-    mAnimator.AddKey(miScaleTimeline, 0.0f, 0.0f);
-    mAnimator.AddKey(miScaleTimeline, 0.2f * l, 0.7f);
-    mAnimator.AddKey(miScaleTimeline, 0.5f * l, 1.0f);
-    mAnimator.AddKey(miScaleTimeline, l, 1.5f);
-    mAnimator.CreateTimeline(miRotationTimeline);
-    mAnimator.AddKey(miRotationTimeline, 0.0f, rotation);
-    mAnimator.AddKey(miRotationTimeline, l, rotation + spin);
-    mAnimator.PlayAll();
+    BuildPuffTimelines(mAnimator, miAlphaTimeline, miScaleTimeline, miRotationTimeline, lifetime, rotation,
+                       spin);
 }
 
 void MeteorSmokeTrail::MeteorSmokeItem::Draw(CGtTexture* texture, float grey)
