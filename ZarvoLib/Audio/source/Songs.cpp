@@ -11,4 +11,17 @@ const SongInfo Songs::maSongs[KI_NUM_SONGS] = {
 
 const SongInfo Songs::mThemeEdit = {u"../ContentMusic/Audio/Music/Primitives_Edit", 0.5f};
 
+const SongInfo Songs::maZidiZudi[KI_NUM_ZIDI_ZUDI_STAGES] = {
+    {u"ZidiZudi/Zidi Zudi 90s to 60s", 0.6f},
+    {u"ZidiZudi/Zidi Zudi 60s to 30s", 0.6f},
+    {u"ZidiZudi/Zidi Zudi 30s to 10s", 0.6f},
+    {u"ZidiZudi/Zidi Zudi ending", 0.6f},
+};
+
+const SongInfo Songs::maZidiZudiLoops[KI_NUM_ZIDI_ZUDI_STAGES - 1] = {
+    {u"ZidiZudi/Zidi Zudi 90s to 60s loop", 0.6f},
+    {u"ZidiZudi/Zidi Zudi 60s to 30s loop", 0.6f},
+    {u"ZidiZudi/Zidi Zudi 30s to 10s loop", 0.6f},
+};
+
 } // namespace ZarvoLib

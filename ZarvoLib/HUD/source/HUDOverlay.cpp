@@ -35,6 +35,7 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibView/View.h"
 
@@ -73,6 +74,7 @@ IOSDirectionalPrompt HUDOverlay::mIOSDirectionalPrompt;
 
 namespace {
 
+using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Input::Buttons::Back;
 using Microsoft::Xna::Framework::PlayerIndex::One;
 
@@ -345,13 +347,39 @@ void HUDOverlay::Resume()
         AudioMixer::ResumeSound(*sound);
 }
 
+bool HUDOverlay::IsTimeRemaining(float seconds) const
+{
+    return mTimerHUD.HasEnoughTimeRemaining(seconds);
+}
+
+bool HUDOverlay::TimeUp() const
+{
+    return mTimerHUD.TimeUp();
+}
+
+void HUDOverlay::AddTimeOn(float seconds)
+{
+    Vector2 from(static_cast<float>(View::KI_CONSOLE_WIDTH) / 2.0f,
+                 static_cast<float>(View::KI_CONSOLE_HEIGHT) / 2.0f);
+    if (WorldScreen::mPlayer.getHasAVehicle())
+        from = WorldScreen::WorldToScreenPosition(
+            WorldScreen::mPlayer.getCurrentPlayerVehicle()->getPosition(), true);
+    mTimerHUD.AddTime(seconds, from);
+}
+
+bool HUDOverlay::IsFinalEscapedAnimationFinished() const
+{
+    return Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE ||
+           mArcadeEscapes.IsFinalEscapedAnimationFinished();
+}
+
 void HUDOverlay::ResetWorldReports()
 {
     mbInAftermath = false;
     miSmashbreakerAvailable = 0;
     miFallingDownHole = 0;
     miZeroScoreTexts = 0;
-    mfTimeRemaining = KF_ALL_THE_TIME;
+    mTimerHUD.setTimeRemaining(TimerHUD::KF_ALL_THE_TIME);
     miPushedOffScreen = 0;
     miPlayerReleased = 0;
     miSmashbreakerUnavailable = 0;

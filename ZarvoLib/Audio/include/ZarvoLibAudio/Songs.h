@@ -1,6 +1,8 @@
 #pragma once
 // The music tables: each song is a content path and a volume (0 to 1). The music manager plays
-// maSongs in a shuffled order and opens with mThemeEdit.
+// maSongs in a shuffled order and opens with mThemeEdit. The timed mode's level music moves through
+// four stages as its time runs out: rows 0 to 2 of maZidiZudi as intros with the same rows of
+// maZidiZudiLoops as their loops, and row 3 of maZidiZudi, the ending, played once.
 
 namespace ZarvoLib {
 
@@ -13,6 +15,9 @@ struct Songs {
     static constexpr int KI_NUM_SONGS = 8;
     static const SongInfo maSongs[KI_NUM_SONGS];
     static const SongInfo mThemeEdit;
+    static constexpr int KI_NUM_ZIDI_ZUDI_STAGES = 4;
+    static const SongInfo maZidiZudi[KI_NUM_ZIDI_ZUDI_STAGES];
+    static const SongInfo maZidiZudiLoops[KI_NUM_ZIDI_ZUDI_STAGES - 1];
 };
 
 } // namespace ZarvoLib

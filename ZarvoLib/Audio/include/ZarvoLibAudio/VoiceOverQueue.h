@@ -12,6 +12,9 @@ public:
     // True while a line's subtitles are on screen (never, in this form; tests set it).
     static bool getShowingSubtitles() { return mbShowingSubtitles; }
     static inline bool mbShowingSubtitles = false;
+    // True while lines wait in the queue (never, in this form; tests set it).
+    static bool getIsQueuing() { return mbIsQueuing; }
+    static inline bool mbIsQueuing = false;
 
     // Test aids: calls since start (or the last ResetCounters).
     struct Counters {

@@ -145,9 +145,15 @@ public:
     }
     // The aftermath (the slow end phase after the last zudav) runs.
     bool getIsInAftermath() const { return mbInAftermath; }
-    // Whether the level timer has more than the seconds given left (stand-in: the time set
-    // below; untimed levels have all the time there is).
-    bool IsTimeRemaining(float seconds) const { return mfTimeRemaining > seconds; }
+    // The stage clock's answers: at least the seconds given are left; the time is up. Until a
+    // timed stage loads there is all the time there is.
+    bool IsTimeRemaining(float seconds) const;
+    bool TimeUp() const;
+    // A time bonus of the seconds flies to the stage clock from the player's vehicle on screen
+    // (from the screen's centre while the player has no vehicle).
+    void AddTimeOn(float seconds);
+    // Outside the arcade mode true; in it, the escapes gauge's final animation has finished.
+    bool IsFinalEscapedAnimationFinished() const;
     // A crashed vehicle was pushed out of the junction.
     void OnVehiclePushedOffScreen() { ++miPushedOffScreen; }
     // The player has been busted: the bar turns to its busted artwork, the busted display shows
@@ -161,7 +167,8 @@ public:
     // The player's vehicle hit a force field.
     // The no-entry sign is shown and restarted at the vehicle.
     void OnPlayerBarrierImpact();
-    // The counts and highlights back to none, the aftermath off, all the time there is left.
+    // The counts and highlights back to none, the aftermath off, all the time there is left on the
+    // stage clock.
     void ResetWorldReports();
 
     const ComponentMap& getHUDComponents() const { return mHUDComponents; }
@@ -213,9 +220,6 @@ public:
     int miSmashbreakerAvailable = 0;
     int miFallingDownHole = 0;
     int miZeroScoreTexts = 0;
-    // Untimed levels have all the time there is.
-    static constexpr float KF_ALL_THE_TIME = 3.402823466e38f;
-    float mfTimeRemaining = KF_ALL_THE_TIME;
     int miPushedOffScreen = 0;
     int miPlayerReleased = 0;
     int miSmashbreakerUnavailable = 0;

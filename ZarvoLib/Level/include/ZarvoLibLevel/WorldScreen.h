@@ -104,6 +104,8 @@ public:
     // The debug statistics view, toggled by the HUD on the pad's Back button while debug input is
     // allowed.
     static inline bool mbViewStats = false;
+    // Whether the start countdown speaks its words; set from the start.
+    static inline bool mbPlayCountdownAudio = true;
     // Set while the stage's end sequence (its super-feature finale) runs.
     static inline bool mbIsInEndStageSequence = false;
     // The world camera, whose matrices the effects draw with.
