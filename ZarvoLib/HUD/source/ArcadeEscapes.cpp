@@ -123,8 +123,14 @@ void ArcadeEscapedSegment::Update()
         UpdateGreenReplaceRed();
     if (mbGivingBack)
         UpdateArcadeFeatureGreenReplaceRed();
-    if (mAnimator.IsPlaying(miSuperAlphaTimeline))
+    if (mAnimator.IsPlaying(miSuperAlphaTimeline)) {
         UpdateSuperFeatureAnimation();
+    } else if (mbFlying) {
+        // The flight's last sampled frame still showed the mark faintly: once the flight is over
+        // the mark is gone, not left at the power bar.
+        mbFlying = false;
+        mIconImage.setVisible(false);
+    }
     if (mbWarning)
         mIconImage.setScaleFloat(Pulse::PulseTime(KF_WARNING_RATE, KF_REST, KF_WARNING_HIGH));
     if (mbEscaped && !mbArriving && !mbAmbulance) {
@@ -269,6 +275,7 @@ void ArcadeEscapedSegment::StartSuperFeatureAnimation(float delay, Vector2 targe
     mIconImage.setImageTexture(Ambulance());
     mIconImage.setVisible(true);
     mIconImage.setScaleFloat(0.0f);
+    mbFlying = true;
 }
 
 void ArcadeEscapedSegment::UpdateSuperFeatureAnimation()

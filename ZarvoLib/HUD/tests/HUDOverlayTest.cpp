@@ -10,6 +10,7 @@
 
 #include "HUDTestSupport.h"
 #include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibHUD/Countdown.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -68,6 +69,7 @@ protected:
     void TearDown() override
     {
         mOverlay.OnLeave();
+        HUDOverlay::mCountdown.UnloadContent();
         HUDOverlay::ClearHUDMessages();
         View::m2DScene = nullptr;
         HUDFixture::TearDown();
@@ -84,6 +86,9 @@ protected:
             }
         return shown;
     }
+
+    // The start countdown shows only while its animation runs: its content load starts it.
+    static void StartCountdown() { HUDOverlay::mCountdown.LoadContent(); }
 
     CGt2dScene mScene;
     HUDOverlay& mOverlay = WorldScreen::mHUDOverlay;
@@ -150,6 +155,9 @@ TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
                                                "you",
                                                "flick",
                                                "exclaim"};
+    // The escapes gauge shows only in the arcade mode.
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    StartCountdown();
     for (const Case& c : cases) {
         mOverlay.ShowHUDSet(c.set);
         mOverlay.Update();
@@ -234,6 +242,7 @@ TEST_F(HUDOverlayTest, TheCurrentModeSetFollowsTheGameMode)
 
 TEST_F(HUDOverlayTest, ASetChosenWhilePausedTakesEffectAfterResume)
 {
+    StartCountdown();
     mOverlay.ShowHUDSet(u"countdown");
     mOverlay.Update();
     // The set also lists the flick trail, which needs a crashing player vehicle.

@@ -2,7 +2,7 @@
 // Shared by the HUD's tests: the 2D toolkit's recording hooks on a 1280 x 720 screen, the test
 // font (10 pixels a character at text height 16) as both message fonts, fixed timesteps, and the
 // statics the tests change put back afterwards; a component that records what the overlay asks
-// of it.
+// of it; pictures as plain cells of known sizes.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,9 @@
 
 #include "TestSupport/Gt2dTestHooks.h"
 #include "TestSupport/TextTestFont.h"
+#include "XnaDevice/Texture2D.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "Z4Gt2d/CGtTexture.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
@@ -20,6 +22,7 @@
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace HUDTest {
@@ -63,6 +66,27 @@ protected:
     TestSupport::Gt2dTestHooks mHooks{1280.0f, 720.0f, 1.0f};
     TestSupport::TextTestFont mFont;
     std::vector<std::pair<ZarvoLib::StringId::EStringId, vystl::wstring>> mSavedStrings;
+};
+
+// Cells of known sizes on one fake sheet, named as the sheets name them; all freed afterwards.
+class FakeCells {
+public:
+    FakeCells() = default;
+    ~FakeCells() { ZarvoLib::TextureSheetManager::Release(); }
+    FakeCells(const FakeCells&) = delete;
+    FakeCells& operator=(const FakeCells&) = delete;
+
+    void Add(const vystl::wstring& name, int width, int height)
+    {
+        ZarvoLib::TextureSheetManager::AddTexture(
+            name,
+            new ZarvoLib::CGtTexture(
+                &mSheet, Microsoft::Xna::Framework::Graphics::Rectangle(0, 0, width, height),
+                Microsoft::Xna::Framework::Vector2(static_cast<float>(width), static_cast<float>(height))));
+    }
+
+private:
+    Microsoft::Xna::Framework::Graphics::Texture2D mSheet{nullptr, 512, 512, -1};
 };
 
 // A component that appends "<name> <operation>" to a shared log for what the overlay calls.

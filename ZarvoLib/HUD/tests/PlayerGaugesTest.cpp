@@ -38,24 +38,7 @@ namespace Gfx = Microsoft::Xna::Framework::Graphics;
 using namespace ZarvoLib;
 using HUDTest::KF_STEP;
 
-// Cells of known sizes on one fake sheet, named as the sheets name them; all freed afterwards.
-class FakeCells {
-public:
-    FakeCells() = default;
-    ~FakeCells() { TextureSheetManager::Release(); }
-    FakeCells(const FakeCells&) = delete;
-    FakeCells& operator=(const FakeCells&) = delete;
-
-    void Add(const vystl::wstring& name, int width, int height)
-    {
-        TextureSheetManager::AddTexture(
-            name, new CGtTexture(&mSheet, Gfx::Rectangle(0, 0, width, height),
-                                 Xna::Vector2(static_cast<float>(width), static_cast<float>(height))));
-    }
-
-private:
-    Gfx::Texture2D mSheet{nullptr, 512, 512, -1};
-};
+using HUDTest::FakeCells;
 
 // The bar's fill width W and full-bar height.
 constexpr int K_BAR_W = 200;

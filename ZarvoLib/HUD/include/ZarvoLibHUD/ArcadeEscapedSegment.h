@@ -65,6 +65,8 @@ public:
     bool mbAmbulance = false;
     bool mbGivingBack = false;
     bool mbWarning = false;
+    // A flight to the power bar runs; the mark is hidden in the update that ends it.
+    bool mbFlying = false;
     Vector2 mHome;
     MixerInstance* mpBellSound = nullptr;
     MixerInstance* mpWhooshSound = nullptr;
