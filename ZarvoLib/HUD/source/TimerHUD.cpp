@@ -220,7 +220,9 @@ bool TimerHUD::UpdateAnimation(float /*elapsedSeconds*/)
     if (mfTimeRemaining > 0.0f) {
         const int previousShown = static_cast<int>(mfTimeRemaining + 1.0f);
         mfTimeRemaining -= step;
-        const int shown = static_cast<int>(mfTimeRemaining + 1.0f);
+        // Whole seconds plus one while time is left; a clock that lands exactly on 0 is up, so it
+        // shows 0 as one that went below 0 does.
+        const int shown = mfTimeRemaining > 0.0f ? static_cast<int>(mfTimeRemaining + 1.0f) : 0;
         mTimeText.setText(System::StringUtils::PadLeft(System::StringUtils::wToString(shown), 3, u'0'));
         UpdateTimeAddition();
         UpdateDrumroll();
