@@ -182,7 +182,13 @@ const Piece K_PIECES[] = {
     {"UI/ios_style/hud/HUD_SCORE_YELLOW", 256, 64, [](ImageCanvas& c) { Panel(c, K_YELLOW, 18); }},
     {"UI/ios_style/hud/HUD_SCORE_RED", 256, 64, [](ImageCanvas& c) { Panel(c, K_RED, 18); }},
     {"UI/ios_style/hud/HUD_star", 64, 64, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
-    {"UI/ios_style/hud/HUD_BAR_TIMER_YELL", 256, 32, [](ImageCanvas& c) { Panel(c, K_YELLOW, 12); }},
+    {"UI/ios_style/hud/HUD_BAR_TIMER_YELL", 168, 84,
+     [](ImageCanvas& c) {
+         // A yellow rim around a dark face, so that the clock's yellow digits stand out on it.
+         Panel(c, K_YELLOW, 14);
+         c.Fill(Box(7, 7, W(c) - 7, H(c) - 8, 10),
+                VerticalGradient(Bytes(45, 45, 55), Bytes(15, 15, 20), 7, H(c) - 8), 0.6f);
+     }},
     {"UI/ios_style/hud/HUD_BAR_TALLY_BLUE", 128, 32, [](ImageCanvas& c) { Panel(c, K_BLUE, 12); }},
     {"UI/ios_style/hud/HUD_BAR_TALLY_RED", 128, 32, [](ImageCanvas& c) { Panel(c, K_RED, 12); }},
     {"UI/ios_style/hud/HUD_TRAFFICBAR_TAB_BLUE", 64, 32, [](ImageCanvas& c) { Tab(c, K_BLUE); }},
