@@ -332,6 +332,10 @@ TEST_F(TimerHUDTest, TheOverlayAsksTheClock)
     overlay.ResetWorldReports();
     EXPECT_FALSE(overlay.TimeUp());
     EXPECT_TRUE(overlay.IsTimeRemaining(1.0e30f));
+    // A bonus earned in play flies to the clock.
+    overlay.AddTimeOn(5.0f);
+    EXPECT_EQ(clock.getPendingBonus(), 5.0f);
+    clock.Reset();
 }
 
 } // namespace
