@@ -5,25 +5,16 @@
 // golden image.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "DataBuilder/CharacterSetWriter.h"
-#include "DataBuilder/DefaultFonts.h"
-#include "DataBuilder/DefaultTextureSheets.h"
-#include "DataBuilder/PvruWriter.h"
-#include "DataBuilder/TextureSheetWriter.h"
-#include "DataBuilder/TextureSizeWriter.h"
+#include "HUDRenderSupport.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/SpriteFont.h"
-#include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGt2dScene.h"
-#include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ArcadeEscapes.h"
@@ -32,7 +23,6 @@
 #include "ZarvoLibHUD/TimerHUD.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoHarness/ZarvoHarness.h"
@@ -40,32 +30,7 @@
 namespace {
 
 namespace Xna = Microsoft::Xna::Framework;
-namespace Gfx = Microsoft::Xna::Framework::Graphics;
 using namespace ZarvoLib;
-
-const char* const K_SHEET_FILE = "TEXTURESHEETS/HIRES/CLOCKTEST.PVRU";
-const char16_t* const K_SHEET_NAME = u"TextureSheets/HIRES/ClockTest";
-const char* const K_PICTURES[] = {"UI/ios_style/hud/HUD_BAR_TIMER_YELL", "EscapeCounter/escapecounter_lit",
-                                  "EscapeCounter/escapecounter_unlit",
-                                  "EscapeCounter/escapecounter_ambulance"};
-
-DataBuilder::SheetPage ClockPage()
-{
-    DataBuilder::SheetPage page{"CLOCKTEST_HIRES", DataBuilder::SheetFamily::IN_GAME, {}};
-    for (DataBuilder::SheetPage& defaults : DataBuilder::MakeDefaultTextureSheets())
-        for (DataBuilder::SheetImage& image : defaults.images)
-            if (std::find(std::begin(K_PICTURES), std::end(K_PICTURES), image.name) != std::end(K_PICTURES))
-                page.images.push_back(std::move(image));
-    return page;
-}
-
-const DataBuilder::GameFontRecipe* FindFont(const std::string& contentPath)
-{
-    for (const DataBuilder::GameFontRecipe& recipe : DataBuilder::DefaultGameFonts())
-        if (recipe.contentPath == contentPath)
-            return &recipe;
-    return nullptr;
-}
 
 // Draws the overlay for the frames given at the host's 1/30 s step, calling setUp after the
 // overlay's content is loaded and entered, and compares the last frame with the golden.
@@ -77,39 +42,11 @@ void DrawAndCompare(const std::function<void(HUDOverlay&)>& setUp, int frames, c
     game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());
     View* gameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
     ASSERT_NE(gameView, nullptr);
-    const std::string dataRoot = GameTest::PreparedGame::GetDataRoot();
-
-    const DataBuilder::SheetPage page = ClockPage();
-    ASSERT_EQ(page.images.size(), std::size(K_PICTURES));
-    DataBuilder::PackedSheet packed;
-    std::string error;
-    ASSERT_TRUE(DataBuilder::PackTextureSheet(page, &packed, &error)) << error;
-    ASSERT_TRUE(DataBuilder::WritePvru(dataRoot + K_SHEET_FILE, packed.rgba.data(), packed.width,
-                                       packed.height, &error))
-        << error;
-    ASSERT_TRUE(DataBuilder::WriteTextureSize(dataRoot + K_SHEET_FILE, packed.width, packed.height, &error))
-        << error;
-    std::vector<DataBuilder::GameFontRecipe> fonts = {*FindFont("Fonts/Digital"),
-                                                      *FindFont("Fonts/HUDMessageBrush")};
-    ASSERT_TRUE(DataBuilder::WriteFontArchives(dataRoot, fonts, DataBuilder::DefaultCharacterSet(), &error))
-        << error;
-
-    Gfx::Texture2D sheet(K_SHEET_NAME);
-    ASSERT_EQ(sheet.getWidth(), packed.width);
-    const int slot =
-        CGtTextureArray::maTextures.empty() ? 0 : CGtTextureArray::maTextures.rbegin()->first + 1;
-    CGtTextureArray::SetTexture(slot, &sheet);
-    for (size_t i = 0; i < page.images.size(); ++i) {
-        const DataBuilder::SheetImage& image = page.images[i];
-        const DataBuilder::PackedImage& place = packed.places[i];
-        TextureSheetManager::AddTexture(
-            vystl::wstring(image.name.begin(), image.name.end()),
-            new CGtTexture(
-                &sheet, Gfx::Rectangle(place.x, place.y, image.width, image.height),
-                Xna::Vector2(image.logicalWidth > 0 ? image.logicalWidth : static_cast<float>(image.width),
-                             image.logicalHeight > 0 ? image.logicalHeight
-                                                     : static_cast<float>(image.height))));
-    }
+    HUDTest::PicturesOnASheet pictures(
+        "TEXTURESHEETS/HIRES/CLOCKTEST.PVRU", u"TextureSheets/HIRES/ClockTest", "CLOCKTEST_HIRES",
+        {"UI/ios_style/hud/HUD_BAR_TIMER_YELL", "EscapeCounter/escapecounter_lit",
+         "EscapeCounter/escapecounter_unlit", "EscapeCounter/escapecounter_ambulance"});
+    ASSERT_TRUE(HUDTest::WriteDataSetFonts({"Fonts/Digital", "Fonts/HUDMessageBrush"}));
     CGt2dFont digitalFont, displayFont;
     digitalFont.LoadContent(View::mContent, u"Fonts/Digital");
     displayFont.LoadContent(View::mContent, u"Fonts/HUDMessageBrush");
@@ -160,8 +97,6 @@ void DrawAndCompare(const std::function<void(HUDOverlay&)>& setUp, int frames, c
     delete displayFont.getSpriteFont();
     for (StringId::EStringId id : {StringId::HUD_SEC, StringId::COUNTDOWN_READY, StringId::COUNTDOWN_GO})
         LanguageManager::Strings[id].mText = u"";
-    TextureSheetManager::Release();
-    CGtTextureArray::maTextures.erase(slot);
 }
 
 TEST(ClockAndEscapesRender, TheClockInItsLastTenSecondsMatchesTheGolden)

@@ -5,30 +5,20 @@
 // requested, over the world screen, and its frame is compared with a golden image.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "DataBuilder/CharacterSetWriter.h"
-#include "DataBuilder/DefaultFonts.h"
-#include "DataBuilder/DefaultTextureSheets.h"
-#include "DataBuilder/PvruWriter.h"
-#include "DataBuilder/TextureSheetWriter.h"
-#include "DataBuilder/TextureSizeWriter.h"
+#include "HUDRenderSupport.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/SpriteFont.h"
-#include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGt2dFont.h"
-#include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoHarness/ZarvoHarness.h"
@@ -36,33 +26,7 @@
 namespace {
 
 namespace Xna = Microsoft::Xna::Framework;
-namespace Gfx = Microsoft::Xna::Framework::Graphics;
 using namespace ZarvoLib;
-
-const char* const K_SHEET_FILE = "TEXTURESHEETS/HIRES/HUDMESSAGETEST.PVRU";
-const char16_t* const K_SHEET_NAME = u"TextureSheets/HIRES/HUDMessageTest";
-// The pictures the banner shows: band, backing and icon.
-const char* const K_PICTURES[] = {"HUDMessage/HUDMessage_Backing", "HUDMessage/HUDMessage_good_backing",
-                                  "HUDMessage/Feature_driveinagain"};
-
-// The data set's pictures of the banner, packed on one sheet written under the data root.
-DataBuilder::SheetPage BannerPage()
-{
-    DataBuilder::SheetPage page{"HUDMESSAGETEST_HIRES", DataBuilder::SheetFamily::IN_GAME, {}};
-    for (DataBuilder::SheetPage& defaults : DataBuilder::MakeDefaultTextureSheets())
-        for (DataBuilder::SheetImage& image : defaults.images)
-            if (std::find(std::begin(K_PICTURES), std::end(K_PICTURES), image.name) != std::end(K_PICTURES))
-                page.images.push_back(std::move(image));
-    return page;
-}
-
-const DataBuilder::GameFontRecipe* FindFont(const std::string& contentPath)
-{
-    for (const DataBuilder::GameFontRecipe& recipe : DataBuilder::DefaultGameFonts())
-        if (recipe.contentPath == contentPath)
-            return &recipe;
-    return nullptr;
-}
 
 void Put(StringId::EStringId id, const vystl::wstring& text)
 {
@@ -77,40 +41,14 @@ TEST(HUDMessageRender, AFeatureBannerWithItsIconAndThreeLinesMatchesTheGolden)
     game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());
     View* gameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
     ASSERT_NE(gameView, nullptr);
-    const std::string dataRoot = GameTest::PreparedGame::GetDataRoot();
-
-    const DataBuilder::SheetPage page = BannerPage();
-    ASSERT_EQ(page.images.size(), 3u);
-    DataBuilder::PackedSheet packed;
-    std::string error;
-    ASSERT_TRUE(DataBuilder::PackTextureSheet(page, &packed, &error)) << error;
-    ASSERT_TRUE(DataBuilder::WritePvru(dataRoot + K_SHEET_FILE, packed.rgba.data(), packed.width,
-                                       packed.height, &error))
-        << error;
-    ASSERT_TRUE(DataBuilder::WriteTextureSize(dataRoot + K_SHEET_FILE, packed.width, packed.height, &error))
-        << error;
-    std::vector<DataBuilder::GameFontRecipe> fonts = {*FindFont("Fonts/HUDMessage"),
-                                                      *FindFont("Fonts/HUDMessageBrush")};
-    ASSERT_TRUE(DataBuilder::WriteFontArchives(dataRoot, fonts, DataBuilder::DefaultCharacterSet(), &error))
-        << error;
-
+    ASSERT_TRUE(HUDTest::WriteDataSetFonts({"Fonts/HUDMessage", "Fonts/HUDMessageBrush"}));
     {
-        Gfx::Texture2D sheet(K_SHEET_NAME);
-        ASSERT_EQ(sheet.getWidth(), packed.width);
-        const int slot =
-            CGtTextureArray::maTextures.empty() ? 0 : CGtTextureArray::maTextures.rbegin()->first + 1;
-        CGtTextureArray::SetTexture(slot, &sheet);
-        for (size_t i = 0; i < page.images.size(); ++i) {
-            const DataBuilder::SheetImage& image = page.images[i];
-            const DataBuilder::PackedImage& place = packed.places[i];
-            TextureSheetManager::AddTexture(
-                vystl::wstring(image.name.begin(), image.name.end()),
-                new CGtTexture(&sheet, Gfx::Rectangle(place.x, place.y, image.width, image.height),
-                               Xna::Vector2(image.logicalWidth > 0 ? image.logicalWidth
-                                                                   : static_cast<float>(image.width),
-                                            image.logicalHeight > 0 ? image.logicalHeight
-                                                                    : static_cast<float>(image.height))));
-        }
+        // The band, backing and icon of the banner.
+        HUDTest::PicturesOnASheet pictures("TEXTURESHEETS/HIRES/HUDMESSAGETEST.PVRU",
+                                           u"TextureSheets/HIRES/HUDMessageTest", "HUDMESSAGETEST_HIRES",
+                                           {"HUDMessage/HUDMessage_Backing",
+                                            "HUDMessage/HUDMessage_good_backing",
+                                            "HUDMessage/Feature_driveinagain"});
         CGt2dFont messageFont, displayFont;
         messageFont.LoadContent(View::mContent, u"Fonts/HUDMessage");
         displayFont.LoadContent(View::mContent, u"Fonts/HUDMessageBrush");
@@ -169,8 +107,6 @@ TEST(HUDMessageRender, AFeatureBannerWithItsIconAndThreeLinesMatchesTheGolden)
              {StringId::HUDMESSAGE_GOLDCAR_TOPLINE, StringId::HUDMESSAGE_GOLDCAR_MAINLINE,
               StringId::HUDMESSAGE_GOLDCAR_BOTTOMLINE})
             Put(stringId, u"");
-        TextureSheetManager::Release();
-        CGtTextureArray::maTextures.erase(slot);
     }
 }
 

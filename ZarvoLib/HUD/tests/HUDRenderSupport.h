@@ -1,0 +1,113 @@
+#pragma once
+// Shared by the HUD's render tests: the data set's own pictures of the given names packed on one
+// sheet of their own, written under the prepared game's data root, loaded and registered as sheet
+// cells for the helper's life; the data set's fonts of the given content paths written there too.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DataBuilder/CharacterSetWriter.h"
+#include "DataBuilder/DefaultFonts.h"
+#include "DataBuilder/DefaultTextureSheets.h"
+#include "DataBuilder/PvruWriter.h"
+#include "DataBuilder/TextureSheetWriter.h"
+#include "DataBuilder/TextureSizeWriter.h"
+#include "TestSupport/PreparedGame.h"
+#include "XnaDevice/Texture2D.h"
+#include "Z4Gt2d/CGtTexture.h"
+#include "Z4Gt2d/CGtTextureArray.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+
+namespace HUDTest {
+
+class PicturesOnASheet {
+public:
+    // sheetFile: the sheet's file under the data root ("TEXTURESHEETS/HIRES/<NAME>.PVRU");
+    // sheetName: the name the texture loads by; page: the page's name; pictures: the names of the
+    // data set's pictures to put on it (each must exist). A failure is reported to the test and
+    // leaves no cell registered.
+    PicturesOnASheet(const std::string& sheetFile, const char16_t* sheetName, const std::string& page,
+                     std::initializer_list<const char*> pictures)
+    {
+        DataBuilder::SheetPage sheetPage{page, DataBuilder::SheetFamily::IN_GAME, {}};
+        for (DataBuilder::SheetPage& defaults : DataBuilder::MakeDefaultTextureSheets())
+            for (DataBuilder::SheetImage& image : defaults.images)
+                if (std::find(pictures.begin(), pictures.end(), image.name) != pictures.end())
+                    sheetPage.images.push_back(std::move(image));
+        EXPECT_EQ(sheetPage.images.size(), pictures.size()) << "a picture is missing from the data set";
+        const std::string path = GameTest::PreparedGame::GetDataRoot() + sheetFile;
+        DataBuilder::PackedSheet packed;
+        std::string error;
+        if (!DataBuilder::PackTextureSheet(sheetPage, &packed, &error) ||
+            !DataBuilder::WritePvru(path, packed.rgba.data(), packed.width, packed.height, &error) ||
+            !DataBuilder::WriteTextureSize(path, packed.width, packed.height, &error)) {
+            ADD_FAILURE() << error;
+            return;
+        }
+        mpSheet = std::make_unique<Microsoft::Xna::Framework::Graphics::Texture2D>(sheetName);
+        EXPECT_EQ(mpSheet->getWidth(), packed.width);
+        miSlot = ZarvoLib::CGtTextureArray::maTextures.empty()
+                     ? 0
+                     : ZarvoLib::CGtTextureArray::maTextures.rbegin()->first + 1;
+        ZarvoLib::CGtTextureArray::SetTexture(miSlot, mpSheet.get());
+        for (size_t i = 0; i < sheetPage.images.size(); ++i) {
+            const DataBuilder::SheetImage& image = sheetPage.images[i];
+            const DataBuilder::PackedImage& place = packed.places[i];
+            ZarvoLib::TextureSheetManager::AddTexture(
+                vystl::wstring(image.name.begin(), image.name.end()),
+                new ZarvoLib::CGtTexture(
+                    mpSheet.get(),
+                    Microsoft::Xna::Framework::Graphics::Rectangle(place.x, place.y, image.width,
+                                                                   image.height),
+                    Microsoft::Xna::Framework::Vector2(
+                        image.logicalWidth > 0 ? image.logicalWidth : static_cast<float>(image.width),
+                        image.logicalHeight > 0 ? image.logicalHeight : static_cast<float>(image.height))));
+        }
+    }
+    ~PicturesOnASheet()
+    {
+        if (miSlot < 0)
+            return;
+        ZarvoLib::TextureSheetManager::Release();
+        ZarvoLib::CGtTextureArray::maTextures.erase(miSlot);
+    }
+    PicturesOnASheet(const PicturesOnASheet&) = delete;
+    PicturesOnASheet& operator=(const PicturesOnASheet&) = delete;
+
+private:
+    std::unique_ptr<Microsoft::Xna::Framework::Graphics::Texture2D> mpSheet;
+    int miSlot = -1;
+};
+
+// Writes the data set's fonts of the content paths ("Fonts/HUDMessage") under the data root;
+// false, with the failure reported to the test, when one is unknown or cannot be written.
+inline bool WriteDataSetFonts(std::initializer_list<const char*> contentPaths)
+{
+    std::vector<DataBuilder::GameFontRecipe> fonts;
+    for (const char* path : contentPaths) {
+        const std::vector<DataBuilder::GameFontRecipe>& recipes = DataBuilder::DefaultGameFonts();
+        const auto found =
+            std::find_if(recipes.begin(), recipes.end(), [&](const DataBuilder::GameFontRecipe& recipe) {
+                return recipe.contentPath == path;
+            });
+        if (found == recipes.end()) {
+            ADD_FAILURE() << "no font " << path << " in the data set";
+            return false;
+        }
+        fonts.push_back(*found);
+    }
+    std::string error;
+    if (!DataBuilder::WriteFontArchives(GameTest::PreparedGame::GetDataRoot(), fonts,
+                                        DataBuilder::DefaultCharacterSet(), &error)) {
+        ADD_FAILURE() << error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace HUDTest
