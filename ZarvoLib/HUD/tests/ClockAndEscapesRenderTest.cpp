@@ -90,6 +90,8 @@ void DrawAndCompare(const std::function<void(HUDOverlay&)>& setUp, int frames, c
 
     overlay.OnLeave();
     overlay.UnloadContent();
+    // The components' sounds go too, so that none outlives the test's sound platform.
+    overlay.Destruct();
     Fonts::m2dDigitalFont = nullptr;
     Fonts::m2dTorvaneFont = nullptr;
     // The game keeps its fonts for the whole run; the test's go with it.

@@ -323,6 +323,9 @@ TEST_F(TimerHUDTest, TheOverlayAsksTheClock)
 {
     HUDOverlay& overlay = WorldScreen::mHUDOverlay;
     TimerHUD& clock = HUDOverlay::mTimerHUD;
+    // The overlay's own clock, built with this test's fonts.
+    clock.Construct(&mParent);
+    clock.LoadContent();
     clock.setTimeRemaining(3.0f);
     EXPECT_TRUE(overlay.IsTimeRemaining(3.0f));
     EXPECT_FALSE(overlay.IsTimeRemaining(3.5f));
@@ -336,6 +339,7 @@ TEST_F(TimerHUDTest, TheOverlayAsksTheClock)
     overlay.AddTimeOn(5.0f);
     EXPECT_EQ(clock.getPendingBonus(), 5.0f);
     clock.Reset();
+    clock.Destruct();
 }
 
 } // namespace
