@@ -11,7 +11,11 @@
 #include "ZarvoLibHUD/Countdown.h"
 #include "ZarvoLibHUD/DetonatorCountdown.h"
 #include "ZarvoLibHUD/FeatureCountdowns.h"
+#include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibPopUps/PopUp.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -111,6 +115,22 @@ TEST_F(CountdownTest, WithoutCountdownAudioTheWordsShowSilently)
     EXPECT_EQ(mCountdown.getText().getStringID(), StringId::COUNTDOWN_GO);
     EXPECT_EQ(mCountdown.getReadyVoice(), nullptr);
     EXPECT_EQ(mCountdown.getGoVoice(), nullptr);
+}
+
+TEST_F(CountdownTest, APopUpHoldsTheCountdownStill)
+{
+    mCountdown.Show();
+    PopUpManager::InternalSpawnPopUp(new PopUp());
+    ASSERT_TRUE(PopUpManager::getPopUpActive());
+    Step(40);
+    EXPECT_EQ(mCountdown.getText().getStringID(), StringId::COUNTDOWN_READY);
+    EXPECT_FALSE(Playing(mCountdown.getReadyVoice()));
+    EXPECT_FALSE(mCountdown.HasReachedGo());
+    PopUpManager::Release();
+    SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_POP_UP);
+    InputManager::setShowRealInput(true);
+    Step(32);
+    EXPECT_TRUE(mCountdown.HasReachedGo());
 }
 
 TEST_F(CountdownTest, WithoutItsContentTheCountdownHasNothingToShow)
