@@ -387,6 +387,11 @@ void HUDOverlay::ResetWorldReports()
     mHUDScore.miScore = 0;
 }
 
+int HUDOverlay::getGetAftermathMultiplier() const
+{
+    return mAftermath.GetMultiplier();
+}
+
 void HUDOverlay::OnSmashbreakerAvailable()
 {
     ++miSmashbreakerAvailable;

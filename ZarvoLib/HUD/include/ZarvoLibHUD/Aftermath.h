@@ -16,7 +16,12 @@ public:
     // Whether the aftermath runs. Nothing runs it yet: the stand-in below.
     bool IsInAftermath() const { return mbInAftermathStandIn; }
 
+    // The aftermath multiplier: 5 with no escapes, lower as vehicles escape. Nothing counts
+    // escapes yet: the stand-in below.
+    int GetMultiplier() const { return miMultiplierStandIn; }
+
     bool mbDuckingNeededStandIn = false;
+    int miMultiplierStandIn = 5;
     bool mbInAftermathStandIn = false;
 };
 

@@ -145,6 +145,8 @@ public:
     }
     // The aftermath (the slow end phase after the last zudav) runs.
     bool getIsInAftermath() const { return mbInAftermath; }
+    // The aftermath's multiplier, which the classic meter shows.
+    int getGetAftermathMultiplier() const;
     // The stage clock's answers: at least the seconds given are left; the time is up. Until a
     // timed stage loads there is all the time there is.
     bool IsTimeRemaining(float seconds) const;
