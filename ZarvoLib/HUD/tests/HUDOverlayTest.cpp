@@ -96,6 +96,7 @@ protected:
 
 TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
 {
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     struct Case {
         const char16_t* set;
         std::set<std::string> shown;
@@ -145,8 +146,9 @@ TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
     // Components that a set lists but that may not be shown here: the touch prompts never are,
     // the smashbreaker bar needs a crashing player vehicle, the busted display a bust and the
     // marker its display time, the flick trail a crashing vehicle, the exclaim the last-vehicle
-    // zoom.
-    const std::set<std::string> notShowable = {"afterflick_prompt",
+    // zoom; the classic meter shows only in the classic mode (this test plays the arcade mode).
+    const std::set<std::string> notShowable = {"classic_meter",
+                                               "afterflick_prompt",
                                                "directional_prompt",
                                                "ios_directional",
                                                "steer_prompt",
@@ -243,6 +245,8 @@ TEST_F(HUDOverlayTest, TheCurrentModeSetFollowsTheGameMode)
 TEST_F(HUDOverlayTest, ASetChosenWhilePausedTakesEffectAfterResume)
 {
     StartCountdown();
+    // The arcade meter of the super-feature set shows in the arcade mode only.
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     mOverlay.ShowHUDSet(u"countdown");
     mOverlay.Update();
     // The set also lists the flick trail, which needs a crashing player vehicle.
