@@ -47,6 +47,10 @@ vystl::wstring ScoreText(int value)
 
 void MeterStartPiece::Construct()
 {
+    // Built again while attached, the piece leaves the tree first, so that no parent keeps a child
+    // whose frame is reset.
+    if (IsInTree())
+        RemoveFromTree();
     const bool classic = IsClassicMode();
     ShowImage(mBacking, classic ? IMG::E_IMAGE_HUD_BAR_TALLY_RED : IMG::E_IMAGE_HUD_BAR_TALLY_BLUE);
     mBacking.setHandle(Vector2(0.5f, 0.5f));
@@ -136,6 +140,8 @@ void MeterStartPiece::RestartTabSlide()
 
 void ArcadeMeterScore::Construct()
 {
+    if (IsInTree())
+        RemoveFromTree();
     CGt2dFrame::Construct();
     ShowImage(mBacking, IMG::E_IMAGE_HUD_SCORE_BLUE);
     mBacking.setScaleFloat(0.75f);
@@ -204,6 +210,8 @@ void ArcadeMeterScore::AddPoints(int points)
 
 void ArcadeMeterEndPiece::Construct()
 {
+    if (IsInTree())
+        RemoveFromTree();
     const bool classic = IsClassicMode();
     mScore.Construct();
     meBonusType = E_BONUS_NONE;

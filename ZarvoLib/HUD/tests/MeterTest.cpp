@@ -410,7 +410,11 @@ TEST_F(MeterTest, TheStartPieceCountsWithTwoDigitsKeepsFiveChildrenAndSlidesItsT
         piece.UpdateTabSlide();
     ExpectVector(piece.mTab.getPosition(), home + Xna::Vector2(0.0f, K_TAB_H));
     ExpectVector(piece.mLabelText.getPosition(), piece.mLabelPosition + Xna::Vector2(0.0f, K_TAB_H));
-    piece.RemoveFromTree();
+    // Built again while attached, it leaves the tree first: no parent keeps a reset child.
+    piece.Construct();
+    EXPECT_FALSE(piece.IsInTree());
+    EXPECT_TRUE(mRoot.getChildren().empty());
+    EXPECT_TRUE(piece.getChildren().empty());
     piece.Destruct();
 }
 
