@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -20,14 +21,20 @@ using ZarvoLib::AudioDictionary;
 using ZarvoLib::AudioMixer;
 using ZarvoLib::MixerInstance;
 
+// The instances the mixer lists now.
+inline std::vector<MixerInstance*> LiveInstances()
+{
+    std::vector<MixerInstance*> live;
+    for (auto* node = AudioMixer::maInstances.getHead(); node; node = node->mpNext)
+        live.push_back(node->mItem);
+    return live;
+}
+
 // Every instance the mixer still lists or waits to free, freed.
 inline void FreeEveryInstance()
 {
     AudioMixer::UpdateRemoveOldInstances();
-    std::vector<MixerInstance*> live;
-    for (auto* node = AudioMixer::maInstances.getHead(); node; node = node->mpNext)
-        live.push_back(node->mItem);
-    for (MixerInstance* instance : live)
+    for (MixerInstance* instance : LiveInstances())
         AudioMixer::DestroyInstance(instance);
     AudioMixer::UpdateRemoveOldInstances();
 }
@@ -61,16 +68,39 @@ inline void UnloadEveryRow()
 
 class AudioTestScope {
 public:
-    explicit AudioTestScope(std::initializer_list<int> loadedRows = {}, int slots = 64) : mHooks(slots)
+    // keepEarlier: the instances alive when the scope starts belong to objects that outlive the
+    // test (the HUD's static components), so only the instances made since are freed at the end,
+    // and only the rows loaded here are unloaded.
+    explicit AudioTestScope(std::initializer_list<int> loadedRows = {}, int slots = 64,
+                            bool keepEarlier = false)
+        : mHooks(slots), mbKeepEarlier(keepEarlier)
     {
         Microsoft::Xna::Framework::Audio::SoundEffectInstance::Frame = 0;
-        for (int id : loadedRows)
+        if (keepEarlier)
+            maEarlier = LiveInstances();
+        for (int id : loadedRows) {
+            if (!AudioDictionary::maAudioData[static_cast<size_t>(id)].mpSoundEffect)
+                maLoadedRows.push_back(id);
             Load(id);
+        }
     }
     ~AudioTestScope()
     {
-        FreeEveryInstance();
-        UnloadEveryRow();
+        if (!mbKeepEarlier) {
+            FreeEveryInstance();
+            UnloadEveryRow();
+            return;
+        }
+        AudioMixer::UpdateRemoveOldInstances();
+        for (MixerInstance* instance : LiveInstances())
+            if (std::find(maEarlier.begin(), maEarlier.end(), instance) == maEarlier.end())
+                AudioMixer::DestroyInstance(instance);
+        AudioMixer::UpdateRemoveOldInstances();
+        for (int id : maLoadedRows) {
+            AudioDictionary::AudioData& row = AudioDictionary::maAudioData[static_cast<size_t>(id)];
+            delete row.mpSoundEffect;
+            row.mpSoundEffect = nullptr;
+        }
     }
     AudioTestScope(const AudioTestScope&) = delete;
     AudioTestScope& operator=(const AudioTestScope&) = delete;
@@ -98,6 +128,9 @@ public:
 
 private:
     TestSupport::FakeSoundHooks mHooks;
+    bool mbKeepEarlier;
+    std::vector<int> maLoadedRows;
+    std::vector<MixerInstance*> maEarlier;
 };
 
 } // namespace AudioTest

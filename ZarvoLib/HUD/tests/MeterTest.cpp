@@ -134,9 +134,12 @@ protected:
     static void EndEverySound() { AudioTest::AudioTestScope::EndEverySound(); }
 
     // Declared first so that it is destroyed last: the meters let go of their sounds first.
+    // The HUD's static components keep their own sounds, which outlive the test.
     AudioTest::AudioTestScope mAudio{{AudioDictionary::E_DRUMROLL_START, AudioDictionary::E_DRUMROLL_LOOP,
                                       AudioDictionary::E_MONEY_REMOVE,
-                                      AudioDictionary::E_POWER_BAR_ESCAPE_POP}};
+                                      AudioDictionary::E_POWER_BAR_ESCAPE_POP},
+                                     64,
+                                     true};
     HUDTest::FakeCells mCells;
     FakeGameState mGame;
     CGt2dFrame mRoot;
