@@ -10,6 +10,7 @@
 
 #include "HUDTestSupport.h"
 #include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibHUD/Countdown.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -62,6 +63,9 @@ protected:
     void SetUp() override
     {
         HUDFixture::SetUp();
+        // The radio shows while a radio voice-over plays, that is while its fade is ducked (as
+        // it starts); an earlier test of the same process may have left it at full.
+        AudioMixer::mRadioVoFade = Audio::Fade();
         mScene.Construct(View::KI_SCENE_LAYERS);
         View::m2DScene = &mScene;
         mOverlay.Construct();
