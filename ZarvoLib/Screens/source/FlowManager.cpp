@@ -7,6 +7,7 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibScreens/AutosaveScreen.h"
 #include "ZarvoLibScreens/BlankScreen.h"
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
@@ -149,9 +150,8 @@ void FlowManager::Initialize()
     CreatePlaceholder(mHiScoreScreen, E_SCREEN_HISCORES);
     Create(mFrontEndLoadScreen);
     CreatePlaceholder(mRecommendsScreen, E_SCREEN_RECOMMENDS);
-    // The save-game selection hands over to the main menu; until it is built a tap does.
-    CreatePlaceholder(mAutosaveScreen, E_SCREEN_AUTOSAVE, E_SCREEN_MAIN_MENU,
-                      ScreenTransitions::E_TRANSITION_SAVE_SELECT_TO_MAIN_MENU);
+    mAutosaveScreen = new AutosaveScreen();
+    maScreens.push_back(mAutosaveScreen);
     Create(mpBlankScreen1);
     CreatePlaceholder(mpAboutScreen, E_SCREEN_ABOUT);
     CreatePlaceholder(mAboutScreenDetails, E_SCREEN_ABOUT_DETAILS);

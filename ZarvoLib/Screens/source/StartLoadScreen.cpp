@@ -4,6 +4,15 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "XnaInput/Buttons.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -24,10 +33,19 @@ void StartLoadScreen::OnEnter()
     miDrawCountAtEntry = View::miDrawCount;
 }
 
+void StartLoadScreen::OnLeave()
+{
+    AudioMixer::DestroyInstance(WorldScreen::mAmbienceAudioInstance);
+    PlaceholderScreen::OnLeave();
+}
+
 void StartLoadScreen::Update()
 {
+    using HI = Microsoft::Xna::Framework::HardwareInterface;
     PlaceholderScreen::Update();
     if (!IsCurrent())
+        return;
+    if ((HI::SystemUIOpen && HI::SystemUIOpen()) || PopUpManager::getPopUpActive())
         return;
     switch (meStep) {
     case E_STEP_WAIT_FOR_DRAW:
@@ -36,6 +54,11 @@ void StartLoadScreen::Update()
         break;
     case E_STEP_LANGUAGE:
         View::LoadContent();
+        meStep = E_STEP_ACHIEVEMENTS;
+        break;
+    case E_STEP_ACHIEVEMENTS:
+        if (HI::PrepareAchievements)
+            HI::PrepareAchievements();
         meStep = E_STEP_SOUNDS;
         break;
     case E_STEP_SOUNDS:
@@ -63,14 +86,57 @@ void StartLoadScreen::Update()
         meStep = E_STEP_WAIT_FOR_DEFERRED_LOAD;
         break;
     case E_STEP_WAIT_FOR_DEFERRED_LOAD:
-        if (View::meLoadState == View::E_LOAD_STATE_LOADED) {
-            FlowManager::SnapToScreen(FlowManager::E_SCREEN_AUTOSAVE);
+        if (View::meLoadState == View::E_LOAD_STATE_LOADED)
+            meStep = E_STEP_START_SPLASH;
+        break;
+    case E_STEP_START_SPLASH:
+        SwitchAnimsets(mpAnimationSet, AnimationDictionary::E_ANIM_QUENLARIS_GAMES);
+        if (mpAnimationSet) {
+            mpAnimationSet->PlayOut(true);
+            mpAnimationSet->Update();
+        }
+        AudioMixer::CreateInstance(WorldScreen::mAmbienceAudioInstance,
+                                   static_cast<AudioDictionary::EAudio>(KI_SPLASH_SOUND));
+        if (MixerInstance* sound = WorldScreen::mAmbienceAudioInstance) {
+            sound->setIsLooped(true);
+            sound->setPanOption(static_cast<Microsoft::Xna::Framework::Audio::PanOption::EPanOption>(2));
+            sound->Play();
+        }
+        meStep = E_STEP_SPLASH;
+        break;
+    case E_STEP_SPLASH: {
+        namespace Xna = Microsoft::Xna::Framework;
+        const bool skipped = InputManager::mTouchInputState.GetNumTouchPoints() > 0 ||
+                             InputManager::ButtonJustPressed(Xna::PlayerIndex::One, Xna::Input::Buttons::A);
+        if (!mpAnimationSet || mpAnimationSet->IsStopped() || skipped) {
+            MoveToNextScreen();
             meStep = E_STEP_DONE;
         }
         break;
+    }
     case E_STEP_DONE:
         break;
     }
+}
+
+void StartLoadScreen::MoveToNextScreen()
+{
+    if (!View::GetSkipMenusPreference()) {
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_AUTOSAVE);
+        return;
+    }
+    Profile::LoadContent();
+    if (Profile::maPlayerList.empty())
+        Profile::AddPlayerProfile(K_DEFAULT_PLAYER_NAME);
+    View::ChoosePlayer(Profile::GetPlayerID(0));
+    Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    Progression::SetCurrentLevel(K_SKIP_MENUS_LEVEL);
+    Progression::getCurrentSession()->StartRound();
+    Progression::SetCurrentIntersection(0);
+    Progression::getCurrentSession()->SetCurrentPlayerVehicle(K_SKIP_MENUS_VEHICLE);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_LEVEL_LOAD);
+    MusicManager::InitializeAndPlay();
 }
 
 } // namespace ZarvoLib

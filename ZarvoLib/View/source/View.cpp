@@ -31,7 +31,10 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/ResourceManager.h"
+#include "ZarvoLibScreens/AutoSaveComponent.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/ServerCommunicationComponent.h"
+#include "ZarvoLibScreens/TouchComponent.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -84,6 +87,14 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     mNetworkManager = new Network::NetworkManager();
     mGamerPicManager = new GamerPicManager(KI_GAMER_PIC_SIZE, KI_GAMER_PIC_SIZE);
     mSnapshotManager = new SnapshotManager();
+    mServerCommunicationComponent = new ServerCommunicationComponent();
+    mServerCommunicationComponent->Construct(false);
+    mServerCommunicationComponent->setPosition(mStatusIconPosition);
+    mAutoSaveComponent = new AutoSaveComponent();
+    mAutoSaveComponent->Construct(true);
+    mAutoSaveComponent->setPosition(mStatusIconPosition);
+    mTouchComponent = new TouchComponent();
+    mTouchComponent->Construct();
     FlowManager::Initialize();
     meLoadState = E_LOAD_STATE_CONSTRUCTED;
 
@@ -112,6 +123,12 @@ View::~View()
     LanguageManager::setLanguageChangedCallback(nullptr);
     FlowManager::Release();
     PopUpManager::Release();
+    delete mServerCommunicationComponent;
+    mServerCommunicationComponent = nullptr;
+    delete mAutoSaveComponent;
+    mAutoSaveComponent = nullptr;
+    delete mTouchComponent;
+    mTouchComponent = nullptr;
     delete m2DScene;
     m2DScene = nullptr;
     CGt2dRenderer::Release();
@@ -205,6 +222,9 @@ void View::Update(GameTime* time)
     }
 
     UpdateTimesteps(*time);
+    // The saving indicator makes way for the server-communication badge.
+    mAutoSaveComponent->setPosition(mServerCommunicationComponent->getVisible() ? mRaisedStatusIconPosition
+                                                                                : mStatusIconPosition);
     mGamerPicManager->Update();
     FlowManager::mMainScreenFlow->Update();
     AudioMixer::Update();
@@ -232,6 +252,9 @@ void View::DeferredLoad()
     mLightingDeck->setPosition(Vector2(50.0f, 400.0f));
     ForEachScreen([](BaseScreen* screen) { screen->LoadContent(); });
     VoiceOverQueue::Construct();
+    m2DScene->AddChild(mServerCommunicationComponent, KI_SERVER_COMMUNICATION_LAYER);
+    m2DScene->AddChild(mAutoSaveComponent, KI_AUTO_SAVE_LAYER);
+    m2DScene->AddChild(mTouchComponent, KI_TOUCH_LAYER);
     meLoadState = E_LOAD_STATE_LOADED;
 }
 

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -52,6 +55,23 @@ PlayerListXMLData* View::getLoadedSaveGame()
     if (!mbLoadedSaveGame || LoadedLists().empty())
         return nullptr;
     return LoadedLists().back().get();
+}
+
+void View::setLoadedSaveGame(PlayerListXMLData* list)
+{
+    if (!list) {
+        mbLoadedSaveGame = false;
+        return;
+    }
+    LoadedLists().push_back(std::unique_ptr<PlayerListXMLData>(list));
+    mbLoadedSaveGame = true;
+}
+
+void View::ChoosePlayer(const PlayerID& player)
+{
+    Profile::SetPlayerProfile(player);
+    MusicManager::mfMusicVolume = Profile::getCurrentPlayerMusicVolume();
+    Progression::AddPlayerToSession(player);
 }
 
 } // namespace ZarvoLib

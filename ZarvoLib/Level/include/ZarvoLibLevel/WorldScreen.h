@@ -43,6 +43,7 @@ class Object;
 class TrafficVehicle;
 class Vehicle;
 class VehicleType;
+class MixerInstance;
 
 class WorldScreen : public PlaceholderScreen {
 public:
@@ -69,6 +70,9 @@ public:
 
     // The level is paused.
     static inline bool mbPauseLevel = false;
+    // The looping ambience of the screens that show one (the start-load splash, the save-game
+    // selection); created on entry and destroyed on leaving by those screens.
+    static inline MixerInstance* mAmbienceAudioInstance = nullptr;
 
     // Speed 0 under the reason, then the simulation's sounds pause.
     static void PauseSimulation(SimSpeedManager::ESimSpeedReason reason);

@@ -17,10 +17,16 @@ public:
     bool IsLoggedInToServers() const { return mbLoggedInToServers; }
     // Test aid.
     void setLoggedInToServers(bool loggedIn) { mbLoggedInToServers = loggedIn; }
+    // True while an HTTP operation of the game's requests is in flight; the online layer is a
+    // stand-in that runs none.
+    bool IsNetworkOperationActive() const { return mbNetworkOperationActive; }
+    // Test aid.
+    void setNetworkOperationActive(bool active) { mbNetworkOperationActive = active; }
 
 private:
     SilentSignInManager mSilentSignInManager;
     bool mbLoggedInToServers = false;
+    bool mbNetworkOperationActive = false;
 };
 
 } // namespace Network

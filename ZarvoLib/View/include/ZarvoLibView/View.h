@@ -48,8 +48,12 @@ class VertexDeclaration;
 
 namespace ZarvoLib {
 
+class AutoSaveComponent;
 class GamerPicManager;
+struct PlayerID;
+class ServerCommunicationComponent;
 class SnapshotManager;
+class TouchComponent;
 
 namespace Network {
 class NetworkManager;
@@ -239,6 +243,11 @@ public:
     // The player list of the loaded save; null when there is none. Its records stay in place for
     // the rest of the process (the profile store points at them), also after a later load.
     static PlayerListXMLData* getLoadedSaveGame();
+    // With a list (taken over), it becomes the loaded save; with null there is no loaded save.
+    static void setLoadedSaveGame(PlayerListXMLData* list);
+    // Makes the player current: the music volume follows the player's, and the player joins the
+    // session.
+    static void ChoosePlayer(const PlayerID& player);
     // The save file the front end chose: the profile is saved under this name.
     static vystl::wstring mSelectedSaveGameFileName;
     static bool mbLoadedSaveGame;
@@ -272,6 +281,15 @@ public:
     // view.
     static GamerPicManager* mGamerPicManager;
     static SnapshotManager* mSnapshotManager;
+    // The overlays over every screen, made with the view and added to the 2D scene by the deferred
+    // load: the server-communication badge (layer 66), the saving indicator and the touch glow
+    // (layer 69).
+    static ServerCommunicationComponent* mServerCommunicationComponent;
+    static AutoSaveComponent* mAutoSaveComponent;
+    static TouchComponent* mTouchComponent;
+    static constexpr int KI_SERVER_COMMUNICATION_LAYER = 66;
+    static constexpr int KI_AUTO_SAVE_LAYER = 69;
+    static constexpr int KI_TOUCH_LAYER = 69;
     // A 4 x 4 opaque white texture for debug outlines and plain coloured overlays.
     static Texture2D* mDot;
     // The audio debug deck: made by the constructor, placed by the deferred load, updated and
