@@ -37,9 +37,10 @@ constexpr int KI_HEIGHT = 640;
 constexpr const char* K_CENTRE_POINTS = "240 160";
 // Per channel, as the golden frames are compared.
 constexpr int KI_TOLERANCE = 2;
-// The start-up screen waits for a touch from this frame on (a few frames after the last load
-// step, so that a load step that runs over its real-time budget on a slow machine moves nothing).
-constexpr int KI_WAITING_FRAME = 14;
+// The start-up screen's splash holds its still and waits for a touch from this frame on (a few
+// frames after the last load step, so that a load step that runs over its real-time budget on a
+// slow machine moves nothing) until it ends, 10 s later.
+constexpr int KI_WAITING_FRAME = 18;
 // Frames compared with the headless run from the one the game reacted in.
 constexpr int KI_COMPARED_FRAMES = 8;
 // How long a wait goes on before it fails the test. Only a fault makes a wait that long: the
@@ -330,15 +331,17 @@ protected:
         return -1;
     }
 
-    // The game reacted to the window's input in frame T as a headless run does to a scripted tap
-    // in that frame: each of the following frames is the headless run's.
+    // The game showed the window's input first in frame T as a headless run shows a scripted tap of
+    // the frame before (a tap shows from the next frame on: the touch glow, and the screen that
+    // follows the splash): each of the following frames is the headless run's.
     void ExpectTheScriptsFrames(const fs::path& frames, int reaction)
     {
         ForgetTheUser();
         const fs::path headless = mHome.Path() / "headless";
+        const std::string tapFrame = std::to_string(reaction - 1);
         const std::string script =
-            mHome.WriteFile("tap.txt", std::to_string(reaction) + " began " + K_CENTRE_POINTS + "\n" +
-                                           std::to_string(reaction) + " ended " + K_CENTRE_POINTS + "\n");
+            mHome.WriteFile("tap.txt", tapFrame + " began " + K_CENTRE_POINTS + "\n" + tapFrame + " ended " +
+                                           K_CENTRE_POINTS + "\n");
         const Outcome outcome =
             RunProgram(ZARVO_PROGRAM, {"--home", mHome.Path().string(), "--bundle", Bundle(), "--headless",
                                        "--clock", "stepped", "--frames",

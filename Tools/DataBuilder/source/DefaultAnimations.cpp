@@ -248,6 +248,25 @@ AnimbinSet MakeGlint()
     return set;
 }
 
+// The studio card: a panel held still over the darkened screen for the splash's whole length.
+AnimbinSet MakeSplash()
+{
+    const float T = KF_SPLASH_LENGTH;
+    AnimbinLayer panel = MakeLayer("panel", "UI\\ios_style\\POP_UP_SIDE", 0.0f, T, T);
+    panel.position = {V(0.0f, 640.0f, 360.0f), V(T, 640.0f, 360.0f)};
+    panel.scale = {V(0.0f, 600.0f / KF_IMAGE, 300.0f / KF_IMAGE), V(T, 600.0f / KF_IMAGE, 300.0f / KF_IMAGE)};
+    AnimbinLayer backdrop = MakeLayer("{ios_vignette}", "", 0.0f, T, T);
+    backdrop.position = {V(0.0f, 640.0f, 360.0f), V(T, 640.0f, 360.0f)};
+    backdrop.scale = {V(0.0f, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE),
+                      V(T, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE)};
+    AnimbinSet set;
+    // All of it is the out part, which the splash plays.
+    set.idleIn = 0.0f;
+    set.idleOut = 0.0f;
+    set.layers = {panel, backdrop};
+    return set;
+}
+
 } // namespace
 
 std::vector<NamedAnimbin> MakeDefaultAnimations()
@@ -258,6 +277,8 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
         const int index = static_cast<int>(layouts.size());
         if (file == "GLINT.ANIMBIN")
             layouts.push_back({name, MakeGlint()});
+        else if (file == "QUENLARIS_GAMES.ANIMBIN")
+            layouts.push_back({name, MakeSplash()});
         else
             layouts.push_back(
                 {name, MakeScreenLayout(index, file != "QUENLARIS_GAMES.ANIMBIN" && file != "BUS.ANIMBIN")});

@@ -91,7 +91,11 @@ TEST(DefaultAnimations, TwentyThreeLayoutsInTheGamesOrderEveryLayerKeyedOnItsFiv
     int idling = 0;
     for (const auto& layout : layouts) {
         const AnimbinSet& set = layout.set;
-        if (set.idleIn >= 0.0f) {
+        if (layout.fileName == "QUENLARIS_GAMES.ANIMBIN") {
+            // The splash is all out part: it plays from its start when played out.
+            EXPECT_EQ(set.idleIn, 0.0f);
+            EXPECT_EQ(set.idleOut, 0.0f);
+        } else if (set.idleIn >= 0.0f) {
             ++idling;
             EXPECT_EQ(set.idleIn, DataBuilder::KF_LAYOUT_IDLE_IN);
             EXPECT_EQ(set.idleOut, DataBuilder::KF_LAYOUT_IDLE_OUT);

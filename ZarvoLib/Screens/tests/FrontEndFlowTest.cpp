@@ -20,7 +20,7 @@ TEST_F(FrontEndFlowTest, TheFlowGoesFromTheStartLoadThroughTheSaveSelectionToThe
     std::vector<int> states, loadStates;
     BaseScreen* autosave = F::mAutosaveScreen;
     int transitionFrame = -1, leftFrame = -1;
-    for (int frame = 0; frame < 400 && leftFrame < 0; ++frame) {
+    for (int frame = 0; frame < 1000 && leftFrame < 0; ++frame) {
         Frame();
         if (states.empty() || states.back() != F::GetCurrentMainScreen())
             states.push_back(F::GetCurrentMainScreen());

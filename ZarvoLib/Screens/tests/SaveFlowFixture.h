@@ -208,7 +208,7 @@ protected:
         ++miFrame;
     }
     // Frames until the condition holds (checked after each); false when it never did.
-    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 400)
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 1000)
     {
         for (int i = 0; i < maxFrames; ++i) {
             Frame();

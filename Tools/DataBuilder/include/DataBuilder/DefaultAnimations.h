@@ -11,8 +11,9 @@
 // ({title_name_mid}); a panel that grows in and fades out (source "UI\ios_style\POP_UP_SIDE");
 // and a darkening backdrop over the whole screen ({ios_vignette}). Names written {KEY} take their
 // image from the game's UI image table. The panel's size and tilt vary from layout to layout.
-// "QUENLARIS_GAMES" and "BUS" play the same way straight through (no idle section); "GLINT" is a
-// lone sheen crossing the screen's centre in one second.
+// "BUS" plays the same way straight through (no idle section); "GLINT" is a lone sheen crossing the
+// screen's centre in one second. "QUENLARIS_GAMES", the studio splash, holds a still card (a panel
+// over the darkened screen) for KF_SPLASH_LENGTH.
 
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +32,8 @@ constexpr int K_ANIMATION_IMAGE_SIZE = 64;
 constexpr float KF_LAYOUT_IDLE_IN = 1.0f;
 constexpr float KF_LAYOUT_IDLE_OUT = 3.0f;
 constexpr float KF_LAYOUT_LENGTH = 4.0f;
+// The studio splash's length, in seconds; the player may tap it away.
+constexpr float KF_SPLASH_LENGTH = 10.0f;
 
 struct NamedAnimbin {
     // As the game names the file (the path rule upper-cases it).
