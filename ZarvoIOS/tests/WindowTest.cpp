@@ -41,6 +41,8 @@ constexpr int KI_TOLERANCE = 2;
 // frames after the last load step, so that a load step that runs over its real-time budget on a
 // slow machine moves nothing) until it ends, 10 s later.
 constexpr int KI_WAITING_FRAME = 18;
+// Half the side of the square, in pixels, around a tap point in which the touch glow draws.
+constexpr int KI_GLOW_HALF = 48;
 // Frames compared with the headless run from the one the game reacted in.
 constexpr int KI_COMPARED_FRAMES = 8;
 // How long a wait goes on before it fails the test. Only a fault makes a wait that long: the
@@ -334,7 +336,10 @@ protected:
     // The game showed the window's input first in frame T as a headless run shows a scripted tap of
     // the frame before (a tap shows from the next frame on: the touch glow, and the screen that
     // follows the splash): each of the following frames is the headless run's.
-    void ExpectTheScriptsFrames(const fs::path& frames, int reaction)
+    // withoutGlow: the window's input was the pad's A, which does what a tap does but flashes no
+    // touch glow: the square around the tap point where the glow draws is left out of the
+    // comparison.
+    void ExpectTheScriptsFrames(const fs::path& frames, int reaction, bool withoutGlow = false)
     {
         ForgetTheUser();
         const fs::path headless = mHome.Path() / "headless";
@@ -349,11 +354,29 @@ protected:
                                        script, "--capture-every", "1", "--capture-dir", headless.string()});
         ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
         for (int frame = reaction - 1; frame < reaction + KI_COMPARED_FRAMES; ++frame) {
-            const Platform::GoldenResult same = Platform::CompareImages(
-                ReadFrame(frames / FrameName(frame)), ReadFrame(headless / FrameName(frame)), KI_TOLERANCE);
+            Platform::RgbaImage shown = ReadFrame(frames / FrameName(frame));
+            Platform::RgbaImage scripted = ReadFrame(headless / FrameName(frame));
+            if (withoutGlow) {
+                BlankGlowSquare(shown);
+                BlankGlowSquare(scripted);
+            }
+            const Platform::GoldenResult same = Platform::CompareImages(shown, scripted, KI_TOLERANCE);
             EXPECT_TRUE(same.mbMatched) << "frame " << frame << ": " << same.mMessage;
         }
         fs::remove_all(headless);
+    }
+
+    // Blacks out the square around the picture's centre in which the touch glow of a tap there
+    // draws.
+    static void BlankGlowSquare(Platform::RgbaImage& image)
+    {
+        for (int y = image.miHeight / 2 - KI_GLOW_HALF; y < image.miHeight / 2 + KI_GLOW_HALF; ++y) {
+            if (y < 0 || y >= image.miHeight)
+                continue;
+            for (int x = image.miWidth / 2 - KI_GLOW_HALF; x < image.miWidth / 2 + KI_GLOW_HALF; ++x)
+                if (x >= 0 && x < image.miWidth)
+                    std::fill(image.Row(y) + x * 4, image.Row(y) + x * 4 + 4, uint8_t{0});
+        }
     }
 
     // Waits until the game shows something else than the waiting frame, and then until it has
@@ -479,7 +502,7 @@ TEST_F(WindowTest, EnterIsTheScriptsTapAndTheFocusPausesTheGame)
 
     const int reaction = FirstReaction(frames, lastDrawn - KI_COMPARED_FRAMES);
     ASSERT_GT(reaction, KI_WAITING_FRAME) << "Enter moved nothing on";
-    ExpectTheScriptsFrames(frames, reaction);
+    ExpectTheScriptsFrames(frames, reaction, true);
 }
 
 } // namespace
