@@ -355,11 +355,13 @@ const Picture K_MENU[] = {
          c.Fill(Box(5, 0, 11, 128, 2), VerticalGradient(Bytes(170, 170, 175), Bytes(90, 90, 95), 0, 128),
                 0.6f);
      }},
-    {"UI/ios_style/ONLINE_AC_BUTTON", 64, 64,
+    // The save-profile tile: a card, dark blue at the top under the (white) name, pale at the bottom
+    // under the (charcoal) star count.
+    {"UI/ios_style/ONLINE_AC_BUTTON", 344, 128,
      [](ImageCanvas& c) {
-         c.Fill(Circle(32, 32, 30), Bytes(40, 110, 210), 0.6f);
-         c.Fill(Circle(32, 24, 10), K_WHITE, 0.6f);
-         c.Fill(Ellipse(32, 50, 18, 12), K_WHITE, 0.6f);
+         c.Fill(Box(2, 2, 342, 126, 14), Bytes(40, 110, 210), 0.6f);
+         c.Fill(Box(8, 6, 338, 122, 10), VerticalGradient(Bytes(30, 60, 120), Bytes(226, 230, 238), 30, 100),
+                0.6f);
      }},
     {"UI/ios_style/Ferroby_logo_large_off", 128, 128,
      [](ImageCanvas& c) {
