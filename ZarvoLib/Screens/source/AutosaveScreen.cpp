@@ -547,7 +547,9 @@ void AutosaveScreen::EndOfFlow()
         CacheValues();
         return;
     }
-    View::mSelectedSaveGameFileName = mSaveFileName;
+    // A profile claimed for the account is saved to the account's file from the start (a fresh
+    // one is saved at once by the load), never to the file it was looked for under.
+    View::mSelectedSaveGameFileName = mbClaimForAccount ? mCachedAccountSaveFileName : mSaveFileName;
     Profile::LoadContent();
     View::setLoadedSaveGame(nullptr);
     if (mbCheckOwner && Profile::getQuorvexId() != miCachedQuorvexId) {

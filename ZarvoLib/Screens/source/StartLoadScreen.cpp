@@ -47,6 +47,18 @@ void StartLoadScreen::Update()
         return;
     if ((HI::SystemUIOpen && HI::SystemUIOpen()) || PopUpManager::getPopUpActive())
         return;
+    // Every step after the first runs with rendering suspended (hooks that do nothing here).
+    const bool suspend = meStep != E_STEP_WAIT_FOR_DRAW;
+    if (suspend && HI::SuspendRenderingFunction)
+        HI::SuspendRenderingFunction();
+    RunStep();
+    if (suspend && HI::ResumeRenderingFunction)
+        HI::ResumeRenderingFunction();
+}
+
+void StartLoadScreen::RunStep()
+{
+    using HI = Microsoft::Xna::Framework::HardwareInterface;
     switch (meStep) {
     case E_STEP_WAIT_FOR_DRAW:
         if (View::miDrawCount > miDrawCountAtEntry)

@@ -107,6 +107,19 @@ TEST_F(AutosaveScreenTest, AnEmptyFolderGivesAGuestSaveThatTheNextRunLoadsWithIt
     EXPECT_FALSE(PopUpManager::getPopUpActive());
 }
 
+TEST_F(AutosaveScreenTest, ASignedInPlayerWithoutSavesGetsANewProfileInTheAccountsFileOnly)
+{
+    SignIn(31, u"Ola");
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    EXPECT_EQ(View::mSelectedSaveGameFileName, u"31_25.SAV");
+    PlayerListXMLData account;
+    ASSERT_TRUE(Parses(ReadFile(Document("31_25.SAV")), &account));
+    EXPECT_EQ(account.mPlayersData[0].msVyLoginUserName, u"Ola");
+    EXPECT_EQ(account.mPlayersData[0].QuorvexId, 31);
+    EXPECT_FALSE(fs::exists(Document("0_25.SAV"))) << "no guest file on the way";
+}
+
 TEST_F(AutosaveScreenTest, TheListHoldsRegularSaveFilesWithinTheCapThatReadWithALoginName)
 {
     for (int id = 1; id <= 7; ++id)

@@ -27,7 +27,9 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Language/LanguageManager.h"
+#include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibInterfaces/SaveGameInterface.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
@@ -180,6 +182,8 @@ protected:
     {
         if (!mpView)
             return;
+        // The ambience of a screen still on show goes with this run.
+        ZarvoLib::AudioMixer::DestroyInstance(ZarvoLib::WorldScreen::mAmbienceAudioInstance);
         mpView.reset();
         ZarvoLib::View::ResetStatics();
         ZarvoLib::SaveGameManager::Reset();

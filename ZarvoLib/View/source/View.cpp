@@ -17,7 +17,6 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingDeck.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
@@ -117,8 +116,6 @@ View::~View()
 {
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::DestroyInstance(*slot);
-    // The ambience of a screen still on show.
-    AudioMixer::DestroyInstance(WorldScreen::mAmbienceAudioInstance);
     MusicManager::Release();
     Fonts::Release();
     if (CGt2dObjectText::GetTagCallback() == &View::TagCallback)

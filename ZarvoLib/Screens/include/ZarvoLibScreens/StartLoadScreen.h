@@ -49,6 +49,9 @@ public:
     EStep getStep() const { return meStep; }
 
 private:
+    // One load step.
+    void RunStep();
+
     EStep meStep = E_STEP_WAIT_FOR_DRAW;
     int miDrawCountAtEntry = 0;
     bool mbLoadedSheets = false;
