@@ -85,6 +85,7 @@ void Profile::Construct()
 void Profile::LoadContent()
 {
     LoadPlayerProfiles();
+    LoadHighScores();
 }
 
 void Profile::Reset()

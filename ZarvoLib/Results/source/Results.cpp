@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -62,7 +63,7 @@ bool Results::mbNewVehicle = false, Results::mbNewPaintJob = false, Results::mbN
 int Results::miNewIntersectionIndexUnlocked = 0;
 bool Results::mbTollJustFilled = false;
 int Results::miLocationTollUnlockedIndex = -1;
-vystl::vector<int> Results::maNewEventsUnlocked;
+vystl::vector<vystl::wstring> Results::maNewEventsUnlocked;
 int Results::meVehicleID = -1;
 ResultsListener* Results::mpListener = nullptr;
 
@@ -386,6 +387,18 @@ int Results::GetFeaturesScore()
 int Results::GetSuperFeaturesScore()
 {
     return SumLevelScores(maSuperFeatureScores);
+}
+
+void Results::AddFeatureScoresToTelemetryEvent(Network::TelemetryEvent* event)
+{
+    for (int type = 0; type < KI_NUM_BONUS_SCORE_TYPES; ++type) {
+        const FeatureScore& record = maFeatureScores[type];
+        if (record.miHits < 1)
+            continue;
+        const char16_t name[] = {u'f', u't', static_cast<char16_t>(u'0' + type / 10),
+                                 static_cast<char16_t>(u'0' + type % 10), u'\0'};
+        event->AddIntParameter(name, record.miLevelScore);
+    }
 }
 
 int Results::GetTaxiBonusScore()

@@ -28,6 +28,7 @@
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProgression/Tips.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/ResourceManager.h"
@@ -170,6 +171,7 @@ void View::Initialize()
         static_cast<float>(mGraphicsDevice->getScreenHeight()), 0.0f, 1.0f, 1000.0f);
     InitializeEffect();
     VehicleTypes::SetPlayerVehicles();
+    Tips::Construct();
     Progression::Construct();
     ScreenTransitions::Construct();
     Fonts::Initialise();

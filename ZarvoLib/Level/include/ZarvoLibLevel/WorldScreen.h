@@ -150,6 +150,12 @@ public:
     static int getNumEscaped() { return miNumEscapedStandIn; }
     static inline int miMaxEscapingVehiclesStandIn = KI_MAX_ESCAPED_VEHICLES;
     static inline int miNumEscapedStandIn = 0;
+    // Seconds of game time since play of the current level started.
+    static inline float mfTimeSinceStartedPlaying = 0.0f;
+    // Crashed traffic vehicles of the level (crashed vehicles less crashed player vehicles). Until
+    // the level play counts them this is the stand-in value below.
+    static int getNumCrashedTraffic() { return miNumCrashedTrafficStandIn; }
+    static inline int miNumCrashedTrafficStandIn = 0;
 
     // Hands the request (owned by the HUD from now on) to the HUD message queue; its id.
     static HUDMessageID RequestHUDMessage(HUDMessageData* request);

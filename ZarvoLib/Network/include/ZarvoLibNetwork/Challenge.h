@@ -1,6 +1,6 @@
 #pragma once
 // A head-to-head challenge between two players, as far as progression reads it: the complete id
-// of the event it is played on. The online services fill it in.
+// of the event it is played on and the challenge's type. The online services fill it in.
 
 #include <cstdint>
 
@@ -9,11 +9,18 @@ namespace Network {
 
 class Challenge {
 public:
-    explicit Challenge(std::int32_t eventId = 0) : miEventID(eventId) { }
+    enum EChallengeType : std::int32_t { E_CHALLENGE_TYPE_HEAD_TO_HEAD = 0 };
+
+    explicit Challenge(std::int32_t eventId = 0, EChallengeType type = E_CHALLENGE_TYPE_HEAD_TO_HEAD)
+        : miEventID(eventId), meChallengeType(type)
+    {
+    }
     std::int32_t getEventID() const { return miEventID; }
+    EChallengeType getChallengeType() const { return meChallengeType; }
 
 private:
     std::int32_t miEventID;
+    EChallengeType meChallengeType;
 };
 
 } // namespace Network

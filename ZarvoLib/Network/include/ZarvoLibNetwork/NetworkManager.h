@@ -1,8 +1,9 @@
 #pragma once
 // The game's network layer, created by the game view. In this form it holds the silent sign-in
-// manager and answers whether the game is logged in to its online servers (never, unless a test
-// says so); it sends and receives nothing.
+// manager and the view-model manager, and answers whether the game is logged in to its online
+// servers (never, unless a test says so); it sends and receives nothing.
 
+#include "ZarvoLibNetwork/NetworkViewModelManager.h"
 #include "ZarvoLibNetwork/SilentSignInManager.h"
 
 namespace ZarvoLib {
@@ -13,6 +14,7 @@ public:
     // One-time set-up when the view initialises.
     void Construct() { }
     SilentSignInManager* GetSilentSignInManager() { return &mSilentSignInManager; }
+    NetworkViewModelManager* GetNetworkViewModelManager() { return &mNetworkViewModelManager; }
     // True while the game is logged in to its online servers.
     bool IsLoggedInToServers() const { return mbLoggedInToServers; }
     // Test aid.
@@ -25,6 +27,7 @@ public:
 
 private:
     SilentSignInManager mSilentSignInManager;
+    NetworkViewModelManager mNetworkViewModelManager;
     bool mbLoggedInToServers = false;
     bool mbNetworkOperationActive = false;
 };

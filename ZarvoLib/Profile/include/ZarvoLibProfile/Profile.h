@@ -13,9 +13,11 @@
 
 #include <cstdint>
 
+#include "VySTL/map.h"
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "ZarvoLibProfile/ChallengeRecords.h"
+#include "ZarvoLibProfile/HighScoreList.h"
 #include "ZarvoLibProfile/PlayerID.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/PlayerVehicleData.h"
@@ -43,7 +45,7 @@ class Profile {
 public:
     // One-time set-up in the deferred load; the store starts empty.
     static void Construct();
-    // The profile's load: the players (and, once they exist, the local high-score tables).
+    // The profile's load: the players, then the local high-score tables.
     static void LoadContent();
 
     // Rebuilds the list from the loaded save (View::getLoadedSaveGame), or, when there is none,
@@ -71,6 +73,10 @@ public:
     static bool CurrentPlayerIsAProfilePlayer();
     // index must be below the number of entries.
     static PlayerID GetPlayerID(int index);
+
+    // The colour the session's current player chose for the class of the vehicle it drives;
+    // empty without a current player.
+    static vystl::wstring GetCurrentPlayerColourName();
 
     // The platform's user name; the text of YOU while the platform has none.
     static vystl::wstring GetCurrentUserName();
@@ -158,6 +164,37 @@ public:
     static PlayerLevelData* GetNextPlayerLevelRequiringSync();
     // Changes nothing.
     static void ShowLevelState() { }
+
+    // End of a level. FinishedLevel records the result of the level that has just ended by its
+    // mode's rule: the score in the high-score table and the session, the level played, a new
+    // personal best, new stars and what they open (the next intersection, a toll booth's
+    // location, vehicles, the final level's paint job; told to the reward screens through
+    // Results), the vehicle driven, then one save when anything changed (or a save was deferred),
+    // and the level-finished and score-breakdown telemetry. QuitLevel, for a level left from the
+    // pause menu, only marks the level and the vehicle as played and honours a deferred save. Both
+    // need a current profile player with a record of the current level; a session vehicle without
+    // a record is passed over.
+    static void FinishedLevel();
+    static void QuitLevel();
+
+    // Local high-score tables, one per level name, rebuilt at load from the player's records and
+    // never saved. A lookup of a name without a table creates an empty one.
+    static vystl::map<vystl::wstring, HighScoreList> maHighScoreTables;
+    // A table for every catalogue level that has none: the player's best (when above 0), then
+    // empty places up to 100. Tables that exist are left as they are.
+    static void LoadHighScores();
+    // Enters the current player's score for the current level, with the session's vehicle and
+    // colour and the level record's attempts, and tells the online layer the player's place.
+    static void AddHighScore(std::int32_t score);
+    static HighScoreList* getCurrentLevelHighScoreList();
+    static HighScoreList* GetCurrentLevelHighScores() { return getCurrentLevelHighScoreList(); }
+    // Found: the index of the first place with the name, true. Not found: the table's length,
+    // false.
+    static bool IsPlayerInLevelHighScoreList(const vystl::wstring& levelName,
+                                             const vystl::wstring& playerName, std::int32_t& position);
+    static bool IsPlayerInCurrentHighScoreList(const vystl::wstring& playerName, std::int32_t& position);
+    // The current level's score for that name; 0 when the name has no place.
+    static std::int32_t GetCurrentLevelScore(const vystl::wstring& playerName);
 
     // Challenge records of the current player. None saves unless said.
     static SendChallengeData* GetSendChallengeData();

@@ -16,6 +16,10 @@
 
 namespace ZarvoLib {
 
+namespace Network {
+class TelemetryEvent;
+} // namespace Network
+
 // What the scoring record tells the game above it. Registered by that game (Results::setListener);
 // without one, nothing is told and no aftermath runs.
 class ResultsListener {
@@ -117,6 +121,10 @@ public:
     static void ResetFeatureScore(int type);
     static int GetFeaturesScore();
     static int GetSuperFeaturesScore();
+    // For each feature record with at least one hit, in type order, an integer parameter "ftNN"
+    // (the type in two digits) holding the record's level score. Super-feature records are not
+    // reported.
+    static void AddFeatureScoresToTelemetryEvent(Network::TelemetryEvent* event);
     static int GetSkillShots() { return miDunkCount + miPuntCount + miShuntCount; }
     static int GetSkillShotsScores() { return miDunkScore + miPuntScore + miShuntScore; }
     static int GetRainBonusScore() { return 500000; }
@@ -167,8 +175,8 @@ public:
     static int miNewIntersectionIndexUnlocked;
     static bool mbTollJustFilled;
     static int miLocationTollUnlockedIndex;
-    // Not cleared by InitializeLevel.
-    static vystl::vector<int> maNewEventsUnlocked;
+    // Level names; not cleared by InitializeLevel (the end-of-level update empties it).
+    static vystl::vector<vystl::wstring> maNewEventsUnlocked;
     static int meVehicleID;
 
 private:
