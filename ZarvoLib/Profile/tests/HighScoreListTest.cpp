@@ -1,0 +1,211 @@
+// Local high-score tables: rank order, the 100 places, one place per player, and the tables the
+// profile builds from the player's records.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgressionFixture.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
+#include "ZarvoLibProfile/HighScoreList.h"
+#include "ZarvoLibView/View.h"
+
+namespace {
+
+using ZarvoLib::HighScoreList;
+using ZarvoLib::Profile;
+
+// "name:score" of every filled place, best first.
+std::vector<std::string> Filled(const HighScoreList& table)
+{
+    std::vector<std::string> places;
+    for (int i = 0; i < table.getFullCount(); ++i) {
+        const ZarvoLib::HighScore& entry = table.GetEntry(i);
+        places.push_back(std::string(entry.mName.begin(), entry.mName.end()) + ":" + std::to_string(entry.miScore));
+    }
+    return places;
+}
+
+HighScoreList Padded(std::initializer_list<std::pair<const char16_t*, int>> entries)
+{
+    HighScoreList table;
+    for (const auto& [name, score] : entries)
+        table.AddScoreDirectlyToList(name, score, 3, 1);
+    table.PadOutScores();
+    return table;
+}
+
+TEST(HighScoreListTest, ScoresGoInRankOrderBelowEqualOnes)
+{
+    struct Case {
+        const char* mWhat;
+        const char16_t* mName;
+        int miScore;
+        std::vector<std::string> maExpected;
+    };
+    const Case cases[] = {
+        {"equal to the top goes second", u"Eve", 900, {"Ann:900", "Eve:900", "Bob:500"}},
+        {"above the top goes first", u"Eve", 901, {"Eve:901", "Ann:900", "Bob:500"}},
+        {"between goes between", u"Eve", 600, {"Ann:900", "Eve:600", "Bob:500"}},
+        {"below every filled place goes above the first empty one", u"Eve", 1, {"Ann:900", "Bob:500", "Eve:1"}},
+    };
+    for (const Case& c : cases) {
+        HighScoreList table = Padded({{u"Ann", 900}, {u"Bob", 500}});
+        table.AddHighScore(c.mName, c.miScore, 2, 7);
+        EXPECT_EQ(Filled(table), c.maExpected) << c.mWhat;
+        EXPECT_EQ(table.size(), HighScoreList::KI_FULL_SIZE) << c.mWhat << ": the last empty place drops out";
+    }
+}
+
+TEST(HighScoreListTest, AFullTableKeepsItsHundredPlacesAndTakesNoScoreThatWouldGoLast)
+{
+    HighScoreList table;
+    for (int i = 0; i < HighScoreList::KI_FULL_SIZE; ++i)
+        table.AddHighScore(u"P" + vystl::wstring(1, static_cast<char16_t>(u'A' + i % 26)) +
+                               vystl::wstring(1, static_cast<char16_t>(u'A' + i / 26)),
+                           1000 - i, 0, 1);
+    ASSERT_EQ(table.size(), 100);
+    EXPECT_EQ(table.getFullCount(), 100);
+    EXPECT_EQ(table.GetEntry(99).miScore, 901);
+
+    // Equal to the last place: it would go last, so nothing changes.
+    table.AddHighScore(u"Late", 901, 0, 1);
+    EXPECT_EQ(table.GetHighScore(u"Late"), 0);
+    // Above it: in, and the last place goes.
+    table.AddHighScore(u"Late", 950, 0, 1);
+    EXPECT_EQ(table.size(), 100);
+    EXPECT_EQ(table.GetHighScore(u"Late"), 950);
+    EXPECT_EQ(table.GetEntry(99).miScore, 902);
+    // A score of 0 never enters a full table.
+    HighScoreList empty;
+    empty.PadOutScores();
+    empty.AddHighScore(u"Zero", 0, 0, 1);
+    EXPECT_EQ(empty.getFullCount(), 0);
+    EXPECT_EQ(empty.size(), 100);
+}
+
+TEST(HighScoreListTest, APlayerKeepsOnePlaceWithTheBetterScoreAndTheNewAttempts)
+{
+    // Improved: the old place goes, the new one takes its rank, the length stays.
+    HighScoreList table = Padded({{u"Ann", 900}, {u"Sam", 500}, {u"Bob", 400}});
+    table.AddHighScore(u"Sam", 950, 5, 9);
+    EXPECT_EQ(Filled(table), (std::vector<std::string>{"Sam:950", "Ann:900", "Bob:400"}));
+    EXPECT_EQ(table.size(), 100);
+    EXPECT_EQ(table.GetEntry(0).miVehicle, 5);
+
+    // Worse: the place keeps its score and vehicle and takes the attempts count.
+    table.AddHighScore(u"Sam", 10, 6, 12);
+    EXPECT_EQ(Filled(table), (std::vector<std::string>{"Sam:950", "Ann:900", "Bob:400"}));
+    EXPECT_EQ(table.GetEntry(0).miVehicle, 5);
+    EXPECT_EQ(table.GetEntry(0).miAttempts, 12);
+
+    // Equal to the own place: it is above the insert point, so only the attempts change.
+    table.AddHighScore(u"Sam", 950, 6, 13);
+    EXPECT_EQ(table.GetEntry(0).miAttempts, 13);
+    EXPECT_EQ(table.getFullCount(), 3);
+
+    // Names are compared exactly: "sam" is another player.
+    table.AddHighScore(u"sam", 1, 0, 1);
+    EXPECT_EQ(table.getFullCount(), 4);
+}
+
+TEST(HighScoreListTest, AFullTableAddsNothingForAPlayerBelowEveryPlaceNotEvenTheAttempts)
+{
+    HighScoreList table;
+    for (int i = 0; i < 100; ++i)
+        table.AddScoreDirectlyToList(i == 99 ? u"Sam" : u"X" + vystl::wstring(1, static_cast<char16_t>(u'0' + i % 10)),
+                                     1000 - i, 0, 1);
+    table.AddHighScore(u"Sam", 5, 0, 44);
+    EXPECT_EQ(table.GetEntry(99).miAttempts, 1);
+}
+
+TEST(HighScoreListTest, CountsLookupsAndTheLastFilledPlace)
+{
+    HighScoreList table;
+    table.PadOutScores();
+    EXPECT_EQ(table.size(), 100);
+    EXPECT_EQ(table.getFullCount(), 0);
+    EXPECT_TRUE(table.IsEntryEmpty(0));
+    table.PadOutScores();
+    EXPECT_EQ(table.size(), 100) << "a table of 100 gets no more places";
+
+    table = Padded({{u"Ann", 900}});
+    EXPECT_TRUE(table.IsLastInTheTable(u"Ann"));
+    EXPECT_FALSE(table.IsLastInTheTable(u"Nobody"));
+    EXPECT_EQ(table.GetHighScore(u"Nobody"), 0);
+    table.AddHighScore(u"Bob", 10, 0, 1);
+    EXPECT_FALSE(table.IsLastInTheTable(u"Ann"));
+    EXPECT_TRUE(table.IsLastInTheTable(u"Bob"));
+
+    HighScoreList unpadded;
+    unpadded.AddScoreDirectlyToList(u"Ann", 3, 0, 1);
+    unpadded.AddScoreDirectlyToList(u"Bob", 2, 0, 1);
+    EXPECT_EQ(unpadded.getFullCount(), 2);
+    EXPECT_TRUE(unpadded.IsLastInTheTable(u"Bob"));
+    unpadded.Reset();
+    EXPECT_EQ(unpadded.size(), 0);
+}
+
+class ProfileHighScoresTest : public ProgressionFixture {
+protected:
+    void SetUp() override
+    {
+        ProgressionFixture::SetUp();
+        Profile::maHighScoreTables.clear();
+        ZarvoLib::View::mNetworkManager = new ZarvoLib::Network::NetworkManager();
+    }
+    void TearDown() override
+    {
+        delete ZarvoLib::View::mNetworkManager;
+        ZarvoLib::View::mNetworkManager = nullptr;
+        Profile::maHighScoreTables.clear();
+        ProgressionFixture::TearDown();
+    }
+};
+
+TEST_F(ProfileHighScoresTest, LoadBuildsATableForEveryLevelFromThePlayersBestAndKeepsExistingTables)
+{
+    ZarvoLib::PlayerLevelData& scored = Record(u"arcade2");
+    scored.miHighScore = 1234;
+    scored.meVehicleID = static_cast<ZarvoLib::VehicleTypes::eVehicleID>(2);
+    scored.miVehicleColour = 3;
+    scored.miAttemptsTotal = 8;
+    Profile::maHighScoreTables[u"classic1"].AddScoreDirectlyToList(u"Kept", 5, 0, 0);
+
+    Profile::LoadHighScores();
+    EXPECT_EQ(Profile::maHighScoreTables.size(), ZarvoLib::Levels::maAllLevels.size());
+    const HighScoreList& arcade2 = Profile::maHighScoreTables[u"arcade2"];
+    EXPECT_EQ(arcade2.size(), 100);
+    EXPECT_EQ(Filled(arcade2), (std::vector<std::string>{"Sam:1234"}));
+    EXPECT_EQ(arcade2.GetEntry(0).miVehicle, 3 * 7 + 2);
+    EXPECT_EQ(arcade2.GetEntry(0).miAttempts, 8);
+    EXPECT_EQ(Profile::maHighScoreTables[u"endless5"].getFullCount(), 0);
+    EXPECT_EQ(Profile::maHighScoreTables[u"endless5"].size(), 100);
+    EXPECT_EQ(Profile::maHighScoreTables[u"classic1"].size(), 1) << "an existing table is not rebuilt";
+}
+
+TEST_F(ProfileHighScoresTest, AddHighScoreEntersThePlayerAndReportsThePlace)
+{
+    Start(u"arcade1");
+    Record(u"arcade1").miAttemptsTotal = 4;
+    Profile::LoadHighScores();
+    Profile::getCurrentLevelHighScoreList()->AddHighScore(u"Rival", 800, 0, 1);
+
+    Profile::AddHighScore(500);
+    int position = -1;
+    EXPECT_TRUE(Profile::IsPlayerInCurrentHighScoreList(u"Sam", position));
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(Profile::GetCurrentLevelHighScores()->GetEntry(1).miAttempts, 4);
+    EXPECT_EQ(ZarvoLib::View::mNetworkManager->GetNetworkViewModelManager()->GetLocalPlayerLevelPosition(u"arcade1"),
+              1);
+    EXPECT_EQ(Profile::GetCurrentLevelScore(u"Rival"), 800);
+    EXPECT_EQ(Profile::GetCurrentLevelScore(u"Nobody"), 0);
+
+    EXPECT_FALSE(Profile::IsPlayerInLevelHighScoreList(u"arcade1", u"Nobody", position));
+    EXPECT_EQ(position, 100);
+    // A name without a table gets an empty one.
+    EXPECT_FALSE(Profile::IsPlayerInLevelHighScoreList(u"nowhere", u"Sam", position));
+    EXPECT_EQ(position, 0);
+}
+
+} // namespace
