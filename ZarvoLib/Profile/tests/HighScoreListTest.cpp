@@ -21,7 +21,8 @@ std::vector<std::string> Filled(const HighScoreList& table)
     std::vector<std::string> places;
     for (int i = 0; i < table.getFullCount(); ++i) {
         const ZarvoLib::HighScore& entry = table.GetEntry(i);
-        places.push_back(std::string(entry.mName.begin(), entry.mName.end()) + ":" + std::to_string(entry.miScore));
+        places.push_back(std::string(entry.mName.begin(), entry.mName.end()) + ":" +
+                         std::to_string(entry.miScore));
     }
     return places;
 }
@@ -47,7 +48,10 @@ TEST(HighScoreListTest, ScoresGoInRankOrderBelowEqualOnes)
         {"equal to the top goes second", u"Eve", 900, {"Ann:900", "Eve:900", "Bob:500"}},
         {"above the top goes first", u"Eve", 901, {"Eve:901", "Ann:900", "Bob:500"}},
         {"between goes between", u"Eve", 600, {"Ann:900", "Eve:600", "Bob:500"}},
-        {"below every filled place goes above the first empty one", u"Eve", 1, {"Ann:900", "Bob:500", "Eve:1"}},
+        {"below every filled place goes above the first empty one",
+         u"Eve",
+         1,
+         {"Ann:900", "Bob:500", "Eve:1"}},
     };
     for (const Case& c : cases) {
         HighScoreList table = Padded({{u"Ann", 900}, {u"Bob", 500}});
@@ -113,7 +117,8 @@ TEST(HighScoreListTest, AFullTableAddsNothingForAPlayerBelowEveryPlaceNotEvenThe
 {
     HighScoreList table;
     for (int i = 0; i < 100; ++i)
-        table.AddScoreDirectlyToList(i == 99 ? u"Sam" : u"X" + vystl::wstring(1, static_cast<char16_t>(u'0' + i % 10)),
+        table.AddScoreDirectlyToList(i == 99 ? u"Sam"
+                                             : u"X" + vystl::wstring(1, static_cast<char16_t>(u'0' + i % 10)),
                                      1000 - i, 0, 1);
     table.AddHighScore(u"Sam", 5, 0, 44);
     EXPECT_EQ(table.GetEntry(99).miAttempts, 1);
@@ -196,7 +201,8 @@ TEST_F(ProfileHighScoresTest, AddHighScoreEntersThePlayerAndReportsThePlace)
     EXPECT_TRUE(Profile::IsPlayerInCurrentHighScoreList(u"Sam", position));
     EXPECT_EQ(position, 1);
     EXPECT_EQ(Profile::GetCurrentLevelHighScores()->GetEntry(1).miAttempts, 4);
-    EXPECT_EQ(ZarvoLib::View::mNetworkManager->GetNetworkViewModelManager()->GetLocalPlayerLevelPosition(u"arcade1"),
+    EXPECT_EQ(ZarvoLib::View::mNetworkManager->GetNetworkViewModelManager()->GetLocalPlayerLevelPosition(
+                  u"arcade1"),
               1);
     EXPECT_EQ(Profile::GetCurrentLevelScore(u"Rival"), 800);
     EXPECT_EQ(Profile::GetCurrentLevelScore(u"Nobody"), 0);
