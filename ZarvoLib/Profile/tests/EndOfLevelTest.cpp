@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FakeSaveHooks.h"
 #include "ProgressionFixture.h"
+#include "SavingPlatform.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibNetwork/Challenge.h"
@@ -16,7 +16,6 @@
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/PlayerXMLData.h"
-#include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -33,14 +32,7 @@ protected:
         VehicleTypes::SetPlayerVehicles();
         ProgressionFixture::SetUp();
         TelemetryTest::Bind();
-        SaveTest::BindFakePlatform();
-        SaveGameManager::Reset();
-        View::mSelectedSaveGameFileName = u"0_25.SAV";
-        SaveGameManager::Initialise(0, u"", u"", u"", u"");
-        mAutosave.reset(SaveGameManager::DoSetAutosave(true));
-        Run();
-        Profile::DisableSaving(false);
-        gPlatform.calls.clear();
+        mSaving.Start();
         View::mNetworkManager = new Network::NetworkManager();
         Results::InitializeLevel();
         Results::maNewEventsUnlocked.clear();
@@ -54,19 +46,14 @@ protected:
         delete View::mNetworkManager;
         View::mNetworkManager = nullptr;
         WorldScreen::mPlayer.Reset();
-        SaveGameManager::Reset();
-        View::mSelectedSaveGameFileName.clear();
+        mSaving.Stop();
         TelemetryTest::Unbind();
         AchievementManager::Reset();
         Profile::maHighScoreTables.clear();
         Results::InitializeLevel();
         ProgressionFixture::TearDown();
     }
-    static void Run()
-    {
-        for (int i = 0; i < 4; ++i)
-            SaveGameManager::Update();
-    }
+    static void Run() { SavingPlatform::Run(); }
     // Ends the current level with that score and lets the save manager write.
     static void Finish(int score)
     {
@@ -110,7 +97,7 @@ protected:
         return record ? *record : missing;
     }
 
-    std::unique_ptr<SetAutosaveRequest> mAutosave;
+    SavingPlatform mSaving;
 };
 
 TEST_F(EndOfLevelTest, AScoreEqualToTheBestSetsNoBestAndAPlainRunSavesOnceForThePlayedLevel)
