@@ -5,6 +5,23 @@
 namespace CSNetwork {
 
 TelemetryInterface* TelemetryInterface::spInstance = nullptr;
+std::deque<std::string> TelemetryInterface::saKeptEvents;
+std::string TelemetryInterface::sPendingEvent;
+bool TelemetryInterface::sbEventStarted = false;
+
+namespace {
+
+// "GAME" from its token (the first character in the most significant byte); zero bytes dropped.
+std::string Code(unsigned token)
+{
+    std::string code;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        if (const char c = static_cast<char>((token >> shift) & 0xFFu))
+            code += c;
+    return code;
+}
+
+} // namespace
 
 void TelemetryInterface::Construct(NetworkManager* manager)
 {
@@ -13,16 +30,58 @@ void TelemetryInterface::Construct(NetworkManager* manager)
     spInstance = this;
 }
 
-void TelemetryInterface::InitialiseEvent(unsigned, unsigned, unsigned)
+void TelemetryInterface::InitialiseEvent(unsigned module, unsigned group, unsigned string)
 {
     LogSignedOutOnce("telemetry of the game");
+    sPendingEvent = Code(module);
+    sPendingEvent.append(1, ' ').append(Code(group)).append(1, ' ').append(Code(string));
+    sbEventStarted = true;
 }
-void TelemetryInterface::AddStringParameter(unsigned, vystl::wstring) { }
-void TelemetryInterface::AddCharParameter(unsigned, char) { }
-void TelemetryInterface::AddIntParameter(unsigned, int) { }
-void TelemetryInterface::AddUInt64Parameter(unsigned, uint64_t) { }
-void TelemetryInterface::AddFloatParameter(unsigned, float) { }
-void TelemetryInterface::SendEvent() { }
+
+void TelemetryInterface::AddParameter(unsigned key, const std::string& value)
+{
+    if (sbEventStarted)
+        sPendingEvent.append(1, ' ').append(Code(key)).append(1, '=').append(value);
+}
+
+void TelemetryInterface::AddStringParameter(unsigned key, vystl::wstring value)
+{
+    std::string text;
+    for (char16_t unit : value)
+        text += unit >= 0x20 && unit < 0x7F ? static_cast<char>(unit) : '?';
+    AddParameter(key, text);
+}
+
+void TelemetryInterface::AddCharParameter(unsigned key, char value)
+{
+    AddParameter(key, std::string(1, value));
+}
+
+void TelemetryInterface::AddIntParameter(unsigned key, int value)
+{
+    AddParameter(key, std::to_string(value));
+}
+
+void TelemetryInterface::AddUInt64Parameter(unsigned key, uint64_t value)
+{
+    AddParameter(key, std::to_string(value));
+}
+
+void TelemetryInterface::AddFloatParameter(unsigned key, float value)
+{
+    AddParameter(key, std::to_string(value));
+}
+
+void TelemetryInterface::SendEvent()
+{
+    if (!sbEventStarted)
+        return;
+    sbEventStarted = false;
+    if (saKeptEvents.size() >= KU_KEPT_EVENTS)
+        saKeptEvents.pop_front();
+    saKeptEvents.push_back(std::move(sPendingEvent));
+    sPendingEvent.clear();
+}
 
 void TelemetryInterface::SendBootTelemetry()
 {

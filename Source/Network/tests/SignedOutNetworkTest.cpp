@@ -50,3 +50,33 @@ TEST(SignedOutNetwork, RequestsNeverFinishAndConfigurationAnswersTheDefaults)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SignedOutNetwork, TheGamesTelemetryIsKeptLocallyTheLatestEventsOnly)
+{
+    using CSNetwork::TelemetryInterface;
+    TelemetryInterface::ClearKeptEvents();
+    TelemetryInterface::AddIntParameter(0x73636F72u, 1); // no event started: dropped
+    TelemetryInterface::SendEvent();
+    EXPECT_TRUE(TelemetryInterface::GetKeptEvents().empty());
+
+    TelemetryInterface::InitialiseEvent(0x47414D45u, 0x45564E54u, 0x46494E49u); // GAME EVNT FINI
+    TelemetryInterface::AddStringParameter(0x65766964u, u"classic2\u00e9");
+    TelemetryInterface::AddIntParameter(0x73636F72u, 5000);
+    TelemetryInterface::SendEvent();
+    ASSERT_EQ(TelemetryInterface::GetKeptEvents().size(), 1u);
+    EXPECT_EQ(TelemetryInterface::GetKeptEvents().front(), "GAME EVNT FINI evid=classic2? scor=5000");
+
+    for (std::size_t i = 0; i < TelemetryInterface::KU_KEPT_EVENTS + 10; ++i) {
+        TelemetryInterface::InitialiseEvent(0x50524F47u, 0x41434849u,
+                                            0x30303030u + static_cast<unsigned>(i % 10));
+        TelemetryInterface::SendEvent();
+    }
+    EXPECT_EQ(TelemetryInterface::GetKeptEvents().size(), TelemetryInterface::KU_KEPT_EVENTS);
+    EXPECT_EQ(TelemetryInterface::GetKeptEvents().back(),
+              "PROG ACHI 000" + std::to_string((TelemetryInterface::KU_KEPT_EVENTS + 9) % 10));
+    TelemetryInterface::ClearKeptEvents();
+}
+
+} // namespace

@@ -1,9 +1,13 @@
 #pragma once
 // The game's way into the platform telemetry. SendBootTelemetry lets the platform game object's
 // boot telemetry begin: it moves the given state from 0 to 1. Signed-out form: the game's own
-// events (initialise, parameters, send) go nowhere; the first one is logged.
+// events (initialise, parameters, send) never leave the machine; the first one is logged and the
+// latest ones are kept in memory, as text, for whoever wants to look.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <string>
 
 #include "VySTL/string.h"
 
@@ -31,8 +35,20 @@ public:
     // Starts the boot telemetry of the instance (nothing before one is constructed).
     static void SendBootTelemetry();
 
+    // The game's events sent so far, oldest first, at most KU_KEPT_EVENTS of them: the three
+    // codes ("GAME EVNT FINI"), then " name=value" for each parameter in the order given (text
+    // outside ASCII shown as '?').
+    static constexpr std::size_t KU_KEPT_EVENTS = 256;
+    static const std::deque<std::string>& GetKeptEvents() { return saKeptEvents; }
+    static void ClearKeptEvents() { saKeptEvents.clear(); }
+
 private:
+    static void AddParameter(unsigned key, const std::string& value);
+
     static TelemetryInterface* spInstance;
+    static std::deque<std::string> saKeptEvents;
+    static std::string sPendingEvent;
+    static bool sbEventStarted;
 
     NetworkManager* mpManager = nullptr;
     bool mbEventPending = false;
