@@ -83,19 +83,6 @@ bool InRange(int n)
     return n >= 0 && n < AchievementManager::KI_NUM_ACHIEVEMENTS;
 }
 
-// The current profile player's record; null when the current entry is none or not a profile
-// player.
-PlayerXMLData* CurrentPlayer()
-{
-    const std::int32_t index = Profile::miCurrentPlayerProfileIndex;
-    if (index < 0 || static_cast<std::size_t>(index) >= Profile::maPlayerList.size())
-        return nullptr;
-    const PlayerProfile& entry = Profile::maPlayerList[static_cast<std::size_t>(index)];
-    if (entry.mePlayerType != PlayerProfile::E_PLAYER_TYPE_PROFILE)
-        return nullptr;
-    return static_cast<PlayerXMLData*>(entry.mpPlayerData);
-}
-
 // Saves now, or at the end of the level while one is played.
 void SaveOrDefer()
 {
@@ -117,7 +104,7 @@ bool IsBuilding(const vystl::wstring& name)
 
 bool AchievementManager::ProfileHolds(int n)
 {
-    const PlayerXMLData* player = CurrentPlayer();
+    const PlayerXMLData* player = Profile::CurrentRecord();
     return player && InRange(n) && player->mabHasGotAchievement[static_cast<std::size_t>(n)];
 }
 
@@ -147,7 +134,7 @@ void AchievementManager::Update()
                 mAchievementsAwarded.push_back(static_cast<EAchievement>(n));
                 // An achievement the platform knows but the profile lost (a deferred save that
                 // never happened) is put back into the profile.
-                if (PlayerXMLData* player = CurrentPlayer(); player && !held) {
+                if (PlayerXMLData* player = Profile::CurrentRecord(); player && !held) {
                     player->mabHasGotAchievement[static_cast<std::size_t>(n)] = true;
                     flagged = true;
                 }
@@ -210,7 +197,7 @@ void AchievementManager::EarnAchievement(int n)
     event.OverrideSubGroupId(System::StringUtils::Format(u"{0}", System::StringUtils::wToString(n, 4), 0));
     event.Send();
 
-    if (PlayerXMLData* player = CurrentPlayer())
+    if (PlayerXMLData* player = Profile::CurrentRecord())
         player->mabHasGotAchievement[static_cast<std::size_t>(n)] = true;
     SaveOrDefer();
     if (!mAchievementStringPelmarFeedMap[n].empty() && HI::PostPelmarAchievement)
@@ -394,7 +381,7 @@ void AchievementManager::OnChallengeWon(int streak)
 void AchievementManager::OnStarsSavedToProfile()
 {
     // A player without a profile record has no stars to check.
-    const PlayerXMLData* player = CurrentPlayer();
+    const PlayerXMLData* player = Profile::CurrentRecord();
     if (!player)
         return;
     for (const PlayerLevelData& level : player->maLevels)

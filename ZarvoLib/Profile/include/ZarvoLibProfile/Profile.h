@@ -245,9 +245,10 @@ public:
     // The list emptied and the flags back to their start values (tests).
     static void Reset();
 
-private:
     // The current profile player's record; null when there is none.
     static PlayerXMLData* CurrentRecord();
+
+private:
     // The current player's record, which must exist.
     static PlayerXMLData& RequiredRecord();
     static PlayerLevelData& RequiredLevel(const vystl::wstring& levelName);
