@@ -36,7 +36,7 @@ TEST_F(TelemetryEventTest, ParametersGoGroupedByNameInNameOrderEachNameInTheOrde
     event.Send();
 
     ASSERT_EQ(gRecorder.maEvents.size(), 1u);
-    const TelemetryTest::Event& sent = gRecorder.maEvents[0];
+    const TelemetryTest::Event sent = gRecorder.maEvents[0];
     EXPECT_EQ(sent.mModule, "GAME");
     EXPECT_EQ(sent.mGroup, "EVNT");
     EXPECT_EQ(sent.mString, "FINI");
