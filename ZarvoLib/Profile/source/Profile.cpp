@@ -91,6 +91,7 @@ void Profile::LoadContent()
 void Profile::Reset()
 {
     maPlayerList.clear();
+    maHighScoreTables.clear();
     miCurrentPlayerProfileIndex = 0;
     mbSavingDisabled = false;
     mbSaveOnFinishedLevel = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibView/View.h"
@@ -199,6 +200,23 @@ TEST_F(ResultsTest, FeatureRecordsAndTheTaxiBonus)
     EXPECT_EQ(Results::GetFeaturesScore(), 350) << "the level score stays";
     EXPECT_EQ(Results::GetTaxiBonusScore(), 4000);
     EXPECT_EQ(Results::GetSuperFeaturesScore(), 7);
+}
+
+TEST_F(ResultsTest, FeatureRecordsWithHitsGoToTelemetryAsTwoDigitNames)
+{
+    Results::AddFeatureScore(3, 40);
+    Results::AddFeatureScore(3, 2);
+    Results::AddFeatureScore(12, 9);
+    Results::AddSuperFeatureScore(5, 7); // super features are not reported
+    ZarvoLib::Network::TelemetryEvent event;
+    event.Construct(ZarvoLib::Network::TelemetryEvent::E_EVENT_LEVEL_FINISHED);
+    Results::AddFeatureScoresToTelemetryEvent(&event);
+    ASSERT_EQ(event.GetParameterList(u"ft03").size(), 1u);
+    EXPECT_EQ(event.GetParameterList(u"ft03")[0].miInt, 42);
+    ASSERT_EQ(event.GetParameterList(u"ft12").size(), 1u);
+    EXPECT_EQ(event.GetParameterList(u"ft12")[0].miInt, 9);
+    EXPECT_TRUE(event.GetParameterList(u"ft05").empty());
+    EXPECT_TRUE(event.GetParameterList(u"ft00").empty());
 }
 
 TEST_F(ResultsTest, DestroyedNamesCountOnlyWhenRegisteredAndTheAftermathOnlyWhileItRuns)

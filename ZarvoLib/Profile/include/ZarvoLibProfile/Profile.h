@@ -242,7 +242,7 @@ public:
     // Test aid: Construct calls since start (or the last ResetCounters).
     static int getConstructCount() { return miConstructs; }
     static void ResetCounters() { miConstructs = 0; }
-    // The list emptied and the flags back to their start values (tests).
+    // The list and the high-score tables emptied and the flags back to their start values (tests).
     static void Reset();
 
     // The current profile player's record; null when there is none.
