@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CSNetwork/NetworkInputInterface.h"
+#include "CSNetwork/TelemetryInterface.h"
 #include "Platform/GLFunctions.h"
 #include "TestSupport/PreparedGame.h"
 #include "XnaGraphics/RenderState.h"
@@ -12,6 +13,7 @@
 #include "ZarvoLibInterfaces/RichPresenceInterface.h"
 #include "ZarvoLibInterfaces/SaveGameInterface.h"
 #include "ZarvoLibInterfaces/TelemetryInterface.h"
+#include "ZarvoLibProfile/AchievementManager.h"
 
 namespace {
 
@@ -86,6 +88,38 @@ TEST(HookTables, AMemberLeftNullIsReportedByName)
     EXPECT_NONFATAL_FAILURE(ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 119),
                             "GetPlatform is not bound");
     HardwareInterface::GetPlatform = saved;
+}
+
+} // namespace
+
+namespace {
+
+// An achievement earned in the running game reaches only local records: the telemetry kept by the
+// signed-out platform telemetry, the feed requests of the signed-out feed, and the achievement
+// service's pending report.
+TEST(HookTables, AnEarnedAchievementIsRecordedLocallyOnly)
+{
+    const Platform::GLFunctions* previous = Platform::InstallGL(&Platform::NullGL());
+    {
+        GameTest::PreparedGame game(960, 640);
+        CSNetwork::TelemetryInterface::ClearKeptEvents();
+        const std::size_t feeds = game.Game().GetPelmarInterface()->GetRequests().size();
+        testing::internal::CaptureStderr();
+        ZarvoLib::AchievementManager::Construct();
+        ZarvoLib::AchievementManager::EarnAchievement(ZarvoLib::E_ACHIEVEMENT_LONGSHOT);
+        testing::internal::GetCapturedStderr();
+
+        ASSERT_FALSE(CSNetwork::TelemetryInterface::GetKeptEvents().empty());
+        EXPECT_EQ(CSNetwork::TelemetryInterface::GetKeptEvents().back(), "PROG ACHI 0007");
+        const auto& requests = game.Game().GetPelmarInterface()->GetRequests();
+        ASSERT_EQ(requests.size(), feeds + 1);
+        EXPECT_EQ(requests.back(), "PostPelmarAchievement torvanezarvo_news_Longshot");
+        EXPECT_TRUE(game.Game().GetAchievements()->HasAchievementBeenEarnt(ZarvoLib::E_ACHIEVEMENT_LONGSHOT));
+        EXPECT_EQ(game.Game().GetAchievements()->getAchievementCount(), 20);
+        CSNetwork::TelemetryInterface::ClearKeptEvents();
+        ZarvoLib::AchievementManager::Reset();
+    }
+    Platform::InstallGL(previous);
 }
 
 } // namespace
