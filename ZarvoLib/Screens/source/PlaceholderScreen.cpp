@@ -21,7 +21,6 @@ PlaceholderScreen::PlaceholderScreen(EScreenState state, EScreenState next, int 
 {
     PlaceholderScreen::Construct();
     AddChild(&mBackdrop, 0);
-    AddChild(&mName, 2);
 }
 
 PlaceholderScreen::~PlaceholderScreen()
@@ -53,11 +52,14 @@ void PlaceholderScreen::OnEnter()
                                    static_cast<float>(View::KI_CONSOLE_HEIGHT) + 2.0f * K_OVERHANG));
     mBackdrop.setColour(GetStateColour(meState));
     if (Fonts::IsLoaded(Fonts::m2dHelveticaStdMedCn) && mName.getText().empty()) {
+        // Constructing a frame resets its parent and layer, so the name joins the screen only once
+        // it is built: built while attached, it would be drawn at layer 0, under the backdrop.
         mName.Construct(Fonts::m2dHelveticaStdMedCn, FlowManager::KAPC_ENUM_STRINGS[meState], KF_NAME_HEIGHT,
                         CGt2dObjectText::E_TEXT_EFFECT_NONE);
         mName.setHandle(Vector2(0.5f, 0.5f));
         mName.setPosition(Vector2(static_cast<float>(View::KI_CONSOLE_WIDTH) * 0.5f,
                                   static_cast<float>(View::KI_CONSOLE_HEIGHT) * 0.5f));
+        AddChild(&mName, KI_NAME_LAYER);
     }
     if (View::m2DScene) {
         // A screen that was still leaving when it was entered again is in the scene already.

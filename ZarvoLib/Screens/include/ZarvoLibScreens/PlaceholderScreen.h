@@ -20,6 +20,8 @@ public:
     // backdrop (so a leaving screen's out-animation shows over the incoming backdrop) and the name
     // one above that.
     static constexpr int KI_SCENE_LAYER = 1;
+    // The name's layer in the screen.
+    static constexpr int KI_NAME_LAYER = 2;
     static constexpr float KF_NAME_HEIGHT = 40.0f;
 
     // next: where a tap moves the flow (E_SCREEN_NONE: nowhere), by the transition of that kind

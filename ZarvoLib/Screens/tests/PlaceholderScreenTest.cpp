@@ -1,0 +1,128 @@
+// A placeholder screen entered once the fonts are loaded, as the game view steps and draws it:
+// its state's name is part of the screen and drawn over the screen's backdrop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "TestSupport/Gt2dTestHooks.h"
+#include "TestSupport/TextTestFont.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "Z4Gt2d/CGt2dObjectText.h"
+#include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/PlaceholderScreen.h"
+#include "ZarvoLibView/View.h"
+
+namespace {
+
+namespace Xna = Microsoft::Xna::Framework;
+using HI = Microsoft::Xna::Framework::HardwareInterface;
+using namespace ZarvoLib;
+using TestSupport::Recorded;
+
+class PlaceholderScreenTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        HI::SetScalingBehaviour = [](int) {};
+        bool fullScreen = false;
+        mpView = std::make_unique<View>(mHooks.GetDevice(), nullptr, nullptr, 1280, 720, fullScreen, u"en",
+                                        vystl::vector<vystl::wstring>());
+        mpView->Initialize();
+        // The fonts step has run: the screens entered from now on can name themselves.
+        Fonts::m2dHelveticaStdMedCn = mFont.Get();
+        View::meLoadState = View::E_LOAD_STATE_LOADED;
+        mClock.setElapsedGameTime(System::TimeSpan(333333));
+    }
+    void TearDown() override
+    {
+        mpView.reset();
+        View::ResetStatics();
+        Fonts::m2dHelveticaStdMedCn = nullptr;
+        HI::SetScalingBehaviour = nullptr;
+    }
+    void Step()
+    {
+        mClock.setTotalGameTime(mClock.getTotalGameTime().Add(System::TimeSpan(333333)));
+        mpView->Update(&mClock);
+        mpView->Draw(&mClock);
+    }
+    // The screen's text children.
+    static std::vector<const CGt2dObjectText*> Texts(const CGt2dFrame& screen)
+    {
+        std::vector<const CGt2dObjectText*> texts;
+        for (const CGt2dFrame* child : screen.getChildren())
+            if (const auto* text = dynamic_cast<const CGt2dObjectText*>(child))
+                texts.push_back(text);
+        return texts;
+    }
+
+    TestSupport::Gt2dTestHooks mHooks{1280.0f, 720.0f, 1.0f};
+    TestSupport::TextTestFont mFont;
+    std::unique_ptr<View> mpView;
+    Xna::GameTime mClock;
+};
+
+TEST_F(PlaceholderScreenTest, TheNameOfAScreenEnteredAfterTheFontsLoadIsDrawnOverItsBackdrop)
+{
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SETTINGS);
+    Step();
+    Recorded().events.clear();
+    Step();
+
+    CGt2dFrame* screen = FlowManager::mSettingsScreen;
+    ASSERT_EQ(screen->getParentFrame(), static_cast<CGt2dFrame*>(View::m2DScene));
+    const std::vector<const CGt2dObjectText*> texts = Texts(*screen);
+    ASSERT_EQ(texts.size(), 1u);
+    const CGt2dObjectText& name = *texts.front();
+    EXPECT_EQ(name.getText(), u"E_SCREEN_SETTINGS");
+    EXPECT_EQ(name.getParentFrame(), screen) << "the name is built before it joins the screen";
+    EXPECT_EQ(name.getAbsoluteLayer(), PlaceholderScreen::KI_SCENE_LAYER + PlaceholderScreen::KI_NAME_LAYER)
+        << "above the screen's layout, which draws one layer above the backdrop";
+    EXPECT_TRUE(name.getVisible());
+
+    const std::vector<std::string>& events = Recorded().events;
+    const auto backdrop =
+        std::find(events.begin(), events.end(), "sprite " + std::to_string(View::mDot->getHandle()));
+    const auto drawn = std::find(events.begin(), events.end(), "string E_SCREEN_SETTINGS");
+    ASSERT_NE(backdrop, events.end());
+    ASSERT_NE(drawn, events.end());
+    EXPECT_GT(drawn - events.begin(), backdrop - events.begin()) << "the name is drawn over the backdrop";
+
+    // Entering the screen again neither builds nor adds a second name.
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_CREDITS);
+    Step();
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SETTINGS);
+    Step();
+    EXPECT_EQ(Texts(*screen).size(), 1u);
+    EXPECT_EQ(std::count(screen->getChildren().begin(), screen->getChildren().end(), texts.front()), 1);
+}
+
+TEST_F(PlaceholderScreenTest, AScreenEnteredBeforeTheFontsLoadIsNamedWhenEnteredAfterThem)
+{
+    Fonts::m2dHelveticaStdMedCn = nullptr;
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SETTINGS);
+    Step();
+    Recorded().events.clear();
+    Step();
+    EXPECT_EQ(std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_SETTINGS"), 0);
+
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_CREDITS);
+    Step();
+    Fonts::m2dHelveticaStdMedCn = mFont.Get();
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SETTINGS);
+    Step();
+    const std::vector<const CGt2dObjectText*> texts = Texts(*FlowManager::mSettingsScreen);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.front()->getParentFrame(), FlowManager::mSettingsScreen);
+    EXPECT_EQ(texts.front()->getAbsoluteLayer(),
+              PlaceholderScreen::KI_SCENE_LAYER + PlaceholderScreen::KI_NAME_LAYER);
+    Recorded().events.clear();
+    Step();
+    EXPECT_EQ(std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_SETTINGS"), 1);
+}
+
+} // namespace
