@@ -72,6 +72,7 @@ void PopUpMenu::ArrangeItems(const vystl::wstring& highlightedId)
         return;
     float y = KF_TOP;
     for (size_t i = 0; i < maEntries.size(); ++i) {
+        Entry(i)->SetMaxWidth(mfWidth);
         Entry(i)->setHandle(Vector2(0.5f, 0.5f));
         Entry(i)->setPosition(Vector2(0.0f, y));
         Entry(i)->SetStyle(styleOf(i));
@@ -93,6 +94,17 @@ void PopUpMenu::HighlightIndex(int index)
 {
     if (index >= 0 && index < getNumEntries())
         Highlight(index);
+}
+
+void PopUpMenu::UpdateButtonPrompt()
+{
+    if (maEntries.empty())
+        return;
+    const PopUpMenuEntry* entry = Entry(static_cast<size_t>(miHighlightIndex));
+    const bool connected = InputManager::GetNaturalInputState().getIsConnected();
+    mButtonPrompt.setVisible(!connected || entry->getGesture() == NaturalInputState::E_GESTURE_NONE);
+    const Vector2 at = entry->getPosition();
+    mButtonPrompt.setPosition(Vector2(at.X + entry->getInnerSize().X * 0.5f + getButtonXOffset(), at.Y));
 }
 
 void PopUpMenu::Update(vystl::wstring& selection, vystl::wstring& highlight, bool allowInput)

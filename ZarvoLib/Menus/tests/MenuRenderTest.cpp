@@ -1,5 +1,6 @@
 // Menus drawn for real: the host binds every hook to the platform (sprite renderer on a headless GL
-// context), the screen is 640 x 360 with the canvas scaled by half, and the texts use the
+// context), the screen is 640 x 360 with the canvas scaled by half, the buttons' pictures are the
+// data builder's default texture sheets loaded as the game loads them, and the texts use the
 // dot-pattern test font. A two-answer pop-up menu and a ticker part-way through its band are drawn
 // once and compared with a golden image. The host's more-games call is checked on the same game.
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "DataBuilder/DefaultTextureSheets.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SpriteTestSupport.h"
@@ -15,13 +17,17 @@
 #include "XnaDevice/SpriteFont.h"
 #include "XnaDevice/Texture2D.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "XnaSystem/FileStream.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
 #include "Z4Gt2d/CGt2dScene.h"
+#include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoHarness/ZarvoHarness.h"
+#include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibMenus/PopUpMenu.h"
 #include "ZarvoLibMenus/TickerText.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -36,13 +42,23 @@ TEST(MenuRender, ATwoAnswerPopUpMenuAndAScrollingTickerMatchTheGolden)
     Platform::GLView* view = SpriteTest::GetView();
     ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
     GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))
+        << error;
+    System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     {
+        int calls = 0;
+        while (!TextureSheetManager::Load())
+            ASSERT_LT(++calls, 50);
+        UIImageDictionary::LoadContent();
+
         Gfx::Texture2D white(nullptr, 16, 16, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
         TestSupport::TestFont::Bind(white.getHandle());
         Microsoft::Xna::Framework::Content::ContentManager content;
         CGt2dFont font;
         font.LoadContent(&content, u"FONTS/TEST");
         Fonts::m2dHelveticaStdMedCn = &font;
+        Fonts::m2dHelveticaStdCnBd = &font;
         View::SetGameTimestep(1.0f / 30.0f);
 
         CGt2dScene scene;
@@ -60,7 +76,8 @@ TEST(MenuRender, ATwoAnswerPopUpMenuAndAScrollingTickerMatchTheGolden)
         tickerBacking.setPosition({440.0f, 440.0f});
         tickerBacking.setInnerSize({400.0f, 60.0f});
         tickerBacking.setBackgroundColour(Gfx::Color(20, 30, 50, 255));
-        scene.AddChild(&tickerBacking, 10);
+        // The ticker's clip box clips its whole draw layer: it draws on a layer of its own.
+        scene.AddChild(&tickerBacking, 20);
         TickerText ticker;
         ticker.Construct(u"BREAKING NEWS FROM THE JUNCTION", &font, 48.0f, 60.0f, 60.0f, 0.0f, 400.0f, 0,
                          Vector2(), Vector2(), false);
@@ -84,7 +101,13 @@ TEST(MenuRender, ATwoAnswerPopUpMenuAndAScrollingTickerMatchTheGolden)
         const Platform::GoldenResult result =
             Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "menus.png", 2);
         EXPECT_TRUE(result.mbMatched) << result.mMessage;
-        // Whatever the golden: nothing of the ticker shows outside its box (canvas x 220 to 420).
+        // Whatever the golden: the answers are buttons, the highlighted one green (canvas x 120 to
+        // 283), the other red (canvas x 383 to 520).
+        const uint8_t* retry = image.Row(100) + 140 * 4;
+        EXPECT_GT(retry[1], retry[0] + 40);
+        const uint8_t* quit = image.Row(100) + 400 * 4;
+        EXPECT_GT(quit[0], quit[1] + 40);
+        // Nothing of the ticker shows outside its box (canvas x 220 to 420).
         for (int x = 425; x < 440; ++x) {
             const uint8_t* outside = image.Row(235) + x * 4;
             EXPECT_EQ(outside[0], 40) << x;
@@ -96,9 +119,14 @@ TEST(MenuRender, ATwoAnswerPopUpMenuAndAScrollingTickerMatchTheGolden)
         CGt2dRenderer::Release();
         HardwareInterface::SetScalingBehaviour(0);
         Fonts::m2dHelveticaStdMedCn = nullptr;
+        Fonts::m2dHelveticaStdCnBd = nullptr;
         delete font.getSpriteFont();
+        UIImageDictionary::maImagePaths.clear();
+        TextureSheetManager::Release();
+        CGtTextureArray::maTextures.clear();
         View::ResetStatics();
     }
+    System::IO::FileStream::mBuildFilePathDelegate = nullptr;
 
     // The host's more-games call opens nothing here: it is logged and recorded, and returns.
     HardwareInterface::ShowMoreGames();

@@ -112,6 +112,8 @@ void PopUpBody::FillMenu(const vystl::vector<PopupMenuItem>& items,
                          const vystl::vector<MotionOption>* options, const vystl::wstring& backId,
                          const vystl::wstring& highlightId)
 {
+    // The answers may use the text's width: without it every answer would be squeezed to nothing.
+    mMenu.setWidth(mTitle.getBoxWidth());
     for (const PopupMenuItem& item : items)
         if (options)
             mMenu.AddEntry(item.meCaption, item.mId, GestureOf(item.mId, *options));
@@ -141,6 +143,7 @@ void PopUpBody::Construct(const vystl::wstring& title, const vystl::wstring& bod
                     PopUpReplacements(), mHeadingColour, width);
     SetLiteral(mTitle, title);
     SetLiteral(mBody, body);
+    mMenu.setWidth(mTitle.getBoxWidth());
     for (const PopupMenuItem2& item : items)
         mMenu.AddEntry(item.mCaption, item.mId);
     // An index outside the list highlights nothing.

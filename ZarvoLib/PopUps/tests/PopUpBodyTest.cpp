@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../../Widgets/tests/WidgetTestSupport.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "TestSupport/TextTestFont.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -24,14 +25,20 @@ namespace SE = Microsoft::Xna::Framework::Graphics::SpriteEffects;
 
 class PopUpBodyTest : public testing::Test {
 protected:
-    void SetUp() override { Fonts::m2dHelveticaStdMedCn = mFont.Get(); }
+    void SetUp() override
+    {
+        Fonts::m2dHelveticaStdMedCn = mFont.Get();
+        // The answers are buttons of the widgets' bench cells.
+        Fonts::m2dHelveticaStdCnBd = mFont.Get();
+        miCellSlot = WidgetTest::AddWidgetCells(&mSheet);
+    }
     void TearDown() override
     {
         Fonts::m2dHelveticaStdMedCn = nullptr;
+        Fonts::m2dHelveticaStdCnBd = nullptr;
         for (auto& [id, text] : mSaved)
             LanguageManager::Strings[id].mText = text;
-        UIImageDictionary::maImagePaths.clear();
-        TextureSheetManager::Release();
+        WidgetTest::RemoveWidgetCells(miCellSlot);
     }
     void SetString(StringId::EStringId id, const vystl::wstring& text)
     {
@@ -44,6 +51,8 @@ protected:
 
     TestSupport::Gt2dTestHooks mHooks;
     TestSupport::TextTestFont mFont;
+    Microsoft::Xna::Framework::Graphics::Texture2D mSheet{nullptr, 512, 512, 21};
+    int miCellSlot = 0;
     std::vector<std::pair<StringId::EStringId, vystl::wstring>> mSaved;
 };
 
@@ -101,6 +110,35 @@ TEST_F(PopUpBodyTest, ALongHeadingShrinksToFitAndOnlyTheBodyTakesReplacements)
     EXPECT_EQ(empty.getHeadingColour(), Microsoft::Xna::Framework::Graphics::Color::getOrange());
     EXPECT_EQ(empty.getWidth(), PopUp::KF_X_SIZE);
     EXPECT_EQ(empty.getHeading().getStringID(), StringId::EMPTY_STRING);
+}
+
+TEST_F(PopUpBodyTest, TheAnswersMayUseTheTextsWidthAndStayInsideThePanel)
+{
+    // The test font is 50 pixels a character at the buttons' height: "PLAY ON" needs a 410 pixel
+    // button, "QUIT" 260; the text is 410 - 60 wide in a normal panel, 900 - 60 in a wide one.
+    SetString(StringId::MENU_YES, u"PLAY ON");
+    SetString(StringId::MENU_NO, u"QUIT");
+    const vystl::vector<PopupMenuItem> items{{u"keep", StringId::MENU_YES}, {u"quit", StringId::MENU_NO}};
+    struct Case {
+        float width;
+        bool stacked;
+    };
+    for (const Case& c : {Case{PopUp::KF_X_SIZE, true}, Case{PopUp::KF_X_SIZE_WIDE, false}}) {
+        SCOPED_TRACE(c.width);
+        PopUpBody body;
+        body.Construct(StringId::EMPTY_STRING, StringId::EMPTY_STRING, PopUpReplacements(), items, u"quit",
+                       u"keep", c.width, vystl::vector<MotionOption>());
+        const float textWidth = body.getTitle().getBoxWidth();
+        EXPECT_EQ(textWidth, c.width - 60.0f);
+        for (int i = 0; i < 2; ++i) {
+            const auto& entry = *static_cast<PopUpMenuEntry*>(body.getMenu().GetEntryAt(i));
+            EXPECT_LE(entry.getButton().getInnerSize().X, textWidth) << i;
+            // Fitted, not squeezed to a sliver of the answers' caption height of 60.
+            EXPECT_GT(entry.getButton().mText.getTextHeight(), 40.0f) << i;
+        }
+        const CGt2dFrame& second = *body.getMenu().GetEntryAt(1);
+        EXPECT_EQ(second.getPosition().X, c.stacked ? 0.0f : textWidth * 0.5f);
+    }
 }
 
 TEST_F(PopUpBodyTest, EachFormFillsItsTextsAndHighlightsItsAnswer)

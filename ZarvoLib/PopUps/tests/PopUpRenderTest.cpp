@@ -1,6 +1,7 @@
 // A pop-up drawn for real over a menu screen: the host binds every hook to the platform (sprite
-// renderer on a headless GL context), the screen is 640 x 360, the backing's pictures are cells
-// of a small sheet written with the data builder, the texts use the dot-pattern test font. The
+// renderer on a headless GL context), the screen is 640 x 360, the backing's and the answer
+// buttons' pictures are cells of a small sheet written with the data builder, the texts use the
+// dot-pattern test font. The
 // pop-up opens, waits with its error-code line shown, and its frame is compared with a golden image.
 #include <gtest/gtest.h>
 
@@ -51,6 +52,19 @@ const Piece K_PIECES[] = {
     {u"UI/ios_style/POP_UP_BOTTOM", 80, 40, 32, 36, false, true, false},
 };
 
+// A button piece on the sheet: one plain colour, a darker band along its lower half.
+struct ButtonPiece {
+    const char16_t* path;
+    int x, y, width, height;
+    uint8_t r, g, b;
+};
+const ButtonPiece K_BUTTON_PIECES[] = {
+    {u"UI/ios_style/CONTINUE_END", 0, 80, 16, 48, 70, 185, 95},
+    {u"UI/ios_style/CONTINUE_MID", 20, 80, 8, 48, 70, 185, 95},
+    {u"UI/ios_style/RED_BUTTON_END", 40, 80, 16, 48, 210, 45, 40},
+    {u"UI/ios_style/RED_BUTTON_MID", 60, 80, 8, 48, 210, 45, 40},
+};
+
 // The panel's near-black fill with a pale rim 3 pixels wide along the piece's outer edges; the
 // corner pieces are rounded off outside a radius of 12.
 void WriteSheet(const std::string& path)
@@ -72,6 +86,16 @@ void WriteSheet(const std::string& path)
                 p[0] = rim ? 170 : 8;
                 p[1] = rim ? 175 : 8;
                 p[2] = rim ? 190 : 8;
+                p[3] = 255;
+            }
+    for (const ButtonPiece& piece : K_BUTTON_PIECES)
+        for (int y = 0; y < piece.height; ++y)
+            for (int x = 0; x < piece.width; ++x) {
+                uint8_t* p = &pixels[static_cast<size_t>(((piece.y + y) * K_SHEET + piece.x + x) * 4)];
+                const int shade = y < piece.height / 2 ? 1 : 2;
+                p[0] = static_cast<uint8_t>(piece.r / shade);
+                p[1] = static_cast<uint8_t>(piece.g / shade);
+                p[2] = static_cast<uint8_t>(piece.b / shade);
                 p[3] = 255;
             }
     std::string error;
@@ -105,12 +129,19 @@ TEST(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
                 new CGtTexture(
                     &sheet, Gfx::Rectangle(piece.x, piece.y, piece.width, piece.height),
                     Xna::Vector2(static_cast<float>(piece.width), static_cast<float>(piece.height))));
+        for (const ButtonPiece& piece : K_BUTTON_PIECES)
+            TextureSheetManager::AddTexture(
+                piece.path,
+                new CGtTexture(
+                    &sheet, Gfx::Rectangle(piece.x, piece.y, piece.width, piece.height),
+                    Xna::Vector2(static_cast<float>(piece.width), static_cast<float>(piece.height))));
         UIImageDictionary::LoadContent();
 
         TestSupport::TestFont::Bind(View::mDot->getHandle());
         CGt2dFont font;
         font.LoadContent(View::mContent, u"FONTS/TEST");
         Fonts::m2dHelveticaStdMedCn = &font;
+        Fonts::m2dHelveticaStdCnBd = &font;
         Put(StringId::POP_UP_WARNING, u"WARNING");
         Put(StringId::POPUP_SERVER_NOT_AVAILABLE_ERROR_CODE, u"ERROR CODE {0}");
 
@@ -145,6 +176,7 @@ TEST(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
 
         PopUpManager::Release();
         Fonts::m2dHelveticaStdMedCn = nullptr;
+        Fonts::m2dHelveticaStdCnBd = nullptr;
         // The game keeps its fonts for the whole run; the test's goes with it.
         delete font.getSpriteFont();
         for (StringId::EStringId id :

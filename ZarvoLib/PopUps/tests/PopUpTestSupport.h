@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../Widgets/tests/WidgetTestSupport.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "TestSupport/TextTestFont.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -24,6 +25,7 @@
 namespace PopUpTest {
 
 namespace Xna = Microsoft::Xna::Framework;
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
 using HI = Microsoft::Xna::Framework::HardwareInterface;
 
 constexpr int64_t K_TICKS_PER_STEP = 333333;
@@ -38,6 +40,9 @@ protected:
                                                   u"en", vystl::vector<vystl::wstring>());
         mpView->Initialize();
         ZarvoLib::Fonts::m2dHelveticaStdMedCn = mFont.Get();
+        // The answers are buttons of the widgets' bench cells.
+        ZarvoLib::Fonts::m2dHelveticaStdCnBd = mFont.Get();
+        miCellSlot = WidgetTest::AddWidgetCells(&mSheet);
         ZarvoLib::View::meLoadState = ZarvoLib::View::E_LOAD_STATE_LOADED;
         // A menu screen that loads nothing stands under the pop-ups.
         ZarvoLib::FlowManager::SnapToScreen(ZarvoLib::FlowManager::E_SCREEN_SETTINGS);
@@ -46,9 +51,11 @@ protected:
     }
     void TearDown() override
     {
+        WidgetTest::RemoveWidgetCells(miCellSlot);
         mpView.reset();
         ZarvoLib::View::ResetStatics();
         ZarvoLib::Fonts::m2dHelveticaStdMedCn = nullptr;
+        ZarvoLib::Fonts::m2dHelveticaStdCnBd = nullptr;
         ZarvoLib::Fonts::mVySSanConRegFont = nullptr;
         for (auto& [id, text] : mSavedStrings)
             ZarvoLib::LanguageManager::Strings[id].mText = text;
@@ -101,6 +108,8 @@ protected:
 
     TestSupport::Gt2dTestHooks mHooks{1280.0f, 720.0f, 1.0f};
     TestSupport::TextTestFont mFont;
+    Gfx::Texture2D mSheet{nullptr, 512, 512, 21};
+    int miCellSlot = 0;
     std::unique_ptr<ZarvoLib::View> mpView;
     Xna::GameTime mClock;
     std::vector<std::pair<ZarvoLib::StringId::EStringId, vystl::wstring>> mSavedStrings;

@@ -79,19 +79,38 @@ const std::pair<const char16_t*, const char16_t*> K_UI_NAMES[] = {
     {u"B", u"UI/ios_style/STAR"},
 };
 
+// Registers the cells above on the sheet in the first free texture slot, and the UI image names;
+// returns the slot.
+inline int AddWidgetCells(Gfx::Texture2D* sheet)
+{
+    const int slot = ZarvoLib::CGtTextureArray::maTextures.empty()
+                         ? 0
+                         : ZarvoLib::CGtTextureArray::maTextures.rbegin()->first + 1;
+    ZarvoLib::CGtTextureArray::SetTexture(slot, sheet);
+    for (const SheetCell& cell : K_CELLS)
+        ZarvoLib::TextureSheetManager::AddTexture(
+            cell.path, new ZarvoLib::CGtTexture(
+                           sheet, Gfx::Rectangle(0, 0, cell.width, cell.height),
+                           Xna::Vector2(static_cast<float>(cell.width), static_cast<float>(cell.height))));
+    for (const auto& [name, path] : K_UI_NAMES)
+        ZarvoLib::UIImageDictionary::maImagePaths.insert({name, path});
+    return slot;
+}
+
+// Forgets the cells, the UI image names and the sheet's slot.
+inline void RemoveWidgetCells(int slot)
+{
+    ZarvoLib::TextureSheetManager::Release();
+    ZarvoLib::UIImageDictionary::maImagePaths.clear();
+    ZarvoLib::CGtTextureArray::maTextures.erase(slot);
+}
+
 class WidgetFixture : public testing::Test {
 protected:
     void SetUp() override
     {
         ZarvoLib::CGtTextureArray::maTextures.clear();
-        ZarvoLib::CGtTextureArray::SetTexture(0, &mSheet);
-        for (const SheetCell& cell : K_CELLS)
-            ZarvoLib::TextureSheetManager::AddTexture(
-                cell.path, new ZarvoLib::CGtTexture(&mSheet, Gfx::Rectangle(0, 0, cell.width, cell.height),
-                                                    Xna::Vector2(static_cast<float>(cell.width),
-                                                                 static_cast<float>(cell.height))));
-        for (const auto& [name, path] : K_UI_NAMES)
-            ZarvoLib::UIImageDictionary::maImagePaths.insert({name, path});
+        AddWidgetCells(&mSheet);
         ZarvoLib::Fonts::m2dHelveticaStdCnBd = mFont.Get();
         ZarvoLib::Fonts::m2dHelveticaStdMedCnItalic = mFont.Get();
         ZarvoLib::View::SetGameTimestep(1.0f / 30.0f);

@@ -27,8 +27,9 @@ public:
     // The width available to the answers (0 after construction).
     void setWidth(float width) { mfWidth = width; }
     // Lays the entries out: one alone centred at (0, 15); two or more side by side from the menu's
-    // edges while each is narrower than half the width, else one under another, 10 pixels apart.
-    // The entry of that id gets button style 0, the others style 4.
+    // edges while each is narrower than half the width, else one under another, 10 pixels apart,
+    // each button limited to the menu's width. The entry of that id gets button style 0, the
+    // others style 4.
     void ArrangeItems(const vystl::wstring& highlightedId);
     // Moves the highlight to the first entry of that id (or at that index); none: nothing.
     void HighlightId(const vystl::wstring& id);
@@ -38,6 +39,11 @@ public:
     // nothing chosen, the gestures (the last entry whose gesture was just made wins).
     void Update(vystl::wstring& selection, vystl::wstring& highlight, bool allowInput) override;
     using BaseMenu::Update;
+    // Shows the button prompt unless a motion-sensing device is connected and the highlighted entry
+    // has a gesture, beside the highlighted entry (half its width plus 30 to the right). The prompt
+    // is not attached to the tree.
+    void UpdateButtonPrompt() override;
+    const CGt2dObjectImage& getButtonPrompt() const { return mButtonPrompt; }
 
 private:
     static constexpr float KF_TOP = 15.0f;
