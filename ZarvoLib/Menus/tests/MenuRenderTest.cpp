@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "DataBuilder/DefaultTextureSheets.h"
+#include "../../Widgets/tests/DefaultSheets.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SpriteTestSupport.h"
@@ -17,17 +17,13 @@
 #include "XnaDevice/SpriteFont.h"
 #include "XnaDevice/Texture2D.h"
 #include "XnaHardware/HardwareInterface.h"
-#include "XnaSystem/FileStream.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
 #include "Z4Gt2d/CGt2dScene.h"
-#include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoHarness/ZarvoHarness.h"
-#include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibMenus/PopUpMenu.h"
 #include "ZarvoLibMenus/TickerText.h"
-#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -42,15 +38,8 @@ TEST(MenuRender, ATwoAnswerPopUpMenuAndAScrollingTickerMatchTheGolden)
     Platform::GLView* view = SpriteTest::GetView();
     ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
     GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
-    std::string error;
-    ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))
-        << error;
-    System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     {
-        int calls = 0;
-        while (!TextureSheetManager::Load())
-            ASSERT_LT(++calls, 50);
-        UIImageDictionary::LoadContent();
+        ASSERT_TRUE(WidgetTest::LoadDefaultSheets());
 
         Gfx::Texture2D white(nullptr, 16, 16, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
         TestSupport::TestFont::Bind(white.getHandle());
@@ -121,12 +110,9 @@ TEST(MenuRender, ATwoAnswerPopUpMenuAndAScrollingTickerMatchTheGolden)
         Fonts::m2dHelveticaStdMedCn = nullptr;
         Fonts::m2dHelveticaStdCnBd = nullptr;
         delete font.getSpriteFont();
-        UIImageDictionary::maImagePaths.clear();
-        TextureSheetManager::Release();
-        CGtTextureArray::maTextures.clear();
+        WidgetTest::ReleaseDefaultSheets();
         View::ResetStatics();
     }
-    System::IO::FileStream::mBuildFilePathDelegate = nullptr;
 
     // The host's more-games call opens nothing here: it is logged and recorded, and returns.
     HardwareInterface::ShowMoreGames();

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "DataBuilder/DefaultTextureSheets.h"
+#include "DefaultSheets.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SpriteTestSupport.h"
@@ -55,15 +55,8 @@ TEST(WidgetRender, TheSevenButtonLooksAndTheSmallWidgetsMatchTheGolden)
     Platform::GLView* view = SpriteTest::GetView();
     ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
     GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
-    std::string error;
-    ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))
-        << error;
-    System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     {
-        int calls = 0;
-        while (!TextureSheetManager::Load())
-            ASSERT_LT(++calls, 50);
-        UIImageDictionary::LoadContent();
+        ASSERT_TRUE(WidgetTest::LoadDefaultSheets());
 
         Gfx::Texture2D white(nullptr, 16, 16, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
         TestSupport::TestFont::Bind(white.getHandle());
@@ -132,12 +125,9 @@ TEST(WidgetRender, TheSevenButtonLooksAndTheSmallWidgetsMatchTheGolden)
         Fonts::m2dHelveticaStdCnBd = nullptr;
         Fonts::m2dHelveticaStdMedCnItalic = nullptr;
         delete font.getSpriteFont();
-        UIImageDictionary::maImagePaths.clear();
-        TextureSheetManager::Release();
-        CGtTextureArray::maTextures.clear();
+        WidgetTest::ReleaseDefaultSheets();
         View::ResetStatics();
     }
-    System::IO::FileStream::mBuildFilePathDelegate = nullptr;
 }
 
 } // namespace
