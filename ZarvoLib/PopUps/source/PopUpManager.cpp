@@ -5,6 +5,7 @@
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibPopUps/PopUp.h"
+#include "ZarvoLibPopUps/TutorialPopUp.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -176,6 +177,12 @@ void PopUpManager::SpawnPopUp(StringId::EStringId title, StringId::EStringId bod
                               const PopUpReplacements& replacements, PopUpPollFunction poll, void* userData)
 {
     InternalSpawnPopUp(new PopUp(title, body, replacements, poll, userData));
+}
+
+void PopUpManager::SpawnTutorialPopUp(const vystl::wstring& imageName, StringId::EStringId title,
+                                      StringId::EStringId body)
+{
+    InternalSpawnPopUp(new TutorialPopUp(imageName, title, body));
 }
 
 } // namespace ZarvoLib

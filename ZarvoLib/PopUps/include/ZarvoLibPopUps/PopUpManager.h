@@ -89,6 +89,11 @@ public:
     static void SpawnPopUp(StringId::EStringId title, StringId::EStringId body,
                            const PopUpReplacements& replacements, PopUpPollFunction poll, void* userData);
 
+    // An instruction card with the UI image of that name, a title and an instruction text; it has
+    // no callback.
+    static void SpawnTutorialPopUp(const vystl::wstring& imageName, StringId::EStringId title,
+                                   StringId::EStringId body);
+
     // Deletes every stacked pop-up without calling back, empties the stack and the pending code
     // (tests that start the game again; the view calls it as its 2D scene goes).
     static void Release();
