@@ -1,9 +1,11 @@
 #include "DataBuilder/DefaultSounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "DataBuilder/OutputFiles.h"
+#include "SoundSynth.h"
 
 namespace DataBuilder {
 namespace {
@@ -38,6 +40,46 @@ std::vector<std::vector<float>> MusicLoop()
     return out;
 }
 
+// A song of the music player: four phrases of 4 s over a progression of roots, each two voices of
+// the tune generator (one an octave up) panned apart, faded in and out. Songs are not looped: the
+// player moves on to the next one when a song ends.
+std::vector<std::vector<float>> Song(double rootHz, uint32_t seed)
+{
+    const int progression[] = {0, 5, 7, 3};
+    const double phrase = 4.0, fadeIn = 0.01, fadeOut = 1.5;
+    std::vector<std::vector<float>> out(2);
+    for (int i = 0; i < 4; ++i) {
+        const double hz = rootHz * std::pow(2.0, progression[i] / 12.0);
+        const Synth::Samples low = Synth::TuneLoop(phrase, hz, seed + uint32_t(i));
+        const Synth::Samples high = Synth::TuneLoop(phrase, hz * 2.0, seed * 31u + uint32_t(i));
+        for (size_t j = 0; j < low.size(); ++j) {
+            out[0].push_back(0.7f * low[j] + 0.3f * high[j]);
+            out[1].push_back(0.3f * low[j] + 0.7f * high[j]);
+        }
+    }
+    const size_t frames = out[0].size();
+    for (size_t j = 0; j < frames; ++j) {
+        const double t = double(j) / K_RATE, left = double(frames - j) / K_RATE;
+        const float gain = float(std::min({1.0, t / fadeIn, left / fadeOut}));
+        out[0][j] *= gain;
+        out[1][j] *= gain;
+    }
+    return out;
+}
+
+// The music player's songs: its theme edit, then its eight tracks, each with its root (Hz).
+struct SongName {
+    const char* name;
+    double rootHz;
+};
+const SongName K_SONGS[] = {
+    {"Audio/Music/Primitives_Edit", 220.0}, {"Audio/Music/primatives", 196.0},
+    {"Audio/Music/Torvane_Remix", 233.1},   {"Audio/Music/Zader_Izoz", 174.6},
+    {"Audio/Music/Crush_Zudi", 246.9},      {"Audio/Music/Detonate_Me", 207.7},
+    {"Audio/Music/Piled_Up", 185.0},        {"Audio/Music/Zeru_Rezier", 261.6},
+    {"Audio/Music/Traffic_Attack", 164.8},
+};
+
 DefaultSound Sound(const char* name, std::vector<std::vector<float>> channels, unsigned storage = 0,
                    int32_t loopStart = -1)
 {
@@ -56,10 +98,13 @@ DefaultSound Sound(const char* name, std::vector<std::vector<float>> channels, u
 std::vector<DefaultSound> MakeDefaultSounds()
 {
     // The sound table's rows have their sounds from the table's own writer (DefaultSoundTable.h);
-    // what lies here is music outside the table. It lies under "Audio/Music/" and is streamed from
-    // its file.
+    // what lies here is music outside the table: the aftermath's loop and the music player's songs.
+    // It lies under "Audio/Music/" and is streamed from its file.
     std::vector<DefaultSound> sounds;
     sounds.push_back(Sound("Audio/Music/Aftermath/Aftermath loop", MusicLoop(), 1, 0));
+    uint32_t seed = 100;
+    for (const SongName& song : K_SONGS)
+        sounds.push_back(Sound(song.name, Song(song.rootHz, seed += 10), 1));
     return sounds;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The default data set's sounds outside the sound table (whose rows DefaultSoundTable.h writes),
-// made here: a short looping music piece that the game streams from its file. Each is written as a
+// made here: a short looping music piece and the music player's nine songs (its theme edit and its
+// eight tracks), which the game streams from their files. Each is written as a
 // sound asset ("<name>.SPS" under the data root, upper case, as the game looks sounds up).
 
 #include <filesystem>
