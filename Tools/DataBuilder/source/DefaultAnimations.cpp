@@ -88,6 +88,19 @@ void PaintBar(Pixels& pixels, int split, const int (&upper)[3], const int (&lowe
     }
 }
 
+// A dark navy panel with a pale border, under white text.
+void PaintDarkPanel(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            const bool border = x < 3 || y < 3 || x >= K_SIZE - 3 || y >= K_SIZE - 3;
+            if (border)
+                Put(pixels, x, y, 190, 198, 220, 255);
+            else
+                Put(pixels, x, y, 22 + y / 8, 30 + y / 8, 62 + y / 4, 245);
+        }
+}
+
 // A blue bar, lighter in its upper part.
 void PaintTitle(Pixels& pixels)
 {
@@ -144,6 +157,7 @@ struct Image {
 const Image K_IMAGES[] = {
     {"UI/ios_style/VIGNETTE", PaintVignette}, // ios_vignette
     {"UI/ios_style/POP_UP_SIDE", PaintPanel}, // a source path
+    {"UI/ios_style/EVENT_PANEL_INSTRUCTIONS", PaintDarkPanel}, // a source path
     {"UI/ios_style/TITLE_NAME_MID", PaintTitle}, // title_name_mid
     {"UI/ios_style/CONTINUE_MID", PaintButton}, // green_button_mid
     {"UI/ios_style/SHEEN_MID_CONTINUE", PaintSheen}, // button_sheen_mid
@@ -235,6 +249,34 @@ AnimbinSet MakeScreenLayout(int index, bool idles)
     return set;
 }
 
+// The instruction card's layout: a dark panel, the card's picture, and the places the card's title
+// (on its pale plate) and continue button follow; everything grows and fades in, holds still through the idle section
+// and fades away.
+AnimbinSet MakeInstructionLayout()
+{
+    const float T = KF_LAYOUT_LENGTH;
+    const float in = KF_LAYOUT_IDLE_IN, out = KF_LAYOUT_IDLE_OUT;
+    const auto still = [&](const char* name, const char* source, float x, float y, float sx, float sy) {
+        AnimbinLayer layer = MakeLayer(name, source, 0.0f, T, T);
+        layer.position = {V(0.0f, x, y), V(T, x, y)};
+        layer.scale = {V(0.0f, sx * 0.6f, sy * 0.6f), V(in * 0.5f, sx, sy), V(out, sx, sy),
+                       V(T, sx * 0.9f, sy * 0.9f)};
+        layer.alpha = {F(0.0f, 0.0f), F(in * 0.5f, 1.0f), F(out, 1.0f), F(T, 0.0f)};
+        return layer;
+    };
+    AnimbinSet set;
+    set.idleIn = in;
+    set.idleOut = out;
+    set.layers = {
+        still("continue", "UI\\ios_style\\CONTINUE_END.png", 640.0f, 560.0f, 1.0f, 1.0f),
+        still("title", "UI\\ios_style\\EVENT_TITLE_INSTRUCTIONS.png", 640.0f, 150.0f, 1.0f, 1.0f),
+        still("picture", "UI\\ios_style\\EVENT_FLICK-INSTRUCTIONS.png", 640.0f, 330.0f, 1.0f, 1.0f),
+        still("panel", "UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS", 640.0f, 360.0f, 840.0f / KF_IMAGE,
+              560.0f / KF_IMAGE),
+    };
+    return set;
+}
+
 AnimbinSet MakeGlint()
 {
     const float T = 1.0f;
@@ -279,11 +321,19 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeGlint()});
         else if (file == "QUENLARIS_GAMES.ANIMBIN")
             layouts.push_back({name, MakeSplash()});
+        else if (file == "EVENT_instruction.ANIMBIN")
+            layouts.push_back({name, MakeInstructionLayout()});
         else
             layouts.push_back(
                 {name, MakeScreenLayout(index, file != "QUENLARIS_GAMES.ANIMBIN" && file != "BUS.ANIMBIN")});
     }
     return layouts;
+}
+
+std::vector<std::string> DefaultAnimationSharedImagePaths()
+{
+    return {"UI/ios_style/CONTINUE_END", "UI/ios_style/EVENT_TITLE_INSTRUCTIONS",
+            "UI/ios_style/EVENT_FLICK-INSTRUCTIONS"};
 }
 
 std::vector<std::string> DefaultAnimationImagePaths()

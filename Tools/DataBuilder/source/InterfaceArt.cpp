@@ -254,6 +254,12 @@ const Picture K_SHARED[] = {
     {"UI/ios_style/EVENT_TRAFFIC_ESCAPE_ROADBLOCK-INSTRUCTIONS", 256, 160,
      [](ImageCanvas& c) { TutorialCard(c, 2); }},
     {"UI/ios_style/EVENT_FLICK-INSTRUCTIONS", 256, 160, [](ImageCanvas& c) { TutorialCard(c, 3); }},
+    // Under the instruction card's (black) title: a pale plate with a dark rim.
+    {"UI/ios_style/EVENT_TITLE_INSTRUCTIONS", 720, 100,
+     [](ImageCanvas& c) {
+         c.Fill(Box(2, 2, 718, 98, 18), Bytes(50, 60, 95), 0.6f);
+         c.Fill(Box(6, 6, 714, 94, 15), Bytes(235, 238, 245), 0.6f);
+     }},
     {"UI/V2/_COMMON/glow_smashbreaker", 64, 64,
      [](ImageCanvas& c) { Glow(c, 32, 32, 31, Bytes(90, 220, 255)); }},
     {"UI/V2/_COMMON/Alert_small", 32, 32,

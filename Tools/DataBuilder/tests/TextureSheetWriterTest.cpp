@@ -212,6 +212,8 @@ TEST(DefaultTextureSheets, HoldEveryFrameAndTheLayoutsPicturesUnderNamesTheGameR
     }
     for (const std::string& path : DataBuilder::DefaultAnimationImagePaths())
         EXPECT_EQ(names.count(path), 1u) << path;
+    for (const std::string& path : DataBuilder::DefaultAnimationSharedImagePaths())
+        EXPECT_EQ(names.count(path), 1u) << path;
 }
 
 } // namespace

@@ -140,7 +140,10 @@ TEST_F(DictionaryTest, InstancesComeByIdOnceLoaded)
 
 TEST_F(DictionaryTest, EveryLayerOfTheDefaultLayoutsFindsAnImageTheDataSetHolds)
 {
-    for (const std::string& path : DataBuilder::DefaultAnimationImagePaths())
+    std::vector<std::string> paths = DataBuilder::DefaultAnimationImagePaths();
+    for (const std::string& path : DataBuilder::DefaultAnimationSharedImagePaths())
+        paths.push_back(path);
+    for (const std::string& path : paths)
         ZarvoLib::TextureSheetManager::AddTexture(vystl::wstring(path.begin(), path.end()),
                                                   new ZarvoLib::CGtTexture());
     ZarvoLib::UIImageDictionary::LoadContent();

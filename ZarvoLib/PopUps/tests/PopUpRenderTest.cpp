@@ -5,9 +5,12 @@
 // pop-up opens, waits with its error-code line shown, and its frame is compared with a golden image.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../../Widgets/tests/DefaultSheets.h"
+#include "DataBuilder/DefaultAnimations.h"
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GoldenImage.h"
@@ -19,10 +22,13 @@
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/LanguageManager.h"
+#include "ZarvoLibAnimation/AnimationDictionary.h"
+#include "ZarvoLibAnimation/AnimationSet.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibPopUps/TutorialPopUp.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
@@ -108,14 +114,41 @@ void Put(StringId::EStringId id, const vystl::wstring& text)
     LanguageManager::Strings[id].mText = text;
 }
 
-TEST(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
+// The game prepared on the GL view; its view stepped and drawn as the host does it.
+class PopUpRender : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        mpView = SpriteTest::GetView();
+        ASSERT_NE(mpView, nullptr) << Platform::GLContext::GetError();
+        mpGame = std::make_unique<GameTest::PreparedGame>(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
+        mpGame->Game().SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
+        mpGameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
+        ASSERT_NE(mpGameView, nullptr);
+    }
+    void TearDown() override { mpGame.reset(); }
+    // 1/30 s a frame.
+    void PlayFrames(int frames)
+    {
+        Xna::GameTime clock;
+        clock.setElapsedGameTime(System::TimeSpan(333333));
+        for (int frame = 0; frame < frames; ++frame) {
+            clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
+            mpGameView->Update(&clock);
+            mpView->SetFramebuffer();
+            mpGame->Game().RenderBegin();
+            mpGameView->Draw(&clock);
+            mpGame->Game().RenderEnd();
+        }
+    }
+
+    Platform::GLView* mpView = nullptr;
+    std::unique_ptr<GameTest::PreparedGame> mpGame;
+    View* mpGameView = nullptr;
+};
+
+TEST_F(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
 {
-    Platform::GLView* view = SpriteTest::GetView();
-    ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
-    GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
-    game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());
-    View* gameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
-    ASSERT_NE(gameView, nullptr);
     {
         WriteSheet(GameTest::PreparedGame::GetDataRoot() + K_SHEET_FILE);
         Gfx::Texture2D sheet(K_SHEET_NAME);
@@ -152,21 +185,12 @@ TEST(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
                                  {{u"KEEP PLAYING", u"keep"}, {u"QUIT", u"quit"}}, u"keep", 0, nullptr,
                                  nullptr, false);
 
-        Xna::GameTime clock;
-        clock.setElapsedGameTime(System::TimeSpan(333333));
-        for (int frame = 0; frame < 24; ++frame) {
-            clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
-            gameView->Update(&clock);
-            view->SetFramebuffer();
-            game.Game().RenderBegin();
-            gameView->Draw(&clock);
-            game.Game().RenderEnd();
-        }
+        PlayFrames(24);
         ASSERT_EQ(PopUpManager::getNumPopUps(), 1);
         EXPECT_EQ(PopUpManager::getPopUp(0)->getState(), PopUp::E_STATE_WAITING);
 
         Platform::RgbaImage image;
-        ASSERT_TRUE(view->ReadPixels(&image));
+        ASSERT_TRUE(mpView->ReadPixels(&image));
         const Platform::GoldenResult result =
             Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "popup.png", 2);
         EXPECT_TRUE(result.mbMatched) << result.mMessage;
@@ -185,6 +209,65 @@ TEST(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
         TextureSheetManager::Release();
         UIImageDictionary::maImagePaths.clear();
         CGtTextureArray::maTextures.erase(slot);
+    }
+}
+
+// The instruction card over the menus, drawn with the default data set's layout and pictures once
+// its layout idles.
+TEST_F(PopUpRender, ATutorialCardOnTheDefaultDataMatchesTheGolden)
+{
+    {
+        ASSERT_TRUE(WidgetTest::LoadDefaultSheets());
+        std::string error;
+        ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(GameTest::PreparedGame::GetDataRoot(), &error))
+            << error;
+        for (int calls = 0; !AnimationDictionary::LoadContent(); ++calls)
+            ASSERT_LT(calls, 50);
+
+        TestSupport::TestFont::Bind(View::mDot->getHandle());
+        CGt2dFont font;
+        font.LoadContent(View::mContent, u"FONTS/TEST");
+        Fonts::m2dHelveticaStdMedCn = &font;
+        Fonts::m2dHelveticaStdCnBd = &font;
+        Put(StringId::TUTORIAL_IOS_TITLE_2, u"FLICK TO ZUDAV");
+        Put(StringId::TUTORIAL_IOS_BODY_2, u"FLICK A CAR INTO THE TRAFFIC TO START A PILE UP");
+        Put(StringId::BUTTONPROMPT_CONTINUE, u"CONTINUE");
+
+        View::meLoadState = View::E_LOAD_STATE_LOADED;
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_SETTINGS);
+        PopUpManager::SpawnTutorialPopUp(u"tutorial_flick_pop_up", StringId::TUTORIAL_IOS_TITLE_2,
+                                         StringId::TUTORIAL_IOS_BODY_2);
+
+        PlayFrames(40);
+        ASSERT_EQ(PopUpManager::getNumPopUps(), 1);
+        const auto* card = static_cast<const TutorialPopUp*>(PopUpManager::getPopUp(0));
+        EXPECT_EQ(card->getState(), PopUp::E_STATE_WAITING);
+        ASSERT_NE(card->getAnimationSet(), nullptr);
+        EXPECT_TRUE(card->getAnimationSet()->IsIdling());
+        EXPECT_TRUE(card->getBodyWrapped()) << "47 characters at 25 pixels are wider than 740";
+
+        Platform::RgbaImage image;
+        ASSERT_TRUE(mpView->ReadPixels(&image));
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "tutorial.png", 2);
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        // Whatever the golden: the continue button (layout (640, 560), canvas (320, 280)) is green.
+        const uint8_t* button = image.Row(272) + 290 * 4;
+        EXPECT_GT(button[1], button[0] + 40);
+
+        PopUpManager::Release();
+        Fonts::m2dHelveticaStdMedCn = nullptr;
+        Fonts::m2dHelveticaStdCnBd = nullptr;
+        delete font.getSpriteFont();
+        for (StringId::EStringId id :
+             {StringId::TUTORIAL_IOS_TITLE_2, StringId::TUTORIAL_IOS_BODY_2, StringId::BUTTONPROMPT_CONTINUE})
+            Put(id, u"");
+        for (auto& entry : AnimationDictionary::gCache)
+            delete entry.second;
+        AnimationDictionary::gCache.clear();
+        for (auto& entry : AnimationDictionary::maAnimationData)
+            entry.mpSet = nullptr;
+        WidgetTest::ReleaseDefaultSheets();
     }
 }
 

@@ -13,7 +13,10 @@
 // image from the game's UI image table. The panel's size and tilt vary from layout to layout.
 // "BUS" plays the same way straight through (no idle section); "GLINT" is a lone sheen crossing the
 // screen's centre in one second. "QUENLARIS_GAMES", the studio splash, holds a still card (a panel
-// over the darkened screen) for KF_SPLASH_LENGTH.
+// over the darkened screen) for KF_SPLASH_LENGTH. "EVENT_instruction", the instruction card's
+// layout, plays straight through as "BUS" does and holds a dark panel, the card's picture (source
+// "UI\ios_style\EVENT_FLICK-INSTRUCTIONS.png") and the places the card's title and continue
+// button follow ("UI\ios_style\EVENT_TITLE_INSTRUCTIONS.png", "UI\ios_style\CONTINUE_END.png").
 
 #include <cstdint>
 #include <filesystem>
@@ -46,6 +49,8 @@ std::vector<NamedAnimbin> MakeDefaultAnimations();
 
 // Texture paths of the images the layouts draw, spelled as the game names them.
 std::vector<std::string> DefaultAnimationImagePaths();
+// The shared interface pictures (DefaultTextureSheets.h) that layouts draw besides their own.
+std::vector<std::string> DefaultAnimationSharedImagePaths();
 // RGBA pixels (rows from the top) of one of those images; empty for any other path.
 std::vector<uint8_t> BuildDefaultAnimationImage(std::string_view path);
 
