@@ -61,11 +61,18 @@ void PlaceholderScreen::OnEnter()
                                   static_cast<float>(View::KI_CONSOLE_HEIGHT) * 0.5f));
         AddChild(&mName, KI_NAME_LAYER);
     }
+    mName.setVisible(true);
     if (View::m2DScene) {
         // A screen that was still leaving when it was entered again is in the scene already.
         RemoveFromTree();
         View::m2DScene->AddChild(this, KI_SCENE_LAYER);
     }
+}
+
+void PlaceholderScreen::OnTransitionOut(AnimationDictionary::EAnimation animation)
+{
+    mName.setVisible(false);
+    BaseScreen::OnTransitionOut(animation);
 }
 
 void PlaceholderScreen::OnLeave()

@@ -32,8 +32,10 @@ public:
 
     // Also sets the layout's layer.
     void Construct() override;
-    // Joins the 2D scene.
+    // Joins the 2D scene; the name shows.
     void OnEnter() override;
+    // Plays the layout out; the name hides, so that it does not lie over the incoming screen's.
+    void OnTransitionOut(AnimationDictionary::EAnimation animation) override;
     // Leaves the 2D scene.
     void OnLeave() override;
     // Plays the layout, ends the leaving screen once the layout idles, and moves on at a tap.
