@@ -104,7 +104,7 @@ void BM_MixerUpdate(benchmark::State& state)
         preset.second.Load();
     LightingMixer::LoadStage();
     ZarvoLib::FeatureManager::SetFeatureActive(u"fog", true);
-    ZarvoLib::SuperFeatureManager::msPlayingSuperFeature = u"tidal_wave";
+    ZarvoLib::SuperFeatureManager::SetPlaying(vystl::wstring(u"tidal_wave"));
     // No time passes: the blend stays in its middle.
     ZarvoLib::View::mfGameTimestep = 0.5f;
     LightingMixer::Update();
@@ -125,7 +125,7 @@ void BM_MixerUpdate(benchmark::State& state)
             benchmark::DoNotOptimize(blended);
         });
     ZarvoLib::FeatureManager::SetFeatureActive(u"fog", false);
-    ZarvoLib::SuperFeatureManager::msPlayingSuperFeature.clear();
+    ZarvoLib::SuperFeatureManager::ResetStandIn();
     LightingMixer::ResetStatics();
 }
 BENCHMARK(BM_MixerUpdate);

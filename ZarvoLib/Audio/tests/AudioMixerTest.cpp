@@ -37,7 +37,7 @@ protected:
     {
         AudioTest::DefaultMix();
         AudioMixer::Construct();
-        ZarvoLib::SuperFeatureManager::mbPlayingEndSequence = false;
+        ZarvoLib::SuperFeatureManager::mbIsPlayingSuperFeature = false;
         View::SetGameTimestep(0.0f);
         View::mfSimTimestep = 0.0f;
     }
@@ -97,9 +97,9 @@ TEST_F(AudioMixerTest, PositionedSoundsFadeWithDistanceAsTheMixFileSays)
     building->SetFixedObjectPosition(&far);
     building->Update(Vector3());
     // The super feature's end sequence lifts every attenuation.
-    ZarvoLib::SuperFeatureManager::mbPlayingEndSequence = true;
+    ZarvoLib::SuperFeatureManager::mbIsPlayingSuperFeature = true;
     EXPECT_EQ(building->GetProximityVolume(), 1.0f);
-    ZarvoLib::SuperFeatureManager::mbPlayingEndSequence = false;
+    ZarvoLib::SuperFeatureManager::mbIsPlayingSuperFeature = false;
     // A radius below 2 silences the type even at the listener's place.
     AudioMixer::mfBuildingsRadius = 1.9f;
     const Vector3 here;

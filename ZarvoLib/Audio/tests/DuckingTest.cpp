@@ -5,6 +5,7 @@
 #include "AudioTestScope.h"
 #include "ZarvoLibAudio/Fade.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibScreens/FlowManager.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/HUDMessageData.h"
@@ -18,8 +19,8 @@ namespace {
 using ZarvoLib::AudioDictionary;
 using ZarvoLib::AudioMixer;
 using ZarvoLib::CGt2dFrame;
-using ZarvoLib::FeatureDefinition;
 using ZarvoLib::FeatureManager;
+using ZarvoLib::FlowManager;
 using ZarvoLib::HUDMessageData;
 using ZarvoLib::HUDOverlay;
 using ZarvoLib::ImageDictionary;
@@ -95,8 +96,9 @@ protected:
     }
     ~DuckingTest() override
     {
-        FeatureManager::mpDuckingFeatureStandIn = nullptr;
-        FeatureManager::mbFeaturesActiveStandIn = false;
+        for (const char16_t* key : {u"bad_cops", u"super_multiplier", u"slow_down"})
+            FeatureManager::SetFeatureActive(key, false);
+        FlowManager::mbInGame = false;
         HUDOverlay::ClearHUDMessages();
         Microsoft::Xna::Framework::HardwareInterface::GetScreenWidthAndHeight = nullptr;
         HUDOverlay::mbWheelOfFortunePlayingStandIn = false;
@@ -152,13 +154,14 @@ TEST_F(DuckingTest, AFeatureThatStopsNeedingDuckingMidFadeFinishesTheFadeFirst)
     Frames(48);
     EXPECT_EQ(AudioMixer::mFeatureFade.getState(), Fade::E_FULL);
 
-    const FeatureDefinition badCops(0.63f, 0.5f, false);
-    FeatureManager::mpDuckingFeatureStandIn = &badCops;
+    // The bad cops duck the world's effects to 0.63 and the music to 0.5, with the long fade.
+    FlowManager::mbInGame = true;
+    FeatureManager::SetFeatureActive(u"bad_cops", true);
     Frames(1); // the fade out starts
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_IMPACT), 1.0f);
     Frames(16); // 0.5 s into the 1.5 s fade: two thirds of the way from the level to full
     EXPECT_NEAR(Volume(AudioDictionary::E_MIXER_IMPACT), 0.63f + (1.0f - 0.63f) * 2.0f / 3.0f, 1e-5f);
-    FeatureManager::mpDuckingFeatureStandIn = nullptr;
+    FeatureManager::SetFeatureActive(u"bad_cops", false);
     // The feature no longer asks, but the fade goes on down to the definition's levels.
     Frames(32);
     EXPECT_EQ(AudioMixer::mFeatureFade.getState(), Fade::E_SILENT);
@@ -177,26 +180,26 @@ TEST_F(DuckingTest, AFeatureThatStopsNeedingDuckingMidFadeFinishesTheFadeFirst)
 
 TEST_F(DuckingTest, AShortFadeFeatureDucksAndRecoversInAQuarterSecondEvenWhilePaused)
 {
-    const FeatureDefinition shortFade(0.2f, 0.0f, true);
+    // The super multiplier uses the short fade and silences the music (its effects stay full).
+    FlowManager::mbInGame = true;
     Frames(49);
-    FeatureManager::mpDuckingFeatureStandIn = &shortFade;
+    FeatureManager::SetFeatureActive(u"super_multiplier", true);
     // The simulation is paused: the long fade stands still, the short one runs on game time.
     Frames(9, K_STEP, 0.0f);
-    EXPECT_FLOAT_EQ(Volume(AudioDictionary::E_MIXER_IMPACT), 0.2f);
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_PLAYLIST_MUSIC), 0.0f);
-    EXPECT_EQ(AudioMixer::mFeatureFade.getVolume(), 1.0f) << "the long fade froze";
-    FeatureManager::mpDuckingFeatureStandIn = nullptr;
-    Frames(9, K_STEP, 0.0f);
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_IMPACT), 1.0f);
+    EXPECT_EQ(AudioMixer::mFeatureFade.getVolume(), 1.0f) << "the long fade froze";
+    FeatureManager::SetFeatureActive(u"super_multiplier", false);
+    Frames(9, K_STEP, 0.0f);
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_PLAYLIST_MUSIC), 1.0f);
 
-    // A feature without the short fade follows the long one, which freezes while paused.
-    const FeatureDefinition longFade(0.2f, 0.0f, false);
-    FeatureManager::mpDuckingFeatureStandIn = &longFade;
+    // The slow-down (effects to 0.5) has no short fade: it follows the long one, which freezes
+    // while paused.
+    FeatureManager::SetFeatureActive(u"slow_down", true);
     Frames(30, K_STEP, 0.0f);
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_IMPACT), 1.0f);
     Frames(48);
-    EXPECT_FLOAT_EQ(Volume(AudioDictionary::E_MIXER_IMPACT), 0.2f);
+    EXPECT_FLOAT_EQ(Volume(AudioDictionary::E_MIXER_IMPACT), 0.5f);
 }
 
 TEST_F(DuckingTest, AHudMessageSilencesThePlaylistMusicButNotTheLevelMusic)
@@ -221,10 +224,10 @@ TEST_F(DuckingTest, AHudMessageSilencesThePlaylistMusicButNotTheLevelMusic)
 
     // The wheel of fortune ducks the same way, but not while a feature is active.
     HUDOverlay::mbWheelOfFortunePlayingStandIn = true;
-    FeatureManager::mbFeaturesActiveStandIn = true;
+    FeatureManager::SetFeatureActive(u"bad_cops", true);
     Frames(16);
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_PLAYLIST_MUSIC), 1.0f);
-    FeatureManager::mbFeaturesActiveStandIn = false;
+    FeatureManager::SetFeatureActive(u"bad_cops", false);
     Frames(16);
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_PLAYLIST_MUSIC), 0.0f);
 }

@@ -392,6 +392,22 @@ int HUDOverlay::getGetAftermathMultiplier() const
     return mAftermath.GetMultiplier();
 }
 
+void HUDOverlay::ReachedThreshold()
+{
+    ++miThresholdsReached;
+    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE)
+        return;
+    mArcadeMeter.ReachedThreshold();
+    mArcadeEscapes.GiveEscapeBack();
+}
+
+void HUDOverlay::ReachedFinalThreshold()
+{
+    ++miFinalThresholdReached;
+    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE)
+        mArcadeMeter.ReachedFinalThreshold();
+}
+
 void HUDOverlay::OnSmashbreakerAvailable()
 {
     ++miSmashbreakerAvailable;

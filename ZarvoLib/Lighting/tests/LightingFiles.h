@@ -40,7 +40,7 @@ protected:
         ZarvoLib::LightingMixer::ResetStatics();
         for (const char16_t* name : {u"rain", u"ice", u"fog", u"meteor"})
             ZarvoLib::FeatureManager::SetFeatureActive(name, false);
-        ZarvoLib::SuperFeatureManager::msPlayingSuperFeature.clear();
+        ZarvoLib::SuperFeatureManager::ResetStandIn();
         ZarvoLib::Progression::Reset();
         ZarvoLib::View::mfGameTimestep = 0.0f;
     }

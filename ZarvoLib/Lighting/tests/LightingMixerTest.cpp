@@ -154,13 +154,13 @@ TEST_F(LightingMixerTest, ASuperFeaturesVersionChoosesItsPreset)
     for (const VersionCase& c : cases) {
         LightingMixer::LoadStage();
         LightingMixer::miSuperFeatureLightingVersion = c.version;
-        SuperFeatureManager::msPlayingSuperFeature = c.superFeature;
+        SuperFeatureManager::SetPlaying(vystl::wstring(c.superFeature));
         const size_t presets = LightingMixer::maLightingList.size();
         Steps(31);
         EXPECT_EQ(Current(), Preset(c.key)) << c.version;
         EXPECT_EQ(Current().mName, c.name);
         EXPECT_EQ(LightingMixer::maLightingList.size(), presets) << "no entry is added";
-        SuperFeatureManager::msPlayingSuperFeature.clear();
+        SuperFeatureManager::ResetStandIn();
     }
 }
 
@@ -239,7 +239,7 @@ TEST_F(LightingMixerTest, ATryAgainDuringABlendPutsTheStageInForceAndABlendStart
 TEST_F(LightingMixerTest, ASteadyUpdateAllocatesNothing)
 {
     LightingMixer::LoadStage();
-    SuperFeatureManager::msPlayingSuperFeature = u"super_meteor";
+    SuperFeatureManager::SetPlaying(vystl::wstring(u"super_meteor"));
     FeatureManager::SetFeatureActive(u"fog", true);
     Steps(3);
     const size_t before = vystl::AllocationCount();

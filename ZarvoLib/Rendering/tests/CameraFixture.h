@@ -33,7 +33,7 @@ inline void CleanStatics()
     WorldScreen::mPlayer.Reset();
     WorldScreen::mTrafficManager.UnloadStage();
     ZarvoLib::SuperFeatureManager::mbSuperFeatureWasReached = false;
-    ZarvoLib::SuperFeatureManager::mbPlayingEndSequence = false;
+    ZarvoLib::SuperFeatureManager::mbIsPlayingSuperFeature = false;
     ZoomManager::mZoomTrafficId = ZarvoLib::ObjectId();
     View::mRNG = System::Random();
     View::mfSimTimestep = 0.0f;

@@ -46,7 +46,8 @@ protected:
 
     void TearDown() override
     {
-        FeatureManager::mbRaining = FeatureManager::mbSnowing = false;
+        FeatureManager::SetFeatureActive(u"rain", false);
+        FeatureManager::SetFeatureActive(u"ice", false);
         FeatureManager::mbIsQuaking = FeatureManager::mbIsFadingOutQuake = false;
         ZarvoLib::SuperFeatureManager::ResetStandIn();
     }
@@ -115,13 +116,13 @@ TEST_F(GroundTest, WhileSnowingTheDecalsGiveWayToTheIceDecals)
     ASSERT_NE(Layers().mpIceDecals, nullptr);
     Frame();
     EXPECT_EQ(Layers().mpDecals->getAlpha(), 1.0f);
-    FeatureManager::mbSnowing = true;
+    FeatureManager::SetFeatureActive(u"ice", true);
     for (int i = 0; i < 90; ++i)
         Frame();
     EXPECT_TRUE(Floor().getIsSnow());
     EXPECT_EQ(Layers().mpDecals->getAlpha(), 0.0f) << "the decals are not drawn while it snows";
     EXPECT_EQ(Layers().mpIceDecals->getAlpha(), 1.0f);
-    FeatureManager::mbSnowing = false;
+    FeatureManager::SetFeatureActive(u"ice", false);
     for (int i = 0; i < 90; ++i)
         Frame();
     EXPECT_FALSE(Floor().getIsSnow());
@@ -167,16 +168,17 @@ TEST_F(GroundTest, AWetFloorStaysWetWhenSnowOrAQuakeStarts)
 {
     struct Case {
         const char* what;
-        bool* flag;
+        void (*set)(bool);
     };
-    const Case cases[] = {{"snow", &FeatureManager::mbSnowing}, {"quake", &FeatureManager::mbIsQuaking}};
+    const Case cases[] = {{"snow", [](bool on) { FeatureManager::SetFeatureActive(u"ice", on); }},
+                          {"quake", [](bool on) { FeatureManager::mbIsQuaking = on; }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FeatureManager::mbRaining = true;
+        FeatureManager::SetFeatureActive(u"rain", true);
         for (int i = 0; i < 10; ++i)
             Frame();
         ASSERT_TRUE(Floor().getIsEffectShown());
-        *c.flag = true;
+        c.set(true);
         for (int i = 0; i < 90; ++i)
             Frame();
         EXPECT_TRUE(Floor().getIsEffectShown());
@@ -184,8 +186,8 @@ TEST_F(GroundTest, AWetFloorStaysWetWhenSnowOrAQuakeStarts)
         EXPECT_FALSE(Floor().getIsSnow());
         EXPECT_FALSE(Floor().getIsQuake());
         EXPECT_EQ(Layers().mpDecals->getAlpha(), 1.0f);
-        *c.flag = false;
-        FeatureManager::mbRaining = false;
+        c.set(false);
+        FeatureManager::SetFeatureActive(u"rain", false);
         Floor().UnloadStage(true);
         Floor().LoadStage(true);
     }

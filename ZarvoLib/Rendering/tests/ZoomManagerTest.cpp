@@ -96,7 +96,7 @@ TEST_F(ZoomTest, UnlockedOnlyTheDriveInAgainStartsUnlessAnEndSequencePlays)
     EXPECT_EQ(mCamera.getGetCurrentZoomType(), ZoomManager::E_ZOOM_DRIVE_IN_AGAIN);
 
     mCamera.Reset();
-    ZarvoLib::SuperFeatureManager::mbPlayingEndSequence = true;
+    ZarvoLib::SuperFeatureManager::mbIsPlayingSuperFeature = true;
     mCamera.StartGoodCopsZoom(Vector3(70, 80, 0));
     EXPECT_EQ(mCamera.getGetCurrentZoomType(), ZoomManager::E_ZOOM_GOOD_COPS) << "a finale's end sequence";
 }

@@ -284,7 +284,7 @@ TEST_F(DamageTest, BlastImpactsCountOncePerFifthOfASecondAndSpecialSourcesMarkTh
     Vehicle* missileVictim = Add(&type, Vector3(30.0f, 0.0f, 0.0f));
     Vehicle* missile = Add(&type, Vector3(60.0f, 0.0f, 0.0f));
     MissileTruckManager::mMissileId = *missile->getId();
-    FeatureManager::mbRaining = true;
+    FeatureManager::SetFeatureActive(u"rain", true);
     EXPECT_TRUE(missileVictim->OnSmashbreakerImpact(10, 2, 2.0f, false, nullptr, missile->getId()));
     EXPECT_TRUE(missileVictim->getDestroyedByMissile());
     EXPECT_EQ(WorldScreen::mLightningManager.miThunders, 1) << "ignited in the rain";

@@ -200,8 +200,8 @@ TEST_F(DriveTest, GroundFrictionFollowsTheAxleTheStateAndTheWeather)
         car->SetState(c.state);
         car->mfStopBrake = c.stopBrake;
         car->setVerticalHeight(c.height);
-        FeatureManager::mbRaining = c.rain;
-        FeatureManager::mbSnowing = c.snow;
+        FeatureManager::SetFeatureActive(u"rain", c.rain);
+        FeatureManager::SetFeatureActive(u"ice", c.snow);
         const Vector2 force = car->GetLocalGroundFriction(c.velocity, c.ramp, c.axle);
         EXPECT_NEAR(force.X, c.expected.X, 1.0f);
         EXPECT_NEAR(force.Y, c.expected.Y, 1.0f);

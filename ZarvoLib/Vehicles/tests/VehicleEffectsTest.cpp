@@ -171,7 +171,7 @@ TEST_F(EffectsTest, TheTornadoHitsAVehicleOnceBetweenFourAndEightSeconds)
     VehicleType type = MakeType(settings);
     Vehicle* car = Add(&type, Vector3(0.0f, 0.0f, 0.0f));
     SuperFeatureManager::SetPlaying(ESuperFeature::E_TORNADO);
-    SuperFeatureManager::mfFeaturePower = 0.5f;
+    SuperFeatureManager::mfSuperFeaturePower = 0.5f;
     SuperFeatureManager::mfTornadoLayerRadius = 0.0f;
     int hitAt = -1;
     for (int step = 1; step <= 8 * 30 + 1 && hitAt < 0; ++step) {
@@ -185,7 +185,7 @@ TEST_F(EffectsTest, TheTornadoHitsAVehicleOnceBetweenFourAndEightSeconds)
     for (int step = 0; step < 300; ++step)
         car->UpdateTornadoForces();
     EXPECT_EQ(car->getHealth(), 300 - 85) << "once";
-    SuperFeatureManager::mfFeaturePower = 3.0f;
+    SuperFeatureManager::mfSuperFeaturePower = 3.0f;
     car->HitBySuperFeature();
     EXPECT_EQ(car->getCurrentState(), Vehicle::E_VEHICLE_STATE_EXPLODED) << "below 1 it explodes at once";
 }

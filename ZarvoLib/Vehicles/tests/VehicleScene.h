@@ -125,7 +125,8 @@ public:
         WorldScreen::mbDrawingShadow = false;
         Ground::mPuddleManager.Reset();
         SuperFeatureManager::ResetStandIn();
-        FeatureManager::mbRaining = FeatureManager::mbSnowing = false;
+        FeatureManager::SetFeatureActive(u"rain", false);
+        FeatureManager::SetFeatureActive(u"ice", false);
         FeatureManager::SetFeatureActive(Vehicle::ksGasFeatureName, false);
         FeatureManager::mManholeManager = ManholeManager();
         FeatureManager::mMagnetManager = Magnet();

@@ -101,7 +101,7 @@ void Player::Reset()
     miCurrentVehicle = -1;
     mfInactiveTime = 0.0f;
     mfDisabledTime = -1.0f;
-    mbDisabled = mbSmashbreakerAvailable = false;
+    mbDisabled = mbAfterflickDisabled = mbSmashbreakerAvailable = false;
     miSmashbreakersFired = 0;
     ResetLastTouchPoint();
     mDriveInTouchSplineManager.miState = DriveInTouchSplineManager::E_STATE_IDLE;
@@ -114,7 +114,7 @@ void Player::LoadStage()
     miCurrentVehicle = -1;
     mfInactiveTime = 0.0f;
     mfDisabledTime = -1.0f;
-    mbDisabled = mbSmashbreakerAvailable = false;
+    mbDisabled = mbAfterflickDisabled = mbSmashbreakerAvailable = false;
     miSmashbreakersFired = 0;
     ResetLastTouchPoint();
 }
@@ -381,7 +381,7 @@ void Player::AdoptVehicle(BasePlayerVehicle* vehicle)
 
 bool Player::getIsAfterflickActive() const
 {
-    if (mbDisabled || !getHasAVehicle())
+    if (mbDisabled || mbAfterflickDisabled || !getHasAVehicle())
         return false;
     BasePlayerVehicle* vehicle = getCurrentPlayerVehicle();
     return !vehicle->getImpactingWithBarrier() && vehicle->getIsAfterflickActive();

@@ -15,6 +15,7 @@ using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
 using ZarvoLib::Object;
 using ZarvoLib::SuperFeatureManager;
+using ZarvoLib::UnbuiltSuperFeature;
 using ZarvoLib::View;
 using ZarvoLib::WorldScreen;
 namespace ESuperFeature = ZarvoLib::ESuperFeature;
@@ -145,19 +146,19 @@ TEST_F(ObjectForcesTest, TheTornadoSwirlsPullsTowardsTheRingAndLifts)
     }
 }
 
-// While a finale feature plays and hits everywhere, every object but the player's vehicle is
-// hit, once.
+// While a finale feature plays and hits everywhere (in the play area), every object but the
+// player's vehicle is hit, once.
 TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
 {
     const int features[] = {ESuperFeature::E_PLANE, ESuperFeature::E_TIDAL_WAVE, ESuperFeature::E_MONSTER,
                             ESuperFeature::E_METEOR, ESuperFeature::E_UFO};
     for (int feature : features) {
         SCOPED_TRACE(feature);
-        Place(mTarget, 10.0f, 10.0f);
-        Place(mPlayer, 30.0f, 10.0f,
+        Place(mTarget, 10.0f, 40.0f);
+        Place(mPlayer, 30.0f, 40.0f,
               static_cast<Object::EType>(Object::E_TYPE_PLAYER_VEHICLE | Object::E_TYPE_VEHICLE));
         SuperFeatureManager::SetPlaying(static_cast<ESuperFeature::ESuperFeature>(feature));
-        SuperFeatureManager::mbHitsEverywhere = true;
+        UnbuiltSuperFeature::mbHitsEverywhere = true;
         mTarget.Update();
         mPlayer.Update();
         EXPECT_TRUE(mTarget.getHitBySuperFeature());
@@ -165,9 +166,9 @@ TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
         mTarget.Unload();
         mPlayer.Unload();
     }
-    Place(mTarget, 10.0f, 10.0f);
+    Place(mTarget, 10.0f, 40.0f);
     SuperFeatureManager::SetPlaying(ESuperFeature::E_PLANE);
-    SuperFeatureManager::mbHitsEverywhere = false;
+    UnbuiltSuperFeature::mbHitsEverywhere = false;
     mTarget.Update();
     EXPECT_FALSE(mTarget.getHitBySuperFeature()) << "a feature that misses the point";
 }

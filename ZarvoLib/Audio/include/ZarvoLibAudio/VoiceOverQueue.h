@@ -1,8 +1,22 @@
 #pragma once
 // The queue of voice-over lines with their subtitles. Static; main thread only. In this form no
-// line is ever queued.
+// line is ever played: a request is taken and kept among the latest ones asked for (tests read
+// them), and nothing else happens.
+
+#include "VySTL/vector.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 
 namespace ZarvoLib {
+
+// A request for one line of a run of alternative voice-over lines, with its priority (a higher
+// priority is played first).
+class VoiceOverRequest {
+public:
+    VoiceOverRequest(AudioDictionary::Range range, int priority) : mRange(range), miPriority(priority) { }
+
+    AudioDictionary::Range mRange;
+    int miPriority;
+};
 
 class VoiceOverQueue {
 public:
@@ -15,6 +29,12 @@ public:
     // True while lines wait in the queue (never, in this form; tests set it).
     static bool getIsQueuing() { return mbIsQueuing; }
     static inline bool mbIsQueuing = false;
+    // Takes the request (owned from now on).
+    static void AddToQueue(VoiceOverRequest* request);
+    // The latest requests taken, oldest first (at most KI_MAX_KEPT).
+    static constexpr int KI_MAX_KEPT = 16;
+    static const vystl::vector<VoiceOverRequest>& getRequested() { return maRequested; }
+    static void ClearRequested() { maRequested.clear(); }
 
     // Test aids: calls since start (or the last ResetCounters).
     struct Counters {
@@ -26,6 +46,7 @@ public:
 
 private:
     static Counters mCounters;
+    static inline vystl::vector<VoiceOverRequest> maRequested;
 };
 
 } // namespace ZarvoLib

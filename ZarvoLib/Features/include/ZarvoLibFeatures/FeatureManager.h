@@ -1,91 +1,180 @@
 #pragma once
-// The gameplay features' states that world objects, the camera, the lighting and the audio mixer
-// read: the quake, the weather, which features are active by key, the manhole, magnet and
-// ice-cream van features, and the features' ducking. No feature runs yet: the answers come from
-// the stand-in state below (nothing active until a test or tool sets it).
+// The owner of every gameplay feature and of the feature table. It builds the 26 definition rows,
+// creates one object per feature and files both under the same keys; fans the world screen's
+// lifecycle calls, frame update and draw passes out to the features in key order; starts a
+// feature by key (cancelling whatever feature runs); answers what the rest of the game asks about
+// features (is it raining, is the traffic sped up, is any feature active); and builds the
+// standard feature HUD message request. All static; main thread only.
+//
+// A key whose feature class is not built yet holds a bare Feature: a trigger makes it active for
+// its definition's time (its HUD message and effects come with its class) and the creation is
+// logged. The quake's flags and the magnet, manhole, ice-cream van, pizza van and bank van objects
+// below keep the state their classes will own; tests and tools set it until then.
+
+#include <memory>
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
+#include "VySTL/vector.h"
+#include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
+#include "Z4Strings/StringId.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibFeatures/Feature.h"
+#include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/IceCreamVanManager.h"
 #include "ZarvoLibFeatures/Magnet.h"
 #include "ZarvoLibFeatures/ManholeManager.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
-#include "ZarvoLibFeatures/FeatureDefinition.h"
+#include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibRendering/Ground.h"
+#include "ZarvoLibResources/ImageDictionary.h"
 
 namespace ZarvoLib {
 
 class Camera;
+class MixerInstance;
 
 class FeatureManager {
 public:
-    // An earthquake is in progress (the quake hole acts only then), and it is fading out. No
-    // feature runs yet: the stand-in state below.
+    using Vector2 = Microsoft::Xna::Framework::Vector2;
+    using Vector3 = Microsoft::Xna::Framework::Vector3;
+
+    // The definition rows by key. The map owns nothing: the rows live for the whole process.
+    class FeatureDefinitionSet {
+    public:
+        // Adds a row unless the key has one already (the first row of a key wins). The icon and
+        // its wheel scale come before the type, unlike the row's own constructor.
+        void Add(const vystl::wstring& key, ImageDictionary::EImage image, float wheelIconScale,
+                 FeatureDefinition::EType type, float duration, EBonusScoreType bonusScoreType,
+                 AudioDictionary::EAudio loopAudio, bool showFeatureScore, float scoreIconScale,
+                 AudioDictionary::Range titleVoiceOver, AudioDictionary::Range secondVoiceOver,
+                 float secondVoiceOverDelay, bool endCountdown, AudioDictionary::EAudio endAudio,
+                 float primaryDuckLevel, float secondaryDuckLevel, bool useShortDuckFade);
+
+        vystl::map<vystl::wstring, FeatureDefinition*> maDefinitions;
+    };
+
+    // The screen offset of feature HUD messages in the timed mode, pixels.
+    static constexpr Vector2 K_WHEEL_OF_FORTUNE_OFFSET{0.0f, 190.0f};
+    // The multiplier of the super multiplier feature.
+    static constexpr int KI_SUPER_MULTIPLIER = 3;
+
+    // The 26 definition rows (nothing once prepared).
+    static void Construct();
+    // One object per feature, filed under its key (nothing once prepared). Construct first.
+    static void Prepare();
+    // Files the feature under the key with the key's definition (null when the key has none); a
+    // key already filed keeps its first feature.
+    static void AddFeature(const vystl::wstring& key, Feature* feature);
+    // The definition of the key; null (leaving an empty entry) for a key without one.
+    static FeatureDefinition* GetFeatureDefinition(const vystl::wstring& key);
+
+    static void LoadGlobal();
+    // Also empties the definition set (the rows stay) and releases the end-countdown sounds.
+    static void UnloadGlobal();
+    static void LoadLevel();
+    static void UnloadLevel();
+    // The features the current stage uses are loaded, in key order; the special-vehicle counters
+    // are zeroed before and after.
+    static void LoadStage();
+    static void UnloadStage();
+    static void Reset();
+    static void RestartLevel();
+    static void OnStageTryAgain();
+    static void RemovePhysics();
+    static void StopAndDestroyFeatureAudio();
+    // Each frame of a feature-mode level (arcade or timed): every feature's update and end
+    // countdown, then the feature and special-vehicle thresholds.
+    static void Update();
+    static void DrawOnGround(Camera& camera);
+    static void DrawObjectsInWorld(Camera& camera);
+    static void DrawOverObjectsInWorld(Camera& camera);
+
+    // Cancels every active feature and the queued HUD messages and music duck; then triggers the
+    // key's feature unless the key has no definition or a feature's message still shows.
+    static void TriggerFeature(const vystl::wstring& key);
+    // Cancels every active feature, the queued HUD messages and the music duck.
+    static void CancelCurrentFeature();
+    // The standard feature HUD message request (new; the caller hands it on).
+    static HUDMessageData* GetHUDMessage(HUDMessageData::EType type, ImageDictionary::EImage image,
+                                         FeatureDefinition::EType messageType, float displayTime,
+                                         StringId::EStringId topLine, StringId::EStringId mainLine,
+                                         StringId::EStringId bottomLine, AudioDictionary::EAudio sound,
+                                         bool useDefaultSound);
+    static HUDMessageData* GetHUDMessage(HUDMessageData::EType type, ImageDictionary::EImage image,
+                                         FeatureDefinition::EType messageType, float displayTime,
+                                         StringId::EStringId topLine, StringId::EStringId mainLine,
+                                         StringId::EStringId bottomLine);
+
+    // Whether the current stage uses the feature: an arcade stage names it in a threshold, a
+    // timed stage on its wheel of fortune; no other mode uses features.
+    static bool StageContainsFeature(const vystl::wstring& key);
+    // The key's feature is active; false for a key without definition or feature.
+    static bool IsFeatureActive(const vystl::wstring& key);
+    static bool AreFeaturesActive();
+    // A feature that shows its score runs (escapes then do not count).
+    static bool AreScoringFeaturesActive();
+    static bool AreFeaturesOtherThanAmbulanceAndBankVanActive();
+    // The answer of the first feature (key order) scoring into the record; false when none does.
+    static bool ShouldShowFeatureScore(EBonusScoreType type);
+    // The definition of the first feature (key order) that needs the mixer to duck other sounds;
+    // null when none does or no level is played.
+    static const FeatureDefinition* TryGetFeatureNeedingDuckingDefinition();
+
+    // An earthquake is in progress (the quake hole acts only then), and it is fading out: the
+    // quake feature's flags (set only while it is active).
     static bool getIsQuaking() { return mbIsQuaking; }
     static bool getIsFadingOutQuake() { return mbIsFadingOutQuake; }
-    // The rain feature's state: 0 when it does not rain.
-    static int getRainingState() { return mbRaining ? 1 : 0; }
-    // The features' drawing on the ground (the world's effects on the ground). None yet.
-    static void DrawOnGround(Camera& /*camera*/) { }
-    // Whether the feature of that name ("rain", "ice", "fog", "meteor", "gas", "manhole", ...) is
-    // active. No feature runs yet: only a name marked with SetFeatureActive is.
-    static bool IsFeatureActive(const vystl::wstring& name) { return msActiveFeatures.count(name) != 0; }
-    // Stand-in for the features' own state until they exist (tests and tools).
-    static void SetFeatureActive(const vystl::wstring& name, bool active)
-    {
-        if (active)
-            msActiveFeatures.insert(name);
-        else
-            msActiveFeatures.erase(name);
-    }
+    // The weather, 4 s of game time after its feature started: 2 while it rains, else 0.
+    static int getRainingState() { return getIsRaining() ? 2 : 0; }
+    static bool getIsRaining() { return IsWeatherOn(u"rain"); }
+    static bool getIsSnowing() { return IsWeatherOn(u"ice"); }
+    // The traffic speed features: every splined vehicle drives faster or slower.
+    static bool getIsTrafficSpedUp() { return IsFeatureActive(u"speed_up"); }
+    static bool getIsTrafficSlowed() { return IsFeatureActive(u"slow_down"); }
+    // The super multiplier runs (the player's vehicle twinkles).
+    static bool getIsInSuperMultiplier() { return IsFeatureActive(u"super_multiplier"); }
+    static int getGetSuperMultiplier() { return KI_SUPER_MULTIPLIER; }
     // Where the sinkhole quake opens, in metres: (646, 640) pixels of the ground.
-    static Microsoft::Xna::Framework::Vector3 getQuakePosition()
+    static Vector3 getQuakePosition()
     {
         return {646.0f / Ground::getGroundScale(), 640.0f / Ground::getGroundScale(), 0.0f};
     }
-    static bool getIsRaining() { return mbRaining; }
-    static bool getIsSnowing() { return mbSnowing; }
-    // The super multiplier runs (stand-in state): the player's vehicle twinkles.
-    static bool getIsInSuperMultiplier() { return mbInSuperMultiplier; }
-    static inline bool mbInSuperMultiplier = false;
-    // The traffic speed features: every splined vehicle drives 15 mph faster or slower.
-    static bool getIsTrafficSpedUp() { return mbTrafficSpedUp; }
-    static bool getIsTrafficSlowed() { return mbTrafficSlowed; }
-    // A scoring feature runs (escapes then do not count).
-    static bool AreScoringFeaturesActive() { return mbScoringFeaturesActive; }
 
+    // The feature filed under the key; null when none is.
+    static Feature* GetFeature(const vystl::wstring& key);
+    // Test and tool aid: puts the key's feature straight into the middle of its active time (long
+    // enough active for the weather to show) or back to idle, preparing the manager first.
+    static void SetFeatureActive(const vystl::wstring& key, bool active);
+
+    static inline FeatureDefinitionSet mAllFeaturesDefinitionSet;
+    // Every feature by key, iterated in ascending key order.
+    static inline vystl::map<vystl::wstring, Feature*> maFeatures;
+    // The keys loaded for the current stage, in load order.
+    static inline vystl::vector<vystl::wstring> maFeaturesLoaded;
+    // The shared handles of the end countdown's lines and of the end sound.
+    static inline MixerInstance* mEndWarningInstance = nullptr;
+    static inline MixerInstance* mEndGongInstance = nullptr;
+    static inline bool mbIsPrepared = false;
+
+    // The state the quake, magnet, manhole, ice-cream van, pizza van and bank van features will
+    // own (tests and tools set it until their classes are built).
+    static inline bool mbIsQuaking = false;
+    static inline bool mbIsFadingOutQuake = false;
     static inline ManholeManager mManholeManager;
     static inline Magnet mMagnetManager;
     static inline IceCreamVanManager mIceCreamVanManager;
     static inline PizzaVanManager mPizzaVanManager;
     static inline BankVanManager mBankVanManager;
 
-    // Stand-in weather.
-    static inline bool mbRaining = false;
-    static inline bool mbSnowing = false;
-    static inline bool mbTrafficSpedUp = false;
-    static inline bool mbTrafficSlowed = false;
-    static inline bool mbScoringFeaturesActive = false;
-    // The definition of the first feature that needs the mixer to duck other sounds; null when
-    // none does or no level is played. No feature runs yet: the stand-in below.
-    static const FeatureDefinition* TryGetFeatureNeedingDuckingDefinition()
-    {
-        return mpDuckingFeatureStandIn;
-    }
-    // Whether any feature is active. No feature runs yet: the stand-in below.
-    static bool AreFeaturesActive() { return mbFeaturesActiveStandIn; }
-
-    // Stand-in state until the features exist (tests and tools).
-    static inline const FeatureDefinition* mpDuckingFeatureStandIn = nullptr;
-    static inline bool mbFeaturesActiveStandIn = false;
-
-    // Stand-in state of the quake feature until it exists (tests and tools).
-    static inline bool mbIsQuaking = false;
-    static inline bool mbIsFadingOutQuake = false;
-
 private:
-    static inline vystl::set<vystl::wstring> msActiveFeatures;
+    static bool IsWeatherOn(const vystl::wstring& key);
+    static void ZeroSpecialVehicleCounters();
+
+    // The rows and features, kept for the whole process.
+    static inline vystl::vector<std::unique_ptr<FeatureDefinition>> maDefinitionStore;
+    static inline vystl::vector<std::unique_ptr<Feature>> maFeatureStore;
 };
 
 } // namespace ZarvoLib

@@ -5,6 +5,7 @@
 // stand-in state below says none does until a test or tool sets it.
 
 #include "XnaFramework/Vector3.h"
+#include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibWorld/ObjectId.h"
 
 namespace ZarvoLib {
@@ -40,17 +41,6 @@ public:
 
     // Stand-in: the one object whose blast counts as detonated.
     static inline const Object* mpDetonated = nullptr;
-};
-
-class LastHurrah {
-public:
-    using Vector3 = Microsoft::Xna::Framework::Vector3;
-    static bool getInLastHurrah() { return mbInLastHurrah; }
-    static float GetExplosionTime(Vector3 /*from*/, Vector3 /*to*/) { return KF_FEATURE_EXPLOSION_TIME; }
-
-    static inline bool mbInLastHurrah = false;
-    // The last hurrah's HUD message; none at start-up.
-    static HUDMessageID mHUDMessageID;
 };
 
 class MissileTruckManager {

@@ -1,82 +1,152 @@
 #pragma once
-// The finale super features' states that world objects, the camera, the lighting and the audio
-// mixer read. No finale runs yet: every query answers from the stand-in state below, which says
-// that none plays and nothing is hit until a test or tool sets it.
+// The finales of the arcade mode. When the zudav count reaches a stage's final threshold the world
+// screen's end-stage sequence hands the stage over to the stage's super feature: the manager shows
+// the start message with the finale's power (from the escapes), triggers the feature, follows it
+// to its end, fades the music out, shows the end message and then reports the finale over
+// (getIsFinished), whereupon the world screen finishes the level. It owns one object of each of
+// the six finales for the whole process, picks the stage's one at stage load, answers the world
+// objects' questions (is a finale playing, does it hit this point) and forwards the draw passes.
+//
+// A stage that names no super feature (or no known one) has none: the queries then answer their
+// "none" values, and a hand-over without one is a stage data error that ends the level at once.
+// The finales whose classes are not built yet are unbuilt super features that end at once; the
+// tornado, UFO, tidal wave and monster queries answer the stand-in values below until their
+// classes are built. All static; main thread only.
 
+#include <memory>
+
+#include "VySTL/map.h"
 #include "VySTL/string.h"
+#include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
+#include "Z4Strings/StringId.h"
+#include "ZarvoLibFeatures/SuperFeature.h"
+#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibWorld/ObjectId.h"
 
 namespace ZarvoLib {
 
-namespace ESuperFeature {
-enum ESuperFeature : int {
-    E_UFO = 0,
-    E_TORNADO = 1,
-    E_PLANE = 2,
-    E_METEOR = 3,
-    E_TIDAL_WAVE = 4,
-    E_MONSTER = 5,
-};
-} // namespace ESuperFeature
+class Camera;
+class MixerInstance;
 
 class SuperFeatureManager {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
 
-    // The super features' keys, by ESuperFeature.
+    // The super features' keys, by ESuperFeature (case matters).
     static constexpr const char16_t* KA_KEYS[] = {u"UFO",          u"tornado",    u"plane",
                                                   u"super_meteor", u"tidal_wave", u"monster"};
+    // The music falls from full to silent over this long (game seconds) before the end message.
+    static constexpr float KF_MUSIC_FADE_TIME = 1.3f;
+    // The hit test counts a band this wide (metres) around the play area.
+    static constexpr float KF_HIT_MARGIN = -10.0f;
 
-    static bool getIsPlayingUFO() { return IsPlaying(ESuperFeature::E_UFO); }
-    static bool getIsPlayingTornado() { return IsPlaying(ESuperFeature::E_TORNADO); }
-    static bool getIsPlayingPlane() { return IsPlaying(ESuperFeature::E_PLANE); }
-    static bool getIsPlayingMeteor() { return IsPlaying(ESuperFeature::E_METEOR); }
-    static bool getIsPlayingTidalWave() { return IsPlaying(ESuperFeature::E_TIDAL_WAVE); }
-    static bool getIsPlayingMonster() { return IsPlaying(ESuperFeature::E_MONSTER); }
-    // Whether a playing super feature of that kind hits the point (metres).
-    static bool HasHitPosition(const Vector3& /*position*/, ESuperFeature::ESuperFeature feature)
-    {
-        return IsPlaying(feature) && mbHitsEverywhere;
-    }
-    // Whether the super feature of that name ("UFO", "tornado", "plane", "super_meteor",
-    // "tidal_wave", "monster") plays.
-    static bool IsSuperFeaturePlaying(const vystl::wstring& name)
-    {
-        return !msPlayingSuperFeature.empty() && name == msPlayingSuperFeature;
-    }
-    // Whether the stage's super feature was reached this stage.
+    // The name table and the start messages' main lines.
+    static void Initialise();
+    // Creates the six finales (once per process in the game) and initialises each.
+    static void Construct();
+    static void LoadGlobal();
+    static void UnloadGlobal();
+    static void LoadLevel();
+    static void UnloadLevel();
+    // Picks the stage's finale (none for a stage without a known name) and loads it.
+    static void LoadStage();
+    static void UnloadStage();
+    static void OnStageTryAgain();
+    static void RestartLevel();
+
+    // The end sequence, called by the world screen. The start message with the finale's power
+    // (the name is not used: the finale was picked at stage load).
+    static void PlayStartHUDMessage(const vystl::wstring& name);
+    static bool IsStartHudMessageFinished();
+    // Starts the finale, its music and its screen effects.
+    static void TriggerSuperFeature();
+    // Every frame of the world screen, paused or not.
+    static void Update();
+    static bool getIsFinished() { return mbFinished; }
+    static void setIsFinished(bool finished) { mbFinished = finished; }
+
+    // The end sequence runs (from the start message to the end of the end message).
+    static bool IsPlayingEndSequence() { return mbIsPlayingSuperFeature; }
+    static bool getIsPlayingEndMessage() { return mbPlayingEndHUD; }
+    static bool getPlayingCurrentSuperFeature();
+    static EBonusScoreType GetCurrentBonusType();
+    static bool ShouldShowFeatureScore();
     static bool getSuperFeatureWasReached() { return mbSuperFeatureWasReached; }
-    // Whether a super feature's end sequence plays.
-    static bool IsPlayingEndSequence() { return mbPlayingEndSequence; }
-    // The finale's power, 0 to 1.
-    static float GetFeaturePower() { return mfFeaturePower; }
+    static bool getIsPlayingTornado() { return IsTypePlaying(ESuperFeature::E_TORNADO); }
+    static bool getIsPlayingUFO() { return IsTypePlaying(ESuperFeature::E_UFO); }
+    static bool getIsPlayingPlane() { return IsTypePlaying(ESuperFeature::E_PLANE); }
+    static bool getIsPlayingMeteor() { return IsTypePlaying(ESuperFeature::E_METEOR); }
+    static bool getIsPlayingTidalWave() { return IsTypePlaying(ESuperFeature::E_TIDAL_WAVE); }
+    static bool getIsPlayingMonster() { return IsTypePlaying(ESuperFeature::E_MONSTER); }
+    // The type of a key; -1 for a name that is no key.
+    static int GetSuperFeatureType(const vystl::wstring& name);
+    // The score record of the key's finale; none for a name that is no key.
+    static EBonusScoreType GetSuperFeatureBonusType(const vystl::wstring& name);
+    static bool IsSuperFeaturePlaying(const vystl::wstring& name);
+    // The HUD image of the type; image 20 for any other value.
+    static ImageDictionary::EImage GetSuperFeatureImage(int type);
+    // Whether the playing finale of the type hits the point (metres); never more than 10 m outside
+    // the play area.
+    static bool HasHitPosition(const Vector3& position, ESuperFeature::ESuperFeature type);
+
+    // The power: raw 4 (no escape) down to -1 (five or more), as a percentage 100 down to 0; the
+    // power the HUD's power bar settled on (1 is a full bar).
+    static int getRawPowerNumber() { return miSuperFeatureRawPower; }
+    static int getPowerPercentage();
+    static void SetSuperFeaturePower(float power) { mfSuperFeaturePower = power; }
+    static float GetFeaturePower() { return mfSuperFeaturePower; }
+
+    // Where the camera goes when the finale is triggered.
+    static Vector3 GetDesiredCameraLookAtPosition();
+    static float GetDesiredCameraElevation();
+    static float GetDesiredCameraDistance();
+
+    static void DrawObjectsInWorld(Camera& camera);
+    static void Draw(Camera& camera);
+    static void DrawOverObjectsInWorld(Camera& camera);
+
+    // The finales' own answers (stand-in values until their classes are built).
     static bool getIsUFOLanding() { return mbUFOLanding; }
     static Vector3 getUFOPosition() { return mUFOPosition; }
-    // The tornado's position (the game passes 0).
-    static Vector3 GetTornadoPosition(float /*time*/) { return mTornadoPosition; }
-    // The tornado layer the object is assigned to: its centre with its height in z, and its
-    // radius (metres).
+    static Vector3 GetTornadoPosition(float /*height*/) { return mTornadoPosition; }
     static Vector3 GetTornadoLayerPosition(const ObjectId* /*object*/) { return mTornadoLayerPosition; }
     static float GetTornadoLayerRadius(const ObjectId* /*object*/) { return mfTornadoLayerRadius; }
-    // The forces of the monster's feet and of the tidal wave at a position.
     static Vector2 GetMonsterFootForce(const Vector3& /*position*/) { return mMonsterFootForce; }
     static Vector2 GetTidalWaveForce(const Vector3& /*position*/) { return mTidalWaveForce; }
-    // Whether a playing super feature wets the ground (the tidal wave).
     static bool getIsGroundWet() { return mbIsGroundWet; }
-    // The monster's footprints are removed from the ground. None are made yet.
     static void ClearMonsterFootprints() { }
 
-    // Stand-in state until the super features exist (tests and tools): the key of the one that
-    // plays (empty: none), whether it hits every point, and the values the queries give.
-    static inline vystl::wstring msPlayingSuperFeature;
+    // The six finales in the order tornado, UFO, plane, super meteor, tidal wave, monster.
+    static inline vystl::vector<SuperFeature*> maSuperFeature;
+    static inline SuperFeature* mTornado = nullptr;
+    static inline SuperFeature* mUFO = nullptr;
+    static inline SuperFeature* mPlane = nullptr;
+    static inline SuperFeature* mMeteor = nullptr;
+    static inline SuperFeature* mTidalWave = nullptr;
+    static inline SuperFeature* mMonster = nullptr;
+    static inline SuperFeature* mCurrentSuperFeature = nullptr;
+    static inline vystl::map<vystl::wstring, ESuperFeature::ESuperFeature> mSuperFeatureDefinitions;
+    static inline vystl::map<int, StringId::EStringId> mStartHUDMessageLine;
+    static inline float mfSuperFeaturePower = 0.0f;
+    static inline int miSuperFeatureRawPower = 0;
+    static inline bool mbIsPlayingSuperFeature = false;
+    static inline bool mbPlayingStartHUD = false;
+    static inline bool mbPlayingEndHUD = false;
     static inline bool mbSuperFeatureWasReached = false;
-    static inline bool mbPlayingEndSequence = false;
-    static inline bool mbHitsEverywhere = false;
+    static inline bool mbFinished = false;
+    static inline bool mbFadingMusic = false;
+    static inline float mfMusicFade = 0.0f;
+    static inline MixerInstance* mMusicInstance = nullptr;
+    static inline MixerInstance* mFeatureAudioInstance = nullptr;
+    static inline HUDMessageID mStartHUDMessageID;
+    static inline HUDMessageID mEndHUDMessageID;
+
+    // Stand-in answers of the finales not built yet (tests and tools).
     static inline bool mbIsGroundWet = false;
-    static inline float mfFeaturePower = 0.0f;
     static inline bool mbUFOLanding = false;
     static inline Vector3 mUFOPosition;
     static inline Vector3 mTornadoPosition;
@@ -85,24 +155,24 @@ public:
     static inline Vector2 mMonsterFootForce;
     static inline Vector2 mTidalWaveForce;
 
-    // The stand-in: the feature plays.
-    static void SetPlaying(ESuperFeature::ESuperFeature feature) { msPlayingSuperFeature = KA_KEYS[feature]; }
-    // The stand-in state back to "nothing plays".
-    static void ResetStandIn()
-    {
-        msPlayingSuperFeature.clear();
-        mbSuperFeatureWasReached = mbPlayingEndSequence = mbHitsEverywhere = mbUFOLanding = mbIsGroundWet =
-            false;
-        mfFeaturePower = mfTornadoLayerRadius = 0.0f;
-        mUFOPosition = mTornadoPosition = mTornadoLayerPosition = Vector3();
-        mMonsterFootForce = mTidalWaveForce = Vector2();
-    }
+    // Test and tool aids: the finale of the type (or key) plays and no other does, creating the
+    // finales first; and everything back to "nothing plays".
+    static void SetPlaying(ESuperFeature::ESuperFeature type);
+    static void SetPlaying(const vystl::wstring& name);
+    static void ResetStandIn();
 
 private:
-    static bool IsPlaying(ESuperFeature::ESuperFeature feature)
-    {
-        return msPlayingSuperFeature == KA_KEYS[feature];
-    }
+    static bool IsTypePlaying(ESuperFeature::ESuperFeature type);
+    static SuperFeature* FindByType(int type);
+    // Picks the finale the name keys; none for an empty or unknown name.
+    static void SelectCurrent(const vystl::wstring& name);
+    static void UpdateEndHUDMessage();
+    // A hand-over without a finale: the stage's data names none, so the level ends.
+    static void EndWithoutFinale(const char* step);
+
+    static inline vystl::vector<std::unique_ptr<SuperFeature>> maStore;
+    // The level was ended for want of a finale in this stage (once a stage).
+    static inline bool mbEndedWithoutFinale = false;
 };
 
 } // namespace ZarvoLib

@@ -156,6 +156,16 @@ public:
     void AddTimeOn(float seconds);
     // Outside the arcade mode true; in it, the escapes gauge's final animation has finished.
     bool IsFinalEscapedAnimationFinished() const;
+    // The feature thresholds' moments (each also counted): the escaped meter comes up beside a
+    // feature's HUD message; a threshold is reached (in the arcade mode the meter plays its
+    // threshold animation and the escapes gauge gives an escape back); the final threshold is
+    // reached, each frame it stays so (in the arcade mode the meter's drumroll stops).
+    void ShowEscapedMeter() { ++miEscapedMeterShown; }
+    void ReachedThreshold();
+    void ReachedFinalThreshold();
+    int miEscapedMeterShown = 0;
+    int miThresholdsReached = 0;
+    int miFinalThresholdReached = 0;
     // A crashed vehicle was pushed out of the junction.
     void OnVehiclePushedOffScreen() { ++miPushedOffScreen; }
     // The player has been busted: the bar turns to its busted artwork, the busted display shows

@@ -86,6 +86,7 @@ public:
         int miStartPlayingStage = 0;
         int miOnStageTryAgain = 0;
         int miRestartLevel = 0;
+        int miFinishedLevel = 0;
     };
     const Counters& GetCounters() const { return mCounters; }
 
@@ -159,6 +160,38 @@ public:
 
     // Hands the request (owned by the HUD from now on) to the HUD message queue; its id.
     static HUDMessageID RequestHUDMessage(HUDMessageData* request);
+    // Frees every queued and shown HUD message.
+    static void ClearHUDMessages() { HUDOverlay::ClearHUDMessages(); }
+    // The level's end by zudav-over has been detected.
+    static bool IsZudavOverDetected() { return mbZudavOverDetected; }
+    // A reached feature threshold gives one escape back (stand-in: the escapes count one less).
+    static void GiveEscapeBack()
+    {
+        if (miNumEscapedStandIn > 0)
+            --miNumEscapedStandIn;
+    }
+    // The wheel of fortune of the timed mode: started, just finished, the key of the feature it
+    // chose, and done with. Until the wheel is built these follow the stand-in state below.
+    static void TriggerWheelOfFortune() { ++miWheelOfFortunesStarted; }
+    static bool HasWheelOfFortuneJustFinished() { return mbWheelOfFortuneJustFinishedStandIn; }
+    static vystl::wstring WheelOfFortuneChosenFeatureName() { return msWheelOfFortuneChoiceStandIn; }
+    static void WheelOfFortuneFinish() { mbWheelOfFortuneJustFinishedStandIn = false; }
+    static inline int miWheelOfFortunesStarted = 0;
+    static inline bool mbWheelOfFortuneJustFinishedStandIn = false;
+    static inline vystl::wstring msWheelOfFortuneChoiceStandIn;
+    // Whether the point (metres) lies in the play area grown by the margins (negative margins
+    // grow it, so a band of that width around it counts).
+    static bool IsPointInPlayArea(Vector3 point, float marginX, float marginY)
+    {
+        const Vector4 area = GetPlayAreaRectangle(false);
+        return point.X >= area.X + marginX && point.X <= area.Z - marginX && point.Y >= area.Y + marginY &&
+               point.Y <= area.W - marginY;
+    }
+    // The ticker-tape shower over the end of the level's last stage.
+    static void setIsShoweringTickerTape(bool showering) { mbShoweringTickerTape = showering; }
+    static inline bool mbShoweringTickerTape = false;
+    // The level is over: the flow moves on to its results (counted in this form).
+    void FinishedLevel() { ++mCounters.miFinishedLevel; }
 
     static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
     // Whether the music is ducked while a vehicle is chosen: never.

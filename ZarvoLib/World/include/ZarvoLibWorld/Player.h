@@ -97,7 +97,11 @@ public:
         return maVehicles[static_cast<size_t>(miCurrentVehicle)];
     }
     bool getHasAVehicle() const { return !maVehicles.empty(); }
+    // The player's vehicle at the index (current or retired); null out of range.
+    BasePlayerVehicle* GetVehicle(int index) const { return VehicleAt(index); }
+    // False while the afterflick is disabled (the timed mode's finale disables it for the stage).
     bool getIsAfterflickActive() const;
+    void setAfterflickDisabled(bool disabled) { mbAfterflickDisabled = disabled; }
     bool getIsSmashbreakerAfterflickActive() const;
     // Removes (unloads and deletes) the vehicles that have vanished; the current one stays current.
     void UpdateRemoveVehicles();
@@ -136,6 +140,7 @@ private:
     float mfInactiveTime = 0.0f;
     float mfDisabledTime = -1.0f;
     bool mbDisabled = false;
+    bool mbAfterflickDisabled = false;
     bool mbSmashbreakerAvailable = false;
     int miSmashbreakersFired = 0;
 };

@@ -1,0 +1,455 @@
+#include "ZarvoLibFeatures/FeatureManager.h"
+
+#include <cstdio>
+
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
+#include "ZarvoLibFeatures/UnbuiltFeature.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibScreens/FlowManager.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+using EAudio = AudioDictionary::EAudio;
+using Range = AudioDictionary::Range;
+
+constexpr EAudio KE_NONE = AudioDictionary::E_AUDIO_COUNT;
+// Every row's wheel icon scale.
+constexpr float KF_WHEEL_ICON_SCALE = 0.5f;
+// Every row's delay of the second voice-over line, but for the traffic speed features.
+constexpr float KF_SECOND_LINE_DELAY = 2.25f;
+constexpr float KF_SPEED_SECOND_LINE_DELAY = 2.5f;
+// The weather shows this long (game seconds) after its feature started.
+constexpr float KF_WEATHER_DELAY = 4.0f;
+// What SetFeatureActive gives a feature: a long active time, long enough active for the weather.
+constexpr float KF_AID_TIME_REMAINING = 1000.0f;
+constexpr float KF_AID_TIME_ACTIVE = 5.0f;
+
+EAudio A(int id)
+{
+    return static_cast<EAudio>(id);
+}
+
+Range Title(int id)
+{
+    return id < 0 ? Range() : Range(A(id));
+}
+
+Range Lines(int first, int last)
+{
+    return first < 0 ? Range() : Range(A(first), A(last));
+}
+
+// One row of the feature table, in the order the set's Add takes it.
+struct Row {
+    const char16_t* mKey;
+    int miImage;
+    int miType;
+    float mfDuration;
+    int miBonus;
+    int miLoopAudio;
+    bool mbShowScore;
+    float mfScoreIconScale;
+    int miTitle;
+    int miSecondFirst;
+    int miSecondLast;
+    float mfSecondDelay;
+    bool mbEndCountdown;
+    int miEndAudio;
+    float mfPrimaryDuck;
+    float mfSecondaryDuck;
+    bool mbShortFade;
+};
+
+constexpr int N = -1;
+constexpr float D = KF_SECOND_LINE_DELAY;
+constexpr float DS = KF_SPEED_SECOND_LINE_DELAY;
+
+// clang-format off
+const Row KA_ROWS[] = {
+    {u"bad_cops",         35,  1, 2.0f,  0,  N,   false, 0.0f, 410, 446, 448, D,  false, N,   0.63f, 0.5f,  false},
+    {u"good_cops",        39,  0, 3.0f,  0,  N,   false, 0.0f, 409, 474, 476, D,  false, N,   1.0f,  0.5f,  false},
+    {u"gas",              19,  0, 2.0f,  3,  N,   true,  0.3f, 416, 471, 473, D,  false, N,   1.0f,  1.0f,  false},
+    {u"ice",              144, 0, 15.0f, 2,  83,  true,  0.3f, 418, 454, 457, D,  true,  604, 0.5f,  0.5f,  false},
+    {u"rain",             145, 0, 15.0f, 1,  85,  true,  0.3f, 417, 533, 535, D,  true,  604, 0.5f,  0.5f,  false},
+    {u"hole",             143, 0, 15.0f, 4,  N,   true,  0.3f, 419, 501, 504, D,  true,  604, 1.0f,  0.5f,  false},
+    {u"bulldozer",        20,  1, 2.0f,  0,  N,   false, 0.0f, 412, 458, 461, D,  false, N,   0.4f,  0.5f,  false},
+    {u"limo",             52,  0, 2.0f,  6,  N,   false, 0.0f, 413, 481, 485, D,  false, N,   1.0f,  0.5f,  false},
+    {u"taxi",             21,  0, 2.0f,  7,  N,   true,  0.3f, 411, 517, 520, D,  false, N,   0.56f, 0.56f, false},
+    {u"manhole",          22,  0, 15.0f, 8,  N,   true,  0.3f, 420, 536, 538, D,  true,  604, 1.0f,  0.5f,  false},
+    {u"meteor",           23,  1, 12.0f, 0,  N,   false, 0.0f, 421, 491, 493, D,  true,  604, 0.71f, 0.71f, false},
+    {u"sports_car",       51,  0, 2.0f,  0,  N,   false, 0.0f, N,   N,   N,   D,  false, N,   1.0f,  1.0f,  false},
+    {u"gold_car",         50,  2, 2.0f,  0,  N,   false, 0.0f, N,   N,   N,   D,  false, N,   0.63f, 0.5f,  false},
+    {u"drive_in",         37,  1, 2.0f,  0,  N,   false, 0.0f, 426, 462, 465, D,  false, N,   1.0f,  1.0f,  false},
+    {u"bank_van",         55,  0, 0.0f,  5,  N,   false, 0.0f, 440, 450, 453, D,  false, N,   0.5f,  0.5f,  false},
+    {u"ambulance",        220, 0, 0.0f,  0,  N,   false, 0.0f, 439, 442, 445, D,  false, N,   0.3f,  0.5f,  false},
+    {u"fog",              38,  1, 12.0f, 0,  132, false, 0.0f, 423, 466, 468, D,  true,  604, 0.5f,  0.5f,  false},
+    {u"magnet",           43,  0, 12.0f, 0,  N,   false, 0.0f, 424, 486, 490, D,  true,  604, 0.5f,  1.0f,  false},
+    {u"ice_cream",        57,  0, 2.0f,  9,  N,   true,  0.3f, 414, 478, 480, D,  false, N,   1.0f,  0.5f,  false},
+    {u"pizza_van",        57,  0, 0.0f,  0,  N,   false, 0.0f, 441, 494, 496, D,  false, N,   1.0f,  0.5f,  false},
+    {u"missile",          44,  0, 2.0f,  10, N,   true,  0.3f, 415, 497, 499, D,  false, N,   1.0f,  0.5f,  false},
+    {u"add_time",         34,  0, 0.0f,  0,  N,   false, 0.0f, 428, N,   N,   D,  false, N,   1.0f,  1.0f,  false},
+    {u"speed_up",         40,  0, 16.0f, 0,  N,   false, 0.0f, 427, 509, 512, DS, true,  608, 1.0f,  0.71f, false},
+    {u"slow_down",        41,  1, 16.0f, 0,  N,   false, 0.0f, 425, 505, 508, DS, true,  611, 0.5f,  0.71f, false},
+    {u"super_multiplier", 45,  2, 9.5f,  0,  N,   false, 0.0f, 429, 513, 516, D,  true,  604, 1.0f,  0.0f,  true},
+    {u"detonator",        47,  0, 0.0f,  17, N,   true,  0.3f, 422, 539, 541, D,  false, N,   1.0f,  1.0f,  false},
+};
+// clang-format on
+
+// ASCII keys as text for the log.
+std::string KeyText(const vystl::wstring& key)
+{
+    std::string text;
+    for (char16_t unit : key)
+        text += unit < 0x80 ? static_cast<char>(unit) : '?';
+    return text;
+}
+
+template <class F>
+void ForEachFeature(F&& call)
+{
+    for (auto& [key, feature] : FeatureManager::maFeatures)
+        call(*feature);
+}
+
+} // namespace
+
+void UnbuiltFeature::Trigger()
+{
+    ++miTriggers;
+    std::fprintf(stderr, "Features: '%s' triggered; its feature is not built yet, so it ends at once\n",
+                 KeyText(mKey).c_str());
+}
+
+void FeatureManager::FeatureDefinitionSet::Add(const vystl::wstring& key, ImageDictionary::EImage image,
+                                               float wheelIconScale, FeatureDefinition::EType type,
+                                               float duration, EBonusScoreType bonusScoreType,
+                                               AudioDictionary::EAudio loopAudio, bool showFeatureScore,
+                                               float scoreIconScale, AudioDictionary::Range titleVoiceOver,
+                                               AudioDictionary::Range secondVoiceOver,
+                                               float secondVoiceOverDelay, bool endCountdown,
+                                               AudioDictionary::EAudio endAudio, float primaryDuckLevel,
+                                               float secondaryDuckLevel, bool useShortDuckFade)
+{
+    if (maDefinitions.count(key) != 0)
+        return;
+    maDefinitionStore.push_back(std::make_unique<FeatureDefinition>(
+        key, type, image, wheelIconScale, duration, bonusScoreType, loopAudio, showFeatureScore,
+        scoreIconScale, titleVoiceOver, secondVoiceOver, secondVoiceOverDelay, endCountdown, endAudio,
+        primaryDuckLevel, secondaryDuckLevel, useShortDuckFade));
+    maDefinitions.emplace(key, maDefinitionStore.back().get());
+}
+
+void FeatureManager::Construct()
+{
+    if (mbIsPrepared)
+        return;
+    mAllFeaturesDefinitionSet.maDefinitions.clear();
+    for (const Row& row : KA_ROWS)
+        mAllFeaturesDefinitionSet.Add(row.mKey, static_cast<ImageDictionary::EImage>(row.miImage),
+                                      KF_WHEEL_ICON_SCALE, static_cast<FeatureDefinition::EType>(row.miType),
+                                      row.mfDuration, static_cast<EBonusScoreType>(row.miBonus),
+                                      row.miLoopAudio < 0 ? KE_NONE : A(row.miLoopAudio), row.mbShowScore,
+                                      row.mfScoreIconScale, Title(row.miTitle),
+                                      Lines(row.miSecondFirst, row.miSecondLast), row.mfSecondDelay,
+                                      row.mbEndCountdown, row.miEndAudio < 0 ? KE_NONE : A(row.miEndAudio),
+                                      row.mfPrimaryDuck, row.mfSecondaryDuck, row.mbShortFade);
+    mEndWarningInstance = nullptr;
+    mEndGongInstance = nullptr;
+}
+
+void FeatureManager::Prepare()
+{
+    if (mbIsPrepared)
+        return;
+    maFeatures.clear();
+    // No feature class is built yet: every key holds an unbuilt feature until its class lands.
+    for (const Row& row : KA_ROWS) {
+        maFeatureStore.push_back(std::make_unique<UnbuiltFeature>(row.mKey));
+        AddFeature(row.mKey, maFeatureStore.back().get());
+    }
+    mbIsPrepared = true;
+}
+
+void FeatureManager::AddFeature(const vystl::wstring& key, Feature* feature)
+{
+    if (feature == nullptr || maFeatures.count(key) != 0)
+        return;
+    auto found = mAllFeaturesDefinitionSet.maDefinitions.find(key);
+    feature->mpDefinition = found != mAllFeaturesDefinitionSet.maDefinitions.end() ? found->second : nullptr;
+    maFeatures.emplace(key, feature);
+}
+
+FeatureDefinition* FeatureManager::GetFeatureDefinition(const vystl::wstring& key)
+{
+    return mAllFeaturesDefinitionSet.maDefinitions[key];
+}
+
+Feature* FeatureManager::GetFeature(const vystl::wstring& key)
+{
+    auto found = maFeatures.find(key);
+    return found != maFeatures.end() ? found->second : nullptr;
+}
+
+void FeatureManager::LoadGlobal()
+{
+    ForEachFeature([](Feature& feature) { feature.LoadGlobal(); });
+}
+
+void FeatureManager::UnloadGlobal()
+{
+    ForEachFeature([](Feature& feature) { feature.UnloadGlobal(); });
+    mAllFeaturesDefinitionSet.maDefinitions.clear();
+    AudioMixer::DestroyInstance(mEndWarningInstance);
+    AudioMixer::DestroyInstance(mEndGongInstance);
+}
+
+void FeatureManager::LoadLevel()
+{
+    ForEachFeature([](Feature& feature) { feature.LoadLevel(); });
+}
+
+void FeatureManager::UnloadLevel()
+{
+    ForEachFeature([](Feature& feature) { feature.UnloadLevel(); });
+}
+
+void FeatureManager::ZeroSpecialVehicleCounters()
+{
+    SpecialVehicleThresholdManager::miThresholdIndex = 0;
+    SpecialVehicleThresholdManager::miVehiclesCrashed = 0;
+}
+
+void FeatureManager::LoadStage()
+{
+    ForEachFeature([](Feature& feature) { feature.Reset(); });
+    ZeroSpecialVehicleCounters();
+    for (auto& [key, feature] : maFeatures) {
+        if (!StageContainsFeature(key))
+            continue;
+        feature->LoadStage();
+        maFeaturesLoaded.push_back(key);
+    }
+    ZeroSpecialVehicleCounters();
+}
+
+void FeatureManager::UnloadStage()
+{
+    for (const vystl::wstring& key : maFeaturesLoaded)
+        if (Feature* feature = GetFeature(key))
+            feature->UnloadStage();
+    maFeaturesLoaded.clear();
+    AudioMixer::DestroyInstance(mEndWarningInstance);
+    AudioMixer::DestroyInstance(mEndGongInstance);
+    ForEachFeature([](Feature& feature) { feature.Reset(); });
+    ZeroSpecialVehicleCounters();
+}
+
+void FeatureManager::Reset()
+{
+    ForEachFeature([](Feature& feature) { feature.Reset(); });
+    ZeroSpecialVehicleCounters();
+}
+
+void FeatureManager::RestartLevel()
+{
+    ForEachFeature([](Feature& feature) { feature.RestartLevel(); });
+    ZeroSpecialVehicleCounters();
+}
+
+void FeatureManager::OnStageTryAgain()
+{
+    ForEachFeature([](Feature& feature) { feature.OnStageTryAgain(); });
+    ZeroSpecialVehicleCounters();
+}
+
+void FeatureManager::RemovePhysics()
+{
+    ForEachFeature([](Feature& feature) { feature.RemovePhysics(); });
+}
+
+void FeatureManager::StopAndDestroyFeatureAudio()
+{
+    ForEachFeature([](Feature& feature) { feature.StopAndDestroyFeatureAudio(); });
+}
+
+void FeatureManager::Update()
+{
+    const Progression::EGameMode mode = Progression::getCurrentGameMode();
+    if (mode != Progression::E_GAME_MODE_ARCADE && mode != Progression::E_GAME_MODE_ENDLESS)
+        return;
+    ForEachFeature([](Feature& feature) {
+        feature.Update();
+        feature.UpdateFeatureEndAudio(mEndWarningInstance, mEndGongInstance);
+    });
+    FeatureThresholdManager::Update();
+    SpecialVehicleThresholdManager::Update();
+}
+
+void FeatureManager::DrawOnGround(Camera& camera)
+{
+    ForEachFeature([&camera](Feature& feature) { feature.DrawOnGround(camera); });
+}
+
+void FeatureManager::DrawObjectsInWorld(Camera& camera)
+{
+    ForEachFeature([&camera](Feature& feature) { feature.DrawObjectsInWorld(camera); });
+}
+
+void FeatureManager::DrawOverObjectsInWorld(Camera& camera)
+{
+    ForEachFeature([&camera](Feature& feature) { feature.DrawOverObjectsInWorld(camera); });
+}
+
+void FeatureManager::CancelCurrentFeature()
+{
+    ForEachFeature([](Feature& feature) {
+        if (feature.getIsActive())
+            feature.Cancel();
+    });
+    WorldScreen::ClearHUDMessages();
+    MusicManager::CancelDuckMusic();
+}
+
+void FeatureManager::TriggerFeature(const vystl::wstring& key)
+{
+    CancelCurrentFeature();
+    auto definition = mAllFeaturesDefinitionSet.maDefinitions.find(key);
+    if (definition == mAllFeaturesDefinitionSet.maDefinitions.end() || definition->second == nullptr)
+        return;
+    for (auto& [name, feature] : maFeatures)
+        if (feature->getShowingFeatureMessage())
+            return;
+    if (Feature* feature = GetFeature(key))
+        feature->Trigger();
+}
+
+HUDMessageData* FeatureManager::GetHUDMessage(HUDMessageData::EType type, ImageDictionary::EImage image,
+                                              FeatureDefinition::EType messageType, float displayTime,
+                                              StringId::EStringId topLine, StringId::EStringId mainLine,
+                                              StringId::EStringId bottomLine, AudioDictionary::EAudio sound,
+                                              bool useDefaultSound)
+{
+    const bool good = messageType == FeatureDefinition::E_GOOD;
+    const ImageDictionary::EImage backing = good ? ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING
+                                                 : ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING;
+    if (sound == KE_NONE && useDefaultSound)
+        sound = good ? AudioDictionary::E_HUD_MESSAGE_POSITIVE : AudioDictionary::E_HUD_MESSAGE_NEGATIVE;
+    const bool endless = Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS;
+    const bool offset = endless || type == HUDMessageData::E_AMBULANCE || type == HUDMessageData::E_BANK_VAN;
+    if (endless && topLine == StringId::HUDMESSAGE_CRASHMETER_FILLED)
+        topLine = StringId::HUDMESSAGE_PIZZA_OF_FORTUNE;
+    return new HUDMessageData(type, 3, image, backing, displayTime, topLine, mainLine, bottomLine,
+                              offset ? K_WHEEL_OF_FORTUNE_OFFSET : Vector2(), sound);
+}
+
+HUDMessageData* FeatureManager::GetHUDMessage(HUDMessageData::EType type, ImageDictionary::EImage image,
+                                              FeatureDefinition::EType messageType, float displayTime,
+                                              StringId::EStringId topLine, StringId::EStringId mainLine,
+                                              StringId::EStringId bottomLine)
+{
+    return GetHUDMessage(type, image, messageType, displayTime, topLine, mainLine, bottomLine, KE_NONE, true);
+}
+
+bool FeatureManager::StageContainsFeature(const vystl::wstring& key)
+{
+    const Stage* stage = Progression::getCurrentStage();
+    if (stage == nullptr)
+        return false;
+    switch (Progression::getCurrentGameMode()) {
+    case Progression::E_GAME_MODE_ARCADE:
+        for (const Threshold& threshold : stage->maThresholds)
+            if (threshold.mName == key)
+                return true;
+        return false;
+    case Progression::E_GAME_MODE_ENDLESS:
+        for (const vystl::wstring& name : stage->maWheelFeatures)
+            if (name == key)
+                return true;
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool FeatureManager::IsFeatureActive(const vystl::wstring& key)
+{
+    auto definition = mAllFeaturesDefinitionSet.maDefinitions.find(key);
+    if (definition == mAllFeaturesDefinitionSet.maDefinitions.end() || definition->second == nullptr)
+        return false;
+    const Feature* feature = GetFeature(key);
+    return feature != nullptr && feature->getIsActive();
+}
+
+bool FeatureManager::AreFeaturesActive()
+{
+    for (auto& [key, feature] : maFeatures)
+        if (feature->getIsActive())
+            return true;
+    return false;
+}
+
+bool FeatureManager::AreScoringFeaturesActive()
+{
+    for (auto& [key, feature] : maFeatures) {
+        const FeatureDefinition* definition = feature->mpDefinition;
+        if (definition != nullptr && definition->meBonusScoreType != E_BONUS_NONE &&
+            definition->mbShowFeatureScore && feature->getIsActive())
+            return true;
+    }
+    return false;
+}
+
+bool FeatureManager::AreFeaturesOtherThanAmbulanceAndBankVanActive()
+{
+    for (auto& [key, feature] : maFeatures)
+        if (feature->getIsActive() && key != u"ambulance" && key != u"bank_van")
+            return true;
+    return false;
+}
+
+bool FeatureManager::ShouldShowFeatureScore(EBonusScoreType type)
+{
+    for (auto& [key, feature] : maFeatures)
+        if (feature->mpDefinition != nullptr && feature->mpDefinition->meBonusScoreType == type)
+            return feature->getShowFeatureScore();
+    return false;
+}
+
+const FeatureDefinition* FeatureManager::TryGetFeatureNeedingDuckingDefinition()
+{
+    if (!FlowManager::IsInGame())
+        return nullptr;
+    for (auto& [key, feature] : maFeatures)
+        if (feature->getIsDuckingNeeded())
+            return feature->mpDefinition;
+    return nullptr;
+}
+
+bool FeatureManager::IsWeatherOn(const vystl::wstring& key)
+{
+    const Feature* feature = GetFeature(key);
+    return feature != nullptr && feature->getIsActive() && feature->mfGameTimeActive > KF_WEATHER_DELAY;
+}
+
+void FeatureManager::SetFeatureActive(const vystl::wstring& key, bool active)
+{
+    Construct();
+    Prepare();
+    Feature* feature = GetFeature(key);
+    if (feature == nullptr)
+        return;
+    if (!active) {
+        feature->mfTimeRemaining = feature->mfGameTimeActive = feature->mfSimTimeActive = -1.0f;
+        return;
+    }
+    feature->mfTimeRemaining = KF_AID_TIME_REMAINING;
+    feature->mfGameTimeActive = feature->mfSimTimeActive = KF_AID_TIME_ACTIVE;
+}
+
+} // namespace ZarvoLib

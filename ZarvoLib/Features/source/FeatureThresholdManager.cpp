@@ -1,0 +1,232 @@
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
+
+#include "ZarvoLibFeatures/Feature.h"
+#include "ZarvoLibFeatures/FeatureDefinition.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/LastHurrah.h"
+#include "ZarvoLibHUD/ArcadeMeter.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+// The timed mode calls the pizza van only with more than this much time left, seconds.
+constexpr float KF_PIZZA_VAN_TIME_NEEDED = 30.0f;
+
+bool IsMode(Progression::EGameMode mode)
+{
+    return Progression::getCurrentGameMode() == mode;
+}
+
+bool ArcadeMeterRefuses()
+{
+    return IsMode(Progression::E_GAME_MODE_ARCADE) && !HUDOverlay::mArcadeMeter.getCanUpdateThresholds();
+}
+
+void TriggerSpecialVehicle(const char16_t* key)
+{
+    if (Feature* feature = FeatureManager::GetFeature(key))
+        feature->Trigger();
+}
+
+} // namespace
+
+const Threshold* FeatureThresholdManager::CurrentThreshold()
+{
+    const Stage* stage = Progression::getCurrentStage();
+    if (stage == nullptr || miThresholdIndex < 0 ||
+        static_cast<size_t>(miThresholdIndex) >= stage->maThresholds.size())
+        return nullptr;
+    return &stage->maThresholds[static_cast<size_t>(miThresholdIndex)];
+}
+
+vystl::vector<Threshold> FeatureThresholdManager::getThresholds()
+{
+    const Stage* stage = Progression::getCurrentStage();
+    return stage != nullptr ? stage->maThresholds : vystl::vector<Threshold>();
+}
+
+int FeatureThresholdManager::GetThreshold()
+{
+    const Threshold* threshold = CurrentThreshold();
+    return threshold != nullptr ? threshold->miCount : 0;
+}
+
+bool FeatureThresholdManager::HasReachedThreshold()
+{
+    const Threshold* threshold = CurrentThreshold();
+    return threshold != nullptr && miCount >= threshold->miCount;
+}
+
+bool FeatureThresholdManager::getIsFinalThreshold()
+{
+    const Stage* stage = Progression::getCurrentStage();
+    return CurrentThreshold() != nullptr &&
+           stage->maThresholds.size() == static_cast<size_t>(miThresholdIndex) + 1;
+}
+
+int FeatureThresholdManager::GetAddedThresholds()
+{
+    int sum = 0;
+    for (const Threshold& threshold : getThresholds())
+        sum += threshold.miCount;
+    return sum;
+}
+
+vystl::wstring FeatureThresholdManager::GetNextFeatureName()
+{
+    const Threshold* threshold = CurrentThreshold();
+    return threshold != nullptr ? threshold->mName : vystl::wstring();
+}
+
+FeatureDefinition* FeatureThresholdManager::GetNextFeature()
+{
+    return FeatureManager::GetFeatureDefinition(GetNextFeatureName());
+}
+
+void FeatureThresholdManager::IncrementCount()
+{
+    if (ArcadeMeterRefuses())
+        return;
+    miCount += 1;
+    miTotalCount += 1;
+    if (IsMode(Progression::E_GAME_MODE_ARCADE) && CurrentThreshold() != nullptr && miCount > GetThreshold())
+        miCount = GetThreshold();
+}
+
+void FeatureThresholdManager::ResetCounts()
+{
+    miCount = miTotalCount = miThresholdIndex = 0;
+    mbReadyToTriggerWheelOfFortune = false;
+    mbFinished = false;
+    meFeatureState = E_STATE_IDLE;
+    SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD);
+}
+
+void FeatureThresholdManager::LoadStage()
+{
+    ResetCounts();
+    if (IsMode(Progression::E_GAME_MODE_ARCADE))
+        mFeatureToTrigger = GetNextFeatureName();
+}
+
+void FeatureThresholdManager::UnloadStage()
+{
+    ResetCounts();
+}
+
+void FeatureThresholdManager::Update()
+{
+    if (IsMode(Progression::E_GAME_MODE_ARCADE)) {
+        if (HasReachedThreshold())
+            StartPlayingThreshold();
+    } else if (IsMode(Progression::E_GAME_MODE_ENDLESS)) {
+        if (mbReadyToTriggerWheelOfFortune && !WorldScreen::IsZudavOverDetected()) {
+            Results::miWheelOfFortunesTriggered += 1;
+            WorldScreen::TriggerWheelOfFortune();
+            mbReadyToTriggerWheelOfFortune = false;
+        }
+        if (WorldScreen::HasWheelOfFortuneJustFinished()) {
+            meFeatureState = E_STATE_TRIGGER;
+            mFeatureToTrigger = WorldScreen::WheelOfFortuneChosenFeatureName();
+            WorldScreen::WheelOfFortuneFinish();
+        }
+    }
+
+    if (meFeatureState == E_STATE_REACHED) {
+        WorldScreen::mHUDOverlay.ReachedThreshold();
+        WorldScreen::GiveEscapeBack();
+        SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD);
+        meFeatureState = E_STATE_ANIMATING;
+    }
+    if (meFeatureState == E_STATE_ANIMATING) {
+        if (HUDOverlay::mArcadeMeter.getIsShown())
+            mfTimeInAnimatingState += View::GetGameTimestep();
+        if (mfTimeInAnimatingState <= KF_ANIMATING_TIME)
+            return;
+        meFeatureState = E_STATE_TRIGGER;
+    } else {
+        mfTimeInAnimatingState = 0.0f;
+        if (meFeatureState != E_STATE_TRIGGER)
+            return;
+    }
+    const bool featureMode =
+        IsMode(Progression::E_GAME_MODE_ARCADE) || IsMode(Progression::E_GAME_MODE_ENDLESS);
+    FeatureManager::TriggerFeature(featureMode ? mFeatureToTrigger : vystl::wstring());
+    StartNextThreshold();
+}
+
+void FeatureThresholdManager::StartPlayingThreshold()
+{
+    if (getIsFinalThreshold()) {
+        WorldScreen::mHUDOverlay.ReachedFinalThreshold();
+        return;
+    }
+    if (meFeatureState == E_STATE_REACHED || meFeatureState == E_STATE_ANIMATING)
+        return;
+    meFeatureState = E_STATE_REACHED;
+    mfTimeInAnimatingState = 0.0f;
+    const FeatureDefinition* definition = FeatureManager::GetFeatureDefinition(mFeatureToTrigger);
+    // A threshold key without a definition is no good feature.
+    if (definition != nullptr && definition->meType != FeatureDefinition::E_BAD)
+        Results::miGoodFeaturesTriggeredByWheel += 1;
+}
+
+void FeatureThresholdManager::StartNextThreshold()
+{
+    SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD);
+    meFeatureState = E_STATE_IDLE;
+    if (IsMode(Progression::E_GAME_MODE_ENDLESS)) {
+        miThresholdIndex += 1;
+        mbReadyToTriggerWheelOfFortune = false;
+    } else if (IsMode(Progression::E_GAME_MODE_ARCADE)) {
+        if (getIsFinalThreshold())
+            mbFinished = true;
+        miCount = 0;
+        const Stage* stage = Progression::getCurrentStage();
+        const int size = stage != nullptr ? static_cast<int>(stage->maThresholds.size()) : 0;
+        if (miThresholdIndex < size - 1) {
+            miThresholdIndex += 1;
+            StarAwardManager::OnArcadeMeterFilled(miThresholdIndex);
+            mFeatureToTrigger = GetNextFeatureName();
+        }
+    }
+}
+
+void SpecialVehicleThresholdManager::OnVehicleCrashed()
+{
+    if (ArcadeMeterRefuses())
+        return;
+    miVehiclesCrashed += 1;
+}
+
+void SpecialVehicleThresholdManager::Update()
+{
+    const Stage* stage = Progression::getCurrentStage();
+    if (stage == nullptr)
+        return;
+    const vystl::vector<int>& thresholds = stage->maSpecialVehicleThresholds;
+    if (miThresholdIndex < 0 || static_cast<size_t>(miThresholdIndex) >= thresholds.size() ||
+        thresholds[static_cast<size_t>(miThresholdIndex)] >= miVehiclesCrashed ||
+        LastHurrah::getInLastHurrah())
+        return;
+    miThresholdIndex += 1;
+    if (IsMode(Progression::E_GAME_MODE_ENDLESS)) {
+        if (FeatureManager::AreFeaturesActive() ||
+            !WorldScreen::mHUDOverlay.IsTimeRemaining(KF_PIZZA_VAN_TIME_NEEDED))
+            return;
+        TriggerSpecialVehicle(u"pizza_van");
+    } else if (IsMode(Progression::E_GAME_MODE_ARCADE)) {
+        TriggerSpecialVehicle(WorldScreen::getNumEscaped() < 1 ? u"bank_van" : u"ambulance");
+    }
+}
+
+} // namespace ZarvoLib

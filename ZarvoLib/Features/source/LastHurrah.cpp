@@ -1,0 +1,139 @@
+#include "ZarvoLibFeatures/LastHurrah.h"
+
+#include <box2d/b2_body.h>
+
+#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibRendering/ZoomManager.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibVehicles/ParkedVehicle.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+constexpr float KF_ZOOM_TIME = 1.0f;
+
+void SetSpeed(float speed)
+{
+    SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_LAST_HURRAH, speed);
+}
+
+bool IsBusy(const Vehicle* vehicle)
+{
+    if (vehicle == nullptr)
+        return false;
+    if (vehicle->getCurrentState() == Vehicle::E_VEHICLE_STATE_BURNING)
+        return true;
+    const b2Body* body = vehicle->getBody();
+    if (body == nullptr)
+        return false;
+    const b2Vec2 velocity = body->GetLinearVelocity();
+    return velocity.x * velocity.x + velocity.y * velocity.y > LastHurrah::KF_MOVING_SPEED_SQUARED;
+}
+
+} // namespace
+
+void LastHurrah::Construct()
+{
+    mHUDMessageID = HUDMessageID(0);
+    mbInLastHurrah = mbInLastActivatedThisStage = false;
+    mfGracePeriodElapsed = mfSafetyTimeout = -1.0f;
+}
+
+void LastHurrah::ResumeAndReset()
+{
+    SetSpeed(1.0f);
+    Construct();
+}
+
+bool LastHurrah::IsFinished()
+{
+    return WorldScreen::mHUDOverlay.TimeUp() && !mbInLastHurrah;
+}
+
+bool LastHurrah::IsJunctionActive()
+{
+    const TrafficManager& traffic = WorldScreen::mTrafficManager;
+    for (int i = 0; i < traffic.getCarCount(); ++i)
+        if (IsBusy(traffic.GetVehicle(i)))
+            return true;
+    const ParkedVehicleManager& parked = WorldScreen::mParkedVehicleManager;
+    for (int i = 0; i < parked.getCarCount(); ++i)
+        if (IsBusy(parked.GetVehicle(i)))
+            return true;
+    return false;
+}
+
+void LastHurrah::FireFinale()
+{
+    SetSpeed(1.0f);
+    WorldScreen::mHUDOverlay.ShowHUDSet(u"last_hurrah");
+    mHUDMessageID = HUDMessageID();
+    WorldScreen::mHUDOverlay.OnSmashbreakerUnavailable();
+    Player& player = WorldScreen::mPlayer;
+    for (int i = 0; i < player.getCarCount(); ++i)
+        if (BasePlayerVehicle* vehicle = player.GetVehicle(i))
+            vehicle->TriggerPlayerVehicleSmashbreaker(KF_SMASHBREAKER_RADIUS, KF_SMASHBREAKER_FORCE, false,
+                                                      false);
+    if (player.getHasAVehicle())
+        player.getCurrentPlayerVehicle()->SetState(Vehicle::E_VEHICLE_STATE_VANISHING);
+    player.setAfterflickDisabled(true);
+    player.setSmashbreakerAvailable(false);
+}
+
+void LastHurrah::Start()
+{
+    mbInLastActivatedThisStage = mbInLastHurrah = true;
+    mfSafetyTimeout = KF_SAFETY_TIMEOUT;
+    mfGracePeriodElapsed = KF_GRACE_PERIOD;
+    HUDMessageData* request = new HUDMessageData(
+        HUDMessageData::E_LAST_HURRAH, 3, ImageDictionary::E_IMAGE_SUPER_SMASHBREAKER,
+        ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f, StringId::EMPTY_STRING,
+        StringId::HUDMESSAGE_LASTHURRAH_MAINLINE, StringId::HUDMESSAGE_LASTHURRAH_BOTTOMLINE,
+        HUDMessageData::Vector2(), AudioDictionary::E_HUD_MESSAGE_POSITIVE);
+    WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
+    mHUDMessageID = WorldScreen::RequestHUDMessage(request);
+    SetSpeed(0.0f);
+    Camera& camera = WorldScreen::mCamera;
+    camera.StartZoom(
+        ZoomManager::KF_ZOOMED_OUT_DISTANCE,
+        camera.GetClampedPosition(WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_OUT_ELEVATION),
+        ZoomManager::KF_ZOOMED_OUT_ELEVATION, KF_ZOOM_TIME, ZoomManager::E_ZOOM_LAST_HURRAH);
+}
+
+void LastHurrah::Update()
+{
+    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS)
+        return;
+    const float step = View::GetTimestep();
+    if (mbInLastHurrah) {
+        if (mfGracePeriodElapsed > 0.0f) {
+            mfGracePeriodElapsed -= step;
+            if (mfGracePeriodElapsed <= 0.0f) {
+                mbInLastHurrah = false;
+                return;
+            }
+        }
+        if (HUDOverlay::mHUDMessageManager.IsFinished(&mHUDMessageID))
+            FireFinale();
+        if (IsJunctionActive() && mfGracePeriodElapsed < KF_ACTIVE_GRACE_PERIOD)
+            mfGracePeriodElapsed = KF_ACTIVE_GRACE_PERIOD;
+    }
+    if (WorldScreen::mHUDOverlay.TimeUp() && !mbInLastActivatedThisStage)
+        Start();
+    if (mfSafetyTimeout > 0.0f) {
+        mfSafetyTimeout -= step;
+        if (mfSafetyTimeout <= 0.0f)
+            mbInLastHurrah = false;
+    }
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,455 @@
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibHUD/ArcadeMeter.h"
+#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibRendering/ZoomManager.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+using HI = Microsoft::Xna::Framework::HardwareInterface;
+using EAudio = AudioDictionary::EAudio;
+
+EAudio A(int id)
+{
+    return static_cast<EAudio>(id);
+}
+
+// One finale: its type, score record, HUD image, start message line, title and comment lines.
+struct FinaleRow {
+    ESuperFeature::ESuperFeature meType;
+    EBonusScoreType meBonus;
+    ImageDictionary::EImage meImage;
+    StringId::EStringId meStartLine;
+    int miTitle;
+    int miCommentFirst;
+    int miCommentLast;
+};
+
+// In creation order: tornado, UFO, plane, super meteor, tidal wave, monster.
+const FinaleRow KA_FINALES[] = {
+    {ESuperFeature::E_TORNADO, E_BONUS_TORNADO, ImageDictionary::E_IMAGE_TOURISTTRAP_TORNADO,
+     StringId::HUDMESSAGE_TORNADO_MAINLINE, 430, 542, 544},
+    {ESuperFeature::E_UFO, E_BONUS_UFO, ImageDictionary::E_IMAGE_TOURISTTRAP_UFO,
+     StringId::HUDMESSAGE_UFO_MAINLINE, 433, 553, 555},
+    {ESuperFeature::E_PLANE, E_BONUS_PLANE, ImageDictionary::E_IMAGE_TOURISTTRAP_PLANE,
+     StringId::HUDMESSAGE_PLANE_MAINLINE, 431, 545, 548},
+    {ESuperFeature::E_METEOR, E_BONUS_SUPER_METEOR, ImageDictionary::E_IMAGE_SUPERMETEOR,
+     StringId::HUDMESSAGE_SUPERMETEOR_MAINLINE, 435, 556, 559},
+    {ESuperFeature::E_TIDAL_WAVE, E_BONUS_TIDAL_WAVE, ImageDictionary::E_IMAGE_TOURISTTRAP_TIDALWAVE,
+     StringId::HUDMESSAGE_TIDALWAVE_MAINLINE, 434, 549, 552},
+    {ESuperFeature::E_MONSTER, E_BONUS_MONSTER, ImageDictionary::E_IMAGE_TOURISTTRAP_MONSTER,
+     StringId::HUDMESSAGE_MONSTER_MAINLINE, 436, 560, 563},
+};
+
+const FinaleRow* RowOfType(int type)
+{
+    for (const FinaleRow& row : KA_FINALES)
+        if (row.meType == type)
+            return &row;
+    return nullptr;
+}
+
+constexpr int KI_PRIORITY = 3;
+
+} // namespace
+
+void SuperFeatureManager::Initialise()
+{
+    mSuperFeatureDefinitions.clear();
+    mStartHUDMessageLine.clear();
+    for (const FinaleRow& row : KA_FINALES) {
+        mSuperFeatureDefinitions[KA_KEYS[row.meType]] = row.meType;
+        mStartHUDMessageLine[row.meType] = row.meStartLine;
+    }
+    mbIsPlayingSuperFeature = false;
+}
+
+void SuperFeatureManager::Construct()
+{
+    mbFinished = mbPlayingStartHUD = mbPlayingEndHUD = mbFadingMusic = mbSuperFeatureWasReached = false;
+    mfMusicFade = 0.0f;
+    maSuperFeature.clear();
+    maStore.clear();
+    // No finale class is built yet: every type has an unbuilt finale until its class lands.
+    for (const FinaleRow& row : KA_FINALES) {
+        maStore.push_back(std::make_unique<UnbuiltSuperFeature>(
+            row.meType, row.meBonus, AudioDictionary::Range(A(row.miTitle)),
+            AudioDictionary::Range(A(row.miCommentFirst), A(row.miCommentLast))));
+        maStore.back()->Initialize();
+        maSuperFeature.push_back(maStore.back().get());
+    }
+    mTornado = FindByType(ESuperFeature::E_TORNADO);
+    mUFO = FindByType(ESuperFeature::E_UFO);
+    mPlane = FindByType(ESuperFeature::E_PLANE);
+    mMeteor = FindByType(ESuperFeature::E_METEOR);
+    mTidalWave = FindByType(ESuperFeature::E_TIDAL_WAVE);
+    mMonster = FindByType(ESuperFeature::E_MONSTER);
+    mCurrentSuperFeature = nullptr;
+    mbIsPlayingSuperFeature = false;
+}
+
+SuperFeature* SuperFeatureManager::FindByType(int type)
+{
+    for (SuperFeature* feature : maSuperFeature)
+        if (feature->meType == type)
+            return feature;
+    return nullptr;
+}
+
+void SuperFeatureManager::LoadGlobal()
+{
+    for (SuperFeature* feature : maSuperFeature)
+        feature->LoadGlobal();
+}
+
+void SuperFeatureManager::UnloadGlobal()
+{
+    for (SuperFeature* feature : maSuperFeature)
+        feature->UnloadGlobal();
+}
+
+void SuperFeatureManager::LoadLevel()
+{
+    for (SuperFeature* feature : maSuperFeature)
+        feature->LoadLevel();
+}
+
+void SuperFeatureManager::UnloadLevel()
+{
+    for (SuperFeature* feature : maSuperFeature)
+        feature->UnloadLevel();
+}
+
+void SuperFeatureManager::SelectCurrent(const vystl::wstring& name)
+{
+    if (name.empty())
+        return;
+    auto found = mSuperFeatureDefinitions.find(name);
+    if (found == mSuperFeatureDefinitions.end())
+        return;
+    mCurrentSuperFeature = FindByType(found->second);
+    if (mCurrentSuperFeature != nullptr)
+        mCurrentSuperFeature->LoadStage();
+}
+
+void SuperFeatureManager::LoadStage()
+{
+    const Stage* stage = Progression::getCurrentStage();
+    if (stage != nullptr)
+        SelectCurrent(stage->GetStageSuperFeature());
+    mbFinished = mbFadingMusic = mbIsPlayingSuperFeature = mbSuperFeatureWasReached = false;
+    mbPlayingStartHUD = mbPlayingEndHUD = false;
+    mfMusicFade = 0.0f;
+    mbEndedWithoutFinale = false;
+}
+
+void SuperFeatureManager::UnloadStage()
+{
+    if (mCurrentSuperFeature != nullptr)
+        mCurrentSuperFeature->UnloadStage();
+    mCurrentSuperFeature = nullptr;
+    mbIsPlayingSuperFeature = mbPlayingStartHUD = mbPlayingEndHUD = false;
+    AudioMixer::DestroyInstance(mFeatureAudioInstance);
+    AudioMixer::DestroyInstance(mMusicInstance);
+}
+
+void SuperFeatureManager::OnStageTryAgain()
+{
+    AudioMixer::DestroyInstance(mFeatureAudioInstance);
+    AudioMixer::DestroyInstance(mMusicInstance);
+    if (mCurrentSuperFeature != nullptr)
+        mCurrentSuperFeature->OnStageTryAgain();
+    mbPlayingStartHUD = mbPlayingEndHUD = mbFinished = mbIsPlayingSuperFeature = mbSuperFeatureWasReached =
+        false;
+    mbEndedWithoutFinale = false;
+}
+
+void SuperFeatureManager::RestartLevel()
+{
+    AudioMixer::DestroyInstance(mFeatureAudioInstance);
+    AudioMixer::DestroyInstance(mMusicInstance);
+    if (mCurrentSuperFeature != nullptr) {
+        mCurrentSuperFeature->UnloadStage();
+        const Stage* stage = Progression::getCurrentStage();
+        if (stage != nullptr)
+            SelectCurrent(stage->GetFinalThreholdLimitName());
+    }
+    mbPlayingStartHUD = mbPlayingEndHUD = mbFinished = mbFadingMusic = false;
+    mbIsPlayingSuperFeature = mbSuperFeatureWasReached = false;
+    mfMusicFade = 0.0f;
+    mbEndedWithoutFinale = false;
+}
+
+void SuperFeatureManager::EndWithoutFinale(const char* step)
+{
+    if (mbEndedWithoutFinale)
+        return;
+    mbEndedWithoutFinale = true;
+    std::fprintf(
+        stderr,
+        "Stage data error: %s with no super feature (the stage's last threshold names none); the level "
+        "ends\n",
+        step);
+    mbIsPlayingSuperFeature = mbPlayingStartHUD = false;
+    if (FlowManager::mWorldScreen != nullptr)
+        FlowManager::mWorldScreen->FinishedLevel();
+}
+
+void SuperFeatureManager::PlayStartHUDMessage(const vystl::wstring& /*name*/)
+{
+    if (mCurrentSuperFeature == nullptr) {
+        EndWithoutFinale("the finale's start");
+        return;
+    }
+    mbIsPlayingSuperFeature = true;
+    const int escaped =
+        std::min(std::max(WorldScreen::getNumEscaped(), 0), WorldScreen::KI_MAX_ESCAPED_VEHICLES);
+    miSuperFeatureRawPower = WorldScreen::KI_MAX_ESCAPED_VEHICLES - 1 - escaped;
+    mCurrentSuperFeature->mbStarted = true;
+    const int type = mCurrentSuperFeature->meType;
+    HUDMessageData* request = new HUDMessageData(
+        HUDMessageData::E_SUPER_FEATURE_POWER, KI_PRIORITY, GetSuperFeatureImage(type),
+        ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING_PINK, 1.0f,
+        StringId::HUDMESSAGE_SUPERFEATURE_TOPLINE, mStartHUDMessageLine[type],
+        StringId::HUDMESSAGE_SUPERFEATURE_BOTTOMLINE, Vector2(), AudioDictionary::E_HUD_MESSAGE_NEGATIVE);
+    mStartHUDMessageID = WorldScreen::RequestHUDMessage(request);
+    mbPlayingStartHUD = true;
+    SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
+    WorldScreen::mHUDOverlay.ShowHUDSet(u"super_feature_hud_message");
+}
+
+bool SuperFeatureManager::IsStartHudMessageFinished()
+{
+    return HUDOverlay::mHUDMessageManager.IsFinished(&mStartHUDMessageID);
+}
+
+void SuperFeatureManager::TriggerSuperFeature()
+{
+    if (mCurrentSuperFeature == nullptr) {
+        EndWithoutFinale("the finale's trigger");
+        return;
+    }
+    const bool userMusic =
+        HI::IsSystemBackgroundMusicPlayingFunction && HI::IsSystemBackgroundMusicPlayingFunction();
+    if (!userMusic) {
+        AudioMixer::CreateInstance(mMusicInstance, mCurrentSuperFeature->GetMusic());
+        if (mMusicInstance != nullptr)
+            mMusicInstance->Play();
+    }
+    mbSuperFeatureWasReached = true;
+    mCurrentSuperFeature->Trigger();
+    if (mCurrentSuperFeature->GetAudio() != AudioDictionary::E_AUDIO_COUNT) {
+        AudioMixer::CreateInstance(mFeatureAudioInstance, mCurrentSuperFeature->GetAudio());
+        if (mFeatureAudioInstance != nullptr)
+            mFeatureAudioInstance->Play();
+    }
+    MusicManager::DuckMusic();
+}
+
+void SuperFeatureManager::Update()
+{
+    if (mbIsPlayingSuperFeature)
+        WorldScreen::mCamera.setLockingState(CameraInstance::E_UNLOCKED);
+    if (mbPlayingStartHUD) {
+        if (HUDOverlay::mHUDMessageManager.IsFinished(&mStartHUDMessageID)) {
+            mbPlayingStartHUD = false;
+            SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
+            WorldScreen::mHUDOverlay.ShowHUDSet(u"super_feature");
+            AchievementManager::OnSuperFeaturePowerBar(static_cast<int>(mfSuperFeaturePower * 100.0f));
+        }
+    } else if (mbPlayingEndHUD) {
+        if (HUDOverlay::mHUDMessageManager.IsFinished(&mEndHUDMessageID)) {
+            mbPlayingEndHUD = mbIsPlayingSuperFeature = false;
+            SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
+            mbFinished = true;
+        }
+    }
+    if (mbFadingMusic) {
+        mfMusicFade = std::max(mfMusicFade - View::GetGameTimestep(), 0.0f);
+        if (mMusicInstance != nullptr)
+            mMusicInstance->setVolume(mfMusicFade / KF_MUSIC_FADE_TIME);
+    } else if (!mbPlayingEndHUD && mCurrentSuperFeature != nullptr) {
+        const bool over = !mCurrentSuperFeature->getIsPlaying() && mCurrentSuperFeature->getHasTriggered();
+        if (over && HUDOverlay::mArcadeMeter.getFinishedSuperFeatureScoreAnimationOut()) {
+            mfMusicFade = KF_MUSIC_FADE_TIME;
+            mbFadingMusic = true;
+        }
+    }
+    if (mbFinished)
+        AudioMixer::DestroyInstance(mMusicInstance);
+    UpdateEndHUDMessage();
+    for (SuperFeature* feature : maSuperFeature)
+        feature->Update();
+}
+
+void SuperFeatureManager::UpdateEndHUDMessage()
+{
+    if (!mbFadingMusic || mfMusicFade > 0.0f || mbPlayingEndHUD)
+        return;
+    mbPlayingEndHUD = true;
+    mbFadingMusic = false;
+    SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
+    const ImageDictionary::EImage image =
+        mCurrentSuperFeature != nullptr
+            ? GetSuperFeatureImage(mCurrentSuperFeature->meType)
+            : static_cast<ImageDictionary::EImage>(ImageDictionary::KI_NUM_IMAGES);
+    HUDMessageData* request =
+        new HUDMessageData(HUDMessageData::E_ZERU_REZI_COMPLETE, KI_PRIORITY, image,
+                           ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING_PINK, 1.0f,
+                           StringId::HUDMESSAGE_ENDSTAGE_TOPLINE, StringId::HUDMESSAGE_LEVELCOMPLETE,
+                           StringId::EMPTY_STRING, Vector2(), AudioDictionary::E_SUPER_FEATURE_HUD_MESSAGE);
+    mEndHUDMessageID = WorldScreen::RequestHUDMessage(request);
+    WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
+    if (Progression::getIsLastStage())
+        WorldScreen::setIsShoweringTickerTape(true);
+    MusicManager::UnDuckMusic();
+}
+
+bool SuperFeatureManager::getPlayingCurrentSuperFeature()
+{
+    return mCurrentSuperFeature != nullptr && mCurrentSuperFeature->getIsPlaying();
+}
+
+EBonusScoreType SuperFeatureManager::GetCurrentBonusType()
+{
+    return mCurrentSuperFeature != nullptr ? mCurrentSuperFeature->getBonusType() : E_BONUS_NONE;
+}
+
+bool SuperFeatureManager::ShouldShowFeatureScore()
+{
+    return mCurrentSuperFeature != nullptr && mCurrentSuperFeature->ShouldShowFeatureScore();
+}
+
+bool SuperFeatureManager::IsTypePlaying(ESuperFeature::ESuperFeature type)
+{
+    const SuperFeature* feature = FindByType(type);
+    return feature != nullptr && feature->getIsPlaying();
+}
+
+int SuperFeatureManager::GetSuperFeatureType(const vystl::wstring& name)
+{
+    auto found = mSuperFeatureDefinitions.find(name);
+    return found != mSuperFeatureDefinitions.end() ? found->second : -1;
+}
+
+EBonusScoreType SuperFeatureManager::GetSuperFeatureBonusType(const vystl::wstring& name)
+{
+    const SuperFeature* feature = FindByType(GetSuperFeatureType(name));
+    return feature != nullptr ? feature->getBonusType() : E_BONUS_NONE;
+}
+
+bool SuperFeatureManager::IsSuperFeaturePlaying(const vystl::wstring& name)
+{
+    const int type = GetSuperFeatureType(name);
+    return type >= 0 && IsTypePlaying(static_cast<ESuperFeature::ESuperFeature>(type));
+}
+
+ImageDictionary::EImage SuperFeatureManager::GetSuperFeatureImage(int type)
+{
+    const FinaleRow* row = RowOfType(type);
+    return row != nullptr ? row->meImage : ImageDictionary::E_IMAGE_VEHICLE_BULLDOZER;
+}
+
+bool SuperFeatureManager::HasHitPosition(const Vector3& position, ESuperFeature::ESuperFeature type)
+{
+    if (!WorldScreen::IsPointInPlayArea(position, KF_HIT_MARGIN, KF_HIT_MARGIN))
+        return false;
+    for (const SuperFeature* feature : maSuperFeature)
+        if (feature->meType == type && feature->HasHitPosition(position))
+            return true;
+    return false;
+}
+
+int SuperFeatureManager::getPowerPercentage()
+{
+    return (miSuperFeatureRawPower * 100 + 100) / WorldScreen::KI_MAX_ESCAPED_VEHICLES;
+}
+
+SuperFeatureManager::Vector3 SuperFeatureManager::GetDesiredCameraLookAtPosition()
+{
+    return mCurrentSuperFeature != nullptr ? mCurrentSuperFeature->GetDesiredCameraLookAtPosition()
+                                           : WorldScreen::mCamera.getLookAtPosition();
+}
+
+float SuperFeatureManager::GetDesiredCameraElevation()
+{
+    return mCurrentSuperFeature != nullptr ? mCurrentSuperFeature->GetDesiredCameraElevation()
+                                           : ZoomManager::KF_ZOOMED_OUT_ELEVATION;
+}
+
+float SuperFeatureManager::GetDesiredCameraDistance()
+{
+    return mCurrentSuperFeature != nullptr ? mCurrentSuperFeature->GetDesiredCameraDistance()
+                                           : ZoomManager::KF_ZOOMED_OUT_DISTANCE;
+}
+
+void SuperFeatureManager::DrawObjectsInWorld(Camera& camera)
+{
+    for (SuperFeature* feature : maSuperFeature)
+        feature->DrawObjectsInWorld(camera);
+}
+
+void SuperFeatureManager::Draw(Camera& camera)
+{
+    for (SuperFeature* feature : maSuperFeature)
+        feature->Draw(camera);
+}
+
+void SuperFeatureManager::DrawOverObjectsInWorld(Camera& camera)
+{
+    for (SuperFeature* feature : maSuperFeature)
+        feature->DrawOverObjectsInWorld(camera);
+}
+
+void SuperFeatureManager::SetPlaying(ESuperFeature::ESuperFeature type)
+{
+    if (maSuperFeature.empty()) {
+        Initialise();
+        Construct();
+    }
+    for (SuperFeature* feature : maSuperFeature)
+        feature->mbIsPlaying = feature->meType == type;
+}
+
+void SuperFeatureManager::SetPlaying(const vystl::wstring& name)
+{
+    if (mSuperFeatureDefinitions.empty())
+        Initialise();
+    const int type = GetSuperFeatureType(name);
+    if (type >= 0) {
+        SetPlaying(static_cast<ESuperFeature::ESuperFeature>(type));
+        return;
+    }
+    for (SuperFeature* feature : maSuperFeature)
+        feature->mbIsPlaying = false;
+}
+
+void SuperFeatureManager::ResetStandIn()
+{
+    for (SuperFeature* feature : maSuperFeature)
+        feature->Clear();
+    mbSuperFeatureWasReached = mbIsPlayingSuperFeature = mbUFOLanding = mbIsGroundWet = false;
+    UnbuiltSuperFeature::mbHitsEverywhere = false;
+    mfSuperFeaturePower = mfTornadoLayerRadius = 0.0f;
+    mUFOPosition = mTornadoPosition = mTornadoLayerPosition = Vector3();
+    mMonsterFootForce = mTidalWaveForce = Vector2();
+}
+
+} // namespace ZarvoLib
