@@ -384,6 +384,7 @@ void HUDOverlay::ResetWorldReports()
     miPlayerReleased = 0;
     miSmashbreakerUnavailable = 0;
     miPlayerBarrierImpacts = 0;
+    miEscapedMeterShown = miThresholdsReached = miFinalThresholdReached = 0;
     mHUDScore.miScore = 0;
 }
 

@@ -97,15 +97,15 @@ public:
 };
 
 // The finale under a type whose class is not built yet: a trigger is logged and the finale ends
-// at once (at its next update), so the stage's end sequence runs on to the end of the level. Its
-// hit test answers what tests and tools set.
+// at once (at its next update), so the stage's end sequence runs on to the end of the level. While
+// it plays, its hit test answers what tests and tools set.
 class UnbuiltSuperFeature : public SuperFeature {
 public:
     using SuperFeature::SuperFeature;
 
     void Trigger() override;
     void Update() override;
-    bool HasHitPosition(Vector3 /*position*/) const override { return mbHitsEverywhere; }
+    bool HasHitPosition(Vector3 /*position*/) const override { return mbIsPlaying && mbHitsEverywhere; }
 
     // Stand-in: whether the finale hits every point while it plays.
     static inline bool mbHitsEverywhere = false;

@@ -1,0 +1,125 @@
+#pragma once
+// Shared by the feature tests: a stage of the chosen mode made current without the catalogue,
+// fixed 1/32 s frames whose simulated step follows the simulation speed (0 while paused), the
+// feature manager, finales and last hurrah prepared, and every static the tests change put back.
+
+#include <gtest/gtest.h>
+
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
+#include "ZarvoLibFeatures/LastHurrah.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibFeatures/UnbuiltFeature.h"
+#include "ZarvoLibHUD/ArcadeMeter.h"
+#include "ZarvoLibHUD/FeatureScoreStack.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace FeatureTest {
+
+using namespace ZarvoLib;
+
+// Exact in binary, so times add up without rounding.
+constexpr float KF_STEP = 1.0f / 32.0f;
+
+class FeatureFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SimSpeedManager::Reset();
+        Results::InitializeLevel();
+        AchievementManager::ResetCounters();
+        VoiceOverQueue::ClearRequested();
+        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+        Progression::setCurrentStage(&mStage);
+        HUDOverlay::ClearHUDMessages();
+        HUDOverlay::mArcadeMeter.Show();
+        HUDOverlay::mFeatureScoreStack.maAdded.clear();
+        HUDOverlay::mFeatureScoreStack.maCancelled.clear();
+        WorldScreen::mHUDOverlay.ResetWorldReports();
+        WorldScreen::mHUDOverlay.setTimeRemainingStandIn(1000.0f);
+        WorldScreen::miNumEscapedStandIn = 0;
+        FlowManager::mWorldScreen = &mWorldScreen;
+        FeatureManager::Construct();
+        FeatureManager::Prepare();
+        FeatureManager::Reset();
+        SuperFeatureManager::Initialise();
+        SuperFeatureManager::Construct();
+        LastHurrah::Construct();
+        maTriggersBefore.clear();
+        for (const auto& [key, feature] : FeatureManager::maFeatures)
+            maTriggersBefore[key] = static_cast<UnbuiltFeature*>(feature)->getTriggerCount();
+    }
+
+    void TearDown() override
+    {
+        FeatureManager::UnloadStage();
+        FeatureThresholdManager::UnloadStage();
+        SuperFeatureManager::UnloadStage();
+        SuperFeatureManager::ResetStandIn();
+        LastHurrah::UnloadStage();
+        HUDOverlay::ClearHUDMessages();
+        HUDOverlay::mArcadeMeter.Hide();
+        HUDOverlay::mArcadeMeter.mbCanUpdateThresholdsStandIn = true;
+        HUDOverlay::mArcadeMeter.mbFinishedScoreAnimationOutStandIn = true;
+        WorldScreen::mHUDOverlay.ResetWorldReports();
+        WorldScreen::mHUDOverlay.ShowHUDSet(u"none");
+        WorldScreen::mLastVehicleZoom = LastVehicleZoom();
+        WorldScreen::mbZudavOverDetected = false;
+        WorldScreen::miNumEscapedStandIn = 0;
+        WorldScreen::mbWheelOfFortuneJustFinishedStandIn = false;
+        WorldScreen::msWheelOfFortuneChoiceStandIn.clear();
+        WorldScreen::mbShoweringTickerTape = false;
+        FlowManager::mWorldScreen = nullptr;
+        Progression::setCurrentStage(nullptr);
+        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
+        SimSpeedManager::Reset();
+        VoiceOverQueue::ClearRequested();
+        View::mfGameTimestep = View::mfSimTimestep = 0.0f;
+        AudioMixer::UpdateRemoveOldInstances();
+    }
+
+    // One frame: the game step, the simulated step at the simulation's speed, then the features,
+    // the last hurrah and the finales, as the world screen's update runs them.
+    static void Frame()
+    {
+        View::mfGameTimestep = KF_STEP;
+        View::mfSimTimestep = KF_STEP * SimSpeedManager::GetSimulationSpeed();
+        FeatureManager::Update();
+        LastHurrah::Update();
+        SuperFeatureManager::Update();
+    }
+    static void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+
+    static UnbuiltFeature& Unbuilt(const char16_t* key)
+    {
+        return *static_cast<UnbuiltFeature*>(FeatureManager::GetFeature(key));
+    }
+    // Triggers of the key's unbuilt feature since the test began.
+    int Triggers(const char16_t* key) { return Unbuilt(key).getTriggerCount() - maTriggersBefore[key]; }
+    static bool PausedFor(SimSpeedManager::ESimSpeedReason reason)
+    {
+        auto found = SimSpeedManager::maSimSpeedRequests.find(reason);
+        return found != SimSpeedManager::maSimSpeedRequests.end() && found->second == 0.0f;
+    }
+
+    Stage mStage;
+    WorldScreen mWorldScreen;
+    vystl::map<vystl::wstring, int> maTriggersBefore;
+};
+
+} // namespace FeatureTest

@@ -1,0 +1,196 @@
+// The feature manager: starting a feature by key, which stage uses which feature, the per-frame
+// update by mode, the queries, and the standard feature HUD message.
+
+#include "FeatureFixture.h"
+
+namespace FeatureTest {
+namespace {
+
+using ManagerTest = FeatureFixture;
+
+// A feature put into its active time directly (the unbuilt ones never become active).
+void Activate(const char16_t* key, float seconds = 10.0f)
+{
+    Feature* feature = FeatureManager::GetFeature(key);
+    feature->mfTimeRemaining = seconds;
+    feature->mfGameTimeActive = feature->mfSimTimeActive = 0.0f;
+}
+
+TEST_F(ManagerTest, TriggeringCancelsRunningFeaturesEvenWhenItThenRefuses)
+{
+    struct Case {
+        const char16_t* key;
+        bool messageShowing;
+        int triggers;
+    };
+    const Case cases[] = {{u"rain", false, 1}, {u"no_such_feature", false, 0}, {u"rain", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messageShowing);
+        Activate(u"fog");
+        if (c.messageShowing)
+            FeatureManager::GetFeature(u"magnet")->mfHUDMessageTimeRemaining = 1.0f;
+        HUDOverlay::RequestHUDMessage(
+            new HUDMessageData(HUDMessageData::E_FEATURE, 3, ImageDictionary::E_IMAGE_FEATURE_BADCOP,
+                               ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f, StringId::EMPTY_STRING,
+                               StringId::EMPTY_STRING, StringId::EMPTY_STRING, HUDMessageData::Vector2(),
+                               AudioDictionary::E_AUDIO_COUNT));
+        const int before = Triggers(u"rain");
+        FeatureManager::TriggerFeature(c.key);
+        EXPECT_FALSE(FeatureManager::IsFeatureActive(u"fog")) << "cancelled";
+        EXPECT_EQ(HUDOverlay::mHUDMessageManager.getNumQueued(), 0) << "queued messages cleared";
+        EXPECT_EQ(Triggers(u"rain"), before + c.triggers);
+        FeatureManager::GetFeature(u"magnet")->mfHUDMessageTimeRemaining = -1.0f;
+    }
+    FeatureManager::mAllFeaturesDefinitionSet.maDefinitions.erase(u"no_such_feature");
+}
+
+// An unbuilt feature's trigger changes nothing in the world: it never becomes active.
+TEST_F(ManagerTest, AnUnbuiltFeatureEndsAtOnce)
+{
+    FeatureManager::TriggerFeature(u"rain");
+    EXPECT_EQ(Triggers(u"rain"), 1);
+    EXPECT_FALSE(FeatureManager::AreFeaturesActive());
+    EXPECT_FALSE(FeatureManager::AreScoringFeaturesActive());
+    EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f);
+}
+
+TEST_F(ManagerTest, AStageUsesTheFeaturesItsModeNames)
+{
+    mStage.AddThreshold(3, u"rain");
+    mStage.AddThreshold(6, u"tornado");
+    mStage.AddWheelFeature(u"magnet");
+    struct Case {
+        Progression::EGameMode mode;
+        bool rain;
+        bool magnet;
+    };
+    const Case cases[] = {{Progression::E_GAME_MODE_ARCADE, true, false},
+                          {Progression::E_GAME_MODE_ENDLESS, false, true},
+                          {Progression::E_GAME_MODE_CLASSIC, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Progression::SetCurrentGameMode(c.mode);
+        EXPECT_EQ(FeatureManager::StageContainsFeature(u"rain"), c.rain);
+        EXPECT_EQ(FeatureManager::StageContainsFeature(u"magnet"), c.magnet);
+        EXPECT_FALSE(FeatureManager::StageContainsFeature(u"rai")) << "keys compare whole";
+        FeatureManager::LoadStage();
+        vystl::vector<vystl::wstring> expected;
+        if (c.rain)
+            expected.push_back(u"rain");
+        if (c.magnet)
+            expected.push_back(u"magnet");
+        EXPECT_EQ(FeatureManager::maFeaturesLoaded, expected);
+        FeatureManager::UnloadStage();
+        EXPECT_TRUE(FeatureManager::maFeaturesLoaded.empty());
+    }
+}
+
+TEST_F(ManagerTest, FeaturesUpdateOnlyInTheArcadeAndTimedModes)
+{
+    struct Case {
+        Progression::EGameMode mode;
+        bool updates;
+    };
+    const Case cases[] = {{Progression::E_GAME_MODE_ARCADE, true},
+                          {Progression::E_GAME_MODE_ENDLESS, true},
+                          {Progression::E_GAME_MODE_CLASSIC, false},
+                          {Progression::E_GAME_MODE_NONE, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Progression::SetCurrentGameMode(c.mode);
+        Activate(u"fog", 1.0f);
+        Frame();
+        EXPECT_EQ(FeatureManager::GetFeature(u"fog")->mfTimeRemaining < 1.0f, c.updates);
+        FeatureManager::Reset();
+    }
+}
+
+TEST_F(ManagerTest, TheWeatherShowsFourSecondsOfGameTimeAfterItsFeatureStarted)
+{
+    Activate(u"rain", 15.0f);
+    Frames(128);
+    EXPECT_FALSE(FeatureManager::getIsRaining()) << "exactly 4 s is not past it";
+    EXPECT_EQ(FeatureManager::getRainingState(), 0);
+    Frame();
+    EXPECT_TRUE(FeatureManager::getIsRaining());
+    EXPECT_EQ(FeatureManager::getRainingState(), 2);
+    EXPECT_FALSE(FeatureManager::getIsSnowing());
+    EXPECT_TRUE(FeatureManager::AreScoringFeaturesActive()) << "rain scores and shows its score";
+    EXPECT_TRUE(FeatureManager::AreFeaturesOtherThanAmbulanceAndBankVanActive());
+}
+
+TEST_F(ManagerTest, QueriesAnswerForTheFirstFeatureInKeyOrder)
+{
+    Activate(u"bank_van");
+    Activate(u"ambulance");
+    EXPECT_TRUE(FeatureManager::AreFeaturesActive());
+    EXPECT_FALSE(FeatureManager::AreFeaturesOtherThanAmbulanceAndBankVanActive());
+    EXPECT_FALSE(FeatureManager::AreScoringFeaturesActive()) << "the bank van shows no score";
+    EXPECT_TRUE(FeatureManager::ShouldShowFeatureScore(E_BONUS_BANK_VAN));
+    EXPECT_FALSE(FeatureManager::ShouldShowFeatureScore(E_BONUS_MONSTER)) << "no feature scores there";
+
+    EXPECT_EQ(FeatureManager::TryGetFeatureNeedingDuckingDefinition(), nullptr) << "not in a level";
+    FlowManager::mbInGame = true;
+    EXPECT_EQ(FeatureManager::TryGetFeatureNeedingDuckingDefinition(),
+              FeatureManager::GetFeatureDefinition(u"ambulance"));
+    FlowManager::mbInGame = false;
+
+    Activate(u"speed_up");
+    Activate(u"super_multiplier");
+    EXPECT_TRUE(FeatureManager::getIsTrafficSpedUp());
+    EXPECT_FALSE(FeatureManager::getIsTrafficSlowed());
+    EXPECT_TRUE(FeatureManager::getIsInSuperMultiplier());
+    EXPECT_EQ(FeatureManager::getGetSuperMultiplier(), 3);
+}
+
+TEST_F(ManagerTest, TheStandardMessageTakesItsBackingSoundAndPlaceFromTheMessageAndMode)
+{
+    struct Case {
+        Progression::EGameMode mode;
+        HUDMessageData::EType type;
+        FeatureDefinition::EType messageType;
+        AudioDictionary::EAudio sound;
+        bool useDefault;
+        ImageDictionary::EImage backing;
+        AudioDictionary::EAudio expectedSound;
+        float y;
+        StringId::EStringId top;
+    };
+    const auto good = ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING;
+    const auto bad = ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING;
+    const auto none = AudioDictionary::E_AUDIO_COUNT;
+    const auto arcade = Progression::E_GAME_MODE_ARCADE;
+    const auto endless = Progression::E_GAME_MODE_ENDLESS;
+    const auto filled = StringId::HUDMESSAGE_CRASHMETER_FILLED;
+    const Case cases[] = {
+        {arcade, HUDMessageData::E_FEATURE, FeatureDefinition::E_GOOD, none, true, good,
+         AudioDictionary::E_HUD_MESSAGE_POSITIVE, 0.0f, filled},
+        {arcade, HUDMessageData::E_FEATURE, FeatureDefinition::E_BAD, none, true, bad,
+         AudioDictionary::E_HUD_MESSAGE_NEGATIVE, 0.0f, filled},
+        {arcade, HUDMessageData::E_FEATURE, FeatureDefinition::E_GOLD, none, false, bad, none, 0.0f, filled},
+        {arcade, HUDMessageData::E_FEATURE, FeatureDefinition::E_GOOD, AudioDictionary::E_GONG, true, good,
+         AudioDictionary::E_GONG, 0.0f, filled},
+        {arcade, HUDMessageData::E_AMBULANCE, FeatureDefinition::E_GOOD, none, true, good,
+         AudioDictionary::E_HUD_MESSAGE_POSITIVE, 190.0f, filled},
+        {arcade, HUDMessageData::E_BANK_VAN, FeatureDefinition::E_GOOD, none, true, good,
+         AudioDictionary::E_HUD_MESSAGE_POSITIVE, 190.0f, filled},
+        {endless, HUDMessageData::E_FEATURE, FeatureDefinition::E_GOOD, none, true, good,
+         AudioDictionary::E_HUD_MESSAGE_POSITIVE, 190.0f, StringId::HUDMESSAGE_PIZZA_OF_FORTUNE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        Progression::SetCurrentGameMode(c.mode);
+        std::unique_ptr<HUDMessageData> m(FeatureManager::GetHUDMessage(
+            c.type, ImageDictionary::E_IMAGE_FEATURE_BADCOP, c.messageType, 1.0f, filled,
+            StringId::EMPTY_STRING, StringId::EMPTY_STRING, c.sound, c.useDefault));
+        EXPECT_EQ(m->meBackingImage, c.backing);
+        EXPECT_EQ(m->meSound, c.expectedSound);
+        EXPECT_EQ(m->mPosition.Y, c.y);
+        EXPECT_EQ(m->mPosition.X, 0.0f);
+        EXPECT_EQ(m->meTopLine, c.top);
+        EXPECT_EQ(m->miPriority, 3);
+    }
+}
+
+} // namespace
+} // namespace FeatureTest

@@ -1,0 +1,212 @@
+// The feature thresholds of the arcade stages, the timed mode's wheel of fortune and the
+// special-vehicle thresholds.
+
+#include "FeatureFixture.h"
+
+namespace FeatureTest {
+namespace {
+
+class ThresholdTest : public FeatureFixture {
+protected:
+    // The arcade stage of the checks: a rain threshold at 3 zudavs, then the tornado finale at 6.
+    void SetUp() override
+    {
+        FeatureFixture::SetUp();
+        mStage.AddThreshold(3, u"rain");
+        mStage.AddThreshold(6, u"tornado");
+        FeatureManager::LoadStage();
+        FeatureThresholdManager::LoadStage();
+    }
+    static void Zudavs(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            FeatureThresholdManager::IncrementCount();
+    }
+};
+
+// After 3 crashes the simulation pauses (reason 5) for more than 2 s of game time while the
+// arcade meter shows, then the rain slot triggers and the finale's threshold becomes current.
+TEST_F(ThresholdTest, AReachedThresholdPausesTwoSecondsWithTheMeterThenStartsItsFeature)
+{
+    EXPECT_EQ(FeatureThresholdManager::mFeatureToTrigger, u"rain");
+    Zudavs(2);
+    Frame();
+    EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
+    WorldScreen::miNumEscapedStandIn = 2;
+    const int goodFeatures = Results::miGoodFeaturesTriggeredByWheel;
+    Zudavs(1);
+    Frame();
+    EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
+    EXPECT_EQ(SimSpeedManager::GetSimulationSpeed(), 0.0f);
+    EXPECT_EQ(WorldScreen::mHUDOverlay.miThresholdsReached, 1);
+    EXPECT_EQ(WorldScreen::getNumEscaped(), 1) << "one escape given back";
+    EXPECT_EQ(Results::miGoodFeaturesTriggeredByWheel, goodFeatures + 1) << "rain is a good feature";
+    // 1/32 s of meter time in the reaching frame, then 63 more make exactly 2 s: not past it.
+    Frames(63);
+    EXPECT_EQ(Triggers(u"rain"), 0);
+    EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
+    Frame();
+    EXPECT_EQ(Triggers(u"rain"), 1);
+    EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
+    EXPECT_EQ(FeatureThresholdManager::GetThresholdIndex(), 1);
+    EXPECT_EQ(FeatureThresholdManager::GetCount(), 0);
+    EXPECT_EQ(FeatureThresholdManager::GetTotalCount(), 3);
+    EXPECT_EQ(FeatureThresholdManager::mFeatureToTrigger, u"tornado");
+    EXPECT_TRUE(FeatureThresholdManager::getIsFinalThreshold());
+    EXPECT_EQ(FeatureThresholdManager::GetCountLeftUntilThreshold(), 6);
+    EXPECT_EQ(FeatureThresholdManager::GetAddedThresholds(), 9);
+}
+
+TEST_F(ThresholdTest, TheMeterPauseWaitsWhileTheMeterIsHidden)
+{
+    HUDOverlay::mArcadeMeter.Hide();
+    Zudavs(3);
+    Frames(200);
+    EXPECT_EQ(Triggers(u"rain"), 0);
+    EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
+    HUDOverlay::mArcadeMeter.Show();
+    Frames(65);
+    EXPECT_EQ(Triggers(u"rain"), 1);
+}
+
+TEST_F(ThresholdTest, CrashesStopAtTheThresholdAndCountNothingWhileTheMeterRefuses)
+{
+    Zudavs(5);
+    EXPECT_EQ(FeatureThresholdManager::GetCount(), 3) << "no more than the threshold";
+    EXPECT_EQ(FeatureThresholdManager::GetTotalCount(), 5);
+    HUDOverlay::mArcadeMeter.mbCanUpdateThresholdsStandIn = false;
+    Zudavs(2);
+    SpecialVehicleThresholdManager::OnVehicleCrashed();
+    EXPECT_EQ(FeatureThresholdManager::GetTotalCount(), 5);
+    EXPECT_EQ(SpecialVehicleThresholdManager::miVehiclesCrashed, 0);
+}
+
+// The final threshold starts nothing itself: the end-stage sequence takes over.
+TEST_F(ThresholdTest, TheFinalThresholdOnlyTellsTheHUDAndTheEndSequenceFinishesIt)
+{
+    Zudavs(3);
+    Frames(66);
+    ASSERT_TRUE(FeatureThresholdManager::getIsFinalThreshold());
+    Zudavs(6);
+    Frames(3);
+    EXPECT_EQ(WorldScreen::mHUDOverlay.miFinalThresholdReached, 3) << "each frame it stays reached";
+    EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
+    EXPECT_TRUE(FeatureThresholdManager::HasReachedThreshold());
+    FeatureThresholdManager::StartNextThreshold();
+    EXPECT_TRUE(FeatureThresholdManager::getIsFinished());
+    EXPECT_EQ(FeatureThresholdManager::GetCount(), 0);
+    EXPECT_EQ(FeatureThresholdManager::GetThresholdIndex(), 1) << "the index stays";
+}
+
+TEST_F(ThresholdTest, AStageWithoutThresholdsReachesNothing)
+{
+    mStage.maThresholds.clear();
+    FeatureThresholdManager::LoadStage();
+    Zudavs(10);
+    Frames(100);
+    EXPECT_FALSE(FeatureThresholdManager::HasReachedThreshold());
+    EXPECT_FALSE(FeatureThresholdManager::getIsFinalThreshold());
+    EXPECT_EQ(FeatureThresholdManager::GetThreshold(), 0);
+    EXPECT_EQ(FeatureThresholdManager::GetNextFeatureName(), u"");
+    EXPECT_EQ(FeatureThresholdManager::GetAddedThresholds(), 0);
+    EXPECT_EQ(FeatureThresholdManager::GetTotalCount(), 10);
+    EXPECT_EQ(WorldScreen::mHUDOverlay.miFinalThresholdReached, 0);
+    EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
+    EXPECT_EQ(Triggers(u"rain"), 0);
+}
+
+TEST_F(ThresholdTest, RestartingDuringTheMeterPauseEndsThePause)
+{
+    Zudavs(3);
+    Frame();
+    ASSERT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
+    FeatureThresholdManager::RestartLevel();
+    EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
+    EXPECT_EQ(FeatureThresholdManager::GetCount(), 0);
+    EXPECT_EQ(FeatureThresholdManager::meFeatureState, FeatureThresholdManager::E_STATE_IDLE);
+}
+
+TEST_F(ThresholdTest, TheTimedModesWheelStartsOnceDueAndItsChoiceStartsWhenItFinishes)
+{
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ENDLESS);
+    FeatureThresholdManager::LoadStage();
+    const int wheels = WorldScreen::miWheelOfFortunesStarted;
+    FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(true);
+    WorldScreen::mbZudavOverDetected = true;
+    Frame();
+    EXPECT_EQ(WorldScreen::miWheelOfFortunesStarted, wheels) << "not once the zudav-over is detected";
+    WorldScreen::mbZudavOverDetected = false;
+    Frame();
+    EXPECT_EQ(WorldScreen::miWheelOfFortunesStarted, wheels + 1);
+    EXPECT_EQ(Results::miWheelOfFortunesTriggered, 1);
+    Frame();
+    EXPECT_EQ(WorldScreen::miWheelOfFortunesStarted, wheels + 1) << "once";
+    WorldScreen::msWheelOfFortuneChoiceStandIn = u"rain";
+    WorldScreen::mbWheelOfFortuneJustFinishedStandIn = true;
+    Frame();
+    EXPECT_EQ(Triggers(u"rain"), 1);
+    EXPECT_FALSE(WorldScreen::mbWheelOfFortuneJustFinishedStandIn) << "the wheel is done with";
+    EXPECT_EQ(FeatureThresholdManager::GetThresholdIndex(), 1);
+}
+
+// A special-vehicle threshold of n calls the vehicle at the crash that makes the count n + 1.
+TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
+{
+    struct Case {
+        Progression::EGameMode mode;
+        int escaped;
+        float timeLeft;
+        bool otherFeatureActive;
+        const char16_t* called;
+    };
+    const Case cases[] = {
+        {Progression::E_GAME_MODE_ARCADE, 0, 1000.0f, false, u"bank_van"},
+        {Progression::E_GAME_MODE_ARCADE, 1, 1000.0f, false, u"ambulance"},
+        {Progression::E_GAME_MODE_ENDLESS, 0, 1000.0f, false, u"pizza_van"},
+        {Progression::E_GAME_MODE_ENDLESS, 0, 30.0f, false, nullptr},
+        {Progression::E_GAME_MODE_ENDLESS, 0, 1000.0f, true, nullptr},
+    };
+    mStage.AddSpecialVehicleThreshold(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        Progression::SetCurrentGameMode(c.mode);
+        FeatureManager::LoadStage();
+        WorldScreen::miNumEscapedStandIn = c.escaped;
+        WorldScreen::mHUDOverlay.setTimeRemainingStandIn(c.timeLeft);
+        if (c.otherFeatureActive)
+            FeatureManager::GetFeature(u"fog")->mfTimeRemaining = 10.0f;
+        const int bank = Triggers(u"bank_van");
+        const int ambulance = Triggers(u"ambulance");
+        const int pizza = Triggers(u"pizza_van");
+        SpecialVehicleThresholdManager::OnVehicleCrashed();
+        SpecialVehicleThresholdManager::OnVehicleCrashed();
+        SpecialVehicleThresholdManager::Update();
+        EXPECT_EQ(SpecialVehicleThresholdManager::miThresholdIndex, 0) << "2 crashes do not pass 2";
+        SpecialVehicleThresholdManager::OnVehicleCrashed();
+        SpecialVehicleThresholdManager::Update();
+        EXPECT_EQ(SpecialVehicleThresholdManager::miThresholdIndex, 1) << "used up whatever follows";
+        const auto called = [&c](const char16_t* key) {
+            return c.called != nullptr && vystl::wstring(c.called) == key;
+        };
+        EXPECT_EQ(Triggers(u"bank_van"), bank + called(u"bank_van"));
+        EXPECT_EQ(Triggers(u"ambulance"), ambulance + called(u"ambulance"));
+        EXPECT_EQ(Triggers(u"pizza_van"), pizza + called(u"pizza_van"));
+        FeatureManager::UnloadStage();
+    }
+}
+
+TEST_F(ThresholdTest, NoSpecialVehicleComesDuringTheLastHurrah)
+{
+    mStage.AddSpecialVehicleThreshold(0);
+    FeatureManager::LoadStage();
+    LastHurrah::mbInLastHurrah = true;
+    SpecialVehicleThresholdManager::OnVehicleCrashed();
+    SpecialVehicleThresholdManager::Update();
+    EXPECT_EQ(SpecialVehicleThresholdManager::miThresholdIndex, 0);
+    LastHurrah::mbInLastHurrah = false;
+    SpecialVehicleThresholdManager::Update();
+    EXPECT_EQ(Triggers(u"bank_van"), 1);
+}
+
+} // namespace
+} // namespace FeatureTest
