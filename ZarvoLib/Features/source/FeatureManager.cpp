@@ -187,7 +187,9 @@ void FeatureManager::AddFeature(const vystl::wstring& key, Feature* feature)
 
 FeatureDefinition* FeatureManager::GetFeatureDefinition(const vystl::wstring& key)
 {
-    return mAllFeaturesDefinitionSet.maDefinitions[key];
+    // A look-up adds nothing: keys from outside (a wheel's choice) do not grow the set.
+    auto found = mAllFeaturesDefinitionSet.maDefinitions.find(key);
+    return found != mAllFeaturesDefinitionSet.maDefinitions.end() ? found->second : nullptr;
 }
 
 Feature* FeatureManager::GetFeature(const vystl::wstring& key)

@@ -41,7 +41,6 @@ TEST_F(ManagerTest, TriggeringCancelsRunningFeaturesEvenWhenItThenRefuses)
         EXPECT_EQ(Triggers(u"rain"), before + c.triggers);
         FeatureManager::GetFeature(u"magnet")->mfHUDMessageTimeRemaining = -1.0f;
     }
-    FeatureManager::mAllFeaturesDefinitionSet.maDefinitions.erase(u"no_such_feature");
 }
 
 // An unbuilt feature's trigger changes nothing in the world: it never becomes active.

@@ -125,10 +125,11 @@ TEST_F(TableTest, TheFirstRowOfAKeyWinsAndAMissingKeyHasNoDefinition)
     EXPECT_FLOAT_EQ(set.maDefinitions[u"k"]->mfDuration, 1.0f);
 
     EXPECT_EQ(FeatureManager::GetFeatureDefinition(u"tornado"), nullptr);
+    EXPECT_EQ(FeatureManager::mAllFeaturesDefinitionSet.maDefinitions.size(), 26u)
+        << "the look-up adds nothing";
     EXPECT_FALSE(FeatureManager::IsFeatureActive(u"tornado"));
     FeatureManager::TriggerFeature(u"tornado");
     EXPECT_FALSE(FeatureManager::AreFeaturesActive());
-    FeatureManager::mAllFeaturesDefinitionSet.maDefinitions.erase(u"tornado");
 }
 
 } // namespace

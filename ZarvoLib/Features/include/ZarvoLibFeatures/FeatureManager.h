@@ -67,7 +67,7 @@ public:
     // Files the feature under the key with the key's definition (null when the key has none); a
     // key already filed keeps its first feature.
     static void AddFeature(const vystl::wstring& key, Feature* feature);
-    // The definition of the key; null (leaving an empty entry) for a key without one.
+    // The definition of the key; null for a key without one.
     static FeatureDefinition* GetFeatureDefinition(const vystl::wstring& key);
 
     static void LoadGlobal();
