@@ -16,6 +16,7 @@
 #include "ZarvoLibHUD/FeatureScoreStack.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/TimerHUD.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"
@@ -47,7 +48,7 @@ protected:
         HUDOverlay::mFeatureScoreStack.maAdded.clear();
         HUDOverlay::mFeatureScoreStack.maCancelled.clear();
         WorldScreen::mHUDOverlay.ResetWorldReports();
-        WorldScreen::mHUDOverlay.setTimeRemainingStandIn(1000.0f);
+        HUDOverlay::mTimerHUD.setTimeRemaining(1000.0f);
         WorldScreen::miNumEscapedStandIn = 0;
         FlowManager::mWorldScreen = &mWorldScreen;
         FeatureManager::Construct();

@@ -43,7 +43,7 @@ protected:
         WorldScreen::mPlayer.Reset();
         FeatureFixture::TearDown();
     }
-    static void TimeUp() { WorldScreen::mHUDOverlay.setTimeRemainingStandIn(0.0f); }
+    static void TimeUp() { HUDOverlay::mTimerHUD.setTimeRemaining(0.0f); }
 
     RecordingPlayerVehicle* mpVehicles[2] = {};
 };

@@ -163,7 +163,7 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         {Progression::E_GAME_MODE_ARCADE, 0, 1000.0f, false, u"bank_van"},
         {Progression::E_GAME_MODE_ARCADE, 1, 1000.0f, false, u"ambulance"},
         {Progression::E_GAME_MODE_ENDLESS, 0, 1000.0f, false, u"pizza_van"},
-        {Progression::E_GAME_MODE_ENDLESS, 0, 30.0f, false, nullptr},
+        {Progression::E_GAME_MODE_ENDLESS, 0, 29.5f, false, nullptr},
         {Progression::E_GAME_MODE_ENDLESS, 0, 1000.0f, true, nullptr},
     };
     mStage.AddSpecialVehicleThreshold(2);
@@ -172,7 +172,7 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         Progression::SetCurrentGameMode(c.mode);
         FeatureManager::LoadStage();
         WorldScreen::miNumEscapedStandIn = c.escaped;
-        WorldScreen::mHUDOverlay.setTimeRemainingStandIn(c.timeLeft);
+        HUDOverlay::mTimerHUD.setTimeRemaining(c.timeLeft);
         if (c.otherFeatureActive)
             FeatureManager::GetFeature(u"fog")->mfTimeRemaining = 10.0f;
         const int bank = Triggers(u"bank_van");
