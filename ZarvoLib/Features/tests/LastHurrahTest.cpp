@@ -3,6 +3,7 @@
 
 #include "FeatureFixture.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
 
 namespace FeatureTest {
 namespace {
@@ -40,6 +41,7 @@ protected:
     }
     void TearDown() override
     {
+        WorldScreen::mTrafficManager.UnloadStage();
         WorldScreen::mPlayer.Reset();
         FeatureFixture::TearDown();
     }
@@ -109,6 +111,29 @@ TEST_F(LastHurrahTest, OtherModesNeverStartIt)
         EXPECT_FALSE(LastHurrah::mbInLastActivatedThisStage);
         EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_LAST_HURRAH));
     }
+}
+
+// A burning vehicle keeps the finale going with at least 0.4 s of grace left; once nothing
+// burns, that grace runs out.
+TEST_F(LastHurrahTest, ABurningJunctionKeepsTheFinaleGoingUntilItIsStill)
+{
+    // The traffic manager owns the vehicles it is given.
+    auto* car = new TrafficVehicle();
+    ASSERT_TRUE(car->Object::Initialise(Object::E_TYPE_TRAFFIC_VEHICLE));
+    ObjectId id;
+    WorldScreen::mTrafficManager.Spawn(car, id, ArrowId(), nullptr);
+    car->SetState(Vehicle::E_VEHICLE_STATE_BURNING);
+    TimeUp();
+    Frame();
+    HUDOverlay::ClearHUDMessages();
+    Frames(200);
+    EXPECT_TRUE(LastHurrah::getInLastHurrah());
+    EXPECT_FLOAT_EQ(LastHurrah::mfGracePeriodElapsed, 0.4f);
+    car->SetState(Vehicle::E_VEHICLE_STATE_CRASHED);
+    Frames(12);
+    EXPECT_TRUE(LastHurrah::getInLastHurrah());
+    Frame();
+    EXPECT_FALSE(LastHurrah::getInLastHurrah()) << "0.4 s of quiet";
 }
 
 // However long the blasts' message lasts, the finale ends 40 s of simulated time after it started.
