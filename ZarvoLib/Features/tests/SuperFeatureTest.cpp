@@ -3,6 +3,7 @@
 
 #include "FeatureFixture.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibProgression/Level.h"
 
 namespace FeatureTest {
 namespace {
@@ -153,6 +154,30 @@ TEST_F(SuperFeatureTest, TheFadeWaitsForTheMetersScoreAnimationAndNeedsNoMusic)
     Frames(44);
     EXPECT_TRUE(SuperFeatureManager::getIsPlayingEndMessage());
     HI::IsSystemBackgroundMusicPlayingFunction = nullptr;
+}
+
+// An arcade level of one stage: that stage is the level's last.
+class OneStageLevel : public Level {
+public:
+    OneStageLevel() { AddStage<Stage>(); }
+    std::int32_t getGameModeLevelID() const override { return 1; }
+    std::int32_t getGameModeTypeID() const override { return KI_ARCADE_TYPE_ID; }
+};
+
+TEST_F(SuperFeatureTest, TheEndMessageOfTheLevelsLastStageShowersTickerTape)
+{
+    OneStageLevel level;
+    Progression::setCurrentLevel(&level);
+    ASSERT_TRUE(Progression::getIsLastStage());
+    Load(u"UFO");
+    SuperFeatureManager::PlayStartHUDMessage(u"UFO");
+    HUDOverlay::ClearHUDMessages();
+    Frame();
+    SuperFeatureManager::TriggerSuperFeature();
+    Frames(45);
+    EXPECT_TRUE(SuperFeatureManager::getIsPlayingEndMessage());
+    EXPECT_TRUE(WorldScreen::mbShoweringTickerTape);
+    Progression::setCurrentLevel(nullptr);
 }
 
 // The comment line comes 2.35 s after the start message, and never once the finale is triggered.
