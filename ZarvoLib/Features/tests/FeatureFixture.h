@@ -71,8 +71,7 @@ protected:
         LastHurrah::UnloadStage();
         HUDOverlay::ClearHUDMessages();
         HUDOverlay::mArcadeMeter.Hide();
-        HUDOverlay::mArcadeMeter.mbCanUpdateThresholdsStandIn = true;
-        HUDOverlay::mArcadeMeter.mbFinishedScoreAnimationOutStandIn = true;
+        HUDOverlay::mArcadeMeter.miThresholdState = ArcadeMeter::E_COUNTING;
         WorldScreen::mHUDOverlay.ResetWorldReports();
         WorldScreen::mHUDOverlay.ShowHUDSet(u"none");
         WorldScreen::mLastVehicleZoom = LastVehicleZoom();

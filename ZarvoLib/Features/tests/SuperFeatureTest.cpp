@@ -3,6 +3,7 @@
 
 #include "FeatureFixture.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibHUD/ArcadeMeterEndPiece.h"
 #include "ZarvoLibProgression/Level.h"
 
 namespace FeatureTest {
@@ -147,12 +148,18 @@ TEST_F(SuperFeatureTest, TheFadeWaitsForTheMetersScoreAnimationAndNeedsNoMusic)
     Frame();
     SuperFeatureManager::TriggerSuperFeature();
     EXPECT_EQ(SuperFeatureManager::mMusicInstance, nullptr) << "the user's own music plays";
-    HUDOverlay::mArcadeMeter.mbFinishedScoreAnimationOutStandIn = false;
+    // The meter's super-feature score is still sliding out (a one-second slide at its start).
+    ArcadeMeterEndPiece& piece = HUDOverlay::mArcadeMeter.mEndPiece;
+    piece.mAnimator.CreateOrClearTimeline(piece.miSlideOutTimeline);
+    piece.mAnimator.AddKey(piece.miSlideOutTimeline, 1.0f, 1.0f);
+    ASSERT_FALSE(HUDOverlay::mArcadeMeter.getFinishedSuperFeatureScoreAnimationOut());
     Frames(50);
     EXPECT_FALSE(SuperFeatureManager::mbFadingMusic);
-    HUDOverlay::mArcadeMeter.mbFinishedScoreAnimationOutStandIn = true;
+    piece.mAnimator.ClearKeyframesSafe(piece.miSlideOutTimeline);
     Frames(44);
     EXPECT_TRUE(SuperFeatureManager::getIsPlayingEndMessage());
+    piece.mAnimator.ClearAllTimelines();
+    piece.miSlideOutTimeline = -1;
     HI::IsSystemBackgroundMusicPlayingFunction = nullptr;
 }
 

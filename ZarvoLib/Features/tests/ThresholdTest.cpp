@@ -74,7 +74,7 @@ TEST_F(ThresholdTest, CrashesStopAtTheThresholdAndCountNothingWhileTheMeterRefus
     Zudavs(5);
     EXPECT_EQ(FeatureThresholdManager::GetCount(), 3) << "no more than the threshold";
     EXPECT_EQ(FeatureThresholdManager::GetTotalCount(), 5);
-    HUDOverlay::mArcadeMeter.mbCanUpdateThresholdsStandIn = false;
+    HUDOverlay::mArcadeMeter.miThresholdState = ArcadeMeter::E_REACHED;
     Zudavs(2);
     SpecialVehicleThresholdManager::OnVehicleCrashed();
     EXPECT_EQ(FeatureThresholdManager::GetTotalCount(), 5);

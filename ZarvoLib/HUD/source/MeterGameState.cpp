@@ -1,67 +1,87 @@
 #include "ZarvoLibHUD/MeterGameState.h"
 
+#include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
 
 namespace ZarvoLib {
 
-// The game's answers. The stages' feature thresholds are not counted yet, so a stage has none (and
-// they count as done); the feature and super-feature states come from their managers.
+// The game's answers: the stage's feature thresholds as the feature threshold manager counts
+// them, and the feature and super-feature states from their managers.
 
 bool MeterGameState::HasThresholds() const
 {
-    return false;
+    return !FeatureThresholdManager::getThresholds().empty();
 }
 
 int MeterGameState::GetThreshold() const
 {
-    return 0;
+    return FeatureThresholdManager::GetThreshold();
 }
 
 int MeterGameState::GetCount() const
 {
-    return 0;
+    return FeatureThresholdManager::GetCount();
 }
 
 int MeterGameState::GetAddedThresholds() const
 {
-    return 0;
+    return FeatureThresholdManager::GetAddedThresholds();
 }
 
 int MeterGameState::GetTotalCount() const
 {
-    return 0;
+    return FeatureThresholdManager::GetTotalCount();
 }
 
 bool MeterGameState::getIsFinished() const
 {
-    return true;
+    return FeatureThresholdManager::getIsFinished();
 }
 
 bool MeterGameState::getIsFinalThreshold() const
 {
-    return false;
+    return FeatureThresholdManager::getIsFinalThreshold();
 }
 
-bool MeterGameState::GetNextFeature(FeatureIcon* /*feature*/) const
+bool MeterGameState::GetNextFeature(FeatureIcon* feature) const
 {
-    return false;
+    const FeatureDefinition* definition = FeatureThresholdManager::GetNextFeature();
+    if (definition == nullptr)
+        return false;
+    if (feature != nullptr) {
+        feature->miType = definition->meType;
+        feature->miImage = definition->meImage;
+        feature->mfImageScale = definition->mfWheelIconScale;
+        feature->meBonusType = definition->meBonusScoreType;
+    }
+    return true;
 }
 
 MeterGameState::FeatureIcon MeterGameState::GetFinalSuperFeature() const
 {
-    return FeatureIcon();
+    FeatureIcon icon;
+    const Stage* stage = Progression::getCurrentStage();
+    if (stage == nullptr)
+        return icon;
+    const vystl::wstring name = stage->GetFinalThreholdLimitName();
+    icon.miImage = SuperFeatureManager::GetSuperFeatureImage(SuperFeatureManager::GetSuperFeatureType(name));
+    icon.meBonusType = SuperFeatureManager::GetSuperFeatureBonusType(name);
+    return icon;
 }
 
 bool MeterGameState::AreFeaturesOtherThanAmbulanceAndBankVanActive() const
 {
-    return FeatureManager::AreFeaturesActive();
+    return FeatureManager::AreFeaturesOtherThanAmbulanceAndBankVanActive();
 }
 
 bool MeterGameState::getPlayingCurrentSuperFeature() const
 {
-    return !SuperFeatureManager::msPlayingSuperFeature.empty();
+    return SuperFeatureManager::getPlayingCurrentSuperFeature();
 }
 
 bool MeterGameState::IsPlayingEndSequence() const
@@ -71,7 +91,7 @@ bool MeterGameState::IsPlayingEndSequence() const
 
 bool MeterGameState::ShouldShowFeatureScore() const
 {
-    return false;
+    return SuperFeatureManager::ShouldShowFeatureScore();
 }
 
 int MeterGameState::GetNumTotalTraffic() const
