@@ -39,6 +39,8 @@ TEST_F(ThresholdTest, AReachedThresholdPausesTwoSecondsWithTheMeterThenStartsIts
     EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
     EXPECT_EQ(SimSpeedManager::GetSimulationSpeed(), 0.0f);
     EXPECT_EQ(WorldScreen::mHUDOverlay.miThresholdsReached, 1);
+    EXPECT_EQ(HUDOverlay::mArcadeMeter.miThresholdState, ArcadeMeter::E_REACHED) << "the meter's animation";
+    EXPECT_FALSE(HUDOverlay::mArcadeMeter.getCanUpdateThresholds());
     EXPECT_EQ(WorldScreen::getNumEscaped(), 1) << "one escape given back";
     EXPECT_EQ(Results::miGoodFeaturesTriggeredByWheel, goodFeatures + 1) << "rain is a good feature";
     // 1/32 s of meter time in the reaching frame, then 63 more make exactly 2 s: not past it.
@@ -87,6 +89,8 @@ TEST_F(ThresholdTest, TheFinalThresholdOnlyTellsTheHUDAndTheEndSequenceFinishesI
     Zudavs(3);
     Frames(66);
     ASSERT_TRUE(FeatureThresholdManager::getIsFinalThreshold());
+    // The meter's threshold animation (not run here) has brought it back to counting.
+    HUDOverlay::mArcadeMeter.miThresholdState = ArcadeMeter::E_COUNTING;
     Zudavs(6);
     Frames(3);
     EXPECT_EQ(WorldScreen::mHUDOverlay.miFinalThresholdReached, 3) << "each frame it stays reached";
