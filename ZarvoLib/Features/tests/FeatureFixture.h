@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
@@ -39,7 +41,7 @@ protected:
     {
         SimSpeedManager::Reset();
         Results::InitializeLevel();
-        AchievementManager::ResetCounters();
+        AchievementManager::Reset();
         VoiceOverQueue::ClearRequested();
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
         Progression::setCurrentStage(&mStage);
@@ -85,6 +87,7 @@ protected:
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
         SimSpeedManager::Reset();
         VoiceOverQueue::ClearRequested();
+        AchievementManager::Reset();
         View::mfGameTimestep = View::mfSimTimestep = 0.0f;
         AudioMixer::UpdateRemoveOldInstances();
     }
@@ -111,6 +114,11 @@ protected:
     }
     // Triggers of the key's unbuilt feature since the test began.
     int Triggers(const char16_t* key) { return Unbuilt(key).getTriggerCount() - maTriggersBefore[key]; }
+    static bool Awarded(EAchievement achievement)
+    {
+        const auto& awarded = AchievementManager::mAchievementsAwarded;
+        return std::find(awarded.begin(), awarded.end(), achievement) != awarded.end();
+    }
     static bool PausedFor(SimSpeedManager::ESimSpeedReason reason)
     {
         auto found = SimSpeedManager::maSimSpeedRequests.find(reason);

@@ -56,6 +56,8 @@ protected:
 TEST_F(BaseFeatureTest, ATriggeredFeatureStaysActiveForItsDurationOfSimulatedTime)
 {
     Define(1.0f);
+    // The fog achievement's conditions hold, so its time-out check awards it.
+    AchievementManager::mbFogConditionsMet = true;
     EXPECT_FALSE(mFeature.getIsActive());
     mFeature.Trigger();
     EXPECT_TRUE(mFeature.getIsActive());
@@ -66,16 +68,13 @@ TEST_F(BaseFeatureTest, ATriggeredFeatureStaysActiveForItsDurationOfSimulatedTim
     EXPECT_FLOAT_EQ(mFeature.mfGameTimeActive, 2.0f) << "game time runs on";
     for (int i = 0; i < 31; ++i)
         Step();
-    EXPECT_EQ(AchievementManager::GetCounters().miFogEnds, 0);
+    EXPECT_FALSE(Awarded(E_ACHIEVEMENT_BLIND_LUCK));
     Step();
     EXPECT_TRUE(mFeature.getIsActive()) << "no time left still counts";
-    EXPECT_EQ(AchievementManager::GetCounters().miFogEnds, 1) << "checked when the time runs out";
+    EXPECT_TRUE(Awarded(E_ACHIEVEMENT_BLIND_LUCK)) << "checked when the time runs out";
     Step();
     EXPECT_FALSE(mFeature.getIsActive());
     EXPECT_FLOAT_EQ(mFeature.mfSimTimeActive, 33.0f / 32.0f);
-    EXPECT_EQ(AchievementManager::GetCounters().miFogEnds, 2);
-    Step();
-    EXPECT_EQ(AchievementManager::GetCounters().miFogEnds, 2) << "not once idle";
 }
 
 // A feature of no time stays active until the first update with simulated time, through its own
@@ -83,13 +82,14 @@ TEST_F(BaseFeatureTest, ATriggeredFeatureStaysActiveForItsDurationOfSimulatedTim
 TEST_F(BaseFeatureTest, AFeatureOfNoTimeEndsAtTheFirstSimulatedStep)
 {
     Define(0.0f);
+    AchievementManager::mbFogConditionsMet = true;
     mFeature.Trigger();
     Step(KF_STEP, 0.0f);
+    EXPECT_TRUE(Awarded(E_ACHIEVEMENT_BLIND_LUCK)) << "checked during the pause";
     Step(KF_STEP, 0.0f);
     EXPECT_TRUE(mFeature.getIsActive());
     Step();
     EXPECT_FALSE(mFeature.getIsActive());
-    EXPECT_EQ(AchievementManager::GetCounters().miFogEnds, 3);
 }
 
 TEST_F(BaseFeatureTest, TheHUDMessagePausesTheSimulationForThreeSecondsOfGameTime)

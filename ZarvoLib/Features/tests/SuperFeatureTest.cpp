@@ -105,7 +105,7 @@ TEST_F(SuperFeatureTest, TheFinaleRunsFromItsStartMessageToTheEndOfTheLevel)
     Frame();
     EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE));
     EXPECT_EQ(WorldScreen::mHUDOverlay.getCurrentHUDSet(), u"super_feature");
-    EXPECT_EQ(AchievementManager::GetCounters().miSuperFeaturePowerBar, 99) << "truncated";
+    EXPECT_FALSE(Awarded(E_ACHIEVEMENT_MAXIMUM_CARNAGE)) << "0.999 is 99 %, not a full bar";
     EXPECT_TRUE(SuperFeatureManager::IsPlayingEndSequence()) << "waiting for the trigger";
 
     SuperFeatureManager::TriggerSuperFeature();
@@ -178,8 +178,10 @@ TEST_F(SuperFeatureTest, TheEndMessageOfTheLevelsLastStageShowersTickerTape)
     ASSERT_TRUE(Progression::getIsLastStage());
     Load(u"UFO");
     SuperFeatureManager::PlayStartHUDMessage(u"UFO");
+    SuperFeatureManager::SetSuperFeaturePower(1.0f);
     HUDOverlay::ClearHUDMessages();
     Frame();
+    EXPECT_TRUE(Awarded(E_ACHIEVEMENT_MAXIMUM_CARNAGE)) << "a full bar is 100 %";
     SuperFeatureManager::TriggerSuperFeature();
     Frames(45);
     EXPECT_TRUE(SuperFeatureManager::getIsPlayingEndMessage());
