@@ -38,6 +38,7 @@
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
 
@@ -385,7 +386,6 @@ void HUDOverlay::ResetWorldReports()
     miSmashbreakerUnavailable = 0;
     miPlayerBarrierImpacts = 0;
     miEscapedMeterShown = miThresholdsReached = miFinalThresholdReached = 0;
-    mHUDScore.miScore = 0;
 }
 
 int HUDOverlay::getGetAftermathMultiplier() const
@@ -558,6 +558,17 @@ void HUDOverlay::ClearHUDMessages()
 bool HUDOverlay::IsHudMessagePlaying()
 {
     return mHUDMessageManager.IsMessagePlaying();
+}
+
+void HUDOverlay::PulseCollidingScore(EBonusScoreType bonusType, int points)
+{
+    if (mFeatureScoreStack.DoesFeatureScoreExist(bonusType))
+        mFeatureScoreStack.PulseFeatureScore(bonusType, points);
+    else if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE &&
+             bonusType != E_BONUS_NONE && bonusType == mArcadeMeter.getCurrentFeatureBonusType())
+        mArcadeMeter.AddFeatureScore(points);
+    else
+        WorldScreen::mPlayer.AddScore(points);
 }
 
 } // namespace ZarvoLib

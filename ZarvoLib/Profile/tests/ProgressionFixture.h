@@ -52,7 +52,7 @@ protected:
         ZarvoLib::StarAwardManager::maCurrentLevelStarsWon.clear();
         ZarvoLib::Profile::Reset();
         ZarvoLib::Levels::Clear();
-        ZarvoLib::HUDOverlay::mHUDScore.maNewStars.clear();
+        ZarvoLib::HUDOverlay::mHUDScore.getStars().getStarQueue().Clear();
         ZarvoLib::HUDOverlay::mAftermath.mbInAftermathStandIn = false;
         ZarvoLib::Results::mbNewBestStarAward = false;
         ZarvoLib::Results::maVehiclesDestroyed.clear();

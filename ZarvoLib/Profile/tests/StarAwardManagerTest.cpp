@@ -51,12 +51,12 @@ TEST_F(StarAwardManagerTest, OneScoreWinsEveryThresholdItPassesInOrder)
     EXPECT_EQ(Won(), std::vector<int>({0, 1}));
     EXPECT_EQ(ToWin(), std::vector<int>({2, 3, 4}));
     EXPECT_TRUE(Results::mbNewBestStarAward);
-    const auto& stars = HUDOverlay::mHUDScore.maNewStars;
-    ASSERT_EQ(stars.size(), 2u);
-    EXPECT_EQ(stars[0].miIndex, 0);
-    EXPECT_EQ(stars[1].miIndex, 1);
-    EXPECT_EQ(stars[0].mText, u"Score $10,000,000");
-    EXPECT_EQ(stars[1].mText, u"Score $30,000,000");
+    auto& stars = HUDOverlay::mHUDScore.getStars().getStarQueue();
+    ASSERT_EQ(stars.getCount(), 2);
+    EXPECT_EQ(stars.Peek(0)->miIndex, 0);
+    EXPECT_EQ(stars.Peek(1)->miIndex, 1);
+    EXPECT_EQ(stars.Peek(0)->mText, u"Score $10,000,000");
+    EXPECT_EQ(stars.Peek(1)->mText, u"Score $30,000,000");
     // The profile learns of them during the run and keeps them when the level ends.
     EXPECT_TRUE(Profile::DoesPlayerHaveStarAward(1));
     EXPECT_FALSE(Profile::DoesPlayerHaveStarAward(2));
@@ -157,7 +157,7 @@ TEST_F(StarAwardManagerTest, RefusedAwardsStayToWin)
         *Progression::getCurrentSession() = Session();
         Record(c.level).maStarsWon = {};
         Results::mbNewBestStarAward = false;
-        HUDOverlay::mHUDScore.maNewStars.clear();
+        HUDOverlay::mHUDScore.getStars().getStarQueue().Clear();
         Start(c.level);
         c.arrange();
         SAM::OnScoreUpdated(90000000);
@@ -165,7 +165,7 @@ TEST_F(StarAwardManagerTest, RefusedAwardsStayToWin)
         EXPECT_TRUE(Won().empty());
         EXPECT_EQ(ToWin(), std::vector<int>({0, 1, 2, 3, 4}));
         EXPECT_FALSE(Results::mbNewBestStarAward);
-        EXPECT_TRUE(HUDOverlay::mHUDScore.maNewStars.empty());
+        EXPECT_TRUE(HUDOverlay::mHUDScore.getStars().getStarQueue().IsEmpty());
     }
 }
 

@@ -29,6 +29,7 @@
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibResults/BonusScoreType.h"
 
 namespace ZarvoLib {
 

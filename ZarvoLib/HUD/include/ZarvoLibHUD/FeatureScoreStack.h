@@ -1,29 +1,134 @@
 #pragma once
-// The feature scores stacked at the right edge of the screen, registered with the overlay as
-// "feature_scores". In its least form until it is built: a HUD component that the overlay shows, hides,
-// pauses and updates by HUD set.
+// The feature scores stacked near the bottom right of the screen, registered with the overlay as
+// "feature_scores": while a scoring feature runs, one panel for it (the feature's icon on a backing
+// beside a yellow score plate whose number counts up as the feature scores). Points reach a panel
+// by its bonus type; once its feature stops reporting that its score is to be shown, the panel
+// holds for 2 s, slides 50 pixels and fades out, and its points then go to the player's score.
+// A panel with no points leaves downward and banks nothing. The stack owns its panels, oldest
+// first. Main thread only.
 
 #include "VySTL/vector.h"
+#include "Z4Animator/Animator.h"
+#include "Z4Gt2d/CGt2dObjectImage.h"
+#include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/BonusScoreType.h"
 
 namespace ZarvoLib {
 
+class MixerInstance;
+
+// One feature's panel.
+class FeatureScore : public CGt2dFrame {
+public:
+    enum EState : int { E_APPEARING = 0, E_SHOWING = 1, E_HOLDING = 2, E_LEAVING = 3 };
+
+    // Where the number stands on the plate.
+    static inline const Vector2 K_OFFSET{37.5f, 6.0f};
+    // Seconds a panel holds once its feature stopped reporting its score.
+    static constexpr float KF_HOLD_TIME = 2.0f;
+
+    // The panel for the bonus type showing the image at the icon scale; its appear animation
+    // starts at once or after 1 s. Invisible until its first update.
+    FeatureScore(EBonusScoreType type, ImageDictionary::EImage image, float iconScale, bool appearAtOnce);
+    // Destroys both sounds.
+    ~FeatureScore() override;
+    FeatureScore(const FeatureScore&) = delete;
+    FeatureScore& operator=(const FeatureScore&) = delete;
+
+    void OnAddToTree() override;
+    void OnRemoveFromTree() override;
+    // The panel takes the score plate's size.
+    void MeasureSizes() override;
+
+    // One frame, unless paused.
+    void Update();
+    // One step of the counting number.
+    void UpdateScore();
+    // Starts leaving: up with the cash sound when it shows points, else down with the other sound.
+    void AnimateOut();
+    // One frame of leaving.
+    void UpdateAnimationOut();
+    // Points pulsed in: the number counts towards the new total.
+    void AddPoints(int points);
+    // The timeline the panel leaves by: up when it shows points, else down.
+    int getExitTimeline() const { return miShownScore >= 1 ? miLeaveUpTimeline : miLeaveDownTimeline; }
+    bool IsExitFinished() const { return mAnimator.IsFinished(getExitTimeline()); }
+
+    EBonusScoreType getBonusType() const { return meBonusType; }
+    EState getState() const { return meState; }
+    int getShownScore() const { return miShownScore; }
+    int getTargetScore() const { return miTargetScore; }
+    void setPaused(bool paused) { mbPaused = paused; }
+    const CGt2dObjectText& getScoreText() const { return mScoreText; }
+    const CGt2dObjectImage& getIcon() const { return mIcon; }
+    MixerInstance* getCashSound() const { return mpCashSound; }
+    MixerInstance* getNoCashSound() const { return mpNoCashSound; }
+    Animator& getAnimator() { return mAnimator; }
+
+private:
+    EState meState = E_APPEARING;
+    CGt2dObjectImage mScorePlate;
+    CGt2dObjectText mScoreText;
+    CGt2dObjectImage mIconBacking;
+    CGt2dObjectImage mIcon;
+    Animator mAnimator;
+    EBonusScoreType meBonusType;
+    Vector2 mStartPosition;
+    float mfIconScale;
+    bool mbPaused = false;
+    MixerInstance* mpCashSound = nullptr;
+    MixerInstance* mpNoCashSound = nullptr;
+    int miShownScore = 0;
+    int miTargetScore = 0;
+    int miCountUpSpan = 0;
+    float mfHoldTimer = KF_HOLD_TIME;
+    bool mbWasReported = false;
+    int miAppearTimeline = -1;
+    int miLeaveUpTimeline = -1;
+    int miLeaveDownTimeline = -1;
+    int miFadeTimeline = -1;
+};
+
 class FeatureScoreStack : public HUDComponent {
 public:
     FeatureScoreStack() = default;
+    // Frees the panels still listed.
+    ~FeatureScoreStack() override;
 
-    // A panel for the feature's score record, with its icon; and the panel of a record taken off.
-    // Until the stack is built the records asked for are kept in order (tests follow them).
-    void AddFeature(EBonusScoreType type, ImageDictionary::EImage /*image*/, float /*iconScale*/,
-                    bool /*super*/)
-    {
-        maAdded.push_back(type);
-    }
-    void CancelFeatureScore(EBonusScoreType type) { maCancelled.push_back(type); }
-    vystl::vector<EBonusScoreType> maAdded;
-    vystl::vector<EBonusScoreType> maCancelled;
+    void OnAddToTree() override;
+    void OnRemoveFromTree() override;
+    // Empties the list (the panels are freed).
+    void Construct(CGt2dFrame* parent) override;
+    using HUDComponent::Construct;
+    // Every panel's shown points go to the player; the panels are freed.
+    void UnloadStage() override;
+    // Unpaused; the panels freed without banking.
+    void Reset() override;
+    // The fade, then every panel's frame, oldest first; a panel whose exit has finished banks its
+    // points and is freed.
+    void Update() override;
+    // From the first panel's top-left to the last panel's bottom-right; zero without panels.
+    Vector4 getCollisionBox() const override;
+
+    // A new panel for the feature, placed below those listed.
+    void AddFeature(EBonusScoreType type, ImageDictionary::EImage image, float iconScale, bool appearAtOnce);
+    // The oldest panel of the type counts the points up; nothing without one.
+    void PulseFeatureScore(EBonusScoreType type, int points);
+    bool DoesFeatureScoreExist(EBonusScoreType type) const;
+    // The newest panel of the type banks its shown points and is freed; nothing without one.
+    void CancelFeatureScore(EBonusScoreType type);
+
+    const vystl::vector<FeatureScore*>& getFeatureScores() const { return maFeatureScores; }
+
+private:
+    // Out of the tree, freed and erased; the next panel then stands at the index.
+    void Free(size_t index);
+    void FreeAll();
+    static void Bank(const FeatureScore& panel);
+
+    vystl::vector<FeatureScore*> maFeatureScores;
 };
 
 } // namespace ZarvoLib

@@ -20,6 +20,7 @@
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibResults/BonusScoreType.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 
 namespace ZarvoLib {
@@ -127,6 +128,12 @@ public:
     static HUDMessageID RequestHUDMessage(HUDMessageData* request);
     static void ClearHUDMessages();
     static bool IsHudMessagePlaying();
+
+    // Books points scored as the HUD shows them (floating texts, the super feature's power): into
+    // the stacked feature score of the bonus type when one is shown (the oldest), else into the
+    // arcade meter's running feature score when the arcade meter collects that type (never type
+    // 0), else into the player's score. The points are passed on unchanged.
+    static void PulseCollidingScore(EBonusScoreType bonusType, int points);
     // The wheel of fortune is in play. Not built yet: the stand-in below (tests and tools).
     static bool IsWheelOfFortunePlaying() { return mbWheelOfFortunePlayingStandIn; }
     static inline bool mbWheelOfFortunePlayingStandIn = false;

@@ -1,0 +1,63 @@
+#pragma once
+// What the score display, its star tab and the feature score panels share: the count-up step of
+// one frame, the screen-size class shift of their placement, and rebuilding an image in place.
+
+#include "VySTL/string.h"
+#include "VyText/StringHelpers.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "Z4Gt2d/CGt2dObjectImage.h"
+#include "Z4Language/StringUtils.h"
+#include "ZarvoLibResources/ImageDictionary.h"
+
+namespace ZarvoLib::ScoreCounting {
+
+// Seconds a count-up takes to cover the gap of the last addition.
+constexpr float KF_COUNT_UP_TIME = 0.75f;
+
+// The step of one frame towards the target: span x timestep / 0.75, truncated toward zero, with
+// every digit 0 written as 1, so a count never stalls (0 becomes 1, 10 becomes 11, 205 becomes 215).
+inline int Step(int span, float timestep)
+{
+    const int raw = static_cast<int>(static_cast<float>(span) * timestep / KF_COUNT_UP_TIME);
+    vystl::wstring digits = System::StringUtils::wToString(raw);
+    for (char16_t& unit : digits)
+        if (unit == u'0')
+            unit = u'1';
+    return Vy::Text::AtoI32(digits.c_str());
+}
+
+// The host's screen size in pixels ((0, 0) without a host).
+inline void ScreenSize(float& width, float& height)
+{
+    using Microsoft::Xna::Framework::HardwareInterface;
+    width = 0.0f;
+    height = 0.0f;
+    if (HardwareInterface::GetScreenWidthAndHeight != nullptr)
+        HardwareInterface::GetScreenWidthAndHeight(width, height);
+}
+
+// The screen's size class: +1 on a small screen (at most 480 x 320), -1 on a large one (at least
+// 2048 x 1536), 0 otherwise. Placements in the corner shift by 800 x 540 layout pixels per step.
+inline int SizeShift(float width, float height)
+{
+    if (width <= 480.0f && height <= 320.0f)
+        return 1;
+    if (width >= 2048.0f && height >= 1536.0f)
+        return -1;
+    return 0;
+}
+
+// The image becomes a fresh image frame of the image table's row (default placement, the row's
+// size). An image in the tree stays there, at its layer, under the same parent.
+inline void ReplaceImage(CGt2dObjectImage& image, ImageDictionary::EImage id)
+{
+    CGt2dFrame* parent = image.getParentFrame();
+    const int layer = image.getLayer();
+    if (parent != nullptr)
+        image.RemoveFromTree();
+    image = CGt2dObjectImage(ImageDictionary::GetTexture(id));
+    if (parent != nullptr)
+        parent->AddChild(&image, layer);
+}
+
+} // namespace ZarvoLib::ScoreCounting
