@@ -66,6 +66,17 @@ bool IsNewChallenge(const Network::Challenge* challenge)
     return challenge != nullptr && challenge->getChallengeType() == Network::Challenge::E_CHALLENGE_TYPE_NEW;
 }
 
+// The current player's best in the current level; 0 without a profile player or without a record
+// of the level (a level played outside the catalogue), where the profile has no best to give.
+std::int32_t PersonalBest()
+{
+    const vystl::wstring level = Progression::getCurrentLevelName();
+    if (!Profile::CurrentPlayerIsAProfilePlayer() ||
+        Profile::GetCurrentProfilePlayerLevelData(level) == nullptr)
+        return 0;
+    return Profile::GetCurrentPlayerPersonalBest(level);
+}
+
 } // namespace
 
 void AlertSymbol::Construct()
@@ -275,7 +286,7 @@ void HUDScore::GatherThresholds()
 void HUDScore::GatherStandardThresholds()
 {
     ClearThresholds();
-    const std::int32_t best = Profile::GetCurrentPlayerPersonalBest(Progression::getCurrentLevelName());
+    const std::int32_t best = PersonalBest();
     const vystl::vector<HighScoreRow> table = mpGetCurrentLevelHighScores != nullptr
                                                   ? mpGetCurrentLevelHighScores()
                                                   : vystl::vector<HighScoreRow>();

@@ -68,6 +68,10 @@ public:
     // Not owned.
     static Network::Recommendation* getCurrentReccomendationData() { return mRecommendation; }
     static Network::Challenge* getCurrentChallengeData() { return mChallenge; }
+    static void SetCurrentRecommendationData(Network::Recommendation* recommendation)
+    {
+        mRecommendation = recommendation;
+    }
     static void SetCurrentChallengeData(Network::Challenge* challenge) { mChallenge = challenge; }
     static vystl::wstring getCurrentLevelName() { return mCurrentLevelName; }
 
