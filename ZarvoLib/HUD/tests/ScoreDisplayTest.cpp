@@ -367,6 +367,7 @@ TEST_F(ScoreDisplayTest, TheScoreHidesWhileASuperFeaturesEndMessagePlays)
 TEST_F(ScoreDisplayTest, PointsAndStarsReachTheDisplayThroughThePlayerAndTheOverlay)
 {
     HUDScore& display = HUDOverlay::mHUDScore;
+    display.LoadContent();
     const int before = display.getTargetScore();
     WorldScreen::mPlayer.AddScore(250);
     EXPECT_EQ(display.getTargetScore(), before + 250);
@@ -374,6 +375,10 @@ TEST_F(ScoreDisplayTest, PointsAndStarsReachTheDisplayThroughThePlayerAndTheOver
     ASSERT_EQ(display.getStars().getStarQueue().getCount(), 1);
     EXPECT_EQ(display.getStars().getStarQueue().Peek()->miIndex, 2);
     display.getStars().getStarQueue().Clear();
+    // The overlay's display outlives the test: it keeps no text set in the test's font.
+    Fonts::m2dHelveticaStdCnBd = nullptr;
+    Fonts::m2dHelveticaStdMedCn = nullptr;
+    display.LoadContent();
 }
 
 // --- Stars ------------------------------------------------------------------------------------
