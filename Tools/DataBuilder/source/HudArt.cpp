@@ -181,7 +181,8 @@ const Piece K_PIECES[] = {
     {"UI/ios_style/hud/HUD_SCORE_BLUE", 256, 64, [](ImageCanvas& c) { Panel(c, K_BLUE, 18); }},
     {"UI/ios_style/hud/HUD_SCORE_YELLOW", 256, 64, [](ImageCanvas& c) { Panel(c, K_YELLOW, 18); }},
     {"UI/ios_style/hud/HUD_SCORE_RED", 256, 64, [](ImageCanvas& c) { Panel(c, K_RED, 18); }},
-    {"UI/ios_style/hud/HUD_star", 64, 64, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
+    // The star tab holds five stars.
+    {"UI/ios_style/hud/HUD_star", 24, 24, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
     {"UI/ios_style/hud/HUD_BAR_TIMER_YELL", 168, 84,
      [](ImageCanvas& c) {
          // A yellow rim around a dark face, so that the clock's yellow digits stand out on it.
@@ -246,15 +247,22 @@ const Piece K_PIECES[] = {
      [](ImageCanvas& c) { Panel(c, Bytes(235, 120, 20), 12); }},
     {"UI/ios_style/hud/smashbreakerback03_sml", 128, 32,
      [](ImageCanvas& c) { Panel(c, Bytes(255, 205, 60), 12); }},
-    {"UI/ios_style/hud/HUD_STARSCORE_TAB_BLUE", 64, 32, [](ImageCanvas& c) { Tab(c, K_BLUE); }},
-    {"UI/ios_style/hud/HUD_STARSCORE_TAB_RED", 64, 32, [](ImageCanvas& c) { Tab(c, K_RED); }},
-    {"UI/ios_style/hud/HUD_STARSCORE_TAB_YELL", 64, 32, [](ImageCanvas& c) { Tab(c, K_YELLOW); }},
+    {"UI/ios_style/hud/HUD_STARSCORE_TAB_BLUE", 160, 36, [](ImageCanvas& c) { Tab(c, K_BLUE); }},
+    {"UI/ios_style/hud/HUD_STARSCORE_TAB_RED", 160, 36, [](ImageCanvas& c) { Tab(c, K_RED); }},
+    {"UI/ios_style/hud/HUD_STARSCORE_TAB_YELL", 160, 36, [](ImageCanvas& c) { Tab(c, K_YELLOW); }},
     {"UI/ios_style/hud/HUD_score_base_friend_bar_fill_02", 128, 16,
      [](ImageCanvas& c) { Panel(c, Bytes(90, 200, 240), 6); }},
     {"UI/ios_style/hud/HUD_score_base_friend_bar_fill", 128, 16,
      [](ImageCanvas& c) { Panel(c, Bytes(40, 150, 220), 6); }},
-    {"UI/ios_style/hud/HUD_score_base_friend_bar-HUD", 128, 16,
-     [](ImageCanvas& c) { Panel(c, Bytes(40, 40, 50), 6); }},
+    // The target bar's backing is a frame drawn over the fill, which shows through its middle.
+    {"UI/ios_style/hud/HUD_score_base_friend_bar-HUD", 128, 26,
+     [](ImageCanvas& c) {
+         const Rgba edge = Bytes(40, 40, 50);
+         c.Fill(Box(0, 0, 128, 4, 2), edge, 0.6f);
+         c.Fill(Box(0, 22, 128, 26, 2), edge, 0.6f);
+         c.Fill(Box(0, 0, 14, 26, 2), edge, 0.6f);
+         c.Fill(Box(124, 0, 128, 26, 2), edge, 0.6f);
+     }},
     {"UI/ios_style/hud/PAUSE", 64, 64,
      [](ImageCanvas& c) {
          c.Fill(Circle(32, 32, 29), WithAlpha(Bytes(20, 30, 50), 0.7f), 0.6f);
