@@ -123,7 +123,10 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
         const vystl::wstring separator = LanguageManager::Strings[StringId::FORMAT_THOUSANDS_SEPARATOR].mText;
         LanguageManager::Strings[StringId::FORMAT_THOUSANDS_SEPARATOR].mText = u",";
 
-        // A normal event whose local table holds one score above the player's: 2,000,000.
+        // An arcade event (the blue panel and tab) whose local table holds one score above the
+        // player's: 2,000,000.
+        const Progression::EGameMode mode = Progression::getCurrentGameMode();
+        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
         Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
         HUDScore::mpGetCurrentLevelHighScores = [] {
             return vystl::vector<HUDScore::HighScoreRow>{{u"ACE", 2000000}};
@@ -152,6 +155,8 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
             gameView->Draw(&clock);
             game.Game().RenderEnd();
         }
+        EXPECT_EQ(score.getPanel().getInnerSize().X, 300.0f);
+        EXPECT_NE(score.getPanel().getImageTexture(), nullptr);
         EXPECT_EQ(score.getDisplayedScore(), 1234567);
         EXPECT_TRUE(score.getStars().getStarQueue().IsEmpty());
         EXPECT_EQ(TestSupport::Narrow(score.getThresholdText().getText()), "1. ACE");
@@ -168,6 +173,7 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
         WorldScreen::mPlayer.Reset();
         HUDScore::mpGetCurrentLevelHighScores = nullptr;
         Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NONE);
+        Progression::SetCurrentGameMode(mode);
         UIImageDictionary::maImagePaths.erase(u"Alert_small");
         UIImageDictionary::maImagePaths.erase(u"Alert_small_highlight");
         Fonts::m2dHelveticaStdCnBd = nullptr;
