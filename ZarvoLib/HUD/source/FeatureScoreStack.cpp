@@ -125,7 +125,11 @@ void FeatureScore::AddPoints(int points)
 
 void FeatureScore::UpdateScore()
 {
-    mScoreText.setText(FormattedScore(miShownScore));
+    // A steady number is not formatted again each frame.
+    if (miShownScore != miScoreTextValue) {
+        mScoreText.setText(FormattedScore(miShownScore));
+        miScoreTextValue = miShownScore;
+    }
     if (miShownScore < miTargetScore)
         miShownScore += ScoreCounting::Step(miCountUpSpan, View::GetGameTimestep());
     if (miShownScore > miTargetScore)

@@ -142,7 +142,8 @@ void HUDScore::LoadContent()
     mScoreText.Construct(Fonts::m2dHelveticaStdCnBd, StringId::EMPTY_STRING, 42.0f,
                          CGt2dObjectText::E_TEXT_EFFECT_NONE);
     mScoreText.setHandle(Vector2(0.0f, 0.0f));
-    mScoreText.setText(FormattedScore(0));
+    miScoreTextValue = KI_NO_SCORE_TEXT;
+    ShowScoreText(0);
     mScoreText.setColour(Color(0, 0, 0, 255));
     mScoreText.setPosition(Vector2(50.0f, 8.0f));
 
@@ -201,7 +202,7 @@ void HUDScore::Reset()
 {
     mbIsPaused = false;
     mStars.Reset();
-    mScoreText.setText(FormattedScore(0));
+    ShowScoreText(0);
     mLastThresholdScore = 0;
     mCurrentThreshold = -1;
     mDisplayedScore = 0;
@@ -407,9 +408,18 @@ void HUDScore::UpdateProgress()
     }
 }
 
+void HUDScore::ShowScoreText(std::int32_t score)
+{
+    // A steady number is not formatted again each frame.
+    if (score == miScoreTextValue)
+        return;
+    mScoreText.setText(FormattedScore(score));
+    miScoreTextValue = score;
+}
+
 void HUDScore::UpdateScore()
 {
-    mScoreText.setText(FormattedScore(mDisplayedScore));
+    ShowScoreText(mDisplayedScore);
     if (mDisplayedScore < mTargetScore)
         mDisplayedScore += ScoreCounting::Step(mCountUpSpan, View::GetGameTimestep());
     if (mDisplayedScore > mTargetScore)

@@ -83,6 +83,8 @@ private:
     int miShownScore = 0;
     int miTargetScore = 0;
     int miCountUpSpan = 0;
+    // The score the number's text shows (0 as built).
+    int miScoreTextValue = 0;
     float mfHoldTimer = KF_HOLD_TIME;
     bool mbWasReported = false;
     int miAppearTimeline = -1;

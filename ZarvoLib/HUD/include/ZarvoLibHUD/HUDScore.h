@@ -10,6 +10,7 @@
 // score. Points arrive through AddScore (the player's every score change), won stars through
 // SetNewStar (the star-award manager). Main thread only.
 
+#include <climits>
 #include <cstdint>
 
 #include "VySTL/string.h"
@@ -152,6 +153,8 @@ private:
     void SetThresholdDisplayVisible(bool visible);
     // The player's score now.
     static std::int32_t PlayerScore();
+    // The number shows the score.
+    void ShowScoreText(std::int32_t score);
 
     std::int32_t mLastThresholdScore = 0;
     CGt2dObjectImage mPanel;
@@ -167,6 +170,9 @@ private:
     std::int32_t mDisplayedScore = 0;
     std::int32_t mTargetScore = 0;
     std::int32_t mCountUpSpan = 0;
+    // The score the number's text was last formatted for; none before the first.
+    static constexpr std::int32_t KI_NO_SCORE_TEXT = INT32_MIN;
+    std::int32_t miScoreTextValue = KI_NO_SCORE_TEXT;
 };
 
 } // namespace ZarvoLib
