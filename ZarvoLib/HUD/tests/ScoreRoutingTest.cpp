@@ -347,6 +347,25 @@ TEST_F(ScoreRoutingTest, TheFullScoreChoosesTheSizeClass)
                          StringId::EMPTY_STRING);
     EXPECT_EQ(text.getScoreDefinition(), &HUDScoring::mLargeScoreDefintion);
     EXPECT_EQ(text.getFullScore(), 1000000);
+
+    // The class's cue: the large and medium ones have one, the small one none.
+    struct Cue {
+        int score;
+        bool made;
+        AudioDictionary::EAudio sound;
+    } cues[] = {{1000000, true, AudioDictionary::E_CASH_SPECIAL},
+                {100000, true, AudioDictionary::E_CASH_SMALL},
+                {99999, false, AudioDictionary::E_AUDIO_NONE}};
+    for (const Cue& c : cues) {
+        SCOPED_TRACE(c.score);
+        AnimatedHUDText cue(c.score, 1, nullptr, Vector2(600, 300), E_BONUS_NONE, Color(),
+                            StringId::EMPTY_STRING);
+        ASSERT_EQ(cue.getAudio() != nullptr, c.made);
+        if (c.made) {
+            EXPECT_EQ(cue.getAudio()->getAudio(), c.sound);
+        }
+        EXPECT_EQ(cue.getCaption().getVisible(), c.score >= 1000000);
+    }
 }
 
 TEST_F(ScoreRoutingTest, ATextHandedOverWhileHiddenIsDestroyedButItsPointsStayBooked)
