@@ -178,6 +178,8 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
         UIImageDictionary::maImagePaths.erase(u"Alert_small_highlight");
         Fonts::m2dHelveticaStdCnBd = nullptr;
         Fonts::m2dHelveticaStdMedCn = nullptr;
+        delete numberFont.getSpriteFont();
+        delete targetFont.getSpriteFont();
         LanguageManager::Strings[StringId::FORMAT_THOUSANDS_SEPARATOR].mText = separator;
         TextureSheetManager::Release();
         CGtTextureArray::maTextures.erase(slot);
