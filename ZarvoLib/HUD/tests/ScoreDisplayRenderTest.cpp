@@ -19,6 +19,7 @@
 #include "TestSupport/Gt2dTestHooks.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SpriteTestSupport.h"
+#include "XnaDevice/SpriteFont.h"
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGtTextureArray.h"
