@@ -178,9 +178,10 @@ const Piece K_PIECES[] = {
          c.Fill(Polygon({{4, 6}, {16, 6}, {28, 16}, {16, 26}, {4, 26}, {16, 16}}), K_WHITE, 0.6f);
      }},
     {"HUDMessage/ONE_RING", 64, 64, [](ImageCanvas& c) { c.Fill(Ring(32, 32, 26, 4), K_WHITE, 1.0f); }},
-    {"UI/ios_style/hud/HUD_SCORE_BLUE", 256, 64, [](ImageCanvas& c) { Panel(c, K_BLUE, 18); }},
-    {"UI/ios_style/hud/HUD_SCORE_YELLOW", 256, 64, [](ImageCanvas& c) { Panel(c, K_YELLOW, 18); }},
-    {"UI/ios_style/hud/HUD_SCORE_RED", 256, 64, [](ImageCanvas& c) { Panel(c, K_RED, 18); }},
+    // The score panels hold a nine-digit number with its separators.
+    {"UI/ios_style/hud/HUD_SCORE_BLUE", 300, 60, [](ImageCanvas& c) { Panel(c, K_BLUE, 18); }},
+    {"UI/ios_style/hud/HUD_SCORE_YELLOW", 300, 60, [](ImageCanvas& c) { Panel(c, K_YELLOW, 18); }},
+    {"UI/ios_style/hud/HUD_SCORE_RED", 300, 60, [](ImageCanvas& c) { Panel(c, K_RED, 18); }},
     // The star tab holds five stars.
     {"UI/ios_style/hud/HUD_star", 24, 24, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
     {"UI/ios_style/hud/HUD_BAR_TIMER_YELL", 168, 84,

@@ -3,27 +3,19 @@
 // one frame, the screen-size class shift of their placement, and rebuilding an image in place.
 
 #include "VySTL/string.h"
-#include "VyText/StringHelpers.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibHUD/ArcadeMeterScore.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
-#include "Z4Language/StringUtils.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 
 namespace ZarvoLib::ScoreCounting {
 
-// Seconds a count-up takes to cover the gap of the last addition.
-constexpr float KF_COUNT_UP_TIME = 0.75f;
-
 // The step of one frame towards the target: span x timestep / 0.75, truncated toward zero, with
 // every digit 0 written as 1, so a count never stalls (0 becomes 1, 10 becomes 11, 205 becomes 215).
+// The arcade meter's score counts the same way.
 inline int Step(int span, float timestep)
 {
-    const int raw = static_cast<int>(static_cast<float>(span) * timestep / KF_COUNT_UP_TIME);
-    vystl::wstring digits = System::StringUtils::wToString(raw);
-    for (char16_t& unit : digits)
-        if (unit == u'0')
-            unit = u'1';
-    return Vy::Text::AtoI32(digits.c_str());
+    return ArcadeMeterScore::CountStep(span, timestep);
 }
 
 // The host's screen size in pixels ((0, 0) without a host).

@@ -138,8 +138,9 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
         overlay.Construct();
         overlay.LoadContent();
         overlay.OnEnter();
-        overlay.ShowHUDSet(u"hud_message");
+        // The score display alone (the overlay's sets would show the arcade meter with it).
         HUDScore& score = HUDOverlay::mHUDScore;
+        score.Show();
         score.SetNewStar(u"FIRST STAR", 0);
         score.SetNewStar(u"SECOND STAR", 1);
         WorldScreen::mPlayer.AddScore(1234567);
@@ -149,7 +150,7 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
         clock.setElapsedGameTime(System::TimeSpan(333333));
         for (int frame = 0; frame < 180; ++frame) {
             clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
-            overlay.Update();
+            score.Update();
             gameView->Update(&clock);
             view->SetFramebuffer();
             game.Game().RenderBegin();

@@ -9,6 +9,7 @@
 
 #include "HUDTestSupport.h"
 #include "ScoreCounting.h"
+#include "Z4Language/StringUtils.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScore.h"

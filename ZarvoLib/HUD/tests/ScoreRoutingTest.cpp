@@ -48,16 +48,16 @@ protected:
         mCells.Add(u"HUDMessage/diamond", 32, 32);
         Stack().Construct(&mParent);
         Scoring().Construct(&mParent);
-        Meter().meCurrentFeatureBonusTypeStandIn = E_BONUS_NONE;
-        Meter().miFeatureScoreStandIn = 0;
+        Meter().mEndPiece.meBonusType = E_BONUS_NONE;
+        Meter().mEndPiece.mScore.miTargetScore = 0;
     }
     void TearDown() override
     {
         Stack().Reset();
         Stack().Hide();
         Scoring().Hide();
-        Meter().meCurrentFeatureBonusTypeStandIn = E_BONUS_NONE;
-        Meter().miFeatureScoreStandIn = 0;
+        Meter().mEndPiece.meBonusType = E_BONUS_NONE;
+        Meter().mEndPiece.mScore.miTargetScore = 0;
         FeatureManager::msShownFeatureScoresStandIn.clear();
         SuperFeatureManager::ResetStandIn();
         WorldScreen::mbZudavOverDetected = false;
@@ -159,9 +159,9 @@ TEST_F(ScoreRoutingTest, PointsGoToAPanelOfTheirTypeElseTheArcadeMeterCollecting
         SCOPED_TRACE(c.what);
         Stack().Reset();
         WorldScreen::mPlayer.Reset();
-        Meter().miFeatureScoreStandIn = 0;
+        Meter().mEndPiece.mScore.miTargetScore = 0;
         Progression::SetCurrentGameMode(c.mode);
-        Meter().meCurrentFeatureBonusTypeStandIn = c.meter;
+        Meter().mEndPiece.meBonusType = c.meter;
         for (EBonusScoreType panel : c.panels)
             Stack().AddFeature(panel, ImageDictionary::E_IMAGE_DIAMOND, 1.0f, true);
         HUDOverlay::PulseCollidingScore(c.type, c.points);
@@ -169,7 +169,7 @@ TEST_F(ScoreRoutingTest, PointsGoToAPanelOfTheirTypeElseTheArcadeMeterCollecting
         for (const FeatureScore* panel : Stack().getFeatureScores())
             panelPoints += panel->getTargetScore();
         EXPECT_EQ(panelPoints, c.destination == PANEL ? c.points : 0);
-        EXPECT_EQ(Meter().miFeatureScoreStandIn, c.destination == METER ? c.points : 0);
+        EXPECT_EQ(Meter().mEndPiece.mScore.miTargetScore, c.destination == METER ? c.points : 0);
         EXPECT_EQ(PlayerScore(), c.destination == PLAYER ? c.points : 0);
     }
 }
@@ -437,10 +437,10 @@ TEST_F(ScoreRoutingTest, ATextFadesInMovesTowardTheScoreCornerAndIsDestroyedWhen
 TEST_F(ScoreRoutingTest, TheKindsBookTheirPointsWhereTheyShouldAndPlaceTheirAnchors)
 {
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
-    Meter().meCurrentFeatureBonusTypeStandIn = E_BONUS_RAIN;
+    Meter().mEndPiece.meBonusType = E_BONUS_RAIN;
     SkillShotHUDText skill(Vector2(2000, 900), AudioDictionary::E_CASH_SMALL, E_BONUS_RAIN,
                            StringId::EMPTY_STRING, 100, 3, Color());
-    EXPECT_EQ(Meter().miFeatureScoreStandIn, 300);
+    EXPECT_EQ(Meter().mEndPiece.mScore.miTargetScore, 300);
     EXPECT_EQ(P(skill.getStartPosition()), P(Vector2(1240, 680)));
     EXPECT_EQ(P(skill.getPosition()), P(Vector2(1240, 680)));
     ASSERT_NE(skill.getAudio(), nullptr);
