@@ -172,6 +172,8 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
         score.Hide();
         overlay.OnLeave();
         overlay.UnloadContent();
+        // The components' sounds go too, so that none outlives the test's sound platform.
+        overlay.Destruct();
         WorldScreen::mPlayer.Reset();
         HUDScore::mpGetCurrentLevelHighScores = nullptr;
         Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NONE);
