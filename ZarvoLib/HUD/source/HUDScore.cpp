@@ -13,6 +13,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
+#include "ZarvoLibProfile/HighScoreList.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/Pulse.h"
@@ -75,6 +76,25 @@ std::int32_t PersonalBest()
         Profile::GetCurrentProfilePlayerLevelData(level) == nullptr)
         return 0;
     return Profile::GetCurrentPlayerPersonalBest(level);
+}
+
+// The current level's local table, best first: the hook's when bound, else the profile's.
+vystl::vector<HUDScore::HighScoreRow> LevelHighScores()
+{
+    if (HUDScore::mpGetCurrentLevelHighScores != nullptr)
+        return HUDScore::mpGetCurrentLevelHighScores();
+    vystl::vector<HUDScore::HighScoreRow> rows;
+    if (const HighScoreList* table = Profile::GetCurrentLevelHighScores())
+        for (std::int32_t i = 0; i < table->size(); ++i)
+            rows.push_back({table->GetEntry(i).mName, table->GetEntry(i).miScore});
+    return rows;
+}
+
+std::int32_t LevelScore(const vystl::wstring& name)
+{
+    if (HUDScore::mpGetCurrentLevelScore != nullptr)
+        return HUDScore::mpGetCurrentLevelScore(name);
+    return Profile::GetCurrentLevelScore(name);
 }
 
 } // namespace
@@ -270,8 +290,7 @@ void HUDScore::GatherThresholds()
         ClearThresholds();
         if (const Network::Recommendation* recommendation = Progression::getCurrentReccomendationData()) {
             const vystl::wstring gamertag = recommendation->getGamertag();
-            const std::int32_t score =
-                mpGetCurrentLevelScore != nullptr ? mpGetCurrentLevelScore(gamertag) : 0;
+            const std::int32_t score = LevelScore(gamertag);
             mThresholds.push_back(new HUDScoreThreshold(true, gamertag, K_WHITE, score));
         }
         break;
@@ -288,9 +307,7 @@ void HUDScore::GatherStandardThresholds()
 {
     ClearThresholds();
     const std::int32_t best = PersonalBest();
-    const vystl::vector<HighScoreRow> table = mpGetCurrentLevelHighScores != nullptr
-                                                  ? mpGetCurrentLevelHighScores()
-                                                  : vystl::vector<HighScoreRow>();
+    const vystl::vector<HighScoreRow> table = LevelHighScores();
     // Every entry takes its place number, whether it becomes a target or not.
     std::int32_t place = 0;
     for (const HighScoreRow& row : table) {

@@ -235,8 +235,7 @@ TEST_F(ScoreDisplayTest, ScoresAlreadyPastSeveralTargetsPassThemInOneFrame)
 TEST_F(ScoreDisplayTest, ARecommendedEventShowsBeatUntilTheScoreReachesTheRecommendedPlayer)
 {
     Table() = {{u"Ann", 500}, {u"Bob", 400}};
-    Network::Recommendation recommendation(101);
-    recommendation.setGamertag(u"Bob");
+    Network::Recommendation recommendation(101, u"Bob");
     Progression::SetCurrentRecommendationData(&recommendation);
     Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_RECOMMENDATION);
     mScore.LoadContent();
@@ -267,7 +266,7 @@ TEST_F(ScoreDisplayTest, ARivalChallengeShowsTheRivalAndAnEmptyBarWhenThePlayerS
     EXPECT_EQ(Fill(), 0.0f);
 
     // On the player's turn the rival's score fills the bar.
-    challenge.setChallengeType(Network::Challenge::E_CHALLENGE_TYPE_YOUR_TURN);
+    challenge.setChallengeType(Network::Challenge::E_CHALLENGE_TYPE_HEAD_TO_HEAD);
     mScore.Reset();
     ScoreTo(250);
     mScore.Update();

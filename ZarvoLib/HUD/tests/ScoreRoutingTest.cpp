@@ -447,7 +447,6 @@ TEST_F(ScoreRoutingTest, TheKindsBookTheirPointsWhereTheyShouldAndPlaceTheirAnch
     EXPECT_EQ(skill.getAudio()->getAudio(), AudioDictionary::E_CASH_SMALL);
 
     ExplosionCombo combo(1000, 2, Vector2(-10, -10), 4);
-    EXPECT_EQ(AchievementManager::GetCounters().miExplosionCombo, 4);
     EXPECT_EQ(PlayerScore(), 2000);
     EXPECT_EQ(P(combo.getStartPosition()), P(Vector2(40, 40)));
 

@@ -68,8 +68,7 @@ public:
         std::int32_t miScore = 0;
     };
     // The current level's local high-score table, best first, and a player's score in it (0 when
-    // the name is not in the table). The profile binds these where it keeps the tables; unbound,
-    // the table is empty and every score 0.
+    // the name is not in the table). Unbound, the profile's tables answer; tests bind their own.
     using LevelHighScoresFunction = vystl::vector<HighScoreRow> (*)();
     using LevelScoreFunction = std::int32_t (*)(const vystl::wstring& name);
     static inline LevelHighScoresFunction mpGetCurrentLevelHighScores = nullptr;
