@@ -47,8 +47,7 @@ protected:
         Progression::setCurrentStage(&mStage);
         HUDOverlay::ClearHUDMessages();
         HUDOverlay::mArcadeMeter.Show();
-        HUDOverlay::mFeatureScoreStack.maAdded.clear();
-        HUDOverlay::mFeatureScoreStack.maCancelled.clear();
+        HUDOverlay::mFeatureScoreStack.Reset();
         WorldScreen::mHUDOverlay.ResetWorldReports();
         HUDOverlay::mTimerHUD.setTimeRemaining(1000.0f);
         WorldScreen::miNumEscapedStandIn = 0;

@@ -231,9 +231,13 @@ TEST_F(BaseFeatureTest, ACancelEndsTheFeatureAndSilencesItsCountdown)
     ASSERT_NE(mWarning, nullptr);
     ASSERT_NE(mFeature.meEndAudioState, 0);
     AudioMixer::DestroyInstance(mWarning);
+    // A panel of the feature's record stands on the HUD: the cancel takes it off.
+    HUDOverlay::mFeatureScoreStack.AddFeature(E_BONUS_RAIN, ImageDictionary::E_IMAGE_FEATURE_DRIVEINAGAIN,
+                                              1.0f, true);
+    ASSERT_TRUE(HUDOverlay::mFeatureScoreStack.DoesFeatureScoreExist(E_BONUS_RAIN));
     mFeature.Cancel();
     EXPECT_FALSE(mFeature.getIsActive());
-    EXPECT_EQ(HUDOverlay::mFeatureScoreStack.maCancelled, vystl::vector<EBonusScoreType>{E_BONUS_RAIN});
+    EXPECT_FALSE(HUDOverlay::mFeatureScoreStack.DoesFeatureScoreExist(E_BONUS_RAIN));
     for (int i = 0; i < 10; ++i) {
         Step(1.0f, 1.0f);
         mFeature.UpdateFeatureEndAudio(mWarning, mGong);
@@ -252,12 +256,12 @@ TEST_F(BaseFeatureTest, AScoringTriggerIsCountedAndStacksAPanelInTheTimedModeOnl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         Progression::SetCurrentGameMode(c.mode);
-        HUDOverlay::mFeatureScoreStack.maAdded.clear();
+        HUDOverlay::mFeatureScoreStack.Reset();
         const int before = Results::miScoringFeaturesTriggered;
         Define(2.0f, KE_NONE, false, E_BONUS_TAXI, true);
         mFeature.Trigger();
         EXPECT_EQ(Results::miScoringFeaturesTriggered, before + 1);
-        EXPECT_EQ(HUDOverlay::mFeatureScoreStack.maAdded.size(), c.panels);
+        EXPECT_EQ(HUDOverlay::mFeatureScoreStack.getFeatureScores().size(), c.panels);
         Define(2.0f);
         mFeature.Trigger();
         EXPECT_EQ(Results::miScoringFeaturesTriggered, before + 1) << "a row that does not score";

@@ -360,8 +360,9 @@ TEST_F(ScoreDisplayTest, ThePanelStandsInTheTopRightCornerBySizeClass)
 TEST_F(ScoreDisplayTest, TheScoreHidesWhileASuperFeaturesEndMessagePlays)
 {
     EXPECT_TRUE(mScore.getShowable());
-    SuperFeatureManager::mbPlayingEndMessage = true;
+    SuperFeatureManager::mbPlayingEndHUD = true;
     EXPECT_FALSE(mScore.getShowable());
+    SuperFeatureManager::mbPlayingEndHUD = false;
 }
 
 TEST_F(ScoreDisplayTest, PointsAndStarsReachTheDisplayThroughThePlayerAndTheOverlay)

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "HUDTestSupport.h"
+#include "ZarvoLibFeatures/Feature.h"
+#include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
@@ -48,6 +50,11 @@ protected:
         mCells.Add(u"HUDMessage/diamond", 32, 32);
         Stack().Construct(&mParent);
         Scoring().Construct(&mParent);
+        // The rain feature is ours: the tests switch its score report.
+        FeatureManager::Construct();
+        FeatureManager::maFeatures.erase(u"rain");
+        FeatureManager::AddFeature(u"rain", &mRain);
+        ASSERT_EQ(mRain.getDefinition()->meBonusScoreType, E_BONUS_RAIN);
         Meter().mEndPiece.meBonusType = E_BONUS_NONE;
         Meter().mEndPiece.mScore.miTargetScore = 0;
     }
@@ -58,7 +65,7 @@ protected:
         Scoring().Hide();
         Meter().mEndPiece.meBonusType = E_BONUS_NONE;
         Meter().mEndPiece.mScore.miTargetScore = 0;
-        FeatureManager::msShownFeatureScoresStandIn.clear();
+        FeatureManager::maFeatures.erase(u"rain");
         SuperFeatureManager::ResetStandIn();
         WorldScreen::mbZudavOverDetected = false;
         View::SetIOSHardwareString("");
@@ -69,10 +76,18 @@ protected:
         HUDFixture::TearDown();
     }
 
+    // A feature whose score report the test switches.
+    class ReportingFeature : public Feature {
+    public:
+        bool getShowFeatureScore() const override { return mbReporting; }
+        bool mbReporting = false;
+    };
+
     static FeatureScoreStack& Stack() { return HUDOverlay::mFeatureScoreStack; }
     static HUDScoring& Scoring() { return HUDOverlay::mHUDScoring; }
     static ArcadeMeter& Meter() { return HUDOverlay::mArcadeMeter; }
     static int PlayerScore() { return WorldScreen::mPlayer.getScore(); }
+    ReportingFeature mRain;
     void RunStack(int frames)
     {
         for (int i = 0; i < frames; ++i)
@@ -230,7 +245,7 @@ TEST_F(ScoreRoutingTest, APanelWithPointsLeavesUpwardAndBanksItsWholeTarget)
 {
     Stack().AddFeature(E_BONUS_RAIN, ImageDictionary::E_IMAGE_DIAMOND, 1.0f, true);
     FeatureScore& panel = *Stack().getFeatureScores()[0];
-    FeatureManager::msShownFeatureScoresStandIn.insert(E_BONUS_RAIN);
+    mRain.mbReporting = true;
     RunStack(17); // appeared, reported
     EXPECT_EQ(panel.getState(), FeatureScore::E_SHOWING);
     Stack().PulseFeatureScore(E_BONUS_RAIN, 1000);
@@ -238,7 +253,7 @@ TEST_F(ScoreRoutingTest, APanelWithPointsLeavesUpwardAndBanksItsWholeTarget)
     EXPECT_GT(panel.getShownScore(), 0);
     EXPECT_LT(panel.getShownScore(), 1000);
     // The feature stops reporting: 2 s of holding, then 0.5 s of leaving upward.
-    FeatureManager::msShownFeatureScoresStandIn.clear();
+    mRain.mbReporting = false;
     RunStack(1);
     EXPECT_EQ(panel.getState(), FeatureScore::E_HOLDING);
     const Vector2 start = panel.getPosition();
@@ -259,7 +274,7 @@ TEST_F(ScoreRoutingTest, APanelWithoutPointsLeavesDownwardAndBanksNothing)
 {
     Stack().AddFeature(E_BONUS_RAIN, ImageDictionary::E_IMAGE_DIAMOND, 1.0f, true);
     FeatureScore& panel = *Stack().getFeatureScores()[0];
-    FeatureManager::msShownFeatureScoresStandIn.insert(E_BONUS_RAIN);
+    mRain.mbReporting = true;
     RunStack(17);
     // The zudav is over while the feature still reports: the panel leaves at once.
     WorldScreen::mbZudavOverDetected = true;
