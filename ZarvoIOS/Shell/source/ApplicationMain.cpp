@@ -31,7 +31,7 @@ namespace {
 constexpr const char* K_USAGE =
     "usage: zarvo [--help] [--home DIR] [--bundle DIR] [--headless] [--frames N] [--clock real|stepped]\n"
     "             [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]\n"
-    "             [--audio-wav FILE]\n";
+    "             [--audio-wav FILE] [--level NAME]\n";
 
 // The largest count --frames and --capture-every take: about 38 days of frames.
 constexpr long K_MAX_COUNT = 100000000L;
@@ -62,6 +62,8 @@ constexpr const char* K_HELP_OPTIONS =
     "  --capture-dir DIR     the folder for frame_<8-digit frame>.png (default: frames)\n"
     "  --machine ID          the device's machine identifier, which picks the device class (below)\n"
     "  --audio-wav FILE      write the sound mix to FILE as a 44100 Hz 16-bit stereo WAV as it plays\n"
+    "  --level NAME          skip the menus and play the level NAME (classic1, arcade1, endless1, ...);\n"
+    "                        the run ends with a summary line of the level's play\n"
     "\n"
     "In the window: the mouse's left button and touch-screen fingers touch; Enter is the pad's A,\n"
     "Escape B and P Start; a game controller is the pad; closing the window quits the game.\n"
@@ -393,6 +395,14 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
                 return false;
             }
             options->mAudioWav = text;
+        } else if (option == "--level") {
+            if (!value(&text))
+                return false;
+            if (*text == '\0') {
+                *error = "--level needs a level name";
+                return false;
+            }
+            options->mLevel = text;
         } else if (option == "--machine") {
             if (!value(&text))
                 return false;

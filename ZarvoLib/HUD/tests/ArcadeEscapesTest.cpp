@@ -42,15 +42,15 @@ protected:
     {
         mGauge.Hide();
         mGauge.OnRemoveFromTree();
-        WorldScreen::miMaxEscapingVehiclesStandIn = WorldScreen::KI_MAX_ESCAPED_VEHICLES;
-        WorldScreen::miNumEscapedStandIn = 0;
+        WorldScreen::miMaxNumOfEscapingVehicles = WorldScreen::KI_MAX_ESCAPED_VEHICLES;
+        WorldScreen::mTrafficManager.setNumEscaped(0);
         View::mGameTime = View::GameTime();
         HUDFixture::TearDown();
     }
     static void Level(int allowed, int escaped)
     {
-        WorldScreen::miMaxEscapingVehiclesStandIn = allowed;
-        WorldScreen::miNumEscapedStandIn = escaped;
+        WorldScreen::miMaxNumOfEscapingVehicles = allowed;
+        WorldScreen::mTrafficManager.setNumEscaped(escaped);
     }
     // n frames of the gauge, the game clock moving with them.
     void Step(int n)
@@ -290,7 +290,7 @@ TEST_F(ArcadeEscapesTest, RedMarksPulseAtOneEscapeFromTheEndAndTheFinalClockRuns
     EXPECT_FALSE(Slot(4).mbWarning) << "an empty slot does not pulse";
     EXPECT_LT(mGauge.getFinalTime(), 0.0f);
 
-    WorldScreen::miNumEscapedStandIn = 5;
+    WorldScreen::mTrafficManager.setNumEscaped(5);
     Step(64); // 2.0 s of game time
     EXPECT_FLOAT_EQ(mGauge.getFinalTime(), 2.0f);
     EXPECT_FALSE(mGauge.IsFinalEscapedAnimationFinished());
@@ -299,7 +299,7 @@ TEST_F(ArcadeEscapesTest, RedMarksPulseAtOneEscapeFromTheEndAndTheFinalClockRuns
     // The clock starts once a level: a reset stops it until the count is reached again.
     mGauge.Reset();
     EXPECT_FALSE(mGauge.IsFinalEscapedAnimationFinished());
-    WorldScreen::miNumEscapedStandIn = 4;
+    WorldScreen::mTrafficManager.setNumEscaped(4);
     Step(80);
     EXPECT_FALSE(mGauge.IsFinalEscapedAnimationFinished());
 }

@@ -120,9 +120,9 @@ TEST(ClockAndEscapesRender, TheStartCountdownHalfWayThroughReadyMatchesTheGolden
 TEST(ClockAndEscapesRender, TheEscapeSlotsWithTwoEscapesUsedMatchTheGolden)
 {
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
-    WorldScreen::miNumEscapedStandIn = 2;
+    WorldScreen::mTrafficManager.setNumEscaped(2);
     DrawAndCompare([](HUDOverlay&) { HUDOverlay::mArcadeEscapes.Show(); }, 10, "escape_slots.png");
-    WorldScreen::miNumEscapedStandIn = 0;
+    WorldScreen::mTrafficManager.setNumEscaped(0);
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
 }
 

@@ -150,8 +150,10 @@ TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
     // Components that a set lists but that may not be shown here: the touch prompts never are,
     // the smashbreaker bar needs a crashing player vehicle, the busted display a bust and the
     // marker its display time, the flick trail a crashing vehicle, the exclaim the last-vehicle
-    // zoom; the classic meter shows only in the classic mode (this test plays the arcade mode).
-    const std::set<std::string> notShowable = {"classic_meter",
+    // zoom, the aftermath its phase; the classic meter shows only in the classic mode (this test
+    // plays the arcade mode).
+    const std::set<std::string> notShowable = {"aftermath",
+                                               "classic_meter",
                                                "afterflick_prompt",
                                                "directional_prompt",
                                                "ios_directional",

@@ -1,6 +1,7 @@
 #include "ZarvoLibScreens/FlowManager.h"
 
 #include "ZarvoLibAudio/MixerInstance.h"
+#include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -137,7 +138,8 @@ void FlowManager::Initialize()
     Create(mWorldScreen);
     CreatePlaceholder(mSettingsScreen, E_SCREEN_SETTINGS);
     CreatePlaceholder(mPauseScreen, E_SCREEN_PAUSE);
-    CreatePlaceholder(mLevelLoadScreen, E_SCREEN_LEVEL_LOAD);
+    mLevelLoadScreen = new LevelLoadScreen();
+    maScreens.push_back(mLevelLoadScreen);
     Create(mStartLoadScreen);
     Create(mInitialConnectScreen);
     CreatePlaceholder(mConnectToFerrobyScreen, E_SCREEN_CONNECT_TO_FERROBY);

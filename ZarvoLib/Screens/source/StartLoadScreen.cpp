@@ -1,5 +1,7 @@
 #include "ZarvoLibScreens/StartLoadScreen.h"
 
+#include <cstdio>
+
 #include "ZarvoLibAnimation/AnimationDictionary.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
@@ -13,6 +15,8 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -141,9 +145,17 @@ void StartLoadScreen::MoveToNextScreen()
     if (Profile::maPlayerList.empty())
         Profile::AddPlayerProfile(K_DEFAULT_PLAYER_NAME);
     View::ChoosePlayer(Profile::GetPlayerID(0));
+    // The level named on the command line (--level), else the default one.
+    vystl::wstring level = K_SKIP_MENUS_LEVEL;
+    if (!View::msSkipMenusLevel.empty()) {
+        if (Progression::getLevel(View::msSkipMenusLevel) != nullptr)
+            level = View::msSkipMenusLevel;
+        else
+            std::fprintf(stderr, "zarvo: no level of that name; the game plays %s\n", "arcade1");
+    }
     Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
-    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
-    Progression::SetCurrentLevel(K_SKIP_MENUS_LEVEL);
+    Progression::SetCurrentGameMode(static_cast<Progression::EGameMode>(Levels::LevelGameMode(level)));
+    Progression::SetCurrentLevel(level);
     Progression::getCurrentSession()->StartRound();
     Progression::SetCurrentIntersection(0);
     Progression::getCurrentSession()->SetCurrentPlayerVehicle(K_SKIP_MENUS_VEHICLE);

@@ -67,9 +67,12 @@ void ForEachScreen(F action)
 
 View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboard* keyboard, int width,
            int height, bool& /*fullScreen*/, vystl::wstring language,
-           const vystl::vector<vystl::wstring>& /*arguments*/)
+           const vystl::vector<vystl::wstring>& arguments)
     : mStatusIconPosition(1000.0f, 570.0f), mRaisedStatusIconPosition(1000.0f, 490.0f)
 {
+    msSkipMenusLevel = FindSkipMenusLevel(arguments);
+    if (!msSkipMenusLevel.empty())
+        mbSkipMenusPreference = true;
     mInitLanguage = LanguageManager::GetLanguageFromCode(language);
     ResourceManager::mbIsLoading = false;
     mGraphicsDevice = device;
@@ -115,6 +118,8 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
 
 View::~View()
 {
+    if (!msSkipMenusLevel.empty())
+        PrintLevelSummary();
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::DestroyInstance(*slot);
     MusicManager::Release();

@@ -39,6 +39,9 @@ struct RunOptions {
     std::string mMachine;
     // The WAV file the sound mix is written to; empty for none.
     std::string mAudioWav;
+    // The level to play at once, skipping the menus; empty for the menus. The game reads it from
+    // the process arguments.
+    std::string mLevel;
 };
 
 // Reads the options; false with a message in error on a bad command line (a count out of its

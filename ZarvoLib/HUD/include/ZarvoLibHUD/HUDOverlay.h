@@ -18,7 +18,9 @@
 #include "VySTL/map.h"
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
+#include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
+#include "XnaGraphics/Color.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibResults/BonusScoreType.h"
 #include "ZarvoLibScreens/BaseScreen.h"
@@ -57,6 +59,11 @@ class SteerPrompt;
 class TimerHUD;
 class WheelOfFortune;
 class You;
+class Object;
+class ObjectId;
+class TrafficVehicle;
+class Vehicle;
+class VehicleType;
 
 class HUDOverlay : public BaseScreen {
 public:
@@ -151,7 +158,7 @@ public:
         ++miZeroScoreTexts;
     }
     // The aftermath (the slow end phase after the last zudav) runs.
-    bool getIsInAftermath() const { return mbInAftermath; }
+    bool getIsInAftermath() const;
     // The aftermath's multiplier, which the classic meter shows.
     int getGetAftermathMultiplier() const;
     // The stage clock's answers: at least the seconds given are left; the time is up. Until a
@@ -189,6 +196,43 @@ public:
     // The counts and highlights back to none, the aftermath off, all the time there is left on the
     // stage clock.
     void ResetWorldReports();
+
+    // The world screen's scoring events. Until the HUD's floating scores are built each books its
+    // points (points x multiplier, where it has one) on the player's score at once and counts the
+    // event; nothing is shown.
+    void OnVehicleCrashed(Vehicle* vehicle, Object* other, int points, int multiplier,
+                          Microsoft::Xna::Framework::Vector2 screenPosition, int bonusType);
+    void OnFeatureScore(Microsoft::Xna::Framework::Vector2 screenPosition, int points, int multiplier,
+                        Microsoft::Xna::Framework::Graphics::Color colour, int bonus, int bonusType,
+                        int name);
+    void OnNonRainingVehicleExploded(VehicleType* type, int points, int chain, int multiplier,
+                                     Microsoft::Xna::Framework::Vector2 screenPosition);
+    void OnVehicleExplodedDuringSuperFeature(int points, Microsoft::Xna::Framework::Vector2 screenPosition,
+                                             const ObjectId* id, int bonusType, int name);
+    void OnVehicleExplodedDuringFeature(int points, int multiplier,
+                                        Microsoft::Xna::Framework::Vector2 screenPosition, int bonusType,
+                                        int name);
+    void OnExplosionComboEnded(Microsoft::Xna::Framework::Vector3 position, int count, int points,
+                               int multiplier);
+    void OnSkillShot(Microsoft::Xna::Framework::Vector3 position, int text, int points, int multiplier,
+                     int sound, int bonusType);
+    void OnScore(Microsoft::Xna::Framework::Vector2 screenPosition, int points, int multiplier, int bonusType,
+                 Microsoft::Xna::Framework::Graphics::Color colour, int name);
+    void OnChainedPropScore(Microsoft::Xna::Framework::Vector2 screenPosition, int points, int chain,
+                            int multiplier, int name);
+    void ShowChainBonusHUDText(int points, int chain, int multiplier,
+                               Microsoft::Xna::Framework::Vector2 screenPosition,
+                               Microsoft::Xna::Framework::Graphics::Color colour, int text, bool chained);
+    // A traffic vehicle left the junction: in the classic mode the aftermath's multiplier drops.
+    void OnTrafficEscaped(TrafficVehicle* vehicle);
+    void OnAmbulanceEscaped(TrafficVehicle* /*vehicle*/) { ++miAmbulancesEscaped; }
+    void OnDriveInAgain() { ++miDrivesInAgain; }
+    // Points booked, events counted.
+    int miPointsBooked = 0;
+    int miScoringEvents = 0;
+    int miAmbulancesEscaped = 0;
+    int miDrivesInAgain = 0;
+    int miCombosEnded = 0;
 
     const ComponentMap& getHUDComponents() const { return mHUDComponents; }
     const vystl::map<vystl::wstring, SetEntries>& getHUDSets() const { return mHUDSets; }

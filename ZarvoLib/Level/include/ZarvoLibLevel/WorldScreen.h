@@ -1,17 +1,27 @@
 #pragma once
-// The in-game screen: the statics that the world objects, the stage and the effects use, and, in
-// the least form the screen flow needs until the level play is built, the screen itself (a
-// placeholder under the world state) with the level operations the flow's named moves call
-// (pausing keeps its flag; the others are counted). The junction's managers (traffic, parked
-// vehicles, the player, props, HUD, ground, ice cubes, lightning) are its statics; the weather
-// and the smashbreaker switch come from the stand-in state, and the handlers that will score what
-// the vehicles report only keep each report here (tests follow them).
+// The in-game screen: the screen of the main flow's world state. Nearly all of its state is static
+// and lives for the process: the junction world (player, camera, ground, backdrop, traffic, parked
+// vehicles, props, effect managers, the HUD overlay, the level's overlay flow and the physics
+// world). The rest of the game reaches the one instance through FlowManager::mWorldScreen and the
+// world through the statics.
+//
+// A level is loaded one step per LoadLevel call (the level load drives it every frame until it
+// answers true), then the overlay flow opens with the event card (StartEventOverlay) and play
+// starts (StartPlayingLevel). Every Update advances the world in a fixed order while the level runs;
+// the world objects report what happens to the event handlers, which score it. The level ends by
+// the rule of its game mode: the zudav-over message, then FinishedLevel leaves through the
+// front-end load, whose screen calls UnloadLevel.
+//
+// Units: metres in the world, pixels on screen, seconds. Main thread only; the handlers may run
+// inside the physics step, so they never create or destroy bodies.
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
+#include "XnaFramework/Matrix.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
+#include "XnaGraphics/Color.h"
 #include "ZarvoLibFeatures/PropManager.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -27,8 +37,11 @@
 #include "ZarvoLibRendering/WipeManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/BonusScoreType.h"
-#include "ZarvoLibScreens/PlaceholderScreen.h"
+#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/ScreenFlowManager.h"
 #include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/CollisionHandler.h"
 #include "ZarvoLibWorld/ObjectId.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/Player.h"
@@ -39,47 +52,298 @@ class b2World;
 namespace ZarvoLib {
 
 class HUDMessageData;
+class MixerInstance;
 class Object;
+class PropType;
 class TrafficVehicle;
 class Vehicle;
 class VehicleType;
 class MixerInstance;
 
-class WorldScreen : public PlaceholderScreen {
+class WorldScreen : public BaseScreen {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
     using Vector4 = Microsoft::Xna::Framework::Vector4;
+    using Matrix = Microsoft::Xna::Framework::Matrix;
 
-    WorldScreen() : PlaceholderScreen(FlowManager::E_SCREEN_WORLD) { }
+    // The states of the level's own overlay flow.
+    enum ELevelState : int {
+        E_NULL = 0,
+        E_EVENT_OVERLAY = 1,
+        E_INTRO_CAMERA = 2,
+        E_PLAYING = 3,
+    };
+    static constexpr int KI_NUM_LEVEL_STATES = 4;
+    static const char16_t* const KAPC_ENUM_STRINGS[KI_NUM_LEVEL_STATES];
 
-    // Pauses all audio and the level's simulation.
-    void PauseLevel() { mbPauseLevel = true; }
-    // Resumes the level's simulation and all audio.
-    void ResumeLevel() { mbPauseLevel = false; }
-    // Starts the loaded level.
-    void StartPlayingLevel() { ++mCounters.miStartPlayingLevel; }
-    // The level's overlay flow opens with the event card.
-    void StartEventOverlay() { ++mCounters.miStartEventOverlay; }
-    // Starts playing the current stage.
-    void StartPlayingStage(bool /*restart*/) { ++mCounters.miStartPlayingStage; }
-    // Prepares a retry of the current stage.
-    void OnStageTryAgain() override { ++mCounters.miOnStageTryAgain; }
-    // Restarts the current level from its start.
-    void RestartLevel() override { ++mCounters.miRestartLevel; }
+    // The last step of LoadLevel and of LoadStage.
+    static constexpr int KI_LEVEL_LOADED = 15;
+    static constexpr int KI_STAGE_LOADED = 17;
+    // The performance monitors: one page and 28 monitors.
+    static constexpr int KI_NUM_MONITORS = 28;
+    enum EMonitor : int {
+        E_MON_UPDATE,
+        E_MON_OVERLAY_FLOW_UPDATE,
+        E_MON_SPRITE_MANAGER_CLEAR,
+        E_MON_WEATHER_UPDATE,
+        E_MON_BACKDROP_UPDATE,
+        E_MON_GROUND_UPDATE,
+        E_MON_PLAYER_UPDATE,
+        E_MON_PARKED_UPDATE,
+        E_MON_TRAFFIC_UPDATE,
+        E_MON_PROP_UPDATE,
+        E_MON_PHYSICS_STEP,
+        E_MON_MISCELLANEOUS,
+        E_MON_RENDER,
+        E_MON_RENDER_SHADOWMAP,
+        E_MON_RENDER_BACKDROP,
+        E_MON_RENDER_WORLD,
+        E_MON_RENDER_GROUND_EFFECTS,
+        E_MON_RENDER_WORLD_OBJECTS,
+        E_MON_DRAW_TRAFFIC,
+        E_MON_DRAW_PARKED,
+        E_MON_DRAW_ICE_CUBE,
+        E_MON_DRAW_FEATURES,
+        E_MON_DRAW_OVER_OBJECTS,
+        E_MON_DRAW_PROPS,
+        E_MON_DRAW_PLAYER,
+        E_MON_RENDER_WORLD_EFFECTS,
+        E_MON_RENDER_HUD,
+        E_MON_RENDER_DEBUG_SPLINES,
+    };
+    static const char* const KAPC_MONITOR_NAMES[KI_NUM_MONITORS];
 
-    // The level is paused.
-    static inline bool mbPauseLevel = false;
-    // The looping ambience of the screens that show one (the start-load splash, the save-game
-    // selection); created on entry and destroyed on leaving by those screens.
-    static inline MixerInstance* mAmbienceAudioInstance = nullptr;
+    // The play area in metres (minimum x, minimum y, maximum x, maximum y).
+    static constexpr Vector4 K_PLAY_RECTANGLE{-10.0f, 30.0f, 175.0f, 130.0f};
+    // The world point the camera looks at when nothing is followed, metres; feature and
+    // special-vehicle zooms go there.
+    static constexpr Vector3 K_SCREEN_CENTRE{80.0f, 85.0f, 0.0f};
+    // The y of the point where the player's vehicle leaves the junction at a stage's end, pixels.
+    static constexpr int KI_PLAYER_LEAVING_Y_POSITION = 500;
+    // The escapes a level of the arcade mode allows.
+    static constexpr int KI_MAX_ESCAPED_VEHICLES = 5;
+    // The pulse colours the HUD samples.
+    static const Microsoft::Xna::Framework::Graphics::Color K_PULSE_ON_COLOUR;
+    static const Microsoft::Xna::Framework::Graphics::Color K_PULSE_OFF_COLOUR;
+    // The standard look-at point lies this far ahead of the player's vehicle (metres).
+    static constexpr float KF_LOOK_AHEAD = 27.0f;
+    // Seconds before the player may steer after a stage start or a drive-in again.
+    static constexpr float KF_PLAYER_STEER_TIMEOUT = 1.0f;
+    // A money bag's points by size: 0, 1, and any other.
+    static constexpr int KA_MONEY_BAG_POINTS[3] = {3000000, 2000000, 1000000};
+    // The manhole's explosion bonus.
+    static constexpr int KI_MANHOLE_BONUS = 1500000;
 
-    // Speed 0 under the reason, then the simulation's sounds pause.
+    WorldScreen();
+    ~WorldScreen() override;
+
+    // Screen slots.
+    void Construct() override;
+    void Destruct() override;
+    void OnStageTryAgain() override;
+    void Update() override;
+    void Draw() override;
+    // Restarts the level and starts playing.
+    void RestartLevel() override { RestartLevel(true); }
+    void RestartLevel(bool startPlaying);
+
+    // Life cycle (see the source for the steps).
+    void Initialise();
+    bool LoadLevel();
+    bool LoadStage();
+    void InitializeLevel();
+    void UnloadStage();
+    bool UnloadLevel();
+    static void CreatePhysicsWorld();
+
+    // Pausing and resuming.
     static void PauseSimulation(SimSpeedManager::ESimSpeedReason reason);
-    // Speed 1 under the reason, then the simulation's sounds resume.
     static void ResumeSimulation(SimSpeedManager::ESimSpeedReason reason);
+    void PauseLevel();
+    void ResumeLevel();
+    void PauseSimulationForLevel();
+    void ResumeSimulationForLevel();
+    // Asks for a pause at the next Update, when a pause may start now.
+    void RequestPause();
+    static bool CanSteerYet();
+    static bool IsDuringGameplay();
+    static bool IsDuringGameplayOrZudavOver();
+    static void OnResetSyncPulse();
+    static Vector3 GetStandardCameraLookAtPosition();
 
-    // Test aids: calls since construction.
+    // The course of a level.
+    void StartEventOverlay();
+    void StartPlayingLevel();
+    void StartPlayingStage(bool showCurrentMode);
+    static bool IsZudavOverDetected();
+    void StartZudavOver();
+    void FinishedLevel();
+    void StartEndStageSequence(const vystl::wstring& superFeature);
+    static void TryToUploadGameReport();
+    // The player lost its vehicle: the try-again message pauses the simulation until it goes.
+    static void ShowTryAgainMessage();
+    static void setShowingTryAgainMessage(bool showing) { mbShowingTryAgainMessage = showing; }
+    static void TriggerDriveInAgain(bool showMessage);
+    static bool getDriveInAgainPending() { return mbDriveInAgainPending; }
+    static bool IsSmashbreakerPossible();
+    static void GiveEscapeBack();
+    static void TriggerWheelOfFortune();
+    static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
+    static int getMaxEscapingVehicles() { return miMaxNumOfEscapingVehicles; }
+
+    // World events and scoring (called by the world objects).
+    static void OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 screenPosition, bool special,
+                                 bool isPlayer, EBonusScoreType bonus);
+    static void OnVehicleExploded(VehicleType* type, const ObjectId* id, int score, int chain,
+                                  Vector3 position, EBonusScoreType bonus);
+    static void OnPunt(TrafficVehicle* vehicle);
+    static void OnShunt(TrafficVehicle* vehicle);
+    static void OnDunk(TrafficVehicle* vehicle);
+    static void OnSnowPunt(TrafficVehicle* vehicle);
+    static void OnSnowShunt(TrafficVehicle* vehicle);
+    static bool OnSlide(TrafficVehicle* vehicle);
+    static void OnPropDamaged(Vector3 position, int score, int name, bool dontCount);
+    static void OnPropDestroyed(const PropType* type, Vector3 position, bool chained, bool dontCount);
+    static void OnPropChain(int bonus);
+    static void OnMoneyBagCollected(EBonusScoreType type, int size, Vector3 position);
+    static void OnVehicleShattering(Vehicle* vehicle);
+    static void OnVehicleFallingIntoQuakeHole(Vehicle* vehicle);
+    static void OnObjectSink(Object* object, const vystl::wstring& name);
+    static void OnBarrierImpact(Vector3* position, Vector2* direction, float unused);
+    static void OnTrafficEscaped(TrafficVehicle* vehicle);
+    static void OnAmbulanceEscaped(TrafficVehicle* vehicle);
+    static void OnTrafficSwerveFinish(float percentage);
+    static void OnPlayerSmashbreaker(bool report);
+    void UpdateBiggestExplosion();
+
+    // Coordinates and queries.
+    static float MetresToPixelsX(float metres) { return metres * mCamera.getCameraScale().X; }
+    static float MetresToPixelsY(float metres) { return metres * mCamera.getCameraScale().Y; }
+    static float PixelsToMetresX(float pixels) { return pixels / mCamera.getCameraScale().X; }
+    static float PixelsToMetresY(float pixels) { return pixels / mCamera.getCameraScale().Y; }
+    static Vector2 MetresToPixels(Vector3 metres);
+    static Vector3 PixelsToMetres(Vector2 pixels);
+    static Matrix WorldToScreenMatrix();
+    static Vector3 ScreenToWorldPosition(Vector2 screen);
+    // The screen position, in pixels, of a world position seen through the camera; the world's x
+    // axis is mirrored. With layoutSpace the result is in the 2D layout's unscaled coordinates.
+    static Vector2 WorldToScreenPosition(Vector3 position, bool layoutSpace);
+    static Vector3 ScreenToPickedWorldPosition(Vector2 screenPoint);
+    static void GetScreenSizeAndPosition(Vector3 centre, Vector3 size, Vector2& position,
+                                         Vector2& screenSize);
+    static Vector2 WorldToScreenRect(Vector3* centre, Vector2* size);
+    // Strictly inside the play area less the margins.
+    static bool IsPointInPlayArea(Vector3 point, float marginX, float marginY);
+    static Vector4 GetPlayAreaRectangle(bool fixed);
+    static Vector4 getFocalArea();
+    static float TimeToWaveTrafficVehicleOnScreen(int wave, ArrowId arrow);
+    static bool IsWaveTrafficVehicleOnScreen(int wave, ArrowId arrow);
+    static bool IsTrafficVehicleCrashedOrEscaped(int wave, ArrowId arrow);
+    // A burst of sparks at the position; the three middle values carry nothing it uses.
+    static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
+                                Vector2 velocity);
+    static void AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image);
+    static HUDMessageID RequestHUDMessage(HUDMessageData* request);
+    static void ClearHUDMessages();
+    static void setShowingTickerTape(bool showing) { mbTickerTape = showing; }
+    static bool getIsShoweringTickerTape() { return mbTickerTape; }
+    static bool getIsShoweringBanknotes() { return false; }
+    static bool getIsCarSelectDuckingNeeded() { return false; }
+    static bool IsDrawingShadow() { return mbIsDrawingShadow; }
+    static int getExplosionCount() { return miExplosionCount; }
+    static int getNumCrashedTraffic();
+    static int getNumEscaped() { return mTrafficManager.getNumEscaped(); }
+    static int getNumTotalTraffic() { return mTrafficManager.getNumTotal(); }
+    static Vector3 getQuakePosition();
+    static bool getIsSnowing();
+    static int getRainingState();
+    static bool getIsRaining() { return getRainingState() != 0; }
+    static bool getIsGroundWet();
+
+    // A hash of every world object's position and state, the player's score, the traffic's counts
+    // and the level's results: two runs that played alike give the same value.
+    static std::uint64_t GetWorldStateHash();
+
+    // Whether the screen is in the 2D scene (a level is loaded).
+    bool getIsInScene() const { return mbInScene; }
+    int getLoadingLevelState() const { return meLoadingLevelState; }
+    int getLoadingStageState() const { return meLoadingStageState; }
+    float getComboTimer() const { return mfComboTimer; }
+    const HUDMessageID& getZudavOverMessageId() const { return mZudavOverMessageId; }
+
+    // The world, for the process.
+    static inline Player mPlayer;
+    static inline Camera mCamera;
+    static inline TrafficManager mTrafficManager;
+    static inline ParkedVehicleManager mParkedVehicleManager;
+    static inline PropManager mPropManager;
+    static inline HUDOverlay mHUDOverlay;
+    static inline ScreenFlowManager<ELevelState>* mpOverlayFlow = nullptr;
+    static inline BaseScreen* mpEventOverlayScreen = nullptr;
+    static inline BaseScreen* mpIntroCameraScreen = nullptr;
+    static inline Ground mGround;
+    static inline Backdrop mBackdrop;
+    static inline SpriteManager3d mSpriteManager3d;
+    static inline ImpactManager mImpactManager;
+    static inline ImpactManager3D m3DImpactManager;
+    static inline LightningManager mLightningManager;
+    static inline IceCubeManager mIceCubeManager;
+    static inline EscapeGlowManager mEscapeGlowManager;
+    static inline WipeManager mWipeManager;
+    static inline LastVehicleZoom mLastVehicleZoom;
+    static inline BarrierImpact mBarrierImpact;
+    // The physics world's contact listener and filter.
+    static inline CollisionHandler mCollisionHandler;
+    // The physics world; owned, replaced at every stage load, restart and try-again.
+    static inline b2World* mPhysicsWorld = nullptr;
+    static inline Matrix mXReflection;
+    static inline Vector3 mExplosionPosition;
+    static inline MixerInstance* mAmbienceAudioInstance = nullptr;
+    static inline MixerInstance* mZudavBackAudioInstance = nullptr;
+    static inline MixerInstance* mWarningAudioInstance = nullptr;
+    static inline MixerInstance* mZudavOverInstance = nullptr;
+    static inline MixerInstance* mCarSelectedInstance = nullptr;
+    static inline int miMaxNumOfEscapingVehicles = KI_MAX_ESCAPED_VEHICLES;
+    static inline int miExplosionCount = 0;
+    static inline int miBiggestExplosion = 0;
+    static inline int miBiggestExplosionScore = 0;
+    static inline int miNumCrashedSpecialVehicles = 0;
+    static inline bool mbIsInEndStageSequence = false;
+    static inline bool mbShowingTryAgainMessage = false;
+    static inline bool mbTryingAgain = false;
+    static inline bool mbDriveInAgainPending = false;
+    static inline bool mbTickerTape = false;
+    static inline bool mbPauseLevel = false;
+    static inline bool mbDoPause = false;
+    static inline float mfPlayerSteerTimeout = -1.0f;
+    static inline float mfDriveInAgainTimeout = -1.0f;
+    static inline float mfTimeSinceStartedPlaying = -1.0f;
+    static inline float mfTimeSinceLastChance = 0.0f;
+    static inline int meNextWheelOfFortune = 0;
+    static inline bool mbIsDrawingShadow = false;
+    static inline int mi_PulseColour_timeline_id = -1;
+    static inline bool mbPlayCountdownAudio = true;
+    // Tests set it to draw the world as into a shadow map; nothing in the game does.
+    static inline bool& mbDrawingShadow = mbIsDrawingShadow;
+
+    // Debug switches, all off in the game.
+    static inline bool mbEDITORInEditor = false;
+    static inline bool mbDEBUGAllowDebugInput = false;
+    static inline bool mbViewStats = false;
+    static inline bool mbViewHealth = false;
+    static inline bool mbViewPuntDistance = false;
+    static inline bool mbDebugShowSplines = false;
+    static inline bool mbDebugShowPhysics = false;
+    static inline bool mbDEBUGEscapesCountDuringFeatures = false;
+    static inline bool mbDEBUGSmashablePropsZudavTraffic = true;
+    // Forces IsSmashbreakerPossible true (tests).
+    static inline bool mbSmashbreakerPossible = false;
+    // Test switch: the zudav-over counts as detected (the HUD's tests).
+    static inline bool mbZudavOverDetected = false;
+
+    // Test aids: calls of the flow's named moves since construction, and the try-again messages
+    // shown.
     struct Counters {
         int miStartPlayingLevel = 0;
         int miStartEventOverlay = 0;
@@ -89,219 +353,9 @@ public:
         int miFinishedLevel = 0;
     };
     const Counters& GetCounters() const { return mCounters; }
-
-    // The world point the camera looks at when nothing is followed, metres; feature and
-    // special-vehicle zooms go there.
-    static constexpr Vector3 K_SCREEN_CENTRE{80.0f, 85.0f, 0.0f};
-    // The play area in metres (left, top, right, bottom).
-    static constexpr Vector4 K_PLAY_RECTANGLE{-10.0f, 30.0f, 175.0f, 130.0f};
-    // The y of the point where the player's vehicle leaves the junction at a stage's end, pixels.
-    static constexpr int KI_PLAYER_LEAVING_Y_POSITION = 500;
-
-    // The junction's physics world (zero gravity, continuous physics off); objects create and
-    // destroy their bodies in it. Null until the world screen makes it.
-    static inline b2World* mPhysicsWorld = nullptr;
-    // The physics editor switch: while set no pair collides. Nothing in the game sets it.
-    static inline bool mbEDITORInEditor = false;
-    // The debug-input switch (the pad moves the camera; zooms and clamps stand aside). Nothing in
-    // the game sets it.
-    static inline bool mbDEBUGAllowDebugInput = false;
-    // The debug statistics view, toggled by the HUD on the pad's Back button while debug input is
-    // allowed.
-    static inline bool mbViewStats = false;
-    // Whether the start countdown speaks its words; set from the start.
-    static inline bool mbPlayCountdownAudio = true;
-    // Set while the stage's end sequence (its super-feature finale) runs.
-    static inline bool mbIsInEndStageSequence = false;
-    // The world camera, whose matrices the effects draw with.
-    static inline Camera mCamera;
-    // The 3D sprite batches the effects append their quads to, for the whole process.
-    static inline SpriteManager3d mSpriteManager3d;
-    // The junction's floor, the land around it and the screen wipe.
-    static inline Ground mGround;
-    static inline Backdrop mBackdrop;
-    static inline WipeManager mWipeManager;
-    // Set while the world is drawn into a shadow map; no pass draws one, so only tests set it.
-    static inline bool mbDrawingShadow = false;
-    // The zoom on the last escaping vehicle.
-    static inline LastVehicleZoom mLastVehicleZoom;
-    // The player and the traffic of the junction.
-    static inline Player mPlayer;
-    static inline TrafficManager mTrafficManager;
-    static inline ParkedVehicleManager mParkedVehicleManager;
-    static inline PropManager mPropManager;
-    static inline IceCubeManager mIceCubeManager;
-    static inline LightningManager mLightningManager;
-    static inline EscapeGlowManager mEscapeGlowManager;
-    // While set, escapes count even while a scoring feature runs.
-    static inline bool mbDEBUGEscapesCountDuringFeatures = false;
-    // An impact by an object that does not crash players still crashes traffic.
-    static inline bool mbDEBUGSmashablePropsZudavTraffic = true;
-    // Debug labels over the traffic: health and punt distance.
-    static inline bool mbViewHealth = true;
-    static inline bool mbViewPuntDistance = true;
-    // The in-game HUD, the screen of the playing state.
-    static inline HUDOverlay mHUDOverlay;
-
-    // The most vehicles that may escape in a level of the arcade mode.
-    static constexpr int KI_MAX_ESCAPED_VEHICLES = 5;
-    // Escapes the level allows, and the vehicles escaped so far in the stage. Until the level play
-    // is built these are the stand-in values below (tests and tools set them).
-    static int getMaxEscapingVehicles() { return miMaxEscapingVehiclesStandIn; }
-    static int getNumEscaped() { return miNumEscapedStandIn; }
-    static inline int miMaxEscapingVehiclesStandIn = KI_MAX_ESCAPED_VEHICLES;
-    static inline int miNumEscapedStandIn = 0;
-    // Seconds of game time since play of the current level started.
-    static inline float mfTimeSinceStartedPlaying = 0.0f;
-    // Crashed traffic vehicles of the level (crashed vehicles less crashed player vehicles). Until
-    // the level play counts them this is the stand-in value below.
-    static int getNumCrashedTraffic() { return miNumCrashedTrafficStandIn; }
-    static inline int miNumCrashedTrafficStandIn = 0;
-
-    // Hands the request (owned by the HUD from now on) to the HUD message queue; its id.
-    static HUDMessageID RequestHUDMessage(HUDMessageData* request);
-    // Frees every queued and shown HUD message.
-    static void ClearHUDMessages() { HUDOverlay::ClearHUDMessages(); }
-    // The level's end by zudav-over has been detected.
-    static bool IsZudavOverDetected() { return mbZudavOverDetected; }
-    // A reached feature threshold gives one escape back (stand-in: the escapes count one less).
-    static void GiveEscapeBack()
-    {
-        if (miNumEscapedStandIn > 0)
-            --miNumEscapedStandIn;
-    }
-    // The wheel of fortune of the timed mode: started, just finished, the key of the feature it
-    // chose, and done with. Until the wheel is built these follow the stand-in state below.
-    static void TriggerWheelOfFortune() { ++miWheelOfFortunesStarted; }
-    static bool HasWheelOfFortuneJustFinished() { return mbWheelOfFortuneJustFinishedStandIn; }
-    static vystl::wstring WheelOfFortuneChosenFeatureName() { return msWheelOfFortuneChoiceStandIn; }
-    static void WheelOfFortuneFinish() { mbWheelOfFortuneJustFinishedStandIn = false; }
-    static inline int miWheelOfFortunesStarted = 0;
-    static inline bool mbWheelOfFortuneJustFinishedStandIn = false;
-    static inline vystl::wstring msWheelOfFortuneChoiceStandIn;
-    // Whether the point (metres) lies in the play area grown by the margins (negative margins
-    // grow it, so a band of that width around it counts).
-    static bool IsPointInPlayArea(Vector3 point, float marginX, float marginY)
-    {
-        const Vector4 area = GetPlayAreaRectangle(false);
-        return point.X >= area.X + marginX && point.X <= area.Z - marginX && point.Y >= area.Y + marginY &&
-               point.Y <= area.W - marginY;
-    }
-    // The ticker-tape shower over the end of the level's last stage.
-    static void setIsShoweringTickerTape(bool showering) { mbShoweringTickerTape = showering; }
-    static inline bool mbShoweringTickerTape = false;
-    // The level is over: the flow moves on to its results (counted in this form).
-    void FinishedLevel() { ++mCounters.miFinishedLevel; }
-
-    static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
-    // Whether the music is ducked while a vehicle is chosen: never.
-    static bool getIsCarSelectDuckingNeeded() { return false; }
-    static bool IsDrawingShadow() { return mbDrawingShadow; }
-    // The weather: snow, rain (a raining state other than 0), and a wet ground (rain, or a super
-    // feature that wets it).
-    static bool getIsSnowing();
-    static int getRainingState();
-    static bool getIsRaining() { return getRainingState() != 0; }
-    static bool getIsGroundWet();
-    // An explosion's mark on the ground (metres), of that size and image: put on the ground and
-    // kept in maScorchMarks.
-    static void AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image);
-    // The play area; with no player vehicle yet, the fixed rectangle.
-    static Vector4 GetPlayAreaRectangle(bool /*fixed*/) { return K_PLAY_RECTANGLE; }
-    // An object has driven wholly into a sink area: objects that can be sunk are sunk into the
-    // area's walls called name ("..._sunk"); others are left alone.
-    static void OnObjectSink(Object* object, const vystl::wstring& name);
-    // Where the sinkhole quake opens, metres.
-    static Vector3 getQuakePosition();
-    // The screen position, in pixels, of a world position in metres seen through the camera. The
-    // world's x axis is mirrored (the models' world matrices store x negated). With
-    // layoutSpace the result is in the 2D layout's unscaled coordinates.
-    static Vector2 WorldToScreenPosition(Vector3 position, bool layoutSpace);
-    // The layout position of a box's centre and the layout size its corners span, seen through
-    // the camera (metres in, layout pixels out).
-    static void GetScreenSizeAndPosition(Vector3 centre, Vector3 size, Vector2& position,
-                                         Vector2& screenSize);
-    // The layout position of the centre; *size (metres) becomes its layout size across x: seen
-    // through the camera when the ground is drawn in 3D, else at the camera's scale.
-    static Vector2 WorldToScreenRect(Vector3* centre, Vector2* size);
-    // Metres along the screen's x axis as pixels, at the camera's scale.
-    static float MetresToPixelsX(float metres) { return metres * mCamera.getCameraScale().X; }
-    // The current stage's focal area (left, top, right, bottom), metres; zero without a stage.
-    static Vector4 getFocalArea();
-    // Whether the player's smashbreaker may fire now: the player has it, the zudav-over and a
-    // drive-in-again are not pending, and the current vehicle is crashing, not falling out, outside
-    // the end sequence (or the stand-in switch says so).
-    static bool IsSmashbreakerPossible();
-    // The ground point (z = 1) under a point in console pixels, seen through the camera.
-    static Vector3 ScreenToPickedWorldPosition(Vector2 screenPoint);
-    // The player may steer (stand-in state, and not while a drive-in-again waits).
-    static bool CanSteerYet() { return mbCanSteer && !mbDriveInAgainPending; }
-    // The player's first crash missed the traffic: the try-again message (counted).
-    static void ShowTryAgainMessage() { ++miTryAgainMessages; }
-    // The player fired a smashbreaker.
-    static void OnPlayerSmashbreaker(bool report);
-    // The player's vehicle hit a force field at the point, pushed the way given.
-    static void OnBarrierImpact(Vector3* position, Vector2* direction, float layerDepth);
-    // The player's vehicle fell out of the junction: it drives in again.
-    static void TriggerDriveInAgain(bool /*showMessage*/) { mbDriveInAgainPending = true; }
-    static bool getDriveInAgainPending() { return mbDriveInAgainPending; }
-
-    // Sparks thrown from a hit at position with the hit's velocity in the ground plane; the
-    // record of the call is kept for the callers' tests.
-    static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth, Vector2 velocity)
-    {
-        maImpactEffects.push_back({position, size, strong, layerDepth, velocity});
-        m3DImpactManager.AddNewImpact(position, velocity);
-    }
-    // The bursts of sparks alive, and the flat impact list nothing adds to.
-    static inline ImpactManager3D m3DImpactManager;
-    static inline ImpactManager mImpactManager;
-
-    // What the vehicles report for scoring.
-    static void OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 screenPosition, bool report,
-                                 bool isPlayer, EBonusScoreType bonus)
-    {
-        maCrashReports.push_back({vehicle, other, screenPosition, report, isPlayer, bonus});
-    }
-    static void OnVehicleExploded(VehicleType* type, const ObjectId* id, int score, int level,
-                                  Vector3 position, EBonusScoreType bonus)
-    {
-        maExplosionReports.push_back({type, *id, score, level, position, bonus});
-    }
-    static void OnVehicleShattering(Vehicle* vehicle) { maShatterReports.push_back(vehicle); }
-    static void OnVehicleFallingIntoQuakeHole(Vehicle* vehicle) { maQuakeHoleReports.push_back(vehicle); }
-
-    // What the traffic reports for scoring: skill shots (judged on the vehicle's distance moved
-    // since the player's blast sent it flying), dunks, slides, escapes and finished swerves.
-    static void OnPunt(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_PUNT, vehicle); }
-    static void OnShunt(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_SHUNT, vehicle); }
-    static void OnSnowPunt(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_SNOW_PUNT, vehicle); }
-    static void OnSnowShunt(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_SNOW_SHUNT, vehicle); }
-    static void OnDunk(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_DUNK, vehicle); }
-    // Whether a snow slide scored (stand-in: mbSlidesScore).
-    static bool OnSlide(TrafficVehicle* vehicle)
-    {
-        AddTrafficReport(E_REPORT_SLIDE, vehicle);
-        return mbSlidesScore;
-    }
-    // A counted escape and an ambulance that got away; both before the vehicle is deleted.
-    static void OnTrafficEscaped(TrafficVehicle* vehicle) { AddTrafficReport(E_REPORT_ESCAPED, vehicle); }
-    static void OnAmbulanceEscaped(TrafficVehicle* vehicle)
-    {
-        AddTrafficReport(E_REPORT_AMBULANCE_ESCAPED, vehicle);
-    }
-    // A traffic vehicle's swerve ended: the percentage for the player's smashbreaker.
-    static void OnTrafficSwerveFinish(float percentage) { mafSwerveFinishes.push_back(percentage); }
-
-    // Stand-in state.
-    static inline bool mbSmashbreakerPossible = false;
-    static inline bool mbZudavOverDetected = false;
-    static inline bool mbCanSteer = true;
-    static inline bool mbDriveInAgainPending = false;
     static inline int miTryAgainMessages = 0;
-    static inline bool mbSlidesScore = false;
 
-    // The reports and effects kept, in order.
+    // What the world reported, kept in order for the world objects' tests.
     struct ScorchMark {
         Vector3 mPosition;
         float mfRadius;
@@ -330,12 +384,6 @@ public:
         Vector3 mPosition;
         EBonusScoreType meBonus;
     };
-    static inline vystl::vector<ScorchMark> maScorchMarks;
-    static inline vystl::vector<ImpactEffect> maImpactEffects;
-    static inline vystl::vector<CrashReport> maCrashReports;
-    static inline vystl::vector<ExplosionReport> maExplosionReports;
-    static inline vystl::vector<Vehicle*> maShatterReports;
-    static inline vystl::vector<Vehicle*> maQuakeHoleReports;
     enum ETrafficReport : int {
         E_REPORT_PUNT,
         E_REPORT_SHUNT,
@@ -346,39 +394,58 @@ public:
         E_REPORT_ESCAPED,
         E_REPORT_AMBULANCE_ESCAPED,
     };
-    // The vehicle by its id (it may be deleted since), with its distance moved when reported.
     struct TrafficReport {
         ETrafficReport meKind;
         ObjectId mId;
         float mfDistanceMoved;
     };
+    static inline vystl::vector<ScorchMark> maScorchMarks;
+    static inline vystl::vector<ImpactEffect> maImpactEffects;
+    static inline vystl::vector<CrashReport> maCrashReports;
+    static inline vystl::vector<ExplosionReport> maExplosionReports;
+    static inline vystl::vector<Vehicle*> maShatterReports;
+    static inline vystl::vector<Vehicle*> maQuakeHoleReports;
     static inline vystl::vector<TrafficReport> maTrafficReports;
     static inline vystl::vector<float> mafSwerveFinishes;
-    // How many reports of the kind were kept.
-    static int CountTrafficReports(ETrafficReport kind)
-    {
-        int count = 0;
-        for (const TrafficReport& report : maTrafficReports)
-            count += report.meKind == kind;
-        return count;
-    }
-    // Forgets every report and effect kept.
-    static void ClearReports()
-    {
-        maScorchMarks.clear();
-        maImpactEffects.clear();
-        m3DImpactManager.Clear();
-        maCrashReports.clear();
-        maExplosionReports.clear();
-        maShatterReports.clear();
-        maQuakeHoleReports.clear();
-        maTrafficReports.clear();
-        mafSwerveFinishes.clear();
-    }
+    static int CountTrafficReports(ETrafficReport kind);
+    // Forgets every report kept.
+    static void ClearReports();
 
 private:
     static void AddTrafficReport(ETrafficReport kind, TrafficVehicle* vehicle);
+    // Every overlay screen, in the order of their states.
+    static void ForEachOverlayScreen(void (*f)(BaseScreen& screen));
+    void RegisterMonitors();
+    void StartMonitor(EMonitor monitor) const;
+    void StopMonitor(EMonitor monitor) const;
+    static void AddPulseAnimation();
+    void UpdateCamera();
+    static void UpdateWheels();
+    static void UpdateWarningSound();
+    void UpdateCountdownState();
+    void UpdateDriveInAgain();
+    void UpdateZudavOver();
+    void UpdateEndStageSequence();
+    static void DestroySounds();
+    static void SnapOverlayFlow(ELevelState state);
+    // The multiplier rule: the multiplier for points, with the aftermath and last-hurrah scores.
+    static int ApplyMultiplier(int points);
+    static void ChargePlayerSmashbreaker(float percent);
+    static Vector2 HUDPosition(Vector3 position) { return WorldToScreenPosition(position, true); }
+    void DrawWorld();
+    void DrawObjectsInWorld();
+    void DrawEffectsOverObjects();
+    void DrawEffectsOnTopOfWorld();
+    void DrawWeather();
 
+    bool mbInitialised = false;
+    bool mbInScene = false;
+    float mfComboTimer = 0.0f;
+    HUDMessageID mZudavOverMessageId;
+    int miMonitorPage = -1;
+    int maMonitors[KI_NUM_MONITORS] = {};
+    int meLoadingLevelState = 0;
+    int meLoadingStageState = 0;
     Counters mCounters;
 };
 

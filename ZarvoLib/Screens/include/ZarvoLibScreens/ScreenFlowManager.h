@@ -108,6 +108,14 @@ public:
         mpLeavingScreen = nullptr;
     }
 
+    // Forgets the current and the leaving screen without calling them (the owner has let them go).
+    void Forget()
+    {
+        mpCurrentScreen = nullptr;
+        mpLeavingScreen = nullptr;
+        mbTransitioning = false;
+    }
+
     EState getCurrentState() const { return meCurrentState; }
     EState getNextState() const { return meNextState; }
     EState getPreviousState() const { return mePreviousState; }

@@ -179,6 +179,14 @@ public:
     // The model string starts with "iPhone".
     static bool IsAniPhone();
     static void SetSkipMenusPreference(bool skip) { mbSkipMenusPreference = skip; }
+    // The level a run plays at once, skipping the menus: the word after "--level" among the
+    // process arguments; empty for none (the game starts at its menus).
+    static vystl::wstring FindSkipMenusLevel(const vystl::vector<vystl::wstring>& arguments);
+    static inline vystl::wstring msSkipMenusLevel;
+    // One line on stdout for a run that played a level: its frames, the level and its game mode,
+    // the score, the crashes and escapes, the main screen state and a hash of the world's state.
+    // Two runs of one script print the same line.
+    static void PrintLevelSummary();
     static bool GetSkipMenusPreference() { return mbSkipMenusPreference; }
     static void SetDrawShadowsPreference(bool draw) { mbDrawShadowsPreference = draw; }
     static void SetSimpleShadersPreference(bool simple) { mbSimpleShadersPreference = simple; }

@@ -1,0 +1,159 @@
+// The world screen's frame drawn: the junction from the camera in a fixed order of passes (ground,
+// blob shadows, objects, effects over them, effects on top, weather), then the level's overlay
+// screens.
+#include "XnaDevice/GraphicsDevice.h"
+#include "XnaDevice/SpriteBatch.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibRendering/Rendering.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibView/PerformanceMonitorScope.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+namespace Graphics = Microsoft::Xna::Framework::Graphics;
+
+void BeginBatch(Graphics::SpriteSortMode::ESpriteSortMode sort)
+{
+    View::mSpriteBatch->Begin(Graphics::SpriteBlendMode::AlphaBlend, sort, Graphics::SaveStateMode::None,
+                              Microsoft::Xna::Framework::Matrix::getIdentity());
+}
+
+} // namespace
+
+void WorldScreen::Draw()
+{
+    if (!mbInScene || View::mSpriteBatch == nullptr || View::mGraphicsDevice == nullptr)
+        return;
+    PerformanceMonitorScope whole(maMonitors[E_MON_RENDER]);
+    mCamera.UpdateRenderProperties();
+    if (!Rendering::mbEffectCacheValid)
+        Rendering::CreateDrawModelGlobalParameters();
+    Rendering::UpdateGlobalParameters(mCamera);
+    Rendering::StartDrawingFromCamera();
+    View::mGraphicsDevice->Clear(Graphics::Color::getGray());
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_BACKDROP]);
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_WORLD]);
+        DrawWorld();
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_WORLD_EFFECTS]);
+        DrawEffectsOnTopOfWorld();
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_HUD]);
+        View::mSpriteBatch->Begin();
+        if (mpOverlayFlow != nullptr && !mpOverlayFlow->getDrawDisabled()) {
+            if (mpOverlayFlow->getLeavingScreen() != nullptr)
+                mpOverlayFlow->getLeavingScreen()->Draw();
+            if (mpOverlayFlow->getCurrentScreen() != nullptr)
+                mpOverlayFlow->getCurrentScreen()->Draw();
+        }
+        View::mSpriteBatch->End();
+    }
+    if (mbDebugShowSplines) {
+        PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_DEBUG_SPLINES]);
+        if (Stage* stage = Progression::getCurrentStage()) {
+            View::mSpriteBatch->Begin();
+            stage->Draw(View::mSpriteBatch);
+            View::mSpriteBatch->End();
+        }
+    }
+    Rendering::StopDrawingFromCamera();
+}
+
+void WorldScreen::DrawWorld()
+{
+    mGround.Draw(mCamera);
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_GROUND_EFFECTS]);
+        mGround.DrawEffectsOnTheGround();
+    }
+    mPlayer.AddBlobbyShadow();
+    mTrafficManager.AddBlobbyShadows();
+    mParkedVehicleManager.AddBlobbyShadows();
+    mSpriteManager3d.DrawOnGround();
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_WORLD_OBJECTS]);
+        DrawObjectsInWorld();
+    }
+    DrawEffectsOverObjects();
+}
+
+void WorldScreen::DrawObjectsInWorld()
+{
+    BeginBatch(Graphics::SpriteSortMode::BackToFront);
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_TRAFFIC]);
+        mTrafficManager.Draw(mCamera);
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_PARKED]);
+        mParkedVehicleManager.Draw(mCamera);
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_FEATURES]);
+        FeatureManager::DrawObjectsInWorld(mCamera);
+        SuperFeatureManager::DrawObjectsInWorld(mCamera);
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_PROPS]);
+        mPropManager.Draw(mCamera);
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_PLAYER]);
+        mPlayer.Draw(mCamera);
+    }
+    View::mSpriteBatch->End();
+}
+
+void WorldScreen::DrawEffectsOverObjects()
+{
+    BeginBatch(Graphics::SpriteSortMode::BackToFront);
+    mPlayer.DrawSmashbreaker(mCamera);
+    mTrafficManager.DrawSmashbreakers(mCamera);
+    mParkedVehicleManager.DrawSmashbreakers(mCamera);
+    mPropManager.DrawSmashbreakers(mCamera);
+    mTrafficManager.DrawLights(mCamera);
+    if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getImpactingWithBarrier())
+        mBarrierImpact.Draw();
+    mImpactManager.Draw(mCamera);
+    if (mGround.getHasOverlay())
+        mGround.DrawOverlay();
+    SuperFeatureManager::Draw(mCamera);
+    View::mSpriteBatch->End();
+}
+
+void WorldScreen::DrawEffectsOnTopOfWorld()
+{
+    BeginBatch(Graphics::SpriteSortMode::Deferred);
+    FeatureManager::DrawOverObjectsInWorld(mCamera);
+    SuperFeatureManager::DrawOverObjectsInWorld(mCamera);
+    View::mSpriteBatch->End();
+    mSpriteManager3d.DrawOverObjects();
+    if (mbViewHealth || mbViewPuntDistance) {
+        BeginBatch(Graphics::SpriteSortMode::Deferred);
+        if (mbViewHealth)
+            mTrafficManager.DrawHealth(mCamera);
+        if (mbViewPuntDistance)
+            mTrafficManager.DrawPuntDistances(mCamera);
+        View::mSpriteBatch->End();
+    }
+    DrawWeather();
+}
+
+void WorldScreen::DrawWeather()
+{
+    // The weather comes with the features' own work; nothing to draw yet.
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,529 @@
+// What the world reports turned into score: crashes, explosions and their combos, skill shots,
+// props, money bags, escapes; and the last-vehicle zoom.
+#include <algorithm>
+
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
+#include "ZarvoLibFeatures/SpecialFeatures.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibHUD/Aftermath.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/PropType.h"
+#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/Smashbreaker.h"
+
+namespace ZarvoLib {
+
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::Color;
+
+namespace {
+
+bool InFinale()
+{
+    return SuperFeatureManager::IsPlayingEndSequence();
+}
+
+// The finale's share of a score: the super feature's record and a HUD score in the features colour.
+void ScoreForFinale(Vector3 position, int points)
+{
+    Results::AddSuperFeatureScore(SuperFeatureManager::GetCurrentBonusType(), points);
+    WorldScreen::mHUDOverlay.OnScore(WorldScreen::WorldToScreenPosition(position, true), points, 1, 0,
+                                     Results::K_FEATURES_COLOUR, 0);
+}
+
+// Grades a skill shot of the kind: the grading, the record, the count and score fields.
+struct SkillShotKind {
+    bool (*mGrade)(float, StringId::EStringId&, int&, AudioDictionary::EAudio&, Color&);
+    float (*mLongest)();
+    void (*mSetLongest)(float, int);
+    int* mpCount;
+    int* mpScore;
+    void (*mStarAward)(int);
+};
+
+} // namespace
+
+int WorldScreen::ApplyMultiplier(int points)
+{
+    if (mHUDOverlay.getIsInAftermath()) {
+        const int multiplier = mHUDOverlay.getGetAftermathMultiplier();
+        Results::miAftermathScore += points * multiplier;
+        return multiplier;
+    }
+    if (FeatureManager::getIsInSuperMultiplier())
+        return FeatureManager::getGetSuperMultiplier();
+    if (LastHurrah::getInLastHurrah())
+        Results::miLastHurrahScore += points;
+    return 1;
+}
+
+void WorldScreen::ChargePlayerSmashbreaker(float percent)
+{
+    // The handlers run once the level has started, with a player's vehicle; without one there is
+    // nothing to charge.
+    if (!mPlayer.getHasAVehicle())
+        return;
+    if (Smashbreaker* smashbreaker = mPlayer.getCurrentPlayerVehicle()->getSmashbreaker())
+        smashbreaker->AddPercentage(percent);
+}
+
+void WorldScreen::OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 screenPosition, bool special,
+                                   bool isPlayer, EBonusScoreType bonus)
+{
+    maCrashReports.push_back({vehicle, other, screenPosition, special, isPlayer, bonus});
+    if (isPlayer || vehicle == nullptr)
+        return;
+    if (other != nullptr && (other->getType() & Object::E_TYPE_METEOR) != 0) {
+        mHUDOverlay.AddZeroScoreHUDText(vehicle->getPosition(), false);
+        return;
+    }
+    VehicleType* type = vehicle->getVehicleType();
+    if (vehicle->getTreatLikeProp()) {
+        OnPropDamaged(vehicle->getPosition(), type != nullptr ? type->miZudavScore : 0,
+                      type != nullptr ? static_cast<int>(type->meDisplayName) : 0, false);
+        return;
+    }
+    if (InFinale())
+        return;
+    if (!vehicle->IsDumpster() && (vehicle->getType() & Object::E_TYPE_PARKED_VEHICLE) == 0) {
+        FeatureThresholdManager::IncrementCount();
+        SpecialVehicleThresholdManager::OnVehicleCrashed();
+    }
+    mTrafficManager.OnVehicleCrashed(vehicle->getId());
+    const bool busted = other != nullptr && mPlayer.getHasAVehicle() &&
+                        other == mPlayer.getCurrentPlayerVehicle() &&
+                        (vehicle->getType() & Object::E_TYPE_BAD_COP) != 0;
+    if (busted) {
+        mPlayer.setTimeDisabled(0.0f);
+        mHUDOverlay.OnPlayerBusted();
+    }
+    int bonusPoints = 0;
+    if (bonus == 4)
+        bonusPoints = Results::GetHoleBonusScore();
+    else if (bonus == 9)
+        bonusPoints = Results::GetIceBonusScore();
+    else if (bonus == 7)
+        bonusPoints = Results::GetTaxiBonusScore();
+    const int points = type != nullptr ? type->miZudavScore : 0;
+    if (points >= 1) {
+        const int multiplier = ApplyMultiplier(points);
+        Results::miCrashedVehiclesScore += points * multiplier;
+        ChargePlayerSmashbreaker(20.0f);
+        if (bonus != 0) {
+            Results::AddFeatureScore(bonus, bonusPoints);
+            mHUDOverlay.OnFeatureScore(screenPosition, points, 1, Results::K_CRASHES_COLOUR, bonusPoints,
+                                       bonus, static_cast<int>(type->meDisplayName));
+        } else if (!busted) {
+            mHUDOverlay.OnVehicleCrashed(vehicle, other, points, multiplier, screenPosition, 0);
+        }
+    }
+    ++Results::miNumCrashedVehicles;
+    if (special)
+        ++miNumCrashedSpecialVehicles;
+}
+
+void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int score, int chain,
+                                    Vector3 position, EBonusScoreType bonus)
+{
+    maExplosionReports.push_back({type, id != nullptr ? *id : ObjectId(), score, chain, position, bonus});
+    const Vector2 screen = HUDPosition(position);
+    const int name = type != nullptr ? static_cast<int>(type->meDisplayName) : 0;
+    if (InFinale()) {
+        Results::AddSuperFeatureScore(SuperFeatureManager::GetCurrentBonusType(), score);
+        mHUDOverlay.OnVehicleExplodedDuringSuperFeature(score, screen, id,
+                                                        SuperFeatureManager::GetCurrentBonusType(), name);
+        return;
+    }
+    int bonusPoints = 0;
+    switch (bonus) {
+    case 3:
+        bonusPoints = Results::GetGasTankerBonusScore();
+        break;
+    case 8:
+        bonusPoints = KI_MANHOLE_BONUS;
+        break;
+    case 10:
+        bonusPoints = Results::GetMissileBonusScore();
+        break;
+    case 17:
+        bonusPoints = Results::GetDetonatorScore();
+        break;
+    case 1:
+        bonusPoints = Results::GetRainBonusScore();
+        break;
+    default:
+        break;
+    }
+    if (type != nullptr)
+        Results::OnVehicleExploded(type->mName);
+    StarAwardManager::OnVehicleExploded();
+    const int points = score * chain;
+    const int multiplier = ApplyMultiplier(points);
+    if (points >= 1) {
+        Results::miExplodedVehiclesScore += points * multiplier;
+        if (type != nullptr)
+            ChargePlayerSmashbreaker(
+                static_cast<float>(type->getSmashbreakerPercentageOnFirstExplosion() + 2 * chain - 2));
+        ++miExplosionCount;
+        mExplosionPosition += position;
+        if (FlowManager::mWorldScreen != nullptr)
+            FlowManager::mWorldScreen->mfComboTimer = 0.0f;
+    }
+    if (bonus != 0) {
+        Results::AddFeatureScore(bonus, bonusPoints);
+        mHUDOverlay.OnFeatureScore(screen, points, 1, Results::K_EXPLOSIONS_COLOUR, bonusPoints, bonus, name);
+    } else {
+        mHUDOverlay.OnNonRainingVehicleExploded(type, points, chain, multiplier, screen);
+    }
+    ++Results::miNumExplodedVehicles;
+    Results::miBiggestExplosionChainReaction = std::max(Results::miBiggestExplosionChainReaction, chain);
+    StarAwardManager::OnExplosionChain(Results::miBiggestExplosionChainReaction);
+}
+
+void WorldScreen::UpdateBiggestExplosion()
+{
+    if (InFinale())
+        return;
+    mfComboTimer += View::GetTimestep();
+    if (mfComboTimer <= Results::KF_EXPLOSION_COMBO_TIMER || miExplosionCount < 1)
+        return;
+    const int combo = Results::GetExplosionComboScore(miExplosionCount);
+    const int multiplier = ApplyMultiplier(combo);
+    if (combo == 0)
+        return;
+    Results::miExplosionComboScore += combo * multiplier;
+    ++Results::miNumCombos;
+    mHUDOverlay.OnExplosionComboEnded(mExplosionPosition / static_cast<float>(miExplosionCount),
+                                      miExplosionCount, combo, multiplier);
+    if (miExplosionCount > miBiggestExplosion) {
+        miBiggestExplosion = miExplosionCount;
+        miBiggestExplosionScore = combo * multiplier;
+    }
+    StarAwardManager::OnExplosionCombo(miBiggestExplosion);
+    miExplosionCount = 0;
+    mExplosionPosition = Vector3();
+}
+
+namespace {
+
+void ScoreSkillShot(TrafficVehicle* vehicle, const SkillShotKind& kind, bool punt)
+{
+    const float distance = vehicle->getDistanceMoved();
+    StringId::EStringId text = StringId::EMPTY_STRING;
+    int points = 0;
+    AudioDictionary::EAudio sound = AudioDictionary::E_AUDIO_COUNT;
+    Color colour;
+    if (!kind.mGrade(distance, text, points, sound, colour)) {
+        if (!punt && kind.mpCount == &Results::miDunkCount && !FeatureManager::getIsQuaking())
+            WorldScreen::mHUDOverlay.AddZeroScoreHUDText(vehicle->getPosition(), true);
+        return;
+    }
+    if (distance > kind.mLongest())
+        kind.mSetLongest(distance, points);
+    ++*kind.mpCount;
+    int multiplier = 1;
+    if (WorldScreen::mHUDOverlay.getIsInAftermath()) {
+        multiplier = WorldScreen::mHUDOverlay.getGetAftermathMultiplier();
+        Results::miAftermathScore += points * multiplier;
+    } else if (FeatureManager::getIsInSuperMultiplier()) {
+        multiplier = FeatureManager::getGetSuperMultiplier();
+    } else if (LastHurrah::getInLastHurrah()) {
+        Results::miLastHurrahScore += points;
+    }
+    *kind.mpScore += points * multiplier;
+    WorldScreen::mHUDOverlay.OnSkillShot(vehicle->getPosition(), static_cast<int>(text), points, multiplier,
+                                         static_cast<int>(sound), 0);
+    vehicle->HighlightSkids(colour);
+    StarAwardManager::OnSkillshot(Results::miPuntCount, Results::miShuntCount, Results::miDunkCount);
+    kind.mStarAward(*kind.mpCount);
+}
+
+} // namespace
+
+void WorldScreen::OnPunt(TrafficVehicle* vehicle)
+{
+    AddTrafficReport(E_REPORT_PUNT, vehicle);
+    if (!InFinale())
+        ScoreSkillShot(vehicle,
+                       {&Results::HasPunted, &Results::getLongestPunt, &Results::SetLongestPunt,
+                        &Results::miPuntCount, &Results::miPuntScore, &StarAwardManager::OnPunt},
+                       true);
+}
+
+void WorldScreen::OnShunt(TrafficVehicle* vehicle)
+{
+    AddTrafficReport(E_REPORT_SHUNT, vehicle);
+    if (!InFinale())
+        ScoreSkillShot(vehicle,
+                       {&Results::HasShunted, &Results::getLongestShunt, &Results::SetLongestShunt,
+                        &Results::miShuntCount, &Results::miShuntScore, &StarAwardManager::OnShunt},
+                       false);
+}
+
+void WorldScreen::OnDunk(TrafficVehicle* vehicle)
+{
+    AddTrafficReport(E_REPORT_DUNK, vehicle);
+    if (!InFinale())
+        ScoreSkillShot(vehicle,
+                       {&Results::HasDunked, &Results::getLongestDunk, &Results::SetLongestDunk,
+                        &Results::miDunkCount, &Results::miDunkScore, &StarAwardManager::OnDunk},
+                       false);
+}
+
+namespace {
+
+using SnowGrade = bool (*)(float, StringId::EStringId&, int&, AudioDictionary::EAudio&);
+
+bool ScoreSnowShot(TrafficVehicle* vehicle, SnowGrade grade)
+{
+    StringId::EStringId text = StringId::EMPTY_STRING;
+    int points = 0;
+    AudioDictionary::EAudio sound = AudioDictionary::E_AUDIO_COUNT;
+    if (!grade(vehicle->getDistanceMoved(), text, points, sound))
+        return false;
+    Results::AddFeatureScore(2, points);
+    WorldScreen::mHUDOverlay.OnSkillShot(vehicle->getPosition(), static_cast<int>(text), points, 1,
+                                         static_cast<int>(sound), 2);
+    vehicle->HighlightSnowSkids();
+    return true;
+}
+
+} // namespace
+
+void WorldScreen::OnSnowPunt(TrafficVehicle* vehicle)
+{
+    AddTrafficReport(E_REPORT_SNOW_PUNT, vehicle);
+    if (!InFinale())
+        ScoreSnowShot(vehicle, &Results::HasSnowPunted);
+}
+
+void WorldScreen::OnSnowShunt(TrafficVehicle* vehicle)
+{
+    AddTrafficReport(E_REPORT_SNOW_SHUNT, vehicle);
+    if (!InFinale())
+        ScoreSnowShot(vehicle, &Results::HasSnowShunted);
+}
+
+bool WorldScreen::OnSlide(TrafficVehicle* vehicle)
+{
+    AddTrafficReport(E_REPORT_SLIDE, vehicle);
+    if (InFinale() || !FeatureManager::getIsSnowing())
+        return false;
+    return ScoreSnowShot(vehicle, &Results::HasSnowSlid);
+}
+
+void WorldScreen::OnPropDamaged(Vector3 position, int score, int name, bool dontCount)
+{
+    if (InFinale()) {
+        ScoreForFinale(position, score);
+        return;
+    }
+    const int multiplier = ApplyMultiplier(score);
+    Results::miPropDamageScore += score * multiplier;
+    if (!dontCount)
+        ++Results::miPropsDamaged;
+    if (score * multiplier > Results::miBiggestPropSmashedScore) {
+        Results::miBiggestPropSmashedScore = score * multiplier;
+        Results::mBiggestPropSmashed = name;
+    }
+    mHUDOverlay.OnScore(HUDPosition(position), score, multiplier, 0, Results::K_DEMOLITIONS_COLOUR, name);
+}
+
+void WorldScreen::OnPropDestroyed(const PropType* type, Vector3 position, bool chained, bool dontCount)
+{
+    if (type == nullptr)
+        return;
+    const int score = type->miDestroyedScore;
+    const int name = static_cast<int>(type->meDisplayName);
+    if (InFinale()) {
+        ScoreForFinale(position, score);
+        return;
+    }
+    const int multiplier = ApplyMultiplier(score);
+    Results::miPropDamageScore += score * multiplier;
+    if (!dontCount)
+        ++Results::miPropsDamaged;
+    if (score * multiplier > Results::miBiggestPropSmashedScore) {
+        Results::miBiggestPropSmashedScore = score * multiplier;
+        Results::mBiggestPropSmashed = name;
+    }
+    if (chained) {
+        Results::AddToPropChain();
+        mHUDOverlay.OnChainedPropScore(HUDPosition(position), score, Results::miCurrentPropChain, multiplier,
+                                       name);
+    } else {
+        mHUDOverlay.OnScore(HUDPosition(position), score, multiplier, 0, Results::K_DEMOLITIONS_COLOUR, name);
+    }
+    if (type->getIsBuilding()) {
+        Results::OnBuildingExploded(type->mName);
+        ChargePlayerSmashbreaker(20.0f);
+        StarAwardManager::OnBuildingExploded();
+    }
+}
+
+void WorldScreen::OnPropChain(int bonus)
+{
+    if (InFinale())
+        return;
+    const int multiplier = ApplyMultiplier(bonus);
+    Results::miPropDamageScore += bonus * multiplier;
+    const Vector3 at =
+        mPlayer.getHasAVehicle() ? mPlayer.getCurrentPlayerVehicle()->getPosition() : Vector3();
+    mHUDOverlay.ShowChainBonusHUDText(bonus, Results::miCurrentPropChain, multiplier, HUDPosition(at),
+                                      Results::K_DEMOLITIONS_COLOUR, 255, true);
+}
+
+void WorldScreen::OnMoneyBagCollected(EBonusScoreType type, int size, Vector3 position)
+{
+    const int points = KA_MONEY_BAG_POINTS[size == 0 ? 0 : size == 1 ? 1 : 2];
+    Results::AddFeatureScore(type, points);
+    mHUDOverlay.OnScore(HUDPosition(position), points, 1, 0, Results::K_FEATURES_COLOUR, 255);
+}
+
+void WorldScreen::OnVehicleShattering(Vehicle* vehicle)
+{
+    maShatterReports.push_back(vehicle);
+    if (vehicle == nullptr)
+        return;
+    const int bonus = Results::GetIceBonusScore();
+    Results::AddFeatureScore(9, bonus);
+    VehicleType* type = vehicle->getVehicleType();
+    mHUDOverlay.OnVehicleExplodedDuringFeature(bonus, 1, HUDPosition(vehicle->getPosition()), 9,
+                                               type != nullptr ? static_cast<int>(type->meDisplayName) : 0);
+    if (type != nullptr)
+        ChargePlayerSmashbreaker(static_cast<float>(type->getSmashbreakerPercentageOnFirstExplosion()));
+}
+
+void WorldScreen::OnVehicleFallingIntoQuakeHole(Vehicle* vehicle)
+{
+    maQuakeHoleReports.push_back(vehicle);
+    if (vehicle == nullptr || vehicle->getIsPlayerVehicle())
+        return;
+    const int bonus = Results::GetHoleBonusScore();
+    Results::AddFeatureScore(4, bonus);
+    VehicleType* type = vehicle->getVehicleType();
+    mHUDOverlay.OnScore(HUDPosition(vehicle->getPosition()), bonus, 1, 4, Results::K_FEATURES_COLOUR,
+                        type != nullptr ? static_cast<int>(type->meDisplayName) : 0);
+}
+
+void WorldScreen::OnObjectSink(Object* object, const vystl::wstring& name)
+{
+    if (object == nullptr || !object->getCanBeSunk())
+        return;
+    if (name == Object::K_QUAKE_POLY_NAME && FeatureManager::getIsFadingOutQuake()) {
+        if (TrafficVehicle* vehicle = mTrafficManager.FindVehicle(object->getId()))
+            vehicle->StartCrashing(vehicle->getPosition(), nullptr);
+        return;
+    }
+    object->Sink(name);
+}
+
+void WorldScreen::OnBarrierImpact(Vector3* position, Vector2* direction, float /*unused*/)
+{
+    AddImpactEffect(*position, 40.0f, true, 0.0f, Vector2(40.0f, 40.0f));
+    mBarrierImpact.StartImpact(position, direction);
+    mHUDOverlay.OnPlayerBarrierImpact();
+}
+
+void WorldScreen::OnTrafficEscaped(TrafficVehicle* vehicle)
+{
+    AddTrafficReport(E_REPORT_ESCAPED, vehicle);
+    const Progression::EGameMode mode = Progression::getCurrentGameMode();
+    if (mode == Progression::E_GAME_MODE_CLASSIC || mode == Progression::E_GAME_MODE_ARCADE)
+        ++Results::miTotalArcadeOrClassicEscapes;
+    mHUDOverlay.AddZeroScoreHUDText(vehicle->getPosition(), false);
+    mHUDOverlay.OnTrafficEscaped(vehicle);
+}
+
+void WorldScreen::OnAmbulanceEscaped(TrafficVehicle* vehicle)
+{
+    AddTrafficReport(E_REPORT_AMBULANCE_ESCAPED, vehicle);
+    mHUDOverlay.OnAmbulanceEscaped(vehicle);
+    StarAwardManager::OnAmbulanceEscape();
+}
+
+void WorldScreen::OnTrafficSwerveFinish(float percentage)
+{
+    mafSwerveFinishes.push_back(percentage);
+    ChargePlayerSmashbreaker(percentage);
+}
+
+void WorldScreen::OnPlayerSmashbreaker(bool report)
+{
+    mPlayer.AddSmashbreaker(report);
+    ++Results::miSmashbreakersFired;
+    if (mPlayer.getHasAVehicle() &&
+        mPlayer.getCurrentPlayerVehicle()->getCollisionLayer() != Object::KI_LAYER_GROUND)
+        mPlayer.getCurrentPlayerVehicle()->Unsink();
+}
+
+void WorldScreen::AddTrafficReport(ETrafficReport kind, TrafficVehicle* vehicle)
+{
+    maTrafficReports.push_back({kind, *vehicle->getId(), vehicle->getDistanceMoved()});
+}
+
+int WorldScreen::CountTrafficReports(ETrafficReport kind)
+{
+    int count = 0;
+    for (const TrafficReport& report : maTrafficReports)
+        count += report.meKind == kind;
+    return count;
+}
+
+void WorldScreen::ClearReports()
+{
+    maScorchMarks.clear();
+    maImpactEffects.clear();
+    m3DImpactManager.Clear();
+    maCrashReports.clear();
+    maExplosionReports.clear();
+    maShatterReports.clear();
+    maQuakeHoleReports.clear();
+    maTrafficReports.clear();
+    mafSwerveFinishes.clear();
+}
+
+void LastVehicleZoom::Update()
+{
+    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE)
+        return;
+    TrafficManager& traffic = WorldScreen::mTrafficManager;
+    Camera& camera = WorldScreen::mCamera;
+    if (!WorldScreen::IsZudavOverDetected()) {
+        if (mbTriggered && traffic.IsCrashing(&mLastVehicleEscapingId)) {
+            const Microsoft::Xna::Framework::Vector2 follow = WorldScreen::mPlayer.GetCameraFollowPosition();
+            camera.StartZoom(ZoomManager::KF_STANDARD_DISTANCE, Vector3(follow.X, follow.Y, 0.0f),
+                             ZoomManager::KF_ZOOMED_IN_ELEVATION, 1.0f, ZoomManager::E_ZOOM_UNUSED);
+            mfTimer = 0.0f;
+        } else if (!mbTriggered && traffic.getTimeUntilLastVehicleEscaped() < KF_TRIGGER_TIME &&
+                   traffic.getEscapingAmbulanceId() == nullptr && !camera.getIsShaking() &&
+                   traffic.getLastVehicleEscapingId() != nullptr) {
+            mLastVehicleEscapingId = *traffic.getLastVehicleEscapingId();
+            mfTimer = KF_ZOOM_TIME;
+            camera.StartLastVehicleZoom(camera.GetClampedPosition(
+                traffic.CarPosition(&mLastVehicleEscapingId), ZoomManager::KF_STANDARD_DISTANCE));
+            SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_SLOW_MOTION, 0.5f);
+            mbTriggered = true;
+        }
+    }
+    if (mfTimer >= 0.0f) {
+        mfTimer -= View::GetGameTimestep();
+        if (mfTimer < 0.0f) {
+            SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_SLOW_MOTION, 1.0f);
+            mbTriggered = false;
+            mLastVehicleEscapingId = ObjectId();
+        }
+    }
+}
+
+} // namespace ZarvoLib

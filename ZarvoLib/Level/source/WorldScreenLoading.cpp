@@ -1,0 +1,521 @@
+// The world screen's life cycle: the one-time creation of the world, the level and stage loads one
+// step per call, the level's play state, the unloads, restart and try-again.
+#include <box2d/b2_world.h>
+
+#include "XnaHardware/HardwareInterface.h"
+#include "Z4Animator/Animator.h"
+#include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/MixerInstance.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
+#include "ZarvoLibFeatures/SpecialFeatures.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibLighting/LightingMixer.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibProgression/Location.h"
+#include "ZarvoLibRendering/Explosion.h"
+#include "ZarvoLibRendering/Fire.h"
+#include "ZarvoLibResources/ResourceManager.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/Object.h"
+
+namespace ZarvoLib {
+
+using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::Vector3;
+
+const char16_t* const WorldScreen::KAPC_ENUM_STRINGS[KI_NUM_LEVEL_STATES] = {u"E_NULL", u"E_EVENT_OVERLAY",
+                                                                             u"E_INTRO_CAMERA", u"E_PLAYING"};
+
+const char* const WorldScreen::KAPC_MONITOR_NAMES[KI_NUM_MONITORS] = {"WorldScreen Update",
+                                                                      "  Overlay Flow Update",
+                                                                      "  Sprite Manager Clear",
+                                                                      "  Weather Update",
+                                                                      "  Backdrop Update",
+                                                                      "  Ground Update",
+                                                                      "  Player Update",
+                                                                      "  PrkdVhcle Manager Update",
+                                                                      "  Traffic Manager Update",
+                                                                      "  Prop Manager Update",
+                                                                      "  Physics Step",
+                                                                      "  Miscellaneous",
+                                                                      "WorldScreen Render",
+                                                                      "  Render Shadowmap",
+                                                                      "  Render Backdrop",
+                                                                      "  Render World",
+                                                                      "    Render Ground Effects",
+                                                                      "    Render World Objects",
+                                                                      "      Draw Traffic",
+                                                                      "      Draw Parked Cars",
+                                                                      "      Draw Ice Cube",
+                                                                      "      Draw Features",
+                                                                      "      Draw OverObjectsInWorld",
+                                                                      "      Draw Props",
+                                                                      "      Draw Player",
+                                                                      "  Render World Effects",
+                                                                      "  Render HUD",
+                                                                      "  Render DEBUG Splines"};
+
+namespace {
+
+// The overlay flow's screens that are not built yet: a screen with nothing of its own.
+class OverlayStandInScreen : public BaseScreen { };
+
+// The simulation-speed reasons that no pause or slow motion of a previous play may leave set.
+constexpr SimSpeedManager::ESimSpeedReason KA_LEVEL_START_REASONS[] = {
+    SimSpeedManager::E_SIM_SPEED_TRY_AGAIN,      SimSpeedManager::E_SIM_SPEED_AFTERMATH,
+    SimSpeedManager::E_SIM_SPEED_SLOW_MOTION,    SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE,
+    SimSpeedManager::E_SIM_SPEED_ZUDAV_OVER,     SimSpeedManager::E_SIM_SPEED_SPARE_8,
+    SimSpeedManager::E_SIM_SPEED_DRIVE_IN_AGAIN, SimSpeedManager::E_SIM_SPEED_LEVEL_PAUSE};
+
+} // namespace
+
+WorldScreen::WorldScreen()
+{
+    if (!mpOverlayFlow) {
+        mpEventOverlayScreen = new OverlayStandInScreen();
+        mpIntroCameraScreen = new OverlayStandInScreen();
+    }
+}
+
+WorldScreen::~WorldScreen()
+{
+    DestroySounds();
+    delete mpOverlayFlow;
+    mpOverlayFlow = nullptr;
+    delete mpEventOverlayScreen;
+    delete mpIntroCameraScreen;
+    mpEventOverlayScreen = mpIntroCameraScreen = nullptr;
+    if (mPhysicsWorld != nullptr) {
+        // Whatever still has bodies lets go of them before the world goes.
+        mTrafficManager.UnloadStage();
+        mParkedVehicleManager.UnloadStage();
+        mPlayer.UnloadStage();
+        mGround.UnloadStage(false);
+        delete mPhysicsWorld;
+        mPhysicsWorld = nullptr;
+    }
+}
+
+void WorldScreen::ForEachOverlayScreen(void (*f)(BaseScreen& screen))
+{
+    for (BaseScreen* screen :
+         {mpEventOverlayScreen, mpIntroCameraScreen, static_cast<BaseScreen*>(&mHUDOverlay)})
+        if (screen != nullptr)
+            f(*screen);
+}
+
+void WorldScreen::Construct()
+{
+    BaseScreen::Construct();
+    mbInitialised = false;
+    mXReflection = Matrix::CreateScale(-1.0f, 1.0f, 1.0f);
+    SuperFeatureManager::Initialise();
+}
+
+void WorldScreen::RegisterMonitors()
+{
+    if (miMonitorPage >= 0 || HardwareInterface::AddPerformanceMonitorPage == nullptr ||
+        HardwareInterface::AddPerformanceMonitor == nullptr)
+        return;
+    miMonitorPage = HardwareInterface::AddPerformanceMonitorPage("WorldScreen");
+    for (int i = 0; i < KI_NUM_MONITORS; ++i)
+        maMonitors[i] = HardwareInterface::AddPerformanceMonitor(KAPC_MONITOR_NAMES[i], miMonitorPage, 50.0f);
+}
+
+void WorldScreen::StartMonitor(EMonitor monitor) const
+{
+    if (miMonitorPage >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+        HardwareInterface::StartPerformanceMonitor(maMonitors[monitor]);
+}
+
+void WorldScreen::StopMonitor(EMonitor monitor) const
+{
+    if (miMonitorPage >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+        HardwareInterface::StopPerformanceMonitor(maMonitors[monitor]);
+}
+
+void WorldScreen::CreatePhysicsWorld()
+{
+    delete mPhysicsWorld;
+    mPhysicsWorld = new b2World(b2Vec2(0.0f, 0.0f));
+    mPhysicsWorld->SetContinuousPhysics(false);
+    mPhysicsWorld->SetContactListener(&mCollisionHandler);
+    mPhysicsWorld->SetContactFilter(&mCollisionHandler);
+}
+
+void WorldScreen::Initialise()
+{
+    if (mbInitialised)
+        return;
+    RegisterMonitors();
+    CreatePhysicsWorld();
+    mGround.Construct();
+    mTrafficManager.Construct();
+    mParkedVehicleManager.Construct();
+    miExplosionCount = miBiggestExplosion = miBiggestExplosionScore = miNumCrashedSpecialVehicles = 0;
+    mExplosionPosition = Vector3();
+    mfComboTimer = 0.0f;
+    mfPlayerSteerTimeout = -1.0f;
+    mCamera.Reset();
+    Results::Construct();
+    LastHurrah::Construct();
+    mbInScene = false;
+    SuperFeatureManager::Construct();
+    mHUDOverlay.Initialise();
+    if (mpEventOverlayScreen != nullptr)
+        mpEventOverlayScreen->Construct();
+
+    delete mpOverlayFlow;
+    mpOverlayFlow = new ScreenFlowManager<ELevelState>(KAPC_ENUM_STRINGS, KI_NUM_LEVEL_STATES);
+    mpOverlayFlow->AddScreen(E_EVENT_OVERLAY, mpEventOverlayScreen);
+    mpOverlayFlow->AddScreen(E_PLAYING, &mHUDOverlay);
+    mpOverlayFlow->AddScreen(E_INTRO_CAMERA, mpIntroCameraScreen);
+
+    mfTimeSinceStartedPlaying = -1.0f;
+    mfTimeSinceLastChance = 0.0f;
+    mfDriveInAgainTimeout = -1.0f;
+    mbDriveInAgainPending = mbTickerTape = mbViewHealth = mbViewPuntDistance = false;
+    mBarrierImpact.Construct();
+    mbTryingAgain = false;
+    mGround.LoadGlobal();
+    FeatureManager::LoadGlobal();
+    SuperFeatureManager::LoadGlobal();
+    AddPulseAnimation();
+    mbInitialised = true;
+}
+
+bool WorldScreen::LoadLevel()
+{
+    Initialise();
+    if (meLoadingLevelState == 0 || meLoadingLevelState >= KI_LEVEL_LOADED)
+        meLoadingLevelState = 1;
+    bool stepDone = true;
+    switch (meLoadingLevelState) {
+    case 1:
+        stepDone = TextureSheetManager::LoadInGameTextureSheets();
+        break;
+    case 2:
+        ForEachOverlayScreen([](BaseScreen& screen) { screen.Construct(); });
+        break;
+    case 3:
+        Explosion::LoadLevel();
+        Fire::LoadLevel();
+        Splash::LoadLevel();
+        Object::LoadLevel();
+        mBarrierImpact.LoadLevel();
+        SuperFeatureManager::LoadLevel();
+        mSpriteManager3d.LoadLevel();
+        break;
+    case 4:
+        mGround.LoadLevel();
+        break;
+    case 5:
+        mPropManager.LoadLevel();
+        break;
+    case 6: {
+        ForEachOverlayScreen([](BaseScreen& screen) { screen.LoadContent(); });
+        const Stage* stage = Progression::getCurrentStage();
+        mPlayer = Player(stage != nullptr ? stage->mStartPosition : Vector3());
+        break;
+    }
+    case 7:
+        stepDone = mTrafficManager.LoadLevel();
+        break;
+    case 8:
+        stepDone = mParkedVehicleManager.LoadLevel();
+        break;
+    case 9:
+        FeatureManager::LoadLevel();
+        if (!mbInScene && View::m2DScene != nullptr)
+            View::m2DScene->AddChild(this, 0);
+        mbInScene = true;
+        break;
+    case 10:
+        stepDone = LoadStage();
+        break;
+    case 11:
+        StarAwardManager::Reset();
+        InitializeLevel();
+        break;
+    case 12:
+        mHUDOverlay.LoadLevel();
+        break;
+    case 13:
+        mPlayer.StartLoadingPlayerVehicle();
+        break;
+    case 14:
+        stepDone = !ResourceManager::getIsLoading();
+        break;
+    default:
+        break;
+    }
+    if (stepDone)
+        ++meLoadingLevelState;
+    return meLoadingLevelState >= KI_LEVEL_LOADED;
+}
+
+bool WorldScreen::LoadStage()
+{
+    if (meLoadingStageState == 0 || meLoadingStageState >= KI_STAGE_LOADED) {
+        meLoadingStageState = 1;
+        CreatePhysicsWorld();
+    }
+    bool stepDone = true;
+    switch (meLoadingStageState) {
+    case 1:
+        mGround.LoadStage(false);
+        break;
+    case 2:
+        mBackdrop.LoadStage();
+        break;
+    case 3:
+        LightingMixer::LoadStage();
+        break;
+    case 4:
+        mCamera.LoadStage();
+        break;
+    case 5:
+        FeatureThresholdManager::LoadStage();
+        break;
+    case 6:
+        stepDone = mTrafficManager.LoadStage();
+        break;
+    case 7:
+        mPlayer.LoadStage();
+        mfPlayerSteerTimeout = KF_PLAYER_STEER_TIMEOUT;
+        break;
+    case 8:
+        mHUDOverlay.LoadStage();
+        break;
+    case 9:
+        mParkedVehicleManager.LoadStage();
+        break;
+    case 10:
+        stepDone = mPropManager.LoadStage(false);
+        break;
+    case 11:
+        FeatureManager::LoadStage();
+        break;
+    case 12:
+        SuperFeatureManager::LoadStage();
+        break;
+    case 13:
+        // The money bags come with their own work.
+        break;
+    case 14:
+        mEscapeGlowManager.Clear();
+        break;
+    case 15:
+        LastHurrah::LoadStage();
+        break;
+    case 16:
+        mfTimeSinceStartedPlaying = -1.0f;
+        mfComboTimer = 0.0f;
+        mbDriveInAgainPending = false;
+        mfDriveInAgainTimeout = -1.0f;
+        mCamera.setLockingState(CameraInstance::E_UNLOCKED);
+        meNextWheelOfFortune = 0;
+        break;
+    default:
+        break;
+    }
+    if (stepDone)
+        ++meLoadingStageState;
+    return meLoadingStageState >= KI_STAGE_LOADED;
+}
+
+void WorldScreen::InitializeLevel()
+{
+    miMaxNumOfEscapingVehicles = KI_MAX_ESCAPED_VEHICLES;
+    mbIsInEndStageSequence = false;
+    mPlayer.Reset();
+    mCamera.Reset();
+    mCamera.ResetToOriginalAngles();
+    mCamera.SnapCameraToLookAt(GetStandardCameraLookAtPosition());
+    m3DImpactManager.Clear();
+    miExplosionCount = miBiggestExplosion = miBiggestExplosionScore = miNumCrashedSpecialVehicles = 0;
+    mExplosionPosition = Vector3();
+    mfComboTimer = 0.0f;
+    mZudavOverMessageId = HUDMessageID();
+    mfTimeSinceStartedPlaying = -1.0f;
+    mfPlayerSteerTimeout = KF_PLAYER_STEER_TIMEOUT;
+    mbDriveInAgainPending = false;
+    mfDriveInAgainTimeout = -1.0f;
+    mLastVehicleZoom = LastVehicleZoom();
+    if (const Location* location = Progression::getCurrentLocation()) {
+        AudioMixer::CreateInstance(mAmbienceAudioInstance, location->meAmbience);
+        mAmbienceAudioInstance->setVolume(0.5f);
+        mAmbienceAudioInstance->setIsLooped(true);
+        mAmbienceAudioInstance->setPanOption(
+            static_cast<Microsoft::Xna::Framework::Audio::PanOption::EPanOption>(2));
+        mAmbienceAudioInstance->Play();
+    }
+    mbTickerTape = false;
+    FeatureManager::Reset();
+    Results::InitializeLevel();
+    mbPlayCountdownAudio = true;
+    for (SimSpeedManager::ESimSpeedReason reason : KA_LEVEL_START_REASONS)
+        SimSpeedManager::SetSimulationSpeed(reason, 1.0f);
+}
+
+void WorldScreen::DestroySounds()
+{
+    for (MixerInstance** sound : {&mAmbienceAudioInstance, &mZudavBackAudioInstance, &mWarningAudioInstance,
+                                  &mZudavOverInstance, &mCarSelectedInstance})
+        AudioMixer::DestroyInstance(*sound);
+}
+
+void WorldScreen::UnloadStage()
+{
+    ClearHUDMessages();
+    SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_LEVEL_PAUSE, 1.0f);
+    mbPauseLevel = false;
+    mGround.UnloadStage(false);
+    mBackdrop.UnloadStage();
+    LightingMixer::UnloadStage();
+    mCamera.UnloadStage();
+    mImpactManager.Clear();
+    m3DImpactManager.Clear();
+    DestroySounds();
+    FeatureManager::UnloadStage();
+    FeatureThresholdManager::UnloadStage();
+    SuperFeatureManager::UnloadStage();
+    mPlayer.UnloadStage();
+    mParkedVehicleManager.UnloadStage();
+    mTrafficManager.UnloadStage();
+    mPropManager.UnloadStage(false);
+    mHUDOverlay.UnloadStage();
+    mEscapeGlowManager.Clear();
+    LastHurrah::UnloadStage();
+    mbDriveInAgainPending = false;
+    mfTimeSinceStartedPlaying = -1.0f;
+    mfDriveInAgainTimeout = -1.0f;
+}
+
+bool WorldScreen::UnloadLevel()
+{
+    if (!mbInScene)
+        return true;
+    ClearHUDMessages();
+    DestroySounds();
+    UnloadStage();
+    mCamera.Reset();
+    mGround.UnloadLevel();
+    mTrafficManager.UnloadLevel();
+    mParkedVehicleManager.UnloadLevel();
+    mPropManager.UnloadLevel();
+    mPlayer.UnloadLevel();
+    mHUDOverlay.UnloadLevel();
+    FeatureManager::UnloadLevel();
+    SuperFeatureManager::UnloadLevel();
+    mSpriteManager3d.UnloadLevel();
+    Explosion::UnloadLevel();
+    Fire::UnloadLevel();
+    Splash::UnloadLevel();
+    ForEachOverlayScreen([](BaseScreen& screen) { screen.Destruct(); });
+    if (mpOverlayFlow != nullptr) {
+        if (mpOverlayFlow->getCurrentScreen() != nullptr)
+            mpOverlayFlow->getCurrentScreen()->OnLeave();
+        mpOverlayFlow->Forget();
+    }
+    ForEachOverlayScreen([](BaseScreen& screen) { screen.Release(); });
+    if (mpOverlayFlow != nullptr) {
+        mpOverlayFlow->setUpdateDisabled(false);
+        mpOverlayFlow->setDrawDisabled(false);
+    }
+    ForEachOverlayScreen([](BaseScreen& screen) { screen.UnloadContent(); });
+    RemoveFromTree();
+    delete mPhysicsWorld;
+    mPhysicsWorld = nullptr;
+    mbInScene = false;
+    return true;
+}
+
+void WorldScreen::RestartLevel(bool startPlaying)
+{
+    ++mCounters.miRestartLevel;
+    if (!mbInScene)
+        return;
+    SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_LEVEL_PAUSE, 1.0f);
+    mbPauseLevel = false;
+    StarAwardManager::Reset();
+    mGround.RemovePhysics();
+    mPlayer.RemovePhysics();
+    mTrafficManager.RemovePhysics();
+    mParkedVehicleManager.RemovePhysics();
+    mPropManager.RemovePhysics();
+    FeatureManager::RemovePhysics();
+    CreatePhysicsWorld();
+    mCamera.Reset();
+    m3DImpactManager.Clear();
+    FeatureThresholdManager::RestartLevel();
+    LightingMixer::RestartLevel();
+    LastHurrah::RestartLevel();
+    mGround.RestartLevel();
+    mPlayer.RestartLevel();
+    mParkedVehicleManager.RestartLevel();
+    mTrafficManager.RestartLevel();
+    mpOverlayFlow->setUpdateDisabled(false);
+    ForEachOverlayScreen([](BaseScreen& screen) { screen.RestartLevel(); });
+    FeatureManager::RestartLevel();
+    SuperFeatureManager::RestartLevel();
+    mEscapeGlowManager.Clear();
+    mPropManager.RestartLevel();
+    InitializeLevel();
+    if (startPlaying)
+        StartPlayingLevel();
+}
+
+void WorldScreen::OnStageTryAgain()
+{
+    ++mCounters.miOnStageTryAgain;
+    if (!mbInScene)
+        return;
+    StarAwardManager::Reset();
+    mGround.RemovePhysics();
+    mPlayer.RemovePhysics();
+    mTrafficManager.RemovePhysics();
+    mParkedVehicleManager.RemovePhysics();
+    mPropManager.RemovePhysics();
+    CreatePhysicsWorld();
+    Results::OnStageTryAgain();
+    mCamera.Reset();
+    m3DImpactManager.Clear();
+    FeatureThresholdManager::OnStageTryAgain();
+    LightingMixer::OnStageTryAgain();
+    LastHurrah::OnStageTryAgain();
+    mGround.OnStageTryAgain();
+    mPlayer.OnStageTryAgain();
+    mTrafficManager.OnStageTryAgain();
+    mpOverlayFlow->setUpdateDisabled(false);
+    ForEachOverlayScreen([](BaseScreen& screen) { screen.OnStageTryAgain(); });
+    FeatureManager::OnStageTryAgain();
+    SuperFeatureManager::OnStageTryAgain();
+    mParkedVehicleManager.OnStageTryAgain();
+    mEscapeGlowManager.Clear();
+    mPropManager.OnStageTryAgain();
+    InitializeLevel();
+    mfTimeSinceStartedPlaying = 0.0f;
+}
+
+void WorldScreen::Destruct()
+{
+    SuperFeatureManager::UnloadGlobal();
+    FeatureManager::UnloadGlobal();
+    mGround.UnloadGlobal();
+    mBackdrop.UnloadGlobal();
+    DestroySounds();
+    mParkedVehicleManager.UnloadStage();
+    mTrafficManager.UnloadStage();
+    mPropManager.UnloadStage(false);
+}
+
+} // namespace ZarvoLib
