@@ -414,4 +414,52 @@ TEST_F(ProgramTest, PeakMemoryOfAHeadlessRunDoesNotGrowWithItsLength)
         << longRun.miPeakKilobytes << " KB";
 }
 
+// The summary line a run given a level prints, or empty.
+std::string LevelSummary(const std::string& out)
+{
+    const std::string start = "zarvo: level summary: ";
+    const size_t at = out.find(start);
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
+// A level of each game mode, played twice in separate processes from one touch script with the
+// menus skipped: the two runs end with the same summary of the world's state.
+TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
+{
+    struct Case {
+        const char* level;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"classic1", "game mode 0"}, {"arcade1", "game mode 1"}, {"endless1", "game mode 2"}};
+    // A hold ahead of the car while it drives in, then taps once it may have crashed.
+    const std::string script = WriteScript("70 began 240 120\n"
+                                           "75 moved 250 110\n"
+                                           "80 ended 250 110\n"
+                                           "110 began 240 160\n"
+                                           "111 ended 240 160\n");
+    for (const Case& c : cases) {
+        std::string summaries[2];
+        for (std::string& summary : summaries) {
+            const Outcome outcome =
+                Run({"--headless", "--level", c.level, "--touch-script", script, "--frames", "130"});
+            ASSERT_EQ(outcome.miExitCode, 0) << c.level << ": " << outcome.mErr;
+            summary = LevelSummary(outcome.mOut);
+            EXPECT_EQ(Count(outcome.mOut, "zarvo: level summary: "), 1u) << outcome.mOut;
+        }
+        EXPECT_NE(summaries[0].find(std::string("level ") + c.level + ", " + c.mode), std::string::npos)
+            << summaries[0];
+        EXPECT_NE(summaries[0].find("screen 12"), std::string::npos) << "the level plays: " << summaries[0];
+        EXPECT_EQ(summaries[0], summaries[1]) << c.level;
+    }
+}
+
+// A run without --level prints no summary.
+TEST_F(ProgramTest, ARunAtTheMenusPrintsNoLevelSummary)
+{
+    const Outcome outcome = Run({"--frames", "12"});
+    ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    EXPECT_EQ(LevelSummary(outcome.mOut), "");
+}
+
 } // namespace

@@ -317,7 +317,10 @@ void SmashbreakerSegment::AddHighlight(float from, float to)
     auto* highlight = new SmashbreakerSegmentHighlight(mFullImage.getImageTexture(), rectangle);
     highlight->setPosition(Vector2(KF_FILL_START + width * from, KF_FILL_START));
     maHighlights.push_back(highlight);
-    AddChild(highlight, 1);
+    // A segment out of the tree adds its highlights when it joins it (OnAddToTree); adding it here
+    // too would list it twice and leave a stale child once it is deleted.
+    if (getParentFrame() != nullptr)
+        AddChild(highlight, 1);
 }
 
 void SmashbreakerSegment::UpdateHighlights()

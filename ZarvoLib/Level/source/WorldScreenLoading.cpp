@@ -68,6 +68,27 @@ namespace {
 // The overlay flow's screens that are not built yet: a screen with nothing of its own.
 class OverlayStandInScreen : public BaseScreen { };
 
+// The event card, until it is built: it shows nothing and starts play in its first frame.
+class EventOverlayStandInScreen : public BaseScreen {
+public:
+    void OnEnter() override
+    {
+        BaseScreen::OnEnter();
+        mbStarted = false;
+    }
+    void Update() override
+    {
+        BaseScreen::Update();
+        if (mbStarted)
+            return;
+        mbStarted = true;
+        FlowManager::StartPlayingLevel();
+    }
+
+private:
+    bool mbStarted = false;
+};
+
 // The simulation-speed reasons that no pause or slow motion of a previous play may leave set.
 constexpr SimSpeedManager::ESimSpeedReason KA_LEVEL_START_REASONS[] = {
     SimSpeedManager::E_SIM_SPEED_TRY_AGAIN,      SimSpeedManager::E_SIM_SPEED_AFTERMATH,
@@ -80,7 +101,7 @@ constexpr SimSpeedManager::ESimSpeedReason KA_LEVEL_START_REASONS[] = {
 WorldScreen::WorldScreen()
 {
     if (!mpOverlayFlow) {
-        mpEventOverlayScreen = new OverlayStandInScreen();
+        mpEventOverlayScreen = new EventOverlayStandInScreen();
         mpIntroCameraScreen = new OverlayStandInScreen();
     }
 }

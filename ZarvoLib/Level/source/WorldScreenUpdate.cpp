@@ -115,6 +115,9 @@ void WorldScreen::Update()
         PerformanceMonitorScope misc(maMonitors[E_MON_MISCELLANEOUS]);
         UpdateCountdownState();
         UpdateDriveInAgain();
+        // The try-again message lets go when it has played out.
+        if (mbShowingTryAgainMessage && HUDOverlay::mHUDMessageManager.IsFinished(&mTryAgainMessageId))
+            setShowingTryAgainMessage(false);
         if (mbTryingAgain && !mbShowingTryAgainMessage) {
             mbTryingAgain = false;
             SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_TRY_AGAIN);
@@ -324,7 +327,11 @@ void WorldScreen::StartPlayingLevel()
         return;
     mfTimeSinceStartedPlaying = 0.0f;
     StartPlayingStage(false);
-    PlayerLevelData* data = Profile::GetCurrentProfilePlayerLevelData(Progression::getCurrentLevelName());
+    // A play without a profile player (the menus skipped) records no attempt.
+    PlayerLevelData* data =
+        Profile::CurrentPlayerIsAProfilePlayer()
+            ? Profile::GetCurrentProfilePlayerLevelData(Progression::getCurrentLevelName())
+            : nullptr;
     if (data != nullptr) {
         ++data->miAttemptsTotal;
         ++data->miAttemptsPendingUpload;
@@ -482,7 +489,7 @@ void WorldScreen::StartEndStageSequence(const vystl::wstring& superFeature)
 void WorldScreen::ShowTryAgainMessage()
 {
     ++miTryAgainMessages;
-    RequestHUDMessage(new HUDMessageData(
+    mTryAgainMessageId = RequestHUDMessage(new HUDMessageData(
         HUDMessageData::E_TRY_AGAIN, 3, ImageDictionary::E_IMAGE_FEATURE_DRIVEINAGAIN,
         ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING, 1.0f, StringId::HUDMESSAGE_TRYAGAIN_TOPLINE,
         StringId::HUDMESSAGE_TRYAGAIN_MAINLINE, StringId::HUDMESSAGE_TRYAGAIN_BOTTOMLINE_IOS,

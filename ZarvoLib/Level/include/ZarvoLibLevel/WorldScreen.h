@@ -324,6 +324,8 @@ public:
     static inline bool mbIsDrawingShadow = false;
     static inline int mi_PulseColour_timeline_id = -1;
     static inline bool mbPlayCountdownAudio = true;
+    // The try-again message on show.
+    static inline HUDMessageID mTryAgainMessageId;
     // Tests set it to draw the world as into a shadow map; nothing in the game does.
     static inline bool& mbDrawingShadow = mbIsDrawingShadow;
 

@@ -1,0 +1,155 @@
+#pragma once
+// The game run in this process on the default data set with the menus skipped: the platform game
+// object prepared over a bundle the data builder wrote, told to play one level, then stepped a
+// frame at a time at the host's 1/30 s with scripted touches. Frames are drawn offscreen only as
+// often as the loading screens need to see one drawn, which keeps a whole level quick to play.
+//
+// Users link the game, the platform game object and host, the data builder's writers and the
+// platform.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "CSResources/CsResources.h"
+#include "DataBuilder/DefaultDataSet.h"
+#include "TestSupport/GLTestView.h"
+#include "TestSupport/PreparedGame.h"
+#include "Vdl/Device.h"
+#include "XnaSystem/FileStream.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace LevelPlay {
+
+// The data set, written once per process and copied into each run's bundle.
+inline const std::filesystem::path& DefaultData()
+{
+    static const TestSupport::TempDir folder("level-play-data");
+    static const bool written = [] {
+        std::string error;
+        const bool ok = DataBuilder::WriteDefaultDataSet({folder.Path()}, &error);
+        if (!ok)
+            ADD_FAILURE() << "the default data set: " << error;
+        return ok;
+    }();
+    (void)written;
+    return folder.Path();
+}
+
+// A touch of the script, in screen pixels of the 960 x 640 screen.
+struct Touch {
+    enum EKind { BEGAN, MOVED, ENDED };
+    EKind meKind;
+    float mfX;
+    float mfY;
+};
+
+class Game {
+public:
+    static constexpr int K_WIDTH = 960;
+    static constexpr int K_HEIGHT = 640;
+    // A frame is drawn during the first frames and then every this many frames.
+    static constexpr int K_DRAW_EVERY = 60;
+
+    explicit Game(const char16_t* level)
+    {
+        mpView = TestSupport::GetGLView(K_WIDTH, K_HEIGHT);
+        if (mpView == nullptr)
+            return;
+        Quenlaris::Vdl::Device::SetWidth(K_WIDTH);
+        Quenlaris::Vdl::Device::SetHeight(K_HEIGHT);
+        // The API layer's files find their paths through the resource service, as in the program.
+        System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
+        mpGame = std::make_unique<GameTest::PreparedGame>(
+            K_WIDTH, K_HEIGHT, [](const std::filesystem::path& bundle) {
+                std::filesystem::copy(DefaultData(), bundle, std::filesystem::copy_options::recursive);
+            });
+        ZarvoLib::View::msSkipMenusLevel = level;
+        ZarvoLib::View::SetSkipMenusPreference(true);
+    }
+    ~Game()
+    {
+        mpGame.reset();
+        ZarvoLib::View::msSkipMenusLevel.clear();
+        System::IO::FileStream::mBuildFilePathDelegate = nullptr;
+    }
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    bool IsReady() const { return mpGame != nullptr; }
+    CSGame::CSGame& Host() { return mpGame->Game(); }
+    int getFrame() const { return miFrame; }
+
+    // Touches given to the frame of that number (counted from the level's start of play).
+    void AddTouch(int frame, Touch touch) { maScript.emplace(frame, touch); }
+
+    // One frame: the script's touches of the frame, the update, and a draw when one is due.
+    void Frame()
+    {
+        const int played = miPlayFrame;
+        for (auto it = maScript.lower_bound(played); it != maScript.end() && it->first == played; ++it)
+            Apply(it->second);
+        Host().Update(true);
+        if (miFrame < 10 || miFrame % K_DRAW_EVERY == 0) {
+            mpView->SetFramebuffer();
+            Host().RenderBegin();
+            Host().Render();
+            Host().RenderEnd();
+        }
+        ++miFrame;
+        if (miPlayFrame >= 0 || IsPlaying())
+            ++miPlayFrame;
+    }
+
+    // Frames until the condition holds or the limit passes; whether it held.
+    bool RunUntil(const std::function<bool()>& done, int limit)
+    {
+        for (int i = 0; i < limit; ++i) {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+
+    // The level's overlay flow plays (the event card is over).
+    static bool IsPlaying()
+    {
+        return ZarvoLib::WorldScreen::mpOverlayFlow != nullptr &&
+               ZarvoLib::WorldScreen::mpOverlayFlow->getCurrentState() == ZarvoLib::WorldScreen::E_PLAYING &&
+               ZarvoLib::FlowManager::GetCurrentMainScreen() == ZarvoLib::FlowManager::E_SCREEN_WORLD;
+    }
+
+private:
+    void Apply(const Touch& touch)
+    {
+        switch (touch.meKind) {
+        case Touch::BEGAN:
+            Host().AddTapDownPoint(touch.mfX, touch.mfY);
+            Host().AddHoldPoint(touch.mfX, touch.mfY);
+            break;
+        case Touch::MOVED:
+            Host().AddHoldPoint(touch.mfX, touch.mfY);
+            break;
+        case Touch::ENDED:
+            Host().AddTapPoint(touch.mfX, touch.mfY);
+            Host().AddTouchesEndedPoint(touch.mfX, touch.mfY);
+            Host().AddHoldPoint(-1.0f, -1.0f);
+            break;
+        }
+    }
+
+    Platform::GLView* mpView = nullptr;
+    std::unique_ptr<GameTest::PreparedGame> mpGame;
+    std::multimap<int, Touch> maScript;
+    int miFrame = 0;
+    int miPlayFrame = -1;
+};
+
+} // namespace LevelPlay
