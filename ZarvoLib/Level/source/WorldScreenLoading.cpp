@@ -12,6 +12,8 @@
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/LevelLoadScreen.h"
+#include "ZarvoLibLevel/LineBrush.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingMixer.h"
@@ -108,21 +110,22 @@ WorldScreen::WorldScreen()
 
 WorldScreen::~WorldScreen()
 {
+    // A level still loaded when the game goes (the run ended during play) is unloaded while the
+    // services it holds resources of still exist.
+    UnloadLevel();
     DestroySounds();
     delete mpOverlayFlow;
     mpOverlayFlow = nullptr;
     delete mpEventOverlayScreen;
     delete mpIntroCameraScreen;
     mpEventOverlayScreen = mpIntroCameraScreen = nullptr;
-    if (mPhysicsWorld != nullptr) {
-        // Whatever still has bodies lets go of them before the world goes.
-        mTrafficManager.UnloadStage();
-        mParkedVehicleManager.UnloadStage();
-        mPlayer.UnloadStage();
-        mGround.UnloadStage(false);
-        delete mPhysicsWorld;
-        mPhysicsWorld = nullptr;
-    }
+    delete mPhysicsWorld;
+    mPhysicsWorld = nullptr;
+    // The stages' debug brush was made on this game's device by the level load's preparation: it
+    // goes with the game, and a later game prepares the stages again.
+    delete Stage::mLineBrush;
+    Stage::mLineBrush = nullptr;
+    LevelLoadScreen::mbPrepared = false;
 }
 
 void WorldScreen::ForEachOverlayScreen(void (*f)(BaseScreen& screen))

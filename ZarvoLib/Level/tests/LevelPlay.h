@@ -4,6 +4,10 @@
 // frame at a time at the host's 1/30 s with scripted touches. Frames are drawn offscreen only as
 // often as the loading screens need to see one drawn, which keeps a whole level quick to play.
 //
+// One game per process: the game's statics (the object table's serials, the random generator,
+// the HUD's message ids) go on from one game to the next, so each test runs in a process of its
+// own, as ctest runs them.
+//
 // Users link the game, the platform game object and host, the data builder's writers and the
 // platform.
 
@@ -85,6 +89,8 @@ public:
     bool IsReady() const { return mpGame != nullptr; }
     CSGame::CSGame& Host() { return mpGame->Game(); }
     int getFrame() const { return miFrame; }
+    // Frames since play started; -1 before.
+    int getPlayFrame() const { return miPlayFrame; }
 
     // Touches given to the frame of that number (counted from the level's start of play).
     void AddTouch(int frame, Touch touch) { maScript.emplace(frame, touch); }

@@ -5,6 +5,7 @@
 
 #include "LevelPlay.h"
 #include "ZarvoLibHUD/Aftermath.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -59,6 +60,59 @@ TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd
     run.RunUntil([] { return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS; }, 30);
     EXPECT_FALSE(FlowManager::mWorldScreen->getIsInScene()) << "the front-end load unloaded the level";
     EXPECT_EQ(WorldScreen::mPhysicsWorld, nullptr);
+}
+
+// A hold ahead of the car as it drives in, then a tap once the first zudav has charged the
+// smashbreaker: traffic crashes, the level scores and the smashbreaker fires.
+TEST(LevelPlay, ATouchScriptCrashesTrafficScoresAndFiresTheSmashbreaker)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+    // The hold: 15 m straight ahead of the car, where it drives in.
+    ASSERT_TRUE(WorldScreen::mPlayer.getHasAVehicle());
+    WorldScreen::mCamera.UpdateRenderProperties();
+    const Microsoft::Xna::Framework::Vector2 ahead =
+        WorldScreen::WorldToScreenPosition(WorldScreen::mPlayer.getCurrentPlayerVehicle()->getPosition() +
+                                               Microsoft::Xna::Framework::Vector3(0.0f, -15.0f, 0.0f),
+                                           false);
+    const int start = run.getPlayFrame() + 1;
+    for (int frame = start; frame < start + 20; ++frame)
+        run.AddTouch(frame, {frame == start ? Touch::BEGAN : Touch::MOVED, ahead.X, ahead.Y});
+    run.AddTouch(start + 20, {Touch::ENDED, ahead.X, ahead.Y});
+    ASSERT_TRUE(run.RunUntil([] { return WorldScreen::mPlayer.getSmashbreakerAvailable(); }, 900))
+        << "the player's car crashes into traffic";
+    const int charged = run.getPlayFrame();
+    run.AddTouch(charged + 1, {Touch::BEGAN, 480.0f, 320.0f});
+    run.AddTouch(charged + 2, {Touch::ENDED, 480.0f, 320.0f});
+    run.RunUntil([] { return Results::miSmashbreakersFired >= 1; }, 30);
+    EXPECT_EQ(Results::miSmashbreakersFired, 1);
+    run.RunUntil([] { return false; }, 150);
+    EXPECT_GE(Results::miNumCrashedVehicles, 1);
+    EXPECT_GT(WorldScreen::mPlayer.getScore(), 0);
+    EXPECT_GT(Results::miCrashedVehiclesScore, 0);
+}
+
+// Zeru Rezi: the traffic loops until the fifth escape, which ends the level.
+TEST(LevelPlay, AnArcadeLevelWithoutTouchesEndsAtTheFifthEscape)
+{
+    Game run(u"arcade1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+    EXPECT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ARCADE);
+    int escapesAtZudavOver = -1;
+    const bool left = run.RunUntil(
+        [&] {
+            if (escapesAtZudavOver < 0 && FlowManager::mWorldScreen->getZudavOverMessageId().IsValid())
+                escapesAtZudavOver = WorldScreen::mTrafficManager.getNumEscaped();
+            return LevelLeft();
+        },
+        9000);
+    EXPECT_TRUE(left) << "escaped " << WorldScreen::mTrafficManager.getNumEscaped();
+    EXPECT_EQ(escapesAtZudavOver, WorldScreen::KI_MAX_ESCAPED_VEHICLES);
+    EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
 }
 
 } // namespace
