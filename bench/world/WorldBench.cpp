@@ -1,0 +1,84 @@
+// The world screen's update at full load. BM_WorldUpdate plays endless1 (whose traffic loops for
+// ever) in process with the menus skipped until play has run 20 s and the player's smashbreaker
+// has fired into the traffic, then times one world screen update per iteration (each a new frame
+// at 1/30 s: player, parked vehicles, traffic, props, one physics step, camera, effects, features,
+// the end checks) against a physics step of the same world alone. "update_us" is the update in
+// microseconds, "traffic" and "parked" the mean vehicle counts, "objects" the mean number of world
+// objects in the table.
+
+#include <benchmark/benchmark.h>
+
+#include <box2d/b2_world.h>
+
+#include <chrono>
+
+#include "LevelPlay.h"
+#include "Ratio.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/Object.h"
+
+namespace {
+
+using ZarvoLib::WorldScreen;
+
+int CountObjects()
+{
+    int count = 0;
+    for (ZarvoLib::Object* object : ZarvoLib::Object::maObjects)
+        count += object != nullptr;
+    return count;
+}
+
+void BM_WorldUpdate(benchmark::State& state)
+{
+    LevelPlay::Game game(u"endless1");
+    if (!game.IsReady()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    if (!game.RunUntil(LevelPlay::Game::IsPlaying, 600)) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    // 20 s of play, a tap once the first zudav has charged the smashbreaker.
+    bool fired = false;
+    for (int frame = 0; frame < 600; ++frame) {
+        if (!fired && WorldScreen::mPlayer.getSmashbreakerAvailable()) {
+            game.AddTouch(game.getPlayFrame() + 1, {LevelPlay::Touch::BEGAN, 480.0f, 320.0f});
+            game.AddTouch(game.getPlayFrame() + 2, {LevelPlay::Touch::ENDED, 480.0f, 320.0f});
+            fired = true;
+        }
+        game.Frame();
+    }
+    ZarvoLib::WorldScreen* screen = ZarvoLib::FlowManager::mWorldScreen;
+    double traffic = 0.0, parked = 0.0, objects = 0.0;
+    long updates = 0;
+    RunRatio(
+        state,
+        [&] {
+            ++ZarvoLib::View::Frame;
+            screen->Update();
+            traffic += WorldScreen::mTrafficManager.getCarCount();
+            parked += WorldScreen::mParkedVehicleManager.getCarCount();
+            objects += CountObjects();
+            ++updates;
+        },
+        [&] {
+            if (WorldScreen::mPhysicsWorld != nullptr)
+                WorldScreen::mPhysicsWorld->Step(ZarvoLib::View::GetTimestep(), 1, 1);
+        },
+        {"update_ns", "physics_ns"});
+    if (updates > 0) {
+        state.counters["update_us"] = benchmark::Counter(state.counters["update_ns"].value / 1000.0,
+                                                         benchmark::Counter::kAvgIterations);
+        state.counters["traffic"] = traffic / static_cast<double>(updates);
+        state.counters["parked"] = parked / static_cast<double>(updates);
+        state.counters["objects"] = objects / static_cast<double>(updates);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_WorldUpdate)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+BENCHMARK_MAIN();
