@@ -77,6 +77,9 @@ int CSPS3Interface::CreateSoundEffectInstance(int sound)
 
 void CSPS3Interface::DisposeSoundEffectInstance(int instance)
 {
+    // A sound let go while the game shuts down, after its sound manager has gone, holds nothing.
+    if (gpMaingame == nullptr)
+        return;
     if (CSSound::SoundEffectInstance* slot = Game().GetSoundManager()->GetSoundEffectInstance(instance))
         slot->DetachContent();
 }
@@ -102,6 +105,9 @@ void CSPS3Interface::SetSoundEffectInstancePanOption(int instance, int option)
 void CSPS3Interface::UpdateSoundEffectInstance(int instance, int state, float volume, float pitch, float pan,
                                                bool loop)
 {
+    // A sound stopped while the game shuts down, after its sound manager has gone, is silent.
+    if (gpMaingame == nullptr)
+        return;
     CSSound::SoundEffectInstance* slot = Game().GetSoundManager()->GetSoundEffectInstance(instance);
     if (!slot)
         return;

@@ -50,7 +50,7 @@ protected:
         HUDOverlay::mFeatureScoreStack.Reset();
         WorldScreen::mHUDOverlay.ResetWorldReports();
         HUDOverlay::mTimerHUD.setTimeRemaining(1000.0f);
-        WorldScreen::miNumEscapedStandIn = 0;
+        WorldScreen::mTrafficManager.setNumEscaped(0);
         FlowManager::mWorldScreen = &mWorldScreen;
         FeatureManager::Construct();
         FeatureManager::Prepare();
@@ -77,10 +77,10 @@ protected:
         WorldScreen::mHUDOverlay.ShowHUDSet(u"none");
         WorldScreen::mLastVehicleZoom = LastVehicleZoom();
         WorldScreen::mbZudavOverDetected = false;
-        WorldScreen::miNumEscapedStandIn = 0;
+        WorldScreen::mTrafficManager.setNumEscaped(0);
         WorldScreen::mbWheelOfFortuneJustFinishedStandIn = false;
         WorldScreen::msWheelOfFortuneChoiceStandIn.clear();
-        WorldScreen::mbShoweringTickerTape = false;
+        WorldScreen::mbTickerTape = false;
         FlowManager::mWorldScreen = nullptr;
         Progression::setCurrentStage(nullptr);
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);

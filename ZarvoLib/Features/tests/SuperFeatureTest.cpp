@@ -39,7 +39,7 @@ TEST_F(SuperFeatureTest, ThePowerFallsWithEachEscape)
     Load(u"tornado");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.escaped);
-        WorldScreen::miNumEscapedStandIn = c.escaped;
+        WorldScreen::mTrafficManager.setNumEscaped(c.escaped);
         SuperFeatureManager::PlayStartHUDMessage(u"tornado");
         EXPECT_EQ(SuperFeatureManager::getRawPowerNumber(), c.raw);
         EXPECT_EQ(SuperFeatureManager::getPowerPercentage(), c.percentage);
@@ -84,7 +84,7 @@ TEST_F(SuperFeatureTest, TheStagesLastThresholdNamesItsFinale)
 TEST_F(SuperFeatureTest, TheFinaleRunsFromItsStartMessageToTheEndOfTheLevel)
 {
     Load(u"tornado");
-    WorldScreen::miNumEscapedStandIn = 1;
+    WorldScreen::mTrafficManager.setNumEscaped(1);
     SuperFeatureManager::PlayStartHUDMessage(u"tornado");
     EXPECT_TRUE(SuperFeatureManager::IsPlayingEndSequence());
     EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE));
@@ -128,7 +128,7 @@ TEST_F(SuperFeatureTest, TheFinaleRunsFromItsStartMessageToTheEndOfTheLevel)
     EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE));
     EXPECT_EQ(WorldScreen::mHUDOverlay.getCurrentHUDSet(), u"hud_message");
     EXPECT_EQ(HUDOverlay::mHUDMessageManager.getNumQueued(), 1);
-    EXPECT_FALSE(WorldScreen::mbShoweringTickerTape) << "not the level's last stage";
+    EXPECT_FALSE(WorldScreen::getIsShoweringTickerTape()) << "not the level's last stage";
 
     HUDOverlay::ClearHUDMessages();
     Frame();
@@ -185,7 +185,7 @@ TEST_F(SuperFeatureTest, TheEndMessageOfTheLevelsLastStageShowersTickerTape)
     SuperFeatureManager::TriggerSuperFeature();
     Frames(45);
     EXPECT_TRUE(SuperFeatureManager::getIsPlayingEndMessage());
-    EXPECT_TRUE(WorldScreen::mbShoweringTickerTape);
+    EXPECT_TRUE(WorldScreen::getIsShoweringTickerTape());
     Progression::setCurrentLevel(nullptr);
 }
 
@@ -236,9 +236,9 @@ TEST_F(SuperFeatureTest, TheHitTestReachesTenMetresBeyondThePlayArea)
         V3 position;
         bool hit;
     };
-    // The play area spans x -10 to 175, y 30 to 130.
-    const Case cases[] = {{V3(80.0f, 80.0f, 0.0f), true},   {V3(-20.0f, 80.0f, 0.0f), true},
-                          {V3(-20.5f, 80.0f, 0.0f), false}, {V3(80.0f, 140.0f, 0.0f), true},
+    // The play area spans x -10 to 175, y 30 to 130; the band's edge itself is outside.
+    const Case cases[] = {{V3(80.0f, 80.0f, 0.0f), true},   {V3(-19.9f, 80.0f, 0.0f), true},
+                          {V3(-20.0f, 80.0f, 0.0f), false}, {V3(80.0f, 139.9f, 0.0f), true},
                           {V3(80.0f, 141.0f, 0.0f), false}, {V3(185.0f, 19.0f, 0.0f), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));

@@ -32,7 +32,7 @@ TEST_F(ThresholdTest, AReachedThresholdPausesTwoSecondsWithTheMeterThenStartsIts
     Zudavs(2);
     Frame();
     EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
-    WorldScreen::miNumEscapedStandIn = 2;
+    WorldScreen::mTrafficManager.setNumEscaped(2);
     const int goodFeatures = Results::miGoodFeaturesTriggeredByWheel;
     Zudavs(1);
     Frame();
@@ -175,7 +175,7 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         SCOPED_TRACE(static_cast<int>(&c - cases));
         Progression::SetCurrentGameMode(c.mode);
         FeatureManager::LoadStage();
-        WorldScreen::miNumEscapedStandIn = c.escaped;
+        WorldScreen::mTrafficManager.setNumEscaped(c.escaped);
         HUDOverlay::mTimerHUD.setTimeRemaining(c.timeLeft);
         if (c.otherFeatureActive)
             FeatureManager::GetFeature(u"fog")->mfTimeRemaining = 10.0f;

@@ -571,6 +571,7 @@ void WorldScreen::GiveEscapeBack()
 
 void WorldScreen::TriggerWheelOfFortune()
 {
+    ++miWheelOfFortunesStarted;
     meNextWheelOfFortune = (meNextWheelOfFortune + 1) % 3;
 }
 

@@ -341,6 +341,9 @@ void FlowManager::StartFrontEndLoad()
 {
     ResumeMusic();
     mbInGame = false;
+    // A level played without the screens built (a feature or world test) has nowhere to go.
+    if (mFrontEndLoadScreen == nullptr || mMainScreenFlow == nullptr)
+        return;
     mFrontEndLoadScreen->SetScreenToLeaveTo(E_SCREEN_REWARDS);
     mMainScreenFlow->SnapToScreen(E_SCREEN_FRONT_END_LOAD);
 }

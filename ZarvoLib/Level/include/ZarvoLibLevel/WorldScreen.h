@@ -189,6 +189,14 @@ public:
     static bool IsSmashbreakerPossible();
     static void GiveEscapeBack();
     static void TriggerWheelOfFortune();
+    // The wheel of fortune's answers, in their stand-in form until the wheel is built: it has just
+    // finished, the feature it chose, and done with it.
+    static bool HasWheelOfFortuneJustFinished() { return mbWheelOfFortuneJustFinishedStandIn; }
+    static vystl::wstring WheelOfFortuneChosenFeatureName() { return msWheelOfFortuneChoiceStandIn; }
+    static void WheelOfFortuneFinish() { mbWheelOfFortuneJustFinishedStandIn = false; }
+    static inline int miWheelOfFortunesStarted = 0;
+    static inline bool mbWheelOfFortuneJustFinishedStandIn = false;
+    static inline vystl::wstring msWheelOfFortuneChoiceStandIn;
     static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
     static int getMaxEscapingVehicles() { return miMaxNumOfEscapingVehicles; }
 
@@ -246,7 +254,7 @@ public:
     static void AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image);
     static HUDMessageID RequestHUDMessage(HUDMessageData* request);
     static void ClearHUDMessages();
-    static void setShowingTickerTape(bool showing) { mbTickerTape = showing; }
+    static void setIsShoweringTickerTape(bool showing) { mbTickerTape = showing; }
     static bool getIsShoweringTickerTape() { return mbTickerTape; }
     static bool getIsShoweringBanknotes() { return false; }
     static bool getIsCarSelectDuckingNeeded() { return false; }
