@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "DataBuilder/OutputFiles.h"
 
@@ -147,6 +149,42 @@ void PaintStar(Pixels& pixels)
         }
 }
 
+// A red bar, lighter in its upper half.
+void PaintRedButton(Pixels& pixels)
+{
+    PaintBar(pixels, 32, {225, 90, 80}, {170, 40, 35});
+}
+
+// A dark grey road surface with a paler edge line at the top.
+void PaintRoad(Pixels& pixels)
+{
+    PaintBar(pixels, 3, {150, 150, 150}, {45, 45, 50});
+}
+
+// A red disc on transparent ground.
+void PaintRedDisc(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x)
+            if (CentreDistance(x, y) < 0.95f)
+                Put(pixels, x, y, 210, 40, 40, 255);
+}
+
+// A sky-blue card over green ground, framed in white.
+void PaintLocation(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            const bool border = x < 2 || y < 2 || x >= K_SIZE - 2 || y >= K_SIZE - 2;
+            if (border)
+                Put(pixels, x, y, 245, 245, 245, 255);
+            else if (y < 40)
+                Put(pixels, x, y, 90, 150 + y, 220, 255);
+            else
+                Put(pixels, x, y, 60, 140, 60, 255);
+        }
+}
+
 struct Image {
     const char* path;
     Painter paint;
@@ -162,6 +200,25 @@ const Image K_IMAGES[] = {
     {"UI/ios_style/CONTINUE_MID", PaintButton}, // green_button_mid
     {"UI/ios_style/SHEEN_MID_CONTINUE", PaintSheen}, // button_sheen_mid
     {"UI/ios_style/STAR", PaintStar}, // STARS_BUTTON
+    // The front end's menu buttons and cards, named by the source paths the screens look up.
+    {"UI/ios_style/MAIN_PLAY_BUTTON", PaintButton},
+    {"UI/ios_style/MAIN_FERROBY_BUTTON", PaintTitle},
+    {"UI/ios_style/FERROBY_NUMBER", PaintRedDisc},
+    {"UI/ios_style/MORE_GAMES_BUTTONSpng", PaintPanel},
+    {"UI/ios_style/GEN_BUTTON_GAME_CENpng", PaintTitle},
+    {"UI/ios_style/GEN_BUTTON_SETTINGS", PaintTitle},
+    {"UI/ios_style/LOCATION_WINDRUSHrd", PaintLocation},
+    {"UI/ios_style/LOCATION_SKYWINGrd", PaintLocation},
+    {"UI/ios_style/LOCATION_SEACRESTdr", PaintLocation},
+    {"UI/ios_style/LOCATION_ROSWELLrd", PaintLocation},
+    {"UI/ios_style/LOCATION_ROCKHAMrd", PaintLocation},
+    {"UI/ios_style/LOCATION_BLUECLAWbvld", PaintLocation},
+    {"UI/ios_style/EVENT_VOVARA_BUTTON", PaintButton},
+    {"UI/ios_style/EVENT_ROADBLOCK_BUTTON", PaintRedButton},
+    {"UI/ios_style/EVENT_ZIDIZUDI_BUTTON", PaintTitle},
+    {"UI/ios_style/FERROBY_LB_BUTTON", PaintDarkPanel},
+    {"UI/ios_style/ROAD_BLACK", PaintRoad},
+    {"UI/ios_style/EVENT_BACK", PaintVignette},
 };
 
 AnimbinVector2Key V(float t, float x, float y)
@@ -277,6 +334,89 @@ AnimbinSet MakeInstructionLayout()
     return set;
 }
 
+// One still layer of a menu layout: centred at (x, y), width w and height h, growing and fading in
+// before the idle section and fading away after it.
+struct Still {
+    std::string source;
+    float x, y, w, h;
+};
+
+AnimbinLayer MakeStill(const Still& still)
+{
+    const float T = KF_LAYOUT_LENGTH;
+    const float in = KF_LAYOUT_IDLE_IN, out = KF_LAYOUT_IDLE_OUT;
+    AnimbinLayer layer = MakeLayer("", still.source.c_str(), 0.0f, T, T);
+    const float sx = still.w / KF_IMAGE, sy = still.h / KF_IMAGE;
+    layer.position = {V(0.0f, still.x, still.y), V(T, still.x, still.y)};
+    layer.scale = {V(0.0f, sx * 0.6f, sy * 0.6f), V(in * 0.5f, sx, sy), V(out, sx, sy),
+                   V(T, sx * 0.9f, sy * 0.9f)};
+    layer.alpha = {F(0.0f, 0.0f), F(in * 0.5f, 1.0f), F(out, 1.0f), F(T, 0.0f)};
+    return layer;
+}
+
+AnimbinSet MakeMenuLayout(const std::vector<Still>& stills)
+{
+    AnimbinSet set;
+    set.idleIn = KF_LAYOUT_IDLE_IN;
+    set.idleOut = KF_LAYOUT_IDLE_OUT;
+    for (const Still& still : stills)
+        set.layers.push_back(MakeStill(still));
+    return set;
+}
+
+// The main menu: the PLAY and FERROBY buttons with the FERROBY badge, the more-games, achievements
+// and settings buttons, the two logo layers the menu hides, and the texture pass over a backdrop.
+AnimbinSet MakeMainMenu()
+{
+    return MakeMenuLayout({
+        {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
+        {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
+        {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
+        {"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png", 1150.0f, 620.0f, 120.0f, 120.0f},
+        {"UI\\ios_style\\GEN_BUTTON_GAME_CENpng.png", 130.0f, 630.0f, 100.0f, 100.0f},
+        {"UI\\ios_style\\GEN_BUTTON_SETTINGS.png", 250.0f, 630.0f, 100.0f, 100.0f},
+        {"UI\\ios_style\\Ferroby_logo_large_off.png", 450.0f, 480.0f, 64.0f, 64.0f},
+        {"UI\\ios_style\\Ferroby_logo_large_on.png", 450.0f, 480.0f, 64.0f, 64.0f},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f},
+    });
+}
+
+// The location strip: six cards 670 pixels apart, the texture pass and a backdrop.
+AnimbinSet MakeLocationSelect()
+{
+    std::vector<Still> stills;
+    const char* const cards[] = {"LOCATION_WINDRUSHrd", "LOCATION_SKYWINGrd", "LOCATION_SEACRESTdr",
+                                 "LOCATION_ROSWELLrd",  "LOCATION_ROCKHAMrd", "LOCATION_BLUECLAWbvld"};
+    for (size_t i = 0; i < std::size(cards); ++i)
+        stills.push_back({std::string("UI\\ios_style\\") + cards[i] + ".png",
+                          575.0f + 670.0f * static_cast<float>(i), 384.0f, 600.0f, 420.0f});
+    stills.push_back({"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f});
+    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f});
+    return MakeMenuLayout(stills);
+}
+
+// The event strip: 18 pages 1150 pixels apart, each with a post and junction sign, the three event
+// buttons and a leaderboard button beside each (at the rows 325, 473 and 622 the screen sorts them
+// by); one road along the bottom and a backdrop.
+AnimbinSet MakeEventSelect()
+{
+    std::vector<Still> stills;
+    for (int i = 0; i < 18; ++i) {
+        const float x = 1150.0f * static_cast<float>(i);
+        stills.push_back({"UI\\ios_style\\EVENT_ZIDIZUDI_BUTTON.png", x + 640.0f, 325.0f, 420.0f, 110.0f});
+        stills.push_back({"UI\\ios_style\\EVENT_VOVARA_BUTTON.png", x + 640.0f, 473.0f, 420.0f, 110.0f});
+        stills.push_back({"UI\\ios_style\\EVENT_ROADBLOCK_BUTTON.png", x + 640.0f, 622.0f, 420.0f, 110.0f});
+        for (float y : {325.0f, 473.0f, 622.0f})
+            stills.push_back({"UI\\ios_style\\FERROBY_LB_BUTTON.png", x + 920.0f, y, 100.0f, 100.0f});
+        stills.push_back({"UI\\ios_style\\JUNCTION_SIGNS.png", x + 640.0f, 170.0f, 300.0f, 100.0f});
+        stills.push_back({"UI\\ios_style\\POST.png", x + 400.0f, 420.0f, 16.0f, 500.0f});
+    }
+    stills.push_back({"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 720.0f, 1280.0f, 60.0f});
+    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f});
+    return MakeMenuLayout(stills);
+}
+
 AnimbinSet MakeGlint()
 {
     const float T = 1.0f;
@@ -321,6 +461,12 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeGlint()});
         else if (file == "QUENLARIS_GAMES.ANIMBIN")
             layouts.push_back({name, MakeSplash()});
+        else if (file == "MAIN_MENU.ANIMBIN")
+            layouts.push_back({name, MakeMainMenu()});
+        else if (file == "LOCATION_SELECT.ANIMBIN")
+            layouts.push_back({name, MakeLocationSelect()});
+        else if (file == "EVENT_SELECT.ANIMBIN")
+            layouts.push_back({name, MakeEventSelect()});
         else if (file == "EVENT_instruction.ANIMBIN")
             layouts.push_back({name, MakeInstructionLayout()});
         else

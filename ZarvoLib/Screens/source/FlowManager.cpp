@@ -13,6 +13,7 @@
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "ZarvoLibScreens/MainMenuScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
 #include "ZarvoLibView/View.h"
@@ -132,7 +133,8 @@ void FlowManager::Initialize()
 
     maScreens.clear();
     CreatePlaceholder(mCreditsScreen, E_SCREEN_CREDITS);
-    CreatePlaceholder(mMenuScreen, E_SCREEN_MAIN_MENU);
+    mMenuScreen = new MainMenuScreen();
+    maScreens.push_back(mMenuScreen);
     CreatePlaceholder(mChallengeScreen, E_SCREEN_CHALLENGE_SCREEN);
     Create(mChallengeCompleteScreen);
     Create(mWorldScreen);

@@ -1,0 +1,72 @@
+#pragma once
+// The main menu: the MAIN_MENU layout with its PLAY, FERROBY, achievements and settings buttons,
+// the FERROBY badge, and the entry-time chores (the welcome message and the one-time rate-me
+// pop-up). PLAY plays the layout out and then snaps to the location select; the other buttons snap
+// to their screens or call the platform's hooks. Main thread only.
+#include "VySTL/string.h"
+#include "Z4Animator/Animator.h"
+#include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibScreens/BaseScreen.h"
+
+namespace ZarvoLib {
+
+class MainMenuScreen : public BaseScreen {
+public:
+    enum EState {
+        E_STATE_ENTERING = 0,
+        E_STATE_IDLE = 1,
+        E_STATE_SERVER_STEP = 2,
+        E_STATE_LEAVING = 3,
+        E_STATE_PLAYING_OUT = 4,
+    };
+    // The source names of the layout's layers the menu reads.
+    static constexpr const char16_t* K_PLAY_LAYER = u"UI\\ios_style\\MAIN_PLAY_BUTTON.png";
+    static constexpr const char16_t* K_BADGE_LAYER = u"UI\\ios_style\\FERROBY_NUMBER.png";
+    static constexpr const char16_t* K_FERROBY_LAYER = u"UI\\ios_style\\MAIN_FERROBY_BUTTON.png";
+    static constexpr const char16_t* K_MORE_GAMES_LAYER = u"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png";
+    static constexpr const char16_t* K_ACHIEVEMENTS_LAYER = u"UI\\ios_style\\GEN_BUTTON_GAME_CENpng.png";
+    static constexpr const char16_t* K_SETTINGS_LAYER = u"UI\\ios_style\\GEN_BUTTON_SETTINGS.png";
+    static constexpr const char16_t* K_LOGO_OFF_LAYER = u"UI\\ios_style\\Ferroby_logo_large_off.png";
+    static constexpr const char16_t* K_LOGO_ON_LAYER = u"UI\\ios_style\\Ferroby_logo_large_on.png";
+    // Stars won from which the rate-me pop-up is offered, once.
+    static constexpr int KI_RATE_ME_STARS = 6;
+
+    MainMenuScreen();
+    ~MainMenuScreen() override;
+
+    void Construct() override;
+    void OnTransitionIn(AnimationDictionary::EAnimation animation) override;
+    void OnTransitionOut(AnimationDictionary::EAnimation animation) override;
+    void OnEnter() override;
+    void OnLeave() override;
+    void Update() override;
+
+    // The badge's text for n waiting items: the decimal number, at most "99".
+    static vystl::wstring BadgeText(int count);
+    // Shows the badge with the number of waiting items (nothing for 0 or fewer).
+    void ShowBadge(int count);
+
+    int getState() const { return miState; }
+    vystl::wstring getBadgeText() const { return mBadgeText.getText(); }
+    float getBadgeScale() const { return mBadgeText.getScale().X; }
+
+private:
+    // A layer of the current layout by its source name; null when the layout lacks it.
+    AnimationLayer* Layer(const char16_t* source) const;
+    // Whether this frame's first tap lies on the layer (false for a missing layer).
+    static bool Tapped(const AnimationLayer* layer);
+    void UpdateIdle();
+    void UpdateServerOp();
+    void UpdateOffsets();
+    void Play();
+    static void OnShowRatingPopupFinished(vystl::wstring choice, void* userData);
+
+    int miState = E_STATE_ENTERING;
+    CGt2dObjectText mBadgeText;
+    CGt2dObjectText mPlayText;
+    // The badge's pop: from nothing to 110 % and back to 100 % in half a second.
+    Animator mAnimator;
+    int miBadgeTimeline = -1;
+};
+
+} // namespace ZarvoLib

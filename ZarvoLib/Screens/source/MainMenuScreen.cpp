@@ -1,0 +1,310 @@
+#include "ZarvoLibScreens/MainMenuScreen.h"
+
+#include <algorithm>
+
+#include "XnaHardware/HardwareInterface.h"
+#include "XnaInput/Buttons.h"
+#include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "Z4Language/LanguageManager.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibPulse/Pulse.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+using HI = Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::Vector2;
+using Color = Microsoft::Xna::Framework::Graphics::Color;
+namespace Input = Microsoft::Xna::Framework::Input;
+
+constexpr float KF_PLAY_TEXT_HEIGHT = 116.0f;
+constexpr float KF_PLAY_TEXT_MAX_WIDTH = 210.0f;
+constexpr float KF_BADGE_TEXT_HEIGHT = 44.0f;
+
+void StartMusicIfStopped()
+{
+    if (MusicManager::IsMusicStopped())
+        MusicManager::InitializeAndPlay();
+}
+
+// Centres the child on the layer's handle point, moved by the offset, and adds it to the layer.
+void PlaceOnLayer(AnimationLayer* layer, CGt2dFrame& child, Vector2 offset, int childLayer)
+{
+    if (!layer)
+        return;
+    const Vector2 handle = layer->getHandle();
+    const Vector2 size = layer->getOriginalSize();
+    child.setHandle(handle);
+    child.setPosition(Vector2(size.X * handle.X + offset.X, size.Y * handle.Y + offset.Y));
+    layer->AddChild(&child, childLayer);
+}
+
+} // namespace
+
+MainMenuScreen::MainMenuScreen()
+{
+    MainMenuScreen::Construct();
+}
+
+MainMenuScreen::~MainMenuScreen()
+{
+    mBadgeText.RemoveFromTree();
+    mPlayText.RemoveFromTree();
+}
+
+void MainMenuScreen::Construct()
+{
+    BaseScreen::Construct();
+    miAnimationLayer = 2;
+    mbPlayMenuTransition = false;
+}
+
+vystl::wstring MainMenuScreen::BadgeText(int count)
+{
+    const int shown = std::clamp(count, 0, 99);
+    vystl::wstring text;
+    if (shown >= 10)
+        text.push_back(static_cast<char16_t>(u'0' + shown / 10));
+    text.push_back(static_cast<char16_t>(u'0' + shown % 10));
+    return text;
+}
+
+void MainMenuScreen::ShowBadge(int count)
+{
+    if (count < 1)
+        return;
+    mBadgeText.setText(BadgeText(count));
+    mAnimator.Reset(miBadgeTimeline);
+    mAnimator.Play(miBadgeTimeline);
+}
+
+AnimationLayer* MainMenuScreen::Layer(const char16_t* source) const
+{
+    return mpAnimationSet ? mpAnimationSet->GetLayerBySourceName(source) : nullptr;
+}
+
+bool MainMenuScreen::Tapped(const AnimationLayer* layer)
+{
+    return layer && InputManager::mTouchInputState.GetNumTouchPoints() > 0 &&
+           layer->IsPointInsideBounds(InputManager::mTouchInputState.GetTouchPoint(0));
+}
+
+void MainMenuScreen::OnTransitionIn(AnimationDictionary::EAnimation animation)
+{
+    if (animation == K_NO_ANIMATION)
+        return;
+    SwitchAnimsets(mpAnimationSet, animation);
+    if (mpAnimationSet)
+        mpAnimationSet->Play();
+    miState = E_STATE_ENTERING;
+}
+
+void MainMenuScreen::OnTransitionOut(AnimationDictionary::EAnimation animation)
+{
+    if (animation != K_NO_ANIMATION) {
+        SwitchAnimsets(mpAnimationSet, animation);
+        if (mpAnimationSet) {
+            mpAnimationSet->PlayOut(true);
+            mpAnimationSet->Update();
+        }
+    }
+    miState = E_STATE_LEAVING;
+}
+
+void MainMenuScreen::OnEnter()
+{
+    if (!mpAnimationSet) {
+        SwitchAnimsets(mpAnimationSet, AnimationDictionary::E_ANIM_MAIN_MENU);
+        if (mpAnimationSet) {
+            mpAnimationSet->Play();
+            mpAnimationSet->SetToStartOfIdle();
+        }
+        miState = E_STATE_SERVER_STEP;
+    }
+    if (mpAnimationSet)
+        mpAnimationSet->SetTimeToStopAt(4.0f);
+
+    if (Fonts::m2dHelveticaStdCnBd) {
+        float height = KF_PLAY_TEXT_HEIGHT;
+        mPlayText.Construct(Fonts::m2dHelveticaStdCnBd, LanguageManager::FindString(StringId::MAINMENU_PLAY),
+                            height, CGt2dObjectText::E_TEXT_EFFECT_NONE);
+        while (mPlayText.getInnerSize().X > KF_PLAY_TEXT_MAX_WIDTH && height > 4.0f) {
+            height -= 4.0f;
+            mPlayText.setTextHeight(height);
+        }
+        PlaceOnLayer(Layer(K_PLAY_LAYER), mPlayText, Vector2(0.0f, 4.0f), 5);
+        mBadgeText.Construct(Fonts::m2dHelveticaStdCnBd, u"-", KF_BADGE_TEXT_HEIGHT,
+                             CGt2dObjectText::E_TEXT_EFFECT_NONE);
+        PlaceOnLayer(Layer(K_BADGE_LAYER), mBadgeText, Vector2(0.0f, 0.0f), 1);
+    }
+    if (AnimationLayer* badge = Layer(K_BADGE_LAYER))
+        badge->setLayer(15);
+    for (const char16_t* source : {K_PLAY_LAYER, K_FERROBY_LAYER, K_ACHIEVEMENTS_LAYER, K_SETTINGS_LAYER}) {
+        if (AnimationLayer* layer = Layer(source)) {
+            layer->setPressFeedback(true);
+            layer->setLayer(3);
+        }
+    }
+    if (AnimationLayer* pass = Layer(K_TEXTURE_PASS_SOURCE))
+        pass->setLayer(2);
+
+    if (View::m2DScene) {
+        RemoveFromTree();
+        View::m2DScene->AddChild(this, 0);
+    }
+    AudioMixer::CreateInstance(WorldScreen::mAmbienceAudioInstance,
+                               static_cast<AudioDictionary::EAudio>(181));
+    if (MixerInstance* ambience = WorldScreen::mAmbienceAudioInstance) {
+        ambience->setIsLooped(true);
+        ambience->setPanOption(static_cast<Microsoft::Xna::Framework::Audio::PanOption::EPanOption>(2));
+        ambience->Play();
+    }
+
+    mAnimator.ClearAllTimelines();
+    mAnimator.CreateTimeline(miBadgeTimeline);
+    mAnimator.SetType(miBadgeTimeline, Timeline::E_SMOOTH);
+    mAnimator.AddKey(miBadgeTimeline, 0.0f, 0.0f);
+    mAnimator.AddKey(miBadgeTimeline, 0.4f, 1.1f, "almostFinished");
+    mAnimator.AddKey(miBadgeTimeline, 0.5f, 1.0f, "Finished");
+    mBadgeText.setScaleFloat(0.0f);
+    if (AnimationLayer* badge = Layer(K_BADGE_LAYER))
+        badge->setScaleFloat(0.0f);
+    BaseScreen::OnEnter();
+}
+
+void MainMenuScreen::OnLeave()
+{
+    if (HI::ShowPelmarIcon)
+        HI::ShowPelmarIcon(false);
+    mAnimator.ClearAllTimelines();
+    AudioMixer::DestroyInstance(WorldScreen::mAmbienceAudioInstance);
+    mPlayText.RemoveFromTree();
+    mBadgeText.RemoveFromTree();
+    mPlayText.Destruct();
+    mBadgeText.Destruct();
+    RemoveFromTree();
+    BaseScreen::OnLeave();
+}
+
+void MainMenuScreen::Update()
+{
+    if (mpAnimationSet)
+        mpAnimationSet->Update();
+    mAnimator.Update(View::GetGameTimestep());
+    const float badgeScale = mAnimator.GetFloat(miBadgeTimeline);
+    mBadgeText.setScaleFloat(badgeScale);
+    if (AnimationLayer* badge = Layer(K_BADGE_LAYER))
+        badge->setScaleFloat(badgeScale);
+
+    switch (miState) {
+    case E_STATE_ENTERING:
+        if (!mpAnimationSet || mpAnimationSet->IsIdling()) {
+            miState = E_STATE_SERVER_STEP;
+            FlowManager::RemoveOldScreen();
+        }
+        break;
+    case E_STATE_IDLE:
+        UpdateIdle();
+        break;
+    case E_STATE_SERVER_STEP:
+        UpdateServerOp();
+        break;
+    case E_STATE_PLAYING_OUT:
+        if (!mpAnimationSet || mpAnimationSet->IsStopped())
+            FlowManager::SnapToScreen(FlowManager::E_SCREEN_LOCATION_SELECT);
+        break;
+    default:
+        break;
+    }
+    UpdateOffsets();
+    BaseScreen::Update();
+}
+
+void MainMenuScreen::Play()
+{
+    FlowManager::setLevelStartLocation(0);
+    Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
+    if (mpAnimationSet)
+        mpAnimationSet->PlayOut(true);
+    miState = E_STATE_PLAYING_OUT;
+    if (HI::ShowPelmarIcon)
+        HI::ShowPelmarIcon(false);
+    View::PlayMenuSelect();
+    StartMusicIfStopped();
+}
+
+void MainMenuScreen::UpdateIdle()
+{
+    if (InputManager::mTouchInputState.GetNumTouchPoints() < 1) {
+        if (InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One, Input::Buttons::A))
+            Play();
+        return;
+    }
+    if (Tapped(Layer(K_PLAY_LAYER))) {
+        Play();
+    } else if (Tapped(Layer(K_FERROBY_LAYER))) {
+        // Offline: the hub's sign-in flow stands in for the servers.
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_INITIAL_CONNECT);
+        StartMusicIfStopped();
+    } else if (Tapped(Layer(K_ACHIEVEMENTS_LAYER))) {
+        View::PlayMenuSelect();
+        PopUpManager::SpawnPopUp(StringId::EMPTY_STRING, StringId::GAME_CENTRE_POP_UP,
+                                 {PopupMenuItem{u"okay", StringId::MENU_OK}}, u"okay", u"okay", nullptr,
+                                 this);
+    } else if (Tapped(Layer(K_SETTINGS_LAYER))) {
+        View::PlayMenuSelect();
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_SETTINGS);
+        StartMusicIfStopped();
+    } else if (Tapped(Layer(K_MORE_GAMES_LAYER))) {
+        View::PlayMenuSelect();
+        if (HI::ShowMoreGames)
+            HI::ShowMoreGames();
+    }
+}
+
+void MainMenuScreen::UpdateServerOp()
+{
+    if (HI::ShowPelmarIcon)
+        HI::ShowPelmarIcon(true);
+    if (HI::TriggerPelmarMessage)
+        HI::TriggerPelmarMessage();
+    if (!Profile::getSeenRateAppMessage() && Progression::GetTotalStarsWon() >= KI_RATE_ME_STARS) {
+        PopUpManager::SpawnPopUp(
+            StringId::POP_UP_TITLE_RATE_ME, StringId::EMPTY_STRING, StringId::RATE_APP, {},
+            {PopupMenuItem{u"yes", StringId::MENU_YES}, PopupMenuItem{u"no", StringId::MENU_NO}}, u"yes",
+            u"yes", &OnShowRatingPopupFinished, this, Color(36, 122, 38, 255), false);
+        Profile::setSeenRateAppMessage(true);
+    }
+    miState = E_STATE_IDLE;
+}
+
+void MainMenuScreen::UpdateOffsets()
+{
+    for (const char16_t* source : {K_LOGO_OFF_LAYER, K_LOGO_ON_LAYER})
+        if (AnimationLayer* logo = Layer(source))
+            logo->setVisible(false);
+    AnimationLayer* play = Layer(K_PLAY_LAYER);
+    if (!play || miState != E_STATE_IDLE)
+        return;
+    const auto& touch = InputManager::mTouchInputState;
+    if (!(touch.IsHolding() && play->IsPointInsideBounds(touch.GetHoldPoint())))
+        play->setScaleFloat(Pulse::PulseTime(1.2f, 0.95f, 1.05f));
+}
+
+void MainMenuScreen::OnShowRatingPopupFinished(vystl::wstring choice, void* /*userData*/)
+{
+    if (choice == u"yes" && HI::ShowAppRatingPageFunction)
+        HI::ShowAppRatingPageFunction();
+}
+
+} // namespace ZarvoLib

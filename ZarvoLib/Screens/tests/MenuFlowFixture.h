@@ -1,0 +1,84 @@
+#pragma once
+// The headless game of the save-flow tests, with taps on the layers of the front end's layouts:
+// a tap is one frame with a touch at the layer's centre in screen pixels, then a frame without.
+#include "SaveFlowFixture.h"
+
+#include <string>
+
+#include "DataBuilder/DefaultTextureSheets.h"
+
+#include "ZarvoLibProfile/Progression.h"
+
+namespace MenuFlowTest {
+
+using namespace ZarvoLib;
+using F = FlowManager;
+
+class MenuFlowFixture : public SaveFlowTest::SaveFlowFixture {
+protected:
+    // The layouts' layers take their sizes from the default texture sheets, which the game view
+    // loads from the data root.
+    void SetUp() override
+    {
+        SaveFlowFixture::SetUp();
+        std::string error;
+        ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(mRoot.Path(), &error)) << error;
+    }
+    // The centre of the layer as a touch reports it; the layer must contain it.
+    static Microsoft::Xna::Framework::Vector2 Centre(const CGt2dFrame* frame)
+    {
+        const auto& space = frame->getHitSpace();
+        Microsoft::Xna::Framework::Vector2 centre = space.mTopLeft + space.mBoundingBoxSize * 0.5f;
+        if (!frame->IsPointInsideBounds(centre) && SaveFlowTest::HI::ApplyGlobalScaleToPoint)
+            SaveFlowTest::HI::ApplyGlobalScaleToPoint(centre.X, centre.Y);
+        EXPECT_TRUE(frame->IsPointInsideBounds(centre));
+        return centre;
+    }
+    // One frame with a touch at the point, then one without.
+    void TapAt(Microsoft::Xna::Framework::Vector2 point)
+    {
+        InputManager::mTouchInputState.AddTouchPoints({point});
+        Frame();
+        InputManager::mTouchInputState.AddTouchPoints({});
+        Frame();
+    }
+    void Tap(const CGt2dFrame* frame)
+    {
+        ASSERT_NE(frame, nullptr);
+        TapAt(Centre(frame));
+    }
+    // The layer of the screen's current layout with that source name (the first of several).
+    static AnimationLayer* LayerOf(const BaseScreen* screen, const char16_t* source)
+    {
+        return screen->getAnimationSet() ? screen->getAnimationSet()->GetLayerBySourceName(source) : nullptr;
+    }
+    // Frames until the flow rests on the state (no screen leaving).
+    bool RunToScreen(int state, int maxFrames = 1000)
+    {
+        return RunUntil(
+            [state] { return F::GetCurrentMainScreen() == state && !F::mMainScreenFlow->getLeavingScreen(); },
+            maxFrames);
+    }
+    // Sets the first n star flags of the current player's levels, in catalogue order of their names.
+    static void WinStars(int n)
+    {
+        for (int i = 1; n > 0 && i <= 18; ++i) {
+            for (const char* mode : {"arcade", "classic", "endless"}) {
+                vystl::wstring name(mode, mode + std::char_traits<char>::length(mode));
+                if (i >= 10)
+                    name.push_back(static_cast<char16_t>(u'0' + i / 10));
+                name.push_back(static_cast<char16_t>(u'0' + i % 10));
+                PlayerLevelData* level = Profile::GetCurrentProfilePlayerLevelData(name);
+                if (!level)
+                    continue;
+                for (bool& star : level->maStarsWon)
+                    if (n > 0 && !star) {
+                        star = true;
+                        --n;
+                    }
+            }
+        }
+    }
+};
+
+} // namespace MenuFlowTest
