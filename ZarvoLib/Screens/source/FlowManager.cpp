@@ -13,6 +13,8 @@
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "ZarvoLibScreens/EventSelectScreen.h"
+#include "ZarvoLibScreens/LocationSelectScreen.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
@@ -159,8 +161,10 @@ void FlowManager::Initialize()
     Create(mpBlankScreen1);
     CreatePlaceholder(mpAboutScreen, E_SCREEN_ABOUT);
     CreatePlaceholder(mAboutScreenDetails, E_SCREEN_ABOUT_DETAILS);
-    CreatePlaceholder(mLocationSelectScreen, E_SCREEN_LOCATION_SELECT);
-    CreatePlaceholder(mpEventSelect, E_SCREEN_EVENT_SELECT);
+    mLocationSelectScreen = new LocationSelectScreen();
+    maScreens.push_back(mLocationSelectScreen);
+    mpEventSelect = new EventSelectScreen();
+    maScreens.push_back(mpEventSelect);
     CreatePlaceholder(mFerrobyScreen, E_SCREEN_FERROBY);
     CreatePlaceholder(mFriendsRecommendationsScreen, E_SCREEN_FRIENDS_RECOMMENDATIONS);
     mAssociateAccountScreen = nullptr;

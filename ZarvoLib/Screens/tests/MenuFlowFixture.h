@@ -34,6 +34,18 @@ protected:
         EXPECT_TRUE(frame->IsPointInsideBounds(centre));
         return centre;
     }
+    // One frame with pad button B held, then one without.
+    void PressB()
+    {
+        Microsoft::Xna::Framework::Input::GamePadState pad;
+        pad.setButtons(
+            Microsoft::Xna::Framework::Input::GamePadButtons(Microsoft::Xna::Framework::Input::Buttons::B));
+        SaveFlowTest::HI::mGamePadStates[0] = pad;
+        mClock.setTotalGameTime(mClock.getTotalGameTime().Add(System::TimeSpan(333333)));
+        mpView->Update(&mClock);
+        mpView->Draw(&mClock);
+        Frame();
+    }
     // One frame with a touch at the point, then one without.
     void TapAt(Microsoft::Xna::Framework::Vector2 point)
     {

@@ -1,0 +1,482 @@
+#include "ZarvoLibScreens/EventSelectScreen.h"
+
+#include <algorithm>
+
+#include "XnaInput/Buttons.h"
+#include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibProfile/PlayerLevelData.h"
+#include "ZarvoLibProfile/PlayerVehicleData.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibProgression/Levels.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector4;
+using Color = Microsoft::Xna::Framework::Graphics::Color;
+namespace Input = Microsoft::Xna::Framework::Input;
+namespace Player = Microsoft::Xna::Framework::PlayerIndex;
+
+constexpr const char16_t* K_VOVARA_BUTTON = u"UI\\ios_style\\EVENT_VOVARA_BUTTON.png";
+constexpr const char16_t* K_ROADBLOCK_BUTTON = u"UI\\ios_style\\EVENT_ROADBLOCK_BUTTON.png";
+constexpr const char16_t* K_ZIDIZUDI_BUTTON = u"UI\\ios_style\\EVENT_ZIDIZUDI_BUTTON.png";
+constexpr const char16_t* K_LEADERBOARD_BUTTON = u"UI\\ios_style\\FERROBY_LB_BUTTON.png";
+constexpr const char16_t* K_ROAD = u"UI\\ios_style\\ROAD_BLACK.png";
+constexpr const char16_t* K_POST = u"UI\\ios_style\\POST.png";
+
+// The leaderboard buttons' rows, and the panel's slide (offsets below the rest place) and dimming.
+constexpr float KF_ZIDIZUDI_ROW = 325.0f;
+constexpr float KF_VOVARA_ROW = 473.0f;
+constexpr float KF_ROADBLOCK_ROW = 622.0f;
+constexpr float KF_TABLE_BELOW = 700.0f;
+constexpr float KF_OVERLAY_ALPHA = 0.5f;
+
+// The order a touch is tested in within an intersection, with the mode each button starts.
+struct Button {
+    EventSelectScreen::EList event;
+    EventSelectScreen::EList leaderboard;
+    Progression::EGameMode mode;
+};
+constexpr Button K_TOUCH_ORDER[] = {
+    {EventSelectScreen::E_LIST_ZIDIZUDI, EventSelectScreen::E_LIST_ZIDIZUDI_LEADERBOARD,
+     Progression::E_GAME_MODE_ENDLESS},
+    {EventSelectScreen::E_LIST_VOVARA, EventSelectScreen::E_LIST_VOVARA_LEADERBOARD,
+     Progression::E_GAME_MODE_CLASSIC},
+    {EventSelectScreen::E_LIST_ROADBLOCK, EventSelectScreen::E_LIST_ROADBLOCK_LEADERBOARD,
+     Progression::E_GAME_MODE_ARCADE},
+};
+
+bool CompareXPositions(const AnimationLayer* a, const AnimationLayer* b)
+{
+    return a->getPosition().X < b->getPosition().X;
+}
+
+bool JustPressed(InputManager::Buttons button)
+{
+    return InputManager::ButtonJustPressed(Player::One, button);
+}
+
+// The layer of a list for an intersection; null when the layout holds fewer.
+AnimationLayer* At(const vystl::vector<AnimationLayer*>& list, int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)]
+                                                                  : nullptr;
+}
+
+bool TapInside(const AnimationLayer* layer)
+{
+    return layer && layer->IsPointInsideBounds(InputManager::mTouchInputState.GetTouchPoint(0));
+}
+
+} // namespace
+
+EventSelectScreen::EventSelectScreen()
+{
+    EventSelectScreen::Construct();
+}
+
+EventSelectScreen::~EventSelectScreen()
+{
+    mDimOverlay.RemoveFromTree();
+    mHighScoreBackButton.RemoveFromTree();
+    mBackButton.RemoveFromTree();
+    mPageDots.RemoveFromTree();
+}
+
+void EventSelectScreen::Construct()
+{
+    BaseScreen::Construct();
+    ResetHighlight();
+    mbVehicleSetupDone = false;
+}
+
+vystl::wstring EventSelectScreen::LevelName(Progression::EGameMode mode, int intersection)
+{
+    vystl::wstring name = mode == Progression::E_GAME_MODE_CLASSIC  ? u"classic"
+                          : mode == Progression::E_GAME_MODE_ARCADE ? u"arcade"
+                                                                    : u"endless";
+    const int number = intersection + 1;
+    if (number >= 10)
+        name.push_back(static_cast<char16_t>(u'0' + number / 10));
+    name.push_back(static_cast<char16_t>(u'0' + number % 10));
+    return name;
+}
+
+int EventSelectScreen::LastPage()
+{
+    int blocked = 0;
+    // Without a current player the pages are those of a new one.
+    if (!Profile::CurrentRecord())
+        return 2;
+    if (Progression::IsTollBoothBlocking(blocked))
+        return std::clamp(3 * blocked - 1, 0, KI_NUM_INTERSECTIONS - 1);
+    return KI_NUM_INTERSECTIONS - 1;
+}
+
+void EventSelectScreen::OnEnter()
+{
+    BaseScreen::OnEnter();
+    if (!mpAnimationSet) {
+        SwitchAnimsets(mpAnimationSet, AnimationDictionary::E_ANIM_EVENT_SELECT);
+        if (mpAnimationSet) {
+            mpAnimationSet->Play();
+            mpAnimationSet->SetToStartOfIdle();
+            mpAnimationSet->Update();
+        }
+        miState = E_STATE_IDLE;
+    }
+    SetupAnimator();
+    miFrameCounter = 0;
+
+    // The dimming under the high-score panel, the back buttons.
+    mDimOverlay.setTexture(View::mDot);
+    mDimOverlay.setInnerSize(Vector2(KF_PAGE_WIDTH, static_cast<float>(View::getIOSHeight())));
+    mDimOverlay.setVisible(false);
+    mDimOverlay.setColour(Color(0, 0, 0, 0));
+    AddChild(&mDimOverlay, 25);
+    mBackButton.Construct();
+    AddChild(&mBackButton, 4);
+    mHighScoreBackButton.Construct();
+    mHighScoreBackButton.setHandle(Vector2(0.5f, 0.5f));
+    mHighScoreBackButton.setPosition(Vector2(225.0f, 290.0f));
+    mHighScoreBackButton.setVisible(false);
+    AddChild(&mHighScoreBackButton, 26);
+    mbTableVisible = false;
+    mTablePosition = Vector2(KF_TABLE_X, KF_TABLE_Y + KF_TABLE_BELOW);
+
+    miLastPage = LastPage();
+    vystl::vector<float> snaps;
+    for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i)
+        snaps.push_back(-KF_PAGE_WIDTH * static_cast<float>(i));
+    mScroller.Construct(100.0f, 0.0f, -KF_PAGE_WIDTH * static_cast<float>(miLastPage), 0.0f,
+                        ScrollHelper::E_SCROLL_HORIZONTAL, snaps);
+
+    BuildLists();
+    ChooseEntryPage();
+    mScroller.SetCurrentPosition(-KF_PAGE_WIDTH * static_cast<float>(miCurrentIntersection));
+    mPageDots.Construct(miCurrentIntersection, miLastPage + 1);
+    mPageDots.setHandle(Vector2(0.5f, 0.0f));
+    mPageDots.setPosition(Vector2(static_cast<float>(View::getIOSWidth()) / 2.0f,
+                                  static_cast<float>(View::getIOSHeight()) - 50.0f));
+    AddChild(&mPageDots, 5);
+    SetupVehicle();
+    if (View::m2DScene) {
+        RemoveFromTree();
+        View::m2DScene->AddChild(this, 0);
+    }
+    PlaceStrip(false);
+}
+
+void EventSelectScreen::BuildLists()
+{
+    for (auto& list : maLists)
+        list.clear();
+    maBackgroundLayers.clear();
+    mpRoadLayer = nullptr;
+    if (!mpAnimationSet)
+        return;
+    maLists[E_LIST_ZIDIZUDI] = mpAnimationSet->GetAllLayersWithSourceName(K_ZIDIZUDI_BUTTON);
+    maLists[E_LIST_ROADBLOCK] = mpAnimationSet->GetAllLayersWithSourceName(K_ROADBLOCK_BUTTON);
+    maLists[E_LIST_VOVARA] = mpAnimationSet->GetAllLayersWithSourceName(K_VOVARA_BUTTON);
+    for (AnimationLayer* layer : mpAnimationSet->GetAllLayersWithSourceName(K_LEADERBOARD_BUTTON)) {
+        const float y = layer->getPosition().Y;
+        if (y == KF_ZIDIZUDI_ROW)
+            maLists[E_LIST_ZIDIZUDI_LEADERBOARD].push_back(layer);
+        else if (y == KF_VOVARA_ROW)
+            maLists[E_LIST_VOVARA_LEADERBOARD].push_back(layer);
+        else if (y == KF_ROADBLOCK_ROW)
+            maLists[E_LIST_ROADBLOCK_LEADERBOARD].push_back(layer);
+    }
+    for (auto& list : maLists) {
+        std::sort(list.begin(), list.end(), CompareXPositions);
+        for (AnimationLayer* layer : list) {
+            layer->setLayer(5);
+            layer->setPressFeedback(true);
+        }
+    }
+    const auto roads = mpAnimationSet->GetAllLayersWithSourceName(K_ROAD);
+    mpRoadLayer = roads.empty() ? nullptr : roads[0];
+    maBackgroundLayers = mpAnimationSet->GetAllLayersWithSourceNameContaining(u"BACK");
+    for (AnimationLayer* layer : mpAnimationSet->GetAllLayersWithSourceName(K_POST))
+        layer->setLayer(3);
+    for (AnimationLayer* layer : mpAnimationSet->GetAllLayersWithSourceNameContaining(u"JUNCTION_SIGNS"))
+        layer->setLayer(3);
+}
+
+void EventSelectScreen::ChooseEntryPage()
+{
+    if (miCurrentIntersection < 0) {
+        miCurrentIntersection = 0;
+        if (!Profile::CurrentRecord())
+            return;
+        const int count = static_cast<int>(Levels::maIntersections.size());
+        for (int i = count - 1; i >= 0; --i) {
+            if (!Progression::IsIntersectionBlockedByTollBooth(i) && !Progression::IsIntersectionLocked(i) &&
+                Progression::GetIntersectionStarsWon(i) == 0) {
+                miCurrentIntersection = i;
+                break;
+            }
+        }
+    }
+    miCurrentIntersection = std::clamp(miCurrentIntersection, 0, KI_NUM_INTERSECTIONS - 1);
+}
+
+void EventSelectScreen::OnLeave()
+{
+    RemoveFromTree();
+    mAnimator.ClearAllTimelines();
+    mScroller.Destruct();
+    mDimOverlay.RemoveFromTree();
+    mHighScoreBackButton.RemoveFromTree();
+    mBackButton.RemoveFromTree();
+    mPageDots.RemoveFromTree();
+    for (auto& list : maLists)
+        list.clear();
+    maBackgroundLayers.clear();
+    mpRoadLayer = nullptr;
+    BaseScreen::OnLeave();
+}
+
+void EventSelectScreen::SetupAnimator()
+{
+    mAnimator.ClearAllTimelines();
+    mAnimator.CreateTimeline(miSlideIn);
+    mAnimator.CreateTimeline(miSlideOut);
+    mAnimator.CreateTimeline(miFadeIn);
+    mAnimator.CreateTimeline(miFadeOut);
+    mAnimator.SetType(miSlideIn, Timeline::E_SMOOTH);
+    mAnimator.SetType(miSlideOut, Timeline::E_SMOOTH);
+    mAnimator.AddKey(miSlideIn, 0.0f, KF_TABLE_BELOW);
+    mAnimator.AddKey(miSlideIn, 0.5f, -10.0f);
+    mAnimator.AddKey(miSlideIn, 0.6f, 0.0f, "done");
+    mAnimator.AddKey(miSlideOut, 0.0f, 0.0f);
+    mAnimator.AddKey(miSlideOut, 0.1f, -10.0f);
+    mAnimator.AddKey(miSlideOut, 0.6f, KF_TABLE_BELOW, "done");
+    mAnimator.AddKey(miFadeIn, 0.0f, 0.0f);
+    mAnimator.AddKey(miFadeIn, 0.5f, KF_OVERLAY_ALPHA);
+    mAnimator.AddKey(miFadeOut, 0.0f, KF_OVERLAY_ALPHA);
+    mAnimator.AddKey(miFadeOut, 0.5f, 0.0f);
+}
+
+void EventSelectScreen::Update()
+{
+    if (mpAnimationSet)
+        mpAnimationSet->HideOffscreenLayersThenUpdate(View::miScreenWidth, View::miScreenHeight);
+    mAnimator.Update(View::GetGameTimestep());
+    switch (miState) {
+    case E_STATE_IDLE:
+        UpdateIdle();
+        break;
+    case E_STATE_HIGH_SCORES_IN:
+        UpdateHighScoresIn();
+        break;
+    case E_STATE_HIGH_SCORES:
+        UpdateHighScores();
+        break;
+    case E_STATE_HIGH_SCORES_OUT:
+        UpdateHighScoresOut();
+        break;
+    default:
+        miState = E_STATE_IDLE;
+        break;
+    }
+    const float position = mScroller.GetCurrentPosition();
+    if (mpRoadLayer)
+        mpRoadLayer->setPosition(Vector2(-position, mpRoadLayer->getPosition().Y));
+    for (AnimationLayer* layer : maBackgroundLayers)
+        layer->setPosition(layer->getPosition() - Vector2(0.5f * position, 0.0f));
+    mBackButton.setVisible(miState == E_STATE_IDLE);
+    ++miFrameCounter;
+    BaseScreen::Update();
+}
+
+void EventSelectScreen::PlaceStrip(bool testVisibility)
+{
+    (void)testVisibility;
+    if (mpAnimationSet)
+        mpAnimationSet->setPosition(Vector2(mScroller.GetCurrentPosition(), 0.0f));
+    mPageDots.SetSelectedDot(mScroller.GetTargetIndex());
+}
+
+void EventSelectScreen::SnapToPosition(float position)
+{
+    mScroller.SetCurrentPosition(position);
+    PlaceStrip(false);
+}
+
+void EventSelectScreen::UpdateIdle()
+{
+    mScroller.Update();
+    PlaceStrip(true);
+    if ((JustPressed(Input::Buttons::A) && Profile::CurrentRecord()) || HasSelectedEvent()) {
+        View::PlayMenuSelect();
+        Session* session = Progression::getCurrentSession();
+        std::int32_t position = 0;
+        const vystl::wstring player = Profile::GetCurrentPlayerName();
+        session->setIsFirstAttempt(!Profile::IsPlayerInCurrentHighScoreList(player, position));
+        session->setPlayerPositionBefore(position);
+        session->setPlayerScoreBefore(Profile::GetCurrentLevelScore(player));
+        StartEvent();
+    } else if (JustPressed(Input::Buttons::B) || mBackButton.HasTouched()) {
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_LOCATION_SELECT);
+    }
+    if (HasSelectedHighScoreTable()) {
+        miState = E_STATE_HIGH_SCORES_IN;
+        for (int timeline : {miSlideIn, miFadeIn}) {
+            mAnimator.Reset(timeline);
+            mAnimator.Play(timeline);
+        }
+    }
+}
+
+bool EventSelectScreen::HasSelectedEvent()
+{
+    if (InputManager::mTouchInputState.GetNumTouchPoints() < 1 || !Profile::CurrentRecord())
+        return false;
+    for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i) {
+        for (const Button& button : K_TOUCH_ORDER) {
+            const vystl::wstring level = LevelName(button.mode, i);
+            if (TapInside(At(maLists[button.event], i)) &&
+                Profile::GetPlayersLevelState(level) != PlayerLevelData::E_LEVEL_STATE_LOCKED) {
+                miCurrentIntersection = i;
+                SetupSelection(button.mode, level);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void EventSelectScreen::SetupSelection(Progression::EGameMode mode, const vystl::wstring& levelName)
+{
+    Progression::SetCurrentIntersection(miCurrentIntersection);
+    Progression::SetCurrentGameMode(mode);
+    Progression::SetCurrentLevel(levelName);
+    SnapToPosition(-KF_PAGE_WIDTH * static_cast<float>(miCurrentIntersection));
+}
+
+void EventSelectScreen::StartEvent()
+{
+    const VehicleType* type = VehicleTypes::FindVehicle(mSelectedVehicleName);
+    Progression::getCurrentSession()->SetCurrentPlayerVehicle(mSelectedVehicleName);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_LEVEL_LOAD);
+    if (type) {
+        AudioMixer::CreateInstance(mCarSelectedInstance, type->meCarSelectAudio);
+        if (mCarSelectedInstance) {
+            mCarSelectedInstance->Play();
+            mCarSelectedInstance->setVolume(0.65f * mCarSelectedInstance->getVolume());
+        }
+    }
+    Profile::setCurrentPlayerLastUsedVehicleName(Progression::getCurrentSession()->GetCurrentPlayerVehicle());
+    FlowManager::setLevelStartLocation(6);
+}
+
+void EventSelectScreen::ValidateVehicle()
+{
+    if (mSelectedVehicleName.empty() || !Profile::CurrentRecord())
+        return;
+    // A name the profile holds no record of counts as locked (it could not be driven either).
+    const PlayerVehicleData* record = Profile::GetCurrentProfilePlayerVehicleData(mSelectedVehicleName);
+    if (record && record->meVehicleState != PlayerVehicleData::E_VEHICLE_STATE_LOCKED)
+        return;
+    Progression::getCurrentSession()->SetCurrentPlayerVehicle(u"");
+    Profile::setCurrentPlayerLastUsedVehicleName(u"");
+    mSelectedVehicleName.clear();
+}
+
+void EventSelectScreen::SetupVehicle()
+{
+    Session* session = Progression::getCurrentSession();
+    mSelectedVehicleName = session->GetCurrentPlayerVehicle();
+    ValidateVehicle();
+    SessionPlayer* player = session->GetCurrentPlayer();
+    if (!mbVehicleSetupDone || mSelectedVehicleName.empty()) {
+        mbVehicleSetupDone = true;
+        if (mSelectedVehicleName.empty() && Profile::CurrentRecord()) {
+            mSelectedVehicleName = Profile::getCurrentPlayerLastUsedVehicleName();
+            ValidateVehicle();
+        }
+        if (mSelectedVehicleName.empty())
+            mSelectedVehicleName = K_DEFAULT_VEHICLE;
+        if (player && Profile::CurrentRecord() && Profile::GetHasPlayerFinishedGame())
+            for (const vystl::wstring& vehicle : VehicleTypes::maPlayerVehicles)
+                player->SetColourIndex(VehicleTypes::GetBaseName(vehicle), u"black");
+        session->SetCurrentPlayerVehicle(mSelectedVehicleName);
+    }
+    if (player)
+        player->SetColourIndex(VehicleTypes::GetBaseName(mSelectedVehicleName),
+                               VehicleTypes::GetColourName(mSelectedVehicleName));
+}
+
+bool EventSelectScreen::HasSelectedHighScoreTable()
+{
+    if (miState != E_STATE_IDLE || InputManager::mTouchInputState.GetNumTouchPoints() < 1)
+        return false;
+    for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i) {
+        for (const Button& button : K_TOUCH_ORDER) {
+            if (TapInside(At(maLists[button.leaderboard], i))) {
+                miCurrentIntersection = i;
+                ShowHighScores(button.mode, LevelName(button.mode, i));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void EventSelectScreen::ShowHighScores(Progression::EGameMode mode, const vystl::wstring& levelName)
+{
+    mbTableVisible = true;
+    mDimOverlay.setVisible(true);
+    meTableMode = mode;
+    mTableLevel = levelName;
+    mScroller.StopMovement();
+    SnapToPosition(-KF_PAGE_WIDTH * static_cast<float>(miCurrentIntersection));
+}
+
+void EventSelectScreen::UpdateHighScoresIn()
+{
+    mTablePosition = Vector2(KF_TABLE_X, KF_TABLE_Y + mAnimator.GetFloat(miSlideIn));
+    mfOverlayAlpha = mAnimator.GetFloat(miFadeIn);
+    mDimOverlay.setColour(Color(0, 0, 0, static_cast<int>(255.0f * mfOverlayAlpha)));
+    if (mAnimator.HasJustReachedKey(miSlideIn, "done")) {
+        mHighScoreBackButton.setVisible(true);
+        miState = E_STATE_HIGH_SCORES;
+    }
+}
+
+void EventSelectScreen::UpdateHighScores()
+{
+    mTablePosition = Vector2(KF_TABLE_X, KF_TABLE_Y);
+    if (JustPressed(Input::Buttons::B) || mHighScoreBackButton.HasTouched()) {
+        mHighScoreBackButton.setVisible(false);
+        miState = E_STATE_HIGH_SCORES_OUT;
+        for (int timeline : {miFadeOut, miSlideOut}) {
+            mAnimator.Reset(timeline);
+            mAnimator.Play(timeline);
+        }
+    }
+}
+
+void EventSelectScreen::UpdateHighScoresOut()
+{
+    mTablePosition = Vector2(KF_TABLE_X, KF_TABLE_Y + mAnimator.GetFloat(miSlideOut));
+    mfOverlayAlpha = mAnimator.GetFloat(miFadeOut);
+    mDimOverlay.setColour(Color(0, 0, 0, static_cast<int>(255.0f * mfOverlayAlpha)));
+    if (mAnimator.HasJustReachedKey(miSlideOut, "done")) {
+        mbTableVisible = false;
+        mDimOverlay.setVisible(false);
+        miState = E_STATE_IDLE;
+    }
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,186 @@
+// From the main menu to a level: PLAY, a location on the location strip, an event on the event
+// strip; the locks of the toll booths and of unopened events; and the event's high-score panel.
+#include "MenuFlowFixture.h"
+
+#include "ZarvoLibProfile/PlayerLevelData.h"
+#include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibScreens/EventSelectScreen.h"
+#include "ZarvoLibScreens/LocationSelectScreen.h"
+#include "ZarvoLibScreens/MainMenuScreen.h"
+
+namespace {
+
+using namespace MenuFlowTest;
+
+class EventFlowTest : public MenuFlowFixture {
+protected:
+    static LocationSelectScreen* Locations()
+    {
+        return static_cast<LocationSelectScreen*>(F::mLocationSelectScreen);
+    }
+    static EventSelectScreen* Events() { return static_cast<EventSelectScreen*>(F::mpEventSelect); }
+    // A new game at its main menu, at rest.
+    void StartAtMainMenu()
+    {
+        StartGame();
+        ASSERT_TRUE(RunToMainMenu());
+        ASSERT_TRUE(RunUntil([] {
+            return static_cast<MainMenuScreen*>(F::mMenuScreen)->getState() == MainMenuScreen::E_STATE_IDLE;
+        }));
+    }
+    void EnterLocationSelect()
+    {
+        F::SnapToScreen(F::E_SCREEN_LOCATION_SELECT);
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_LOCATION_SELECT));
+        Frame();
+    }
+    void EnterEventSelect(int intersection)
+    {
+        Events()->setCurrentIntersection(intersection);
+        F::SnapToScreen(F::E_SCREEN_EVENT_SELECT);
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT));
+        Frame();
+    }
+    static AnimationLayer* EventButton(EventSelectScreen::EList list, int intersection)
+    {
+        const auto& layers = Events()->getList(list);
+        return static_cast<size_t>(intersection) < layers.size() ? layers[static_cast<size_t>(intersection)]
+                                                                 : nullptr;
+    }
+};
+
+TEST_F(EventFlowTest, PlayWindrushAndArcadeOneReachTheLevelLoadWithTheDefaultVehicle)
+{
+    StartAtMainMenu();
+    Tap(LayerOf(F::mMenuScreen, MainMenuScreen::K_PLAY_LAYER));
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_LOCATION_SELECT, 60));
+    Frame();
+    Tap(Locations()->getLocationLayer(0));
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT, 5));
+    Frame();
+    EXPECT_EQ(Events()->getCurrentIntersection(), 0);
+    EXPECT_EQ(Events()->getSelectedVehicleName(), u"medium_player_red");
+    EXPECT_TRUE(Profile::getCurrentPlayerLastUsedVehicleName().empty());
+
+    const int savesBefore = SaveFlowTest::State().miSaves;
+    Tap(EventButton(EventSelectScreen::E_LIST_ROADBLOCK, 0));
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_LEVEL_LOAD, 5));
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(Progression::getCurrentLevelName(), u"arcade1");
+    EXPECT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ARCADE);
+    EXPECT_EQ(Progression::getCurrentIntersectionIndex(), 0);
+    EXPECT_EQ(Progression::getCurrentSession()->GetCurrentPlayerVehicle(), u"medium_player_red");
+    EXPECT_EQ(Profile::getCurrentPlayerLastUsedVehicleName(), u"medium_player_red");
+    EXPECT_EQ(SaveFlowTest::State().miSaves - savesBefore, 1) << "the last-used vehicle is saved once";
+    EXPECT_EQ(F::getLevelStartLocation(), 6);
+    EXPECT_TRUE(Progression::getCurrentSession()->getIsFirstAttempt());
+}
+
+TEST_F(EventFlowTest, ANewProfileShowsTheTollsAndOnlyWindrushOpensUntilFifteenStars)
+{
+    StartAtMainMenu();
+    EnterLocationSelect();
+    const char16_t* const tolls[] = {u"0", u"15", u"30", u"45", u"60", u"75"};
+    for (int i = 0; i < LocationSelectScreen::KI_NUM_LOCATIONS; ++i) {
+        EXPECT_EQ(Locations()->getLockedCard(i).getText(), vystl::wstring(tolls[i])) << i;
+        EXPECT_EQ(Locations()->getLockedCard(i).getParentFrame() != nullptr, i > 0) << i;
+        EXPECT_EQ(Locations()->getStarsWon(i).getText(), u"0/45") << i;
+    }
+    // SKYWING is locked: the strip shows it, a tap does nothing.
+    F::SnapToScreen(F::E_SCREEN_LOCATION_SELECT);
+    Frame();
+    Frame();
+    const_cast<ScrollHelper&>(Locations()->getScroller()).SetCurrentPosition(-670.0f);
+    Frame();
+    Tap(Locations()->getLocationLayer(1));
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_LOCATION_SELECT);
+    EXPECT_EQ(Locations()->getRememberedLocation(), 0);
+
+    // The event strip of a new profile has the three pages before SKYWING.
+    EnterEventSelect(0);
+    EXPECT_EQ(Events()->getPageDots().getDots().size(), 3u);
+
+    // Exactly fifteen stars open SKYWING.
+    WinStars(14);
+    EnterLocationSelect();
+    EXPECT_FALSE(LocationSelectScreen::IsLocationOpen(1));
+    EXPECT_NE(Locations()->getLockedCard(1).getParentFrame(), nullptr);
+    WinStars(1);
+    EnterLocationSelect();
+    EXPECT_TRUE(LocationSelectScreen::IsLocationOpen(1));
+    EXPECT_EQ(Locations()->getLockedCard(1).getParentFrame(), nullptr);
+    EXPECT_EQ(Locations()->getStarsWon(0).getText(), u"15/45");
+    const_cast<ScrollHelper&>(Locations()->getScroller()).SetCurrentPosition(-670.0f);
+    Frame();
+    Tap(Locations()->getLocationLayer(1));
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT, 5));
+    EXPECT_EQ(Events()->getCurrentIntersection(), 3);
+}
+
+TEST_F(EventFlowTest, EventButtonsSetTheirModeAndLevelAndLockedEventsDoNothing)
+{
+    StartAtMainMenu();
+    WinStars(75);
+    EnterEventSelect(4);
+    EXPECT_EQ(Events()->getPageDots().getDots().size(), 18u) << "no toll blocks";
+    for (auto list :
+         {EventSelectScreen::E_LIST_VOVARA, EventSelectScreen::E_LIST_ROADBLOCK,
+          EventSelectScreen::E_LIST_ZIDIZUDI, EventSelectScreen::E_LIST_VOVARA_LEADERBOARD,
+          EventSelectScreen::E_LIST_ROADBLOCK_LEADERBOARD, EventSelectScreen::E_LIST_ZIDIZUDI_LEADERBOARD})
+        EXPECT_EQ(Events()->getList(list).size(), 18u) << list;
+
+    const struct {
+        EventSelectScreen::EList list;
+        Progression::EGameMode mode;
+        const char16_t* level;
+    } cases[] = {
+        {EventSelectScreen::E_LIST_VOVARA, Progression::E_GAME_MODE_CLASSIC, u"classic5"},
+        {EventSelectScreen::E_LIST_ROADBLOCK, Progression::E_GAME_MODE_ARCADE, u"arcade5"},
+        {EventSelectScreen::E_LIST_ZIDIZUDI, Progression::E_GAME_MODE_ENDLESS, u"endless5"},
+    };
+    for (const auto& c : cases) {
+        PlayerLevelData* level = Profile::GetCurrentProfilePlayerLevelData(c.level);
+        ASSERT_NE(level, nullptr) << c.list;
+        level->meLevelState = PlayerLevelData::E_LEVEL_STATE_LOCKED;
+        EnterEventSelect(4);
+        Tap(EventButton(c.list, 4));
+        EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_EVENT_SELECT) << "locked " << c.list;
+        level->meLevelState = PlayerLevelData::E_LEVEL_STATE_OPEN;
+        EnterEventSelect(4);
+        Tap(EventButton(c.list, 4));
+        EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_LEVEL_LOAD) << c.list;
+        EXPECT_EQ(Progression::getCurrentGameMode(), c.mode);
+        EXPECT_EQ(Progression::getCurrentLevelName(), vystl::wstring(c.level));
+        EXPECT_EQ(Progression::getCurrentIntersectionIndex(), 4);
+    }
+}
+
+TEST_F(EventFlowTest, TheHighScorePanelTakesBOnlyOnceItHasSlidIn)
+{
+    StartAtMainMenu();
+    EnterEventSelect(0);
+    Tap(EventButton(EventSelectScreen::E_LIST_VOVARA_LEADERBOARD, 0));
+    EXPECT_EQ(Events()->getState(), EventSelectScreen::E_STATE_HIGH_SCORES_IN);
+    EXPECT_TRUE(Events()->getTableVisible());
+    EXPECT_EQ(Events()->getTableMode(), Progression::E_GAME_MODE_CLASSIC);
+    EXPECT_EQ(Events()->getTableLevel(), u"classic1");
+    EXPECT_FALSE(Events()->getHighScoreBackButton().getVisible());
+    // B while it slides in does nothing.
+    PressB();
+    EXPECT_EQ(Events()->getState(), EventSelectScreen::E_STATE_HIGH_SCORES_IN);
+    ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_HIGH_SCORES; }, 30));
+    EXPECT_TRUE(Events()->getHighScoreBackButton().getVisible());
+    EXPECT_FLOAT_EQ(Events()->getOverlayAlpha(), 0.5f);
+    Frame();
+    EXPECT_FLOAT_EQ(Events()->getTablePosition().Y, EventSelectScreen::KF_TABLE_Y);
+    // B while shown slides it out; the strip is idle again 0.6 s later.
+    PressB();
+    EXPECT_EQ(Events()->getState(), EventSelectScreen::E_STATE_HIGH_SCORES_OUT);
+    EXPECT_FALSE(Events()->getHighScoreBackButton().getVisible());
+    ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_IDLE; }, 30));
+    EXPECT_FALSE(Events()->getTableVisible());
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_EVENT_SELECT);
+}
+
+} // namespace
