@@ -185,6 +185,35 @@ void PaintLocation(Pixels& pixels)
         }
 }
 
+// A faint white wash, lighter at the top.
+void PaintTexturePass(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x)
+            Put(pixels, x, y, 255, 255, 255, 24 - y / 4);
+}
+
+// A green road sign with a white rim.
+void PaintSign(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            const bool rim = x < 3 || y < 3 || x >= K_SIZE - 3 || y >= K_SIZE - 3;
+            Put(pixels, x, y, rim ? 240 : 20, rim ? 240 : 110, rim ? 240 : 60, 255);
+        }
+}
+
+// A grey shutter with a padlock plate in its middle.
+void PaintLocked(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            const bool plate = x > 20 && x < 44 && y > 24 && y < 48;
+            const int shade = y % 8 < 2 ? 120 : 150;
+            Put(pixels, x, y, plate ? 250 : shade, plate ? 210 : shade, plate ? 60 : shade, 235);
+        }
+}
+
 struct Image {
     const char* path;
     Painter paint;
@@ -219,6 +248,9 @@ const Image K_IMAGES[] = {
     {"UI/ios_style/FERROBY_LB_BUTTON", PaintDarkPanel},
     {"UI/ios_style/ROAD_BLACK", PaintRoad},
     {"UI/ios_style/EVENT_BACK", PaintVignette},
+    {"UI/ios_style/texturepass", PaintTexturePass},
+    {"UI/ios_style/JUNCTION_SIGNS", PaintSign},
+    {"UI/ios_style/LOCATION_LOCKED", PaintLocked},
 };
 
 AnimbinVector2Key V(float t, float x, float y)
@@ -478,8 +510,12 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
 
 std::vector<std::string> DefaultAnimationSharedImagePaths()
 {
-    return {"UI/ios_style/CONTINUE_END", "UI/ios_style/EVENT_TITLE_INSTRUCTIONS",
-            "UI/ios_style/EVENT_FLICK-INSTRUCTIONS"};
+    return {"UI/ios_style/CONTINUE_END",
+            "UI/ios_style/EVENT_TITLE_INSTRUCTIONS",
+            "UI/ios_style/EVENT_FLICK-INSTRUCTIONS",
+            "UI/ios_style/POST",
+            "UI/ios_style/Ferroby_logo_large_off",
+            "UI/ios_style/Ferroby_logo_large_on"};
 }
 
 std::vector<std::string> DefaultAnimationImagePaths()
