@@ -149,40 +149,10 @@ void PaintStar(Pixels& pixels)
         }
 }
 
-// A red bar, lighter in its upper half.
-void PaintRedButton(Pixels& pixels)
-{
-    PaintBar(pixels, 32, {225, 90, 80}, {170, 40, 35});
-}
-
 // A dark grey road surface with a paler edge line at the top.
 void PaintRoad(Pixels& pixels)
 {
     PaintBar(pixels, 3, {150, 150, 150}, {45, 45, 50});
-}
-
-// A red disc on transparent ground.
-void PaintRedDisc(Pixels& pixels)
-{
-    for (int y = 0; y < K_SIZE; ++y)
-        for (int x = 0; x < K_SIZE; ++x)
-            if (CentreDistance(x, y) < 0.95f)
-                Put(pixels, x, y, 210, 40, 40, 255);
-}
-
-// A sky-blue card over green ground, framed in white.
-void PaintLocation(Pixels& pixels)
-{
-    for (int y = 0; y < K_SIZE; ++y)
-        for (int x = 0; x < K_SIZE; ++x) {
-            const bool border = x < 2 || y < 2 || x >= K_SIZE - 2 || y >= K_SIZE - 2;
-            if (border)
-                Put(pixels, x, y, 245, 245, 245, 255);
-            else if (y < 40)
-                Put(pixels, x, y, 90, 150 + y, 220, 255);
-            else
-                Put(pixels, x, y, 60, 140, 60, 255);
-        }
 }
 
 // A faint white wash, lighter at the top.
@@ -191,27 +161,6 @@ void PaintTexturePass(Pixels& pixels)
     for (int y = 0; y < K_SIZE; ++y)
         for (int x = 0; x < K_SIZE; ++x)
             Put(pixels, x, y, 255, 255, 255, 24 - y / 4);
-}
-
-// A green road sign with a white rim.
-void PaintSign(Pixels& pixels)
-{
-    for (int y = 0; y < K_SIZE; ++y)
-        for (int x = 0; x < K_SIZE; ++x) {
-            const bool rim = x < 3 || y < 3 || x >= K_SIZE - 3 || y >= K_SIZE - 3;
-            Put(pixels, x, y, rim ? 240 : 20, rim ? 240 : 110, rim ? 240 : 60, 255);
-        }
-}
-
-// A grey shutter with a padlock plate in its middle.
-void PaintLocked(Pixels& pixels)
-{
-    for (int y = 0; y < K_SIZE; ++y)
-        for (int x = 0; x < K_SIZE; ++x) {
-            const bool plate = x > 20 && x < 44 && y > 24 && y < 48;
-            const int shade = y % 8 < 2 ? 120 : 150;
-            Put(pixels, x, y, plate ? 250 : shade, plate ? 210 : shade, plate ? 60 : shade, 235);
-        }
 }
 
 struct Image {
@@ -229,28 +178,10 @@ const Image K_IMAGES[] = {
     {"UI/ios_style/CONTINUE_MID", PaintButton}, // green_button_mid
     {"UI/ios_style/SHEEN_MID_CONTINUE", PaintSheen}, // button_sheen_mid
     {"UI/ios_style/STAR", PaintStar}, // STARS_BUTTON
-    // The front end's menu buttons and cards, named by the source paths the screens look up.
-    {"UI/ios_style/MAIN_PLAY_BUTTON", PaintButton},
-    {"UI/ios_style/MAIN_FERROBY_BUTTON", PaintTitle},
-    {"UI/ios_style/FERROBY_NUMBER", PaintRedDisc},
-    {"UI/ios_style/MORE_GAMES_BUTTONSpng", PaintPanel},
-    {"UI/ios_style/GEN_BUTTON_GAME_CENpng", PaintTitle},
-    {"UI/ios_style/GEN_BUTTON_SETTINGS", PaintTitle},
-    {"UI/ios_style/LOCATION_WINDRUSHrd", PaintLocation},
-    {"UI/ios_style/LOCATION_SKYWINGrd", PaintLocation},
-    {"UI/ios_style/LOCATION_SEACRESTdr", PaintLocation},
-    {"UI/ios_style/LOCATION_ROSWELLrd", PaintLocation},
-    {"UI/ios_style/LOCATION_ROCKHAMrd", PaintLocation},
-    {"UI/ios_style/LOCATION_BLUECLAWbvld", PaintLocation},
-    {"UI/ios_style/EVENT_VOVARA_BUTTON", PaintButton},
-    {"UI/ios_style/EVENT_ROADBLOCK_BUTTON", PaintRedButton},
-    {"UI/ios_style/EVENT_ZIDIZUDI_BUTTON", PaintTitle},
-    {"UI/ios_style/FERROBY_LB_BUTTON", PaintDarkPanel},
+    // The front end's full-screen layers.
     {"UI/ios_style/ROAD_BLACK", PaintRoad},
     {"UI/ios_style/EVENT_BACK", PaintVignette},
     {"UI/ios_style/texturepass", PaintTexturePass},
-    {"UI/ios_style/JUNCTION_SIGNS", PaintSign},
-    {"UI/ios_style/LOCATION_LOCKED", PaintLocked},
 };
 
 AnimbinVector2Key V(float t, float x, float y)
@@ -371,6 +302,9 @@ AnimbinSet MakeInstructionLayout()
 struct Still {
     std::string source;
     float x, y, w, h;
+    // The image is one of this writer's 64-pixel squares, stretched to w by h; otherwise it is drawn
+    // at its own size (w by h), at scale 1.
+    bool stretched = false;
 };
 
 AnimbinLayer MakeStill(const Still& still)
@@ -378,7 +312,8 @@ AnimbinLayer MakeStill(const Still& still)
     const float T = KF_LAYOUT_LENGTH;
     const float in = KF_LAYOUT_IDLE_IN, out = KF_LAYOUT_IDLE_OUT;
     AnimbinLayer layer = MakeLayer("", still.source.c_str(), 0.0f, T, T);
-    const float sx = still.w / KF_IMAGE, sy = still.h / KF_IMAGE;
+    const float sx = still.stretched ? still.w / KF_IMAGE : 1.0f,
+                sy = still.stretched ? still.h / KF_IMAGE : 1.0f;
     layer.position = {V(0.0f, still.x, still.y), V(T, still.x, still.y)};
     layer.scale = {V(0.0f, sx * 0.6f, sy * 0.6f), V(in * 0.5f, sx, sy), V(out, sx, sy),
                    V(T, sx * 0.9f, sy * 0.9f)};
@@ -404,13 +339,13 @@ AnimbinSet MakeMainMenu()
         {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
         {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
         {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
-        {"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png", 1150.0f, 620.0f, 120.0f, 120.0f},
+        {"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png", 1080.0f, 620.0f, 120.0f, 120.0f},
         {"UI\\ios_style\\GEN_BUTTON_GAME_CENpng.png", 130.0f, 630.0f, 100.0f, 100.0f},
         {"UI\\ios_style\\GEN_BUTTON_SETTINGS.png", 250.0f, 630.0f, 100.0f, 100.0f},
         {"UI\\ios_style\\Ferroby_logo_large_off.png", 450.0f, 480.0f, 64.0f, 64.0f},
         {"UI\\ios_style\\Ferroby_logo_large_on.png", 450.0f, 480.0f, 64.0f, 64.0f},
-        {"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f},
-        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f, true},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true},
     });
 }
 
@@ -423,8 +358,8 @@ AnimbinSet MakeLocationSelect()
     for (size_t i = 0; i < std::size(cards); ++i)
         stills.push_back({std::string("UI\\ios_style\\") + cards[i] + ".png",
                           575.0f + 670.0f * static_cast<float>(i), 384.0f, 600.0f, 420.0f});
-    stills.push_back({"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f});
-    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f});
+    stills.push_back({"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f, true});
+    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true});
     return MakeMenuLayout(stills);
 }
 
@@ -444,9 +379,16 @@ AnimbinSet MakeEventSelect()
         stills.push_back({"UI\\ios_style\\JUNCTION_SIGNS.png", x + 640.0f, 170.0f, 300.0f, 100.0f});
         stills.push_back({"UI\\ios_style\\POST.png", x + 400.0f, 420.0f, 16.0f, 500.0f});
     }
-    stills.push_back({"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 720.0f, 1280.0f, 60.0f});
-    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f});
-    return MakeMenuLayout(stills);
+    stills.push_back({"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 720.0f, 1280.0f, 60.0f, true});
+    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true});
+    AnimbinSet set = MakeMenuLayout(stills);
+    // The screen holds the road at x 0 whatever the strip's scroll: its left edge is its handle.
+    for (AnimbinLayer& layer : set.layers)
+        if (layer.source == "UI\\ios_style\\ROAD_BLACK.png") {
+            layer.handle = {V(0.0f, 0.0f, 0.5f), V(KF_LAYOUT_LENGTH, 0.0f, 0.5f)};
+            layer.position = {V(0.0f, 0.0f, 720.0f), V(KF_LAYOUT_LENGTH, 0.0f, 720.0f)};
+        }
+    return set;
 }
 
 AnimbinSet MakeGlint()
@@ -515,7 +457,24 @@ std::vector<std::string> DefaultAnimationSharedImagePaths()
             "UI/ios_style/EVENT_FLICK-INSTRUCTIONS",
             "UI/ios_style/POST",
             "UI/ios_style/Ferroby_logo_large_off",
-            "UI/ios_style/Ferroby_logo_large_on"};
+            "UI/ios_style/Ferroby_logo_large_on",
+            "UI/ios_style/MAIN_PLAY_BUTTON",
+            "UI/ios_style/MAIN_FERROBY_BUTTON",
+            "UI/ios_style/FERROBY_NUMBER",
+            "UI/ios_style/MORE_GAMES_BUTTONSpng",
+            "UI/ios_style/GEN_BUTTON_GAME_CENpng",
+            "UI/ios_style/GEN_BUTTON_SETTINGS",
+            "UI/ios_style/LOCATION_WINDRUSHrd",
+            "UI/ios_style/LOCATION_SKYWINGrd",
+            "UI/ios_style/LOCATION_SEACRESTdr",
+            "UI/ios_style/LOCATION_ROSWELLrd",
+            "UI/ios_style/LOCATION_ROCKHAMrd",
+            "UI/ios_style/LOCATION_BLUECLAWbvld",
+            "UI/ios_style/EVENT_VOVARA_BUTTON",
+            "UI/ios_style/EVENT_ROADBLOCK_BUTTON",
+            "UI/ios_style/EVENT_ZIDIZUDI_BUTTON",
+            "UI/ios_style/FERROBY_LB_BUTTON",
+            "UI/ios_style/JUNCTION_SIGNS"};
 }
 
 std::vector<std::string> DefaultAnimationImagePaths()

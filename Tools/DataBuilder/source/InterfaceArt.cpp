@@ -199,6 +199,25 @@ void StreetSign(ImageCanvas& c, const std::string& text)
     Label(c, text, 12, 8, w - 12, h - 8, K_WHITE);
 }
 
+// A front-end button: a rounded card with a pale rim, its face shaded from top to bottom.
+void MenuButton(ImageCanvas& c, const Rgba& top, const Rgba& bottom)
+{
+    const float w = W(c), h = H(c);
+    const float r = std::min(w, h) * 0.18f;
+    c.Fill(Box(1, 1, w - 1, h - 1, r), Bytes(235, 238, 245), 0.6f);
+    c.Fill(Box(5, 5, w - 5, h - 5, r * 0.8f), VerticalGradient(top, bottom, 5, h - 5), 0.6f);
+}
+
+// A location card: sky over land, in the location's own colours, framed in white.
+void LocationCard(ImageCanvas& c, const Rgba& sky, const Rgba& land)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(0, 0, w, h, 16), Bytes(245, 245, 245), 0.6f);
+    c.Fill(Box(8, 8, w - 8, h - 8, 10), VerticalGradient(sky, Bytes(230, 235, 245), 8, h * 0.6f), 0.6f);
+    c.Fill(Box(8, h * 0.6f, w - 8, h - 8, 10), land, 0.6f);
+    c.Fill(Box(8, h * 0.75f, w - 8, h * 0.82f), Bytes(60, 60, 65), 0.6f);
+}
+
 struct Picture {
     const char* name;
     int width;
@@ -369,6 +388,59 @@ const Picture K_MENU[] = {
          c.Fill(Box(8, 6, 338, 122, 10), VerticalGradient(Bytes(30, 60, 120), Bytes(226, 230, 238), 30, 100),
                 0.6f);
      }},
+    // The front end's menus: the main menu's buttons and badge, the location cards and their lock,
+    // the event buttons and their leaderboard buttons.
+    {"UI/ios_style/MAIN_PLAY_BUTTON", 400, 190,
+     [](ImageCanvas& c) { MenuButton(c, Bytes(110, 215, 120), Bytes(35, 150, 60)); }},
+    {"UI/ios_style/MAIN_FERROBY_BUTTON", 440, 120,
+     [](ImageCanvas& c) { MenuButton(c, Bytes(250, 170, 70), Bytes(215, 110, 25)); }},
+    {"UI/ios_style/FERROBY_NUMBER", 60, 60,
+     [](ImageCanvas& c) { c.Fill(Circle(30, 30, 28), Bytes(210, 40, 40), 0.6f); }},
+    {"UI/ios_style/MORE_GAMES_BUTTONSpng", 120, 120,
+     [](ImageCanvas& c) { MenuButton(c, Bytes(120, 160, 230), Bytes(50, 80, 170)); }},
+    {"UI/ios_style/GEN_BUTTON_GAME_CENpng", 100, 100,
+     [](ImageCanvas& c) {
+         MenuButton(c, Bytes(90, 110, 190), Bytes(40, 55, 130));
+         c.Fill(Star(50, 50, 5, 34, 14, 0), Bytes(250, 210, 50), 0.6f);
+     }},
+    {"UI/ios_style/GEN_BUTTON_SETTINGS", 100, 100,
+     [](ImageCanvas& c) {
+         MenuButton(c, Bytes(90, 110, 190), Bytes(40, 55, 130));
+         c.Fill(Ring(50, 50, 24, 8), K_WHITE, 0.6f);
+     }},
+    {"UI/ios_style/LOCATION_WINDRUSHrd", 560, 380,
+     [](ImageCanvas& c) { LocationCard(c, Bytes(90, 150, 220), Bytes(70, 150, 70)); }},
+    {"UI/ios_style/LOCATION_SKYWINGrd", 560, 380,
+     [](ImageCanvas& c) { LocationCard(c, Bytes(120, 170, 230), Bytes(150, 150, 150)); }},
+    {"UI/ios_style/LOCATION_SEACRESTdr", 560, 380,
+     [](ImageCanvas& c) { LocationCard(c, Bytes(80, 170, 210), Bytes(210, 190, 130)); }},
+    {"UI/ios_style/LOCATION_ROSWELLrd", 560, 380,
+     [](ImageCanvas& c) { LocationCard(c, Bytes(230, 160, 90), Bytes(190, 120, 70)); }},
+    {"UI/ios_style/LOCATION_ROCKHAMrd", 560, 380,
+     [](ImageCanvas& c) { LocationCard(c, Bytes(110, 120, 160), Bytes(110, 100, 90)); }},
+    {"UI/ios_style/LOCATION_BLUECLAWbvld", 560, 380,
+     [](ImageCanvas& c) { LocationCard(c, Bytes(40, 60, 130), Bytes(40, 90, 150)); }},
+    {"UI/ios_style/LOCATION_LOCKED", 340, 240,
+     [](ImageCanvas& c) {
+         c.Fill(Box(0, 0, 340, 240, 18), WithAlpha(Bytes(40, 40, 45), 0.85f), 0.6f);
+         c.Fill(Box(40, 90, 130, 180, 10), Bytes(250, 210, 60), 0.6f);
+         c.Fill(Ring(85, 90, 30, 10), Bytes(250, 210, 60), 0.6f);
+     }},
+    {"UI/ios_style/EVENT_VOVARA_BUTTON", 420, 110,
+     [](ImageCanvas& c) { MenuButton(c, Bytes(110, 215, 120), Bytes(35, 150, 60)); }},
+    {"UI/ios_style/EVENT_ROADBLOCK_BUTTON", 420, 110,
+     [](ImageCanvas& c) { MenuButton(c, Bytes(230, 100, 90), Bytes(170, 40, 35)); }},
+    {"UI/ios_style/EVENT_ZIDIZUDI_BUTTON", 420, 110,
+     [](ImageCanvas& c) { MenuButton(c, Bytes(100, 140, 220), Bytes(40, 70, 160)); }},
+    {"UI/ios_style/FERROBY_LB_BUTTON", 100, 100,
+     [](ImageCanvas& c) {
+         MenuButton(c, Bytes(250, 170, 70), Bytes(215, 110, 25));
+         for (int i = 0; i < 3; ++i)
+             c.Fill(Box(28 + 16 * static_cast<float>(i), 70 - 14 * static_cast<float>(i),
+                        40 + 16 * static_cast<float>(i), 76),
+                    K_WHITE, 0.3f);
+     }},
+    {"UI/ios_style/JUNCTION_SIGNS", 300, 100, [](ImageCanvas& c) { StreetSign(c, "JUNCTION"); }},
     {"UI/ios_style/Ferroby_logo_large_off", 128, 128,
      [](ImageCanvas& c) {
          c.Fill(Box(4, 4, 124, 124, 24), Bytes(90, 90, 100), 0.6f);

@@ -138,7 +138,7 @@ void MainMenuScreen::OnEnter()
         float height = KF_PLAY_TEXT_HEIGHT;
         mPlayText.Construct(Fonts::m2dHelveticaStdCnBd, LanguageManager::FindString(StringId::MAINMENU_PLAY),
                             height, CGt2dObjectText::E_TEXT_EFFECT_NONE);
-        while (mPlayText.getInnerSize().X > KF_PLAY_TEXT_MAX_WIDTH && height > 4.0f) {
+        while (mPlayText.getContentWidth() > KF_PLAY_TEXT_MAX_WIDTH && height > 4.0f) {
             height -= 4.0f;
             mPlayText.setTextHeight(height);
         }
