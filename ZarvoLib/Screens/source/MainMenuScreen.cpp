@@ -11,11 +11,13 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -253,8 +255,15 @@ void MainMenuScreen::UpdateIdle()
     if (Tapped(Layer(K_PLAY_LAYER))) {
         Play();
     } else if (Tapped(Layer(K_FERROBY_LAYER))) {
-        // Offline: the hub's sign-in flow stands in for the servers.
-        FlowManager::SnapToScreen(FlowManager::E_SCREEN_INITIAL_CONNECT);
+        if (View::mNetworkManager && View::mNetworkManager->IsLoggedInToServers()) {
+            FlowManager::SnapToScreen(FlowManager::E_SCREEN_FERROBY);
+            View::PlayMenuSelect();
+        } else {
+            if (FlowManager::mInitialConnectScreen)
+                FlowManager::mInitialConnectScreen->SetConnectionLocation(
+                    InitialConnectScreen::E_CONNECTION_LOCATION_FERROBY);
+            FlowManager::SnapToScreen(FlowManager::E_SCREEN_INITIAL_CONNECT);
+        }
         StartMusicIfStopped();
     } else if (Tapped(Layer(K_ACHIEVEMENTS_LAYER))) {
         View::PlayMenuSelect();

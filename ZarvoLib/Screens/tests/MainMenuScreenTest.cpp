@@ -4,6 +4,7 @@
 #include "MenuFlowFixture.h"
 
 #include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
 
 namespace {
@@ -48,6 +49,27 @@ TEST_F(MainMenuScreenTest, PlayPlaysTheLayoutOutAndThenSnapsToTheLocationSelect)
         EXPECT_EQ(Menu()->getParentFrame(), nullptr);
         EXPECT_EQ(Menu()->getAnimationSet(), nullptr);
     }
+}
+
+TEST_F(MainMenuScreenTest, SettingsAndFerrobySnapToTheirScreens)
+{
+    const struct {
+        const char16_t* layer;
+        int state;
+    } cases[] = {
+        {MainMenuScreen::K_SETTINGS_LAYER, F::E_SCREEN_SETTINGS},
+        // Not logged in to the servers: the sign-in flow, which comes back to the hub.
+        {MainMenuScreen::K_FERROBY_LAYER, F::E_SCREEN_INITIAL_CONNECT},
+    };
+    for (const auto& c : cases) {
+        StartGame();
+        ASSERT_TRUE(RunToMainMenu());
+        ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+        Tap(LayerOf(Menu(), c.layer));
+        EXPECT_TRUE(RunToScreen(c.state, 5)) << c.state;
+    }
+    EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
+              InitialConnectScreen::E_CONNECTION_LOCATION_FERROBY);
 }
 
 TEST_F(MainMenuScreenTest, TheRatePopUpComesOnceFromSixStarsWon)
