@@ -218,6 +218,14 @@ void LocationCard(ImageCanvas& c, const Rgba& sky, const Rgba& land)
     c.Fill(Box(8, h * 0.75f, w - 8, h * 0.82f), Bytes(60, 60, 65), 0.6f);
 }
 
+// A padlock in the event's colour.
+void Padlock(ImageCanvas& c, const Rgba& colour)
+{
+    c.Fill(Ring(50, 40, 22, 8), Bytes(60, 60, 65), 0.6f);
+    c.Fill(Box(18, 42, 82, 92, 8), colour, 0.6f);
+    c.Fill(Circle(50, 62, 7), Bytes(30, 30, 35), 0.6f);
+}
+
 struct Picture {
     const char* name;
     int width;
@@ -440,6 +448,10 @@ const Picture K_MENU[] = {
                         40 + 16 * static_cast<float>(i), 76),
                     K_WHITE, 0.3f);
      }},
+    {"UI/ios_style/EVENT_LOCKED_ZIDIZUDI", 100, 100, [](ImageCanvas& c) { Padlock(c, Bytes(230, 150, 20)); }},
+    {"UI/ios_style/EVENT_LOCKED_VOVARA", 100, 100, [](ImageCanvas& c) { Padlock(c, Bytes(220, 60, 45)); }},
+    {"UI/ios_style/EVENT_LOCKED_ROADBLOCK", 100, 100,
+     [](ImageCanvas& c) { Padlock(c, Bytes(41, 143, 206)); }},
     {"UI/ios_style/JUNCTION_SIGNS", 300, 100, [](ImageCanvas& c) { StreetSign(c, "JUNCTION"); }},
     {"UI/ios_style/Ferroby_logo_large_off", 128, 128,
      [](ImageCanvas& c) {

@@ -41,12 +41,12 @@ constexpr float KF_TABLE_BELOW = 700.0f;
 constexpr float KF_OVERLAY_ALPHA = 0.5f;
 
 // The order a touch is tested in within an intersection, with the mode each button starts.
-struct Button {
+struct EventButton {
     EventSelectScreen::EList event;
     EventSelectScreen::EList leaderboard;
     Progression::EGameMode mode;
 };
-constexpr Button K_TOUCH_ORDER[] = {
+constexpr EventButton K_TOUCH_ORDER[] = {
     {EventSelectScreen::E_LIST_ZIDIZUDI, EventSelectScreen::E_LIST_ZIDIZUDI_LEADERBOARD,
      Progression::E_GAME_MODE_ENDLESS},
     {EventSelectScreen::E_LIST_VOVARA, EventSelectScreen::E_LIST_VOVARA_LEADERBOARD,
@@ -86,6 +86,8 @@ EventSelectScreen::EventSelectScreen()
 
 EventSelectScreen::~EventSelectScreen()
 {
+    for (EventSelectIntersection& card : maCards)
+        card.RemoveFromTree();
     mDimOverlay.RemoveFromTree();
     mHighScoreBackButton.RemoveFromTree();
     mBackButton.RemoveFromTree();
@@ -161,6 +163,17 @@ void EventSelectScreen::OnEnter()
                         ScrollHelper::E_SCROLL_HORIZONTAL, snaps);
 
     BuildLists();
+    for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i) {
+        EventSelectIntersection::Layers layers;
+        layers.mpVovaRa = At(maLists[E_LIST_VOVARA], i);
+        layers.mpRoadBlock = At(maLists[E_LIST_ROADBLOCK], i);
+        layers.mpZidiZudi = At(maLists[E_LIST_ZIDIZUDI], i);
+        layers.mpVovaRaHighScore = At(maLists[E_LIST_VOVARA_LEADERBOARD], i);
+        layers.mpRoadBlockHighScore = At(maLists[E_LIST_ROADBLOCK_LEADERBOARD], i);
+        layers.mpZidiZudiHighScore = At(maLists[E_LIST_ZIDIZUDI_LEADERBOARD], i);
+        maCards[i].Construct(i, layers);
+        AddChild(&maCards[i], 3);
+    }
     ChooseEntryPage();
     mScroller.SetCurrentPosition(-KF_PAGE_WIDTH * static_cast<float>(miCurrentIntersection));
     mPageDots.Construct(miCurrentIntersection, miLastPage + 1);
@@ -233,6 +246,10 @@ void EventSelectScreen::ChooseEntryPage()
 void EventSelectScreen::OnLeave()
 {
     RemoveFromTree();
+    for (EventSelectIntersection& card : maCards) {
+        card.RemoveFromTree();
+        card.Destruct();
+    }
     mAnimator.ClearAllTimelines();
     mScroller.Destruct();
     mDimOverlay.RemoveFromTree();
@@ -301,10 +318,18 @@ void EventSelectScreen::Update()
 
 void EventSelectScreen::PlaceStrip(bool testVisibility)
 {
-    (void)testVisibility;
+    const float position = mScroller.GetCurrentPosition();
     if (mpAnimationSet)
-        mpAnimationSet->setPosition(Vector2(mScroller.GetCurrentPosition(), 0.0f));
+        mpAnimationSet->setPosition(Vector2(position, 0.0f));
     mPageDots.SetSelectedDot(mScroller.GetTargetIndex());
+    const Vector4 screen(0.0f, 0.0f, static_cast<float>(View::miScreenWidth),
+                         static_cast<float>(View::miScreenHeight));
+    for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i) {
+        maCards[i].setPosition(Vector2(KF_PAGE_WIDTH * static_cast<float>(i) + position, 0.0f));
+        // From the second frame on, only the cards on the screen are shown.
+        if (testVisibility && miFrameCounter >= 1)
+            maCards[i].setVisible(maCards[i].IsInRect(screen));
+    }
 }
 
 void EventSelectScreen::SnapToPosition(float position)
@@ -343,7 +368,7 @@ bool EventSelectScreen::HasSelectedEvent()
     if (InputManager::mTouchInputState.GetNumTouchPoints() < 1 || !Profile::CurrentRecord())
         return false;
     for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i) {
-        for (const Button& button : K_TOUCH_ORDER) {
+        for (const EventButton& button : K_TOUCH_ORDER) {
             const vystl::wstring level = LevelName(button.mode, i);
             if (TapInside(At(maLists[button.event], i)) &&
                 Profile::GetPlayersLevelState(level) != PlayerLevelData::E_LEVEL_STATE_LOCKED) {
@@ -422,7 +447,7 @@ bool EventSelectScreen::HasSelectedHighScoreTable()
     if (miState != E_STATE_IDLE || InputManager::mTouchInputState.GetNumTouchPoints() < 1)
         return false;
     for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i) {
-        for (const Button& button : K_TOUCH_ORDER) {
+        for (const EventButton& button : K_TOUCH_ORDER) {
             if (TapInside(At(maLists[button.leaderboard], i))) {
                 miCurrentIntersection = i;
                 ShowHighScores(button.mode, LevelName(button.mode, i));

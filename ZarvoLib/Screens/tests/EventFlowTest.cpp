@@ -4,6 +4,7 @@
 
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibScreens/EventSelectIntersection.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/LocationSelectScreen.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
@@ -154,6 +155,49 @@ TEST_F(EventFlowTest, EventButtonsSetTheirModeAndLevelAndLockedEventsDoNothing)
         EXPECT_EQ(Progression::getCurrentLevelName(), vystl::wstring(c.level));
         EXPECT_EQ(Progression::getCurrentIntersectionIndex(), 4);
     }
+}
+
+TEST_F(EventFlowTest, TheCardShowsLockNameAndNewBadgeByLevelState)
+{
+    StartAtMainMenu();
+    using Card = EventSelectIntersection;
+    const struct {
+        PlayerLevelData::ELevelState state;
+        bool lock, name, badge;
+    } cases[] = {
+        {PlayerLevelData::E_LEVEL_STATE_LOCKED, true, false, false},
+        {PlayerLevelData::E_LEVEL_STATE_OPEN, false, true, true},
+        {PlayerLevelData::E_LEVEL_STATE_PLAYED, false, true, false},
+    };
+    for (const auto& c : cases) {
+        for (const char16_t* level : {u"endless2", u"classic2", u"arcade2"}) {
+            PlayerLevelData* data = Profile::GetCurrentProfilePlayerLevelData(level);
+            ASSERT_NE(data, nullptr);
+            data->meLevelState = c.state;
+        }
+        PlayerLevelData* classic = Profile::GetCurrentProfilePlayerLevelData(u"classic2");
+        classic->maStarsWon = {true, false, true, false, false};
+        // The card's page is the one on the screen.
+        EnterEventSelect(1);
+        const Card& card = Events()->getCard(1);
+        for (auto event : {Card::E_ZIDIZUDI, Card::E_VOVARA, Card::E_ROADBLOCK}) {
+            EXPECT_EQ(card.getLock(event).getVisible(), c.lock) << c.state << " " << event;
+            EXPECT_EQ(card.getLock(event).getParentFrame() == &card, c.lock) << c.state << " " << event;
+            EXPECT_EQ(card.getName(event).getVisible(), c.name) << c.state << " " << event;
+            EXPECT_EQ(card.getNewBadge(event).getVisible(), c.badge) << c.state << " " << event;
+        }
+        EXPECT_EQ(card.getLevelName(Card::E_VOVARA), u"classic2");
+        EXPECT_EQ(card.getName(Card::E_ROADBLOCK).getText(), u"ZERU REZI");
+        for (int k = 0; k < Card::KI_NUM_STARS; ++k)
+            EXPECT_EQ(card.getStar(Card::E_VOVARA, k).getVisible(), k == 0 || k == 2) << k;
+    }
+}
+
+TEST(EventSelectCard, AStoredPositionReadsOneMore)
+{
+    EXPECT_EQ(EventSelectIntersection::PositionText(41), u"42");
+    EXPECT_EQ(EventSelectIntersection::PositionText(0), u"1");
+    EXPECT_TRUE(EventSelectIntersection::PositionText(-1).empty());
 }
 
 TEST_F(EventFlowTest, TheHighScorePanelTakesBOnlyOnceItHasSlidIn)

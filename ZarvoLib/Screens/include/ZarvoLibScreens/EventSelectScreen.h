@@ -12,6 +12,7 @@
 #include "ZarvoLibMenus/ScrollHelper.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibScreens/EventSelectIntersection.h"
 #include "ZarvoLibWidgets/BackButton.h"
 
 namespace ZarvoLib {
@@ -73,6 +74,7 @@ public:
     int getState() const { return miState; }
     const vystl::wstring& getSelectedVehicleName() const { return mSelectedVehicleName; }
     const vystl::vector<AnimationLayer*>& getList(EList list) const { return maLists[list]; }
+    const EventSelectIntersection& getCard(int intersection) const { return maCards[intersection]; }
     const PlacementDots& getPageDots() const { return mPageDots; }
     const ScrollHelper& getScroller() const { return mScroller; }
     const BackButton& getHighScoreBackButton() const { return mHighScoreBackButton; }
@@ -105,6 +107,7 @@ private:
     ScrollHelper mScroller;
     BackButton mBackButton;
     BackButton mHighScoreBackButton;
+    EventSelectIntersection maCards[KI_NUM_INTERSECTIONS];
     PlacementDots mPageDots;
     CGt2dObjectImage mDimOverlay;
     Animator mAnimator;

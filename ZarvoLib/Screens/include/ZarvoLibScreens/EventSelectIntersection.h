@@ -1,0 +1,62 @@
+#pragma once
+// One page of the event strip: it decorates the layout's three event buttons of an intersection
+// with the event's name and won stars, a lock while the event is locked and a NEW badge while it is
+// open but not yet played, and the row's leaderboard button with the player's zudav-wall place.
+#include "Z4Gt2d/CGt2dFrame.h"
+#include "Z4Gt2d/CGt2dObjectImage.h"
+#include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibAnimation/AnimationLayer.h"
+#include "ZarvoLibWidgets/Button.h"
+
+namespace ZarvoLib {
+
+class EventSelectIntersection : public CGt2dFrame {
+public:
+    // The three events of an intersection, in the order of the card's rows (top to bottom).
+    enum EEvent { E_ZIDIZUDI = 0, E_VOVARA = 1, E_ROADBLOCK = 2, KI_NUM_EVENTS = 3 };
+    static constexpr int KI_NUM_STARS = 5;
+    // The six layout layers of an intersection; not owned.
+    struct Layers {
+        AnimationLayer* mpVovaRa = nullptr;
+        AnimationLayer* mpRoadBlock = nullptr;
+        AnimationLayer* mpZidiZudi = nullptr;
+        AnimationLayer* mpVovaRaHighScore = nullptr;
+        AnimationLayer* mpRoadBlockHighScore = nullptr;
+        AnimationLayer* mpZidiZudiHighScore = nullptr;
+    };
+
+    EventSelectIntersection() = default;
+    ~EventSelectIntersection() override;
+    using CGt2dFrame::Construct;
+    // Builds the card of the intersection (0 to 17) on its layers (a missing layer leaves its
+    // pieces off).
+    void Construct(int intersection, const Layers& layers);
+    void setVisible(bool visible) override;
+    void OnAddToTree() override;
+    void OnRemoveFromTree() override;
+    void Destruct();
+
+    // The text of a stored zudav-wall position (counted from 0): the place counted from 1, or
+    // empty for none (-1).
+    static vystl::wstring PositionText(int storedPosition);
+
+    const CGt2dObjectText& getName(EEvent event) const { return maNames[event]; }
+    const CGt2dObjectImage& getLock(EEvent event) const { return maLocks[event]; }
+    const Button& getNewBadge(EEvent event) const { return maNewBadges[event]; }
+    const CGt2dObjectImage& getStar(EEvent event, int star) const { return maStars[event][star]; }
+    const vystl::wstring& getLevelName(EEvent event) const { return maLevelNames[event]; }
+
+private:
+    bool StarWon(EEvent event, int star) const;
+    void Detach();
+
+    CGt2dObjectImage maStars[KI_NUM_EVENTS][KI_NUM_STARS];
+    CGt2dObjectImage maLocks[KI_NUM_EVENTS];
+    CGt2dObjectText maNames[KI_NUM_EVENTS];
+    CGt2dObjectText maPositions[KI_NUM_EVENTS];
+    Button maNewBadges[KI_NUM_EVENTS];
+    vystl::wstring maLevelNames[KI_NUM_EVENTS];
+    int miIntersectionIndex = 0;
+};
+
+} // namespace ZarvoLib
