@@ -59,7 +59,9 @@ PlayerLevelData::ELevelState StateOf(const vystl::wstring& level)
 
 EventSelectIntersection::~EventSelectIntersection()
 {
+    // A card still built when the game ends frees what its build made.
     Detach();
+    Destruct();
 }
 
 vystl::wstring EventSelectIntersection::PositionText(int storedPosition)
@@ -81,6 +83,7 @@ bool EventSelectIntersection::StarWon(EEvent event, int star) const
 void EventSelectIntersection::Construct(int intersection, const Layers& layers)
 {
     Detach();
+    Destruct();
     miIntersectionIndex = intersection;
     AnimationLayer* const buttons[KI_NUM_EVENTS] = {layers.mpZidiZudi, layers.mpVovaRa, layers.mpRoadBlock};
     AnimationLayer* const boards[KI_NUM_EVENTS] = {layers.mpZidiZudiHighScore, layers.mpVovaRaHighScore,
