@@ -371,13 +371,13 @@ AnimbinSet MakeEventSelect()
     std::vector<Still> stills;
     for (int i = 0; i < 18; ++i) {
         const float x = 1150.0f * static_cast<float>(i);
-        stills.push_back({"UI\\ios_style\\EVENT_ZIDIZUDI_BUTTON.png", x + 640.0f, 325.0f, 420.0f, 110.0f});
-        stills.push_back({"UI\\ios_style\\EVENT_VOVARA_BUTTON.png", x + 640.0f, 473.0f, 420.0f, 110.0f});
-        stills.push_back({"UI\\ios_style\\EVENT_ROADBLOCK_BUTTON.png", x + 640.0f, 622.0f, 420.0f, 110.0f});
+        stills.push_back({"UI\\ios_style\\EVENT_ZIDIZUDI_BUTTON.png", x + 500.0f, 325.0f, 420.0f, 110.0f});
+        stills.push_back({"UI\\ios_style\\EVENT_VOVARA_BUTTON.png", x + 500.0f, 473.0f, 420.0f, 110.0f});
+        stills.push_back({"UI\\ios_style\\EVENT_ROADBLOCK_BUTTON.png", x + 500.0f, 622.0f, 420.0f, 110.0f});
         for (float y : {325.0f, 473.0f, 622.0f})
-            stills.push_back({"UI\\ios_style\\FERROBY_LB_BUTTON.png", x + 920.0f, y, 100.0f, 100.0f});
-        stills.push_back({"UI\\ios_style\\JUNCTION_SIGNS.png", x + 640.0f, 170.0f, 300.0f, 100.0f});
-        stills.push_back({"UI\\ios_style\\POST.png", x + 400.0f, 420.0f, 16.0f, 500.0f});
+            stills.push_back({"UI\\ios_style\\FERROBY_LB_BUTTON.png", x + 780.0f, y, 100.0f, 100.0f});
+        stills.push_back({"UI\\ios_style\\JUNCTION_SIGNS.png", x + 500.0f, 170.0f, 300.0f, 100.0f});
+        stills.push_back({"UI\\ios_style\\POST.png", x + 250.0f, 420.0f, 16.0f, 500.0f});
     }
     stills.push_back({"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 720.0f, 1280.0f, 60.0f, true});
     stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true});
