@@ -23,7 +23,8 @@ SoundEffectInstance::~SoundEffectInstance()
 
 void SoundEffectInstance::Send(SoundState::ESoundState state)
 {
-    if (getIsDisposed())
+    // Nothing to tell once the platform's hooks are unbound (a sound outliving the game).
+    if (getIsDisposed() || HardwareInterface::UpdateSoundEffectInstanceFunction == nullptr)
         return;
     HardwareInterface::UpdateSoundEffectInstanceFunction(miHandle, state, mfVolume, mfPitch, mfPan, mbLooped);
     meCachedState = state;

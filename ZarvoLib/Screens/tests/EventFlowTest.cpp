@@ -119,8 +119,19 @@ TEST_F(EventFlowTest, ANewProfileShowsTheTollsAndOnlyWindrushOpensUntilFifteenSt
     EXPECT_EQ(Events()->getCurrentIntersection(), 3);
 }
 
-TEST_F(EventFlowTest, EventButtonsSetTheirModeAndLevelAndLockedEventsDoNothing)
+// One event of each list: locked it does nothing; open it starts the level of its mode. Each case
+// starts a game of its own, since a started event goes on into the level load.
+struct EventCase {
+    EventSelectScreen::EList list;
+    Progression::EGameMode mode;
+    const char16_t* level;
+};
+
+class EventButtonTest : public EventFlowTest, public testing::WithParamInterface<EventCase> { };
+
+TEST_P(EventButtonTest, SetsItsModeAndLevelAndDoesNothingWhileLocked)
 {
+    const EventCase& c = GetParam();
     StartAtMainMenu();
     WinStars(75);
     EnterEventSelect(4);
@@ -131,31 +142,28 @@ TEST_F(EventFlowTest, EventButtonsSetTheirModeAndLevelAndLockedEventsDoNothing)
           EventSelectScreen::E_LIST_ROADBLOCK_LEADERBOARD, EventSelectScreen::E_LIST_ZIDIZUDI_LEADERBOARD})
         EXPECT_EQ(Events()->getList(list).size(), 18u) << list;
 
-    const struct {
-        EventSelectScreen::EList list;
-        Progression::EGameMode mode;
-        const char16_t* level;
-    } cases[] = {
-        {EventSelectScreen::E_LIST_VOVARA, Progression::E_GAME_MODE_CLASSIC, u"classic5"},
-        {EventSelectScreen::E_LIST_ROADBLOCK, Progression::E_GAME_MODE_ARCADE, u"arcade5"},
-        {EventSelectScreen::E_LIST_ZIDIZUDI, Progression::E_GAME_MODE_ENDLESS, u"endless5"},
-    };
-    for (const auto& c : cases) {
-        PlayerLevelData* level = Profile::GetCurrentProfilePlayerLevelData(c.level);
-        ASSERT_NE(level, nullptr) << c.list;
-        level->meLevelState = PlayerLevelData::E_LEVEL_STATE_LOCKED;
-        EnterEventSelect(4);
-        Tap(EventButton(c.list, 4));
-        EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_EVENT_SELECT) << "locked " << c.list;
-        level->meLevelState = PlayerLevelData::E_LEVEL_STATE_OPEN;
-        EnterEventSelect(4);
-        Tap(EventButton(c.list, 4));
-        EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_LEVEL_LOAD) << c.list;
-        EXPECT_EQ(Progression::getCurrentGameMode(), c.mode);
-        EXPECT_EQ(Progression::getCurrentLevelName(), vystl::wstring(c.level));
-        EXPECT_EQ(Progression::getCurrentIntersectionIndex(), 4);
-    }
+    PlayerLevelData* level = Profile::GetCurrentProfilePlayerLevelData(c.level);
+    ASSERT_NE(level, nullptr) << c.list;
+    level->meLevelState = PlayerLevelData::E_LEVEL_STATE_LOCKED;
+    EnterEventSelect(4);
+    Tap(EventButton(c.list, 4));
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_EVENT_SELECT) << "locked " << c.list;
+    level->meLevelState = PlayerLevelData::E_LEVEL_STATE_OPEN;
+    EnterEventSelect(4);
+    Tap(EventButton(c.list, 4));
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_LEVEL_LOAD) << c.list;
+    EXPECT_EQ(Progression::getCurrentGameMode(), c.mode);
+    EXPECT_EQ(Progression::getCurrentLevelName(), vystl::wstring(c.level));
+    EXPECT_EQ(Progression::getCurrentIntersectionIndex(), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachList, EventButtonTest,
+                         testing::Values(EventCase{EventSelectScreen::E_LIST_VOVARA,
+                                                   Progression::E_GAME_MODE_CLASSIC, u"classic5"},
+                                         EventCase{EventSelectScreen::E_LIST_ROADBLOCK,
+                                                   Progression::E_GAME_MODE_ARCADE, u"arcade5"},
+                                         EventCase{EventSelectScreen::E_LIST_ZIDIZUDI,
+                                                   Progression::E_GAME_MODE_ENDLESS, u"endless5"}));
 
 TEST_F(EventFlowTest, TheCardShowsLockNameAndNewBadgeByLevelState)
 {
