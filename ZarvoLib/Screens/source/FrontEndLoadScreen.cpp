@@ -1,22 +1,126 @@
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
 
+#include "XnaHardware/HardwareInterface.h"
+#include "Z4Language/LanguageManager.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibInterfaces/RichPresenceInterface.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
-FrontEndLoadScreen::FrontEndLoadScreen() : PlaceholderScreen(FlowManager::E_SCREEN_FRONT_END_LOAD) { }
+namespace {
+
+constexpr int KI_TEXT_LAYER = 10;
+constexpr int KI_PICTURE_LAYER = 0;
+
+} // namespace
+
+FrontEndLoadScreen::FrontEndLoadScreen() : PlaceholderScreen(FlowManager::E_SCREEN_FRONT_END_LOAD)
+{
+    FrontEndLoadScreen::Construct();
+}
+
+FrontEndLoadScreen::~FrontEndLoadScreen()
+{
+    mLoadingText.RemoveFromTree();
+    mPicture.RemoveFromTree();
+}
+
+void FrontEndLoadScreen::Construct()
+{
+    PlaceholderScreen::Construct();
+    miDrawCountAtEntry = 0;
+    mbFrameDrawn = mbFrontEndSheetsLoaded = mbLevelUnloaded = mbPresenceSet = false;
+    meScreenToLeaveTo = FlowManager::E_SCREEN_REWARDS;
+}
+
+void FrontEndLoadScreen::OnTransitionOut(AnimationDictionary::EAnimation animation)
+{
+    PlaceholderScreen::OnTransitionOut(animation);
+    miScreenState = E_STATE_LEAVING;
+}
+
+void FrontEndLoadScreen::OnEnter()
+{
+    PlaceholderScreen::OnEnter();
+    // Constructing a frame resets its parent, so both join the screen once built.
+    mLoadingText.RemoveFromTree();
+    if (Fonts::IsLoaded(Fonts::m2dHelveticaStdCnBd)) {
+        mLoadingText.Construct(Fonts::m2dHelveticaStdCnBd, StringId::LOADING, KF_LOADING_TEXT_HEIGHT,
+                               CGt2dObjectText::E_TEXT_EFFECT_NONE);
+        mLoadingText.setPosition(Vector2(200.0f, 640.0f));
+        mLoadingText.setVisible(true);
+        AddChild(&mLoadingText, KI_TEXT_LAYER);
+    }
+    mPicture.RemoveFromTree();
+    if (CGtTexture* texture = TextureSheetManager::GetTexture(K_PICTURE)) {
+        mPicture.setImageTexture(texture);
+        mPicture.setPosition(Vector2(575.0f, 404.0f));
+        mPicture.setScale(Vector2(KF_PICTURE_SCALE, KF_PICTURE_SCALE));
+        mPicture.setHandle(Vector2(0.5f, 0.5f));
+        AddChild(&mPicture, KI_PICTURE_LAYER);
+    }
+    miScreenState = E_STATE_LOADING;
+    AchievementManager::OnEventStart();
+    mbFrameDrawn = mbFrontEndSheetsLoaded = mbLevelUnloaded = mbPresenceSet = false;
+    miDrawCountAtEntry = View::miDrawCount;
+    if (mbPlayMenuTransition)
+        View::PlayMenuTransition();
+}
+
+void FrontEndLoadScreen::OnLeave()
+{
+    mLoadingText.RemoveFromTree();
+    mLoadingText.Destruct();
+    mPicture.RemoveFromTree();
+    PlaceholderScreen::OnLeave();
+}
 
 void FrontEndLoadScreen::Update()
 {
+    using HI = Microsoft::Xna::Framework::HardwareInterface;
     PlaceholderScreen::Update();
-    if (!IsCurrent() || FlowManager::mMainScreenFlow->getLeavingScreen() ||
-        meScreenToLeaveTo == FlowManager::E_SCREEN_NONE)
+    if (!IsCurrent() || FlowManager::mMainScreenFlow->getLeavingScreen())
         return;
-    // The level played is let go of before the front end comes back.
-    if (FlowManager::mWorldScreen != nullptr)
-        FlowManager::mWorldScreen->UnloadLevel();
-    FlowManager::SnapToScreen(meScreenToLeaveTo);
-    meScreenToLeaveTo = FlowManager::E_SCREEN_NONE;
+    if ((HI::SystemUIOpen && HI::SystemUIOpen()) || PopUpManager::getPopUpActive())
+        return;
+    if (HI::SuspendRenderingFunction)
+        HI::SuspendRenderingFunction();
+    if (miScreenState == E_STATE_LOADING)
+        UpdateIdle();
+    if (HI::ResumeRenderingFunction)
+        HI::ResumeRenderingFunction();
+}
+
+void FrontEndLoadScreen::UpdateIdle()
+{
+    if (!mbFrameDrawn) {
+        if (View::miDrawCount <= miDrawCountAtEntry)
+            return;
+        mbFrameDrawn = true;
+    }
+    if (!mbLevelUnloaded) {
+        if (FlowManager::mWorldScreen)
+            FlowManager::mWorldScreen->UnloadLevel();
+        mbLevelUnloaded = true;
+    }
+    if (!mbFrontEndSheetsLoaded && TextureSheetManager::LoadFrontEndTextureSheets())
+        mbFrontEndSheetsLoaded = true;
+    if (!mbPresenceSet) {
+        mbPresenceSet = true;
+        if (RichPresenceInterface::mSetBrowsingMenusDelegate)
+            RichPresenceInterface::mSetBrowsingMenusDelegate(
+                LanguageManager::FindString(StringId::PRESENCE_IN_MENUS));
+    }
+    if (mbFrontEndSheetsLoaded && mbLevelUnloaded) {
+        miScreenState = E_STATE_LEAVING;
+        mLoadingText.setVisible(false);
+        FlowManager::SnapToScreen(meScreenToLeaveTo);
+    }
 }
 
 } // namespace ZarvoLib

@@ -9,7 +9,9 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaInput/GamePadState.h"
 #include "XnaSound/SoundEffect.h"
+#include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibInterfaces/RichPresenceInterface.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
@@ -66,6 +68,14 @@ protected:
         InputManager::setShowRealInput(false);
     }
     static void Step() { F::mMainScreenFlow->Update(); }
+    // The front-end load waits for one drawn frame and leaves in the update after it.
+    static void DrawAndStep()
+    {
+        Step();
+        ++View::miDrawCount;
+        Step();
+        Step();
+    }
     void RequireFullSignIn(bool required)
     {
         mNetwork.GetSilentSignInManager()->setRequiresFullSignIn(required);
@@ -208,13 +218,13 @@ TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
         {"front-end load after the level", [] { F::StartFrontEndLoad(); }, F::E_SCREEN_FRONT_END_LOAD,
          [] {
              EXPECT_FALSE(F::IsInGame());
-             EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_REWARDS) << "asked for on its first update";
-             Step();
+             EXPECT_EQ(F::mFrontEndLoadScreen->getScreenToLeaveTo(), F::E_SCREEN_REWARDS);
+             DrawAndStep();
              EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_REWARDS) << "then on to the rewards";
          }},
         {"quit", [] { F::QuitToStartMenu(); }, F::E_SCREEN_FRONT_END_LOAD,
          [] {
-             Step();
+             DrawAndStep();
              EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_MAIN_MENU);
          }},
         {"challenge results", [] { F::StartChallengeResults(ChallengeCompleteScreen::E_RESULTS_SENT); },
@@ -222,7 +232,7 @@ TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
          [] {
              EXPECT_EQ(F::mChallengeCompleteScreen->getResultsType(),
                        ChallengeCompleteScreen::E_RESULTS_SENT);
-             Step();
+             DrawAndStep();
              EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_CHALLENGE_COMPLETE);
          }},
         {"level select without a filled toll",
@@ -334,3 +344,56 @@ TEST_F(FlowManagerTest, TheBlankScreenEndsTheLeavingScreenAndOpensTheSettingsOnA
 }
 
 } // namespace
+
+namespace {
+
+vystl::wstring gBrowsingText;
+int giBrowsingCalls = 0;
+void RecordBrowsing(vystl::wstring text)
+{
+    gBrowsingText = std::move(text);
+    ++giBrowsingCalls;
+}
+bool gbPopUpUp = false;
+bool SystemUIUp()
+{
+    return gbPopUpUp;
+}
+
+} // namespace
+
+// The front-end load waits for a drawn frame, then unloads the level, loads the front-end sheets
+// and sets the presence once each, and leaves; nothing runs while the platform's UI is up.
+TEST_F(FlowManagerTest, TheFrontEndLoadUnloadsOnceAfterADrawnFrameAndLeaves)
+{
+    using HI = Microsoft::Xna::Framework::HardwareInterface;
+    RichPresenceInterface::mSetBrowsingMenusDelegate = &RecordBrowsing;
+    HI::SystemUIOpen = &SystemUIUp;
+    giBrowsingCalls = 0;
+    F::StartFrontEndLoad();
+    Step();
+    ASSERT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_FRONT_END_LOAD);
+    FrontEndLoadScreen* screen = F::mFrontEndLoadScreen;
+    EXPECT_EQ(screen->getScreenState(), FrontEndLoadScreen::E_STATE_LOADING);
+    for (int i = 0; i < 3; ++i)
+        Step();
+    EXPECT_FALSE(screen->getLevelUnloaded()) << "nothing before a drawn frame";
+    EXPECT_EQ(giBrowsingCalls, 0);
+
+    gbPopUpUp = true;
+    ++View::miDrawCount;
+    Step();
+    EXPECT_FALSE(screen->getLevelUnloaded()) << "waits under the platform's UI";
+    gbPopUpUp = false;
+    Step();
+    EXPECT_TRUE(screen->getLevelUnloaded());
+    EXPECT_EQ(giBrowsingCalls, 1);
+    EXPECT_EQ(gBrowsingText, LanguageManager::FindString(StringId::PRESENCE_IN_MENUS));
+    EXPECT_TRUE(screen->getFrontEndSheetsLoaded());
+    EXPECT_EQ(screen->getScreenState(), FrontEndLoadScreen::E_STATE_LEAVING);
+    Step();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_REWARDS);
+    EXPECT_EQ(giBrowsingCalls, 1);
+    HI::SystemUIOpen = nullptr;
+    RichPresenceInterface::mSetBrowsingMenusDelegate = nullptr;
+}
