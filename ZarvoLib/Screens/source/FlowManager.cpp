@@ -11,6 +11,7 @@
 #include "ZarvoLibScreens/AutosaveScreen.h"
 #include "ZarvoLibScreens/BlankScreen.h"
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
+#include "ZarvoLibRewards/RewardScreen.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
@@ -152,7 +153,10 @@ void FlowManager::Initialize()
     CreatePlaceholder(mCreateAccountDescriptionScreen, E_SCREEN_CREATE_ACCOUNT_DESCRIPTION);
     CreatePlaceholder(mCreateAccountScreen, E_SCREEN_CREATE_ACCOUNT);
     CreatePlaceholder(mVehicleSelectScreen, E_SCREEN_VEHICLE_SELECT);
-    CreatePlaceholder(mRewardScreen, E_SCREEN_REWARDS);
+    {
+        RewardScreen* rewards = nullptr;
+        mRewardScreen = Create(rewards);
+    }
     CreatePlaceholder(mHiScoreScreen, E_SCREEN_HISCORES);
     Create(mFrontEndLoadScreen);
     CreatePlaceholder(mRecommendsScreen, E_SCREEN_RECOMMENDS);

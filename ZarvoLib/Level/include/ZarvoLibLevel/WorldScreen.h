@@ -155,6 +155,14 @@ public:
     void InitializeLevel();
     void UnloadStage();
     bool UnloadLevel();
+    // Plays the select sound of the vehicle type (counted only, in this form).
+    static void PlayCarSelectSound(const VehicleType* type)
+    {
+        ++miPlayCarSelectSoundCalls;
+        mpLastCarSelectSoundType = type;
+    }
+    static inline int miPlayCarSelectSoundCalls = 0;
+    static inline const VehicleType* mpLastCarSelectSoundType = nullptr;
     static void CreatePhysicsWorld();
 
     // Pausing and resuming.
