@@ -18,13 +18,18 @@ namespace {
 
 constexpr float K_DT = 1.0f / 60.0f;
 
+int Requested()
+{
+    return static_cast<int>(VoiceOverQueue::getRequested().size());
+}
+
 class RewardsTest : public testing::Test {
 protected:
     void SetUp() override
     {
         View::SetGameTimestep(K_DT);
         Clear();
-        VoiceOverQueue::ResetCounters();
+        VoiceOverQueue::ClearRequested();
         WorldScreen::miPlayCarSelectSoundCalls = 0;
     }
     void TearDown() override { Clear(); }
@@ -89,7 +94,8 @@ TEST_F(RewardsTest, TheDisplaysComeInOrderAndTheLastEndsTheSequenceAtRest)
     rewards.Play();
     EXPECT_EQ(rewards.miState, Rewards::E_STATE_REWARDS);
     EXPECT_EQ(WorldScreen::miPlayCarSelectSoundCalls, 1) << "the vehicle's select sound";
-    EXPECT_EQ(VoiceOverQueue::mLastRequest.miPriority, Rewards::KI_REWARD_VO_PRIORITY);
+    ASSERT_FALSE(VoiceOverQueue::getRequested().empty());
+    EXPECT_EQ(VoiceOverQueue::getRequested().back().miPriority, Rewards::KI_REWARD_VO_PRIORITY);
     Frames(rewards, 5);
     EXPECT_FALSE(rewards.IsIdle()) << "sliding in";
     rewards.GoToNextReward();
@@ -130,22 +136,26 @@ TEST_F(RewardsTest, NewStarsCountUpBeforeTheRewardsAndTheStarLineIsQueuedOnce)
     rewards.Play();
     EXPECT_EQ(rewards.miState, Rewards::E_STATE_STARS);
     EXPECT_FALSE(rewards.IsIdle());
-    int lines = 0;
     int frames = 0;
     while (rewards.miState == Rewards::E_STATE_STARS && frames < 600) {
-        const int before = VoiceOverQueue::GetCounters().miAddToQueue;
         rewards.Update();
-        lines += VoiceOverQueue::GetCounters().miAddToQueue - before;
         ++frames;
     }
     EXPECT_EQ(Vy::Text::AtoI32(rewards.mTotalStarAmount.getCountText().getText().c_str()), start + 2);
     EXPECT_NEAR(static_cast<float>(frames) * K_DT, 2.0f * 1.4f + 0.4f + 0.5f, 0.1f);
     EXPECT_EQ(rewards.miState, Rewards::E_STATE_REWARDS);
     Frames(rewards, 120);
-    const int after = VoiceOverQueue::GetCounters().miAddToQueue;
+    const int after = Requested();
     Frames(rewards, 120);
-    EXPECT_EQ(VoiceOverQueue::GetCounters().miAddToQueue, after) << "queued at most once";
-    EXPECT_GE(lines, 1);
+    EXPECT_EQ(Requested(), after) << "queued at most once";
+    int starLines = 0;
+    for (const VoiceOverRequest& request : VoiceOverQueue::getRequested()) {
+        if (request.miPriority != Rewards::KI_STAR_VO_PRIORITY)
+            continue;
+        ++starLines;
+        EXPECT_EQ(request.mRange.getFirst(), static_cast<AudioDictionary::EAudio>(383)) << "two stars";
+    }
+    EXPECT_EQ(starLines, 1);
     rewards.Destruct();
     StarAwardManager::getCurrentLevelStarsWon().clear();
 }
