@@ -28,6 +28,8 @@ public:
     void OnEnter() override;
     void OnLeave() override;
     void Update() override;
+    using CGt2dFrame::UpdateAnimation;
+    // The layout, the sequence, the title's place and the tint, once a frame.
     void UpdateAnimation();
     AnimationSetInstance* getCurrentAnimset() const { return mpAnimationSet; }
 
