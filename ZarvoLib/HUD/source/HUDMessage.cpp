@@ -42,6 +42,8 @@ constexpr Vector2 K_CENTRE_HANDLE{0.5f, 0.5f};
 
 // The key of the scale timeline at which the message starts to leave.
 constexpr const char* K_SCALE_OUT = "scale_out";
+// The key of the scale timeline at which a waiting message has settled.
+constexpr const char* K_MESSAGE_IN = "message_in";
 // How long before the end the message starts to leave, seconds.
 constexpr float KF_SCALE_OUT_LEAD = 0.5f;
 
@@ -274,6 +276,38 @@ void HUDMessage::Reset()
 void HUDMessage::PlayOut()
 {
     mAnimator.SetCurrentTimeForAll(mfDuration - KF_SCALE_OUT_LEAD);
+}
+
+void HUDMessage::PlayHeldOpening(float settleTime)
+{
+    mAnimator.ClearKeyframesSafe(miBackgroundTimeline);
+    mAnimator.AddKey(miBackgroundTimeline, 0.0f, 0.0f);
+    mAnimator.AddKey(miBackgroundTimeline, 0.4f, 1.0f);
+    mAnimator.ClearKeyframesSafe(miScaleTimeline);
+    mAnimator.AddKey(miScaleTimeline, 0.0f, 0.0f);
+    mAnimator.AddKey(miScaleTimeline, 0.2f, 0.0f);
+    mAnimator.AddKey(miScaleTimeline, 0.6f, 1.3f);
+    mAnimator.AddKey(miScaleTimeline, settleTime, 1.0f, K_MESSAGE_IN);
+    mAnimator.Play(miBackgroundTimeline);
+    mAnimator.Play(miScaleTimeline);
+}
+
+void HUDMessage::PlayClosing()
+{
+    mAnimator.ClearKeyframesSafe(miBackgroundTimeline);
+    mAnimator.AddKey(miBackgroundTimeline, 0.2f, 1.0f);
+    mAnimator.AddKey(miBackgroundTimeline, 0.5f, 0.0f);
+    mAnimator.ClearKeyframesSafe(miScaleTimeline);
+    mAnimator.AddKey(miScaleTimeline, 0.0f, 1.0f, K_SCALE_OUT);
+    mAnimator.AddKey(miScaleTimeline, 0.3f, 0.0f);
+    mAnimator.Play(miBackgroundTimeline);
+    mAnimator.Play(miScaleTimeline);
+}
+
+bool HUDMessage::HasReachedMessageIn()
+{
+    return mAnimator.KeyframeExists(miScaleTimeline, K_MESSAGE_IN) &&
+           mAnimator.HasReachedKey(miScaleTimeline, K_MESSAGE_IN);
 }
 
 void HUDMessage::Show()

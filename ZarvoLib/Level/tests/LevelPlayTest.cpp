@@ -6,6 +6,9 @@
 #include "LevelPlay.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibHUD/HUDMessageLevelEnd.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/HUDMessageTryAgain.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -22,8 +25,14 @@ using ZarvoLib::Progression;
 using ZarvoLib::Results;
 using ZarvoLib::WorldScreen;
 
+// The level has gone to the front end. The player continues from the zudav-over message as soon
+// as it takes input (the message waits for the player).
 bool LevelLeft()
 {
+    auto* message =
+        dynamic_cast<ZarvoLib::HUDMessageLevelEnd*>(HUDOverlay::mHUDMessageManager.getCurrentMessage());
+    if (message != nullptr && message->getAllowInput())
+        ZarvoLib::HUDMessageLevelEnd::OnPadRequiredPopUpFinished(u"ok", message);
     return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_FRONT_END_LOAD ||
            FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS;
 }
@@ -81,7 +90,18 @@ TEST(LevelPlay, ATouchScriptCrashesTrafficScoresAndFiresTheSmashbreaker)
     for (int frame = start; frame < start + 20; ++frame)
         run.AddTouch(frame, {frame == start ? Touch::BEGAN : Touch::MOVED, ahead.X, ahead.Y});
     run.AddTouch(start + 20, {Touch::ENDED, ahead.X, ahead.Y});
-    ASSERT_TRUE(run.RunUntil([] { return WorldScreen::mPlayer.getSmashbreakerAvailable(); }, 900))
+    // A drive-in that misses brings the try-again message, which waits for a tap: the player taps.
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            auto* tryAgain = dynamic_cast<ZarvoLib::HUDMessageTryAgain*>(
+                HUDOverlay::mHUDMessageManager.getCurrentMessage());
+            if (tryAgain != nullptr && !tryAgain->getIsLeaving()) {
+                run.AddTouch(run.getPlayFrame() + 1, {Touch::BEGAN, 480.0f, 320.0f});
+                run.AddTouch(run.getPlayFrame() + 2, {Touch::ENDED, 480.0f, 320.0f});
+            }
+            return WorldScreen::mPlayer.getSmashbreakerAvailable();
+        },
+        900))
         << "the player's car crashes into traffic";
     const int charged = run.getPlayFrame();
     run.AddTouch(charged + 1, {Touch::BEGAN, 480.0f, 320.0f});

@@ -85,6 +85,16 @@ public:
     int getBackgroundTimeline() const { return miBackgroundTimeline; }
 
 protected:
+    // For messages that wait for the player instead of leaving on a timer. The opening: the band
+    // opens in 0.4 s and stays open; the content pops and settles at settleTime on a key named
+    // "message_in". The closing: both timelines start again, the content shrinks to nothing in
+    // 0.3 s (from a "scale_out" key at 0, so no whoosh plays) and the band closes from 0.2 s to
+    // 0.5 s. Each played.
+    void PlayHeldOpening(float settleTime);
+    void PlayClosing();
+    // The scale timeline has reached its "message_in" key.
+    bool HasReachedMessageIn();
+
     CGt2dObjectImage mBackground;
     CGt2dFrame mContent;
     CGt2dObjectImage mBackingImage;
