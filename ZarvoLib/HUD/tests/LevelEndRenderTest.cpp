@@ -1,0 +1,251 @@
+// The zudav-over message, the super-feature power bar at 60 % and a wrapped subtitle drawn for
+// real: the host binds every hook to the platform (sprite renderer on a headless GL context, the
+// screen 640 x 360 with the 1280 x 720 layout scaled by half), the pictures are the data builder's
+// default texture sheets loaded as the game loads them, and the texts use the data set's fonts.
+// Each picture is compared with a golden image.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../../Audio/tests/AudioTestScope.h"
+#include "CSResources/CsResources.h"
+#include "DataBuilder/DefaultTextureSheets.h"
+#include "HUDRenderSupport.h"
+#include "Platform/GoldenImage.h"
+#include "TestSupport/PreparedGame.h"
+#include "TestSupport/SpriteTestSupport.h"
+#include "XnaDevice/SpriteFont.h"
+#include "XnaHardware/HardwareInterface.h"
+#include "XnaSystem/FileStream.h"
+#include "Z4Gt2d/CGt2dFont.h"
+#include "Z4Gt2d/CGt2dRenderer.h"
+#include "Z4Gt2d/CGt2dScene.h"
+#include "Z4Gt2d/CGtTextureArray.h"
+#include "Z4Language/LanguageManager.h"
+#include "ZarvoHarness/ZarvoHarness.h"
+#include "ZarvoLibAnimation/UIImageDictionary.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibHUD/HUDMessageSuperFeaturePower.h"
+#include "ZarvoLibHUD/HUDMessageZudavOver.h"
+#include "ZarvoLibHUD/SubtitleComponent.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibLighting/LightingMixer.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibView/View.h"
+
+namespace {
+
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
+using Microsoft::Xna::Framework::HardwareInterface;
+using Microsoft::Xna::Framework::Vector2;
+using namespace ZarvoLib;
+
+constexpr float KF_STEP = 1.0f / 32.0f;
+
+// The game set up for drawing: the default sheets and UI pictures, the data set's fonts bound to
+// the game's font slots; build(scene) makes what is to be drawn under the scene, which is then
+// drawn once over a dark clear colour and compared with the golden of that name; cleanup lets it
+// go before the pictures and fonts do.
+void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& build,
+                    const std::function<void()>& cleanup)
+{
+    Platform::GLView* view = SpriteTest::GetView();
+    ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
+    GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))
+        << error;
+    ASSERT_TRUE(HUDTest::WriteDataSetFonts(
+        {"Fonts/HUDMessage", "Fonts/HUDMessageBrush", "Fonts/HelveticaStdCnBold", "Fonts/HelveticaStdBd"}));
+    System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
+    {
+        int calls = 0;
+        while (!TextureSheetManager::Load())
+            ASSERT_LT(++calls, 50);
+        UIImageDictionary::LoadContent();
+        // The in-game pictures, which the front end's sheets do not hold.
+        HUDTest::PicturesOnASheet pictures(
+            "TEXTURESHEETS/HIRES/LEVELENDTEST.PVRU", u"TextureSheets/HIRES/LevelEndTest",
+            "LEVELENDTEST_HIRES",
+            {"HUDMessage/HUDMessage_Backing", "HUDMessage/HUDMessage_good_backing",
+             "HUDMessage/Super_Feature_Bar_empty", "HUDMessage/Super_Feature_Bar_full",
+             "HUDMessage/Super_Feature_Bar_star", "HUDMessage/TouristTrap_Tornado"});
+        CGt2dFont messageFont, displayFont, buttonFont, subtitleFont;
+        messageFont.LoadContent(View::mContent, u"Fonts/HUDMessage");
+        displayFont.LoadContent(View::mContent, u"Fonts/HUDMessageBrush");
+        buttonFont.LoadContent(View::mContent, u"Fonts/HelveticaStdCnBold");
+        subtitleFont.LoadContent(View::mContent, u"Fonts/HelveticaStdBd");
+        Fonts::m2dHUDMessageFont = &messageFont;
+        Fonts::m2dTorvaneFont = &displayFont;
+        Fonts::m2dHelveticaStdCnBd = &buttonFont;
+        Fonts::m2dHelveticaStdBd = &subtitleFont;
+        View::mfGameTimestep = KF_STEP;
+
+        // The subtitles go on the scene's root: this scene stands in for the game's while drawing.
+        CGt2dScene scene;
+        scene.Construct(70);
+        CGt2dScene* const gameScene = View::m2DScene;
+        View::m2DScene = &scene;
+        build(scene);
+
+        HardwareInterface::SetScalingBehaviour(3);
+        CGt2dRenderer::setGraphicsDevice(ZarvoHarness::ZarvoHarness::mGraphicsDevice);
+        CGt2dRenderer::setGlobalScale({0.5f, 0.5f});
+        view->SetFramebuffer();
+        game.Game().RenderBegin();
+        HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
+        scene.RenderAll();
+        game.Game().RenderEnd();
+        Platform::RgbaImage image;
+        ASSERT_TRUE(view->ReadPixels(&image));
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + golden, 2);
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+
+        scene.RemoveFromTreeRecursively();
+        cleanup();
+        View::m2DScene = gameScene;
+        CGt2dRenderer::Release();
+        HardwareInterface::SetScalingBehaviour(0);
+        Fonts::m2dHUDMessageFont = nullptr;
+        Fonts::m2dTorvaneFont = nullptr;
+        Fonts::m2dHelveticaStdCnBd = nullptr;
+        Fonts::m2dHelveticaStdBd = nullptr;
+        for (CGt2dFont* font : {&messageFont, &displayFont, &buttonFont, &subtitleFont})
+            delete font->getSpriteFont();
+        UIImageDictionary::maImagePaths.clear();
+        TextureSheetManager::Release();
+        CGtTextureArray::maTextures.clear();
+        View::mfGameTimestep = 0.0f;
+    }
+    System::IO::FileStream::mBuildFilePathDelegate = nullptr;
+}
+
+// The texts of the ids for the test; emptied again when it goes.
+class Strings {
+public:
+    Strings(std::initializer_list<std::pair<StringId::EStringId, const char16_t*>> texts)
+    {
+        for (const auto& [id, text] : texts) {
+            LanguageManager::Strings[id].mText = text;
+            maIds.push_back(id);
+        }
+    }
+    ~Strings()
+    {
+        for (StringId::EStringId id : maIds)
+            LanguageManager::Strings[id].mText.clear();
+    }
+    Strings(const Strings&) = delete;
+    Strings& operator=(const Strings&) = delete;
+
+private:
+    std::vector<StringId::EStringId> maIds;
+};
+
+// Frames of the parent's animation pass.
+void Frames(CGt2dFrame& parent, int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        parent.UpdateAnimation(KF_STEP);
+}
+
+TEST(LevelEndRender, TheZudavOverMessageWithItsButtonsMatchesTheGolden)
+{
+    Strings strings{{StringId::BUTTONPROMPT_CONTINUE, u"CONTINUE"},
+                    {StringId::BUTTONPROMPT_CRASHAGAIN, u"ZUDAV AGAIN"},
+                    {StringId::HUDMESSAGE_CRASHOVER, u"ZUDAV OVER"},
+                    {StringId::HUDMESSAGE_VEHICLES_ESCAPED, u"{0} VEHICLES ESCAPED"}};
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    CGt2dFrame parent;
+    std::unique_ptr<HUDMessageZudavOver> message;
+    DrawAndCompare(
+        "zudav_over.png",
+        [&](CGt2dScene& scene) {
+            scene.AddChild(&parent, 10);
+            message = std::make_unique<HUDMessageZudavOver>(&parent);
+            message->LoadContent();
+            HUDMessageData request(HUDMessageData::E_ZUDAV_OVER, 3, ImageDictionary::E_IMAGE_TOURISTTRAP_HOLE,
+                                   ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f,
+                                   StringId::EMPTY_STRING, StringId::HUDMESSAGE_CRASHOVER,
+                                   StringId::EMPTY_STRING, Vector2(), AudioDictionary::E_AUDIO_NONE);
+            message->ShowMessage(&request);
+            // A second: the opening has settled.
+            Frames(parent, 32);
+            EXPECT_TRUE(message->getAllowInput());
+        },
+        [&] {
+            message->UnloadContent();
+            message.reset();
+        });
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
+}
+
+TEST(LevelEndRender, ThePowerBarFilledTo60PercentMatchesTheGolden)
+{
+    Strings strings{{StringId::POWER_BAR_TORNADO_TITLE, u"TORNADO POWER"},
+                    {StringId::FORMAT_PERCENTAGE, u"{0}%"}};
+    AudioTest::AudioTestScope audio({}, 64, true);
+    Stage stage;
+    stage.mSuperFeature = u"tornado";
+    Progression::setCurrentStage(&stage);
+    SuperFeatureManager::Initialise();
+    SuperFeatureManager::miSuperFeatureRawPower = 2;
+    CGt2dFrame parent;
+    std::unique_ptr<HUDMessageSuperFeaturePower> message;
+    DrawAndCompare(
+        "power_bar_60.png",
+        [&](CGt2dScene& scene) {
+            scene.AddChild(&parent, 10);
+            message = std::make_unique<HUDMessageSuperFeaturePower>(&parent);
+            message->LoadContent();
+            HUDMessageData request(
+                HUDMessageData::E_SUPER_FEATURE_POWER, 3, ImageDictionary::E_IMAGE_TOURISTTRAP_TORNADO,
+                ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f, StringId::EMPTY_STRING,
+                StringId::EMPTY_STRING, StringId::EMPTY_STRING, Vector2(), AudioDictionary::E_AUDIO_NONE);
+            message->ShowMessage(&request);
+            // 7 s: the fill ended at 6.5 s and the percentage has popped.
+            Frames(parent, 7 * 32);
+            EXPECT_FLOAT_EQ(message->getPowerBar().getCurrentFraction(), 0.6f);
+        },
+        [&] {
+            message->UnloadContent();
+            message.reset();
+        });
+    Progression::setCurrentStage(nullptr);
+    SuperFeatureManager::miSuperFeatureRawPower = 0;
+    SuperFeatureManager::mfSuperFeaturePower = 0.0f;
+    VoiceOverQueue::ClearRequested();
+    LightingMixer::miSuperFeatureLightingVersion = 0;
+}
+
+TEST(LevelEndRender, AWrappedSubtitleOnItsBackgroundMatchesTheGolden)
+{
+    SubtitleComponent subtitles;
+    DrawAndCompare(
+        "subtitle_wrapped.png",
+        [&](CGt2dScene&) {
+            subtitles.Construct(Fonts::m2dHelveticaStdBd, 24.0f, SubtitleComponent::E_CENTRE);
+            subtitles.SetPosition(SubtitleComponent::E_BOTTOM_LEFT, SubtitleComponent::SafeAreaMenus);
+            subtitles.SetSize(Vector2(600.0f, 500.0f));
+            subtitles.SetBackground(Gfx::Color::getBlack(), 0.6f, 15.0f);
+            SimpleQueue<Subtitle> lines(1);
+            lines.Push(
+                new Subtitle(0.0f, 1.0e30f,
+                             u"Now that was a proper pile-up. Every lane blocked, every siren wailing, and "
+                             u"not one of them got through."));
+            subtitles.Play(&lines);
+            subtitles.Update(KF_STEP);
+            EXPECT_TRUE(subtitles.getIsShowing());
+            EXPECT_GT(subtitles.getText().getLines().size(), 1u) << "wrapped";
+        },
+        [&] { subtitles.Stop(); });
+}
+
+} // namespace
