@@ -325,7 +325,7 @@ TEST_F(ArcadeEscapesTest, OutsideTheArcadeModeTheGaugeIsNeverShownAndDoesNothing
 TEST_F(ArcadeEscapesTest, EmptySlotsFlyTheirMarksToThePowerBarInTurn)
 {
     AudioTest::AudioTestScope audio(
-        {AudioDictionary::E_POWER_BAR_ESCAPE_POP, AudioDictionary::E_POWER_BAR_ESCAPE_MOVE});
+        {AudioDictionary::E_POWER_BAR_ESCAPE_POP, AudioDictionary::E_POWER_BAR_ESCAPE_MOVE}, 64, true);
     Level(5, 2);
     mGauge.Show();
     for (size_t k = 0; k < 3; ++k)

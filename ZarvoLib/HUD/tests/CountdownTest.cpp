@@ -56,7 +56,7 @@ protected:
             mCountdown.UpdateAnimation(KF_STEP);
     }
 
-    AudioTest::AudioTestScope mAudio{{AD::E_VO_MOTION_READY, AD::E_VO_MOTION_GO}};
+    AudioTest::AudioTestScope mAudio{{AD::E_VO_MOTION_READY, AD::E_VO_MOTION_GO}, 64, true};
     CGt2dFrame mParent;
     Countdown mCountdown;
 };
@@ -169,7 +169,9 @@ protected:
     }
 
     AudioTest::AudioTestScope mAudio{
-        {AD::E_VO_ZIDI_ZUDI_COUNTDOWN_10, AD::E_VO_ZIDI_ZUDI_COUNTDOWN_9, AD::E_VO_ZIDI_ZUDI_COUNTDOWN_1}};
+        {AD::E_VO_ZIDI_ZUDI_COUNTDOWN_10, AD::E_VO_ZIDI_ZUDI_COUNTDOWN_9, AD::E_VO_ZIDI_ZUDI_COUNTDOWN_1},
+        64,
+        true};
     CGt2dFrame mParent;
     FeatureCountdowns mQueue;
 };

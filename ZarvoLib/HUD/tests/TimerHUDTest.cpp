@@ -81,7 +81,9 @@ protected:
     AudioTest::AudioTestScope mAudio{{AD::E_COUNTDOWN_TICK, AD::E_VO_ZIDI_ZUDI_COUNTDOWN_90_1,
                                       AD::E_VO_ZIDI_ZUDI_COUNTDOWN_60, AD::E_VO_ZIDI_ZUDI_COUNTDOWN_30_1,
                                       AD::E_VO_ZIDI_ZUDI_COUNTDOWN_0_1, AD::E_VO_ZIDI_ZUDI_COUNTDOWN_0_2,
-                                      AD::E_DRUMROLL_START, AD::E_DRUMROLL_LOOP}};
+                                      AD::E_DRUMROLL_START, AD::E_DRUMROLL_LOOP},
+                                     64,
+                                     true};
     HUDTest::FakeCells mCells;
     CGt2dFrame mParent;
     TimerHUD mTimer;
