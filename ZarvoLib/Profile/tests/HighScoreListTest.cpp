@@ -64,10 +64,12 @@ TEST(HighScoreListTest, ScoresGoInRankOrderBelowEqualOnes)
 TEST(HighScoreListTest, AFullTableKeepsItsHundredPlacesAndTakesNoScoreThatWouldGoLast)
 {
     HighScoreList table;
-    for (int i = 0; i < HighScoreList::KI_FULL_SIZE; ++i)
-        table.AddHighScore(u"P" + vystl::wstring(1, static_cast<char16_t>(u'A' + i % 26)) +
-                               vystl::wstring(1, static_cast<char16_t>(u'A' + i / 26)),
-                           1000 - i, 0, 1);
+    for (int i = 0; i < HighScoreList::KI_FULL_SIZE; ++i) {
+        vystl::wstring name(u"P");
+        name += static_cast<char16_t>(u'A' + i % 26);
+        name += static_cast<char16_t>(u'A' + i / 26);
+        table.AddHighScore(name, 1000 - i, 0, 1);
+    }
     ASSERT_EQ(table.size(), 100);
     EXPECT_EQ(table.getFullCount(), 100);
     EXPECT_EQ(table.GetEntry(99).miScore, 901);
@@ -116,10 +118,11 @@ TEST(HighScoreListTest, APlayerKeepsOnePlaceWithTheBetterScoreAndTheNewAttempts)
 TEST(HighScoreListTest, AFullTableAddsNothingForAPlayerBelowEveryPlaceNotEvenTheAttempts)
 {
     HighScoreList table;
-    for (int i = 0; i < 100; ++i)
-        table.AddScoreDirectlyToList(i == 99 ? u"Sam"
-                                             : u"X" + vystl::wstring(1, static_cast<char16_t>(u'0' + i % 10)),
-                                     1000 - i, 0, 1);
+    for (int i = 0; i < 100; ++i) {
+        vystl::wstring name(u"X");
+        name += static_cast<char16_t>(u'0' + i % 10);
+        table.AddScoreDirectlyToList(i == 99 ? vystl::wstring(u"Sam") : name, 1000 - i, 0, 1);
+    }
     table.AddHighScore(u"Sam", 5, 0, 44);
     EXPECT_EQ(table.GetEntry(99).miAttempts, 1);
 }
