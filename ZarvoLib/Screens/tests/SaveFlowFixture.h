@@ -156,6 +156,9 @@ protected:
     void TearDown() override
     {
         StopGame();
+        // The world's static barrier flash made its sound when a level loaded: it goes now, before
+        // the test's sound scope frees every sound it made.
+        ZarvoLib::AudioMixer::DestroyInstance(ZarvoLib::WorldScreen::mBarrierImpact.mpSound);
         UnbindPlatform();
         CsResource::CsResources::RegisterDocumentsRoot("");
         for (LocalisedString& row : LanguageManager::Strings)

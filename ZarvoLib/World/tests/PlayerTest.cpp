@@ -15,6 +15,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
 #include "ZarvoLibVehicles/PlayerVehicle.h"
@@ -125,6 +126,8 @@ protected:
 
     void TearDown() override
     {
+        // The try-again message a force-field crash asks for is freed with the queue.
+        HUDOverlay::ClearHUDMessages();
         WorldScreen::mPlayer = Player();
         Progression::setCurrentStage(nullptr);
         Close();
