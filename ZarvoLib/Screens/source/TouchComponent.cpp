@@ -54,12 +54,6 @@ void TouchComponent::OnRemoveFromTree()
 
 bool TouchComponent::UpdateAnimation(float dt)
 {
-    // The glow stays in the scene from screen to screen while texture sheets come and go (a level
-    // load swaps the front end's sheets for the game's): its cell is looked up again every frame,
-    // so it never draws from a sheet that has gone.
-    CGtTexture* glow = UIImageDictionary::GetTexture(K_GLOW_IMAGE);
-    if (glow != mGlow.getImageTexture())
-        mGlow.setImageTexture(glow);
     mAnimator.Update(dt);
     // Touches are read also while real input is hidden (under a pop-up): it is shown for this read
     // only.
