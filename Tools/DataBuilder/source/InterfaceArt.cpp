@@ -356,14 +356,8 @@ const Picture K_SHARED[] = {
     {"UI/V2/MOTION/MOTION_TICKER", 64, 32, [](ImageCanvas& c) { BarMiddle(c, Bytes(40, 60, 110)); }},
     {"UI/V2/MOTION/MOTION_TICKER_SHEEN", 64, 32, [](ImageCanvas& c) { Sheen(c, false); }},
     {"UI/V2/MOTION/WHITE_FLASH", 64, 64, [](ImageCanvas& c) { Glow(c, 32, 32, 32, K_WHITE); }},
-};
-
-const Picture K_MENU[] = {
-    {"UI/V2/VEHICLESELECT/Backing_texture_Elite_text", 128, 48,
-     [](ImageCanvas& c) {
-         c.Fill(Box(2, 2, 126, 46, 10), Bytes(230, 180, 50), 0.6f);
-         Label(c, "ELITE", 10, 6, 118, 42, Bytes(70, 40, 10));
-     }},
+    // The saving indicator and the server badge are drawn over menus and play alike: their pictures
+    // stay resident on the global sheet.
     {"UI/V2/AUTOSAVE/FERROBY_RING", 64, 64,
      [](ImageCanvas& c) { c.Fill(Ring(32, 32, 26, 4), Bytes(240, 140, 40), 0.6f); }},
     {"UI/V2/AUTOSAVE/FERROBY_BRIGHT", 16, 16,
@@ -381,6 +375,14 @@ const Picture K_MENU[] = {
      [](ImageCanvas& c) { c.Fill(Box(-16, 2, 14, 62, 12), Bytes(240, 140, 40), 0.6f); }},
     {"UI/V2/AUTOSAVE/FERROBY_BRACKET_MID", 16, 64,
      [](ImageCanvas& c) { c.Fill(Box(0, 2, 16, 62), Bytes(240, 140, 40), 0.0f); }},
+};
+
+const Picture K_MENU[] = {
+    {"UI/V2/VEHICLESELECT/Backing_texture_Elite_text", 128, 48,
+     [](ImageCanvas& c) {
+         c.Fill(Box(2, 2, 126, 46, 10), Bytes(230, 180, 50), 0.6f);
+         Label(c, "ELITE", 10, 6, 118, 42, Bytes(70, 40, 10));
+     }},
     {"UI/ios_style/NEW_NAME_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(245, 200, 40)); }},
     {"UI/ios_style/NEW_NAME_ENDpng", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(245, 200, 40)); }},
     {"UI/ios_style/POST", 16, 128,

@@ -2,12 +2,18 @@
 // strip; the locks of the toll booths and of unopened events; and the event's high-score panel.
 #include "MenuFlowFixture.h"
 
+#include "TestSupport/Gt2dTestHooks.h"
+#include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibScreens/AutoSaveComponent.h"
 #include "ZarvoLibScreens/EventSelectIntersection.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/LocationSelectScreen.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
+#include "ZarvoLibScreens/ServerCommunicationComponent.h"
+#include "ZarvoLibScreens/TouchComponent.h"
 
 namespace {
 
@@ -76,6 +82,30 @@ TEST_F(EventFlowTest, PlayWindrushAndArcadeOneReachTheLevelLoadWithTheDefaultVeh
     EXPECT_EQ(SaveFlowTest::State().miSaves - savesBefore, 1) << "the last-used vehicle is saved once";
     EXPECT_EQ(F::getLevelStartLocation(), 6);
     EXPECT_TRUE(Progression::getCurrentSession()->getIsFirstAttempt());
+}
+
+// The view's overlays take their pictures once and draw them over menus and play alike, so those
+// pictures must lie on sheets that no switch between the two lets go.
+TEST_F(EventFlowTest, TheOverlaysPicturesLieOnTheSheetsThatStayLoaded)
+{
+    StartAtMainMenu();
+    using S = ServerCommunicationComponent;
+    for (const char16_t* name : {AutoSaveComponent::K_DIAMOND_IMAGE, AutoSaveComponent::K_ARROW_IMAGE,
+                                 S::K_BAR_IMAGE, S::K_END_CAP_IMAGE, S::K_DIAMOND_IMAGE, S::K_DARK_IMAGE,
+                                 S::K_BRIGHT_IMAGE, S::K_RING_IMAGE, TouchComponent::K_GLOW_IMAGE}) {
+        const vystl::wstring key = TextureSheetManager::NormaliseName(UIImageDictionary::maImagePaths[name]);
+        int rows = 0;
+        for (const TextureDataFromSheet* row : TextureSheetManager::maTexturesFromSheets) {
+            if (row->mName != key)
+                continue;
+            ++rows;
+            EXPECT_TRUE(row->meGroup == TextureDataFromSheet::E_GLOBAL ||
+                        row->meGroup == TextureDataFromSheet::E_GLOBALHIRES ||
+                        row->meGroup == TextureDataFromSheet::E_GLOBALHIRES16BIT)
+                << TestSupport::Narrow(key) << " lies on " << TestSupport::Narrow(row->mSheetName);
+        }
+        EXPECT_GE(rows, 1) << TestSupport::Narrow(key);
+    }
 }
 
 TEST_F(EventFlowTest, ANewProfileShowsTheTollsAndOnlyWindrushOpensUntilFifteenStars)
