@@ -185,6 +185,15 @@ void SpriteDrawBufferManager::Flush()
         }
         CSGraphics::FinishRenderTriStrip(muVertexCount, current.muFirstIndex + current.muIndexCount);
     }
+    // A scissor change asked after the last sprite (a clip frame closing at the end of the 2D
+    // pass) reaches GL now: left pending, the test would stay on into the next frame and clip its
+    // clear and its world to the last clip rectangle.
+    if (mbScissorPending) {
+        CSGraphics::ActualSetScissorRectangle(miPendingScissorX, miPendingScissorY, miPendingScissorWidth,
+                                              miPendingScissorHeight);
+        CSGraphics::ActualEnableScissorRectangle(mbPendingScissorEnable);
+        mbScissorPending = false;
+    }
     FreeBatches();
     muVertexCount = 0;
     miCurrentBatch = 0;

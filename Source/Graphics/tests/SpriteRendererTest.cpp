@@ -135,6 +135,31 @@ TEST_F(SpriteRendererTest, ScissorChangeStartsABatchAndFlipsToGLOrigin)
     Platform::GL().Disable(GL_SCISSOR_TEST);
 }
 
+// A clip closed after the frame's last sprite must not clip the next frame's clear.
+TEST_F(SpriteRendererTest, AScissorSwitchedOffAfterTheLastSpriteIsOffWhenTheFrameEnds)
+{
+    const int a = static_cast<int>(mTextures.checker);
+    mGraphics.RenderBegin();
+    mGraphics.ClearBackgroundColour(0, 0, 0);
+    mGraphics.SetScissorRectangle(0, 0, 8, 8);
+    mGraphics.EnableScissorRectangle(true);
+    Sprite(a, 0, 0, 8, 8);
+    mGraphics.EnableScissorRectangle(false);
+    mGraphics.RenderEnd();
+    GLint scissor = 1;
+    Platform::GL().GetIntegerv(GL_SCISSOR_TEST, &scissor);
+    EXPECT_EQ(scissor, 0);
+
+    mGraphics.RenderBegin();
+    mGraphics.ClearBackgroundColour(200, 100, 50);
+    mGraphics.RenderEnd();
+    Platform::RgbaImage image;
+    ASSERT_TRUE(mpView->ReadPixels(&image));
+    const int far = image.miHeight / 2;
+    EXPECT_NEAR(image.Row(far)[far * 4 + 0], 200, 2) << "the clear covers the frame beyond the old clip";
+    Platform::GL().Disable(GL_SCISSOR_TEST);
+}
+
 TEST_F(SpriteRendererTest, BlocksOfNoQuadsAddNothing)
 {
     const int a = static_cast<int>(mTextures.checker), b = static_cast<int>(mTextures.gradient);

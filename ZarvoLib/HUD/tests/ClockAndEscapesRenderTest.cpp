@@ -76,10 +76,7 @@ void DrawAndCompare(const std::function<void(HUDOverlay&)>& setUp, int frames, c
         clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
         // No HUD set runs: only the component shown by the test is drawn, animated by the scene.
         gameView->Update(&clock);
-        view->SetFramebuffer();
-        game.Game().RenderBegin();
-        gameView->Draw(&clock);
-        game.Game().RenderEnd();
+        HUDTest::DrawGameViewFrame(view, game, gameView, &clock);
     }
 
     Platform::RgbaImage image;

@@ -82,10 +82,7 @@ TEST(HUDMessageRender, AFeatureBannerWithItsIconAndThreeLinesMatchesTheGolden)
             clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
             overlay.Update();
             gameView->Update(&clock);
-            view->SetFramebuffer();
-            game.Game().RenderBegin();
-            gameView->Draw(&clock);
-            game.Game().RenderEnd();
+            HUDTest::DrawGameViewFrame(view, game, gameView, &clock);
         }
         EXPECT_TRUE(HUDOverlay::IsHudMessagePlaying());
         EXPECT_FALSE(HUDOverlay::mHUDMessageManager.IsFinished(&id));

@@ -17,11 +17,14 @@
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSheetWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
+#include "Platform/GLView.h"
 #include "TestSupport/PreparedGame.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibView/View.h"
 
 namespace HUDTest {
 
@@ -108,6 +111,18 @@ inline bool WriteDataSetFonts(std::initializer_list<const char*> contentPaths)
         return false;
     }
     return true;
+}
+
+// One frame of the game view over an opaque backdrop: with no level loaded the world screen draws
+// nothing, and the HUD would otherwise lie over whatever the frame held before.
+inline void DrawGameViewFrame(Platform::GLView* view, GameTest::PreparedGame& game, ZarvoLib::View* gameView,
+                              Microsoft::Xna::Framework::GameTime* clock)
+{
+    view->SetFramebuffer();
+    game.Game().RenderBegin();
+    Microsoft::Xna::Framework::HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
+    gameView->Draw(clock);
+    game.Game().RenderEnd();
 }
 
 } // namespace HUDTest

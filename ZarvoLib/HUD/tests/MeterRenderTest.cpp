@@ -4,23 +4,14 @@
 // stage, is drawn over the world screen and its frame is compared with a golden image.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "DataBuilder/DefaultFonts.h"
-#include "DataBuilder/DefaultTextureSheets.h"
-#include "DataBuilder/CharacterSetWriter.h"
-#include "DataBuilder/PvruWriter.h"
-#include "DataBuilder/TextureSheetWriter.h"
-#include "DataBuilder/TextureSizeWriter.h"
+#include "HUDRenderSupport.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/SpriteFont.h"
-#include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGt2dFont.h"
-#include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
@@ -29,7 +20,6 @@
 #include "ZarvoLibHUD/MeterGameState.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoHarness/ZarvoHarness.h"
@@ -39,29 +29,6 @@ namespace {
 namespace Xna = Microsoft::Xna::Framework;
 namespace Gfx = Microsoft::Xna::Framework::Graphics;
 using namespace ZarvoLib;
-
-const char* const K_SHEET_FILE = "TEXTURESHEETS/HIRES/METERTEST.PVRU";
-const char16_t* const K_SHEET_NAME = u"TextureSheets/HIRES/MeterTest";
-const char* const K_PICTURES[] = {"UI/ios_style/hud/HUD_BAR_TALLY_BLUE",
-                                  "UI/ios_style/hud/HUD_BAR_TALLY_RED",
-                                  "UI/ios_style/hud/HUD_TRAFFICBAR_TAB_BLUE",
-                                  "UI/ios_style/hud/HUD_TRAFFICBAR_TAB_RED",
-                                  "UI/ios_style/hud/VehiclesLeftCounter_empty",
-                                  "UI/ios_style/hud/VehiclesLeftCounter_empty_tint",
-                                  "UI/ios_style/hud/VehiclesLeftCounter_green",
-                                  "UI/ios_style/hud/VehiclesLeftCounter_red",
-                                  "UI/ios_style/hud/VehiclesLeftCounter_darkgreen",
-                                  "UI/ios_style/hud/VehiclesLeftCounterHilite_green",
-                                  "UI/ios_style/hud/VehiclesLeftCounterHilite_red",
-                                  "UI/ios_style/hud/VehiclesLeftCounter_END2",
-                                  "UI/ios_style/hud/VehiclesLeftCounter_END",
-                                  "UI/ios_style/hud/VehiclesLeftCounter_ENDGLOW",
-                                  "UI/ios_style/hud/VehiclesLeftCounter_ENDDark",
-                                  "UI/ios_style/hud/VehiclesLeftCounterEnd",
-                                  "UI/ios_style/hud/VehiclesLeftCounterEnd_vovara",
-                                  "UI/ios_style/hud/HUD_SCORE_BLUE",
-                                  "EscapeCounter/escapecounter_lit",
-                                  "HUDMessage/meteorshower"};
 
 // A stage part way through: the classic level's traffic, the arcade stage's first threshold.
 class StageState : public MeterGameState {
@@ -81,24 +48,6 @@ public:
     int GetNumIncoming() const override { return 12; }
 };
 
-DataBuilder::SheetPage MeterPage()
-{
-    DataBuilder::SheetPage page{"METERTEST_HIRES", DataBuilder::SheetFamily::IN_GAME, {}};
-    for (DataBuilder::SheetPage& defaults : DataBuilder::MakeDefaultTextureSheets())
-        for (DataBuilder::SheetImage& image : defaults.images)
-            if (std::find(std::begin(K_PICTURES), std::end(K_PICTURES), image.name) != std::end(K_PICTURES))
-                page.images.push_back(std::move(image));
-    return page;
-}
-
-const DataBuilder::GameFontRecipe* FindFont(const std::string& contentPath)
-{
-    for (const DataBuilder::GameFontRecipe& recipe : DataBuilder::DefaultGameFonts())
-        if (recipe.contentPath == contentPath)
-            return &recipe;
-    return nullptr;
-}
-
 // Draws the meter of the game mode through the stage's events, then compares the frame.
 void RenderMeter(Progression::EGameMode mode, const char* golden)
 {
@@ -108,40 +57,29 @@ void RenderMeter(Progression::EGameMode mode, const char* golden)
     game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());
     View* gameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
     ASSERT_NE(gameView, nullptr);
-    const std::string dataRoot = GameTest::PreparedGame::GetDataRoot();
-
-    const DataBuilder::SheetPage page = MeterPage();
-    ASSERT_EQ(page.images.size(), std::size(K_PICTURES));
-    DataBuilder::PackedSheet packed;
-    std::string error;
-    ASSERT_TRUE(DataBuilder::PackTextureSheet(page, &packed, &error)) << error;
-    ASSERT_TRUE(DataBuilder::WritePvru(dataRoot + K_SHEET_FILE, packed.rgba.data(), packed.width,
-                                       packed.height, &error))
-        << error;
-    ASSERT_TRUE(DataBuilder::WriteTextureSize(dataRoot + K_SHEET_FILE, packed.width, packed.height, &error))
-        << error;
-    const DataBuilder::GameFontRecipe* recipe = FindFont("Fonts/HelveticaStdCnBold");
-    ASSERT_NE(recipe, nullptr);
-    ASSERT_TRUE(
-        DataBuilder::WriteFontArchives(dataRoot, {*recipe}, DataBuilder::DefaultCharacterSet(), &error))
-        << error;
-
-    Gfx::Texture2D sheet(K_SHEET_NAME);
-    ASSERT_EQ(sheet.getWidth(), packed.width);
-    const int slot =
-        CGtTextureArray::maTextures.empty() ? 0 : CGtTextureArray::maTextures.rbegin()->first + 1;
-    CGtTextureArray::SetTexture(slot, &sheet);
-    for (size_t i = 0; i < page.images.size(); ++i) {
-        const DataBuilder::SheetImage& image = page.images[i];
-        const DataBuilder::PackedImage& place = packed.places[i];
-        TextureSheetManager::AddTexture(
-            vystl::wstring(image.name.begin(), image.name.end()),
-            new CGtTexture(
-                &sheet, Gfx::Rectangle(place.x, place.y, image.width, image.height),
-                Xna::Vector2(image.logicalWidth > 0 ? image.logicalWidth : static_cast<float>(image.width),
-                             image.logicalHeight > 0 ? image.logicalHeight
-                                                     : static_cast<float>(image.height))));
-    }
+    HUDTest::PicturesOnASheet pictures("TEXTURESHEETS/HIRES/METERTEST.PVRU", u"TextureSheets/HIRES/MeterTest",
+                                       "METERTEST_HIRES",
+                                       {"UI/ios_style/hud/HUD_BAR_TALLY_BLUE",
+                                        "UI/ios_style/hud/HUD_BAR_TALLY_RED",
+                                        "UI/ios_style/hud/HUD_TRAFFICBAR_TAB_BLUE",
+                                        "UI/ios_style/hud/HUD_TRAFFICBAR_TAB_RED",
+                                        "UI/ios_style/hud/VehiclesLeftCounter_empty",
+                                        "UI/ios_style/hud/VehiclesLeftCounter_empty_tint",
+                                        "UI/ios_style/hud/VehiclesLeftCounter_green",
+                                        "UI/ios_style/hud/VehiclesLeftCounter_red",
+                                        "UI/ios_style/hud/VehiclesLeftCounter_darkgreen",
+                                        "UI/ios_style/hud/VehiclesLeftCounterHilite_green",
+                                        "UI/ios_style/hud/VehiclesLeftCounterHilite_red",
+                                        "UI/ios_style/hud/VehiclesLeftCounter_END2",
+                                        "UI/ios_style/hud/VehiclesLeftCounter_END",
+                                        "UI/ios_style/hud/VehiclesLeftCounter_ENDGLOW",
+                                        "UI/ios_style/hud/VehiclesLeftCounter_ENDDark",
+                                        "UI/ios_style/hud/VehiclesLeftCounterEnd",
+                                        "UI/ios_style/hud/VehiclesLeftCounterEnd_vovara",
+                                        "UI/ios_style/hud/HUD_SCORE_BLUE",
+                                        "EscapeCounter/escapecounter_lit",
+                                        "HUDMessage/meteorshower"});
+    ASSERT_TRUE(HUDTest::WriteDataSetFonts({"Fonts/HelveticaStdCnBold"}));
     CGt2dFont font;
     font.LoadContent(View::mContent, u"Fonts/HelveticaStdCnBold");
     ASSERT_TRUE(Fonts::IsLoaded(&font));
@@ -184,10 +122,7 @@ void RenderMeter(Progression::EGameMode mode, const char* golden)
         clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
         meter.Update();
         gameView->Update(&clock);
-        view->SetFramebuffer();
-        game.Game().RenderBegin();
-        gameView->Draw(&clock);
-        game.Game().RenderEnd();
+        HUDTest::DrawGameViewFrame(view, game, gameView, &clock);
     }
 
     Platform::RgbaImage image;
@@ -205,8 +140,6 @@ void RenderMeter(Progression::EGameMode mode, const char* golden)
     LanguageManager::Strings[StringId::HUD_TRAFFIC_COUNTER_TRAFFIC].mText = savedLabel;
     Fonts::m2dHelveticaStdCnBd = nullptr;
     delete font.getSpriteFont();
-    TextureSheetManager::Release();
-    CGtTextureArray::maTextures.erase(slot);
 }
 
 TEST(MeterRender, TheClassicMeterPartWayThroughALevelMatchesTheGolden)

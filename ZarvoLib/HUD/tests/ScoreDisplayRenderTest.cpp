@@ -5,24 +5,15 @@
 // arrived, both stars popped, their texts gone) the frame is compared with a golden image.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "DataBuilder/CharacterSetWriter.h"
-#include "DataBuilder/DefaultFonts.h"
-#include "DataBuilder/DefaultTextureSheets.h"
-#include "DataBuilder/PvruWriter.h"
-#include "DataBuilder/TextureSheetWriter.h"
-#include "DataBuilder/TextureSizeWriter.h"
+#include "HUDRenderSupport.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/SpriteFont.h"
-#include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGt2dFont.h"
-#include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
@@ -30,7 +21,6 @@
 #include "ZarvoLibHUD/HUDScore.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Player.h"
@@ -42,35 +32,6 @@ namespace Xna = Microsoft::Xna::Framework;
 namespace Gfx = Microsoft::Xna::Framework::Graphics;
 using namespace ZarvoLib;
 
-const char* const K_SHEET_FILE = "TEXTURESHEETS/HIRES/SCOREDISPLAYTEST.PVRU";
-const char16_t* const K_SHEET_NAME = u"TextureSheets/HIRES/ScoreDisplayTest";
-const char* const K_PICTURES[] = {"UI/ios_style/hud/HUD_SCORE_BLUE",
-                                  "UI/ios_style/hud/HUD_STARSCORE_TAB_BLUE",
-                                  "UI/ios_style/hud/HUD_star",
-                                  "UI/ios_style/hud/HUD_score_base_friend_bar-HUD",
-                                  "UI/ios_style/hud/HUD_score_base_friend_bar_fill_02",
-                                  "UI/ios_style/hud/HUD_score_base_friend_bar_fill",
-                                  "UI/V2/_COMMON/Alert_small",
-                                  "UI/V2/_COMMON/Alert_small_highlight"};
-
-DataBuilder::SheetPage ScorePage()
-{
-    DataBuilder::SheetPage page{"SCOREDISPLAYTEST_HIRES", DataBuilder::SheetFamily::IN_GAME, {}};
-    for (DataBuilder::SheetPage& defaults : DataBuilder::MakeDefaultTextureSheets())
-        for (DataBuilder::SheetImage& image : defaults.images)
-            if (std::find(std::begin(K_PICTURES), std::end(K_PICTURES), image.name) != std::end(K_PICTURES))
-                page.images.push_back(std::move(image));
-    return page;
-}
-
-const DataBuilder::GameFontRecipe* FindFont(const std::string& contentPath)
-{
-    for (const DataBuilder::GameFontRecipe& recipe : DataBuilder::DefaultGameFonts())
-        if (recipe.contentPath == contentPath)
-            return &recipe;
-    return nullptr;
-}
-
 TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
 {
     Platform::GLView* view = SpriteTest::GetView();
@@ -79,38 +40,16 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
     game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());
     View* gameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
     ASSERT_NE(gameView, nullptr);
-    const std::string dataRoot = GameTest::PreparedGame::GetDataRoot();
-
-    const DataBuilder::SheetPage page = ScorePage();
-    ASSERT_EQ(page.images.size(), std::size(K_PICTURES));
-    DataBuilder::PackedSheet packed;
-    std::string error;
-    ASSERT_TRUE(DataBuilder::PackTextureSheet(page, &packed, &error)) << error;
-    ASSERT_TRUE(DataBuilder::WritePvru(dataRoot + K_SHEET_FILE, packed.rgba.data(), packed.width,
-                                       packed.height, &error))
-        << error;
-    ASSERT_TRUE(DataBuilder::WriteTextureSize(dataRoot + K_SHEET_FILE, packed.width, packed.height, &error))
-        << error;
-    std::vector<DataBuilder::GameFontRecipe> fonts = {*FindFont("Fonts/HelveticaStdCnBold"),
-                                                      *FindFont("Fonts/HelveticaStdMedCn")};
-    ASSERT_TRUE(DataBuilder::WriteFontArchives(dataRoot, fonts, DataBuilder::DefaultCharacterSet(), &error))
-        << error;
-
     {
-        Gfx::Texture2D sheet(K_SHEET_NAME);
-        ASSERT_EQ(sheet.getWidth(), packed.width);
-        const int slot =
-            CGtTextureArray::maTextures.empty() ? 0 : CGtTextureArray::maTextures.rbegin()->first + 1;
-        CGtTextureArray::SetTexture(slot, &sheet);
-        for (size_t i = 0; i < page.images.size(); ++i) {
-            const DataBuilder::SheetImage& image = page.images[i];
-            const DataBuilder::PackedImage& place = packed.places[i];
-            TextureSheetManager::AddTexture(
-                vystl::wstring(image.name.begin(), image.name.end()),
-                new CGtTexture(
-                    &sheet, Gfx::Rectangle(place.x, place.y, image.width, image.height),
-                    Xna::Vector2(static_cast<float>(image.width), static_cast<float>(image.height))));
-        }
+        HUDTest::PicturesOnASheet pictures(
+            "TEXTURESHEETS/HIRES/SCOREDISPLAYTEST.PVRU", u"TextureSheets/HIRES/ScoreDisplayTest",
+            "SCOREDISPLAYTEST_HIRES",
+            {"UI/ios_style/hud/HUD_SCORE_BLUE", "UI/ios_style/hud/HUD_STARSCORE_TAB_BLUE",
+             "UI/ios_style/hud/HUD_star", "UI/ios_style/hud/HUD_score_base_friend_bar-HUD",
+             "UI/ios_style/hud/HUD_score_base_friend_bar_fill_02",
+             "UI/ios_style/hud/HUD_score_base_friend_bar_fill", "UI/V2/_COMMON/Alert_small",
+             "UI/V2/_COMMON/Alert_small_highlight"});
+        ASSERT_TRUE(HUDTest::WriteDataSetFonts({"Fonts/HelveticaStdCnBold", "Fonts/HelveticaStdMedCn"}));
         UIImageDictionary::maImagePaths[u"Alert_small"] = u"UI/V2/_COMMON/Alert_small";
         UIImageDictionary::maImagePaths[u"Alert_small_highlight"] = u"UI/V2/_COMMON/Alert_small_highlight";
         CGt2dFont numberFont, targetFont;
@@ -152,10 +91,7 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
             clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
             score.Update();
             gameView->Update(&clock);
-            view->SetFramebuffer();
-            game.Game().RenderBegin();
-            gameView->Draw(&clock);
-            game.Game().RenderEnd();
+            HUDTest::DrawGameViewFrame(view, game, gameView, &clock);
         }
         EXPECT_EQ(score.getPanel().getInnerSize().X, 300.0f);
         EXPECT_NE(score.getPanel().getImageTexture(), nullptr);
@@ -185,8 +121,6 @@ TEST(ScoreDisplayRender, ThePanelAtOneMillionWithTwoStarsWonMatchesTheGolden)
         delete numberFont.getSpriteFont();
         delete targetFont.getSpriteFont();
         LanguageManager::Strings[StringId::FORMAT_THOUSANDS_SEPARATOR].mText = separator;
-        TextureSheetManager::Release();
-        CGtTextureArray::maTextures.erase(slot);
     }
 }
 

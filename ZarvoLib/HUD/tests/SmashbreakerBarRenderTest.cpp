@@ -58,10 +58,7 @@ TEST(SmashbreakerBarRender, AHalfChargedBarMatchesTheGolden)
             clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
             bar.getSegment()->Update(0.5f);
             gameView->Update(&clock);
-            view->SetFramebuffer();
-            game.Game().RenderBegin();
-            gameView->Draw(&clock);
-            game.Game().RenderEnd();
+            HUDTest::DrawGameViewFrame(view, game, gameView, &clock);
         }
         EXPECT_FLOAT_EQ(bar.getSegment()->mClipFrame.getInnerSize().X,
                         0.5f * bar.getSegment()->getFillWidth() - SmashbreakerSegment::KF_FILL_START);
