@@ -15,6 +15,7 @@
 #include "HUDRenderSupport.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -94,19 +95,9 @@ void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& 
         View::m2DScene = &scene;
         build(scene);
 
-        HardwareInterface::SetScalingBehaviour(3);
-        CGt2dRenderer::setGraphicsDevice(ZarvoHarness::ZarvoHarness::mGraphicsDevice);
-        CGt2dRenderer::setGlobalScale({0.5f, 0.5f});
-        view->SetFramebuffer();
-        game.Game().RenderBegin();
-        HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
-        scene.RenderAll();
-        game.Game().RenderEnd();
+        TestSupport::RenderSceneAtHalfScale(game, view, scene);
         Platform::RgbaImage image;
-        ASSERT_TRUE(view->ReadPixels(&image));
-        const Platform::GoldenResult result =
-            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + golden, 2);
-        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR "/golden/", golden, &image);
 
         scene.RemoveFromTreeRecursively();
         cleanup();

@@ -11,6 +11,7 @@
 #include "../../Widgets/tests/DefaultSheets.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "TestSupport/TestFont.h"
 #include "XnaContent/ContentManager.h"
@@ -76,20 +77,10 @@ TEST(MenuRender, ATwoAnswerPopUpMenuAndAScrollingTickerMatchTheGolden)
             ticker.Update();
         ASSERT_TRUE(ticker.getSecondCopy().getVisible());
 
-        HardwareInterface::SetScalingBehaviour(3); // both axes by 640 / 1280
-        CGt2dRenderer::setGraphicsDevice(ZarvoHarness::ZarvoHarness::mGraphicsDevice);
-        CGt2dRenderer::setGlobalScale({0.5f, 0.5f});
-        view->SetFramebuffer();
-        game.Game().RenderBegin();
-        HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
-        scene.RenderAll();
-        game.Game().RenderEnd();
+        TestSupport::RenderSceneAtHalfScale(game, view, scene);
 
         Platform::RgbaImage image;
-        ASSERT_TRUE(view->ReadPixels(&image));
-        const Platform::GoldenResult result =
-            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "menus.png", 2);
-        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR "/golden/", "menus.png", &image);
         // Whatever the golden: the answers are buttons, the highlighted one green (canvas x 120 to
         // 283), the other red (canvas x 383 to 520).
         const uint8_t* retry = image.Row(100) + 140 * 4;

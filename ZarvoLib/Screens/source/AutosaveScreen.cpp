@@ -796,19 +796,39 @@ void AutosaveScreen::AddSaveGamesToMenu(const SaveGameList* list, bool addGuestO
 
 // The selection states.
 
-void AutosaveScreen::UpdateAnimatingInSelectSaveGame()
+vystl::wstring AutosaveScreen::UpdateMenu()
 {
     vystl::wstring selected, other;
-    mMenu.setVisible(true);
     mMenu.Update(selected, other, !mpAnimationSet || mpAnimationSet->IsIdling());
+    return selected;
+}
+
+void AutosaveScreen::UpdateMenuAnimatingIn(int restingState)
+{
+    mMenu.setVisible(true);
+    UpdateMenu();
     if (mMenu.getIsIdle())
-        miState = E_STATE_SELECT_SAVE_GAME;
+        miState = restingState;
+}
+
+void AutosaveScreen::UpdateMenuAnimatingOut(int flowStep)
+{
+    UpdateMenu();
+    if (!mMenu.getIsIdle())
+        return;
+    mMenu.setVisible(false);
+    miState = E_STATE_PREPARE_AUTOSAVE;
+    miFlowStep = flowStep;
+}
+
+void AutosaveScreen::UpdateAnimatingInSelectSaveGame()
+{
+    UpdateMenuAnimatingIn(E_STATE_SELECT_SAVE_GAME);
 }
 
 void AutosaveScreen::UpdateSelectSaveGame()
 {
-    vystl::wstring selected, other;
-    mMenu.Update(selected, other, !mpAnimationSet || mpAnimationSet->IsIdling());
+    const vystl::wstring selected = UpdateMenu();
     if (selected.empty())
         return;
     if (selected == mNewEntryKey && FreeDiskSpace() <= KU_LOW_SPACE) {
@@ -824,28 +844,17 @@ void AutosaveScreen::UpdateSelectSaveGame()
 
 void AutosaveScreen::UpdateAnimatingOutSelectSaveGame()
 {
-    vystl::wstring selected, other;
-    mMenu.Update(selected, other, !mpAnimationSet || mpAnimationSet->IsIdling());
-    if (!mMenu.getIsIdle())
-        return;
-    mMenu.setVisible(false);
-    miState = E_STATE_PREPARE_AUTOSAVE;
-    miFlowStep = E_STEP_FIND_ENTRY;
+    UpdateMenuAnimatingOut(E_STEP_FIND_ENTRY);
 }
 
 void AutosaveScreen::UpdateAnimatingInSelectSaveGameToOverwrite()
 {
-    vystl::wstring selected, other;
-    mMenu.setVisible(true);
-    mMenu.Update(selected, other, !mpAnimationSet || mpAnimationSet->IsIdling());
-    if (mMenu.getIsIdle())
-        miState = E_STATE_SELECT_SAVE_GAME_TO_OVERWRITE;
+    UpdateMenuAnimatingIn(E_STATE_SELECT_SAVE_GAME_TO_OVERWRITE);
 }
 
 void AutosaveScreen::UpdateSelectSaveGameToOverwrite()
 {
-    vystl::wstring selected, other;
-    mMenu.Update(selected, other, !mpAnimationSet || mpAnimationSet->IsIdling());
+    const vystl::wstring selected = UpdateMenu();
     if (selected.empty())
         return;
     // The chosen save is kept aside under a backup name (no longer a save game, so there is room
@@ -870,13 +879,7 @@ void AutosaveScreen::UpdateSelectSaveGameToOverwrite()
 
 void AutosaveScreen::UpdateAnimatingOutSelectSaveGameToOverwrite()
 {
-    vystl::wstring selected, other;
-    mMenu.Update(selected, other, !mpAnimationSet || mpAnimationSet->IsIdling());
-    if (!mMenu.getIsIdle())
-        return;
-    mMenu.setVisible(false);
-    miState = E_STATE_PREPARE_AUTOSAVE;
-    miFlowStep = E_STEP_LOAD;
+    UpdateMenuAnimatingOut(E_STEP_LOAD);
 }
 
 } // namespace ZarvoLib

@@ -11,6 +11,7 @@
 #include "DataBuilder/DefaultTextureSheets.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "TestSupport/TestFont.h"
 #include "XnaContent/ContentManager.h"
@@ -40,19 +41,9 @@ using namespace ZarvoLib;
 // Draws the scene on the 640 x 360 canvas and compares it with the golden of that name.
 void ExpectGolden(GameTest::PreparedGame& game, Platform::GLView* view, CGt2dScene& scene, const char* name)
 {
-    HardwareInterface::SetScalingBehaviour(3); // both axes by 640 / 1280
-    CGt2dRenderer::setGraphicsDevice(ZarvoHarness::ZarvoHarness::mGraphicsDevice);
-    CGt2dRenderer::setGlobalScale({0.5f, 0.5f});
-    view->SetFramebuffer();
-    game.Game().RenderBegin();
-    HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
-    scene.RenderAll();
-    game.Game().RenderEnd();
+    TestSupport::RenderSceneAtHalfScale(game, view, scene);
     Platform::RgbaImage image;
-    ASSERT_TRUE(view->ReadPixels(&image));
-    const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + name, 2);
-    EXPECT_TRUE(result.mbMatched) << name << ": " << result.mMessage;
+    TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR "/golden/", name, &image);
 }
 
 TEST(SaveSelectionRender, TheSaveListAndTheTwoOverlaysMatchTheirGoldens)

@@ -11,6 +11,7 @@
 #include "DefaultSheets.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "TestSupport/TestFont.h"
 #include "XnaContent/ContentManager.h"
@@ -95,20 +96,10 @@ TEST(WidgetRender, TheSevenButtonLooksAndTheSmallWidgetsMatchTheGolden)
         prompt.setPosition({700.0f, 600.0f});
         scene.AddChild(&prompt, 10);
 
-        HardwareInterface::SetScalingBehaviour(3); // both axes by 640 / 1280
-        CGt2dRenderer::setGraphicsDevice(ZarvoHarness::ZarvoHarness::mGraphicsDevice);
-        CGt2dRenderer::setGlobalScale({0.5f, 0.5f});
-        view->SetFramebuffer();
-        game.Game().RenderBegin();
-        HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
-        scene.RenderAll();
-        game.Game().RenderEnd();
+        TestSupport::RenderSceneAtHalfScale(game, view, scene);
 
         Platform::RgbaImage image;
-        ASSERT_TRUE(view->ReadPixels(&image));
-        const Platform::GoldenResult result =
-            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "buttons.png", 2);
-        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR "/golden/", "buttons.png", &image);
         // Whatever the golden: the green button's middle is green over the clear colour, the white
         // one's left end (canvas y 290 to 354) is pale.
         const uint8_t* green = image.Row(20) + 60 * 4;

@@ -112,6 +112,13 @@ public:
     // the new-profile entry.
     void AddSaveGamesToMenu(const SaveGameList* list, bool addGuestOrNew);
 
+    // One update of the save list, which takes input only while the screen's layout is at rest:
+    // the key of the entry chosen, or empty.
+    vystl::wstring UpdateMenu();
+    // The list sliding in: at rest, the screen goes to restingState.
+    void UpdateMenuAnimatingIn(int restingState);
+    // The list sliding out: once it is at rest and hidden, the autosave is prepared from flowStep.
+    void UpdateMenuAnimatingOut(int flowStep);
     void UpdateAnimatingInSelectSaveGame();
     void UpdateSelectSaveGame();
     void UpdateAnimatingOutSelectSaveGame();
