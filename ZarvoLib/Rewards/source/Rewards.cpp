@@ -11,7 +11,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibView/View.h"
 #include "VyStdC/Integer.h"
@@ -86,7 +85,8 @@ void Rewards::Construct(AnimationSetInstance* layout)
     mHeading.setPressFeedback(false);
     mIntersectionSign.setImageTexture(
         UIImageDictionary::GetTexture(IntersectionSignName(Progression::getCurrentIntersectionIndex())));
-    miNewStars = static_cast<int>(StarAwardManager::getCurrentLevelStarsWon().size());
+    mRewardStars.Construct(layout);
+    miNewStars = mRewardStars.miNumNewStars;
     mTotalStarAmount.Construct(Progression::GetTotalStarsWon() - miNewStars, miNewStars, KF_STAR_INTERVAL,
                                KF_START_DELAY_PER_STAR * static_cast<float>(miNewStars), KF_END_DELAY);
     SetupRewards();
@@ -143,6 +143,7 @@ void Rewards::Play()
 {
     if (Results::mbNewBestStarAward) {
         mTotalStarAmount.miState = TotalStarAmount::E_STATE_START_DELAY;
+        mRewardStars.Play();
         miState = E_STATE_STARS;
         return;
     }
@@ -164,10 +165,8 @@ void Rewards::PlayRewardAudio(Reward* reward)
 
 void Rewards::UpdateVoiceOver()
 {
-    // The star phase is over once the counter has counted every new star up.
-    if (miNewStars > 0 && mTotalStarAmount.miState != TotalStarAmount::E_STATE_DONE)
-        return;
-    if (miNewStars > 0 && miState < E_STATE_STARS)
+    // The star phase is over once every star has popped and every card has faded out.
+    if (!mRewardStars.IsFinished())
         return;
     if (mbStarVoiceOverQueued)
         return;
@@ -182,6 +181,7 @@ void Rewards::UpdateVoiceOver()
 void Rewards::Update()
 {
     UpdateVoiceOver();
+    mRewardStars.Update();
     mTotalStarAmount.Update();
     for (Reward* reward : maRewards) {
         reward->Update();
@@ -235,7 +235,9 @@ void Rewards::GoToNextReward()
             miState = E_STATE_FINISHED;
         }
     } else if (miState == E_STATE_STARS) {
-        if (mTotalStarAmount.miState == TotalStarAmount::E_STATE_DONE)
+        if (mTotalStarAmount.miState != TotalStarAmount::E_STATE_DONE)
+            mRewardStars.SetToIdle();
+        else
             StartRewardPhase();
     }
 }
@@ -252,6 +254,7 @@ bool Rewards::IsIdle() const
 void Rewards::Destruct()
 {
     AudioMixer::DestroyInstance(mpRewardSound);
+    mRewardStars.Destruct();
     mHeading.mText.Destruct();
     delete mHeading.mpAnimationSetInstance;
     mHeading.mpAnimationSetInstance = nullptr;
@@ -273,12 +276,14 @@ void Rewards::OnAddToTree()
     AddChild(&mTotalStarAmount, 1);
     AddChild(&mHeading, 1);
     AddChild(&mIntersectionSign, 1);
+    AddChild(&mRewardStars, 1);
     for (Reward* reward : maRewards)
         AddChild(reward, 1);
 }
 
 void Rewards::OnRemoveFromTree()
 {
+    RemoveChild(&mRewardStars);
     RemoveChild(&mScoreText);
     RemoveChild(&mHeading);
     RemoveChild(&mIntersectionSign);

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "AudioTestScope.h"
 #include "VyText/StringHelpers.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProgression/StarAward.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibResults/Results.h"
+#include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibRewards/RewardScreen.h"
 #include "ZarvoLibView/View.h"
 
@@ -17,6 +24,7 @@ using namespace ZarvoLib;
 namespace {
 
 constexpr float K_DT = 1.0f / 60.0f;
+namespace Gfx = Microsoft::Xna::Framework::Graphics;
 
 int Requested()
 {
@@ -31,8 +39,25 @@ protected:
         Clear();
         VoiceOverQueue::ClearRequested();
         WorldScreen::miPlayCarSelectSoundCalls = 0;
+        // Pictures with a size, so that the stars' scales read back.
+        for (const char16_t* name : K_PICTURES)
+            TextureSheetManager::AddTexture(name, new CGtTexture(nullptr, Gfx::Rectangle(0, 0, 64, 64),
+                                                                 Microsoft::Xna::Framework::Vector2(64, 64)));
     }
-    void TearDown() override { Clear(); }
+    void TearDown() override
+    {
+        Clear();
+        for (const char16_t* name : K_PICTURES) {
+            const auto found =
+                TextureSheetManager::mDictionary.find(TextureSheetManager::NormaliseName(name));
+            if (found != TextureSheetManager::mDictionary.end()) {
+                delete found->second;
+                TextureSheetManager::mDictionary.erase(found);
+            }
+        }
+    }
+    static constexpr const char16_t* K_PICTURES[] = {RewardStars::K_STAR_IMAGE,
+                                                     RewardStars::K_BLACK_STAR_IMAGE};
     static void Clear()
     {
         Results::mbNewVehicle = Results::mbNewPaintJob = Results::mbNewBestStarAward = false;
@@ -45,7 +70,7 @@ protected:
         for (int i = 0; i < count; ++i)
             rewards.Update();
     }
-    AudioTest::AudioTestScope mAudio{{45, 63, 65}};
+    AudioTest::AudioTestScope mAudio{{45, 63, 64, 65}};
 };
 
 } // namespace
@@ -117,37 +142,96 @@ TEST_F(RewardsTest, TheDisplaysComeInOrderAndTheLastEndsTheSequenceAtRest)
     rewards.Destruct();
 }
 
-// Two new stars: the counter ends two higher, the reward phase starts only once it is done, and
-// the closing star line is queued exactly once with the default priority.
-TEST_F(RewardsTest, NewStarsCountUpBeforeTheRewardsAndTheStarLineIsQueuedOnce)
+// A level of five score awards; the awards at the given indices won in this attempt.
+class FiveAwardLevel : public Level {
+public:
+    explicit FiveAwardLevel(std::initializer_list<int> wonNow, int awards = RewardStars::KI_NUM_STARS)
+    {
+        for (int i = 0; i < awards; ++i)
+            AddStarAward(EStarAwardType::E_STAR_AWARD_SCORE, StringId::EMPTY_STRING,
+                         StarAwardParam(1000 * i));
+        Progression::setCurrentLevel(this);
+        StarAwardManager::getCurrentLevelStarsWon().clear();
+        for (int index : wonNow)
+            StarAwardManager::getCurrentLevelStarsWon().push_back(
+                maStarAwards[static_cast<size_t>(index)].get());
+        Results::mbNewBestStarAward = wonNow.size() > 0;
+    }
+    ~FiveAwardLevel() override
+    {
+        StarAwardManager::getCurrentLevelStarsWon().clear();
+        Progression::setCurrentLevel(nullptr);
+    }
+    std::int32_t getGameModeLevelID() const override { return 1; }
+    std::int32_t getGameModeTypeID() const override { return KI_CLASSIC_TYPE_ID; }
+};
+
+// Two new stars (slots 0 and 2): they pop at 0.5-1.0 s and 1.7-2.2 s with one award sound each at
+// their largest, each with a card that slides in, pops its star and fades; the counter ends two
+// higher; the closing star line is queued once, after the last card has faded; the reward phase
+// starts only once the counter is done.
+TEST_F(RewardsTest, NewStarsPopInTheirSlotsWithCardsAndCountUpBeforeTheRewards)
 {
-    StarAward first(0, EStarAwardType::E_STAR_AWARD_SCORE, StringId::EMPTY_STRING, {});
-    StarAward second(2, EStarAwardType::E_STAR_AWARD_SCORE, StringId::EMPTY_STRING, {});
-    StarAwardManager::getCurrentLevelStarsWon().clear();
-    StarAwardManager::getCurrentLevelStarsWon().push_back(&first);
-    StarAwardManager::getCurrentLevelStarsWon().push_back(&second);
-    Results::mbNewBestStarAward = true;
+    FiveAwardLevel level({0, 2});
     Results::mbNewVehicle = true;
     Results::mNewVehicleUnlocked = u"medium_player_red";
     Rewards rewards;
     rewards.Construct(nullptr);
     EXPECT_EQ(rewards.miNewStars, 2);
+    RewardStars& stars = rewards.mRewardStars;
+    ASSERT_EQ(stars.maDescriptions.size(), 2u);
+    for (int slot = 0; slot < RewardStars::KI_NUM_STARS; ++slot) {
+        ASSERT_NE(stars.maStars[slot], nullptr);
+        const bool won = slot == 0 || slot == 2;
+        EXPECT_EQ(stars.maStars[slot]->mbAnimating, won) << slot;
+        EXPECT_EQ(stars.maStars[slot]->mStar.getVisible(), won) << slot << ": the gold star shows when held";
+        EXPECT_TRUE(stars.maStars[slot]->mBlackStar.getVisible());
+    }
     const int start = Vy::Text::AtoI32(rewards.mTotalStarAmount.getCountText().getText().c_str());
     rewards.Play();
     EXPECT_EQ(rewards.miState, Rewards::E_STATE_STARS);
     EXPECT_FALSE(rewards.IsIdle());
-    int frames = 0;
-    while (rewards.miState == Rewards::E_STATE_STARS && frames < 600) {
+
+    // Per slot: the first frame the star grows, and the frames its award sound starts.
+    float growsAt[2] = {-1.0f, -1.0f}, restsAt[2] = {-1.0f, -1.0f};
+    std::vector<float> soundsAt[2];
+    float lineAt = -1.0f, rewardsAt = -1.0f;
+    const int slots[2] = {0, 2};
+    for (int frame = 1; frame <= 400; ++frame) {
+        MixerInstance* before[2] = {stars.maStars[0]->mpSound, stars.maStars[2]->mpSound};
         rewards.Update();
-        ++frames;
+        const float t = static_cast<float>(frame) * K_DT;
+        for (int i = 0; i < 2; ++i) {
+            const RewardStars::RewardStar* star = stars.maStars[slots[i]];
+            if (growsAt[i] < 0.0f && star->mStar.getScale().X > 0.0f)
+                growsAt[i] = t;
+            if (restsAt[i] < 0.0f && star->IsPopFinished())
+                restsAt[i] = t;
+            if (star->mpSound && star->mpSound != before[i])
+                soundsAt[i].push_back(t);
+        }
+        if (lineAt < 0.0f && Requested() > 0 &&
+            VoiceOverQueue::getRequested().front().miPriority == Rewards::KI_STAR_VO_PRIORITY)
+            lineAt = t;
+        if (rewardsAt < 0.0f && rewards.miState == Rewards::E_STATE_REWARDS)
+            rewardsAt = t;
     }
+    const float expectedGrow[2] = {0.5f, 1.7f};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(slots[i]);
+        EXPECT_NEAR(growsAt[i], expectedGrow[i], 2.0f * K_DT);
+        EXPECT_NEAR(restsAt[i], expectedGrow[i] + 0.5f, 2.0f * K_DT);
+        ASSERT_EQ(soundsAt[i].size(), 1u);
+        EXPECT_NEAR(soundsAt[i][0], expectedGrow[i] + 0.3f, 2.0f * K_DT);
+        EXPECT_FLOAT_EQ(stars.maStars[slots[i]]->mStar.getScale().X, RewardStars::KF_STAR_REST_SCALE);
+        EXPECT_EQ(stars.maDescriptions[static_cast<size_t>(i)]->miState,
+                  RewardStarDescription::E_STATE_FADING_OUT);
+        EXPECT_TRUE(stars.maDescriptions[static_cast<size_t>(i)]->IsFadeFinished());
+    }
+    // The last card rests at 1.2 + 0.5 s, pops its star by 2.2 s and has faded at 2.5 s.
+    EXPECT_NEAR(lineAt, 2.5f, 3.0f * K_DT) << "the line is chosen at the start of the update after the fade";
+    EXPECT_NEAR(rewardsAt, 2.0f * 1.4f + 0.4f + 0.5f, 0.1f);
     EXPECT_EQ(Vy::Text::AtoI32(rewards.mTotalStarAmount.getCountText().getText().c_str()), start + 2);
-    EXPECT_NEAR(static_cast<float>(frames) * K_DT, 2.0f * 1.4f + 0.4f + 0.5f, 0.1f);
-    EXPECT_EQ(rewards.miState, Rewards::E_STATE_REWARDS);
-    Frames(rewards, 120);
-    const int after = Requested();
-    Frames(rewards, 120);
-    EXPECT_EQ(Requested(), after) << "queued at most once";
     int starLines = 0;
     for (const VoiceOverRequest& request : VoiceOverQueue::getRequested()) {
         if (request.miPriority != Rewards::KI_STAR_VO_PRIORITY)
@@ -157,5 +241,105 @@ TEST_F(RewardsTest, NewStarsCountUpBeforeTheRewardsAndTheStarLineIsQueuedOnce)
     }
     EXPECT_EQ(starLines, 1);
     rewards.Destruct();
-    StarAwardManager::getCurrentLevelStarsWon().clear();
+}
+
+// One card's way: 1500 to the left of its rest until its delay, 20 past its rest at delay + 0.4,
+// at rest from delay + 0.5 while its star pops to 1.2 and settles at 1, then fading over 0.3 s.
+TEST_F(RewardsTest, ACardSlidesInPopsItsStarAndFades)
+{
+    RewardStarDescription card;
+    card.Construct(u"SCORE 1,000", 1.2f);
+    card.Update();
+    EXPECT_FLOAT_EQ(card.getPosition().X, RewardStarDescription::KF_BASE_X - 1500.0f) << "waits off-screen";
+    card.Play();
+    struct Mark {
+        float t;
+        int state;
+        float x, starScale, alpha;
+        // The slide covers 1520 pixels in 0.4 s: about 65 pixels a frame.
+        float xTolerance;
+    };
+    const Mark marks[] = {
+        {1.0f, RewardStarDescription::E_STATE_SLIDING_IN, 184.0f - 1500.0f, 0.0f, 1.0f, 0.0f},
+        {1.6f, RewardStarDescription::E_STATE_SLIDING_IN, 204.0f, 0.0f, 1.0f, 70.0f},
+        {2.0f, RewardStarDescription::E_STATE_POPPING, 184.0f, 1.2f, 1.0f, 0.0f},
+        {2.35f, RewardStarDescription::E_STATE_FADING_OUT, 184.0f, 1.0f, 0.5f, 0.0f},
+        {3.0f, RewardStarDescription::E_STATE_FADING_OUT, 184.0f, 1.0f, 0.0f, 0.0f},
+    };
+    float t = 0.0f;
+    for (const Mark& mark : marks) {
+        while (t + K_DT / 2.0f < mark.t) {
+            card.Update();
+            t += K_DT;
+        }
+        SCOPED_TRACE(mark.t);
+        EXPECT_EQ(card.miState, mark.state);
+        EXPECT_NEAR(card.getPosition().X, mark.x, mark.xTolerance + 0.01f);
+        EXPECT_NEAR(card.mStar.getScale().X, mark.starScale, 0.1f);
+        EXPECT_NEAR(card.getAlpha(), mark.alpha, 0.08f);
+        EXPECT_FLOAT_EQ(card.getPosition().Y, RewardStarDescription::KF_BASE_Y);
+    }
+    EXPECT_TRUE(card.IsFadeFinished());
+    card.Destruct();
+}
+
+// A tap in the star phase before the counter is done cuts the slot stars' pops short: won stars
+// rest at once at their rest size, shown, and make no sound; the cards play on; the counter keeps
+// counting, and the closing line still comes once the cards have faded.
+TEST_F(RewardsTest, ATapDuringTheStarPhaseSetsTheStarsToRestAndTheCardsPlayOn)
+{
+    FiveAwardLevel level({1, 4});
+    Rewards rewards;
+    rewards.Construct(nullptr);
+    rewards.Play();
+    Frames(rewards, 6);
+    rewards.GoToNextReward();
+    EXPECT_EQ(rewards.miState, Rewards::E_STATE_STARS) << "the counter keeps counting";
+    for (int slot : {1, 4}) {
+        const RewardStars::RewardStar* star = rewards.mRewardStars.maStars[slot];
+        EXPECT_FALSE(star->mbAnimating);
+        EXPECT_TRUE(star->mStar.getVisible());
+        EXPECT_FLOAT_EQ(star->mStar.getScale().X, RewardStars::KF_STAR_REST_SCALE);
+    }
+    bool sound = false;
+    for (int frame = 0; frame < 180; ++frame) {
+        rewards.Update();
+        sound = sound || rewards.mRewardStars.maStars[1]->mpSound || rewards.mRewardStars.maStars[4]->mpSound;
+    }
+    EXPECT_FALSE(sound);
+    for (const RewardStarDescription* card : rewards.mRewardStars.maDescriptions)
+        EXPECT_EQ(card->miState, RewardStarDescription::E_STATE_FADING_OUT) << "cards are not touched";
+    ASSERT_EQ(Requested(), 1);
+    EXPECT_EQ(VoiceOverQueue::getRequested().front().miPriority, Rewards::KI_STAR_VO_PRIORITY);
+    rewards.Destruct();
+}
+
+// Stars won in earlier attempts show at rest without a pop or a card; a level with fewer than
+// five awards leaves the other slots empty; with nothing new and fewer than five held the closing
+// line is queued on the first update.
+TEST_F(RewardsTest, StarsHeldEarlierShowAtRestAndMissingAwardsLeaveSlotsEmpty)
+{
+    FiveAwardLevel level({}, 3);
+    Results::mbNewBestStarAward = false;
+    Rewards rewards;
+    rewards.Construct(nullptr);
+    EXPECT_EQ(rewards.miNewStars, 0);
+    EXPECT_TRUE(rewards.mRewardStars.maDescriptions.empty());
+    for (int slot = 0; slot < RewardStars::KI_NUM_STARS; ++slot) {
+        const RewardStars::RewardStar* star = rewards.mRewardStars.maStars[slot];
+        if (slot >= 3) {
+            EXPECT_EQ(star, nullptr) << slot;
+            continue;
+        }
+        ASSERT_NE(star, nullptr);
+        EXPECT_FALSE(star->mbAnimating);
+        EXPECT_FALSE(star->mStar.getVisible()) << "not held without a profile";
+        EXPECT_TRUE(star->IsPopFinished());
+    }
+    rewards.Play();
+    rewards.Update();
+    ASSERT_EQ(Requested(), 1);
+    EXPECT_EQ(VoiceOverQueue::getRequested().front().mRange.getFirst(),
+              static_cast<AudioDictionary::EAudio>(388));
+    rewards.Destruct();
 }

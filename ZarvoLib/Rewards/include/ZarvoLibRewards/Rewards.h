@@ -2,7 +2,8 @@
 // The body of the reward screen after a finished level: the run's score, the sign of the
 // intersection just played, a heading and the total-stars counter on the layers of the screen's
 // layout; then two phases. The star phase runs when a star award was newly won: the counter counts
-// the new stars up. The reward phase shows the run's rewards one at a time (a new vehicle, a new
+// the new stars up while the newly won stars pop into their slots, each with a card describing
+// it. The reward phase shows the run's rewards one at a time (a new vehicle, a new
 // paint job, the stars needed for the next vehicle when neither was unlocked, newly unlocked bonus
 // events), each with its sound and voice-over line; the owner's tap sends one out and brings the
 // next in. The last reward ends the sequence once it has come to rest.
@@ -10,6 +11,7 @@
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibRewards/Reward.h"
+#include "ZarvoLibRewards/RewardStars.h"
 #include "ZarvoLibRewards/TotalStarAmount.h"
 #include "ZarvoLibWidgets/Button.h"
 
@@ -61,6 +63,7 @@ public:
     int miCurrentReward = 0;
     vystl::vector<Reward*> maRewards;
     TotalStarAmount mTotalStarAmount;
+    RewardStars mRewardStars;
     bool mbStarVoiceOverQueued = false;
 
     Button mHeading;
