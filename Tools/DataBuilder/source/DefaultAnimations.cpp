@@ -391,6 +391,29 @@ AnimbinSet MakeEventSelect()
     return set;
 }
 
+// The awards screen: the heading's post down the left, the award block the run's sign, score, mode
+// title, star slots and rewards sit on, the band behind the mode title that the event colour tints,
+// the star total's star at the top right, and the texture pass over a backdrop.
+AnimbinSet MakeAwards()
+{
+    AnimbinSet set = MakeMenuLayout({
+        {"UI\\ios_style\\STAR_COLLECTION.png", 1060.0f, 90.0f, 80.0f, 80.0f},
+        {"UI\\ios_style\\AWARDS_TINT.png", 780.0f, 162.0f, 340.0f, 64.0f},
+        {"UI\\ios_style\\AWARDS_BLOCK_BACKING.png", 600.0f, 200.0f, 680.0f, 140.0f},
+        {"UI\\ios_style\\POST.png", 130.0f, 470.0f, 16.0f, 768.0f},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f, true},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true},
+    });
+    // The post's picture is 128 high: stretched six times, it reaches from under the heading to
+    // below the screen.
+    const float T = KF_LAYOUT_LENGTH;
+    for (AnimbinLayer& layer : set.layers)
+        if (layer.source == "UI\\ios_style\\POST.png")
+            layer.scale = {V(0.0f, 0.6f, 3.6f), V(KF_LAYOUT_IDLE_IN * 0.5f, 1.0f, 6.0f),
+                           V(KF_LAYOUT_IDLE_OUT, 1.0f, 6.0f), V(T, 0.9f, 5.4f)};
+    return set;
+}
+
 AnimbinSet MakeGlint()
 {
     const float T = 1.0f;
@@ -441,6 +464,8 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeLocationSelect()});
         else if (file == "EVENT_SELECT.ANIMBIN")
             layouts.push_back({name, MakeEventSelect()});
+        else if (file == "AWARDS.ANIMBIN")
+            layouts.push_back({name, MakeAwards()});
         else if (file == "EVENT_instruction.ANIMBIN")
             layouts.push_back({name, MakeInstructionLayout()});
         else
@@ -474,7 +499,10 @@ std::vector<std::string> DefaultAnimationSharedImagePaths()
             "UI/ios_style/EVENT_ROADBLOCK_BUTTON",
             "UI/ios_style/EVENT_ZIDIZUDI_BUTTON",
             "UI/ios_style/FERROBY_LB_BUTTON",
-            "UI/ios_style/JUNCTION_SIGNS"};
+            "UI/ios_style/JUNCTION_SIGNS",
+            "UI/ios_style/AWARDS_BLOCK_BACKING",
+            "UI/ios_style/AWARDS_TINT",
+            "UI/ios_style/STAR_COLLECTION"};
 }
 
 std::vector<std::string> DefaultAnimationImagePaths()

@@ -226,6 +226,16 @@ void Padlock(ImageCanvas& c, const Rgba& colour)
     c.Fill(Circle(50, 62, 7), Bytes(30, 30, 35), 0.6f);
 }
 
+// A card describing a won star: pale, with a band of the event mode's colour down its left edge
+// and a round seat on the right for the card's star.
+void StarCard(ImageCanvas& c, const Rgba& mode)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(1, 1, w - 1, h - 1, 14), mode, 0.6f);
+    c.Fill(Box(14, 5, w - 5, h - 5, 10), Bytes(240, 241, 245), 0.6f);
+    c.Fill(Circle(692, h * 0.5f, 36), Mix(mode, K_WHITE, 0.7f), 0.6f);
+}
+
 struct Picture {
     const char* name;
     int width;
@@ -455,6 +465,33 @@ const Picture K_MENU[] = {
     {"UI/ios_style/EVENT_LOCKED_ROADBLOCK", 100, 100,
      [](ImageCanvas& c) { Padlock(c, Bytes(41, 143, 206)); }},
     {"UI/ios_style/JUNCTION_SIGNS", 300, 100, [](ImageCanvas& c) { StreetSign(c, "JUNCTION"); }},
+    // The awards screen: the award block, the band the event colour tints, the star total's star,
+    // the star slots' empty star, the cards describing newly won stars (one per event mode) and the
+    // tilted frame a new vehicle shows in.
+    {"UI/ios_style/AWARDS_BLOCK_BACKING", 680, 140,
+     [](ImageCanvas& c) {
+         c.Fill(Box(1, 1, 679, 139, 16), Bytes(50, 60, 95), 0.6f);
+         c.Fill(Box(5, 5, 675, 135, 12), VerticalGradient(Bytes(238, 240, 246), Bytes(200, 206, 222), 5, 135),
+                0.6f);
+     }},
+    {"UI/ios_style/AWARDS_TINT", 340, 64,
+     [](ImageCanvas& c) { c.Fill(Box(0, 4, 340, 60, 12), K_WHITE, 0.6f); }},
+    {"UI/ios_style/STAR_COLLECTION", 80, 80,
+     [](ImageCanvas& c) { c.Fill(Star(40, 42, 5, 38, 16, -KF_PI / 2), Bytes(250, 210, 50), 0.6f); }},
+    {"UI/ios_style/AWARDS_BLACK_STAR", 44, 44,
+     [](ImageCanvas& c) { c.Fill(Star(22, 23, 5, 21, 9, -KF_PI / 2), Bytes(40, 40, 48), 0.6f); }},
+    {"UI/ios_style/AWARDS_VOVARA_STAR_THRESH", 760, 110,
+     [](ImageCanvas& c) { StarCard(c, Bytes(220, 60, 45)); }},
+    {"UI/ios_style/AWARDS_ROADBLOCK_STAR_THRESH", 760, 110,
+     [](ImageCanvas& c) { StarCard(c, Bytes(41, 143, 206)); }},
+    {"UI/ios_style/AWARDS_ZIDIZUDI_STAR_THRESH", 760, 110,
+     [](ImageCanvas& c) { StarCard(c, Bytes(230, 150, 20)); }},
+    {"UI/ios_style/VEHICLE_BUTTON", 200, 200,
+     [](ImageCanvas& c) {
+         c.Fill(Box(2, 2, 198, 198, 24), Bytes(235, 238, 245), 0.6f);
+         c.Fill(Box(12, 12, 188, 188, 16), VerticalGradient(Bytes(70, 100, 180), Bytes(30, 50, 120), 12, 188),
+                0.6f);
+     }},
     {"UI/ios_style/Ferroby_logo_large_off", 128, 128,
      [](ImageCanvas& c) {
          c.Fill(Box(4, 4, 124, 124, 24), Bytes(90, 90, 100), 0.6f);

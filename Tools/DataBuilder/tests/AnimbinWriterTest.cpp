@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -133,6 +135,22 @@ TEST(DefaultAnimations, LayoutsAreWrittenUnderUpperCaseNamesAndTheirImagesAreDis
         EXPECT_EQ(DataBuilder::BuildDefaultAnimationImage(image).size(), 64u * 64u * 4u);
     }
     EXPECT_TRUE(DataBuilder::BuildDefaultAnimationImage("UI/ios_style/OTHER").empty());
+}
+
+// The awards screen looks its layers up by source name: each must be there once.
+TEST(DefaultAnimations, TheAwardsLayoutHoldsEveryLayerTheRewardScreenLooksUp)
+{
+    const auto layouts = DataBuilder::MakeDefaultAnimations();
+    ASSERT_EQ(layouts[16].fileName, "AWARDS.ANIMBIN");
+    const AnimbinSet& awards = layouts[16].set;
+    EXPECT_GE(awards.idleIn, 0.0f) << "the screen jumps to the idle section when snapped to";
+    for (const char* source : {"UI\\ios_style\\POST.png", "UI\\ios_style\\AWARDS_BLOCK_BACKING.png",
+                               "UI\\ios_style\\AWARDS_TINT.png", "UI\\ios_style\\STAR_COLLECTION.png",
+                               "UI\\ios_style\\texturepass.png"}) {
+        const auto count = std::count_if(awards.layers.begin(), awards.layers.end(),
+                                         [&](const AnimbinLayer& layer) { return layer.source == source; });
+        EXPECT_EQ(count, 1) << source;
+    }
 }
 
 } // namespace
