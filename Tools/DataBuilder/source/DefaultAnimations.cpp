@@ -405,12 +405,18 @@ AnimbinSet MakeAwards()
         {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true},
     });
     // The post's picture is 128 high: stretched six times, it reaches from under the heading to
-    // below the screen.
+    // below the screen. The star total lays its own star over the layer's from its top-left
+    // corner, so the layer's star is placed by that corner too.
     const float T = KF_LAYOUT_LENGTH;
-    for (AnimbinLayer& layer : set.layers)
+    for (AnimbinLayer& layer : set.layers) {
+        if (layer.source == "UI\\ios_style\\STAR_COLLECTION.png") {
+            layer.handle = {V(0.0f, 0.0f, 0.0f), V(T, 0.0f, 0.0f)};
+            layer.position = {V(0.0f, 1000.0f, 40.0f), V(T, 1000.0f, 40.0f)};
+        }
         if (layer.source == "UI\\ios_style\\POST.png")
             layer.scale = {V(0.0f, 0.6f, 3.6f), V(KF_LAYOUT_IDLE_IN * 0.5f, 1.0f, 6.0f),
                            V(KF_LAYOUT_IDLE_OUT, 1.0f, 6.0f), V(T, 0.9f, 5.4f)};
+    }
     return set;
 }
 

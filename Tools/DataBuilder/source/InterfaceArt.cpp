@@ -470,8 +470,8 @@ const Picture K_MENU[] = {
     // tilted frame a new vehicle shows in.
     {"UI/ios_style/AWARDS_BLOCK_BACKING", 680, 140,
      [](ImageCanvas& c) {
-         c.Fill(Box(1, 1, 679, 139, 16), Bytes(50, 60, 95), 0.6f);
-         c.Fill(Box(5, 5, 675, 135, 12), VerticalGradient(Bytes(238, 240, 246), Bytes(200, 206, 222), 5, 135),
+         c.Fill(Box(1, 1, 679, 139, 16), Bytes(190, 198, 220), 0.6f);
+         c.Fill(Box(5, 5, 675, 135, 12), VerticalGradient(Bytes(60, 78, 130), Bytes(30, 40, 80), 5, 135),
                 0.6f);
      }},
     {"UI/ios_style/AWARDS_TINT", 340, 64,
@@ -479,7 +479,10 @@ const Picture K_MENU[] = {
     {"UI/ios_style/STAR_COLLECTION", 80, 80,
      [](ImageCanvas& c) { c.Fill(Star(40, 42, 5, 38, 16, -KF_PI / 2), Bytes(250, 210, 50), 0.6f); }},
     {"UI/ios_style/AWARDS_BLACK_STAR", 44, 44,
-     [](ImageCanvas& c) { c.Fill(Star(22, 23, 5, 21, 9, -KF_PI / 2), Bytes(40, 40, 48), 0.6f); }},
+     [](ImageCanvas& c) {
+         c.Fill(Star(22, 23, 5, 21, 9, -KF_PI / 2), Bytes(150, 155, 170), 0.6f);
+         c.Fill(Star(22, 23, 5, 18, 7.5f, -KF_PI / 2), Bytes(20, 20, 26), 0.6f);
+     }},
     {"UI/ios_style/AWARDS_VOVARA_STAR_THRESH", 760, 110,
      [](ImageCanvas& c) { StarCard(c, Bytes(220, 60, 45)); }},
     {"UI/ios_style/AWARDS_ROADBLOCK_STAR_THRESH", 760, 110,
