@@ -2,7 +2,10 @@
 // the reward screen's star phase and rewards, and the player's presses on the way.
 #include "MenuFlowFixture.h"
 
+#include <cmath>
+
 #include "VyText/StringHelpers.h"
+#include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
@@ -10,6 +13,7 @@
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibRewards/RewardScreen.h"
 #include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibScreens/ChallengeCompleteScreen.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 
 namespace {
@@ -17,6 +21,15 @@ namespace {
 using namespace MenuFlowTest;
 
 constexpr float K_FRAME = 1.0f / 30.0f;
+
+testing::AssertionResult At(Microsoft::Xna::Framework::Vector2 actual,
+                            Microsoft::Xna::Framework::Vector2 expected)
+{
+    if (std::abs(actual.X - expected.X) < 1e-3f && std::abs(actual.Y - expected.Y) < 1e-3f)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "at (" << actual.X << ", " << actual.Y << "), expected ("
+                                       << expected.X << ", " << expected.Y << ")";
+}
 
 class RewardFlowTest : public MenuFlowFixture {
 protected:
@@ -152,6 +165,82 @@ TEST_F(RewardFlowTest, AFinishedLevelPlaysItsStarsAndRewardsAndContinuesToTheHig
     EXPECT_TRUE(screen->getContinueButton().getVisible());
     Frame(true);
     EXPECT_TRUE(RunToScreen(F::E_SCREEN_HISCORES, 10));
+}
+
+// After a challenge the rewards continue to the challenge results: type 2 for a challenge the
+// player started, type 1 for one answered. Each entry rebuilds the screen; the mode names the
+// title and colours the tint, and the followers sit at their offsets from the layout's layers
+// however many frames pass.
+TEST_F(RewardFlowTest, AfterAChallengeTheRewardsContinueToTheChallengeResultsInTheModesColours)
+{
+    using Gfx = Microsoft::Xna::Framework::Graphics::Color;
+    using Vector2 = Microsoft::Xna::Framework::Vector2;
+    using Challenge = Network::Challenge;
+    struct Case {
+        Progression::EGameMode mode;
+        Challenge::EChallengeType challenge;
+        const char16_t* title;
+        Gfx colour;
+        ChallengeCompleteScreen::EResultsType results;
+    };
+    const Case cases[] = {
+        {Progression::E_GAME_MODE_CLASSIC, Challenge::E_CHALLENGE_TYPE_NEW, u"VOVA RA", Gfx::getEventVovaRa(),
+         static_cast<ChallengeCompleteScreen::EResultsType>(2)},
+        {Progression::E_GAME_MODE_ENDLESS, Challenge::E_CHALLENGE_TYPE_THEIR_TURN, u"ZIDI ZUDI",
+         Gfx::getEventZidiZudi(), static_cast<ChallengeCompleteScreen::EResultsType>(1)},
+        {Progression::E_GAME_MODE_ARCADE, Challenge::E_CHALLENGE_TYPE_HEAD_TO_HEAD, u"ZERU REZI",
+         Gfx::getEventRoadBlock(), static_cast<ChallengeCompleteScreen::EResultsType>(1)},
+    };
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    Progression::SetCurrentIntersection(0);
+    Progression::SetCurrentLevel(u"arcade1");
+    Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_CHALLENGE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode);
+        Challenge challenge(0, c.challenge);
+        Progression::SetCurrentChallengeData(&challenge);
+        Progression::SetCurrentGameMode(c.mode);
+        Results::InitializeLevel();
+        Results::maNewEventsUnlocked.clear();
+        F::StartFrontEndLoad();
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_REWARDS, 100));
+        RewardScreen* screen = Screen();
+        const Rewards& rewards = screen->getRewards();
+        ASSERT_EQ(rewards.maRewards.size(), 1u) << "the stars needed for the next vehicle";
+        EXPECT_EQ(rewards.maRewards[0]->mType, Reward::E_TYPE_TEXT);
+        ASSERT_TRUE(RunUntil([&] { return screen->getPhase() == RewardScreen::E_PHASE_CONTINUE; }, 30));
+        for (int i = 0; i < 5; ++i)
+            Frame();
+
+        EXPECT_EQ(screen->getModeTitle().getText(), vystl::wstring(c.title));
+        AnimationLayer* tint = LayerOf(screen, RewardScreen::K_TINT_LAYER);
+        AnimationLayer* backing = LayerOf(screen, Rewards::K_BLOCK_BACKING_LAYER);
+        AnimationLayer* post = LayerOf(screen, Rewards::K_POST_LAYER);
+        ASSERT_TRUE(tint && backing && post);
+        EXPECT_EQ(tint->getColour(), c.colour);
+        const Vector2 p = backing->getPosition();
+        EXPECT_TRUE(At(screen->getModeTitle().getPosition(), p + Vector2(350.0f, -55.0f)));
+        EXPECT_TRUE(At(screen->getModeTitle().getHandle(), Vector2(1.0f, 0.0f)));
+        EXPECT_TRUE(At(rewards.mScoreText.getPosition(), p + Vector2(-280.0f, 4.0f)));
+        EXPECT_TRUE(At(rewards.mIntersectionSign.getPosition(), p + Vector2(-8.0f, 0.0f)));
+        EXPECT_TRUE(At(rewards.mHeading.getPosition(), post->getPosition() + Vector2(-90.0f, -430.0f)));
+        EXPECT_TRUE(At(rewards.maRewards[0]->getPosition(), p + Vector2(0.0f, 120.0f)));
+        for (int slot = 0; slot < RewardStars::KI_NUM_STARS; ++slot) {
+            ASSERT_NE(rewards.mRewardStars.maStars[slot], nullptr);
+            EXPECT_TRUE(At(rewards.mRewardStars.maStars[slot]->getPosition(),
+                           p + Vector2(125.0f + 51.0f * static_cast<float>(slot), 31.0f)))
+                << slot;
+        }
+        AnimationLayer* pass = LayerOf(screen, Rewards::K_TEXTURE_PASS_LAYER);
+        ASSERT_NE(pass, nullptr);
+        EXPECT_EQ(pass->getLayer(), 10);
+
+        Frame(true);
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_CHALLENGE_COMPLETE, 100));
+        EXPECT_EQ(F::mChallengeCompleteScreen->getResultsType(), c.results);
+        Progression::SetCurrentChallengeData(nullptr);
+    }
 }
 
 } // namespace
