@@ -135,6 +135,8 @@ TEST_F(RewardScreenRender, TwoNewStarsAndAVehicleUnlockAtRestMatchTheGolden)
 
     CGt2dScene scene;
     scene.Construct(70);
+    // The screen joins the view's scene; the game's own scene comes back afterwards.
+    CGt2dScene* const gameScene = View::m2DScene;
     View::m2DScene = &scene;
     RewardScreen screen;
     screen.OnEnter();
@@ -162,7 +164,7 @@ TEST_F(RewardScreenRender, TwoNewStarsAndAVehicleUnlockAtRestMatchTheGolden)
 
     screen.OnLeave();
     scene.RemoveFromTreeRecursively();
-    View::m2DScene = nullptr;
+    View::m2DScene = gameScene;
     CGt2dRenderer::Release();
     HardwareInterface::SetScalingBehaviour(0);
     Results::mbNewBestStarAward = Results::mbNewVehicle = false;
