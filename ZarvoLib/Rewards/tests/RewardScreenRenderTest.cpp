@@ -14,6 +14,7 @@
 #include "DataBuilder/DefaultAnimations.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "TestSupport/TestFont.h"
 #include "XnaContent/ContentManager.h"
@@ -147,20 +148,16 @@ TEST_F(RewardScreenRender, TwoNewStarsAndAVehicleUnlockAtRestMatchTheGolden)
     ASSERT_EQ(screen.getRewards().maRewards.size(), 1u);
     EXPECT_EQ(screen.getRewards().maRewards[0]->miState, Reward::E_STATE_IDLE);
 
-    HardwareInterface::SetScalingBehaviour(3); // both axes by 640 / 1280
-    CGt2dRenderer::setGraphicsDevice(ZarvoHarness::ZarvoHarness::mGraphicsDevice);
-    CGt2dRenderer::setGlobalScale({0.5f, 0.5f});
-    mpView->SetFramebuffer();
-    mpGame->Game().RenderBegin();
-    HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
-    scene.RenderAll();
-    mpGame->Game().RenderEnd();
-
+    TestSupport::RenderSceneAtHalfScale(*mpGame, mpView, scene);
     Platform::RgbaImage image;
-    ASSERT_TRUE(mpView->ReadPixels(&image));
-    const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "reward-screen.png", 2);
-    EXPECT_TRUE(result.mbMatched) << result.mMessage;
+    TestSupport::ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR "/golden/", "reward-screen.png", &image);
+    // Whatever the golden: the slots sit 51 layout pixels (25.5 canvas pixels) apart from canvas
+    // x 362 on row 115; the newly won second shows gold, the third (never won) dark.
+    const uint8_t* won = image.Row(115) + 388 * 4;
+    EXPECT_GT(won[0], 200);
+    EXPECT_LT(won[2], 120);
+    const uint8_t* empty = image.Row(115) + 413 * 4;
+    EXPECT_LT(empty[0], 80);
 
     screen.OnLeave();
     scene.RemoveFromTreeRecursively();
