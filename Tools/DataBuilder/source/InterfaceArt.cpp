@@ -1,7 +1,7 @@
 // The menus' images: those that also show in play (buttons and their end caps, pop-up frame
 // pieces, the pause layout's pictures, medals, the crown, tutorial pop-ups, the motion-control
-// pictures) and those of the menus alone (junction signs, the rivalry feature's logos and the
-// autosave spinner's pieces, badges and name plates).
+// pictures, the autosave spinner's pieces, the star-threshold panel and the junction signs) and
+// those of the menus alone (the rivalry feature's logos, badges and name plates).
 
 #include <algorithm>
 #include <cmath>
@@ -385,6 +385,19 @@ const Picture K_SHARED[] = {
      [](ImageCanvas& c) { c.Fill(Box(-16, 2, 14, 62, 12), Bytes(240, 140, 40), 0.6f); }},
     {"UI/V2/AUTOSAVE/FERROBY_BRACKET_MID", 16, 64,
      [](ImageCanvas& c) { c.Fill(Box(0, 2, 16, 62), Bytes(240, 140, 40), 0.0f); }},
+    // The star-threshold panel of the level load and pause screens: a pale card, and a white
+    // title band that the panel colours in the event's colour.
+    {"UI/ios_style/STAR_THRESH_BACKING", 760, 590,
+     [](ImageCanvas& c) {
+         c.Fill(Box(1, 1, 759, 589, 24), Bytes(60, 60, 70), 0.6f);
+         c.Fill(Box(5, 5, 755, 585, 20), Bytes(240, 240, 236), 0.6f);
+         for (int row = 0; row < 5; ++row) {
+             const float top = 92.0f + 97.0f * static_cast<float>(row);
+             c.Fill(Box(24, top, 736, top + 89, 10), Bytes(225, 225, 220), 0.6f);
+         }
+     }},
+    {"UI/ios_style/STAR_THRESH_TINT", 760, 590,
+     [](ImageCanvas& c) { c.Fill(Box(5, 5, 755, 84, 20), K_WHITE, 0.6f); }},
 };
 
 const Picture K_MENU[] = {
@@ -460,6 +473,9 @@ const Picture K_MENU[] = {
                         40 + 16 * static_cast<float>(i), 76),
                     K_WHITE, 0.3f);
      }},
+    // The strip under a leaderboard button's bars, coloured in the event's colour by the card.
+    {"UI/ios_style/FERROBY_LB_BUTTON_TINT", 76, 20,
+     [](ImageCanvas& c) { c.Fill(Box(0, 0, 76, 20, 6), K_WHITE, 0.6f); }},
     {"UI/ios_style/EVENT_LOCKED_ZIDIZUDI", 100, 100, [](ImageCanvas& c) { Padlock(c, Bytes(230, 150, 20)); }},
     {"UI/ios_style/EVENT_LOCKED_VOVARA", 100, 100, [](ImageCanvas& c) { Padlock(c, Bytes(220, 60, 45)); }},
     {"UI/ios_style/EVENT_LOCKED_ROADBLOCK", 100, 100,
@@ -527,12 +543,8 @@ std::vector<ArtImage> SharedInterfaceArt()
     for (const std::string& path : DefaultAnimationImagePaths())
         images.push_back({path, K_ANIMATION_IMAGE_SIZE, K_ANIMATION_IMAGE_SIZE,
                           [path](ImageCanvas& c) { c.Load(BuildDefaultAnimationImage(path)); }});
-    return images;
-}
-
-std::vector<ArtImage> MenuArt()
-{
-    std::vector<ArtImage> images = Pictures(K_MENU, std::size(K_MENU));
+    // The junction signs, which the event select and the star-threshold panel of the level load
+    // and pause screens show.
     static const char* const K_ORDINALS[] = {"1st", "2nd", "3rd"};
     for (const char* junction : K_JUNCTIONS) {
         for (int number = 1; number <= 3; ++number) {
@@ -545,6 +557,11 @@ std::vector<ArtImage> MenuArt()
         }
     }
     return images;
+}
+
+std::vector<ArtImage> MenuArt()
+{
+    return Pictures(K_MENU, std::size(K_MENU));
 }
 
 } // namespace DataBuilder

@@ -110,6 +110,14 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
         if (ZarvoLib::UIImageDictionary::maImagePaths.count(name))
             ExpectDrawable(ZarvoLib::UIImageDictionary::GetTexture(name), std::string(name, name + 4));
     ExpectDrawable(TextureSheetManager::GetTexture(u"UI\\ios_style\\POP_UP_SIDE"), "the pause panel");
+    // The star-threshold panel of the level load and pause screens, with every intersection's sign.
+    for (const char16_t* name :
+         {u"UI\\ios_style\\STAR_THRESH_BACKING", u"UI\\ios_style\\STAR_THRESH_TINT", u"UI\\ios_style\\STAR"})
+        ExpectDrawable(TextureSheetManager::GetTexture(name), "a star-threshold picture");
+    for (int sign = 0; sign < 18; ++sign)
+        ExpectDrawable(
+            ZarvoLib::UIImageDictionary::GetTexture(Wide("intersection_sign" + std::to_string(sign))),
+            "intersection_sign" + std::to_string(sign));
     for (const DataBuilder::FrameSetName& set : DataBuilder::DefaultFrameSets())
         for (int number = set.first; number <= set.last; ++number)
             ExpectDrawable(TextureSheetManager::GetTexture(Wide(FrameName(set, number))),
@@ -123,11 +131,12 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
             << std::string(row->mName.begin(), row->mName.end());
     }
     EXPECT_GT(frontEndOnly, 20);
-    EXPECT_EQ(TextureSheetManager::GetTexture(u"UI/ios_style/WINDRUSH&1st"), nullptr);
+    EXPECT_EQ(TextureSheetManager::GetTexture(u"UI/ios_style/LOCATION_LOCKED"), nullptr);
 
     calls = 0;
     while (!TextureSheetManager::LoadFrontEndTextureSheets())
         ASSERT_LT(++calls, 50);
+    ExpectDrawable(TextureSheetManager::GetTexture(u"UI/ios_style/LOCATION_LOCKED"), "a location lock card");
     ExpectDrawable(TextureSheetManager::GetTexture(u"UI/ios_style/WINDRUSH&1st"), "a junction sign");
     EXPECT_EQ(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_SCORCHMARK), nullptr);
 
