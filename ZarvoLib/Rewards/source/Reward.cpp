@@ -128,15 +128,7 @@ void Reward::OnRemoveFromTree()
 
 void Reward::UpdateGlint(Button& badge)
 {
-    AnimationSetInstance* glint = badge.mpAnimationSetInstance;
-    if (!glint)
-        return;
-    badge.mfAnimationTimer += View::GetGameTimestep();
-    if (glint->IsStopped() && badge.mfAnimationTimer > badge.mfAnimationDelay) {
-        glint->Play();
-        glint->Loop();
-    }
-    glint->Update();
+    badge.UpdateGlint(View::GetGameTimestep());
 }
 
 void Reward::ConstructNewBadge(Button& badge)

@@ -22,24 +22,40 @@ struct EventRow {
     const char16_t* lock;
     Vector2 lockPosition;
     Vector2 badgePosition;
+    Color colour;
 };
 const EventRow K_ROWS[EventSelectIntersection::KI_NUM_EVENTS] = {
     {Progression::E_GAME_MODE_ENDLESS,
      u"ZIDI ZUDI",
      u"UI\\ios_style\\EVENT_LOCKED_ZIDIZUDI",
      {287.0f, 251.0f},
-     {286.0f, 254.0f}},
+     {286.0f, 254.0f},
+     Color::getEventZidiZudi()},
     {Progression::E_GAME_MODE_CLASSIC,
      u"VOVA RA",
      u"UI\\ios_style\\EVENT_LOCKED_VOVARA",
      {287.0f, 399.0f},
-     {286.0f, 403.0f}},
+     {286.0f, 403.0f},
+     Color::getEventVovaRa()},
     {Progression::E_GAME_MODE_ARCADE,
      u"ZERU REZI",
      u"UI\\ios_style\\EVENT_LOCKED_ROADBLOCK",
      {287.0f, 548.0f},
-     {286.0f, 551.0f}},
+     {286.0f, 551.0f},
+     Color::getEventRoadBlock()},
 };
+
+// A sheen over the layer, inset by the margins (width, height) and centred on it.
+void PlaceSheen(ButtonSheen& sheen, AnimationLayer* layer, Vector2 inset)
+{
+    if (!layer)
+        return;
+    const Vector2 size = layer->getInnerSize();
+    sheen.Construct(size - inset);
+    sheen.setHandle(Vector2(0.5f, 0.5f));
+    sheen.setPosition(size * 0.5f);
+    layer->AddChild(&sheen, 8);
+}
 
 void SetText(CGt2dObjectText& text, const vystl::wstring& string)
 {
@@ -105,6 +121,16 @@ void EventSelectIntersection::Construct(int intersection, const Layers& layers)
             if (buttons[e])
                 buttons[e]->AddChild(&star, 0);
         }
+        maTints[e] = CGt2dObjectImage();
+        maTints[e].setImageTexture(
+            TextureSheetManager::GetTexture(u"UI\\ios_style\\FERROBY_LB_BUTTON_TINT.png"));
+        maTints[e].setColour(row.colour);
+        maTints[e].setPosition(Vector2(12.0f, 73.0f));
+        if (boards[e])
+            boards[e]->AddChild(&maTints[e], 0);
+        PlaceSheen(maSheens[e], buttons[e], Vector2(20.0f, 14.0f));
+        PlaceSheen(maHighScoreSheens[e], boards[e], Vector2(16.0f, 6.0f));
+
         maLocks[e].setImageTexture(TextureSheetManager::GetTexture(row.lock));
         maLocks[e].setPosition(row.lockPosition);
         maLocks[e].setVisible(state == PlayerLevelData::E_LEVEL_STATE_LOCKED);
@@ -170,7 +196,16 @@ void EventSelectIntersection::Detach()
         maNames[e].RemoveFromTree();
         maPositions[e].RemoveFromTree();
         maNewBadges[e].RemoveFromTree();
+        maTints[e].RemoveFromTree();
+        maSheens[e].RemoveFromTree();
+        maHighScoreSheens[e].RemoveFromTree();
     }
+}
+
+void EventSelectIntersection::Update()
+{
+    for (Button& badge : maNewBadges)
+        badge.UpdateGlint(View::GetGameTimestep());
 }
 
 void EventSelectIntersection::Destruct()

@@ -289,6 +289,8 @@ void EventSelectScreen::Update()
     if (mpAnimationSet)
         mpAnimationSet->HideOffscreenLayersThenUpdate(View::miScreenWidth, View::miScreenHeight);
     mAnimator.Update(View::GetGameTimestep());
+    for (EventSelectIntersection& card : maCards)
+        card.Update();
     switch (miState) {
     case E_STATE_IDLE:
         UpdateIdle();

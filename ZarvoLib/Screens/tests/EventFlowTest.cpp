@@ -2,6 +2,7 @@
 // strip; the locks of the toll booths and of unopened events; and the event's high-score panel.
 #include "MenuFlowFixture.h"
 
+#include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace MenuFlowTest;
+using Color = Microsoft::Xna::Framework::Graphics::Color;
 
 class EventFlowTest : public MenuFlowFixture {
 protected:
@@ -229,6 +231,51 @@ TEST_F(EventFlowTest, TheCardShowsLockNameAndNewBadgeByLevelState)
         for (int k = 0; k < Card::KI_NUM_STARS; ++k)
             EXPECT_EQ(card.getStar(Card::E_VOVARA, k).getVisible(), k == 0 || k == 2) << k;
     }
+}
+
+TEST_F(EventFlowTest, TheCardTintsItsLeaderboardsCoversItsButtonsWithSheensAndGlintsItsNewBadges)
+{
+    StartAtMainMenu();
+    using Card = EventSelectIntersection;
+    using L = EventSelectScreen;
+    EnterEventSelect(0);
+    const Card& card = Events()->getCard(0);
+    const struct {
+        Card::EEvent event;
+        L::EList button, board;
+        Color colour;
+    } rows[] = {
+        {Card::E_ZIDIZUDI, L::E_LIST_ZIDIZUDI, L::E_LIST_ZIDIZUDI_LEADERBOARD, Color::getEventZidiZudi()},
+        {Card::E_VOVARA, L::E_LIST_VOVARA, L::E_LIST_VOVARA_LEADERBOARD, Color::getEventVovaRa()},
+        {Card::E_ROADBLOCK, L::E_LIST_ROADBLOCK, L::E_LIST_ROADBLOCK_LEADERBOARD, Color::getEventRoadBlock()},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.event);
+        AnimationLayer* button = EventButton(row.button, 0);
+        AnimationLayer* board = EventButton(row.board, 0);
+        ASSERT_TRUE(button && board);
+        const CGt2dObjectImage& tint = card.getTint(row.event);
+        EXPECT_EQ(tint.getParentFrame(), board);
+        EXPECT_EQ(tint.getColour(), row.colour);
+        EXPECT_NE(tint.getImageTexture(), nullptr);
+        EXPECT_EQ(tint.getPosition().X, 12.0f);
+        EXPECT_EQ(tint.getPosition().Y, 73.0f);
+        EXPECT_EQ(card.getSheen(row.event).getParentFrame(), button);
+        EXPECT_FLOAT_EQ(card.getSheen(row.event).getInnerSize().X, button->getInnerSize().X - 20.0f);
+        EXPECT_EQ(card.getHighScoreSheen(row.event).getParentFrame(), board);
+        EXPECT_FLOAT_EQ(card.getHighScoreSheen(row.event).getInnerSize().X, board->getInnerSize().X - 16.0f);
+    }
+
+    // A new profile's first intersection is open and not played: its badges glint once their
+    // start delay (at most 3 seconds) has passed, and keep glinting.
+    const Button& badge = card.getNewBadge(Card::E_VOVARA);
+    ASSERT_TRUE(badge.getVisible());
+    ASSERT_NE(badge.mpAnimationSetInstance, nullptr);
+    EXPECT_TRUE(badge.mpAnimationSetInstance->IsStopped());
+    for (int i = 0; i < 100; ++i)
+        Frame();
+    EXPECT_GT(badge.mfAnimationTimer, badge.mfAnimationDelay);
+    EXPECT_FALSE(badge.mpAnimationSetInstance->IsStopped());
 }
 
 TEST(EventSelectCard, AStoredPositionReadsOneMore)

@@ -79,6 +79,18 @@ void Button::Construct(float scale)
     mfAnimationTimer = 0.0f;
 }
 
+void Button::UpdateGlint(float elapsedSeconds)
+{
+    if (!mpAnimationSetInstance)
+        return;
+    mfAnimationTimer += elapsedSeconds;
+    if (mpAnimationSetInstance->IsStopped() && mfAnimationTimer > mfAnimationDelay) {
+        mpAnimationSetInstance->Play();
+        mpAnimationSetInstance->Loop();
+    }
+    mpAnimationSetInstance->Update();
+}
+
 void Button::Destruct()
 {
     mText.Destruct();

@@ -1,12 +1,14 @@
 #pragma once
 // One page of the event strip: it decorates the layout's three event buttons of an intersection
 // with the event's name and won stars, a lock while the event is locked and a NEW badge while it is
-// open but not yet played, and the row's leaderboard button with the player's zudav-wall place.
+// open but not yet played, and the row's leaderboard button with the player's zudav-wall place on
+// a strip in the event's colour; a sheen lies over each of the six buttons.
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibAnimation/AnimationLayer.h"
 #include "ZarvoLibWidgets/Button.h"
+#include "ZarvoLibWidgets/ButtonSheen.h"
 
 namespace ZarvoLib {
 
@@ -35,6 +37,8 @@ public:
     void OnAddToTree() override;
     void OnRemoveFromTree() override;
     void Destruct();
+    // Per frame: the NEW badges' glints.
+    void Update();
 
     // The text of a stored zudav-wall position (counted from 0): the place counted from 1, or
     // empty for none (-1).
@@ -45,6 +49,9 @@ public:
     const Button& getNewBadge(EEvent event) const { return maNewBadges[event]; }
     const CGt2dObjectImage& getStar(EEvent event, int star) const { return maStars[event][star]; }
     const vystl::wstring& getLevelName(EEvent event) const { return maLevelNames[event]; }
+    const CGt2dObjectImage& getTint(EEvent event) const { return maTints[event]; }
+    const ButtonSheen& getSheen(EEvent event) const { return maSheens[event]; }
+    const ButtonSheen& getHighScoreSheen(EEvent event) const { return maHighScoreSheens[event]; }
 
 private:
     bool StarWon(EEvent event, int star) const;
@@ -55,6 +62,9 @@ private:
     CGt2dObjectText maNames[KI_NUM_EVENTS];
     CGt2dObjectText maPositions[KI_NUM_EVENTS];
     Button maNewBadges[KI_NUM_EVENTS];
+    CGt2dObjectImage maTints[KI_NUM_EVENTS];
+    ButtonSheen maSheens[KI_NUM_EVENTS];
+    ButtonSheen maHighScoreSheens[KI_NUM_EVENTS];
     vystl::wstring maLevelNames[KI_NUM_EVENTS];
     int miIntersectionIndex = 0;
 };

@@ -63,6 +63,10 @@ public:
     // True when the first tap of this frame lies inside the visible button (it plays the
     // menu-select sound then); false and silent otherwise.
     bool HasTouched();
+    // The owner's step of the new-name glint: counts the timer up by elapsed seconds, starts a
+    // stopped glint looping once the timer passes the delay, then advances it. Nothing without a
+    // glint.
+    void UpdateGlint(float elapsedSeconds);
 
     void OnAddToTree() override;
     void OnRemoveFromTree() override;
