@@ -9,6 +9,7 @@
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -49,6 +50,27 @@ void PlaceOnLayer(AnimationLayer* layer, CGt2dFrame& child, Vector2 offset, int 
     child.setHandle(handle);
     child.setPosition(Vector2(size.X * handle.X + offset.X, size.Y * handle.Y + offset.Y));
     layer->AddChild(&child, childLayer);
+}
+
+// At most one of the platform's logo messages, on every third run (the first included): the
+// Ferroby one when it suits the player, else the skills one for a player signed in online.
+void ShowLogoMessage()
+{
+    if (!HI::GetAppRunCountFunction || !HI::ShowPelmarLogoMessage ||
+        HI::GetAppRunCountFunction() % MainMenuScreen::KI_LOGO_MESSAGE_RUNS != 0)
+        return;
+    const auto shownFewTimes = [](const char* key) {
+        return !HI::GetMessageDisplayCountFunction ||
+               HI::GetMessageDisplayCountFunction(key) <= MainMenuScreen::KI_LOGO_MESSAGE_MAX_SHOWN;
+    };
+    const bool signedIn = HI::IsSignedInToFirstPartyOnline && HI::IsSignedInToFirstPartyOnline();
+    const auto friendsWithGame = Network::NetworkManagerState::mGetNumFirstPartyFriendsWithThisGameDelegate;
+    const bool ferrobyWanted = !signedIn || (friendsWithGame && friendsWithGame() >= 1 &&
+                                             !Profile::GetHasPlayerEnteredChallengeScreen());
+    if (ferrobyWanted && shownFewTimes(MainMenuScreen::K_LOGO_MESSAGE_FERROBY))
+        HI::ShowPelmarLogoMessage(MainMenuScreen::K_LOGO_MESSAGE_FERROBY, nullptr);
+    else if (signedIn && shownFewTimes(MainMenuScreen::K_LOGO_MESSAGE_SKILLS))
+        HI::ShowPelmarLogoMessage(MainMenuScreen::K_LOGO_MESSAGE_SKILLS, nullptr);
 }
 
 } // namespace
@@ -287,6 +309,7 @@ void MainMenuScreen::UpdateServerOp()
         HI::ShowPelmarIcon(true);
     if (HI::TriggerPelmarMessage)
         HI::TriggerPelmarMessage();
+    ShowLogoMessage();
     if (!Profile::getSeenRateAppMessage() && Progression::GetTotalStarsWon() >= KI_RATE_ME_STARS) {
         PopUpManager::SpawnPopUp(
             StringId::POP_UP_TITLE_RATE_ME, StringId::EMPTY_STRING, StringId::RATE_APP, {},

@@ -1,7 +1,13 @@
 // The main menu over the default layouts: PLAY (by tap or pad A) plays the layout out and reaches
 // the location select, the rate-me pop-up comes once from six stars won, and the FERROBY badge
-// caps its number at 99.
+// caps its number at 99; the platform's pages, messages and logo messages go to the stand-in that
+// records them.
 #include "MenuFlowFixture.h"
+
+#include <string>
+#include <vector>
+
+#include "ZarvoLibInterfaces/NetworkManagerState.h"
 
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
@@ -88,6 +94,127 @@ TEST_F(MainMenuScreenTest, TheRatePopUpComesOnceFromSixStarsWon)
     ASSERT_TRUE(ReenterBySnap());
     EXPECT_EQ(PopUpManager::getNumPopUps(), 1) << "six stars";
     EXPECT_TRUE(Profile::getSeenRateAppMessage());
+}
+
+// The platform's social and store services as an offline stand-in: every call is recorded, and
+// the run count, the display counts and the friends owning the game are what the test sets.
+struct PlatformCalls {
+    std::vector<std::string> calls;
+    int runCount = 1;
+    int ferrobyShown = 0;
+    int skillsShown = 0;
+    int friendsWithGame = 0;
+};
+PlatformCalls gPlatform;
+
+class MainMenuPlatformTest : public MainMenuScreenTest {
+protected:
+    using HI = SaveFlowTest::HI;
+    using NS = Network::NetworkManagerState;
+    void SetUp() override
+    {
+        MainMenuScreenTest::SetUp();
+        gPlatform = PlatformCalls();
+        HI::ShowPelmarIcon = [](bool show) { gPlatform.calls.push_back(show ? "icon on" : "icon off"); };
+        HI::TriggerPelmarMessage = [] { gPlatform.calls.push_back("welcome"); };
+        HI::ShowPelmarLogoMessage = [](const vystl::string& key,
+                                       Microsoft::Xna::Framework::PelmarParameterMap*) {
+            gPlatform.calls.push_back(std::string("logo ") + key.c_str());
+        };
+        HI::ShowAppRatingPageFunction = [] { gPlatform.calls.push_back("rating page"); };
+        HI::ShowMoreGames = [] { gPlatform.calls.push_back("more games"); };
+        HI::GetAppRunCountFunction = [] { return gPlatform.runCount; };
+        HI::GetMessageDisplayCountFunction = [](const vystl::string& key) {
+            return std::string(key.c_str()) == MainMenuScreen::K_LOGO_MESSAGE_FERROBY ? gPlatform.ferrobyShown
+                                                                                      : gPlatform.skillsShown;
+        };
+        NS::mGetNumFirstPartyFriendsWithThisGameDelegate = [] { return gPlatform.friendsWithGame; };
+    }
+    void TearDown() override
+    {
+        MainMenuScreenTest::TearDown();
+        HI::ShowPelmarIcon = nullptr;
+        HI::TriggerPelmarMessage = nullptr;
+        HI::ShowPelmarLogoMessage = nullptr;
+        HI::ShowAppRatingPageFunction = nullptr;
+        HI::ShowMoreGames = nullptr;
+        HI::GetAppRunCountFunction = nullptr;
+        HI::GetMessageDisplayCountFunction = nullptr;
+        NS::mGetNumFirstPartyFriendsWithThisGameDelegate = nullptr;
+    }
+    // The logo messages of the calls so far.
+    static std::vector<std::string> LogoMessages()
+    {
+        std::vector<std::string> logos;
+        for (const std::string& call : gPlatform.calls)
+            if (call.rfind("logo ", 0) == 0)
+                logos.push_back(call.substr(5));
+        return logos;
+    }
+};
+
+TEST_F(MainMenuPlatformTest, EntryShowsTheIconAndWelcomeAndTheRatingAndMoreGamesPagesAreAskedFor)
+{
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+    EXPECT_EQ(gPlatform.calls, (std::vector<std::string>{"icon on", "welcome"})) << "run 1: no logo message";
+
+    gPlatform.calls.clear();
+    Tap(LayerOf(Menu(), MainMenuScreen::K_MORE_GAMES_LAYER));
+    EXPECT_EQ(gPlatform.calls, std::vector<std::string>{"more games"});
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_MAIN_MENU)
+        << "the platform shows its page over the game";
+
+    // "yes" (the highlighted item) on the rate-me pop-up asks for the store's rating page.
+    WinStars(6);
+    ASSERT_TRUE(ReenterBySnap());
+    ASSERT_EQ(PopUpManager::getNumPopUps(), 1);
+    gPlatform.calls.clear();
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            Frame(true);
+            Frame();
+            return !PopUpManager::getPopUpActive();
+        },
+        200));
+    EXPECT_EQ(gPlatform.calls, std::vector<std::string>{"rating page"});
+}
+
+TEST_F(MainMenuPlatformTest, ALogoMessageIsConsideredOnEveryThirdRun)
+{
+    const std::string ferroby = MainMenuScreen::K_LOGO_MESSAGE_FERROBY;
+    const std::string skills = MainMenuScreen::K_LOGO_MESSAGE_SKILLS;
+    const struct {
+        const char* what;
+        int runCount;
+        bool signedIn;
+        int friendsWithGame, ferrobyShown, skillsShown;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a run that is no multiple of three", 4, false, 0, 0, 0, {}},
+        {"signed out on the third run", 3, false, 0, 0, 0, {ferroby}},
+        {"the first run counts as a multiple", 0, false, 0, 9, 0, {ferroby}},
+        {"signed out, the Ferroby message shown ten times", 6, false, 0, 10, 0, {}},
+        {"signed in without friends owning the game", 3, true, 0, 0, 0, {skills}},
+        {"signed in with a friend owning the game", 3, true, 1, 0, 0, {ferroby}},
+        {"signed in, the Ferroby message worn out", 3, true, 1, 10, 0, {skills}},
+        {"signed in, both worn out", 3, true, 1, 10, 10, {}},
+    };
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gPlatform.runCount = c.runCount;
+        gPlatform.friendsWithGame = c.friendsWithGame;
+        gPlatform.ferrobyShown = c.ferrobyShown;
+        gPlatform.skillsShown = c.skillsShown;
+        SaveFlowTest::State().mbSignedInOnline = c.signedIn;
+        gPlatform.calls.clear();
+        ASSERT_TRUE(ReenterBySnap());
+        EXPECT_EQ(LogoMessages(), c.expected);
+    }
 }
 
 TEST(MainMenuBadge, TheBadgeShowsTheNumberUpTo99)

@@ -30,6 +30,12 @@ public:
     static constexpr const char16_t* K_LOGO_ON_LAYER = u"UI\\ios_style\\Ferroby_logo_large_on.png";
     // Stars won from which the rate-me pop-up is offered, once.
     static constexpr int KI_RATE_ME_STARS = 6;
+    // The platform's logo messages: considered on every third run of the application, each shown
+    // until it has been displayed ten times.
+    static constexpr const char* K_LOGO_MESSAGE_FERROBY = "torvanezarvo_logo_Ferroby";
+    static constexpr const char* K_LOGO_MESSAGE_SKILLS = "torvanezarvo_logo_DestructionSkills";
+    static constexpr int KI_LOGO_MESSAGE_RUNS = 3;
+    static constexpr int KI_LOGO_MESSAGE_MAX_SHOWN = 9;
 
     MainMenuScreen();
     ~MainMenuScreen() override;
