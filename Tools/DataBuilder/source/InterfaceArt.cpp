@@ -459,12 +459,13 @@ const Picture K_MENU[] = {
          c.Fill(Box(40, 90, 130, 180, 10), Bytes(250, 210, 60), 0.6f);
          c.Fill(Ring(85, 90, 30, 10), Bytes(250, 210, 60), 0.6f);
      }},
+    // The event buttons in their events' colours, as the locks and the leaderboard tints show them.
     {"UI/ios_style/EVENT_VOVARA_BUTTON", 420, 110,
-     [](ImageCanvas& c) { MenuButton(c, Bytes(110, 215, 120), Bytes(35, 150, 60)); }},
+     [](ImageCanvas& c) { MenuButton(c, Bytes(240, 120, 105), Bytes(185, 45, 35)); }},
     {"UI/ios_style/EVENT_ROADBLOCK_BUTTON", 420, 110,
-     [](ImageCanvas& c) { MenuButton(c, Bytes(230, 100, 90), Bytes(170, 40, 35)); }},
+     [](ImageCanvas& c) { MenuButton(c, Bytes(110, 185, 235), Bytes(30, 115, 175)); }},
     {"UI/ios_style/EVENT_ZIDIZUDI_BUTTON", 420, 110,
-     [](ImageCanvas& c) { MenuButton(c, Bytes(100, 140, 220), Bytes(40, 70, 160)); }},
+     [](ImageCanvas& c) { MenuButton(c, Bytes(250, 195, 90), Bytes(205, 125, 15)); }},
     {"UI/ios_style/FERROBY_LB_BUTTON", 100, 100,
      [](ImageCanvas& c) {
          MenuButton(c, Bytes(250, 170, 70), Bytes(215, 110, 25));

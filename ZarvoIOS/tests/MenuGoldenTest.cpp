@@ -1,0 +1,60 @@
+// The front end as a player first sees it, drawn by the program on the default data set with the
+// stepped clock: the main menu at rest, the location strip after PLAY, and WINDRUSH's event page
+// after a tap on its card, each frame compared with a golden image.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Platform/GoldenImage.h"
+#include "Platform/PngFile.h"
+#include "ProgramRun.h"
+#include "TestSupport/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Touches in view points of the 480 x 320 screen: PLAY once the menu rests, then the WINDRUSH
+// card once the strip rests.
+constexpr const char* K_SCRIPT = "400 began 267 120\n"
+                                 "401 ended 267 120\n"
+                                 "540 began 240 160\n"
+                                 "541 ended 240 160\n";
+
+struct Shot {
+    int frame;
+    const char* golden;
+};
+constexpr Shot K_SHOTS[] = {
+    {380, "main_menu.png"},
+    {520, "location_strip.png"},
+    {680, "event_page.png"},
+};
+
+TEST(MenuGolden, TheMainMenuTheLocationStripAndAnEventPageMatchTheirGoldens)
+{
+    TestSupport::TempDir home{"menu-golden"};
+    const ProgramRun::Outcome built =
+        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
+    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    const fs::path frames = home.Path() / "frames";
+    const std::string script = home.WriteFile("script.txt", K_SCRIPT);
+    const ProgramRun::Outcome run = ProgramRun::RunProgram(
+        ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--frames", "681",
+                        "--capture-every", "20", "--capture-dir", frames.string(), "--touch-script", script});
+    ProgramRun::ExpectNoSanitizerReports(run);
+    ASSERT_EQ(run.miExitCode, 0) << run.mErr;
+    for (const Shot& shot : K_SHOTS) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%08d.png", shot.frame);
+        Platform::RgbaImage image;
+        std::string error;
+        ASSERT_TRUE(Platform::ReadPng((frames / name).string(), &image, &error)) << name << ": " << error;
+        const Platform::GoldenResult result = Platform::CompareWithGolden(
+            image, std::string(ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/") + shot.golden, 2);
+        EXPECT_TRUE(result.mbMatched) << shot.golden << ": " << result.mMessage;
+    }
+}
+
+} // namespace
