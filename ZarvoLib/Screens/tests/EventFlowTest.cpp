@@ -2,8 +2,8 @@
 // strip; the locks of the toll booths and of unopened events; and the event's high-score panel.
 #include "MenuFlowFixture.h"
 
-#include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "TestSupport/Gt2dTestHooks.h"
+#include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/Session.h"
