@@ -91,6 +91,7 @@ void MainMenuScreen::Construct()
     BaseScreen::Construct();
     miAnimationLayer = 2;
     mbPlayMenuTransition = false;
+    mbAchievementsShown = false;
 }
 
 vystl::wstring MainMenuScreen::BadgeText(int count)
@@ -269,6 +270,9 @@ void MainMenuScreen::Play()
 
 void MainMenuScreen::UpdateIdle()
 {
+    if (mbAchievementsShown && !View::GetIsShowingAchievements() && HI::ShowPelmarIcon)
+        HI::ShowPelmarIcon(true);
+    mbAchievementsShown = View::GetIsShowingAchievements();
     if (InputManager::mTouchInputState.GetNumTouchPoints() < 1) {
         if (InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One, Input::Buttons::A))
             Play();
@@ -289,9 +293,17 @@ void MainMenuScreen::UpdateIdle()
         StartMusicIfStopped();
     } else if (Tapped(Layer(K_ACHIEVEMENTS_LAYER))) {
         View::PlayMenuSelect();
-        PopUpManager::SpawnPopUp(StringId::EMPTY_STRING, StringId::GAME_CENTRE_POP_UP,
-                                 {PopupMenuItem{u"okay", StringId::MENU_OK}}, u"okay", u"okay", nullptr,
-                                 this);
+        if (View::mbSignedIntoGamecentre) {
+            // The host opens the platform's achievements view over the game.
+            mbAchievementsShown = true;
+            if (HI::ShowPelmarIcon)
+                HI::ShowPelmarIcon(false);
+            View::mbWantToShowAchievements = true;
+        } else {
+            PopUpManager::SpawnPopUp(StringId::EMPTY_STRING, StringId::GAME_CENTRE_POP_UP,
+                                     {PopupMenuItem{u"okay", StringId::MENU_OK}}, u"okay", u"okay", nullptr,
+                                     this);
+        }
     } else if (Tapped(Layer(K_SETTINGS_LAYER))) {
         View::PlayMenuSelect();
         FlowManager::SnapToScreen(FlowManager::E_SCREEN_SETTINGS);
@@ -305,7 +317,7 @@ void MainMenuScreen::UpdateIdle()
 
 void MainMenuScreen::UpdateServerOp()
 {
-    if (HI::ShowPelmarIcon)
+    if (!mbAchievementsShown && HI::ShowPelmarIcon)
         HI::ShowPelmarIcon(true);
     if (HI::TriggerPelmarMessage)
         HI::TriggerPelmarMessage();

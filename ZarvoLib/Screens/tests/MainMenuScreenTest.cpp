@@ -181,6 +181,38 @@ TEST_F(MainMenuPlatformTest, EntryShowsTheIconAndWelcomeAndTheRatingAndMoreGames
     EXPECT_EQ(gPlatform.calls, std::vector<std::string>{"rating page"});
 }
 
+TEST_F(MainMenuPlatformTest, TheAchievementsViewHidesTheIconUntilItCloses)
+{
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+    View::mbSignedIntoGamecentre = true;
+    gPlatform.calls.clear();
+    // The tap's frame, then the host opens the platform's view over the game.
+    InputManager::mTouchInputState.AddTouchPoints(
+        {Centre(LayerOf(Menu(), MainMenuScreen::K_ACHIEVEMENTS_LAYER))});
+    Frame();
+    InputManager::mTouchInputState.AddTouchPoints({});
+    EXPECT_TRUE(View::mbWantToShowAchievements);
+    EXPECT_FALSE(PopUpManager::getPopUpActive()) << "signed in: the platform's view, not the pop-up";
+    View::SetIsShowingAchievements(true);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_EQ(gPlatform.calls, std::vector<std::string>{"icon off"});
+    View::SetIsShowingAchievements(false);
+    Frame();
+    EXPECT_EQ(gPlatform.calls, (std::vector<std::string>{"icon off", "icon on"}));
+
+    // Not signed in: the pop-up says so, and the icon is left alone.
+    View::mbSignedIntoGamecentre = false;
+    View::mbWantToShowAchievements = false;
+    gPlatform.calls.clear();
+    Tap(LayerOf(Menu(), MainMenuScreen::K_ACHIEVEMENTS_LAYER));
+    EXPECT_TRUE(PopUpManager::getPopUpActive());
+    EXPECT_FALSE(View::mbWantToShowAchievements);
+    EXPECT_TRUE(gPlatform.calls.empty());
+}
+
 TEST_F(MainMenuPlatformTest, ALogoMessageIsConsideredOnEveryThirdRun)
 {
     const std::string ferroby = MainMenuScreen::K_LOGO_MESSAGE_FERROBY;

@@ -73,6 +73,9 @@ private:
     // The badge's pop: from nothing to 110 % and back to 100 % in half a second.
     Animator mAnimator;
     int miBadgeTimeline = -1;
+    // The platform's achievements view was opened from here: the Pelmar icon stays hidden until
+    // that view has closed.
+    bool mbAchievementsShown = false;
 };
 
 } // namespace ZarvoLib
