@@ -231,6 +231,14 @@ void MainMenuScreen::Update()
     if (AnimationLayer* badge = Layer(K_BADGE_LAYER))
         badge->setScaleFloat(badgeScale);
 
+    if (miState == E_STATE_IDLE) {
+        UpdateConnectToFerrobyMessage();
+        if (UpdateSignInChange()) {
+            UpdateOffsets();
+            BaseScreen::Update();
+            return;
+        }
+    }
     switch (miState) {
     case E_STATE_ENTERING:
         if (!mpAnimationSet || mpAnimationSet->IsIdling()) {
@@ -343,6 +351,43 @@ void MainMenuScreen::UpdateOffsets()
     const auto& touch = InputManager::mTouchInputState;
     if (!(touch.IsHolding() && play->IsPointInsideBounds(touch.GetHoldPoint())))
         play->setScaleFloat(Pulse::PulseTime(1.2f, 0.95f, 1.05f));
+}
+
+void MainMenuScreen::UpdateConnectToFerrobyMessage()
+{
+    // Without a current player there is no record to remember the pop-up in.
+    if (!Profile::CurrentRecord() || Profile::getSeenConnectToFerrobyMessage() || !View::mNetworkManager ||
+        !View::mNetworkManager->GetSilentSignInManager()->RequiresFullSignIn())
+        return;
+    PopUpManager::SpawnPopUp(
+        StringId::POP_UP_TITLE_ENCOURAGE_FERROBY, StringId::EMPTY_STRING,
+        StringId::POP_UP_MESSAGE_ENCOURAGE_FERROBY, {},
+        {PopupMenuItem{u"yes", StringId::MENU_YES}, PopupMenuItem{u"no", StringId::MENU_NO}}, u"yes", u"yes",
+        &OnConnectToFerrobyMessagePopupFinished, this, Color(36, 122, 38, 255), false);
+    Profile::setSeenConnectToFerrobyMessage(true);
+}
+
+bool MainMenuScreen::UpdateSignInChange()
+{
+    if (!HI::SignInChanged || !HI::SignInChanged())
+        return false;
+    if (HI::ResetFriendsList)
+        HI::ResetFriendsList();
+    if (FlowManager::mInitialConnectScreen)
+        FlowManager::mInitialConnectScreen->SetConnectionLocation(
+            InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_INITIAL_CONNECT);
+    return true;
+}
+
+void MainMenuScreen::OnConnectToFerrobyMessagePopupFinished(vystl::wstring choice, void* /*userData*/)
+{
+    if (choice != u"yes")
+        return;
+    if (FlowManager::mInitialConnectScreen)
+        FlowManager::mInitialConnectScreen->SetConnectionLocation(
+            InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_INITIAL_CONNECT);
 }
 
 void MainMenuScreen::OnShowRatingPopupFinished(vystl::wstring choice, void* /*userData*/)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
@@ -104,6 +105,7 @@ struct PlatformCalls {
     int ferrobyShown = 0;
     int skillsShown = 0;
     int friendsWithGame = 0;
+    bool signInChanged = false;
 };
 PlatformCalls gPlatform;
 
@@ -129,6 +131,8 @@ protected:
                                                                                       : gPlatform.skillsShown;
         };
         NS::mGetNumFirstPartyFriendsWithThisGameDelegate = [] { return gPlatform.friendsWithGame; };
+        HI::SignInChanged = [] { return gPlatform.signInChanged; };
+        HI::ResetFriendsList = [] { gPlatform.calls.push_back("friends reset"); };
     }
     void TearDown() override
     {
@@ -141,6 +145,8 @@ protected:
         HI::GetAppRunCountFunction = nullptr;
         HI::GetMessageDisplayCountFunction = nullptr;
         NS::mGetNumFirstPartyFriendsWithThisGameDelegate = nullptr;
+        HI::SignInChanged = nullptr;
+        HI::ResetFriendsList = nullptr;
     }
     // The logo messages of the calls so far.
     static std::vector<std::string> LogoMessages()
@@ -211,6 +217,48 @@ TEST_F(MainMenuPlatformTest, TheAchievementsViewHidesTheIconUntilItCloses)
     EXPECT_TRUE(PopUpManager::getPopUpActive());
     EXPECT_FALSE(View::mbWantToShowAchievements);
     EXPECT_TRUE(gPlatform.calls.empty());
+}
+
+TEST_F(MainMenuPlatformTest, AChangeOfTheSignedInUserSendsThePlayerToSignInAgain)
+{
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_MAIN_MENU) << "no change, no move";
+    gPlatform.calls.clear();
+    gPlatform.signInChanged = true;
+    EXPECT_TRUE(RunToScreen(F::E_SCREEN_INITIAL_CONNECT, 5));
+    EXPECT_EQ(gPlatform.calls.front(), "friends reset");
+    EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
+              InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
+}
+
+TEST_F(MainMenuPlatformTest, TheConnectToFerrobyPopUpComesOnceWhileAFullSignInIsNeeded)
+{
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+    EXPECT_FALSE(PopUpManager::getPopUpActive());
+    View::mNetworkManager->GetSilentSignInManager()->setRequiresFullSignIn(true);
+    Frame();
+    EXPECT_EQ(PopUpManager::getNumPopUps(), 1);
+    EXPECT_TRUE(Profile::getSeenConnectToFerrobyMessage());
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_EQ(PopUpManager::getNumPopUps(), 1) << "once";
+    // "yes", the highlighted item: the sign-in flow, which comes back to the menu.
+    ASSERT_TRUE(RunUntil(
+        [this] {
+            Frame(true);
+            Frame();
+            return !PopUpManager::getPopUpActive();
+        },
+        200));
+    EXPECT_TRUE(RunToScreen(F::E_SCREEN_INITIAL_CONNECT, 5));
+    EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
+              InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
 }
 
 TEST_F(MainMenuPlatformTest, ALogoMessageIsConsideredOnEveryThirdRun)

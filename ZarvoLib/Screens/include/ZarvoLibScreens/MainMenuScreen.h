@@ -66,6 +66,11 @@ private:
     void UpdateOffsets();
     void Play();
     static void OnShowRatingPopupFinished(vystl::wstring choice, void* userData);
+    static void OnConnectToFerrobyMessagePopupFinished(vystl::wstring choice, void* userData);
+    // The one-time pop-up that offers signing in to Ferroby while a full sign-in is needed.
+    void UpdateConnectToFerrobyMessage();
+    // A change of the platform's signed-in user sends the player to sign in again; true then.
+    bool UpdateSignInChange();
 
     int miState = E_STATE_ENTERING;
     CGt2dObjectText mBadgeText;
