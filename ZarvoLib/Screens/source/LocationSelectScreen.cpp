@@ -132,6 +132,10 @@ void LocationSelectScreen::OnEnter()
     mPageDots.setPosition(Vector2(static_cast<float>(View::getIOSWidth()) / 2.0f,
                                   static_cast<float>(View::getIOSHeight()) - 50.0f));
     AddChild(&mPageDots, 3);
+    mTotalStars.Construct();
+    mTotalStars.setHandle(Vector2(1.0f, 0.0f));
+    mTotalStars.setPosition(Vector2(static_cast<float>(View::getIOSWidth() - 80), 40.0f));
+    AddChild(&mTotalStars, 10);
     if (View::m2DScene) {
         RemoveFromTree();
         View::m2DScene->AddChild(this, 0);
@@ -154,6 +158,8 @@ void LocationSelectScreen::OnLeave()
     }
     mPageDots.RemoveFromTree();
     mBackButton.RemoveFromTree();
+    mTotalStars.RemoveFromTree();
+    mTotalStars.Destruct();
     mScroller.Destruct();
     BaseScreen::OnLeave();
 }

@@ -144,6 +144,10 @@ TEST_F(EventFlowTest, ANewProfileShowsTheTollsAndOnlyWindrushOpensUntilFifteenSt
     EXPECT_TRUE(LocationSelectScreen::IsLocationOpen(1));
     EXPECT_EQ(Locations()->getLockedCard(1).getParentFrame(), nullptr);
     EXPECT_EQ(Locations()->getStarsWon(0).getText(), u"15/45");
+    // The stars won of all there are, in the top-right corner.
+    EXPECT_EQ(Locations()->getTotalStars().getCountText().getText(), u"15");
+    EXPECT_EQ(Locations()->getTotalStars().getParentFrame(), Locations());
+    EXPECT_EQ(Locations()->getTotalStars().getPosition().X, 1070.0f);
     const_cast<ScrollHelper&>(Locations()->getScroller()).SetCurrentPosition(-670.0f);
     Frame();
     Tap(Locations()->getLocationLayer(1));

@@ -8,6 +8,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibMenus/PlacementDots.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
+#include "ZarvoLibRewards/TotalStarAmount.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/LocationCards.h"
 #include "ZarvoLibWidgets/BackButton.h"
@@ -47,6 +48,7 @@ public:
     const PlacementDots& getPageDots() const { return mPageDots; }
     const ScrollHelper& getScroller() const { return mScroller; }
     const BackButton& getBackButton() const { return mBackButton; }
+    const TotalStarAmount& getTotalStars() const { return mTotalStars; }
 
 private:
     void StartLocation(int location);
@@ -58,6 +60,8 @@ private:
     int miState = E_STATE_IDLE;
     ScrollHelper mScroller;
     BackButton mBackButton;
+    // The stars won out of all there are, in the top-right corner.
+    TotalStarAmount mTotalStars;
     int miFrameCounter = 0;
     PlacementDots mPageDots;
     LocationStarsWon maStarsWon[KI_NUM_LOCATIONS];
