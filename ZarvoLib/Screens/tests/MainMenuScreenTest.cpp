@@ -148,6 +148,17 @@ protected:
         HI::SignInChanged = nullptr;
         HI::ResetFriendsList = nullptr;
     }
+    // Presses A, one frame at a time, until the pop-up has closed on its highlighted item.
+    bool AnswerPopUpWithItsHighlightedItem()
+    {
+        return RunUntil(
+            [this] {
+                Frame(true);
+                Frame();
+                return !PopUpManager::getPopUpActive();
+            },
+            200);
+    }
     // The logo messages of the calls so far.
     static std::vector<std::string> LogoMessages()
     {
@@ -177,13 +188,7 @@ TEST_F(MainMenuPlatformTest, EntryShowsTheIconAndWelcomeAndTheRatingAndMoreGames
     ASSERT_TRUE(ReenterBySnap());
     ASSERT_EQ(PopUpManager::getNumPopUps(), 1);
     gPlatform.calls.clear();
-    ASSERT_TRUE(RunUntil(
-        [this] {
-            Frame(true);
-            Frame();
-            return !PopUpManager::getPopUpActive();
-        },
-        200));
+    ASSERT_TRUE(AnswerPopUpWithItsHighlightedItem());
     EXPECT_EQ(gPlatform.calls, std::vector<std::string>{"rating page"});
 }
 
@@ -249,13 +254,7 @@ TEST_F(MainMenuPlatformTest, TheConnectToFerrobyPopUpComesOnceWhileAFullSignInIs
         Frame();
     EXPECT_EQ(PopUpManager::getNumPopUps(), 1) << "once";
     // "yes", the highlighted item: the sign-in flow, which comes back to the menu.
-    ASSERT_TRUE(RunUntil(
-        [this] {
-            Frame(true);
-            Frame();
-            return !PopUpManager::getPopUpActive();
-        },
-        200));
+    ASSERT_TRUE(AnswerPopUpWithItsHighlightedItem());
     EXPECT_TRUE(RunToScreen(F::E_SCREEN_INITIAL_CONNECT, 5));
     EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
               InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
