@@ -385,13 +385,6 @@ const Picture K_SHARED[] = {
      [](ImageCanvas& c) { c.Fill(Box(-16, 2, 14, 62, 12), Bytes(240, 140, 40), 0.6f); }},
     {"UI/V2/AUTOSAVE/FERROBY_BRACKET_MID", 16, 64,
      [](ImageCanvas& c) { c.Fill(Box(0, 2, 16, 62), Bytes(240, 140, 40), 0.0f); }},
-    // The total-stars counter's plate: its number and "/270" sit on the left part, the star on the
-    // right.
-    {"UI/ios_style/STAR_COLLECTION", 210, 90,
-     [](ImageCanvas& c) {
-         c.Fill(Box(1, 1, 209, 89, 18), WithAlpha(Bytes(245, 245, 240), 0.9f), 0.6f);
-         c.Fill(Star(178, 45, 5, 28, 12, -1.5708f), Bytes(250, 200, 40), 0.6f);
-     }},
     // The star-threshold panel of the level load and pause screens: a pale card, and a white
     // title band that the panel colours in the event's colour.
     {"UI/ios_style/STAR_THRESH_BACKING", 760, 590,
