@@ -118,7 +118,11 @@ TEST_F(AudioOutputTest, AnOutputStartedAgainOnItsPathContinuesTheWav)
         std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, rate, &CountingSource::Render, &source));
         ASSERT_NE(output, nullptr);
         ASSERT_TRUE(output->Start());
+        // At least one pull each time, however loaded the machine: a fixed wait saw none at times.
+        const int calls = source.miCalls.load();
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        for (int wait = 0; wait < 500 && source.miCalls.load() == calls; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         output->Stop();
     };
     const auto read = [&path]() {
