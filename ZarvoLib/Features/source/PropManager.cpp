@@ -31,20 +31,35 @@ bool Contains(const vystl::vector<vystl::wstring>& list, const vystl::wstring& p
     return std::find(list.begin(), list.end(), path) != list.end();
 }
 
-// The stages of the current level; a stage set without the catalogue counts as a level's one.
-int CurrentStageCount()
+// The current level, unless the current stage was set without the catalogue (it is then a
+// level's one stage).
+const Level* CatalogueLevel()
 {
     const Level* level = Progression::getCurrentLevel();
-    if (level != nullptr && level->getNumStages() > 0)
+    const Stage* current = Progression::getCurrentStage();
+    if (level == nullptr || current == nullptr)
+        return level;
+    for (int i = 0; i < level->getNumStages(); ++i) {
+        if (level->maStages[static_cast<size_t>(i)].get() == current)
+            return level;
+    }
+    return nullptr;
+}
+
+int CurrentStageCount()
+{
+    const Level* level = CatalogueLevel();
+    if (level != nullptr)
         return level->getNumStages();
     return Progression::getCurrentStage() != nullptr ? 1 : 0;
 }
 
 Stage* StageAt(int index)
 {
-    const Level* level = Progression::getCurrentLevel();
-    if (level != nullptr && index >= 0 && index < level->getNumStages())
-        return level->maStages[static_cast<size_t>(index)].get();
+    const Level* level = CatalogueLevel();
+    if (level != nullptr)
+        return index >= 0 && index < level->getNumStages() ? level->maStages[static_cast<size_t>(index)].get()
+                                                           : nullptr;
     return index == 0 ? Progression::getCurrentStage() : nullptr;
 }
 
@@ -164,7 +179,7 @@ void PropManager::UnloadLevel()
 
 bool PropManager::LoadStage(bool skipModelLoad)
 {
-    const int index = std::max(Progression::getCurrentStageIndex(), 0);
+    const int index = CatalogueLevel() != nullptr ? std::max(Progression::getCurrentStageIndex(), 0) : 0;
     StageProps* stage = mpStageProps != nullptr && index < miStageCount ? &mpStageProps[index] : nullptr;
     if (meLoadState == E_LOAD_RESIDENT) {
         if (stage != nullptr) {

@@ -102,6 +102,9 @@ void Stage::LoadProps()
 
 void Stage::AddProp(const vystl::wstring& name, double x, double y, bool hasCollision)
 {
+    // A stage built in code names its prop types here, as the props file's reader does.
+    if (FindPropTypeName(name) == static_cast<int>(maPropTypeNames.size()))
+        maPropTypeNames.push_back(name);
     mProps.maProps.emplace_back(FindPropTypeName(name), Vector2(static_cast<float>(x), static_cast<float>(y)),
                                 hasCollision);
 }

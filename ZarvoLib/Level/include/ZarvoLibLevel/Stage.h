@@ -169,7 +169,7 @@ public:
 
     // The props file reader (see StageProps.cpp for the format).
     void LoadProps();
-    // x, y in pixels.
+    // x, y in pixels; a new name joins the stage's prop type names.
     void AddProp(const vystl::wstring& name, double x, double y, bool hasCollision);
     void AddParkedVehicle(const vystl::wstring& name, double x, double y, double rotation);
 
