@@ -2,9 +2,10 @@
 // ever) in process with the menus skipped until play has run 20 s and the player's smashbreaker
 // has fired into the traffic, then times one world screen update per iteration (each a new frame
 // at 1/30 s: player, parked vehicles, traffic, props, one physics step, camera, effects, features,
-// the end checks) against a physics step of the same world alone. "update_us" is the update in
-// microseconds, "traffic" and "parked" the mean vehicle counts, "objects" the mean number of world
-// objects in the table.
+// the end checks) against a physics step of the same world alone. The junction's own props (about
+// 60) are topped up to 150 with copies of its placements beside the junction, where they stand
+// still. "update_us" is the update in microseconds, "traffic" and "parked" the mean vehicle counts,
+// "props" the mean number of live props, "objects" the mean number of world objects in the table.
 
 #include <benchmark/benchmark.h>
 
@@ -14,12 +15,39 @@
 
 #include "LevelPlay.h"
 #include "Ratio.h"
+#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibTypes/Prop.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace {
 
 using ZarvoLib::WorldScreen;
+
+constexpr size_t KI_FULL_LOAD_PROPS = 150;
+// The copies stand this far (pixels) beside the junction.
+constexpr float KF_COPY_OFFSET = 2400.0f;
+
+// Copies of the stage's props beside the junction until the stage holds the full load.
+void TopUpProps()
+{
+    vystl::vector<ZarvoLib::Prop*>& props = WorldScreen::mPropManager.GetCurrentProps();
+    const size_t own = props.size();
+    for (size_t i = 0; own > 0 && props.size() < KI_FULL_LOAD_PROPS; ++i) {
+        ZarvoLib::Prop* source = props[i % own];
+        const float row = static_cast<float>(1 + i / own);
+        const auto at = source->getPlacementPosition() * 8.0f;
+        auto* prop = new ZarvoLib::Prop();
+        if (!prop->Construct(source->getPropType(), {at.X + KF_COPY_OFFSET * row, at.Y},
+                             static_cast<float>(props.size()) * ZarvoLib::Prop::KF_LAYER_DEPTH_OFFSET,
+                             true)) {
+            delete prop;
+            break;
+        }
+        prop->InitializeForStage();
+        props.push_back(prop);
+    }
+}
 
 int CountObjects()
 {
@@ -50,8 +78,9 @@ void BM_WorldUpdate(benchmark::State& state)
         }
         game.Frame();
     }
+    TopUpProps();
     ZarvoLib::WorldScreen* screen = ZarvoLib::FlowManager::mWorldScreen;
-    double traffic = 0.0, parked = 0.0, objects = 0.0;
+    double traffic = 0.0, parked = 0.0, props = 0.0, objects = 0.0;
     long updates = 0;
     RunRatio(
         state,
@@ -60,6 +89,7 @@ void BM_WorldUpdate(benchmark::State& state)
             screen->Update();
             traffic += WorldScreen::mTrafficManager.getCarCount();
             parked += WorldScreen::mParkedVehicleManager.getCarCount();
+            props += static_cast<double>(WorldScreen::mPropManager.GetCurrentProps().size());
             objects += CountObjects();
             ++updates;
         },
@@ -73,6 +103,7 @@ void BM_WorldUpdate(benchmark::State& state)
                                                          benchmark::Counter::kAvgIterations);
         state.counters["traffic"] = traffic / static_cast<double>(updates);
         state.counters["parked"] = parked / static_cast<double>(updates);
+        state.counters["props"] = props / static_cast<double>(updates);
         state.counters["objects"] = objects / static_cast<double>(updates);
     }
 }
