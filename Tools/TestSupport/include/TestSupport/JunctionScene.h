@@ -14,11 +14,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CSResources/CsResources.h"
+#include "DataBuilder/BuildingModels.h"
 #include "DataBuilder/DefaultEffects.h"
 #include "DataBuilder/DefaultJunctions.h"
 #include "DataBuilder/DefaultLighting.h"
@@ -75,7 +77,10 @@ inline std::string BackdropName()
     return name;
 }
 
-// The junction's layers and its backdrop.
+// The building whose four stages the scene's data also holds, for props drawn over the junction.
+constexpr const char* K_BUILDING_MODELS = "Buildings/Models/Building_commercial01";
+
+// The junction's layers, its backdrop and one building's models.
 inline std::vector<DataBuilder::NamedModel> SceneModels()
 {
     std::vector<DataBuilder::NamedModel> models =
@@ -83,6 +88,9 @@ inline std::vector<DataBuilder::NamedModel> SceneModels()
     for (DataBuilder::NamedModel& backdrop : DataBuilder::BuildBackdropModels())
         if (backdrop.path == "Levels/Models/" + BackdropName())
             models.push_back(std::move(backdrop));
+    for (DataBuilder::NamedModel& building : DataBuilder::BuildBuildingModels())
+        if (building.path.rfind(K_BUILDING_MODELS, 0) == 0)
+            models.push_back(std::move(building));
     return models;
 }
 
@@ -250,6 +258,15 @@ public:
         if (passes == Passes::ALL) {
             ZarvoLib::WorldScreen::mGround.DrawEffectsOnTheGround();
             ZarvoLib::WorldScreen::mSpriteManager3d.DrawOnGround();
+            if (mDrawObjects) {
+                ZarvoLib::View::mSpriteBatch->Begin(
+                    Microsoft::Xna::Framework::Graphics::SpriteBlendMode::AlphaBlend,
+                    Microsoft::Xna::Framework::Graphics::SpriteSortMode::BackToFront,
+                    Microsoft::Xna::Framework::Graphics::SaveStateMode::None,
+                    Microsoft::Xna::Framework::Matrix::getIdentity());
+                mDrawObjects(camera);
+                ZarvoLib::View::mSpriteBatch->End();
+            }
             ZarvoLib::WorldScreen::mSpriteManager3d.DrawOverObjects();
         }
         ZarvoLib::Rendering::StopDrawingFromCamera();
@@ -277,6 +294,10 @@ public:
         ZarvoLib::View::mSpriteBatch->End();
         mpGame->Game().RenderEnd();
     }
+
+    // What the frame draws of the world's objects, between the ground and the sprites over the
+    // objects, inside a sprite batch sorted back to front; nothing when empty.
+    std::function<void(ZarvoLib::Camera&)> mDrawObjects;
 
     // Waits until the GL has drawn everything asked of it.
     static void Finish() { Platform::GL().Finish(); }
