@@ -266,6 +266,8 @@ void PropManager::Update()
         Prop* prop = props[i];
         prop->Update();
         if (prop->getIsUnloaded()) {
+            // What the prop registered (its sound, a building's health bar) goes with it.
+            prop->UnloadStage();
             delete prop;
             props.erase(props.begin() + static_cast<std::ptrdiff_t>(i));
         } else {

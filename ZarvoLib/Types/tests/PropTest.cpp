@@ -225,6 +225,16 @@ TEST(Prop, AnOutlineGivesItsCentroidDimensionsAndInertiaAndTheBodyCoversTheOutli
     EXPECT_NEAR(minY, 50.0f, 1e-3f);
     EXPECT_NEAR(maxY, 50.0f + 6.0f, 1e-3f);
 
+    // An outline without area has no centroid to divide out: it stands where it is placed.
+    PropType flat = MakeType(u"rail", 0, 0, 1, false, false);
+    flat.ClearCollisionPoints();
+    for (int x : {-16, 0, 16})
+        flat.AddCollisionPoint(x, 0);
+    Prop* rail = scene.Place(flat, Vector2(240.0f, 240.0f));
+    EXPECT_FLOAT_EQ(rail->getCentreOffset().X, 0.0f);
+    EXPECT_FLOAT_EQ(rail->getCentreOffset().Y, 0.0f);
+    EXPECT_NEAR(rail->getPosition().X, 30.0f, 1e-4f);
+
     // Without an outline there is no body, and a placement without collision gets none either.
     PropType bare = MakeType(u"sign", 0, 0, 1, false, false);
     bare.ClearCollisionPoints();

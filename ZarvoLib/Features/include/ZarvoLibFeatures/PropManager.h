@@ -64,8 +64,8 @@ public:
     void OnStageTryAgain();
     // Destroys every current prop's body (before the physics world is made again).
     void RemovePhysics();
-    // Updates every current prop in order; a prop that has unloaded itself is deleted and the
-    // walk goes on with the next.
+    // Updates every current prop in order; a prop that has unloaded itself (it fell out) is
+    // deleted, with what it registered, and the walk goes on with the next.
     void Update();
     void Draw(Camera& camera);
     void DrawSmashbreakers(Camera& camera);
