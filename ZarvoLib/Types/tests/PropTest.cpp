@@ -8,6 +8,7 @@
 
 #include "PropScene.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibFeatures/SuperFeature.h"
 #include "ZarvoLibRendering/FireGroup.h"
 
 namespace {
@@ -318,6 +319,25 @@ TEST(Prop, TheEndOfAnExplosivePropDependsOnWhatDealtTheLastHit)
         EXPECT_EQ(wall->getHealth(), p.health) << "power " << p.power;
         EXPECT_TRUE(wall->getHitBySuperFeature());
     }
+}
+
+TEST(Prop, DuringTheTornadoContactsDealNothingAndTheTornadoHitsEachPropOnce)
+{
+    Scene scene;
+    PropType type = MakeType(u"wall", 10, 0, 0, false, false);
+    Prop* prop = scene.Place(type, Vector2(640.0f, 680.0f));
+    BoxObject box;
+    ASSERT_TRUE(box.Create(scene.mWorld.mWorld, Object::E_TYPE_NONE, 77.0f, 85.0f, 2.0f, 2.0f));
+    ZarvoLib::SuperFeatureManager::SetPlaying(ZarvoLib::ESuperFeature::E_TORNADO);
+    ZarvoLib::UnbuiltSuperFeature::mbHitsEverywhere = true;
+    for (int i = 0; i < 30; ++i) {
+        box.setVelocity(Vector3(3.0f, 0.0f, 0.0f));
+        scene.Step({&box});
+    }
+    ZarvoLib::UnbuiltSuperFeature::mbHitsEverywhere = false;
+    EXPECT_EQ(prop->getHealth(), 9) << "one tornado hit, no contact";
+    EXPECT_TRUE(prop->getHitBySuperFeature());
+    box.Unload();
 }
 
 TEST(Prop, OnlySmashableHarmlessPropsLetThePlayerDriveThrough)
