@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibHUD/HUDMessageLevelEnd.h"
@@ -133,6 +134,37 @@ TEST(LevelPlay, AnArcadeLevelWithoutTouchesEndsAtTheFifthEscape)
     EXPECT_TRUE(left) << "escaped " << WorldScreen::mTrafficManager.getNumEscaped();
     EXPECT_EQ(escapesAtZudavOver, WorldScreen::KI_MAX_ESCAPED_VEHICLES);
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
+}
+
+// Zidi Zudi: the stage clock runs out, the last hurrah fires and burns out, and only then does
+// the zudav-over end the level.
+TEST(LevelPlay, AnEndlessLevelEndsThroughTheLastHurrahWhenItsClockRunsOut)
+{
+    Game run(u"endless1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+    EXPECT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ENDLESS);
+    bool lastHurrahSeen = false;
+    bool zudavOverBeforeLastHurrahEnded = false;
+    bool zudavOverShown = false;
+    const bool left = run.RunUntil(
+        [&] {
+            lastHurrahSeen = lastHurrahSeen || ZarvoLib::LastHurrah::getInLastHurrah();
+            const bool zudavOver = FlowManager::mWorldScreen->getZudavOverMessageId().IsValid();
+            zudavOverShown = zudavOverShown || zudavOver;
+            zudavOverBeforeLastHurrahEnded =
+                zudavOverBeforeLastHurrahEnded || (zudavOver && !ZarvoLib::LastHurrah::IsFinished());
+            return LevelLeft();
+        },
+        6000);
+    EXPECT_TRUE(left) << "after " << run.getFrame() << " frames, time up "
+                      << WorldScreen::mHUDOverlay.TimeUp();
+    EXPECT_TRUE(lastHurrahSeen);
+    EXPECT_TRUE(zudavOverShown);
+    EXPECT_FALSE(zudavOverBeforeLastHurrahEnded);
+    EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
+    EXPECT_GE(Results::mfTimePlayingEndless, 90.0f) << "the stage's 90 s were played";
 }
 
 } // namespace
