@@ -153,10 +153,12 @@ void WorldScreen::Update()
         mPlayer.UpdatePaused();
     BaseScreen::Update();
 
-    const bool pauseAllowed =
-        (!IsZudavOverDetected() || SuperFeatureManager::IsPlayingEndSequence()) && playing &&
-        HUDOverlay::mHUDMessageManager.GetCurrentHUDMessageType() != HUDMessageData::E_TRY_AGAIN &&
-        !PopUpManager::getPopUpActive();
+    // The pause button shows, play time counts and a pause may start only while the level plays
+    // with nothing in front of it.
+    const bool pauseAllowed = IsPauseAllowed();
+    HUDOverlay::mPauseButton.setVisible(pauseAllowed);
+    const bool systemGesture = HardwareInterface::NaturalInputIsSystemGesture != nullptr &&
+                               HardwareInterface::NaturalInputIsSystemGesture();
     if (pauseAllowed) {
         if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE)
             Results::mfTimePlayingArcade += timestep;
@@ -165,19 +167,27 @@ void WorldScreen::Update()
         const bool systemUI = HardwareInterface::SystemUIOpen != nullptr && HardwareInterface::SystemUIOpen();
         if (!mbPauseLevel &&
             (InputManager::ButtonJustPressed(K_PAD, Microsoft::Xna::Framework::Input::Buttons::Start) ||
-             systemUI || HUDOverlay::mPauseButton.HasTouched() || mbDoPause)) {
+             systemUI || systemGesture || HUDOverlay::mPauseButton.HasTouched() || mbDoPause)) {
             FlowManager::StartPause();
             mbDoPause = false;
         }
+    } else if (playing && systemGesture && HardwareInterface::NaturalInputShowGuideUi != nullptr) {
+        HardwareInterface::NaturalInputShowGuideUi();
     }
+}
+
+bool WorldScreen::IsPauseAllowed()
+{
+    const bool playing = mpOverlayFlow != nullptr && mpOverlayFlow->getCurrentState() == E_PLAYING;
+    return (!IsZudavOverDetected() || SuperFeatureManager::IsPlayingEndSequence()) &&
+           !SuperFeatureManager::getIsPlayingEndMessage() && playing &&
+           HUDOverlay::mHUDMessageManager.GetCurrentHUDMessageType() != HUDMessageData::E_TRY_AGAIN &&
+           !PopUpManager::getPopUpActive();
 }
 
 void WorldScreen::RequestPause()
 {
-    const bool playing = mpOverlayFlow != nullptr && mpOverlayFlow->getCurrentState() == E_PLAYING;
-    if ((!IsZudavOverDetected() || SuperFeatureManager::IsPlayingEndSequence()) && playing &&
-        HUDOverlay::mHUDMessageManager.GetCurrentHUDMessageType() != HUDMessageData::E_TRY_AGAIN &&
-        !PopUpManager::getPopUpActive() && FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_WORLD)
+    if (IsPauseAllowed() && FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_WORLD)
         mbDoPause = true;
 }
 
@@ -327,6 +337,7 @@ void WorldScreen::StartPlayingLevel()
         return;
     mfTimeSinceStartedPlaying = 0.0f;
     StartPlayingStage(false);
+    HUDOverlay::mPauseButton.setVisible(true);
     // A play without a profile player (the menus skipped) records no attempt.
     PlayerLevelData* data =
         Profile::CurrentPlayerIsAProfilePlayer()
@@ -411,6 +422,7 @@ void WorldScreen::StartZudavOver()
                            AudioDictionary::E_AUDIO_COUNT));
     mHUDOverlay.ShowHUDSet(u"hud_message");
     mHUDOverlay.OnZudavOverStart();
+    HUDOverlay::mPauseButton.setVisible(false);
 }
 
 void WorldScreen::FinishedLevel()

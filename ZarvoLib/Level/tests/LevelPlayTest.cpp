@@ -7,7 +7,9 @@
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageLevelEnd.h"
+#include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDMessageTryAgain.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -52,11 +54,15 @@ TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd
     bool aftermathStarted = false;
     bool aftermathOver = false;
     bool zudavOverShown = false;
+    bool pauseButtonDuringZudavOver = false;
     const bool left = run.RunUntil(
         [&] {
             aftermathStarted = aftermathStarted || HUDOverlay::mAftermath.getIsTriggered();
             aftermathOver = aftermathOver || HUDOverlay::mAftermath.IsOver();
-            zudavOverShown = zudavOverShown || FlowManager::mWorldScreen->getZudavOverMessageId().IsValid();
+            const bool zudavOver = FlowManager::mWorldScreen->getZudavOverMessageId().IsValid();
+            zudavOverShown = zudavOverShown || zudavOver;
+            pauseButtonDuringZudavOver =
+                pauseButtonDuringZudavOver || (zudavOver && HUDOverlay::mPauseButton.getVisible());
             return LevelLeft();
         },
         6000);
@@ -66,10 +72,56 @@ TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd
     EXPECT_TRUE(aftermathStarted);
     EXPECT_TRUE(aftermathOver);
     EXPECT_TRUE(zudavOverShown);
+    EXPECT_FALSE(pauseButtonDuringZudavOver) << "the zudav-over hides the pause button";
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
     run.RunUntil([] { return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS; }, 30);
     EXPECT_FALSE(FlowManager::mWorldScreen->getIsInScene()) << "the front-end load unloaded the level";
     EXPECT_EQ(WorldScreen::mPhysicsWorld, nullptr);
+}
+
+// The pause button shows while a pause may start: not while the try-again message waits for the
+// player, when a pause request is also ignored; a request while play runs pauses the level at the
+// next frame.
+TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+    run.Frame();
+    EXPECT_TRUE(HUDOverlay::mPauseButton.getVisible());
+
+    WorldScreen::ShowTryAgainMessage();
+    ASSERT_TRUE(run.RunUntil(
+        [] {
+            return HUDOverlay::mHUDMessageManager.GetCurrentHUDMessageType() ==
+                   ZarvoLib::HUDMessageData::E_TRY_AGAIN;
+        },
+        30));
+    run.Frame();
+    EXPECT_FALSE(HUDOverlay::mPauseButton.getVisible());
+    FlowManager::mWorldScreen->RequestPause();
+    run.Frame();
+    EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_WORLD) << "the request is ignored";
+
+    // The player taps the message away; play goes on with the button back.
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            auto* tryAgain = dynamic_cast<ZarvoLib::HUDMessageTryAgain*>(
+                HUDOverlay::mHUDMessageManager.getCurrentMessage());
+            if (tryAgain != nullptr && !tryAgain->getIsLeaving()) {
+                run.AddTouch(run.getPlayFrame() + 1, {Touch::BEGAN, 480.0f, 320.0f});
+                run.AddTouch(run.getPlayFrame() + 2, {Touch::ENDED, 480.0f, 320.0f});
+            }
+            return HUDOverlay::mPauseButton.getVisible();
+        },
+        300));
+    EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miOnStageTryAgain, 1);
+    FlowManager::mWorldScreen->RequestPause();
+    run.Frame();
+    EXPECT_TRUE(WorldScreen::mbPauseLevel);
+    run.Frame();
+    EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
 }
 
 // A hold ahead of the car as it drives in, then a tap once the first zudav has charged the

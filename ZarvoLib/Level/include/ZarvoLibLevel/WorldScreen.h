@@ -174,6 +174,10 @@ public:
     void ResumeSimulationForLevel();
     // Asks for a pause at the next Update, when a pause may start now.
     void RequestPause();
+    // A pause may start, the pause button shows and play time counts: the level plays (overlay
+    // in its playing state, no zudav-over unless a finale plays, no finale end message), no
+    // try-again message shows and no pop-up is open.
+    static bool IsPauseAllowed();
     static bool CanSteerYet();
     static bool IsDuringGameplay();
     static bool IsDuringGameplayOrZudavOver();
