@@ -10,6 +10,8 @@
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibPopUps/TutorialPopUpManager.h"
+#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/PropType.h"
@@ -160,6 +162,7 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
         break;
     case 1:
         bonusPoints = Results::GetRainBonusScore();
+        mLightningManager.AddLightning(position);
         break;
     default:
         break;
@@ -169,6 +172,8 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
     StarAwardManager::OnVehicleExploded();
     const int points = score * chain;
     const int multiplier = ApplyMultiplier(points);
+    if (type != nullptr && type->mName == u"car_classic")
+        AchievementManager::OnGoldCarScore(points * multiplier);
     if (points >= 1) {
         Results::miExplodedVehiclesScore += points * multiplier;
         if (type != nullptr)
@@ -188,6 +193,7 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
     ++Results::miNumExplodedVehicles;
     Results::miBiggestExplosionChainReaction = std::max(Results::miBiggestExplosionChainReaction, chain);
     StarAwardManager::OnExplosionChain(Results::miBiggestExplosionChainReaction);
+    AchievementManager::OnExplosionChain(chain);
 }
 
 void WorldScreen::UpdateBiggestExplosion()
@@ -228,6 +234,8 @@ void ScoreSkillShot(TrafficVehicle* vehicle, const SkillShotKind& kind, bool pun
             WorldScreen::mHUDOverlay.AddZeroScoreHUDText(vehicle->getPosition(), true);
         return;
     }
+    if (punt)
+        AchievementManager::OnSkillshot(distance);
     if (distance > kind.mLongest())
         kind.mSetLongest(distance, points);
     ++*kind.mpCount;
@@ -244,6 +252,8 @@ void ScoreSkillShot(TrafficVehicle* vehicle, const SkillShotKind& kind, bool pun
     WorldScreen::mHUDOverlay.OnSkillShot(vehicle->getPosition(), static_cast<int>(text), points, multiplier,
                                          static_cast<int>(sound), 0);
     vehicle->HighlightSkids(colour);
+    if (!punt)
+        AchievementManager::OnSkillshot(distance);
     StarAwardManager::OnSkillshot(Results::miPuntCount, Results::miShuntCount, Results::miDunkCount);
     kind.mStarAward(*kind.mpCount);
 }
@@ -388,6 +398,7 @@ void WorldScreen::OnMoneyBagCollected(EBonusScoreType type, int size, Vector3 po
     const int points = KA_MONEY_BAG_POINTS[size == 0 ? 0 : size == 1 ? 1 : 2];
     Results::AddFeatureScore(type, points);
     mHUDOverlay.OnScore(HUDPosition(position), points, 1, 0, Results::K_FEATURES_COLOUR, 255);
+    AchievementManager::OnMoneyBagCollected(type, points);
 }
 
 void WorldScreen::OnVehicleShattering(Vehicle* vehicle)
@@ -433,6 +444,7 @@ void WorldScreen::OnBarrierImpact(Vector3* position, Vector2* direction, float /
     AddImpactEffect(*position, 40.0f, true, 0.0f, Vector2(40.0f, 40.0f));
     mBarrierImpact.StartImpact(position, direction);
     mHUDOverlay.OnPlayerBarrierImpact();
+    Results::OnBarrierImpact(*position);
 }
 
 void WorldScreen::OnTrafficEscaped(TrafficVehicle* vehicle)
@@ -443,6 +455,10 @@ void WorldScreen::OnTrafficEscaped(TrafficVehicle* vehicle)
         ++Results::miTotalArcadeOrClassicEscapes;
     mHUDOverlay.AddZeroScoreHUDText(vehicle->getPosition(), false);
     mHUDOverlay.OnTrafficEscaped(vehicle);
+    if (mode == Progression::E_GAME_MODE_ARCADE)
+        TutorialPopUpManager::OnArcadeEscape();
+    else if (mode == Progression::E_GAME_MODE_CLASSIC)
+        TutorialPopUpManager::OnClassicEscape();
 }
 
 void WorldScreen::OnAmbulanceEscaped(TrafficVehicle* vehicle)

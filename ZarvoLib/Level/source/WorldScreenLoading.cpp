@@ -18,6 +18,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Location.h"
 #include "ZarvoLibRendering/Explosion.h"
@@ -373,6 +374,7 @@ void WorldScreen::InitializeLevel()
     mfPlayerSteerTimeout = KF_PLAYER_STEER_TIMEOUT;
     mbDriveInAgainPending = false;
     mfDriveInAgainTimeout = -1.0f;
+    mLightningManager.Clear();
     mLastVehicleZoom = LastVehicleZoom();
     if (const Location* location = Progression::getCurrentLocation()) {
         AudioMixer::CreateInstance(mAmbienceAudioInstance, location->meAmbience);
@@ -385,6 +387,7 @@ void WorldScreen::InitializeLevel()
     mbTickerTape = false;
     FeatureManager::Reset();
     Results::InitializeLevel();
+    AchievementManager::OnEventStart();
     mbPlayCountdownAudio = true;
     for (SimSpeedManager::ESimSpeedReason reason : KA_LEVEL_START_REASONS)
         SimSpeedManager::SetSimulationSpeed(reason, 1.0f);
@@ -416,6 +419,7 @@ void WorldScreen::UnloadStage()
     mParkedVehicleManager.UnloadStage();
     mTrafficManager.UnloadStage();
     mPropManager.UnloadStage(false);
+    mLightningManager.Clear();
     mHUDOverlay.UnloadStage();
     mEscapeGlowManager.Clear();
     LastHurrah::UnloadStage();
@@ -439,6 +443,7 @@ bool WorldScreen::UnloadLevel()
     mPlayer.UnloadLevel();
     mHUDOverlay.UnloadLevel();
     FeatureManager::UnloadLevel();
+    VoiceOverQueue::UnloadLevel();
     SuperFeatureManager::UnloadLevel();
     mSpriteManager3d.UnloadLevel();
     Explosion::UnloadLevel();

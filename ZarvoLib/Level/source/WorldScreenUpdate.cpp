@@ -23,6 +23,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
@@ -347,7 +348,9 @@ void WorldScreen::StartPlayingLevel()
         ++data->miAttemptsTotal;
         ++data->miAttemptsPendingUpload;
         data->meScoreSyncState = 0;
+        Profile::SavePlayerProfiles();
     }
+    TutorialPopUpManager::OnDriveIn();
 }
 
 void WorldScreen::StartPlayingStage(bool showCurrentMode)
@@ -422,6 +425,7 @@ void WorldScreen::StartZudavOver()
                            AudioDictionary::E_AUDIO_COUNT));
     mHUDOverlay.ShowHUDSet(u"hud_message");
     mHUDOverlay.OnZudavOverStart();
+    VoiceOverQueue::OnZudavOverStart();
     HUDOverlay::mPauseButton.setVisible(false);
 }
 
@@ -432,6 +436,7 @@ void WorldScreen::FinishedLevel()
     mTrafficManager.StopAudio();
     mParkedVehicleManager.StopAudio();
     mPropManager.StopAudio();
+    Profile::FinishedLevel();
     TryToUploadGameReport();
     if (mPlayer.getHasAVehicle())
         mPlayer.getCurrentPlayerVehicle()->StopPlayingLevel();

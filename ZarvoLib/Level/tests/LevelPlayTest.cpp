@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -14,6 +15,7 @@
 #include "ZarvoLibHUD/HUDMessageTryAgain.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
@@ -74,6 +76,14 @@ TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd
     EXPECT_TRUE(zudavOverShown);
     EXPECT_FALSE(pauseButtonDuringZudavOver) << "the zudav-over hides the pause button";
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
+    // The tutorial hears of the drive-in and of each escape of the mode; the voice-overs of the
+    // zudav-over.
+    const ZarvoLib::TutorialPopUpManager::Counters& tutorial = ZarvoLib::TutorialPopUpManager::GetCounters();
+    EXPECT_EQ(tutorial.miDriveIn, 1);
+    EXPECT_GT(Results::miTotalArcadeOrClassicEscapes, 0);
+    EXPECT_EQ(tutorial.miClassicEscape, Results::miTotalArcadeOrClassicEscapes);
+    EXPECT_EQ(tutorial.miArcadeEscape, 0);
+    EXPECT_EQ(ZarvoLib::VoiceOverQueue::GetCounters().miZudavOverStart, 1);
     run.RunUntil([] { return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS; }, 30);
     EXPECT_FALSE(FlowManager::mWorldScreen->getIsInScene()) << "the front-end load unloaded the level";
     EXPECT_EQ(WorldScreen::mPhysicsWorld, nullptr);
@@ -185,6 +195,9 @@ TEST(LevelPlay, AnArcadeLevelWithoutTouchesEndsAtTheFifthEscape)
         9000);
     EXPECT_TRUE(left) << "escaped " << WorldScreen::mTrafficManager.getNumEscaped();
     EXPECT_EQ(escapesAtZudavOver, WorldScreen::KI_MAX_ESCAPED_VEHICLES);
+    EXPECT_EQ(ZarvoLib::TutorialPopUpManager::GetCounters().miArcadeEscape,
+              Results::miTotalArcadeOrClassicEscapes);
+    EXPECT_GE(Results::miTotalArcadeOrClassicEscapes, WorldScreen::KI_MAX_ESCAPED_VEHICLES);
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
 }
 

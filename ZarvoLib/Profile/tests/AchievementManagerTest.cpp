@@ -483,3 +483,50 @@ TEST_F(AchievementManagerTest, RazedNeedsAStandingBuildingToHaveGoneAndAtLeastOn
 }
 
 } // namespace
+
+namespace {
+
+using ZarvoLib::VehicleType;
+using ZarvoLib::VehicleTypes;
+
+VehicleType ExplodingType(const vystl::wstring& name)
+{
+    return VehicleType(StringId::VEHICLE_SALOON, name, u"body", u"body_D1", u"body_D2",
+                       VehicleTypes::E_CAR_GENERIC, 2000, 10, 20, 100, 25,
+                       AudioDictionary::Range(AudioDictionary::E_AUDIO_TRAFFIC_SMALL,
+                                              AudioDictionary::E_AUDIO_TRAFFIC_SMALL_2),
+                       true, 0.6, 17, 42, 12, 10, 11.67, 7500, 1.165, 7, 5, true, 1.0f, false,
+                       AudioDictionary::KI_NUM_ROWS, Explosion::E_AUDIO_SIZE_SMALL, Audio::E_IMPACT_SMALL);
+}
+
+} // namespace
+
+// The world screen's explosions and money bags reach the achievements: the gold car's points
+// (score x chain), the chain length and the bank van's bags.
+TEST_F(AchievementManagerTest, TheWorldScreensReportsReachTheAchievements)
+{
+    P::SetCurrentGameMode(P::E_GAME_MODE_ENDLESS);
+    VehicleType gold = ExplodingType(u"car_classic");
+    VehicleType plain = ExplodingType(u"car_saloon");
+    const Microsoft::Xna::Framework::Vector3 at(80.0f, 85.0f, 0.0f);
+    // Points of another car, 29,999,997 of the gold car and 6 in a chain award nothing.
+    WorldScreen::OnVehicleExploded(&plain, nullptr, 29999999, 1, at, E_BONUS_NONE);
+    WorldScreen::OnVehicleExploded(&gold, nullptr, 9999999, 3, at, E_BONUS_NONE);
+    WorldScreen::OnVehicleExploded(&plain, nullptr, 1, 6, at, E_BONUS_NONE);
+    EXPECT_TRUE(AM::mAchievementsAwarded.empty());
+    WorldScreen::OnVehicleExploded(&gold, nullptr, 3, 1, at, E_BONUS_NONE);
+    EXPECT_TRUE(Awarded(E_ACHIEVEMENT_PURE_GOLD)) << "the gold car's 30,000,000 in all";
+    WorldScreen::OnVehicleExploded(&plain, nullptr, 1, 7, at, E_BONUS_NONE);
+    EXPECT_TRUE(Awarded(E_ACHIEVEMENT_CHAIN_REACTION));
+
+    // Bags of sizes 0, 1 and 2 are worth 3, 2 and 1 million: 9 million of the bank van award.
+    AM::OnBankTruckSpawned();
+    WorldScreen::OnMoneyBagCollected(E_BONUS_BANK_VAN, 0, at);
+    WorldScreen::OnMoneyBagCollected(E_BONUS_BANK_VAN, 1, at);
+    WorldScreen::OnMoneyBagCollected(E_BONUS_BANK_VAN, 2, at);
+    WorldScreen::OnMoneyBagCollected(E_BONUS_BANK_VAN, 1, at);
+    EXPECT_FALSE(Awarded(E_ACHIEVEMENT_MAXIMUM_WITHDRAWL));
+    WorldScreen::OnMoneyBagCollected(E_BONUS_BANK_VAN, 2, at);
+    EXPECT_TRUE(Awarded(E_ACHIEVEMENT_MAXIMUM_WITHDRAWL));
+    WorldScreen::ClearReports();
+}

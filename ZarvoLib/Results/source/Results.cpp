@@ -226,6 +226,7 @@ void Results::InitializeLevel()
     miAftermathMultiplier = miAmbulanceCrashes = miAmbulanceEscapes = 0;
     mfAftermathTimer = 0.0f;
     miMoneyBagsCollected = miTimesFellOut = miSportsCarsCrashed = miSportsCarsExploded = 0;
+    miBarrierImpacts = 0;
     miGoldCarsCrashed = miGoldCarsExploded = miTrafficLost = miTotalArcadeOrClassicEscapes = 0;
     miSmashbreakersFired = miNumCrashedVehicles = miTotalNumEscapedTraffic = miNumExplodedVehicles = 0;
     miCrashedVehiclesScore = miExplodedVehiclesScore = 0;

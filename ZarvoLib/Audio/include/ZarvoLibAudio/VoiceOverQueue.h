@@ -21,6 +21,9 @@ public:
 class VoiceOverQueue {
 public:
     static void Construct();
+    // The level's end began; the level is unloaded (counted only in this form).
+    static void OnZudavOverStart() { ++mCounters.miZudavOverStart; }
+    static void UnloadLevel() { ++mCounters.miUnloadLevel; }
     // Once per step when the game is fully loaded.
     static void Update();
     // True while a line's subtitles are on screen (never, in this form; tests set it).
@@ -39,6 +42,8 @@ public:
     // Test aids: calls since start (or the last ResetCounters).
     struct Counters {
         int miConstruct = 0;
+        int miZudavOverStart = 0;
+        int miUnloadLevel = 0;
         int miUpdate = 0;
     };
     static const Counters& GetCounters() { return mCounters; }

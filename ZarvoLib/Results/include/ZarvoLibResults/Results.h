@@ -10,6 +10,7 @@
 #include "VySTL/map.h"
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
+#include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
@@ -136,6 +137,8 @@ public:
     // By the taxi record's hits: 4,000, 40,000, 400,000, then 4,000,000.
     static int GetTaxiBonusScore();
     static void OnFellOut() { ++miTimesFellOut; }
+    // The player's vehicle hit a barrier at the position (counted in this form).
+    static void OnBarrierImpact(Microsoft::Xna::Framework::Vector3 /*position*/) { ++miBarrierImpacts; }
     // A name that was never registered is ignored.
     static void OnBuildingExploded(const vystl::wstring& name);
     static void OnVehicleExploded(const vystl::wstring& name);
@@ -170,6 +173,8 @@ public:
         miScoringFeaturesTriggered, miPropsDamaged, miPropDamageScore, miAftermathScore,
         miBiggestPropSmashedScore, miBestSuperFeaturePercentage, miVehiclesBlownUpByLastHurrah;
     static int mBiggestPropSmashed;
+    // The player's barrier impacts of the level.
+    static inline int miBarrierImpacts = 0;
     static vystl::wstring mNewVehicleUnlocked, mNewPaintJobUnlocked;
     static bool mbNewVehicle, mbNewPaintJob, mbNewBestStarAward;
     static int miNewIntersectionIndexUnlocked;
