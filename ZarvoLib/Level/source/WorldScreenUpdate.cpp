@@ -22,9 +22,11 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingMixer.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -453,7 +455,19 @@ void WorldScreen::FinishedLevel()
 
 void WorldScreen::TryToUploadGameReport()
 {
-    // Nothing signs in to the online services on this machine, so no report is sent.
+    Network::NetworkManager* network = View::mNetworkManager;
+    const Level* level = Progression::getCurrentLevel();
+    if (network == nullptr || level == nullptr || !network->GetNetworkManagerState()->IsLoggedInToCorva())
+        return;
+    const int score = mPlayer.getScore();
+    const PlayerLevelData* data =
+        Profile::CurrentPlayerIsAProfilePlayer()
+            ? Profile::GetCurrentProfilePlayerLevelData(Progression::getCurrentLevelName())
+            : nullptr;
+    network->GetNetworkHTTPRequestManager()->UploadGameReport(
+        level->getGameModeTypeID(), level->getGameModeLevelID(), score, Profile::PackedSessionVehicle(),
+        data != nullptr ? data->miAttemptsPendingUpload : 0,
+        score > Progression::getCurrentSession()->getPlayerScoreBefore(), level->getName());
 }
 
 void WorldScreen::UpdateEndStageSequence()

@@ -12,18 +12,13 @@ namespace ZarvoLib {
 
 vystl::map<vystl::wstring, HighScoreList> Profile::maHighScoreTables;
 
-namespace {
-
-// The session's current vehicle packed with the current player's colour for it.
-std::int32_t PackedSessionVehicle()
+std::int32_t Profile::PackedSessionVehicle()
 {
     const VehicleType* type =
         VehicleTypes::FindVehicle(Progression::getCurrentSession()->GetCurrentPlayerVehicle());
     const int colour = PlayerColourList::GetColourIndexByName(Profile::GetCurrentPlayerColourName());
     return View::PackColouredVehicleId(type ? static_cast<int>(type->meVehicleID) : -1, colour);
 }
-
-} // namespace
 
 vystl::wstring Profile::GetCurrentPlayerColourName()
 {

@@ -333,3 +333,52 @@ TEST_F(EndOfLevelTest, WithoutAProfilePlayerNothingIsRecorded)
 }
 
 } // namespace
+
+namespace {
+
+bool gLoggedIn = false;
+
+} // namespace
+
+// The level's report goes to the online services only while the player is signed in; it names
+// an improvement only when the score is above the one held before the play.
+TEST_F(EndOfLevelTest, TheGameReportGoesOutOnlyWhenSignedInAndNamesOnlyARealImprovement)
+{
+    Network::NetworkManagerState::mIsLoggedInToCorvaDelegate = [] { return gLoggedIn; };
+    Start(u"arcade3");
+    Record(u"arcade3").miAttemptsPendingUpload = 2;
+    const Level* level = Progression::getCurrentLevel();
+    ASSERT_NE(level, nullptr);
+    struct Case {
+        bool mbLoggedIn;
+        int miBefore;
+        int miScore;
+        bool mbImproved;
+    };
+    const Case cases[] = {
+        {false, 0, 500, false}, {true, 500, 500, false}, {true, 500, 501, true}, {true, 900, 10, false}};
+    const auto& reports = View::mNetworkManager->GetNetworkHTTPRequestManager()->getGameReports();
+    for (const Case& c : cases) {
+        gLoggedIn = c.mbLoggedIn;
+        Progression::getCurrentSession()->setPlayerScoreBefore(c.miBefore);
+        WorldScreen::mPlayer.Reset();
+        WorldScreen::mPlayer.AddScore(c.miScore);
+        const size_t before = reports.size();
+        WorldScreen::TryToUploadGameReport();
+        SCOPED_TRACE(testing::Message() << "before " << c.miBefore << ", score " << c.miScore);
+        ASSERT_EQ(reports.size(), before + (c.mbLoggedIn ? 1u : 0u));
+        if (!c.mbLoggedIn)
+            continue;
+        const Network::NetworkHTTPRequestManager::GameReport& report = reports.back();
+        EXPECT_EQ(report.miModeTypeId, 300);
+        EXPECT_EQ(report.miModeTypeId, level->getGameModeTypeID());
+        EXPECT_EQ(report.miModeLevelId, level->getGameModeLevelID());
+        EXPECT_EQ(report.miScore, c.miScore);
+        EXPECT_EQ(report.miVehicle, Profile::PackedSessionVehicle());
+        EXPECT_EQ(report.miAttemptsPending, 2);
+        EXPECT_EQ(report.mbImproved, c.mbImproved);
+        EXPECT_EQ(report.mLevel, u"arcade3");
+    }
+    Network::NetworkManagerState::mIsLoggedInToCorvaDelegate = nullptr;
+    gLoggedIn = false;
+}

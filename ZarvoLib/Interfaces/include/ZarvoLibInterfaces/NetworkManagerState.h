@@ -49,6 +49,12 @@ class NetworkManagerState {
 public:
     ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_DECLARE_DELEGATE)
     static constexpr int KI_NUM_DELEGATES = 33;
+
+    // The player is signed in to the online services (false while the platform binds no answer).
+    static bool IsLoggedInToCorva()
+    {
+        return mIsLoggedInToCorvaDelegate != nullptr && mIsLoggedInToCorvaDelegate();
+    }
 };
 
 } // namespace Network

@@ -1,8 +1,10 @@
 #pragma once
 // The game's network layer, created by the game view. In this form it holds the silent sign-in
-// manager and the view-model manager, and answers whether the game is logged in to its online
+// manager, the view-model manager, the request manager and the platform's state queries, and answers whether the game is logged in to its online
 // servers (never, unless a test says so); it sends and receives nothing.
 
+#include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
 #include "ZarvoLibNetwork/SilentSignInManager.h"
 
@@ -15,6 +17,8 @@ public:
     void Construct() { }
     SilentSignInManager* GetSilentSignInManager() { return &mSilentSignInManager; }
     NetworkViewModelManager* GetNetworkViewModelManager() { return &mNetworkViewModelManager; }
+    NetworkHTTPRequestManager* GetNetworkHTTPRequestManager() { return &mNetworkHTTPRequestManager; }
+    NetworkManagerState* GetNetworkManagerState() { return &mNetworkManagerState; }
     // True while the game is logged in to its online servers.
     bool IsLoggedInToServers() const { return mbLoggedInToServers; }
     // Test aid.
@@ -28,6 +32,8 @@ public:
 private:
     SilentSignInManager mSilentSignInManager;
     NetworkViewModelManager mNetworkViewModelManager;
+    NetworkHTTPRequestManager mNetworkHTTPRequestManager;
+    NetworkManagerState mNetworkManagerState;
     bool mbLoggedInToServers = false;
     bool mbNetworkOperationActive = false;
 };

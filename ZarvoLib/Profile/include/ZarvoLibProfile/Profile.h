@@ -77,6 +77,9 @@ public:
     // The colour the session's current player chose for the class of the vehicle it drives;
     // empty without a current player.
     static vystl::wstring GetCurrentPlayerColourName();
+    // The session's current vehicle packed with the current player's colour for it
+    // (View::PackColouredVehicleId; -1 for the vehicle when the session names none known).
+    static std::int32_t PackedSessionVehicle();
 
     // The platform's user name; the text of YOU while the platform has none.
     static vystl::wstring GetCurrentUserName();
