@@ -11,6 +11,7 @@
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/WheelOfFortune.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibView/View.h"
 
@@ -101,7 +102,7 @@ protected:
         FlowManager::mbInGame = false;
         HUDOverlay::ClearHUDMessages();
         Microsoft::Xna::Framework::HardwareInterface::GetScreenWidthAndHeight = nullptr;
-        HUDOverlay::mbWheelOfFortunePlayingStandIn = false;
+        HUDOverlay::mWheelOfFortune.Reset();
         HUDOverlay::mAftermath.mbDuckingNeededStandIn = false;
         View::SetGameTimestep(0.0f);
         View::mfSimTimestep = 0.0f;
@@ -223,7 +224,7 @@ TEST_F(DuckingTest, AHudMessageSilencesThePlaylistMusicButNotTheLevelMusic)
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_PLAYLIST_MUSIC), 1.0f);
 
     // The wheel of fortune ducks the same way, but not while a feature is active.
-    HUDOverlay::mbWheelOfFortunePlayingStandIn = true;
+    HUDOverlay::mWheelOfFortune.Play();
     FeatureManager::SetFeatureActive(u"bad_cops", true);
     Frames(16);
     EXPECT_EQ(Volume(AudioDictionary::E_MIXER_PLAYLIST_MUSIC), 1.0f);

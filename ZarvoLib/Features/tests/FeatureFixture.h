@@ -18,6 +18,7 @@
 #include "ZarvoLibHUD/FeatureScoreStack.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/WheelOfFortune.h"
 #include "ZarvoLibHUD/TimerHUD.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -78,8 +79,7 @@ protected:
         WorldScreen::mLastVehicleZoom = LastVehicleZoom();
         WorldScreen::mbZudavOverDetected = false;
         WorldScreen::mTrafficManager.setNumEscaped(0);
-        WorldScreen::mbWheelOfFortuneJustFinishedStandIn = false;
-        WorldScreen::msWheelOfFortuneChoiceStandIn.clear();
+        HUDOverlay::mWheelOfFortune.Reset();
         WorldScreen::mbTickerTape = false;
         FlowManager::mWorldScreen = nullptr;
         Progression::setCurrentStage(nullptr);

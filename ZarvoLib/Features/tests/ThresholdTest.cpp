@@ -133,23 +133,33 @@ TEST_F(ThresholdTest, RestartingDuringTheMeterPauseEndsThePause)
 TEST_F(ThresholdTest, TheTimedModesWheelStartsOnceDueAndItsChoiceStartsWhenItFinishes)
 {
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ENDLESS);
+    for (int i = 0; i < WheelOfFortune::KI_NUM_SEGMENTS; ++i)
+        mStage.AddWheelFeature(u"rain");
     FeatureThresholdManager::LoadStage();
-    const int wheels = WorldScreen::miWheelOfFortunesStarted;
     FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(true);
     WorldScreen::mbZudavOverDetected = true;
     Frame();
-    EXPECT_EQ(WorldScreen::miWheelOfFortunesStarted, wheels) << "not once the zudav-over is detected";
+    EXPECT_FALSE(HUDOverlay::IsWheelOfFortunePlaying()) << "not once the zudav-over is detected";
     WorldScreen::mbZudavOverDetected = false;
     Frame();
-    EXPECT_EQ(WorldScreen::miWheelOfFortunesStarted, wheels + 1);
+    EXPECT_TRUE(HUDOverlay::IsWheelOfFortunePlaying());
+    EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_WHEEL_OF_FORTUNE));
     EXPECT_EQ(Results::miWheelOfFortunesTriggered, 1);
     Frame();
-    EXPECT_EQ(WorldScreen::miWheelOfFortunesStarted, wheels + 1) << "once";
-    WorldScreen::msWheelOfFortuneChoiceStandIn = u"rain";
-    WorldScreen::mbWheelOfFortuneJustFinishedStandIn = true;
+    EXPECT_EQ(Results::miWheelOfFortunesTriggered, 1) << "once";
+    // The wheel runs until the player may spin it, is spun, and stops on a slice.
+    WheelOfFortune& wheel = HUDOverlay::mWheelOfFortune;
+    for (int frame = 0; frame < 600 && !wheel.HasJustFinished(); ++frame) {
+        if (wheel.getCanClick())
+            wheel.Click();
+        wheel.Update();
+        if (!wheel.HasJustFinished())
+            Frame();
+    }
+    ASSERT_TRUE(wheel.HasJustFinished());
     Frame();
     EXPECT_EQ(Triggers(u"rain"), 1);
-    EXPECT_FALSE(WorldScreen::mbWheelOfFortuneJustFinishedStandIn) << "the wheel is done with";
+    EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_WHEEL_OF_FORTUNE)) << "the wheel is done with";
     EXPECT_EQ(FeatureThresholdManager::GetThresholdIndex(), 1);
 }
 

@@ -368,6 +368,34 @@ void HUDOverlay::AddTimeOn(float seconds)
     mTimerHUD.AddTime(seconds, from);
 }
 
+void HUDOverlay::TriggerWheelOfFortune(int wheel)
+{
+    mWheelOfFortune.SetWheel(wheel);
+    mWheelOfFortune.Show();
+    mWheelOfFortune.Play();
+    ShowHUDSet(u"hud_message");
+}
+
+bool HUDOverlay::IsWheelOfFortunePlaying()
+{
+    return mWheelOfFortune.getIsPlaying();
+}
+
+bool HUDOverlay::HasWheelOfFortuneJustFinished()
+{
+    return mWheelOfFortune.HasJustFinished();
+}
+
+vystl::wstring HUDOverlay::WheelOfFortuneChosenFeatureName()
+{
+    return mWheelOfFortune.getChosenFeatureName();
+}
+
+void HUDOverlay::WheelOfFortuneFinish()
+{
+    mWheelOfFortune.WheelOfFortuneFinish();
+}
+
 bool HUDOverlay::IsFinalEscapedAnimationFinished() const
 {
     return Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE ||

@@ -150,7 +150,7 @@ TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
     // Components that a set lists but that may not be shown here: the touch prompts never are,
     // the smashbreaker bar needs a crashing player vehicle, the busted display a bust and the
     // marker its display time, the flick trail a crashing vehicle, the exclaim the last-vehicle
-    // zoom, the aftermath its phase; the classic meter shows only in the classic mode (this test
+    // zoom, the aftermath its phase, the wheel of fortune its run; the classic meter shows only in the classic mode (this test
     // plays the arcade mode).
     const std::set<std::string> notShowable = {"aftermath",
                                                "classic_meter",
@@ -162,7 +162,8 @@ TEST_F(HUDOverlayTest, EachSetShowsExactlyItsComponents)
                                                "busted",
                                                "you",
                                                "flick",
-                                               "exclaim"};
+                                               "exclaim",
+                                               "wheel_of_fortune"};
     // The escapes gauge shows only in the arcade mode.
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     StartCountdown();

@@ -18,6 +18,7 @@
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDPause.h"
+#include "ZarvoLibHUD/WheelOfFortune.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -299,7 +300,18 @@ void WorldScreen::UpdateCamera()
 
 void WorldScreen::UpdateWheels()
 {
-    // The wheel of fortune comes with the features' own work; nothing clicks it yet.
+    WheelOfFortune& wheel = HUDOverlay::mWheelOfFortune;
+    if (IsZudavOverDetected()) {
+        wheel.Cancel();
+        return;
+    }
+    if (!wheel.getCanClick())
+        return;
+    if (InputManager::ButtonJustPressed(K_PAD, Microsoft::Xna::Framework::Input::Buttons::A) ||
+        (Progression::getIsUsingNaturalInput() &&
+         InputManager::GetNaturalInputState().getIsRightArmSwipe()) ||
+        wheel.HasSwiped())
+        wheel.Click();
 }
 
 void WorldScreen::UpdateWarningSound()
@@ -602,7 +614,7 @@ void WorldScreen::GiveEscapeBack()
 
 void WorldScreen::TriggerWheelOfFortune()
 {
-    ++miWheelOfFortunesStarted;
+    mHUDOverlay.TriggerWheelOfFortune(meNextWheelOfFortune);
     meNextWheelOfFortune = (meNextWheelOfFortune + 1) % 3;
 }
 

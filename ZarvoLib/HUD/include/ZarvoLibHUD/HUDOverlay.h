@@ -141,9 +141,14 @@ public:
     // arcade meter's running feature score when the arcade meter collects that type (never type
     // 0), else into the player's score. The points are passed on unchanged.
     static void PulseCollidingScore(EBonusScoreType bonusType, int points);
-    // The wheel of fortune is in play. Not built yet: the stand-in below (tests and tools).
-    static bool IsWheelOfFortunePlaying() { return mbWheelOfFortunePlayingStandIn; }
-    static inline bool mbWheelOfFortunePlayingStandIn = false;
+    // The wheel of fortune: a run starts (the wheel shows and plays; the HUD set "hud_message");
+    // it is in play; its spin has just ended; the feature it chose; done with it (the simulation
+    // runs again). The wheel asked for is passed on and not used.
+    void TriggerWheelOfFortune(int wheel);
+    static bool IsWheelOfFortunePlaying();
+    static bool HasWheelOfFortuneJustFinished();
+    static vystl::wstring WheelOfFortuneChosenFeatureName();
+    static void WheelOfFortuneFinish();
 
     // What the world reports. Until the HUD's game events are built these count what they are told
     // (the bar keeps the highlights asked for), so that the world's reports can be followed.

@@ -200,15 +200,16 @@ public:
     static bool getDriveInAgainPending() { return mbDriveInAgainPending; }
     static bool IsSmashbreakerPossible();
     static void GiveEscapeBack();
+    // Starts the next of the three wheels in turn.
     static void TriggerWheelOfFortune();
-    // The wheel of fortune's answers, in their stand-in form until the wheel is built: it has just
-    // finished, the feature it chose, and done with it.
-    static bool HasWheelOfFortuneJustFinished() { return mbWheelOfFortuneJustFinishedStandIn; }
-    static vystl::wstring WheelOfFortuneChosenFeatureName() { return msWheelOfFortuneChoiceStandIn; }
-    static void WheelOfFortuneFinish() { mbWheelOfFortuneJustFinishedStandIn = false; }
-    static inline int miWheelOfFortunesStarted = 0;
-    static inline bool mbWheelOfFortuneJustFinishedStandIn = false;
-    static inline vystl::wstring msWheelOfFortuneChoiceStandIn;
+    // The wheel of fortune's answers (the HUD's): it has just finished, the feature it chose, and
+    // done with it.
+    static bool HasWheelOfFortuneJustFinished() { return HUDOverlay::HasWheelOfFortuneJustFinished(); }
+    static vystl::wstring WheelOfFortuneChosenFeatureName()
+    {
+        return HUDOverlay::WheelOfFortuneChosenFeatureName();
+    }
+    static void WheelOfFortuneFinish() { HUDOverlay::WheelOfFortuneFinish(); }
     static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
     static int getMaxEscapingVehicles() { return miMaxNumOfEscapingVehicles; }
 
@@ -442,6 +443,8 @@ private:
     void StopMonitor(EMonitor monitor) const;
     static void AddPulseAnimation();
     void UpdateCamera();
+    // The wheel of fortune's input: cancelled at the zudav-over; otherwise, while it may be
+    // clicked, the pad's A button, a right-arm swipe of natural input or a swipe on it clicks it.
     static void UpdateWheels();
     static void UpdateWarningSound();
     void UpdateCountdownState();
