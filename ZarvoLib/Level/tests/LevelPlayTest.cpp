@@ -3,14 +3,19 @@
 // ends it through the zudav-over message and the front-end load, which unloads the level.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "XnaHardware/HardwareInterface.h"
 #include "LevelPlay.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageLevelEnd.h"
 #include "ZarvoLibHUD/HUDPause.h"
+#include "ZarvoLibHUD/WheelOfFortune.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDMessageTryAgain.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -19,6 +24,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/SimSpeedManager.h"
 
 namespace {
 
@@ -230,6 +236,59 @@ TEST(LevelPlay, AnEndlessLevelEndsThroughTheLastHurrahWhenItsClockRunsOut)
     EXPECT_FALSE(zudavOverBeforeLastHurrahEnded);
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
     EXPECT_GE(Results::mfTimePlayingEndless, 90.0f) << "the stage's 90 s were played";
+}
+
+// Zidi Zudi's wheel of fortune in play: due, it pauses the world; from 4.2 s a finger swiped
+// around it spins it; its choice starts the next feature and the world runs again. A wheel in play
+// at the zudav-over is cancelled.
+TEST(LevelPlay, AWheelOfFortuneIsSpunByASwipeAndCancelledAtTheZudavOver)
+{
+    Game run(u"endless1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+    run.RunUntil([] { return false; }, 150);
+    ZarvoLib::FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(true);
+    run.Frame();
+    ASSERT_TRUE(HUDOverlay::IsWheelOfFortunePlaying());
+    EXPECT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 0.0f);
+    const float played = ZarvoLib::Results::mfTimePlayingEndless;
+    ZarvoLib::WheelOfFortune& wheel = HUDOverlay::mWheelOfFortune;
+    ASSERT_TRUE(run.RunUntil([&] { return wheel.getCanClick(); }, 150));
+
+    // A quarter turn around the wheel's centre in a fifth of a second.
+    const int start = run.getPlayFrame() + 1;
+    for (int step = 0; step <= 6; ++step) {
+        const double radians = 3.14159265358979 / 2.0 * step / 6.0;
+        float x = wheel.getCentre().X + static_cast<float>(150.0 * std::cos(radians));
+        float y = wheel.getCentre().Y + static_cast<float>(150.0 * std::sin(radians));
+        Microsoft::Xna::Framework::HardwareInterface::ApplyGlobalScaleToPoint(x, y);
+        run.AddTouch(start + step, {step == 0 ? Touch::BEGAN : Touch::MOVED, x, y});
+        if (step == 6)
+            run.AddTouch(start + step + 1, {Touch::ENDED, x, y});
+    }
+    bool finished = false;
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            finished = finished || wheel.HasJustFinished();
+            return ZarvoLib::FeatureThresholdManager::GetThresholdIndex() == 1;
+        },
+        300))
+        << "the wheel's choice starts a feature";
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(ZarvoLib::Results::mfTimePlayingEndless, played) << "the clock stood while the wheel played";
+    run.Frame();
+    EXPECT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 1.0f);
+
+    ZarvoLib::FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(true);
+    run.Frame();
+    ASSERT_TRUE(HUDOverlay::IsWheelOfFortunePlaying());
+    WorldScreen::mbZudavOverDetected = true;
+    run.Frame();
+    WorldScreen::mbZudavOverDetected = false;
+    EXPECT_FALSE(HUDOverlay::IsWheelOfFortunePlaying());
+    EXPECT_FALSE(ZarvoLib::SimSpeedManager::maSimSpeedRequests
+                     [ZarvoLib::SimSpeedManager::E_SIM_SPEED_WHEEL_OF_FORTUNE] == 0.0f);
 }
 
 } // namespace
