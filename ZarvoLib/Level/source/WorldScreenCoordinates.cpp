@@ -8,6 +8,7 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -189,7 +190,9 @@ bool WorldScreen::getIsSnowing()
 
 int WorldScreen::getRainingState()
 {
-    return FeatureManager::getRainingState();
+    // A finale's rain comes before the rain feature's.
+    const int finale = SuperFeatureEffects::getRainingState();
+    return finale != 0 ? finale : FeatureManager::getRainingState();
 }
 
 bool WorldScreen::getIsGroundWet()

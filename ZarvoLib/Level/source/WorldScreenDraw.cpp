@@ -2,6 +2,8 @@
 // blob shadows, objects, effects over them, effects on top, weather), then the level's overlay
 // screens.
 #include "XnaDevice/GraphicsDevice.h"
+#include "XnaEffects/BasicEffect.h"
+#include "XnaEffects/EffectPass.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
@@ -9,6 +11,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/Rendering.h"
+#include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/PerformanceMonitorScope.h"
 #include "ZarvoLibView/View.h"
@@ -138,6 +141,7 @@ void WorldScreen::DrawEffectsOnTopOfWorld()
     BeginBatch(Graphics::SpriteSortMode::Deferred);
     FeatureManager::DrawOverObjectsInWorld(mCamera);
     SuperFeatureManager::DrawOverObjectsInWorld(mCamera);
+    mLightningManager.Draw(mCamera);
     View::mSpriteBatch->End();
     mSpriteManager3d.DrawOverObjects();
     if (mbViewHealth || mbViewPuntDistance) {
@@ -149,11 +153,48 @@ void WorldScreen::DrawEffectsOnTopOfWorld()
         View::mSpriteBatch->End();
     }
     DrawWeather();
+    BeginBatch(Graphics::SpriteSortMode::Deferred);
+    SuperFeatureEffects::Draw(mCamera);
+    View::mSpriteBatch->End();
 }
 
 void WorldScreen::DrawWeather()
 {
-    // The weather comes with the features' own work; nothing to draw yet.
+    BeginBatch(Graphics::SpriteSortMode::Deferred);
+    mWeather.Draw2d();
+    View::mSpriteBatch->End();
+    Graphics::GraphicsDevice* device = View::mGraphicsDevice;
+    Graphics::BasicEffect* textured = View::mTexturedEffect;
+    Graphics::BasicEffect* normal = View::mNormalEffect;
+    if (textured == nullptr || normal == nullptr)
+        return;
+    // The particles lie over everything: no depth test, which comes back on for the passes after.
+    Graphics::RenderState& state = device->getRenderState();
+    state.setDepthBufferEnable(false);
+    device->setVertexDeclaration(View::mTexturedColouredVertexDeclaration);
+    // Snow with its texture, then the ticker tape through the plain effect (textured with the dot).
+    textured->setTexture(mWeather.getSnowTexture());
+    DrawWeatherPasses(*textured, mWeather.getSnowAlpha(), [] { mWeather.DrawSnow(); });
+    textured->setTexture(View::mDot);
+    DrawWeatherPasses(*normal, mWeather.getTickerTapeAlpha(), [] { mWeather.DrawTickerTape(); });
+    state.setDepthBufferEnable(true);
+}
+
+void WorldScreen::DrawWeatherPasses(Graphics::BasicEffect& effect, float alpha, void (*draw)())
+{
+    effect.setAlpha(alpha);
+    effect.setWorld(mXReflection);
+    effect.setView(mCamera.getViewMatrix());
+    effect.setProjection(mCamera.getProjectionMatrix());
+    effect.Begin();
+    if (effect.getCurrentTechnique() != nullptr) {
+        for (Graphics::EffectPass* pass : effect.getCurrentTechnique()->getPasses()) {
+            pass->Begin();
+            draw();
+            pass->End();
+        }
+    }
+    effect.End();
 }
 
 } // namespace ZarvoLib

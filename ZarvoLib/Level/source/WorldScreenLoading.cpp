@@ -19,6 +19,7 @@
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Location.h"
 #include "ZarvoLibRendering/Explosion.h"
@@ -236,7 +237,9 @@ bool WorldScreen::LoadLevel()
         Splash::LoadLevel();
         Object::LoadLevel();
         mBarrierImpact.LoadLevel();
+        mWeather.LoadLevel();
         SuperFeatureManager::LoadLevel();
+        SuperFeatureEffects::LoadLevel();
         mSpriteManager3d.LoadLevel();
         break;
     case 4:
@@ -361,10 +364,12 @@ void WorldScreen::InitializeLevel()
 {
     miMaxNumOfEscapingVehicles = KI_MAX_ESCAPED_VEHICLES;
     mbIsInEndStageSequence = false;
+    mWeather.Reset();
     mPlayer.Reset();
     mCamera.Reset();
     mCamera.ResetToOriginalAngles();
     mCamera.SnapCameraToLookAt(GetStandardCameraLookAtPosition());
+    SuperFeatureEffects::Reset();
     m3DImpactManager.Clear();
     miExplosionCount = miBiggestExplosion = miBiggestExplosionScore = miNumCrashedSpecialVehicles = 0;
     mExplosionPosition = Vector3();
@@ -436,6 +441,7 @@ bool WorldScreen::UnloadLevel()
     DestroySounds();
     UnloadStage();
     mCamera.Reset();
+    mWeather.UnloadLevel();
     mGround.UnloadLevel();
     mTrafficManager.UnloadLevel();
     mParkedVehicleManager.UnloadLevel();
@@ -445,6 +451,7 @@ bool WorldScreen::UnloadLevel()
     FeatureManager::UnloadLevel();
     VoiceOverQueue::UnloadLevel();
     SuperFeatureManager::UnloadLevel();
+    SuperFeatureEffects::UnloadLevel();
     mSpriteManager3d.UnloadLevel();
     Explosion::UnloadLevel();
     Fire::UnloadLevel();

@@ -31,6 +31,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibView/PerformanceMonitorScope.h"
 #include "ZarvoLibView/View.h"
 
@@ -84,9 +85,22 @@ void WorldScreen::Update()
         PerformanceMonitorScope scope(maMonitors[E_MON_OVERLAY_FLOW_UPDATE]);
         mpOverlayFlow->Update();
     }
-    mSpriteManager3d.Clear();
-    mBackdrop.Update();
-    mGround.Update();
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_SPRITE_MANAGER_CLEAR]);
+        mSpriteManager3d.Clear();
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_WEATHER_UPDATE]);
+        mWeather.Update(mCamera);
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_BACKDROP_UPDATE]);
+        mBackdrop.Update();
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_GROUND_UPDATE]);
+        mGround.Update();
+    }
     for (MixerInstance** sound :
          {&mZudavBackAudioInstance, &mWarningAudioInstance, &mZudavOverInstance, &mCarSelectedInstance})
         AudioMixer::UpdatePlayOnceThenDestroy(*sound);
@@ -132,8 +146,10 @@ void WorldScreen::Update()
         LastHurrah::Update();
         mLastVehicleZoom.Update();
         SuperFeatureManager::Update();
+        SuperFeatureEffects::Update();
         mImpactManager.Update();
         m3DImpactManager.Update();
+        mLightningManager.Update();
         if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getImpactingWithBarrier())
             mBarrierImpact.Update();
         UpdateWheels();

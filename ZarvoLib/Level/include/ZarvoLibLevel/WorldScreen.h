@@ -34,6 +34,7 @@
 #include "ZarvoLibRendering/Impacts.h"
 #include "ZarvoLibRendering/LightningManager.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
+#include "ZarvoLibRendering/Weather.h"
 #include "ZarvoLibRendering/WipeManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/BonusScoreType.h"
@@ -48,6 +49,16 @@
 #include "ZarvoLibWorld/TrafficManager.h"
 
 class b2World;
+
+namespace Microsoft {
+namespace Xna {
+namespace Framework {
+namespace Graphics {
+class BasicEffect;
+} // namespace Graphics
+} // namespace Framework
+} // namespace Xna
+} // namespace Microsoft
 
 namespace ZarvoLib {
 
@@ -305,6 +316,7 @@ public:
     static inline BaseScreen* mpIntroCameraScreen = nullptr;
     static inline Ground mGround;
     static inline Backdrop mBackdrop;
+    static inline Weather mWeather;
     static inline SpriteManager3d mSpriteManager3d;
     static inline ImpactManager mImpactManager;
     static inline ImpactManager3D m3DImpactManager;
@@ -462,6 +474,10 @@ private:
     void DrawEffectsOverObjects();
     void DrawEffectsOnTopOfWorld();
     void DrawWeather();
+    // One effect's passes over the weather's draw, with the alpha, the mirrored world and the
+    // camera's view and projection.
+    static void DrawWeatherPasses(Microsoft::Xna::Framework::Graphics::BasicEffect& effect, float alpha,
+                                  void (*draw)());
 
     bool mbInitialised = false;
     bool mbInScene = false;
