@@ -30,6 +30,7 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibView/PerformanceMonitorScope.h"
@@ -328,6 +329,19 @@ void WorldScreen::UpdateWheels()
          InputManager::GetNaturalInputState().getIsRightArmSwipe()) ||
         wheel.HasSwiped())
         wheel.Click();
+}
+
+void WorldScreen::PlayCarSelectSound(const VehicleType* type)
+{
+    ++miPlayCarSelectSoundCalls;
+    mpLastCarSelectSoundType = type;
+    if (type == nullptr)
+        return;
+    AudioMixer::CreateInstance(mCarSelectedInstance, type->meCarSelectAudio);
+    if (mCarSelectedInstance == nullptr)
+        return;
+    mCarSelectedInstance->Play();
+    mCarSelectedInstance->setVolume(0.65f * mCarSelectedInstance->getVolume());
 }
 
 void WorldScreen::UpdateWarningSound()

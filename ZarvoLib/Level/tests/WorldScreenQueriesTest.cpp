@@ -1,10 +1,13 @@
-// The world screen's weather queries: a finale's rain comes before the rain feature's, and the
-// ground is wet while it rains or while a finale wets it.
+// The world screen's weather queries (a finale's rain comes before the rain feature's, and the
+// ground is wet while it rains or while a finale wets it) and its car-select sound.
 #include <gtest/gtest.h>
 
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
+#include "ZarvoLibTypes/VehicleType.h"
 
 namespace {
 
@@ -34,6 +37,29 @@ TEST(WorldScreenQueries, AFinalesRainComesFirstAndWetGroundFollowsRainOrTheFinal
     SuperFeatureEffects::Reset();
     SuperFeatureManager::mbIsGroundWet = false;
     EXPECT_EQ(WorldScreen::getRainingState(), 0) << "a level start ends the finale's rain";
+}
+
+// The select sound of the vehicle type plays in the car-selected slot at 0.65 of its volume; a
+// second one replaces the first.
+TEST(WorldScreenQueries, TheCarSelectSoundPlaysTheTypesSoundAtPointSixFive)
+{
+    using ZarvoLib::AudioDictionary;
+    const ZarvoLib::VehicleType type(ZarvoLib::StringId::VEHICLE_SALOON, u"car_saloon", u"body", u"body_D1",
+                                     u"body_D2", ZarvoLib::VehicleTypes::E_CAR_GENERIC, 2000, 10, 20, 100, 25,
+                                     AudioDictionary::Range(AudioDictionary::E_AUDIO_TRAFFIC_SMALL,
+                                                            AudioDictionary::E_AUDIO_TRAFFIC_SMALL_2),
+                                     true, 0.6, 17, 42, 12, 10, 11.67, 7500, 1.165, 7, 5, true, 1.0f, false,
+                                     AudioDictionary::E_WHEEL_OF_FORTUNE_CLICKED,
+                                     ZarvoLib::Explosion::E_AUDIO_SIZE_SMALL,
+                                     ZarvoLib::Audio::E_IMPACT_SMALL);
+    WorldScreen::PlayCarSelectSound(&type);
+    ASSERT_NE(WorldScreen::mCarSelectedInstance, nullptr);
+    EXPECT_FLOAT_EQ(WorldScreen::mCarSelectedInstance->getVolume(), 0.65f);
+    WorldScreen::PlayCarSelectSound(&type);
+    EXPECT_FLOAT_EQ(WorldScreen::mCarSelectedInstance->getVolume(), 0.65f) << "a new sound, not 0.65 of 0.65";
+    WorldScreen::PlayCarSelectSound(nullptr);
+    EXPECT_EQ(WorldScreen::miPlayCarSelectSoundCalls, 3);
+    ZarvoLib::AudioMixer::DestroyInstance(WorldScreen::mCarSelectedInstance);
 }
 
 } // namespace

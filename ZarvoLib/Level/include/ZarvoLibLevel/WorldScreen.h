@@ -166,12 +166,9 @@ public:
     void InitializeLevel();
     void UnloadStage();
     bool UnloadLevel();
-    // Plays the select sound of the vehicle type (counted only, in this form).
-    static void PlayCarSelectSound(const VehicleType* type)
-    {
-        ++miPlayCarSelectSoundCalls;
-        mpLastCarSelectSoundType = type;
-    }
+    // Plays the select sound of the vehicle type in the car-selected slot, at 0.65 of its volume
+    // (the calls are counted for tests).
+    static void PlayCarSelectSound(const VehicleType* type);
     static inline int miPlayCarSelectSoundCalls = 0;
     static inline const VehicleType* mpLastCarSelectSoundType = nullptr;
     static void CreatePhysicsWorld();
