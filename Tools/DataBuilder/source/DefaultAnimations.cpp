@@ -155,6 +155,14 @@ void PaintRoad(Pixels& pixels)
     PaintBar(pixels, 3, {150, 150, 150}, {45, 45, 50});
 }
 
+// An opaque dark slate ground, lighter towards the top.
+void PaintPauseBack(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x)
+            Put(pixels, x, y, 70 - y / 2, 76 - y / 2, 92 - y / 2, 255);
+}
+
 // A faint white wash, lighter at the top.
 void PaintTexturePass(Pixels& pixels)
 {
@@ -182,6 +190,7 @@ const Image K_IMAGES[] = {
     {"UI/ios_style/ROAD_BLACK", PaintRoad},
     {"UI/ios_style/EVENT_BACK", PaintVignette},
     {"UI/ios_style/texturepass", PaintTexturePass},
+    {"UI/ios_style/PAUSE_BACK", PaintPauseBack},
 };
 
 AnimbinVector2Key V(float t, float x, float y)
@@ -420,6 +429,54 @@ AnimbinSet MakeAwards()
     return set;
 }
 
+// The event card: the junction's sign, the panel under the mode's name and how-to-play text, the
+// tip strip and the continue button's place, all at their own sizes, sliding up from below the
+// screen into the idle section and away to the top after it; the screen places the card 140 pixels
+// lower. The tip strip's place is its left end, where the tip starts.
+AnimbinSet MakeEventOverlay()
+{
+    const float T = KF_LAYOUT_LENGTH;
+    const float in = KF_LAYOUT_IDLE_IN, out = KF_LAYOUT_IDLE_OUT;
+    const auto card = [&](const char* source, float x, float y, float delay) {
+        AnimbinLayer layer = MakeLayer("", source, 0.0f, T, T);
+        const float arrive = in * (0.5f + delay);
+        layer.position = {V(0.0f, x, y + 800.0f), V(delay, x, y + 800.0f),      V(arrive, x, y),
+                          V(out, x, y),           V(out + 0.5f, x, y - 900.0f), V(T, x, y - 900.0f)};
+        layer.scale = {V(0.0f, 1.0f, 1.0f), V(T, 1.0f, 1.0f)};
+        return layer;
+    };
+    AnimbinLayer tips = card("UI\\ios_style\\EVENT_STAR_TIPS-ONSCREEN.png", 260.0f, 290.0f, 0.3f);
+    tips.handle = {V(0.0f, 0.0f, 0.5f), V(T, 0.0f, 0.5f)};
+    AnimbinSet set;
+    set.idleIn = in;
+    set.idleOut = out;
+    set.layers = {
+        card("UI\\ios_style\\CONTINUE_END.png", 640.0f, 410.0f, 0.4f),
+        tips,
+        card("UI\\ios_style\\WINDRUSH&1st.png", 640.0f, -50.0f, 0.1f),
+        card("UI\\ios_style\\EVENT_BASE_EVENTINTRO.png", 640.0f, 130.0f, 0.05f),
+    };
+    return set;
+}
+
+// The pause menu's backing: an opaque dark ground over the whole screen (the junction is not drawn
+// while the menu shows), a dark panel behind the three menu buttons and a strip behind the three
+// picture buttons, fading in before the idle section and away after it.
+AnimbinSet MakePause()
+{
+    AnimbinSet set = MakeMenuLayout({
+        {"UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS", 588.0f, 370.0f, 1000.0f, 400.0f, true},
+        {"UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS", 588.0f, 640.0f, 500.0f, 140.0f, true},
+    });
+    AnimbinLayer backdrop =
+        MakeLayer("", "UI\\ios_style\\PAUSE_BACK", 0.0f, KF_LAYOUT_LENGTH, KF_LAYOUT_LENGTH);
+    backdrop.position = {V(0.0f, 640.0f, 400.0f), V(KF_LAYOUT_LENGTH, 640.0f, 400.0f)};
+    backdrop.scale = {V(0.0f, 1400.0f / KF_IMAGE, 900.0f / KF_IMAGE),
+                      V(KF_LAYOUT_LENGTH, 1400.0f / KF_IMAGE, 900.0f / KF_IMAGE)};
+    set.layers.push_back(backdrop);
+    return set;
+}
+
 AnimbinSet MakeGlint()
 {
     const float T = 1.0f;
@@ -472,6 +529,10 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeEventSelect()});
         else if (file == "AWARDS.ANIMBIN")
             layouts.push_back({name, MakeAwards()});
+        else if (file == "event_overlay.ANIMBIN")
+            layouts.push_back({name, MakeEventOverlay()});
+        else if (file == "PAUSE.ANIMBIN")
+            layouts.push_back({name, MakePause()});
         else if (file == "EVENT_instruction.ANIMBIN")
             layouts.push_back({name, MakeInstructionLayout()});
         else

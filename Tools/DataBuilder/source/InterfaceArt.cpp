@@ -236,6 +236,39 @@ void StarCard(ImageCanvas& c, const Rgba& mode)
     c.Fill(Circle(692, h * 0.5f, 36), Mix(mode, K_WHITE, 0.7f), 0.6f);
 }
 
+// The event card's tip strip: a pale bar with a star in the mode's colour at its left end.
+void TipStrip(ImageCanvas& c, const Rgba& colour)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(1, 1, w - 1, h - 1, h * 0.5f - 1), colour, 0.6f);
+    c.Fill(Box(5, 5, w - 5, h - 5, h * 0.5f - 5), Bytes(245, 242, 230), 0.6f);
+    c.Fill(Star(h * 0.5f + 4, h * 0.5f, 5, h * 0.34f, h * 0.14f, -KF_PI / 2), colour, 0.6f);
+}
+
+// The level load's picture: a city bus on a road under an evening sky, painted small and laid
+// out at the screen's size.
+void BusTransition(ImageCanvas& c)
+{
+    const float w = W(c), h = H(c);
+    c.Fill(Box(0, 0, w, h), VerticalGradient(Bytes(250, 170, 80), Bytes(120, 60, 110), 0, h * 0.7f), 0.0f);
+    c.Fill(Box(0, h * 0.7f, w, h), Bytes(55, 55, 60), 0.0f);
+    for (int i = 0; i < 8; ++i)
+        c.Fill(Box(w * (0.02f + 0.125f * static_cast<float>(i)), h * 0.84f,
+                   w * (0.09f + 0.125f * static_cast<float>(i)), h * 0.86f),
+               Bytes(235, 235, 235), 0.3f);
+    const Rgba body = Bytes(230, 190, 40);
+    c.Fill(Box(w * 0.22f, h * 0.36f, w * 0.78f, h * 0.76f, 6), body, 0.6f);
+    for (int i = 0; i < 6; ++i)
+        c.Fill(Box(w * (0.25f + 0.085f * static_cast<float>(i)), h * 0.42f,
+                   w * (0.31f + 0.085f * static_cast<float>(i)), h * 0.55f, 2),
+               Bytes(150, 200, 230), 0.6f);
+    c.Fill(Box(w * 0.22f, h * 0.6f, w * 0.78f, h * 0.63f), Bytes(200, 60, 40), 0.3f);
+    for (float x : {0.32f, 0.68f}) {
+        c.Fill(Circle(w * x, h * 0.76f, h * 0.08f), Bytes(25, 25, 28), 0.6f);
+        c.Fill(Circle(w * x, h * 0.76f, h * 0.035f), Bytes(160, 160, 165), 0.6f);
+    }
+}
+
 struct Picture {
     const char* name;
     int width;
@@ -244,6 +277,37 @@ struct Picture {
 };
 
 const Picture K_SHARED[] = {
+    // The main menu's and the pause menu's picture buttons, and the pause menu's star-threshold
+    // button.
+    {"UI/ios_style/GEN_BUTTON_GAME_CENpng", 100, 100,
+     [](ImageCanvas& c) {
+         MenuButton(c, Bytes(90, 110, 190), Bytes(40, 55, 130));
+         c.Fill(Star(50, 50, 5, 34, 14, 0), Bytes(250, 210, 50), 0.6f);
+     }},
+    {"UI/ios_style/GEN_BUTTON_SETTINGS", 100, 100,
+     [](ImageCanvas& c) {
+         MenuButton(c, Bytes(90, 110, 190), Bytes(40, 55, 130));
+         c.Fill(Ring(50, 50, 24, 8), K_WHITE, 0.6f);
+     }},
+    {"UI/ios_style/PAUSE_STAR_BUTTON", 100, 100,
+     [](ImageCanvas& c) {
+         MenuButton(c, Bytes(250, 190, 60), Bytes(215, 130, 25));
+         c.Fill(Star(50, 50, 5, 34, 14, 0), K_WHITE, 0.6f);
+     }},
+    // The event card's pieces: the panel under the mode's name and how-to-play text, and the tip
+    // strip (in the mode's colour for Zidi Zudi, Zeru Rezi and Vova Ra).
+    {"UI/ios_style/EVENT_BASE_EVENTINTRO", 800, 300,
+     [](ImageCanvas& c) {
+         c.Fill(Box(2, 2, 798, 298, 18), Bytes(235, 238, 245), 0.6f);
+         c.Fill(Box(8, 8, 792, 292, 14), VerticalGradient(Bytes(45, 55, 90), Bytes(20, 26, 50), 8, 292),
+                0.6f);
+     }},
+    {"UI/ios_style/EVENT_STAR_TIPS-ONSCREEN", 760, 70,
+     [](ImageCanvas& c) { TipStrip(c, Bytes(230, 150, 20)); }},
+    {"UI/ios_style/EVENT_STAR_TIPS_RB-ONSCREEN", 760, 70,
+     [](ImageCanvas& c) { TipStrip(c, Bytes(41, 143, 206)); }},
+    {"UI/ios_style/EVENT_STAR_TIPS_PU-ONSCREEN", 760, 70,
+     [](ImageCanvas& c) { TipStrip(c, Bytes(220, 60, 45)); }},
     {"Fonts/Corner", 16, 16, [](ImageCanvas& c) { c.Fill(Circle(16, 16, 15), K_WHITE, 0.6f); }},
     {"Screens/button_zudav", 128, 128,
      [](ImageCanvas& c) {
@@ -431,16 +495,6 @@ const Picture K_MENU[] = {
      [](ImageCanvas& c) { c.Fill(Circle(30, 30, 28), Bytes(210, 40, 40), 0.6f); }},
     {"UI/ios_style/MORE_GAMES_BUTTONSpng", 120, 120,
      [](ImageCanvas& c) { MenuButton(c, Bytes(120, 160, 230), Bytes(50, 80, 170)); }},
-    {"UI/ios_style/GEN_BUTTON_GAME_CENpng", 100, 100,
-     [](ImageCanvas& c) {
-         MenuButton(c, Bytes(90, 110, 190), Bytes(40, 55, 130));
-         c.Fill(Star(50, 50, 5, 34, 14, 0), Bytes(250, 210, 50), 0.6f);
-     }},
-    {"UI/ios_style/GEN_BUTTON_SETTINGS", 100, 100,
-     [](ImageCanvas& c) {
-         MenuButton(c, Bytes(90, 110, 190), Bytes(40, 55, 130));
-         c.Fill(Ring(50, 50, 24, 8), K_WHITE, 0.6f);
-     }},
     {"UI/ios_style/LOCATION_WINDRUSHrd", 560, 380,
      [](ImageCanvas& c) { LocationCard(c, Bytes(90, 150, 220), Bytes(70, 150, 70)); }},
     {"UI/ios_style/LOCATION_SKYWINGrd", 560, 380,
@@ -535,17 +589,10 @@ std::vector<ArtImage> Pictures(const Picture* pictures, size_t count)
     return images;
 }
 
-} // namespace
-
-std::vector<ArtImage> SharedInterfaceArt()
+// The junctions' signs, which the event select shows and the event card and star-threshold panel
+// show in play.
+void AddJunctionSigns(std::vector<ArtImage>& images)
 {
-    std::vector<ArtImage> images = Pictures(K_SHARED, std::size(K_SHARED));
-    // The pictures the screen layouts draw, as the layouts' own writer paints them.
-    for (const std::string& path : DefaultAnimationImagePaths())
-        images.push_back({path, K_ANIMATION_IMAGE_SIZE, K_ANIMATION_IMAGE_SIZE,
-                          [path](ImageCanvas& c) { c.Load(BuildDefaultAnimationImage(path)); }});
-    // The junction signs, which the event select and the star-threshold panel of the level load
-    // and pause screens show.
     static const char* const K_ORDINALS[] = {"1st", "2nd", "3rd"};
     for (const char* junction : K_JUNCTIONS) {
         for (int number = 1; number <= 3; ++number) {
@@ -557,6 +604,19 @@ std::vector<ArtImage> SharedInterfaceArt()
             images.push_back({name, 256, 64, [text](ImageCanvas& c) { StreetSign(c, text); }});
         }
     }
+}
+
+} // namespace
+
+std::vector<ArtImage> SharedInterfaceArt()
+{
+    std::vector<ArtImage> images = Pictures(K_SHARED, std::size(K_SHARED));
+    // The pictures the screen layouts draw, as the layouts' own writer paints them.
+    for (const std::string& path : DefaultAnimationImagePaths())
+        images.push_back({path, K_ANIMATION_IMAGE_SIZE, K_ANIMATION_IMAGE_SIZE,
+                          [path](ImageCanvas& c) { c.Load(BuildDefaultAnimationImage(path)); }});
+    AddJunctionSigns(images);
+    images.push_back({"UI/ios_style/ZARVO_BUS_TRANSITION", 320, 180, BusTransition, false, 1280, 720});
     return images;
 }
 

@@ -7,6 +7,7 @@
 #include "XnaDevice/SpriteBatch.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/CollisionView.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -156,6 +157,11 @@ void WorldScreen::DrawEffectsOnTopOfWorld()
     BeginBatch(Graphics::SpriteSortMode::Deferred);
     SuperFeatureEffects::Draw(mCamera);
     View::mSpriteBatch->End();
+    if (mbDebugShowPhysics) {
+        View::mSpriteBatch->Begin();
+        CollisionView::DrawDEBUGCollision(View::mSpriteBatch, mCamera, mCamera.getCameraScale());
+        View::mSpriteBatch->End();
+    }
 }
 
 void WorldScreen::DrawWeather()

@@ -12,6 +12,9 @@
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/CollisionView.h"
+#include "ZarvoLibLevel/EventOverlayScreen.h"
+#include "ZarvoLibLevel/IntroCameraScreen.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/LineBrush.h"
 #include "ZarvoLibLevel/Stage.h"
@@ -69,30 +72,6 @@ const char* const WorldScreen::KAPC_MONITOR_NAMES[KI_NUM_MONITORS] = {"WorldScre
 
 namespace {
 
-// The overlay flow's screens that are not built yet: a screen with nothing of its own.
-class OverlayStandInScreen : public BaseScreen { };
-
-// The event card, until it is built: it shows nothing and starts play in its first frame.
-class EventOverlayStandInScreen : public BaseScreen {
-public:
-    void OnEnter() override
-    {
-        BaseScreen::OnEnter();
-        mbStarted = false;
-    }
-    void Update() override
-    {
-        BaseScreen::Update();
-        if (mbStarted)
-            return;
-        mbStarted = true;
-        FlowManager::StartPlayingLevel();
-    }
-
-private:
-    bool mbStarted = false;
-};
-
 // The simulation-speed reasons that no pause or slow motion of a previous play may leave set.
 constexpr SimSpeedManager::ESimSpeedReason KA_LEVEL_START_REASONS[] = {
     SimSpeedManager::E_SIM_SPEED_TRY_AGAIN,      SimSpeedManager::E_SIM_SPEED_AFTERMATH,
@@ -105,8 +84,8 @@ constexpr SimSpeedManager::ESimSpeedReason KA_LEVEL_START_REASONS[] = {
 WorldScreen::WorldScreen()
 {
     if (!mpOverlayFlow) {
-        mpEventOverlayScreen = new EventOverlayStandInScreen();
-        mpIntroCameraScreen = new OverlayStandInScreen();
+        mpEventOverlayScreen = new EventOverlayScreen();
+        mpIntroCameraScreen = new IntroCameraScreen();
     }
 }
 
@@ -127,7 +106,8 @@ WorldScreen::~WorldScreen()
     // goes with the game, and a later game prepares the stages again.
     delete Stage::mLineBrush;
     Stage::mLineBrush = nullptr;
-    LevelLoadScreen::mbPrepared = false;
+    CollisionView::Release();
+    LevelLoadScreen::mbHasDoneGlobalLevelPrepare = false;
 }
 
 void WorldScreen::ForEachOverlayScreen(void (*f)(BaseScreen& screen))
@@ -182,6 +162,7 @@ void WorldScreen::Initialise()
     if (mbInitialised)
         return;
     RegisterMonitors();
+    CollisionView::Construct();
     CreatePhysicsWorld();
     mGround.Construct();
     mTrafficManager.Construct();

@@ -24,7 +24,10 @@
 #include "TestSupport/GLTestView.h"
 #include "TestSupport/PreparedGame.h"
 #include "Vdl/Device.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "XnaSystem/FileStream.h"
+#include "ZarvoLibLevel/EventOverlayScreen.h"
+#include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
@@ -56,6 +59,8 @@ struct Touch {
 
 class Game {
 public:
+    // One frame of the host's clock, in 100 ns ticks (1/30 s).
+    static constexpr int64_t K_FRAME_TICKS = 333333;
     static constexpr int K_WIDTH = 960;
     static constexpr int K_HEIGHT = 640;
     // A frame is drawn during the first frames and then every this many frames.
@@ -76,9 +81,13 @@ public:
             });
         ZarvoLib::View::msSkipMenusLevel = level;
         ZarvoLib::View::SetSkipMenusPreference(true);
+        // Real time moves on by one frame's length each frame, as under a stepped clock.
+        gRealTicks = 0;
+        ZarvoLib::View::SetRealClock([] { return System::TimeSpan(gRealTicks); });
     }
     ~Game()
     {
+        ZarvoLib::View::SetRealClock(nullptr);
         mpGame.reset();
         ZarvoLib::View::msSkipMenusLevel.clear();
         System::IO::FileStream::mBuildFilePathDelegate = nullptr;
@@ -94,6 +103,27 @@ public:
 
     // Touches given to the frame of that number (counted from the level's start of play).
     void AddTouch(int frame, Touch touch) { maScript.emplace(frame, touch); }
+    // Whether the player continues from the level load and the event card as soon as each offers
+    // it (on by default).
+    void setAutoContinue(bool on) { mbAutoContinue = on; }
+
+    // The point a touch reports at the frame's centre, in screen pixels; the frame must hold it.
+    static Microsoft::Xna::Framework::Vector2 Centre(const ZarvoLib::CGt2dFrame& frame)
+    {
+        const auto& space = frame.getHitSpace();
+        Microsoft::Xna::Framework::Vector2 centre = space.mTopLeft + space.mBoundingBoxSize * 0.5f;
+        if (!frame.IsPointInsideBounds(centre) &&
+            Microsoft::Xna::Framework::HardwareInterface::ApplyGlobalScaleToPoint)
+            Microsoft::Xna::Framework::HardwareInterface::ApplyGlobalScaleToPoint(centre.X, centre.Y);
+        return centre;
+    }
+    // A tap at the frame's centre, given to the next frame.
+    void Tap(const ZarvoLib::CGt2dFrame& frame)
+    {
+        const Microsoft::Xna::Framework::Vector2 point = Centre(frame);
+        Host().AddTapDownPoint(point.X, point.Y);
+        Host().AddTapPoint(point.X, point.Y);
+    }
 
     // One frame: the script's touches of the frame, the update, and a draw when one is due.
     void Frame()
@@ -101,7 +131,10 @@ public:
         const int played = miPlayFrame;
         for (auto it = maScript.lower_bound(played); it != maScript.end() && it->first == played; ++it)
             Apply(it->second);
+        if (mbAutoContinue)
+            Continue();
         Host().Update(true);
+        gRealTicks += K_FRAME_TICKS;
         if (miFrame < 10 || miFrame % K_DRAW_EVERY == 0) {
             mpView->SetFramebuffer();
             Host().RenderBegin();
@@ -133,6 +166,24 @@ public:
     }
 
 private:
+    // Taps the continue button of the level load or of the event card once it takes input.
+    void Continue()
+    {
+        using ZarvoLib::FlowManager;
+        if (FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_LEVEL_LOAD) {
+            const auto* load = static_cast<const ZarvoLib::LevelLoadScreen*>(FlowManager::mLevelLoadScreen);
+            if (load->getState() == ZarvoLib::LevelLoadScreen::E_STATE_READY)
+                Tap(load->getContinueButton());
+            return;
+        }
+        auto* flow = ZarvoLib::WorldScreen::mpOverlayFlow;
+        if (flow != nullptr && flow->getCurrentState() == ZarvoLib::WorldScreen::E_EVENT_OVERLAY) {
+            const auto* card = static_cast<const ZarvoLib::EventOverlayScreen*>(flow->getCurrentScreen());
+            if (card != nullptr && card->getState() == ZarvoLib::EventOverlayScreen::E_STATE_SHOWN)
+                Tap(card->getContinueButton());
+        }
+    }
+
     void Apply(const Touch& touch)
     {
         switch (touch.meKind) {
@@ -156,6 +207,8 @@ private:
     std::multimap<int, Touch> maScript;
     int miFrame = 0;
     int miPlayFrame = -1;
+    bool mbAutoContinue = true;
+    static inline int64_t gRealTicks = 0;
 };
 
 } // namespace LevelPlay

@@ -2,6 +2,7 @@
 
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
+#include "ZarvoLibLevel/PauseScreen.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -142,7 +143,8 @@ void FlowManager::Initialize()
     Create(mChallengeCompleteScreen);
     Create(mWorldScreen);
     CreatePlaceholder(mSettingsScreen, E_SCREEN_SETTINGS);
-    CreatePlaceholder(mPauseScreen, E_SCREEN_PAUSE);
+    mPauseScreen = new PauseScreen();
+    maScreens.push_back(mPauseScreen);
     mLevelLoadScreen = new LevelLoadScreen();
     maScreens.push_back(mLevelLoadScreen);
     Create(mStartLoadScreen);
