@@ -91,6 +91,8 @@ const FormatText kParameterisedTexts[] = {
     {u"VERSION_NUMBER", u" {0}"},
     // The score of a star award.
     {u"STAR_THRESHOLD_DESCRIPTION", u" {0}"},
+    // The presence text names the game mode being played.
+    {u"PRESENCE_PLAYING_GAME_MODE", u" {0}"},
 };
 
 // The levels' bonus-star texts ("..._BONUS_STAR_0N") carry one value (the award's count), apart

@@ -117,9 +117,11 @@ public:
             Microsoft::Xna::Framework::HardwareInterface::ApplyGlobalScaleToPoint(centre.X, centre.Y);
         return centre;
     }
-    // A tap at the frame's centre, given to the next frame.
+    // A tap at the frame's centre, given to the next frame. The screen is drawn first, which places
+    // the frame where the tap looks for it.
     void Tap(const ZarvoLib::CGt2dFrame& frame)
     {
+        Draw();
         const Microsoft::Xna::Framework::Vector2 point = Centre(frame);
         Host().AddTapDownPoint(point.X, point.Y);
         Host().AddTapPoint(point.X, point.Y);
@@ -134,17 +136,23 @@ public:
         if (mbAutoContinue)
             Continue();
         Host().Update(true);
-        gRealTicks += K_FRAME_TICKS;
-        if (miFrame < 10 || miFrame % K_DRAW_EVERY == 0) {
-            mpView->SetFramebuffer();
-            Host().RenderBegin();
-            Host().Render();
-            Host().RenderEnd();
-        }
+        gRealTicks += miRealTicksPerFrame;
+        if (miFrame < 10 || miFrame % K_DRAW_EVERY == 0)
+            Draw();
         ++miFrame;
         if (miPlayFrame >= 0 || IsPlaying())
             ++miPlayFrame;
     }
+
+    void Draw()
+    {
+        mpView->SetFramebuffer();
+        Host().RenderBegin();
+        Host().Render();
+        Host().RenderEnd();
+    }
+    // Real time's step each frame, in 100 ns ticks (one frame's length unless a test sets it).
+    void setRealTicksPerFrame(int64_t ticks) { miRealTicksPerFrame = ticks; }
 
     // Frames until the condition holds or the limit passes; whether it held.
     bool RunUntil(const std::function<bool()>& done, int limit)
@@ -208,6 +216,7 @@ private:
     int miFrame = 0;
     int miPlayFrame = -1;
     bool mbAutoContinue = true;
+    int64_t miRealTicksPerFrame = K_FRAME_TICKS;
     static inline int64_t gRealTicks = 0;
 };
 

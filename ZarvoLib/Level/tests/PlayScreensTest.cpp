@@ -1,0 +1,319 @@
+// The screens around play in the game in this process on the default data set, the menus skipped
+// and real time stepped by one frame's length a frame: the level load (one piece of work a frame,
+// continue offered after more than a second), the event card (continue only once it idles, play
+// only once it has played out), and the pause menu (Start and B, the star panel, the restart and
+// quit questions with their telemetry). Each test runs in a process of its own.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "LevelPlay.h"
+#include "Platform/GamePad.h"
+#include "TestSupport/TelemetryRecorder.h"
+#include "Z4Language/LanguageManager.h"
+#include "ZarvoLibInterfaces/RichPresenceInterface.h"
+#include "ZarvoLibLevel/EventOverlayScreen.h"
+#include "ZarvoLibLevel/LevelLoadScreen.h"
+#include "ZarvoLibLevel/PauseScreen.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibNetwork/TelemetryEvent.h"
+#include "ZarvoLibMenus/BaseMenuEntry.h"
+#include "ZarvoLibPopUps/PopUp.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+
+namespace {
+
+using LevelPlay::Game;
+using ZarvoLib::EventOverlayScreen;
+using ZarvoLib::FlowManager;
+using ZarvoLib::LevelLoadScreen;
+using ZarvoLib::PauseScreen;
+using ZarvoLib::WorldScreen;
+namespace Pad = Platform::GamePad;
+
+LevelLoadScreen& Load()
+{
+    return *static_cast<LevelLoadScreen*>(FlowManager::mLevelLoadScreen);
+}
+
+PauseScreen& Pause()
+{
+    return *static_cast<PauseScreen*>(FlowManager::mPauseScreen);
+}
+
+EventOverlayScreen& Card()
+{
+    return *static_cast<EventOverlayScreen*>(WorldScreen::mpEventOverlayScreen);
+}
+
+int OverlayState()
+{
+    return WorldScreen::mpOverlayFlow != nullptr ? WorldScreen::mpOverlayFlow->getCurrentState() : -1;
+}
+
+// The third code of a telemetry kind, as the recorder shows it.
+std::string EventCode(ZarvoLib::Network::TelemetryEvent::EEvent event)
+{
+    vystl::wstring module, group, string;
+    ZarvoLib::Network::TelemetryEvent::Codes(event, module, group, string);
+    return TelemetryTest::Narrow(string);
+}
+
+// A press of the pad button read by the next frame.
+void Press(Pad::EButton button)
+{
+    Pad::SetButton(Pad::ESource::Keyboard, button, true);
+    Pad::SetButton(Pad::ESource::Keyboard, button, false);
+}
+
+// Chooses the entry of the open pop-up by a tap once the pop-up takes input, and runs until it has
+// closed (and called back).
+void Choose(Game& run, const char16_t* id)
+{
+    using ZarvoLib::PopUp;
+    using ZarvoLib::PopUpManager;
+    ASSERT_TRUE(run.RunUntil(
+        [] {
+            return PopUpManager::getPopUp(0) != nullptr &&
+                   PopUpManager::getPopUp(0)->getState() == PopUp::E_STATE_WAITING;
+        },
+        60));
+    const ZarvoLib::BaseMenuEntry* entry = PopUpManager::getPopUp(0)->getBody().getMenu().GetEntry(id);
+    ASSERT_NE(entry, nullptr);
+    run.Tap(*entry);
+    ASSERT_TRUE(run.RunUntil([] { return PopUpManager::getNumPopUps() == 0; }, 60));
+}
+
+struct Presence {
+    int miMode = -2;
+    std::string mText;
+};
+Presence gPresence;
+
+TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    run.setAutoContinue(false);
+    ASSERT_TRUE(run.RunUntil(
+        [] { return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_LEVEL_LOAD; }, 600));
+    // From here real time moves 0.01 s a frame, so the level is in well before a second has passed.
+    run.setRealTicksPerFrame(100000);
+    gPresence = Presence();
+    ZarvoLib::RichPresenceInterface::mSetGameModeDelegate = [](int mode, vystl::wstring text) {
+        gPresence.miMode = mode;
+        gPresence.mText = TelemetryTest::Narrow(text);
+    };
+
+    // Each frame: which pieces are done, and the world's load step.
+    struct Pieces {
+        bool sheets, models, audio, presence, level;
+        int step, state;
+        bool continueShown, loadingShown;
+    };
+    const auto now = [] {
+        const LevelLoadScreen& load = Load();
+        return Pieces{load.getAreTextureSheetsLoaded(),
+                      load.getAreModelsLoaded(),
+                      load.getIsAudioLoaded(),
+                      load.getIsPresenceSet(),
+                      load.getIsLevelLoaded(),
+                      FlowManager::mWorldScreen->getLoadingLevelState(),
+                      load.getState(),
+                      load.getContinueButton().getVisible(),
+                      load.getLoadingText().getVisible()};
+    };
+    // The screen was entered in the frame just run, which did the first piece.
+    std::vector<Pieces> frames{now()};
+    EXPECT_FALSE(frames[0].models || frames[0].audio || frames[0].presence);
+    EXPECT_TRUE(frames[0].loadingShown);
+    EXPECT_FALSE(frames[0].continueShown);
+    bool tappedWhileLoading = false;
+    while (frames.back().state == LevelLoadScreen::E_STATE_LOADING && frames.size() < 300) {
+        // A tap where the hidden button lies does nothing while loading.
+        if (frames.back().level && !tappedWhileLoading) {
+            run.Tap(Load().getContinueButton());
+            tappedWhileLoading = true;
+        }
+        run.Frame();
+        frames.push_back(now());
+        ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_LEVEL_LOAD);
+    }
+    ASSERT_EQ(frames.back().state, LevelLoadScreen::E_STATE_READY);
+    EXPECT_TRUE(frames.back().continueShown);
+    EXPECT_FALSE(frames.back().loadingShown);
+
+    // At most one piece a frame, in order; the presence text takes a frame of its own after the
+    // sounds (and the one-time preparation); the world's load moves one step a frame after it.
+    int presenceFrame = -1, firstStepFrame = -1, loadedFrame = -1;
+    for (size_t f = 1; f < frames.size(); ++f) {
+        const Pieces& a = frames[f - 1];
+        const Pieces& b = frames[f];
+        const int done = (b.sheets != a.sheets) + (b.models != a.models) + (b.audio != a.audio) +
+                         (b.presence != a.presence) + (b.step != a.step);
+        EXPECT_LE(done, 1) << "frame " << f;
+        EXPECT_TRUE(!b.models || b.sheets) << "frame " << f;
+        EXPECT_TRUE(!b.audio || b.models) << "frame " << f;
+        EXPECT_TRUE(!b.presence || b.audio) << "frame " << f;
+        if (b.presence && !a.presence)
+            presenceFrame = static_cast<int>(f);
+        if (b.step != a.step && firstStepFrame < 0)
+            firstStepFrame = static_cast<int>(f);
+        if (b.level && !a.level)
+            loadedFrame = static_cast<int>(f);
+    }
+    EXPECT_TRUE(LevelLoadScreen::mbHasDoneGlobalLevelPrepare);
+    ASSERT_GT(presenceFrame, 0);
+    EXPECT_GT(firstStepFrame, presenceFrame) << "the level's load waits for the presence text";
+    ASSERT_GT(loadedFrame, 0);
+    // The button shows in the first frame past one second after the entry, though the level was in
+    // sooner: real time moved 1/30 s after the entry frame and 0.01 s a frame since, so the 97th
+    // frame after the entry runs at 0.9933 s and the 98th at 1.0033 s.
+    EXPECT_LT(loadedFrame, 90);
+    EXPECT_EQ(frames.size() - 1, 98u);
+    EXPECT_EQ(gPresence.miMode, ZarvoLib::Progression::E_GAME_MODE_CLASSIC);
+    EXPECT_NE(gPresence.mText.find(TelemetryTest::Narrow(
+                  ZarvoLib::LanguageManager::FindString(ZarvoLib::StringId::EVENTSELECT_VOVARA))),
+              std::string::npos)
+        << gPresence.mText;
+    ZarvoLib::RichPresenceInterface::mSetGameModeDelegate = nullptr;
+    run.setRealTicksPerFrame(Game::K_FRAME_TICKS);
+
+    // Continue: the world with its event card coming in.
+    run.Tap(Load().getContinueButton());
+    run.Frame();
+    run.Frame();
+    ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_WORLD);
+    ASSERT_EQ(OverlayState(), WorldScreen::E_EVENT_OVERLAY);
+    EXPECT_EQ(Card().getState(), EventOverlayScreen::E_STATE_COMING_IN);
+    // A continue while the card comes in is ignored; the dimmer darkens.
+    run.Tap(Card().getContinueButton());
+    run.Frame();
+    EXPECT_EQ(Card().getState(), EventOverlayScreen::E_STATE_COMING_IN);
+    ASSERT_TRUE(run.RunUntil([] { return Card().getState() == EventOverlayScreen::E_STATE_SHOWN; }, 90));
+    EXPECT_NEAR(Card().getDimmer().getAlpha(), 0.5f, 0.01f);
+    EXPECT_EQ(TelemetryTest::Narrow(Card().getModeTitleText().getText()), "VOVA RA");
+    EXPECT_EQ(Card().getModeBar().getColour(), Microsoft::Xna::Framework::Graphics::Color::getEventVovaRa());
+
+    const int startsBefore = FlowManager::mWorldScreen->GetCounters().miStartPlayingLevel;
+    run.Tap(Card().getContinueButton());
+    run.Frame();
+    EXPECT_EQ(Card().getState(), EventOverlayScreen::E_STATE_GOING_OUT);
+    // Play waits for the card to play out; the dimmer fades meanwhile.
+    int outFrames = 0;
+    float lastAlpha = Card().getDimmer().getAlpha();
+    while (FlowManager::mWorldScreen->GetCounters().miStartPlayingLevel == startsBefore && outFrames < 120) {
+        EXPECT_EQ(OverlayState(), WorldScreen::E_EVENT_OVERLAY);
+        EXPECT_LE(Card().getDimmer().getAlpha(), lastAlpha + 1e-3f);
+        lastAlpha = Card().getDimmer().getAlpha();
+        run.Frame();
+        ++outFrames;
+    }
+    EXPECT_GT(outFrames, 10) << "the card's out part plays before play starts";
+    EXPECT_LT(lastAlpha, 0.1f);
+    run.Frame();
+    EXPECT_EQ(OverlayState(), WorldScreen::E_PLAYING);
+    run.Frame();
+    EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miStartPlayingLevel, startsBefore + 1) << "once";
+}
+
+TEST(PlayScreens, ThePauseMenuResumesShowsTheStarsAndAsksBeforeRestartingOrQuitting)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 800));
+    run.RunUntil([] { return false; }, 60);
+    TelemetryTest::Bind();
+
+    // Start pauses: the main flow's pause state, the level held under the level-pause reason.
+    Press(Pad::EButton::Start);
+    run.Frame();
+    run.Frame();
+    ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
+    EXPECT_EQ(Pause().getState(), PauseScreen::E_STATE_IDLE);
+    EXPECT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 0.0f);
+    const float playedAtPause = WorldScreen::mfTimeSinceStartedPlaying;
+    run.RunUntil([] { return false; }, 10);
+    EXPECT_EQ(WorldScreen::mfTimeSinceStartedPlaying, playedAtPause) << "play time stands still";
+
+    // B resumes.
+    Press(Pad::EButton::B);
+    run.Frame();
+    run.Frame();
+    ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_WORLD);
+    run.RunUntil([] { return false; }, 10);
+    EXPECT_GT(WorldScreen::mfTimeSinceStartedPlaying, playedAtPause) << "play goes on";
+
+    // The star panel slides up with the back button, and B takes it down again.
+    Press(Pad::EButton::Start);
+    run.Frame();
+    run.Frame();
+    ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
+    run.Tap(Pause().getStarsImage());
+    run.Frame();
+    EXPECT_EQ(Pause().getState(), PauseScreen::E_STATE_STARS_IN);
+    ASSERT_TRUE(run.RunUntil([] { return Pause().getState() == PauseScreen::E_STATE_STARS_SHOWN; }, 30));
+    run.Frame();
+    EXPECT_TRUE(Pause().getBackButton().getVisible());
+    // The menu's own buttons do not answer while the panel is up.
+    run.Tap(Pause().getResumeButton());
+    run.Frame();
+    EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
+    Press(Pad::EButton::B);
+    run.Frame();
+    EXPECT_EQ(Pause().getState(), PauseScreen::E_STATE_STARS_OUT);
+    ASSERT_TRUE(run.RunUntil([] { return Pause().getState() == PauseScreen::E_STATE_IDLE; }, 30));
+    EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
+
+    // Restart asks first; "cancel" leaves the menu as it was.
+    run.Tap(Pause().getRestartButton());
+    run.Frame();
+    ASSERT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1);
+    EXPECT_EQ(Pause().getPopupReason(), PauseScreen::E_POPUP_RESTART);
+    Choose(run, u"cancel");
+    EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
+    EXPECT_TRUE(TelemetryTest::gRecorder.maEvents.empty());
+    EXPECT_EQ(Pause().getState(), PauseScreen::E_STATE_IDLE);
+    // "quit" restarts: the restart event, the level restarted and playing again.
+    const int restartsBefore = FlowManager::mWorldScreen->GetCounters().miRestartLevel;
+    run.Tap(Pause().getRestartButton());
+    run.Frame();
+    Choose(run, u"quit");
+    ASSERT_EQ(TelemetryTest::gRecorder.maEvents.size(), 1u);
+    EXPECT_EQ(TelemetryTest::gRecorder.maEvents[0].mString,
+              EventCode(ZarvoLib::Network::TelemetryEvent::E_EVENT_LEVEL_RESTARTED));
+    EXPECT_EQ(TelemetryTest::gRecorder.maEvents[0].Value("from"), "pause");
+    EXPECT_FALSE(TelemetryTest::gRecorder.maEvents[0].Value("time").empty());
+    EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miRestartLevel, restartsBefore + 1);
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 60));
+    run.RunUntil([] { return false; }, 30);
+    EXPECT_GT(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 0.0f) << "the restarted level runs";
+
+    // Quit asks too, then sends the quit event and leaves through the front-end load.
+    Press(Pad::EButton::Start);
+    run.Frame();
+    run.Frame();
+    ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
+    run.Tap(Pause().getQuitButton());
+    run.Frame();
+    ASSERT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1);
+    EXPECT_EQ(Pause().getPopupReason(), PauseScreen::E_POPUP_QUIT);
+    Choose(run, u"quit");
+    ASSERT_EQ(TelemetryTest::gRecorder.maEvents.size(), 2u);
+    const TelemetryTest::Event& quit = TelemetryTest::gRecorder.maEvents[1];
+    EXPECT_EQ(quit.Value("evid"), "classic1");
+    EXPECT_FALSE(quit.Value("time").empty());
+    EXPECT_FALSE(quit.Value("scor").empty());
+    EXPECT_EQ(quit.mString, EventCode(ZarvoLib::Network::TelemetryEvent::E_EVENT_LEVEL_QUIT));
+    EXPECT_TRUE(run.RunUntil(
+        [] { return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_FRONT_END_LOAD; }, 2));
+    TelemetryTest::Unbind();
+}
+
+} // namespace
