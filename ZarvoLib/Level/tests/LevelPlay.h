@@ -144,13 +144,17 @@ public:
             ++miPlayFrame;
     }
 
+    // Draws the frame over a cleared screen.
     void Draw()
     {
         mpView->SetFramebuffer();
         Host().RenderBegin();
+        if (Microsoft::Xna::Framework::HardwareInterface::ClearBackgroundFunction)
+            Microsoft::Xna::Framework::HardwareInterface::ClearBackgroundFunction(0, 0, 0, 255);
         Host().Render();
         Host().RenderEnd();
     }
+    Platform::GLView* getView() const { return mpView; }
     // Real time's step each frame, in 100 ns ticks (one frame's length unless a test sets it).
     void setRealTicksPerFrame(int64_t ticks) { miRealTicksPerFrame = ticks; }
 

@@ -10,6 +10,7 @@
 
 #include "LevelPlay.h"
 #include "Platform/GamePad.h"
+#include "Platform/GoldenImage.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibInterfaces/RichPresenceInterface.h"
@@ -53,6 +54,19 @@ EventOverlayScreen& Card()
 int OverlayState()
 {
     return WorldScreen::mpOverlayFlow != nullptr ? WorldScreen::mpOverlayFlow->getCurrentState() : -1;
+}
+
+// Draws the game's frame (without the frame-rate line, which changes from run to run) and compares
+// it with the golden of that name.
+void ExpectGolden(Game& run, const char* name)
+{
+    run.Host().SetShowFPSPreference(false);
+    run.Draw();
+    Platform::RgbaImage image;
+    ASSERT_TRUE(run.getView()->ReadPixels(&image));
+    const Platform::GoldenResult result =
+        Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + name, 3);
+    EXPECT_TRUE(result.mbMatched) << name << ": " << result.mMessage;
 }
 
 // The third code of a telemetry kind, as the recorder shows it.
@@ -147,6 +161,7 @@ TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
     ASSERT_EQ(frames.back().state, LevelLoadScreen::E_STATE_READY);
     EXPECT_TRUE(frames.back().continueShown);
     EXPECT_FALSE(frames.back().loadingShown);
+    ExpectGolden(run, "level_load_ready.png");
 
     // At most one piece a frame, in order; the presence text takes a frame of its own after the
     // sounds (and the one-time preparation); the world's load moves one step a frame after it.
@@ -197,6 +212,7 @@ TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
     EXPECT_EQ(Card().getState(), EventOverlayScreen::E_STATE_COMING_IN);
     ASSERT_TRUE(run.RunUntil([] { return Card().getState() == EventOverlayScreen::E_STATE_SHOWN; }, 90));
     EXPECT_NEAR(Card().getDimmer().getAlpha(), 0.5f, 0.01f);
+    ExpectGolden(run, "event_card_shown.png");
     EXPECT_EQ(TelemetryTest::Narrow(Card().getModeTitleText().getText()), "VOVA RA");
     EXPECT_EQ(Card().getModeBar().getColour(), Microsoft::Xna::Framework::Graphics::Color::getEventVovaRa());
 
@@ -237,6 +253,7 @@ TEST(PlayScreens, ThePauseMenuResumesShowsTheStarsAndAsksBeforeRestartingOrQuitt
     run.Frame();
     ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
     EXPECT_EQ(Pause().getState(), PauseScreen::E_STATE_IDLE);
+    ExpectGolden(run, "pause_menu.png");
     EXPECT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 0.0f);
     const float playedAtPause = WorldScreen::mfTimeSinceStartedPlaying;
     run.RunUntil([] { return false; }, 10);
