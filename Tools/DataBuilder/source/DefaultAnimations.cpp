@@ -160,7 +160,7 @@ void PaintPauseBack(Pixels& pixels)
 {
     for (int y = 0; y < K_SIZE; ++y)
         for (int x = 0; x < K_SIZE; ++x)
-            Put(pixels, x, y, 70 - y / 2, 76 - y / 2, 92 - y / 2, 255);
+            Put(pixels, x, y, 30 - y / 4, 34 - y / 4, 48 - y / 4, 255);
 }
 
 // A faint white wash, lighter at the top.
@@ -460,12 +460,12 @@ AnimbinSet MakeEventOverlay()
 }
 
 // The pause menu's backing: an opaque dark ground over the whole screen (the junction is not drawn
-// while the menu shows), a dark panel behind the three menu buttons and a strip behind the three
-// picture buttons, fading in before the idle section and away after it.
+// while the menu shows), a pale panel behind the three menu buttons and a dark strip behind the
+// three picture buttons, fading in before the idle section and away after it.
 AnimbinSet MakePause()
 {
     AnimbinSet set = MakeMenuLayout({
-        {"UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS", 588.0f, 370.0f, 1000.0f, 400.0f, true},
+        {"UI\\ios_style\\POP_UP_SIDE", 588.0f, 370.0f, 1000.0f, 400.0f, true},
         {"UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS", 588.0f, 640.0f, 500.0f, 140.0f, true},
     });
     AnimbinLayer backdrop =
@@ -545,6 +545,9 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
 std::vector<std::string> DefaultAnimationSharedImagePaths()
 {
     return {"UI/ios_style/CONTINUE_END",
+            "UI/ios_style/WINDRUSH&1st",
+            "UI/ios_style/EVENT_BASE_EVENTINTRO",
+            "UI/ios_style/EVENT_STAR_TIPS-ONSCREEN",
             "UI/ios_style/EVENT_TITLE_INSTRUCTIONS",
             "UI/ios_style/EVENT_FLICK-INSTRUCTIONS",
             "UI/ios_style/POST",

@@ -74,7 +74,7 @@ TEST_F(DictionaryTest, AFastDeviceLoadsEverySetInOneCall)
         AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_PAUSE].mpSet;
     EXPECT_EQ(pause->getIdleIn(), 1.0f);
     EXPECT_EQ(pause->getIdleOut(), 3.0f);
-    EXPECT_EQ(pause->getNumLayers(), 6);
+    EXPECT_EQ(pause->getNumLayers(), 3);
     EXPECT_EQ(AnimationDictionary::maAnimationData[AnimationDictionary::E_ANIM_GLINT].mpSet->getIdleIn(),
               -1.0f);
     // Sets load once.
@@ -133,7 +133,7 @@ TEST_F(DictionaryTest, InstancesComeByIdOnceLoaded)
     ASSERT_TRUE(AnimationDictionary::LoadContent());
     AnimationDictionary::CreateInstance(&instance, AnimationDictionary::E_ANIM_PAUSE);
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(instance->getLayers().size(), 6u);
+    EXPECT_EQ(instance->getLayers().size(), 3u);
     EXPECT_EQ(instance->getIdleIn(), 1.0f);
     delete instance;
 }

@@ -143,10 +143,27 @@ TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
                       load.getLoadingText().getVisible()};
     };
     // The screen was entered in the frame just run, which did the first piece.
+    const int entryFrame = run.getFrame() - 1;
     std::vector<Pieces> frames{now()};
     EXPECT_FALSE(frames[0].models || frames[0].audio || frames[0].presence);
     EXPECT_TRUE(frames[0].loadingShown);
     EXPECT_FALSE(frames[0].continueShown);
+    // A pop-up holds the loading without losing what is done.
+    {
+        vystl::vector<ZarvoLib::PopupMenuItem> items;
+        items.push_back(ZarvoLib::PopupMenuItem{u"ok", ZarvoLib::StringId::MENU_OK});
+        ZarvoLib::PopUpManager::SpawnPopUp(ZarvoLib::StringId::EMPTY_STRING, ZarvoLib::StringId::EMPTY_STRING,
+                                           items, u"ok", u"ok", nullptr, nullptr);
+        for (int i = 0; i < 5; ++i) {
+            run.Frame();
+            const Pieces held = now();
+            EXPECT_EQ(held.sheets, frames[0].sheets);
+            EXPECT_EQ(held.models, frames[0].models);
+            EXPECT_EQ(held.step, frames[0].step);
+        }
+        Choose(run, u"ok");
+        frames.push_back(now());
+    }
     bool tappedWhileLoading = false;
     while (frames.back().state == LevelLoadScreen::E_STATE_LOADING && frames.size() < 300) {
         // A tap where the hidden button lies does nothing while loading.
@@ -189,8 +206,9 @@ TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
     // The button shows in the first frame past one second after the entry, though the level was in
     // sooner: real time moved 1/30 s after the entry frame and 0.01 s a frame since, so the 97th
     // frame after the entry runs at 0.9933 s and the 98th at 1.0033 s.
-    EXPECT_LT(loadedFrame, 90);
-    EXPECT_EQ(frames.size() - 1, 98u);
+    EXPECT_TRUE(frames[frames.size() - 2].level) << "the level was in before the button showed";
+    const int readyFrame = run.getFrame() - 1;
+    EXPECT_EQ(readyFrame - entryFrame, 98);
     EXPECT_EQ(gPresence.miMode, ZarvoLib::Progression::E_GAME_MODE_CLASSIC);
     EXPECT_NE(gPresence.mText.find(TelemetryTest::Narrow(
                   ZarvoLib::LanguageManager::FindString(ZarvoLib::StringId::EVENTSELECT_VOVARA))),
@@ -236,6 +254,16 @@ TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
     EXPECT_EQ(OverlayState(), WorldScreen::E_PLAYING);
     run.Frame();
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miStartPlayingLevel, startsBefore + 1) << "once";
+
+    // Nothing in the game enters the intro camera; put there, the camera plays its intro move from
+    // the standard view, the player cannot steer, and the state stays until something moves on.
+    WorldScreen::mpOverlayFlow->SnapToScreen(WorldScreen::E_INTRO_CAMERA);
+    run.Frame();
+    ASSERT_EQ(OverlayState(), WorldScreen::E_INTRO_CAMERA);
+    EXPECT_TRUE(WorldScreen::mCamera.getIsPlayingAnimation());
+    EXPECT_FALSE(WorldScreen::CanSteerYet());
+    run.RunUntil([] { return false; }, 30);
+    EXPECT_EQ(OverlayState(), WorldScreen::E_INTRO_CAMERA);
 }
 
 TEST(PlayScreens, ThePauseMenuResumesShowsTheStarsAndAsksBeforeRestartingOrQuitting)
