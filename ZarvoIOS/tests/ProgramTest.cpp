@@ -432,17 +432,25 @@ TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
     };
     const Case cases[] = {
         {"classic1", "game mode 0"}, {"arcade1", "game mode 1"}, {"endless1", "game mode 2"}};
-    // A hold ahead of the car while it drives in, then taps once it may have crashed.
+    // A tap that ends the start-up card, continue from the level load and from the event card, a
+    // hold ahead of the car while it drives in, then a tap once it may have crashed.
     const std::string script = WriteScript("70 began 240 120\n"
                                            "75 moved 250 110\n"
                                            "80 ended 250 110\n"
-                                           "110 began 240 160\n"
-                                           "111 ended 240 160\n");
+                                           "140 began 215 280\n"
+                                           "141 ended 215 280\n"
+                                           "180 began 240 206\n"
+                                           "181 ended 240 206\n"
+                                           "220 began 240 120\n"
+                                           "225 moved 250 110\n"
+                                           "230 ended 250 110\n"
+                                           "260 began 240 160\n"
+                                           "261 ended 240 160\n");
     for (const Case& c : cases) {
         std::string summaries[2];
         for (std::string& summary : summaries) {
             const Outcome outcome =
-                Run({"--headless", "--level", c.level, "--touch-script", script, "--frames", "130"});
+                Run({"--headless", "--level", c.level, "--touch-script", script, "--frames", "280"});
             ASSERT_EQ(outcome.miExitCode, 0) << c.level << ": " << outcome.mErr;
             summary = LevelSummary(outcome.mOut);
             EXPECT_EQ(Count(outcome.mOut, "zarvo: level summary: "), 1u) << outcome.mOut;

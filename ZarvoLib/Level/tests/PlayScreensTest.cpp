@@ -10,7 +10,7 @@
 
 #include "LevelPlay.h"
 #include "Platform/GamePad.h"
-#include "Platform/GoldenImage.h"
+#include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibInterfaces/RichPresenceInterface.h"
@@ -63,10 +63,7 @@ void ExpectGolden(Game& run, const char* name)
     run.Host().SetShowFPSPreference(false);
     run.Draw();
     Platform::RgbaImage image;
-    ASSERT_TRUE(run.getView()->ReadPixels(&image));
-    const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + name, 3);
-    EXPECT_TRUE(result.mbMatched) << name << ": " << result.mMessage;
+    TestSupport::ExpectFrameMatchesGolden(run.getView(), ZARVO_TEST_DIR "/golden/", name, &image);
 }
 
 // The third code of a telemetry kind, as the recorder shows it.
