@@ -27,6 +27,7 @@
 #include "ZarvoLibProgression/Location.h"
 #include "ZarvoLibRendering/Explosion.h"
 #include "ZarvoLibRendering/Fire.h"
+#include "ZarvoLibResources/ModelDictionary.h"
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibResults/Results.h"
@@ -107,6 +108,8 @@ WorldScreen::~WorldScreen()
     delete Stage::mLineBrush;
     Stage::mLineBrush = nullptr;
     CollisionView::Release();
+    // The level load loaded the feature models on this game's device: they go with the game.
+    ModelDictionary::Release();
     LevelLoadScreen::mbHasDoneGlobalLevelPrepare = false;
 }
 

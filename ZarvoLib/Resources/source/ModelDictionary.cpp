@@ -35,4 +35,12 @@ bool ModelDictionary::LoadContent()
     return true;
 }
 
+void ModelDictionary::Release()
+{
+    for (ModelData& row : maModelData) {
+        delete row.mpModel;
+        row.mpModel = nullptr;
+    }
+}
+
 } // namespace ZarvoLib

@@ -94,6 +94,9 @@ public:
     // spent its budget (LoadBudget). True once every row has been passed; a later call passes
     // them all again, loads nothing and returns true.
     static bool LoadContent();
+    // Deletes every loaded model (the game that loaded them goes, while its device still lives); a
+    // later LoadContent loads them again.
+    static void Release();
 
     static ModelData maModelData[KI_NUM_MODELS];
 };
