@@ -60,6 +60,18 @@ TEST_F(ModelDictionaryTest, EveryRowLoadsAModelWithItsPartsFromTheDefaultArchive
               u"Features/Models/lobster_foot_l");
 }
 
+TEST_F(ModelDictionaryTest, ReleaseDeletesEveryModelAndALaterLoadLoadsThemAgain)
+{
+    ASSERT_TRUE(ModelDictionary::LoadContent());
+    ASSERT_EQ(Loaded(), ModelDictionary::KI_NUM_MODELS);
+    ModelDictionary::Release();
+    EXPECT_EQ(Loaded(), 0);
+    EXPECT_EQ(ModelDictionary::GetModel(ModelDictionary::E_MODEL_TUG_BOAT), nullptr);
+    ASSERT_TRUE(ModelDictionary::LoadContent());
+    EXPECT_EQ(Loaded(), ModelDictionary::KI_NUM_MODELS);
+    EXPECT_TRUE(ModelDictionary::GetModel(ModelDictionary::E_MODEL_TUG_BOAT)->getIsLoaded());
+}
+
 TEST_F(ModelDictionaryTest, IdsOutsideTheTableAndRowsNotLoadedGiveNull)
 {
     for (int id : {-1, 0, 52, 53, 1000})

@@ -100,10 +100,7 @@ protected:
                 ZarvoLib::ResourceManager::Unload(row);
             }
         }
-        for (auto& row : ZarvoLib::ModelDictionary::maModelData) {
-            delete row.mpModel;
-            row.mpModel = nullptr;
-        }
+        ZarvoLib::ModelDictionary::Release();
         BackEndTest::BackEndTest::TearDown();
     }
 
