@@ -54,6 +54,7 @@ public:
     void Update() override;
 
     // The menu's layout over the layout animation, every frame.
+    using CGt2dFrame::UpdateAnimation;
     void UpdateAnimation();
     // The menu's input while idle.
     void UpdateIdle();
