@@ -90,7 +90,8 @@ TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd
     EXPECT_EQ(tutorial.miClassicEscape, Results::miTotalArcadeOrClassicEscapes);
     EXPECT_EQ(tutorial.miArcadeEscape, 0);
     EXPECT_EQ(ZarvoLib::VoiceOverQueue::GetCounters().miZudavOverStart, 1);
-    run.RunUntil([] { return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS; }, 30);
+    // The front-end load waits for a drawn frame, and the fixture draws every 60th frame.
+    run.RunUntil([] { return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS; }, 120);
     EXPECT_FALSE(FlowManager::mWorldScreen->getIsInScene()) << "the front-end load unloaded the level";
     EXPECT_EQ(WorldScreen::mPhysicsWorld, nullptr);
 }
