@@ -24,4 +24,11 @@ const SongInfo Songs::maZidiZudiLoops[KI_NUM_ZIDI_ZUDI_STAGES - 1] = {
     {u"ZidiZudi/Zidi Zudi 30s to 10s loop", 0.6f},
 };
 
+const SongInfo Songs::maAftermath[KI_NUM_AFTERMATH_SONGS] = {
+    {u"Aftermath/Aftermath hud appears", 1.0f},
+    {u"Aftermath/Aftermath loop", 1.0f},
+    {u"Aftermath/Zudav Over sfx_01", 1.0f},
+    {u"Aftermath/Aftermath Clock tick down", 1.0f},
+};
+
 } // namespace ZarvoLib

@@ -79,6 +79,9 @@ using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Input::Buttons::Back;
 using Microsoft::Xna::Framework::PlayerIndex::One;
 
+// "Audio/Incidentals/bell_ding": the smashbreaker can be used.
+constexpr AudioDictionary::EAudio K_SMASHBREAKER_READY_SOUND = static_cast<AudioDictionary::EAudio>(66);
+
 // The HUD sets, in the order the table creates them (the columns of the rows below).
 constexpr const char16_t* K_HUD_SET_NAMES[HUDOverlay::KI_NUM_HUD_SETS] = {u"countdown",
                                                                           u"classic",
@@ -311,6 +314,7 @@ void HUDOverlay::Update()
     for (const auto& [name, component] : mHUDComponents)
         component->Update();
     HUDMonitors::Stop(mUpdateComponentsMon);
+    UpdateDelayedSounds();
     AudioMixer::UpdatePlayOnceThenDestroy(mSmashbreakerSound);
     HUDMonitors::Stop(mUpdateMon);
 }
@@ -406,10 +410,7 @@ void HUDOverlay::ResetWorldReports()
 {
     mbInAftermath = false;
     miSmashbreakerAvailable = 0;
-    miFallingDownHole = 0;
-    miZeroScoreTexts = 0;
     mTimerHUD.setTimeRemaining(TimerHUD::KF_ALL_THE_TIME);
-    miPushedOffScreen = 0;
     miPlayerReleased = 0;
     miSmashbreakerUnavailable = 0;
     miPlayerBarrierImpacts = 0;
@@ -437,11 +438,23 @@ void HUDOverlay::ReachedFinalThreshold()
         mArcadeMeter.ReachedFinalThreshold();
 }
 
+bool HUDOverlay::ShowEscapedMeter()
+{
+    ++miEscapedMeterShown;
+    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE)
+        return false;
+    mArcadeMeter.HUDComponent::Show();
+    return true;
+}
+
 void HUDOverlay::OnSmashbreakerAvailable()
 {
     ++miSmashbreakerAvailable;
-    if (!SuperFeatureManager::IsPlayingEndSequence() && !mBubble.getIsBusted())
-        mBubble.Reset();
+    if (SuperFeatureManager::IsPlayingEndSequence() || mBubble.getIsBusted())
+        return;
+    mBubble.Reset();
+    AudioMixer::CreateInstance(mSmashbreakerSound, K_SMASHBREAKER_READY_SOUND);
+    mSmashbreakerSound->Play();
 }
 
 void HUDOverlay::OnSmashbreakerUnavailable()
@@ -462,23 +475,25 @@ void HUDOverlay::OnPlayerBarrierImpact()
 
 void HUDOverlay::OnPlayerBusted()
 {
-    mSmashbreakerBar.Busted();
-    mBustedHUD.Busted();
-    mBustedHUD.Show();
     mBubble.Busted();
     mBubble.Hide();
+    mBustedHUD.Busted();
+    mBustedHUD.Show();
+    mSmashbreakerBar.Busted();
 }
 
 void HUDOverlay::OnPlayerReleased()
 {
     ++miPlayerReleased;
-    mSmashbreakerBar.Released();
-    mBustedHUD.Released();
     mBubble.Released();
+    mBustedHUD.Released();
+    mSmashbreakerBar.Released();
 }
 
 void HUDOverlay::ResetSounds()
 {
+    mExplosionChainAudio.mbPending = false;
+    mEscapedVehicleVo.mbPending = false;
     AudioMixer::DestroyInstance(mEscapedSound);
     AudioMixer::DestroyInstance(mLostVehicleSound);
     mbPaused = false;

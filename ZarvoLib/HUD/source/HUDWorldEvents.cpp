@@ -1,21 +1,25 @@
-// The HUD's side of the world's scoring events, the aftermath's logic and the classic meter's
-// questions, in the least form the level needs until the HUD's own displays are built.
+// The HUD's side of the world's events: floating score texts, meter marks, single components and
+// cue sounds, and the two delayed sounds.
 #include "ZarvoLibAudio/AudioDictionary.h"
-#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibHUD/Aftermath.h"
+#include "ZarvoLibHUD/ArcadeEscapes.h"
+#include "ZarvoLibHUD/ArcadeMeter.h"
+#include "ZarvoLibHUD/ArrowManager.h"
 #include "ZarvoLibHUD/ClassicMeter.h"
-#include "ZarvoLibHUD/CrashedSegment.h"
-#include "ZarvoLibHUD/CrashedSegments.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/HUDScoring.h"
+#include "ZarvoLibHUD/You.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
-#include "ZarvoLibWorld/Smashbreaker.h"
+#include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
 
@@ -24,17 +28,89 @@ namespace {
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Graphics::Color;
+using EAudio = AudioDictionary::EAudio;
 
-// The wreck of the player's vehicle counts as busy while it still moves faster than this (m/s).
-constexpr float KF_WRECK_AT_REST_SPEED = 0.5f;
-
-void Book(HUDOverlay& overlay, int points)
+constexpr EAudio Sound(int row)
 {
-    ++overlay.miScoringEvents;
-    if (points <= 0)
-        return;
-    overlay.miPointsBooked += points;
-    WorldScreen::mPlayer.AddScore(points);
+    return static_cast<EAudio>(row);
+}
+
+// "Audio/Alerts/escaped".
+constexpr EAudio K_ESCAPED_SOUND = Sound(52);
+// "Audio/Alerts/chainreaction01", the super feature's explosion.
+constexpr EAudio K_SUPER_FEATURE_EXPLOSION_SOUND = Sound(157);
+// "Audio/Black Hole/Black Hole Fall_2": a vehicle is lost.
+constexpr EAudio K_LOST_VEHICLE_SOUND = Sound(596);
+// The chained-prop alerts: chain length + 156 for 3 to 8 (chainreaction03 to 08), then 165.
+constexpr int KI_FIRST_PROP_CHAIN_LENGTH = 3;
+constexpr int KI_PROP_CHAIN_SOUND_OFFSET = 156;
+constexpr int KI_LAST_PROP_CHAIN_SOUND = 165;
+// The explosion combo's exclamations: count + 8 for 3 to 9, then "hallelujah" (18).
+constexpr int KI_FIRST_COMBO_COUNT = 3;
+constexpr int KI_COMBO_SOUND_OFFSET = 8;
+constexpr int KI_LAST_COMBO_SOUND = 18;
+constexpr float KF_COMBO_VO_INTERVAL = 10.0f;
+constexpr int KI_COMBO_VO_PRIORITY = 7;
+// The chain explosions 166 to 174, by chain length from 2.
+constexpr int KI_FIRST_CHAIN_EXPLOSION_SOUND = 166;
+constexpr int KI_LAST_CHAIN_EXPLOSION_SOUND = 174;
+constexpr float KF_CHAIN_EXPLOSION_DELAY = 0.4f;
+// The escape voice-over: one line of 597 to 603.
+constexpr int KI_FIRST_ESCAPE_VO = 597;
+constexpr int KI_LAST_ESCAPE_VO = 603;
+constexpr float KF_ESCAPE_VO_DELAY = 0.6f;
+constexpr float KF_ESCAPE_VO_INTERVAL = 18.0f;
+constexpr int KI_ESCAPE_VO_PRIORITY = 6;
+// The endless mode's prize for an escaping ambulance (the text books it once more).
+constexpr int KI_AMBULANCE_ESCAPE_SCORE = 3000000;
+// Texts of vehicles stand this far above the event's position.
+constexpr float KF_TEXT_RAISE = 20.0f;
+
+EBonusScoreType BonusType(int value)
+{
+    return static_cast<EBonusScoreType>(value);
+}
+
+StringId::EStringId Caption(int value)
+{
+    return static_cast<StringId::EStringId>(value);
+}
+
+Vector2 Raised(Vector2 position)
+{
+    return Vector2(position.X, position.Y - KF_TEXT_RAISE);
+}
+
+Vector2 ScreenPosition(Vector3 world)
+{
+    return WorldScreen::WorldToScreenPosition(world, true);
+}
+
+StringId::EStringId TypeCaption(const VehicleType* type)
+{
+    return type != nullptr ? type->meDisplayName : StringId::EMPTY_STRING;
+}
+
+void Hand(BaseScore* text)
+{
+    HUDOverlay::mHUDScoring.AddScore(text);
+}
+
+void PlayInto(MixerInstance*& slot, EAudio sound)
+{
+    AudioMixer::CreateInstance(slot, sound);
+    slot->Play();
+}
+
+Progression::EGameMode Mode()
+{
+    return Progression::getCurrentGameMode();
+}
+
+// Where an escaping vehicle's glow shows on screen: under the vehicle.
+Vector2 EscapePosition(TrafficVehicle* vehicle)
+{
+    return vehicle != nullptr ? ScreenPosition(vehicle->getPosition()) : Vector2(0.0f, 0.0f);
 }
 
 } // namespace
@@ -44,180 +120,183 @@ bool HUDOverlay::getIsInAftermath() const
     return mbInAftermath || mAftermath.IsInAftermath();
 }
 
+void HUDOverlay::OnScore(Vector2 screenPosition, int points, int multiplier, int bonusType, Color colour, int name)
+{
+    if (points >= 1)
+        Hand(new AnimatedHUDText(points, multiplier, nullptr, screenPosition, BonusType(bonusType), colour,
+                                 Caption(name)));
+}
+
+void HUDOverlay::OnFeatureScore(Vector2 screenPosition, int points, int multiplier, Color colour, int bonus,
+                                int bonusType, int name)
+{
+    if (points >= 1)
+        Hand(new AnimatedHUDText(points, multiplier, nullptr, Raised(screenPosition), E_BONUS_NONE, colour,
+                                 Caption(name)));
+    if (bonus >= 1)
+        Hand(new AnimatedHUDText(bonus, multiplier, nullptr, screenPosition, BonusType(bonusType),
+                                 Results::K_FEATURES_COLOUR, Caption(name)));
+}
+
+void HUDOverlay::OnChainedPropScore(Vector2 screenPosition, int points, int chain, int multiplier, int name)
+{
+    if (points >= 1)
+        Hand(new AnimatedHUDText(points, multiplier, nullptr, screenPosition, E_BONUS_NONE,
+                                 Results::K_DEMOLITIONS_COLOUR, Caption(name)));
+    if (chain >= KI_FIRST_PROP_CHAIN_LENGTH)
+        PlayInto(mChainedPropSound, Sound(std::min(chain + KI_PROP_CHAIN_SOUND_OFFSET, KI_LAST_PROP_CHAIN_SOUND)));
+}
+
 void HUDOverlay::OnVehicleCrashed(Vehicle* vehicle, Object* /*other*/, int points, int multiplier,
-                                  Vector2 /*screenPosition*/, int /*bonusType*/)
+                                  Vector2 screenPosition, int bonusType)
 {
-    Book(*this, points * multiplier);
-    // A traffic vehicle's crash fills a segment of the classic meter's bar.
-    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_CLASSIC && vehicle != nullptr &&
-        (vehicle->getType() & Object::E_TYPE_TRAFFIC_VEHICLE) != 0)
-        mClassicMeter.DisplayZudav();
+    if (points < 1 || vehicle == nullptr || vehicle->getIsPlayer())
+        return;
+    if (vehicle->IsGoldCar())
+        AchievementManager::OnGoldCarScore(points * multiplier);
+    if ((vehicle->getType() & Object::E_TYPE_PARKED_VEHICLE) == 0) {
+        if (Mode() == Progression::E_GAME_MODE_CLASSIC)
+            mClassicMeter.DisplayZudav();
+        else if (Mode() == Progression::E_GAME_MODE_ARCADE)
+            mArcadeMeter.DisplayZudav();
+    }
+    Hand(new AnimatedHUDText(points, multiplier, nullptr, Raised(screenPosition), BonusType(bonusType),
+                             bonusType == 0 ? Results::K_CRASHES_COLOUR : Results::K_FEATURES_COLOUR,
+                             TypeCaption(vehicle->getVehicleType())));
 }
 
-void HUDOverlay::OnFeatureScore(Vector2 /*screenPosition*/, int points, int multiplier, Color /*colour*/,
-                                int bonus, int /*bonusType*/, int /*name*/)
+void HUDOverlay::OnVehicleExplodedDuringFeature(int points, int multiplier, Vector2 screenPosition, int bonusType,
+                                                int name)
 {
-    Book(*this, points * multiplier + bonus);
+    if (points >= 1)
+        Hand(new AnimatedHUDText(points, multiplier, nullptr, Raised(screenPosition), BonusType(bonusType),
+                                 Results::K_FEATURES_COLOUR, Caption(name)));
 }
 
-void HUDOverlay::OnNonRainingVehicleExploded(VehicleType* /*type*/, int points, int /*chain*/, int multiplier,
-                                             Vector2 /*screenPosition*/)
+void HUDOverlay::OnVehicleExplodedDuringSuperFeature(int points, Vector2 screenPosition, const ObjectId* id,
+                                                     int bonusType, int name)
 {
-    Book(*this, points * multiplier);
+    AudioMixer::CreateInstance(mExplosionSound, K_SUPER_FEATURE_EXPLOSION_SOUND);
+    mExplosionSound->setVolume(1.0f);
+    mExplosionSound->Play();
+    if (points >= 1)
+        Hand(new AnimatedHUDText(points, 1, id, Raised(screenPosition), BonusType(bonusType),
+                                 Results::K_FEATURES_COLOUR, Caption(name)));
 }
 
-void HUDOverlay::OnVehicleExplodedDuringSuperFeature(int points, Vector2 /*screenPosition*/,
-                                                     const ObjectId* /*id*/, int /*bonusType*/, int /*name*/)
+void HUDOverlay::OnSkillShot(Vector3 position, int text, int points, int multiplier, int sound, int bonusType)
 {
-    Book(*this, points);
+    Hand(new SkillShotHUDText(ScreenPosition(position), Sound(sound), BonusType(bonusType), Caption(text), points,
+                              multiplier, bonusType == 0 ? Results::K_SKILL_COLOUR : Results::K_FEATURES_COLOUR));
 }
 
-void HUDOverlay::OnVehicleExplodedDuringFeature(int points, int multiplier, Vector2 /*screenPosition*/,
-                                                int /*bonusType*/, int /*name*/)
+void HUDOverlay::OnExplosionComboEnded(Vector3 position, int count, int points, int multiplier)
 {
-    Book(*this, points * multiplier);
+    if (count < KI_FIRST_COMBO_COUNT)
+        return;
+    const EAudio line = Sound(std::min(count + KI_COMBO_SOUND_OFFSET, KI_LAST_COMBO_SOUND));
+    VoiceOverQueue::AddToQueue(
+        new VoiceOverRequest(AudioDictionary::Range(line), KF_COMBO_VO_INTERVAL, KI_COMBO_VO_PRIORITY));
+    Hand(new ExplosionCombo(points, multiplier, ScreenPosition(position), count));
 }
 
-void HUDOverlay::OnExplosionComboEnded(Vector3 /*position*/, int /*count*/, int points, int multiplier)
+void HUDOverlay::ShowChainBonusHUDText(int points, int chain, int multiplier, Vector2 screenPosition, Color colour,
+                                       int text, bool chained)
 {
-    ++miCombosEnded;
-    Book(*this, points * multiplier);
+    Hand(new ChainScoreBonus(chain, points, multiplier, screenPosition, colour, Caption(text), chained));
 }
 
-void HUDOverlay::OnSkillShot(Vector3 /*position*/, int /*text*/, int points, int multiplier, int /*sound*/,
-                             int /*bonusType*/)
+void HUDOverlay::OnNonRainingVehicleExploded(VehicleType* type, int points, int chain, int multiplier,
+                                             Vector2 screenPosition)
 {
-    Book(*this, points * multiplier);
+    if (points < 1)
+        return;
+    Hand(new ChainScoreBonus(chain, points, multiplier, screenPosition, Results::K_EXPLOSIONS_COLOUR,
+                             TypeCaption(type), false));
+    if (chain >= 2) {
+        const AudioDictionary::Range range(Sound(KI_FIRST_CHAIN_EXPLOSION_SOUND), Sound(KI_LAST_CHAIN_EXPLOSION_SOUND));
+        mExplosionChainAudio.mfDelay = KF_CHAIN_EXPLOSION_DELAY;
+        mExplosionChainAudio.meSound = range.GetByIndex(std::min(chain - 2, 8));
+        mExplosionChainAudio.mbPending = true;
+    }
 }
 
-void HUDOverlay::OnScore(Vector2 /*screenPosition*/, int points, int multiplier, int /*bonusType*/,
-                         Color /*colour*/, int /*name*/)
+void HUDOverlay::AddZeroScoreHUDText(Vector3 position, bool /*traffic*/)
 {
-    Book(*this, points * multiplier);
-}
-
-void HUDOverlay::OnChainedPropScore(Vector2 /*screenPosition*/, int points, int /*chain*/, int multiplier,
-                                    int /*name*/)
-{
-    Book(*this, points * multiplier);
-}
-
-void HUDOverlay::ShowChainBonusHUDText(int points, int /*chain*/, int multiplier, Vector2 /*screenPosition*/,
-                                       Color /*colour*/, int /*text*/, bool /*chained*/)
-{
-    Book(*this, points * multiplier);
+    ZeroScore* text = new ZeroScore(Results::K_NO_SCORE_COLOUR, ScreenPosition(position));
+    text->setHandle(Vector2(0.0f, 0.5f));
+    Hand(text);
 }
 
 void HUDOverlay::OnTrafficEscaped(TrafficVehicle* vehicle)
 {
-    ++miScoringEvents;
-    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_CLASSIC)
-        return;
-    mAftermath.VechicleEscaped();
-    mClassicMeter.DisplayEscaped(WorldScreen::WorldToScreenPosition(vehicle->getPosition(), true));
-}
-
-namespace {
-
-// Whether a segment of the classic meter's bar, its end segment excepted, still waits for a vehicle.
-bool MeterHasVehiclesToCome(const ClassicMeter& meter)
-{
-    const vystl::vector<CrashedSegment*>& segments = meter.mCrashedSegments.maSegments;
-    for (size_t i = 0; i + 1 < segments.size(); ++i) {
-        if (segments[i]->IsEmpty())
-            return true;
+    const Progression::EGameMode mode = Mode();
+    if (mode == Progression::E_GAME_MODE_ARCADE) {
+        mArcadeEscapes.SetEscapedIncreased(EscapePosition(vehicle));
+        mEscapedVehicleVo = {KF_ESCAPE_VO_DELAY, true};
+    } else if (mode == Progression::E_GAME_MODE_CLASSIC) {
+        mClassicMeter.DisplayEscaped(EscapePosition(vehicle));
+        mAftermath.VechicleEscaped();
+        mEscapedVehicleVo = {KF_ESCAPE_VO_DELAY, true};
     }
-    return false;
+    if (mode != Progression::E_GAME_MODE_ENDLESS)
+        PlayInto(mEscapedSound, K_ESCAPED_SOUND);
 }
 
-} // namespace
-
-void Aftermath::Reset()
+void HUDOverlay::OnAmbulanceEscaped(TrafficVehicle* ambulance)
 {
-    HUDComponent::Reset();
-    mbCountingDown = mbInAftermath = mbOver = mbTriggered = false;
-    miNumEscaped = 0;
-    miMultiplier = KI_START_MULTIPLIER;
-    mfAftermathTime = mfCountdownTime = 0.0f;
-}
-
-void Aftermath::TriggerAftermath()
-{
-    WorldScreen::RequestHUDMessage(new HUDMessageData(
-        HUDMessageData::E_AFTERMATH, 3, ImageDictionary::E_IMAGE_TOURISTTRAP_HOLE,
-        ImageDictionary::E_IMAGE_HUDMESSAGE_AFTERMATH_BACKING, 1.0f, StringId::HUDMESSAGE_AFTERMATH_TOPLINE,
-        StringId::HUDMESSAGE_AFTERMATH_MAINLINE, StringId::HUDMESSAGE_AFTERMATH_BOTTOMLINE,
-        Vector2(0.0f, 0.0f), AudioDictionary::E_MEDAL_HI));
-    WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
-    Results::miAftermathMultiplier = miMultiplier;
-    mbTriggered = true;
-    SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_AFTERMATH);
-}
-
-void Aftermath::Update()
-{
-    HUDComponent::Update();
-    if (getIsPaused())
-        return;
-    const ClassicMeter& meter = HUDOverlay::mClassicMeter;
-    if (!mbTriggered && meter.mbBarFilled && !MeterHasVehiclesToCome(meter))
-        TriggerAftermath();
-    if (!mbTriggered)
-        return;
-    mfAftermathTime += View::GetGameTimestep();
-    Results::mfAftermathTimer = mfAftermathTime;
-    if (mfAftermathTime > KF_TRIGGER_PAUSE && !mbInAftermath) {
-        mbInAftermath = true;
-        SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_AFTERMATH);
-        WorldScreen::mHUDOverlay.ShowHUDSet(HUDOverlay::K_CURRENT_MODE);
-        Show();
-    }
-    if (!mbInAftermath)
-        return;
-    UpdateShouldCountdown();
-    // The countdown runs on the simulation clock until it is over.
-    if (mbCountingDown && !mbOver) {
-        mfCountdownTime += View::GetTimestep();
-        if (mfCountdownTime >= KF_COUNTDOWN_LENGTH)
-            mbOver = true;
+    const Progression::EGameMode mode = Mode();
+    if (mode == Progression::E_GAME_MODE_ARCADE) {
+        mArcadeEscapes.SetEscapedDecreased(EscapePosition(ambulance));
+    } else if (mode == Progression::E_GAME_MODE_ENDLESS && ambulance != nullptr) {
+        WorldScreen::mPlayer.AddScore(KI_AMBULANCE_ESCAPE_SCORE);
+        Hand(new AnimatedHUDText(KI_AMBULANCE_ESCAPE_SCORE, 1, ambulance->getId(),
+                                 ScreenPosition(ambulance->getPosition()), E_BONUS_NONE, Results::K_FEATURES_COLOUR,
+                                 TypeCaption(ambulance->getVehicleType())));
     }
 }
 
-void Aftermath::UpdateShouldCountdown()
+void HUDOverlay::OnVehicleFallingDownHole()
 {
-    Player& player = WorldScreen::mPlayer;
-    bool busy = WorldScreen::getDriveInAgainPending() || player.getIsSmashbreakerAfterflickActive();
-    if (!busy && player.getHasAVehicle()) {
-        BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
-        const Smashbreaker* smashbreaker = vehicle->getSmashbreaker();
-        // A wreck that has come to rest no longer counts as crashing.
-        const bool moving = vehicle->getVelocity().Length() > KF_WRECK_AT_REST_SPEED;
-        busy = (vehicle->getIsCrashing() && moving) || vehicle->getJustCrashed() ||
-               vehicle->getIsFallingOut() ||
-               (smashbreaker != nullptr && smashbreaker->getSmashbreakerTriggered());
-    }
-    const bool burning = WorldScreen::mTrafficManager.AnyVehiclesOnFire() ||
-                         WorldScreen::mParkedVehicleManager.AnyVehiclesOnFire() ||
-                         WorldScreen::mPropManager.AreAnyPropsOnFire();
-    const bool should = mfAftermathTime > KF_COUNTDOWN_GRACE_PERIOD && !busy && !burning;
-    if (!mbCountingDown && should) {
-        mfCountdownTime = 0.0f;
-        mbCountingDown = true;
-    } else if (mbCountingDown && !should) {
-        mbCountingDown = false;
-        mfCountdownTime = 0.0f;
-    }
+    ++Results::miTrafficLost;
+    PlayInto(mLostVehicleSound, K_LOST_VEHICLE_SOUND);
 }
 
-void Aftermath::VechicleEscaped()
+void HUDOverlay::OnVehiclePushedOffScreen()
 {
-    ++miNumEscaped;
-    if (miNumEscaped >= 6)
-        miMultiplier = 2;
-    else if (miNumEscaped >= 3)
-        miMultiplier = 3;
-    else
-        miMultiplier = 4;
+    ++Results::miTrafficLost;
+    PlayInto(mLostVehicleSound, K_LOST_VEHICLE_SOUND);
+}
+
+void HUDOverlay::OnDriveInAgain()
+{
+    mYouPrompt.Show();
+}
+
+void HUDOverlay::OnCallSpecialVehicle(ArrowId id, float time, int laneIndex, bool tracked)
+{
+    mArrowManager.AddSpecialArrow(id, WorldScreen::mTrafficManager.getCurrentLoopedWave(), time, laneIndex,
+                                  tracked);
+}
+
+void HUDOverlay::UpdateDelayedSounds()
+{
+    if (mExplosionChainAudio.mbPending) {
+        mExplosionChainAudio.mfDelay -= View::GetTimestep();
+        if (mExplosionChainAudio.mfDelay <= 0.0f) {
+            PlayInto(mExplosionSound, Sound(mExplosionChainAudio.meSound));
+            mExplosionChainAudio.mbPending = false;
+        }
+    }
+    if (mEscapedVehicleVo.mbPending) {
+        mEscapedVehicleVo.mfDelay -= View::GetTimestep();
+        if (mEscapedVehicleVo.mfDelay <= 0.0f) {
+            VoiceOverQueue::AddToQueue(new VoiceOverRequest(
+                AudioDictionary::Range(Sound(KI_FIRST_ESCAPE_VO), Sound(KI_LAST_ESCAPE_VO)), KF_ESCAPE_VO_INTERVAL,
+                KI_ESCAPE_VO_PRIORITY));
+            mEscapedVehicleVo.mbPending = false;
+        }
+    }
 }
 
 } // namespace ZarvoLib

@@ -55,7 +55,7 @@ public:
         VehicleTypes::maTypes.push_back(MakeType(a));
         VehicleTypes::maTypes.push_back(MakeType(b));
         VehicleTypes::maTypes.push_back(MakeType(parked));
-        ArrowManager::miArrowCounter = 0;
+        ArrowManager::mArrowId = ArrowId();
 
         mpStage = std::make_unique<Stage>();
         mpStage->SetPaths(u"Junction01.paths");

@@ -25,6 +25,17 @@ public:
     }
     // Cross-fades from the current music to the song, played once.
     void CrossFadeToOneShot(const SongInfo* song) { CrossFade(song, nullptr); }
+    // Starts the intro, then the looping song, as a cue; playing until Stop.
+    void Play(const SongInfo* intro, const SongInfo* loop)
+    {
+        CrossFade(intro, loop);
+        mbPlaying = true;
+    }
+    void Stop() { mbPlaying = false; }
+    bool getIsPlaying() const { return mbPlaying; }
+    // Whether the secondary music (the tension layer over the loop) is asked for.
+    void SetPlaySecondaryMusic(bool play) { mbPlaySecondaryMusic = play; }
+    bool getPlaySecondaryMusic() const { return mbPlaySecondaryMusic; }
 
     // The last cue's songs (the loop null for a one-shot) and the cues given since construction.
     const SongInfo* getIntro() const { return mpIntro; }
@@ -36,6 +47,8 @@ private:
     const SongInfo* mpIntro = nullptr;
     const SongInfo* mpLoop = nullptr;
     int miCues = 0;
+    bool mbPlaying = false;
+    bool mbPlaySecondaryMusic = false;
 };
 
 } // namespace Audio

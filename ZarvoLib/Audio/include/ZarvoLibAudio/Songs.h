@@ -18,6 +18,9 @@ struct Songs {
     static constexpr int KI_NUM_ZIDI_ZUDI_STAGES = 4;
     static const SongInfo maZidiZudi[KI_NUM_ZIDI_ZUDI_STAGES];
     static const SongInfo maZidiZudiLoops[KI_NUM_ZIDI_ZUDI_STAGES - 1];
+    // The classic mode's closing phase: its intro and loop, then two rows not played as music.
+    static constexpr int KI_NUM_AFTERMATH_SONGS = 4;
+    static const SongInfo maAftermath[KI_NUM_AFTERMATH_SONGS];
 };
 
 } // namespace ZarvoLib

@@ -9,13 +9,22 @@
 namespace ZarvoLib {
 
 // A request for one line of a run of alternative voice-over lines, with its priority (a higher
-// priority is played first).
+// priority is played first) and the least time (s) since a line of the same run last played for
+// this one to play (0: no such limit).
 class VoiceOverRequest {
 public:
+    static constexpr int KI_DEFAULT_PRIORITY = 8;
+
+    explicit VoiceOverRequest(AudioDictionary::Range range) : VoiceOverRequest(range, KI_DEFAULT_PRIORITY) { }
     VoiceOverRequest(AudioDictionary::Range range, int priority) : mRange(range), miPriority(priority) { }
+    VoiceOverRequest(AudioDictionary::Range range, float minInterval, int priority)
+        : mRange(range), miPriority(priority), mfMinInterval(minInterval)
+    {
+    }
 
     AudioDictionary::Range mRange;
     int miPriority;
+    float mfMinInterval = 0.0f;
 };
 
 class VoiceOverQueue {

@@ -1,7 +1,7 @@
 #pragma once
-// The handle of one HUD arrow that announces an incoming vehicle: a number from the arrow
-// manager's counter and whether it announces a special vehicle (which keeps its arrow across
-// waves).
+// The identity of a planned traffic vehicle and of its HUD arrow: a number from the arrow
+// manager's counter and whether it is a special vehicle's (which keeps its arrow across waves).
+// Two ids name the same vehicle when their numbers are equal; the flag takes no part.
 
 #include <cstdint>
 
@@ -9,21 +9,21 @@ namespace ZarvoLib {
 
 class ArrowId {
 public:
+    // The empty id: number 0, not special.
     ArrowId() = default;
     ArrowId(int32_t number, bool special) : miNumber(number), mbSpecialVehicle(special) { }
 
+    ArrowId Clone() const { return *this; }
     int32_t getDEBUGValue() const { return miNumber; }
     bool getIsSpecialVehicle() const { return mbSpecialVehicle; }
-    // 0 when both arrows have the same number (the special flag is not compared), else the sign
-    // of the difference.
+    // This number minus the other's: 0 for the same vehicle.
     int CompareTo(const ArrowId& other) const
     {
-        return miNumber == other.miNumber ? 0 : (miNumber < other.miNumber ? -1 : 1);
+        return static_cast<int>(static_cast<int64_t>(miNumber) - other.miNumber);
     }
 
 private:
-    // -1: no arrow.
-    int32_t miNumber = -1;
+    int32_t miNumber = 0;
     bool mbSpecialVehicle = false;
 };
 

@@ -21,6 +21,7 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
+#include "ZarvoLibHUD/ArrowId.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibResults/BonusScoreType.h"
 #include "ZarvoLibScreens/BaseScreen.h"
@@ -150,21 +151,35 @@ public:
     static vystl::wstring WheelOfFortuneChosenFeatureName();
     static void WheelOfFortuneFinish();
 
-    // What the world reports. Until the HUD's game events are built these count what they are told
-    // (the bar keeps the highlights asked for), so that the world's reports can be followed.
-    // The player's smashbreaker has become usable: the bubble lights up.
-    // Unless busted or a super feature's end sequence plays, the bubble is reset, which grows it in.
+    // The world's events. Each turns into floating score texts (handed to the scoring component,
+    // which books their points as it takes them), marks on the mode meters, changes of single
+    // components and cue sounds; some only in one game mode. A score below 1 shows no text
+    // (except a skill shot and a chain bonus, which always show one). Screen positions are in the
+    // 1280 x 720 layout; world positions are projected with WorldScreen::WorldToScreenPosition.
+    //
+    // The player's smashbreaker has become usable: unless busted or a super feature's end
+    // sequence plays, the bubble grows in and the ding plays (freed once it has played).
     void OnSmashbreakerAvailable();
-    // A vehicle drops into a hole.
-    void OnVehicleFallingDownHole() { ++miFallingDownHole; }
-    // A zero score shown at the world position (metres).
-    void AddZeroScoreHUDText(Microsoft::Xna::Framework::Vector3 /*position*/, bool /*traffic*/)
-    {
-        ++miZeroScoreTexts;
-    }
-    // The aftermath (the slow end phase after the last zudav) runs.
+    // The player's smashbreaker was spent: unless busted, the bubble goes and is reset.
+    void OnSmashbreakerUnavailable();
+    // The player has been busted: the bubble goes, the busted display shows, the bar turns to its
+    // busted artwork.
+    void OnPlayerBusted();
+    // The player's busted period ended: bubble, busted display and bar come back.
+    void OnPlayerReleased();
+    // The player's vehicle hit a force field: the no-entry sign is shown and restarted.
+    void OnPlayerBarrierImpact();
+    // The player drives in again: the "you" prompt shows.
+    void OnDriveInAgain();
+    // A vehicle dropped into a hole or was pushed out of the junction: one more vehicle lost in
+    // the results, and the lost-vehicle sound.
+    void OnVehicleFallingDownHole();
+    void OnVehiclePushedOffScreen();
+    // "0" in the no-score colour at the world position (metres); the flag has no effect.
+    void AddZeroScoreHUDText(Microsoft::Xna::Framework::Vector3 position, bool traffic);
+    // The aftermath (the slow end phase of a classic level) runs.
     bool getIsInAftermath() const;
-    // The aftermath's multiplier, which the classic meter shows.
+    // The aftermath's multiplier.
     int getGetAftermathMultiplier() const;
     // The stage clock's answers: at least the seconds given are left; the time is up. Until a
     // timed stage loads there is all the time there is.
@@ -175,69 +190,86 @@ public:
     void AddTimeOn(float seconds);
     // Outside the arcade mode true; in it, the escapes gauge's final animation has finished.
     bool IsFinalEscapedAnimationFinished() const;
-    // The feature thresholds' moments (each also counted): the escaped meter comes up beside a
-    // feature's HUD message; a threshold is reached (in the arcade mode the meter plays its
-    // threshold animation and the escapes gauge gives an escape back); the final threshold is
-    // reached, each frame it stays so (in the arcade mode the meter's drumroll stops).
-    void ShowEscapedMeter() { ++miEscapedMeterShown; }
+    // The feature thresholds' moments (each also counted): in the arcade mode the escaped meter
+    // comes up beside a feature's HUD message (true), elsewhere nothing (false); a threshold is
+    // reached (in the arcade mode the meter plays its threshold animation and the escapes gauge
+    // gives an escape back); the final threshold is reached, each frame it stays so (in the
+    // arcade mode the meter's drumroll stops).
+    bool ShowEscapedMeter();
     void ReachedThreshold();
     void ReachedFinalThreshold();
     int miEscapedMeterShown = 0;
     int miThresholdsReached = 0;
     int miFinalThresholdReached = 0;
-    // A crashed vehicle was pushed out of the junction.
-    void OnVehiclePushedOffScreen() { ++miPushedOffScreen; }
-    // The player has been busted: the bar turns to its busted artwork, the busted display shows
-    // and the bubble goes.
-    void OnPlayerBusted();
-    // The player's busted period ended: the bar and bubble come back, the busted display goes.
-    void OnPlayerReleased();
-    // The player's smashbreaker was spent.
-    // Unless busted, the bubble goes and is reset.
-    void OnSmashbreakerUnavailable();
-    // The player's vehicle hit a force field.
-    // The no-entry sign is shown and restarted at the vehicle.
-    void OnPlayerBarrierImpact();
-    // The counts and highlights back to none, the aftermath off, all the time there is left on the
-    // stage clock.
+    // The counts back to none, the aftermath switch off, all the time there is left on the stage
+    // clock.
     void ResetWorldReports();
 
-    // The world screen's scoring events. Until the HUD's floating scores are built each books its
-    // points (points x multiplier, where it has one) on the player's score at once and counts the
-    // event; nothing is shown.
+    // Scoring events. The int bonus types and captions are EBonusScoreType and
+    // StringId::EStringId values.
+    // A vehicle crashed (not the player's): the gold car's achievement, the mode meter's zudav
+    // mark (classic or arcade, never for a parked vehicle) and a text captioned with its type.
     void OnVehicleCrashed(Vehicle* vehicle, Object* other, int points, int multiplier,
                           Microsoft::Xna::Framework::Vector2 screenPosition, int bonusType);
+    // A score and, below it, a feature's bonus in the features colour.
     void OnFeatureScore(Microsoft::Xna::Framework::Vector2 screenPosition, int points, int multiplier,
                         Microsoft::Xna::Framework::Graphics::Color colour, int bonus, int bonusType,
                         int name);
+    // A vehicle exploded outside rain: a chain text, and from a chain of 2 the chain's explosion
+    // sound 0.4 s of simulation time later.
     void OnNonRainingVehicleExploded(VehicleType* type, int points, int chain, int multiplier,
                                      Microsoft::Xna::Framework::Vector2 screenPosition);
+    // Always the super feature's explosion sound, then the text.
     void OnVehicleExplodedDuringSuperFeature(int points, Microsoft::Xna::Framework::Vector2 screenPosition,
                                              const ObjectId* id, int bonusType, int name);
     void OnVehicleExplodedDuringFeature(int points, int multiplier,
                                         Microsoft::Xna::Framework::Vector2 screenPosition, int bonusType,
                                         int name);
+    // From 3 explosions: an exclamation (more explosions, a bigger one) and the combo's text.
     void OnExplosionComboEnded(Microsoft::Xna::Framework::Vector3 position, int count, int points,
                                int multiplier);
     void OnSkillShot(Microsoft::Xna::Framework::Vector3 position, int text, int points, int multiplier,
                      int sound, int bonusType);
     void OnScore(Microsoft::Xna::Framework::Vector2 screenPosition, int points, int multiplier, int bonusType,
                  Microsoft::Xna::Framework::Graphics::Color colour, int name);
+    // A prop of a chain: the text, and from a chain of 3 its chain sound (one of six, rising).
     void OnChainedPropScore(Microsoft::Xna::Framework::Vector2 screenPosition, int points, int chain,
                             int multiplier, int name);
     void ShowChainBonusHUDText(int points, int chain, int multiplier,
                                Microsoft::Xna::Framework::Vector2 screenPosition,
                                Microsoft::Xna::Framework::Graphics::Color colour, int text, bool chained);
-    // A traffic vehicle left the junction: in the classic mode the aftermath's multiplier drops.
+    // A traffic vehicle left the junction: in the arcade mode one more escape on the gauge, in
+    // the classic mode the classic meter's escape mark and the aftermath's escape count, in both
+    // the escape voice-over 0.6 s later; outside the endless mode the escape alert.
     void OnTrafficEscaped(TrafficVehicle* vehicle);
-    void OnAmbulanceEscaped(TrafficVehicle* /*vehicle*/) { ++miAmbulancesEscaped; }
-    void OnDriveInAgain() { ++miDrivesInAgain; }
-    // Points booked, events counted.
-    int miPointsBooked = 0;
-    int miScoringEvents = 0;
-    int miAmbulancesEscaped = 0;
-    int miDrivesInAgain = 0;
-    int miCombosEnded = 0;
+    // An ambulance escaped: in the arcade mode one escape given back; in the endless mode
+    // 3,000,000 points straight to the player and a text that books them once more.
+    void OnAmbulanceEscaped(TrafficVehicle* ambulance);
+    // A special vehicle is called: an amber arrow on the lane with the index, counting down the
+    // time (s); tracked: finished once its vehicle shows, crashes or escapes.
+    void OnCallSpecialVehicle(ArrowId id, float time, int laneIndex, bool tracked);
+
+    // The two delayed sounds: the explosion chain's (0.4 s) and the escape voice-over (0.6 s).
+    struct ExplosionChainAudio {
+        float mfDelay = 0.0f;
+        int meSound = 748;
+        bool mbPending = false;
+    };
+    struct EscapedVehicleVo {
+        float mfDelay = 0.6f;
+        bool mbPending = false;
+    };
+    // Once per frame from Update: each pending sound's delay runs down by the simulation
+    // timestep, and the sound plays (the voice-over is asked for) once it reaches 0.
+    void UpdateDelayedSounds();
+    const ExplosionChainAudio& getExplosionChainAudio() const { return mExplosionChainAudio; }
+    const EscapedVehicleVo& getEscapedVehicleVo() const { return mEscapedVehicleVo; }
+    // The sound slots, for tests.
+    const MixerInstance* getChainedPropSound() const { return mChainedPropSound; }
+    const MixerInstance* getEscapedSound() const { return mEscapedSound; }
+    const MixerInstance* getExplosionSound() const { return mExplosionSound; }
+    const MixerInstance* getSmashbreakerSound() const { return mSmashbreakerSound; }
+    const MixerInstance* getLostVehicleSound() const { return mLostVehicleSound; }
 
     const ComponentMap& getHUDComponents() const { return mHUDComponents; }
     const vystl::map<vystl::wstring, SetEntries>& getHUDSets() const { return mHUDSets; }
@@ -283,12 +315,10 @@ public:
     static inline int mShowHideComponentsMon = -1;
     static inline int mUpdateComponentsMon = -1;
 
-    // Stand-in state and counts of the world's reports.
+    // Test switches: the aftermath counts as running; counts of the smashbreaker's and the player's
+    // reports.
     bool mbInAftermath = false;
     int miSmashbreakerAvailable = 0;
-    int miFallingDownHole = 0;
-    int miZeroScoreTexts = 0;
-    int miPushedOffScreen = 0;
     int miPlayerReleased = 0;
     int miSmashbreakerUnavailable = 0;
     int miPlayerBarrierImpacts = 0;
@@ -303,6 +333,8 @@ private:
                 &mLostVehicleSound};
     }
 
+    ExplosionChainAudio mExplosionChainAudio;
+    EscapedVehicleVo mEscapedVehicleVo;
     ComponentMap mHUDComponents;
     vystl::vector<HUDComponent*> mPausedComponents;
     vystl::vector<HUDComponent*> mHiddenComponents;

@@ -1,0 +1,100 @@
+#include "ZarvoLibHUD/HUDMessageAftermath.h"
+
+#include "VyStdC/Integer.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector4;
+using Microsoft::Xna::Framework::Graphics::Color;
+
+// The fire stands 60 below the backing's centre (the content frame's coordinates).
+const Vector2 K_FIRE_POSITION(35.0f, 160.0f);
+constexpr int KI_FIRE_LAYER = 4;
+const Vector2 K_CENTRE_HANDLE(0.5f, 0.5f);
+// From the backing's position: the "x" and the multiplier.
+const Vector2 K_CAPTION_OFFSET(-37.0f, -12.0f);
+const Vector2 K_MULTIPLIER_OFFSET(15.0f, 0.0f);
+const Vector2 K_SHADOW_OFFSET(3.0f, 6.0f);
+
+void StyleMultiplierText(CGt2dObjectText& text, Vector2 position)
+{
+    text.setVisible(true);
+    text.setHandle(K_CENTRE_HANDLE);
+    text.setPosition(position);
+    text.setDropShadowColour(Color(0.0f, 0.0f, 0.0f, 0.8f));
+    text.setDropShadowOffset(K_SHADOW_OFFSET);
+    text.setTextEffect(CGt2dObjectText::E_TEXT_EFFECT_OUTLINE_AND_DROP_SHADOW);
+}
+
+} // namespace
+
+HUDMessageAftermath::HUDMessageAftermath(CGt2dFrame* parent) : HUDMessage(parent) { }
+
+void HUDMessageAftermath::LoadContent()
+{
+    HUDMessage::LoadContent();
+    mMessageFire.mFireImage.RemoveFromTree();
+    mMessageFire = HUDFire();
+    mMessageFire.mFirePosition = K_FIRE_POSITION;
+    mMessageFire.mfFireScale = 1.0f;
+    mMessageFire.LoadContent();
+    mMessageFire.mbActive = false;
+    mMessageFire.mFireImage.setVisible(false);
+}
+
+void HUDMessageAftermath::ShowMessage(HUDMessageData* request)
+{
+    HUDMessage::ShowMessage(request);
+    const int multiplier = WorldScreen::mHUDOverlay.getGetAftermathMultiplier();
+    mIconImage.setVisible(false);
+
+    StyleMultiplierText(mExtraText1, mBackingImage.getPosition() + K_CAPTION_OFFSET);
+    mExtraText1.setStringID(StringId::FORMAT_X);
+
+    char16_t digits[16] = {};
+    Vy::StdC::I32toa(multiplier, digits, 10);
+    mExtraText2.setText(vystl::wstring(digits));
+    StyleMultiplierText(mExtraText2, mBackingImage.getPosition() + K_MULTIPLIER_OFFSET);
+    mExtraText2.MeasureSizes();
+    mExtraText2.Arrange();
+}
+
+void HUDMessageAftermath::OnAddToTree()
+{
+    HUDMessage::OnAddToTree();
+    mContent.AddChild(&mMessageFire.mFireImage, KI_FIRE_LAYER);
+}
+
+void HUDMessageAftermath::OnRemoveFromTree()
+{
+    HUDMessage::OnRemoveFromTree();
+    mMessageFire.mFireImage.RemoveFromTree();
+}
+
+bool HUDMessageAftermath::UpdateAnimation(float /*elapsedSeconds*/)
+{
+    mAnimator.Update(View::GetGameTimestep());
+    UpdateWhooshOutAudio();
+    mMessageFire.mbActive = true;
+    mMessageFire.mFireImage.setVisible(true);
+    mMessageFire.Update();
+    const float scale = mAnimator.GetFloat(miScaleTimeline);
+    mBackground.setScale(Vector2(1.0f, mAnimator.GetFloat(miBackgroundTimeline)));
+    const Vector4 box = mContent.getBoundingBoxOfChildren();
+    mContent.setInnerSize(Vector2(box.Z - box.X, box.W - box.Y) * scale);
+    if (IsInTree() && mAnimator.IsFinished(miBackgroundTimeline)) {
+        mbFinished = true;
+        miPriority = -1;
+        mbShowing = false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace ZarvoLib
