@@ -152,6 +152,8 @@ public:
     int getNumEscaped() const { return miNumEscaped; }
     void setNumEscaped(int escaped) { miNumEscaped = escaped; }
     int getCurrentLoopedWave() const { return miCurrentLoopedWave; }
+    // Test aid: the wave the traffic has reached in its loop.
+    void setCurrentLoopedWave(int wave) { miCurrentLoopedWave = wave; }
     const vystl::vector<std::unique_ptr<ArrowInitializationData>>& getArrowInitialisationList() const
     {
         return maArrowInitialisationList;
