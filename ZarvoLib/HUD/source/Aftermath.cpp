@@ -19,6 +19,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibPulse/Pulse.h"
@@ -415,8 +416,9 @@ void Aftermath::Update()
                 Show();
             }
             if (!mbVoiceOverQueued && mfAftermathTime > KF_SECOND_VO_TIME) {
-                const int last =
-                    Progression::GetTotalStarsWon() > KI_SECOND_VO_STARS ? KI_SECOND_VO_LAST : KI_SECOND_VO_FIRST;
+                // The stars are the profile player's; a play without one (the menus skipped) has none.
+                const int stars = Profile::CurrentPlayerIsAProfilePlayer() ? Progression::GetTotalStarsWon() : 0;
+                const int last = stars > KI_SECOND_VO_STARS ? KI_SECOND_VO_LAST : KI_SECOND_VO_FIRST;
                 VoiceOverQueue::AddToQueue(
                     new VoiceOverRequest(AudioDictionary::Range(Sound(KI_SECOND_VO_FIRST), Sound(last))));
                 mbVoiceOverQueued = true;

@@ -36,6 +36,11 @@ public:
     // leaves no cell registered.
     PicturesOnASheet(const std::string& sheetFile, const char16_t* sheetName, const std::string& page,
                      std::initializer_list<const char*> pictures)
+        : PicturesOnASheet(sheetFile, sheetName, page, std::vector<std::string>(pictures.begin(), pictures.end()))
+    {
+    }
+    PicturesOnASheet(const std::string& sheetFile, const char16_t* sheetName, const std::string& page,
+                     const std::vector<std::string>& pictures)
     {
         DataBuilder::SheetPage sheetPage{page, DataBuilder::SheetFamily::IN_GAME, {}};
         for (DataBuilder::SheetPage& defaults : DataBuilder::MakeDefaultTextureSheets())
