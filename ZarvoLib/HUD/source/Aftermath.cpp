@@ -96,7 +96,8 @@ constexpr int KI_COUNTDOWN_START = 4;
 
 vystl::wstring Character(const vystl::wstring& text, int i)
 {
-    return static_cast<size_t>(i) < text.size() ? vystl::wstring(1, text[static_cast<size_t>(i)]) : vystl::wstring();
+    return static_cast<size_t>(i) < text.size() ? vystl::wstring(1, text[static_cast<size_t>(i)])
+                                                : vystl::wstring();
 }
 
 float StringWidth(const CGt2dFont* font, const vystl::wstring& text, float height)
@@ -229,10 +230,12 @@ void Aftermath::LoadContent()
     float x = 0.0f;
     for (int i = 0; i < miNumLetters; ++i) {
         CGt2dObjectText& letter = mpLetterTexts[i];
-        letter.Construct(letterFont, Character(word, i), true, KF_LETTER_HEIGHT, CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
+        letter.Construct(letterFont, Character(word, i), true, KF_LETTER_HEIGHT,
+                         CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
         letter.setOutlineOffset(K_OUTLINE_OFFSET);
         letter.setPosition(Vector2(KF_LETTERS_X + x, KF_LETTERS_Y));
-        FreshFire(mpLetterFires[i], Vector2(letter.getPosition().X, letter.getPosition().Y + KF_LETTER_HEIGHT), 1.0f);
+        FreshFire(mpLetterFires[i],
+                  Vector2(letter.getPosition().X, letter.getPosition().Y + KF_LETTER_HEIGHT), 1.0f);
         x += Advance(letterFont, word, i, KF_LETTER_HEIGHT);
     }
 
@@ -263,8 +266,8 @@ void Aftermath::LoadContent()
     mNeedle.setVisible(false);
     mNeedle.setScaleFloat(1.0f);
 
-    mCountdownDigitText.Construct(Fonts::m2dDigitalFont, LanguageManager::FormatNumber(KI_COUNTDOWN_START), true,
-                                  KF_DIGIT_HEIGHT, CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
+    mCountdownDigitText.Construct(Fonts::m2dDigitalFont, LanguageManager::FormatNumber(KI_COUNTDOWN_START),
+                                  true, KF_DIGIT_HEIGHT, CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
     mCountdownDigitText.setHandle(K_CENTRE_HANDLE);
     mCountdownDigitText.setPosition(K_DIGIT_POSITION);
     mCountdownDigitText.setOutlineColour(Color::getRed());
@@ -384,8 +387,8 @@ void Aftermath::TriggerAftermath()
     WorldScreen::RequestHUDMessage(new HUDMessageData(
         HUDMessageData::E_AFTERMATH, KI_MESSAGE_PRIORITY, ImageDictionary::E_IMAGE_TOURISTTRAP_HOLE,
         ImageDictionary::E_IMAGE_HUDMESSAGE_AFTERMATH_BACKING, 1.0f, StringId::HUDMESSAGE_AFTERMATH_TOPLINE,
-        StringId::HUDMESSAGE_AFTERMATH_MAINLINE, StringId::HUDMESSAGE_AFTERMATH_BOTTOMLINE, Vector2(0.0f, 0.0f),
-        K_MESSAGE_SOUND));
+        StringId::HUDMESSAGE_AFTERMATH_MAINLINE, StringId::HUDMESSAGE_AFTERMATH_BOTTOMLINE,
+        Vector2(0.0f, 0.0f), K_MESSAGE_SOUND));
     WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
     Results::miAftermathMultiplier = miMultiplier;
     mbTriggered = true;
@@ -417,7 +420,8 @@ void Aftermath::Update()
             }
             if (!mbVoiceOverQueued && mfAftermathTime > KF_SECOND_VO_TIME) {
                 // The stars are the profile player's; a play without one (the menus skipped) has none.
-                const int stars = Profile::CurrentPlayerIsAProfilePlayer() ? Progression::GetTotalStarsWon() : 0;
+                const int stars =
+                    Profile::CurrentPlayerIsAProfilePlayer() ? Progression::GetTotalStarsWon() : 0;
                 const int last = stars > KI_SECOND_VO_STARS ? KI_SECOND_VO_LAST : KI_SECOND_VO_FIRST;
                 VoiceOverQueue::AddToQueue(
                     new VoiceOverRequest(AudioDictionary::Range(Sound(KI_SECOND_VO_FIRST), Sound(last))));
@@ -470,7 +474,8 @@ void Aftermath::UpdateCountdownAnimation()
             mCountdownRandomAudio.Play();
             mbRandomAudioPlayed = true;
         }
-        if (!mClockAnimator.IsFinished(miCountdownTimeline) && !mClockAnimator.IsPlaying(miCountdownTimeline)) {
+        if (!mClockAnimator.IsFinished(miCountdownTimeline) &&
+            !mClockAnimator.IsPlaying(miCountdownTimeline)) {
             mClockAnimator.Play(miCountdownTimeline);
             mClockAnimator.Play(miSegmentTimeline);
         }
@@ -479,7 +484,8 @@ void Aftermath::UpdateCountdownAnimation()
                 Color(Color::getWhite(), mClockAnimator.GetFloat(miSegmentTimeline)));
         if (mClockAnimator.IsFinished(miSegmentTimeline) && miCurrentSegment < KI_NUM_SEGMENTS - 1) {
             ++miCurrentSegment;
-            const float past = mClockAnimator.GetTime(miSegmentTimeline) - mClockAnimator.GetDuration(miSegmentTimeline);
+            const float past =
+                mClockAnimator.GetTime(miSegmentTimeline) - mClockAnimator.GetDuration(miSegmentTimeline);
             mClockAnimator.Reset(miSegmentTimeline);
             mClockAnimator.Play(miSegmentTimeline);
             mClockAnimator.SetCurrentTime(miSegmentTimeline, past);
@@ -530,7 +536,8 @@ void Aftermath::UpdateLettersEffect()
                 FadeFireOut(fire);
         } else {
             const float phase = static_cast<float>(i) * KF_PULSE_LAG;
-            letter.setColour(Pulse::PulseColour(KF_PULSE_RATE, mLetterPulseColourA, mLetterPulseColourB, phase));
+            letter.setColour(
+                Pulse::PulseColour(KF_PULSE_RATE, mLetterPulseColourA, mLetterPulseColourB, phase));
             letter.setOutlineColour(
                 Pulse::PulseColour(KF_PULSE_RATE, mOutlinePulseColourA, mOutlinePulseColourB, phase));
             if (!fire.mbActive) {
@@ -549,8 +556,8 @@ void Aftermath::UpdateLettersEffect()
         }
         character.setVisible(true);
         character.setColour(mLetterPulseColourA);
-        character.setOutlineColour(Pulse::PulseColour(KF_PULSE_RATE, mOutlinePulseColourA, mOutlinePulseColourB,
-                                                      static_cast<float>(i) * KF_PULSE_LAG));
+        character.setOutlineColour(Pulse::PulseColour(
+            KF_PULSE_RATE, mOutlinePulseColourA, mOutlinePulseColourB, static_cast<float>(i) * KF_PULSE_LAG));
     }
 }
 

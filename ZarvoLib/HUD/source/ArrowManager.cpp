@@ -174,7 +174,8 @@ void ArrowManager::LoadContent()
     mpSpecialNearTexture = ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_ARROW_AMBER);
     mpWaveFarTexture = ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_ARROW_FAR);
     mpSpecialFarTexture = ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_ARROW_FAR_AMBER);
-    setPosition(getPosition() + ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_ARROWS));
+    setPosition(getPosition() +
+                ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_ARROWS));
 }
 
 void ArrowManager::UnloadContent()
@@ -204,15 +205,16 @@ void ArrowManager::LoadStage()
         lane.miSplineIndex = stageLane->maSplines.empty() ? -1 : stageLane->maSplines[0];
         lane.miLaneType = static_cast<int>(stageLane->meType);
         const TrafficSpline* spline = FindSpline(lane.miSplineIndex);
-        lane.miEdge = FindEdge(spline != nullptr ? spline->mpSplineInfo : nullptr, lane.miLaneType == Lane::E_START);
+        lane.miEdge =
+            FindEdge(spline != nullptr ? spline->mpSplineInfo : nullptr, lane.miLaneType == Lane::E_START);
         maLanes.push_back(lane);
     }
     for (const auto& record : WorldScreen::mTrafficManager.getArrowInitialisationList()) {
         const int index = record->miLaneIndex;
         if (index < 0 || static_cast<size_t>(index) >= maLanes.size())
             continue; // a vehicle on a path that enters by no lane of the stage has no arrow
-        maLanes[static_cast<size_t>(index)].Add(record->mArrow, mpWaveNearTexture, mpWaveFarTexture, record->miWave,
-                                                KF_NO_ESTIMATE, false, false);
+        maLanes[static_cast<size_t>(index)].Add(record->mArrow, mpWaveNearTexture, mpWaveFarTexture,
+                                                record->miWave, KF_NO_ESTIMATE, false, false);
     }
 }
 
@@ -220,8 +222,8 @@ void ArrowManager::AddSpecialArrow(ArrowId id, int wave, float time, int laneInd
 {
     if (laneIndex < 0 || static_cast<size_t>(laneIndex) >= maLanes.size())
         return;
-    maLanes[static_cast<size_t>(laneIndex)].Add(id, mpSpecialNearTexture, mpSpecialFarTexture, wave, time, true,
-                                                tracked);
+    maLanes[static_cast<size_t>(laneIndex)].Add(id, mpSpecialNearTexture, mpSpecialFarTexture, wave, time,
+                                                true, tracked);
 }
 
 int ArrowManager::getNumIncoming() const
@@ -300,7 +302,7 @@ void ArrowManager::UpdateArrow(ArrowLane& lane, Arrow& arrow, float& runningOffs
         return;
     if (arrow.getIsTracked())
         arrow.mImage.setImageTexture(arrow.mfTime < Arrow::KF_FAR_AWAY_DURATION ? arrow.mpNearTexture
-                                                                                 : arrow.mpFarTexture);
+                                                                                : arrow.mpFarTexture);
     Vector2 position;
     float rotation = 0.0f;
     Vector2 scale;
@@ -316,7 +318,8 @@ void ArrowManager::UpdateArrow(ArrowLane& lane, Arrow& arrow, float& runningOffs
 }
 
 void ArrowManager::GetArrowInformation(const ArrowLane& lane, const Arrow& arrow, float& runningOffset,
-                                       Vector2& position, float& rotation, Vector2& scale, Color& colour) const
+                                       Vector2& position, float& rotation, Vector2& scale,
+                                       Color& colour) const
 {
     const Vector3 world =
         GetLanePositionAndDirectionOnscreen(lane.miSplineIndex, lane.miLaneType == Lane::E_START, rotation);
@@ -328,7 +331,8 @@ void ArrowManager::GetArrowInformation(const ArrowLane& lane, const Arrow& arrow
     if (tracked && time < Arrow::KF_FAR_AWAY_DURATION)
         length = time >= KF_GROW_START ? 0.5f : std::min(1.0f, 0.5f + 0.5f * (KF_GROW_START - time));
     scale = tracked ? Vector2(1.0f, length) : Vector2(1.0f, 1.0f);
-    const float half = tracked && time >= Arrow::KF_FAR_AWAY_DURATION ? KF_FAR_HALF_STEP : KF_HALF_STEP * length;
+    const float half =
+        tracked && time >= Arrow::KF_FAR_AWAY_DURATION ? KF_FAR_HALF_STEP : KF_HALF_STEP * length;
     runningOffset += half;
 
     if (lane.miEdge < E_EDGE_LEFT || lane.miEdge > E_EDGE_BOTTOM) {
@@ -352,9 +356,10 @@ void ArrowManager::GetArrowInformation(const ArrowLane& lane, const Arrow& arrow
         exitRotation = 90.0f;
         break;
     default:
-        edgePoint.Y = static_cast<float>(View::getConsoleHeight()) +
-                      ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_ARROW_LANE).Y -
-                      KF_TOP_BOTTOM_INSET;
+        edgePoint.Y =
+            static_cast<float>(View::getConsoleHeight()) +
+            ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_ARROW_LANE).Y -
+            KF_TOP_BOTTOM_INSET;
         exitRotation = 0.0f;
         break;
     }
@@ -380,7 +385,8 @@ Vector3 ArrowManager::GetLanePositionAndDirectionOnscreen(int splineIndex, bool 
         spline->GetNextInPlayAreaPoint(0.0f, true, distance);
     else
         spline->GetPreviousInPlayAreaPoint(spline->getTotalLength(), true, distance);
-    const double degrees = static_cast<double>(spline->GetRotationAlongSplineRadians(distance)) * 180.0 / KF_PI;
+    const double degrees =
+        static_cast<double>(spline->GetRotationAlongSplineRadians(distance)) * 180.0 / KF_PI;
     rotation = static_cast<float>(std::fmod(360.0 - degrees, 360.0));
     return spline->PositionAlongSpline(distance);
 }

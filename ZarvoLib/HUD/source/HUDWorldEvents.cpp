@@ -120,7 +120,8 @@ bool HUDOverlay::getIsInAftermath() const
     return mbInAftermath || mAftermath.IsInAftermath();
 }
 
-void HUDOverlay::OnScore(Vector2 screenPosition, int points, int multiplier, int bonusType, Color colour, int name)
+void HUDOverlay::OnScore(Vector2 screenPosition, int points, int multiplier, int bonusType, Color colour,
+                         int name)
 {
     if (points >= 1)
         Hand(new AnimatedHUDText(points, multiplier, nullptr, screenPosition, BonusType(bonusType), colour,
@@ -144,7 +145,8 @@ void HUDOverlay::OnChainedPropScore(Vector2 screenPosition, int points, int chai
         Hand(new AnimatedHUDText(points, multiplier, nullptr, screenPosition, E_BONUS_NONE,
                                  Results::K_DEMOLITIONS_COLOUR, Caption(name)));
     if (chain >= KI_FIRST_PROP_CHAIN_LENGTH)
-        PlayInto(mChainedPropSound, Sound(std::min(chain + KI_PROP_CHAIN_SOUND_OFFSET, KI_LAST_PROP_CHAIN_SOUND)));
+        PlayInto(mChainedPropSound,
+                 Sound(std::min(chain + KI_PROP_CHAIN_SOUND_OFFSET, KI_LAST_PROP_CHAIN_SOUND)));
 }
 
 void HUDOverlay::OnVehicleCrashed(Vehicle* vehicle, Object* /*other*/, int points, int multiplier,
@@ -165,8 +167,8 @@ void HUDOverlay::OnVehicleCrashed(Vehicle* vehicle, Object* /*other*/, int point
                              TypeCaption(vehicle->getVehicleType())));
 }
 
-void HUDOverlay::OnVehicleExplodedDuringFeature(int points, int multiplier, Vector2 screenPosition, int bonusType,
-                                                int name)
+void HUDOverlay::OnVehicleExplodedDuringFeature(int points, int multiplier, Vector2 screenPosition,
+                                                int bonusType, int name)
 {
     if (points >= 1)
         Hand(new AnimatedHUDText(points, multiplier, nullptr, Raised(screenPosition), BonusType(bonusType),
@@ -186,8 +188,9 @@ void HUDOverlay::OnVehicleExplodedDuringSuperFeature(int points, Vector2 screenP
 
 void HUDOverlay::OnSkillShot(Vector3 position, int text, int points, int multiplier, int sound, int bonusType)
 {
-    Hand(new SkillShotHUDText(ScreenPosition(position), Sound(sound), BonusType(bonusType), Caption(text), points,
-                              multiplier, bonusType == 0 ? Results::K_SKILL_COLOUR : Results::K_FEATURES_COLOUR));
+    Hand(new SkillShotHUDText(ScreenPosition(position), Sound(sound), BonusType(bonusType), Caption(text),
+                              points, multiplier,
+                              bonusType == 0 ? Results::K_SKILL_COLOUR : Results::K_FEATURES_COLOUR));
 }
 
 void HUDOverlay::OnExplosionComboEnded(Vector3 position, int count, int points, int multiplier)
@@ -200,8 +203,8 @@ void HUDOverlay::OnExplosionComboEnded(Vector3 position, int count, int points, 
     Hand(new ExplosionCombo(points, multiplier, ScreenPosition(position), count));
 }
 
-void HUDOverlay::ShowChainBonusHUDText(int points, int chain, int multiplier, Vector2 screenPosition, Color colour,
-                                       int text, bool chained)
+void HUDOverlay::ShowChainBonusHUDText(int points, int chain, int multiplier, Vector2 screenPosition,
+                                       Color colour, int text, bool chained)
 {
     Hand(new ChainScoreBonus(chain, points, multiplier, screenPosition, colour, Caption(text), chained));
 }
@@ -214,7 +217,8 @@ void HUDOverlay::OnNonRainingVehicleExploded(VehicleType* type, int points, int 
     Hand(new ChainScoreBonus(chain, points, multiplier, screenPosition, Results::K_EXPLOSIONS_COLOUR,
                              TypeCaption(type), false));
     if (chain >= 2) {
-        const AudioDictionary::Range range(Sound(KI_FIRST_CHAIN_EXPLOSION_SOUND), Sound(KI_LAST_CHAIN_EXPLOSION_SOUND));
+        const AudioDictionary::Range range(Sound(KI_FIRST_CHAIN_EXPLOSION_SOUND),
+                                           Sound(KI_LAST_CHAIN_EXPLOSION_SOUND));
         mExplosionChainAudio.mfDelay = KF_CHAIN_EXPLOSION_DELAY;
         mExplosionChainAudio.meSound = range.GetByIndex(std::min(chain - 2, 8));
         mExplosionChainAudio.mbPending = true;
@@ -251,8 +255,8 @@ void HUDOverlay::OnAmbulanceEscaped(TrafficVehicle* ambulance)
     } else if (mode == Progression::E_GAME_MODE_ENDLESS && ambulance != nullptr) {
         WorldScreen::mPlayer.AddScore(KI_AMBULANCE_ESCAPE_SCORE);
         Hand(new AnimatedHUDText(KI_AMBULANCE_ESCAPE_SCORE, 1, ambulance->getId(),
-                                 ScreenPosition(ambulance->getPosition()), E_BONUS_NONE, Results::K_FEATURES_COLOUR,
-                                 TypeCaption(ambulance->getVehicleType())));
+                                 ScreenPosition(ambulance->getPosition()), E_BONUS_NONE,
+                                 Results::K_FEATURES_COLOUR, TypeCaption(ambulance->getVehicleType())));
     }
 }
 
@@ -292,8 +296,8 @@ void HUDOverlay::UpdateDelayedSounds()
         mEscapedVehicleVo.mfDelay -= View::GetTimestep();
         if (mEscapedVehicleVo.mfDelay <= 0.0f) {
             VoiceOverQueue::AddToQueue(new VoiceOverRequest(
-                AudioDictionary::Range(Sound(KI_FIRST_ESCAPE_VO), Sound(KI_LAST_ESCAPE_VO)), KF_ESCAPE_VO_INTERVAL,
-                KI_ESCAPE_VO_PRIORITY));
+                AudioDictionary::Range(Sound(KI_FIRST_ESCAPE_VO), Sound(KI_LAST_ESCAPE_VO)),
+                KF_ESCAPE_VO_INTERVAL, KI_ESCAPE_VO_PRIORITY));
             mEscapedVehicleVo.mbPending = false;
         }
     }

@@ -34,9 +34,10 @@ protected:
         Fonts::m2dDigitalFont = mFont.Get();
         SetString(StringId::AFTERMATH, u"AFTERMATH");
         SetString(StringId::FORMAT_X, u"x{0}");
-        for (int image = ImageDictionary::E_IMAGE_AFTERMATHTIMER01; image <= ImageDictionary::E_IMAGE_AFTERMATH_NEEDLE;
-             ++image)
-            mCells.Add(ImageDictionary::GetImageData(static_cast<ImageDictionary::EImage>(image))->mPath, 64, 64);
+        for (int image = ImageDictionary::E_IMAGE_AFTERMATHTIMER01;
+             image <= ImageDictionary::E_IMAGE_AFTERMATH_NEEDLE; ++image)
+            mCells.Add(ImageDictionary::GetImageData(static_cast<ImageDictionary::EImage>(image))->mPath, 64,
+                       64);
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
         HUDOverlay::mClassicMeter.mbBarFilled = false;
         Aftermath().Construct(&mParent);
@@ -247,7 +248,8 @@ TEST_F(AftermathTest, TheLettersPulseRedWithFiresAndTurnGreyWhileTheCountdownRun
     EXPECT_EQ(Aftermath().getMultiplierCharacter(0).getText(), vystl::wstring(u"x"));
     // The test font is 10 pixels a character at height 16: 43.75 at height 70.
     EXPECT_FLOAT_EQ(Aftermath().getLetter(0).getPosition().X, 205.0f);
-    EXPECT_FLOAT_EQ(Aftermath().getLetter(1).getPosition().X - Aftermath().getLetter(0).getPosition().X, 43.75f);
+    EXPECT_FLOAT_EQ(Aftermath().getLetter(1).getPosition().X - Aftermath().getLetter(0).getPosition().X,
+                    43.75f);
     EXPECT_FLOAT_EQ(Aftermath().getLetterFire(2).mFirePosition.Y, 125.0f);
 
     Aftermath().TriggerAftermath();
@@ -314,10 +316,11 @@ protected:
     }
     void Show()
     {
-        HUDMessageData request(HUDMessageData::E_AFTERMATH, 3, ImageDictionary::E_IMAGE_TOURISTTRAP_HOLE,
-                               ImageDictionary::E_IMAGE_HUDMESSAGE_AFTERMATH_BACKING, 1.0f,
-                               StringId::HUDMESSAGE_AFTERMATH_TOPLINE, StringId::HUDMESSAGE_AFTERMATH_MAINLINE,
-                               StringId::HUDMESSAGE_AFTERMATH_BOTTOMLINE, Vector2(), AudioDictionary::E_AUDIO_NONE);
+        HUDMessageData request(
+            HUDMessageData::E_AFTERMATH, 3, ImageDictionary::E_IMAGE_TOURISTTRAP_HOLE,
+            ImageDictionary::E_IMAGE_HUDMESSAGE_AFTERMATH_BACKING, 1.0f,
+            StringId::HUDMESSAGE_AFTERMATH_TOPLINE, StringId::HUDMESSAGE_AFTERMATH_MAINLINE,
+            StringId::HUDMESSAGE_AFTERMATH_BOTTOMLINE, Vector2(), AudioDictionary::E_AUDIO_NONE);
         mMessage.ShowMessage(&request);
     }
 
@@ -360,7 +363,8 @@ TEST_F(AftermathMessageTest, TheQueueMakesAnAftermathMessageForItsType)
         StringId::HUDMESSAGE_AFTERMATH_MAINLINE, StringId::HUDMESSAGE_AFTERMATH_BOTTOMLINE, Vector2(),
         AudioDictionary::E_AUDIO_NONE));
     HUDOverlay::mHUDMessageManager.Update();
-    EXPECT_NE(dynamic_cast<HUDMessageAftermath*>(HUDOverlay::mHUDMessageManager.getCurrentMessage()), nullptr);
+    EXPECT_NE(dynamic_cast<HUDMessageAftermath*>(HUDOverlay::mHUDMessageManager.getCurrentMessage()),
+              nullptr);
     HUDOverlay::ClearHUDMessages();
 }
 

@@ -62,7 +62,8 @@ protected:
     }
     static CGtTexture* Texture(ImageDictionary::EImage image) { return ImageDictionary::GetTexture(image); }
     // An arrow of the lane at the time (its own time is set, as the world would give it).
-    static Arrow& AddArrow(ArrowLane& lane, int number, float time, bool special = false, bool tracked = false)
+    static Arrow& AddArrow(ArrowLane& lane, int number, float time, bool special = false,
+                           bool tracked = false)
     {
         lane.Add(ArrowId(number, special), Texture(ImageDictionary::E_IMAGE_ARROW),
                  Texture(ImageDictionary::E_IMAGE_ARROW_FAR), 0, time, special, tracked);
@@ -137,11 +138,11 @@ TEST_F(ArrowManagerTest, ATrackedArrowShowsFarThenNearAtHalfLengthGrowsToFullAnd
         float distance;
         float alpha;
     } cases[] = {
-        {7.0f, far, 1.0f, 6.0f + 8.0f, 1.0f},        {5.0f, far, 1.0f, 14.0f, 1.0f},
-        {4.0f, near, 0.5f, 7.0f + 8.0f, 1.0f},       {3.0f, near, 0.5f, 15.0f, 1.0f},
-        {2.5f, near, 0.75f, 10.5f + 8.0f, 1.0f},     {2.0f, near, 1.0f, 14.0f + 8.0f, 1.0f},
-        {1.5f, near, 1.0f, 22.0f, 1.0f},             {1.45f, near, 1.0f, 22.0f, 1.0f},
-        {1.4f, near, 1.0f, 22.0f, 0.66f},            {0.5f, near, 1.0f, 22.0f, 1.0f},
+        {7.0f, far, 1.0f, 6.0f + 8.0f, 1.0f},    {5.0f, far, 1.0f, 14.0f, 1.0f},
+        {4.0f, near, 0.5f, 7.0f + 8.0f, 1.0f},   {3.0f, near, 0.5f, 15.0f, 1.0f},
+        {2.5f, near, 0.75f, 10.5f + 8.0f, 1.0f}, {2.0f, near, 1.0f, 14.0f + 8.0f, 1.0f},
+        {1.5f, near, 1.0f, 22.0f, 1.0f},         {1.45f, near, 1.0f, 22.0f, 1.0f},
+        {1.4f, near, 1.0f, 22.0f, 0.66f},        {0.5f, near, 1.0f, 22.0f, 1.0f},
         {0.4f, near, 1.0f, 22.0f, 0.66f},
     };
     for (const auto& c : cases) {
@@ -213,12 +214,12 @@ TEST_F(ArrowManagerTest, ArrowsSortByWholeSecondsThenWaveThenNumber)
         bool aFirst;
         bool bFirst;
     } cases[] = {
-        {2.0f, 1, 9, 3.5f, 0, 1, true, false},         // a second sooner
-        {3.0f, 1, 1, 3.9f, 0, 9, false, true},         // within a second: the lower wave
-        {3.0f, 0, 5, 3.2f, 0, 4, false, true},         // same wave: the lower number
-        {3.0f, 0, 5, 3.0f, 0, 5, false, false},        // the same arrow
-        {FLT_MAX, 0, 1, 1.0f, 2, 9, false, true},      // no estimate goes last
-        {FLT_MAX, 1, 1, FLT_MAX, 0, 9, false, true},   // neither has an estimate: the wave
+        {2.0f, 1, 9, 3.5f, 0, 1, true, false}, // a second sooner
+        {3.0f, 1, 1, 3.9f, 0, 9, false, true}, // within a second: the lower wave
+        {3.0f, 0, 5, 3.2f, 0, 4, false, true}, // same wave: the lower number
+        {3.0f, 0, 5, 3.0f, 0, 5, false, false}, // the same arrow
+        {FLT_MAX, 0, 1, 1.0f, 2, 9, false, true}, // no estimate goes last
+        {FLT_MAX, 1, 1, FLT_MAX, 0, 9, false, true}, // neither has an estimate: the wave
     };
     for (const auto& c : cases) {
         const auto a = make(c.timeA, c.waveA, c.numberA);

@@ -50,7 +50,8 @@ std::vector<std::string> Pictures()
                                       "UI/ios_style/hud/AftermathBase",
                                       "UI/ios_style/hud/Aftermath_needle"};
     for (int i = 1; i <= 12; ++i)
-        names.push_back("UI/ios_style/hud/AftermathTimer" + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        names.push_back("UI/ios_style/hud/AftermathTimer" + std::string(i < 10 ? "0" : "") +
+                        std::to_string(i));
     for (int i = 0; i <= 90; ++i)
         names.push_back("Effects/Fire/Fire_Alpha_" + std::string(i < 10 ? "0" : "") + std::to_string(i));
     return names;
@@ -120,13 +121,14 @@ void AddLane(ArrowManager& manager, int type, int edge, std::initializer_list<fl
     lane.miSplineIndex = -1;
     lane.miEdge = edge;
     lane.miLaneType = type;
-    const ImageDictionary::EImage near = special ? ImageDictionary::E_IMAGE_ARROW_AMBER : ImageDictionary::E_IMAGE_ARROW;
+    const ImageDictionary::EImage near =
+        special ? ImageDictionary::E_IMAGE_ARROW_AMBER : ImageDictionary::E_IMAGE_ARROW;
     const ImageDictionary::EImage far =
         special ? ImageDictionary::E_IMAGE_ARROW_FAR_AMBER : ImageDictionary::E_IMAGE_ARROW_FAR;
     int number = 100 * (edge + 1);
     for (float time : times) {
-        lane.Add(ArrowId(++number, special), ImageDictionary::GetTexture(near), ImageDictionary::GetTexture(far), 0,
-                 time, special, tracked);
+        lane.Add(ArrowId(++number, special), ImageDictionary::GetTexture(near),
+                 ImageDictionary::GetTexture(far), 0, time, special, tracked);
         lane.maArrows.back()->mfTime = time;
     }
     std::sort(lane.maArrows.begin(), lane.maArrows.end(), ArrowManager::Compare);

@@ -36,7 +36,8 @@ public:
     // leaves no cell registered.
     PicturesOnASheet(const std::string& sheetFile, const char16_t* sheetName, const std::string& page,
                      std::initializer_list<const char*> pictures)
-        : PicturesOnASheet(sheetFile, sheetName, page, std::vector<std::string>(pictures.begin(), pictures.end()))
+        : PicturesOnASheet(sheetFile, sheetName, page,
+                           std::vector<std::string>(pictures.begin(), pictures.end()))
     {
     }
     PicturesOnASheet(const std::string& sheetFile, const char16_t* sheetName, const std::string& page,

@@ -122,16 +122,21 @@ TEST_F(OverlayEventsTest, ScoreTextsNeedAScoreOfAtLeastOneExceptSkillShotsAndCha
         float y;
     };
     const Case cases[] = {
-        {"score 0", [&](int s) { Overlay().OnScore(at, s, 1, 0, Results::K_FEATURES_COLOUR, 0); }, 0, 0, 0.0f},
-        {"score 500", [&](int s) { Overlay().OnScore(at, s, 1, 0, Results::K_FEATURES_COLOUR, 0); }, 500, 1, 300.0f},
+        {"score 0", [&](int s) { Overlay().OnScore(at, s, 1, 0, Results::K_FEATURES_COLOUR, 0); }, 0, 0,
+         0.0f},
+        {"score 500", [&](int s) { Overlay().OnScore(at, s, 1, 0, Results::K_FEATURES_COLOUR, 0); }, 500, 1,
+         300.0f},
         {"feature score 0, bonus 0",
          [&](int s) { Overlay().OnFeatureScore(at, s, 1, Results::K_CRASHES_COLOUR, 0, 4, 0); }, 0, 0, 0.0f},
         {"feature score 0, bonus 500 at the position itself",
-         [&](int s) { Overlay().OnFeatureScore(at, s, 1, Results::K_CRASHES_COLOUR, 500, 4, 0); }, 0, 1, 300.0f},
+         [&](int s) { Overlay().OnFeatureScore(at, s, 1, Results::K_CRASHES_COLOUR, 500, 4, 0); }, 0, 1,
+         300.0f},
         {"feature score 100 raised by 20, bonus 500",
-         [&](int s) { Overlay().OnFeatureScore(at, s, 1, Results::K_CRASHES_COLOUR, 500, 4, 0); }, 100, 2, 280.0f},
+         [&](int s) { Overlay().OnFeatureScore(at, s, 1, Results::K_CRASHES_COLOUR, 500, 4, 0); }, 100, 2,
+         280.0f},
         {"chained prop 0", [&](int s) { Overlay().OnChainedPropScore(at, s, 1, 1, 0); }, 0, 0, 0.0f},
-        {"feature explosion 0", [&](int s) { Overlay().OnVehicleExplodedDuringFeature(s, 1, at, 9, 0); }, 0, 0, 0.0f},
+        {"feature explosion 0", [&](int s) { Overlay().OnVehicleExplodedDuringFeature(s, 1, at, 9, 0); }, 0,
+         0, 0.0f},
         {"feature explosion 700 raised",
          [&](int s) { Overlay().OnVehicleExplodedDuringFeature(s, 1, at, 9, 0); }, 700, 1, 280.0f},
         {"super feature explosion 0",
@@ -140,8 +145,8 @@ TEST_F(OverlayEventsTest, ScoreTextsNeedAScoreOfAtLeastOneExceptSkillShotsAndCha
          [&](int s) { Overlay().OnNonRainingVehicleExploded(nullptr, s, 1, 1, at); }, 0, 0, 0.0f},
         {"skill shot 0", [&](int s) { Overlay().OnSkillShot(Vector3(), 0, s, 1, 748, 0); }, 0, 1, -1.0f},
         {"chain bonus 0",
-         [&](int s) { Overlay().ShowChainBonusHUDText(s, 3, 1, at, Results::K_EXPLOSIONS_COLOUR, 0, true); }, 0, 1,
-         -1.0f},
+         [&](int s) { Overlay().ShowChainBonusHUDText(s, 3, 1, at, Results::K_EXPLOSIONS_COLOUR, 0, true); },
+         0, 1, -1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -284,7 +289,8 @@ TEST_F(OverlayEventsTest, AnEscapeMarksTheModesGaugeAndAsksForTheVoiceOverPointS
 {
     WorldScreen::miMaxNumOfEscapingVehicles = 5;
     HUDOverlay::mArcadeEscapes.Show();
-    BareVehicle vehicle(static_cast<Object::EType>(Object::E_TYPE_VEHICLE | Object::E_TYPE_TRAFFIC_VEHICLE), nullptr);
+    BareVehicle vehicle(static_cast<Object::EType>(Object::E_TYPE_VEHICLE | Object::E_TYPE_TRAFFIC_VEHICLE),
+                        nullptr);
     struct Case {
         const char* what;
         Progression::EGameMode mode;

@@ -27,7 +27,13 @@ namespace ZarvoLib {
 class CGtTexture;
 
 // Screen edges of the lanes.
-enum EArrowEdge : int { E_EDGE_LEFT = 0, E_EDGE_TOP = 1, E_EDGE_RIGHT = 2, E_EDGE_BOTTOM = 3, E_EDGE_NONE = 4 };
+enum EArrowEdge : int {
+    E_EDGE_LEFT = 0,
+    E_EDGE_TOP = 1,
+    E_EDGE_RIGHT = 2,
+    E_EDGE_BOTTOM = 3,
+    E_EDGE_NONE = 4
+};
 
 class Arrow {
 public:
@@ -116,8 +122,8 @@ public:
                              Microsoft::Xna::Framework::Graphics::Color& colour) const;
     // The point where the spline first (from start) or last enters the play area, and the
     // heading there in degrees, clockwise from up.
-    static Microsoft::Xna::Framework::Vector3 GetLanePositionAndDirectionOnscreen(int splineIndex, bool fromStart,
-                                                                                  float& rotation);
+    static Microsoft::Xna::Framework::Vector3
+    GetLanePositionAndDirectionOnscreen(int splineIndex, bool fromStart, float& rotation);
     static Microsoft::Xna::Framework::Graphics::Color GetColour(const Arrow& arrow);
 
     const vystl::vector<ArrowLane>& getLanes() const { return maLanes; }
