@@ -13,8 +13,8 @@
 
 #include "../../Audio/tests/AudioTestScope.h"
 #include "HUDRenderSupport.h"
-#include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -22,7 +22,6 @@
 #include "Z4Gt2d/CGt2dRenderer.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Language/LanguageManager.h"
-#include "ZarvoHarness/ZarvoHarness.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ArrowManager.h"
@@ -82,22 +81,12 @@ void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& 
         // The layout scaled by half before anything is placed, so that screen points project into
         // the 1280 x 720 layout.
         HardwareInterface::SetScalingBehaviour(3);
-        CGt2dRenderer::setGraphicsDevice(ZarvoHarness::ZarvoHarness::mGraphicsDevice);
-        CGt2dRenderer::setGlobalScale({0.5f, 0.5f});
         CGt2dScene scene;
         scene.Construct(70);
         build(scene);
-
-        view->SetFramebuffer();
-        game.Game().RenderBegin();
-        HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
-        scene.RenderAll();
-        game.Game().RenderEnd();
+        TestSupport::RenderSceneAtHalfScale(game, view, scene);
         Platform::RgbaImage image;
-        ASSERT_TRUE(view->ReadPixels(&image));
-        const Platform::GoldenResult result =
-            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + golden, 2);
-        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR "/golden/", golden, &image);
 
         scene.RemoveFromTreeRecursively();
         cleanup();
