@@ -214,7 +214,9 @@ TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
     ZarvoLib::RichPresenceInterface::mSetGameModeDelegate = nullptr;
     run.setRealTicksPerFrame(Game::K_FRAME_TICKS);
 
-    // Continue: the world with its event card coming in.
+    // Continue: the world with its event card coming in. The card's tip is drawn at random: the
+    // generator starts from a known seed, whatever the load took from it.
+    ZarvoLib::View::mRNG = System::Random(7);
     run.Tap(Load().getContinueButton());
     run.Frame();
     run.Frame();
