@@ -163,15 +163,46 @@ void FeatureManager::Construct()
     mEndGongInstance = nullptr;
 }
 
+namespace {
+
+// Made and kept for the whole process; the pointer is also filed in the static.
+template <class T>
+Feature* Make(T*& keep, vystl::vector<Feature*>& store)
+{
+    keep = new T();
+    store.push_back(keep);
+    return keep;
+}
+
+} // namespace
+
 void FeatureManager::Prepare()
 {
     if (mbIsPrepared)
         return;
+    vystl::map<vystl::wstring, Feature*> built;
+    built[u"hole"] = Make(mQuakeManager, maFeatureStore);
+    built[u"rain"] = Make(mRainManager, maFeatureStore);
+    built[u"ice"] = Make(mSnowManager, maFeatureStore);
+    built[u"manhole"] = &mManholeManager;
+    built[u"fog"] = Make(mFogManager, maFeatureStore);
+    built[u"magnet"] = &mMagnetManager;
+    built[u"drive_in"] = Make(mDriveInAgainManager, maFeatureStore);
+    built[u"add_time"] = Make(mAddTimeManager, maFeatureStore);
+    built[u"speed_up"] = Make(mSpeedUpManager, maFeatureStore);
+    built[u"slow_down"] = Make(mSlowDownManager, maFeatureStore);
+    built[u"super_multiplier"] = Make(mSuperMultiplierManager, maFeatureStore);
+    built[u"detonator"] = Make(mDetonator, maFeatureStore);
     maFeatures.clear();
-    // No feature class is built yet: every key holds an unbuilt feature until its class lands.
+    // A key whose feature class is not built yet holds an unbuilt feature until its class lands.
     for (const Row& row : KA_ROWS) {
-        maFeatureStore.push_back(std::make_unique<UnbuiltFeature>(row.mKey));
-        AddFeature(row.mKey, maFeatureStore.back().get());
+        auto found = built.find(row.mKey);
+        if (found != built.end()) {
+            AddFeature(row.mKey, found->second);
+            continue;
+        }
+        maFeatureStore.push_back(new UnbuiltFeature(row.mKey));
+        AddFeature(row.mKey, maFeatureStore.back());
     }
     mbIsPrepared = true;
 }
@@ -446,6 +477,11 @@ void FeatureManager::SetFeatureActive(const vystl::wstring& key, bool active)
     Feature* feature = GetFeature(key);
     if (feature == nullptr)
         return;
+    // The quake in the middle of its time quakes.
+    if (feature == mQuakeManager) {
+        mQuakeManager->mbChunksStarted = active;
+        mQuakeManager->mbGroundEffectEnded = false;
+    }
     if (!active) {
         feature->mfTimeRemaining = feature->mfGameTimeActive = feature->mfSimTimeActive = -1.0f;
         return;

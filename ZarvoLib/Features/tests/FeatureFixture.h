@@ -61,7 +61,8 @@ protected:
         LastHurrah::Construct();
         maTriggersBefore.clear();
         for (const auto& [key, feature] : FeatureManager::maFeatures)
-            maTriggersBefore[key] = static_cast<UnbuiltFeature*>(feature)->getTriggerCount();
+            if (const auto* unbuilt = dynamic_cast<const UnbuiltFeature*>(feature))
+                maTriggersBefore[key] = unbuilt->getTriggerCount();
     }
 
     void TearDown() override
@@ -107,9 +108,10 @@ protected:
             Frame();
     }
 
+    // The key's feature, which must not be built yet.
     static UnbuiltFeature& Unbuilt(const char16_t* key)
     {
-        return *static_cast<UnbuiltFeature*>(FeatureManager::GetFeature(key));
+        return dynamic_cast<UnbuiltFeature&>(*FeatureManager::GetFeature(key));
     }
     // Triggers of the key's unbuilt feature since the test began.
     int Triggers(const char16_t* key) { return Unbuilt(key).getTriggerCount() - maTriggersBefore[key]; }

@@ -23,7 +23,7 @@ TEST_F(ManagerTest, TriggeringCancelsRunningFeaturesEvenWhenItThenRefuses)
         bool messageShowing;
         int triggers;
     };
-    const Case cases[] = {{u"rain", false, 1}, {u"no_such_feature", false, 0}, {u"rain", true, 0}};
+    const Case cases[] = {{u"limo", false, 1}, {u"no_such_feature", false, 0}, {u"limo", true, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.messageShowing);
         Activate(u"fog");
@@ -34,11 +34,11 @@ TEST_F(ManagerTest, TriggeringCancelsRunningFeaturesEvenWhenItThenRefuses)
                                ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f, StringId::EMPTY_STRING,
                                StringId::EMPTY_STRING, StringId::EMPTY_STRING, HUDMessageData::Vector2(),
                                AudioDictionary::E_AUDIO_COUNT));
-        const int before = Triggers(u"rain");
+        const int before = Triggers(u"limo");
         FeatureManager::TriggerFeature(c.key);
         EXPECT_FALSE(FeatureManager::IsFeatureActive(u"fog")) << "cancelled";
         EXPECT_EQ(HUDOverlay::mHUDMessageManager.getNumQueued(), 0) << "queued messages cleared";
-        EXPECT_EQ(Triggers(u"rain"), before + c.triggers);
+        EXPECT_EQ(Triggers(u"limo"), before + c.triggers);
         FeatureManager::GetFeature(u"magnet")->mfHUDMessageTimeRemaining = -1.0f;
     }
 }
@@ -46,8 +46,8 @@ TEST_F(ManagerTest, TriggeringCancelsRunningFeaturesEvenWhenItThenRefuses)
 // An unbuilt feature's trigger changes nothing in the world: it never becomes active.
 TEST_F(ManagerTest, AnUnbuiltFeatureEndsAtOnce)
 {
-    FeatureManager::TriggerFeature(u"rain");
-    EXPECT_EQ(Triggers(u"rain"), 1);
+    FeatureManager::TriggerFeature(u"limo");
+    EXPECT_EQ(Triggers(u"limo"), 1);
     EXPECT_FALSE(FeatureManager::AreFeaturesActive());
     EXPECT_FALSE(FeatureManager::AreScoringFeaturesActive());
     EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f);

@@ -8,11 +8,11 @@ namespace {
 
 class ThresholdTest : public FeatureFixture {
 protected:
-    // The arcade stage of the checks: a rain threshold at 3 zudavs, then the tornado finale at 6.
+    // The arcade stage of the checks: a limousine threshold at 3 zudavs, then the tornado finale at 6.
     void SetUp() override
     {
         FeatureFixture::SetUp();
-        mStage.AddThreshold(3, u"rain");
+        mStage.AddThreshold(3, u"limo");
         mStage.AddThreshold(6, u"tornado");
         FeatureManager::LoadStage();
         FeatureThresholdManager::LoadStage();
@@ -25,10 +25,10 @@ protected:
 };
 
 // After 3 crashes the simulation pauses (reason 5) for more than 2 s of game time while the
-// arcade meter shows, then the rain slot triggers and the finale's threshold becomes current.
+// arcade meter shows, then the limousine slot triggers and the finale's threshold becomes current.
 TEST_F(ThresholdTest, AReachedThresholdPausesTwoSecondsWithTheMeterThenStartsItsFeature)
 {
-    EXPECT_EQ(FeatureThresholdManager::mFeatureToTrigger, u"rain");
+    EXPECT_EQ(FeatureThresholdManager::mFeatureToTrigger, u"limo");
     Zudavs(2);
     Frame();
     EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
@@ -42,13 +42,13 @@ TEST_F(ThresholdTest, AReachedThresholdPausesTwoSecondsWithTheMeterThenStartsIts
     EXPECT_EQ(HUDOverlay::mArcadeMeter.miThresholdState, ArcadeMeter::E_REACHED) << "the meter's animation";
     EXPECT_FALSE(HUDOverlay::mArcadeMeter.getCanUpdateThresholds());
     EXPECT_EQ(WorldScreen::getNumEscaped(), 1) << "one escape given back";
-    EXPECT_EQ(Results::miGoodFeaturesTriggeredByWheel, goodFeatures + 1) << "rain is a good feature";
+    EXPECT_EQ(Results::miGoodFeaturesTriggeredByWheel, goodFeatures + 1) << "the limousine is a good feature";
     // 1/32 s of meter time in the reaching frame, then 63 more make exactly 2 s: not past it.
     Frames(63);
-    EXPECT_EQ(Triggers(u"rain"), 0);
+    EXPECT_EQ(Triggers(u"limo"), 0);
     EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
     Frame();
-    EXPECT_EQ(Triggers(u"rain"), 1);
+    EXPECT_EQ(Triggers(u"limo"), 1);
     EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
     EXPECT_EQ(FeatureThresholdManager::GetThresholdIndex(), 1);
     EXPECT_EQ(FeatureThresholdManager::GetCount(), 0);
@@ -64,11 +64,11 @@ TEST_F(ThresholdTest, TheMeterPauseWaitsWhileTheMeterIsHidden)
     HUDOverlay::mArcadeMeter.Hide();
     Zudavs(3);
     Frames(200);
-    EXPECT_EQ(Triggers(u"rain"), 0);
+    EXPECT_EQ(Triggers(u"limo"), 0);
     EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
     HUDOverlay::mArcadeMeter.Show();
     Frames(65);
-    EXPECT_EQ(Triggers(u"rain"), 1);
+    EXPECT_EQ(Triggers(u"limo"), 1);
 }
 
 TEST_F(ThresholdTest, CrashesStopAtTheThresholdAndCountNothingWhileTheMeterRefuses)
@@ -116,7 +116,7 @@ TEST_F(ThresholdTest, AStageWithoutThresholdsReachesNothing)
     EXPECT_EQ(FeatureThresholdManager::GetTotalCount(), 10);
     EXPECT_EQ(WorldScreen::mHUDOverlay.miFinalThresholdReached, 0);
     EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD));
-    EXPECT_EQ(Triggers(u"rain"), 0);
+    EXPECT_EQ(Triggers(u"limo"), 0);
 }
 
 TEST_F(ThresholdTest, RestartingDuringTheMeterPauseEndsThePause)

@@ -477,6 +477,9 @@ void WorldScreen::OnTrafficSwerveFinish(float percentage)
 void WorldScreen::OnPlayerSmashbreaker(bool report)
 {
     mPlayer.AddSmashbreaker(report);
+    if (FeatureManager::mFogManager != nullptr)
+        FeatureManager::mFogManager->OnSmashbreaker();
+    FeatureManager::mMagnetManager.OnSmashbreaker();
     ++Results::miSmashbreakersFired;
     if (mPlayer.getHasAVehicle() &&
         mPlayer.getCurrentPlayerVehicle()->getCollisionLayer() != Object::KI_LAYER_GROUND)

@@ -48,7 +48,7 @@ protected:
     {
         FeatureManager::SetFeatureActive(u"rain", false);
         FeatureManager::SetFeatureActive(u"ice", false);
-        FeatureManager::mbIsQuaking = FeatureManager::mbIsFadingOutQuake = false;
+        FeatureManager::SetFeatureActive(u"hole", false);
         ZarvoLib::SuperFeatureManager::ResetStandIn();
     }
 
@@ -134,7 +134,7 @@ TEST_F(GroundTest, WhileSnowingTheDecalsGiveWayToTheIceDecals)
 TEST_F(GroundTest, TheQuakeSwitchesTheDecalsToTheHoleDecalsAtItsFadeInsMidpoint)
 {
     ASSERT_NE(Layers().mpHoleDecals, nullptr);
-    FeatureManager::mbIsQuaking = true;
+    FeatureManager::SetFeatureActive(u"hole", true);
     mScene.DrawFrame(JunctionScene::Scene::Passes::FLOOR);
     ASSERT_TRUE(Floor().getIsQuake());
     struct Moment {
@@ -171,7 +171,7 @@ TEST_F(GroundTest, AWetFloorStaysWetWhenSnowOrAQuakeStarts)
         void (*set)(bool);
     };
     const Case cases[] = {{"snow", [](bool on) { FeatureManager::SetFeatureActive(u"ice", on); }},
-                          {"quake", [](bool on) { FeatureManager::mbIsQuaking = on; }}};
+                          {"quake", [](bool on) { FeatureManager::SetFeatureActive(u"hole", on); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FeatureManager::SetFeatureActive(u"rain", true);

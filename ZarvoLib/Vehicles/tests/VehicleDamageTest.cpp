@@ -47,7 +47,7 @@ TEST_F(DamageTest, AnIgnitedVehicleExplodesFromTheQueueAndItsLevelTwoBlastPushes
     EXPECT_TRUE(WorldScreen::maCrashReports[0].mbReport);
     ASSERT_EQ(WorldScreen::mTrafficManager.getVehiclesAboutToExplode().size(), 1u);
     ASSERT_NE(car->getFireGroup(), nullptr);
-    EXPECT_EQ(car->getFireGroup()->maVehicleFires.size(), 1u);
+    EXPECT_EQ(car->getFireGroup()->maFires.size(), 1u);
     ASSERT_EQ(WorldScreen::maImpactEffects.size(), 1u);
     EXPECT_EQ(WorldScreen::maImpactEffects[0].mfSize, 5.0f);
 

@@ -101,7 +101,7 @@ TEST_F(EffectsTest, TheMagnetHoldsNearTrafficPullsTheRestInAndLeavesFarTrafficAl
 {
     VehicleType type = MakeType(TypeSettings());
     AddPlayer(&type, Vector3(0.0f, 0.0f, 0.0f));
-    FeatureManager::mMagnetManager.mbTurnedOn = true;
+    FeatureManager::SetFeatureActive(u"magnet", true);
     struct Case {
         float centreDistance;
         bool held;
@@ -128,11 +128,12 @@ TEST_F(EffectsTest, ManholesPushTrafficOutAndLaunchThePlayersVehicleOncePerThree
     heavy.mfMass = 1000000.0f;
     VehicleType type = MakeType(TypeSettings());
     VehicleType playerType = MakeType(heavy);
-    Manhole manhole;
-    manhole.mbActive = true;
-    manhole.mStartPosition = Vector3(50.0f, 50.0f, 0.0f);
-    FeatureManager::mManholeManager.mbActive = true;
-    FeatureManager::mManholeManager.maManholes.push_back(&manhole);
+    // A manhole whose column is up.
+    auto* owned = new Manhole(Vector3(50.0f, 50.0f, 0.0f), 0, AudioDictionary::E_MANHOLE_CLANG_01, false);
+    owned->mbIsActive = true;
+    Manhole& manhole = *owned;
+    FeatureManager::SetFeatureActive(u"manhole", true);
+    FeatureManager::mManholeManager.maManholes.push_back(owned);
 
     Vehicle* near = Add(&type, Vector3(50.0f, 53.0f, 0.0f));
     near->UpdateManholes();
@@ -160,7 +161,6 @@ TEST_F(EffectsTest, ManholesPushTrafficOutAndLaunchThePlayersVehicleOncePerThree
     EXPECT_EQ(manhole.miCollisionEffects, 2) << "the effect plays every time";
     EXPECT_EQ(player->getVerticalVelocity(), 0.0f) << "not re-armed yet";
     EXPECT_NEAR(StepForce(mWorld, player).X, -1.0f, 0.2f) << "a unit push";
-    FeatureManager::mManholeManager = ManholeManager();
 }
 
 // The tornado hits a vehicle once, 4 to 8 s after it starts, with 110 x its power + 30 damage.

@@ -128,8 +128,10 @@ public:
         FeatureManager::SetFeatureActive(u"rain", false);
         FeatureManager::SetFeatureActive(u"ice", false);
         FeatureManager::SetFeatureActive(Vehicle::ksGasFeatureName, false);
-        FeatureManager::mManholeManager = ManholeManager();
-        FeatureManager::mMagnetManager = Magnet();
+        FeatureManager::SetFeatureActive(u"manhole", false);
+        FeatureManager::mManholeManager.DeleteManholes();
+        FeatureManager::SetFeatureActive(u"magnet", false);
+        FeatureManager::mMagnetManager.mfSmashbreakerOffTime = -1.0f;
         FeatureManager::mIceCreamVanManager = IceCreamVanManager();
         LastHurrah::mbInLastHurrah = false;
         GasTankManager::mpGasTankerType = nullptr;

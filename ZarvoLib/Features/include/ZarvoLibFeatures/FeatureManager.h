@@ -23,9 +23,13 @@
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/IceCreamVanManager.h"
+#include "ZarvoLibFeatures/FogManager.h"
 #include "ZarvoLibFeatures/Magnet.h"
 #include "ZarvoLibFeatures/ManholeManager.h"
+#include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibFeatures/TimedFeatures.h"
+#include "ZarvoLibFeatures/WeatherFeatures.h"
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -123,10 +127,13 @@ public:
     // null when none does or no level is played.
     static const FeatureDefinition* TryGetFeatureNeedingDuckingDefinition();
 
-    // An earthquake is in progress (the quake hole acts only then), and it is fading out: the
-    // quake feature's flags (set only while it is active).
-    static bool getIsQuaking() { return mbIsQuaking; }
-    static bool getIsFadingOutQuake() { return mbIsFadingOutQuake; }
+    // An earthquake is in progress (the quake hole acts only then: the quake feature is active
+    // and its chunks have started), and it is fading out (the ground was told it ends).
+    static bool getIsQuaking() { return mQuakeManager != nullptr && mQuakeManager->getIsQuaking(); }
+    static bool getIsFadingOutQuake()
+    {
+        return mQuakeManager != nullptr && mQuakeManager->mbGroundEffectEnded;
+    }
     // The weather, 4 s of game time after its feature started: 2 while it rains, else 0.
     static int getRainingState() { return getIsRaining() ? 2 : 0; }
     static bool getIsRaining() { return IsWeatherOn(u"rain"); }
@@ -159,12 +166,22 @@ public:
     static inline MixerInstance* mEndGongInstance = nullptr;
     static inline bool mbIsPrepared = false;
 
-    // The state the quake, magnet, manhole, ice-cream van, pizza van and bank van features will
-    // own (tests and tools set it until their classes are built).
-    static inline bool mbIsQuaking = false;
-    static inline bool mbIsFadingOutQuake = false;
+    // The features built so far, made by Prepare (null before); the magnet and the manholes are
+    // here from the start, as the vehicles ask them whether or not a level plays.
+    static inline QuakeManager* mQuakeManager = nullptr;
+    static inline RainManager* mRainManager = nullptr;
+    static inline SnowManager* mSnowManager = nullptr;
+    static inline FogManager* mFogManager = nullptr;
+    static inline DriveInAgain* mDriveInAgainManager = nullptr;
+    static inline AddTimeManager* mAddTimeManager = nullptr;
+    static inline SpeedUpManager* mSpeedUpManager = nullptr;
+    static inline SlowDownManager* mSlowDownManager = nullptr;
+    static inline SuperMultiplierManager* mSuperMultiplierManager = nullptr;
+    static inline Detonator* mDetonator = nullptr;
     static inline ManholeManager mManholeManager;
     static inline Magnet mMagnetManager;
+    // The state the ice-cream van, pizza van and bank van features will own (tests and tools set
+    // it until their classes are built).
     static inline IceCreamVanManager mIceCreamVanManager;
     static inline PizzaVanManager mPizzaVanManager;
     static inline BankVanManager mBankVanManager;
@@ -175,7 +192,9 @@ private:
 
     // The rows and features, kept for the whole process.
     static inline vystl::vector<std::unique_ptr<FeatureDefinition>> maDefinitionStore;
-    static inline vystl::vector<std::unique_ptr<Feature>> maFeatureStore;
+    // The features are never freed: a sound one may still hold at the process's exit belongs to
+    // the mixer, whose own statics may be gone by then.
+    static inline vystl::vector<Feature*> maFeatureStore;
 };
 
 } // namespace ZarvoLib

@@ -1,33 +1,43 @@
 #pragma once
-// The manhole feature: manholes that blow their covers and push the vehicles around them. This
-// form holds the feature's active flag and its manholes as a test or tool sets them.
+// The manhole feature: one manhole effect per manhole position of the current stage, made at
+// level and stage load and made anew at every try-again (a cover blown in a failed attempt is
+// closed again). A trigger blows every cover after its own random delay of 0.2 s to 1 s; the
+// manholes' water towers then push the vehicles around them (the vehicles read the list).
 
 #include "VySTL/vector.h"
-#include "XnaFramework/Vector3.h"
+#include "XnaSystem/Random.h"
+#include "ZarvoLibFeatures/Feature.h"
+#include "ZarvoLibRendering/Manhole.h"
 
 namespace ZarvoLib {
 
-class Manhole {
+class ManholeManager : public Feature {
 public:
-    bool getIsActive() const { return mbActive; }
-    // The manhole's centre, metres.
-    Microsoft::Xna::Framework::Vector3 getStartPosition() const { return mStartPosition; }
-    // The cover's clang and spray where the player's vehicle hit the blast.
-    void TriggerCollisionEffect(Microsoft::Xna::Framework::Vector3 /*position*/) { ++miCollisionEffects; }
+    // The covers open this long (simulated seconds) after the trigger at the earliest, and at the
+    // latest.
+    static constexpr float KF_MIN_START_DELAY = 0.2f;
+    static constexpr float KF_MAX_START_DELAY = 1.0f;
 
-    bool mbActive = false;
-    Microsoft::Xna::Framework::Vector3 mStartPosition;
-    int miCollisionEffects = 0;
-};
+    ManholeManager() = default;
+    ~ManholeManager() override;
 
-class ManholeManager {
-public:
-    bool getIsActive() const { return mbActive; }
-    // The feature's manholes (not owned here in this form).
+    void LoadLevel() override;
+    void LoadStage() override;
+    void UnloadStage() override;
+    void OnStageTryAgain() override;
+    void Update() override;
+    void Trigger() override;
+    void DrawOnGround(Camera& camera) override;
+
+    // The stage's manholes anew, the old ones deleted.
+    void SetUpManholes();
+    // Every manhole deleted.
+    void DeleteManholes();
+    // The manholes (owned).
     const vystl::vector<Manhole*>& getManholes() const { return maManholes; }
 
-    bool mbActive = false;
     vystl::vector<Manhole*> maManholes;
+    System::Random mRandom;
 };
 
 } // namespace ZarvoLib

@@ -1,10 +1,11 @@
 #pragma once
 // What the vehicles ask of the features whose blasts ignite what they hit (the gas tanker, the
 // detonator, the last hurrah, the missile truck): the delay before a vehicle so hit explodes,
-// which source counts as theirs, and whether the last hurrah runs. No feature runs yet: the
-// stand-in state below says none does until a test or tool sets it.
+// which source counts as theirs, and whether the last hurrah runs. The gas tanker and the missile
+// truck are not built yet: their stand-in state says neither runs until a test or tool sets it.
 
 #include "XnaFramework/Vector3.h"
+#include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibWorld/ObjectId.h"
 
@@ -28,19 +29,40 @@ public:
     static inline VehicleType* mpGasTankerType = nullptr;
 };
 
-class Detonator {
+// The detonator feature: a spoken 10.2 s countdown, then the player's vehicle blasts everything
+// around it (the blast's victims explode 0.5 s later). Active from the trigger through the
+// countdown and 6 s of simulated time after the blast.
+class Detonator : public Feature {
 public:
     using Vector3 = Microsoft::Xna::Framework::Vector3;
+
+    static constexpr float KF_COUNTDOWN_TIME = 10.2f;
+    // Simulated seconds the feature stays active after the blast.
+    static constexpr float KF_EXPLOSION_TIME = 6.0f;
+    // The blast's radius and force.
+    static constexpr float KF_BLAST_RADIUS = 25.0f;
+    static constexpr float KF_BLAST_FORCE = 13000.0f;
+
     static float GetExplosionTime(Vector3 /*from*/, Vector3 /*to*/) { return KF_FEATURE_EXPLOSION_TIME; }
-    // Whether the source's blast was fired by the detonator (a flag of the player's vehicle that
-    // the player's vehicle sets when it is detonated); no vehicle is detonated yet.
+    // Whether the source's blast was fired by the detonator: the player's vehicle that blasted,
+    // until the feature ends.
     static bool getIsDetonatedSource(const Object* source)
     {
         return source != nullptr && source == mpDetonated;
     }
 
-    // Stand-in: the one object whose blast counts as detonated.
+    void Reset() override;
+    bool getIsActive() const override;
+    void Update() override;
+    void Trigger() override;
+
+    // The one object whose blast counts as detonated; null when none.
     static inline const Object* mpDetonated = nullptr;
+
+    // Simulated seconds left of the time after the blast; -1 when none.
+    float mfExplosionTime = -1.0f;
+    // The countdown has fired (also while idle).
+    bool mbHasDetonated = true;
 };
 
 class MissileTruckManager {

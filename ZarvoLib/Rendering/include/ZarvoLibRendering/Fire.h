@@ -47,6 +47,11 @@ public:
     // The frame shown now, or -1 once the fire is finished.
     int GetFrame() const;
     float getElapsed() const { return mfElapsed; }
+    // As constructed: the offset from the owner, the scale, the layer depth and the frame offset.
+    Vector2 getPosition() const { return mPosition; }
+    float getScale() const { return mfScale; }
+    float getDepth() const { return mfDepth; }
+    int getFrameOffset() const { return miFrameOffset; }
     MixerInstance* getAudioInstance() const { return mpAudio; }
 
     static void LoadLevel();

@@ -14,6 +14,16 @@ public:
     static constexpr float KF_FIRE_LAYER_DEPTH_OFFSET = -0.005f;
     static constexpr float KF_SMASHBREAKER_LAYER_DEPTH_OFFSET = -0.004f;
     static constexpr float KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET = -0.003f;
+    // Heights (world units along Z) of flat effects on the ground: the magnet's glow under the
+    // player's vehicle and the manholes' parts.
+    static constexpr float KF_Z_MAGNET = 0.015f;
+    static constexpr float KF_MANHOLE_HOLE = 0.013f;
+    static constexpr float KF_MANHOLE_COVER_INACTIVE = 0.014f;
+    static constexpr float KF_MANHOLE_TOWER = 0.019f;
+    static constexpr float KF_MANHOLE_COVER_ACTIVE = 0.21f;
+    // The fog's sprites, and the step between two of them.
+    static constexpr float KF_FOG_LAYER_DEPTH = 0.05f;
+    static constexpr float KF_FOG_DEPTH_OFFSET = -0.001f;
 };
 
 } // namespace ZarvoLib

@@ -68,6 +68,12 @@ public:
             skid->mfAlpha = 0.0f;
         }
     }
+    // Every skid fades out at once (the blizzard's end).
+    void QuickFadeAllSkids()
+    {
+        for (auto& skid : maSkids)
+            FadeSkidQuickly(skid.get());
+    }
     // The skid shows highlighted (white) or in the colour given.
     void HighlightSkid(Skid* skid)
     {

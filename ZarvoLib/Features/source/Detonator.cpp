@@ -1,0 +1,62 @@
+#include "FeatureMessages.h"
+#include "ZarvoLibFeatures/SpecialFeatures.h"
+#include "ZarvoLibHUD/FeatureCountdowns.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+bool CountdownRunning()
+{
+    return !HUDOverlay::mCountdownQueue.CountdownFinished(DetonatorCountdown::E_COUNTDOWN_DETONATOR);
+}
+
+} // namespace
+
+void Detonator::Reset()
+{
+    Feature::Reset();
+    mbHasDetonated = true;
+    mfExplosionTime = -1.0f;
+    mpDetonated = nullptr;
+}
+
+bool Detonator::getIsActive() const
+{
+    return mfTimeRemaining >= 0.0f || CountdownRunning() || mfExplosionTime >= 0.0f;
+}
+
+void Detonator::Trigger()
+{
+    Feature::Trigger();
+    TriggerFeatureMessage(*this, DefinitionIcon(*this), FeatureDefinition::E_GOOD,
+                          StringId::HUDMESSAGE_DETONATOR_MAINLINE, StringId::HUDMESSAGE_DETONATOR_BOTTOMLINE,
+                          AudioDictionary::E_HUD_MESSAGE_POSITIVE);
+    mbHasDetonated = false;
+    HUDOverlay::mCountdownQueue.AddCountdown(KF_COUNTDOWN_TIME, true,
+                                             DetonatorCountdown::E_COUNTDOWN_DETONATOR);
+}
+
+void Detonator::Update()
+{
+    Feature::Update();
+    if (mfExplosionTime >= 0.0f) {
+        mfExplosionTime -= View::GetTimestep();
+        if (mfExplosionTime < 0.0f)
+            mpDetonated = nullptr;
+    }
+    if (!mbHasDetonated && !CountdownRunning()) {
+        mbHasDetonated = true;
+        mfExplosionTime = KF_EXPLOSION_TIME;
+        Player& player = WorldScreen::mPlayer;
+        if (player.getHasAVehicle())
+            mpDetonated = player.getCurrentPlayerVehicle();
+        player.TriggerSmashbreaker(KF_BLAST_RADIUS, KF_BLAST_FORCE, true);
+    }
+}
+
+} // namespace ZarvoLib
