@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WorldScene.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
 
 namespace {
 
@@ -108,3 +109,41 @@ TEST_F(GroundContactTest, PlayerVehicleInTheAirDoesNotSink)
 }
 
 } // namespace
+
+// The sinkhole's ground ("hole_sink") takes objects only while the stage quakes: the quake
+// feature runs and its chunks have started.
+class SinkholeTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WorldScene::ResetTable();
+        auto& polygons = mStage.mCollisionLevels[ZarvoLib::Stage::KI_GROUND_COLLISION_LEVEL].mPolygons;
+        polygons.push_back(Rectangle(u"hole_sink", 0.0f, 0.0f, 20.0f, 20.0f));
+        ZarvoLib::Progression::setCurrentStage(&mStage);
+        mGround.Load(mWorld.mWorld, mStage);
+    }
+    void TearDown() override
+    {
+        ZarvoLib::FeatureManager::SetFeatureActive(u"hole", false);
+        ZarvoLib::Progression::setCurrentStage(nullptr);
+    }
+
+    ZarvoLib::Stage mStage;
+    WorldScene::World mWorld;
+    WorldScene::Ground mGround;
+};
+
+TEST_F(SinkholeTest, ACarStandingOnTheSinkholeSinksOnlyWhileTheStageQuakes)
+{
+    for (bool quaking : {false, true}) {
+        SCOPED_TRACE(quaking);
+        ZarvoLib::FeatureManager::SetFeatureActive(u"hole", quaking);
+        ASSERT_EQ(ZarvoLib::FeatureManager::getIsQuaking(), quaking);
+        BoxObject car;
+        ASSERT_TRUE(car.Create(mWorld.mWorld, Object::E_TYPE_VEHICLE, 10.0f, 10.0f, 2.0f, 4.0f));
+        for (int i = 0; i < 30; ++i)
+            mWorld.Step({&car});
+        EXPECT_EQ(car.getIsSunk(), quaking);
+        car.Unload();
+    }
+}
