@@ -157,6 +157,12 @@ public:
     Platform::GLView* getView() const { return mpView; }
     // Real time's step each frame, in 100 ns ticks (one frame's length unless a test sets it).
     void setRealTicksPerFrame(int64_t ticks) { miRealTicksPerFrame = ticks; }
+    // Draws the game's current frame over a cleared screen and reads it back; false when it cannot.
+    bool DrawFrame(Platform::RgbaImage* image)
+    {
+        Draw();
+        return mpView->ReadPixels(image);
+    }
 
     // Frames until the condition holds or the limit passes; whether it held.
     bool RunUntil(const std::function<bool()>& done, int limit)

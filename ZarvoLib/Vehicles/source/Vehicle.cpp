@@ -416,6 +416,8 @@ void Vehicle::Update()
     UpdateBodyRoll();
     Object::Update();
     StopMonitor(mBaseObjectUpdateMon);
+    if (mpFireGroup != nullptr)
+        mpFireGroup->Update();
 
     SetModel(ModelOfState());
     float alpha = GetBaseAlphaMultiplier();

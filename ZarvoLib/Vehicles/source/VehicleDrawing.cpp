@@ -9,6 +9,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibVehicles/Vehicle.h"
+#include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibView/Fonts.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
@@ -51,6 +52,8 @@ void Vehicle::Draw(Camera& camera)
     if (!WorldScreen::IsDrawingShadow())
         DrawWheelSpin(camera);
     Object::Draw(camera, Color::getWhite());
+    if (mpFireGroup != nullptr && !WorldScreen::IsDrawingShadow())
+        mpFireGroup->Draw(camera, getPosition());
 }
 
 void Vehicle::DrawWheelSpin(Camera& camera)

@@ -1,0 +1,155 @@
+// The timed, weather and ground features started one after another in a timed-mode level played
+// in this process: the time bonus reaches the clock, the slow-down slows the splined traffic, and
+// each feature the renderer shows (fog, magnet glow, manholes, wet, snowy and quaking ground) is
+// drawn as its golden frame shows it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LevelPlay.h"
+#include "Platform/GoldenImage.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/TimerHUD.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibVehicles/TrafficVehicleSplined.h"
+#include "ZarvoLibView/SimSpeedManager.h"
+
+namespace {
+
+using LevelPlay::Game;
+using ZarvoLib::FeatureManager;
+using ZarvoLib::HUDOverlay;
+using ZarvoLib::Progression;
+using ZarvoLib::SimSpeedManager;
+using ZarvoLib::WorldScreen;
+
+// Frames (1/30 s) of the feature's message, while the simulation waits.
+bool MessageShowing()
+{
+    for (const auto& [key, feature] : FeatureManager::maFeatures)
+        if (feature->getShowingFeatureMessage())
+            return true;
+    return false;
+}
+
+// The first splined traffic vehicle that drives; null when none does.
+ZarvoLib::TrafficVehicleSplined* DrivingSplinedVehicle()
+{
+    for (int i = 0; i < WorldScreen::mTrafficManager.getCarCount(); ++i) {
+        auto* vehicle =
+            dynamic_cast<ZarvoLib::TrafficVehicleSplined*>(WorldScreen::mTrafficManager.GetVehicle(i));
+        if (vehicle != nullptr && vehicle->getCurrentState() == ZarvoLib::Vehicle::E_VEHICLE_STATE_DRIVING)
+            return vehicle;
+    }
+    return nullptr;
+}
+
+class FeaturePlay {
+public:
+    explicit FeaturePlay(Game& game) : mGame(game) { }
+
+    // Starts the feature and plays on until its message has gone.
+    void Start(const char16_t* key)
+    {
+        FeatureManager::TriggerFeature(key);
+        EXPECT_TRUE(FeatureManager::IsFeatureActive(key));
+        EXPECT_TRUE(mGame.RunUntil([] { return !MessageShowing(); }, 200)) << "the message times out";
+    }
+    // Plays the frames, then compares the drawn frame with the golden.
+    void Expect(int frames, const std::string& golden)
+    {
+        SCOPED_TRACE(golden);
+        for (int i = 0; i < frames; ++i)
+            mGame.Frame();
+        Platform::RgbaImage image;
+        ASSERT_TRUE(mGame.DrawFrame(&image));
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + golden, 2);
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+    }
+    // Ends the running feature and lets the ground's effect fade.
+    void Clear()
+    {
+        FeatureManager::CancelCurrentFeature();
+        for (int i = 0; i < 90; ++i)
+            mGame.Frame();
+    }
+
+private:
+    Game& mGame;
+};
+
+TEST(FeaturePlay, EachFeatureStartsInATimedLevelAndIsDrawnAsItsGoldenShows)
+{
+    Game run(u"endless1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600)) << "the level loads and play starts";
+    ASSERT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ENDLESS);
+    // The frame rate's text would differ from run to run.
+    run.Host().SetShowFPSPreference(false);
+    // Traffic drives in.
+    ASSERT_TRUE(run.RunUntil([] { return DrivingSplinedVehicle() != nullptr; }, 300));
+    FeaturePlay play(run);
+
+    // The time bonus: 15 s more on the clock (flying to it first).
+    const ZarvoLib::TimerHUD& clock = HUDOverlay::mTimerHUD;
+    const float before = clock.getTimeRemaining() + clock.getPendingBonus();
+    FeatureManager::TriggerFeature(u"add_time");
+    EXPECT_FLOAT_EQ(clock.getTimeRemaining() + clock.getPendingBonus(), before + 15.0f);
+    ASSERT_TRUE(run.RunUntil([] { return !MessageShowing(); }, 200));
+
+    // The slow-down: splined traffic wants 15 mph less while it runs.
+    ZarvoLib::TrafficVehicleSplined* vehicle = DrivingSplinedVehicle();
+    ASSERT_NE(vehicle, nullptr);
+    const float usual = vehicle->getGetDesiredSpeedMPH();
+    play.Start(u"slow_down");
+    EXPECT_FLOAT_EQ(vehicle->getGetDesiredSpeedMPH(), usual - 15.0f);
+    FeatureManager::CancelCurrentFeature();
+    EXPECT_FLOAT_EQ(vehicle->getGetDesiredSpeedMPH(), usual);
+
+    // Drawn features, once the camera has left the player's car for the junction. The stage gets
+    // two manholes if it has none.
+    for (int i = 0; i < 240; ++i)
+        run.Frame();
+    ZarvoLib::Stage* stage = Progression::getCurrentStage();
+    ASSERT_NE(stage, nullptr);
+    if (stage->maManholePositions.empty()) {
+        stage->maManholePositions.emplace_back(420.0f, 300.0f);
+        stage->maManholePositions.emplace_back(560.0f, 380.0f);
+        FeatureManager::mManholeManager.SetUpManholes();
+    }
+    play.Start(u"manhole");
+    play.Expect(90, "feature_manholes.png");
+    play.Clear();
+
+    play.Start(u"magnet");
+    play.Expect(10, "feature_magnet.png");
+    play.Clear();
+
+    play.Start(u"fog");
+    play.Expect(60, "feature_fog.png");
+    play.Clear();
+
+    play.Start(u"rain");
+    EXPECT_FALSE(FeatureManager::getIsRaining());
+    play.Expect(60, "feature_rain.png");
+    EXPECT_TRUE(FeatureManager::getIsRaining());
+    play.Clear();
+
+    play.Start(u"ice");
+    play.Expect(60, "feature_snow.png");
+    EXPECT_TRUE(FeatureManager::getIsSnowing());
+    play.Clear();
+
+    play.Start(u"hole");
+    play.Expect(45, "feature_quake.png");
+    EXPECT_TRUE(FeatureManager::getIsQuaking());
+    play.Clear();
+    EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f) << "no pause left behind";
+}
+
+} // namespace
