@@ -47,6 +47,14 @@ ZarvoLib::TrafficVehicleSplined* DrivingSplinedVehicle()
     return nullptr;
 }
 
+// The real clock the game's screens read (the level load waits over a second of it), stepped
+// with the frames so that a run does not depend on how fast the machine is.
+const Game* gpRun = nullptr;
+System::TimeSpan FrameClock()
+{
+    return System::TimeSpan(gpRun != nullptr ? static_cast<int64_t>(gpRun->getFrame()) * 333333 : 0);
+}
+
 class FeaturePlay {
 public:
     explicit FeaturePlay(Game& game) : mGame(game) { }
@@ -87,6 +95,8 @@ TEST(FeaturePlay, EachFeatureStartsInATimedLevelAndIsDrawnAsItsGoldenShows)
     Game run(u"endless1");
     if (!run.IsReady())
         GTEST_SKIP() << "no GL context";
+    gpRun = &run;
+    ZarvoLib::View::SetRealClock(&FrameClock);
     ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600)) << "the level loads and play starts";
     ASSERT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ENDLESS);
     // The frame rate's text would differ from run to run.
@@ -150,6 +160,8 @@ TEST(FeaturePlay, EachFeatureStartsInATimedLevelAndIsDrawnAsItsGoldenShows)
     EXPECT_TRUE(FeatureManager::getIsQuaking());
     play.Clear();
     EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f) << "no pause left behind";
+    ZarvoLib::View::SetRealClock(nullptr);
+    gpRun = nullptr;
 }
 
 } // namespace
