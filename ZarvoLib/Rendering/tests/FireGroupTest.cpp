@@ -48,7 +48,7 @@ TEST_F(FireGroupTest, APropGetsMoreFiresTheLargerItIs)
         float size;
         int fires;
     };
-    const Case cases[] = {{1.0f, 1}, {5.0f, 1},   {5.01f, 2},  {10.0f, 2}, {10.5f, 3},
+    const Case cases[] = {{1.0f, 1},  {5.0f, 1},  {5.01f, 2}, {10.0f, 2},  {10.5f, 3},
                           {15.0f, 3}, {16.0f, 4}, {30.0f, 4}, {30.01f, 5}, {100.0f, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
