@@ -134,7 +134,7 @@ TEST_F(ThresholdTest, TheTimedModesWheelStartsOnceDueAndItsChoiceStartsWhenItFin
 {
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ENDLESS);
     for (int i = 0; i < WheelOfFortune::KI_NUM_SEGMENTS; ++i)
-        mStage.AddWheelFeature(u"rain");
+        mStage.AddWheelFeature(u"limo");
     FeatureThresholdManager::LoadStage();
     FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(true);
     WorldScreen::mbZudavOverDetected = true;
@@ -158,7 +158,7 @@ TEST_F(ThresholdTest, TheTimedModesWheelStartsOnceDueAndItsChoiceStartsWhenItFin
     }
     ASSERT_TRUE(wheel.HasJustFinished());
     Frame();
-    EXPECT_EQ(Triggers(u"rain"), 1);
+    EXPECT_EQ(Triggers(u"limo"), 1);
     EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_WHEEL_OF_FORTUNE)) << "the wheel is done with";
     EXPECT_EQ(FeatureThresholdManager::GetThresholdIndex(), 1);
 }

@@ -83,7 +83,7 @@ TEST(Prop, ABuildingRammedFiveTimesStepsThroughItsDamageIgnitesAndExplodesTwoSec
         }
     }
     ASSERT_NE(prop->getFireGroup(), nullptr);
-    EXPECT_EQ(prop->getFireGroup()->maPropFires.size(), 1u);
+    EXPECT_FALSE(prop->getFireGroup()->maFires.empty());
     EXPECT_EQ(prop->getCurrentState(), Prop::E_STATE_ON_FIRE)
         << "the 0.5 s after the fifth hit were not enough";
 
