@@ -1,5 +1,9 @@
 #include "XnaSystem/FileStream.h"
 
+#include <cerrno>
+
+#include "Platform/MissingFiles.h"
+
 namespace System {
 namespace IO {
 namespace {
@@ -29,8 +33,12 @@ FileStream::FileStream(const vystl::wstring& name, FileMode::EFileMode mode, Fil
 {
     char path[K_FILE_PATH_SIZE];
     const char* openMode = OpenMode(mode, access);
-    if (openMode && BuildDataFilePath(name, path))
+    if (openMode && BuildDataFilePath(name, path)) {
         mpFile = std::fopen(path, openMode);
+        // Only a read of an existing file fails for want of the file.
+        if (!mpFile && openMode[0] == 'r')
+            Platform::ReportIfMissing(path, errno);
+    }
 }
 
 FileStream::~FileStream()

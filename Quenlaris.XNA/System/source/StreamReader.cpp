@@ -1,5 +1,9 @@
 #include "XnaSystem/StreamReader.h"
 
+#include <cerrno>
+
+#include "Platform/MissingFiles.h"
+
 #include "XnaSystem/FilePath.h"
 
 namespace System {
@@ -8,8 +12,11 @@ namespace IO {
 StreamReader::StreamReader(const vystl::wstring& name) : msName(name)
 {
     char path[K_FILE_PATH_SIZE];
-    if (BuildDataFilePath(name, path))
+    if (BuildDataFilePath(name, path)) {
         mpFile = std::fopen(path, "r");
+        if (!mpFile)
+            Platform::ReportIfMissing(path, errno);
+    }
 }
 
 StreamReader::~StreamReader()

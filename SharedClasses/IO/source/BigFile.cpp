@@ -1,9 +1,11 @@
 #include "ZarvoIO/BigFile.h"
 
+#include <cerrno>
 #include <cinttypes>
 #include <sys/stat.h>
 
 #include "BigFileHeader.h"
+#include "Platform/MissingFiles.h"
 #include "VyStdC/ByteOrder.h"
 #include "VyStdC/String.h"
 
@@ -29,7 +31,8 @@ bool BigFile::Load(const char* path, HgxMemory::HeapMalloc* heap)
     }
     FILE* file = std::fopen(path, "rb");
     if (!file) {
-        std::fprintf(stderr, "BigFile: can't open archive '%s'\n", path);
+        if (!Platform::ReportIfMissing(path, errno))
+            std::fprintf(stderr, "BigFile: can't open archive '%s'\n", path);
         return false;
     }
 

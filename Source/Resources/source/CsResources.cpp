@@ -1,9 +1,11 @@
 #include "CSResources/CsResources.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "CSHardware/CSHardware.h"
 #include "HgxMemory/HgxCoreAllocator.h"
+#include "Platform/MissingFiles.h"
 #include "VySTL/string.h"
 #include "VyStdC/String.h"
 #include "VyStdC/Strlcpy3Class.h"
@@ -161,13 +163,17 @@ int CsResources::ReadSoundResource(const char16_t* name, bool streamed)
             if (std::fread(header, 1, sizeof header, file) == sizeof header)
                 maSoundChannels[slot] = ChannelsFromHeader(header);
             std::fclose(file);
+        } else {
+            Platform::ReportIfMissing(path, errno);
         }
         return slot;
     }
 
     FILE* file = std::fopen(path, "rb");
-    if (!file)
+    if (!file) {
+        Platform::ReportIfMissing(path, errno);
         return slot;
+    }
     long size = -1;
     if (std::fseek(file, 0, SEEK_END) == 0)
         size = std::ftell(file);
@@ -226,8 +232,10 @@ int CsResources::FOpenAFunction(const char* name)
     if (!BuildFilePath(name, path, sizeof path, false, true))
         return -1;
     FILE* file = std::fopen(path, "r");
-    if (!file)
+    if (!file) {
+        Platform::ReportIfMissing(path, errno);
         return -1;
+    }
     mapTextFiles[miTextFileCount] = file;
     return miTextFileCount++;
 }

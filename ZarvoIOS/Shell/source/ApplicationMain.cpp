@@ -19,6 +19,7 @@
 #include "Platform/EventScript.h"
 #include "Platform/GameWindow.h"
 #include "Platform/LogText.h"
+#include "Platform/MissingFiles.h"
 #include "Platform/MusicPlayer.h"
 #include "Platform/Paths.h"
 #include "ZarvoShell/EAGLView.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr const char* K_USAGE =
     "usage: zarvo [--help] [--home DIR] [--bundle DIR] [--headless] [--frames N] [--clock real|stepped]\n"
     "             [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]\n"
-    "             [--audio-wav FILE] [--level NAME]\n";
+    "             [--audio-wav FILE] [--level NAME] [--missing-files FILE]\n";
 
 // The largest count --frames and --capture-every take: about 38 days of frames.
 constexpr long K_MAX_COUNT = 100000000L;
@@ -64,6 +65,8 @@ constexpr const char* K_HELP_OPTIONS =
     "  --audio-wav FILE      write the sound mix to FILE as a 44100 Hz 16-bit stereo WAV as it plays\n"
     "  --level NAME          skip the menus and play the level NAME (classic1, arcade1, endless1, ...);\n"
     "                        the run ends with a summary line of the level's play\n"
+    "  --missing-files FILE  list in FILE, one path a line, each data file the game asked for and did\n"
+    "                        not find (the file is emptied first; the standard error says each too)\n"
     "\n"
     "In the window: the mouse's left button and touch-screen fingers touch; Enter is the pad's A,\n"
     "Escape B and P Start; a game controller is the pad; closing the window quits the game.\n"
@@ -395,6 +398,14 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
                 return false;
             }
             options->mAudioWav = text;
+        } else if (option == "--missing-files") {
+            if (!value(&text))
+                return false;
+            if (*text == '\0') {
+                *error = "--missing-files needs a file name";
+                return false;
+            }
+            options->mMissingFiles = text;
         } else if (option == "--level") {
             if (!value(&text))
                 return false;
@@ -449,6 +460,20 @@ int ApplicationMain(int argc, char** argv)
     } else if (!UsePersonalFolders(options.mBundle, &error)) {
         std::fprintf(stderr, "zarvo: %s (or give --home)\n", error.c_str());
         return 1;
+    }
+    if (!options.mMissingFiles.empty()) {
+        std::FILE* list = std::fopen(options.mMissingFiles.c_str(), "wb");
+        if (!list) {
+            std::fprintf(stderr, "zarvo: cannot write the missing files to %s: %s\n",
+                         Platform::QuoteForLog(options.mMissingFiles).c_str(), std::strerror(errno));
+            return 1;
+        }
+        std::fclose(list);
+        // Absolute, so that it names the same file whatever the services do with the working directory.
+        std::error_code absoluteError;
+        const std::filesystem::path listPath =
+            std::filesystem::absolute(options.mMissingFiles, absoluteError);
+        Platform::SetMissingFileLog(absoluteError ? options.mMissingFiles : listPath.string());
     }
     const std::string dataRoot = Platform::Bundle::GetResourceDirectory();
     if (!std::filesystem::is_directory(dataRoot)) {

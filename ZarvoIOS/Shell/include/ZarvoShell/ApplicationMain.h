@@ -39,6 +39,7 @@ struct RunOptions {
     std::string mMachine;
     // The WAV file the sound mix is written to; empty for none.
     std::string mAudioWav;
+    std::string mMissingFiles; // the file listing each data file the run asked for and did not find
     // The level to play at once, skipping the menus; empty for the menus. The game reads it from
     // the process arguments.
     std::string mLevel;

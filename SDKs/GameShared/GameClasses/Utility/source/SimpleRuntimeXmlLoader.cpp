@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "HgxMemory/HeapMalloc.h"
+#include "Platform/MissingFiles.h"
 #include "XmlParser.h"
 
 namespace HgxXml {
@@ -77,6 +78,8 @@ bool SimpleRuntimeXmlLoader::LoadXml(const char* path)
 char* SimpleRuntimeXmlLoader::LoadBuffer(const char* path)
 {
     std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr)
+        Platform::ReportIfMissing(path, errno);
     if (file == nullptr) {
         std::snprintf(mError, sizeof mError, "cannot be opened: %s", std::strerror(errno));
         return nullptr;

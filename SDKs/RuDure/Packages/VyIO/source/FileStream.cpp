@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "VyStdC/String.h"
+#include "Platform/MissingFiles.h"
 #include "VyIO/Allocator.h"
 
 namespace Vy {
@@ -142,6 +143,8 @@ bool FileStream::Open(int accessFlags, int creationDisposition, int sharing, int
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         miState = errno;
+        if (!(flags & O_CREAT))
+            Platform::ReportIfMissing(mpPath, miState);
         return false;
     }
     miFileDescriptor = fd;

@@ -7,6 +7,8 @@
 #include <new>
 #include <sys/stat.h>
 
+#include "Platform/MissingFiles.h"
+
 namespace Vy {
 namespace IO {
 namespace {
@@ -29,8 +31,11 @@ bool Fail(const char* what, const char* path, int reason, std::vector<std::uint8
 bool ReadWholeFile(const char* path, std::vector<std::uint8_t>* bytes, std::string* error)
 {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
-    if (!file)
-        return Fail("cannot open", path, errno, bytes, error);
+    if (!file) {
+        const int reason = errno;
+        Platform::ReportIfMissing(path, reason);
+        return Fail("cannot open", path, reason, bytes, error);
+    }
     // A folder opens, but its length is no size to read.
     struct stat status;
     if (::fstat(::fileno(file.get()), &status) != 0)
