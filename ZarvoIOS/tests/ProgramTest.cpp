@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,45 @@ TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
         EXPECT_EQ(outcome.mErr.find("SHADERS/.VSH"), std::string::npos) << what << ": " << outcome.mErr;
         EXPECT_TRUE(AllPrintable(outcome.mOut + outcome.mErr)) << what;
     }
+}
+
+// Each data file the game asks for and does not find is named once on the standard error and
+// listed once in the --missing-files list, which starts empty; a damaged file is no missing one.
+TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
+{
+    const std::vector<std::string> removed = {"zarvo.app/IOS/SHADERS/EFFECTS.XML", "zarvo.app/IOS/MODELS.BIG",
+                                              "zarvo.app/IOS/SPRITEFONT.BIG"};
+    for (const std::string& file : removed)
+        ASSERT_TRUE(fs::remove(mHome.Path() / file)) << file;
+    // Damaged, not missing: it is reported by its reader and not listed.
+    const fs::path info = mHome.Path() / "zarvo.app/Info";
+    std::string bytes = TestSupport::ReadFile(info);
+    bytes.resize(bytes.size() / 2);
+    mHome.WriteFile("zarvo.app/Info", bytes);
+    const std::string list = mHome.WriteFile("missing.txt", "left from an earlier run\n");
+
+    const Outcome outcome = Run({"--frames", "2", "--missing-files", list});
+    EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    std::vector<std::string> expected;
+    for (const std::string& file : removed) {
+        const std::string path = (mHome.Path() / file).string();
+        expected.push_back(path);
+        EXPECT_EQ(Count(outcome.mErr, "missing file: \"" + path + "\""), 1u) << outcome.mErr;
+    }
+    std::vector<std::string> listed;
+    std::istringstream lines(TestSupport::ReadFile(list));
+    for (std::string line; std::getline(lines, line);)
+        listed.push_back(line);
+    std::sort(listed.begin(), listed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(listed, expected);
+
+    // A list that cannot be written stops the run before it starts.
+    const Outcome unwritable =
+        Run({"--frames", "2", "--missing-files", (mHome.Path() / "no/such/folder/list.txt").string()});
+    EXPECT_EQ(unwritable.miExitCode, 1);
+    EXPECT_NE(unwritable.mErr.find("cannot write the missing files to"), std::string::npos)
+        << unwritable.mErr;
 }
 
 // A defaults file that cannot be loaded no longer stops every later save: it is moved aside, a
