@@ -118,7 +118,8 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
 
 View::~View()
 {
-    if (!msSkipMenusLevel.empty())
+    // A run that played a level, with the menus skipped or through them, ends with its summary.
+    if (!msSkipMenusLevel.empty() || !Progression::getCurrentLevelName().empty())
         PrintLevelSummary();
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::DestroyInstance(*slot);

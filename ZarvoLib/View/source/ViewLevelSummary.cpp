@@ -22,7 +22,7 @@ vystl::wstring View::FindSkipMenusLevel(const vystl::vector<vystl::wstring>& arg
 void View::PrintLevelSummary()
 {
     std::string level;
-    for (char16_t c : msSkipMenusLevel)
+    for (char16_t c : msSkipMenusLevel.empty() ? Progression::getCurrentLevelName() : msSkipMenusLevel)
         level += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
     std::printf("zarvo: level summary: frames %d, level %s, game mode %d, score %d, crashed %d, escaped %d, "
                 "screen %d, state %016" PRIx64 "\n",
