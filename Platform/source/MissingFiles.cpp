@@ -5,8 +5,6 @@
 #include <mutex>
 #include <set>
 
-#include "Platform/LogText.h"
-
 namespace Platform {
 namespace {
 
@@ -42,7 +40,6 @@ bool ReportMissingFile(const char* path)
             }
         }
     }
-    Log("missing file: %s", QuoteForLog(path, 4096).c_str());
     return true;
 }
 

@@ -208,8 +208,8 @@ TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
     }
 }
 
-// Each data file the game asks for and does not find is named once on the standard error and
-// listed once in the --missing-files list, which starts empty; a damaged file is no missing one.
+// Each data file the game asks for and does not find is listed once in the --missing-files list,
+// which starts empty; a damaged file is no missing one.
 TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
 {
     const std::vector<std::string> removed = {"zarvo.app/IOS/SHADERS/EFFECTS.XML", "zarvo.app/IOS/MODELS.BIG",
@@ -226,11 +226,8 @@ TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
     const Outcome outcome = Run({"--frames", "2", "--missing-files", list});
     EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
     std::vector<std::string> expected;
-    for (const std::string& file : removed) {
-        const std::string path = (mHome.Path() / file).string();
-        expected.push_back(path);
-        EXPECT_EQ(Count(outcome.mErr, "missing file: \"" + path + "\""), 1u) << outcome.mErr;
-    }
+    for (const std::string& file : removed)
+        expected.push_back((mHome.Path() / file).string());
     std::vector<std::string> listed;
     std::istringstream lines(TestSupport::ReadFile(list));
     for (std::string line; std::getline(lines, line);)

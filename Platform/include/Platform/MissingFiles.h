@@ -1,8 +1,8 @@
 #pragma once
 // The one place the game's file-opening layers report a data file that was asked for and is not
-// there. Each path is reported once per process: a line "missing file: <path>" on the standard
-// error and, when a log file is set, the path alone as a line appended to that file (so a test or a
-// person can list everything a run missed). Thread-safe.
+// there. Each path is reported once per process: when a list file is set, the path alone as a line
+// appended to that file, so a test or a person can list everything a run missed. The layers keep
+// their own messages on the standard error (each says what the missing file costs). Thread-safe.
 
 #include <string>
 

@@ -31,8 +31,8 @@ bool BigFile::Load(const char* path, HgxMemory::HeapMalloc* heap)
     }
     FILE* file = std::fopen(path, "rb");
     if (!file) {
-        if (!Platform::ReportIfMissing(path, errno))
-            std::fprintf(stderr, "BigFile: can't open archive '%s'\n", path);
+        Platform::ReportIfMissing(path, errno);
+        std::fprintf(stderr, "BigFile: can't open archive '%s'\n", path);
         return false;
     }
 

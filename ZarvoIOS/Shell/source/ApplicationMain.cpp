@@ -66,7 +66,7 @@ constexpr const char* K_HELP_OPTIONS =
     "  --level NAME          skip the menus and play the level NAME (classic1, arcade1, endless1, ...);\n"
     "                        the run ends with a summary line of the level's play\n"
     "  --missing-files FILE  list in FILE, one path a line, each data file the game asked for and did\n"
-    "                        not find (the file is emptied first; the standard error says each too)\n"
+    "                        not find (the file is emptied first)\n"
     "\n"
     "In the window: the mouse's left button and touch-screen fingers touch; Enter is the pad's A,\n"
     "Escape B and P Start; a game controller is the pad; closing the window quits the game.\n"
