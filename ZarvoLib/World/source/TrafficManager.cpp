@@ -179,6 +179,7 @@ void TrafficManager::DeleteAllVehicles()
         delete vehicle;
     }
     maVehicles.clear();
+    maSpecialSplines.clear();
 }
 
 void TrafficManager::RemoveVehicleAt(size_t index)
@@ -223,6 +224,7 @@ void TrafficManager::InitializeCurrentStageData()
     miHighestWaveOnScreen = 0;
     mPlayAreaRectangle = WorldScreen::GetPlayAreaRectangle(false);
 
+    CreateListOfSpecialVehicles();
     CreateListOfPotentialTrafficVehicles();
     GenerateArrows();
 

@@ -67,6 +67,15 @@ public:
     int miWeight;
 };
 
+// A special vehicle that replaces the first scheduled vehicle due once more than the lower count
+// of traffic has crashed (the upper count is not used).
+class SpecialVehicleSubstitution {
+public:
+    vystl::wstring mName;
+    int miLowerZudavCount = 0;
+    int miUpperZudavCount = 0;
+};
+
 class Wave {
 public:
     // Specified when at least 0.
@@ -105,6 +114,8 @@ public:
     vystl::vector<std::unique_ptr<Wave>> maWaves;
     vystl::vector<WaveSpeed> maWaveSpeeds;
     vystl::vector<TrafficVehicleFrequency> maVehicleTypes;
+    // Special substitutes, consumed front to back.
+    vystl::vector<SpecialVehicleSubstitution> maSpecialVehicles;
     float mfTurnPercentageA = 0.0f;
     float mfTurnPercentageB = 0.0f;
 

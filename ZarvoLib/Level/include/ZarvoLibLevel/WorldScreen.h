@@ -242,6 +242,21 @@ public:
     static void OnBarrierImpact(Vector3* position, Vector2* direction, float unused);
     static void OnTrafficEscaped(TrafficVehicle* vehicle);
     static void OnAmbulanceEscaped(TrafficVehicle* vehicle);
+    // A special vehicle was called onto the lane, due in delay seconds: kept for the HUD's
+    // announcement (the last call).
+    struct SpecialVehicleCall {
+        ArrowId mArrow;
+        float mfDelay;
+        int miLane;
+        bool mbReverse;
+    };
+    static void OnCallSpecialVehicle(ArrowId arrow, float delay, int lane, bool reverse)
+    {
+        mLastSpecialVehicleCall = SpecialVehicleCall{arrow, delay, lane, reverse};
+        ++miSpecialVehicleCalls;
+    }
+    static inline SpecialVehicleCall mLastSpecialVehicleCall{ArrowId(), 0.0f, -1, false};
+    static inline int miSpecialVehicleCalls = 0;
     static void OnTrafficSwerveFinish(float percentage);
     static void OnPlayerSmashbreaker(bool report);
     void UpdateBiggestExplosion();

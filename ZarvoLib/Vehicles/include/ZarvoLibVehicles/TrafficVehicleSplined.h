@@ -90,8 +90,30 @@ protected:
     std::array<Vector3, KI_NUM_SPLINE_SAMPLES> maSamples{};
 };
 
-// A splined vehicle that replaces a scheduled one once enough traffic has crashed. Its own
-// behaviour comes with the special vehicles; for now it drives as splined traffic.
-class TrafficSpecial : public TrafficVehicleSplined { };
+// The special vehicles the features call (and the schedule's substitutes): splined traffic with a
+// few tuning fields of their own, set by their Construct. "Evasive" is the swerve that holds
+// 0.4 s, keeps the obstacle's side and steers 0.21.
+class TrafficSpecialVehicle : public TrafficVehicleSplined {
+public:
+    static constexpr float KF_EVASIVE_SWERVE_HOLD = 0.4f;
+    static constexpr float KF_EVASIVE_SWERVE_STEER = 0.21f;
+
+protected:
+    void SetEvasiveSwerve()
+    {
+        mfSwerveHold = KF_EVASIVE_SWERVE_HOLD;
+        mbKeepObstacleSide = true;
+        mfSwerveSteer = KF_EVASIVE_SWERVE_STEER;
+    }
+};
+
+// A splined vehicle that replaces a scheduled one once enough traffic has crashed: evasive, and
+// it twinkles.
+class TrafficSpecial : public TrafficSpecialVehicle {
+public:
+    using TrafficVehicleSplined::Construct;
+    void Construct(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance,
+                   float speedMPH, bool report, ArrowId arrow) override;
+};
 
 } // namespace ZarvoLib

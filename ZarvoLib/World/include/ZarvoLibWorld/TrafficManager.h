@@ -41,6 +41,7 @@ class Lane;
 class Model3D;
 class Road;
 class Skid;
+class SpecialVehicleInfo;
 class Stage;
 class TrafficDefinition;
 class TrafficVehicle;
@@ -239,6 +240,27 @@ public:
     static void SortSchedule(vystl::vector<PotentialTrafficVehicle>& schedule);
     void GenerateArrows();
 
+    // Special vehicles. A call looks for the emptiest entry lane (the largest positive emptiness
+    // factor; the earlier lane on a tie) over the roads given (modulo the number of roads; only
+    // their second entry lane with secondLaneOnly), fills the record with the lane's spline,
+    // the delay and the speed, draws a special-vehicle arrow and tells the world screen. False,
+    // and the record left as it was, when no lane has room.
+    bool CallSpecialVehicle(const vystl::wstring& kind, const vystl::wstring& typeName,
+                            const vystl::vector<int>& roads, float delay, float speed, float distanceBack,
+                            bool straightOnly, bool secondLaneOnly, SpecialVehicleInfo* info);
+    // The same over every road of the stage.
+    bool CallSpecialVehicle(const vystl::wstring& kind, const vystl::wstring& typeName, float delay,
+                            float speed, bool straightOnly, float distanceBack, SpecialVehicleInfo* info);
+    // Creates the vehicle of the kind's class ("ambulance", "bank", "pizza", "limo", "gas",
+    // "missile"; any other kind plain splined traffic) on a copy of the spline, registers it, writes
+    // its id and adds its HUD pointer. Nothing when the type is unknown or the spline index is
+    // not one of the stage's.
+    void SpawnSpecialVehicle(const vystl::wstring& typeName, const vystl::wstring& kind,
+                             const TrafficSpline* spline, int splineIndex, float distance, float speed,
+                             ObjectId& outId, ArrowId arrow);
+    // The substitution list from the stage's traffic definition (at stage start).
+    void CreateListOfSpecialVehicles();
+
     // Spawning and escapes.
     // Registers (and takes) a vehicle created elsewhere and writes its id.
     void Spawn(TrafficVehicle* vehicle, ObjectId& outId, ArrowId arrow, VehicleType* type);
@@ -303,6 +325,9 @@ private:
     int miLeftTurnEvery = 0;
     int miRightTurnEvery = 0;
     Vector4 mPlayAreaRectangle;
+    // The splines of spawned special vehicles (a call's spline may be a reversed copy), kept until
+    // the stage unloads.
+    vystl::vector<std::unique_ptr<TrafficSpline>> maSpecialSplines;
     // Scratch list of the escape watch, kept to avoid allocating every step.
     vystl::vector<EscapingVehicle> maCandidates;
 
