@@ -28,8 +28,8 @@ void TrafficBankVan::Construct(TrafficSpline* spline, int splineIndex, VehicleTy
     mbHealthDrain = true;
 }
 
-void TrafficPizzaVan::Construct(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance,
-                                float speedMPH, bool report, ArrowId arrow)
+void TrafficPizzaVan::Construct(TrafficSpline* spline, int splineIndex, VehicleType* type,
+                                float startDistance, float speedMPH, bool report, ArrowId arrow)
 {
     TrafficVehicleSplined::Construct(spline, splineIndex, type, startDistance, speedMPH, report, arrow,
                                      E_TYPE_NONE);

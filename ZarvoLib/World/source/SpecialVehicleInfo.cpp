@@ -64,8 +64,8 @@ void SpecialVehicleInfo::Update()
 
 void SpecialVehicleInfo::Spawn()
 {
-    WorldScreen::mTrafficManager.SpawnSpecialVehicle(mTypeName, mKind, &mSpline, miSplineIndex, mfStartDistance,
-                                                     mfSpeed, mId, mArrowId);
+    WorldScreen::mTrafficManager.SpawnSpecialVehicle(mTypeName, mKind, &mSpline, miSplineIndex,
+                                                     mfStartDistance, mfSpeed, mId, mArrowId);
     mbHasSpawned = true;
 }
 

@@ -92,8 +92,8 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl:
     return true;
 }
 
-bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl::wstring& typeName, float delay,
-                                        float speed, bool straightOnly, float distanceBack,
+bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl::wstring& typeName,
+                                        float delay, float speed, bool straightOnly, float distanceBack,
                                         SpecialVehicleInfo* info)
 {
     vystl::vector<int> roads;
@@ -104,8 +104,8 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl:
 }
 
 void TrafficManager::SpawnSpecialVehicle(const vystl::wstring& typeName, const vystl::wstring& kind,
-                                         const TrafficSpline* spline, int splineIndex, float distance, float speed,
-                                         ObjectId& outId, ArrowId arrow)
+                                         const TrafficSpline* spline, int splineIndex, float distance,
+                                         float speed, ObjectId& outId, ArrowId arrow)
 {
     VehicleType* type = VehicleTypes::FindVehicle(typeName);
     if (type == nullptr || spline == nullptr || splineIndex < 0 ||

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport/TempDir.h"
+#include "TrafficScene.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/SpecialVehiclePointers.h"
+#include "ZarvoLibLevel/TrafficDefinition.h"
+#include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
+#include "ZarvoLibWorld/Lane.h"
+#include "ZarvoLibWorld/Road.h"
+#include "ZarvoLibWorld/SpecialVehicleInfo.h"
+
+namespace {
+
+using namespace TrafficTest;
+
+class SpecialVehicles : public ::testing::Test, public TrafficJunction {
+protected:
+    void TearDown() override { CloseStage(); }
+
+    void Plan(const Script& script)
+    {
+        std::string error;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(OpenStage(mFolder.Path(), script, &error)) << error;
+        testing::internal::GetCapturedStderr();
+    }
+
+    TestSupport::TempDir mFolder{"special"};
+};
+
+// One procedural wave over three road entries, plus a "limo" type for the substitution row.
+void OneWaveWithLimo(Stage& stage)
+{
+    stage.SetTrafficPreRoll(5.0);
+    stage.SetWaveSpeed(1, 30, 30);
+    stage.AddTrafficVehicleType(u"car_a", 50);
+    stage.StartWave();
+    stage.AddRoadData(u"east", 2.0, 2.0, 4);
+    stage.AddRoadData(u"west", 2.0, 2.0, 3);
+    stage.AddRoadData(u"north", 2.0, 2.0, 3);
+    TypeSettings limo;
+    limo.mpName = u"limo";
+    VehicleTypes::maTypes.push_back(MakeType(limo));
+    stage.GetTraffic().maSpecialVehicles.push_back(SpecialVehicleSubstitution{u"limo", 3, 7});
+}
+
+// The row {"limo", 3, 7} turns the first vehicle due after the fourth crash, and only that one,
+// into a limo-typed substitute; after three crashes nothing is replaced.
+TEST_F(SpecialVehicles, TheSubstitutionRowReplacesTheFirstVehicleDueAfterTheFourthCrash)
+{
+    struct Case {
+        int crashes;
+        int substitutes;
+    };
+    for (const Case c : {Case{3, 0}, Case{4, 1}}) {
+        SCOPED_TRACE(c.crashes);
+        Plan(OneWaveWithLimo);
+        ASSERT_EQ(Traffic().getSpecialVehicles().size(), 1u);
+        for (int i = 0; i < c.crashes; ++i)
+            Traffic().OnVehicleCrashed(nullptr);
+        WorldStep();
+        ASSERT_GT(Traffic().getCarCount(), 1);
+        int substitutes = 0;
+        for (int i = 0; i < Traffic().getCarCount(); ++i) {
+            TrafficVehicle* vehicle = Traffic().GetVehicle(i);
+            if (dynamic_cast<TrafficSpecial*>(vehicle) != nullptr) {
+                ++substitutes;
+                EXPECT_EQ(i, 0) << "the first due";
+                EXPECT_EQ(vehicle->getVehicleType(), VehicleTypes::FindVehicle(u"limo"));
+            }
+        }
+        EXPECT_EQ(substitutes, c.substitutes);
+        EXPECT_EQ(Traffic().getSpecialVehicles().size(), static_cast<size_t>(1 - c.substitutes));
+        CloseStage();
+    }
+}
+
+// A call finds the emptiest entry lane, counts its 1.5 s down on the simulation step, reports
+// ready in exactly one update and spawns the kind's class with its HUD pointer.
+TEST_F(SpecialVehicles, ACallSpawnsOnceOnTheEmptiestEntryLaneWhenTheDelayRunsOut)
+{
+    Plan(OneWaveWithLimo);
+    WorldStep();
+    const int callsBefore = WorldScreen::miSpecialVehicleCalls;
+    const size_t pointersBefore = HUDOverlay::mSpecialVehiclePointers.getPointers().size();
+
+    // The best factor over every entry lane, as the call should see it.
+    float best = 0.0f;
+    const Stage& stage = GetStage();
+    for (const auto& road : stage.maRoads) {
+        for (int lane : road->maStartLanes) {
+            Vector3 position;
+            float heading = 0.0f;
+            TrafficSpline spline;
+            int index = -1;
+            float distance = 0.0f;
+            best = std::max(best, Traffic().GetEmptynessFactor(stage.maLanes[static_cast<size_t>(lane)].get(),
+                                                               0, 0.0f, 0.0f, false, false, 0.0f, position,
+                                                               heading, spline, index, distance));
+        }
+    }
+    ASSERT_GT(best, 0.0f);
+
+    SpecialVehicleInfo info;
+    ASSERT_TRUE(Traffic().CallSpecialVehicle(u"bank", u"car_b", 1.5f, 50.0f, false, 0.0f, &info));
+    EXPECT_EQ(WorldScreen::miSpecialVehicleCalls, callsBefore + 1);
+    EXPECT_TRUE(info.mArrowId.getIsSpecialVehicle());
+    ASSERT_GE(info.miLane, 0);
+    {
+        Vector3 position;
+        float heading = 0.0f;
+        TrafficSpline spline;
+        int index = -1;
+        float distance = 0.0f;
+        EXPECT_EQ(Traffic().GetEmptynessFactor(stage.maLanes[static_cast<size_t>(info.miLane)].get(), 0, 0.0f,
+                                               0.0f, false, false, 0.0f, position, heading, spline, index,
+                                               distance),
+                  best);
+        EXPECT_EQ(index, info.miSplineIndex);
+    }
+    EXPECT_TRUE(info.getIsActive()) << "on its way";
+    EXPECT_FALSE(info.getIsCrashedOrEscaped());
+
+    int ready = 0;
+    float simulated = 0.0f;
+    float readyAt = -1.0f;
+    // Up to 2.5 s: well past the delay, before the van can leave.
+    while (simulated < 2.5f) {
+        WorldStep();
+        simulated += View::GetTimestep();
+        info.Update();
+        if (info.getIsReadyToSpawn()) {
+            ++ready;
+            readyAt = simulated;
+            info.Spawn();
+        }
+    }
+    EXPECT_EQ(ready, 1);
+    EXPECT_GE(readyAt, 1.5f - 1e-4f);
+    EXPECT_LT(readyAt, 1.5f + View::GetTimestep() + 1e-4f);
+    ASSERT_TRUE(info.getHasSpawned());
+    TrafficVehicle* van = Traffic().FindVehicle(&info.mId);
+    ASSERT_NE(van, nullptr);
+    EXPECT_NE(dynamic_cast<TrafficBankVan*>(van), nullptr);
+    EXPECT_EQ(van->getVehicleType(), TypeB());
+    EXPECT_TRUE(info.getIsActive());
+    EXPECT_EQ(HUDOverlay::mSpecialVehiclePointers.getPointers().size(), pointersBefore + 1);
+}
+
+// Without a stage (or with no lane that has room) the call answers false and leaves the record
+// fresh, so it never becomes ready.
+TEST(SpecialVehicleCall, NoPlaceLeavesTheRecordFresh)
+{
+    TrafficManager traffic;
+    SpecialVehicleInfo info;
+    EXPECT_FALSE(traffic.CallSpecialVehicle(u"bank", u"truck_bank", 1.5f, 50.0f, false, 0.0f, &info));
+    EXPECT_EQ(info.miSplineIndex, -1);
+    EXPECT_EQ(info.mfDelay, -1.0f);
+    info.Update();
+    EXPECT_FALSE(info.getIsReadyToSpawn());
+    EXPECT_FALSE(info.getIsActive());
+}
+
+// Assigning a record over one that holds live sounds hands them back to the mixer first, and a
+// copy carries no sound of its source: no instance is lost or owned twice.
+TEST(SpecialVehicleCall, AssignmentReleasesTheTargetsSoundsAndCopiesCarryNone)
+{
+    auto held = [] { return AudioMixer::maInstances.getCount() - AudioMixer::maRemoveList.miCount; };
+    const int before = held();
+    SpecialVehicleInfo live;
+    AudioMixer::CreateInstance(live.mpCallAudio, AudioDictionary::E_BANK_VAN_MUSIC);
+    AudioMixer::CreateInstance(live.mpZudavAudio, SpecialVehicleInfo::KE_ZUDAV_CUE);
+    live.mbZudavCuePlayed = true;
+    live.mfDelay = 2.0f;
+    ASSERT_EQ(held(), before + 2);
+
+    SpecialVehicleInfo copy(live);
+    EXPECT_EQ(copy.mpCallAudio, nullptr);
+    EXPECT_EQ(copy.mpZudavAudio, nullptr);
+    EXPECT_EQ(copy.mfDelay, 2.0f);
+    copy = live;
+    EXPECT_EQ(copy.mpCallAudio, nullptr);
+    EXPECT_EQ(held(), before + 2) << "the source keeps its own";
+
+    live = SpecialVehicleInfo();
+    EXPECT_EQ(live.mpCallAudio, nullptr);
+    EXPECT_EQ(live.mpZudavAudio, nullptr);
+    EXPECT_FALSE(live.mbZudavCuePlayed);
+    EXPECT_EQ(live.mfDelay, -1.0f);
+    EXPECT_EQ(held(), before) << "both handed back";
+}
+
+} // namespace
