@@ -193,8 +193,9 @@ private:
     // The rows and features, kept for the whole process.
     static inline vystl::vector<std::unique_ptr<FeatureDefinition>> maDefinitionStore;
     // The features are never freed: a sound one may still hold at the process's exit belongs to
-    // the mixer, whose own statics may be gone by then.
-    static inline vystl::vector<Feature*> maFeatureStore;
+    // the mixer, whose own statics may be gone by then. The store is never destroyed either, so
+    // they stay reachable to the end (a destroyed store would leave them lost to the leak checker).
+    static inline vystl::vector<Feature*>& maFeatureStore = *new vystl::vector<Feature*>();
 };
 
 } // namespace ZarvoLib
