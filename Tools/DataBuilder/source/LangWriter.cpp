@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "DataBuilder/EnglishTexts.h"
 #include "DataBuilder/OutputFiles.h"
 
 namespace DataBuilder {
@@ -142,6 +143,8 @@ std::u16string PlaceholderText(const DefaultLanguage& language, std::u16string_v
         if (name == format.name)
             return format.text;
     }
+    if (const char16_t* english = EnglishText(name))
+        return english + std::u16string(language.marker);
     std::u16string text = TextFromName(name) + language.marker;
     for (const FormatText& parameterised : kParameterisedTexts) {
         if (name == parameterised.name)

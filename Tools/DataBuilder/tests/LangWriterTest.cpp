@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DataBuilder/EnglishTexts.h"
 #include "DataBuilder/LangWriter.h"
 
 using DataBuilder::LangRecord;
@@ -62,4 +63,27 @@ TEST(LangWriter, NamesComeInIdOrder)
     ASSERT_GT(names.size(), 1000u);
     EXPECT_EQ(names.front(), u"ABOUT_ABOUT");
     EXPECT_EQ(names.back(), u"YOU");
+}
+
+TEST(LangWriter, ShownStringsHaveEnglishTextsThatEveryLanguageMarks)
+{
+    ASSERT_TRUE(DataBuilder::EnglishTextsAreSorted());
+    const std::vector<std::u16string> names = {u"MAINMENU_PLAY", u"FY_BEAT", u"VOVA_RA_16_BONUS_STAR_02",
+                                               u"ZERU_REZI_03_BONUS_STAR_02"};
+    const std::vector<LangRecord> english = DataBuilder::MakeDefaultLangRecords(0, names);
+    EXPECT_EQ(english[0].text, u"PLAY");
+    EXPECT_EQ(english[1].text, u"BEAT {0}");
+    EXPECT_EQ(english[2].text, u"Score {0} punts, {1} shunts and {2} dunks");
+    EXPECT_EQ(english[3].text, u"Drop a vehicle down a hole");
+    const std::vector<LangRecord> french = DataBuilder::MakeDefaultLangRecords(1, names);
+    EXPECT_EQ(french[0].text, u"PLAY (FR)");
+}
+
+TEST(LangWriter, EveryEnglishTextNamesAStringTheGameHas)
+{
+    // A misspelt name in the table would leave the game's string with its placeholder.
+    size_t found = 0;
+    for (const std::u16string& name : DataBuilder::StringIdNames())
+        found += DataBuilder::EnglishText(name) != nullptr ? 1 : 0;
+    EXPECT_EQ(found, DataBuilder::EnglishTextCount());
 }
