@@ -37,13 +37,10 @@ constexpr NamedText kTexts[] = {
     {u"EVENTSELECT_VOVARA", u"VOVA RA"},
     {u"EVENTSELECT_ZERUREZI", u"ZERU REZI"},
     {u"EVENTSELECT_ZIDIZUDI", u"ZIDI ZUDI"},
-    {u"EVENT_INTRO_VOVA_RA_HOW_TO_PLAY",
-     u"Drive into the junction and wreck all you can. Tap to blast once the smashbreaker is charged."},
+    {u"EVENT_INTRO_VOVA_RA_HOW_TO_PLAY", u"Drive into the traffic and wreck all you can. Tap to blast!"},
     {u"EVENT_INTRO_ZERU_REZI_HOW_TO_PLAY_UNLOCKED",
-     u"Wreck the traffic to fill the meter and trigger features. Do not let five "
-     u"vehicles escape."},
-    {u"EVENT_INTRO_ZIDI_ZUDI_HOW_TO_PLAY", u"Wreck all you can before the clock runs out. Spin the wheel for "
-                                           u"features."},
+     u"Wreck the traffic to fill the meter. Let no more than four escape."},
+    {u"EVENT_INTRO_ZIDI_ZUDI_HOW_TO_PLAY", u"Wreck all you can before the clock runs out."},
     {u"EXCLAIM", u"WOW!"},
     {u"E_MORE_GAMES", u"MORE GAMES"},
     {u"FIRST_FEATURE_TRIGGERED", u"Fill the meter once"},
