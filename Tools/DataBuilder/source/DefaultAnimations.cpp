@@ -269,9 +269,9 @@ AnimbinSet MakeScreenLayout(int index, bool idles)
     panel.rotation = {F(0.0f, tilt), F(T, tilt)};
 
     AnimbinLayer backdrop = MakeLayer("{ios_vignette}", "", 0.0f, T, T);
-    backdrop.position = {V(0.0f, 640.0f, 360.0f), V(T, 640.0f, 360.0f)};
-    backdrop.scale = {V(0.0f, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE),
-                      V(T, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE)};
+    backdrop.position = {V(0.0f, 640.0f, 400.0f), V(T, 640.0f, 400.0f)};
+    backdrop.scale = {V(0.0f, 1280.0f / KF_IMAGE, 800.0f / KF_IMAGE),
+                      V(T, 1280.0f / KF_IMAGE, 800.0f / KF_IMAGE)};
     backdrop.alpha = {F(0.0f, 0.0f), F(0.4f, 1.0f), F(3.6f, 1.0f), F(T, 0.0f)};
 
     set.layers = {sheen, star, button, title, panel, backdrop};
@@ -353,8 +353,8 @@ AnimbinSet MakeMainMenu()
         {"UI\\ios_style\\GEN_BUTTON_SETTINGS.png", 250.0f, 630.0f, 100.0f, 100.0f},
         {"UI\\ios_style\\Ferroby_logo_large_off.png", 450.0f, 480.0f, 64.0f, 64.0f},
         {"UI\\ios_style\\Ferroby_logo_large_on.png", 450.0f, 480.0f, 64.0f, 64.0f},
-        {"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f, true},
-        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
     });
 }
 
@@ -367,8 +367,8 @@ AnimbinSet MakeLocationSelect()
     for (size_t i = 0; i < std::size(cards); ++i)
         stills.push_back({std::string("UI\\ios_style\\") + cards[i] + ".png",
                           575.0f + 670.0f * static_cast<float>(i), 384.0f, 600.0f, 420.0f});
-    stills.push_back({"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f, true});
-    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true});
+    stills.push_back({"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true});
+    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true});
     return MakeMenuLayout(stills);
 }
 
@@ -389,7 +389,7 @@ AnimbinSet MakeEventSelect()
         stills.push_back({"UI\\ios_style\\POST.png", x + 250.0f, 420.0f, 16.0f, 500.0f});
     }
     stills.push_back({"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 720.0f, 1280.0f, 60.0f, true});
-    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true});
+    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true});
     AnimbinSet set = MakeMenuLayout(stills);
     // The screen holds the road at x 0 whatever the strip's scroll: its left edge is its handle.
     for (AnimbinLayer& layer : set.layers)
@@ -410,8 +410,8 @@ AnimbinSet MakeAwards()
         {"UI\\ios_style\\AWARDS_TINT.png", 780.0f, 162.0f, 340.0f, 64.0f},
         {"UI\\ios_style\\AWARDS_BLOCK_BACKING.png", 600.0f, 200.0f, 680.0f, 140.0f},
         {"UI\\ios_style\\POST.png", 130.0f, 470.0f, 16.0f, 768.0f},
-        {"UI\\ios_style\\texturepass.png", 640.0f, 360.0f, 1280.0f, 720.0f, true},
-        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 360.0f, 1280.0f, 720.0f, true},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
     });
     // The post's picture is 128 high: stretched six times, it reaches from under the heading to
     // below the screen. The star total lays its own star over the layer's from its top-left
@@ -498,9 +498,9 @@ AnimbinSet MakeSplash()
     panel.position = {V(0.0f, 640.0f, 360.0f), V(T, 640.0f, 360.0f)};
     panel.scale = {V(0.0f, 600.0f / KF_IMAGE, 300.0f / KF_IMAGE), V(T, 600.0f / KF_IMAGE, 300.0f / KF_IMAGE)};
     AnimbinLayer backdrop = MakeLayer("{ios_vignette}", "", 0.0f, T, T);
-    backdrop.position = {V(0.0f, 640.0f, 360.0f), V(T, 640.0f, 360.0f)};
-    backdrop.scale = {V(0.0f, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE),
-                      V(T, 1280.0f / KF_IMAGE, 720.0f / KF_IMAGE)};
+    backdrop.position = {V(0.0f, 640.0f, 400.0f), V(T, 640.0f, 400.0f)};
+    backdrop.scale = {V(0.0f, 1280.0f / KF_IMAGE, 800.0f / KF_IMAGE),
+                      V(T, 1280.0f / KF_IMAGE, 800.0f / KF_IMAGE)};
     AnimbinSet set;
     // All of it is the out part, which the splash plays.
     set.idleIn = 0.0f;
