@@ -68,6 +68,22 @@ const FinaleRow* RowOfType(int type)
 
 constexpr int KI_PRIORITY = 3;
 
+std::unique_ptr<SuperFeature> MakeFinale(const FinaleRow& row)
+{
+    const AudioDictionary::Range title(A(row.miTitle));
+    const AudioDictionary::Range comment(A(row.miCommentFirst), A(row.miCommentLast));
+    switch (row.meType) {
+    case ESuperFeature::E_TORNADO:
+        return std::make_unique<Tornado>(row.meType, row.meBonus, title, comment);
+    case ESuperFeature::E_UFO:
+        return std::make_unique<UFO>(row.meType, row.meBonus, title, comment);
+    case ESuperFeature::E_PLANE:
+        return std::make_unique<Plane>(row.meType, row.meBonus, title, comment);
+    default:
+        return std::make_unique<UnbuiltSuperFeature>(row.meType, row.meBonus, title, comment);
+    }
+}
+
 } // namespace
 
 void SuperFeatureManager::Initialise()
@@ -87,17 +103,15 @@ void SuperFeatureManager::Construct()
     mfMusicFade = 0.0f;
     maSuperFeature.clear();
     maStore.clear();
-    // No finale class is built yet: every type has an unbuilt finale until its class lands.
+    // The finales whose classes are not built yet are unbuilt finales until their classes land.
     for (const FinaleRow& row : KA_FINALES) {
-        maStore.push_back(std::make_unique<UnbuiltSuperFeature>(
-            row.meType, row.meBonus, AudioDictionary::Range(A(row.miTitle)),
-            AudioDictionary::Range(A(row.miCommentFirst), A(row.miCommentLast))));
+        maStore.push_back(MakeFinale(row));
         maStore.back()->Initialize();
         maSuperFeature.push_back(maStore.back().get());
     }
-    mTornado = FindByType(ESuperFeature::E_TORNADO);
-    mUFO = FindByType(ESuperFeature::E_UFO);
-    mPlane = FindByType(ESuperFeature::E_PLANE);
+    mTornado = static_cast<Tornado*>(FindByType(ESuperFeature::E_TORNADO));
+    mUFO = static_cast<UFO*>(FindByType(ESuperFeature::E_UFO));
+    mPlane = static_cast<Plane*>(FindByType(ESuperFeature::E_PLANE));
     mMeteor = FindByType(ESuperFeature::E_METEOR);
     mTidalWave = FindByType(ESuperFeature::E_TIDAL_WAVE);
     mMonster = FindByType(ESuperFeature::E_MONSTER);
@@ -377,6 +391,31 @@ bool SuperFeatureManager::HasHitPosition(const Vector3& position, ESuperFeature:
     return false;
 }
 
+bool SuperFeatureManager::getIsUFOLanding()
+{
+    return mUFO != nullptr && mUFO->getIsLanding();
+}
+
+SuperFeatureManager::Vector3 SuperFeatureManager::getUFOPosition()
+{
+    return mUFO != nullptr ? mUFO->getGroundPoint() : Vector3();
+}
+
+SuperFeatureManager::Vector3 SuperFeatureManager::GetTornadoPosition(float height)
+{
+    return mTornado != nullptr ? mTornado->GetTornadoPosition(height) : Vector3();
+}
+
+SuperFeatureManager::Vector3 SuperFeatureManager::GetTornadoLayerPosition(const ObjectId* object)
+{
+    return mTornado != nullptr ? mTornado->GetTornadoLayerPosition(object) : Vector3();
+}
+
+float SuperFeatureManager::GetTornadoLayerRadius(const ObjectId* object)
+{
+    return mTornado != nullptr ? mTornado->GetTornadoLayerRadius(object) : 0.0f;
+}
+
 int SuperFeatureManager::getPowerPercentage()
 {
     return (miSuperFeatureRawPower * 100 + 100) / WorldScreen::KI_MAX_ESCAPED_VEHICLES;
@@ -445,10 +484,9 @@ void SuperFeatureManager::ResetStandIn()
 {
     for (SuperFeature* feature : maSuperFeature)
         feature->Clear();
-    mbSuperFeatureWasReached = mbIsPlayingSuperFeature = mbUFOLanding = mbIsGroundWet = false;
+    mbSuperFeatureWasReached = mbIsPlayingSuperFeature = mbIsGroundWet = false;
     UnbuiltSuperFeature::mbHitsEverywhere = false;
-    mfSuperFeaturePower = mfTornadoLayerRadius = 0.0f;
-    mUFOPosition = mTornadoPosition = mTornadoLayerPosition = Vector3();
+    mfSuperFeaturePower = 0.0f;
     mMonsterFootForce = mTidalWaveForce = Vector2();
 }
 

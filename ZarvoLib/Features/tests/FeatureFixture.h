@@ -61,7 +61,7 @@ protected:
         LastHurrah::Construct();
         maTriggersBefore.clear();
         for (const auto& [key, feature] : FeatureManager::maFeatures)
-            if (const auto* unbuilt = dynamic_cast<const UnbuiltFeature*>(feature))
+            if (auto* unbuilt = dynamic_cast<UnbuiltFeature*>(feature))
                 maTriggersBefore[key] = unbuilt->getTriggerCount();
     }
 

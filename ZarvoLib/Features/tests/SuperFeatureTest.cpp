@@ -51,11 +51,11 @@ TEST_F(SuperFeatureTest, TheStagesLastThresholdNamesItsFinale)
 {
     struct Case {
         const char16_t* name;
-        SuperFeature* const* expected;
+        SuperFeature* expected;
     };
-    const Case cases[] = {{u"tornado", &SuperFeatureManager::mTornado},
-                          {u"UFO", &SuperFeatureManager::mUFO},
-                          {u"monster", &SuperFeatureManager::mMonster},
+    const Case cases[] = {{u"tornado", SuperFeatureManager::mTornado},
+                          {u"UFO", SuperFeatureManager::mUFO},
+                          {u"monster", SuperFeatureManager::mMonster},
                           {u"ufo", nullptr},
                           {nullptr, nullptr}};
     for (const Case& c : cases) {
@@ -64,7 +64,7 @@ TEST_F(SuperFeatureTest, TheStagesLastThresholdNamesItsFinale)
                          : "none");
         mStage.maThresholds.clear();
         Load(c.name);
-        EXPECT_EQ(SuperFeatureManager::mCurrentSuperFeature, c.expected != nullptr ? *c.expected : nullptr);
+        EXPECT_EQ(SuperFeatureManager::mCurrentSuperFeature, c.expected);
         if (c.expected == nullptr) {
             EXPECT_EQ(SuperFeatureManager::GetCurrentBonusType(), E_BONUS_NONE);
             EXPECT_FALSE(SuperFeatureManager::getPlayingCurrentSuperFeature());
@@ -74,18 +74,19 @@ TEST_F(SuperFeatureTest, TheStagesLastThresholdNamesItsFinale)
             EXPECT_EQ(lookAt.X, WorldScreen::mCamera.getLookAtPosition().X);
             EXPECT_EQ(lookAt.Y, WorldScreen::mCamera.getLookAtPosition().Y);
         } else {
-            EXPECT_EQ(SuperFeatureManager::GetDesiredCameraDistance(), 185.0f);
+            EXPECT_EQ(SuperFeatureManager::GetDesiredCameraDistance(), c.expected->GetDesiredCameraDistance());
         }
         SuperFeatureManager::UnloadStage();
     }
 }
 
-// The whole hand-over of a stage to its finale, up to the level's end.
+// The whole hand-over of a stage to its finale, up to the level's end (a finale not built yet,
+// which ends at its first update).
 TEST_F(SuperFeatureTest, TheFinaleRunsFromItsStartMessageToTheEndOfTheLevel)
 {
-    Load(u"tornado");
+    Load(u"monster");
     WorldScreen::mTrafficManager.setNumEscaped(1);
-    SuperFeatureManager::PlayStartHUDMessage(u"tornado");
+    SuperFeatureManager::PlayStartHUDMessage(u"monster");
     EXPECT_TRUE(SuperFeatureManager::IsPlayingEndSequence());
     EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE));
     EXPECT_EQ(WorldScreen::mHUDOverlay.getCurrentHUDSet(), u"super_feature_hud_message");
@@ -97,7 +98,7 @@ TEST_F(SuperFeatureTest, TheFinaleRunsFromItsStartMessageToTheEndOfTheLevel)
     EXPECT_TRUE(VoiceOverQueue::getRequested().empty());
     Frame();
     ASSERT_EQ(VoiceOverQueue::getRequested().size(), 1u);
-    EXPECT_EQ(VoiceOverQueue::getRequested()[0].mRange.getFirst(), 430);
+    EXPECT_EQ(VoiceOverQueue::getRequested()[0].mRange.getFirst(), 436);
 
     SuperFeatureManager::SetSuperFeaturePower(0.999f);
     HUDOverlay::ClearHUDMessages();
@@ -110,14 +111,14 @@ TEST_F(SuperFeatureTest, TheFinaleRunsFromItsStartMessageToTheEndOfTheLevel)
 
     SuperFeatureManager::TriggerSuperFeature();
     EXPECT_TRUE(SuperFeatureManager::getSuperFeatureWasReached());
-    EXPECT_TRUE(SuperFeatureManager::getIsPlayingTornado());
-    EXPECT_TRUE(SuperFeatureManager::IsSuperFeaturePlaying(u"tornado"));
+    EXPECT_TRUE(SuperFeatureManager::getIsPlayingMonster());
+    EXPECT_TRUE(SuperFeatureManager::IsSuperFeaturePlaying(u"monster"));
     ASSERT_NE(SuperFeatureManager::mMusicInstance, nullptr);
     EXPECT_EQ(SuperFeatureManager::mMusicInstance->getAudio(), AudioDictionary::E_SUPER_TT_MUSIC);
 
     // The unbuilt finale ends at its first update; the music then fades over 1.3 s of game time.
     Frame();
-    EXPECT_FALSE(SuperFeatureManager::getIsPlayingTornado());
+    EXPECT_FALSE(SuperFeatureManager::getIsPlayingMonster());
     Frame();
     EXPECT_TRUE(SuperFeatureManager::mbFadingMusic);
     Frames(20);
@@ -142,8 +143,8 @@ TEST_F(SuperFeatureTest, TheFinaleRunsFromItsStartMessageToTheEndOfTheLevel)
 TEST_F(SuperFeatureTest, TheFadeWaitsForTheMetersScoreAnimationAndNeedsNoMusic)
 {
     HI::IsSystemBackgroundMusicPlayingFunction = [] { return true; };
-    Load(u"plane");
-    SuperFeatureManager::PlayStartHUDMessage(u"plane");
+    Load(u"tidal_wave");
+    SuperFeatureManager::PlayStartHUDMessage(u"tidal_wave");
     HUDOverlay::ClearHUDMessages();
     Frame();
     SuperFeatureManager::TriggerSuperFeature();
@@ -176,8 +177,8 @@ TEST_F(SuperFeatureTest, TheEndMessageOfTheLevelsLastStageShowersTickerTape)
     OneStageLevel level;
     Progression::setCurrentLevel(&level);
     ASSERT_TRUE(Progression::getIsLastStage());
-    Load(u"UFO");
-    SuperFeatureManager::PlayStartHUDMessage(u"UFO");
+    Load(u"super_meteor");
+    SuperFeatureManager::PlayStartHUDMessage(u"super_meteor");
     SuperFeatureManager::SetSuperFeaturePower(1.0f);
     HUDOverlay::ClearHUDMessages();
     Frame();

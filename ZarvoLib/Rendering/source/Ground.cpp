@@ -40,7 +40,7 @@ namespace Graphics = Microsoft::Xna::Framework::Graphics;
 using Graphics::Color;
 using Microsoft::Xna::Framework::HardwareInterface;
 using Microsoft::Xna::Framework::Matrix;
-using Microsoft::Xna::Framework::Plane;
+using XnaPlane = Microsoft::Xna::Framework::Plane;
 using Microsoft::Xna::Framework::Vector2;
 
 // The ground bodies' fixtures.
@@ -546,7 +546,7 @@ void Ground::DrawSkidsAndTrails()
     state->setAlphaBlendEnable(true);
     View::mGraphicsDevice->setVertexDeclaration(View::mNormalVertexDeclaration);
     // x mirrored, as the renderer mirrors it.
-    effect->setWorld(Matrix::CreateReflection(Plane(Vector3::getUnitX(), 0.0f)));
+    effect->setWorld(Matrix::CreateReflection(XnaPlane(Vector3::getUnitX(), 0.0f)));
     effect->setView(WorldScreen::mCamera.getViewMatrix());
     effect->setProjection(WorldScreen::mCamera.getProjectionMatrix());
     effect->setAlpha(1.0f);

@@ -172,7 +172,7 @@ TEST_F(EffectsTest, TheTornadoHitsAVehicleOnceBetweenFourAndEightSeconds)
     Vehicle* car = Add(&type, Vector3(0.0f, 0.0f, 0.0f));
     SuperFeatureManager::SetPlaying(ESuperFeature::E_TORNADO);
     SuperFeatureManager::mfSuperFeaturePower = 0.5f;
-    SuperFeatureManager::mfTornadoLayerRadius = 0.0f;
+    SuperFeatureManager::mTornado->mPosition = Vector3(0.0f, 0.0f, 0.0f);
     int hitAt = -1;
     for (int step = 1; step <= 8 * 30 + 1 && hitAt < 0; ++step) {
         car->UpdateTornadoForces();

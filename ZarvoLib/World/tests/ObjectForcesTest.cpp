@@ -86,8 +86,9 @@ protected:
 TEST_F(ObjectForcesTest, TheLandingUFOPushesObjectsOutwardsFadingToNothingAt30Metres)
 {
     SuperFeatureManager::SetPlaying(ESuperFeature::E_UFO);
-    SuperFeatureManager::mbUFOLanding = true;
-    SuperFeatureManager::mUFOPosition = Vector3(100.0f, 100.0f, 20.0f);
+    SuperFeatureManager::mUFO->mbLanding = true;
+    ASSERT_TRUE(SuperFeatureManager::getIsUFOLanding());
+    const Vector3 ufo = SuperFeatureManager::getUFOPosition();
     struct Case {
         float distance;
         float force;
@@ -95,7 +96,7 @@ TEST_F(ObjectForcesTest, TheLandingUFOPushesObjectsOutwardsFadingToNothingAt30Me
     const Case cases[] = {{15.0f, 60000.0f}, {29.0f, 4000.0f}, {30.0f, 0.0f}, {45.0f, 0.0f}};
     for (const Case& c : cases) {
         Target target;
-        Place(target, 100.0f, 100.0f - c.distance);
+        Place(target, ufo.X, ufo.Y - c.distance);
         target.UpdateUFO();
         const Vector2 force = StepForce(target);
         EXPECT_NEAR(force.X, 0.0f, 1.0f) << c.distance;
@@ -104,54 +105,56 @@ TEST_F(ObjectForcesTest, TheLandingUFOPushesObjectsOutwardsFadingToNothingAt30Me
     }
 }
 
+// The tornado's foot at the origin; each target sits on the x axis, so the pull acts along x and
+// the swirl along y. The layer that carries a target follows its serial; the targets here are
+// taken from the layers whose ring lies beyond 25 m.
 TEST_F(ObjectForcesTest, TheTornadoSwirlsPullsTowardsTheRingAndLifts)
 {
     SuperFeatureManager::SetPlaying(ESuperFeature::E_TORNADO);
-    SuperFeatureManager::mTornadoPosition = Vector3(0.0f, 0.0f, 0.0f);
-    SuperFeatureManager::mTornadoLayerPosition = Vector3(0.0f, 0.0f, 10.0f);
+    SuperFeatureManager::mTornado->mPosition = Vector3(0.0f, 0.0f, 0.0f);
     struct Case {
         const char* why;
-        float distance;
-        float layerRadius;
-        Vector2 force;
-        float lift;
+        bool fromRing;
+        float offset;
+        float pull;
     };
     const Case cases[] = {
-        {"on the ring: no pull, no swirl beyond 50 m", 60.0f, 50.0f, {0.0f, 0.0f}, 0.4f * 600.0f * KF_STEP},
-        {"20 m outside: 140000 x 0.8 inwards, twice",
-         60.0f,
-         40.0f / 1.2f,
-         {-224000.0f, 0.0f},
-         0.4f * 600.0f * KF_STEP},
-        {"40 m inside: 140000 x 0.4 outwards, twice, and the swirl",
-         20.0f,
-         50.0f,
-         {112000.0f, 13800.0f},
-         0.8f * 600.0f * KF_STEP},
-        {"120 m away: nothing at all", 120.0f, 40.0f / 1.2f, {0.0f, 0.0f}, -1.0f},
-        {"at the centre: no direction, no force", 0.0f, 10.0f, {0.0f, 0.0f}, 600.0f * KF_STEP},
+        {"on its layer's ring: no pull", true, 0.0f, 0.0f},
+        {"20 m outside the ring: 140000 x 0.8 inwards, twice", true, 20.0f, -224000.0f},
+        {"20 m inside the ring: 140000 x 0.8 outwards, twice", true, -20.0f, 224000.0f},
+        {"120 m away: nothing at all", false, 120.0f, 0.0f},
+        {"at the centre: no direction, no force", false, 0.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        SuperFeatureManager::mfTornadoLayerRadius = c.layerRadius;
         Target target;
-        Place(target, c.distance, 0.0f);
+        Place(target, 0.0f, 0.0f);
+        for (int i = 0; i < 4 && SuperFeatureManager::GetTornadoLayerRadius(target.getId()) * 1.2f < 25.0f; ++i) {
+            target.Unload();
+            Place(target, 0.0f, 0.0f);
+        }
+        const float ring = 1.2f * SuperFeatureManager::GetTornadoLayerRadius(target.getId());
+        ASSERT_GE(ring, 25.0f);
+        EXPECT_GE(SuperFeatureManager::GetTornadoLayerPosition(target.getId()).Z, 1.0f);
+        const float d = c.fromRing ? ring + c.offset : c.offset;
+        target.getBody()->SetTransform(b2Vec2(d, 0.0f), 0.0f);
         target.setVerticalVelocity(-1.0f);
         target.UpdateTornadoForces();
         const Vector2 force = StepForce(target);
-        EXPECT_NEAR(force.X, c.force.X, 2.0f);
-        EXPECT_NEAR(force.Y, c.force.Y, 2.0f);
-        EXPECT_NEAR(target.getVerticalVelocity(), c.lift, 1e-4f);
+        const float swirl = d > 0.0f && d < 50.0f ? 23000.0f * (1.0f - d / 50.0f) : 0.0f;
+        const float lift = d < 100.0f ? (1.0f - d / 100.0f) * 600.0f * KF_STEP : -1.0f;
+        EXPECT_NEAR(force.X, c.pull, 2.0f);
+        EXPECT_NEAR(force.Y, swirl, 2.0f);
+        EXPECT_NEAR(target.getVerticalVelocity(), lift, 1e-4f);
         target.Unload();
     }
 }
 
 // While a finale feature plays and hits everywhere (in the play area), every object but the
-// player's vehicle is hit, once.
+// player's vehicle is hit, once (the finales not built yet stand in for one that hits there).
 TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
 {
-    const int features[] = {ESuperFeature::E_PLANE, ESuperFeature::E_TIDAL_WAVE, ESuperFeature::E_MONSTER,
-                            ESuperFeature::E_METEOR, ESuperFeature::E_UFO};
+    const int features[] = {ESuperFeature::E_TIDAL_WAVE, ESuperFeature::E_MONSTER, ESuperFeature::E_METEOR};
     for (int feature : features) {
         SCOPED_TRACE(feature);
         Place(mTarget, 10.0f, 40.0f);
@@ -167,7 +170,7 @@ TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
         mPlayer.Unload();
     }
     Place(mTarget, 10.0f, 40.0f);
-    SuperFeatureManager::SetPlaying(ESuperFeature::E_PLANE);
+    SuperFeatureManager::SetPlaying(ESuperFeature::E_TIDAL_WAVE);
     UnbuiltSuperFeature::mbHitsEverywhere = false;
     mTarget.Update();
     EXPECT_FALSE(mTarget.getHitBySuperFeature()) << "a feature that misses the point";

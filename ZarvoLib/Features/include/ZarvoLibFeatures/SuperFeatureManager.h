@@ -9,9 +9,9 @@
 //
 // A stage that names no super feature (or no known one) has none: the queries then answer their
 // "none" values, and a hand-over without one is a stage data error that ends the level at once.
-// The finales whose classes are not built yet are unbuilt super features that end at once; the
-// tornado, UFO, tidal wave and monster queries answer the stand-in values below until their
-// classes are built. All static; main thread only.
+// The finales whose classes are not built yet (super meteor, tidal wave, monster) are unbuilt
+// super features that end at once; the tidal wave and monster queries answer the stand-in values
+// below until their classes are built. All static; main thread only.
 
 #include <memory>
 
@@ -21,7 +21,10 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "Z4Strings/StringId.h"
+#include "ZarvoLibFeatures/Plane.h"
 #include "ZarvoLibFeatures/SuperFeature.h"
+#include "ZarvoLibFeatures/Tornado.h"
+#include "ZarvoLibFeatures/UFO.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibWorld/ObjectId.h"
@@ -109,12 +112,15 @@ public:
     static void Draw(Camera& camera);
     static void DrawOverObjectsInWorld(Camera& camera);
 
-    // The finales' own answers (stand-in values until their classes are built).
-    static bool getIsUFOLanding() { return mbUFOLanding; }
-    static Vector3 getUFOPosition() { return mUFOPosition; }
-    static Vector3 GetTornadoPosition(float /*height*/) { return mTornadoPosition; }
-    static Vector3 GetTornadoLayerPosition(const ObjectId* /*object*/) { return mTornadoLayerPosition; }
-    static float GetTornadoLayerRadius(const ObjectId* /*object*/) { return mfTornadoLayerRadius; }
+    // The tornado's and the UFO's answers (the tornado: where its funnel is at a height, and the
+    // radius and centre of the layer that carries an object; the UFO: whether it is landing, and
+    // the point under it).
+    static bool getIsUFOLanding();
+    static Vector3 getUFOPosition();
+    static Vector3 GetTornadoPosition(float height);
+    static Vector3 GetTornadoLayerPosition(const ObjectId* object);
+    static float GetTornadoLayerRadius(const ObjectId* object);
+    // The finales' stand-in answers until their classes are built.
     static Vector2 GetMonsterFootForce(const Vector3& /*position*/) { return mMonsterFootForce; }
     static Vector2 GetTidalWaveForce(const Vector3& /*position*/) { return mTidalWaveForce; }
     static bool getIsGroundWet() { return mbIsGroundWet; }
@@ -122,9 +128,9 @@ public:
 
     // The six finales in the order tornado, UFO, plane, super meteor, tidal wave, monster.
     static inline vystl::vector<SuperFeature*> maSuperFeature;
-    static inline SuperFeature* mTornado = nullptr;
-    static inline SuperFeature* mUFO = nullptr;
-    static inline SuperFeature* mPlane = nullptr;
+    static inline Tornado* mTornado = nullptr;
+    static inline UFO* mUFO = nullptr;
+    static inline Plane* mPlane = nullptr;
     static inline SuperFeature* mMeteor = nullptr;
     static inline SuperFeature* mTidalWave = nullptr;
     static inline SuperFeature* mMonster = nullptr;
@@ -147,11 +153,6 @@ public:
 
     // Stand-in answers of the finales not built yet (tests and tools).
     static inline bool mbIsGroundWet = false;
-    static inline bool mbUFOLanding = false;
-    static inline Vector3 mUFOPosition;
-    static inline Vector3 mTornadoPosition;
-    static inline Vector3 mTornadoLayerPosition;
-    static inline float mfTornadoLayerRadius = 0.0f;
     static inline Vector2 mMonsterFootForce;
     static inline Vector2 mTidalWaveForce;
 

@@ -24,6 +24,14 @@ public:
     // The fog's sprites, and the step between two of them.
     static constexpr float KF_FOG_LAYER_DEPTH = 0.05f;
     static constexpr float KF_FOG_DEPTH_OFFSET = -0.001f;
+    // The tornado's discs, from the ground layer (back) to the top one (front).
+    static constexpr float KF_TORNADO_BACKMOST_LAYER_DEPTH = 0.8f;
+    static constexpr float KF_TORNADO_FRONTMOST_LAYER_DEPTH = 0.2f;
+    // The plane finale's sprites, and its dust burst just in front of them.
+    static constexpr float KF_PLANE_LAYER_DEPTH = 0.3f;
+    static constexpr float KF_PLANE_DUST_DEPTH_OFFSET = -0.01f;
+    // Height (metres) of the UFO's scorched ring above the ground.
+    static constexpr float KF_Z_UFO_SCORCH_MARKS = 0.0145f;
 };
 
 } // namespace ZarvoLib
