@@ -185,6 +185,8 @@ public:
     static inline IceCreamVanManager mIceCreamVanManager;
     static inline PizzaVanManager mPizzaVanManager;
     static inline BankVanManager mBankVanManager;
+    // The meteor shower, filed under "meteor".
+    static inline MeteorManager mMeteorManager;
 
 private:
     static bool IsWeatherOn(const vystl::wstring& key);

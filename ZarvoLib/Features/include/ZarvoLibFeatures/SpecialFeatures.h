@@ -7,6 +7,7 @@
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
+#include "ZarvoLibFeatures/Meteor.h"
 #include "ZarvoLibWorld/ObjectId.h"
 
 namespace ZarvoLib {
@@ -73,13 +74,6 @@ public:
     static float GetExplosionTime(Vector3 /*from*/, Vector3 /*to*/) { return KF_FEATURE_EXPLOSION_TIME; }
 
     static inline ObjectId mMissileId;
-};
-
-// The meteor shower's meteors: a meteor's physics body sits this far from where it lands
-// (metres), so that its crater outline lies around the impact.
-class Meteor {
-public:
-    static Microsoft::Xna::Framework::Vector3 K_PHYSICS_BODY_OFFSET;
 };
 
 } // namespace ZarvoLib

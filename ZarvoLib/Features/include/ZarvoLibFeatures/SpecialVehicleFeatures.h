@@ -1,10 +1,12 @@
 #pragma once
 // What the traffic asks of the features that bring special vehicles into the junction (the
 // ambulance, the pizza van, the bank van) and of the meteors: each feature's vehicle type, the
-// feature told when its van got away, and the meteors now in the world. No feature runs yet: the
-// stand-in state below has no types and no meteors until a test or tool sets it.
+// feature told when its van got away, and (MeteorManager) the meteors now in the world. The
+// special-vehicle features do not run yet: the stand-in state below has no types until a test or
+// tool sets it.
 
 #include "VySTL/vector.h"
+#include "ZarvoLibFeatures/MeteorManager.h"
 
 namespace ZarvoLib {
 
@@ -38,13 +40,6 @@ class BankVanManager : public SpecialVehicleFeature {
 public:
     static VehicleType* GetBankVanType() { return mpBankVanType; }
     static inline VehicleType* mpBankVanType = nullptr;
-};
-
-class MeteorManager {
-public:
-    // The meteors of the world (not owned); the traffic steers around those with a body.
-    static vystl::vector<Object*>& GetMeteors() { return maMeteors; }
-    static inline vystl::vector<Object*> maMeteors;
 };
 
 } // namespace ZarvoLib

@@ -333,6 +333,7 @@ public:
     bool getDestroyedByManholePoweredUpPlayer() const { return mbDestroyedByManholePoweredUpPlayer; }
     void setDestroyedByManholePoweredUpPlayer(bool value) { mbDestroyedByManholePoweredUpPlayer = value; }
     bool getDestroyedByMeteor() const { return mbDestroyedByMeteor; }
+    void setDestroyedByMeteor(bool value) { mbDestroyedByMeteor = value; }
     bool getDestroyedByLastHurrah() const { return mbDestroyedByLastHurrah; }
     void setDestroyedByLastHurrah(bool value) { mbDestroyedByLastHurrah = value; }
 

@@ -79,6 +79,8 @@ public:
     float getMaximumRadius() const { return mfMaximumRadius; }
     int getLevel() const { return miLevel; }
     Vector3 getCentre() const { return mCentre; }
+    // Moves a blast's centre away from its owner (a meteor's blast lies beside its crater).
+    void setCentre(Vector3 centre) { mCentre = centre; }
     float getRefillMultiplier() const { return mfRefillMultiplier; }
 
     // The ring's texture; null until loaded (the ring is then not drawn).
