@@ -140,7 +140,11 @@ void LevelLoadScreen::LoadStep()
     }
     if (!mbModelsLoaded) {
         View::ShowFreeMemory(u"BEFORE MODEL DICTIONARY LOAD");
-        mbModelsLoaded = ModelDictionary::LoadContent();
+        // All in one frame: a share per frame would make the number of loading frames follow the
+        // machine's speed, and a scripted level's play with it.
+        while (!ModelDictionary::LoadContent()) {
+        }
+        mbModelsLoaded = true;
         return;
     }
     if (!mbAudioLoaded) {

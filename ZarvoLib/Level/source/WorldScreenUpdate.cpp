@@ -12,6 +12,7 @@
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ArcadeEscapes.h"
 #include "ZarvoLibHUD/Countdown.h"
@@ -548,6 +549,7 @@ void WorldScreen::StartEndStageSequence(const vystl::wstring& superFeature)
     FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(false);
     FeatureManager::CancelCurrentFeature();
     SuperFeatureManager::PlayStartHUDMessage(superFeature);
+    HUDOverlay::mArcadeMeter.ReachedThreshold();
     HUDOverlay::mArcadeEscapes.SetEscapes();
     if (mPlayer.getHasAVehicle()) {
         const Stage* stage = Progression::getCurrentStage();

@@ -1,0 +1,190 @@
+// Zeru Rezi levels of the catalogue whose final threshold names the tornado, the UFO or the plane,
+// played in this process on the default data set: a zudav a frame fills the feature meter, the
+// final threshold hands the stage over to its finale, the finale runs to its end, and the level
+// ends through FinishedLevel. One frame of each finale is compared with a golden.
+//
+// The catalogue's first thresholds name features not built yet, which never become active, so the
+// arcade meter would wait for them for ever: the count starts at a later threshold (the final one,
+// or the meteor shower's in the plane's level).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "LevelPlay.h"
+#include "Platform/GoldenImage.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
+#include "ZarvoLibFeatures/MeteorManager.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibHUD/HUDMessageLevelEnd.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/ArcadeMeter.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/Object.h"
+
+namespace {
+
+using LevelPlay::Game;
+using ZarvoLib::FeatureThresholdManager;
+using ZarvoLib::FlowManager;
+using ZarvoLib::HUDOverlay;
+using ZarvoLib::Object;
+using ZarvoLib::Progression;
+using ZarvoLib::SuperFeature;
+using ZarvoLib::SuperFeatureManager;
+using ZarvoLib::WorldScreen;
+
+// The player continues from the level's end message as soon as it takes input.
+bool LevelLeft()
+{
+    auto* message =
+        dynamic_cast<ZarvoLib::HUDMessageLevelEnd*>(HUDOverlay::mHUDMessageManager.getCurrentMessage());
+    if (message != nullptr && message->getAllowInput())
+        ZarvoLib::HUDMessageLevelEnd::OnPadRequiredPopUpFinished(u"ok", message);
+    return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_FRONT_END_LOAD ||
+           FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS;
+}
+
+// The traffic and parked vehicles in the world.
+int CountVehicles()
+{
+    int count = 0;
+    for (Object* object : Object::maObjects)
+        if (object != nullptr && !object->getIsUnloaded() && object->getIsNonPlayerVehicle())
+            ++count;
+    return count;
+}
+
+struct Finale {
+    const char16_t* level;
+    const char16_t* key;
+    const char* golden;
+    // Game seconds after the trigger of the frame compared with the golden.
+    float goldenTime;
+    // How long the finale plays, game seconds (the tornado's simulation seconds run as fast).
+    float duration;
+    // The threshold the count starts at; -1 for the final one.
+    int firstThreshold;
+};
+
+// Counting starts at the threshold (the final one for -1).
+void StartAtThreshold(int index)
+{
+    const int count = static_cast<int>(FeatureThresholdManager::getThresholds().size());
+    FeatureThresholdManager::miThresholdIndex = index < 0 ? count - 1 : index;
+    FeatureThresholdManager::miCount = 0;
+    FeatureThresholdManager::mFeatureToTrigger = FeatureThresholdManager::GetNextFeatureName();
+}
+
+// The meteors seen while the shower runs.
+struct MeteorWatch {
+    int miMostAtOnce = 0;
+    int miWithCraterBody = 0;
+    // Serials of the meteors seen with a body (a new meteor may take a freed one's address).
+    vystl::vector<int> maSeen;
+
+    void Look()
+    {
+        const auto& meteors = ZarvoLib::MeteorManager::GetMeteors();
+        miMostAtOnce = std::max(miMostAtOnce, static_cast<int>(meteors.size()));
+        for (const ZarvoLib::Meteor* meteor : meteors) {
+            const int serial = meteor->getId()->getDEBUGValue();
+            if (meteor->getIsPhysical() && std::find(maSeen.begin(), maSeen.end(), serial) == maSeen.end()) {
+                maSeen.push_back(serial);
+                ++miWithCraterBody;
+            }
+        }
+    }
+};
+
+class FinaleLevelTest : public testing::TestWithParam<Finale> {};
+
+TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
+{
+    const Finale& finale = GetParam();
+    Game run(finale.level);
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    // The frame rate counts real time: off, so the frames compare.
+    run.Host().SetShowFPSPreference(false);
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600)) << "the level loads and play starts";
+    ASSERT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ARCADE);
+    const ZarvoLib::Stage* stage = Progression::getCurrentStage();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_EQ(stage->GetStageSuperFeature(), finale.key);
+    SuperFeature* feature = SuperFeatureManager::mCurrentSuperFeature;
+    ASSERT_NE(feature, nullptr);
+    EXPECT_EQ(feature->meType, SuperFeatureManager::GetSuperFeatureType(finale.key));
+
+    // The traffic comes into the junction; then a zudav a frame until the final threshold hands
+    // the stage over to the finale.
+    ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 4; }, 900));
+    StartAtThreshold(finale.firstThreshold);
+    MeteorWatch meteors;
+    ASSERT_TRUE(run.RunUntil(
+        [&meteors] {
+            // A shower runs out before the next zudav (the finale's start would cancel it).
+            const auto& shower = ZarvoLib::FeatureManager::mMeteorManager;
+            if (!SuperFeatureManager::IsPlayingEndSequence() && !shower.getIsShowerActive() &&
+                shower.getMeteors().empty())
+                FeatureThresholdManager::IncrementCount();
+            meteors.Look();
+            return SuperFeatureManager::getSuperFeatureWasReached();
+        },
+        3000))
+        << "thresholds passed: " << FeatureThresholdManager::GetThresholdIndex();
+    if (finale.firstThreshold >= 0) {
+        // The meteor shower's nine meteors each left a crater body.
+        EXPECT_EQ(ZarvoLib::FeatureManager::mMeteorManager.getMeteorsSpawned(),
+                  ZarvoLib::MeteorManager::KI_NUM_METEORS);
+        EXPECT_EQ(meteors.miWithCraterBody, ZarvoLib::MeteorManager::KI_NUM_METEORS);
+        EXPECT_GE(meteors.miMostAtOnce, 2);
+    }
+    EXPECT_TRUE(feature->getIsPlaying());
+    EXPECT_TRUE(SuperFeatureManager::getPlayingCurrentSuperFeature());
+
+    // The finale plays on; one frame of it is compared with the golden.
+    float played = 0.0f;
+    bool compared = false;
+    while (feature->getIsPlaying() && played < finale.duration + 2.0f) {
+        run.Frame();
+        played += ZarvoLib::View::GetGameTimestep();
+        if (!compared && played >= finale.goldenTime) {
+            compared = true;
+            Platform::RgbaImage image;
+            ASSERT_TRUE(run.DrawFrame(&image));
+            const Platform::GoldenResult result = Platform::CompareWithGolden(
+                image, std::string(ZARVO_TEST_DIR "/golden/") + finale.golden, 2);
+            EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        }
+    }
+    EXPECT_TRUE(compared);
+    EXPECT_FALSE(feature->getIsPlaying()) << "the finale ends";
+    EXPECT_NEAR(played, finale.duration, 0.5f);
+
+    // The score slides out, the music fades, the end message shows; then the level ends.
+    const bool left = run.RunUntil(LevelLeft, 1500);
+    EXPECT_TRUE(left) << "fading " << SuperFeatureManager::mbFadingMusic << ", end message "
+                      << SuperFeatureManager::getIsPlayingEndMessage() << ", finished "
+                      << SuperFeatureManager::getIsFinished() << ", end sequence "
+                      << SuperFeatureManager::IsPlayingEndSequence() << ", meter "
+                      << HUDOverlay::mArcadeMeter.miThresholdState << ", score out "
+                      << HUDOverlay::mArcadeMeter.getFinishedSuperFeatureScoreAnimationOut();
+    EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finales, FinaleLevelTest,
+    testing::Values(Finale{u"arcade1", u"tornado", "finale_tornado.png", 5.0f, 14.0f, -1},
+                    Finale{u"arcade10", u"UFO", "finale_ufo.png", 9.0f, 13.9f, -1},
+                    Finale{u"arcade4", u"plane", "finale_plane.png", 6.0f, 14.0f, 1}),
+    [](const testing::TestParamInfo<Finale>& param) {
+        const std::u16string key(param.param.key);
+        return std::string(key.begin(), key.end());
+    });
+
+} // namespace
