@@ -67,8 +67,6 @@ struct Finale {
     float goldenTime;
     // How long the finale plays, game seconds (the tornado's simulation seconds run as fast).
     float duration;
-    // The threshold the count starts at; -1 for the final one.
-    int firstThreshold;
 };
 
 // Counting starts at the threshold (the final one for -1).
@@ -123,27 +121,14 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
     // The traffic comes into the junction; then a zudav a frame until the final threshold hands
     // the stage over to the finale.
     ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 4; }, 900));
-    StartAtThreshold(finale.firstThreshold);
-    MeteorWatch meteors;
+    StartAtThreshold(-1);
     ASSERT_TRUE(run.RunUntil(
-        [&meteors] {
-            // A shower runs out before the next zudav (the finale's start would cancel it).
-            const auto& shower = ZarvoLib::FeatureManager::mMeteorManager;
-            if (!SuperFeatureManager::IsPlayingEndSequence() && !shower.getIsShowerActive() &&
-                shower.getMeteors().empty())
+        [] {
+            if (!SuperFeatureManager::IsPlayingEndSequence())
                 FeatureThresholdManager::IncrementCount();
-            meteors.Look();
             return SuperFeatureManager::getSuperFeatureWasReached();
         },
-        3000))
-        << "thresholds passed: " << FeatureThresholdManager::GetThresholdIndex();
-    if (finale.firstThreshold >= 0) {
-        // The meteor shower's nine meteors each left a crater body.
-        EXPECT_EQ(ZarvoLib::FeatureManager::mMeteorManager.getMeteorsSpawned(),
-                  ZarvoLib::MeteorManager::KI_NUM_METEORS);
-        EXPECT_EQ(meteors.miWithCraterBody, ZarvoLib::MeteorManager::KI_NUM_METEORS);
-        EXPECT_GE(meteors.miMostAtOnce, 2);
-    }
+        3000));
     EXPECT_TRUE(feature->getIsPlaying());
     EXPECT_TRUE(SuperFeatureManager::getPlayingCurrentSuperFeature());
 
@@ -179,12 +164,41 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     Finales, FinaleLevelTest,
-    testing::Values(Finale{u"arcade1", u"tornado", "finale_tornado.png", 5.0f, 14.0f, -1},
-                    Finale{u"arcade10", u"UFO", "finale_ufo.png", 9.0f, 13.9f, -1},
-                    Finale{u"arcade4", u"plane", "finale_plane.png", 6.0f, 14.0f, 1}),
+    testing::Values(Finale{u"arcade1", u"tornado", "finale_tornado.png", 5.0f, 14.0f},
+                    Finale{u"arcade10", u"UFO", "finale_ufo.png", 9.0f, 13.9f},
+                    Finale{u"arcade4", u"plane", "finale_plane.png", 6.0f, 14.0f}),
     [](const testing::TestParamInfo<Finale>& param) {
         const std::u16string key(param.param.key);
         return std::string(key.begin(), key.end());
     });
+
+// The meteor shower of the plane's level (its second threshold): nine meteors fall, each leaves a
+// crater body, and the count goes on once the shower is over.
+TEST(MeteorLevelTest, TheMeteorShowerThresholdDropsNineMeteorsThatEachLeaveACrater)
+{
+    Game run(u"arcade4");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+    ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 4; }, 900));
+    StartAtThreshold(1);
+    ASSERT_EQ(FeatureThresholdManager::GetNextFeatureName(), u"meteor");
+    const ZarvoLib::MeteorManager& shower = ZarvoLib::FeatureManager::mMeteorManager;
+    MeteorWatch meteors;
+    bool started = false;
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            started = started || shower.getIsShowerActive();
+            if (!started)
+                FeatureThresholdManager::IncrementCount();
+            meteors.Look();
+            return started && !shower.getIsShowerActive() && shower.getMeteors().empty();
+        },
+        1500));
+    EXPECT_EQ(shower.getMeteorsSpawned(), ZarvoLib::MeteorManager::KI_NUM_METEORS);
+    EXPECT_EQ(meteors.miWithCraterBody, ZarvoLib::MeteorManager::KI_NUM_METEORS);
+    EXPECT_GE(meteors.miMostAtOnce, 2) << "they fall faster than they fade";
+    EXPECT_EQ(FeatureThresholdManager::GetThresholdIndex(), 2) << "the final threshold comes next";
+}
 
 } // namespace
