@@ -58,8 +58,8 @@ constexpr float KF_EXPLOSION_DEPTH_OFFSET = -0.006f;
 } // namespace
 
 const Meteor::Vector2 Meteor::KA_CRATER_OUTLINE[KI_NUM_CRATER_POINTS] = {
-    {130.0f, 2.0f}, {217.0f, 44.0f}, {256.0f, 119.0f}, {221.0f, 216.0f},
-    {140.0f, 255.0f}, {43.0f, 221.0f}, {5.0f, 122.0f},  {42.0f, 38.0f}};
+    {130.0f, 2.0f},   {217.0f, 44.0f}, {256.0f, 119.0f}, {221.0f, 216.0f},
+    {140.0f, 255.0f}, {43.0f, 221.0f}, {5.0f, 122.0f},   {42.0f, 38.0f}};
 
 Meteor::Meteor() = default;
 
@@ -101,8 +101,9 @@ void Meteor::Construct(Vector3 target, float craterScale, float unused1, float u
     mPosition3D = mTarget;
     mBlast = Smashbreaker(this);
     mBlast.LoadContent();
-    mFire.Construct(Vector2(), 0, 1.0f, KF_FIRE_DEPTH, KF_FIRE_ROTATION, AudioDictionary::E_MIXER_EXPLOSION_LARGE,
-                    nullptr, MixerInstance::E_PROXIMITY_NONE, false);
+    mFire.Construct(Vector2(), 0, 1.0f, KF_FIRE_DEPTH, KF_FIRE_ROTATION,
+                    AudioDictionary::E_MIXER_EXPLOSION_LARGE, nullptr, MixerInstance::E_PROXIMITY_NONE,
+                    false);
     mSmokeTrail.Construct(KF_TRAIL_DEPTH, KF_TRAIL_INTERVAL, KF_TRAIL_SIZE);
     const float fall = MathHelper::ToRadians(KF_FALL_DEGREES);
     mFallDirection = Vector2(std::sin(fall), -std::cos(fall));
@@ -140,8 +141,8 @@ void Meteor::Construct(Vector3 target, float craterScale, float unused1, float u
     mAnimator.CreateTimeline(miEndTimeline);
     mAnimator.AddKey(miEndTimeline, 4.0f, 255.0f);
     mAnimator.AddKey(miEndTimeline, 5.0f, 0.0f, "finished");
-    for (int timeline : {miShadowAlphaTimeline, miFallTimeline, miHeightTimeline, miCraterTimeline, miRockTimeline,
-                         miEndTimeline})
+    for (int timeline : {miShadowAlphaTimeline, miFallTimeline, miHeightTimeline, miCraterTimeline,
+                         miRockTimeline, miEndTimeline})
         mAnimator.Play(timeline);
     mbSmoking = false;
     mbOnFire = true;
@@ -251,10 +252,10 @@ bool Meteor::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact)
         return counts;
     }
     WorldScreen::TriggerDriveInAgain(false);
-    const Explosion::AudioParams audio(Explosion::E_AUDIO_SIZE_MEDIUM, MixerInstance::E_PROXIMITY_VEHICLE_EXPLOSIONS,
-                                       getId());
-    mExplosion.Construct(struck->getLayerDepth() + KF_EXPLOSION_DEPTH_OFFSET, Explosion::E_STYLE_DEFAULT, mPosition3D,
-                         &audio);
+    const Explosion::AudioParams audio(Explosion::E_AUDIO_SIZE_MEDIUM,
+                                       MixerInstance::E_PROXIMITY_VEHICLE_EXPLOSIONS, getId());
+    mExplosion.Construct(struck->getLayerDepth() + KF_EXPLOSION_DEPTH_OFFSET, Explosion::E_STYLE_DEFAULT,
+                         mPosition3D, &audio);
     mPlayerHitPosition = struck->getPosition();
     return counts;
 }
@@ -263,8 +264,8 @@ void Meteor::DrawShadow()
 {
     if (mpShadowTexture == nullptr)
         return;
-    const Vector3 size = Vector3(mpShadowTexture->getSize().X, mpShadowTexture->getSize().Y, 0.0f) * mfShadowScale *
-                         mAnimator.GetFloat(miFallTimeline) / Ground::KF_GROUND_SCALE;
+    const Vector3 size = Vector3(mpShadowTexture->getSize().X, mpShadowTexture->getSize().Y, 0.0f) *
+                         mfShadowScale * mAnimator.GetFloat(miFallTimeline) / Ground::KF_GROUND_SCALE;
     Vector2 position;
     Vector2 screenSize;
     WorldScreen::GetScreenSizeAndPosition(mTarget, size, position, screenSize);
@@ -291,7 +292,8 @@ void Meteor::DrawDustRing()
 
 void Meteor::DrawMeteor3D(Camera& camera)
 {
-    const auto draw = [&camera](Model3D* model, float scale, const Matrix& rotation, Vector3 at, float alpha) {
+    const auto draw = [&camera](Model3D* model, float scale, const Matrix& rotation, Vector3 at,
+                                float alpha) {
         if (model == nullptr)
             return;
         model->meSourceBlend = Microsoft::Xna::Framework::Graphics::Blend::One;
@@ -304,7 +306,8 @@ void Meteor::DrawMeteor3D(Camera& camera)
     };
     if (mAnimator.HasReachedKey(miHeightTimeline, "impact")) {
         const float crater = mAnimator.GetFloat(miCraterTimeline);
-        const float rock = mAnimator.IsPlaying(miRockTimeline) ? 1.0f - mAnimator.GetFloat(miRockTimeline) : 1.0f;
+        const float rock =
+            mAnimator.IsPlaying(miRockTimeline) ? 1.0f - mAnimator.GetFloat(miRockTimeline) : 1.0f;
         draw(mpScorchModel, KF_SCORCH_SCALE, mGroundMatrix, mTarget, KF_SCORCH_ALPHA * crater);
         draw(mpCraterModel, KF_ROCK_SCALE, mGroundMatrix, mTarget, crater);
         draw(mpEmbeddedModel, KF_ROCK_SCALE, mTiltMatrix, mTarget, crater * rock);

@@ -105,8 +105,8 @@ void Plane::Clear()
 {
     SuperFeature::Clear();
     mbShowTrench = mbLanded = false;
-    for (int timeline :
-         {miScreenTimeline, miPositionTimeline, miHeadingTimeline, miImpactAlphaTimeline, miImpactScaleTimeline})
+    for (int timeline : {miScreenTimeline, miPositionTimeline, miHeadingTimeline, miImpactAlphaTimeline,
+                         miImpactScaleTimeline})
         mAnimator.Reset(timeline);
 }
 

@@ -48,7 +48,8 @@ Tornado::Tornado(ESuperFeature::ESuperFeature type, EBonusScoreType bonus, Audio
 {
     miNumLayers = mbLowPerformance ? KI_LOW_PERFORMANCE_LAYERS : KI_LAYERS;
     miNumObjectLayers = miNumLayers;
-    mLayerStep = Vector2(KF_LEAN_X / static_cast<float>(miNumLayers), KF_LEAN_Y / static_cast<float>(miNumLayers));
+    mLayerStep =
+        Vector2(KF_LEAN_X / static_cast<float>(miNumLayers), KF_LEAN_Y / static_cast<float>(miNumLayers));
 }
 
 Tornado::~Tornado()
@@ -183,13 +184,14 @@ void Tornado::Layer::Draw(Vector2 foot) const
     if (mLayerTexture != nullptr) {
         Color colour(Color::getWhite(), KF_DISC_ALPHA);
         Vector2 size(mfRadius * KF_DISC_SIZE, mfRadius * KF_DISC_SIZE);
-        View::DrawSprite(mLayerTexture, &position, nullptr, &colour, 0.0f, &origin, &size, none, mfDepth, true);
+        View::DrawSprite(mLayerTexture, &position, nullptr, &colour, 0.0f, &origin, &size, none, mfDepth,
+                         true);
     }
     if (mLayerBitsTexture != nullptr) {
         Color colour(Color::getWhite(), KF_BITS_ALPHA);
         Vector2 size(mfRadius * KF_BITS_SIZE, mfRadius * KF_BITS_SIZE);
-        View::DrawSprite(mLayerBitsTexture, &position, nullptr, &colour, MathHelper::ToRadians(mfSpin), &origin,
-                         &size, none, mfDepth, true);
+        View::DrawSprite(mLayerBitsTexture, &position, nullptr, &colour, MathHelper::ToRadians(mfSpin),
+                         &origin, &size, none, mfDepth, true);
     }
 }
 

@@ -105,8 +105,8 @@ void UFO::Clear()
 {
     SuperFeature::Clear();
     ResetMembers();
-    for (int timeline : {miMasterTimeline, miRayTimeline, miScaleTimeline, miLandingTimeline, miLeavingTimeline,
-                         miSpinTimeline})
+    for (int timeline : {miMasterTimeline, miRayTimeline, miScaleTimeline, miLandingTimeline,
+                         miLeavingTimeline, miSpinTimeline})
         mAnimator.Reset(timeline);
     PointLights::mLight1.setShow(false);
     PointLights::mLight2.setShow(false);
@@ -131,7 +131,8 @@ void UFO::Update()
     mCircle.Update(mbUseLights);
     if (!mbIsPlaying)
         return;
-    for (int timeline : {miRayTimeline, miScaleTimeline, miLandingTimeline, miLeavingTimeline, miSpinTimeline})
+    for (int timeline :
+         {miRayTimeline, miScaleTimeline, miLandingTimeline, miLeavingTimeline, miSpinTimeline})
         mAnimator.Play(timeline);
 
     if (mAnimator.HasJustReachedKey(miRayTimeline, "show_ray")) {
@@ -199,7 +200,8 @@ void UFO::DrawObjectsInWorld(Camera& /*camera*/)
     bottom.Z = LayerDepths::KF_Z_UFO_SCORCH_MARKS;
     const Vector3 centre = (top + bottom) * 0.5f;
     const Vector3 axis = top - bottom;
-    const Vector3 side = Vector3::Normalize(Vector3::Cross(axis, Vector3(0.0f, 0.0f, 1.0f))) * KF_BEAM_HALF_WIDTH;
+    const Vector3 side =
+        Vector3::Normalize(Vector3::Cross(axis, Vector3(0.0f, 0.0f, 1.0f))) * KF_BEAM_HALF_WIDTH;
     WorldScreen::mSpriteManager3d.AddSprite(SpriteManager3d::E_BATCH_DEATHRAY, centre, axis, side,
                                             Color::getWhite());
 }
@@ -214,7 +216,8 @@ void UFO::DrawUFO3D(Camera& camera)
 {
     if (mpModel == nullptr)
         return;
-    const float tilt = mbAfterRay ? KF_PI * (KF_TILT_AFTER_RAY - KF_TILT_RATE * mfTimeSinceRay) : KF_PI * KF_TILT;
+    const float tilt =
+        mbAfterRay ? KF_PI * (KF_TILT_AFTER_RAY - KF_TILT_RATE * mfTimeSinceRay) : KF_PI * KF_TILT;
     const Matrix tiltMatrix = Matrix::CreateRotationY(tilt);
     if (mAnimator.HasReachedKey(miScaleTimeline, "start_leave")) {
         const Vector2 scale = mAnimator.GetVector2(miScaleTimeline);

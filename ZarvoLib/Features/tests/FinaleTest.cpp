@@ -70,7 +70,8 @@ TEST_F(FinaleTest, TheTornadosLayersWidenUpTheFunnelAndFewerOnLowPerformanceHard
             EXPECT_LE(layer.mfSpeed, 400.0f);
         }
         EXPECT_EQ(tornado.maLayers.front()->mfSpeed, 400.0f) << "the ground layer orbits fastest";
-        EXPECT_GT(tornado.maLayers.front()->mfDepth, tornado.maLayers.back()->mfDepth) << "the top is in front";
+        EXPECT_GT(tornado.maLayers.front()->mfDepth, tornado.maLayers.back()->mfDepth)
+            << "the top is in front";
     }
 }
 
@@ -89,8 +90,8 @@ TEST_F(FinaleTest, TheTornadoCarriesEachObjectOnTheLayerItsSerialNames)
         SCOPED_TRACE(c.serial);
         const ObjectId id(c.serial);
         EXPECT_EQ(tornado.GetObjectLayer(&id), c.layer);
-        EXPECT_NEAR(SuperFeatureManager::GetTornadoLayerRadius(&id), (c.layer * 241.5f / 12.0f + 50.0f) / 8.0f,
-                    1e-4f);
+        EXPECT_NEAR(SuperFeatureManager::GetTornadoLayerRadius(&id),
+                    (c.layer * 241.5f / 12.0f + 50.0f) / 8.0f, 1e-4f);
         const Vector3 layer = SuperFeatureManager::GetTornadoLayerPosition(&id);
         EXPECT_EQ(layer.Z, c.layer + 1.0f);
         EXPECT_NEAR(layer.X, 20.0f + c.layer * (460.0f / 12.0f) / 8.0f, 1e-4f);
@@ -104,7 +105,7 @@ TEST_F(FinaleTest, TheTornadosCentreAtAHeightIsTheLayerBelowIt)
         float height;
         float z;
     };
-    const Case cases[] = {{-5.0f, 1.0f}, {0.0f, 1.0f}, {1.99f, 1.0f}, {2.0f, 2.0f}, {2.5f, 2.0f},
+    const Case cases[] = {{-5.0f, 1.0f}, {0.0f, 1.0f},   {1.99f, 1.0f},  {2.0f, 2.0f},   {2.5f, 2.0f},
                           {3.0f, 3.0f},  {11.9f, 11.0f}, {12.0f, 12.0f}, {500.0f, 12.0f}};
     for (const Case& c : cases)
         EXPECT_EQ(SuperFeatureManager::GetTornadoPosition(c.height).Z, c.z) << c.height;

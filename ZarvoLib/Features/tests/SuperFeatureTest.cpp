@@ -74,7 +74,8 @@ TEST_F(SuperFeatureTest, TheStagesLastThresholdNamesItsFinale)
             EXPECT_EQ(lookAt.X, WorldScreen::mCamera.getLookAtPosition().X);
             EXPECT_EQ(lookAt.Y, WorldScreen::mCamera.getLookAtPosition().Y);
         } else {
-            EXPECT_EQ(SuperFeatureManager::GetDesiredCameraDistance(), c.expected->GetDesiredCameraDistance());
+            EXPECT_EQ(SuperFeatureManager::GetDesiredCameraDistance(),
+                      c.expected->GetDesiredCameraDistance());
         }
         SuperFeatureManager::UnloadStage();
     }

@@ -99,7 +99,7 @@ struct MeteorWatch {
     }
 };
 
-class FinaleLevelTest : public testing::TestWithParam<Finale> {};
+class FinaleLevelTest : public testing::TestWithParam<Finale> { };
 
 TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
 {
@@ -162,15 +162,14 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Finales, FinaleLevelTest,
-    testing::Values(Finale{u"arcade1", u"tornado", "finale_tornado.png", 5.0f, 14.0f},
-                    Finale{u"arcade10", u"UFO", "finale_ufo.png", 9.0f, 13.9f},
-                    Finale{u"arcade4", u"plane", "finale_plane.png", 6.0f, 14.0f}),
-    [](const testing::TestParamInfo<Finale>& param) {
-        const std::u16string key(param.param.key);
-        return std::string(key.begin(), key.end());
-    });
+INSTANTIATE_TEST_SUITE_P(Finales, FinaleLevelTest,
+                         testing::Values(Finale{u"arcade1", u"tornado", "finale_tornado.png", 5.0f, 14.0f},
+                                         Finale{u"arcade10", u"UFO", "finale_ufo.png", 9.0f, 13.9f},
+                                         Finale{u"arcade4", u"plane", "finale_plane.png", 6.0f, 14.0f}),
+                         [](const testing::TestParamInfo<Finale>& param) {
+                             const std::u16string key(param.param.key);
+                             return std::string(key.begin(), key.end());
+                         });
 
 // The meteor shower of the plane's level (its second threshold): nine meteors fall, each leaves a
 // crater body, and the count goes on once the shower is over.

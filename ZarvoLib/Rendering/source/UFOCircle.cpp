@@ -59,7 +59,8 @@ void UFOCircle::Update(bool draw)
         return;
     mAnimator.Update(View::GetGameTimestep());
     const double current = MathHelper::ToRadians(mAnimator.GetFloat(miTimeline));
-    SpriteManager3d::Batch& batch = WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_UFO_SCORCH, 0);
+    SpriteManager3d::Batch& batch =
+        WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_UFO_SCORCH, 0);
     const Vector2 low = batch.mpTexture != nullptr ? batch.mpTexture->GetLowUVs() : Vector2();
     const Vector2 high = batch.mpTexture != nullptr ? batch.mpTexture->GetHighUVs() : Vector2();
     const float width = high.X - low.X;

@@ -129,7 +129,8 @@ TEST_F(ObjectForcesTest, TheTornadoSwirlsPullsTowardsTheRingAndLifts)
         SCOPED_TRACE(c.why);
         Target target;
         Place(target, 0.0f, 0.0f);
-        for (int i = 0; i < 4 && SuperFeatureManager::GetTornadoLayerRadius(target.getId()) * 1.2f < 25.0f; ++i) {
+        for (int i = 0; i < 4 && SuperFeatureManager::GetTornadoLayerRadius(target.getId()) * 1.2f < 25.0f;
+             ++i) {
             target.Unload();
             Place(target, 0.0f, 0.0f);
         }
