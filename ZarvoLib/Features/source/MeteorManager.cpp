@@ -1,7 +1,6 @@
 #include "ZarvoLibFeatures/MeteorManager.h"
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_world.h>
+#include <cstddef>
 
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibLevel/Stage.h"
@@ -9,7 +8,6 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/View.h"
-#include "ZarvoLibWorld/CollisionUserData.h"
 
 namespace ZarvoLib {
 
