@@ -51,6 +51,9 @@ protected:
     }
     void TearDown() override
     {
+        // Objects are unloaded (body and its user data freed) before they are deleted.
+        if (mMeteor)
+            mMeteor->Unload();
         mMeteor.reset();
         mShower.Reset();
         maCrates.clear();

@@ -15,6 +15,7 @@
 #include "ZarvoLibLevel/CollisionView.h"
 #include "ZarvoLibLevel/EventOverlayScreen.h"
 #include "ZarvoLibLevel/IntroCameraScreen.h"
+#include "ZarvoLibResources/ModelDictionary.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/LineBrush.h"
 #include "ZarvoLibLevel/Stage.h"
@@ -95,6 +96,10 @@ WorldScreen::~WorldScreen()
     // A level still loaded when the game goes (the run ended during play) is unloaded while the
     // services it holds resources of still exist.
     UnloadLevel();
+    // The feature models the level load loaded go while their device still exists; the finales
+    // let go of theirs first.
+    SuperFeatureManager::UnloadGlobal();
+    ModelDictionary::Release();
     DestroySounds();
     delete mpOverlayFlow;
     mpOverlayFlow = nullptr;
@@ -108,8 +113,6 @@ WorldScreen::~WorldScreen()
     delete Stage::mLineBrush;
     Stage::mLineBrush = nullptr;
     CollisionView::Release();
-    // The level load loaded the feature models on this game's device: they go with the game.
-    ModelDictionary::Release();
     LevelLoadScreen::mbHasDoneGlobalLevelPrepare = false;
 }
 
