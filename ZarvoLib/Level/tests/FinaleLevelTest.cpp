@@ -164,7 +164,7 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
 
 INSTANTIATE_TEST_SUITE_P(Finales, FinaleLevelTest,
                          testing::Values(Finale{u"arcade1", u"tornado", "finale_tornado.png", 5.0f, 14.0f},
-                                         Finale{u"arcade10", u"UFO", "finale_ufo.png", 9.0f, 13.9f},
+                                         Finale{u"arcade10", u"UFO", "finale_ufo.png", 6.0f, 13.9f},
                                          Finale{u"arcade4", u"plane", "finale_plane.png", 6.0f, 14.0f}),
                          [](const testing::TestParamInfo<Finale>& param) {
                              const std::u16string key(param.param.key);

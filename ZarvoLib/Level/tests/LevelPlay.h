@@ -158,8 +158,11 @@ public:
     // Real time's step each frame, in 100 ns ticks (one frame's length unless a test sets it).
     void setRealTicksPerFrame(int64_t ticks) { miRealTicksPerFrame = ticks; }
     // Draws the game's current frame over a cleared screen and reads it back; false when it cannot.
+    // A warm-up draw comes first: some passes read what an earlier pass of the last draw left (a
+    // model's placement), and frames are drawn only now and then.
     bool DrawFrame(Platform::RgbaImage* image)
     {
+        Draw();
         Draw();
         return mpView->ReadPixels(image);
     }
