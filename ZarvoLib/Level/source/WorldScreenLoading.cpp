@@ -508,6 +508,9 @@ void WorldScreen::OnStageTryAgain()
     mTrafficManager.RemovePhysics();
     mParkedVehicleManager.RemovePhysics();
     mPropManager.RemovePhysics();
+    // The features' bodies (the meteors' craters) go with the old world too, as at a restart: left
+    // to the features' own try-again, they were destroyed a second time in the new world.
+    FeatureManager::RemovePhysics();
     CreatePhysicsWorld();
     Results::OnStageTryAgain();
     mCamera.Reset();
