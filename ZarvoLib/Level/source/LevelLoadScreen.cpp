@@ -142,8 +142,7 @@ void LevelLoadScreen::LoadStep()
         View::ShowFreeMemory(u"BEFORE MODEL DICTIONARY LOAD");
         // All in one frame: a share per frame would make the number of loading frames follow the
         // machine's speed, and a scripted level's play with it.
-        while (!ModelDictionary::LoadContent()) {
-        }
+        while (!ModelDictionary::LoadContent()) { }
         mbModelsLoaded = true;
         return;
     }

@@ -23,6 +23,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -82,8 +83,11 @@ void StartAtThreshold(int index)
 struct MeteorWatch {
     int miMostAtOnce = 0;
     int miWithCraterBody = 0;
+    // Meteors that struck the player's car (each records where it struck).
+    int miPlayerHits = 0;
     // Serials of the meteors seen with a body (a new meteor may take a freed one's address).
     vystl::vector<int> maSeen;
+    vystl::vector<int> maHitPlayer;
 
     void Look()
     {
@@ -94,6 +98,11 @@ struct MeteorWatch {
             if (meteor->getIsPhysical() && std::find(maSeen.begin(), maSeen.end(), serial) == maSeen.end()) {
                 maSeen.push_back(serial);
                 ++miWithCraterBody;
+            }
+            if (meteor->getPlayerHitPosition() != Microsoft::Xna::Framework::Vector3::mZero &&
+                std::find(maHitPlayer.begin(), maHitPlayer.end(), serial) == maHitPlayer.end()) {
+                maHitPlayer.push_back(serial);
+                ++miPlayerHits;
             }
         }
     }
@@ -142,8 +151,8 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
             compared = true;
             Platform::RgbaImage image;
             ASSERT_TRUE(run.DrawFrame(&image));
-            const Platform::GoldenResult result = Platform::CompareWithGolden(
-                image, std::string(ZARVO_TEST_DIR "/golden/") + finale.golden, 2);
+            const Platform::GoldenResult result =
+                Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + finale.golden, 2);
             EXPECT_TRUE(result.mbMatched) << result.mMessage;
         }
     }
@@ -171,8 +180,10 @@ INSTANTIATE_TEST_SUITE_P(Finales, FinaleLevelTest,
                              return std::string(key.begin(), key.end());
                          });
 
-// The meteor shower of the plane's level (its second threshold): nine meteors fall, each leaves a
-// crater body, and the count goes on once the shower is over.
+// The meteor shower of the plane's level (its second threshold), played after the player's first
+// zudav into traffic, as in a level: nine meteors fall, each leaves a crater body; those aimed at
+// the player's car bring it back for a drive-in again rather than a try-again of the stage; and
+// the count goes on once the shower is over.
 TEST(MeteorLevelTest, TheMeteorShowerThresholdDropsNineMeteorsThatEachLeaveACrater)
 {
     Game run(u"arcade4");
@@ -180,13 +191,35 @@ TEST(MeteorLevelTest, TheMeteorShowerThresholdDropsNineMeteorsThatEachLeaveACrat
         GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
     ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 4; }, 900));
+    // The player's car crashes into a traffic vehicle: the first zudav of the stage.
+    ASSERT_TRUE(WorldScreen::mPlayer.getHasAVehicle());
+    auto* car = dynamic_cast<ZarvoLib::PlayerVehicle*>(WorldScreen::mPlayer.getCurrentPlayerVehicle());
+    ASSERT_NE(car, nullptr);
+    Object* traffic = nullptr;
+    for (Object* object : Object::maObjects)
+        if (traffic == nullptr && object != nullptr && !object->getIsUnloaded() &&
+            object->getIsNonPlayerVehicle())
+            traffic = object;
+    ASSERT_NE(traffic, nullptr);
+    car->StartCrashing(car->getPosition(), traffic);
+    ASSERT_TRUE(car->getHasCrashed());
+    ASSERT_TRUE(WorldScreen::mPlayer.getSmashbreakerAvailable()) << "a zudav into traffic";
+    ASSERT_NE(car->getCurrentState(), ZarvoLib::Vehicle::E_VEHICLE_STATE_DRIVING);
+    const int tryAgainMessages = WorldScreen::miTryAgainMessages;
+
     StartAtThreshold(1);
     ASSERT_EQ(FeatureThresholdManager::GetNextFeatureName(), u"meteor");
     const ZarvoLib::MeteorManager& shower = ZarvoLib::FeatureManager::mMeteorManager;
     MeteorWatch meteors;
     bool started = false;
+    // The crashed car drives again only once it is brought back for a drive-in again.
+    bool drivenInAgain = false;
     ASSERT_TRUE(run.RunUntil(
         [&] {
+            drivenInAgain =
+                drivenInAgain || (WorldScreen::mPlayer.getHasAVehicle() &&
+                                  WorldScreen::mPlayer.getCurrentPlayerVehicle()->getCurrentState() ==
+                                      ZarvoLib::Vehicle::E_VEHICLE_STATE_DRIVING);
             started = started || shower.getIsShowerActive();
             if (!started)
                 FeatureThresholdManager::IncrementCount();
@@ -197,6 +230,14 @@ TEST(MeteorLevelTest, TheMeteorShowerThresholdDropsNineMeteorsThatEachLeaveACrat
     EXPECT_EQ(shower.getMeteorsSpawned(), ZarvoLib::MeteorManager::KI_NUM_METEORS);
     EXPECT_EQ(meteors.miWithCraterBody, ZarvoLib::MeteorManager::KI_NUM_METEORS);
     EXPECT_GE(meteors.miMostAtOnce, 2) << "they fall faster than they fade";
+    EXPECT_GE(meteors.miPlayerHits, 1) << "a meteor aimed at the player's car strikes it";
+    EXPECT_TRUE(drivenInAgain) << "the struck car drives in again";
+    EXPECT_EQ(WorldScreen::miTryAgainMessages, tryAgainMessages) << "a strike is no try-again";
+    EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miOnStageTryAgain, 0);
+    ASSERT_TRUE(WorldScreen::mPlayer.getHasAVehicle());
+    EXPECT_NE(WorldScreen::mPlayer.getCurrentPlayerVehicle()->getCurrentState(),
+              ZarvoLib::Vehicle::E_VEHICLE_STATE_EXPLODED)
+        << "the strike does not destroy the player's car";
     EXPECT_EQ(FeatureThresholdManager::GetThresholdIndex(), 2) << "the final threshold comes next";
 }
 
