@@ -40,7 +40,7 @@ void ScoreForFinale(Vector3 position, int points)
 {
     Results::AddSuperFeatureScore(SuperFeatureManager::GetCurrentBonusType(), points);
     WorldScreen::mHUDOverlay.OnScore(WorldScreen::WorldToScreenPosition(position, true), points, 1, 0,
-                                     Results::K_FEATURES_COLOUR, 0);
+                                     Results::K_FEATURES_COLOUR, StringId::EMPTY_STRING);
 }
 
 // Grades a skill shot of the kind: the grading, the record, the count and score fields.
@@ -92,7 +92,8 @@ void WorldScreen::OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 scre
     VehicleType* type = vehicle->getVehicleType();
     if (vehicle->getTreatLikeProp()) {
         OnPropDamaged(vehicle->getPosition(), type != nullptr ? type->miZudavScore : 0,
-                      type != nullptr ? static_cast<int>(type->meDisplayName) : 0, false);
+                      type != nullptr ? static_cast<int>(type->meDisplayName) : StringId::EMPTY_STRING,
+                      false);
         return;
     }
     if (InFinale())
@@ -139,7 +140,7 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
 {
     maExplosionReports.push_back({type, id != nullptr ? *id : ObjectId(), score, chain, position, bonus});
     const Vector2 screen = HUDPosition(position);
-    const int name = type != nullptr ? static_cast<int>(type->meDisplayName) : 0;
+    const int name = type != nullptr ? static_cast<int>(type->meDisplayName) : StringId::EMPTY_STRING;
     if (InFinale()) {
         Results::AddSuperFeatureScore(SuperFeatureManager::GetCurrentBonusType(), score);
         mHUDOverlay.OnVehicleExplodedDuringSuperFeature(score, screen, id,
@@ -410,7 +411,8 @@ void WorldScreen::OnVehicleShattering(Vehicle* vehicle)
     Results::AddFeatureScore(9, bonus);
     VehicleType* type = vehicle->getVehicleType();
     mHUDOverlay.OnVehicleExplodedDuringFeature(bonus, 1, HUDPosition(vehicle->getPosition()), 9,
-                                               type != nullptr ? static_cast<int>(type->meDisplayName) : 0);
+                                               type != nullptr ? static_cast<int>(type->meDisplayName)
+                                                               : StringId::EMPTY_STRING);
     if (type != nullptr)
         ChargePlayerSmashbreaker(static_cast<float>(type->getSmashbreakerPercentageOnFirstExplosion()));
 }
@@ -424,7 +426,7 @@ void WorldScreen::OnVehicleFallingIntoQuakeHole(Vehicle* vehicle)
     Results::AddFeatureScore(4, bonus);
     VehicleType* type = vehicle->getVehicleType();
     mHUDOverlay.OnScore(HUDPosition(vehicle->getPosition()), bonus, 1, 4, Results::K_FEATURES_COLOUR,
-                        type != nullptr ? static_cast<int>(type->meDisplayName) : 0);
+                        type != nullptr ? static_cast<int>(type->meDisplayName) : StringId::EMPTY_STRING);
 }
 
 void WorldScreen::OnObjectSink(Object* object, const vystl::wstring& name)
