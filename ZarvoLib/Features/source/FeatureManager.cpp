@@ -194,6 +194,7 @@ void FeatureManager::Prepare()
     built[u"super_multiplier"] = Make(mSuperMultiplierManager, maFeatureStore);
     built[u"detonator"] = Make(mDetonator, maFeatureStore);
     built[u"meteor"] = &mMeteorManager;
+    built[u"bank_van"] = Make(mBankVanManager, maFeatureStore);
     maFeatures.clear();
     // A key whose feature class is not built yet holds an unbuilt feature until its class lands.
     for (const Row& row : KA_ROWS) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
@@ -32,6 +33,13 @@
 namespace FeatureTest {
 
 using namespace ZarvoLib;
+
+// Filed in place of a built feature to count the triggers it receives.
+class TriggerSpy : public Feature {
+public:
+    void Trigger() override { ++miTriggers; }
+    int miTriggers = 0;
+};
 
 // Exact in binary, so times add up without rounding.
 constexpr float KF_STEP = 1.0f / 32.0f;
@@ -67,6 +75,9 @@ protected:
 
     void TearDown() override
     {
+        for (auto& [key, spied] : maSpied)
+            FeatureManager::maFeatures[key] = spied.first;
+        maSpied.clear();
         FeatureManager::UnloadStage();
         FeatureThresholdManager::UnloadStage();
         SuperFeatureManager::UnloadStage();
@@ -113,8 +124,23 @@ protected:
     {
         return dynamic_cast<UnbuiltFeature&>(*FeatureManager::GetFeature(key));
     }
-    // Triggers of the key's unbuilt feature since the test began.
-    int Triggers(const char16_t* key) { return Unbuilt(key).getTriggerCount() - maTriggersBefore[key]; }
+    // Files a spy in place of the key's built feature until the test ends.
+    void Spy(const char16_t* key)
+    {
+        Feature*& slot = FeatureManager::maFeatures[key];
+        auto spy = std::make_unique<TriggerSpy>();
+        spy->mpDefinition = slot->mpDefinition;
+        maSpied[key] = {slot, std::move(spy)};
+        slot = maSpied[key].second.get();
+    }
+    // Triggers of the key's spy, or of its unbuilt feature, since the test began.
+    int Triggers(const char16_t* key)
+    {
+        auto spied = maSpied.find(key);
+        if (spied != maSpied.end())
+            return spied->second.second->miTriggers;
+        return Unbuilt(key).getTriggerCount() - maTriggersBefore[key];
+    }
     static bool Awarded(EAchievement achievement)
     {
         const auto& awarded = AchievementManager::mAchievementsAwarded;
@@ -129,6 +155,8 @@ protected:
     Stage mStage;
     WorldScreen mWorldScreen;
     vystl::map<vystl::wstring, int> maTriggersBefore;
+    // The features the spies stand in for, with their spies.
+    vystl::map<vystl::wstring, std::pair<Feature*, std::unique_ptr<TriggerSpy>>> maSpied;
 };
 
 } // namespace FeatureTest

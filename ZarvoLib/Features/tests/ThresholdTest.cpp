@@ -180,6 +180,7 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         {Progression::E_GAME_MODE_ENDLESS, 0, 29.5f, false, nullptr},
         {Progression::E_GAME_MODE_ENDLESS, 0, 1000.0f, true, nullptr},
     };
+    Spy(u"bank_van");
     mStage.AddSpecialVehicleThreshold(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
@@ -211,6 +212,7 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
 
 TEST_F(ThresholdTest, NoSpecialVehicleComesDuringTheLastHurrah)
 {
+    Spy(u"bank_van");
     mStage.AddSpecialVehicleThreshold(0);
     FeatureManager::LoadStage();
     LastHurrah::mbInLastHurrah = true;

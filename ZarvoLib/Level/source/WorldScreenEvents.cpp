@@ -168,6 +168,8 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
     default:
         break;
     }
+    if (FeatureManager::mBankVanManager != nullptr)
+        FeatureManager::mBankVanManager->OnVehicleExploded(type, id);
     if (type != nullptr)
         Results::OnVehicleExploded(type->mName);
     StarAwardManager::OnVehicleExploded();

@@ -323,7 +323,7 @@ bool WorldScreen::LoadStage()
         SuperFeatureManager::LoadStage();
         break;
     case 13:
-        // The money bags come with their own work.
+        mMoneyBagManager.LoadStage();
         break;
     case 14:
         mEscapeGlowManager.Clear();
@@ -413,6 +413,7 @@ void WorldScreen::UnloadStage()
     mPropManager.UnloadStage(false);
     mLightningManager.Clear();
     mHUDOverlay.UnloadStage();
+    mMoneyBagManager.UnloadStage();
     mEscapeGlowManager.Clear();
     LastHurrah::UnloadStage();
     mbDriveInAgainPending = false;
@@ -475,6 +476,7 @@ void WorldScreen::RestartLevel(bool startPlaying)
     mTrafficManager.RemovePhysics();
     mParkedVehicleManager.RemovePhysics();
     mPropManager.RemovePhysics();
+    mMoneyBagManager.RemovePhysics();
     FeatureManager::RemovePhysics();
     CreatePhysicsWorld();
     mCamera.Reset();
@@ -492,6 +494,7 @@ void WorldScreen::RestartLevel(bool startPlaying)
     SuperFeatureManager::RestartLevel();
     mEscapeGlowManager.Clear();
     mPropManager.RestartLevel();
+    mMoneyBagManager.RestartLevel();
     InitializeLevel();
     if (startPlaying)
         StartPlayingLevel();
@@ -511,6 +514,7 @@ void WorldScreen::OnStageTryAgain()
     // The features' bodies (the meteors' craters) go with the old world too, as at a restart: left
     // to the features' own try-again, they were destroyed a second time in the new world.
     FeatureManager::RemovePhysics();
+    mMoneyBagManager.RemovePhysics();
     CreatePhysicsWorld();
     Results::OnStageTryAgain();
     mCamera.Reset();
@@ -528,6 +532,7 @@ void WorldScreen::OnStageTryAgain()
     mParkedVehicleManager.OnStageTryAgain();
     mEscapeGlowManager.Clear();
     mPropManager.OnStageTryAgain();
+    mMoneyBagManager.OnStageTryAgain();
     InitializeLevel();
     mfTimeSinceStartedPlaying = 0.0f;
 }
@@ -542,6 +547,7 @@ void WorldScreen::Destruct()
     mParkedVehicleManager.UnloadStage();
     mTrafficManager.UnloadStage();
     mPropManager.UnloadStage(false);
+    mMoneyBagManager.UnloadStage();
 }
 
 } // namespace ZarvoLib

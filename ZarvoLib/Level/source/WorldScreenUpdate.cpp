@@ -152,6 +152,7 @@ void WorldScreen::Update()
         mImpactManager.Update();
         m3DImpactManager.Update();
         mLightningManager.Update();
+        mMoneyBagManager.Update();
         if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getImpactingWithBarrier())
             mBarrierImpact.Update();
         UpdateWheels();

@@ -830,11 +830,18 @@ void VehicleTypes::SetVehicleTypes()
         maTypes.push_back(MakeBaseType(K_BASE_ROWS[id], id));
 }
 
-VehicleType* VehicleTypes::FindVehicle(const vystl::wstring& name)
+VehicleType* VehicleTypes::FindExactVehicle(const vystl::wstring& name)
 {
     for (VehicleType& type : maTypes)
         if (type.mName == name)
             return &type;
+    return nullptr;
+}
+
+VehicleType* VehicleTypes::FindVehicle(const vystl::wstring& name)
+{
+    if (VehicleType* type = FindExactVehicle(name))
+        return type;
     VehicleType* fallback = maTypes.empty() ? nullptr : &maTypes.front();
     ReportMissing(name, fallback);
     return fallback;

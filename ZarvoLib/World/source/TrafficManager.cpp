@@ -37,6 +37,13 @@ namespace {
 
 constexpr float KF_MONITOR_BUDGET = 50.0f;
 
+// The feature filed under the key hears that a vehicle of its type got away.
+void TellSpecialVehicleFeatureEscaped(const char16_t* key)
+{
+    if (auto* feature = dynamic_cast<SpecialVehicleFeature*>(FeatureManager::GetFeature(key)))
+        feature->Escaped();
+}
+
 } // namespace
 
 void TrafficManager::Construct()
@@ -402,10 +409,10 @@ void TrafficManager::UpdateRemoveOldVehicles()
                     --miNumEscaped;
             } else if (!crashing && PizzaVanManager::GetPizzaVanType() != nullptr &&
                        type == PizzaVanManager::GetPizzaVanType()) {
-                FeatureManager::mPizzaVanManager.Escaped();
+                TellSpecialVehicleFeatureEscaped(u"pizza_van");
             } else if (!crashing && BankVanManager::GetBankVanType() != nullptr &&
                        type == BankVanManager::GetBankVanType()) {
-                FeatureManager::mBankVanManager.Escaped();
+                TellSpecialVehicleFeatureEscaped(u"bank_van");
             } else if (!crashing) {
                 if (vehicle->getIsAllowedEscape() && !shattered) {
                     AchievementManager::OnVehicleEscaped(vehicle);

@@ -8,8 +8,8 @@
 //
 // A key whose feature class is not built yet holds a bare Feature: a trigger makes it active for
 // its definition's time (its HUD message and effects come with its class) and the creation is
-// logged. The quake's flags and the magnet, manhole, ice-cream van, pizza van and bank van objects
-// below keep the state their classes will own; tests and tools set it until then.
+// logged. The ice-cream van object below keeps the state its class will own; tests and tools set
+// it until then.
 
 #include <memory>
 
@@ -180,11 +180,10 @@ public:
     static inline Detonator* mDetonator = nullptr;
     static inline ManholeManager mManholeManager;
     static inline Magnet mMagnetManager;
-    // The state the ice-cream van, pizza van and bank van features will own (tests and tools set
-    // it until their classes are built).
+    static inline BankVanManager* mBankVanManager = nullptr;
+    // The state the ice-cream van feature will own (tests and tools set it until its class is
+    // built).
     static inline IceCreamVanManager mIceCreamVanManager;
-    static inline PizzaVanManager mPizzaVanManager;
-    static inline BankVanManager mBankVanManager;
     // The meteor shower, filed under "meteor".
     static inline MeteorManager mMeteorManager;
 

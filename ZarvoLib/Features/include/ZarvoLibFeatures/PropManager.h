@@ -77,6 +77,8 @@ public:
     bool AreAnyPropsOnFire() const;
     // The current stage's props; empty when no stage is loaded.
     vystl::vector<Prop*>& GetCurrentProps();
+    // A stage is current, so props added to its list are owned (and deleted) here.
+    bool HasCurrentStage() const { return CurrentStage() != nullptr; }
     // The resident model of the path; null when it is not resident.
     Model3D* GetModel(const vystl::wstring& path) const;
     void StopAudio() { }

@@ -22,6 +22,7 @@
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
 #include "XnaGraphics/Color.h"
+#include "ZarvoLibFeatures/MoneyBag.h"
 #include "ZarvoLibFeatures/PropManager.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -322,6 +323,7 @@ public:
     static inline TrafficManager mTrafficManager;
     static inline ParkedVehicleManager mParkedVehicleManager;
     static inline PropManager mPropManager;
+    static inline MoneyBagManager mMoneyBagManager;
     static inline HUDOverlay mHUDOverlay;
     static inline ScreenFlowManager<ELevelState>* mpOverlayFlow = nullptr;
     static inline BaseScreen* mpEventOverlayScreen = nullptr;

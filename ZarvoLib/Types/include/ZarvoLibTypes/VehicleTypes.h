@@ -73,6 +73,8 @@ public:
     // ("lightest_player_red"), as stage and profile data rely on, and is logged once; before the
     // table is built every name gives null (logged).
     static VehicleType* FindVehicle(const vystl::wstring& name);
+    // The first row named exactly name; null when no row has it (nothing logged).
+    static VehicleType* FindExactVehicle(const vystl::wstring& name);
     // The named player vehicle in the colour the session's current player chose for it; the
     // colour part of name is ignored. Falls back as FindVehicle does.
     static VehicleType* FindColouredVehicle(const vystl::wstring& name);

@@ -1,0 +1,121 @@
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/MoneyBag.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/HealthBubbleManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+const char16_t* const KS_TYPE = u"truck_bank";
+const char16_t* const KS_KIND = u"bank";
+
+bool Endless()
+{
+    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS;
+}
+
+} // namespace
+
+BankVanManager::BankVanManager() : SpecialVehicleFeature(true) { }
+
+VehicleType* BankVanManager::GetBankVanType()
+{
+    return VehicleTypes::FindExactVehicle(KS_TYPE);
+}
+
+void BankVanManager::LoadLevel()
+{
+    mbHasZoomed = false;
+    WorldScreen::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+}
+
+void BankVanManager::UnloadStage()
+{
+    SpecialVehicleFeature::UnloadStage();
+    Reset();
+}
+
+void BankVanManager::Reset()
+{
+    SpecialVehicleFeature::Reset();
+    mfMusicDelay = -1.0f;
+}
+
+bool BankVanManager::getIsActive() const
+{
+    return mfTimeRemaining >= 0.0f || mCallInfo.getIsValid() || mCallInfo.getIsActive();
+}
+
+void BankVanManager::Trigger()
+{
+    RenewCallInfo();
+    if (!WorldScreen::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH,
+                                                         false, 0.0f, &mCallInfo))
+        return;
+    mfMusicDelay = -1.0f;
+    SpecialVehicleFeature::Trigger();
+    if (Endless())
+        ShowHUDMessage();
+}
+
+void BankVanManager::Update()
+{
+    if (mfMusicDelay >= 0.0f) {
+        mfMusicDelay -= View::GetTimestep();
+        if (mfMusicDelay < 0.0f) {
+            AudioMixer::CreateInstance(mCallInfo.mpCallAudio, AudioDictionary::E_BANK_VAN_MUSIC);
+            if (mCallInfo.mpCallAudio != nullptr)
+                mCallInfo.mpCallAudio->Play();
+        }
+    }
+    SpecialVehicleFeature::Update();
+}
+
+void BankVanManager::OnSpawned(bool zoomed)
+{
+    HUDOverlay::mHealthBubbleManager.AddAndShowHealthBubble(&mCallInfo.mId);
+    if (!zoomed && !Endless())
+        mfMusicDelay = KF_MUSIC_DELAY;
+}
+
+bool BankVanManager::getShouldZoom() const
+{
+    return !Endless() && !HUDMessageManager::getHasSeenBankVanMessage();
+}
+
+void BankVanManager::TriggerZoom()
+{
+    SpecialVehicleFeature::TriggerZoom();
+    ShowHUDMessage();
+}
+
+void BankVanManager::ShowHUDMessage()
+{
+    TriggerHUDMessage(FeatureManager::GetHUDMessage(
+        HUDMessageData::E_BANK_VAN, ImageDictionary::E_IMAGE_VEHICLE_BANKVAN, FeatureDefinition::E_GOOD, 1.0f,
+        StringId::HUDMESSAGE_BANKVAN_TOPLINE, StringId::HUDMESSAGE_BANKVAN_MAINLINE,
+        StringId::HUDMESSAGE_BANKVAN_BOTTOMLINE, AudioDictionary::E_HUD_MESSAGE_POSITIVE, false));
+    mfMusicDelay = KF_MUSIC_DELAY;
+}
+
+void BankVanManager::OnVehicleExploded(VehicleType* /*type*/, const ObjectId* id)
+{
+    // Only the serials are compared; a fresh record names no vehicle.
+    if (id == nullptr || !mCallInfo.mId.IsValid() || id->miSerial != mCallInfo.mId.miSerial)
+        return;
+    HUDOverlay::mHealthBubbleManager.DestroyHealthBubble(&mCallInfo.mId);
+    if (!mCallInfo.getIsPhysical())
+        return;
+    for (int i = 0; i < KI_MONEY_BAGS; ++i)
+        WorldScreen::mMoneyBagManager.CreateNewMoneyBag(EMoneyBagType::E_MONEY_BAG_BANK_VAN, id);
+}
+
+} // namespace ZarvoLib

@@ -1,0 +1,161 @@
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+// A new zoom may start only over a camera zoom of a lower priority than this type.
+constexpr int KI_LEAST_ZOOM_TYPE_TO_REPLACE = 6;
+
+} // namespace
+
+SpecialVehicleFeature::SpecialVehicleFeature(bool playsCallAudio) : mbPlaysCallAudio(playsCallAudio)
+{
+    mCallInfo.Initialize(playsCallAudio);
+}
+
+SpecialVehicleFeature::~SpecialVehicleFeature()
+{
+    AudioMixer::DestroyInstance(mFeatureAudioInstance);
+    mCallInfo.StopAndDestroyAudio();
+    AudioMixer::DestroyInstance(mVehicleAudioInstance);
+}
+
+bool SpecialVehicleFeature::getCanZoom() const
+{
+    return static_cast<int>(WorldScreen::mCamera.getGetCurrentZoomType()) > KI_LEAST_ZOOM_TYPE_TO_REPLACE;
+}
+
+bool SpecialVehicleFeature::getShouldZoom() const
+{
+    return Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS;
+}
+
+void SpecialVehicleFeature::TriggerZoom()
+{
+    WorldScreen::mCamera.StartBaseSpecialVehicleZoom(&mCallInfo.mId, KF_ZOOM_IN_TIME, KF_ZOOM_HOLD_TIME,
+                                                     KF_ZOOM_RETURN_TIME);
+    WorldScreen::PauseSimulation(GetSimSpeedReason());
+}
+
+void SpecialVehicleFeature::RenewCallInfo()
+{
+    mCallInfo = SpecialVehicleInfo();
+    mCallInfo.Initialize(mbPlaysCallAudio);
+}
+
+void SpecialVehicleFeature::UnloadStage()
+{
+    RenewCallInfo();
+}
+
+void SpecialVehicleFeature::OnStageTryAgain()
+{
+    UnloadStage();
+    LoadStage();
+    mbHasZoomed = false;
+}
+
+void SpecialVehicleFeature::RestartLevel()
+{
+    UnloadStage();
+    LoadStage();
+    mbHasZoomed = false;
+}
+
+void SpecialVehicleFeature::Reset()
+{
+    // A message the feature showed holds the simulation until it times out; reset, it never
+    // would, so its pause ends here with the zoom's.
+    const bool messageShowing = mfTimeSinceHUDMessage >= 0.0f && mfHUDMessageTimeRemaining > 0.0f;
+    Feature::Reset();
+    if (messageShowing)
+        SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
+    mCallInfo.mfDelay = -1.0f;
+    mbZoomPending = false;
+    mfZoomTime = 0.0f;
+    WorldScreen::ResumeSimulation(GetSimSpeedReason());
+    StopAndDestroyFeatureAudio();
+}
+
+void SpecialVehicleFeature::Trigger()
+{
+    Feature::Trigger();
+    mVehicleAudioFade.SetToFull();
+}
+
+void SpecialVehicleFeature::StopAndDestroyFeatureAudio()
+{
+    AudioMixer::DestroyInstance(mFeatureAudioInstance);
+    mCallInfo.StopAndDestroyAudio();
+    AudioMixer::DestroyInstance(mVehicleAudioInstance);
+}
+
+void SpecialVehicleFeature::Update()
+{
+    Feature::Update();
+    UpdateSpawn();
+    UpdateZooming();
+    AudioMixer::UpdatePlayOnceThenDestroy(mCallInfo.mpCallAudio);
+    if (mVehicleAudioInstance != nullptr && mCallInfo.getIsCrashing())
+        AudioMixer::DestroyInstance(mVehicleAudioInstance);
+    mVehicleAudioFade.Update(!mbEscaping);
+    mCallInfo.UpdateAudioInstance(&mVehicleAudioFade);
+    if (mbEscaping && mVehicleAudioFade.IsFinished()) {
+        StopAndDestroyFeatureAudio();
+        mbEscaping = false;
+    }
+}
+
+void SpecialVehicleFeature::UpdateSpawn()
+{
+    mCallInfo.Update();
+    if (!mCallInfo.getIsReadyToSpawn())
+        return;
+    mCallInfo.Spawn();
+    WorldScreen::mCamera.StartSpecialVehicleZoom(&mCallInfo.mId);
+    const bool zoom = getCanZoom() && getShouldZoom() && !mbHasZoomed;
+    if (zoom)
+        mbZoomPending = true;
+    OnSpawned(zoom);
+}
+
+void SpecialVehicleFeature::UpdateZooming()
+{
+    if (!mbZoomPending)
+        return;
+    if (mfZoomTime > KF_ZOOM_END) {
+        WorldScreen::ResumeSimulation(GetSimSpeedReason());
+        mbZoomPending = false;
+        mfZoomTime = 0.0f;
+        WorldScreen::mHUDOverlay.ShowHUDSet(HUDOverlay::K_CURRENT_MODE);
+    } else if (mfZoomTime > KF_ZOOM_START && !mbHasZoomed) {
+        mbHasZoomed = true;
+        // The vehicle went before its zoom: the zoom is abandoned and no pause starts.
+        if (!mCallInfo.getIsActive()) {
+            mbZoomPending = mbHasZoomed = false;
+            mfZoomTime = 0.0f;
+            return;
+        }
+        TriggerZoom();
+    }
+    mfZoomTime += mbHasZoomed ? View::GetGameTimestep() : View::GetTimestep();
+}
+
+VehicleType* AmbulanceManager::GetAmbulanceType()
+{
+    return VehicleTypes::FindExactVehicle(u"ambulance");
+}
+
+VehicleType* PizzaVanManager::GetPizzaVanType()
+{
+    return VehicleTypes::FindExactVehicle(u"truck_pizza");
+}
+
+} // namespace ZarvoLib
