@@ -279,7 +279,10 @@ TEST(LevelPlay, AWheelOfFortuneIsSpunByASwipeAndCancelledAtTheZudavOver)
     EXPECT_TRUE(finished);
     EXPECT_EQ(ZarvoLib::Results::mfTimePlayingEndless, played) << "the clock stood while the wheel played";
     run.Frame();
-    EXPECT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 1.0f);
+    // The wheel's pause is over (the chosen feature may hold the world a while for its own message).
+    const auto& requests = ZarvoLib::SimSpeedManager::maSimSpeedRequests;
+    const auto wheelPause = requests.find(ZarvoLib::SimSpeedManager::E_SIM_SPEED_WHEEL_OF_FORTUNE);
+    EXPECT_TRUE(wheelPause == requests.end() || wheelPause->second == 1.0f);
 
     ZarvoLib::FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(true);
     run.Frame();
