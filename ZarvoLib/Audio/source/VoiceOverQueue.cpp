@@ -1,5 +1,14 @@
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 
+#include "XnaGraphics/Color.h"
+#include "Z4Language/LanguageManager.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/MixerInstance.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/View.h"
+
 namespace ZarvoLib {
 
 VoiceOverQueue::Counters VoiceOverQueue::mCounters;
@@ -7,6 +16,11 @@ VoiceOverQueue::Counters VoiceOverQueue::mCounters;
 void VoiceOverQueue::Construct()
 {
     ++mCounters.miConstruct;
+    EndLine();
+    mCachedVoiceOver.clear();
+    mSubtitleComponent.Construct(Fonts::m2dHelveticaStdBd, KF_SUBTITLE_TEXT_HEIGHT,
+                                 SubtitleComponent::E_CENTRE);
+    privateVoiceOverGroup = -1;
 }
 
 void VoiceOverQueue::AddToQueue(VoiceOverRequest* request)
@@ -16,12 +30,150 @@ void VoiceOverQueue::AddToQueue(VoiceOverRequest* request)
     if (static_cast<int>(maRequested.size()) >= KI_MAX_KEPT)
         maRequested.erase(maRequested.begin());
     maRequested.push_back(*request);
-    delete request;
+
+    const int priority = request->miPriority;
+    if (mPlayingRequest != nullptr) {
+        // A playing line lets in only one strictly more important request, which cuts it short
+        // when the line's priority allows.
+        if (priority >= mPlayingRequest->miPriority || !maRequestQueue.empty()) {
+            delete request;
+            return;
+        }
+        if (VoiceOver::IsInterruptible(mPlayingRequest->miPriority))
+            mbInterrupt = true;
+        maRequestQueue.push_back(request);
+        return;
+    }
+    if (maRequestQueue.empty()) {
+        maRequestQueue.push_back(request);
+        return;
+    }
+    // One request waits: only a strictly more important one takes its place.
+    if (priority >= maRequestQueue.front()->miPriority) {
+        delete request;
+        return;
+    }
+    delete maRequestQueue.front();
+    maRequestQueue.front() = request;
+}
+
+void VoiceOverQueue::EndLine()
+{
+    AudioMixer::DestroyInstance(mVoiceOver);
+    delete mPlayingRequest;
+    mPlayingRequest = nullptr;
+    mbInterrupt = false;
+    if (mSubtitleComponent.getIsPlaying())
+        mSubtitleComponent.Stop();
+    privateVoiceOverGroup = -1;
 }
 
 void VoiceOverQueue::Update()
 {
     ++mCounters.miUpdate;
+    const float step = View::GetGameTimestep();
+    for (auto& [first, record] : mCachedVoiceOver)
+        record.mfTimeSinceTrigger += step;
+
+    if (mPlayingRequest != nullptr) {
+        // A line that stopped, was paused or has no sound ends, as does one to be cut short; the
+        // next line starts one frame later.
+        const bool playing =
+            mVoiceOver != nullptr && mVoiceOver->getState() == MixerInstance::E_STATE_PLAYING && !mbInterrupt;
+        if (!playing)
+            EndLine();
+    } else if (!maRequestQueue.empty()) {
+        VoiceOverRequest* request = maRequestQueue.front();
+        maRequestQueue.erase(maRequestQueue.begin());
+        StartRequest(request);
+    }
+    mSubtitleComponent.Update(step);
+}
+
+void VoiceOverQueue::StartRequest(VoiceOverRequest* request)
+{
+    const AudioDictionary::Range& range = request->mRange;
+    VoiceOver::CacheRecord& record = mCachedVoiceOver[range.getFirst()];
+    if (record.mfTimeSinceTrigger < request->mfMinInterval) {
+        delete request;
+        return;
+    }
+    int id = range.getFirst();
+    if (range.getLast() != range.getFirst()) {
+        const int count = range.getLast() - range.getFirst() + 1;
+        // A range given backwards plays its first sound.
+        id = count > 0 ? range.getFirst() + record.miPlayCount % count : range.getFirst();
+        record.miPlayCount += 1;
+    }
+    record.mfTimeSinceTrigger = 0.0f;
+    if (mSubtitleComponent.getIsPlaying())
+        mSubtitleComponent.Stop();
+    const AudioDictionary::AudioData* row = AudioDictionary::FindRow(id);
+    privateVoiceOverGroup = row != nullptr ? row->miVoiceOverGroup : -1;
+    if (Profile::GetPlayerUsesSubtitles() || Profile::mbForceSubtitles)
+        SetupSubtitles(id);
+    // A row whose sound is not loaded gives an instance without a sound: the line ends at the
+    // next update, as one whose sound does not play.
+    AudioMixer::CreateInstance(mVoiceOver, static_cast<AudioDictionary::EAudio>(id));
+    if (mVoiceOver != nullptr)
+        mVoiceOver->Play();
+    mCounters.maStarted.push_back(id);
+    mPlayingRequest = request;
+    mbInterrupt = false;
+}
+
+void VoiceOverQueue::SetupSubtitles(int soundId)
+{
+    const SubtitleComponent::Vector4 area =
+        FlowManager::IsIOSStyleScreen() ? SubtitleComponent::SafeAreaMenus : SubtitleComponent::SafeArea;
+    const AudioDictionary::AudioData* row = AudioDictionary::FindRow(soundId);
+    if (row == nullptr || row->meSubtitle == StringId::EMPTY_STRING)
+        return;
+    SimpleQueue<Subtitle> lines(1);
+    lines.Push(new Subtitle(0.0f, FLT_MAX, LanguageManager::FindString(row->meSubtitle)));
+    const SubtitleComponent::Color black = SubtitleComponent::Color::getBlack();
+    switch (privateVoiceOverGroup) {
+    case 0:
+    case 1:
+        mSubtitleComponent.SetPosition(privateVoiceOverGroup == 0 ? SubtitleComponent::E_BOTTOM_LEFT
+                                                                  : SubtitleComponent::E_BOTTOM_RIGHT,
+                                       area);
+        mSubtitleComponent.SetSize(SubtitleComponent::Vector2(KF_SUBTITLE_BOX_WIDTH, KF_SUBTITLE_BOX_HEIGHT));
+        mSubtitleComponent.SetBackground(black, KF_SUBTITLE_BACKGROUND_ALPHA, KF_SUBTITLE_MARGIN);
+        break;
+    default:
+        mSubtitleComponent.SetPosition(SubtitleComponent::E_BOTTOM_CENTRE, area);
+        mSubtitleComponent.SetBackground(black, 0.0f, 0.0f);
+        break;
+    }
+    mSubtitleComponent.Play(&lines);
+}
+
+void VoiceOverQueue::Release()
+{
+    for (VoiceOverRequest* request : maRequestQueue)
+        delete request;
+    maRequestQueue.clear();
+    EndLine();
+}
+
+void VoiceOverQueue::OnZudavOverStart()
+{
+    ++mCounters.miZudavOverStart;
+    if (mPlayingRequest != nullptr && mPlayingRequest->miPriority == VoiceOver::E_PRIORITY_GOOD_COP)
+        Release();
+}
+
+void VoiceOverQueue::UnloadLevel()
+{
+    ++mCounters.miUnloadLevel;
+    Release();
+}
+
+const VoiceOver::CacheRecord* VoiceOverQueue::FindCacheRecord(AudioDictionary::EAudio first)
+{
+    const auto found = mCachedVoiceOver.find(first);
+    return found != mCachedVoiceOver.end() ? &found->second : nullptr;
 }
 
 } // namespace ZarvoLib

@@ -61,6 +61,8 @@ bool LastHurrah::IsFinished()
 
 bool LastHurrah::IsJunctionActive()
 {
+    if (WorldScreen::mPropManager.AreAnyPropsOnFire())
+        return true;
     const TrafficManager& traffic = WorldScreen::mTrafficManager;
     for (int i = 0; i < traffic.getCarCount(); ++i)
         if (IsBusy(traffic.GetVehicle(i)))

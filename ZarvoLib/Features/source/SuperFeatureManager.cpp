@@ -12,8 +12,10 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibRendering/ZoomManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/SimSpeedManager.h"
@@ -180,6 +182,7 @@ void SuperFeatureManager::UnloadStage()
         mCurrentSuperFeature->UnloadStage();
     mCurrentSuperFeature = nullptr;
     mbIsPlayingSuperFeature = mbPlayingStartHUD = mbPlayingEndHUD = false;
+    SuperFeatureEffects::Abort();
     AudioMixer::DestroyInstance(mFeatureAudioInstance);
     AudioMixer::DestroyInstance(mMusicInstance);
 }
@@ -192,6 +195,7 @@ void SuperFeatureManager::OnStageTryAgain()
         mCurrentSuperFeature->OnStageTryAgain();
     mbPlayingStartHUD = mbPlayingEndHUD = mbFinished = mbIsPlayingSuperFeature = mbSuperFeatureWasReached =
         false;
+    SuperFeatureEffects::Abort();
     mbEndedWithoutFinale = false;
 }
 
@@ -208,6 +212,7 @@ void SuperFeatureManager::RestartLevel()
     mbPlayingStartHUD = mbPlayingEndHUD = mbFinished = mbFadingMusic = false;
     mbIsPlayingSuperFeature = mbSuperFeatureWasReached = false;
     mfMusicFade = 0.0f;
+    SuperFeatureEffects::Abort();
     mbEndedWithoutFinale = false;
 }
 
@@ -268,6 +273,7 @@ void SuperFeatureManager::TriggerSuperFeature()
             mMusicInstance->Play();
     }
     mbSuperFeatureWasReached = true;
+    SuperFeatureEffects::Play(mCurrentSuperFeature->meType, miSuperFeatureRawPower);
     mCurrentSuperFeature->Trigger();
     if (mCurrentSuperFeature->GetAudio() != AudioDictionary::E_AUDIO_COUNT) {
         AudioMixer::CreateInstance(mFeatureAudioInstance, mCurrentSuperFeature->GetAudio());
@@ -275,6 +281,11 @@ void SuperFeatureManager::TriggerSuperFeature()
             mFeatureAudioInstance->Play();
     }
     MusicManager::DuckMusic();
+    Network::TelemetryEvent event;
+    event.Construct(Network::TelemetryEvent::E_EVENT_SUPER_FEATURE);
+    event.AddIntParameter(u"type", mCurrentSuperFeature->meType);
+    event.AddIntParameter(u"powr", getPowerPercentage());
+    event.Send();
 }
 
 void SuperFeatureManager::Update()
@@ -291,6 +302,7 @@ void SuperFeatureManager::Update()
     } else if (mbPlayingEndHUD) {
         if (HUDOverlay::mHUDMessageManager.IsFinished(&mEndHUDMessageID)) {
             mbPlayingEndHUD = mbIsPlayingSuperFeature = false;
+            SuperFeatureEffects::FadeOut();
             SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
             mbFinished = true;
         }
@@ -301,6 +313,8 @@ void SuperFeatureManager::Update()
             mMusicInstance->setVolume(mfMusicFade / KF_MUSIC_FADE_TIME);
     } else if (!mbPlayingEndHUD && mCurrentSuperFeature != nullptr) {
         const bool over = !mCurrentSuperFeature->getIsPlaying() && mCurrentSuperFeature->getHasTriggered();
+        if (over)
+            SuperFeatureEffects::FadeOut();
         if (over && HUDOverlay::mArcadeMeter.getFinishedSuperFeatureScoreAnimationOut()) {
             mfMusicFade = KF_MUSIC_FADE_TIME;
             mbFadingMusic = true;

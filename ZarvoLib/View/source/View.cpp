@@ -124,6 +124,8 @@ View::~View()
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::DestroyInstance(*slot);
     MusicManager::Release();
+    // The subtitle's text leaves the scene before the scene goes.
+    VoiceOverQueue::Release();
     Fonts::Release();
     if (CGt2dObjectText::GetTagCallback() == &View::TagCallback)
         CGt2dObjectText::SetTagCallback(nullptr);
