@@ -4,6 +4,8 @@
 #include "FeatureFixture.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibTypes/Prop.h"
 
 namespace FeatureTest {
 namespace {
@@ -134,6 +136,34 @@ TEST_F(LastHurrahTest, ABurningJunctionKeepsTheFinaleGoingUntilItIsStill)
     EXPECT_TRUE(LastHurrah::getInLastHurrah());
     Frame();
     EXPECT_FALSE(LastHurrah::getInLastHurrah()) << "0.4 s of quiet";
+}
+
+// A prop of the stage that can be set alight and put out.
+class BurningProp : public Prop {
+public:
+    void SetOnFire(bool burning) { meCurrentState = burning ? E_STATE_ON_FIRE : E_STATE_DESTROYED; }
+};
+
+// A burning prop keeps the finale going as a burning vehicle does.
+TEST_F(LastHurrahTest, ABurningPropKeepsTheFinaleGoingUntilItIsOut)
+{
+    PropManager& props = WorldScreen::mPropManager;
+    props.LoadLevel();
+    auto* prop = new BurningProp();
+    props.GetCurrentProps().push_back(prop);
+    prop->SetOnFire(true);
+    TimeUp();
+    Frame();
+    HUDOverlay::ClearHUDMessages();
+    Frames(200);
+    EXPECT_TRUE(LastHurrah::getInLastHurrah());
+    EXPECT_FLOAT_EQ(LastHurrah::mfGracePeriodElapsed, 0.4f);
+    prop->SetOnFire(false);
+    Frames(12);
+    EXPECT_TRUE(LastHurrah::getInLastHurrah());
+    Frame();
+    EXPECT_FALSE(LastHurrah::getInLastHurrah()) << "0.4 s of quiet";
+    props.UnloadLevel();
 }
 
 // However long the blasts' message lasts, the finale ends 40 s of simulated time after it started.
