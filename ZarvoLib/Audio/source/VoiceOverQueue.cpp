@@ -23,10 +23,11 @@ void VoiceOverQueue::Construct()
     privateVoiceOverGroup = -1;
 }
 
-void VoiceOverQueue::AddToQueue(VoiceOverRequest* request)
+void VoiceOverQueue::AddToQueue(VoiceOverRequest* offered)
 {
-    if (request == nullptr)
+    if (offered == nullptr)
         return;
+    std::unique_ptr<VoiceOverRequest> request(offered);
     if (static_cast<int>(maRequested.size()) >= KI_MAX_KEPT)
         maRequested.erase(maRequested.begin());
     maRequested.push_back(*request);
@@ -34,34 +35,27 @@ void VoiceOverQueue::AddToQueue(VoiceOverRequest* request)
     const int priority = request->miPriority;
     if (mPlayingRequest != nullptr) {
         // A playing line lets in only one strictly more important request, which cuts it short
-        // when the line's priority allows.
-        if (priority >= mPlayingRequest->miPriority || !maRequestQueue.empty()) {
-            delete request;
+        // when the line's priority allows; any other request is dropped.
+        if (priority >= mPlayingRequest->miPriority || !maRequestQueue.empty())
             return;
-        }
         if (VoiceOver::IsInterruptible(mPlayingRequest->miPriority))
             mbInterrupt = true;
-        maRequestQueue.push_back(request);
+        maRequestQueue.push_back(std::move(request));
         return;
     }
     if (maRequestQueue.empty()) {
-        maRequestQueue.push_back(request);
+        maRequestQueue.push_back(std::move(request));
         return;
     }
     // One request waits: only a strictly more important one takes its place.
-    if (priority >= maRequestQueue.front()->miPriority) {
-        delete request;
-        return;
-    }
-    delete maRequestQueue.front();
-    maRequestQueue.front() = request;
+    if (priority < maRequestQueue.front()->miPriority)
+        maRequestQueue.front() = std::move(request);
 }
 
 void VoiceOverQueue::EndLine()
 {
     AudioMixer::DestroyInstance(mVoiceOver);
-    delete mPlayingRequest;
-    mPlayingRequest = nullptr;
+    mPlayingRequest.reset();
     mbInterrupt = false;
     if (mSubtitleComponent.getIsPlaying())
         mSubtitleComponent.Stop();
@@ -83,21 +77,19 @@ void VoiceOverQueue::Update()
         if (!playing)
             EndLine();
     } else if (!maRequestQueue.empty()) {
-        VoiceOverRequest* request = maRequestQueue.front();
+        std::unique_ptr<VoiceOverRequest> request = std::move(maRequestQueue.front());
         maRequestQueue.erase(maRequestQueue.begin());
-        StartRequest(request);
+        StartRequest(std::move(request));
     }
     mSubtitleComponent.Update(step);
 }
 
-void VoiceOverQueue::StartRequest(VoiceOverRequest* request)
+void VoiceOverQueue::StartRequest(std::unique_ptr<VoiceOverRequest> request)
 {
-    const AudioDictionary::Range& range = request->mRange;
+    const AudioDictionary::Range range = request->mRange;
     VoiceOver::CacheRecord& record = mCachedVoiceOver[range.getFirst()];
-    if (record.mfTimeSinceTrigger < request->mfMinInterval) {
-        delete request;
+    if (record.mfTimeSinceTrigger < request->mfMinInterval)
         return;
-    }
     int id = range.getFirst();
     if (range.getLast() != range.getFirst()) {
         const int count = range.getLast() - range.getFirst() + 1;
@@ -118,7 +110,7 @@ void VoiceOverQueue::StartRequest(VoiceOverRequest* request)
     if (mVoiceOver != nullptr)
         mVoiceOver->Play();
     mCounters.maStarted.push_back(id);
-    mPlayingRequest = request;
+    mPlayingRequest = std::move(request);
     mbInterrupt = false;
 }
 
@@ -151,8 +143,6 @@ void VoiceOverQueue::SetupSubtitles(int soundId)
 
 void VoiceOverQueue::Release()
 {
-    for (VoiceOverRequest* request : maRequestQueue)
-        delete request;
     maRequestQueue.clear();
     EndLine();
 }

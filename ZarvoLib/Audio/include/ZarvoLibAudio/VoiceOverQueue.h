@@ -7,6 +7,7 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <memory>
 
 #include "VySTL/map.h"
 #include "VySTL/vector.h"
@@ -104,7 +105,7 @@ public:
     // Builds and starts the subtitle of the line with this sound id (Update calls it).
     static void SetupSubtitles(int soundId);
 
-    static const VoiceOverRequest* getPlayingRequest() { return mPlayingRequest; }
+    static const VoiceOverRequest* getPlayingRequest() { return mPlayingRequest.get(); }
     static const MixerInstance* getVoiceOver() { return mVoiceOver; }
     static int getVoiceOverGroup() { return privateVoiceOverGroup; }
     static bool getInterrupt() { return mbInterrupt; }
@@ -134,11 +135,12 @@ public:
 private:
     // Ends the line that plays (sound, request, interruption and subtitle); nothing when none.
     static void EndLine();
-    static void StartRequest(VoiceOverRequest* request);
+    static void StartRequest(std::unique_ptr<VoiceOverRequest> request);
 
-    static inline vystl::vector<VoiceOverRequest*> maRequestQueue;
+    // Owned here, so that what is still queued at the process's exit is freed with it.
+    static inline vystl::vector<std::unique_ptr<VoiceOverRequest>> maRequestQueue;
     static inline MixerInstance* mVoiceOver = nullptr;
-    static inline VoiceOverRequest* mPlayingRequest = nullptr;
+    static inline std::unique_ptr<VoiceOverRequest> mPlayingRequest;
     static inline bool mbInterrupt = false;
     // Keyed by the range's first sound id alone.
     static inline vystl::map<int, VoiceOver::CacheRecord> mCachedVoiceOver;
