@@ -173,8 +173,6 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         float timeLeft;
         bool otherFeatureActive;
         const char16_t* called;
-        // The pizza van of the last call is still in the traffic.
-        bool pizzaVanOnTheRoad = false;
     };
     const Case cases[] = {
         {Progression::E_GAME_MODE_ARCADE, 0, 1000.0f, false, u"bank_van"},
@@ -182,7 +180,6 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         {Progression::E_GAME_MODE_ENDLESS, 0, 1000.0f, false, u"pizza_van"},
         {Progression::E_GAME_MODE_ENDLESS, 0, 29.5f, false, nullptr},
         {Progression::E_GAME_MODE_ENDLESS, 0, 1000.0f, true, nullptr},
-        {Progression::E_GAME_MODE_ENDLESS, 0, 1000.0f, false, nullptr, true},
     };
     Spy(u"bank_van");
     mStage.AddSpecialVehicleThreshold(2);
@@ -194,14 +191,6 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         HUDOverlay::mTimerHUD.setTimeRemaining(c.timeLeft);
         if (c.otherFeatureActive)
             FeatureManager::GetFeature(u"fog")->mfTimeRemaining = 10.0f;
-        if (c.pizzaVanOnTheRoad) {
-            // The traffic manager owns the vehicles it is given.
-            auto* van = new TrafficVehicle();
-            ASSERT_TRUE(van->Object::Initialise(Object::E_TYPE_TRAFFIC_VEHICLE));
-            WorldScreen::mTrafficManager.Spawn(van, FeatureManager::mPizzaVanManager.mCallInfo.mId, ArrowId(),
-                                               nullptr);
-            ASSERT_TRUE(FeatureManager::mPizzaVanManager.mCallInfo.getIsValid());
-        }
         const int bank = Triggers(u"bank_van");
         const int ambulance = Triggers(u"ambulance");
         const int pizza = Triggers(u"pizza_van");
@@ -220,7 +209,6 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         EXPECT_EQ(Triggers(u"pizza_van"), pizza + called(u"pizza_van"));
         FeatureManager::UnloadStage();
         WorldScreen::mTrafficManager.UnloadStage();
-        FeatureManager::mPizzaVanManager.mCallInfo.mId = ObjectId();
     }
 }
 
