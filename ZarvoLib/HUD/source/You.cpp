@@ -180,6 +180,8 @@ void Bubble::Reset()
     // played them would stay at scale 0.
     if (WorldScreen::mPlayer.getSmashbreakerAvailable())
         mAnimator.PlayAll();
+    // The HUD's pulsing pieces start their beat together with the bubble.
+    WorldScreen::OnResetSyncPulse();
 }
 
 bool Bubble::UpdateAnimation(float elapsedSeconds)

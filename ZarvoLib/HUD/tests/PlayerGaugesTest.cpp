@@ -29,7 +29,9 @@
 #include "ZarvoLibHUD/SteerPrompt.h"
 #include "ZarvoLibHUD/You.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibView/View.h"
 
 namespace {
 
@@ -425,6 +427,27 @@ TEST_F(PlayerGaugesTest, TheBubbleGrowsInOnResetOnlyOnceTheSmashbreakerIsAvailab
         EXPECT_FLOAT_EQ(bubble.getStalkScale(), available ? Bubble::KF_BUBBLE_SCALE : 0.0f);
     }
     WorldScreen::mPlayer.setSmashbreakerAvailable(false);
+}
+
+// The bubble's reset restarts the world screen's shared pulse from its start.
+TEST_F(PlayerGaugesTest, TheBubblesResetRestartsTheSharedPulse)
+{
+    Animator& animator = View::mSimAnimator;
+    int pulse = -1;
+    animator.CreateTimeline(pulse);
+    animator.AddKey(pulse, 0.0f, 0.0f);
+    animator.AddKey(pulse, 2.0f, 1.0f);
+    animator.Play(pulse);
+    animator.Update(1.5f);
+    ASSERT_FLOAT_EQ(animator.GetTime(pulse), 1.5f);
+    WorldScreen::mi_PulseColour_timeline_id = pulse;
+    Bubble bubble;
+    bubble.Construct(&mRoot);
+    bubble.Reset();
+    EXPECT_FLOAT_EQ(animator.GetTime(pulse), 0.0f);
+    EXPECT_TRUE(animator.IsPlaying(pulse));
+    WorldScreen::mi_PulseColour_timeline_id = -1;
+    animator.ClearKeyframesSafe(pulse);
 }
 
 TEST_F(PlayerGaugesTest, TouchPromptsAreNeverShownAndTheDirectionalPromptStartsOnlyAtATouch)
