@@ -4,6 +4,8 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibHUD/ArrowManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -96,12 +98,13 @@ bool MeterGameState::ShouldShowFeatureScore() const
 
 int MeterGameState::GetNumTotalTraffic() const
 {
-    return WorldScreen::mTrafficManager.getNumTotal();
+    return WorldScreen::getNumTotalTraffic();
 }
 
+// The traffic on its way in, as the HUD's traffic arrows show it.
 int MeterGameState::GetNumIncoming() const
 {
-    return WorldScreen::mTrafficManager.getNumTotal();
+    return HUDOverlay::mArrowManager.getNumIncoming();
 }
 
 MeterGameState& MeterGameState::Default()
