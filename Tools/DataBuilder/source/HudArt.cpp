@@ -35,12 +35,14 @@ void Tab(ImageCanvas& c, const Rgba& colour)
     c.Fill(Box(0, 0, W(c) * 0.3f, H(c), 0), Mix(colour, Bytes(0, 0, 0), 0.1f), 0.6f);
 }
 
-void Tile(ImageCanvas& c, const Rgba& colour, float alpha)
+// A narrow segment of the traffic counters' bars: every vehicle of a level has one, so a bar of
+// thirty still ends left of the score.
+void Segment(ImageCanvas& c, const Rgba& colour, float alpha)
 {
     const float w = W(c), h = H(c);
-    c.Fill(Box(2, 2, w - 2, h - 2, 4), WithAlpha(Mix(colour, Bytes(0, 0, 0), 0.4f), alpha), 0.6f);
-    c.Fill(Box(4, 4, w - 4, h - 4, 3), WithAlpha(colour, alpha), 0.6f);
-    c.Fill(Box(5, 5, w - 5, h * 0.45f, 2), WithAlpha(K_WHITE, 0.3f * alpha), 0.6f);
+    c.Fill(Box(1, 2, w - 1, h - 2, 3), WithAlpha(Mix(colour, Bytes(0, 0, 0), 0.4f), alpha), 0.6f);
+    c.Fill(Box(2, 4, w - 2, h - 4, 2), WithAlpha(colour, alpha), 0.6f);
+    c.Fill(Box(2, 4, w - 2, h * 0.45f, 2), WithAlpha(K_WHITE, 0.3f * alpha), 0.6f);
 }
 
 // The counter's end piece: a rounded cap showing a car.
@@ -195,14 +197,14 @@ const Piece K_PIECES[] = {
     {"UI/ios_style/hud/HUD_BAR_TALLY_RED", 128, 32, [](ImageCanvas& c) { Panel(c, K_RED, 12); }},
     {"UI/ios_style/hud/HUD_TRAFFICBAR_TAB_BLUE", 128, 40, [](ImageCanvas& c) { Tab(c, K_BLUE); }},
     {"UI/ios_style/hud/HUD_TRAFFICBAR_TAB_RED", 128, 40, [](ImageCanvas& c) { Tab(c, K_RED); }},
-    {"UI/ios_style/hud/VehiclesLeftCounter_empty", 32, 32,
-     [](ImageCanvas& c) { Tile(c, Bytes(60, 60, 70), 0.8f); }},
-    {"UI/ios_style/hud/VehiclesLeftCounter_empty_tint", 32, 32,
-     [](ImageCanvas& c) { Tile(c, Bytes(200, 200, 210), 0.5f); }},
-    {"UI/ios_style/hud/VehiclesLeftCounter_green", 32, 32, [](ImageCanvas& c) { Tile(c, K_GREEN, 1.0f); }},
-    {"UI/ios_style/hud/VehiclesLeftCounter_red", 32, 32, [](ImageCanvas& c) { Tile(c, K_RED, 1.0f); }},
-    {"UI/ios_style/hud/VehiclesLeftCounter_darkgreen", 32, 32,
-     [](ImageCanvas& c) { Tile(c, Bytes(30, 110, 40), 1.0f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_empty", 10, 32,
+     [](ImageCanvas& c) { Segment(c, Bytes(60, 60, 70), 0.8f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_empty_tint", 10, 32,
+     [](ImageCanvas& c) { Segment(c, Bytes(200, 200, 210), 0.5f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_green", 10, 32, [](ImageCanvas& c) { Segment(c, K_GREEN, 1.0f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_red", 10, 32, [](ImageCanvas& c) { Segment(c, K_RED, 1.0f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_darkgreen", 10, 32,
+     [](ImageCanvas& c) { Segment(c, Bytes(30, 110, 40), 1.0f); }},
     {"UI/ios_style/hud/VehiclesLeftCounterHilite_green", 32, 32,
      [](ImageCanvas& c) { Glow(c, 16, 16, 16, WithAlpha(Bytes(150, 255, 150), 0.9f)); }},
     {"UI/ios_style/hud/VehiclesLeftCounterHilite_red", 32, 32,
