@@ -153,10 +153,11 @@ const Piece K_PIECES[] = {
          c.Fill(Polygon({{4, 2}, {28, 2}, {10, 30}}), K_WHITE, 0.6f);
      }},
     {"HUDMessage/crashbubble_star", 64, 64, [](ImageCanvas& c) { Star(c, K_WHITE); }},
+    // The marker beside the player's car points right, at the car; its word is a text of its own.
     {"HUDMessage/you", 64, 64,
      [](ImageCanvas& c) {
-         c.Fill(Polygon({{8, 4}, {56, 4}, {32, 40}}), K_YELLOW, 0.6f);
-         Label(c, "YOU", 8, 40, 56, 62, K_WHITE);
+         c.Fill(Polygon({{6, 10}, {60, 32}, {6, 54}}), Bytes(120, 80, 0), 0.6f);
+         c.Fill(Polygon({{12, 18}, {50, 32}, {12, 46}}), K_YELLOW, 0.6f);
      }},
     {"HUDMessage/player_circle", 64, 64,
      [](ImageCanvas& c) { c.Fill(Ring(32, 32, 27, 3), WithAlpha(K_YELLOW, 0.9f), 1.0f); }},
