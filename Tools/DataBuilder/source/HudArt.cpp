@@ -19,13 +19,14 @@ const Rgba K_YELLOW = Bytes(245, 200, 40);
 const Rgba K_GREEN = Bytes(60, 180, 70);
 
 // A rounded panel lit from the top with a light rim.
-void Panel(ImageCanvas& c, const Rgba& colour, float radius)
+void Panel(ImageCanvas& c, const Rgba& colour, float radius, float top = 0.0f)
 {
     const float w = W(c), h = H(c);
-    c.Fill(Box(1, 2, w - 1, h - 1, radius), WithAlpha(Bytes(0, 0, 0), 0.35f), 1.5f);
-    c.Fill(Box(1, 1, w - 1, h - 2, radius), Mix(colour, K_WHITE, 0.45f), 0.6f);
-    c.Fill(Box(3, 3, w - 3, h - 4, std::max(0.0f, radius - 2)),
-           VerticalGradient(Mix(colour, K_WHITE, 0.2f), Mix(colour, Bytes(0, 0, 0), 0.3f), 3, h - 4), 0.6f);
+    c.Fill(Box(1, top + 2, w - 1, h - 1, radius), WithAlpha(Bytes(0, 0, 0), 0.35f), 1.5f);
+    c.Fill(Box(1, top + 1, w - 1, h - 2, radius), Mix(colour, K_WHITE, 0.45f), 0.6f);
+    c.Fill(Box(3, top + 3, w - 3, h - 4, std::max(0.0f, radius - 2)),
+           VerticalGradient(Mix(colour, K_WHITE, 0.2f), Mix(colour, Bytes(0, 0, 0), 0.3f), top + 3, h - 4),
+           0.6f);
 }
 
 // A tab: a panel whose left end is square.
@@ -237,13 +238,12 @@ const Piece K_PIECES[] = {
      [](ImageCanvas& c) {
          c.Fill(Polygon({{8, 2}, {13, 56}, {8, 62}, {3, 56}}), Bytes(230, 50, 30), 0.6f);
      }},
-    {"UI/ios_style/hud/smashbreakerbar_busted", 256, 32,
-     [](ImageCanvas& c) { Panel(c, Bytes(120, 30, 30), 12); }},
-    {"UI/ios_style/hud/smashbreakerbar_busted02", 256, 32,
-     [](ImageCanvas& c) {
-         Panel(c, Bytes(120, 30, 30), 12);
-         Label(c, "BUSTED", 0, 2, 256, 30, K_WHITE);
-     }},
+    // The busted bars stand 43 pixels higher than the bar (the bar moves them up by that much), so
+    // their panels lie in their lower 32 pixels, over the bar; the bar writes the word over them.
+    {"UI/ios_style/hud/smashbreakerbar_busted", 128, 75,
+     [](ImageCanvas& c) { Panel(c, Bytes(120, 30, 30), 12, 43); }},
+    {"UI/ios_style/hud/smashbreakerbar_busted02", 128, 75,
+     [](ImageCanvas& c) { Panel(c, Bytes(230, 40, 40), 12, 43); }},
     {"UI/ios_style/hud/smashbreakerback01_sml", 128, 32,
      [](ImageCanvas& c) { Panel(c, Bytes(20, 60, 110), 12); }},
     // The charge shows as an orange stripe over the dark bar, and a full bar in bright gold.
