@@ -210,6 +210,54 @@ TEST_F(ScoreDisplayTest, ThePersonalBestDecidesWhichEntriesAreTargets)
     StarAwardManager::maCurrentLevelStarsWon.clear();
 }
 
+// Without the tests' hook the display reads the profile's own table of the level: the player's own
+// entry, the table's empty places and entries not above the best give no target.
+TEST_F(ScoreDisplayTest, TheProfilesOwnTableOfTheLevelGivesTheTargets)
+{
+    HUDScore::mpGetCurrentLevelHighScores = nullptr;
+    HUDScore::mpGetCurrentLevelScore = nullptr;
+    testing::internal::CaptureStderr();
+    Progression::Construct();
+    Profile::DisableSaving(true);
+    Profile::AddPlayerProfile(u"Sam");
+    testing::internal::GetCapturedStderr();
+    Progression::SetCurrentLevel(u"classic1");
+    PlayerLevelData* record = Profile::GetCurrentProfilePlayerLevelData(u"classic1");
+    ASSERT_NE(record, nullptr);
+    struct Case {
+        int best;
+        std::vector<std::string> targets;
+    } cases[] = {
+        {870, {"1. P 900"}},
+        {820, {"2. Q 850", "1. P 900"}},
+        {900, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.best);
+        HighScoreList& table = Profile::maHighScoreTables[u"classic1"];
+        table.Reset();
+        for (const auto& [name, score] :
+             {std::pair<const char16_t*, int>{u"P", 900}, {u"Q", 850}, {u"Sam", c.best}})
+            table.AddHighScore(name, score, 0, 1);
+        table.PadOutScores();
+        record->miHighScore = c.best;
+        mScore.LoadContent();
+        EXPECT_EQ(Targets(), c.targets);
+    }
+    // A recommended player's score is read from the same table.
+    Network::Recommendation recommendation(101, u"Q");
+    Progression::SetCurrentRecommendationData(&recommendation);
+    Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_RECOMMENDATION);
+    mScore.LoadContent();
+    EXPECT_EQ(Targets(), std::vector<std::string>({"Q 850"}));
+    Profile::maHighScoreTables.clear();
+    Progression::Reset();
+    Profile::Reset();
+    Levels::Clear();
+    StarAwardManager::maCurrentLevelStarAwardsToWin.clear();
+    StarAwardManager::maCurrentLevelStarsWon.clear();
+}
+
 TEST_F(ScoreDisplayTest, ASingleTargetUsesItsPlaceNumber)
 {
     // A best of 870 leaves only P; here the table holds P 900 above entries that do not count.
