@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <system_error>
@@ -31,6 +32,8 @@ constexpr unsigned K_MAX_SHEET_SIZE = 2048;
 constexpr int K_PEN_MIN = -2048;
 constexpr int K_PEN_MAX = 2047;
 constexpr uint16_t K_FIRST_RESERVED_GLYPH_ID = 0xFFFE;
+constexpr float K_MIN_WIDTH_SCALE = 0.25f;
+constexpr float K_MAX_WIDTH_SCALE = 4.0f;
 
 // Control characters (U+0000-U+001F, U+007F-U+009F) are never drawn.
 bool IsControl(char16_t c)
@@ -206,7 +209,7 @@ std::string BuildFileText(const FreeTypeFace& face, const BmpFontBakeOptions& op
     AppendValue(text, "Smooth", "Yes");
     AppendValue(text, "Variant", "Normal");
     AppendValue(text, "FixedPitch", FT_IS_FIXED_WIDTH(ftFace) ? "Yes" : "No");
-    AppendValue(text, "HAdvanceXMax", FormatFloat(FromF26Dot6(size.max_advance)));
+    AppendValue(text, "HAdvanceXMax", FormatFloat(FromF26Dot6(size.max_advance) * options.widthScale));
     AppendValue(text, "VAdvanceYMax", FormatFloat(lineHeight));
     AppendValue(text, "Ascent", FormatFloat(ascent));
     AppendValue(text, "Descent", FormatFloat(descent));
@@ -255,6 +258,8 @@ bool CheckOptions(const BmpFontBakeOptions& options, std::string* error)
         return Fail(error, "sheets must be 64 to 2048 pixels wide");
     if (options.pixelSize == 0)
         return Fail(error, "the pixel size must not be 0");
+    if (!(options.widthScale >= K_MIN_WIDTH_SCALE && options.widthScale <= K_MAX_WIDTH_SCALE))
+        return Fail(error, "the width scale must be 0.25 to 4");
     const std::string lineTexts[] = {options.family, options.style, options.sheetPrefix};
     for (const std::string& value : lineTexts) {
         if (value.find_first_of("\r\n") != std::string::npos)
@@ -273,6 +278,9 @@ bool BakeBmpFont(const BmpFontBakeOptions& options, BakedBmpFont* font, std::str
     FreeTypeFace face;
     if (!face.Open(options.fontFile, options.pixelSize, error))
         return false;
+    // Every glyph is loaded through the scale: its image, bearing and advance come out narrowed.
+    FT_Matrix widthScale{static_cast<FT_Fixed>(std::lround(options.widthScale * 65536.0f)), 0, 0, 0x10000};
+    FT_Set_Transform(face.Get(), &widthScale, nullptr);
 
     std::set<uint16_t> glyphIds;
     for (char16_t c : options.characters) {
@@ -306,7 +314,7 @@ bool BakeBmpFont(const BmpFontBakeOptions& options, BakedBmpFont* font, std::str
                 FT_Vector kerning{};
                 if (FT_Get_Kerning(face.Get(), first, second, FT_KERNING_UNFITTED, &kerning) == 0 &&
                     kerning.x != 0)
-                    font->kerning[{first, second}] = FromF26Dot6(kerning.x);
+                    font->kerning[{first, second}] = FromF26Dot6(kerning.x) * options.widthScale;
             }
         }
     }

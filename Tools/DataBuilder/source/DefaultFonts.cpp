@@ -43,7 +43,8 @@ const std::vector<GameFontRecipe>& DefaultGameFonts()
         {"Fonts/FuturaBold", "DejaVuSans-Bold.ttf", "Zarvo Front End Bold", 36, true, false},
         {"Fonts/FuturaStdCnBld", "DejaVuSansCondensed-Bold.ttf", "Zarvo Front End Condensed", 36, true,
          false},
-        {"Fonts/Digital", "DejaVuSansMono-Bold.ttf", "Zarvo Digital", 36, true, false},
+        // The clock's read-out: three digits and the unit share a small face, so the digits are narrow.
+        {"Fonts/Digital", "DejaVuSansMono-Bold.ttf", "Zarvo Digital", 36, true, false, 512, 0.7f},
         {"Fonts/HelveticaCondensedBoldItalic", "DejaVuSansCondensed-BoldOblique.ttf",
          "Zarvo Condensed Bold Italic", 36, true, true},
         {"Fonts/HelveticaStdMedCnItalic", "DejaVuSansCondensed-Oblique.ttf", "Zarvo Condensed Italic", 36,
@@ -77,6 +78,7 @@ bool WriteFontArchives(const std::filesystem::path& dataRoot, const std::vector<
                                                      : "Regular";
         options.weight = recipe.bold ? 700.0f : 400.0f;
         options.pixelSize = recipe.pixelSize;
+        options.widthScale = recipe.widthScale;
         options.characters = characters;
         options.sheetSize = recipe.sheetSize;
         options.sheetPrefix = NormalisedPath(recipe.contentPath);

@@ -122,6 +122,28 @@ TEST(BmpFontWriter, WritesTheFileAndItsSheets)
     EXPECT_EQ(image.maPixels, Sample().sheets[0].rgba);
 }
 
+// A face baked at 0.7 of its width: each glyph's advance and image shrink to about 0.7 of the
+// plain face's, the heights stay.
+TEST(BmpFontWriter, AWidthScaleNarrowsTheGlyphsAndTheirAdvances)
+{
+    BakedBmpFont plain;
+    BakedBmpFont narrow;
+    std::string error;
+    DataBuilder::BmpFontBakeOptions options = DataBuilder::DejaVuSansSample(32, "X");
+    options.characters = u"0W";
+    ASSERT_TRUE(DataBuilder::BakeBmpFont(options, &plain, &error)) << error;
+    options.widthScale = 0.7f;
+    ASSERT_TRUE(DataBuilder::BakeBmpFont(options, &narrow, &error)) << error;
+    ASSERT_EQ(plain.glyphs.size(), 2u);
+    ASSERT_EQ(narrow.glyphs.size(), 2u);
+    for (size_t i = 0; i < plain.glyphs.size(); ++i) {
+        SCOPED_TRACE(plain.glyphs[i].glyphId);
+        EXPECT_NEAR(narrow.glyphs[i].advance, plain.glyphs[i].advance * 0.7f, 0.5f);
+        EXPECT_NEAR(narrow.glyphs[i].width, plain.glyphs[i].width * 0.7f, 1.5f);
+        EXPECT_EQ(narrow.glyphs[i].height, plain.glyphs[i].height);
+    }
+}
+
 TEST(BmpFontWriter, RefusesWhatItCannotBake)
 {
     struct Case {
@@ -137,6 +159,8 @@ TEST(BmpFontWriter, RefusesWhatItCannotBake)
         {"sheets too large for the pen positions", [](auto& o) { o.sheetSize = 4096; }, "64 to 2048"},
         {"a line end in a name", [](auto& o) { o.sheetPrefix = "A\nB"; }, "line ends"},
         {"a missing font file", [](auto& o) { o.fontFile = "/nonexistent.ttf"; }, "cannot read the font"},
+        {"a width scale of 0", [](auto& o) { o.widthScale = 0.0f; }, "width scale"},
+        {"a width scale above 4", [](auto& o) { o.widthScale = 4.5f; }, "width scale"},
     };
     for (const Case& c : cases) {
         DataBuilder::BmpFontBakeOptions options = DataBuilder::DejaVuSansSample(16, "X");

@@ -21,6 +21,9 @@ struct BmpFontBakeOptions {
     std::string style = "Regular";
     float weight = 400.0f;
     unsigned pixelSize = 16; // the em height, pixels
+    // The glyphs' widths and advances are scaled by this (0.25 to 4): below 1 a narrower face, as a
+    // read-out of digits needs.
+    float widthScale = 1.0f;
     // The characters to bake. Control characters (U+0000-U+001F, U+007F-U+009F) are not drawn
     // and are skipped; any other character the font lacks fails the bake.
     std::u16string characters;

@@ -25,6 +25,7 @@ struct GameFontRecipe {
     bool bold = false;
     bool italic = false;
     unsigned sheetSize = 512;
+    float widthScale = 1.0f; // the glyphs' width against the face's (BmpFontBakeOptions::widthScale)
 };
 
 // The eleven fonts the game loads.
