@@ -2,6 +2,7 @@
 // process on the default data set: what a player sees at the start of play and while it goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "LevelPlay.h"
@@ -11,6 +12,7 @@
 #include "ZarvoLibHUD/Countdown.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScore.h"
+#include "ZarvoLibHUD/HUDScoring.h"
 #include "ZarvoLibHUD/TimerHUD.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -89,7 +91,7 @@ TEST(HUDPlay, TheEndlessClockCountsDownInItsReadOutAndTheScoreDisplayShows)
     EXPECT_LT(std::stoi(Narrow(clock.getTimeText().getText())), std::stoi(shownAtStart));
 }
 
-TEST(HUDPlay, TheArcadeEscapeSlotsFillAsTrafficEscapesAndTheScoreCountsUp)
+TEST(HUDPlay, TheArcadeEscapeSlotsFillAsTrafficEscapesAndScoresFloatUpAndCountUp)
 {
     Game run(u"arcade1");
     if (!run.IsReady())
@@ -104,7 +106,15 @@ TEST(HUDPlay, TheArcadeEscapeSlotsFillAsTrafficEscapesAndTheScoreCountsUp)
     EXPECT_EQ(EscapedSlots(), 0);
     EXPECT_FALSE(Shows(HUDOverlay::mTimerHUD)) << "the arcade mode has no clock";
     // Without touches the traffic escapes: each escape fills a slot, until the fifth ends play.
-    ASSERT_TRUE(run.RunUntil([] { return WorldScreen::getNumEscaped() >= 2; }, 6000));
+    // Meanwhile traffic crashes into traffic: each score floats up as a text over the world.
+    size_t mostTexts = 0;
+    ASSERT_TRUE(run.RunUntil(
+        [&] {
+            mostTexts = std::max(mostTexts, HUDOverlay::mHUDScoring.getScores().size());
+            return WorldScreen::getNumEscaped() >= 2;
+        },
+        6000));
+    EXPECT_GE(mostTexts, 1u) << "scored " << WorldScreen::mPlayer.getScore();
     run.RunUntil([] { return false; }, 45);
     EXPECT_EQ(EscapedSlots(), WorldScreen::getNumEscaped());
 
