@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/Debris.h"
 #include "ZarvoLibRendering/Explosion.h"
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/Impacts.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
 #include "ZarvoLibRendering/Particles.h"
+#include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibRendering/WheelSpinSmoke.h"
 #include "ZarvoLibView/View.h"
 
@@ -14,6 +18,7 @@ namespace {
 
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Graphics::Color;
 using namespace ZarvoLib;
 
 constexpr float KF_STEP = 1.0f / 30.0f;
@@ -268,6 +273,189 @@ TEST_F(EffectsTest, ASplashPlaysThirtyFramesOverItsDuration)
     EXPECT_EQ(splash.GetFrame(), 29);
     splash.Update();
     EXPECT_EQ(splash.GetFrame(), -1);
+}
+
+TEST_F(EffectsTest, AParticleTurnedAwayFromTheCameraFlipsAndDrawsANewSpin)
+{
+    Camera camera;
+    const auto view = camera.getViewMatrix();
+    const Vector3 forward = Vector3::Normalize(Vector3(-view.M31, -view.M32, -view.M33));
+    Particle::mVelocityDirection = Vector3();
+
+    Particle away(1.0f, 1.0f, 0.001f, 0.002f, false, nullptr);
+    away.mQuad.mNormal = -forward;
+    away.mQuad.mSide = Vector3::Normalize(Vector3::Cross(away.mQuad.mNormal, away.mQuad.mUp));
+    const Vector3 spin = away.mSpin;
+    const Vector3 side = away.mQuad.mSide;
+    away.Update(0.0f, camera);
+    EXPECT_GT(Vector3::Dot(away.mQuad.mNormal, forward), 0.99f) << "turned to face the camera";
+    EXPECT_LT(Vector3::Dot(away.mQuad.mSide, side), -0.99f) << "its side turned with it";
+    EXPECT_NE(away.mSpin.X, spin.X) << "a new spin";
+    EXPECT_GE(away.mSpin.X, 0.001f);
+    EXPECT_LT(away.mSpin.X, 0.002f);
+
+    Particle facing(1.0f, 1.0f, 0.001f, 0.002f, false, nullptr);
+    facing.mQuad.mNormal = forward;
+    facing.mQuad.mSide = Vector3::Normalize(Vector3::Cross(facing.mQuad.mNormal, facing.mQuad.mUp));
+    const Vector3 kept = facing.mSpin;
+    facing.Update(0.0f, camera);
+    EXPECT_GT(Vector3::Dot(facing.mQuad.mNormal, forward), 0.99f);
+    EXPECT_EQ(facing.mSpin.X, kept.X) << "a particle facing the camera keeps its spin";
+}
+
+TEST_F(EffectsTest, AParticlesColourGoesFromItsPairsFirstToItsSecondAsItTurnsEdgeOn)
+{
+    Particle particle(1.0f, 1.0f, 0.0f, 0.0f, true, nullptr);
+    ASSERT_EQ(particle.miColourCount, 5);
+    ASSERT_GE(particle.miChosenPair, 0);
+    ASSERT_LT(particle.miChosenPair, 5);
+    const Color first = particle.maColours[particle.miChosenPair][0];
+    const Color second = particle.maColours[particle.miChosenPair][1];
+    ASSERT_NE(first.getPackedValue(), second.getPackedValue());
+    const float r = 1.0f / std::sqrt(2.0f);
+    // (1, -1, 1) is the reference: square on to it (or folded back past 90 degrees) the first
+    // colour, at right angles to it the second.
+    const struct {
+        Vector3 normal;
+        const Color* colour;
+    } cases[] = {{{0.0f, 0.0f, 1.0f}, &first},
+                 {{0.0f, 0.0f, -1.0f}, &first},
+                 {{r, r, 0.0f}, &second},
+                 {{0.0f, r, r}, &second}};
+    for (const auto& c : cases) {
+        particle.mQuad.mNormal = c.normal;
+        particle.CheckColours();
+        EXPECT_EQ(particle.mQuad.mColour.getPackedValue(), c.colour->getPackedValue())
+            << c.normal.X << "," << c.normal.Y << "," << c.normal.Z;
+    }
+    // Halfway between: neither colour, and the same either way round.
+    particle.mQuad.mNormal = Vector3::Normalize(Vector3(1.0f, 0.5f, 0.0f));
+    particle.CheckColours();
+    const Color between = particle.mQuad.mColour;
+    EXPECT_NE(between.getPackedValue(), first.getPackedValue());
+    EXPECT_NE(between.getPackedValue(), second.getPackedValue());
+    particle.mQuad.mNormal = -particle.mQuad.mNormal;
+    particle.CheckColours();
+    EXPECT_EQ(particle.mQuad.mColour.getPackedValue(), between.getPackedValue());
+
+    Particle plain(1.0f, 1.0f, 0.0f, 0.0f, false, nullptr);
+    EXPECT_EQ(plain.miColourCount, 1);
+    plain.mQuad.mNormal = Vector3(r, r, 0.0f);
+    plain.CheckColours();
+    EXPECT_EQ(plain.mQuad.mColour.getPackedValue(), Color::getWhite().getPackedValue());
+}
+
+TEST_F(EffectsTest, ASprayParticleWaitsOutItsDelayThenFadesInTravelsAndFinishesOnce)
+{
+    WorldScreen::mSpriteManager3d.LoadLevel();
+    SpriteManager3d::Batch& spray = WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_SPRAY, 0);
+    const Vector3 start(4.0f, 5.0f, 0.0f);
+    SprayParticle particle(90.0f, start, Vector2(2.0f, -1.0f), 1.0f, 3.0f, 0.25f, 0.5f, 1.0f, 0);
+    int finished = 0;
+    for (int step = 1; step <= 60; ++step) {
+        particle.Update();
+        finished += particle.HasJustFinished();
+        WorldScreen::mSpriteManager3d.Clear();
+        particle.Draw();
+        ASSERT_EQ(spray.miQuadCount, 1) << step;
+        const float alpha = spray.mpVertices[0].Color.W;
+        if (step < 15) {
+            EXPECT_EQ(alpha, 0.0f) << step;
+            EXPECT_EQ(particle.mPosition.X, start.X) << "still at its start";
+        }
+        if (step == 18) {
+            EXPECT_NEAR(particle.GetAlpha(), 255.0f, 1.0f) << "faded in over a tenth of its life";
+        }
+        if (step == 30) {
+            EXPECT_GT(alpha, 0.99f);
+            EXPECT_GT(particle.mPosition.X, start.X);
+            EXPECT_LT(particle.mPosition.Y, start.Y) << "travelling";
+            // The quad lies flat at its height above the ground.
+            for (int v = 0; v < 4; ++v)
+                EXPECT_FLOAT_EQ(spray.mpVertices[v].Position.Z, 0.25f);
+        }
+        if (step == 46) {
+            EXPECT_EQ(finished, 1) << "its life ends 1.5 s after it was made";
+            EXPECT_NEAR(particle.mPosition.X, start.X + 6.0f, 1e-3f) << "the whole travel, scaled";
+            EXPECT_NEAR(particle.mPosition.Y, start.Y - 3.0f, 1e-3f);
+            EXPECT_EQ(alpha, 0.0f);
+        }
+    }
+    EXPECT_EQ(finished, 1) << "and only once";
+    WorldScreen::mSpriteManager3d.UnloadLevel();
+}
+
+TEST_F(EffectsTest, TheBarrierFlashTurnsByTheFieldsDirectionAndSwellsOverHalfASecond)
+{
+    BarrierImpact flash;
+    flash.Construct();
+    const struct {
+        Vector2 direction;
+        float angle;
+    } cases[] = {{{1.0f, 0.0f}, 90.0f}, {{-1.0f, 0.0f}, 270.0f}, {{0.0f, 1.0f}, 180.0f},
+                 {{0.0f, -1.0f}, 0.0f}, {{0.6f, 0.8f}, 0.0f},    {{0.0f, 0.0f}, 0.0f}};
+    const Vector3 at(3.0f, 4.0f, 0.0f);
+    for (const auto& c : cases) {
+        flash.StartImpact(&at, &c.direction);
+        EXPECT_EQ(flash.mfAngle, c.angle) << c.direction.X << "," << c.direction.Y;
+    }
+    EXPECT_EQ(flash.mPosition.Y, 4.0f);
+
+    // 0 at the hit, full at 0.25 s, gone at 0.5 s and held there; a new hit starts it over.
+    const Vector2 right(1.0f, 0.0f);
+    for (int again = 0; again < 2; ++again) {
+        flash.StartImpact(&at, &right);
+        EXPECT_EQ(flash.GetFlash(), 0.0f);
+        for (int i = 0; i < 15; ++i) {
+            flash.Update();
+            if (i == 6) {
+                EXPECT_NEAR(flash.GetFlash(), 7.0f / 7.5f, 0.01f) << "swelling";
+            }
+        }
+        EXPECT_NEAR(flash.GetFlash(), 0.0f, 0.01f) << "over at 0.5 s";
+        if (again == 0) {
+            for (int i = 0; i < 7; ++i)
+                flash.Update();
+            EXPECT_NEAR(flash.GetFlash(), 0.0f, 1e-6f) << "held at nothing";
+        }
+    }
+}
+
+TEST_F(EffectsTest, SmokePuffsRepeatFromWhereTheOwnerIsUntilStoppingFadesThemOut)
+{
+    for (const char* hardware : {"", "iPhone4"}) {
+        View::SetIOSHardwareString(hardware);
+        Smoke smoke;
+        smoke.Construct(Vector2(1.0f, 1.0f), false, 0.5f);
+        EXPECT_EQ(smoke.maItems.size(), View::IsLowPerformanceHardware() ? 2u : 3u) << hardware;
+    }
+    View::SetIOSHardwareString("");
+
+    const auto alpha = [](Smoke& smoke) {
+        Smoke::SmokeItem* first = smoke.maItems[0];
+        return first->mAnimator.GetFloat(first->miAlphaTimeline);
+    };
+    Smoke going;
+    Smoke stopping;
+    going.Construct(Vector2(), false, 0.5f);
+    stopping.Construct(Vector2(), false, 0.5f);
+    // The first puff's cycle: in over 0.3 s, full to 0.9 s, out by 1.5 s.
+    for (int i = 0; i < 9; ++i) {
+        going.Update(Vector2(), false);
+        stopping.Update(Vector2(), true);
+    }
+    EXPECT_NEAR(alpha(going), 1.0f, 1e-4f);
+    EXPECT_NEAR(alpha(stopping), 1.0f, 1e-4f) << "a puff under way plays out";
+    // The owner moves on: the next cycle starts where it now is.
+    const Vector2 moved(20.0f, 30.0f);
+    for (int i = 0; i < 51; ++i) {
+        going.Update(moved, false);
+        stopping.Update(moved, true);
+    }
+    EXPECT_GT(alpha(going), 0.5f) << "the puff repeats";
+    EXPECT_EQ(alpha(stopping), 0.0f) << "a stopping puff stays out";
+    EXPECT_NEAR(going.maItems[0]->mPosition.X, 20.0f, 2.0f);
+    EXPECT_NEAR(going.maItems[0]->mPosition.Y, 30.0f, 2.0f);
 }
 
 } // namespace
