@@ -428,6 +428,8 @@ bool WorldScreen::UnloadLevel()
     ClearHUDMessages();
     DestroySounds();
     UnloadStage();
+    // The records of the level's events name its objects, which go with it.
+    ClearReports();
     mCamera.Reset();
     mWeather.UnloadLevel();
     mGround.UnloadLevel();

@@ -1,7 +1,7 @@
 // A traffic car set burning in a classic level played in this process: its fire is drawn into
 // the fire sprites every frame, it explodes when its time is up with the fireball on screen, its
 // debris flies for half a second, and a hit's sparks are thrown, drawn and let go by the world
-// screen's own update.
+// screen's own update; leaving the level forgets the records of its events.
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
@@ -10,6 +10,7 @@
 #include "ZarvoLibRendering/Explosion.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
+#include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 
 namespace {
@@ -96,6 +97,15 @@ TEST(EffectsPlay, ABurningCarIsDrawnInFlamesAndExplodesWithItsFireballDebrisAndS
     for (int i = 0; i < 37; ++i)
         run.Frame();
     EXPECT_FALSE(thrown()) << "its last spark has died";
+
+    // Leaving the level forgets the records of its hits, crashes and explosions with the objects.
+    EXPECT_FALSE(WorldScreen::maImpactEffects.empty());
+    EXPECT_FALSE(WorldScreen::maExplosionReports.empty());
+    ASSERT_NE(ZarvoLib::FlowManager::mWorldScreen, nullptr);
+    ZarvoLib::FlowManager::mWorldScreen->UnloadLevel();
+    EXPECT_TRUE(WorldScreen::maImpactEffects.empty());
+    EXPECT_TRUE(WorldScreen::maExplosionReports.empty());
+    EXPECT_TRUE(WorldScreen::maCrashReports.empty());
 }
 
 } // namespace
