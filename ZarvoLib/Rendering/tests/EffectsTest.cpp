@@ -303,40 +303,51 @@ TEST_F(EffectsTest, AParticleTurnedAwayFromTheCameraFlipsAndDrawsANewSpin)
     EXPECT_EQ(facing.mSpin.X, kept.X) << "a particle facing the camera keeps its spin";
 }
 
+// Colours equal within a unit in every channel (the angle's float rounding).
+bool Near(const Color& a, const Color& b)
+{
+    return std::abs(a.R - b.R) <= 1 && std::abs(a.G - b.G) <= 1 && std::abs(a.B - b.B) <= 1 &&
+           std::abs(a.A - b.A) <= 1;
+}
+
 TEST_F(EffectsTest, AParticlesColourGoesFromItsPairsFirstToItsSecondAsItTurnsEdgeOn)
 {
     Particle particle(1.0f, 1.0f, 0.0f, 0.0f, true, nullptr);
     ASSERT_EQ(particle.miColourCount, 5);
     ASSERT_GE(particle.miChosenPair, 0);
     ASSERT_LT(particle.miChosenPair, 5);
-    const Color first = particle.maColours[particle.miChosenPair][0];
-    const Color second = particle.maColours[particle.miChosenPair][1];
-    ASSERT_NE(first.getPackedValue(), second.getPackedValue());
     const float r = 1.0f / std::sqrt(2.0f);
-    // (1, -1, 1) is the reference: square on to it (or folded back past 90 degrees) the first
-    // colour, at right angles to it the second.
-    const struct {
-        Vector3 normal;
-        const Color* colour;
-    } cases[] = {{{0.0f, 0.0f, 1.0f}, &first},
-                 {{0.0f, 0.0f, -1.0f}, &first},
-                 {{r, r, 0.0f}, &second},
-                 {{0.0f, r, r}, &second}};
-    for (const auto& c : cases) {
-        particle.mQuad.mNormal = c.normal;
+    for (int pair = 0; pair < 5; ++pair) {
+        SCOPED_TRACE(pair);
+        particle.miChosenPair = pair;
+        const Color first = particle.maColours[pair][0];
+        const Color second = particle.maColours[pair][1];
+        ASSERT_FALSE(Near(first, second));
+        // (1, -1, 1) is the reference: square on to it (or folded back past 90 degrees) the first
+        // colour, at right angles to it the second.
+        const struct {
+            Vector3 normal;
+            const Color* colour;
+        } cases[] = {{{0.0f, 0.0f, 1.0f}, &first},
+                     {{0.0f, 0.0f, -1.0f}, &first},
+                     {{r, r, 0.0f}, &second},
+                     {{0.0f, r, r}, &second}};
+        for (const auto& c : cases) {
+            particle.mQuad.mNormal = c.normal;
+            particle.CheckColours();
+            EXPECT_TRUE(Near(particle.mQuad.mColour, *c.colour))
+                << c.normal.X << "," << c.normal.Y << "," << c.normal.Z;
+        }
+        // Between: neither colour, and the same either way round.
+        particle.mQuad.mNormal = Vector3::Normalize(Vector3(1.0f, 0.5f, 0.0f));
         particle.CheckColours();
-        EXPECT_EQ(particle.mQuad.mColour.getPackedValue(), c.colour->getPackedValue())
-            << c.normal.X << "," << c.normal.Y << "," << c.normal.Z;
+        const Color between = particle.mQuad.mColour;
+        EXPECT_FALSE(Near(between, first));
+        EXPECT_FALSE(Near(between, second));
+        particle.mQuad.mNormal = -particle.mQuad.mNormal;
+        particle.CheckColours();
+        EXPECT_EQ(particle.mQuad.mColour.getPackedValue(), between.getPackedValue());
     }
-    // Halfway between: neither colour, and the same either way round.
-    particle.mQuad.mNormal = Vector3::Normalize(Vector3(1.0f, 0.5f, 0.0f));
-    particle.CheckColours();
-    const Color between = particle.mQuad.mColour;
-    EXPECT_NE(between.getPackedValue(), first.getPackedValue());
-    EXPECT_NE(between.getPackedValue(), second.getPackedValue());
-    particle.mQuad.mNormal = -particle.mQuad.mNormal;
-    particle.CheckColours();
-    EXPECT_EQ(particle.mQuad.mColour.getPackedValue(), between.getPackedValue());
 
     Particle plain(1.0f, 1.0f, 0.0f, 0.0f, false, nullptr);
     EXPECT_EQ(plain.miColourCount, 1);
