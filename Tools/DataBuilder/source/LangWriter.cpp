@@ -1,6 +1,7 @@
 #include "DataBuilder/LangWriter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "DataBuilder/EnglishTexts.h"
@@ -217,12 +218,14 @@ std::filesystem::path LangFilePath(const std::filesystem::path& dataRoot, std::s
 
 std::vector<std::u16string> StringIdNames()
 {
-    // The game's own list, in id order.
-    return {
+    // The game's own list, in id order. A plain array of literals: a braced list of 1,900 string
+    // temporaries takes instrumented builds minutes to compile.
+    static constexpr const char16_t* kNames[] = {
 #define ZARVO_STRING_ID(name, number) u"" #name,
 #define ZARVO_STRING_ID_KEYED(name, number, key) key,
 #include "Z4Strings/StringIdList.inc"
     };
+    return std::vector<std::u16string>(std::begin(kNames), std::end(kNames));
 }
 
 std::vector<LangRecord> MakeDefaultLangRecords(size_t language, const std::vector<std::u16string>& names)
