@@ -14,6 +14,8 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/Prop.h"
+#include "ZarvoLibTypes/PropType.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
@@ -223,7 +225,15 @@ bool AchievementManager::AreAllBuildingsDestroyed(const vystl::vector<PropState>
 
 bool AchievementManager::AreAllBuildingsDestroyed()
 {
-    return AreAllBuildingsDestroyed(vystl::vector<PropState>());
+    vystl::vector<PropState> props;
+    for (const Prop* prop : WorldScreen::mPropManager.GetCurrentProps()) {
+        if (!prop || !prop->getPropType())
+            continue;
+        props.push_back(PropState{prop->getPropType()->getCommonName(),
+                                  static_cast<std::int32_t>(prop->getCurrentState()),
+                                  prop->getHasCollision()});
+    }
+    return AreAllBuildingsDestroyed(props);
 }
 
 void AchievementManager::OnEventStart()

@@ -90,6 +90,8 @@ EventSelectScreen::~EventSelectScreen()
         card.RemoveFromTree();
     mDimOverlay.RemoveFromTree();
     mHighScoreBackButton.RemoveFromTree();
+    mHighScoreTable.RemoveFromTree();
+    mHighScoreTable.Destruct();
     mBackButton.RemoveFromTree();
     mPageDots.RemoveFromTree();
 }
@@ -154,6 +156,10 @@ void EventSelectScreen::OnEnter()
     AddChild(&mHighScoreBackButton, 26);
     mbTableVisible = false;
     mTablePosition = Vector2(KF_TABLE_X, KF_TABLE_Y + KF_TABLE_BELOW);
+    mHighScoreTable.Construct(false);
+    mHighScoreTable.setPosition(mTablePosition);
+    mHighScoreTable.setVisible(false);
+    AddChild(&mHighScoreTable, 27);
 
     miLastPage = LastPage();
     vystl::vector<float> snaps;
@@ -254,6 +260,8 @@ void EventSelectScreen::OnLeave()
     mScroller.Destruct();
     mDimOverlay.RemoveFromTree();
     mHighScoreBackButton.RemoveFromTree();
+    mHighScoreTable.RemoveFromTree();
+    mHighScoreTable.Destruct();
     mBackButton.RemoveFromTree();
     mPageDots.RemoveFromTree();
     for (auto& list : maLists)
@@ -463,16 +471,20 @@ bool EventSelectScreen::HasSelectedHighScoreTable()
 void EventSelectScreen::ShowHighScores(Progression::EGameMode mode, const vystl::wstring& levelName)
 {
     mbTableVisible = true;
+    mHighScoreTable.setVisible(true);
     mDimOverlay.setVisible(true);
     meTableMode = mode;
     mTableLevel = levelName;
+    mHighScoreTable.FillScoreTable(mode, levelName, true);
     mScroller.StopMovement();
     SnapToPosition(-KF_PAGE_WIDTH * static_cast<float>(miCurrentIntersection));
 }
 
 void EventSelectScreen::UpdateHighScoresIn()
 {
+    mHighScoreTable.Update();
     mTablePosition = Vector2(KF_TABLE_X, KF_TABLE_Y + mAnimator.GetFloat(miSlideIn));
+    mHighScoreTable.setPosition(mTablePosition);
     mfOverlayAlpha = mAnimator.GetFloat(miFadeIn);
     mDimOverlay.setColour(Color(0, 0, 0, static_cast<int>(255.0f * mfOverlayAlpha)));
     if (mAnimator.HasJustReachedKey(miSlideIn, "done")) {
@@ -483,7 +495,9 @@ void EventSelectScreen::UpdateHighScoresIn()
 
 void EventSelectScreen::UpdateHighScores()
 {
+    mHighScoreTable.Update();
     mTablePosition = Vector2(KF_TABLE_X, KF_TABLE_Y);
+    mHighScoreTable.setPosition(mTablePosition);
     if (JustPressed(Input::Buttons::B) || mHighScoreBackButton.HasTouched()) {
         mHighScoreBackButton.setVisible(false);
         miState = E_STATE_HIGH_SCORES_OUT;
@@ -497,10 +511,12 @@ void EventSelectScreen::UpdateHighScores()
 void EventSelectScreen::UpdateHighScoresOut()
 {
     mTablePosition = Vector2(KF_TABLE_X, KF_TABLE_Y + mAnimator.GetFloat(miSlideOut));
+    mHighScoreTable.setPosition(mTablePosition);
     mfOverlayAlpha = mAnimator.GetFloat(miFadeOut);
     mDimOverlay.setColour(Color(0, 0, 0, static_cast<int>(255.0f * mfOverlayAlpha)));
     if (mAnimator.HasJustReachedKey(miSlideOut, "done")) {
         mbTableVisible = false;
+        mHighScoreTable.setVisible(false);
         mDimOverlay.setVisible(false);
         miState = E_STATE_IDLE;
     }

@@ -14,6 +14,7 @@
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
 #include "ZarvoLibRewards/RewardScreen.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
+#include "ZarvoLibScreens/HiScoresScreen.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/LocationSelectScreen.h"
@@ -159,7 +160,8 @@ void FlowManager::Initialize()
         RewardScreen* rewards = nullptr;
         mRewardScreen = Create(rewards);
     }
-    CreatePlaceholder(mHiScoreScreen, E_SCREEN_HISCORES);
+    mHiScoreScreen = new HiScoresScreen();
+    maScreens.push_back(mHiScoreScreen);
     Create(mFrontEndLoadScreen);
     CreatePlaceholder(mRecommendsScreen, E_SCREEN_RECOMMENDS);
     mAutosaveScreen = new AutosaveScreen();

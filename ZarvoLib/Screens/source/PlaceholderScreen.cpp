@@ -98,7 +98,7 @@ void PlaceholderScreen::Update()
             FlowManager::RemoveOldScreen();
         return;
     }
-    if (meNextState == FlowManager::E_SCREEN_NONE)
+    if (meNextState == FlowManager::E_SCREEN_NONE && !mpReturnCallback)
         return;
     const bool tapped = InputManager::mTouchInputState.GetNumTouchPoints() > 0;
     const bool pressed = InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One,
@@ -109,7 +109,9 @@ void PlaceholderScreen::Update()
 
 void PlaceholderScreen::MoveOn()
 {
-    if (miTransition < 0)
+    if (mpReturnCallback)
+        mpReturnCallback();
+    else if (miTransition < 0)
         FlowManager::SnapToScreen(meNextState);
     else
         FlowManager::TransitionToNextScreen(meNextState,

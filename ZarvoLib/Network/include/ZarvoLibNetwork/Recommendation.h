@@ -17,10 +17,14 @@ public:
     }
     std::int32_t getEventID() const { return miEventID; }
     vystl::wstring getGamertag() const { return mGamertag; }
+    // 0 for a friend's own score; other values for stories not about one friend (popular events).
+    std::int32_t getRecommendationType() const { return miRecommendationType; }
+    void setRecommendationType(std::int32_t type) { miRecommendationType = type; }
 
 private:
     std::int32_t miEventID;
     vystl::wstring mGamertag;
+    std::int32_t miRecommendationType = 0;
 };
 
 } // namespace Network

@@ -100,8 +100,7 @@ public:
     // holds "building"; it stands unless exploded or destroyed or without collision. Props with
     // no building at all do not count as razed.
     static bool AreAllBuildingsDestroyed(const vystl::vector<PropState>& props);
-    // The test on the current stage's props. The junction's prop manager holds no props yet, so
-    // this is false.
+    // The test on the current stage's props, as the world screen's prop manager holds them.
     static bool AreAllBuildingsDestroyed();
 
     // Event handlers.

@@ -13,6 +13,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/EventSelectIntersection.h"
+#include "ZarvoLibScreens/IOSHighScoreTable.h"
 #include "ZarvoLibWidgets/BackButton.h"
 
 namespace ZarvoLib {
@@ -84,6 +85,7 @@ public:
     Progression::EGameMode getTableMode() const { return meTableMode; }
     const vystl::wstring& getTableLevel() const { return mTableLevel; }
     float getOverlayAlpha() const { return mfOverlayAlpha; }
+    const IOSHighScoreTable& getHighScoreTable() const { return mHighScoreTable; }
 
     // The handle of the vehicle's selection sound, kept beyond this screen.
     static inline MixerInstance* mCarSelectedInstance = nullptr;
@@ -110,6 +112,7 @@ private:
     EventSelectIntersection maCards[KI_NUM_INTERSECTIONS];
     PlacementDots mPageDots;
     CGt2dObjectImage mDimOverlay;
+    IOSHighScoreTable mHighScoreTable;
     Animator mAnimator;
     int miSlideIn = -1;
     int miSlideOut = -1;

@@ -41,6 +41,9 @@ public:
     // Plays the layout, ends the leaving screen once the layout idles, and moves on at a tap.
     void Update() override;
 
+    // Where a tap leads instead of the next state, when set: the screen that opened this one takes
+    // the flow back (the credits return to their opener this way).
+    void setReturnCallback(void (*callback)()) { mpReturnCallback = callback; }
     EScreenState getState() const { return meState; }
     EScreenState getNextState() const { return meNextState; }
     // The fill colour of the state.
@@ -56,6 +59,7 @@ private:
     EScreenState meState;
     EScreenState meNextState;
     int miTransition;
+    void (*mpReturnCallback)() = nullptr;
     CGt2dObjectImage mBackdrop;
     CGt2dObjectText mName;
 };
