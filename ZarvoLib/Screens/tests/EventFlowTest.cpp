@@ -5,7 +5,9 @@
 #include "TestSupport/Gt2dTestHooks.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
+#include "ZarvoLibProfile/HighScoreList.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
+#include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibScreens/AutoSaveComponent.h"
@@ -314,6 +316,53 @@ TEST_F(EventFlowTest, TheHighScorePanelTakesBOnlyOnceItHasSlidIn)
     ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_IDLE; }, 30));
     EXPECT_FALSE(Events()->getTableVisible());
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_EVENT_SELECT);
+}
+
+} // namespace
+
+namespace {
+
+// The panel shows the event's local table in the event's colours, its rows following the slide;
+// a locked event's leaderboard opens like any other, on its own (empty) table.
+TEST_F(EventFlowTest, TheHighScorePanelShowsTheEventsTableAndSlidesItWithThePanel)
+{
+    StartAtMainMenu();
+    HighScoreList& list = Profile::maHighScoreTables[u"classic1"];
+    list.Reset();
+    list.AddScoreDirectlyToList(u"rival", 9000, 0, 3);
+    list.AddScoreDirectlyToList(Profile::GetCurrentPlayerName(), 5000, 0, 2);
+    list.PadOutScores();
+    EnterEventSelect(0);
+    const IOSHighScoreTable& table = Events()->getHighScoreTable();
+    EXPECT_FALSE(table.getVisible());
+    Tap(EventButton(EventSelectScreen::E_LIST_VOVARA_LEADERBOARD, 0));
+    EXPECT_TRUE(table.getVisible());
+    EXPECT_EQ(table.getTitle().getText(), vystl::wstring(u"VOVA RA"));
+    EXPECT_EQ(table.getLevelName(), vystl::wstring(u"classic1"));
+    EXPECT_TRUE(table.getEntry(0).getVisible());
+    EXPECT_FALSE(table.getEntry(0).getIsPlayer());
+    EXPECT_TRUE(table.getEntry(1).getIsPlayer());
+    EXPECT_FALSE(table.getEntry(2).getVisible());
+    EXPECT_EQ(table.getParentFrame(), Events());
+    Frame();
+    EXPECT_FLOAT_EQ(table.getPosition().Y, Events()->getTablePosition().Y);
+    EXPECT_GT(table.getPosition().Y, EventSelectScreen::KF_TABLE_Y) << "still sliding in";
+    ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_HIGH_SCORES; }, 30));
+    Frame();
+    EXPECT_FLOAT_EQ(table.getPosition().Y, EventSelectScreen::KF_TABLE_Y);
+    PressB();
+    ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_IDLE; }, 30));
+    EXPECT_FALSE(table.getVisible());
+
+    // The second junction's arcade event is locked for a new player.
+    Events()->setCurrentIntersection(1);
+    ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_IDLE; }, 30));
+    Tap(EventButton(EventSelectScreen::E_LIST_ROADBLOCK_LEADERBOARD, 1));
+    EXPECT_TRUE(table.getVisible());
+    EXPECT_EQ(table.getTitle().getText(), vystl::wstring(u"ZERU REZI"));
+    EXPECT_EQ(table.getLevelName(), vystl::wstring(u"arcade2"));
+    EXPECT_FALSE(table.getEntry(0).getVisible());
+    EXPECT_TRUE(table.getEmptyMessage().getVisible());
 }
 
 } // namespace
