@@ -545,6 +545,23 @@ const Picture K_MENU[] = {
          c.Fill(Box(5, 5, 675, 135, 12), VerticalGradient(Bytes(60, 78, 130), Bytes(30, 40, 80), 5, 135),
                 0.6f);
      }},
+    // The high-score card: a dark card, the title band the event colour tints, a row's score
+    // block with the place's disc on the left, and the strip behind the name the mode colours.
+    {"UI/ios_style/CRASHWALL_BACKING", 680, 490,
+     [](ImageCanvas& c) {
+         c.Fill(Box(1, 1, 679, 489, 22), Bytes(60, 60, 70), 0.6f);
+         c.Fill(Box(6, 6, 674, 484, 18), Bytes(232, 232, 228), 0.6f);
+     }},
+    {"UI/ios_style/CRASHWALL_TINT_TITLE", 652, 72,
+     [](ImageCanvas& c) { c.Fill(Box(0, 0, 652, 72, 16), K_WHITE, 0.6f); }},
+    {"UI/ios_style/CRASHWALL_SCOREBLOCK", 592, 110,
+     [](ImageCanvas& c) {
+         c.Fill(Box(1, 3, 591, 107, 14), VerticalGradient(Bytes(70, 74, 90), Bytes(40, 42, 55), 3, 107),
+                0.6f);
+         c.Fill(Circle(60, 55, 44), Bytes(240, 240, 236), 0.6f);
+     }},
+    {"UI/ios_style/CRASHWALL_COLOUR", 470, 44,
+     [](ImageCanvas& c) { c.Fill(Box(0, 0, 470, 44, 8), K_WHITE, 0.6f); }},
     {"UI/ios_style/AWARDS_TINT", 340, 64,
      [](ImageCanvas& c) { c.Fill(Box(0, 4, 340, 60, 12), K_WHITE, 0.6f); }},
     {"UI/ios_style/STAR_COLLECTION", 80, 80,

@@ -9,6 +9,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/Prop.h"
@@ -45,6 +46,9 @@ TEST(LevelProps, AClassicLevelMakesItsStagesPropsAndTheirEndsScore)
     EXPECT_GT(buildings, 0u);
     EXPECT_EQ(ZarvoLib::HUDOverlay::mBuildingHealthBars.getBars().size(), buildings);
 
+    // The buildings achievement reads this stage's props: standing buildings are not razed.
+    EXPECT_FALSE(ZarvoLib::AchievementManager::AreAllBuildingsDestroyed());
+
     // Every prop destroyed at once: buildings burn and explode, the others end their own way.
     const int scoreBefore = ZarvoLib::Results::miPropDamageScore;
     for (Prop* prop : props)
@@ -60,6 +64,7 @@ TEST(LevelProps, AClassicLevelMakesItsStagesPropsAndTheirEndsScore)
         }
     }
     EXPECT_TRUE(ZarvoLib::HUDOverlay::mBuildingHealthBars.getBars().empty());
+    EXPECT_TRUE(ZarvoLib::AchievementManager::AreAllBuildingsDestroyed());
 }
 
 } // namespace

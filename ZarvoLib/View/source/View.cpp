@@ -2,6 +2,8 @@
 // with its deferred load, the draw and the unload.
 #include "ZarvoLibView/View.h"
 
+#include <memory>
+
 #include "XnaCustom/WebCam.h"
 #include "XnaEffects/BasicEffect.h"
 #include "XnaGraphics/VertexDeclaration.h"
@@ -9,6 +11,7 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaSound/SoundEffectInstance.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
+#include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Language/LanguageManager.h"
@@ -20,6 +23,7 @@
 #include "ZarvoLibLighting/LightingDeck.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibHUD/ComponentPositioning.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibView/GamerPicManager.h"
 #include "ZarvoLibView/SnapshotManager.h"
@@ -307,7 +311,59 @@ void View::Draw(GameTime* time)
     }
     m2DScene->RenderAll();
     mAudioDeck->Draw();
+    DrawAchievementLine();
     ++miDrawCount;
+}
+
+namespace {
+
+// The achievement line's text while it is built.
+std::unique_ptr<CGt2dObjectText> gAchievementText;
+
+} // namespace
+
+const CGt2dObjectText* View::getAchievementText()
+{
+    return gAchievementText.get();
+}
+
+void View::DrawAchievementLine()
+{
+    using Vector2 = Microsoft::Xna::Framework::Vector2;
+    if (!AchievementManager::getIsShowingAchievement()) {
+        if (gAchievementText) {
+            gAchievementText->Destruct();
+            gAchievementText.reset();
+        }
+        return;
+    }
+    if (!Fonts::IsLoaded(Fonts::m2dHelveticaStdBd))
+        return;
+    if (!gAchievementText) {
+        gAchievementText = std::make_unique<CGt2dObjectText>();
+        CGt2dObjectText& text = *gAchievementText;
+        text.Construct(Fonts::m2dHelveticaStdBd, vystl::wstring(), 24.0f,
+                       CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
+        text.setWordWrap(true);
+        text.setBoxWidth(600.0f);
+        text.setBoxHeight(500.0f);
+        // The bottom-right corner of the title-safe area.
+        text.setPosition(Vector2(96.0f + 1088.0f, 54.0f + 612.0f) +
+                         ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_SUBTITLE));
+        text.setHandle(Vector2(1.0f, 1.0f));
+        text.setBackgroundColour(Microsoft::Xna::Framework::Graphics::Color(0, 0, 0, 255));
+        text.setBackgroundAlpha(0.6f);
+        text.setTopLeftMargin(Vector2(15.0f, 15.0f));
+        text.setBottomRightMargin(Vector2(15.0f, 15.0f));
+    }
+    CGt2dObjectText& text = *gAchievementText;
+    text.setText(LanguageManager::FindString(StringId::ACHIEVEMENT_LOCKED) +
+                 AchievementManager::getCurrentAchievement());
+    text.setIsLocalised(true);
+    text.Sync();
+    CGt2dRenderer::Begin();
+    text.Render();
+    CGt2dRenderer::End();
 }
 
 void View::UnloadContent()

@@ -60,6 +60,7 @@ class NetworkManager;
 } // namespace Network
 
 class AudioDeck;
+class CGt2dObjectText;
 class CGt2dScene;
 class CGtTexture;
 class PlayerListXMLData;
@@ -333,6 +334,11 @@ public:
     static int Frame;
     // Draw calls since construction; loading screens wait for it to advance.
     static int miDrawCount;
+    // The achievement pop-up's line while one shows (built on the first frame it draws); null
+    // otherwise.
+    static const CGt2dObjectText* getAchievementText();
+    // Draws that line over everything else; Draw calls it last.
+    static void DrawAchievementLine();
     static int miScreenWidth;
     static int miScreenHeight;
     static Language mInitLanguage;
