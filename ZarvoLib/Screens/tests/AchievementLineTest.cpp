@@ -40,6 +40,8 @@ TEST_F(AchievementLineTest, TheViewDrawsTheAchievementWhileItShows)
     StartGame();
     ASSERT_TRUE(RunToMainMenu());
     if (!Fonts::IsLoaded(Fonts::m2dHelveticaStdBd)) {
+        if (!View::mContent)
+            GTEST_SKIP() << "the game view has no content manager (no GL context)";
         mFont.LoadContent(View::mContent, u"Fonts/HelveticaStdBd");
         ASSERT_TRUE(Fonts::IsLoaded(&mFont));
         Fonts::m2dHelveticaStdBd = &mFont;
