@@ -122,6 +122,9 @@ void ForEachFeature(F&& call)
 void UnbuiltFeature::Trigger()
 {
     ++miTriggers;
+    // Active until the next simulated step: whoever waits to see the triggered feature run and end
+    // (the arcade meter before it counts the next threshold) sees it, and nothing else happens.
+    mfTimeRemaining = 0.0f;
     std::fprintf(stderr, "Features: '%s' triggered; its feature is not built yet, so it ends at once\n",
                  KeyText(mKey).c_str());
 }

@@ -43,11 +43,15 @@ TEST_F(ManagerTest, TriggeringCancelsRunningFeaturesEvenWhenItThenRefuses)
     }
 }
 
-// An unbuilt feature's trigger changes nothing in the world: it never becomes active.
-TEST_F(ManagerTest, AnUnbuiltFeatureEndsAtOnce)
+// An unbuilt feature's trigger changes nothing in the world: it is active until the next step
+// (so a meter waiting to see the threshold's feature run and end goes on), then ends.
+TEST_F(ManagerTest, AnUnbuiltFeatureEndsAtTheNextStep)
 {
     FeatureManager::TriggerFeature(u"limo");
     EXPECT_EQ(Triggers(u"limo"), 1);
+    EXPECT_TRUE(FeatureManager::AreFeaturesActive());
+    EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f);
+    Frame();
     EXPECT_FALSE(FeatureManager::AreFeaturesActive());
     EXPECT_FALSE(FeatureManager::AreScoringFeaturesActive());
     EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f);

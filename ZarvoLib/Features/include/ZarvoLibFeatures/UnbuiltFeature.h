@@ -1,7 +1,7 @@
 #pragma once
 // The feature filed under a key whose feature class is not built yet. A trigger is counted and
-// logged and ends at once: the feature never becomes active, so nothing in the world changes
-// (no weather, no scoring feature that would stop escapes counting, no pause).
+// logged, and the feature is active only until the next simulated step, so nothing in the world
+// changes (no weather, no pause) while those waiting for a triggered feature to end still see it.
 
 #include "VySTL/string.h"
 #include "ZarvoLibFeatures/Feature.h"
