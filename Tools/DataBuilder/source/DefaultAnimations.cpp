@@ -490,22 +490,24 @@ AnimbinSet MakeGlint()
     return set;
 }
 
-// The studio card: a panel held still over the darkened screen for the splash's whole length.
+// The studio splash: the start-up still, which lies under it, held for the splash's whole length
+// under a faint vignette centred on the front end's layout space and reaching 800 layout points
+// down, as the menus' backdrops do. It stands still, so the player's touch is the first thing that
+// changes the screen.
 AnimbinSet MakeSplash()
 {
     const float T = KF_SPLASH_LENGTH;
-    AnimbinLayer panel = MakeLayer("panel", "UI\\ios_style\\POP_UP_SIDE", 0.0f, T, T);
-    panel.position = {V(0.0f, 640.0f, 360.0f), V(T, 640.0f, 360.0f)};
-    panel.scale = {V(0.0f, 600.0f / KF_IMAGE, 300.0f / KF_IMAGE), V(T, 600.0f / KF_IMAGE, 300.0f / KF_IMAGE)};
+    const float width = 1280.0f, height = 800.0f;
     AnimbinLayer backdrop = MakeLayer("{ios_vignette}", "", 0.0f, T, T);
-    backdrop.position = {V(0.0f, 640.0f, 400.0f), V(T, 640.0f, 400.0f)};
-    backdrop.scale = {V(0.0f, 1280.0f / KF_IMAGE, 800.0f / KF_IMAGE),
-                      V(T, 1280.0f / KF_IMAGE, 800.0f / KF_IMAGE)};
+    backdrop.position = {V(0.0f, 1150.0f / 2.0f, height / 2.0f), V(T, 1150.0f / 2.0f, height / 2.0f)};
+    backdrop.scale = {V(0.0f, width / KF_IMAGE, height / KF_IMAGE),
+                      V(T, width / KF_IMAGE, height / KF_IMAGE)};
+    backdrop.alpha = {F(0.0f, 0.3f), F(T, 0.3f)};
     AnimbinSet set;
     // All of it is the out part, which the splash plays.
     set.idleIn = 0.0f;
     set.idleOut = 0.0f;
-    set.layers = {panel, backdrop};
+    set.layers = {backdrop};
     return set;
 }
 

@@ -13,6 +13,7 @@
 #include "DataBuilder/DefaultTextureSheets.h"
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
+#include "DataBuilder/StartUpStill.h"
 
 namespace DataBuilder {
 
@@ -66,6 +67,8 @@ const NamedStep kSteps[] = {
      [](const BuildContext& context, std::string* error) {
          return WriteDefaultTextureSheets(context.DataRoot(), error);
      }},
+    {"start-up still", [](const BuildContext& context,
+                          std::string* error) { return WriteStartUpStill(context.DataRoot(), error); }},
 };
 
 } // namespace

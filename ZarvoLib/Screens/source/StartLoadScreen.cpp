@@ -6,7 +6,10 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
+#include "XnaContent/ContentManager.h"
+#include "XnaDevice/Texture2D.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "Z4Gt2d/CGt2dScene.h"
 #include "XnaInput/Buttons.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInput/InputManager.h"
@@ -22,31 +25,62 @@
 
 namespace ZarvoLib {
 
-StartLoadScreen::StartLoadScreen() : PlaceholderScreen(FlowManager::E_SCREEN_START_LOAD) { }
+StartLoadScreen::StartLoadScreen() = default;
 
 StartLoadScreen::~StartLoadScreen()
 {
     if (mbLoadedSheets)
         TextureSheetManager::Release();
+    ReleaseStill();
 }
 
 void StartLoadScreen::OnEnter()
 {
-    PlaceholderScreen::OnEnter();
+    BaseScreen::OnEnter();
+    ReleaseStill();
+    // A platform that cannot load textures (a bare test host) shows no still.
+    if (Microsoft::Xna::Framework::HardwareInterface::TextureLoadFunction) {
+        Microsoft::Xna::Framework::Content::ContentManager content;
+        mpStillTexture = content.Load<CGt2dObjectImage::Texture2D>(K_STILL_TEXTURE);
+    }
     Fonts::LoadInitialFont();
+    mStill.setTexture(mpStillTexture);
+    mStill.setPosition(Vector2(0.0f, 0.0f));
+    mStill.setInnerSize(
+        Vector2(static_cast<float>(View::getIOSWidth()), static_cast<float>(View::getIOSHeight())));
+    AddChild(&mStill, 0);
+    miAnimationLayer = KI_BASE_LAYER;
+    if (View::m2DScene)
+        View::m2DScene->AddChild(this, 0);
     miDrawCountAtEntry = View::miDrawCount;
+    meStep = E_STEP_WAIT_FOR_DRAW;
 }
 
 void StartLoadScreen::OnLeave()
 {
     AudioMixer::DestroyInstance(WorldScreen::mAmbienceAudioInstance);
-    PlaceholderScreen::OnLeave();
+    RemoveFromTree();
+    BaseScreen::OnLeave();
+    ReleaseStill();
+}
+
+void StartLoadScreen::ReleaseStill()
+{
+    mStill.RemoveFromTree();
+    mStill.setTexture(nullptr);
+    delete mpStillTexture;
+    mpStillTexture = nullptr;
+}
+
+bool StartLoadScreen::IsCurrent() const
+{
+    return FlowManager::mMainScreenFlow && FlowManager::mMainScreenFlow->getCurrentScreen() == this;
 }
 
 void StartLoadScreen::Update()
 {
     using HI = Microsoft::Xna::Framework::HardwareInterface;
-    PlaceholderScreen::Update();
+    BaseScreen::Update();
     if (!IsCurrent())
         return;
     if ((HI::SystemUIOpen && HI::SystemUIOpen()) || PopUpManager::getPopUpActive())
@@ -122,6 +156,8 @@ void StartLoadScreen::RunStep()
         break;
     case E_STEP_SPLASH: {
         namespace Xna = Microsoft::Xna::Framework;
+        if (mpAnimationSet)
+            mpAnimationSet->Update();
         const bool skipped = InputManager::mTouchInputState.GetNumTouchPoints() > 0 ||
                              InputManager::ButtonJustPressed(Xna::PlayerIndex::One, Xna::Input::Buttons::A);
         if (!mpAnimationSet || mpAnimationSet->IsStopped() || skipped) {

@@ -59,3 +59,39 @@ TEST_F(FrontEndFlowTest, TheFlowGoesFromTheStartLoadThroughTheSaveSelectionToThe
 }
 
 } // namespace
+
+namespace {
+
+using namespace ZarvoLib;
+using F = FlowManager;
+
+class StartLoadStillTest : public SaveFlowTest::SaveFlowFixture { };
+
+TEST_F(StartLoadStillTest, TheStillCoversTheLayoutSpaceUnderTheSplashUntilTheScreenIsLeft)
+{
+    StartGame();
+    Frame();
+    const StartLoadScreen& screen = *F::mStartLoadScreen;
+    const CGt2dObjectImage& still = screen.getStill();
+    ASSERT_NE(still.getTexture(), nullptr) << "loaded when the screen was entered";
+    // The test platform's handle for a texture is 100 + the length of its name.
+    EXPECT_EQ(still.getTexture()->getHandle(),
+              100 + static_cast<int>(vystl::wstring(StartLoadScreen::K_STILL_TEXTURE).size()));
+    EXPECT_EQ(still.getParentFrame(), &screen);
+    EXPECT_EQ(still.getLayer(), 0);
+    EXPECT_FLOAT_EQ(still.getInnerSize().X, 1150.0f);
+    EXPECT_FLOAT_EQ(still.getInnerSize().Y, 768.0f);
+    EXPECT_EQ(screen.getParentFrame(), View::m2DScene);
+    EXPECT_EQ(screen.getAnimationLayer(), StartLoadScreen::KI_BASE_LAYER) << "the splash lies over the still";
+
+    ASSERT_TRUE(RunUntil([] { return F::mStartLoadScreen->getStep() == StartLoadScreen::E_STEP_SPLASH; }));
+    ASSERT_NE(screen.getAnimationSet(), nullptr);
+    EXPECT_NE(still.getTexture(), nullptr) << "still shown under the splash";
+
+    ASSERT_TRUE(RunToMainMenu());
+    EXPECT_EQ(still.getTexture(), nullptr) << "the texture went with the screen";
+    EXPECT_EQ(still.getParentFrame(), nullptr);
+    EXPECT_EQ(screen.getParentFrame(), nullptr);
+}
+
+} // namespace

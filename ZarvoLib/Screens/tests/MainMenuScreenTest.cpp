@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -77,6 +78,25 @@ TEST_F(MainMenuScreenTest, SettingsAndFerrobySnapToTheirScreens)
     }
     EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
               InitialConnectScreen::E_CONNECTION_LOCATION_FERROBY);
+}
+
+TEST_F(MainMenuScreenTest, TheMusicStartsAtTheFirstChoiceAndAChoiceLaterDoesNotRestartIt)
+{
+    for (const char16_t* layer : {MainMenuScreen::K_PLAY_LAYER, MainMenuScreen::K_SETTINGS_LAYER}) {
+        StartGame();
+        ASSERT_TRUE(RunToMainMenu());
+        ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+        EXPECT_TRUE(MusicManager::IsMusicStopped()) << "no music through the start-up screens";
+        Tap(LayerOf(Menu(), layer));
+        EXPECT_FALSE(MusicManager::IsMusicStopped());
+        const MixerInstance* playing = MusicManager::mMusicInstance;
+        ASSERT_NE(playing, nullptr);
+        ASSERT_TRUE(RunUntil([] { return F::GetCurrentMainScreen() != F::E_SCREEN_MAIN_MENU; }, 60));
+        ASSERT_TRUE(ReenterBySnap());
+        Tap(LayerOf(Menu(), MainMenuScreen::K_SETTINGS_LAYER));
+        EXPECT_EQ(MusicManager::mMusicInstance, playing) << "the track plays on";
+        EXPECT_FALSE(MusicManager::IsMusicStopped());
+    }
 }
 
 TEST_F(MainMenuScreenTest, TheRatePopUpComesOnceFromSixStarsWon)

@@ -1,5 +1,6 @@
 #pragma once
-// The first screen of the main flow: shown at once, it waits until it has been drawn once, then
+// The first screen of the main flow: it puts the studio still on the screen at once, waits until it
+// has been drawn once, then
 // runs one loading step per frame (the view's language content, the platform's achievements, the
 // sound table's start-up stage, the fonts, the 23 screen layouts and the texture sheets under their
 // real-time budget, the UI image table), moves the view's load state to 1 and 2 on the way, plays
@@ -7,11 +8,12 @@
 // snaps to the save-game selection, or, under the skip-menus preference, straight to the load of
 // the first arcade level. The steps wait while the platform's own UI or a pop-up is up.
 
-#include "ZarvoLibScreens/PlaceholderScreen.h"
+#include "Z4Gt2d/CGt2dObjectImage.h"
+#include "ZarvoLibScreens/BaseScreen.h"
 
 namespace ZarvoLib {
 
-class StartLoadScreen : public PlaceholderScreen {
+class StartLoadScreen : public BaseScreen {
 public:
     enum EStep : int {
         E_STEP_WAIT_FOR_DRAW = 0,
@@ -33,13 +35,18 @@ public:
     static constexpr const char16_t* K_SKIP_MENUS_LEVEL = u"arcade1";
     static constexpr const char16_t* K_SKIP_MENUS_VEHICLE = u"medium_player_red";
     static constexpr const char16_t* K_DEFAULT_PLAYER_NAME = u"Player";
+    // The full-screen still shown while the game loads, drawn under the splash layout.
+    static constexpr const char16_t* K_STILL_TEXTURE = u"STARTLOAD/QUENLARISGAMES_STILL";
+    // The layer of the screen's layout; the still lies under it at layer 0.
+    static constexpr int KI_BASE_LAYER = 3;
 
     StartLoadScreen();
     // The screens go with the game: the texture sheets this screen loaded go with it.
     ~StartLoadScreen() override;
 
+    // Shows the still, loads the first font and joins the 2D scene.
     void OnEnter() override;
-    // Stops the splash sound.
+    // Stops the splash sound and lets the layout and the still's texture go.
     void OnLeave() override;
     void Update() override;
     // Leaves for the save-game selection, or under the skip-menus preference sets up the first
@@ -47,14 +54,20 @@ public:
     void MoveToNextScreen();
 
     EStep getStep() const { return meStep; }
+    const CGt2dObjectImage& getStill() const { return mStill; }
 
 private:
+    // True while this screen is the main flow's current one.
+    bool IsCurrent() const;
     // One load step.
     void RunStep();
+    void ReleaseStill();
 
     EStep meStep = E_STEP_WAIT_FOR_DRAW;
     int miDrawCountAtEntry = 0;
     bool mbLoadedSheets = false;
+    CGt2dObjectImage mStill;
+    CGt2dObjectImage::Texture2D* mpStillTexture = nullptr;
 };
 
 } // namespace ZarvoLib
