@@ -5,15 +5,24 @@
 #include "XnaDevice/Texture2D.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/Session.h"
 
 namespace ZarvoLib {
 
 using HI = Microsoft::Xna::Framework::HardwareInterface;
 namespace S = StringId;
 
-SnapshotManager::SnapshotEntry::SnapshotEntry(int handle, Session* /*session*/)
+SnapshotManager::SnapshotEntry::SnapshotEntry(int handle, Session* session)
     : miHandle(handle), mpTexture(new Texture2D(nullptr, KI_SNAPSHOT_WIDTH, KI_SNAPSHOT_HEIGHT, handle))
 {
+    // The photo belongs to the party team whose turn it is; outside party play there is none.
+    SessionPlayer* team = session ? session->GetCurrentPartyTeam() : nullptr;
+    if (!team)
+        return;
+    mPartyColour = team->GetPartyColour();
+    msPartyName = team->mName;
+    miPartyTeam = team->GetPartyTeam();
+    meGesture = static_cast<NaturalInputState::EGesture>(session->getPartyCrashbreakGesture());
 }
 
 SnapshotManager::SnapshotEntry::~SnapshotEntry()

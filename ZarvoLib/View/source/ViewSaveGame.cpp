@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -69,9 +71,19 @@ void View::setLoadedSaveGame(PlayerListXMLData* list)
 
 void View::ChoosePlayer(const PlayerID& player)
 {
-    Profile::SetPlayerProfile(player);
-    MusicManager::mfMusicVolume = Profile::getCurrentPlayerMusicVolume();
+    // A different player starts a session of their own.
+    Session* session = Progression::getCurrentSession();
+    if (session && session->getSessionLeaderID() != player)
+        session->ClearSession();
     Progression::AddPlayerToSession(player);
+    Profile::SetPlayerProfile(player);
+    if (session)
+        session->setSessionLeaderID(player);
+    // The player's own volumes.
+    AudioMixer::setVoVolume(Profile::getCurrentPlayerVoVolume());
+    AudioMixer::setEffectsVolume(Profile::getCurrentPlayerEffectsVolume());
+    MusicManager::mfMusicVolume = Profile::getCurrentPlayerMusicVolume();
+    MusicManager::SetMusicVolume();
 }
 
 } // namespace ZarvoLib

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibView/SnapshotManager.h"
 
 namespace {
@@ -67,6 +69,36 @@ TEST_F(SnapshotManagerTest, NoTextureNoSnapshot)
     manager.CreateSnapShot();
     EXPECT_TRUE(manager.getSnapshots().empty());
     EXPECT_TRUE(gCopied.empty());
+}
+
+TEST_F(SnapshotManagerTest, APhotoKeepsThePartyTeamWhoseTurnItIs)
+{
+    using Microsoft::Xna::Framework::Graphics::Color;
+    ZarvoLib::Session& session = *ZarvoLib::Progression::getCurrentSession();
+    SnapshotManager manager;
+    manager.CreateSnapShot();
+
+    ZarvoLib::SessionPlayer& team = session.maPartyTeams[1];
+    team.mName = u"Blue team";
+    team.miPartyTeam = 1;
+    team.mPartyColour = Color(20, 40, 200, 255);
+    session.mpCurrentPartyTeam = &team;
+    session.miPartyCrashbreakGesture = 3;
+    manager.CreateSnapShot();
+    session.mpCurrentPartyTeam = nullptr;
+    session.miPartyCrashbreakGesture = 0;
+    team = ZarvoLib::SessionPlayer();
+
+    ASSERT_EQ(manager.getSnapshots().size(), 2u);
+    const SnapshotManager::SnapshotEntry& alone = *manager.getSnapshots()[0];
+    EXPECT_TRUE(alone.msPartyName.empty()) << "no party team outside party play";
+    EXPECT_EQ(alone.miPartyTeam, 0);
+    EXPECT_EQ(alone.meGesture, ZarvoLib::NaturalInputState::E_GESTURE_NONE);
+    const SnapshotManager::SnapshotEntry& party = *manager.getSnapshots()[1];
+    EXPECT_EQ(party.msPartyName, u"Blue team");
+    EXPECT_EQ(party.miPartyTeam, 1);
+    EXPECT_EQ(party.mPartyColour, Color(20, 40, 200, 255));
+    EXPECT_EQ(static_cast<int>(party.meGesture), 3);
 }
 
 TEST_F(SnapshotManagerTest, CommentTables)

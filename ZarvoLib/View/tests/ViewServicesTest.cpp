@@ -11,6 +11,11 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -217,6 +222,57 @@ TEST_F(SimSpeedTest, RequestsAboveOneChangeNothingAndRequestsDoNotCount)
     EXPECT_EQ(S::GetSimulationSpeed(), 1.0f);
     EXPECT_EQ(S::GetSimulationSpeedReason(), S::E_SIM_SPEED_NONE);
     EXPECT_EQ(S::maSimSpeedRequests.size(), 2u) << "entries stay once made";
+}
+
+} // namespace
+
+namespace {
+
+using ZarvoLib::AudioMixer;
+using ZarvoLib::MusicManager;
+using ZarvoLib::PlayerID;
+using ZarvoLib::Profile;
+using ZarvoLib::Progression;
+
+TEST(ViewChoosePlayer, StartsTheChosenPlayersOwnSessionAndAppliesTheirVolumes)
+{
+    Profile::Reset();
+    Profile::DisableSaving(true);
+    Progression::Construct();
+    testing::internal::CaptureStderr();
+    Profile::AddPlayerProfile(u"Sam");
+    testing::internal::GetCapturedStderr();
+    const PlayerID sam = Profile::GetPlayerID(0);
+    Profile::setCurrentPlayerVoVolume(0.25f);
+    Profile::setCurrentPlayerEffectsVolume(0.5f);
+    Profile::setCurrentPlayerMusicVolume(0.75f);
+    ZarvoLib::Session& session = *Progression::getCurrentSession();
+    const PlayerID earlier(u"earlier leader");
+    session.AddPlayer(earlier, u"Earlier");
+    session.setSessionLeaderID(earlier);
+    AudioMixer::setVoVolume(1.0f);
+    AudioMixer::setEffectsVolume(1.0f);
+    const float music = MusicManager::mfMusicVolume;
+
+    View::ChoosePlayer(sam);
+    ASSERT_EQ(session.maPlayers.size(), 1u) << "the earlier leader's session was cleared";
+    EXPECT_EQ(session.maPlayers[0].mPlayerID, sam);
+    EXPECT_EQ(session.getSessionLeaderID(), sam);
+    EXPECT_FLOAT_EQ(AudioMixer::getVoVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(AudioMixer::getEffectsVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(MusicManager::mfMusicVolume, 0.75f);
+
+    // Choosing the leader again keeps whoever joined the session since.
+    session.AddPlayer(earlier, u"Earlier");
+    View::ChoosePlayer(sam);
+    EXPECT_EQ(session.maPlayers.size(), 2u);
+
+    MusicManager::mfMusicVolume = music;
+    AudioMixer::setVoVolume(1.0f);
+    AudioMixer::setEffectsVolume(1.0f);
+    session.ClearSession();
+    session.setSessionLeaderID(PlayerID());
+    Profile::Reset();
 }
 
 } // namespace
