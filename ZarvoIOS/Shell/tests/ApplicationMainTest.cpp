@@ -5,7 +5,6 @@
 
 #include "Platform/PngFile.h"
 #include "RunApplicationMain.h"
-#include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ShellTest {
@@ -46,14 +45,15 @@ TEST_F(ApplicationMainTest, ScriptedRunQuitsAndCapturesTheFrames)
     ASSERT_TRUE(Platform::ReadPng(frames + "/frame_00000030.png", &image, &error)) << error;
     EXPECT_EQ(image.miWidth, 960);
     EXPECT_EQ(image.miHeight, 640);
-    // The first frame shows the start-load screen, which stands in as its state's plain colour.
+    // The first frame shows the start-load screen: this empty data set has no still, so the screen
+    // is black.
     ASSERT_TRUE(Platform::ReadPng(frames + "/frame_00000000.png", &image, &error)) << error;
-    const auto colour =
-        ZarvoLib::PlaceholderScreen::GetStateColour(ZarvoLib::FlowManager::E_SCREEN_START_LOAD);
-    const uint8_t* centre = image.Row(320) + 480 * 4;
-    EXPECT_EQ(centre[0], colour.R);
-    EXPECT_EQ(centre[1], colour.G);
-    EXPECT_EQ(centre[2], colour.B);
+    for (int y : {10, 320, 630}) {
+        const uint8_t* pixel = image.Row(y) + 480 * 4;
+        EXPECT_EQ(pixel[0], 0) << y;
+        EXPECT_EQ(pixel[1], 0) << y;
+        EXPECT_EQ(pixel[2], 0) << y;
+    }
 }
 
 TEST_F(ApplicationMainTest, FramesAreNumberedByTheRunsFrameAcrossAPause)

@@ -42,9 +42,22 @@ void StartLoadScreen::OnEnter()
     if (Microsoft::Xna::Framework::HardwareInterface::TextureLoadFunction) {
         Microsoft::Xna::Framework::Content::ContentManager content;
         mpStillTexture = content.Load<CGt2dObjectImage::Texture2D>(K_STILL_TEXTURE);
+        // A still missing from the data set is not drawn (a texture without pixels would cover the
+        // screen in white): the screen is black instead.
+        if (mpStillTexture->getHandle() == -1) {
+            std::fprintf(stderr, "zarvo: the start-up still is missing from the data set\n");
+            delete mpStillTexture;
+            mpStillTexture = nullptr;
+        }
     }
     Fonts::LoadInitialFont();
-    mStill.setTexture(mpStillTexture);
+    if (mpStillTexture) {
+        mStill.setTexture(mpStillTexture);
+        mStill.setColour(Color(255, 255, 255, 255));
+    } else {
+        mStill.setTexture(View::mDot);
+        mStill.setColour(Color(0, 0, 0, 255));
+    }
     mStill.setPosition(Vector2(0.0f, 0.0f));
     mStill.setInnerSize(
         Vector2(static_cast<float>(View::getIOSWidth()), static_cast<float>(View::getIOSHeight())));

@@ -94,4 +94,24 @@ TEST_F(StartLoadStillTest, TheStillCoversTheLayoutSpaceUnderTheSplashUntilTheScr
     EXPECT_EQ(screen.getParentFrame(), nullptr);
 }
 
+TEST_F(StartLoadStillTest, AStillMissingFromTheDataSetLeavesTheScreenBlackAndTheLoadGoesOn)
+{
+    using HI = Microsoft::Xna::Framework::HardwareInterface;
+    const auto load = HI::TextureLoadFunction;
+    HI::TextureLoadFunction = [](const vystl::wstring&) { return -1; };
+    testing::internal::CaptureStderr();
+    StartGame();
+    Frame();
+    const std::string log = testing::internal::GetCapturedStderr();
+    HI::TextureLoadFunction = load;
+    // The screen is black instead: the plain dot, tinted black, over the whole layout space.
+    const CGt2dObjectImage& still = F::mStartLoadScreen->getStill();
+    ASSERT_NE(View::mDot, nullptr);
+    EXPECT_EQ(still.getTexture(), View::mDot);
+    EXPECT_EQ(still.getColour(), Microsoft::Xna::Framework::Graphics::Color(0, 0, 0, 255));
+    EXPECT_FLOAT_EQ(still.getInnerSize().X, 1150.0f);
+    EXPECT_NE(log.find("start-up still is missing"), std::string::npos) << log;
+    EXPECT_TRUE(RunToMainMenu());
+}
+
 } // namespace
