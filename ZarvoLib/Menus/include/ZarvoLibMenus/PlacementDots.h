@@ -20,6 +20,7 @@ public:
     PlacementDots() = default;
     ~PlacementDots() override = default;
 
+    using CGt2dFrame::Construct;
     // count dots (1 or more), the dot at selected (0 to count - 1) lit; the frame is sized to the
     // row. The row is appended to: the dots of an earlier Construct must have left with the tree.
     void Construct(int selected, int count);
