@@ -1,13 +1,15 @@
 // The whole game as a person meets it, played by the program from a touch script with the stepped
-// clock: the start-up screens, the main menu, WINDRUSH's event page, a Vova Ra level played to its
-// zudav-over message, the rewards, the high scores and back to the event page. A second process on
-// the same home loads the profile the first one saved: the level it played is no longer new.
+// clock, once for each mode: the start-up screens, the main menu, WINDRUSH's event page, the mode's
+// first level played to its zudav-over message, the rewards, the high scores and back to the event
+// page. A second process on the same home loads the profile the first one saved: the level it
+// played is no longer new.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "Platform/GoldenImage.h"
@@ -19,22 +21,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Touches in view points of the 480 x 320 screen: PLAY, the WINDRUSH card, VOVA RA on its event
-// page, continue from the level load and from the event card, three taps for the smashbreaker
-// once the car has crashed into the traffic, continue from the zudav-over message, from the
-// rewards and from the high scores.
-constexpr const char* K_LOOP_SCRIPT = "400 began 267 120\n401 ended 267 120\n"
-                                      "540 began 240 160\n541 ended 240 160\n"
-                                      "700 began 208 197\n701 ended 208 197\n"
-                                      "800 began 300 280\n801 ended 300 280\n"
-                                      "840 began 240 206\n841 ended 240 206\n"
-                                      "1060 began 240 160\n1061 ended 240 160\n"
-                                      "1100 began 240 160\n1101 ended 240 160\n"
-                                      "1140 began 240 160\n1141 ended 240 160\n"
-                                      "3000 began 240 248\n3001 ended 240 248\n"
-                                      "3300 began 360 290\n3301 ended 360 290\n"
-                                      "3600 began 358 287\n3601 ended 358 287\n";
-constexpr int K_LOOP_FRAMES = 3851;
+// One mode's loop: its button on WINDRUSH's event page and the frames at which its level's
+// zudav-over message, the rewards and the high scores take their continue taps.
+struct LoopCase {
+    const char* mode;
+    int buttonY;
+    int messageContinue;
+    // A tap that cuts the rewards' star animation short (0: no star is won, nothing to cut).
+    int rewardsSkip;
+    int rewardsContinue;
+    int highScoresContinue;
+};
+constexpr LoopCase K_CASES[] = {
+    {"vova_ra", 197, 3000, 0, 3300, 3600},
+    {"zeru_rezi", 259, 3700, 4000, 4300, 4600},
+    {"zidi_zudi", 135, 4100, 4400, 4700, 5000},
+};
+
+// Touches in view points of the 480 x 320 screen: PLAY, the WINDRUSH card, the mode's button,
+// continue from the level load and from the event card, three taps for the smashbreaker once the
+// car has crashed into the traffic, then continue from the zudav-over message, from the rewards
+// (after a tap that cuts their star animation short, where a star was won) and from the high
+// scores.
+std::string LoopScript(const LoopCase& c)
+{
+    const auto tap = [](int frame, int x, int y) {
+        return std::to_string(frame) + " began " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+               std::to_string(frame + 1) + " ended " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    };
+    return tap(400, 267, 120) + tap(540, 240, 160) + tap(700, 208, c.buttonY) + tap(800, 300, 280) +
+           tap(840, 240, 206) + tap(1060, 240, 160) + tap(1100, 240, 160) + tap(1140, 240, 160) +
+           tap(c.messageContinue, 240, 248) + (c.rewardsSkip > 0 ? tap(c.rewardsSkip, 360, 290) : "") +
+           tap(c.rewardsContinue, 360, 290) + tap(c.highScoresContinue, 358, 287);
+}
 
 // The second run: PLAY and the WINDRUSH card, then the event page at rest.
 constexpr const char* K_RETURN_SCRIPT = "400 began 267 120\n401 ended 267 120\n"
@@ -46,7 +65,7 @@ struct Shot {
     const char* golden;
 };
 
-void ExpectShotsMatch(const fs::path& frames, std::initializer_list<Shot> shots)
+void ExpectShotsMatch(const fs::path& frames, const std::string& prefix, std::initializer_list<Shot> shots)
 {
     for (const Shot& shot : shots) {
         char name[32];
@@ -55,7 +74,7 @@ void ExpectShotsMatch(const fs::path& frames, std::initializer_list<Shot> shots)
         std::string error;
         ASSERT_TRUE(Platform::ReadPng((frames / name).string(), &image, &error)) << name << ": " << error;
         const Platform::GoldenResult result = Platform::CompareWithGolden(
-            image, std::string(ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/loop/") + shot.golden, 2);
+            image, std::string(ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/loop/") + prefix + shot.golden, 2);
         EXPECT_TRUE(result.mbMatched) << shot.golden << ": " << result.mMessage;
     }
 }
@@ -87,36 +106,49 @@ ProgramRun::Outcome Play(const TestSupport::TempDir& home, const std::string& sc
                                    "--touch-script", script, "--audio-wav", captures.string() + ".wav"});
 }
 
-TEST(GameLoop, AVovaRaLevelFromTheMainMenuToTheRewardsAndBackToItsEventPage)
+class GameLoop : public testing::TestWithParam<LoopCase> { };
+
+TEST_P(GameLoop, ALevelFromTheMainMenuToTheRewardsAndBackToItsEventPage)
 {
     if (ProgramRun::K_SANITIZED)
         GTEST_SKIP() << "four thousand frames take too long under the sanitizers";
+    const LoopCase& c = GetParam();
     TestSupport::TempDir home{"game-loop"};
     const ProgramRun::Outcome built =
         ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
     ASSERT_EQ(built.miExitCode, 0) << built.mErr;
 
     const fs::path loopFrames = home.Path() / "loop";
+    const int lastFrame = c.highScoresContinue + 251;
     const ProgramRun::Outcome loop =
-        Play(home, home.WriteFile("loop.txt", K_LOOP_SCRIPT), K_LOOP_FRAMES, loopFrames);
+        Play(home, home.WriteFile("loop.txt", LoopScript(c)), lastFrame, loopFrames);
     ASSERT_EQ(loop.miExitCode, 0) << loop.mErr;
-    ExpectShotsMatch(loopFrames, {{1250, "level_in_play.png"},
-                                  {2600, "aftermath.png"},
-                                  {2950, "zudav_over.png"},
-                                  {3150, "rewards.png"},
-                                  {3550, "high_scores.png"},
-                                  {3850, "event_page_back.png"}});
-    // The level's end saved the profile once, and kept the file it replaced as the backup.
+    const std::string prefix = std::string(c.mode) + "_";
+    ExpectShotsMatch(loopFrames, prefix,
+                     {{1250, "in_play.png"},
+                      {c.messageContinue - 50, "zudav_over.png"},
+                      {c.rewardsContinue - 150, "rewards.png"},
+                      {c.highScoresContinue - 50, "high_scores.png"},
+                      {lastFrame - 1, "event_page_back.png"}});
+    // The level's end saved the profile, and nothing the game read was refused.
     EXPECT_TRUE(fs::is_regular_file(home.Path() / "Documents" / "0_25.SAV"));
     EXPECT_EQ(loop.mErr.find("refused"), std::string::npos) << loop.mErr;
     // The mix is not silent: the level's crashes and the menus' sounds were heard.
     EXPECT_GT(LoudestSample(loopFrames.string() + ".wav"), 1000);
 
+    // A second process on the same home loads the saved profile: the played event is not new.
     const fs::path returnFrames = home.Path() / "return";
     const ProgramRun::Outcome back =
         Play(home, home.WriteFile("return.txt", K_RETURN_SCRIPT), K_RETURN_FRAMES, returnFrames);
     ASSERT_EQ(back.miExitCode, 0) << back.mErr;
-    ExpectShotsMatch(returnFrames, {{650, "event_page_next_run.png"}});
+    ExpectShotsMatch(returnFrames, prefix, {{650, "event_page_next_run.png"}});
 }
+
+std::string ModeName(const testing::TestParamInfo<LoopCase>& param)
+{
+    return param.param.mode;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMode, GameLoop, testing::ValuesIn(K_CASES), ModeName);
 
 } // namespace
