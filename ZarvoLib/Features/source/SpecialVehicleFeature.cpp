@@ -50,6 +50,16 @@ void SpecialVehicleFeature::RenewCallInfo()
     mCallInfo.Initialize(mbPlaysCallAudio);
 }
 
+void SpecialVehicleFeature::CallThenTrigger(const char16_t* kind, const char16_t* typeName, float delay,
+                                            float speed)
+{
+    RenewCallInfo();
+    WorldScreen::mTrafficManager.CallSpecialVehicle(kind, typeName, delay, speed, false, 0.0f, &mCallInfo);
+    SpecialVehicleFeature::Trigger();
+    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS)
+        ShowHUDMessage();
+}
+
 void SpecialVehicleFeature::UnloadStage()
 {
     RenewCallInfo();

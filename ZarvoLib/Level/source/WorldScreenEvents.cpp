@@ -103,6 +103,10 @@ void WorldScreen::OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 scre
         SpecialVehicleThresholdManager::OnVehicleCrashed();
     }
     mTrafficManager.OnVehicleCrashed(vehicle->getId());
+    if (FeatureManager::mGoldCarManager != nullptr)
+        FeatureManager::mGoldCarManager->OnVehicleCrashed(type);
+    if (FeatureManager::mSportsCarManager != nullptr)
+        FeatureManager::mSportsCarManager->OnVehicleCrashed(vehicle, other);
     const bool busted = other != nullptr && mPlayer.getHasAVehicle() &&
                         other == mPlayer.getCurrentPlayerVehicle() &&
                         (vehicle->getType() & Object::E_TYPE_BAD_COP) != 0;
@@ -170,6 +174,10 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
     }
     if (FeatureManager::mBankVanManager != nullptr)
         FeatureManager::mBankVanManager->OnVehicleExploded(type, id);
+    if (FeatureManager::mGoldCarManager != nullptr)
+        FeatureManager::mGoldCarManager->OnVehicleExploded(type);
+    if (FeatureManager::mSportsCarManager != nullptr)
+        FeatureManager::mSportsCarManager->OnVehicleExploded(type);
     if (type != nullptr)
         Results::OnVehicleExploded(type->mName);
     StarAwardManager::OnVehicleExploded();

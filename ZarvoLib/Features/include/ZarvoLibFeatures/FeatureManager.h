@@ -24,10 +24,12 @@
 #include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/IceCreamVanManager.h"
 #include "ZarvoLibFeatures/FogManager.h"
+#include "ZarvoLibFeatures/GoldCarManager.h"
 #include "ZarvoLibFeatures/Magnet.h"
 #include "ZarvoLibFeatures/ManholeManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibFeatures/SportsCarManager.h"
 #include "ZarvoLibFeatures/TimedFeatures.h"
 #include "ZarvoLibFeatures/WeatherFeatures.h"
 #include "ZarvoLibHUD/HUDMessageData.h"
@@ -181,6 +183,8 @@ public:
     static inline ManholeManager mManholeManager;
     static inline Magnet mMagnetManager;
     static inline BankVanManager* mBankVanManager = nullptr;
+    static inline GoldCarManager* mGoldCarManager = nullptr;
+    static inline SportsCarManager* mSportsCarManager = nullptr;
     // The state the ice-cream van feature will own (tests and tools set it until its class is
     // built).
     static inline IceCreamVanManager mIceCreamVanManager;

@@ -81,6 +81,9 @@ protected:
     // A fresh call record (the old one's sounds handed back), playing cues as the feature does.
     // Every call starts from one.
     void RenewCallInfo();
+    // A call that starts the feature whether or not a lane had room: a fresh record, the vehicle
+    // called, the feature triggered (its sounds at full) and, in the timed mode, its message at once.
+    void CallThenTrigger(const char16_t* kind, const char16_t* typeName, float delay, float speed);
     void UpdateSpawn();
     void UpdateZooming();
 

@@ -1,0 +1,120 @@
+#include "ZarvoLibFeatures/GoldCarManager.h"
+
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibView/View.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+const char16_t* const KS_TYPE = u"car_classic";
+const char16_t* const KS_KIND = u"gold_car";
+
+// The type given is the gold car's; an unknown type never is, even while the types have no gold car.
+bool IsGoldCar(const VehicleType* type)
+{
+    return type != nullptr && type == GoldCarManager::GetGoldCarType();
+}
+
+} // namespace
+
+GoldCarManager::~GoldCarManager()
+{
+    AudioMixer::DestroyInstance(mJingleInstance);
+}
+
+VehicleType* GoldCarManager::GetGoldCarType()
+{
+    return VehicleTypes::FindExactVehicle(KS_TYPE);
+}
+
+void GoldCarManager::LoadLevel()
+{
+    mbHasZoomed = false;
+    StopAndDestroyFeatureAudio();
+}
+
+bool GoldCarManager::getIsActive() const
+{
+    return mCallInfo.getIsActive();
+}
+
+bool GoldCarManager::getIsDuckingNeeded() const
+{
+    return mJingleInstance != nullptr && mJingleInstance->getState() != MixerInstance::E_STATE_STOPPED &&
+           !mbJingleFaded;
+}
+
+void GoldCarManager::Trigger()
+{
+    CallThenTrigger(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH);
+}
+
+void GoldCarManager::Update()
+{
+    if (mJingleInstance != nullptr && mJingleInstance->getState() != MixerInstance::E_STATE_STOPPED)
+        mfJingleTime += View::GetTimestep();
+    else
+        mfJingleTime = 0.0f;
+    // The ambulance's siren and the pizza van's music take over from a jingle that has had its
+    // moment.
+    const bool otherMusic =
+        FeatureManager::IsFeatureActive(u"ambulance") || FeatureManager::IsFeatureActive(u"pizza_van");
+    mbJingleFaded = mbJingleFaded || (mfJingleTime >= mfJingleFadeAfter && otherMusic);
+    mJingleFade.Update(!mbJingleFaded);
+    if (mJingleInstance != nullptr) {
+        const float volume = mJingleFade.getVolume();
+        mJingleInstance->setVolume(volume + mfJingleFloorVolume * (1.0f - volume));
+    }
+    SpecialVehicleFeature::Update();
+}
+
+void GoldCarManager::StopAndDestroyFeatureAudio()
+{
+    SpecialVehicleFeature::StopAndDestroyFeatureAudio();
+    AudioMixer::DestroyInstance(mJingleInstance);
+}
+
+void GoldCarManager::ShowHUDMessage()
+{
+    TriggerHUDMessage(FeatureManager::GetHUDMessage(
+        HUDMessageData::E_SPECIAL_VEHICLE, ImageDictionary::E_IMAGE_VEHICLE_CAR, FeatureDefinition::E_GOOD,
+        1.0f, StringId::HUDMESSAGE_GOLDCAR_TOPLINE, StringId::HUDMESSAGE_GOLDCAR_MAINLINE,
+        StringId::HUDMESSAGE_GOLDCAR_BOTTOMLINE, AudioDictionary::E_GOLD_CAR_ZUDAV, false));
+    WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
+}
+
+void GoldCarManager::OnVehicleCrashed(const VehicleType* type)
+{
+    if (!IsGoldCar(type))
+        return;
+    ++Results::miGoldCarsCrashed;
+    StartJingle(AudioDictionary::E_GOLD_CAR_ZUDAV, KF_ZUDAV_FADE_AFTER, KF_ZUDAV_FLOOR_VOLUME);
+}
+
+void GoldCarManager::OnVehicleExploded(const VehicleType* type)
+{
+    if (!IsGoldCar(type))
+        return;
+    ++Results::miGoldCarsExploded;
+    StartJingle(AudioDictionary::E_GOLD_CAR_EXPLODE, KF_EXPLOSION_FADE_AFTER, KF_EXPLOSION_FLOOR_VOLUME);
+}
+
+void GoldCarManager::StartJingle(AudioDictionary::EAudio sound, float fadeAfter, float floorVolume)
+{
+    mfJingleFadeAfter = fadeAfter;
+    mfJingleFloorVolume = floorVolume;
+    mbJingleFaded = false;
+    // A jingle still playing is replaced.
+    AudioMixer::CreateInstance(mJingleInstance, sound);
+    if (mJingleInstance != nullptr)
+        mJingleInstance->Play();
+}
+
+} // namespace ZarvoLib
