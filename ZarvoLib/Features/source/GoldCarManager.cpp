@@ -111,7 +111,9 @@ void GoldCarManager::StartJingle(AudioDictionary::EAudio sound, float fadeAfter,
     mfJingleFadeAfter = fadeAfter;
     mfJingleFloorVolume = floorVolume;
     mbJingleFaded = false;
-    // A jingle still playing is replaced.
+    // A jingle still playing is replaced, and the new one's time counts from its own start: it
+    // fades its own while after this car, not what is left of the last one's.
+    mfJingleTime = 0.0f;
     AudioMixer::CreateInstance(mJingleInstance, sound);
     if (mJingleInstance != nullptr)
         mJingleInstance->Play();
