@@ -14,9 +14,11 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/GoldCarManager.h"
 #include "ZarvoLibFeatures/SportsCarManager.h"
 #include "ZarvoLibFeatures/UnbuiltFeature.h"
+#include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibResults/Results.h"
@@ -45,7 +47,6 @@ protected:
     {
         SimSpeedManager::Reset();
         Results::InitializeLevel();
-        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
         HUDOverlay::ClearHUDMessages();
         VoiceOverQueue::ClearRequested();
         std::string error;
@@ -53,6 +54,8 @@ protected:
         const bool opened = OpenStage(mFolder.Path(), Roads, &error);
         testing::internal::GetCapturedStderr();
         ASSERT_TRUE(opened) << error;
+        // After the junction's set-up, which starts every scene in the classic mode.
+        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
         FeatureManager::Construct();
         FeatureManager::Prepare();
         FeatureManager::Reset();
@@ -250,6 +253,41 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"sports_arcade", u"sports_car", u"car_sports", Progression::E_GAME_MODE_ARCADE},
         CallCase{"sports_timed", u"sports_car", u"car_sports", Progression::E_GAME_MODE_ENDLESS}),
     CallCaseName);
+
+// An arcade stage's feature threshold naming the car's key calls the car once the meter has
+// shown the threshold reached: the feature manager's frame runs the built feature.
+TEST_F(SpecialCarTest, AStageThresholdNamingTheKeyCallsTheCar)
+{
+    for (const char16_t* key : {u"gold_car", u"sports_car"}) {
+        SCOPED_TRACE(std::string(key, key + std::char_traits<char16_t>::length(key)));
+        Traffic().RemoveTrafficWithinRadius(Vector3(), 1.0e6f, nullptr);
+        GetStage().maThresholds.clear();
+        GetStage().AddThreshold(1, key);
+        GetStage().AddThreshold(5, u"tornado");
+        HUDOverlay::mArcadeMeter.Show();
+        FeatureManager::LoadStage();
+        FeatureThresholdManager::LoadStage();
+        FeatureThresholdManager::IncrementCount();
+        SpecialVehicleFeature* feature = Filed(key);
+        for (int i = 0; i < 32 * 5 && !feature->getCallInfo().getHasSpawned(); ++i) {
+            View::SetGameTimestep(KF_STEP);
+            View::mfSimTimestep = KF_STEP * SimSpeedManager::GetSimulationSpeed();
+            WorldStep();
+            FeatureManager::Update();
+        }
+        TrafficVehicle* car = Traffic().FindVehicle(&feature->getCallInfo().mId);
+        ASSERT_NE(car, nullptr) << "called by the threshold";
+        EXPECT_EQ(car->getVehicleType(), key == std::u16string_view(u"gold_car")
+                                             ? GoldCarManager::GetGoldCarType()
+                                             : SportsCarManager::GetSportsCarType());
+        EXPECT_EQ(FeatureThresholdManager::mFeatureToTrigger, u"tornado") << "the next threshold is current";
+        FeatureThresholdManager::UnloadStage();
+        FeatureManager::UnloadStage();
+        HUDOverlay::mArcadeMeter.Hide();
+        HUDOverlay::mArcadeMeter.miThresholdState = ArcadeMeter::E_COUNTING;
+        WorldScreen::mHUDOverlay.ResetWorldReports();
+    }
+}
 
 // Wrecked in the world, any car of the two types counts once per zudav and once per explosion,
 // called or not, and a gold car's zudav and then its explosion play two jingles in turn, the
