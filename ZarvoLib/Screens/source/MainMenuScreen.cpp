@@ -5,6 +5,7 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
@@ -19,6 +20,7 @@
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "ZarvoLibScreens/LayerSheen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -33,6 +35,8 @@ namespace Input = Microsoft::Xna::Framework::Input;
 constexpr float KF_PLAY_TEXT_HEIGHT = 116.0f;
 constexpr float KF_PLAY_TEXT_MAX_WIDTH = 210.0f;
 constexpr float KF_BADGE_TEXT_HEIGHT = 44.0f;
+constexpr float KF_FERROBY_TEXT_HEIGHT = 74.0f;
+constexpr float KF_FERROBY_LOGO_SCALE = 0.57f;
 
 void StartMusicIfStopped()
 {
@@ -75,6 +79,8 @@ void ShowLogoMessage()
 
 } // namespace
 
+bool MainMenuScreen::mbRequestMade = false;
+
 MainMenuScreen::MainMenuScreen()
 {
     MainMenuScreen::Construct();
@@ -82,7 +88,12 @@ MainMenuScreen::MainMenuScreen()
 
 MainMenuScreen::~MainMenuScreen()
 {
+    AudioMixer::DestroyInstance(mpCollisionSound);
+    mPlaySheen.RemoveFromTree();
+    mFerrobySheen.RemoveFromTree();
+    mFerrobyLogo.RemoveFromTree();
     mBadgeText.RemoveFromTree();
+    mFerrobyText.RemoveFromTree();
     mPlayText.RemoveFromTree();
 }
 
@@ -92,6 +103,8 @@ void MainMenuScreen::Construct()
     miAnimationLayer = 2;
     mbPlayMenuTransition = false;
     mbAchievementsShown = false;
+    mpPageRequest.reset();
+    mpCollisionSound = nullptr;
 }
 
 vystl::wstring MainMenuScreen::BadgeText(int count)
@@ -144,10 +157,15 @@ void MainMenuScreen::OnTransitionOut(AnimationDictionary::EAnimation animation)
         }
     }
     miState = E_STATE_LEAVING;
+    // The request is abandoned: its answer would come to a menu no longer shown.
+    mpPageRequest.reset();
+    if (HI::ShowPelmarIcon)
+        HI::ShowPelmarIcon(false);
 }
 
 void MainMenuScreen::OnEnter()
 {
+    mpCollisionSound = nullptr;
     if (!mpAnimationSet) {
         SwitchAnimsets(mpAnimationSet, AnimationDictionary::E_ANIM_MAIN_MENU);
         if (mpAnimationSet) {
@@ -171,7 +189,13 @@ void MainMenuScreen::OnEnter()
         mBadgeText.Construct(Fonts::m2dHelveticaStdCnBd, u"-", KF_BADGE_TEXT_HEIGHT,
                              CGt2dObjectText::E_TEXT_EFFECT_NONE);
         PlaceOnLayer(Layer(K_BADGE_LAYER), mBadgeText, Vector2(0.0f, 0.0f), 1);
+        mFerrobyText.Construct(Fonts::m2dHelveticaStdCnBd, K_FERROBY_WORD, KF_FERROBY_TEXT_HEIGHT,
+                               CGt2dObjectText::E_TEXT_EFFECT_NONE);
+        PlaceOnLayer(Layer(K_FERROBY_LAYER), mFerrobyText, Vector2(42.0f, 2.0f), 5);
     }
+    mFerrobyLogo.setImageTexture(UIImageDictionary::GetTexture(K_FERROBY_LOGO_IMAGE));
+    mFerrobyLogo.setScaleFloat(KF_FERROBY_LOGO_SCALE);
+    PlaceOnLayer(Layer(K_FERROBY_LAYER), mFerrobyLogo, Vector2(-138.0f, 0.0f), 5);
     if (AnimationLayer* badge = Layer(K_BADGE_LAYER))
         badge->setLayer(15);
     for (const char16_t* source : {K_PLAY_LAYER, K_FERROBY_LAYER, K_ACHIEVEMENTS_LAYER, K_SETTINGS_LAYER}) {
@@ -180,6 +204,8 @@ void MainMenuScreen::OnEnter()
             layer->setLayer(3);
         }
     }
+    AddSheenToLayer(mPlaySheen, Layer(K_PLAY_LAYER), Vector2(12.0f, 6.0f));
+    AddSheenToLayer(mFerrobySheen, Layer(K_FERROBY_LAYER), Vector2(105.0f, 6.0f), Vector2(42.0f, 0.0f));
     if (AnimationLayer* pass = Layer(K_TEXTURE_PASS_SOURCE))
         pass->setLayer(2);
 
@@ -195,7 +221,14 @@ void MainMenuScreen::OnEnter()
         ambience->Play();
     }
 
+    mpPageRequest.reset();
+    mbRequestMade = false;
+    mbRequestFailed = false;
+
     mAnimator.ClearAllTimelines();
+    mAnimator.CreateTimeline(miCollisionTimeline);
+    mAnimator.AddKey(miCollisionTimeline, 0.0f, 0.0f);
+    mAnimator.AddKey(miCollisionTimeline, KF_COLLISION_TIME, 0.0f, K_COLLISION_KEY);
     mAnimator.CreateTimeline(miBadgeTimeline);
     mAnimator.SetType(miBadgeTimeline, Timeline::E_SMOOTH);
     mAnimator.AddKey(miBadgeTimeline, 0.0f, 0.0f);
@@ -204,6 +237,9 @@ void MainMenuScreen::OnEnter()
     mBadgeText.setScaleFloat(0.0f);
     if (AnimationLayer* badge = Layer(K_BADGE_LAYER))
         badge->setScaleFloat(0.0f);
+    // Only an animated entry lands the buttons with a bang.
+    if (miState == E_STATE_ENTERING)
+        mAnimator.Play(miCollisionTimeline);
     BaseScreen::OnEnter();
 }
 
@@ -213,10 +249,17 @@ void MainMenuScreen::OnLeave()
         HI::ShowPelmarIcon(false);
     mAnimator.ClearAllTimelines();
     AudioMixer::DestroyInstance(WorldScreen::mAmbienceAudioInstance);
+    mPlaySheen.RemoveFromTree();
+    mFerrobySheen.RemoveFromTree();
+    mFerrobyLogo.RemoveFromTree();
     mPlayText.RemoveFromTree();
     mBadgeText.RemoveFromTree();
+    mFerrobyText.RemoveFromTree();
     mPlayText.Destruct();
     mBadgeText.Destruct();
+    mFerrobyText.Destruct();
+    AudioMixer::DestroyInstance(mpCollisionSound);
+    mbRequestFailed = false;
     RemoveFromTree();
     BaseScreen::OnLeave();
 }
@@ -226,15 +269,18 @@ void MainMenuScreen::Update()
     if (mpAnimationSet)
         mpAnimationSet->Update();
     mAnimator.Update(View::GetGameTimestep());
+    AudioMixer::UpdatePlayOnceThenDestroy(mpCollisionSound);
     const float badgeScale = mAnimator.GetFloat(miBadgeTimeline);
     mBadgeText.setScaleFloat(badgeScale);
     if (AnimationLayer* badge = Layer(K_BADGE_LAYER))
         badge->setScaleFloat(badgeScale);
+    UpdatePageRequest();
 
     if (miState == E_STATE_IDLE) {
         UpdateConnectToFerrobyMessage();
         if (UpdateSignInChange()) {
             UpdateOffsets();
+            UpdateAudio();
             BaseScreen::Update();
             return;
         }
@@ -260,7 +306,43 @@ void MainMenuScreen::Update()
         break;
     }
     UpdateOffsets();
+    UpdateAudio();
     BaseScreen::Update();
+}
+
+void MainMenuScreen::UpdatePageRequest()
+{
+    Network::NetworkManager* network = View::mNetworkManager;
+    if (mpPageRequest) {
+        if (!mpPageRequest->IsFinished())
+            return;
+        const bool success = mpPageRequest->IsSuccessful();
+        mbRequestMade = success;
+        mbRequestFailed = !success;
+        mpPageRequest.reset();
+        if (success && network) {
+            const Network::NetworkViewModelManager* models = network->GetNetworkViewModelManager();
+            ShowBadge(static_cast<int>(models->getRecommendationList().size() +
+                                       models->getChallengeYourTurnList().size()));
+        }
+        return;
+    }
+    if (mbRequestMade || mbRequestFailed || !network || !HI::IsSignedInToFirstPartyOnline ||
+        !HI::IsSignedInToFirstPartyOnline() || network->GetSilentSignInManager()->IsSignInRunning() ||
+        !network->HasEverSignedInThisBoot())
+        return;
+    mpPageRequest.reset(network->GetNetworkViewModelManager()->GeneratePageViewModels(
+        Network::E_PAGE_CONTENTS_FERROBY_NUMBERS));
+    mbRequestMade = true;
+}
+
+void MainMenuScreen::UpdateAudio()
+{
+    if (!mAnimator.HasJustReachedKey(miCollisionTimeline, K_COLLISION_KEY))
+        return;
+    AudioMixer::CreateInstance(mpCollisionSound, static_cast<AudioDictionary::EAudio>(KI_COLLISION_SOUND));
+    if (mpCollisionSound)
+        mpCollisionSound->Play();
 }
 
 void MainMenuScreen::Play()
@@ -373,6 +455,9 @@ bool MainMenuScreen::UpdateSignInChange()
         return false;
     if (HI::ResetFriendsList)
         HI::ResetFriendsList();
+    if (View::mNetworkManager)
+        View::mNetworkManager->UnflagHasSignedInThisBoot();
+    mbRequestMade = false;
     if (FlowManager::mInitialConnectScreen)
         FlowManager::mInitialConnectScreen->SetConnectionLocation(
             InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);

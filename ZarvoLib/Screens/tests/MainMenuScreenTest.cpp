@@ -1,11 +1,17 @@
 // The main menu over the default layouts: PLAY (by tap or pad A) plays the layout out and reaches
-// the location select, the rate-me pop-up comes once from six stars won, and the FERROBY badge
-// caps its number at 99; the platform's pages, messages and logo messages go to the stand-in that
-// records them.
+// the location select, the rate-me pop-up comes once from six stars won, the big buttons carry
+// their sheens and the FERROBY one its word and logo, an animated entry lands the buttons with one
+// collision sound, the page request fills the FERROBY badge (capped at 99); the platform's pages,
+// messages and logo messages go to the stand-in that records them.
 #include "MenuFlowFixture.h"
 
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "AudioTestScope.h"
+#include "ZarvoLibAudio/MixerInstance.h"
 
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibMusic/MusicManager.h"
@@ -314,6 +320,194 @@ TEST_F(MainMenuPlatformTest, ALogoMessageIsConsideredOnEveryThirdRun)
         ASSERT_TRUE(ReenterBySnap());
         EXPECT_EQ(LogoMessages(), c.expected);
     }
+}
+
+void ExpectAt(Microsoft::Xna::Framework::Vector2 point, float x, float y)
+{
+    EXPECT_FLOAT_EQ(point.X, x);
+    EXPECT_FLOAT_EQ(point.Y, y);
+}
+
+TEST_F(MainMenuScreenTest, TheBigButtonsCarryTheirSheensAndFerrobyItsWordAndLogo)
+{
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+    const struct {
+        const char16_t* layer;
+        const ButtonSheen* sheen;
+        float insetX, offsetX;
+    } sheens[] = {
+        {MainMenuScreen::K_PLAY_LAYER, &Menu()->getPlaySheen(), 12.0f, 0.0f},
+        {MainMenuScreen::K_FERROBY_LAYER, &Menu()->getFerrobySheen(), 105.0f, 42.0f},
+    };
+    for (const auto& c : sheens) {
+        const AnimationLayer* layer = LayerOf(Menu(), c.layer);
+        ASSERT_NE(layer, nullptr);
+        // The layer as built; the PLAY layer's pulse has resized it since.
+        const Microsoft::Xna::Framework::Vector2 size = layer->getOriginalSize();
+        EXPECT_EQ(c.sheen->getParentFrame(), layer);
+        EXPECT_EQ(c.sheen->getLayer(), 8) << "over the button's text and logo";
+        EXPECT_TRUE(c.sheen->getVisible());
+        EXPECT_NEAR(c.sheen->getInnerSize().X, size.X - c.insetX, 1.0f);
+        // The pieces are 6 pixels lower than the layer and sit 5 below the sheen's top.
+        EXPECT_NEAR(c.sheen->getInnerSize().Y, size.Y - 6.0f + ButtonSheen::KF_TOP, 1.0f);
+        ExpectAt(c.sheen->getHandle(), 0.5f, 0.5f);
+        ExpectAt(c.sheen->getPosition(), size.X * 0.5f + c.offsetX, size.Y * 0.5f);
+    }
+
+    const AnimationLayer* ferroby = LayerOf(Menu(), MainMenuScreen::K_FERROBY_LAYER);
+    const Microsoft::Xna::Framework::Vector2 handle = ferroby->getHandle();
+    const Microsoft::Xna::Framework::Vector2 design = ferroby->getOriginalSize();
+    const CGt2dObjectText& word = Menu()->getFerrobyText();
+    EXPECT_EQ(word.getText(), vystl::wstring(u"FERROBY"));
+    EXPECT_EQ(word.getParentFrame(), ferroby);
+    EXPECT_EQ(word.getLayer(), 5);
+    ExpectAt(word.getPosition(), design.X * handle.X + 42.0f, design.Y * handle.Y + 2.0f);
+    const CGt2dObjectImage& logo = Menu()->getFerrobyLogo();
+    EXPECT_NE(logo.getImageTexture(), nullptr) << "the large logo from the menus' sheet";
+    EXPECT_EQ(logo.getParentFrame(), ferroby);
+    EXPECT_EQ(logo.getLayer(), 5);
+    EXPECT_FLOAT_EQ(logo.getScale().X, 0.57f);
+    ExpectAt(logo.getPosition(), design.X * handle.X - 138.0f, design.Y * handle.Y);
+    // The layout's own logo layers stay hidden: the button's logo stands in for them.
+    for (const char16_t* source : {MainMenuScreen::K_LOGO_OFF_LAYER, MainMenuScreen::K_LOGO_ON_LAYER})
+        EXPECT_FALSE(LayerOf(Menu(), source)->getVisible());
+
+    // Leaving takes them off the layout, and coming back puts them on the new one.
+    ASSERT_TRUE(ReenterBySnap());
+    EXPECT_EQ(Menu()->getPlaySheen().getParentFrame(), LayerOf(Menu(), MainMenuScreen::K_PLAY_LAYER));
+    EXPECT_EQ(Menu()->getFerrobyLogo().getParentFrame(), LayerOf(Menu(), MainMenuScreen::K_FERROBY_LAYER));
+}
+
+TEST_F(MainMenuScreenTest, AnAnimatedEntryLandsTheButtonsWithOneCollisionSoundTwoSecondsIn)
+{
+    // A loaded sound plays on until the platform ends it.
+    AudioTest::AudioTestScope::Load(MainMenuScreen::KI_COLLISION_SOUND);
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return F::GetCurrentMainScreen() == F::E_SCREEN_MAIN_MENU; }));
+    ASSERT_EQ(Menu()->getState(), MainMenuScreen::E_STATE_ENTERING) << "the start-up hands over animated";
+    int frames = 1;
+    ASSERT_TRUE(RunUntil(
+        [&frames] {
+            ++frames;
+            return Menu()->getCollisionSound() != nullptr;
+        },
+        200));
+    const float step = View::GetGameTimestep();
+    EXPECT_LE(std::fabs(static_cast<float>(frames) * step - MainMenuScreen::KF_COLLISION_TIME), step * 1.01f)
+        << frames << " frames";
+    const MixerInstance* sound = Menu()->getCollisionSound();
+    EXPECT_EQ(sound->getAudio(), static_cast<AudioDictionary::EAudio>(MainMenuScreen::KI_COLLISION_SOUND));
+    EXPECT_EQ(sound->getState(), MixerInstance::E_STATE_PLAYING);
+    std::set<const MixerInstance*> made = {sound};
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        if (Menu()->getCollisionSound())
+            made.insert(Menu()->getCollisionSound());
+    }
+    EXPECT_EQ(made.size(), 1u) << "once";
+    // It is let go once the platform has ended it.
+    AudioTest::AudioTestScope::EndEverySound();
+    Frame();
+    EXPECT_EQ(Menu()->getCollisionSound(), nullptr);
+
+    // A snap back shows the layout at rest, without the sound.
+    ASSERT_TRUE(ReenterBySnap());
+    for (int i = 0; i < 120; ++i) {
+        Frame();
+        ASSERT_EQ(Menu()->getCollisionSound(), nullptr) << i;
+    }
+}
+
+TEST_F(MainMenuPlatformTest, ThePageRequestIsMadeOnceWhenSignedInAndItsReplyFillsTheBadge)
+{
+    using Network::Challenge;
+    using Network::Recommendation;
+    const struct {
+        const char* what;
+        bool signedInOnline, signInRunning, signedInThisBoot;
+        bool staged;
+        int recommendations, yourTurn;
+        size_t requests;
+        bool made, failed;
+        const char16_t* badge;
+    } cases[] = {
+        {"offline: the stand-in answers with a failure", true, false, true, false, 0, 0, 1, false, true, u"-"},
+        {"not signed in to the platform online", false, false, true, true, 1, 0, 0, false, false, u"-"},
+        {"a silent sign-in under way", true, true, true, true, 1, 0, 0, false, false, u"-"},
+        {"no sign-in since the game started", true, false, false, true, 1, 0, 0, false, false, u"-"},
+        {"a reply without waiting items", true, false, true, true, 0, 0, 1, true, false, u"-"},
+        {"one story", true, false, true, true, 1, 0, 1, true, false, u"1"},
+        {"stories and challenges added up", true, false, true, true, 2, 3, 1, true, false, u"5"},
+        {"150 waiting", true, false, true, true, 100, 50, 1, true, false, u"99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartGame();
+        ASSERT_TRUE(RunToMainMenu());
+        ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+        Network::NetworkManager* network = View::mNetworkManager;
+        Network::NetworkViewModelManager* models = network->GetNetworkViewModelManager();
+        EXPECT_TRUE(models->getPageRequests().empty()) << "offline, no sign-in yet";
+        if (c.staged)
+            models->StagePageReply(vystl::vector<Recommendation>(static_cast<size_t>(c.recommendations)),
+                                   vystl::vector<Challenge>(static_cast<size_t>(c.yourTurn)));
+        SaveFlowTest::State().mbSignedInOnline = c.signedInOnline;
+        network->GetSilentSignInManager()->setSignInRunning(c.signInRunning);
+        if (c.signedInThisBoot)
+            network->FlagHasSignedInThisBoot();
+        // Long enough for the reply and the badge's half-second pop.
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        ASSERT_EQ(models->getPageRequests().size(), c.requests) << "at most one, and no retry";
+        if (c.requests) {
+            EXPECT_EQ(models->getPageRequests().front(),
+                      vystl::wstring(u"&getComponent=page_request_interface&action=GetIOSFerrobyNumbers"));
+        }
+        EXPECT_EQ(Menu()->getPageRequest(), nullptr) << "a finished request is let go";
+        EXPECT_EQ(MainMenuScreen::getRequestMade(), c.made);
+        EXPECT_EQ(Menu()->getRequestFailed(), c.failed);
+        EXPECT_EQ(Menu()->getBadgeText(), vystl::wstring(c.badge));
+        // The badge pops in only with a number (its text, sized 0, reads as unscaled).
+        EXPECT_FLOAT_EQ(LayerOf(Menu(), MainMenuScreen::K_BADGE_LAYER)->getScale().X,
+                        c.badge == std::u16string_view(u"-") ? 0.0f : 1.0f);
+        SaveFlowTest::State().mbSignedInOnline = false;
+    }
+}
+
+TEST_F(MainMenuPlatformTest, AFailedPageRequestIsTriedAgainOnlyOnTheNextEntryAndAUserChangeClearsTheFlags)
+{
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
+    Network::NetworkManager* network = View::mNetworkManager;
+    const Network::NetworkViewModelManager* models = network->GetNetworkViewModelManager();
+    SaveFlowTest::State().mbSignedInOnline = true;
+    network->FlagHasSignedInThisBoot();
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    ASSERT_EQ(models->getPageRequests().size(), 1u);
+    EXPECT_TRUE(Menu()->getRequestFailed());
+    ASSERT_TRUE(ReenterBySnap());
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(models->getPageRequests().size(), 2u) << "a new entry tries again, once";
+
+    // A request that worked is not made again on this entry; the event select sees it made.
+    network->GetNetworkViewModelManager()->StagePageReply({}, {});
+    ASSERT_TRUE(ReenterBySnap());
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(models->getPageRequests().size(), 3u);
+    EXPECT_TRUE(MainMenuScreen::getRequestMade());
+
+    // Another platform user: no sign-in of this run counts any more, and the flag is cleared.
+    gPlatform.signInChanged = true;
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_INITIAL_CONNECT, 5));
+    EXPECT_FALSE(MainMenuScreen::getRequestMade());
+    EXPECT_FALSE(network->HasEverSignedInThisBoot());
+    SaveFlowTest::State().mbSignedInOnline = false;
 }
 
 TEST(MainMenuBadge, TheBadgeShowsTheNumberUpTo99)

@@ -28,6 +28,11 @@ public:
     bool IsNetworkOperationActive() const { return mbNetworkOperationActive; }
     // Test aid.
     void setNetworkOperationActive(bool active) { mbNetworkOperationActive = active; }
+    // Whether the player has completed a sign-in since the game started; a change of the
+    // platform's user clears it.
+    bool HasEverSignedInThisBoot() const { return mbHasSignedInThisBoot; }
+    void FlagHasSignedInThisBoot() { mbHasSignedInThisBoot = true; }
+    void UnflagHasSignedInThisBoot() { mbHasSignedInThisBoot = false; }
 
 private:
     SilentSignInManager mSilentSignInManager;
@@ -36,6 +41,7 @@ private:
     NetworkManagerState mNetworkManagerState;
     bool mbLoggedInToServers = false;
     bool mbNetworkOperationActive = false;
+    bool mbHasSignedInThisBoot = false;
 };
 
 } // namespace Network

@@ -1,12 +1,18 @@
 #pragma once
 // What the online screens show, as far as the profile reads and writes it. In this form nothing
 // comes from or goes to a server: the local player's place in each level's table is kept here,
-// and the rival's result of the last challenge is whatever a test gives it (none otherwise).
+// and the rival's result of the last challenge is whatever a test gives it (none otherwise). A page
+// request is recorded and answered at once: with the reply a test staged, else as failed, since
+// no server can be reached.
 
 #include <cstdint>
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
+#include "VySTL/vector.h"
+#include "ZarvoLibNetwork/Challenge.h"
+#include "ZarvoLibNetwork/HTTPServerOperation.h"
+#include "ZarvoLibNetwork/Recommendation.h"
 
 namespace ZarvoLib {
 namespace Network {
@@ -21,8 +27,42 @@ private:
     std::int32_t miTheirScore;
 };
 
+// The pages of the social hub a page request can ask for.
+enum EPageContents : std::int32_t {
+    E_PAGE_CONTENTS_NONE = -1,
+    E_PAGE_CONTENTS_FERROBY_NUMBERS = 0,
+    E_PAGE_CONTENTS_CHALLENGES = 1,
+    E_PAGE_CONTENTS_RECOMMENDATIONS = 2,
+    E_PAGE_CONTENTS_FRIEND_RECOMMENDATIONS = 3,
+};
+
 class NetworkViewModelManager {
 public:
+    // The query of a page request: the page-request component and the page's name ("" for a page
+    // outside the table).
+    static vystl::wstring PageQuery(EPageContents page);
+
+    // Empties the lists the page fills and sends the page's query. The caller owns the returned
+    // operation and deletes it once it has finished.
+    HTTPServerOperation* GeneratePageViewModels(EPageContents page);
+    EPageContents getPageContents() const { return mePageContents; }
+    // The queries of every page request so far, oldest first.
+    const vystl::vector<vystl::wstring>& getPageRequests() const { return maPageRequests; }
+
+    // The recommendation stories and the challenges where it is the player's turn, as the last
+    // page reply filled them.
+    const vystl::vector<Recommendation>& getRecommendationList() const { return maRecommendations; }
+    const vystl::vector<Challenge>& getChallengeYourTurnList() const { return maChallengesYourTurn; }
+
+    // Test aid: the next page request succeeds and its reply brings these records.
+    void StagePageReply(const vystl::vector<Recommendation>& recommendations,
+                        const vystl::vector<Challenge>& yourTurn)
+    {
+        mbReplyStaged = true;
+        maStagedRecommendations = recommendations;
+        maStagedYourTurn = yourTurn;
+    }
+
     // Records the local player's 0-based place in the level's table.
     void UpdateLocalPlayerLevelPosition(const vystl::wstring& levelName, std::int32_t position)
     {
@@ -41,6 +81,13 @@ public:
 
 private:
     vystl::map<vystl::wstring, std::int32_t> maLocalPlayerLevelPositions;
+    EPageContents mePageContents = E_PAGE_CONTENTS_NONE;
+    vystl::vector<vystl::wstring> maPageRequests;
+    vystl::vector<Recommendation> maRecommendations;
+    vystl::vector<Challenge> maChallengesYourTurn;
+    bool mbReplyStaged = false;
+    vystl::vector<Recommendation> maStagedRecommendations;
+    vystl::vector<Challenge> maStagedYourTurn;
     ChallengeRivalResult* mpChallengeRivalResult = nullptr;
 };
 

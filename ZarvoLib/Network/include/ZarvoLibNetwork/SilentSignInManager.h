@@ -1,6 +1,6 @@
 #pragma once
 // The silent sign-in to the game's online services. In this form nothing signs in, so a full
-// sign-in is never required unless a test says so.
+// sign-in is never required and no sign-in runs unless a test says so.
 
 namespace ZarvoLib {
 namespace Network {
@@ -11,9 +11,14 @@ public:
     bool RequiresFullSignIn() const { return mbRequiresFullSignIn; }
     // Test aid.
     void setRequiresFullSignIn(bool required) { mbRequiresFullSignIn = required; }
+    // True while a silent sign-in is under way.
+    bool IsSignInRunning() const { return mbSignInRunning; }
+    // Test aid.
+    void setSignInRunning(bool running) { mbSignInRunning = running; }
 
 private:
     bool mbRequiresFullSignIn = false;
+    bool mbSignInRunning = false;
 };
 
 } // namespace Network

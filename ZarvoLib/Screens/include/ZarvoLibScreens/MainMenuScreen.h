@@ -1,14 +1,23 @@
 #pragma once
-// The main menu: the MAIN_MENU layout with its PLAY, FERROBY, achievements and settings buttons,
-// the FERROBY badge, and the entry-time chores (the welcome message and the one-time rate-me
+// The main menu: the MAIN_MENU layout with its PLAY, FERROBY, achievements and settings buttons
+// (the big two with their sheens, the FERROBY one with its word and logo), the FERROBY badge with
+// the number of waiting items the page request brings, the collision sound two seconds into an
+// animated entry, and the entry-time chores (the welcome message and the one-time rate-me
 // pop-up). PLAY plays the layout out and then snaps to the location select; the other buttons snap
 // to their screens or call the platform's hooks. Main thread only.
+#include <memory>
+
 #include "VySTL/string.h"
 #include "Z4Animator/Animator.h"
+#include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/ButtonSheen.h"
 
 namespace ZarvoLib {
+
+class MixerInstance;
 
 class MainMenuScreen : public BaseScreen {
 public:
@@ -36,6 +45,13 @@ public:
     static constexpr const char* K_LOGO_MESSAGE_SKILLS = "torvanezarvo_logo_DestructionSkills";
     static constexpr int KI_LOGO_MESSAGE_RUNS = 3;
     static constexpr int KI_LOGO_MESSAGE_MAX_SHOWN = 9;
+    // The word on the FERROBY button and the picture beside it.
+    static constexpr const char16_t* K_FERROBY_WORD = u"FERROBY";
+    static constexpr const char16_t* K_FERROBY_LOGO_IMAGE = u"ios_Ferroby_logo_large_on";
+    // The sound of the buttons landing, and when it comes after an animated entry.
+    static constexpr int KI_COLLISION_SOUND = 198;
+    static constexpr float KF_COLLISION_TIME = 2.0f;
+    static constexpr const char* K_COLLISION_KEY = "play_collision";
 
     MainMenuScreen();
     ~MainMenuScreen() override;
@@ -52,9 +68,21 @@ public:
     // Shows the badge with the number of waiting items (nothing for 0 or fewer).
     void ShowBadge(int count);
 
+    // Set while the page request with the waiting items is out or has succeeded; the event select
+    // screen reads it and sends the request itself while it is clear.
+    static bool getRequestMade() { return mbRequestMade; }
+    static void setRequestMade(bool made) { mbRequestMade = made; }
+    bool getRequestFailed() const { return mbRequestFailed; }
+    const Network::HTTPServerOperation* getPageRequest() const { return mpPageRequest.get(); }
+
     int getState() const { return miState; }
     vystl::wstring getBadgeText() const { return mBadgeText.getText(); }
     float getBadgeScale() const { return mBadgeText.getScale().X; }
+    const CGt2dObjectText& getFerrobyText() const { return mFerrobyText; }
+    const CGt2dObjectImage& getFerrobyLogo() const { return mFerrobyLogo; }
+    const ButtonSheen& getPlaySheen() const { return mPlaySheen; }
+    const ButtonSheen& getFerrobySheen() const { return mFerrobySheen; }
+    const MixerInstance* getCollisionSound() const { return mpCollisionSound; }
 
 private:
     // A layer of the current layout by its source name; null when the layout lacks it.
@@ -64,6 +92,10 @@ private:
     void UpdateIdle();
     void UpdateServerOp();
     void UpdateOffsets();
+    // The collision sound when the collision timeline reaches its key.
+    void UpdateAudio();
+    // Reads a finished page request, or sends one when none was made yet.
+    void UpdatePageRequest();
     void Play();
     static void OnShowRatingPopupFinished(vystl::wstring choice, void* userData);
     static void OnConnectToFerrobyMessagePopupFinished(vystl::wstring choice, void* userData);
@@ -73,14 +105,24 @@ private:
     bool UpdateSignInChange();
 
     int miState = E_STATE_ENTERING;
+    std::unique_ptr<Network::HTTPServerOperation> mpPageRequest;
     CGt2dObjectText mBadgeText;
+    CGt2dObjectText mFerrobyText;
     CGt2dObjectText mPlayText;
-    // The badge's pop: from nothing to 110 % and back to 100 % in half a second.
+    CGt2dObjectImage mFerrobyLogo;
+    MixerInstance* mpCollisionSound = nullptr;
+    ButtonSheen mPlaySheen;
+    ButtonSheen mFerrobySheen;
+    // The collision timeline: the sound's key two seconds in. The badge's pop: from nothing to
+    // 110 % and back to 100 % in half a second.
     Animator mAnimator;
+    int miCollisionTimeline = -1;
     int miBadgeTimeline = -1;
     // The platform's achievements view was opened from here: the Pelmar icon stays hidden until
     // that view has closed.
     bool mbAchievementsShown = false;
+    static bool mbRequestMade;
+    bool mbRequestFailed = false;
 };
 
 } // namespace ZarvoLib
