@@ -7,7 +7,8 @@ vystl::wstring NetworkViewModelManager::PageQuery(EPageContents page)
 {
     const char16_t* const names[] = {u"GetIOSFerrobyNumbers", u"GetIOSChallenges", u"GetIOSRecommendations",
                                      u"GetIOSFriendRecommendations"};
-    const bool known = page >= E_PAGE_CONTENTS_FERROBY_NUMBERS && page <= E_PAGE_CONTENTS_FRIEND_RECOMMENDATIONS;
+    const bool known =
+        page >= E_PAGE_CONTENTS_FERROBY_NUMBERS && page <= E_PAGE_CONTENTS_FRIEND_RECOMMENDATIONS;
     vystl::wstring query(u"&getComponent=page_request_interface&action=");
     if (known)
         query += names[page];

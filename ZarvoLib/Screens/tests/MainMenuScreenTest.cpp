@@ -433,7 +433,8 @@ TEST_F(MainMenuPlatformTest, ThePageRequestIsMadeOnceWhenSignedInAndItsReplyFill
         bool made, failed;
         const char16_t* badge;
     } cases[] = {
-        {"offline: the stand-in answers with a failure", true, false, true, false, 0, 0, 1, false, true, u"-"},
+        {"offline: the stand-in answers with a failure", true, false, true, false, 0, 0, 1, false, true,
+         u"-"},
         {"not signed in to the platform online", false, false, true, true, 1, 0, 0, false, false, u"-"},
         {"a silent sign-in under way", true, true, true, true, 1, 0, 0, false, false, u"-"},
         {"no sign-in since the game started", true, false, false, true, 1, 0, 0, false, false, u"-"},
