@@ -340,7 +340,7 @@ void MainMenuScreen::UpdateAudio()
 {
     if (!mAnimator.HasJustReachedKey(miCollisionTimeline, K_COLLISION_KEY))
         return;
-    AudioMixer::CreateInstance(mpCollisionSound, static_cast<AudioDictionary::EAudio>(KI_COLLISION_SOUND));
+    AudioMixer::CreateInstance(mpCollisionSound, K_COLLISION_SOUND);
     if (mpCollisionSound)
         mpCollisionSound->Play();
 }

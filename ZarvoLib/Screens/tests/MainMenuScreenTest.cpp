@@ -383,7 +383,7 @@ TEST_F(MainMenuScreenTest, TheBigButtonsCarryTheirSheensAndFerrobyItsWordAndLogo
 TEST_F(MainMenuScreenTest, AnAnimatedEntryLandsTheButtonsWithOneCollisionSoundTwoSecondsIn)
 {
     // A loaded sound plays on until the platform ends it.
-    AudioTest::AudioTestScope::Load(MainMenuScreen::KI_COLLISION_SOUND);
+    AudioTest::AudioTestScope::Load(198);
     StartGame();
     ASSERT_TRUE(RunUntil([] { return F::GetCurrentMainScreen() == F::E_SCREEN_MAIN_MENU; }));
     ASSERT_EQ(Menu()->getState(), MainMenuScreen::E_STATE_ENTERING) << "the start-up hands over animated";
@@ -398,7 +398,7 @@ TEST_F(MainMenuScreenTest, AnAnimatedEntryLandsTheButtonsWithOneCollisionSoundTw
     EXPECT_LE(std::fabs(static_cast<float>(frames) * step - MainMenuScreen::KF_COLLISION_TIME), step * 1.01f)
         << frames << " frames";
     const MixerInstance* sound = Menu()->getCollisionSound();
-    EXPECT_EQ(sound->getAudio(), static_cast<AudioDictionary::EAudio>(MainMenuScreen::KI_COLLISION_SOUND));
+    EXPECT_EQ(static_cast<int>(sound->getAudio()), 198);
     EXPECT_EQ(sound->getState(), MixerInstance::E_STATE_PLAYING);
     std::set<const MixerInstance*> made = {sound};
     for (int i = 0; i < 120; ++i) {

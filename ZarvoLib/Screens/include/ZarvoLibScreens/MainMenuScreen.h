@@ -11,6 +11,7 @@
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibWidgets/ButtonSheen.h"
@@ -49,7 +50,7 @@ public:
     static constexpr const char16_t* K_FERROBY_WORD = u"FERROBY";
     static constexpr const char16_t* K_FERROBY_LOGO_IMAGE = u"ios_Ferroby_logo_large_on";
     // The sound of the buttons landing, and when it comes after an animated entry.
-    static constexpr int KI_COLLISION_SOUND = 198;
+    static constexpr AudioDictionary::EAudio K_COLLISION_SOUND = AudioDictionary::E_IMPACT_SMALL3;
     static constexpr float KF_COLLISION_TIME = 2.0f;
     static constexpr const char* K_COLLISION_KEY = "play_collision";
 
