@@ -21,6 +21,7 @@
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibScreens/LayerSheen.h"
+#include "ZarvoLibView/GamerPicManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -457,6 +458,9 @@ bool MainMenuScreen::UpdateSignInChange()
         HI::ResetFriendsList();
     if (View::mNetworkManager)
         View::mNetworkManager->UnflagHasSignedInThisBoot();
+    // The pictures belong to the old user's friends.
+    if (View::mGamerPicManager)
+        View::mGamerPicManager->ClearCache();
     mbRequestMade = false;
     if (FlowManager::mInitialConnectScreen)
         FlowManager::mInitialConnectScreen->SetConnectionLocation(

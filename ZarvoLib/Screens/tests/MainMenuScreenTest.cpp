@@ -13,6 +13,7 @@
 #include "AudioTestScope.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 
+#include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -20,6 +21,7 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
+#include "ZarvoLibView/GamerPicManager.h"
 
 namespace {
 
@@ -258,10 +260,26 @@ TEST_F(MainMenuPlatformTest, AChangeOfTheSignedInUserSendsThePlayerToSignInAgain
     for (int i = 0; i < 3; ++i)
         Frame();
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_MAIN_MENU) << "no change, no move";
+    // A friend's picture on its way, cached under the old user.
+    HI::TextureCreateWithNameFunction = [](const vystl::string&, int, int) { return 1; };
+    Network::NetworkInputInterface::mGetGamerPicDelegate = [](int, vystl::wstring, int) {};
+    Network::NetworkInputInterface::mIsGamerPicDownloadedDelegate = [] { return false; };
+    Network::NetworkInputInterface::mCancelPictureDownloadDelegate = [] {
+        gPlatform.calls.push_back("cancel pic");
+    };
+    View::mGamerPicManager->GetGamerPic(u"old friend", nullptr, nullptr);
+    ASSERT_EQ(View::mGamerPicManager->getEntries().size(), 1u);
     gPlatform.calls.clear();
     gPlatform.signInChanged = true;
     EXPECT_TRUE(RunToScreen(F::E_SCREEN_INITIAL_CONNECT, 5));
     EXPECT_EQ(gPlatform.calls.front(), "friends reset");
+    EXPECT_TRUE(View::mGamerPicManager->getEntries().empty()) << "the old user's friends' pictures";
+    ASSERT_GE(gPlatform.calls.size(), 2u);
+    EXPECT_EQ(gPlatform.calls[1], "cancel pic") << "its download is stopped";
+    HI::TextureCreateWithNameFunction = nullptr;
+    Network::NetworkInputInterface::mGetGamerPicDelegate = nullptr;
+    Network::NetworkInputInterface::mIsGamerPicDownloadedDelegate = nullptr;
+    Network::NetworkInputInterface::mCancelPictureDownloadDelegate = nullptr;
     EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
               InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
 }
