@@ -220,7 +220,9 @@ void SpecialVehicleThresholdManager::Update()
         return;
     miThresholdIndex += 1;
     if (IsMode(Progression::E_GAME_MODE_ENDLESS)) {
-        if (FeatureManager::AreFeaturesActive() ||
+        const PizzaVanManager* pizzaVan = FeatureManager::mPizzaVanManager;
+        if ((pizzaVan != nullptr && pizzaVan->getCallInfo().getIsValid()) ||
+            FeatureManager::AreFeaturesActive() ||
             !WorldScreen::mHUDOverlay.IsTimeRemaining(KF_PIZZA_VAN_TIME_NEEDED))
             return;
         TriggerSpecialVehicle(u"pizza_van");

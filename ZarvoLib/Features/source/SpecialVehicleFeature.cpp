@@ -3,7 +3,6 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -156,16 +155,6 @@ void SpecialVehicleFeature::UpdateZooming()
         TriggerZoom();
     }
     mfZoomTime += mbHasZoomed ? View::GetGameTimestep() : View::GetTimestep();
-}
-
-VehicleType* AmbulanceManager::GetAmbulanceType()
-{
-    return VehicleTypes::FindExactVehicle(u"ambulance");
-}
-
-VehicleType* PizzaVanManager::GetPizzaVanType()
-{
-    return VehicleTypes::FindExactVehicle(u"truck_pizza");
 }
 
 } // namespace ZarvoLib

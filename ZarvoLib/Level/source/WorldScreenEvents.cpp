@@ -178,6 +178,8 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
         FeatureManager::mGoldCarManager->OnVehicleExploded(type);
     if (FeatureManager::mSportsCarManager != nullptr)
         FeatureManager::mSportsCarManager->OnVehicleExploded(type);
+    if (FeatureManager::mPizzaVanManager != nullptr)
+        FeatureManager::mPizzaVanManager->OnVehicleExploded(type, id);
     if (type != nullptr)
         Results::OnVehicleExploded(type->mName);
     StarAwardManager::OnVehicleExploded();
@@ -477,6 +479,8 @@ void WorldScreen::OnAmbulanceEscaped(TrafficVehicle* vehicle)
 {
     AddTrafficReport(E_REPORT_AMBULANCE_ESCAPED, vehicle);
     mHUDOverlay.OnAmbulanceEscaped(vehicle);
+    if (FeatureManager::mAmbulanceManager != nullptr)
+        FeatureManager::mAmbulanceManager->Escaped();
     StarAwardManager::OnAmbulanceEscape();
 }
 

@@ -10,6 +10,7 @@
 // the vehicle and fades them out when the vehicle escapes. Main thread only.
 
 #include "VySTL/vector.h"
+#include "XnaFramework/Vector3.h"
 #include "XnaSystem/Random.h"
 #include "ZarvoLibAudio/Fade.h"
 #include "ZarvoLibFeatures/Feature.h"
@@ -141,16 +142,123 @@ private:
     float mfMusicDelay = -1.0f;
 };
 
-class AmbulanceManager {
+// The pizza van: called by the timed mode's special-vehicle thresholds. Its looping music starts
+// at the call and fades in; the van comes 3 s later with a health bubble, zooms until its message
+// has been seen, and blown up it spins the wheel of fortune (during the last hurrah it raises the
+// explosion score of its type instead). Only the timed mode runs its update, so elsewhere a
+// called van never comes.
+class PizzaVanManager : public SpecialVehicleFeature {
 public:
-    // The ambulance's vehicle type ("ambulance"); null while the types have none.
-    static VehicleType* GetAmbulanceType();
-};
+    using Vector3 = Microsoft::Xna::Framework::Vector3;
 
-class PizzaVanManager {
-public:
+    static constexpr float KF_SPAWN_DELAY = 3.0f;
+    static constexpr float KF_SPEED_MPH = 50.0f;
+    // A van blown up during the last hurrah makes every vehicle of its type worth this much.
+    static constexpr int KI_LAST_HURRAH_EXPLOSION_SCORE = 1000000;
+
+    PizzaVanManager();
+    ~PizzaVanManager() override;
+
     // The pizza van's vehicle type ("truck_pizza"); null while the types have none.
     static VehicleType* GetPizzaVanType();
+
+    void LoadLevel() override;
+    void LoadStage() override;
+    void UnloadStage() override;
+    void RestartLevel() override;
+    bool getIsActive() const override;
+    void Update() override;
+    // The message counts down only until the feature has zoomed; after that the zoom times it.
+    void UpdateHUDMessage() override;
+    void Trigger() override;
+    // Any van of the type got away: the escape sound plays (once at a time) and the music fades.
+    void Escaped() override;
+    void OnSpawned(bool zoomed) override;
+    bool getShouldZoom() const override;
+    void TriggerZoom() override;
+    void ShowHUDMessage() override;
+
+    // Where the called van was last seen (timed mode), metres; the wheel of fortune flies in from
+    // there.
+    Vector3 GetLastVanPosition() const { return mLastVanPosition; }
+    // Every exploding vehicle: when it is the called van, the wheel of fortune is armed (or, in the
+    // last hurrah, its type's explosion score raised) and its health bubble goes.
+    void OnVehicleExploded(VehicleType* type, const ObjectId* id);
+
+    const MixerInstance* getEscapeSound() const { return mEscapeSoundInstance; }
+
+private:
+    Vector3 mLastVanPosition;
+    MixerInstance* mEscapeSoundInstance = nullptr;
+};
+
+// The ambulance: called by the arcade mode's special-vehicle thresholds once a vehicle has escaped.
+// It comes with its intro music, clears the traffic around it, then plays its main music (0.1 s
+// after its message or its spawn, once the intro is over) and then its siren. A crash is counted
+// and silences it; an escape (of any ambulance) is counted and cheered, and the traffic gives one
+// escape back.
+class AmbulanceManager : public SpecialVehicleFeature {
+public:
+    static constexpr float KF_SPAWN_DELAY = 4.0f;
+    static constexpr float KF_ENDLESS_SPAWN_DELAY = 1.5f;
+    // How far behind the lane's start the ambulance is placed, metres.
+    static constexpr float KF_DISTANCE_BACK = 15.0f;
+    // At the spawn the traffic clock stands still this long and the vehicles this close to the
+    // ambulance leave the road.
+    static constexpr float KF_TRAFFIC_DELAY = 1.0f;
+    static constexpr float KF_CLEAR_RADIUS = 8.0f;
+    static constexpr float KF_MUSIC_DELAY = 0.1f;
+
+    // The music's course: intro asked for, intro playing, waiting for the main music's delay, main
+    // music playing, over.
+    enum EMusicState : int {
+        E_MUSIC_START = 0,
+        E_MUSIC_INTRO = 1,
+        E_MUSIC_WAITING = 2,
+        E_MUSIC_MAIN = 3,
+        E_MUSIC_OVER = 4,
+    };
+
+    AmbulanceManager();
+    ~AmbulanceManager() override;
+
+    // The ambulance's vehicle type ("ambulance"); null while the types have none.
+    static VehicleType* GetAmbulanceType();
+
+    void LoadLevel() override;
+    void UnloadStage() override;
+    void Reset() override;
+    bool getIsActive() const override;
+    void Update() override;
+    // The message counts down only until the feature has zoomed; after that the zoom times it.
+    void UpdateHUDMessage() override;
+    void Trigger() override;
+    void StopAndDestroyFeatureAudio() override;
+    // Any ambulance got away: counted and cheered, its sounds released.
+    void Escaped() override;
+    void OnSpawned(bool zoomed) override;
+    bool getShouldZoom() const override;
+    void TriggerZoom() override;
+    void ShowHUDMessage() override;
+    // One step of the music's course (see EMusicState).
+    void UpdateVehicleMusic();
+
+    EMusicState getMusicState() const { return meMusicState; }
+    float getMusicDelay() const { return mfMusicDelay; }
+    bool getHasCrashed() const { return mbCrashed; }
+    const MixerInstance* getMusic() const { return mVehicleAudioInstance; }
+    const MixerInstance* getSiren() const { return mSirenInstance; }
+    const MixerInstance* getCheer() const { return mEscapeCheerInstance; }
+    const MixerInstance* getZudavSound() const { return mZudavSoundInstance; }
+
+private:
+    MixerInstance* mEscapeCheerInstance = nullptr;
+    MixerInstance* mZudavSoundInstance = nullptr;
+    MixerInstance* mSirenInstance = nullptr;
+    bool mbCrashed = false;
+    // Simulated seconds until the main music may start; -1 while not running.
+    float mfMusicDelay = -1.0f;
+    EMusicState meMusicState = E_MUSIC_START;
 };
 
 } // namespace ZarvoLib

@@ -1,0 +1,157 @@
+#include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/FeatureThresholdManager.h"
+#include "ZarvoLibFeatures/LastHurrah.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/HealthBubbleManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibVehicles/Vehicle.h"
+
+namespace ZarvoLib {
+
+namespace {
+
+const char16_t* const KS_TYPE = u"truck_pizza";
+const char16_t* const KS_KIND = u"pizza";
+
+} // namespace
+
+PizzaVanManager::PizzaVanManager() : SpecialVehicleFeature(true) { }
+
+PizzaVanManager::~PizzaVanManager()
+{
+    AudioMixer::DestroyInstance(mEscapeSoundInstance);
+}
+
+VehicleType* PizzaVanManager::GetPizzaVanType()
+{
+    return VehicleTypes::FindExactVehicle(KS_TYPE);
+}
+
+void PizzaVanManager::LoadLevel()
+{
+    mbHasZoomed = false;
+    WorldScreen::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+}
+
+void PizzaVanManager::LoadStage()
+{
+    StopAndDestroyFeatureAudio();
+    Reset();
+}
+
+void PizzaVanManager::UnloadStage()
+{
+    mCallInfo.StopAndDestroyAudio();
+    SpecialVehicleFeature::UnloadStage();
+    AudioMixer::DestroyInstance(mEscapeSoundInstance);
+}
+
+void PizzaVanManager::RestartLevel()
+{
+    mCallInfo.StopAndDestroyAudio();
+    UnloadStage();
+    LoadStage();
+    mbHasZoomed = false;
+}
+
+bool PizzaVanManager::getIsActive() const
+{
+    return mCallInfo.getIsActive();
+}
+
+void PizzaVanManager::Trigger()
+{
+    // A new call starts from a fresh record and fade: the sounds of an earlier van still fading out
+    // are released with its record, and its fade must not take the new music with it.
+    RenewCallInfo();
+    if (mbEscaping) {
+        mbEscaping = false;
+        mVehicleAudioFade = Audio::Fade();
+    }
+    // Without a free lane no van comes, so no music is started for it either.
+    if (!WorldScreen::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH,
+                                                         false, 0.0f, &mCallInfo))
+        return;
+    AudioMixer::CreateInstance(mCallInfo.mpCallAudio, AudioDictionary::E_PIZZA_VAN_MUSIC, nullptr,
+                               MixerInstance::E_PROXIMITY_VEHICLES);
+    if (mCallInfo.mpCallAudio == nullptr)
+        return;
+    // Silent at first: the fade brings it up.
+    mCallInfo.mpCallAudio->setIsLooped(true);
+    mCallInfo.mpCallAudio->setVolume(0.0f);
+    mCallInfo.mpCallAudio->Play();
+}
+
+void PizzaVanManager::Update()
+{
+    AudioMixer::UpdatePlayOnceThenDestroy(mEscapeSoundInstance);
+    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS)
+        return;
+    if (mCallInfo.getIsValid())
+        mLastVanPosition = WorldScreen::mTrafficManager.CarPosition(&mCallInfo.mId);
+    SpecialVehicleFeature::Update();
+}
+
+void PizzaVanManager::UpdateHUDMessage()
+{
+    if (!mbHasZoomed)
+        SpecialVehicleFeature::UpdateHUDMessage();
+}
+
+void PizzaVanManager::Escaped()
+{
+    mbEscaping = true;
+    if (mEscapeSoundInstance != nullptr)
+        return;
+    AudioMixer::CreateInstance(mEscapeSoundInstance, AudioDictionary::E_AMBULANCE_ZUDAV);
+    if (mEscapeSoundInstance != nullptr)
+        mEscapeSoundInstance->Play();
+}
+
+void PizzaVanManager::OnSpawned(bool /*zoomed*/)
+{
+    HUDOverlay::mHealthBubbleManager.AddAndShowHealthBubble(&mCallInfo.mId);
+}
+
+bool PizzaVanManager::getShouldZoom() const
+{
+    return !HUDMessageManager::getHasSeenPizzaVanMessageMessage();
+}
+
+void PizzaVanManager::TriggerZoom()
+{
+    SpecialVehicleFeature::TriggerZoom();
+    ShowHUDMessage();
+}
+
+void PizzaVanManager::ShowHUDMessage()
+{
+    TriggerHUDMessage(FeatureManager::GetHUDMessage(
+        HUDMessageData::E_SPECIAL_VEHICLE, ImageDictionary::E_IMAGE_VEHICLE_PIZZAVAN,
+        FeatureDefinition::E_GOOD, 1.0f, StringId::HUDMESSAGE_PIZZAVAN_TOPLINE,
+        StringId::HUDMESSAGE_PIZZAVAN_MAINLINE, StringId::HUDMESSAGE_PIZZAVAN_BOTTOMLINE,
+        AudioDictionary::E_HUD_MESSAGE_POSITIVE, false));
+}
+
+void PizzaVanManager::OnVehicleExploded(VehicleType* /*type*/, const ObjectId* id)
+{
+    // Only the serials are compared; a fresh record names no vehicle.
+    if (id == nullptr || !mCallInfo.mId.IsValid() || id->miSerial != mCallInfo.mId.miSerial)
+        return;
+    if (LastHurrah::getInLastHurrah()) {
+        // The raised score stays with the type for the rest of the run.
+        if (auto* vehicle = dynamic_cast<Vehicle*>(Object::Find(id)); vehicle != nullptr)
+            if (VehicleType* vanType = vehicle->getVehicleType(); vanType != nullptr)
+                vanType->miExplosionScore = KI_LAST_HURRAH_EXPLOSION_SCORE;
+    } else {
+        FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(true);
+    }
+    HUDOverlay::mHealthBubbleManager.DestroyHealthBubble(&mCallInfo.mId);
+}
+
+} // namespace ZarvoLib
