@@ -5,6 +5,7 @@
 
 #include "AudioTestScope.h"
 #include "TestSupport/TempDir.h"
+#include "SpecialVehicleFeatureScene.h"
 #include "TrafficScene.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
@@ -81,17 +82,7 @@ protected:
         music.mpSoundEffect = nullptr;
     }
 
-    static void OneWave(Stage& stage)
-    {
-        stage.SetTrafficPreRoll(5.0);
-        stage.SetWaveSpeed(1, 30, 30);
-        stage.AddTrafficVehicleType(u"car_a", 50);
-        stage.StartWave();
-        stage.AddRoadData(u"east", 2.0, 2.0, 2);
-        TypeSettings bank;
-        bank.mpName = u"truck_bank";
-        VehicleTypes::maTypes.push_back(MakeType(bank));
-    }
+    static void OneWave(Stage& stage) { SpecialVehicleTest::OneWaveWith(stage, {u"truck_bank"}); }
 
     // One frame as the world screen runs it: the simulated step follows the simulation's speed
     // (0 while paused), then the world, the feature and the props.
@@ -287,18 +278,7 @@ TEST_F(BankVanTest, ABagShrinksInStepsAndGoesAfterTwentyAndAHalfSeconds)
 TEST_F(BankVanTest, TryAgainAndRestartLoseNoSoundOfTheCall)
 {
     const int before = Held();
-    struct Case {
-        const char* name;
-        void (*reset)();
-        bool duringZoom;
-    };
-    const Case cases[] = {
-        {"restart during the zoom", [] { FeatureManager::RestartLevel(); }, true},
-        {"try again during the zoom", [] { FeatureManager::OnStageTryAgain(); }, true},
-        {"try again, music playing", [] { FeatureManager::OnStageTryAgain(); }, false},
-        {"restart, music playing", [] { FeatureManager::RestartLevel(); }, false},
-    };
-    for (const Case& c : cases) {
+    for (const SpecialVehicleTest::ResetCase& c : SpecialVehicleTest::KA_RESET_CASES) {
         SCOPED_TRACE(c.name);
         // The earlier cases' vans leave the road, so that this one drives on undisturbed.
         Traffic().RemoveTrafficWithinRadius(Vector3(), 1.0e6f, nullptr);
