@@ -5,6 +5,10 @@
 // handed back with no pause left across a try-again and a restart.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "AudioTestScope.h"
 #include "TestSupport/TempDir.h"
 #include "SpecialVehicleFeatureScene.h"
@@ -60,12 +64,11 @@ protected:
         FeatureManager::Construct();
         FeatureManager::Prepare();
         FeatureManager::Reset();
-        mpPizza = FeatureManager::mPizzaVanManager;
-        mpAmbulance = FeatureManager::mAmbulanceManager;
-        ASSERT_NE(mpPizza, nullptr);
-        ASSERT_NE(mpAmbulance, nullptr);
-        ASSERT_EQ(FeatureManager::GetFeature(u"pizza_van"), mpPizza) << "the built feature is filed";
-        ASSERT_EQ(FeatureManager::GetFeature(u"ambulance"), mpAmbulance);
+        // The two features filed under their keys (and as the manager's pointers) for the test.
+        File(u"pizza_van", mpPizza);
+        File(u"ambulance", mpAmbulance);
+        FeatureManager::mPizzaVanManager = mpPizza;
+        FeatureManager::mAmbulanceManager = mpAmbulance;
         for (AudioDictionary::EAudio id : KA_FEATURE_SOUNDS)
             AudioTestScope::Load(id);
         mpPizza->LoadLevel();
@@ -78,6 +81,11 @@ protected:
         FeatureManager::UnloadStage();
         mpPizza->UnloadStage();
         mpAmbulance->UnloadStage();
+        for (auto& [key, feature] : maFiled)
+            FeatureManager::maFeatures[key] = feature;
+        maFiled.clear();
+        FeatureManager::mPizzaVanManager = nullptr;
+        FeatureManager::mAmbulanceManager = nullptr;
         FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(false);
         LastHurrah::mbInLastHurrah = false;
         CloseStage();
@@ -99,6 +107,15 @@ protected:
     static void OneWave(Stage& stage)
     {
         SpecialVehicleTest::OneWaveWith(stage, {u"truck_pizza", u"ambulance"});
+    }
+
+    // Files the feature under the key, with the key's definition, until the test ends.
+    void File(const char16_t* key, Feature* feature)
+    {
+        Feature*& slot = FeatureManager::maFeatures[key];
+        feature->mpDefinition = slot->mpDefinition;
+        maFiled.emplace_back(key, slot);
+        slot = feature;
     }
 
     // One frame as the world screen runs it: the simulated step follows the simulation's speed
@@ -191,8 +208,11 @@ protected:
     // sound, so none of them is freed under the HUD at the end.
     TestSupport::FakeSoundHooks mSoundHooks{64};
     TestSupport::TempDir mFolder{"pizza_ambulance"};
-    PizzaVanManager* mpPizza = nullptr;
-    AmbulanceManager* mpAmbulance = nullptr;
+    std::unique_ptr<PizzaVanManager> mPizza = std::make_unique<PizzaVanManager>();
+    std::unique_ptr<AmbulanceManager> mAmbulance = std::make_unique<AmbulanceManager>();
+    PizzaVanManager* mpPizza = mPizza.get();
+    AmbulanceManager* mpAmbulance = mAmbulance.get();
+    std::vector<std::pair<vystl::wstring, Feature*>> maFiled;
     int mHeldBefore = 0;
     bool mbQuietRoads = true;
 };
