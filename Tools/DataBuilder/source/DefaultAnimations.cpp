@@ -163,6 +163,40 @@ void PaintPauseBack(Pixels& pixels)
             Put(pixels, x, y, 30 - y / 4, 34 - y / 4, 48 - y / 4, 255);
 }
 
+// Scratches and grime in dark grey on transparent ground: diagonal streaks and a few specks,
+// laid over the locked card as it falls.
+void PaintLockedTexturePass(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            const int streak = (x * 3 + y * 5) % 23, speck = (x * 7 + y * 13) % 31;
+            if (streak == 0 || streak == 1)
+                Put(pixels, x, y, 30, 30, 34, 90);
+            else if (speck == 0)
+                Put(pixels, x, y, 20, 20, 22, 160);
+        }
+}
+
+// One broken piece of the locked card: a dark grey splinter with a yellow edge along its long
+// side, on transparent ground.
+void PaintLockedShard(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y)
+        for (int x = 0; x < K_SIZE; ++x) {
+            // Inside the triangle (4, 8), (60, 20), (18, 58).
+            const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            const float e0 = (60.0f - 4.0f) * (py - 8.0f) - (20.0f - 8.0f) * (px - 4.0f);
+            const float e1 = (18.0f - 60.0f) * (py - 20.0f) - (58.0f - 20.0f) * (px - 60.0f);
+            const float e2 = (4.0f - 18.0f) * (py - 58.0f) - (8.0f - 58.0f) * (px - 18.0f);
+            if (e0 < 0.0f || e1 < 0.0f || e2 < 0.0f)
+                continue;
+            if (e0 < 300.0f)
+                Put(pixels, x, y, 250, 210, 60, 255);
+            else
+                Put(pixels, x, y, 45, 45, 50, 235);
+        }
+}
+
 // A faint white wash, lighter at the top.
 void PaintTexturePass(Pixels& pixels)
 {
@@ -191,6 +225,9 @@ const Image K_IMAGES[] = {
     {"UI/ios_style/EVENT_BACK", PaintVignette},
     {"UI/ios_style/texturepass", PaintTexturePass},
     {"UI/ios_style/PAUSE_BACK", PaintPauseBack},
+    // The location unlock's grime over the falling locked card, and its broken pieces.
+    {"UI/ios_style/LOCATION_LOCKED _TEXTURE_PASS", PaintLockedTexturePass},
+    {"UI/ios_style/LOCATION_LOCKED_SHARD", PaintLockedShard},
 };
 
 AnimbinVector2Key V(float t, float x, float y)
@@ -372,6 +409,130 @@ AnimbinSet MakeLocationSelect()
     return MakeMenuLayout(stills);
 }
 
+// The locked card of a newly opened location breaking away, in the layout's space, where the
+// location select places the layout 670 pixels along the strip per location: the card rests
+// centred on the location's card (575, 384), as the screen's own locked card does. Played
+// straight through from the moment the strip has panned to it: a jolt (0 to 0.2 s), then the card
+// swings down on its top-left corner (to 0.8 s), falls to the foot of the screen and smashes at
+// 1.7 s into splinters that fly apart and fade by 3.0 s. The layers:
+// - "UI\ios_style\LOCATION_LOCKED.png": the card;
+// - "UI\ios_style\LOCATION_LOCKED _TEXTURE_PASS.png": grime over the card, moving with it (the
+//   screen draws it above the stars-needed number);
+// - "UI\ios_style\ROAD_BLACK.png": an invisible handle the screen's number follows, placed so
+//   that the number, 30 pixels left of it and 15 lower, sits where the locked card prints it; it
+//   shrinks to nothing when the card smashes;
+// - seven "UI\ios_style\LOCATION_LOCKED_SHARD.png" splinters.
+// Every track runs to 3.5 s; the screen stops the layout at 3.1 s.
+constexpr float KF_UNLOCK_SMASH = 1.7f;
+constexpr float KF_UNLOCK_LENGTH = 3.5f;
+constexpr float KF_UNLOCK_STEP = 0.05f;
+
+struct CardPose {
+    float x, y, degrees;
+};
+
+// A point of the card, given from its centre, turned as the 2D frames turn it (positive degrees
+// turn the x axis towards the top of the screen).
+CardPose Turn(float degrees, float px, float py)
+{
+    const float a = degrees * KF_PI / 180.0f, c = std::cos(a), s = std::sin(a);
+    return {px * c + py * s, py * c - px * s, degrees};
+}
+
+// The card's centre and turn at t seconds, until the smash.
+CardPose UnlockCardPose(float t)
+{
+    const float cx = 575.0f, cy = 384.0f, halfWidth = 170.0f, halfHeight = 120.0f;
+    if (t <= 0.2f)
+        return {cx, cy, 5.0f * std::sin(2.0f * KF_PI * t / 0.1f) * (1.0f - t / 0.2f)};
+    // Swinging about the top-left corner, the right side going down.
+    const auto swing = [&](float degrees) {
+        const CardPose r = Turn(degrees, halfWidth, halfHeight);
+        return CardPose{cx - halfWidth + r.x, cy - halfHeight + r.y, degrees};
+    };
+    if (t <= 0.8f) {
+        const float u = (t - 0.2f) / 0.6f;
+        return swing(-35.0f * u * u);
+    }
+    const CardPose loose = swing(-35.0f);
+    const float u = std::min((t - 0.8f) / (KF_UNLOCK_SMASH - 0.8f), 1.0f);
+    return {loose.x + 60.0f * u, loose.y + (660.0f - loose.y) * u * u, -35.0f - 25.0f * u};
+}
+
+AnimbinSet MakeLocationSelectUnlock()
+{
+    const float T = KF_UNLOCK_LENGTH, smash = KF_UNLOCK_SMASH;
+    AnimbinLayer card = MakeLayer("", "UI\\ios_style\\LOCATION_LOCKED.png", 0.0f, smash + 0.1f, T);
+    AnimbinLayer grime =
+        MakeLayer("", "UI\\ios_style\\LOCATION_LOCKED _TEXTURE_PASS.png", 0.0f, smash + 0.1f, T);
+    AnimbinLayer number = MakeLayer("", "UI\\ios_style\\ROAD_BLACK.png", 0.0f, smash, T);
+    card.position.clear();
+    card.rotation.clear();
+    grime.position.clear();
+    grime.rotation.clear();
+    number.position.clear();
+    number.rotation.clear();
+    for (float t = 0.0f; t < smash + KF_UNLOCK_STEP / 2.0f; t += KF_UNLOCK_STEP) {
+        const CardPose pose = UnlockCardPose(t);
+        card.position.push_back(V(t, pose.x, pose.y));
+        card.rotation.push_back(F(t, pose.degrees));
+        grime.position.push_back(V(t, pose.x, pose.y));
+        grime.rotation.push_back(F(t, pose.degrees));
+        // The number's top-left corner lies 46 pixels above the card's centre.
+        const CardPose corner = Turn(pose.degrees, 0.0f, -46.0f);
+        number.position.push_back(V(t, pose.x + corner.x + 30.0f, pose.y + corner.y - 15.0f));
+        number.rotation.push_back(F(t, pose.degrees));
+    }
+    for (AnimbinLayer* layer : {&card, &grime, &number}) {
+        layer->position.push_back(V(T, layer->position.back().x, layer->position.back().y));
+        layer->rotation.push_back(F(T, layer->rotation.back().value));
+    }
+    card.scale = {V(0.0f, 1.0f, 1.0f), V(smash, 1.0f, 1.0f), V(smash + 0.1f, 1.1f, 1.1f), V(T, 1.1f, 1.1f)};
+    card.alpha = {F(0.0f, 1.0f), F(smash, 1.0f), F(smash + 0.1f, 0.0f), F(T, 0.0f)};
+    const float gx = 340.0f / KF_IMAGE, gy = 240.0f / KF_IMAGE;
+    grime.scale = {V(0.0f, gx, gy), V(smash, gx, gy), V(smash + 0.1f, gx * 1.1f, gy * 1.1f),
+                   V(T, gx * 1.1f, gy * 1.1f)};
+    grime.alpha = {F(0.0f, 0.8f), F(smash, 0.8f), F(smash + 0.1f, 0.0f), F(T, 0.0f)};
+    number.handle = {V(0.0f, 0.0f, 0.0f), V(T, 0.0f, 0.0f)};
+    number.scale = {V(0.0f, 1.0f, 1.0f), V(smash, 1.0f, 1.0f), V(smash + 0.01f, 0.0f, 0.0f),
+                    V(T, 0.0f, 0.0f)};
+    number.alpha = {F(0.0f, 0.0f), F(T, 0.0f)};
+
+    // The splinters start spread over the card where it hit and fly apart under gravity.
+    const CardPose hit = UnlockCardPose(smash);
+    struct Splinter {
+        float dx, dy, vx, vy, spin, size;
+    };
+    const Splinter splinters[] = {
+        {-120.0f, -50.0f, -260.0f, -420.0f, 400.0f, 1.6f}, {-40.0f, -70.0f, -90.0f, -520.0f, -520.0f, 1.2f},
+        {60.0f, -60.0f, 150.0f, -480.0f, 610.0f, 1.4f},    {130.0f, -20.0f, 300.0f, -360.0f, -380.0f, 1.7f},
+        {-90.0f, 40.0f, -220.0f, -250.0f, -450.0f, 1.0f},  {20.0f, 30.0f, 40.0f, -330.0f, 700.0f, 1.3f},
+        {100.0f, 50.0f, 240.0f, -220.0f, 480.0f, 0.9f},
+    };
+    std::vector<AnimbinLayer> pieces;
+    for (const Splinter& splinter : splinters) {
+        AnimbinLayer piece = MakeLayer("", "UI\\ios_style\\LOCATION_LOCKED_SHARD.png", smash, T, T);
+        piece.position = {V(0.0f, hit.x + splinter.dx, hit.y + splinter.dy)};
+        piece.rotation = {F(0.0f, hit.degrees)};
+        for (float t = smash; t < T + KF_UNLOCK_STEP / 2.0f; t += KF_UNLOCK_STEP) {
+            const float s = t - smash;
+            piece.position.push_back(V(t, hit.x + splinter.dx + splinter.vx * s,
+                                       hit.y + splinter.dy + splinter.vy * s + 700.0f * s * s));
+            piece.rotation.push_back(F(t, hit.degrees + splinter.spin * s));
+        }
+        piece.scale = {V(0.0f, splinter.size, splinter.size), V(T, splinter.size, splinter.size)};
+        piece.alpha = {F(0.0f, 1.0f), F(2.4f, 1.0f), F(3.0f, 0.0f), F(T, 0.0f)};
+        pieces.push_back(piece);
+    }
+
+    AnimbinSet set;
+    set.layers = pieces;
+    set.layers.push_back(grime);
+    set.layers.push_back(number);
+    set.layers.push_back(card);
+    return set;
+}
+
 // The event strip: 18 pages 1150 pixels apart, each with a post and junction sign, the three event
 // buttons and a leaderboard button beside each (at the rows 325, 473 and 622 the screen sorts them
 // by); one road along the bottom and a backdrop.
@@ -527,6 +688,8 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeMainMenu()});
         else if (file == "LOCATION_SELECT.ANIMBIN")
             layouts.push_back({name, MakeLocationSelect()});
+        else if (file == "LOCATION_SELECT_UNLOCK.ANIMBIN")
+            layouts.push_back({name, MakeLocationSelectUnlock()});
         else if (file == "EVENT_SELECT.ANIMBIN")
             layouts.push_back({name, MakeEventSelect()});
         else if (file == "AWARDS.ANIMBIN")
@@ -567,6 +730,7 @@ std::vector<std::string> DefaultAnimationSharedImagePaths()
             "UI/ios_style/LOCATION_ROSWELLrd",
             "UI/ios_style/LOCATION_ROCKHAMrd",
             "UI/ios_style/LOCATION_BLUECLAWbvld",
+            "UI/ios_style/LOCATION_LOCKED",
             "UI/ios_style/EVENT_VOVARA_BUTTON",
             "UI/ios_style/EVENT_ROADBLOCK_BUTTON",
             "UI/ios_style/EVENT_ZIDIZUDI_BUTTON",

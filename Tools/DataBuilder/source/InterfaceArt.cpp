@@ -510,6 +510,8 @@ const Picture K_MENU[] = {
     {"UI/ios_style/LOCATION_LOCKED", 340, 240,
      [](ImageCanvas& c) {
          c.Fill(Box(0, 0, 340, 240, 18), WithAlpha(Bytes(40, 40, 45), 0.85f), 0.6f);
+         // The pale plate the card prints the stars needed on, in black, from (170, 74).
+         c.Fill(Box(158, 62, 326, 198, 14), Bytes(236, 236, 226), 0.6f);
          c.Fill(Box(40, 90, 130, 180, 10), Bytes(250, 210, 60), 0.6f);
          c.Fill(Ring(85, 90, 30, 10), Bytes(250, 210, 60), 0.6f);
      }},

@@ -112,7 +112,8 @@ TEST(DefaultAnimations, TwentyThreeLayoutsInTheGamesOrderEveryLayerKeyedOnItsFiv
             EXPECT_LE(layer.startTime, layer.endTime);
         }
     }
-    EXPECT_EQ(idling, 20);
+    // All but the splash, the bus, the glint and the location unlock.
+    EXPECT_EQ(idling, 19);
 }
 
 TEST(DefaultAnimations, LayoutsAreWrittenUnderUpperCaseNamesAndTheirImagesAreDistinct)

@@ -1,15 +1,21 @@
 #include "ZarvoLibScreens/LocationSelectScreen.h"
 
+#include <string>
+
 #include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibPulse/Pulse.h"
+#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWidgets/LayerSheen.h"
 
 namespace ZarvoLib {
 
@@ -42,6 +48,20 @@ bool JustPressed(InputManager::Buttons button)
     return InputManager::ButtonJustPressed(Player::One, button);
 }
 
+// The key names the sequence's timelines report.
+constexpr const char* K_PAN_DONE = "done";
+constexpr const char* K_BANG = "bang";
+constexpr const char* K_DROP = "drop";
+constexpr const char* K_SMASH = "smash";
+
+// A new instance of the sound, played, in the handle.
+void PlaySound(MixerInstance*& handle, int id)
+{
+    AudioMixer::CreateInstance(handle, static_cast<AudioDictionary::EAudio>(id));
+    if (handle)
+        handle->Play();
+}
+
 } // namespace
 
 const char16_t* const LocationSelectScreen::KAPC_LOCATION_LAYERS[KI_NUM_LOCATIONS] = {
@@ -57,7 +77,9 @@ LocationSelectScreen::LocationSelectScreen()
 
 LocationSelectScreen::~LocationSelectScreen()
 {
+    ReleaseUnlock();
     for (int i = 0; i < KI_NUM_LOCATIONS; ++i) {
+        maSheens[i].RemoveFromTree();
         maMainNames[i].RemoveFromTree();
         maSubNames[i].RemoveFromTree();
         maStarsWon[i].RemoveFromTree();
@@ -84,6 +106,7 @@ bool LocationSelectScreen::IsLocationOpen(int location)
 void LocationSelectScreen::OnEnter()
 {
     BaseScreen::OnEnter();
+    ReleaseUnlock();
     if (!mpAnimationSet) {
         SwitchAnimsets(mpAnimationSet, AnimationDictionary::E_ANIM_LOCATION_SELECT);
         if (mpAnimationSet) {
@@ -124,6 +147,7 @@ void LocationSelectScreen::OnEnter()
             continue;
         layer->setPressFeedback(true);
         layer->AddChild(&maStarsWon[i], 2);
+        PlaceSheenOver(maSheens[i], layer, Vector2(20.0f, 6.0f), 8);
         layer->AddChild(&maMainNames[i], 7);
         layer->AddChild(&maSubNames[i], 7);
     }
@@ -136,16 +160,84 @@ void LocationSelectScreen::OnEnter()
     mTotalStars.setHandle(Vector2(1.0f, 0.0f));
     mTotalStars.setPosition(Vector2(static_cast<float>(View::getIOSWidth() - 80), 40.0f));
     AddChild(&mTotalStars, 10);
+    mTimelines.ClearAllTimelines();
+    miPanTimeline = miSoundTimeline = -1;
+    if (Results::mbTollJustFilled)
+        StartUnlockSequence();
     if (View::m2DScene) {
         RemoveFromTree();
         View::m2DScene->AddChild(this, 0);
     }
 }
 
+void LocationSelectScreen::StartUnlockSequence()
+{
+    const int location = Results::miLocationTollUnlockedIndex;
+    Results::mbTollJustFilled = false;
+    // The event select shows no unlock of its own after this one.
+    Results::maNewEventsUnlocked.clear();
+    Results::miNewIntersectionIndexUnlocked = 0;
+    if (location < 0 || location >= KI_NUM_LOCATIONS ||
+        static_cast<size_t>(location) >= Levels::maLocations.size())
+        return;
+    miState = E_STATE_UNLOCK;
+
+    mTimelines.CreateTimeline(miPanTimeline);
+    mTimelines.AddKey(miPanTimeline, KF_PAN_START, SnapPoint(miRememberedLocation));
+    mTimelines.AddKey(miPanTimeline, KF_PAN_END, SnapPoint(location), K_PAN_DONE);
+    mTimelines.Play(miPanTimeline);
+    mTimelines.CreateTimeline(miSoundTimeline);
+    mTimelines.AddKey(miSoundTimeline, KF_BANG_TIME, 0.0f, K_BANG);
+    mTimelines.AddKey(miSoundTimeline, KF_DROP_TIME, 0.0f, K_DROP);
+    mTimelines.AddKey(miSoundTimeline, KF_SMASH_TIME, 0.0f, K_SMASH);
+    mTimelines.Play(miSoundTimeline);
+
+    AnimationDictionary::CreateInstance(&mpUnlockAnimation,
+                                        AnimationDictionary::E_ANIM_LOCATION_SELECT_UNLOCK);
+    mfUnlockOffset = KF_CARD_SPACING * static_cast<float>(location);
+    if (mpUnlockAnimation) {
+        mpUnlockAnimation->Stop();
+        mpUnlockAnimation->SetTimeToStopAt(KF_UNLOCK_STOP_TIME);
+        AddChild(mpUnlockAnimation, KI_UNLOCK_LAYER);
+    }
+
+    const int needed = Levels::maLocations[static_cast<size_t>(location)].miStarsRequired;
+    const std::string digits = std::to_string(needed);
+    mTollText.Construct(Fonts::m2dHelveticaStdBd, vystl::wstring(digits.begin(), digits.end()), 110.0f,
+                        CGt2dObjectText::E_TEXT_EFFECT_NONE);
+    mTollText.setColour(Color(0, 0, 0, 255));
+    if (!mpUnlockAnimation)
+        return;
+    // Without the layer to follow, the number would stand still at the screen's corner: it is left
+    // out then.
+    if (AnimationLayer* number = mpUnlockAnimation->GetLayerBySourceName(K_UNLOCK_NUMBER_LAYER)) {
+        AddChild(&mTollText, KI_NUMBER_LAYER);
+        number->AddFollowerFrame(&mTollText);
+    }
+    if (AnimationLayer* texture = mpUnlockAnimation->GetLayerBySourceName(K_UNLOCK_TEXTURE_LAYER))
+        texture->setLayer(KI_UNLOCK_TEXTURE_LAYER);
+}
+
+void LocationSelectScreen::ReleaseUnlock()
+{
+    AudioMixer::DestroyInstance(mpDropSound);
+    AudioMixer::DestroyInstance(mpSmashSound);
+    AudioMixer::DestroyInstance(mpBangSound);
+    mTollText.RemoveFromTree();
+    mTollText.Destruct();
+    if (mpUnlockAnimation) {
+        mpUnlockAnimation->RemoveFromTree();
+        delete mpUnlockAnimation;
+        mpUnlockAnimation = nullptr;
+    }
+}
+
 void LocationSelectScreen::OnLeave()
 {
     RemoveFromTree();
+    ReleaseUnlock();
     for (int i = 0; i < KI_NUM_LOCATIONS; ++i) {
+        maSheens[i].RemoveFromTree();
         maStarsWon[i].RemoveFromTree();
         maLockedCards[i].RemoveFromTree();
         maMainNames[i].RemoveFromTree();
@@ -161,6 +253,8 @@ void LocationSelectScreen::OnLeave()
     mTotalStars.RemoveFromTree();
     mTotalStars.Destruct();
     mScroller.Destruct();
+    mTimelines.ClearAllTimelines();
+    miPanTimeline = miSoundTimeline = -1;
     BaseScreen::OnLeave();
 }
 
@@ -168,7 +262,10 @@ void LocationSelectScreen::Update()
 {
     if (mpAnimationSet)
         mpAnimationSet->UpdateThenHideOffscreenLayers(View::miScreenWidth, View::miScreenHeight);
-    if (miState == E_STATE_IDLE)
+    mTimelines.Update(View::GetGameTimestep());
+    if (miState == E_STATE_UNLOCK)
+        UpdateUnlock();
+    else if (miState == E_STATE_IDLE)
         UpdateIdle();
     else if (miState == E_STATE_CANCELLING_CHALLENGE)
         // Offline there is no challenge request to cancel: the flow goes straight back.
@@ -184,6 +281,30 @@ void LocationSelectScreen::Update()
             pass->setPosition(pass->getPosition() - Vector2(position, 0.0f));
     ++miFrameCounter;
     BaseScreen::Update();
+}
+
+void LocationSelectScreen::UpdateUnlock()
+{
+    mScroller.SetCurrentPosition(mTimelines.GetFloat(miPanTimeline));
+    const float position = mScroller.GetCurrentPosition();
+    if (mpUnlockAnimation) {
+        mpUnlockAnimation->Update();
+        mpUnlockAnimation->setPosition(Vector2(mfUnlockOffset + position, 0.0f));
+        mTollText.setPosition(mTollText.getPosition() + mpUnlockAnimation->getPosition() +
+                              Vector2(KF_NUMBER_OFFSET_X, KF_NUMBER_OFFSET_Y));
+        mTollText.setAlpha(1.0f);
+        if (mTimelines.HasJustReachedKey(miPanTimeline, K_PAN_DONE))
+            mpUnlockAnimation->PlayThrough();
+    }
+    if (mTimelines.HasReachedKey(miPanTimeline, K_PAN_DONE) &&
+        (!mpUnlockAnimation || mpUnlockAnimation->IsStopped()))
+        miState = E_STATE_IDLE;
+    if (mTimelines.HasJustReachedKey(miSoundTimeline, K_BANG))
+        PlaySound(mpBangSound, KI_BANG_SOUND);
+    if (mTimelines.HasJustReachedKey(miSoundTimeline, K_DROP))
+        PlaySound(mpDropSound, KI_DROP_SOUND);
+    if (mTimelines.HasJustReachedKey(miSoundTimeline, K_SMASH))
+        PlaySound(mpSmashSound, KI_SMASH_SOUND);
 }
 
 void LocationSelectScreen::UpdateIdle()

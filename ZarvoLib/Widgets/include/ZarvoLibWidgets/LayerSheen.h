@@ -1,0 +1,17 @@
+#pragma once
+// A sheen laid over a frame that is drawn from a picture, such as a layer of a screen's layout: the
+// frame's size at scale 1 less an inset, centred on the frame, as the frame's child. The frame's
+// children are placed in its unscaled space, so the sheen keeps covering the frame while a pulse
+// or a press scales it.
+
+#include "XnaFramework/Vector2.h"
+#include "ZarvoLibWidgets/ButtonSheen.h"
+
+namespace ZarvoLib {
+
+// Builds the sheen for frame (the inset is (width, height) taken off the frame's size) and adds it
+// to frame at childLayer. Nothing for a null frame.
+void PlaceSheenOver(ButtonSheen& sheen, CGt2dFrame* frame, Microsoft::Xna::Framework::Vector2 inset,
+                    int childLayer);
+
+} // namespace ZarvoLib

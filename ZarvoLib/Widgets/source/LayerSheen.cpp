@@ -1,0 +1,17 @@
+#include "ZarvoLibWidgets/LayerSheen.h"
+
+namespace ZarvoLib {
+
+void PlaceSheenOver(ButtonSheen& sheen, CGt2dFrame* frame, Microsoft::Xna::Framework::Vector2 inset,
+                    int childLayer)
+{
+    if (!frame)
+        return;
+    const Microsoft::Xna::Framework::Vector2 size = frame->getOriginalSize();
+    sheen.Construct(size - inset);
+    sheen.setHandle({0.5f, 0.5f});
+    sheen.setPosition(size * 0.5f);
+    frame->AddChild(&sheen, childLayer);
+}
+
+} // namespace ZarvoLib
