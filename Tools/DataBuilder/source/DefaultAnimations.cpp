@@ -395,7 +395,10 @@ AnimbinSet MakeMainMenu()
     });
 }
 
-// The location strip: six cards 670 pixels apart, the texture pass and a backdrop.
+// The location strip: six cards 670 pixels apart, the texture pass and a backdrop that scrolls
+// with the cards: one vignette 670 wide behind each card, edge to edge, and one more beyond each
+// end of the strip for the scroll's overshoot, so that the screen is covered wherever the strip
+// stands.
 AnimbinSet MakeLocationSelect()
 {
     std::vector<Still> stills;
@@ -405,7 +408,9 @@ AnimbinSet MakeLocationSelect()
         stills.push_back({std::string("UI\\ios_style\\") + cards[i] + ".png",
                           575.0f + 670.0f * static_cast<float>(i), 384.0f, 600.0f, 420.0f});
     stills.push_back({"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true});
-    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true});
+    for (int i = -1; i <= static_cast<int>(std::size(cards)); ++i)
+        stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 575.0f + 670.0f * static_cast<float>(i), 400.0f,
+                          670.0f, 800.0f, true});
     return MakeMenuLayout(stills);
 }
 
