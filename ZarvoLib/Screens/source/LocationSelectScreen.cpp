@@ -216,6 +216,17 @@ void LocationSelectScreen::StartUnlockSequence()
     }
     if (AnimationLayer* texture = mpUnlockAnimation->GetLayerBySourceName(K_UNLOCK_TEXTURE_LAYER))
         texture->setLayer(KI_UNLOCK_TEXTURE_LAYER);
+    // In place before the first update, so that no frame draws them at the screen's corner.
+    mpUnlockAnimation->Update();
+    PlaceUnlock();
+}
+
+void LocationSelectScreen::PlaceUnlock()
+{
+    mpUnlockAnimation->setPosition(Vector2(mfUnlockOffset + mScroller.GetCurrentPosition(), 0.0f));
+    mTollText.setPosition(mTollText.getPosition() + mpUnlockAnimation->getPosition() +
+                          Vector2(KF_NUMBER_OFFSET_X, KF_NUMBER_OFFSET_Y));
+    mTollText.setAlpha(1.0f);
 }
 
 void LocationSelectScreen::ReleaseUnlock()
@@ -286,13 +297,9 @@ void LocationSelectScreen::Update()
 void LocationSelectScreen::UpdateUnlock()
 {
     mScroller.SetCurrentPosition(mTimelines.GetFloat(miPanTimeline));
-    const float position = mScroller.GetCurrentPosition();
     if (mpUnlockAnimation) {
         mpUnlockAnimation->Update();
-        mpUnlockAnimation->setPosition(Vector2(mfUnlockOffset + position, 0.0f));
-        mTollText.setPosition(mTollText.getPosition() + mpUnlockAnimation->getPosition() +
-                              Vector2(KF_NUMBER_OFFSET_X, KF_NUMBER_OFFSET_Y));
-        mTollText.setAlpha(1.0f);
+        PlaceUnlock();
         if (mTimelines.HasJustReachedKey(miPanTimeline, K_PAN_DONE))
             mpUnlockAnimation->PlayThrough();
     }

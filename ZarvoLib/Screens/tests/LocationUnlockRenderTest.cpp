@@ -110,6 +110,12 @@ TEST_F(LocationUnlockRender, TheLooseCardAndItsSplintersMatchTheirGoldens)
         LocationSelectScreen screen;
         screen.OnEnter();
         ASSERT_EQ(screen.getState(), LocationSelectScreen::E_STATE_UNLOCK);
+        // Placed on SKYWING's card before the first update, and the number on its plate, not at the
+        // screen's corner.
+        ASSERT_NE(screen.getUnlockAnimation(), nullptr);
+        EXPECT_FLOAT_EQ(screen.getUnlockAnimation()->getPosition().X, 670.0f);
+        EXPECT_GT(screen.getTollText().getPosition().X, 670.0f + 575.0f - 170.0f);
+        EXPECT_GT(screen.getTollText().getPosition().Y, 384.0f - 120.0f);
         struct Shot {
             int frame; // updates since entering, 30 a second
             const char* golden;

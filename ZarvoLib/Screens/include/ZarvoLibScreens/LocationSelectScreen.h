@@ -95,6 +95,8 @@ private:
     // cleared) for an index outside the catalogue.
     void StartUnlockSequence();
     void UpdateUnlock();
+    // The unlock layout at its place on the strip, and the number at its followed layer's.
+    void PlaceUnlock();
     // The sounds, the toll text and the unlock layout let go.
     void ReleaseUnlock();
     void StartLocation(int location);
