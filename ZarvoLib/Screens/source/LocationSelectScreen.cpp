@@ -147,7 +147,7 @@ void LocationSelectScreen::OnEnter()
             continue;
         layer->setPressFeedback(true);
         layer->AddChild(&maStarsWon[i], 2);
-        PlaceSheenOver(maSheens[i], layer, Vector2(20.0f, 6.0f), 8);
+        PlaceSheenOver(maSheens[i], layer, Vector2(20.0f, 6.0f));
         layer->AddChild(&maMainNames[i], 7);
         layer->AddChild(&maSubNames[i], 7);
     }

@@ -20,7 +20,7 @@
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
-#include "ZarvoLibScreens/LayerSheen.h"
+#include "ZarvoLibWidgets/LayerSheen.h"
 #include "ZarvoLibView/GamerPicManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -205,8 +205,9 @@ void MainMenuScreen::OnEnter()
             layer->setLayer(3);
         }
     }
-    AddSheenToLayer(mPlaySheen, Layer(K_PLAY_LAYER), Vector2(12.0f, 6.0f));
-    AddSheenToLayer(mFerrobySheen, Layer(K_FERROBY_LAYER), Vector2(105.0f, 6.0f), Vector2(42.0f, 0.0f));
+    PlaceSheenOver(mPlaySheen, Layer(K_PLAY_LAYER), Vector2(12.0f, 6.0f));
+    PlaceSheenOver(mFerrobySheen, Layer(K_FERROBY_LAYER), Vector2(105.0f, 6.0f), KI_LAYER_SHEEN_CHILD_LAYER,
+                   Vector2(42.0f, 0.0f));
     if (AnimationLayer* pass = Layer(K_TEXTURE_PASS_SOURCE))
         pass->setLayer(2);
 

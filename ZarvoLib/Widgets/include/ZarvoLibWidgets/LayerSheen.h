@@ -9,9 +9,14 @@
 
 namespace ZarvoLib {
 
-// Builds the sheen for frame (the inset is (width, height) taken off the frame's size) and adds it
-// to frame at childLayer. Nothing for a null frame.
+// The child layer the menus' sheens take on their layers: above the buttons' texts and pictures.
+constexpr int KI_LAYER_SHEEN_CHILD_LAYER = 8;
+
+// Builds the sheen for frame (the inset is (width, height) taken off the frame's size), centres it
+// on the frame moved by the offset and adds it to frame at childLayer. Nothing for a null frame.
 void PlaceSheenOver(ButtonSheen& sheen, CGt2dFrame* frame, Microsoft::Xna::Framework::Vector2 inset,
-                    int childLayer);
+                    int childLayer = KI_LAYER_SHEEN_CHILD_LAYER,
+                    Microsoft::Xna::Framework::Vector2 offset = Microsoft::Xna::Framework::Vector2(0.0f,
+                                                                                                   0.0f));
 
 } // namespace ZarvoLib
