@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the stage's props file reader. Every input must end in a clean stop
 // with consistent placements: each prop's type index names its own entry in the list of names,
-// the names are distinct, every number is finite. And the reader must keep exactly what precedes
+// the names are distinct, every number is finite, every special substitute has whole counts of 0
+// or more and a listed name. And the reader must keep exactly what precedes
 // the first damaged line: the lines before it, read as a file of their own, give the same
 // placements.
 
@@ -61,6 +62,24 @@ void CheckConsistent(const Stage& stage)
         Check(Finite(position), "money-bag spot");
     for (const Vector2& position : stage.maManholePositions)
         Check(Finite(position), "manhole spot");
+    for (const ZarvoLib::SpecialVehicleSubstitution& row : stage.GetTraffic().maSpecialVehicles) {
+        Check(row.miLowerZudavCount >= 0 && row.miUpperZudavCount >= 0, "special vehicle count");
+        Check(std::find(names.begin(), names.end(), row.mName) != names.end(), "special vehicle name");
+    }
+}
+
+bool SameSpecialVehicles(const Stage& a, const Stage& b)
+{
+    const auto& p = a.GetTraffic().maSpecialVehicles;
+    const auto& q = b.GetTraffic().maSpecialVehicles;
+    if (p.size() != q.size())
+        return false;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i].mName != q[i].mName || p[i].miLowerZudavCount != q[i].miLowerZudavCount ||
+            p[i].miUpperZudavCount != q[i].miUpperZudavCount)
+            return false;
+    }
+    return true;
 }
 
 bool SamePositions(const vystl::vector<Vector2>& a, const vystl::vector<Vector2>& b)
@@ -93,7 +112,7 @@ bool SamePlacements(const Stage& a, const Stage& b)
             return false;
     }
     return SamePositions(a.maMoneyBagPositions, b.maMoneyBagPositions) &&
-           SamePositions(a.maManholePositions, b.maManholePositions);
+           SamePositions(a.maManholePositions, b.maManholePositions) && SameSpecialVehicles(a, b);
 }
 
 // A record of five fields or more whose kind, x, y or third number is not a number is damaged.

@@ -5,6 +5,15 @@
 
 namespace DataBuilder {
 
+namespace {
+
+bool ValidZudavCount(int count)
+{
+    return count >= 0 && count <= PropsFileRecord::kMaxZudavCount;
+}
+
+} // namespace
+
 bool BuildPropsText(const std::vector<PropsFileRecord>& records, std::string* text, std::string* error)
 {
     text->clear();
@@ -15,6 +24,17 @@ bool BuildPropsText(const std::vector<PropsFileRecord>& records, std::string* te
             return false;
         }
         std::string line = std::to_string(record.kind) + " " + record.name;
+        if (record.kind == PropsFileRecord::kSpecialVehicle) {
+            if (!ValidZudavCount(record.lowerZudavCount) || !ValidZudavCount(record.upperZudavCount)) {
+                if (error)
+                    *error = "special vehicle \"" + record.name + "\" has a zudav count outside 0 to " +
+                             std::to_string(PropsFileRecord::kMaxZudavCount);
+                return false;
+            }
+            *text += line + " " + std::to_string(record.lowerZudavCount) + " " +
+                     std::to_string(record.upperZudavCount) + " 0\n";
+            continue;
+        }
         if (!AppendStageNumbers({record.x, record.y, record.rotation}, &line)) {
             if (error)
                 *error = "record \"" + record.name + "\" has a number that is not finite";

@@ -39,13 +39,17 @@ TEST(StageFileWritersTest, PropsFileLines)
     std::string error;
     ASSERT_TRUE(DataBuilder::BuildPropsText({R{R::kParkedVehicle, "car_generic", 330, 1000, 90, {}},
                                              R{R::kManhole, "m", -0.0f, 12.5f, 1.0f / 3.0f, true},
-                                             R{R::kProp, "bush_000", 1, 2, 0, false}},
+                                             R{R::kProp, "bush_000", 1, 2, 0, false},
+                                             R::SpecialVehicle("limo", 3, 7)},
                                             &text, &error))
         << error;
-    EXPECT_EQ(text, "1 car_generic 330 1000 90\n3 m 0 12.5 0.333 True\n0 bush_000 1 2 0 False\n");
+    EXPECT_EQ(text,
+              "1 car_generic 330 1000 90\n3 m 0 12.5 0.333 True\n0 bush_000 1 2 0 False\n4 limo 3 7 0\n");
 
     for (const R& bad : {R{R::kProp, "", 0, 0, 0, {}}, R{R::kProp, "two words", 0, 0, 0, {}},
-                         R{R::kProp, "caf\xc3\xa9", 0, 0, 0, {}}, R{R::kProp, "a", K_INFINITY, 0, 0, {}}}) {
+                         R{R::kProp, "caf\xc3\xa9", 0, 0, 0, {}}, R{R::kProp, "a", K_INFINITY, 0, 0, {}},
+                         R::SpecialVehicle("limo", -1, 7),
+                         R::SpecialVehicle("limo", 3, R::kMaxZudavCount + 1), R::SpecialVehicle("", 3, 7)}) {
         error.clear();
         EXPECT_FALSE(DataBuilder::BuildPropsText({bad}, &text, &error)) << bad.name;
         EXPECT_FALSE(error.empty()) << bad.name;

@@ -7,13 +7,23 @@
 //   1 car_generic 300 980 90
 //
 // kind: 0 a prop of the named type, 1 a parked vehicle of the named type (rotation in degrees),
-// 2 a money-bag spot, 3 a manhole spot; other kinds place nothing. x and y are pixels of the
-// ground image. The collision flag is true unless a sixth field is there and is not exactly
-// "True". Every record's name joins the stage's prop type names when new, vehicle names
-// included, so a prop's type index counts the names of every record before it.
+// 2 a money-bag spot, 3 a manhole spot, 4 a special substitute of the traffic; other kinds place
+// nothing. x and y are pixels of the ground image. The collision flag is true unless a sixth
+// field is there and is not exactly "True". Every record's name joins the stage's prop type
+// names when new, vehicle names included, so a prop's type index counts the names of every
+// record before it.
 //
-// A record with fewer than five fields is skipped and logged. A line that is not text or a
-// number field that is not a number stops reading there, logged; the records before it stay.
+// A special substitute names a vehicle type and, in place of x and y, its lower and upper zudav
+// counts (whole numbers; the rotation field is not used):
+//
+//   4 limo 3 7 0
+//
+// Files written before this record kind existed hold none and read as before; a reader that
+// does not know it places nothing for it.
+//
+// A record with fewer than five fields is skipped and logged, and so is a special substitute
+// whose counts are not whole numbers. A line that is not text or a number field that is not a
+// number stops reading there, logged; the records before it stay.
 
 #include "StageFileReader.h"
 #include "VyText/StringHelpers.h"
@@ -26,7 +36,30 @@ namespace {
 
 constexpr size_t KI_RECORD_FIELDS = 5;
 
-enum ERecordKind : uint32_t { E_PROP = 0, E_PARKED_VEHICLE = 1, E_MONEY_BAG = 2, E_MANHOLE = 3 };
+enum ERecordKind : uint32_t {
+    E_PROP = 0,
+    E_PARKED_VEHICLE = 1,
+    E_MONEY_BAG = 2,
+    E_MANHOLE = 3,
+    E_SPECIAL_VEHICLE = 4
+};
+
+// A zudav count: 1 to 9 decimal digits, nothing else.
+constexpr size_t KI_MAX_COUNT_DIGITS = 9;
+
+bool ReadCount(const vystl::wstring& field, int* count)
+{
+    if (field.empty() || field.size() > KI_MAX_COUNT_DIGITS)
+        return false;
+    int value = 0;
+    for (char16_t c : field) {
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c - u'0');
+    }
+    *count = value;
+    return true;
+}
 
 // The number of the first field that should be a number and is not, from 1; 0 when all are.
 int FirstBadField(const vystl::vector<vystl::wstring>& fields)
@@ -49,6 +82,7 @@ void Stage::LoadProps()
     maMoneyBagPositions.clear();
     maManholePositions.clear();
     maPropTypeNames.clear();
+    mTraffic.maSpecialVehicles.clear();
     if (mPropsFile.empty())
         return;
 
@@ -74,6 +108,15 @@ void Stage::LoadProps()
         }
         const uint32_t kind = Vy::Text::AtoU32(fields[0].c_str());
         const vystl::wstring& name = fields[1];
+        SpecialVehicleSubstitution substitute{name, 0, 0};
+        if (kind == E_SPECIAL_VEHICLE && (!ReadCount(fields[2], &substitute.miLowerZudavCount) ||
+                                          !ReadCount(fields[3], &substitute.miUpperZudavCount))) {
+            reader.Report(
+                reader.getLineNumber(),
+                "the zudav counts of special vehicle '%s' are not whole numbers ('%s', '%s'); skipped",
+                Narrow(name).c_str(), Narrow(fields[2]).c_str(), Narrow(fields[3]).c_str());
+            continue;
+        }
         const float x = ReadFloat(fields[2]);
         const float y = ReadFloat(fields[3]);
         const float third = ReadFloat(fields[4]);
@@ -93,6 +136,9 @@ void Stage::LoadProps()
             break;
         case E_MANHOLE:
             maManholePositions.emplace_back(x, y);
+            break;
+        case E_SPECIAL_VEHICLE:
+            mTraffic.maSpecialVehicles.push_back(substitute);
             break;
         default:
             break;

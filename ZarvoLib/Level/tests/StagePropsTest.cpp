@@ -128,6 +128,45 @@ TEST_F(StagePropsTest, ShortRecordsAreSkippedAndDamageStopsReading)
     }
 }
 
+// Kind-4 records are the traffic's special substitutes, in file order; their names join the
+// prop type names like every record's. A record whose counts are not whole numbers is skipped
+// with a line naming it, and reading goes on. A file without them (as every file written before
+// the kind existed) leaves the list empty, and reading again starts afresh.
+TEST_F(StagePropsTest, SpecialSubstitutesComeFromKindFourRecords)
+{
+    using R = DataBuilder::PropsFileRecord;
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(
+        DataBuilder::BuildPropsText({R{R::kProp, "bush_000", 1, 2, 0, {}}, R::SpecialVehicle("limo", 3, 7),
+                                     R::SpecialVehicle("truck_bank", 0, 12)},
+                                    &text, &error))
+        << error;
+    text += "4 taxi 2.5 9 0\n4 bus -1 9 0\n4 van 1234567890 9 0\n4 car 5  0\n";
+    Stage stage;
+    const std::string log = LoadProps(stage, text);
+    const auto& rows = stage.GetTraffic().maSpecialVehicles;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].mName, u"limo");
+    EXPECT_EQ(rows[0].miLowerZudavCount, 3);
+    EXPECT_EQ(rows[0].miUpperZudavCount, 7);
+    EXPECT_EQ(rows[1].mName, u"truck_bank");
+    EXPECT_EQ(rows[1].miLowerZudavCount, 0);
+    EXPECT_EQ(rows[1].miUpperZudavCount, 12);
+    EXPECT_EQ(stage.maPropTypeNames, (vystl::vector<vystl::wstring>{u"bush_000", u"limo", u"truck_bank"}));
+    EXPECT_EQ(CountLines(log), 4) << log;
+    EXPECT_NE(
+        log.find("t.props:4: the zudav counts of special vehicle 'taxi' are not whole numbers ('2.5', '9')"),
+        std::string::npos)
+        << log;
+    EXPECT_NE(log.find(":5: "), std::string::npos) << "a sign is not a whole number: " << log;
+    EXPECT_NE(log.find(":6: "), std::string::npos) << "ten digits are too many: " << log;
+    EXPECT_NE(log.find(":7: "), std::string::npos) << "an empty count: " << log;
+
+    LoadProps(stage, "0 bush_000 1 2 0\n");
+    EXPECT_TRUE(stage.GetTraffic().maSpecialVehicles.empty());
+}
+
 TEST_F(StagePropsTest, NoPropsFileReadsNothing)
 {
     Stage stage;

@@ -1,5 +1,6 @@
 // The traffic manager's special-vehicle calls, their spawning and the schedule's substitution list.
 
+#include <algorithm>
 #include <memory>
 
 #include "ZarvoLibHUD/ArrowManager.h"
@@ -19,23 +20,87 @@ namespace ZarvoLib {
 
 namespace {
 
-// The class of a kind name (exact comparison); plain splined traffic for any other kind.
+// The class of each kind name (exact comparison); plain splined traffic for any other kind.
+template <class T>
+TrafficVehicleSplined* Make()
+{
+    return new T();
+}
+
+struct SpecialClass {
+    const char16_t* mpKind;
+    TrafficVehicleSplined* (*mpMake)();
+};
+
+constexpr SpecialClass KA_SPECIAL_CLASSES[] = {
+    {u"good_cops", &Make<TrafficGoodCop>},
+    {u"ambulance", &Make<TrafficAmbulance>},
+    {u"taxi", &Make<TrafficTaxi>},
+    {u"bank", &Make<TrafficBankVan>},
+    {u"gas", &Make<TrafficGasTanker>},
+    {u"bulldozer", &Make<TrafficBulldozer>},
+    {u"limo", &Make<TrafficLimo>},
+    {u"pizza", &Make<TrafficPizzaVan>},
+    {u"ice_cream", &Make<TrafficIceCreamVan>},
+    {u"missile", &Make<TrafficMissileTruck>},
+};
+
 TrafficVehicleSplined* NewSpecialVehicle(const vystl::wstring& kind)
 {
-    if (kind == u"ambulance")
-        return new TrafficAmbulance();
-    if (kind == u"bank")
-        return new TrafficBankVan();
-    if (kind == u"pizza")
-        return new TrafficPizzaVan();
-    if (kind == u"limo")
-        return new TrafficLimo();
-    if (kind == u"gas")
-        return new TrafficGasTanker();
-    if (kind == u"missile")
-        return new TrafficMissileTruck();
+    for (const SpecialClass& row : KA_SPECIAL_CLASSES) {
+        if (kind == row.mpKind)
+            return row.mpMake();
+    }
     return new TrafficVehicleSplined();
 }
+
+using Vector3 = TrafficManager::Vector3;
+
+// What the emptiness of one entry lane found: its factor (negative when no spline of the lane
+// enters the play area) and the spawn place on its best spline.
+struct LaneChoice {
+    float mfFactor = -1.0f;
+    Vector3 mPosition;
+    float mfHeading = 0.0f;
+    TrafficSpline mSpline;
+    int miSplineIndex = -1;
+    float mfDistance = 0.0f;
+};
+
+// The stage lane's choice, or none (factor -1) for an index that is not one of the stage's lanes.
+LaneChoice ChooseOnLane(TrafficManager& traffic, const Stage& stage, int lane, bool straightOnly,
+                        bool reverse, float distanceBack)
+{
+    LaneChoice choice;
+    if (lane < 0 || lane >= static_cast<int>(stage.maLanes.size()))
+        return choice;
+    choice.mfFactor = traffic.GetEmptynessFactor(
+        stage.maLanes[static_cast<size_t>(lane)].get(), 0, 0.0f, 0.0f, straightOnly, reverse, distanceBack,
+        choice.mPosition, choice.mfHeading, choice.mSpline, choice.miSplineIndex, choice.mfDistance);
+    return choice;
+}
+
+// A call's record takes the lane's spline and the call's figures; it has no call sound and no
+// vehicle yet.
+void TakeCall(SpecialVehicleInfo* info, const LaneChoice& choice, int lane, int road, float delay,
+              float speed, const vystl::wstring& kind, const vystl::wstring& typeName)
+{
+    info->mSpline = choice.mSpline;
+    info->miSplineIndex = choice.miSplineIndex;
+    info->mfStartDistance = choice.mfDistance;
+    info->miLane = lane;
+    info->miRoad = road;
+    info->mfCallDelay = delay;
+    info->mfDelay = delay;
+    AudioMixer::DestroyInstance(info->mpCallAudio);
+    info->mId = ObjectId();
+    info->mfSpeed = speed;
+    info->mKind = kind;
+    info->mTypeName = typeName;
+}
+
+// The bad cops' vehicle type.
+const char16_t* const KS_BAD_COP_TYPE = u"car_police";
 
 } // namespace
 
@@ -58,30 +123,11 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl:
             if (secondLaneOnly && i != 1)
                 continue;
             const int laneIndex = road.maStartLanes[i];
-            if (laneIndex < 0 || laneIndex >= static_cast<int>(mpStage->maLanes.size()))
-                continue;
-            const Lane* lane = mpStage->maLanes[static_cast<size_t>(laneIndex)].get();
-            Vector3 position;
-            float heading = 0.0f;
-            TrafficSpline spline;
-            int splineIndex = -1;
-            float distance = 0.0f;
-            const float factor = GetEmptynessFactor(lane, 0, 0.0f, 0.0f, straightOnly, false, distanceBack,
-                                                    position, heading, spline, splineIndex, distance);
-            if (factor > best) {
-                info->mSpline = spline;
-                info->miSplineIndex = splineIndex;
-                info->mfStartDistance = distance;
-                info->miLane = laneIndex;
-                info->miRoad = r;
-                info->mfCallDelay = delay;
-                info->mfDelay = delay;
-                AudioMixer::DestroyInstance(info->mpCallAudio);
-                info->mId = ObjectId();
-                info->mfSpeed = speed;
-                info->mKind = kind;
-                info->mTypeName = typeName;
-                best = factor;
+            const LaneChoice choice =
+                ChooseOnLane(*this, *mpStage, laneIndex, straightOnly, false, distanceBack);
+            if (choice.mfFactor > best) {
+                TakeCall(info, choice, laneIndex, r, delay, speed, kind, typeName);
+                best = choice.mfFactor;
             }
         }
     }
@@ -103,6 +149,22 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl:
     return CallSpecialVehicle(kind, typeName, roads, delay, speed, distanceBack, straightOnly, false, info);
 }
 
+bool TrafficManager::CallSpecialVehicle(const vystl::wstring& typeName, int lane, int road, float speed,
+                                        float delay, bool straightOnly, bool reverse,
+                                        const vystl::wstring& kind, SpecialVehicleInfo* info)
+{
+    if (mpStage == nullptr)
+        return false;
+    const LaneChoice choice = ChooseOnLane(*this, *mpStage, lane, straightOnly, reverse, 0.0f);
+    // Not a lane of the stage, or no spline of it enters the play area: nothing to drive along.
+    if (choice.mfFactor < 0.0f)
+        return false;
+    TakeCall(info, choice, lane, road, delay, speed, kind, typeName);
+    info->mArrowId = ArrowManager::GetNextArrowId(true);
+    WorldScreen::OnCallSpecialVehicle(info->mArrowId, delay, lane, reverse);
+    return true;
+}
+
 void TrafficManager::SpawnSpecialVehicle(const vystl::wstring& typeName, const vystl::wstring& kind,
                                          const TrafficSpline* spline, int splineIndex, float distance,
                                          float speed, ObjectId& outId, ArrowId arrow)
@@ -114,6 +176,40 @@ void TrafficManager::SpawnSpecialVehicle(const vystl::wstring& typeName, const v
     maSpecialSplines.push_back(std::make_unique<TrafficSpline>(*spline));
     TrafficVehicleSplined* vehicle = NewSpecialVehicle(kind);
     vehicle->Construct(maSpecialSplines.back().get(), splineIndex, type, distance, speed, true, arrow);
+    Spawn(vehicle, outId, arrow, type);
+    HUDOverlay::mSpecialVehiclePointers.AddPointer(&outId);
+}
+
+bool TrafficManager::GetSpawnBadCopCarPoint(int road, float /*unused*/, Vector3& position, float& heading,
+                                            int& lane)
+{
+    position = Vector3();
+    heading = 0.0f;
+    lane = -1;
+    if (mpStage == nullptr || mpStage->maRoads.empty())
+        return false;
+    const int last = static_cast<int>(mpStage->maRoads.size()) - 1;
+    const Road& entry = *mpStage->maRoads[static_cast<size_t>(std::clamp(road, 0, last))];
+    float best = 0.0f;
+    for (int laneIndex : entry.maStartLanes) {
+        const LaneChoice choice = ChooseOnLane(*this, *mpStage, laneIndex, false, false, 0.0f);
+        if (choice.mfFactor > best) {
+            best = choice.mfFactor;
+            position = choice.mPosition;
+            heading = choice.mfHeading;
+            lane = laneIndex;
+        }
+    }
+    return lane >= 0;
+}
+
+void TrafficManager::SpawnBadCopCar(Vector3 position, float heading, ObjectId& outId, ArrowId arrow)
+{
+    VehicleType* type = VehicleTypes::FindVehicle(KS_BAD_COP_TYPE);
+    if (type == nullptr)
+        return;
+    auto* vehicle = new TrafficVehicleBadCop();
+    vehicle->Construct(position, heading, type, arrow);
     Spawn(vehicle, outId, arrow, type);
     HUDOverlay::mSpecialVehiclePointers.AddPointer(&outId);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "DataBuilder/PropsFileWriter.h"
+
 #include "TestSupport/TempDir.h"
 #include "TrafficScene.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -29,9 +33,20 @@ protected:
     TestSupport::TempDir mFolder{"special"};
 };
 
-// One procedural wave over three road entries, plus a "limo" type for the substitution row.
+// One procedural wave over three road entries, plus a "limo" type for the substitution row
+// {"limo", 3, 7}, which the stage reads from its props file (written as the data builder writes
+// it).
 void OneWaveWithLimo(Stage& stage)
 {
+    std::string record;
+    std::string error;
+    ASSERT_TRUE(DataBuilder::BuildPropsText({DataBuilder::PropsFileRecord::SpecialVehicle("limo", 3, 7)},
+                                            &record, &error))
+        << error;
+    const std::filesystem::path props =
+        DataBuilder::JunctionPropsFilePath(CsResource::CsResources::macDataRootPath, 1);
+    std::ofstream(props, std::ios::app) << record;
+
     stage.SetTrafficPreRoll(5.0);
     stage.SetWaveSpeed(1, 30, 30);
     stage.AddTrafficVehicleType(u"car_a", 50);
@@ -42,7 +57,6 @@ void OneWaveWithLimo(Stage& stage)
     TypeSettings limo;
     limo.mpName = u"limo";
     VehicleTypes::maTypes.push_back(MakeType(limo));
-    stage.GetTraffic().maSpecialVehicles.push_back(SpecialVehicleSubstitution{u"limo", 3, 7});
 }
 
 // The row {"limo", 3, 7} turns the first vehicle due after the fourth crash, and only that one,

@@ -30,6 +30,7 @@
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibFeatures/SportsCarManager.h"
+#include "ZarvoLibFeatures/TaxiManager.h"
 #include "ZarvoLibFeatures/TimedFeatures.h"
 #include "ZarvoLibFeatures/WeatherFeatures.h"
 #include "ZarvoLibHUD/HUDMessageData.h"
@@ -192,6 +193,8 @@ public:
     // The state the ice-cream van feature will own (tests and tools set it until its class is
     // built).
     static inline IceCreamVanManager mIceCreamVanManager;
+    // What the taxis ask of the taxi feature (its fleet and its drivers' lines).
+    static inline TaxiManager mTaxiManager;
     // The meteor shower, filed under "meteor".
     static inline MeteorManager mMeteorManager;
 

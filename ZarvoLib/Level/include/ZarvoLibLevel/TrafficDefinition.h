@@ -114,7 +114,7 @@ public:
     vystl::vector<std::unique_ptr<Wave>> maWaves;
     vystl::vector<WaveSpeed> maWaveSpeeds;
     vystl::vector<TrafficVehicleFrequency> maVehicleTypes;
-    // Special substitutes, consumed front to back.
+    // Special substitutes, consumed front to back; read from the stage's props file.
     vystl::vector<SpecialVehicleSubstitution> maSpecialVehicles;
     float mfTurnPercentageA = 0.0f;
     float mfTurnPercentageB = 0.0f;

@@ -14,6 +14,8 @@ public:
     static constexpr float KF_FIRE_LAYER_DEPTH_OFFSET = -0.005f;
     static constexpr float KF_SMASHBREAKER_LAYER_DEPTH_OFFSET = -0.004f;
     static constexpr float KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET = -0.003f;
+    // The roof lights of the ambulance and the police cars.
+    static constexpr float KF_LIGHTS_ON_ROOF_LAYER_DEPTH_OFFSET = -0.002f;
     // Heights (world units along Z) of flat effects on the ground: the magnet's glow under the
     // player's vehicle and the manholes' parts.
     static constexpr float KF_Z_MAGNET = 0.015f;

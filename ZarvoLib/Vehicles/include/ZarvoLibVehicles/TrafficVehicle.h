@@ -123,6 +123,9 @@ public:
     bool getIsSwerving() const { return mbSwerving; }
     int getSwerveCount() const { return miSwerveCount; }
     bool getSwerveLeft() const { return mbSwerveLeft; }
+    float getSwerveHold() const { return mfSwerveHold; }
+    float getSwerveSteer() const { return mfSwerveSteer; }
+    bool getKeepObstacleSide() const { return mbKeepObstacleSide; }
     float getSwerveDistanceLeft() const { return mfSwerveDistanceLeft; }
     bool getHitByPlayerSmashbreaker() const { return mbHitByPlayerSmashbreaker; }
     float getTimeSinceSmashbreakerHit() const { return mfTimeSinceSmashbreakerHit; }

@@ -90,30 +90,42 @@ protected:
     std::array<Vector3, KI_NUM_SPLINE_SAMPLES> maSamples{};
 };
 
+// What a special vehicle's class sets when it is constructed: its kind flags (on top of splined
+// traffic), the evasive swerve (holds 0.4 s, keeps the obstacle's side, steers 0.21), the twinkle,
+// burning (the health drains once it stops driving) and the quick explosion.
+struct SpecialVehicleSettings {
+    Object::EType meKind = Object::E_TYPE_NONE;
+    bool mbEvasive = false;
+    bool mbTwinkles = false;
+    bool mbBurning = false;
+    bool mbQuickExplode = false;
+};
+
 // The special vehicles the features call (and the schedule's substitutes): splined traffic with a
-// few tuning fields of their own, set by their Construct. "Evasive" is the swerve that holds
-// 0.4 s, keeps the obstacle's side and steers 0.21.
+// few tuning fields of their own, which Construct sets from the class's settings.
 class TrafficSpecialVehicle : public TrafficVehicleSplined {
 public:
     static constexpr float KF_EVASIVE_SWERVE_HOLD = 0.4f;
     static constexpr float KF_EVASIVE_SWERVE_STEER = 0.21f;
 
-protected:
-    void SetEvasiveSwerve()
-    {
-        mfSwerveHold = KF_EVASIVE_SWERVE_HOLD;
-        mbKeepObstacleSide = true;
-        mfSwerveSteer = KF_EVASIVE_SWERVE_STEER;
-    }
+    explicit TrafficSpecialVehicle(const SpecialVehicleSettings& settings) : mSettings(settings) { }
+
+    using TrafficVehicleSplined::Construct;
+    // Splined traffic of the settings' kind, then the settings.
+    void Construct(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance,
+                   float speedMPH, bool report, ArrowId arrow) override;
+
+    const SpecialVehicleSettings& getSettings() const { return mSettings; }
+
+private:
+    SpecialVehicleSettings mSettings;
 };
 
 // A splined vehicle that replaces a scheduled one once enough traffic has crashed: evasive, and
 // it twinkles.
 class TrafficSpecial : public TrafficSpecialVehicle {
 public:
-    using TrafficVehicleSplined::Construct;
-    void Construct(TrafficSpline* spline, int splineIndex, VehicleType* type, float startDistance,
-                   float speedMPH, bool report, ArrowId arrow) override;
+    TrafficSpecial();
 };
 
 } // namespace ZarvoLib

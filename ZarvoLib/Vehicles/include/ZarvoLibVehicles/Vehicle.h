@@ -221,6 +221,8 @@ public:
     bool getTreatLikeProp() const { return mbTreatLikeProp; }
     void setTreatLikeProp(bool treat) { mbTreatLikeProp = treat; }
     void setQuickExplode(bool quick) { mbQuickExplode = quick; }
+    bool getQuickExplode() const { return mbQuickExplode; }
+    bool getCanZudavOnImpact() const { return mbCanZudavOnImpact; }
     bool getPreviousImpactByPlayerSmashbreaker() const { return mbPreviousImpactByPlayerSmashbreaker; }
     // The player has a vehicle and its current one is this.
     bool getIsPlayer() const;

@@ -251,13 +251,27 @@ public:
     // The same over every road of the stage.
     bool CallSpecialVehicle(const vystl::wstring& kind, const vystl::wstring& typeName, float delay,
                             float speed, bool straightOnly, float distanceBack, SpecialVehicleInfo* info);
-    // Creates the vehicle of the kind's class ("ambulance", "bank", "pizza", "limo", "gas",
-    // "missile"; any other kind plain splined traffic) on a copy of the spline, registers it, writes
-    // its id and adds its HUD pointer. Nothing when the type is unknown or the spline index is
-    // not one of the stage's.
+    // On a given stage lane (the good cops, on a lane of the clearest road): the record takes the
+    // lane's best spline (reversed with reverse), the delay and the speed, a special-vehicle arrow
+    // is drawn and the world screen told. False, and the record left as it was, when the lane is
+    // not one of the stage's or none of its splines enters the play area.
+    bool CallSpecialVehicle(const vystl::wstring& typeName, int lane, int road, float speed, float delay,
+                            bool straightOnly, bool reverse, const vystl::wstring& kind,
+                            SpecialVehicleInfo* info);
+    // Creates the vehicle of the kind's class ("good_cops", "ambulance", "taxi", "bank", "gas",
+    // "bulldozer", "limo", "pizza", "ice_cream", "missile"; any other kind plain splined traffic)
+    // on a copy of the spline, registers it, writes its id and adds its HUD pointer. Nothing when
+    // the type is unknown or the spline index is not one of the stage's.
     void SpawnSpecialVehicle(const vystl::wstring& typeName, const vystl::wstring& kind,
                              const TrafficSpline* spline, int splineIndex, float distance, float speed,
                              ObjectId& outId, ArrowId arrow);
+    // The bad cops' spawn point on the road (a number past the last road is the last road): the
+    // emptiest entry lane's spawn position, heading and lane; false when no entry lane has room.
+    // The float is not used.
+    bool GetSpawnBadCopCarPoint(int road, float unused, Vector3& position, float& heading, int& lane);
+    // A bad cop of type "car_police" at the point, registered, its id written, its HUD pointer
+    // added.
+    void SpawnBadCopCar(Vector3 position, float heading, ObjectId& outId, ArrowId arrow);
     // The substitution list from the stage's traffic definition (at stage start).
     void CreateListOfSpecialVehicles();
 
