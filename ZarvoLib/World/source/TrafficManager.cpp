@@ -130,8 +130,10 @@ vystl::vector<vystl::wstring> TrafficManager::GetModelFilepathList(Stage* stage)
     }
     for (const TrafficVehicleFrequency& row : traffic.maVehicleTypes)
         AddVehicleModelFilepathsToList(row.mName, list);
-    for (const SpecialVehicle& special : maSpecialVehicles)
-        AddVehicleModelFilepathsToList(special.mTypeName, list);
+    // The substitutes come from the stage's own rows: the manager's list is only made at stage
+    // start, after the level's models are loaded.
+    for (const SpecialVehicleSubstitution& row : traffic.maSpecialVehicles)
+        AddVehicleModelFilepathsToList(row.mName, list);
     return list;
 }
 

@@ -54,9 +54,13 @@ void OneWaveWithLimo(Stage& stage)
     stage.AddRoadData(u"east", 2.0, 2.0, 4);
     stage.AddRoadData(u"west", 2.0, 2.0, 3);
     stage.AddRoadData(u"north", 2.0, 2.0, 3);
-    TypeSettings limo;
-    limo.mpName = u"limo";
-    VehicleTypes::maTypes.push_back(MakeType(limo));
+    VehicleTypes::maTypes.push_back(
+        VehicleType(StringId::EStringId{}, u"limo", u"limo_model", u"", u"", VehicleTypes::E_CAR_GENERIC,
+                    1500.0f, 1000, 5000, 100, 10,
+                    AudioDictionary::Range(AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM,
+                                           AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM_2),
+                    false, 0.6, 16, 32, 12, 1.0, 10.0, 10.0, 1.0, 1, 1, true, 1.0f, true,
+                    AudioDictionary::E_AUDIO_NONE, Explosion::E_AUDIO_SIZE_MEDIUM, Audio::E_IMPACT_MEDIUM));
 }
 
 // The row {"limo", 3, 7} turns the first vehicle due after the fourth crash, and only that one,
@@ -71,6 +75,11 @@ TEST_F(SpecialVehicles, TheSubstitutionRowReplacesTheFirstVehicleDueAfterTheFour
         SCOPED_TRACE(c.crashes);
         Plan(OneWaveWithLimo);
         ASSERT_EQ(Traffic().getSpecialVehicles().size(), 1u);
+        // The level loads the substitute's models with the rest of the stage's traffic, before
+        // any stage starts (as a fresh manager).
+        const vystl::vector<vystl::wstring> models = TrafficManager().GetModelFilepathList(&GetStage());
+        EXPECT_NE(std::find(models.begin(), models.end(), TrafficManager::ksModelFolder + u"limo_model"),
+                  models.end());
         for (int i = 0; i < c.crashes; ++i)
             Traffic().OnVehicleCrashed(nullptr);
         WorldStep();
