@@ -1,14 +1,18 @@
 #pragma once
 // Shared by the HUD's render tests: the data set's own pictures of the given names packed on one
 // sheet of their own, written under the prepared game's data root, loaded and registered as sheet
-// cells for the helper's life; the data set's fonts of the given content paths written there too.
+// cells for the helper's life; the data set's fonts of the given content paths written there too,
+// and loaded into the game's font slots; texts of string ids set for a test; and the fixture of
+// the tests that play the game view for some frames and compare the last with a golden image.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DataBuilder/CharacterSetWriter.h"
@@ -19,11 +23,22 @@
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GLView.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/SceneRenderSupport.h"
+#include "TestSupport/SpriteTestSupport.h"
+#include "XnaDevice/SpriteFont.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaDevice/Texture2D.h"
+#include "XnaSystem/GameTime.h"
+#include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
+#include "Z4Language/LanguageManager.h"
+#include "ZarvoHarness/ZarvoHarness.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace HUDTest {
@@ -130,5 +145,113 @@ inline void DrawGameViewFrame(Platform::GLView* view, GameTest::PreparedGame& ga
     gameView->Draw(clock);
     game.Game().RenderEnd();
 }
+
+// A data-set font (written by WriteDataSetFonts) loaded and set into one of the game's font slots
+// (Fonts::m2dBonusFont, ...) for the helper's life; the slot is emptied and the font freed after:
+// the game keeps its fonts for the whole run, the test's go with it.
+class FontInSlot {
+public:
+    FontInSlot(const char16_t* contentPath, ZarvoLib::CGt2dFont** slot) : mpSlot(slot)
+    {
+        mFont.LoadContent(ZarvoLib::View::mContent, contentPath);
+        if (IsLoaded())
+            *mpSlot = &mFont;
+    }
+    ~FontInSlot()
+    {
+        if (*mpSlot == &mFont)
+            *mpSlot = nullptr;
+        delete mFont.getSpriteFont();
+    }
+    FontInSlot(const FontInSlot&) = delete;
+    FontInSlot& operator=(const FontInSlot&) = delete;
+
+    bool IsLoaded() const { return ZarvoLib::Fonts::IsLoaded(&mFont); }
+
+private:
+    ZarvoLib::CGt2dFont mFont;
+    ZarvoLib::CGt2dFont** mpSlot;
+};
+
+// The texts of the string ids for the helper's life; each id's earlier text is put back after.
+class Strings {
+public:
+    Strings(std::initializer_list<std::pair<ZarvoLib::StringId::EStringId, const char16_t*>> texts)
+    {
+        for (const auto& [id, text] : texts) {
+            // The new text swapped in: what comes out is the earlier one.
+            vystl::wstring swapped(text);
+            ZarvoLib::LanguageManager::Strings[id].mText.swap(swapped);
+            maSaved.emplace_back(id, std::move(swapped));
+        }
+    }
+    ~Strings()
+    {
+        for (auto it = maSaved.rbegin(); it != maSaved.rend(); ++it)
+            ZarvoLib::LanguageManager::Strings[it->first].mText = it->second;
+    }
+    Strings(const Strings&) = delete;
+    Strings& operator=(const Strings&) = delete;
+
+private:
+    std::vector<std::pair<ZarvoLib::StringId::EStringId, vystl::wstring>> maSaved;
+};
+
+// The fixture of the render tests that play the game view (the world screen, the HUD overlay over
+// it) at the sprite fixture's size: the headless view, a prepared game drawing into it and the
+// host's game view. SetUp fails the test when there is no GL context.
+class GameViewRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mpView = SpriteTest::GetView();
+        ASSERT_NE(mpView, nullptr) << Platform::GLContext::GetError();
+        mpGame = std::make_unique<GameTest::PreparedGame>(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
+        mpGame->Game().SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
+        mpGameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
+        ASSERT_NE(mpGameView, nullptr);
+    }
+
+    // The world screen current, its HUD overlay constructed, loaded and entered.
+    static ZarvoLib::HUDOverlay& EnterWorldOverlay()
+    {
+        ZarvoLib::View::meLoadState = ZarvoLib::View::E_LOAD_STATE_LOADED;
+        ZarvoLib::FlowManager::SnapToScreen(ZarvoLib::FlowManager::E_SCREEN_WORLD);
+        ZarvoLib::HUDOverlay& overlay = ZarvoLib::WorldScreen::mHUDOverlay;
+        overlay.Construct();
+        overlay.LoadContent();
+        overlay.OnEnter();
+        return overlay;
+    }
+
+    // Frames of play at the host's 1/30 s step: for each, eachFrame (when given) with the frame's
+    // number, the game view's update and the frame drawn.
+    void PlayFrames(int frames, const std::function<void(int)>& eachFrame = nullptr)
+    {
+        Microsoft::Xna::Framework::GameTime clock;
+        clock.setElapsedGameTime(System::TimeSpan(K_FRAME_TICKS));
+        for (int frame = 0; frame < frames; ++frame) {
+            clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(K_FRAME_TICKS)));
+            if (eachFrame)
+                eachFrame(frame);
+            mpGameView->Update(&clock);
+            DrawGameViewFrame(mpView, *mpGame, mpGameView, &clock);
+        }
+    }
+
+    // The frame drawn last compared with the golden of that name in the test's golden folder.
+    void ExpectFrameMatchesGolden(const char* golden)
+    {
+        Platform::RgbaImage image;
+        TestSupport::ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR "/golden/", golden, &image);
+    }
+
+    // One frame of the host's clock, in 100 ns ticks (1/30 s).
+    static constexpr int64_t K_FRAME_TICKS = 333333;
+
+    Platform::GLView* mpView = nullptr;
+    std::unique_ptr<GameTest::PreparedGame> mpGame;
+    ZarvoLib::View* mpGameView = nullptr;
+};
 
 } // namespace HUDTest

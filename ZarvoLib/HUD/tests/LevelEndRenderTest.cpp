@@ -118,27 +118,7 @@ void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& 
     System::IO::FileStream::mBuildFilePathDelegate = nullptr;
 }
 
-// The texts of the ids for the test; emptied again when it goes.
-class Strings {
-public:
-    Strings(std::initializer_list<std::pair<StringId::EStringId, const char16_t*>> texts)
-    {
-        for (const auto& [id, text] : texts) {
-            LanguageManager::Strings[id].mText = text;
-            maIds.push_back(id);
-        }
-    }
-    ~Strings()
-    {
-        for (StringId::EStringId id : maIds)
-            LanguageManager::Strings[id].mText.clear();
-    }
-    Strings(const Strings&) = delete;
-    Strings& operator=(const Strings&) = delete;
-
-private:
-    std::vector<StringId::EStringId> maIds;
-};
+using HUDTest::Strings;
 
 // Frames of the parent's animation pass.
 void Frames(CGt2dFrame& parent, int frames)

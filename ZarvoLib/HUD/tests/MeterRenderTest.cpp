@@ -4,30 +4,17 @@
 // stage, is drawn over the world screen and its frame is compared with a golden image.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "HUDRenderSupport.h"
-#include "Platform/GoldenImage.h"
-#include "TestSupport/PreparedGame.h"
-#include "TestSupport/SpriteTestSupport.h"
-#include "XnaDevice/SpriteFont.h"
-#include "Z4Gt2d/CGt2dFont.h"
-#include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/ClassicMeter.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/MeterGameState.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibView/View.h"
-#include "ZarvoHarness/ZarvoHarness.h"
 
 namespace {
 
 namespace Xna = Microsoft::Xna::Framework;
-namespace Gfx = Microsoft::Xna::Framework::Graphics;
 using namespace ZarvoLib;
 
 // A stage part way through: the classic level's traffic, the arcade stage's first threshold.
@@ -48,106 +35,82 @@ public:
     int GetNumIncoming() const override { return 12; }
 };
 
-// Draws the meter of the game mode through the stage's events, then compares the frame.
-void RenderMeter(Progression::EGameMode mode, const char* golden)
-{
-    Platform::GLView* view = SpriteTest::GetView();
-    ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
-    GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
-    game.Game().SetDefaultRenderTarget(view->getDefaultFrameBuffer());
-    View* gameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
-    ASSERT_NE(gameView, nullptr);
-    HUDTest::PicturesOnASheet pictures("TEXTURESHEETS/HIRES/METERTEST.PVRU", u"TextureSheets/HIRES/MeterTest",
-                                       "METERTEST_HIRES",
-                                       {"UI/ios_style/hud/HUD_BAR_TALLY_BLUE",
-                                        "UI/ios_style/hud/HUD_BAR_TALLY_RED",
-                                        "UI/ios_style/hud/HUD_TRAFFICBAR_TAB_BLUE",
-                                        "UI/ios_style/hud/HUD_TRAFFICBAR_TAB_RED",
-                                        "UI/ios_style/hud/VehiclesLeftCounter_empty",
-                                        "UI/ios_style/hud/VehiclesLeftCounter_empty_tint",
-                                        "UI/ios_style/hud/VehiclesLeftCounter_green",
-                                        "UI/ios_style/hud/VehiclesLeftCounter_red",
-                                        "UI/ios_style/hud/VehiclesLeftCounter_darkgreen",
-                                        "UI/ios_style/hud/VehiclesLeftCounterHilite_green",
-                                        "UI/ios_style/hud/VehiclesLeftCounterHilite_red",
-                                        "UI/ios_style/hud/VehiclesLeftCounter_END2",
-                                        "UI/ios_style/hud/VehiclesLeftCounter_END",
-                                        "UI/ios_style/hud/VehiclesLeftCounter_ENDGLOW",
-                                        "UI/ios_style/hud/VehiclesLeftCounter_ENDDark",
-                                        "UI/ios_style/hud/VehiclesLeftCounterEnd",
-                                        "UI/ios_style/hud/VehiclesLeftCounterEnd_vovara",
-                                        "UI/ios_style/hud/HUD_SCORE_BLUE",
-                                        "EscapeCounter/escapecounter_lit",
-                                        "HUDMessage/meteorshower"});
-    ASSERT_TRUE(HUDTest::WriteDataSetFonts({"Fonts/HelveticaStdCnBold"}));
-    CGt2dFont font;
-    font.LoadContent(View::mContent, u"Fonts/HelveticaStdCnBold");
-    ASSERT_TRUE(Fonts::IsLoaded(&font));
-    Fonts::m2dHelveticaStdCnBd = &font;
-    const vystl::wstring savedLabel = LanguageManager::Strings[StringId::HUD_TRAFFIC_COUNTER_TRAFFIC].mText;
-    LanguageManager::Strings[StringId::HUD_TRAFFIC_COUNTER_TRAFFIC].mText = u"TRAFFIC";
+class MeterRender : public HUDTest::GameViewRenderTest {
+protected:
+    // Draws the meter of the game mode through the stage's events, then compares the frame.
+    void RenderMeter(Progression::EGameMode mode, const char* golden)
+    {
+        HUDTest::PicturesOnASheet pictures("TEXTURESHEETS/HIRES/METERTEST.PVRU",
+                                           u"TextureSheets/HIRES/MeterTest", "METERTEST_HIRES",
+                                           {"UI/ios_style/hud/HUD_BAR_TALLY_BLUE",
+                                            "UI/ios_style/hud/HUD_BAR_TALLY_RED",
+                                            "UI/ios_style/hud/HUD_TRAFFICBAR_TAB_BLUE",
+                                            "UI/ios_style/hud/HUD_TRAFFICBAR_TAB_RED",
+                                            "UI/ios_style/hud/VehiclesLeftCounter_empty",
+                                            "UI/ios_style/hud/VehiclesLeftCounter_empty_tint",
+                                            "UI/ios_style/hud/VehiclesLeftCounter_green",
+                                            "UI/ios_style/hud/VehiclesLeftCounter_red",
+                                            "UI/ios_style/hud/VehiclesLeftCounter_darkgreen",
+                                            "UI/ios_style/hud/VehiclesLeftCounterHilite_green",
+                                            "UI/ios_style/hud/VehiclesLeftCounterHilite_red",
+                                            "UI/ios_style/hud/VehiclesLeftCounter_END2",
+                                            "UI/ios_style/hud/VehiclesLeftCounter_END",
+                                            "UI/ios_style/hud/VehiclesLeftCounter_ENDGLOW",
+                                            "UI/ios_style/hud/VehiclesLeftCounter_ENDDark",
+                                            "UI/ios_style/hud/VehiclesLeftCounterEnd",
+                                            "UI/ios_style/hud/VehiclesLeftCounterEnd_vovara",
+                                            "UI/ios_style/hud/HUD_SCORE_BLUE",
+                                            "EscapeCounter/escapecounter_lit",
+                                            "HUDMessage/meteorshower"});
+        ASSERT_TRUE(HUDTest::WriteDataSetFonts({"Fonts/HelveticaStdCnBold"}));
+        HUDTest::FontInSlot font(u"Fonts/HelveticaStdCnBold", &Fonts::m2dHelveticaStdCnBd);
+        ASSERT_TRUE(font.IsLoaded());
+        HUDTest::Strings strings{{StringId::HUD_TRAFFIC_COUNTER_TRAFFIC, u"TRAFFIC"}};
 
-    StageState stage;
-    MeterGameState::Set(&stage);
-    Progression::SetCurrentGameMode(mode);
-    View::meLoadState = View::E_LOAD_STATE_LOADED;
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_WORLD);
-    HUDOverlay& overlay = WorldScreen::mHUDOverlay;
-    overlay.Construct();
-    overlay.LoadContent();
-    overlay.OnEnter();
-    overlay.LoadLevel();
-    overlay.LoadStage();
-    HUDComponent& meter = mode == Progression::E_GAME_MODE_CLASSIC
-                              ? static_cast<HUDComponent&>(HUDOverlay::mClassicMeter)
-                              : static_cast<HUDComponent&>(HUDOverlay::mArcadeMeter);
-    meter.Show();
-    if (mode == Progression::E_GAME_MODE_CLASSIC) {
-        // Five crashes and two escapes, the second 0.5 s before the frame is taken (its segment not
-        // red yet, its icon in flight).
-        for (int crash = 0; crash < 5; ++crash)
-            HUDOverlay::mClassicMeter.DisplayZudav();
-        HUDOverlay::mClassicMeter.DisplayEscaped(Xna::Vector2(300.0f, 250.0f));
-    } else {
-        HUDOverlay::mArcadeMeter.DisplayZudav();
-        HUDOverlay::mArcadeMeter.DisplayZudav();
+        StageState stage;
+        MeterGameState::Set(&stage);
+        Progression::SetCurrentGameMode(mode);
+        HUDOverlay& overlay = EnterWorldOverlay();
+        overlay.LoadLevel();
+        overlay.LoadStage();
+        HUDComponent& meter = mode == Progression::E_GAME_MODE_CLASSIC
+                                  ? static_cast<HUDComponent&>(HUDOverlay::mClassicMeter)
+                                  : static_cast<HUDComponent&>(HUDOverlay::mArcadeMeter);
+        meter.Show();
+        if (mode == Progression::E_GAME_MODE_CLASSIC) {
+            // Five crashes and two escapes, the second 0.5 s before the frame is taken (its segment
+            // not red yet, its icon in flight).
+            for (int crash = 0; crash < 5; ++crash)
+                HUDOverlay::mClassicMeter.DisplayZudav();
+            HUDOverlay::mClassicMeter.DisplayEscaped(Xna::Vector2(300.0f, 250.0f));
+        } else {
+            HUDOverlay::mArcadeMeter.DisplayZudav();
+            HUDOverlay::mArcadeMeter.DisplayZudav();
+        }
+
+        // A second and a half of play at the host's step.
+        PlayFrames(45, [&](int frame) {
+            if (frame == 30 && mode == Progression::E_GAME_MODE_CLASSIC)
+                HUDOverlay::mClassicMeter.DisplayEscaped(Xna::Vector2(400.0f, 300.0f));
+            meter.Update();
+        });
+        ExpectFrameMatchesGolden(golden);
+
+        meter.Hide();
+        overlay.UnloadStage();
+        overlay.OnLeave();
+        overlay.UnloadContent();
+        MeterGameState::Set(nullptr);
+        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
     }
+};
 
-    // A second and a half of play at the host's step.
-    Xna::GameTime clock;
-    clock.setElapsedGameTime(System::TimeSpan(333333));
-    for (int frame = 0; frame < 45; ++frame) {
-        if (frame == 30 && mode == Progression::E_GAME_MODE_CLASSIC)
-            HUDOverlay::mClassicMeter.DisplayEscaped(Xna::Vector2(400.0f, 300.0f));
-        clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
-        meter.Update();
-        gameView->Update(&clock);
-        HUDTest::DrawGameViewFrame(view, game, gameView, &clock);
-    }
-
-    Platform::RgbaImage image;
-    ASSERT_TRUE(view->ReadPixels(&image));
-    const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + golden, 2);
-    EXPECT_TRUE(result.mbMatched) << result.mMessage;
-
-    meter.Hide();
-    overlay.UnloadStage();
-    overlay.OnLeave();
-    overlay.UnloadContent();
-    MeterGameState::Set(nullptr);
-    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
-    LanguageManager::Strings[StringId::HUD_TRAFFIC_COUNTER_TRAFFIC].mText = savedLabel;
-    Fonts::m2dHelveticaStdCnBd = nullptr;
-    delete font.getSpriteFont();
-}
-
-TEST(MeterRender, TheClassicMeterPartWayThroughALevelMatchesTheGolden)
+TEST_F(MeterRender, TheClassicMeterPartWayThroughALevelMatchesTheGolden)
 {
     RenderMeter(Progression::E_GAME_MODE_CLASSIC, "classic_meter.png");
 }
 
-TEST(MeterRender, TheArcadeMeterPartWayToItsFirstThresholdMatchesTheGolden)
+TEST_F(MeterRender, TheArcadeMeterPartWayToItsFirstThresholdMatchesTheGolden)
 {
     RenderMeter(Progression::E_GAME_MODE_ARCADE, "arcade_meter.png");
 }
