@@ -2,13 +2,12 @@
 // Shared by the HUD's render tests: the data set's own pictures of the given names packed on one
 // sheet of their own, written under the prepared game's data root, loaded and registered as sheet
 // cells for the helper's life; the data set's fonts of the given content paths written there too,
-// and loaded into the game's font slots; texts of string ids set for a test; and the fixture of
-// the tests that play the game view for some frames and compare the last with a golden image.
+// and loaded into the game's font slots; texts of string ids set for a test; and the game-view
+// render fixture with the HUD overlay entered on the world screen.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -23,17 +22,14 @@
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GLView.h"
 #include "TestSupport/PreparedGame.h"
-#include "TestSupport/SceneRenderSupport.h"
-#include "TestSupport/SpriteTestSupport.h"
+#include "TestSupport/GameViewRender.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaDevice/Texture2D.h"
-#include "XnaSystem/GameTime.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/LanguageManager.h"
-#include "ZarvoHarness/ZarvoHarness.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -134,18 +130,6 @@ inline bool WriteDataSetFonts(std::initializer_list<const char*> contentPaths)
     return true;
 }
 
-// One frame of the game view over an opaque backdrop: with no level loaded the world screen draws
-// nothing, and the HUD would otherwise lie over whatever the frame held before.
-inline void DrawGameViewFrame(Platform::GLView* view, GameTest::PreparedGame& game, ZarvoLib::View* gameView,
-                              Microsoft::Xna::Framework::GameTime* clock)
-{
-    view->SetFramebuffer();
-    game.Game().RenderBegin();
-    Microsoft::Xna::Framework::HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
-    gameView->Draw(clock);
-    game.Game().RenderEnd();
-}
-
 // A data-set font (written by WriteDataSetFonts) loaded and set into one of the game's font slots
 // (Fonts::m2dBonusFont, ...) for the helper's life; the slot is emptied and the font freed after:
 // the game keeps its fonts for the whole run, the test's go with it.
@@ -197,21 +181,9 @@ private:
     std::vector<std::pair<ZarvoLib::StringId::EStringId, vystl::wstring>> maSaved;
 };
 
-// The fixture of the render tests that play the game view (the world screen, the HUD overlay over
-// it) at the sprite fixture's size: the headless view, a prepared game drawing into it and the
-// host's game view. SetUp fails the test when there is no GL context.
-class GameViewRenderTest : public ::testing::Test {
+// The game-view render fixture with the HUD's world screen.
+class GameViewRenderTest : public TestSupport::GameViewRenderTest {
 protected:
-    void SetUp() override
-    {
-        mpView = SpriteTest::GetView();
-        ASSERT_NE(mpView, nullptr) << Platform::GLContext::GetError();
-        mpGame = std::make_unique<GameTest::PreparedGame>(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
-        mpGame->Game().SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
-        mpGameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
-        ASSERT_NE(mpGameView, nullptr);
-    }
-
     // The world screen current, its HUD overlay constructed, loaded and entered.
     static ZarvoLib::HUDOverlay& EnterWorldOverlay()
     {
@@ -223,35 +195,6 @@ protected:
         overlay.OnEnter();
         return overlay;
     }
-
-    // Frames of play at the host's 1/30 s step: for each, eachFrame (when given) with the frame's
-    // number, the game view's update and the frame drawn.
-    void PlayFrames(int frames, const std::function<void(int)>& eachFrame = nullptr)
-    {
-        Microsoft::Xna::Framework::GameTime clock;
-        clock.setElapsedGameTime(System::TimeSpan(K_FRAME_TICKS));
-        for (int frame = 0; frame < frames; ++frame) {
-            clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(K_FRAME_TICKS)));
-            if (eachFrame)
-                eachFrame(frame);
-            mpGameView->Update(&clock);
-            DrawGameViewFrame(mpView, *mpGame, mpGameView, &clock);
-        }
-    }
-
-    // The frame drawn last compared with the golden of that name in the test's golden folder.
-    void ExpectFrameMatchesGolden(const char* golden)
-    {
-        Platform::RgbaImage image;
-        TestSupport::ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR "/golden/", golden, &image);
-    }
-
-    // One frame of the host's clock, in 100 ns ticks (1/30 s).
-    static constexpr int64_t K_FRAME_TICKS = 333333;
-
-    Platform::GLView* mpView = nullptr;
-    std::unique_ptr<GameTest::PreparedGame> mpGame;
-    ZarvoLib::View* mpGameView = nullptr;
 };
 
 } // namespace HUDTest

@@ -14,8 +14,8 @@
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GoldenImage.h"
+#include "TestSupport/GameViewRender.h"
 #include "TestSupport/PreparedGame.h"
-#include "TestSupport/SpriteTestSupport.h"
 #include "TestSupport/TestFont.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaDevice/Texture2D.h"
@@ -114,37 +114,11 @@ void Put(StringId::EStringId id, const vystl::wstring& text)
     LanguageManager::Strings[id].mText = text;
 }
 
-// The game prepared on the GL view; its view stepped and drawn as the host does it.
-class PopUpRender : public testing::Test {
+// The game prepared on the GL view; its view stepped and drawn as the host does it, the menu
+// screen covering the frame.
+class PopUpRender : public TestSupport::GameViewRenderTest {
 protected:
-    void SetUp() override
-    {
-        mpView = SpriteTest::GetView();
-        ASSERT_NE(mpView, nullptr) << Platform::GLContext::GetError();
-        mpGame = std::make_unique<GameTest::PreparedGame>(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
-        mpGame->Game().SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
-        mpGameView = ZarvoHarness::ZarvoHarness::mZarvoGame;
-        ASSERT_NE(mpGameView, nullptr);
-    }
-    void TearDown() override { mpGame.reset(); }
-    // 1/30 s a frame.
-    void PlayFrames(int frames)
-    {
-        Xna::GameTime clock;
-        clock.setElapsedGameTime(System::TimeSpan(333333));
-        for (int frame = 0; frame < frames; ++frame) {
-            clock.setTotalGameTime(clock.getTotalGameTime().Add(System::TimeSpan(333333)));
-            mpGameView->Update(&clock);
-            mpView->SetFramebuffer();
-            mpGame->Game().RenderBegin();
-            mpGameView->Draw(&clock);
-            mpGame->Game().RenderEnd();
-        }
-    }
-
-    Platform::GLView* mpView = nullptr;
-    std::unique_ptr<GameTest::PreparedGame> mpGame;
-    View* mpGameView = nullptr;
+    PopUpRender() { mbBackdrop = false; }
 };
 
 TEST_F(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
@@ -190,10 +164,8 @@ TEST_F(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
         EXPECT_EQ(PopUpManager::getPopUp(0)->getState(), PopUp::E_STATE_WAITING);
 
         Platform::RgbaImage image;
-        ASSERT_TRUE(mpView->ReadPixels(&image));
-        const Platform::GoldenResult result =
-            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "popup.png", 2);
-        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        ExpectFrameMatchesGolden("popup.png", &image);
+        ASSERT_FALSE(HasFatalFailure());
         // Whatever the golden: the backing darkens the menu screen behind it.
         const uint8_t* behind = image.Row(10) + 100 * 4;
         EXPECT_LT(behind[2], 40);
@@ -247,10 +219,8 @@ TEST_F(PopUpRender, ATutorialCardOnTheDefaultDataMatchesTheGolden)
         EXPECT_TRUE(card->getBodyWrapped()) << "47 characters at 25 pixels are wider than 740";
 
         Platform::RgbaImage image;
-        ASSERT_TRUE(mpView->ReadPixels(&image));
-        const Platform::GoldenResult result =
-            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + "tutorial.png", 2);
-        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+        ExpectFrameMatchesGolden("tutorial.png", &image);
+        ASSERT_FALSE(HasFatalFailure());
         // Whatever the golden: the continue button (layout (640, 560), canvas (320, 280)) is green.
         const uint8_t* button = image.Row(272) + 290 * 4;
         EXPECT_GT(button[1], button[0] + 40);
