@@ -30,6 +30,7 @@
 namespace {
 
 using LevelPlay::Game;
+using LevelPlay::LevelLeft;
 using ZarvoLib::FeatureThresholdManager;
 using ZarvoLib::FlowManager;
 using ZarvoLib::HUDOverlay;
@@ -38,17 +39,6 @@ using ZarvoLib::Progression;
 using ZarvoLib::SuperFeature;
 using ZarvoLib::SuperFeatureManager;
 using ZarvoLib::WorldScreen;
-
-// The player continues from the level's end message as soon as it takes input.
-bool LevelLeft()
-{
-    auto* message =
-        dynamic_cast<ZarvoLib::HUDMessageLevelEnd*>(HUDOverlay::mHUDMessageManager.getCurrentMessage());
-    if (message != nullptr && message->getAllowInput())
-        ZarvoLib::HUDMessageLevelEnd::OnPadRequiredPopUpFinished(u"ok", message);
-    return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_FRONT_END_LOAD ||
-           FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS;
-}
 
 // The traffic and parked vehicles in the world.
 int CountVehicles()

@@ -26,6 +26,9 @@
 #include "Vdl/Device.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaSystem/FileStream.h"
+#include "ZarvoLibHUD/HUDMessageLevelEnd.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/EventOverlayScreen.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -103,6 +106,12 @@ public:
 
     // Touches given to the frame of that number (counted from the level's start of play).
     void AddTouch(int frame, Touch touch) { maScript.emplace(frame, touch); }
+    // A tap at the screen's centre: down at the next frame of play, up at the one after.
+    void TapCentre()
+    {
+        AddTouch(miPlayFrame + 1, {Touch::BEGAN, K_WIDTH / 2.0f, K_HEIGHT / 2.0f});
+        AddTouch(miPlayFrame + 2, {Touch::ENDED, K_WIDTH / 2.0f, K_HEIGHT / 2.0f});
+    }
     // Whether the player continues from the level load and the event card as soon as each offers
     // it (on by default).
     void setAutoContinue(bool on) { mbAutoContinue = on; }
@@ -232,5 +241,18 @@ private:
     int64_t miRealTicksPerFrame = K_FRAME_TICKS;
     static inline int64_t gRealTicks = 0;
 };
+
+// The level has gone to the front end (its load or the rewards). The player continues from the
+// level's end message as soon as it takes input (the message waits for the player).
+inline bool LevelLeft()
+{
+    using ZarvoLib::FlowManager;
+    auto* message = dynamic_cast<ZarvoLib::HUDMessageLevelEnd*>(
+        ZarvoLib::HUDOverlay::mHUDMessageManager.getCurrentMessage());
+    if (message != nullptr && message->getAllowInput())
+        ZarvoLib::HUDMessageLevelEnd::OnPadRequiredPopUpFinished(u"ok", message);
+    return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_FRONT_END_LOAD ||
+           FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS;
+}
 
 } // namespace LevelPlay

@@ -29,24 +29,13 @@
 namespace {
 
 using LevelPlay::Game;
+using LevelPlay::LevelLeft;
 using LevelPlay::Touch;
 using ZarvoLib::FlowManager;
 using ZarvoLib::HUDOverlay;
 using ZarvoLib::Progression;
 using ZarvoLib::Results;
 using ZarvoLib::WorldScreen;
-
-// The level has gone to the front end. The player continues from the zudav-over message as soon
-// as it takes input (the message waits for the player).
-bool LevelLeft()
-{
-    auto* message =
-        dynamic_cast<ZarvoLib::HUDMessageLevelEnd*>(HUDOverlay::mHUDMessageManager.getCurrentMessage());
-    if (message != nullptr && message->getAllowInput())
-        ZarvoLib::HUDMessageLevelEnd::OnPadRequiredPopUpFinished(u"ok", message);
-    return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_FRONT_END_LOAD ||
-           FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS;
-}
 
 TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd)
 {
@@ -126,10 +115,8 @@ TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
         [&] {
             auto* tryAgain = dynamic_cast<ZarvoLib::HUDMessageTryAgain*>(
                 HUDOverlay::mHUDMessageManager.getCurrentMessage());
-            if (tryAgain != nullptr && !tryAgain->getIsLeaving()) {
-                run.AddTouch(run.getPlayFrame() + 1, {Touch::BEGAN, 480.0f, 320.0f});
-                run.AddTouch(run.getPlayFrame() + 2, {Touch::ENDED, 480.0f, 320.0f});
-            }
+            if (tryAgain != nullptr && !tryAgain->getIsLeaving())
+                run.TapCentre();
             return HUDOverlay::mPauseButton.getVisible();
         },
         300));
@@ -165,17 +152,13 @@ TEST(LevelPlay, ATouchScriptCrashesTrafficScoresAndFiresTheSmashbreaker)
         [&] {
             auto* tryAgain = dynamic_cast<ZarvoLib::HUDMessageTryAgain*>(
                 HUDOverlay::mHUDMessageManager.getCurrentMessage());
-            if (tryAgain != nullptr && !tryAgain->getIsLeaving()) {
-                run.AddTouch(run.getPlayFrame() + 1, {Touch::BEGAN, 480.0f, 320.0f});
-                run.AddTouch(run.getPlayFrame() + 2, {Touch::ENDED, 480.0f, 320.0f});
-            }
+            if (tryAgain != nullptr && !tryAgain->getIsLeaving())
+                run.TapCentre();
             return WorldScreen::mPlayer.getSmashbreakerAvailable();
         },
         900))
         << "the player's car crashes into traffic";
-    const int charged = run.getPlayFrame();
-    run.AddTouch(charged + 1, {Touch::BEGAN, 480.0f, 320.0f});
-    run.AddTouch(charged + 2, {Touch::ENDED, 480.0f, 320.0f});
+    run.TapCentre();
     run.RunUntil([] { return Results::miSmashbreakersFired >= 1; }, 30);
     EXPECT_EQ(Results::miSmashbreakersFired, 1);
     run.RunUntil([] { return false; }, 150);

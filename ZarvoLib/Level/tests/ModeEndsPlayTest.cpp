@@ -31,6 +31,7 @@
 namespace {
 
 using LevelPlay::Game;
+using LevelPlay::LevelLeft;
 using ZarvoLib::FeatureThresholdManager;
 using ZarvoLib::FlowManager;
 using ZarvoLib::HUDMessageData;
@@ -81,16 +82,6 @@ void Crash(Game& run, int count)
 {
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(run.RunUntil(CrashADrivingVehicle, 300)) << "crash " << i + 1;
-}
-
-bool LevelLeft()
-{
-    auto* message =
-        dynamic_cast<ZarvoLib::HUDMessageLevelEnd*>(HUDOverlay::mHUDMessageManager.getCurrentMessage());
-    if (message != nullptr && message->getAllowInput())
-        ZarvoLib::HUDMessageLevelEnd::OnPadRequiredPopUpFinished(u"ok", message);
-    return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_FRONT_END_LOAD ||
-           FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS;
 }
 
 // Zeru Rezi, thresholds {3: "rain", 6: "tornado"}: the third crash stops the world while the
@@ -186,8 +177,7 @@ TEST(ModeEndsPlay, AZidiZudiLevelWithAShortClockEndsThroughTheLastHurrah)
             const auto* car =
                 dynamic_cast<const ZarvoLib::PlayerVehicle*>(WorldScreen::mPlayer.getCurrentPlayerVehicle());
             if (HUDOverlay::mHUDMessageManager.GetCurrentHUDMessageType() == HUDMessageData::E_TRY_AGAIN) {
-                run.AddTouch(run.getPlayFrame() + 1, {LevelPlay::Touch::BEGAN, 480.0f, 320.0f});
-                run.AddTouch(run.getPlayFrame() + 2, {LevelPlay::Touch::ENDED, 480.0f, 320.0f});
+                run.TapCentre();
                 return false;
             }
             return car != nullptr && car->getHasCrashed() && SimSpeedManager::GetSimulationSpeed() == 1.0f;
