@@ -18,6 +18,7 @@
 #include "ZarvoLibResources/ModelDictionary.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
+#include "ZarvoLibWorld/PhysicsShapes.h"
 
 namespace ZarvoLib {
 
@@ -219,22 +220,8 @@ void Meteor::SetupPhysicsBody()
     b2PolygonShape shape;
     shape.Set(points, KI_NUM_CRATER_POINTS);
     shape.m_radius = KF_CRATER_POLYGON_RADIUS;
-    b2BodyDef body;
-    body.type = b2_staticBody;
-    body.position.Set(mPosition.X, mPosition.Y);
-    body.angle = 0.0f;
-    b2FixtureDef fixture;
-    fixture.shape = &shape;
-    fixture.friction = KF_CRATER_FRICTION;
-    fixture.restitution = 0.0f;
-    fixture.density = 0.0f;
-    fixture.isSensor = false;
-    fixture.filter.categoryBits = 1;
-    fixture.filter.maskBits = 0xFFFF;
-    fixture.filter.groupIndex = 0;
-    b2Body* created = world->CreateBody(&body);
-    created->CreateFixture(&fixture);
-    SetBody(created);
+    SetBody(PhysicsShapes::CreateStaticBody(*world, shape, KF_CRATER_FRICTION,
+                                            Vector2(mPosition.X, mPosition.Y)));
 }
 
 bool Meteor::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact)

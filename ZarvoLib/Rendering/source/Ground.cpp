@@ -185,18 +185,8 @@ void Ground::MakeBodies()
             if (!PhysicsShapes::SetConvexPiece(shape, piece))
                 continue;
             shape.m_radius = KF_GROUND_POLYGON_RADIUS;
-            const b2BodyDef definition;
-            b2Body* body = world->CreateBody(&definition);
-            b2FixtureDef fixture;
-            fixture.shape = &shape;
-            fixture.friction = KF_GROUND_FRICTION;
-            fixture.restitution = 0.0f;
-            fixture.density = 0.0f;
-            fixture.isSensor = false;
-            fixture.filter.categoryBits = 1;
-            fixture.filter.maskBits = 0xFFFF;
-            fixture.filter.groupIndex = 0;
-            body->CreateFixture(&fixture);
+            b2Body* body =
+                PhysicsShapes::CreateStaticBody(*world, shape, KF_GROUND_FRICTION, Vector2(0.0f, 0.0f));
             CollisionUserData::SetOnBody(body, new CollisionUserData(&outline.mName));
             maPhysicsBodies.push_back(body);
         }

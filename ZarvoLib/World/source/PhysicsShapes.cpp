@@ -1,6 +1,9 @@
 #include "ZarvoLibWorld/PhysicsShapes.h"
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
+#include <box2d/b2_world.h>
 
 #include <cmath>
 
@@ -44,6 +47,27 @@ bool PhysicsShapes::SetConvexPiece(b2PolygonShape& shape,
         corners[i].Set(piece[i].X, piece[i].Y);
     shape.Set(corners, static_cast<int32>(n));
     return true;
+}
+
+b2Body* PhysicsShapes::CreateStaticBody(b2World& world, const b2PolygonShape& shape, float friction,
+                                        Microsoft::Xna::Framework::Vector2 position)
+{
+    b2BodyDef definition;
+    definition.type = b2_staticBody;
+    definition.position.Set(position.X, position.Y);
+    definition.angle = 0.0f;
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.friction = friction;
+    fixture.restitution = 0.0f;
+    fixture.density = 0.0f;
+    fixture.isSensor = false;
+    fixture.filter.categoryBits = 1;
+    fixture.filter.maskBits = 0xFFFF;
+    fixture.filter.groupIndex = 0;
+    b2Body* body = world.CreateBody(&definition);
+    body->CreateFixture(&fixture);
+    return body;
 }
 
 } // namespace ZarvoLib

@@ -6,7 +6,9 @@
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 
+class b2Body;
 class b2PolygonShape;
+class b2World;
 
 namespace ZarvoLib {
 
@@ -18,6 +20,11 @@ public:
     // (twice its area over its longest span between corners).
     static bool SetConvexPiece(b2PolygonShape& shape,
                                const vystl::vector<Microsoft::Xna::Framework::Vector2>& piece);
+
+    // A static body of the world at the position (metres) holding one solid fixture of the shape:
+    // the friction given, no bounce, no density, in the first category and colliding with all.
+    static b2Body* CreateStaticBody(b2World& world, const b2PolygonShape& shape, float friction,
+                                    Microsoft::Xna::Framework::Vector2 position);
 };
 
 } // namespace ZarvoLib
