@@ -25,6 +25,8 @@ namespace ZarvoLib {
 namespace {
 
 using Microsoft::Xna::Framework::MathHelper;
+using Microsoft::Xna::Framework::Vector2;
+using Microsoft::Xna::Framework::Vector3;
 using Color = Microsoft::Xna::Framework::Graphics::Color;
 
 constexpr float KF_TWO_PI = 6.2831855f;
@@ -55,6 +57,19 @@ constexpr float KF_CRATER_SIZE = 8.0f;
 constexpr float KF_BLAST_OFFSET = 5.0f;
 // An explosion over the player's vehicle lies just in front of it.
 constexpr float KF_EXPLOSION_DEPTH_OFFSET = -0.006f;
+
+// The texture laid flat on the ground at the centre (world metres), of the size (metres), its
+// alpha 0 to 255, at the draw depth.
+void DrawFlatOnGround(CGtTexture* texture, Vector3 centre, Vector3 size, float alpha, float depth)
+{
+    Vector2 position;
+    Vector2 screenSize;
+    WorldScreen::GetScreenSizeAndPosition(centre, size, position, screenSize);
+    Color colour(255, 255, 255, static_cast<int>(alpha));
+    Vector2 origin(0.5f, 0.5f);
+    View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
+                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, depth, true);
+}
 
 } // namespace
 
@@ -253,13 +268,8 @@ void Meteor::DrawShadow()
         return;
     const Vector3 size = Vector3(mpShadowTexture->getSize().X, mpShadowTexture->getSize().Y, 0.0f) *
                          mfShadowScale * mAnimator.GetFloat(miFallTimeline) / Ground::KF_GROUND_SCALE;
-    Vector2 position;
-    Vector2 screenSize;
-    WorldScreen::GetScreenSizeAndPosition(mTarget, size, position, screenSize);
-    Color colour(255, 255, 255, static_cast<int>(mAnimator.GetFloat(miShadowAlphaTimeline)));
-    Vector2 origin(0.5f, 0.5f);
-    View::DrawSprite(mpShadowTexture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
-                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, KF_SHADOW_DEPTH, true);
+    DrawFlatOnGround(mpShadowTexture, mTarget, size, mAnimator.GetFloat(miShadowAlphaTimeline),
+                     KF_SHADOW_DEPTH);
 }
 
 void Meteor::DrawDustRing()
@@ -268,13 +278,8 @@ void Meteor::DrawDustRing()
         return;
     const Vector3 size = Vector3(mpDustRingTexture->getSize().X, mpDustRingTexture->getSize().Y, 0.0f) *
                          mAnimator.GetFloat(miRingScaleTimeline) / Ground::KF_GROUND_SCALE;
-    Vector2 position;
-    Vector2 screenSize;
-    WorldScreen::GetScreenSizeAndPosition(mTarget, size, position, screenSize);
-    Color colour(255, 255, 255, static_cast<int>(mAnimator.GetFloat(miRingAlphaTimeline)));
-    Vector2 origin(0.5f, 0.5f);
-    View::DrawSprite(mpDustRingTexture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
-                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, KF_DUST_RING_DEPTH, true);
+    DrawFlatOnGround(mpDustRingTexture, mTarget, size, mAnimator.GetFloat(miRingAlphaTimeline),
+                     KF_DUST_RING_DEPTH);
 }
 
 void Meteor::DrawMeteor3D(Camera& camera)
