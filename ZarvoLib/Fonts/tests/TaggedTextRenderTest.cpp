@@ -15,6 +15,7 @@
 #include "DataBuilder/TextureSheetWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GoldenImage.h"
+#include "TestSupport/NarrowText.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/Texture2D.h"
@@ -37,10 +38,7 @@ using namespace ZarvoLib;
 const char* const K_SHEET_FILE = "TEXTURESHEETS/HIRES/TAGGEDTEXTTEST.PVRU";
 const char16_t* const K_SHEET_NAME = u"TextureSheets/HIRES/TaggedTextTest";
 
-std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+using TestSupport::Narrow;
 
 TEST(TaggedTextRender, ColourPictureAndGlyphTagsWithTheRealFontsMatchTheGolden)
 {

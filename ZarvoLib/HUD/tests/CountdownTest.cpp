@@ -7,6 +7,7 @@
 
 #include "AudioTestScope.h"
 #include "HUDTestSupport.h"
+#include "TestSupport/NarrowText.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibHUD/Countdown.h"
 #include "ZarvoLibHUD/DetonatorCountdown.h"
@@ -25,10 +26,7 @@ using HUDTest::KF_STEP;
 using AD = AudioDictionary;
 using Type = DetonatorCountdown::ECountdownType;
 
-std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+using TestSupport::Narrow;
 
 bool Playing(const MixerInstance* sound)
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HUDTestSupport.h"
+#include "TestSupport/NarrowText.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibHUD/Countdown.h"
@@ -53,10 +54,7 @@ const char16_t* const K_NAMES[] = {u"arrows",
                                    u"ios_directional",
                                    u"flick"};
 
-std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+using TestSupport::Narrow;
 
 class HUDOverlayTest : public HUDTest::HUDFixture {
 protected:

@@ -8,6 +8,7 @@
 
 #include "AudioTestScope.h"
 #include "HUDTestSupport.h"
+#include "TestSupport/NarrowText.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/Songs.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
@@ -28,10 +29,7 @@ using HUDTest::KF_STEP;
 using Microsoft::Xna::Framework::Vector2;
 using AD = AudioDictionary;
 
-std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+using TestSupport::Narrow;
 
 class TimerHUDTest : public HUDTest::HUDFixture {
 protected:

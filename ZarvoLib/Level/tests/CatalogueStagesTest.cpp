@@ -18,6 +18,7 @@
 #include "DataBuilder/FeatureModels.h"
 #include "DataBuilder/JunctionModels.h"
 #include "StageFiles.h"
+#include "TestSupport/NarrowText.h"
 #include "TestSupport/TempDir.h"
 #include "XnaSystem/FileStream.h"
 #include "ZarvoLibJunctionLayouts/JunctionLayouts.h"
@@ -55,10 +56,7 @@ void MakeMode(std::vector<std::unique_ptr<Level>>& levels, std::integer_sequence
     (levels.push_back(std::make_unique<ZarvoLib::CatalogueLevel<TypeId, Indexes + 1>>()), ...);
 }
 
-std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+using TestSupport::Narrow;
 
 const Stage& StageOf(const Level& level)
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "LevelPlay.h"
+#include "TestSupport/NarrowText.h"
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibHUD/ArcadeEscapedSegment.h"
 #include "ZarvoLibHUD/ArcadeEscapes.h"
@@ -24,10 +25,7 @@ using ZarvoLib::HUDOverlay;
 using ZarvoLib::Progression;
 using ZarvoLib::WorldScreen;
 
-std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+using TestSupport::Narrow;
 
 // The component is in the overlay's 2D tree and drawn.
 bool Shows(const ZarvoLib::HUDComponent& component)

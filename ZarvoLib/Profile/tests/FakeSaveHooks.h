@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport/NarrowText.h"
 #include "VySTL/string.h"
 #include "ZarvoLibInterfaces/SaveGameInterface.h"
 
@@ -38,10 +39,7 @@ struct FakePlatform {
 
 inline FakePlatform gPlatform;
 
-inline std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+using TestSupport::Narrow;
 
 // Binds every hook of the save interface to gPlatform, which starts afresh.
 inline void BindFakePlatform()

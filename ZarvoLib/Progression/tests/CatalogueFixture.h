@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "TestSupport/NarrowText.h"
 #include "Z4Strings/StringMap.h"
 #include "ZarvoLibProgression/Levels.h"
 
@@ -29,7 +30,4 @@ inline ZarvoLib::StringId::EStringId StringIdNamed(const char16_t* name)
 }
 
 // Narrow text for failure messages (the names here are ASCII).
-inline std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+using TestSupport::Narrow;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TestSupport/NarrowText.h"
 #include "VySTL/string.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -11,10 +12,7 @@
 
 namespace TypesTest {
 
-inline std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
+using TestSupport::Narrow;
 
 inline vystl::wstring Wide(const std::string& text)
 {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "TestSupport/NarrowText.h"
 #include "TestSupport/RecordingHooks.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaGraphics/RenderState.h"
@@ -21,11 +22,6 @@ namespace TestSupport {
 
 namespace Xna = Microsoft::Xna::Framework;
 namespace Gfx = Microsoft::Xna::Framework::Graphics;
-
-inline std::string Narrow(const vystl::wstring& text)
-{
-    return std::string(text.begin(), text.end());
-}
 
 class Gt2dTestHooks {
 public:
