@@ -345,6 +345,23 @@ bool WorldScreen::OnSlide(TrafficVehicle* vehicle)
     return ScoreSnowShot(vehicle, &Results::HasSnowSlid);
 }
 
+namespace {
+
+// A prop's points (multiplied) go to the demolition results: the damage score, the count of props
+// damaged unless the prop does not count, and the biggest prop smashed.
+void CountPropScore(int points, int name, bool dontCount)
+{
+    Results::miPropDamageScore += points;
+    if (!dontCount)
+        ++Results::miPropsDamaged;
+    if (points > Results::miBiggestPropSmashedScore) {
+        Results::miBiggestPropSmashedScore = points;
+        Results::mBiggestPropSmashed = name;
+    }
+}
+
+} // namespace
+
 void WorldScreen::OnPropDamaged(Vector3 position, int score, int name, bool dontCount)
 {
     if (InFinale()) {
@@ -352,13 +369,7 @@ void WorldScreen::OnPropDamaged(Vector3 position, int score, int name, bool dont
         return;
     }
     const int multiplier = ApplyMultiplier(score);
-    Results::miPropDamageScore += score * multiplier;
-    if (!dontCount)
-        ++Results::miPropsDamaged;
-    if (score * multiplier > Results::miBiggestPropSmashedScore) {
-        Results::miBiggestPropSmashedScore = score * multiplier;
-        Results::mBiggestPropSmashed = name;
-    }
+    CountPropScore(score * multiplier, name, dontCount);
     mHUDOverlay.OnScore(HUDPosition(position), score, multiplier, 0, Results::K_DEMOLITIONS_COLOUR, name);
 }
 
@@ -373,13 +384,7 @@ void WorldScreen::OnPropDestroyed(const PropType* type, Vector3 position, bool c
         return;
     }
     const int multiplier = ApplyMultiplier(score);
-    Results::miPropDamageScore += score * multiplier;
-    if (!dontCount)
-        ++Results::miPropsDamaged;
-    if (score * multiplier > Results::miBiggestPropSmashedScore) {
-        Results::miBiggestPropSmashedScore = score * multiplier;
-        Results::mBiggestPropSmashed = name;
-    }
+    CountPropScore(score * multiplier, name, dontCount);
     if (chained) {
         Results::AddToPropChain();
         mHUDOverlay.OnChainedPropScore(HUDPosition(position), score, Results::miCurrentPropChain, multiplier,

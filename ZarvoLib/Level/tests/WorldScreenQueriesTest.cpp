@@ -1,5 +1,6 @@
 // The world screen's weather queries (a finale's rain comes before the rain feature's, and the
-// ground is wet while it rains or while a finale wets it) and its car-select sound.
+// ground is wet while it rains or while a finale wets it), its car-select sound and the demolition
+// results its prop scores count.
 #include <gtest/gtest.h>
 
 #include "ZarvoLibAudio/AudioMixer.h"
@@ -7,6 +8,7 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
+#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
 
 namespace {
@@ -60,6 +62,30 @@ TEST(WorldScreenQueries, TheCarSelectSoundPlaysTheTypesSoundAtPointSixFive)
     WorldScreen::PlayCarSelectSound(nullptr);
     EXPECT_EQ(WorldScreen::miPlayCarSelectSoundCalls, 3);
     ZarvoLib::AudioMixer::DestroyInstance(WorldScreen::mCarSelectedInstance);
+}
+
+// A damaged prop's points go to the demolition results: the damage score always, the count of
+// props only for a prop that counts, the biggest prop smashed by its points (a later equal score
+// does not replace it).
+TEST(WorldScreenQueries, PropScoresAddUpCountOnlyCountingPropsAndKeepTheBiggest)
+{
+    using ZarvoLib::Results;
+    Results::miPropDamageScore = Results::miPropsDamaged = Results::miBiggestPropSmashedScore = 0;
+    Results::mBiggestPropSmashed = 0;
+    struct Hit {
+        int miScore;
+        int miName;
+        bool mbDontCount;
+    };
+    for (const Hit& hit : {Hit{100, 7, false}, Hit{300, 8, true}, Hit{300, 9, false}, Hit{200, 10, false}})
+        WorldScreen::OnPropDamaged(Microsoft::Xna::Framework::Vector3(), hit.miScore, hit.miName,
+                                   hit.mbDontCount);
+    EXPECT_EQ(Results::miPropDamageScore, 900);
+    EXPECT_EQ(Results::miPropsDamaged, 3);
+    EXPECT_EQ(Results::miBiggestPropSmashedScore, 300);
+    EXPECT_EQ(Results::mBiggestPropSmashed, 8);
+    Results::miPropDamageScore = Results::miPropsDamaged = Results::miBiggestPropSmashedScore = 0;
+    Results::mBiggestPropSmashed = 0;
 }
 
 } // namespace
