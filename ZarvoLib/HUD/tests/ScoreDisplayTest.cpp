@@ -90,6 +90,28 @@ protected:
         HUDFixture::TearDown();
     }
 
+    // The catalogue built, a profile "Sam" made (saving off) and the first classic level current;
+    // the profile's record of that level.
+    static PlayerLevelData* SamOnTheFirstClassicLevel()
+    {
+        testing::internal::CaptureStderr();
+        Progression::Construct();
+        Profile::DisableSaving(true);
+        Profile::AddPlayerProfile(u"Sam");
+        testing::internal::GetCapturedStderr();
+        Progression::SetCurrentLevel(u"classic1");
+        return Profile::GetCurrentProfilePlayerLevelData(u"classic1");
+    }
+    // The profile, the catalogue and the level's star awards emptied again.
+    static void ResetProfileAndCatalogue()
+    {
+        Progression::Reset();
+        Profile::Reset();
+        Levels::Clear();
+        StarAwardManager::maCurrentLevelStarAwardsToWin.clear();
+        StarAwardManager::maCurrentLevelStarsWon.clear();
+    }
+
     // The player's score becomes total, as the world books it.
     static void ScoreTo(int total) { WorldScreen::mPlayer.AddScore(total - WorldScreen::mPlayer.getScore()); }
 
@@ -174,13 +196,7 @@ TEST_F(ScoreDisplayTest, TheBarRunsFromTheTargetJustPassedToTheNextAndHidesAfter
 
 TEST_F(ScoreDisplayTest, ThePersonalBestDecidesWhichEntriesAreTargets)
 {
-    testing::internal::CaptureStderr();
-    Progression::Construct();
-    Profile::DisableSaving(true);
-    Profile::AddPlayerProfile(u"Sam");
-    testing::internal::GetCapturedStderr();
-    Progression::SetCurrentLevel(u"classic1");
-    PlayerLevelData* record = Profile::GetCurrentProfilePlayerLevelData(u"classic1");
+    PlayerLevelData* record = SamOnTheFirstClassicLevel();
     ASSERT_NE(record, nullptr);
     struct Case {
         int best;
@@ -203,11 +219,7 @@ TEST_F(ScoreDisplayTest, ThePersonalBestDecidesWhichEntriesAreTargets)
     WorldScreen::mPlayer.Reset();
     mScore.Update();
     EXPECT_EQ(Narrow(mScore.getThresholdText().getText()), "2. Q");
-    Progression::Reset();
-    Profile::Reset();
-    Levels::Clear();
-    StarAwardManager::maCurrentLevelStarAwardsToWin.clear();
-    StarAwardManager::maCurrentLevelStarsWon.clear();
+    ResetProfileAndCatalogue();
 }
 
 // Without the tests' hook the display reads the profile's own table of the level: the player's own
@@ -216,13 +228,7 @@ TEST_F(ScoreDisplayTest, TheProfilesOwnTableOfTheLevelGivesTheTargets)
 {
     HUDScore::mpGetCurrentLevelHighScores = nullptr;
     HUDScore::mpGetCurrentLevelScore = nullptr;
-    testing::internal::CaptureStderr();
-    Progression::Construct();
-    Profile::DisableSaving(true);
-    Profile::AddPlayerProfile(u"Sam");
-    testing::internal::GetCapturedStderr();
-    Progression::SetCurrentLevel(u"classic1");
-    PlayerLevelData* record = Profile::GetCurrentProfilePlayerLevelData(u"classic1");
+    PlayerLevelData* record = SamOnTheFirstClassicLevel();
     ASSERT_NE(record, nullptr);
     struct Case {
         int best;
@@ -251,11 +257,7 @@ TEST_F(ScoreDisplayTest, TheProfilesOwnTableOfTheLevelGivesTheTargets)
     mScore.LoadContent();
     EXPECT_EQ(Targets(), std::vector<std::string>({"Q 850"}));
     Profile::maHighScoreTables.clear();
-    Progression::Reset();
-    Profile::Reset();
-    Levels::Clear();
-    StarAwardManager::maCurrentLevelStarAwardsToWin.clear();
-    StarAwardManager::maCurrentLevelStarsWon.clear();
+    ResetProfileAndCatalogue();
 }
 
 TEST_F(ScoreDisplayTest, ASingleTargetUsesItsPlaceNumber)
