@@ -1,5 +1,6 @@
 #include "ZarvoLibHUD/Exclaim.h"
 
+#include "MarkerBounce.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibView/View.h"
@@ -46,13 +47,7 @@ void Exclaim::Reset()
 
 void Exclaim::BuildBounce()
 {
-    mAnimator.ClearAllTimelines();
-    mAnimator.CreateTimeline(miBounceTimeline);
-    mAnimator.AddKey(miBounceTimeline, 0.0f, 0.0f);
-    mAnimator.AddKey(miBounceTimeline, 0.17f, 1.0f);
-    mAnimator.AddKey(miBounceTimeline, 0.34f, 0.0f);
-    mAnimator.SetType(miBounceTimeline, Timeline::E_LINEAR);
-    mAnimator.Play(miBounceTimeline);
+    MarkerBounce::Build(mAnimator, miBounceTimeline);
 }
 
 void Exclaim::OnAddToTree()

@@ -1,5 +1,6 @@
 #include "ZarvoLibHUD/You.h"
 
+#include "MarkerBounce.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/Bubble.h"
@@ -67,13 +68,7 @@ void You::Resume()
 
 void You::BuildBounce()
 {
-    mAnimator.ClearAllTimelines();
-    mAnimator.CreateTimeline(miBounceTimeline);
-    mAnimator.AddKey(miBounceTimeline, 0.0f, 0.0f);
-    mAnimator.AddKey(miBounceTimeline, 0.17f, 1.0f);
-    mAnimator.AddKey(miBounceTimeline, 0.34f, 0.0f);
-    mAnimator.SetType(miBounceTimeline, Timeline::E_LINEAR);
-    mAnimator.Play(miBounceTimeline);
+    MarkerBounce::Build(mAnimator, miBounceTimeline);
 }
 
 void You::OnAddToTree()
