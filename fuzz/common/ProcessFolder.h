@@ -1,12 +1,15 @@
 #pragma once
 // Scratch files of a fuzzing process: a folder of its own under $TMPDIR (else /tmp), made on
 // request and removed with everything in it at exit (after the exit handlers registered later,
-// so those may still use it), and the input written to a file there.
+// so those may still use it), emptied between inputs, the input written to a file there and a
+// file read back.
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -46,6 +49,21 @@ inline void WriteInput(const std::filesystem::path& path, const uint8_t* data, s
 inline void WriteInput(const std::filesystem::path& path, const std::string& bytes)
 {
     WriteInput(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Removes everything in the folder, leaving the folder.
+inline void EmptyFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        std::filesystem::remove_all(entry.path(), ec);
+}
+
+// The file's bytes; none when it cannot be read.
+inline std::vector<uint8_t> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 } // namespace FuzzSupport

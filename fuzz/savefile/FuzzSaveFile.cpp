@@ -48,12 +48,6 @@ bool Deserialise()
     return Reads(held);
 }
 
-std::vector<uint8_t> ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 const fs::path& Documents()
 {
     static const fs::path folder = FuzzSupport::MakeProcessFolder("fuzz-savefile");
@@ -84,9 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Prepare();
     Check(!Documents().empty(), "no scratch folder");
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(Documents(), ec))
-        fs::remove_all(entry.path(), ec);
+    FuzzSupport::EmptyFolder(Documents());
 
     size_t fileLength = size >= 2 ? size_t(data[0] | (data[1] << 8)) : 0;
     const uint8_t* rest = size >= 2 ? data + 2 : data + size;
@@ -108,17 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const bool fileReads = Reads(file);
     if (fileReads || file.empty()) {
-        Check(ReadFile(path) == file, "a save file that reads was changed");
+        Check(FuzzSupport::ReadFile(path) == file, "a save file that reads was changed");
         Check(!fs::exists(Documents() / "0_25.SAV.corrupt"), "a save file that reads was moved aside");
     } else {
-        Check(ReadFile(Documents() / "0_25.SAV.corrupt") == file, "refused bytes were not kept whole");
+        Check(FuzzSupport::ReadFile(Documents() / "0_25.SAV.corrupt") == file,
+              "refused bytes were not kept whole");
         if (!backup.empty() && Reads(backup))
-            Check(ReadFile(path) == backup, "a backup that reads did not become the save file");
+            Check(FuzzSupport::ReadFile(path) == backup, "a backup that reads did not become the save file");
         else
             Check(!fs::exists(path), "a save file is there though nothing read");
     }
     if (!backup.empty())
-        Check(ReadFile(backupPath) == backup, "the backup was changed");
+        Check(FuzzSupport::ReadFile(backupPath) == backup, "the backup was changed");
     std::vector<uint8_t> held(gManager->GetSaveDataSize());
     gManager->GetSaveData(held.data(), static_cast<uint32_t>(held.size()));
     if (fileReads)

@@ -51,12 +51,6 @@ void Prepare()
     };
 }
 
-std::vector<uint8_t> ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 extern "C" void FuzzTargetPrepare()
@@ -68,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Prepare();
     Check(!Documents().empty(), "no scratch folder");
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(Documents(), ec))
-        fs::remove_all(entry.path(), ec);
+    FuzzSupport::EmptyFolder(Documents());
     const std::vector<uint8_t> bytes(data, data + size);
     for (const char* name : {"5_25.SAV", "0_25.SAV"}) {
         std::ofstream out(Documents() / name, std::ios::binary);
@@ -100,6 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     for (const char* name : {"5_25.SAV", "0_25.SAV"})
-        Check(ReadFile(Documents() / name) == bytes, "the list changed a save file");
+        Check(FuzzSupport::ReadFile(Documents() / name) == bytes, "the list changed a save file");
     return 0;
 }
