@@ -1,5 +1,6 @@
 #include "VyAudioCore/core/PlugInRegistry.h"
 
+#include "VyAudioCore/core/DescriptorChain.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 
 namespace Vy::Audio::Core {
@@ -25,20 +26,12 @@ PlugInDescRunTime* PlugInRegistry::RegisterPlugInRunTime(PlugInDescRunTime* desc
     if (PlugInDescRunTime* registered = GetPlugInHandle(desc->mId))
         return registered;
     OptimizeDefaultValues(desc);
-    desc->mpNext = mpHead;
-    if (!mpHead)
-        mpTail = desc;
-    mpHead = desc;
-    ++mCount;
-    return desc;
+    return DescriptorChain::LinkAtHead(mpHead, mpTail, mCount, desc);
 }
 
 PlugInDescRunTime* PlugInRegistry::GetPlugInHandle(uint32_t id) const
 {
-    for (PlugInDescRunTime* desc = mpHead; desc; desc = desc->mpNext)
-        if (desc->mId == id)
-            return desc;
-    return nullptr;
+    return DescriptorChain::Find(mpHead, id);
 }
 
 void PlugInRegistry::OptimizeDefaultValues(PlugInDescRunTime* desc)
