@@ -212,11 +212,19 @@ bool HUDMessage::UpdateAnimation(float /*elapsedSeconds*/)
     if (mAnimator.IsPlaying(miBottomLineAlphaTimeline))
         mBottomLineText.setAlpha(mAnimator.GetFloat(miBottomLineAlphaTimeline));
 
-    if (mAnimator.HasReachedKey(miScaleTimeline, K_SCALE_OUT)) {
-        const Vector4 box = mContent.getBoundingBoxOfChildren();
-        mContent.setInnerSize(Vector2(box.Z - box.X, box.W - box.Y) * scale);
-    }
+    if (mAnimator.HasReachedKey(miScaleTimeline, K_SCALE_OUT))
+        ScaleContent(scale);
+    return FinishOnceTheBandHasClosed();
+}
 
+void HUDMessage::ScaleContent(float scale)
+{
+    const Vector4 box = mContent.getBoundingBoxOfChildren();
+    mContent.setInnerSize(Vector2(box.Z - box.X, box.W - box.Y) * scale);
+}
+
+bool HUDMessage::FinishOnceTheBandHasClosed()
+{
     if (IsInTree() && mAnimator.IsFinished(miBackgroundTimeline)) {
         mbFinished = true;
         miPriority = -1;

@@ -10,7 +10,6 @@ namespace ZarvoLib {
 namespace {
 
 using Microsoft::Xna::Framework::Vector2;
-using Microsoft::Xna::Framework::Vector4;
 using Microsoft::Xna::Framework::Graphics::Color;
 
 // The fire stands 60 below the backing's centre (the content frame's coordinates).
@@ -86,15 +85,8 @@ bool HUDMessageAftermath::UpdateAnimation(float /*elapsedSeconds*/)
     mMessageFire.Update();
     const float scale = mAnimator.GetFloat(miScaleTimeline);
     mBackground.setScale(Vector2(1.0f, mAnimator.GetFloat(miBackgroundTimeline)));
-    const Vector4 box = mContent.getBoundingBoxOfChildren();
-    mContent.setInnerSize(Vector2(box.Z - box.X, box.W - box.Y) * scale);
-    if (IsInTree() && mAnimator.IsFinished(miBackgroundTimeline)) {
-        mbFinished = true;
-        miPriority = -1;
-        mbShowing = false;
-        return true;
-    }
-    return false;
+    ScaleContent(scale);
+    return FinishOnceTheBandHasClosed();
 }
 
 } // namespace ZarvoLib

@@ -21,7 +21,6 @@
 namespace ZarvoLib {
 
 using Microsoft::Xna::Framework::Vector2;
-using Microsoft::Xna::Framework::Vector4;
 using Microsoft::Xna::Framework::Input::Buttons::A;
 using Microsoft::Xna::Framework::Input::Buttons::X;
 using Microsoft::Xna::Framework::PlayerIndex::One;
@@ -254,8 +253,7 @@ bool HUDMessageZudavOver::UpdateAnimation(float /*elapsedSeconds*/)
     UpdateWhooshOutAudio();
     const float scale = mAnimator.GetFloat(miScaleTimeline);
     mBackground.setScale(Vector2(1.0f, mAnimator.GetFloat(miBackgroundTimeline)));
-    const Vector4 box = mContent.getBoundingBoxOfChildren();
-    mContent.setInnerSize(Vector2(box.Z - box.X, box.W - box.Y) * scale);
+    ScaleContent(scale);
     AnimateButtons(scale);
     return IsFinished();
 }

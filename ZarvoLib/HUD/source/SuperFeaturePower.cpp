@@ -24,7 +24,6 @@
 namespace ZarvoLib {
 
 using Microsoft::Xna::Framework::Vector2;
-using Microsoft::Xna::Framework::Vector4;
 using Microsoft::Xna::Framework::Graphics::Color;
 using Microsoft::Xna::Framework::Graphics::Rectangle;
 
@@ -315,11 +314,8 @@ bool HUDMessageSuperFeaturePower::UpdateAnimation(float elapsedSeconds)
         WorldScreen::mTrafficManager.getNumEscaped() >= WorldScreen::KI_MAX_ESCAPED_VEHICLES &&
         mpDropSound != nullptr)
         mpDropSound->Play();
-    if (mAnimator.HasReachedKey(miBannerOutTimeline, K_SCALE_OUT)) {
-        const Vector4 box = mContent.getBoundingBoxOfChildren();
-        mContent.setInnerSize(Vector2(box.Z - box.X, box.W - box.Y) *
-                              mAnimator.GetFloat(miBannerOutTimeline));
-    }
+    if (mAnimator.HasReachedKey(miBannerOutTimeline, K_SCALE_OUT))
+        ScaleContent(mAnimator.GetFloat(miBannerOutTimeline));
     return finished;
 }
 

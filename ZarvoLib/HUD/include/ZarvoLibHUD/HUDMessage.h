@@ -94,6 +94,11 @@ protected:
     void PlayClosing();
     // The scale timeline has reached its "message_in" key.
     bool HasReachedMessageIn();
+    // Sizes the content to its children's bounds times the scale (its pop and shrink).
+    void ScaleContent(float scale);
+    // While attached, once the band's timeline has finished: the message is finished, its
+    // priority -1 and it no longer shows; whether that happened.
+    bool FinishOnceTheBandHasClosed();
 
     CGt2dObjectImage mBackground;
     CGt2dFrame mContent;
