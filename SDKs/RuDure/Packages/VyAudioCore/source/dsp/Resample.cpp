@@ -94,13 +94,7 @@ bool Resample::CreateInstance(PlugIn* instance, const Param*)
 
 int Resample::PreProcess(PlugIn* plugIn, Mixer* mixer, bool, int frames)
 {
-    Resample* resample = static_cast<Resample*>(plugIn);
-    const float pitch = resample->mAttributes[ATTRIBUTE_SETPITCH].GetFloat();
-    const float ratio = pitch * resample->mInputRate / mixer->mpParams->mSampleRate;
-    mixer->mPitch *= resample->mRate.Update(ratio);
-    resample->mWantedFrames = uint16_t(std::clamp(frames, 0, 0xFFFF));
-    return ResampleInputFrames(resample->mFraction, frames, resample->mRate.mStep, resample->mLookAhead,
-                               resample->mHistoryCount);
+    return ResamplePreProcess(*static_cast<Resample*>(plugIn), *mixer, frames);
 }
 
 int Resample::Process(PlugIn* plugIn, Mixer* mixer, bool)

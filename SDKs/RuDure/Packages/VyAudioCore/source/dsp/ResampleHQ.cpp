@@ -112,13 +112,7 @@ bool ResampleHQ::CreateInstance(PlugIn* instance, const Param* constructorParams
 
 int ResampleHQ::PreProcess(PlugIn* plugIn, Mixer* mixer, bool, int frames)
 {
-    ResampleHQ* resample = static_cast<ResampleHQ*>(plugIn);
-    const float pitch = resample->mAttributes[ATTRIBUTE_SETPITCH].GetFloat();
-    const float ratio = pitch * resample->mInputRate / mixer->mpParams->mSampleRate;
-    mixer->mPitch *= resample->mRate.Update(ratio);
-    resample->mWantedFrames = uint16_t(std::clamp(frames, 0, 0xFFFF));
-    return ResampleInputFrames(resample->mFraction, frames, resample->mRate.mStep, resample->mLookAhead,
-                               resample->mHistoryCount);
+    return ResamplePreProcess(*static_cast<ResampleHQ*>(plugIn), *mixer, frames);
 }
 
 int ResampleHQ::Process(PlugIn* plugIn, Mixer* mixer, bool)

@@ -5,6 +5,9 @@
 // 16-bit fraction) and up to 6 samples per channel carry over from mix to mix, and across the
 // source's requests. The step is at most 4.0 (0x40000); a higher ratio is clamped.
 
+#include <algorithm>
+#include <cstdint>
+
 #include "VyAudioCore/core/PlugIn.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 
@@ -56,5 +59,19 @@ uint32_t ResampleOutputFrames(uint32_t available, uint32_t lookAhead, uint32_t s
 // The input frames a resampler needs to give `wanted` frames: at least 0.
 int ResampleInputFrames(uint32_t fraction, int wanted, uint32_t step, uint32_t lookAhead,
                         uint32_t historyCount);
+
+// The pre-process pass of both resampler types: the ratio (pitch attribute x input rate / mix
+// rate) brought into the mixer's pitch, the wanted frames kept (at most 0xFFFF) and the input
+// frames the pass needs returned.
+template <class Resampler, class MixerType>
+int ResamplePreProcess(Resampler& resample, MixerType& mixer, int frames)
+{
+    const float pitch = resample.mAttributes[Resampler::ATTRIBUTE_SETPITCH].GetFloat();
+    const float ratio = pitch * resample.mInputRate / mixer.mpParams->mSampleRate;
+    mixer.mPitch *= resample.mRate.Update(ratio);
+    resample.mWantedFrames = uint16_t(std::clamp(frames, 0, 0xFFFF));
+    return ResampleInputFrames(resample.mFraction, frames, resample.mRate.mStep, resample.mLookAhead,
+                               resample.mHistoryCount);
+}
 
 } // namespace Vy::Audio::Core
