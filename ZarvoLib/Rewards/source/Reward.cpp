@@ -39,6 +39,15 @@ vystl::wstring IntersectionSignName(int intersectionIndex)
     return name;
 }
 
+void Reward::SetSize(Vector2 size)
+{
+    // The layout layer the display follows sets its scale every frame, which makes the inner size
+    // the scale times the original size: without both, the display would shrink to nothing and
+    // its centring handle would no longer centre it.
+    setInnerSize(size);
+    setOriginalSize(size);
+}
+
 void Reward::CreateTimelines()
 {
     mAnimator.ClearAllTimelines();
@@ -64,7 +73,7 @@ void Reward::Construct(Vector2 offset, AudioDictionary::Range voiceOver, AudioDi
     mPanel.setPressFeedback(false);
     CreateTimelines();
     mOffset = offset;
-    setInnerSize(mPanel.getInnerSize());
+    SetSize(mPanel.getInnerSize());
     miState = E_STATE_CREATED;
     mVoiceOverRange = voiceOver;
     mSound = sound;
@@ -166,7 +175,7 @@ RewardVehicle::RewardVehicle(Vector2 offset, AudioDictionary::Range voiceOver, v
     mNamePlate.setPosition(Vector2(badge.X + 145.0f, 0.0f));
     mNamePlate.setScaleFloat(K_BADGE_SCALE);
     mNamePlate.setPressFeedback(false);
-    setInnerSize(Vector2(mNamePlate.getPosition().X + mNamePlate.getInnerSize().X, K_PANEL_HEIGHT));
+    SetSize(Vector2(mNamePlate.getPosition().X + mNamePlate.getInnerSize().X, K_PANEL_HEIGHT));
     mBadgeRest = mNewBadge.getPosition();
     mNamePlateRest = mNamePlate.getPosition();
     mFrameRest = mVehicleFrame.getPosition();
@@ -221,8 +230,7 @@ RewardBonusEvents::RewardBonusEvents(int intersectionIndex, Vector2 offset, Audi
     mIntersectionSign.setImageTexture(UIImageDictionary::GetTexture(IntersectionSignName(intersectionIndex)));
     mIntersectionSign.setPosition(Vector2(mNewBadge.getInnerSize().X + 5.0f, 3.0f));
     mIntersectionSign.setScaleFloat(K_SIGN_SCALE);
-    setInnerSize(
-        Vector2(mIntersectionSign.getPosition().X + mIntersectionSign.getInnerSize().X, K_PANEL_HEIGHT));
+    SetSize(Vector2(mIntersectionSign.getPosition().X + mIntersectionSign.getInnerSize().X, K_PANEL_HEIGHT));
     setPressFeedback(false);
     mBadgeRest = mNewBadge.getPosition();
     mSignRest = mIntersectionSign.getPosition();

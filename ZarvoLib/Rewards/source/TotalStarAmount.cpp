@@ -62,7 +62,9 @@ void TotalStarAmount::Construct(int start, int starsToAdd, float starInterval, f
     mAnimator.AddKey(miPulseTimeline, 0.0f, 1.0f);
     mAnimator.AddKey(miPulseTimeline, starInterval, KF_PULSE_SCALE);
     mStarImage.setImageTexture(TextureSheetManager::GetTexture(K_STAR_IMAGE));
+    // Original size too: the layout layer the counter follows sets its scale every frame.
     setInnerSize(mStarImage.getInnerSize());
+    setOriginalSize(mStarImage.getInnerSize());
 }
 
 Microsoft::Xna::Framework::Vector2 TotalStarAmount::CountRestPosition() const

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "AudioTestScope.h"
@@ -17,6 +18,7 @@
 #include "ZarvoLibResults/Results.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibRewards/RewardScreen.h"
+#include "ZarvoLibRewards/TotalStarAmount.h"
 #include "ZarvoLibView/View.h"
 
 using namespace ZarvoLib;
@@ -140,6 +142,44 @@ TEST_F(RewardsTest, TheDisplaysComeInOrderAndTheLastEndsTheSequenceAtRest)
     EXPECT_TRUE(rewards.getIsFinished());
     EXPECT_EQ(rewards.maRewards[2]->miState, Reward::E_STATE_IDLE) << "the last is never played out";
     rewards.Destruct();
+}
+
+// The displays and the counter follow layout layers, which set their scale every frame: each keeps
+// the size it was built with, scaled, so the handle the sequence gives centres a display on its
+// layer instead of hanging it off to the right of it.
+TEST_F(RewardsTest, TheFollowersKeepTheirSizeUnderTheLayersScaleSoTheHandleCentresThem)
+{
+    using Microsoft::Xna::Framework::Vector2;
+    TextureSheetManager::AddTexture(TotalStarAmount::K_STAR_IMAGE,
+                                    new CGtTexture(nullptr, Gfx::Rectangle(0, 0, 64, 64), Vector2(64, 64)));
+    RewardBonusEvents events(0, Vector2(0.0f, 120.0f), AudioDictionary::Range(),
+                             static_cast<AudioDictionary::EAudio>(45));
+    RewardVehicle vehicle(Vector2(0.0f, 140.0f), AudioDictionary::Range(), u"medium_player_red",
+                          StringId::NEW_VEHICLE_UNLOCKED);
+    TotalStarAmount counter;
+    counter.Construct(3, 0, 0.0f, 0.0f, 0.0f);
+    const std::pair<const char*, CGt2dFrame*> followers[] = {
+        {"bonus events", &events}, {"vehicle", &vehicle}, {"star counter", &counter}};
+    for (const auto& [name, frame] : followers) {
+        SCOPED_TRACE(name);
+        const Vector2 built = frame->getInnerSize();
+        ASSERT_GT(built.X, 0.0f);
+        ASSERT_GT(built.Y, 0.0f);
+        frame->setScaleFloat(0.5f);
+        EXPECT_FLOAT_EQ(frame->getInnerSize().X, built.X * 0.5f);
+        EXPECT_FLOAT_EQ(frame->getInnerSize().Y, built.Y * 0.5f);
+        frame->setHandle(Vector2(0.5f, 0.0f));
+        frame->setPosition(Vector2(640.0f, 300.0f));
+        EXPECT_FLOAT_EQ(frame->getTopLeft().X, 640.0f - built.X * 0.25f);
+    }
+    events.Destruct();
+    vehicle.Destruct();
+    counter.Destruct();
+    const auto found = TextureSheetManager::mDictionary.find(
+        TextureSheetManager::NormaliseName(TotalStarAmount::K_STAR_IMAGE));
+    ASSERT_NE(found, TextureSheetManager::mDictionary.end());
+    delete found->second;
+    TextureSheetManager::mDictionary.erase(found);
 }
 
 // A level of five score awards; the awards at the given indices won in this attempt.

@@ -58,6 +58,8 @@ public:
     VehicleType* mpVehicleType = nullptr;
 
 protected:
+    // Inner and original size both: the display keeps its size under the layer's scale.
+    void SetSize(Vector2 size);
     // The timelines of every kind: slide-in and fade-out.
     void CreateTimelines();
     // Every element at its rest position moved by x.
