@@ -4,6 +4,8 @@
 #include "MenuFlowFixture.h"
 
 #include "DataBuilder/DefaultFonts.h"
+#include "XnaContent/ContentManager.h"
+#include "XnaDevice/SpriteFont.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Language/LanguageManager.h"
@@ -18,19 +20,24 @@ using namespace MenuFlowTest;
 
 class AchievementLineTest : public MenuFlowFixture {
 protected:
-    // The line draws only with its font loaded.
+    // The line draws only with its font loaded. The headless game view has no content manager of
+    // its own, so the fixture loads the data set's font through one of its own.
     void SetUp() override
     {
         MenuFlowFixture::SetUp();
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
+        mFont.LoadContent(&mContent, u"Fonts/HelveticaStdBd");
+        ASSERT_TRUE(Fonts::IsLoaded(&mFont));
     }
     void TearDown() override
     {
         Fonts::m2dHelveticaStdBd = mpKeptFont;
         VoiceOverQueue::mbShowingSubtitles = false;
         MenuFlowFixture::TearDown();
+        delete mFont.getSpriteFont();
     }
+    Microsoft::Xna::Framework::Content::ContentManager mContent;
     CGt2dFont mFont;
     CGt2dFont* mpKeptFont = Fonts::m2dHelveticaStdBd;
 };
@@ -39,13 +46,7 @@ TEST_F(AchievementLineTest, TheViewDrawsTheAchievementWhileItShows)
 {
     StartGame();
     ASSERT_TRUE(RunToMainMenu());
-    if (!Fonts::IsLoaded(Fonts::m2dHelveticaStdBd)) {
-        if (!View::mContent)
-            GTEST_SKIP() << "the game view has no content manager (no GL context)";
-        mFont.LoadContent(View::mContent, u"Fonts/HelveticaStdBd");
-        ASSERT_TRUE(Fonts::IsLoaded(&mFont));
-        Fonts::m2dHelveticaStdBd = &mFont;
-    }
+    Fonts::m2dHelveticaStdBd = &mFont;
     EXPECT_EQ(View::getAchievementText(), nullptr);
     AchievementManager::mAchievementsAwarded.clear();
     AchievementManager::AwardAchievement(E_ACHIEVEMENT_LONGSHOT, u"50");
