@@ -11,15 +11,30 @@ constexpr int64_t KI_TICKS_PER_SECOND = 10000000;
 // A call stops loading once more than this much real time has passed since it began.
 constexpr double KD_LOAD_BUDGET_SECONDS = 0.2;
 
+// The font objects of the process, one per face Initialise makes (the ten listed faces, then
+// the italic face), never freed.
+constexpr int KI_NUM_FACES = 11;
+
+CGt2dFont& Face(int index)
+{
+    static CGt2dFont faces[KI_NUM_FACES];
+    return faces[index];
+}
+
+void Empty(CGt2dFont& font)
+{
+    // The font object does not own its sprite font.
+    delete font.getSpriteFont();
+    font.setSpriteFont(nullptr);
+}
+
 } // namespace
 
-void Fonts::DeleteOwned(CGt2dFont*& font)
+void Fonts::EmptyOwned(CGt2dFont*& font)
 {
     for (auto it = maOwned.begin(); it != maOwned.end(); ++it) {
         if (*it == font) {
-            // The font object does not own its sprite font.
-            delete font->getSpriteFont();
-            delete font;
+            Empty(*font);
             maOwned.erase(it);
             font = nullptr;
             return;
@@ -62,13 +77,20 @@ void Fonts::Initialise()
         {&m2dDigitalFont, u"Fonts/Digital"},
         {&m2dHelveticaCondensedBoldItalicFont, u"Fonts/HelveticaCondensedBoldItalic"},
     };
+    // An object still handed out from an earlier Initialise keeps its sprite font.
+    const auto handOut = [](CGt2dFont*& member, int face) {
+        member = &Face(face);
+        for (const CGt2dFont* owned : maOwned)
+            if (owned == member)
+                return;
+        maOwned.push_back(member);
+    };
+    int face = 0;
     for (const Row& row : rows) {
-        *row.mpMember = new CGt2dFont();
-        maOwned.push_back(*row.mpMember);
+        handOut(*row.mpMember, face++);
         mFontsToLoad.push_back(new FontToLoad(*row.mpMember, vystl::wstring(row.mPath)));
     }
-    m2dHelveticaStdMedCnItalic = new CGt2dFont();
-    maOwned.push_back(m2dHelveticaStdMedCnItalic);
+    handOut(m2dHelveticaStdMedCnItalic, face);
     m2dBonusFont = m2dRewardsFont = m2dHelveticaCondensedBoldItalicFont;
     m2dMenuFont = m2dHelveticaStdCnBd;
     mMenuFont = nullptr;
@@ -100,7 +122,7 @@ void Fonts::UnloadContent()
          {&m2dHelveticaStdBd, &m2dHighScoreTableFont, &m2dHUDMessageFont, &m2dHelveticaStdMedCn,
           &m2dHelveticaStdMedCnItalic, &m2dZeruReziHeading, &m2dFuturaFont, &m2dFuturaBoldFont,
           &m2dFuturaStdCnBold, &m2dHelveticaStdCnBd, &m2dDotMatrixFont, &m2dTorvaneFont, &mVySSanConRegFont})
-        DeleteOwned(*member);
+        EmptyOwned(*member);
     mMenuFont = nullptr;
     m2dMenuFont = nullptr;
     m2dBonusFont = nullptr;
@@ -115,13 +137,11 @@ void Fonts::Release()
     UnloadContent();
     if (m2dRewardsFont == m2dHelveticaCondensedBoldItalicFont)
         m2dRewardsFont = nullptr;
-    DeleteOwned(m2dDigitalFont);
-    DeleteOwned(m2dHelveticaCondensedBoldItalicFont);
-    // Objects a test or tool replaced by its own font, freed all the same.
-    for (CGt2dFont* font : maOwned) {
-        delete font->getSpriteFont();
-        delete font;
-    }
+    EmptyOwned(m2dDigitalFont);
+    EmptyOwned(m2dHelveticaCondensedBoldItalicFont);
+    // Objects a test or tool replaced by its own font, emptied all the same.
+    for (CGt2dFont* font : maOwned)
+        Empty(*font);
     maOwned.clear();
 }
 

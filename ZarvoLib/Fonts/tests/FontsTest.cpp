@@ -10,6 +10,7 @@
 #include "TestSupport/SpriteTestSupport.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibView/View.h"
 
@@ -33,6 +34,9 @@ protected:
         gLoads.clear();
         HI::FontLoadFunction = [](const vystl::wstring&) { return 1; };
         HI::MeasureLineSpacingFunction = [](int) { return 20; };
+        HI::MeasureStringXFunction = [](int, const vystl::wstring& text) {
+            return 10.0f * static_cast<float>(text.size());
+        };
         View::SetRealClock([] { return System::TimeSpan(gNow); });
         // Each load takes gLoadTicks of real time.
         Fonts::SetLoader([](CGt2dFont* font, const vystl::wstring& path) {
@@ -49,6 +53,7 @@ protected:
         View::SetRealClock(nullptr);
         HI::FontLoadFunction = nullptr;
         HI::MeasureLineSpacingFunction = nullptr;
+        HI::MeasureStringXFunction = nullptr;
     }
 };
 
@@ -130,6 +135,30 @@ TEST_F(FontsTest, UnloadKeepsTheDigitalAndItalicObjectsAndLeavesAFontOfItsOwnAlo
     EXPECT_TRUE(Fonts::IsLoaded(Fonts::m2dRewardsFont));
     EXPECT_TRUE(Fonts::mFontsToLoad.empty());
     Fonts::m2dHighScoreTableFont = nullptr;
+}
+
+// A text keeps the font it was built with, and some texts are statics that outlive a game (the
+// HUD overlay's). When the game ends its fonts are freed: such a text then lays out to nothing
+// instead of reading freed memory, and the next game loads the same face into the same object,
+// which the text measures with again.
+TEST_F(FontsTest, ATextOutlivingItsGameLaysOutToNothingAndMeasuresAgainInTheNextGame)
+{
+    ASSERT_TRUE(Fonts::LoadContent());
+    ZarvoLib::CGt2dObjectText text;
+    text.Construct(Fonts::m2dHelveticaStdCnBd, u"ZARVO", 20.0f,
+                   ZarvoLib::CGt2dObjectText::E_TEXT_EFFECT_NONE);
+    EXPECT_FLOAT_EQ(text.getContentWidth(), 50.0f);
+
+    Fonts::Release();
+    EXPECT_EQ(Fonts::m2dHelveticaStdCnBd, nullptr);
+    text.setText(u"ZARVO ZARVO");
+    EXPECT_FLOAT_EQ(text.getContentWidth(), 0.0f) << "the face is gone with its game";
+
+    Fonts::Initialise();
+    ASSERT_TRUE(Fonts::LoadContent());
+    text.setText(u"ZARVO");
+    EXPECT_FLOAT_EQ(text.getContentWidth(), 50.0f) << "the next game's face, in the same object";
+    text.Destruct();
 }
 
 // The real fonts: the start-load screen's first font and the whole list, from the data set the

@@ -130,31 +130,47 @@ inline bool WriteDataSetFonts(std::initializer_list<const char*> contentPaths)
     return true;
 }
 
-// A data-set font (written by WriteDataSetFonts) loaded and set into one of the game's font slots
-// (Fonts::m2dBonusFont, ...) for the helper's life; the slot is emptied and the font freed after:
-// the game keeps its fonts for the whole run, the test's go with it.
+// Loads a face the data set wrote (WriteDataSetFonts) into the game's own font object for it, a
+// handle of Fonts such as Fonts::m2dHUDMessageFont. The HUD overlay's statics keep the fonts their
+// texts were built with, and a font of the test's own would be gone before them; the game's
+// object lives on, and the game's end frees only its face. False when the game has no such
+// object or the face does not load.
+inline bool LoadGameFont(ZarvoLib::CGt2dFont* font, const char16_t* contentPath)
+{
+    if (font == nullptr)
+        return false;
+    if (!ZarvoLib::Fonts::IsLoaded(font))
+        font->LoadContent(ZarvoLib::View::mContent, contentPath);
+    return ZarvoLib::Fonts::IsLoaded(font);
+}
+
+// One frame of the game view over an opaque backdrop: with no level loaded the world screen draws
+// nothing, and the HUD would otherwise lie over whatever the frame held before.
+inline void DrawGameViewFrame(Platform::GLView* view, GameTest::PreparedGame& game, ZarvoLib::View* gameView,
+                              Microsoft::Xna::Framework::GameTime* clock)
+{
+    view->SetFramebuffer();
+    game.Game().RenderBegin();
+    Microsoft::Xna::Framework::HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
+    gameView->Draw(clock);
+    game.Game().RenderEnd();
+}
+
+// A data-set font (written by WriteDataSetFonts) loaded into the game's own font object of one of
+// its slots (Fonts::m2dBonusFont, ...), as LoadGameFont does; the game's end frees its face.
 class FontInSlot {
 public:
-    FontInSlot(const char16_t* contentPath, ZarvoLib::CGt2dFont** slot) : mpSlot(slot)
+    FontInSlot(const char16_t* contentPath, ZarvoLib::CGt2dFont** slot) : mpFont(*slot)
     {
-        mFont.LoadContent(ZarvoLib::View::mContent, contentPath);
-        if (IsLoaded())
-            *mpSlot = &mFont;
-    }
-    ~FontInSlot()
-    {
-        if (*mpSlot == &mFont)
-            *mpSlot = nullptr;
-        delete mFont.getSpriteFont();
+        LoadGameFont(mpFont, contentPath);
     }
     FontInSlot(const FontInSlot&) = delete;
     FontInSlot& operator=(const FontInSlot&) = delete;
 
-    bool IsLoaded() const { return ZarvoLib::Fonts::IsLoaded(&mFont); }
+    bool IsLoaded() const { return ZarvoLib::Fonts::IsLoaded(mpFont); }
 
 private:
-    ZarvoLib::CGt2dFont mFont;
-    ZarvoLib::CGt2dFont** mpSlot;
+    ZarvoLib::CGt2dFont* mpFont;
 };
 
 // The texts of the string ids for the helper's life; each id's earlier text is put back after.

@@ -4,6 +4,11 @@
 // the italic face at once (LoadInitialFont) and then calls LoadContent on successive frames, each
 // call loading fonts for at most about 0.2 s of real time, until every listed font is loaded.
 // A font without its sprite font lays out and draws nothing. Main thread only.
+//
+// The font objects live as long as the process: texts keep the font they were built with, and
+// some of those texts are statics (the HUD overlay's) that outlive a game. Freeing a font frees
+// its sprite font and leaves the object empty, and a later Initialise hands out the same object
+// for the same face again, so no text is ever left pointing at freed memory.
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
@@ -36,11 +41,11 @@ public:
     // passed since the call began (false; the next call goes on where this one stopped). Each call
     // loads at least one font.
     static bool LoadContent();
-    // Frees the font objects (and their sprite fonts) of the members named in the unload list.
-    // Only objects Initialise made are freed: a font a test or tool set itself stays its own.
+    // Frees the sprite fonts of the members named in the unload list and sets those members null.
+    // Only objects Initialise made are emptied: a font a test or tool set itself stays its own.
     static void UnloadContent();
-    // Every object Initialise made and the list freed, the members that held them null (the
-    // view's end).
+    // Every object Initialise made emptied and the list freed, the members that held them null
+    // (the view's end).
     static void Release();
 
     // The loader LoadContent and LoadInitialFont use; null returns to the game's.
@@ -83,8 +88,10 @@ public:
 
 private:
     static void Load(CGt2dFont* font, const vystl::wstring& path);
-    static void DeleteOwned(CGt2dFont*& font);
-    // The objects Initialise made.
+    // Frees the sprite font of an object Initialise made, which then no longer counts as made,
+    // and sets the member null; a font of a test or tool is left alone.
+    static void EmptyOwned(CGt2dFont*& font);
+    // The objects Initialise has handed out and not emptied since.
     static inline vystl::vector<CGt2dFont*> maOwned;
     static inline Loader mpLoader = nullptr;
 };
