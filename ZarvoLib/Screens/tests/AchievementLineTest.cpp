@@ -5,7 +5,6 @@
 
 #include "DataBuilder/DefaultFonts.h"
 #include "XnaContent/ContentManager.h"
-#include "XnaDevice/SpriteFont.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Language/LanguageManager.h"
@@ -20,33 +19,35 @@ using namespace MenuFlowTest;
 
 class AchievementLineTest : public MenuFlowFixture {
 protected:
-    // The line draws only with its font loaded. The headless game view has no content manager of
-    // its own, so the fixture loads the data set's font through one of its own.
+    // The line draws only with its font loaded.
     void SetUp() override
     {
         MenuFlowFixture::SetUp();
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
-        mFont.LoadContent(&mContent, u"Fonts/HelveticaStdBd");
-        ASSERT_TRUE(Fonts::IsLoaded(&mFont));
     }
     void TearDown() override
     {
-        Fonts::m2dHelveticaStdBd = mpKeptFont;
         VoiceOverQueue::mbShowingSubtitles = false;
         MenuFlowFixture::TearDown();
-        delete mFont.getSpriteFont();
+    }
+    // The headless game view has no content manager: the fixture loads the face into the game's
+    // own font object through one of its own, and the game's end frees it.
+    void LoadLineFont()
+    {
+        ASSERT_NE(Fonts::m2dHelveticaStdBd, nullptr);
+        if (!Fonts::IsLoaded(Fonts::m2dHelveticaStdBd))
+            Fonts::m2dHelveticaStdBd->LoadContent(&mContent, u"Fonts/HelveticaStdBd");
+        ASSERT_TRUE(Fonts::IsLoaded(Fonts::m2dHelveticaStdBd));
     }
     Microsoft::Xna::Framework::Content::ContentManager mContent;
-    CGt2dFont mFont;
-    CGt2dFont* mpKeptFont = Fonts::m2dHelveticaStdBd;
 };
 
 TEST_F(AchievementLineTest, TheViewDrawsTheAchievementWhileItShows)
 {
     StartGame();
     ASSERT_TRUE(RunToMainMenu());
-    Fonts::m2dHelveticaStdBd = &mFont;
+    ASSERT_NO_FATAL_FAILURE(LoadLineFont());
     EXPECT_EQ(View::getAchievementText(), nullptr);
     AchievementManager::mAchievementsAwarded.clear();
     AchievementManager::AwardAchievement(E_ACHIEVEMENT_LONGSHOT, u"50");
