@@ -566,6 +566,47 @@ AnimbinSet MakeEventSelect()
     return set;
 }
 
+// The event page's vehicle: a 4x4 that drives in from the left, rocks gently on the spot through
+// the idle section and drives off to the right after it.
+AnimbinSet MakeEventVehicle()
+{
+    const float T = 2.0f, in = 0.6f, out = 1.4f;
+    AnimbinLayer truck = MakeLayer("", "UI\\ios_style\\EVENT_4x4.png", 0.0f, T, T);
+    truck.position = {V(0.0f, -500.0f, 0.0f), V(in, 0.0f, 0.0f), V(1.0f, 0.0f, -4.0f),
+                      V(out, 0.0f, 0.0f),     V(T, 1400.0f, 0.0f)};
+    truck.scale = {V(0.0f, 1.0f, 1.0f), V(T, 1.0f, 1.0f)};
+    truck.rotation = {F(0.0f, 0.0f), F(in, 0.0f), F(1.0f, -2.0f), F(out, 0.0f), F(T, 0.0f)};
+    AnimbinSet set;
+    set.idleIn = in;
+    set.idleOut = out;
+    set.layers = {truck};
+    return set;
+}
+
+// The unlock of a page's events, in the page's own space: a large padlock over the event buttons
+// jolts (the bang), drops (0.2 s) and smashes on the road (0.6 s) in a burst that fades; nothing
+// is left when the screen stops it at 2.5 s.
+AnimbinSet MakeEventSelectUnlock()
+{
+    const float T = KF_EVENT_UNLOCK_LENGTH;
+    const float x = 500.0f, y = 473.0f, road = 700.0f;
+    AnimbinLayer lock = MakeLayer("", "UI\\ios_style\\PADLOCK.png", 0.0f, 0.9f, T);
+    lock.position = {V(0.0f, x, y), V(0.2f, x, y), V(0.6f, x, road), V(T, x, road)};
+    lock.scale = {V(0.0f, 2.5f, 2.5f), V(0.06f, 2.9f, 2.9f), V(0.15f, 2.5f, 2.5f), V(0.6f, 2.5f, 2.5f),
+                  V(0.9f, 3.5f, 3.5f), V(T, 3.5f, 3.5f)};
+    lock.rotation = {F(0.0f, 0.0f), F(0.05f, -8.0f), F(0.1f, 8.0f), F(0.15f, 0.0f),
+                     F(0.2f, 0.0f), F(0.6f, 30.0f), F(T, 30.0f)};
+    lock.alpha = {F(0.0f, 1.0f), F(0.6f, 1.0f), F(0.9f, 0.0f), F(T, 0.0f)};
+    AnimbinLayer burst = MakeLayer("", "UI\\ios_style\\STAR.png", 0.6f, 1.2f, T);
+    burst.position = {V(0.0f, x, road), V(T, x, road)};
+    burst.scale = {V(0.0f, 0.5f, 0.5f), V(0.6f, 0.5f, 0.5f), V(1.2f, 6.0f, 6.0f), V(T, 6.0f, 6.0f)};
+    burst.rotation = {F(0.0f, 0.0f), F(0.6f, 0.0f), F(1.2f, 90.0f), F(T, 90.0f)};
+    burst.alpha = {F(0.0f, 1.0f), F(0.6f, 1.0f), F(1.2f, 0.0f), F(T, 0.0f)};
+    AnimbinSet set;
+    set.layers = {lock, burst};
+    return set;
+}
+
 // The awards screen: the heading's post down the left, the award block the run's sign, score, mode
 // title, star slots and rewards sit on, the band behind the mode title that the event colour tints,
 // the star total's star at the top right, and the texture pass over a backdrop.
@@ -697,6 +738,10 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeLocationSelectUnlock()});
         else if (file == "EVENT_SELECT.ANIMBIN")
             layouts.push_back({name, MakeEventSelect()});
+        else if (file == "EVENT_4x4.ANIMBIN")
+            layouts.push_back({name, MakeEventVehicle()});
+        else if (file == "EVENT_SELECT_UNLOCK.ANIMBIN")
+            layouts.push_back({name, MakeEventSelectUnlock()});
         else if (file == "AWARDS.ANIMBIN")
             layouts.push_back({name, MakeAwards()});
         else if (file == "event_overlay.ANIMBIN")
@@ -743,7 +788,9 @@ std::vector<std::string> DefaultAnimationSharedImagePaths()
             "UI/ios_style/JUNCTION_SIGNS",
             "UI/ios_style/AWARDS_BLOCK_BACKING",
             "UI/ios_style/AWARDS_TINT",
-            "UI/ios_style/STAR_COLLECTION"};
+            "UI/ios_style/STAR_COLLECTION",
+            "UI/ios_style/PADLOCK",
+            "UI/ios_style/EVENT_4x4"};
 }
 
 std::vector<std::string> DefaultAnimationImagePaths()

@@ -585,6 +585,18 @@ const Picture K_MENU[] = {
          c.Fill(Box(12, 12, 188, 188, 16), VerticalGradient(Bytes(70, 100, 180), Bytes(30, 50, 120), 12, 188),
                 0.6f);
      }},
+    // The vehicle card: the padlock over a locked vehicle (the event page's unlock animation drops
+    // it too), the plate under a locked card whose number the card writes on its left half, and
+    // the event page's 4x4 that drives off and back with each swipe.
+    {"UI/ios_style/PADLOCK", 100, 100, [](ImageCanvas& c) { Padlock(c, Bytes(250, 200, 50)); }},
+    {"UI/ios_style/VEHICLE_LOCKED", 200, 110,
+     [](ImageCanvas& c) {
+         c.Fill(Box(1, 1, 199, 109, 16), Bytes(60, 60, 70), 0.6f);
+         c.Fill(Box(5, 5, 195, 105, 12), Bytes(235, 236, 240), 0.6f);
+         c.Fill(Star(148, 55, 5, 38, 16, -KF_PI / 2), Bytes(250, 210, 50), 0.6f);
+     }},
+    {"UI/ios_style/EVENT_4x4", 200, 110,
+     [](ImageCanvas& c) { PaintVehicle(c, VehicleKind::PICKUP, Bytes(230, 120, 30)); }},
     {"UI/ios_style/Ferroby_logo_large_off", 128, 128,
      [](ImageCanvas& c) {
          c.Fill(Box(4, 4, 124, 124, 24), Bytes(90, 90, 100), 0.6f);

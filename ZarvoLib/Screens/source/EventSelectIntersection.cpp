@@ -3,6 +3,9 @@
 #include <string>
 
 #include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
@@ -145,8 +148,7 @@ void EventSelectIntersection::Construct(int intersection, const Layers& layers)
         badge.SetMaxWidth(200.0f);
         badge.setScaleFloat(0.8f);
 
-        // No zudav-wall positions are known offline.
-        SetText(maPositions[e], PositionText(-1));
+        SetText(maPositions[e], LevelPositionText(maLevelNames[e]));
         maPositions[e].setPosition(Vector2(positionX, 10.0f));
         if (boards[e])
             boards[e]->AddChild(&maPositions[e], 7);
@@ -206,6 +208,23 @@ void EventSelectIntersection::Update()
 {
     for (Button& badge : maNewBadges)
         badge.UpdateGlint(View::GetGameTimestep());
+}
+
+vystl::wstring EventSelectIntersection::LevelPositionText(const vystl::wstring& levelName)
+{
+    const Level* level = Progression::getLevel(levelName);
+    if (!level || !View::mNetworkManager)
+        return PositionText(-1);
+    const auto& positions =
+        View::mNetworkManager->GetNetworkViewModelManager()->getEventLocalPlayerPositionDictionary();
+    const auto found = positions.find(level->getGameModeTypeID() + level->getGameModeLevelID());
+    return PositionText(found == positions.end() ? -1 : found->second);
+}
+
+void EventSelectIntersection::SetupIntersectionPostions()
+{
+    for (int e = 0; e < KI_NUM_EVENTS; ++e)
+        maPositions[e].setText(LevelPositionText(maLevelNames[e]));
 }
 
 void EventSelectIntersection::Destruct()

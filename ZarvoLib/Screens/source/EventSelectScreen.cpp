@@ -4,13 +4,20 @@
 
 #include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibAnimation/AnimationDictionary.h"
+#include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibNetwork/HTTPServerOperation.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/PlayerVehicleData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProgression/Levels.h"
+#include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -88,6 +95,12 @@ EventSelectScreen::~EventSelectScreen()
 {
     for (EventSelectIntersection& card : maCards)
         card.RemoveFromTree();
+    mVehicleCard.RemoveFromTree();
+    mPostImage.RemoveFromTree();
+    DestroyUnlockSounds();
+    delete mpVehicleAnimation;
+    delete mpUnlockAnimation;
+    delete mpPageRequest;
     mDimOverlay.RemoveFromTree();
     mHighScoreBackButton.RemoveFromTree();
     mHighScoreTable.RemoveFromTree();
@@ -138,6 +151,20 @@ void EventSelectScreen::OnEnter()
         }
         miState = E_STATE_IDLE;
     }
+    // The vehicle animation rests in its idle part; no unlock sequence yet.
+    delete mpUnlockAnimation;
+    mpUnlockAnimation = nullptr;
+    DestroyUnlockSounds();
+    mbVehicleAnimationReady = true;
+    delete mpVehicleAnimation;
+    mpVehicleAnimation = nullptr;
+    AnimationDictionary::CreateInstance(&mpVehicleAnimation, AnimationDictionary::E_ANIM_EVENT_4X4);
+    if (mpVehicleAnimation) {
+        mpVehicleAnimation->Play();
+        mpVehicleAnimation->SetToStartOfIdle();
+        AddChild(mpVehicleAnimation, 1);
+    }
+    miVehicleAnimationState = E_VEHICLE_ANIMATION_IDLE;
     SetupAnimator();
     miFrameCounter = 0;
 
@@ -188,6 +215,14 @@ void EventSelectScreen::OnEnter()
                                   static_cast<float>(View::getIOSHeight()) - 50.0f));
     AddChild(&mPageDots, 5);
     SetupVehicle();
+    // A page request left from the last visit is dropped; the positions known now are the base.
+    delete mpPageRequest;
+    mpPageRequest = nullptr;
+    miKnownPositionCount = View::mNetworkManager
+                               ? static_cast<int>(View::mNetworkManager->GetNetworkViewModelManager()
+                                                      ->getEventLocalPlayerPositionDictionary()
+                                                      .size())
+                               : 0;
     if (View::m2DScene) {
         RemoveFromTree();
         View::m2DScene->AddChild(this, 0);
@@ -233,7 +268,14 @@ void EventSelectScreen::BuildLists()
 
 void EventSelectScreen::ChooseEntryPage()
 {
-    if (miCurrentIntersection < 0) {
+    if (!Results::maNewEventsUnlocked.empty()) {
+        // The sequence pans from the page last chosen, which stays the current one.
+        miCurrentIntersection = std::clamp(miCurrentIntersection, 0, KI_NUM_INTERSECTIONS - 1);
+        StartUnlockSequence();
+    } else if (Results::miNewIntersectionIndexUnlocked != 0) {
+        // Left in place: the next level start clears it.
+        miCurrentIntersection = Results::miNewIntersectionIndexUnlocked;
+    } else if (miCurrentIntersection < 0) {
         miCurrentIntersection = 0;
         if (!Profile::CurrentRecord())
             return;
@@ -249,19 +291,60 @@ void EventSelectScreen::ChooseEntryPage()
     miCurrentIntersection = std::clamp(miCurrentIntersection, 0, KI_NUM_INTERSECTIONS - 1);
 }
 
+void EventSelectScreen::StartUnlockSequence()
+{
+    Results::maNewEventsUnlocked.clear();
+    miState = E_STATE_MOVING_TO_NEW_INTERSECTION;
+    const int target = std::clamp(Results::miNewIntersectionIndexUnlocked, 0, KI_NUM_INTERSECTIONS - 1);
+    mAnimator.CreateTimeline(miUnlockTimeline);
+    mAnimator.AddKey(miUnlockTimeline, KF_BANG_TIME, 0.0f, "bang");
+    mAnimator.AddKey(miUnlockTimeline, KF_DROP_TIME, 0.0f, "drop");
+    mAnimator.AddKey(miUnlockTimeline, KF_SMASH_TIME, 0.0f, "smash");
+    mAnimator.Play(miUnlockTimeline);
+    mAnimator.CreateTimeline(miPanTimeline);
+    mAnimator.AddKey(miPanTimeline, KF_PAN_START, -KF_PAGE_WIDTH * static_cast<float>(miCurrentIntersection));
+    mAnimator.AddKey(miPanTimeline, KF_PAN_END, -KF_PAGE_WIDTH * static_cast<float>(target), "done");
+    mAnimator.Play(miPanTimeline);
+    delete mpUnlockAnimation;
+    mpUnlockAnimation = nullptr;
+    AnimationDictionary::CreateInstance(&mpUnlockAnimation, AnimationDictionary::E_ANIM_EVENT_SELECT_UNLOCK);
+    if (mpUnlockAnimation) {
+        mpUnlockAnimation->Stop();
+        mpUnlockAnimation->SetTimeToStopAt(KF_UNLOCK_ANIMATION_STOP);
+    }
+    mfUnlockAnimationOffset = KF_PAGE_WIDTH * static_cast<float>(target);
+    Results::miNewIntersectionIndexUnlocked = 0;
+    if (mpUnlockAnimation)
+        AddChild(mpUnlockAnimation, 20);
+}
+
+void EventSelectScreen::DestroyUnlockSounds()
+{
+    for (MixerInstance*& sound : mapUnlockSounds)
+        AudioMixer::DestroyInstance(sound);
+}
+
 void EventSelectScreen::OnLeave()
 {
     RemoveFromTree();
+    DestroyUnlockSounds();
+    mHighScoreTable.RemoveFromTree();
+    mHighScoreTable.Destruct();
+    mScroller.Destruct();
+    mAnimator.ClearAllTimelines();
+    mVehicleCard.RemoveFromTree();
+    mVehicleCard.Destruct();
+    mPostImage.RemoveFromTree();
     for (EventSelectIntersection& card : maCards) {
         card.RemoveFromTree();
         card.Destruct();
     }
-    mAnimator.ClearAllTimelines();
-    mScroller.Destruct();
+    delete mpVehicleAnimation;
+    mpVehicleAnimation = nullptr;
+    delete mpUnlockAnimation;
+    mpUnlockAnimation = nullptr;
     mDimOverlay.RemoveFromTree();
     mHighScoreBackButton.RemoveFromTree();
-    mHighScoreTable.RemoveFromTree();
-    mHighScoreTable.Destruct();
     mBackButton.RemoveFromTree();
     mPageDots.RemoveFromTree();
     for (auto& list : maLists)
@@ -274,6 +357,9 @@ void EventSelectScreen::OnLeave()
 void EventSelectScreen::SetupAnimator()
 {
     mAnimator.ClearAllTimelines();
+    // The unlock sequence's timelines exist only once a sequence is set up.
+    miUnlockTimeline = -1;
+    miPanTimeline = -1;
     mAnimator.CreateTimeline(miSlideIn);
     mAnimator.CreateTimeline(miSlideOut);
     mAnimator.CreateTimeline(miFadeIn);
@@ -292,14 +378,48 @@ void EventSelectScreen::SetupAnimator()
     mAnimator.AddKey(miFadeOut, 0.5f, 0.0f);
 }
 
+void EventSelectScreen::UpdatePageRequest()
+{
+    Network::NetworkManager* network = View::mNetworkManager;
+    if (!network)
+        return;
+    Network::NetworkViewModelManager* models = network->GetNetworkViewModelManager();
+    if (!models->getPageRequestMade() && !network->GetSilentSignInManager()->IsSignInRunning() &&
+        miKnownPositionCount == 0 && Progression::GetCurrentGameModeType() == 0) {
+        delete mpPageRequest;
+        mpPageRequest =
+            models->GeneratePageViewModels(Network::NetworkViewModelManager::E_PAGE_CONTENTS_FERROBY_NUMBERS);
+        models->setPageRequestMade(true);
+    }
+    // Fire and forget: a finished request goes, whatever its outcome.
+    if (mpPageRequest && mpPageRequest->IsFinished()) {
+        delete mpPageRequest;
+        mpPageRequest = nullptr;
+    }
+    const int count = static_cast<int>(models->getEventLocalPlayerPositionDictionary().size());
+    if (count != miKnownPositionCount) {
+        for (EventSelectIntersection& card : maCards)
+            card.SetupIntersectionPostions();
+        miKnownPositionCount = count;
+    }
+}
+
 void EventSelectScreen::Update()
 {
+    UpdatePageRequest();
     if (mpAnimationSet)
         mpAnimationSet->HideOffscreenLayersThenUpdate(View::miScreenWidth, View::miScreenHeight);
+    if (mpVehicleAnimation) {
+        mpVehicleAnimation->Update();
+        mpVehicleAnimation->setPosition(Vector2(KF_VEHICLE_ANIMATION_X, KF_VEHICLE_ANIMATION_Y));
+    }
+    mVehicleCard.Update();
+    mVehicleCard.UpdatePulse();
     mAnimator.Update(View::GetGameTimestep());
-    for (EventSelectIntersection& card : maCards)
-        card.Update();
     switch (miState) {
+    case E_STATE_MOVING_TO_NEW_INTERSECTION:
+        UpdateAnimToNewIntersection();
+        break;
     case E_STATE_IDLE:
         UpdateIdle();
         break;
@@ -323,7 +443,65 @@ void EventSelectScreen::Update()
         layer->setPosition(layer->getPosition() - Vector2(0.5f * position, 0.0f));
     mBackButton.setVisible(miState == E_STATE_IDLE);
     ++miFrameCounter;
+    for (EventSelectIntersection& card : maCards)
+        card.Update();
     BaseScreen::Update();
+}
+
+void EventSelectScreen::UpdateAnimToNewIntersection()
+{
+    mScroller.SetCurrentPosition(mAnimator.GetFloat(miPanTimeline));
+    PlaceStrip(false);
+    if (mpUnlockAnimation) {
+        mpUnlockAnimation->Update();
+        mpUnlockAnimation->setPosition(Vector2(mfUnlockAnimationOffset + mScroller.GetCurrentPosition(), 0.0f));
+        if (mAnimator.HasJustReachedKey(miPanTimeline, "done"))
+            mpUnlockAnimation->PlayThrough();
+    }
+    if (mAnimator.HasReachedKey(miPanTimeline, "done") && (!mpUnlockAnimation || mpUnlockAnimation->IsStopped()))
+        miState = E_STATE_IDLE;
+    const struct {
+        const char* key;
+        EUnlockSound handle;
+        int sound;
+    } sounds[] = {{"bang", E_SOUND_BANG, KI_BANG_SOUND},
+                  {"drop", E_SOUND_DROP, KI_DROP_SOUND},
+                  {"smash", E_SOUND_SMASH, KI_SMASH_SOUND}};
+    for (const auto& sound : sounds) {
+        if (!mAnimator.HasJustReachedKey(miUnlockTimeline, sound.key))
+            continue;
+        AudioMixer::CreateInstance(mapUnlockSounds[sound.handle], static_cast<AudioDictionary::EAudio>(sound.sound));
+        if (mapUnlockSounds[sound.handle])
+            mapUnlockSounds[sound.handle]->Play();
+    }
+}
+
+void EventSelectScreen::UpdateVehicleAnimation()
+{
+    if (!mpVehicleAnimation)
+        return;
+    if (mScroller.GetIsScrollingRight() && miVehicleAnimationState != E_VEHICLE_ANIMATION_PLAYING_OUT &&
+        mbVehicleAnimationReady) {
+        miVehicleAnimationState = E_VEHICLE_ANIMATION_PLAYING_OUT;
+        mpVehicleAnimation->PlayOut(false);
+        mbVehicleAnimationReady = false;
+    }
+    if (mScroller.GetIsScrollingLeft() && miVehicleAnimationState != E_VEHICLE_ANIMATION_PLAYING_IN &&
+        mbVehicleAnimationReady) {
+        miVehicleAnimationState = E_VEHICLE_ANIMATION_PLAYING_IN;
+        mpVehicleAnimation->Reset();
+        mpVehicleAnimation->Play();
+        mbVehicleAnimationReady = false;
+    }
+    if (!mScroller.GetIsScrolling())
+        mbVehicleAnimationReady = true;
+    if (mpVehicleAnimation->IsIdling())
+        miVehicleAnimationState = E_VEHICLE_ANIMATION_IDLE;
+    if (mpVehicleAnimation->IsStopped()) {
+        mpVehicleAnimation->Reset();
+        mpVehicleAnimation->Play();
+        mpVehicleAnimation->SetToStartOfIdle();
+    }
 }
 
 void EventSelectScreen::PlaceStrip(bool testVisibility)
@@ -352,6 +530,13 @@ void EventSelectScreen::UpdateIdle()
 {
     mScroller.Update();
     PlaceStrip(true);
+    UpdateVehicleAnimation();
+    if (InputManager::mTouchInputState.GetNumTouchPoints() >= 1 &&
+        mVehicleCard.HasTouched(InputManager::mTouchInputState.GetTouchPoint(0))) {
+        miCurrentIntersection = mScroller.GetTargetIndex();
+        View::PlayMenuSelect();
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_VEHICLE_SELECT);
+    }
     if ((JustPressed(Input::Buttons::A) && Profile::CurrentRecord()) || HasSelectedEvent()) {
         View::PlayMenuSelect();
         Session* session = Progression::getCurrentSession();
@@ -413,6 +598,11 @@ void EventSelectScreen::StartEvent()
     }
     Profile::setCurrentPlayerLastUsedVehicleName(Progression::getCurrentSession()->GetCurrentPlayerVehicle());
     FlowManager::setLevelStartLocation(6);
+    // The level's zudav wall, when the servers can be reached; the network layer keeps the request.
+    const Level* level = Progression::getCurrentLevel();
+    if (View::mNetworkManager && View::mNetworkManager->IsServerConnectionPossible() && level)
+        View::mNetworkManager->GetNetworkViewModelManager()->GenerateSingleZudavWall(
+            Progression::getCurrentGameMode(), level->getGameModeLevelID() + level->getGameModeTypeID());
 }
 
 void EventSelectScreen::ValidateVehicle()
@@ -450,6 +640,28 @@ void EventSelectScreen::SetupVehicle()
     if (player)
         player->SetColourIndex(VehicleTypes::GetBaseName(mSelectedVehicleName),
                                VehicleTypes::GetColourName(mSelectedVehicleName));
+    BuildVehicleCard();
+}
+
+void EventSelectScreen::BuildVehicleCard()
+{
+    // A vehicle without a record in the profile (no player yet) shows as open and not new.
+    const PlayerVehicleData* record =
+        Profile::CurrentRecord() ? Profile::GetCurrentProfilePlayerVehicleData(mSelectedVehicleName) : nullptr;
+    const auto state = record ? record->meVehicleState : PlayerVehicleData::E_VEHICLE_STATE_DRIVEN;
+    mVehicleCard.RemoveFromTree();
+    mVehicleCard.Construct(VehicleTypes::FindVehicle(mSelectedVehicleName),
+                           state == PlayerVehicleData::E_VEHICLE_STATE_LOCKED, mSelectedVehicleName,
+                           state == PlayerVehicleData::E_VEHICLE_STATE_UNLOCKED, true, true);
+    mVehicleCard.setPressFeedback(true);
+    mVehicleCard.setPosition(Vector2(KF_CARD_X, KF_CARD_Y));
+    mVehicleCard.setScaleFloat(KF_CARD_SCALE);
+    mVehicleCard.HideBottomElements();
+    AddChild(&mVehicleCard, 16);
+    mPostImage.RemoveFromTree();
+    mPostImage.setImageTexture(TextureSheetManager::GetTexture(K_POST_IMAGE));
+    mPostImage.setPosition(Vector2(KF_CARD_X + 17.0f, KF_CARD_Y + 50.0f));
+    AddChild(&mPostImage, 15);
 }
 
 bool EventSelectScreen::HasSelectedHighScoreTable()

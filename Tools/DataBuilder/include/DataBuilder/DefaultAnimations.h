@@ -35,6 +35,8 @@ constexpr int K_ANIMATION_IMAGE_SIZE = 64;
 constexpr float KF_LAYOUT_IDLE_IN = 1.0f;
 constexpr float KF_LAYOUT_IDLE_OUT = 3.0f;
 constexpr float KF_LAYOUT_LENGTH = 4.0f;
+// The event page's unlock animation: the screen stops it at this time.
+constexpr float KF_EVENT_UNLOCK_LENGTH = 2.5f;
 // The studio splash's length, in seconds; the player may tap it away.
 constexpr float KF_SPLASH_LENGTH = 10.0f;
 

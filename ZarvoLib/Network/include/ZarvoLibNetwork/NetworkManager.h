@@ -23,6 +23,9 @@ public:
     bool IsLoggedInToServers() const { return mbLoggedInToServers; }
     // Test aid.
     void setLoggedInToServers(bool loggedIn) { mbLoggedInToServers = loggedIn; }
+    // Whether a query to the online servers can be tried: only while logged in, here (no silent
+    // sign-in is ever tried offline, so none can have succeeded).
+    bool IsServerConnectionPossible() const { return mbLoggedInToServers; }
     // True while an HTTP operation of the game's requests is in flight; the online layer is a
     // stand-in that runs none.
     bool IsNetworkOperationActive() const { return mbNetworkOperationActive; }

@@ -38,6 +38,15 @@ enum EPageContents : std::int32_t {
 
 class NetworkViewModelManager {
 public:
+    // Event id (game-mode type id + level id) to the local player's zudav-wall place counted from
+    // 0 (-1: none).
+    using PositionDictionary = vystl::map<std::int32_t, std::int32_t>;
+    // A zudav-wall request: the mode (0 classic, 1 arcade, 2 endless) and the event id.
+    struct ZudavWallRequest {
+        int mode;
+        std::int32_t levelId;
+    };
+
     // The query of a page request: the page-request component and the page's name ("" for a page
     // outside the table).
     static vystl::wstring PageQuery(EPageContents page);
@@ -79,6 +88,22 @@ public:
     // Test aid.
     void setChallengeRivalResults(ChallengeRivalResult* result) { mpChallengeRivalResult = result; }
 
+    // Queues the zudav-wall request of a level of a mode. The network layer owns the operation:
+    // here the request is only recorded, and none is handed out.
+    HTTPServerOperation* GenerateSingleZudavWall(int mode, std::int32_t levelId)
+    {
+        maZudavWallRequests.push_back({mode, levelId});
+        return nullptr;
+    }
+    const vystl::vector<ZudavWallRequest>& getZudavWallRequests() const { return maZudavWallRequests; }
+    // The player's zudav-wall places; nothing fills it offline but a test.
+    const PositionDictionary& getEventLocalPlayerPositionDictionary() const { return maEventPositions; }
+    // Test aid.
+    void setEventLocalPlayerPosition(std::int32_t eventId, std::int32_t position)
+    {
+        maEventPositions[eventId] = position;
+    }
+
 private:
     vystl::map<vystl::wstring, std::int32_t> maLocalPlayerLevelPositions;
     EPageContents mePageContents = E_PAGE_CONTENTS_NONE;
@@ -89,6 +114,8 @@ private:
     vystl::vector<Recommendation> maStagedRecommendations;
     vystl::vector<Challenge> maStagedYourTurn;
     ChallengeRivalResult* mpChallengeRivalResult = nullptr;
+    PositionDictionary maEventPositions;
+    vystl::vector<ZudavWallRequest> maZudavWallRequests;
 };
 
 } // namespace Network

@@ -39,6 +39,11 @@ public:
     void Destruct();
     // Per frame: the NEW badges' glints.
     void Update();
+    // The three zudav-wall place texts read again from the view's positions dictionary.
+    void SetupIntersectionPostions();
+    // The place text of a level: its stored zudav-wall place counted from 1, or empty when the
+    // level is unknown or no place is stored.
+    static vystl::wstring LevelPositionText(const vystl::wstring& levelName);
 
     // The text of a stored zudav-wall position (counted from 0): the place counted from 1, or
     // empty for none (-1).
@@ -52,6 +57,7 @@ public:
     const CGt2dObjectImage& getTint(EEvent event) const { return maTints[event]; }
     const ButtonSheen& getSheen(EEvent event) const { return maSheens[event]; }
     const ButtonSheen& getHighScoreSheen(EEvent event) const { return maHighScoreSheens[event]; }
+    const CGt2dObjectText& getPosition(EEvent event) const { return maPositions[event]; }
 
 private:
     bool StarWon(EEvent event, int star) const;

@@ -3,7 +3,11 @@
 // apart, each with an event button per game mode and a leaderboard button beside each. A tap on an
 // open event (or pad A on the current one) makes it current and starts it with the session's
 // vehicle; a leaderboard button slides the event's high-score panel up over the dimmed strip; the
-// back button or pad B returns to the location select. Main thread only.
+// back button or pad B returns to the location select. The card of the vehicle to be driven stands
+// on a post at the top right (a tap opens the vehicle select), and a vehicle animation plays out
+// or in with each swipe. After a level that opened new events the screen enters on the old page,
+// pans to the new one and plays the unlock animation over it, with its sounds, before it takes
+// input. Main thread only.
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "Z4Animator/Animator.h"
@@ -14,11 +18,16 @@
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/EventSelectIntersection.h"
 #include "ZarvoLibScreens/IOSHighScoreTable.h"
+#include "ZarvoLibScreens/VehicleSelectItem.h"
 #include "ZarvoLibWidgets/BackButton.h"
 
 namespace ZarvoLib {
 
+class AnimationSetInstance;
 class MixerInstance;
+namespace Network {
+class HTTPServerOperation;
+}
 
 class EventSelectScreen : public BaseScreen {
 public:
@@ -46,6 +55,30 @@ public:
     // The table's rest place, and the slide offsets of its panel.
     static constexpr float KF_TABLE_X = 278.0f;
     static constexpr float KF_TABLE_Y = 242.0f;
+    enum EVehicleAnimationState {
+        E_VEHICLE_ANIMATION_IDLE = 0,
+        E_VEHICLE_ANIMATION_PLAYING_OUT = 1,
+        E_VEHICLE_ANIMATION_PLAYING_IN = 2,
+    };
+    // The unlock sequence: the pan from the old page to the new one, and the unlock animation's
+    // sounds (a bang, the lock dropping, its smash) at their times.
+    static constexpr float KF_PAN_START = 0.3f;
+    static constexpr float KF_PAN_END = 1.0f;
+    static constexpr float KF_BANG_TIME = 1.0f;
+    static constexpr float KF_DROP_TIME = 1.2f;
+    static constexpr float KF_SMASH_TIME = 1.6f;
+    static constexpr float KF_UNLOCK_ANIMATION_STOP = 2.5f;
+    static constexpr int KI_BANG_SOUND = 209;
+    static constexpr int KI_DROP_SOUND = 76;
+    static constexpr int KI_SMASH_SOUND = 213;
+    enum EUnlockSound { E_SOUND_DROP = 0, E_SOUND_SMASH = 1, E_SOUND_BANG = 2, KI_NUM_UNLOCK_SOUNDS = 3 };
+    // Where the vehicle animation, the vehicle card (and the post under it) stand.
+    static constexpr float KF_VEHICLE_ANIMATION_X = 260.0f;
+    static constexpr float KF_VEHICLE_ANIMATION_Y = 155.0f;
+    static constexpr float KF_CARD_X = 880.0f;
+    static constexpr float KF_CARD_Y = 160.0f;
+    static constexpr float KF_CARD_SCALE = 0.8f;
+    static constexpr const char16_t* K_POST_IMAGE = u"UI\\ios_style\\POST";
 
     EventSelectScreen();
     ~EventSelectScreen() override;
@@ -86,6 +119,15 @@ public:
     const vystl::wstring& getTableLevel() const { return mTableLevel; }
     float getOverlayAlpha() const { return mfOverlayAlpha; }
     const IOSHighScoreTable& getHighScoreTable() const { return mHighScoreTable; }
+    const VehicleSelectItem& getVehicleCard() const { return mVehicleCard; }
+    const CGt2dObjectImage& getPostImage() const { return mPostImage; }
+    const AnimationSetInstance* getVehicleAnimation() const { return mpVehicleAnimation; }
+    int getVehicleAnimationState() const { return miVehicleAnimationState; }
+    const AnimationSetInstance* getUnlockAnimation() const { return mpUnlockAnimation; }
+    float getUnlockAnimationOffset() const { return mfUnlockAnimationOffset; }
+    const MixerInstance* getUnlockSound(EUnlockSound sound) const { return mapUnlockSounds[sound]; }
+    const Network::HTTPServerOperation* getPageRequest() const { return mpPageRequest; }
+    int getKnownPositionCount() const { return miKnownPositionCount; }
 
     // The handle of the vehicle's selection sound, kept beyond this screen.
     static inline MixerInstance* mCarSelectedInstance = nullptr;
@@ -104,8 +146,15 @@ private:
     void SetupAnimator();
     void SetupVehicle();
     void ValidateVehicle();
+    void BuildVehicleCard();
+    void StartUnlockSequence();
+    void UpdateAnimToNewIntersection();
+    void UpdateVehicleAnimation();
+    void UpdatePageRequest();
+    void DestroyUnlockSounds();
 
     int miState = E_STATE_IDLE;
+    int miVehicleAnimationState = E_VEHICLE_ANIMATION_IDLE;
     ScrollHelper mScroller;
     BackButton mBackButton;
     BackButton mHighScoreBackButton;
@@ -113,11 +162,20 @@ private:
     PlacementDots mPageDots;
     CGt2dObjectImage mDimOverlay;
     IOSHighScoreTable mHighScoreTable;
+    AnimationSetInstance* mpVehicleAnimation = nullptr;
+    AnimationSetInstance* mpUnlockAnimation = nullptr;
+    float mfUnlockAnimationOffset = 0.0f;
+    VehicleSelectItem mVehicleCard;
+    CGt2dObjectImage mPostImage;
+    bool mbVehicleAnimationReady = true;
     Animator mAnimator;
+    int miUnlockTimeline = -1;
     int miSlideIn = -1;
     int miSlideOut = -1;
     int miFadeIn = -1;
     int miFadeOut = -1;
+    int miPanTimeline = -1;
+    MixerInstance* mapUnlockSounds[KI_NUM_UNLOCK_SOUNDS] = {};
     bool mbVehicleSetupDone = false;
     vystl::vector<AnimationLayer*> maLists[KI_NUM_LISTS];
     vystl::vector<AnimationLayer*> maBackgroundLayers;
@@ -126,6 +184,8 @@ private:
     int miFrameCounter = 0;
     int miLastPage = KI_NUM_INTERSECTIONS - 1;
     vystl::wstring mSelectedVehicleName;
+    Network::HTTPServerOperation* mpPageRequest = nullptr;
+    int miKnownPositionCount = 0;
     Microsoft::Xna::Framework::Vector2 mTablePosition{KF_TABLE_X, KF_TABLE_Y + 700.0f};
     bool mbTableVisible = false;
     Progression::EGameMode meTableMode = Progression::E_GAME_MODE_NONE;
