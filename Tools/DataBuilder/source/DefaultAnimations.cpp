@@ -67,6 +67,21 @@ void PaintVignette(Pixels& pixels)
         }
 }
 
+// The event strip's backdrop: the vignette's dark blue over white, darkening only towards the top
+// and bottom, so that it can be stretched along the whole strip.
+void PaintStripBack(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y) {
+        const float dy = std::abs(static_cast<float>(y) - 31.5f) / 32.0f;
+        const float alpha = (150.0f + 105.0f * std::clamp((dy - 0.3f) / 0.7f, 0.0f, 1.0f)) / 255.0f;
+        const auto over = [alpha](int dark) {
+            return static_cast<int>(dark * alpha + 255.0f * (1.0f - alpha));
+        };
+        for (int x = 0; x < K_SIZE; ++x)
+            Put(pixels, x, y, over(8), over(10), over(24), 255);
+    }
+}
+
 // A pale panel with a dark border.
 void PaintPanel(Pixels& pixels)
 {
@@ -223,6 +238,7 @@ const Image K_IMAGES[] = {
     // The front end's full-screen layers.
     {"UI/ios_style/ROAD_BLACK", PaintRoad},
     {"UI/ios_style/EVENT_BACK", PaintVignette},
+    {"UI/ios_style/EVENT_BACK_STRIP", PaintStripBack},
     {"UI/ios_style/texturepass", PaintTexturePass},
     {"UI/ios_style/PAUSE_BACK", PaintPauseBack},
     // The location unlock's grime over the falling locked card, and its broken pieces.
@@ -555,7 +571,10 @@ AnimbinSet MakeEventSelect()
         stills.push_back({"UI\\ios_style\\POST.png", x + 250.0f, 420.0f, 16.0f, 500.0f});
     }
     stills.push_back({"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 720.0f, 1280.0f, 60.0f, true});
-    stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true});
+    // The backdrop moves at half the pages' speed: from x 0 it reaches past the screen's right edge
+    // on the last page too.
+    const float back = 1280.0f + 0.5f * 1150.0f * 17.0f;
+    stills.push_back({"UI\\ios_style\\EVENT_BACK_STRIP.png", back / 2.0f, 400.0f, back, 800.0f, true});
     AnimbinSet set = MakeMenuLayout(stills);
     // The screen holds the road at x 0 whatever the strip's scroll: its left edge is its handle.
     for (AnimbinLayer& layer : set.layers)
@@ -572,8 +591,8 @@ AnimbinSet MakeEventVehicle()
 {
     const float T = 2.0f, in = 0.6f, out = 1.4f;
     AnimbinLayer truck = MakeLayer("", "UI\\ios_style\\EVENT_4x4.png", 0.0f, T, T);
-    truck.position = {V(0.0f, -500.0f, 0.0f), V(in, 0.0f, 0.0f), V(1.0f, 0.0f, -4.0f),
-                      V(out, 0.0f, 0.0f),     V(T, 1400.0f, 0.0f)};
+    truck.position = {V(0.0f, -500.0f, 0.0f), V(in, 0.0f, 0.0f), V(1.0f, 0.0f, -4.0f), V(out, 0.0f, 0.0f),
+                      V(T, 1400.0f, 0.0f)};
     truck.scale = {V(0.0f, 1.0f, 1.0f), V(T, 1.0f, 1.0f)};
     truck.rotation = {F(0.0f, 0.0f), F(in, 0.0f), F(1.0f, -2.0f), F(out, 0.0f), F(T, 0.0f)};
     AnimbinSet set;
@@ -592,10 +611,10 @@ AnimbinSet MakeEventSelectUnlock()
     const float x = 500.0f, y = 473.0f, road = 700.0f;
     AnimbinLayer lock = MakeLayer("", "UI\\ios_style\\PADLOCK.png", 0.0f, 0.9f, T);
     lock.position = {V(0.0f, x, y), V(0.2f, x, y), V(0.6f, x, road), V(T, x, road)};
-    lock.scale = {V(0.0f, 2.5f, 2.5f), V(0.06f, 2.9f, 2.9f), V(0.15f, 2.5f, 2.5f), V(0.6f, 2.5f, 2.5f),
-                  V(0.9f, 3.5f, 3.5f), V(T, 3.5f, 3.5f)};
+    lock.scale = {V(0.0f, 2.5f, 2.5f), V(0.06f, 2.9f, 2.9f), V(0.15f, 2.5f, 2.5f),
+                  V(0.6f, 2.5f, 2.5f), V(0.9f, 3.5f, 3.5f),  V(T, 3.5f, 3.5f)};
     lock.rotation = {F(0.0f, 0.0f), F(0.05f, -8.0f), F(0.1f, 8.0f), F(0.15f, 0.0f),
-                     F(0.2f, 0.0f), F(0.6f, 30.0f), F(T, 30.0f)};
+                     F(0.2f, 0.0f), F(0.6f, 30.0f),  F(T, 30.0f)};
     lock.alpha = {F(0.0f, 1.0f), F(0.6f, 1.0f), F(0.9f, 0.0f), F(T, 0.0f)};
     AnimbinLayer burst = MakeLayer("", "UI\\ios_style\\STAR.png", 0.6f, 1.2f, T);
     burst.position = {V(0.0f, x, road), V(T, x, road)};

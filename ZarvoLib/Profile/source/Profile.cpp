@@ -459,7 +459,8 @@ vystl::wstring Profile::getCurrentPlayerLastUsedVehicleName()
 
 void Profile::setCurrentPlayerLastUsedVehicleName(const vystl::wstring& name)
 {
-    if (!IsPlayerVehicle(name)) {
+    // An empty name clears it (a locked vehicle is dropped); any other name must be a player's.
+    if (!name.empty() && !IsPlayerVehicle(name)) {
         std::fprintf(stderr, "Last used vehicle not kept: not a player vehicle (%zu units)\n", name.size());
         return;
     }

@@ -79,6 +79,16 @@ AnimationLayer* At(const vystl::vector<AnimationLayer*>& list, int index)
                                                                   : nullptr;
 }
 
+// A layout instance of the screen leaves the tree before it goes.
+void DeleteInstance(AnimationSetInstance*& instance)
+{
+    if (!instance)
+        return;
+    instance->RemoveFromTreeRecursively();
+    delete instance;
+    instance = nullptr;
+}
+
 bool TapInside(const AnimationLayer* layer)
 {
     return layer && layer->IsPointInsideBounds(InputManager::mTouchInputState.GetTouchPoint(0));
@@ -98,8 +108,8 @@ EventSelectScreen::~EventSelectScreen()
     mVehicleCard.RemoveFromTree();
     mPostImage.RemoveFromTree();
     DestroyUnlockSounds();
-    delete mpVehicleAnimation;
-    delete mpUnlockAnimation;
+    DeleteInstance(mpVehicleAnimation);
+    DeleteInstance(mpUnlockAnimation);
     delete mpPageRequest;
     mDimOverlay.RemoveFromTree();
     mHighScoreBackButton.RemoveFromTree();
@@ -152,12 +162,10 @@ void EventSelectScreen::OnEnter()
         miState = E_STATE_IDLE;
     }
     // The vehicle animation rests in its idle part; no unlock sequence yet.
-    delete mpUnlockAnimation;
-    mpUnlockAnimation = nullptr;
+    DeleteInstance(mpUnlockAnimation);
     DestroyUnlockSounds();
     mbVehicleAnimationReady = true;
-    delete mpVehicleAnimation;
-    mpVehicleAnimation = nullptr;
+    DeleteInstance(mpVehicleAnimation);
     AnimationDictionary::CreateInstance(&mpVehicleAnimation, AnimationDictionary::E_ANIM_EVENT_4X4);
     if (mpVehicleAnimation) {
         mpVehicleAnimation->Play();
@@ -205,6 +213,8 @@ void EventSelectScreen::OnEnter()
         layers.mpRoadBlockHighScore = At(maLists[E_LIST_ROADBLOCK_LEADERBOARD], i);
         layers.mpZidiZudiHighScore = At(maLists[E_LIST_ZIDIZUDI_LEADERBOARD], i);
         maCards[i].Construct(i, layers);
+        // Every card shows on the first frame, whatever the last visit hid.
+        maCards[i].setVisible(true);
         AddChild(&maCards[i], 3);
     }
     ChooseEntryPage();
@@ -305,8 +315,7 @@ void EventSelectScreen::StartUnlockSequence()
     mAnimator.AddKey(miPanTimeline, KF_PAN_START, -KF_PAGE_WIDTH * static_cast<float>(miCurrentIntersection));
     mAnimator.AddKey(miPanTimeline, KF_PAN_END, -KF_PAGE_WIDTH * static_cast<float>(target), "done");
     mAnimator.Play(miPanTimeline);
-    delete mpUnlockAnimation;
-    mpUnlockAnimation = nullptr;
+    DeleteInstance(mpUnlockAnimation);
     AnimationDictionary::CreateInstance(&mpUnlockAnimation, AnimationDictionary::E_ANIM_EVENT_SELECT_UNLOCK);
     if (mpUnlockAnimation) {
         mpUnlockAnimation->Stop();
@@ -339,10 +348,8 @@ void EventSelectScreen::OnLeave()
         card.RemoveFromTree();
         card.Destruct();
     }
-    delete mpVehicleAnimation;
-    mpVehicleAnimation = nullptr;
-    delete mpUnlockAnimation;
-    mpUnlockAnimation = nullptr;
+    DeleteInstance(mpVehicleAnimation);
+    DeleteInstance(mpUnlockAnimation);
     mDimOverlay.RemoveFromTree();
     mHighScoreBackButton.RemoveFromTree();
     mBackButton.RemoveFromTree();
@@ -454,11 +461,13 @@ void EventSelectScreen::UpdateAnimToNewIntersection()
     PlaceStrip(false);
     if (mpUnlockAnimation) {
         mpUnlockAnimation->Update();
-        mpUnlockAnimation->setPosition(Vector2(mfUnlockAnimationOffset + mScroller.GetCurrentPosition(), 0.0f));
+        mpUnlockAnimation->setPosition(
+            Vector2(mfUnlockAnimationOffset + mScroller.GetCurrentPosition(), 0.0f));
         if (mAnimator.HasJustReachedKey(miPanTimeline, "done"))
             mpUnlockAnimation->PlayThrough();
     }
-    if (mAnimator.HasReachedKey(miPanTimeline, "done") && (!mpUnlockAnimation || mpUnlockAnimation->IsStopped()))
+    if (mAnimator.HasReachedKey(miPanTimeline, "done") &&
+        (!mpUnlockAnimation || mpUnlockAnimation->IsStopped()))
         miState = E_STATE_IDLE;
     const struct {
         const char* key;
@@ -470,7 +479,8 @@ void EventSelectScreen::UpdateAnimToNewIntersection()
     for (const auto& sound : sounds) {
         if (!mAnimator.HasJustReachedKey(miUnlockTimeline, sound.key))
             continue;
-        AudioMixer::CreateInstance(mapUnlockSounds[sound.handle], static_cast<AudioDictionary::EAudio>(sound.sound));
+        AudioMixer::CreateInstance(mapUnlockSounds[sound.handle],
+                                   static_cast<AudioDictionary::EAudio>(sound.sound));
         if (mapUnlockSounds[sound.handle])
             mapUnlockSounds[sound.handle]->Play();
     }
@@ -646,8 +656,9 @@ void EventSelectScreen::SetupVehicle()
 void EventSelectScreen::BuildVehicleCard()
 {
     // A vehicle without a record in the profile (no player yet) shows as open and not new.
-    const PlayerVehicleData* record =
-        Profile::CurrentRecord() ? Profile::GetCurrentProfilePlayerVehicleData(mSelectedVehicleName) : nullptr;
+    const PlayerVehicleData* record = Profile::CurrentRecord()
+                                          ? Profile::GetCurrentProfilePlayerVehicleData(mSelectedVehicleName)
+                                          : nullptr;
     const auto state = record ? record->meVehicleState : PlayerVehicleData::E_VEHICLE_STATE_DRIVEN;
     mVehicleCard.RemoveFromTree();
     mVehicleCard.Construct(VehicleTypes::FindVehicle(mSelectedVehicleName),

@@ -202,8 +202,8 @@ void VehicleSelectItem::Update()
     mNewButton.UpdateGlint(View::GetGameTimestep());
     mAnimator.Update(View::GetGameTimestep());
     mVehicleImage.setScaleFloat(mAnimator.GetFloat(miPopTimeline));
-    mBackingImage.setColour(mbLocked ? mBackingColour
-                                     : PlayerColourList::GetColour(VehicleTypes::GetColourName(mVehicleName)));
+    mBackingImage.setColour(
+        mbLocked ? mBackingColour : PlayerColourList::GetColour(VehicleTypes::GetColourName(mVehicleName)));
 }
 
 void VehicleSelectItem::UpdatePulse()

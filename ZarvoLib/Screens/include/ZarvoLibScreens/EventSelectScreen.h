@@ -125,6 +125,8 @@ public:
     int getVehicleAnimationState() const { return miVehicleAnimationState; }
     const AnimationSetInstance* getUnlockAnimation() const { return mpUnlockAnimation; }
     float getUnlockAnimationOffset() const { return mfUnlockAnimationOffset; }
+    // Seconds since the unlock sequence started (0 without one).
+    float getUnlockSequenceTime() const { return mAnimator.GetTime(miUnlockTimeline); }
     const MixerInstance* getUnlockSound(EUnlockSound sound) const { return mapUnlockSounds[sound]; }
     const Network::HTTPServerOperation* getPageRequest() const { return mpPageRequest; }
     int getKnownPositionCount() const { return miKnownPositionCount; }
