@@ -31,11 +31,13 @@ struct LoopCase {
     int rewardsSkip;
     int rewardsContinue;
     int highScoresContinue;
+    // A frame of the event page's unlock sequence after a level that won a star (0: none).
+    int unlockShot;
 };
 constexpr LoopCase K_CASES[] = {
-    {"vova_ra", 197, 3000, 0, 3300, 3600},
-    {"zeru_rezi", 259, 3700, 4000, 4300, 4600},
-    {"zidi_zudi", 135, 4100, 4400, 4700, 5000},
+    {"vova_ra", 197, 3000, 0, 3300, 3600, 0},
+    {"zeru_rezi", 259, 3700, 4000, 4300, 4600, 4650},
+    {"zidi_zudi", 135, 4100, 4400, 4700, 5000, 0},
 };
 
 // Touches in view points of the 480 x 320 screen: PLAY, the WINDRUSH card, the mode's button,
@@ -130,6 +132,9 @@ TEST_P(GameLoop, ALevelFromTheMainMenuToTheRewardsAndBackToItsEventPage)
                       {c.rewardsContinue - 150, "rewards.png"},
                       {c.highScoresContinue - 50, "high_scores.png"},
                       {lastFrame - 1, "event_page_back.png"}});
+    // The won star opened the next junction: the page pans to it and its padlock drops.
+    if (c.unlockShot > 0)
+        ExpectShotsMatch(loopFrames, prefix, {{c.unlockShot, "event_unlock.png"}});
     // The level's end saved the profile, and nothing the game read was refused.
     EXPECT_TRUE(fs::is_regular_file(home.Path() / "Documents" / "0_25.SAV"));
     EXPECT_EQ(loop.mErr.find("refused"), std::string::npos) << loop.mErr;

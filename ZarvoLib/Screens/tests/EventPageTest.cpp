@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibAudio/MixerInstance.h"
@@ -50,6 +51,30 @@ protected:
     static Network::NetworkViewModelManager* Models()
     {
         return View::mNetworkManager->GetNetworkViewModelManager();
+    }
+    // A finger put down at fromX, drawn to toX over five frames and lifted; each frame's vehicle
+    // animation state is recorded.
+    void Swipe(float fromX, float toX, std::vector<int>* states)
+    {
+        TouchInputState& touch = InputManager::mTouchInputState;
+        const float y = 300.0f;
+        touch.AddTouchDownPoints({{fromX, y}});
+        touch.AddHoldPoint({fromX, y});
+        Frame();
+        touch.AddTouchDownPoints({});
+        for (int k = 1; k <= 5; ++k) {
+            touch.AddHoldPoint({fromX + (toX - fromX) * static_cast<float>(k) / 5.0f, y});
+            Frame();
+            states->push_back(Events()->getVehicleAnimationState());
+        }
+        touch.AddHoldPoint({-1.0f, -1.0f});
+        touch.AddTouchesEndedPoint({toX, y});
+        Frame();
+        touch.AddTouchesEndedPoint({-1.0f, -1.0f});
+        for (int k = 0; k < 90; ++k) {
+            Frame();
+            states->push_back(Events()->getVehicleAnimationState());
+        }
     }
 };
 
@@ -356,6 +381,68 @@ TEST_F(EventPageTest, TheVehicleCardShowsItsStateAndCountsTouchesOnThePictureAnd
     garage.UpdatePulse();
     EXPECT_FLOAT_EQ(garage.getVehicleImage().getScale().X, 0.7f);
     garage.Destruct();
+}
+
+// A swipe towards the next page plays the vehicle animation out (state 1), one back towards the
+// last page plays it in again (state 2); either way it comes back to rest in its idle part
+// (state 0), once per swipe.
+TEST_F(EventPageTest, EachSwipePlaysTheVehicleAnimationOutOrInOnceAndItComesBackToRest)
+{
+    StartAtMainMenu();
+    WinStars(75);
+    EnterEventSelect(4);
+    for (int i = 0; i < 40; ++i)
+        Frame();
+    ASSERT_NE(Events()->getVehicleAnimation(), nullptr);
+    EXPECT_EQ(Events()->getVehicleAnimation()->getParentFrame(), Events());
+    EXPECT_EQ(Events()->getVehicleAnimation()->getLayer(), 1);
+    EXPECT_FLOAT_EQ(Events()->getVehicleAnimation()->getPosition().X, 260.0f);
+    EXPECT_FLOAT_EQ(Events()->getVehicleAnimation()->getPosition().Y, 155.0f);
+    EXPECT_EQ(Events()->getVehicleAnimationState(), E::E_VEHICLE_ANIMATION_IDLE);
+    EXPECT_TRUE(Events()->getVehicleAnimation()->IsIdling());
+
+    const struct {
+        float from, to;
+        int played;
+        int page;
+    } swipes[] = {{800.0f, 200.0f, E::E_VEHICLE_ANIMATION_PLAYING_OUT, 5},
+                  {200.0f, 800.0f, E::E_VEHICLE_ANIMATION_PLAYING_IN, 4}};
+    for (const auto& swipe : swipes) {
+        SCOPED_TRACE(swipe.played);
+        std::vector<int> states;
+        Swipe(swipe.from, swipe.to, &states);
+        EXPECT_NE(std::find(states.begin(), states.end(), swipe.played), states.end());
+        EXPECT_EQ(std::count(states.begin(), states.end(), 3 - swipe.played), 0);
+        // One run of the played state, then rest.
+        const auto first = std::find(states.begin(), states.end(), swipe.played);
+        const auto rest = std::find(first, states.end(), static_cast<int>(E::E_VEHICLE_ANIMATION_IDLE));
+        EXPECT_EQ(std::find(rest, states.end(), swipe.played), states.end());
+        EXPECT_EQ(states.back(), E::E_VEHICLE_ANIMATION_IDLE);
+        EXPECT_TRUE(Events()->getVehicleAnimation()->IsIdling());
+        EXPECT_EQ(Events()->getScroller().GetTargetIndex(), swipe.page);
+    }
+}
+
+// Starting an event asks for the level's zudav wall only while the servers can be reached.
+TEST_F(EventPageTest, StartingAnEventAsksForTheZudavWallOnlyWhenTheServersCanBeReached)
+{
+    for (bool online : {false, true}) {
+        SCOPED_TRACE(online);
+        StartAtMainMenu();
+        View::mNetworkManager->setLoggedInToServers(online);
+        EnterEventSelect(0);
+        Frame();
+        Tap(Events()->getList(E::E_LIST_ROADBLOCK)[0]);
+        ASSERT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_LEVEL_LOAD);
+        const auto& requests = Models()->getZudavWallRequests();
+        ASSERT_EQ(requests.size(), online ? 1u : 0u);
+        if (online) {
+            const Level* level = Progression::getLevel(u"arcade1");
+            EXPECT_EQ(requests[0].mode, Progression::E_GAME_MODE_ARCADE);
+            EXPECT_EQ(requests[0].levelId, level->getGameModeLevelID() + level->getGameModeTypeID());
+        }
+        View::mNetworkManager->setLoggedInToServers(false);
+    }
 }
 
 // On the page, a touch on the picture counts at once; a tap on the name would, but the page hides it.
