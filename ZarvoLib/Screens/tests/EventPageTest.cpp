@@ -13,6 +13,7 @@
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/PlayerVehicleData.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/PlayerXMLData.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -206,6 +207,28 @@ TEST_F(EventPageTest, TheVehicleComesFromTheSessionTheLastUsedOneOrTheDefaultAnd
                       VehicleTypes::GetBaseName(shown)),
                   VehicleTypes::GetColourName(shown));
     }
+}
+
+// After the game is finished, the run's first visit paints every player vehicle black except the
+// chosen one, which keeps the colour in its name; a later visit leaves the colours.
+TEST_F(EventPageTest, AfterTheGameIsFinishedTheFirstVisitPaintsEveryOtherVehicleBlack)
+{
+    StartAtMainMenu();
+    Progression::getCurrentSession()->StartRound();
+    Profile::CurrentRecord()->mbHasPlayerFinishedFinalZeruRezi = true;
+    Record(u"heavy_player_red")->meVehicleState = PlayerVehicleData::E_VEHICLE_STATE_DRIVEN;
+    Progression::getCurrentSession()->SetCurrentPlayerVehicle(u"heavy_player_blue");
+    EnterEventSelect(0);
+    SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    for (const vystl::wstring& vehicle : VehicleTypes::maPlayerVehicles) {
+        const vystl::wstring base = VehicleTypes::GetBaseName(vehicle);
+        EXPECT_EQ(player->GetColourName(base), base == u"heavy_player" ? u"blue" : u"black")
+            << TestSupport::Narrow(base);
+    }
+    player->SetColourIndex(u"medium_player", u"green");
+    EnterEventSelect(0);
+    EXPECT_EQ(player->GetColourName(u"medium_player"), u"green");
 }
 
 // The card of the page stands at (880, 160) at 0.8 with the GARAGE button and without its name,
