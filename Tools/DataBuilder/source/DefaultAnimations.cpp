@@ -589,12 +589,13 @@ AnimbinSet MakeEventSelect()
 // the idle section and drives off to the right after it.
 AnimbinSet MakeEventVehicle()
 {
-    const float T = 2.0f, in = 0.6f, out = 1.4f;
+    const float T = KF_EVENT_VEHICLE_LENGTH, in = KF_EVENT_VEHICLE_IDLE_IN, out = KF_EVENT_VEHICLE_IDLE_OUT;
+    const float mid = (in + out) / 2.0f;
     AnimbinLayer truck = MakeLayer("", "UI\\ios_style\\EVENT_4x4.png", 0.0f, T, T);
-    truck.position = {V(0.0f, -500.0f, 0.0f), V(in, 0.0f, 0.0f), V(1.0f, 0.0f, -4.0f), V(out, 0.0f, 0.0f),
+    truck.position = {V(0.0f, -500.0f, 0.0f), V(in, 0.0f, 0.0f), V(mid, 0.0f, -4.0f), V(out, 0.0f, 0.0f),
                       V(T, 1400.0f, 0.0f)};
     truck.scale = {V(0.0f, 1.0f, 1.0f), V(T, 1.0f, 1.0f)};
-    truck.rotation = {F(0.0f, 0.0f), F(in, 0.0f), F(1.0f, -2.0f), F(out, 0.0f), F(T, 0.0f)};
+    truck.rotation = {F(0.0f, 0.0f), F(in, 0.0f), F(mid, -2.0f), F(out, 0.0f), F(T, 0.0f)};
     AnimbinSet set;
     set.idleIn = in;
     set.idleOut = out;

@@ -97,6 +97,10 @@ TEST(DefaultAnimations, TwentyThreeLayoutsInTheGamesOrderEveryLayerKeyedOnItsFiv
             // The splash is all out part: it plays from its start when played out.
             EXPECT_EQ(set.idleIn, 0.0f);
             EXPECT_EQ(set.idleOut, 0.0f);
+        } else if (layout.fileName == "EVENT_4x4.ANIMBIN") {
+            ++idling;
+            EXPECT_EQ(set.idleIn, DataBuilder::KF_EVENT_VEHICLE_IDLE_IN);
+            EXPECT_EQ(set.idleOut, DataBuilder::KF_EVENT_VEHICLE_IDLE_OUT);
         } else if (set.idleIn >= 0.0f) {
             ++idling;
             EXPECT_EQ(set.idleIn, DataBuilder::KF_LAYOUT_IDLE_IN);
@@ -112,8 +116,9 @@ TEST(DefaultAnimations, TwentyThreeLayoutsInTheGamesOrderEveryLayerKeyedOnItsFiv
             EXPECT_LE(layer.startTime, layer.endTime);
         }
     }
-    // All but the splash, the bus, the glint and the location unlock.
-    EXPECT_EQ(idling, 19);
+    // All but the splash, the bus, the glint and the two unlocks (location and event page), played
+    // straight through.
+    EXPECT_EQ(idling, 18);
 }
 
 TEST(DefaultAnimations, LayoutsAreWrittenUnderUpperCaseNamesAndTheirImagesAreDistinct)

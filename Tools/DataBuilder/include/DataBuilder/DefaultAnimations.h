@@ -37,6 +37,10 @@ constexpr float KF_LAYOUT_IDLE_OUT = 3.0f;
 constexpr float KF_LAYOUT_LENGTH = 4.0f;
 // The event page's unlock animation: the screen stops it at this time.
 constexpr float KF_EVENT_UNLOCK_LENGTH = 2.5f;
+// The event page's vehicle: quicker than the screens' layouts, it plays once per swipe.
+constexpr float KF_EVENT_VEHICLE_IDLE_IN = 0.6f;
+constexpr float KF_EVENT_VEHICLE_IDLE_OUT = 1.4f;
+constexpr float KF_EVENT_VEHICLE_LENGTH = 2.0f;
 // The studio splash's length, in seconds; the player may tap it away.
 constexpr float KF_SPLASH_LENGTH = 10.0f;
 
