@@ -111,6 +111,9 @@ EventSelectScreen::~EventSelectScreen()
     DeleteInstance(mpVehicleAnimation);
     DeleteInstance(mpUnlockAnimation);
     delete mpPageRequest;
+    // The selection sound belongs to the mixer, which frees it with the game; a later game must
+    // not hand the freed instance back to the mixer.
+    mCarSelectedInstance = nullptr;
     mDimOverlay.RemoveFromTree();
     mHighScoreBackButton.RemoveFromTree();
     mHighScoreTable.RemoveFromTree();
