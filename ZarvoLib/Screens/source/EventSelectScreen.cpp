@@ -19,6 +19,7 @@
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/MainMenuScreen.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
@@ -394,12 +395,11 @@ void EventSelectScreen::UpdatePageRequest()
     if (!network)
         return;
     Network::NetworkViewModelManager* models = network->GetNetworkViewModelManager();
-    if (!models->getPageRequestMade() && !network->GetSilentSignInManager()->IsSignInRunning() &&
+    if (!MainMenuScreen::getRequestMade() && !network->GetSilentSignInManager()->IsSignInRunning() &&
         miKnownPositionCount == 0 && Progression::GetCurrentGameModeType() == 0) {
         delete mpPageRequest;
-        mpPageRequest =
-            models->GeneratePageViewModels(Network::NetworkViewModelManager::E_PAGE_CONTENTS_FERROBY_NUMBERS);
-        models->setPageRequestMade(true);
+        mpPageRequest = models->GeneratePageViewModels(Network::E_PAGE_CONTENTS_FERROBY_NUMBERS);
+        MainMenuScreen::setRequestMade(true);
     }
     // Fire and forget: a finished request goes, whatever its outcome.
     if (mpPageRequest && mpPageRequest->IsFinished()) {

@@ -279,7 +279,7 @@ TEST_F(EventPageTest, TheCardStandsOnItsPostShowsItsVehiclesStateAndOpensTheVehi
 }
 
 // Offline the page request is made once after the main menu (whose flag it then sets) and is
-// answered at once, so no request is held; none is made while a silent sign-in runs or once
+// answered at once, failed or with a staged reply, so no request is held; none is made while a silent sign-in runs or once
 // positions are known. New positions reach the cards' place texts.
 TEST_F(EventPageTest, ThePageRequestIsMadeOnceAndDroppedAtOnceOffline)
 {
@@ -287,35 +287,34 @@ TEST_F(EventPageTest, ThePageRequestIsMadeOnceAndDroppedAtOnceOffline)
     // An ordinary event chosen in the menus (PLAY sets it).
     Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
     Network::NetworkViewModelManager* models = Models();
-    models->setPageRequestMade(false);
-    const int before = models->getPageRequestCount();
+    MainMenuScreen::setRequestMade(false);
+    const size_t before = models->getPageRequests().size();
     EnterEventSelect(0);
     Frame();
     Frame();
-    EXPECT_EQ(models->getPageRequestCount() - before, 1);
-    EXPECT_TRUE(models->getPageRequestMade());
-    EXPECT_EQ(Events()->getPageRequest(), nullptr) << "finished at once and deleted";
+    ASSERT_EQ(models->getPageRequests().size() - before, 1u);
+    EXPECT_EQ(models->getPageRequests().back(),
+              Network::NetworkViewModelManager::PageQuery(Network::E_PAGE_CONTENTS_FERROBY_NUMBERS));
+    EXPECT_TRUE(MainMenuScreen::getRequestMade());
+    EXPECT_EQ(Events()->getPageRequest(), nullptr) << "failed at once and deleted";
 
-    // A pending request is held until it finishes.
-    models->setPageRequestMade(false);
-    models->setRequestOutcome(Network::HTTPServerOperation::E_STATE_PENDING);
+    // A reply the stand-in brings is as finished: the request goes too, and no second one is made.
+    MainMenuScreen::setRequestMade(false);
+    models->StagePageReply({}, {});
     EnterEventSelect(0);
     Frame();
-    ASSERT_NE(Events()->getPageRequest(), nullptr);
-    EXPECT_FALSE(Events()->getPageRequest()->IsFinished());
-    const_cast<Network::HTTPServerOperation*>(Events()->getPageRequest())
-        ->setState(Network::HTTPServerOperation::E_STATE_SUCCEEDED);
-    Frame();
+    EXPECT_EQ(models->getPageRequests().size() - before, 2u);
     EXPECT_EQ(Events()->getPageRequest(), nullptr);
-    models->setRequestOutcome(Network::HTTPServerOperation::E_STATE_FAILED);
+    Frame();
+    EXPECT_EQ(models->getPageRequests().size() - before, 2u);
 
     // A running silent sign-in holds it back.
-    models->setPageRequestMade(false);
+    MainMenuScreen::setRequestMade(false);
     View::mNetworkManager->GetSilentSignInManager()->setSignInRunning(true);
-    const int held = models->getPageRequestCount();
+    const size_t held = models->getPageRequests().size();
     EnterEventSelect(0);
     Frame();
-    EXPECT_EQ(models->getPageRequestCount(), held);
+    EXPECT_EQ(models->getPageRequests().size(), held);
 
     // A known position: no request, and the card reads the place counted from 1.
     const Level* arcade1 = Progression::getLevel(u"arcade1");
@@ -328,7 +327,7 @@ TEST_F(EventPageTest, ThePageRequestIsMadeOnceAndDroppedAtOnceOffline)
     EXPECT_TRUE(Events()->getCard(0).getPosition(EventSelectIntersection::E_VOVARA).getText().empty());
     EnterEventSelect(0);
     Frame();
-    EXPECT_EQ(models->getPageRequestCount(), held);
+    EXPECT_EQ(models->getPageRequests().size(), held);
 }
 
 // The card itself, built on its own: what shows by lock, new and details, the plate's number
