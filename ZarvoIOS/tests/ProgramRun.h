@@ -29,6 +29,11 @@ constexpr bool K_SANITIZED = true;
 constexpr bool K_SANITIZED = false;
 #endif
 
+// How long one run of the program may take before it is stopped. The longest runs (a whole level
+// from the main menu to the rewards) take about a minute on a quiet machine; a loaded build machine
+// can double that, and ctest's own limit (600 s) stays the outer guard.
+constexpr int K_RUN_PATIENCE_SECONDS = 300;
+
 struct Outcome {
     int miExitCode = -1; // -1 when a signal ended the process
     long miPeakKilobytes = 0; // the process's peak resident size
@@ -149,7 +154,7 @@ inline Outcome RunProgram(const std::string& program, const std::vector<std::str
         return outcome;
     }
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(K_RUN_PATIENCE_SECONDS);
     bool stopSent = false;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* texts[2] = {&outcome.mOut, &outcome.mErr};
@@ -157,7 +162,7 @@ inline Outcome RunProgram(const std::string& program, const std::vector<std::str
     while (open > 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             ::kill(pid, SIGKILL);
-            ADD_FAILURE() << "the run did not end within 120 s";
+            ADD_FAILURE() << "the run did not end within " << K_RUN_PATIENCE_SECONDS << " s";
             break;
         }
         if (::poll(fds, 2, 1000) < 0 && errno != EINTR)
