@@ -11,6 +11,7 @@
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWidgets/LayerSheen.h"
 
 namespace ZarvoLib {
 
@@ -47,18 +48,6 @@ const EventRow K_ROWS[EventSelectIntersection::KI_NUM_EVENTS] = {
      {286.0f, 551.0f},
      Color::getEventRoadBlock()},
 };
-
-// A sheen over the layer, inset by the margins (width, height) and centred on it.
-void PlaceSheen(ButtonSheen& sheen, AnimationLayer* layer, Vector2 inset)
-{
-    if (!layer)
-        return;
-    const Vector2 size = layer->getInnerSize();
-    sheen.Construct(size - inset);
-    sheen.setHandle(Vector2(0.5f, 0.5f));
-    sheen.setPosition(size * 0.5f);
-    layer->AddChild(&sheen, 8);
-}
 
 void SetText(CGt2dObjectText& text, const vystl::wstring& string)
 {
@@ -131,8 +120,8 @@ void EventSelectIntersection::Construct(int intersection, const Layers& layers)
         maTints[e].setPosition(Vector2(12.0f, 73.0f));
         if (boards[e])
             boards[e]->AddChild(&maTints[e], 0);
-        PlaceSheen(maSheens[e], buttons[e], Vector2(20.0f, 14.0f));
-        PlaceSheen(maHighScoreSheens[e], boards[e], Vector2(16.0f, 6.0f));
+        PlaceSheenOver(maSheens[e], buttons[e], Vector2(20.0f, 14.0f));
+        PlaceSheenOver(maHighScoreSheens[e], boards[e], Vector2(16.0f, 6.0f));
 
         maLocks[e].setImageTexture(TextureSheetManager::GetTexture(row.lock));
         maLocks[e].setPosition(row.lockPosition);
