@@ -200,6 +200,7 @@ void FeatureManager::Prepare()
     built[u"bank_van"] = Make(mBankVanManager, maFeatureStore);
     built[u"gold_car"] = Make(mGoldCarManager, maFeatureStore);
     built[u"sports_car"] = Make(mSportsCarManager, maFeatureStore);
+    built[u"ambulance"] = Make(mAmbulanceManager, maFeatureStore);
     maFeatures.clear();
     // A key whose feature class is not built yet holds an unbuilt feature until its class lands.
     for (const Row& row : KA_ROWS) {

@@ -134,8 +134,13 @@ TEST_F(ManagerTest, QueriesAnswerForTheFirstFeatureInKeyOrder)
 
     EXPECT_EQ(FeatureManager::TryGetFeatureNeedingDuckingDefinition(), nullptr) << "not in a level";
     FlowManager::mbInGame = true;
+    // The ambulance and the bank van come first, but duck only while their vehicle is called or on
+    // the road.
+    EXPECT_EQ(FeatureManager::TryGetFeatureNeedingDuckingDefinition(), nullptr);
+    Activate(u"fog");
+    Activate(u"magnet");
     EXPECT_EQ(FeatureManager::TryGetFeatureNeedingDuckingDefinition(),
-              FeatureManager::GetFeatureDefinition(u"ambulance"));
+              FeatureManager::GetFeatureDefinition(u"fog"));
     FlowManager::mbInGame = false;
 
     Activate(u"speed_up");

@@ -182,6 +182,7 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         {Progression::E_GAME_MODE_ENDLESS, 0, 1000.0f, true, nullptr},
     };
     Spy(u"bank_van");
+    Spy(u"ambulance");
     mStage.AddSpecialVehicleThreshold(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));

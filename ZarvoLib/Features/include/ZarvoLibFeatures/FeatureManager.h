@@ -186,8 +186,8 @@ public:
     static inline BankVanManager* mBankVanManager = nullptr;
     static inline GoldCarManager* mGoldCarManager = nullptr;
     static inline SportsCarManager* mSportsCarManager = nullptr;
-    // The pizza van and ambulance features once filed under their keys (null until then; the
-    // world screen's explosion and escape hooks and the special-vehicle threshold ask them).
+    // The ambulance feature filed under its key, and the pizza van's once it is filed (null until
+    // then; the world screen's explosion and escape hooks and the special-vehicle threshold ask them).
     static inline PizzaVanManager* mPizzaVanManager = nullptr;
     static inline AmbulanceManager* mAmbulanceManager = nullptr;
     // The state the ice-cream van feature will own (tests and tools set it until its class is
