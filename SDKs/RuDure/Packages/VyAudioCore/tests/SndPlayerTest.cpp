@@ -177,6 +177,8 @@ TEST_F(SndPlayerTest, LoopedAssetsReturnToTheLoopStartForEver)
         {"streamed version 0", 0, 1, 1024, true, true},
         {"gigastream, loop at 0", 0, 2, 0, true, true},
         {"gigastream, loop in the stream part", 0, 2, 2048, true, true},
+        {"gigastream version 1, loop at 0", 1, 2, 0, true, true},
+        {"gigastream version 1, loop in the stream part", 1, 2, 2048, true, true},
     };
     const size_t length = 3500;
     for (const Case& c : cases) {
@@ -189,11 +191,13 @@ TEST_F(SndPlayerTest, LoopedAssetsReturnToTheLoopStartForEver)
         const SndAsset asset = MakeAsset(TwoTones(length), recipe, &decoded);
         PlayArgs args;
         std::vector<uint8_t> file;
-        if (c.version == 0 && c.storage != 0) {
-            // The stream part lies in its file behind 100 bytes of something else.
-            file.assign(100, 0x5A);
+        const bool streamPart = c.storage == 2 || (c.version == 0 && c.storage == 1);
+        if (streamPart) {
+            // The stream part lies in its file behind something else: 100 bytes, or for a
+            // version-1 gigastream its memory part, the file then holding the whole asset.
+            file = c.version == 0 ? std::vector<uint8_t>(100, 0x5A) : asset.memory;
+            args.mFileOffset = double(file.size());
             file.insert(file.end(), asset.stream.begin(), asset.stream.end());
-            args.mFileOffset = 100.0;
         } else {
             file = asset.memory;
         }
@@ -201,7 +205,8 @@ TEST_F(SndPlayerTest, LoopedAssetsReturnToTheLoopStartForEver)
             args.mPath = WriteFile(std::string("LOOP") + std::to_string(&c - cases) + ".SPS", file);
         if (c.headerInMemory) {
             args.mpMemory = asset.memory.data();
-            args.mMemoryBytes = c.path && c.version == 1 ? asset.headerChunkBytes : asset.memory.size();
+            args.mMemoryBytes =
+                c.path && c.version == 1 && c.storage == 1 ? asset.headerChunkBytes : asset.memory.size();
         }
         const size_t sinkIndex = mSinks.size();
         Voice* voice = PlayerVoice(2, 1, 80);
