@@ -165,6 +165,39 @@ void ExpectGroups(const Groups& groups, const std::map<std::string, int>& expect
     EXPECT_EQ(counts, expected);
 }
 
+// What a test counted over a file: the BMP cases and how many the engine passes, the cases left
+// out, the cases kept and the kept ones that fail, by the engine's rule.
+struct Tally {
+    int bmp = 0;
+    int bmpPassed = 0;
+    int newCharacters = 0;
+    int newRules = 0;
+    int kept = 0;
+    Groups failures;
+
+    int Failed() const
+    {
+        int failed = 0;
+        for (const auto& entry : failures) {
+            failed += entry.second.count;
+        }
+        return failed;
+    }
+    // Prints the counts and the groups; `older` is the version the kept cases follow.
+    void Print(const BreakFile& file, const char* older) const
+    {
+        std::printf("%s: %zu cases, %d of the BMP (the engine reads code units one at a time), %d of them "
+                    "pass (%.1f %%)\n",
+                    file.version.c_str(), file.cases.size(), bmp, bmpPassed, 100.0 * bmpPassed / bmp);
+        std::printf("  left out: %d with characters or properties that %s did not have, %d that the %s "
+                    "rules break otherwise\n",
+                    newCharacters, older, newRules, older);
+        std::printf("  %d cases that %s breaks as 15.0 does: %d pass, %d fail, by the engine's rule:\n", kept,
+                    older, kept - Failed(), Failed());
+        PrintGroups(failures);
+    }
+};
+
 // ---- Line breaking ----
 
 const char* const kEngineLineClassNames[] = {"OP", "CL", "QU", "GL", "NS", "EX", "SY", "IS", "PR", "PO",
@@ -343,24 +376,19 @@ TEST(BreakConformanceTest, LineBreaksFollowTheUnicode41RulesOnTheCasesTheyShareW
         GTEST_SKIP() << MissingUnicodeFile(missing);
     }
 
-    int bmp = 0;
-    int bmpPassed = 0;
     int referenceMismatches = 0;
-    int newCharacters = 0;
-    int newRules = 0;
-    int kept = 0;
-    Groups failures;
+    Tally tally;
     for (const BreakCase& c : file.cases) {
         if (!c.Bmp()) {
             continue; // the engine reads code units one at a time
         }
-        ++bmp;
+        ++tally.bmp;
         const std::vector<uint32_t> engine =
             EngineBreaks<LineBreakIterator>(c.Text(), [](LineBreakIterator& it) {
                 it.SetKoreanAsAlphabetic(false);
                 return it.GetNextLineBreak(K_LINE_BREAK_OPPORTUNITY | K_LINE_BREAK_MANDATORY);
             });
-        bmpPassed += engine == c.breaks;
+        tally.bmpPassed += engine == c.breaks;
 
         // The rules as written reproduce the 15.0 file.
         const std::vector<LbChar> unicode = Unicode15Classes(c, data);
@@ -379,34 +407,22 @@ TEST(BreakConformanceTest, LineBreaksFollowTheUnicode41RulesOnTheCasesTheyShareW
             unicode41[i].cls = AsUnicode41(unicode[i].cls);
         }
         if (!older) {
-            ++newCharacters;
+            ++tally.newCharacters;
             continue;
         }
         if (ReferenceLineBreaks(unicode41, LineRules::Unicode41) != c.breaks) {
-            ++newRules;
+            ++tally.newRules;
             continue;
         }
-        ++kept;
+        ++tally.kept;
         if (engine != c.breaks) {
-            AddToGroup(failures, LineFailureRule(c, unicode, engine), c);
+            AddToGroup(tally.failures, LineFailureRule(c, unicode, engine), c);
         }
     }
-    int failed = 0;
-    for (const auto& entry : failures) {
-        failed += entry.second.count;
-    }
-    std::printf("%s: %zu cases, %d of the BMP (the engine has no surrogate pairs), %d of them pass "
-                "(%.1f %%)\n",
-                file.version.c_str(), file.cases.size(), bmp, bmpPassed, 100.0 * bmpPassed / bmp);
-    std::printf("  left out: %d with characters or classes newer than 4.1, %d that the 4.1 rules "
-                "break otherwise\n",
-                newCharacters, newRules);
-    std::printf("  %d cases that 4.1 breaks as 15.0 does: %d pass, %d fail, by the engine's rule:\n", kept,
-                kept - failed, failed);
-    PrintGroups(failures);
+    tally.Print(file, "4.1");
     EXPECT_EQ(referenceMismatches, 0);
-    EXPECT_GT(kept, bmp / 2);
-    ExpectGroups(failures, kLineFailures, file, "LineBreakTest-15.0.0.txt");
+    EXPECT_GT(tally.kept, tally.bmp / 2);
+    ExpectGroups(tally.failures, kLineFailures, file, "LineBreakTest-15.0.0.txt");
 }
 
 // ---- Grapheme clusters ----
@@ -556,21 +572,16 @@ TEST(BreakConformanceTest, ClustersFollowTheUnicode4RulesOnTheCasesTheyShareWith
         GTEST_SKIP() << MissingUnicodeFile("DerivedCoreProperties.txt or PropList.txt");
     }
 
-    int bmp = 0;
-    int bmpPassed = 0;
-    int newCharacters = 0;
-    int newRules = 0;
-    int kept = 0;
-    Groups failures;
+    Tally tally;
     for (const BreakCase& c : file.cases) {
         if (!c.Bmp()) {
             continue;
         }
-        ++bmp;
+        ++tally.bmp;
         const std::u16string text = c.Text();
         const std::vector<uint32_t> engine = EngineBreaks<CharacterBreakIterator>(
             text, [](CharacterBreakIterator& it) { return it.GetNextCharBreak(); });
-        bmpPassed += engine == c.breaks;
+        tally.bmpPassed += engine == c.breaks;
 
         bool older = true;
         std::vector<std::string> properties;
@@ -581,14 +592,14 @@ TEST(BreakConformanceTest, ClustersFollowTheUnicode4RulesOnTheCasesTheyShareWith
             properties.push_back(property);
         }
         if (!older) {
-            ++newCharacters;
+            ++tally.newCharacters;
             continue;
         }
         if (Unicode4ClusterBreaks(properties) != c.breaks) {
-            ++newRules;
+            ++tally.newRules;
             continue;
         }
-        ++kept;
+        ++tally.kept;
         if (engine == c.breaks) {
             continue;
         }
@@ -603,22 +614,11 @@ TEST(BreakConformanceTest, ClustersFollowTheUnicode4RulesOnTheCasesTheyShareWith
             const uint32_t p = FirstDifference(engine, c.breaks, uint32_t(text.size()));
             rule = "cluster rules between " + properties[p - 1] + " and " + properties[p];
         }
-        AddToGroup(failures, rule, c);
+        AddToGroup(tally.failures, rule, c);
     }
-    int failed = 0;
-    for (const auto& entry : failures) {
-        failed += entry.second.count;
-    }
-    std::printf("%s: %zu cases, %d of the BMP, %d of them pass (%.1f %%)\n", file.version.c_str(),
-                file.cases.size(), bmp, bmpPassed, 100.0 * bmpPassed / bmp);
-    std::printf("  left out: %d with characters or properties that 4.0 did not have, %d that the 4.0 "
-                "rules break otherwise\n",
-                newCharacters, newRules);
-    std::printf("  %d cases that 4.0 breaks as 15.0 does: %d pass, %d fail, by the engine's rule:\n", kept,
-                kept - failed, failed);
-    PrintGroups(failures);
-    EXPECT_GT(kept, bmp / 4);
-    ExpectGroups(failures, kClusterFailures, file, "GraphemeBreakTest-15.0.0.txt");
+    tally.Print(file, "4.0");
+    EXPECT_GT(tally.kept, tally.bmp / 4);
+    ExpectGroups(tally.failures, kClusterFailures, file, "GraphemeBreakTest-15.0.0.txt");
 }
 
 } // namespace
