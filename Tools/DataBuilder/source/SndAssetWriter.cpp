@@ -144,8 +144,6 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
         return Fail(error, "the sample count is 1 to 2^29 - 1");
     if (recipe.formatVersion > 1 || recipe.storageType > 2)
         return Fail(error, "unknown format version or storage type");
-    if (recipe.storageType == 2 && recipe.formatVersion != 0)
-        return Fail(error, "a gigastream is written in format version 0");
     if (recipe.sampleRate < 1 || recipe.sampleRate >= (1u << 18))
         return Fail(error, "the sample rate is 1 to 262143 Hz");
     if (recipe.loopStart < -1 || recipe.loopStart >= int64_t(count))
@@ -191,26 +189,31 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
         asset->chunks.push_back({int32_t(chunk.bytes.size()), 0, int32_t(chunk.samples), 0});
 
     if (recipe.formatVersion == 1) {
-        // The loop offset counts from the 'H' chunk, whose length the offset field itself decides.
+        // The loop offset counts from the 'H' chunk, whose length the offset field itself decides;
+        // a gigastream's counts from its stream part, the chunks after the first.
+        const bool giga = recipe.storageType == 2;
         const std::vector<uint8_t> probe =
             SndAssetHeader(1, K_XAS_CODEC, channelCount, recipe.sampleRate, recipe.storageType,
-                           recipe.loopStart, uint32_t(count), 0, 0);
+                           recipe.loopStart, uint32_t(count), resident, 0);
         const uint32_t headerChunk = uint32_t(4 + probe.size());
-        uint32_t loopOffset = headerChunk;
-        for (size_t i = 0; i < loopChunk; ++i)
+        uint32_t loopOffset = giga ? 0 : headerChunk;
+        for (size_t i = giga ? 1 : 0; i < loopChunk; ++i)
             loopOffset += uint32_t(chunks[i].bytes.size());
         asset->header = SndAssetHeader(1, K_XAS_CODEC, channelCount, recipe.sampleRate, recipe.storageType,
-                                       recipe.loopStart, uint32_t(count), 0, loops ? loopOffset : 0);
+                                       recipe.loopStart, uint32_t(count), resident, loops ? loopOffset : 0);
         asset->headerChunkBytes = headerChunk;
-        ByteWriter out;
-        out.PutU32BE(('H' << 24) | headerChunk);
-        out.PutBytes(asset->header.data(), asset->header.size());
-        for (Chunk& chunk : chunks) {
-            chunk.bytes[0] = 'D';
-            out.PutBytes(chunk.bytes.data(), chunk.bytes.size());
+        ByteWriter memory;
+        memory.PutU32BE(('H' << 24) | headerChunk);
+        memory.PutBytes(asset->header.data(), asset->header.size());
+        ByteWriter stream;
+        for (size_t i = 0; i < chunks.size(); ++i) {
+            chunks[i].bytes[0] = 'D';
+            ByteWriter& part = giga && i > 0 ? stream : memory;
+            part.PutBytes(chunks[i].bytes.data(), chunks[i].bytes.size());
         }
-        out.PutU32BE(('E' << 24) | 4);
-        asset->memory = out.Bytes();
+        (giga ? stream : memory).PutU32BE(('E' << 24) | 4);
+        asset->memory = memory.Bytes();
+        asset->stream = stream.Bytes();
         return true;
     }
 
