@@ -55,6 +55,22 @@ size_t BestLag(const std::vector<float>& ours, const std::vector<float>& referen
     return best;
 }
 
+// The granules of an MPEG-1 stream whose first channel has short blocks (window switching with
+// block type 2), read from each record's side information.
+int ShortBlockGranules(const DataBuilder::Vl31Stream& stream, unsigned channels)
+{
+    int count = 0;
+    for (const std::vector<uint8_t>& block : stream.blocks) {
+        const auto bit = [&](size_t at) { return (block[1 + at / 8] >> (7 - at % 8)) & 1; };
+        const size_t granule = bit(8);
+        const size_t fields = 9 + (granule ? 4 * channels : 0);
+        const size_t switching = fields + 12 + 9 + 8 + 4;
+        if (bit(switching) && bit(switching + 1) && !bit(switching + 2))
+            ++count;
+    }
+    return count;
+}
+
 struct StreamCase {
     const char* name;
     uint32_t rate;
@@ -62,8 +78,12 @@ struct StreamCase {
     DataBuilder::Mp3Recipe recipe;
     bool transients;
     float level;
-    // Frozen after the first run: ours vs libmpg123 in dB.
+    // Frozen a little below the first run's figures: ours vs libmpg123 in dB. The decoder
+    // raises magnitudes of 32 and above to the power 4/3 by a straight line per octave (up to
+    // 2.5 % high), which bounds loud streams; with the exact power every stream reaches 128 dB.
     double minSnrDb;
+    // Streams whose magnitudes stay below 32 decode exactly as the reference, to float rounding.
+    double maxError = 0.0;
 };
 
 class Vl31Reference : public ::testing::TestWithParam<StreamCase> {
@@ -104,6 +124,12 @@ TEST_P(Vl31Reference, DecodesAsLibmpg123Does)
     std::printf("%s: SNR %.1f dB, max error %.3g over %zu samples\n", c.name, result.snrDb, result.maxError,
                 result.samples);
     EXPECT_GE(result.snrDb, c.minSnrDb);
+    if (c.maxError > 0) {
+        EXPECT_LE(result.maxError, c.maxError);
+    }
+    if (c.transients) {
+        EXPECT_GT(ShortBlockGranules(stream, c.channels), int(stream.blocks.size() / 2));
+    }
     for (const std::vector<float>& channel : ours)
         for (float v : channel)
             ASSERT_TRUE(std::isfinite(v));
@@ -119,11 +145,16 @@ DataBuilder::Mp3Recipe Recipe(unsigned kbps, char mode, bool shortBlocks = false
 }
 
 const StreamCase K_CASES[] = {
-    {"mono_44100", 44100, 1, Recipe(128, 'm'), false, 0.5f, 0.0},
-    {"joint_stereo_44100", 44100, 2, Recipe(128, 'j'), false, 0.5f, 0.0},
-    {"mpeg2_22050", 22050, 2, Recipe(64, 'j'), false, 0.5f, 0.0},
-    {"mpeg25_11025", 11025, 1, Recipe(32, 'm'), false, 0.5f, 0.0},
-    {"short_blocks_44100", 44100, 2, Recipe(128, 's', true), true, 0.5f, 0.0},
+    {"mono_44100", 44100, 1, Recipe(128, 'm'), false, 0.5f, 33.0},
+    {"joint_stereo_44100", 44100, 2, Recipe(128, 'j'), false, 0.5f, 36.0},
+    {"mpeg2_22050", 22050, 2, Recipe(64, 'j'), false, 0.5f, 43.0},
+    {"mpeg25_11025", 11025, 1, Recipe(32, 'm'), false, 0.5f, 33.0},
+    {"short_blocks_44100", 44100, 2, Recipe(128, 's', true), true, 0.5f, 47.0},
+    // At 8 kbit/s the encoder's steps are coarse: every magnitude stays below 32.
+    {"quiet_mpeg2_22050", 22050, 1, Recipe(8, 'm'), false, 0.5f, 120.0, 2e-6},
+    {"quiet_mpeg25_11025", 11025, 1, Recipe(8, 'm'), false, 0.5f, 120.0, 2e-6},
+    // The abrupt start and end make short blocks, whose region 1 starts at line 72 at 8 kHz.
+    {"quiet_mpeg25_8000", 8000, 1, Recipe(8, 'm'), false, 0.5f, 120.0, 2e-6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Streams, Vl31Reference, ::testing::ValuesIn(K_CASES),

@@ -235,7 +235,9 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
     const BandIndex& bands = sfBandIndex[mSampleRateIndex];
     // More than 288 pairs would pass the granule's 576 values.
     const unsigned bigEnd = 2u * std::min<unsigned>(info.big_values, 288);
-    unsigned region1 = 36, region2 = 576;
+    // Short blocks: region 1 starts at short band 3 of the first window's lines, line 36 at
+    // every rate but 8 kHz, where it is line 72 (as encoders write it).
+    unsigned region1 = 3u * bands.s[3], region2 = 576;
     if (!ShortBlocks(info)) {
         region1 = bands.l[std::min(info.region0_count + 1u, 22u)];
         region2 = bands.l[std::min(info.region0_count + info.region1_count + 2u, 22u)];
