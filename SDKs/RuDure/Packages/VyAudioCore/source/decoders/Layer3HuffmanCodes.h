@@ -30,11 +30,15 @@ struct PairTable {
 
 namespace Detail {
 
+// Emits the subtree of the codes in `subset` (indices into the table) whose first `depth` bits
+// are `prefix`; returns the next free index.
 template <size_t Count>
-constexpr int Emit(int16_t* out, int at, const PairTable<Count>& table, uint32_t prefix, int depth)
+constexpr int Emit(int16_t* out, int at, const PairTable<Count>& table, const int* subset, int size,
+                   uint32_t prefix, int depth)
 {
     bool under = false;
-    for (size_t i = 0; i < Count; ++i) {
+    for (int n = 0; n < size; ++n) {
+        const size_t i = size_t(subset[n]);
         const int length = table.lengths[i];
         if (length == depth && table.codes[i] == prefix) {
             out[at] = int16_t((i / size_t(table.width)) * 16 + i % size_t(table.width));
@@ -47,31 +51,47 @@ constexpr int Emit(int16_t* out, int at, const PairTable<Count>& table, uint32_t
         out[at] = 0; // no code: an incomplete table reads (0, 0) here
         return at + 1;
     }
-    const int zeroEnd = Emit(out, at + 1, table, prefix << 1, depth + 1);
+    const int zeroEnd = Emit(out, at + 1, table, subset, size, prefix << 1, depth + 1);
     out[at] = int16_t(-(zeroEnd - at - 1));
-    return Emit(out, zeroEnd, table, (prefix << 1) | 1u, depth + 1);
+    return Emit(out, zeroEnd, table, subset, size, (prefix << 1) | 1u, depth + 1);
 }
 
 template <size_t Count>
 constexpr int Build(int16_t* out, const PairTable<Count>& table)
 {
+    for (int index = 0; index < 256; ++index)
+        out[index] = 0;
+    // Codes of up to 8 bits fill every index they begin.
+    for (size_t i = 0; i < Count; ++i) {
+        const int length = table.lengths[i];
+        if (length > 8)
+            continue;
+        const uint32_t first = uint32_t(table.codes[i]) << (8 - length);
+        for (uint32_t index = first; index < first + (1u << (8 - length)); ++index)
+            out[index] =
+                int16_t(length * 256 + int(i / size_t(table.width)) * 16 + int(i % size_t(table.width)));
+    }
+    // Longer codes: a tree per 8-bit prefix, the codes grouped by prefix first.
+    int starts[257] = {};
+    for (size_t i = 0; i < Count; ++i)
+        if (table.lengths[i] > 8)
+            ++starts[(uint32_t(table.codes[i]) >> (table.lengths[i] - 8)) + 1];
+    for (int index = 0; index < 256; ++index)
+        starts[index + 1] += starts[index];
+    int grouped[Count] = {};
+    int filled[256] = {};
+    for (size_t i = 0; i < Count; ++i)
+        if (table.lengths[i] > 8) {
+            const uint32_t prefix = uint32_t(table.codes[i]) >> (table.lengths[i] - 8);
+            grouped[starts[prefix] + filled[prefix]++] = int(i);
+        }
     int next = 256;
     for (uint32_t index = 0; index < 256; ++index) {
-        out[index] = 0;
-        for (size_t i = 0; i < Count; ++i) {
-            const int length = table.lengths[i];
-            if (length <= 8 && (index >> (8 - length)) == table.codes[i])
-                out[index] =
-                    int16_t(length * 256 + int(i / size_t(table.width)) * 16 + int(i % size_t(table.width)));
-        }
-        bool longer = false;
-        for (size_t i = 0; i < Count; ++i)
-            if (table.lengths[i] > 8 && (uint32_t(table.codes[i]) >> (table.lengths[i] - 8)) == index)
-                longer = true;
-        if (longer) {
-            out[index] = int16_t(-next);
-            next = Emit(out, next, table, index, 8);
-        }
+        const int size = starts[index + 1] - starts[index];
+        if (size == 0)
+            continue;
+        out[index] = int16_t(-next);
+        next = Emit(out, next, table, grouped + starts[index], size, index, 8);
     }
     return next;
 }
