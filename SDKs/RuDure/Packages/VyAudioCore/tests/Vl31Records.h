@@ -10,12 +10,13 @@ namespace Layer3Test {
 
 class Bits {
 public:
-    void Put(uint32_t value, unsigned count)
+    // The low `count` bits of the value, most significant first; bits past 64 are zeros.
+    void Put(uint64_t value, unsigned count)
     {
         for (unsigned i = count; i-- > 0;) {
             if (mBit == 0)
                 mBytes.push_back(0);
-            if ((value >> i) & 1u)
+            if (i < 64 && ((value >> i) & 1u))
                 mBytes.back() = uint8_t(mBytes.back() | (0x80u >> mBit));
             mBit = (mBit + 1) % 8;
             ++mCount;
