@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "DataBuilder/BitWriter.h"
+
 namespace DataBuilder {
 namespace {
 
@@ -42,30 +44,14 @@ private:
     size_t mPosition = 0;
 };
 
-class BitSink {
-public:
-    void Put(uint32_t value, unsigned count)
-    {
-        for (unsigned i = count; i-- > 0;) {
-            if (mBit == 0)
-                mBytes.push_back(0);
-            if ((value >> i) & 1u)
-                mBytes.back() = uint8_t(mBytes.back() | (0x80u >> mBit));
-            mBit = (mBit + 1) % 8;
-        }
-    }
-    void Copy(BitSource& source, size_t from, size_t count)
-    {
-        source.Seek(from);
-        for (; count >= 16; count -= 16)
-            Put(source.Read(16), 16);
-        Put(source.Read(unsigned(count)), unsigned(count));
-    }
-    std::vector<uint8_t> mBytes;
-
-private:
-    unsigned mBit = 0;
-};
+// Copies `count` bits of the source from bit `from` to the writer.
+void CopyBits(BitWriter& sink, BitSource& source, size_t from, size_t count)
+{
+    source.Seek(from);
+    for (; count >= 16; count -= 16)
+        sink.Put(source.Read(16), 16);
+    sink.Put(source.Read(unsigned(count)), unsigned(count));
+}
 
 // The start of the first frame: after an ID3v2 tag, if there is one.
 size_t FirstFrame(const std::vector<uint8_t>& mp3)
@@ -151,16 +137,16 @@ bool Mp3GranuleRecords(const std::vector<uint8_t>& mp3, std::vector<std::vector<
         BitSource main(mp3.data() + mainStart, at + frameBytes - mainStart);
         size_t mainAt = 0;
         for (unsigned g = 0; g < granules; ++g) {
-            BitSink record;
+            BitWriter record;
             record.Put(0, 8); // flag: no PCM section
             record.Put(uint32_t(version << 6 | frequency << 4 | mode << 2 | modeExtension), 8);
             record.Put(g, 1);
             if (mpeg1 && g == 1)
-                record.Copy(side, scfsiStart, 4 * frameChannels);
+                CopyBits(record, side, scfsiStart, 4 * frameChannels);
             for (unsigned c = 0; c < frameChannels; ++c)
-                record.Copy(side, fields[g][c], fieldBits);
+                CopyBits(record, side, fields[g][c], fieldBits);
             for (unsigned c = 0; c < frameChannels; ++c) {
-                record.Copy(main, mainAt, lengths[g][c]);
+                CopyBits(record, main, mainAt, lengths[g][c]);
                 mainAt += lengths[g][c];
             }
             records->push_back(std::move(record.mBytes));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DataBuilder/BitWriter.h"
 #include "DataBuilder/ByteWriter.h"
 #include "DataBuilder/XasEncoder.h"
 
@@ -10,25 +11,6 @@ namespace {
 
 constexpr unsigned K_XAS_CODEC = 4;
 constexpr uint32_t K_MAX_CHUNK = 0xFFFFFF; // a version-1 chunk's 24-bit size
-
-// Bit fields, most significant bit first.
-class BitWriter {
-public:
-    void Put(uint32_t value, unsigned bits)
-    {
-        for (unsigned i = bits; i-- > 0;) {
-            if (mBit == 0)
-                mBytes.push_back(0);
-            if ((value >> i) & 1u)
-                mBytes.back() = uint8_t(mBytes.back() | (0x80u >> mBit));
-            mBit = (mBit + 1) % 8;
-        }
-    }
-    std::vector<uint8_t> mBytes;
-
-private:
-    unsigned mBit = 0;
-};
 
 struct Chunk {
     uint32_t start;

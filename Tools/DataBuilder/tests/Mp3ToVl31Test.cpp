@@ -58,11 +58,13 @@ TEST(Mp3ToVl31, EachGranuleOfAFrameBecomesARecord)
         EXPECT_EQ(channels, c.channels);
         EXPECT_EQ(rate, c.rate);
         // Frames are about frameBytes long (padding adds a byte to some).
-        EXPECT_NEAR(double(records.size()) / c.granulesPerFrame, double(mp3.size()) / double(frameBytes), 1.0);
+        EXPECT_NEAR(double(records.size()) / c.granulesPerFrame, double(mp3.size()) / double(frameBytes),
+                    1.0);
         for (size_t k = 0; k < records.size(); ++k) {
             EXPECT_EQ(records[k][0], 0) << "no PCM section";
             EXPECT_EQ(records[k][1] & 0xF0, c.headerTop);
-            EXPECT_EQ((records[k][2] >> 7) & 1, c.granulesPerFrame == 2 ? int(k % 2) : 0) << "the granule bit";
+            EXPECT_EQ((records[k][2] >> 7) & 1, c.granulesPerFrame == 2 ? int(k % 2) : 0)
+                << "the granule bit";
         }
     }
 }

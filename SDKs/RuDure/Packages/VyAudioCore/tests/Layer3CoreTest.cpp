@@ -34,17 +34,8 @@ void CheckTable(const Layer3Huffman::PairTable<Count>& table, int number)
         bits.Put(0, 16);
         Layer3BitReader reader;
         reader.Reset(bits.mBytes.data(), bits.mBytes.size());
-        int entry = lookup[reader.Peek(8)];
-        if (entry >= 0) {
-            reader.Skip(unsigned(entry) >> 8);
-        } else {
-            reader.Skip(8);
-            int p = -entry;
-            while (lookup[p] < 0)
-                p += 1 + (reader.Read(1) ? -lookup[p] : 0);
-            entry = lookup[p];
-        }
-        EXPECT_EQ(entry & 0xFF, int(i / size_t(table.width)) * 16 + int(i % size_t(table.width)))
+        const unsigned pair = VyLayer3Core::ReadPairCode(reader, lookup);
+        EXPECT_EQ(int(pair), int(i / size_t(table.width)) * 16 + int(i % size_t(table.width)))
             << "value " << i;
         EXPECT_EQ(reader.Position(), table.lengths[i]) << "value " << i;
     }

@@ -1,34 +1,16 @@
 #pragma once
 // Hand-made VL31 granule records for tests: silent MPEG-1 granules (all side information zero)
-// for a mono or a stereo core, optionally with a PCM section, and bit-level writing for
-// bitstreams of chosen fields.
+// for a mono or a stereo core, optionally with a PCM section. Bitstreams of chosen fields are
+// written with the data builder's bit writer.
 
 #include <cstdint>
 #include <vector>
 
+#include "DataBuilder/BitWriter.h"
+
 namespace Layer3Test {
 
-class Bits {
-public:
-    // The low `count` bits of the value, most significant first; bits past 64 are zeros.
-    void Put(uint64_t value, unsigned count)
-    {
-        for (unsigned i = count; i-- > 0;) {
-            if (mBit == 0)
-                mBytes.push_back(0);
-            if (i < 64 && ((value >> i) & 1u))
-                mBytes.back() = uint8_t(mBytes.back() | (0x80u >> mBit));
-            mBit = (mBit + 1) % 8;
-            ++mCount;
-        }
-    }
-    size_t Count() const { return mCount; }
-    std::vector<uint8_t> mBytes;
-
-private:
-    unsigned mBit = 0;
-    size_t mCount = 0;
-};
+using Bits = DataBuilder::BitWriter;
 
 // A record whose granule decodes to silence: MPEG-1 44.1 kHz (single channel for a mono core,
 // stereo for a two-channel one), every side-information field 0. `invalid` sets window switching

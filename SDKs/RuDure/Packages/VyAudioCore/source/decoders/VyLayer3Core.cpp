@@ -23,6 +23,20 @@ float PowerFourThirds(unsigned magnitude)
 
 } // namespace
 
+unsigned VyLayer3Core::ReadPairCode(Layer3BitReader& reader, const int16_t* lookup)
+{
+    int entry = lookup[reader.Peek(8)];
+    if (entry >= 0) {
+        reader.Skip(unsigned(entry) >> 8);
+        return unsigned(entry) & 0xFFu;
+    }
+    reader.Skip(8);
+    int p = -entry;
+    while (lookup[p] < 0)
+        p += 1 + (reader.Read(1) ? -lookup[p] : 0);
+    return unsigned(lookup[p]);
+}
+
 void VyLayer3Core::ResetState()
 {
     std::memset(mSideInfo, 0, sizeof(mSideInfo));
@@ -262,18 +276,9 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
             return mReader.Read(1) ? -v : v;
         };
         while (i < stop) {
-            int entry = lookup[mReader.Peek(8)];
-            if (entry >= 0) {
-                mReader.Skip(unsigned(entry) >> 8);
-            } else {
-                mReader.Skip(8);
-                int p = -entry;
-                while (lookup[p] < 0)
-                    p += 1 + (mReader.Read(1) ? -lookup[p] : 0);
-                entry = lookup[p];
-            }
-            unsigned x = (unsigned(entry) >> 4) & 15u;
-            const unsigned y = unsigned(entry) & 15u;
+            const unsigned pair = ReadPairCode(mReader, lookup);
+            unsigned x = (pair >> 4) & 15u;
+            const unsigned y = pair & 15u;
             if (linbits && x == 15)
                 x += mReader.Read(linbits);
             values[i] = value(x);

@@ -45,6 +45,9 @@ public:
     void DecodeHuffman(unsigned channel, unsigned granule, float* values, size_t part2Start,
                        const int16_t* const* lookups);
 
+    // Reads one pair code with a big-value lookup: returns x x 16 + y.
+    static unsigned ReadPairCode(Layer3BitReader& reader, const int16_t* lookup);
+
     // Clears the side information and scale factors, and makes each channel start from silence.
     void ResetState();
 };
