@@ -60,6 +60,18 @@ std::vector<uint8_t> SndAssetHeader(unsigned formatVersion, unsigned codecIndex,
                                     uint32_t sampleRate, unsigned storageType, int32_t loopStart,
                                     uint32_t sampleCount, uint32_t residentSamples, uint32_t loopOffset);
 
+// One data chunk of frames a codec already encoded, and the samples per channel they yield.
+struct CodedChunk {
+    uint32_t samples = 0;
+    std::vector<uint8_t> frames;
+};
+
+// Frames an asset of codec `codecIndex` (4 XAS, 5 VL31) from its encoded chunks, in the recipe's
+// format version and storage (its chunk size is not used); the sample count is the chunks' sum.
+// A loop start must be the first sample of a chunk. Fails, saying why, for fields out of range.
+bool WriteCodedSndAsset(const std::vector<CodedChunk>& chunks, unsigned codecIndex, unsigned channels,
+                        const SndAssetRecipe& recipe, SndAsset* asset, std::string* error);
+
 // Encodes planar channels (1 to 64, of equal length, at least one sample) into an asset. Fails,
 // saying why, for fields out of range or a loop start outside the sample. `reconstructed`, when
 // given, receives what the engine will decode.
