@@ -1,15 +1,11 @@
 #include "DataBuilder/EnglishTexts.h"
 
-#include <algorithm>
 #include <iterator>
+
+#include "DataBuilder/TextTable.h"
 
 namespace DataBuilder {
 namespace {
-
-struct NamedText {
-    std::u16string_view name;
-    const char16_t* text;
-};
 
 // Sorted by name (checked by the data builder's tests), so a look-up is a binary search.
 constexpr NamedText kTexts[] = {
@@ -39,9 +35,6 @@ constexpr NamedText kTexts[] = {
     {u"COUNTDOWN_GO", u"GO!"},
     {u"COUNTDOWN_READY", u"READY"},
     {u"EMPTY_ZUDAV_WALL", u"No scores yet"},
-    {u"EVENTSELECT_VOVARA", u"VOVA RA"},
-    {u"EVENTSELECT_ZERUREZI", u"ZERU REZI"},
-    {u"EVENTSELECT_ZIDIZUDI", u"ZIDI ZUDI"},
     {u"EVENT_INTRO_VOVA_RA_HOW_TO_PLAY", u"Drive into the traffic and wreck all you can. Tap to blast!"},
     {u"EVENT_INTRO_ZERU_REZI_HOW_TO_PLAY_UNLOCKED",
      u"Wreck the traffic to fill the meter. Let no more than four escape."},
@@ -437,27 +430,11 @@ constexpr NamedText kTipTexts[] = {
     {u"TIPS_ZIDIZUDI_11", u"Spin the wheel to pick a feature."},
 };
 
-template <size_t N>
-bool IsSorted(const NamedText (&table)[N])
-{
-    return std::is_sorted(std::begin(table), std::end(table),
-                          [](const NamedText& a, const NamedText& b) { return a.name < b.name; });
-}
-
-template <size_t N>
-const char16_t* Find(const NamedText (&table)[N], std::u16string_view name)
-{
-    const auto found =
-        std::lower_bound(std::begin(table), std::end(table), name,
-                         [](const NamedText& entry, std::u16string_view key) { return entry.name < key; });
-    return found != std::end(table) && found->name == name ? found->text : nullptr;
-}
-
 } // namespace
 
 bool EnglishTextsAreSorted()
 {
-    return IsSorted(kTexts) && IsSorted(kBonusStarTexts) && IsSorted(kTipTexts);
+    return IsSortedByName(kTexts) && IsSortedByName(kBonusStarTexts) && IsSortedByName(kTipTexts);
 }
 
 size_t EnglishTextCount()
@@ -467,11 +444,11 @@ size_t EnglishTextCount()
 
 const char16_t* EnglishText(std::u16string_view name)
 {
-    if (const char16_t* text = Find(kTexts, name))
+    if (const char16_t* text = FindText(kTexts, name))
         return text;
-    if (const char16_t* text = Find(kBonusStarTexts, name))
+    if (const char16_t* text = FindText(kBonusStarTexts, name))
         return text;
-    return Find(kTipTexts, name);
+    return FindText(kTipTexts, name);
 }
 
 } // namespace DataBuilder
