@@ -91,10 +91,11 @@ const std::vector<DefaultLanguage>& DefaultLanguages()
 // number (the ordinal suffix follows), and the game tells intersections apart by these names; the
 // game modes keep their names in every language.
 const FormatText kSharedTexts[] = {
-    {u"EVENTSELECT_EVENTNAME", u"{0} & {1}"},
-    {u"EVENTSELECT_VOVARA", u"VOVA RA"},
-    {u"EVENTSELECT_ZERUREZI", u"ZERU REZI"},
-    {u"EVENTSELECT_ZIDIZUDI", u"ZIDI ZUDI"},
+    {u"EVENTSELECT_EVENTNAME", u"{0} & {1}"}, {u"EVENTSELECT_VOVARA", u"VOVA RA"},
+    {u"EVENTSELECT_VOVARA_1", u"VOVA"},       {u"EVENTSELECT_VOVARA_2", u"RA"},
+    {u"EVENTSELECT_ZERUREZI", u"ZERU REZI"},  {u"EVENTSELECT_ZERUREZI_LOWERCASE", u"Zeru Rezi"},
+    {u"EVENTSELECT_ZIDIZUDI", u"ZIDI ZUDI"},  {u"EVENTSELECT_ZIDIZUDI_1", u"ZIDI"},
+    {u"EVENTSELECT_ZIDIZUDI_2", u"ZUDI"},
 };
 
 // "MENU_PLAY_GAME" becomes "Menu Play Game": the last resort for a name that no table knows, which

@@ -239,6 +239,19 @@ TEST(GameTexts, EnglishTextsCarryThePlaceholdersTheGameFills)
         {"STARS_TO_UNLOCK_VEHICLE", "{0}"},
         {"STAR_THRESHOLD_DESCRIPTION", "{0}"},
         {"VERSION_NUMBER", "{0}"},
+        // The account settings' heading: the player's name and the account's email address.
+        {"SIGN_IN_VY_ACCOUNT_SUBTITLE", "{0}{1}"},
+        // Texts of screens still to come, written for the values their screens will give.
+        {"ALERT_BEAT_YOU", "{0}"},
+        {"ALERT_BEAT_YOU_SINGLE", "{0}"},
+        {"ALERT_CHALLENGE_RESULTS_WAITING", "{0}"},
+        {"ALERT_JUMP_TO_RECOMMENDS", "{0}"},
+        {"PARTY_RESULTS_TEAM_LEADS", "{0}"},
+        {"PARTY_RESULTS_TEAM_WINS", "{0}"},
+        {"PARTY_ROUND_NUMBER", "{0}"},
+        {"PARTY_TEAM_GET_READY", "{0}"},
+        {"RESULTS_BREAKDOWN_NEXT_THRESHOLD_PLURAL", "{0}"},
+        {"RESULTS_NEW_EVENTS_UNLOCKED", "{0}"},
     };
     for (const std::u16string& key : DataBuilder::StringIdNames()) {
         const DataBuilder::DefaultText text = DataBuilder::MakeDefaultText(0, key);
@@ -251,7 +264,7 @@ TEST(GameTexts, EnglishTextsCarryThePlaceholdersTheGameFills)
     }
 }
 
-class LanguageTexts : public testing::TestWithParam<size_t> {};
+class LanguageTexts : public testing::TestWithParam<size_t> { };
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LanguageTexts, testing::Range<size_t>(0, 5),
                          [](const testing::TestParamInfo<size_t>& param) {
@@ -308,7 +321,8 @@ TEST_P(LanguageTexts, AnIdTheTableLacksShowsTheEnglishTextMarked)
     if (table == nullptr)
         GTEST_SKIP() << "English marks nothing";
     std::string letters = Code(GetParam()).substr(0, 2);
-    std::transform(letters.begin(), letters.end(), letters.begin(), [](char c) { return char(c - 'a' + 'A'); });
+    std::transform(letters.begin(), letters.end(), letters.begin(),
+                   [](char c) { return char(c - 'a' + 'A'); });
     const std::u16string marker = u" (" + Widen(letters) + u")";
     for (const std::u16string& key : DataBuilder::StringIdNames()) {
         const DataBuilder::DefaultText text = DataBuilder::MakeDefaultText(GetParam(), key);
