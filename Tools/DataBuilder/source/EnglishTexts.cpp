@@ -256,7 +256,7 @@ constexpr NamedText kTexts[] = {
     {u"FERROBY_RECOMMENDATIONS", u"RECOMMENDATIONS"},
     {u"FERROBY_RECOMMENDS", u"RECOMMENDS"},
     {u"FERROBY_RECOMMENDS_ID", u"FERROBY RECOMMENDS"},
-    {u"FIND_MORE_FRIENDS_ZUDAV_WALL", u"Your friends' scores will appear here"},
+    {u"FIND_MORE_FRIENDS_ZUDAV_WALL", u"Your friends' scores show here"},
     {u"FIRST_FEATURE_TRIGGERED", u"Fill the meter once"},
     {u"FORFEIT", u"FORFEIT"},
     {u"FORFEIT_CONFIRM", u"Forfeit this challenge? Your rival will win it."},
