@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,7 +47,31 @@ const std::map<int, std::u16string>& KeysByNumber()
     return keys;
 }
 
-// The ids the game's code names: "StringId::NAME" or "S::NAME" (the alias the game's tables use)
+bool IsIdentifierCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The names that follow "StringId::" or "S::" (the alias the game's tables use) in a source text.
+std::vector<std::string> QualifiedNames(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (size_t colons = text.find("::"); colons != std::string::npos; colons = text.find("::", colons + 2)) {
+        size_t qualifier = colons;
+        while (qualifier > 0 && IsIdentifierCharacter(text[qualifier - 1]))
+            --qualifier;
+        const std::string_view scope(text.data() + qualifier, colons - qualifier);
+        if (scope != "StringId" && scope != "S")
+            continue;
+        size_t end = colons + 2;
+        while (end < text.size() && IsIdentifierCharacter(text[end]))
+            ++end;
+        found.emplace_back(text, colons + 2, end - colons - 2);
+    }
+    return found;
+}
+
+// The ids the game's code names: "StringId::NAME" or "S::NAME"
 // in the sources of the game's packages, tests, benchmarks, fuzz targets and tools left out,
 // and the subtitles of the sound table's rows. The key of an id whose key ends in a space is given
 // as its name, as the sources spell it.
@@ -60,7 +83,6 @@ std::set<std::string> IdsTheGameNames()
 
     std::set<std::string> named;
     const std::filesystem::path root = ZARVO_SOURCE_DIR;
-    const std::regex reference(R"((?:\bStringId|\bS)::([A-Za-z_][A-Za-z0-9_]*))");
     const std::set<std::string> skipped = {"tests", "bench", "fuzz", "Tools", "build", "golden"};
     auto it = std::filesystem::recursive_directory_iterator(root);
     for (; it != std::filesystem::recursive_directory_iterator(); ++it) {
@@ -78,10 +100,9 @@ std::set<std::string> IdsTheGameNames()
         std::ifstream file(it->path());
         std::stringstream source;
         source << file.rdbuf();
-        const std::string text = source.str();
-        for (std::sregex_iterator match(text.begin(), text.end(), reference), end; match != end; ++match) {
-            if (names.count((*match)[1].str()) != 0)
-                named.insert((*match)[1].str());
+        for (const std::string& name : QualifiedNames(source.str())) {
+            if (names.count(name) != 0)
+                named.insert(name);
         }
     }
     for (const ZarvoLib::AudioRows::Row& row : ZarvoLib::AudioRows::gaRows) {
