@@ -12,6 +12,7 @@
 #include "VyAudioCore/output/Dac.h"
 #include "VyAudioCore/players/AiffWriter.h"
 #include "VyAudioCore/players/SampleCapture.h"
+#include "VyAudioCore/players/SamplePlayer.h"
 #include "VyAudioCore/players/SinePlayer.h"
 #include "VyAudioCore/players/SndPlayer1.h"
 #include "VyAudioCore/routing/Buses.h"
@@ -61,7 +62,6 @@ constexpr ChannelMap K_END = {-1, -1};
     X(ReverbIR1, "RIR1", "Reverb (Impulse Response)", 4, 2, 8, 2, 0, 0, 0, 0, false, false, NONE, {-3, -4},  \
       {1, 2}, {1, 4}, {1, 6}, {1, 8})                                                                        \
     X(ReverbModel1, "RM10", "Reverb (Model)", 4, 1, 3, 0, 0, 0, 0, 0, false, false, NONE, {1, -3})           \
-    X(SamplePlayer, "SaP0", "Sample Player", 0, 1, 9, 9, 0, 0, 0, 1, true, true, NONE, {0, -2})              \
     X(TimeStretch, "TSt0", "Time Stretch", 3, 3, 1, 0, 0, 0, 0, 0, true, false, NONE, {-2, -4})              \
     X(Vibrato, "Vib0", "Vibrato", 4, 1, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                      \
     X(VuMeter, "VuM0", "VU Meter", 4, 2, 24, 1, 0, 0, 0, 0, false, false, EVENTS(0), {-3, -4})               \
@@ -194,7 +194,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &PendingReverbModel1::sRegistration,
         &Route::sRegistration,
         &SampleCapture::sRegistration,
-        &PendingSamplePlayer::sRegistration,
+        &SamplePlayer::sRegistration,
         &Send::sRegistration,
         &SinePlayer::sRegistration,
         &SndPlayer1::sRegistration,
