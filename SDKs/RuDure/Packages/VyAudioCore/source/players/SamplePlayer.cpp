@@ -72,17 +72,20 @@ ParameterDescRunTime sParameters[] = {
 };
 
 const ParameterDescToolSide kParameterToolSide[] = {
-    {"CONSTRUCTORPARAM_MAXREQUESTS", "Max Requests", "Size of the request queue; above 255 taken as 255.", 1.0,
-     255.0, nullptr, 1},
-    {"ATTRIBUTE_GETCURRENTREQUEST", "Current Request", "Handle of the playing request; the last handle + 0.5 "
-     "while idle.", 0.0, K_HANDLE_MAX, nullptr, 1},
-    {"ATTRIBUTE_GETPOSITION", "Position", "Seconds played of the current request.", -1.0, K_HANDLE_MAX, nullptr,
-     1},
+    {"CONSTRUCTORPARAM_MAXREQUESTS", "Max Requests", "Size of the request queue; above 255 taken as 255.",
+     1.0, 255.0, nullptr, 1},
+    {"ATTRIBUTE_GETCURRENTREQUEST", "Current Request",
+     "Handle of the playing request; the last handle + 0.5 "
+     "while idle.",
+     0.0, K_HANDLE_MAX, nullptr, 1},
+    {"ATTRIBUTE_GETPOSITION", "Position", "Seconds played of the current request.", -1.0, K_HANDLE_MAX,
+     nullptr, 1},
     {"ATTRIBUTE_GETLENGTH", "Length", "Length of the current request; -1 when unknown.", -1.0, K_HANDLE_MAX,
      nullptr, 1},
     {"ATTRIBUTE_GETTIMEREMAINING", "Time Remaining", "Length minus position; -1 when unknown.", -1.0,
      K_HANDLE_MAX, nullptr, 1},
-    {"ATTRIBUTE_GETPROGRESS", "Percent Complete", "Position over length; 1 while idle.", 0.0, 1.0, nullptr, 1},
+    {"ATTRIBUTE_GETPROGRESS", "Percent Complete", "Position over length; 1 while idle.", 0.0, 1.0, nullptr,
+     1},
     {"ATTRIBUTE_ASSETNAME", "Sample Name", "Name of the current asset.", 0.0, 0.0, nullptr, 1},
     {"ATTRIBUTE_SAMPLERATE", "Sample Rate", "Source rate of the current request.", 0.0, 192000.0, nullptr, 1},
     {"ATTRIBUTE_DECODERID", "Decoder ID", "Decoder id of the current asset.", 0.0, 4294967295.0, nullptr, 1},
@@ -90,18 +93,20 @@ const ParameterDescToolSide kParameterToolSide[] = {
     {"PLAYPARAM_SAMPLEREADERFACTORY", "Reader Factory", "The reader factory to use.", 0.0, 0.0, nullptr, 1},
     {"PLAYPARAM_RELATIVESTARTTIME", "Start Time", "Seconds after the event at which the request may start.",
      0.0, K_HANDLE_MAX, nullptr, 1},
-    {"PLAYPARAM_SEEKTIME", "Seek Time", "Position in the asset to start from.", 0.0, K_HANDLE_MAX, nullptr, 1},
+    {"PLAYPARAM_SEEKTIME", "Seek Time", "Position in the asset to start from.", 0.0, K_HANDLE_MAX, nullptr,
+     1},
     {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "The new request's handle.", 0.0, K_HANDLE_MAX, nullptr, 1},
     {"DELAYPARAM_DELAYTIME", "Delay Time", "Seconds of silence.", 0.0, K_HANDLE_MAX, nullptr, 1},
-    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "The delay request's handle.", 0.0, K_HANDLE_MAX, nullptr, 1},
+    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "The delay request's handle.", 0.0, K_HANDLE_MAX, nullptr,
+     1},
     {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", "Handle to ask about.", 0.0, K_HANDLE_MAX, nullptr,
      1},
     {"ISREQUESTDONEPARAM_ISREQUESTDONE", "Is Request Done", "True when done.", 0.0, 1.0, nullptr, 1},
     {"GETIDLEDETAILSPARAM_ISIDLE", "Is Idle", "No request playing, queued or pending.", 0.0, 1.0, nullptr, 1},
     {"GETIDLEDETAILSPARAM_IDLETIME", "Idle Time", "Seconds since the player last produced output.", 0.0,
      K_HANDLE_MAX, nullptr, 1},
-    {"GETBUFFERLEVELPARAM_REQUESTHANDLE", "Request Handle", "Handle to ask about.", 0.0, K_HANDLE_MAX, nullptr,
-     1},
+    {"GETBUFFERLEVELPARAM_REQUESTHANDLE", "Request Handle", "Handle to ask about.", 0.0, K_HANDLE_MAX,
+     nullptr, 1},
     {"GETBUFFERLEVELPARAM_BYTESBUFFERED", "Bytes Buffered", "Bytes available to the player.", 0.0,
      2147483647.0, nullptr, 1},
     {"GETBUFFERLEVELPARAM_ISFULLYBUFFERED", "Is Fully Buffered", "No more data can be read ahead.", 0.0, 1.0,
@@ -113,8 +118,8 @@ const ParameterDescToolSide kParameterToolSide[] = {
      nullptr, 1},
     {"GETREQUESTQUEUEDETAILSPARAM_HIGHWATER", "Max Requests Used", "Most slots ever in use at once.", 0.0,
      K_FLOAT_MAX, nullptr, 1},
-    {"MODIFYSTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", "Handle of the queued request.", 0.0, K_HANDLE_MAX,
-     nullptr, 1},
+    {"MODIFYSTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", "Handle of the queued request.", 0.0,
+     K_HANDLE_MAX, nullptr, 1},
     {"MODIFYSTARTTIMEPARAM_RELATIVESTARTTIME", "Start Time", "New start, seconds after the event.", 0.0,
      K_HANDLE_MAX, nullptr, 1},
 };
@@ -130,8 +135,8 @@ const EventDescToolSide kEventToolSide[] = {
     {"EVENT_GETIDLEDETAILS", "GetIdleDetailsParam", "Get Idle Details", nullptr, 1},
     {"EVENT_GETBUFFERLEVEL", "GetBufferLevelParam", "Get Buffer Level", nullptr, 1},
     {"EVENT_GETREQUESTQUEUEDETAILS", "GetRequestQueueDetailsParam", "Get Request Queue Details", nullptr, 1},
-    {"EVENT_MODIFYSTARTTIME", "ModifyStartTimeParam", "Modify Start Time", "Changes a queued request's start.",
-     1},
+    {"EVENT_MODIFYSTARTTIME", "ModifyStartTimeParam", "Modify Start Time",
+     "Changes a queued request's start.", 1},
 };
 
 const PlugInDescToolSide kToolSide = {"Sample Player", "Plays encoded samples delivered by reader objects."};
@@ -169,9 +174,9 @@ const char* const SamplePlayer::spNameEmpty = "";
 const char* const SamplePlayer::spNameUnknown = "(unknown)";
 
 PlugInDescRunTime SamplePlayer::sPlugInDescRunTime = [] {
-    PlugInDescRunTime desc =
-        MakePlugInDesc("SamplePlayer", &SamplePlayer::GetSize, &SamplePlayer::CreateInstance, &kModule,
-                       kChannelMaps, sParameters, sEvents, nullptr, "SaP0", PLUGINTYPE_INPUT_SOURCE, 1, 9, 9, 0);
+    PlugInDescRunTime desc = MakePlugInDesc(
+        "SamplePlayer", &SamplePlayer::GetSize, &SamplePlayer::CreateInstance, &kModule, kChannelMaps,
+        sParameters, sEvents, nullptr, "SaP0", PLUGINTYPE_INPUT_SOURCE, 1, 9, 9, 0);
     desc.mFlags[1] = 1; // a player
     return desc;
 }();
@@ -381,7 +386,8 @@ void SamplePlayer::EventPlay(System* system, Param* params)
                                         ? static_cast<ISampleReaderFactory*>(factoryParam.mpPointer)
                                         : nullptr;
     ISampleReader* reader =
-        factory ? factory->CreateReader(system, this, block->ReaderStorage(slot), K_READER_STORAGE_BYTES) : nullptr;
+        factory ? factory->CreateReader(system, this, block->ReaderStorage(slot), K_READER_STORAGE_BYTES)
+                : nullptr;
     if (!reader) {
         QueueFailedRequest();
         return;
@@ -441,14 +447,16 @@ void SamplePlayer::EventGetRequestBuffered(System*, Param* params)
     } else {
         for (unsigned slot = 0; slot < mQueueSize; ++slot) {
             const RequestInternal& request = mpRequests[slot];
-            if (request.mHandle != handle || request.mState == REQUEST_FREE || request.mState == REQUEST_RETIRED)
+            if (request.mHandle != handle || request.mState == REQUEST_FREE ||
+                request.mState == REQUEST_RETIRED)
                 continue;
             const RequestExternal& external = mpBlock->mpExternal[slot];
             if (external.mpReader) {
                 int32_t readerBytes = 0;
                 bool readerFull = false;
                 external.mpReader->GetBufferLevel(&readerBytes, &readerFull);
-                bytes = int32_t(std::clamp<int64_t>(int64_t(external.mBytesPending) + readerBytes, 0, INT32_MAX));
+                bytes =
+                    int32_t(std::clamp<int64_t>(int64_t(external.mBytesPending) + readerBytes, 0, INT32_MAX));
                 full = readerFull;
             } else {
                 bytes = INT32_MAX; // a delay (or a failed request): nothing to read
@@ -479,7 +487,8 @@ void SamplePlayer::EventEvent(unsigned index, Param* params)
     case EVENT_STOP: {
         ObjectCommand* record = system->QueueCommand<ObjectCommand>();
         if (record) {
-            record->mpHandler = index == EVENT_EXPEL ? &SamplePlayer::ExpelHandler : &SamplePlayer::StopHandler;
+            record->mpHandler =
+                index == EVENT_EXPEL ? &SamplePlayer::ExpelHandler : &SamplePlayer::StopHandler;
             record->mpObject = this;
         }
         return;
@@ -489,7 +498,8 @@ void SamplePlayer::EventEvent(unsigned index, Param* params)
         const RequestHandleCounter& handles = mpBlock->mHandles;
         const int64_t asked = handles.Sequence(ReadParamHandle(params[ISREQUESTDONEPARAM_REQUESTHANDLE]));
         const int64_t completed = handles.Sequence(mLastCompletedHandle);
-        WriteParamOutput(params[ISREQUESTDONEPARAM_ISREQUESTDONE], asked >= 1 && asked <= completed ? 1.0f : 0.0f);
+        WriteParamOutput(params[ISREQUESTDONEPARAM_ISREQUESTDONE],
+                         asked >= 1 && asked <= completed ? 1.0f : 0.0f);
         return;
     }
     case EVENT_GETIDLEDETAILS: {
@@ -498,7 +508,8 @@ void SamplePlayer::EventEvent(unsigned index, Param* params)
         const bool idle = current == mpBlock->mHandles.Last() + 0.5f;
         double idleTime = 0.0;
         if (idle && mCurrentSampleRate > 0.0f)
-            idleTime = std::max(0.0, (system->mMixTime - mOutputTime) - double(mLastBlockFrames) / mCurrentSampleRate);
+            idleTime = std::max(0.0, (system->mMixTime - mOutputTime) -
+                                         double(mLastBlockFrames) / mCurrentSampleRate);
         WriteParamOutput(params[GETIDLEDETAILSPARAM_ISIDLE], idle ? 1.0f : 0.0f);
         WriteParamOutput(params[GETIDLEDETAILSPARAM_IDLETIME], float(idleTime));
         return;
@@ -553,7 +564,8 @@ void SamplePlayer::NotifyFollowOn(unsigned slot)
 {
     const RequestInternal& request = mpRequests[slot];
     RequestExternal& external = mpBlock->mpExternal[slot];
-    if ((request.mState != REQUEST_QUEUED && request.mState != REQUEST_STARTED) || external.mbFollowOnNotified)
+    if ((request.mState != REQUEST_QUEUED && request.mState != REQUEST_STARTED) ||
+        external.mbFollowOnNotified)
         return;
     external.mbFollowOnNotified = 1;
     if (external.mpReader)

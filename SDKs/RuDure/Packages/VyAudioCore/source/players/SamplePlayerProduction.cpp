@@ -222,7 +222,8 @@ void SamplePlayer::SubmitChunk(RequestInternal* request, RequestExternal* extern
         slot.mStartOffset = 0;
     }
     block->mbSegmentStart = 0;
-    block->mPositionBase = int32_t(std::clamp<int64_t>(int64_t(block->mPositionBase) + chunk->mSamples, 0, INT32_MAX));
+    block->mPositionBase =
+        int32_t(std::clamp<int64_t>(int64_t(block->mPositionBase) + chunk->mSamples, 0, INT32_MAX));
 
     slot.mEntry = K_NO_ENTRY;
     if (request->mpDecoder) {
@@ -307,14 +308,16 @@ int32_t SamplePlayer::EntrySamplesLeft(const Decoder* decoder, uint8_t entry) co
     const DecoderFeedEntry& feed = decoder->Ring()[entry];
     if (feed.mSamples == 0)
         return 0;
-    const int32_t delivered = entry == decoder->mConsumeCursor ? decoder->mConsumePosition : feed.mStartOffset;
+    const int32_t delivered =
+        entry == decoder->mConsumeCursor ? decoder->mConsumePosition : feed.mStartOffset;
     return std::max(feed.mSamples - delivered, 0);
 }
 
 int SamplePlayer::ProduceSamples(Mixer* mixer)
 {
     RequestInternal& request = mpRequests[mCurrentIndex];
-    if ((request.mState != REQUEST_STARTED && request.mState != REQUEST_FED) || request.mHandle != mCurrentHandle)
+    if ((request.mState != REQUEST_STARTED && request.mState != REQUEST_FED) ||
+        request.mHandle != mCurrentHandle)
         return -1;
     const int wanted = mWantedFrames;
     SampleBuffer* out = mixer->mpSpareBuffer;
@@ -351,7 +354,8 @@ int SamplePlayer::ProduceSamples(Mixer* mixer)
         const int32_t available = EntrySamplesLeft(decoder, slot.mEntry);
         const int32_t skip = std::min(request.mSkipRemaining, available);
         while (dropped < skip) {
-            const int got = DecoderBaseModule::DecodeImpl(decoder, out, std::min(skip - dropped, K_MIX_FRAMES));
+            const int got =
+                DecoderBaseModule::DecodeImpl(decoder, out, std::min(skip - dropped, K_MIX_FRAMES));
             if (got <= 0)
                 break;
             dropped += got;
