@@ -11,6 +11,7 @@
 #include "VyAudioCore/dsp/ResampleHQ.h"
 #include "VyAudioCore/output/Dac.h"
 #include "VyAudioCore/players/AiffWriter.h"
+#include "VyAudioCore/players/PacketPlayer.h"
 #include "VyAudioCore/players/SampleCapture.h"
 #include "VyAudioCore/players/SamplePlayer.h"
 #include "VyAudioCore/players/SinePlayer.h"
@@ -55,7 +56,6 @@ constexpr ChannelMap K_END = {-1, -1};
     X(LowPassFir64, "LF60", "Lowpass Filter (FIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})    \
     X(LowPassIir2, "LI20", "Lowpass Filter (IIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, true, NONE, {-3, -4})      \
     X(LowShelfIir2, "LS20", "Lowshelf Filter (IIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})   \
-    X(PacketPlayer, "PPl0", "Packet Player", 0, 0, 1, 4, 0, 0, 0, 1, true, false, NONE, {0, -2})             \
     X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
       {1, 8})                                                                                                \
     X(PeakingIir2, "PI20", "Peaking Filter (IIR)", 4, 0, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})     \
@@ -182,7 +182,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &MapChannels::sRegistration,
         &MatrixPanner::sRegistration,
         &MultiChannelGain::sRegistration,
-        &PendingPacketPlayer::sRegistration,
+        &PacketPlayer::sRegistration,
         &Pan2D1::sRegistration,
         &PendingPan3D::sRegistration,
         &Pause::sRegistration,
