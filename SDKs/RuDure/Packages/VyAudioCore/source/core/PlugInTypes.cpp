@@ -11,6 +11,7 @@
 #include "VyAudioCore/dsp/ResampleHQ.h"
 #include "VyAudioCore/output/Dac.h"
 #include "VyAudioCore/players/AiffWriter.h"
+#include "VyAudioCore/players/GenericPlayer.h"
 #include "VyAudioCore/players/PacketPlayer.h"
 #include "VyAudioCore/players/SampleCapture.h"
 #include "VyAudioCore/players/SamplePlayer.h"
@@ -39,7 +40,6 @@ constexpr ChannelMap K_END = {-1, -1};
     X(Expander, "Exp0", "Expander", 4, 0, 5, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})                    \
     X(Flanger, "Fla0", "Flanger", 4, 2, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                      \
     X(FrequencyShiftSsb, "FSS0", "Frequency Shifter", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1})    \
-    X(GenericPlayer, "GeP0", "Generic Player", 0, 1, 3, 5, 0, 0, 0, 1, true, false, NONE, {0, -2})           \
     X(HighPassButterworth, "HPB0", "Highpass Filter (Butterworth)", 4, 0, 2, 0, 0, 0, 0, 0, false, false,    \
       NONE, {-3, -4})                                                                                        \
     X(HighPassFir64, "HF60", "Highpass Filter (FIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})  \
@@ -165,7 +165,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &PendingFrequencyShiftSsb::sRegistration,
         &Gain::sRegistration,
         &GainFader::sRegistration,
-        &PendingGenericPlayer::sRegistration,
+        &GenericPlayer::sRegistration,
         &PendingHighPassButterworth::sRegistration,
         &PendingHighPassFir64::sRegistration,
         &PendingHighPassIir2::sRegistration,
