@@ -45,6 +45,8 @@ void GenericFormatRegistry::ReleaseFn(System* system, void* data, uint32_t)
 bool GenericFormatRegistry::RegisterFormat(const GenericFormatDesc& format, uint32_t identifyBytes,
                                            uint32_t bufferBytes)
 {
+    if (!format.mpIdentify || !format.mpChunk)
+        return false;
     void* memory = mpSystem->mpAllocator->Alloc(sizeof(GenericFormatDesc), "GenericFormatDesc", 0, 16, 0);
     if (!memory)
         return false;

@@ -64,7 +64,8 @@ public:
     // Adds a copy of the format after those registered (under the system lock, before any player
     // plays with it). `identifyBytes`: how many bytes the format may need to see to identify a
     // file; `bufferBytes`: the work space each reader needs (two buffers of it). The registry's
-    // figures become the largest any format asked. False when memory is short.
+    // figures become the largest any format asked. False when memory is short, or when the format
+    // cannot identify or cut.
     bool RegisterFormat(const GenericFormatDesc& format, uint32_t identifyBytes, uint32_t bufferBytes);
 
     System* mpSystem = nullptr;
