@@ -23,6 +23,7 @@ struct ReaderStep {
     EncodedChunkInfo mChunk; // for RESULT_READY
     EncodedSegmentInfo mSegment; // for RESULT_SEGMENT
     int mSegmentAnswer = ISampleReader::RESULT_READY;
+    bool mbOnce = false; // a "not yet" given once, then the next step
 };
 
 struct ReaderScript {
@@ -105,8 +106,11 @@ public:
         if (mpScript->miNextStep >= mpScript->maSteps.size())
             return RESULT_END;
         const ReaderStep& step = mpScript->maSteps[mpScript->miNextStep];
-        if (step.mAnswer == RESULT_NOT_YET)
-            return RESULT_NOT_YET; // stays at this step until the test moves on
+        if (step.mAnswer == RESULT_NOT_YET) {
+            if (step.mbOnce)
+                ++mpScript->miNextStep;
+            return RESULT_NOT_YET; // otherwise it stays at this step until the test moves on
+        }
         ++mpScript->miNextStep;
         *chunk = step.mChunk;
         return step.mAnswer;
