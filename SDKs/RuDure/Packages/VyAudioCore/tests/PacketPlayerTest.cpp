@@ -2,6 +2,7 @@
 // once played, formats change between plays, a stop fades out and lets go of every packet.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -280,6 +281,20 @@ TEST_F(PacketPlayerTest, EmptyPacketsAndUnknownFormatsPlayNothing)
     mEngine.Mix(2);
     EXPECT_EQ(Sink(1).miBlocks.load(), 0);
     EXPECT_FALSE(IsDone(unknown, waiting));
+}
+
+TEST_F(PacketPlayerTest, FloatsThatAreNotFinitePlayAsSilence)
+{
+    RegisterDecoders();
+    Voice* voice = PlayerVoice(1);
+    const float values[] = {0.5f, std::nanf(""), INFINITY, -INFINITY, -0.25f};
+    std::vector<uint8_t> bytes(sizeof(values));
+    std::memcpy(bytes.data(), values, sizeof(values));
+    Play(voice, PacketPlayer::FORMAT_FLOAT_INT_NATIVE, K_MIX_RATE, 1);
+    Submit(voice, NewPacket(bytes, 5));
+    mEngine.Mix(1);
+    const std::vector<float> expected[1] = {{0.5f, 0.0f, 0.0f, 0.0f, -0.25f}};
+    ExpectReceived(Sink(), 0, expected, 1, "non-finite values");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "VyAudioCore/decoders/PcmDec.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "VyAudioCore/core/PlugInDesc.h"
@@ -14,11 +15,13 @@ float ReadPcm16Le(const uint8_t* bytes)
     return float(int16_t(uint16_t(bytes[0] | (bytes[1] << 8)))) / 32768.0f;
 }
 
+// A value that is not a number or infinite would spread through every mix it reaches: it plays as
+// silence.
 float ReadFloat(const uint8_t* bytes)
 {
     float value;
     std::memcpy(&value, bytes, sizeof(value));
-    return value;
+    return std::isfinite(value) ? value : 0.0f;
 }
 
 // The frames of the consume cursor's entry from its consume position, `sampleBytes` per sample,

@@ -1,6 +1,7 @@
 #pragma once
 // Decoders of plain interleaved PCM, the formats the packet player ("PPl0") plays: "P6L0", 16-bit
-// little-endian integers (value / 32768), and "PFN0", native 32-bit floats (as they are). Both work
+// little-endian integers (value / 32768), and "PFN0", native 32-bit floats (as they are, but a
+// value that is not finite decodes to 0, so that one bad packet cannot spoil a whole mix). Both work
 // in direct mode (block size 0): each call writes the frames from the consume position of the
 // entry under the consume cursor straight into the caller's planar buffer. A frame that does not
 // lie wholly inside its entry's bytes decodes to silence.
