@@ -9,6 +9,7 @@
 
 #include "DataBuilder/XasEncoder.h"
 #include "PlayerFixture.h"
+#include "ProbeFrames.h"
 #include "VyAudioCore/players/GenericPlayer.h"
 
 using namespace AudioTest;
@@ -159,15 +160,6 @@ protected:
                        Param::Float(handle)}})[GenericPlayer::ISREQUESTDONEPARAM_ISREQUESTDONE]
                    .mBool != 0;
     }
-    static void ExpectFrames(const ProbeSink& sink, size_t first, const Planar& expected, const char* what)
-    {
-        for (unsigned c = 0; c < expected.size(); ++c) {
-            const std::vector<float> got = Received(sink, c);
-            ASSERT_GE(got.size(), first + expected[c].size()) << what;
-            for (size_t i = 0; i < expected[c].size(); ++i)
-                ASSERT_EQ(got[first + i], expected[c][i]) << what << ": channel " << c << " frame " << i;
-        }
-    }
 };
 
 TEST_F(GenericPlayerTest, WithNoFormatAStreamedRequestHandsItsFirstChunkOverWholeAndEndsSilently)
@@ -250,8 +242,8 @@ TEST_F(GenericPlayerTest, ARegisteredFormatPlaysFromMemoryAndFromItsFileBackToBa
     EXPECT_DOUBLE_EQ(player->mAttributes[GenericPlayer::ATTRIBUTE_GETSAMPLEPOSITION].mDouble,
                      512.0 / 22050.0);
     MixSettled(29);
-    ExpectFrames(Sink(), 0, a, "from memory");
-    ExpectFrames(Sink(), 2300, b, "from the file, right after");
+    ExpectReceived(Sink(), 0, a, 0, -1, "from memory");
+    ExpectReceived(Sink(), 2300, b, 0, -1, "from the file, right after");
     EXPECT_EQ(Sink().miBlocks.load(), 22); // 5400 frames, the last block padded
     EXPECT_TRUE(IsDone(voice, first));
     EXPECT_TRUE(IsDone(voice, second));
@@ -301,7 +293,7 @@ TEST_F(GenericPlayerTest, AStartTimeAheadPlaysTheFileOnTime)
     for (unsigned c = 0; c < 2; ++c)
         for (size_t i = 0; i < 224; ++i)
             ASSERT_EQ(Received(Sink(), c)[i], 0.0f) << i;
-    ExpectFrames(Sink(), 224, decoded, "on time");
+    ExpectReceived(Sink(), 224, decoded, 0, -1, "on time");
 }
 
 TEST_F(GenericPlayerTest, AStopFadesOutAndADieRequestExpelsItsVoice)
@@ -354,7 +346,7 @@ TEST_F(GenericPlayerTest, FormatsAreAskedInRegistrationOrderAndKeptUntilTheSyste
     Voice* voice = GenericVoice();
     PlayMemory(voice, memory);
     mEngine.Mix(3);
-    ExpectFrames(Sink(), 0, decoded, "the first format");
+    ExpectReceived(Sink(), 0, decoded, 0, -1, "the first format");
     EXPECT_NE(Player(voice)->Readers()[0].mpBufferA, nullptr); // work space laid out for 256 bytes
 }
 

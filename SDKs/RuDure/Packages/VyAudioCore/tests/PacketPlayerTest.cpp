@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "AudioHarness.h"
+#include "ProbeFrames.h"
 #include "VyAudioCore/decoders/PcmDec.h"
 #include "VyAudioCore/players/PacketPlayer.h"
 
 using namespace AudioTest;
 using Packet = PacketPlayer::Packet;
+using Planar = std::vector<std::vector<float>>;
 
 namespace {
 
@@ -86,7 +88,7 @@ protected:
         return &mPackets.back();
     }
     // 16-bit little-endian frames; sample (i, c) is `first` + i * channels + c, scaled.
-    Packet* Pcm16Packet(int32_t frames, unsigned channels, int first, std::vector<float>* expected)
+    Packet* Pcm16Packet(int32_t frames, unsigned channels, int first, Planar* expected)
     {
         std::vector<uint8_t> bytes;
         for (int32_t i = 0; i < frames; ++i)
@@ -94,37 +96,20 @@ protected:
                 const int16_t value = int16_t((first + i * int(channels) + int(c)) * 37 % 65536 - 32768);
                 bytes.push_back(uint8_t(uint16_t(value) & 0xFF));
                 bytes.push_back(uint8_t(uint16_t(value) >> 8));
-                expected[c].push_back(float(value) / 32768.0f);
+                (*expected)[c].push_back(float(value) / 32768.0f);
             }
         return NewPacket(std::move(bytes), frames);
     }
-    Packet* FloatPacket(int32_t frames, unsigned channels, float first, std::vector<float>* expected)
+    Packet* FloatPacket(int32_t frames, unsigned channels, float first, Planar* expected)
     {
         std::vector<uint8_t> bytes(size_t(frames) * channels * 4);
         for (int32_t i = 0; i < frames; ++i)
             for (unsigned c = 0; c < channels; ++c) {
                 const float value = std::sin(first + 0.01f * float(i) + float(c)) * 0.987654321f;
                 std::memcpy(&bytes[(size_t(i) * channels + c) * 4], &value, 4);
-                expected[c].push_back(value);
+                (*expected)[c].push_back(value);
             }
         return NewPacket(std::move(bytes), frames);
-    }
-
-    static std::vector<float> Received(const ProbeSink& sink, unsigned channel)
-    {
-        return std::vector<float>(sink.maChannels[channel].begin(),
-                                  sink.maChannels[channel].begin() +
-                                      ptrdiff_t(sink.miBlocks.load()) * K_MIX_FRAMES);
-    }
-    static void ExpectReceived(const ProbeSink& sink, size_t first, const std::vector<float>* expected,
-                               unsigned channels, const char* what)
-    {
-        for (unsigned c = 0; c < channels; ++c) {
-            const std::vector<float> got = Received(sink, c);
-            ASSERT_GE(got.size(), first + expected[c].size()) << what;
-            for (size_t i = 0; i < expected[c].size(); ++i)
-                ASSERT_EQ(got[first + i], expected[c][i]) << what << ": channel " << c << " frame " << i;
-        }
     }
 
     Engine mEngine;
@@ -138,11 +123,11 @@ TEST_F(PacketPlayerTest, SixteenBitPacketsComeOutExactlyAndAreThenDone)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    std::vector<float> expected[2];
+    Planar expected(2);
     Packet* never = NewPacket({}, 10);
     std::vector<Packet*> packets;
     for (int k = 0; k < 25; ++k) // more packets than slots: the rest wait in the queue
-        packets.push_back(Pcm16Packet(100 + 7 * k, 2, 1000 * k, expected));
+        packets.push_back(Pcm16Packet(100 + 7 * k, 2, 1000 * k, &expected));
     Play(voice, PacketPlayer::FORMAT_16BIT_INT_LE, K_MIX_RATE, 2);
     for (Packet* packet : packets)
         Submit(voice, packet);
@@ -154,7 +139,7 @@ TEST_F(PacketPlayerTest, SixteenBitPacketsComeOutExactlyAndAreThenDone)
     EXPECT_FALSE(IsDone(voice, packets[24])); // waiting
     EXPECT_TRUE(IsDone(voice, never));
     mEngine.Mix(20);
-    ExpectReceived(Sink(), 0, expected, 2, "16-bit");
+    ExpectReceived(Sink(), 0, expected, 0, -1, "16-bit");
     for (Packet* packet : packets)
         EXPECT_TRUE(IsDone(voice, packet));
 }
@@ -163,13 +148,13 @@ TEST_F(PacketPlayerTest, FloatPacketsComeOutExactlyAndTimePlayedCountsSeconds)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(1, 200);
-    std::vector<float> expected[1];
+    Planar expected(1);
     Play(voice, PacketPlayer::FORMAT_FLOAT_INT_NATIVE, 48000.0f, 1);
     for (int k = 0; k < 30; ++k)
-        Submit(voice, FloatPacket(1600, 1, float(k), expected));
+        Submit(voice, FloatPacket(1600, 1, float(k), &expected));
     for (int i = 0; i < 190; ++i)
         mEngine.Mix(1);
-    ExpectReceived(Sink(), 0, expected, 1, "float");
+    ExpectReceived(Sink(), 0, expected, 0, -1, "float");
     EXPECT_EQ(Player(voice)->mAttributes[PacketPlayer::ATTRIBUTE_GETTIMEPLAYED].mDouble, 1.0);
 }
 
@@ -177,27 +162,27 @@ TEST_F(PacketPlayerTest, ANewFormatIsAnnouncedAndPlaysWithoutLosingFrames)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    std::vector<float> mono[1];
+    Planar mono(1);
     Play(voice, PacketPlayer::FORMAT_FLOAT_INT_NATIVE, 48000.0f, 1);
-    Submit(voice, FloatPacket(300, 1, 0.5f, mono));
+    Submit(voice, FloatPacket(300, 1, 0.5f, &mono));
     mEngine.Mix(2);
-    ExpectReceived(Sink(), 0, mono, 1, "mono at 48000 Hz");
-    std::vector<float> stereo[2];
+    ExpectReceived(Sink(), 0, mono, 0, -1, "mono at 48000 Hz");
+    Planar stereo(2);
     Play(voice, PacketPlayer::FORMAT_16BIT_INT_LE, 22050.0f, 2);
-    Submit(voice, Pcm16Packet(500, 2, 3, stereo));
+    Submit(voice, Pcm16Packet(500, 2, 3, &stereo));
     const int before = Sink().miBlocks.load();
     mEngine.Mix(3);
-    ExpectReceived(Sink(), size_t(before) * K_MIX_FRAMES, stereo, 2, "stereo at 22050 Hz");
+    ExpectReceived(Sink(), size_t(before) * K_MIX_FRAMES, stereo, 0, -1, "stereo at 22050 Hz");
 }
 
 TEST_F(PacketPlayerTest, AStopFadesOutOver16FramesAndDropsEveryPacket)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    std::vector<float> expected[2];
+    Planar expected(2);
     std::vector<Packet*> packets;
     for (int k = 0; k < 30; ++k)
-        packets.push_back(Pcm16Packet(200, 2, 500 * k, expected));
+        packets.push_back(Pcm16Packet(200, 2, 500 * k, &expected));
     Play(voice, PacketPlayer::FORMAT_16BIT_INT_LE, K_MIX_RATE, 2);
     for (Packet* packet : packets)
         Submit(voice, packet);
@@ -208,7 +193,7 @@ TEST_F(PacketPlayerTest, AStopFadesOutOver16FramesAndDropsEveryPacket)
         EXPECT_TRUE(IsDone(voice, packet));
     ASSERT_EQ(Sink().miBlocks.load(), 4);
     for (unsigned c = 0; c < 2; ++c) {
-        const std::vector<float> got = Received(Sink(), c);
+        const std::vector<float> got = ReceivedFrames(Sink(), c);
         float value = expected[c][3 * K_MIX_FRAMES - 1];
         const float step = value / 16.0f;
         for (size_t i = 0; i < 16; ++i) {
@@ -224,8 +209,8 @@ TEST_F(PacketPlayerTest, AStopFadesOutOver16FramesAndDropsEveryPacket)
 TEST_F(PacketPlayerTest, WithoutADecoderThePacketsWaitUntilOneIsRegistered)
 {
     Voice* voice = PlayerVoice(2);
-    std::vector<float> expected[2];
-    Packet* packet = Pcm16Packet(300, 2, 9, expected);
+    Planar expected(2);
+    Packet* packet = Pcm16Packet(300, 2, 9, &expected);
     Play(voice, PacketPlayer::FORMAT_16BIT_INT_LE, K_MIX_RATE, 2);
     Submit(voice, packet);
     mEngine.Mix(3);
@@ -234,7 +219,7 @@ TEST_F(PacketPlayerTest, WithoutADecoderThePacketsWaitUntilOneIsRegistered)
     EXPECT_EQ(Player(voice)->mStatus, 255);
     RegisterDecoders();
     mEngine.Mix(3);
-    ExpectReceived(Sink(), 0, expected, 2, "once the decoder exists");
+    ExpectReceived(Sink(), 0, expected, 0, -1, "once the decoder exists");
     EXPECT_TRUE(IsDone(voice, packet));
 }
 
@@ -242,41 +227,41 @@ TEST_F(PacketPlayerTest, PacketsOfAnEarlierPlayAreLetGoWithItsDecoder)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    std::vector<float> first[2];
+    Planar first(2);
     std::vector<Packet*> old;
     for (int k = 0; k < 4; ++k)
-        old.push_back(Pcm16Packet(400, 2, k, first));
+        old.push_back(Pcm16Packet(400, 2, k, &first));
     Play(voice, PacketPlayer::FORMAT_16BIT_INT_LE, K_MIX_RATE, 2);
     for (Packet* packet : old)
         Submit(voice, packet);
     mEngine.Mix(1);
-    std::vector<float> second[2];
+    Planar second(2);
     Play(voice, PacketPlayer::FORMAT_FLOAT_INT_NATIVE, K_MIX_RATE, 2);
-    Submit(voice, FloatPacket(300, 2, 2.0f, second));
+    Submit(voice, FloatPacket(300, 2, 2.0f, &second));
     mEngine.Mix(3);
     for (Packet* packet : old)
         EXPECT_TRUE(IsDone(voice, packet));
-    ExpectReceived(Sink(), K_MIX_FRAMES, second, 2, "the new play's packet");
+    ExpectReceived(Sink(), K_MIX_FRAMES, second, 0, -1, "the new play's packet");
 }
 
 TEST_F(PacketPlayerTest, EmptyPacketsAndUnknownFormatsPlayNothing)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    std::vector<float> expected[2];
-    Packet* a = Pcm16Packet(100, 2, 1, expected);
+    Planar expected(2);
+    Packet* a = Pcm16Packet(100, 2, 1, &expected);
     Packet* empty = NewPacket({}, 0);
-    Packet* b = Pcm16Packet(100, 2, 2, expected);
+    Packet* b = Pcm16Packet(100, 2, 2, &expected);
     Play(voice, PacketPlayer::FORMAT_16BIT_INT_LE, K_MIX_RATE, 2);
     for (Packet* packet : {a, empty, b})
         Submit(voice, packet);
     mEngine.Mix(2);
-    ExpectReceived(Sink(), 0, expected, 2, "around the empty packet");
+    ExpectReceived(Sink(), 0, expected, 0, -1, "around the empty packet");
     EXPECT_TRUE(IsDone(voice, empty));
 
     Voice* unknown = PlayerVoice(2);
     Play(unknown, 7, K_MIX_RATE, 2);
-    Packet* waiting = Pcm16Packet(100, 2, 3, expected);
+    Packet* waiting = Pcm16Packet(100, 2, 3, &expected);
     Submit(unknown, waiting);
     mEngine.Mix(2);
     EXPECT_EQ(Sink(1).miBlocks.load(), 0);
@@ -293,8 +278,8 @@ TEST_F(PacketPlayerTest, FloatsThatAreNotFinitePlayAsSilence)
     Play(voice, PacketPlayer::FORMAT_FLOAT_INT_NATIVE, K_MIX_RATE, 1);
     Submit(voice, NewPacket(bytes, 5));
     mEngine.Mix(1);
-    const std::vector<float> expected[1] = {{0.5f, 0.0f, 0.0f, 0.0f, -0.25f}};
-    ExpectReceived(Sink(), 0, expected, 1, "non-finite values");
+    const Planar expected = {{0.5f, 0.0f, 0.0f, 0.0f, -0.25f}};
+    ExpectReceived(Sink(), 0, expected, 0, -1, "non-finite values");
 }
 
 } // namespace

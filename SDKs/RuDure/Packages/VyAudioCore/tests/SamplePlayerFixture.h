@@ -137,14 +137,6 @@ protected:
         return value;
     }
 
-    // Every frame of a channel the probe received, in order.
-    static std::vector<float> Received(const ProbeSink& sink, unsigned channel)
-    {
-        return std::vector<float>(sink.maChannels[channel].begin(),
-                                  sink.maChannels[channel].begin() +
-                                      ptrdiff_t(sink.miBlocks.load()) * K_MIX_FRAMES);
-    }
-
     Engine mEngine;
     System* mpSystem = nullptr;
     std::vector<std::unique_ptr<ProbeSink>> mSinks;

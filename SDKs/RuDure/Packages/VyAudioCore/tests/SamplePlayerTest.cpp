@@ -7,40 +7,14 @@
 
 #include "players/RequestHandles.h"
 #include "players/SamplePlayerBlock.h"
+#include "ProbeFrames.h"
 #include "SamplePlayerFixture.h"
 
 using namespace AudioTest;
 
 namespace {
 
-class SamplePlayerTest : public SamplePlayerFixture {
-protected:
-    // Expects `count` received frames from `first` on to be `expected` from `from` on, exactly.
-    static void ExpectFrames(const ProbeSink& sink, size_t first, const Planar& expected, size_t from,
-                             size_t count, const char* what)
-    {
-        for (unsigned c = 0; c < expected.size(); ++c) {
-            const std::vector<float> got = Received(sink, c);
-            ASSERT_GE(got.size(), first + count) << what;
-            size_t mismatches = 0;
-            for (size_t i = 0; i < count; ++i)
-                if (got[first + i] != expected[c][from + i] && mismatches++ < 3)
-                    ADD_FAILURE() << what << ": channel " << c << " frame " << first + i << " got "
-                                  << got[first + i] << " want " << expected[c][from + i];
-            EXPECT_EQ(mismatches, 0u) << what;
-        }
-    }
-    static void ExpectSilence(const ProbeSink& sink, unsigned channels, size_t first, size_t count,
-                              const char* what)
-    {
-        for (unsigned c = 0; c < channels; ++c) {
-            const std::vector<float> got = Received(sink, c);
-            ASSERT_GE(got.size(), first + count) << what;
-            for (size_t i = first; i < first + count; ++i)
-                ASSERT_EQ(got[i], 0.0f) << what << ": channel " << c << " frame " << i;
-        }
-    }
-};
+using SamplePlayerTest = SamplePlayerFixture;
 
 TEST_F(SamplePlayerTest, XasChunksOfTwoRequestsPlayBackToBackWithoutAGap)
 {
@@ -62,9 +36,9 @@ TEST_F(SamplePlayerTest, XasChunksOfTwoRequestsPlayBackToBackWithoutAGap)
 
     // 3800 frames, then the rest of the fifteenth block padded with zeros, then nothing.
     ASSERT_EQ(Sink().miBlocks.load(), 15);
-    ExpectFrames(Sink(), 0, a, 0, 2500, "the first request");
-    ExpectFrames(Sink(), 2500, b, 0, 1300, "the second request, right after");
-    ExpectSilence(Sink(), 2, 3800, 15 * K_MIX_FRAMES - 3800, "after the end");
+    ExpectReceived(Sink(), 0, a, 0, 2500, "the first request");
+    ExpectReceived(Sink(), 2500, b, 0, 1300, "the second request, right after");
+    ExpectSilent(Sink(), 2, 3800, 15 * K_MIX_FRAMES - 3800, "after the end");
 
     EXPECT_TRUE(IsDone(voice, handleA));
     EXPECT_TRUE(IsDone(voice, handleB));
@@ -103,7 +77,7 @@ TEST_F(SamplePlayerTest, PlayingAllocatesNothingOnceItStarted)
     const long before = mEngine.mMemory.miAllocations.load();
     mEngine.Mix(30);
     EXPECT_EQ(mEngine.mMemory.miAllocations.load(), before);
-    ExpectFrames(Sink(), 0, decoded, 0, 32 * K_MIX_FRAMES, "steady");
+    ExpectReceived(Sink(), 0, decoded, 0, 32 * K_MIX_FRAMES, "steady");
 }
 
 TEST_F(SamplePlayerTest, ARequestStartsOnTheFrameOfItsStartTime)
@@ -116,8 +90,8 @@ TEST_F(SamplePlayerTest, ARequestStartsOnTheFrameOfItsStartTime)
     Play(voice, script, 100.25f / K_MIX_RATE);
     mEngine.Mix(6);
     ASSERT_GE(Sink().miBlocks.load(), 5);
-    ExpectSilence(Sink(), 2, 0, 100, "before the start");
-    ExpectFrames(Sink(), 100, decoded, 0, 1000, "from the start time on");
+    ExpectSilent(Sink(), 2, 0, 100, "before the start");
+    ExpectReceived(Sink(), 100, decoded, 0, 1000, "from the start time on");
 }
 
 TEST_F(SamplePlayerTest, AStartTimeAFewBlocksAheadSoundsOnlyOnceItIsNear)
@@ -130,8 +104,8 @@ TEST_F(SamplePlayerTest, AStartTimeAFewBlocksAheadSoundsOnlyOnceItIsNear)
     mEngine.Mix(2);
     EXPECT_EQ(Sink().miBlocks.load(), 0);
     mEngine.Mix(4);
-    ExpectSilence(Sink(), 2, 0, 88, "the rest of the wait");
-    ExpectFrames(Sink(), 88, decoded, 0, 600, "on time");
+    ExpectSilent(Sink(), 2, 0, 88, "the rest of the wait");
+    ExpectReceived(Sink(), 88, decoded, 0, 600, "on time");
 }
 
 TEST_F(SamplePlayerTest, ADelayOfHalfASecondIs24000SilentSamplesAt48000Hz)
@@ -154,8 +128,8 @@ TEST_F(SamplePlayerTest, ADelayOfHalfASecondIs24000SilentSamplesAt48000Hz)
     EXPECT_EQ(level[SamplePlayer::GETBUFFERLEVELPARAM_ISFULLYBUFFERED].mBool, 1);
     for (int i = 0; i < 99; ++i)
         mEngine.Mix(1);
-    ExpectSilence(Sink(), 1, 0, 24000, "the delay");
-    ExpectFrames(Sink(), 24000, decoded, 0, 500, "the sample after it");
+    ExpectSilent(Sink(), 1, 0, 24000, "the delay");
+    ExpectReceived(Sink(), 24000, decoded, 0, 500, "the sample after it");
 }
 
 TEST_F(SamplePlayerTest, AStartTimeOfNeverWaitsUntilItIsModified)
@@ -171,7 +145,7 @@ TEST_F(SamplePlayerTest, AStartTimeOfNeverWaitsUntilItIsModified)
     EXPECT_FALSE(IsDone(voice, handle));
     ModifyStartTime(voice, handle, 0.0f);
     mEngine.Mix(4);
-    ExpectFrames(Sink(), 0, decoded, 0, 700, "once its start time is now");
+    ExpectReceived(Sink(), 0, decoded, 0, 700, "once its start time is now");
     EXPECT_TRUE(IsDone(voice, handle));
 }
 
@@ -184,7 +158,7 @@ TEST_F(SamplePlayerTest, ModifyingAStartTimeThatHasPassedChangesNothing)
     mEngine.Mix(2);
     ModifyStartTime(voice, handle, 1.0f);
     mEngine.Mix(6);
-    ExpectFrames(Sink(), 0, decoded, 0, 1500, "without a pause");
+    ExpectReceived(Sink(), 0, decoded, 0, 1500, "without a pause");
 }
 
 TEST_F(SamplePlayerTest, ModifyingADelaysStartTimeChangesNothing)
@@ -196,8 +170,8 @@ TEST_F(SamplePlayerTest, ModifyingADelaysStartTimeChangesNothing)
     ModifyStartTime(voice, delay, 5.0f);
     Play(voice, script);
     mEngine.Mix(5);
-    ExpectSilence(Sink(), 1, 0, 750, "the delay");
-    ExpectFrames(Sink(), 750, decoded, 0, 300, "then the sample");
+    ExpectSilent(Sink(), 1, 0, 750, "the delay");
+    ExpectReceived(Sink(), 750, decoded, 0, 300, "then the sample");
 }
 
 TEST_F(SamplePlayerTest, UnplayableSamplesAreFreedWithoutSoundAndBecomeTheLastCompleted)
@@ -247,7 +221,7 @@ TEST_F(SamplePlayerTest, TheEdgesOfThePlayableRangePlay)
         Voice* voice = PlayerVoice();
         Play(voice, script);
         mEngine.Mix(3);
-        ExpectFrames(Sink(sinkIndex), 0, decoded, 0, 300, rate == 4000.0f ? "4000 Hz" : "200000 Hz");
+        ExpectReceived(Sink(sinkIndex), 0, decoded, 0, 300, rate == 4000.0f ? "4000 Hz" : "200000 Hz");
     }
 }
 
@@ -285,7 +259,7 @@ TEST_F(SamplePlayerTest, AQueueOfOneGivesASecondPlayAHandleAndAFailedRequest)
     EXPECT_EQ(details[SamplePlayer::GETREQUESTQUEUEDETAILSPARAM_NUMSLOTSFREE].mFloat, 0.0f);
     EXPECT_EQ(details[SamplePlayer::GETREQUESTQUEUEDETAILSPARAM_HIGHWATER].mFloat, 1.0f);
     mEngine.Mix(6);
-    ExpectFrames(Sink(), 0, decoded, 0, 600, "the first request alone");
+    ExpectReceived(Sink(), 0, decoded, 0, 600, "the first request alone");
     EXPECT_TRUE(IsDone(voice, one));
     EXPECT_FALSE(IsDone(voice, two)); // never the last completed ...
     ReaderScript* third = NewScript();
@@ -323,7 +297,7 @@ TEST_F(SamplePlayerTest, AReaderThatIsNeverReadyStarvesTheVoiceWithoutHoldingThe
     EXPECT_FALSE(IsDone(voice, handle));
     waiting->miInfoNotYet = 0;
     mEngine.Mix(3);
-    ExpectFrames(Sink(), 0, decoded, 0, 500, "once it is ready");
+    ExpectReceived(Sink(), 0, decoded, 0, 500, "once it is ready");
 
     // A chunk that is not there yet starves the sound in the middle; it goes on when it comes.
     ReaderScript* late = NewScript();
@@ -336,10 +310,10 @@ TEST_F(SamplePlayerTest, AReaderThatIsNeverReadyStarvesTheVoiceWithoutHoldingThe
     Play(second, late);
     mEngine.Mix(5);
     EXPECT_EQ(Sink(sinkIndex).miBlocks.load(), 2);
-    ExpectFrames(Sink(sinkIndex), 0, halves, 0, 512, "the first chunk");
+    ExpectReceived(Sink(sinkIndex), 0, halves, 0, 512, "the first chunk");
     late->maSteps.erase(late->maSteps.begin() + 1);
     mEngine.Mix(3);
-    ExpectFrames(Sink(sinkIndex), 512, halves, 512, 512, "the second chunk, when it came");
+    ExpectReceived(Sink(sinkIndex), 512, halves, 512, 512, "the second chunk, when it came");
 }
 
 TEST_F(SamplePlayerTest, SegmentsSkipStartAndPlaceThePosition)
@@ -357,7 +331,7 @@ TEST_F(SamplePlayerTest, SegmentsSkipStartAndPlaceThePosition)
     mEngine.Mix(1);
     // The decoder skips 28 samples, the player drops the next 100; the position counts from the
     // segment's base, both included.
-    ExpectFrames(Sink(), 0, decoded, 128, 256, "after the skips");
+    ExpectReceived(Sink(), 0, decoded, 128, 256, "after the skips");
     const float position = Attribute(voice, SamplePlayer::ATTRIBUTE_GETPOSITION);
     EXPECT_FLOAT_EQ(position, float(44100 + 28 + 100 + 256) / 22050.0f);
     EXPECT_FLOAT_EQ(Attribute(voice, SamplePlayer::ATTRIBUTE_GETLENGTH), 4.0f);
@@ -489,13 +463,13 @@ TEST_F(SamplePlayerTest, AStopFadesTheLastValueOutOver16Samples)
     // The block after the stop: the fade, then zeros (the voice's decay) to the block's end.
     ASSERT_EQ(Sink().miBlocks.load(), 4);
     for (unsigned c = 0; c < 2; ++c) {
-        const std::vector<float> got = Received(Sink(), c);
+        const std::vector<float> got = ReceivedFrames(Sink(), c);
         const std::vector<float> fade = FadeFrom(decoded[c][3 * K_MIX_FRAMES - 1]);
         for (int i = 0; i < 16; ++i)
             EXPECT_EQ(got[3 * K_MIX_FRAMES + size_t(i)], fade[size_t(i)]) << c << " " << i;
         EXPECT_NEAR(got[3 * K_MIX_FRAMES + 15], 0.0f, 1e-6f);
     }
-    ExpectSilence(Sink(), 2, 3 * K_MIX_FRAMES + 16, K_MIX_FRAMES - 16, "after the fade");
+    ExpectSilent(Sink(), 2, 3 * K_MIX_FRAMES + 16, K_MIX_FRAMES - 16, "after the fade");
     EXPECT_TRUE(IsDone(voice, handle));
     EXPECT_EQ(script->miReleases, 1);
 }
@@ -513,12 +487,12 @@ TEST_F(SamplePlayerTest, AFadeIsMixedIntoTheFirstSamplesOfTheNextRequest)
     Play(voice, second);
     mEngine.Mix(4);
     for (unsigned c = 0; c < 2; ++c) {
-        const std::vector<float> got = Received(Sink(), c);
+        const std::vector<float> got = ReceivedFrames(Sink(), c);
         const std::vector<float> fade = FadeFrom(a[c][2 * K_MIX_FRAMES - 1]);
         for (size_t i = 0; i < 16; ++i)
             EXPECT_EQ(got[2 * K_MIX_FRAMES + i], b[c][i] + fade[i]) << c << " " << i;
     }
-    ExpectFrames(Sink(), 2 * K_MIX_FRAMES + 16, b, 16, 600 - 16, "the rest of the new request");
+    ExpectReceived(Sink(), 2 * K_MIX_FRAMES + 16, b, 16, 600 - 16, "the rest of the new request");
 }
 
 TEST_F(SamplePlayerTest, ANewRequestOfOtherChannelsWaitsForTheFade)
@@ -534,7 +508,7 @@ TEST_F(SamplePlayerTest, ANewRequestOfOtherChannelsWaitsForTheFade)
     Play(voice, mono);
     mEngine.Mix(4);
     // The fade alone, then the mono sound through the rechannel (0.707 on both sides).
-    const std::vector<float> left = Received(Sink(), 0);
+    const std::vector<float> left = ReceivedFrames(Sink(), 0);
     const std::vector<float> fade = FadeFrom(a[0][2 * K_MIX_FRAMES - 1]);
     for (size_t i = 0; i < 16; ++i)
         EXPECT_EQ(left[2 * K_MIX_FRAMES + i], fade[i]) << i;
@@ -589,7 +563,7 @@ TEST_F(SamplePlayerTest, ChunksWithoutSamplesAreSkipped)
     Voice* voice = PlayerVoice();
     Play(voice, script);
     mEngine.Mix(5);
-    ExpectFrames(Sink(), 0, decoded, 0, 800, "both chunks, back to back");
+    ExpectReceived(Sink(), 0, decoded, 0, 800, "both chunks, back to back");
     EXPECT_EQ(script->maReleasedTokens, (std::vector<uint32_t>{1, 99, 2}));
 }
 

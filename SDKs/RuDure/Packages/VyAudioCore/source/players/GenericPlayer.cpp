@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "PlayerMix.h"
 #include "PlayerParams.h"
 #include "QxMalloc/ICoreAllocator.h"
 #include "RequestHandles.h"
@@ -123,13 +124,6 @@ constexpr uint32_t RoundUp(uint32_t value, uint32_t multiple)
 int RequestCountOf(const Param* params)
 {
     return params ? std::clamp<int32_t>(params[0].mInt, 1, 255) : 1;
-}
-
-int64_t ToFileOffset(double value)
-{
-    if (!(value > 0.0))
-        return 0;
-    return value >= 9.0e18 ? INT64_MAX : int64_t(value);
 }
 
 // The parts of the external block for `requests` requests with work buffers of `bufferBytes`.
@@ -773,20 +767,8 @@ void GenericPlayer::FinishCurrent()
 void GenericPlayer::Declick(Mixer* mixer)
 {
     const int n = std::min<int>(mFadeFramesLeft, mFramesWanted);
-    SampleBuffer* out = mixer->mpSpareBuffer;
-    for (unsigned c = 0; c < mNumOutputChannels; ++c) {
-        float* channel = out->Channel(c);
-        if (c < mConfiguredChannels) {
-            float& last = mpLastValues[c];
-            const float step = last / float(mFadeFramesLeft);
-            for (int i = 0; i < n; ++i) {
-                last -= step;
-                channel[i] = last;
-            }
-        } else {
-            std::memset(channel, 0, sizeof(float) * size_t(n));
-        }
-    }
+    WriteFade(mixer->mpSpareBuffer, mNumOutputChannels, mpLastValues, mConfiguredChannels, mFadeFramesLeft,
+              n);
     mFadeFramesLeft = uint8_t(mFadeFramesLeft - n);
     mixer->SwapBuffers();
     mixer->mChannels = mNumOutputChannels;
@@ -850,28 +832,13 @@ int GenericPlayer::Process(PlugIn* plugIn, Mixer* mixer, bool)
         if (player->maChunkState[index] != CHUNK_IN_USE)
             break; // starving
 
-        if (request->mStartTime != 0.0) {
-            const double delay = request->mStartTime - mixer->mTime;
-            if (delay > 0.0) {
-                const float d = float(delay * double(mixer->mpParams->mSampleRate));
-                if (d >= float(K_MIX_FRAMES)) {
-                    player->mCurrentPosition = 0;
-                    break;
-                }
-                int n = int(mixer->mPitch * d);
-                if (n >= 1) {
-                    n = std::min(n, wanted);
-                    for (unsigned c = 0; c < request->mChannels; ++c)
-                        std::memset(mixer->mpSpareBuffer->Channel(c), 0, sizeof(float) * size_t(n));
-                    mixer->SwapBuffers();
-                    mixer->mFrames = n;
-                    mixer->mChannels = request->mChannels;
-                    mixer->mContentSampleRate = request->mSampleRate;
-                    player->mCurrentPosition = 0;
-                    return 1;
-                }
-            }
-            request->mStartTime = 0.0;
+        const StartWait wait =
+            WaitForStart(&request->mStartTime, mixer, request->mChannels, request->mSampleRate, wanted);
+        if (wait != StartWait::kStarted) {
+            player->mCurrentPosition = 0;
+            if (wait == StartWait::kSilence)
+                return 1;
+            break;
         }
 
         Decoder* decoder = request->mpDecoder;

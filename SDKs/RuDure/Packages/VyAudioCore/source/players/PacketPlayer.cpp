@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "PlayerMix.h"
 #include "PlayerParams.h"
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
@@ -367,20 +368,8 @@ int PacketPlayer::PreProcess(PlugIn* plugIn, Mixer*, bool, int frames)
 void PacketPlayer::Declick(Mixer* mixer)
 {
     const int frames = std::min<int>(mDeclickCount, mWantedFrames);
-    SampleBuffer* out = mixer->mpSpareBuffer;
-    for (unsigned c = 0; c < mNumOutputChannels; ++c) {
-        float* channel = out->Channel(c);
-        if (c >= mChannelsAtCreation) {
-            std::memset(channel, 0, sizeof(float) * size_t(frames));
-            continue;
-        }
-        float& value = mpLastValues[c];
-        const float step = value / float(mDeclickCount);
-        for (int i = 0; i < frames; ++i) {
-            value -= step;
-            channel[i] = value;
-        }
-    }
+    WriteFade(mixer->mpSpareBuffer, mNumOutputChannels, mpLastValues, mChannelsAtCreation, mDeclickCount,
+              frames);
     mDeclickCount = uint8_t(mDeclickCount - frames);
     mixer->SwapBuffers();
     mixer->mFrames = frames;

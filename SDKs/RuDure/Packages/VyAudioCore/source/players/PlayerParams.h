@@ -5,6 +5,7 @@
 // untagged Param as a double).
 
 #include <cmath>
+#include <cstdint>
 
 #include "VyAudioCore/core/Param.h"
 
@@ -23,6 +24,14 @@ inline double ReadParamDouble(const Param& param)
 inline float ReadParamHandle(const Param& param)
 {
     return param.GetType() == 0 ? float(param.mDouble) : param.GetFloat();
+}
+
+// A byte offset in a file from a double parameter: 0 for anything not above 0.
+inline int64_t ToFileOffset(double value)
+{
+    if (!(value > 0.0))
+        return 0;
+    return value >= 9.0e18 ? INT64_MAX : int64_t(value);
 }
 
 inline void WriteParamOutput(Param& param, float value)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "PlayerMix.h"
 #include "SamplePlayerBlock.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/decoders/Decoder.h"
@@ -402,24 +403,9 @@ int SamplePlayer::Declick(Mixer* mixer, int produced)
     const int frames = produced >= 0 ? std::min(fade, produced) : std::min(fade, int(mWantedFrames));
     if (produced < 0)
         mbOutputValid = 0; // only the fade sounds now: a later stop has nothing to fade
-    SampleBuffer* out = mixer->mpSpareBuffer;
-    for (unsigned c = 0; c < mNumOutputChannels; ++c) {
-        float* channel = out->Channel(c);
-        if (c >= mChannelsAtCreation) {
-            if (produced < 0)
-                std::memset(channel, 0, sizeof(float) * size_t(frames));
-            continue;
-        }
-        float& value = mpDeclickValues[c];
-        const float step = value / float(fade);
-        for (int i = 0; i < frames; ++i) {
-            value -= step;
-            if (produced >= 0)
-                channel[i] += value; // the fade is mixed into the new sound
-            else
-                channel[i] = value;
-        }
-    }
+    // Mixed into new sound, or alone.
+    WriteFade(mixer->mpSpareBuffer, mNumOutputChannels, mpDeclickValues, mChannelsAtCreation, fade, frames,
+              produced >= 0);
     mDeclickCount = uint8_t(fade - frames);
     SetDecayContribution(float(mDeclickCount));
     return produced >= 0 ? produced : frames;
