@@ -318,7 +318,8 @@ TEST_F(GenericPlayerTest, AStopFadesOutAndADieRequestExpelsItsVoice)
     EXPECT_TRUE(IsDone(voice, handle));
 
     Voice* dying = GenericVoice();
-    PlayMemory(dying, TestFile(TwoTones(300), 300, 22050, &decoded), GenericPlayer::EXPELMODE_DIE);
+    const std::vector<uint8_t> shortFile = TestFile(TwoTones(300), 300, 22050, &decoded);
+    PlayMemory(dying, shortFile, GenericPlayer::EXPELMODE_DIE);
     mEngine.Mix(4);
     EXPECT_EQ(dying->mState, VOICESTATE_EXPELLED);
 }
