@@ -766,14 +766,8 @@ void GenericPlayer::FinishCurrent()
 
 void GenericPlayer::Declick(Mixer* mixer)
 {
-    const int n = std::min<int>(mFadeFramesLeft, mFramesWanted);
-    WriteFade(mixer->mpSpareBuffer, mNumOutputChannels, mpLastValues, mConfiguredChannels, mFadeFramesLeft,
-              n);
-    mFadeFramesLeft = uint8_t(mFadeFramesLeft - n);
-    mixer->SwapBuffers();
-    mixer->mChannels = mNumOutputChannels;
-    mixer->mContentSampleRate = mOutputSampleRate;
-    mixer->mFrames = n;
+    PlayFade(mixer, mNumOutputChannels, mpLastValues, mConfiguredChannels, &mFadeFramesLeft, mFramesWanted,
+             mOutputSampleRate);
     if (mFadeFramesLeft == 0)
         mbOutput = false;
 }

@@ -367,14 +367,8 @@ int PacketPlayer::PreProcess(PlugIn* plugIn, Mixer*, bool, int frames)
 
 void PacketPlayer::Declick(Mixer* mixer)
 {
-    const int frames = std::min<int>(mDeclickCount, mWantedFrames);
-    WriteFade(mixer->mpSpareBuffer, mNumOutputChannels, mpLastValues, mChannelsAtCreation, mDeclickCount,
-              frames);
-    mDeclickCount = uint8_t(mDeclickCount - frames);
-    mixer->SwapBuffers();
-    mixer->mFrames = frames;
-    mixer->mChannels = mNumOutputChannels;
-    mixer->mContentSampleRate = mOutputRate;
+    PlayFade(mixer, mNumOutputChannels, mpLastValues, mChannelsAtCreation, &mDeclickCount, mWantedFrames,
+             mOutputRate);
     if (mDeclickCount == 0)
         mbOutputValid = 0;
 }

@@ -3,6 +3,7 @@
 // request's start time.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "VyAudioCore/mixer/Mixer.h"
@@ -31,6 +32,22 @@ inline void WriteFade(SampleBuffer* out, unsigned channels, float* values, unsig
             channel[i] = mixIn ? channel[i] + value : value;
         }
     }
+}
+
+// A fade that plays alone, in one pass: up to `wanted` of its `*framesLeft` frames (WriteFade)
+// into the spare buffer, the buffers exchanged and the frames reported to the mixer with
+// `channels` and `rate`. Returns the frames played; *framesLeft counts them off.
+inline int PlayFade(Mixer* mixer, unsigned channels, float* values, unsigned fadedChannels,
+                    uint8_t* framesLeft, int wanted, float rate)
+{
+    const int frames = std::min<int>(*framesLeft, wanted);
+    WriteFade(mixer->mpSpareBuffer, channels, values, fadedChannels, *framesLeft, frames);
+    *framesLeft = uint8_t(*framesLeft - frames);
+    mixer->SwapBuffers();
+    mixer->mChannels = uint8_t(channels);
+    mixer->mContentSampleRate = rate;
+    mixer->mFrames = frames;
+    return frames;
 }
 
 enum class StartWait { kStarted, kSilence, kNotThisPass };
