@@ -41,7 +41,8 @@ struct Sound {
             for (size_t k = first; k < end; ++k)
                 bytes.insert(bytes.end(), mStream.blocks[k].begin(), mStream.blocks[k].end());
             mEntries.push_back(std::move(bytes));
-            mEntrySamples.push_back(int((end - first) * K_LAYER3_GRANULE) - (first == 0 ? K_LAYER3_PRIMING : 0));
+            mEntrySamples.push_back(int((end - first) * K_LAYER3_GRANULE) -
+                                    (first == 0 ? K_LAYER3_PRIMING : 0));
         }
         mpSystem = System::CreateInstance(&mMemory, 4096);
         mBuffer.mpSamples = mOut.data();
@@ -51,7 +52,8 @@ struct Sound {
     // Decodes the whole stream; returns the samples per channel delivered.
     long Ours()
     {
-        Decoder* decoder = DecoderRegistry::DecoderFactory(VyLayer31Dec::GetDecoderDesc(), K_CHANNELS, 8, mpSystem);
+        Decoder* decoder =
+            DecoderRegistry::DecoderFactory(VyLayer31Dec::GetDecoderDesc(), K_CHANNELS, 8, mpSystem);
         long delivered = 0;
         size_t next = 0;
         for (;;) {
@@ -87,7 +89,8 @@ struct Sound {
         long samples = 0;
         for (;;) {
             size_t done = 0;
-            const int result = mpg123_read(handle, mReference.data(), mReference.size() * sizeof(float), &done);
+            const int result =
+                mpg123_read(handle, mReference.data(), mReference.size() * sizeof(float), &done);
             samples += long(done / sizeof(float) / K_CHANNELS);
             if (result != MPG123_OK && result != MPG123_NEW_FORMAT)
                 break;
@@ -119,7 +122,8 @@ void BM_Vl31Decode(benchmark::State& state)
     const double seconds = double(delivered) / K_RATE;
     state.counters["times_real_time"] = ours > 0 ? seconds / ours : 0.0;
     state.counters["reference_times_real_time"] = reference > 0 ? seconds / reference : 0.0;
-    state.SetLabel(delivered >= long(K_SECONDS * K_RATE) ? "stereo 44100 Hz 128 kbit/s" : "decode incomplete");
+    state.SetLabel(delivered >= long(K_SECONDS * K_RATE) ? "stereo 44100 Hz 128 kbit/s"
+                                                         : "decode incomplete");
 }
 BENCHMARK(BM_Vl31Decode)->UseManualTime();
 

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(table.data(), data + at, std::min(tableBytes, table.size()));
     at += tableBytes;
 
-    Decoder* decoder = DecoderRegistry::DecoderFactory(VyLayer31Dec::GetDecoderDesc(), channels, 8, SharedSystem());
+    Decoder* decoder =
+        DecoderRegistry::DecoderFactory(VyLayer31Dec::GetDecoderDesc(), channels, 8, SharedSystem());
     Check(decoder != nullptr, "a decoder");
     const size_t payload = size - at;
     const size_t entries = 1 + payload % 3;
