@@ -1946,7 +1946,7 @@ const TextTable& ItalianTexts()
 {
     // Set complete to true once every string id has an Italian text: the tests then fail on any id
     // that has none.
-    static constexpr TextTable table{kTexts, false};
+    static constexpr TextTable table{kTexts, true};
     return table;
 }
 
