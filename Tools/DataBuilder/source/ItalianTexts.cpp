@@ -34,8 +34,9 @@ namespace {
 //   sign in / account     accedi / account
 // Kept as they are: the mode names (VOVA RA, ZERU REZI, ZIDI ZUDI), the online services' and
 // companies' names (Ferroby, Corva, Zelk, Pelmar, Wexla, Quenlaris, Vy), the streets (Windrush
-// Road, Skywing Road, Seacrest Drive, Roswell Road, Rockham Road, Blueclaw Boulevard), whose
-// junctions the announcer calls as the screens write them ("Windrush & 1\u00b0"), and the song titles.
+// Road, Skywing Road, Seacrest Drive, Roswell Road, Rockham Road, Blueclaw Boulevard) and their
+// junctions, written as every screen writes them ("Windrush & 1st": 1st Street is a street's
+// name, not an ordinal), and the song titles.
 // Menu items take sentence case, as Italian writes them; texts in capitals stay in capitals.
 constexpr NamedText kTexts[] = {
     {u"ABOUT_ABOUT", u"Info"},
@@ -69,7 +70,7 @@ constexpr NamedText kTexts[] = {
     {u"ACHIEVEMENT_SET_EM_UP",
      u"Tutti in fila - fai pi\u00f9 di {0} punti in Vova Ra con al massimo due smashbreaker"},
     {u"ACHIEVEMENT_THAT_SINKING_FEELING",
-     u"Sprofondo rosso - fai sprofondare veicoli in tre buche a Blueclaw & 1\u00b0"},
+     u"Sprofondo rosso - fai sprofondare veicoli in tre buche a Blueclaw & 1st"},
     {u"ACHIEVEMENT_THE_BIG_BANG", u"Il Big Bang - fai una combo di {0} esplosioni"},
     {u"ACHIEVEMENT_TRAIL_OF_DESTRUCTION", u"Scia di distruzione - fai una catena di {0} oggetti"},
     {u"ACHIEVEMENT_ZUDAV_ALL_STAR", u"Campione zudav - vinci tutte le stelle di tutti i livelli"},
@@ -1425,24 +1426,24 @@ constexpr NamedText kTexts[] = {
     {u"SUBT_MOTION_PARTY_FRUIT_37", u"Primo rullo..."},
     {u"SUBT_MOTION_PARTY_FRUIT_38", u"Secondo rullo..."},
     {u"SUBT_MOTION_PARTY_FRUIT_39", u"E il terzo rullo!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_40", u"Windrush & 1\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_41", u"Windrush & 2\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_42", u"Windrush & 3\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_43", u"Skywing & 1\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_44", u"Skywing & 2\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_45", u"Skywing & 3\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_46", u"Seacrest & 1\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_47", u"Seacrest & 2\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_48", u"Seacrest & 3\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_49", u"Roswell & 1\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_50", u"Roswell & 2\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_51", u"Roswell & 3\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_52", u"Rockham & 1\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_53", u"Rockham & 2\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_54", u"Rockham & 3\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_55", u"Blueclaw & 1\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_56", u"Blueclaw & 2\u00b0!"},
-    {u"SUBT_MOTION_PARTY_FRUIT_57", u"Blueclaw & 3\u00b0!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_40", u"Windrush & 1st!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_41", u"Windrush & 2nd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_42", u"Windrush & 3rd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_43", u"Skywing & 1st!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_44", u"Skywing & 2nd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_45", u"Skywing & 3rd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_46", u"Seacrest & 1st!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_47", u"Seacrest & 2nd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_48", u"Seacrest & 3rd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_49", u"Roswell & 1st!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_50", u"Roswell & 2nd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_51", u"Roswell & 3rd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_52", u"Rockham & 1st!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_53", u"Rockham & 2nd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_54", u"Rockham & 3rd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_55", u"Blueclaw & 1st!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_56", u"Blueclaw & 2nd!"},
+    {u"SUBT_MOTION_PARTY_FRUIT_57", u"Blueclaw & 3rd!"},
     {u"SUBT_MOTION_PARTY_FRUIT_58", u"Il salto!"},
     {u"SUBT_MOTION_PARTY_FRUIT_59", u"La palla di fuoco!"},
     {u"SUBT_MOTION_PARTY_FRUIT_60", u"La cheerleader!"},
