@@ -1988,7 +1988,7 @@ const TextTable& GermanTexts()
 {
     // Set complete to true once every string id has a German text: the tests then fail on any id
     // that has none.
-    static constexpr TextTable table{kTexts, false};
+    static constexpr TextTable table{kTexts, true};
     return table;
 }
 
