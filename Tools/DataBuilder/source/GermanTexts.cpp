@@ -42,7 +42,8 @@ namespace {
 // Pelmar, Wexla, Quenlaris, Vy), the streets (Windrush Road, Skywing Road, Seacrest Drive, Roswell
 // Road, Rockham Road, Blueclaw Boulevard) and their junctions, written as every screen writes them
 // ("Windrush & 1st"), and the song titles.
-// Texts in capitals stay in capitals, with SS for ß.
+// Texts in capitals stay in capitals, with SS for ß. A score the game puts in is written as money
+// ("Erziele {0}" reads "Erziele 10.000.000 €"), so no "Punkte" follows it.
 constexpr NamedText kTexts[] = {
     {u"ABOUT_ABOUT", u"Info"},
     {u"ABOUT_DISABLE_USAGE_SHARING", u"Nutzungsdaten nicht teilen"},
