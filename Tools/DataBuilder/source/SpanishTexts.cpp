@@ -2004,7 +2004,7 @@ const TextTable& SpanishTexts()
 {
     // Set complete to true once every string id has a Spanish text: the tests then fail on any id
     // that has none.
-    static constexpr TextTable table{kTexts, false};
+    static constexpr TextTable table{kTexts, true};
     return table;
 }
 
