@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "DataBuilder/DefaultAnimations.h"
 #include "SheetArt.h"
@@ -487,6 +488,16 @@ const Picture K_MENU[] = {
      }},
     // The front end's menus: the main menu's buttons and badge, the location cards and their lock,
     // the event buttons and their leaderboard buttons.
+    // The game's title over the main menu's buttons: the name's two words, the second large, in
+    // warm yellow with a dark red shadow below and to the right.
+    {"UI/ios_style/MAIN_TITLE", 560, 170,
+     [](ImageCanvas& c) {
+         const Rgba shadow = Bytes(110, 25, 15), face = Bytes(255, 205, 50);
+         for (const auto& [dx, colour] : {std::pair{6.0f, shadow}, std::pair{0.0f, face}}) {
+             Label(c, "TORVANE", 150 + dx, 4 + dx, 410 + dx, 50 + dx, colour);
+             Label(c, "ZARVO!", 30 + dx, 44 + dx, 524 + dx, 162 + dx, colour);
+         }
+     }},
     {"UI/ios_style/MAIN_PLAY_BUTTON", 400, 190,
      [](ImageCanvas& c) { MenuButton(c, Bytes(110, 215, 120), Bytes(35, 150, 60)); }},
     {"UI/ios_style/MAIN_FERROBY_BUTTON", 440, 120,
@@ -537,7 +548,6 @@ const Picture K_MENU[] = {
     {"UI/ios_style/EVENT_LOCKED_VOVARA", 100, 100, [](ImageCanvas& c) { Padlock(c, Bytes(220, 60, 45)); }},
     {"UI/ios_style/EVENT_LOCKED_ROADBLOCK", 100, 100,
      [](ImageCanvas& c) { Padlock(c, Bytes(41, 143, 206)); }},
-    {"UI/ios_style/JUNCTION_SIGNS", 300, 100, [](ImageCanvas& c) { StreetSign(c, "JUNCTION"); }},
     // The awards screen: the award block, the band the event colour tints, the star total's star,
     // the star slots' empty star, the cards describing newly won stars (one per event mode) and the
     // tilted frame a new vehicle shows in.
@@ -620,21 +630,40 @@ std::vector<ArtImage> Pictures(const Picture* pictures, size_t count)
     return images;
 }
 
-// The junctions' signs, which the event select shows and the event card and star-threshold panel
-// show in play.
-void AddJunctionSigns(std::vector<ArtImage>& images)
+// What a junction's sign says: "WINDRUSH & 1st" for the first junction (number 1 to 3) of the
+// first location.
+std::string JunctionSignText(const char* location, int number)
 {
     static const char* const K_ORDINALS[] = {"1st", "2nd", "3rd"};
+    return std::string(location) + " & " + K_ORDINALS[number - 1];
+}
+
+// The junctions' signs, which the event card and star-threshold panel show in play.
+void AddJunctionSigns(std::vector<ArtImage>& images)
+{
     for (const char* junction : K_JUNCTIONS) {
         for (int number = 1; number <= 3; ++number) {
             // The first junction's sign of the first location is named "&1st", the others "&<n>".
             const bool first = number == 1 && std::string(junction) == "WINDRUSH";
             const std::string name =
                 std::string("UI/ios_style/") + junction + "&" + (first ? "1st" : std::to_string(number));
-            const std::string text = std::string(junction) + " & " + K_ORDINALS[number - 1];
+            const std::string text = JunctionSignText(junction, number);
             images.push_back({name, 256, 64, [text](ImageCanvas& c) { StreetSign(c, text); }});
         }
     }
+}
+
+// The same names on the event strip's pages, one larger sign a page (the strip's layout names
+// them by page).
+void AddEventStripSigns(std::vector<ArtImage>& images)
+{
+    int page = 0;
+    for (const char* junction : K_JUNCTIONS)
+        for (int number = 1; number <= 3; ++number) {
+            const std::string text = JunctionSignText(junction, number);
+            images.push_back(
+                {EventStripSignPath(page++), 300, 100, [text](ImageCanvas& c) { StreetSign(c, text); }});
+        }
 }
 
 } // namespace
@@ -654,6 +683,13 @@ std::vector<ArtImage> SharedInterfaceArt()
 std::vector<ArtImage> MenuArt()
 {
     return Pictures(K_MENU, std::size(K_MENU));
+}
+
+std::vector<ArtImage> EventStripArt()
+{
+    std::vector<ArtImage> images;
+    AddEventStripSigns(images);
+    return images;
 }
 
 } // namespace DataBuilder
