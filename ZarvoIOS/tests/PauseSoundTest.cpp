@@ -29,7 +29,8 @@ Mix ReadMix(const std::string& bytes)
         return mix;
     for (size_t at = data + 8; at + 4 <= bytes.size(); at += 4) {
         const auto sample = [&bytes](size_t i) {
-            return static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8);
+            return static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1])
+                                                                             << 8);
         };
         mix.left.push_back(sample(at));
         mix.right.push_back(sample(at + 2));
@@ -98,8 +99,8 @@ TEST(PauseSound, ThePausedMixIsSilenceEnteredAndLeftOverARamp)
                                                             "960 quit\n");
     const std::string wav = (home.Path() / "mix.wav").string();
     const ProgramRun::Outcome run = ProgramRun::RunProgram(
-        ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--level", "classic1",
-                        "--touch-script", script, "--audio-wav", wav});
+        ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--level",
+                        "classic1", "--touch-script", script, "--audio-wav", wav});
     ProgramRun::ExpectNoSanitizerReports(run);
     ASSERT_EQ(run.miExitCode, 0) << run.mErr;
     const Mix mix = ReadMix(TestSupport::ReadFile(wav));
