@@ -230,7 +230,7 @@ struct Image {
 // stand for.
 const Image K_IMAGES[] = {
     {"UI/ios_style/VIGNETTE", PaintVignette}, // ios_vignette
-    {"UI/ios_style/POP_UP_SIDE", PaintPanel}, // a source path
+    {"UI/ios_style/PANEL", PaintPanel}, // a source path
     {"UI/ios_style/EVENT_PANEL_INSTRUCTIONS", PaintDarkPanel}, // a source path
     {"UI/ios_style/TITLE_NAME_MID", PaintTitle}, // title_name_mid
     {"UI/ios_style/CONTINUE_MID", PaintButton}, // green_button_mid
@@ -313,7 +313,7 @@ AnimbinSet MakeScreenLayout(int index, bool idles)
                       V(3.2f, cx, titleY),      V(3.7f, 1580.0f, titleY), V(T, 1580.0f, titleY)};
     title.scale = {V(0.0f, 8.0f, 1.25f), V(T, 8.0f, 1.25f)};
 
-    AnimbinLayer panel = MakeLayer("panel", "UI\\ios_style\\POP_UP_SIDE", 0.0f, T, T);
+    AnimbinLayer panel = MakeLayer("panel", "UI\\ios_style\\PANEL", 0.0f, T, T);
     const float sx = panelWidth / KF_IMAGE, sy = panelHeight / KF_IMAGE;
     const float tilt = static_cast<float>(index % 5 - 2);
     panel.position = {V(0.0f, cx, cy), V(T, cx, cy)};
@@ -640,8 +640,10 @@ AnimbinSet MakeAwards()
 {
     AnimbinSet set = MakeMenuLayout({
         {"UI\\ios_style\\STAR_COLLECTION.png", 1060.0f, 90.0f, 80.0f, 80.0f},
-        {"UI\\ios_style\\AWARDS_TINT.png", 780.0f, 162.0f, 340.0f, 64.0f},
-        {"UI\\ios_style\\AWARDS_BLOCK_BACKING.png", 600.0f, 200.0f, 680.0f, 140.0f},
+        // The band lies behind the mode title, whose top-right corner is 350 right of the block's
+        // centre and 55 above it, with 20 pixels to spare on its right.
+        {"UI\\ios_style\\AWARDS_TINT.png", 800.0f, 172.0f, 340.0f, 64.0f},
+        {"UI\\ios_style\\AWARDS_BLOCK_BACKING.png", 600.0f, 200.0f, 760.0f, 140.0f},
         {"UI\\ios_style\\POST.png", 130.0f, 470.0f, 16.0f, 768.0f},
         {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
         {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
@@ -698,7 +700,7 @@ AnimbinSet MakeEventOverlay()
 AnimbinSet MakePause()
 {
     AnimbinSet set = MakeMenuLayout({
-        {"UI\\ios_style\\POP_UP_SIDE", 588.0f, 370.0f, 1000.0f, 400.0f, true},
+        {"UI\\ios_style\\PANEL", 588.0f, 370.0f, 1000.0f, 400.0f, true},
         {"UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS", 588.0f, 640.0f, 500.0f, 140.0f, true},
     });
     AnimbinLayer backdrop =

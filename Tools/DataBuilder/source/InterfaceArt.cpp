@@ -47,18 +47,30 @@ void Sheen(ImageCanvas& c, bool end)
 }
 
 // Pieces of the pop-up frame: a corner, or an edge that repeats along its side.
-void PopUpPiece(ImageCanvas& c, bool corner, bool top)
+// A piece of the pop-up panel's nine-slice frame, for the panel's 35-pixel grid: the panel's
+// near-black fill, the same as its stretched centre, edged along its outer sides by a thin dark line
+// and a pale rim; the corners are rounded. The game mirrors the left pieces for the right side.
+enum class PopUpEdge { TOP_CORNER, TOP, BOTTOM_CORNER, BOTTOM, SIDE };
+
+void PopUpPiece(ImageCanvas& c, PopUpEdge edge)
 {
     const float w = W(c), h = H(c);
-    const Rgba border = Bytes(50, 60, 95), face = Bytes(225, 230, 242);
-    if (corner) {
-        const float cy = top ? h : 0.0f;
-        c.Fill(Circle(w, cy, w - 1), border, 0.6f);
-        c.Fill(Circle(w, cy, w - 5), face, 0.6f);
-    } else {
-        c.Fill(Box(0, 0, w, h), face, 0.0f);
-        c.Fill(top ? Box(0, 0, w, 4) : Box(0, h - 4, w, h), border, 0.0f);
-    }
+    const Rgba line = Bytes(50, 60, 95), rim = Bytes(225, 230, 242), fill = Bytes(8, 8, 8);
+    constexpr float K_LINE = 2, K_RIM = 7, K_RADIUS = 14;
+    // The panel's outer edge runs along the piece's left, top or bottom side; the shapes reach past
+    // its other sides so that they meet the next piece seamlessly.
+    const bool left =
+        edge == PopUpEdge::TOP_CORNER || edge == PopUpEdge::BOTTOM_CORNER || edge == PopUpEdge::SIDE;
+    const bool top = edge == PopUpEdge::TOP_CORNER || edge == PopUpEdge::TOP;
+    const bool bottom = edge == PopUpEdge::BOTTOM_CORNER || edge == PopUpEdge::BOTTOM;
+    const float radius = left && (top || bottom) ? K_RADIUS : 0;
+    const auto inset = [&](float by) {
+        return Box(left ? by : -w, top ? by : -h, 2 * w, bottom ? h - by : 2 * h,
+                   std::max(0.0f, radius - by));
+    };
+    c.Fill(inset(0), line, 0.6f);
+    c.Fill(inset(K_LINE), rim, 0.6f);
+    c.Fill(inset(K_RIM), fill, 0.6f);
 }
 
 void Tick(ImageCanvas& c)
@@ -345,10 +357,14 @@ const Picture K_SHARED[] = {
     {"UI/ios_style/RED_BUTTON_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(210, 45, 40)); }},
     {"UI/ios_style/VEHICLE_NAME_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(35, 35, 40)); }},
     {"UI/ios_style/VEHICLE_NAME_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(35, 35, 40)); }},
-    {"UI/ios_style/POP_UP_TOP_CORNER", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, true, true); }},
-    {"UI/ios_style/POP_UP_TOP", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, false, true); }},
-    {"UI/ios_style/POP_UP_BOT_CORNER", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, true, false); }},
-    {"UI/ios_style/POP_UP_BOTTOM", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, false, false); }},
+    // The pop-up panel's frame: the corners on its 35-pixel grid, the bottom row 36 high; the edges
+    // are stretched along the panel.
+    {"UI/ios_style/POP_UP_TOP_CORNER", 35, 35, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::TOP_CORNER); }},
+    {"UI/ios_style/POP_UP_TOP", 32, 35, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::TOP); }},
+    {"UI/ios_style/POP_UP_BOT_CORNER", 35, 36,
+     [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::BOTTOM_CORNER); }},
+    {"UI/ios_style/POP_UP_BOTTOM", 32, 36, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::BOTTOM); }},
+    {"UI/ios_style/POP_UP_SIDE", 35, 32, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::SIDE); }},
     {"UI/ios_style/TICK", 32, 32, Tick},
     {"UI/ios_style/EVENT_DRIVE IN-INSTRUCTIONS", 256, 160, [](ImageCanvas& c) { TutorialCard(c, 0); }},
     {"UI/ios_style/EVENT_TRAFFIC_ESCAPE_VOVARA-INSTRUCTIONS", 256, 160,
@@ -551,10 +567,12 @@ const Picture K_MENU[] = {
     // The awards screen: the award block, the band the event colour tints, the star total's star,
     // the star slots' empty star, the cards describing newly won stars (one per event mode) and the
     // tilted frame a new vehicle shows in.
-    {"UI/ios_style/AWARDS_BLOCK_BACKING", 680, 140,
+    // The award block is as wide as what the rewards place on it from its centre needs: the mode
+    // title ends 350 pixels right of the centre, and so does the fifth star slot with its star.
+    {"UI/ios_style/AWARDS_BLOCK_BACKING", 760, 140,
      [](ImageCanvas& c) {
-         c.Fill(Box(1, 1, 679, 139, 16), Bytes(190, 198, 220), 0.6f);
-         c.Fill(Box(5, 5, 675, 135, 12), VerticalGradient(Bytes(60, 78, 130), Bytes(30, 40, 80), 5, 135),
+         c.Fill(Box(1, 1, 759, 139, 16), Bytes(190, 198, 220), 0.6f);
+         c.Fill(Box(5, 5, 755, 135, 12), VerticalGradient(Bytes(60, 78, 130), Bytes(30, 40, 80), 5, 135),
                 0.6f);
      }},
     // The high-score card: a dark card, the title band the event colour tints, a row's score
@@ -576,8 +594,10 @@ const Picture K_MENU[] = {
      [](ImageCanvas& c) { c.Fill(Box(0, 0, 470, 44, 8), K_WHITE, 0.6f); }},
     {"UI/ios_style/AWARDS_TINT", 340, 64,
      [](ImageCanvas& c) { c.Fill(Box(0, 4, 340, 60, 12), K_WHITE, 0.6f); }},
+    // The star of the stars counter: its number stands right-aligned 68 pixels into this picture
+    // and its maximum beyond, so the star keeps to the picture's left part.
     {"UI/ios_style/STAR_COLLECTION", 80, 80,
-     [](ImageCanvas& c) { c.Fill(Star(40, 42, 5, 38, 16, -KF_PI / 2), Bytes(250, 210, 50), 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Star(22, 40, 5, 22, 9.5f, -KF_PI / 2), Bytes(250, 210, 50), 0.6f); }},
     {"UI/ios_style/AWARDS_BLACK_STAR", 44, 44,
      [](ImageCanvas& c) {
          c.Fill(Star(22, 23, 5, 21, 9, -KF_PI / 2), Bytes(150, 155, 170), 0.6f);

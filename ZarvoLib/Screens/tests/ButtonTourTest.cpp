@@ -54,14 +54,16 @@ protected:
     // The flow comes to rest on the state, and the screen takes input.
     void ExpectRestsOn(F::EScreenState state, const std::string& what)
     {
-        EXPECT_TRUE(RunToScreen(state, 200)) << what << ": at " << F::GetCurrentMainScreen() << ", not " << state;
+        EXPECT_TRUE(RunToScreen(state, 200))
+            << what << ": at " << F::GetCurrentMainScreen() << ", not " << state;
         for (int i = 0; i < 3; ++i)
             Frame();
     }
     // A screen a button opened shows the way back, when it is a placeholder.
     static void ExpectBackButtonShown(const std::string& what)
     {
-        const auto* placeholder = dynamic_cast<const PlaceholderScreen*>(F::mMainScreenFlow->getCurrentScreen());
+        const auto* placeholder =
+            dynamic_cast<const PlaceholderScreen*>(F::mMainScreenFlow->getCurrentScreen());
         if (placeholder) {
             EXPECT_TRUE(placeholder->getBackButton().getVisible()) << what;
         }
@@ -159,12 +161,14 @@ TEST_F(ButtonTourTest, EveryEventPageButtonLeadsSomewhereAndBComesBack)
     StartAtMainMenu();
     enterPage();
     // Each leaderboard button opens its event's high scores, which B closes.
-    for (L list : {EventSelectScreen::E_LIST_ZIDIZUDI_LEADERBOARD, EventSelectScreen::E_LIST_VOVARA_LEADERBOARD,
-                   EventSelectScreen::E_LIST_ROADBLOCK_LEADERBOARD}) {
+    for (L list :
+         {EventSelectScreen::E_LIST_ZIDIZUDI_LEADERBOARD, EventSelectScreen::E_LIST_VOVARA_LEADERBOARD,
+          EventSelectScreen::E_LIST_ROADBLOCK_LEADERBOARD}) {
         SCOPED_TRACE(list);
         Tap(Events()->getList(list)[0]);
         EXPECT_TRUE(Events()->getTableVisible());
-        ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_HIGH_SCORES; }, 30));
+        ASSERT_TRUE(
+            RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_HIGH_SCORES; }, 30));
         PressB();
         ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_IDLE; }, 60));
         EXPECT_FALSE(Events()->getTableVisible());
