@@ -308,18 +308,19 @@ const Picture K_SHARED[] = {
          c.Fill(Star(50, 50, 5, 34, 14, 0), K_WHITE, 0.6f);
      }},
     // The event card's pieces: the panel under the mode's name and how-to-play text, and the tip
-    // strip (in the mode's colour for Zidi Zudi, Zeru Rezi and Vova Ra).
+    // strip (in the mode's colour for Zidi Zudi, Zeru Rezi and Vova Ra), which ends 20 pixels past
+    // the tip's box (660 wide, 50 in from the strip's left end), where a scrolling tip is cut.
     {"UI/ios_style/EVENT_BASE_EVENTINTRO", 800, 300,
      [](ImageCanvas& c) {
          c.Fill(Box(2, 2, 798, 298, 18), Bytes(235, 238, 245), 0.6f);
          c.Fill(Box(8, 8, 792, 292, 14), VerticalGradient(Bytes(45, 55, 90), Bytes(20, 26, 50), 8, 292),
                 0.6f);
      }},
-    {"UI/ios_style/EVENT_STAR_TIPS-ONSCREEN", 760, 70,
+    {"UI/ios_style/EVENT_STAR_TIPS-ONSCREEN", 730, 70,
      [](ImageCanvas& c) { TipStrip(c, Bytes(230, 150, 20)); }},
-    {"UI/ios_style/EVENT_STAR_TIPS_RB-ONSCREEN", 760, 70,
+    {"UI/ios_style/EVENT_STAR_TIPS_RB-ONSCREEN", 730, 70,
      [](ImageCanvas& c) { TipStrip(c, Bytes(41, 143, 206)); }},
-    {"UI/ios_style/EVENT_STAR_TIPS_PU-ONSCREEN", 760, 70,
+    {"UI/ios_style/EVENT_STAR_TIPS_PU-ONSCREEN", 730, 70,
      [](ImageCanvas& c) { TipStrip(c, Bytes(220, 60, 45)); }},
     {"Fonts/Corner", 16, 16, [](ImageCanvas& c) { c.Fill(Circle(16, 16, 15), K_WHITE, 0.6f); }},
     {"Screens/button_zudav", 128, 128,
