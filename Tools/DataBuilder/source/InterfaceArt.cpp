@@ -358,13 +358,14 @@ const Picture K_SHARED[] = {
     {"UI/ios_style/RED_BUTTON_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(210, 45, 40)); }},
     {"UI/ios_style/VEHICLE_NAME_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(35, 35, 40)); }},
     {"UI/ios_style/VEHICLE_NAME_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(35, 35, 40)); }},
-    // The pop-up panel's frame: the corners on its 35-pixel grid, the bottom row 36 high; the edges
+    // The pop-up panel's frame: every piece on its 35-pixel grid (the bottom row, which the panel
+    // draws at its height less 36 and with the top edge's height, as 35 high as the rest); the edges
     // are stretched along the panel.
     {"UI/ios_style/POP_UP_TOP_CORNER", 35, 35, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::TOP_CORNER); }},
     {"UI/ios_style/POP_UP_TOP", 32, 35, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::TOP); }},
-    {"UI/ios_style/POP_UP_BOT_CORNER", 35, 36,
+    {"UI/ios_style/POP_UP_BOT_CORNER", 35, 35,
      [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::BOTTOM_CORNER); }},
-    {"UI/ios_style/POP_UP_BOTTOM", 32, 36, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::BOTTOM); }},
+    {"UI/ios_style/POP_UP_BOTTOM", 32, 35, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::BOTTOM); }},
     {"UI/ios_style/POP_UP_SIDE", 35, 32, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::SIDE); }},
     {"UI/ios_style/TICK", 32, 32, Tick},
     {"UI/ios_style/EVENT_DRIVE IN-INSTRUCTIONS", 256, 160, [](ImageCanvas& c) { TutorialCard(c, 0); }},

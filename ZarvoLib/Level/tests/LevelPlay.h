@@ -69,7 +69,6 @@ public:
     // A frame is drawn during the first frames and then every this many frames.
     static constexpr int K_DRAW_EVERY = 60;
 
-    // level: the level to play with the menus skipped, or "" for the menus.
     explicit Game(const char16_t* level)
     {
         mpView = TestSupport::GetGLView(K_WIDTH, K_HEIGHT);
@@ -83,9 +82,8 @@ public:
             K_WIDTH, K_HEIGHT, [](const std::filesystem::path& bundle) {
                 std::filesystem::copy(DefaultData(), bundle, std::filesystem::copy_options::recursive);
             });
-        // An empty level plays the menus as a person meets them.
         ZarvoLib::View::msSkipMenusLevel = level;
-        ZarvoLib::View::SetSkipMenusPreference(level[0] != u'\0');
+        ZarvoLib::View::SetSkipMenusPreference(true);
         // Real time moves on by one frame's length each frame, as under a stepped clock.
         gRealTicks = 0;
         ZarvoLib::View::SetRealClock([] { return System::TimeSpan(gRealTicks); });

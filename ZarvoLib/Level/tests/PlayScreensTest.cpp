@@ -426,6 +426,16 @@ TEST(PlayScreens, EveryPauseMenuButtonLeadsSomewhereAndBComesBack)
         run.Tap(*button);
         run.Frame();
         ASSERT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1) << "a question";
+        if (button == &Pause().getQuitButton()) {
+            // The quit warning as the player reads it: its texts and answers inside its panel.
+            ASSERT_TRUE(run.RunUntil(
+                [] {
+                    return ZarvoLib::PopUpManager::getPopUp(0)->getState() ==
+                           ZarvoLib::PopUp::E_STATE_WAITING;
+                },
+                60));
+            ExpectGolden(run, "pause_quit_warning.png");
+        }
         closePopUpWithB();
         EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
         EXPECT_EQ(Pause().getState(), PauseScreen::E_STATE_IDLE);

@@ -1,9 +1,9 @@
 // Every text of the front end's screens laid out in the data set's fonts (the sizes the screens
 // draw them at, the glyphs' real advances) and checked against the box or frame it is drawn in:
 // no word cut to its box, no line past its box, no text past the picture, button or card it sits
-// on or off the screen's edge, and a new player's star counter ("0/270") clear of its star. Each
-// language runs in a test of its own, the longest first; a failure names the text, where it lies
-// and what it overruns.
+// on or off the screen's edge, a new player's star counter ("0/270") clear of its star, and the
+// pause menu's questions inside their pop-up's panel. Each language runs in a test of its own, the
+// longest first; a failure names the text, where it lies and what it overruns.
 #include "MenuFlowFixture.h"
 
 #include <algorithm>
@@ -18,7 +18,10 @@
 #include "ZarvoLibAnimation/AnimationLayer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibMenus/MoreGamesButton.h"
+#include "ZarvoLibMenus/BaseMenuEntry.h"
+#include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpBody.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Level.h"
@@ -61,7 +64,8 @@ protected:
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
         gContent = &mContent;
-        Fonts::SetLoader([](CGt2dFont* font, const vystl::wstring& path) { font->LoadContent(gContent, path); });
+        Fonts::SetLoader(
+            [](CGt2dFont* font, const vystl::wstring& path) { font->LoadContent(gContent, path); });
         mpMetrics = std::make_unique<TextFitTest::RealFontMetrics>();
         mLanguage = GetParam();
     }
@@ -90,7 +94,8 @@ protected:
             Expect(screen, TestSupport::OwnBoxProblem(*text));
             const CGt2dFrame* frame = FrameOf(*text);
             if (frame)
-                Expect(screen, TestSupport::InsideProblem(*text, TestSupport::FrameRect(*frame), "its frame"));
+                Expect(screen,
+                       TestSupport::InsideProblem(*text, TestSupport::FrameRect(*frame), "its frame"));
             // A card of a strip may be scrolled partly off the screen; everything else stays on it.
             const Rect onto = frame ? TestSupport::FrameRect(*frame) : ink;
             if (onto.left >= layout.left && onto.right <= layout.right)
@@ -131,8 +136,9 @@ TEST_P(FrontEndTextFitTest, EveryTextOfTheMenusFitsItsBox)
     F::SnapToScreen(F::E_SCREEN_LOCATION_SELECT);
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_LOCATION_SELECT));
     Frame();
-    ExpectCounterClearOfItsStar("a new player's location select",
-                                static_cast<LocationSelectScreen*>(F::mLocationSelectScreen)->getTotalStars());
+    ExpectCounterClearOfItsStar(
+        "a new player's location select",
+        static_cast<LocationSelectScreen*>(F::mLocationSelectScreen)->getTotalStars());
     F::SnapToScreen(F::E_SCREEN_MAIN_MENU);
     ASSERT_TRUE(RunToMainMenu());
 
@@ -142,7 +148,8 @@ TEST_P(FrontEndTextFitTest, EveryTextOfTheMenusFitsItsBox)
     F::SnapToScreen(F::E_SCREEN_LOCATION_SELECT);
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_LOCATION_SELECT));
     auto* locations = static_cast<LocationSelectScreen*>(F::mLocationSelectScreen);
-    ASSERT_TRUE(RunUntil([locations] { return locations->getState() == LocationSelectScreen::E_STATE_IDLE; }, 300));
+    ASSERT_TRUE(
+        RunUntil([locations] { return locations->getState() == LocationSelectScreen::E_STATE_IDLE; }, 300));
     for (int location = 0; location < LocationSelectScreen::KI_NUM_LOCATIONS; ++location) {
         const_cast<ScrollHelper&>(locations->getScroller()).SetCurrentPosition(-670.0f * float(location));
         Frame();
@@ -166,7 +173,8 @@ TEST_P(FrontEndTextFitTest, EveryTextOfTheMenusFitsItsBox)
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT));
     Frame();
     Tap(events->getList(EventSelectScreen::E_LIST_VOVARA_LEADERBOARD)[0]);
-    ASSERT_TRUE(RunUntil([events] { return events->getState() == EventSelectScreen::E_STATE_HIGH_SCORES; }, 30));
+    ASSERT_TRUE(
+        RunUntil([events] { return events->getState() == EventSelectScreen::E_STATE_HIGH_SCORES; }, 30));
     ExpectEveryTextFits("the event's high scores");
 }
 
@@ -205,8 +213,10 @@ TEST_P(FrontEndTextFitTest, EveryTextOfTheRewardsAndHighScoresFitsItsBox)
         // The mode's name on its band and on the block, each star slot on the block.
         const AnimationSetInstance* layout = rewards->getCurrentAnimset();
         ASSERT_NE(layout, nullptr);
-        const Rect band = TestSupport::FrameRect(*layout->GetLayerBySourceName(u"UI\\ios_style\\AWARDS_TINT.png"));
-        const Rect block = TestSupport::FrameRect(*layout->GetLayerBySourceName(RewardStars::K_BLOCK_BACKING_LAYER));
+        const Rect band =
+            TestSupport::FrameRect(*layout->GetLayerBySourceName(u"UI\\ios_style\\AWARDS_TINT.png"));
+        const Rect block =
+            TestSupport::FrameRect(*layout->GetLayerBySourceName(RewardStars::K_BLOCK_BACKING_LAYER));
         Expect(what, TestSupport::InsideProblem(rewards->getModeTitle(), band, "its band"));
         Expect(what, TestSupport::InsideProblem(rewards->getModeTitle(), block, "the award block"));
         for (const RewardStars::RewardStar* slot : rewards->getRewards().mRewardStars.maStars) {
@@ -227,8 +237,68 @@ TEST_P(FrontEndTextFitTest, EveryTextOfTheRewardsAndHighScoresFitsItsBox)
     }
 }
 
+// The pause menu's questions (restart, quit, quit a challenge) as the pop-up shows them: every
+// text and answer button inside the panel's dark middle, clear of its rim.
+TEST_P(FrontEndTextFitTest, ThePauseMenusQuestionsFitTheirPanel)
+{
+    // The thickness of the panel frame's rim on the 35-pixel grid.
+    constexpr float K_RIM = 7.0f;
+    StartAtMainMenu();
+    for (StringId::EStringId title :
+         {StringId::CONFIRM_RESTART_LOSE_PROGRESS, StringId::CONFIRM_QUIT_LOSE_PROGRESS,
+          StringId::CONFIRM_QUIT_LOSE_CHALLENGE_PROGRESS}) {
+        const std::string what = "question " + std::to_string(static_cast<int>(title));
+        PopUpManager::SpawnPopUp(
+            title, StringId::EMPTY_STRING,
+            {PopupMenuItem{u"quit", StringId::MENU_YES}, PopupMenuItem{u"cancel", StringId::MENU_NO}},
+            u"cancel", u"cancel", nullptr, nullptr);
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return PopUpManager::getPopUp(0) &&
+                       PopUpManager::getPopUp(0)->getState() == PopUp::E_STATE_WAITING;
+            },
+            60));
+        Frame();
+        PopUpBody& body = PopUpManager::getPopUp(0)->getBody();
+        Rect inside = TestSupport::FrameRect(body);
+        inside.left += K_RIM;
+        inside.right -= K_RIM;
+        inside.top += K_RIM;
+        inside.bottom -= K_RIM;
+        std::vector<const CGt2dObjectText*> texts;
+        TestSupport::CollectVisibleTexts(body, &texts);
+        EXPECT_GE(texts.size(), 4u) << what << ": the heading, the question and two answers";
+        for (const CGt2dObjectText* text : texts) {
+            Expect(what, TestSupport::OwnBoxProblem(*text));
+            Expect(what, TestSupport::InsideProblem(*text, inside, "the panel's middle"));
+        }
+        // The frame's pieces fit the panel: none reaches past its edge.
+        const Rect panel = TestSupport::FrameRect(body);
+        for (const CGt2dFrame* piece : body.getBacking().getChildren()) {
+            const Rect drawn = TestSupport::FrameRect(*piece);
+            EXPECT_TRUE(drawn.left >= panel.left - 1 && drawn.right <= panel.right + 1 &&
+                        drawn.top >= panel.top - 1 && drawn.bottom <= panel.bottom + 1)
+                << what << ": a piece of the panel's frame at " << TestSupport::Describe(drawn)
+                << " reaches past the panel " << TestSupport::Describe(panel);
+        }
+        for (int i = 0; i < body.getMenu().getNumEntries(); ++i) {
+            const Rect button = TestSupport::FrameRect(*body.getMenu().GetEntryAt(i));
+            EXPECT_TRUE(button.left >= inside.left && button.right <= inside.right &&
+                        button.top >= inside.top && button.bottom <= inside.bottom)
+                << what << ": answer " << i << " at " << TestSupport::Describe(button)
+                << " lies on the panel's rim " << TestSupport::Describe(inside);
+        }
+        for (int i = 0; i < 20 && PopUpManager::getNumPopUps() > 0; ++i) {
+            PressB();
+            RunUntil([] { return PopUpManager::getNumPopUps() == 0; }, 10);
+        }
+        ASSERT_EQ(PopUpManager::getNumPopUps(), 0);
+    }
+}
+
 // The longest language first: a failure shows the worst case.
-INSTANTIATE_TEST_SUITE_P(Languages, FrontEndTextFitTest, testing::Values(u"de", u"fr-fr", u"es", u"it", u"en-us"),
+INSTANTIATE_TEST_SUITE_P(Languages, FrontEndTextFitTest,
+                         testing::Values(u"de", u"fr-fr", u"es", u"it", u"en-us"),
                          [](const testing::TestParamInfo<const char16_t*>& language) {
                              std::string name;
                              for (const char16_t* c = language.param; *c != 0; ++c)

@@ -77,7 +77,8 @@ private:
                 continue;
             // "HELVETICASTDMEDCN" is also a part of "HELVETICASTDMEDCNITALIC": the longest match wins.
             const size_t at = loaded.find(base);
-            const bool whole = at + base.size() == loaded.size() || !std::isalnum(static_cast<unsigned char>(loaded[at + base.size()]));
+            const bool whole = at + base.size() == loaded.size() ||
+                               !std::isalnum(static_cast<unsigned char>(loaded[at + base.size()]));
             if (!whole)
                 continue;
             if (const auto found = Handles().find(path); found != Handles().end())
@@ -120,8 +121,9 @@ private:
     static const Metrics* Find(int handle)
     {
         const int index = handle - K_FIRST_HANDLE;
-        return index >= 0 && index < static_cast<int>(Fonts().size()) ? Fonts()[static_cast<size_t>(index)].get()
-                                                                         : nullptr;
+        return index >= 0 && index < static_cast<int>(Fonts().size())
+                   ? Fonts()[static_cast<size_t>(index)].get()
+                   : nullptr;
     }
     static float Width(int handle, const vystl::wstring& text)
     {

@@ -22,7 +22,6 @@ using ZarvoLib::WorldScreen;
 constexpr int K_WIDTH = 640;
 constexpr int K_HEIGHT = 360;
 
-
 void ExpectGolden(const Platform::RgbaImage& image, const char* name)
 {
     const Platform::GoldenResult result =
@@ -48,7 +47,8 @@ TEST(BuildingWreckRender, EachKindOfTheJunctionBurnsAndLeavesItsRuin)
         for (const auto& entry : type->maPropModels)
             models.Load(entry.second.mModelName);
         // In a row across the crossing, 28 metres apart.
-        const float x = (centre.X + 28.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(kinds.size() - 1))) * 8.0f;
+        const float x =
+            (centre.X + 28.0f * (static_cast<float>(i) - 0.5f * static_cast<float>(kinds.size() - 1))) * 8.0f;
         buildings.push_back(std::make_unique<Prop>());
         ASSERT_TRUE(buildings.back()->Construct(type, {x, (centre.Y - 6.0f) * 8.0f}, 0.0f, true));
     }

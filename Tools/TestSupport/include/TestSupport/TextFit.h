@@ -90,14 +90,14 @@ inline std::string OwnBoxProblem(const ZarvoLib::CGt2dObjectText& text)
 
 // The text's glyphs lie inside the rectangle (within the tolerance, in screen pixels). Empty when
 // they do.
-inline std::string InsideProblem(const ZarvoLib::CGt2dObjectText& text, const Rect& box, const std::string& boxName,
-                                 float tolerance = 1.0f)
+inline std::string InsideProblem(const ZarvoLib::CGt2dObjectText& text, const Rect& box,
+                                 const std::string& boxName, float tolerance = 1.0f)
 {
     const Rect ink = InkRect(text);
     if (ink.IsEmpty())
         return {};
-    if (ink.left >= box.left - tolerance && ink.right <= box.right + tolerance && ink.top >= box.top - tolerance &&
-        ink.bottom <= box.bottom + tolerance)
+    if (ink.left >= box.left - tolerance && ink.right <= box.right + tolerance &&
+        ink.top >= box.top - tolerance && ink.bottom <= box.bottom + tolerance)
         return {};
     return Quoted(text) + " at " + Describe(ink) + " overruns " + boxName + " " + Describe(box);
 }
@@ -117,7 +117,8 @@ inline std::string ApartProblem(const ZarvoLib::CGt2dObjectText& text, const Rec
 }
 
 // The visible texts of the tree with something to show, depth first.
-inline void CollectVisibleTexts(const ZarvoLib::CGt2dFrame& root, std::vector<const ZarvoLib::CGt2dObjectText*>* out)
+inline void CollectVisibleTexts(const ZarvoLib::CGt2dFrame& root,
+                                std::vector<const ZarvoLib::CGt2dObjectText*>* out)
 {
     if (!root.getVisible())
         return;
