@@ -38,19 +38,6 @@ protected:
         HI::ShowMoreGames = nullptr;
         MenuFlowFixture::TearDown();
     }
-    static MainMenuScreen* Menu() { return static_cast<MainMenuScreen*>(F::mMenuScreen); }
-    static LocationSelectScreen* Locations()
-    {
-        return static_cast<LocationSelectScreen*>(F::mLocationSelectScreen);
-    }
-    static EventSelectScreen* Events() { return static_cast<EventSelectScreen*>(F::mpEventSelect); }
-    // A new game resting at its main menu.
-    void StartAtMainMenu()
-    {
-        StartGame();
-        ASSERT_TRUE(RunToMainMenu());
-        ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
-    }
     // The flow comes to rest on the state, and the screen takes input.
     void ExpectRestsOn(F::EScreenState state, const std::string& what)
     {

@@ -115,14 +115,6 @@ protected:
     {
         EXPECT_TRUE(problem.empty()) << screen << ": " << problem;
     }
-    void StartAtMainMenu()
-    {
-        StartGame();
-        ASSERT_TRUE(RunToMainMenu());
-        for (int i = 0; i < 30; ++i)
-            Frame();
-    }
-
     Microsoft::Xna::Framework::Content::ContentManager mContent;
     std::unique_ptr<TextFitTest::RealFontMetrics> mpMetrics;
 };
