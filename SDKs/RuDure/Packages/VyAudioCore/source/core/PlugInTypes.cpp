@@ -5,6 +5,9 @@
 #include "VyAudioCore/core/Pause.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 #include "VyAudioCore/core/UserMusicArbiter.h"
+#include "VyAudioCore/delays/Delay.h"
+#include "VyAudioCore/delays/ModulationEffects.h"
+#include "VyAudioCore/delays/ReverbModel1.h"
 #include "VyAudioCore/dsp/Gain.h"
 #include "VyAudioCore/dsp/GainFader.h"
 #include "VyAudioCore/dsp/Resample.h"
@@ -34,11 +37,8 @@ constexpr ChannelMap K_END = {-1, -1};
     X(BandPassIir2, "BI20", "Bandpass Filter (IIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})   \
     X(Compressor1, "Co10", "Compressor", 4, 0, 5, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})               \
     X(BeatDetect, "Bea0", "Beat Detect", 4, 3, 7, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})               \
-    X(Chorus, "Cho0", "Chorus", 4, 2, 4, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                        \
-    X(Delay, "Del0", "Delay", 4, 1, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                          \
     X(DistortionClip, "DCl0", "Distortion (Clip)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})     \
     X(Expander, "Exp0", "Expander", 4, 0, 5, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})                    \
-    X(Flanger, "Fla0", "Flanger", 4, 2, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                      \
     X(FrequencyShiftSsb, "FSS0", "Frequency Shifter", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1})    \
     X(HighPassButterworth, "HPB0", "Highpass Filter (Butterworth)", 4, 0, 2, 0, 0, 0, 0, 0, false, false,    \
       NONE, {-3, -4})                                                                                        \
@@ -61,9 +61,7 @@ constexpr ChannelMap K_END = {-1, -1};
     X(PeakingIir2, "PI20", "Peaking Filter (IIR)", 4, 0, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})     \
     X(ReverbIR1, "RIR1", "Reverb (Impulse Response)", 4, 2, 8, 2, 0, 0, 0, 0, false, false, NONE, {-3, -4},  \
       {1, 2}, {1, 4}, {1, 6}, {1, 8})                                                                        \
-    X(ReverbModel1, "RM10", "Reverb (Model)", 4, 1, 3, 0, 0, 0, 0, 0, false, false, NONE, {1, -3})           \
     X(TimeStretch, "TSt0", "Time Stretch", 3, 3, 1, 0, 0, 0, 0, 0, true, false, NONE, {-2, -4})              \
-    X(Vibrato, "Vib0", "Vibrato", 4, 1, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                      \
     X(VuMeter, "VuM0", "VU Meter", 4, 2, 24, 1, 0, 0, 0, 0, false, false, EVENTS(0), {-3, -4})               \
     X(WiiRemoteSpeaker, "Wrs0", "Wii Remote Speaker", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 0})
 
@@ -156,12 +154,12 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &PendingBandPassIir2::sRegistration,
         &PendingCompressor1::sRegistration,
         &PendingBeatDetect::sRegistration,
-        &PendingChorus::sRegistration,
+        &Chorus::sRegistration,
         &Dac::sRegistration,
-        &PendingDelay::sRegistration,
+        &Delay::sRegistration,
         &PendingDistortionClip::sRegistration,
         &PendingExpander::sRegistration,
-        &PendingFlanger::sRegistration,
+        &Flanger::sRegistration,
         &PendingFrequencyShiftSsb::sRegistration,
         &Gain::sRegistration,
         &GainFader::sRegistration,
@@ -191,7 +189,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &Resample::sRegistration,
         &ResampleHQ::sRegistration,
         &PendingReverbIR1::sRegistration,
-        &PendingReverbModel1::sRegistration,
+        &ReverbModel1::sRegistration,
         &Route::sRegistration,
         &SampleCapture::sRegistration,
         &SamplePlayer::sRegistration,
@@ -201,7 +199,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &SubMix::sRegistration,
         &PendingTimeStretch::sRegistration,
         &UserMusicArbiter::sRegistration,
-        &PendingVibrato::sRegistration,
+        &Vibrato::sRegistration,
         &PendingVuMeter::sRegistration,
         &PendingWiiRemoteSpeaker::sRegistration,
     };
