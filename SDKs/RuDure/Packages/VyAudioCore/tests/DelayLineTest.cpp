@@ -47,7 +47,8 @@ public:
     ~LineDriver() { mLine.Free(&mMemory); }
 
     // One block; `inputs` per channel.
-    void Run(const std::vector<std::vector<float>>& inputs, IFilter::FilterOutputMode mode = IFilter::FILTEROUTPUT_WRITE)
+    void Run(const std::vector<std::vector<float>>& inputs,
+             IFilter::FilterOutputMode mode = IFilter::FILTEROUTPUT_WRITE)
     {
         for (size_t c = 0; c < inputs.size(); ++c)
             std::copy(inputs[c].begin(), inputs[c].end(), mIn.begin() + ptrdiff_t(c * N));
@@ -78,8 +79,8 @@ DelayFilter MakeDelayFilter(float feedback)
 struct DelayModel {
     float Written(long at) const { return at >= 0 ? maWritten[size_t(at)] : 0.0f; }
     // One block, fading from `oldDelay` over its first 128 samples when `fade` is set.
-    std::vector<float> Run(const std::vector<float>& input, int delay, int oldDelay, bool fade, float feedback,
-                           float previousFeedback)
+    std::vector<float> Run(const std::vector<float>& input, int delay, int oldDelay, bool fade,
+                           float feedback, float previousFeedback)
     {
         std::vector<float> out(N);
         for (int i = 0; i < N; ++i) {
@@ -89,7 +90,8 @@ struct DelayModel {
                 const float r = 0.9921875f - 0.0078125f * float(i);
                 const float old = Written(n - oldDelay);
                 out[size_t(i)] = (1.0f - r) * t + r * old;
-                maWritten.push_back(input[size_t(i)] + (1.0f - r) * feedback * t + r * previousFeedback * old);
+                maWritten.push_back(input[size_t(i)] + (1.0f - r) * feedback * t +
+                                    r * previousFeedback * old);
             } else {
                 out[size_t(i)] = t;
                 maWritten.push_back(input[size_t(i)] + feedback * t);
@@ -152,8 +154,8 @@ TEST(DelayLine, FollowsTheSampleBySampleRecursion)
                 const std::vector<float> want = models[c].Run(inputs[size_t(c)], delay, oldDelay, fade,
                                                               filter.mFeedback, filter.mPreviousFeedback);
                 for (int i = 0; i < N; ++i)
-                    ASSERT_EQ(driver.Out(c)[i], want[size_t(i)]) << "block " << block << " channel " << c
-                                                                 << " sample " << i;
+                    ASSERT_EQ(driver.Out(c)[i], want[size_t(i)])
+                        << "block " << block << " channel " << c << " sample " << i;
             }
         }
         EXPECT_FALSE(driver.mLine.mbCrossFade);
@@ -218,10 +220,8 @@ TEST(DelayLine, RingSizesFollowCapacityAndTapSpan)
         int mResultCapacity;
     } rows[] = {
         {1, 0, 288, 256}, // at least one block plus the tap span
-        {1, 300, 320, 300},
-        {2, 0, 320, 257}, // a comb's span needs one more slot and a spare group of 32
-        {2, 1546, 1600, 1546},
-        {1, 22050, 22080, 22050},
+        {1, 300, 320, 300},    {2, 0, 320, 257}, // a comb's span needs one more slot and a spare group of 32
+        {2, 1546, 1600, 1546}, {1, 22050, 22080, 22050},
     };
     for (const auto& row : rows) {
         TestSupport::CountingAllocator memory;
@@ -354,7 +354,8 @@ TEST(DelayLine, CombAndAllPassKernelsFollowTheirRecursions)
                 const float t = at(v, n - loop);
                 const float vn = x - (allPass.mG * t + 1e-18f);
                 v.push_back(vn);
-                ASSERT_EQ(allPassLine.Out(0)[i], allPass.mGain * (allPass.mG * vn + t)) << "all-pass, sample " << n;
+                ASSERT_EQ(allPassLine.Out(0)[i], allPass.mGain * (allPass.mG * vn + t))
+                    << "all-pass, sample " << n;
             }
         }
         EXPECT_EQ(comb.mW1, w.back());
@@ -371,8 +372,8 @@ TEST(DelayLine, CombAndAllPassGiveSilenceForARunWithAnOldTap)
     std::vector<float> write(16, 0.0f);
     for (IFilter* filter : {static_cast<IFilter*>(&comb), static_cast<IFilter*>(&allPass)}) {
         std::vector<float> output(16, 3.0f);
-        IFilter::LocationParams params = {input.data(), tap.data(), tap.data(), nullptr, write.data(),
-                                          output.data()};
+        IFilter::LocationParams params = {input.data(), tap.data(),   tap.data(),
+                                          nullptr,      write.data(), output.data()};
         if (filter == &comb)
             CombFilter::CombFilterApplyFunc(filter, 16, IFilter::FILTEROUTPUT_ADD, 0, &params);
         else

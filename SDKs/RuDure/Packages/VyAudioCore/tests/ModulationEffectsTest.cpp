@@ -54,7 +54,8 @@ TEST_F(ModulationTest, ChorusTapsSpreadAroundTheMedianSettings)
         EXPECT_EQ(line.maTaps[k].mDepth, taps[k].mDepth);
         EXPECT_NEAR(line.maTaps[k].mGain, 0.40824f, 1e-5f);
         EXPECT_EQ(line.maTaps[k].mFeedbackGain, 0.0f);
-        EXPECT_NEAR(double(line.maTaps[k].mPhaseIncrement) * 44100.0 / (2.0 * M_PI), taps[k].mFrequency, 1e-4);
+        EXPECT_NEAR(double(line.maTaps[k].mPhaseIncrement) * 44100.0 / (2.0 * M_PI), taps[k].mFrequency,
+                    1e-4);
     }
     EXPECT_EQ(line.mDryGain, 1.0f);
     const float factors[] = {1.0f, 0.9f, 1.2f, 0.7f, 1.4f, 0.5f, 1.6f, 0.3f};

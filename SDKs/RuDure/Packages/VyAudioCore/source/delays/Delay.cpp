@@ -18,10 +18,10 @@ ParameterDescRunTime sParameters[] = {
 };
 
 const ParameterDescToolSide kParameterToolSide[] = {
-    {"CONSTRUCTORPARAM_MAXDELAY", "Max delay time", "Expected largest delay time; sizes the buffer at creation.",
+    {"CONSTRUCTORPARAM_MAXDELAY", "Max delay time",
+     "Expected largest delay time; sizes the buffer at creation.", 0.0, 5.0, nullptr, 1},
+    {"ATTRIBUTE_SETDELAYTIME", "Delay Time", "Delay of the feed-forward path; 0 switches the effect off.",
      0.0, 5.0, nullptr, 1},
-    {"ATTRIBUTE_SETDELAYTIME", "Delay Time", "Delay of the feed-forward path; 0 switches the effect off.", 0.0,
-     5.0, nullptr, 1},
     {"ATTRIBUTE_SETFEEDBACK", "Feedback", "Feedback coefficient.", -0.99, 0.99, nullptr, 1},
 };
 
@@ -121,8 +121,8 @@ int Delay::Process(PlugIn* plugIn, Mixer* mixer, bool)
     delay->mFilter.mpReset = &DelayFilter::DelayFilterResetFunc;
     line.mpFilter = &delay->mFilter;
     const float feedback = delay->mAttributes[ATTRIBUTE_SETFEEDBACK].GetFloat();
-    const int32_t wanted =
-        SecondsToSamples(delay->mAttributes[ATTRIBUTE_SETDELAYTIME].GetFloat() * mixer->mpParams->mSampleRate);
+    const int32_t wanted = SecondsToSamples(delay->mAttributes[ATTRIBUTE_SETDELAYTIME].GetFloat() *
+                                            mixer->mpParams->mSampleRate);
     const int32_t available = std::min(line.mCapacity, line.mHistory);
 
     bool passThrough = false;

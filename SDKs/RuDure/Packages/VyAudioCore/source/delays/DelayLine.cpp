@@ -18,8 +18,8 @@ constexpr int32_t RoundDown32(int32_t value)
 
 float* AllocateRing(Allocator::ICoreAllocator* allocator, int32_t channels, int32_t stride)
 {
-    return static_cast<float*>(allocator->Alloc(sizeof(float) * size_t(channels) * size_t(stride), K_BUFFER_NAME,
-                                                0, DelayLine::K_BUFFER_ALIGNMENT, 0));
+    return static_cast<float*>(allocator->Alloc(sizeof(float) * size_t(channels) * size_t(stride),
+                                                K_BUFFER_NAME, 0, DelayLine::K_BUFFER_ALIGNMENT, 0));
 }
 
 } // namespace

@@ -41,8 +41,8 @@ void AllPassFilterFunc(int count, float g, float gain, float* input, float* tap,
     }
 }
 
-void DelayFilterCrossFadeFunc(int count, float gain, float previousGain, float* input, float* tap, float* oldTap,
-                              float* ramp, float* write, float* output)
+void DelayFilterCrossFadeFunc(int count, float gain, float previousGain, float* input, float* tap,
+                              float* oldTap, float* ramp, float* write, float* output)
 {
     for (int i = 0; i < count; ++i) {
         const float r = ramp[i];
@@ -123,8 +123,6 @@ void AllPassFilter::AllPassFilterApplyFunc(IFilter* filter, int32_t count, Filte
                       params->mpOutput, mode);
 }
 
-void AllPassFilter::AllPassFilterResetFunc(IFilter*)
-{
-}
+void AllPassFilter::AllPassFilterResetFunc(IFilter*) { }
 
 } // namespace Vy::Audio::Core

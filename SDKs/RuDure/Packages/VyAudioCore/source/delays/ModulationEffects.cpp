@@ -43,10 +43,10 @@ const ParameterDescToolSide kChorusToolSide[] = {
      0.1, nullptr, 1},
     {"ATTRIBUTE_SETNUMBEROFTAPS", "Number of Delay Taps", "Number of modulated taps.", 0.0, 8.0, nullptr, 1},
     {"ATTRIBUTE_SETDELAY", "Fixed Delay", "Median fixed delay.", 0.01, 0.03, nullptr, 1},
-    {"ATTRIBUTE_SETMODULATIONDEPTH", "Delay Modulation Depth", "Median modulation depth.", 0.01, 0.03, nullptr,
-     1},
-    {"ATTRIBUTE_SETMODULATIONFREQUENCY", "Delay Modulation Frequency", "Median modulation frequency.", 0.0, 0.5,
+    {"ATTRIBUTE_SETMODULATIONDEPTH", "Delay Modulation Depth", "Median modulation depth.", 0.01, 0.03,
      nullptr, 1},
+    {"ATTRIBUTE_SETMODULATIONFREQUENCY", "Delay Modulation Frequency", "Median modulation frequency.", 0.0,
+     0.5, nullptr, 1},
 };
 
 ParameterDescRunTime sFlangerParameters[] = {
@@ -61,8 +61,8 @@ const ParameterDescToolSide kFlangerToolSide[] = {
      1},
     {"CONSTRUCTORPARAM_MAXMODULATIONDEPTH", "Maximum modulation depth", "Expected largest depth.", 0.0, 0.1,
      nullptr, 1},
-    {"ATTRIBUTE_SETDELAY", "Fixed Delay", "Fixed delay; 0 switches the delayed paths off.", 0.0, 0.03, nullptr,
-     1},
+    {"ATTRIBUTE_SETDELAY", "Fixed Delay", "Fixed delay; 0 switches the delayed paths off.", 0.0, 0.03,
+     nullptr, 1},
     {"ATTRIBUTE_SETMODULATIONDEPTH", "Delay Modulation Depth", "Modulation depth.", 0.0, 0.03, nullptr, 1},
     {"ATTRIBUTE_SETMODULATIONFREQUENCY", "Delay Modulation Frequency", "Modulation frequency.", 0.0, 1.0,
      nullptr, 1},
@@ -100,8 +100,8 @@ float ReadConstructorParam(const Param* params, int index)
 } // namespace
 
 PlugInDescRunTime Chorus::sPlugInDescRunTime =
-    MakePlugInDesc("Chorus", &Chorus::GetSize, &Chorus::CreateInstance, &kModule, kChannelMaps, sChorusParameters,
-                   nullptr, nullptr, "Cho0", PLUGINTYPE_STANDARD, 2, 4, 0, 0);
+    MakePlugInDesc("Chorus", &Chorus::GetSize, &Chorus::CreateInstance, &kModule, kChannelMaps,
+                   sChorusParameters, nullptr, nullptr, "Cho0", PLUGINTYPE_STANDARD, 2, 4, 0, 0);
 const PlugInRegistration Chorus::sRegistration = {
     &sPlugInDescRunTime, &kChorusDesc, kChorusToolSide, nullptr, nullptr, true, false};
 PlugInDescRunTime Flanger::sPlugInDescRunTime =
@@ -161,7 +161,9 @@ bool ModulationEffect::Create(ModulationEffect* effect, float maxDelay, float ma
     System* system = effect->mpSystem;
     effect->mSampleRate = system->mSampleRate;
     effect->mNumChannels = effect->mNumOutputChannels;
-    effect->mDryGain = effect->mKind == KIND_CHORUS ? 1.0f : effect->mKind == KIND_FLANGER ? K_FLANGER_GAIN : 0.0f;
+    effect->mDryGain = effect->mKind == KIND_CHORUS    ? 1.0f
+                       : effect->mKind == KIND_FLANGER ? K_FLANGER_GAIN
+                                                       : 0.0f;
     if (!effect->ReplaceHistory(effect->ExtentFor(maxDelay, maxDepth)))
         return false;
     InterpDelayLine& line = effect->mLine;
@@ -259,7 +261,8 @@ int ModulationEffect::Process(PlugIn* plugIn, Mixer* mixer, bool)
     const bool changed = effect->ReadAttributes(&delay, &depth, &frequency, &taps);
     if (effect->mState == STATE_CONFIGURED && changed) {
         if (delay != effect->mCachedDelay || depth != effect->mCachedDepth)
-            effect->mState = effect->ExtentFor(delay, depth) <= effect->mExtent ? STATE_CONFIGURE : STATE_GROW;
+            effect->mState =
+                effect->ExtentFor(delay, depth) <= effect->mExtent ? STATE_CONFIGURE : STATE_GROW;
         else
             effect->mState = STATE_CONFIGURE;
         effect->mCachedDelay = delay;
@@ -313,8 +316,7 @@ bool Chorus::CreateInstance(PlugIn* instance, const Param* constructorParams)
 {
     Chorus* chorus = Initialize<Chorus>(instance);
     return Create(chorus, ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXDELAY),
-                  ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXMODULATIONDEPTH),
-                  "Chorus");
+                  ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXMODULATIONDEPTH), "Chorus");
 }
 
 uint32_t Flanger::GetSize(const PlugInConfig1*)
@@ -326,8 +328,7 @@ bool Flanger::CreateInstance(PlugIn* instance, const Param* constructorParams)
 {
     Flanger* flanger = Initialize<Flanger>(instance);
     return Create(flanger, ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXDELAY),
-                  ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXMODULATIONDEPTH),
-                  "Flanger");
+                  ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXMODULATIONDEPTH), "Flanger");
 }
 
 uint32_t Vibrato::GetSize(const PlugInConfig1*)
@@ -338,8 +339,7 @@ uint32_t Vibrato::GetSize(const PlugInConfig1*)
 bool Vibrato::CreateInstance(PlugIn* instance, const Param* constructorParams)
 {
     Vibrato* vibrato = Initialize<Vibrato>(instance);
-    return Create(vibrato, 0.0f,
-                  ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXMODULATIONDEPTH),
+    return Create(vibrato, 0.0f, ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXMODULATIONDEPTH),
                   "Vibrato");
 }
 

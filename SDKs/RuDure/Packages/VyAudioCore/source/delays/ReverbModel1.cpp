@@ -40,8 +40,8 @@ ParameterDescRunTime sParameters[] = {
 };
 
 const ParameterDescToolSide kParameterToolSide[] = {
-    {"CONSTRUCTORPARAM_MAXSPACESIZE", "Maximum Space Size", "Largest space size expected; sizes the comb lines.",
-     2.0, 80.0, nullptr, 1},
+    {"CONSTRUCTORPARAM_MAXSPACESIZE", "Maximum Space Size",
+     "Largest space size expected; sizes the comb lines.", 2.0, 80.0, nullptr, 1},
     {"ATTRIBUTE_SETREVERBTIME", "Reverb Time", "Reverberation time; 0 switches the reverb off.", 0.366, 5.0,
      nullptr, 1},
     {"ATTRIBUTE_SETSPACESIZE", "Space Size", "Average linear dimension of the space.", 2.0, 80.0, nullptr, 1},
@@ -74,14 +74,14 @@ int32_t RoundHalfAway(float value)
 const std::array<float, ReverbModel1::K_NUM_PRIMES> ReverbModel1::mPrimesTo14000 = MakePrimes();
 
 const float ReverbModel1::mG1Values[3 * 18 + 2] = {
-    0, 12.5f, 25, 37.5f, 50, 62.5f, 75, 87.5f, 100, 0, 0.03f, 0.07f, 0.11f, 0.14f, 0.16f, 0.18f, 0.22f, 0.24f,
-    0, 12.5f, 25, 37.5f, 50, 62.5f, 75, 87.5f, 100, 0, 0.12f, 0.23f, 0.3f,  0.35f, 0.4f,  0.43f, 0.46f, 0.5f,
-    0, 12.5f, 25, 37.5f, 50, 62.5f, 75, 87.5f, 100, 0, 0.31f, 0.45f, 0.53f, 0.57f, 0.61f, 0.64f, 0.67f, 0.7f,
-    0, 0};
+    0,     12.5f, 25,    37.5f, 50,    62.5f, 75,    87.5f, 100,   0,     0.03f, 0.07f, 0.11f, 0.14f,
+    0.16f, 0.18f, 0.22f, 0.24f, 0,     12.5f, 25,    37.5f, 50,    62.5f, 75,    87.5f, 100,   0,
+    0.12f, 0.23f, 0.3f,  0.35f, 0.4f,  0.43f, 0.46f, 0.5f,  0,     12.5f, 25,    37.5f, 50,    62.5f,
+    75,    87.5f, 100,   0,     0.31f, 0.45f, 0.53f, 0.57f, 0.61f, 0.64f, 0.67f, 0.7f,  0,     0};
 
 PlugInDescRunTime ReverbModel1::sPlugInDescRunTime =
-    MakePlugInDesc("ReverbModel1", &ReverbModel1::GetSize, &ReverbModel1::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, nullptr, nullptr, "RM10", PLUGINTYPE_STANDARD, 1, 3, 0, 0);
+    MakePlugInDesc("ReverbModel1", &ReverbModel1::GetSize, &ReverbModel1::CreateInstance, &kModule,
+                   kChannelMaps, sParameters, nullptr, nullptr, "RM10", PLUGINTYPE_STANDARD, 1, 3, 0, 0);
 const PlugInRegistration ReverbModel1::sRegistration = {
     &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
 

@@ -92,7 +92,7 @@ struct AllPassFilter : IFilter {
 // The kernels' loops, sample by sample in order.
 void AllPassFilterFunc(int count, float g, float gain, float* input, float* tap, float* write, float* output,
                        IFilter::FilterOutputMode mode);
-void DelayFilterCrossFadeFunc(int count, float gain, float previousGain, float* input, float* tap, float* oldTap,
-                              float* ramp, float* write, float* output);
+void DelayFilterCrossFadeFunc(int count, float gain, float previousGain, float* input, float* tap,
+                              float* oldTap, float* ramp, float* write, float* output);
 
 } // namespace Vy::Audio::Core
