@@ -12,7 +12,7 @@ namespace {
 
 using namespace AudioTest;
 
-class DelayEffectsAllocationTest : public DelayEffectsFixture {};
+class DelayEffectsAllocationTest : public DelayEffectsFixture { };
 
 TEST_F(DelayEffectsAllocationTest, SteadyMixingAllocatesNothing)
 {
@@ -39,8 +39,12 @@ TEST_F(DelayEffectsAllocationTest, SteadyMixingAllocatesNothing)
         {"Vib0",
          1,
          1,
-         {{Vibrato::ATTRIBUTE_SETMODULATIONDEPTH, 0.003f}, {Vibrato::ATTRIBUTE_SETMODULATIONFREQUENCY, 4.0f}}},
-        {"RM10", 1, 6, {{ReverbModel1::ATTRIBUTE_SETREVERBTIME, 2.0f}, {ReverbModel1::ATTRIBUTE_SETSPACESIZE, 40.0f}}},
+         {{Vibrato::ATTRIBUTE_SETMODULATIONDEPTH, 0.003f},
+          {Vibrato::ATTRIBUTE_SETMODULATIONFREQUENCY, 4.0f}}},
+        {"RM10",
+         1,
+         6,
+         {{ReverbModel1::ATTRIBUTE_SETREVERBTIME, 2.0f}, {ReverbModel1::ATTRIBUTE_SETSPACESIZE, 40.0f}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.mpId);

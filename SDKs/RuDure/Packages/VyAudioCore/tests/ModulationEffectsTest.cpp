@@ -78,7 +78,8 @@ TEST_F(ModulationTest, ChorusAddsItsTapsToTheDrySignal)
     const std::vector<float> out = Output(0);
     for (size_t n = 2 * N; n < out.size(); ++n) {
         const long at = long(n);
-        const float want = (noise[n] + g * At(noise, at - 511 - 132) + g * At(noise, at - 511 - 118)) * 1.0f;
+        const float want =
+            (At(noise, at) + g * At(noise, at - 511 - 132) + g * At(noise, at - 511 - 118)) * 1.0f;
         ASSERT_EQ(out[n], want) << n;
     }
 }
@@ -100,7 +101,7 @@ TEST_F(ModulationTest, FlangerWithoutDelayIsSevenTenthsOfTheInput)
     Mix(6);
     const std::vector<float> out = Output(0);
     for (size_t n = 0; n < out.size(); ++n)
-        ASSERT_EQ(out[n], 0.7f * noise[n]) << n;
+        ASSERT_EQ(out[n], 0.7f * noise.at(n)) << n;
 }
 
 // v = x + 0.7 v[n - (d + 512)] is what the history stores; y = 0.7 v + 0.7 v[n - (d + 511)].
@@ -115,7 +116,7 @@ TEST_F(ModulationTest, FlangerFeedsBackAndFeedsThrough)
     const std::vector<float> out = Output(0);
     for (size_t n = 0; n < out.size(); ++n) {
         const long at = long(n);
-        v.push_back(noise[n] + 0.7f * At(v, at - 622));
+        v.push_back(At(noise, at) + 0.7f * At(v, at - 622));
         if (n >= N) {
             ASSERT_EQ(out[n], (0.7f * v[n] + 0.7f * At(v, at - 621)) * 1.0f) << n;
         }

@@ -104,7 +104,7 @@ TEST_F(ReverbTest, MonoOutputIsTheCombsThroughTheAllPass)
     const std::vector<float> out = Output(0);
     for (size_t n = N; n < out.size(); ++n) {
         const long m = long(n - N); // the lines were restarted at the start of the second mix
-        const float x = noise[n];
+        const float x = noise.at(n);
         float sum = 0.0f;
         for (int k = 0; k < ReverbModel1::K_COMBS; ++k) {
             const CombFilter& comb = reverb->maCombFilters[k];
