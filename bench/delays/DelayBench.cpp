@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <vector>
 
+#include "DelayEffectsFixture.h"
 #include "Ratio.h"
 #include "TestSupport/CountingAllocator.h"
 #include "VyAudioCore/delays/DelayLine.h"
@@ -22,17 +22,12 @@ constexpr int N = K_MIX_FRAMES;
 
 std::vector<float> Noise(size_t count)
 {
-    std::mt19937 random(5);
-    std::uniform_real_distribution<float> value(-0.5f, 0.5f);
-    std::vector<float> samples(count);
-    for (float& sample : samples)
-        sample = value(random);
-    return samples;
+    return AudioTest::Noise(count, 5);
 }
 
 // A plain ring of written samples: write = x + f t, output = t, one sample at a time.
 struct PlainDelay {
-    PlainDelay(int delay, float feedback) : maRing(size_t(delay), 0.0f), mFeedback(feedback) {}
+    PlainDelay(int delay, float feedback) : maRing(size_t(delay), 0.0f), mFeedback(feedback) { }
     void Run(const float* in, float* out)
     {
         for (int i = 0; i < N; ++i) {
@@ -63,7 +58,10 @@ struct LineUnderTest {
         mOut.mpSamples = maOut.data();
     }
     ~LineUnderTest() { mLine.Free(&mMemory); }
-    void Run(IFilter::FilterOutputMode mode = IFilter::FILTEROUTPUT_WRITE) { mLine.ApplyFilter(N, &mIn, &mOut, mode); }
+    void Run(IFilter::FilterOutputMode mode = IFilter::FILTEROUTPUT_WRITE)
+    {
+        mLine.ApplyFilter(N, &mIn, &mOut, mode);
+    }
 
     TestSupport::CountingAllocator mMemory;
     DelayLine mLine;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <vector>
 
+#include "DelayEffectsFixture.h"
 #include "TestSupport/CountingAllocator.h"
 #include "VyAudioCore/delays/DelayLine.h"
 #include "VyAudioCore/mixer/Mixer.h"
@@ -19,13 +19,9 @@ constexpr int N = K_MIX_FRAMES;
 // What the ring holds before the first write: a test fails loudly if it is ever heard.
 constexpr float K_STALE = 12345.0f;
 
-std::vector<float> NoiseBlock(std::mt19937& random)
+std::vector<float> NoiseBlock(unsigned& seed)
 {
-    std::uniform_real_distribution<float> value(-0.5f, 0.5f);
-    std::vector<float> block(N);
-    for (float& sample : block)
-        sample = value(random);
-    return block;
+    return AudioTest::Noise(N, seed++);
 }
 
 // A line with its kernel, scratch and one input and one output block per channel.
@@ -134,7 +130,7 @@ TEST(DelayLine, FollowsTheSampleBySampleRecursion)
         DelayFilter filter = MakeDelayFilter(test.mFeedback);
         LineDriver driver(&filter, 2, test.mCapacity, test.mDelay);
         DelayModel models[2];
-        std::mt19937 random(7);
+        unsigned random = 7;
         int delay = test.mDelay;
         for (int block = 0; block < 14; ++block) {
             bool fade = false;
@@ -338,7 +334,7 @@ TEST(DelayLine, CombAndAllPassKernelsFollowTheirRecursions)
         const auto at = [](const std::vector<float>& written, long index) {
             return index >= 0 ? written[size_t(index)] : 0.0f;
         };
-        std::mt19937 random(3);
+        unsigned random = 3;
         for (int block = 0; block < 12; ++block) {
             const std::vector<float> input = NoiseBlock(random);
             std::fill(combLine.mOut.begin(), combLine.mOut.end(), 0.25f);

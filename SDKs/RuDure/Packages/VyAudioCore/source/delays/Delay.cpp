@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "PlugInTimer.h"
+
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Mixer.h"
@@ -67,18 +69,12 @@ bool Delay::CreateInstance(PlugIn* instance, const Param* constructorParams)
     const int32_t samples = SecondsToSamples(delay->mSampleRate * delay->mMaxDelay);
     if (!delay->mLine.Resize(std::max(samples, 256), system->mpAllocator))
         return false;
-    if (system->mTimerManager.AddTimer(&delay->mTimer, &Delay::TimerCallback, delay, "Delay",
-                                       TIMERSTAGE_AFTER_COMMANDS, TIMERVISIBILITY_VISIBLE) != 0)
-        return false;
-    delay->mbTimerAdded = true;
-    delay->mpTimer = &delay->mTimer;
-    delay->mNumTimers = 1;
-    return true;
+    return AddPlugInTimer(delay, &delay->mTimer, &Delay::TimerCallback, "Delay", &delay->mbTimerAdded);
 }
 
 void Delay::TimerCallback(void* userData, float)
 {
-    Delay* delay = static_cast<Delay*>(userData);
+    Delay* delay = static_cast<Delay*>(static_cast<PlugIn*>(userData));
     const float wanted = delay->mAttributes[ATTRIBUTE_SETDELAYTIME].GetFloat();
     if (delay->mMaxDelay < wanted)
         delay->mMaxDelay = wanted;
@@ -178,17 +174,12 @@ int Delay::Process(PlugIn* plugIn, Mixer* mixer, bool)
 void Delay::ReleaseEvent()
 {
     mLine.Free(mpSystem->mpAllocator);
-    if (mbTimerAdded) {
-        mpTimer = nullptr;
-        mNumTimers = 0;
-        mpSystem->mTimerManager.RemoveTimer(&mTimer);
-        mbTimerAdded = false;
-    }
+    RemovePlugInTimer(this, &mTimer, &mbTimerAdded);
 }
 
 uint32_t Delay::GetSystemCpuTicksEvent() const
 {
-    return uint32_t(mTimer.mTicks - mTimer.mAttributedTicks);
+    return PlugInTimerTicks(mTimer);
 }
 
 Delay::~Delay()

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "PlugInTimer.h"
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Mixer.h"
@@ -91,12 +92,6 @@ const PlugInModule kModule = {nullptr, nullptr, &ModulationEffect::Process, null
 // Both constructor parameters of every class default to 0.03 s.
 constexpr float K_DEFAULT_MAXIMUM = 0.03f;
 
-// A constructor parameter as a float, or its default without parameters.
-float ReadConstructorParam(const Param* params, int index)
-{
-    return params ? params[index].GetFloat() : K_DEFAULT_MAXIMUM;
-}
-
 } // namespace
 
 PlugInDescRunTime Chorus::sPlugInDescRunTime =
@@ -176,13 +171,8 @@ bool ModulationEffect::Create(ModulationEffect* effect, float maxDelay, float ma
     effect->ReadAttributes(&effect->mCachedDelay, &effect->mCachedDepth, &effect->mCachedFrequency,
                            &effect->mTapCount);
     effect->mState = STATE_CONFIGURE;
-    if (system->mTimerManager.AddTimer(&effect->mTimer, &ModulationEffect::TimerCallback, effect, timerName,
-                                       TIMERSTAGE_AFTER_COMMANDS, TIMERVISIBILITY_VISIBLE) != 0)
-        return false;
-    effect->mbTimerAdded = true;
-    effect->mpTimer = &effect->mTimer;
-    effect->mNumTimers = 1;
-    return true;
+    return AddPlugInTimer(effect, &effect->mTimer, &ModulationEffect::TimerCallback, timerName,
+                          &effect->mbTimerAdded);
 }
 
 bool ModulationEffect::ReadAttributes(float* delay, float* depth, float* frequency, int32_t* taps) const
@@ -280,7 +270,7 @@ int ModulationEffect::Process(PlugIn* plugIn, Mixer* mixer, bool)
 
 void ModulationEffect::TimerCallback(void* userData, float)
 {
-    ModulationEffect* effect = static_cast<ModulationEffect*>(userData);
+    ModulationEffect* effect = static_cast<ModulationEffect*>(static_cast<PlugIn*>(userData));
     if (effect->mState != STATE_GROW)
         return;
     // Until a history for the new settings exists, the old one keeps playing the old taps; a
@@ -294,53 +284,19 @@ void ModulationEffect::ReleaseEvent()
     if (mLine.mpDelayLine)
         mpSystem->mpAllocator->Free(mLine.mpDelayLine, 0);
     mLine.mpDelayLine = nullptr;
-    if (mbTimerAdded) {
-        mpTimer = nullptr;
-        mNumTimers = 0;
-        mpSystem->mTimerManager.RemoveTimer(&mTimer);
-        mbTimerAdded = false;
-    }
+    RemovePlugInTimer(this, &mTimer, &mbTimerAdded);
 }
 
 uint32_t ModulationEffect::GetSystemCpuTicksEvent() const
 {
-    return uint32_t(mTimer.mTicks - mTimer.mAttributedTicks);
+    return PlugInTimerTicks(mTimer);
 }
 
-uint32_t Chorus::GetSize(const PlugInConfig1*)
+float ModulationEffect::ConstructorSeconds(const Param* params, int index)
 {
-    return sizeof(Chorus);
-}
-
-bool Chorus::CreateInstance(PlugIn* instance, const Param* constructorParams)
-{
-    Chorus* chorus = Initialize<Chorus>(instance);
-    return Create(chorus, ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXDELAY),
-                  ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXMODULATIONDEPTH), "Chorus");
-}
-
-uint32_t Flanger::GetSize(const PlugInConfig1*)
-{
-    return sizeof(Flanger);
-}
-
-bool Flanger::CreateInstance(PlugIn* instance, const Param* constructorParams)
-{
-    Flanger* flanger = Initialize<Flanger>(instance);
-    return Create(flanger, ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXDELAY),
-                  ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXMODULATIONDEPTH), "Flanger");
-}
-
-uint32_t Vibrato::GetSize(const PlugInConfig1*)
-{
-    return sizeof(Vibrato);
-}
-
-bool Vibrato::CreateInstance(PlugIn* instance, const Param* constructorParams)
-{
-    Vibrato* vibrato = Initialize<Vibrato>(instance);
-    return Create(vibrato, 0.0f, ReadConstructorParam(constructorParams, CONSTRUCTORPARAM_MAXMODULATIONDEPTH),
-                  "Vibrato");
+    if (index < 0)
+        return 0.0f;
+    return params ? params[index].GetFloat() : K_DEFAULT_MAXIMUM;
 }
 
 } // namespace Vy::Audio::Core

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "PlugInTimer.h"
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Mixer.h"
@@ -301,18 +302,13 @@ bool ReverbModel1::CreateInstance(PlugIn* instance, const Param* constructorPara
     }
     reverb->mbAllPassConfigured = true;
 
-    if (system->mTimerManager.AddTimer(&reverb->mTimer, &ReverbModel1::TimerCallback, reverb, "ReverbModel1",
-                                       TIMERSTAGE_AFTER_COMMANDS, TIMERVISIBILITY_VISIBLE) != 0)
-        return false;
-    reverb->mbTimerAdded = true;
-    reverb->mpTimer = &reverb->mTimer;
-    reverb->mNumTimers = 1;
-    return true;
+    return AddPlugInTimer(reverb, &reverb->mTimer, &ReverbModel1::TimerCallback, "ReverbModel1",
+                          &reverb->mbTimerAdded);
 }
 
 void ReverbModel1::TimerCallback(void* userData, float)
 {
-    ReverbModel1* reverb = static_cast<ReverbModel1*>(userData);
+    ReverbModel1* reverb = static_cast<ReverbModel1*>(static_cast<PlugIn*>(userData));
     reverb->mSampleRate = reverb->mpSystem->mSampleRate;
     if (reverb->mAttributes[ATTRIBUTE_SETREVERBTIME].GetFloat() > 0.0f) {
         if (reverb->mState == STATE_COMPUTED) {
@@ -450,17 +446,12 @@ void ReverbModel1::FreeLines()
 void ReverbModel1::ReleaseEvent()
 {
     FreeLines();
-    if (mbTimerAdded) {
-        mpTimer = nullptr;
-        mNumTimers = 0;
-        mpSystem->mTimerManager.RemoveTimer(&mTimer);
-        mbTimerAdded = false;
-    }
+    RemovePlugInTimer(this, &mTimer, &mbTimerAdded);
 }
 
 uint32_t ReverbModel1::GetSystemCpuTicksEvent() const
 {
-    return uint32_t(mTimer.mTicks - mTimer.mAttributedTicks);
+    return PlugInTimerTicks(mTimer);
 }
 
 ReverbModel1::~ReverbModel1()

@@ -58,8 +58,19 @@ public:
     Kind mKind = KIND_CHORUS;
 
 protected:
+    // Creation of a T, which names its constructor parameters (K_DELAY_PARAM is -1 for none) and
+    // its timer.
+    template <class T>
+    static bool CreateAs(PlugIn* instance, const Param* constructorParams)
+    {
+        T* effect = Initialize<T>(instance);
+        return Create(effect, ConstructorSeconds(constructorParams, T::K_DELAY_PARAM),
+                      ConstructorSeconds(constructorParams, T::K_DEPTH_PARAM), T::K_NAME);
+    }
     // The shared creation: constructor parameters (delay, depth in seconds), history, timer.
     static bool Create(ModulationEffect* effect, float maxDelay, float maxDepth, const char* timerName);
+    // Constructor parameter `index` in seconds; its default without parameters, 0 for index -1.
+    static float ConstructorSeconds(const Param* params, int index);
 
 private:
     // The history's extent for a fixed delay and depth in seconds, by the class's capacity rule.
@@ -85,8 +96,15 @@ public:
 
     Chorus() { mKind = KIND_CHORUS; }
     static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }
-    static uint32_t GetSize(const PlugInConfig1* config);
-    static bool CreateInstance(PlugIn* instance, const Param* constructorParams);
+    static constexpr int K_DELAY_PARAM = CONSTRUCTORPARAM_MAXDELAY;
+    static constexpr int K_DEPTH_PARAM = CONSTRUCTORPARAM_MAXMODULATIONDEPTH;
+    static constexpr const char* K_NAME = "Chorus";
+
+    static uint32_t GetSize(const PlugInConfig1*) { return sizeof(Chorus); }
+    static bool CreateInstance(PlugIn* instance, const Param* constructorParams)
+    {
+        return CreateAs<Chorus>(instance, constructorParams);
+    }
     // The k-th tap's spread factor (k from 0 to 7).
     static float SpreadFactor(int k);
 
@@ -101,8 +119,15 @@ public:
 
     Flanger() { mKind = KIND_FLANGER; }
     static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }
-    static uint32_t GetSize(const PlugInConfig1* config);
-    static bool CreateInstance(PlugIn* instance, const Param* constructorParams);
+    static constexpr int K_DELAY_PARAM = CONSTRUCTORPARAM_MAXDELAY;
+    static constexpr int K_DEPTH_PARAM = CONSTRUCTORPARAM_MAXMODULATIONDEPTH;
+    static constexpr const char* K_NAME = "Flanger";
+
+    static uint32_t GetSize(const PlugInConfig1*) { return sizeof(Flanger); }
+    static bool CreateInstance(PlugIn* instance, const Param* constructorParams)
+    {
+        return CreateAs<Flanger>(instance, constructorParams);
+    }
 
     static PlugInDescRunTime sPlugInDescRunTime;
     static const PlugInRegistration sRegistration;
@@ -115,8 +140,15 @@ public:
 
     Vibrato() { mKind = KIND_VIBRATO; }
     static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }
-    static uint32_t GetSize(const PlugInConfig1* config);
-    static bool CreateInstance(PlugIn* instance, const Param* constructorParams);
+    static constexpr int K_DELAY_PARAM = -1;
+    static constexpr int K_DEPTH_PARAM = CONSTRUCTORPARAM_MAXMODULATIONDEPTH;
+    static constexpr const char* K_NAME = "Vibrato";
+
+    static uint32_t GetSize(const PlugInConfig1*) { return sizeof(Vibrato); }
+    static bool CreateInstance(PlugIn* instance, const Param* constructorParams)
+    {
+        return CreateAs<Vibrato>(instance, constructorParams);
+    }
 
     static PlugInDescRunTime sPlugInDescRunTime;
     static const PlugInRegistration sRegistration;
