@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "DelayEffectsFixture.h"
+#include "DelayLineDriver.h"
 #include "Ratio.h"
-#include "TestSupport/CountingAllocator.h"
-#include "VyAudioCore/delays/DelayLine.h"
-#include "VyAudioCore/mixer/Mixer.h"
 
 namespace {
 
@@ -43,34 +41,7 @@ struct PlainDelay {
     size_t mPosition = 0;
 };
 
-// A line with its kernel, scratch and planar blocks.
-struct LineUnderTest {
-    LineUnderTest(IFilter* filter, int channels, int delay)
-        : maIn(Noise(size_t(channels) * N)), maOut(size_t(channels) * N), maScratch(1024)
-    {
-        mLine.mChannels = channels;
-        mLine.mTapSpan = filter->mTapSpan;
-        mLine.mpFilter = filter;
-        mLine.mpScratch = maScratch.data();
-        mLine.Resize(delay + 2, &mMemory);
-        mLine.Restart(delay);
-        mIn.mpSamples = maIn.data();
-        mOut.mpSamples = maOut.data();
-    }
-    ~LineUnderTest() { mLine.Free(&mMemory); }
-    void Run(IFilter::FilterOutputMode mode = IFilter::FILTEROUTPUT_WRITE)
-    {
-        mLine.ApplyFilter(N, &mIn, &mOut, mode);
-    }
-
-    TestSupport::CountingAllocator mMemory;
-    DelayLine mLine;
-    std::vector<float> maIn;
-    std::vector<float> maOut;
-    std::vector<float> maScratch;
-    SampleBuffer mIn;
-    SampleBuffer mOut;
-};
+using AudioTest::LineDriver;
 
 void BM_StereoFeedbackDelay(benchmark::State& state)
 {
@@ -78,14 +49,16 @@ void BM_StereoFeedbackDelay(benchmark::State& state)
     DelayFilter filter;
     filter.mpApply = &DelayFilter::DelayFilterApplyFunc;
     filter.mFeedback = filter.mPreviousFeedback = 0.5f;
-    LineUnderTest line(&filter, 2, delay);
+    LineDriver line(&filter, 2, delay + 2, delay);
+    line.mIn = Noise(2 * N);
+    line.mInBuffer.mpSamples = line.mIn.data();
     PlainDelay plain[2] = {PlainDelay(delay, 0.5f), PlainDelay(delay, 0.5f)};
     std::vector<float> out(2 * N);
     RunRatio(
         state, [&] { line.Run(); },
         [&] {
             for (int c = 0; c < 2; ++c)
-                plain[c].Run(line.maIn.data() + c * N, out.data() + c * N);
+                plain[c].Run(line.mIn.data() + c * N, out.data() + c * N);
         });
 }
 BENCHMARK(BM_StereoFeedbackDelay)->Arg(10)->Arg(300)->Arg(11025)->UseManualTime();
@@ -95,19 +68,19 @@ void BM_CombBankAndAllPass(benchmark::State& state)
 {
     const int loops[6] = {1543, 1693, 1847, 1997, 2153, 2309};
     CombFilter combs[6];
-    std::vector<std::unique_ptr<LineUnderTest>> lines;
+    std::vector<std::unique_ptr<LineDriver>> lines;
     for (int k = 0; k < 6; ++k) {
         combs[k].mpApply = &CombFilter::CombFilterApplyFunc;
         combs[k].mB = combs[k].mD = -0.2f;
         combs[k].mC = -0.6f;
         combs[k].mE = 1.0f / 6.0f;
-        lines.push_back(std::make_unique<LineUnderTest>(&combs[k], 1, loops[k] + 1));
+        lines.push_back(std::make_unique<LineDriver>(&combs[k], 1, loops[k] + 3, loops[k] + 1));
     }
     AllPassFilter allPass;
     allPass.mpApply = &AllPassFilter::AllPassFilterApplyFunc;
     allPass.mG = 0.7f;
     allPass.mGain = 2.0f;
-    LineUnderTest allPassLine(&allPass, 1, 265);
+    LineDriver allPassLine(&allPass, 1, 267, 265);
 
     // The plain side: each comb's written samples in a ring of its loop length plus one.
     std::vector<std::vector<float>> rings;
@@ -125,8 +98,8 @@ void BM_CombBankAndAllPass(benchmark::State& state)
         state,
         [&] {
             for (int k = 0; k < 6; ++k) {
-                lines[size_t(k)]->mIn.mpSamples = const_cast<float*>(input.data());
-                lines[size_t(k)]->mOut.mpSamples = allPassLine.maIn.data();
+                lines[size_t(k)]->mInBuffer.mpSamples = const_cast<float*>(input.data());
+                lines[size_t(k)]->mOutBuffer.mpSamples = allPassLine.mIn.data();
                 lines[size_t(k)]->Run(k == 0 ? IFilter::FILTEROUTPUT_WRITE : IFilter::FILTEROUTPUT_ADD);
             }
             allPassLine.Run();

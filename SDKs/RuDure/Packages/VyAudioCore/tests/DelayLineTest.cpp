@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DelayEffectsFixture.h"
+#include "DelayLineDriver.h"
 #include "TestSupport/CountingAllocator.h"
 #include "VyAudioCore/delays/DelayLine.h"
 #include "VyAudioCore/mixer/Mixer.h"
@@ -16,50 +17,13 @@ namespace {
 using namespace Vy::Audio::Core;
 
 constexpr int N = K_MIX_FRAMES;
-// What the ring holds before the first write: a test fails loudly if it is ever heard.
-constexpr float K_STALE = 12345.0f;
 
 std::vector<float> NoiseBlock(unsigned& seed)
 {
     return AudioTest::Noise(N, seed++);
 }
 
-// A line with its kernel, scratch and one input and one output block per channel.
-class LineDriver {
-public:
-    LineDriver(IFilter* filter, int channels, int capacity, int delay)
-        : mIn(size_t(channels) * N), mOut(size_t(channels) * N), mScratch(1024, K_STALE)
-    {
-        mLine.mChannels = channels;
-        mLine.mTapSpan = filter->mTapSpan;
-        mLine.mpFilter = filter;
-        mLine.mpScratch = mScratch.data();
-        EXPECT_EQ(mLine.Resize(capacity, &mMemory), 1);
-        std::fill(mLine.mpBuffer, mLine.mpBuffer + size_t(channels) * size_t(mLine.mStride), K_STALE);
-        mLine.Restart(delay);
-        mInBuffer.mpSamples = mIn.data();
-        mOutBuffer.mpSamples = mOut.data();
-    }
-    ~LineDriver() { mLine.Free(&mMemory); }
-
-    // One block; `inputs` per channel.
-    void Run(const std::vector<std::vector<float>>& inputs,
-             IFilter::FilterOutputMode mode = IFilter::FILTEROUTPUT_WRITE)
-    {
-        for (size_t c = 0; c < inputs.size(); ++c)
-            std::copy(inputs[c].begin(), inputs[c].end(), mIn.begin() + ptrdiff_t(c * N));
-        mLine.ApplyFilter(N, &mInBuffer, &mOutBuffer, mode);
-    }
-    const float* Out(int channel) const { return mOut.data() + size_t(channel) * N; }
-
-    TestSupport::CountingAllocator mMemory;
-    DelayLine mLine;
-    std::vector<float> mIn;
-    std::vector<float> mOut;
-    std::vector<float> mScratch;
-    SampleBuffer mInBuffer;
-    SampleBuffer mOutBuffer;
-};
+using AudioTest::LineDriver;
 
 DelayFilter MakeDelayFilter(float feedback)
 {
@@ -129,6 +93,7 @@ TEST(DelayLine, FollowsTheSampleBySampleRecursion)
         SCOPED_TRACE(test.mpWhy);
         DelayFilter filter = MakeDelayFilter(test.mFeedback);
         LineDriver driver(&filter, 2, test.mCapacity, test.mDelay);
+        ASSERT_TRUE(driver.mbAllocated);
         DelayModel models[2];
         unsigned random = 7;
         int delay = test.mDelay;

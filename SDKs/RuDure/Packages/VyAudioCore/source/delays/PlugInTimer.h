@@ -9,7 +9,8 @@
 namespace Vy::Audio::Core {
 
 // False (nothing registered) when the timer manager has no node for it.
-bool AddPlugInTimer(PlugIn* plugIn, TimerHandle* timer, TimerCallback callback, const char* name, bool* added);
+bool AddPlugInTimer(PlugIn* plugIn, TimerHandle* timer, TimerCallback callback, const char* name,
+                    bool* added);
 // Clears the plug-in's timer list and removes the timer; nothing when it was never added.
 void RemovePlugInTimer(PlugIn* plugIn, TimerHandle* timer, bool* added);
 // Clock ticks the timer's last callback spent on the plug-in itself.
