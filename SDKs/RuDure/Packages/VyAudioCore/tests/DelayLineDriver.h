@@ -17,7 +17,8 @@ public:
     static constexpr float K_STALE = 12345.0f;
 
     LineDriver(Vy::Audio::Core::IFilter* filter, int channels, int capacity, int delay)
-        : mIn(size_t(channels) * K_MIX_FRAMES_), mOut(size_t(channels) * K_MIX_FRAMES_), mScratch(1024, K_STALE)
+        : mIn(size_t(channels) * K_MIX_FRAMES_), mOut(size_t(channels) * K_MIX_FRAMES_),
+          mScratch(1024, K_STALE)
     {
         mLine.mChannels = channels;
         mLine.mTapSpan = filter->mTapSpan;

@@ -143,6 +143,23 @@ TEST_F(DelayTest, LongerDelayWaitsForTheGrownHistory)
     EXPECT_EQ(mpVoice->GetDecayTime(), 66150.0f);
 }
 
+// A new system rate seen by the timer restarts the line at that rate: the same time in seconds,
+// more samples, heard from silence.
+TEST_F(DelayTest, NewSampleRateRestartsTheLine)
+{
+    const std::vector<float> ramp = Ramp(20 * K_MIX_FRAMES);
+    ASSERT_NE(BuildDelay(0.2f, {ramp}, 20), nullptr);
+    SetAttribute(Delay::ATTRIBUTE_SETDELAYTIME, 0.1f);
+    Mix(10);
+    EXPECT_EQ(Plug()->mLine.mDelay, 2205);
+    SetRate(44100.0f);
+    Mix(1);
+    EXPECT_EQ(Plug()->mSampleRate, 44100.0f);
+    EXPECT_EQ(Plug()->mLine.mDelay, 4410);
+    EXPECT_GE(Plug()->mLine.mCapacity, 8820) << "the maximum delay at the new rate";
+    ExpectSilent(*mpSink, 1, 10 * K_MIX_FRAMES, K_MIX_FRAMES, "restarted");
+}
+
 // While the ring cannot grow, a start that needs more than it holds waits (passing the block
 // through) and starts once a growth succeeds.
 TEST_F(DelayTest, StartWaitsWhileTheRingCannotGrow)

@@ -92,6 +92,26 @@ TEST_F(ModulationTest, ChorusWithoutTapsPassesTheInputUnchanged)
     ExpectReceived(*mpSink, 0, {noise, noise}, 0, -1, "no taps");
 }
 
+// The tap-count attribute is stored raw: counts beyond the line's eight tap records use all eight,
+// negative counts none.
+TEST_F(ModulationTest, ChorusTapCountIsHeldToTheTapRecords)
+{
+    const struct {
+        int32_t mAsked;
+        uint32_t mUsed;
+    } rows[] = {{20, 8}, {8, 8}, {-3, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mAsked);
+        ASSERT_NE(Build("Cho0", 1, 1, {}, {Noise(2 * N, 1)}, 4), nullptr);
+        SetAttribute(Chorus::ATTRIBUTE_SETDELAY, 0.01f);
+        SetAttributeInt(Chorus::ATTRIBUTE_SETNUMBEROFTAPS, row.mAsked);
+        Mix(3);
+        EXPECT_EQ(Plug()->mLine.mNumTaps, row.mUsed);
+        ASSERT_TRUE(mpVoice->Release());
+        Mix(1);
+    }
+}
+
 TEST_F(ModulationTest, FlangerWithoutDelayIsSevenTenthsOfTheInput)
 {
     const std::vector<float> noise = Noise(6 * N, 4);
