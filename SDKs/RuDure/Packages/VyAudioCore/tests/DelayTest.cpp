@@ -20,6 +20,17 @@ protected:
     Delay* Plug() const { return Effect<Delay>(); }
 };
 
+TEST(DelaySamples, RoundHalfAwayFromZeroAndSaturate)
+{
+    const struct {
+        float mSamples;
+        int32_t mWant;
+    } rows[] = {{2.5f, 3},         {2.49f, 2},         {-2.5f, -3},         {0.49f, 0},
+                {22050.0f, 22050}, {1e12f, INT32_MAX}, {-1e12f, INT32_MIN}, {std::nanf(""), 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(Delay::SecondsToSamples(row.mSamples), row.mWant) << row.mSamples;
+}
+
 // An impulse comes back at k d with gain g^(k-1) for k >= 1; nothing is heard at 0 (no dry
 // path) nor between the echoes.
 TEST_F(DelayTest, ImpulseResponseIsTheEchoTrain)

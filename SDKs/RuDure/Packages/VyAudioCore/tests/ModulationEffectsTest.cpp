@@ -224,6 +224,11 @@ TEST_F(ModulationTest, DecayIsTheHistoryLength)
     for (uint32_t extent : {1u, 255u, 256u, 257u, 3970u, 100000u})
         EXPECT_EQ(InterpDelayLine::HistoryRingLength(extent) % 256, 0u) << extent;
     EXPECT_EQ(InterpDelayLine::HistoryRingLength(1), 768u);
+    // Delays beyond any history saturate instead of wrapping to a short one that would "fit".
+    const uint32_t largest = InterpDelayLine::Extent(UINT32_MAX, UINT32_MAX);
+    EXPECT_EQ(largest, InterpDelayLine::K_MAX_EXTENT);
+    EXPECT_GE(InterpDelayLine::HistoryRingLength(largest), largest);
+    EXPECT_EQ(InterpDelayLine::HistoryRingLength(largest) % 256, 0u);
 }
 
 // A delay beyond what the history serves: that mix still plays the old taps; the timer of the

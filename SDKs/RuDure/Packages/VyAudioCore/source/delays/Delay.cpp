@@ -48,7 +48,9 @@ const PlugInRegistration Delay::sRegistration = {
 
 int32_t Delay::SecondsToSamples(float seconds)
 {
-    return int32_t(seconds < 0.0f ? seconds - 0.5f : seconds + 0.5f);
+    const float rounded = seconds < 0.0f ? seconds - 0.5f : seconds + 0.5f;
+    // Saturates (and gives 0 for a value that is not a number) instead of overflowing.
+    return FloatToIntSaturated(double(rounded));
 }
 
 uint32_t Delay::GetSize(const PlugInConfig1*)

@@ -29,8 +29,15 @@ void GatherWrapped(const float* ring, uint32_t length, int64_t from, uint32_t co
 
 } // namespace
 
+uint32_t InterpDelayLine::Extent(uint32_t fixedDelay, uint32_t depth)
+{
+    const uint64_t extent = uint64_t(fixedDelay) + 2u * uint64_t(depth) + 1u;
+    return uint32_t(std::min<uint64_t>(extent, K_MAX_EXTENT));
+}
+
 uint32_t InterpDelayLine::HistoryRingLength(uint32_t extent)
 {
+    extent = std::min(extent, K_MAX_EXTENT);
     return (uint32_t(double(extent) + 512.0) + 255u) & ~255u;
 }
 

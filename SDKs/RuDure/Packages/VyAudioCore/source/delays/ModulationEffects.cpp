@@ -23,10 +23,11 @@ constexpr double K_MAX_SLOPE = 0.99;
 
 const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
 
+// Truncated toward zero; a time beyond any history (or not a number) saturates rather than
+// wrapping, so it can only ask for a history too large to be had.
 uint32_t Samples(float rate, float seconds)
 {
-    const float product = rate * seconds;
-    return product > 0.0f ? uint32_t(product) : 0u;
+    return FloatToUnsignedSaturated(double(rate * seconds));
 }
 
 ParameterDescRunTime sChorusParameters[] = {

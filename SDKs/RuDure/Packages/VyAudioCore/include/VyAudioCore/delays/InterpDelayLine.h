@@ -34,10 +34,12 @@ public:
         float mPhase = 0.0f; // radians, the modulator's current phase
     };
 
-    // Samples a history must hold to serve a largest fixed delay and depth (samples).
-    static uint32_t Extent(uint32_t fixedDelay, uint32_t depth) { return fixedDelay + 2u * depth + 1u; }
+    // Samples a history must hold to serve a largest fixed delay and depth (samples); saturates
+    // at K_MAX_EXTENT, which no history can be allocated for.
+    static uint32_t Extent(uint32_t fixedDelay, uint32_t depth);
     // The ring length for an extent: a multiple of 256 that leaves room for the line's latency.
     static uint32_t HistoryRingLength(uint32_t extent);
+    static constexpr uint32_t K_MAX_EXTENT = 0xFFFFF000u - 768u;
 
     void Process(Mixer* mixer, System* system);
 
