@@ -6,6 +6,7 @@
 
 #include "DelayEffectsFixture.h"
 #include "VyAudioCore/delays/Delay.h"
+#include "VyAudioCore/players/SampleCapture.h"
 
 namespace {
 
@@ -192,6 +193,46 @@ TEST_F(DelayTest, StartWaitsWhileTheRingCannotGrow)
     for (size_t n = start; n < start + 11025; ++n)
         ASSERT_EQ(out[n], 0.0f) << n;
     EXPECT_EQ(out[start + 11025], ramp[start]);
+}
+
+// The capture plug-in after the delay hands on what the game would hear: a level of 0.5 held for
+// eight blocks, 300 samples late, as 16-bit samples (the first capture holds the silence of the
+// mix before anything was processed).
+TEST_F(DelayTest, CapturePlugInRecordsTheDelayedSignal)
+{
+    std::vector<int16_t> captured;
+    const auto record = [](const void* data, uint32_t bytes, void* user) {
+        const uint8_t* at = static_cast<const uint8_t*>(data);
+        for (uint32_t k = 0; k + 1 < bytes; k += 2)
+            static_cast<std::vector<int16_t>*>(user)->push_back(int16_t(uint16_t(at[k] | at[k + 1] << 8)));
+    };
+    mScript.maChannels = {std::vector<float>(8 * K_MIX_FRAMES, 0.5f)};
+    mSourceParam = Param::Pointer(&mScript);
+    Param maximum[1] = {Param::Float(0.1f)};
+    mpVoice = mEngine.CreateVoice(0, {{&mSourceParam, &gSignalType.mDesc, 1},
+                                      {maximum, mEngine.Type("Del0"), 1},
+                                      {nullptr, mEngine.Type("Scp0"), 1}});
+    ASSERT_NE(mpVoice, nullptr);
+    SetAttribute(Delay::ATTRIBUTE_SETDELAYTIME, 300.0f / K_MIX_RATE);
+    mpSystem->Lock();
+    Param start[5];
+    PlugIn* capture = mpVoice->GetPlugIn(2);
+    InitEventParams(mpSystem, capture->mpDesc, SampleCapture::EVENT_START, start);
+    start[SampleCapture::STARTPARAM_SAMPLERATE] = Param::Float(K_MIX_RATE);
+    start[SampleCapture::STARTPARAM_NUMCHANNELS] = Param::Int(1);
+    start[SampleCapture::STARTPARAM_RECORDINGCALLBACK] = Param::Pointer(reinterpret_cast<void*>(+record));
+    start[SampleCapture::STARTPARAM_USERDATA] = Param::Pointer(&captured);
+    capture->Event1(SampleCapture::EVENT_START, start);
+    mpSystem->Unlock();
+    Mix(12);
+    ASSERT_GE(captured.size(), size_t(11 * K_MIX_FRAMES));
+    const size_t first = K_MIX_FRAMES + 300;
+    for (size_t i = 0; i < captured.size(); ++i) {
+        const int16_t want = i >= first && i < first + 8 * K_MIX_FRAMES ? int16_t(0.5f * 32767.0f) : 0;
+        ASSERT_EQ(captured[i], want) << i;
+    }
+    ASSERT_TRUE(mpVoice->Release()); // no capture reaches `captured` once the test is over
+    Mix(1);
 }
 
 // A second voice that comes and goes leaves the engine holding what the first left (its voice
