@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <deque>
@@ -158,7 +159,12 @@ protected:
         plugIn->SetAttributeInt(index, value);
         mpSystem->Unlock();
     }
-    void Mix(uint32_t blocks) { mEngine.Mix(blocks); }
+    // Mixes `blocks` blocks, in batches the mix jobs' rings can hold.
+    void Mix(uint32_t blocks)
+    {
+        for (uint32_t done = 0; done < blocks; done += 32)
+            mEngine.Mix(std::min(blocks - done, 32u));
+    }
 
     std::deque<EffectChain> maChains;
     Engine mEngine;
