@@ -100,14 +100,7 @@ void ButterworthFilterPlugIn::Run(Mixer* mixer, Butterworth::FilterType type, By
                        nullptr, nullptr, id, PLUGINTYPE_STANDARD, 0, 2, 0, 0);                               \
     const PlugInRegistration Name::sRegistration = {                                                         \
         &sPlugInDescRunTime, &tool, kToolSideParameters, nullptr, nullptr, true, false};                     \
-    uint32_t Name::GetSize(const PlugInConfig1* config)                                                      \
-    {                                                                                                        \
-        return Size<Name>(config);                                                                           \
-    }                                                                                                        \
-    bool Name::CreateInstance(PlugIn* instance, const Param*)                                                \
-    {                                                                                                        \
-        return Create<Name>(instance);                                                                       \
-    }
+    VY_AUDIO_EFFECT_SIZE_AND_CREATE(Name)
 
 VY_AUDIO_BUTTERWORTH_DEFINE(LowPassButterworth, "LPB0", sLowPassParameters, kLowPassTool, kLowPassModule)
 VY_AUDIO_BUTTERWORTH_DEFINE(HighPassButterworth, "HPB0", sHighPassParameters, kHighPassTool, kHighPassModule)

@@ -25,22 +25,20 @@ constexpr uint32_t kRatio = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_RATIO);
 constexpr uint32_t kEnum = ParamFlags(PARAMTYPE_ENUM);
 constexpr uint32_t kPointerOut = ParamFlags(PARAMTYPE_POINTER, PARAMUNIT_NONE, true);
 
-ParameterDescRunTime sCompressorParameters[] = {
-    {kDecibels, Param::Double(20.0), -500.0, 20.0, nullptr},
-    {kRatio, Param::Double(1.0), 1.0, 100.0, nullptr},
-    {kSeconds, Param::Double(0.1), 0.0, 10.0, nullptr},
-    {kSeconds, Param::Double(0.5), 0.0, 30.0, nullptr},
-    {kEnum, Param::Double(1.0), 0.0, 1.0, nullptr},
-    {kPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
-};
-ParameterDescRunTime sExpanderParameters[] = {
-    {kDecibels, Param::Double(20.0), -500.0, 20.0, nullptr},
-    {kRatio, Param::Double(1.0), 1.0, 100.0, nullptr},
-    {kSeconds, Param::Double(0.1), 0.0, 10.0, nullptr},
-    {kSeconds, Param::Double(0.5), 0.0, 30.0, nullptr},
-    {kEnum, Param::Double(1.0), 0.0, 1.0, nullptr},
-    {kPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
-};
+// Compressor1 and Expander: threshold, ratio, attack, release, channel mode, then event 0's
+// connector. Each type keeps its own array: registration converts the defaults in place.
+#define VY_AUDIO_RATIO_PROCESSOR_PARAMETERS                                                                  \
+    {                                                                                                        \
+        {kDecibels, Param::Double(20.0), -500.0, 20.0, nullptr},                                             \
+            {kRatio, Param::Double(1.0), 1.0, 100.0, nullptr},                                               \
+            {kSeconds, Param::Double(0.1), 0.0, 10.0, nullptr},                                              \
+            {kSeconds, Param::Double(0.5), 0.0, 30.0, nullptr},                                              \
+            {kEnum, Param::Double(1.0), 0.0, 1.0, nullptr},                                                  \
+            {kPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},                                            \
+    }
+ParameterDescRunTime sCompressorParameters[] = VY_AUDIO_RATIO_PROCESSOR_PARAMETERS;
+ParameterDescRunTime sExpanderParameters[] = VY_AUDIO_RATIO_PROCESSOR_PARAMETERS;
+#undef VY_AUDIO_RATIO_PROCESSOR_PARAMETERS
 ParameterDescRunTime sLimiterParameters[] = {
     {kDecibels, Param::Double(20.0), -500.0, 20.0, nullptr},
     {kSeconds, Param::Double(0.1), 0.0, 10.0, nullptr},
@@ -142,21 +140,22 @@ DynamicsProcessor::Values ReadValues(const DynamicsProcessor* p, bool hasRatio)
 }
 
 template <class T>
-bool Create(PlugIn* instance, bool hasRatio)
+bool Create(PlugIn* instance)
 {
     if (instance->mNumOutputChannels > CompressorLimiter1::K_MAX_CHANNELS)
         return false;
     T* processor = PlugIn::Initialize<T>(instance);
     processor->InitializeAttributes(processor->mAttributes);
     processor->InitializeSignals(&processor->mSideChain, nullptr);
-    processor->mLast = ReadValues(processor, hasRatio);
+    processor->mLast = ReadValues(processor, T::K_HAS_RATIO);
     return true;
 }
 
 // The common Process: off or on, reconfigured on any change, then the engine.
 template <class T>
-int Run(T* processor, Mixer* mixer, bool hasRatio, int combineMode)
+int Run(T* processor, Mixer* mixer)
 {
+    constexpr bool hasRatio = T::K_HAS_RATIO;
     DynamicsProcessor::Values values = ReadValues(processor, hasRatio);
     const bool off =
         values.mThreshold >= DynamicsProcessor::K_OFF_THRESHOLD || (hasRatio && values.mRatio <= 1.0f);
@@ -186,7 +185,7 @@ int Run(T* processor, Mixer* mixer, bool hasRatio, int combineMode)
         processor->mLast = values;
     }
     processor->mEngine.Process(mixer, processor->mNumOutputChannels, &processor->mSideChain,
-                               processor->mpSystem, combineMode);
+                               processor->mpSystem, T::K_COMBINE_MODE);
     return 1;
 }
 
@@ -320,13 +319,12 @@ void CompressorLimiter1::Process(Mixer* mixer, int channels, Signal* sideChain, 
 
 void DynamicsProcessor::ConfigureWithRatio(float sampleRate, float exponent)
 {
-    // Compressor1 and Expander share their attribute layout: threshold, ratio, attack, release,
-    // channel mode.
-    mEngine.mThreshold = CorrectedThreshold(&mAttributes[0]);
+    mEngine.mThreshold = CorrectedThreshold(&mAttributes[ATTRIBUTE_SETTHRESHOLD]);
     mEngine.mExponent = exponent;
-    mEngine.ConfigureTimes(std::clamp(mAttributes[2].GetFloat(), 0.0f, 10.0f),
-                           std::clamp(mAttributes[3].GetFloat(), 0.0f, 30.0f), sampleRate, false);
-    mEngine.mGrouped = mAttributes[4].mInt == CHANNELMODE_GROUPED ? 1 : 0;
+    mEngine.ConfigureTimes(std::clamp(mAttributes[ATTRIBUTE_SETATTACKTIME].GetFloat(), 0.0f, 10.0f),
+                           std::clamp(mAttributes[ATTRIBUTE_SETRELEASETIME].GetFloat(), 0.0f, 30.0f),
+                           sampleRate, false);
+    mEngine.mGrouped = mAttributes[ATTRIBUTE_SETCHANNELMODE].mInt == CHANNELMODE_GROUPED ? 1 : 0;
 }
 
 void DynamicsProcessor::EventEvent(unsigned index, Param* params)
@@ -335,59 +333,34 @@ void DynamicsProcessor::EventEvent(unsigned index, Param* params)
         params[0] = Param::Pointer(&mSideChain);
 }
 
-uint32_t Compressor1::GetSize(const PlugInConfig1*)
-{
-    return sizeof(Compressor1);
-}
+#define VY_AUDIO_DYNAMICS_DEFINE(Name)                                                                       \
+    uint32_t Name::GetSize(const PlugInConfig1*)                                                             \
+    {                                                                                                        \
+        return sizeof(Name);                                                                                 \
+    }                                                                                                        \
+    bool Name::CreateInstance(PlugIn* instance, const Param*)                                                \
+    {                                                                                                        \
+        return Create<Name>(instance);                                                                       \
+    }                                                                                                        \
+    int Name::Process(PlugIn* plugIn, Mixer* mixer, bool)                                                    \
+    {                                                                                                        \
+        return Run(static_cast<Name*>(plugIn), mixer);                                                       \
+    }
 
-bool Compressor1::CreateInstance(PlugIn* instance, const Param*)
-{
-    return Create<Compressor1>(instance, true);
-}
+VY_AUDIO_DYNAMICS_DEFINE(Compressor1)
+VY_AUDIO_DYNAMICS_DEFINE(Expander)
+VY_AUDIO_DYNAMICS_DEFINE(Limiter1)
 
-int Compressor1::Process(PlugIn* plugIn, Mixer* mixer, bool)
-{
-    return Run(static_cast<Compressor1*>(plugIn), mixer, true, CompressorLimiter1::COMBINE_SMALLEST);
-}
+#undef VY_AUDIO_DYNAMICS_DEFINE
 
 void Compressor1::Configure(float sampleRate)
 {
     ConfigureWithRatio(sampleRate, 1.0f / mAttributes[ATTRIBUTE_SETRATIO].GetFloat() - 1.0f);
 }
 
-uint32_t Expander::GetSize(const PlugInConfig1*)
-{
-    return sizeof(Expander);
-}
-
-bool Expander::CreateInstance(PlugIn* instance, const Param*)
-{
-    return Create<Expander>(instance, true);
-}
-
-int Expander::Process(PlugIn* plugIn, Mixer* mixer, bool)
-{
-    return Run(static_cast<Expander*>(plugIn), mixer, true, CompressorLimiter1::COMBINE_LARGEST);
-}
-
 void Expander::Configure(float sampleRate)
 {
     ConfigureWithRatio(sampleRate, mAttributes[ATTRIBUTE_SETRATIO].GetFloat() - 1.0f);
-}
-
-uint32_t Limiter1::GetSize(const PlugInConfig1*)
-{
-    return sizeof(Limiter1);
-}
-
-bool Limiter1::CreateInstance(PlugIn* instance, const Param*)
-{
-    return Create<Limiter1>(instance, false);
-}
-
-int Limiter1::Process(PlugIn* plugIn, Mixer* mixer, bool)
-{
-    return Run(static_cast<Limiter1*>(plugIn), mixer, false, CompressorLimiter1::COMBINE_SMALLEST);
 }
 
 void Limiter1::Configure(float sampleRate)

@@ -73,14 +73,7 @@ bool Fir64FilterPlugIn::Create(PlugIn* instance)
         id, PLUGINTYPE_STANDARD, 0, uint8_t(sizeof(parameters) / sizeof(parameters[0])), 0, 0);              \
     const PlugInRegistration Name::sRegistration = {                                                         \
         &sPlugInDescRunTime, &tool, toolSide, nullptr, nullptr, true, false};                                \
-    uint32_t Name::GetSize(const PlugInConfig1* config)                                                      \
-    {                                                                                                        \
-        return Size<Name>(config);                                                                           \
-    }                                                                                                        \
-    bool Name::CreateInstance(PlugIn* instance, const Param*)                                                \
-    {                                                                                                        \
-        return Create<Name>(instance);                                                                       \
-    }
+    VY_AUDIO_EFFECT_SIZE_AND_CREATE(Name)
 
 VY_AUDIO_FIR64_DEFINE(LowPassFir64, "LF60", sLowPassParameters, kCutOffToolSide, kLowPassTool, kLowPassModule)
 VY_AUDIO_FIR64_DEFINE(HighPassFir64, "HF60", sHighPassParameters, kCutOffToolSide, kHighPassTool,

@@ -9,8 +9,7 @@
 // of the frequency or of the order redesigns at the next Process. The order attribute is an
 // integer the caller keeps within 1 to 4; any other order designs a filter that outputs silence.
 
-#include "VyAudioCore/core/PlugIn.h"
-#include "VyAudioCore/core/PlugInRegistration.h"
+#include "VyAudioCore/dsp/EffectPlugInType.h"
 #include "VyAudioCore/dsp/FilterKernels.h"
 
 namespace Vy::Audio::Core {
@@ -41,20 +40,7 @@ public:
     uint16_t mRecordOffset = 0; // bytes from the instance to its Butterworth record
 };
 
-#define VY_AUDIO_BUTTERWORTH_FILTER(Name)                                                                    \
-    class Name : public ButterworthFilterPlugIn {                                                            \
-    public:                                                                                                  \
-        static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }                     \
-        static uint32_t GetSize(const PlugInConfig1* config);                                                \
-        static bool CreateInstance(PlugIn* instance, const Param* constructorParams);                        \
-        static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);                                    \
-        static PlugInDescRunTime sPlugInDescRunTime;                                                         \
-        static const PlugInRegistration sRegistration;                                                       \
-    };
-
-VY_AUDIO_BUTTERWORTH_FILTER(LowPassButterworth)
-VY_AUDIO_BUTTERWORTH_FILTER(HighPassButterworth)
-
-#undef VY_AUDIO_BUTTERWORTH_FILTER
+VY_AUDIO_EFFECT_TYPE(LowPassButterworth, ButterworthFilterPlugIn)
+VY_AUDIO_EFFECT_TYPE(HighPassButterworth, ButterworthFilterPlugIn)
 
 } // namespace Vy::Audio::Core

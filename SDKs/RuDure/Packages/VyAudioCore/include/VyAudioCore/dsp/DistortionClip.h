@@ -3,8 +3,7 @@
 // of 100 or more switches it off: the signal passes and the mixer's buffers are not exchanged.
 // A NaN sample passes through; nothing is kept from one block to the next.
 
-#include "VyAudioCore/core/PlugIn.h"
-#include "VyAudioCore/core/PlugInRegistration.h"
+#include "VyAudioCore/dsp/EffectPlugInType.h"
 
 namespace Vy::Audio::Core {
 
@@ -13,13 +12,7 @@ public:
     enum Attribute { ATTRIBUTE_SETCLIPLEVEL = 0 };
     static constexpr float K_OFF_LEVEL = 100.0f;
 
-    static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }
-    static uint32_t GetSize(const PlugInConfig1* config);
-    static bool CreateInstance(PlugIn* instance, const Param* constructorParams);
-    static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);
-
-    static PlugInDescRunTime sPlugInDescRunTime;
-    static const PlugInRegistration sRegistration;
+    VY_AUDIO_EFFECT_TYPE_MEMBERS
 
     Param mAttributes[1];
 };

@@ -16,8 +16,7 @@
 // decibels. A processor serves at most eight channels: a voice that gives it more is refused at
 // creation.
 
-#include "VyAudioCore/core/PlugIn.h"
-#include "VyAudioCore/core/PlugInRegistration.h"
+#include "VyAudioCore/dsp/EffectPlugInType.h"
 
 namespace Vy::Audio::Core {
 
@@ -57,6 +56,14 @@ struct CompressorLimiter1 {
 // What the three processors share: the side chain, the engine and the configuration cache.
 class DynamicsProcessor : public PlugIn {
 public:
+    // The attribute layout of Compressor1 and Expander (Limiter1 has its own).
+    enum Attribute {
+        ATTRIBUTE_SETTHRESHOLD = 0,
+        ATTRIBUTE_SETRATIO,
+        ATTRIBUTE_SETATTACKTIME,
+        ATTRIBUTE_SETRELEASETIME,
+        ATTRIBUTE_SETCHANNELMODE
+    };
     enum ChannelMode { CHANNELMODE_INDEPENDENT = 0, CHANNELMODE_GROUPED = 1 };
     enum Event { EVENT_GETSUBMIXCONNECTOR = 0 };
     enum SignalIndex { SIGNAL_SIDECHAIN = 0 };
@@ -90,56 +97,28 @@ public:
 
 class Compressor1 : public DynamicsProcessor {
 public:
-    enum Attribute {
-        ATTRIBUTE_SETTHRESHOLD = 0,
-        ATTRIBUTE_SETRATIO,
-        ATTRIBUTE_SETATTACKTIME,
-        ATTRIBUTE_SETRELEASETIME,
-        ATTRIBUTE_SETCHANNELMODE
-    };
-
-    static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }
-    static uint32_t GetSize(const PlugInConfig1* config);
-    static bool CreateInstance(PlugIn* instance, const Param* constructorParams);
-    static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);
+    static constexpr bool K_HAS_RATIO = true;
+    static constexpr int K_COMBINE_MODE = CompressorLimiter1::COMBINE_SMALLEST;
+    VY_AUDIO_EFFECT_TYPE_MEMBERS
     void Configure(float sampleRate);
-
-    static PlugInDescRunTime sPlugInDescRunTime;
-    static const PlugInRegistration sRegistration;
 };
 
 class Expander : public DynamicsProcessor {
 public:
-    enum Attribute {
-        ATTRIBUTE_SETTHRESHOLD = 0,
-        ATTRIBUTE_SETRATIO,
-        ATTRIBUTE_SETATTACKTIME,
-        ATTRIBUTE_SETRELEASETIME,
-        ATTRIBUTE_SETCHANNELMODE
-    };
-
-    static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }
-    static uint32_t GetSize(const PlugInConfig1* config);
-    static bool CreateInstance(PlugIn* instance, const Param* constructorParams);
-    static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);
+    static constexpr bool K_HAS_RATIO = true;
+    static constexpr int K_COMBINE_MODE = CompressorLimiter1::COMBINE_LARGEST;
+    VY_AUDIO_EFFECT_TYPE_MEMBERS
     void Configure(float sampleRate);
-
-    static PlugInDescRunTime sPlugInDescRunTime;
-    static const PlugInRegistration sRegistration;
 };
 
 class Limiter1 : public DynamicsProcessor {
 public:
+    // The limiter's own attribute layout: no ratio and no attack time.
     enum Attribute { ATTRIBUTE_SETTHRESHOLD = 0, ATTRIBUTE_SETRELEASETIME, ATTRIBUTE_SETCHANNELMODE };
-
-    static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }
-    static uint32_t GetSize(const PlugInConfig1* config);
-    static bool CreateInstance(PlugIn* instance, const Param* constructorParams);
-    static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);
+    static constexpr bool K_HAS_RATIO = false;
+    static constexpr int K_COMBINE_MODE = CompressorLimiter1::COMBINE_SMALLEST;
+    VY_AUDIO_EFFECT_TYPE_MEMBERS
     void Configure(float sampleRate);
-
-    static PlugInDescRunTime sPlugInDescRunTime;
-    static const PlugInRegistration sRegistration;
 };
 
 } // namespace Vy::Audio::Core

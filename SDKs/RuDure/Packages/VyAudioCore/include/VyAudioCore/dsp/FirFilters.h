@@ -9,8 +9,7 @@
 // is otherwise redone only when the angular frequencies (hertz over the mix rate) change. The
 // history (64 samples per channel) lies in the instance behind the fixed record.
 
-#include "VyAudioCore/core/PlugIn.h"
-#include "VyAudioCore/core/PlugInRegistration.h"
+#include "VyAudioCore/dsp/EffectPlugInType.h"
 #include "VyAudioCore/dsp/FilterKernels.h"
 #include "VyAudioCore/dsp/FirDesigns.h"
 
@@ -51,21 +50,8 @@ public:
     uint16_t mFirOffset = 0; // bytes from the instance to its Fir64 record
 };
 
-#define VY_AUDIO_FIR64_FILTER(Name)                                                                          \
-    class Name : public Fir64FilterPlugIn {                                                                  \
-    public:                                                                                                  \
-        static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }                     \
-        static uint32_t GetSize(const PlugInConfig1* config);                                                \
-        static bool CreateInstance(PlugIn* instance, const Param* constructorParams);                        \
-        static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);                                    \
-        static PlugInDescRunTime sPlugInDescRunTime;                                                         \
-        static const PlugInRegistration sRegistration;                                                       \
-    };
-
-VY_AUDIO_FIR64_FILTER(LowPassFir64)
-VY_AUDIO_FIR64_FILTER(HighPassFir64)
-VY_AUDIO_FIR64_FILTER(BandPassFir64)
-
-#undef VY_AUDIO_FIR64_FILTER
+VY_AUDIO_EFFECT_TYPE(LowPassFir64, Fir64FilterPlugIn)
+VY_AUDIO_EFFECT_TYPE(HighPassFir64, Fir64FilterPlugIn)
+VY_AUDIO_EFFECT_TYPE(BandPassFir64, Fir64FilterPlugIn)
 
 } // namespace Vy::Audio::Core

@@ -8,8 +8,7 @@
 // leaves nothing to pass and gives silence. Other channels pass unshifted (through the same
 // filter when it is on).
 
-#include "VyAudioCore/core/PlugIn.h"
-#include "VyAudioCore/core/PlugInRegistration.h"
+#include "VyAudioCore/dsp/EffectPlugInType.h"
 #include "VyAudioCore/dsp/FilterKernels.h"
 #include "VyAudioCore/dsp/FirDesigns.h"
 
@@ -21,13 +20,7 @@ public:
     enum Attribute { ATTRIBUTE_SETFREQUENCY = 0 };
     enum FrequencyShiftSsbFilter { FREQUENCYSHIFTSSBFILTER_NONE = 0, FREQUENCYSHIFTSSBFILTER_FIR64 = 1 };
 
-    static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }
-    static uint32_t GetSize(const PlugInConfig1* config);
-    static bool CreateInstance(PlugIn* instance, const Param* constructorParams);
-    static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);
-
-    static PlugInDescRunTime sPlugInDescRunTime;
-    static const PlugInRegistration sRegistration;
+    VY_AUDIO_EFFECT_TYPE_MEMBERS
     static const EnumDesc sFrequencyShiftSsbFilterEnumDesc;
     // The all-pass sections of the two paths, in Iir2's order (b0 = a2, b1 = a1, b2 = 1).
     static const Iir2::FilterCoefficients sPath1PhaseShiftCoefficients0;

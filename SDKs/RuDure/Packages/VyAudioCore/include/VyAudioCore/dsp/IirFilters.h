@@ -12,8 +12,7 @@
 // rate) changes, at once and without smoothing. An instance serves at most eight channels: a
 // voice that gives it more is refused at creation.
 
-#include "VyAudioCore/core/PlugIn.h"
-#include "VyAudioCore/core/PlugInRegistration.h"
+#include "VyAudioCore/dsp/EffectPlugInType.h"
 #include "VyAudioCore/dsp/FilterKernels.h"
 
 namespace Vy::Audio::Core {
@@ -78,24 +77,11 @@ private:
     void FilterChannels(Mixer* mixer);
 };
 
-#define VY_AUDIO_IIR2_FILTER(Name)                                                                           \
-    class Name : public Iir2FilterPlugIn {                                                                   \
-    public:                                                                                                  \
-        static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }                     \
-        static uint32_t GetSize(const PlugInConfig1* config);                                                \
-        static bool CreateInstance(PlugIn* instance, const Param* constructorParams);                        \
-        static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);                                    \
-        static PlugInDescRunTime sPlugInDescRunTime;                                                         \
-        static const PlugInRegistration sRegistration;                                                       \
-    };
-
-VY_AUDIO_IIR2_FILTER(LowPassIir2)
-VY_AUDIO_IIR2_FILTER(HighPassIir2)
-VY_AUDIO_IIR2_FILTER(BandPassIir2)
-VY_AUDIO_IIR2_FILTER(LowShelfIir2)
-VY_AUDIO_IIR2_FILTER(HighShelfIir2)
-VY_AUDIO_IIR2_FILTER(PeakingIir2)
-
-#undef VY_AUDIO_IIR2_FILTER
+VY_AUDIO_EFFECT_TYPE(LowPassIir2, Iir2FilterPlugIn)
+VY_AUDIO_EFFECT_TYPE(HighPassIir2, Iir2FilterPlugIn)
+VY_AUDIO_EFFECT_TYPE(BandPassIir2, Iir2FilterPlugIn)
+VY_AUDIO_EFFECT_TYPE(LowShelfIir2, Iir2FilterPlugIn)
+VY_AUDIO_EFFECT_TYPE(HighShelfIir2, Iir2FilterPlugIn)
+VY_AUDIO_EFFECT_TYPE(PeakingIir2, Iir2FilterPlugIn)
 
 } // namespace Vy::Audio::Core
