@@ -212,6 +212,12 @@ TEST_F(FilterPlugInTest, BiquadResponsesMatchTheirFormulasInDoublePrecision)
              const double al = std::sin(w(3000)) / (2 * 3.0);
              return BiquadMagnitude({al, 0, -al}, {1 + al, -2 * std::cos(w(3000)), 1 - al}, w(x));
          }},
+        {"BI20",
+         {{0, 1000.0f}, {1, 1.0f}},
+         [&](double x) {
+             const double al = std::sin(w(1000)) / (2 * 20.0); // Q limited to 20
+             return BiquadMagnitude({al, 0, -al}, {1 + al, -2 * std::cos(w(1000)), 1 - al}, w(x));
+         }},
         {"LS20",
          {{0, 1000.0f}, {1, 4.0f}},
          [&](double x) {
