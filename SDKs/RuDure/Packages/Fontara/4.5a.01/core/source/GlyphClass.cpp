@@ -266,6 +266,12 @@ void Delete_GlyphClass(GlyphClass* g)
     tsi_FastReleaseN(mem, g, kFastGlyphRecord);
 }
 
+void glyph_CheckComponentDepth(tsiMemhandler* mem, int depth)
+{
+    if (depth > kMaxComponentDepth)
+        tsi_Error(mem, kErrReadPastEnd);
+}
+
 uint8_t ReadDeltaXYValue(InputStream* in, int16_t* dx, int16_t* dy)
 {
     const uint8_t e0 = ReadUnsignedByte(in);

@@ -19,8 +19,9 @@ namespace Fontara {
 
 constexpr int kInlineContours = 8;
 constexpr int kPhantomPoints = 4;
-// Deepest nesting of composite glyphs a reader follows; a composite that contains itself stops
-// here with kErrReadPastEnd instead of recursing without end.
+// Deepest nesting of composite glyphs that is followed (0 is the glyph itself). Whoever walks
+// components calls glyph_CheckComponentDepth at each level, so a composite that contains itself,
+// directly or through others, fails with kErrReadPastEnd instead of recursing without end.
 constexpr int kMaxComponentDepth = 16;
 
 // Composite flags of the glyf format.
@@ -85,6 +86,8 @@ void glyph_SetPhantomPoints(GlyphClass* glyph, int16_t xMin, int16_t yMax, int32
 void Add_GlyphClass(GlyphClass** composite, GlyphClass* component, uint16_t flags, int32_t argA,
                     int32_t argB);
 void Delete_GlyphClass(GlyphClass* glyph);
+// Raises kErrReadPastEnd when depth lies beyond kMaxComponentDepth.
+void glyph_CheckComponentDepth(tsiMemhandler* mem, int depth);
 // One point of the compact encoding: dx, dy and (the result) the on-curve flag.
 uint8_t ReadDeltaXYValue(InputStream* in, int16_t* dx, int16_t* dy);
 
