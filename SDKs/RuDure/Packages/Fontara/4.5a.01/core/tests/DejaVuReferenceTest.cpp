@@ -28,7 +28,8 @@ protected:
         mBytes = FontaraTest::ReadFile(kFontDir + GetParam());
         ASSERT_FALSE(mBytes.empty()) << GetParam();
         ASSERT_EQ(FT_Init_FreeType(&mLibrary), 0);
-        ASSERT_EQ(FT_New_Memory_Face(mLibrary, mBytes.data(), static_cast<FT_Long>(mBytes.size()), 0, &mFace), 0);
+        ASSERT_EQ(FT_New_Memory_Face(mLibrary, mBytes.data(), static_cast<FT_Long>(mBytes.size()), 0, &mFace),
+                  0);
         int err = 0;
         mStreamMem = tsi_NewCustomSizeMemhandler(&err, 16);
         mMem = tsi_NewCustomSizeMemhandler(&err, 96);
@@ -150,7 +151,7 @@ TEST_P(DejaVuReference, GlyphOfEveryBmpCodePointEqualsFreeType)
     ASSERT_EQ(FT_Select_Charmap(mFace, FT_ENCODING_UNICODE), 0);
     int differing = 0;
     int mapped = 0;
-    const int err = FontaraTest::Run(mMem, [&] {
+    const int err = FontaraTest::RunEntry(mMem, [&] {
         for (uint32_t code = 0; code <= 0xFFFF; ++code) {
             const uint16_t ours = GetSfntClassGlyphIndex(mSfnt, code);
             differing += ours != FT_Get_Char_Index(mFace, code);
@@ -216,7 +217,8 @@ TEST_P(DejaVuReference, NamesOneAndFourEqualFreeType)
         ASSERT_FALSE(reference.empty());
         uint8_t* name8 = nullptr;
         uint16_t* name16 = nullptr;
-        ASSERT_EQ(FontaraTest::Run(mMem, [&] { GetTTNameProperty(mSfnt, 0x409, id, &name8, &name16); }), 0);
+        ASSERT_EQ(FontaraTest::RunEntry(mMem, [&] { GetTTNameProperty(mSfnt, 0x409, id, &name8, &name16); }),
+                  0);
         ASSERT_EQ(name8, nullptr);
         ASSERT_NE(name16, nullptr);
         std::vector<uint16_t> ours;
@@ -238,7 +240,7 @@ TEST_P(DejaVuReference, UnscaledGlyfOutlinesEqualFreeType)
         GlyphClass* glyph = nullptr;
         uint16_t aw = 0;
         uint16_t ah = 0;
-        ASSERT_EQ(FontaraTest::Run(mMem, [&] { glyph = GetGlyphByIndex(mSfnt, g, true, &aw, &ah); }), 0);
+        ASSERT_EQ(FontaraTest::RunEntry(mMem, [&] { glyph = GetGlyphByIndex(mSfnt, g, true, &aw, &ah); }), 0);
         bool same = glyph->glyphIndex == g && aw == slot->metrics.horiAdvance;
         if (slot->format == FT_GLYPH_FORMAT_COMPOSITE) {
             ++composites;
@@ -289,7 +291,8 @@ TEST_P(DejaVuReference, UnscaledGlyfOutlinesEqualFreeType)
             const int contours = glyph->contourCount;
             same = same && contours == o.n_contours && glyph->pointCount == o.n_points;
             for (int c = 0; same && c < contours; ++c)
-                same = glyph->endPoint[c] == o.contours[c] && glyph->startPoint[c] == (c ? o.contours[c - 1] + 1 : 0);
+                same = glyph->endPoint[c] == o.contours[c] &&
+                       glyph->startPoint[c] == (c ? o.contours[c - 1] + 1 : 0);
             // FreeType moves an unscaled outline so that the left phantom point (xMin - lsb) lies
             // at x 0; the reader keeps the glyf coordinates as stored.
             const int n = glyph->pointCount;

@@ -80,7 +80,7 @@ private:
 // Runs body() as an entry point of mem would; returns the error code (0: none). After a non-zero
 // code the handler no longer exists.
 template <class Body>
-int Run(Fontara::tsiMemhandler* mem, Body&& body)
+int RunEntry(Fontara::tsiMemhandler* mem, Body&& body)
 {
     int err = 0;
     Fontara::FF_RunEntryPoint<int>(mem, &err, 0, [&] {
@@ -89,6 +89,42 @@ int Run(Fontara::tsiMemhandler* mem, Body&& body)
     });
     return err;
 }
+
+// A fixture with one memory handler, made again when an error has shut the previous one down.
+class HandlerFixture : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        EnsureHandler();
+    }
+    void TearDown() override
+    {
+        if (mMem)
+            Fontara::tsi_DeleteMemhandler(mMem);
+        mMem = nullptr;
+        Fixture::TearDown();
+    }
+    void EnsureHandler()
+    {
+        int err = 0;
+        if (!mMem)
+            mMem = Fontara::tsi_NewCustomSizeMemhandler(&err, 64);
+        ASSERT_EQ(err, 0);
+    }
+    // Runs body under an entry point of the handler; after an error the handler is gone.
+    template <class Body>
+    int Guarded(Body&& body)
+    {
+        EnsureHandler();
+        const int err = RunEntry(mMem, body);
+        if (err)
+            mMem = nullptr;
+        return err;
+    }
+
+    Fontara::tsiMemhandler* mMem = nullptr;
+};
 
 inline std::vector<uint8_t> ReadFile(const std::string& path)
 {
