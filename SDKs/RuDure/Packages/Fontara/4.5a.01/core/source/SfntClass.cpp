@@ -202,12 +202,11 @@ sfntClass* FF_New_sfntClass(tsiMemhandler* mem, int fontType, int32_t fontIndex,
         if (sfnt)
             CacheKeyTables_sfntClass(t, in, fontIndex);
         // Type 1, PFR and bare CFF data, and the CFF outlines of an OpenType font, need readers
-        // this one does not have: refused like an unknown type, the handler kept.
-        if (!sfnt || (fontType == kFontTypeOpenType && t->cffLength > 0)) {
-            FF_Delete_sfntClass(t, nullptr);
-            *errCode = kErrReadPastEnd;
-            return nullptr;
-        }
+        // this one does not have: refused like an unknown type. A refusal ends like every other
+        // error, with the handler shut down, so a caller seeing an error code knows the handler
+        // is gone.
+        if (!sfnt || (fontType == kFontTypeOpenType && t->cffLength > 0))
+            tsi_Error(mem, kErrReadPastEnd);
         if (t->hmtx) {
             t->GetAWFuncPtr1 = Get_hmtx_AW;
             t->GetAWParam1 = t->hmtx;

@@ -13,7 +13,7 @@ TEST(FixedPoint, Products)
     EXPECT_EQ(util_FixMul26Dot6(96, 128), 192);
     EXPECT_EQ(util_FixMul26Dot6(-64, 64), -64);
     EXPECT_EQ(util_ShortFracMul(1000, 0x2000), 500);
-    EXPECT_EQ(util_ShortFracMul(3, 0x2000), 2);  // 1.5 rounds up
+    EXPECT_EQ(util_ShortFracMul(3, 0x2000), 2); // 1.5 rounds up
     EXPECT_EQ(util_ShortFracMul(-3, 0x2000), -2);
 }
 

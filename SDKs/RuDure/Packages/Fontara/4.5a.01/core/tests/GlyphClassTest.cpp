@@ -26,18 +26,18 @@ TEST_F(Glyphs, CompactDeltas)
         std::vector<uint8_t> bytes;
         int dx, dy, on;
     } cases[] = {
-        {{0x00, 0x00, 0x12, 0x34, 0xFF, 0xFE}, 0x1234, -2, 1},  // escape, on-curve
-        {{0x40, 0x00, 0x00, 0x05, 0x00, 0x06}, 5, 6, 0},        // escape, off-curve
+        {{0x00, 0x00, 0x12, 0x34, 0xFF, 0xFE}, 0x1234, -2, 1}, // escape, on-curve
+        {{0x40, 0x00, 0x00, 0x05, 0x00, 0x06}, 5, 6, 0}, // escape, off-curve
         {{0x80, 0x00}, 0, 0, 1},
         {{0x00, 0x01}, 0, 0, 0},
         {{0x00, 0x02}, 1, 0, 1},
-        {{0x08, 0x98}, 0, 1, 0},          // c 2200: u 1, v 1 (X odd: off-curve)
-        {{0x31, 0x3B}, 51, 102, 1},       // c 12603: u 102, v 102
-        {{0x71, 0x3B}, -51, 102, 1},      // quadrant 1: (-v, u)
-        {{0xB1, 0x3B}, -51, -102, 1},     // quadrant 2
-        {{0xF1, 0x3B}, 51, -102, 1},      // quadrant 3: (v, -u)
-        {{0x31, 0x3C, 0x05}, 0, 6, 0},    // c 12604, e2 5: t 5, u 1, v 6
-        {{0x39, 0x3C, 0x00, 0x07}, 0, 7, 1},  // c 14652: t 7, u 0, v 7
+        {{0x08, 0x98}, 0, 1, 0}, // c 2200: u 1, v 1 (X odd: off-curve)
+        {{0x31, 0x3B}, 51, 102, 1}, // c 12603: u 102, v 102
+        {{0x71, 0x3B}, -51, 102, 1}, // quadrant 1: (-v, u)
+        {{0xB1, 0x3B}, -51, -102, 1}, // quadrant 2
+        {{0xF1, 0x3B}, 51, -102, 1}, // quadrant 3: (v, -u)
+        {{0x31, 0x3C, 0x05}, 0, 6, 0}, // c 12604, e2 5: t 5, u 1, v 6
+        {{0x39, 0x3C, 0x00, 0x07}, 0, 7, 1}, // c 14652: t 7, u 0, v 7
     };
     for (const auto& c : cases) {
         EnsureHandler();
@@ -59,10 +59,10 @@ TEST_F(Glyphs, CompactRecordWithNineContoursAllocatesItsContours)
     for (const int contours : {8, 9}) {
         std::vector<uint8_t> bytes = {0, static_cast<uint8_t>(contours)};
         for (int c = 0; c < contours; ++c)
-            bytes.push_back(0);  // one point each
+            bytes.push_back(0); // one point each
         for (int p = 0; p < contours; ++p) {
             bytes.push_back(0x00);
-            bytes.push_back(0x02);  // dx 1, on-curve
+            bytes.push_back(0x02); // dx 1, on-curve
         }
         InputStream* in = Stream(bytes);
         ASSERT_EQ(Guarded([&] {
@@ -91,12 +91,12 @@ TEST_F(Glyphs, PointByPointContours)
                   GlyphClass* g = New_GlyphClass(mMem);
                   AllocGlyphPointMemory(g, 2);
                   glyph_StartLine(g, 0, 0);
-                  glyph_StartLine(g, 0, 0);  // same as the last point: nothing added
+                  glyph_StartLine(g, 0, 0); // same as the last point: nothing added
                   EXPECT_EQ(g->pointCount, 1);
                   glyph_AddPoint(g, 10, 0, 0);
-                  glyph_AddPoint(g, 10, 10, 1);  // grows past pointMax 2
+                  glyph_AddPoint(g, 10, 10, 1); // grows past pointMax 2
                   EXPECT_EQ(g->pointMax, 2 + 1 + 32);
-                  glyph_AddPoint(g, 0, 0, 1);  // repeats the first point
+                  glyph_AddPoint(g, 0, 0, 1); // repeats the first point
                   EXPECT_EQ(g->contourMax, 0);
                   glyph_CloseContour(g);
                   EXPECT_EQ(g->contourMax, 2);
@@ -105,9 +105,9 @@ TEST_F(Glyphs, PointByPointContours)
                   EXPECT_EQ(g->endPoint[0], 2);
                   EXPECT_EQ(g->origX[1], 10);
                   EXPECT_EQ(g->onCurve[1], 0);
-                  glyph_CloseContour(g);  // no open points
+                  glyph_CloseContour(g); // no open points
                   EXPECT_EQ(g->contourCount, 1);
-                  glyph_StartLine(g, 50, 50);  // a one-point contour keeps its point
+                  glyph_StartLine(g, 50, 50); // a one-point contour keeps its point
                   glyph_CloseContour(g);
                   EXPECT_EQ(g->contourCount, 2);
                   EXPECT_EQ(g->startPoint[1], 3);
@@ -154,10 +154,11 @@ TEST_F(Glyphs, CompositeOffsetsRoundToTheGrid)
         ASSERT_EQ(Guarded([&] {
                       GlyphClass* composite = nullptr;
                       GlyphClass* first = DeviceGlyph(mMem, {{0, 0}}, 1000);
-                      Add_GlyphClass(&composite, first, kArgsAreXYValues | kRoundXYToGrid, c.offset, c.offset);
+                      Add_GlyphClass(&composite, first, kArgsAreXYValues | kRoundXYToGrid, c.offset,
+                                     c.offset);
                       EXPECT_EQ(composite, first);
                       EXPECT_EQ(first->devX[0], c.rounded) << c.offset;
-                      EXPECT_EQ(first->devX[1], 1000);  // phantoms stay
+                      EXPECT_EQ(first->devX[1], 1000); // phantoms stay
                       Delete_GlyphClass(composite);
                   }),
                   0);
@@ -169,7 +170,8 @@ TEST_F(Glyphs, LaterComponentsAppendAndTakeMetricsWhenAsked)
     for (const bool useMyMetrics : {false, true}) {
         ASSERT_EQ(Guarded([&] {
                       GlyphClass* composite = nullptr;
-                      Add_GlyphClass(&composite, DeviceGlyph(mMem, {{0, 0}, {64, 0}}, 1000), kArgsAreXYValues, 0, 0);
+                      Add_GlyphClass(&composite, DeviceGlyph(mMem, {{0, 0}, {64, 0}}, 1000), kArgsAreXYValues,
+                                     0, 0);
                       GlyphClass* second = DeviceGlyph(mMem, {{5, 5}}, 2000);
                       const uint16_t flags = kArgsAreXYValues | (useMyMetrics ? kUseMyMetrics : 0);
                       Add_GlyphClass(&composite, second, flags, 64, 128);

@@ -15,8 +15,7 @@ int CompareName(void*, const char* string, uint16_t key)
     return string[0] == 'g' && std::atoi(string + 1) == key;
 }
 
-class Hash : public FontaraTest::HandlerFixture {
-};
+class Hash : public FontaraTest::HandlerFixture { };
 
 TEST_F(Hash, TableSizes)
 {
@@ -40,8 +39,8 @@ TEST_F(Hash, PutAndGetByKeyAndByString)
     ASSERT_EQ(Guarded([&] {
                   hashClass* t = New_hashClass(mMem, 10, CompareName, nullptr);
                   put_hashClass(t, 5, 50, nullptr);
-                  put_hashClass(t, 28, 280, nullptr);  // 28 mod 23 = 5: probes on
-                  put_hashClass(t, 5, 55, nullptr);    // replaces
+                  put_hashClass(t, 28, 280, nullptr); // 28 mod 23 = 5: probes on
+                  put_hashClass(t, 5, 55, nullptr); // replaces
                   int16_t v;
                   EXPECT_EQ(get_using_uint16_hashClass(t, 5, &v), 1);
                   EXPECT_EQ(v, 55);
@@ -64,7 +63,8 @@ TEST_F(Hash, OverflowRecordsAreFoundAndUpdated)
 {
     ASSERT_EQ(Guarded([&] {
                   hashClass* t = New_hashClass(mMem, 0, CompareName, nullptr);
-                  t->overflow = static_cast<hashOverflowRecord*>(tsi_AllocMem(mMem, sizeof(hashOverflowRecord) * 2));
+                  t->overflow =
+                      static_cast<hashOverflowRecord*>(tsi_AllocMem(mMem, sizeof(hashOverflowRecord) * 2));
                   t->overflow[0] = {"extra", 9, 3};
                   t->overflowCount = 1;
                   int16_t v;

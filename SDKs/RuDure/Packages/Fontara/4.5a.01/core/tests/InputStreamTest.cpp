@@ -34,9 +34,10 @@ protected:
     {
         mData.bytes = bytes;
         int err = 0;
-        InputStream* s = GetParam() ? New_NonRamInputStream(mMem, &mData, ReadCallback,
-                                                             static_cast<uint32_t>(bytes.size()), &err)
-                                    : New_InputStream3(mMem, mData.bytes.data(), static_cast<uint32_t>(bytes.size()), &err);
+        InputStream* s =
+            GetParam()
+                ? New_NonRamInputStream(mMem, &mData, ReadCallback, static_cast<uint32_t>(bytes.size()), &err)
+                : New_InputStream3(mMem, mData.bytes.data(), static_cast<uint32_t>(bytes.size()), &err);
         EXPECT_EQ(err, 0);
         return s;
     }
@@ -47,13 +48,13 @@ TEST_P(Streams, NumberReaders)
 {
     const struct {
         std::vector<uint8_t> bytes;
-        int which;  // 0 unsigned number, 1 int16, 2 int32
+        int which; // 0 unsigned number, 1 int16, 2 int32
         int64_t value;
     } cases[] = {
         {{0x96, 0x01}, 0, 150},
         {{0x00}, 0, 0},
         {{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, 0, 0xFFFFFFFF},
-        {{0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, 0, 0},  // a group at bit 35 adds nothing
+        {{0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, 0, 0}, // a group at bit 35 adds nothing
         {{0xFF, 0xFE}, 1, -2},
         {{0x00, 0x01, 0x00, 0x00}, 2, 0x10000},
         {{0x80, 0x00, 0x00, 0x00}, 2, INT32_MIN},
@@ -79,7 +80,7 @@ TEST_P(Streams, ReadsPastTheEndFailWith10025)
 {
     const struct {
         std::vector<uint8_t> bytes;
-        int which;  // 0 byte, 1 int16, 2 int32, 3 unsigned number, 4 segment of 3
+        int which; // 0 byte, 1 int16, 2 int32, 3 unsigned number, 4 segment of 3
     } cases[] = {{{}, 0}, {{1}, 1}, {{1, 2, 3}, 2}, {{0x80, 0x80}, 3}, {{1, 2}, 4}};
     for (const auto& c : cases) {
         EnsureHandler();
@@ -159,8 +160,7 @@ INSTANTIATE_TEST_SUITE_P(MemoryAndCallback, Streams, ::testing::Values(false, tr
                              return param.param ? "Callback" : "Memory";
                          });
 
-class CallbackStreams : public FontaraTest::Fixture {
-};
+class CallbackStreams : public FontaraTest::Fixture { };
 
 // A sub-stream of a callback stream preloads its range and refills its cache at the position a
 // backward seek names.
@@ -173,20 +173,22 @@ TEST_F(CallbackStreams, CacheRefillsAfterSeekingBack)
     for (size_t i = 0; i < data.bytes.size(); ++i)
         data.bytes[i] = static_cast<uint8_t>(i * 7);
     InputStream* s = New_NonRamInputStream(mem, &data, ReadCallback, 2000, &err);
-    ASSERT_EQ(RunEntry(mem, [&] {
-                  InputStream* sub = New_InputStream2(mem, s, 1000, 1000, false, nullptr);
-                  ASSERT_EQ(data.reads.size(), 1u);
-                  EXPECT_EQ(data.reads[0], std::make_pair(1000u, 512));
-                  Seek_InputStream(sub, 600);
-                  EXPECT_EQ(ReadUnsignedByte(sub), static_cast<uint8_t>(1600 * 7));
-                  EXPECT_EQ(data.reads.back(), std::make_pair(1600u, 400));  // the rest of the preload
-                  Seek_InputStream(sub, 10);
-                  EXPECT_EQ(ReadInt16(sub), static_cast<int16_t>((static_cast<uint8_t>(1010 * 7) << 8) |
-                                                                  static_cast<uint8_t>(1011 * 7)));
-                  EXPECT_EQ(data.reads.back(), std::make_pair(1010u, 8));  // at least 8 bytes
-                  Delete_InputStream(sub, nullptr);
-              }),
-              0);
+    ASSERT_EQ(
+        RunEntry(mem,
+                 [&] {
+                     InputStream* sub = New_InputStream2(mem, s, 1000, 1000, false, nullptr);
+                     ASSERT_EQ(data.reads.size(), 1u);
+                     EXPECT_EQ(data.reads[0], std::make_pair(1000u, 512));
+                     Seek_InputStream(sub, 600);
+                     EXPECT_EQ(ReadUnsignedByte(sub), static_cast<uint8_t>(1600 * 7));
+                     EXPECT_EQ(data.reads.back(), std::make_pair(1600u, 400)); // the rest of the preload
+                     Seek_InputStream(sub, 10);
+                     EXPECT_EQ(ReadInt16(sub), static_cast<int16_t>((static_cast<uint8_t>(1010 * 7) << 8) |
+                                                                    static_cast<uint8_t>(1011 * 7)));
+                     EXPECT_EQ(data.reads.back(), std::make_pair(1010u, 8)); // at least 8 bytes
+                     Delete_InputStream(sub, nullptr);
+                 }),
+        0);
     Delete_InputStream(s, &err);
     tsi_DeleteMemhandler(mem);
 }

@@ -45,7 +45,7 @@ inline Bytes Head(unsigned upem, int indexToLocFormat = 1, int glyphDataFormat =
     U16(b, upem);
     for (int i = 0; i < 4; ++i)
         U32(b, 0);
-    U16(b, 0xFFF0);  // xMin -16
+    U16(b, 0xFFF0); // xMin -16
     U16(b, 0);
     U16(b, 500);
     U16(b, 700);
@@ -67,11 +67,10 @@ inline Bytes Hhea(int ascender, int descender, int lineGap, unsigned numberOfHMe
     U16(b, 1000);
     for (int i = 0; i < 3; ++i)
         U16(b, 0);
-    U16(b, 1);  // caret slope rise
+    U16(b, 1); // caret slope rise
     U16(b, 0);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) // caret offset, four reserved words, metric data format
         U16(b, 0);
-    U16(b, 0);
     U16(b, numberOfHMetrics);
     return b;
 }
@@ -105,7 +104,7 @@ inline Bytes SimpleGlyph(const std::vector<std::pair<int, int>>& points, int xMi
     U16(b, 0);
     U16(b, static_cast<unsigned>(yMax));
     U16(b, static_cast<unsigned>(points.size() - 1));
-    U16(b, 0);  // no instructions
+    U16(b, 0); // no instructions
     for (size_t i = 0; i < points.size(); ++i)
         U8(b, 0x01);
     int x = 0;
@@ -269,7 +268,8 @@ inline std::vector<std::pair<std::string, Bytes>> BasicTables(unsigned upem = 10
 {
     Bytes glyf;
     Bytes loca;
-    GlyfAndLoca({SimpleGlyph({{0, 0}, {0, 700}, {500, 700}, {500, 0}}, 0, 700), {},
+    GlyfAndLoca({SimpleGlyph({{0, 0}, {0, 700}, {500, 700}, {500, 0}}, 0, 700),
+                 {},
                  SimpleGlyph({{0, 0}, {250, 700}, {500, 0}}, 0, 700)},
                 &glyf, &loca);
     Bytes kern;
@@ -291,7 +291,8 @@ inline std::vector<std::pair<std::string, Bytes>> BasicTables(unsigned upem = 10
         {"hmtx", Hmtx(3)},
         {"loca", loca},
         {"glyf", glyf},
-        {"cmap", Cmap({{3, 1, CmapFormat4({{0x30, 0x30, 1 - 0x30}, {0x41, 0x41, 2 - 0x41}, {0xFFFF, 0xFFFF, 1}})}})},
+        {"cmap",
+         Cmap({{3, 1, CmapFormat4({{0x30, 0x30, 1 - 0x30}, {0x41, 0x41, 2 - 0x41}, {0xFFFF, 0xFFFF, 1}})}})},
         {"kern", kern},
         {"name", Name({{3, 1, 0x409, 4, {0, 'A', 0, 'b'}}, {1, 0, 0, 4, {'M', 'a', 'c'}}})},
     };

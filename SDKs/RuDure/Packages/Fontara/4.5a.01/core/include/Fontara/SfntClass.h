@@ -3,8 +3,8 @@
 // sfnt font (TrueType or OpenType, or one font of a "ttcf" collection) over it and answers for its
 // glyphs, glyph indices, advances, kerning, names and font-wide metrics. The readers of Type 1,
 // bare CFF and PFR data, the CFF outlines of OpenType fonts, stroke fonts and embedded bitmaps are
-// not part of this reader: those types are refused (null with 10025, the handler kept), an
-// OpenType font's CFF table is only recorded, and a stroke font's glyph is empty.
+// not part of this reader: those types, and OpenType fonts with CFF outlines, are refused with
+// 10025, and a stroke font's glyph is empty.
 //
 // Ownership: every record belongs to the handler given at creation; the font stream may belong to
 // another (the face's). One thread at a time.
@@ -110,7 +110,8 @@ struct sfntClass {
 // The type of font the stream holds (FontType), -1 when none. A stream too short for a test
 // fails with 10025: the stream's handler is then shut down and the code is returned.
 int FF_FontTypeFromStream(InputStream* in, int* errCode);
-// A reader of font fontIndex of the stream; null with *errCode set on failure. errCode is required.
+// A reader of font fontIndex of the stream. errCode is required. On any failure (an unsupported
+// type included) the result is null, *errCode holds the code and the handler has been shut down.
 sfntClass* FF_New_sfntClass(tsiMemhandler* mem, int fontType, int32_t fontIndex, InputStream* in,
                             InputStream* in2, const sfntMetricsHook* hook, int* errCode);
 void FF_Delete_sfntClass(sfntClass* t, int* errCode);
