@@ -33,7 +33,8 @@ protected:
 // Mac (1, 0) format 0 first, then Windows (3, 1) format 4.
 Bytes TwoSubtables()
 {
-    return Cmap({{1, 0, CmapFormat0({{0x41, 1}})}, {3, 1, CmapFormat4({{0x41, 0x41, 2 - 0x41}, {0xFFFF, 0xFFFF, 1}})}});
+    return Cmap({{1, 0, CmapFormat0({{0x41, 1}})},
+                 {3, 1, CmapFormat4({{0x41, 0x41, 2 - 0x41}, {0xFFFF, 0xFFFF, 1}})}});
 }
 
 TEST_F(Lookups, PreferenceChoosesTheSubtable)
@@ -61,9 +62,9 @@ TEST_F(Lookups, Format4)
     OpenWith("cmap", cmap);
     EXPECT_EQ(Glyph(0x30), 1);
     EXPECT_EQ(Glyph(0x31), 2);
-    EXPECT_EQ(Glyph(0x40), 0);    // between two segments
+    EXPECT_EQ(Glyph(0x40), 0); // between two segments
     EXPECT_EQ(Glyph(0x41), 1);
-    EXPECT_EQ(Glyph(0x43), 0);    // glyph 3 = the number of glyphs
+    EXPECT_EQ(Glyph(0x43), 0); // glyph 3 = the number of glyphs
     EXPECT_EQ(Glyph(0x10041), 0); // beyond 16 bits
     uint16_t digit = 0;
     int isFigure = -1;
@@ -80,7 +81,7 @@ TEST_F(Lookups, Format4)
 TEST_F(Lookups, Format4ScanStopsAtTheSegmentCount)
 {
     OpenWith("cmap", Cmap({{3, 1, CmapFormat4({{0x41, 0x41, 0x50}, {0x42, 0x42, 0x7000}})}}));
-    EXPECT_EQ(Glyph(0x41), 0);  // 0x91 is no glyph of this font
+    EXPECT_EQ(Glyph(0x41), 0); // 0x91 is no glyph of this font
     EXPECT_EQ(Glyph(0x43), 0);
     EXPECT_EQ(Glyph(0x7000), 0);
 }
@@ -119,9 +120,9 @@ TEST_F(Lookups, Formats2And6And9999)
     U16(f2, 0);
     for (int high = 0; high < 256; ++high)
         U16(f2, high == 0x81 ? 8 : 0);
-    for (unsigned v : {0x20u, 0x60u, 0u, 10u})  // subheader 0: array 10 bytes after its field
+    for (unsigned v : {0x20u, 0x60u, 0u, 10u}) // subheader 0: array 10 bytes after its field
         U16(f2, v);
-    for (unsigned v : {0x40u, 2u, 0u, 194u})  // subheader 1: its array after array 0
+    for (unsigned v : {0x40u, 2u, 0u, 194u}) // subheader 1: its array after array 0
         U16(f2, v);
     for (unsigned e = 0; e < 0x60; ++e)
         U16(f2, 100 + e);
@@ -129,10 +130,10 @@ TEST_F(Lookups, Formats2And6And9999)
     U16(f2, 31);
     OpenWith("cmap", Cmap({{3, 1, f2}}));
     EXPECT_EQ(Glyph(0x41), 133);
-    EXPECT_EQ(Glyph(0x10), 0);    // below subheader 0's first code
+    EXPECT_EQ(Glyph(0x10), 0); // below subheader 0's first code
     EXPECT_EQ(Glyph(0x8141), 31);
-    EXPECT_EQ(Glyph(0x8150), 0);  // beyond the entry count
-    EXPECT_EQ(Glyph(0x0141), 0);  // a one-byte subheader for a two-byte code
+    EXPECT_EQ(Glyph(0x8150), 0); // beyond the entry count
+    EXPECT_EQ(Glyph(0x0141), 0); // a one-byte subheader for a two-byte code
 }
 
 TEST_F(Lookups, UnsupportedFormatFailsWith10021)
@@ -149,12 +150,12 @@ TEST_F(Lookups, UnsupportedFormatFailsWith10021)
 TEST_F(Lookups, SubtablesOutsideTheTable)
 {
     Bytes cut = Cmap({{3, 1, CmapFormat4({{0x41, 0x41, 1}, {0xFFFF, 0xFFFF, 1}})}});
-    cut.resize(cut.size() - 6);  // loses the deltas and range offsets
+    cut.resize(cut.size() - 6); // loses the deltas and range offsets
     OpenWith("cmap", cut);
     EXPECT_EQ(Glyph(0x41), 0);
 
     Bytes far = Cmap({{3, 1, CmapFormat4({{0x41, 0x41, 1}, {0xFFFF, 0xFFFF, 1}})}});
-    far[8] = 0x7F;  // the record's offset
+    far[8] = 0x7F; // the record's offset
     OpenWith("cmap", far);
     EXPECT_EQ(Lookup([&] { GetSfntClassGlyphIndex(mSfnt, 0x41); }), kErrBadCmapFormat);
 }
@@ -179,7 +180,7 @@ TEST_F(Lookups, Kerning)
     ASSERT_NE(mSfnt->kern, nullptr);
     EXPECT_EQ(mSfnt->kern->nTables, 2);
     GetSfntClassKernValue(mSfnt, 2, 2, &x, &y);
-    EXPECT_EQ(x, 0);  // only the first subtable counts
+    EXPECT_EQ(x, 0); // only the first subtable counts
 
     OpenWith("kern", Bytes(8, 0));
     EXPECT_EQ(mSfnt->kern, nullptr);
@@ -195,7 +196,7 @@ TEST_F(Lookups, KerningWithTheLongHeader)
     U32(kern, 0x10000);
     U32(kern, 1);
     U32(kern, 8 + 8 + 6);
-    U16(kern, 0);  // coverage: format 0
+    U16(kern, 0); // coverage: format 0
     U16(kern, 0);
     for (unsigned v : {1u, 6u, 0u, 0u})
         U16(kern, v);
@@ -210,7 +211,7 @@ TEST_F(Lookups, KerningWithTheLongHeader)
 
 TEST_F(Lookups, Names)
 {
-    const Bytes name = Name({{3, 1, 0x409, 4, {0, 'A', 0, 'b', 0}},  // odd length 5
+    const Bytes name = Name({{3, 1, 0x409, 4, {0, 'A', 0, 'b', 0}}, // odd length 5
                              {1, 0, 0, 4, {'M', 'a', 'c'}},
                              {0, 3, 0, 4, {0, 'U', 0, 'n'}},
                              {0, 4, 0, 4, {'U', 'n'}}});
@@ -221,12 +222,10 @@ TEST_F(Lookups, Names)
         std::string narrow;
     };
     const Case cases[] = {
-        {3, 1, 0x409, {'A', 'b'}, ""},
-        {1, 0, 0, {}, "Mac"},
-        {0, 3, 0, {'U', 'n'}, ""},  // a zero byte among the first ten: 16-bit units
-        {0, 4, 0, {}, "Un"},
-        {3, 1, 0x40C, {}, ""},  // no such language
-        {3, 0, 0x409, {}, ""},  // no such encoding
+        {3, 1, 0x409, {'A', 'b'}, ""}, {1, 0, 0, {}, "Mac"},
+        {0, 3, 0, {'U', 'n'}, ""}, // a zero byte among the first ten: 16-bit units
+        {0, 4, 0, {}, "Un"},           {3, 1, 0x40C, {}, ""}, // no such language
+        {3, 0, 0x409, {}, ""}, // no such encoding
     };
     for (const Case& c : cases) {
         OpenWith("name", name, c.platform, c.encoding);

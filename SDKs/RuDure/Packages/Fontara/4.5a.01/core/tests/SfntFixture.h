@@ -23,7 +23,8 @@ protected:
         int err = 0;
         mStreamMem = Fontara::tsi_NewCustomSizeMemhandler(&err, 16);
         mMem = Fontara::tsi_NewCustomSizeMemhandler(&err, 96);
-        mStream = Fontara::New_InputStream3(mStreamMem, mBytes.data(), static_cast<uint32_t>(mBytes.size()), &err);
+        mStream =
+            Fontara::New_InputStream3(mStreamMem, mBytes.data(), static_cast<uint32_t>(mBytes.size()), &err);
         mType = Fontara::FF_FontTypeFromStream(mStream, &err);
         if (err) {
             mStream = nullptr;
@@ -34,7 +35,7 @@ protected:
             return 0;
         mSfnt = Fontara::FF_New_sfntClass(mMem, mType, fontIndex, mStream, nullptr, nullptr, &err);
         if (err)
-            mMem = nullptr;  // shut down by the error
+            mMem = nullptr; // shut down by the error
         return err;
     }
     void Close()

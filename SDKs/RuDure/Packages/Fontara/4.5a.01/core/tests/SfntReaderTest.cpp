@@ -9,8 +9,7 @@ namespace {
 using namespace Fontara;
 using namespace FontaraTest;
 
-class SfntReader : public SfntFixture {
-};
+class SfntReader : public SfntFixture { };
 
 Bytes Padded(Bytes b, size_t size)
 {
@@ -53,7 +52,7 @@ TEST_F(SfntReader, DetectsEachType)
         {"text", Padded({'h', 'e', 'l', '%', 'o'}, 200), kFontTypeNone},
     };
     for (const auto& c : cases) {
-        Open(c.bytes);  // readers this one lacks refuse to open; the type is what counts here
+        Open(c.bytes); // readers this one lacks refuse to open; the type is what counts here
         EXPECT_EQ(mType, c.type) << c.what;
     }
 }
@@ -73,12 +72,13 @@ TEST_F(SfntReader, DsigFontReadsAsTrueType)
 
 TEST_F(SfntReader, TypesWithoutAReaderAreRefused)
 {
-    for (const Bytes& bytes : {Sfnt([] {
-                                   auto t = BasicTables();
-                                   t.emplace_back("CFF ", Bytes(16, 1));
-                                   return t;
-                               }(),
-                                    Tag("OTTO")),
+    for (const Bytes& bytes : {Sfnt(
+                                   [] {
+                                       auto t = BasicTables();
+                                       t.emplace_back("CFF ", Bytes(16, 1));
+                                       return t;
+                                   }(),
+                                   Tag("OTTO")),
                                BareCff(), Padded({'%', '!'}, 200), Padded({'P', 'F', 'R'}, 20)}) {
         EXPECT_EQ(Open(bytes), kErrReadPastEnd);
         EXPECT_EQ(mSfnt, nullptr);
@@ -140,7 +140,7 @@ TEST_F(SfntReader, GlyphsAndTheirPhantoms)
                   // No vmtx: advance height ascender + lineGap - descender, top bearing a tenth.
                   EXPECT_EQ(ah, 1100);
                   const int n = square->pointCount;
-                  EXPECT_EQ(square->origX[n], -10);  // xMin 0 - lsb 10
+                  EXPECT_EQ(square->origX[n], -10); // xMin 0 - lsb 10
                   EXPECT_EQ(square->origX[n + 1], 90);
                   EXPECT_EQ(square->origX[n + 2], 40);
                   EXPECT_EQ(square->origY[n + 2], 810);
@@ -256,10 +256,10 @@ TEST_F(SfntReader, DamagedGlyphsFail)
 {
     Bytes falling = SimpleGlyph({{0, 0}, {1, 1}, {2, 2}});
     falling[0] = 0;
-    falling[1] = 2;  // two contours: ends 2 then 0
+    falling[1] = 2; // two contours: ends 2 then 0
     falling.insert(falling.begin() + 12, {0, 0});
     Bytes cut = SimpleGlyph({{0, 0}, {100, 100}, {200, 0}});
-    cut.resize(cut.size() - 6);  // the padding after it holds only one byte
+    cut.resize(cut.size() - 6); // the padding after it holds only one byte
     for (const Bytes& record : {falling, cut}) {
         ASSERT_EQ(Open(Sfnt(WithGlyph(record))), 0);
         EXPECT_EQ(Lookup([&] { Delete_GlyphClass(GetGlyphByIndex(mSfnt, 1, true, nullptr, nullptr)); }),
@@ -279,7 +279,7 @@ TEST_F(SfntReader, FontWideMetrics)
     EXPECT_EQ(hori.Descender, -200);
     EXPECT_EQ(hori.LineGap, 100);
     EXPECT_EQ(hori.caretDx, 0);
-    EXPECT_EQ(hori.caretDy, 0x10000);  // rise 1 doubled 16 times
+    EXPECT_EQ(hori.caretDy, 0x10000); // rise 1 doubled 16 times
     EXPECT_EQ(mSfnt->firstChar, 0);
     EXPECT_EQ(mSfnt->lastChar, 0xFFFF);
 }
@@ -301,18 +301,19 @@ TEST_F(SfntReader, StrokeOffsets)
     }
     U32(sloc, 0);
     for (int g = 0; g < 16; ++g)
-        U8(sloc, 1);  // correction bytes
+        U8(sloc, 1); // correction bytes
     int err = 0;
     tsiMemhandler* mem = tsi_NewCustomSizeMemhandler(&err, 8);
     InputStream* in = New_InputStream3(mem, sloc.data(), static_cast<uint32_t>(sloc.size()), &err);
-    ASSERT_EQ(RunEntry(mem, [&] {
-                  slocClass* t = FF_New_slocClass(mem, in);
-                  EXPECT_EQ(FF_SLOC_MapIndexToOffset(t, in, 5), 1000u + 500 / 9 - 1);
-                  EXPECT_EQ(FF_SLOC_MapIndexToOffset(t, in, 10), 2000u - 1);  // a one-glyph range
-                  EXPECT_EQ(FF_SLOC_MapIndexToOffset(t, in, 20), 0u);        // in no range
-                  EXPECT_EQ(FF_SLOC_MapIndexToOffset(t, in, 200), 0u);       // past the corrections
-                  Delete_slocClass(t);
-              }),
+    ASSERT_EQ(RunEntry(mem,
+                       [&] {
+                           slocClass* t = FF_New_slocClass(mem, in);
+                           EXPECT_EQ(FF_SLOC_MapIndexToOffset(t, in, 5), 1000u + 500 / 9 - 1);
+                           EXPECT_EQ(FF_SLOC_MapIndexToOffset(t, in, 10), 2000u - 1); // a one-glyph range
+                           EXPECT_EQ(FF_SLOC_MapIndexToOffset(t, in, 20), 0u); // in no range
+                           EXPECT_EQ(FF_SLOC_MapIndexToOffset(t, in, 200), 0u); // past the corrections
+                           Delete_slocClass(t);
+                       }),
               0);
     Delete_InputStream(in, &err);
     tsi_DeleteMemhandler(mem);
