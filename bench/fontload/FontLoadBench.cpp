@@ -65,7 +65,8 @@ int OpenFreeType(FT_Library library, const std::vector<uint8_t>& bytes, bool map
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
         std::abort();
-    const int result = mapCharacter ? static_cast<int>(FT_Get_Char_Index(face, 'A')) : static_cast<int>(face->num_glyphs);
+    const int result =
+        mapCharacter ? static_cast<int>(FT_Get_Char_Index(face, 'A')) : static_cast<int>(face->num_glyphs);
     FT_Done_Face(face);
     return result;
 }

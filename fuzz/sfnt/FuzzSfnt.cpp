@@ -86,9 +86,11 @@ void Exercise(sfntClass* t, tsiMemhandler* mem)
         const int32_t glyphs = t->numGlyphs < 64 ? t->numGlyphs : 64;
         for (int32_t g = 0; g <= glyphs; ++g) {
             GlyphClass* glyph = GetGlyphByIndex(t, g, true, nullptr, nullptr);
-            Check(glyph->pointCount >= 0 && glyph->pointCount <= glyph->pointMax, "point count beyond its arrays");
+            Check(glyph->pointCount >= 0 && glyph->pointCount <= glyph->pointMax,
+                  "point count beyond its arrays");
             for (int c = 0; c < glyph->contourCount; ++c)
-                Check(glyph->startPoint[c] <= glyph->endPoint[c] + 1 && glyph->endPoint[c] < glyph->pointCount,
+                Check(glyph->startPoint[c] <= glyph->endPoint[c] + 1 &&
+                          glyph->endPoint[c] < glyph->pointCount,
                       "a contour outside the glyph's points");
             GetSfntClassAdvanceWidth(t, g);
             Delete_GlyphClass(glyph);
@@ -107,14 +109,14 @@ void OpenAndRead(const uint8_t* data, size_t size, bool callback, int32_t fontIn
     tsiMemhandler* streamMem = tsi_NewCustomSizeMemhandler(&err, 16);
     Check(streamMem != nullptr, "no handler");
     Source source{data, size};
-    InputStream* in = callback
-                          ? New_NonRamInputStream(streamMem, &source, ReadSource, static_cast<uint32_t>(size), &err)
-                          : New_InputStream3(streamMem, data, static_cast<uint32_t>(size), &err);
+    InputStream* in =
+        callback ? New_NonRamInputStream(streamMem, &source, ReadSource, static_cast<uint32_t>(size), &err)
+                 : New_InputStream3(streamMem, data, static_cast<uint32_t>(size), &err);
     Check(err == 0, "no stream");
     const int type = FF_FontTypeFromStream(in, &err);
     if (err) {
         Check(KnownError(err), "unknown detection error");
-        return;  // the stream and its handler are gone
+        return; // the stream and its handler are gone
     }
     if (type != kFontTypeNone) {
         tsiMemhandler* mem = tsi_NewCustomSizeMemhandler(&err, 96);

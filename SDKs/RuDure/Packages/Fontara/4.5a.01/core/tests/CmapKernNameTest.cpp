@@ -150,7 +150,7 @@ TEST_F(Lookups, UnsupportedFormatFailsWith10021)
 TEST_F(Lookups, SubtablesOutsideTheTable)
 {
     Bytes cut = Cmap({{3, 1, CmapFormat4({{0x41, 0x41, 1}, {0xFFFF, 0xFFFF, 1}})}});
-    cut.resize(cut.size() - 6); // loses the deltas and range offsets
+    cut.erase(cut.end() - 6, cut.end()); // loses the deltas and range offsets
     OpenWith("cmap", cut);
     EXPECT_EQ(Glyph(0x41), 0);
 

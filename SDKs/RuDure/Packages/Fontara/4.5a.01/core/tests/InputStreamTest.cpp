@@ -125,12 +125,11 @@ TEST_P(Streams, SubStreamReadsFromItsOffsetAndEndsWithItsParent)
                   EXPECT_EQ(SizeInStream(tail), 10u);
                   Seek_InputStream(tail, 9);
                   EXPECT_EQ(ReadUnsignedByte(tail), 219);
-                  for (InputStream* d : {tail, sub, parent})
-                      Delete_InputStream(d, nullptr);
                   // A sub-stream beyond the parent's end is empty.
                   InputStream* beyond = New_InputStream2(mMem, parent, 0xFFFFFFF0u, 100, false, nullptr);
                   EXPECT_EQ(SizeInStream(beyond), 0u);
-                  Delete_InputStream(beyond, nullptr);
+                  for (InputStream* d : {beyond, tail, sub, parent})
+                      Delete_InputStream(d, nullptr);
               }),
               0);
     Delete_InputStream(s, nullptr);

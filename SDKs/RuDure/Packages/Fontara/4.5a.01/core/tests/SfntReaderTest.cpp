@@ -259,7 +259,7 @@ TEST_F(SfntReader, DamagedGlyphsFail)
     falling[1] = 2; // two contours: ends 2 then 0
     falling.insert(falling.begin() + 12, {0, 0});
     Bytes cut = SimpleGlyph({{0, 0}, {100, 100}, {200, 0}});
-    cut.resize(cut.size() - 6); // the padding after it holds only one byte
+    cut.erase(cut.end() - 6, cut.end()); // the padding after it holds only one byte
     for (const Bytes& record : {falling, cut}) {
         ASSERT_EQ(Open(Sfnt(WithGlyph(record))), 0);
         EXPECT_EQ(Lookup([&] { Delete_GlyphClass(GetGlyphByIndex(mSfnt, 1, true, nullptr, nullptr)); }),
