@@ -189,6 +189,22 @@ void ReadSegment(InputStream* stream, uint8_t* dst, int32_t length)
     stream->pos = p + static_cast<uint32_t>(length);
 }
 
+const uint8_t* ReadSegmentInPlace(InputStream* stream, uint32_t length, uint8_t** block)
+{
+    *block = nullptr;
+    CheckRange(stream, length);
+    if (stream->privateBase && !IsCached(stream)) {
+        const uint8_t* at = stream->privateBase + stream->pos;
+        stream->pos += length;
+        return at;
+    }
+    if (length > 0x7FFFFFFFu)
+        tsi_Error(stream->mem, kErrNoMemory);
+    *block = static_cast<uint8_t*>(tsi_AllocMem(stream->mem, static_cast<int32_t>(length)));
+    ReadSegment(stream, *block, static_cast<int32_t>(length));
+    return *block;
+}
+
 uint8_t ReadUnsignedByte(InputStream* stream)
 {
     return *Fetch(stream, 1, &stream->tmp_ch);

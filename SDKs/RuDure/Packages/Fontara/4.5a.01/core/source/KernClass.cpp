@@ -25,10 +25,14 @@ kernSubTable0Data* ReadPairs(tsiMemhandler* mem, InputStream* in)
     }
     d->pairs =
         static_cast<kernPair*>(tsi_AllocMem(mem, static_cast<int32_t>(sizeof(kernPair)) * (d->nPairs + 1)));
-    for (int i = 0; i < d->nPairs; ++i) {
-        d->pairs[i].key = static_cast<uint32_t>(ReadInt32(in));
-        d->pairs[i].value = ReadInt16(in);
+    uint8_t* block;
+    const uint8_t* b = ReadSegmentInPlace(in, d->nPairs * kPairBytes, &block);
+    for (int i = 0; i < d->nPairs; ++i, b += kPairBytes) {
+        d->pairs[i].key = (static_cast<uint32_t>(b[0]) << 24) | (static_cast<uint32_t>(b[1]) << 16) |
+                          (static_cast<uint32_t>(b[2]) << 8) | b[3];
+        d->pairs[i].value = static_cast<int16_t>((b[4] << 8) | b[5]);
     }
+    tsi_DeAllocMem(in->mem, block);
     return d;
 }
 

@@ -17,6 +17,17 @@ T* NewRecord(tsiMemhandler* mem)
     return r;
 }
 
+uint16_t BigU16(const uint8_t* b)
+{
+    return static_cast<uint16_t>((b[0] << 8) | b[1]);
+}
+
+uint32_t BigU32(const uint8_t* b)
+{
+    return (static_cast<uint32_t>(b[0]) << 24) | (static_cast<uint32_t>(b[1]) << 16) |
+           (static_cast<uint32_t>(b[2]) << 8) | b[3];
+}
+
 uint16_t ReadUInt16(InputStream* in)
 {
     return static_cast<uint16_t>(ReadInt16(in));
@@ -157,8 +168,12 @@ locaClass* New_locaClass(tsiMemhandler* mem, InputStream* in, int16_t indexToLoc
     length = std::min(length, SizeInStream(in));
     t->n = static_cast<int32_t>(indexToLocFormat == 0 ? length / 2 : length / 4);
     t->offsets = static_cast<uint32_t*>(tsi_AllocMem(mem, 4 * (t->n + 1)));
-    for (int32_t i = 0; i < t->n; ++i)
-        t->offsets[i] = indexToLocFormat == 0 ? 2u * ReadUInt16(in) : static_cast<uint32_t>(ReadInt32(in));
+    const uint32_t entryBytes = indexToLocFormat == 0 ? 2 : 4;
+    uint8_t* block;
+    const uint8_t* b = ReadSegmentInPlace(in, static_cast<uint32_t>(t->n) * entryBytes, &block);
+    for (int32_t i = 0; i < t->n; ++i, b += entryBytes)
+        t->offsets[i] = indexToLocFormat == 0 ? 2u * BigU16(b) : BigU32(b);
+    tsi_DeAllocMem(in->mem, block);
     return t;
 }
 
@@ -186,15 +201,19 @@ hmtxClass* New_hmtxClass(tsiMemhandler* mem, InputStream* in, int32_t numGlyphs,
 {
     hmtxClass* t = New_hmtxEmptyClass(mem, numGlyphs, numberOfHMetrics);
     const int32_t longMetrics = std::min(numGlyphs, numberOfHMetrics);
+    uint8_t* block;
+    const uint8_t* b = ReadSegmentInPlace(
+        in, static_cast<uint32_t>(longMetrics * 4 + (numGlyphs - longMetrics) * 2), &block);
     int32_t i = 0;
-    for (; i < longMetrics; ++i) {
-        t->aw[i] = ReadUInt16(in);
-        t->lsb[i] = ReadInt16(in);
+    for (; i < longMetrics; ++i, b += 4) {
+        t->aw[i] = BigU16(b);
+        t->lsb[i] = static_cast<int16_t>(BigU16(b + 2));
     }
-    for (; i < numGlyphs; ++i) {
+    for (; i < numGlyphs; ++i, b += 2) {
         t->aw[i] = t->aw[longMetrics - 1];
-        t->lsb[i] = ReadInt16(in);
+        t->lsb[i] = static_cast<int16_t>(BigU16(b));
     }
+    tsi_DeAllocMem(in->mem, block);
     return t;
 }
 

@@ -55,6 +55,10 @@ uint32_t Tell_InputStream(const InputStream* stream);
 uint32_t SizeInStream(const InputStream* stream);
 
 void ReadSegment(InputStream* stream, uint8_t* dst, int32_t length);
+// The next length bytes, for decoding many numbers at once: a pointer into a memory stream's
+// data, or for a callback stream a copy in *block, a new block of the stream's handler that the
+// caller frees (null when nothing was copied).
+const uint8_t* ReadSegmentInPlace(InputStream* stream, uint32_t length, uint8_t** block);
 uint8_t ReadUnsignedByte(InputStream* stream);
 int16_t ReadInt16(InputStream* stream);
 int32_t ReadInt32(InputStream* stream);
