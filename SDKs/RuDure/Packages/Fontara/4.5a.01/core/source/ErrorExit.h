@@ -33,4 +33,14 @@ R FF_RunEntryPoint(tsiMemhandler* mem, int* errCode, R fallback, Body&& body)
     }
 }
 
+// Entry points whose error out-parameter is optional: with it given they are entry points as
+// above; without it (internal callers) an error goes on to the enclosing entry point.
+template <class R, class Body>
+R FF_RunOptionalEntryPoint(tsiMemhandler* mem, int* errCode, R fallback, Body&& body)
+{
+    if (!errCode)
+        return body();
+    return FF_RunEntryPoint<R>(mem, errCode, fallback, body);
+}
+
 } // namespace Fontara

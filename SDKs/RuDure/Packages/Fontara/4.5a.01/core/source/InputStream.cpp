@@ -57,14 +57,6 @@ InputStream* NewStream(tsiMemhandler* mem, bool fast)
     return s;
 }
 
-template <class Body>
-InputStream* Construct(tsiMemhandler* mem, int* errCode, Body&& body)
-{
-    if (!errCode)
-        return body();
-    return FF_RunEntryPoint<InputStream*>(mem, errCode, nullptr, body);
-}
-
 } // namespace
 
 InputStream* New_InputStream3(tsiMemhandler* mem, const uint8_t* data, uint32_t length, int* errCode)
@@ -74,7 +66,7 @@ InputStream* New_InputStream3(tsiMemhandler* mem, const uint8_t* data, uint32_t 
 
 InputStream* New_InputStream4(tsiMemhandler* mem, const uint8_t* data, uint32_t length, int* errCode)
 {
-    return Construct(mem, errCode, [&] {
+    return FF_RunOptionalEntryPoint<InputStream*>(mem, errCode, nullptr, [&] {
         InputStream* s = NewStream(mem, false);
         s->privateBase = data;
         s->maxPos = length;
@@ -86,7 +78,7 @@ InputStream* New_InputStream4(tsiMemhandler* mem, const uint8_t* data, uint32_t 
 InputStream* New_NonRamInputStream(tsiMemhandler* mem, void* nonRamID, PF_READ_TO_RAM readFunc,
                                    uint32_t length, int* errCode)
 {
-    return Construct(mem, errCode, [&] {
+    return FF_RunOptionalEntryPoint<InputStream*>(mem, errCode, nullptr, [&] {
         InputStream* s = NewStream(mem, false);
         s->ReadToRamFunc = readFunc;
         s->nonRamID = nonRamID;
@@ -99,7 +91,7 @@ InputStream* New_NonRamInputStream(tsiMemhandler* mem, void* nonRamID, PF_READ_T
 InputStream* New_InputStream2(tsiMemhandler* mem, InputStream* parent, uint32_t offset, uint32_t length,
                               bool fast, int* errCode)
 {
-    return Construct(mem, errCode, [&] {
+    return FF_RunOptionalEntryPoint<InputStream*>(mem, errCode, nullptr, [&] {
         InputStream* s = NewStream(mem, fast);
         s->privateBase = parent->privateBase;
         s->ReadToRamFunc = parent->ReadToRamFunc;
@@ -141,10 +133,7 @@ void Delete_InputStream(InputStream* stream, int* errCode)
         }
         return 0;
     };
-    if (errCode)
-        FF_RunEntryPoint<int>(mem, errCode, 0, body);
-    else
-        body();
+    FF_RunOptionalEntryPoint<int>(mem, errCode, 0, body);
 }
 
 void Seek_InputStream(InputStream* stream, uint32_t offset)

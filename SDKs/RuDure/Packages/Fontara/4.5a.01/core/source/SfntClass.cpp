@@ -236,10 +236,7 @@ void FF_Delete_sfntClass(sfntClass* t, int* errCode)
         tsi_DeAllocMem(mem, t);
         return 0;
     };
-    if (errCode)
-        FF_RunEntryPoint<int>(mem, errCode, 0, body);
-    else
-        body();
+    FF_RunOptionalEntryPoint<int>(mem, errCode, 0, body);
 }
 
 const sfnt_DirectoryEntry* GetTableDirEntry_sfntClass(const sfntClass* t, uint32_t tag)

@@ -45,6 +45,25 @@ void ReadInstructions(GlyphClass* g, InputStream* in, bool readHints)
     ReadSegment(in, g->instructions, length);
 }
 
+// One coordinate of every point: a byte when the flag has shortBit (added with sameBit, else
+// subtracted), nothing when it has sameBit alone (the same as the previous point), else a
+// 16-bit delta. Coordinates accumulate in 16 bits.
+void ReadCoordinates(InputStream* in, const uint8_t* flags, int32_t n, uint8_t shortBit, uint8_t sameBit,
+                     int16_t* out)
+{
+    int16_t v = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const uint8_t flag = flags[i];
+        if (flag & shortBit) {
+            const uint8_t d = ReadUnsignedByte(in);
+            v = static_cast<int16_t>((flag & sameBit) ? v + d : v - d);
+        } else if (!(flag & sameBit)) {
+            v = static_cast<int16_t>(v + ReadInt16(in));
+        }
+        out[i] = v;
+    }
+}
+
 void ReadSimpleOutline(GlyphClass* g, InputStream* in, bool readHints)
 {
     const int16_t contours = g->contourCount;
@@ -82,28 +101,8 @@ void ReadSimpleOutline(GlyphClass* g, InputStream* in, bool readHints)
                 flags[i++] = flag;
         }
     }
-    int16_t x = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const uint8_t flag = flags[i];
-        if (flag & 0x02) {
-            const uint8_t d = ReadUnsignedByte(in);
-            x = static_cast<int16_t>((flag & 0x10) ? x + d : x - d);
-        } else if (!(flag & 0x10)) {
-            x = static_cast<int16_t>(x + ReadInt16(in));
-        }
-        g->origX[i] = x;
-    }
-    int16_t y = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const uint8_t flag = flags[i];
-        if (flag & 0x04) {
-            const uint8_t d = ReadUnsignedByte(in);
-            y = static_cast<int16_t>((flag & 0x20) ? y + d : y - d);
-        } else if (!(flag & 0x20)) {
-            y = static_cast<int16_t>(y + ReadInt16(in));
-        }
-        g->origY[i] = y;
-    }
+    ReadCoordinates(in, flags, n, 0x02, 0x10, g->origX);
+    ReadCoordinates(in, flags, n, 0x04, 0x20, g->origY);
     for (int32_t i = 0; i < n; ++i)
         flags[i] &= 0x01;
     g->pointCount = static_cast<int16_t>(n);

@@ -165,35 +165,6 @@ TEST_F(SfntReader, GlyphsAndTheirPhantoms)
               0);
 }
 
-TEST_F(SfntReader, GlyphRecordWithNoContoursIsEmptyWithMetrics)
-{
-    Bytes glyf;
-    Bytes loca;
-    Bytes zero;
-    for (int i = 0; i < 5; ++i)
-        U16(zero, 0);
-    GlyfAndLoca({zero, zero}, &glyf, &loca);
-    auto tables = BasicTables();
-    for (auto& [tag, table] : tables) {
-        if (tag == "glyf")
-            table = glyf;
-        if (tag == "loca")
-            table = loca;
-        if (tag == "maxp")
-            table = Maxp(2);
-    }
-    ASSERT_EQ(Open(Sfnt(tables)), 0);
-    ASSERT_EQ(Lookup([&] {
-                  uint16_t aw = 0;
-                  GlyphClass* g = GetGlyphByIndex(mSfnt, 1, true, &aw, nullptr);
-                  EXPECT_EQ(g->contourCount, 0);
-                  EXPECT_EQ(aw, 200);
-                  EXPECT_EQ(g->origX[1], 200);
-                  Delete_GlyphClass(g);
-              }),
-              0);
-}
-
 // The tables of a font whose glyph 1 is the given record.
 std::vector<std::pair<std::string, Bytes>> WithGlyph(const Bytes& record)
 {
@@ -210,6 +181,23 @@ std::vector<std::pair<std::string, Bytes>> WithGlyph(const Bytes& record)
             table = Maxp(2);
     }
     return tables;
+}
+
+TEST_F(SfntReader, GlyphRecordWithNoContoursIsEmptyWithMetrics)
+{
+    Bytes zero;
+    for (int i = 0; i < 5; ++i)
+        U16(zero, 0);
+    ASSERT_EQ(Open(Sfnt(WithGlyph(zero))), 0);
+    ASSERT_EQ(Lookup([&] {
+                  uint16_t aw = 0;
+                  GlyphClass* g = GetGlyphByIndex(mSfnt, 1, true, &aw, nullptr);
+                  EXPECT_EQ(g->contourCount, 0);
+                  EXPECT_EQ(aw, 200);
+                  EXPECT_EQ(g->origX[1], 200);
+                  Delete_GlyphClass(g);
+              }),
+              0);
 }
 
 // A walker of components as the scaler walks them, checking the depth at each level.
