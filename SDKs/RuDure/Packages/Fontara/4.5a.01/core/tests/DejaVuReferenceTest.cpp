@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,59 @@ TEST_P(DejaVuReference, UnscaledGlyfOutlinesEqualFreeType)
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(composites, 0);
+}
+
+int ReadBytes(void* id, uint8_t* dst, uint32_t offset, int32_t count)
+{
+    const auto* bytes = static_cast<const std::vector<uint8_t>*>(id);
+    if (count < 0 || offset + static_cast<uint64_t>(count) > bytes->size())
+        return -1;
+    std::copy(bytes->begin() + offset, bytes->begin() + offset + count, dst);
+    return 0;
+}
+
+// A font read through a callback (as stream fonts are) gives what the memory reader gives.
+TEST_P(DejaVuReference, CallbackStreamReadsTheSame)
+{
+    int err = 0;
+    tsiMemhandler* streamMem = tsi_NewCustomSizeMemhandler(&err, 16);
+    tsiMemhandler* mem = tsi_NewCustomSizeMemhandler(&err, 96);
+    InputStream* in =
+        New_NonRamInputStream(streamMem, &mBytes, ReadBytes, static_cast<uint32_t>(mBytes.size()), &err);
+    ASSERT_EQ(FF_FontTypeFromStream(in, &err), kFontTypeTrueType);
+    sfntClass* t = FF_New_sfntClass(mem, kFontTypeTrueType, 0, in, nullptr, nullptr, &err);
+    ASSERT_EQ(err, 0);
+    t->preferedPlatformID = 3;
+    t->preferedPlatformSpecificID = 1;
+    EXPECT_EQ(t->numGlyphs, mSfnt->numGlyphs);
+    int differing = 0;
+    ASSERT_EQ(FontaraTest::RunEntry(
+                  mem,
+                  [&] {
+                      for (uint32_t code = 0; code <= 0xFFFF; ++code)
+                          differing += GetSfntClassGlyphIndex(t, code) != GetSfntClassGlyphIndex(mSfnt, code);
+                      for (int32_t g = 0; g < t->numGlyphs; g += 7) {
+                          differing += GetSfntClassAdvanceWidth(t, g) != GetSfntClassAdvanceWidth(mSfnt, g);
+                          GlyphClass* a = GetGlyphByIndex(t, g, true, nullptr, nullptr);
+                          GlyphClass* b = GetGlyphByIndex(mSfnt, g, true, nullptr, nullptr);
+                          bool same = a->pointCount == b->pointCount && a->contourCount == b->contourCount &&
+                                      a->instructionLength == b->instructionLength;
+                          for (int p = 0; same && p < a->pointCount + kPhantomPoints; ++p)
+                              same = a->origX[p] == b->origX[p] && a->origY[p] == b->origY[p] &&
+                                     a->onCurve[p] == b->onCurve[p];
+                          for (int i = 0; same && i < a->instructionLength; ++i)
+                              same = a->instructions[i] == b->instructions[i];
+                          differing += !same;
+                          Delete_GlyphClass(a);
+                          Delete_GlyphClass(b);
+                      }
+                  }),
+              0);
+    EXPECT_EQ(differing, 0);
+    FF_Delete_sfntClass(t, &err);
+    Delete_InputStream(in, &err);
+    tsi_DeleteMemhandler(mem);
+    tsi_DeleteMemhandler(streamMem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, DejaVuReference,
