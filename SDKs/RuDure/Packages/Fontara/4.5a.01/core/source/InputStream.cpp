@@ -125,12 +125,9 @@ void Delete_InputStream(InputStream* stream, int* errCode)
         return;
     tsiMemhandler* mem = stream->mem;
     auto body = [&] {
-        if (stream->constructorType == kStreamOwnsData) {
+        if (stream->constructorType == kStreamOwnsData)
             tsi_DeAllocMem(mem, const_cast<uint8_t*>(stream->privateBase));
-            tsi_DeAllocMem(mem, stream);
-        } else {
-            tsi_FastReleaseN(mem, stream, kFastSubStream);
-        }
+        tsi_FastReleaseN(mem, stream, kFastSubStream);
         return 0;
     };
     FF_RunOptionalEntryPoint<int>(mem, errCode, 0, body);
@@ -246,7 +243,9 @@ void PrimeT2KInputStream(InputStream* stream)
 
 const uint8_t* GetEntireStreamIntoMemory(InputStream* stream)
 {
-    if (stream->ReadToRamFunc && !stream->privateBase) {
+    // A sub-stream of a callback stream holds only its cache: it reads its data whole too, so
+    // that the pointer returned always lies in the stream's own bytes.
+    if (stream->ReadToRamFunc && (!stream->privateBase || IsCached(stream))) {
         auto* block = static_cast<uint8_t*>(tsi_AllocMem(stream->mem, static_cast<int32_t>(stream->maxPos)));
         if (stream->maxPos > 0 &&
             stream->ReadToRamFunc(stream->nonRamID, block, 0, static_cast<int32_t>(stream->maxPos)) < 0) {

@@ -192,6 +192,34 @@ TEST_F(CallbackStreams, CacheRefillsAfterSeekingBack)
     tsi_DeleteMemhandler(mem);
 }
 
+// A callback sub-stream (fast or not) read whole lies in memory at its own first byte.
+TEST_F(CallbackStreams, SubStreamReadWholeIntoMemory)
+{
+    int err = 0;
+    tsiMemhandler* mem = tsi_NewCustomSizeMemhandler(&err, 8);
+    CallbackData data;
+    data.bytes.resize(1000);
+    for (size_t i = 0; i < data.bytes.size(); ++i)
+        data.bytes[i] = static_cast<uint8_t>(i * 3);
+    InputStream* s = New_NonRamInputStream(mem, &data, ReadCallback, 1000, &err);
+    ASSERT_EQ(RunEntry(mem,
+                       [&] {
+                           for (const bool fast : {true, false}) {
+                               InputStream* sub = New_InputStream2(mem, s, 700, 100, fast, nullptr);
+                               const uint8_t* whole = GetEntireStreamIntoMemory(sub);
+                               EXPECT_EQ(whole[0], static_cast<uint8_t>(700 * 3));
+                               EXPECT_EQ(whole[99], static_cast<uint8_t>(799 * 3));
+                               Seek_InputStream(sub, 50);
+                               EXPECT_EQ(ReadUnsignedByte(sub), static_cast<uint8_t>(750 * 3));
+                               Delete_InputStream(sub, nullptr);
+                           }
+                           EXPECT_EQ(mem->fastBlockAvailable[kFastSubStream], 1);
+                       }),
+              0);
+    Delete_InputStream(s, &err);
+    tsi_DeleteMemhandler(mem);
+}
+
 TEST_F(CallbackStreams, FailingCallbackGives10024)
 {
     int err = 0;
