@@ -255,6 +255,54 @@ TEST_F(SfntReader, DamagedGlyphsFail)
     }
 }
 
+// Advances without hmtx, and in a stroke font without an ffhm table, are the units per em.
+TEST_F(SfntReader, AdvancesFallBackToTheUnitsPerEm)
+{
+    auto withoutHmtx = BasicTables(1000);
+    withoutHmtx.erase(withoutHmtx.begin() + 3);
+    ASSERT_EQ(withoutHmtx[2].first, "maxp");
+    auto stroke = BasicTables(1000);
+    stroke[0].second = Head(1000, 1, 2002);
+    for (const auto& tables : {withoutHmtx, stroke}) {
+        ASSERT_EQ(Open(Sfnt(tables)), 0);
+        EXPECT_EQ(GetSfntClassAdvanceWidth(mSfnt, 0), 1000);
+        EXPECT_EQ(GetSfntClassAdvanceWidth(mSfnt, 2), 1000);
+    }
+}
+
+// Glyph data format 2000: the glyf records hold the compact encoding.
+TEST_F(SfntReader, CompactGlyphData)
+{
+    Bytes glyf;
+    Bytes loca;
+    const Bytes triangle = {0, 1, 2, 0x00, 0x02, 0x08, 0x98, 0x31, 0x3B}; // 3 points, one contour
+    GlyfAndLoca({triangle}, &glyf, &loca);
+    auto tables = BasicTables(1000);
+    tables[0].second = Head(1000, 1, 2000);
+    tables[2].second = Maxp(1);
+    tables[4].second = loca;
+    tables[5].second = glyf;
+    ASSERT_EQ(Open(Sfnt(tables)), 0);
+    ASSERT_EQ(Lookup([&] {
+                  uint16_t aw = 0;
+                  GlyphClass* g = GetGlyphByIndex(mSfnt, 0, false, &aw, nullptr);
+                  ASSERT_EQ(g->pointCount, 3);
+                  EXPECT_EQ(g->endPoint[0], 2);
+                  const int xs[] = {1, 1, 52};
+                  const int ys[] = {0, 1, 103};
+                  const int on[] = {1, 0, 1};
+                  for (int i = 0; i < 3; ++i) {
+                      EXPECT_EQ(g->origX[i], xs[i]);
+                      EXPECT_EQ(g->origY[i], ys[i]);
+                      EXPECT_EQ(g->onCurve[i], on[i]);
+                  }
+                  EXPECT_EQ(g->origX[3], 1 - 10); // xMin 1 - lsb 10
+                  EXPECT_EQ(aw, 100);
+                  Delete_GlyphClass(g);
+              }),
+              0);
+}
+
 TEST_F(SfntReader, FontWideMetrics)
 {
     ASSERT_EQ(Open(Sfnt(BasicTables())), 0);
