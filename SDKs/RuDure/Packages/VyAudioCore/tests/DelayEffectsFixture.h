@@ -1,7 +1,7 @@
 #pragma once
-// Voices [signal source -> effect -> probe] for the delay-based effects: the source plays a
-// given planar signal (silence after it) at the mix rate, the probe records what the effect gave.
-// The mix rate can be set before the voice is built. Nothing is shared between tests.
+// Voices [signal source -> effect -> probe] for the delay-based effects: the effect harness's
+// source plays a given planar signal (silence after it), the probe records what the effect gave.
+// The mix rate (22050 Hz unless a test sets another) can be set before the voice is built.
 
 #include <gtest/gtest.h>
 
@@ -10,64 +10,12 @@
 #include <random>
 #include <vector>
 
+#include "EffectHarness.h"
 #include "ProbeFrames.h"
 
 namespace AudioTest {
 
 using Planar = std::vector<std::vector<float>>;
-
-// What a signal source plays: per channel the samples from the first frame on.
-struct SignalScript {
-    Planar maChannels;
-    size_t mPosition = 0;
-};
-
-// "TSg0": plays its SignalScript (constructor parameter 0), then silence, without end.
-struct SignalSource : PlugIn {
-    static uint32_t GetSize(const PlugInConfig1*) { return sizeof(SignalSource); }
-    static bool CreateInstance(PlugIn* instance, const Param* params)
-    {
-        SignalSource* source = Initialize<SignalSource>(instance);
-        source->mpScript = static_cast<SignalScript*>(params[0].mpPointer);
-        return true;
-    }
-    static int PreProcess(PlugIn* plugIn, Mixer*, bool, int frames)
-    {
-        static_cast<SignalSource*>(plugIn)->miWanted = frames;
-        return 0;
-    }
-    static int Process(PlugIn* plugIn, Mixer* mixer, bool)
-    {
-        SignalSource* source = static_cast<SignalSource*>(plugIn);
-        SignalScript* script = source->mpScript;
-        mixer->mChannels = source->mNumOutputChannels;
-        mixer->mContentSampleRate = mixer->mpParams->mSampleRate;
-        for (unsigned c = 0; c < source->mNumOutputChannels; ++c) {
-            float* out = mixer->mpSpareBuffer->Channel(c);
-            for (int i = 0; i < source->miWanted; ++i) {
-                const size_t at = script->mPosition + size_t(i);
-                out[i] = c < script->maChannels.size() && at < script->maChannels[c].size()
-                             ? script->maChannels[c][at]
-                             : 0.0f;
-            }
-        }
-        script->mPosition += size_t(source->miWanted);
-        mixer->mFrames = source->miWanted;
-        mixer->SwapBuffers();
-        return 1;
-    }
-    SignalScript* mpScript = nullptr;
-    int miWanted = 0;
-};
-
-inline TestType gSignalType{"SignalSource",
-                            "TSg0",
-                            PLUGINTYPE_INPUT_SOURCE,
-                            &SignalSource::GetSize,
-                            &SignalSource::CreateInstance,
-                            &SignalSource::PreProcess,
-                            &SignalSource::Process,
-                            PARAMTYPE_POINTER};
 
 // Uniform noise in [-amplitude, amplitude), the same for a seed on every run.
 inline std::vector<float> Noise(size_t frames, unsigned seed, float amplitude = 0.5f)
@@ -119,8 +67,7 @@ protected:
     Voice* Build(const char* id, unsigned inputs, unsigned outputs, std::vector<Param> params, Planar signal,
                  size_t blocks = 64)
     {
-        mScript.maChannels = std::move(signal);
-        mScript.mPosition = 0;
+        PlaySignal(std::move(signal));
         mpSink = std::make_unique<ProbeSink>(blocks, outputs);
         mEffectParams = std::move(params);
         mSourceParam = Param::Pointer(&mScript);
@@ -130,6 +77,17 @@ protected:
                 {mEffectParams.empty() ? nullptr : mEffectParams.data(), mEngine.Type(id), uint8_t(outputs)},
                 {&mProbeParam, mEngine.Type("TPr0"), uint8_t(outputs)}});
         return mpVoice;
+    }
+
+    // What the source plays from the next voice on: channel c of `signal`, then silence.
+    void PlaySignal(Planar signal)
+    {
+        mScript.miFrame = 0;
+        mScript.mFunction = [signal = std::move(signal)](unsigned channel, long frame) {
+            return channel < signal.size() && frame >= 0 && size_t(frame) < signal[channel].size()
+                       ? signal[channel][size_t(frame)]
+                       : 0.0f;
+        };
     }
 
     template <class T>

@@ -206,7 +206,7 @@ TEST_F(DelayTest, CapturePlugInRecordsTheDelayedSignal)
         for (uint32_t k = 0; k + 1 < bytes; k += 2)
             static_cast<std::vector<int16_t>*>(user)->push_back(int16_t(uint16_t(at[k] | at[k + 1] << 8)));
     };
-    mScript.maChannels = {std::vector<float>(8 * K_MIX_FRAMES, 0.5f)};
+    PlaySignal({std::vector<float>(8 * K_MIX_FRAMES, 0.5f)});
     mSourceParam = Param::Pointer(&mScript);
     Param maximum[1] = {Param::Float(0.1f)};
     mpVoice = mEngine.CreateVoice(0, {{&mSourceParam, &gSignalType.mDesc, 1},
