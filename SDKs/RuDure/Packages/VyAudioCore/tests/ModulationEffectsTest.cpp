@@ -151,6 +151,12 @@ TEST_F(ModulationTest, VibratoWithoutDepthDelaysBy511Samples)
     const std::vector<float> out = Output(1);
     for (size_t n = 0; n < out.size(); ++n)
         ASSERT_EQ(out[n], At(noise, long(n) - 511)) << n;
+    // 2 x 661 + 1 samples and the latency in a ring of 2048: after 8 blocks the write position is
+    // back at its start, exactly.
+    EXPECT_EQ(Plug()->mLine.mRingLength, 2048u);
+    EXPECT_EQ(Plug()->mLine.mWritePosition, 0u);
+    Mix(1);
+    EXPECT_EQ(Plug()->mLine.mWritePosition, 256u);
 }
 
 // The read position follows n - 511 - m (1 + sin(2 pi f t)), linearly interpolated.
