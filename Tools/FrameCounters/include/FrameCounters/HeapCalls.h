@@ -1,0 +1,34 @@
+#pragma once
+// Counts heap calls while counting is on. Linking this library replaces malloc, calloc, realloc
+// and the aligned allocations (operator new reaches them too) for the whole program with
+// forwarders to the C library's own that count each call; free is not counted. A call counts as
+// the GL driver's when the calling thread is inside a DriverScope (a GL call) or is one of the
+// driver's own threads (its start routine lies in one of Mesa's shared objects); every other call
+// counts as the program's. Counting covers every thread; the counts are atomic.
+
+namespace FrameCounters {
+
+struct HeapCallCounts {
+    long mlProgram = 0; // outside the driver
+    long mlDriver = 0; // inside a GL call, or on a driver thread
+};
+
+// Zeroes the counts and starts counting.
+void StartCountingHeapCalls();
+void StopCountingHeapCalls();
+HeapCallCounts GetHeapCallCounts();
+
+// Marks the calling thread as inside the driver while it lives (a GL call); scopes nest.
+class DriverScope {
+public:
+    DriverScope();
+    ~DriverScope();
+    DriverScope(const DriverScope&) = delete;
+    DriverScope& operator=(const DriverScope&) = delete;
+};
+
+// Whether code at the address lies in one of the GL driver's shared objects (Mesa's driver
+// modules, its gallium and LLVM libraries, its EGL and GL dispatch).
+bool IsDriverCode(const void* address);
+
+} // namespace FrameCounters
