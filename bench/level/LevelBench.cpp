@@ -15,8 +15,10 @@
 // CPU time is what the process used, so the figures hold on a machine shared with other work;
 // wall time is not measured. The benchmark's own time is the full set's cpu_ms.
 //
-// Options before the benchmark's own: --levels=classic1,arcade1,endless1 (the levels to play)
-// and --window=FIRST:LAST (the frames measured; the run stops just after LAST).
+// Options before the benchmark's own: --levels=classic1,arcade1,endless1 (the levels to play),
+// --window=FIRST:LAST (the frames measured; the run stops just after LAST), --script=FILE (another
+// script), --shaders=full|simple (one set only; the ratio is then 0) and --bundle=DIR (a data set already built, such as ./run's build/run/zarvo.app,
+// instead of the default one written afresh).
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +51,9 @@ struct Options {
     int miFirstFrame = 1000;
     int miLastFrame = 2000;
     std::string mScript = ZARVO_LEVEL_SCRIPT;
+    bool mbFull = true;
+    bool mbSimple = true;
+    std::string mBundle; // empty: the default data set, written into the work folder
 };
 
 Options gOptions;
@@ -211,20 +216,25 @@ void BM_Level(benchmark::State& state, const std::string& level)
     RunFigures full, simple;
     std::string error;
     for (auto _ : state) {
-        if (!RunInChild(level, "full", "iPhone4,1", &full, &error) ||
-            !RunInChild(level, "simple", "iPad1,1", &simple, &error)) {
+        if ((gOptions.mbFull && !RunInChild(level, "full", "iPhone4,1", &full, &error)) ||
+            (gOptions.mbSimple && !RunInChild(level, "simple", "iPad1,1", &simple, &error))) {
             state.SkipWithError(error.c_str());
             return;
         }
-        state.SetIterationTime(full.mfAllCpuSeconds / full.miFrames);
+        const RunFigures& timed = gOptions.mbFull ? full : simple;
+        state.SetIterationTime(timed.mfAllCpuSeconds / timed.miFrames);
     }
-    SetCounters(state, "", full);
-    SetCounters(state, "simple_", simple);
-    state.counters["ratio"] = simple.mfAllCpuSeconds > 0 ? (full.mfAllCpuSeconds / full.miFrames) /
-                                                               (simple.mfAllCpuSeconds / simple.miFrames)
-                                                         : 0;
-    AddRow(level, "full", full);
-    AddRow(level, "simple", simple);
+    if (gOptions.mbFull) {
+        SetCounters(state, "", full);
+        AddRow(level, "full", full);
+    }
+    if (gOptions.mbSimple) {
+        SetCounters(state, "simple_", simple);
+        AddRow(level, "simple", simple);
+    }
+    state.counters["ratio"] = gOptions.mbFull && gOptions.mbSimple
+                                  ? (full.mfAllCpuSeconds / full.miFrames) / (simple.mfAllCpuSeconds / simple.miFrames)
+                                  : 0;
 }
 
 // Takes the bench's own options out of the arguments; false on a bad one.
@@ -247,6 +257,11 @@ bool ReadOptions(int* argc, char** argv)
             gOptions.miLastFrame = last;
         } else if (argument.rfind("--script=", 0) == 0) {
             gOptions.mScript = argument.substr(9);
+        } else if (argument == "--shaders=full" || argument == "--shaders=simple") {
+            gOptions.mbFull = argument == "--shaders=full";
+            gOptions.mbSimple = !gOptions.mbFull;
+        } else if (argument.rfind("--bundle=", 0) == 0) {
+            gOptions.mBundle = argument.substr(9);
         } else {
             argv[kept++] = argv[i];
         }
@@ -262,7 +277,7 @@ int main(int argc, char** argv)
 {
     if (!ReadOptions(&argc, argv)) {
         std::fprintf(stderr, "usage: bench_level [--levels=NAME,...] [--window=FIRST:LAST] [--script=FILE] "
-                             "[benchmark options]\n");
+                             "[--shaders=full|simple] [--bundle=DIR] [benchmark options]\n");
         return 2;
     }
     benchmark::Initialize(&argc, argv);
@@ -275,9 +290,9 @@ int main(int argc, char** argv)
         return 1;
     }
     gWorkFolder = folder;
-    gDataSet = gWorkFolder / "zarvo.app";
+    gDataSet = gOptions.mBundle.empty() ? gWorkFolder / "zarvo.app" : std::filesystem::absolute(gOptions.mBundle);
     std::string error;
-    if (!DataBuilder::WriteDefaultDataSet({gDataSet}, &error)) {
+    if (gOptions.mBundle.empty() && !DataBuilder::WriteDefaultDataSet({gDataSet}, &error)) {
         std::fprintf(stderr, "bench_level: the default data set: %s\n", error.c_str());
         std::filesystem::remove_all(gWorkFolder);
         return 1;

@@ -96,6 +96,22 @@ TEST(GLCalls, CountDrawsAndStateChangesByFunction)
     Platform::InstallGL(before);
 }
 
+// A counter made before the program's first GL call (as the level benchmark makes it) stays
+// installed once that call has resolved the driver. The check runs in a fresh process of this
+// binary, where no GL call has been made yet.
+TEST(GLCalls, ACounterInstalledBeforeTheFirstCallKeepsCounting)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            GLCallCounter counter;
+            Platform::GL().GetError();
+            Platform::GL().GetError();
+            std::exit(&Platform::GL() != &Platform::RealGL() && counter.Count(GLCallCounter::E_GetError) == 2 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 TEST(GLCalls, StateChangesLeaveOutDrawsUploadsAndQueries)
 {
     struct Row {
