@@ -109,22 +109,14 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
             figures.mlDriverHeapCalls = heap.mlDriver;
         }
     });
-    std::vector<std::string> arguments = {"zarvo",
-                                          "--headless",
-                                          "--clock",
-                                          "stepped",
-                                          "--home",
-                                          home.string(),
-                                          "--bundle",
-                                          gDataSet.string(),
-                                          "--level",
-                                          level,
-                                          "--machine",
-                                          machine,
-                                          "--touch-script",
-                                          gOptions.mScript,
-                                          "--frames",
-                                          std::to_string(last + 2)};
+    std::vector<std::string> arguments = {"zarvo",          "--headless",
+                                          "--clock",        "stepped",
+                                          "--home",         home.string(),
+                                          "--bundle",       gDataSet.string(),
+                                          "--level",        level,
+                                          "--machine",      machine,
+                                          "--touch-script", gOptions.mScript,
+                                          "--frames",       std::to_string(last + 2)};
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -192,9 +184,10 @@ void AddRow(const std::string& level, const char* set, const RunFigures& f)
 {
     const double n = f.miFrames;
     char line[256];
-    std::snprintf(line, sizeof line, "%-10s %-7s %8.2f %8.2f %7.1f %9.1f %10.2f %12.1f %8.1f\n", level.c_str(), set,
-                  1000.0 * f.mfMainCpuSeconds / n, 1000.0 * f.mfAllCpuSeconds / n, f.mlDraws / n,
-                  f.mlStateChanges / n, f.mlGameHeapCalls / n, f.mlDriverHeapCalls / n, f.mlPeakRssKb / 1024.0);
+    std::snprintf(line, sizeof line, "%-10s %-7s %8.2f %8.2f %7.1f %9.1f %10.2f %12.1f %8.1f\n",
+                  level.c_str(), set, 1000.0 * f.mfMainCpuSeconds / n, 1000.0 * f.mfAllCpuSeconds / n,
+                  f.mlDraws / n, f.mlStateChanges / n, f.mlGameHeapCalls / n, f.mlDriverHeapCalls / n,
+                  f.mlPeakRssKb / 1024.0);
     gTable.mText << line;
 }
 
@@ -232,9 +225,10 @@ void BM_Level(benchmark::State& state, const std::string& level)
         SetCounters(state, "simple_", simple);
         AddRow(level, "simple", simple);
     }
-    state.counters["ratio"] = gOptions.mbFull && gOptions.mbSimple
-                                  ? (full.mfAllCpuSeconds / full.miFrames) / (simple.mfAllCpuSeconds / simple.miFrames)
-                                  : 0;
+    state.counters["ratio"] =
+        gOptions.mbFull && gOptions.mbSimple
+            ? (full.mfAllCpuSeconds / full.miFrames) / (simple.mfAllCpuSeconds / simple.miFrames)
+            : 0;
 }
 
 // Takes the bench's own options out of the arguments; false on a bad one.
@@ -290,7 +284,8 @@ int main(int argc, char** argv)
         return 1;
     }
     gWorkFolder = folder;
-    gDataSet = gOptions.mBundle.empty() ? gWorkFolder / "zarvo.app" : std::filesystem::absolute(gOptions.mBundle);
+    gDataSet =
+        gOptions.mBundle.empty() ? gWorkFolder / "zarvo.app" : std::filesystem::absolute(gOptions.mBundle);
     std::string error;
     if (gOptions.mBundle.empty() && !DataBuilder::WriteDefaultDataSet({gDataSet}, &error)) {
         std::fprintf(stderr, "bench_level: the default data set: %s\n", error.c_str());
@@ -309,8 +304,8 @@ int main(int argc, char** argv)
     if (!gTable.mText.str().empty())
         std::printf("\nPer frame over frames %d to %d:\n"
                     "%-10s %-7s %8s %8s %7s %9s %10s %12s %8s\n%s",
-                    gOptions.miFirstFrame, gOptions.miLastFrame, "level", "shaders", "main ms", "all ms", "draws",
-                    "gl state", "game heap", "driver heap", "RSS MB", gTable.mText.str().c_str());
+                    gOptions.miFirstFrame, gOptions.miLastFrame, "level", "shaders", "main ms", "all ms",
+                    "draws", "gl state", "game heap", "driver heap", "RSS MB", gTable.mText.str().c_str());
     std::fflush(stdout);
     return 0;
 }

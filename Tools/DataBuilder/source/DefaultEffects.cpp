@@ -124,7 +124,8 @@ varying vec3 vToEye;
 varying vec3 vHighlightTerms;
 varying float vPointLightsShown;
 )"},
-    {"PixelLight.inc", R"(// The light at a pixel: the vertex stage's ambient and directional light, plus the point
+    {"PixelLight.inc",
+     R"(// The light at a pixel: the vertex stage's ambient and directional light, plus the point
 // lights while one shows. The test reads a varying rather than the ShowPointLight uniforms: the
 // rasteriser then skips the point lights' work for a group of pixels when none shows.
 vec3 PixelLight()

@@ -141,7 +141,8 @@ int pthread_create(pthread_t* thread, const pthread_attr_t* attributes, void* (*
     static const Create sCreate = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
     if (!FrameCounters::IsDriverCode(reinterpret_cast<const void*>(start)))
         return sCreate(thread, attributes, start, argument);
-    auto* wrapped = static_cast<FrameCounters::ThreadStart*>(__libc_malloc(sizeof(FrameCounters::ThreadStart)));
+    auto* wrapped =
+        static_cast<FrameCounters::ThreadStart*>(__libc_malloc(sizeof(FrameCounters::ThreadStart)));
     if (wrapped == nullptr)
         return EAGAIN;
     *wrapped = {start, argument};

@@ -59,7 +59,7 @@ TEST(HeapCalls, CountEveryThreadFromZero)
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlDriver, 0);
 }
 
-void OwnFunction() {}
+void OwnFunction() { }
 
 TEST(HeapCalls, DriverCodeIsTheGLLibrariesAndNotTheProgram)
 {
@@ -107,7 +107,9 @@ TEST(GLCalls, ACounterInstalledBeforeTheFirstCallKeepsCounting)
             GLCallCounter counter;
             Platform::GL().GetError();
             Platform::GL().GetError();
-            std::exit(&Platform::GL() != &Platform::RealGL() && counter.Count(GLCallCounter::E_GetError) == 2 ? 0 : 1);
+            std::exit(&Platform::GL() != &Platform::RealGL() && counter.Count(GLCallCounter::E_GetError) == 2
+                          ? 0
+                          : 1);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -119,14 +121,10 @@ TEST(GLCalls, StateChangesLeaveOutDrawsUploadsAndQueries)
         bool mbStateChange;
     };
     const Row rows[] = {
-        {GLCallCounter::E_Enable, true},
-        {GLCallCounter::E_BlendFunc, true},
-        {GLCallCounter::E_UniformMatrix4fv, true},
-        {GLCallCounter::E_VertexAttribPointer, true},
-        {GLCallCounter::E_DrawElements, false},
-        {GLCallCounter::E_Clear, false},
-        {GLCallCounter::E_TexSubImage2D, false},
-        {GLCallCounter::E_GenTextures, false},
+        {GLCallCounter::E_Enable, true},           {GLCallCounter::E_BlendFunc, true},
+        {GLCallCounter::E_UniformMatrix4fv, true}, {GLCallCounter::E_VertexAttribPointer, true},
+        {GLCallCounter::E_DrawElements, false},    {GLCallCounter::E_Clear, false},
+        {GLCallCounter::E_TexSubImage2D, false},   {GLCallCounter::E_GenTextures, false},
         {GLCallCounter::E_GetError, false},
     };
     for (const Row& row : rows)

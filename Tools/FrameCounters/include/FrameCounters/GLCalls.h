@@ -16,7 +16,7 @@ public:
 #define ZARVO_GL_COUNTED_ENUM(ret, name, params, args) E_##name,
         ZARVO_GL_FUNCTIONS(ZARVO_GL_COUNTED_ENUM)
 #undef ZARVO_GL_COUNTED_ENUM
-        E_COUNT
+            E_COUNT
     };
 
     GLCallCounter();
@@ -26,7 +26,10 @@ public:
 
     // Zeroes every count.
     void Reset();
-    long Count(EFunction function) const { return maCounts[function]; }
+    long Count(EFunction function) const
+    {
+        return maCounts[function];
+    }
     // glDrawArrays and glDrawElements.
     long CountDraws() const;
     // Calls that change the context's state for later draws: binds, enables, blend, depth,
@@ -38,9 +41,18 @@ public:
     static bool IsStateChange(EFunction function);
 
     // The counting table's entry points add to the current counter.
-    static GLCallCounter* GetActive() { return spActive; }
-    void Add(EFunction function) { ++maCounts[function]; }
-    const Platform::GLFunctions& Forward() const { return *mpForward; }
+    static GLCallCounter* GetActive()
+    {
+        return spActive;
+    }
+    void Add(EFunction function)
+    {
+        ++maCounts[function];
+    }
+    const Platform::GLFunctions& Forward() const
+    {
+        return *mpForward;
+    }
 
 private:
     std::array<long, E_COUNT> maCounts{};
