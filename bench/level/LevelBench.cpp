@@ -1,6 +1,6 @@
 // What a steady frame of play costs. BM_Level/<level> plays the level headless through the
 // program's own entry (ApplicationMain) on the default data set, with the committed script
-// (level.txt) and the stepped clock, twice, each time in a child process of its own: with the full
+// (ZarvoIOS/scripts/level.txt) and the stepped clock, twice, each time in a child process of its own: with the full
 // shader set (machine iPhone4,1, lighting per pixel) and with the simple set (iPad1,1, lighting
 // per vertex). Over the frames of the window (by default 1000 to 2000, when the junction is full of
 // play) each run reports per frame:

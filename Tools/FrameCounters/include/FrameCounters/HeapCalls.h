@@ -6,6 +6,9 @@
 // driver's own threads (its start routine lies in one of Mesa's shared objects); every other call
 // counts as the program's. Counting covers every thread; the counts are atomic.
 
+#include <string>
+#include <vector>
+
 namespace FrameCounters {
 
 struct HeapCallCounts {
@@ -13,10 +16,17 @@ struct HeapCallCounts {
     long mlDriver = 0; // inside a GL call, or on a driver thread
 };
 
-// Zeroes the counts and starts counting.
+// Zeroes the counts (and the kept call stacks) and starts counting.
 void StartCountingHeapCalls();
 void StopCountingHeapCalls();
 HeapCallCounts GetHeapCallCounts();
+
+// Keeps the call stacks of the first calls of the program's that are counted, up to the number
+// given (0, the default, keeps none), to say where they come from.
+void KeepProgramHeapCallStacks(int count);
+// The kept stacks, one text each: a line per frame, innermost first, with the function's name
+// where the program exports it.
+std::vector<std::string> GetProgramHeapCallStacks();
 
 // Marks the calling thread as inside the driver while it lives (a GL call); scopes nest.
 class DriverScope {
