@@ -40,9 +40,11 @@ TEST(SteadyPlay, FramesOfALevelInPlayMakeHeapCallsOnlyForEvents)
         eventFrames += calls > 0;
     RecordProperty("program_heap_calls", std::to_string(run.mCounts.mlProgram));
     RecordProperty("driver_heap_calls", std::to_string(run.mCounts.mlDriver));
-    std::printf("heap calls in %d frames of play: %ld from the program (in %d frames), %ld from the GL driver\n",
-                K_COUNTED_FRAMES, run.mCounts.mlProgram, eventFrames, run.mCounts.mlDriver);
-    EXPECT_LE(eventFrames, K_MAX_EVENT_FRAMES) << "frames of play with heap calls of the program's\n" << run.mStacks;
+    std::printf(
+        "heap calls in %d frames of play: %ld from the program (in %d frames), %ld from the GL driver\n",
+        K_COUNTED_FRAMES, run.mCounts.mlProgram, eventFrames, run.mCounts.mlDriver);
+    EXPECT_LE(eventFrames, K_MAX_EVENT_FRAMES) << "frames of play with heap calls of the program's\n"
+                                               << run.mStacks;
 }
 
 } // namespace
