@@ -470,9 +470,27 @@ void Profile::setCurrentPlayerLastUsedVehicleName(const vystl::wstring& name)
 
 // Progress records.
 
+PlayerXMLData* Profile::ProgressRecord()
+{
+    const Session* session = Progression::getCurrentSession();
+    if (!session->getIsMultiplayer())
+        return &RequiredRecord();
+    // With several players in the session, progress belongs to the session leader's profile.
+    const PlayerID leader = session->getSessionLeaderID();
+    for (PlayerProfile& entry : maPlayerList)
+        if (entry.mPlayerID == leader)
+            return entry.mePlayerType == PlayerProfile::E_PLAYER_TYPE_PROFILE
+                       ? static_cast<PlayerXMLData*>(entry.mpPlayerData)
+                       : nullptr;
+    return nullptr;
+}
+
 PlayerLevelData* Profile::GetCurrentProfilePlayerLevelData(const vystl::wstring& levelName)
 {
-    for (PlayerLevelData& level : RequiredRecord().maLevels)
+    PlayerXMLData* record = ProgressRecord();
+    if (!record)
+        return nullptr;
+    for (PlayerLevelData& level : record->maLevels)
         if (level.mName == levelName)
             return &level;
     return nullptr;
@@ -490,7 +508,8 @@ PlayerVehicleData* Profile::GetVehicleData(vystl::vector<PlayerVehicleData>& veh
 
 PlayerVehicleData* Profile::GetCurrentProfilePlayerVehicleData(const vystl::wstring& vehicleName)
 {
-    return GetVehicleData(RequiredRecord().maVehicles, vehicleName);
+    PlayerXMLData* record = ProgressRecord();
+    return record ? GetVehicleData(record->maVehicles, vehicleName) : nullptr;
 }
 
 PlayerLevelData::ELevelState Profile::GetPlayersLevelState(const vystl::wstring& levelName)

@@ -128,9 +128,10 @@ public:
     // Only player vehicle names are kept; any other name is ignored (and logged).
     static void setCurrentPlayerLastUsedVehicleName(const vystl::wstring& name);
 
-    // Progress records of the current player.
-    // The first level record with exactly that name; null when none. Valid until the level list
-    // grows.
+    // Progress records of the player chosen for progress: the session leader while the session
+    // holds several players, else the current player.
+    // The first level record with exactly that name; null when none (or when no entry is the
+    // session leader's). Valid until the level list grows.
     static PlayerLevelData* GetCurrentProfilePlayerLevelData(const vystl::wstring& levelName);
     // The first record named like vehicleName with its colour replaced by "red"; null when none.
     static PlayerVehicleData* GetVehicleData(vystl::vector<PlayerVehicleData>& vehicles,
@@ -255,6 +256,10 @@ private:
     // The current player's record, which must exist.
     static PlayerXMLData& RequiredRecord();
     static PlayerLevelData& RequiredLevel(const vystl::wstring& levelName);
+    // The record that level and vehicle progress is read from and written to: in a session of
+    // several players the first entry with the session leader's id (null when none has it, or
+    // when that entry is no profile player); otherwise the current player's, which must exist.
+    static PlayerXMLData* ProgressRecord();
 
     static int miConstructs;
 };
