@@ -381,6 +381,63 @@ TEST_F(ProfileStoreTest, TheColourNameIsTheSessionPlayersChoiceForTheBaseOfTheVe
     session.ClearSession();
 }
 
+// What the camera-texture hooks were asked: textures made, and each upload's bytes and size.
+struct PictureHooks {
+    int created = 0;
+    const uint8_t* uploaded = nullptr;
+    unsigned uploadSize = 0;
+};
+PictureHooks gPictureHooks;
+
+TEST_F(ProfileStoreTest, PictureBytesBecomeThePlayersPictureAndTooFewBytesGiveNone)
+{
+    gPictureHooks = PictureHooks();
+    const auto savedCreate = HI::CreateWebCamFrameTexture;
+    const auto savedWidth = HI::TextureGetWidthFunction;
+    const auto savedHeight = HI::TextureGetHeightFunction;
+    const auto savedUpdate = HI::UpdateWebCamFrameTexture;
+    HI::CreateWebCamFrameTexture = [] {
+        ++gPictureHooks.created;
+        return -1;
+    };
+    HI::TextureGetWidthFunction = [](int) { return 64; };
+    HI::TextureGetHeightFunction = [](int) { return 48; };
+    HI::UpdateWebCamFrameTexture = [](int, uint8_t* data, unsigned size) {
+        gPictureHooks.uploaded = data;
+        gPictureHooks.uploadSize = size;
+    };
+    struct Case {
+        const char* what;
+        size_t bytes;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"no bytes", 0, false}, {"three bytes", 3, false}, {"a picture", 64 * 48 * 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gPictureHooks = PictureHooks();
+        PlayerXMLData record(u"Sam");
+        record.maPictureBuffer.assign(c.bytes, 7);
+        const PlayerProfile entry(&record, PlayerProfile::E_PLAYER_TYPE_PROFILE);
+        EXPECT_EQ(entry.mPlayerID, PlayerID(u"Sam"));
+        EXPECT_EQ(gPictureHooks.created, c.picture ? 1 : 0);
+        EXPECT_EQ(entry.mGamerPicture.getWidth(), c.picture ? 64 : 0);
+        EXPECT_EQ(entry.mGamerPicture.getHeight(), c.picture ? 48 : 0);
+        EXPECT_EQ(entry.mpGamerPictureTexture != nullptr, c.picture);
+        if (c.picture) {
+            EXPECT_EQ(gPictureHooks.uploaded, record.maPictureBuffer.data());
+            EXPECT_EQ(gPictureHooks.uploadSize, PlayerProfile::KU_PICTURE_UPLOAD_SIZE);
+            // Copies of the entry share the one texture.
+            const PlayerProfile copy = entry;
+            EXPECT_EQ(copy.mpGamerPictureTexture.get(), entry.mpGamerPictureTexture.get());
+        }
+    }
+    HI::CreateWebCamFrameTexture = savedCreate;
+    HI::TextureGetWidthFunction = savedWidth;
+    HI::TextureGetHeightFunction = savedHeight;
+    HI::UpdateWebCamFrameTexture = savedUpdate;
+}
+
 TEST_F(ProfileStoreTest, ProgressRecordsCountStarsAndKeepBestsAndTheirUploads)
 {
     LoadFromPlatform();
