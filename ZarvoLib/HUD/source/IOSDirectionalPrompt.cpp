@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LayoutPoint.h"
 #include "XnaGraphics/Color.h"
-#include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -14,21 +14,12 @@
 
 namespace ZarvoLib {
 
-using Microsoft::Xna::Framework::HardwareInterface;
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Graphics::Color;
 
 namespace {
 
 constexpr float KF_DEGREES_PER_RADIAN = 57.29577951308232f;
-
-// A screen point in the layout's coordinates.
-Vector2 ToLayout(Vector2 point)
-{
-    if (HardwareInterface::ApplyInverseGlobalScaleToPoint != nullptr)
-        HardwareInterface::ApplyInverseGlobalScaleToPoint(point.X, point.Y);
-    return point;
-}
 
 } // namespace
 
@@ -86,7 +77,7 @@ void IOSDirectionalPrompt::StartAtTouch()
         return;
     mbActive = true;
     mfTravel = 0.0f;
-    mStartPoint = ToLayout(touch.GetTouchDownPoint(0));
+    mStartPoint = HUDLayout::LayoutPoint(touch.GetTouchDownPoint(0));
 }
 
 void IOSDirectionalPrompt::Update()
@@ -94,7 +85,7 @@ void IOSDirectionalPrompt::Update()
     HUDComponent::Update();
     const TouchInputState& touch = InputManager::mTouchInputState;
     if (touch.IsHolding()) {
-        mStartPoint = ToLayout(touch.GetHoldPoint());
+        mStartPoint = HUDLayout::LayoutPoint(touch.GetHoldPoint());
         if (WorldScreen::mPlayer.GetAfterflickDirection().Length() > 0.0f && mbSmashbreaker && !mbActive) {
             mbActive = true;
             mfTravel = 0.0f;
