@@ -2,6 +2,7 @@
 // here publish their own registration; the others are pending types (see PendingPlugIn.h).
 
 #include "PendingPlugIn.h"
+#include "VyAudioCore/convolution/ReverbIR1.h"
 #include "VyAudioCore/core/Pause.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 #include "VyAudioCore/core/UserMusicArbiter.h"
@@ -47,8 +48,6 @@ constexpr ChannelMap K_END = {-1, -1};
       {0, 4}, {0, 6})                                                                                        \
     X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
       {1, 8})                                                                                                \
-    X(ReverbIR1, "RIR1", "Reverb (Impulse Response)", 4, 2, 8, 2, 0, 0, 0, 0, false, false, NONE, {-3, -4},  \
-      {1, 2}, {1, 4}, {1, 6}, {1, 8})                                                                        \
     X(TimeStretch, "TSt0", "Time Stretch", 3, 3, 1, 0, 0, 0, 0, 0, true, false, NONE, {-2, -4})              \
     X(VuMeter, "VuM0", "VU Meter", 4, 2, 24, 1, 0, 0, 0, 0, false, false, EVENTS(0), {-3, -4})               \
     X(WiiRemoteSpeaker, "Wrs0", "Wii Remote Speaker", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 0})
@@ -176,7 +175,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &Rechannel::sRegistration,
         &Resample::sRegistration,
         &ResampleHQ::sRegistration,
-        &PendingReverbIR1::sRegistration,
+        &ReverbIR1::sRegistration,
         &ReverbModel1::sRegistration,
         &Route::sRegistration,
         &SampleCapture::sRegistration,
