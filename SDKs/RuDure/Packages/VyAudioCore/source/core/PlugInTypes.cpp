@@ -2,6 +2,7 @@
 // here publish their own registration; the others are pending types (see PendingPlugIn.h).
 
 #include "PendingPlugIn.h"
+#include "VyAudioCore/analysis/VuMeter.h"
 #include "VyAudioCore/convolution/ReverbIR1.h"
 #include "VyAudioCore/core/Pause.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
@@ -49,7 +50,6 @@ constexpr ChannelMap K_END = {-1, -1};
     X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
       {1, 8})                                                                                                \
     X(TimeStretch, "TSt0", "Time Stretch", 3, 3, 1, 0, 0, 0, 0, 0, true, false, NONE, {-2, -4})              \
-    X(VuMeter, "VuM0", "VU Meter", 4, 2, 24, 1, 0, 0, 0, 0, false, false, EVENTS(0), {-3, -4})               \
     X(WiiRemoteSpeaker, "Wrs0", "Wii Remote Speaker", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 0})
 
 #define NONE                                                                                                 \
@@ -187,7 +187,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &PendingTimeStretch::sRegistration,
         &UserMusicArbiter::sRegistration,
         &Vibrato::sRegistration,
-        &PendingVuMeter::sRegistration,
+        &VuMeter::sRegistration,
         &PendingWiiRemoteSpeaker::sRegistration,
     };
     *count = int(sizeof(sRegistrations) / sizeof(sRegistrations[0]));
