@@ -2,6 +2,7 @@
 // here publish their own registration; the others are pending types (see PendingPlugIn.h).
 
 #include "PendingPlugIn.h"
+#include "VyAudioCore/analysis/BeatDetect.h"
 #include "VyAudioCore/analysis/VuMeter.h"
 #include "VyAudioCore/convolution/ReverbIR1.h"
 #include "VyAudioCore/core/Pause.h"
@@ -41,7 +42,6 @@ constexpr ChannelMap K_END = {-1, -1};
 // events, signals, signal kind, flag bytes, whether PreProcess exists, standard set, and the
 // channel maps. Parameter counts of events are given where they are known.
 #define VY_AUDIO_PENDING_TYPES(X)                                                                            \
-    X(BeatDetect, "Bea0", "Beat Detect", 4, 3, 7, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})               \
     X(HwFxReturn, "HFx0", "Hardware Effects Return", 4, 1, 0, 0, 0, 0, 0, 0, false, false, NONE, {0, 1})     \
     X(HwGain, "HGa0", "Hardware Gain", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1}, {2, 2}, {4, 4},   \
       {6, 6})                                                                                                \
@@ -140,7 +140,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &BandPassFir64::sRegistration,
         &BandPassIir2::sRegistration,
         &Compressor1::sRegistration,
-        &PendingBeatDetect::sRegistration,
+        &BeatDetect::sRegistration,
         &Chorus::sRegistration,
         &Dac::sRegistration,
         &Delay::sRegistration,
