@@ -20,6 +20,7 @@
 #include "VyAudioCore/dsp/GainFader.h"
 #include "VyAudioCore/dsp/IirFilters.h"
 #include "VyAudioCore/dsp/Resample.h"
+#include "VyAudioCore/dsp/TimeStretch.h"
 #include "VyAudioCore/dsp/ResampleHQ.h"
 #include "VyAudioCore/output/Dac.h"
 #include "VyAudioCore/players/AiffWriter.h"
@@ -49,7 +50,6 @@ constexpr ChannelMap K_END = {-1, -1};
       {0, 4}, {0, 6})                                                                                        \
     X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
       {1, 8})                                                                                                \
-    X(TimeStretch, "TSt0", "Time Stretch", 3, 3, 1, 0, 0, 0, 0, 0, true, false, NONE, {-2, -4})              \
     X(WiiRemoteSpeaker, "Wrs0", "Wii Remote Speaker", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 0})
 
 #define NONE                                                                                                 \
@@ -184,7 +184,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &SinePlayer::sRegistration,
         &SndPlayer1::sRegistration,
         &SubMix::sRegistration,
-        &PendingTimeStretch::sRegistration,
+        &TimeStretch::sRegistration,
         &UserMusicArbiter::sRegistration,
         &Vibrato::sRegistration,
         &VuMeter::sRegistration,
