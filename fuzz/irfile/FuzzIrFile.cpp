@@ -35,11 +35,11 @@ void Play(const ImpulseResponseHeader& header, const int16_t* records)
         const int b = header.PartitionLength();
         Check(engine.AllocateMemory(256, b, header.SpectrumValues(), header.Length(), 0) == 1,
               "an accepted layout allocates");
-        Check(engine.Configure(256, b, header.KeptBins(), header.SpectrumValues(), header.Channels(), header.Length(),
-                               0, true),
+        Check(engine.Configure(256, b, header.KeptBins(), header.SpectrumValues(), header.Channels(),
+                               header.Length(), 0, true),
               "an accepted layout configures slot 0");
-        Check(engine.Configure(256, b, header.KeptBins(), header.SpectrumValues(), header.Channels(), header.Length(),
-                               1, false),
+        Check(engine.Configure(256, b, header.KeptBins(), header.SpectrumValues(), header.Channels(),
+                               header.Length(), 1, false),
               "an accepted layout configures slot 1");
         engine.LoadDistributionCalc(nullptr);
         std::vector<float> in(256), out(size_t(header.Channels()) * 256);
@@ -51,8 +51,8 @@ void Play(const ImpulseResponseHeader& header, const int16_t* records)
         for (int call = 0; call < calls; ++call) {
             for (size_t i = 0; i < in.size(); ++i)
                 in[i] = (call == 0 && i == 0) ? 1.0f : 0.0f;
-            engine.Filter(nullptr, &inBuffer, &outBuffer, nullptr, records, records, nullptr, nullptr, 1.0f, 0.5f,
-                          envelopes);
+            engine.Filter(nullptr, &inBuffer, &outBuffer, nullptr, records, records, nullptr, nullptr, 1.0f,
+                          0.5f, envelopes);
             for (float v : out)
                 Check(std::isfinite(v), "finite output");
         }

@@ -127,22 +127,32 @@ void FFT_InverseComplexUnoptimized(void* instance, float* data)
     Butterflies(fft, data, 1.0f, 1.0f / float(fft.mSize));
 }
 
+namespace {
+
+// Visits the bin pairs (k, M - k) for k = 0 to M/2 with the twiddle cos, sin(k pi / M); the
+// combine step reads both bins before it writes either (they coincide for k = M/2).
+template <class Combine>
+void ForEachBinPair(const FftInstance& fft, float* data, Combine combine)
+{
+    const int32_t m = fft.mSize;
+    const float* cosTable = fft.Cos();
+    const float* sinTable = fft.Sin();
+    for (int32_t k = 0; k <= m / 2; ++k)
+        combine(data + 2 * k, data + 2 * (m - k), cosTable[k], sinTable[k]);
+}
+
+} // namespace
+
 // The N real samples are transformed as M complex points z_n = x_2n + i x_2n+1; the even and odd
 // halves are then separated and combined into bins 0 to M. Bin 0 of the complex result is copied
 // to position M so that the pair (k, M - k) reads it for k = 0.
 void FFT_ForwardReal(void* instance, float* data)
 {
     const FftInstance& fft = *Record(instance);
-    const int32_t m = fft.mSize;
     FFT_ForwardComplexUnoptimized(instance, data);
-    data[2 * m] = data[0];
-    data[2 * m + 1] = data[1];
-    const float* cosTable = fft.Cos();
-    const float* sinTable = fft.Sin();
-    for (int32_t k = 0; k <= m / 2; ++k) {
-        float* lo = data + 2 * k;
-        float* hi = data + 2 * (m - k);
-        const float c = cosTable[k], s = sinTable[k];
+    data[2 * fft.mSize] = data[0];
+    data[2 * fft.mSize + 1] = data[1];
+    ForEachBinPair(fft, data, [](float* lo, float* hi, float c, float s) {
         const float zr = lo[0], zi = lo[1], wr = hi[0], wi = hi[1];
         const float a = zi + wi;
         const float b = zr - wr;
@@ -150,19 +160,12 @@ void FFT_ForwardReal(void* instance, float* data)
         lo[1] = 0.5f * (zi - wi - c * b - s * a);
         hi[0] = 0.5f * (zr + wr - c * a + s * b);
         hi[1] = 0.5f * (wi - zi - c * b - s * a);
-    }
+    });
 }
 
 void FFT_InverseReal(void* instance, float* data)
 {
-    const FftInstance& fft = *Record(instance);
-    const int32_t m = fft.mSize;
-    const float* cosTable = fft.Cos();
-    const float* sinTable = fft.Sin();
-    for (int32_t k = 0; k <= m / 2; ++k) {
-        float* lo = data + 2 * k;
-        float* hi = data + 2 * (m - k);
-        const float c = cosTable[k], s = sinTable[k];
+    ForEachBinPair(*Record(instance), data, [](float* lo, float* hi, float c, float s) {
         const float xr = lo[0], xi = lo[1], yr = hi[0], yi = hi[1];
         const float a = xi + yi;
         const float b = xr - yr;
@@ -172,7 +175,7 @@ void FFT_InverseReal(void* instance, float* data)
         lo[1] = e + c * b - s * a;
         hi[0] = d + s * b + c * a;
         hi[1] = c * b - e - s * a;
-    }
+    });
     FFT_InverseComplexUnoptimized(instance, data);
 }
 
