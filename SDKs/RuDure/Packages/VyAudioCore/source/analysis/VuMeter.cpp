@@ -97,22 +97,22 @@ const PlugInModule kModule = {nullptr, nullptr, &VuMeter::Process, nullptr};
 struct Position {
     int mRms, mPeak, mLargest;
 };
-constexpr Position P_FL = {VuMeter::ATTRIBUTE_GETRMS_FRONTLEFT, VuMeter::ATTRIBUTE_GETPEAK_FRONTLEFT,
-                           VuMeter::ATTRIBUTE_GETLARGESTPEAK_FRONTLEFT};
-constexpr Position P_C = {VuMeter::ATTRIBUTE_GETRMS_CENTER, VuMeter::ATTRIBUTE_GETPEAK_CENTER,
-                          VuMeter::ATTRIBUTE_GETLARGESTPEAK_CENTER};
-constexpr Position P_FR = {VuMeter::ATTRIBUTE_GETRMS_FRONTRIGHT, VuMeter::ATTRIBUTE_GETPEAK_FRONTRIGHT,
-                           VuMeter::ATTRIBUTE_GETLARGESTPEAK_FRONTRIGHT};
-constexpr Position P_RL = {VuMeter::ATTRIBUTE_GETRMS_REARLEFT, VuMeter::ATTRIBUTE_GETPEAK_REARLEFT,
-                           VuMeter::ATTRIBUTE_GETLARGESTPEAK_REARLEFT};
-constexpr Position P_RR = {VuMeter::ATTRIBUTE_GETRMS_REARRIGHT, VuMeter::ATTRIBUTE_GETPEAK_REARRIGHT,
-                           VuMeter::ATTRIBUTE_GETLARGESTPEAK_REARRIGHT};
-constexpr Position P_LFE = {VuMeter::ATTRIBUTE_GETRMS_LFE, VuMeter::ATTRIBUTE_GETPEAK_LFE,
-                            VuMeter::ATTRIBUTE_GETLARGESTPEAK_LFE};
-constexpr Position P_FRL = {VuMeter::ATTRIBUTE_GETRMS_FARREARLEFT, VuMeter::ATTRIBUTE_GETPEAK_FARREARLEFT,
-                            VuMeter::ATTRIBUTE_GETLARGESTPEAK_FARREARLEFT};
-constexpr Position P_FRR = {VuMeter::ATTRIBUTE_GETRMS_FARREARRIGHT, VuMeter::ATTRIBUTE_GETPEAK_FARREARRIGHT,
-                            VuMeter::ATTRIBUTE_GETLARGESTPEAK_FARREARRIGHT};
+// The three attributes of a speaker position, from the position's name.
+#define VY_VU_POSITION(NAME)                                                                                 \
+    Position                                                                                                 \
+    {                                                                                                        \
+        VuMeter::ATTRIBUTE_GETRMS_##NAME, VuMeter::ATTRIBUTE_GETPEAK_##NAME,                                 \
+            VuMeter::ATTRIBUTE_GETLARGESTPEAK_##NAME                                                         \
+    }
+constexpr Position P_FL = VY_VU_POSITION(FRONTLEFT);
+constexpr Position P_C = VY_VU_POSITION(CENTER);
+constexpr Position P_FR = VY_VU_POSITION(FRONTRIGHT);
+constexpr Position P_RL = VY_VU_POSITION(REARLEFT);
+constexpr Position P_RR = VY_VU_POSITION(REARRIGHT);
+constexpr Position P_LFE = VY_VU_POSITION(LFE);
+constexpr Position P_FRL = VY_VU_POSITION(FARREARLEFT);
+constexpr Position P_FRR = VY_VU_POSITION(FARREARRIGHT);
+#undef VY_VU_POSITION
 
 struct Layout {
     int mCount;
