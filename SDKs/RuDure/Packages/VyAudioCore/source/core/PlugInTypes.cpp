@@ -2,6 +2,9 @@
 // here publish their own registration; the others are pending types (see PendingPlugIn.h).
 
 #include "PendingPlugIn.h"
+#include "VyAudioCore/analysis/BeatDetect.h"
+#include "VyAudioCore/analysis/VuMeter.h"
+#include "VyAudioCore/convolution/ReverbIR1.h"
 #include "VyAudioCore/core/Pause.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 #include "VyAudioCore/core/UserMusicArbiter.h"
@@ -17,6 +20,7 @@
 #include "VyAudioCore/dsp/GainFader.h"
 #include "VyAudioCore/dsp/IirFilters.h"
 #include "VyAudioCore/dsp/Resample.h"
+#include "VyAudioCore/dsp/TimeStretch.h"
 #include "VyAudioCore/dsp/ResampleHQ.h"
 #include "VyAudioCore/output/Dac.h"
 #include "VyAudioCore/players/AiffWriter.h"
@@ -39,7 +43,6 @@ constexpr ChannelMap K_END = {-1, -1};
 // events, signals, signal kind, flag bytes, whether PreProcess exists, standard set, and the
 // channel maps. Parameter counts of events are given where they are known.
 #define VY_AUDIO_PENDING_TYPES(X)                                                                            \
-    X(BeatDetect, "Bea0", "Beat Detect", 4, 3, 7, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})               \
     X(HwFxReturn, "HFx0", "Hardware Effects Return", 4, 1, 0, 0, 0, 0, 0, 0, false, false, NONE, {0, 1})     \
     X(HwGain, "HGa0", "Hardware Gain", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1}, {2, 2}, {4, 4},   \
       {6, 6})                                                                                                \
@@ -47,10 +50,6 @@ constexpr ChannelMap K_END = {-1, -1};
       {0, 4}, {0, 6})                                                                                        \
     X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
       {1, 8})                                                                                                \
-    X(ReverbIR1, "RIR1", "Reverb (Impulse Response)", 4, 2, 8, 2, 0, 0, 0, 0, false, false, NONE, {-3, -4},  \
-      {1, 2}, {1, 4}, {1, 6}, {1, 8})                                                                        \
-    X(TimeStretch, "TSt0", "Time Stretch", 3, 3, 1, 0, 0, 0, 0, 0, true, false, NONE, {-2, -4})              \
-    X(VuMeter, "VuM0", "VU Meter", 4, 2, 24, 1, 0, 0, 0, 0, false, false, EVENTS(0), {-3, -4})               \
     X(WiiRemoteSpeaker, "Wrs0", "Wii Remote Speaker", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 0})
 
 #define NONE                                                                                                 \
@@ -141,7 +140,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &BandPassFir64::sRegistration,
         &BandPassIir2::sRegistration,
         &Compressor1::sRegistration,
-        &PendingBeatDetect::sRegistration,
+        &BeatDetect::sRegistration,
         &Chorus::sRegistration,
         &Dac::sRegistration,
         &Delay::sRegistration,
@@ -176,7 +175,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &Rechannel::sRegistration,
         &Resample::sRegistration,
         &ResampleHQ::sRegistration,
-        &PendingReverbIR1::sRegistration,
+        &ReverbIR1::sRegistration,
         &ReverbModel1::sRegistration,
         &Route::sRegistration,
         &SampleCapture::sRegistration,
@@ -185,10 +184,10 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &SinePlayer::sRegistration,
         &SndPlayer1::sRegistration,
         &SubMix::sRegistration,
-        &PendingTimeStretch::sRegistration,
+        &TimeStretch::sRegistration,
         &UserMusicArbiter::sRegistration,
         &Vibrato::sRegistration,
-        &PendingVuMeter::sRegistration,
+        &VuMeter::sRegistration,
         &PendingWiiRemoteSpeaker::sRegistration,
     };
     *count = int(sizeof(sRegistrations) / sizeof(sRegistrations[0]));
