@@ -117,7 +117,8 @@ bool CaptureInstanceValues(Entry* entry)
 // Whether two queued parts draw alike but for their world matrices and their geometry.
 bool DrawAlike(const Entry& a, const Entry& b)
 {
-    if (a.mpShader != b.mpShader || a.muTechnique != b.muTechnique || a.mpInstance->GetEffect() != b.mpInstance->GetEffect())
+    if (a.mpShader != b.mpShader || a.muTechnique != b.muTechnique ||
+        a.mpInstance->GetEffect() != b.mpInstance->GetEffect())
         return false;
     const Shader& shader = *a.mpShader;
     unsigned at = 0;
@@ -125,7 +126,8 @@ bool DrawAlike(const Entry& a, const Entry& b)
         const ParameterDesc* desc = shader.GetParamDesc(index);
         const unsigned bytes = static_cast<unsigned>(desc->miSize);
         if (IsInstanceParameter(desc)) {
-            if (static_cast<int>(at) != a.miWorldAt && std::memcmp(&a.mafValues[at], &b.mafValues[at], bytes) != 0)
+            if (static_cast<int>(at) != a.miWorldAt &&
+                std::memcmp(&a.mafValues[at], &b.mafValues[at], bytes) != 0)
                 return false;
             at += bytes / 4;
         } else if (desc->meScope == ParameterDesc::SCOPE_MATERIAL) {
@@ -349,8 +351,8 @@ void ModelBatch::Flush()
         return;
     // Parts may gather from the whole queue only where the order cannot show: opaque, depth-tested
     // and depth-written drawing.
-    const bool gather = !Device::mbAlphaBlendEnable && Device::mbDepthBufferEnabled &&
-                        Device::mbDepthBufferWriteEnabled;
+    const bool gather =
+        !Device::mbAlphaBlendEnable && Device::mbDepthBufferEnabled && Device::mbDepthBufferWriteEnabled;
     // The stream takes the moved copies of the entries' meshes in queue order until it is full;
     // each such run of entries draws on its own. The parts of one model queued together share
     // their mesh's copy.

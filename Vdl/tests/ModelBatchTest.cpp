@@ -45,8 +45,9 @@ protected:
             maMeshes.push_back(model->GetMesh());
             ASSERT_FALSE(maMeshes.back()->GetMergeVertices().empty()) << "a cube is small enough to merge";
         }
-        const Matrix viewProjection = Matrix::CreateLookAt(Vector3(0.0f, 3.0f, 9.0f), Vector3(), Vector3(0, 1, 0)) *
-                                      Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 30.0f);
+        const Matrix viewProjection =
+            Matrix::CreateLookAt(Vector3(0.0f, 3.0f, 9.0f), Vector3(), Vector3(0, 1, 0)) *
+            Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 30.0f);
         const float eye[3] = {0.0f, 3.0f, 9.0f};
         float light[3] = {-0.45f, -0.75f, -0.48f};
         const float length = std::sqrt(light[0] * light[0] + light[1] * light[1] + light[2] * light[2]);
@@ -74,7 +75,8 @@ protected:
                 std::memcpy(memory, value, size);
     }
 
-    static void SetInstanceValue(Vdl::EffectInstance* instance, const char* name, const void* value, size_t size)
+    static void SetInstanceValue(Vdl::EffectInstance* instance, const char* name, const void* value,
+                                 size_t size)
     {
         const Vdl::ParameterDesc* desc = instance->GetCurrentShader()->GetParamDesc(name);
         if (void* memory = desc ? instance->GetValueMemory(0, static_cast<unsigned>(desc->miIndex)) : nullptr)
@@ -84,7 +86,8 @@ protected:
     // The cube's world: the nth of a row, turned.
     static Matrix World(int n)
     {
-        return Matrix::CreateRotationY(0.65f + 0.3f * static_cast<float>(n)) * Matrix::CreateRotationX(0.35f) *
+        return Matrix::CreateRotationY(0.65f + 0.3f * static_cast<float>(n)) *
+               Matrix::CreateRotationX(0.35f) *
                Matrix::CreateTranslation(-4.5f + 3.0f * static_cast<float>(n), 0.0f, 0.0f);
     }
 
