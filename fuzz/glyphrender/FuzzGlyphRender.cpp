@@ -37,10 +37,12 @@ void* CountingRealloc(void* p, int size)
     return std::realloc(p, static_cast<size_t>(size));
 }
 
+// Besides the reader's errors: composites nested deep enough hold more blocks at once than the
+// handler's table has room for (kErrTableFull).
 bool KnownError(int code)
 {
-    return code == kErrNoMemory || code == kErrReadPastEnd || code == kErrStreamCallback ||
-           code == kErrBadCmapFormat || code == kErrNoGlyph;
+    return code == kErrNoMemory || code == kErrTableFull || code == kErrReadPastEnd ||
+           code == kErrStreamCallback || code == kErrBadCmapFormat || code == kErrNoGlyph;
 }
 
 constexpr int32_t kMaxGlyphs = 96;
