@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EmbeddedFace.h"
 #include "Fontara/MemHandler.h"
 #include "SfntBuilder.h"
 #include "TestSupport/CountingAllocator.h"
@@ -202,6 +203,31 @@ TEST_F(OutlineFontTest, DejaVuSansOpensWithItsNames)
     GlyphMetrics m;
     ASSERT_TRUE(font->GetGlyphMetrics(id, m));
     EXPECT_EQ(m.mfHAdvanceX, 9.0f); // 1255 units at 14 / 2048: 8.58
+}
+
+TEST_F(OutlineFontTest, TheBuiltInFaceIsEmbeddedWithTheAsciiCharacters)
+{
+    const auto* data = reinterpret_cast<const uint8_t*>(kEmbeddedFaceData);
+    OutlineFont* font = Open(Bytes(data, data + kEmbeddedFaceSize), 14.0f);
+    ASSERT_NE(font, nullptr);
+    FontDescription d;
+    ASSERT_TRUE(font->GetFontDescription(d));
+    EXPECT_EQ(std::u16string(d.mFamily), u"Embedded");
+    EXPECT_EQ(d.mStyle, 0);
+    EXPECT_EQ(d.mfWeight, 400.0f);
+    for (char16_t c = 0x20; c < 0x7F; ++c) {
+        uint16_t id = 0;
+        ASSERT_EQ(font->GetGlyphIds(&c, 1, &id, false, 2, false), 1u) << int(c);
+        GlyphMetrics m;
+        ASSERT_TRUE(font->GetGlyphMetrics(id, m)) << int(c);
+        EXPECT_GT(m.mfHAdvanceX, 0.0f) << int(c);
+    }
+    const char16_t text[] = {u'a', 0x200B, u'b'};
+    uint16_t ids[3] = {};
+    ASSERT_EQ(font->GetGlyphIds(text, 3, ids, false, sizeof(uint16_t), false), 3u);
+    EXPECT_EQ(ids[1], K_GLYPH_ID_INVISIBLE);
+    const char16_t e = 0xE9; // outside the face
+    EXPECT_EQ(font->GetGlyphIds(&e, 1, ids, false, sizeof(uint16_t), false), 0u);
 }
 
 } // namespace
