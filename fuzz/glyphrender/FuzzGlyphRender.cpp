@@ -3,11 +3,11 @@
 // input must end in a clean stop: an error code the rasterizer knows or rendered glyphs whose
 // bitmaps lie inside their buffers, and every block the rasterizer took given back.
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
 #include "Check.h"
+#include "RasterizerHeap.h"
 #include "Fontara/T2K.h"
 #include "FuzzTarget.h"
 
@@ -15,27 +15,6 @@ namespace {
 
 using namespace Fontara;
 using FuzzSupport::Check;
-
-std::atomic<int> gLive{0};
-
-void* CountingAlloc(unsigned long size)
-{
-    ++gLive;
-    return std::malloc(size ? size : 1);
-}
-
-void CountingFree(void* p)
-{
-    if (p) {
-        --gLive;
-        std::free(p);
-    }
-}
-
-void* CountingRealloc(void* p, int size)
-{
-    return std::realloc(p, static_cast<size_t>(size));
-}
 
 // Besides the reader's errors: composites nested deep enough hold more blocks at once than the
 // handler's table has room for (kErrTableFull).
@@ -139,9 +118,10 @@ void Exercise(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FontaraMemObject::SetAllocatorCallbacks(CountingAlloc, CountingFree, CountingRealloc);
-    const int before = gLive;
+    FuzzSupport::RasterizerHeap::Install();
+    const int before = FuzzSupport::RasterizerHeap::Live();
     Exercise(data, size);
-    Check(gLive == before, "the rasterizer kept blocks after everything was deleted");
+    Check(FuzzSupport::RasterizerHeap::Live() == before,
+          "the rasterizer kept blocks after everything was deleted");
     return 0;
 }

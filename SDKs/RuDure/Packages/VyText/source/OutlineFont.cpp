@@ -575,6 +575,13 @@ void OutlineFont::DoneGlyphBitmap(const GlyphBitmap*)
     mpFaceData->mFutex.Unlock();
 }
 
+bool OutlineFont::LookupGlyph(char16_t c, uint16_t& glyphId)
+{
+    int err = 0;
+    glyphId = Fontara::T2K_GetGlyphIndex(mpT2K, c, &err);
+    return err == 0 && (glyphId != 0 || Fontara::FF_GlyphExists(mpT2K, c, 0, &err) != 0);
+}
+
 unsigned OutlineFont::GetGlyphIds(const char16_t* text, unsigned length, uint16_t* glyphIds,
                                   bool useReplacementGlyph, unsigned strideBytes, bool writeInvalidGlyphs)
 {
@@ -584,11 +591,7 @@ unsigned OutlineFont::GetGlyphIds(const char16_t* text, unsigned length, uint16_
     if (mpT2K == nullptr)
         return 0;
     return WriteGlyphIds(text, length, glyphIds, useReplacementGlyph, strideBytes, writeInvalidGlyphs,
-                         [this](char16_t c, uint16_t& id) {
-                             int err = 0;
-                             id = Fontara::T2K_GetGlyphIndex(mpT2K, c, &err);
-                             return err == 0 && (id != 0 || Fontara::FF_GlyphExists(mpT2K, c, 0, &err) != 0);
-                         });
+                         [this](char16_t c, uint16_t& id) { return LookupGlyph(c, id); });
 }
 
 unsigned OutlineFont::GetGlyphIds(const char* text, unsigned length, uint16_t* glyphIds,
@@ -597,11 +600,7 @@ unsigned OutlineFont::GetGlyphIds(const char* text, unsigned length, uint16_t* g
     if (mpT2K == nullptr)
         return 0;
     return WriteGlyphIds(text, length, glyphIds, useReplacementGlyph, strideBytes, writeInvalidGlyphs,
-                         [this](char16_t c, uint16_t& id) {
-                             int err = 0;
-                             id = Fontara::T2K_GetGlyphIndex(mpT2K, c, &err);
-                             return err == 0 && (id != 0 || Fontara::FF_GlyphExists(mpT2K, c, 0, &err) != 0);
-                         });
+                         [this](char16_t c, uint16_t& id) { return LookupGlyph(c, id); });
 }
 
 bool OutlineFont::IsCharSupported(char16_t c, Script script)

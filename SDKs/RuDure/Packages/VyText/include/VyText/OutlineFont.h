@@ -105,6 +105,8 @@ private:
     bool RenderAndMeasure(uint16_t glyphId, int8_t xf, int8_t yf, GlyphMetrics& metrics);
     // After a scaler error the rasterizer has freed the font's handler and all made on it.
     void DropScaler();
+    // The glyph of a character: a non-zero index, or index 0 when the font says it exists.
+    bool LookupGlyph(char16_t c, uint16_t& glyphId);
     bool ReadNames();
 
     std::unordered_map<uint16_t, GlyphMetrics> mGlyphMetricsMap;
