@@ -1,5 +1,6 @@
 // Opens arbitrary bytes as a font and renders every glyph (up to a cap) at a few sizes, upright
-// and sheared, monochrome and grey, fractional and whole-pixel, through the scaler object. Every
+// and sheared, monochrome, grey and through the pixel writers, fractional and whole-pixel, through
+// the scaler object. Every
 // input must end in a clean stop: an error code the rasterizer knows or rendered glyphs whose
 // bitmaps lie inside their buffers, and every block the rasterizer took given back.
 
@@ -39,6 +40,9 @@ bool RenderAll(T2K* t, int32_t glyphs)
     const Pass passes[] = {
         {0, T2K_CODE_IS_GINDEX | T2K_SCAN_CONVERT | T2K_GRID_FIT | T2K_TV_MODE},
         {3, T2K_CODE_IS_GINDEX | T2K_SCAN_CONVERT | T2K_USE_FRAC_PEN | T2K_LINEAR_ADVANCE},
+        {3, T2K_CODE_IS_GINDEX | T2K_SCAN_CONVERT | T2K_GREY_OUT},
+        {3, T2K_CODE_IS_GINDEX | T2K_SCAN_CONVERT | T2K_LCD_HOR_BGR},
+        {3, T2K_CODE_IS_GINDEX | T2K_SCAN_CONVERT | T2K_LCD_VER_RGB},
     };
     for (int32_t g = 0; g < glyphs; ++g) {
         for (const Pass& p : passes) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ErrorExit.h"
+#include "Fontara/PixelWriters.h"
 
 namespace Fontara {
 
@@ -567,6 +568,15 @@ void T2K_RenderGlyph(T2K* t, uint32_t code, int8_t xFracPenDelta, int8_t yFracPe
         t->verticalMetricsAreValid = 0;
         if (t->postRender)
             t->postRender(t, t->postRenderData);
+        // Renderings at three times the resolution along one axis become grey or LCD pixels.
+        if (!(cmd & T2K_SKIP_SCAN_BM)) {
+            if (cmd & (T2K_LCD_HOR_RGB | T2K_LCD_HOR_BGR))
+                T2K_WriteToExtHorLCDPixels(t, cmd);
+            else if (cmd & (T2K_LCD_VER_BGR | T2K_LCD_VER_RGB))
+                T2K_WriteToExtVerLCDPixels(t, cmd);
+            else if (cmd & T2K_GREY_OUT)
+                T2K_WriteToGrayPixels(t);
+        }
         return 0;
     });
 }
