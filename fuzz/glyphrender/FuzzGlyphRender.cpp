@@ -1,8 +1,8 @@
 // Opens arbitrary bytes as a font and renders every glyph (up to a cap) at a few sizes, upright
 // and sheared, monochrome, grey and through the pixel writers, fractional and whole-pixel, through
-// the scaler object. Every
-// input must end in a clean stop: an error code the rasterizer knows or rendered glyphs whose
-// bitmaps lie inside their buffers, and every block the rasterizer took given back.
+// the scaler object. Every input must end in a clean stop: an error code the rasterizer knows or
+// rendered glyphs whose bitmaps lie inside their buffers, and every block the rasterizer took
+// given back.
 
 #include <cstdint>
 #include <cstdlib>

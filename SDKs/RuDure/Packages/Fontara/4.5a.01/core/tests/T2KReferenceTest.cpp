@@ -1,9 +1,9 @@
 // Unhinted glyph rendering against FreeType (FT_LOAD_NO_HINTING at the same pixels per em) on the
 // printable ASCII glyphs of DejaVu Sans from 8 to 48 pixels per em, monochrome and grey. Advances
-// must be equal, the bitmaps' left and top edges within one pixel and their sizes within two. The two rasterizers sample
-// differently (pixel centres here, exact area there), so the pixels are compared against limits
-// frozen from the first run: mismatching monochrome pixels and the summed grey difference per
-// size, both as a share of the pixels FreeType sets.
+// must be equal, the bitmaps' left and top edges within one pixel and their sizes within two. The
+// two rasterizers sample differently (pixel centres here, exact area there), so the pixels are
+// compared against limits frozen from the first run: mismatching monochrome pixels and the summed
+// grey difference per size, both as a share of the pixels FreeType sets.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
