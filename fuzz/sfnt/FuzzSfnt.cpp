@@ -3,12 +3,12 @@
 // an error code the rasterizer knows or a working reader, every glyph, map, kern and name lookup
 // answered, and every block the rasterizer took given back.
 
-#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "Check.h"
+#include "RasterizerHeap.h"
 #include "ErrorExit.h"
 #include "Fontara/SfntClass.h"
 #include "FuzzTarget.h"
@@ -17,27 +17,6 @@ namespace {
 
 using namespace Fontara;
 using FuzzSupport::Check;
-
-std::atomic<int> gLive{0};
-
-void* CountingAlloc(unsigned long size)
-{
-    ++gLive;
-    return std::malloc(size ? size : 1);
-}
-
-void CountingFree(void* p)
-{
-    if (p) {
-        --gLive;
-        std::free(p);
-    }
-}
-
-void* CountingRealloc(void* p, int size)
-{
-    return std::realloc(p, static_cast<size_t>(size));
-}
 
 struct Source {
     const uint8_t* data;
@@ -134,12 +113,13 @@ void OpenAndRead(const uint8_t* data, size_t size, bool callback, int32_t fontIn
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FontaraMemObject::SetAllocatorCallbacks(CountingAlloc, CountingFree, CountingRealloc);
-    const int before = gLive;
+    FuzzSupport::RasterizerHeap::Install();
+    const int before = FuzzSupport::RasterizerHeap::Live();
     for (const bool callback : {false, true}) {
         for (const int32_t index : {0, 1})
             OpenAndRead(data, size, callback, index);
     }
-    Check(gLive == before, "the rasterizer kept blocks after everything was deleted");
+    Check(FuzzSupport::RasterizerHeap::Live() == before,
+          "the rasterizer kept blocks after everything was deleted");
     return 0;
 }

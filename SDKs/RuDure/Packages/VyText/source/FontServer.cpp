@@ -12,6 +12,7 @@
 #include "VySTL/string.h"
 #include "VyText/BmpFont.h"
 #include "VyText/GlyphCache.h"
+#include "VyText/OutlineFont.h"
 #include "VyText/StringHelpers.h"
 #include "VyText/TextEngine.h"
 #include "VyText/TextStreams.h"
@@ -48,10 +49,13 @@ void ForEachFamily(const TextStyle& style, Visit visit)
 
 FontServer::FaceSource::FaceSource(const FaceSource& other)
     : mpStream(other.mpStream), mFontType(other.mFontType), mFontDescription(other.mFontDescription),
-      mnFaceIndex(other.mnFaceIndex), mFontList(other.mFontList)
+      mnFaceIndex(other.mnFaceIndex), mpFaceData(other.mpFaceData), mFontList(other.mFontList)
 {
     if (mpStream != nullptr) {
         mpStream->AddRef();
+    }
+    if (mpFaceData != nullptr) {
+        mpFaceData->AddRef();
     }
     for (Font* font : mFontList) {
         font->AddRef();
@@ -75,6 +79,7 @@ void FontServer::FaceSource::swap(FaceSource& other) noexcept
     std::swap(mFontType, other.mFontType);
     std::swap(mFontDescription, other.mFontDescription);
     std::swap(mnFaceIndex, other.mnFaceIndex);
+    std::swap(mpFaceData, other.mpFaceData);
     mFontList.swap(other.mFontList);
 }
 
@@ -82,6 +87,9 @@ FontServer::FaceSource::~FaceSource()
 {
     for (Font* font : mFontList) {
         font->Release();
+    }
+    if (mpFaceData != nullptr) {
+        mpFaceData->Release();
     }
     if (mpStream != nullptr) {
         mpStream->Release();
@@ -336,7 +344,10 @@ unsigned FontServer::AddFace(Vy::IO::IStream* stream, FontType type, FontDescrip
                 added = AddFaceSource(source, description) ? 1 : 0;
             }
         }
-        // Outline (2) and polygon (4) files have no reader here: nothing is added for them.
+        if (type == K_FONT_TYPE_OUTLINE) {
+            added = AddOutlineFaces(source, description);
+        }
+        // Polygon (4) files have no reader here: nothing is added for them.
     }
     stream->Release();
     return added;
@@ -472,14 +483,81 @@ Font* FontServer::CreateBmpFont(FaceSource* source)
     return font;
 }
 
-Font* FontServer::CreateNewFont(FaceSource* source, const TextStyle&, bool keep)
+unsigned FontServer::AddOutlineFaces(FaceSource& source, FontDescription* description)
+{
+    unsigned added = 0;
+    if (mpCoreAllocator == nullptr) {
+        return 0;
+    }
+    // A collection tells how many faces it holds only once its first face has been read.
+    for (int index = 0; index < 32; ++index) {
+        FaceData* faceData = OutlineFont::CreateFaceData(mpCoreAllocator, source.mpStream, nullptr, 0, 0);
+        if (faceData == nullptr) {
+            break;
+        }
+        bool opened = false;
+        {
+            OutlineFont font(mpCoreAllocator);
+            for (int option = K_OPTION_LOAD_LAYOUT_TABLES; option <= K_OPTION_5; ++option) {
+                ApplyOption(&font, option);
+            }
+            font.SetFaceData(faceData);
+            opened = font.Open(source.mpStream, index) && font.GetFontType() != K_FONT_TYPE_NONE &&
+                     font.GetFontDescription(source.mFontDescription);
+            if (opened) {
+                FaceSource face(source);
+                face.mnFaceIndex = static_cast<uint8_t>(index);
+                faceData->AddRef();
+                face.mpFaceData = faceData;
+                added += AddFaceSource(face, description) ? 1 : 0;
+            }
+        }
+        faceData->Release();
+        // Only collections hold more than one face; this reader opens their first.
+        if (!opened || index == 0) {
+            break;
+        }
+    }
+    return added;
+}
+
+Font* FontServer::CreateOutlineFont(FaceSource* source, const TextStyle& style)
+{
+    auto* font = CoreNew<OutlineFont>(mpCoreAllocator, "VyText/OutlineFont", mpCoreAllocator);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    font->AddRef();
+    font->SetFaceData(source->mpFaceData);
+    for (int option = K_OPTION_LOAD_LAYOUT_TABLES; option <= K_OPTION_5; ++option) {
+        ApplyOption(font, option);
+    }
+    if (source->mpStream == nullptr || !font->Open(source->mpStream, source->mnFaceIndex)) {
+        font->Release();
+        return nullptr;
+    }
+    font->SetTransform(style.mfSize, 0.0f, 0.0f);
+    font->SetSmoothing(static_cast<Smooth>(style.mSmooth));
+    if (style.mEffect != 0) {
+        font->SetEffect(style.mEffect, style.mfEffectX, style.mfEffectY, style.mEffectValue1,
+                        style.mEffectValue2, style.mEffectValue3);
+    }
+    return font;
+}
+
+Font* FontServer::CreateNewFont(FaceSource* source, const TextStyle& style, bool keep)
 {
     FutexLock lock(mLock);
     if (source == nullptr) {
         return nullptr;
     }
     // The style sizes, smooths and decorates outline fonts only; bitmap fonts are what they are.
-    Font* font = source->mFontType == K_FONT_TYPE_BITMAP ? CreateBmpFont(source) : nullptr;
+    Font* font = nullptr;
+    if (source->mFontType == K_FONT_TYPE_BITMAP) {
+        font = CreateBmpFont(source);
+    } else if (source->mFontType == K_FONT_TYPE_OUTLINE) {
+        font = CreateOutlineFont(source, style);
+    }
     if (font == nullptr) {
         return nullptr;
     }

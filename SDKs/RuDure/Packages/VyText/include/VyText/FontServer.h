@@ -10,7 +10,7 @@
 // recursive lock, so a server may be shared between threads. The fonts it hands out are shared:
 // their reference counts are atomic and each font kind locks its own work.
 //
-// Only bitmap fonts (type 1) are read by this engine so far: files of other types register no
+// Bitmap fonts (type 1) and outline fonts (type 2, TrueType) are read; polygon files register no
 // face and no font is made for them.
 
 #include <array>
@@ -32,6 +32,7 @@ class IStream;
 namespace Text {
 
 class GlyphCache;
+struct FaceData;
 
 class FontServer {
 public:
@@ -67,6 +68,7 @@ public:
         FontType mFontType = K_FONT_TYPE_NONE;
         FontDescription mFontDescription;
         uint8_t mnFaceIndex = 0; // the face's index inside a collection file
+        FaceData* mpFaceData = nullptr; // outline faces: the parsed file all their fonts share; one reference
         vystl::vector<Font*> mFontList; // one reference held on each
     };
 
@@ -156,6 +158,9 @@ protected:
     // the character.
     unsigned Scan(const TextStyle& style, char16_t c, Script script, Result* results, unsigned maxResults);
     Font* CreateBmpFont(FaceSource* source);
+    Font* CreateOutlineFont(FaceSource* source, const TextStyle& style);
+    // Registers the faces of an outline file, one per face of a collection; returns how many.
+    unsigned AddOutlineFaces(FaceSource& source, FontDescription* description);
     void ApplyOption(Font* font, int option) const;
 
     bool mbInitialized = false;

@@ -1,0 +1,725 @@
+#include "Fontara/ScanConverter.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace Fontara {
+
+namespace {
+
+constexpr int kMaxHalvings = 16;
+
+bool OnCentre(Fix26Dot6 v)
+{
+    return (v & 63) == 32;
+}
+
+// The line whose centre is c (c lies on a centre).
+int32_t LineOf(Fix26Dot6 c)
+{
+    return (c - 32) >> 6;
+}
+
+// The first centre at or above v.
+Fix26Dot6 CentreAtOrAbove(Fix26Dot6 v)
+{
+    return (((v - 32) + 63) & ~63) + 32;
+}
+
+// The last centre at or below v.
+Fix26Dot6 CentreAtOrBelow(Fix26Dot6 v)
+{
+    return ((v - 32) & ~63) + 32;
+}
+
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+int64_t CeilDiv(int64_t a, int64_t b)
+{
+    return -FloorDiv(-a, b);
+}
+
+void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord, int direction)
+{
+    if (list->count == list->capacity) {
+        const int32_t capacity = list->capacity * 2;
+        auto* nodes =
+            static_cast<ScanNode*>(tsi_AllocMem(sc->mem, capacity * static_cast<int32_t>(sizeof(ScanNode))));
+        std::memcpy(nodes, list->nodes, sizeof(ScanNode) * static_cast<size_t>(list->count));
+        if (list->allocated)
+            tsi_DeAllocMem(sc->mem, list->nodes);
+        list->nodes = nodes;
+        list->capacity = capacity;
+        list->allocated = true;
+    }
+    list->nodes[list->count++] = {line, static_cast<int32_t>(static_cast<uint32_t>(coord) << 1) | direction};
+}
+
+// Crossings of one edge with the centre lines of one axis. a is the sampled axis (y for rows),
+// b the other. Upward edges round the crossing towards +b, downward ones towards -b; truncate
+// rounds towards zero instead (column crossings).
+void CrossAxis(tsiScanConv* sc, ScanNodeList* list, Fix26Dot6 b0, Fix26Dot6 a0, Fix26Dot6 b1, Fix26Dot6 a1,
+               Fix26Dot6* lastStart, bool truncate)
+{
+    if (a0 == a1) {
+        // An edge lying on a centre line covers the pixels whose centres it passes.
+        if (OnCentre(a0) && b0 != b1) {
+            const int32_t line = LineOf(a0);
+            AddNode(sc, list, line, std::min(b0, b1), 1);
+            AddNode(sc, list, line, std::max(b0, b1), 0);
+        }
+        return;
+    }
+    const bool up = a1 > a0;
+    // The start is included only where the direction turns; the end is always included.
+    const bool includeStart = OnCentre(a0) && (up ? !(*lastStart < a0) : !(*lastStart > a0));
+    Fix26Dot6 first;
+    Fix26Dot6 last;
+    if (up) {
+        first = CentreAtOrAbove(includeStart ? a0 : a0 + 1);
+        last = CentreAtOrBelow(a1);
+    } else {
+        first = CentreAtOrAbove(a1);
+        last = CentreAtOrBelow(includeStart ? a0 : a0 - 1);
+    }
+    const int64_t db = static_cast<int64_t>(b1) - b0;
+    const int64_t da = static_cast<int64_t>(a1) - a0;
+    for (Fix26Dot6 c = first; c <= last; c += 64) {
+        const int64_t num = db * (static_cast<int64_t>(c) - a0);
+        int64_t offset;
+        if (truncate)
+            offset = num / da;
+        else if (up)
+            offset = CeilDiv(num, da);
+        else
+            offset = FloorDiv(num, da);
+        AddNode(sc, list, LineOf(c), static_cast<Fix26Dot6>(b0 + offset), up ? 1 : 0);
+    }
+    *lastStart = a0;
+}
+
+void DrawLine(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Dot6 y1)
+{
+    CrossAxis(sc, &sc->rows, x0, y0, x1, y1, &sc->lastStartY, false);
+    if (sc->needColumns) {
+        CrossAxis(sc, &sc->columns, y0, x0, y1, x1, &sc->lastStartX, true);
+    } else if (x0 != x1) {
+        sc->lastStartX = x0;
+    }
+}
+
+int Halvings(int32_t deviation, int32_t tolerance)
+{
+    int n = 0;
+    while (deviation > tolerance && n < kMaxHalvings) {
+        deviation >>= 2;
+        ++n;
+    }
+    return n;
+}
+
+Fix26Dot6 Mid(Fix26Dot6 a, Fix26Dot6 b)
+{
+    return static_cast<Fix26Dot6>((static_cast<int64_t>(a) + b + 1) >> 1);
+}
+
+void Parabola(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Dot6 y1, Fix26Dot6 x2,
+              Fix26Dot6 y2, int depth)
+{
+    if (depth == 0) {
+        DrawLine(sc, x0, y0, x2, y2);
+        return;
+    }
+    const Fix26Dot6 ax = Mid(x0, x1), ay = Mid(y0, y1);
+    const Fix26Dot6 bx = Mid(x1, x2), by = Mid(y1, y2);
+    const auto cx =
+        static_cast<Fix26Dot6>((static_cast<int64_t>(x0) + 2 * static_cast<int64_t>(x1) + x2 + 2) >> 2);
+    const auto cy =
+        static_cast<Fix26Dot6>((static_cast<int64_t>(y0) + 2 * static_cast<int64_t>(y1) + y2 + 2) >> 2);
+    Parabola(sc, x0, y0, ax, ay, cx, cy, depth - 1);
+    Parabola(sc, cx, cy, bx, by, x2, y2, depth - 1);
+}
+
+void DrawParabola(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Dot6 y1, Fix26Dot6 x2,
+                  Fix26Dot6 y2)
+{
+    const int64_t dx = std::llabs(static_cast<int64_t>(x0) + x2 - 2 * static_cast<int64_t>(x1));
+    const int64_t dy = std::llabs(static_cast<int64_t>(y0) + y2 - 2 * static_cast<int64_t>(y1));
+    const int64_t deviation = std::max(dx, dy) / 4;
+    Parabola(sc, x0, y0, x1, y1, x2, y2,
+             Halvings(static_cast<int32_t>(std::min<int64_t>(deviation, INT32_MAX)), sc->flatness));
+}
+
+struct P {
+    Fix26Dot6 x, y;
+};
+
+// De Casteljau halving with rounding at each step.
+void SplitCubic(const P p[4], P left[4], P right[4])
+{
+    const P a{Mid(p[0].x, p[1].x), Mid(p[0].y, p[1].y)};
+    const P b{Mid(p[1].x, p[2].x), Mid(p[1].y, p[2].y)};
+    const P c{Mid(p[2].x, p[3].x), Mid(p[2].y, p[3].y)};
+    const P ab{Mid(a.x, b.x), Mid(a.y, b.y)};
+    const P bc{Mid(b.x, c.x), Mid(b.y, c.y)};
+    auto middle = [](int64_t q0, int64_t q1, int64_t q2, int64_t q3) {
+        return static_cast<Fix26Dot6>((q0 + 3 * q1 + 3 * q2 + q3 + 4) >> 3);
+    };
+    const P m{middle(p[0].x, p[1].x, p[2].x, p[3].x), middle(p[0].y, p[1].y, p[2].y, p[3].y)};
+    left[0] = p[0];
+    left[1] = a;
+    left[2] = ab;
+    left[3] = m;
+    right[0] = m;
+    right[1] = bc;
+    right[2] = c;
+    right[3] = p[3];
+}
+
+int32_t CubicDeviation(const P p[4])
+{
+    const int64_t dx = std::llabs(3 * (static_cast<int64_t>(p[1].x) + p[2].x - p[0].x - p[3].x)) / 8;
+    const int64_t dy = std::llabs(3 * (static_cast<int64_t>(p[1].y) + p[2].y - p[0].y - p[3].y)) / 8;
+    return static_cast<int32_t>(std::min<int64_t>(std::max(dx, dy), INT32_MAX));
+}
+
+void Cubic(tsiScanConv* sc, const P p[4], int depth)
+{
+    if (depth == 0) {
+        DrawLine(sc, p[0].x, p[0].y, p[3].x, p[3].y);
+        return;
+    }
+    P l[4], r[4];
+    SplitCubic(p, l, r);
+    Cubic(sc, l, depth - 1);
+    Cubic(sc, r, depth - 1);
+}
+
+void DrawCubicInner(tsiScanConv* sc, const P p[4], int32_t deviation)
+{
+    Cubic(sc, p, Halvings(std::max(deviation, CubicDeviation(p)), sc->flatness));
+}
+
+void DrawCubic(tsiScanConv* sc, const P p[4])
+{
+    const int32_t estimate = static_cast<int32_t>((static_cast<int64_t>(CubicDeviation(p)) + 2) >> 2);
+    P l[4], r[4];
+    SplitCubic(p, l, r);
+    DrawCubicInner(sc, l, estimate);
+    DrawCubicInner(sc, r, estimate);
+}
+
+// Moves a contour's on-curve start off a pixel centre where the centre rule could not tell
+// whether the outline turns there, else primes the rule with the coordinate the contour arrives
+// from.
+void NudgeOnCurveStart(Fix26Dot6* v, const uint8_t* on, int s, int e, Fix26Dot6* lastStart)
+{
+    if (!OnCentre(v[s]))
+        return;
+    const int prev = e;
+    const int count = e - s + 1;
+    const int before = prev - 1 >= s ? prev - 1 : e;
+    if (!on[prev]) {
+        v[s] -= 1;
+    } else if (v[prev] == v[s] && (count == 1 || !on[before] || v[before] == v[s])) {
+        v[s] -= 1;
+    } else {
+        *lastStart = v[prev] != v[s] ? v[prev] : v[before];
+    }
+}
+
+void RecordQuadraticContour(tsiScanConv* sc, int s, int e)
+{
+    Fix26Dot6* x = sc->x;
+    Fix26Dot6* y = sc->y;
+    const uint8_t* on = sc->onCurve;
+    P start;
+    int first; // first point after the start vertex
+    int count; // points walked after the start vertex, the start vertex's own repeat excluded
+    P pending{};
+    bool hasPending = false;
+    if (on[s]) {
+        NudgeOnCurveStart(x, on, s, e, &sc->lastStartX);
+        NudgeOnCurveStart(y, on, s, e, &sc->lastStartY);
+        start = {x[s], y[s]};
+        first = s + 1;
+        count = e - s;
+    } else if (on[e]) {
+        if (OnCentre(x[e]))
+            x[e] -= 1;
+        if (OnCentre(y[e]))
+            y[e] -= 1;
+        start = {x[e], y[e]};
+        first = s;
+        count = e - s;
+    } else {
+        if (OnCentre(Mid(x[s], x[e]))) {
+            x[s] -= 1;
+            x[e] -= 1;
+        }
+        if (OnCentre(Mid(y[s], y[e]))) {
+            y[s] -= 1;
+            y[e] -= 1;
+        }
+        start = {Mid(x[s], x[e]), Mid(y[s], y[e])};
+        first = s;
+        count = e - s + 1;
+    }
+    P cur = start;
+    for (int k = 0; k <= count; ++k) {
+        const bool closing = k == count;
+        const int i = first + k;
+        const P q = closing ? start : P{x[i], y[i]};
+        const bool qOn = closing || on[i];
+        if (qOn) {
+            if (hasPending)
+                DrawParabola(sc, cur.x, cur.y, pending.x, pending.y, q.x, q.y);
+            else
+                DrawLine(sc, cur.x, cur.y, q.x, q.y);
+            cur = q;
+            hasPending = false;
+        } else if (hasPending) {
+            const P m{Mid(pending.x, q.x), Mid(pending.y, q.y)};
+            DrawParabola(sc, cur.x, cur.y, pending.x, pending.y, m.x, m.y);
+            cur = m;
+            pending = q;
+        } else {
+            pending = q;
+            hasPending = true;
+        }
+    }
+}
+
+void RecordCubicContour(tsiScanConv* sc, int s, int e)
+{
+    Fix26Dot6* x = sc->x;
+    Fix26Dot6* y = sc->y;
+    const uint8_t* on = sc->onCurve;
+    int startIndex = -1;
+    for (int i = s; i <= e; ++i) {
+        if (on[i]) {
+            startIndex = i;
+            break;
+        }
+    }
+    if (startIndex < 0)
+        return;
+    // The point before the start plays the contour's last point in the nudge rule.
+    auto nudge = [&](Fix26Dot6* v, Fix26Dot6* lastStart) {
+        if (!OnCentre(v[startIndex]))
+            return;
+        const int prev = startIndex > s ? startIndex - 1 : e;
+        const int before = prev > s ? prev - 1 : e;
+        if (!on[prev] || (v[prev] == v[startIndex] && (e == s || !on[before] || v[before] == v[startIndex])))
+            v[startIndex] -= 1;
+        else
+            *lastStart = v[prev] != v[startIndex] ? v[prev] : v[before];
+    };
+    nudge(x, &sc->lastStartX);
+    nudge(y, &sc->lastStartY);
+    const int n = e - s + 1;
+    P pts[4];
+    pts[0] = {x[startIndex], y[startIndex]};
+    int offs = 0;
+    for (int k = 1; k <= n; ++k) {
+        const int i = s + (startIndex - s + k) % n;
+        const P q{x[i], y[i]};
+        if (!on[i] && offs < 2) {
+            pts[1 + offs++] = q;
+            continue;
+        }
+        if (offs == 2) {
+            pts[3] = q;
+            DrawCubic(sc, pts);
+        } else if (offs == 1) {
+            DrawParabola(sc, pts[0].x, pts[0].y, pts[1].x, pts[1].y, q.x, q.y);
+        } else {
+            DrawLine(sc, pts[0].x, pts[0].y, q.x, q.y);
+        }
+        pts[0] = q;
+        offs = 0;
+    }
+}
+
+bool LessNode(const ScanNode& a, const ScanNode& b)
+{
+    return a.line != b.line ? a.line < b.line : a.value < b.value;
+}
+
+// Calls f(line, start, end) for every span of a sorted list: a span runs from the node where the
+// winding count leaves zero to the node where it returns there.
+template <class F>
+void ForEachSpan(const ScanNodeList& list, F&& f)
+{
+    int winding = 0;
+    int32_t line = 0;
+    Fix26Dot6 start = 0;
+    for (int32_t i = 0; i < list.count; ++i) {
+        const ScanNode& n = list.nodes[i];
+        if (n.line != line) {
+            line = n.line;
+            winding = 0;
+        }
+        const int before = winding;
+        winding += (n.value & 1) ? 1 : -1;
+        if (before == 0)
+            start = n.value >> 1;
+        else if (winding == 0)
+            f(line, start, n.value >> 1);
+    }
+}
+
+int CountInRange(const ScanNodeList& list, int32_t line, Fix26Dot6 lo, Fix26Dot6 hi, int stopAt, int found)
+{
+    const ScanNode key{line, INT32_MIN};
+    const ScanNode* it = std::lower_bound(list.nodes, list.nodes + list.count, key, LessNode);
+    for (; it != list.nodes + list.count && it->line == line && found < stopAt; ++it) {
+        const Fix26Dot6 v = it->value >> 1;
+        if (v >= lo && v <= hi)
+            ++found;
+    }
+    return found;
+}
+
+struct Axis {
+    const ScanNodeList* along; // spans of this pass
+    const ScanNodeList* across;
+    int32_t firstLine, endLine; // lines of the along lists inside the bitmap
+};
+
+// A span with nothing crossing its neighbour line on one side within reach is a stub: a spur
+// whose dropout pixel would only thicken a serif end.
+bool IsStub(const Axis& axis, int32_t line, Fix26Dot6 start, Fix26Dot6 end)
+{
+    const int32_t a = (start - 32) >> 6;
+    const int32_t b = (end + 32) >> 6;
+    auto side = [&](int32_t neighbour, Fix26Dot6 lo, Fix26Dot6 hi) {
+        int found = 0;
+        if (neighbour >= axis.firstLine && neighbour < axis.endLine)
+            found = CountInRange(*axis.along, neighbour, 64 * a + 28, 64 * b + 36, 2, found);
+        found = CountInRange(*axis.across, a, lo, hi, 2, found);
+        found = CountInRange(*axis.across, b, lo, hi, 2, found);
+        return found;
+    };
+    if (side(line + 1, 64 * line + 28, 64 * line + 100) < 2)
+        return true;
+    return side(line - 1, 64 * line - 36, 64 * line + 36) < 2;
+}
+
+bool MonoGet(const tsiScanConv* sc, int32_t col, int32_t row)
+{
+    const uint8_t* r = sc->bits + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(sc->rowBytes);
+    const int32_t c = col - sc->left;
+    return (r[c >> 3] >> (7 - (c & 7))) & 1;
+}
+
+void MonoSet(tsiScanConv* sc, int32_t col, int32_t row)
+{
+    if (col < sc->left || col >= sc->right || row < sc->bottom || row >= sc->top)
+        return;
+    uint8_t* r = sc->bits + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(sc->rowBytes);
+    const int32_t c = col - sc->left;
+    r[c >> 3] |= static_cast<uint8_t>(0x80 >> (c & 7));
+}
+
+// One dropout pass. rows: spans along pixel rows (else along columns, with the axes exchanged).
+bool DropoutPass(tsiScanConv* sc, bool rows)
+{
+    Axis axis;
+    axis.along = rows ? &sc->rows : &sc->columns;
+    axis.across = rows ? &sc->columns : &sc->rows;
+    axis.firstLine = rows ? sc->bottom : sc->left;
+    axis.endLine = rows ? sc->top : sc->right;
+    const int32_t lo = rows ? sc->left : sc->bottom;
+    const int32_t hi = rows ? sc->right : sc->top;
+    const int64_t middle2 =
+        rows ? static_cast<int64_t>(sc->xMin) + sc->xMax : static_cast<int64_t>(sc->yMin) + sc->yMax;
+    bool added = false;
+    auto get = [&](int32_t line, int32_t p) { return rows ? MonoGet(sc, p, line) : MonoGet(sc, line, p); };
+    ForEachSpan(*axis.along, [&](int32_t line, Fix26Dot6 start, Fix26Dot6 end) {
+        if (end - start > 63 || line < axis.firstLine || line >= axis.endLine)
+            return;
+        const int64_t m = static_cast<int64_t>(start) + end;
+        const auto c = static_cast<int32_t>((m - 64) >> 7);
+        if (c >= lo && get(line, c))
+            return;
+        if (c + 1 < hi && c + 1 >= lo && get(line, c + 1))
+            return;
+        if (!sc->keepStubs && IsStub(axis, line, start, end))
+            return;
+        Fix26Dot6 at;
+        if (sc->chooseByCentre)
+            at = static_cast<Fix26Dot6>(2 * static_cast<int64_t>(start) > middle2 ? (m - 2) >> 1
+                                                                                  : (m + 1) >> 1);
+        else
+            at = start;
+        const int32_t p = std::clamp<int32_t>(at >> 6, lo, hi - 1);
+        if (rows)
+            MonoSet(sc, p, line);
+        else
+            MonoSet(sc, line, p);
+        added = true;
+    });
+    return added;
+}
+
+void FillMono(tsiScanConv* sc)
+{
+    ForEachSpan(sc->rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
+        const int32_t from = static_cast<int32_t>(FloorDiv(static_cast<int64_t>(start) + 31, 64));
+        const int32_t to = static_cast<int32_t>(FloorDiv(static_cast<int64_t>(end) + 32, 64)) - 1;
+        for (int32_t p = std::max(from, sc->left); p <= to && p < sc->right; ++p)
+            MonoSet(sc, p, row);
+    });
+    if (sc->rowDropout)
+        sc->rowDropoutUsed = DropoutPass(sc, true);
+    if (sc->columnDropout && sc->needColumns)
+        sc->columnDropoutUsed = DropoutPass(sc, false);
+}
+
+// Coverage of one span along a line, in 1/126 pixel, handed out per pixel.
+template <class F>
+void SpanCoverage(Fix26Dot6 start, Fix26Dot6 end, F&& f)
+{
+    const int32_t p0 = start >> 6;
+    const int32_t p1 = end >> 6;
+    const int32_t f0 = start & 63;
+    const int32_t f1 = end & 63;
+    if (p0 == p1) {
+        f(p0, 2 * (f1 - f0));
+        return;
+    }
+    f(p0, 126 - 2 * f0);
+    for (int32_t p = p0 + 1; p < p1; ++p)
+        f(p, 126);
+    if (f1)
+        f(p1, 2 * f1);
+}
+
+void FillGrey(tsiScanConv* sc, int16_t* cover)
+{
+    const int32_t width = sc->right - sc->left;
+    auto at = [&](int32_t col, int32_t row) -> int16_t* {
+        if (col < sc->left || col >= sc->right || row < sc->bottom || row >= sc->top)
+            return nullptr;
+        return cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width) + (col - sc->left);
+    };
+    ForEachSpan(sc->rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
+        SpanCoverage(start, end, [&](int32_t col, int32_t v) {
+            if (int16_t* c = at(col, row))
+                *c = static_cast<int16_t>(std::min(126, *c + v));
+        });
+    });
+    // The ends of each column span blend their vertical coverage with the row coverage, each
+    // weighted by how far it lies from full or empty.
+    int32_t pendingColumn = INT32_MIN;
+    int32_t pendingRow = INT32_MIN;
+    int32_t pendingV = 0;
+    auto flush = [&] {
+        if (pendingRow == INT32_MIN)
+            return;
+        if (int16_t* c = at(pendingColumn, pendingRow)) {
+            const int32_t h = *c;
+            const int32_t v = std::min(126, pendingV);
+            const int32_t wh = 3970 - (63 - h) * (63 - h);
+            const int32_t wv = 3970 - (63 - v) * (63 - v);
+            *c = static_cast<int16_t>((wh * h + wv * v) / (wh + wv));
+        }
+        pendingRow = INT32_MIN;
+        pendingV = 0;
+    };
+    ForEachSpan(sc->columns, [&](int32_t column, Fix26Dot6 start, Fix26Dot6 end) {
+        const int32_t r0 = start >> 6;
+        const int32_t r1 = end >> 6;
+        auto piece = [&](int32_t row, int32_t v) {
+            if (column == pendingColumn && row == pendingRow) {
+                pendingV += v;
+                return;
+            }
+            flush();
+            pendingColumn = column;
+            pendingRow = row;
+            pendingV = v;
+        };
+        if (r0 == r1) {
+            piece(r0, 2 * ((end & 63) - (start & 63)));
+        } else {
+            piece(r0, 126 - 2 * (start & 63));
+            piece(r1, 2 * (end & 63));
+        }
+    });
+    flush();
+}
+
+void ComputeBounds(tsiScanConv* sc, int widening)
+{
+    std::sort(sc->rows.nodes, sc->rows.nodes + sc->rows.count, LessNode);
+    std::sort(sc->columns.nodes, sc->columns.nodes + sc->columns.count, LessNode);
+    bool any = false;
+    Fix26Dot6 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    auto widen = [&](Fix26Dot6 x, Fix26Dot6 y, bool hasX, bool hasY) {
+        if (!any) {
+            xMin = xMax = x;
+            yMin = yMax = y;
+            any = true;
+            if (!hasX)
+                xMin = INT32_MAX, xMax = INT32_MIN;
+            if (!hasY)
+                yMin = INT32_MAX, yMax = INT32_MIN;
+        }
+        if (hasX) {
+            xMin = std::min(xMin, x);
+            xMax = std::max(xMax, x);
+        }
+        if (hasY) {
+            yMin = std::min(yMin, y);
+            yMax = std::max(yMax, y);
+        }
+    };
+    for (int32_t i = 0; i < sc->rows.count; ++i)
+        widen(sc->rows.nodes[i].value >> 1, 64 * sc->rows.nodes[i].line + 32, true, true);
+    for (int32_t i = 0; i < sc->columns.count; ++i)
+        widen(64 * sc->columns.nodes[i].line + 32, sc->columns.nodes[i].value >> 1, true, true);
+    if (!any)
+        xMin = xMax = yMin = yMax = 0;
+    if (widening == kWidenLeft)
+        xMin -= 64;
+    else if (widening == kWidenBottom)
+        yMin -= 64;
+    sc->xMin = xMin;
+    sc->xMax = xMax;
+    sc->yMin = yMin;
+    sc->yMax = yMax;
+    if (!any && widening == kWidenNone) {
+        sc->left = sc->right = sc->bottom = sc->top = 0;
+        sc->topEdge = sc->leftEdge = 0;
+        sc->rowBytes = 0;
+    } else {
+        sc->left = xMin >> 6;
+        sc->right = (xMax + 64) >> 6;
+        sc->bottom = yMin >> 6;
+        sc->top = (yMax + 64) >> 6;
+        sc->topEdge = yMax + 64;
+        sc->leftEdge = xMin;
+        if (!any) {
+            sc->right = sc->left;
+            sc->top = sc->bottom;
+        }
+        const int32_t width = sc->right - sc->left;
+        sc->rowBytes = sc->greyLevel ? width : (width + 7) / 8;
+    }
+    sc->boundsDone = true;
+}
+
+} // namespace
+
+tsiScanConv* tsi_NewScanConv(tsiMemhandler* mem, int16_t contourCount, const int16_t* startPoint,
+                             const int16_t* endPoint, Fix26Dot6* x, Fix26Dot6* y, const uint8_t* onCurve,
+                             uint8_t greyLevel, uint8_t curveType, uint8_t rowDropout, uint8_t columnDropout,
+                             uint8_t chooseByCentre, uint8_t keepStubs, int32_t flatness, bool fine)
+{
+    auto* sc = static_cast<tsiScanConv*>(tsi_FastAllocN(mem, sizeof(tsiScanConv), kFastScanConverter));
+    std::memset(static_cast<void*>(sc), 0, offsetof(tsiScanConv, rowStore));
+    sc->mem = mem;
+    sc->contourCount = contourCount;
+    sc->startPoint = startPoint;
+    sc->endPoint = endPoint;
+    sc->x = x;
+    sc->y = y;
+    sc->onCurve = onCurve;
+    sc->greyLevel = greyLevel;
+    sc->curveType = curveType;
+    sc->chooseByCentre = chooseByCentre;
+    sc->keepStubs = keepStubs;
+    if (!keepStubs && (rowDropout || columnDropout))
+        rowDropout = columnDropout = 1;
+    sc->rowDropout = rowDropout;
+    sc->columnDropout = columnDropout;
+    sc->needColumns = (fine || columnDropout || greyLevel) ? 1 : 0;
+    int32_t tolerance = (greyLevel && !fine) ? 4 : 2;
+    if (flatness > tolerance)
+        tolerance = std::min(flatness, 16);
+    sc->flatness = tolerance;
+    sc->rows = {sc->rowStore, 0, kInlineRowNodes, false};
+    sc->columns = {sc->columnStore, 0, kInlineColumnNodes, false};
+    bool firstPoint = true;
+    for (int c = 0; c < contourCount; ++c) {
+        const int s = startPoint[c];
+        const int e = endPoint[c];
+        if (s < 0 || e < s)
+            continue;
+        for (int i = s; i <= e; ++i) {
+            if (firstPoint) {
+                sc->outlineXMin = sc->outlineXMax = x[i];
+                sc->outlineYMin = sc->outlineYMax = y[i];
+                firstPoint = false;
+            }
+            sc->outlineXMin = std::min(sc->outlineXMin, x[i]);
+            sc->outlineXMax = std::max(sc->outlineXMax, x[i]);
+            sc->outlineYMin = std::min(sc->outlineYMin, y[i]);
+            sc->outlineYMax = std::max(sc->outlineYMax, y[i]);
+        }
+        if (curveType == 3)
+            RecordCubicContour(sc, s, e);
+        else
+            RecordQuadraticContour(sc, s, e);
+    }
+    return sc;
+}
+
+void MakeBits(tsiScanConv* sc, int32_t, bool boundsOnly, PixelBufferFunc bufferFunc, void* context,
+              bool eightBit, const uint8_t* remap, int widening)
+{
+    if (!sc->boundsDone)
+        ComputeBounds(sc, widening);
+    if (boundsOnly)
+        return;
+    const int64_t bytes64 = static_cast<int64_t>(sc->rowBytes) * (sc->top - sc->bottom);
+    if (bytes64 > INT32_MAX / 2)
+        tsi_Error(sc->mem, kErrNoMemory);
+    const auto bytes = static_cast<int32_t>(bytes64);
+    if (bytes == 0)
+        return;
+    uint8_t* bits = bufferFunc ? static_cast<uint8_t*>(bufferFunc(context, bytes)) : nullptr;
+    if (!bits) {
+        bits = static_cast<uint8_t*>(tsi_FastAllocN(sc->mem, bytes, kFastBitmap));
+        sc->ownsBits = true;
+    }
+    sc->bits = bits;
+    std::memset(bits, 0, static_cast<size_t>(bytes));
+    if (!sc->greyLevel) {
+        FillMono(sc);
+        return;
+    }
+    auto* cover = static_cast<int16_t*>(tsi_AllocMem(sc->mem, bytes * static_cast<int32_t>(sizeof(int16_t))));
+    std::memset(cover, 0, sizeof(int16_t) * static_cast<size_t>(bytes));
+    FillGrey(sc, cover);
+    for (int32_t i = 0; i < bytes; ++i) {
+        const int v = std::clamp<int>(cover[i], 0, 126);
+        bits[i] = static_cast<uint8_t>(eightBit ? 2 * v + v / 32 : (remap ? remap[v] : v));
+    }
+    tsi_DeAllocMem(sc->mem, cover);
+}
+
+void tsi_DeleteScanConv(tsiScanConv* sc)
+{
+    if (!sc)
+        return;
+    tsiMemhandler* mem = sc->mem;
+    if (sc->bits && sc->ownsBits)
+        tsi_FastReleaseN(mem, sc->bits, kFastBitmap);
+    if (sc->rows.allocated)
+        tsi_DeAllocMem(mem, sc->rows.nodes);
+    if (sc->columns.allocated)
+        tsi_DeAllocMem(mem, sc->columns.nodes);
+    tsi_FastReleaseN(mem, sc, kFastScanConverter);
+}
+
+} // namespace Fontara

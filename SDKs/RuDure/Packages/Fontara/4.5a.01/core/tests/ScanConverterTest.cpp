@@ -1,0 +1,237 @@
+// The scan converter on small outlines in 26.6 pixels: monochrome filling with and without dropout
+// control, stubs, grey coverage, contour starts on pixel centres and outlines too wide for 32-bit
+// crossing arithmetic.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "FontaraTestSupport.h"
+#include "Fontara/ScanConverter.h"
+
+namespace {
+
+using namespace Fontara;
+
+struct Outline {
+    std::vector<int16_t> starts, ends;
+    std::vector<Fix26Dot6> x, y;
+    std::vector<uint8_t> on;
+
+    void Contour(const std::vector<std::pair<int, int>>& pts, std::vector<uint8_t> flags = {})
+    {
+        starts.push_back(static_cast<int16_t>(x.size()));
+        for (size_t i = 0; i < pts.size(); ++i) {
+            x.push_back(pts[i].first);
+            y.push_back(pts[i].second);
+            on.push_back(flags.empty() ? 1 : flags[i]);
+        }
+        ends.push_back(static_cast<int16_t>(x.size() - 1));
+    }
+    void Rect(int x0, int y0, int x1, int y1) { Contour({{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}); }
+};
+
+struct Settings {
+    uint8_t grey = 0;
+    uint8_t rowDropout = 0;
+    uint8_t columnDropout = 0;
+    uint8_t keepStubs = 0;
+    bool eightBit = false;
+};
+
+struct Result {
+    int left = 0, right = 0, bottom = 0, top = 0, rowBytes = 0;
+    std::vector<uint8_t> bits;
+
+    int Width() const { return right - left; }
+    int Height() const { return top - bottom; }
+    // Pixel (col, row) in pixel coordinates: 1 or 0 for monochrome, the grey value otherwise.
+    int At(int col, int row, bool grey) const
+    {
+        const size_t r = static_cast<size_t>(top - 1 - row) * static_cast<size_t>(rowBytes);
+        const int c = col - left;
+        return grey ? bits[r + static_cast<size_t>(c)]
+                    : (bits[r + static_cast<size_t>(c >> 3)] >> (7 - (c & 7))) & 1;
+    }
+};
+
+class ScanConverter : public FontaraTest::HandlerFixture {
+protected:
+    Result Convert(Outline& o, const Settings& s)
+    {
+        Result r;
+        const int err = Guarded([&] {
+            tsiScanConv* sc = tsi_NewScanConv(mMem, static_cast<int16_t>(o.starts.size()), o.starts.data(),
+                                              o.ends.data(), o.x.data(), o.y.data(), o.on.data(), s.grey, 2,
+                                              s.rowDropout, s.columnDropout, 1, s.keepStubs, 0, false);
+            MakeBits(sc, 0, false, nullptr, nullptr, s.eightBit, nullptr, kWidenNone);
+            r.left = sc->left;
+            r.right = sc->right;
+            r.bottom = sc->bottom;
+            r.top = sc->top;
+            r.rowBytes = sc->rowBytes;
+            if (sc->bits)
+                r.bits.assign(sc->bits, sc->bits + r.rowBytes * r.Height());
+            tsi_DeleteScanConv(sc);
+        });
+        EXPECT_EQ(err, 0);
+        return r;
+    }
+};
+
+int CountSet(const Result& r)
+{
+    int n = 0;
+    for (int row = r.bottom; row < r.top; ++row)
+        for (int col = r.left; col < r.right; ++col)
+            n += r.At(col, row, false);
+    return n;
+}
+
+TEST_F(ScanConverter, SquareCoversThePixelsWhoseCentresItContains)
+{
+    Outline o;
+    o.Rect(10, 10, 150, 140); // centres 32, 96 in x and y are inside; 160 is not
+    const Result r = Convert(o, {});
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.right, 3);
+    EXPECT_EQ(r.bottom, 0);
+    EXPECT_EQ(r.top, 2);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            EXPECT_EQ(r.At(col, row, false), col < 2 ? 1 : 0) << col << "," << row;
+}
+
+// A stem 20/64 pixel wide inside pixel column 1, left of its centre (x 96).
+TEST_F(ScanConverter, ThinStemNeedsDropoutControl)
+{
+    struct Case {
+        uint8_t dropout, keepStubs;
+        std::vector<int> rowsSet; // rows 0..3 that get their one pixel
+    };
+    const Case cases[] = {
+        {0, 0, {}},
+        {1, 1, {0, 1, 2, 3}},
+        // Without keep-stubs the end rows are stubs: nothing crosses the rows beyond them.
+        {1, 0, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        Outline o;
+        o.Rect(70, 0, 90, 256);
+        Settings s;
+        s.rowDropout = c.dropout;
+        s.keepStubs = c.keepStubs;
+        const Result r = Convert(o, s);
+        ASSERT_EQ(r.Width(), 1);
+        ASSERT_EQ(r.Height(), 4);
+        for (int row = 0; row < 4; ++row) {
+            const bool expected = std::find(c.rowsSet.begin(), c.rowsSet.end(), row) != c.rowsSet.end();
+            EXPECT_EQ(r.At(r.left, row, false), expected ? 1 : 0)
+                << "dropout " << int(c.dropout) << " keep-stubs " << int(c.keepStubs) << " row " << row;
+        }
+    }
+}
+
+TEST_F(ScanConverter, DropoutLeavesRowsThatAlreadyHaveAPixelAlone)
+{
+    Outline o;
+    o.Rect(0, 0, 256, 256); // every span covers whole pixels: dropout must add nothing
+    Settings s;
+    s.rowDropout = 1;
+    s.keepStubs = 1;
+    const Result r = Convert(o, s);
+    EXPECT_EQ(CountSet(r), 16);
+}
+
+TEST_F(ScanConverter, GreyCoverageScales)
+{
+    struct Case {
+        int right; // square from 0 to right in x, 0 to 128 in y
+        bool eightBit;
+        int full, partial; // pixel 0 and pixel 1 of the bottom row
+    };
+    const Case cases[] = {
+        {128, false, 126, 126},
+        {128, true, 255, 255},
+        {80, false, 126, 32}, // a quarter of pixel 1: 2 × 16
+        {80, true, 255, 65}, // 2 × 32 + 32 / 32
+    };
+    for (const Case& c : cases) {
+        Outline o;
+        o.Rect(0, 0, c.right, 128);
+        Settings s;
+        s.grey = 3;
+        s.eightBit = c.eightBit;
+        const Result r = Convert(o, s);
+        // The bounds reach one pixel past edges lying on pixel boundaries.
+        ASSERT_GE(r.Width(), 2);
+        ASSERT_GE(r.Height(), 2);
+        EXPECT_EQ(r.At(0, 0, true), c.full) << c.right << " " << c.eightBit;
+        EXPECT_EQ(r.At(1, 0, true), c.partial) << c.right << " " << c.eightBit;
+    }
+}
+
+TEST_F(ScanConverter, OutlineWithoutCrossingsGivesAnEmptyBitmap)
+{
+    Outline o;
+    o.Rect(70, 70, 80, 80); // inside one pixel, away from its centre
+    const Result r = Convert(o, {});
+    EXPECT_EQ(r.Width(), 0);
+    EXPECT_EQ(r.Height(), 0);
+    EXPECT_TRUE(r.bits.empty());
+}
+
+// A right triangle 60000/64 pixels wide: the crossing products pass 2^31.
+TEST_F(ScanConverter, WideOutlineRendersWithoutOverflow)
+{
+    Outline o;
+    o.Contour({{0, 0}, {60000, 60000}, {60000, 0}});
+    const Result r = Convert(o, {});
+    ASSERT_EQ(r.left, 0);
+    ASSERT_GT(r.Height(), 900);
+    // Row k holds the pixels whose centres lie right of the diagonal: k .. the last column.
+    for (int row = r.bottom; row < r.top; row += 37) {
+        int set = 0;
+        for (int col = r.left; col < r.right; ++col)
+            set += r.At(col, row, false);
+        EXPECT_EQ(set, r.right - row) << row;
+    }
+}
+
+TEST_F(ScanConverter, ContourStartOnACentreAfterAnOffCurvePointMovesBy1)
+{
+    Outline o;
+    o.Contour({{32, 32}, {300, 32}, {300, 300}}, {1, 1, 0});
+    Convert(o, {});
+    EXPECT_EQ(o.x[0], 31);
+    EXPECT_EQ(o.y[0], 31);
+    EXPECT_EQ(o.x[1], 300);
+}
+
+TEST_F(ScanConverter, TurningVertexOnARowCentreCountsTwice)
+{
+    // A diamond whose bottom vertex lies on the centre of row 0 and whose left and right vertices
+    // lie on the centre of row 2: both rows keep their pixels, the turn making a span of its own.
+    Outline o;
+    o.Contour({{224, 32}, {96, 160}, {224, 288}, {352, 160}});
+    const Result r = Convert(o, {});
+    EXPECT_EQ(r.At(3, 0, false), 1);
+    for (int col = 1; col <= 5; ++col)
+        EXPECT_EQ(r.At(col, 2, false), 1) << col;
+}
+
+TEST_F(ScanConverter, ManyCrossingsGrowTheNodePool)
+{
+    Outline o;
+    for (int i = 0; i < 40; ++i)
+        o.Rect(i * 128, 0, i * 128 + 64, 64 * 40);
+    Settings s;
+    s.grey = 3;
+    const Result r = Convert(o, s);
+    ASSERT_GE(r.Height(), 40);
+    EXPECT_EQ(r.At(0, 20, true), 126);
+    EXPECT_EQ(r.At(1, 20, true), 0);
+    EXPECT_EQ(r.At(78, 39, true), 126);
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// Unhinted glyph rendering against FreeType (FT_LOAD_NO_HINTING at the same pixels per em) on the
+// printable ASCII glyphs of DejaVu Sans from 8 to 48 pixels per em, monochrome and grey. Advances
+// must be equal, the bitmaps' left and top edges within one pixel and their sizes within two. The
+// two rasterizers sample differently (pixel centres here, exact area there), so the pixels are
+// compared against limits frozen from the first run: mismatching monochrome pixels and the summed
+// grey difference per size, both as a share of the pixels FreeType sets.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ScalerFixture.h"
+
+namespace {
+
+using namespace Fontara;
+
+struct Bitmap {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<int> pixels; // 0..255, rows top first
+
+    int At(int x, int y) const // absolute pixel: x right, y down from the baseline's top edge
+    {
+        const int c = x - left;
+        const int r = top - y;
+        if (c < 0 || c >= width || r < 0 || r >= height)
+            return 0;
+        return pixels[static_cast<size_t>(r * width + c)];
+    }
+};
+
+struct Totals {
+    long mismatched = 0; // monochrome pixels set in one bitmap only
+    long difference = 0; // summed |grey difference|, 0..255 per pixel
+    long inked = 0; // FreeType's set pixels (mono) or summed coverage (grey)
+    int glyphs = 0;
+};
+
+class ScalerReference : public FontaraTest::ScalerFixture {
+protected:
+    void SetUp() override
+    {
+        ScalerFixture::SetUp();
+        ASSERT_EQ(FT_Init_FreeType(&mLibrary), 0);
+        ASSERT_EQ(FT_New_Memory_Face(mLibrary, mBytes.data(), static_cast<FT_Long>(mBytes.size()), 0, &mFace),
+                  0);
+        mSfnt->preferedPlatformID = 3;
+        mSfnt->preferedPlatformSpecificID = 1;
+        mT2K->eightBitGrey = 1;
+    }
+    void TearDown() override
+    {
+        if (mFace)
+            FT_Done_Face(mFace);
+        if (mLibrary)
+            FT_Done_FreeType(mLibrary);
+        ScalerFixture::TearDown();
+    }
+
+    Bitmap Ours(uint32_t c, bool grey)
+    {
+        Bitmap b;
+        EXPECT_EQ(Render(c, grey ? 3 : 0, T2K_SCAN_CONVERT), 0);
+        if (!mT2K)
+            return b;
+        b.left = mT2K->fLeft26Dot6 >> 6;
+        b.top = mT2K->fTop26Dot6 >> 6;
+        b.width = mT2K->width;
+        b.height = mT2K->height;
+        b.pixels.resize(static_cast<size_t>(b.width * b.height));
+        for (int r = 0; r < b.height; ++r)
+            for (int x = 0; x < b.width; ++x) {
+                const uint8_t* row = mT2K->baseAddr + r * mT2K->rowBytes;
+                b.pixels[static_cast<size_t>(r * b.width + x)] =
+                    grey ? row[x] : ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255;
+            }
+        mAdvance = mT2K->advance.x;
+        Purge(1);
+        return b;
+    }
+
+    Bitmap Theirs(uint32_t c, bool grey)
+    {
+        Bitmap b;
+        const FT_Int32 flags = FT_LOAD_NO_HINTING | FT_LOAD_RENDER | (grey ? 0 : FT_LOAD_TARGET_MONO);
+        EXPECT_EQ(FT_Load_Char(mFace, c, flags), 0);
+        const FT_GlyphSlot s = mFace->glyph;
+        b.left = s->bitmap_left;
+        b.top = s->bitmap_top;
+        b.width = static_cast<int>(s->bitmap.width);
+        b.height = static_cast<int>(s->bitmap.rows);
+        b.pixels.resize(static_cast<size_t>(b.width * b.height));
+        for (int r = 0; r < b.height; ++r)
+            for (int x = 0; x < b.width; ++x) {
+                const uint8_t* row = s->bitmap.buffer + r * s->bitmap.pitch;
+                b.pixels[static_cast<size_t>(r * b.width + x)] =
+                    grey ? row[x] : ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255;
+            }
+        mTheirAdvance = s->advance.x;
+        return b;
+    }
+
+    FT_Library mLibrary = nullptr;
+    FT_Face mFace = nullptr;
+    Fix16Dot16 mAdvance = 0;
+    FT_Pos mTheirAdvance = 0;
+};
+
+// The first run's figures per size from 8 to 48 pixels per em, in parts per thousand of
+// FreeType's ink (see the comment at the top). A run may exceed them by a fifth plus 2 before it
+// fails: the limits catch a rasterizer that got worse, not the last pixel of a change.
+constexpr int kFirstPpem = 8;
+constexpr int kLastPpem = 48;
+constexpr long kMonoFrozen[] = {
+    218, 93, 71, 15, 26, 21, 13, 11, 18, 10, 8, 9, 8, 8, 8, 5, 13, 11, 13, 9, 11,
+    9,   7,  7,  7,  8,  7,  11, 8,  8,  9,  7, 8, 9, 7, 7, 8, 6,  6,  5,  6,
+};
+constexpr long kGreyFrozen[] = {
+    126, 105, 96, 70, 81, 70, 61, 54, 52, 49, 46, 43, 39, 36, 34, 34, 31, 29, 28, 28, 26,
+    24,  25,  23, 23, 20, 21, 21, 20, 18, 18, 18, 17, 17, 17, 16, 15, 15, 15, 15, 14,
+};
+
+long Limit(const long* frozen, int ppem)
+{
+    const long f = frozen[ppem - kFirstPpem];
+    return f + f / 5 + 2;
+}
+
+TEST_F(ScalerReference, UnhintedGlyphsMatchFreeType)
+{
+    for (int ppem = kFirstPpem; ppem <= kLastPpem; ++ppem) {
+        ASSERT_EQ(SetSize(ppem, 72), 0);
+        ASSERT_EQ(FT_Set_Pixel_Sizes(mFace, 0, static_cast<FT_UInt>(ppem)), 0);
+        for (bool grey : {false, true}) {
+            Totals t;
+            for (uint32_t c = 32; c < 127; ++c) {
+                const Bitmap ours = Ours(c, grey);
+                ASSERT_NE(mT2K, nullptr);
+                const Bitmap theirs = Theirs(c, grey);
+                EXPECT_EQ(mAdvance >> 16, (mTheirAdvance + 32) >> 6) << "char " << c << " at " << ppem;
+                if (c == ' ') { // no outline: no bitmap here, a 1×1 blank from FreeType
+                    EXPECT_EQ(ours.width, 0);
+                    continue;
+                }
+                EXPECT_LE(std::abs(ours.left - theirs.left), 1) << "char " << c << " at " << ppem;
+                EXPECT_LE(std::abs(ours.top - theirs.top), 1) << "char " << c << " at " << ppem;
+                // The bounds run to the pixel past the last crossing inside it, and column crossings
+                // widen them in y: a bitmap may carry one blank pixel more on each side.
+                EXPECT_LE(std::abs(ours.width - theirs.width), 2) << "char " << c << " at " << ppem;
+                EXPECT_LE(std::abs(ours.height - theirs.height), 2) << "char " << c << " at " << ppem;
+                const int x0 = std::min(ours.left, theirs.left);
+                const int x1 = std::max(ours.left + ours.width, theirs.left + theirs.width);
+                const int y0 = std::min(ours.top - ours.height, theirs.top - theirs.height);
+                const int y1 = std::max(ours.top, theirs.top);
+                for (int y = y0 + 1; y <= y1; ++y)
+                    for (int x = x0; x < x1; ++x) {
+                        const int a = ours.At(x, y);
+                        const int b = theirs.At(x, y);
+                        if (grey) {
+                            t.difference += std::abs(a - b);
+                            t.inked += b;
+                        } else {
+                            t.mismatched += (a != 0) != (b != 0);
+                            t.inked += b != 0;
+                        }
+                    }
+                ++t.glyphs;
+            }
+            const long share =
+                1000 * (grey ? t.difference : t.mismatched * 255) / std::max(1L, t.inked * (grey ? 1 : 255));
+            std::printf("%2d ppem %-4s: %4ld per thousand of %ld%s over %d glyphs\n", ppem,
+                        grey ? "grey" : "mono", share, grey ? t.inked / 255 : t.inked,
+                        grey ? " pixels of coverage" : " pixels", t.glyphs);
+            EXPECT_LE(share, Limit(grey ? kGreyFrozen : kMonoFrozen, ppem))
+                << ppem << (grey ? " grey" : " mono");
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// The font server with outline faces: a TrueType file registers its face under its family name,
+// and fonts made from it have the style's size and smoothing and share the face's parsed file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "TestSupport/CountingAllocator.h"
+#include "VySTL/allocator.h"
+#include "VyText/FontServer.h"
+#include "VyText/OutlineFont.h"
+#include "VyText/TextStreams.h"
+
+namespace {
+
+using namespace Vy::Text;
+
+std::vector<char> ReadDejaVu()
+{
+    std::vector<char> bytes;
+    FILE* f = std::fopen("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "rb");
+    if (f == nullptr)
+        return bytes;
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        bytes.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return bytes;
+}
+
+TEST(OutlineFontServerTest, TrueTypeFacesRegisterAndMakeSizedFonts)
+{
+    std::vector<char> bytes = ReadDejaVu();
+    ASSERT_FALSE(bytes.empty());
+    TestSupport::CountingAllocator allocator;
+    {
+        FontServer server(&allocator);
+        ASSERT_TRUE(server.Init());
+        Vy::IO::VyTextMemoryStream stream(bytes.data(), Vy::IO::size_type(bytes.size()), true, false);
+        stream.AddRef();
+        FontDescription description;
+        ASSERT_EQ(server.AddFace(&stream, K_FONT_TYPE_OUTLINE, &description), 1u);
+        EXPECT_EQ(std::u16string(description.mFamily), u"DejaVu Sans");
+        EXPECT_EQ(description.mfSize, 0.0f);
+
+        TextStyle style;
+        std::u16string family = u"DejaVu Sans";
+        std::copy(family.begin(), family.end(), style.mFamilyNameArray[0]);
+        style.mfSize = 20.0f;
+        style.mSmooth = 1;
+        Font* fonts[2] = {};
+        Font* font = server.GetFont(&style, fonts, 2, u'a', K_SCRIPT_LATIN, true);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->GetFontType(), K_FONT_TYPE_OUTLINE);
+        EXPECT_EQ(font->GetSize(), 20.0f);
+        EXPECT_EQ(font->GetBitmapFormat(), K_BITMAP_FORMAT_8BIT);
+        FontMetrics m;
+        ASSERT_TRUE(font->GetFontMetrics(m));
+        EXPECT_GT(m.mfLineHeight, 20.0f);
+
+        // The same style again reuses the kept font; another size makes a new one on the same face.
+        Font* again[1] = {};
+        EXPECT_EQ(server.GetFont(&style, again, 1, u'a', K_SCRIPT_LATIN, true), font);
+        style.mfSize = 10.0f;
+        Font* smaller[1] = {};
+        Font* other = server.GetFont(&style, smaller, 1, u'a', K_SCRIPT_LATIN, true);
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other, font);
+        EXPECT_EQ(static_cast<OutlineFont*>(other)->GetFaceData(),
+                  static_cast<OutlineFont*>(font)->GetFaceData());
+        for (Font* f : fonts)
+            if (f)
+                f->Release();
+        again[0]->Release();
+        smaller[0]->Release();
+        server.Shutdown();
+        stream.Release();
+    }
+    EXPECT_EQ(allocator.miLive.load(), 0);
+}
+
+} // namespace
