@@ -221,7 +221,9 @@ TEST_F(SoundManagerTest, PausingFreezesTheVoiceAndResumingRestoresItsPitch)
 // instead, and resuming ramps it up again, neither with a step that clicks.
 TEST_F(SoundManagerTest, APausedVoiceIsSilentAndResumingRampsItBackIn)
 {
-    SoundEffectInstance* slot = Play(ToneAsset(2, 4.0), 2);
+    // The voice reads the asset's bytes as it plays: they must outlive it.
+    const std::vector<uint8_t> tone = ToneAsset(2, 4.0);
+    SoundEffectInstance* slot = Play(tone, 2);
     std::vector<int16_t> playing;
     for (int i = 0; i < 4; ++i)
         Frame(&playing);
