@@ -431,7 +431,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
     return true;
 }
 
-int ApplicationMain(int argc, char** argv)
+int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
 {
     RunOptions options;
     std::string error;
@@ -505,6 +505,8 @@ int ApplicationMain(int argc, char** argv)
         ZarvoIOSAppDelegate delegate;
         ZarvoIOSViewController* controller = delegate.viewController();
         EAGLView* view = controller->getView();
+        if (hooks.miFramebufferWidth > 0 && hooks.miFramebufferHeight > 0)
+            view->setFramebufferSize(hooks.miFramebufferWidth, hooks.miFramebufferHeight);
         if (options.miCaptureEvery > 0) {
             if (!view->hasContext()) {
                 std::fprintf(stderr, "zarvo: frames cannot be captured without a GL context\n");
@@ -531,7 +533,10 @@ int ApplicationMain(int argc, char** argv)
                 ending = gStopSignal == SIGINT ? "SIGINT" : "SIGTERM";
                 break;
             }
-            for (const Platform::EventScript::Event& event : script.TakeEventsForFrame(frame))
+            std::vector<Platform::EventScript::Event> events = script.TakeEventsForFrame(frame);
+            if (hooks.mFrameEvents)
+                hooks.mFrameEvents(frame, &events);
+            for (const Platform::EventScript::Event& event : events)
                 Dispatch(event, &delegate, &terminated, &active);
             if (windowed && !terminated) {
                 for (const Platform::GameWindow::Event& event : Platform::GameWindow::PollEvents())

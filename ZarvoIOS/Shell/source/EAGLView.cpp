@@ -69,8 +69,9 @@ void EAGLView::createFramebuffer()
     const std::string hardware = GetHardwareString();
     // The oldest devices draw into a 16-bit colour buffer.
     const bool oldDevice = hardware == "iPhone4" || hardware == "iPhone" || hardware == "iPad1";
-    const int width = static_cast<int>(mfWidthPoints * mfScale);
-    const int height = static_cast<int>(mfHeightPoints * mfScale);
+    const bool sized = miFramebufferWidth > 0 && miFramebufferHeight > 0;
+    const int width = sized ? miFramebufferWidth : static_cast<int>(mfWidthPoints * mfScale);
+    const int height = sized ? miFramebufferHeight : static_cast<int>(mfHeightPoints * mfScale);
     if (!mView.CreateFramebuffer(width, height,
                                  oldDevice ? Platform::GLView::EColourFormat::RGB565
                                            : Platform::GLView::EColourFormat::RGBA8))

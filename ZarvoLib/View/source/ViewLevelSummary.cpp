@@ -1,9 +1,15 @@
-// The level a run plays without the menus, and the summary line such a run prints at its end.
+// The level a run plays without the menus, and the summary line such a run prints at its end. The
+// line reads the level's tallies from Results, which keep them until the next level starts (the
+// traffic manager forgets its own when the level is unloaded).
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <string>
 
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
@@ -19,16 +25,37 @@ vystl::wstring View::FindSkipMenusLevel(const vystl::vector<vystl::wstring>& arg
     return vystl::wstring();
 }
 
+namespace {
+
+// The star awards won in this play of the current level, by their place in the level's list
+// (from 1), in the order the level lists them: "2 (1 4)", or "0 ()".
+std::string StarsWon()
+{
+    std::string places;
+    int count = 0;
+    if (const Level* level = Progression::getCurrentLevel()) {
+        const auto& won = StarAwardManager::getCurrentLevelStarsWon();
+        for (size_t i = 0; i < level->maStarAwards.size(); ++i) {
+            if (std::find(won.begin(), won.end(), level->maStarAwards[i].get()) == won.end())
+                continue;
+            places.append(count++ == 0 ? "" : " ").append(std::to_string(i + 1));
+        }
+    }
+    return std::to_string(count).append(" (").append(places).append(")");
+}
+
+} // namespace
+
 void View::PrintLevelSummary()
 {
     std::string level;
     for (char16_t c : msSkipMenusLevel.empty() ? Progression::getCurrentLevelName() : msSkipMenusLevel)
         level += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
     std::printf("zarvo: level summary: frames %d, level %s, game mode %d, score %d, crashed %d, escaped %d, "
-                "screen %d, state %016" PRIx64 "\n",
+                "stars %s, screen %d, state %016" PRIx64 "\n",
                 Frame, level.c_str(), static_cast<int>(Progression::getCurrentGameMode()),
                 WorldScreen::mPlayer.getScore(), Results::miNumCrashedVehicles,
-                WorldScreen::mTrafficManager.getNumEscaped(),
+                Results::miTotalNumEscapedTraffic, StarsWon().c_str(),
                 static_cast<int>(FlowManager::GetCurrentMainScreen()), WorldScreen::GetWorldStateHash());
     std::fflush(stdout);
 }

@@ -15,9 +15,12 @@
 //         [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]
 //         [--audio-wav FILE]
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Platform/DisplayLink.h"
+#include "Platform/EventScript.h"
 
 namespace ZarvoShell {
 
@@ -49,11 +52,24 @@ struct RunOptions {
 // range, an empty capture folder or WAV name, a machine identifier of no known family).
 bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* error);
 
+// What a program that plays the game itself adds to a run (the scripted player, which decides its
+// touches from the world it sees): events of its own before each frame, dispatched after the
+// script's exactly as script events are, and a framebuffer of its own size. The game still draws
+// every frame; a framebuffer of a few pixels leaves the rasteriser almost nothing to fill, so a
+// run costs little more than its updates while everything else a frame does still happens.
+struct RunHooks {
+    // Called before each frame with the frame's number; appends that frame's events.
+    std::function<void(int frame, std::vector<Platform::EventScript::Event>* events)> mFrameEvents;
+    // The framebuffer's size in pixels; 0 keeps the screen's own.
+    int miFramebufferWidth = 0;
+    int miFramebufferHeight = 0;
+};
+
 // The whole run. Returns the process exit code: 0 after a normal run (the game quit, the window
 // closed, the frame limit, the script's terminate, SIGINT or SIGTERM), 1 when the run failed (no
 // data set, no folder for saves and settings, the game could not be prepared or released, frames
 // could not be captured, the WAV file cannot be written), 2 for a bad command line or script. --help prints every option and
 // returns 0 before anything else is done.
-int ApplicationMain(int argc, char** argv);
+int ApplicationMain(int argc, char** argv, const RunHooks& hooks = {});
 
 } // namespace ZarvoShell

@@ -34,6 +34,15 @@ public:
     // False without a context or framebuffer, or when a capture could not be written.
     bool presentFramebuffer();
     void deleteFramebuffer();
+    // The framebuffer's size in pixels instead of the view's bounds times the content scale (a
+    // program that plays without looking draws into a few pixels); the next setFramebuffer builds
+    // one of that size.
+    void setFramebufferSize(int width, int height)
+    {
+        miFramebufferWidth = width;
+        miFramebufferHeight = height;
+        deleteFramebuffer();
+    }
     // The layout changed: the next setFramebuffer builds a new framebuffer.
     void layoutSubviews() { deleteFramebuffer(); }
 
@@ -62,6 +71,8 @@ private:
     float mfWidthPoints;
     float mfHeightPoints;
     float mfScale = 1.0f;
+    int miFramebufferWidth = 0;
+    int miFramebufferHeight = 0;
     bool mbHasContext = false;
     std::string mCaptureDirectory;
     int miCaptureEvery = 0;
