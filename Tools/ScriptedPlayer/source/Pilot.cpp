@@ -196,7 +196,9 @@ Point Pilot::DriveInAim(const WorldView& view)
         miMeetingId = -1;
         return Add(view.car, Scale(Normalised(view.carHeading), 40.0f));
     }
-    const size_t pick = std::min(meetings.size() - 1, static_cast<size_t>(std::max(mTactics.target, 0)));
+    // Each new drive-in after a failed one meets a later vehicle.
+    const size_t pick =
+        static_cast<size_t>(std::max(mTactics.target, 0) + std::max(miDriveIns - 1, 0)) % meetings.size();
     miMeetingId = meetings[pick].id;
     return meetings[pick].at;
 }
@@ -206,7 +208,15 @@ void Pilot::DriveIn(int frame, const WorldView& view, TouchScript* script)
     // The car turns toward the held point, so a point on the way to the meeting steers as well
     // as the meeting itself: the farthest such point on the screen, or the meeting when it shows.
     // Nearer than about 10 m the game counts the point as reached and stops steering.
-    const Point meeting = DriveInAim(view);
+    if (!mbHolding) {
+        ++miDriveIns;
+        mStartX = view.car.x;
+    }
+    Point meeting = DriveInAim(view);
+    // Up the approach road the car keeps to the road's middle, and turns for the meeting only
+    // once it reaches the crossing.
+    if (view.car.y > view.focus.y + mTactics.turnAt)
+        meeting.x = std::clamp(meeting.x, mStartX - mTactics.keep, mStartX + mTactics.keep);
     const Point way = Normalised(Sub(meeting, view.car));
     const float far = Distance(meeting, view.car);
     // The car's front wheels turn away from the side the held point lies on (the drive-in steering

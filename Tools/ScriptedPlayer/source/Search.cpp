@@ -140,6 +140,8 @@ std::vector<Tactics> Search::Candidates(const Tactics& base, int count)
     Draw draw(static_cast<uint32_t>(count) + 7u);
     const int targets[] = {0, 0, 1, 2};
     const float leads[] = {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f};
+    const float keeps[] = {1.5f, 2.5f, 4.0f, 6.0f};
+    const float turns[] = {16.0f, 24.0f, 32.0f, 45.0f};
     const int counts[] = {1, 1, 2, 3};
     const float slacks[] = {0.0f, 2.0f, 4.0f, 6.0f};
     const float patiences[] = {1.0f, 3.0f, 6.0f, 12.0f};
@@ -150,6 +152,8 @@ std::vector<Tactics> Search::Candidates(const Tactics& base, int count)
         Tactics t = base;
         t.target = draw.Pick(targets);
         t.lead = draw.Pick(leads);
+        t.keep = draw.Pick(keeps);
+        t.turnAt = draw.Pick(turns);
         t.blastCount = draw.Pick(counts);
         t.reachSlack = draw.Pick(slacks);
         t.patience = draw.Pick(patiences);

@@ -21,6 +21,8 @@ struct Field {
 const Field kFields[] = {
     {"target", &Tactics::target, nullptr, nullptr},
     {"lead", nullptr, &Tactics::lead, nullptr},
+    {"keep", nullptr, &Tactics::keep, nullptr},
+    {"turnAt", nullptr, &Tactics::turnAt, nullptr},
     {"blastCount", &Tactics::blastCount, nullptr, nullptr},
     {"reachSlack", nullptr, &Tactics::reachSlack, nullptr},
     {"patience", nullptr, &Tactics::patience, nullptr},

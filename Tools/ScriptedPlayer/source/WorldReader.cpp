@@ -6,6 +6,7 @@
 #include "ZarvoLibHUD/ClassicMeter.h"
 #include "ZarvoLibHUD/HUDMessageLevelEnd.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/HUDMessageTryAgain.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/EventOverlayScreen.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
@@ -29,6 +30,10 @@ using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
 using ZarvoLib::FlowManager;
 using ZarvoLib::WorldScreen;
+
+// The middle of the 480 x 320 screen, in view points.
+constexpr float K_SCREEN_CENTRE_X = 240.0f;
+constexpr float K_SCREEN_CENTRE_Y = 160.0f;
 
 Point Ground(Vector3 v)
 {
@@ -139,12 +144,19 @@ void ReadScreen(WorldView& view)
     }
     if (state != WorldScreen::E_PLAYING)
         return;
-    auto* message = dynamic_cast<ZarvoLib::HUDMessageLevelEnd*>(
-        ZarvoLib::HUDOverlay::mHUDMessageManager.getCurrentMessage());
-    if (message != nullptr) {
+    ZarvoLib::HUDMessage* current = ZarvoLib::HUDOverlay::mHUDMessageManager.getCurrentMessage();
+    if (auto* message = dynamic_cast<ZarvoLib::HUDMessageLevelEnd*>(current)) {
         if (message->getAllowInput()) {
             view.screen = WorldView::EScreen::CONTINUE;
             view.continueButton = ButtonCentre(message->getContinueButton());
+        }
+        return;
+    }
+    // The try-again banner waits for a finger anywhere on the screen.
+    if (auto* message = dynamic_cast<ZarvoLib::HUDMessageTryAgain*>(current)) {
+        if (!message->getIsLeaving()) {
+            view.screen = WorldView::EScreen::CONTINUE;
+            view.continueButton = {K_SCREEN_CENTRE_X, K_SCREEN_CENTRE_Y};
         }
         return;
     }

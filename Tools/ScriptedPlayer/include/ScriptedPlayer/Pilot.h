@@ -65,6 +65,9 @@ private:
     Point mHoldAt;
     int miReadySince = -1;
     int miMeetingId = -1;
+    // Drive-ins begun (a failed one is tried again), and the x the latest began at.
+    int miDriveIns = 0;
+    float mStartX = 0.0f;
     int miLastContinue = -1000;
     int miLeftSince = -1;
     bool mbQuitAsked = false;

@@ -56,7 +56,7 @@ struct WorldView {
         // Loading, menus the player has nothing to do on, transitions.
         OTHER,
         // A screen waits for its continue button (the level load, the event card, the level's end
-        // message): tap it.
+        // message) or a tap anywhere (the try-again banner): tap it.
         CONTINUE,
         // The level plays.
         PLAYING,
