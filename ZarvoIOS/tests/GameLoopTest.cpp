@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Platform/GoldenImage.h"
+#include "LevelLines.h"
 #include "Platform/PngFile.h"
 #include "ProgramRun.h"
 #include "TestSupport/TempDir.h"
@@ -138,6 +139,14 @@ TEST_P(GameLoop, ALevelFromTheMainMenuToTheRewardsAndBackToItsEventPage)
     // The level's end saved the profile, and nothing the game read was refused.
     EXPECT_TRUE(fs::is_regular_file(home.Path() / "Documents" / "0_25.SAV"));
     EXPECT_EQ(loop.mErr.find("refused"), std::string::npos) << loop.mErr;
+    // The level's end told where its points came from, and every point is accounted for.
+    const LevelLines::Points points =
+        LevelLines::ReadPoints(LevelLines::Find(loop.mOut, LevelLines::K_POINTS));
+    EXPECT_GT(points.mScore, 0) << loop.mOut;
+    EXPECT_EQ(points.mOther, 0) << LevelLines::Find(loop.mOut, LevelLines::K_POINTS);
+    EXPECT_EQ(points.mSum, points.mScore);
+    EXPECT_EQ(LevelLines::NumberAfter(LevelLines::Find(loop.mOut, LevelLines::K_SUMMARY), ", score "),
+              points.mScore);
     // The mix is not silent: the level's crashes and the menus' sounds were heard.
     EXPECT_GT(LoudestSample(loopFrames.string() + ".wav"), 1000);
 

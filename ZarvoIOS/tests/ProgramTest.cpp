@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelLines.h"
 #include "ProgramRun.h"
 #include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
@@ -454,9 +455,7 @@ TEST_F(ProgramTest, PeakMemoryOfAHeadlessRunDoesNotGrowWithItsLength)
 // The summary line a run given a level prints, or empty.
 std::string LevelSummary(const std::string& out)
 {
-    const std::string start = "zarvo: level summary: ";
-    const size_t at = out.find(start);
-    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+    return LevelLines::Find(out, LevelLines::K_SUMMARY);
 }
 
 // A level of each game mode, played twice in separate processes from one touch script with the
@@ -491,6 +490,14 @@ TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
             ASSERT_EQ(outcome.miExitCode, 0) << c.level << ": " << outcome.mErr;
             summary = LevelSummary(outcome.mOut);
             EXPECT_EQ(Count(outcome.mOut, "zarvo: level summary: "), 1u) << outcome.mOut;
+            // The level did not end: its points so far come with the summary, all accounted for.
+            EXPECT_EQ(Count(outcome.mOut, LevelLines::K_POINTS), 1u) << outcome.mOut;
+            const LevelLines::Points points =
+                LevelLines::ReadPoints(LevelLines::Find(outcome.mOut, LevelLines::K_POINTS));
+            EXPECT_EQ(points.mOther, 0)
+                << c.level << ": " << LevelLines::Find(outcome.mOut, LevelLines::K_POINTS);
+            EXPECT_EQ(points.mSum, points.mScore);
+            EXPECT_EQ(LevelLines::NumberAfter(summary, ", score "), points.mScore);
         }
         EXPECT_NE(summaries[0].find(std::string("level ") + c.level + ", " + c.mode), std::string::npos)
             << summaries[0];

@@ -48,8 +48,12 @@ std::string StarsWon()
 
 void View::PrintLevelSummary()
 {
+    const vystl::wstring name =
+        msSkipMenusLevel.empty() ? Progression::getCurrentLevelName() : msSkipMenusLevel;
+    // A level the run left before its end has not reported its points yet.
+    Results::ReportScoreBreakdown(name, WorldScreen::mPlayer.getScore());
     std::string level;
-    for (char16_t c : msSkipMenusLevel.empty() ? Progression::getCurrentLevelName() : msSkipMenusLevel)
+    for (char16_t c : name)
         level += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
     std::printf("zarvo: level summary: frames %d, level %s, game mode %d, score %d, crashed %d, escaped %d, "
                 "stars %s, screen %d, state %016" PRIx64 "\n",
