@@ -253,6 +253,48 @@ void Pilot::DriveIn(int frame, const WorldView& view, TouchScript* script)
     mHoldAt = aim;
 }
 
+bool Pilot::AftermathBlast(const WorldView& view, float reach, Point* toward)
+{
+    // A blast that gained nothing since the one before counts as idle; after a few the wreck is
+    // left alone so that the aftermath's clock runs down.
+    if (miScoreAtLastBlast >= 0)
+        miIdleAftermathBlasts = view.score > miScoreAtLastBlast ? 0 : miIdleAftermathBlasts + 1;
+    if (miIdleAftermathBlasts >= KI_IDLE_AFTERMATH_BLASTS)
+        return false;
+    // What the blast can still set off: wrecks that have not burnt, buildings still standing.
+    struct Target {
+        Point at;
+        float distance;
+    };
+    std::vector<Target> targets;
+    for (const SeenVehicle& vehicle : view.vehicles) {
+        if (vehicle.state == EState::CRASHED || (vehicle.state == EState::DRIVING && vehicle.parked))
+            targets.push_back({vehicle.position, Distance(vehicle.position, view.car)});
+    }
+    for (const SeenBuilding& building : view.buildings) {
+        if (building.hitsLeft > 0 && !building.onFire)
+            targets.push_back({building.position,
+                               std::max(0.0f, Distance(building.position, view.car) - building.halfSize)});
+    }
+    const Target* next = nullptr;
+    const Target* nearest = nullptr;
+    for (const Target& target : targets) {
+        if (target.distance > KF_AFTERMATH_ROAM)
+            continue;
+        if (!nearest || target.distance < nearest->distance)
+            nearest = &target;
+        if (target.distance > reach && (!next || target.distance < next->distance))
+            next = &target;
+    }
+    if (!nearest)
+        return false;
+    // The flick carries the wreck on to what this blast does not reach, or stays by what it does.
+    const Target* goal = next ? next : nearest;
+    *toward = Sub(goal->at, view.car);
+    miScoreAtLastBlast = view.score;
+    return true;
+}
+
 Point Pilot::FlickOffset(const WorldView& view) const
 {
     const float drag = K_STRONGEST_DRAG * std::clamp(mTactics.strength, 0.0f, 1.0f);
@@ -293,10 +335,18 @@ void Pilot::Crashed(int frame, const WorldView& view)
             ++wrecks;
     }
     const float waited = static_cast<float>(frame - miReadySince) * K_FRAME_SECONDS;
+    if (view.inAftermath) {
+        Point toward;
+        if (AftermathBlast(view, reach, &toward)) {
+            const float drag = K_STRONGEST_DRAG * std::clamp(mTactics.strength, 0.0f, 1.0f);
+            Swipe(frame, view, view.car, Scale(Normalised(toward), drag));
+            ++miBlasts;
+            miReadySince = -1;
+        }
+        return;
+    }
     bool blast = false;
-    if (view.inAftermath)
-        blast = wrecks > 0;
-    else if (mTactics.saveForAftermath)
+    if (mTactics.saveForAftermath)
         blast = driving >= std::max(mTactics.blastCount, 1);
     else
         blast = driving >= std::max(mTactics.blastCount, 1) ||

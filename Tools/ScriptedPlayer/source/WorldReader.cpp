@@ -1,5 +1,7 @@
 #include "ScriptedPlayer/WorldReader.h"
 
+#include <algorithm>
+
 #include "Platform/Device.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibHUD/Aftermath.h"
@@ -219,6 +221,8 @@ WorldView ReadWorld()
             continue;
         SeenBuilding building;
         building.position = Ground(prop->getPosition());
+        const Vector2 extent = prop->getDimensions2D();
+        building.halfSize = std::min(extent.X, extent.Y);
         building.hitsLeft = prop->getHealth();
         building.onFire = prop->getIsOnFire();
         view.buildings.push_back(building);

@@ -28,6 +28,10 @@ public:
     static constexpr float KF_DRIVE_IN_SPEED = 25.0f;
     // The nearest a held point may be to the car and still steer it, metres.
     static constexpr float KF_NEAREST_HOLD = 14.0f;
+    // The aftermath's blasts go after wrecks that can still burn and standing buildings within this
+    // many metres of the wreck, and stop after this many blasts that gained nothing.
+    static constexpr float KF_AFTERMATH_ROAM = 30.0f;
+    static constexpr int KI_IDLE_AFTERMATH_BLASTS = 2;
     // Meetings farther than this from the crossing's centre are not sought, metres.
     static constexpr float KF_MEETING_REACH = 20.0f;
 
@@ -58,6 +62,8 @@ private:
     Point DriveInAim(const WorldView& view);
     // Which way, and how far in metres of drag, to flick the wreck after a blast.
     Point FlickOffset(const WorldView& view) const;
+    // In the aftermath: whether to blast now, and which way to flick the wreck after it.
+    bool AftermathBlast(const WorldView& view, float reach, Point* toward);
 
     Tactics mTactics;
     std::deque<Planned> maPlanned;
@@ -65,6 +71,9 @@ private:
     Point mHoldAt;
     int miReadySince = -1;
     int miMeetingId = -1;
+    // Aftermath blasts after which the score did not grow, in a row, and the score at the last.
+    int miIdleAftermathBlasts = 0;
+    int miScoreAtLastBlast = -1;
     // Drive-ins begun (a failed one is tried again), and the x the latest began at.
     int miDriveIns = 0;
     float mStartX = 0.0f;

@@ -46,6 +46,8 @@ struct SeenVehicle {
 
 struct SeenBuilding {
     Point position;
+    // How far its walls stand from its position at the nearest, metres.
+    float halfSize = 0.0f;
     // The damage steps it can still take before it goes (each blast or knock takes one).
     int hitsLeft = 0;
     bool onFire = false;
