@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -83,6 +84,13 @@ float InterceptTime(Point c, float speed, Point p, Point v)
     return lo > 0.0f ? lo : hi;
 }
 
+int CountDriving(const WorldView& view)
+{
+    return static_cast<int>(
+        std::count_if(view.vehicles.begin(), view.vehicles.end(),
+                      [](const SeenVehicle& v) { return v.state == EState::DRIVING && !v.parked; }));
+}
+
 } // namespace
 
 void Pilot::Tap(int frame, Point at)
@@ -162,6 +170,14 @@ void Pilot::Decide(int frame, const WorldView& view, TouchScript* script)
         Decide(frame, view, script);
 }
 
+float Pilot::Lead() const
+{
+    // Every new try after a failed one aims a little further ahead or behind its vehicle.
+    static constexpr float kRetryLeads[] = {0.0f, 3.0f, -3.0f, 6.0f, -6.0f};
+    const size_t retry = static_cast<size_t>(std::max(miDriveIns - 1, 0)) % std::size(kRetryLeads);
+    return mTactics.lead + kRetryLeads[retry];
+}
+
 Point Pilot::DriveInAim(const WorldView& view)
 {
     const float speed = std::max(Length(view.carVelocity), KF_DRIVE_IN_SPEED);
@@ -169,6 +185,7 @@ Point Pilot::DriveInAim(const WorldView& view)
         float time;
         Point at;
         int id;
+        bool reachable;
     };
     std::vector<Meeting> meetings;
     for (const SeenVehicle& vehicle : view.vehicles) {
@@ -184,10 +201,16 @@ Point Pilot::DriveInAim(const WorldView& view)
             (ahead.x * view.carHeading.x + ahead.y * view.carHeading.y) < 0.8f * Length(ahead) ||
             Distance(at, view.focus) > KF_MEETING_REACH)
             continue;
-        meetings.push_back({t, Add(at, Scale(Normalised(vehicle.velocity), mTactics.lead)), vehicle.id});
+        // How far the car has to move sideways for it, beyond its room on the approach road.
+        const Point heading = Normalised(view.carHeading);
+        const float sideways = std::fabs(ahead.x * heading.y - ahead.y * heading.x);
+        const bool reachable = sideways <= mTactics.keep + KF_CROSSING_SWAY;
+        meetings.push_back({t, Add(at, Scale(Normalised(vehicle.velocity), Lead())), vehicle.id, reachable});
     }
-    std::sort(meetings.begin(), meetings.end(),
-              [](const Meeting& a, const Meeting& b) { return a.time < b.time; });
+    // The meetings the car can reach without leaving its road come first, the soonest first.
+    std::sort(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) {
+        return a.reachable != b.reachable ? a.reachable : a.time < b.time;
+    });
     for (const Meeting& meeting : meetings) {
         if (meeting.id == miMeetingId)
             return meeting.at;
@@ -215,7 +238,7 @@ void Pilot::DriveIn(int frame, const WorldView& view, TouchScript* script)
     Point meeting = DriveInAim(view);
     // Up the approach road the car keeps to the road's middle, and turns for the meeting only
     // once it reaches the crossing.
-    if (view.car.y > view.focus.y + mTactics.turnAt)
+    if (Distance(view.car, meeting) > mTactics.turnAt)
         meeting.x = std::clamp(meeting.x, mStartX - mTactics.keep, mStartX + mTactics.keep);
     const Point way = Normalised(Sub(meeting, view.car));
     const float far = Distance(meeting, view.car);
@@ -298,22 +321,23 @@ bool Pilot::AftermathBlast(const WorldView& view, float reach, Point* toward)
 Point Pilot::FlickOffset(const WorldView& view) const
 {
     const float drag = K_STRONGEST_DRAG * std::clamp(mTactics.strength, 0.0f, 1.0f);
-    if (Distance(view.car, view.focus) > mTactics.home)
-        return Scale(Normalised(Sub(view.focus, view.car)), drag);
-    // At home: at the nearest vehicle still driving, where it will be in a moment.
-    float best = std::numeric_limits<float>::max();
-    Point toward = Sub(view.focus, view.car);
+    // The vehicle still driving that the wreck can meet soonest, where it will be then.
+    float soonest = std::numeric_limits<float>::max();
+    Point meeting = view.focus;
     for (const SeenVehicle& vehicle : view.vehicles) {
         if (vehicle.state != EState::DRIVING || vehicle.parked)
             continue;
-        const Point ahead = Add(vehicle.position, Scale(vehicle.velocity, 0.5f));
-        const float distance = Distance(ahead, view.car);
-        if (distance < best) {
-            best = distance;
-            toward = Sub(ahead, view.car);
+        const float t = InterceptTime(view.car, KF_WRECK_SPEED, vehicle.position, vehicle.velocity);
+        if (t > 0.0f && t < soonest) {
+            soonest = t;
+            meeting = Add(vehicle.position, Scale(vehicle.velocity, t));
         }
     }
-    return Scale(Normalised(toward), drag);
+    // Far from the crossing with no traffic near, home first.
+    const bool trafficNear = soonest * KF_WRECK_SPEED < KF_TRAFFIC_NEAR;
+    if (Distance(view.car, view.focus) > mTactics.home && !trafficNear)
+        return Scale(Normalised(Sub(view.focus, view.car)), drag);
+    return Scale(Normalised(Sub(meeting, view.car)), drag);
 }
 
 void Pilot::Crashed(int frame, const WorldView& view)
@@ -350,7 +374,9 @@ void Pilot::Crashed(int frame, const WorldView& view)
         blast = driving >= std::max(mTactics.blastCount, 1);
     else
         blast = driving >= std::max(mTactics.blastCount, 1) ||
-                (waited >= mTactics.patience && driving + wrecks > 0);
+                (waited >= mTactics.patience && driving + wrecks > 0) ||
+                // Nothing comes by: the blast moves the wreck to where the traffic goes.
+                (waited >= 2.0f * mTactics.patience && CountDriving(view) > 0);
     if (!blast)
         return;
     Swipe(frame, view, view.car, FlickOffset(view));

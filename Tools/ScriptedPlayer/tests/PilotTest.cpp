@@ -144,7 +144,16 @@ TEST(PilotTest, OnTheApproachRoadTheCarKeepsToItsStartUntilTheCrossing)
     EXPECT_GE(lean, -2.0f / (200.0f - 80.0f) - 1e-3f);
 }
 
-TEST(PilotTest, ABlastIsAnSwipeFromTheWreckWhoseDragFlicksItHome)
+// A blast with the drag that follows it: the ground offset of the swipe, from its first point to
+// its last.
+Point SwipeOffset(const std::vector<std::string>& lines, const WorldView& view)
+{
+    const Point from = view.projection.ToGround(PointOf(lines.front()));
+    const Point to = view.projection.ToGround(PointOf(lines.back()));
+    return {to.x - from.x, to.y - from.y};
+}
+
+TEST(PilotTest, ABlastIsASwipeFromTheWreckWhoseDragFlicksItAtTheTrafficNear)
 {
     Pilot pilot{Tactics()};
     TouchScript script;
@@ -153,6 +162,7 @@ TEST(PilotTest, ABlastIsAnSwipeFromTheWreckWhoseDragFlicksItHome)
     view.car = {100.0f, 80.0f};
     view.smashbreakerReady = true;
     view.smashbreakerRadius = 10.0f;
+    // Coming at the wreck from the east: met 4 m east of it.
     view.vehicles.push_back(Driving({108.0f, 80.0f}, {-15.0f, 0.0f}));
     const auto lines = Play(pilot, script, 50, 54, [&](int) { return view; });
     ASSERT_EQ(lines.size(), 4u);
@@ -160,12 +170,32 @@ TEST(PilotTest, ABlastIsAnSwipeFromTheWreckWhoseDragFlicksItHome)
     EXPECT_EQ(lines[1].rfind("51 moved ", 0), 0u);
     EXPECT_EQ(lines[2].rfind("52 moved ", 0), 0u);
     EXPECT_EQ(lines[3].rfind("53 ended ", 0), 0u);
-    // The drag runs toward the crossing's centre, 20 m west, as far as the strongest flick needs.
-    const Point from = view.projection.ToGround(PointOf(lines[0]));
-    const Point to = view.projection.ToGround(PointOf(lines[3]));
-    EXPECT_NEAR(to.x - from.x, -16.0f, 0.1f);
-    EXPECT_NEAR(to.y - from.y, 0.0f, 0.1f);
+    // Dragged as far as the strongest flick needs.
+    const Point drag = SwipeOffset(lines, view);
+    EXPECT_NEAR(drag.x, 16.0f, 0.1f);
+    EXPECT_NEAR(drag.y, 0.0f, 0.1f);
     EXPECT_EQ(pilot.getBlasts(), 1);
+}
+
+TEST(PilotTest, AWreckFarFromTheCrossingWithNoTrafficNearIsFlickedHome)
+{
+    Tactics tactics;
+    tactics.patience = 0.0f;
+    tactics.strength = 0.5f;
+    Pilot pilot{tactics};
+    TouchScript script;
+    WorldView view = Playing();
+    view.carDriving = false;
+    view.car = {80.0f, 110.0f};
+    view.smashbreakerReady = true;
+    SeenVehicle wreck = Driving({84.0f, 110.0f}, {0.0f, 0.0f});
+    wreck.state = SeenVehicle::EState::CRASHED;
+    view.vehicles.push_back(wreck);
+    const auto lines = Play(pilot, script, 0, 4, [&](int) { return view; });
+    ASSERT_EQ(lines.size(), 4u);
+    const Point drag = SwipeOffset(lines, view);
+    EXPECT_NEAR(drag.x, 0.0f, 0.1f);
+    EXPECT_NEAR(drag.y, -8.0f, 0.1f) << "half the strongest drag, north to the crossing's centre";
 }
 
 TEST(PilotTest, NoBlastWithNothingInReachUntilPatienceMeetsAWreck)

@@ -28,12 +28,19 @@ public:
     static constexpr float KF_DRIVE_IN_SPEED = 25.0f;
     // The nearest a held point may be to the car and still steer it, metres.
     static constexpr float KF_NEAREST_HOLD = 14.0f;
+    // How fast a flicked wreck is reckoned to travel (m/s), and how near traffic must pass for a
+    // flick to go for it rather than back to the crossing (m).
+    static constexpr float KF_WRECK_SPEED = 15.0f;
+    static constexpr float KF_TRAFFIC_NEAR = 30.0f;
     // The aftermath's blasts go after wrecks that can still burn and standing buildings within this
     // many metres of the wreck, and stop after this many blasts that gained nothing.
     static constexpr float KF_AFTERMATH_ROAM = 30.0f;
     static constexpr int KI_IDLE_AFTERMATH_BLASTS = 2;
     // Meetings farther than this from the crossing's centre are not sought, metres.
-    static constexpr float KF_MEETING_REACH = 20.0f;
+    static constexpr float KF_MEETING_REACH = 32.0f;
+    // How far sideways the car can still swing once on the crossing, beyond its room on the
+    // approach road (metres).
+    static constexpr float KF_CROSSING_SWAY = 4.0f;
 
     explicit Pilot(const Tactics& tactics) : mTactics(tactics) { }
 
@@ -60,6 +67,8 @@ private:
     // Where the car should meet the traffic: the vehicle met is kept from frame to frame while it
     // can still be met.
     Point DriveInAim(const WorldView& view);
+    // How far ahead of the vehicle met the car aims, in metres.
+    float Lead() const;
     // Which way, and how far in metres of drag, to flick the wreck after a blast.
     Point FlickOffset(const WorldView& view) const;
     // In the aftermath: whether to blast now, and which way to flick the wreck after it.

@@ -14,7 +14,7 @@ struct Tactics {
     int target = 0;
     float lead = 0.0f;
     // Up the approach road the car keeps within keep metres of the x it started at, until it is
-    // turnAt metres from the crossing's centre.
+    // turnAt metres from where it meets its vehicle.
     float keep = 2.5f;
     float turnAt = 24.0f;
     // Blast when this many driving vehicles are within the blast's reach of the wreck (its radius
