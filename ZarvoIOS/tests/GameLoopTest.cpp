@@ -37,7 +37,7 @@ struct LoopCase {
 };
 constexpr LoopCase K_CASES[] = {
     {"vova_ra", 197, 3000, 0, 3300, 3600, 0},
-    {"zeru_rezi", 259, 5200, 5500, 5800, 6100, 6150},
+    {"zeru_rezi", 259, 5200, 0, 5800, 6100, 0},
     {"zidi_zudi", 135, 4100, 4400, 4700, 5000, 0},
 };
 

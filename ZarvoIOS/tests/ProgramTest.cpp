@@ -458,6 +458,21 @@ std::string LevelSummary(const std::string& out)
     return LevelLines::Find(out, LevelLines::K_SUMMARY);
 }
 
+// A tap that ends the start-up card, continue from the level load and from the event card, a hold
+// ahead of the car while it drives in, then a tap once it may have crashed: 280 frames of a level.
+constexpr const char* K_LEVEL_SCRIPT = "70 began 240 120\n"
+                                       "75 moved 250 110\n"
+                                       "80 ended 250 110\n"
+                                       "140 began 300 280\n"
+                                       "141 ended 300 280\n"
+                                       "180 began 240 206\n"
+                                       "181 ended 240 206\n"
+                                       "220 began 240 120\n"
+                                       "225 moved 250 110\n"
+                                       "230 ended 250 110\n"
+                                       "260 began 240 160\n"
+                                       "261 ended 240 160\n";
+
 // A level of each game mode, played twice in separate processes from one touch script with the
 // menus skipped: the two runs end with the same summary of the world's state.
 TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
@@ -468,20 +483,7 @@ TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
     };
     const Case cases[] = {
         {"classic1", "game mode 0"}, {"arcade1", "game mode 1"}, {"endless1", "game mode 2"}};
-    // A tap that ends the start-up card, continue from the level load and from the event card, a
-    // hold ahead of the car while it drives in, then a tap once it may have crashed.
-    const std::string script = WriteScript("70 began 240 120\n"
-                                           "75 moved 250 110\n"
-                                           "80 ended 250 110\n"
-                                           "140 began 300 280\n"
-                                           "141 ended 300 280\n"
-                                           "180 began 240 206\n"
-                                           "181 ended 240 206\n"
-                                           "220 began 240 120\n"
-                                           "225 moved 250 110\n"
-                                           "230 ended 250 110\n"
-                                           "260 began 240 160\n"
-                                           "261 ended 240 160\n");
+    const std::string script = WriteScript(K_LEVEL_SCRIPT);
     for (const Case& c : cases) {
         std::string summaries[2];
         for (std::string& summary : summaries) {
@@ -504,6 +506,28 @@ TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
         EXPECT_NE(summaries[0].find("screen 12"), std::string::npos) << "the level plays: " << summaries[0];
         EXPECT_EQ(summaries[0], summaries[1]) << c.level;
     }
+}
+
+// The summary names the seed the game's generator started from: the fixed one on the stepped
+// clock, or the one given, which plays other traffic.
+TEST_F(ProgramTest, TheSummaryNamesTheSeedAndAnotherSeedPlaysOtherTraffic)
+{
+    const std::string script = WriteScript(K_LEVEL_SCRIPT);
+    const Outcome fixed =
+        Run({"--headless", "--level", "classic1", "--touch-script", script, "--frames", "280"});
+    const Outcome given = Run({"--headless", "--level", "classic1", "--touch-script", script, "--frames",
+                               "280", "--seed", "12345"});
+    ASSERT_EQ(fixed.miExitCode, 0) << fixed.mErr;
+    ASSERT_EQ(given.miExitCode, 0) << given.mErr;
+    const std::string fixedSummary = LevelSummary(fixed.mOut);
+    const std::string givenSummary = LevelSummary(given.mOut);
+    EXPECT_NE(fixedSummary.find(", seed 2413850050"), std::string::npos) << fixedSummary;
+    EXPECT_NE(givenSummary.find(", seed 12345"), std::string::npos) << givenSummary;
+    const auto state = [](const std::string& summary) {
+        const size_t at = summary.find(", state ");
+        return at == std::string::npos ? std::string() : summary.substr(at, 24);
+    };
+    EXPECT_NE(state(fixedSummary), state(givenSummary)) << fixedSummary << "\n" << givenSummary;
 }
 
 // A run without --level prints no summary.

@@ -21,8 +21,8 @@ ScoreBreakdown ScoreBreakdown::FromResults(int score)
     b.miAftermathPoints = Results::miAftermathScore;
     // In 64 bits: the tallies of a long endless run can pass the int range together.
     long long accounted = b.miFeatures;
-    for (const Part* part : {&b.mCrashes, &b.mExplosions, &b.mCombos, &b.mPunts, &b.mShunts, &b.mDunks,
-                             &b.mProps})
+    for (const Part* part :
+         {&b.mCrashes, &b.mExplosions, &b.mCombos, &b.mPunts, &b.mShunts, &b.mDunks, &b.mProps})
         accounted += part->miPoints;
     b.miOther = static_cast<int>(static_cast<long long>(score) - accounted);
     return b;

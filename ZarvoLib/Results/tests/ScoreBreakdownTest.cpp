@@ -109,14 +109,15 @@ TEST_F(ScoreBreakdownTest, ALevelReportsItsPointsOnceUntilTheNextLevel)
     Results::ReportScoreBreakdown(u"classic1", KI_TALLIED);
     Results::ReportScoreBreakdown(u"classic1", KI_TALLIED);
     const std::string first = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(first, "zarvo: level points: classic1 " + ScoreBreakdown::FromResults(KI_TALLIED).Format() + "\n");
+    EXPECT_EQ(first,
+              "zarvo: level points: classic1 " + ScoreBreakdown::FromResults(KI_TALLIED).Format() + "\n");
     EXPECT_TRUE(Results::getScoreBreakdownReported());
 
     Results::InitializeLevel();
     testing::internal::CaptureStdout();
     Results::ReportScoreBreakdown(u"arcade2", 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "zarvo: level points: arcade2 " +
-                                                          ScoreBreakdown::FromResults(0).Format() + "\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "zarvo: level points: arcade2 " + ScoreBreakdown::FromResults(0).Format() + "\n");
 }
 
 } // namespace

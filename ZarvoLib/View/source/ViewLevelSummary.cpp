@@ -1,6 +1,7 @@
-// The level a run plays without the menus, and the summary line such a run prints at its end. The
-// line reads the level's tallies from Results, which keep them until the next level starts (the
-// traffic manager forgets its own when the level is unloaded).
+// What a run takes from its arguments (the level it plays without the menus, the seed of the game's
+// generator), and the summary line a run that played a level prints at its end. The line reads the
+// level's tallies from Results, which keep them until the next level starts (the traffic manager
+// forgets its own when the level is unloaded).
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -46,6 +47,28 @@ std::string StarsWon()
 
 } // namespace
 
+bool View::FindSeed(const vystl::vector<vystl::wstring>& arguments, uint32_t* seed)
+{
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] != u"--seed")
+            continue;
+        const vystl::wstring& text = arguments[i + 1];
+        if (text.empty() || text.size() > 10)
+            return false;
+        uint64_t value = 0;
+        for (char16_t c : text) {
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + static_cast<uint64_t>(c - u'0');
+        }
+        if (value > UINT32_MAX)
+            return false;
+        *seed = static_cast<uint32_t>(value);
+        return true;
+    }
+    return false;
+}
+
 void View::PrintLevelSummary()
 {
     const vystl::wstring name =
@@ -56,11 +79,12 @@ void View::PrintLevelSummary()
     for (char16_t c : name)
         level += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
     std::printf("zarvo: level summary: frames %d, level %s, game mode %d, score %d, crashed %d, escaped %d, "
-                "stars %s, screen %d, state %016" PRIx64 "\n",
+                "stars %s, screen %d, state %016" PRIx64 ", seed %" PRIu32 "\n",
                 Frame, level.c_str(), static_cast<int>(Progression::getCurrentGameMode()),
                 WorldScreen::mPlayer.getScore(), Results::miNumCrashedVehicles,
                 Results::miTotalNumEscapedTraffic, StarsWon().c_str(),
-                static_cast<int>(FlowManager::GetCurrentMainScreen()), WorldScreen::GetWorldStateHash());
+                static_cast<int>(FlowManager::GetCurrentMainScreen()), WorldScreen::GetWorldStateHash(),
+                muSeed);
     std::fflush(stdout);
 }
 

@@ -13,7 +13,7 @@
 //
 //   zarvo [--help] [--home DIR] [--bundle DIR] [--headless] [--frames N] [--clock real|stepped]
 //         [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]
-//         [--audio-wav FILE]
+//         [--audio-wav FILE] [--seed N]
 
 #include <functional>
 #include <string>
@@ -46,7 +46,14 @@ struct RunOptions {
     // The level to play at once, skipping the menus; empty for the menus. The game reads it from
     // the process arguments.
     std::string mLevel;
+    // The seed of the game's random generator, 0 to 4294967295; -1 to choose one: the game's
+    // fixed seed on the stepped clock (one script, one game), else one from the time of day.
+    long long miSeed = -1;
 };
+
+// The seed the run gives the game: the options' own, else as RunOptions::miSeed says; nowNanoseconds
+// is the time of day the seed of a real-clock run comes from.
+unsigned ChooseSeed(const RunOptions& options, unsigned long long nowNanoseconds);
 
 // Reads the options; false with a message in error on a bad command line (a count out of its
 // range, an empty capture folder or WAV name, a machine identifier of no known family).
