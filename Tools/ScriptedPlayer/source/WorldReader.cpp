@@ -171,6 +171,9 @@ void ReadPlayer(WorldView& view)
     if (!player.getHasAVehicle())
         return;
     ZarvoLib::BasePlayerVehicle* car = player.getCurrentPlayerVehicle();
+    // A car whose body has gone (it fell in or faded out) is not on the ground to be seen.
+    if (car == nullptr || car->getBody() == nullptr)
+        return;
     view.hasCar = true;
     view.car = Ground(car->getPosition());
     view.carVelocity = Ground(car->getVelocity());
