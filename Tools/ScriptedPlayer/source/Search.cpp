@@ -139,9 +139,9 @@ std::vector<Tactics> Search::Candidates(const Tactics& base, int count)
     std::vector<Tactics> candidates = {base};
     Draw draw(static_cast<uint32_t>(count) + 7u);
     const int targets[] = {0, 0, 1, 2};
-    const float leads[] = {-4.0f, -2.0f, 0.0f, 2.0f, 4.0f};
-    const float keeps[] = {1.5f, 2.5f, 4.0f, 6.0f};
-    const float turns[] = {16.0f, 24.0f, 32.0f, 45.0f};
+    const float leads[] = {-6.0f, -4.0f, -2.0f, 0.0f, 2.0f, 4.0f, 6.0f};
+    const float keeps[] = {1.5f, 2.5f, 4.0f, 6.0f, 10.0f, 16.0f};
+    const float turns[] = {16.0f, 24.0f, 32.0f, 45.0f, 70.0f};
     const int counts[] = {1, 1, 2, 3};
     const float slacks[] = {0.0f, 2.0f, 4.0f, 6.0f};
     const float patiences[] = {1.0f, 3.0f, 6.0f, 12.0f};
