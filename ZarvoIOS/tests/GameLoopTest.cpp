@@ -36,8 +36,8 @@ struct LoopCase {
     int unlockShot;
 };
 constexpr LoopCase K_CASES[] = {
-    {"vova_ra", 197, 3000, 0, 3300, 3600, 0},
-    {"zeru_rezi", 259, 5200, 0, 5800, 6100, 0},
+    {"vova_ra", 197, 3400, 0, 3700, 4000, 0},
+    {"zeru_rezi", 259, 5200, 5500, 5800, 6100, 6150},
     {"zidi_zudi", 135, 4100, 4400, 4700, 5000, 0},
 };
 
