@@ -36,8 +36,8 @@ struct LoopCase {
     int unlockShot;
 };
 constexpr LoopCase K_CASES[] = {
-    {"vova_ra", 197, 3000, 0, 3300, 3600, 0},
-    {"zeru_rezi", 259, 5200, 0, 5800, 6100, 0},
+    {"vova_ra", 197, 3400, 0, 3700, 4000, 0},
+    {"zeru_rezi", 259, 5200, 5500, 5800, 6100, 6150},
     {"zidi_zudi", 135, 4100, 4400, 4700, 5000, 0},
 };
 
@@ -156,6 +156,56 @@ TEST_P(GameLoop, ALevelFromTheMainMenuToTheRewardsAndBackToItsEventPage)
         Play(home, home.WriteFile("return.txt", K_RETURN_SCRIPT), K_RETURN_FRAMES, returnFrames);
     ASSERT_EQ(back.miExitCode, 0) << back.mErr;
     ExpectShotsMatch(returnFrames, prefix, {{650, "event_page_next_run.png"}});
+}
+
+// The summary's world state, or empty.
+std::string WorldState(const std::string& out)
+{
+    const std::string summary = LevelLines::Find(out, LevelLines::K_SUMMARY);
+    const size_t at = summary.find(", state ");
+    return at == std::string::npos ? std::string() : summary.substr(at + 8, 16);
+}
+
+// A level reached through the menus plays as when the menus are skipped: its generator starts
+// anew from the run's seed when it loads, whatever the menus drew. The first classic level's load
+// starts 440 frames later through the menus (PLAY, WINDRUSH, VOVA RA), so a script of the level
+// played with --level plays the same game 440 frames later in the whole loop.
+TEST(LevelThroughTheMenus, PlaysAsWhenTheMenusAreSkipped)
+{
+    if (ProgramRun::K_SANITIZED)
+        GTEST_SKIP() << "two runs of over a thousand frames take too long under the sanitizers";
+    TestSupport::TempDir home{"menus-or-not"};
+    const ProgramRun::Outcome built =
+        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
+    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    const auto tap = [](int frame, int x, int y) {
+        return std::to_string(frame) + " began " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+               std::to_string(frame + 1) + " ended " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    };
+    // Continue from the level load and from the event card, then three taps for the smashbreaker
+    // once the car has crashed into the traffic; through the menus 440 frames later.
+    const auto level = [&tap](int offset) {
+        return tap(360 + offset, 300, 280) + tap(400 + offset, 240, 206) + tap(620 + offset, 240, 160) +
+               tap(660 + offset, 240, 160) + tap(700 + offset, 240, 160);
+    };
+    const ProgramRun::Outcome skipped = ProgramRun::RunProgram(
+        ZARVO_PROGRAM,
+        {"--home", (home.Path() / "skipped").string(), "--bundle", (home.Path() / "zarvo.app").string(),
+         "--clock", "stepped", "--headless", "--machine", "iPhone1,1", "--level", "classic1", "--frames",
+         "800", "--touch-script", home.WriteFile("skipped.txt", level(0))});
+    const ProgramRun::Outcome menus = ProgramRun::RunProgram(
+        ZARVO_PROGRAM,
+        {"--home", (home.Path() / "menus").string(), "--bundle", (home.Path() / "zarvo.app").string(),
+         "--clock", "stepped", "--headless", "--machine", "iPhone1,1", "--frames", "1240", "--touch-script",
+         home.WriteFile("menus.txt",
+                        tap(400, 267, 120) + tap(540, 240, 160) + tap(700, 208, 197) + level(440))});
+    ASSERT_EQ(skipped.miExitCode, 0) << skipped.mErr;
+    ASSERT_EQ(menus.miExitCode, 0) << menus.mErr;
+    EXPECT_NE(WorldState(skipped.mOut), "");
+    EXPECT_EQ(WorldState(menus.mOut), WorldState(skipped.mOut));
+    const std::string points = LevelLines::Find(skipped.mOut, LevelLines::K_POINTS);
+    EXPECT_GT(LevelLines::ReadPoints(points).mScore, 0) << points;
+    EXPECT_EQ(LevelLines::Find(menus.mOut, LevelLines::K_POINTS), points);
 }
 
 std::string ModeName(const testing::TestParamInfo<LoopCase>& param)

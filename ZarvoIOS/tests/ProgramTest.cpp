@@ -530,6 +530,36 @@ TEST_F(ProgramTest, TheSummaryNamesTheSeedAndAnotherSeedPlaysOtherTraffic)
     EXPECT_NE(state(fixedSummary), state(givenSummary)) << fixedSummary << "\n" << givenSummary;
 }
 
+// The audio samples of a WAV file the game wrote (44-byte header, 16-bit stereo).
+std::vector<int16_t> WavSamples(const std::string& bytes)
+{
+    std::vector<int16_t> samples;
+    for (size_t at = 44; at + 2 <= bytes.size(); at += 2)
+        samples.push_back(int16_t(uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8)));
+    return samples;
+}
+
+// On the stepped clock the mix follows the game's time, not the machine's: each frame the output
+// ran adds 1/30 s (1470 frames at 44100 Hz), the frames the application spent resigned add none,
+// and the level's sounds are in it.
+TEST_F(ProgramTest, ASteppedRunsWavLastsTheFramesItPlayed)
+{
+    const fs::path wav = mHome.Path() / "mix.wav";
+    const std::string script = WriteScript(std::string(K_LEVEL_SCRIPT) + "270 resign\n300 active\n");
+    const Outcome outcome = Run({"--headless", "--level", "classic1", "--touch-script", script, "--frames",
+                                 "330", "--audio-wav", wav.string()});
+    ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    const std::vector<int16_t> samples = WavSamples(TestSupport::ReadFile(wav));
+    const double played = double(samples.size() / 2) / 1470.0;
+    // 330 frames, 30 of them resigned; the output starts with the sound engine, a frame or two in.
+    EXPECT_LE(played, 300.0);
+    EXPECT_GE(played, 296.0);
+    int loudest = 0;
+    for (int16_t sample : samples)
+        loudest = std::max(loudest, sample < 0 ? -int(sample) : int(sample));
+    EXPECT_GT(loudest, 1000) << "the level's engine, crashes and music are heard";
+}
+
 // A run without --level prints no summary.
 TEST_F(ProgramTest, ARunAtTheMenusPrintsNoLevelSummary)
 {

@@ -79,6 +79,7 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     FindSeed(arguments, &seed);
     muSeed = seed;
     mRNG = System::Random::FromSeed(seed);
+    miLevelsStarted = 0;
     if (!msSkipMenusLevel.empty())
         mbSkipMenusPreference = true;
     mInitLanguage = LanguageManager::GetLanguageFromCode(language);

@@ -69,6 +69,16 @@ bool View::FindSeed(const vystl::vector<vystl::wstring>& arguments, uint32_t* se
     return false;
 }
 
+void View::StartLevelRandom()
+{
+    // Seeds a golden-ratio step apart, so consecutive levels start far apart in the sequence.
+    mRNG = System::Random::FromSeed(muSeed + static_cast<uint32_t>(miLevelsStarted) * 0x9E3779B9u);
+    // A generator fresh from any seed hands out 0 first (its table starts from the seed's high
+    // word): that value is not the level's.
+    mRNG.NextDouble();
+    ++miLevelsStarted;
+}
+
 void View::PrintLevelSummary()
 {
     const vystl::wstring name =

@@ -239,6 +239,7 @@ void View::ResetStatics()
     mSimAnimator.ClearAllTimelines();
     mRNG = System::Random();
     muSeed = System::Random::K_DEFAULT_SEED;
+    miLevelsStarted = 0;
     meLoadState = E_LOAD_STATE_CONSTRUCTED;
     Frame = 0;
     miDrawCount = 0;

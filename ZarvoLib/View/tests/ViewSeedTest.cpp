@@ -2,6 +2,8 @@
 // that fits 32 bits unsigned; anything else leaves the default.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -33,6 +35,44 @@ TEST(ViewSeed, TheNumberAfterSeedIsTheGamesSeed)
         EXPECT_EQ(View::FindSeed(c.arguments, &seed), c.found) << c.why;
         EXPECT_EQ(seed, c.found ? c.seed : 77u) << c.why << ": nothing is set when none reads";
     }
+}
+
+// Each level started draws from the generator started anew from the seed and the count of levels
+// started before: whatever was drawn before it, the same start of the same run draws the same.
+TEST(ViewSeed, EachLevelStartedDrawsItsOwnSequenceOfTheSeed)
+{
+    View::ResetStatics();
+    View::muSeed = 12345;
+    const auto draws = [] {
+        std::vector<double> values;
+        for (int i = 0; i < 8; ++i)
+            values.push_back(View::mRNG.NextDouble());
+        return values;
+    };
+    View::StartLevelRandom();
+    const std::vector<double> first = draws();
+    View::StartLevelRandom();
+    const std::vector<double> second = draws();
+    EXPECT_EQ(View::getLevelsStarted(), 2);
+    EXPECT_NE(first, second) << "a new start meets other traffic";
+    EXPECT_NE(first[0], 0.0) << "not the fresh generator's first value, 0 for every seed";
+
+    // Another run of the same seed, after other draws (menus browsed before the level).
+    View::ResetStatics();
+    View::muSeed = 12345;
+    for (int i = 0; i < 37; ++i)
+        View::mRNG.NextDouble();
+    View::StartLevelRandom();
+    EXPECT_EQ(draws(), first);
+    View::StartLevelRandom();
+    EXPECT_EQ(draws(), second);
+
+    // Another seed, another level.
+    View::ResetStatics();
+    View::muSeed = 54321;
+    View::StartLevelRandom();
+    EXPECT_NE(draws(), first);
+    View::ResetStatics();
 }
 
 } // namespace

@@ -190,6 +190,12 @@ public:
     // System::Random::K_DEFAULT_SEED.
     static bool FindSeed(const vystl::vector<vystl::wstring>& arguments, uint32_t* seed);
     static uint32_t getSeed() { return muSeed; }
+    // Starts mRNG anew for a level about to be played (its load, a restart, a try-again): from
+    // the run's seed mixed with the count of levels started before in the run. So the same seed
+    // plays the same level whatever the menus drew before it (a level reached through the menus
+    // plays as when skipping them), and each new start of a level meets other traffic.
+    static void StartLevelRandom();
+    static int getLevelsStarted() { return miLevelsStarted; }
     // One line on stdout for a run that played a level: its frames, the level and its game mode,
     // the score, the crashes and escapes, the main screen state, a hash of the world's state and
     // the seed. Two runs of one script with one seed print the same line.
@@ -334,6 +340,7 @@ public:
     // The game's random generator: started from the run's seed (muSeed) by the constructor.
     static System::Random mRNG;
     static inline uint32_t muSeed = System::Random::K_DEFAULT_SEED;
+    static inline int miLevelsStarted = 0;
     // The real-time count at construction.
     static uint64_t mStopwatch;
     static int meLoadState;
