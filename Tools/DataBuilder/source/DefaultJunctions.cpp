@@ -16,9 +16,8 @@ using ZarvoLib::JunctionLayouts::Row;
 // lanes in every layout.
 constexpr float K_CROSSING_HALF_SIZE = 160.0f;
 // Where paths begin and end, in pixels: the play area is (-80, 240) to (1400, 1040), and every
-// path starts and ends beyond it, so traffic enters it and can escape it.
-constexpr float K_EAST_EDGE = 1640.0f;
-constexpr float K_WEST_EDGE = -360.0f;
+// path starts and ends beyond it, so traffic enters it and can escape it. The east and west ends
+// are the plan's.
 constexpr float K_NORTH_EDGE = 0.0f;
 constexpr float K_SOUTH_EDGE = 1400.0f;
 // Points of a path's curve through the crossing, ends included.
@@ -127,13 +126,13 @@ private:
         return ToVec(arm.origin) + ToVec(arm.out) * K_CROSSING_HALF_SIZE + LaneOffset(arm, lane);
     }
 
-    static Vec EdgePoint(const JunctionArm& arm, int lane)
+    Vec EdgePoint(const JunctionArm& arm, int lane) const
     {
         Vec p = ToVec(arm.origin) + LaneOffset(arm, lane);
         if (arm.out.x > 0)
-            p.x = K_EAST_EDGE;
+            p.x = mPlan.eastEdge;
         else if (arm.out.x < 0)
-            p.x = K_WEST_EDGE;
+            p.x = mPlan.westEdge;
         else if (arm.out.y < 0)
             p.y = K_NORTH_EDGE;
         else

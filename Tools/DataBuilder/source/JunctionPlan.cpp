@@ -570,6 +570,14 @@ JunctionPlan MakeJunctionPlan(int junction)
     plan.hasPools = (junction >= 7 && junction <= 9) || junction == 14 || junction == 15 || junction == 18;
     plan.quakeHole = junction == 8 || junction == 14 ? K_MOVED_QUAKE_POSITION : K_QUAKE_POSITION;
     plan.crossing = {kStartX[junction - 1], K_CROSSING_Y};
+    // The player's car takes about 6.4 s from its start to the crossing. Junction 5's arcade stage
+    // sends its first two vehicles at 32 mph with no pre-roll: from the usual 125 m out they came
+    // 2.3 s after the car had passed, so nothing could ever be met. Its east-west traffic enters
+    // 93 m and 98 m out instead, just beyond the play area.
+    if (junction == 5) {
+        plan.eastEdge = 1408.0f;
+        plan.westEdge = -120.0f;
+    }
 
     AddArms(plan);
     Placer placer(plan);

@@ -23,6 +23,11 @@ constexpr int K_FRAMEBUFFER_SIDE = 8;
 
 void Trace(int frame, const WorldView& view)
 {
+    if (view.screen == WorldView::EScreen::CONTINUE) {
+        std::fprintf(stderr, "%d waits for a tap at %.0f %.0f\n", frame, view.continueButton.x,
+                     view.continueButton.y);
+        return;
+    }
     if (view.screen != WorldView::EScreen::PLAYING || !view.hasCar)
         return;
     std::fprintf(stderr,

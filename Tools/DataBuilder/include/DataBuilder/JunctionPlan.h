@@ -95,6 +95,10 @@ struct JunctionPlan {
     JunctionPoint quakeHole;
     // The centre of the crossing, over the car's start.
     JunctionPoint crossing;
+    // Where the traffic of the east-west roads enters and leaves the ground, beyond the play area
+    // (-80 to 1400): how far out decides when a stage's first vehicles reach the crossing.
+    float eastEdge = 1640.0f;
+    float westEdge = -360.0f;
     std::vector<JunctionSink> sinks;
     std::vector<JunctionBuilding> buildings;
     // Every placement of the props file: buildings, street furniture, trees, a parked car, the
