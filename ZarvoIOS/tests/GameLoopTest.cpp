@@ -208,6 +208,37 @@ TEST(LevelThroughTheMenus, PlaysAsWhenTheMenusAreSkipped)
     EXPECT_EQ(LevelLines::Find(menus.mOut, LevelLines::K_POINTS), points);
 }
 
+// The demo script, as ./run --demo plays it (on the small machine, for speed): the whole loop from
+// a new user's start-up to the first classic level's end, its rewards and high scores, back on
+// the event page, where the game quits.
+TEST(Demo, PlaysTheWholeLoopAndQuits)
+{
+    if (ProgramRun::K_SANITIZED)
+        GTEST_SKIP() << "four thousand frames take too long under the sanitizers";
+    TestSupport::TempDir home{"demo"};
+    const ProgramRun::Outcome built =
+        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
+    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    const fs::path frames = home.Path() / "frames";
+    const ProgramRun::Outcome demo = ProgramRun::RunProgram(
+        ZARVO_PROGRAM,
+        {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--machine", "iPhone1,1",
+         "--touch-script", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt", "--capture-every", "30",
+         "--capture-dir", frames.string(), "--audio-wav", (home.Path() / "mix.wav").string()});
+    ASSERT_EQ(demo.miExitCode, 0) << demo.mErr;
+    EXPECT_NE(demo.mOut.find("ended by the game's quit"), std::string::npos) << demo.mOut;
+    // The level was played to its end (its points are told then), and the run ended on the
+    // event page (screen 38) it was chosen from.
+    const std::string points = LevelLines::Find(demo.mOut, LevelLines::K_POINTS);
+    EXPECT_EQ(points.rfind(std::string(LevelLines::K_POINTS) + "classic1 ", 0), 0u) << demo.mOut;
+    EXPECT_GT(LevelLines::ReadPoints(points).mScore, 0) << points;
+    const std::string summary = LevelLines::Find(demo.mOut, LevelLines::K_SUMMARY);
+    EXPECT_NE(summary.find("level classic1, game mode 0"), std::string::npos) << summary;
+    EXPECT_NE(summary.find(", screen 38,"), std::string::npos) << summary;
+    EXPECT_TRUE(fs::is_regular_file(home.Path() / "Documents" / "0_25.SAV")) << "the level's end saved";
+    EXPECT_GT(LoudestSample(home.Path() / "mix.wav"), 1000);
+}
+
 std::string ModeName(const testing::TestParamInfo<LoopCase>& param)
 {
     return param.param.mode;
