@@ -41,6 +41,14 @@ constexpr LoopCase K_CASES[] = {
     {"zidi_zudi", 135, 4100, 4400, 4700, 5000, 0},
 };
 
+// A tap at (x, y) in view points of the 480 x 320 screen: the touch begins in the frame and ends
+// in the next.
+std::string Tap(int frame, int x, int y)
+{
+    return std::to_string(frame) + " began " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+           std::to_string(frame + 1) + " ended " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
 // Touches in view points of the 480 x 320 screen: PLAY, the WINDRUSH card, the mode's button,
 // continue from the level load and from the event card, three taps for the smashbreaker once the
 // car has crashed into the traffic, then continue from the zudav-over message, from the rewards
@@ -48,10 +56,7 @@ constexpr LoopCase K_CASES[] = {
 // scores.
 std::string LoopScript(const LoopCase& c)
 {
-    const auto tap = [](int frame, int x, int y) {
-        return std::to_string(frame) + " began " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-               std::to_string(frame + 1) + " ended " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    };
+    const auto tap = Tap;
     return tap(400, 267, 120) + tap(540, 240, 160) + tap(700, 208, c.buttonY) + tap(800, 300, 280) +
            tap(840, 240, 206) + tap(1060, 240, 160) + tap(1100, 240, 160) + tap(1140, 240, 160) +
            tap(c.messageContinue, 240, 248) + (c.rewardsSkip > 0 ? tap(c.rewardsSkip, 360, 290) : "") +
@@ -109,6 +114,14 @@ ProgramRun::Outcome Play(const TestSupport::TempDir& home, const std::string& sc
                                    "--touch-script", script, "--audio-wav", captures.string() + ".wav"});
 }
 
+// The default data set, as the data builder writes it, in the home folder's zarvo.app.
+void BuildDataSet(const TestSupport::TempDir& home)
+{
+    const ProgramRun::Outcome built =
+        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
+    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+}
+
 class GameLoop : public testing::TestWithParam<LoopCase> { };
 
 TEST_P(GameLoop, ALevelFromTheMainMenuToTheRewardsAndBackToItsEventPage)
@@ -117,9 +130,9 @@ TEST_P(GameLoop, ALevelFromTheMainMenuToTheRewardsAndBackToItsEventPage)
         GTEST_SKIP() << "four thousand frames take too long under the sanitizers";
     const LoopCase& c = GetParam();
     TestSupport::TempDir home{"game-loop"};
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    BuildDataSet(home);
+    if (testing::Test::HasFatalFailure())
+        return;
 
     const fs::path loopFrames = home.Path() / "loop";
     const int lastFrame = c.highScoresContinue + 251;
@@ -175,16 +188,13 @@ TEST(LevelThroughTheMenus, PlaysAsWhenTheMenusAreSkipped)
     if (ProgramRun::K_SANITIZED)
         GTEST_SKIP() << "two runs of over a thousand frames take too long under the sanitizers";
     TestSupport::TempDir home{"menus-or-not"};
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
-    const auto tap = [](int frame, int x, int y) {
-        return std::to_string(frame) + " began " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-               std::to_string(frame + 1) + " ended " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    };
+    BuildDataSet(home);
+    if (testing::Test::HasFatalFailure())
+        return;
+    const auto tap = Tap;
     // Continue from the level load and from the event card, then three taps for the smashbreaker
     // once the car has crashed into the traffic; through the menus 440 frames later.
-    const auto level = [&tap](int offset) {
+    const auto level = [tap](int offset) {
         return tap(360 + offset, 300, 280) + tap(400 + offset, 240, 206) + tap(620 + offset, 240, 160) +
                tap(660 + offset, 240, 160) + tap(700 + offset, 240, 160);
     };
@@ -216,9 +226,9 @@ TEST(Demo, PlaysTheWholeLoopAndQuits)
     if (ProgramRun::K_SANITIZED)
         GTEST_SKIP() << "four thousand frames take too long under the sanitizers";
     TestSupport::TempDir home{"demo"};
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    BuildDataSet(home);
+    if (testing::Test::HasFatalFailure())
+        return;
     const fs::path frames = home.Path() / "frames";
     const ProgramRun::Outcome demo = ProgramRun::RunProgram(
         ZARVO_PROGRAM,
