@@ -58,6 +58,17 @@ protected:
         settings.mBufferFrames = bufferFrames;
         AudioOutput::SetSettings(settings);
     }
+    // A paced output writing to path, started on a stepped clock; null when it cannot start.
+    std::unique_ptr<AudioOutput> StartOnSteppedClock(const std::string& path, uint32_t bufferFrames,
+                                                     CountingSource* source)
+    {
+        Use(AudioOutput::Backend::PacedThread, path, bufferFrames);
+        Platform::TimeBase::SetOverride(5000000);
+        std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, source));
+        if (output != nullptr && !output->Start())
+            output.reset();
+        return output;
+    }
 };
 
 TEST_F(AudioOutputTest, APullInterleavesWhatWasHandedOverAndZeroesTheShortfall)
@@ -192,13 +203,10 @@ TEST_F(AudioOutputTest, OnASteppedClockTheWavLastsTheClocksTime)
 {
     TestSupport::TempDir folder("clock-wav");
     const std::string path = (folder.Path() / "mix.wav").string();
-    Use(AudioOutput::Backend::PacedThread, path, 1024);
-    Platform::TimeBase::SetOverride(5000000);
     CountingSource source;
     source.mLimit = 300;
-    std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
+    const std::unique_ptr<AudioOutput> output = StartOnSteppedClock(path, 1024, &source);
     ASSERT_NE(output, nullptr);
-    ASSERT_TRUE(output->Start());
     StepClock(60);
     std::this_thread::sleep_for(std::chrono::milliseconds(100)); // a slow frame adds nothing
     StepClock(60);
@@ -224,23 +232,19 @@ TEST_F(AudioOutputTest, OnASteppedClockADrySourceIsWrittenAsSilenceWithoutHoldin
 {
     TestSupport::TempDir folder("dry-wav");
     const std::string path = (folder.Path() / "mix.wav").string();
-    Use(AudioOutput::Backend::PacedThread, path, 441);
-    Platform::TimeBase::SetOverride(5000000);
     CountingSource source;
     source.mLimit = 0;
-    std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
+    const std::unique_ptr<AudioOutput> output = StartOnSteppedClock(path, 441, &source);
     ASSERT_NE(output, nullptr);
-    ASSERT_TRUE(output->Start());
-    const auto started = std::chrono::steady_clock::now();
     StepClock(60);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     output->Stop();
     const std::vector<int16_t> left = WavLeft(path);
     ASSERT_EQ(left.size(), size_t(60 * 16667) * 44100 / 1000000);
     EXPECT_TRUE(std::all_of(left.begin(), left.end(), [](int16_t value) { return value == 0; }));
     EXPECT_EQ(output->GetFramesShort(), left.size());
-    // One patience of 0.25 s, not one per buffer (100 buffers: 25 s).
-    EXPECT_LT(seconds, 5.0);
+    // Asked about every millisecond through one patience of 0.25 s, then once a buffer (100): a
+    // patience per buffer would ask some 25000 times.
+    EXPECT_LT(source.miCalls.load(), 1000);
 }
 
 TEST_F(AudioOutputTest, TheDeviceBackEndPullsThroughSdl)

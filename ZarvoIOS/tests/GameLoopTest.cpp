@@ -41,6 +41,14 @@ constexpr LoopCase K_CASES[] = {
     {"zidi_zudi", 135, 4100, 4400, 4700, 5000, 0},
 };
 
+// A tap at (x, y) in view points of the 480 x 320 screen: the touch begins in the frame and ends
+// in the next.
+std::string Tap(int frame, int x, int y)
+{
+    return std::to_string(frame) + " began " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+           std::to_string(frame + 1) + " ended " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
 // Touches in view points of the 480 x 320 screen: PLAY, the WINDRUSH card, the mode's button,
 // continue from the level load and from the event card, three taps for the smashbreaker once the
 // car has crashed into the traffic, then continue from the zudav-over message, from the rewards
@@ -48,10 +56,7 @@ constexpr LoopCase K_CASES[] = {
 // scores.
 std::string LoopScript(const LoopCase& c)
 {
-    const auto tap = [](int frame, int x, int y) {
-        return std::to_string(frame) + " began " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-               std::to_string(frame + 1) + " ended " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    };
+    const auto tap = Tap;
     return tap(400, 267, 120) + tap(540, 240, 160) + tap(700, 208, c.buttonY) + tap(800, 300, 280) +
            tap(840, 240, 206) + tap(1060, 240, 160) + tap(1100, 240, 160) + tap(1140, 240, 160) +
            tap(c.messageContinue, 240, 248) + (c.rewardsSkip > 0 ? tap(c.rewardsSkip, 360, 290) : "") +
@@ -109,6 +114,14 @@ ProgramRun::Outcome Play(const TestSupport::TempDir& home, const std::string& sc
                                    "--touch-script", script, "--audio-wav", captures.string() + ".wav"});
 }
 
+// The default data set, as the data builder writes it, in the home folder's zarvo.app.
+void BuildDataSet(const TestSupport::TempDir& home)
+{
+    const ProgramRun::Outcome built =
+        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
+    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+}
+
 class GameLoop : public testing::TestWithParam<LoopCase> { };
 
 TEST_P(GameLoop, ALevelFromTheMainMenuToTheRewardsAndBackToItsEventPage)
@@ -117,9 +130,9 @@ TEST_P(GameLoop, ALevelFromTheMainMenuToTheRewardsAndBackToItsEventPage)
         GTEST_SKIP() << "four thousand frames take too long under the sanitizers";
     const LoopCase& c = GetParam();
     TestSupport::TempDir home{"game-loop"};
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    BuildDataSet(home);
+    if (testing::Test::HasFatalFailure())
+        return;
 
     const fs::path loopFrames = home.Path() / "loop";
     const int lastFrame = c.highScoresContinue + 251;
@@ -175,16 +188,13 @@ TEST(LevelThroughTheMenus, PlaysAsWhenTheMenusAreSkipped)
     if (ProgramRun::K_SANITIZED)
         GTEST_SKIP() << "two runs of over a thousand frames take too long under the sanitizers";
     TestSupport::TempDir home{"menus-or-not"};
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
-    const auto tap = [](int frame, int x, int y) {
-        return std::to_string(frame) + " began " + std::to_string(x) + " " + std::to_string(y) + "\n" +
-               std::to_string(frame + 1) + " ended " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    };
+    BuildDataSet(home);
+    if (testing::Test::HasFatalFailure())
+        return;
+    const auto tap = Tap;
     // Continue from the level load and from the event card, then three taps for the smashbreaker
     // once the car has crashed into the traffic; through the menus 440 frames later.
-    const auto level = [&tap](int offset) {
+    const auto level = [tap](int offset) {
         return tap(360 + offset, 300, 280) + tap(400 + offset, 240, 206) + tap(620 + offset, 240, 160) +
                tap(660 + offset, 240, 160) + tap(700 + offset, 240, 160);
     };
@@ -206,6 +216,37 @@ TEST(LevelThroughTheMenus, PlaysAsWhenTheMenusAreSkipped)
     const std::string points = LevelLines::Find(skipped.mOut, LevelLines::K_POINTS);
     EXPECT_GT(LevelLines::ReadPoints(points).mScore, 0) << points;
     EXPECT_EQ(LevelLines::Find(menus.mOut, LevelLines::K_POINTS), points);
+}
+
+// The demo script, as ./run --demo plays it (on the small machine, for speed): the whole loop from
+// a new user's start-up to the first classic level's end, its rewards and high scores, back on
+// the event page, where the game quits.
+TEST(Demo, PlaysTheWholeLoopAndQuits)
+{
+    if (ProgramRun::K_SANITIZED)
+        GTEST_SKIP() << "four thousand frames take too long under the sanitizers";
+    TestSupport::TempDir home{"demo"};
+    BuildDataSet(home);
+    if (testing::Test::HasFatalFailure())
+        return;
+    const fs::path frames = home.Path() / "frames";
+    const ProgramRun::Outcome demo = ProgramRun::RunProgram(
+        ZARVO_PROGRAM,
+        {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--machine", "iPhone1,1",
+         "--touch-script", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt", "--capture-every", "30",
+         "--capture-dir", frames.string(), "--audio-wav", (home.Path() / "mix.wav").string()});
+    ASSERT_EQ(demo.miExitCode, 0) << demo.mErr;
+    EXPECT_NE(demo.mOut.find("ended by the game's quit"), std::string::npos) << demo.mOut;
+    // The level was played to its end (its points are told then), and the run ended on the
+    // event page (screen 38) it was chosen from.
+    const std::string points = LevelLines::Find(demo.mOut, LevelLines::K_POINTS);
+    EXPECT_EQ(points.rfind(std::string(LevelLines::K_POINTS) + "classic1 ", 0), 0u) << demo.mOut;
+    EXPECT_GT(LevelLines::ReadPoints(points).mScore, 0) << points;
+    const std::string summary = LevelLines::Find(demo.mOut, LevelLines::K_SUMMARY);
+    EXPECT_NE(summary.find("level classic1, game mode 0"), std::string::npos) << summary;
+    EXPECT_NE(summary.find(", screen 38,"), std::string::npos) << summary;
+    EXPECT_TRUE(fs::is_regular_file(home.Path() / "Documents" / "0_25.SAV")) << "the level's end saved";
+    EXPECT_GT(LoudestSample(home.Path() / "mix.wav"), 1000);
 }
 
 std::string ModeName(const testing::TestParamInfo<LoopCase>& param)

@@ -58,11 +58,6 @@ struct Ending {
 const std::vector<Ending>& Endings()
 {
     static const std::vector<Ending> endings = {
-        {"the demo script",
-         {"--touch-script", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt"},
-         "",
-         0,
-         "ended by the game's quit"},
         {"the script's quit",
          {"--touch-script", "SCRIPT"},
          "3 began 10 10\n4 ended 10 10\n8 quit\n",
