@@ -35,10 +35,15 @@ namespace {
 constexpr const char* K_USAGE =
     "usage: zarvo [--help] [--home DIR] [--bundle DIR] [--headless] [--frames N] [--clock real|stepped]\n"
     "             [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]\n"
-    "             [--audio-wav FILE] [--level NAME] [--missing-files FILE] [--seed N]\n";
+    "             [--draw-captures-only] [--audio-wav FILE] [--level NAME] [--missing-files FILE] [--seed "
+    "N]\n";
 
 // The largest count --frames and --capture-every take: about 38 days of frames.
 constexpr long K_MAX_COUNT = 100000000L;
+
+// With --draw-captures-only, the side in pixels of the framebuffer the uncaptured frames are drawn
+// into: a framebuffer, but too few pixels to cost anything to fill.
+constexpr int K_SMALL_FRAMEBUFFER_SIDE = 8;
 
 // One line per device class: example machine identifiers, then what the class changes.
 constexpr const char* K_MACHINES =
@@ -64,6 +69,8 @@ constexpr const char* K_HELP_OPTIONS =
     "  --touch-script FILE   play the touches and events of FILE, one a line (below)\n"
     "  --capture-every N     write every frame whose number is a multiple of N (1 to 100000000) as a PNG\n"
     "  --capture-dir DIR     the folder for frame_<8-digit frame>.png (default: frames)\n"
+    "  --draw-captures-only  draw the frames that are not captured into a few pixels: the game plays\n"
+    "                        the same and the captures look the same, at a fraction of the cost\n"
     "  --machine ID          the device's machine identifier, which picks the device class (below)\n"
     "  --audio-wav FILE      write the sound mix to FILE as a 44100 Hz 16-bit stereo WAV as it plays\n"
     "  --level NAME          skip the menus and play the level NAME (classic1, arcade1, endless1, ...);\n"
@@ -432,6 +439,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
                 *error = "--capture-every needs a whole number from 1 to " + std::to_string(K_MAX_COUNT);
                 return false;
             }
+        } else if (option == "--draw-captures-only") {
+            options->mbDrawCapturesOnly = true;
         } else if (option == "--capture-dir") {
             if (!value(&text))
                 return false;
@@ -578,6 +587,8 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
         EAGLView* view = controller->getView();
         if (hooks.miFramebufferWidth > 0 && hooks.miFramebufferHeight > 0)
             view->setFramebufferSize(hooks.miFramebufferWidth, hooks.miFramebufferHeight);
+        if (options.mbDrawCapturesOnly)
+            view->setSmallBetweenCaptures(K_SMALL_FRAMEBUFFER_SIDE);
         if (options.miCaptureEvery > 0) {
             if (!view->hasContext()) {
                 std::fprintf(stderr, "zarvo: frames cannot be captured without a GL context\n");

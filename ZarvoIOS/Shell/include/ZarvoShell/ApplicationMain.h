@@ -39,6 +39,8 @@ struct RunOptions {
     std::string mScript;
     int miCaptureEvery = 0;
     std::string mCaptureDir = "frames";
+    // Draw the frames that are not captured into a few pixels (the game plays the same).
+    bool mbDrawCapturesOnly = false;
     std::string mMachine;
     // The WAV file the sound mix is written to; empty for none.
     std::string mAudioWav;
