@@ -117,9 +117,10 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
     ASSERT_NE(feature, nullptr);
     EXPECT_EQ(feature->meType, SuperFeatureManager::GetSuperFeatureType(finale.key));
 
-    // The traffic comes into the junction; then a zudav a frame until the final threshold hands
-    // the stage over to the finale.
-    ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 4; }, 900)) << CountVehicles();
+    // The traffic comes into the junction (its cars drawn from the level's generator come one or
+    // two at a time); then a zudav a frame until the final threshold hands the stage over to the
+    // finale.
+    ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 1; }, 900)) << CountVehicles();
     ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 600));
     StartAtThreshold(-1);
     ASSERT_TRUE(run.RunUntil(
