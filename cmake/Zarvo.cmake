@@ -166,11 +166,12 @@ function(zarvo_fuzz name)
   set_property(GLOBAL APPEND PROPERTY ZARVO_FUZZ_TARGETS ${target})
 endfunction()
 
-# zarvo_bench(<name> SOURCES ... DEPS ...)
-# A Google Benchmark binary. CTest runs it once briefly (label "bench") so it cannot rot;
-# figures come from running it by hand.
+# zarvo_bench(<name> SOURCES ... DEPS ... [SMOKE_ARGS ...])
+# A Google Benchmark binary. CTest runs it once briefly (label "bench") so it cannot rot, with the
+# SMOKE_ARGS added (a benchmark whose one iteration is long runs a shorter case there); figures
+# come from running it by hand.
 function(zarvo_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(B "" "" "SOURCES;DEPS;SMOKE_ARGS" ${ARGN})
   set(target bench_${name})
   add_executable(${target} ${B_SOURCES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
@@ -178,6 +179,6 @@ function(zarvo_bench name)
   # bench/common: Ratio.h, the ours-against-reference timing every benchmark reports with, and
   # helpers the benchmarks share.
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/bench/common)
-  add_test(NAME bench.${name}.smoke COMMAND ${target} --benchmark_min_time=0.001)
+  add_test(NAME bench.${name}.smoke COMMAND ${target} --benchmark_min_time=0.001 ${B_SMOKE_ARGS})
   set_tests_properties(bench.${name}.smoke PROPERTIES LABELS "bench")
 endfunction()

@@ -85,12 +85,16 @@ const GLFunctions& RealTable()
     return sTable;
 }
 
+const GLFunctions* LazyTable();
+
+// Each entry puts the real table in its own place when it is still the current one; a table
+// installed over it (a recorder, a counter) that forwards to it stays installed.
 constexpr GLFunctions MakeLazyTable()
 {
     GLFunctions table{};
 #define ZARVO_GL_LAZY(ret, name, params, args)                                                               \
     table.name = [] params -> ret {                                                                          \
-        if (Detail::gpCurrentGL != &RealTable())                                                             \
+        if (Detail::gpCurrentGL == LazyTable())                                                              \
             Detail::gpCurrentGL = &RealTable();                                                              \
         return RealTable().name args;                                                                        \
     };
@@ -100,6 +104,11 @@ constexpr GLFunctions MakeLazyTable()
 }
 
 constexpr GLFunctions gLazyTable = MakeLazyTable();
+
+const GLFunctions* LazyTable()
+{
+    return &gLazyTable;
+}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "HgxMemory/HeapMalloc.h"
 #include "Platform/GLFunctions.h"
@@ -10,6 +11,7 @@
 #include "Vdl/BufferRecord.h"
 #include "Vdl/CXMFile.h"
 #include "Vdl/Effect.h"
+#include "Vdl/ModelBatch.h"
 #include "Vdl/ModelMesh.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
@@ -216,6 +218,11 @@ void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh)
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     gl.BindVertexArrayOES(0);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    // A mesh small enough to merge with others keeps its vertices and indices on the CPU.
+    if (file.GetVertexCount() <= ModelBatch::K_MAX_MERGED_VERTICES) {
+        mesh->maMergeVertices = std::move(vertices);
+        mesh->maMergeIndices = std::move(indices);
+    }
 }
 
 // Adds every part that can be drawn to the mesh; the others are left out with a message.

@@ -62,6 +62,15 @@ void ModelMesh::Draw()
     Platform::GL().BindVertexArrayOES(0);
 }
 
+void ModelMesh::DrawPartWithVertexArray(unsigned part) const
+{
+    if (part >= muPartCount)
+        return;
+    BeginDraw(muVertexArray);
+    DrawPart(mpParts[part]);
+    Platform::GL().BindVertexArrayOES(0);
+}
+
 void ModelMesh::DrawSimple()
 {
     BeginDraw(muVertexArray);

@@ -7,6 +7,7 @@
 #include "RegistryHeaps.h"
 #include "Vdl/Device.h"
 #include "Vdl/Model.h"
+#include "Vdl/ModelBatch.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Shader.h"
 
@@ -82,6 +83,9 @@ bool Registry::Prepare(void* /*context*/)
 
 bool Registry::Release()
 {
+    // Parts still waiting to merge are drawn; the merge's buffers go with the context.
+    ModelBatch::Flush();
+    ModelBatch::Release();
     // Models keep their ids but lose their meshes, whose instances belong to the effects.
     for (auto& entry : gModels)
         entry.second->Destroy();

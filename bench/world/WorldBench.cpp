@@ -4,12 +4,15 @@
 // at 1/30 s: player, parked vehicles, traffic, props, one physics step, camera, effects, features,
 // the end checks) against a physics step of the same world alone. The junction's own props (about
 // 60) are topped up to 150 with copies of its placements beside the junction, where they stand
-// still. "update_us" is the update in microseconds, "traffic" and "parked" the mean vehicle counts,
+// still. "update_us" is the update in microseconds of wall time, "update_cpu_us" in microseconds of
+// the main thread's CPU time (the figure that holds on a loaded machine), "traffic" and "parked" the mean vehicle counts,
 // "props" the mean number of live props, "objects" the mean number of world objects in the table.
 
 #include <benchmark/benchmark.h>
 
 #include <box2d/b2_world.h>
+
+#include <time.h>
 
 #include <chrono>
 
@@ -49,6 +52,14 @@ void TopUpProps()
     }
 }
 
+// CPU time of the calling thread in nanoseconds: what the update costs whatever else the machine runs.
+double ThreadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
 int CountObjects()
 {
     int count = 0;
@@ -80,13 +91,15 @@ void BM_WorldUpdate(benchmark::State& state)
     }
     TopUpProps();
     ZarvoLib::WorldScreen* screen = ZarvoLib::FlowManager::mWorldScreen;
-    double traffic = 0.0, parked = 0.0, props = 0.0, objects = 0.0;
+    double traffic = 0.0, parked = 0.0, props = 0.0, objects = 0.0, cpuNs = 0.0;
     long updates = 0;
     RunRatio(
         state,
         [&] {
             ++ZarvoLib::View::Frame;
+            const double cpuStart = ThreadCpuNs();
             screen->Update();
+            cpuNs += ThreadCpuNs() - cpuStart;
             traffic += WorldScreen::mTrafficManager.getCarCount();
             parked += WorldScreen::mParkedVehicleManager.getCarCount();
             props += static_cast<double>(WorldScreen::mPropManager.GetCurrentProps().size());
@@ -101,6 +114,7 @@ void BM_WorldUpdate(benchmark::State& state)
     if (updates > 0) {
         state.counters["update_us"] = benchmark::Counter(state.counters["update_ns"].value / 1000.0,
                                                          benchmark::Counter::kAvgIterations);
+        state.counters["update_cpu_us"] = cpuNs / 1000.0 / static_cast<double>(updates);
         state.counters["traffic"] = traffic / static_cast<double>(updates);
         state.counters["parked"] = parked / static_cast<double>(updates);
         state.counters["props"] = props / static_cast<double>(updates);

@@ -53,8 +53,14 @@ void Effect::Begin()
 {
     if (!mpInstance)
         return;
-    mpInstance->SetCurrentTechnique(mTechniques.IndexOf(mpCurrentTechnique));
+    SelectTechnique();
     mpInstance->Begin();
+}
+
+void Effect::SelectTechnique()
+{
+    if (mpInstance)
+        mpInstance->SetCurrentTechnique(mTechniques.IndexOf(mpCurrentTechnique));
 }
 
 vystl::string Effect::ToString() const

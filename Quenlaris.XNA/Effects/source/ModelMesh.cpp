@@ -1,5 +1,6 @@
 #include "XnaEffects/ModelMesh.h"
 
+#include "Vdl/ModelBatch.h"
 #include "Vdl/ModelMesh.h"
 #include "XnaEffects/Effect.h"
 
@@ -31,6 +32,12 @@ void ModelMesh::Draw()
 {
     if (!mpMesh)
         return;
+    if (Quenlaris::Vdl::ModelBatch::IsOpen()) {
+        for (Effect* effect : maEffects)
+            effect->SelectTechnique();
+        if (Quenlaris::Vdl::ModelBatch::Queue(mpMesh))
+            return;
+    }
     for (Effect* effect : maEffects)
         effect->Begin();
     mpMesh->Draw();

@@ -10,6 +10,10 @@ struct SourceFile {
     const char* text;
 };
 
+// Fragment programs ask for high precision floats: the software rasteriser runs medium precision
+// as half floats, converting at every step, which costs several times the work of full floats for
+// a picture no better.
+
 // The back end's default shader, at the bundle's top.
 const SourceFile K_DEFAULT_SHADER[] = {
     {"VdlVertex.vsh", R"(attribute vec3 Position;
@@ -19,7 +23,7 @@ void main()
     gl_Position = WorldViewProjection * vec4(Position, 1.0);
 }
 )"},
-    {"VdlVertex.fsh", R"(precision mediump float;
+    {"VdlVertex.fsh", R"(precision highp float;
 uniform vec4 DiffuseColour;
 void main()
 {
@@ -29,6 +33,12 @@ void main()
 };
 
 // IOS/SHADERS: includes first, then the techniques' sources.
+//
+// The full set lights a model per pixel as the sum of the ambient light, five directional lights,
+// two point lights and the main light's highlight. The data set's faces are flat (one normal at
+// all three corners), so what depends on the normal and a direction only is the same at every
+// pixel of a face: the vertex stage works out the directional lights once per corner, and the
+// pixel stage adds what changes across a face (the point lights, the highlight).
 const SourceFile K_SOURCES[] = {
     {"Transform.inc",
      R"(// Model vertices: position, normal and texture coordinate. World places the model in the
@@ -82,6 +92,14 @@ float Facing(vec3 n, vec3 direction)
     return max(dot(n, -direction), 0.0);
 }
 
+// The ambient and directional light reaching a surface of unit normal n.
+vec3 DirectionalLight(vec3 n)
+{
+    return AmbientColor.rgb + LightColor.rgb * Facing(n, LightDirection) +
+           Light1Color.rgb * Facing(n, Light1Direction) + Light2Color.rgb * Facing(n, Light2Direction) +
+           Light3Color.rgb * Facing(n, Light3Direction) + Light4Color.rgb * Facing(n, Light4Direction);
+}
+
 // Positions are given in the world; p is in the mirrored render space.
 vec3 PointLight(vec3 n, vec3 p, vec3 position, float range, vec3 attenuation, vec4 colour, float show)
 {
@@ -91,17 +109,36 @@ vec3 PointLight(vec3 n, vec3 p, vec3 position, float range, vec3 attenuation, ve
     float falloff = show * step(d, 1.0) / max(attenuation.x + attenuation.y * d + attenuation.z * d * d, 0.001);
     return colour.rgb * falloff * max(dot(n, toLight / max(distance, 0.001)), 0.0);
 }
-
-// The light reaching a surface of unit normal n at p.
-vec3 DiffuseLight(vec3 n, vec3 p)
+)"},
+    {"ModelVaryings.inc",
+     R"(// What the full set's vertex stage hands each pixel of a model: the texture coordinate, the
+// ambient and directional light, the unit normal and the position in the render space (for the
+// point lights), the way to the eye and the highlight's terms that are linear across a flat face
+// (n.toEye, 2 L.toEye, n.L; see Highlight.inc), and whether a point light shows (the same at
+// every corner).
+varying vec2 vTexCoord;
+varying vec3 vLight;
+varying vec3 vNormal;
+varying vec3 vPosition;
+varying vec3 vToEye;
+varying vec3 vHighlightTerms;
+varying float vPointLightsShown;
+)"},
+    {"PixelLight.inc",
+     R"(// The light at a pixel: the vertex stage's ambient and directional light, plus the point
+// lights while one shows. The test reads a varying rather than the ShowPointLight uniforms: the
+// rasteriser then skips the point lights' work for a group of pixels when none shows.
+vec3 PixelLight()
 {
-    return AmbientColor.rgb + LightColor.rgb * Facing(n, LightDirection) +
-           Light1Color.rgb * Facing(n, Light1Direction) + Light2Color.rgb * Facing(n, Light2Direction) +
-           Light3Color.rgb * Facing(n, Light3Direction) + Light4Color.rgb * Facing(n, Light4Direction) +
-           PointLight(n, p, PointLight1Position, PointLight1Range, PointLight1Attenuation, PointLight1Color,
-                      ShowPointLight1) +
-           PointLight(n, p, PointLight2Position, PointLight2Range, PointLight2Attenuation, PointLight2Color,
-                      ShowPointLight2);
+    vec3 light = vLight;
+    if (vPointLightsShown > 0.0) {
+        vec3 n = normalize(vNormal);
+        light += PointLight(n, vPosition, PointLight1Position, PointLight1Range, PointLight1Attenuation,
+                            PointLight1Color, ShowPointLight1) +
+                 PointLight(n, vPosition, PointLight2Position, PointLight2Range, PointLight2Attenuation,
+                            PointLight2Color, ShowPointLight2);
+    }
+    return light;
 }
 )"},
     {"SimpleLighting.inc", R"(#include "LightUniforms.inc"
@@ -117,16 +154,22 @@ vec3 DiffuseLight(vec3 n)
 uniform vec4 ObjectColour;
 uniform float FlashAmount;
 
-// The texture tinted by the object's colour and lit, plus any added light, then flashed towards
-// white. The alpha test: what is not more opaque than nothing is not drawn at all (colour or
-// depth).
-vec4 Shade(vec4 texel, vec3 light, vec3 added)
+// The texel tinted by the object's colour. The alpha test: what is not more opaque than nothing
+// is not drawn at all (colour or depth). It comes before any lighting work, so that a group of
+// pixels that are all see-through skips that work.
+vec4 Tint(vec4 texel)
 {
     texel *= ObjectColour;
     if (texel.a <= 0.0)
         discard;
-    vec3 colour = texel.rgb * light + added;
-    return vec4(mix(colour, vec3(1.0), FlashAmount), texel.a);
+    return texel;
+}
+
+// The tinted texel lit, plus any added light, then flashed towards white.
+vec4 Shade(vec4 tinted, vec3 light, vec3 added)
+{
+    vec3 colour = tinted.rgb * light + added;
+    return vec4(mix(colour, vec3(1.0), FlashAmount), tinted.a);
 }
 )"},
     {"BasicEffect.VSH", R"(attribute vec3 Position;
@@ -141,7 +184,7 @@ void main()
     vTexCoord = TexCoord;
 }
 )"},
-    {"BasicEffect.FSH", R"(precision mediump float;
+    {"BasicEffect.FSH", R"(precision highp float;
 uniform float Alpha;
 void main()
 {
@@ -164,7 +207,7 @@ void main()
     vColour = Color;
 }
 )"},
-    {"BasicEffectTextured.FSH", R"(precision mediump float;
+    {"BasicEffectTextured.FSH", R"(precision highp float;
 uniform float Alpha;
 uniform sampler2D TextureSampler;
 varying vec2 vTexCoord;
@@ -177,92 +220,104 @@ void main()
 )"},
     // Full set: lighting per pixel.
     {"DrawModel.VSH", R"(#include "Transform.inc"
-varying vec2 vTexCoord;
-varying vec3 vNormal;
-varying vec3 vPosition;
+#include "Lighting.inc"
+#include "ModelVaryings.inc"
+// The eye in the world.
+uniform vec3 ViewPosition;
 void main()
 {
     vec4 world = WorldPosition();
     gl_Position = ViewProjection * world;
-    vNormal = WorldNormal();
-    vPosition = world.xyz;
+    vec3 n = WorldNormal();
+    vec3 toEye = vec3(-ViewPosition.x, ViewPosition.y, ViewPosition.z) - world.xyz;
     vTexCoord = TexCoord;
+    vLight = DirectionalLight(n);
+    vNormal = n;
+    vPosition = world.xyz;
+    vToEye = toEye;
+    vHighlightTerms = vec3(dot(n, toEye), 2.0 * dot(LightDirection, toEye), dot(n, LightDirection));
+    vPointLightsShown = abs(ShowPointLight1) + abs(ShowPointLight2);
 }
 )"},
-    {"DrawModel.FSH", R"(precision mediump float;
+    {"DrawModel.FSH", R"(precision highp float;
 #include "Surface.inc"
 #include "Lighting.inc"
-varying vec2 vTexCoord;
-varying vec3 vNormal;
-varying vec3 vPosition;
+#include "ModelVaryings.inc"
+#include "PixelLight.inc"
 void main()
 {
-    vec4 texel = texture2D(TextureSampler, vTexCoord);
-    gl_FragColor = Shade(texel, DiffuseLight(normalize(vNormal), vPosition), vec3(0.0));
+    vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord));
+    gl_FragColor = Shade(tinted, PixelLight(), vec3(0.0));
 }
 )"},
-    {"DrawIlluminance.FSH", R"(precision mediump float;
+    {"DrawIlluminance.FSH", R"(precision highp float;
 #include "Surface.inc"
 #include "Lighting.inc"
+#include "ModelVaryings.inc"
+#include "PixelLight.inc"
 uniform vec4 m_EmmissiveColourAndFactor;
-varying vec2 vTexCoord;
-varying vec3 vNormal;
-varying vec3 vPosition;
 void main()
 {
+    vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord));
     vec3 emitted = m_EmmissiveColourAndFactor.rgb * m_EmmissiveColourAndFactor.a;
-    vec4 texel = texture2D(TextureSampler, vTexCoord);
-    gl_FragColor = Shade(texel, DiffuseLight(normalize(vNormal), vPosition), emitted);
+    gl_FragColor = Shade(tinted, PixelLight(), emitted);
 }
 )"},
     {"Highlight.inc",
-     R"(// The main light's highlight seen from the eye. ViewPosition is the eye in the world; p is in
-// the mirrored render space.
-uniform vec3 ViewPosition;
-
-float Highlight(vec3 n, vec3 p, float shininess)
+     R"(// The main light's highlight seen from the eye: n.h for the unit normal n and the halfway
+// vector h between the way to the eye t = toEye / |toEye| and the way to the light -L. With
+// h = (t - L) / |t - L|, n.h = (n.toEye / |toEye| - n.L) / sqrt(1 - 2 L.toEye / |toEye| + L.L),
+// where n.toEye, 2 L.toEye and n.L are linear across a flat face and come interpolated
+// (vHighlightTerms); only |toEye| needs the pixel's own way to the eye.
+float HighlightFacing()
 {
-    vec3 toEye = normalize(vec3(-ViewPosition.x, ViewPosition.y, ViewPosition.z) - p);
-    vec3 halfway = normalize(toEye - LightDirection);
-    return pow(max(dot(n, halfway), 0.0), max(shininess, 1.0));
+    float r = inversesqrt(dot(vToEye, vToEye));
+    float across = 1.0 - vHighlightTerms.y * r + dot(LightDirection, LightDirection);
+    return max((vHighlightTerms.x * r - vHighlightTerms.z) * inversesqrt(max(across, 1e-12)), 0.0);
+}
+
+float Highlight(float shininess)
+{
+    return pow(HighlightFacing(), max(shininess, 1.0));
 }
 )"},
-    {"DrawSpecular.FSH", R"(precision mediump float;
+    {"DrawSpecular.FSH", R"(precision highp float;
 #include "Surface.inc"
 #include "Lighting.inc"
+#include "ModelVaryings.inc"
+#include "PixelLight.inc"
 #include "Highlight.inc"
 uniform vec4 m_SpecularColourAndShininess;
-varying vec2 vTexCoord;
-varying vec3 vNormal;
-varying vec3 vPosition;
 void main()
 {
-    vec3 n = normalize(vNormal);
-    float shine = Highlight(n, vPosition, m_SpecularColourAndShininess.a);
+    vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord));
+    float shine = Highlight(m_SpecularColourAndShininess.a);
     vec3 highlight = m_SpecularColourAndShininess.rgb * LightColor.rgb * shine;
-    vec4 texel = texture2D(TextureSampler, vTexCoord);
-    gl_FragColor = Shade(texel, DiffuseLight(n, vPosition), highlight);
+    gl_FragColor = Shade(tinted, PixelLight(), highlight);
 }
 )"},
     // Water: the texture read twice, drifting two ways over the simulation's time, and the sun's
-    // glitter on it.
-    {"DrawWater.FSH", R"(precision mediump float;
+    // glitter on it (the highlight to the 40th power, as five, doubled three times).
+    {"DrawWater.FSH", R"(precision highp float;
 #include "Surface.inc"
 #include "Lighting.inc"
+#include "ModelVaryings.inc"
+#include "PixelLight.inc"
 #include "Highlight.inc"
 uniform float Time;
-varying vec2 vTexCoord;
-varying vec3 vNormal;
-varying vec3 vPosition;
 void main()
 {
-    vec3 n = normalize(vNormal);
     float t = mod(Time, 100.0);
     vec4 a = texture2D(TextureSampler, vTexCoord + vec2(0.013, 0.007) * t);
     vec4 b = texture2D(TextureSampler, vTexCoord * 1.37 + vec2(-0.009, 0.011) * t);
-    vec4 texel = mix(a, b, 0.5);
-    float glitter = Highlight(n, vPosition, 40.0) * (0.5 + b.g);
-    gl_FragColor = Shade(texel, DiffuseLight(n, vPosition), LightColor.rgb * glitter * 0.6);
+    vec4 tinted = Tint(mix(a, b, 0.5));
+    float x = HighlightFacing();
+    float x2 = x * x;
+    float x5 = x2 * x2 * x;
+    float x10 = x5 * x5;
+    float x20 = x10 * x10;
+    float glitter = x20 * x20 * (0.5 + b.g);
+    gl_FragColor = Shade(tinted, PixelLight(), LightColor.rgb * glitter * 0.6);
 }
 )"},
     // Simple set: lighting per vertex.
@@ -277,23 +332,23 @@ void main()
     vTexCoord = TexCoord;
 }
 )"},
-    {"DrawModelSimple.FSH", R"(precision mediump float;
+    {"DrawModelSimple.FSH", R"(precision highp float;
 #include "Surface.inc"
 varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
 {
-    gl_FragColor = Shade(texture2D(TextureSampler, vTexCoord), vLight, vec3(0.0));
+    gl_FragColor = Shade(Tint(texture2D(TextureSampler, vTexCoord)), vLight, vec3(0.0));
 }
 )"},
-    {"DrawIlluminanceSimple.FSH", R"(precision mediump float;
+    {"DrawIlluminanceSimple.FSH", R"(precision highp float;
 #include "Surface.inc"
 uniform vec4 EmmissiveColourAndFactor;
 varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
 {
-    gl_FragColor = Shade(texture2D(TextureSampler, vTexCoord), vLight,
+    gl_FragColor = Shade(Tint(texture2D(TextureSampler, vTexCoord)), vLight,
                          EmmissiveColourAndFactor.rgb * EmmissiveColourAndFactor.a);
 }
 )"},

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "VySTL/vector.h"
 #include "Vdl/EffectInstance.h"
 
 namespace Quenlaris {
@@ -44,6 +45,14 @@ public:
     // made the simple illuminance program current.
     void DrawSimpleIlluminance();
 
+    // Draws one part with the mesh's vertex array; the caller has bound the part's program and
+    // values (ModelBatch, for a part that merges with none).
+    void DrawPartWithVertexArray(unsigned part) const;
+    // The vertices (K_VERTEX_SIZE bytes each, as in the file) and indices kept on the CPU for
+    // merged draws; empty for a mesh too large to merge (ModelBatch::K_MAX_MERGED_VERTICES).
+    const vystl::vector<float>& GetMergeVertices() const { return maMergeVertices; }
+    const vystl::vector<uint16_t>& GetMergeIndices() const { return maMergeIndices; }
+
     // Null for a part number out of range.
     EffectInstance* GetEffectInstance(int part);
     unsigned GetPartCount() const { return muPartCount; }
@@ -69,6 +78,8 @@ private:
     // Textures registered for the materials, one reference each, released with the mesh.
     unsigned muTextureCount;
     unsigned* mpTextures;
+    vystl::vector<float> maMergeVertices;
+    vystl::vector<uint16_t> maMergeIndices;
 };
 
 } // namespace Vdl

@@ -239,7 +239,7 @@ TEST_F(TextLayoutTest, ScaleIsKeptWhileTheContentChanges)
 
 // Tags: measured by the callback, which may change the working state.
 std::vector<std::string> gTagLog;
-void SizingCallback(vystl::wstring tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
+void SizingCallback(const vystl::wstring& tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
                     Vector2& size, float, float, bool, Vector2, Color, bool, Vector2, Color)
 {
     gTagLog.push_back(std::string(draw ? "draw " : "measure ") + TestSupport::Narrow(tag) + " at " +

@@ -22,7 +22,7 @@ using Text = ZarvoLib::CGt2dObjectText;
 std::vector<std::string> gCalls;
 
 // "<red>" turns the text red, "</red>" back to its own colour; "<img>" is 12 x 12.
-void ColourCallback(vystl::wstring tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
+void ColourCallback(const vystl::wstring& tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
                     Vector2& size, float, float alpha, bool, Vector2, Color, bool, Vector2, Color)
 {
     std::string call = std::string(draw ? "draw " : "measure ") + Narrow(tag);

@@ -76,7 +76,7 @@ inline vystl::wstring Wide(const std::string& s)
 }
 
 // "<hot>" turns text orange, "</hot>" back.
-inline void DemoTagCallback(vystl::wstring tag, bool, CGt2dObjectText::State* state, Xna::Vector2&,
+inline void DemoTagCallback(const vystl::wstring& tag, bool, CGt2dObjectText::State* state, Xna::Vector2&,
                             Xna::Vector2& size, float, float, bool, Xna::Vector2, Gfx::Color, bool,
                             Xna::Vector2, Gfx::Color)
 {

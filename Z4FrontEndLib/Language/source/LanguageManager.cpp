@@ -1,5 +1,6 @@
 #include "Z4Language/LanguageManager.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "LangRecordReader.h"
@@ -147,35 +148,40 @@ vystl::wstring LanguageManager::GetRealMemcardLocaleFileName(Language language)
 vystl::wstring LanguageManager::FormatNumber(int32_t value, bool showThousandsSeparators,
                                              int32_t minimumDigits, bool padWithGrey, bool transparentPadding)
 {
-    const vystl::wstring separator =
-        showThousandsSeparators ? FindString(StringId::FORMAT_THOUSANDS_SEPARATOR) : vystl::wstring();
-    // Only the digits are padded and grouped; a minus sign stays in front of everything.
-    vystl::wstring digits = System::StringUtils::wToString(value);
-    const bool negative = !digits.empty() && digits[0] == u'-';
-    if (negative)
-        digits.erase(0, 1);
-    const size_t unpaddedLength = digits.size();
-    if (minimumDigits > 0 && digits.size() < size_t(minimumDigits))
-        digits.insert(0, size_t(minimumDigits) - digits.size(), u'0');
-    const size_t padding = digits.size() - unpaddedLength;
+    vystl::wstring text;
+    FormatNumber(&text, value, showThousandsSeparators, minimumDigits, padWithGrey, transparentPadding);
+    return text;
+}
 
-    vystl::wstring grouped;
-    size_t numberStart = 0;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += separator;
-        if (i == padding)
-            numberStart = grouped.size();
-        grouped += digits[i];
-    }
+void LanguageManager::FormatNumber(vystl::wstring* text, int32_t value, bool showThousandsSeparators,
+                                   int32_t minimumDigits, bool padWithGrey, bool transparentPadding)
+{
+    text->clear();
+    // The digits of the magnitude, last first; a minus sign stays in front of everything.
+    char16_t reversed[10];
+    size_t count = 0;
+    uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    do {
+        reversed[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    // Only the digits are padded and grouped.
+    const size_t total = minimumDigits > 0 ? std::max(count, static_cast<size_t>(minimumDigits)) : count;
+    const size_t padding = total - count;
+    const bool tagged = padWithGrey && padding > 0;
 
-    if (padWithGrey && padding > 0) {
-        grouped.insert(numberStart, u"</colour>");
-        grouped.insert(0, transparentPadding ? u"<pad trans>" : u"<colour dark grey>");
+    if (value < 0)
+        text->push_back(u'-');
+    if (tagged)
+        text->append(transparentPadding ? u"<pad trans>" : u"<colour dark grey>");
+    for (size_t i = 0; i < total; ++i) {
+        if (i > 0 && (total - i) % 3 == 0 && showThousandsSeparators)
+            if (IsInTable(StringId::FORMAT_THOUSANDS_SEPARATOR))
+                text->append(Strings[StringId::FORMAT_THOUSANDS_SEPARATOR].mText);
+        if (i == padding && tagged)
+            text->append(u"</colour>");
+        text->push_back(i < padding ? u'0' : reversed[total - 1 - i]);
     }
-    if (negative)
-        grouped.insert(0, 1, u'-');
-    return grouped;
 }
 
 vystl::wstring LanguageManager::FormatNumber(int32_t value, bool showThousandsSeparators,

@@ -62,6 +62,20 @@ TEST(LanguageFormat, FormatNumberPadsGroupsAndTagsThePadding)
     }
 }
 
+// The in-place form replaces what the text held and, with room enough, keeps its storage.
+TEST(LanguageFormat, FormatNumberIntoATextReusesItsStorage)
+{
+    SetFormats(u",", u"", u"");
+    vystl::wstring text(u"something long held before the number");
+    text.reserve(64);
+    const char16_t* storage = text.data();
+    LanguageManager::FormatNumber(&text, 42, true, 6, true, true);
+    EXPECT_EQ(text, u"<pad trans>000,0</colour>42");
+    LanguageManager::FormatNumber(&text, -1234567, true, 0, false, false);
+    EXPECT_EQ(text, u"-1,234,567");
+    EXPECT_EQ(text.data(), storage);
+}
+
 TEST(LanguageFormat, ShorterFormsUseTheDefaults)
 {
     SetFormats(u",", u"${0}", u"{0}%");

@@ -64,8 +64,8 @@ void GoldCarManager::Update()
         mfJingleTime = 0.0f;
     // The ambulance's siren and the pizza van's music take over from a jingle that has had its
     // moment.
-    const bool otherMusic =
-        FeatureManager::IsFeatureActive(u"ambulance") || FeatureManager::IsFeatureActive(u"pizza_van");
+    const bool otherMusic = FeatureManager::IsFeatureActive(FeatureManager::ksAmbulanceKey) ||
+                            FeatureManager::IsFeatureActive(FeatureManager::ksPizzaVanKey);
     mbJingleFaded = mbJingleFaded || (mfJingleTime >= mfJingleFadeAfter && otherMusic);
     mJingleFade.Update(!mbJingleFaded);
     if (mJingleInstance != nullptr) {

@@ -56,11 +56,6 @@ ImageDictionary::EImage PanelImage()
     }
 }
 
-vystl::wstring FormattedScore(std::int32_t score)
-{
-    return LanguageManager::FormatNumber(score, true, HUDScore::KI_NUMBER_DIGITS, true, true);
-}
-
 // A challenge the player is starting shows the rival's name without a bar to fill.
 bool IsNewChallenge(const Network::Challenge* challenge)
 {
@@ -430,7 +425,8 @@ void HUDScore::ShowScoreText(std::int32_t score)
     // A steady number is not formatted again each frame.
     if (score == miScoreTextValue)
         return;
-    mScoreText.setText(FormattedScore(score));
+    LanguageManager::FormatNumber(&mScoreTextBuffer, score, true, KI_NUMBER_DIGITS, true, true);
+    mScoreText.setText(mScoreTextBuffer);
     miScoreTextValue = score;
 }
 

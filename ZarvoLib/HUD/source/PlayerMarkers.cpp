@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LayoutPoint.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibHUD/HUDBarrierHit.h"
 #include "ZarvoLibHUD/HUDFlickTrail.h"
@@ -21,14 +22,6 @@ namespace {
 
 constexpr float KF_PI = 3.14159265f;
 constexpr float KF_MAX_SPEED = 3000.0f;
-
-// The hold point in layout coordinates.
-Vector2 LayoutPoint(Vector2 point)
-{
-    if (HardwareInterface::ApplyInverseGlobalScaleToPoint != nullptr)
-        HardwareInterface::ApplyInverseGlobalScaleToPoint(point.X, point.Y);
-    return point;
-}
 
 } // namespace
 
@@ -118,7 +111,7 @@ void HUDFlickTrail::Update()
     if (!holding) {
         mfHoldTime = 0.0f;
     } else {
-        const Vector2 hold = LayoutPoint(touch.GetHoldPoint());
+        const Vector2 hold = HUDLayout::LayoutPoint(touch.GetHoldPoint());
         if (!mbWasHolding)
             mFirstPoint = mCurrentPoint = hold;
         mPreviousPoint = mCurrentPoint;

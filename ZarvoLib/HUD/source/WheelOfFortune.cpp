@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "LayoutPoint.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -34,10 +35,7 @@ float Wrap(float angle)
 // The hold point in virtual-screen coordinates.
 Vector2 HoldPoint()
 {
-    Vector2 point = InputManager::mTouchInputState.GetHoldPoint();
-    if (HardwareInterface::ApplyInverseGlobalScaleToPoint != nullptr)
-        HardwareInterface::ApplyInverseGlobalScaleToPoint(point.X, point.Y);
-    return point;
+    return HUDLayout::LayoutPoint(InputManager::mTouchInputState.GetHoldPoint());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The world screen's frame drawn: the junction from the camera in a fixed order of passes (ground,
 // blob shadows, objects, effects over them, effects on top, weather), then the level's overlay
 // screens.
+#include "Vdl/ModelBatch.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaEffects/BasicEffect.h"
 #include "XnaEffects/EffectPass.h"
@@ -96,6 +97,9 @@ void WorldScreen::DrawWorld()
 void WorldScreen::DrawObjectsInWorld()
 {
     BeginBatch(Graphics::SpriteSortMode::BackToFront);
+    // The objects' models draw their parts merged where they share an effect, a texture and their
+    // material values (the vehicles, the props of a folder); the sprites of the pass come after.
+    const Quenlaris::Vdl::ModelBatch::Scope merged;
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_TRAFFIC]);
         mTrafficManager.Draw(mCamera);

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "RecordStream.h"
+#include "XnaCustom/WebCam.h"
+#include "XnaDevice/Texture2D.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Language/LanguageManager.h"
 #include "Z4Strings/StringId.h"
@@ -69,9 +71,17 @@ bool IsPlayerVehicle(const vystl::wstring& name)
 PlayerProfile::PlayerProfile(BasePlayerXMLData* data, EPlayerType type)
     : mpPlayerData(data), mePlayerType(type)
 {
-    // No part of the game fills the picture buffer, so there is no picture to make.
-    if (data)
-        mPlayerID = PlayerID(data->mName);
+    if (!data)
+        return;
+    mPlayerID = PlayerID(data->mName);
+    // The upload reads a fixed number of bytes: a shorter buffer holds no picture and would be
+    // read past its end.
+    vystl::vector<std::uint8_t>& bytes = data->maPictureBuffer;
+    if (bytes.size() < KU_PICTURE_UPLOAD_SIZE)
+        return;
+    mpGamerPictureTexture.reset(
+        Microsoft::Xna::Custom::WebCam::CreateFrameGrabTexture(bytes.data(), KU_PICTURE_UPLOAD_SIZE));
+    mGamerPicture = CGtTexture(mpGamerPictureTexture.get());
 }
 
 static_assert(std::u16string_view(View::K_LONGEST_NAME).size() == PlayerXMLData::KI_MAX_NAME_LENGTH,
@@ -470,9 +480,27 @@ void Profile::setCurrentPlayerLastUsedVehicleName(const vystl::wstring& name)
 
 // Progress records.
 
+PlayerXMLData* Profile::ProgressRecord()
+{
+    const Session* session = Progression::getCurrentSession();
+    if (!session->getIsMultiplayer())
+        return &RequiredRecord();
+    // With several players in the session, progress belongs to the session leader's profile.
+    const PlayerID leader = session->getSessionLeaderID();
+    for (PlayerProfile& entry : maPlayerList)
+        if (entry.mPlayerID == leader)
+            return entry.mePlayerType == PlayerProfile::E_PLAYER_TYPE_PROFILE
+                       ? static_cast<PlayerXMLData*>(entry.mpPlayerData)
+                       : nullptr;
+    return nullptr;
+}
+
 PlayerLevelData* Profile::GetCurrentProfilePlayerLevelData(const vystl::wstring& levelName)
 {
-    for (PlayerLevelData& level : RequiredRecord().maLevels)
+    PlayerXMLData* record = ProgressRecord();
+    if (!record)
+        return nullptr;
+    for (PlayerLevelData& level : record->maLevels)
         if (level.mName == levelName)
             return &level;
     return nullptr;
@@ -490,7 +518,8 @@ PlayerVehicleData* Profile::GetVehicleData(vystl::vector<PlayerVehicleData>& veh
 
 PlayerVehicleData* Profile::GetCurrentProfilePlayerVehicleData(const vystl::wstring& vehicleName)
 {
-    return GetVehicleData(RequiredRecord().maVehicles, vehicleName);
+    PlayerXMLData* record = ProgressRecord();
+    return record ? GetVehicleData(record->maVehicles, vehicleName) : nullptr;
 }
 
 PlayerLevelData::ELevelState Profile::GetPlayersLevelState(const vystl::wstring& levelName)

@@ -17,6 +17,7 @@
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/PlayerColourList.h"
 
 namespace {
 
@@ -311,6 +312,130 @@ TEST_F(ProfileStoreTest, VehicleRecordsAreFoundByTheirRedName)
     vehicles[0].mName = u"tank";
     vehicles[1].mName = u"tank_red";
     EXPECT_EQ(Profile::GetVehicleData(vehicles, u"tank"), &vehicles[1]);
+}
+
+TEST_F(ProfileStoreTest, ProgressInASessionOfSeveralPlayersBelongsToTheSessionLeadersProfile)
+{
+    PlayerListXMLData list;
+    for (const char16_t* name : {u"Old name", u"Pat"}) {
+        PlayerXMLData& player = list.mPlayersData.emplace_back(name);
+        player.maLevels.emplace_back().mName = u"classic1";
+        player.maVehicles.emplace_back().mName = u"heavy_player_red";
+    }
+    SetFile(list);
+    LoadFromPlatform();
+    ASSERT_EQ(Profile::maPlayerList.size(), 2u);
+    PlayerXMLData* first = static_cast<PlayerXMLData*>(Profile::maPlayerList[0].mpPlayerData);
+    PlayerXMLData* second = static_cast<PlayerXMLData*>(Profile::maPlayerList[1].mpPlayerData);
+
+    Session& session = *Progression::getCurrentSession();
+    const PlayerID savedLeader = session.getSessionLeaderID();
+    struct Case {
+        const char* what;
+        int players;
+        const char16_t* leader;
+        PlayerXMLData* owner;
+    };
+    const Case cases[] = {
+        {"one player: the current player", 1, u"Pat", first},
+        {"two players: the leader", 2, u"Pat", second},
+        {"two players, a leader without a profile: nobody", 2, u"Someone else", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.ClearSession();
+        session.AddPlayer(PlayerID(u"Sam"), u"Sam");
+        if (c.players > 1)
+            session.AddPlayer(PlayerID(u"Pat"), u"Pat");
+        session.setSessionLeaderID(PlayerID(c.leader));
+        PlayerLevelData* level = Profile::GetCurrentProfilePlayerLevelData(u"classic1");
+        PlayerVehicleData* vehicle = Profile::GetCurrentProfilePlayerVehicleData(u"heavy_player_blue");
+        if (c.owner) {
+            EXPECT_EQ(level, &c.owner->maLevels[0]);
+            EXPECT_EQ(vehicle, &c.owner->maVehicles[0]);
+        } else {
+            EXPECT_EQ(level, nullptr);
+            EXPECT_EQ(vehicle, nullptr);
+        }
+    }
+    session.ClearSession();
+    session.setSessionLeaderID(savedLeader);
+}
+
+TEST_F(ProfileStoreTest, TheColourNameIsTheSessionPlayersChoiceForTheBaseOfTheVehicleDriven)
+{
+    Session& session = *Progression::getCurrentSession();
+    session.ClearSession();
+    EXPECT_EQ(Profile::GetCurrentPlayerColourName(), u"") << "no current player";
+    session.AddPlayer(PlayerID(u"Sam"), u"Sam");
+    session.StartRound();
+    session.SetCurrentPlayerVehicle(u"heavy_player_red");
+    SessionPlayer* player = session.GetCurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    const vystl::wstring base = VehicleTypes::GetBaseName(u"heavy_player_red");
+    player->SetColourIndex(base, u"blue");
+    EXPECT_EQ(Profile::GetCurrentPlayerColourName(), u"blue");
+    // Another vehicle keeps its own choice: the first colour until one is chosen.
+    session.SetCurrentPlayerVehicle(u"medium_player_red");
+    EXPECT_EQ(Profile::GetCurrentPlayerColourName(), PlayerColourList::GetColourNameByIndex(0));
+    session.ClearSession();
+}
+
+// What the camera-texture hooks were asked: textures made, and each upload's bytes and size.
+struct PictureHooks {
+    int created = 0;
+    const uint8_t* uploaded = nullptr;
+    unsigned uploadSize = 0;
+};
+PictureHooks gPictureHooks;
+
+TEST_F(ProfileStoreTest, PictureBytesBecomeThePlayersPictureAndTooFewBytesGiveNone)
+{
+    gPictureHooks = PictureHooks();
+    const auto savedCreate = HI::CreateWebCamFrameTexture;
+    const auto savedWidth = HI::TextureGetWidthFunction;
+    const auto savedHeight = HI::TextureGetHeightFunction;
+    const auto savedUpdate = HI::UpdateWebCamFrameTexture;
+    HI::CreateWebCamFrameTexture = [] {
+        ++gPictureHooks.created;
+        return -1;
+    };
+    HI::TextureGetWidthFunction = [](int) { return 64; };
+    HI::TextureGetHeightFunction = [](int) { return 48; };
+    HI::UpdateWebCamFrameTexture = [](int, uint8_t* data, unsigned size) {
+        gPictureHooks.uploaded = data;
+        gPictureHooks.uploadSize = size;
+    };
+    struct Case {
+        const char* what;
+        size_t bytes;
+        bool picture;
+    };
+    const Case cases[] = {
+        {"no bytes", 0, false}, {"three bytes", 3, false}, {"a picture", 64 * 48 * 4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gPictureHooks = PictureHooks();
+        PlayerXMLData record(u"Sam");
+        record.maPictureBuffer.assign(c.bytes, 7);
+        const PlayerProfile entry(&record, PlayerProfile::E_PLAYER_TYPE_PROFILE);
+        EXPECT_EQ(entry.mPlayerID, PlayerID(u"Sam"));
+        EXPECT_EQ(gPictureHooks.created, c.picture ? 1 : 0);
+        EXPECT_EQ(entry.mGamerPicture.getWidth(), c.picture ? 64 : 0);
+        EXPECT_EQ(entry.mGamerPicture.getHeight(), c.picture ? 48 : 0);
+        EXPECT_EQ(entry.mpGamerPictureTexture != nullptr, c.picture);
+        if (c.picture) {
+            EXPECT_EQ(gPictureHooks.uploaded, record.maPictureBuffer.data());
+            EXPECT_EQ(gPictureHooks.uploadSize, PlayerProfile::KU_PICTURE_UPLOAD_SIZE);
+            // Copies of the entry share the one texture.
+            const PlayerProfile copy = entry;
+            EXPECT_EQ(copy.mpGamerPictureTexture.get(), entry.mpGamerPictureTexture.get());
+        }
+    }
+    HI::CreateWebCamFrameTexture = savedCreate;
+    HI::TextureGetWidthFunction = savedWidth;
+    HI::TextureGetHeightFunction = savedHeight;
+    HI::UpdateWebCamFrameTexture = savedUpdate;
 }
 
 TEST_F(ProfileStoreTest, ProgressRecordsCountStarsAndKeepBestsAndTheirUploads)

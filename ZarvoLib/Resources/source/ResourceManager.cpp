@@ -80,27 +80,28 @@ vystl::wstring ResourceManager::GetFilepath(ResourceHandle* handle)
     return row ? row->mFilepath : vystl::wstring();
 }
 
-Model3D* ResourceManager::FindModelByFilename(vystl::wstring name)
+Model3D* ResourceManager::FindModelByFilename(std::u16string_view name)
 {
-    const vystl::wstring suffix = u"\\" + name;
+    for (const GameResource& row : maResources) {
+        const std::u16string_view path = row.mFilepath;
+        if (row.miUseCount > 0 && path.size() > name.size() && EndsWith(path, name) &&
+            path[path.size() - name.size() - 1] == u'\\')
+            return row.mpModel;
+    }
+    return nullptr;
+}
+
+Model3D* ResourceManager::FindModelByFilepath(std::u16string_view path)
+{
     for (const GameResource& row : maResources)
-        if (row.miUseCount > 0 && EndsWith(row.mFilepath, suffix))
+        if (row.miUseCount > 0 && std::u16string_view(row.mFilepath) == path)
             return row.mpModel;
     return nullptr;
 }
 
-Model3D* ResourceManager::FindModelByFilepath(vystl::wstring path)
+bool ResourceManager::EndsWith(std::u16string_view text, std::u16string_view suffix)
 {
-    for (const GameResource& row : maResources)
-        if (row.miUseCount > 0 && row.mFilepath == path)
-            return row.mpModel;
-    return nullptr;
-}
-
-bool ResourceManager::EndsWith(vystl::wstring text, vystl::wstring suffix)
-{
-    return suffix.size() <= text.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    return suffix.size() <= text.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 } // namespace ZarvoLib

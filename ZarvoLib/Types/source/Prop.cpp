@@ -412,7 +412,7 @@ void Prop::PlaySpeechOnExplode()
         return;
     VoiceOverQueue::AddToQueue(new VoiceOverRequest(
         AudioDictionary::Range(AudioDictionary::E_VO_DEMOLITION_1, AudioDictionary::E_VO_DEMOLITION_4),
-        KI_DEMOLITION_VO_PRIORITY));
+        VoiceOverQueue::KF_TRIGGER_SEPARATION_DEMOLITION, KI_DEMOLITION_VO_PRIORITY));
 }
 
 } // namespace ZarvoLib

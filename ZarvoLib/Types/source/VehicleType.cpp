@@ -52,15 +52,16 @@ VehicleType::VehicleType(StringId::EStringId displayName, const vystl::wstring& 
 {
 }
 
-vystl::wstring VehicleType::GetModelName(EVehicleModel key, int variant) const
+const vystl::wstring& VehicleType::GetModelName(EVehicleModel key, int variant) const
 {
+    static const vystl::wstring sNone;
     // Callers draw the variant below the count; an index outside it names no model rather than
     // reading past the variants.
     if (variant < 0 || variant >= GetModelVariantCount())
-        return vystl::wstring();
+        return sNone;
     const ModelNames& names = maModelNames[static_cast<size_t>(variant)];
     const auto found = names.find(key);
-    return found == names.end() ? vystl::wstring() : found->second;
+    return found == names.end() ? sNone : found->second;
 }
 
 int VehicleType::getSmashbreakerPercentageOnFirstExplosion() const

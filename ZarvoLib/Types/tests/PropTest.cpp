@@ -100,6 +100,9 @@ TEST(Prop, ABuildingRammedFiveTimesStepsThroughItsDamageIgnitesAndExplodesTwoSec
         << "the exploded building's bar is gone";
     EXPECT_EQ(ZarvoLib::VoiceOverQueue::getRequested().back().mRange.getFirst(),
               ZarvoLib::AudioDictionary::E_VO_DEMOLITION_1);
+    // Demolition speech keeps 10 s from the last time a line of its range played.
+    EXPECT_FLOAT_EQ(ZarvoLib::VoiceOverQueue::getRequested().back().mfMinInterval, 10.0f);
+    EXPECT_EQ(ZarvoLib::VoiceOverQueue::getRequested().back().miPriority, 7);
     // The body goes 1 s after the explosion; the base model is what is left to draw.
     EXPECT_NE(prop->getBody(), nullptr);
     scene.Run(1.05f);

@@ -137,7 +137,7 @@ void Vehicle::Construct(VehicleType* type, bool report, EType kind)
 
 Model3D* Vehicle::GetVehicleModel(int kind, int variant) const
 {
-    const vystl::wstring name = mpType->GetModelName(static_cast<VehicleType::EVehicleModel>(kind), variant);
+    const vystl::wstring& name = mpType->GetModelName(static_cast<VehicleType::EVehicleModel>(kind), variant);
     return name.empty() ? nullptr : TrafficManager::GetModel(name);
 }
 

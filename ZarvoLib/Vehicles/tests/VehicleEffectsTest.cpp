@@ -243,9 +243,9 @@ TEST_F(EffectsTest, WheelsSitAtFourTenthsAndSkidsRunFromThemUntilStopped)
     EXPECT_EQ(skids.getSkidCount(), before + 4);
     Skid* frontLeft = car->getTyreSkid(0);
     ASSERT_NE(frontLeft, nullptr);
-    ASSERT_EQ(frontLeft->maPoints.size(), 2u);
-    EXPECT_NEAR(frontLeft->maPoints[0].mPosition.X, 9.2f, 1e-5f);
-    EXPECT_EQ(frontLeft->maPoints[0].mfWidth, 0.3f);
+    ASSERT_EQ(frontLeft->getPointCount(), 2);
+    EXPECT_NEAR(frontLeft->getPoint(0).mPosition.X, 9.2f, 1e-5f);
+    EXPECT_EQ(frontLeft->getPoint(0).mfWidth, 0.3f);
     EXPECT_EQ(frontLeft->mColour.R, 0);
     EXPECT_EQ(frontLeft->mfAlpha, 0.2f);
 

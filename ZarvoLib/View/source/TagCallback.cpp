@@ -55,8 +55,7 @@ bool StartsWith(std::u16string_view text, std::u16string_view prefix)
 
 bool HasPrefixNoCase(std::u16string_view text, std::u16string_view prefix)
 {
-    return View::StartsWithNoCase(vystl::wstring(text.data(), text.size()),
-                                  vystl::wstring(prefix.data(), prefix.size()));
+    return View::StartsWithNoCase(text, prefix);
 }
 
 // The picture of a picture tag and how it is sized.
@@ -102,7 +101,7 @@ Picture FindPicture(std::u16string_view text)
 
 } // namespace
 
-void View::TagCallback(vystl::wstring tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
+void View::TagCallback(const vystl::wstring& tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
                        Vector2& size, float rotation, float alpha, bool /*outline*/,
                        Vector2 /*outlineOffset*/, Color /*outlineColour*/, bool /*dropShadow*/,
                        Vector2 /*dropShadowOffset*/, Color /*dropShadowColour*/)

@@ -152,7 +152,7 @@ vystl::wstring View::FormatFloat(float value)
     return System::StringUtils::wToString(value, 2u);
 }
 
-bool View::StartsWithNoCase(const vystl::wstring& text, const vystl::wstring& prefix)
+bool View::StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)
 {
     if (prefix.size() > text.size())
         return false;

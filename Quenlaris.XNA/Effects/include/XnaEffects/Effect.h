@@ -43,6 +43,8 @@ public:
     // current technique is none or not in the list), then makes its program current and sends
     // the program's global values and the instance values.
     virtual void Begin();
+    // Only the first half of Begin: the instance takes the current technique; nothing is sent.
+    void SelectTechnique();
     void End() { }
     // "Unimplemented ToString Effect".
     virtual vystl::string ToString() const;

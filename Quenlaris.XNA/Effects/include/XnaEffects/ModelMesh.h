@@ -34,7 +34,9 @@ public:
     Quenlaris::Vdl::ModelMesh* getMesh() const { return mpMesh; }
 
     // Begins every part's effect in part order (technique, program, instance values), then the
-    // back end draws each part with its material values.
+    // back end draws each part with its material values. While a model batch is open
+    // (Quenlaris::Vdl::ModelBatch) the parts are queued with their techniques and instance values
+    // instead, when the mesh can merge.
     void Draw();
     // The simple shader set's draws; the caller has made the simple program current and set its
     // uniforms.

@@ -101,7 +101,7 @@ public:
     // state, the position ((0, 0) when measuring; the item's screen position when drawing), the
     // size (written by the callback when measuring), rotation (radians), alpha (0 to 1), then the
     // outline (flag, offset, colour) and the drop shadow (flag, offset, colour).
-    using TagCallback = void (*)(vystl::wstring tag, bool draw, State* state, Vector2& position,
+    using TagCallback = void (*)(const vystl::wstring& tag, bool draw, State* state, Vector2& position,
                                  Vector2& size, float rotation, float alpha, bool outline,
                                  Vector2 outlineOffset, Color outlineColour, bool dropShadow,
                                  Vector2 dropShadowOffset, Color dropShadowColour);

@@ -70,6 +70,10 @@ public:
     // after it. A negative value keeps its "-" in front; only the digits are padded and grouped.
     static vystl::wstring FormatNumber(int32_t value, bool showThousandsSeparators, int32_t minimumDigits,
                                        bool padWithGrey, bool transparentPadding);
+    // The same into text, which is emptied first and keeps its storage: no heap call once it has
+    // room (a number shown every frame).
+    static void FormatNumber(vystl::wstring* text, int32_t value, bool showThousandsSeparators,
+                             int32_t minimumDigits, bool padWithGrey, bool transparentPadding);
     static vystl::wstring FormatNumber(int32_t value, bool showThousandsSeparators, int32_t minimumDigits,
                                        bool padWithGrey);
     // With the default separator setting and minimum digit count, and no tags.

@@ -139,19 +139,28 @@ public:
     }
     // The weather, 4 s of game time after its feature started: 2 while it rains, else 0.
     static int getRainingState() { return getIsRaining() ? 2 : 0; }
-    static bool getIsRaining() { return IsWeatherOn(u"rain"); }
-    static bool getIsSnowing() { return IsWeatherOn(u"ice"); }
+    static bool getIsRaining() { return IsWeatherOn(ksRainKey); }
+    static bool getIsSnowing() { return IsWeatherOn(ksIceKey); }
     // The traffic speed features: every splined vehicle drives faster or slower.
-    static bool getIsTrafficSpedUp() { return IsFeatureActive(u"speed_up"); }
-    static bool getIsTrafficSlowed() { return IsFeatureActive(u"slow_down"); }
+    static bool getIsTrafficSpedUp() { return IsFeatureActive(ksSpeedUpKey); }
+    static bool getIsTrafficSlowed() { return IsFeatureActive(ksSlowDownKey); }
     // The super multiplier runs (the player's vehicle twinkles).
-    static bool getIsInSuperMultiplier() { return IsFeatureActive(u"super_multiplier"); }
+    static bool getIsInSuperMultiplier() { return IsFeatureActive(ksSuperMultiplierKey); }
     static int getGetSuperMultiplier() { return KI_SUPER_MULTIPLIER; }
     // Where the sinkhole quake opens, in metres: (646, 640) pixels of the ground.
     static Vector3 getQuakePosition()
     {
         return {646.0f / Ground::getGroundScale(), 640.0f / Ground::getGroundScale(), 0.0f};
     }
+
+    // The keys of the features looked up every frame, made once rather than at each look-up.
+    static inline const vystl::wstring ksRainKey{u"rain"};
+    static inline const vystl::wstring ksIceKey{u"ice"};
+    static inline const vystl::wstring ksSpeedUpKey{u"speed_up"};
+    static inline const vystl::wstring ksSlowDownKey{u"slow_down"};
+    static inline const vystl::wstring ksSuperMultiplierKey{u"super_multiplier"};
+    static inline const vystl::wstring ksAmbulanceKey{u"ambulance"};
+    static inline const vystl::wstring ksPizzaVanKey{u"pizza_van"};
 
     // The feature filed under the key; null when none is.
     static Feature* GetFeature(const vystl::wstring& key);

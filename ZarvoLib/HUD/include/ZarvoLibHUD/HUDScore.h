@@ -172,6 +172,8 @@ private:
     // The score the number's text was last formatted for; none before the first.
     static constexpr std::int32_t KI_NO_SCORE_TEXT = INT32_MIN;
     std::int32_t miScoreTextValue = KI_NO_SCORE_TEXT;
+    // The score's text, formatted in place so that a counting score makes no heap calls.
+    vystl::wstring mScoreTextBuffer;
 };
 
 } // namespace ZarvoLib

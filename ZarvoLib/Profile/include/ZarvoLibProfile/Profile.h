@@ -12,6 +12,7 @@
 // one.
 
 #include <cstdint>
+#include <memory>
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
@@ -21,6 +22,7 @@
 #include "ZarvoLibProfile/PlayerID.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/PlayerVehicleData.h"
+#include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 
 namespace ZarvoLib {
@@ -33,12 +35,20 @@ class PlayerProfile {
 public:
     enum EPlayerType : std::int32_t { E_PLAYER_TYPE_PROFILE = 0 };
 
-    // Its id becomes the record's name.
+    // Picture bytes go to the platform's camera texture in uploads of this many bytes.
+    static constexpr unsigned KU_PICTURE_UPLOAD_SIZE = 4;
+
+    // Its id becomes the record's name. When the record holds picture bytes (at least one
+    // upload's worth), they become the player's picture through the platform's camera texture.
     PlayerProfile(BasePlayerXMLData* data, EPlayerType type);
 
     PlayerID mPlayerID;
     BasePlayerXMLData* mpPlayerData = nullptr;
     EPlayerType mePlayerType = E_PLAYER_TYPE_PROFILE;
+    // The player's picture: the whole of its texture; empty without picture bytes.
+    CGtTexture mGamerPicture;
+    // The picture's texture, shared by the copies of the entry and freed with the last.
+    std::shared_ptr<Microsoft::Xna::Framework::Graphics::Texture2D> mpGamerPictureTexture;
 };
 
 class Profile {
@@ -128,9 +138,10 @@ public:
     // Only player vehicle names are kept; any other name is ignored (and logged).
     static void setCurrentPlayerLastUsedVehicleName(const vystl::wstring& name);
 
-    // Progress records of the current player.
-    // The first level record with exactly that name; null when none. Valid until the level list
-    // grows.
+    // Progress records of the player chosen for progress: the session leader while the session
+    // holds several players, else the current player.
+    // The first level record with exactly that name; null when none (or when no entry is the
+    // session leader's). Valid until the level list grows.
     static PlayerLevelData* GetCurrentProfilePlayerLevelData(const vystl::wstring& levelName);
     // The first record named like vehicleName with its colour replaced by "red"; null when none.
     static PlayerVehicleData* GetVehicleData(vystl::vector<PlayerVehicleData>& vehicles,
@@ -255,6 +266,10 @@ private:
     // The current player's record, which must exist.
     static PlayerXMLData& RequiredRecord();
     static PlayerLevelData& RequiredLevel(const vystl::wstring& levelName);
+    // The record that level and vehicle progress is read from and written to: in a session of
+    // several players the first entry with the session leader's id (null when none has it, or
+    // when that entry is no profile player); otherwise the current player's, which must exist.
+    static PlayerXMLData* ProgressRecord();
 
     static int miConstructs;
 };

@@ -13,8 +13,9 @@ public:
     // A glow under the vehicle unless it already has one; ambulance: the ambulance's style.
     void AddEscapeGlow(const ObjectId* id, bool ambulance)
     {
+        // try_emplace makes no node for a vehicle that already glows (it is asked every frame).
         if (id != nullptr)
-            maGlows.emplace(id->miSerial, ambulance);
+            maGlows.try_emplace(id->miSerial, ambulance);
     }
     bool HasGlow(const ObjectId* id) const { return id != nullptr && maGlows.count(id->miSerial) != 0; }
     // The ambulance style of the vehicle's glow; false without a glow.

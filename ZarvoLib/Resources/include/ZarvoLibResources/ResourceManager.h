@@ -11,6 +11,8 @@
 // empty path), pending (in use, no model yet) or loaded (in use, with its model). All static;
 // main thread only.
 
+#include <string_view>
+
 #include "VySTL/string.h"
 #include "ZarvoLibResources/ResourceHandle.h"
 
@@ -46,12 +48,12 @@ public:
     static vystl::wstring GetFilepath(ResourceHandle* handle);
     // The model of the first in-use row whose path ends with "\\" and the name (null while that
     // row is pending, or when no row matches).
-    static Model3D* FindModelByFilename(vystl::wstring name);
+    static Model3D* FindModelByFilename(std::u16string_view name);
     // The model of the first in-use row whose path equals the path (null while pending, or when
     // no row matches).
-    static Model3D* FindModelByFilepath(vystl::wstring path);
+    static Model3D* FindModelByFilepath(std::u16string_view path);
     // Whether the text ends with the suffix, unit for unit; an empty suffix ends every text.
-    static bool EndsWith(vystl::wstring text, vystl::wstring suffix);
+    static bool EndsWith(std::u16string_view text, std::u16string_view suffix);
     // True from a claim of a new row, or a model created, until the start of the next Update.
     static bool getIsLoading() { return mbIsLoading; }
 

@@ -45,8 +45,8 @@ public:
     int GetModelVariantCount() const { return static_cast<int>(maModelNames.size()); }
     // The model name stored under key in the variant; empty when the variant has none, or when
     // variant is not one of the type's variants.
-    vystl::wstring GetModelName(EVehicleModel key, int variant) const;
-    vystl::wstring GetModelName(EVehicleModel key) const { return GetModelName(key, 0); }
+    const vystl::wstring& GetModelName(EVehicleModel key, int variant) const;
+    const vystl::wstring& GetModelName(EVehicleModel key) const { return GetModelName(key, 0); }
     // The smashbreaker charge, in percent, that the player gains when a vehicle of this type
     // first explodes: 10 for "car_generic", 12 for "truck_delivery", 15 for any other name.
     int getSmashbreakerPercentageOnFirstExplosion() const;

@@ -14,6 +14,7 @@
 // screen of 1280 x 720 pixels. Main thread only.
 
 #include <cstdint>
+#include <string_view>
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
@@ -229,7 +230,7 @@ public:
     // Two decimals at most.
     static vystl::wstring FormatFloat(float value);
     // prefix occurs at the start of text, compared in lower case; an empty prefix matches.
-    static bool StartsWithNoCase(const vystl::wstring& text, const vystl::wstring& prefix);
+    static bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);
 
     // Sprites into mSpriteBatch, which the caller has begun. source: the whole texture when null.
     // origin: a fraction of the source rectangle. size: the destination size in pixels.
@@ -281,10 +282,10 @@ public:
     // The game's tag callback, registered once with CGt2dObjectText::SetTagCallback. This form
     // knows the colour tags ("<colour red>" ... "</colour>", which returns to the text's own
     // colour); every other tag takes no room and draws nothing.
-    static void TagCallback(vystl::wstring tag, bool draw, CGt2dObjectText::State* state, Vector2& position,
-                            Vector2& size, float rotation, float alpha, bool outline, Vector2 outlineOffset,
-                            Color outlineColour, bool dropShadow, Vector2 dropShadowOffset,
-                            Color dropShadowColour);
+    static void TagCallback(const vystl::wstring& tag, bool draw, CGt2dObjectText::State* state,
+                            Vector2& position, Vector2& size, float rotation, float alpha, bool outline,
+                            Vector2 outlineOffset, Color outlineColour, bool dropShadow,
+                            Vector2 dropShadowOffset, Color dropShadowColour);
 
     // The statics back to their start values, the stopwatch included (tests that start the game
     // again).

@@ -1,6 +1,7 @@
 #include "VyStdC/Integer.h"
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -10,11 +11,106 @@ namespace Vy {
 namespace StdC {
 namespace {
 
-// B is the base when it is known at compile time (10, which nearly every caller passes), else 0.
-template <int B, class U>
-char16_t* WriteDigits(U magnitude, bool bNegative, char16_t* pBuffer, int nBase)
+// The digit pairs "00" to "99" as two UTF-16 units each, so decimal text is written two digits
+// per division and one 32-bit store per pair.
+struct DigitPairs {
+    char16_t mUnits[200];
+    constexpr DigitPairs() : mUnits()
+    {
+        for (int i = 0; i < 100; ++i) {
+            mUnits[2 * i] = static_cast<char16_t>(u'0' + i / 10);
+            mUnits[2 * i + 1] = static_cast<char16_t>(u'0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kPairs;
+
+constexpr std::uint64_t kPowersOf10[20] = {1ull,
+                                           10ull,
+                                           100ull,
+                                           1000ull,
+                                           10000ull,
+                                           100000ull,
+                                           1000000ull,
+                                           10000000ull,
+                                           100000000ull,
+                                           1000000000ull,
+                                           10000000000ull,
+                                           100000000000ull,
+                                           1000000000000ull,
+                                           10000000000000ull,
+                                           100000000000000ull,
+                                           1000000000000000ull,
+                                           10000000000000000ull,
+                                           100000000000000000ull,
+                                           1000000000000000000ull,
+                                           10000000000000000000ull};
+
+// Decimal digits of the value, 1 to 20: from its bit width (log10(2) is about 1233 / 4096), one
+// less where the value lies below the power of ten the estimate starts at.
+int DecimalLength(std::uint64_t value)
 {
-    const U base = static_cast<U>(B != 0 ? B : nBase);
+    const int bits = 64 - __builtin_clzll(value | 1);
+    const int estimate = (bits * 1233) >> 12;
+    return estimate + 1 - ((value | 1) < kPowersOf10[estimate] ? 1 : 0);
+}
+
+void PutPair(char16_t* p, unsigned pair)
+{
+    std::memcpy(p, &kPairs.mUnits[pair * 2], 2 * sizeof(char16_t));
+}
+
+// Writes exactly eight digits (leading zeros kept) of a value below 10^8 back from pEnd.
+void WriteEightDigitsBackward(std::uint32_t value, char16_t* pEnd)
+{
+    const std::uint32_t high = value / 10000;
+    const std::uint32_t low = value - high * 10000;
+    PutPair(pEnd - 8, high / 100);
+    PutPair(pEnd - 6, high % 100);
+    PutPair(pEnd - 4, low / 100);
+    PutPair(pEnd - 2, low % 100);
+}
+
+// Writes the value's decimal digits to end back from pEnd: eight at a time while more remain (one
+// 64-bit division each), then two at a time, all in 32-bit arithmetic, which costs a fraction of
+// 64-bit divisions.
+void WriteDecimalBackward(std::uint64_t value, char16_t* pEnd)
+{
+    while (value >= 100000000) {
+        const std::uint64_t next = value / 100000000;
+        WriteEightDigitsBackward(static_cast<std::uint32_t>(value - next * 100000000), pEnd);
+        pEnd -= 8;
+        value = next;
+    }
+    std::uint32_t small = static_cast<std::uint32_t>(value);
+    while (small >= 100) {
+        const std::uint32_t next = small / 100;
+        pEnd -= 2;
+        PutPair(pEnd, small - next * 100);
+        small = next;
+    }
+    if (small >= 10)
+        PutPair(pEnd - 2, small);
+    else
+        pEnd[-1] = static_cast<char16_t>(u'0' + small);
+}
+
+char16_t* WriteDecimal(std::uint64_t magnitude, bool bNegative, char16_t* pBuffer)
+{
+    char16_t* p = pBuffer;
+    if (bNegative)
+        *p++ = u'-';
+    const int length = DecimalLength(magnitude);
+    WriteDecimalBackward(magnitude, p + length);
+    p[length] = 0;
+    return pBuffer;
+}
+
+// Any base from 2 to 36, one digit per division.
+template <class U>
+char16_t* WriteDigits(U magnitude, char16_t* pBuffer, int nBase)
+{
+    const U base = static_cast<U>(nBase);
     char16_t reversed[64];
     int n = 0;
     do {
@@ -24,8 +120,6 @@ char16_t* WriteDigits(U magnitude, bool bNegative, char16_t* pBuffer, int nBase)
     } while (magnitude != 0);
 
     char16_t* p = pBuffer;
-    if (bNegative)
-        *p++ = u'-';
     while (n > 0)
         *p++ = reversed[--n];
     *p = 0;
@@ -43,22 +137,30 @@ char16_t* IntegerToText(S nValue, char16_t* pBuffer, int nBase)
     if (nBase == 10) {
         const bool negative = nValue < 0;
         const U magnitude = negative ? static_cast<U>(U(0) - static_cast<U>(nValue)) : static_cast<U>(nValue);
-        return WriteDigits<10>(magnitude, negative, pBuffer, nBase);
+        return WriteDecimal(magnitude, negative, pBuffer);
     }
-    return WriteDigits<0>(static_cast<U>(nValue), false, pBuffer, nBase);
+    return WriteDigits(static_cast<U>(nValue), pBuffer, nBase);
 }
+
+// The value of each byte as a digit of bases up to 36 (either case of letter), 99 for the rest.
+struct DigitTable {
+    unsigned char mValues[256];
+    constexpr DigitTable() : mValues()
+    {
+        for (unsigned u = 0; u < 256; ++u)
+            mValues[u] = u >= '0' && u <= '9'   ? static_cast<unsigned char>(u - '0')
+                         : u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 10)
+                         : u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u - 'A' + 10)
+                                                : 99;
+    }
+};
+constexpr DigitTable kDigits;
 
 template <class C>
 unsigned DigitValue(C c)
 {
     const auto u = static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<C>>(c));
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'z')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'Z')
-        return u - 'A' + 10;
-    return 99;
+    return u < 256 ? kDigits.mValues[u] : 99;
 }
 
 template <class C>
@@ -98,12 +200,10 @@ std::int64_t TextToInteger(const C* pString, C** ppEnd, int nBase)
     bool overflow = false;
     const C* digits = s;
     for (unsigned d; (d = DigitValue(*s)) < base; ++s) {
-        if (overflow)
-            continue; // keep consuming digits: the end lies after all of them
-        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - d) / base)
-            overflow = true;
-        else
-            magnitude = magnitude * base + d;
+        // Once over, the digits are still consumed: the end lies after all of them.
+        if (!overflow)
+            overflow = __builtin_mul_overflow(magnitude, base, &magnitude) ||
+                       __builtin_add_overflow(magnitude, std::uint64_t(d), &magnitude);
     }
     if (s == digits) {
         setEnd(pString);

@@ -1,5 +1,7 @@
 #include "VyStdC/String.h"
 
+#include <algorithm>
+
 #include "VyStdC/CType.h"
 #include "Utf8Tables.h"
 
@@ -79,7 +81,40 @@ int ToUtf8(char* pDest, const S* pSource, std::size_t nDestCapacity, std::size_t
     const std::size_t limit = pDest && nDestCapacity > 0 ? nDestCapacity - 1 : 0;
     std::size_t total = 0; // bytes of the whole conversion
     std::size_t written = 0; // bytes written: every character until the first that does not fit
-    for (std::size_t i = 0; i < nSourceLength && pSource[i] != 0; ++i) {
+    std::size_t i = 0;
+    // While the longest sequence (4 bytes) still fits, characters are written without the checks
+    // below: in runs of as many units as surely fit, where only the terminator ends a run early.
+    bool ended = false;
+    while (!ended && i < nSourceLength) {
+        const std::size_t run = std::min(nSourceLength - i, (limit - total) / 4);
+        if (run == 0)
+            break;
+        for (const std::size_t runEnd = i + run; i < runEnd; ++i) {
+            const auto c = static_cast<std::uint32_t>(pSource[i]);
+            if (c < 0x80) {
+                if (c == 0) {
+                    ended = true;
+                    break;
+                }
+                pDest[total++] = static_cast<char>(c);
+            } else if (c < 0x800) {
+                pDest[total] = static_cast<char>(0xC0 | (c >> 6));
+                pDest[total + 1] = static_cast<char>(0x80 | (c & 0x3F));
+                total += 2;
+            } else if (sizeof(S) == sizeof(char16_t) || c < 0x10000) {
+                pDest[total] = static_cast<char>(0xE0 | (c >> 12));
+                pDest[total + 1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                pDest[total + 2] = static_cast<char>(0x80 | (c & 0x3F));
+                total += 3;
+            } else {
+                const int n = Utf8Length(c);
+                EncodeUtf8(c, n, pDest + total);
+                total += n;
+            }
+        }
+    }
+    written = total;
+    for (; i < nSourceLength && pSource[i] != 0; ++i) {
         const auto c = static_cast<std::uint32_t>(pSource[i]);
         if (c < 0x80) {
             if (written == total && total < limit) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "VyStdC/Integer.h"
 
@@ -192,6 +194,38 @@ TEST(VyStdCTextToInteger, MatchesGlibcStrtoll)
         char16_t* wideEnd = nullptr;
         ASSERT_EQ(StrtoI64(wide.c_str(), &wideEnd, base), expected);
         ASSERT_EQ(wideEnd - wide.c_str(), glibcEnd - text.c_str());
+    }
+}
+
+// Decimal text is written two digits at a time from a length worked out beforehand, and in 32-bit
+// steps below 2^32: every digit count and the values on either side of each power of ten and of
+// 2^32 read as the standard conversion writes them.
+TEST(VyStdCIntegerToText, DecimalMatchesTheStandardConversionAtEveryLength)
+{
+    std::vector<std::int64_t> values = {0,
+                                        std::numeric_limits<std::int64_t>::max(),
+                                        std::numeric_limits<std::int64_t>::min(),
+                                        4294967295LL,
+                                        4294967296LL,
+                                        99999999LL,
+                                        100000000LL,
+                                        100000001LL};
+    std::int64_t power = 1;
+    for (int digits = 1; digits <= 18; ++digits) {
+        power *= 10;
+        for (std::int64_t v : {power - 1, power, power + 1})
+            values.insert(values.end(), {v, -v});
+    }
+    for (int bit = 0; bit < 63; ++bit) {
+        const std::int64_t v = std::int64_t(1) << bit;
+        values.insert(values.end(), {v, v - 1, -v});
+    }
+    for (std::int64_t v : values) {
+        char expected[24];
+        const auto end = std::to_chars(expected, expected + sizeof expected, v).ptr;
+        char16_t buffer[70];
+        I64toa(v, buffer, 10);
+        EXPECT_EQ(std::u16string(buffer), Widen(std::string(expected, end))) << v;
     }
 }
 

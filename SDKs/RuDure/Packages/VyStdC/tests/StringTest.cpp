@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -127,6 +128,33 @@ TEST(VyStdCStrlcpy, Utf16ToUtf8WritesWholeCharactersOnly)
     EXPECT_EQ(Strlcpy(out, u"abcdef", sizeof out, 3), 3);
     EXPECT_STREQ(out, "abc");
     EXPECT_EQ(Strlcpy(out, u"ab\0cd", sizeof out, 5), 2);
+}
+
+// Long texts are written in runs while the longest sequence surely fits and character by
+// character near the end: at every capacity and source length the output is the longest run of
+// whole characters that fits, and the result counts the whole conversion.
+TEST(VyStdCStrlcpy, Utf16ToUtf8CutsAtWholeCharactersAtEveryCapacityAndLength)
+{
+    const std::u16string text = u"Zarvo \u00e9\u20ac1\u07ff\u0800x\u00df\u20ac\u20ac ab\u00fc\u20acZ\u00e8";
+    std::vector<std::size_t> ends = {0}; // byte offset after each character
+    for (char16_t c : text)
+        ends.push_back(ends.back() + (c < 0x80 ? 1 : c < 0x800 ? 2 : 3));
+    std::vector<char> full(ends.back() + 1);
+    ASSERT_EQ(Strlcpy(full.data(), text.c_str(), full.size()), int(ends.back()));
+    for (std::size_t length = 0; length <= text.size() + 1; ++length) {
+        const std::size_t units = std::min(length, text.size());
+        for (std::size_t capacity = 1; capacity <= ends[units] + 2; ++capacity) {
+            std::size_t fits = 0;
+            while (fits < units && ends[fits + 1] <= capacity - 1)
+                ++fits;
+            std::vector<char> dest(capacity + 4, '#');
+            const std::size_t sourceLength = length > text.size() ? kLengthNull : length;
+            EXPECT_EQ(Strlcpy(dest.data(), text.c_str(), capacity, sourceLength), int(ends[units]));
+            EXPECT_EQ(std::string(dest.data()), std::string(full.data(), ends[fits]))
+                << "capacity " << capacity << " length " << length;
+            EXPECT_EQ(dest[capacity], '#');
+        }
+    }
 }
 
 TEST(VyStdCStrlcpy, Utf32ToUtf8)

@@ -1,0 +1,59 @@
+#pragma once
+// Merges the draws of model parts. The world draws its models one at a time, each part with a
+// draw of its own; most of them share an effect, a texture and their material values (every
+// vehicle, every prop of a folder). While a batch scope is open, ModelMesh::Draw queues its parts
+// instead of drawing them, with the part's instance values (world matrix, object colour, flash)
+// as they are now; the queue is drawn when the scope ends or, before that, as soon as anything
+// else calls GL (a render-state change, a sprite, a clear): a table installed over the GL table
+// while parts wait draws them first, so every GL call still sees the frame as drawn so far.
+//
+// Drawing the queue: parts whose effect, technique, material values and instance values other
+// than the world matrix are equal are drawn together, their vertices moved into the world on the
+// CPU (the world matrix becomes the identity for the draw) and their triangles listed one after
+// another in a stream buffer. While the render state draws opaque, depth-tested and depth-written
+// (no blending), such parts are gathered from the whole queue; otherwise only neighbours in the
+// queue merge, so the drawing order stays. A part with no equal draws alone, as ModelMesh::Draw
+// would draw it. Each material is bound once per merged draw.
+//
+// Meshes of more than K_MAX_MERGED_VERTICES vertices keep no copy on the CPU and draw at once.
+// Main thread only, as GL is.
+
+#include <cstdint>
+
+namespace Quenlaris {
+namespace Vdl {
+
+class ModelMesh;
+
+class ModelBatch {
+public:
+    // Meshes up to this many vertices can merge; larger ones draw at once.
+    static constexpr unsigned K_MAX_MERGED_VERTICES = 4096;
+
+    // Opens a batch for its lifetime; scopes nest, and the outermost one draws what waits.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
+    static bool IsOpen();
+    // Queues the mesh's parts that have a program; false (nothing queued) when no scope is open
+    // or the mesh cannot merge, and the caller draws it at once.
+    static bool Queue(ModelMesh* mesh);
+    // Draws every queued part now.
+    static void Flush();
+
+    // Draws issued for queued parts since the counts were reset, and parts they drew (tests and
+    // benchmarks).
+    static unsigned GetDrawCount();
+    static unsigned GetPartCount();
+    static void ResetCounts();
+    // Gives back the stream buffers and the staging memory (the registry's release).
+    static void Release();
+};
+
+} // namespace Vdl
+} // namespace Quenlaris

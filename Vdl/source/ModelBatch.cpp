@@ -1,0 +1,416 @@
+#include "Vdl/ModelBatch.h"
+
+#include <cstring>
+
+#include "Platform/GLFunctions.h"
+#include "VySTL/vector.h"
+#include "Vdl/CXMFile.h"
+#include "Vdl/Device.h"
+#include "Vdl/Effect.h"
+#include "Vdl/EffectInstance.h"
+#include "Vdl/ModelMesh.h"
+#include "Vdl/Shader.h"
+
+namespace Quenlaris {
+namespace Vdl {
+namespace {
+
+using Zarvo::Graphics::CXMFile;
+
+constexpr unsigned K_FLOATS_PER_VERTEX = CXMFile::K_VERTEX_SIZE / sizeof(float);
+// Merged draws use 16-bit indices: a stream holds at most this many vertices.
+constexpr size_t K_MAX_STREAM_VERTICES = 65535;
+// Instance values a part keeps when queued (world matrix, object colour, flash): floats.
+constexpr unsigned K_MAX_INSTANCE_FLOATS = 32;
+
+// One queued part: its mesh, part and instance, and the instance values as they were when queued.
+struct Entry {
+    ModelMesh* mpMesh;
+    unsigned muPart;
+    EffectInstance* mpInstance;
+    const Shader* mpShader;
+    unsigned muTechnique;
+    // The values of the instance-scope parameters, in parameter order.
+    float mafValues[K_MAX_INSTANCE_FLOATS];
+    // Where the world matrix lies in mafValues; -1 when the technique has none.
+    int miWorldAt;
+    // First vertex of the mesh's moved copy in the stream; -1 before it is written.
+    int miStreamBase;
+    bool mbDrawn;
+};
+
+struct State {
+    int miScopes = 0;
+    vystl::vector<Entry> maEntries;
+    vystl::vector<float> maStream; // moved vertices, K_FLOATS_PER_VERTEX each
+    vystl::vector<uint16_t> maIndices;
+    vystl::vector<unsigned> maGroup; // entries of the draw being made
+    const Platform::GLFunctions* mpBelowGuard = nullptr;
+    unsigned muVertexArray = 0;
+    unsigned muVertexBuffer = 0;
+    unsigned muIndexBuffer = 0;
+    unsigned muDraws = 0;
+    unsigned muParts = 0;
+};
+
+State& GetState()
+{
+    static State sState;
+    return sState;
+}
+
+// The guard: any GL call while parts wait draws them first.
+void RemoveGuard()
+{
+    State& state = GetState();
+    if (state.mpBelowGuard) {
+        Platform::InstallGL(state.mpBelowGuard);
+        state.mpBelowGuard = nullptr;
+    }
+}
+
+#define ZARVO_GL_GUARDED(ret, name, params, args)                                                            \
+    ret GL_APIENTRY Guarded##name params                                                                     \
+    {                                                                                                        \
+        ModelBatch::Flush();                                                                                 \
+        return Platform::GL().name args;                                                                     \
+    }
+ZARVO_GL_FUNCTIONS(ZARVO_GL_GUARDED)
+#undef ZARVO_GL_GUARDED
+
+const Platform::GLFunctions kGuardTable = {
+#define ZARVO_GL_GUARDED_ENTRY(ret, name, params, args) &Guarded##name,
+    ZARVO_GL_FUNCTIONS(ZARVO_GL_GUARDED_ENTRY)
+#undef ZARVO_GL_GUARDED_ENTRY
+};
+
+const float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+bool IsInstanceParameter(const ParameterDesc* desc)
+{
+    return desc && desc->meScope == ParameterDesc::SCOPE_INSTANCE;
+}
+
+// Copies the instance values of the part's technique; false when they do not fit.
+bool CaptureInstanceValues(Entry* entry)
+{
+    const EffectInstance& instance = *entry->mpInstance;
+    const Shader& shader = *entry->mpShader;
+    unsigned at = 0;
+    entry->miWorldAt = -1;
+    for (unsigned index = 0; index < shader.GetNumParameters(); ++index) {
+        const ParameterDesc* desc = shader.GetParamDesc(index);
+        if (!IsInstanceParameter(desc))
+            continue;
+        const unsigned words = static_cast<unsigned>(desc->miSize) / 4;
+        const void* value = instance.GetValueMemory(entry->muTechnique, index);
+        if (!value || at + words > K_MAX_INSTANCE_FLOATS)
+            return false;
+        if (std::strcmp(desc->macName, "World") == 0 && words == 16)
+            entry->miWorldAt = static_cast<int>(at);
+        std::memcpy(&entry->mafValues[at], value, words * 4);
+        at += words;
+    }
+    return true;
+}
+
+// Whether two queued parts draw alike but for their world matrices and their geometry.
+bool DrawAlike(const Entry& a, const Entry& b)
+{
+    if (a.mpShader != b.mpShader || a.muTechnique != b.muTechnique || a.mpInstance->GetEffect() != b.mpInstance->GetEffect())
+        return false;
+    const Shader& shader = *a.mpShader;
+    unsigned at = 0;
+    for (unsigned index = 0; index < shader.GetNumParameters(); ++index) {
+        const ParameterDesc* desc = shader.GetParamDesc(index);
+        const unsigned bytes = static_cast<unsigned>(desc->miSize);
+        if (IsInstanceParameter(desc)) {
+            if (static_cast<int>(at) != a.miWorldAt && std::memcmp(&a.mafValues[at], &b.mafValues[at], bytes) != 0)
+                return false;
+            at += bytes / 4;
+        } else if (desc->meScope == ParameterDesc::SCOPE_MATERIAL) {
+            const void* x = a.mpInstance->GetValueMemory(a.muTechnique, index);
+            const void* y = b.mpInstance->GetValueMemory(b.muTechnique, index);
+            if (x != y && (!x || !y || std::memcmp(x, y, bytes) != 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The parts' material values, and the instance values given (the world matrix as given too).
+void BindEntry(const Entry& entry, const float* world)
+{
+    entry.mpInstance->BindMaterialScope();
+    const Shader& shader = *entry.mpShader;
+    unsigned at = 0;
+    for (unsigned index = 0; index < shader.GetNumParameters(); ++index) {
+        const ParameterDesc* desc = shader.GetParamDesc(index);
+        if (!IsInstanceParameter(desc))
+            continue;
+        SetCgParameter(desc, static_cast<int>(at) == entry.miWorldAt ? world : &entry.mafValues[at]);
+        at += static_cast<unsigned>(desc->miSize) / 4;
+    }
+}
+
+// The mesh's vertices moved into the world by the entry's matrix, appended to the stream:
+// positions as World x (p, 1) and normals as World x (n, 0), as the vertex stage would.
+void WriteMovedVertices(State& state, Entry& entry)
+{
+    const vystl::vector<float>& source = entry.mpMesh->GetMergeVertices();
+    const float* m = &entry.mafValues[entry.miWorldAt];
+    entry.miStreamBase = static_cast<int>(state.maStream.size() / K_FLOATS_PER_VERTEX);
+    for (size_t v = 0; v < source.size(); v += K_FLOATS_PER_VERTEX) {
+        const float* in = &source[v];
+        const float p[3] = {in[0], in[1], in[2]};
+        const float n[3] = {in[3], in[4], in[5]};
+        for (int r = 0; r < 3; ++r)
+            state.maStream.push_back(m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r]);
+        for (int r = 0; r < 3; ++r)
+            state.maStream.push_back(m[r] * n[0] + m[4 + r] * n[1] + m[8 + r] * n[2]);
+        state.maStream.push_back(in[6]);
+        state.maStream.push_back(in[7]);
+    }
+}
+
+// The part's triangles as a list, offset to its mesh's copy in the stream. A strip's odd
+// triangles swap their first two corners, so every triangle keeps the strip's winding; strip
+// triangles with a repeated corner (joins) draw nothing and are left out.
+void AppendTriangles(State& state, const Entry& entry)
+{
+    const ModelMesh::Part& part = *entry.mpMesh->GetPart(entry.muPart);
+    const vystl::vector<uint16_t>& indices = entry.mpMesh->GetMergeIndices();
+    const uint16_t* first = indices.data() + part.muFirstIndex;
+    const int base = entry.miStreamBase;
+    auto add = [&](uint16_t a, uint16_t b, uint16_t c) {
+        state.maIndices.push_back(static_cast<uint16_t>(base + a));
+        state.maIndices.push_back(static_cast<uint16_t>(base + b));
+        state.maIndices.push_back(static_cast<uint16_t>(base + c));
+    };
+    if (part.muPrimitive == GL_TRIANGLES) {
+        for (int t = 0; t < part.miPrimitiveCount; ++t)
+            add(first[3 * t], first[3 * t + 1], first[3 * t + 2]);
+        return;
+    }
+    for (int t = 0; t < part.miPrimitiveCount; ++t) {
+        const uint16_t a = first[t], b = first[t + 1], c = first[t + 2];
+        if (a == b || b == c || a == c)
+            continue;
+        if (t % 2 == 0)
+            add(a, b, c);
+        else
+            add(b, a, c);
+    }
+}
+
+void DrawAlone(const Entry& entry)
+{
+    BindEntry(entry, &entry.mafValues[entry.miWorldAt]);
+    entry.mpMesh->DrawPartWithVertexArray(entry.muPart);
+}
+
+// The stream's vertex array, made with its first merged draw: the stream buffer with the model
+// vertex layout, and the index buffer the merged lists go to.
+void BindStreamArray(State& state)
+{
+    const Platform::GLFunctions& gl = Platform::GL();
+    if (state.muVertexArray != 0) {
+        gl.BindVertexArrayOES(state.muVertexArray);
+        return;
+    }
+    gl.GenVertexArraysOES(1, &state.muVertexArray);
+    gl.GenBuffers(1, &state.muVertexBuffer);
+    gl.GenBuffers(1, &state.muIndexBuffer);
+    gl.BindVertexArrayOES(state.muVertexArray);
+    gl.BindBuffer(GL_ARRAY_BUFFER, state.muVertexBuffer);
+    constexpr GLsizei K_STRIDE = CXMFile::K_VERTEX_SIZE;
+    gl.VertexAttribPointer(0, CXMFile::K_VERTEX_POSITION_FLOATS, GL_FLOAT, GL_FALSE, K_STRIDE,
+                           reinterpret_cast<const void*>(CXMFile::K_VERTEX_POSITION_OFFSET));
+    gl.VertexAttribPointer(1, CXMFile::K_VERTEX_NORMAL_FLOATS, GL_FLOAT, GL_FALSE, K_STRIDE,
+                           reinterpret_cast<const void*>(CXMFile::K_VERTEX_NORMAL_OFFSET));
+    gl.VertexAttribPointer(2, CXMFile::K_VERTEX_TEXTURE_FLOATS, GL_FLOAT, GL_FALSE, K_STRIDE,
+                           reinterpret_cast<const void*>(CXMFile::K_VERTEX_TEXTURE_OFFSET));
+    gl.EnableVertexAttribArray(0);
+    gl.EnableVertexAttribArray(1);
+    gl.EnableVertexAttribArray(2);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.muIndexBuffer);
+}
+
+// One merged draw of the group's parts, whose moved vertices are in the uploaded stream.
+void DrawGroup(State& state)
+{
+    state.maIndices.clear();
+    for (unsigned e : state.maGroup)
+        AppendTriangles(state, state.maEntries[e]);
+    if (state.maIndices.empty())
+        return;
+    BindEntry(state.maEntries[state.maGroup.front()], kIdentity);
+    const Platform::GLFunctions& gl = Platform::GL();
+    gl.BindVertexArrayOES(state.muVertexArray);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.maIndices.size() * sizeof(uint16_t)),
+                  state.maIndices.data(), GL_STREAM_DRAW);
+    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(state.maIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+}
+
+// Draws the entries [begin, end), whose meshes' moved copies are all in the stream: each group of
+// parts that draw alike in one draw, groups in the order of their first part.
+void DrawEntries(State& state, size_t begin, size_t end, bool gather)
+{
+    vystl::vector<Entry>& entries = state.maEntries;
+    bool uploaded = false;
+    for (size_t i = begin; i < end; ++i) {
+        if (entries[i].mbDrawn)
+            continue;
+        state.maGroup.clear();
+        state.maGroup.push_back(static_cast<unsigned>(i));
+        entries[i].mbDrawn = true;
+        for (size_t j = i + 1; j < end; ++j) {
+            if (entries[j].mbDrawn)
+                continue;
+            if (DrawAlike(entries[i], entries[j])) {
+                state.maGroup.push_back(static_cast<unsigned>(j));
+                entries[j].mbDrawn = true;
+            } else if (!gather) {
+                break;
+            }
+        }
+        ++state.muDraws;
+        state.muParts += static_cast<unsigned>(state.maGroup.size());
+        if (state.maGroup.size() == 1) {
+            DrawAlone(entries[i]);
+            continue;
+        }
+        if (!uploaded) {
+            BindStreamArray(state);
+            const Platform::GLFunctions& gl = Platform::GL();
+            gl.BindBuffer(GL_ARRAY_BUFFER, state.muVertexBuffer);
+            gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.maStream.size() * sizeof(float)),
+                          state.maStream.data(), GL_STREAM_DRAW);
+            gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+            uploaded = true;
+        }
+        DrawGroup(state);
+    }
+}
+
+} // namespace
+
+ModelBatch::Scope::Scope()
+{
+    ++GetState().miScopes;
+}
+
+ModelBatch::Scope::~Scope()
+{
+    State& state = GetState();
+    if (--state.miScopes == 0)
+        Flush();
+}
+
+bool ModelBatch::IsOpen()
+{
+    return GetState().miScopes > 0;
+}
+
+bool ModelBatch::Queue(ModelMesh* mesh)
+{
+    State& state = GetState();
+    if (state.miScopes == 0 || !mesh || mesh->GetMergeVertices().empty())
+        return false;
+    const size_t first = state.maEntries.size();
+    for (unsigned p = 0; p < mesh->GetPartCount(); ++p) {
+        EffectInstance* instance = mesh->GetEffectInstance(static_cast<int>(p));
+        const Shader* shader = instance->GetCurrentShader();
+        if (!shader || shader->GetProgram() == 0)
+            continue;
+        Entry entry{};
+        entry.mpMesh = mesh;
+        entry.muPart = p;
+        entry.mpInstance = instance;
+        entry.mpShader = shader;
+        entry.muTechnique = static_cast<unsigned>(instance->GetCurrentTechnique());
+        entry.miStreamBase = -1;
+        if (!CaptureInstanceValues(&entry) || entry.miWorldAt < 0) {
+            state.maEntries.resize(first);
+            return false;
+        }
+        state.maEntries.push_back(entry);
+    }
+    if (state.maEntries.size() > first && !state.mpBelowGuard)
+        state.mpBelowGuard = Platform::InstallGL(&kGuardTable);
+    return true;
+}
+
+void ModelBatch::Flush()
+{
+    State& state = GetState();
+    RemoveGuard();
+    if (state.maEntries.empty())
+        return;
+    // Parts may gather from the whole queue only where the order cannot show: opaque, depth-tested
+    // and depth-written drawing.
+    const bool gather = !Device::mbAlphaBlendEnable && Device::mbDepthBufferEnabled &&
+                        Device::mbDepthBufferWriteEnabled;
+    // The stream takes the moved copies of the entries' meshes in queue order until it is full;
+    // each such run of entries draws on its own. The parts of one model queued together share
+    // their mesh's copy.
+    vystl::vector<Entry>& entries = state.maEntries;
+    size_t begin = 0;
+    while (begin < entries.size()) {
+        state.maStream.clear();
+        size_t end = begin;
+        for (; end < entries.size(); ++end) {
+            Entry& entry = entries[end];
+            const Entry* previous = end > begin ? &entries[end - 1] : nullptr;
+            if (previous && previous->mpMesh == entry.mpMesh &&
+                std::memcmp(&previous->mafValues[previous->miWorldAt], &entry.mafValues[entry.miWorldAt],
+                            16 * sizeof(float)) == 0) {
+                entry.miStreamBase = previous->miStreamBase;
+                continue;
+            }
+            const size_t vertices = entry.mpMesh->GetMergeVertices().size() / K_FLOATS_PER_VERTEX;
+            if (end > begin && state.maStream.size() / K_FLOATS_PER_VERTEX + vertices > K_MAX_STREAM_VERTICES)
+                break;
+            WriteMovedVertices(state, entry);
+        }
+        DrawEntries(state, begin, end, gather);
+        begin = end;
+    }
+    entries.clear();
+    Platform::GL().BindVertexArrayOES(0);
+}
+
+unsigned ModelBatch::GetDrawCount()
+{
+    return GetState().muDraws;
+}
+
+unsigned ModelBatch::GetPartCount()
+{
+    return GetState().muParts;
+}
+
+void ModelBatch::ResetCounts()
+{
+    GetState().muDraws = 0;
+    GetState().muParts = 0;
+}
+
+void ModelBatch::Release()
+{
+    State& state = GetState();
+    RemoveGuard();
+    state.maEntries.clear();
+    const Platform::GLFunctions& gl = Platform::GL();
+    if (state.muVertexArray != 0) {
+        gl.DeleteVertexArraysOES(1, &state.muVertexArray);
+        gl.DeleteBuffers(1, &state.muVertexBuffer);
+        gl.DeleteBuffers(1, &state.muIndexBuffer);
+    }
+    state.muVertexArray = state.muVertexBuffer = state.muIndexBuffer = 0;
+    vystl::vector<float>().swap(state.maStream);
+    vystl::vector<uint16_t>().swap(state.maIndices);
+}
+
+} // namespace Vdl
+} // namespace Quenlaris

@@ -1,0 +1,240 @@
+// Merged model draws: cubes drawn one at a time and the same cubes queued in a batch give the same
+// picture with fewer draws; a GL call made while parts wait draws them first; with blending on,
+// only neighbours in the queue merge.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "Platform/GLFunctions.h"
+#include "Platform/GLRecorder.h"
+#include "TestSupport/BackEndTestSupport.h"
+#include "Vdl/Device.h"
+#include "Vdl/Effect.h"
+#include "Vdl/EffectInstance.h"
+#include "Vdl/Model.h"
+#include "Vdl/ModelBatch.h"
+#include "Vdl/ModelMesh.h"
+#include "Vdl/Registry.h"
+#include "XnaFramework/Matrix.h"
+#include "XnaFramework/Vector3.h"
+
+namespace Vdl = Quenlaris::Vdl;
+using Microsoft::Xna::Framework::Matrix;
+using Microsoft::Xna::Framework::Vector3;
+using Vdl::ModelBatch;
+using Vdl::Registry;
+
+namespace {
+
+const float kClear[3] = {0.08f, 0.1f, 0.14f};
+
+class ModelBatchTest : public BackEndTest::BackEndTest {
+protected:
+    void SetUp() override
+    {
+        BackEndTest::BackEndTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Prepare(1);
+        for (int i = 0; i < 2; ++i) {
+            Vdl::Model* model = Registry::GetModel(RegisterModel("MODELS/CUBE"));
+            ASSERT_NE(model, nullptr);
+            maMeshes.push_back(model->GetMesh());
+            ASSERT_FALSE(maMeshes.back()->GetMergeVertices().empty()) << "a cube is small enough to merge";
+        }
+        const Matrix viewProjection = Matrix::CreateLookAt(Vector3(0.0f, 3.0f, 9.0f), Vector3(), Vector3(0, 1, 0)) *
+                                      Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 30.0f);
+        const float eye[3] = {0.0f, 3.0f, 9.0f};
+        float light[3] = {-0.45f, -0.75f, -0.48f};
+        const float length = std::sqrt(light[0] * light[0] + light[1] * light[1] + light[2] * light[2]);
+        for (float& c : light)
+            c /= length;
+        const float colour[4] = {0.9f, 0.88f, 0.8f, 1.0f};
+        const float ambient[4] = {0.22f, 0.22f, 0.26f, 1.0f};
+        for (Vdl::ModelMesh* mesh : maMeshes) {
+            for (unsigned p = 0; p < mesh->GetPartCount(); ++p) {
+                Vdl::Effect* effect = mesh->GetEffectInstance(static_cast<int>(p))->GetEffect();
+                SetGlobal(effect, "ViewProjection", &viewProjection, 64);
+                SetGlobal(effect, "ViewPosition", eye, 12);
+                SetGlobal(effect, "LightDirection", light, 12);
+                SetGlobal(effect, "LightColor", colour, 16);
+                SetGlobal(effect, "AmbientColor", ambient, 16);
+            }
+        }
+        ModelBatch::ResetCounts();
+    }
+
+    static void SetGlobal(Vdl::Effect* effect, const char* name, const void* value, size_t size)
+    {
+        for (unsigned t = 0; t < effect->GetNumTechniques(); ++t)
+            if (void* memory = effect->GetGlobalValueMemory(t, name))
+                std::memcpy(memory, value, size);
+    }
+
+    static void SetInstanceValue(Vdl::EffectInstance* instance, const char* name, const void* value, size_t size)
+    {
+        const Vdl::ParameterDesc* desc = instance->GetCurrentShader()->GetParamDesc(name);
+        if (void* memory = desc ? instance->GetValueMemory(0, static_cast<unsigned>(desc->miIndex)) : nullptr)
+            std::memcpy(memory, value, size);
+    }
+
+    // The cube's world: the nth of a row, turned.
+    static Matrix World(int n)
+    {
+        return Matrix::CreateRotationY(0.65f + 0.3f * static_cast<float>(n)) * Matrix::CreateRotationX(0.35f) *
+               Matrix::CreateTranslation(-4.5f + 3.0f * static_cast<float>(n), 0.0f, 0.0f);
+    }
+
+    // The instance values of every part of the mesh, as the game sets them before a draw.
+    static void SetInstance(Vdl::ModelMesh* mesh, const Matrix& world)
+    {
+        const float objectColour[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        const float flash = 0.0f;
+        for (unsigned p = 0; p < mesh->GetPartCount(); ++p) {
+            Vdl::EffectInstance* instance = mesh->GetEffectInstance(static_cast<int>(p));
+            instance->SetCurrentTechnique(0);
+            SetInstanceValue(instance, "World", &world, 64);
+            SetInstanceValue(instance, "ObjectColour", objectColour, 16);
+            SetInstanceValue(instance, "FlashAmount", &flash, 4);
+        }
+    }
+
+    static void BeginFrame(bool blend)
+    {
+        Vdl::Device::SetDepthBufferEnable(false);
+        Vdl::Device::SetDepthBufferEnable(true);
+        Vdl::Device::SetDepthBufferWriteEnable(true);
+        Vdl::Device::SetAlphaBlendEnable(blend);
+        Vdl::Device::SetCullMode(Vdl::CULL_BACK);
+        Vdl::Device::Clear(1 | 2, kClear[0], kClear[1], kClear[2], 1.0f, 1.0f, 0);
+    }
+
+    // Four cubes, the two meshes in turn: each drawn at once, or queued in a batch.
+    void DrawCubes(bool merged)
+    {
+        for (int n = 0; n < 4; ++n) {
+            Vdl::ModelMesh* mesh = maMeshes[static_cast<size_t>(n % 2)];
+            SetInstance(mesh, World(n));
+            if (merged && ModelBatch::Queue(mesh))
+                continue;
+            for (unsigned p = 0; p < mesh->GetPartCount(); ++p)
+                mesh->GetEffectInstance(static_cast<int>(p))->Begin();
+            mesh->Draw();
+        }
+    }
+
+    Platform::RgbaImage Read()
+    {
+        Platform::RgbaImage image;
+        EXPECT_TRUE(mpView->ReadPixels(&image));
+        return image;
+    }
+
+    static int Worst(const Platform::RgbaImage& a, const Platform::RgbaImage& b)
+    {
+        int worst = 0;
+        for (size_t i = 0; i < a.maPixels.size() && i < b.maPixels.size(); ++i)
+            worst = std::max(worst, std::abs(int(a.maPixels[i]) - int(b.maPixels[i])));
+        return worst;
+    }
+
+    std::vector<Vdl::ModelMesh*> maMeshes;
+};
+
+TEST_F(ModelBatchTest, QueuedPartsThatDrawAlikeMergeAndThePictureStays)
+{
+    BeginFrame(false);
+    int direct = 0;
+    {
+        Platform::GLRecorder recorder;
+        DrawCubes(false);
+        direct = recorder.Count("DrawElements");
+    }
+    const Platform::RgbaImage one = Read();
+
+    BeginFrame(false);
+    int merged = 0;
+    {
+        Platform::GLRecorder recorder;
+        {
+            const ModelBatch::Scope scope;
+            DrawCubes(true);
+            EXPECT_EQ(recorder.Count("DrawElements"), 0) << "queued, not drawn";
+        }
+        merged = recorder.Count("DrawElements");
+    }
+    const Platform::RgbaImage many = Read();
+    EXPECT_EQ(direct, 8) << "four cubes of two parts";
+    EXPECT_EQ(merged, 2) << "the solid parts together, the glowing parts together";
+    EXPECT_EQ(ModelBatch::GetDrawCount(), 2u);
+    EXPECT_EQ(ModelBatch::GetPartCount(), 8u);
+    EXPECT_LE(Worst(one, many), 2) << "the strip part keeps its winding under culling, the list parts theirs";
+    size_t lit = 0;
+    for (size_t i = 0; i + 3 < many.maPixels.size(); i += 4)
+        lit += many.maPixels[i] + many.maPixels[i + 1] + many.maPixels[i + 2] > 150;
+    EXPECT_GT(lit, many.maPixels.size() / 4 / 20) << "the cubes are drawn";
+}
+
+TEST_F(ModelBatchTest, AGLCallWhileSomethingWaitsDrawsItFirst)
+{
+    BeginFrame(false);
+    const Platform::GLFunctions* table = &Platform::GL();
+    {
+        const ModelBatch::Scope scope;
+        DrawCubes(true);
+        EXPECT_NE(&Platform::GL(), table) << "a guard stands over the GL table while parts wait";
+        // Drawn before the clear, so the clear hides them.
+        Vdl::Device::Clear(1, kClear[0], kClear[1], kClear[2], 1.0f, 1.0f, 0);
+        EXPECT_EQ(&Platform::GL(), table) << "the guard is gone once the queue is drawn";
+    }
+    const Platform::RgbaImage image = Read();
+    const uint8_t* centre = image.Row(180) + 320 * 4;
+    EXPECT_NEAR(centre[0], 20, 2);
+    EXPECT_NEAR(centre[2], 36, 2);
+    EXPECT_EQ(ModelBatch::GetPartCount(), 8u);
+}
+
+TEST_F(ModelBatchTest, WithBlendingOnlyNeighboursMerge)
+{
+    BeginFrame(true);
+    {
+        const ModelBatch::Scope scope;
+        DrawCubes(true);
+    }
+    Vdl::Device::SetAlphaBlendEnable(false);
+    EXPECT_EQ(ModelBatch::GetDrawCount(), 8u) << "solid and glowing parts alternate: the order stays";
+
+    ModelBatch::ResetCounts();
+    BeginFrame(true);
+    {
+        const ModelBatch::Scope scope;
+        for (int n = 0; n < 3; ++n) {
+            SetInstance(maMeshes[0], World(n));
+            ModelBatch::Queue(maMeshes[0]);
+        }
+    }
+    Vdl::Device::SetAlphaBlendEnable(false);
+    EXPECT_EQ(ModelBatch::GetDrawCount(), 6u) << "one mesh's parts alternate too";
+}
+
+TEST_F(ModelBatchTest, NothingQueuesWithoutAScope)
+{
+    SetInstance(maMeshes[0], World(0));
+    EXPECT_FALSE(ModelBatch::IsOpen());
+    EXPECT_FALSE(ModelBatch::Queue(maMeshes[0]));
+    {
+        const ModelBatch::Scope outer;
+        {
+            const ModelBatch::Scope inner;
+            EXPECT_TRUE(ModelBatch::Queue(maMeshes[0]));
+        }
+        EXPECT_TRUE(ModelBatch::IsOpen());
+        EXPECT_EQ(ModelBatch::GetPartCount(), 0u) << "the outermost scope draws";
+    }
+    EXPECT_EQ(ModelBatch::GetPartCount(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+// The heap calls of frames of play (SteadyRun.h counts them): the first classic level on the
+// default data set with the full shader set, from the steady-play script, once the car has crashed
+// into the traffic and the smashbreaker has gone off.
+//
+// A frame of play makes no heap call of its own: the look-ups, tags, texts, flags and marks that
+// run every frame use views, fixed keys, text formatted in place and fixed storage. Frames with an
+// event still do: a vehicle that arrives or crashes, a score that pops up, a sound that starts make
+// their objects (at the last count 23 of these 100 frames, 223 calls in all, against every frame
+// and 3,902 calls before). The driver's count is reported beside the program's.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "DataBuilder/DefaultDataSet.h"
+#include "SteadyRun.h"
+#include "TestSupport/TempDir.h"
+
+namespace {
+
+TEST(SteadyPlay, FramesOfALevelInPlayMakeHeapCallsOnlyForEvents)
+{
+    constexpr int K_FIRST_FRAME = 900;
+    constexpr int K_COUNTED_FRAMES = 100;
+    // Frames of the 100 that may make heap calls (events), with room for the script's play.
+    constexpr int K_MAX_EVENT_FRAMES = 35;
+    TestSupport::TempDir home("steady-play");
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultDataSet({home.Path() / "zarvo.app"}, &error)) << error;
+    const SteadyTest::SteadyRun run =
+        SteadyTest::RunCounting({"--home", home.Path().string(), "--level", "classic1", "--touch-script",
+                                 ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/level.txt"},
+                                K_FIRST_FRAME, K_COUNTED_FRAMES);
+    ASSERT_EQ(run.miResult, 0);
+    ASSERT_EQ(run.miRefreshes, 2 * (K_FIRST_FRAME + K_COUNTED_FRAMES + 2));
+    ASSERT_EQ(run.maFrameCalls.size(), static_cast<size_t>(K_COUNTED_FRAMES));
+    int eventFrames = 0;
+    for (long calls : run.maFrameCalls)
+        eventFrames += calls > 0;
+    RecordProperty("program_heap_calls", std::to_string(run.mCounts.mlProgram));
+    RecordProperty("driver_heap_calls", std::to_string(run.mCounts.mlDriver));
+    std::printf(
+        "heap calls in %d frames of play: %ld from the program (in %d frames), %ld from the GL driver\n",
+        K_COUNTED_FRAMES, run.mCounts.mlProgram, eventFrames, run.mCounts.mlDriver);
+    EXPECT_LE(eventFrames, K_MAX_EVENT_FRAMES) << "frames of play with heap calls of the program's\n"
+                                               << run.mStacks;
+}
+
+} // namespace

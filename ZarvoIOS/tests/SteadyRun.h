@@ -1,0 +1,66 @@
+#pragma once
+// Runs the program's entry in this process, as the game's entry runs it, counting the heap calls
+// of a window of frames: malloc and its relatives are replaced by counting forwarders
+// (FrameCounters). Calls the GL driver makes (inside GL calls, and on the driver's own threads)
+// are counted apart: a software rasteriser allocates for its draws and clears whatever its caller
+// does. The game keeps statics from one run to the next, so a test binary runs the program once.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "FrameCounters/GLCalls.h"
+#include "FrameCounters/HeapCalls.h"
+#include "Platform/DisplayLink.h"
+#include "RunApplicationMain.h"
+
+namespace SteadyTest {
+
+constexpr int KI_KEPT_STACKS = 8;
+
+struct SteadyRun {
+    FrameCounters::HeapCallCounts mCounts;
+    // The program's heap calls in each counted frame.
+    std::vector<long> maFrameCalls;
+    int miRefreshes = 0;
+    int miResult = -1;
+    // Where the first of the program's calls came from.
+    std::string mStacks;
+};
+
+// Runs the program with the arguments (headless, on the stepped clock) until just after the
+// window of frames [first, first + counted), counting the heap calls of the window. A display link
+// of the test's own, made before the program's, fires first in every refresh (two a frame) and
+// opens and closes the count.
+inline SteadyRun RunCounting(std::vector<std::string> arguments, int first, int counted)
+{
+    SteadyRun run;
+    FrameCounters::GLCallCounter gl;
+    FrameCounters::KeepProgramHeapCallStacks(KI_KEPT_STACKS);
+    run.maFrameCalls.reserve(static_cast<std::size_t>(counted));
+    long before = 0;
+    Platform::DisplayLink window([&run, &before, first, counted] {
+        ++run.miRefreshes;
+        const int refresh = run.miRefreshes;
+        if (refresh % 2 == 1 && refresh > 2 * first + 1 && refresh <= 2 * (first + counted) + 1) {
+            const long now = FrameCounters::GetHeapCallCounts().mlProgram;
+            run.maFrameCalls.push_back(now - before);
+            before = now;
+        }
+        if (refresh == 2 * first + 1)
+            FrameCounters::StartCountingHeapCalls();
+        else if (refresh == 2 * (first + counted) + 1)
+            FrameCounters::StopCountingHeapCalls();
+    });
+    arguments.insert(arguments.end(),
+                     {"--headless", "--clock", "stepped", "--frames", std::to_string(first + counted + 2)});
+    run.miResult = ShellTest::RunApplicationMain(arguments);
+    FrameCounters::StopCountingHeapCalls();
+    run.mCounts = FrameCounters::GetHeapCallCounts();
+    for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+        run.mStacks += "heap call from\n" + stack;
+    FrameCounters::KeepProgramHeapCallStacks(0);
+    return run;
+}
+
+} // namespace SteadyTest

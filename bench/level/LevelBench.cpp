@@ -1,0 +1,311 @@
+// What a steady frame of play costs. BM_Level/<level> plays the level headless through the
+// program's own entry (ApplicationMain) on the default data set, with the committed script
+// (ZarvoIOS/scripts/level.txt) and the stepped clock, twice, each time in a child process of its own: with the full
+// shader set (machine iPhone4,1, lighting per pixel) and with the simple set (iPad1,1, lighting
+// per vertex). Over the frames of the window (by default 1000 to 2000, when the junction is full of
+// play) each run reports per frame:
+//   main_ms     CPU time of the main thread (the game's update and its GL calls), in milliseconds
+//   cpu_ms      CPU time of every thread of the process (the software rasteriser's threads too)
+//   draws       glDrawArrays and glDrawElements calls
+//   gl_state    GL calls that change state (binds, enables, uniforms, the program, ...)
+//   game_heap   heap calls made outside the GL driver (the game, its engines and libraries)
+//   driver_heap heap calls made by the GL driver (inside GL calls and on its own threads)
+// and the run's peak resident memory (rss_MB). The simple set's figures carry the prefix
+// "simple_"; "ratio" is the full set's all-thread CPU over the simple set's on the same frames.
+// CPU time is what the process used, so the figures hold on a machine shared with other work;
+// wall time is not measured. The benchmark's own time is the full set's cpu_ms.
+//
+// Options before the benchmark's own: --levels=classic1,arcade1,endless1 (the levels to play),
+// --window=FIRST:LAST (the frames measured; the run stops just after LAST), --script=FILE (another
+// script), --shaders=full|simple (one set only; the ratio is then 0) and --bundle=DIR (a data set already built, such as ./run's build/run/zarvo.app,
+// instead of the default one written afresh).
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DataBuilder/DefaultDataSet.h"
+#include "FrameCounters/GLCalls.h"
+#include "FrameCounters/HeapCalls.h"
+#include "Platform/DisplayLink.h"
+#include "ZarvoShell/ApplicationMain.h"
+
+namespace {
+
+struct Options {
+    std::vector<std::string> maLevels{"classic1", "arcade1", "endless1"};
+    int miFirstFrame = 1000;
+    int miLastFrame = 2000;
+    std::string mScript = ZARVO_LEVEL_SCRIPT;
+    bool mbFull = true;
+    bool mbSimple = true;
+    std::string mBundle; // empty: the default data set, written into the work folder
+};
+
+Options gOptions;
+std::filesystem::path gWorkFolder;
+std::filesystem::path gDataSet;
+
+// Sums over the measured frames of one run; written by the child, read by the parent.
+struct RunFigures {
+    int miExitCode = -1;
+    int miFrames = 0;
+    double mfMainCpuSeconds = 0;
+    double mfAllCpuSeconds = 0;
+    long mlDraws = 0;
+    long mlStateChanges = 0;
+    long mlGameHeapCalls = 0;
+    long mlDriverHeapCalls = 0;
+    long mlPeakRssKb = 0;
+};
+
+double CpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// One run in this (child) process: the counters go in before the program makes its GL context,
+// and a display link of the bench's own, made before the program's, fires first in every refresh
+// (two a frame) to open and close the window.
+RunFigures PlayLevel(const std::string& level, const char* machine, const std::filesystem::path& home)
+{
+    RunFigures figures;
+    FrameCounters::GLCallCounter gl;
+    int refreshes = 0;
+    double main0 = 0, all0 = 0;
+    const int first = gOptions.miFirstFrame, last = gOptions.miLastFrame;
+    Platform::DisplayLink window([&] {
+        ++refreshes;
+        if (refreshes == 2 * first + 1) {
+            main0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            all0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+            gl.Reset();
+            FrameCounters::StartCountingHeapCalls();
+        } else if (refreshes == 2 * last + 1) {
+            FrameCounters::StopCountingHeapCalls();
+            figures.mfMainCpuSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - main0;
+            figures.mfAllCpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all0;
+            figures.miFrames = last - first;
+            figures.mlDraws = gl.CountDraws();
+            figures.mlStateChanges = gl.CountStateChanges();
+            const FrameCounters::HeapCallCounts heap = FrameCounters::GetHeapCallCounts();
+            figures.mlGameHeapCalls = heap.mlProgram;
+            figures.mlDriverHeapCalls = heap.mlDriver;
+        }
+    });
+    std::vector<std::string> arguments = {"zarvo",          "--headless",
+                                          "--clock",        "stepped",
+                                          "--home",         home.string(),
+                                          "--bundle",       gDataSet.string(),
+                                          "--level",        level,
+                                          "--machine",      machine,
+                                          "--touch-script", gOptions.mScript,
+                                          "--frames",       std::to_string(last + 2)};
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    figures.miExitCode = ZarvoShell::ApplicationMain(static_cast<int>(arguments.size()), argv.data());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    figures.mlPeakRssKb = usage.ru_maxrss;
+    return figures;
+}
+
+// Runs the level in a child process, its output in log.txt of its home folder.
+bool RunInChild(const std::string& level, const char* set, const char* machine, RunFigures* figures,
+                std::string* error)
+{
+    const std::filesystem::path home = gWorkFolder / (level + "-" + set);
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const std::filesystem::path log = home / "log.txt";
+    int channel[2];
+    if (pipe(channel) != 0) {
+        *error = "no pipe";
+        return false;
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        *error = "cannot fork";
+        return false;
+    }
+    if (child == 0) {
+        close(channel[0]);
+        const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (output >= 0) {
+            dup2(output, STDOUT_FILENO);
+            dup2(output, STDERR_FILENO);
+            close(output);
+        }
+        const RunFigures result = PlayLevel(level, machine, home);
+        const ssize_t written = write(channel[1], &result, sizeof result);
+        std::fflush(nullptr);
+        _exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
+    }
+    close(channel[1]);
+    const ssize_t got = read(channel[0], figures, sizeof *figures);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (got == static_cast<ssize_t>(sizeof *figures) && figures->miExitCode == 0 && figures->miFrames > 0)
+        return true;
+    std::ifstream text(log);
+    const std::string lines((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
+    *error = level + " (" + set + " set): the run failed (exit " + std::to_string(figures->miExitCode) +
+             ", status " + std::to_string(status) + "); its log ends:\n" +
+             lines.substr(lines.size() > 2000 ? lines.size() - 2000 : 0);
+    return false;
+}
+
+struct Table {
+    std::ostringstream mText;
+};
+Table gTable;
+
+void AddRow(const std::string& level, const char* set, const RunFigures& f)
+{
+    const double n = f.miFrames;
+    char line[256];
+    std::snprintf(line, sizeof line, "%-10s %-7s %8.2f %8.2f %7.1f %9.1f %10.2f %12.1f %8.1f\n",
+                  level.c_str(), set, 1000.0 * f.mfMainCpuSeconds / n, 1000.0 * f.mfAllCpuSeconds / n,
+                  f.mlDraws / n, f.mlStateChanges / n, f.mlGameHeapCalls / n, f.mlDriverHeapCalls / n,
+                  f.mlPeakRssKb / 1024.0);
+    gTable.mText << line;
+}
+
+void SetCounters(benchmark::State& state, const char* prefix, const RunFigures& f)
+{
+    const double n = f.miFrames;
+    const std::string p = prefix;
+    state.counters[p + "main_ms"] = 1000.0 * f.mfMainCpuSeconds / n;
+    state.counters[p + "cpu_ms"] = 1000.0 * f.mfAllCpuSeconds / n;
+    state.counters[p + "draws"] = f.mlDraws / n;
+    state.counters[p + "gl_state"] = f.mlStateChanges / n;
+    state.counters[p + "game_heap"] = f.mlGameHeapCalls / n;
+    state.counters[p + "driver_heap"] = f.mlDriverHeapCalls / n;
+    state.counters[p + "rss_MB"] = f.mlPeakRssKb / 1024.0;
+}
+
+void BM_Level(benchmark::State& state, const std::string& level)
+{
+    RunFigures full, simple;
+    std::string error;
+    for (auto _ : state) {
+        if ((gOptions.mbFull && !RunInChild(level, "full", "iPhone4,1", &full, &error)) ||
+            (gOptions.mbSimple && !RunInChild(level, "simple", "iPad1,1", &simple, &error))) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const RunFigures& timed = gOptions.mbFull ? full : simple;
+        state.SetIterationTime(timed.mfAllCpuSeconds / timed.miFrames);
+    }
+    if (gOptions.mbFull) {
+        SetCounters(state, "", full);
+        AddRow(level, "full", full);
+    }
+    if (gOptions.mbSimple) {
+        SetCounters(state, "simple_", simple);
+        AddRow(level, "simple", simple);
+    }
+    state.counters["ratio"] =
+        gOptions.mbFull && gOptions.mbSimple
+            ? (full.mfAllCpuSeconds / full.miFrames) / (simple.mfAllCpuSeconds / simple.miFrames)
+            : 0;
+}
+
+// Takes the bench's own options out of the arguments; false on a bad one.
+bool ReadOptions(int* argc, char** argv)
+{
+    int kept = 1;
+    for (int i = 1; i < *argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument.rfind("--levels=", 0) == 0) {
+            gOptions.maLevels.clear();
+            std::istringstream list(argument.substr(9));
+            for (std::string level; std::getline(list, level, ',');)
+                if (!level.empty())
+                    gOptions.maLevels.push_back(level);
+        } else if (argument.rfind("--window=", 0) == 0) {
+            int first = 0, last = 0;
+            if (std::sscanf(argument.c_str() + 9, "%d:%d", &first, &last) != 2 || first < 1 || last <= first)
+                return false;
+            gOptions.miFirstFrame = first;
+            gOptions.miLastFrame = last;
+        } else if (argument.rfind("--script=", 0) == 0) {
+            gOptions.mScript = argument.substr(9);
+        } else if (argument == "--shaders=full" || argument == "--shaders=simple") {
+            gOptions.mbFull = argument == "--shaders=full";
+            gOptions.mbSimple = !gOptions.mbFull;
+        } else if (argument.rfind("--bundle=", 0) == 0) {
+            gOptions.mBundle = argument.substr(9);
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    *argc = kept;
+    argv[kept] = nullptr;
+    return !gOptions.maLevels.empty();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!ReadOptions(&argc, argv)) {
+        std::fprintf(stderr, "usage: bench_level [--levels=NAME,...] [--window=FIRST:LAST] [--script=FILE] "
+                             "[--shaders=full|simple] [--bundle=DIR] [benchmark options]\n");
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+
+    std::string folder = (std::filesystem::temp_directory_path() / "zarvo-level-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        std::fprintf(stderr, "bench_level: cannot make a work folder\n");
+        return 1;
+    }
+    gWorkFolder = folder;
+    gDataSet =
+        gOptions.mBundle.empty() ? gWorkFolder / "zarvo.app" : std::filesystem::absolute(gOptions.mBundle);
+    std::string error;
+    if (gOptions.mBundle.empty() && !DataBuilder::WriteDefaultDataSet({gDataSet}, &error)) {
+        std::fprintf(stderr, "bench_level: the default data set: %s\n", error.c_str());
+        std::filesystem::remove_all(gWorkFolder);
+        return 1;
+    }
+    for (const std::string& level : gOptions.maLevels)
+        benchmark::RegisterBenchmark(("BM_Level/" + level).c_str(), BM_Level, level)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(gWorkFolder);
+
+    if (!gTable.mText.str().empty())
+        std::printf("\nPer frame over frames %d to %d:\n"
+                    "%-10s %-7s %8s %8s %7s %9s %10s %12s %8s\n%s",
+                    gOptions.miFirstFrame, gOptions.miLastFrame, "level", "shaders", "main ms", "all ms",
+                    "draws", "gl state", "game heap", "driver heap", "RSS MB", gTable.mText.str().c_str());
+    std::fflush(stdout);
+    return 0;
+}
