@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "Platform/TimeBase.h"
+
 namespace Platform {
 namespace {
 
@@ -161,6 +163,28 @@ public:
     void Stop() override { mbRunning = false; }
 };
 
+class PacedOutput;
+
+// The outputs keeping the stepped clock's pace, and what each has written up to. One lock and one
+// condition for all: the clock's owner wakes the outputs when the clock moves, and they wake it
+// when they have caught up.
+struct ClockPace {
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::vector<PacedOutput*> mOutputs;
+};
+
+ClockPace& GetClockPace()
+{
+    static ClockPace pace;
+    return pace;
+}
+
+// How long an output on the stepped clock waits for its source to deliver a buffer before it
+// writes the missing part as silence, and how long the clock's owner waits for the outputs.
+constexpr std::chrono::milliseconds K_SOURCE_PATIENCE{250};
+constexpr std::chrono::milliseconds K_CLOCK_PATIENCE{2000};
+
 class PacedOutput : public AudioOutput {
 public:
     PacedOutput(uint32_t channels, double rate, AudioRenderCallback callback, void* context,
@@ -182,7 +206,19 @@ public:
             mbStop = false;
         }
         mbRunning = true;
-        mThread = std::thread(&PacedOutput::Run, this);
+        if (TimeBase::HasOverride()) {
+            mbStopOnClock = false;
+            mbSourceDry = false;
+            muStartTicks = muCaughtUpTicks = TimeBase::GetTicks();
+            {
+                ClockPace& pace = GetClockPace();
+                std::lock_guard<std::mutex> lock(pace.mMutex);
+                pace.mOutputs.push_back(this);
+            }
+            mThread = std::thread(&PacedOutput::RunOnClock, this);
+        } else {
+            mThread = std::thread(&PacedOutput::Run, this);
+        }
         return true;
     }
 
@@ -190,15 +226,30 @@ public:
     {
         if (!mThread.joinable())
             return;
+        ClockPace& pace = GetClockPace();
         {
             std::lock_guard<std::mutex> lock(mMutex);
             mbStop = true;
         }
+        {
+            std::lock_guard<std::mutex> lock(pace.mMutex);
+            mbStopOnClock = true;
+        }
         mWake.notify_all();
+        pace.mChanged.notify_all();
         mThread.join();
+        {
+            std::lock_guard<std::mutex> lock(pace.mMutex);
+            pace.mOutputs.erase(std::remove(pace.mOutputs.begin(), pace.mOutputs.end(), this),
+                                pace.mOutputs.end());
+        }
+        pace.mChanged.notify_all();
         mbRunning = false;
         mWav.Finish();
     }
+
+    // Under the clock pace's lock: written up to the clock's time, or on the way out.
+    bool CaughtUpWith(uint64_t ticks) const { return mbStopOnClock || muCaughtUpTicks >= ticks; }
 
 private:
     void Run()
@@ -222,6 +273,79 @@ private:
         }
     }
 
+    // The frames of the clock's time since the start, rounded down.
+    uint64_t FramesDueAt(uint64_t ticks) const
+    {
+        return (ticks - muStartTicks) * uint64_t(mRate) / TimeBase::K_TICKS_PER_SECOND;
+    }
+
+    // The stepped clock's pace: each time the clock moves, the frames of the new time are pulled
+    // (waiting for the source as long as it delivers within its patience) and written, then the
+    // clock's owner is told.
+    void RunOnClock()
+    {
+        ClockPace& pace = GetClockPace();
+        std::vector<int16_t> buffer(size_t(mBufferFrames) * mChannels);
+        uint64_t written = 0;
+        std::unique_lock<std::mutex> lock(pace.mMutex);
+        while (!mbStopOnClock) {
+            // The clock's owner wakes the output when it moves the clock; the timeout also catches
+            // a clock moved by someone else.
+            pace.mChanged.wait_for(lock, std::chrono::milliseconds(20), [this] {
+                return mbStopOnClock || TimeBase::GetTicks() > muCaughtUpTicks;
+            });
+            if (!mbStopOnClock && TimeBase::GetTicks() <= muCaughtUpTicks)
+                continue;
+            if (mbStopOnClock)
+                break;
+            const uint64_t now = TimeBase::GetTicks();
+            lock.unlock();
+            for (uint64_t due = FramesDueAt(now); written < due && !StopAsked();) {
+                const uint32_t frames = uint32_t(std::min<uint64_t>(mBufferFrames, due - written));
+                const uint32_t delivered = PullPatiently(buffer.data(), frames);
+                Count(delivered, frames - delivered);
+                mWav.Write(buffer.data(), frames);
+                written += frames;
+            }
+            lock.lock();
+            muCaughtUpTicks = now;
+            pace.mChanged.notify_all();
+        }
+    }
+
+    // Pulls until `frames` frames came or the source has delivered nothing new for its patience;
+    // what is still missing stays silence. A source found dry is not waited for again until it
+    // delivers, so a source that has stopped costs the run its patience once, not every buffer.
+    // Returns the frames delivered.
+    uint32_t PullPatiently(int16_t* out, uint32_t frames)
+    {
+        using Clock = std::chrono::steady_clock;
+        uint32_t delivered = 0;
+        auto deadline = Clock::now() + K_SOURCE_PATIENCE;
+        for (;;) {
+            const uint32_t got = Render(out + size_t(delivered) * mChannels, frames - delivered);
+            delivered += got;
+            if (got > 0)
+                mbSourceDry = false;
+            if (delivered == frames || mbSourceDry || StopAsked())
+                return delivered;
+            const auto now = Clock::now();
+            if (got > 0) {
+                deadline = now + K_SOURCE_PATIENCE;
+            } else if (now >= deadline) {
+                mbSourceDry = true;
+                return delivered;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    bool StopAsked()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mbStop;
+    }
+
     uint32_t mBufferFrames;
     std::string mWavPath;
     WavFile mWav;
@@ -229,6 +353,13 @@ private:
     std::mutex mMutex;
     std::condition_variable mWake;
     bool mbStop = false;
+    // The stepped clock's pace, under the clock pace's lock: the clock's time the output started
+    // at and has written up to, and the stop request.
+    uint64_t muStartTicks = 0;
+    uint64_t muCaughtUpTicks = 0;
+    bool mbStopOnClock = false;
+    // The output thread's own: the source delivered nothing for its whole patience.
+    bool mbSourceDry = false;
 };
 
 class DeviceOutput : public AudioOutput {
@@ -395,7 +526,28 @@ AudioOutput* AudioOutput::Create(uint32_t channels, double rate, AudioRenderCall
     return output;
 }
 
+void AudioOutput::KeepPaceWithClock()
+{
+    ClockPace& pace = GetClockPace();
+    std::unique_lock<std::mutex> lock(pace.mMutex);
+    if (pace.mOutputs.empty())
+        return;
+    const uint64_t now = TimeBase::GetTicks();
+    pace.mChanged.notify_all();
+    pace.mChanged.wait_for(lock, K_CLOCK_PATIENCE, [&pace, now] {
+        return std::all_of(pace.mOutputs.begin(), pace.mOutputs.end(),
+                           [now](const PacedOutput* output) { return output->CaughtUpWith(now); });
+    });
+}
+
 uint32_t AudioOutput::Pull(int16_t* out, uint32_t frames)
+{
+    const uint32_t delivered = Render(out, frames);
+    Count(delivered, frames - delivered);
+    return delivered;
+}
+
+uint32_t AudioOutput::Render(int16_t* out, uint32_t frames)
 {
     AudioRenderBufferList list;
     list.mNumBuffers = mChannels;
@@ -409,8 +561,6 @@ uint32_t AudioOutput::Pull(int16_t* out, uint32_t frames)
             out[size_t(f) * mChannels + c] = list.maBuffers[c].mpData[f];
     std::memset(out + size_t(delivered) * mChannels, 0,
                 sizeof(int16_t) * size_t(frames - delivered) * mChannels);
-    mFramesDelivered += delivered;
-    mFramesShort += frames - delivered;
     return delivered;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/AudioOutput.h"
 #include "Platform/RunLoop.h"
 #include "Platform/TimeBase.h"
 
@@ -99,6 +100,9 @@ int DisplayLinkPump::Tick()
     if (pump.meClock == EClock::Stepped) {
         // Exactly one refresh later, whatever else moved the clock meanwhile (a test's stall).
         TimeBase::AdvanceOverride(length);
+        // The sound written for the game's time keeps pace with it: the refresh's frames are
+        // written before the refresh's work runs.
+        AudioOutput::KeepPaceWithClock();
     } else {
         std::uint64_t due = pump.muStartTicks + RefreshTime(pump.muRefreshes);
         const std::uint64_t now = TimeBase::GetTicks();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "Platform/AudioOutput.h"
+#include "Platform/TimeBase.h"
 #include "TestSupport/TempDir.h"
 
 namespace {
@@ -45,7 +47,11 @@ struct CountingSource {
 
 class AudioOutputTest : public ::testing::Test {
 protected:
-    void TearDown() override { AudioOutput::SetSettings(AudioOutput::Settings()); }
+    void TearDown() override
+    {
+        AudioOutput::SetSettings(AudioOutput::Settings());
+        Platform::TimeBase::ClearOverride();
+    }
     void Use(AudioOutput::Backend backend, const std::string& wav = {}, uint32_t bufferFrames = 1024)
     {
         AudioOutput::Settings settings;
@@ -53,6 +59,17 @@ protected:
         settings.mWavPath = wav;
         settings.mBufferFrames = bufferFrames;
         AudioOutput::SetSettings(settings);
+    }
+    // A paced output writing to path, started on a stepped clock; null when it cannot start.
+    std::unique_ptr<AudioOutput> StartOnSteppedClock(const std::string& path, uint32_t bufferFrames,
+                                                     CountingSource* source)
+    {
+        Use(AudioOutput::Backend::PacedThread, path, bufferFrames);
+        Platform::TimeBase::SetOverride(5000000);
+        std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, source));
+        if (output != nullptr && !output->Start())
+            output.reset();
+        return output;
     }
 };
 
@@ -157,6 +174,79 @@ TEST_F(AudioOutputTest, AnOutputStartedAgainOnItsPathContinuesTheWav)
     EXPECT_EQ(le32(bytes, 24), 22050u);
     ASSERT_EQ(bytes.size(), 44u + size_t(source.mNext - before) * 4u) << "another format starts afresh";
     EXPECT_EQ(left(bytes, 0), int16_t(before));
+}
+
+// The frames of a WAV file written by an output: its left channel, one value a frame.
+std::vector<int16_t> WavLeft(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<int16_t> left;
+    for (size_t at = 44; at + 4 <= bytes.size(); at += 4)
+        left.push_back(int16_t(uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8)));
+    return left;
+}
+
+// Moves the stepped clock on by refreshes of 1/60 s, each followed by the wait for the outputs,
+// as the display link's pump does.
+void StepClock(int refreshes)
+{
+    for (int i = 0; i < refreshes; ++i) {
+        Platform::TimeBase::AdvanceOverride(16667);
+        AudioOutput::KeepPaceWithClock();
+    }
+}
+
+// On a stepped clock the paced output writes the clock's time, not the machine's: 120 refreshes
+// (2.00004 s of clock) make 88201 frames, in order, however slowly or quickly they were stepped,
+// and a source that hands over a few frames at a time is waited for. The time the output was
+// stopped is not written.
+TEST_F(AudioOutputTest, OnASteppedClockTheWavLastsTheClocksTime)
+{
+    TestSupport::TempDir folder("clock-wav");
+    const std::string path = (folder.Path() / "mix.wav").string();
+    CountingSource source;
+    source.mLimit = 300;
+    const std::unique_ptr<AudioOutput> output = StartOnSteppedClock(path, 1024, &source);
+    ASSERT_NE(output, nullptr);
+    StepClock(60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // a slow frame adds nothing
+    StepClock(60);
+    output->Stop();
+    StepClock(30); // stopped: not written
+    ASSERT_TRUE(output->Start());
+    StepClock(3);
+    output->Stop();
+
+    const std::vector<int16_t> left = WavLeft(path);
+    const size_t first = size_t(120 * 16667) * 44100 / 1000000;
+    const size_t second = size_t(3 * 16667) * 44100 / 1000000;
+    ASSERT_EQ(left.size(), first + second);
+    for (size_t frame = 0; frame < left.size(); ++frame)
+        ASSERT_EQ(left[frame], int16_t(frame)) << "frame " << frame;
+    EXPECT_EQ(output->GetFramesDelivered(), first + second);
+    EXPECT_EQ(output->GetFramesShort(), 0u);
+}
+
+// A source that hands over nothing is waited for once; the clock's time is written as silence and
+// the run goes on at its own speed.
+TEST_F(AudioOutputTest, OnASteppedClockADrySourceIsWrittenAsSilenceWithoutHoldingTheClock)
+{
+    TestSupport::TempDir folder("dry-wav");
+    const std::string path = (folder.Path() / "mix.wav").string();
+    CountingSource source;
+    source.mLimit = 0;
+    const std::unique_ptr<AudioOutput> output = StartOnSteppedClock(path, 441, &source);
+    ASSERT_NE(output, nullptr);
+    StepClock(60);
+    output->Stop();
+    const std::vector<int16_t> left = WavLeft(path);
+    ASSERT_EQ(left.size(), size_t(60 * 16667) * 44100 / 1000000);
+    EXPECT_TRUE(std::all_of(left.begin(), left.end(), [](int16_t value) { return value == 0; }));
+    EXPECT_EQ(output->GetFramesShort(), left.size());
+    // Asked about every millisecond through one patience of 0.25 s, then once a buffer (100): a
+    // patience per buffer would ask some 25000 times.
+    EXPECT_LT(source.miCalls.load(), 1000);
 }
 
 TEST(AudioOutputDevices, HdmiTakesTheFirstDeviceNamedSoAndTheSpeakersTheDefault)

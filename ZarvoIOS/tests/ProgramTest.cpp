@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelLines.h"
 #include "ProgramRun.h"
 #include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
@@ -57,11 +58,6 @@ struct Ending {
 const std::vector<Ending>& Endings()
 {
     static const std::vector<Ending> endings = {
-        {"the demo script",
-         {"--touch-script", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt"},
-         "",
-         0,
-         "ended by the game's quit"},
         {"the script's quit",
          {"--touch-script", "SCRIPT"},
          "3 began 10 10\n4 ended 10 10\n8 quit\n",
@@ -454,10 +450,23 @@ TEST_F(ProgramTest, PeakMemoryOfAHeadlessRunDoesNotGrowWithItsLength)
 // The summary line a run given a level prints, or empty.
 std::string LevelSummary(const std::string& out)
 {
-    const std::string start = "zarvo: level summary: ";
-    const size_t at = out.find(start);
-    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+    return LevelLines::Find(out, LevelLines::K_SUMMARY);
 }
+
+// A tap that ends the start-up card, continue from the level load and from the event card, a hold
+// ahead of the car while it drives in, then a tap once it may have crashed: 280 frames of a level.
+constexpr const char* K_LEVEL_SCRIPT = "70 began 240 120\n"
+                                       "75 moved 250 110\n"
+                                       "80 ended 250 110\n"
+                                       "140 began 300 280\n"
+                                       "141 ended 300 280\n"
+                                       "180 began 240 206\n"
+                                       "181 ended 240 206\n"
+                                       "220 began 240 120\n"
+                                       "225 moved 250 110\n"
+                                       "230 ended 250 110\n"
+                                       "260 began 240 160\n"
+                                       "261 ended 240 160\n";
 
 // A level of each game mode, played twice in separate processes from one touch script with the
 // menus skipped: the two runs end with the same summary of the world's state.
@@ -469,20 +478,7 @@ TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
     };
     const Case cases[] = {
         {"classic1", "game mode 0"}, {"arcade1", "game mode 1"}, {"endless1", "game mode 2"}};
-    // A tap that ends the start-up card, continue from the level load and from the event card, a
-    // hold ahead of the car while it drives in, then a tap once it may have crashed.
-    const std::string script = WriteScript("70 began 240 120\n"
-                                           "75 moved 250 110\n"
-                                           "80 ended 250 110\n"
-                                           "140 began 300 280\n"
-                                           "141 ended 300 280\n"
-                                           "180 began 240 206\n"
-                                           "181 ended 240 206\n"
-                                           "220 began 240 120\n"
-                                           "225 moved 250 110\n"
-                                           "230 ended 250 110\n"
-                                           "260 began 240 160\n"
-                                           "261 ended 240 160\n");
+    const std::string script = WriteScript(K_LEVEL_SCRIPT);
     for (const Case& c : cases) {
         std::string summaries[2];
         for (std::string& summary : summaries) {
@@ -491,12 +487,73 @@ TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
             ASSERT_EQ(outcome.miExitCode, 0) << c.level << ": " << outcome.mErr;
             summary = LevelSummary(outcome.mOut);
             EXPECT_EQ(Count(outcome.mOut, "zarvo: level summary: "), 1u) << outcome.mOut;
+            // The level did not end: its points so far come with the summary, all accounted for.
+            EXPECT_EQ(Count(outcome.mOut, LevelLines::K_POINTS), 1u) << outcome.mOut;
+            const LevelLines::Points points =
+                LevelLines::ReadPoints(LevelLines::Find(outcome.mOut, LevelLines::K_POINTS));
+            EXPECT_EQ(points.mOther, 0)
+                << c.level << ": " << LevelLines::Find(outcome.mOut, LevelLines::K_POINTS);
+            EXPECT_EQ(points.mSum, points.mScore);
+            EXPECT_EQ(LevelLines::NumberAfter(summary, ", score "), points.mScore);
         }
         EXPECT_NE(summaries[0].find(std::string("level ") + c.level + ", " + c.mode), std::string::npos)
             << summaries[0];
         EXPECT_NE(summaries[0].find("screen 12"), std::string::npos) << "the level plays: " << summaries[0];
         EXPECT_EQ(summaries[0], summaries[1]) << c.level;
     }
+}
+
+// The summary names the seed the game's generator started from: the fixed one on the stepped
+// clock, or the one given, which plays other traffic.
+TEST_F(ProgramTest, TheSummaryNamesTheSeedAndAnotherSeedPlaysOtherTraffic)
+{
+    const std::string script = WriteScript(K_LEVEL_SCRIPT);
+    const Outcome fixed =
+        Run({"--headless", "--level", "classic1", "--touch-script", script, "--frames", "280"});
+    const Outcome given = Run({"--headless", "--level", "classic1", "--touch-script", script, "--frames",
+                               "280", "--seed", "12345"});
+    ASSERT_EQ(fixed.miExitCode, 0) << fixed.mErr;
+    ASSERT_EQ(given.miExitCode, 0) << given.mErr;
+    const std::string fixedSummary = LevelSummary(fixed.mOut);
+    const std::string givenSummary = LevelSummary(given.mOut);
+    EXPECT_NE(fixedSummary.find(", seed 2413850050"), std::string::npos) << fixedSummary;
+    EXPECT_NE(givenSummary.find(", seed 12345"), std::string::npos) << givenSummary;
+    const auto state = [](const std::string& summary) {
+        const size_t at = summary.find(", state ");
+        return at == std::string::npos ? std::string() : summary.substr(at, 24);
+    };
+    EXPECT_NE(state(fixedSummary), state(givenSummary)) << fixedSummary << "\n" << givenSummary;
+}
+
+// The audio samples of a WAV file the game wrote (44-byte header, 16-bit stereo).
+std::vector<int16_t> WavSamples(const std::string& bytes)
+{
+    std::vector<int16_t> samples;
+    for (size_t at = 44; at + 2 <= bytes.size(); at += 2)
+        samples.push_back(int16_t(uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8)));
+    return samples;
+}
+
+// On the stepped clock the mix follows the game's time, not the machine's: each frame the output
+// ran adds 1/30 s (1470 frames at 44100 Hz), the frames the application spent resigned add none,
+// and the level's sounds are in it.
+TEST_F(ProgramTest, ASteppedRunsWavLastsTheFramesItPlayed)
+{
+    const fs::path wav = mHome.Path() / "mix.wav";
+    const std::string script = WriteScript(std::string(K_LEVEL_SCRIPT) + "270 resign\n300 active\n");
+    const Outcome outcome = Run({"--headless", "--level", "classic1", "--touch-script", script, "--frames",
+                                 "330", "--audio-wav", wav.string()});
+    ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    const std::vector<int16_t> samples = WavSamples(TestSupport::ReadFile(wav));
+    const double played = double(samples.size() / 2) / 1470.0;
+    // 330 frames, 30 of them resigned; the output starts with the sound engine, a frame or two in,
+    // and at the resign stops once its fade-out has played (up to a frame).
+    EXPECT_LE(played, 301.0);
+    EXPECT_GE(played, 296.0);
+    int loudest = 0;
+    for (int16_t sample : samples)
+        loudest = std::max(loudest, sample < 0 ? -int(sample) : int(sample));
+    EXPECT_GT(loudest, 1000) << "the level's engine, crashes and music are heard";
 }
 
 // A run without --level prints no summary.

@@ -10,7 +10,14 @@
 //                the device's pace, and writes what the callback delivers to a WAV file (when a
 //                path is set) or discards it. No sound device is needed. An output started
 //                again on a path an earlier output of this process wrote continues that file,
-//                so it holds everything the process played there.
+//                so it holds everything the process played there. An output started while the
+//                time base runs on a stepped clock (TimeBase's override) keeps the pace of that
+//                clock instead: it writes exactly the frames of the clock's time since it started,
+//                waiting for the callback to deliver them (silence for what it still lacks after
+//                a quarter of a second, and no more waiting until the callback delivers again),
+//                so a run's file lasts as long as the run's game time whatever the machine's
+//                speed. KeepPaceWithClock holds the clock's owner
+//                until such outputs have caught up.
 //   Manual       nothing pulls until the caller calls Pull (tests).
 //   Automatic    Device when the settings allow a device and SDL opens one, else PacedThread.
 // The default is 44100 Hz stereo 16-bit, the paced thread, discarding.
@@ -65,6 +72,11 @@ public:
     // The hardware sample rate in hertz; false when it cannot be had (callers then use 44100).
     static bool GetHardwareSampleRate(double* rate);
 
+    // Called by the stepped clock's owner each time it moves the clock on: returns once every
+    // running output that keeps the stepped clock's pace has written up to the clock's time (or
+    // after two seconds, so that an output whose source is stuck cannot hang the run).
+    static void KeepPaceWithClock();
+
     // An output of 1 to 8 channels at `rate` hertz pulling from the callback, playing to the
     // destination; null when the arguments cannot be served. Not started.
     static AudioOutput* Create(uint32_t channels, double rate, AudioRenderCallback callback, void* context,
@@ -97,6 +109,14 @@ public:
 
 protected:
     AudioOutput(Backend backend, uint32_t channels, double rate, AudioRenderCallback callback, void* context);
+
+    // Pull without the counts: calls the callback and interleaves into `out`, zeroing the rest.
+    uint32_t Render(int16_t* out, uint32_t frames);
+    void Count(uint64_t delivered, uint64_t shortfall)
+    {
+        mFramesDelivered += delivered;
+        mFramesShort += shortfall;
+    }
 
     Backend meBackend;
     Destination meDestination = Destination::Speakers;

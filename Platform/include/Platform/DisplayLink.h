@@ -3,7 +3,8 @@
 // that calls its target every frameInterval refreshes while it is valid. The pump drives every
 // link: each Tick is one refresh, run either on the real clock (it sleeps until the refresh is
 // due) or on a stepped clock (it moves the time base's override on by exactly one refresh, so a
-// run is the same every time). Before the links fire, the run loop's pending work runs.
+// run is the same every time, after the audio outputs that keep that clock's pace have written
+// the refresh's sound). Before the links fire, the run loop's pending work runs.
 // Main thread only.
 
 #include <cstdint>

@@ -20,14 +20,26 @@ float TableValue(uint32_t word)
 } // namespace
 
 Random::Random()
-    : mafTable{1.0f,        1.78315496f, 1.19288969f, 1.70421982f,
-               1.76656675f, 1.73375201f, 1.2234633f,  1.14250064f},
-      muState(uint64_t(3051565264u) << 32 | 784749786u)
 {
+    Start(K_DEFAULT_SEED);
 }
 
-Random::Random(int seed) : muState(uint64_t(int64_t(seed)))
+Random::Random(int seed)
 {
+    Start(uint64_t(int64_t(seed)));
+}
+
+Random Random::FromSeed(uint32_t seed)
+{
+    Random random;
+    random.Start(seed);
+    return random;
+}
+
+void Random::Start(uint64_t state)
+{
+    muState = state;
+    miIndex = 0;
     for (float& value : mafTable) {
         value = TableValue(getHighWord());
         Step();

@@ -106,3 +106,33 @@ TEST(Random, DefaultGeneratorHasAFixedTable)
     Random other;
     EXPECT_EQ(other.NextFloat(10.0f, 20.0f), 10.0f);
 }
+
+// Every 32-bit seed can be given as unsigned: the default generator is the default seed's, and
+// other seeds start other sequences that repeat for the same seed.
+TEST(Random, UnsignedSeedsIncludeTheDefaultOne)
+{
+    Random byDefault;
+    Random bySeed = Random::FromSeed(Random::K_DEFAULT_SEED);
+    for (int draw = 0; draw < 40; ++draw)
+        ASSERT_EQ(bySeed.NextDouble(), byDefault.NextDouble()) << "draw " << draw;
+
+    for (uint32_t seed : {0u, 7u, 2147483648u, 4294967295u}) {
+        Random a = Random::FromSeed(seed);
+        Random b = Random::FromSeed(seed);
+        Lcg lcg{seed};
+        Random other = Random::FromSeed(seed + 1);
+        bool differs = false;
+        for (int draw = 0; draw < 40; ++draw) {
+            const double value = a.NextDouble();
+            ASSERT_EQ(value, ValueFromHighWord(lcg.Next())) << "seed " << seed << " draw " << draw;
+            ASSERT_EQ(b.NextDouble(), value);
+            differs |= other.NextDouble() != value;
+        }
+        EXPECT_TRUE(differs) << "seed " << seed;
+    }
+    // Seeds below 2^31 are the same as the signed constructor's.
+    Random small = Random::FromSeed(42);
+    Random signedSmall(42);
+    for (int draw = 0; draw < 16; ++draw)
+        ASSERT_EQ(small.NextDouble(), signedSmall.NextDouble());
+}

@@ -16,9 +16,8 @@ using ZarvoLib::JunctionLayouts::Row;
 // lanes in every layout.
 constexpr float K_CROSSING_HALF_SIZE = 160.0f;
 // Where paths begin and end, in pixels: the play area is (-80, 240) to (1400, 1040), and every
-// path starts and ends beyond it, so traffic enters it and can escape it.
-constexpr float K_EAST_EDGE = 1640.0f;
-constexpr float K_WEST_EDGE = -360.0f;
+// path starts and ends beyond it, so traffic enters it and can escape it. The east and west ends
+// are the plan's.
 constexpr float K_NORTH_EDGE = 0.0f;
 constexpr float K_SOUTH_EDGE = 1400.0f;
 // Points of a path's curve through the crossing, ends included.
@@ -28,6 +27,12 @@ constexpr float K_HOLE_SINK_RADIUS = 56.0f;
 constexpr float K_HOLE_SUNK_RADIUS = 64.0f;
 // How far a sink area's walls reach beyond it.
 constexpr float K_SUNK_MARGIN = 8.0f;
+// The play area's west, north and east edges in pixels (it runs from (-80, 240) to (1400, 1040)):
+// force fields stand beyond them and reach this far out.
+constexpr float K_PLAY_WEST = -80.0f;
+constexpr float K_PLAY_NORTH = 240.0f;
+constexpr float K_PLAY_EAST = 1400.0f;
+constexpr float K_FORCEFIELD_REACH = 1600.0f;
 
 struct Vec {
     float x = 0.0f;
@@ -121,13 +126,13 @@ private:
         return ToVec(arm.origin) + ToVec(arm.out) * K_CROSSING_HALF_SIZE + LaneOffset(arm, lane);
     }
 
-    static Vec EdgePoint(const JunctionArm& arm, int lane)
+    Vec EdgePoint(const JunctionArm& arm, int lane) const
     {
         Vec p = ToVec(arm.origin) + LaneOffset(arm, lane);
         if (arm.out.x > 0)
-            p.x = K_EAST_EDGE;
+            p.x = mPlan.eastEdge;
         else if (arm.out.x < 0)
-            p.x = K_WEST_EDGE;
+            p.x = mPlan.westEdge;
         else if (arm.out.y < 0)
             p.y = K_NORTH_EDGE;
         else
@@ -137,6 +142,13 @@ private:
 
     const JunctionPlan& mPlan;
 };
+
+// A force field's rectangle.
+PathsFilePath Forcefield(const std::string& name, float x0, float y0, float x1, float y1)
+{
+    auto at = [](float x, float y) { return PathsFilePoint::At(x, y); };
+    return {name, {at(x1, y0), at(x1, y1), at(x0, y1), at(x0, y0)}};
+}
 
 PathsFilePath Octagon(const std::string& name, float cx, float cy, float radius)
 {
@@ -193,6 +205,16 @@ std::vector<PathsFilePath> MakeJunctionPaths(int junction)
         paths.push_back(Outline(sink.name, sink.area));
         paths.push_back(Outline(SunkName(sink.name), sink.area.Grown(K_SUNK_MARGIN)));
     }
+    // Force fields beyond the play area's west, north and east edges: they act on the player's car
+    // alone, so a car that misses every vehicle on its way in crashes at the edge of the junction
+    // and tries again instead of driving on for ever, and a flicked wreck is pushed back into the
+    // junction. The traffic crosses them freely on its way out.
+    const float far = K_FORCEFIELD_REACH;
+    paths.push_back(
+        Forcefield("forcefield_west", K_PLAY_WEST - far, -far, K_PLAY_WEST, K_GROUND_HEIGHT + far));
+    paths.push_back(Forcefield("forcefield_north", K_PLAY_WEST, -far, K_PLAY_EAST, K_PLAY_NORTH));
+    paths.push_back(
+        Forcefield("forcefield_east", K_PLAY_EAST, -far, K_PLAY_EAST + far, K_GROUND_HEIGHT + far));
     return paths;
 }
 

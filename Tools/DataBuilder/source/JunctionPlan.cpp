@@ -23,7 +23,16 @@ constexpr float K_BUILDING_SPACING = 16.0f;
 constexpr JunctionRect K_PLACEABLE = {8.0f, 8.0f, K_GROUND_WIDTH - 8.0f, K_GROUND_HEIGHT - 8.0f};
 // Candidate places are tried on this grid, nearest the wanted spot first.
 constexpr float K_PLACEMENT_STEP = 16.0f;
-constexpr JunctionPoint K_CROSSING_CENTRE = {640.0f, 640.0f};
+// The crossing's centre before it is moved over the junction's start (the camera's focal area
+// is the same in every stage, round (620, 640)).
+constexpr float K_CROSSING_X = 640.0f;
+constexpr float K_CROSSING_Y = 640.0f;
+
+// The x in pixels at which every stage of the junction starts the player's car (the catalogue's
+// start positions, the same in all three modes). The north-south road runs under it, so the car
+// starts in the middle of its road and has the road's width to steer in before the crossing.
+constexpr float kStartX[K_JUNCTION_COUNT] = {599, 626, 626, 646, 666, 601, 646, 626, 666,
+                                             601, 601, 626, 666, 646, 601, 626, 666, 691};
 
 // Where the quake opens its hole unless a stage moves it (the world's quake position), and the
 // junctions whose arcade stage moves it.
@@ -58,23 +67,27 @@ const ArmSeed kTwoNorthernArms[] = {
     {"northeast", {760, 640}, {0, -1}}, {"northwest", {520, 640}, {0, -1}},
 };
 
+// The seeds moved east by dx: the whole crossing follows the junction's start.
 template <size_t N>
-std::vector<ArmSeed> Seeds(const ArmSeed (&seeds)[N])
+std::vector<ArmSeed> Seeds(const ArmSeed (&seeds)[N], float dx)
 {
-    return std::vector<ArmSeed>(seeds, seeds + N);
+    std::vector<ArmSeed> moved(seeds, seeds + N);
+    for (ArmSeed& seed : moved)
+        seed.origin.x += dx;
+    return moved;
 }
 
-std::vector<ArmSeed> SeedsOfLayout(int layout)
+std::vector<ArmSeed> SeedsOfLayout(int layout, float dx)
 {
     switch (layout) {
     case 4:
-        return Seeds(kEastWest);
+        return Seeds(kEastWest, dx);
     case 6:
-        return Seeds(kTwoRoads);
+        return Seeds(kTwoRoads, dx);
     case 9:
-        return Seeds(kTwoNorthernArms);
+        return Seeds(kTwoNorthernArms, dx);
     default:
-        return Seeds(kCrossing);
+        return Seeds(kCrossing, dx);
     }
 }
 
@@ -104,7 +117,7 @@ bool Perpendicular(const JunctionArm& a, const JunctionArm& b)
 void AddArms(JunctionPlan& plan)
 {
     const ZarvoLib::JunctionLayouts::Layout rows = ZarvoLib::JunctionLayouts::Get(plan.layout);
-    for (const ArmSeed& seed : SeedsOfLayout(plan.layout)) {
+    for (const ArmSeed& seed : SeedsOfLayout(plan.layout, plan.crossing.x - K_CROSSING_X)) {
         JunctionArm arm;
         arm.road = seed.road;
         arm.origin = seed.origin;
@@ -185,6 +198,12 @@ JunctionRect CornerSquare(const JunctionPlan::Corner& corner, float grow)
     const float fx = corner.at.x + corner.sx * K_CORNER_RADIUS;
     const float fy = corner.at.y + corner.sy * K_CORNER_RADIUS;
     return {std::min(ax, fx), std::min(ay, fy), std::max(ax, fx), std::max(ay, fy)};
+}
+
+// The point at that offset from the crossing's centre.
+JunctionPoint Beside(const JunctionPlan& plan, float dx, float dy)
+{
+    return {plan.crossing.x + dx, plan.crossing.y + dy};
 }
 
 // Finds free places for rectangles of the plan: clear of the roads with their pavements, of the
@@ -392,7 +411,7 @@ void AddWater(JunctionPlan& plan, Placer& placer)
         const char* names[] = {"water_sink_pool1", "water_sink_pool2"};
         for (const char* name : names) {
             JunctionRect pool;
-            if (placer.Place(112, 72, {360, 920}, &pool, 24.0f, 40.0f))
+            if (placer.Place(112, 72, Beside(plan, -280, 280), &pool, 24.0f, 40.0f))
                 plan.sinks.push_back({Kind::POOL, name, pool});
         }
     }
@@ -413,7 +432,7 @@ void AddBuildings(JunctionPlan& plan, Placer& placer)
         const std::string name = type;
         const bool byWater = sea && (name.find("boat") != std::string::npos || name == "building_lighthouse");
         const JunctionPoint target =
-            byWater ? JunctionPoint{sea->x0 - 80.0f, sea->y1 - 120.0f} : K_CROSSING_CENTRE;
+            byWater ? JunctionPoint{sea->x0 - 80.0f, sea->y1 - 120.0f} : plan.crossing;
         JunctionRect footprint;
         if (!placer.Place(size->width, size->height, target, &footprint))
             continue;
@@ -427,7 +446,7 @@ void AddRoadworks(JunctionPlan& plan, Placer& placer)
 {
     // An open excavation beside the road: a hole the player can fall into at any time.
     JunctionRect pit;
-    if (!placer.Place(64, 64, {880, 880}, &pit, 8.0f, 40.0f))
+    if (!placer.Place(64, 64, Beside(plan, 240, 240), &pit, 8.0f, 40.0f))
         return;
     plan.sinks.push_back({JunctionSink::Kind::PIT, "hole_sink_roadworks", pit});
     const JunctionRect fence = pit.Grown(12.0f);
@@ -481,8 +500,8 @@ void AddStreetFurniture(JunctionPlan& plan, Placer& placer)
     for (uint32_t i = 0; i < 18; ++i) {
         const float angle = JunctionNoise(seed, i) * 6.2831853f;
         const float distance = 220.0f + JunctionNoise(seed + 100, i) * 300.0f;
-        const JunctionPoint target = {640.0f + std::cos(angle) * distance * 1.3f,
-                                      640.0f + std::sin(angle) * distance * 0.8f};
+        const JunctionPoint target =
+            Beside(plan, std::cos(angle) * distance * 1.3f, std::sin(angle) * distance * 0.8f);
         JunctionRect spot;
         if (placer.Place(32, 32, target, &spot, 4.0f, 8.0f)) {
             const JunctionPoint c = spot.Centre();
@@ -491,7 +510,7 @@ void AddStreetFurniture(JunctionPlan& plan, Placer& placer)
     }
 
     JunctionRect parking;
-    if (placer.Place(28, 48, {880, 420}, &parking, 8.0f, 8.0f)) {
+    if (placer.Place(28, 48, Beside(plan, 240, -220), &parking, 8.0f, 8.0f)) {
         const JunctionPoint c = parking.Centre();
         plan.props.push_back({PropsFileRecord::kParkedVehicle, "car_generic", c.x, c.y, 90.0f, {}});
     }
@@ -501,9 +520,9 @@ void AddSpots(JunctionPlan& plan)
 {
     // On the crossing's roads in every layout.
     using R = PropsFileRecord;
-    for (JunctionPoint p : {JunctionPoint{560, 560}, JunctionPoint{720, 560}, JunctionPoint{640, 720}})
+    for (JunctionPoint p : {Beside(plan, -80, -80), Beside(plan, 80, -80), Beside(plan, 0, 80)})
         plan.props.push_back({R::kMoneyBag, "money_bag_000", p.x, p.y, 0.0f, {}});
-    for (JunctionPoint p : {JunctionPoint{600, 680}, JunctionPoint{680, 600}})
+    for (JunctionPoint p : {Beside(plan, -40, 40), Beside(plan, 40, -40)})
         plan.props.push_back({R::kManhole, "manhole_cover", p.x, p.y, 0.0f, {}});
 }
 
@@ -550,6 +569,15 @@ JunctionPlan MakeJunctionPlan(int junction)
     plan.hasSea = (junction >= 7 && junction <= 9) || junction >= 16;
     plan.hasPools = (junction >= 7 && junction <= 9) || junction == 14 || junction == 15 || junction == 18;
     plan.quakeHole = junction == 8 || junction == 14 ? K_MOVED_QUAKE_POSITION : K_QUAKE_POSITION;
+    plan.crossing = {kStartX[junction - 1], K_CROSSING_Y};
+    // The player's car takes about 6.4 s from its start to the crossing. Junction 5's arcade stage
+    // sends its first two vehicles at 32 mph with no pre-roll: from the usual 125 m out they came
+    // 2.3 s after the car had passed, so nothing could ever be met. Its east-west traffic enters
+    // 93 m and 98 m out instead, just beyond the play area.
+    if (junction == 5) {
+        plan.eastEdge = 1408.0f;
+        plan.westEdge = -120.0f;
+    }
 
     AddArms(plan);
     Placer placer(plan);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "DataBuilder/DefaultJunctions.h"
@@ -61,17 +62,50 @@ TEST(DefaultJunctionsTest, EveryRowIsTracedThroughTheCrossingInItsDirection)
             else
                 EXPECT_LT(first.x1, last.x1) << path.name;
         }
-        // The quake's hole and its walls, then each sink area with its walls.
+        // The quake's hole and its walls, then each sink area with its walls, then the three force
+        // fields.
         const size_t hole = static_cast<size_t>(rows.miCount);
         EXPECT_EQ(paths[hole].name, "hole_sink");
         EXPECT_EQ(paths[hole + 1].name, "hole_sunk");
-        for (size_t i = hole + 2; i + 1 < paths.size(); i += 2) {
+        ASSERT_GE(paths.size(), hole + 5) << "junction " << junction;
+        const size_t fields = paths.size() - 3;
+        for (size_t i = hole + 2; i + 1 < fields; i += 2) {
             EXPECT_NE(paths[i].name.find("_sink"), std::string::npos) << paths[i].name;
             EXPECT_EQ(paths[i + 1].name.find("_sunk"), paths[i].name.find("_sink")) << paths[i + 1].name;
         }
     }
     EXPECT_TRUE(DataBuilder::MakeJunctionPaths(0).empty());
     EXPECT_TRUE(DataBuilder::MakeJunctionPaths(19).empty());
+}
+
+// The force fields close the junction on three sides for the player's car, beyond the play area so
+// that they never touch the traffic while it plays (the game reads their vertices in pixels too).
+TEST(DefaultJunctionsTest, ForceFieldsCloseTheWestNorthAndEastBeyondThePlayArea)
+{
+    for (int junction = 1; junction <= DataBuilder::K_DEFAULT_JUNCTION_COUNT; ++junction) {
+        const std::vector<DataBuilder::PathsFilePath> paths = DataBuilder::MakeJunctionPaths(junction);
+        ASSERT_GE(paths.size(), 3u);
+        const std::string names[] = {"forcefield_west", "forcefield_north", "forcefield_east"};
+        for (size_t i = 0; i < 3; ++i) {
+            const DataBuilder::PathsFilePath& field = paths[paths.size() - 3 + i];
+            EXPECT_EQ(field.name, names[i]) << "junction " << junction;
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (const DataBuilder::PathsFilePoint& p : field.points) {
+                x0 = std::min(x0, p.x2), x1 = std::max(x1, p.x2);
+                y0 = std::min(y0, p.y2), y1 = std::max(y1, p.y2);
+            }
+            // Its rectangle meets the play area's edge and no more.
+            EXPECT_TRUE(x1 <= K_LEFT || x0 >= K_RIGHT || y1 <= K_TOP)
+                << field.name << " of junction " << junction;
+        }
+        // Together they reach round the play area: its west edge, its top and its east edge.
+        const auto& west = paths[paths.size() - 3].points;
+        const auto& north = paths[paths.size() - 2].points;
+        const auto& east = paths[paths.size() - 1].points;
+        EXPECT_EQ(west[0].x2, K_LEFT);
+        EXPECT_EQ(north[1].y2, K_TOP);
+        EXPECT_EQ(east[2].x2, K_RIGHT);
+    }
 }
 
 TEST(DefaultJunctionsTest, FilesWhereTheGameLooks)

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <ctime>
 #include <system_error>
+#include <vector>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include "Platform/Paths.h"
 #include "ZarvoShell/EAGLView.h"
 #include "ZarvoShell/ShellGlobals.h"
+#include "XnaSystem/Random.h"
 #include "ZarvoShell/ZarvoIOSAppDelegate.h"
 
 namespace ZarvoShell {
@@ -32,10 +35,15 @@ namespace {
 constexpr const char* K_USAGE =
     "usage: zarvo [--help] [--home DIR] [--bundle DIR] [--headless] [--frames N] [--clock real|stepped]\n"
     "             [--touch-script FILE] [--capture-every N] [--capture-dir DIR] [--machine ID]\n"
-    "             [--audio-wav FILE] [--level NAME] [--missing-files FILE]\n";
+    "             [--draw-captures-only] [--audio-wav FILE] [--level NAME] [--missing-files FILE] [--seed "
+    "N]\n";
 
 // The largest count --frames and --capture-every take: about 38 days of frames.
 constexpr long K_MAX_COUNT = 100000000L;
+
+// With --draw-captures-only, the side in pixels of the framebuffer the uncaptured frames are drawn
+// into: a framebuffer, but too few pixels to cost anything to fill.
+constexpr int K_SMALL_FRAMEBUFFER_SIDE = 8;
 
 // One line per device class: example machine identifiers, then what the class changes.
 constexpr const char* K_MACHINES =
@@ -61,12 +69,17 @@ constexpr const char* K_HELP_OPTIONS =
     "  --touch-script FILE   play the touches and events of FILE, one a line (below)\n"
     "  --capture-every N     write every frame whose number is a multiple of N (1 to 100000000) as a PNG\n"
     "  --capture-dir DIR     the folder for frame_<8-digit frame>.png (default: frames)\n"
+    "  --draw-captures-only  draw the frames that are not captured into a few pixels: the game plays\n"
+    "                        the same and the captures look the same, at a fraction of the cost\n"
     "  --machine ID          the device's machine identifier, which picks the device class (below)\n"
     "  --audio-wav FILE      write the sound mix to FILE as a 44100 Hz 16-bit stereo WAV as it plays\n"
     "  --level NAME          skip the menus and play the level NAME (classic1, arcade1, endless1, ...);\n"
     "                        the run ends with a summary line of the level's play\n"
     "  --missing-files FILE  list in FILE, one path a line, each data file the game asked for and did\n"
     "                        not find (the file is emptied first)\n"
+    "  --seed N              start the game's random generator (the traffic) from N, 0 to 4294967295\n"
+    "                        (default: a fixed seed with --clock stepped, else from the time of day);\n"
+    "                        the summary line names the seed\n"
     "\n"
     "In the window: the mouse's left button and touch-screen fingers touch; Enter is the pad's A,\n"
     "Escape B and P Start; a game controller is the pad; closing the window quits the game.\n"
@@ -154,6 +167,50 @@ bool ParseCount(const char* text, int minimum, int* value)
     *value = static_cast<int>(parsed);
     return true;
 }
+
+// A seed: decimal digits only, at most 4294967295.
+bool ParseSeed(const char* text, long long* seed)
+{
+    if (*text == '\0' || std::strspn(text, "0123456789") != std::strlen(text) || std::strlen(text) > 10)
+        return false;
+    const long long parsed = std::strtoll(text, nullptr, 10);
+    if (parsed > 4294967295LL)
+        return false;
+    *seed = parsed;
+    return true;
+}
+
+// The game reads its seed from the process arguments: the command line's, with "--seed N" added
+// when the command line gave none. The strings live as long as the run.
+struct GameArguments {
+    GameArguments(int argc, char** argv, const RunOptions& options, unsigned seed)
+    {
+        for (int i = 0; i < argc; ++i)
+            maTexts.emplace_back(argv[i] != nullptr ? argv[i] : "");
+        if (options.miSeed < 0) {
+            maTexts.emplace_back("--seed");
+            maTexts.emplace_back(std::to_string(seed));
+        }
+        for (std::string& text : maTexts)
+            maPointers.push_back(text.data());
+        maPointers.push_back(nullptr);
+    }
+    // The globals never outlive the strings.
+    ~GameArguments()
+    {
+        if (gArgv == maPointers.data()) {
+            gArgc = 0;
+            gArgv = nullptr;
+        }
+    }
+    GameArguments(const GameArguments&) = delete;
+    GameArguments& operator=(const GameArguments&) = delete;
+    int Count() const { return static_cast<int>(maTexts.size()); }
+    char** Values() { return maPointers.data(); }
+
+    std::vector<std::string> maTexts;
+    std::vector<char*> maPointers;
+};
 
 // Whether the script ends the run by itself.
 bool ScriptEndsTheRun(const Platform::EventScript& script)
@@ -382,6 +439,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
                 *error = "--capture-every needs a whole number from 1 to " + std::to_string(K_MAX_COUNT);
                 return false;
             }
+        } else if (option == "--draw-captures-only") {
+            options->mbDrawCapturesOnly = true;
         } else if (option == "--capture-dir") {
             if (!value(&text))
                 return false;
@@ -414,6 +473,11 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
                 return false;
             }
             options->mLevel = text;
+        } else if (option == "--seed") {
+            if (!value(&text) || !ParseSeed(text, &options->miSeed)) {
+                *error = "--seed needs a whole number from 0 to 4294967295";
+                return false;
+            }
         } else if (option == "--machine") {
             if (!value(&text))
                 return false;
@@ -431,7 +495,17 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
     return true;
 }
 
-int ApplicationMain(int argc, char** argv)
+unsigned ChooseSeed(const RunOptions& options, unsigned long long nowNanoseconds)
+{
+    if (options.miSeed >= 0)
+        return static_cast<unsigned>(options.miSeed);
+    if (options.meClock == Platform::DisplayLinkPump::EClock::Stepped)
+        return System::Random::K_DEFAULT_SEED;
+    // Both halves of the time of day, so runs a second or a nanosecond apart get other seeds.
+    return static_cast<unsigned>(nowNanoseconds ^ (nowNanoseconds >> 32));
+}
+
+int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
 {
     RunOptions options;
     std::string error;
@@ -482,8 +556,14 @@ int ApplicationMain(int argc, char** argv)
     }
     if (!options.mMachine.empty())
         Platform::Device::SetMachineIdentifier(options.mMachine);
-    gArgc = argc;
-    gArgv = argv;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    GameArguments gameArguments(
+        argc, argv, options,
+        ChooseSeed(options, static_cast<unsigned long long>(now.tv_sec) * 1000000000ULL +
+                                static_cast<unsigned long long>(now.tv_nsec)));
+    gArgc = gameArguments.Count();
+    gArgv = gameArguments.Values();
     Platform::DisplayLinkPump::SetClock(options.meClock);
 
     const StopSignals stopSignals;
@@ -505,6 +585,10 @@ int ApplicationMain(int argc, char** argv)
         ZarvoIOSAppDelegate delegate;
         ZarvoIOSViewController* controller = delegate.viewController();
         EAGLView* view = controller->getView();
+        if (hooks.miFramebufferWidth > 0 && hooks.miFramebufferHeight > 0)
+            view->setFramebufferSize(hooks.miFramebufferWidth, hooks.miFramebufferHeight);
+        if (options.mbDrawCapturesOnly)
+            view->setSmallBetweenCaptures(K_SMALL_FRAMEBUFFER_SIDE);
         if (options.miCaptureEvery > 0) {
             if (!view->hasContext()) {
                 std::fprintf(stderr, "zarvo: frames cannot be captured without a GL context\n");
@@ -531,7 +615,10 @@ int ApplicationMain(int argc, char** argv)
                 ending = gStopSignal == SIGINT ? "SIGINT" : "SIGTERM";
                 break;
             }
-            for (const Platform::EventScript::Event& event : script.TakeEventsForFrame(frame))
+            std::vector<Platform::EventScript::Event> events = script.TakeEventsForFrame(frame);
+            if (hooks.mFrameEvents)
+                hooks.mFrameEvents(frame, &events);
+            for (const Platform::EventScript::Event& event : events)
                 Dispatch(event, &delegate, &terminated, &active);
             if (windowed && !terminated) {
                 for (const Platform::GameWindow::Event& event : Platform::GameWindow::PollEvents())

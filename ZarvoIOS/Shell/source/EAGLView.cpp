@@ -69,12 +69,38 @@ void EAGLView::createFramebuffer()
     const std::string hardware = GetHardwareString();
     // The oldest devices draw into a 16-bit colour buffer.
     const bool oldDevice = hardware == "iPhone4" || hardware == "iPhone" || hardware == "iPad1";
-    const int width = static_cast<int>(mfWidthPoints * mfScale);
-    const int height = static_cast<int>(mfHeightPoints * mfScale);
+    int width = 0, height = 0;
+    WantedSize(&width, &height);
     if (!mView.CreateFramebuffer(width, height,
                                  oldDevice ? Platform::GLView::EColourFormat::RGB565
                                            : Platform::GLView::EColourFormat::RGBA8))
         std::fprintf(stderr, "zarvo: cannot create a %dx%d framebuffer\n", width, height);
+}
+
+void EAGLView::WantedSize(int* width, int* height) const
+{
+    if (miSmallSide > 0 && !IsCaptureFrame()) {
+        *width = *height = miSmallSide;
+    } else if (miFramebufferWidth > 0 && miFramebufferHeight > 0) {
+        *width = miFramebufferWidth;
+        *height = miFramebufferHeight;
+    } else {
+        *width = static_cast<int>(mfWidthPoints * mfScale);
+        *height = static_cast<int>(mfHeightPoints * mfScale);
+    }
+}
+
+void EAGLView::setFrameNumber(int frame)
+{
+    miFrameNumber = frame;
+    if (miSmallSide <= 0 || !mbHasContext || mView.getDefaultFrameBuffer() == 0)
+        return;
+    int width = 0, height = 0;
+    WantedSize(&width, &height);
+    if (width == mView.getFramebufferWidth() && height == mView.getFramebufferHeight())
+        return;
+    deleteFramebuffer();
+    setFramebuffer();
 }
 
 void EAGLView::setFramebuffer()
@@ -91,7 +117,7 @@ bool EAGLView::presentFramebuffer()
         return false;
     ++miPresented;
     std::string path;
-    if (miCaptureEvery > 0 && miFrameNumber % miCaptureEvery == 0) {
+    if (IsCaptureFrame()) {
         char name[32];
         std::snprintf(name, sizeof(name), "frame_%08d.png", miFrameNumber);
         path = (std::filesystem::path(mCaptureDirectory) / name).string();

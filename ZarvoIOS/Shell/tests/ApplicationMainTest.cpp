@@ -5,6 +5,7 @@
 
 #include "Platform/PngFile.h"
 #include "RunApplicationMain.h"
+#include "XnaSystem/Random.h"
 #include "ZarvoLibView/View.h"
 
 namespace ShellTest {
@@ -96,6 +97,9 @@ TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefusedSayingWhatIsAccep
         {{"--home", ""}, "--home needs a folder name"},
         {{"--bundle", ""}, "--bundle needs a folder name"},
         {{"--audio-wav", ""}, "--audio-wav needs a file name"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295"},
+        {{"--seed", "12x"}, "--seed needs a whole number from 0 to 4294967295"},
         {{"--machine", "x86_64"}, "iPad3,1"},
         {{"--machine", "iPhone"}, "unknown machine identifier \"iPhone\""},
         {{"--what\x1b[2J"}, "unknown option \"--what\\x1b[2J\""},
@@ -117,6 +121,44 @@ TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefusedSayingWhatIsAccep
         EXPECT_EQ(messages.find("usage: zarvo") != std::string::npos, commandLine) << messages;
     }
     EXPECT_EQ(Run({"--home", (mHome / "nothing").string(), "--frames", "1"}), 1);
+}
+
+// The game's seed: the one given; else the game's fixed seed on the stepped clock, so one script
+// plays one game; else one from the time of day, so a person's plays differ.
+TEST_F(ApplicationMainTest, TheSeedIsTheGivenOneTheFixedOneWhenSteppedElseFromTheTime)
+{
+    using EClock = Platform::DisplayLinkPump::EClock;
+    using ZarvoShell::ChooseSeed;
+    using ZarvoShell::ParseRunOptions;
+    using ZarvoShell::RunOptions;
+    struct Case {
+        const char* why;
+        long long given;
+        EClock clock;
+        unsigned long long now;
+        unsigned seed;
+    };
+    const Case cases[] = {
+        {"given, stepped", 99, EClock::Stepped, 5, 99},
+        {"given, real", 4294967295LL, EClock::RealTime, 5, 4294967295u},
+        {"stepped", -1, EClock::Stepped, 5, System::Random::K_DEFAULT_SEED},
+        {"stepped, any time", -1, EClock::Stepped, 123456789, System::Random::K_DEFAULT_SEED},
+        {"real: low half of the time", -1, EClock::RealTime, 0x00000000000000ABULL, 0xABu},
+        {"real: both halves", -1, EClock::RealTime, 0x0000000100000000ULL, 1u},
+    };
+    for (const Case& c : cases) {
+        RunOptions options;
+        options.miSeed = c.given;
+        options.meClock = c.clock;
+        EXPECT_EQ(ChooseSeed(options, c.now), c.seed) << c.why;
+    }
+    RunOptions real;
+    EXPECT_NE(ChooseSeed(real, 1700000000000000000ULL), ChooseSeed(real, 1700000000000000001ULL))
+        << "a nanosecond apart";
+    std::string error;
+    const char* arguments[] = {"zarvo", "--seed", "2413850050"};
+    ASSERT_TRUE(ParseRunOptions(3, const_cast<char**>(arguments), &real, &error)) << error;
+    EXPECT_EQ(real.miSeed, 2413850050LL);
 }
 
 TEST_F(ApplicationMainTest, HelpListsEveryOptionAndRunsNothing)

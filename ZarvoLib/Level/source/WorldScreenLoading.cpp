@@ -208,8 +208,10 @@ void WorldScreen::Initialise()
 bool WorldScreen::LoadLevel()
 {
     Initialise();
-    if (meLoadingLevelState == 0 || meLoadingLevelState >= KI_LEVEL_LOADED)
+    if (meLoadingLevelState == 0 || meLoadingLevelState >= KI_LEVEL_LOADED) {
         meLoadingLevelState = 1;
+        View::StartLevelRandom();
+    }
     bool stepDone = true;
     switch (meLoadingLevelState) {
     case 1:
@@ -472,6 +474,7 @@ void WorldScreen::RestartLevel(bool startPlaying)
         return;
     SimSpeedManager::SetSimulationSpeed(SimSpeedManager::E_SIM_SPEED_LEVEL_PAUSE, 1.0f);
     mbPauseLevel = false;
+    View::StartLevelRandom();
     StarAwardManager::Reset();
     mGround.RemovePhysics();
     mPlayer.RemovePhysics();
@@ -507,6 +510,7 @@ void WorldScreen::OnStageTryAgain()
     ++mCounters.miOnStageTryAgain;
     if (!mbInScene)
         return;
+    View::StartLevelRandom();
     StarAwardManager::Reset();
     mGround.RemovePhysics();
     mPlayer.RemovePhysics();

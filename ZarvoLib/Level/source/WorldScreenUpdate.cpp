@@ -482,6 +482,7 @@ void WorldScreen::FinishedLevel()
     mTrafficManager.StopAudio();
     mParkedVehicleManager.StopAudio();
     mPropManager.StopAudio();
+    Results::ReportScoreBreakdown(Progression::getCurrentLevelName(), mPlayer.getScore());
     Profile::FinishedLevel();
     TryToUploadGameReport();
     if (mPlayer.getHasAVehicle())

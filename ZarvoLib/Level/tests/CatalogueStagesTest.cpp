@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "DataBuilder/DefaultJunctions.h"
 #include "DataBuilder/FeatureModels.h"
 #include "DataBuilder/JunctionModels.h"
+#include "DataBuilder/JunctionPlan.h"
 #include "StageFiles.h"
 #include "TestSupport/NarrowText.h"
 #include "TestSupport/TempDir.h"
@@ -366,6 +368,25 @@ TEST_F(CatalogueStagesTest, SpotValues)
     EXPECT_FLOAT_EQ(endless6.mFocalArea.Z, 125.0f);
     EXPECT_EQ(endless6.miWaveToCycleBackTo, 2);
     EXPECT_EQ(Narrow(endless6.mBackdrop), "Levels/Models/backdrop01");
+}
+
+// The player's car starts in the middle of the road that leads it in from the south: every stage
+// of a junction starts it at the same x, and the junction's plan lays that road under it.
+TEST_F(CatalogueStagesTest, TheCarStartsOnTheRoadThatLeadsIntoItsJunction)
+{
+    for (const auto& level : *sLevels) {
+        const Stage& stage = StageOf(*level);
+        const DataBuilder::JunctionPlan plan = DataBuilder::MakeJunctionPlan(level->getGameModeLevelID());
+        const float x = stage.mStartPosition.X * 8.0f;
+        bool onRoad = false;
+        for (const DataBuilder::JunctionArm& arm : plan.arms) {
+            if (arm.RunsEastWest() || arm.out.y <= 0.0f)
+                continue;
+            const float middle = (arm.surface.x0 + arm.surface.x1) / 2.0f;
+            onRoad = onRoad || std::abs(x - middle) < 1.0f;
+        }
+        EXPECT_TRUE(onRoad) << LevelName(*level) << " starts at x " << x;
+    }
 }
 
 TEST_F(CatalogueStagesTest, EveryModelAStageNamesIsBuilt)

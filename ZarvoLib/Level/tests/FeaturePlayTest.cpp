@@ -103,6 +103,11 @@ TEST(FeaturePlay, EachFeatureStartsInATimedLevelAndIsDrawnAsItsGoldenShows)
     run.Host().SetShowFPSPreference(false);
     // Traffic drives in.
     ASSERT_TRUE(run.RunUntil([] { return DrivingSplinedVehicle() != nullptr; }, 300));
+    // Nobody steers: the car drives on through the junction and out of it, as it would without
+    // the force fields at the junction's edge, which would crash it there and hold the world.
+    ZarvoLib::Stage* played = Progression::getCurrentStage();
+    ASSERT_NE(played, nullptr);
+    played->maForcefieldPolygons.clear();
     FeaturePlay play(run);
 
     // The time bonus: 15 s more on the clock (flying to it first).

@@ -117,9 +117,11 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
     ASSERT_NE(feature, nullptr);
     EXPECT_EQ(feature->meType, SuperFeatureManager::GetSuperFeatureType(finale.key));
 
-    // The traffic comes into the junction; then a zudav a frame until the final threshold hands
-    // the stage over to the finale.
-    ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 4; }, 900));
+    // The traffic comes into the junction (its cars drawn from the level's generator come one or
+    // two at a time); then a zudav a frame until the final threshold hands the stage over to the
+    // finale.
+    ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 1; }, 900)) << CountVehicles();
+    ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 600));
     StartAtThreshold(-1);
     ASSERT_TRUE(run.RunUntil(
         [] {
@@ -185,13 +187,7 @@ TEST(MeteorLevelTest, TheMeteorShowerThresholdDropsNineMeteorsThatEachLeaveACrat
     ASSERT_TRUE(WorldScreen::mPlayer.getHasAVehicle());
     auto* car = dynamic_cast<ZarvoLib::PlayerVehicle*>(WorldScreen::mPlayer.getCurrentPlayerVehicle());
     ASSERT_NE(car, nullptr);
-    Object* traffic = nullptr;
-    for (Object* object : Object::maObjects)
-        if (traffic == nullptr && object != nullptr && !object->getIsUnloaded() &&
-            object->getIsNonPlayerVehicle())
-            traffic = object;
-    ASSERT_NE(traffic, nullptr);
-    car->StartCrashing(car->getPosition(), traffic);
+    ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 600));
     ASSERT_TRUE(car->getHasCrashed());
     ASSERT_TRUE(WorldScreen::mPlayer.getSmashbreakerAvailable()) << "a zudav into traffic";
     ASSERT_NE(car->getCurrentState(), ZarvoLib::Vehicle::E_VEHICLE_STATE_DRIVING);

@@ -31,8 +31,12 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/EventOverlayScreen.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
+#include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
 
 namespace LevelPlay {
@@ -241,6 +245,32 @@ private:
     int64_t miRealTicksPerFrame = K_FRAME_TICKS;
     static inline int64_t gRealTicks = 0;
 };
+
+// Once the player's car has driven into the crossing, it crashes into the first vehicle of the
+// junction's traffic, as a drive-in that met it: a test that lets the level run unattended keeps
+// the car from driving on to the force field at the junction's edge, where it would crash alone
+// and be sent in again. False until the car is in the crossing and a traffic vehicle is there.
+inline bool CrashTheCarIntoTheTraffic()
+{
+    ZarvoLib::Player& player = ZarvoLib::WorldScreen::mPlayer;
+    const ZarvoLib::Stage* stage = ZarvoLib::Progression::getCurrentStage();
+    if (!player.getHasAVehicle() || stage == nullptr)
+        return false;
+    // A car that has crashed already (into the traffic, most likely) stays as it is.
+    if (player.getCurrentPlayerVehicle()->getCurrentState() != ZarvoLib::Vehicle::E_VEHICLE_STATE_DRIVING)
+        return true;
+    if (player.getCurrentPlayerVehicle()->getPosition().Y > stage->getCentrePoint().Y)
+        return false;
+    for (int i = 0; i < ZarvoLib::WorldScreen::mTrafficManager.getCarCount(); ++i) {
+        ZarvoLib::Vehicle* vehicle = ZarvoLib::WorldScreen::mTrafficManager.GetVehicle(i);
+        if (vehicle != nullptr && !vehicle->getIsUnloaded()) {
+            ZarvoLib::Vehicle* car = player.getCurrentPlayerVehicle();
+            car->StartCrashing(car->getPosition(), vehicle);
+            return true;
+        }
+    }
+    return false;
+}
 
 // The level has gone to the front end (its load or the rewards). The player continues from the
 // level's end message as soon as it takes input (the message waits for the player).

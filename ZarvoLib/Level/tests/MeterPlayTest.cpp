@@ -109,6 +109,10 @@ TEST(MeterPlay, TheArcadeMeterFillsWithCrashesUpToTheThreshold)
             if (filled != FeatureThresholdManager::GetCount() && ++mismatches == 1)
                 ADD_FAILURE() << "at play frame " << run.getPlayFrame() << ": filled " << filled
                               << ", counted " << FeatureThresholdManager::GetCount() << " of " << threshold;
+            // The player blasts whenever the smashbreaker is ready, so the crashes go on to the
+            // threshold whatever traffic the level draws.
+            if (WorldScreen::mPlayer.getSmashbreakerAvailable() && run.getPlayFrame() % 30 == 0)
+                run.TapCentre();
             return false;
         },
         2400);

@@ -93,6 +93,7 @@ TEST(ModeEndsPlay, AZeruReziThresholdPausesWithTheMeterShowingThenStartsItsFeatu
         GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
     ASSERT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ARCADE);
+    ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 300));
     SetThresholds({{3, u"rain"}, {6, u"tornado"}});
     ASSERT_EQ(FeatureThresholdManager::mFeatureToTrigger, u"rain");
 

@@ -84,7 +84,7 @@ TEST_F(StagePathsTest, GeneratedJunctionOneBecomesRoadsLanesAndSplinesInMetres)
     // Every spline is its path in metres, linked to its row, its roads and its lanes.
     for (const DataBuilder::PathsFilePath& path : paths) {
         const TrafficSpline* spline = FindSpline(stage, Wide(path.name));
-        if (path.name.rfind("hole_", 0) == 0) {
+        if (path.name.rfind("hole_", 0) == 0 || path.name.rfind("forcefield_", 0) == 0) {
             EXPECT_EQ(spline, nullptr);
             continue;
         }
@@ -138,6 +138,14 @@ TEST_F(StagePathsTest, GeneratedJunctionOneBecomesRoadsLanesAndSplinesInMetres)
     EXPECT_NEAR(hole->GetBoundingBoxCentre().X, 646.0f, 0.5f);
     EXPECT_NE(stage.FindPolygon(u"hole_sunk"), nullptr);
     EXPECT_FALSE(stage.maMeteorPositions.empty());
+
+    // The force fields west, north and east of the play area, read from pixels into metres.
+    ASSERT_EQ(stage.maForcefieldPolygons.size(), 3u);
+    EXPECT_EQ(stage.maForcefieldPolygons[1].mName, u"forcefield_north");
+    float southEdge = -1e9f;
+    for (const auto& point : stage.maForcefieldPolygons[1].mPoints)
+        southEdge = std::max(southEdge, point.Y);
+    EXPECT_NEAR(southEdge, 30.0f, 1e-3f) << "the play area's top, 240 px";
 
     // The generated props: the parked car's name counts among the prop type names.
     size_t props = 0;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
 
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibResults/ScoreBreakdown.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -218,6 +220,7 @@ void Results::RegisterBuilding(const vystl::wstring& name)
 
 void Results::InitializeLevel()
 {
+    mbScoreBreakdownReported = false;
     mbNewVehicle = mbNewPaintJob = mbNewBestStarAward = false;
     mNewVehicleUnlocked.clear();
     mNewPaintJobUnlocked.clear();
@@ -253,6 +256,19 @@ void Results::InitializeLevel()
     for (auto* counters : {&maBuildingsDestroyed, &maVehiclesDestroyed})
         for (auto& entry : *counters)
             entry.second = DestroyedCounter();
+}
+
+void Results::ReportScoreBreakdown(const vystl::wstring& level, int score)
+{
+    if (mbScoreBreakdownReported)
+        return;
+    mbScoreBreakdownReported = true;
+    std::string name;
+    for (char16_t c : level)
+        name += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+    std::printf("zarvo: level points: %s %s\n", name.c_str(),
+                ScoreBreakdown::FromResults(score).Format().c_str());
+    std::fflush(stdout);
 }
 
 void Results::OnStageTryAgain()

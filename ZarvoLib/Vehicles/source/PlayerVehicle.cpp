@@ -363,6 +363,9 @@ void PlayerVehicle::CheckHaveImpactedWithForcefields()
             mfBarrierTimer = 0.0f;
         }
     }
+    // A car whose body has gone has no corners to meet a field with.
+    if (mpBody == nullptr)
+        return;
     Vector3 corners[4];
     GetCorners(corners[0], corners[1], corners[2], corners[3]);
     const Stage* stage = Progression::getCurrentStage();

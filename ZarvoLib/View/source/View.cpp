@@ -75,6 +75,11 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     : mStatusIconPosition(1000.0f, 570.0f), mRaisedStatusIconPosition(1000.0f, 490.0f)
 {
     msSkipMenusLevel = FindSkipMenusLevel(arguments);
+    uint32_t seed = System::Random::K_DEFAULT_SEED;
+    FindSeed(arguments, &seed);
+    muSeed = seed;
+    mRNG = System::Random::FromSeed(seed);
+    miLevelsStarted = 0;
     if (!msSkipMenusLevel.empty())
         mbSkipMenusPreference = true;
     mInitLanguage = LanguageManager::GetLanguageFromCode(language);

@@ -1,9 +1,16 @@
-// The level a run plays without the menus, and the summary line such a run prints at its end.
+// What a run takes from its arguments (the level it plays without the menus, the seed of the game's
+// generator), and the summary line a run that played a level prints at its end. The line reads the
+// level's tallies from Results, which keep them until the next level starts (the traffic manager
+// forgets its own when the level is unloaded).
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <string>
 
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
@@ -19,17 +26,75 @@ vystl::wstring View::FindSkipMenusLevel(const vystl::vector<vystl::wstring>& arg
     return vystl::wstring();
 }
 
+namespace {
+
+// The star awards won in this play of the current level, by their place in the level's list
+// (from 1), in the order the level lists them: "2 (1 4)", or "0 ()".
+std::string StarsWon()
+{
+    std::string places;
+    int count = 0;
+    if (const Level* level = Progression::getCurrentLevel()) {
+        const auto& won = StarAwardManager::getCurrentLevelStarsWon();
+        for (size_t i = 0; i < level->maStarAwards.size(); ++i) {
+            if (std::find(won.begin(), won.end(), level->maStarAwards[i].get()) == won.end())
+                continue;
+            places.append(count++ == 0 ? "" : " ").append(std::to_string(i + 1));
+        }
+    }
+    return std::to_string(count).append(" (").append(places).append(")");
+}
+
+} // namespace
+
+bool View::FindSeed(const vystl::vector<vystl::wstring>& arguments, uint32_t* seed)
+{
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] != u"--seed")
+            continue;
+        const vystl::wstring& text = arguments[i + 1];
+        if (text.empty() || text.size() > 10)
+            return false;
+        uint64_t value = 0;
+        for (char16_t c : text) {
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + static_cast<uint64_t>(c - u'0');
+        }
+        if (value > UINT32_MAX)
+            return false;
+        *seed = static_cast<uint32_t>(value);
+        return true;
+    }
+    return false;
+}
+
+void View::StartLevelRandom()
+{
+    // Seeds a golden-ratio step apart, so consecutive levels start far apart in the sequence.
+    mRNG = System::Random::FromSeed(muSeed + static_cast<uint32_t>(miLevelsStarted) * 0x9E3779B9u);
+    // A generator fresh from any seed hands out 0 first (its table starts from the seed's high
+    // word): that value is not the level's.
+    mRNG.NextDouble();
+    ++miLevelsStarted;
+}
+
 void View::PrintLevelSummary()
 {
+    const vystl::wstring name =
+        msSkipMenusLevel.empty() ? Progression::getCurrentLevelName() : msSkipMenusLevel;
+    // A level the run left before its end has not reported its points yet.
+    Results::ReportScoreBreakdown(name, WorldScreen::mPlayer.getScore());
     std::string level;
-    for (char16_t c : msSkipMenusLevel.empty() ? Progression::getCurrentLevelName() : msSkipMenusLevel)
+    for (char16_t c : name)
         level += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
     std::printf("zarvo: level summary: frames %d, level %s, game mode %d, score %d, crashed %d, escaped %d, "
-                "screen %d, state %016" PRIx64 "\n",
+                "stars %s, screen %d, state %016" PRIx64 ", seed %" PRIu32 "\n",
                 Frame, level.c_str(), static_cast<int>(Progression::getCurrentGameMode()),
                 WorldScreen::mPlayer.getScore(), Results::miNumCrashedVehicles,
-                WorldScreen::mTrafficManager.getNumEscaped(),
-                static_cast<int>(FlowManager::GetCurrentMainScreen()), WorldScreen::GetWorldStateHash());
+                Results::miTotalNumEscapedTraffic, StarsWon().c_str(),
+                static_cast<int>(FlowManager::GetCurrentMainScreen()), WorldScreen::GetWorldStateHash(),
+                muSeed);
     std::fflush(stdout);
 }
 

@@ -238,6 +238,8 @@ void View::ResetStatics()
     mfGameTimestep = mfSimTimestep = mfSimTime = 0.0f;
     mSimAnimator.ClearAllTimelines();
     mRNG = System::Random();
+    muSeed = System::Random::K_DEFAULT_SEED;
+    miLevelsStarted = 0;
     meLoadState = E_LOAD_STATE_CONSTRUCTED;
     Frame = 0;
     miDrawCount = 0;

@@ -13,20 +13,19 @@
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/TrafficManager.h"
+#include "RandomRange.h"
 
 namespace ZarvoLib {
 
 namespace {
 
-// Every choice takes its lower bound: the position between minimum and maximum.
-constexpr float KF_RANGE_FACTOR = 0.0f;
-
-// a + (b - a) x the range factor, held to [a, b] (a when the range is reversed).
-float LowerBound(float a, float b)
+// Every range of the traffic definition and every choice among equal candidates is drawn from the
+// game's generator, so each play of a stage meets other traffic and one seed replays one traffic.
+float DrawInRange(float low, float high)
 {
-    const float v = a + (b - a) * KF_RANGE_FACTOR;
-    return b >= a ? std::clamp(v, a, b) : a;
+    return RandomRange::Draw(View::mRNG, low, high);
 }
 
 // Every how many vehicles on a lane offering that turn one turns: 100 / percentage, truncated. A
@@ -83,7 +82,7 @@ void TrafficManager::CreateListOfPotentialTrafficVehicles()
     if (mpTraffic != nullptr) {
         for (int w = 0; w < KI_NUM_WAVE_SPEEDS; ++w)
             maWaveSpeeds[static_cast<size_t>(w)] =
-                LowerBound(mpTraffic->GetWaveMinSpeedMPH(w), mpTraffic->GetWaveMaxSpeedMPH(w));
+                DrawInRange(mpTraffic->GetWaveMinSpeedMPH(w), mpTraffic->GetWaveMaxSpeedMPH(w));
     }
 
     maPotentialVehicles.clear();
@@ -127,8 +126,12 @@ VehicleType* TrafficManager::ChooseRandomVehicleType()
 {
     if (maVehicleTypeBag.empty())
         return nullptr;
-    const vystl::wstring name = maVehicleTypeBag.front();
-    maVehicleTypeBag.erase(maVehicleTypeBag.begin());
+    // Drawn without putting back: the bag's weights hold over the stage, in any order.
+    const auto drawn =
+        maVehicleTypeBag.begin() +
+        static_cast<std::ptrdiff_t>(RandomRange::DrawIndex(View::mRNG, maVehicleTypeBag.size()));
+    const vystl::wstring name = *drawn;
+    maVehicleTypeBag.erase(drawn);
     return VehicleTypes::FindVehicle(name);
 }
 
@@ -193,7 +196,7 @@ void TrafficManager::GenerateProceduralTrafficForRoad(int wave, float waveStart,
                                                       const Wave* waveData, float speedMPH, int count)
 {
     const RoadData& entry = waveData->maRoads[static_cast<size_t>(roadEntry)];
-    const float interval = LowerBound(entry.mfMin, entry.mfMax);
+    const float interval = DrawInRange(entry.mfMin, entry.mfMax);
     const float speed = MPHToMPS(speedMPH);
     const float firstGap = speed * interval;
 
@@ -226,7 +229,7 @@ void TrafficManager::GenerateProceduralTrafficForRoad(int wave, float waveStart,
             low += waveData->mfMinExtraSpacing;
             high += waveData->mfMaxExtraSpacing;
         }
-        const float gap = LowerBound(low, high);
+        const float gap = DrawInRange(low, high);
         GenerateProceduralVehicle(lane, wave, waveStart, latest + gap / speed, speedMPH);
         k = (k + 1) % lanes.size();
     }
@@ -298,11 +301,12 @@ void TrafficManager::GenerateProceduralVehicle(const Lane* lane, int wave, float
     const bool leftDue = !left.empty() && miLeftTurnEvery > 0 && miLeftTurnCount % miLeftTurnEvery == 0;
     const bool rightDue = !right.empty() && miRightTurnEvery > 0 && miRightTurnCount % miRightTurnEvery == 0;
     const vystl::vector<int>* used = leftDue ? &left : (rightDue ? &right : &straight);
+    // The turn decided, any spline of the list serves; a lane without a straight one and no
+    // turn due takes any of its splines.
+    const vystl::vector<int>* candidates = !used->empty() ? used : &lane->maSplines;
     int splineIndex = 0;
-    if (!used->empty())
-        splineIndex = used->front();
-    else if (!lane->maSplines.empty())
-        splineIndex = lane->maSplines.front();
+    if (!candidates->empty())
+        splineIndex = (*candidates)[RandomRange::DrawIndex(View::mRNG, candidates->size())];
     if (splineIndex < 0 || splineIndex >= static_cast<int>(maTrafficSplines.size()))
         return;
 

@@ -12,9 +12,11 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
+#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Road.h"
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
 #include "ZarvoLibWorld/TrafficManager.h"
+#include "RandomRange.h"
 
 namespace ZarvoLib {
 
@@ -219,8 +221,10 @@ void TrafficManager::CreateListOfSpecialVehicles()
     maSpecialVehicles.clear();
     if (mpTraffic == nullptr)
         return;
+    // Each substitute comes after a count of crashes drawn between its row's two counts.
     for (const SpecialVehicleSubstitution& row : mpTraffic->maSpecialVehicles)
-        maSpecialVehicles.push_back(SpecialVehicle{row.mName, row.miLowerZudavCount});
+        maSpecialVehicles.push_back(SpecialVehicle{
+            row.mName, RandomRange::DrawInclusive(View::mRNG, row.miLowerZudavCount, row.miUpperZudavCount)});
 }
 
 } // namespace ZarvoLib

@@ -321,6 +321,24 @@ TEST_F(PlayerTest, AForceFieldPushesTheCarBackAndAFirstCrashThereAsksForATryAgai
     EXPECT_EQ(PlayerVehicle::GetForcefieldDirection(u"ff").Length(), 0.0f);
 }
 
+// A car whose body has been taken out of the physics world (as while the game replaces or hides
+// it) is updated without meeting the force fields: it has no corners to test.
+TEST_F(PlayerTest, ACarWithoutItsBodyIsUpdatedWithoutMeetingTheForceFields)
+{
+    Stage stage;
+    Polygon field;
+    field.mName = u"forcefield_north";
+    for (const Vector2& p : {Vector2(-100, -100), Vector2(300, -100), Vector2(300, 400), Vector2(-100, 400)})
+        field.Add(p.X, p.Y);
+    stage.maForcefieldPolygons.push_back(field);
+    Progression::setCurrentStage(&stage);
+    mpCar->RemovePhysics();
+    ScriptedTouches none("");
+    Frame(none, 3);
+    EXPECT_FALSE(mpCar->getImpactingWithBarrier());
+    EXPECT_EQ(WorldScreen::miTryAgainMessages, 0);
+}
+
 TEST_F(PlayerTest, TheBustedTimerTurnsTapsOffForFiveSecondsAndThenMakesTheSmashbreakerAvailable)
 {
     ScriptedTouches none("");

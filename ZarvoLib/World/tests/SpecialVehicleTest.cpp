@@ -63,24 +63,26 @@ void OneWaveWithLimo(Stage& stage)
                     AudioDictionary::E_AUDIO_NONE, Explosion::E_AUDIO_SIZE_MEDIUM, Audio::E_IMPACT_MEDIUM));
 }
 
-// The row {"limo", 3, 7} turns the first vehicle due after the fourth crash, and only that one,
-// into a limo-typed substitute; after three crashes nothing is replaced.
-TEST_F(SpecialVehicles, TheSubstitutionRowReplacesTheFirstVehicleDueAfterTheFourthCrash)
+// The row {"limo", 3, 7} draws at stage start the count of crashes it waits for, 3 to 7; the first
+// vehicle due once more have crashed, and only that one, turns into a limo-typed substitute, and
+// nothing is replaced after exactly that count.
+TEST_F(SpecialVehicles, TheSubstitutionRowReplacesTheFirstVehicleDueAfterItsDrawnCount)
 {
-    struct Case {
-        int crashes;
-        int substitutes;
-    };
-    for (const Case c : {Case{3, 0}, Case{4, 1}}) {
-        SCOPED_TRACE(c.crashes);
+    for (const int extra : {0, 1}) {
+        SCOPED_TRACE(extra);
         Plan(OneWaveWithLimo);
         ASSERT_EQ(Traffic().getSpecialVehicles().size(), 1u);
+        const int count = Traffic().getSpecialVehicles()[0].miZudavCount;
+        EXPECT_GE(count, 3);
+        EXPECT_LE(count, 7);
+        const int crashes = count + extra;
+        const int expected = extra;
         // The level loads the substitute's models with the rest of the stage's traffic, before
         // any stage starts (as a fresh manager).
         const vystl::vector<vystl::wstring> models = TrafficManager().GetModelFilepathList(&GetStage());
         EXPECT_NE(std::find(models.begin(), models.end(), TrafficManager::ksModelFolder + u"limo_model"),
                   models.end());
-        for (int i = 0; i < c.crashes; ++i)
+        for (int i = 0; i < crashes; ++i)
             Traffic().OnVehicleCrashed(nullptr);
         WorldStep();
         ASSERT_GT(Traffic().getCarCount(), 1);
@@ -93,8 +95,8 @@ TEST_F(SpecialVehicles, TheSubstitutionRowReplacesTheFirstVehicleDueAfterTheFour
                 EXPECT_EQ(vehicle->getVehicleType(), VehicleTypes::FindVehicle(u"limo"));
             }
         }
-        EXPECT_EQ(substitutes, c.substitutes);
-        EXPECT_EQ(Traffic().getSpecialVehicles().size(), static_cast<size_t>(1 - c.substitutes));
+        EXPECT_EQ(substitutes, expected);
+        EXPECT_EQ(Traffic().getSpecialVehicles().size(), static_cast<size_t>(1 - expected));
         CloseStage();
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,10 +74,10 @@ TEST_F(TrafficRun, ATwoWaveStageSpawnsOnItsSplinesFollowsThemAndCountsEscapes)
     ASSERT_EQ(schedule.size(), 11u);
     EXPECT_TRUE(Traffic().getVehicleTypeBag().empty()) << "every name drawn";
 
-    // The bag is drawn road entry by road entry: east takes the first four names (car_a), west
-    // the fifth (car_a) and both car_b, north the three filling car_a. The schedule is sorted
-    // afterwards, so only the counts per road show the order drawn.
-    std::map<std::u16string, std::map<std::u16string, int>> byRoad;
+    // The bag's names are drawn in any order, each once: the ten procedural vehicles are car_a
+    // eight times and car_b twice, east carries four, west and north three each.
+    std::map<std::u16string, int> byRoad;
+    std::map<std::u16string, int> byType;
     for (const PotentialTrafficVehicle& entry : schedule) {
         const std::u16string spline = Name(entry.getSplineNameRef());
         if (entry.getWaveIndex() == 1) {
@@ -84,12 +85,12 @@ TEST_F(TrafficRun, ATwoWaveStageSpawnsOnItsSplinesFollowsThemAndCountsEscapes)
             EXPECT_EQ(entry.getVehicleType(), TypeB());
             continue;
         }
-        ++byRoad[spline.substr(0, spline.find(u'_'))][Name(entry.getVehicleType()->mName)];
+        ++byRoad[spline.substr(0, spline.find(u'_'))];
+        ++byType[Name(entry.getVehicleType()->mName)];
     }
     using Counts = std::map<std::u16string, int>;
-    EXPECT_EQ(byRoad[u"east"], (Counts{{u"car_a", 4}}));
-    EXPECT_EQ(byRoad[u"west"], (Counts{{u"car_a", 1}, {u"car_b", 2}}));
-    EXPECT_EQ(byRoad[u"north"], (Counts{{u"car_a", 3}}));
+    EXPECT_EQ(byRoad, (Counts{{u"east", 4}, {u"west", 3}, {u"north", 3}}));
+    EXPECT_EQ(byType, (Counts{{u"car_a", 8}, {u"car_b", 2}}));
 
     // The first update simulates the 5 s pre-roll at once.
     WorldStep();
@@ -430,3 +431,127 @@ TEST_F(TrafficPlan, ParkedVehiclesStandWhereTheirTypedRecordsPutThem)
 }
 
 } // namespace
+
+namespace {
+
+// What a plan decided for one vehicle: when it reaches the screen, its type and its spline.
+struct Planned {
+    float mfOnScreen;
+    std::u16string mType;
+    std::u16string mSpline;
+    bool operator==(const Planned& other) const
+    {
+        return mfOnScreen == other.mfOnScreen && mType == other.mType && mSpline == other.mSpline;
+    }
+};
+
+// The stage's traffic planned again from the game's generator started at the seed.
+std::vector<Planned> PlanWithSeed(uint32_t seed)
+{
+    View::mRNG = System::Random::FromSeed(seed);
+    // A freshly seeded generator's first value is always 0 (its table starts from the seed's high
+    // word, which is 0): the game has drawn from it long before a stage starts.
+    View::mRNG.NextDouble();
+    TrafficTestBase::Traffic().CreateListOfPotentialTrafficVehicles();
+    std::vector<Planned> plan;
+    for (const PotentialTrafficVehicle& entry : TrafficTestBase::Traffic().getPotentialVehicles())
+        plan.push_back({entry.getSpawnTime() + entry.getTimeToOnscreen(), Name(entry.getVehicleType()->mName),
+                        Name(entry.getSplineNameRef())});
+    std::sort(plan.begin(), plan.end(), [](const Planned& a, const Planned& b) {
+        return a.mfOnScreen != b.mfOnScreen ? a.mfOnScreen < b.mfOnScreen : a.mSpline < b.mSpline;
+    });
+    return plan;
+}
+
+// A wave of ranges: east's one vehicle comes 0 to 10 s after the wave starts, north's three 20 to
+// 60 m apart; two vehicle types of equal weight.
+void RangedWave(Stage& stage)
+{
+    stage.SetWaveSpeed(1, 30, 30);
+    stage.AddTrafficVehicleType(u"car_a", 50);
+    stage.AddTrafficVehicleType(u"car_b", 50);
+    stage.StartWave();
+    stage.AddRoadData(u"east", 0.0, 10.0, 1);
+    stage.AddRoadData(u"north", 0.0, 0.0, 3);
+    stage.SetDistanceBetweenCars(20.0, 60.0);
+}
+
+} // namespace
+
+// One seed plans one traffic, every time; other seeds plan other traffic.
+TEST_F(TrafficPlan, TheSameSeedPlansTheSameTrafficAndOtherSeedsOtherTraffic)
+{
+    Plan(RangedWave);
+    const std::vector<Planned> first = PlanWithSeed(1234);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(PlanWithSeed(1234), first);
+    int others = 0;
+    for (uint32_t seed = 1; seed <= 10; ++seed)
+        others += PlanWithSeed(seed) != first;
+    EXPECT_EQ(others, 10);
+}
+
+// Over many seeds the ranges are drawn across their whole width, and the types in every order:
+// east's vehicle reaches the screen 0 to 10 s after north's first (which has no delay), north's
+// second one 20 to 60 m behind its first (at 30 mph), and each plan holds two of each type. The
+// cars' half lengths (car_a 4 m long, car_b 5 m) come on top of each distance.
+TEST_F(TrafficPlan, RangesAreDrawnAcrossTheirWholeWidthAndTheBagInEveryOrder)
+{
+    Plan(RangedWave);
+    const float speed = TrafficManager::MPHToMPS(30.0f);
+    float earliestEast = 1e9f, latestEast = -1e9f, shortestGap = 1e9f, longestGap = -1e9f;
+    std::set<std::vector<std::u16string>> orders;
+    for (uint32_t seed = 0; seed < 300; ++seed) {
+        const std::vector<Planned> plan = PlanWithSeed(seed);
+        ASSERT_EQ(plan.size(), 4u);
+        float east = 0.0f;
+        std::vector<float> north;
+        std::vector<std::u16string> types;
+        int typeA = 0;
+        for (const Planned& vehicle : plan) {
+            if (vehicle.mSpline.rfind(u"east", 0) == 0)
+                east = vehicle.mfOnScreen;
+            else
+                north.push_back(vehicle.mfOnScreen);
+            types.push_back(vehicle.mType);
+            typeA += vehicle.mType == u"car_a";
+        }
+        ASSERT_EQ(north.size(), 3u);
+        earliestEast = std::min(earliestEast, east - north[0]);
+        latestEast = std::max(latestEast, east - north[0]);
+        shortestGap = std::min(shortestGap, north[1] - north[0]);
+        longestGap = std::max(longestGap, north[1] - north[0]);
+        EXPECT_EQ(typeA, 2) << "seed " << seed;
+        orders.insert(types);
+    }
+    // Half lengths differ by at most 0.5 m between the types, and add 4 to 5 m behind a car.
+    EXPECT_GE(earliestEast, -0.5f / speed);
+    EXPECT_LT(earliestEast, 0.5f);
+    EXPECT_GT(latestEast, 9.5f);
+    EXPECT_LE(latestEast, 10.0f + 0.5f / speed);
+    EXPECT_GE(shortestGap, (20.0f + 4.0f) / speed - 1e-3f);
+    EXPECT_LT(shortestGap, (22.0f + 5.0f) / speed);
+    EXPECT_GT(longestGap, (58.0f + 4.0f) / speed);
+    EXPECT_LE(longestGap, (60.0f + 5.0f) / speed + 1e-3f);
+    EXPECT_EQ(orders.size(), 6u) << "two of each type in all six orders";
+}
+
+// A special vehicle's row gives the count of crashes after which it comes as a range: each stage
+// start draws a count from it, both ends included.
+TEST_F(TrafficPlan, ASpecialVehicleComesAfterACountDrawnFromItsRow)
+{
+    Plan(RangedWave);
+    SpecialVehicleSubstitution row;
+    row.mName = u"car_b";
+    row.miLowerZudavCount = 18;
+    row.miUpperZudavCount = 21;
+    GetStage().GetTraffic().maSpecialVehicles.push_back(row);
+    std::set<int> counts;
+    for (uint32_t seed = 0; seed < 200; ++seed) {
+        View::mRNG = System::Random::FromSeed(seed);
+        Traffic().CreateListOfSpecialVehicles();
+        ASSERT_EQ(Traffic().getSpecialVehicles().size(), 1u);
+        counts.insert(Traffic().getSpecialVehicles()[0].miZudavCount);
+    }
+    EXPECT_EQ(counts, (std::set<int>{18, 19, 20, 21}));
+}

@@ -9,9 +9,16 @@ namespace System {
 
 class Random {
 public:
-    // A fixed table and state: every default-constructed generator yields the same sequence.
+    // The seed whose generator every default-constructed one equals.
+    static constexpr uint32_t K_DEFAULT_SEED = 2413850050u;
+
+    // A fixed table and state: every default-constructed generator yields the same sequence, that
+    // of FromSeed(K_DEFAULT_SEED).
     Random();
+    // The seed sign-extended to the 64-bit state.
     explicit Random(int seed);
+    // The seed taken as unsigned, so every 32-bit seed (the default one among them) can be given.
+    static Random FromSeed(uint32_t seed);
 
     // In [0, 1).
     double NextDouble();
@@ -24,6 +31,9 @@ public:
 
 private:
     static constexpr int K_TABLE_SIZE = 8;
+
+    // The state set to the value and the table filled from its first eight states.
+    void Start(uint64_t state);
 
     float NextTableValue();
     uint32_t getHighWord() const { return uint32_t(muState >> 32); }

@@ -5,8 +5,10 @@
 // into, and every placed prop, buildings first.
 //
 // Everything is in pixels of the ground image (8 to the metre, x east, y south); the ground is
-// 1280 x 1845. The junction's crossing is about (640, 640), where every level's camera looks;
-// the player drives in from the south edge and leaves northwards.
+// 1280 x 1845. The junction's crossing lies at y 640, where every level's camera looks, with its
+// north-south road under the x at which the junction's stages start the player's car (599 to
+// 691): the player drives in from the south edge up the middle of that road and leaves
+// northwards.
 //
 // Junction N uses layout ((N - 1) mod 9) + 1 and the scenery of location (N - 1) / 3 (town,
 // airfield, seaside, desert, campus, coast). Which ground models a junction has follows the
@@ -91,6 +93,12 @@ struct JunctionPlan {
     std::vector<JunctionArm> arms;
     // Where the quake opens its hole (the stages' sinkhole position).
     JunctionPoint quakeHole;
+    // The centre of the crossing, over the car's start.
+    JunctionPoint crossing;
+    // Where the traffic of the east-west roads enters and leaves the ground, beyond the play area
+    // (-80 to 1400): how far out decides when a stage's first vehicles reach the crossing.
+    float eastEdge = 1640.0f;
+    float westEdge = -360.0f;
     std::vector<JunctionSink> sinks;
     std::vector<JunctionBuilding> buildings;
     // Every placement of the props file: buildings, street furniture, trees, a parked car, the

@@ -34,6 +34,19 @@ public:
     // False without a context or framebuffer, or when a capture could not be written.
     bool presentFramebuffer();
     void deleteFramebuffer();
+    // The framebuffer's size in pixels instead of the view's bounds times the content scale (a
+    // program that plays without looking draws into a few pixels); the next setFramebuffer builds
+    // one of that size.
+    void setFramebufferSize(int width, int height)
+    {
+        miFramebufferWidth = width;
+        miFramebufferHeight = height;
+        deleteFramebuffer();
+    }
+    // Frames that are not captured are drawn into side x side pixels, the captured ones at their
+    // full size (0: every frame at its full size). The game plays the same whatever it draws into,
+    // so a long run that only keeps its captures spends almost nothing on the frames between them.
+    void setSmallBetweenCaptures(int side) { miSmallSide = side; }
     // The layout changed: the next setFramebuffer builds a new framebuffer.
     void layoutSubviews() { deleteFramebuffer(); }
 
@@ -48,8 +61,10 @@ public:
     // written when it is presented and its number is a multiple of every; every 0 writes none.
     // Makes the folder when missing; false with the system's reason in error when it cannot.
     bool SetCapture(const std::string& directory, int every, std::string* error);
-    // The number (from 0) of the run's frame now being drawn.
-    void setFrameNumber(int frame) { miFrameNumber = frame; }
+    // The number (from 0) of the run's frame now being drawn; between captures (see
+    // setSmallBetweenCaptures) the framebuffer is rebuilt at once when the frame needs the other
+    // size, so the game is handed the framebuffer it draws into before it updates.
+    void setFrameNumber(int frame);
     int getPresentedFrames() const { return miPresented; }
     int getCapturedFrames() const { return miCaptured; }
     // Frames that were due for capture but could not be written.
@@ -57,11 +72,17 @@ public:
 
 private:
     void createFramebuffer();
+    bool IsCaptureFrame() const { return miCaptureEvery > 0 && miFrameNumber % miCaptureEvery == 0; }
+    // The size the frame now being drawn needs.
+    void WantedSize(int* width, int* height) const;
 
     Platform::GLView mView;
     float mfWidthPoints;
     float mfHeightPoints;
     float mfScale = 1.0f;
+    int miFramebufferWidth = 0;
+    int miFramebufferHeight = 0;
+    int miSmallSide = 0;
     bool mbHasContext = false;
     std::string mCaptureDirectory;
     int miCaptureEvery = 0;

@@ -67,8 +67,8 @@ public:
     int miWeight;
 };
 
-// A special vehicle that replaces the first scheduled vehicle due once more than the lower count
-// of traffic has crashed (the upper count is not used).
+// A special vehicle that replaces the first scheduled vehicle due once more than a count of
+// traffic has crashed, drawn at stage start between the lower and the upper count.
 class SpecialVehicleSubstitution {
 public:
     vystl::wstring mName;

@@ -145,6 +145,12 @@ public:
 
     static void setListener(ResultsListener* listener) { mpListener = listener; }
 
+    // Prints where the level's points came from (ScoreBreakdown) as one line on stdout, once per
+    // level: the level's end reports it, and a run that stops before the end reports what it
+    // scored so far. InitializeLevel arms it again.
+    static void ReportScoreBreakdown(const vystl::wstring& level, int score);
+    static bool getScoreBreakdownReported() { return mbScoreBreakdownReported; }
+
     static float privateLongestPunt, privateLongestShunt, privateLongestDunk;
     static int miPuntCount, miShuntCount, miDunkCount;
     static int miPuntScore, miShuntScore, miDunkScore;
@@ -186,6 +192,7 @@ public:
 
 private:
     static ResultsListener* mpListener;
+    static inline bool mbScoreBreakdownReported = false;
 };
 
 } // namespace ZarvoLib

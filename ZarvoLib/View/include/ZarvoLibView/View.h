@@ -185,9 +185,21 @@ public:
     // process arguments; empty for none (the game starts at its menus).
     static vystl::wstring FindSkipMenusLevel(const vystl::vector<vystl::wstring>& arguments);
     static inline vystl::wstring msSkipMenusLevel;
+    // The seed of the game's generator: the number after "--seed" among the process arguments
+    // (0 to 4294967295, in decimal); false, and nothing set, when there is none or it does not
+    // read. The constructor starts mRNG from it; without one mRNG keeps its default state, that of
+    // System::Random::K_DEFAULT_SEED.
+    static bool FindSeed(const vystl::vector<vystl::wstring>& arguments, uint32_t* seed);
+    static uint32_t getSeed() { return muSeed; }
+    // Starts mRNG anew for a level about to be played (its load, a restart, a try-again): from
+    // the run's seed mixed with the count of levels started before in the run. So the same seed
+    // plays the same level whatever the menus drew before it (a level reached through the menus
+    // plays as when skipping them), and each new start of a level meets other traffic.
+    static void StartLevelRandom();
+    static int getLevelsStarted() { return miLevelsStarted; }
     // One line on stdout for a run that played a level: its frames, the level and its game mode,
-    // the score, the crashes and escapes, the main screen state and a hash of the world's state.
-    // Two runs of one script print the same line.
+    // the score, the crashes and escapes, the main screen state, a hash of the world's state and
+    // the seed. Two runs of one script with one seed print the same line.
     static void PrintLevelSummary();
     static bool GetSkipMenusPreference() { return mbSkipMenusPreference; }
     static void SetDrawShadowsPreference(bool draw) { mbDrawShadowsPreference = draw; }
@@ -326,8 +338,10 @@ public:
     static float mfSimTime;
     // Timelines that advance with the simulation timestep.
     static Animator mSimAnimator;
-    // The game's random generator, default-constructed: every run draws the same sequence.
+    // The game's random generator: started from the run's seed (muSeed) by the constructor.
     static System::Random mRNG;
+    static inline uint32_t muSeed = System::Random::K_DEFAULT_SEED;
+    static inline int miLevelsStarted = 0;
     // The real-time count at construction.
     static uint64_t mStopwatch;
     static int meLoadState;

@@ -1,11 +1,12 @@
 #pragma once
 // The junction's moving traffic: one object for the process (WorldScreen::mTrafficManager). At
 // every stage start it plans the stage's whole traffic schedule from the stage's traffic
-// definition (every range takes its lower bound and every choice its first candidate, so a stage's
-// traffic is the same on every play); each simulation step it creates the vehicles whose time has
-// come, updates them, removes those that have faded out or left the junction (counting escapes),
-// watches the vehicles about to escape, burns down one vehicle when more than 30 healthy ones
-// crowd the junction and fires queued explosions one at a time, more than 0.18 s apart. In the
+// definition (every range and every choice among equal candidates is drawn from the game's random
+// generator, View::mRNG, so each play meets other traffic and one seed replays it); each
+// simulation step it creates the vehicles whose time has come, updates them, removes those that
+// have faded out or left the junction (counting escapes), watches the vehicles about to escape,
+// burns down one vehicle when more than 30 healthy ones crowd the junction and fires queued
+// explosions one at a time, more than 0.18 s apart. In the
 // looping modes (arcade, endless) an exhausted schedule starts again from the stage's cycle-back
 // wave, faster by the next block of wave speeds. The first update of a stage simulates its
 // pre-roll at once, with the player's vehicle held.
@@ -223,7 +224,7 @@ public:
                                           int roadEntry, const Wave* waveData, float speedMPH, int count);
     void GenerateProceduralVehicle(const Lane* lane, int wave, float waveStart, float timeInWave,
                                    float speedMPH);
-    // The first name of the bag (removed); null when the bag is empty.
+    // A name drawn from the bag (and removed); null when the bag is empty.
     VehicleType* ChooseRandomVehicleType();
     float GetWaveDuration(int wave) const;
     float GetTimeToOnscreen(const vystl::wstring& splineName, const VehicleType* type, float speedMPH) const;
@@ -272,7 +273,8 @@ public:
     // A bad cop of type "car_police" at the point, registered, its id written, its HUD pointer
     // added.
     void SpawnBadCopCar(Vector3 position, float heading, ObjectId& outId, ArrowId arrow);
-    // The substitution list from the stage's traffic definition (at stage start).
+    // The substitution list from the stage's traffic definition (at stage start), each row's
+    // zudav count drawn between its lower and upper count.
     void CreateListOfSpecialVehicles();
 
     // Spawning and escapes.

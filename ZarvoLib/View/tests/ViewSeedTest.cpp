@@ -1,0 +1,78 @@
+// The seed of the game's generator comes from the process arguments: "--seed" and a whole number
+// that fits 32 bits unsigned; anything else leaves the default.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ZarvoLibView/View.h"
+
+namespace {
+
+using ZarvoLib::View;
+
+TEST(ViewSeed, TheNumberAfterSeedIsTheGamesSeed)
+{
+    struct Case {
+        const char* why;
+        vystl::vector<vystl::wstring> arguments;
+        bool found;
+        uint32_t seed;
+    };
+    const Case cases[] = {
+        {"among other options", {u"zarvo", u"--level", u"classic1", u"--seed", u"12345"}, true, 12345},
+        {"zero", {u"--seed", u"0"}, true, 0},
+        {"the largest", {u"--seed", u"4294967295"}, true, 4294967295u},
+        {"the default seed itself", {u"--seed", u"2413850050"}, true, 2413850050u},
+        {"one past the largest", {u"--seed", u"4294967296"}, false, 0},
+        {"negative", {u"--seed", u"-1"}, false, 0},
+        {"not a number", {u"--seed", u"12a"}, false, 0},
+        {"empty", {u"--seed", u""}, false, 0},
+        {"no value after it", {u"zarvo", u"--seed"}, false, 0},
+        {"no seed at all", {u"zarvo", u"--level", u"classic1"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        uint32_t seed = 77;
+        EXPECT_EQ(View::FindSeed(c.arguments, &seed), c.found) << c.why;
+        EXPECT_EQ(seed, c.found ? c.seed : 77u) << c.why << ": nothing is set when none reads";
+    }
+}
+
+// Each level started draws from the generator started anew from the seed and the count of levels
+// started before: whatever was drawn before it, the same start of the same run draws the same.
+TEST(ViewSeed, EachLevelStartedDrawsItsOwnSequenceOfTheSeed)
+{
+    View::ResetStatics();
+    View::muSeed = 12345;
+    const auto draws = [] {
+        std::vector<double> values;
+        for (int i = 0; i < 8; ++i)
+            values.push_back(View::mRNG.NextDouble());
+        return values;
+    };
+    View::StartLevelRandom();
+    const std::vector<double> first = draws();
+    View::StartLevelRandom();
+    const std::vector<double> second = draws();
+    EXPECT_EQ(View::getLevelsStarted(), 2);
+    EXPECT_NE(first, second) << "a new start meets other traffic";
+    EXPECT_NE(first[0], 0.0) << "not the fresh generator's first value, 0 for every seed";
+
+    // Another run of the same seed, after other draws (menus browsed before the level).
+    View::ResetStatics();
+    View::muSeed = 12345;
+    for (int i = 0; i < 37; ++i)
+        View::mRNG.NextDouble();
+    View::StartLevelRandom();
+    EXPECT_EQ(draws(), first);
+    View::StartLevelRandom();
+    EXPECT_EQ(draws(), second);
+
+    // Another seed, another level.
+    View::ResetStatics();
+    View::muSeed = 54321;
+    View::StartLevelRandom();
+    EXPECT_NE(draws(), first);
+    View::ResetStatics();
+}
+
+} // namespace
