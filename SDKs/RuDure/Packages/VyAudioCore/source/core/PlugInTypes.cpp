@@ -5,8 +5,14 @@
 #include "VyAudioCore/core/Pause.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 #include "VyAudioCore/core/UserMusicArbiter.h"
+#include "VyAudioCore/dsp/ButterworthFilters.h"
+#include "VyAudioCore/dsp/DistortionClip.h"
+#include "VyAudioCore/dsp/Dynamics.h"
+#include "VyAudioCore/dsp/FirFilters.h"
+#include "VyAudioCore/dsp/FrequencyShiftSsb.h"
 #include "VyAudioCore/dsp/Gain.h"
 #include "VyAudioCore/dsp/GainFader.h"
+#include "VyAudioCore/dsp/IirFilters.h"
 #include "VyAudioCore/dsp/Resample.h"
 #include "VyAudioCore/dsp/ResampleHQ.h"
 #include "VyAudioCore/output/Dac.h"
@@ -30,35 +36,17 @@ constexpr ChannelMap K_END = {-1, -1};
 // events, signals, signal kind, flag bytes, whether PreProcess exists, standard set, and the
 // channel maps. Parameter counts of events are given where they are known.
 #define VY_AUDIO_PENDING_TYPES(X)                                                                            \
-    X(BandPassFir64, "BF60", "Bandpass Filter (FIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})  \
-    X(BandPassIir2, "BI20", "Bandpass Filter (IIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})   \
-    X(Compressor1, "Co10", "Compressor", 4, 0, 5, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})               \
     X(BeatDetect, "Bea0", "Beat Detect", 4, 3, 7, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})               \
     X(Chorus, "Cho0", "Chorus", 4, 2, 4, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                        \
     X(Delay, "Del0", "Delay", 4, 1, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                          \
-    X(DistortionClip, "DCl0", "Distortion (Clip)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})     \
-    X(Expander, "Exp0", "Expander", 4, 0, 5, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})                    \
     X(Flanger, "Fla0", "Flanger", 4, 2, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                      \
-    X(FrequencyShiftSsb, "FSS0", "Frequency Shifter", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1})    \
-    X(HighPassButterworth, "HPB0", "Highpass Filter (Butterworth)", 4, 0, 2, 0, 0, 0, 0, 0, false, false,    \
-      NONE, {-3, -4})                                                                                        \
-    X(HighPassFir64, "HF60", "Highpass Filter (FIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})  \
-    X(HighPassIir2, "HI20", "Highpass Filter (IIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, true, NONE, {-3, -4})    \
-    X(HighShelfIir2, "HS20", "Highshelf Filter (IIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4}) \
     X(HwFxReturn, "HFx0", "Hardware Effects Return", 4, 1, 0, 0, 0, 0, 0, 0, false, false, NONE, {0, 1})     \
     X(HwGain, "HGa0", "Hardware Gain", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1}, {2, 2}, {4, 4},   \
       {6, 6})                                                                                                \
     X(HwPlayer, "HPl0", "Hardware Player", 4, 1, 18, 5, 0, 0, 0, 1, false, false, NONE, {0, 1}, {0, 2},      \
       {0, 4}, {0, 6})                                                                                        \
-    X(Limiter1, "Li10", "Limiter", 4, 0, 3, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})                     \
-    X(LowPassButterworth, "LPB0", "Lowpass Filter (Butterworth)", 4, 0, 2, 0, 0, 0, 0, 0, false, false,      \
-      NONE, {-3, -4})                                                                                        \
-    X(LowPassFir64, "LF60", "Lowpass Filter (FIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})    \
-    X(LowPassIir2, "LI20", "Lowpass Filter (IIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, true, NONE, {-3, -4})      \
-    X(LowShelfIir2, "LS20", "Lowshelf Filter (IIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})   \
     X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
       {1, 8})                                                                                                \
-    X(PeakingIir2, "PI20", "Peaking Filter (IIR)", 4, 0, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})     \
     X(ReverbIR1, "RIR1", "Reverb (Impulse Response)", 4, 2, 8, 2, 0, 0, 0, 0, false, false, NONE, {-3, -4},  \
       {1, 2}, {1, 4}, {1, 6}, {1, 8})                                                                        \
     X(ReverbModel1, "RM10", "Reverb (Model)", 4, 1, 3, 0, 0, 0, 0, 0, false, false, NONE, {1, -3})           \
@@ -152,33 +140,33 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
     (void)sbPrepared;
     static const PlugInRegistration* const sRegistrations[] = {
         &AiffWriter::sRegistration,
-        &PendingBandPassFir64::sRegistration,
-        &PendingBandPassIir2::sRegistration,
-        &PendingCompressor1::sRegistration,
+        &BandPassFir64::sRegistration,
+        &BandPassIir2::sRegistration,
+        &Compressor1::sRegistration,
         &PendingBeatDetect::sRegistration,
         &PendingChorus::sRegistration,
         &Dac::sRegistration,
         &PendingDelay::sRegistration,
-        &PendingDistortionClip::sRegistration,
-        &PendingExpander::sRegistration,
+        &DistortionClip::sRegistration,
+        &Expander::sRegistration,
         &PendingFlanger::sRegistration,
-        &PendingFrequencyShiftSsb::sRegistration,
+        &FrequencyShiftSsb::sRegistration,
         &Gain::sRegistration,
         &GainFader::sRegistration,
         &GenericPlayer::sRegistration,
-        &PendingHighPassButterworth::sRegistration,
-        &PendingHighPassFir64::sRegistration,
-        &PendingHighPassIir2::sRegistration,
-        &PendingHighShelfIir2::sRegistration,
+        &HighPassButterworth::sRegistration,
+        &HighPassFir64::sRegistration,
+        &HighPassIir2::sRegistration,
+        &HighShelfIir2::sRegistration,
         &PendingHwFxReturn::sRegistration,
         &PendingHwGain::sRegistration,
         &HwPan2D::sRegistration,
         &PendingHwPlayer::sRegistration,
-        &PendingLimiter1::sRegistration,
-        &PendingLowPassButterworth::sRegistration,
-        &PendingLowPassFir64::sRegistration,
-        &PendingLowPassIir2::sRegistration,
-        &PendingLowShelfIir2::sRegistration,
+        &Limiter1::sRegistration,
+        &LowPassButterworth::sRegistration,
+        &LowPassFir64::sRegistration,
+        &LowPassIir2::sRegistration,
+        &LowShelfIir2::sRegistration,
         &MapChannels::sRegistration,
         &MatrixPanner::sRegistration,
         &MultiChannelGain::sRegistration,
@@ -186,7 +174,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &Pan2D1::sRegistration,
         &PendingPan3D::sRegistration,
         &Pause::sRegistration,
-        &PendingPeakingIir2::sRegistration,
+        &PeakingIir2::sRegistration,
         &Rechannel::sRegistration,
         &Resample::sRegistration,
         &ResampleHQ::sRegistration,

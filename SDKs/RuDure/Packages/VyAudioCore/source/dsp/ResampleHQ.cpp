@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "VyAudioCore/core/System.h"
+#include "VyAudioCore/dsp/BiquadDesigns.h"
 #include "VyAudioCore/dsp/Interpolation.h"
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"
@@ -11,8 +12,6 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr float K_TWO_PI = 6.2831855f;
-constexpr float K_MIN_OMEGA = 0.0031415930f;
 constexpr float K_FILTER_DECAY = 450.0f;
 
 constexpr uint16_t HistoryOffset()
@@ -64,21 +63,6 @@ PlugInDescRunTime ResampleHQ::sPlugInDescRunTime =
 
 const PlugInRegistration ResampleHQ::sRegistration = {
     &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
-
-Iir2::FilterCoefficients LowPassQ1(float w)
-{
-    const float c = std::cos(w);
-    const float s = std::sin(w);
-    const float alpha = s / 2.0f;
-    const float a0 = 1.0f + alpha;
-    Iir2::FilterCoefficients k;
-    k.a1 = -2.0f * c / a0;
-    k.a2 = (1.0f - alpha) / a0;
-    k.b0 = (1.0f - c) / (2.0f * a0);
-    k.b1 = (1.0f - c) / a0;
-    k.b2 = k.b0;
-    return k;
-}
 
 uint32_t ResampleHQ::GetSize(const PlugInConfig1* config)
 {
@@ -145,7 +129,7 @@ int ResampleHQ::Process(PlugIn* plugIn, Mixer* mixer, bool)
         const float cutoff =
             std::min(automatic, resample->mAttributes[ATTRIBUTE_SETLPFCUTOFFFREQUENCY].GetFloat());
         const float filterRate = upsampling ? mixRate : mixer->mContentSampleRate;
-        const float w = std::max(K_MIN_OMEGA, K_TWO_PI * cutoff / filterRate);
+        const float w = std::max(K_MIN_BIQUAD_OMEGA, K_TWO_PI * cutoff / filterRate);
         if (w != resample->mLastOmega) {
             resample->mLastOmega = w;
             resample->mCoefficients = LowPassQ1(w);

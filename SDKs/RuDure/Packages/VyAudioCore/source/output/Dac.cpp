@@ -7,6 +7,7 @@
 
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
+#include "VyAudioCore/dsp/BiquadDesigns.h"
 #include "VyAudioCore/dsp/Interpolation.h"
 #include "VyAudioCore/dsp/ResampleHQ.h"
 #include "VyAudioCore/mixer/Mixer.h"
@@ -53,7 +54,6 @@ struct DacThreadContext : RetiredThread {
 
 namespace {
 
-constexpr float K_TWO_PI = 6.2831855f;
 constexpr float K_MIN_OMEGA = 0.0031415929f;
 constexpr float K_FILTER_DECAY = 450.0f;
 constexpr uint32_t K_MAX_STEP = 262144;

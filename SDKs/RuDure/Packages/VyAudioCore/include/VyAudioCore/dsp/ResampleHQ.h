@@ -54,8 +54,4 @@ public:
     uint8_t mHistoryLength = 6;
 };
 
-// The coefficients of a second-order low-pass with Q = 1 at angular frequency w (radians per
-// sample), in Iir2's order.
-Iir2::FilterCoefficients LowPassQ1(float w);
-
 } // namespace Vy::Audio::Core

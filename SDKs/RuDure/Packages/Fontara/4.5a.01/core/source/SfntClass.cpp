@@ -1,0 +1,332 @@
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "ErrorExit.h"
+#include "Fontara/SfntClass.h"
+
+namespace Fontara {
+
+namespace {
+
+constexpr int16_t kStrokeGlyphFormat = 2002;
+
+// A sub-stream over one table of the font, or null when the font lacks it.
+InputStream* TableStream(sfntClass* t, InputStream* in, uint32_t tag,
+                         const sfnt_DirectoryEntry** entry = nullptr)
+{
+    const sfnt_DirectoryEntry* e = FindTable(t->offsetTable0, tag);
+    if (entry)
+        *entry = e;
+    if (!e)
+        return nullptr;
+    return New_InputStream2(t->mem, in, e->offset, e->length, false, nullptr);
+}
+
+template <class Reader>
+auto ReadTable(sfntClass* t, InputStream* in, uint32_t tag, Reader read) -> decltype(read(in))
+{
+    InputStream* s = TableStream(t, in, tag);
+    if (!s)
+        return nullptr;
+    auto* record = read(s);
+    Delete_InputStream(s, nullptr);
+    return record;
+}
+
+void FreeTables(sfntClass* t)
+{
+    tsiMemhandler* mem = t->mem;
+    Delete_sfnt_OffsetTable(t->offsetTable0);
+    tsi_DeAllocMem(mem, t->ttcfOffsets);
+    Delete_TableRecord(mem, t->head);
+    Delete_TableRecord(mem, t->hhea);
+    Delete_TableRecord(mem, t->vhea);
+    Delete_TableRecord(mem, t->maxp);
+    Delete_locaClass(t->loca);
+    Delete_hmtxClass(t->hmtx);
+    Delete_hmtxClass(t->vmtx);
+    Delete_slocClass(t->sloc);
+    Delete_kernClass(t->kern);
+    Delete_cmapClass(t->cmap);
+    t->offsetTable0 = nullptr;
+    t->ttcfOffsets = nullptr;
+    t->head = nullptr;
+    t->hhea = t->vhea = nullptr;
+    t->maxp = nullptr;
+    t->loca = nullptr;
+    t->hmtx = t->vmtx = nullptr;
+    t->sloc = nullptr;
+    t->kern = nullptr;
+    t->cmap = nullptr;
+    t->cffOffset = t->cffLength = t->dsigOffset = t->dsigLength = 0;
+}
+
+void ScaleStrokeMetrics(hheaClass* h)
+{
+    if (!h)
+        return;
+    h->ascender = static_cast<int16_t>(h->ascender * 8);
+    h->descender = static_cast<int16_t>(h->descender * 8);
+    h->lineGap = static_cast<int16_t>(h->lineGap * 8);
+    h->advanceWidthMax = static_cast<uint16_t>(h->advanceWidthMax * 8);
+    h->minLeftSideBearing = static_cast<int16_t>(h->minLeftSideBearing * 8);
+    h->minRightSideBearing = static_cast<int16_t>(h->minRightSideBearing * 8);
+    h->xMaxExtent = static_cast<int16_t>(h->xMaxExtent * 8);
+}
+
+void CallMetricsHook(sfntClass* t)
+{
+    if (t->metricsHook.func)
+        t->metricsHook.func(t->hmtx, t->mem, GetUPEM(t), t->metricsHook.words);
+}
+
+int16_t ReadInt16At(InputStream* in, uint32_t offset)
+{
+    Seek_InputStream(in, offset);
+    return ReadInt16(in);
+}
+
+void ReadCollectionHeader(sfntClass* t, InputStream* in, int32_t fontIndex)
+{
+    Rewind_InputStream(in);
+    if (static_cast<uint32_t>(ReadInt32(in)) != Tag("ttcf")) {
+        Rewind_InputStream(in);
+        return;
+    }
+    t->ttcfVersion = static_cast<uint32_t>(ReadInt32(in));
+    t->ttcfNumFonts = static_cast<uint32_t>(ReadInt32(in));
+    if (t->ttcfNumFonts == 0 || t->ttcfNumFonts > (SizeInStream(in) - Tell_InputStream(in)) / 4)
+        tsi_Error(t->mem, kErrReadPastEnd);
+    t->ttcfOffsets = static_cast<uint32_t*>(tsi_AllocMem(t->mem, static_cast<int32_t>(4 * t->ttcfNumFonts)));
+    for (uint32_t i = 0; i < t->ttcfNumFonts; ++i)
+        t->ttcfOffsets[i] = static_cast<uint32_t>(ReadInt32(in));
+    t->numFonts = static_cast<int32_t>(t->ttcfNumFonts);
+    // A collection has only the fonts its header lists.
+    if (fontIndex < 0 || static_cast<uint32_t>(fontIndex) >= t->ttcfNumFonts)
+        tsi_Error(t->mem, kErrReadPastEnd);
+    Seek_InputStream(in, t->ttcfOffsets[fontIndex]);
+}
+
+} // namespace
+
+void CacheKeyTables_sfntClass(sfntClass* t, InputStream* in, int32_t fontIndex)
+{
+    tsiMemhandler* mem = t->mem;
+    FreeTables(t);
+    ReadCollectionHeader(t, in, fontIndex);
+    t->offsetTable0 = New_sfnt_OffsetTable(mem, in);
+    t->head = ReadTable(t, in, Tag("head"), [mem](InputStream* s) { return New_headClass(mem, s); });
+    if (!t->head)
+        t->head = ReadTable(t, in, Tag("bhed"), [mem](InputStream* s) { return New_headClass(mem, s); });
+    t->hhea = ReadTable(t, in, Tag("hhea"), [mem](InputStream* s) { return New_hheaClass(mem, s); });
+    t->vhea = ReadTable(t, in, Tag("vhea"), [mem](InputStream* s) { return New_hheaClass(mem, s); });
+    if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat) {
+        ScaleStrokeMetrics(t->hhea);
+        ScaleStrokeMetrics(t->vhea);
+    }
+    t->maxp = ReadTable(t, in, Tag("maxp"), [mem](InputStream* s) { return New_maxpClass(mem, s); });
+    if (t->head) {
+        const sfnt_DirectoryEntry* e = FindTable(t->offsetTable0, Tag("loca"));
+        const int16_t format = t->head->indexToLocFormat;
+        t->loca = ReadTable(t, in, Tag("loca"), [mem, e, format](InputStream* s) {
+            return New_locaClass(mem, s, format, e->length);
+        });
+    }
+    if (const sfnt_DirectoryEntry* e = FindTable(t->offsetTable0, Tag("CFF "))) {
+        t->cffOffset = e->offset;
+        t->cffLength = e->length;
+    }
+    if (const sfnt_DirectoryEntry* e = FindTable(t->offsetTable0, Tag("DSIG"))) {
+        t->dsigOffset = e->offset;
+        t->dsigLength = e->length;
+    }
+    if (const sfnt_DirectoryEntry* e = FindTable(t->offsetTable0, Tag("sloc"))) {
+        Seek_InputStream(in, e->offset);
+        t->sloc = FF_New_slocClass(mem, in);
+    }
+    if (t->hhea && t->maxp) {
+        const int32_t glyphs = t->maxp->numGlyphs;
+        const int32_t metrics = t->hhea->numberOfHMetrics;
+        t->hmtx = ReadTable(t, in, Tag("hmtx"), [mem, glyphs, metrics](InputStream* s) {
+            return New_hmtxClass(mem, s, glyphs, metrics);
+        });
+        CallMetricsHook(t);
+    }
+    if (t->vhea && t->maxp) {
+        const int32_t glyphs = t->maxp->numGlyphs;
+        const int32_t metrics = t->vhea->numberOfHMetrics;
+        t->vmtx = ReadTable(t, in, Tag("vmtx"), [mem, glyphs, metrics](InputStream* s) {
+            return New_hmtxClass(mem, s, glyphs, metrics);
+        });
+    }
+    if (!FindTable(t->offsetTable0, Tag("fvar")))
+        t->kern = ReadTable(t, in, Tag("kern"), [mem](InputStream* s) { return New_kernClass(mem, s); });
+    if (const sfnt_DirectoryEntry* e = FindTable(t->offsetTable0, Tag("post"))) {
+        t->underlinePosition = ReadInt16At(in, e->offset + 8);
+        t->underlineThickness = ReadInt16At(in, e->offset + 10);
+        Seek_InputStream(in, e->offset + 12);
+        t->isFixedPitch = static_cast<uint32_t>(ReadInt32(in));
+    }
+    t->firstChar = 0;
+    t->lastChar = 0xFFFF;
+    if (const sfnt_DirectoryEntry* e = FindTable(t->offsetTable0, Tag("OS/2"))) {
+        t->firstChar = static_cast<uint16_t>(ReadInt16At(in, e->offset + 64));
+        t->lastChar = static_cast<uint16_t>(ReadInt16At(in, e->offset + 66));
+        t->sTypoAscender = ReadInt16At(in, e->offset + 68);
+        t->sTypoDescender = ReadInt16At(in, e->offset + 70);
+        t->hasOS2 = 1;
+    }
+}
+
+sfntClass* FF_New_sfntClass(tsiMemhandler* mem, int fontType, int32_t fontIndex, InputStream* in,
+                            InputStream* in2, const sfntMetricsHook* hook, int* errCode)
+{
+    if (!errCode) {
+        tsi_EmergencyShutDown(mem);
+        return nullptr;
+    }
+    return FF_RunEntryPoint<sfntClass*>(mem, errCode, nullptr, [&]() -> sfntClass* {
+        auto* t = new (tsi_AllocMem(mem, sizeof(sfntClass))) sfntClass{};
+        t->mem = mem;
+        t->in = in;
+        t->in2 = in2;
+        t->numFonts = 1;
+        t->xPPEm = t->yPPEm = -1;
+        t->preferedPlatformID = t->preferedPlatformSpecificID = -1;
+        t->strokeWeight = t->spareHalf = 0x8000;
+        if (hook)
+            t->metricsHook = *hook;
+        const bool sfnt =
+            fontType == kFontTypeTrueType || fontType == kFontTypeTrueType5 || fontType == kFontTypeOpenType;
+        if (sfnt)
+            CacheKeyTables_sfntClass(t, in, fontIndex);
+        // Type 1, PFR and bare CFF data, and the CFF outlines of an OpenType font, need readers
+        // this one does not have: refused like an unknown type. A refusal ends like every other
+        // error, with the handler shut down, so a caller seeing an error code knows the handler
+        // is gone.
+        if (!sfnt || (fontType == kFontTypeOpenType && t->cffLength > 0))
+            tsi_Error(mem, kErrReadPastEnd);
+        if (t->hmtx) {
+            t->GetAWFuncPtr1 = Get_hmtx_AW;
+            t->GetAWParam1 = t->hmtx;
+        } else {
+            t->GetAWFuncPtr1 = Get_Cached_AW;
+            t->GetAWParam1 = t;
+        }
+        t->numGlyphs = GetNumGlyphs_sfntClass(t);
+        if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat && !t->GetAWFuncPtr2 && t->hmtx) {
+            t->GetAWFuncPtr1 = Get_Upem_Width;
+            t->GetAWParam1 = t;
+        }
+        return t;
+    });
+}
+
+void FF_Delete_sfntClass(sfntClass* t, int* errCode)
+{
+    if (errCode)
+        *errCode = 0;
+    if (!t)
+        return;
+    tsiMemhandler* mem = t->mem;
+    auto body = [&] {
+        FreeTables(t);
+        tsi_DeAllocMem(mem, t->awCacheKeys);
+        tsi_DeAllocMem(mem, t);
+        return 0;
+    };
+    FF_RunOptionalEntryPoint<int>(mem, errCode, 0, body);
+}
+
+const sfnt_DirectoryEntry* GetTableDirEntry_sfntClass(const sfntClass* t, uint32_t tag)
+{
+    return FindTable(t->offsetTable0, tag);
+}
+
+int32_t GetNumGlyphs_sfntClass(sfntClass* t)
+{
+    int32_t n = t->maxp ? t->maxp->numGlyphs : 0;
+    if (t->loca && n > t->loca->n - 1)
+        n = std::max(t->loca->n - 1, 0);
+    return n;
+}
+
+uint16_t GetUPEM(sfntClass* t)
+{
+    if (t->upem != 0)
+        return t->upem;
+    if (t->sloc)
+        t->upem = 2048;
+    else if (t->head)
+        t->upem = t->head->unitsPerEm;
+    else
+        t->upem = 2048;
+    return t->upem;
+}
+
+uint16_t Get_hmtx_AW(void* data, int32_t glyphIndex)
+{
+    const auto* hmtx = static_cast<const hmtxClass*>(data);
+    if (glyphIndex < 0 || glyphIndex >= hmtx->numGlyphs)
+        return 0;
+    return hmtx->aw[glyphIndex];
+}
+
+uint16_t Get_Cached_AW(void* data, int32_t glyphIndex)
+{
+    auto* t = static_cast<sfntClass*>(data);
+    if (!t->GetAWFuncPtr2)
+        return GetUPEM(t);
+    if (!t->awCacheKeys) {
+        t->awCacheKeys = static_cast<uint16_t*>(tsi_AllocMem(t->mem, 2 * 2 * kAWCacheEntries));
+        for (int i = 0; i < kAWCacheEntries; ++i)
+            t->awCacheKeys[i] = 0xFFFF;
+    }
+    const int slot = static_cast<int>(static_cast<uint32_t>(glyphIndex) % kAWCacheEntries);
+    uint16_t* widths = t->awCacheKeys + kAWCacheEntries;
+    if (t->awCacheKeys[slot] != static_cast<uint16_t>(glyphIndex)) {
+        widths[slot] = t->GetAWFuncPtr2(t->GetAWParam2, glyphIndex);
+        t->awCacheKeys[slot] = static_cast<uint16_t>(glyphIndex);
+    }
+    return widths[slot];
+}
+
+uint16_t Get_Upem_Width(void* data, int32_t /*glyphIndex*/)
+{
+    return GetUPEM(static_cast<sfntClass*>(data));
+}
+
+uint16_t GetSfntClassAdvanceWidth(sfntClass* t, int32_t glyphIndex)
+{
+    return t->GetAWFuncPtr1(t->GetAWParam1, glyphIndex);
+}
+
+void GetFontWideOutlineMetrics(sfntClass* t, FontWideMetrics* hori, FontWideMetrics* vert)
+{
+    *hori = FontWideMetrics{};
+    *vert = FontWideMetrics{};
+    hori->underlinePosition = vert->underlinePosition = t->underlinePosition;
+    hori->underlineThickness = vert->underlineThickness = t->underlineThickness;
+    auto fill = [](const hheaClass* h, FontWideMetrics* m) {
+        if (!h)
+            return;
+        m->isValid = 1;
+        m->Ascender = h->ascender;
+        m->Descender = h->descender;
+        m->LineGap = h->lineGap;
+        m->maxAW = h->advanceWidthMax;
+        m->caretDx = h->caretSlopeRun;
+        m->caretDy = h->caretSlopeRise;
+        for (int i = 0; i < 16 && m->caretDx >= -0xFFFF && m->caretDx <= 0xFFFF && m->caretDy >= -0xFFFF &&
+                        m->caretDy <= 0xFFFF;
+             ++i) {
+            m->caretDx *= 2;
+            m->caretDy *= 2;
+        }
+    };
+    fill(t->hhea, hori);
+    fill(t->vhea, vert);
+}
+
+} // namespace Fontara
