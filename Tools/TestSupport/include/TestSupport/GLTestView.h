@@ -88,6 +88,9 @@ public:
 inline Platform::GLView* GetGLView(int width, int height)
 {
     if (!Platform::GLContext::IsCreated()) {
+        // Views of a context destroyed since (a test that ended its game's context) are forgotten;
+        // with no context their destructors touch no GL.
+        GLTestViewDetail::GetViews().clear();
         if (!Platform::GLContext::Create())
             return nullptr;
         static const bool listening = [] {
