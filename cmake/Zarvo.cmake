@@ -123,9 +123,16 @@ set(ZARVO_TESTS_RUN_APART
   # The game object's statics (the object table's serials, the random generator, the HUD's message
   # ids) go on from one played level to the next: one game per process.
   ZarvoLibLevel_tests
-  # Sound rows of the audio table keep sounds an earlier test released; a later HUD construction
-  # plays them.
+  # The HUD overlay's static components keep mixer sounds that a later test's audio scope frees
+  # (the next construction frees them again), and the message queue's ids go on between tests.
   ZarvoLibHUD_tests
+  # The flow manager's moves start from the screen an earlier test of the program left current.
+  ZarvoLibScreens_tests
+  # The junction scene's close gives back the HUD overlay's sounds, which an earlier test's audio
+  # scope may have freed already.
+  ZarvoLibWorld_tests
+  # A loading row's pending state meets what an earlier test of the resource manager left queued.
+  ZarvoLibResources_tests
   # The pause-to-silence test hears nothing after some others of its fixture ran first.
   CSSound_tests
 )
