@@ -17,7 +17,6 @@
 #include "Platform/Bundle.h"
 #include "Platform/Device.h"
 #include "Platform/EventScript.h"
-#include "Platform/GLContext.h"
 #include "Platform/GameWindow.h"
 #include "Platform/LogText.h"
 #include "Platform/MissingFiles.h"
@@ -580,9 +579,6 @@ int ApplicationMain(int argc, char** argv)
             result = 1;
         }
     }
-    // The game and its views are gone: the GL context and its display go before the process ends,
-    // so that no thread of the GL driver outlives main.
-    Platform::GLContext::Destroy();
     Platform::DisplayLinkPump::Reset();
     return result;
 }

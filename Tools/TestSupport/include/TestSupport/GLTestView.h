@@ -5,7 +5,7 @@
 //
 // Every call also puts the context's state back to a new context's (what an earlier test or game
 // left bound, enabled or set goes), so a test draws the same whatever ran before it in the process;
-// and the views and the context are released when the test program ends, before its statics go.
+// and the views are released when the test program ends, before its statics go.
 
 #include <gtest/gtest.h>
 
@@ -72,15 +72,12 @@ inline void ResetContextState()
     gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
 }
 
-// Releases the views and the context at the end of the test program, while the driver and the
-// program's statics still exist.
+// Releases the views at the end of the test program, while the context and the program's statics
+// still exist. The display stays: terminating it unloads the driver, whose own lost blocks the
+// leak checker would then report with no driver left to name them by.
 class ReleaseAtEnd : public testing::EmptyTestEventListener {
 public:
-    void OnTestProgramEnd(const testing::UnitTest&) override
-    {
-        GetViews().clear();
-        Platform::GLContext::Destroy();
-    }
+    void OnTestProgramEnd(const testing::UnitTest&) override { GetViews().clear(); }
 };
 
 } // namespace GLTestViewDetail
