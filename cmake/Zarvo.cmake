@@ -112,10 +112,39 @@ function(zarvo_game_area area)
   endif()
 endfunction()
 
+# The GoogleTest programs whose tests still run one per process (CTest's per-test runs) instead of
+# all in one process: each is here for a reason, and leaves the list when that reason is mended.
+set(ZARVO_TESTS_RUN_APART
+  # Every test runs the game or the program as processes of its own; one per process lets CTest
+  # run them side by side (in one process they take over 20 minutes).
+  zarvo_program_tests
+  # The heap-call count of a steady frame counts what earlier tests of the process left running.
+  zarvo_steady_frame_tests
+  # The game object's statics (the object table's serials, the random generator, the HUD's message
+  # ids) go on from one played level to the next: one game per process.
+  ZarvoLibLevel_tests
+  # The HUD overlay's static components keep mixer sounds that a later test's audio scope frees
+  # (the next construction frees them again), and the message queue's ids go on between tests.
+  ZarvoLibHUD_tests
+  # The flow manager's moves start from the screen an earlier test of the program left current.
+  ZarvoLibScreens_tests
+  # The junction scene's close gives back the HUD overlay's sounds, which an earlier test's audio
+  # scope may have freed already.
+  ZarvoLibWorld_tests
+  # A loading row's pending state meets what an earlier test of the resource manager left queued.
+  ZarvoLibResources_tests
+  # The pause-to-silence test hears nothing after some others of its fixture ran first.
+  CSSound_tests
+)
+
 # zarvo_test(<target> [NOT_UNIT] SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...])
-# A GoogleTest binary registered with CTest. Every test carries the label "unit" plus the given
-# ones; with NOT_UNIT only the given ones, so the sanitizer builds (which build and run the "unit"
-# tests) leave it out.
+# A GoogleTest binary registered with CTest twice over: each test case on its own (for running one
+# by name), and the whole binary as one process, <target>.whole, labelled "whole" as well; ./test
+# runs the whole binaries, in the order the environment asks for (GTEST_SHUFFLE,
+# GTEST_RANDOM_SEED). A binary of ZARVO_TESTS_RUN_APART gets no whole run: its per-test runs are
+# labelled "apart" as well, and ./test runs those. Every test carries the label "unit" plus the
+# given ones; with NOT_UNIT only the given ones, so the sanitizer builds (which build and run the
+# "unit" tests) leave it out.
 function(zarvo_test target)
   cmake_parse_arguments(T "NOT_UNIT" "" "SOURCES;DEPS;INCLUDES;LABELS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
@@ -137,10 +166,22 @@ function(zarvo_test target)
   # Test discovery flattens a list of labels (the second one is lost), so the labels travel as
   # one comma-joined label; ctest -L matches a regular expression, so -L unit and -L threads
   # both select it.
+  # "whole," or "apart," leads, so ./test selects with -L '^(whole|apart),unit' and the like.
   string(JOIN "," labels ${labels})
+  set(case_labels "${labels}")
+  if(target IN_LIST ZARVO_TESTS_RUN_APART)
+    set(case_labels "apart,${labels}")
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS "${labels}"
+                       PROPERTIES LABELS "${case_labels}"
                        ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp")
+  # The whole program as one process besides: what one test leaves behind meets the next, so a test
+  # that passes only in a process of its own fails here.
+  if(NOT target IN_LIST ZARVO_TESTS_RUN_APART)
+    add_test(NAME ${target}.whole COMMAND ${target})
+    set_tests_properties(${target}.whole PROPERTIES LABELS "whole,${labels}" TIMEOUT 3600
+                         ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp")
+  endif()
 endfunction()
 
 # zarvo_fuzz(<name> SOURCES ... DEPS ...)

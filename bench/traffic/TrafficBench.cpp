@@ -56,11 +56,10 @@ TrafficJunction::Script FourRoads(float preRoll)
 void Open(TrafficJunction& junction, float preRoll)
 {
     std::string error;
-    if (!junction.OpenStage(DataRoot(), FourRoads(preRoll), &error)) {
+    if (!junction.OpenStage(DataRoot(), FourRoads(preRoll), &error, Progression::E_GAME_MODE_ARCADE)) {
         std::fprintf(stderr, "cannot open the junction: %s\n", error.c_str());
         std::abort();
     }
-    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     // Ten cars parked in two rows clear of the roads, north-west and south-east of the crossing.
     for (int i = 0; i < K_PARKED; ++i) {
         const bool first = i < K_PARKED / 2;

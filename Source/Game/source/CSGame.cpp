@@ -480,7 +480,12 @@ bool CSGame::Release()
          [](CSGame& game, const PhaseArgs&) {
              game.mHost.Release();
              sbVdlPrepared = false;
-             return Quenlaris::Vdl::Registry::Release();
+             if (!Quenlaris::Vdl::Registry::Release())
+                 return false;
+             // The device's state cache believed in this game's use of the context; the next
+             // Prepare starts again from its beliefs about a new context.
+             Quenlaris::Vdl::Device::Construct();
+             return true;
          }},
     };
     return RunPhase(K_STEPS, PhaseArgs(), true);

@@ -38,6 +38,9 @@ bool CSGraphics::Release()
 {
     if (!mBufferManager.Release())
         return false;
+    mSimpleTexShader.Release();
+    // What the caches below remember being bound went with the program and the buffers.
+    guBoundPositionAttrib = guBoundTexCoordAttrib = guBoundColorAttrib = guBoundIndexBufferId = -1;
     gpGraphics = nullptr;
     return true;
 }

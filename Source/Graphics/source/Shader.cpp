@@ -1,5 +1,7 @@
 #include "CSGraphics/Shader.h"
 
+#include <initializer_list>
+
 #include "Platform/GLFunctions.h"
 #include "Vdl/Device.h"
 
@@ -74,6 +76,18 @@ bool Shader::Prepare()
     mMatrix = Microsoft::Xna::Framework::Matrix::getIdentity();
     mbMatrixValid = false;
     return true;
+}
+
+void Shader::Release()
+{
+    if (muProgram != 0) {
+        Quenlaris::Vdl::Device::BindVertexProgram(0);
+        Platform::GL().DeleteProgram(muProgram);
+    }
+    for (GLuint shader : {muVertexShader, muFragmentShader})
+        if (shader != 0)
+            Platform::GL().DeleteShader(shader);
+    *this = Shader();
 }
 
 void Shader::Bind()

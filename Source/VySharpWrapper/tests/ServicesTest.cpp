@@ -9,6 +9,7 @@
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GLFunctions.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/ScopedGL.h"
 #include "Vdl/Registry.h"
 
 namespace {
@@ -17,8 +18,7 @@ using CSInterface::CSPS3Interface;
 
 class FacadeServicesTest : public ::testing::Test {
 protected:
-    FacadeServicesTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640) { }
-    ~FacadeServicesTest() override { Platform::InstallGL(mpPreviousGL); }
+    FacadeServicesTest() : mGame(960, 640) { }
 
     // Writes a 4 x 4 .PVRU texture with its side file under the data root.
     static void WriteTexture(const std::string& name)
@@ -30,7 +30,8 @@ protected:
         ASSERT_TRUE(DataBuilder::WriteTextureSize(path, 4, 4, &error)) << error;
     }
 
-    const Platform::GLFunctions* mpPreviousGL;
+    // The game is prepared and released on the null table.
+    TestSupport::ScopedGL mGL{Platform::NullGL()};
     GameTest::PreparedGame mGame;
 };
 

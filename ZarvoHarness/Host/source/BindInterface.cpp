@@ -1,7 +1,8 @@
-// Fills every hook of every table, once, before the game exists. Most hooks go straight to the
-// platform service facade; a few to the host's own implementations (type conversions, safe
-// texture names, results held between calls); the save-game hooks to the platform game object's
-// save-game manager; the network and telemetry delegates to the platform network layer.
+// Fills every hook of every table, once, before the game exists, and empties them all again when
+// the host is released. Most hooks go straight to the platform service facade; a few to the host's
+// own implementations (type conversions, safe texture names, results held between calls); the
+// save-game hooks to the platform game object's save-game manager; the network and telemetry
+// delegates to the platform network layer.
 #include "ZarvoHarness/ZarvoHarness.h"
 
 #include "CSInterface/CSPS3Interface.h"
@@ -25,279 +26,302 @@ CSNetwork::NetworkManagerState* ZarvoHarness::mNetworkManagerState = nullptr;
 CSNetwork::TelemetryInterface* ZarvoHarness::mTelemetryInterface = nullptr;
 CSSystem::SaveGameManager2* ZarvoHarness::mSaveGameManager = nullptr;
 
-void ZarvoHarness::BindInterface()
+// Every hook of every table with what the host binds it to, handed to bind one at a time: one
+// list serves both binding and unbinding, so no hook can be bound and left behind at a release.
+template <class Bind>
+void ZarvoHarness::ForEachHook(Bind bind)
 {
     using HI = Microsoft::Xna::Framework::HardwareInterface;
     using Facade = CSInterface::CSPS3Interface;
     using Host = ZarvoHarness;
 
-    // The facade is entirely static: an empty object stands for it.
-    if (mInterface == nullptr)
-        mInterface = new CSInterface::CSPS3Interface();
-
     // Textures and rendering.
-    HI::TextureLoadFunction = &Host::TextureLoad;
-    HI::TextureGetWidthFunction = &Facade::TextureGetWidth;
-    HI::TextureGetHeightFunction = &Facade::TextureGetHeight;
-    HI::TextureCreateFunction = static_cast<int (*)(int, int)>(&Facade::TextureCreate);
-    HI::TextureCreateWithNameFunction =
-        static_cast<int (*)(const vystl::string&, int, int)>(&Facade::TextureCreate);
-    HI::BeginRenderingFunction = &Facade::BeginRendering;
-    HI::EndRenderingFunction = &Facade::EndRendering;
-    HI::ClearBackgroundFunction = &Facade::ClearBackground;
-    HI::RenderSpriteFunction = &Host::RenderSprite;
-    HI::SetScissorRectangleFunction = &Host::SetScissorRectangle;
-    HI::EnableScissorRectangleFunction = &Facade::EnableScissorRectangle;
+    bind(HI::TextureLoadFunction, &Host::TextureLoad);
+    bind(HI::TextureGetWidthFunction, &Facade::TextureGetWidth);
+    bind(HI::TextureGetHeightFunction, &Facade::TextureGetHeight);
+    bind(HI::TextureCreateFunction, static_cast<int (*)(int, int)>(&Facade::TextureCreate));
+    bind(HI::TextureCreateWithNameFunction,
+         static_cast<int (*)(const vystl::string&, int, int)>(&Facade::TextureCreate));
+    bind(HI::BeginRenderingFunction, &Facade::BeginRendering);
+    bind(HI::EndRenderingFunction, &Facade::EndRendering);
+    bind(HI::ClearBackgroundFunction, &Facade::ClearBackground);
+    bind(HI::RenderSpriteFunction, &Host::RenderSprite);
+    bind(HI::SetScissorRectangleFunction, &Host::SetScissorRectangle);
+    bind(HI::EnableScissorRectangleFunction, &Facade::EnableScissorRectangle);
     // The render state switches the scissor test through the same function.
-    Microsoft::Xna::Framework::Graphics::RenderState::mpEnableScissorRectangleFunction =
-        HI::EnableScissorRectangleFunction;
-    HI::IsInSD = &Facade::IsInSD;
-    HI::GetRefreshRate = &Facade::GetRefreshRate;
-    HI::SuspendRenderingFunction = &Facade::SuspendRendering;
-    HI::ResumeRenderingFunction = &Facade::ResumeRendering;
+    bind(Microsoft::Xna::Framework::Graphics::RenderState::mpEnableScissorRectangleFunction,
+         &Facade::EnableScissorRectangle);
+    bind(HI::IsInSD, &Facade::IsInSD);
+    bind(HI::GetRefreshRate, &Facade::GetRefreshRate);
+    bind(HI::SuspendRenderingFunction, &Facade::SuspendRendering);
+    bind(HI::ResumeRenderingFunction, &Facade::ResumeRendering);
     // Text files and the documents folder.
-    HI::FOpenAFunction = &Facade::FOpenAFunction;
-    HI::FReadLineFunction = &Facade::FReadALine;
-    HI::FCloseAFunction = &Facade::FCloseA;
-    HI::GetDirectoryRootFunction = &Facade::GetDirectoryRoot;
-    HI::GetFreeDiskSpaceFunction = &Facade::GetFreeDiskSpace;
-    HI::GetFilesInDocumentsDirectoryFunction = &Facade::GetFilesInDocumentsDirectory;
-    HI::DeleteFileInDocumentsDirectoryFunction = &Facade::DeleteFileInDocumentsDirectory;
+    bind(HI::FOpenAFunction, &Facade::FOpenAFunction);
+    bind(HI::FReadLineFunction, &Facade::FReadALine);
+    bind(HI::FCloseAFunction, &Facade::FCloseA);
+    bind(HI::GetDirectoryRootFunction, &Facade::GetDirectoryRoot);
+    bind(HI::GetFreeDiskSpaceFunction, &Facade::GetFreeDiskSpace);
+    bind(HI::GetFilesInDocumentsDirectoryFunction, &Facade::GetFilesInDocumentsDirectory);
+    bind(HI::DeleteFileInDocumentsDirectoryFunction, &Facade::DeleteFileInDocumentsDirectory);
     // Application services and the social platform's flags.
-    HI::ShowAppRatingPageFunction = &Facade::ShowAppRatingPage;
-    HI::GetAppRunCountFunction = &Facade::GetAppRunCount;
-    HI::GetMessageDisplayCountFunction = &Facade::GetMessageDisplayCount;
-    HI::ShowBrowserAtURLFunction = &Facade::ShowBrowserAtURL;
-    HI::IsPelmarServerUnavailableFunction = &Facade::IsPelmarServerUnavailable;
-    HI::IsTelemetryEnabledFunction = &Facade::IsTelemetryEnabled;
-    HI::SetTelemetryEnabledFunction = &Facade::SetTelemetryEnabled;
-    HI::GetAppVersionFunction = &Facade::GetAppVersion;
+    bind(HI::ShowAppRatingPageFunction, &Facade::ShowAppRatingPage);
+    bind(HI::GetAppRunCountFunction, &Facade::GetAppRunCount);
+    bind(HI::GetMessageDisplayCountFunction, &Facade::GetMessageDisplayCount);
+    bind(HI::ShowBrowserAtURLFunction, &Facade::ShowBrowserAtURL);
+    bind(HI::IsPelmarServerUnavailableFunction, &Facade::IsPelmarServerUnavailable);
+    bind(HI::IsTelemetryEnabledFunction, &Facade::IsTelemetryEnabled);
+    bind(HI::SetTelemetryEnabledFunction, &Facade::SetTelemetryEnabled);
+    bind(HI::GetAppVersionFunction, &Facade::GetAppVersion);
     // Fonts.
-    HI::FontLoadFunction = &Facade::FontLoad;
-    HI::DrawStringFunction = &Host::DrawString;
-    HI::MeasureStringXFunction = &Facade::MeasureStringX;
-    HI::MeasureStringYFunction = &Facade::MeasureStringY;
-    HI::MeasureLineSpacingFunction = &Facade::MeasureLineSpacing;
+    bind(HI::FontLoadFunction, &Facade::FontLoad);
+    bind(HI::DrawStringFunction, &Host::DrawString);
+    bind(HI::MeasureStringXFunction, &Facade::MeasureStringX);
+    bind(HI::MeasureStringYFunction, &Facade::MeasureStringY);
+    bind(HI::MeasureLineSpacingFunction, &Facade::MeasureLineSpacing);
     // Sounds.
-    HI::SoundLoadFunction = &Facade::SoundLoad;
-    HI::SoundFreeFunction = &Facade::SoundFree;
-    HI::CreateSoundEffectInstanceFunction = &Facade::CreateSoundEffectInstance;
-    HI::DisposeSoundEffectInstanceFunction = &Facade::DisposeSoundEffectInstance;
-    HI::GetSoundEffectInstanceStateFunction = &Host::GetSoundEffectInstanceState;
-    HI::UpdateSoundEffectInstanceFunction = &Host::UpdateSoundEffectInstance;
-    HI::GetSoundEffectInstancePanOption = &Host::GetSoundEffectInstancePanOption;
-    HI::SetSoundEffectInstancePanOption = &Host::SetSoundEffectInstancePanOption;
-    HI::IsSystemBackgroundMusicPlayingFunction = &Facade::IsSystemBackgroundMusicPlaying;
-    HI::SetSystemBackgroundMusicOverrideFunction = &Facade::SetSystemBackgroundMusicOverride;
+    bind(HI::SoundLoadFunction, &Facade::SoundLoad);
+    bind(HI::SoundFreeFunction, &Facade::SoundFree);
+    bind(HI::CreateSoundEffectInstanceFunction, &Facade::CreateSoundEffectInstance);
+    bind(HI::DisposeSoundEffectInstanceFunction, &Facade::DisposeSoundEffectInstance);
+    bind(HI::GetSoundEffectInstanceStateFunction, &Host::GetSoundEffectInstanceState);
+    bind(HI::UpdateSoundEffectInstanceFunction, &Host::UpdateSoundEffectInstance);
+    bind(HI::GetSoundEffectInstancePanOption, &Host::GetSoundEffectInstancePanOption);
+    bind(HI::SetSoundEffectInstancePanOption, &Host::SetSoundEffectInstancePanOption);
+    bind(HI::IsSystemBackgroundMusicPlayingFunction, &Facade::IsSystemBackgroundMusicPlaying);
+    bind(HI::SetSystemBackgroundMusicOverrideFunction, &Facade::SetSystemBackgroundMusicOverride);
     // Movies.
-    HI::GetMoviePlayerMediaState = &Host::GetMoviePlayerMediaState;
-    HI::PlayMovie = &Facade::PlayMovie;
-    HI::StopMovie = &Facade::StopMovie;
-    HI::SetMovieVolume = &Facade::SetMovieVolume;
-    HI::RenderMovie = &Facade::RenderMovie;
+    bind(HI::GetMoviePlayerMediaState, &Host::GetMoviePlayerMediaState);
+    bind(HI::PlayMovie, &Facade::PlayMovie);
+    bind(HI::StopMovie, &Facade::StopMovie);
+    bind(HI::SetMovieVolume, &Facade::SetMovieVolume);
+    bind(HI::RenderMovie, &Facade::RenderMovie);
     // Users and sign-in.
-    HI::GetCurrentUserName = &Facade::GetCurrentUserName;
-    HI::SetCurrentUserName = &Facade::SetCurrentUserName;
-    HI::GetCurrentQuorvexId = &Facade::GetCurrentQuorvexId;
-    HI::ProfileSettingsChanged = &Facade::ProfileSettingsChanged;
-    HI::IsSignedIn = &Facade::IsSignedIn;
-    HI::IsSignedInToFirstPartyOnline = &Facade::IsSignedInToFirstPartyOnline;
-    HI::IsOnlineAllowed = &Facade::IsOnlineAllowed;
-    HI::ShowSignInUI = &Facade::ShowSignInUI;
-    HI::SystemUIOpen = &Facade::SystemUIOpen;
-    HI::SignInChanged = &Facade::SignInChanged;
-    HI::RebootForSignInChange = &Facade::RebootForSignInChange;
-    HI::ShowRatingScreen = &Facade::ShowRatingScreen;
-    HI::ShowJapaneseRatings = &Facade::ShowJapaneseRatings;
+    bind(HI::GetCurrentUserName, &Facade::GetCurrentUserName);
+    bind(HI::SetCurrentUserName, &Facade::SetCurrentUserName);
+    bind(HI::GetCurrentQuorvexId, &Facade::GetCurrentQuorvexId);
+    bind(HI::ProfileSettingsChanged, &Facade::ProfileSettingsChanged);
+    bind(HI::IsSignedIn, &Facade::IsSignedIn);
+    bind(HI::IsSignedInToFirstPartyOnline, &Facade::IsSignedInToFirstPartyOnline);
+    bind(HI::IsOnlineAllowed, &Facade::IsOnlineAllowed);
+    bind(HI::ShowSignInUI, &Facade::ShowSignInUI);
+    bind(HI::SystemUIOpen, &Facade::SystemUIOpen);
+    bind(HI::SignInChanged, &Facade::SignInChanged);
+    bind(HI::RebootForSignInChange, &Facade::RebootForSignInChange);
+    bind(HI::ShowRatingScreen, &Facade::ShowRatingScreen);
+    bind(HI::ShowJapaneseRatings, &Facade::ShowJapaneseRatings);
     // Screen scaling.
-    HI::SetScalingBehaviour = &Facade::SetScalingBehaviour;
-    HI::ApplyGlobalScaleToPoint = &Facade::ApplyGlobalScaleToPoint;
-    HI::ApplyInverseGlobalScaleToPoint = &Facade::ApplyInverseGlobalScaleToPoint;
-    HI::GetScreenWidthAndHeight = &Facade::GetScreenWidthAndHeight;
-    HI::AdjustSizeToCounteractBlackBars = &Facade::AdjustSizeToCounteractBlackBars;
+    bind(HI::SetScalingBehaviour, &Facade::SetScalingBehaviour);
+    bind(HI::ApplyGlobalScaleToPoint, &Facade::ApplyGlobalScaleToPoint);
+    bind(HI::ApplyInverseGlobalScaleToPoint, &Facade::ApplyInverseGlobalScaleToPoint);
+    bind(HI::GetScreenWidthAndHeight, &Facade::GetScreenWidthAndHeight);
+    bind(HI::AdjustSizeToCounteractBlackBars, &Facade::AdjustSizeToCounteractBlackBars);
     // Achievements.
-    HI::SetupAchievements = &Facade::SetupAchievements;
-    HI::EarnAchievement = &Facade::EarnAchievement;
-    HI::HasAchievementBeenEarnt = &Facade::HasAchievementBeenEarnt;
-    HI::ShowAchievements = &Facade::ShowAchievements;
-    HI::PrepareAchievements = &Facade::PrepareAchievements;
+    bind(HI::SetupAchievements, &Facade::SetupAchievements);
+    bind(HI::EarnAchievement, &Facade::EarnAchievement);
+    bind(HI::HasAchievementBeenEarnt, &Facade::HasAchievementBeenEarnt);
+    bind(HI::ShowAchievements, &Facade::ShowAchievements);
+    bind(HI::PrepareAchievements, &Facade::PrepareAchievements);
     // The on-screen keyboard.
-    HI::ShowVirtualKeyboardFunction = &Facade::ShowVirtualKeyboard;
-    HI::HideVirtualKeyboardFunction = &Facade::HideVirtualKeyboard;
-    HI::GetVirtualKeyboardStateFunction = &Facade::GetVirtualKeyboardState;
-    HI::GetVirtualKeyboardTextFunction = &Facade::GetVirtualKeyboardText;
+    bind(HI::ShowVirtualKeyboardFunction, &Facade::ShowVirtualKeyboard);
+    bind(HI::HideVirtualKeyboardFunction, &Facade::HideVirtualKeyboard);
+    bind(HI::GetVirtualKeyboardStateFunction, &Facade::GetVirtualKeyboardState);
+    bind(HI::GetVirtualKeyboardTextFunction, &Facade::GetVirtualKeyboardText);
     // Camera.
-    HI::SetWebCamCapturing = &Facade::SetWebCamCapturing;
-    HI::GrabWebCamFrame = &Host::GrabWebCamFrame;
-    HI::CreateWebCamFrameTexture = &Facade::CreateWebCamFrameTexture;
-    HI::UpdateWebCamFrameTexture = &Host::UpdateWebCamFrameTexture;
-    HI::SetWebCamAlphaMaskFromFile = &Facade::SetWebCamAlphaMaskFromFile;
-    HI::IsCameraAttachedFunction = &Facade::IsWebCamAttached;
-    HI::SetWebCamProperties = &Facade::SetWebCamProperties;
+    bind(HI::SetWebCamCapturing, &Facade::SetWebCamCapturing);
+    bind(HI::GrabWebCamFrame, &Host::GrabWebCamFrame);
+    bind(HI::CreateWebCamFrameTexture, &Facade::CreateWebCamFrameTexture);
+    bind(HI::UpdateWebCamFrameTexture, &Host::UpdateWebCamFrameTexture);
+    bind(HI::SetWebCamAlphaMaskFromFile, &Facade::SetWebCamAlphaMaskFromFile);
+    bind(HI::IsCameraAttachedFunction, &Facade::IsWebCamAttached);
+    bind(HI::SetWebCamProperties, &Facade::SetWebCamProperties);
     // Scores, performance monitors, platform, memory, real time, quit, intro, URL language.
-    HI::UploadHighScore = &Host::UploadHighScore;
-    HI::LoadScoreTable = &Host::LoadScoreTable;
-    HI::SetRenderAssertsEnabled = &Facade::SetRenderAssertsEnabled;
-    HI::AddPerformanceMonitor = &Host::AddPerformanceMonitor;
-    HI::StartPerformanceMonitor = &Host::StartPerformanceMonitor;
-    HI::StopPerformanceMonitor = &Host::StopPerformanceMonitor;
-    HI::AddPerformanceMonitorPage = &Host::AddPerformanceMonitorPage;
-    HI::GetPlatform = &Host::GetPlatform;
-    HI::GetMemoryUsedFunction = &Host::GetMemoryUsed;
-    HI::GetMemoryFreeFunction = &Host::GetMemoryFree;
-    HI::GetRealTimeFunction = &Host::GetRealTime;
-    HI::GetRealTimeFrequencyFunction = &Host::GetRealTimeFrequency;
-    HI::RequestQuitGame = &Host::RequestQuitGame;
-    HI::WantToBypassIntro = &Facade::WantToBypassIntro;
-    HI::GetURLLanguageCode = &Facade::GetURLLanguageCode;
+    bind(HI::UploadHighScore, &Host::UploadHighScore);
+    bind(HI::LoadScoreTable, &Host::LoadScoreTable);
+    bind(HI::SetRenderAssertsEnabled, &Facade::SetRenderAssertsEnabled);
+    bind(HI::AddPerformanceMonitor, &Host::AddPerformanceMonitor);
+    bind(HI::StartPerformanceMonitor, &Host::StartPerformanceMonitor);
+    bind(HI::StopPerformanceMonitor, &Host::StopPerformanceMonitor);
+    bind(HI::AddPerformanceMonitorPage, &Host::AddPerformanceMonitorPage);
+    bind(HI::GetPlatform, &Host::GetPlatform);
+    bind(HI::GetMemoryUsedFunction, &Host::GetMemoryUsed);
+    bind(HI::GetMemoryFreeFunction, &Host::GetMemoryFree);
+    bind(HI::GetRealTimeFunction, &Host::GetRealTime);
+    bind(HI::GetRealTimeFrequencyFunction, &Host::GetRealTimeFrequency);
+    bind(HI::RequestQuitGame, &Host::RequestQuitGame);
+    bind(HI::WantToBypassIntro, &Facade::WantToBypassIntro);
+    bind(HI::GetURLLanguageCode, &Facade::GetURLLanguageCode);
     // The social platform.
-    HI::ResetFriendsList = &Facade::ResetFriendsList;
-    HI::ShowPelmarIcon = &Facade::ShowPelmarIcon;
-    HI::TriggerPelmarMessage = &Facade::TriggerPelmarMessage;
-    HI::ShowPelmarLogoMessage = &Facade::ShowPelmarLogoMessage;
-    HI::PostNewsFeedStory = &Facade::PostNewsFeedStory;
-    HI::PostPelmarAchievement = &Facade::PostPelmarAchievement;
-    HI::GetPelmarQuorvexAuthToken = &Facade::GetPelmarQuorvexAuthToken;
-    HI::ShowMoreGames = &Facade::ShowMoreGames;
-    HI::ShowPelmarFriends = &Facade::ShowPelmarFriends;
-    HI::IsPelmarDeroRurinInProgress = &Facade::IsPelmarDeroRurinInProgress;
+    bind(HI::ResetFriendsList, &Facade::ResetFriendsList);
+    bind(HI::ShowPelmarIcon, &Facade::ShowPelmarIcon);
+    bind(HI::TriggerPelmarMessage, &Facade::TriggerPelmarMessage);
+    bind(HI::ShowPelmarLogoMessage, &Facade::ShowPelmarLogoMessage);
+    bind(HI::PostNewsFeedStory, &Facade::PostNewsFeedStory);
+    bind(HI::PostPelmarAchievement, &Facade::PostPelmarAchievement);
+    bind(HI::GetPelmarQuorvexAuthToken, &Facade::GetPelmarQuorvexAuthToken);
+    bind(HI::ShowMoreGames, &Facade::ShowMoreGames);
+    bind(HI::ShowPelmarFriends, &Facade::ShowPelmarFriends);
+    bind(HI::IsPelmarDeroRurinInProgress, &Facade::IsPelmarDeroRurinInProgress);
 
     // Online requests.
     {
         using Game = ZarvoLib::Network::NetworkInputInterface;
         using Platform = CSNetwork::NetworkInputInterface;
-        mNetworkInputInterface = Platform::GetNetworkInputInterface();
-        Game::mDisconnectDelegate = &Platform::Disconnect;
-        Game::mClearConnectionErrorMessageDelegate = &Platform::ClearConnectionErrorMessage;
-        Game::mToggleRenderConnectedStateDelegate = &Platform::ToggleRenderConnectedState;
-        Game::mUpdateStoredSpammablesDelegate = &Platform::UpdateStoredSpammables;
-        Game::mFixUpHTTPRequestResponseDelegate = &Platform::FixUpHTTPRequestResponse;
-        Game::mCancelPictureDownloadDelegate = &Platform::CancelPictureDownload;
-        Game::mIsGamerPicDownloadedDelegate = &Platform::IsGamerPicDownloaded;
-        Game::mDidGamerPicDownloadSucceedDelegate = &Platform::DidGamerPicDownloadSucceed;
-        Game::mSetIsLoggedInToFerroby = &Platform::SetIsLoggedInToFerroby;
-        Game::mSetURLEncodedParam = &Platform::SetURLEncodedParam;
-        Game::mSpamFriends = &Platform::SpamFriends;
-        Game::mAddFriend = &Platform::AddFriend;
-        Game::mGetGamerPicDelegate = &Platform::GetGamerPic;
-        Game::mGetFerrobyViewModelDelegate = &Platform::GetFerrobyViewModel;
-        Game::mCancelLoginDelegate = &Platform::CancelLogin;
-        Game::mUploadGameReportDelegate = &Platform::UploadGameReport;
-        Game::mUpdateSpammablesOnServerDelegate = &Platform::UpdateSpammablesOnServer;
-        Game::mAssociateAccountDelegate = &Platform::AssociateAccount;
-        Game::mForgotPasswordDelegate = &Platform::ForgotPassword;
-        Game::mCreateAccountDelegate = &Platform::CreateAccount;
-        Game::mAcceptTOSDelegate = &Platform::AcceptTOS;
-        Game::mFetchTosDocumentsDelegate = &Platform::FetchTosDocuments;
-        Game::mFetchTosInfoDelegate = &Platform::FetchTosInfo;
-        Game::mFetchAccountInfoDelegate = &Platform::FetchAccountInfo;
-        Game::mAddPersonaDelegate = &Platform::AddPersona;
-        Game::mPelmarLogInDelegate = &Platform::PelmarLogIn;
-        Game::mPCLogInDelegate = &Platform::PCLogIn;
-        Game::mLogInDelegate = &Platform::LogIn;
-        Game::mConnectDelegate = &Platform::Connect;
+        bind(Game::mDisconnectDelegate, &Platform::Disconnect);
+        bind(Game::mClearConnectionErrorMessageDelegate, &Platform::ClearConnectionErrorMessage);
+        bind(Game::mToggleRenderConnectedStateDelegate, &Platform::ToggleRenderConnectedState);
+        bind(Game::mUpdateStoredSpammablesDelegate, &Platform::UpdateStoredSpammables);
+        bind(Game::mFixUpHTTPRequestResponseDelegate, &Platform::FixUpHTTPRequestResponse);
+        bind(Game::mCancelPictureDownloadDelegate, &Platform::CancelPictureDownload);
+        bind(Game::mIsGamerPicDownloadedDelegate, &Platform::IsGamerPicDownloaded);
+        bind(Game::mDidGamerPicDownloadSucceedDelegate, &Platform::DidGamerPicDownloadSucceed);
+        bind(Game::mSetIsLoggedInToFerroby, &Platform::SetIsLoggedInToFerroby);
+        bind(Game::mSetURLEncodedParam, &Platform::SetURLEncodedParam);
+        bind(Game::mSpamFriends, &Platform::SpamFriends);
+        bind(Game::mAddFriend, &Platform::AddFriend);
+        bind(Game::mGetGamerPicDelegate, &Platform::GetGamerPic);
+        bind(Game::mGetFerrobyViewModelDelegate, &Platform::GetFerrobyViewModel);
+        bind(Game::mCancelLoginDelegate, &Platform::CancelLogin);
+        bind(Game::mUploadGameReportDelegate, &Platform::UploadGameReport);
+        bind(Game::mUpdateSpammablesOnServerDelegate, &Platform::UpdateSpammablesOnServer);
+        bind(Game::mAssociateAccountDelegate, &Platform::AssociateAccount);
+        bind(Game::mForgotPasswordDelegate, &Platform::ForgotPassword);
+        bind(Game::mCreateAccountDelegate, &Platform::CreateAccount);
+        bind(Game::mAcceptTOSDelegate, &Platform::AcceptTOS);
+        bind(Game::mFetchTosDocumentsDelegate, &Platform::FetchTosDocuments);
+        bind(Game::mFetchTosInfoDelegate, &Platform::FetchTosInfo);
+        bind(Game::mFetchAccountInfoDelegate, &Platform::FetchAccountInfo);
+        bind(Game::mAddPersonaDelegate, &Platform::AddPersona);
+        bind(Game::mPelmarLogInDelegate, &Platform::PelmarLogIn);
+        bind(Game::mPCLogInDelegate, &Platform::PCLogIn);
+        bind(Game::mLogInDelegate, &Platform::LogIn);
+        bind(Game::mConnectDelegate, &Platform::Connect);
     }
 
     // Online state.
     {
         using Game = ZarvoLib::Network::NetworkManagerState;
         using Platform = CSNetwork::NetworkManagerState;
-        mNetworkManagerState = Platform::GetNetworkManagerState();
-        Game::mIsServerOpFinishedDelegate = &Platform::IsServerOpFinished;
-        Game::mGetServerOpErrorDelegate = &Platform::GetServerOpError;
-        Game::mGetServerOpSDKErrorDelegate = &Platform::GetServerOpSDKError;
-        Game::mHasDisconnectedDelegate = &Platform::HasDisconnected;
-        Game::mGetConnectionErrorMessageDelegate = &Platform::GetConnectionErrorMessage;
-        Game::mIsConnectedToCorvaDelegate = &Platform::IsConnectedToCorva;
-        Game::mIsLoggedInToCorvaDelegate = &Platform::IsLoggedInToCorva;
-        Game::mDidLoginSucceedDelegate = &Platform::DidLoginSucceed;
-        Game::mIsFirstLoginDelegate = &Platform::IsFirstLogin;
-        Game::mIsVyEmailAllowedDelegate = &Platform::IsVyEmailAllowed;
-        Game::mIsThirdPartyEmailAllowedDelegate = &Platform::IsThirdPartyEmailAllowed;
-        Game::mIsShareUsageAllowedDelegate = &Platform::IsShareUsageAllowed;
-        Game::mEMailHasVyAccountDelegate = &Platform::EMailHasVyAccount;
-        Game::mHasDownloadedTosInfoDelegate = &Platform::HasDownloadedTosInfo;
-        Game::mGetTosUtf16StringDelegate = &Platform::GetTosUtf16String;
-        Game::mGetPpUtf16StringDelegate = &Platform::GetPpUtf16String;
-        Game::mGetSuggestedAccountEmailDelegate = &Platform::GetSuggestedAccountEmail;
-        Game::mGetSuggestedLanguageDelegate = &Platform::GetSuggestedLanguage;
-        Game::mGetQuorvexEmailDelegate = &Platform::GetQuorvexEmail;
-        Game::mGetCorvaIdDelegate = &Platform::GetCorvaId;
-        Game::mGetHTTPRequestBufferDelegate = &Platform::GetHTTPRequestBuffer;
-        Game::mHasFriendsListActionFinishedDelegate = &Platform::HasFriendsListActionFinished;
-        Game::mWasFriendsListActionSuccessDelegate = &Platform::WasFriendsListActionSuccess;
-        Game::mGetURLEncodedParamDelegate = &Platform::GetURLEncodedParam;
-        Game::mGetNumFirstPartyFriendsWithThisGameDelegate = &Platform::GetNumFirstPartyFriendsWithThisGame;
-        Game::mGetNumFirstPartyFriendsDelegate = &Platform::GetNumFirstPartyFriends;
-        Game::mIsServerRequestActiveDelegate = &Platform::IsServerRequestActive;
-        Game::mHasFriendsEnumerationFinishedDelegate = &Platform::HasFriendsEnumerationFinished;
-        Game::mIsFriendRequestAlreadyPendingDelegate = &Platform::IsFriendRequestAlreadyPending;
-        Game::mGetBoolFromGameConfigDelegate = &Platform::GetBoolFromGameConfig;
-        Game::mGetFloatFromGameConfigDelegate = &Platform::GetFloatFromGameConfig;
-        Game::mGetIntFromGameConfigDelegate = &Platform::GetIntFromGameConfig;
-        Game::mGetFriendNameDelegate = &Platform::GetFriendName;
+        bind(Game::mIsServerOpFinishedDelegate, &Platform::IsServerOpFinished);
+        bind(Game::mGetServerOpErrorDelegate, &Platform::GetServerOpError);
+        bind(Game::mGetServerOpSDKErrorDelegate, &Platform::GetServerOpSDKError);
+        bind(Game::mHasDisconnectedDelegate, &Platform::HasDisconnected);
+        bind(Game::mGetConnectionErrorMessageDelegate, &Platform::GetConnectionErrorMessage);
+        bind(Game::mIsConnectedToCorvaDelegate, &Platform::IsConnectedToCorva);
+        bind(Game::mIsLoggedInToCorvaDelegate, &Platform::IsLoggedInToCorva);
+        bind(Game::mDidLoginSucceedDelegate, &Platform::DidLoginSucceed);
+        bind(Game::mIsFirstLoginDelegate, &Platform::IsFirstLogin);
+        bind(Game::mIsVyEmailAllowedDelegate, &Platform::IsVyEmailAllowed);
+        bind(Game::mIsThirdPartyEmailAllowedDelegate, &Platform::IsThirdPartyEmailAllowed);
+        bind(Game::mIsShareUsageAllowedDelegate, &Platform::IsShareUsageAllowed);
+        bind(Game::mEMailHasVyAccountDelegate, &Platform::EMailHasVyAccount);
+        bind(Game::mHasDownloadedTosInfoDelegate, &Platform::HasDownloadedTosInfo);
+        bind(Game::mGetTosUtf16StringDelegate, &Platform::GetTosUtf16String);
+        bind(Game::mGetPpUtf16StringDelegate, &Platform::GetPpUtf16String);
+        bind(Game::mGetSuggestedAccountEmailDelegate, &Platform::GetSuggestedAccountEmail);
+        bind(Game::mGetSuggestedLanguageDelegate, &Platform::GetSuggestedLanguage);
+        bind(Game::mGetQuorvexEmailDelegate, &Platform::GetQuorvexEmail);
+        bind(Game::mGetCorvaIdDelegate, &Platform::GetCorvaId);
+        bind(Game::mGetHTTPRequestBufferDelegate, &Platform::GetHTTPRequestBuffer);
+        bind(Game::mHasFriendsListActionFinishedDelegate, &Platform::HasFriendsListActionFinished);
+        bind(Game::mWasFriendsListActionSuccessDelegate, &Platform::WasFriendsListActionSuccess);
+        bind(Game::mGetURLEncodedParamDelegate, &Platform::GetURLEncodedParam);
+        bind(Game::mGetNumFirstPartyFriendsWithThisGameDelegate,
+             &Platform::GetNumFirstPartyFriendsWithThisGame);
+        bind(Game::mGetNumFirstPartyFriendsDelegate, &Platform::GetNumFirstPartyFriends);
+        bind(Game::mIsServerRequestActiveDelegate, &Platform::IsServerRequestActive);
+        bind(Game::mHasFriendsEnumerationFinishedDelegate, &Platform::HasFriendsEnumerationFinished);
+        bind(Game::mIsFriendRequestAlreadyPendingDelegate, &Platform::IsFriendRequestAlreadyPending);
+        bind(Game::mGetBoolFromGameConfigDelegate, &Platform::GetBoolFromGameConfig);
+        bind(Game::mGetFloatFromGameConfigDelegate, &Platform::GetFloatFromGameConfig);
+        bind(Game::mGetIntFromGameConfigDelegate, &Platform::GetIntFromGameConfig);
+        bind(Game::mGetFriendNameDelegate, &Platform::GetFriendName);
     }
 
     // Leaderboards and presence, then natural input, gamercards, players, the confirm swap and
     // snapshots.
-    ZarvoLib::LeaderboardInterface::mUpdateScoresDelegate = &Facade::LeaderboardUpdateScores;
-    ZarvoLib::LeaderboardInterface::mEndSessionDelegate = &Facade::LeaderboardEndSession;
-    ZarvoLib::RichPresenceInterface::mSetGameModeDelegate = &Facade::RichPresenceSetGameMode;
-    ZarvoLib::RichPresenceInterface::mSetBrowsingMenusDelegate = &Facade::RichPresenceSetBrowsingMenus;
-    HI::NaturalInputShowGuideUi = &Facade::NaturalInputShowGuideUi;
-    HI::NaturalInputShowTunerUi = &Facade::NaturalInputShowTunerUi;
-    HI::NaturalInputIsSystemGesture = &Facade::NaturalInputIsSystemGesture;
-    HI::NaturalInputResetTracking = &Facade::NaturalInputResetTracking;
-    HI::CanShowGamercard = &Facade::CanShowGamercard;
-    HI::ShowGamercard = &Facade::ShowGamercard;
-    HI::UnbindPlayer = &Facade::UnbindPlayer;
-    HI::BindPlayer = &Facade::BindPlayer;
-    HI::AreConfirmAndCancelSwapped = &Facade::AreConfirmAndCancelButtonsSwapped;
-    HI::CreateSnapShot = &Facade::CreateSnapShot;
+    bind(ZarvoLib::LeaderboardInterface::mUpdateScoresDelegate, &Facade::LeaderboardUpdateScores);
+    bind(ZarvoLib::LeaderboardInterface::mEndSessionDelegate, &Facade::LeaderboardEndSession);
+    bind(ZarvoLib::RichPresenceInterface::mSetGameModeDelegate, &Facade::RichPresenceSetGameMode);
+    bind(ZarvoLib::RichPresenceInterface::mSetBrowsingMenusDelegate, &Facade::RichPresenceSetBrowsingMenus);
+    bind(HI::NaturalInputShowGuideUi, &Facade::NaturalInputShowGuideUi);
+    bind(HI::NaturalInputShowTunerUi, &Facade::NaturalInputShowTunerUi);
+    bind(HI::NaturalInputIsSystemGesture, &Facade::NaturalInputIsSystemGesture);
+    bind(HI::NaturalInputResetTracking, &Facade::NaturalInputResetTracking);
+    bind(HI::CanShowGamercard, &Facade::CanShowGamercard);
+    bind(HI::ShowGamercard, &Facade::ShowGamercard);
+    bind(HI::UnbindPlayer, &Facade::UnbindPlayer);
+    bind(HI::BindPlayer, &Facade::BindPlayer);
+    bind(HI::AreConfirmAndCancelSwapped, &Facade::AreConfirmAndCancelButtonsSwapped);
+    bind(HI::CreateSnapShot, &Facade::CreateSnapShot);
 
     // Telemetry.
     {
         using Game = ZarvoLib::Network::TelemetryInterface;
         using Platform = CSNetwork::TelemetryInterface;
-        mTelemetryInterface = Platform::GetTelemetryInterface();
-        Game::mInitialiseEvent = &Platform::InitialiseEvent;
-        Game::mAddStringParameter = &Platform::AddStringParameter;
-        Game::mAddCharParameter = &Platform::AddCharParameter;
-        Game::mAddIntParameter = &Platform::AddIntParameter;
-        Game::mAddUIntParameter = &Platform::AddUInt64Parameter;
-        Game::mAddFloatParameter = &Platform::AddFloatParameter;
-        Game::mSendEvent = &Platform::SendEvent;
-        Game::mSendBootTelemetry = &Platform::SendBootTelemetry;
+        bind(Game::mInitialiseEvent, &Platform::InitialiseEvent);
+        bind(Game::mAddStringParameter, &Platform::AddStringParameter);
+        bind(Game::mAddCharParameter, &Platform::AddCharParameter);
+        bind(Game::mAddIntParameter, &Platform::AddIntParameter);
+        bind(Game::mAddUIntParameter, &Platform::AddUInt64Parameter);
+        bind(Game::mAddFloatParameter, &Platform::AddFloatParameter);
+        bind(Game::mSendEvent, &Platform::SendEvent);
+        bind(Game::mSendBootTelemetry, &Platform::SendBootTelemetry);
     }
 
     // Save files: the platform game object's manager, with the host keeping the deserialiser.
     {
         using Save = ZarvoLib::SaveGameInterface;
-        mSaveGameManager = CSSystem::SaveGameManager2::GetSaveGameManager();
-        CSSystem::SaveGameManager2::setDeserialiseFunction(&Host::DoDeserialiseSaveGame);
-        Save::Initialise = [](int32_t player, vystl::wstring locale, vystl::wstring title,
-                              vystl::wstring description, vystl::wstring extra) {
+        bind(Save::Initialise, [](int32_t player, vystl::wstring locale, vystl::wstring title,
+                                  vystl::wstring description, vystl::wstring extra) {
             mSaveGameManager->Initialise(player, locale, title, description, extra);
-        };
-        Save::Load = &Host::Load;
-        Save::Save = &Host::Save;
-        Save::SaveCheck = [](vystl::wstring name, uint32_t size) { mSaveGameManager->SaveCheck(name, size); };
-        Save::ShowDeviceSelector = [](bool force) { mSaveGameManager->ShowDeviceSelector(force); };
-        Save::FindEntry = [](vystl::wstring name) { mSaveGameManager->FindEntry(name); };
-        Save::SetAutosave = [](bool enabled) { mSaveGameManager->EnableAutosave(enabled); };
-        Save::IsBusy = [] { return mSaveGameManager->IsBusy(); };
-        Save::FoundEntry = [] { return mSaveGameManager->FoundEntry(); };
-        Save::IsDeviceAttached = [] { return mSaveGameManager->StorageDeviceConnected(); };
-        Save::IsEnoughSpaceForSaveGame = [] { return mSaveGameManager->IsEnoughSpaceForSaveGame(); };
-        Save::IsSaveFileCorrupt = [] { return mSaveGameManager->IsSaveFileCorrupt(); };
-        Save::IsSaveFileOwnedByAnotherUser = [] { return mSaveGameManager->IsSaveFileOwnedByAnotherUser(); };
-        Save::HasDeviceJustBeenRemoved = [] { return mSaveGameManager->HasDeviceJustBeenRemoved(); };
-        Save::WantsToShowMessage = [] { return mSaveGameManager->WantsToShowMessage(); };
-        Save::GetMessage = [] { return mSaveGameManager->GetMessage(); };
-        Save::GetMessageOptionCount = [] { return mSaveGameManager->GetMessageOptionCount(); };
-        Save::GetMessageOption = [](int32_t option) { return mSaveGameManager->GetMessageOption(option); };
-        Save::SetMessageResponse = [](int32_t option) { mSaveGameManager->SetMessageResponse(option); };
+        });
+        bind(Save::Load, &Host::Load);
+        bind(Save::Save, &Host::Save);
+        bind(Save::SaveCheck,
+             [](vystl::wstring name, uint32_t size) { mSaveGameManager->SaveCheck(name, size); });
+        bind(Save::ShowDeviceSelector, [](bool force) { mSaveGameManager->ShowDeviceSelector(force); });
+        bind(Save::FindEntry, [](vystl::wstring name) { mSaveGameManager->FindEntry(name); });
+        bind(Save::SetAutosave, [](bool enabled) { mSaveGameManager->EnableAutosave(enabled); });
+        bind(Save::IsBusy, [] { return mSaveGameManager->IsBusy(); });
+        bind(Save::FoundEntry, [] { return mSaveGameManager->FoundEntry(); });
+        bind(Save::IsDeviceAttached, [] { return mSaveGameManager->StorageDeviceConnected(); });
+        bind(Save::IsEnoughSpaceForSaveGame, [] { return mSaveGameManager->IsEnoughSpaceForSaveGame(); });
+        bind(Save::IsSaveFileCorrupt, [] { return mSaveGameManager->IsSaveFileCorrupt(); });
+        bind(Save::IsSaveFileOwnedByAnotherUser,
+             [] { return mSaveGameManager->IsSaveFileOwnedByAnotherUser(); });
+        bind(Save::HasDeviceJustBeenRemoved, [] { return mSaveGameManager->HasDeviceJustBeenRemoved(); });
+        bind(Save::WantsToShowMessage, [] { return mSaveGameManager->WantsToShowMessage(); });
+        bind(Save::GetMessage, [] { return mSaveGameManager->GetMessage(); });
+        bind(Save::GetMessageOptionCount, [] { return mSaveGameManager->GetMessageOptionCount(); });
+        bind(Save::GetMessageOption,
+             [](int32_t option) { return mSaveGameManager->GetMessageOption(option); });
+        bind(Save::SetMessageResponse, [](int32_t option) { mSaveGameManager->SetMessageResponse(option); });
     }
+}
+
+void ZarvoHarness::BindInterface()
+{
+    // The facade is entirely static: an empty object stands for it.
+    if (mInterface == nullptr)
+        mInterface = new CSInterface::CSPS3Interface();
+    mNetworkInputInterface = CSNetwork::NetworkInputInterface::GetNetworkInputInterface();
+    mNetworkManagerState = CSNetwork::NetworkManagerState::GetNetworkManagerState();
+    mTelemetryInterface = CSNetwork::TelemetryInterface::GetTelemetryInterface();
+    mSaveGameManager = CSSystem::SaveGameManager2::GetSaveGameManager();
+    CSSystem::SaveGameManager2::setDeserialiseFunction(&ZarvoHarness::DoDeserialiseSaveGame);
+    ForEachHook([](auto& hook, auto target) { hook = target; });
+}
+
+void ZarvoHarness::UnbindInterface()
+{
+    ForEachHook([](auto& hook, auto) { hook = nullptr; });
+    CSSystem::SaveGameManager2::setDeserialiseFunction(nullptr);
+    delete mInterface;
+    mInterface = nullptr;
+    mNetworkInputInterface = nullptr;
+    mNetworkManagerState = nullptr;
+    mTelemetryInterface = nullptr;
+    mSaveGameManager = nullptr;
 }
 
 } // namespace ZarvoHarness

@@ -185,6 +185,7 @@ void ZarvoHarness::Release()
     mContentManager = nullptr;
     delete mGraphicsDevice;
     mGraphicsDevice = nullptr;
+    UnbindInterface();
 }
 
 void ZarvoHarness::Reset()

@@ -31,6 +31,13 @@ using Host = ZarvoHarness::ZarvoHarness;
         LIST(ZARVO_EXPECT_BOUND)                                                                             \
         EXPECT_EQ(members, expected) << #TableType;                                                          \
     }
+#define ZARVO_EXPECT_UNBOUND(result, name, parameters)                                                       \
+    EXPECT_EQ(Table::name, nullptr) << #name " is still bound";
+#define ZARVO_EXPECT_TABLE_UNBOUND(TableType, LIST)                                                          \
+    {                                                                                                        \
+        using Table = TableType;                                                                             \
+        LIST(ZARVO_EXPECT_UNBOUND)                                                                           \
+    }
 
 TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
 {
@@ -88,6 +95,31 @@ TEST(HookTables, AMemberLeftNullIsReportedByName)
     EXPECT_NONFATAL_FAILURE(ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 119),
                             "GetPlatform is not bound");
     HardwareInterface::GetPlatform = saved;
+    Host::UnbindInterface();
+}
+
+// Once the game object has released the host, no hook of any table reaches the platform game
+// object any more: a second game in the same process, or a test after it, starts from empty tables.
+TEST(HookTables, TheReleaseEmptiesEveryTable)
+{
+    const Platform::GLFunctions* previous = Platform::InstallGL(&Platform::NullGL());
+    {
+        GameTest::PreparedGame game(960, 640);
+    }
+    Platform::InstallGL(previous);
+
+    using Microsoft::Xna::Framework::HardwareInterface;
+    ZARVO_EXPECT_TABLE_UNBOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS)
+    ZARVO_EXPECT_TABLE_UNBOUND(ZarvoLib::SaveGameInterface, ZARVO_SAVE_GAME_INTERFACE_DELEGATES)
+    ZARVO_EXPECT_TABLE_UNBOUND(ZarvoLib::Network::NetworkInputInterface,
+                               ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES)
+    ZARVO_EXPECT_TABLE_UNBOUND(ZarvoLib::Network::NetworkManagerState, ZARVO_NETWORK_MANAGER_STATE_DELEGATES)
+    ZARVO_EXPECT_TABLE_UNBOUND(ZarvoLib::Network::TelemetryInterface, ZARVO_TELEMETRY_INTERFACE_DELEGATES)
+    ZARVO_EXPECT_TABLE_UNBOUND(ZarvoLib::LeaderboardInterface, ZARVO_LEADERBOARD_INTERFACE_DELEGATES)
+    ZARVO_EXPECT_TABLE_UNBOUND(ZarvoLib::RichPresenceInterface, ZARVO_RICH_PRESENCE_INTERFACE_DELEGATES)
+    EXPECT_EQ(Microsoft::Xna::Framework::Graphics::RenderState::mpEnableScissorRectangleFunction, nullptr);
+    EXPECT_EQ(Host::mInterface, nullptr);
+    EXPECT_EQ(Host::mSaveGameManager, nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Platform/Paths.h"
 #include "Platform/TimeBase.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/ScopedGL.h"
 #include "TestSupport/TempDir.h"
 #include "Vdl/Registry.h"
 #include "XnaCustom/OnscreenKeyboard.h"
@@ -25,10 +26,10 @@ using Host = ZarvoHarness::ZarvoHarness;
 
 class HostDriverTest : public ::testing::Test {
 protected:
-    HostDriverTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640) { }
-    ~HostDriverTest() override { Platform::InstallGL(mpPreviousGL); }
+    HostDriverTest() : mGame(960, 640) { }
 
-    const Platform::GLFunctions* mpPreviousGL;
+    // The game is prepared and released on the null table.
+    TestSupport::ScopedGL mGL{Platform::NullGL()};
     GameTest::PreparedGame mGame;
 };
 

@@ -7,6 +7,7 @@
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/GLFunctions.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/ScopedGL.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -20,8 +21,7 @@ using Score = Microsoft::Xna::Custom::ScoreTableInterface::Score;
 
 class HostHooksTest : public ::testing::Test {
 protected:
-    HostHooksTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())), mGame(960, 640) { }
-    ~HostHooksTest() override { Platform::InstallGL(mpPreviousGL); }
+    HostHooksTest() : mGame(960, 640) { }
 
     // Writes an 8 x 8 .PVR texture under the data root (name as it lies on disk).
     static void WriteTexture(const std::string& name)
@@ -45,7 +45,8 @@ protected:
             (GameTest::PreparedGame::GetDataRoot() + name + ".PVR").c_str());
     }
 
-    const Platform::GLFunctions* mpPreviousGL;
+    // The game is prepared and released on the null table.
+    TestSupport::ScopedGL mGL{Platform::NullGL()};
     GameTest::PreparedGame mGame;
 };
 

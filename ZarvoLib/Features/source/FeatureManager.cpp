@@ -168,12 +168,12 @@ void FeatureManager::Construct()
 
 namespace {
 
-// Made and kept for the whole process; the pointer is also filed in the static.
+// Made and kept until Destroy; the pointer is also filed in the static.
 template <class T>
-Feature* Make(T*& keep, vystl::vector<Feature*>& store)
+Feature* Make(T*& keep, vystl::vector<std::unique_ptr<Feature>>& store)
 {
     keep = new T();
-    store.push_back(keep);
+    store.emplace_back(keep);
     return keep;
 }
 
@@ -209,10 +209,44 @@ void FeatureManager::Prepare()
             AddFeature(row.mKey, found->second);
             continue;
         }
-        maFeatureStore.push_back(new UnbuiltFeature(row.mKey));
-        AddFeature(row.mKey, maFeatureStore.back());
+        maFeatureStore.push_back(std::make_unique<UnbuiltFeature>(row.mKey));
+        AddFeature(row.mKey, maFeatureStore.back().get());
     }
     mbIsPrepared = true;
+}
+
+void FeatureManager::Destroy()
+{
+    ForEachFeature([](Feature& feature) {
+        feature.StopAndDestroyFeatureAudio();
+        feature.Reset();
+    });
+    AudioMixer::DestroyInstance(mEndWarningInstance);
+    AudioMixer::DestroyInstance(mEndGongInstance);
+    // The features that live in this class's statics keep no level objects from one game to the
+    // next (the meteor shower's reset let go of its meteors).
+    mManholeManager.DeleteManholes();
+    maFeatures.clear();
+    maFeaturesLoaded.clear();
+    maFeatureStore.clear();
+    mQuakeManager = nullptr;
+    mRainManager = nullptr;
+    mSnowManager = nullptr;
+    mFogManager = nullptr;
+    mDriveInAgainManager = nullptr;
+    mAddTimeManager = nullptr;
+    mSpeedUpManager = nullptr;
+    mSlowDownManager = nullptr;
+    mSuperMultiplierManager = nullptr;
+    mDetonator = nullptr;
+    mBankVanManager = nullptr;
+    mGoldCarManager = nullptr;
+    mSportsCarManager = nullptr;
+    mPizzaVanManager = nullptr;
+    mAmbulanceManager = nullptr;
+    mAllFeaturesDefinitionSet.maDefinitions.clear();
+    maDefinitionStore.clear();
+    mbIsPrepared = false;
 }
 
 void FeatureManager::AddFeature(const vystl::wstring& key, Feature* feature)

@@ -121,6 +121,17 @@ void SuperFeatureManager::Construct()
     mbIsPlayingSuperFeature = false;
 }
 
+void SuperFeatureManager::Destroy()
+{
+    UnloadStage();
+    maSuperFeature.clear();
+    maStore.clear();
+    mTornado = nullptr;
+    mUFO = nullptr;
+    mPlane = nullptr;
+    mMeteor = mTidalWave = mMonster = nullptr;
+}
+
 SuperFeature* SuperFeatureManager::FindByType(int type)
 {
     for (SuperFeature* feature : maSuperFeature)

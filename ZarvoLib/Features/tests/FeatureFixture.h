@@ -91,6 +91,8 @@ protected:
         WorldScreen::mLastVehicleZoom = LastVehicleZoom();
         WorldScreen::mbZudavOverDetected = false;
         WorldScreen::mTrafficManager.setNumEscaped(0);
+        // The HUD's next update ends a finished spin's one-update report, which a reset keeps.
+        HUDOverlay::mWheelOfFortune.Update();
         HUDOverlay::mWheelOfFortune.Reset();
         WorldScreen::mbTickerTape = false;
         FlowManager::mWorldScreen = nullptr;

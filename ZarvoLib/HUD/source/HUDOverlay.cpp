@@ -515,6 +515,11 @@ void HUDOverlay::Destruct()
 {
     for (const auto& [name, component] : mHUDComponents)
         component->Destruct();
+    DestroySounds();
+}
+
+void HUDOverlay::DestroySounds()
+{
     for (MixerInstance** sound : getSoundSlots())
         AudioMixer::DestroyInstance(*sound);
 }

@@ -43,7 +43,6 @@ protected:
         Aftermath().Construct(&mParent);
         Aftermath().LoadContent();
         Aftermath().Reset();
-        VoiceOverQueue::ClearRequested();
     }
     void TearDown() override
     {
@@ -55,7 +54,6 @@ protected:
         SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_AFTERMATH);
         MusicManager::mDynamicMusicPlayer.Stop();
         WorldScreen::mbDriveInAgainPending = false;
-        VoiceOverQueue::ClearRequested();
         Fonts::m2dDigitalFont = nullptr;
         HUDFixture::TearDown();
     }

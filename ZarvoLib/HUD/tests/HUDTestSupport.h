@@ -17,6 +17,7 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/HUDComponent.h"
@@ -36,6 +37,7 @@ class HUDFixture : public testing::Test {
 protected:
     void SetUp() override
     {
+        ResetStatics();
         HI::ApplyInverseGlobalScaleToPoint = [](float&, float&) {};
         ZarvoLib::Fonts::m2dHUDMessageFont = mFont.Get();
         ZarvoLib::Fonts::m2dTorvaneFont = mFont.Get();
@@ -44,15 +46,28 @@ protected:
     }
     void TearDown() override
     {
+        for (auto& [id, text] : mSavedStrings)
+            ZarvoLib::LanguageManager::Strings[id].mText = text;
+        ResetStatics();
+    }
+
+    // The statics the HUD's tests change, back to their values at the program's start; before a
+    // test, so it starts as in a process of its own, and after it.
+    static void ResetStatics()
+    {
         ZarvoLib::Fonts::m2dHUDMessageFont = nullptr;
         ZarvoLib::Fonts::m2dTorvaneFont = nullptr;
         ZarvoLib::View::mfGameTimestep = 0.0f;
         ZarvoLib::View::mfSimTimestep = 0.0f;
         ZarvoLib::LastHurrah::mbInLastHurrah = false;
         ZarvoLib::WorldScreen::mPlayer.Reset();
-        ZarvoLib::Progression::SetCurrentGameMode(ZarvoLib::Progression::E_GAME_MODE_CLASSIC);
-        for (auto& [id, text] : mSavedStrings)
-            ZarvoLib::LanguageManager::Strings[id].mText = text;
+        ZarvoLib::Progression::SetCurrentGameMode(ZarvoLib::Progression::E_GAME_MODE_NONE);
+        ZarvoLib::Progression::SetCurrentGameModeType(ZarvoLib::Progression::E_GAME_MODE_TYPE_NONE);
+        ZarvoLib::Progression::setCurrentStage(nullptr);
+        // Lines still queued (an aftermath's countdown) would hold every later line back.
+        ZarvoLib::VoiceOverQueue::Release();
+        ZarvoLib::VoiceOverQueue::mbIsQueuing = false;
+        ZarvoLib::VoiceOverQueue::ClearRequested();
         HI::ApplyInverseGlobalScaleToPoint = nullptr;
     }
 

@@ -55,7 +55,6 @@ protected:
             mCells.Add(vystl::wstring(u"UI/") + name, width, 80);
         }
         InputManager::setShowRealInput(true);
-        VoiceOverQueue::ClearRequested();
         AchievementManager::ResetCounters();
     }
     void TearDown() override
@@ -68,14 +67,12 @@ protected:
         PopUpManager::Release();
         Release();
         UIImageDictionary::maImagePaths.clear();
-        Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
         Progression::SetIsUsingNaturalInput(false);
         FlowManager::SetIsLeavingZudavOver(false);
         InputManager::setShowRealInput(false);
         InputManager::mNaturalInputState = NaturalInputState();
         WorldScreen::mbShowingTryAgainMessage = false;
         WorldScreen::miMaxNumOfEscapingVehicles = WorldScreen::KI_MAX_ESCAPED_VEHICLES;
-        VoiceOverQueue::ClearRequested();
         Fonts::m2dHelveticaStdCnBd = nullptr;
         Fonts::m2dHelveticaStdMedCn = nullptr;
         HUDFixture::TearDown();

@@ -62,7 +62,6 @@ protected:
         HUDOverlay::mArcadeEscapes.Construct(&mParent);
         HUDOverlay::mArcadeEscapes.LoadContent();
         HUDOverlay::mBubble.Construct(&mParent);
-        VoiceOverQueue::ClearRequested();
         Results::miTrafficLost = 0;
     }
     void TearDown() override
@@ -77,7 +76,6 @@ protected:
         // The overlay's sound slots go before the sound platform does.
         Overlay().Destruct();
         Overlay().LoadLevel();
-        VoiceOverQueue::ClearRequested();
         VehicleTypes::maTypes = mSavedTypes;
         Fonts::m2dHelveticaStdCnBd = nullptr;
         Fonts::m2dHelveticaStdMedCnItalic = nullptr;

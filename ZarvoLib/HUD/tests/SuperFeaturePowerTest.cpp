@@ -46,7 +46,6 @@ protected:
         // The tornado is the stage's finale.
         SuperFeatureManager::SetPlaying(ESuperFeature::E_TORNADO);
         SuperFeatureManager::mCurrentSuperFeature = SuperFeatureManager::mTornado;
-        VoiceOverQueue::ClearRequested();
         Results::InitializeLevel();
         Results::miBestSuperFeaturePercentage = 0;
         LightingMixer::miSuperFeatureLightingVersion = 0;
@@ -56,14 +55,12 @@ protected:
     {
         Discard();
         HUDOverlay::mArcadeEscapes.UnloadContent();
-        Progression::setCurrentStage(nullptr);
         SuperFeatureManager::SetPlaying(u"");
         SuperFeatureManager::mCurrentSuperFeature = nullptr;
         SuperFeatureManager::miSuperFeatureRawPower = 0;
         SuperFeatureManager::ResetStandIn();
         WorldScreen::miMaxNumOfEscapingVehicles = WorldScreen::KI_MAX_ESCAPED_VEHICLES;
         WorldScreen::mTrafficManager.setNumEscaped(0);
-        VoiceOverQueue::ClearRequested();
         LightingMixer::miSuperFeatureLightingVersion = 0;
         Results::miBestSuperFeaturePercentage = 0;
         HUDFixture::TearDown();

@@ -50,8 +50,6 @@ protected:
         mTimer.UnloadContent();
         mTimer.Destruct();
         HUDOverlay::mCountdownQueue.UnloadContent();
-        VoiceOverQueue::mbIsQueuing = false;
-        Progression::setCurrentStage(nullptr);
         MusicManager::mDynamicMusicPlayer = Audio::DynamicMusicPlayer();
         Fonts::m2dDigitalFont = nullptr;
         Fonts::m2dMenuFont = nullptr;

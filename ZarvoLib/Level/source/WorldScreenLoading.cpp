@@ -97,10 +97,15 @@ WorldScreen::~WorldScreen()
     // services it holds resources of still exist.
     UnloadLevel();
     // The feature models the level load loaded go while their device still exists; the finales
-    // let go of theirs first.
+    // let go of theirs first. The features and finales themselves go while the mixer that holds
+    // their sounds still exists; the next game's level load makes them again.
     SuperFeatureManager::UnloadGlobal();
+    SuperFeatureManager::Destroy();
+    FeatureManager::Destroy();
     ModelDictionary::Release();
     DestroySounds();
+    mHUDOverlay.DestroySounds();
+    mBarrierImpact.Release();
     delete mpOverlayFlow;
     mpOverlayFlow = nullptr;
     delete mpEventOverlayScreen;

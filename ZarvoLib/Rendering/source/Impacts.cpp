@@ -106,6 +106,11 @@ BarrierImpact::~BarrierImpact()
     AudioMixer::DestroyInstance(mpSound);
 }
 
+void BarrierImpact::Release()
+{
+    AudioMixer::DestroyInstance(mpSound);
+}
+
 void BarrierImpact::Construct()
 {
     mAnimator.CreateOrClearTimeline(miFlashTimeline);

@@ -1,5 +1,6 @@
 // The values the start-up gives the render pass's, the ground's and the features' statics before
-// any code of the game runs (each test runs in a fresh process under CTest).
+// any code of the game runs. The render pass's are taken before the first test of the program
+// runs, since other tests of this program play the render pass and change them.
 #include <gtest/gtest.h>
 
 #include "ZarvoLibFeatures/SpecialFeatures.h"
@@ -15,15 +16,33 @@ using Microsoft::Xna::Framework::BoundingFrustum;
 using Microsoft::Xna::Framework::Matrix;
 using ZarvoLib::Rendering;
 
+// The render pass's values as the program starts, taken before any test runs.
+struct RenderPassAtStart : testing::Environment {
+    void SetUp() override
+    {
+        mLight = Rendering::getLightDirection();
+        mFrustum = Rendering::getCameraFrustum();
+        mLightsViewProjection = Rendering::mLightsViewProjectionMatrix;
+        mTechnique = Rendering::getTechnique();
+    }
+    Microsoft::Xna::Framework::Vector3 mLight;
+    BoundingFrustum mFrustum;
+    Matrix mLightsViewProjection;
+    vystl::string mTechnique;
+};
+
+RenderPassAtStart* const gpAtStart =
+    static_cast<RenderPassAtStart*>(testing::AddGlobalTestEnvironment(new RenderPassAtStart));
+
 TEST(StartupValuesTest, TheRenderPassStartsWithItsLightTheIdentityFrustumAndNoTechnique)
 {
-    EXPECT_EQ(Rendering::getLightDirection().X, 1.0f);
-    EXPECT_EQ(Rendering::getLightDirection().Y, 1.0f);
-    EXPECT_EQ(Rendering::getLightDirection().Z, -2.0f);
+    EXPECT_EQ(gpAtStart->mLight.X, 1.0f);
+    EXPECT_EQ(gpAtStart->mLight.Y, 1.0f);
+    EXPECT_EQ(gpAtStart->mLight.Z, -2.0f);
     const BoundingFrustum identity(Matrix::getIdentity());
-    EXPECT_TRUE(Rendering::getCameraFrustum().Equals(&identity));
-    EXPECT_TRUE(Rendering::mLightsViewProjectionMatrix == Matrix());
-    EXPECT_TRUE(Rendering::getTechnique().empty());
+    EXPECT_TRUE(gpAtStart->mFrustum.Equals(&identity));
+    EXPECT_TRUE(gpAtStart->mLightsViewProjection == Matrix());
+    EXPECT_TRUE(gpAtStart->mTechnique.empty());
     ASSERT_EQ(Rendering::mEffectNames.size(), 4u);
     EXPECT_EQ(Rendering::mEffectNames[0], "DrawModel");
     EXPECT_EQ(Rendering::mEffectNames[1], "DrawWater");

@@ -49,6 +49,9 @@ protected:
     void TearDown() override
     {
         Clear();
+        // The rewards play the car-select sound through the world screen, which keeps it until its
+        // sounds are destroyed; a later test's mixer would otherwise free it under it.
+        WorldScreen::DestroySounds();
         for (const char16_t* name : K_PICTURES) {
             const auto found =
                 TextureSheetManager::mDictionary.find(TextureSheetManager::NormaliseName(name));
@@ -66,6 +69,9 @@ protected:
         Results::mNewVehicleUnlocked.clear();
         Results::mNewPaintJobUnlocked.clear();
         Results::maNewEventsUnlocked.clear();
+        // No vehicle thresholds, as before the progression is built (a test that built the game's
+        // progression and profile left them), so no next-vehicle text joins the rewards.
+        Progression::maVehicleUnlockThresholds.clear();
     }
     static void Frames(Rewards& rewards, int count)
     {

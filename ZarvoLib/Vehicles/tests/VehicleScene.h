@@ -94,7 +94,8 @@ public:
     Junction(const Junction&) = delete;
     Junction& operator=(const Junction&) = delete;
 
-    void Open()
+    // The world opened in the game mode given (classic unless a test names another mode).
+    void Open(Progression::EGameMode mode = Progression::E_GAME_MODE_CLASSIC)
     {
         mWorld.SetContinuousPhysics(false);
         mWorld.SetContactListener(&mHandler);
@@ -137,7 +138,7 @@ public:
         GasTankManager::mpGasTankerType = nullptr;
         Detonator::mpDetonated = nullptr;
         MissileTruckManager::mMissileId = ObjectId();
-        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
+        Progression::SetCurrentGameMode(mode);
         SimSpeedManager::Reset();
         Results::miVehiclesBlownUpByLastHurrah = 0;
     }
@@ -153,6 +154,12 @@ public:
         WorldScreen::mPlayer = Player();
         WorldScreen::mCamera = Camera();
         WorldScreen::mPhysicsWorld = nullptr;
+        // What the world's play made goes with it, as at the world screen's end: the features and
+        // finales, and the sounds the world and its HUD hold.
+        FeatureManager::Destroy();
+        SuperFeatureManager::Destroy();
+        WorldScreen::DestroySounds();
+        WorldScreen::mHUDOverlay.DestroySounds();
         HardwareInterface::GetScreenWidthAndHeight = nullptr;
         HardwareInterface::ApplyInverseGlobalScaleToPoint = nullptr;
         HardwareInterface::ApplyGlobalScaleToPoint = nullptr;

@@ -177,6 +177,9 @@ View::~View()
     mGraphicsDevice = nullptr;
     mContent = nullptr;
     mOnscreenKeyboard = nullptr;
+    // The sounds handed back above wait for the mixer's next update, which will not come: they are
+    // freed now, while the platform's sounds they hold still exist.
+    AudioMixer::UpdateRemoveOldInstances();
 }
 
 void View::Initialize()

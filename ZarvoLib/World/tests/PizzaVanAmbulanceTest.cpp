@@ -56,11 +56,10 @@ protected:
         FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(false);
         std::string error;
         testing::internal::CaptureStderr();
-        const bool opened = OpenStage(mFolder.Path(), OneWave, &error);
+        // The timed mode unless a test says otherwise.
+        const bool opened = OpenStage(mFolder.Path(), OneWave, &error, Progression::E_GAME_MODE_ENDLESS);
         testing::internal::GetCapturedStderr();
         ASSERT_TRUE(opened) << error;
-        // The timed mode unless a test says otherwise (the junction opens in the classic mode).
-        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ENDLESS);
         FeatureManager::Construct();
         FeatureManager::Prepare();
         FeatureManager::Reset();

@@ -12,14 +12,16 @@
 
 namespace SpecialVehicleTest {
 
-// One wave of "car_a" traffic on the east road, and a vehicle type of each name.
-inline void OneWaveWith(ZarvoLib::Stage& stage, std::initializer_list<const char16_t*> typeNames)
+// One wave of "car_a" traffic on the east road (two cars unless said), and a vehicle type of each
+// name.
+inline void OneWaveWith(ZarvoLib::Stage& stage, std::initializer_list<const char16_t*> typeNames,
+                        int cars = 2)
 {
     stage.SetTrafficPreRoll(5.0);
     stage.SetWaveSpeed(1, 30, 30);
     stage.AddTrafficVehicleType(u"car_a", 50);
     stage.StartWave();
-    stage.AddRoadData(u"east", 2.0, 2.0, 2);
+    stage.AddRoadData(u"east", 2.0, 2.0, cars);
     for (const char16_t* name : typeNames) {
         VehicleTest::TypeSettings settings;
         settings.mpName = name;

@@ -26,20 +26,20 @@ using namespace TrafficTest;
 
 constexpr float KF_TOLERANCE = 1e-4f;
 
-// The junction with one wave of traffic, a "truck_bank" type, the bank van feature of the arcade
-// mode, and the prop manager holding the stage (so that money bags have a list to live in).
+// The junction opened in the arcade mode with an empty wave of traffic, a "truck_bank" type, the
+// bank van feature, and the prop manager holding the stage (so that money bags have a list to live
+// in).
 class BankVanTest : public ::testing::Test, public TrafficJunction {
 protected:
     void SetUp() override
     {
         SimSpeedManager::Reset();
         Results::InitializeLevel();
-        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
         HUDMessageManager::mbSeenBankVanMessage = false;
         HUDOverlay::ClearHUDMessages();
         std::string error;
         testing::internal::CaptureStderr();
-        const bool opened = OpenStage(mFolder.Path(), OneWave, &error);
+        const bool opened = OpenStage(mFolder.Path(), OneWave, &error, Progression::E_GAME_MODE_ARCADE);
         testing::internal::GetCapturedStderr();
         ASSERT_TRUE(opened) << error;
         ASSERT_EQ(GetStage().maMoneyBagPositions.size(), 3u) << "the junction's three placements";
@@ -60,10 +60,14 @@ protected:
         mpBank = FeatureManager::mBankVanManager;
         ASSERT_NE(mpBank, nullptr);
         mpBank->LoadLevel();
+        ASSERT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ARCADE)
+            << "the bank van is an arcade feature";
     }
 
     void TearDown() override
     {
+        EXPECT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ARCADE)
+            << "the test ran in the arcade mode to its end";
         FeatureManager::UnloadStage();
         WorldScreen::mMoneyBagManager.UnloadStage();
         WorldScreen::mPropManager.UnloadStage(false);
@@ -82,7 +86,9 @@ protected:
         music.mpSoundEffect = nullptr;
     }
 
-    static void OneWave(Stage& stage) { SpecialVehicleTest::OneWaveWith(stage, {u"truck_bank"}); }
+    // In the arcade mode the waves come round again and again and would queue on the van's road:
+    // the wave brings no car, so the van drives in alone.
+    static void OneWave(Stage& stage) { SpecialVehicleTest::OneWaveWith(stage, {u"truck_bank"}, 0); }
 
     // One frame as the world screen runs it: the simulated step follows the simulation's speed
     // (0 while paused), then the world, the feature and the props.

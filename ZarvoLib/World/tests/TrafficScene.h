@@ -34,10 +34,12 @@ public:
     using Script = std::function<void(Stage&)>;
 
     // Writes the junction files under the root, binds it as the data root, prepares a stage of
-    // layout 1 with the script's traffic, makes it current and plans its traffic.
-    bool OpenStage(const std::filesystem::path& root, const Script& script, std::string* error)
+    // layout 1 with the script's traffic, makes it current in the game mode given and plans its
+    // traffic.
+    bool OpenStage(const std::filesystem::path& root, const Script& script, std::string* error,
+                   Progression::EGameMode mode = Progression::E_GAME_MODE_CLASSIC)
     {
-        Open();
+        Open(mode);
         if (!DataBuilder::WriteDefaultJunctions(root, error))
             return false;
         CsResource::CsResources::RegisterDataRoot((root.string() + "/").c_str());

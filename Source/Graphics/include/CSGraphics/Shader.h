@@ -16,6 +16,9 @@ public:
     // Compiles and links the program; failures are not reported (the link log is fetched and
     // dropped). Returns true.
     bool Prepare();
+    // Deletes the program and its shaders (current no longer: the device's program cache is told),
+    // so that a game's release leaves no GL object behind. Prepare may run again afterwards.
+    void Release();
     // Makes the program current through the back end's device, sharing its program cache.
     void Bind();
     // Sends the matrix unless it equals the last one sent.

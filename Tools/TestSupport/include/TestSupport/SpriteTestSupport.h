@@ -26,11 +26,14 @@ constexpr int K_WIDTH = 640;
 constexpr int K_HEIGHT = 360;
 
 // The process's context and 640 x 360 view, with the back end's device sized to it; null when no
-// GL is available.
+// GL is available. The context comes back in a new context's state, so the device's state cache
+// starts again from its beliefs about a new context too (an earlier test's blending or program
+// would otherwise be taken as still set).
 inline Platform::GLView* GetView()
 {
     Platform::GLView* view = TestSupport::GetGLView(K_WIDTH, K_HEIGHT);
     if (view) {
+        Quenlaris::Vdl::Device::Construct();
         Quenlaris::Vdl::Device::SetWidth(K_WIDTH);
         Quenlaris::Vdl::Device::SetHeight(K_HEIGHT);
     }

@@ -77,7 +77,8 @@ public:
     // returns true.
     static bool Main(int width, int height, const vystl::vector<vystl::wstring>& arguments);
     // Deletes the game and what Main made for it (the game first, so that it gives back its
-    // textures before the graphics device goes). Main may run again afterwards.
+    // textures before the graphics device goes), then empties the hook tables. Main may run again
+    // afterwards.
     static void Release();
     // One game step with the platform input manager's adapters.
     static void Update(VirtualJoystick* joystick, NaturalInput* naturalInput, const TouchInput* touchInput);
@@ -85,6 +86,9 @@ public:
     static void Render();
     // Fills every hook of every table, once, before anything of the game exists.
     static void BindInterface();
+    // Empties every hook BindInterface filled (Release does it last), so that nothing reaches the
+    // platform game object once it has gone.
+    static void UnbindInterface();
     // The table the program binds into the platform game object: each hook is the member of the
     // same name below.
     static CSGame::HostHooks GetGameHooks();
@@ -181,6 +185,8 @@ public:
 
 private:
     static void InitialiseZarvo(int width, int height, const vystl::vector<vystl::wstring>& arguments);
+    template <class Bind>
+    static void ForEachHook(Bind bind);
 
     static ZarvoLib::SaveGameInterface::DeserialiseFunction mSaveGameDeserialiseDelegate;
     static unsigned muDesiredScoreTableIndex;

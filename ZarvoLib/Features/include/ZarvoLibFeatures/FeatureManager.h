@@ -72,6 +72,10 @@ public:
     static void Construct();
     // One object per feature, filed under its key (nothing once prepared). Construct first.
     static void Prepare();
+    // The end of the game's world: every feature's sounds and level objects go, the objects
+    // Prepare made are deleted and the tables emptied, so that nothing of them outlives the mixer
+    // and the next game's level load constructs and prepares them afresh.
+    static void Destroy();
     // Files the feature under the key with the key's definition (null when the key has none); a
     // key already filed keeps its first feature.
     static void AddFeature(const vystl::wstring& key, Feature* feature);
@@ -211,12 +215,9 @@ private:
     static bool IsWeatherOn(const vystl::wstring& key);
     static void ZeroSpecialVehicleCounters();
 
-    // The rows and features, kept for the whole process.
+    // The rows and the features Prepare made, kept until Destroy.
     static inline vystl::vector<std::unique_ptr<FeatureDefinition>> maDefinitionStore;
-    // The features are never freed: a sound one may still hold at the process's exit belongs to
-    // the mixer, whose own statics may be gone by then. The store is never destroyed either, so
-    // they stay reachable to the end (a destroyed store would leave them lost to the leak checker).
-    static inline vystl::vector<Feature*>& maFeatureStore = *new vystl::vector<Feature*>();
+    static inline vystl::vector<std::unique_ptr<Feature>> maFeatureStore;
 };
 
 } // namespace ZarvoLib

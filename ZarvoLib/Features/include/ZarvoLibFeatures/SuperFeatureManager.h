@@ -49,8 +49,11 @@ public:
 
     // The name table and the start messages' main lines.
     static void Initialise();
-    // Creates the six finales (once per process in the game) and initialises each.
+    // Creates the six finales (once per game) and initialises each.
     static void Construct();
+    // The end of the game's world: the finales' sounds and effects go and the finales are deleted,
+    // so that none outlives the mixer; the next game's world constructs them again.
+    static void Destroy();
     static void LoadGlobal();
     static void UnloadGlobal();
     static void LoadLevel();

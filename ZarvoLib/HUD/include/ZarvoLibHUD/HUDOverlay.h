@@ -124,6 +124,9 @@ public:
     void RestartLevel() override;
     void Release() override;
 
+    // The overlay's own sounds go (the world screen's end: none may outlive the game's mixer).
+    void DestroySounds();
+
     // Level and stage calls of the world screen.
     void LoadLevel();
     void UnloadLevel();

@@ -79,6 +79,9 @@ public:
     using Vector4 = Microsoft::Xna::Framework::Vector4;
     using Matrix = Microsoft::Xna::Framework::Matrix;
 
+    // The world's own sounds go (the ambience, the warnings, the zudav cues, the car select).
+    static void DestroySounds();
+
     // The states of the level's own overlay flow.
     enum ELevelState : int {
         E_NULL = 0,
@@ -477,7 +480,6 @@ private:
     void UpdateDriveInAgain();
     void UpdateZudavOver();
     void UpdateEndStageSequence();
-    static void DestroySounds();
     static void SnapOverlayFlow(ELevelState state);
     // The multiplier rule: the multiplier for points, with the aftermath and last-hurrah scores.
     static int ApplyMultiplier(int points);

@@ -68,6 +68,8 @@ public:
     BarrierImpact& operator=(const BarrierImpact&) = delete;
 
     void Construct();
+    // Gives the impact's sound back to the mixer (the world's end); Construct makes it again.
+    void Release();
     void LoadLevel();
     // The flash turned by the force field's direction: 90 degrees for (1, 0), 270 for (-1, 0),
     // 180 for (0, 1), 0 for any other.
