@@ -44,6 +44,14 @@ bool AllPrintable(const std::string& text)
                        [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c <= '~'); });
 }
 
+// The summary line a run given a level prints, or empty.
+std::string LevelSummary(const std::string& out)
+{
+    const std::string start = "zarvo: level summary: ";
+    const size_t at = out.find(start);
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
 // Each way a run ends, with what its closing line says. A run with no frame limit and no ending
 // in its script is stopped by the signal once it has said that it runs until stopped.
 struct Ending {
@@ -79,6 +87,8 @@ const std::vector<Ending>& Endings()
          "ended by the script's terminate after 5 frames"},
         {"SIGTERM", {"--touch-script", "SCRIPT"}, "2 resign\n4 active\n", SIGTERM, "ended by SIGTERM after"},
         {"SIGINT", {}, "", SIGINT, "ended by SIGINT after"},
+        // A closed terminal ends the run as SIGTERM does, not by the default action.
+        {"SIGHUP", {}, "", SIGHUP, "ended by SIGHUP after"},
     };
     return endings;
 }
@@ -242,6 +252,71 @@ TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
     EXPECT_EQ(unwritable.miExitCode, 1);
     EXPECT_NE(unwritable.mErr.find("cannot write the missing files to"), std::string::npos)
         << unwritable.mErr;
+}
+
+// An output whose writes fail (a full disk) ends the run with exit 1 and one line naming the
+// output, its file and the reason; the run still goes through its terminate path and says how it
+// ended.
+TEST_F(ProgramTest, OutputsThatCannotBeWrittenEndTheRunWithOneLine)
+{
+    // The frame captured first is a link to a device that is always full.
+    const fs::path frames = mHome.Path() / "frames";
+    fs::create_directories(frames);
+    fs::create_symlink("/dev/full", frames / "frame_00000000.png");
+    // A data file the start-up asks for, so that the list has a line to write.
+    ASSERT_TRUE(fs::remove(mHome.Path() / "zarvo.app/IOS/SHADERS/EFFECTS.XML"));
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string line;
+    } cases[] = {
+        {"the WAV", {"--audio-wav", "/dev/full"}, "zarvo: the sound mix: cannot write '/dev/full': "},
+        {"a frame",
+         {"--capture-every", "1", "--capture-dir", frames.string()},
+         "zarvo: frame capture: cannot write '" + (frames / "frame_00000000.png").string() + "': "},
+        {"the list",
+         {"--missing-files", "/dev/full"},
+         "zarvo: the missing-files list: cannot write '/dev/full': "},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--frames", "60"});
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.miExitCode, 1) << c.what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mErr, c.line + "No space left on device\n"), 1u)
+            << c.what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mErr, "cannot write"), 1u) << c.what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mOut, "the run ended by an output that could not be written after"), 1u)
+            << c.what << ": " << outcome.mOut;
+    }
+}
+
+// Names the command line gets wrong are refused before anything runs, with what is accepted.
+TEST_F(ProgramTest, AnUnknownLevelIsRefusedWithTheLevelsNames)
+{
+    for (const char* level : {"bogus", "classic0", "classic19", "Classic1"}) {
+        const Outcome outcome = Run({"--level", level, "--frames", "1"});
+        EXPECT_EQ(outcome.miExitCode, 2) << level << ": " << outcome.mErr;
+        EXPECT_NE(outcome.mErr.find(std::string("zarvo: --level: unknown level \"") + level +
+                                    "\"; the levels are classic1 to classic18, arcade1 to arcade18, "
+                                    "endless1 to endless18\n"),
+                  std::string::npos)
+            << outcome.mErr;
+        EXPECT_EQ(LevelSummary(outcome.mOut), "") << level;
+    }
+}
+
+// A saves folder that is not a folder stops the run at its start: no play whose progress is lost.
+TEST_F(ProgramTest, ASavesFolderThatIsNotAFolderStopsTheRunAtItsStart)
+{
+    mHome.WriteFile("Documents", "a file where the saves folder should be");
+    const Outcome outcome = Run({"--frames", "30"});
+    EXPECT_EQ(outcome.miExitCode, 1) << outcome.mErr;
+    EXPECT_EQ(Count(outcome.mErr, "zarvo: no folder for the saves: cannot make the folder '" +
+                                      (mHome.Path() / "Documents").string() + "': Not a directory\n"),
+              1u)
+        << outcome.mErr;
+    EXPECT_EQ(outcome.mOut.find("the run ended"), std::string::npos) << "no frame ran: " << outcome.mOut;
 }
 
 // A defaults file that cannot be loaded no longer stops every later save: it is moved aside, a
@@ -449,14 +524,6 @@ TEST_F(ProgramTest, PeakMemoryOfAHeadlessRunDoesNotGrowWithItsLength)
     EXPECT_LT(longRun.miPeakKilobytes - shortRun.miPeakKilobytes, 16 * 1024)
         << "300 frames peaked at " << shortRun.miPeakKilobytes << " KB, 3000 frames at "
         << longRun.miPeakKilobytes << " KB";
-}
-
-// The summary line a run given a level prints, or empty.
-std::string LevelSummary(const std::string& out)
-{
-    const std::string start = "zarvo: level summary: ";
-    const size_t at = out.find(start);
-    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
 }
 
 // A level of each game mode, played twice in separate processes from one touch script with the
