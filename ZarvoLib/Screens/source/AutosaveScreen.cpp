@@ -633,6 +633,11 @@ void AutosaveScreen::UpdateLeaving()
 
 void AutosaveScreen::ShowLowSpacePopUp()
 {
+    std::fprintf(stderr,
+                 "No new save can be written: %llu bytes are free, more than %llu are needed; the save "
+                 "waits until there is room\n",
+                 static_cast<unsigned long long>(FreeDiskSpace()),
+                 static_cast<unsigned long long>(KU_LOW_SPACE));
     PopUpManager::SpawnPopUp(StringId::BOOTCHECK_SAVECHECK_FAIL_TITLE,
                              StringId::BOOTCHECK_SAVECHECK_FAIL_COMMENT,
                              Items({PopupMenuItem{u"retry", StringId::MENU_OK}}), u"", u"retry",
