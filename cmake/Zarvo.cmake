@@ -22,9 +22,11 @@ endif()
 
 if(ZARVO_FUZZ)
   # Coverage instrumentation for every library the fuzz targets link; libFuzzer itself is
-  # linked only into the targets.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # linked only into the targets. Undefined behaviour stops the run at its first report, as a
+  # memory error does, so the fuzzer keeps the input that caused it.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
 find_program(ZARVO_CCACHE ccache)
