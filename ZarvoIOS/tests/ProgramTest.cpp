@@ -218,6 +218,90 @@ TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
     }
 }
 
+// The file's name as the log may give it, in lower case: the game names some files by its own
+// asset names ("Levels\Paths\Junction01.paths"), others by their paths on disk.
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
+// One file of each format the game reads while it starts and prepares its levels is damaged in
+// the three ways a file is (cut in half, its first bytes flipped, its numbers made huge where it
+// holds numbers); each is named in the log exactly once, and the run ends as any run does.
+TEST_F(ProgramTest, EveryFormatsDamagedFileIsNamedOnceAndTheRunGoesOn)
+{
+    enum class EDamage { Cut, Flipped, Huge };
+    const std::vector<std::string> everyFormat = {
+        "TEXTURESHEETS/PHONE/INGAMEHIRES_HUD.TXT", // a texture's side file
+        "LEVELS/PATHS/JUNCTION01.PATHS",
+        "LEVELS/PROPS/JUNCTION02.PROPS",
+        "AUDIO/ALERTS/CASH_LARGE.SPS", // a sound asset
+        "TEXTURESHEETS/PHONE/TEXTURESOUT.CSV", // the texture-sheet index
+        "IOS/LANG/TEXT/EN-US.LANG", // the string file of the run's language
+        "LEVELS/MODELS/PALETTE.PVR", // the palette texture every junction model uses
+        "SHADERS/Lighting.inc", // a shader include
+    };
+    const struct {
+        EDamage damage;
+        const char* what;
+        std::vector<std::string> files;
+    } runs[] = {
+        {EDamage::Cut, "cut in half", everyFormat},
+        {EDamage::Flipped, "first bytes flipped", everyFormat},
+        // Each alone: an index whose every row is refused loads no sheet, nor its side file.
+        {EDamage::Huge, "huge numbers", {"TEXTURESHEETS/PHONE/INGAMEHIRES_HUD.TXT"}},
+        {EDamage::Huge, "huge numbers", {"TEXTURESHEETS/PHONE/TEXTURESOUT.CSV"}},
+    };
+    const fs::path pristine = mHome.Path() / "pristine.app";
+    fs::copy(mHome.Path() / "zarvo.app", pristine, fs::copy_options::recursive);
+    for (const auto& run : runs) {
+        fs::remove_all(mHome.Path() / "zarvo.app");
+        fs::copy(pristine, mHome.Path() / "zarvo.app", fs::copy_options::recursive);
+        for (const std::string& file : run.files) {
+            const fs::path path = mHome.Path() / "zarvo.app/IOS" / file;
+            std::string bytes = TestSupport::ReadFile(path);
+            ASSERT_GE(bytes.size(), 8u) << file;
+            switch (run.damage) {
+            case EDamage::Cut:
+                bytes.resize(bytes.size() / 2);
+                break;
+            case EDamage::Flipped:
+                for (size_t i = 0; i < std::min<size_t>(16, bytes.size()); ++i)
+                    bytes[i] = static_cast<char>(~bytes[i]);
+                break;
+            case EDamage::Huge: {
+                std::string huge;
+                for (size_t i = 0; i < bytes.size(); ++i) {
+                    if (bytes[i] >= '0' && bytes[i] <= '9') {
+                        while (i + 1 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '9')
+                            ++i;
+                        huge += "99999999999";
+                    } else {
+                        huge += bytes[i];
+                    }
+                }
+                bytes = huge;
+                break;
+            }
+            }
+            mHome.WriteFile("zarvo.app/IOS/" + file, bytes);
+        }
+        // Far enough for every level's stage files and the first level's models and sounds.
+        const Outcome outcome = Run({"--headless", "--level", "classic1", "--frames", "600"});
+        EXPECT_EQ(outcome.miExitCode, 0) << run.what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mOut, "the run ended by the frame limit after 600 frames"), 1u)
+            << run.what << ": " << outcome.mOut;
+        EXPECT_TRUE(AllPrintable(outcome.mOut + outcome.mErr)) << run.what;
+        const std::string log = LowerCase(outcome.mErr);
+        for (const std::string& file : run.files) {
+            const std::string name = LowerCase(fs::path(file).filename().string());
+            EXPECT_EQ(Count(log, name), 1u) << run.what << ": " << file << ":\n" << outcome.mErr;
+        }
+    }
+}
+
 // Each data file the game asks for and does not find is listed once in the --missing-files list,
 // which starts empty; a damaged file is no missing one.
 TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
