@@ -145,11 +145,14 @@ function(zarvo_test target)
                        ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp")
 endfunction()
 
-# zarvo_fuzz(<name> SOURCES ... DEPS ...)
+# zarvo_fuzz(<name> SOURCES ... [GAME_SOURCES ...] DEPS ...)
 # A libFuzzer target. With ZARVO_FUZZ it links libFuzzer (clang); otherwise it links a small
 # driver that replays files, and CTest replays the target's corpus folder (corpus/ beside it).
+# GAME_SOURCES (paths under ZarvoLib/) are the game library's sources of the reader the target
+# feeds: the target compiles them itself, with the game's include folders and dependencies, so it
+# never links (nor waits for) the whole game library.
 function(zarvo_fuzz name)
-  cmake_parse_arguments(F "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(F "" "" "SOURCES;GAME_SOURCES;DEPS" ${ARGN})
   set(target fuzz_${name})
   if(ZARVO_FUZZ)
     # QuietStderr.cpp: libFuzzer discards what the target prints unless told otherwise.
@@ -163,6 +166,14 @@ function(zarvo_fuzz name)
   endif()
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${F_DEPS})
+  if(F_GAME_SOURCES)
+    list(TRANSFORM F_GAME_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ZarvoLib/)
+    target_sources(${target} PRIVATE ${F_GAME_SOURCES})
+    get_target_property(game_includes ZarvoLib INCLUDE_DIRECTORIES)
+    get_target_property(game_deps ZarvoLib LINK_LIBRARIES)
+    target_include_directories(${target} PRIVATE ${game_includes})
+    target_link_libraries(${target} PRIVATE ${game_deps})
+  endif()
   # fuzz/common: the helpers the targets share (scratch folders, memory files, checks).
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/common)
   set_property(GLOBAL APPEND PROPERTY ZARVO_FUZZ_TARGETS ${target})

@@ -20,7 +20,7 @@ TEST_F(ProfileSaveFileTest, AnEmptyDocumentsFolderGivesANewPlayerWhoseSaveAppear
     Start();
     EXPECT_EQ(gSaves, 1);
     PlayerListXMLData saved;
-    ASSERT_TRUE(Parses(ReadFile(SaveFile()), &saved));
+    ASSERT_TRUE(Parses(ReadBytes(SaveFile()), &saved));
     ASSERT_EQ(saved.mPlayersData.size(), 1u);
     EXPECT_EQ(saved.mPlayersData[0].mName, u"Sam");
 
@@ -43,36 +43,36 @@ TEST_F(ProfileSaveFileTest, AFileThatDoesNotParseIsTriedAgainstItsBackupThenKept
     Profile::setCurrentPlayerMusicVolume(0.75f);
     Profile::SavePlayerProfiles();
     Run();
-    std::vector<uint8_t> damaged = ReadFile(SaveFile());
+    std::vector<uint8_t> damaged = ReadBytes(SaveFile());
     damaged.resize(damaged.size() / 2);
-    WriteFile(SaveFile(), damaged);
+    WriteBytes(SaveFile(), damaged);
 
     Start();
     // The save before the damaged one.
     EXPECT_FLOAT_EQ(Profile::getCurrentPlayerMusicVolume(), 0.25f);
-    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.corrupt"), damaged);
-    EXPECT_TRUE(Parses(ReadFile(SaveFile())));
+    EXPECT_EQ(ReadBytes(mDocuments / "0_25.SAV.corrupt"), damaged);
+    EXPECT_TRUE(Parses(ReadBytes(SaveFile())));
     EXPECT_EQ(PopUpManager::getNumPopUps(), 1);
 
     // Backup damaged as well: a new player, and both damaged files are kept.
     PopUpManager::Release();
-    WriteFile(SaveFile(), damaged);
-    WriteFile(mDocuments / "0_25.SAV.bak", {1, 2, 3});
+    WriteBytes(SaveFile(), damaged);
+    WriteBytes(mDocuments / "0_25.SAV.bak", {1, 2, 3});
     Start();
     EXPECT_FLOAT_EQ(Profile::getCurrentPlayerMusicVolume(), 1.0f);
-    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.corrupt.1"), damaged);
-    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak.corrupt"), (std::vector<uint8_t>{1, 2, 3}));
-    EXPECT_TRUE(Parses(ReadFile(SaveFile())));
+    EXPECT_EQ(ReadBytes(mDocuments / "0_25.SAV.corrupt.1"), damaged);
+    EXPECT_EQ(ReadBytes(mDocuments / "0_25.SAV.bak.corrupt"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(Parses(ReadBytes(SaveFile())));
     EXPECT_EQ(PopUpManager::getNumPopUps(), 1);
 }
 
 TEST_F(ProfileSaveFileTest, AFileAboveTheHardCapIsRefusedWholeAndKept)
 {
     const std::vector<uint8_t> huge(LoadRequest::KU_HARD_SIZE_CAP + 1, 0x41);
-    WriteFile(SaveFile(), huge);
+    WriteBytes(SaveFile(), huge);
     Start();
-    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.unloaded"), huge);
-    EXPECT_TRUE(Parses(ReadFile(SaveFile())));
+    EXPECT_EQ(ReadBytes(mDocuments / "0_25.SAV.unloaded"), huge);
+    EXPECT_TRUE(Parses(ReadBytes(SaveFile())));
     EXPECT_EQ(Profile::maPlayerList.size(), 1u);
 }
 
@@ -106,7 +106,7 @@ TEST_F(ProfileSaveFileTest, ASaveKilledAtAnyPointLeavesAFileThatParses)
         waitpid(child, &status, 0);
 
         PlayerListXMLData read;
-        ASSERT_TRUE(Parses(ReadFile(SaveFile()), &read)) << "trial " << trial;
+        ASSERT_TRUE(Parses(ReadBytes(SaveFile()), &read)) << "trial " << trial;
         ASSERT_EQ(read.mPlayersData.size(), 1u);
         const vystl::wstring& name = read.mPlayersData[0].mName;
         EXPECT_TRUE(name == u"First" || name == u"Second" || name == u"Sam");

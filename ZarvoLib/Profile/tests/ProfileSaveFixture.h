@@ -19,6 +19,7 @@
 #include "CSResources/CsResources.h"
 #include "Platform/Paths.h"
 #include "SaveGame/SaveGameManager2.h"
+#include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInterfaces/SaveGameInterface.h"
@@ -53,17 +54,8 @@ inline bool HandHeldBytesToTheGame()
     return gGameDeserialise(bytes, static_cast<int32_t>(size));
 }
 
-inline std::vector<uint8_t> ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
 
 inline bool Parses(const std::vector<uint8_t>& bytes, PlayerListXMLData* out = nullptr)
 {

@@ -127,7 +127,7 @@ protected:
         switch (row.damage) {
         case EDamage::Bytes:
         case EDamage::Unreadable:
-            WriteFile(SaveFile(), row.bytes);
+            WriteBytes(SaveFile(), row.bytes);
             if (row.damage == EDamage::Unreadable)
                 fs::permissions(SaveFile(), fs::perms::none);
             break;
@@ -135,7 +135,7 @@ protected:
             // Good data with a tail past the largest save: the whole file is refused, never cut.
             std::vector<uint8_t> bytes = mSave;
             bytes.resize(LoadRequest::KU_HARD_SIZE_CAP + 1, 0x41);
-            WriteFile(SaveFile(), bytes);
+            WriteBytes(SaveFile(), bytes);
             break;
         }
         case EDamage::Folder:
@@ -176,9 +176,9 @@ TEST_F(ProfileSaveRecoveryTest, ADamagedSaveGivesWayToItsBackupOrANewProfileAndI
             fs::create_directories(mDocuments);
             Damage(row);
             if (pairing.backup == EBackup::Good)
-                WriteFile(mDocuments / "0_25.SAV.bak", mBackup);
+                WriteBytes(mDocuments / "0_25.SAV.bak", mBackup);
             else if (pairing.backup == EBackup::Damaged)
-                WriteFile(mDocuments / "0_25.SAV.bak", damagedBackup);
+                WriteBytes(mDocuments / "0_25.SAV.bak", damagedBackup);
 
             {
                 HeldToPermissions held;
@@ -208,17 +208,17 @@ TEST_F(ProfileSaveRecoveryTest, ADamagedSaveGivesWayToItsBackupOrANewProfileAndI
                 expected.insert("0_25.SAV.bak.corrupt");
             EXPECT_EQ(NamesIn(mDocuments), expected);
             PlayerListXMLData inUse;
-            ASSERT_TRUE(Parses(ReadFile(SaveFile()), &inUse));
+            ASSERT_TRUE(Parses(ReadBytes(SaveFile()), &inUse));
             EXPECT_FLOAT_EQ(inUse.mPlayersData.at(0).mfMusicVolume, fromBackup ? 0.25f : 1.0f);
             if (pairing.backup == EBackup::Good) {
-                EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), mBackup);
+                EXPECT_EQ(ReadBytes(mDocuments / "0_25.SAV.bak"), mBackup);
             } else if (pairing.backup == EBackup::Damaged) {
-                EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak.corrupt"), damagedBackup);
+                EXPECT_EQ(ReadBytes(mDocuments / "0_25.SAV.bak.corrupt"), damagedBackup);
             }
             const fs::path kept = mDocuments / (std::string("0_25.SAV") + row.keptAs);
             if (row.damage == EDamage::Bytes || row.damage == EDamage::Unreadable) {
                 fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
-                EXPECT_EQ(ReadFile(kept), row.bytes);
+                EXPECT_EQ(ReadBytes(kept), row.bytes);
             }
             EXPECT_EQ(fs::is_directory(kept), row.damage == EDamage::Folder);
             EXPECT_EQ(fs::is_symlink(kept), row.damage == EDamage::DanglingLink);
@@ -236,8 +236,8 @@ TEST_F(ProfileSaveRecoveryTest, ADamagedSaveGivesWayToItsBackupOrANewProfileAndI
 // aside stay as they are.
 TEST_F(ProfileSaveRecoveryTest, SavesAfterARecoveryGoOnAsBefore)
 {
-    WriteFile(SaveFile(), {});
-    WriteFile(mDocuments / "0_25.SAV.bak", mBackup);
+    WriteBytes(SaveFile(), {});
+    WriteBytes(mDocuments / "0_25.SAV.bak", mBackup);
     Restart();
     ASSERT_FLOAT_EQ(Profile::getCurrentPlayerMusicVolume(), 0.25f);
     Profile::setCurrentPlayerMusicVolume(0.5f);
@@ -246,7 +246,7 @@ TEST_F(ProfileSaveRecoveryTest, SavesAfterARecoveryGoOnAsBefore)
     Restart();
     EXPECT_FLOAT_EQ(Profile::getCurrentPlayerMusicVolume(), 0.5f);
     EXPECT_EQ(PopUpManager::getNumPopUps(), 0);
-    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), mBackup);
+    EXPECT_EQ(ReadBytes(mDocuments / "0_25.SAV.bak"), mBackup);
     EXPECT_TRUE(fs::exists(mDocuments / "0_25.SAV.unloaded"));
 }
 
