@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -274,12 +275,26 @@ public:
     }
     ~DeviceOutput() override { Close(); }
 
-    // Opens the default device; false when SDL has no audio or no device.
-    bool Open(uint32_t bufferFrames)
+    // Opens the device of the destination (the default device when none is named for it);
+    // false when SDL has no audio or no device.
+    bool Open(uint32_t bufferFrames, Destination destination)
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         mbInitialised = true;
+        std::vector<std::string> names;
+        for (int i = 0; i < SDL_GetNumAudioDevices(0); ++i) {
+            const char* name = SDL_GetAudioDeviceName(i, 0);
+            names.push_back(name ? name : "");
+        }
+        const int chosen = ChooseDevice(names, destination);
+        if (destination == Destination::Hdmi && chosen < 0) {
+            static std::atomic<bool> sLogged{false};
+            if (!sLogged.exchange(true))
+                std::fprintf(stderr,
+                             "AudioOutput: no HDMI sound device; playing through the default device\n");
+        }
+        meDestination = chosen < 0 ? Destination::Speakers : destination;
         SDL_AudioSpec want;
         SDL_zero(want);
         want.freq = int(mRate);
@@ -289,7 +304,9 @@ public:
         want.callback = &DeviceOutput::Callback;
         want.userdata = this;
         SDL_AudioSpec have;
-        mDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0); // SDL converts to the device
+        // SDL converts to the device.
+        mDevice =
+            SDL_OpenAudioDevice(chosen < 0 ? nullptr : names[size_t(chosen)].c_str(), 0, &want, &have, 0);
         if (mDevice == 0) {
             Close();
             return false;
@@ -378,18 +395,35 @@ bool AudioOutput::GetHardwareSampleRate(double* rate)
     return true;
 }
 
-AudioOutput* AudioOutput::Create(uint32_t channels, double rate, AudioRenderCallback callback, void* context)
+int AudioOutput::ChooseDevice(const std::vector<std::string>& deviceNames, Destination destination)
+{
+    if (destination != Destination::Hdmi)
+        return -1;
+    for (size_t i = 0; i < deviceNames.size(); ++i) {
+        std::string upper = deviceNames[i];
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
+        if (upper.find("HDMI") != std::string::npos)
+            return int(i);
+    }
+    return -1;
+}
+
+AudioOutput* AudioOutput::Create(uint32_t channels, double rate, AudioRenderCallback callback, void* context,
+                                 Destination destination)
 {
     if (channels < 1 || channels > AudioRenderBufferList::K_MAX_BUFFERS ||
         !(rate >= 1.0 && rate <= 384000.0) || !callback)
         return nullptr;
     const Settings settings = GetSettings();
     Backend backend = settings.meBackend;
+    AudioOutput* output = nullptr;
     if (backend == Backend::Manual)
-        return new ManualOutput(channels, rate, callback, context);
-    if (backend == Backend::Device || (backend == Backend::Automatic && settings.mbAllowDevice)) {
+        output = new ManualOutput(channels, rate, callback, context);
+    if (!output &&
+        (backend == Backend::Device || (backend == Backend::Automatic && settings.mbAllowDevice))) {
         DeviceOutput* device = new DeviceOutput(channels, rate, callback, context);
-        if (device->Open(settings.mBufferFrames))
+        if (device->Open(settings.mBufferFrames, destination))
             return device;
         delete device;
         static std::atomic<bool> sLogged{false};
@@ -397,7 +431,10 @@ AudioOutput* AudioOutput::Create(uint32_t channels, double rate, AudioRenderCall
             std::fprintf(stderr, "AudioOutput: no sound device (%s); output is paced without one\n",
                          SDL_GetError());
     }
-    return new PacedOutput(channels, rate, callback, context, settings);
+    if (!output)
+        output = new PacedOutput(channels, rate, callback, context, settings);
+    output->meDestination = destination; // no devices: any destination is taken as asked
+    return output;
 }
 
 uint32_t AudioOutput::Pull(int16_t* out, uint32_t frames)

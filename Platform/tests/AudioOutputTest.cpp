@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -173,6 +175,38 @@ TEST_F(AudioOutputTest, AnOutputStartedAgainOnItsPathContinuesTheWav)
     EXPECT_EQ(left(bytes, 0), int16_t(before));
 }
 
+TEST(AudioOutputDevices, HdmiTakesTheFirstDeviceNamedSoAndTheSpeakersTheDefault)
+{
+    using Destination = AudioOutput::Destination;
+    const struct {
+        std::vector<std::string> names;
+        Destination destination;
+        int chosen;
+    } cases[] = {
+        {{"Built-in Audio Analog Stereo", "HDA Intel PCH HDMI 0", "hdmi 1"}, Destination::Hdmi, 1},
+        {{"Built-in Audio Analog Stereo", "HDA Intel PCH HDMI 0"}, Destination::Speakers, -1},
+        {{"Hdmi / DisplayPort 2 Output"}, Destination::Hdmi, 0},
+        {{"Built-in Audio Analog Stereo"}, Destination::Hdmi, -1},
+        {{}, Destination::Hdmi, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AudioOutput::ChooseDevice(c.names, c.destination), c.chosen)
+            << c.names.size() << " names, destination " << int(c.destination);
+}
+
+TEST_F(AudioOutputTest, BackEndsWithoutDevicesTakeTheDestinationAsAsked)
+{
+    CountingSource source;
+    for (const auto backend : {AudioOutput::Backend::Manual, AudioOutput::Backend::PacedThread})
+        for (const auto destination : {AudioOutput::Destination::Speakers, AudioOutput::Destination::Hdmi}) {
+            Use(backend);
+            std::unique_ptr<AudioOutput> output(
+                AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source, destination));
+            ASSERT_NE(output, nullptr);
+            EXPECT_EQ(output->GetDestination(), destination);
+        }
+}
+
 TEST_F(AudioOutputTest, TheDeviceBackEndPullsThroughSdl)
 {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -191,6 +225,22 @@ TEST_F(AudioOutputTest, TheDeviceBackEndPullsThroughSdl)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(source.miCalls.load(), calls); // nothing is pulled once stopped
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// SDL's dummy driver names no HDMI device: an output asked for HDMI plays on the default device
+// and says so.
+TEST_F(AudioOutputTest, TheDeviceBackEndWithoutAnHdmiDevicePlaysOnTheDefault)
+{
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Use(AudioOutput::Backend::Device);
+    CountingSource source;
+    std::unique_ptr<AudioOutput> output(
+        AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source, AudioOutput::Destination::Hdmi));
+    ::unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(output, nullptr);
+    if (output->GetBackend() != AudioOutput::Backend::Device)
+        GTEST_SKIP() << "SDL opened no audio device, not even its dummy one";
+    EXPECT_EQ(output->GetDestination(), AudioOutput::Destination::Speakers);
 }
 
 } // namespace

@@ -15,12 +15,17 @@
 //   Automatic    Device when the settings allow a device and SDL opens one, else PacedThread.
 // The default is 44100 Hz stereo 16-bit, the paced thread, discarding.
 //
+// Destination: an output plays to the speakers (the default device) or to HDMI. The device back
+// end opens the first device whose name says HDMI, and the default device, said once, when
+// there is none; the other back ends have no devices and take either destination as asked.
+//
 // The callback runs on the back end's thread (or the Pull caller's); Start and Stop are called
 // from one thread at a time. Stop returns once no callback runs and none will.
 
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Platform {
 
@@ -43,6 +48,7 @@ using AudioRenderCallback = int (*)(void* context, uint32_t frames, AudioRenderB
 class AudioOutput {
 public:
     enum class Backend { Automatic, Device, PacedThread, Manual };
+    enum class Destination { Speakers, Hdmi };
 
     struct Settings {
         Backend meBackend = Backend::Automatic;
@@ -64,9 +70,15 @@ public:
     // The hardware sample rate in hertz; false when it cannot be had (callers then use 44100).
     static bool GetHardwareSampleRate(double* rate);
 
-    // An output of 1 to 8 channels at `rate` hertz pulling from the callback; null when the
-    // arguments cannot be served. Not started.
-    static AudioOutput* Create(uint32_t channels, double rate, AudioRenderCallback callback, void* context);
+    // An output of 1 to 8 channels at `rate` hertz pulling from the callback, playing to the
+    // destination; null when the arguments cannot be served. Not started.
+    static AudioOutput* Create(uint32_t channels, double rate, AudioRenderCallback callback, void* context,
+                               Destination destination = Destination::Speakers);
+
+    // Of a device list, the one to open for the destination: the first whose name holds "HDMI"
+    // (in any case) for HDMI; -1 for the default device (the speakers, or HDMI when no name says
+    // it).
+    static int ChooseDevice(const std::vector<std::string>& deviceNames, Destination destination);
     virtual ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
@@ -81,6 +93,8 @@ public:
     // (channels x frames samples; the rest is zeroed). Returns the frames delivered.
     uint32_t Pull(int16_t* out, uint32_t frames);
 
+    // Where the output plays.
+    Destination GetDestination() const { return meDestination; }
     uint32_t GetChannels() const { return mChannels; }
     double GetRate() const { return mRate; }
     uint64_t GetFramesDelivered() const { return mFramesDelivered.load(); }
@@ -90,6 +104,7 @@ protected:
     AudioOutput(Backend backend, uint32_t channels, double rate, AudioRenderCallback callback, void* context);
 
     Backend meBackend;
+    Destination meDestination = Destination::Speakers;
     uint32_t mChannels;
     double mRate;
     AudioRenderCallback mpCallback;

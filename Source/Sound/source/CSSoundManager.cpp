@@ -8,6 +8,8 @@
 #include "VyAudioCore/core/PlugIn.h"
 #include "VyAudioCore/core/PlugInRegistry.h"
 #include "VyAudioCore/core/System.h"
+#include "VyAudioCore/decoders/DecoderRegistry.h"
+#include "VyAudioCore/decoders/VyLayer31Dec.h"
 #include "VyAudioCore/mixer/Voice.h"
 #include "VyAudioCore/output/Dac.h"
 #include "VyAudioCore/players/StreamPool.h"
@@ -108,8 +110,11 @@ bool CSSoundManager::CreateEngine(Vy::Allocator::ICoreAllocator* allocator, Vy::
         return false;
     }
     mpSystem->mpPlugInRegistry->RegisterAllPlugIns();
-    // The standard run time includes the XAS decoder, the codec of every sound the game has.
+    // The standard run time includes the XAS decoder, the codec of the game's sounds; the
+    // layer-3 decoder, the music's codec, is the game's to register.
     mpSystem->RegisterStandardRunTime();
+    if (Vy::Audio::Core::DecoderRegistry* decoders = mpSystem->GetDecoderRegistry())
+        decoders->RegisterDecoder(Vy::Audio::Core::VyLayer31Dec::GetDecoderDesc());
 
     const PlugInConfig1 master[2] = {
         {nullptr, mpSystem->mpPlugInRegistry->GetPlugInHandle(FourCC("Sub0")), K_MASTER_CHANNELS},

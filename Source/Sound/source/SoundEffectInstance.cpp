@@ -110,10 +110,14 @@ void SoundEffectInstance::UpdatePluginAttributes()
 {
     if (!mpVoice)
         return;
-    mpVoice->SetGain(mfVolume * mpVoice->GetGainScale());
     // Pitch 0 freezes the voice while paused; pitch and angle are sent only when they change,
-    // since every write is a command in the engine's buffer.
-    const float pitch = meState == E_STATE_PAUSED ? 0.0f : mfPitch;
+    // since every write is a command in the engine's buffer. A frozen resampler goes on giving its
+    // last sample, so a paused voice is also given gain 0: its output ramps down to silence over
+    // the send's gain ramp instead of holding that sample as an offset, and ramps up again on
+    // resuming.
+    const bool paused = meState == E_STATE_PAUSED;
+    mpVoice->SetGain(paused ? 0.0f : mfVolume * mpVoice->GetGainScale());
+    const float pitch = paused ? 0.0f : mfPitch;
     if (pitch != mpVoice->GetPitch())
         mpVoice->SetPitch(pitch);
     const float angle = std::clamp(mfPan, -1.0f, 1.0f) * KF_PAN_DEGREES;

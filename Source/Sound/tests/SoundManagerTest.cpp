@@ -13,6 +13,9 @@
 #include "VyAudioCore/routing/Panners2D.h"
 #include "qmfilesystem/Manager.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace SoundTest {
 namespace {
 
@@ -212,6 +215,47 @@ TEST_F(SoundManagerTest, PausingFreezesTheVoiceAndResumingRestoresItsPitch)
     EXPECT_FLOAT_EQ(Attribute(slot, K_RESAMPLER, Resample::ATTRIBUTE_SETPITCH), 1.25f);
     Frame();
     EXPECT_GT(Position(slot), paused);
+}
+
+// A frozen voice would hold its last sample: pausing ramps the voice down to digital silence
+// instead, and resuming ramps it up again, neither with a step that clicks.
+TEST_F(SoundManagerTest, APausedVoiceIsSilentAndResumingRampsItBackIn)
+{
+    SoundEffectInstance* slot = Play(ToneAsset(2, 4.0), 2);
+    std::vector<int16_t> playing;
+    for (int i = 0; i < 4; ++i)
+        Frame(&playing);
+    int16_t peak = 0;
+    for (int16_t sample : playing)
+        peak = std::max<int16_t>(peak, int16_t(std::abs(sample)));
+    ASSERT_GT(peak, 8000) << "the tone plays";
+
+    slot->meState = SoundEffectInstance::E_STATE_PAUSED;
+    std::vector<int16_t> paused;
+    for (int i = 0; i < 8; ++i)
+        Frame(&paused);
+    ASSERT_GT(paused.size(), 2048u);
+    // What was mixed before the pause still drains first; the second half is all pause.
+    EXPECT_TRUE(std::all_of(paused.end() - 1024, paused.end(), [](int16_t s) { return s == 0; }))
+        << "the paused output is silence, not the frozen sample";
+
+    slot->meState = SoundEffectInstance::E_STATE_PLAYING;
+    std::vector<int16_t> resumed;
+    for (int i = 0; i < 4; ++i)
+        Frame(&resumed);
+    ASSERT_TRUE(std::any_of(resumed.begin(), resumed.end(), [peak](int16_t s) {
+        return std::abs(s) > peak / 2;
+    })) << "the tone plays again";
+
+    // A 440 Hz tone moves at most 2 pi 440 / 44100 of its peak from one sample to the next; a
+    // step of a tenth of the peak would be a click.
+    std::vector<int16_t> all = playing;
+    all.insert(all.end(), paused.begin(), paused.end());
+    all.insert(all.end(), resumed.begin(), resumed.end());
+    int largest = 0;
+    for (size_t i = 1; i < all.size(); ++i)
+        largest = std::max(largest, std::abs(int(all[i]) - int(all[i - 1])));
+    EXPECT_LT(largest, peak / 10) << "pausing and resuming ramp the level";
 }
 
 TEST_F(SoundManagerTest, ALoopedSlotKeepsOneRequestQueuedBehindTheCurrentOne)

@@ -68,6 +68,9 @@ TEST_F(FacadeServicesTest, KeyboardNeedsABoundPadAndHandsOverItsTexts)
 
 TEST_F(FacadeServicesTest, UserNameKeepsNineteenUnitsAndAnAsciiCopy)
 {
+    // Until the platform names the player, the name says so (the game then shows its own word).
+    EXPECT_EQ(CSPS3Interface::GetCurrentUserName(), u"NOT_YET_SET");
+    EXPECT_FALSE(mGame.Game().GetPlayerManager()->mbLocalPlayerNameSet);
     CSPS3Interface::SetCurrentUserName(u"Zo\u00E9 the very long player name");
     EXPECT_EQ(CSPS3Interface::GetCurrentUserName(), u"Zo\u00E9 the very long p");
     const CSPlayer::PlayerManager* players = mGame.Game().GetPlayerManager();

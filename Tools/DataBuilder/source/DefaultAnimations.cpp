@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -229,7 +230,7 @@ struct Image {
 // stand for.
 const Image K_IMAGES[] = {
     {"UI/ios_style/VIGNETTE", PaintVignette}, // ios_vignette
-    {"UI/ios_style/POP_UP_SIDE", PaintPanel}, // a source path
+    {"UI/ios_style/PANEL", PaintPanel}, // a source path
     {"UI/ios_style/EVENT_PANEL_INSTRUCTIONS", PaintDarkPanel}, // a source path
     {"UI/ios_style/TITLE_NAME_MID", PaintTitle}, // title_name_mid
     {"UI/ios_style/CONTINUE_MID", PaintButton}, // green_button_mid
@@ -312,7 +313,7 @@ AnimbinSet MakeScreenLayout(int index, bool idles)
                       V(3.2f, cx, titleY),      V(3.7f, 1580.0f, titleY), V(T, 1580.0f, titleY)};
     title.scale = {V(0.0f, 8.0f, 1.25f), V(T, 8.0f, 1.25f)};
 
-    AnimbinLayer panel = MakeLayer("panel", "UI\\ios_style\\POP_UP_SIDE", 0.0f, T, T);
+    AnimbinLayer panel = MakeLayer("panel", "UI\\ios_style\\PANEL", 0.0f, T, T);
     const float sx = panelWidth / KF_IMAGE, sy = panelHeight / KF_IMAGE;
     const float tilt = static_cast<float>(index % 5 - 2);
     panel.position = {V(0.0f, cx, cy), V(T, cx, cy)};
@@ -393,11 +394,13 @@ AnimbinSet MakeMenuLayout(const std::vector<Still>& stills)
     return set;
 }
 
-// The main menu: the PLAY and FERROBY buttons with the FERROBY badge, the more-games, achievements
-// and settings buttons, the two logo layers the menu hides, and the texture pass over a backdrop.
+// The main menu: the game's title over the PLAY and FERROBY buttons with the FERROBY badge, the
+// more-games, achievements and settings buttons, the two logo layers the menu hides, and the
+// texture pass over a backdrop.
 AnimbinSet MakeMainMenu()
 {
     return MakeMenuLayout({
+        {"UI\\ios_style\\MAIN_TITLE.png", 640.0f, 108.0f, 560.0f, 170.0f},
         {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
         {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
         {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
@@ -567,7 +570,10 @@ AnimbinSet MakeEventSelect()
         stills.push_back({"UI\\ios_style\\EVENT_ROADBLOCK_BUTTON.png", x + 500.0f, 622.0f, 420.0f, 110.0f});
         for (float y : {325.0f, 473.0f, 622.0f})
             stills.push_back({"UI\\ios_style\\FERROBY_LB_BUTTON.png", x + 780.0f, y, 100.0f, 100.0f});
-        stills.push_back({"UI\\ios_style\\JUNCTION_SIGNS.png", x + 500.0f, 170.0f, 300.0f, 100.0f});
+        // Each page's sign names its junction; the screen finds them all by "JUNCTION_SIGNS".
+        std::string sign = EventStripSignPath(i);
+        std::replace(sign.begin(), sign.end(), '/', '\\');
+        stills.push_back({sign + ".png", x + 500.0f, 170.0f, 300.0f, 100.0f});
         stills.push_back({"UI\\ios_style\\POST.png", x + 250.0f, 420.0f, 16.0f, 500.0f});
     }
     stills.push_back({"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 720.0f, 1280.0f, 60.0f, true});
@@ -634,8 +640,10 @@ AnimbinSet MakeAwards()
 {
     AnimbinSet set = MakeMenuLayout({
         {"UI\\ios_style\\STAR_COLLECTION.png", 1060.0f, 90.0f, 80.0f, 80.0f},
-        {"UI\\ios_style\\AWARDS_TINT.png", 780.0f, 162.0f, 340.0f, 64.0f},
-        {"UI\\ios_style\\AWARDS_BLOCK_BACKING.png", 600.0f, 200.0f, 680.0f, 140.0f},
+        // The band lies behind the mode title, whose top-right corner is 350 right of the block's
+        // centre and 55 above it, with 20 pixels to spare on its right.
+        {"UI\\ios_style\\AWARDS_TINT.png", 800.0f, 172.0f, 340.0f, 64.0f},
+        {"UI\\ios_style\\AWARDS_BLOCK_BACKING.png", 600.0f, 200.0f, 760.0f, 140.0f},
         {"UI\\ios_style\\POST.png", 130.0f, 470.0f, 16.0f, 768.0f},
         {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
         {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
@@ -692,7 +700,7 @@ AnimbinSet MakeEventOverlay()
 AnimbinSet MakePause()
 {
     AnimbinSet set = MakeMenuLayout({
-        {"UI\\ios_style\\POP_UP_SIDE", 588.0f, 370.0f, 1000.0f, 400.0f, true},
+        {"UI\\ios_style\\PANEL", 588.0f, 370.0f, 1000.0f, 400.0f, true},
         {"UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS", 588.0f, 640.0f, 500.0f, 140.0f, true},
     });
     AnimbinLayer backdrop =
@@ -777,40 +785,50 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
     return layouts;
 }
 
+std::string EventStripSignPath(int page)
+{
+    char path[48];
+    std::snprintf(path, sizeof path, "UI/ios_style/JUNCTION_SIGNS_%02d", page + 1);
+    return path;
+}
+
 std::vector<std::string> DefaultAnimationSharedImagePaths()
 {
-    return {"UI/ios_style/CONTINUE_END",
-            "UI/ios_style/WINDRUSH&1st",
-            "UI/ios_style/EVENT_BASE_EVENTINTRO",
-            "UI/ios_style/EVENT_STAR_TIPS-ONSCREEN",
-            "UI/ios_style/EVENT_TITLE_INSTRUCTIONS",
-            "UI/ios_style/EVENT_FLICK-INSTRUCTIONS",
-            "UI/ios_style/POST",
-            "UI/ios_style/Ferroby_logo_large_off",
-            "UI/ios_style/Ferroby_logo_large_on",
-            "UI/ios_style/MAIN_PLAY_BUTTON",
-            "UI/ios_style/MAIN_FERROBY_BUTTON",
-            "UI/ios_style/FERROBY_NUMBER",
-            "UI/ios_style/MORE_GAMES_BUTTONSpng",
-            "UI/ios_style/GEN_BUTTON_GAME_CENpng",
-            "UI/ios_style/GEN_BUTTON_SETTINGS",
-            "UI/ios_style/LOCATION_WINDRUSHrd",
-            "UI/ios_style/LOCATION_SKYWINGrd",
-            "UI/ios_style/LOCATION_SEACRESTdr",
-            "UI/ios_style/LOCATION_ROSWELLrd",
-            "UI/ios_style/LOCATION_ROCKHAMrd",
-            "UI/ios_style/LOCATION_BLUECLAWbvld",
-            "UI/ios_style/LOCATION_LOCKED",
-            "UI/ios_style/EVENT_VOVARA_BUTTON",
-            "UI/ios_style/EVENT_ROADBLOCK_BUTTON",
-            "UI/ios_style/EVENT_ZIDIZUDI_BUTTON",
-            "UI/ios_style/FERROBY_LB_BUTTON",
-            "UI/ios_style/JUNCTION_SIGNS",
-            "UI/ios_style/AWARDS_BLOCK_BACKING",
-            "UI/ios_style/AWARDS_TINT",
-            "UI/ios_style/STAR_COLLECTION",
-            "UI/ios_style/PADLOCK",
-            "UI/ios_style/EVENT_4x4"};
+    std::vector<std::string> paths = {"UI/ios_style/CONTINUE_END",
+                                      "UI/ios_style/WINDRUSH&1st",
+                                      "UI/ios_style/EVENT_BASE_EVENTINTRO",
+                                      "UI/ios_style/EVENT_STAR_TIPS-ONSCREEN",
+                                      "UI/ios_style/EVENT_TITLE_INSTRUCTIONS",
+                                      "UI/ios_style/EVENT_FLICK-INSTRUCTIONS",
+                                      "UI/ios_style/POST",
+                                      "UI/ios_style/Ferroby_logo_large_off",
+                                      "UI/ios_style/Ferroby_logo_large_on",
+                                      "UI/ios_style/MAIN_TITLE",
+                                      "UI/ios_style/MAIN_PLAY_BUTTON",
+                                      "UI/ios_style/MAIN_FERROBY_BUTTON",
+                                      "UI/ios_style/FERROBY_NUMBER",
+                                      "UI/ios_style/MORE_GAMES_BUTTONSpng",
+                                      "UI/ios_style/GEN_BUTTON_GAME_CENpng",
+                                      "UI/ios_style/GEN_BUTTON_SETTINGS",
+                                      "UI/ios_style/LOCATION_WINDRUSHrd",
+                                      "UI/ios_style/LOCATION_SKYWINGrd",
+                                      "UI/ios_style/LOCATION_SEACRESTdr",
+                                      "UI/ios_style/LOCATION_ROSWELLrd",
+                                      "UI/ios_style/LOCATION_ROCKHAMrd",
+                                      "UI/ios_style/LOCATION_BLUECLAWbvld",
+                                      "UI/ios_style/LOCATION_LOCKED",
+                                      "UI/ios_style/EVENT_VOVARA_BUTTON",
+                                      "UI/ios_style/EVENT_ROADBLOCK_BUTTON",
+                                      "UI/ios_style/EVENT_ZIDIZUDI_BUTTON",
+                                      "UI/ios_style/FERROBY_LB_BUTTON",
+                                      "UI/ios_style/AWARDS_BLOCK_BACKING",
+                                      "UI/ios_style/AWARDS_TINT",
+                                      "UI/ios_style/STAR_COLLECTION",
+                                      "UI/ios_style/PADLOCK",
+                                      "UI/ios_style/EVENT_4x4"};
+    for (int page = 0; page < 18; ++page)
+        paths.push_back(EventStripSignPath(page));
+    return paths;
 }
 
 std::vector<std::string> DefaultAnimationImagePaths()

@@ -34,8 +34,13 @@ const std::vector<GameFontRecipe>& DefaultGameFonts()
     // Bold and condensed faces where the game's font names ask for them; the message fonts are
     // larger, as they fill the screen's middle.
     static const std::vector<GameFontRecipe> fonts = {
-        {"Fonts/HelveticaStdBd", "DejaVuSans-Bold.ttf", "Zarvo Sans Bold", 36, true, false},
-        {"Fonts/HelveticaStdCnBold", "DejaVuSansCondensed-Bold.ttf", "Zarvo Condensed Bold", 36, true, false},
+        // The bold face of numbers and names: DejaVu's is wider than the face the layouts are made
+        // for, so its glyphs are narrowed like the condensed face's.
+        {"Fonts/HelveticaStdBd", "DejaVuSans-Bold.ttf", "Zarvo Sans Bold", 36, true, false, 512, 0.85f},
+        // The bold condensed face of captions and names: the menus' boxes are made for a face as
+        // narrow as a true condensed one, narrower than DejaVu's, so its glyphs are narrowed.
+        {"Fonts/HelveticaStdCnBold", "DejaVuSansCondensed-Bold.ttf", "Zarvo Condensed Bold", 36, true, false,
+         512, 0.85f},
         {"Fonts/HUDMessage", "DejaVuSansCondensed-Bold.ttf", "Zarvo Message", 48, true, false},
         {"Fonts/HUDMessageBrush", "DejaVuSerifCondensed-BoldItalic.ttf", "Zarvo Brush", 48, true, true},
         {"Fonts/HelveticaStdMedCn", "DejaVuSansCondensed.ttf", "Zarvo Condensed", 36, false, false},

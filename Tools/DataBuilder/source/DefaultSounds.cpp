@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "DataBuilder/Mp3Encoder.h"
 #include "DataBuilder/OutputFiles.h"
+#include "DataBuilder/Vl31AssetWriter.h"
 #include "SoundSynth.h"
 
 namespace DataBuilder {
@@ -12,6 +14,7 @@ namespace {
 
 constexpr double K_PI = 3.14159265358979323846;
 constexpr uint32_t K_RATE = 22050;
+constexpr unsigned K_SONG_KBPS = 96;
 
 size_t Frames(double seconds)
 {
@@ -93,6 +96,21 @@ DefaultSound Sound(const char* name, std::vector<std::vector<float>> channels, u
     return sound;
 }
 
+// Music in VL31: MP3 frames without bit reservoir from LAME, re-framed into granule records.
+bool WriteLayer3Asset(const DefaultSound& sound, SndAsset* asset, std::string* error)
+{
+    Mp3Recipe recipe;
+    recipe.sampleRate = sound.recipe.sampleRate;
+    recipe.kbps = sound.layer3Kbps;
+    recipe.mode = sound.channels.size() == 1 ? 'm' : 'j';
+    std::vector<uint8_t> mp3;
+    Vl31Stream stream;
+    return EncodeMp3(sound.channels, recipe, &mp3, error) && ConvertMp3ToVl31({mp3}, &stream, error) &&
+           WriteVl31SndAsset(
+               stream, std::min<uint32_t>(uint32_t(sound.channels[0].size()), Vl31DecodedSamples(stream)),
+               sound.recipe, asset, nullptr, error);
+}
+
 } // namespace
 
 std::vector<DefaultSound> MakeDefaultSounds()
@@ -103,8 +121,10 @@ std::vector<DefaultSound> MakeDefaultSounds()
     std::vector<DefaultSound> sounds;
     sounds.push_back(Sound("Audio/Music/Aftermath/Aftermath loop", MusicLoop(), 1, 0));
     uint32_t seed = 100;
-    for (const SongName& song : K_SONGS)
+    for (const SongName& song : K_SONGS) {
         sounds.push_back(Sound(song.name, Song(song.rootHz, seed += 10), 1));
+        sounds.back().layer3Kbps = K_SONG_KBPS;
+    }
     return sounds;
 }
 
@@ -117,7 +137,8 @@ bool WriteDefaultSounds(const std::filesystem::path& dataRoot, std::string* erro
 {
     for (const DefaultSound& sound : MakeDefaultSounds()) {
         SndAsset asset;
-        if (!WriteSndAsset(sound.channels, sound.recipe, &asset, error)) {
+        if (!(sound.layer3Kbps ? WriteLayer3Asset(sound, &asset, error)
+                               : WriteSndAsset(sound.channels, sound.recipe, &asset, error))) {
             *error = sound.name + ": " + *error;
             return false;
         }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "DataBuilder/DefaultAnimations.h"
 #include "SheetArt.h"
@@ -46,18 +47,30 @@ void Sheen(ImageCanvas& c, bool end)
 }
 
 // Pieces of the pop-up frame: a corner, or an edge that repeats along its side.
-void PopUpPiece(ImageCanvas& c, bool corner, bool top)
+// A piece of the pop-up panel's nine-slice frame, for the panel's 35-pixel grid: the panel's
+// near-black fill, the same as its stretched centre, edged along its outer sides by a thin dark line
+// and a pale rim; the corners are rounded. The game mirrors the left pieces for the right side.
+enum class PopUpEdge { TOP_CORNER, TOP, BOTTOM_CORNER, BOTTOM, SIDE };
+
+void PopUpPiece(ImageCanvas& c, PopUpEdge edge)
 {
     const float w = W(c), h = H(c);
-    const Rgba border = Bytes(50, 60, 95), face = Bytes(225, 230, 242);
-    if (corner) {
-        const float cy = top ? h : 0.0f;
-        c.Fill(Circle(w, cy, w - 1), border, 0.6f);
-        c.Fill(Circle(w, cy, w - 5), face, 0.6f);
-    } else {
-        c.Fill(Box(0, 0, w, h), face, 0.0f);
-        c.Fill(top ? Box(0, 0, w, 4) : Box(0, h - 4, w, h), border, 0.0f);
-    }
+    const Rgba line = Bytes(50, 60, 95), rim = Bytes(225, 230, 242), fill = Bytes(8, 8, 8);
+    constexpr float K_LINE = 2, K_RIM = 7, K_RADIUS = 14;
+    // The panel's outer edge runs along the piece's left, top or bottom side; the shapes reach past
+    // its other sides so that they meet the next piece seamlessly.
+    const bool left =
+        edge == PopUpEdge::TOP_CORNER || edge == PopUpEdge::BOTTOM_CORNER || edge == PopUpEdge::SIDE;
+    const bool top = edge == PopUpEdge::TOP_CORNER || edge == PopUpEdge::TOP;
+    const bool bottom = edge == PopUpEdge::BOTTOM_CORNER || edge == PopUpEdge::BOTTOM;
+    const float radius = left && (top || bottom) ? K_RADIUS : 0;
+    const auto inset = [&](float by) {
+        return Box(left ? by : -w, top ? by : -h, 2 * w, bottom ? h - by : 2 * h,
+                   std::max(0.0f, radius - by));
+    };
+    c.Fill(inset(0), line, 0.6f);
+    c.Fill(inset(K_LINE), rim, 0.6f);
+    c.Fill(inset(K_RIM), fill, 0.6f);
 }
 
 void Tick(ImageCanvas& c)
@@ -295,18 +308,19 @@ const Picture K_SHARED[] = {
          c.Fill(Star(50, 50, 5, 34, 14, 0), K_WHITE, 0.6f);
      }},
     // The event card's pieces: the panel under the mode's name and how-to-play text, and the tip
-    // strip (in the mode's colour for Zidi Zudi, Zeru Rezi and Vova Ra).
+    // strip (in the mode's colour for Zidi Zudi, Zeru Rezi and Vova Ra), which ends 20 pixels past
+    // the tip's box (660 wide, 50 in from the strip's left end), where a scrolling tip is cut.
     {"UI/ios_style/EVENT_BASE_EVENTINTRO", 800, 300,
      [](ImageCanvas& c) {
          c.Fill(Box(2, 2, 798, 298, 18), Bytes(235, 238, 245), 0.6f);
          c.Fill(Box(8, 8, 792, 292, 14), VerticalGradient(Bytes(45, 55, 90), Bytes(20, 26, 50), 8, 292),
                 0.6f);
      }},
-    {"UI/ios_style/EVENT_STAR_TIPS-ONSCREEN", 760, 70,
+    {"UI/ios_style/EVENT_STAR_TIPS-ONSCREEN", 730, 70,
      [](ImageCanvas& c) { TipStrip(c, Bytes(230, 150, 20)); }},
-    {"UI/ios_style/EVENT_STAR_TIPS_RB-ONSCREEN", 760, 70,
+    {"UI/ios_style/EVENT_STAR_TIPS_RB-ONSCREEN", 730, 70,
      [](ImageCanvas& c) { TipStrip(c, Bytes(41, 143, 206)); }},
-    {"UI/ios_style/EVENT_STAR_TIPS_PU-ONSCREEN", 760, 70,
+    {"UI/ios_style/EVENT_STAR_TIPS_PU-ONSCREEN", 730, 70,
      [](ImageCanvas& c) { TipStrip(c, Bytes(220, 60, 45)); }},
     {"Fonts/Corner", 16, 16, [](ImageCanvas& c) { c.Fill(Circle(16, 16, 15), K_WHITE, 0.6f); }},
     {"Screens/button_zudav", 128, 128,
@@ -344,10 +358,15 @@ const Picture K_SHARED[] = {
     {"UI/ios_style/RED_BUTTON_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(210, 45, 40)); }},
     {"UI/ios_style/VEHICLE_NAME_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(35, 35, 40)); }},
     {"UI/ios_style/VEHICLE_NAME_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(35, 35, 40)); }},
-    {"UI/ios_style/POP_UP_TOP_CORNER", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, true, true); }},
-    {"UI/ios_style/POP_UP_TOP", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, false, true); }},
-    {"UI/ios_style/POP_UP_BOT_CORNER", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, true, false); }},
-    {"UI/ios_style/POP_UP_BOTTOM", 32, 32, [](ImageCanvas& c) { PopUpPiece(c, false, false); }},
+    // The pop-up panel's frame: every piece on its 35-pixel grid (the bottom row, which the panel
+    // draws at its height less 36 and with the top edge's height, as 35 high as the rest); the edges
+    // are stretched along the panel.
+    {"UI/ios_style/POP_UP_TOP_CORNER", 35, 35, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::TOP_CORNER); }},
+    {"UI/ios_style/POP_UP_TOP", 32, 35, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::TOP); }},
+    {"UI/ios_style/POP_UP_BOT_CORNER", 35, 35,
+     [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::BOTTOM_CORNER); }},
+    {"UI/ios_style/POP_UP_BOTTOM", 32, 35, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::BOTTOM); }},
+    {"UI/ios_style/POP_UP_SIDE", 35, 32, [](ImageCanvas& c) { PopUpPiece(c, PopUpEdge::SIDE); }},
     {"UI/ios_style/TICK", 32, 32, Tick},
     {"UI/ios_style/EVENT_DRIVE IN-INSTRUCTIONS", 256, 160, [](ImageCanvas& c) { TutorialCard(c, 0); }},
     {"UI/ios_style/EVENT_TRAFFIC_ESCAPE_VOVARA-INSTRUCTIONS", 256, 160,
@@ -487,6 +506,16 @@ const Picture K_MENU[] = {
      }},
     // The front end's menus: the main menu's buttons and badge, the location cards and their lock,
     // the event buttons and their leaderboard buttons.
+    // The game's title over the main menu's buttons: the name's two words, the second large, in
+    // warm yellow with a dark red shadow below and to the right.
+    {"UI/ios_style/MAIN_TITLE", 560, 170,
+     [](ImageCanvas& c) {
+         const Rgba shadow = Bytes(110, 25, 15), face = Bytes(255, 205, 50);
+         for (const auto& [dx, colour] : {std::pair{6.0f, shadow}, std::pair{0.0f, face}}) {
+             Label(c, "TORVANE", 150 + dx, 4 + dx, 410 + dx, 50 + dx, colour);
+             Label(c, "ZARVO!", 30 + dx, 44 + dx, 524 + dx, 162 + dx, colour);
+         }
+     }},
     {"UI/ios_style/MAIN_PLAY_BUTTON", 400, 190,
      [](ImageCanvas& c) { MenuButton(c, Bytes(110, 215, 120), Bytes(35, 150, 60)); }},
     {"UI/ios_style/MAIN_FERROBY_BUTTON", 440, 120,
@@ -537,14 +566,15 @@ const Picture K_MENU[] = {
     {"UI/ios_style/EVENT_LOCKED_VOVARA", 100, 100, [](ImageCanvas& c) { Padlock(c, Bytes(220, 60, 45)); }},
     {"UI/ios_style/EVENT_LOCKED_ROADBLOCK", 100, 100,
      [](ImageCanvas& c) { Padlock(c, Bytes(41, 143, 206)); }},
-    {"UI/ios_style/JUNCTION_SIGNS", 300, 100, [](ImageCanvas& c) { StreetSign(c, "JUNCTION"); }},
     // The awards screen: the award block, the band the event colour tints, the star total's star,
     // the star slots' empty star, the cards describing newly won stars (one per event mode) and the
     // tilted frame a new vehicle shows in.
-    {"UI/ios_style/AWARDS_BLOCK_BACKING", 680, 140,
+    // The award block is as wide as what the rewards place on it from its centre needs: the mode
+    // title ends 350 pixels right of the centre, and so does the fifth star slot with its star.
+    {"UI/ios_style/AWARDS_BLOCK_BACKING", 760, 140,
      [](ImageCanvas& c) {
-         c.Fill(Box(1, 1, 679, 139, 16), Bytes(190, 198, 220), 0.6f);
-         c.Fill(Box(5, 5, 675, 135, 12), VerticalGradient(Bytes(60, 78, 130), Bytes(30, 40, 80), 5, 135),
+         c.Fill(Box(1, 1, 759, 139, 16), Bytes(190, 198, 220), 0.6f);
+         c.Fill(Box(5, 5, 755, 135, 12), VerticalGradient(Bytes(60, 78, 130), Bytes(30, 40, 80), 5, 135),
                 0.6f);
      }},
     // The high-score card: a dark card, the title band the event colour tints, a row's score
@@ -566,8 +596,10 @@ const Picture K_MENU[] = {
      [](ImageCanvas& c) { c.Fill(Box(0, 0, 470, 44, 8), K_WHITE, 0.6f); }},
     {"UI/ios_style/AWARDS_TINT", 340, 64,
      [](ImageCanvas& c) { c.Fill(Box(0, 4, 340, 60, 12), K_WHITE, 0.6f); }},
+    // The star of the stars counter: its number stands right-aligned 68 pixels into this picture
+    // and its maximum beyond, so the star keeps to the picture's left part.
     {"UI/ios_style/STAR_COLLECTION", 80, 80,
-     [](ImageCanvas& c) { c.Fill(Star(40, 42, 5, 38, 16, -KF_PI / 2), Bytes(250, 210, 50), 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Star(22, 40, 5, 22, 9.5f, -KF_PI / 2), Bytes(250, 210, 50), 0.6f); }},
     {"UI/ios_style/AWARDS_BLACK_STAR", 44, 44,
      [](ImageCanvas& c) {
          c.Fill(Star(22, 23, 5, 21, 9, -KF_PI / 2), Bytes(150, 155, 170), 0.6f);
@@ -620,21 +652,40 @@ std::vector<ArtImage> Pictures(const Picture* pictures, size_t count)
     return images;
 }
 
-// The junctions' signs, which the event select shows and the event card and star-threshold panel
-// show in play.
-void AddJunctionSigns(std::vector<ArtImage>& images)
+// What a junction's sign says: "WINDRUSH & 1st" for the first junction (number 1 to 3) of the
+// first location.
+std::string JunctionSignText(const char* location, int number)
 {
     static const char* const K_ORDINALS[] = {"1st", "2nd", "3rd"};
+    return std::string(location) + " & " + K_ORDINALS[number - 1];
+}
+
+// The junctions' signs, which the event card and star-threshold panel show in play.
+void AddJunctionSigns(std::vector<ArtImage>& images)
+{
     for (const char* junction : K_JUNCTIONS) {
         for (int number = 1; number <= 3; ++number) {
             // The first junction's sign of the first location is named "&1st", the others "&<n>".
             const bool first = number == 1 && std::string(junction) == "WINDRUSH";
             const std::string name =
                 std::string("UI/ios_style/") + junction + "&" + (first ? "1st" : std::to_string(number));
-            const std::string text = std::string(junction) + " & " + K_ORDINALS[number - 1];
+            const std::string text = JunctionSignText(junction, number);
             images.push_back({name, 256, 64, [text](ImageCanvas& c) { StreetSign(c, text); }});
         }
     }
+}
+
+// The same names on the event strip's pages, one larger sign a page (the strip's layout names
+// them by page).
+void AddEventStripSigns(std::vector<ArtImage>& images)
+{
+    int page = 0;
+    for (const char* junction : K_JUNCTIONS)
+        for (int number = 1; number <= 3; ++number) {
+            const std::string text = JunctionSignText(junction, number);
+            images.push_back(
+                {EventStripSignPath(page++), 300, 100, [text](ImageCanvas& c) { StreetSign(c, text); }});
+        }
 }
 
 } // namespace
@@ -654,6 +705,13 @@ std::vector<ArtImage> SharedInterfaceArt()
 std::vector<ArtImage> MenuArt()
 {
     return Pictures(K_MENU, std::size(K_MENU));
+}
+
+std::vector<ArtImage> EventStripArt()
+{
+    std::vector<ArtImage> images;
+    AddEventStripSigns(images);
+    return images;
 }
 
 } // namespace DataBuilder

@@ -7,13 +7,14 @@
 #include "DataBuilder/EnglishTexts.h"
 #include "HgxCore/Crc32.h"
 #include "DataBuilder/OutputFiles.h"
+#include "DataBuilder/TextTable.h"
 
 namespace DataBuilder {
 namespace {
 
-// What the default data set says for each language beyond the placeholder texts: a marker added
-// to every placeholder (so a change of language shows on screen) and the texts of the formats,
-// in which "{0}", "{1}", ... stand for the values the game puts in.
+// What the default data set says in each language beyond its own texts: a marker added to the
+// English text of an id the language's table lacks (so a change of language shows on screen), and
+// the texts of the formats, in which "{0}", "{1}", ... stand for the values the game puts in.
 struct FormatText {
     const char16_t* name;
     const char16_t* text;
@@ -23,6 +24,8 @@ struct DefaultLanguage {
     const char* code;
     const char16_t* marker;
     std::vector<FormatText> formats;
+    // The language's own texts; null for English, whose texts are EnglishText's.
+    const TextTable& (*texts)();
 };
 
 const std::vector<FormatText> kEnglishFormats = {
@@ -70,53 +73,34 @@ std::vector<FormatText> ContinentalFormats(const char16_t* thousands, const char
 const std::vector<DefaultLanguage>& DefaultLanguages()
 {
     static const std::vector<DefaultLanguage> languages = {
-        {"en-us", u"", kEnglishFormats},
+        {"en-us", u"", kEnglishFormats, nullptr},
         {"fr-fr", u" (FR)",
-         ContinentalFormats(u" ", u"{0} \u20ac", u"{0} k\u20ac", u"{0} %", u"{0}er", u"{0}e")},
+         ContinentalFormats(u" ", u"{0} \u20ac", u"{0} k\u20ac", u"{0} %", u"{0}er", u"{0}e"), FrenchTexts},
         {"it", u" (IT)",
-         ContinentalFormats(u".", u"\u20ac {0}", u"\u20ac {0}K", u"{0}%", u"{0}\u00b0", u"{0}\u00b0")},
-        {"de", u" (DE)", ContinentalFormats(u".", u"{0} \u20ac", u"{0} T\u20ac", u"{0} %", u"{0}.", u"{0}.")},
+         ContinentalFormats(u".", u"\u20ac {0}", u"\u20ac {0}K", u"{0}%", u"{0}\u00b0", u"{0}\u00b0"),
+         ItalianTexts},
+        {"de", u" (DE)", ContinentalFormats(u".", u"{0} \u20ac", u"{0} T\u20ac", u"{0} %", u"{0}.", u"{0}."),
+         GermanTexts},
         {"es", u" (ES)",
-         ContinentalFormats(u".", u"{0} \u20ac", u"{0} K\u20ac", u"{0} %", u"{0}\u00ba", u"{0}\u00ba")},
+         ContinentalFormats(u".", u"{0} \u20ac", u"{0} K\u20ac", u"{0} %", u"{0}\u00ba", u"{0}\u00ba"),
+         SpanishTexts},
     };
     return languages;
 }
 
 // Texts that are the same in every language. An intersection's name joins its location and its
-// number (the ordinal suffix follows), and the game tells intersections apart by these names.
+// number (the ordinal suffix follows), and the game tells intersections apart by these names; the
+// game modes keep their names in every language.
 const FormatText kSharedTexts[] = {
-    {u"EVENTSELECT_EVENTNAME", u"{0} & {1}"},
+    {u"EVENTSELECT_EVENTNAME", u"{0} & {1}"}, {u"EVENTSELECT_VOVARA", u"VOVA RA"},
+    {u"EVENTSELECT_VOVARA_1", u"VOVA"},       {u"EVENTSELECT_VOVARA_2", u"RA"},
+    {u"EVENTSELECT_ZERUREZI", u"ZERU REZI"},  {u"EVENTSELECT_ZERUREZI_LOWERCASE", u"Zeru Rezi"},
+    {u"EVENTSELECT_ZIDIZUDI", u"ZIDI ZUDI"},  {u"EVENTSELECT_ZIDIZUDI_1", u"ZIDI"},
+    {u"EVENTSELECT_ZIDIZUDI_2", u"ZUDI"},
 };
 
-// Placeholder texts that the game fills with values: the value markers follow the words.
-const FormatText kParameterisedTexts[] = {
-    {u"CHALLENGING_GAMERTAG", u" {0}"},
-    {u"VERSION_NUMBER", u" {0}"},
-    // The score of a star award.
-    {u"STAR_THRESHOLD_DESCRIPTION", u" {0}"},
-    // The presence text names the game mode being played.
-    {u"PRESENCE_PLAYING_GAME_MODE", u" {0}"},
-};
-
-// The levels' bonus-star texts ("..._BONUS_STAR_0N") carry one value (the award's count), apart
-// from those whose award takes three (punts, shunts, dunks) or none (a fall down a hole, an
-// escaping ambulance).
-const FormatText kBonusStarTexts[] = {
-    {u"VOVA_RA_16_BONUS_STAR_02", u" {0} {1} {2}"}, {u"ZIDI_ZUDI_16_BONUS_STAR_02", u" {0} {1} {2}"},
-    {u"ZERU_REZI_03_BONUS_STAR_02", u""},           {u"VOVA_RA_07_BONUS_STAR_02", u""},
-    {u"ZERU_REZI_11_BONUS_STAR_02", u""},
-};
-
-std::u16string BonusStarMarkers(std::u16string_view name)
-{
-    for (const FormatText& bonus : kBonusStarTexts) {
-        if (name == bonus.name)
-            return bonus.text;
-    }
-    return u" {0}";
-}
-
-// "MENU_PLAY_GAME" becomes "Menu Play Game".
+// "MENU_PLAY_GAME" becomes "Menu Play Game": the last resort for a name that no table knows, which
+// the tests refuse for every id of the game.
 std::u16string TextFromName(std::u16string_view name)
 {
     std::u16string text;
@@ -135,26 +119,12 @@ std::u16string TextFromName(std::u16string_view name)
     return text;
 }
 
-std::u16string PlaceholderText(const DefaultLanguage& language, std::u16string_view name)
+// Five keys of the game end in a space that their names do not have: the tables hold the names.
+std::u16string_view WithoutTrailingSpaces(std::u16string_view key)
 {
-    for (const FormatText& shared : kSharedTexts) {
-        if (name == shared.name)
-            return shared.text;
-    }
-    for (const FormatText& format : language.formats) {
-        if (name == format.name)
-            return format.text;
-    }
-    if (const char16_t* english = EnglishText(name))
-        return english + std::u16string(language.marker);
-    std::u16string text = TextFromName(name) + language.marker;
-    for (const FormatText& parameterised : kParameterisedTexts) {
-        if (name == parameterised.name)
-            text += parameterised.text;
-    }
-    if (name.find(u"_BONUS_STAR_") != std::u16string_view::npos)
-        text += BonusStarMarkers(name);
-    return text;
+    while (!key.empty() && key.back() == u' ')
+        key.remove_suffix(1);
+    return key;
 }
 
 } // namespace
@@ -242,17 +212,47 @@ std::vector<std::u16string> StringIdNames()
     return std::vector<std::u16string>(std::begin(kNames), std::end(kNames));
 }
 
-std::vector<LangRecord> MakeDefaultLangRecords(size_t language, const std::vector<std::u16string>& names)
+DefaultText MakeDefaultText(size_t language, std::u16string_view key)
 {
     const DefaultLanguage& info = DefaultLanguages().at(language);
+    const std::u16string_view name = WithoutTrailingSpaces(key);
+    if (name == u"EMPTY_STRING")
+        return {std::u16string(), TextOrigin::EMPTY};
+    for (const FormatText& shared : kSharedTexts) {
+        if (name == shared.name)
+            return {shared.text, TextOrigin::SHARED};
+    }
+    for (const FormatText& format : info.formats) {
+        if (name == format.name)
+            return {format.text, TextOrigin::FORMAT};
+    }
+    if (info.texts) {
+        if (const char16_t* own = FindText(info.texts().texts, name))
+            return {own, TextOrigin::OWN};
+    }
+    if (const char16_t* english = EnglishText(name)) {
+        if (!info.texts)
+            return {english, TextOrigin::OWN};
+        return {english + std::u16string(info.marker), TextOrigin::MARKED_ENGLISH};
+    }
+    return {TextFromName(name) + info.marker, TextOrigin::FROM_NAME};
+}
+
+const TextTable* LanguageTextTable(size_t language)
+{
+    const DefaultLanguage& info = DefaultLanguages().at(language);
+    return info.texts ? &info.texts() : nullptr;
+}
+
+std::vector<LangRecord> MakeDefaultLangRecords(size_t language, const std::vector<std::u16string>& names)
+{
     std::vector<LangRecord> records;
     records.reserve(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         LangRecord record;
         record.name = names[i];
         record.recordValue = uint32_t(i);
-        if (record.name != u"EMPTY_STRING")
-            record.text = PlaceholderText(info, record.name);
+        record.text = MakeDefaultText(language, record.name).text;
         records.push_back(std::move(record));
     }
     return records;

@@ -42,6 +42,9 @@ std::vector<ArtImage> VehicleIconArt();
 std::vector<ArtImage> SharedInterfaceArt();
 // Images of the menus only.
 std::vector<ArtImage> MenuArt();
+// The event strip's junction signs, one a page (a front-end sheet of their own: the menus' sheet
+// is full).
+std::vector<ArtImage> EventStripArt();
 
 // Text centred in the box (see DrawTextInBox); a font that cannot be read draws nothing (the
 // sheet writer checks the font before it paints).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DataBuilder/BitWriter.h"
 #include "DataBuilder/ByteWriter.h"
 #include "DataBuilder/XasEncoder.h"
 
@@ -10,25 +11,6 @@ namespace {
 
 constexpr unsigned K_XAS_CODEC = 4;
 constexpr uint32_t K_MAX_CHUNK = 0xFFFFFF; // a version-1 chunk's 24-bit size
-
-// Bit fields, most significant bit first.
-class BitWriter {
-public:
-    void Put(uint32_t value, unsigned bits)
-    {
-        for (unsigned i = bits; i-- > 0;) {
-            if (mBit == 0)
-                mBytes.push_back(0);
-            if ((value >> i) & 1u)
-                mBytes.back() = uint8_t(mBytes.back() | (0x80u >> mBit));
-            mBit = (mBit + 1) % 8;
-        }
-    }
-    std::vector<uint8_t> mBytes;
-
-private:
-    unsigned mBit = 0;
-};
 
 struct Chunk {
     uint32_t start;
@@ -144,8 +126,6 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
         return Fail(error, "the sample count is 1 to 2^29 - 1");
     if (recipe.formatVersion > 1 || recipe.storageType > 2)
         return Fail(error, "unknown format version or storage type");
-    if (recipe.storageType == 2 && recipe.formatVersion != 0)
-        return Fail(error, "a gigastream is written in format version 0");
     if (recipe.sampleRate < 1 || recipe.sampleRate >= (1u << 18))
         return Fail(error, "the sample rate is 1 to 262143 Hz");
     if (recipe.loopStart < -1 || recipe.loopStart >= int64_t(count))
@@ -158,7 +138,7 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
         return Fail(error, "a chunk would pass 16 MB");
 
     // Chunks of chunkSamples, split at the loop start so that the loop begins a chunk.
-    std::vector<Chunk> chunks;
+    std::vector<CodedChunk> chunks;
     if (reconstructed)
         reconstructed->assign(channels.size(), std::vector<float>(count));
     for (uint32_t start = 0; start < count;) {
@@ -166,24 +146,51 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
         if (recipe.loopStart > int32_t(start) && recipe.loopStart < int32_t(end))
             end = uint32_t(recipe.loopStart);
         std::vector<std::vector<float>> decoded;
-        const std::vector<uint8_t> frames = EncodeXas(channels, start, end - start, &decoded);
+        chunks.push_back({end - start, EncodeXas(channels, start, end - start, &decoded)});
         if (reconstructed)
             for (size_t c = 0; c < channels.size(); ++c)
                 std::copy(decoded[c].begin(), decoded[c].end(), (*reconstructed)[c].begin() + start);
-        ByteWriter chunk;
-        chunk.PutU32BE(uint32_t(8 + frames.size())); // version 1 rewrites the first byte as 'D'
-        chunk.PutU32BE(end - start);
-        chunk.PutBytes(frames.data(), frames.size());
-        chunks.push_back({start, end - start, chunk.Bytes()});
         start = end;
     }
+    return WriteCodedSndAsset(chunks, K_XAS_CODEC, unsigned(channels.size()), recipe, asset, error);
+}
+
+bool WriteCodedSndAsset(const std::vector<CodedChunk>& coded, unsigned codecIndex, unsigned channelCount,
+                        const SndAssetRecipe& recipe, SndAsset* asset, std::string* error)
+{
+    if (channelCount < 1 || channelCount > 64 || codecIndex > 15)
+        return Fail(error, "an asset has 1 to 64 channels and a codec index up to 15");
+    if (recipe.formatVersion > 1 || recipe.storageType > 2)
+        return Fail(error, "unknown format version or storage type");
+    if (recipe.sampleRate < 1 || recipe.sampleRate >= (1u << 18))
+        return Fail(error, "the sample rate is 1 to 262143 Hz");
+    uint64_t count = 0;
+    std::vector<Chunk> chunks;
+    for (const CodedChunk& chunk : coded) {
+        if (chunk.samples == 0)
+            return Fail(error, "a chunk yields no samples");
+        if (8 + uint64_t(chunk.frames.size()) > K_MAX_CHUNK)
+            return Fail(error, "a chunk would pass 16 MB");
+        ByteWriter bytes;
+        bytes.PutU32BE(uint32_t(8 + chunk.frames.size())); // version 1 rewrites the first byte as 'D'
+        bytes.PutU32BE(chunk.samples);
+        bytes.PutBytes(chunk.frames.data(), chunk.frames.size());
+        chunks.push_back({uint32_t(count), chunk.samples, bytes.Bytes()});
+        count += chunk.samples;
+    }
+    if (count == 0 || count >= (uint64_t(1) << 29))
+        return Fail(error, "the sample count is 1 to 2^29 - 1");
     const bool loops = recipe.loopStart >= 0;
     size_t loopChunk = 0;
+    bool loopFound = !loops;
     for (size_t i = 0; i < chunks.size(); ++i)
-        if (loops && chunks[i].start == uint32_t(recipe.loopStart))
+        if (loops && chunks[i].start == uint32_t(recipe.loopStart)) {
             loopChunk = i;
+            loopFound = true;
+        }
+    if (recipe.loopStart < -1 || !loopFound)
+        return Fail(error, "the loop start is not the first sample of a chunk");
     const uint32_t resident = recipe.storageType == 2 ? chunks[0].samples : 0;
-    const unsigned channelCount = unsigned(channels.size());
 
     *asset = SndAsset();
     asset->sampleCount = uint32_t(count);
@@ -191,26 +198,31 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
         asset->chunks.push_back({int32_t(chunk.bytes.size()), 0, int32_t(chunk.samples), 0});
 
     if (recipe.formatVersion == 1) {
-        // The loop offset counts from the 'H' chunk, whose length the offset field itself decides.
+        // The loop offset counts from the 'H' chunk, whose length the offset field itself decides;
+        // a gigastream's counts from its stream part, the chunks after the first.
+        const bool giga = recipe.storageType == 2;
         const std::vector<uint8_t> probe =
-            SndAssetHeader(1, K_XAS_CODEC, channelCount, recipe.sampleRate, recipe.storageType,
-                           recipe.loopStart, uint32_t(count), 0, 0);
+            SndAssetHeader(1, codecIndex, channelCount, recipe.sampleRate, recipe.storageType,
+                           recipe.loopStart, uint32_t(count), resident, 0);
         const uint32_t headerChunk = uint32_t(4 + probe.size());
-        uint32_t loopOffset = headerChunk;
-        for (size_t i = 0; i < loopChunk; ++i)
+        uint32_t loopOffset = giga ? 0 : headerChunk;
+        for (size_t i = giga ? 1 : 0; i < loopChunk; ++i)
             loopOffset += uint32_t(chunks[i].bytes.size());
-        asset->header = SndAssetHeader(1, K_XAS_CODEC, channelCount, recipe.sampleRate, recipe.storageType,
-                                       recipe.loopStart, uint32_t(count), 0, loops ? loopOffset : 0);
+        asset->header = SndAssetHeader(1, codecIndex, channelCount, recipe.sampleRate, recipe.storageType,
+                                       recipe.loopStart, uint32_t(count), resident, loops ? loopOffset : 0);
         asset->headerChunkBytes = headerChunk;
-        ByteWriter out;
-        out.PutU32BE(('H' << 24) | headerChunk);
-        out.PutBytes(asset->header.data(), asset->header.size());
-        for (Chunk& chunk : chunks) {
-            chunk.bytes[0] = 'D';
-            out.PutBytes(chunk.bytes.data(), chunk.bytes.size());
+        ByteWriter memory;
+        memory.PutU32BE(('H' << 24) | headerChunk);
+        memory.PutBytes(asset->header.data(), asset->header.size());
+        ByteWriter stream;
+        for (size_t i = 0; i < chunks.size(); ++i) {
+            chunks[i].bytes[0] = 'D';
+            ByteWriter& part = giga && i > 0 ? stream : memory;
+            part.PutBytes(chunks[i].bytes.data(), chunks[i].bytes.size());
         }
-        out.PutU32BE(('E' << 24) | 4);
-        asset->memory = out.Bytes();
+        (giga ? stream : memory).PutU32BE(('E' << 24) | 4);
+        asset->memory = memory.Bytes();
+        asset->stream = stream.Bytes();
         return true;
     }
 
@@ -219,7 +231,7 @@ bool WriteSndAsset(const std::vector<std::vector<float>>& channels, const SndAss
     uint32_t loopOffset = 0;
     for (size_t i = firstStreamed; i < loopChunk; ++i)
         loopOffset += uint32_t(chunks[i].bytes.size());
-    asset->header = SndAssetHeader(0, K_XAS_CODEC, channelCount, recipe.sampleRate, recipe.storageType,
+    asset->header = SndAssetHeader(0, codecIndex, channelCount, recipe.sampleRate, recipe.storageType,
                                    recipe.loopStart, uint32_t(count), resident, loopOffset);
     ByteWriter memory;
     memory.PutBytes(asset->header.data(), asset->header.size());

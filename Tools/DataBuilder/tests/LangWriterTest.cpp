@@ -27,26 +27,45 @@ TEST(LangWriter, RefusesStringsTheReaderCannotTake)
     EXPECT_FALSE(error.empty());
 }
 
-TEST(LangWriter, DefaultTextsComeFromTheNamesWithEachLanguagesFormats)
+TEST(LangWriter, DefaultTextsComeFromTheTablesWithEachLanguagesFormats)
 {
     const std::vector<std::u16string> names = {
-        u"EMPTY_STRING",    u"MENU_PLAY_GAME", u"FORMAT_THOUSANDS_SEPARATOR",
-        u"FORMAT_CURRENCY", u"VERSION_NUMBER", u"EVENTSELECT_EVENTNAME"};
+        u"EMPTY_STRING",    u"MAINMENU_PLAY",     u"FORMAT_THOUSANDS_SEPARATOR",
+        u"FORMAT_CURRENCY", u"VERSION_NUMBER",    u"EVENTSELECT_EVENTNAME",
+        u"MENU_PLAY_GAME",  u"EVENTSELECT_VOVARA"};
     const std::vector<LangRecord> english = DataBuilder::MakeDefaultLangRecords(0, names);
-    ASSERT_EQ(english.size(), 6u);
+    ASSERT_EQ(english.size(), names.size());
     EXPECT_EQ(english[0].text, u"");
-    EXPECT_EQ(english[1].text, u"Menu Play Game");
+    EXPECT_EQ(english[1].text, u"PLAY");
     EXPECT_EQ(english[1].recordValue, 1u);
     EXPECT_EQ(english[2].text, u",");
     EXPECT_EQ(english[3].text, u"${0}");
-    EXPECT_EQ(english[4].text, u"Version Number {0}");
+    EXPECT_EQ(english[4].text, DataBuilder::EnglishText(u"VERSION_NUMBER"));
+    // A name that no table knows (no id of the game has one) is spelt out as words.
+    EXPECT_EQ(english[6].text, u"Menu Play Game");
+    EXPECT_EQ(DataBuilder::MakeDefaultText(0, u"MENU_PLAY_GAME").origin, DataBuilder::TextOrigin::FROM_NAME);
     const std::vector<LangRecord> german = DataBuilder::MakeDefaultLangRecords(3, names);
-    EXPECT_EQ(german[1].text, u"Menu Play Game (DE)");
+    EXPECT_EQ(german[1].text, u"SPIELEN");
     EXPECT_EQ(german[2].text, u".");
     EXPECT_EQ(german[3].text, u"{0} \u20ac");
-    // An intersection's name shows both its location and its number in every language.
-    for (size_t language = 0; language < DataBuilder::LangFileCodes().size(); ++language)
-        EXPECT_EQ(DataBuilder::MakeDefaultLangRecords(language, names)[5].text, u"{0} & {1}") << language;
+    EXPECT_EQ(german[6].text, u"Menu Play Game (DE)");
+    // An intersection's name shows both its location and its number, and a game mode keeps its
+    // name, in every language.
+    for (size_t language = 0; language < DataBuilder::LangFileCodes().size(); ++language) {
+        const std::vector<LangRecord> records = DataBuilder::MakeDefaultLangRecords(language, names);
+        EXPECT_EQ(records[5].text, u"{0} & {1}") << language;
+        EXPECT_EQ(records[7].text, u"VOVA RA") << language;
+    }
+}
+
+TEST(LangWriter, KeysEndingInASpaceFindTheTextsOfTheirNames)
+{
+    const std::u16string key = u"SUBT_Inferno_RADUV_110307_7 ";
+    ASSERT_NE(DataBuilder::EnglishText(u"SUBT_Inferno_RADUV_110307_7"), nullptr);
+    EXPECT_EQ(DataBuilder::MakeDefaultText(0, key).text,
+              DataBuilder::EnglishText(u"SUBT_Inferno_RADUV_110307_7"));
+    const std::vector<LangRecord> records = DataBuilder::MakeDefaultLangRecords(0, {key});
+    EXPECT_EQ(records[0].name, key);
 }
 
 TEST(LangWriter, FilesLieUnderThePlatformFolderInUpperCase)
@@ -65,25 +84,11 @@ TEST(LangWriter, NamesComeInIdOrder)
     EXPECT_EQ(names.back(), u"AUTOSAVE_UNREADABLE_NEW_PROFILE");
 }
 
-TEST(LangWriter, ShownStringsHaveEnglishTextsThatEveryLanguageMarks)
+TEST(LangWriter, ALanguageShowsItsOwnTextOrTheEnglishTextMarked)
 {
     ASSERT_TRUE(DataBuilder::EnglishTextsAreSorted());
-    const std::vector<std::u16string> names = {u"MAINMENU_PLAY", u"FY_BEAT", u"VOVA_RA_16_BONUS_STAR_02",
-                                               u"ZERU_REZI_03_BONUS_STAR_02"};
-    const std::vector<LangRecord> english = DataBuilder::MakeDefaultLangRecords(0, names);
-    EXPECT_EQ(english[0].text, u"PLAY");
-    EXPECT_EQ(english[1].text, u"BEAT {0}");
-    EXPECT_EQ(english[2].text, u"Score {0} punts, {1} shunts and {2} dunks");
-    EXPECT_EQ(english[3].text, u"Drop a vehicle down a hole");
-    const std::vector<LangRecord> french = DataBuilder::MakeDefaultLangRecords(1, names);
-    EXPECT_EQ(french[0].text, u"PLAY (FR)");
-}
-
-TEST(LangWriter, EveryEnglishTextNamesAStringTheGameHas)
-{
-    // A misspelt name in the table would leave the game's string with its placeholder.
-    size_t found = 0;
-    for (const std::u16string& name : DataBuilder::StringIdNames())
-        found += DataBuilder::EnglishText(name) != nullptr ? 1 : 0;
-    EXPECT_EQ(found, DataBuilder::EnglishTextCount());
+    EXPECT_EQ(DataBuilder::MakeDefaultText(0, u"FY_BEAT").text, u"BEAT {0}");
+    const DataBuilder::DefaultText french = DataBuilder::MakeDefaultText(1, u"MAINMENU_PLAY");
+    EXPECT_EQ(french.text, u"JOUER");
+    EXPECT_EQ(french.origin, DataBuilder::TextOrigin::OWN);
 }

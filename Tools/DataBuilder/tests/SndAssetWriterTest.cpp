@@ -165,6 +165,45 @@ TEST(SndAssetWriter, VersionOneIsOneStreamOfTypedChunksWithTheLoopOnABoundary)
     EXPECT_EQ(header.mChannels, 2u);
 }
 
+// A version-1 gigastream keeps its 'H' chunk and first 'D' chunk in memory and streams the rest,
+// ending with 'E'; the two parts one after the other are the whole asset, and the loop offset
+// counts from the stream part.
+TEST(SndAssetWriter, AVersionOneGigastreamSplitsAfterItsFirstChunk)
+{
+    using C = std::pair<uint8_t, uint32_t>;
+    const struct {
+        int32_t loopStart;
+        uint32_t headerBytes;
+        uint32_t loopOffset;
+    } cases[] = {
+        {-1, 12, 0},
+        {0, 16, 0}, // the loop starts in memory: no offset
+        {2048, 20, 8 + 8 * 76}, // the stream part's second chunk
+    };
+    for (const auto& c : cases) {
+        SndAssetRecipe recipe;
+        recipe.storageType = 2;
+        recipe.loopStart = c.loopStart;
+        recipe.chunkSamples = 1024;
+        SndAsset asset;
+        std::string error;
+        ASSERT_TRUE(WriteSndAsset({Signal("sine", 3000)}, recipe, &asset, &error)) << error;
+        Core::SndPlayerAssetHeader header;
+        ASSERT_EQ(Core::SndPlayerReadAssetHeader(&header, asset.memory.data(), asset.memory.size()),
+                  c.headerBytes);
+        EXPECT_EQ(header.mFormatVersion, 1u);
+        EXPECT_EQ(header.mStorageType, 2u);
+        EXPECT_EQ(header.mResidentSampleCount, 1024u);
+        EXPECT_EQ(header.mLoopOffset, c.loopOffset);
+        EXPECT_EQ(Walk(asset.memory, 0, 1), (std::vector<C>{{'H', 0}, {'D', 1024}}));
+        EXPECT_EQ(Walk(asset.stream, 0, 1), (std::vector<C>{{'D', 1024}, {'D', 952}, {'E', 0}}));
+        std::vector<uint8_t> whole = asset.memory;
+        whole.insert(whole.end(), asset.stream.begin(), asset.stream.end());
+        EXPECT_EQ(Walk(whole, 0, 1),
+                  (std::vector<C>{{'H', 0}, {'D', 1024}, {'D', 1024}, {'D', 952}, {'E', 0}}));
+    }
+}
+
 TEST(SndAssetWriter, VersionZeroSplitsMemoryAndStreamParts)
 {
     SndAssetRecipe recipe;
@@ -187,8 +226,6 @@ TEST(SndAssetWriter, VersionZeroSplitsMemoryAndStreamParts)
     EXPECT_EQ(asset.stream[0] & 0x80, 0);
     EXPECT_EQ(asset.stream[8 + 8 * 76] & 0x80, 0x80);
     // Refusals.
-    recipe.formatVersion = 1;
-    EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000)}, recipe, &asset, &error)); // a version-1 gigastream
     recipe = SndAssetRecipe();
     recipe.loopStart = 3000;
     EXPECT_FALSE(WriteSndAsset({Signal("sine", 3000)}, recipe, &asset, &error));

@@ -63,7 +63,7 @@ TEST_F(LanguageManagerTest, TheDefaultDataSetLoadsInEveryLanguage)
         EXPECT_EQ(LanguageManager::HasString(id), id != StringId::EMPTY_STRING) << id;
 
     LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_FRENCH);
-    EXPECT_EQ(LanguageManager::FindString(StringId::MAINMENU_PLAY), u"PLAY (FR)");
+    EXPECT_EQ(LanguageManager::FindString(StringId::MAINMENU_PLAY), u"JOUER");
     EXPECT_EQ(LanguageManager::FormatCurrency(1234567), u"1 234 567 \u20ac");
     EXPECT_EQ(LanguageManager::FormatPercentage(75), u"75 %");
     EXPECT_FALSE(LanguageManager::getShowSubtitles());

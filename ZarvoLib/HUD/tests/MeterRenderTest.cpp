@@ -1,10 +1,12 @@
 // The mode meters drawn for real: the host binds every hook to the platform (sprite renderer on a
 // headless GL context, the screen 640 x 360), the meters' pictures are the data set's own on a sheet
 // of their own and their texts use the data set's condensed bold font. Each meter, part way through a
-// stage, is drawn over the world screen and its frame is compared with a golden image.
+// stage, is drawn over the world screen and its frame is compared with a golden image; the arcade
+// meter's texts are checked against the pictures they sit on and beside.
 #include <gtest/gtest.h>
 
 #include "HUDRenderSupport.h"
+#include "TestSupport/TextFit.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/ClassicMeter.h"
@@ -34,6 +36,23 @@ public:
     int GetNumTotalTraffic() const override { return 12; }
     int GetNumIncoming() const override { return 12; }
 };
+
+// The arcade meter's texts where it draws them: the label on its tab, clear of the count below
+// it; the feature score on its panel, clear of the end piece's picture.
+void ExpectArcadeTextsFit()
+{
+    const MeterStartPiece& start = HUDOverlay::mArcadeMeter.mStartPiece;
+    const ArcadeMeterEndPiece& end = HUDOverlay::mArcadeMeter.mEndPiece;
+    const std::string problems[] = {
+        TestSupport::InsideProblem(start.mLabelText, TestSupport::FrameRect(start.mTab), "its tab"),
+        TestSupport::ApartProblem(start.mLabelText, TestSupport::InkRect(start.mCountText), "the count"),
+        TestSupport::InsideProblem(end.mScore.mText, TestSupport::FrameRect(end.mScore.mBacking),
+                                   "its panel"),
+        TestSupport::ApartProblem(end.mScore.mText, TestSupport::FrameRect(end.mBacking), "the end piece"),
+    };
+    for (const std::string& problem : problems)
+        EXPECT_TRUE(problem.empty()) << problem;
+}
 
 class MeterRender : public HUDTest::GameViewRenderTest {
 protected:
@@ -95,6 +114,8 @@ protected:
             meter.Update();
         });
         ExpectFrameMatchesGolden(golden);
+        if (mode == Progression::E_GAME_MODE_ARCADE)
+            ExpectArcadeTextsFit();
 
         meter.Hide();
         overlay.UnloadStage();

@@ -360,4 +360,94 @@ TEST(PlayScreens, ThePauseMenuResumesShowsTheStarsAndAsksBeforeRestartingOrQuitt
     TelemetryTest::Unbind();
 }
 
+// Every button of the pause menu leads somewhere, and from where it leads B comes back: resume to
+// play (B there is play's own), the settings to their screen and back to the menu with the level
+// still paused, the platform's achievements to its pop-up, the stars to their panel, restart and
+// quit to their questions, whose "cancel" keeps the menu.
+TEST(PlayScreens, EveryPauseMenuButtonLeadsSomewhereAndBComesBack)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 800));
+    run.RunUntil([] { return false; }, 30);
+    const auto pause = [&run] {
+        Press(Pad::EButton::Start);
+        run.Frame();
+        run.Frame();
+        ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
+        ASSERT_EQ(Pause().getState(), PauseScreen::E_STATE_IDLE);
+    };
+    const auto closePopUpWithB = [&run] {
+        using ZarvoLib::PopUpManager;
+        for (int i = 0; i < 20 && PopUpManager::getNumPopUps() > 0; ++i) {
+            Press(Pad::EButton::B);
+            run.RunUntil([] { return PopUpManager::getNumPopUps() == 0; }, 10);
+        }
+        EXPECT_EQ(PopUpManager::getNumPopUps(), 0) << "B closes the pop-up";
+    };
+
+    ASSERT_NO_FATAL_FAILURE(pause());
+    run.Tap(Pause().getResumeButton());
+    run.Frame();
+    run.Frame();
+    EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_WORLD) << "resume";
+
+    ASSERT_NO_FATAL_FAILURE(pause());
+    const float playedAtPause = WorldScreen::mfTimeSinceStartedPlaying;
+    run.Tap(Pause().getSettingsImage());
+    run.Frame();
+    run.Frame();
+    ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_SETTINGS) << "settings";
+    run.RunUntil([] { return false; }, 10);
+    Press(Pad::EButton::B);
+    run.Frame();
+    run.Frame();
+    ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE) << "B from the settings";
+    EXPECT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 0.0f) << "the level stays paused";
+    run.RunUntil([] { return false; }, 10);
+    EXPECT_EQ(WorldScreen::mfTimeSinceStartedPlaying, playedAtPause);
+    EXPECT_EQ(Pause().getState(), PauseScreen::E_STATE_IDLE);
+
+    run.Tap(Pause().getGameServiceImage());
+    run.Frame();
+    EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1) << "the achievements, offline";
+    closePopUpWithB();
+    EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
+    ZarvoLib::View::mbWantToShowAchievements = false;
+
+    run.Tap(Pause().getStarsImage());
+    ASSERT_TRUE(run.RunUntil([] { return Pause().getState() == PauseScreen::E_STATE_STARS_SHOWN; }, 30));
+    Press(Pad::EButton::B);
+    ASSERT_TRUE(run.RunUntil([] { return Pause().getState() == PauseScreen::E_STATE_IDLE; }, 30))
+        << "the stars";
+
+    for (const ZarvoLib::Button* button : {&Pause().getRestartButton(), &Pause().getQuitButton()}) {
+        run.Tap(*button);
+        run.Frame();
+        ASSERT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1) << "a question";
+        if (button == &Pause().getQuitButton()) {
+            // The quit warning as the player reads it: its texts and answers inside its panel.
+            ASSERT_TRUE(run.RunUntil(
+                [] {
+                    return ZarvoLib::PopUpManager::getPopUp(0)->getState() ==
+                           ZarvoLib::PopUp::E_STATE_WAITING;
+                },
+                60));
+            ExpectGolden(run, "pause_quit_warning.png");
+        }
+        closePopUpWithB();
+        EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
+        EXPECT_EQ(Pause().getState(), PauseScreen::E_STATE_IDLE);
+    }
+
+    // B on the menu itself resumes the level.
+    Press(Pad::EButton::B);
+    run.Frame();
+    run.Frame();
+    EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_WORLD);
+    run.RunUntil([] { return false; }, 10);
+    EXPECT_GT(WorldScreen::mfTimeSinceStartedPlaying, playedAtPause) << "play goes on";
+}
+
 } // namespace

@@ -33,11 +33,20 @@ TEST(MusicData, TheDefaultDataSetHoldsTheThemeEditAndEveryTrackAsStreamedAssets)
         const std::filesystem::path path = DataBuilder::SoundFilePath(folder.Path(), name);
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
         std::ifstream in(path, std::ios::binary);
-        char first = 0;
-        in.get(first);
-        EXPECT_EQ(first, 'H') << "a sound asset";
-        // A song lasts long enough to be heard as one: at least 10 s of stereo.
-        EXPECT_GT(std::filesystem::file_size(path), 200000u);
+        unsigned char head[12] = {};
+        in.read(reinterpret_cast<char*>(head), sizeof(head));
+        EXPECT_EQ(head[0], 'H') << "a sound asset";
+        // A song lasts long enough to be heard as one: at least 10 s of stereo. The header after
+        // the chunk's 4 bytes: channels - 1 in bits 8 to 13, the rate in bits 14 to 31, the
+        // sample count in bits 35 to 63.
+        const uint64_t bits = uint64_t(head[4]) << 56 | uint64_t(head[5]) << 48 | uint64_t(head[6]) << 40 |
+                              uint64_t(head[7]) << 32 | uint64_t(head[8]) << 24 | uint64_t(head[9]) << 16 |
+                              uint64_t(head[10]) << 8 | head[11];
+        const unsigned channels = unsigned((bits >> 50) & 0x3F) + 1;
+        const uint64_t rate = (bits >> 32) & 0x3FFFF;
+        const uint64_t samples = bits & 0x1FFFFFFF;
+        EXPECT_EQ(channels, 2u);
+        EXPECT_GE(samples, 10 * rate);
     }
 }
 

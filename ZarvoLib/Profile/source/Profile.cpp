@@ -143,7 +143,8 @@ bool Profile::AddPlayerProfile(const vystl::wstring& name)
 void Profile::SavePlayerProfiles()
 {
     if (mbSavingDisabled) {
-        std::fprintf(stderr, "Profile not saved: saving is disabled\n");
+        SaveGameManager::ReportSavingOff(
+            "the storage has no room for a save file and the player chose not to overwrite one");
         return;
     }
     PlayerListXMLData list;

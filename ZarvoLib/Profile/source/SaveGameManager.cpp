@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 #include "VySTL/vector.h"
 #include "VyText/StringHelpers.h"
@@ -19,6 +18,8 @@ namespace ZarvoLib {
 bool SaveGameManager::privateInitialised = false;
 bool SaveGameManager::privateShowingMessage = false;
 bool SaveGameManager::privateAutosaveEnabled = false;
+const char* SaveGameManager::privateSavingOffReason = nullptr;
+bool SaveGameManager::privateSavingOffReported = false;
 SaveManagerRequest* SaveGameManager::mCurrentRequest = nullptr;
 SaveManagerRequest* SaveGameManager::maRequests[KI_QUEUE_CAPACITY] = {};
 std::int32_t SaveGameManager::miNumRequests = 0;
@@ -34,13 +35,11 @@ namespace {
 
 using Save = SaveGameInterface;
 
-std::string Narrow(const vystl::wstring& text)
-{
-    std::string narrow;
-    for (char16_t unit : text)
-        narrow.push_back(unit >= 0x20 && unit < 0x7F ? static_cast<char>(unit) : '?');
-    return narrow;
-}
+// Why autosave is off. Until a save file is chosen it has not been switched on: a level started
+// straight from the command line skips the save selection.
+constexpr const char* K_OFF_NO_SAVE_FILE = "no save file was chosen";
+constexpr const char* K_OFF_DECLINED = "the save selection went on without a save file";
+constexpr const char* K_OFF_STORAGE_REMOVED = "the storage holding the save file was removed";
 
 // Tells the player that the save file could not be read, and what became of it: the platform has
 // kept it aside and loaded the save before it when it could, else a new profile starts.
@@ -149,7 +148,7 @@ void SaveGameManager::Initialise(std::int32_t player, const vystl::wstring& loca
 {
     Save::Initialise(player, localeFileName, title, description, extra);
     mCurrentRequest = nullptr;
-    privateAutosaveEnabled = false;
+    SwitchAutosaveOff(K_OFF_NO_SAVE_FILE);
     privateInitialised = true;
     meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
     mbDeviceJustRemoved = false;
@@ -193,9 +192,27 @@ SelectDeviceRequest* SaveGameManager::DoSelectDevice(bool show)
     return request;
 }
 
+void SaveGameManager::SwitchAutosaveOff(const char* reason)
+{
+    privateAutosaveEnabled = false;
+    privateSavingOffReason = reason;
+}
+
+void SaveGameManager::ReportSavingOff(const char* reason)
+{
+    if (privateSavingOffReported)
+        return;
+    privateSavingOffReported = true;
+    std::fprintf(stderr, "Saving is switched off (%s): the progress of this run is not kept\n",
+                 reason ? reason : K_OFF_NO_SAVE_FILE);
+}
+
 SetAutosaveRequest* SaveGameManager::DoSetAutosave(bool enable)
 {
-    privateAutosaveEnabled = enable;
+    if (enable)
+        privateAutosaveEnabled = true;
+    else
+        SwitchAutosaveOff(K_OFF_DECLINED);
     auto* request = new SetAutosaveRequest(enable);
     Push(request);
     return request;
@@ -226,7 +243,7 @@ AutoSaveRequest* SaveGameManager::DoSave(const vystl::wstring& fileName, std::ui
                                          std::int32_t size)
 {
     if (!privateAutosaveEnabled) {
-        std::fprintf(stderr, "Save to '%s' not made: saving is switched off\n", Narrow(fileName).c_str());
+        ReportSavingOff(privateSavingOffReason);
         delete[] data;
         return nullptr;
     }
@@ -304,7 +321,7 @@ void SaveGameManager::DeviceRemovedErrorCallback(vystl::wstring answer, void*)
         meDeviceRemovedState = E_DEVICE_REMOVED_SELECT_DEVICE;
     } else {
         meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
-        privateAutosaveEnabled = false;
+        SwitchAutosaveOff(K_OFF_STORAGE_REMOVED);
     }
     privateShowingMessage = false;
 }
@@ -334,7 +351,7 @@ void SaveGameManager::UpdateDeviceRemovedState()
     if (Save::HasDeviceJustBeenRemoved())
         mbDeviceJustRemoved = true;
     if (mbDeviceJustRemoved && !privateShowingMessage && !mCurrentRequest) {
-        privateAutosaveEnabled = false;
+        SwitchAutosaveOff(K_OFF_STORAGE_REMOVED);
         SpawnYesNoPopUp(StringId::BOOTCHECK_STORAGEDEVICE_REMOVED_TITLE,
                         StringId::BOOTCHECK_STORAGEDEVICE_REMOVED_COMMENT, u"yes",
                         &DeviceRemovedErrorCallback);
@@ -417,7 +434,8 @@ void SaveGameManager::Reset()
     ReleaseDeviceRemovedRequests();
     privateInitialised = false;
     privateShowingMessage = false;
-    privateAutosaveEnabled = false;
+    SwitchAutosaveOff(K_OFF_NO_SAVE_FILE);
+    privateSavingOffReported = false;
     meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
     mbDeviceJustRemoved = false;
 }

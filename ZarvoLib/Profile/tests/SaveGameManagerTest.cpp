@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "FakeSaveHooks.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -144,6 +145,55 @@ TEST_F(SaveGameManagerTest, SavesAreRefusedWhileAutosaveIsOff)
     for (int i = 0; i < 3; ++i)
         SaveGameManager::Update();
     EXPECT_EQ(gPlatform.Count("Save "), 0);
+}
+
+// Saving off is said once per run, at the first save it refuses, with why it is off; no line
+// quotes the (possibly empty) file name.
+TEST_F(SaveGameManagerTest, SavingOffIsReportedOnceWithItsReason)
+{
+    enum How { E_NEVER_ON, E_SAVE_SELECTION, E_STORAGE_REMOVED };
+    struct Case {
+        How how;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {E_NEVER_ON, "no save file was chosen"},
+        {E_SAVE_SELECTION, "the save selection went on without a save file"},
+        {E_STORAGE_REMOVED, "the storage holding the save file was removed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        SaveGameManager::Reset();
+        PopUpManager::Release();
+        // The queue keeps a pointer to the request until the next reset.
+        std::unique_ptr<SetAutosaveRequest> off;
+        switch (c.how) {
+        case E_NEVER_ON:
+            SaveGameManager::Initialise(0, u"", u"", u"", u"");
+            break;
+        case E_SAVE_SELECTION:
+            Start();
+            off.reset(SaveGameManager::DoSetAutosave(false));
+            break;
+        case E_STORAGE_REMOVED:
+            Start();
+            gPlatform.removed = true;
+            SaveGameManager::Update();
+            SaveGameManager::DeviceRemovedErrorCallback(u"no", nullptr);
+            break;
+        }
+        testing::internal::CaptureStderr();
+        for (const char16_t* name : {u"", u"a.SAV", u""})
+            EXPECT_EQ(SaveGameManager::DoSave(name, Bytes(4, 0), 4), nullptr);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log, std::string("Saving is switched off (") + c.reason +
+                           "): the progress of this run is not kept\n");
+        SaveGameManager::Reset();
+    }
+    // A new run (the manager reset) says it again.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SaveGameManager::DoSave(u"", Bytes(4, 0), 4), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Saving is switched off"), std::string::npos);
 }
 
 TEST_F(SaveGameManagerTest, ARequestTheFullQueueCannotTakeIsDoneAtOnceWithAFailure)

@@ -109,7 +109,7 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
                                  u"button_sheen_mid", u"title_name_mid", u"ios_popup_side"})
         if (ZarvoLib::UIImageDictionary::maImagePaths.count(name))
             ExpectDrawable(ZarvoLib::UIImageDictionary::GetTexture(name), std::string(name, name + 4));
-    ExpectDrawable(TextureSheetManager::GetTexture(u"UI\\ios_style\\POP_UP_SIDE"), "the pause panel");
+    ExpectDrawable(TextureSheetManager::GetTexture(u"UI\\ios_style\\PANEL"), "the pause panel");
     // The star-threshold panel of the level load and pause screens, with every intersection's sign.
     for (const char16_t* name :
          {u"UI\\ios_style\\STAR_THRESH_BACKING", u"UI\\ios_style\\STAR_THRESH_TINT", u"UI\\ios_style\\STAR"})

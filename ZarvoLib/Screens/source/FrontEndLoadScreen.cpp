@@ -19,7 +19,8 @@ constexpr int KI_PICTURE_LAYER = 0;
 
 } // namespace
 
-FrontEndLoadScreen::FrontEndLoadScreen() : PlaceholderScreen(FlowManager::E_SCREEN_FRONT_END_LOAD)
+FrontEndLoadScreen::FrontEndLoadScreen()
+    : PlaceholderScreen(FlowManager::E_SCREEN_FRONT_END_LOAD, FlowManager::E_SCREEN_NONE, -1, false)
 {
     FrontEndLoadScreen::Construct();
 }

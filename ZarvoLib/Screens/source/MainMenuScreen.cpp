@@ -38,6 +38,9 @@ constexpr float KF_PLAY_TEXT_MAX_WIDTH = 210.0f;
 constexpr float KF_BADGE_TEXT_HEIGHT = 44.0f;
 constexpr float KF_FERROBY_TEXT_HEIGHT = 74.0f;
 constexpr float KF_FERROBY_LOGO_SCALE = 0.57f;
+// Away from a phone's screen, the more-games button stands this far left of its layer, whose own
+// picture is hidden.
+constexpr float KF_MORE_GAMES_TABLET_SHIFT = -53.0f;
 
 void StartMusicIfStopped()
 {
@@ -96,6 +99,7 @@ MainMenuScreen::~MainMenuScreen()
     mBadgeText.RemoveFromTree();
     mFerrobyText.RemoveFromTree();
     mPlayText.RemoveFromTree();
+    mMoreGamesButton.RemoveFromTree();
 }
 
 void MainMenuScreen::Construct()
@@ -199,6 +203,12 @@ void MainMenuScreen::OnEnter()
     PlaceOnLayer(Layer(K_FERROBY_LAYER), mFerrobyLogo, Vector2(-138.0f, 0.0f), 5);
     if (AnimationLayer* badge = Layer(K_BADGE_LAYER))
         badge->setLayer(15);
+    // One above the layout's layer, on its layer's place.
+    mMoreGamesButton.Construct();
+    mMoreGamesButton.RemoveFromTree();
+    AddChild(&mMoreGamesButton, miAnimationLayer + 1);
+    if (AnimationLayer* moreGames = Layer(K_MORE_GAMES_LAYER))
+        moreGames->AddFollowerFrame(&mMoreGamesButton);
     for (const char16_t* source : {K_PLAY_LAYER, K_FERROBY_LAYER, K_ACHIEVEMENTS_LAYER, K_SETTINGS_LAYER}) {
         if (AnimationLayer* layer = Layer(source)) {
             layer->setPressFeedback(true);
@@ -257,9 +267,11 @@ void MainMenuScreen::OnLeave()
     mPlayText.RemoveFromTree();
     mBadgeText.RemoveFromTree();
     mFerrobyText.RemoveFromTree();
+    mMoreGamesButton.RemoveFromTree();
     mPlayText.Destruct();
     mBadgeText.Destruct();
     mFerrobyText.Destruct();
+    mMoreGamesButton.Destruct();
     AudioMixer::DestroyInstance(mpCollisionSound);
     mbRequestFailed = false;
     RemoveFromTree();
@@ -400,7 +412,7 @@ void MainMenuScreen::UpdateIdle()
         View::PlayMenuSelect();
         FlowManager::SnapToScreen(FlowManager::E_SCREEN_SETTINGS);
         StartMusicIfStopped();
-    } else if (Tapped(Layer(K_MORE_GAMES_LAYER))) {
+    } else if (mMoreGamesButton.HasTouched()) {
         View::PlayMenuSelect();
         if (HI::ShowMoreGames)
             HI::ShowMoreGames();
@@ -430,11 +442,19 @@ void MainMenuScreen::UpdateOffsets()
         if (AnimationLayer* logo = Layer(source))
             logo->setVisible(false);
     AnimationLayer* play = Layer(K_PLAY_LAYER);
-    if (!play || miState != E_STATE_IDLE)
-        return;
     const auto& touch = InputManager::mTouchInputState;
-    if (!(touch.IsHolding() && play->IsPointInsideBounds(touch.GetHoldPoint())))
+    if (play && miState == E_STATE_IDLE &&
+        !(touch.IsHolding() && play->IsPointInsideBounds(touch.GetHoldPoint())))
         play->setScaleFloat(Pulse::PulseTime(1.2f, 0.95f, 1.05f));
+    float width = 0.0f, height = 0.0f;
+    if (HI::GetScreenWidthAndHeight)
+        HI::GetScreenWidthAndHeight(width, height);
+    if ((width > 480.0f || height > 320.0f) && !View::IsAniPhone()) {
+        mMoreGamesButton.setPosition(mMoreGamesButton.getPosition() +
+                                     Vector2(KF_MORE_GAMES_TABLET_SHIFT, 0.0f));
+        if (AnimationLayer* moreGames = Layer(K_MORE_GAMES_LAYER))
+            moreGames->setVisible(false);
+    }
 }
 
 void MainMenuScreen::UpdateConnectToFerrobyMessage()

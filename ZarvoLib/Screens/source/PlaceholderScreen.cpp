@@ -4,6 +4,8 @@
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -14,10 +16,33 @@ namespace {
 // platform's scalings.
 constexpr float K_OVERHANG = 400.0f;
 
+// Screens the flow only passes through on its way elsewhere: going back to one of them would
+// start that passage again, so back leads to the main menu instead.
+bool IsPassage(FlowManager::EScreenState state)
+{
+    switch (state) {
+    case FlowManager::E_SCREEN_NONE:
+    case FlowManager::E_SCREEN_START_LOAD:
+    case FlowManager::E_SCREEN_LEVEL_LOAD:
+    case FlowManager::E_SCREEN_FRONT_END_LOAD:
+    case FlowManager::E_SCREEN_AUTOSAVE:
+    case FlowManager::E_SCREEN_BLANK_1:
+    case FlowManager::E_SCREEN_WORLD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool JustPressed(Microsoft::Xna::Framework::Input::Buttons::EButtons button)
+{
+    return InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One, button);
+}
+
 } // namespace
 
-PlaceholderScreen::PlaceholderScreen(EScreenState state, EScreenState next, int transition)
-    : meState(state), meNextState(next), miTransition(transition)
+PlaceholderScreen::PlaceholderScreen(EScreenState state, EScreenState next, int transition, bool hasBack)
+    : meState(state), meNextState(next), miTransition(transition), mbHasBack(hasBack)
 {
     PlaceholderScreen::Construct();
     AddChild(&mBackdrop, 0);
@@ -27,6 +52,7 @@ PlaceholderScreen::~PlaceholderScreen()
 {
     mBackdrop.RemoveFromTree();
     mName.RemoveFromTree();
+    mBackButton.RemoveFromTree();
 }
 
 void PlaceholderScreen::Construct()
@@ -62,6 +88,20 @@ void PlaceholderScreen::OnEnter()
         AddChild(&mName, KI_NAME_LAYER);
     }
     mName.setVisible(true);
+    if (mbHasBack) {
+        // A screen entered again (its own re-entry, the flow's previous state being itself)
+        // keeps where it first came from.
+        const EScreenState from = FlowManager::mMainScreenFlow
+                                      ? FlowManager::mMainScreenFlow->getPreviousState()
+                                      : FlowManager::E_SCREEN_NONE;
+        if (from != meState)
+            meEnteredFrom = from;
+        if (!mBackButton.getParentFrame()) {
+            mBackButton.Construct();
+            AddChild(&mBackButton, KI_BACK_LAYER);
+        }
+        mBackButton.setVisible(true);
+    }
     if (View::m2DScene) {
         // A screen that was still leaving when it was entered again is in the scene already.
         RemoveFromTree();
@@ -72,6 +112,7 @@ void PlaceholderScreen::OnEnter()
 void PlaceholderScreen::OnTransitionOut(AnimationDictionary::EAnimation animation)
 {
     mName.setVisible(false);
+    mBackButton.setVisible(false);
     BaseScreen::OnTransitionOut(animation);
 }
 
@@ -98,13 +139,49 @@ void PlaceholderScreen::Update()
             FlowManager::RemoveOldScreen();
         return;
     }
+    if (mbHasBack &&
+        (JustPressed(Microsoft::Xna::Framework::Input::Buttons::B) || mBackButton.HasTouched())) {
+        GoBack();
+        return;
+    }
     if (meNextState == FlowManager::E_SCREEN_NONE && !mpReturnCallback)
         return;
     const bool tapped = InputManager::mTouchInputState.GetNumTouchPoints() > 0;
-    const bool pressed = InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One,
-                                                         Microsoft::Xna::Framework::Input::Buttons::A);
-    if (tapped || pressed)
+    if (tapped || JustPressed(Microsoft::Xna::Framework::Input::Buttons::A))
         MoveOn();
+}
+
+void PlaceholderScreen::GoBack()
+{
+    if (mpReturnCallback) {
+        mpReturnCallback();
+        return;
+    }
+    switch (meState) {
+    case FlowManager::E_SCREEN_SETTINGS:
+        // In a level the pause menu is entered by a snap, which keeps the level paused.
+        FlowManager::SnapToScreen(FlowManager::IsInGame() ? FlowManager::E_SCREEN_PAUSE
+                                                          : FlowManager::E_SCREEN_MAIN_MENU);
+        return;
+    case FlowManager::E_SCREEN_VEHICLE_SELECT:
+        FlowManager::SnapToScreen(Progression::GetCurrentGameModeType() ==
+                                          Progression::E_GAME_MODE_TYPE_RECOMMENDATION
+                                      ? FlowManager::E_SCREEN_RECOMMENDS
+                                      : FlowManager::E_SCREEN_EVENT_SELECT);
+        return;
+    case FlowManager::E_SCREEN_INITIAL_CONNECT:
+        // The sign-in flow returns where it was entered from, when it knows.
+        if (FlowManager::mInitialConnectScreen &&
+            FlowManager::mInitialConnectScreen->getConnectionLocation() !=
+                InitialConnectScreen::E_CONNECTION_LOCATION_NONE) {
+            FlowManager::LeaveSignInFlow();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    FlowManager::SnapToScreen(IsPassage(meEnteredFrom) ? FlowManager::E_SCREEN_MAIN_MENU : meEnteredFrom);
 }
 
 void PlaceholderScreen::MoveOn()

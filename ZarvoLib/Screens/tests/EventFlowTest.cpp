@@ -25,20 +25,6 @@ using Color = Microsoft::Xna::Framework::Graphics::Color;
 
 class EventFlowTest : public MenuFlowFixture {
 protected:
-    static LocationSelectScreen* Locations()
-    {
-        return static_cast<LocationSelectScreen*>(F::mLocationSelectScreen);
-    }
-    static EventSelectScreen* Events() { return static_cast<EventSelectScreen*>(F::mpEventSelect); }
-    // A new game at its main menu, at rest.
-    void StartAtMainMenu()
-    {
-        StartGame();
-        ASSERT_TRUE(RunToMainMenu());
-        ASSERT_TRUE(RunUntil([] {
-            return static_cast<MainMenuScreen*>(F::mMenuScreen)->getState() == MainMenuScreen::E_STATE_IDLE;
-        }));
-    }
     void EnterLocationSelect()
     {
         F::SnapToScreen(F::E_SCREEN_LOCATION_SELECT);

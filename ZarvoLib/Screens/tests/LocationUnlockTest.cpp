@@ -38,7 +38,6 @@ protected:
         MenuFlowFixture::TearDown();
     }
     static L* Locations() { return static_cast<L*>(F::mLocationSelectScreen); }
-    static EventSelectScreen* Events() { return static_cast<EventSelectScreen*>(F::mpEventSelect); }
     void StartAtMainMenu()
     {
         StartGame();

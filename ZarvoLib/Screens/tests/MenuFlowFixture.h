@@ -8,6 +8,9 @@
 #include "DataBuilder/DefaultTextureSheets.h"
 
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibScreens/EventSelectScreen.h"
+#include "ZarvoLibScreens/LocationSelectScreen.h"
+#include "ZarvoLibScreens/MainMenuScreen.h"
 
 namespace MenuFlowTest {
 
@@ -23,6 +26,19 @@ protected:
         SaveFlowFixture::SetUp();
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(mRoot.Path(), &error)) << error;
+    }
+    static MainMenuScreen* Menu() { return static_cast<MainMenuScreen*>(F::mMenuScreen); }
+    static LocationSelectScreen* Locations()
+    {
+        return static_cast<LocationSelectScreen*>(F::mLocationSelectScreen);
+    }
+    static EventSelectScreen* Events() { return static_cast<EventSelectScreen*>(F::mpEventSelect); }
+    // A new game at its main menu, at rest and taking input.
+    void StartAtMainMenu()
+    {
+        StartGame();
+        ASSERT_TRUE(RunToMainMenu());
+        ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
     }
     // The centre of the layer as a touch reports it; the layer must contain it.
     static Microsoft::Xna::Framework::Vector2 Centre(const CGt2dFrame* frame)

@@ -13,6 +13,8 @@
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibView/View.h"
 
@@ -43,6 +45,18 @@ protected:
         View::ResetStatics();
         Fonts::m2dHelveticaStdMedCn = nullptr;
         HI::SetScalingBehaviour = nullptr;
+        HI::mGamePadStates[0] = Xna::Input::GamePadState();
+        FlowManager::mbInGame = false;
+        Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NONE);
+    }
+    // One frame with the pad's B button held (the move it asks for is made by the next frame).
+    void PressB()
+    {
+        Xna::Input::GamePadState pad;
+        pad.setButtons(Xna::Input::GamePadButtons(Xna::Input::Buttons::B));
+        HI::mGamePadStates[0] = pad;
+        Step();
+        HI::mGamePadStates[0] = Xna::Input::GamePadState();
     }
     void Step()
     {
@@ -123,6 +137,79 @@ TEST_F(PlaceholderScreenTest, AScreenEnteredBeforeTheFontsLoadIsNamedWhenEntered
     Recorded().events.clear();
     Step();
     EXPECT_EQ(std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_SETTINGS"), 1);
+}
+
+// Every placeholder answers B by going back where its own screen will: the settings to the pause
+// menu in a level and to the main menu outside one, the vehicle select to the event select (to the
+// recommendations for a recommended event), the sign-in entry where the sign-in flow began, any
+// other to the screen it was entered from, and to the main menu after a screen the flow only
+// passes through.
+TEST_F(PlaceholderScreenTest, BLeadsBackWhereTheScreenCameFrom)
+{
+    using F = FlowManager;
+    struct Case {
+        const char* what;
+        F::EScreenState from;
+        F::EScreenState placeholder;
+        bool inGame;
+        Progression::EGameModeType type;
+        InitialConnectScreen::EConnectionLocation location;
+        F::EScreenState back;
+    };
+    const auto N = Progression::E_GAME_MODE_TYPE_NORMAL;
+    const auto none = InitialConnectScreen::E_CONNECTION_LOCATION_NONE;
+    // The screens entered first are placeholders too: this game view has no data for the others.
+    const Case cases[] = {
+        {"settings in a level", F::E_SCREEN_CREDITS, F::E_SCREEN_SETTINGS, true, N, none, F::E_SCREEN_PAUSE},
+        {"settings outside one", F::E_SCREEN_CREDITS, F::E_SCREEN_SETTINGS, false, N, none,
+         F::E_SCREEN_MAIN_MENU},
+        {"vehicle select", F::E_SCREEN_CREDITS, F::E_SCREEN_VEHICLE_SELECT, false, N, none,
+         F::E_SCREEN_EVENT_SELECT},
+        {"vehicle select of a recommended event", F::E_SCREEN_CREDITS, F::E_SCREEN_VEHICLE_SELECT, false,
+         Progression::E_GAME_MODE_TYPE_RECOMMENDATION, none, F::E_SCREEN_RECOMMENDS},
+        {"sign-in entered from the online button", F::E_SCREEN_CREDITS, F::E_SCREEN_INITIAL_CONNECT, false, N,
+         InitialConnectScreen::E_CONNECTION_LOCATION_FERROBY, F::E_SCREEN_MAIN_MENU},
+        {"sign-in entered from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_INITIAL_CONNECT, false, N,
+         InitialConnectScreen::E_CONNECTION_LOCATION_SETTINGS, F::E_SCREEN_SETTINGS},
+        {"about, from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_ABOUT, false, N, none,
+         F::E_SCREEN_SETTINGS},
+        {"challenge results after the front-end load", F::E_SCREEN_FRONT_END_LOAD,
+         F::E_SCREEN_CHALLENGE_COMPLETE, false, N, none, F::E_SCREEN_MAIN_MENU},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        F::SnapToScreen(c.from);
+        Step();
+        F::mbInGame = c.inGame;
+        Progression::SetCurrentGameModeType(c.type);
+        F::mInitialConnectScreen->SetConnectionLocation(c.location);
+        F::SnapToScreen(c.placeholder);
+        Step();
+        ASSERT_EQ(F::GetCurrentMainScreen(), c.placeholder);
+        const auto* screen = dynamic_cast<const PlaceholderScreen*>(F::mMainScreenFlow->getCurrentScreen());
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->getBackButton().getVisible()) << "a back button is drawn";
+        Step();
+        EXPECT_EQ(F::GetCurrentMainScreen(), c.placeholder) << "nothing but back leaves it";
+        PressB();
+        EXPECT_EQ(F::GetNextMainScreen(), c.back);
+        // Not entered: back where the next case starts.
+        F::SnapToScreen(F::E_SCREEN_CREDITS);
+        Step();
+        F::mInitialConnectScreen->SetConnectionLocation(none);
+    }
+}
+
+// The front-end load leaves by itself: it offers no way back.
+TEST_F(PlaceholderScreenTest, TheFrontEndLoadHasNoBackButton)
+{
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_FRONT_END_LOAD);
+    Step();
+    Step();
+    ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_FRONT_END_LOAD);
+    const auto* screen =
+        static_cast<const PlaceholderScreen*>(FlowManager::mMainScreenFlow->getCurrentScreen());
+    EXPECT_FALSE(screen->getBackButton().IsInTree());
 }
 
 } // namespace

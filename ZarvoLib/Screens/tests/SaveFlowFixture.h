@@ -175,7 +175,7 @@ protected:
         CSSystem::SaveGameManager2::setDeserialiseFunction(&HandHeldBytesToTheGame);
         bool fullScreen = false;
         mpView = std::make_unique<ZarvoLib::View>(mHooks.GetDevice(), nullptr, nullptr, 960, 640, fullScreen,
-                                                  u"en", vystl::vector<vystl::wstring>());
+                                                  mLanguage, vystl::vector<vystl::wstring>());
         mpView->Initialize();
         mClock.setElapsedGameTime(System::TimeSpan(333333));
         miFrame = 0;
@@ -243,6 +243,8 @@ protected:
     }
     fs::path Document(const std::string& name) const { return mDocuments / name; }
 
+    // The language code the next game starts in.
+    vystl::wstring mLanguage = u"en";
     AnimationTest::DataRoot mRoot;
     AudioTest::AudioTestScope mSounds;
     TestSupport::Gt2dTestHooks mHooks{960.0f, 640.0f, 0.75f};

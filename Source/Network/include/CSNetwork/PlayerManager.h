@@ -36,7 +36,17 @@ private:
 
 class PlayerManager {
 public:
-    void Construct(const CSNetwork::NetworkManager* manager) { mpManager = manager; }
+    // The local player's name starts as the platform's "not yet set" answer, which the game
+    // shows as its own word for the player until the platform gives a name.
+    void Construct(const CSNetwork::NetworkManager* manager)
+    {
+        mpManager = manager;
+        mLocalPlayerName.getBuffer()[0] = u'\0';
+        mLocalPlayerName.Append(K_NAME_NOT_YET_SET, HgxCore::WideStringFormatOptions());
+        mLocalPlayerNameAscii.getBuffer()[0] = '\0';
+        mLocalPlayerNameAscii.ConvertWideStringToAscii(mLocalPlayerName);
+        mbLocalPlayerNameSet = false;
+    }
     bool Prepare() { return true; }
     // Does nothing.
     void HACKPreNetworkUpdate() { }
@@ -57,6 +67,7 @@ public:
     // whether a name was set, and the player's Quorvex id (0 while signed out). The platform
     // facade reads and writes them directly.
     static constexpr int KI_NAME_CAPACITY = 20;
+    static constexpr const char16_t* K_NAME_NOT_YET_SET = u"NOT_YET_SET";
     static constexpr int KI_ASCII_NAME_CAPACITY = 256;
     HgxCore::FixedWideString<KI_NAME_CAPACITY> mLocalPlayerName;
     HgxCore::FixedString<KI_ASCII_NAME_CAPACITY> mLocalPlayerNameAscii;

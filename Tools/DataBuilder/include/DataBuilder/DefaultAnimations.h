@@ -57,6 +57,9 @@ std::vector<NamedAnimbin> MakeDefaultAnimations();
 std::vector<std::string> DefaultAnimationImagePaths();
 // The shared interface pictures (DefaultTextureSheets.h) that layouts draw besides their own.
 std::vector<std::string> DefaultAnimationSharedImagePaths();
+// The event strip's junction sign of a page (0 to 17): "UI/ios_style/JUNCTION_SIGNS_01" to "_18",
+// each showing its junction's name.
+std::string EventStripSignPath(int page);
 // RGBA pixels (rows from the top) of one of those images; empty for any other path.
 std::vector<uint8_t> BuildDefaultAnimationImage(std::string_view path);
 

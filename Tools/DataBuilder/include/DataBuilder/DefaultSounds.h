@@ -2,7 +2,8 @@
 // The default data set's sounds outside the sound table (whose rows DefaultSoundTable.h writes),
 // made here: a short looping music piece and the music player's nine songs (its theme edit and its
 // eight tracks), which the game streams from their files. Each is written as a
-// sound asset ("<name>.SPS" under the data root, upper case, as the game looks sounds up).
+// sound asset ("<name>.SPS" under the data root, upper case, as the game looks sounds up): the
+// loop in XAS, the songs in VL31 (MP3 frames without bit reservoir, re-framed).
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@ struct DefaultSound {
     std::string name; // the game's asset name, e.g. "Audio/Incidentals/menu_up"
     SndAssetRecipe recipe;
     std::vector<std::vector<float>> channels;
+    unsigned layer3Kbps = 0; // above 0: written as VL31 at this bit rate, else as XAS
 };
 
 // Every default sound, generated (deterministic).

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DataBuilder/ByteWriter.h"
+#include "DataBuilder/TextTable.h"
 
 namespace DataBuilder {
 
@@ -52,11 +53,31 @@ std::filesystem::path LangFilePath(const std::filesystem::path& dataRoot, std::s
 // Every string-id name of the game, in id order, spelled exactly as the game's name map keys it.
 std::vector<std::u16string> StringIdNames();
 
+// Where a default text comes from.
+enum class TextOrigin {
+    EMPTY, // "EMPTY_STRING", the empty text
+    FORMAT, // the language's separators and patterns for the "FORMAT_" names
+    SHARED, // a text the same in every language (the game modes' names, an intersection's name)
+    OWN, // the language's own table (EnglishTexts.h, TextTable.h)
+    MARKED_ENGLISH, // the English text with the language's marker, while its table lacks the id
+    FROM_NAME, // made from the name ("MENU_PLAY_GAME" gives "Menu Play Game"): no table knows it
+};
+
+struct DefaultText {
+    std::u16string text;
+    TextOrigin origin;
+};
+
+// The default text of one string-id key (as StringIdNames spells it) in one language (index into
+// LangFileCodes).
+DefaultText MakeDefaultText(size_t language, std::u16string_view key);
+
+// The language's own table, or null for English (index 0), whose texts are EnglishText's.
+const TextTable* LanguageTextTable(size_t language);
+
 // The default data set's texts for one language (index into LangFileCodes): one record per
-// string-id name, in the order given, with a placeholder text made from the name (value markers
-// "{0}", ... added where the game fills one in), an empty text for "EMPTY_STRING", and the
-// language's separators and patterns for the "FORMAT_" names (thousands separator, currency,
-// percentage, ...). The record value is the name's index.
+// string-id name, in the order given, with the name's default text (MakeDefaultText). The record
+// value is the name's index.
 std::vector<LangRecord> MakeDefaultLangRecords(size_t language, const std::vector<std::u16string>& names);
 
 // Writes the files of all five languages under the data root.

@@ -12,6 +12,7 @@
 
 #include <box2d/b2_world.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -77,10 +78,21 @@ inline std::string BackdropName()
     return name;
 }
 
-// The building whose four stages the scene's data also holds, for props drawn over the junction.
+// A building whose four stages the scene's data also holds, for props drawn over the junction,
+// besides those of every kind of building the junction's plan puts up.
 constexpr const char* K_BUILDING_MODELS = "Buildings/Models/Building_commercial01";
 
-// The junction's layers, its backdrop and one building's models.
+// The kinds of building the junction's plan puts up ("building_commercial02"), each once.
+inline std::vector<std::string> PlanBuildingKinds()
+{
+    std::vector<std::string> kinds;
+    for (const DataBuilder::JunctionBuilding& building : DataBuilder::MakeJunctionPlan(K_JUNCTION).buildings)
+        if (std::find(kinds.begin(), kinds.end(), building.type) == kinds.end())
+            kinds.push_back(building.type);
+    return kinds;
+}
+
+// The junction's layers, its backdrop and the buildings' models.
 inline std::vector<DataBuilder::NamedModel> SceneModels()
 {
     std::vector<DataBuilder::NamedModel> models =
@@ -88,9 +100,15 @@ inline std::vector<DataBuilder::NamedModel> SceneModels()
     for (DataBuilder::NamedModel& backdrop : DataBuilder::BuildBackdropModels())
         if (backdrop.path == "Levels/Models/" + BackdropName())
             models.push_back(std::move(backdrop));
+    std::vector<std::string> prefixes = {std::string(K_BUILDING_MODELS) + "_"};
+    for (const std::string& kind : PlanBuildingKinds())
+        prefixes.push_back("Buildings/Models/" + kind + "_");
     for (DataBuilder::NamedModel& building : DataBuilder::BuildBuildingModels())
-        if (building.path.rfind(K_BUILDING_MODELS, 0) == 0)
-            models.push_back(std::move(building));
+        for (const std::string& prefix : prefixes)
+            if (building.path.rfind(prefix, 0) == 0 && building.path.size() == prefix.size() + 1) {
+                models.push_back(std::move(building));
+                break;
+            }
     return models;
 }
 

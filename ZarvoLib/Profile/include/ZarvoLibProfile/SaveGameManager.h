@@ -212,10 +212,16 @@ public:
     static SaveCheckRequest* DoSaveCheck(const vystl::wstring& fileName, std::uint32_t size);
     // size: the largest save the load must accept (Profile::getMaximumSerialisedSize).
     static LoadRequest* DoLoad(const vystl::wstring& fileName, std::uint32_t size);
-    // Takes ownership of data (new[]) in every case. Null (logged) when autosave is off or the
-    // queue is full; otherwise the request that will write it: a save still waiting takes the new
-    // data in place of its own, so at most one save waits and the newest data wins.
+    // Takes ownership of data (new[]) in every case. Null when autosave is off (reported once,
+    // see ReportSavingOff) or the queue is full; otherwise the request that will write it: a save
+    // still waiting takes the new data in place of its own, so at most one save waits and the
+    // newest data wins.
     static AutoSaveRequest* DoSave(const vystl::wstring& fileName, std::uint8_t* data, std::int32_t size);
+    // Says, once per run (until Reset), that saving is switched off and why: the first save
+    // refused is reported, the later ones are not.
+    static void ReportSavingOff(const char* reason);
+    // Why autosave is off, as ReportSavingOff words it.
+    static const char* getSavingOffReason() { return privateSavingOffReason; }
 
     // The per-update step: closes the running request once the platform is no longer busy,
     // starts the next, relays messages and runs the device-removed flow.
@@ -242,10 +248,13 @@ private:
     static void SpawnYesNoPopUp(int title, int body, const vystl::wstring& cancelItem,
                                 void (*callback)(vystl::wstring, void*));
     static void ReleaseDeviceRemovedRequests();
+    static void SwitchAutosaveOff(const char* reason);
 
     static bool privateInitialised;
     static bool privateShowingMessage;
     static bool privateAutosaveEnabled;
+    static const char* privateSavingOffReason;
+    static bool privateSavingOffReported;
     static SaveManagerRequest* mCurrentRequest;
     static SaveManagerRequest* maRequests[KI_QUEUE_CAPACITY];
     static std::int32_t miNumRequests;

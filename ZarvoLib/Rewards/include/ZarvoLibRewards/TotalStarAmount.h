@@ -50,6 +50,7 @@ public:
 
     const CGt2dObjectText& getCountText() const { return mCountText; }
     const CGt2dObjectText& getMaxText() const { return mMaxText; }
+    const CGt2dObjectImage& getStarImage() const { return mStarImage; }
     MixerInstance* getTallySound() const { return mpTallySound; }
     int getStarsToAdd() const { return miStarsToAdd; }
     // Seconds into the number's current pulse.

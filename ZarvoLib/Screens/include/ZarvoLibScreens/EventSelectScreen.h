@@ -111,6 +111,7 @@ public:
     const EventSelectIntersection& getCard(int intersection) const { return maCards[intersection]; }
     const PlacementDots& getPageDots() const { return mPageDots; }
     const ScrollHelper& getScroller() const { return mScroller; }
+    const BackButton& getBackButton() const { return mBackButton; }
     const BackButton& getHighScoreBackButton() const { return mHighScoreBackButton; }
     // The high-score panel's place and the dimming's alpha (0 to 1).
     Microsoft::Xna::Framework::Vector2 getTablePosition() const { return mTablePosition; }

@@ -1,10 +1,11 @@
 #pragma once
-// The main menu: the MAIN_MENU layout with its PLAY, FERROBY, achievements and settings buttons
-// (the big two with their sheens, the FERROBY one with its word and logo), the FERROBY badge with
-// the number of waiting items the page request brings, the collision sound two seconds into an
-// animated entry, and the entry-time chores (the welcome message and the one-time rate-me
-// pop-up). PLAY plays the layout out and then snaps to the location select; the other buttons snap
-// to their screens or call the platform's hooks. Main thread only.
+// The main menu: the MAIN_MENU layout with the game's title and its PLAY, FERROBY, achievements
+// and settings buttons (the big two with their sheens, the FERROBY one with its word and logo),
+// the more-games button with its caption following its layer, the FERROBY badge with the number of
+// waiting items the page request brings, the collision sound two seconds into an animated entry,
+// and the entry-time chores (the welcome message and the one-time rate-me pop-up). PLAY plays the
+// layout out and then snaps to the location select; the other buttons snap to their screens or
+// call the platform's hooks. Main thread only.
 #include <memory>
 
 #include "VySTL/string.h"
@@ -12,6 +13,7 @@
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibMenus/MoreGamesButton.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibWidgets/ButtonSheen.h"
@@ -83,6 +85,7 @@ public:
     const CGt2dObjectImage& getFerrobyLogo() const { return mFerrobyLogo; }
     const ButtonSheen& getPlaySheen() const { return mPlaySheen; }
     const ButtonSheen& getFerrobySheen() const { return mFerrobySheen; }
+    const MoreGamesButton& getMoreGamesButton() const { return mMoreGamesButton; }
     const MixerInstance* getCollisionSound() const { return mpCollisionSound; }
 
 private:
@@ -111,6 +114,7 @@ private:
     CGt2dObjectText mFerrobyText;
     CGt2dObjectText mPlayText;
     CGt2dObjectImage mFerrobyLogo;
+    MoreGamesButton mMoreGamesButton;
     MixerInstance* mpCollisionSound = nullptr;
     ButtonSheen mPlaySheen;
     ButtonSheen mFerrobySheen;

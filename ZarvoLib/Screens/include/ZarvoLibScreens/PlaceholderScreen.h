@@ -4,11 +4,19 @@
 // layouts of the transitions that reach it and, as the incoming screen, ends the leaving screen
 // once its in-animation idles. A placeholder given a next state moves the flow there when the
 // player taps or presses the pad's A button. Each is replaced when its screen is built.
+//
+// No placeholder is a dead end: unless it is built without one (a load screen that leaves by
+// itself), it draws a back button, and the button or the pad's B button (Escape in a window)
+// returns where the screen came from, as its own screen will: the settings to the pause menu in
+// a level (which keeps the level paused) and to the main menu outside one, the vehicle select to
+// the event select (to the recommendations for a recommended event), the sign-in entry to where
+// the sign-in flow was entered from, any other to the screen it was entered from.
 
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibWidgets/BackButton.h"
 
 namespace ZarvoLib {
 
@@ -23,11 +31,13 @@ public:
     // The name's layer in the screen.
     static constexpr int KI_NAME_LAYER = 2;
     static constexpr float KF_NAME_HEIGHT = 40.0f;
+    // The back button's layer in the screen, over the name.
+    static constexpr int KI_BACK_LAYER = 3;
 
     // next: where a tap moves the flow (E_SCREEN_NONE: nowhere), by the transition of that kind
-    // (a snap when the kind is negative).
+    // (a snap when the kind is negative). hasBack: the screen offers the way back.
     explicit PlaceholderScreen(EScreenState state, EScreenState next = FlowManager::E_SCREEN_NONE,
-                               int transition = -1);
+                               int transition = -1, bool hasBack = true);
     ~PlaceholderScreen() override;
 
     // Also sets the layout's layer.
@@ -46,6 +56,9 @@ public:
     void setReturnCallback(void (*callback)()) { mpReturnCallback = callback; }
     EScreenState getState() const { return meState; }
     EScreenState getNextState() const { return meNextState; }
+    // The screen the flow left to enter this one (E_SCREEN_NONE before the first entry).
+    EScreenState getEnteredFrom() const { return meEnteredFrom; }
+    const BackButton& getBackButton() const { return mBackButton; }
     // The fill colour of the state.
     static Color GetStateColour(EScreenState state);
 
@@ -54,14 +67,19 @@ protected:
     bool IsCurrent() const;
     // Requests the move to the next state.
     void MoveOn();
+    // Requests the move back (see the header's opening).
+    void GoBack();
 
 private:
     EScreenState meState;
     EScreenState meNextState;
     int miTransition;
+    bool mbHasBack;
+    EScreenState meEnteredFrom = FlowManager::E_SCREEN_NONE;
     void (*mpReturnCallback)() = nullptr;
     CGt2dObjectImage mBackdrop;
     CGt2dObjectText mName;
+    BackButton mBackButton;
 };
 
 } // namespace ZarvoLib

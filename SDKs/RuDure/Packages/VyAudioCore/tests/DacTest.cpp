@@ -238,6 +238,56 @@ TEST_F(DacTest, ModesAreEnumeratedAndOnlyMonoOrStereoAreSet)
     EXPECT_EQ(mpDac->mHistory[0], 0.0f); // the history is cleared all the same
 }
 
+// Choosing an output moves a running output there (it restarts and goes on mixing) and a stopped
+// one at its next start; values other than speakers and HDMI change nothing.
+TEST_F(DacTest, SettingTheOutputPlaysThere)
+{
+    using Destination = Platform::AudioOutput::Destination;
+    const auto setOutput = [this](int output) {
+        mpSystem->Lock();
+        Param params[1] = {Param::Int(output)};
+        mpDac->Event1(Dac::EVENT_SETOUTPUT, params);
+        mpSystem->Unlock();
+        Update();
+    };
+    StartOutput(44100.0f);
+    ASSERT_NE(mpDac->mpOutput, nullptr);
+    EXPECT_EQ(mpDac->mpOutput->GetDestination(), Destination::Speakers);
+    const struct {
+        int value;
+        int attribute;
+        Destination destination;
+    } steps[] = {
+        {Dac::OUTPUT_HDMI, Dac::OUTPUT_HDMI, Destination::Hdmi},
+        {5, Dac::OUTPUT_HDMI, Destination::Hdmi},
+        {-1, Dac::OUTPUT_HDMI, Destination::Hdmi},
+        {Dac::OUTPUT_SPEAKERS, Dac::OUTPUT_SPEAKERS, Destination::Speakers},
+    };
+    for (const auto& step : steps) {
+        setOutput(step.value);
+        EXPECT_EQ(mpDac->mAttributes[Dac::ATTRIBUTE_GETOUTPUT].mInt, step.attribute) << step.value;
+        ASSERT_NE(mpDac->mpOutput, nullptr) << step.value;
+        EXPECT_EQ(mpDac->mpOutput->GetDestination(), step.destination) << step.value;
+        EXPECT_TRUE(mpDac->mpOutput->IsRunning()) << step.value;
+        EXPECT_EQ(mpDac->GetProcessingMode(), PROCESSINGMODE_REALTIME) << step.value;
+        MixOne();
+        std::vector<int16_t> frames;
+        EXPECT_EQ(Pull(frames, 256), 256u) << "the output goes on after " << step.value;
+    }
+
+    mpSystem->Lock();
+    mpDac->Event1(Dac::EVENT_STOP, nullptr);
+    mpSystem->Unlock();
+    Update();
+    EXPECT_EQ(mpDac->mpOutput, nullptr);
+    setOutput(Dac::OUTPUT_HDMI);
+    EXPECT_EQ(mpDac->mAttributes[Dac::ATTRIBUTE_GETOUTPUT].mInt, Dac::OUTPUT_HDMI);
+    EXPECT_EQ(mpDac->mpOutput, nullptr) << "a stopped output stays stopped";
+    StartOutput(44100.0f);
+    ASSERT_NE(mpDac->mpOutput, nullptr);
+    EXPECT_EQ(mpDac->mpOutput->GetDestination(), Destination::Hdmi);
+}
+
 TEST_F(DacTest, ConvertingRatesAddsTheResamplersHistoryToTheMastersDecay)
 {
     const float before = mpMaster->mDecayFrames;

@@ -1,5 +1,5 @@
 // The decoder framework and the XAS codec: building and releasing decoders, the feed ring, the
-// block decode loop, and XAS block and frame decoding.
+// block and direct decode loops, and XAS block and frame decoding.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AudioHarness.h"
+#include "DirectPcmDecoder.h"
 #include "VyAudioCore/decoders/Decoder.h"
 #include "VyAudioCore/decoders/Xas1Dec.h"
 
@@ -218,6 +219,57 @@ TEST_F(DecoderTest, WhatACallLeavesInTheBlockServesTheNextWithoutDecoding)
     Xas1Dec::DecodeChannel(data.data(), expected);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(Out(0, i), expected[100 + i]);
+}
+
+// 16-bit big-endian PCM of two channels: frame i holds first + i on channel 0 and its negative
+// on channel 1.
+std::vector<uint8_t> PcmFrames(int frames, int first)
+{
+    std::vector<uint8_t> data;
+    for (int i = 0; i < frames; ++i)
+        for (const int value : {first + i, -(first + i)})
+            data.insert(data.end(), {uint8_t(uint16_t(value) >> 8), uint8_t(value & 0xFF)});
+    return data;
+}
+
+// A direct codec writes into the caller's buffer: a call that crosses from one entry into the
+// next puts the second entry's samples after the first's, whether the codec gives all it is asked
+// for at once or a little at a time.
+TEST_F(DecoderTest, ADirectCodecWritesEachEntryWhereTheLastEnded)
+{
+    for (const auto decode : {&DirectPcmDecoder::DecodeEvent, &DirectPcmDecoder::DecodeAtMost32}) {
+        DecoderDesc desc = MakeDirectPcmDesc("TDp0", decode);
+        ASSERT_NE(Build(2, &desc), nullptr);
+        EXPECT_FALSE(mpDecoder->mbBlockMode);
+        EXPECT_EQ(mpDecoder->BlockBuffer(), nullptr);
+        EXPECT_EQ(mpDecoder->mpBlockStorage, nullptr);
+        const std::vector<uint8_t> a = PcmFrames(100, 1000);
+        const std::vector<uint8_t> b = PcmFrames(100, 5000);
+        EXPECT_EQ(Feed(a, 100, 10), 0);
+        EXPECT_EQ(Feed(b, 100), 1);
+        ASSERT_EQ(Decode(150), 150);
+        for (int i = 0; i < 150; ++i) {
+            const int expected = i < 90 ? 1010 + i : 5000 + i - 90;
+            ASSERT_EQ(Out(0, i), float(expected) / 32768.0f) << "frame " << i;
+            ASSERT_EQ(Out(1, i), float(-expected) / 32768.0f) << "frame " << i;
+        }
+        EXPECT_EQ(Out(0, 150), -99.0f) << "nothing past what was asked";
+        EXPECT_EQ(Decode(100), 40) << "the rest of the second entry";
+        EXPECT_EQ(Out(0, 0), 5060.0f / 32768.0f);
+        EXPECT_EQ(Decode(10), 0) << "the ring is dry";
+        ReleaseDecoder(mpDecoder);
+        mpDecoder = nullptr;
+    }
+}
+
+TEST_F(DecoderTest, ADirectCodecThatGivesNothingEndsTheCall)
+{
+    DecoderDesc desc = MakeDirectPcmDesc("TDp0", [](Decoder*, SampleBuffer*, int32_t) { return 0; });
+    ASSERT_NE(Build(2, &desc), nullptr);
+    const std::vector<uint8_t> a = PcmFrames(100, 1000);
+    ASSERT_EQ(Feed(a, 100), 0);
+    EXPECT_EQ(Decode(100), 0);
+    EXPECT_EQ(mpDecoder->Ring()[0].mSamples, 100) << "the entry stays for the next call";
 }
 
 TEST_F(DecoderTest, AFrameBeyondTheEntrysBytesDecodesToSilence)

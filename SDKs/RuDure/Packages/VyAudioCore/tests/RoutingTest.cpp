@@ -277,6 +277,70 @@ TEST_F(RoutingTest, GainFaderSetsAtOnceOrFadesFromItsStartTime)
     EXPECT_LE(reported, 0.5f);
 }
 
+// Fades that reach the mixer after their start: mode 0 plays one under way from its beginning
+// and drops one that is over; mode 1 joins one under way where it has got to and sets the end
+// gain of one that is over. Event 0 asks for mode 0, event 1 for mode 1.
+TEST_F(RoutingTest, GainFaderHandlesLateFadesByTheirMode)
+{
+    const struct {
+        const char* name;
+        int32_t mode;
+        double startFrames; // before the mix that takes the fade
+        float duration;
+        double firstGain; // of the first frame of that mix
+        double lastGain;
+    } cases[] = {
+        {"mode 0, under way: from its beginning", 0, 1000.5, 1.0f, 1.0 - 0.75 * 1 / 44100.0,
+         1.0 - 0.75 * 256 / 44100.0},
+        {"mode 1, under way: where it has got to", 1, 1000.5, 1.0f, 1.0 - 0.75 * 1001 / 44100.0,
+         1.0 - 0.75 * 1256 / 44100.0},
+        {"mode 0, over: dropped", 0, 88200.5, 1.0f, 1.0, 1.0},
+        {"mode 1, over: the end gain at once", 1, 88200.5, 1.0f, 0.25, 0.25},
+        {"mode 1, no duration and late: the end gain at once", 1, 10.5, 0.0f, 0.25, 0.25},
+    };
+    Param one[1] = {Param::Float(1.0f)};
+    for (const auto& c : cases) {
+        Voice* voice = mEngine.CreateVoice(0, {{one, mEngine.Type("TDC0"), 2},
+                                               {nullptr, mEngine.Type("GaF0"), 2},
+                                               {nullptr, mEngine.Type("Sen0"), 2}});
+        ASSERT_NE(voice, nullptr);
+        Connect(voice->GetPlugIn(2));
+        GainFader* fader = static_cast<GainFader*>(voice->GetPlugIn(1));
+        MixOne();
+        mpSystem->Lock();
+        GainFader::StartFadeCommand command = {};
+        command.mpFader = fader;
+        command.mStartTime = mpSystem->mMixTime - c.startFrames / 44100.0; // offsets truncate
+        command.mDuration = c.duration;
+        command.mEndGain = 0.25f;
+        command.mFadeType = GainFader::FADETYPE_LINEARAMPLITUDE;
+        command.mMode = c.mode;
+        EXPECT_EQ(GainFader::StartFadeHandler(&command), sizeof(command));
+        mpSystem->Unlock();
+        MixOne();
+        EXPECT_NEAR(Staged(0, 0), c.firstGain * 32767, 1.0) << c.name;
+        EXPECT_NEAR(Staged(0, 255), c.lastGain * 32767, 1.0) << c.name;
+        Release(voice);
+        MixOne();
+    }
+
+    Voice* voice = mEngine.CreateVoice(0, {{one, mEngine.Type("TDC0"), 2},
+                                           {nullptr, mEngine.Type("GaF0"), 2},
+                                           {nullptr, mEngine.Type("Sen0"), 2}});
+    ASSERT_NE(voice, nullptr);
+    GainFader* fader = static_cast<GainFader*>(voice->GetPlugIn(1));
+    for (const unsigned event :
+         {unsigned(GainFader::EVENT_STARTFADE1), unsigned(GainFader::EVENT_STARTFADE)}) {
+        Param fade[4] = {Param::Double(0.5), Param::Float(1.0f), Param::Float(0.5f), Param::Int(0)};
+        mpSystem->Lock();
+        fader->Event1(event, fade);
+        mpSystem->Unlock();
+        MixOne();
+        EXPECT_EQ(fader->mMode, event == GainFader::EVENT_STARTFADE1 ? 1 : 0) << "event " << event;
+    }
+    Release(voice);
+}
+
 TEST_F(RoutingTest, ASendChoosesItsBlockFromSilenceFadesAndPauseRequests)
 {
     Voice* voice = ShortVoice("TDC0", mHalf);

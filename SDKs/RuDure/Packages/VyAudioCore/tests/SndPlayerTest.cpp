@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "DirectPcmDecoder.h"
 #include "PlayerFixture.h"
 #include "VyAudioCore/players/SndPlayerAsset.h"
 
@@ -61,6 +62,56 @@ TEST_F(SndPlayerTest, AResidentAssetPlaysWhatTheWriterEncodedThenEnds)
         mEngine.mpSystem->Unlock();
         mEngine.Mix(1);
     }
+}
+
+// A resident version-1 asset of 16-bit big-endian PCM under codec index 2 ("P6B0") in chunks of
+// 1000 frames: frame i holds i + 1 on channel 0 and its negative on channel 1.
+std::vector<uint8_t> PcmAsset(uint32_t frames)
+{
+    std::vector<uint8_t> asset;
+    const auto put24 = [&asset](char type, uint32_t size) {
+        asset.insert(asset.end(), {uint8_t(type), uint8_t(size >> 16), uint8_t(size >> 8), uint8_t(size)});
+    };
+    const std::vector<uint8_t> header = DataBuilder::SndAssetHeader(1, 2, 2, 22050, 0, -1, frames, 0, 0);
+    put24('H', uint32_t(4 + header.size()));
+    asset.insert(asset.end(), header.begin(), header.end());
+    for (uint32_t start = 0; start < frames; start += 1000) {
+        const uint32_t count = std::min<uint32_t>(1000, frames - start);
+        put24('D', 8 + count * 4);
+        asset.insert(asset.end(),
+                     {uint8_t(count >> 24), uint8_t(count >> 16), uint8_t(count >> 8), uint8_t(count)});
+        for (uint32_t i = start; i < start + count; ++i)
+            for (const int value : {int(i) + 1, -int(i) - 1})
+                asset.insert(asset.end(), {uint8_t(uint16_t(value) >> 8), uint8_t(value & 0xFF)});
+    }
+    put24('E', 4);
+    return asset;
+}
+
+// A codec that decodes in direct mode plays through the stream player exactly as it decodes.
+TEST_F(SndPlayerTest, ADirectCodecPlaysThroughThePlayer)
+{
+    DecoderDesc desc = MakeDirectPcmDesc("P6B0", &DirectPcmDecoder::DecodeAtMost32);
+    mpSystem->Lock();
+    mpSystem->GetDecoderRegistry()->RegisterDecoder(&desc);
+    mpSystem->Unlock();
+    const std::vector<uint8_t> asset = PcmAsset(2500);
+    Voice* voice = PlayerVoice(2, 1, 16, true);
+    ASSERT_NE(voice, nullptr);
+    const float handle = PlayMemory(voice, asset);
+    mEngine.Mix(12);
+    const std::vector<float> left = Received(Sink(), 0);
+    const std::vector<float> right = Received(Sink(), 1);
+    ASSERT_GE(left.size(), 2500u);
+    for (size_t i = 0; i < 2500; ++i) {
+        ASSERT_EQ(left[i], float(i + 1) / 32768.0f) << i;
+        ASSERT_EQ(right[i], -float(i + 1) / 32768.0f) << i;
+    }
+    EXPECT_TRUE(IsDone(voice, handle));
+    mpSystem->Lock();
+    voice->Release();
+    mpSystem->Unlock();
+    mEngine.Mix(1);
 }
 
 TEST_F(SndPlayerTest, PlayingAllocatesNothingAfterTheStart)
@@ -126,6 +177,8 @@ TEST_F(SndPlayerTest, LoopedAssetsReturnToTheLoopStartForEver)
         {"streamed version 0", 0, 1, 1024, true, true},
         {"gigastream, loop at 0", 0, 2, 0, true, true},
         {"gigastream, loop in the stream part", 0, 2, 2048, true, true},
+        {"gigastream version 1, loop at 0", 1, 2, 0, true, true},
+        {"gigastream version 1, loop in the stream part", 1, 2, 2048, true, true},
     };
     const size_t length = 3500;
     for (const Case& c : cases) {
@@ -138,11 +191,13 @@ TEST_F(SndPlayerTest, LoopedAssetsReturnToTheLoopStartForEver)
         const SndAsset asset = MakeAsset(TwoTones(length), recipe, &decoded);
         PlayArgs args;
         std::vector<uint8_t> file;
-        if (c.version == 0 && c.storage != 0) {
-            // The stream part lies in its file behind 100 bytes of something else.
-            file.assign(100, 0x5A);
+        const bool streamPart = c.storage == 2 || (c.version == 0 && c.storage == 1);
+        if (streamPart) {
+            // The stream part lies in its file behind something else: 100 bytes, or for a
+            // version-1 gigastream its memory part, the file then holding the whole asset.
+            file = c.version == 0 ? std::vector<uint8_t>(100, 0x5A) : asset.memory;
+            args.mFileOffset = double(file.size());
             file.insert(file.end(), asset.stream.begin(), asset.stream.end());
-            args.mFileOffset = 100.0;
         } else {
             file = asset.memory;
         }
@@ -150,7 +205,8 @@ TEST_F(SndPlayerTest, LoopedAssetsReturnToTheLoopStartForEver)
             args.mPath = WriteFile(std::string("LOOP") + std::to_string(&c - cases) + ".SPS", file);
         if (c.headerInMemory) {
             args.mpMemory = asset.memory.data();
-            args.mMemoryBytes = c.path && c.version == 1 ? asset.headerChunkBytes : asset.memory.size();
+            args.mMemoryBytes =
+                c.path && c.version == 1 && c.storage == 1 ? asset.headerChunkBytes : asset.memory.size();
         }
         const size_t sinkIndex = mSinks.size();
         Voice* voice = PlayerVoice(2, 1, 80);

@@ -1,18 +1,16 @@
 // The Unicode tables and algorithms against Debian's Unicode data files and FriBidi: the general
 // categories against UnicodeData.txt, bidi levels against BidiTest.txt and against FriBidi on
-// generated strings, and the pass rates of the break iterators on the break test files. Each
-// comparison is limited to what the engine implements: levels for explicit paragraph directions,
-// texts holding a right-to-left letter, no isolates, brackets, separators or trailing spaces.
+// generated strings (the break iterators have a test file of their own). Each comparison is
+// limited to what the engine implements: levels for explicit paragraph directions, texts holding
+// a right-to-left letter, no isolates, brackets, separators or trailing spaces.
 
 #include <gtest/gtest.h>
 
 #include <fribidi.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -59,36 +57,6 @@ const CategoryChange kChangesAfterUnicode4[] = {
     {0xA015, 0xA015, "Lo", "Lm", "after 4.0"}, {0xFD3E, 0xFD3E, "Ps", "Pe", "after 4.0"},
     {0xFD3F, 0xFD3F, "Pe", "Ps", "after 4.0"}, {0xFF65, 0xFF65, "Pc", "Po", "after 4.0"},
 };
-
-// The general category of every BMP code point in UnicodeData.txt ("Cn" when unlisted).
-bool ReadUnicodeData(std::vector<std::string>& categories, std::vector<std::string>& bidiClasses)
-{
-    std::ifstream in;
-    if (!OpenUnicodeFile("UnicodeData.txt", in)) {
-        return false;
-    }
-    categories.assign(0x10000, "Cn");
-    bidiClasses.assign(0x10000, "");
-    std::string line;
-    uint32_t rangeStart = 0;
-    while (std::getline(in, line)) {
-        const std::vector<std::string> fields = Split(line, ';');
-        const uint32_t c = uint32_t(std::stoul(fields[0], nullptr, 16));
-        if (c > 0xFFFF) {
-            break;
-        }
-        if (fields[1].find("First>") != std::string::npos) {
-            rangeStart = c;
-            continue;
-        }
-        const uint32_t first = fields[1].find("Last>") != std::string::npos ? rangeStart : c;
-        for (uint32_t k = first; k <= c; ++k) {
-            categories[k] = fields[2];
-            bidiClasses[k] = fields[4];
-        }
-    }
-    return true;
-}
 
 TEST(UnicodeConformanceTest, GeneralCategoriesAreUnicodeFourExceptExplainedChanges)
 {
@@ -435,133 +403,6 @@ TEST(UnicodeConformanceTest, BidiLevelsMatchFriBidiOnGeneratedStrings)
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(compared, 50000);
     std::printf("FriBidi differential: %d generated strings compared, %d differ\n", compared, mismatches);
-}
-
-// Reads a break test file: each case as code units and the expected boundary positions (after
-// position 0). Cases with code points beyond the BMP are skipped, as the engine has no surrogate
-// pairs.
-struct BreakCase {
-    std::u16string text;
-    std::vector<uint32_t> breaks;
-};
-
-bool ReadBreakTests(const std::string& name, std::vector<BreakCase>& cases)
-{
-    std::ifstream in;
-    if (!OpenUnicodeFile(name, in)) {
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        line = Trim(line.substr(0, line.find('#')));
-        if (line.empty()) {
-            continue;
-        }
-        BreakCase c;
-        bool bmp = true;
-        std::stringstream stream(line);
-        std::string token;
-        while (stream >> token) {
-            if (token == "\xC3\xB7") { // ÷
-                if (!c.text.empty()) {
-                    c.breaks.push_back(uint32_t(c.text.size()));
-                }
-            } else if (token != "\xC3\x97") { // ×
-                const unsigned long cp = std::stoul(token, nullptr, 16);
-                bmp = bmp && cp <= 0xFFFF;
-                c.text += char16_t(cp);
-            }
-        }
-        if (bmp) {
-            cases.push_back(c);
-        }
-    }
-    return true;
-}
-
-struct PassRate {
-    int passed = 0;
-    int total = 0;
-    double Percent() const { return total == 0 ? 0.0 : 100.0 * passed / total; }
-};
-
-// Walks an iterator made over each case's text with next() to its end: the pass rate over all
-// cases and over those whose code units all satisfy inSubset.
-template <class Iterator, class Next, class InSubset>
-std::pair<PassRate, PassRate> MeasurePassRates(const std::vector<BreakCase>& cases, Next next,
-                                               InSubset inSubset)
-{
-    PassRate all;
-    PassRate subset;
-    for (const BreakCase& c : cases) {
-        const CharRun run{c.text.data(), uint32_t(c.text.size())};
-        Iterator it(&run, &run + 1);
-        std::vector<uint32_t> breaks;
-        while (it.GetPosition() < it.GetEndPosition()) {
-            breaks.push_back(next(it));
-        }
-        const bool pass = breaks == c.breaks;
-        ++all.total;
-        all.passed += pass;
-        if (std::all_of(c.text.begin(), c.text.end(), inSubset)) {
-            ++subset.total;
-            subset.passed += pass;
-        }
-    }
-    return {all, subset};
-}
-
-TEST(UnicodeConformanceTest, LineBreakPassRateIsReported)
-{
-    std::vector<BreakCase> cases;
-    if (!ReadBreakTests("auxiliary/LineBreakTest.txt", cases)) {
-        GTEST_SKIP() << MissingUnicodeFile("auxiliary/LineBreakTest.txt");
-    }
-    std::vector<std::string> classes;
-    if (!ReadBmpProperty("LineBreak.txt", classes, "XX")) {
-        GTEST_SKIP() << MissingUnicodeFile("LineBreak.txt");
-    }
-    // The subset whose characters all have classes the engine's pair table knows, outside the
-    // scripts it treats its own way (SA, Korean) and newer classes (emoji, regional indicators,
-    // joiners, closing parentheses, Hebrew letters, conditional Japanese starters).
-    const std::set<std::string> known = {"OP", "CL", "QU", "GL", "NS", "EX", "SY", "IS", "PR",
-                                         "PO", "NU", "AL", "ID", "IN", "HY", "BA", "BB", "B2",
-                                         "ZW", "CM", "WJ", "SP", "BK", "CR", "LF", "NL"};
-    const auto [all, subset] = MeasurePassRates<LineBreakIterator>(
-        cases,
-        [](LineBreakIterator& it) {
-            it.SetKoreanAsAlphabetic(false);
-            return it.GetNextLineBreak(14);
-        },
-        [&](char16_t unit) { return known.count(classes[unit]) != 0; });
-    std::printf("LineBreakTest.txt: %d of %d BMP cases pass (%.1f %%); of the %d cases in classes the pair "
-                "table knows, %d pass (%.1f %%)\n",
-                all.passed, all.total, all.Percent(), subset.total, subset.passed, subset.Percent());
-    // Floors a little under the figures measured when the iterator was written, so a change that
-    // makes breaking worse is noticed.
-    EXPECT_GE(subset.Percent(), 85.0);
-}
-
-TEST(UnicodeConformanceTest, GraphemeBreakPassRateIsReported)
-{
-    std::vector<BreakCase> cases;
-    if (!ReadBreakTests("auxiliary/GraphemeBreakTest.txt", cases)) {
-        GTEST_SKIP() << MissingUnicodeFile("auxiliary/GraphemeBreakTest.txt");
-    }
-    std::vector<std::string> properties;
-    if (!ReadBmpProperty("auxiliary/GraphemeBreakProperty.txt", properties, "Other")) {
-        GTEST_SKIP() << MissingUnicodeFile("auxiliary/GraphemeBreakProperty.txt");
-    }
-    // The subset without the cluster properties that came after Unicode 4.0.
-    const std::set<std::string> known = {"Other", "CR", "LF", "Control", "Extend",
-                                         "L",     "V",  "T",  "LV",      "LVT"};
-    const auto [all, subset] = MeasurePassRates<CharacterBreakIterator>(
-        cases, [](CharacterBreakIterator& it) { return it.GetNextCharBreak(); },
-        [&](char16_t unit) { return known.count(properties[unit]) != 0; });
-    std::printf("GraphemeBreakTest.txt: %d of %d BMP cases pass (%.1f %%); of the %d cases with Unicode 4.0 "
-                "cluster properties, %d pass (%.1f %%)\n",
-                all.passed, all.total, all.Percent(), subset.total, subset.passed, subset.Percent());
-    EXPECT_GE(subset.Percent(), 90.0);
 }
 
 } // namespace

@@ -81,4 +81,53 @@ inline bool ReadBmpProperty(const std::string& name, std::vector<std::string>& v
     return true;
 }
 
+// Reads the code points of one binary property of a "range ; property # comment" file that lists
+// several: the value is the property's name where it holds and "" elsewhere.
+inline bool ReadBmpPropertyNamed(const std::string& name, const std::string& property,
+                                 std::vector<std::string>& values)
+{
+    std::vector<std::string> all;
+    if (!ReadBmpProperty(name, all, "")) {
+        return false;
+    }
+    values.assign(0x10000, "");
+    for (size_t c = 0; c < all.size(); ++c) {
+        if (all[c] == property) {
+            values[c] = property;
+        }
+    }
+    return true;
+}
+
+// The general category and the bidi class of every BMP code point in UnicodeData.txt ("Cn" and
+// "" when unlisted).
+inline bool ReadUnicodeData(std::vector<std::string>& categories, std::vector<std::string>& bidiClasses)
+{
+    std::ifstream in;
+    if (!OpenUnicodeFile("UnicodeData.txt", in)) {
+        return false;
+    }
+    categories.assign(0x10000, "Cn");
+    bidiClasses.assign(0x10000, "");
+    std::string line;
+    uint32_t rangeStart = 0;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> fields = Split(line, ';');
+        const uint32_t c = uint32_t(std::stoul(fields[0], nullptr, 16));
+        if (c > 0xFFFF) {
+            break;
+        }
+        if (fields[1].find("First>") != std::string::npos) {
+            rangeStart = c;
+            continue;
+        }
+        const uint32_t first = fields[1].find("Last>") != std::string::npos ? rangeStart : c;
+        for (uint32_t k = first; k <= c; ++k) {
+            categories[k] = fields[2];
+            bidiClasses[k] = fields[4];
+        }
+    }
+    return true;
+}
+
 } // namespace VyTextTest

@@ -11,7 +11,10 @@
 #include "VyAudioCore/dsp/ResampleHQ.h"
 #include "VyAudioCore/output/Dac.h"
 #include "VyAudioCore/players/AiffWriter.h"
+#include "VyAudioCore/players/GenericPlayer.h"
+#include "VyAudioCore/players/PacketPlayer.h"
 #include "VyAudioCore/players/SampleCapture.h"
+#include "VyAudioCore/players/SamplePlayer.h"
 #include "VyAudioCore/players/SinePlayer.h"
 #include "VyAudioCore/players/SndPlayer1.h"
 #include "VyAudioCore/routing/Buses.h"
@@ -37,7 +40,6 @@ constexpr ChannelMap K_END = {-1, -1};
     X(Expander, "Exp0", "Expander", 4, 0, 5, 1, 1, 1, 0, 0, false, false, NONE, {-3, -4})                    \
     X(Flanger, "Fla0", "Flanger", 4, 2, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                      \
     X(FrequencyShiftSsb, "FSS0", "Frequency Shifter", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1})    \
-    X(GenericPlayer, "GeP0", "Generic Player", 0, 1, 3, 5, 0, 0, 0, 1, true, false, NONE, {0, -2})           \
     X(HighPassButterworth, "HPB0", "Highpass Filter (Butterworth)", 4, 0, 2, 0, 0, 0, 0, 0, false, false,    \
       NONE, {-3, -4})                                                                                        \
     X(HighPassFir64, "HF60", "Highpass Filter (FIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})  \
@@ -54,14 +56,12 @@ constexpr ChannelMap K_END = {-1, -1};
     X(LowPassFir64, "LF60", "Lowpass Filter (FIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})    \
     X(LowPassIir2, "LI20", "Lowpass Filter (IIR)", 4, 0, 1, 0, 0, 0, 0, 0, false, true, NONE, {-3, -4})      \
     X(LowShelfIir2, "LS20", "Lowshelf Filter (IIR)", 4, 0, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})   \
-    X(PacketPlayer, "PPl0", "Packet Player", 0, 0, 1, 4, 0, 0, 0, 1, true, false, NONE, {0, -2})             \
     X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
       {1, 8})                                                                                                \
     X(PeakingIir2, "PI20", "Peaking Filter (IIR)", 4, 0, 3, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})     \
     X(ReverbIR1, "RIR1", "Reverb (Impulse Response)", 4, 2, 8, 2, 0, 0, 0, 0, false, false, NONE, {-3, -4},  \
       {1, 2}, {1, 4}, {1, 6}, {1, 8})                                                                        \
     X(ReverbModel1, "RM10", "Reverb (Model)", 4, 1, 3, 0, 0, 0, 0, 0, false, false, NONE, {1, -3})           \
-    X(SamplePlayer, "SaP0", "Sample Player", 0, 1, 9, 9, 0, 0, 0, 1, true, true, NONE, {0, -2})              \
     X(TimeStretch, "TSt0", "Time Stretch", 3, 3, 1, 0, 0, 0, 0, 0, true, false, NONE, {-2, -4})              \
     X(Vibrato, "Vib0", "Vibrato", 4, 1, 2, 0, 0, 0, 0, 0, false, false, NONE, {-3, -4})                      \
     X(VuMeter, "VuM0", "VU Meter", 4, 2, 24, 1, 0, 0, 0, 0, false, false, EVENTS(0), {-3, -4})               \
@@ -165,7 +165,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &PendingFrequencyShiftSsb::sRegistration,
         &Gain::sRegistration,
         &GainFader::sRegistration,
-        &PendingGenericPlayer::sRegistration,
+        &GenericPlayer::sRegistration,
         &PendingHighPassButterworth::sRegistration,
         &PendingHighPassFir64::sRegistration,
         &PendingHighPassIir2::sRegistration,
@@ -182,7 +182,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &MapChannels::sRegistration,
         &MatrixPanner::sRegistration,
         &MultiChannelGain::sRegistration,
-        &PendingPacketPlayer::sRegistration,
+        &PacketPlayer::sRegistration,
         &Pan2D1::sRegistration,
         &PendingPan3D::sRegistration,
         &Pause::sRegistration,
@@ -194,7 +194,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &PendingReverbModel1::sRegistration,
         &Route::sRegistration,
         &SampleCapture::sRegistration,
-        &PendingSamplePlayer::sRegistration,
+        &SamplePlayer::sRegistration,
         &Send::sRegistration,
         &SinePlayer::sRegistration,
         &SndPlayer1::sRegistration,

@@ -158,12 +158,19 @@ int DecoderBaseModule::DecodeImpl(Decoder* decoder, SampleBuffer* out, int count
     DecoderFeedEntry* ring = decoder->Ring();
     int done = 0;
     if (!decoder->mbBlockMode) {
+        // Direct mode: the codec writes into the caller's buffer, each call where the last one
+        // ended, so the samples of a second entry follow those of the first; it may give fewer
+        // than asked (its data ran short), and a call that gives nothing ends this one.
         while (done < count && ring[decoder->mConsumeCursor].mSamples != 0) {
             const DecoderFeedEntry& entry = ring[decoder->mConsumeCursor];
             const int take = std::min(count - done, entry.mSamples - decoder->mConsumePosition);
-            decoder->mpDecodeFunction(decoder, out, take);
-            decoder->mConsumePosition += take;
-            done += take;
+            SampleBuffer rest = *out;
+            rest.mpSamples = out->mpSamples + done;
+            const int given = std::min(decoder->mpDecodeFunction(decoder, &rest, take), take);
+            if (given <= 0)
+                break;
+            decoder->mConsumePosition += given;
+            done += given;
             if (decoder->mConsumePosition >= entry.mSamples)
                 decoder->AdvanceConsumer();
         }

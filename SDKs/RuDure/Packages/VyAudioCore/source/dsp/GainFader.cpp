@@ -130,7 +130,8 @@ void GainFader::EventEvent(unsigned index, Param* params)
     record->mDuration = params[STARTFADEPARAM_FADETIME].GetFloat();
     record->mEndGain = params[STARTFADEPARAM_ENDGAIN].GetFloat();
     record->mFadeType = params[STARTFADEPARAM_FADETYPE].mInt;
-    record->mMode = 0;
+    // A fade asked for relative to the mix clock keeps to that clock when it arrives late.
+    record->mMode = index == EVENT_STARTFADE1 ? 1 : 0;
 }
 
 uint32_t GainFader::StartFadeHandler(const Command* command)
@@ -173,11 +174,17 @@ int GainFader::Process(PlugIn* plugIn, Mixer* mixer, bool)
         const int offset =
             fader->mStart == 0.0 ? 0 : FloatToIntSaturated((fader->mStart - mixer->mTime) * double(rate));
         if (offset <= K_MIX_FRAMES - 1) {
+            // A late fade: the first handling drops one that is already over and plays one that
+            // has begun from its start; the second keeps to the clock, setting the end gain of
+            // one that is over and joining one under way where it has got to.
+            const bool onTheClock = fader->mMode != 0;
             fader->mPosition = -offset;
             if (fader->mLength - 1 < fader->mPosition) {
-                fader->mFadeState = FADESTATE_NONE; // over before it could be heard
+                if (onTheClock)
+                    fader->mCurrentGain = fader->mEndGain;
+                fader->mFadeState = FADESTATE_NONE;
             } else {
-                if (offset < 0)
+                if (offset < 0 && !onTheClock)
                     fader->mPosition = 0;
                 fader->mFadeState = FADESTATE_RUNNING;
             }

@@ -588,7 +588,11 @@ void Dac::StartImmediate(StartMode mode)
     mRingRead = mRingWrite = 0;
     mRingFill = 0;
     mpThread->mCallbackLock.Unlock();
-    mpOutput = Platform::AudioOutput::Create(mChannels, mHardwareRate, &Dac::SubmitSamplesCallback, this);
+    const Platform::AudioOutput::Destination destination =
+        mAttributes[ATTRIBUTE_GETOUTPUT].mInt == OUTPUT_HDMI ? Platform::AudioOutput::Destination::Hdmi
+                                                             : Platform::AudioOutput::Destination::Speakers;
+    mpOutput = Platform::AudioOutput::Create(mChannels, mHardwareRate, &Dac::SubmitSamplesCallback, this,
+                                             destination);
     if (mpOutput && !mpOutput->Start()) {
         delete mpOutput;
         mpOutput = nullptr;
@@ -790,7 +794,19 @@ uint32_t Dac::StopHandler(const Command* command)
 uint32_t Dac::SetOutputHandler(const Command* command)
 {
     const DacCommand* record = static_cast<const DacCommand*>(command);
-    record->mpDac->mAttributes[ATTRIBUTE_GETOUTPUT] = Param::Int(record->mParams[0].mInt);
+    Dac* dac = record->mpDac;
+    const int output = record->mParams[0].mInt;
+    if ((output != OUTPUT_SPEAKERS && output != OUTPUT_HDMI) ||
+        output == dac->mAttributes[ATTRIBUTE_GETOUTPUT].mInt)
+        return sizeof(DacCommand);
+    dac->mAttributes[ATTRIBUTE_GETOUTPUT] = Param::Int(output);
+    // A running output moves to the new destination as a rate change restarts it; a stopped one
+    // takes it at its next start.
+    const ProcessingMode mode = dac->GetProcessingMode();
+    if (mode != PROCESSINGMODE_STOPPED) {
+        dac->StopImmediate();
+        dac->StartImmediate(mode == PROCESSINGMODE_OFFLINE ? STARTMODE_OFFLINE : STARTMODE_REALTIME);
+    }
     return sizeof(DacCommand);
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "PlayerMix.h"
+#include "PlayerParams.h"
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/decoders/Decoder.h"
@@ -117,49 +119,6 @@ int RequestCount(const Param* params)
     return params ? std::clamp<int32_t>(params[0].mInt, 1, 255) : 1;
 }
 
-// A float or double play parameter as a double; other types read as 0.
-double AsDouble(const Param& param)
-{
-    if (param.GetType() == 0)
-        return std::isfinite(param.mDouble) ? param.mDouble : 0.0;
-    return double(param.GetFloat());
-}
-
-float AsHandle(const Param& param)
-{
-    return param.GetType() == 0 ? float(param.mDouble) : param.GetFloat();
-}
-
-int64_t ToFileOffset(double value)
-{
-    if (!(value > 0.0))
-        return 0;
-    return value >= 9.0e18 ? INT64_MAX : int64_t(value);
-}
-
-void WriteOutput(Param& param, float value)
-{
-    switch (param.GetType()) {
-    case PARAMTYPE_FLOAT:
-        param.mFloat = value;
-        break;
-    case PARAMTYPE_UNSIGNED:
-        param.mUnsigned = FloatToUnsignedSaturated(value);
-        break;
-    case PARAMTYPE_INT: // enumerations carry the int tag
-        param.mInt = FloatToIntSaturated(value);
-        break;
-    case PARAMTYPE_BOOL:
-        param.mBool = value != 0.0f ? 1 : 0;
-        break;
-    case 0:
-        param.mDouble = double(value);
-        break;
-    default:
-        break;
-    }
-}
-
 } // namespace
 
 PlugInDescRunTime SndPlayer1::sPlugInDescRunTime =
@@ -250,7 +209,7 @@ void SndPlayer1::EventEvent(unsigned index, Param* params)
         return;
     }
     case EVENT_ISREQUESTDONE: {
-        const float h = AsHandle(params[ISREQUESTDONEPARAM_REQUESTHANDLE]);
+        const float h = ReadParamHandle(params[ISREQUESTDONEPARAM_REQUESTHANDLE]);
         const float c = mAttributes[ATTRIBUTE_GETCURRENTREQUEST].GetFloat();
         const bool nothingPlays = mAttributes[ATTRIBUTE_GETSAMPLELENGTH].mDouble == 0.0;
         bool done = false;
@@ -262,11 +221,11 @@ void SndPlayer1::EventEvent(unsigned index, Param* params)
             done = false;
         else
             done = nothingPlays;
-        WriteOutput(params[ISREQUESTDONEPARAM_ISREQUESTDONE], done ? 1.0f : 0.0f);
+        WriteParamOutput(params[ISREQUESTDONEPARAM_ISREQUESTDONE], done ? 1.0f : 0.0f);
         return;
     }
     case EVENT_GETREQUESTBUFFERED: {
-        const float h = AsHandle(params[GETREQUESTBUFFEREDPARAM_REQUESTHANDLE]);
+        const float h = ReadParamHandle(params[GETREQUESTBUFFEREDPARAM_REQUESTHANDLE]);
         int32_t bytes = 0;
         bool full = false;
         for (unsigned slot = 0; slot < mRequestCount; ++slot) {
@@ -293,8 +252,8 @@ void SndPlayer1::EventEvent(unsigned index, Param* params)
             }
             break;
         }
-        WriteOutput(params[GETREQUESTBUFFEREDPARAM_STREAMBYTESBUFFERED], float(bytes));
-        WriteOutput(params[GETREQUESTBUFFEREDPARAM_ISFULLYBUFFERED], full ? 1.0f : 0.0f);
+        WriteParamOutput(params[GETREQUESTBUFFEREDPARAM_STREAMBYTESBUFFERED], float(bytes));
+        WriteParamOutput(params[GETREQUESTBUFFEREDPARAM_ISFULLYBUFFERED], full ? 1.0f : 0.0f);
         return;
     }
     case EVENT_MODIFYSTARTTIME: {
@@ -302,8 +261,8 @@ void SndPlayer1::EventEvent(unsigned index, Param* params)
         if (record) {
             record->mpHandler = &SndPlayer1::ModifyStartTimeHandler;
             record->mpPlayer = this;
-            record->mStartTime = AsDouble(params[MODIFYSTARTTIMEPARAM_STARTTIME]);
-            record->mHandle = AsHandle(params[MODIFYSTARTTIMEPARAM_REQUESTHANDLE]);
+            record->mStartTime = ReadParamDouble(params[MODIFYSTARTTIMEPARAM_STARTTIME]);
+            record->mHandle = ReadParamHandle(params[MODIFYSTARTTIMEPARAM_REQUESTHANDLE]);
         }
         return;
     }
@@ -317,7 +276,7 @@ void SndPlayer1::EventEvent(unsigned index, Param* params)
         SndPlayCommand* record = static_cast<SndPlayCommand*>(mpSystem->QueueCommand(size));
         if (!record) {
             // Refused: no handle is issued, so nobody waits for a request that never comes.
-            WriteOutput(params[PLAY1PARAM_REQUESTHANDLE], 0.0f);
+            WriteParamOutput(params[PLAY1PARAM_REQUESTHANDLE], 0.0f);
             return;
         }
         mHandleCounter += 1.0f;
@@ -327,9 +286,9 @@ void SndPlayer1::EventEvent(unsigned index, Param* params)
         new (record) SndPlayCommand();
         record->mpHandler = &SndPlayer1::PlayHandler;
         record->mpPlayer = this;
-        record->mStartTime = AsDouble(params[PLAY1PARAM_STARTTIME]);
-        record->mFileOffset = AsDouble(params[PLAY1PARAM_STREAMFILEOFFSET]);
-        record->mSeekTime = AsDouble(params[PLAY1PARAM_SEEKTIME]);
+        record->mStartTime = ReadParamDouble(params[PLAY1PARAM_STARTTIME]);
+        record->mFileOffset = ReadParamDouble(params[PLAY1PARAM_STREAMFILEOFFSET]);
+        record->mSeekTime = ReadParamDouble(params[PLAY1PARAM_SEEKTIME]);
         record->mpMemory = params[PLAY1PARAM_RAMDATA].mpPointer;
         record->mpSeekTable = params[PLAY1PARAM_SEEKTABLE].mpPointer;
         record->mMemoryBytes = params[PLAY1PARAM_RAMDATASIZE].mUnsigned;
@@ -343,7 +302,7 @@ void SndPlayer1::EventEvent(unsigned index, Param* params)
         if (pathLength)
             std::memcpy(text, path, pathLength);
         text[pathLength] = '\0';
-        WriteOutput(params[PLAY1PARAM_REQUESTHANDLE], mHandleCounter);
+        WriteParamOutput(params[PLAY1PARAM_REQUESTHANDLE], mHandleCounter);
         return;
     }
     default:
@@ -604,12 +563,12 @@ void SndPlayer1::TimerCallback(void* user, float)
     if (currentState == REQUEST_FREE || currentState == REQUEST_FINISHED) {
         if (player->mPlayCounter == 0)
             player->mCurrentHandle = player->mHandleCounter;
-        WriteOutput(attributes[ATTRIBUTE_GETCURRENTREQUEST], player->mCurrentHandle);
+        WriteParamOutput(attributes[ATTRIBUTE_GETCURRENTREQUEST], player->mCurrentHandle);
         attributes[ATTRIBUTE_GETSAMPLEPOSITION].mDouble = 0.0;
         attributes[ATTRIBUTE_GETSAMPLELENGTH].mDouble = 0.0;
         return;
     }
-    WriteOutput(attributes[ATTRIBUTE_GETCURRENTREQUEST], player->mCurrentHandle);
+    WriteParamOutput(attributes[ATTRIBUTE_GETCURRENTREQUEST], player->mCurrentHandle);
     attributes[ATTRIBUTE_GETSAMPLELENGTH].mDouble =
         double(player->mCurrentLength) / double(player->mCurrentSampleRate);
     attributes[ATTRIBUTE_GETSAMPLEPOSITION].mDouble =
@@ -1024,26 +983,8 @@ int32_t SndPlayer1::EntrySamplesLeft(const ChunkRingEntry& entry) const
 
 void SndPlayer1::Declick(Mixer* mixer)
 {
-    const int n = std::min<int>(mFadeFramesLeft, mFramesWanted);
-    SampleBuffer* out = mixer->mpSpareBuffer;
-    for (unsigned c = 0; c < mNumOutputChannels; ++c) {
-        float* channel = out->Channel(c);
-        if (c < mConfiguredChannels) {
-            float& last = mpLastValues[c];
-            const float step = last / float(mFadeFramesLeft);
-            for (int i = 0; i < n; ++i) {
-                last -= step;
-                channel[i] = last;
-            }
-        } else {
-            std::memset(channel, 0, sizeof(float) * size_t(n));
-        }
-    }
-    mFadeFramesLeft = uint8_t(mFadeFramesLeft - n);
-    mixer->SwapBuffers();
-    mixer->mChannels = mNumOutputChannels;
-    mixer->mContentSampleRate = mOutputSampleRate;
-    mixer->mFrames = n;
+    PlayFade(mixer, mNumOutputChannels, mpLastValues, mConfiguredChannels, &mFadeFramesLeft, mFramesWanted,
+             mOutputSampleRate);
     if (mFadeFramesLeft == 0)
         mbOutput = false;
 }
@@ -1110,28 +1051,13 @@ int SndPlayer1::Process(PlugIn* plugIn, Mixer* mixer, bool)
         if (player->maChunks[index].mState == CHUNK_USED_UP)
             break;
 
-        if (request->mStartTime != 0.0) {
-            const double delay = request->mStartTime - mixer->mTime;
-            if (delay > 0.0) {
-                const float d = float(delay * double(mixer->mpParams->mSampleRate));
-                if (d >= float(K_MIX_FRAMES)) {
-                    player->mCurrentPosition = 0;
-                    break;
-                }
-                int n = int(mixer->mPitch * d);
-                if (n >= 1) {
-                    n = std::min(n, wanted);
-                    for (unsigned c = 0; c < request->mChannels; ++c)
-                        std::memset(mixer->mpSpareBuffer->Channel(c), 0, sizeof(float) * size_t(n));
-                    mixer->SwapBuffers();
-                    mixer->mFrames = n;
-                    mixer->mChannels = request->mChannels;
-                    mixer->mContentSampleRate = request->mSampleRate;
-                    player->mCurrentPosition = 0;
-                    return 1;
-                }
-            }
-            request->mStartTime = 0.0;
+        const StartWait wait =
+            WaitForStart(&request->mStartTime, mixer, request->mChannels, request->mSampleRate, wanted);
+        if (wait != StartWait::kStarted) {
+            player->mCurrentPosition = 0;
+            if (wait == StartWait::kSilence)
+                return 1;
+            break;
         }
 
         Decoder* decoder = request->mpDecoder;

@@ -13,7 +13,7 @@ constexpr float K_STEREO_LINEAR_FRONT = 1.3089970f; // 75 degrees
 
 bool IsLaidOut(int channels)
 {
-    return channels == 1 || channels == 2 || channels == 4 || channels == 6 || channels == 8;
+    return channels >= 1 && channels <= 8;
 }
 
 void Finish(Pan2DKernel::Emitter& emitter)
@@ -46,6 +46,18 @@ float Wrap(float angle, float front)
 }
 
 } // namespace
+
+bool Pan2DKernel::HasLfeInput(int inputs)
+{
+    return inputs == 6 || inputs == 8;
+}
+
+int Pan2DKernel::PannedInputs(int inputs)
+{
+    if (!IsLaidOut(inputs))
+        return 0;
+    return HasLfeInput(inputs) ? inputs - 1 : inputs;
+}
 
 void Pan2DKernel::SetPair(Pair pair, int p, int q)
 {
@@ -120,15 +132,13 @@ void Pan2DKernel::EmitterConfig(Emitter* emitters, int inputs, float panAngle, f
     const float f = sourceFront * K_DEGREES;
     const float r = sourceRear * K_DEGREES;
     const float e = sourceFarRear * K_DEGREES;
+    // Offsets of the emitters, in channel order: 3 is L C R, 5 adds Ls Rs, 7 adds Lb Rb; 6 and 8
+    // are 5 and 7 with the LFE last, which gets no emitter.
     const float offsets2[] = {f, -f};
     const float offsets4[] = {f, -f, r, -r};
-    const float offsets6[] = {f, 0.0f, -f, r, -r};
-    const float offsets8[] = {f, 0.0f, -f, r, -r, e, -e};
-    const float* offsets = inputs == 2   ? offsets2
-                           : inputs == 4 ? offsets4
-                           : inputs == 6 ? offsets6
-                                         : offsets8;
-    const int placed = inputs <= 4 ? inputs : inputs - 1;
+    const float offsetsCentre[] = {f, 0.0f, -f, r, -r, e, -e};
+    const float* offsets = inputs == 2 ? offsets2 : inputs == 4 ? offsets4 : offsetsCentre;
+    const int placed = PannedInputs(inputs);
     for (int k = 0; k < placed; ++k) {
         Emitter& emitter = emitters[k];
         emitter.x = cx + size * std::cos(a + t + offsets[k]);
@@ -283,7 +293,7 @@ void Pan2DKernel::ComputeLevels(const Emitter* emitters, int inputs, float mainL
 {
     if (!IsLaidOut(inputs))
         return;
-    const int panned = inputs <= 5 ? inputs : inputs - 1;
+    const int panned = PannedInputs(inputs);
     for (int k = 0; k < panned; ++k) {
         float* row = (*levels)[k];
         ComputeInteriorTerm(emitters[k], centreLevel, row);
@@ -298,7 +308,7 @@ void Pan2DKernel::ComputeLevels(const Emitter* emitters, int inputs, float mainL
     const int lfeOut = mOutputs - 1;
     for (int i = 0; i < 8; ++i)
         (*levels)[i][lfeOut] = lfeLevel > 0.0f && i < inputs ? normalization * lfeLevel * lfeLevel : 0.0f;
-    if (inputs == 6 || inputs == 8) {
+    if (HasLfeInput(inputs)) {
         const int lfeIn = inputs - 1;
         for (int o = 0; o < 8; ++o)
             (*levels)[lfeIn][o] = 0.0f;

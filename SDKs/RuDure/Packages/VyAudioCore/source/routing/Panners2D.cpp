@@ -120,7 +120,7 @@ const PlugInRegistration HwPan2D::sRegistration = {
 
 float Pan2D1::NormalizationFactor(int mode, int inputs)
 {
-    const int counted = inputs >= 6 ? inputs - 1 : inputs;
+    const int counted = Pan2DKernel::PannedInputs(inputs);
     if (counted <= 0)
         return 1.0f;
     switch (mode) {

@@ -7,7 +7,10 @@
 // The feed ring has three cursors: the player writes entries at the write cursor, the codec
 // starts each entry at the decode cursor, and DecodeImpl frees an entry once the consume position
 // has reached its sample count. A block codec decodes into the decoder's own block buffer, and
-// DecodeImpl copies from there, keeping what the caller did not take for the next call.
+// DecodeImpl copies from there, keeping what the caller did not take for the next call. A direct
+// codec (block size 0) decodes straight into the caller's buffer: each call gets the buffer from
+// where the samples so far end and at most the samples left in the consume cursor's entry, from
+// the consume position on, and returns how many it wrote.
 //
 // Feeding and decoding never run at once (command handlers and timers feed before each mix;
 // Process decodes in the mix), so the ring needs no lock.

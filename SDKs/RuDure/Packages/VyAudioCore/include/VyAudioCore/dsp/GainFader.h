@@ -3,6 +3,11 @@
 // lasts a duration, ends at a gain and follows a curve (linear amplitude, linear power or sine
 // amplitude). A new fade replaces the one in progress from the gain it has reached; a fade with
 // start 0 and duration 0 sets the gain at once. Attribute 0 reads the gain being applied.
+//
+// A fade that reaches the mixer after its start time is handled by its mode. Mode 0 (event 0, an
+// absolute start time) plays it from its beginning, or drops it when it is already over. Mode 1
+// (event 1, a start relative to the mix clock) keeps to the clock: it joins the fade where it has
+// got to, or sets the end gain at once when it is already over.
 
 #include "VyAudioCore/core/PlugIn.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
@@ -34,7 +39,7 @@ public:
         float mDuration;
         float mEndGain;
         int32_t mFadeType;
-        int32_t mMode;
+        int32_t mMode; // 0 or 1: how a late fade is handled (above)
     };
 
     static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }

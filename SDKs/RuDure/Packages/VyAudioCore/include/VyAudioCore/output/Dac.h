@@ -13,6 +13,10 @@
 // the ring has room. In offline mode only EVENT_OFFLINEMIXFRAME advances the mix and nothing is
 // output (capture plug-ins earlier in the chain see it).
 //
+// EVENT_SETOUTPUT chooses the speakers or HDMI: the output plays there (see Platform's
+// AudioOutput for what each back end can do), a running one restarting on the new destination;
+// ATTRIBUTE_GETOUTPUT reads the choice. Values other than the two are ignored.
+//
 // One Dac per system: a second creation while an output device is registered fails. Its thread
 // touches nothing of the Dac once the Dac is released; the system joins it in System::Release.
 

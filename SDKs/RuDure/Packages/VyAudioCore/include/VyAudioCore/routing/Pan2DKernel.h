@@ -8,7 +8,9 @@
 //
 // Angles inside are radians counter-clockwise (positive to the left); the callers' pan angles
 // are degrees clockwise from straight ahead. Layouts cover 2, 4, 6 and 8 outputs (6: L C R Ls Rs
-// LFE; 8: L C R Ls Rs SL SR LFE); the LFE input of a 6- or 8-channel source is never panned.
+// LFE; 8: L C R Ls Rs SL SR LFE). Sources of 1 to 8 channels are laid out as the engine's channel
+// conversions lay them out: 2 is L R, 4 adds Ls Rs; 3 is L C R, 5 adds Ls Rs, 7 adds SL SR; 6
+// and 8 are 5 and 7 with an LFE channel last, which is never panned.
 
 namespace Vy::Audio::Core {
 
@@ -22,9 +24,9 @@ struct Pan2DKernel {
 
     // Builds the layout for 2, 4, 6 or 8 outputs; angles in degrees.
     void SpeakerConfig(int outputs, float frontAngle, float rearAngle, float farRearAngle);
-    // Places the emitters of `inputs` input channels (1, 2, 4, 6 or 8; other counts place
-    // nothing). Pan angle and twist in degrees clockwise, distance and size in circle radii,
-    // source angles in degrees.
+    // Places the emitters of `inputs` input channels (1 to 8; other counts place nothing). Pan
+    // angle and twist in degrees clockwise, distance and size in circle radii, source angles in
+    // degrees.
     void EmitterConfig(Emitter* emitters, int inputs, float panAngle, float distance, float size, float twist,
                        float sourceFront, float sourceRear, float sourceFarRear) const;
     // Fills the rows of the panned inputs and, for 6 and 8 outputs, the LFE column.
@@ -35,6 +37,11 @@ struct Pan2DKernel {
     void ComputePerimeterTerm(const Emitter& emitter, float centreLevel, float* row) const;
     void ComputePerimeterTermStereo(const Emitter& emitter, float* row) const;
     void NormalizeLevels(float mainLevel, float normalization, float* row, float q) const;
+
+    // Whether a source of this many channels ends with an LFE channel (6 and 8).
+    static bool HasLfeInput(int inputs);
+    // The channels of a source that get an emitter: all but the LFE; 0 outside 1 to 8.
+    static int PannedInputs(int inputs);
 
     float mDirections[7][2] = {};
     int mOutputs = 0;

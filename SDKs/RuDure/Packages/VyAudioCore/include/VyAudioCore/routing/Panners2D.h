@@ -1,7 +1,7 @@
 #pragma once
-// "Pn21": the software panner. Spreads 1, 2, 4, 6 or 8 input channels over 2, 4, 6 or 8 output
-// channels by a level matrix from the pan law (Pan2DKernel). Levels are computed on a voice's
-// first block and whenever an attribute changes; a change is heard as a 64-frame ramp from the
+// "Pn21": the software panner. Spreads 1 to 8 input channels over 2, 4, 6 or 8 output channels
+// by a level matrix from the pan law (Pan2DKernel). Levels are computed on a voice's first block
+// and whenever an attribute changes; a change is heard as a 64-frame ramp from the
 // old levels, the first block jumps to its levels. Every game voice has one, created without
 // constructor parameters (front 30, rear 110, far rear 150 degrees, mode 2), whose pan angle
 // (attribute 0, degrees clockwise) and distance (attribute 1, circle radii) the game writes.
@@ -46,13 +46,12 @@ public:
 
     static PlugInDescRunTime* GetPlugInDescRunTime() { return &sPlugInDescRunTime; }
     static uint32_t GetSize(const PlugInConfig1* config);
-    // Fails for output counts other than 2, 4, 6 and 8 and inputs above 8. Inputs of 3, 5 or 7
-    // channels have no layout: their levels stay 0.
+    // Fails for output counts other than 2, 4, 6 and 8 and inputs above 8.
     static bool CreateInstance(PlugIn* instance, const Param* constructorParams);
     static int Process(PlugIn* plugIn, Mixer* mixer, bool firstCall);
 
-    // The scaling of the sum over N input channels (less the LFE from 6 on); modes outside 0 to
-    // 2 scale by 1 like mode 0.
+    // The scaling of the sum over N input channels (less the LFE of a 6- or 8-channel source);
+    // modes outside 0 to 2 scale by 1 like mode 0.
     static float NormalizationFactor(int mode, int inputs);
 
     static PlugInDescRunTime sPlugInDescRunTime;

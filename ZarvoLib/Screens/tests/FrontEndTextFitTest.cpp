@@ -1,0 +1,302 @@
+// Every text of the front end's screens laid out in the data set's fonts (the sizes the screens
+// draw them at, the glyphs' real advances) and checked against the box or frame it is drawn in:
+// no word cut to its box, no line past its box, no text past the picture, button or card it sits
+// on or off the screen's edge, a new player's star counter ("0/270") clear of its star, and the
+// pause menu's questions inside their pop-up's panel. Each language runs in a test of its own, the
+// longest first; a failure names the text, where it lies and what it overruns.
+#include "MenuFlowFixture.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DataBuilder/DefaultFonts.h"
+#include "RealFontMetrics.h"
+#include "TestSupport/TextFit.h"
+#include "XnaContent/ContentManager.h"
+#include "ZarvoLibAnimation/AnimationLayer.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibMenus/MoreGamesButton.h"
+#include "ZarvoLibMenus/BaseMenuEntry.h"
+#include "ZarvoLibPopUps/PopUp.h"
+#include "ZarvoLibPopUps/PopUpBody.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibResults/Results.h"
+#include "ZarvoLibRewards/RewardScreen.h"
+#include "ZarvoLibRewards/RewardStars.h"
+#include "ZarvoLibRewards/TotalStarAmount.h"
+#include "ZarvoLibScreens/EventSelectScreen.h"
+#include "ZarvoLibScreens/IOSHighScoreTable.h"
+#include "ZarvoLibScreens/LocationSelectScreen.h"
+#include "ZarvoLibWidgets/Button.h"
+
+namespace {
+
+using namespace MenuFlowTest;
+using TestSupport::Rect;
+
+Microsoft::Xna::Framework::Content::ContentManager* gContent = nullptr;
+
+// The frame a text must stay inside: its nearest ancestor that is a picture, a layout layer, a
+// button or a card of its own; the frames of composite widgets (a counter, a vehicle card) only
+// group their parts and are passed over.
+const CGt2dFrame* FrameOf(const CGt2dObjectText& text)
+{
+    for (const CGt2dFrame* frame = text.getParentFrame(); frame != nullptr; frame = frame->getParentFrame()) {
+        if (dynamic_cast<const AnimationLayer*>(frame) || dynamic_cast<const CGt2dObjectImage*>(frame) ||
+            dynamic_cast<const Button*>(frame) || dynamic_cast<const MoreGamesButton*>(frame) ||
+            dynamic_cast<const PopUpBody*>(frame) || dynamic_cast<const IOSHighScoreTableEntry*>(frame) ||
+            dynamic_cast<const IOSHighScoreTable*>(frame))
+            return frame;
+    }
+    return nullptr;
+}
+
+class FrontEndTextFitTest : public MenuFlowFixture, public testing::WithParamInterface<const char16_t*> {
+protected:
+    void SetUp() override
+    {
+        MenuFlowFixture::SetUp();
+        std::string error;
+        ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
+        gContent = &mContent;
+        Fonts::SetLoader(
+            [](CGt2dFont* font, const vystl::wstring& path) { font->LoadContent(gContent, path); });
+        mpMetrics = std::make_unique<TextFitTest::RealFontMetrics>();
+        mLanguage = GetParam();
+    }
+    void TearDown() override
+    {
+        MenuFlowFixture::TearDown();
+        mpMetrics.reset();
+        Fonts::SetLoader(nullptr);
+        gContent = nullptr;
+    }
+    // Draws a frame (which places every frame where it is drawn), then checks every visible text of
+    // the scene.
+    void ExpectEveryTextFits(const std::string& screen)
+    {
+        Frame();
+        std::vector<const CGt2dObjectText*> texts;
+        TestSupport::CollectVisibleTexts(*View::m2DScene, &texts);
+        EXPECT_FALSE(texts.empty()) << screen << ": no text to check";
+        const Rect layout{0.0f, 0.0f, static_cast<float>(View::getIOSWidth()),
+                          static_cast<float>(View::getIOSHeight())};
+        for (const CGt2dObjectText* text : texts) {
+            const Rect ink = TestSupport::InkRect(*text);
+            // Cards of the strips that are scrolled away are not on the screen.
+            if (ink.right <= layout.left || ink.left >= layout.right)
+                continue;
+            Expect(screen, TestSupport::OwnBoxProblem(*text));
+            const CGt2dFrame* frame = FrameOf(*text);
+            if (frame)
+                Expect(screen,
+                       TestSupport::InsideProblem(*text, TestSupport::FrameRect(*frame), "its frame"));
+            // A card of a strip may be scrolled partly off the screen; everything else stays on it.
+            const Rect onto = frame ? TestSupport::FrameRect(*frame) : ink;
+            if (onto.left >= layout.left && onto.right <= layout.right)
+                Expect(screen, TestSupport::InsideProblem(*text, layout, "the screen"));
+        }
+    }
+    // The counter's number and maximum keep clear of its star, which the data set paints in the left
+    // 44 pixels of its 80-pixel picture.
+    void ExpectCounterClearOfItsStar(const std::string& screen, const TotalStarAmount& counter)
+    {
+        Rect star = TestSupport::FrameRect(counter.getStarImage());
+        star.right = star.left + (star.right - star.left) * 44.0f / 80.0f;
+        Expect(screen, TestSupport::ApartProblem(counter.getCountText(), star, "the star"));
+        Expect(screen, TestSupport::ApartProblem(counter.getMaxText(), star, "the star"));
+    }
+    void Expect(const std::string& screen, const std::string& problem)
+    {
+        EXPECT_TRUE(problem.empty()) << screen << ": " << problem;
+    }
+    Microsoft::Xna::Framework::Content::ContentManager mContent;
+    std::unique_ptr<TextFitTest::RealFontMetrics> mpMetrics;
+};
+
+TEST_P(FrontEndTextFitTest, EveryTextOfTheMenusFitsItsBox)
+{
+    StartAtMainMenu();
+    ExpectEveryTextFits("main menu");
+
+    // A new player's counter, "0/270", stands clear of its star.
+    F::SnapToScreen(F::E_SCREEN_LOCATION_SELECT);
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_LOCATION_SELECT));
+    Frame();
+    ExpectCounterClearOfItsStar(
+        "a new player's location select",
+        static_cast<LocationSelectScreen*>(F::mLocationSelectScreen)->getTotalStars());
+    F::SnapToScreen(F::E_SCREEN_MAIN_MENU);
+    ASSERT_TRUE(RunToMainMenu());
+
+    // Every location open, each card in view in turn.
+    WinStars(270);
+    Profile::setSeenRateAppMessage(true);
+    F::SnapToScreen(F::E_SCREEN_LOCATION_SELECT);
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_LOCATION_SELECT));
+    auto* locations = static_cast<LocationSelectScreen*>(F::mLocationSelectScreen);
+    ASSERT_TRUE(
+        RunUntil([locations] { return locations->getState() == LocationSelectScreen::E_STATE_IDLE; }, 300));
+    for (int location = 0; location < LocationSelectScreen::KI_NUM_LOCATIONS; ++location) {
+        const_cast<ScrollHelper&>(locations->getScroller()).SetCurrentPosition(-670.0f * float(location));
+        Frame();
+        ExpectEveryTextFits("location " + std::to_string(location));
+    }
+
+    // Every junction's page, then an event's high scores over the first.
+    auto* events = static_cast<EventSelectScreen*>(F::mpEventSelect);
+    for (int junction = 0; junction < EventSelectScreen::KI_NUM_INTERSECTIONS; ++junction) {
+        events->setCurrentIntersection(junction);
+        F::SnapToScreen(F::E_SCREEN_EVENT_SELECT);
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT));
+        for (int i = 0; i < 10; ++i)
+            Frame();
+        ExpectEveryTextFits("junction " + std::to_string(junction));
+        F::SnapToScreen(F::E_SCREEN_CREDITS);
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREDITS));
+    }
+    events->setCurrentIntersection(0);
+    F::SnapToScreen(F::E_SCREEN_EVENT_SELECT);
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT));
+    Frame();
+    Tap(events->getList(EventSelectScreen::E_LIST_VOVARA_LEADERBOARD)[0]);
+    ASSERT_TRUE(
+        RunUntil([events] { return events->getState() == EventSelectScreen::E_STATE_HIGH_SCORES; }, 30));
+    ExpectEveryTextFits("the event's high scores");
+}
+
+// After a level: the rewards with their stars and the high scores with the player's row.
+TEST_P(FrontEndTextFitTest, EveryTextOfTheRewardsAndHighScoresFitsItsBox)
+{
+    StartAtMainMenu();
+    for (const auto& [mode, level] : {std::pair{Progression::E_GAME_MODE_CLASSIC, u"classic1"},
+                                      std::pair{Progression::E_GAME_MODE_ENDLESS, u"endless1"},
+                                      std::pair{Progression::E_GAME_MODE_ARCADE, u"arcade1"}}) {
+        const std::string what(level, level + std::char_traits<char16_t>::length(level));
+        Progression::SetCurrentIntersection(0);
+        Progression::SetCurrentGameMode(mode);
+        Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
+        Progression::SetCurrentLevel(level);
+        Progression::getCurrentSession()->StartRound();
+        Results::InitializeLevel();
+        Level* played = Progression::getCurrentLevel();
+        ASSERT_NE(played, nullptr);
+        // Every award won: five stars show.
+        for (const auto& award : played->maStarAwards)
+            StarAwardManager::AwardStar(award.get());
+        WorldScreen::mPlayer.Reset();
+        WorldScreen::mPlayer.AddScore(123456789);
+        Profile::FinishedLevel();
+        F::StartFrontEndLoad();
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_REWARDS));
+        auto* rewards = static_cast<RewardScreen*>(F::mRewardScreen);
+        // Through every reward to the continue button.
+        for (int i = 0; i < 600 && rewards->getPhase() != RewardScreen::E_PHASE_CONTINUE; ++i)
+            Frame(i % 30 == 0);
+        ASSERT_EQ(rewards->getPhase(), RewardScreen::E_PHASE_CONTINUE);
+        for (int i = 0; i < 30; ++i)
+            Frame();
+        ExpectEveryTextFits(what + " rewards");
+        // The mode's name on its band and on the block, each star slot on the block.
+        const AnimationSetInstance* layout = rewards->getCurrentAnimset();
+        ASSERT_NE(layout, nullptr);
+        const Rect band =
+            TestSupport::FrameRect(*layout->GetLayerBySourceName(u"UI\\ios_style\\AWARDS_TINT.png"));
+        const Rect block =
+            TestSupport::FrameRect(*layout->GetLayerBySourceName(RewardStars::K_BLOCK_BACKING_LAYER));
+        Expect(what, TestSupport::InsideProblem(rewards->getModeTitle(), band, "its band"));
+        Expect(what, TestSupport::InsideProblem(rewards->getModeTitle(), block, "the award block"));
+        for (const RewardStars::RewardStar* slot : rewards->getRewards().mRewardStars.maStars) {
+            ASSERT_NE(slot, nullptr);
+            const Rect star = TestSupport::FrameRect(slot->mBlackStar);
+            EXPECT_TRUE(star.left >= block.left && star.right <= block.right && star.top >= block.top &&
+                        star.bottom <= block.bottom)
+                << what << ": star slot " << slot->miIndex << " at " << TestSupport::Describe(star)
+                << " is cut by the award block's edge " << TestSupport::Describe(block);
+        }
+        F::SnapToScreen(F::E_SCREEN_HISCORES);
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_HISCORES));
+        for (int i = 0; i < 60; ++i)
+            Frame();
+        ExpectEveryTextFits(what + " high scores");
+        F::SnapToScreen(F::E_SCREEN_CREDITS);
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREDITS));
+    }
+}
+
+// The pause menu's questions (restart, quit, quit a challenge) as the pop-up shows them: every
+// text and answer button inside the panel's dark middle, clear of its rim.
+TEST_P(FrontEndTextFitTest, ThePauseMenusQuestionsFitTheirPanel)
+{
+    // The thickness of the panel frame's rim on the 35-pixel grid.
+    constexpr float K_RIM = 7.0f;
+    StartAtMainMenu();
+    for (StringId::EStringId title :
+         {StringId::CONFIRM_RESTART_LOSE_PROGRESS, StringId::CONFIRM_QUIT_LOSE_PROGRESS,
+          StringId::CONFIRM_QUIT_LOSE_CHALLENGE_PROGRESS}) {
+        const std::string what = "question " + std::to_string(static_cast<int>(title));
+        PopUpManager::SpawnPopUp(
+            title, StringId::EMPTY_STRING,
+            {PopupMenuItem{u"quit", StringId::MENU_YES}, PopupMenuItem{u"cancel", StringId::MENU_NO}},
+            u"cancel", u"cancel", nullptr, nullptr);
+        ASSERT_TRUE(RunUntil(
+            [] {
+                return PopUpManager::getPopUp(0) &&
+                       PopUpManager::getPopUp(0)->getState() == PopUp::E_STATE_WAITING;
+            },
+            60));
+        Frame();
+        PopUpBody& body = PopUpManager::getPopUp(0)->getBody();
+        Rect inside = TestSupport::FrameRect(body);
+        inside.left += K_RIM;
+        inside.right -= K_RIM;
+        inside.top += K_RIM;
+        inside.bottom -= K_RIM;
+        std::vector<const CGt2dObjectText*> texts;
+        TestSupport::CollectVisibleTexts(body, &texts);
+        EXPECT_GE(texts.size(), 4u) << what << ": the heading, the question and two answers";
+        for (const CGt2dObjectText* text : texts) {
+            Expect(what, TestSupport::OwnBoxProblem(*text));
+            Expect(what, TestSupport::InsideProblem(*text, inside, "the panel's middle"));
+        }
+        // The frame's pieces fit the panel: none reaches past its edge.
+        const Rect panel = TestSupport::FrameRect(body);
+        for (const CGt2dFrame* piece : body.getBacking().getChildren()) {
+            const Rect drawn = TestSupport::FrameRect(*piece);
+            EXPECT_TRUE(drawn.left >= panel.left - 1 && drawn.right <= panel.right + 1 &&
+                        drawn.top >= panel.top - 1 && drawn.bottom <= panel.bottom + 1)
+                << what << ": a piece of the panel's frame at " << TestSupport::Describe(drawn)
+                << " reaches past the panel " << TestSupport::Describe(panel);
+        }
+        for (int i = 0; i < body.getMenu().getNumEntries(); ++i) {
+            const Rect button = TestSupport::FrameRect(*body.getMenu().GetEntryAt(i));
+            EXPECT_TRUE(button.left >= inside.left && button.right <= inside.right &&
+                        button.top >= inside.top && button.bottom <= inside.bottom)
+                << what << ": answer " << i << " at " << TestSupport::Describe(button)
+                << " lies on the panel's rim " << TestSupport::Describe(inside);
+        }
+        for (int i = 0; i < 20 && PopUpManager::getNumPopUps() > 0; ++i) {
+            PressB();
+            RunUntil([] { return PopUpManager::getNumPopUps() == 0; }, 10);
+        }
+        ASSERT_EQ(PopUpManager::getNumPopUps(), 0);
+    }
+}
+
+// The longest language first: a failure shows the worst case.
+INSTANTIATE_TEST_SUITE_P(Languages, FrontEndTextFitTest,
+                         testing::Values(u"de", u"fr-fr", u"es", u"it", u"en-us"),
+                         [](const testing::TestParamInfo<const char16_t*>& language) {
+                             std::string name;
+                             for (const char16_t* c = language.param; *c != 0; ++c)
+                                 if (*c != u'-')
+                                     name.push_back(static_cast<char>(*c));
+                             return name;
+                         });
+
+} // namespace
