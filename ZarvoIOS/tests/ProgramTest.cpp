@@ -177,8 +177,9 @@ TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
         {info, EDamage::FirstBytesFlipped, "iPhone4,1", "holds bytes that are not UTF-8 text"},
         {info, EDamage::Binary, "iPhone4,1", "holds a control character"},
         {info, EDamage::CarriageReturnInside, "iPhone4,1", "holds a carriage return inside it"},
-        // A vertex shader that two techniques share: its failed compile is reported once.
-        {"zarvo.app/IOS/SHADERS/BasicEffect.VSH", EDamage::CutInHalf, "iPhone4,1", "failed:"},
+        // A vertex shader that two techniques share: the cut is reported once, before any compile.
+        {"zarvo.app/IOS/SHADERS/BasicEffect.VSH", EDamage::CutInHalf, "iPhone4,1",
+         "it does not end with a line break (cut short)"},
         {"zarvo.app/IOS/MODELS.BIG", EDamage::CutInHalf, "iPhone4,1", "runs past the end of the file"},
     };
     const fs::path pristine = mHome.Path() / "pristine.app";
