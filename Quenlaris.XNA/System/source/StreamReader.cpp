@@ -53,7 +53,6 @@ vystl::wstring StreamReader::ReadLine()
         return vystl::wstring();
     // Up to 1023 characters, stopping after a line feed.
     int count = 0;
-    mbLastLineUnended = false;
     while (count < K_LINE_SIZE - 1) {
         const int c = std::fgetc(mpFile);
         if (c == EOF) {
