@@ -154,6 +154,21 @@ endfunction()
 function(zarvo_fuzz name)
   cmake_parse_arguments(F "" "" "SOURCES;GAME_SOURCES;DEPS" ${ARGN})
   set(target fuzz_${name})
+  # The game library is large and slow to build with the fuzzers' instrumentation: a target names
+  # the game sources of its reader instead (ZarvoLib<Area> stands for the whole library).
+  foreach(dep IN LISTS F_DEPS)
+    set(links)
+    if(TARGET ${dep})
+      get_target_property(type ${dep} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(links ${dep} INTERFACE_LINK_LIBRARIES)
+      endif()
+    endif()
+    if(dep STREQUAL "ZarvoLib" OR "ZarvoLib" IN_LIST links)
+      message(FATAL_ERROR "fuzz target ${name} links the whole game library through ${dep}: "
+                          "list the sources of the reader it feeds under GAME_SOURCES")
+    endif()
+  endforeach()
   if(ZARVO_FUZZ)
     # QuietStderr.cpp: libFuzzer discards what the target prints unless told otherwise.
     add_executable(${target} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/common/QuietStderr.cpp)
