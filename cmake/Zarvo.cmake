@@ -22,9 +22,11 @@ endif()
 
 if(ZARVO_FUZZ)
   # Coverage instrumentation for every library the fuzz targets link; libFuzzer itself is
-  # linked only into the targets.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # linked only into the targets. Undefined behaviour stops the run at its first report, as a
+  # memory error does, so the fuzzer keeps the input that caused it.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
 find_program(ZARVO_CCACHE ccache)
@@ -184,12 +186,30 @@ function(zarvo_test target)
   endif()
 endfunction()
 
-# zarvo_fuzz(<name> SOURCES ... DEPS ...)
+# zarvo_fuzz(<name> SOURCES ... [GAME_SOURCES ...] DEPS ...)
 # A libFuzzer target. With ZARVO_FUZZ it links libFuzzer (clang); otherwise it links a small
 # driver that replays files, and CTest replays the target's corpus folder (corpus/ beside it).
+# GAME_SOURCES (paths under ZarvoLib/) are the game library's sources of the reader the target
+# feeds: the target compiles them itself, with the game's include folders and dependencies, so it
+# never links (nor waits for) the whole game library.
 function(zarvo_fuzz name)
-  cmake_parse_arguments(F "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(F "" "" "SOURCES;GAME_SOURCES;DEPS" ${ARGN})
   set(target fuzz_${name})
+  # The game library is large and slow to build with the fuzzers' instrumentation: a target names
+  # the game sources of its reader instead (ZarvoLib<Area> stands for the whole library).
+  foreach(dep IN LISTS F_DEPS)
+    set(links)
+    if(TARGET ${dep})
+      get_target_property(type ${dep} TYPE)
+      if(type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(links ${dep} INTERFACE_LINK_LIBRARIES)
+      endif()
+    endif()
+    if(dep STREQUAL "ZarvoLib" OR "ZarvoLib" IN_LIST links)
+      message(FATAL_ERROR "fuzz target ${name} links the whole game library through ${dep}: "
+                          "list the sources of the reader it feeds under GAME_SOURCES")
+    endif()
+  endforeach()
   if(ZARVO_FUZZ)
     # QuietStderr.cpp: libFuzzer discards what the target prints unless told otherwise.
     add_executable(${target} ${F_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/common/QuietStderr.cpp)
@@ -202,6 +222,14 @@ function(zarvo_fuzz name)
   endif()
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${F_DEPS})
+  if(F_GAME_SOURCES)
+    list(TRANSFORM F_GAME_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ZarvoLib/)
+    target_sources(${target} PRIVATE ${F_GAME_SOURCES})
+    get_target_property(game_includes ZarvoLib INCLUDE_DIRECTORIES)
+    get_target_property(game_deps ZarvoLib LINK_LIBRARIES)
+    target_include_directories(${target} PRIVATE ${game_includes})
+    target_link_libraries(${target} PRIVATE ${game_deps})
+  endif()
   # fuzz/common: the helpers the targets share (scratch folders, memory files, checks).
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/common)
   set_property(GLOBAL APPEND PROPERTY ZARVO_FUZZ_TARGETS ${target})

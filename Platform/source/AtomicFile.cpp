@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +67,28 @@ bool ReadsBackTheSame(int fd, const uint8_t* bytes, size_t size)
     return true;
 }
 
+// What a temporary's name carries after the name of the file it stands in for.
+constexpr const char K_PARTIAL[] = ".partial-";
+constexpr const char K_PARTIAL_LINK[] = "link";
+constexpr size_t K_TEMPLATE_LENGTH = 6;
+
+bool IsLeftoverName(const std::string& name)
+{
+    const size_t at = name.rfind(K_PARTIAL);
+    if (at == std::string::npos || at == 0)
+        return false;
+    const std::string tail = name.substr(at + sizeof K_PARTIAL - 1);
+    if (tail == K_PARTIAL_LINK)
+        return true;
+    if (tail.size() != K_TEMPLATE_LENGTH)
+        return false;
+    for (char c : tail) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
 std::string FolderOf(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
@@ -79,7 +102,7 @@ std::string FolderOf(const std::string& path)
 bool Write(const std::string& path, const void* data, size_t size, std::string* error)
 {
     const auto* bytes = static_cast<const uint8_t*>(data);
-    std::string temporary = path + ".XXXXXX";
+    std::string temporary = path + K_PARTIAL + std::string(K_TEMPLATE_LENGTH, 'X');
     // The file is created readable and writable by the user only.
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -94,14 +117,15 @@ bool Write(const std::string& path, const void* data, size_t size, std::string* 
         failedStep = "cannot flush";
     else if (!ReadsBackTheSame(fd, bytes, size))
         failedStep = "cannot read back";
+    // The failure names the file being saved: its temporary goes away here.
     if (failedStep) {
-        SetReason(error, failedStep, temporary);
+        SetReason(error, failedStep, path);
         ::close(fd);
         ::unlink(temporary.c_str());
         return false;
     }
     if (::close(fd) != 0) {
-        SetReason(error, "cannot close", temporary);
+        SetReason(error, "cannot close", path);
         ::unlink(temporary.c_str());
         return false;
     }
@@ -148,7 +172,7 @@ bool MoveAside(const std::string& path, std::string* moved, std::string* error, 
 bool KeepBackup(const std::string& path, const std::string& backup, std::string* error)
 {
     // The new name appears under a temporary name first, then replaces the old backup in one step.
-    const std::string temporary = backup + ".tmp";
+    const std::string temporary = backup + K_PARTIAL + K_PARTIAL_LINK;
     ::unlink(temporary.c_str());
     if (::link(path.c_str(), temporary.c_str()) != 0) {
         if (errno == ENOENT)
@@ -162,6 +186,25 @@ bool KeepBackup(const std::string& path, const std::string& backup, std::string*
         return false;
     }
     return true;
+}
+
+std::vector<std::string> RemoveLeftovers(const std::string& folder)
+{
+    std::vector<std::string> removed;
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries)
+        return removed;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (!IsLeftoverName(name))
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat status;
+        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(path.c_str()) == 0)
+            removed.push_back(path);
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 } // namespace AtomicFile

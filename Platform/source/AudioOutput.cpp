@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -64,6 +65,14 @@ std::map<std::string, WrittenWav>& WrittenWavs()
     return written;
 }
 
+// The first WAV write of the process that failed, as "cannot write '<path>': <reason>"; guarded
+// by WrittenWavsMutex.
+std::string& WavFailure()
+{
+    static std::string failure;
+    return failure;
+}
+
 // A 16-bit PCM WAV file written as it goes; Finish writes the sizes into its header.
 class WavFile {
 public:
@@ -91,10 +100,12 @@ public:
         }
         mpFile = std::fopen(path.c_str(), "wb");
         if (!mpFile) {
-            std::fprintf(stderr, "AudioOutput: cannot write '%s'\n", path.c_str());
+            Fail();
             return false;
         }
-        WriteHeader();
+        // A file that cannot take even the header fails now; the output still runs.
+        if (!WriteHeader())
+            Abandon();
         return true;
     }
     void Write(const int16_t* samples, uint32_t frames)
@@ -105,16 +116,26 @@ public:
         mBytes.resize(std::max(mBytes.size(), size_t(frames) * mChannels * 2));
         for (size_t k = 0; k < size_t(frames) * mChannels; ++k)
             Put16(&mBytes[k * 2], uint16_t(samples[k]));
-        mDataBytes += uint32_t(std::fwrite(mBytes.data(), 1, size_t(frames) * mChannels * 2, mpFile));
+        const size_t bytes = size_t(frames) * mChannels * 2;
+        const size_t written = std::fwrite(mBytes.data(), 1, bytes, mpFile);
+        mDataBytes += uint32_t(written);
+        // A file that cannot take the mix (a full disk) is given up: the failure is kept for the
+        // caller, and nothing more is written to it.
+        if (written != bytes || std::fflush(mpFile) != 0)
+            Abandon();
     }
     void Finish()
     {
         if (!mpFile)
             return;
-        std::fseek(mpFile, 0, SEEK_SET);
-        WriteHeader();
-        std::fclose(mpFile);
+        const bool written = std::fseek(mpFile, 0, SEEK_SET) == 0 && WriteHeader();
+        const int error = errno;
+        const bool closed = std::fclose(mpFile) == 0;
         mpFile = nullptr;
+        if (!written || !closed) {
+            errno = written ? errno : error;
+            Fail();
+        }
         std::lock_guard<std::mutex> lock(WrittenWavsMutex());
         WrittenWavs()[mPath] = WrittenWav{mDataBytes, mChannels, mRate};
     }
@@ -123,7 +144,22 @@ public:
 private:
     static constexpr uint32_t K_HEADER_BYTES = 44;
 
-    void WriteHeader()
+    // Keeps the first failure of the process, with errno's reason.
+    void Fail()
+    {
+        const std::string failure = "cannot write '" + mPath + "': " + std::strerror(errno);
+        std::lock_guard<std::mutex> lock(WrittenWavsMutex());
+        if (WavFailure().empty())
+            WavFailure() = failure;
+    }
+    void Abandon()
+    {
+        Fail();
+        std::fclose(mpFile);
+        mpFile = nullptr;
+    }
+
+    bool WriteHeader()
     {
         uint8_t header[K_HEADER_BYTES];
         std::memcpy(header, "RIFF", 4);
@@ -138,7 +174,7 @@ private:
         Put16(header + 34, 16);
         std::memcpy(header + 36, "data", 4);
         Put32(header + 40, mDataBytes);
-        std::fwrite(header, 1, sizeof(header), mpFile);
+        return std::fwrite(header, 1, sizeof(header), mpFile) == sizeof(header) && std::fflush(mpFile) == 0;
     }
 
     std::FILE* mpFile = nullptr;
@@ -473,6 +509,12 @@ AudioOutput::Settings AudioOutput::GetSettings()
 {
     std::lock_guard<std::mutex> lock(SettingsMutex());
     return SettingsStore();
+}
+
+std::string AudioOutput::GetWavFailure()
+{
+    std::lock_guard<std::mutex> lock(WrittenWavsMutex());
+    return WavFailure();
 }
 
 bool AudioOutput::GetHardwareSampleRate(double* rate)

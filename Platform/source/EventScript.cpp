@@ -1,6 +1,7 @@
 #include "Platform/EventScript.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,7 +54,10 @@ bool ParseFloat(const std::string& text, float* value)
     errno = 0;
     char* end = nullptr;
     const float parsed = std::strtof(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(parsed) ||
+    // A number too small for a float comes back as 0 (or a denormal) with ERANGE: it is a fine
+    // coordinate; only a number too large is out of range.
+    const bool underflow = errno == ERANGE && std::fabs(parsed) <= FLT_MIN;
+    if ((errno != 0 && !underflow) || end != text.c_str() + text.size() || !std::isfinite(parsed) ||
         std::fabs(parsed) > K_MAX_COORDINATE)
         return false;
     *value = parsed;

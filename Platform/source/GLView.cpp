@@ -133,15 +133,21 @@ bool GLView::SetFramebuffer()
 
 bool GLView::PresentFramebuffer()
 {
-    if (!muFramebuffer)
+    mCaptureError.clear();
+    if (!muFramebuffer) {
+        if (!mCapturePath.empty())
+            mCaptureError = "no framebuffer to write to '" + mCapturePath + "'";
         return false;
+    }
     bool ok = true;
     if (!mCapturePath.empty()) {
         RgbaImage image;
-        std::string error;
-        ok = ReadPixels(&image) && WritePng(mCapturePath, image, &error, EPngCompression::Fast);
-        if (!ok)
-            std::fprintf(stderr, "GLView: frame capture failed: %s\n", error.c_str());
+        if (!ReadPixels(&image)) {
+            mCaptureError = "cannot read the frame for '" + mCapturePath + "'";
+            ok = false;
+        } else {
+            ok = WritePng(mCapturePath, image, &mCaptureError, EPngCompression::Fast);
+        }
     }
     const GLenum discard[] = {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
     GL().BindFramebuffer(GL_FRAMEBUFFER, muFramebuffer);

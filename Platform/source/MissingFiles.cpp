@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -12,6 +13,8 @@ struct MissingFileState {
     std::mutex mutex;
     std::set<std::string> reported;
     std::string logPath;
+    // The first write to the list that failed; the list is not written after it.
+    std::string failure;
 };
 
 MissingFileState& State()
@@ -33,11 +36,17 @@ bool ReportMissingFile(const char* path)
         if (!state.reported.insert(path).second)
             return false;
         logPath = state.logPath;
-        if (!logPath.empty()) {
-            if (std::FILE* log = std::fopen(logPath.c_str(), "ab")) {
-                std::fprintf(log, "%s\n", path);
-                std::fclose(log);
+        if (!logPath.empty() && state.failure.empty()) {
+            std::FILE* log = std::fopen(logPath.c_str(), "ab");
+            int error = log ? 0 : errno;
+            if (log) {
+                if (std::fprintf(log, "%s\n", path) < 0 || std::fflush(log) != 0)
+                    error = errno;
+                if (std::fclose(log) != 0 && error == 0)
+                    error = errno;
             }
+            if (error != 0)
+                state.failure = "cannot write '" + logPath + "': " + std::strerror(error);
         }
     }
     return true;
@@ -53,6 +62,14 @@ void SetMissingFileLog(const std::string& path)
     MissingFileState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
     state.logPath = path;
+    state.failure.clear();
+}
+
+std::string GetMissingFileLogFailure()
+{
+    MissingFileState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.failure;
 }
 
 } // namespace Platform

@@ -76,6 +76,11 @@ std::string GetDocumentsDirectory()
     return documents;
 }
 
+bool MakeDocumentsDirectory(std::string* error)
+{
+    return MakePrivateFolders(GetHomeDirectory() + "/Documents", error);
+}
+
 void SetPreferencesDirectory(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(gMutex);

@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace Platform {
 namespace {
@@ -30,9 +32,34 @@ bool WritePng(const std::string& path, const RgbaImage& image, std::string* erro
     png.format = PNG_FORMAT_RGBA;
     if (compression == EPngCompression::Fast)
         png.flags |= PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, image.maPixels.data(), 0, nullptr)) {
-        SetError(error, "cannot write '" + path + "': " + png.message);
+    // Encoded in memory first, so that a failed write of the file gives the system's reason
+    // (libpng's own file writer says only "Write Error").
+    png_alloc_size_t size = 0;
+    std::vector<uint8_t> encoded;
+    bool encodedWhole = png_image_write_get_memory_size(png, size, 0, image.maPixels.data(), 0, nullptr);
+    if (encodedWhole) {
+        encoded.resize(size);
+        encodedWhole =
+            png_image_write_to_memory(&png, encoded.data(), &size, 0, image.maPixels.data(), 0, nullptr);
+    }
+    if (!encodedWhole) {
+        SetError(error, "cannot encode '" + path + "': " + png.message);
         png_image_free(&png);
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    int failure = file ? 0 : errno;
+    if (file) {
+        if (std::fwrite(encoded.data(), 1, size, file) != size || std::fflush(file) != 0)
+            failure = errno;
+        if (std::fclose(file) != 0 && failure == 0)
+            failure = errno;
+    }
+    if (failure != 0) {
+        SetError(error, "cannot write '" + path + "': " + std::strerror(failure));
+        // A part of a picture is of no use to anyone.
+        if (file)
+            std::remove(path.c_str());
         return false;
     }
     return true;

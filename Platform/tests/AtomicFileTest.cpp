@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "Platform/AtomicFile.h"
@@ -52,6 +53,46 @@ TEST(AtomicFile, FailuresNameTheStepAndKeepWhatWasThere)
     }
     EXPECT_EQ(TestSupport::ReadFile(folder / "taken/keep"), "kept");
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+// Only what an interrupted write leaves is removed: the temporaries of Write and KeepBackup, as
+// regular files; names that merely look alike, and anything else, stay.
+TEST(AtomicFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)
+{
+    TestSupport::TempDir folder;
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"0_25.SAV.partial-a1B2c3", true},
+        {"0_25.SAV.bak.partial-link", true},
+        {"UserDefaults.partial-ZZZZZZ", true},
+        {"0_25.SAV", false},
+        {"0_25.SAV.bak", false},
+        {"0_25.SAV.unloaded", false},
+        {"0_25.SAV.partial-a1B2c", false}, // five characters
+        {"0_25.SAV.partial-a1B2c34", false}, // seven
+        {"0_25.SAV.partial-a1-2c3", false},
+        {"0_25.SAV.partial-links", false},
+        {".partial-abcdef", false}, // no file it stands in for
+        {"notes.partial-abcdef.txt", false},
+    };
+    for (const auto& c : cases)
+        folder.WriteFile(c.name, c.name);
+    // A folder of a leftover's name is not a leftover.
+    fs::create_directories(folder / "dir.partial-abcdef");
+    std::set<std::string> expected;
+    for (const auto& c : cases) {
+        if (c.removed)
+            expected.insert(folder / c.name);
+    }
+
+    const std::vector<std::string> removed = Platform::AtomicFile::RemoveLeftovers(folder.Path());
+    EXPECT_EQ(std::set<std::string>(removed.begin(), removed.end()), expected);
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(folder / "dir.partial-abcdef"));
+    EXPECT_TRUE(Platform::AtomicFile::RemoveLeftovers(folder / "no-such-folder").empty());
 }
 
 } // namespace

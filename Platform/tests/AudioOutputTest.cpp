@@ -125,6 +125,22 @@ TEST_F(AudioOutputTest, ThePacedThreadPullsAtTheDevicesPaceAndWritesAWav)
     std::filesystem::remove(path);
 }
 
+// A WAV file that cannot take the mix (a full disk) is given up with its reason, and the output
+// goes on pulling the mix without it.
+TEST_F(AudioOutputTest, AWavThatCannotBeWrittenIsReportedAndTheOutputGoesOn)
+{
+    Use(AudioOutput::Backend::PacedThread, "/dev/full", 441);
+    CountingSource source;
+    std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
+    ASSERT_NE(output, nullptr);
+    ASSERT_TRUE(output->Start());
+    for (int wait = 0; wait < 500 && source.miCalls.load() < 3; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    output->Stop();
+    EXPECT_GE(source.miCalls.load(), 3);
+    EXPECT_EQ(AudioOutput::GetWavFailure(), "cannot write '/dev/full': No space left on device");
+}
+
 // The game's output stops and starts with the application: the file of one run holds everything
 // it played, in order, and only an output of another format starts the file afresh.
 TEST_F(AudioOutputTest, AnOutputStartedAgainOnItsPathContinuesTheWav)

@@ -50,6 +50,31 @@ TEST(EventScriptTest, BadLinesAreRefusedWithTheirLineNumber)
     }
 }
 
+// Numbers too small for a float read as 0 (the text means a coordinate of about 0); only those
+// too large are out of range.
+TEST(EventScriptTest, CoordinatesThatUnderflowReadAsZero)
+{
+    const struct {
+        const char* text;
+        float x;
+        float y;
+    } cases[] = {
+        {"1 began 1e-300 2", 0.0f, 2.0f},
+        {"1 began -1e-300 1e-50", 0.0f, 0.0f},
+        {"1 began 1e-40 0.5", 1e-40f, 0.5f}, // a denormal float
+        {"1 began 1000000 -1000000", 1000000.0f, -1000000.0f},
+    };
+    for (const auto& c : cases) {
+        EventScript script;
+        ASSERT_TRUE(script.Parse(c.text)) << c.text << ": " << script.GetError();
+        ASSERT_EQ(script.GetEvents().size(), 1u) << c.text;
+        EXPECT_FLOAT_EQ(script.GetEvents()[0].mfX, c.x) << c.text;
+        EXPECT_FLOAT_EQ(script.GetEvents()[0].mfY, c.y) << c.text;
+    }
+    EventScript script;
+    EXPECT_FALSE(script.Parse("1 began 1e300 2"));
+}
+
 TEST(EventScriptTest, MessagesSayWhatIsAcceptedAndQuoteTheLineEscapedAndCut)
 {
     const struct {

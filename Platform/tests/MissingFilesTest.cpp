@@ -39,4 +39,25 @@ TEST(MissingFiles, OnlyAbsentFilesAreReportedAndEachOnce)
         << "a path reported while no list is set is not written to the earlier list";
 }
 
+// A list whose writes fail (a full disk) keeps its first failure for the run to end on; setting a
+// list again starts without one.
+TEST(MissingFiles, AListThatCannotBeWrittenKeepsItsFirstFailure)
+{
+    Platform::SetMissingFileLog("/dev/full");
+    EXPECT_EQ(Platform::GetMissingFileLogFailure(), "");
+    EXPECT_TRUE(Platform::ReportMissingFile("MissingFilesTest/full-1.pvr"));
+    EXPECT_EQ(Platform::GetMissingFileLogFailure(), "cannot write '/dev/full': No space left on device");
+    EXPECT_TRUE(Platform::ReportMissingFile("MissingFilesTest/full-2.pvr"));
+    EXPECT_EQ(Platform::GetMissingFileLogFailure(), "cannot write '/dev/full': No space left on device");
+
+    const TestSupport::TempDir folder("missing-files-again");
+    const std::string log = (folder.Path() / "list.txt").string();
+    Platform::SetMissingFileLog(log);
+    EXPECT_EQ(Platform::GetMissingFileLogFailure(), "");
+    EXPECT_TRUE(Platform::ReportMissingFile("MissingFilesTest/full-3.pvr"));
+    EXPECT_EQ(Platform::GetMissingFileLogFailure(), "");
+    EXPECT_EQ(TestSupport::ReadFile(log), "MissingFilesTest/full-3.pvr\n");
+    Platform::SetMissingFileLog("");
+}
+
 } // namespace

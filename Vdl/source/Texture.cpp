@@ -11,6 +11,8 @@
 #include "Platform/GLFunctions.h"
 #include "Vdl/PvrtcDecoder.h"
 #include "Vdl/TextureFile.h"
+#include "Vdl/TextureSideFile.h"
+#include "Platform/LogText.h"
 #include "VyIO/WholeFile.h"
 #include "VyStdC/ByteOrder.h"
 
@@ -25,7 +27,14 @@ TextureImage& LastImage()
     return sImage;
 }
 
-// The side file's width and height; 0 for what it does not give.
+// A damaged file is named once, however many models ask for its texture.
+void ReportDamage(const std::string& path, const std::string& reason, const char* consequence)
+{
+    if (Platform::IsFirstReport("damaged texture file " + path))
+        Platform::Log("Texture: '%s' %s; %s", path.c_str(), reason.c_str(), consequence);
+}
+
+// The side file's width and height; 0 for both when there is none or it is damaged (named once).
 void ReadSideFile(const char* path, size_t dot, unsigned* width, unsigned* height)
 {
     std::string sidePath(path, dot);
@@ -33,14 +42,22 @@ void ReadSideFile(const char* path, size_t dot, unsigned* width, unsigned* heigh
     struct FileCloser {
         void operator()(FILE* file) const { std::fclose(file); }
     };
-    std::unique_ptr<FILE, FileCloser> side(std::fopen(sidePath.c_str(), "r"));
+    std::unique_ptr<FILE, FileCloser> side(std::fopen(sidePath.c_str(), "rb"));
     if (!side)
         return;
-    int w = 0, h = 0;
-    if (std::fscanf(side.get(), "%d", &w) == 1 && w > 0)
-        *width = static_cast<unsigned>(w);
-    if (std::fscanf(side.get(), "%d", &h) == 1 && h > 0)
-        *height = static_cast<unsigned>(h);
+    // A side file is a few bytes; one longer than this is not one.
+    char text[256];
+    const size_t length = std::fread(text, 1, sizeof text, side.get());
+    std::string reason;
+    if (std::ferror(side.get()))
+        reason = "cannot be read";
+    else if (length == sizeof text)
+        reason = "holds more than a width and a height";
+    else if (ParseTextureSideFile(text, length, width, height, &reason))
+        return;
+    else
+        reason = "is damaged: " + reason;
+    ReportDamage(sidePath, reason, "the texture takes no size from it");
 }
 
 void SetParameters(GLint filter)
@@ -167,7 +184,8 @@ bool Texture::Prepare(int shaderPreference, const char* path, bool /*unused*/, u
     std::vector<uint8_t> file;
     std::string error;
     if (!Vy::IO::ReadWholeFile(path, &file, &error)) {
-        std::fprintf(stderr, "Texture: %s\n", error.c_str());
+        if (Platform::IsFirstReport("damaged texture file " + std::string(path)))
+            Platform::Log("Texture: %s", error.c_str());
         return false;
     }
     TextureImage image;
@@ -176,7 +194,7 @@ bool Texture::Prepare(int shaderPreference, const char* path, bool /*unused*/, u
         const bool convertTo4444 = isPvru && shaderPreference == 0 && std::strstr(path, "16BIT") != nullptr;
         if (!DecodeTextureFile(std::move(file), isPvru, sideWidth, sideHeight, convertTo4444, &image,
                                &error)) {
-            std::fprintf(stderr, "Texture: '%s' %s\n", path, error.c_str());
+            ReportDamage(path, error, "the texture is left out");
             return false;
         }
     }

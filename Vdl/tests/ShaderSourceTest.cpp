@@ -27,7 +27,7 @@ TEST(ShaderSource, IncludesExpandRelativeToTheIncludingFileWithoutTheirLastByte)
     dir.WriteFile("SHADERS/MAIN.VSH", "a\n#include \"Parts/one.inc\"\nb\n");
     // Nested: the second include is resolved against Parts/.
     dir.WriteFile("SHADERS/Parts/one.inc", "one #include \"two.inc\" end\n");
-    dir.WriteFile("SHADERS/Parts/two.inc", "two!");
+    dir.WriteFile("SHADERS/Parts/two.inc", "two\n");
     Text text = Read(dir / "SHADERS/MAIN.VSH");
     ASSERT_TRUE(text);
     EXPECT_STREQ(text.get(), "a\none two end\nb");
@@ -72,6 +72,60 @@ TEST(ShaderSource, UnreadableSourcesGiveNothing)
     testing::internal::CaptureStderr();
     Read(dir / "SELF.VSH");
     EXPECT_NE(testing::internal::GetCapturedStderr().find("deeper than 16"), std::string::npos);
+}
+
+// An include name that steps out of the folder is named quoted and not opened.
+TEST(ShaderSource, IncludeNamesThatAreNotFileNamesAreRefusedQuoted)
+{
+    TestSupport::TempDir dir;
+    dir.WriteFile("OUTSIDE.inc", "secret\n");
+    const struct {
+        std::string source;
+        std::string shown;
+    } cases[] = {
+        {"#include \"../OUTSIDE.inc\"\n", "\"../OUTSIDE.inc\""},
+        {"#include \"Parts/../../OUTSIDE.inc\"\n", "\"Parts/../../OUTSIDE.inc\""},
+        {"#include \"\"\n", "\"\""},
+    };
+    for (const auto& c : cases) {
+        dir.WriteFile("SHADERS/BAD.FSH", c.source);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Read(dir / "SHADERS/BAD.FSH")) << c.shown;
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(messages, "Shader source '" + (dir / "SHADERS/BAD.FSH") + "': #include of " + c.shown +
+                                ", which is not a file name\n");
+    }
+}
+
+// A source holding bytes that are not text (a NUL would otherwise cut it short without a word),
+// or cut short (no closing line break), is damaged: named once, with why, never with its raw
+// bytes, and not compiled.
+TEST(ShaderSource, ADamagedSourceIsNamedOnce)
+{
+    TestSupport::TempDir dir;
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"Nul.inc", std::string("float x;\0\xfe garbage\n", 20), "byte 8 is not text"},
+        {"Escape.inc", "#include \"Lig\x1b[2J.inc\"\n", "byte 13 is not text"},
+        {"Cut.inc", "float x;\nfloat", "it does not end with a line break (cut short)"},
+    };
+    for (const auto& c : cases) {
+        dir.WriteFile(std::string("SHADERS/") + c.name, c.bytes);
+        dir.WriteFile("SHADERS/A.FSH", std::string("#include \"") + c.name + "\"\nvoid main() {}\n");
+        for (int time = 0; time < 2; ++time) {
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(Read(dir / "SHADERS/A.FSH")) << c.name;
+            const std::string messages = testing::internal::GetCapturedStderr();
+            const std::string named =
+                "Shader source '" + (dir / "SHADERS/") + c.name + "' is damaged: " + c.why + "\n";
+            EXPECT_EQ(messages.find(named) != std::string::npos, time == 0) << messages;
+            for (char byte : messages)
+                EXPECT_TRUE(byte == '\n' || (byte >= ' ' && byte <= '~')) << "a raw byte in " << messages;
+        }
+    }
 }
 
 TEST(ShaderSource, IncludesNestSixteenDeep)

@@ -45,6 +45,12 @@ bool AllPrintable(const std::string& text)
                        [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c <= '~'); });
 }
 
+// The summary line a run given a level prints, or empty.
+std::string LevelSummary(const std::string& out)
+{
+    return LevelLines::Find(out, LevelLines::K_SUMMARY);
+}
+
 // Each way a run ends, with what its closing line says. A run with no frame limit and no ending
 // in its script is stopped by the signal once it has said that it runs until stopped.
 struct Ending {
@@ -75,6 +81,8 @@ const std::vector<Ending>& Endings()
          "ended by the script's terminate after 5 frames"},
         {"SIGTERM", {"--touch-script", "SCRIPT"}, "2 resign\n4 active\n", SIGTERM, "ended by SIGTERM after"},
         {"SIGINT", {}, "", SIGINT, "ended by SIGINT after"},
+        // A closed terminal ends the run as SIGTERM does, not by the default action.
+        {"SIGHUP", {}, "", SIGHUP, "ended by SIGHUP after"},
     };
     return endings;
 }
@@ -163,8 +171,9 @@ TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
         {info, EDamage::FirstBytesFlipped, "iPhone4,1", "holds bytes that are not UTF-8 text"},
         {info, EDamage::Binary, "iPhone4,1", "holds a control character"},
         {info, EDamage::CarriageReturnInside, "iPhone4,1", "holds a carriage return inside it"},
-        // A vertex shader that two techniques share: its failed compile is reported once.
-        {"zarvo.app/IOS/SHADERS/BasicEffect.VSH", EDamage::CutInHalf, "iPhone4,1", "failed:"},
+        // A vertex shader that two techniques share: the cut is reported once, before any compile.
+        {"zarvo.app/IOS/SHADERS/BasicEffect.VSH", EDamage::CutInHalf, "iPhone4,1",
+         "it does not end with a line break (cut short)"},
         {"zarvo.app/IOS/MODELS.BIG", EDamage::CutInHalf, "iPhone4,1", "runs past the end of the file"},
     };
     const fs::path pristine = mHome.Path() / "pristine.app";
@@ -204,6 +213,90 @@ TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
     }
 }
 
+// The file's name as the log may give it, in lower case: the game names some files by its own
+// asset names ("Levels\Paths\Junction01.paths"), others by their paths on disk.
+std::string LowerCase(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
+// One file of each format the game reads while it starts and prepares its levels is damaged in
+// the three ways a file is (cut in half, its first bytes flipped, its numbers made huge where it
+// holds numbers); each is named in the log exactly once, and the run ends as any run does.
+TEST_F(ProgramTest, EveryFormatsDamagedFileIsNamedOnceAndTheRunGoesOn)
+{
+    enum class EDamage { Cut, Flipped, Huge };
+    const std::vector<std::string> everyFormat = {
+        "TEXTURESHEETS/PHONE/INGAMEHIRES_HUD.TXT", // a texture's side file
+        "LEVELS/PATHS/JUNCTION01.PATHS",
+        "LEVELS/PROPS/JUNCTION02.PROPS",
+        "AUDIO/ALERTS/CASH_LARGE.SPS", // a sound asset
+        "TEXTURESHEETS/PHONE/TEXTURESOUT.CSV", // the texture-sheet index
+        "IOS/LANG/TEXT/EN-US.LANG", // the string file of the run's language
+        "LEVELS/MODELS/PALETTE.PVR", // the palette texture every junction model uses
+        "SHADERS/Lighting.inc", // a shader include
+    };
+    const struct {
+        EDamage damage;
+        const char* what;
+        std::vector<std::string> files;
+    } runs[] = {
+        {EDamage::Cut, "cut in half", everyFormat},
+        {EDamage::Flipped, "first bytes flipped", everyFormat},
+        // Each alone: an index whose every row is refused loads no sheet, nor its side file.
+        {EDamage::Huge, "huge numbers", {"TEXTURESHEETS/PHONE/INGAMEHIRES_HUD.TXT"}},
+        {EDamage::Huge, "huge numbers", {"TEXTURESHEETS/PHONE/TEXTURESOUT.CSV"}},
+    };
+    const fs::path pristine = mHome.Path() / "pristine.app";
+    fs::copy(mHome.Path() / "zarvo.app", pristine, fs::copy_options::recursive);
+    for (const auto& run : runs) {
+        fs::remove_all(mHome.Path() / "zarvo.app");
+        fs::copy(pristine, mHome.Path() / "zarvo.app", fs::copy_options::recursive);
+        for (const std::string& file : run.files) {
+            const fs::path path = mHome.Path() / "zarvo.app/IOS" / file;
+            std::string bytes = TestSupport::ReadFile(path);
+            ASSERT_GE(bytes.size(), 8u) << file;
+            switch (run.damage) {
+            case EDamage::Cut:
+                bytes.resize(bytes.size() / 2);
+                break;
+            case EDamage::Flipped:
+                for (size_t i = 0; i < std::min<size_t>(16, bytes.size()); ++i)
+                    bytes[i] = static_cast<char>(~bytes[i]);
+                break;
+            case EDamage::Huge: {
+                std::string huge;
+                for (size_t i = 0; i < bytes.size(); ++i) {
+                    if (bytes[i] >= '0' && bytes[i] <= '9') {
+                        while (i + 1 < bytes.size() && bytes[i + 1] >= '0' && bytes[i + 1] <= '9')
+                            ++i;
+                        huge += "99999999999";
+                    } else {
+                        huge += bytes[i];
+                    }
+                }
+                bytes = huge;
+                break;
+            }
+            }
+            mHome.WriteFile("zarvo.app/IOS/" + file, bytes);
+        }
+        // Far enough for every level's stage files and the first level's models and sounds.
+        const Outcome outcome = Run({"--headless", "--level", "classic1", "--frames", "600"});
+        EXPECT_EQ(outcome.miExitCode, 0) << run.what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mOut, "the run ended by the frame limit after 600 frames"), 1u)
+            << run.what << ": " << outcome.mOut;
+        EXPECT_TRUE(AllPrintable(outcome.mOut + outcome.mErr)) << run.what;
+        const std::string log = LowerCase(outcome.mErr);
+        for (const std::string& file : run.files) {
+            const std::string name = LowerCase(fs::path(file).filename().string());
+            EXPECT_EQ(Count(log, name), 1u) << run.what << ": " << file << ":\n" << outcome.mErr;
+        }
+    }
+}
+
 // Each data file the game asks for and does not find is listed once in the --missing-files list,
 // which starts empty; a damaged file is no missing one.
 TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
@@ -238,6 +331,71 @@ TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
     EXPECT_EQ(unwritable.miExitCode, 1);
     EXPECT_NE(unwritable.mErr.find("cannot write the missing files to"), std::string::npos)
         << unwritable.mErr;
+}
+
+// An output whose writes fail (a full disk) ends the run with exit 1 and one line naming the
+// output, its file and the reason; the run still goes through its terminate path and says how it
+// ended.
+TEST_F(ProgramTest, OutputsThatCannotBeWrittenEndTheRunWithOneLine)
+{
+    // The frame captured first is a link to a device that is always full.
+    const fs::path frames = mHome.Path() / "frames";
+    fs::create_directories(frames);
+    fs::create_symlink("/dev/full", frames / "frame_00000000.png");
+    // A data file the start-up asks for, so that the list has a line to write.
+    ASSERT_TRUE(fs::remove(mHome.Path() / "zarvo.app/IOS/SHADERS/EFFECTS.XML"));
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::string line;
+    } cases[] = {
+        {"the WAV", {"--audio-wav", "/dev/full"}, "zarvo: the sound mix: cannot write '/dev/full': "},
+        {"a frame",
+         {"--capture-every", "1", "--capture-dir", frames.string()},
+         "zarvo: frame capture: cannot write '" + (frames / "frame_00000000.png").string() + "': "},
+        {"the list",
+         {"--missing-files", "/dev/full"},
+         "zarvo: the missing-files list: cannot write '/dev/full': "},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--frames", "60"});
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.miExitCode, 1) << c.what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mErr, c.line + "No space left on device\n"), 1u)
+            << c.what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mErr, "cannot write"), 1u) << c.what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mOut, "the run ended by an output that could not be written after"), 1u)
+            << c.what << ": " << outcome.mOut;
+    }
+}
+
+// Names the command line gets wrong are refused before anything runs, with what is accepted.
+TEST_F(ProgramTest, AnUnknownLevelIsRefusedWithTheLevelsNames)
+{
+    for (const char* level : {"bogus", "classic0", "classic19", "Classic1"}) {
+        const Outcome outcome = Run({"--level", level, "--frames", "1"});
+        EXPECT_EQ(outcome.miExitCode, 2) << level << ": " << outcome.mErr;
+        EXPECT_NE(outcome.mErr.find(std::string("zarvo: --level: unknown level \"") + level +
+                                    "\"; the levels are classic1 to classic18, arcade1 to arcade18, "
+                                    "endless1 to endless18\n"),
+                  std::string::npos)
+            << outcome.mErr;
+        EXPECT_EQ(LevelSummary(outcome.mOut), "") << level;
+    }
+}
+
+// A saves folder that is not a folder stops the run at its start: no play whose progress is lost.
+TEST_F(ProgramTest, ASavesFolderThatIsNotAFolderStopsTheRunAtItsStart)
+{
+    mHome.WriteFile("Documents", "a file where the saves folder should be");
+    const Outcome outcome = Run({"--frames", "30"});
+    EXPECT_EQ(outcome.miExitCode, 1) << outcome.mErr;
+    EXPECT_EQ(Count(outcome.mErr, "zarvo: no folder for the saves: cannot make the folder '" +
+                                      (mHome.Path() / "Documents").string() + "': Not a directory\n"),
+              1u)
+        << outcome.mErr;
+    EXPECT_EQ(outcome.mOut.find("the run ended"), std::string::npos) << "no frame ran: " << outcome.mOut;
 }
 
 // A defaults file that cannot be loaded no longer stops every later save: it is moved aside, a
@@ -445,12 +603,6 @@ TEST_F(ProgramTest, PeakMemoryOfAHeadlessRunDoesNotGrowWithItsLength)
     EXPECT_LT(longRun.miPeakKilobytes - shortRun.miPeakKilobytes, 16 * 1024)
         << "300 frames peaked at " << shortRun.miPeakKilobytes << " KB, 3000 frames at "
         << longRun.miPeakKilobytes << " KB";
-}
-
-// The summary line a run given a level prints, or empty.
-std::string LevelSummary(const std::string& out)
-{
-    return LevelLines::Find(out, LevelLines::K_SUMMARY);
 }
 
 // A tap that ends the start-up card, continue from the level load and from the event card, a hold

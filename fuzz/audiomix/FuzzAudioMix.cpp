@@ -3,8 +3,9 @@
 // gives: the threshold, then one category volume per line until an empty line or the 27th, then
 // the thirteen proximity, stereo and master values, each line's integer (0 without one) and every
 // line past the end empty. Then each proximity type's attenuation, at distances from 0 to far
-// beyond any radius, must be a number from 0 to 1.
+// beyond any radius and with the listener still or not, must be a number from 0 to 1.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "VyText/StringHelpers.h"
 #include "XnaSystem/StreamReader.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/MixerInstance.h"
 
 namespace {
 
@@ -43,12 +45,14 @@ float* const kTail[] = {&AudioMixer::mfBuildingsRadius,
                         &AudioMixer::mfMasterFader};
 const float kTailDefaults[] = {160, 80, 80, 20, 50, 25, 25, 25, 25, 80, 25, 100};
 
+// The values a mix file finds before it is read: the defaults, every category at 50 percent.
 void Defaults()
 {
     AudioMixer::mfThreshold = 1000.0f;
     for (size_t i = 0; i < std::size(kTail); ++i)
         *kTail[i] = kTailDefaults[i];
-    AudioMixer::Construct();
+    std::fill(std::begin(AudioMixer::mafCategoryVolumePercentage),
+              std::end(AudioMixer::mafCategoryVolumePercentage), 50.0f);
 }
 
 float Number(const vystl::wstring& line)
@@ -81,19 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(*value == Number(reader.ReadLine()), "a proximity, stereo or master value");
 
     for (int type = 0; type <= 6; ++type) {
-        MixerInstance* instance = nullptr;
-        AudioMixer::CreateInstance(instance, AudioMixer::EAudio(748), AudioMixer::EMixerType(16), nullptr,
-                                   nullptr, static_cast<MixerInstance::EProximityType>(type));
-        for (float distance : {0.0f, 1.0f, 10.0f, 79.0f, 160.0f, 1e4f, 1e7f, 3e38f}) {
-            const Microsoft::Xna::Framework::Vector3 position(distance, 0.0f, 0.0f);
-            instance->SetFixedObjectPosition(&position);
-            instance->Update(Microsoft::Xna::Framework::Vector3());
-            const float volume = instance->GetProximityVolume();
-            Check(volume >= 0.0f && volume <= 1.0f, "an attenuation outside 0 to 1");
+        for (float still : {-1.0f, 0.0f, 0.25f, 0.5f, 3.0f}) {
+            for (float distance : {0.0f, 1.0f, 10.0f, 79.0f, 160.0f, 1e4f, 1e7f, 3e38f}) {
+                const float volume = MixerInstance::ProximityVolume(
+                    static_cast<MixerInstance::EProximityType>(type), distance, still);
+                Check(volume >= 0.0f && volume <= 1.0f, "an attenuation outside 0 to 1");
+            }
         }
-        AudioMixer::DestroyInstance(instance);
     }
-    AudioMixer::Update();
-    Check(AudioMixer::maInstances.getCount() == 0, "an instance left behind");
     return 0;
 }

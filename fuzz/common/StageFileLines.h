@@ -1,7 +1,8 @@
 #pragma once
 // For the fuzz targets of the stage's text files: the lines the stage's reader takes from a file,
 // up to the first damaged one, joined again as a file of their own. A line that is not text is
-// damaged; damaged(line) says which other lines are. None when a line was cut into pieces by the
+// damaged, and so is a last line without its line end (the file was cut there); damaged(line) says
+// which other lines are. None when a line was cut into pieces by the
 // reader's line size: written out again, its pieces would end in line feeds they did not have.
 
 #include <optional>
@@ -20,7 +21,7 @@ std::optional<std::string> StageLinesBeforeDamage(const vystl::wstring& file, Da
     for (vystl::wstring line = reader.ReadLine(); !line.empty(); line = reader.ReadLine()) {
         if (line.size() >= System::IO::StreamReader::K_LINE_SIZE - 1)
             return std::nullopt;
-        if (!ZarvoLib::IsTextLine(line) || damaged(line))
+        if (reader.LastLineUnended() || !ZarvoLib::IsTextLine(line) || damaged(line))
             break;
         kept.append(line.begin(), line.end());
         kept.push_back('\n');

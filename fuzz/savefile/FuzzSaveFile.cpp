@@ -3,10 +3,12 @@
 // no bytes is no backup. Both are written to a documents folder and the save file is loaded
 // through the platform's save manager into the game's reader. Then:
 // - a save file the reader accepts is still there unchanged, and nothing is moved aside;
-// - a save file it refuses is kept whole as "<name>.corrupt"; the backup, when the reader
-//   accepts it, is the save file again, and otherwise there is no save file;
-// - the backup is never changed;
-// - the load holds the bytes the reader accepted, and nothing when it accepted none.
+// - a save file it refuses is kept whole as "<name>.corrupt", and an empty one (a save lost, never
+//   "no save") as "<name>.unloaded"; the backup, when the reader accepts it, is the save file
+//   again, and otherwise there is no save file;
+// - the backup is never changed: it stays, or one the reader refuses is kept whole aside;
+// - the load holds the bytes the reader accepted, and nothing when it accepted none, and says
+//   which file it came from.
 
 #include <cstddef>
 #include <cstdint>
@@ -98,27 +100,39 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gManager->Load(u"0_25.SAV", K_MAXIMUM);
     }
 
-    const bool fileReads = Reads(file);
-    if (fileReads || file.empty()) {
-        Check(FuzzSupport::ReadFile(path) == file, "a save file that reads was changed");
-        Check(!fs::exists(Documents() / "0_25.SAV.corrupt"), "a save file that reads was moved aside");
-    } else {
-        Check(FuzzSupport::ReadFile(Documents() / "0_25.SAV.corrupt") == file,
-              "refused bytes were not kept whole");
-        if (!backup.empty() && Reads(backup))
-            Check(FuzzSupport::ReadFile(path) == backup, "a backup that reads did not become the save file");
-        else
-            Check(!fs::exists(path), "a save file is there though nothing read");
-    }
-    if (!backup.empty())
-        Check(FuzzSupport::ReadFile(backupPath) == backup, "the backup was changed");
+    const bool fileReads = !file.empty() && Reads(file);
+    const bool backupReads = !backup.empty() && Reads(backup);
     std::vector<uint8_t> held(gManager->GetSaveDataSize());
     gManager->GetSaveData(held.data(), static_cast<uint32_t>(held.size()));
-    if (fileReads)
+    if (fileReads) {
+        Check(FuzzSupport::ReadFile(path) == file, "a save file that reads was changed");
+        Check(!fs::exists(Documents() / "0_25.SAV.corrupt"), "a save file that reads was moved aside");
         Check(held == file, "the load does not hold the save file that reads");
-    else if (!file.empty() && !backup.empty() && Reads(backup))
+        Check(gManager->GetLoadOutcome() == SaveGameManager2::E_LOAD_LOADED,
+              "a load that read says otherwise");
+        if (!backup.empty())
+            Check(FuzzSupport::ReadFile(backupPath) == backup, "the backup was changed");
+        return 0;
+    }
+    const fs::path kept = Documents() / (file.empty() ? "0_25.SAV.unloaded" : "0_25.SAV.corrupt");
+    Check(fs::exists(kept) && FuzzSupport::ReadFile(kept) == file, "refused bytes were not kept whole");
+    Check(gManager->IsSaveFileCorrupt(), "a save lost is not told");
+    if (backupReads) {
+        Check(FuzzSupport::ReadFile(path) == backup, "a backup that reads did not become the save file");
+        Check(FuzzSupport::ReadFile(backupPath) == backup, "the backup was changed");
         Check(held == backup, "the load does not hold the backup that reads");
-    else
-        Check(held.empty(), "the load holds bytes the reader refused");
+        Check(gManager->GetLoadOutcome() == SaveGameManager2::E_LOAD_BACKUP_LOADED,
+              "a load from the backup says otherwise");
+        return 0;
+    }
+    Check(!fs::exists(path), "a save file is there though nothing read");
+    Check(held.empty(), "the load holds bytes the reader refused");
+    Check(gManager->GetLoadOutcome() == SaveGameManager2::E_LOAD_NOTHING_LOADED,
+          "a load of nothing says otherwise");
+    if (!backup.empty()) {
+        Check(!fs::exists(backupPath), "a backup that does not read was left to be replaced");
+        Check(FuzzSupport::ReadFile(Documents() / "0_25.SAV.bak.corrupt") == backup,
+              "a backup that does not read was not kept whole");
+    }
     return 0;
 }

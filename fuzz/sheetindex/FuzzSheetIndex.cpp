@@ -3,8 +3,8 @@
 // start-up load, switches to the in-game set and back, and looks every row's image up. The sheets
 // load through texture hooks that hand out numbers, so no GL is needed. Every row kept holds a
 // normalised name and a sheet that the index names; sheets get the slots 0 to N - 1 in order and
-// the white texture slot N; a switch leaves exactly its families' sheets loaded and a cell for
-// each of their rows' names.
+// the white texture slot N; no row gives a rectangle or size beyond any sheet (0 to 16384); a
+// switch leaves exactly its families' sheets loaded and a cell for each of their rows' names.
 
 #include <cstdint>
 #include <cstdlib>
@@ -114,6 +114,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
               "a row's group is not its sheet's");
         for (char16_t c : row->mName)
             Check(c != u'/' && (c < u'A' || c > u'Z'), "a row name is not normalised");
+        const auto& rectangle = row->mSourceRectangle;
+        for (int value : {rectangle.X, rectangle.Y, rectangle.Width, rectangle.Height})
+            Check(value >= 0 && value <= 16384, "a row's rectangle beyond any sheet is kept");
+        for (float value : {row->mSize.X, row->mSize.Y})
+            Check(value >= 0.0f && value <= 16384.0f, "a row's size out of range is kept");
     }
     CheckResident(false);
 

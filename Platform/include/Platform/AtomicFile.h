@@ -1,12 +1,15 @@
 #pragma once
 // Replaces a file so that a crash or a failed write never leaves it half written: the bytes go
-// to a new temporary file in the same folder (readable and writable by the user only, closed on
-// exec), are flushed to the disk and read back, and only then is the temporary renamed over the
-// old file (and the folder flushed so the rename lasts). On any failure the old file is left as
-// it was and the temporary is removed. The folder must exist.
+// to a new temporary file in the same folder, "<file>.partial-XXXXXX" (readable and writable by
+// the user only, closed on exec), are flushed to the disk and read back, and only then is the
+// temporary renamed over the old file (and the folder flushed so the rename lasts). On any
+// failure the old file is left as it was and the temporary is removed. The folder must exist.
+// A process killed part-way leaves its temporary behind; RemoveLeftovers clears them at the next
+// start (an unfinished write never replaced its file, so the file is the last one finished).
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace Platform {
 namespace AtomicFile {
@@ -26,6 +29,11 @@ bool MoveAside(const std::string& path, std::string* moved, std::string* error,
 // when there is nothing at path. False, with the reason in *error, when the backup could not be
 // made; an earlier backup is then unchanged.
 bool KeepBackup(const std::string& path, const std::string& backup, std::string* error);
+
+// Removes the temporaries that interrupted Writes and KeepBackups left in the folder (regular
+// files named "<name>.partial-" followed by six letters or digits, or by "link"); other files are
+// never touched. Answers the paths removed; a folder that cannot be read removes nothing.
+std::vector<std::string> RemoveLeftovers(const std::string& folder);
 
 } // namespace AtomicFile
 } // namespace Platform

@@ -69,6 +69,11 @@ public:
     static void SetSettings(const Settings& settings);
     static Settings GetSettings();
 
+    // The first failed write of a WAV file in this process, "cannot write '<path>': <reason>", or
+    // empty. The output stops writing a file once a write to it failed (a full disk) and goes on
+    // pulling without it.
+    static std::string GetWavFailure();
+
     // The hardware sample rate in hertz; false when it cannot be had (callers then use 44100).
     static bool GetHardwareSampleRate(double* rate);
 

@@ -31,8 +31,10 @@ public:
     bool SetFramebuffer();
     // Ends the frame: discards the depth contents and submits the frame's commands to the
     // driver; writes the frame to the capture path when one is set. False without a framebuffer
-    // or when the capture cannot be written.
+    // or when the capture cannot be written (getCaptureError says why).
     bool PresentFramebuffer();
+    // Why the last capture failed ("cannot write '<path>': <reason>"); empty after one that worked.
+    const std::string& getCaptureError() const { return mCaptureError; }
 
     // The file the next presented frames are written to as PNGs ("" for none), taken as it
     // stands: the caller names each frame's file.
@@ -55,6 +57,7 @@ private:
     int miHeight = 0;
     int miPresented = 0;
     std::string mCapturePath;
+    std::string mCaptureError;
 };
 
 } // namespace Platform

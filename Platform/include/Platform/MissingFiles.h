@@ -20,4 +20,8 @@ bool ReportIfMissing(const char* path, int error);
 // Paths reported before are not written again.
 void SetMissingFileLog(const std::string& path);
 
+// The first write to the list file that failed (a full disk), "cannot write '<path>': <reason>",
+// or empty. Nothing more is written to the list after a failure; setting the list again clears it.
+std::string GetMissingFileLogFailure();
+
 } // namespace Platform

@@ -30,6 +30,9 @@ void SetBundleDirectory(const std::string& path);
 std::string GetBundleDirectory();
 // Creates the folder when it does not exist yet.
 std::string GetDocumentsDirectory();
+// Makes the documents folder (and the home folder above it) when missing, readable by its owner
+// only. False with the system's reason when it cannot be made or is not a folder.
+bool MakeDocumentsDirectory(std::string* error);
 // "" (the default) for <home>/Library/Preferences.
 void SetPreferencesDirectory(const std::string& path);
 std::string GetPreferencesDirectory();

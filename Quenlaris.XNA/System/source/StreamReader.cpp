@@ -48,14 +48,17 @@ int StreamReader::Read(char16_t* buffer, int index, int count)
 
 vystl::wstring StreamReader::ReadLine()
 {
+    mbLastLineUnended = false;
     if (!mpFile)
         return vystl::wstring();
     // Up to 1023 characters, stopping after a line feed.
     int count = 0;
     while (count < K_LINE_SIZE - 1) {
         const int c = std::fgetc(mpFile);
-        if (c == EOF)
+        if (c == EOF) {
+            mbLastLineUnended = count > 0;
             break;
+        }
         maReadBuffer[count++] = char(c);
         if (c == '\n')
             break;

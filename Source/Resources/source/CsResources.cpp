@@ -1,11 +1,16 @@
 #include "CSResources/CsResources.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "CSHardware/CSHardware.h"
 #include "HgxMemory/HgxCoreAllocator.h"
+#include "Platform/LogText.h"
 #include "Platform/MissingFiles.h"
+#include "VyAudioCore/players/SndAssetCheck.h"
 #include "VySTL/string.h"
 #include "VyStdC/String.h"
 #include "VyStdC/Strlcpy3Class.h"
@@ -48,6 +53,27 @@ bool Append(char* dest, size_t size, size_t& length, const char* text)
 uint8_t ChannelsFromHeader(const uint8_t* header)
 {
     return uint8_t((header[5] >> 2) + 1);
+}
+
+// A sound file that is there but holds no whole sound asset is named once, with the reason; the
+// sound then plays as silence, as a missing one does.
+void ReportDamagedSound(const char* path, const char* reason)
+{
+    if (Platform::IsFirstReport(std::string("damaged sound ") + path))
+        Platform::Log("Sound '%s' is damaged (%s); it plays as silence", path, reason);
+}
+
+// The whole file from its start, or false when it cannot be read whole.
+bool ReadWholeFile(FILE* file, std::vector<uint8_t>* bytes)
+{
+    bytes->clear();
+    uint8_t buffer[16384];
+    for (;;) {
+        const size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        bytes->insert(bytes->end(), buffer, buffer + got);
+        if (got < sizeof buffer)
+            return !std::ferror(file);
+    }
 }
 
 } // namespace
@@ -159,10 +185,21 @@ int CsResources::ReadSoundResource(const char16_t* name, bool streamed)
         maSoundChannels[slot] = 0;
         mauSoundBytes[slot] = 0;
         if (FILE* file = std::fopen(path, "rb")) {
-            uint8_t header[K_SOUND_HEADER_SIZE];
-            if (std::fread(header, 1, sizeof header, file) == sizeof header)
-                maSoundChannels[slot] = ChannelsFromHeader(header);
+            // The file is checked whole now (sound files are small), so that a damaged one is
+            // named at once and never handed to the stream player.
+            std::vector<uint8_t> bytes;
+            const char* damage = ReadWholeFile(file, &bytes)
+                                     ? Vy::Audio::Core::SndAssetCheck(bytes.data(), bytes.size())
+                                     : "it cannot be read";
             std::fclose(file);
+            if (damage) {
+                ReportDamagedSound(path, damage);
+                allocator->Free(copy, length + 1);
+                mapSoundResources[slot] = nullptr;
+                return slot;
+            }
+            maSoundChannels[slot] =
+                bytes.size() >= K_SOUND_HEADER_SIZE ? ChannelsFromHeader(bytes.data()) : 0;
         } else {
             Platform::ReportIfMissing(path, errno);
         }
@@ -180,18 +217,25 @@ int CsResources::ReadSoundResource(const char16_t* name, bool streamed)
     std::rewind(file);
     if (size <= 0 || size > long(UINT32_MAX)) {
         std::fclose(file);
+        if (size == 0)
+            ReportDamagedSound(path, "it is empty");
         return slot;
     }
     muSoundBytesLoaded += uint32_t(size);
     auto* block =
         static_cast<uint8_t*>(allocator->Alloc(size_t(size), K_SOUND_ALLOCATION_NAME, K_SOUND_DATA_FLAGS));
-    if (block && std::fread(block, 1, size_t(size), file) == size_t(size)) {
+    const char* damage = nullptr;
+    if (block && std::fread(block, 1, size_t(size), file) == size_t(size) &&
+        !(damage = Vy::Audio::Core::SndAssetCheck(block, size_t(size)))) {
         mapSoundResources[slot] = block;
         mauSoundBytes[slot] = uint32_t(size);
         // The channel count needs the header's byte 5.
         maSoundChannels[slot] = size > 5 ? ChannelsFromHeader(block) : 0;
     } else if (block) {
-        // A file that cannot be read whole is treated as missing: nothing half-read is kept.
+        // A file that cannot be read whole, or holds no whole asset, is treated as missing:
+        // nothing half-read or damaged is kept.
+        if (damage)
+            ReportDamagedSound(path, damage);
         allocator->Free(block, size_t(size));
     }
     std::fclose(file);

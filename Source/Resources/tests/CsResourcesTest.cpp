@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CSResources/CsResources.h"
+#include "DataBuilder/SndAssetWriter.h"
 #include "TestSupport/TempDir.h"
 
 using CsResource::CsResources;
@@ -24,13 +25,18 @@ protected:
     }
 
     void WriteFile(const std::string& name, const std::string& bytes) { mFolder.WriteFile(name, bytes); }
-    // A sound file whose header gives the channel count.
-    void WriteSound(const std::string& name, int channels, size_t size = 64)
+    // A whole sound asset of so many channels and samples, as the data builder writes it; its
+    // bytes.
+    std::string WriteSound(const std::string& name, int channels, size_t samples = 256)
     {
-        std::string bytes(size, '\0');
-        bytes[0] = 'H';
-        bytes[5] = char((channels - 1) << 2 | 0x3);
+        const std::vector<std::vector<float>> planar(size_t(channels), std::vector<float>(samples, 0.25f));
+        DataBuilder::SndAsset asset;
+        std::string error;
+        EXPECT_TRUE(DataBuilder::WriteSndAsset(planar, DataBuilder::SndAssetRecipe(), &asset, &error))
+            << error;
+        const std::string bytes(asset.memory.begin(), asset.memory.end());
         WriteFile(name, bytes);
+        return bytes;
     }
 
     TestSupport::TempDir mFolder;
@@ -101,16 +107,15 @@ TEST_F(CsResourcesTest, BuildFilePathIsBounded)
 
 TEST_F(CsResourcesTest, SoundSlotsAreReusedLowestFirst)
 {
-    WriteSound("ENGINE.SPS", 1);
-    WriteSound("CRASH.SPS", 2);
-    WriteSound("MUSIC/THEME.SPS", 2, 100);
+    const size_t loaded = WriteSound("ENGINE.SPS", 1).size() + WriteSound("CRASH.SPS", 2).size();
+    WriteSound("MUSIC/THEME.SPS", 2, 1000);
 
     EXPECT_EQ(mResources->ReadSoundResource(u"engine", false), 0);
     EXPECT_EQ(mResources->ReadSoundResource(u"Crash", false), 1);
     EXPECT_EQ(mResources->GetSoundResourceNumChannels(0), 1);
     EXPECT_EQ(mResources->GetSoundResourceNumChannels(1), 2);
     EXPECT_EQ(static_cast<const char*>(mResources->GetSoundResource(1))[0], 'H');
-    EXPECT_EQ(mResources->getSoundBytesLoaded(), 128u);
+    EXPECT_EQ(mResources->getSoundBytesLoaded(), loaded);
 
     mResources->FreeSoundResource(0);
     EXPECT_EQ(mResources->GetSoundResource(0), nullptr);
@@ -118,7 +123,7 @@ TEST_F(CsResourcesTest, SoundSlotsAreReusedLowestFirst)
     EXPECT_EQ(std::string(static_cast<const char*>(mResources->GetSoundResource(0))),
               mRoot + "MUSIC/THEME.SPS");
     EXPECT_EQ(mResources->GetSoundResourceNumChannels(0), 2);
-    EXPECT_EQ(mResources->getSoundBytesLoaded(), 128u) << "streamed sounds are not loaded";
+    EXPECT_EQ(mResources->getSoundBytesLoaded(), loaded) << "streamed sounds are not loaded";
 
     // A missing loaded sound leaves its slot free; a missing streamed one keeps its path.
     EXPECT_EQ(mResources->ReadSoundResource(u"missing", false), 2);
@@ -127,13 +132,49 @@ TEST_F(CsResourcesTest, SoundSlotsAreReusedLowestFirst)
     EXPECT_NE(mResources->GetSoundResource(2), nullptr);
     EXPECT_EQ(mResources->GetSoundResourceNumChannels(2), 0);
 
-    // A file too short for the header loads without a channel count.
-    WriteFile("TINY.SPS", "Hx");
-    EXPECT_EQ(mResources->ReadSoundResource(u"tiny", false), 3);
-    EXPECT_EQ(mResources->GetSoundResourceNumChannels(3), 0);
-
     for (int slot = 0; slot < CsResources::K_MAX_SOUND_RESOURCES; ++slot)
         mResources->FreeSoundResource(slot);
+}
+
+// A sound file that holds no whole asset is named once with the reason and plays as silence: its
+// slot holds nothing, loaded or streamed, as for a missing file.
+TEST_F(CsResourcesTest, ADamagedSoundIsNamedOnceAndHoldsNothing)
+{
+    const std::string whole = WriteSound("WHOLE.SPS", 1);
+    WriteFile("CUT.SPS", whole.substr(0, whole.size() / 2));
+    std::string flipped = whole;
+    for (size_t i = 0; i < 16; ++i)
+        flipped[i] = char(~flipped[i]);
+    WriteFile("FLIPPED.SPS", flipped);
+    WriteFile("EMPTY.SPS", "");
+    WriteFile("TINY.SPS", "Hx");
+    const struct {
+        const char16_t* name;
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {u"cut", "CUT.SPS", "it is cut short: a chunk runs past its end"},
+        {u"flipped", "FLIPPED.SPS", "it does not begin with a header chunk"},
+        {u"empty", "EMPTY.SPS", "it is empty"},
+        {u"tiny", "TINY.SPS", "its header cannot be read"},
+    };
+    for (const auto& c : cases) {
+        for (const bool streamed : {false, true}) {
+            testing::internal::CaptureStderr();
+            const int slot = mResources->ReadSoundResource(c.name, streamed);
+            const std::string log = testing::internal::GetCapturedStderr();
+            ASSERT_GE(slot, 0) << c.file;
+            EXPECT_EQ(mResources->GetSoundResource(slot), nullptr) << c.file;
+            EXPECT_EQ(mResources->GetSoundResourceNumChannels(slot), 0) << c.file;
+            // Named by the first load, whether loaded or streamed, and never again.
+            const std::string named =
+                "Sound '" + mRoot + c.file + "' is damaged (" + c.reason + "); it plays as silence\n";
+            EXPECT_EQ(log, streamed ? std::string() : named) << c.file;
+        }
+    }
+    EXPECT_EQ(mResources->ReadSoundResource(u"whole", false), 0);
+    EXPECT_NE(mResources->GetSoundResource(0), nullptr);
+    mResources->FreeSoundResource(0);
 }
 
 TEST_F(CsResourcesTest, EverySoundSlotInUseRefusesTheLoad)

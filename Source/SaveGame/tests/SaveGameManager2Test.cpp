@@ -108,7 +108,8 @@ protected:
 
 TEST_F(SaveGameManager2Test, SavedBytesComeBackWholeFromTheDocumentsFolder)
 {
-    for (size_t size : {size_t(0), size_t(1), size_t(127), size_t(129), size_t(70000)}) {
+    // (An empty file is no save: see AnEmptyFileIsASaveLost.)
+    for (size_t size : {size_t(1), size_t(127), size_t(129), size_t(70000)}) {
         const std::vector<uint8_t> bytes = Pattern(size, uint8_t(size));
         ASSERT_TRUE(mManager.Save(u"0_25.SAV", bytes.data(), uint32_t(size)));
         EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), bytes);
@@ -117,7 +118,9 @@ TEST_F(SaveGameManager2Test, SavedBytesComeBackWholeFromTheDocumentsFolder)
         EXPECT_EQ(gDelivery.bytes, bytes) << size;
         EXPECT_EQ(mManager.GetSaveDataSize(), size);
     }
-    EXPECT_EQ(gDelivery.calls, 5);
+    EXPECT_EQ(gDelivery.calls, 4);
+    EXPECT_EQ(mManager.GetLoadOutcome(), SaveGameManager2::E_LOAD_LOADED);
+    EXPECT_FALSE(mManager.IsSaveFileCorrupt());
     // Nothing but the save file and the one it replaced is left in the folder.
     EXPECT_EQ(NamesIn(mDocuments), (std::set<std::string>{"0_25.SAV", "0_25.SAV.bak"}));
 }
@@ -234,6 +237,12 @@ TEST_F(SaveGameManager2Test, AFailedWriteKeepsTheOldSave)
     EXPECT_EQ(NamesIn(mDocuments), (std::set<std::string>{"0_25.SAV", "0_25.SAV.bak"}));
     mManager.Load(u"0_25.SAV", 20000);
     EXPECT_EQ(gDelivery.bytes, old);
+
+    // With room again, the next save is made as if nothing had happened.
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", next.data(), 10000));
+    mManager.Load(u"0_25.SAV", 20000);
+    EXPECT_EQ(gDelivery.bytes, next);
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), old);
 }
 
 TEST_F(SaveGameManager2Test, SavesThatCannotBeMadeReportFailureAndLeaveNothingBehind)
@@ -326,6 +335,10 @@ TEST_F(SaveGameManager2Test, AFileTheGameCannotReadIsKeptAsideAndTheBackupTried)
         {"unreadable backup", &badBackup, 2, nullptr, 0},
         {"no backup", nullptr, 1, nullptr, 0},
     };
+    const SaveGameManager2::ELoadOutcome outcomes[] = {SaveGameManager2::E_LOAD_BACKUP_LOADED,
+                                                       SaveGameManager2::E_LOAD_NOTHING_LOADED,
+                                                       SaveGameManager2::E_LOAD_NOTHING_LOADED};
+    size_t row = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(mDocuments);
@@ -342,14 +355,121 @@ TEST_F(SaveGameManager2Test, AFileTheGameCannotReadIsKeptAsideAndTheBackupTried)
         if (c.fileAfter) {
             EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), *c.fileAfter);
         }
-        if (c.backup) {
-            EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), *c.backup);
+        // A backup the game reads stays the backup; one it cannot read is kept aside too.
+        if (c.backup == &good) {
+            EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), good);
+        } else if (c.backup) {
+            EXPECT_FALSE(fs::exists(mDocuments / "0_25.SAV.bak"));
+            EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak.corrupt"), *c.backup);
         }
         EXPECT_EQ(mManager.GetSaveDataSize(), c.heldAfter);
+        EXPECT_EQ(mManager.GetLoadOutcome(), outcomes[row++]);
+        EXPECT_TRUE(mManager.IsSaveFileCorrupt());
     }
     // A second unreadable file does not replace the first one kept aside.
     WriteFile(mDocuments / "0_25.SAV", bad);
     mManager.Load(u"0_25.SAV", 1000);
     EXPECT_TRUE(fs::exists(mDocuments / "0_25.SAV.corrupt"));
     EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.corrupt.1"), bad);
+}
+
+// An empty file is a save that was lost (a save always holds its version), never "no save": it is
+// kept aside and the backup is tried; with none, the game starts afresh and is told why.
+TEST_F(SaveGameManager2Test, AnEmptyFileIsASaveLost)
+{
+    const std::vector<uint8_t> good = Pattern(40, 2);
+    for (const bool withBackup : {true, false}) {
+        SCOPED_TRACE(withBackup ? "with a backup" : "without one");
+        fs::remove_all(mDocuments);
+        fs::create_directories(mDocuments);
+        WriteFile(mDocuments / "0_25.SAV", {});
+        if (withBackup)
+            WriteFile(mDocuments / "0_25.SAV.bak", good);
+        gDelivery = Delivery();
+        testing::internal::CaptureStderr();
+        mManager.Load(u"0_25.SAV", 1000);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(gDelivery.calls, 1);
+        EXPECT_EQ(gDelivery.bytes, withBackup ? good : std::vector<uint8_t>());
+        EXPECT_EQ(mManager.GetLoadOutcome(), withBackup ? SaveGameManager2::E_LOAD_BACKUP_LOADED
+                                                        : SaveGameManager2::E_LOAD_NOTHING_LOADED);
+        EXPECT_TRUE(mManager.IsSaveFileCorrupt());
+        EXPECT_TRUE(fs::exists(mDocuments / "0_25.SAV.unloaded"));
+        EXPECT_EQ(fs::exists(mDocuments / "0_25.SAV"), withBackup);
+        // Named once, with the reason and where it went.
+        const std::string named = "Save file '" + (mDocuments / "0_25.SAV").string() +
+                                  "' not loaded (it is empty); moved aside to '";
+        EXPECT_NE(log.find(named), std::string::npos) << log;
+        EXPECT_EQ(log.find("0_25.SAV'", log.find(named) + named.size()), std::string::npos) << log;
+    }
+}
+
+// A damaged file that cannot even be moved aside stays where it is, and never takes the backup's
+// place: the backup is loaded but not copied over it, and the next save leaves the backup alone.
+TEST_F(SaveGameManager2Test, AFileThatFailedToLoadNeverBecomesTheBackup)
+{
+    const std::vector<uint8_t> good = Pattern(40, 2);
+    WriteFile(mDocuments / "0_25.SAV", {});
+    WriteFile(mDocuments / "0_25.SAV.bak", good);
+    // Every name it could be moved to is taken.
+    WriteFile(mDocuments / "0_25.SAV.unloaded", {9});
+    for (int n = 1; n <= 999; ++n)
+        WriteFile(mDocuments / ("0_25.SAV.unloaded." + std::to_string(n)), {9});
+
+    mManager.Load(u"0_25.SAV", 1000);
+    EXPECT_EQ(gDelivery.bytes, good);
+    EXPECT_EQ(mManager.GetLoadOutcome(), SaveGameManager2::E_LOAD_BACKUP_LOADED);
+    EXPECT_TRUE(ReadFile(mDocuments / "0_25.SAV").empty());
+
+    const std::vector<uint8_t> next = Pattern(50, 3);
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", next.data(), 50));
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), next);
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), good);
+    // Once a save is written, saving goes on as before.
+    const std::vector<uint8_t> third = Pattern(60, 4);
+    ASSERT_TRUE(mManager.Save(u"0_25.SAV", third.data(), 60));
+    EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), next);
+}
+
+// Anything under the name, or a backup alone, is a save to load; a backup alone is loaded and
+// becomes the save file again.
+TEST_F(SaveGameManager2Test, FindEntryFindsAnythingUnderTheNameOrItsBackup)
+{
+    fs::create_symlink("nowhere", mDocuments / "1_25.SAV");
+    fs::create_directories(mDocuments / "2_25.SAV");
+    const std::vector<uint8_t> good = Pattern(40, 2);
+    WriteFile(mDocuments / "3_25.SAV.bak", good);
+    for (const char16_t* name : {u"1_25.SAV", u"2_25.SAV", u"3_25.SAV"}) {
+        mManager.FindEntry(name);
+        EXPECT_TRUE(mManager.FoundEntry());
+    }
+    mManager.FindEntry(u"4_25.SAV");
+    EXPECT_FALSE(mManager.FoundEntry());
+
+    mManager.Load(u"3_25.SAV", 1000);
+    EXPECT_EQ(gDelivery.bytes, good);
+    EXPECT_EQ(mManager.GetLoadOutcome(), SaveGameManager2::E_LOAD_BACKUP_LOADED);
+    EXPECT_EQ(ReadFile(mDocuments / "3_25.SAV"), good);
+}
+
+// The temporaries of saves a killed process never finished are gone once the manager starts;
+// the saves themselves and other files stay.
+TEST_F(SaveGameManager2Test, TemporariesOfUnfinishedSavesGoAtTheStart)
+{
+    const std::vector<uint8_t> good = Pattern(40, 2);
+    WriteFile(mDocuments / "0_25.SAV", good);
+    WriteFile(mDocuments / "0_25.SAV.partial-Ab12Cd", Pattern(20, 1));
+    WriteFile(mDocuments / "0_25.SAV.bak.partial-link", good);
+    WriteFile(mDocuments / "notes.txt", {1});
+    SaveGameManager2 next;
+    next.Construct();
+    testing::internal::CaptureStderr();
+    next.Initialise(0, u"", u"", u"", u"");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(NamesIn(mDocuments), (std::set<std::string>{"0_25.SAV", "notes.txt"}));
+    EXPECT_NE(log.find("0_25.SAV.partial-Ab12Cd', left by a save that did not finish"), std::string::npos)
+        << log;
+    next.Load(u"0_25.SAV", 1000);
+    EXPECT_EQ(gDelivery.bytes, good);
+    next.Destruct();
 }

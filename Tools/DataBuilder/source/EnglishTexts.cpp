@@ -61,11 +61,18 @@ constexpr NamedText kTexts[] = {
     {u"AUTOSAVE_DATA_ALREADY_EXISTS", u"Saved data already exists. Do you want to overwrite it?"},
     {u"AUTOSAVE_OTHER_USER", u"This saved data belongs to another player. It will not be loaded, and your "
                              u"progress will be saved over it."},
+    {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
+     u"Your saved data could not be read, so the save made before it has been loaded. The unreadable "
+     u"file has been kept aside."},
+    {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
+     u"Your saved data could not be read, nor any earlier save. The unreadable files have been kept "
+     u"aside, and a new profile has been started."},
     {u"AUTOSAVE_WARNING",
      u"This game saves automatically. Do not close the game while the saving icon is showing."},
     {u"BONUS_EVENTS_UNLOCKED", u"BONUS EVENTS UNLOCKED"},
-    {u"BOOTCHECK_SAVECHECK_FAIL_COMMENT", u"Your saved data could not be read. The game starts with a new "
-                                          u"save; the damaged file has been kept aside."},
+    {u"BOOTCHECK_SAVECHECK_FAIL_COMMENT",
+     u"There is not enough free space to save your progress. Free some space, then choose OK to try "
+     u"again."},
     {u"BOOTCHECK_SAVECHECK_FAIL_TITLE", u"SAVED DATA"},
     {u"BOOTCHECK_STORAGEDEVICE_REMOVED_COMMENT",
      u"The storage device was removed. Progress will not be saved until it is back."},

@@ -108,12 +108,19 @@ constexpr NamedText kTexts[] = {
     {u"AUTOSAVE_OTHER_USER",
      u"Ces donn\u00e9es de sauvegarde appartiennent \u00e0 un autre joueur. Elles ne seront pas "
      u"charg\u00e9es et votre progression sera sauvegard\u00e9e \u00e0 leur place."},
+    {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
+     u"Vos donn\u00e9es de sauvegarde sont illisibles: la sauvegarde pr\u00e9c\u00e9dente a "
+     u"\u00e9t\u00e9 charg\u00e9e. Le fichier illisible a \u00e9t\u00e9 mis de c\u00f4t\u00e9."},
+    {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
+     u"Vos donn\u00e9es de sauvegarde sont illisibles, tout comme la sauvegarde "
+     u"pr\u00e9c\u00e9dente. Les fichiers illisibles ont \u00e9t\u00e9 mis de c\u00f4t\u00e9 et "
+     u"un nouveau profil a \u00e9t\u00e9 cr\u00e9\u00e9."},
     {u"AUTOSAVE_WARNING", u"Ce jeu sauvegarde automatiquement. Ne quittez pas le jeu lorsque l'ic\u00f4ne de "
                           u"sauvegarde est affich\u00e9e."},
     {u"BONUS_EVENTS_UNLOCKED", u"\u00c9PREUVES BONUS D\u00c9BLOQU\u00c9ES"},
     {u"BOOTCHECK_SAVECHECK_FAIL_COMMENT",
-     u"Vos donn\u00e9es de sauvegarde sont illisibles. Le jeu d\u00e9marre avec une nouvelle sauvegarde; le "
-     u"fichier endommag\u00e9 a \u00e9t\u00e9 mis de c\u00f4t\u00e9."},
+     u"Il n'y a pas assez d'espace libre pour sauvegarder votre progression. Lib\u00e9rez de "
+     u"l'espace, puis choisissez OK pour r\u00e9essayer."},
     {u"BOOTCHECK_SAVECHECK_FAIL_TITLE", u"SAUVEGARDE"},
     {u"BOOTCHECK_STORAGEDEVICE_REMOVED_COMMENT",
      u"Le p\u00e9riph\u00e9rique de stockage a \u00e9t\u00e9 retir\u00e9. La progression ne sera pas "

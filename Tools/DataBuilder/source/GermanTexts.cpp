@@ -105,12 +105,19 @@ constexpr NamedText kTexts[] = {
      u"Es gibt bereits gespeicherte Daten. M\u00f6chtest du sie \u00fcberschreiben?"},
     {u"AUTOSAVE_OTHER_USER", u"Diese gespeicherten Daten geh\u00f6ren einem anderen Spieler. Sie werden "
                              u"nicht geladen, und dein Fortschritt wird dar\u00fcber gespeichert."},
+    {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
+     u"Deine gespeicherten Daten konnten nicht gelesen werden, deshalb wurde der vorherige "
+     u"Spielstand geladen. Die unlesbare Datei wurde beiseitegelegt."},
+    {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
+     u"Deine gespeicherten Daten konnten nicht gelesen werden, ebenso wenig ein fr\u00fcherer "
+     u"Spielstand. Die unlesbaren Dateien wurden beiseitegelegt, und ein neues Profil wurde "
+     u"angelegt."},
     {u"AUTOSAVE_WARNING", u"Dieses Spiel speichert automatisch. Schlie\u00dfe das Spiel nicht, solange das "
                           u"Speichersymbol zu sehen ist."},
     {u"BONUS_EVENTS_UNLOCKED", u"BONUS-EVENTS FREIGESCHALTET"},
-    {u"BOOTCHECK_SAVECHECK_FAIL_COMMENT", u"Deine gespeicherten Daten konnten nicht gelesen werden. Das "
-                                          u"Spiel beginnt mit einem neuen Spielstand; die besch\u00e4digte "
-                                          u"Datei wurde beiseitegelegt."},
+    {u"BOOTCHECK_SAVECHECK_FAIL_COMMENT",
+     u"Es ist nicht genug Speicherplatz frei, um deinen Fortschritt zu speichern. Schaffe etwas "
+     u"Platz und w\u00e4hle dann OK, um es erneut zu versuchen."},
     {u"BOOTCHECK_SAVECHECK_FAIL_TITLE", u"SPIELSTAND"},
     {u"BOOTCHECK_STORAGEDEVICE_REMOVED_COMMENT", u"Das Speicherger\u00e4t wurde entfernt. Dein Fortschritt "
                                                  u"wird erst wieder gespeichert, wenn es zur\u00fcck ist."},

@@ -92,11 +92,18 @@ constexpr NamedText kTexts[] = {
     {u"AUTOSAVE_DATA_ALREADY_EXISTS", u"Esistono gi\u00e0 dei dati salvati. Vuoi sovrascriverli?"},
     {u"AUTOSAVE_OTHER_USER", u"Questi dati salvati appartengono a un altro giocatore. Non verranno caricati "
                              u"e i tuoi progressi verranno salvati al loro posto."},
+    {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
+     u"Impossibile leggere i dati salvati: \u00e8 stato caricato il salvataggio precedente. Il "
+     u"file illeggibile \u00e8 stato messo da parte."},
+    {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
+     u"Impossibile leggere i dati salvati n\u00e9 un salvataggio precedente. I file illeggibili "
+     u"sono stati messi da parte ed \u00e8 stato creato un nuovo profilo."},
     {u"AUTOSAVE_WARNING",
      u"Il gioco salva automaticamente. Non chiudere il gioco mentre \u00e8 visibile l'icona di salvataggio."},
     {u"BONUS_EVENTS_UNLOCKED", u"EVENTI EXTRA SBLOCCATI"},
-    {u"BOOTCHECK_SAVECHECK_FAIL_COMMENT", u"Impossibile leggere i dati salvati. Il gioco inizia con un nuovo "
-                                          u"salvataggio; il file danneggiato \u00e8 stato messo da parte."},
+    {u"BOOTCHECK_SAVECHECK_FAIL_COMMENT",
+     u"Spazio libero insufficiente per salvare i tuoi progressi. Libera un po' di spazio, poi "
+     u"scegli OK per riprovare."},
     {u"BOOTCHECK_SAVECHECK_FAIL_TITLE", u"DATI SALVATI"},
     {u"BOOTCHECK_STORAGEDEVICE_REMOVED_COMMENT",
      u"Il dispositivo di memoria \u00e8 stato rimosso. I progressi non verranno salvati finch\u00e9 non "

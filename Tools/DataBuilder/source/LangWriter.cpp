@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "DataBuilder/EnglishTexts.h"
+#include "HgxCore/Crc32.h"
 #include "DataBuilder/OutputFiles.h"
 #include "DataBuilder/TextTable.h"
 
@@ -156,12 +157,25 @@ bool BuildLangFile(const std::vector<LangRecord>& records, std::vector<uint8_t>*
     return true;
 }
 
+void AddLangFileCheck(std::vector<uint8_t>* bytes)
+{
+    LangRecord check;
+    check.name = K_LANG_FILE_CHECK_NAME;
+    check.recordValue = 0xFFFFFFFFu;
+    check.value1 = int32_t(HgxCore::CalculateCrc32(bytes->data(), bytes->size()));
+    check.value2 = int32_t(bytes->size());
+    ByteWriter writer;
+    PutLangRecord(writer, check);
+    bytes->insert(bytes->begin(), writer.Bytes().begin(), writer.Bytes().end());
+}
+
 bool WriteLangFile(const std::filesystem::path& path, const std::vector<LangRecord>& records,
                    std::string* error)
 {
     std::vector<uint8_t> bytes;
     if (!BuildLangFile(records, &bytes, error))
         return false;
+    AddLangFileCheck(&bytes);
     return WriteFileBytes(path, bytes, error);
 }
 

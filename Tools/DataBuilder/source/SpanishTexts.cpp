@@ -108,12 +108,18 @@ constexpr NamedText kTexts[] = {
     {u"AUTOSAVE_DATA_ALREADY_EXISTS", u"Ya existen datos guardados. \u00bfQuieres sobrescribirlos?"},
     {u"AUTOSAVE_OTHER_USER", u"Estos datos guardados pertenecen a otro jugador. No se cargar\u00e1n y tu "
                              u"progreso se guardar\u00e1 en su lugar."},
+    {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
+     u"No se han podido leer tus datos guardados, as\u00ed que se ha cargado la partida "
+     u"guardada anterior. El archivo ilegible se ha guardado aparte."},
+    {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
+     u"No se han podido leer tus datos guardados ni ninguna partida anterior. Los archivos "
+     u"ilegibles se han guardado aparte y se ha creado un perfil nuevo."},
     {u"AUTOSAVE_WARNING",
      u"Este juego guarda autom\u00e1ticamente. No lo cierres mientras se muestre el icono de guardado."},
     {u"BONUS_EVENTS_UNLOCKED", u"PRUEBAS EXTRA DESBLOQUEADAS"},
     {u"BOOTCHECK_SAVECHECK_FAIL_COMMENT",
-     u"No se han podido leer tus datos guardados. El juego empieza con una partida nueva; el archivo "
-     u"da\u00f1ado se ha guardado aparte."},
+     u"No hay espacio libre suficiente para guardar tu progreso. Libera espacio y elige Aceptar "
+     u"para volver a intentarlo."},
     {u"BOOTCHECK_SAVECHECK_FAIL_TITLE", u"DATOS GUARDADOS"},
     {u"BOOTCHECK_STORAGEDEVICE_REMOVED_COMMENT",
      u"Se ha extra\u00eddo el dispositivo de almacenamiento. El progreso no se guardar\u00e1 hasta que "

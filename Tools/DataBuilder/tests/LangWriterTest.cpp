@@ -81,7 +81,7 @@ TEST(LangWriter, NamesComeInIdOrder)
     const std::vector<std::u16string> names = DataBuilder::StringIdNames();
     ASSERT_GT(names.size(), 1000u);
     EXPECT_EQ(names.front(), u"ABOUT_ABOUT");
-    EXPECT_EQ(names.back(), u"YOU");
+    EXPECT_EQ(names.back(), u"AUTOSAVE_UNREADABLE_NEW_PROFILE");
 }
 
 TEST(LangWriter, ALanguageShowsItsOwnTextOrTheEnglishTextMarked)

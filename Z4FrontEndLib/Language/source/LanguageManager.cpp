@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
+#include "LangFileCheck.h"
 #include "LangRecordReader.h"
+#include "VySTL/map.h"
 #include "VyStdC/Strlcpy3Class.h"
 #include "XnaSystem/FileStream.h"
 #include "Z4Language/StringUtils.h"
@@ -83,19 +86,20 @@ void LanguageManager::Load(const vystl::wstring& path)
 {
     // A file that cannot be opened reads as empty.
     System::IO::FileStream file(path, System::IO::FileMode::Open, System::IO::FileAccess::Read);
-    LangRecordReader reader(&ReadFromFileStream, &file);
-    LoadRecords(path, reader);
+    LangFileCheck check(&ReadFromFileStream, &file);
+    LoadRecords(path, check);
 }
 
 void LanguageManager::LoadFromMemory(const vystl::wstring& name, const uint8_t* data, size_t size)
 {
     LangMemorySource source{data, size};
-    LangRecordReader reader(&LangMemorySource::Read, &source);
-    LoadRecords(name, reader);
+    LangFileCheck check(&LangMemorySource::Read, &source);
+    LoadRecords(name, check);
 }
 
-void LanguageManager::LoadRecords(const vystl::wstring& path, LangRecordReader& reader)
+void LanguageManager::LoadRecords(const vystl::wstring& path, LangFileCheck& check)
 {
+    LangRecordReader reader(&LangFileCheck::Read, &check);
     // The tag of a language outside the table is the default row's (English).
     const LanguageInfo* current = FindLanguage(mCurrentLanguage);
     const vystl::wstring missingTag =
@@ -103,7 +107,11 @@ void LanguageManager::LoadRecords(const vystl::wstring& path, LangRecordReader& 
     const StringMap* ids = StringMap::getStringIds();
     LangRecord record;
     LangRecordReader::EResult result;
+    bool first = true;
     while ((result = reader.ReadRecord(&record)) == LangRecordReader::E_RESULT_RECORD) {
+        if (first)
+            check.Take(record);
+        first = false;
         if (sbDEBUGShowMissingTranslations && record.mText.empty() && record.mName != K_EMPTY_STRING_NAME)
             record.mText = missingTag;
         const auto it = ids->find(record.mName);
@@ -112,9 +120,18 @@ void LanguageManager::LoadRecords(const vystl::wstring& path, LangRecordReader& 
         Strings[it->second] = LocalisedString(record.mName, record.muRecordValue, record.mText,
                                               record.miValue1, record.miValue2);
     }
+    // A damaged file is named once, however often its language is chosen again.
+    std::string report;
+    const vystl::string file = Vy::StdC::Strlcpy<vystl::string>(path);
     if (result == LangRecordReader::E_RESULT_BAD)
-        std::fprintf(stderr, "String file '%s' is damaged at byte %u; the texts before it are kept\n",
-                     Vy::StdC::Strlcpy<vystl::string>(path).c_str(), reader.getOffset());
+        report = "String file '" + std::string(file.c_str()) + "' is damaged at byte " +
+                 std::to_string(reader.getOffset()) + "; the texts before it are kept";
+    else if (const char* damage = check.Verify())
+        report = "String file '" + std::string(file.c_str()) + "' is damaged (" + damage +
+                 "); the texts it holds are kept";
+    static vystl::set<std::string> sReported;
+    if (!report.empty() && sReported.insert(report).second)
+        std::fprintf(stderr, "%s\n", report.c_str());
 
     if (mLanguageChangedCallback)
         mLanguageChangedCallback(mCurrentLanguage);

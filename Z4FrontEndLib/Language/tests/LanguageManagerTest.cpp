@@ -142,6 +142,66 @@ TEST_F(LanguageManagerTest, ABadLengthStopsTheLoadAndKeepsTheRowsBeforeIt)
     }
 }
 
+// The data builder's files begin with a check record: a file cut, grown or changed after it is
+// named once with the reason, and its texts are kept as they read.
+TEST_F(LanguageManagerTest, AFileThatFailsItsCheckIsNamedOnceAndItsTextsKept)
+{
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(DataBuilder::BuildLangFile({{u"GARAGE", u"Garage"}, {u"YOU", u"You"}}, &bytes, &error));
+    DataBuilder::AddLangFileCheck(&bytes);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* report; // empty: none
+    } cases[] = {
+        {"whole", bytes, ""},
+        {"a byte of a text changed",
+         [&] {
+             std::vector<uint8_t> changed = bytes;
+             changed[changed.size() - 10] ^= 0x01; // in "You"
+             return changed;
+         }(),
+         "(its bytes do not match its check record: some texts are damaged); the texts it holds are kept"},
+        {"cut after a whole record",
+         std::vector<uint8_t>(bytes.begin(), bytes.end() - (4 + 4 + 6 + 4 + 6 + 4 + 4)),
+         "(it is cut short); the texts it holds are kept"},
+        {"a record added",
+         [&] {
+             std::vector<uint8_t> longer = bytes;
+             DataBuilder::ByteWriter writer;
+             DataBuilder::PutLangRecord(writer, {u"LOADING", u"more"});
+             longer.insert(longer.end(), writer.Bytes().begin(), writer.Bytes().end());
+             return longer;
+         }(),
+         "(it holds more bytes than its check record counts); the texts it holds are kept"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        mFiles.WriteBytes("fr-fr", c.bytes);
+        for (int load = 0; load < 2; ++load) {
+            testing::internal::CaptureStderr();
+            LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_FRENCH);
+            const std::string log = testing::internal::GetCapturedStderr();
+            if (load == 0 && *c.report) {
+                EXPECT_EQ(log,
+                          "String file 'iOS/Lang/Text/fr-fr.lang' is damaged " + std::string(c.report) + "\n")
+                    << c.what;
+            } else {
+                EXPECT_EQ(log, "") << c.what << ": named once";
+            }
+        }
+        EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"Garage") << c.what;
+    }
+    // A file without the check (written otherwise) reads as before, unchecked.
+    SetUp();
+    mFiles.WriteBytes("it", std::vector<uint8_t>(bytes.begin() + 4 + 4 + 20 + 4 + 4 + 4, bytes.end()));
+    testing::internal::CaptureStderr();
+    LanguageManager::ChangeLanguage(ZarvoLib::LANGUAGE_ITALIAN);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(LanguageManager::FindString(StringId::YOU), u"You");
+}
+
 TEST_F(LanguageManagerTest, AnEmptyOrMissingFileChangesNothingButStillCallsBack)
 {
     mFiles.Write("en-us", {{u"GARAGE", u"Garage"}});

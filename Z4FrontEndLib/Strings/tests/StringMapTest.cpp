@@ -13,8 +13,8 @@ using ZarvoLib::StringMap;
 namespace StringId = ZarvoLib::StringId;
 
 static_assert(sizeof(StringId::EStringId) == 4);
-static_assert(StringId::K_COUNT == 1882);
-static_assert(StringId::K_NONE == 1882);
+static_assert(StringId::K_COUNT == 1884);
+static_assert(StringId::K_NONE == 1884);
 
 struct NamedId {
     const char16_t* mpKey;
@@ -58,6 +58,7 @@ const NamedId KA_NAMED_IDS[] = {
     {u"TOLL", StringId::TOLL, 1826},
     {u"YET_TO_PLAY", StringId::YET_TO_PLAY, 1880},
     {u"YOU", StringId::YOU, 1881},
+    {u"AUTOSAVE_UNREADABLE_NEW_PROFILE", StringId::AUTOSAVE_UNREADABLE_NEW_PROFILE, 1883},
 };
 
 // Numbers that no id names.
@@ -71,7 +72,7 @@ const StringMap& Ids()
 
 TEST(StringMap, HoldsOneEntryPerNamedId)
 {
-    EXPECT_EQ(Ids().size(), 1862u);
+    EXPECT_EQ(Ids().size(), 1864u);
     EXPECT_EQ(Ids().size(), ZarvoLib::K_STRING_ID_NAME_COUNT);
     EXPECT_EQ(StringMap::getStringIds(), StringMap::getStringIds());
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <ctime>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "Platform/MissingFiles.h"
 #include "Platform/MusicPlayer.h"
 #include "Platform/Paths.h"
+#include "ZarvoLibProgression/Levels.h"
 #include "ZarvoShell/EAGLView.h"
 #include "ZarvoShell/ShellGlobals.h"
 #include "XnaSystem/Random.h"
@@ -73,8 +75,9 @@ constexpr const char* K_HELP_OPTIONS =
     "                        the same and the captures look the same, at a fraction of the cost\n"
     "  --machine ID          the device's machine identifier, which picks the device class (below)\n"
     "  --audio-wav FILE      write the sound mix to FILE as a 44100 Hz 16-bit stereo WAV as it plays\n"
-    "  --level NAME          skip the menus and play the level NAME (classic1, arcade1, endless1, ...);\n"
-    "                        the run ends with a summary line of the level's play\n"
+    "  --level NAME          skip the menus and play the level NAME (classic1 to classic18, arcade1 to\n"
+    "                        arcade18, endless1 to endless18); the run ends with a summary line of the\n"
+    "                        level's play\n"
     "  --missing-files FILE  list in FILE, one path a line, each data file the game asked for and did\n"
     "                        not find (the file is emptied first)\n"
     "  --seed N              start the game's random generator (the traffic) from N, 0 to 4294967295\n"
@@ -93,9 +96,9 @@ constexpr const char* K_HELP_OPTIONS =
 constexpr const char* K_HELP_EXIT_CODES =
     "\n"
     "Exit codes: 0 the run ended (the game quit, the window closed, the frame limit, the script's\n"
-    "terminate, SIGINT or SIGTERM); 1 the run failed (no data set, no folder for saves and settings,\n"
-    "the game could not start or stop, frames could not be captured, the WAV file cannot be written);\n"
-    "2 a bad command line or script.\n";
+    "terminate, SIGINT, SIGTERM or SIGHUP); 1 the run failed (no data set, no folder for saves and\n"
+    "settings, the game could not start or stop, the WAV, a captured frame or the missing-files list\n"
+    "could not be written); 2 a bad command line (an unknown option, level or machine) or script.\n";
 
 // The sound output: a sound device only for a run shown in a window and writing no WAV; otherwise
 // a paced output that writes the mix to the run's WAV file, or discards it. The file is made
@@ -119,6 +122,20 @@ bool SetAudioOutput(const RunOptions& options, bool windowed, std::string* error
     return true;
 }
 
+// The first output of the run that could not be written (the WAV, a captured frame, the list of
+// missing files), as one line's text naming the output, its file and the reason; empty while
+// every write has worked.
+std::string OutputFailure(const EAGLView& view)
+{
+    if (const std::string wav = Platform::AudioOutput::GetWavFailure(); !wav.empty())
+        return "the sound mix: " + wav;
+    if (!view.getCaptureFailure().empty())
+        return "frame capture: " + view.getCaptureFailure();
+    if (const std::string list = Platform::GetMissingFileLogFailure(); !list.empty())
+        return "the missing-files list: " + list;
+    return std::string();
+}
+
 // The window's title.
 constexpr const char* K_WINDOW_TITLE = "Zarvo";
 
@@ -130,7 +147,23 @@ extern "C" void OnStopSignal(int signal)
     gStopSignal = signal;
 }
 
-// Routes SIGINT and SIGTERM to the run's terminate path while it lives; a second signal of the
+// The signals that end a run through its terminate path: Ctrl-C, a request to stop, and the
+// terminal closing (SIGHUP), which on a phone is the system ending the application.
+constexpr int K_STOP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
+const char* StopSignalName(int signal)
+{
+    switch (signal) {
+    case SIGINT:
+        return "SIGINT";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "SIGTERM";
+    }
+}
+
+// Routes the stop signals to the run's terminate path while it lives; a second signal of the
 // same kind ends the process at once. The handlers before it come back afterwards.
 class StopSignals {
 public:
@@ -141,21 +174,37 @@ public:
         action.sa_handler = OnStopSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESETHAND;
-        sigaction(SIGINT, &action, &mPreviousInt);
-        sigaction(SIGTERM, &action, &mPreviousTerm);
+        for (size_t i = 0; i < std::size(K_STOP_SIGNALS); ++i)
+            sigaction(K_STOP_SIGNALS[i], &action, &maPrevious[i]);
     }
     ~StopSignals()
     {
-        sigaction(SIGINT, &mPreviousInt, nullptr);
-        sigaction(SIGTERM, &mPreviousTerm, nullptr);
+        for (size_t i = 0; i < std::size(K_STOP_SIGNALS); ++i)
+            sigaction(K_STOP_SIGNALS[i], &maPrevious[i], nullptr);
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
 private:
-    struct sigaction mPreviousInt = {};
-    struct sigaction mPreviousTerm = {};
+    struct sigaction maPrevious[std::size(K_STOP_SIGNALS)] = {};
 };
+
+// The catalogue's names are ASCII: a byte outside it matches none.
+bool IsLevelName(const char* text)
+{
+    vystl::wstring name;
+    for (const char* c = text; *c; ++c)
+        name.push_back(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+    return ZarvoLib::Levels::IsCatalogueLevelName(name);
+}
+
+std::string Narrow(const vystl::wstring& text)
+{
+    std::string narrow;
+    for (char16_t c : text)
+        narrow.push_back(static_cast<char>(c));
+    return narrow;
+}
 
 bool ParseCount(const char* text, int minimum, int* value)
 {
@@ -472,6 +521,11 @@ bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* er
                 *error = "--level needs a level name";
                 return false;
             }
+            if (!IsLevelName(text)) {
+                *error = "--level: unknown level " + Platform::QuoteForLog(text) + "; the levels are " +
+                         Narrow(ZarvoLib::Levels::DescribeCatalogueLevelNames());
+                return false;
+            }
             options->mLevel = text;
         } else if (option == "--seed") {
             if (!value(&text) || !ParseSeed(text, &options->miSeed)) {
@@ -554,6 +608,11 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
         std::fprintf(stderr, "zarvo: no data set at %s\n", dataRoot.c_str());
         return 1;
     }
+    // A run that could keep no progress stops before play rather than fail every save.
+    if (!Platform::Paths::MakeDocumentsDirectory(&error)) {
+        std::fprintf(stderr, "zarvo: no folder for the saves: %s\n", error.c_str());
+        return 1;
+    }
     if (!options.mMachine.empty())
         Platform::Device::SetMachineIdentifier(options.mMachine);
     timespec now{};
@@ -576,7 +635,7 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
     // A window's close ends the run too.
     if (options.miFrames < 0 && !ScriptEndsTheRun(script) && !windowed) {
         std::printf("zarvo: no --frames and no quit or terminate in the script: the run goes on until "
-                    "stopped (SIGINT or SIGTERM)\n");
+                    "stopped (SIGINT, SIGTERM or SIGHUP)\n");
         std::fflush(stdout);
     }
 
@@ -604,6 +663,7 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
         delegate.applicationDidBecomeActive();
 
         const char* ending = "the frame limit";
+        std::string outputFailure;
         bool terminated = false;
         bool active = true;
         bool closing = false;
@@ -612,7 +672,7 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
         int frame = 0;
         for (; options.miFrames < 0 || frame < options.miFrames; ++frame) {
             if (gStopSignal != 0) {
-                ending = gStopSignal == SIGINT ? "SIGINT" : "SIGTERM";
+                ending = StopSignalName(gStopSignal);
                 break;
             }
             std::vector<Platform::EventScript::Event> events = script.TakeEventsForFrame(frame);
@@ -637,6 +697,11 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
                 result = 1;
                 break;
             }
+            outputFailure = OutputFailure(*view);
+            if (!outputFailure.empty()) {
+                ending = "an output that could not be written";
+                break;
+            }
             // The game asked to quit and the platform objects are gone.
             if (controller->getGameState() == ZarvoIOSViewController::E_GAME_STATE_QUITTING &&
                 gpMaingame == nullptr) {
@@ -658,11 +723,12 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
         if (options.miCaptureEvery > 0)
             std::printf(", %d captured in %s", view->getCapturedFrames(), options.mCaptureDir.c_str());
         std::printf("\n");
-        // A frame that was due for capture and could not be written fails the run.
-        const int failed = view->getFailedCaptures();
-        if (failed > 0 && result == 0) {
-            std::fprintf(stderr, "zarvo: %d frames could not be captured in %s\n", failed,
-                         options.mCaptureDir.c_str());
+        // An output that could not be written fails the run; the WAV's last writes are made as the
+        // game's sound stops, so it is asked again.
+        if (outputFailure.empty())
+            outputFailure = OutputFailure(*view);
+        if (!outputFailure.empty()) {
+            std::fprintf(stderr, "zarvo: %s\n", outputFailure.c_str());
             result = 1;
         }
     }

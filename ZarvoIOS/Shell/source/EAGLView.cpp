@@ -125,10 +125,12 @@ bool EAGLView::presentFramebuffer()
     mView.SetCapturePath(path);
     const bool presented = mView.PresentFramebuffer();
     if (!path.empty()) {
-        if (presented)
+        if (!mView.getCaptureError().empty()) {
+            if (miFailedCaptures++ == 0)
+                mCaptureFailure = mView.getCaptureError();
+        } else {
             ++miCaptured;
-        else
-            ++miFailedCaptures;
+        }
     }
     return presented;
 }

@@ -203,7 +203,12 @@ TEST_F(ApplicationMainTest, FramesThatCannotBeCapturedFailTheRun)
                    "--capture-dir", frames.string()}),
               1);
     const std::string message = testing::internal::GetCapturedStderr();
-    EXPECT_NE(message.find("3 frames could not be captured"), std::string::npos) << message;
+    // The first frame that cannot be written ends the run, named once with the system's reason.
+    EXPECT_NE(message.find("zarvo: frame capture: cannot write '" + (frames / "frame_00000000.png").string() +
+                           "': Is a directory\n"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("frame_00000001.png"), std::string::npos) << message;
 }
 
 TEST_F(ApplicationMainTest, AnOutputThatCannotBeMadeStopsTheRunWithTheSystemsReason)

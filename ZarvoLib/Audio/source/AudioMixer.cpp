@@ -26,7 +26,6 @@ void StopUnlessDisposed(MixerInstance::SoundEffectInstance* sound)
 
 SimpleLinkedList<MixerInstance*> AudioMixer::maInstances(KI_MAX_SOUNDS);
 AudioMixer::RemoveList AudioMixer::maRemoveList;
-AudioMixer::Counters AudioMixer::mCounters;
 
 void AudioMixer::Construct()
 {

@@ -69,6 +69,9 @@ private:
 
 } // namespace
 
+// The counters live with the mix file's reader, which needs nothing else of the mixer.
+AudioMixer::Counters AudioMixer::mCounters;
+
 void AudioMixer::Load()
 {
     ++mCounters.miLoad;

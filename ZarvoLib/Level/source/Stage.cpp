@@ -1,13 +1,11 @@
 #include "ZarvoLibLevel/Stage.h"
 
-#include <cassert>
 #include <cstdio>
 
 #include "StageFileReader.h"
 #include "ZarvoLibJunctionLayouts/JunctionLayouts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibFeatures/QuakePosition.h"
 #include "ZarvoLibRendering/Ground.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
 
 namespace ZarvoLib {
 
@@ -25,7 +23,11 @@ float ToMetres(int pixels)
 
 } // namespace
 
-Stage::Stage() : mCollisionLevels(KI_NUM_COLLISION_LEVELS), mSinkholePosition(WorldScreen::getQuakePosition())
+// The sinkhole starts where the quake feature opens the ground.
+Stage::Stage()
+    : mCollisionLevels(KI_NUM_COLLISION_LEVELS),
+      mSinkholePosition(QuakePosition::KF_X_PIXELS / Ground::getGroundScale(),
+                        QuakePosition::KF_Y_PIXELS / Ground::getGroundScale(), 0.0f)
 {
 }
 
@@ -76,7 +78,7 @@ void Stage::SetFocalArea(int x, int y, int width, int height)
 
 void Stage::SetLeavePositionX(int x)
 {
-    mLeavingPosition = Vector3(ToMetres(x), ToMetres(WorldScreen::KI_PLAYER_LEAVING_Y_POSITION), 0.0f);
+    mLeavingPosition = Vector3(ToMetres(x), ToMetres(KI_PLAYER_LEAVING_Y_POSITION), 0.0f);
 }
 
 void Stage::SetSinkholePosition(int x, int y)
@@ -93,72 +95,6 @@ void Stage::AddThreshold(int count, const vystl::wstring& name)
 {
     maThresholds.emplace_back(count, name);
     mSuperFeature = name;
-}
-
-void Stage::SetWaveSpeed(int wave, double minimum, double maximum)
-{
-    mTraffic.maWaveSpeeds.emplace_back(wave - 1, static_cast<float>(minimum), static_cast<float>(maximum));
-}
-
-void Stage::AddTrafficVehicleType(const vystl::wstring& name, int weight)
-{
-    mTraffic.maVehicleTypes.emplace_back(name, weight);
-}
-
-void Stage::SetTurnPercentage(double a, double b)
-{
-    mTraffic.mfTurnPercentageA = static_cast<float>(a);
-    mTraffic.mfTurnPercentageB = static_cast<float>(b);
-}
-
-void Stage::StartWave()
-{
-    mTraffic.maWaves.push_back(std::make_unique<Wave>());
-}
-
-Wave* Stage::CurrentWave(const char* setter)
-{
-    if (mTraffic.maWaves.empty()) {
-        std::fprintf(stderr, "Stage data error: %s before StartWave in the stage of '%s'; ignored\n", setter,
-                     Narrow(mPathsFile).c_str());
-        // A script that writes a wave before opening one is broken: stop a checked build there.
-        assert(!"a wave setter ran before StartWave");
-        return nullptr;
-    }
-    return mTraffic.maWaves.back().get();
-}
-
-void Stage::AddRoadData(const vystl::wstring& road, double minimum, double maximum)
-{
-    if (Wave* wave = CurrentWave("AddRoadData"))
-        wave->maRoads.emplace_back(road, static_cast<float>(minimum), static_cast<float>(maximum));
-}
-
-void Stage::AddRoadData(const vystl::wstring& road, double minimum, double maximum, int count)
-{
-    if (Wave* wave = CurrentWave("AddRoadData"))
-        wave->maRoads.emplace_back(road, static_cast<float>(minimum), static_cast<float>(maximum), count);
-}
-
-void Stage::SetNumberOfVehicles(int count)
-{
-    if (Wave* wave = CurrentWave("SetNumberOfVehicles"))
-        wave->miNumVehicles = count;
-}
-
-void Stage::AddVehicle(const vystl::wstring& typeName, double time, const vystl::wstring& road)
-{
-    if (Wave* wave = CurrentWave("AddVehicle"))
-        wave->maScriptedVehicles.emplace_back(VehicleTypes::FindVehicle(typeName), static_cast<float>(time),
-                                              road);
-}
-
-void Stage::SetDistanceBetweenCars(double minimum, double maximum)
-{
-    if (Wave* wave = CurrentWave("SetDistanceBetweenCars")) {
-        wave->mfMinExtraSpacing = static_cast<float>(minimum);
-        wave->mfMaxExtraSpacing = static_cast<float>(maximum);
-    }
 }
 
 void Stage::AddJunctionLayout(int layout)
@@ -181,22 +117,6 @@ void Stage::VerifySplineInfo() const
                           info.getFromSouth());
         static_cast<void>(info.getToEast() || info.getToWest() || info.getToNorth() || info.getToSouth());
     }
-}
-
-void Stage::Prepare()
-{
-    mTraffic.Prepare();
-    mParkedVehicles.Prepare();
-    // Traffic asks the speeds of every wave; with no rows it would stand still.
-    if (mTraffic.maWaveSpeeds.empty())
-        std::fprintf(stderr,
-                     "Stage data error: the stage of '%s' has no wave speeds; its traffic drives at 0 mph\n",
-                     Narrow(mPathsFile).c_str());
-    LoadProps();
-    LoadBrush();
-    LoadPaths(mPathsFile);
-    GetMeteorPositions();
-    VerifySplineInfo();
 }
 
 vystl::wstring Stage::GetPropTypeName(int index) const

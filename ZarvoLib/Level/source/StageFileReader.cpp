@@ -23,12 +23,26 @@ bool HasDigit(const vystl::wstring& field)
 
 } // namespace
 
+namespace {
+
+// Stages of several modes share a junction's files: each is named once, missing or damaged.
+vystl::set<vystl::wstring>& ReportedFiles()
+{
+    static vystl::set<vystl::wstring> sFiles;
+    return sFiles;
+}
+
+} // namespace
+
 StageFileReader::StageFileReader(const vystl::wstring& file) : mFile(file), mReader(file)
 {
-    // Stages of several modes share a junction's files: a missing one is named once.
-    static vystl::set<vystl::wstring> sMissingFiles;
-    if (!mReader.IsOpen() && !file.empty() && sMissingFiles.insert(file).second)
+    if (!mReader.IsOpen() && !file.empty() && ReportedFiles().insert(file).second)
         std::fprintf(stderr, "Can't open file '%s' for reading\n", Narrow(file).c_str());
+}
+
+void StageFileReader::ForgetReports()
+{
+    ReportedFiles().clear();
 }
 
 bool StageFileReader::ReadLine(vystl::wstring* line)
@@ -37,11 +51,17 @@ bool StageFileReader::ReadLine(vystl::wstring* line)
     if (line->empty())
         return false;
     ++miLineNumber;
+    if (mReader.LastLineUnended()) {
+        Report(miLineNumber, "the file ends inside this line: it is cut short; the line is left out");
+        return false;
+    }
     return true;
 }
 
-void StageFileReader::Report(int line, const char* format, ...) const
+void StageFileReader::Report(int line, const char* format, ...)
 {
+    if (!ReportedFiles().insert(mFile).second)
+        return;
     char text[256];
     va_list arguments;
     va_start(arguments, format);

@@ -2,9 +2,11 @@
 // Line-level reading shared by the stage's two text files (paths and props). Lines come from
 // the API layer's StreamReader; reading stops at the first empty line or at the end of the file.
 // The files are plain ASCII text: a line holding anything else (control characters other than
-// tab, bytes above 126) is damaged, and so is a number field that is not wholly a number. The
-// readers load what precedes a damaged line, stop there and log one line naming the file and
-// the line: "<file>:<line>: <what>".
+// tab, bytes above 126) is damaged, and so is a number field that is not wholly a number, and a
+// last line without its line end (the file was cut short: that line is left out). The readers
+// load what precedes a damaged line, stop there and log one line naming the file and the line:
+// "<file>:<line>: <what>". A file is named once a process, for its first fault: the stages of a
+// junction's other modes load the same file and do not name it again.
 
 #include "VySTL/string.h"
 #include "XnaSystem/StreamReader.h"
@@ -21,8 +23,12 @@ public:
     bool ReadLine(vystl::wstring* line);
     // The number of the line ReadLine last gave, from 1.
     int getLineNumber() const { return miLineNumber; }
-    // Logs "<file>:<line>: " followed by the formatted text and a line end.
-    void Report(int line, const char* format, ...) const __attribute__((format(printf, 3, 4)));
+    // Logs "<file>:<line>: " followed by the formatted text and a line end, unless the process has
+    // named the file already.
+    void Report(int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
+    // Forgets which files were named, missing or damaged (tests that write a file anew under a
+    // name already read).
+    static void ForgetReports();
 
 private:
     vystl::wstring mFile;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CSResources/CsResources.h"
+#include "StageFileReader.h"
 #include "TestSupport/TempDir.h"
 #include "XnaSystem/FileStream.h"
 #include "ZarvoLibLevel/Stage.h"
@@ -34,8 +35,11 @@ protected:
     }
 
     // Reads the paths file into a layout-1 stage and returns what it logged.
+    // Each load is of a file written anew, as a fresh process would read it: it may be named
+    // again.
     std::string LoadPaths(ZarvoLib::Stage& stage, const std::string& text)
     {
+        ZarvoLib::StageFileReader::ForgetReports();
         WritePaths("T.PATHS", text);
         stage.SetPaths(u"t.paths");
         stage.SetSplinesForJunction1();
@@ -45,6 +49,7 @@ protected:
     }
     std::string LoadProps(ZarvoLib::Stage& stage, const std::string& text)
     {
+        ZarvoLib::StageFileReader::ForgetReports();
         WriteProps("T.PROPS", text);
         stage.SetPropsFile(u"t.props");
         testing::internal::CaptureStderr();

@@ -318,6 +318,11 @@ TEST_F(StagePathsTest, DamagedFilesLoadWhatPrecedesTheFaultAndSayWhere)
          1,
          ":6: ",
          "cut short in a header"},
+        {"[path] solid\n1 2 3 4\n5 6 7",
+         {u"solid"},
+         0,
+         ":3: the file ends inside this line",
+         "cut in a point line"},
         {"\x89PNG\r\n\x1a\n", {}, 0, ":1: ", "not a paths file at all"},
         // Skipped, and reading goes on.
         {"[path]\n1 2 3 4\n[path] solid\n5 6 7 8\n", {u"solid"}, 0, ":1: ", "a header without a name"},
@@ -340,10 +345,31 @@ TEST_F(StagePathsTest, DamagedFilesLoadWhatPrecedesTheFaultAndSayWhere)
         EXPECT_EQ(CountLines(log), 1) << c.why << ": " << log;
         EXPECT_EQ(log.rfind("Levels\\Paths\\t.paths" + std::string(c.where), 0), 0u) << c.why << ": " << log;
     }
-    // The polygon before the fault keeps its vertex.
+    // The polygon before the fault keeps its vertex, and a cut line is left out.
     Stage stage;
     LoadPaths(stage, "[path] solid\n1 2 3 4\n1 x 3 4\n");
     EXPECT_EQ(stage.FindPolygon(u"solid")->mPoints.size(), 1u);
+    Stage cut;
+    LoadPaths(cut, "[path] solid\n1 2 3 4\n5 6 7");
+    EXPECT_EQ(cut.FindPolygon(u"solid")->mPoints.size(), 1u);
+}
+
+// The stages of a junction's three modes load the same files: a damaged one is named by the
+// first only.
+TEST_F(StagePathsTest, AFileEveryModeLoadsIsNamedOnce)
+{
+    const std::string text = "[path] solid\n1 2 3 4\n[path] raised\n1 2 3 4\n1 2 3 1e39\n";
+    Stage first;
+    EXPECT_EQ(CountLines(LoadPaths(first, text)), 1);
+    for (int mode = 0; mode < 2; ++mode) {
+        Stage again;
+        again.SetPaths(u"t.paths");
+        again.SetSplinesForJunction1();
+        testing::internal::CaptureStderr();
+        again.LoadPaths(again.mPathsFile);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(PolygonNames(again), PolygonNames(first));
+    }
 }
 
 TEST_F(StagePathsTest, AMissingFileReadsAsEmptyAndIsLogged)

@@ -110,8 +110,14 @@ TEST_F(StagePropsTest, ShortRecordsAreSkippedAndDamageStopsReading)
         const char* why;
     } cases[] = {
         {"0 a 1 2\n0 b 1 2 3\n", {u"b"}, 1, ":1: ", "four fields: skipped, and reading goes on"},
-        {"0 a 1 2 3\n0 b\n0 c 1 2 3\n3\n", {u"a", u"c"}, 2, ":2: ", "each short record logged"},
+        {"0 a 1 2 3\n0 b\n0 c 1 2 3\n3\n",
+         {u"a", u"c"},
+         1,
+         ":2: ",
+         "the file named once, for its first fault"},
         {"0 a 1 2 3\n0 b 1 2 3\n0 c 12", {u"a", u"b"}, 1, ":3: ", "cut short"},
+        // A record that looks whole but has no line end: the file was cut, and the line may be too.
+        {"0 a 1 2 3\n0 b 1 2 3\n0 c 1 2 3", {u"a", u"b"}, 1, ":3: ", "cut at the end of a record"},
         {"0 a 1 2 3\nx b 1 2 3\n0 c 1 2 3\n", {u"a"}, 1, ":2: ", "a kind that is not a number"},
         {"0 a 1 2 3\n0 b 1 y 3\n0 c 1 2 3\n", {u"a"}, 1, ":2: ", "a coordinate that is not a number"},
         {"0 a 1 2 3\n0 b\t\x02 1 2 3\n0 c 1 2 3\n", {u"a"}, 1, ":2: ", "a control character"},
@@ -142,27 +148,36 @@ TEST_F(StagePropsTest, SpecialSubstitutesComeFromKindFourRecords)
                                      R::SpecialVehicle("truck_bank", 0, 12)},
                                     &text, &error))
         << error;
-    text += "4 taxi 2.5 9 0\n4 bus -1 9 0\n4 van 1234567890 9 0\n4 car 5  0\n";
-    Stage stage;
-    const std::string log = LoadProps(stage, text);
-    const auto& rows = stage.GetTraffic().maSpecialVehicles;
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].mName, u"limo");
-    EXPECT_EQ(rows[0].miLowerZudavCount, 3);
-    EXPECT_EQ(rows[0].miUpperZudavCount, 7);
-    EXPECT_EQ(rows[1].mName, u"truck_bank");
-    EXPECT_EQ(rows[1].miLowerZudavCount, 0);
-    EXPECT_EQ(rows[1].miUpperZudavCount, 12);
-    EXPECT_EQ(stage.maPropTypeNames, (vystl::vector<vystl::wstring>{u"bush_000", u"limo", u"truck_bank"}));
-    EXPECT_EQ(CountLines(log), 4) << log;
-    EXPECT_NE(
-        log.find("t.props:4: the zudav counts of special vehicle 'taxi' are not whole numbers ('2.5', '9')"),
-        std::string::npos)
-        << log;
-    EXPECT_NE(log.find(":5: "), std::string::npos) << "a sign is not a whole number: " << log;
-    EXPECT_NE(log.find(":6: "), std::string::npos) << "ten digits are too many: " << log;
-    EXPECT_NE(log.find(":7: "), std::string::npos) << "an empty count: " << log;
+    const struct {
+        const char* record;
+        const char* why;
+    } badRecords[] = {
+        {"4 taxi 2.5 9 0", "a fraction is not a whole number"},
+        {"4 bus -1 9 0", "a sign is not a whole number"},
+        {"4 van 1234567890 9 0", "ten digits are too many"},
+        {"4 car 5  0", "an empty count"},
+    };
+    for (const auto& bad : badRecords) {
+        Stage stage;
+        const std::string log = LoadProps(stage, text + bad.record + "\n0 bush_001 1 2 0\n");
+        const auto& rows = stage.GetTraffic().maSpecialVehicles;
+        ASSERT_EQ(rows.size(), 2u) << bad.why;
+        EXPECT_EQ(rows[0].mName, u"limo");
+        EXPECT_EQ(rows[0].miLowerZudavCount, 3);
+        EXPECT_EQ(rows[0].miUpperZudavCount, 7);
+        EXPECT_EQ(rows[1].mName, u"truck_bank");
+        EXPECT_EQ(rows[1].miLowerZudavCount, 0);
+        EXPECT_EQ(rows[1].miUpperZudavCount, 12);
+        // Skipped, and reading goes on.
+        EXPECT_EQ(stage.maPropTypeNames,
+                  (vystl::vector<vystl::wstring>{u"bush_000", u"limo", u"truck_bank", u"bush_001"}))
+            << bad.why;
+        EXPECT_EQ(CountLines(log), 1) << bad.why << ": " << log;
+        EXPECT_NE(log.find("t.props:4: the zudav counts of special vehicle '"), std::string::npos)
+            << bad.why << ": " << log;
+    }
 
+    Stage stage;
     LoadProps(stage, "0 bush_000 1 2 0\n");
     EXPECT_TRUE(stage.GetTraffic().maSpecialVehicles.empty());
 }

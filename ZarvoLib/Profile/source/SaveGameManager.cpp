@@ -42,17 +42,13 @@ constexpr const char* K_OFF_DECLINED = "the save selection went on without a sav
 constexpr const char* K_OFF_STORAGE_REMOVED = "the storage holding the save file was removed";
 
 // Tells the player that the save file could not be read, and what became of it: the platform has
-// kept it aside and loaded the save before it when it could.
+// kept it aside and loaded the save before it when it could, else a new profile starts.
 void SpawnUnreadableSavePopUp()
 {
-    const char16_t* body = View::mbLoadedSaveGame
-                               ? u"The save file could not be read, so the save made before it was loaded. "
-                                 u"The unreadable file has been kept aside."
-                               : u"The save file could not be read. It has been kept aside, and a new "
-                                 u"profile will be started.";
-    const vystl::vector<PopupMenuItem2> items{{LanguageManager::FindString(StringId::MENU_OK), u"ok"}};
-    PopUpManager::SpawnPopUp(LanguageManager::FindString(StringId::POP_UP_WARNING), vystl::wstring(body),
-                             items, u"ok", 0, nullptr, nullptr, true);
+    const StringId::EStringId body = View::mbLoadedSaveGame ? StringId::AUTOSAVE_UNREADABLE_BACKUP_LOADED
+                                                            : StringId::AUTOSAVE_UNREADABLE_NEW_PROFILE;
+    const vystl::vector<PopupMenuItem> items{{u"ok", StringId::MENU_OK}};
+    PopUpManager::SpawnPopUp(StringId::POP_UP_WARNING, body, items, u"ok", u"ok", nullptr, nullptr, true);
 }
 
 } // namespace
@@ -68,7 +64,9 @@ void LoadRequest::Execute()
 void LoadRequest::Close()
 {
     SaveManagerRequest::Close();
-    if (View::mbSaveGameUnreadable)
+    // The game refused the bytes, or the platform found a save it could not load at all (an empty
+    // or cut file, a folder in its place) and said so.
+    if (View::mbSaveGameUnreadable || (Save::IsSaveFileCorrupt && Save::IsSaveFileCorrupt()))
         SpawnUnreadableSavePopUp();
 }
 

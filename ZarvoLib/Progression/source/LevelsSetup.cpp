@@ -102,6 +102,28 @@ void Levels::Setup()
     AddLocations();
 }
 
+bool Levels::IsCatalogueLevelName(const vystl::wstring& name)
+{
+    for (const vystl::wstring* mode : {&K_CLASSIC_STRING, &K_ARCADE_STRING, &K_ENDLESS_STRING}) {
+        for (std::int32_t number = 1; number <= KI_LEVELS_PER_MODE; ++number) {
+            if (name == LevelName(*mode, number))
+                return true;
+        }
+    }
+    return false;
+}
+
+vystl::wstring Levels::DescribeCatalogueLevelNames()
+{
+    vystl::wstring text;
+    for (const vystl::wstring* mode : {&K_CLASSIC_STRING, &K_ARCADE_STRING, &K_ENDLESS_STRING}) {
+        if (!text.empty())
+            text += u", ";
+        text += LevelName(*mode, 1) + u" to " + LevelName(*mode, KI_LEVELS_PER_MODE);
+    }
+    return text;
+}
+
 void Levels::AddLocations()
 {
     for (std::int32_t location = 0; location < KI_NUM_LOCATIONS; ++location) {

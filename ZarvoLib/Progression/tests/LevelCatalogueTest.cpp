@@ -524,3 +524,19 @@ TEST_F(CatalogueTest, ASecondSetupChangesNothing)
 }
 
 } // namespace
+
+// The names a command line may give are exactly those the catalogue registers, known before it
+// is built.
+TEST_F(CatalogueTest, CatalogueNamesAreKnownWithoutTheCatalogue)
+{
+    for (const auto& entry : Levels::maAllLevels)
+        EXPECT_TRUE(Levels::IsCatalogueLevelName(entry.first)) << Narrow(entry.first);
+    Levels::Clear();
+    for (const char16_t* name : {u"classic1", u"arcade18", u"endless9"})
+        EXPECT_TRUE(Levels::IsCatalogueLevelName(name)) << Narrow(name);
+    for (const char16_t* name :
+         {u"", u"bogus", u"classic0", u"classic19", u"classic01", u"Classic1", u"classic", u"arcade1 "})
+        EXPECT_FALSE(Levels::IsCatalogueLevelName(name)) << Narrow(name);
+    EXPECT_EQ(Levels::DescribeCatalogueLevelNames(),
+              u"classic1 to classic18, arcade1 to arcade18, endless1 to endless18");
+}

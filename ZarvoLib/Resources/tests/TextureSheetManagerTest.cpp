@@ -61,7 +61,7 @@ TEST(TextureSheetGroups, TheFirstKeyTheNameHoldsDecidesWithExactCase)
 
 TEST_F(TextureSheetManagerTest, TheIndexIsReadRowByRowUpToTheFirstEmptyLine)
 {
-    WriteIndex(" UI/Buttons/OK.x , MENUS_UI ,  12, -3x,7,8 ,1.5e1,2.25\r\n" // trimmed names, loose numbers
+    WriteIndex(" UI/Buttons/OK.x , MENUS_UI ,  12, 3x,7,8 ,1.5e1,2.25\r\n" // trimmed names, loose numbers
                "a,SHEET_B,1,2,3,4,5,6,\n" // a comma at the end adds no field
                "b,SHEET_A,1,2,3,4,5,6,7,8,9\n" // fields after the eighth are ignored
                "c,Sheet_A,,,,,,x\n" // empty fields and non-numbers read as 0; another case, another sheet
@@ -74,7 +74,7 @@ TEST_F(TextureSheetManagerTest, TheIndexIsReadRowByRowUpToTheFirstEmptyLine)
     EXPECT_EQ(rows[0]->mName, u"ui\\buttons\\ok.x");
     EXPECT_EQ(rows[0]->mSheetName, u"MENUS_UI");
     EXPECT_EQ(rows[0]->meGroup, TextureDataFromSheet::E_UI);
-    const TextureDataFromSheet::Rectangle first(12, -3, 7, 8);
+    const TextureDataFromSheet::Rectangle first(12, 3, 7, 8);
     EXPECT_TRUE(rows[0]->mSourceRectangle.Equals(&first));
     EXPECT_EQ(rows[0]->mSize.X, 15.0f);
     EXPECT_EQ(rows[0]->mSize.Y, 2.25f);
@@ -112,11 +112,55 @@ TEST_F(TextureSheetManagerTest, RowsShortOfEightFieldsAreSkippedWithAMessageAndT
     ASSERT_EQ(TextureSheetManager::maTexturesFromSheets.size(), 2u);
     EXPECT_EQ(TextureSheetManager::maTexturesFromSheets[0]->mName, u"a");
     EXPECT_EQ(TextureSheetManager::maTexturesFromSheets[1]->mName, u"d");
-    EXPECT_NE(
-        log.find("'TextureSheets/PHONE/TexturesOut.csv': row 2 has 7 of the 8 fields a row needs; skipped"),
-        std::string::npos)
-        << log;
-    EXPECT_NE(log.find("row 3 has 1 of the 8 fields"), std::string::npos) << log;
+    EXPECT_EQ(log,
+              "Texture-sheet index 'TextureSheets/PHONE/TexturesOut.csv': 2 rows skipped, the first: row 2 "
+              "has 7 of the 8 fields a row needs\n");
+}
+
+// A rectangle or size out of any sheet's range refuses its row, and only its row; the index is
+// named once for all of them, with the first one's reason.
+TEST_F(TextureSheetManagerTest, RowsWithNumbersOutOfRangeAreSkippedAndTheIndexNamedOnce)
+{
+    const struct {
+        const char* row;
+        const char* reason;
+    } cases[] = {
+        {"b,S,2147483647,2,3,4,5,6", "has an x that is not a whole number from 0 to 16384"},
+        {"b,S,1,-2147483648,3,4,5,6", "has a y that is not a whole number from 0 to 16384"},
+        {"b,S,1,2,1e308,4,5,6", "has a width that is not a whole number from 0 to 16384"},
+        {"b,S,1,2,3,99999999999,5,6", "has a height that is not a whole number from 0 to 16384"},
+        {"b,S,1,2,3,4,-1e39,6", "has a drawn width that is not a number from 0 to 16384"},
+        {"b,S,1,2,3,4,5,1e308", "has a drawn height that is not a number from 0 to 16384"},
+        {"b,S,1,-3,3,4,5,6", "has a y that is not a whole number from 0 to 16384"},
+        {"b,S,16385,2,3,4,5,6", "has an x that is not a whole number from 0 to 16384"},
+        {"b\xce\xcf,S,1,2,3,4,5,6", "holds characters that are not text"},
+    };
+    for (const auto& c : cases) {
+        TextureSheetManager::Release();
+        WriteIndex(std::string("a,S,1,2,3,4,5,6\n") + c.row + "\nc,S,16384,0,0,16384,0,16384\n" + c.row +
+                   "\nd,S,1,2,3,4,5,6\n");
+        testing::internal::CaptureStderr();
+        TextureSheetManager::ReadIndex();
+        const std::string log = testing::internal::GetCapturedStderr();
+        const auto& rows = TextureSheetManager::maTexturesFromSheets;
+        ASSERT_EQ(rows.size(), 3u) << c.row;
+        EXPECT_EQ(rows[1]->mName, u"c") << c.row;
+        EXPECT_EQ(
+            log,
+            "Texture-sheet index 'TextureSheets/PHONE/TexturesOut.csv': 2 rows skipped, the first: row 2 " +
+                std::string(c.reason) + "\n")
+            << c.row;
+    }
+    // A last row the file ends inside: it may have lost digits, so it is left out.
+    TextureSheetManager::Release();
+    WriteIndex("a,S,1,2,3,4,5,6\nb,S,1,2,3,4,5,60");
+    testing::internal::CaptureStderr();
+    TextureSheetManager::ReadIndex();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(TextureSheetManager::maTexturesFromSheets.size(), 1u);
+    EXPECT_EQ(log,
+              "Texture-sheet index 'TextureSheets/PHONE/TexturesOut.csv': 1 row skipped, the first: row 2 "
+              "is cut short: the file ends inside it\n");
 }
 
 TEST_F(TextureSheetManagerTest, StartUpReadsTheIndexInTheSecondCallThenLoadsTheFrontEndSet)

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "SaveFiles.h"
 #include "VyStdC/Strlcpy3Class.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -33,53 +34,6 @@ vystl::wstring Decimal(long long value)
 {
     const std::string digits = std::to_string(value);
     return vystl::wstring(digits.begin(), digits.end());
-}
-
-// The documents folder, or an empty path when the platform names none.
-fs::path DocumentsRoot()
-{
-    const char* root = HI::GetDirectoryRootFunction ? HI::GetDirectoryRootFunction() : nullptr;
-    return root ? fs::path(root) : fs::path();
-}
-
-// A plain file name inside the documents folder: not empty, no separator, no parent reference.
-bool IsPlainName(const vystl::wstring& name)
-{
-    if (name.empty())
-        return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == u'/' || name[i] == u'\\' || name[i] == 0)
-            return false;
-        if (name[i] == u'.' && i + 1 < name.size() && name[i + 1] == u'.')
-            return false;
-    }
-    return true;
-}
-
-fs::path DocumentPath(const vystl::wstring& name)
-{
-    const vystl::string name8 = Vy::StdC::Strlcpy<vystl::string>(name);
-    return DocumentsRoot() / std::string(name8.c_str());
-}
-
-// Reads a save file whole when it is a regular file within the load cap; false otherwise.
-bool ReadSaveFile(const vystl::wstring& name, std::vector<uint8_t>& bytes)
-{
-    if (!IsPlainName(name) || DocumentsRoot().empty())
-        return false;
-    const fs::path path = DocumentPath(name);
-    std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(path, error)))
-        return false;
-    const uintmax_t size = fs::file_size(path, error);
-    if (error || size > LoadRequest::KU_HARD_SIZE_CAP)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    return static_cast<uintmax_t>(in.gcount()) == size;
 }
 
 bool IsSignedInOnline()
@@ -593,7 +547,7 @@ void AutosaveScreen::UpdateConfirmNewSave()
     std::vector<uint8_t> bytes;
     PlayerListXMLData list;
     const bool readsBack =
-        ReadSaveFile(mSaveFileName, bytes) &&
+        SaveFiles::ReadSaveFile(mSaveFileName, bytes) &&
         PlayerListXMLData::TryReadFromBytes(bytes.data(), static_cast<int>(bytes.size()), list) &&
         !list.mPlayersData.empty();
     if (mbGuestMovePending) {
@@ -633,6 +587,11 @@ void AutosaveScreen::UpdateLeaving()
 
 void AutosaveScreen::ShowLowSpacePopUp()
 {
+    std::fprintf(stderr,
+                 "No new save can be written: %llu bytes are free, more than %llu are needed; the save "
+                 "waits until there is room\n",
+                 static_cast<unsigned long long>(FreeDiskSpace()),
+                 static_cast<unsigned long long>(KU_LOW_SPACE));
     PopUpManager::SpawnPopUp(StringId::BOOTCHECK_SAVECHECK_FAIL_TITLE,
                              StringId::BOOTCHECK_SAVECHECK_FAIL_COMMENT,
                              Items({PopupMenuItem{u"retry", StringId::MENU_OK}}), u"", u"retry",
@@ -713,43 +672,6 @@ void AutosaveScreen::OnPopupFinished_UseGuestSaveGame(vystl::wstring item, void*
     screen->mbClaimForAccount = screen->mbCachedSignedInOnline;
     screen->mbCheckOwner = false;
     screen->EndOfFlow();
-}
-
-// The save list.
-
-void AutosaveScreen::GetAllSaveGames(SaveGameList* list)
-{
-    vystl::vector<vystl::wstring> files;
-    if (HI::GetFilesInDocumentsDirectoryFunction)
-        HI::GetFilesInDocumentsDirectoryFunction(&files);
-    const vystl::wstring extension = View::getSaveGameExtension();
-    for (const vystl::wstring& name : files) {
-        if (name.size() <= extension.size() ||
-            name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
-            continue;
-        ProfileEntry entry;
-        if (GetProfileDetails(name, &entry) && list->find(name) == list->end())
-            (*list)[name] = entry;
-    }
-}
-
-bool AutosaveScreen::GetProfileDetails(const vystl::wstring& fileName, ProfileEntry* entry)
-{
-    std::vector<uint8_t> bytes;
-    if (!ReadSaveFile(fileName, bytes))
-        return false;
-    PlayerListXMLData list;
-    if (!PlayerListXMLData::TryReadFromBytes(bytes.data(), static_cast<int>(bytes.size()), list) ||
-        list.mPlayersData.empty())
-        return false;
-    const PlayerXMLData& player = list.mPlayersData.front();
-    int stars = 0;
-    for (const PlayerLevelData& level : player.maLevels)
-        for (bool won : level.maStarsWon)
-            stars += won ? 1 : 0;
-    entry->miStars = stars;
-    entry->mName = player.msVyLoginUserName;
-    return !entry->mName.empty() || fileName == View::getGuestSaveGameFilename();
 }
 
 bool AutosaveScreen::IsThereSpaceForNewSave()
@@ -859,11 +781,11 @@ void AutosaveScreen::UpdateSelectSaveGameToOverwrite()
         return;
     // The chosen save is kept aside under a backup name (no longer a save game, so there is room
     // for the new one) until the new save has been written and reads back.
-    if (IsPlainName(selected) && !DocumentsRoot().empty()) {
+    if (SaveFiles::IsPlainName(selected) && !SaveFiles::DocumentsRoot().empty()) {
         vystl::wstring backup = selected;
         backup.append(K_OVERWRITE_BACKUP_SUFFIX);
         std::error_code error;
-        fs::rename(DocumentPath(selected), DocumentPath(backup), error);
+        fs::rename(SaveFiles::DocumentPath(selected), SaveFiles::DocumentPath(backup), error);
         if (error) {
             std::fprintf(stderr,
                          "The save chosen to be overwritten could not be kept aside (%s); it is deleted\n",

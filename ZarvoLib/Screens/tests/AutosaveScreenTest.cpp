@@ -1,8 +1,8 @@
 // The save-game selection over a scratch documents folder: which file is chosen, loaded, created,
 // listed, replaced or kept aside, run by the whole game frame by frame.
 #include "SaveFlowFixture.h"
-
 #include "ZarvoLibNetwork/NetworkManager.h"
+#include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/AutoSaveComponent.h"
 #include "ZarvoLibScreens/ServerCommunicationComponent.h"
@@ -177,6 +177,37 @@ TEST_F(AutosaveScreenTest, WithoutAGuestFileTheListEndsWithTheNewProfileEntryTha
     Frame(true);
     EXPECT_TRUE(PopUpManager::getPopUpActive());
     EXPECT_EQ(Screen()->getState(), AutosaveScreen::E_STATE_SELECT_SAVE_GAME);
+}
+
+// No room for a first save: the log says how much is free, the pop-up says there is no room (not
+// that anything was damaged), nothing is written; once space returns, the retry saves.
+TEST_F(AutosaveScreenTest, WithTheDiskFullThePlayerIsToldThereIsNoRoomAndTheRetrySavesOnceSpaceReturns)
+{
+    State().muFreeSpace = 4096;
+    testing::internal::CaptureStderr();
+    StartGame();
+    const bool asked = RunUntil([] {
+        return PopUpManager::getPopUp(0) && PopUpManager::getPopUp(0)->getState() == PopUp::E_STATE_WAITING;
+    });
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(PopUpManager::getPopUp(0)->getBody().getBody().getStringID(),
+              StringId::BOOTCHECK_SAVECHECK_FAIL_COMMENT);
+    EXPECT_NE(log.find("No new save can be written: 4096 bytes are free"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(Document("0_25.SAV")));
+
+    // Still full: the retry asks again and writes nothing.
+    Frame(true);
+    ASSERT_TRUE(RunUntil([] {
+        return PopUpManager::getPopUp(0) && PopUpManager::getPopUp(0)->getState() == PopUp::E_STATE_WAITING;
+    }));
+    EXPECT_FALSE(fs::exists(Document("0_25.SAV")));
+
+    State().muFreeSpace = 1u << 30;
+    Frame(true);
+    ASSERT_TRUE(RunToMainMenu());
+    EXPECT_EQ(View::mSelectedSaveGameFileName, u"0_25.SAV");
+    EXPECT_TRUE(Parses(ReadFile(Document("0_25.SAV"))));
 }
 
 TEST_F(AutosaveScreenTest, ACorruptSaveIsKeptAsideAFreshProfileSavedAndThePlayerTold)

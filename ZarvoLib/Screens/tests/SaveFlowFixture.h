@@ -23,6 +23,7 @@
 #include "Platform/Paths.h"
 #include "SaveGame/SaveGameManager2.h"
 #include "TestSupport/Gt2dTestHooks.h"
+#include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -91,14 +92,12 @@ inline bool HandHeldBytesToTheGame()
 
 inline std::vector<uint8_t> ReadFile(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return TestSupport::ReadBytes(path);
 }
 
 inline void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    TestSupport::WriteBytes(path, bytes);
 }
 
 inline bool Parses(const std::vector<uint8_t>& bytes, ZarvoLib::PlayerListXMLData* out = nullptr)

@@ -1,6 +1,6 @@
 // The view's static members and the services that need nothing above the view: sizes, hardware
 // and host flags, vectors from angles, coloured vehicle ids, text, sprites, save-game names and
-// the basic effects.
+// the basic effects. (Resetting them reaches the game's managers: ViewReset.cpp.)
 #include <cmath>
 #include <cstring>
 
@@ -12,9 +12,6 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/StringUtils.h"
-#include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibScreens/ScreenTransitions.h"
-#include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -225,28 +222,6 @@ void View::InitializeEffect()
     mTexturedEffect->setWorld(mWorldMatrix);
     mTexturedEffect->setView(mViewMatrix);
     mTexturedEffect->setProjection(mProjectionMatrix);
-}
-
-void View::ResetStatics()
-{
-    mbSkipMenusPreference = mbDrawShadowsPreference = mbSimpleShadersPreference = false;
-    mbIsShowingAchievements = mbIsMusicPlaying = mbSignedIntoGamecentre = false;
-    mbWantToShowAchievements = false;
-    SetIOSHardwareString("unknown");
-    privateSignInChanged = false;
-    mGameTime = GameTime();
-    mfGameTimestep = mfSimTimestep = mfSimTime = 0.0f;
-    mSimAnimator.ClearAllTimelines();
-    mRNG = System::Random();
-    muSeed = System::Random::K_DEFAULT_SEED;
-    miLevelsStarted = 0;
-    meLoadState = E_LOAD_STATE_CONSTRUCTED;
-    Frame = 0;
-    miDrawCount = 0;
-    ResetStopwatch();
-    SimSpeedManager::Reset();
-    InputManager::setShowRealInput(false);
-    ScreenTransitions::maTransitions.clear();
 }
 
 } // namespace ZarvoLib

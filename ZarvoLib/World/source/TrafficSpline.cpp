@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ZarvoLibLevel/WorldScreen.h"
-
 namespace ZarvoLib {
 
 namespace {
@@ -130,19 +128,7 @@ bool TrafficSpline::GetNextInPlayAreaPoint(float distance, const Vector4* rect, 
     return GetNextIntersectionPoint(distance, rect, true, out);
 }
 
-bool TrafficSpline::GetNextInPlayAreaPoint(float distance, bool /*unused*/, float& out) const
-{
-    const Vector4 rect = WorldScreen::GetPlayAreaRectangle(false);
-    return GetNextIntersectionPoint(distance, &rect, true, out);
-}
-
-bool TrafficSpline::GetNextOutOfPlayAreaPoint(float distance, bool /*unused*/, float& out) const
-{
-    const Vector4 rect = WorldScreen::GetPlayAreaRectangle(false);
-    return GetNextIntersectionPoint(distance, &rect, false, out);
-}
-
-bool TrafficSpline::GetPreviousIntersectionPoint(float distance, bool inside, bool /*unused*/,
+bool TrafficSpline::GetPreviousIntersectionPoint(float distance, const Vector4* rect, bool inside,
                                                  float& out) const
 {
     out = 0.0f;
@@ -151,25 +137,20 @@ bool TrafficSpline::GetPreviousIntersectionPoint(float distance, bool inside, bo
     const float total = getTotalLength();
     const int steps = StepCount(distance * 100.0f / total);
     if (steps == 0) {
-        if (IsInside(distance, WorldScreen::GetPlayAreaRectangle(false)) == inside) {
+        if (IsInside(distance, *rect) == inside) {
             out = distance;
             return true;
         }
     }
     for (int k = 0; k <= steps && steps >= 1; ++k) {
         const float s = distance - static_cast<float>(k) * distance / static_cast<float>(steps);
-        if (IsInside(s, WorldScreen::GetPlayAreaRectangle(false)) == inside) {
+        if (IsInside(s, *rect) == inside) {
             out = s;
             return true;
         }
     }
     out = 0.0f;
     return false;
-}
-
-bool TrafficSpline::GetPreviousInPlayAreaPoint(float distance, bool unused, float& out) const
-{
-    return GetPreviousIntersectionPoint(distance, true, unused, out);
 }
 
 TrafficSpline TrafficSpline::Clone() const

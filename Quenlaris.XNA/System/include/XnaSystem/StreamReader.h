@@ -32,12 +32,16 @@ public:
     virtual vystl::wstring ReadToEnd() { return vystl::wstring(); }
 
     bool IsOpen() const { return mpFile != nullptr; }
+    // The line ReadLine gave last ran to the end of the file without a line feed: a text file
+    // whose last line lacks its end was cut short.
+    bool LastLineUnended() const { return mbLastLineUnended; }
 
 private:
     FILE* mpFile = nullptr;
     vystl::wstring msName;
     char16_t maLine[K_LINE_SIZE];
     char maReadBuffer[K_LINE_SIZE];
+    bool mbLastLineUnended = false;
 };
 
 } // namespace IO

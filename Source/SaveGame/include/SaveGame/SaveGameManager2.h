@@ -8,17 +8,24 @@
 // One manager lives inside the platform game object; everything runs on the main thread and
 // completes before it returns, so IsBusy is always false.
 //
-// Loading: a missing, unreadable or over-long file (longer than the maximum the game passes)
-// leaves no data held, so the deserialiser is handed size 0, never an earlier load's bytes. A file
-// that is there but cannot be loaded is renamed to "<name>.unloaded" (or ".unloaded.<n>"), so
-// the game's next save cannot overwrite it. A file the deserialiser refuses is renamed to
-// "<name>.corrupt" (or ".corrupt.<n>"), and the backup "<name>.bak" is loaded and deserialised
-// in its place; when the game reads it, it becomes "<name>" again.
+// Loading: only a missing file (no entry of the name at all) is "no save". Anything else that is
+// there but cannot be loaded (an empty file, one longer than the maximum the game passes, a
+// folder, a link to nothing, a file that cannot be read) is renamed to "<name>.unloaded" (or
+// ".unloaded.<n>"), and a file the deserialiser refuses to "<name>.corrupt" (".corrupt.<n>"), each
+// named once in the log with the reason, so that the game's next save cannot overwrite it. The
+// backup "<name>.bak" is then loaded and deserialised in its place (also when the file itself is
+// missing); when the game reads it, it becomes "<name>" again, and when it cannot be loaded either
+// it is kept aside the same way. Only when both fail does the game get nothing (size 0, never an
+// earlier load's bytes) and start afresh; IsSaveFileCorrupt then tells it that a save was lost,
+// and GetLoadOutcome whether the backup took its place.
 //
 // Saving replaces the file atomically (see AtomicFile.h), the file it replaces staying as
-// "<name>.bak": a failed save keeps the old file, is logged, and returns false.
+// "<name>.bak": a failed save keeps the old file, is logged, and returns false. A file that failed
+// to load and could not be moved aside never becomes the backup. Initialise removes the
+// temporaries of saves that a killed process never finished.
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "QxMalloc/GeneralAllocator.h"
@@ -48,8 +55,17 @@ public:
     // Bound by the host; none by default (then a load deserialises nothing).
     static void setDeserialiseFunction(DeserialiseFunction function);
 
-    // Lets the manager's own heap take memory from the system as loads need it. The player index
-    // and the texts are not used on this platform.
+    // What the last Load found.
+    enum ELoadOutcome : int32_t {
+        E_LOAD_NO_SAVE = 0, // neither the file nor its backup is there
+        E_LOAD_LOADED = 1, // the file, read by the game
+        E_LOAD_BACKUP_LOADED = 2, // the file could not be loaded; its backup took its place
+        E_LOAD_NOTHING_LOADED = 3, // a save was there, but neither it nor its backup loaded
+    };
+
+    // Lets the manager's own heap take memory from the system as loads need it, and removes the
+    // temporaries of unfinished saves from the documents folder (each named in the log). The
+    // player index and the texts are not used on this platform.
     void Initialise(int32_t playerIndex, const vystl::wstring& localeFileName, const vystl::wstring& title,
                     const vystl::wstring& description, const vystl::wstring& extra);
 
@@ -59,8 +75,10 @@ public:
     // Replaces the named file with size bytes of data. False (and logged) when it failed; the
     // old file is then unchanged.
     bool Save(const vystl::wstring& fileName, const void* data, uint32_t size);
-    // Whether the named file can be opened for reading; FoundEntry answers afterwards.
+    // Whether there is anything under the name or its backup's (a file that cannot be read
+    // counts: its load recovers what it can); FoundEntry answers afterwards.
     void FindEntry(const vystl::wstring& fileName);
+    ELoadOutcome GetLoadOutcome() const { return meLoadOutcome; }
 
     // Bytes held from the last load (0 after a failed one).
     uint32_t GetSaveDataSize() const { return muSaveDataSize; }
@@ -75,7 +93,11 @@ public:
     bool FoundEntry() const { return mbFoundEntry; }
     bool StorageDeviceConnected() const { return true; }
     bool IsEnoughSpaceForSaveGame() const { return true; }
-    bool IsSaveFileCorrupt() const { return false; }
+    // The last load found a save it could not load: the backup took its place, or nothing did.
+    bool IsSaveFileCorrupt() const
+    {
+        return meLoadOutcome == E_LOAD_BACKUP_LOADED || meLoadOutcome == E_LOAD_NOTHING_LOADED;
+    }
     bool IsSaveFileOwnedByAnotherUser() const { return false; }
     bool HasDeviceJustBeenRemoved() const { return false; }
     bool WantsToShowMessage() const { return false; }
@@ -85,18 +107,28 @@ public:
     void SetMessageResponse(int32_t) { }
 
 private:
+    enum class ERead { E_MISSING, E_READ, E_REFUSED };
+
     // The resource service's documents root (the platform's documents folder until the shell
-    // registers it), "/", then the name in UTF-8.
+    // registers it).
+    static std::string DocumentsFolder();
+    // The documents folder, "/", then the name in UTF-8.
     static std::string BuildPath(const vystl::wstring& fileName);
-    // Renames a file that cannot be loaded so that no later save overwrites it.
-    static void MoveAside(const std::string& path, const char* suffix);
-    // Holds the whole file if it holds at most maximumSize bytes. False when it is there but was
-    // not read; nothing is held then, nor when there is no file.
-    bool ReadHeldData(const std::string& path, uint32_t maximumSize);
+    // Renames a file that cannot be loaded so that no later save overwrites it, and says so once
+    // with the reason. False (logged) when it could not be moved.
+    static bool MoveAside(const std::string& path, const char* suffix, const std::string& reason);
+    // Holds the whole file when it is a regular file of 1 to maximumSize bytes that reads whole.
+    // E_REFUSED, with the reason, for anything else there; nothing is held unless E_READ.
+    ERead ReadHeldData(const std::string& path, uint32_t maximumSize, std::string* reason);
+    // Runs the deserialising step on what is held; true without one.
+    static bool Deserialise();
     static void FreeSaveData();
 
     // The load buffers come from here.
     Vy::Allocator::GeneralAllocator mAllocator;
+    ELoadOutcome meLoadOutcome = E_LOAD_NO_SAVE;
+    // Files that failed to load and are still under their names: never kept as a backup.
+    std::set<std::string> mUnmovedPaths;
 
     static SaveGameManager2* spManager;
     static DeserialiseFunction sDeserialise;

@@ -4,7 +4,9 @@
 //   u32 record value, i32 N, N UTF-16BE units of the string-id name,
 //   i32 M, M UTF-16BE units of the text, i32 value 1, i32 value 2.
 // The reader takes at most K_MAX_LANG_STRING_UNITS units for a name or a text, so the writer
-// refuses longer ones.
+// refuses longer ones. The files written carry a check record first (named "FILE CHECK", which
+// no string id is, so a reader that does not know it drops it): value 1 is the CRC-32 of every
+// byte after it, value 2 their count, so the game can tell a damaged file.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +20,8 @@
 namespace DataBuilder {
 
 constexpr size_t K_MAX_LANG_STRING_UNITS = 1024;
+// The check record's name, as the game's language manager looks for it.
+constexpr const char16_t* K_LANG_FILE_CHECK_NAME = u"FILE CHECK";
 
 struct LangRecord {
     std::u16string name;
@@ -32,6 +36,9 @@ void PutLangRecord(ByteWriter& writer, const LangRecord& record);
 
 // The bytes of a whole file. Fails, saying why, when a name or text is too long for the reader.
 bool BuildLangFile(const std::vector<LangRecord>& records, std::vector<uint8_t>* bytes, std::string* error);
+// Puts the check record of the bytes in front of them.
+void AddLangFileCheck(std::vector<uint8_t>* bytes);
+// BuildLangFile, with the check record, written to the path.
 bool WriteLangFile(const std::filesystem::path& path, const std::vector<LangRecord>& records,
                    std::string* error);
 

@@ -28,7 +28,7 @@
 
 namespace ZarvoLib {
 
-class LangRecordReader;
+class LangFileCheck;
 
 class LanguageManager {
 public:
@@ -42,7 +42,9 @@ public:
     // its metric and subtitle flags, loads its string file and tells the callback.
     static void ChangeLanguage(Language language);
     // Reads one string file into the rows (rows it does not name keep their texts), then tells
-    // the callback, also when the file is missing or empty.
+    // the callback, also when the file is missing or empty. A file that is cut short or fails the
+    // check record it begins with (see LangFileCheck.h) is named once with the reason; what it
+    // holds is kept.
     static void Load(const vystl::wstring& path);
     // The same from a string file's bytes in memory; name only names the file in messages.
     static void LoadFromMemory(const vystl::wstring& name, const uint8_t* data, size_t size);
@@ -96,8 +98,9 @@ public:
 
 private:
     static const LanguageInfo* FindLanguage(Language language);
-    // Reads the records from the reader into the rows, then tells the callback.
-    static void LoadRecords(const vystl::wstring& name, LangRecordReader& reader);
+    // Reads the records from the source into the rows, names a damaged file (once a process),
+    // then tells the callback.
+    static void LoadRecords(const vystl::wstring& name, LangFileCheck& source);
 
     static vystl::map<Language, LanguageInfo> mLanguages;
     static Language mCurrentLanguage;

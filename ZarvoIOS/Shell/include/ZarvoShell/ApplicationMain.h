@@ -2,7 +2,8 @@
 // The program's run: reads the command line, sets up the run's folders, device and clock, then
 // plays the application's life: launch, become active, and display-link frames (two display
 // refreshes each) until the frame limit, the end of the game after a quit (the window's close
-// asks for one), a scripted termination, or SIGINT or SIGTERM. With a display and without
+// asks for one), a scripted termination, SIGINT, SIGTERM or SIGHUP, or an output (the WAV, a
+// captured frame, the missing-files list) that cannot be written. With a display and without
 // --headless the game is shown in a window whose mouse, touch screen, keyboard, game controller
 // and focus reach the game; touches and life-cycle events also come from the run's event script.
 // Every ending but the game's quit goes through the terminate path; then the game is released,
@@ -58,7 +59,8 @@ struct RunOptions {
 unsigned ChooseSeed(const RunOptions& options, unsigned long long nowNanoseconds);
 
 // Reads the options; false with a message in error on a bad command line (a count out of its
-// range, an empty capture folder or WAV name, a machine identifier of no known family).
+// range, an empty capture folder or WAV name, a level the catalogue does not have, a machine
+// identifier of no known family).
 bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* error);
 
 // What a program that plays the game itself adds to a run (the scripted player, which decides its
@@ -75,10 +77,11 @@ struct RunHooks {
 };
 
 // The whole run. Returns the process exit code: 0 after a normal run (the game quit, the window
-// closed, the frame limit, the script's terminate, SIGINT or SIGTERM), 1 when the run failed (no
-// data set, no folder for saves and settings, the game could not be prepared or released, frames
-// could not be captured, the WAV file cannot be written), 2 for a bad command line or script. --help prints every option and
-// returns 0 before anything else is done.
+// closed, the frame limit, the script's terminate, SIGINT, SIGTERM or SIGHUP), 1 when the run
+// failed (no data set, no folder for saves and settings, the game could not be prepared or
+// released, an output could not be written: one line names it, its file and the reason), 2 for a
+// bad command line or script. --help prints every option and returns 0 before anything else is
+// done.
 int ApplicationMain(int argc, char** argv, const RunHooks& hooks = {});
 
 } // namespace ZarvoShell

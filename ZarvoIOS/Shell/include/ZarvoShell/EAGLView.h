@@ -67,8 +67,10 @@ public:
     void setFrameNumber(int frame);
     int getPresentedFrames() const { return miPresented; }
     int getCapturedFrames() const { return miCaptured; }
-    // Frames that were due for capture but could not be written.
+    // Frames that were due for capture but could not be written, and why the first of them failed
+    // ("cannot write '<file>': <reason>"; empty while none has).
     int getFailedCaptures() const { return miFailedCaptures; }
+    const std::string& getCaptureFailure() const { return mCaptureFailure; }
 
 private:
     void createFramebuffer();
@@ -90,6 +92,7 @@ private:
     int miPresented = 0;
     int miCaptured = 0;
     int miFailedCaptures = 0;
+    std::string mCaptureFailure;
 };
 
 } // namespace ZarvoShell

@@ -75,6 +75,10 @@ public:
     bool getHasFixedPosition() const { return mbFixedPosition; }
     // The distance attenuation, 0 to 1, at the distance of the last position update.
     float GetProximityVolume() const;
+    // The attenuation of a sound of that proximity type at that distance (world units), with the
+    // listener still for that long (seconds; negative without a listener), from the mix file's
+    // radii and fall-offs: 0 to 1.
+    static float ProximityVolume(EProximityType type, float distance, float still);
     // The position update for the listener's position: the time since played, the position, the
     // distance and the pan.
     void Update(Vector3 listener);

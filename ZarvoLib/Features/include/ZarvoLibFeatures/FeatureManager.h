@@ -27,6 +27,7 @@
 #include "ZarvoLibFeatures/GoldCarManager.h"
 #include "ZarvoLibFeatures/Magnet.h"
 #include "ZarvoLibFeatures/ManholeManager.h"
+#include "ZarvoLibFeatures/QuakePosition.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibFeatures/SportsCarManager.h"
@@ -151,10 +152,11 @@ public:
     // The super multiplier runs (the player's vehicle twinkles).
     static bool getIsInSuperMultiplier() { return IsFeatureActive(ksSuperMultiplierKey); }
     static int getGetSuperMultiplier() { return KI_SUPER_MULTIPLIER; }
-    // Where the sinkhole quake opens, in metres: (646, 640) pixels of the ground.
+    // Where the sinkhole quake opens, in metres (QuakePosition.h gives it in pixels of the ground).
     static Vector3 getQuakePosition()
     {
-        return {646.0f / Ground::getGroundScale(), 640.0f / Ground::getGroundScale(), 0.0f};
+        return {QuakePosition::KF_X_PIXELS / Ground::getGroundScale(),
+                QuakePosition::KF_Y_PIXELS / Ground::getGroundScale(), 0.0f};
     }
 
     // The keys of the features looked up every frame, made once rather than at each look-up.

@@ -49,6 +49,8 @@ public:
     static constexpr int KI_NUM_COLLISION_LEVELS = 18;
     // The level that holds the paths file's named polygons.
     static constexpr int KI_GROUND_COLLISION_LEVEL = 1;
+    // The y of the point where the player's vehicle leaves the junction at a stage's end, pixels.
+    static constexpr int KI_PLAYER_LEAVING_Y_POSITION = 500;
 
     // Empty names and lists, positions and the focal area zero except the sinkhole (the quake's
     // position), and 18 empty collision levels.

@@ -134,8 +134,6 @@ public:
     // The world point the camera looks at when nothing is followed, metres; feature and
     // special-vehicle zooms go there.
     static constexpr Vector3 K_SCREEN_CENTRE{80.0f, 85.0f, 0.0f};
-    // The y of the point where the player's vehicle leaves the junction at a stage's end, pixels.
-    static constexpr int KI_PLAYER_LEAVING_Y_POSITION = 500;
     // The escapes a level of the arcade mode allows.
     static constexpr int KI_MAX_ESCAPED_VEHICLES = 5;
     // The pulse colours the HUD samples.

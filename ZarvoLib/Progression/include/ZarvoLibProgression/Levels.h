@@ -40,6 +40,12 @@ public:
     // changes nothing (the catalogue is built once per process, however many times the game's view
     // is set up).
     static void Setup();
+    // Whether name is the internal name of one of the catalogue's levels, known before Setup (a
+    // command line is checked before the game starts).
+    static bool IsCatalogueLevelName(const vystl::wstring& name);
+    // The names IsCatalogueLevelName accepts, as a person reads them:
+    // "classic1 to classic18, arcade1 to arcade18, endless1 to endless18".
+    static vystl::wstring DescribeCatalogueLevelNames();
     // Prepares every stage of every level, levels in the order of maAllLevels.
     static void Prepare();
 

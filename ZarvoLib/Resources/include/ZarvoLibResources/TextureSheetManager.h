@@ -15,8 +15,10 @@
 // rows up to the first empty line, no header, no quoting. A row's fields are cut at every comma:
 // image name, sheet name, X, Y, Width, Height (the image's rectangle on the sheet, sheet pixels),
 // logical width, logical height (the size at which it is laid out and drawn). Fields after the
-// eighth are ignored; a row with fewer than eight fields is skipped with a message, and the rows
-// around it are kept.
+// eighth are ignored. A row is skipped, and the rows around it kept, when it holds a character
+// that is not printable ASCII or a tab, has fewer than eight fields, a rectangle field that is not a whole number from 0 to 16384, a logical
+// size that is not a number from 0 to 16384, or when the file ends inside it (cut short); the
+// index is then named once, with the number of rows skipped and the first one's reason.
 
 #include <cstdint>
 

@@ -52,7 +52,10 @@ public:
     // The same against the world screen's play area; the flag has no effect.
     bool GetNextInPlayAreaPoint(float distance, bool unused, float& out) const;
     bool GetNextOutOfPlayAreaPoint(float distance, bool unused, float& out) const;
-    // Backwards from distance to 0 against the play area: out and true, or out = 0 and false.
+    // Backwards from distance to 0 (sampled the same way) where being inside rect equals inside:
+    // out and true, or out = 0 and false.
+    bool GetPreviousIntersectionPoint(float distance, const Vector4* rect, bool inside, float& out) const;
+    // The same against the play area; the flag has no effect.
     bool GetPreviousIntersectionPoint(float distance, bool inside, bool unused, float& out) const;
     bool GetPreviousInPlayAreaPoint(float distance, bool unused, float& out) const;
 
