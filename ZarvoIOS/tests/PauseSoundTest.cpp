@@ -100,7 +100,10 @@ TEST(PauseSound, ThePausedMixIsSilenceEnteredAndLeftOverARamp)
     const std::string wav = (home.Path() / "mix.wav").string();
     const ProgramRun::Outcome run = ProgramRun::RunProgram(
         ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--level",
-                        "classic1", "--touch-script", script, "--audio-wav", wav});
+                        "classic1", "--touch-script", script, "--audio-wav", wav,
+                        // Frames drawn in full cost so much in the sanitizer builds that the mixer
+                        // falls behind the stepped clock around the pause; nothing is captured here.
+                        "--draw-captures-only"});
     ProgramRun::ExpectNoSanitizerReports(run);
     ASSERT_EQ(run.miExitCode, 0) << run.mErr;
     const Mix mix = ReadMix(TestSupport::ReadFile(wav));
