@@ -66,7 +66,7 @@ void FillSimpleParams(const Effect* effect, int* params, bool illuminance)
 }
 
 // Why the description's tree is not one the effects can be made from, or empty: it needs an
-// effect, every effect its name (the first attribute) and a technique, and every technique its
+// effect, every effect its name and a technique, and every technique its
 // name and both entry points. A cut or damaged file gives such a tree, whose effects would then
 // ask for sources that do not exist, or none at all.
 std::string DescriptionProblem(const HgxXml::XmlNode* root)
@@ -76,9 +76,9 @@ std::string DescriptionProblem(const HgxXml::XmlNode* root)
     int n = 0;
     for (const HgxXml::XmlNode* effect = root->getFirstChild(); effect;
          effect = effect->getNextSibling(), ++n) {
-        const HgxXml::XmlAttribute* first = effect->getFirstAttribute();
+        const HgxXml::XmlAttribute* name = effect->GetAttributeNamed("name");
         const std::string which = "effect " + std::to_string(n);
-        if (!first || !*first->getValue())
+        if (!name || !*name->getValue())
             return which + " has no name";
         if (!effect->getFirstChild())
             return which + " has no technique";

@@ -327,6 +327,8 @@ TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)
         {"damaged last bytes", true, whole.substr(0, whole.size() - 1) + "\x01\xfe",
          "it has text outside its root element"},
         {"no effect", true, "<effects></effects>", "it holds no effect"},
+        {"an effect whose only attribute is not its name", true,
+         "<effects><effect title=\"DrawModel\">" + technique + "</effect></effects>", "effect 0 has no name"},
         {"an effect without a technique", true, "<effects><effect name=\"DrawModel\"/></effects>",
          "effect 0 has no technique"},
         {"a technique without a vertex shader", true,
