@@ -80,7 +80,7 @@ using Microsoft::Xna::Framework::Input::Buttons::Back;
 using Microsoft::Xna::Framework::PlayerIndex::One;
 
 // "Audio/Incidentals/bell_ding": the smashbreaker can be used.
-constexpr AudioDictionary::EAudio K_SMASHBREAKER_READY_SOUND = static_cast<AudioDictionary::EAudio>(66);
+constexpr AudioDictionary::EAudio K_SMASHBREAKER_READY_SOUND = AudioDictionary::E_HUD_SMASHBREAKER_READY;
 
 // The HUD sets, in the order the table creates them (the columns of the rows below).
 constexpr const char16_t* K_HUD_SET_NAMES[HUDOverlay::KI_NUM_HUD_SETS] = {u"countdown",
