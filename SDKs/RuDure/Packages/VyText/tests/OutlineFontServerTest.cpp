@@ -79,4 +79,39 @@ TEST(OutlineFontServerTest, TrueTypeFacesRegisterAndMakeSizedFonts)
     EXPECT_EQ(allocator.miLive.load(), 0);
 }
 
+TEST(OutlineFontServerTest, InitRegistersTheBuiltInFaceOnce)
+{
+    TestSupport::CountingAllocator allocator;
+    {
+        FontServer server(&allocator);
+        EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 0u) << "nothing before Init";
+        ASSERT_TRUE(server.Init());
+        ASSERT_TRUE(server.Init());
+        FontDescription described[2];
+        ASSERT_EQ(server.EnumerateFonts(described, 2), 1u) << "a second Init adds nothing";
+        EXPECT_EQ(std::u16string(described[0].mFamily), u"Embedded");
+        EXPECT_EQ(described[0].mfSize, 0.0f) << "scalable";
+
+        // With no other face, every style gets a sized outline font of the built-in face.
+        TextStyle style;
+        style.mfSize = 18.0f;
+        Font* font = server.GetFont(&style, nullptr, 0, u'Q', K_SCRIPT_LATIN, true);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->GetFontType(), K_FONT_TYPE_OUTLINE);
+        EXPECT_EQ(font->GetSize(), 18.0f);
+        const char16_t text[] = u"Az~";
+        uint16_t ids[3] = {};
+        EXPECT_EQ(font->GetGlyphIds(text, 3, ids, false, sizeof ids[0], false), 3u) << "printable ASCII";
+        font->Release();
+
+        // Shutdown drops it with everything else; the next Init registers it again.
+        ASSERT_TRUE(server.Shutdown());
+        EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 0u);
+        EXPECT_EQ(allocator.miLive.load(), 0) << "the built-in face's stream and data are given back";
+        ASSERT_TRUE(server.Init());
+        EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 1u);
+    }
+    EXPECT_EQ(allocator.miLive.load(), 0);
+}
+
 } // namespace
