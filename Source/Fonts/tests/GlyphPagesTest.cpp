@@ -67,7 +67,8 @@ protected:
 TEST_F(GlyphPagesTest, GlyphsArePackedIntoPagesAddedUpToTheLimitAndAFullCacheStaysFull)
 {
     REQUIRE_GL(mWorld);
-    const unsigned limit = static_cast<unsigned>(mpCache->GetOption(Vy::Text::K_GLYPH_CACHE_OPTION_MAX_TEXTURE_COUNT));
+    const unsigned limit =
+        static_cast<unsigned>(mpCache->GetOption(Vy::Text::K_GLYPH_CACHE_OPTION_MAX_TEXTURE_COUNT));
     ASSERT_EQ(limit, 11u) << "the font manager's cache";
     EXPECT_EQ(mpCache->GetPackedPageCount(), 0u) << "no page before a glyph needs one";
 
