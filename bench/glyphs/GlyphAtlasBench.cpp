@@ -87,9 +87,10 @@ void BM_OutlineGlyphsToAtlas(benchmark::State& state)
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Init_FreeType(&library);
-    FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), static_cast<FT_Long>(bytes.size()),
-                       0, &face);
-    if (bytes.empty() || !font.Open(bytes.data(), static_cast<unsigned>(bytes.size()), 0) || face == nullptr) {
+    FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                       static_cast<FT_Long>(bytes.size()), 0, &face);
+    if (bytes.empty() || !font.Open(bytes.data(), static_cast<unsigned>(bytes.size()), 0) ||
+        face == nullptr) {
         state.SkipWithError("DejaVu Sans does not open");
         return;
     }
