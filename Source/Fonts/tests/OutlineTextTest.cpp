@@ -8,6 +8,7 @@
 #include "EmbeddedFace.h"
 #include "FontTestSupport.h"
 #include "Platform/GoldenImage.h"
+#include "Vdl/Registry.h"
 #include "VyText/Font.h"
 #include "VyText/LineLayout.h"
 
@@ -54,6 +55,7 @@ TEST(OutlineText, LinesInOutlineFontsReachTheGlyphPagesAndTheScreen)
     REQUIRE_GL(world);
     WriteOutlineFonts(world.Folder());
     CsFontManager::CsFontManager& manager = world.Manager();
+    const unsigned textures = Quenlaris::Vdl::Registry::GetTextureCount();
     const int large = world.Load("Fonts/Large");
     const int small = world.Load("Fonts/Small");
     ASSERT_EQ(large, 0);
@@ -117,6 +119,11 @@ TEST(OutlineText, LinesInOutlineFontsReachTheGlyphPagesAndTheScreen)
     const Platform::GoldenResult result =
         Platform::CompareWithGolden(image, ZARVO_TEST_DIR "/golden/outline-text.png", 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
+
+    // Releasing the fonts gives every glyph page's texture back.
+    EXPECT_GT(Quenlaris::Vdl::Registry::GetTextureCount(), textures);
+    EXPECT_TRUE(manager.Release());
+    EXPECT_EQ(Quenlaris::Vdl::Registry::GetTextureCount(), textures);
 }
 
 } // namespace
