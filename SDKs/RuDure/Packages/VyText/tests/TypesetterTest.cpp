@@ -212,6 +212,12 @@ TEST_F(TypesetterTest, DisplayCharactersOfTheGeneralPath)
     }
     Layout(std::u16string{0xFFFC});
     EXPECT_EQ(Line().mCharArray[0], 0xFFFD);
+    Layout(std::u16string{u'a', 0x00A0, u'b'});
+    const auto& glyphs = Line().mGlyphLayoutInfoArray;
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_EQ(glyphs[0].mpFont->GetFontType(), K_FONT_TYPE_BITMAP);
+    EXPECT_EQ(glyphs[1].mpFont->GetFontType(), K_FONT_TYPE_OUTLINE) << "the built-in face";
+    EXPECT_EQ(glyphs[2].mpFont, glyphs[1].mpFont);
 }
 
 TEST_F(TypesetterTest, FormatAndControlCharactersByTheSettings)
