@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../Audio/tests/AudioTestScope.h"
+#include "AudioTestScope.h"
 #include "HUDTestSupport.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
