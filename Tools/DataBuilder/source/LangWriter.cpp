@@ -23,6 +23,8 @@ struct FormatText {
 struct DefaultLanguage {
     const char* code;
     const char16_t* marker;
+    // What opens an exclamation ahead of its words ("" where only "!" ends it).
+    const char16_t* exclamationOpening;
     std::vector<FormatText> formats;
     // The language's own texts; null for English, whose texts are EnglishText's.
     const TextTable& (*texts)();
@@ -73,15 +75,15 @@ std::vector<FormatText> ContinentalFormats(const char16_t* thousands, const char
 const std::vector<DefaultLanguage>& DefaultLanguages()
 {
     static const std::vector<DefaultLanguage> languages = {
-        {"en-us", u"", kEnglishFormats, nullptr},
-        {"fr-fr", u" (FR)",
+        {"en-us", u"", u"", kEnglishFormats, nullptr},
+        {"fr-fr", u" (FR)", u"",
          ContinentalFormats(u" ", u"{0} \u20ac", u"{0} k\u20ac", u"{0} %", u"{0}er", u"{0}e"), FrenchTexts},
-        {"it", u" (IT)",
+        {"it", u" (IT)", u"",
          ContinentalFormats(u".", u"\u20ac {0}", u"\u20ac {0}K", u"{0}%", u"{0}\u00b0", u"{0}\u00b0"),
          ItalianTexts},
-        {"de", u" (DE)", ContinentalFormats(u".", u"{0} \u20ac", u"{0} T\u20ac", u"{0} %", u"{0}.", u"{0}."),
-         GermanTexts},
-        {"es", u" (ES)",
+        {"de", u" (DE)", u"",
+         ContinentalFormats(u".", u"{0} \u20ac", u"{0} T\u20ac", u"{0} %", u"{0}.", u"{0}."), GermanTexts},
+        {"es", u" (ES)", u"\u00a1",
          ContinentalFormats(u".", u"{0} \u20ac", u"{0} K\u20ac", u"{0} %", u"{0}\u00ba", u"{0}\u00ba"),
          SpanishTexts},
     };
@@ -97,6 +99,20 @@ const FormatText kSharedTexts[] = {
     {u"EVENTSELECT_ZERUREZI", u"ZERU REZI"},  {u"EVENTSELECT_ZERUREZI_LOWERCASE", u"Zeru Rezi"},
     {u"EVENTSELECT_ZIDIZUDI", u"ZIDI ZUDI"},  {u"EVENTSELECT_ZIDIZUDI_1", u"ZIDI"},
     {u"EVENTSELECT_ZIDIZUDI_2", u"ZUDI"},
+};
+
+// The party mode calls out each intersection by its name, which is the same in every language: only
+// the exclamation's marks are the language's ("Windrush & 1st!", in Spanish "\u00a1Windrush & 1st!").
+const FormatText kIntersectionCalls[] = {
+    {u"SUBT_MOTION_PARTY_FRUIT_40", u"Windrush & 1st"}, {u"SUBT_MOTION_PARTY_FRUIT_41", u"Windrush & 2nd"},
+    {u"SUBT_MOTION_PARTY_FRUIT_42", u"Windrush & 3rd"}, {u"SUBT_MOTION_PARTY_FRUIT_43", u"Skywing & 1st"},
+    {u"SUBT_MOTION_PARTY_FRUIT_44", u"Skywing & 2nd"},  {u"SUBT_MOTION_PARTY_FRUIT_45", u"Skywing & 3rd"},
+    {u"SUBT_MOTION_PARTY_FRUIT_46", u"Seacrest & 1st"}, {u"SUBT_MOTION_PARTY_FRUIT_47", u"Seacrest & 2nd"},
+    {u"SUBT_MOTION_PARTY_FRUIT_48", u"Seacrest & 3rd"}, {u"SUBT_MOTION_PARTY_FRUIT_49", u"Roswell & 1st"},
+    {u"SUBT_MOTION_PARTY_FRUIT_50", u"Roswell & 2nd"},  {u"SUBT_MOTION_PARTY_FRUIT_51", u"Roswell & 3rd"},
+    {u"SUBT_MOTION_PARTY_FRUIT_52", u"Rockham & 1st"},  {u"SUBT_MOTION_PARTY_FRUIT_53", u"Rockham & 2nd"},
+    {u"SUBT_MOTION_PARTY_FRUIT_54", u"Rockham & 3rd"},  {u"SUBT_MOTION_PARTY_FRUIT_55", u"Blueclaw & 1st"},
+    {u"SUBT_MOTION_PARTY_FRUIT_56", u"Blueclaw & 2nd"}, {u"SUBT_MOTION_PARTY_FRUIT_57", u"Blueclaw & 3rd"},
 };
 
 // "MENU_PLAY_GAME" becomes "Menu Play Game": the last resort for a name that no table knows, which
@@ -221,6 +237,10 @@ DefaultText MakeDefaultText(size_t language, std::u16string_view key)
     for (const FormatText& shared : kSharedTexts) {
         if (name == shared.name)
             return {shared.text, TextOrigin::SHARED};
+    }
+    for (const FormatText& call : kIntersectionCalls) {
+        if (name == call.name)
+            return {info.exclamationOpening + std::u16string(call.text) + u"!", TextOrigin::SHARED};
     }
     for (const FormatText& format : info.formats) {
         if (name == format.name)

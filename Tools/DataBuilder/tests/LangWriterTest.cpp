@@ -92,3 +92,31 @@ TEST(LangWriter, ALanguageShowsItsOwnTextOrTheEnglishTextMarked)
     EXPECT_EQ(french.text, u"JOUER");
     EXPECT_EQ(french.origin, DataBuilder::TextOrigin::OWN);
 }
+
+// The party mode's calls of the intersections: one list gives every language the same name, each
+// language its own exclamation marks.
+TEST(LangWriter, IntersectionCallsNameTheIntersectionInEveryLanguage)
+{
+    const struct {
+        size_t language;
+        const char16_t* name;
+        const char16_t* text;
+    } cases[] = {
+        {0, u"SUBT_MOTION_PARTY_FRUIT_40", u"Windrush & 1st!"},
+        {0, u"SUBT_MOTION_PARTY_FRUIT_57", u"Blueclaw & 3rd!"},
+        {1, u"SUBT_MOTION_PARTY_FRUIT_44", u"Skywing & 2nd!"},
+        {2, u"SUBT_MOTION_PARTY_FRUIT_48", u"Seacrest & 3rd!"},
+        {3, u"SUBT_MOTION_PARTY_FRUIT_49", u"Roswell & 1st!"},
+        {4, u"SUBT_MOTION_PARTY_FRUIT_53", u"\u00a1Rockham & 2nd!"},
+    };
+    for (const auto& c : cases) {
+        const DataBuilder::DefaultText text = DataBuilder::MakeDefaultText(c.language, c.name);
+        EXPECT_EQ(text.text, c.text) << c.language;
+        EXPECT_EQ(text.origin, DataBuilder::TextOrigin::SHARED) << c.language;
+    }
+    // The calls around the list are each language's own lines.
+    EXPECT_NE(DataBuilder::MakeDefaultText(1, u"SUBT_MOTION_PARTY_FRUIT_39").origin,
+              DataBuilder::TextOrigin::SHARED);
+    EXPECT_NE(DataBuilder::MakeDefaultText(1, u"SUBT_MOTION_PARTY_FRUIT_58").origin,
+              DataBuilder::TextOrigin::SHARED);
+}

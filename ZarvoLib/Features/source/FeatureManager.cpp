@@ -66,38 +66,39 @@ struct Row {
     bool mbShortFade;
 };
 
+using AD = AudioDictionary;
 constexpr int N = -1;
 constexpr float D = KF_SECOND_LINE_DELAY;
 constexpr float DS = KF_SPEED_SECOND_LINE_DELAY;
 
 // clang-format off
 const Row KA_ROWS[] = {
-    {u"bad_cops",         35,  1, 2.0f,  0,  N,   false, 0.0f, 410, 446, 448, D,  false, N,   0.63f, 0.5f,  false},
-    {u"good_cops",        39,  0, 3.0f,  0,  N,   false, 0.0f, 409, 474, 476, D,  false, N,   1.0f,  0.5f,  false},
-    {u"gas",              19,  0, 2.0f,  3,  N,   true,  0.3f, 416, 471, 473, D,  false, N,   1.0f,  1.0f,  false},
-    {u"ice",              144, 0, 15.0f, 2,  83,  true,  0.3f, 418, 454, 457, D,  true,  604, 0.5f,  0.5f,  false},
-    {u"rain",             145, 0, 15.0f, 1,  85,  true,  0.3f, 417, 533, 535, D,  true,  604, 0.5f,  0.5f,  false},
-    {u"hole",             143, 0, 15.0f, 4,  N,   true,  0.3f, 419, 501, 504, D,  true,  604, 1.0f,  0.5f,  false},
-    {u"bulldozer",        20,  1, 2.0f,  0,  N,   false, 0.0f, 412, 458, 461, D,  false, N,   0.4f,  0.5f,  false},
-    {u"limo",             52,  0, 2.0f,  6,  N,   false, 0.0f, 413, 481, 485, D,  false, N,   1.0f,  0.5f,  false},
-    {u"taxi",             21,  0, 2.0f,  7,  N,   true,  0.3f, 411, 517, 520, D,  false, N,   0.56f, 0.56f, false},
-    {u"manhole",          22,  0, 15.0f, 8,  N,   true,  0.3f, 420, 536, 538, D,  true,  604, 1.0f,  0.5f,  false},
-    {u"meteor",           23,  1, 12.0f, 0,  N,   false, 0.0f, 421, 491, 493, D,  true,  604, 0.71f, 0.71f, false},
-    {u"sports_car",       51,  0, 2.0f,  0,  N,   false, 0.0f, N,   N,   N,   D,  false, N,   1.0f,  1.0f,  false},
-    {u"gold_car",         50,  2, 2.0f,  0,  N,   false, 0.0f, N,   N,   N,   D,  false, N,   0.63f, 0.5f,  false},
-    {u"drive_in",         37,  1, 2.0f,  0,  N,   false, 0.0f, 426, 462, 465, D,  false, N,   1.0f,  1.0f,  false},
-    {u"bank_van",         55,  0, 0.0f,  5,  N,   false, 0.0f, 440, 450, 453, D,  false, N,   0.5f,  0.5f,  false},
-    {u"ambulance",        220, 0, 0.0f,  0,  N,   false, 0.0f, 439, 442, 445, D,  false, N,   0.3f,  0.5f,  false},
-    {u"fog",              38,  1, 12.0f, 0,  132, false, 0.0f, 423, 466, 468, D,  true,  604, 0.5f,  0.5f,  false},
-    {u"magnet",           43,  0, 12.0f, 0,  N,   false, 0.0f, 424, 486, 490, D,  true,  604, 0.5f,  1.0f,  false},
-    {u"ice_cream",        57,  0, 2.0f,  9,  N,   true,  0.3f, 414, 478, 480, D,  false, N,   1.0f,  0.5f,  false},
-    {u"pizza_van",        57,  0, 0.0f,  0,  N,   false, 0.0f, 441, 494, 496, D,  false, N,   1.0f,  0.5f,  false},
-    {u"missile",          44,  0, 2.0f,  10, N,   true,  0.3f, 415, 497, 499, D,  false, N,   1.0f,  0.5f,  false},
-    {u"add_time",         34,  0, 0.0f,  0,  N,   false, 0.0f, 428, N,   N,   D,  false, N,   1.0f,  1.0f,  false},
-    {u"speed_up",         40,  0, 16.0f, 0,  N,   false, 0.0f, 427, 509, 512, DS, true,  608, 1.0f,  0.71f, false},
-    {u"slow_down",        41,  1, 16.0f, 0,  N,   false, 0.0f, 425, 505, 508, DS, true,  611, 0.5f,  0.71f, false},
-    {u"super_multiplier", 45,  2, 9.5f,  0,  N,   false, 0.0f, 429, 513, 516, D,  true,  604, 1.0f,  0.0f,  true},
-    {u"detonator",        47,  0, 0.0f,  17, N,   true,  0.3f, 422, 539, 541, D,  false, N,   1.0f,  1.0f,  false},
+    {u"bad_cops",         35,  1, 2.0f,  0,  N,                   false, 0.0f, AD::E_VO_TITLE_BAD_COPS,        AD::E_VO_BAD_COPS1,         AD::E_VO_BAD_COPS3,         D,  false, N,                   0.63f, 0.5f,  false},
+    {u"good_cops",        39,  0, 3.0f,  0,  N,                   false, 0.0f, AD::E_VO_TITLE_GOOD_COPS,       AD::E_VO_GOOD_COPS1,        AD::E_VO_GOOD_COPS3,        D,  false, N,                   1.0f,  0.5f,  false},
+    {u"gas",              19,  0, 2.0f,  3,  N,                   true,  0.3f, AD::E_VO_TITLE_GAS_TANKER,      AD::E_VO_GAS_TANKER1,       AD::E_VO_GAS_TANKER3,       D,  false, N,                   1.0f,  1.0f,  false},
+    {u"ice",              144, 0, 15.0f, 2,  AD::E_SNOWING_MUSIC, true,  0.3f, AD::E_VO_TITLE_BLIZZARD,        AD::E_VO_SNOW1,             AD::E_VO_SNOW4,             D,  true,  AD::E_GONG,          0.5f,  0.5f,  false},
+    {u"rain",             145, 0, 15.0f, 1,  AD::E_RAINING_MUSIC, true,  0.3f, AD::E_VO_TITLE_THUNDERSTORM,    AD::E_VO_RAIN1,             AD::E_VO_RAIN3,             D,  true,  AD::E_GONG,          0.5f,  0.5f,  false},
+    {u"hole",             143, 0, 15.0f, 4,  N,                   true,  0.3f, AD::E_VO_TITLE_SINKHOLE,        AD::E_VO_SINKHOLE1,         AD::E_VO_SINKHOLE4,         D,  true,  AD::E_GONG,          1.0f,  0.5f,  false},
+    {u"bulldozer",        20,  1, 2.0f,  0,  N,                   false, 0.0f, AD::E_VO_TITLE_BULLDOZER,       AD::E_VO_BULLDOZER1,        AD::E_VO_BULLDOZER4,        D,  false, N,                   0.4f,  0.5f,  false},
+    {u"limo",             52,  0, 2.0f,  6,  N,                   false, 0.0f, AD::E_VO_TITLE_LIMOUSINE,       AD::E_VO_LIMOUSINE1,        AD::E_VO_LIMOUSINE5,        D,  false, N,                   1.0f,  0.5f,  false},
+    {u"taxi",             21,  0, 2.0f,  7,  N,                   true,  0.3f, AD::E_VO_TITLE_TAXIS,           AD::E_VO_TAXI_HUD_1,        AD::E_VO_TAXI_HUD_4,        D,  false, N,                   0.56f, 0.56f, false},
+    {u"manhole",          22,  0, 15.0f, 8,  N,                   true,  0.3f, AD::E_VO_TITLE_MANHOLE_MADNESS, AD::E_VO_MANHOLE1,          AD::E_VO_MANHOLE3,          D,  true,  AD::E_GONG,          1.0f,  0.5f,  false},
+    {u"meteor",           23,  1, 12.0f, 0,  N,                   false, 0.0f, AD::E_VO_TITLE_METEOR_SHOWER,   AD::E_VO_METEOR_SHOWER1,    AD::E_VO_METEOR_SHOWER3,    D,  true,  AD::E_GONG,          0.71f, 0.71f, false},
+    {u"sports_car",       51,  0, 2.0f,  0,  N,                   false, 0.0f, N,                              N,                          N,                          D,  false, N,                   1.0f,  1.0f,  false},
+    {u"gold_car",         50,  2, 2.0f,  0,  N,                   false, 0.0f, N,                              N,                          N,                          D,  false, N,                   0.63f, 0.5f,  false},
+    {u"drive_in",         37,  1, 2.0f,  0,  N,                   false, 0.0f, AD::E_VO_TITLE_DRIVE_IN_AGAIN,  AD::E_VO_DRIVE_IN_AGAIN1,   AD::E_VO_DRIVE_IN_AGAIN4,   D,  false, N,                   1.0f,  1.0f,  false},
+    {u"bank_van",         55,  0, 0.0f,  5,  N,                   false, 0.0f, AD::E_VO_TITLE_BANK_TRUCK,      AD::E_VO_BANK_VAN1,         AD::E_VO_BANK_VAN4,         D,  false, N,                   0.5f,  0.5f,  false},
+    {u"ambulance",        220, 0, 0.0f,  0,  N,                   false, 0.0f, AD::E_VO_TITLE_AMBULANCE,       AD::E_VO_AMBULANCE1,        AD::E_VO_AMBULANCE4,        D,  false, N,                   0.3f,  0.5f,  false},
+    {u"fog",              38,  1, 12.0f, 0,  AD::E_FOG_MUSIC,     false, 0.0f, AD::E_VO_TITLE_FOG,             AD::E_VO_FOG1,              AD::E_VO_FOG3,              D,  true,  AD::E_GONG,          0.5f,  0.5f,  false},
+    {u"magnet",           43,  0, 12.0f, 0,  N,                   false, 0.0f, AD::E_VO_TITLE_MAGNET,          AD::E_VO_MAGNET1,           AD::E_VO_MAGNET5,           D,  true,  AD::E_GONG,          0.5f,  1.0f,  false},
+    {u"ice_cream",        57,  0, 2.0f,  9,  N,                   true,  0.3f, AD::E_VO_TITLE_ICE_CREAM_VAN,   AD::E_VO_ICE_CREAM_VAN1,    AD::E_VO_ICE_CREAM_VAN3,    D,  false, N,                   1.0f,  0.5f,  false},
+    {u"pizza_van",        57,  0, 0.0f,  0,  N,                   false, 0.0f, AD::E_VO_TITLE_PIZZA_VAN,       AD::E_VO_PIZZA_TRUCK1,      AD::E_VO_PIZZA_TRUCK4,      D,  false, N,                   1.0f,  0.5f,  false},
+    {u"missile",          44,  0, 2.0f,  10, N,                   true,  0.3f, AD::E_VO_TITLE_MISSILE_TRUCK,   AD::E_VO_MISSILE_TRUCK1,    AD::E_VO_MISSILE_TRUCK3,    D,  false, N,                   1.0f,  0.5f,  false},
+    {u"add_time",         34,  0, 0.0f,  0,  N,                   false, 0.0f, AD::E_VO_TITLE_TIME_BONUS,      N,                          N,                          D,  false, N,                   1.0f,  1.0f,  false},
+    {u"speed_up",         40,  0, 16.0f, 0,  N,                   false, 0.0f, AD::E_VO_TITLE_SPEED_UP,        AD::E_VO_SPEED_UP1,         AD::E_VO_SPEED_UP4,         DS, true,  AD::E_SPEED_UP_END,  1.0f,  0.71f, false},
+    {u"slow_down",        41,  1, 16.0f, 0,  N,                   false, 0.0f, AD::E_VO_TITLE_SLOW_DOWN,       AD::E_VO_SPEED_DOWN1,       AD::E_VO_SPEED_DOWN4,       DS, true,  AD::E_SLOW_DOWN_END, 0.5f,  0.71f, false},
+    {u"super_multiplier", 45,  2, 9.5f,  0,  N,                   false, 0.0f, AD::E_VO_TITLE_MULTIPLIER,      AD::E_VO_SUPER_MULTIPLIER1, AD::E_VO_SUPER_MULTIPLIER4, D,  true,  AD::E_GONG,          1.0f,  0.0f,  true},
+    {u"detonator",        47,  0, 0.0f,  17, N,                   true,  0.3f, AD::E_VO_TITLE_DETONATOR,       AD::E_VO_DETONATOR1,        AD::E_VO_DETONATOR3,        D,  false, N,                   1.0f,  1.0f,  false},
 };
 // clang-format on
 

@@ -27,11 +27,7 @@ namespace {
 
 using HI = Microsoft::Xna::Framework::HardwareInterface;
 using EAudio = AudioDictionary::EAudio;
-
-EAudio A(int id)
-{
-    return static_cast<EAudio>(id);
-}
+using AD = AudioDictionary;
 
 // One finale: its type, score record, HUD image, start message line, title and comment lines.
 struct FinaleRow {
@@ -39,25 +35,27 @@ struct FinaleRow {
     EBonusScoreType meBonus;
     ImageDictionary::EImage meImage;
     StringId::EStringId meStartLine;
-    int miTitle;
-    int miCommentFirst;
-    int miCommentLast;
+    EAudio miTitle;
+    EAudio miCommentFirst;
+    EAudio miCommentLast;
 };
 
 // In creation order: tornado, UFO, plane, super meteor, tidal wave, monster.
 const FinaleRow KA_FINALES[] = {
     {ESuperFeature::E_TORNADO, E_BONUS_TORNADO, ImageDictionary::E_IMAGE_TOURISTTRAP_TORNADO,
-     StringId::HUDMESSAGE_TORNADO_MAINLINE, 430, 542, 544},
+     StringId::HUDMESSAGE_TORNADO_MAINLINE, AD::E_VO_TITLE_TORNADO, AD::E_VO_TORNADO1, AD::E_VO_TORNADO3},
     {ESuperFeature::E_UFO, E_BONUS_UFO, ImageDictionary::E_IMAGE_TOURISTTRAP_UFO,
-     StringId::HUDMESSAGE_UFO_MAINLINE, 433, 553, 555},
+     StringId::HUDMESSAGE_UFO_MAINLINE, AD::E_VO_TITLE_MARTIAN_MENACE, AD::E_VO_UFO1, AD::E_VO_UFO3},
     {ESuperFeature::E_PLANE, E_BONUS_PLANE, ImageDictionary::E_IMAGE_TOURISTTRAP_PLANE,
-     StringId::HUDMESSAGE_PLANE_MAINLINE, 431, 545, 548},
+     StringId::HUDMESSAGE_PLANE_MAINLINE, AD::E_VO_TITLE_PLANE_CRAZY, AD::E_VO_PLANE1, AD::E_VO_PLANE4},
     {ESuperFeature::E_METEOR, E_BONUS_SUPER_METEOR, ImageDictionary::E_IMAGE_SUPERMETEOR,
-     StringId::HUDMESSAGE_SUPERMETEOR_MAINLINE, 435, 556, 559},
+     StringId::HUDMESSAGE_SUPERMETEOR_MAINLINE, AD::E_VO_TITLE_ASTEROID, AD::E_VO_SUPER_METEOR1,
+     AD::E_VO_SUPER_METEOR4},
     {ESuperFeature::E_TIDAL_WAVE, E_BONUS_TIDAL_WAVE, ImageDictionary::E_IMAGE_TOURISTTRAP_TIDALWAVE,
-     StringId::HUDMESSAGE_TIDALWAVE_MAINLINE, 434, 549, 552},
+     StringId::HUDMESSAGE_TIDALWAVE_MAINLINE, AD::E_VO_TITLE_TIDAL_WAVE, AD::E_VO_TIDAL_WAVE1,
+     AD::E_VO_TIDAL_WAVE4},
     {ESuperFeature::E_MONSTER, E_BONUS_MONSTER, ImageDictionary::E_IMAGE_TOURISTTRAP_MONSTER,
-     StringId::HUDMESSAGE_MONSTER_MAINLINE, 436, 560, 563},
+     StringId::HUDMESSAGE_MONSTER_MAINLINE, AD::E_VO_TITLE_LOBSTER, AD::E_VO_MONSTER1, AD::E_VO_MONSTER4},
 };
 
 const FinaleRow* RowOfType(int type)
@@ -72,8 +70,8 @@ constexpr int KI_PRIORITY = 3;
 
 std::unique_ptr<SuperFeature> MakeFinale(const FinaleRow& row)
 {
-    const AudioDictionary::Range title(A(row.miTitle));
-    const AudioDictionary::Range comment(A(row.miCommentFirst), A(row.miCommentLast));
+    const AudioDictionary::Range title(row.miTitle);
+    const AudioDictionary::Range comment(row.miCommentFirst, row.miCommentLast);
     switch (row.meType) {
     case ESuperFeature::E_TORNADO:
         return std::make_unique<Tornado>(row.meType, row.meBonus, title, comment);
@@ -258,7 +256,7 @@ void SuperFeatureManager::PlayStartHUDMessage(const vystl::wstring& /*name*/)
         HUDMessageData::E_SUPER_FEATURE_POWER, KI_PRIORITY, GetSuperFeatureImage(type),
         ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING_PINK, 1.0f,
         StringId::HUDMESSAGE_SUPERFEATURE_TOPLINE, mStartHUDMessageLine[type],
-        StringId::HUDMESSAGE_SUPERFEATURE_BOTTOMLINE, Vector2(), AudioDictionary::E_HUD_MESSAGE_NEGATIVE);
+        StringId::HUDMESSAGE_SUPERFEATURE_BOTTOMLINE, Vector2(), AD::E_HUD_MESSAGE_NEGATIVE);
     mStartHUDMessageID = WorldScreen::RequestHUDMessage(request);
     mbPlayingStartHUD = true;
     SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
@@ -286,7 +284,7 @@ void SuperFeatureManager::TriggerSuperFeature()
     mbSuperFeatureWasReached = true;
     SuperFeatureEffects::Play(mCurrentSuperFeature->meType, miSuperFeatureRawPower);
     mCurrentSuperFeature->Trigger();
-    if (mCurrentSuperFeature->GetAudio() != AudioDictionary::E_AUDIO_COUNT) {
+    if (mCurrentSuperFeature->GetAudio() != AD::E_AUDIO_COUNT) {
         AudioMixer::CreateInstance(mFeatureAudioInstance, mCurrentSuperFeature->GetAudio());
         if (mFeatureAudioInstance != nullptr)
             mFeatureAudioInstance->Play();
@@ -353,7 +351,7 @@ void SuperFeatureManager::UpdateEndHUDMessage()
         new HUDMessageData(HUDMessageData::E_ZERU_REZI_COMPLETE, KI_PRIORITY, image,
                            ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING_PINK, 1.0f,
                            StringId::HUDMESSAGE_ENDSTAGE_TOPLINE, StringId::HUDMESSAGE_LEVELCOMPLETE,
-                           StringId::EMPTY_STRING, Vector2(), AudioDictionary::E_SUPER_FEATURE_HUD_MESSAGE);
+                           StringId::EMPTY_STRING, Vector2(), AD::E_SUPER_FEATURE_HUD_MESSAGE);
     mEndHUDMessageID = WorldScreen::RequestHUDMessage(request);
     WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
     if (Progression::getIsLastStage())

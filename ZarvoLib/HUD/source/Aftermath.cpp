@@ -46,22 +46,22 @@ constexpr EAudio Sound(int row)
 }
 
 // "Audio/Countdown/countout_clock", the tick of each second.
-constexpr EAudio K_TICK_SOUND = Sound(114);
+constexpr EAudio K_TICK_SOUND = AudioDictionary::E_COUNTDOWN_TICK;
 // "Zudav Over sfx_01": the countdown has run out.
-constexpr EAudio K_END_SOUND = Sound(119);
+constexpr EAudio K_END_SOUND = AudioDictionary::E_ZUDAV_OVER_AFTERMATH;
 // The line 3.15 s after the trigger: the first, or one of three once more than 5 stars are won.
-constexpr int KI_SECOND_VO_FIRST = 361;
-constexpr int KI_SECOND_VO_LAST = 363;
+constexpr int KI_SECOND_VO_FIRST = AudioDictionary::E_VO_AFTERMATH2;
+constexpr int KI_SECOND_VO_LAST = AudioDictionary::E_VO_AFTERMATH4;
 constexpr int KI_SECOND_VO_STARS = 5;
 constexpr float KF_SECOND_VO_TIME = 3.15f;
 // The random line 2 s into a countdown.
-constexpr int KI_COUNTDOWN_VO_FIRST = 364;
-constexpr int KI_COUNTDOWN_VO_LAST = 366;
+constexpr int KI_COUNTDOWN_VO_FIRST = AudioDictionary::E_VO_COUNTDOWN_AFTERMATH1;
+constexpr int KI_COUNTDOWN_VO_LAST = AudioDictionary::E_VO_COUNTDOWN_AFTERMATH3;
 constexpr float KF_COUNTDOWN_VO_TIME = 2.0f;
 // The title lines for multipliers 5, 4, 3 and any other.
-constexpr int KI_TITLE_VO_FIVE = 404;
+constexpr int KI_TITLE_VO_FIVE = AudioDictionary::E_VO_TITLE_AFTERMATH_FIVE_X;
 // "Audio/Alerts/medal_hiscore", the aftermath message's sound.
-constexpr EAudio K_MESSAGE_SOUND = Sound(51);
+constexpr EAudio K_MESSAGE_SOUND = AudioDictionary::E_MEDAL_HI;
 constexpr int KI_MESSAGE_PRIORITY = 3;
 
 // The wreck of the player's vehicle counts as busy while it still moves faster than this (m/s).

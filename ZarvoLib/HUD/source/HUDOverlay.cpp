@@ -80,7 +80,7 @@ using Microsoft::Xna::Framework::Input::Buttons::Back;
 using Microsoft::Xna::Framework::PlayerIndex::One;
 
 // "Audio/Incidentals/bell_ding": the smashbreaker can be used.
-constexpr AudioDictionary::EAudio K_SMASHBREAKER_READY_SOUND = static_cast<AudioDictionary::EAudio>(66);
+constexpr AudioDictionary::EAudio K_SMASHBREAKER_READY_SOUND = AudioDictionary::E_HUD_SMASHBREAKER_READY;
 
 // The HUD sets, in the order the table creates them (the columns of the rows below).
 constexpr const char16_t* K_HUD_SET_NAMES[HUDOverlay::KI_NUM_HUD_SETS] = {u"countdown",
@@ -94,46 +94,76 @@ constexpr const char16_t* K_HUD_SET_NAMES[HUDOverlay::KI_NUM_HUD_SETS] = {u"coun
                                                                           u"editor",
                                                                           u"last_hurrah"};
 
-// A registered component and whether each set shows it ('1'), column by column as above.
+// Each HUD set as a flag: bit i stands for the set named i-th above.
+enum EHUDSetFlag : unsigned {
+    E_IN_COUNTDOWN = 1u << 0,
+    E_IN_CLASSIC = 1u << 1,
+    E_IN_ARCADE = 1u << 2,
+    E_IN_ENDLESS = 1u << 3,
+    E_IN_HUD_MESSAGE = 1u << 4,
+    E_IN_FEATURE_HUD_MESSAGE = 1u << 5,
+    E_IN_SUPER_FEATURE_HUD_MESSAGE = 1u << 6,
+    E_IN_SUPER_FEATURE = 1u << 7,
+    E_IN_EDITOR = 1u << 8,
+    E_IN_LAST_HURRAH = 1u << 9,
+    // The three modes' play.
+    E_IN_PLAY = E_IN_CLASSIC | E_IN_ARCADE | E_IN_ENDLESS,
+};
+static_assert(HUDOverlay::KI_NUM_HUD_SETS == 10, "one flag per set");
+
+// A registered component and the sets that show it.
 struct ComponentRow {
     const char16_t* name;
     HUDComponent* component;
-    const char* shownInSets;
+    unsigned shownInSets;
 };
 
 // In registration order, which is also the order of each set's entries.
 const ComponentRow* ComponentRows()
 {
     static const ComponentRow sRows[HUDOverlay::KI_NUM_COMPONENTS] = {
-        {u"arrows", &HUDOverlay::mArrowManager, "0111000000"},
-        {u"smashbreaker_bar", &HUDOverlay::mSmashbreakerBar, "0111000000"},
-        {u"afterflick_prompt", &HUDOverlay::mAfterflickPrompt, "0111000000"},
-        {u"directional_prompt", &HUDOverlay::mDirectionalPrompt, "0111000000"},
-        {u"wheel_of_fortune", &HUDOverlay::mWheelOfFortune, "0001110000"},
-        {u"hud_messages", &HUDOverlay::mHUDMessageManager, "0111111001"},
-        {u"arcade_meter", &HUDOverlay::mArcadeMeter, "0010111100"},
-        {u"arcade_escapes", &HUDOverlay::mArcadeEscapes, "0010011000"},
-        {u"classic_meter", &HUDOverlay::mClassicMeter, "0100000000"},
-        {u"bubble", &HUDOverlay::mBubble, "0111000000"},
-        {u"score", &HUDOverlay::mHUDScore, "0111111101"},
-        {u"aftermath", &HUDOverlay::mAftermath, "0100100000"},
-        {u"health_bubbles", &HUDOverlay::mHealthBubbleManager, "0111000001"},
-        {u"building_health_bars", &HUDOverlay::mBuildingHealthBars, "0111000001"},
-        {u"barrier_hit", &HUDOverlay::mBarrierHit, "0111000001"},
-        {u"busted", &HUDOverlay::mBustedHUD, "0111000001"},
-        {u"timer", &HUDOverlay::mTimerHUD, "0001000001"},
-        {u"scoring", &HUDOverlay::mHUDScoring, "0111000101"},
-        {u"feature_scores", &HUDOverlay::mFeatureScoreStack, "0011111101"},
-        {u"you", &HUDOverlay::mYouPrompt, "0111000000"},
-        {u"exclaim", &HUDOverlay::mExclaim, "0010000000"},
-        {u"steer_prompt", &HUDOverlay::mSteerLRPrompt, "0111000000"},
-        {u"countdown", &HUDOverlay::mCountdown, "1111000000"},
-        {u"feature_countdowns", &HUDOverlay::mCountdownQueue, "0011000000"},
-        {u"radio", &HUDOverlay::mRadio, "0010000000"},
-        {u"pointers", &HUDOverlay::mSpecialVehiclePointers, "0011110000"},
-        {u"pause", &HUDOverlay::mPauseButton, "1111111111"},
-        {u"ios_directional", &HUDOverlay::mIOSDirectionalPrompt, "0111000000"},
-        {u"flick", &HUDOverlay::mFlickTrail, "1111000000"},
+        {u"arrows", &HUDOverlay::mArrowManager, E_IN_PLAY},
+        {u"smashbreaker_bar", &HUDOverlay::mSmashbreakerBar, E_IN_PLAY},
+        {u"afterflick_prompt", &HUDOverlay::mAfterflickPrompt, E_IN_PLAY},
+        {u"directional_prompt", &HUDOverlay::mDirectionalPrompt, E_IN_PLAY},
+        {u"wheel_of_fortune", &HUDOverlay::mWheelOfFortune,
+         E_IN_ENDLESS | E_IN_HUD_MESSAGE | E_IN_FEATURE_HUD_MESSAGE},
+        {u"hud_messages", &HUDOverlay::mHUDMessageManager,
+         E_IN_PLAY | E_IN_HUD_MESSAGE | E_IN_FEATURE_HUD_MESSAGE | E_IN_SUPER_FEATURE_HUD_MESSAGE |
+             E_IN_LAST_HURRAH},
+        {u"arcade_meter", &HUDOverlay::mArcadeMeter,
+         E_IN_ARCADE | E_IN_HUD_MESSAGE | E_IN_FEATURE_HUD_MESSAGE | E_IN_SUPER_FEATURE_HUD_MESSAGE |
+             E_IN_SUPER_FEATURE},
+        {u"arcade_escapes", &HUDOverlay::mArcadeEscapes,
+         E_IN_ARCADE | E_IN_FEATURE_HUD_MESSAGE | E_IN_SUPER_FEATURE_HUD_MESSAGE},
+        {u"classic_meter", &HUDOverlay::mClassicMeter, E_IN_CLASSIC},
+        {u"bubble", &HUDOverlay::mBubble, E_IN_PLAY},
+        {u"score", &HUDOverlay::mHUDScore,
+         E_IN_PLAY | E_IN_HUD_MESSAGE | E_IN_FEATURE_HUD_MESSAGE | E_IN_SUPER_FEATURE_HUD_MESSAGE |
+             E_IN_SUPER_FEATURE | E_IN_LAST_HURRAH},
+        {u"aftermath", &HUDOverlay::mAftermath, E_IN_CLASSIC | E_IN_HUD_MESSAGE},
+        {u"health_bubbles", &HUDOverlay::mHealthBubbleManager, E_IN_PLAY | E_IN_LAST_HURRAH},
+        {u"building_health_bars", &HUDOverlay::mBuildingHealthBars, E_IN_PLAY | E_IN_LAST_HURRAH},
+        {u"barrier_hit", &HUDOverlay::mBarrierHit, E_IN_PLAY | E_IN_LAST_HURRAH},
+        {u"busted", &HUDOverlay::mBustedHUD, E_IN_PLAY | E_IN_LAST_HURRAH},
+        {u"timer", &HUDOverlay::mTimerHUD, E_IN_ENDLESS | E_IN_LAST_HURRAH},
+        {u"scoring", &HUDOverlay::mHUDScoring, E_IN_PLAY | E_IN_SUPER_FEATURE | E_IN_LAST_HURRAH},
+        {u"feature_scores", &HUDOverlay::mFeatureScoreStack,
+         E_IN_ARCADE | E_IN_ENDLESS | E_IN_HUD_MESSAGE | E_IN_FEATURE_HUD_MESSAGE |
+             E_IN_SUPER_FEATURE_HUD_MESSAGE | E_IN_SUPER_FEATURE | E_IN_LAST_HURRAH},
+        {u"you", &HUDOverlay::mYouPrompt, E_IN_PLAY},
+        {u"exclaim", &HUDOverlay::mExclaim, E_IN_ARCADE},
+        {u"steer_prompt", &HUDOverlay::mSteerLRPrompt, E_IN_PLAY},
+        {u"countdown", &HUDOverlay::mCountdown, E_IN_COUNTDOWN | E_IN_PLAY},
+        {u"feature_countdowns", &HUDOverlay::mCountdownQueue, E_IN_ARCADE | E_IN_ENDLESS},
+        {u"radio", &HUDOverlay::mRadio, E_IN_ARCADE},
+        {u"pointers", &HUDOverlay::mSpecialVehiclePointers,
+         E_IN_ARCADE | E_IN_ENDLESS | E_IN_HUD_MESSAGE | E_IN_FEATURE_HUD_MESSAGE},
+        {u"pause", &HUDOverlay::mPauseButton,
+         E_IN_COUNTDOWN | E_IN_PLAY | E_IN_HUD_MESSAGE | E_IN_FEATURE_HUD_MESSAGE |
+             E_IN_SUPER_FEATURE_HUD_MESSAGE | E_IN_SUPER_FEATURE | E_IN_EDITOR | E_IN_LAST_HURRAH},
+        {u"ios_directional", &HUDOverlay::mIOSDirectionalPrompt, E_IN_PLAY},
+        {u"flick", &HUDOverlay::mFlickTrail, E_IN_COUNTDOWN | E_IN_PLAY},
     };
     return sRows;
 }
@@ -240,7 +270,7 @@ void HUDOverlay::Construct()
     mHUDSets.clear();
     for (int set = 0; set < KI_NUM_HUD_SETS; ++set)
         for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
-            AddHUDSetEntry(K_HUD_SET_NAMES[set], rows[i].name, rows[i].shownInSets[set] == '1');
+            AddHUDSetEntry(K_HUD_SET_NAMES[set], rows[i].name, (rows[i].shownInSets & (1u << set)) != 0);
     mbPaused = false;
 }
 

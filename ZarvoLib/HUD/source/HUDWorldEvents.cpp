@@ -36,28 +36,29 @@ constexpr EAudio Sound(int row)
 }
 
 // "Audio/Alerts/escaped".
-constexpr EAudio K_ESCAPED_SOUND = Sound(52);
+constexpr EAudio K_ESCAPED_SOUND = AudioDictionary::E_ESCAPE;
 // "Audio/Alerts/chainreaction01", the super feature's explosion.
-constexpr EAudio K_SUPER_FEATURE_EXPLOSION_SOUND = Sound(157);
+constexpr EAudio K_SUPER_FEATURE_EXPLOSION_SOUND = AudioDictionary::E_CHAIN_REACTION1;
 // "Audio/Black Hole/Black Hole Fall_2": a vehicle is lost.
-constexpr EAudio K_LOST_VEHICLE_SOUND = Sound(596);
-// The chained-prop alerts: chain length + 156 for 3 to 8 (chainreaction03 to 08), then 165.
+constexpr EAudio K_LOST_VEHICLE_SOUND = AudioDictionary::E_VEHICLE_FALLING_DOWN_HOLE;
+// The chained-prop alerts: chainreaction0N for a chain of N from 3 to 8, then chainreaction09.
 constexpr int KI_FIRST_PROP_CHAIN_LENGTH = 3;
-constexpr int KI_PROP_CHAIN_SOUND_OFFSET = 156;
-constexpr int KI_LAST_PROP_CHAIN_SOUND = 165;
-// The explosion combo's exclamations: count + 8 for 3 to 9, then "hallelujah" (18).
+constexpr int KI_PROP_CHAIN_SOUND_OFFSET = AudioDictionary::E_CHAIN_REACTION1 - 1;
+constexpr int KI_LAST_PROP_CHAIN_SOUND = AudioDictionary::E_CHAIN_REACTION9;
+// The explosion combo's exclamations: the first to the seventh for a count of 3 to 9, then
+// "hallelujah" (the eighth).
 constexpr int KI_FIRST_COMBO_COUNT = 3;
-constexpr int KI_COMBO_SOUND_OFFSET = 8;
-constexpr int KI_LAST_COMBO_SOUND = 18;
+constexpr int KI_COMBO_SOUND_OFFSET = AudioDictionary::E_EXCLAMATION_1 - KI_FIRST_COMBO_COUNT;
+constexpr int KI_LAST_COMBO_SOUND = AudioDictionary::E_EXCLAMATION_8;
 constexpr float KF_COMBO_VO_INTERVAL = 10.0f;
 constexpr int KI_COMBO_VO_PRIORITY = 7;
-// The chain explosions 166 to 174, by chain length from 2.
-constexpr int KI_FIRST_CHAIN_EXPLOSION_SOUND = 166;
-constexpr int KI_LAST_CHAIN_EXPLOSION_SOUND = 174;
+// The chain explosions, by chain length from 2.
+constexpr int KI_FIRST_CHAIN_EXPLOSION_SOUND = AudioDictionary::E_EXPLOSION_CHAIN_1;
+constexpr int KI_LAST_CHAIN_EXPLOSION_SOUND = AudioDictionary::E_EXPLOSION_CHAIN_9;
 constexpr float KF_CHAIN_EXPLOSION_DELAY = 0.4f;
-// The escape voice-over: one line of 597 to 603.
-constexpr int KI_FIRST_ESCAPE_VO = 597;
-constexpr int KI_LAST_ESCAPE_VO = 603;
+// The escape voice-over: one line of the seven.
+constexpr int KI_FIRST_ESCAPE_VO = AudioDictionary::E_VEHICLE_ESCAPED_OFF_SCREEN1;
+constexpr int KI_LAST_ESCAPE_VO = AudioDictionary::E_VEHICLE_ESCAPED_OFF_SCREEN7;
 constexpr float KF_ESCAPE_VO_DELAY = 0.6f;
 constexpr float KF_ESCAPE_VO_INTERVAL = 18.0f;
 constexpr int KI_ESCAPE_VO_PRIORITY = 6;

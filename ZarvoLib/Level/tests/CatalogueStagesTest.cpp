@@ -19,6 +19,7 @@
 #include "DataBuilder/FeatureModels.h"
 #include "DataBuilder/JunctionModels.h"
 #include "DataBuilder/JunctionPlan.h"
+#include "JunctionScenery.h"
 #include "StageFiles.h"
 #include "TestSupport/NarrowText.h"
 #include "TestSupport/TempDir.h"
@@ -157,6 +158,48 @@ TEST_F(CatalogueStagesTest, EveryStagePreparesFromItsJunctionsFilesWithoutACompl
                   static_cast<size_t>(ZarvoLib::JunctionLayouts::Get(LayoutOf(*level)).miCount));
         EXPECT_FALSE(stage.mProps.maProps.empty());
         EXPECT_NE(stage.FindPolygon(u"hole_sink"), nullptr);
+    }
+}
+
+// Each stage takes its junction's row: the scenery every mode shares, the feature models in the
+// modes with features, the danger zones in the arcade mode alone. Only the three values below are
+// a level's own.
+TEST_F(CatalogueStagesTest, EachStageTakesItsJunctionsSceneryWithThePartsOfItsMode)
+{
+    using ZarvoLib::JunctionScenery;
+    for (const auto& level : *sLevels) {
+        const Stage& stage = StageOf(*level);
+        const JunctionScenery& row = ZarvoLib::GetJunctionScenery(level->getGameModeLevelID());
+        const bool features = level->getGameModeTypeID() != Level::KI_CLASSIC_TYPE_ID;
+        SCOPED_TRACE(LevelName(*level));
+        size_t models = 0;
+        for (const JunctionScenery::Model& model : row.maModels) {
+            if (model.mpKind == nullptr)
+                continue;
+            ++models;
+            ASSERT_EQ(stage.maModels.count(model.mpKind), 1u) << Narrow(model.mpKind);
+            EXPECT_EQ(stage.maModels.at(model.mpKind), model.mpPath);
+        }
+        for (const JunctionScenery::Model& model : row.maFeatureModels) {
+            if (model.mpKind == nullptr)
+                continue;
+            models += features ? 1 : 0;
+            EXPECT_EQ(stage.maModels.count(model.mpKind), features ? 1u : 0u) << Narrow(model.mpKind);
+        }
+        EXPECT_EQ(stage.maModels.size(), models);
+        EXPECT_EQ(stage.mSkydome, vystl::wstring(u"Levels/Models/") + row.mpSkydome);
+        EXPECT_EQ(stage.mJunctionOutlineImage, row.mpOutlineImage);
+        EXPECT_FLOAT_EQ(stage.mStartPosition.X * 8.0f, static_cast<float>(row.mStartPosition.x));
+        size_t zones = 0;
+        for (const JunctionScenery::Zone& zone : row.maDangerZones)
+            zones += zone.IsUsed() ? 1 : 0;
+        EXPECT_EQ(stage.maDangerZones.size(), IsArcade(*level) ? zones : 0u);
+        const std::string name = LevelName(*level);
+        const bool ownBackdrop = name == "endless5" || name == "endless6";
+        EXPECT_EQ(stage.mBackdrop == vystl::wstring(u"Levels/Models/") + row.mpBackdrop, !ownBackdrop);
+        const bool ownFocalArea = name == "endless6" || name == "arcade9";
+        EXPECT_EQ(stage.mFocalArea.Z == static_cast<float>(row.mFocalArea.x + row.mFocalArea.width) / 8.0f,
+                  !ownFocalArea);
     }
 }
 

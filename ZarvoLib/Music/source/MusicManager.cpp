@@ -20,7 +20,7 @@ int MusicManager::miUpdates = 0;
 namespace {
 
 // The music has no row of the sound table.
-constexpr AudioMixer::EAudio KE_MUSIC_ID = static_cast<AudioMixer::EAudio>(748);
+constexpr AudioMixer::EAudio KE_MUSIC_ID = AudioDictionary::E_AUDIO_COUNT;
 
 bool UserMusicPlaying()
 {

@@ -13,30 +13,32 @@ namespace {
 constexpr std::int32_t KI_NUM_LOCATIONS = 6;
 constexpr std::int32_t KI_INTERSECTIONS_PER_LOCATION = 3;
 
+using AD = AudioDictionary;
+
 struct LocationRow {
     const char16_t* name;
     std::int32_t starsRequired;
-    // Sound-table rows: the first "Location Selected" line, the run of further lines, the
-    // ambience loop.
-    std::int32_t firstVoiceOver;
-    std::int32_t furtherVoiceOversFirst;
-    std::int32_t furtherVoiceOversLast;
-    std::int32_t ambience;
+    // Sounds: the first "Location Selected" line, the run of further lines, the ambience loop.
+    AD::EAudio firstVoiceOver;
+    AD::EAudio furtherVoiceOversFirst;
+    AD::EAudio furtherVoiceOversLast;
+    AD::EAudio ambience;
 };
 
 constexpr std::array<LocationRow, KI_NUM_LOCATIONS> KA_LOCATIONS = {{
-    {u"WINDRUSH", 0, 241, 247, 249, 175},
-    {u"SKYWING", 15, 242, 250, 252, 176},
-    {u"SEACREST", 30, 243, 253, 255, 177},
-    {u"ROSWELL", 45, 244, 256, 259, 178},
-    {u"ROCKHAM", 60, 245, 260, 262, 179},
-    {u"BLUECLAW", 75, 246, 263, 265, 180},
+    {u"WINDRUSH", 0, AD::E_VO_TITLE_WINDRUSH, AD::E_VO_LOCATION_WINDRUSH_1, AD::E_VO_LOCATION_WINDRUSH_3,
+     AD::E_AMBIENCE_WINDRUSH},
+    {u"SKYWING", 15, AD::E_VO_TITLE_SKYWING, AD::E_VO_LOCATION_SKYWING_1, AD::E_VO_LOCATION_SKYWING_3,
+     AD::E_AMBIENCE_SKYWING},
+    {u"SEACREST", 30, AD::E_VO_TITLE_SEACREST, AD::E_VO_LOCATION_SEACREST_1, AD::E_VO_LOCATION_SEACREST_3,
+     AD::E_AMBIENCE_SEACREST},
+    {u"ROSWELL", 45, AD::E_VO_TITLE_ROSWELL, AD::E_VO_LOCATION_ROSWELL_1, AD::E_VO_LOCATION_ROSWELL_4,
+     AD::E_AMBIENCE_ROSWELL},
+    {u"ROCKHAM", 60, AD::E_VO_TITLE_ROCKHAM, AD::E_VO_LOCATION_ROCKHAM_1, AD::E_VO_LOCATION_ROCKHAM_3,
+     AD::E_AMBIENCE_ROCKHAM},
+    {u"BLUECLAW", 75, AD::E_VO_TITLE_BLUECLAW, AD::E_VO_LOCATION_BLUECLAW_1, AD::E_VO_LOCATION_BLUECLAW_3,
+     AD::E_AMBIENCE_BLUECLAW},
 }};
-
-AudioDictionary::EAudio Sound(std::int32_t row)
-{
-    return static_cast<AudioDictionary::EAudio>(row);
-}
 
 // The internal name of level N of a mode: the mode word and N in decimal ("arcade7").
 vystl::wstring LevelName(const vystl::wstring& modeWord, std::int32_t number)
@@ -137,10 +139,9 @@ void Levels::AddLocations()
             AddIntersection(row.name, location, number, intersectionLevels);
             locationLevels.insert(locationLevels.end(), intersectionLevels.begin(), intersectionLevels.end());
         }
-        AddLocation(
-            row.name, locationLevels, row.starsRequired, AudioDictionary::Range(Sound(row.firstVoiceOver)),
-            AudioDictionary::Range(Sound(row.furtherVoiceOversFirst), Sound(row.furtherVoiceOversLast)),
-            Sound(row.ambience));
+        AddLocation(row.name, locationLevels, row.starsRequired, AudioDictionary::Range(row.firstVoiceOver),
+                    AudioDictionary::Range(row.furtherVoiceOversFirst, row.furtherVoiceOversLast),
+                    row.ambience);
     }
 }
 

@@ -32,7 +32,11 @@ constexpr StyleRow KA_STYLES[Explosion::KI_NUM_STYLES] = {
 
 // The sound ids of each size's picker, first and last.
 constexpr int KA_AUDIO_RANGES[Explosion::KI_NUM_AUDIO_SIZES][2] = {
-    {29, 31}, {32, 34}, {35, 36}, {37, 37}, {38, 40}};
+    {AudioDictionary::E_EXPLOSION_SMALL_1, AudioDictionary::E_EXPLOSION_SMALL_3},
+    {AudioDictionary::E_EXPLOSION_MEDIUM_1, AudioDictionary::E_EXPLOSION_MEDIUM_3},
+    {AudioDictionary::E_EXPLOSION_LARGE_1, AudioDictionary::E_EXPLOSION_LARGE_2},
+    {AudioDictionary::E_EXPLOSION_GAS_TANKER, AudioDictionary::E_EXPLOSION_GAS_TANKER},
+    {AudioDictionary::E_EXPLOSION_PLAYER_1, AudioDictionary::E_EXPLOSION_PLAYER_3}};
 
 constexpr Vector2 KA_SMOKE_OFFSETS[6] = {{1.0f, 0.2f}, {-1.0f, -0.6f}, {-0.6f, 0.6f},
                                          {0.2f, 1.0f}, {-0.6f, -1.0f}, {0.6f, -0.6f}};

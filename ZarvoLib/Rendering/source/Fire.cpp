@@ -22,7 +22,7 @@ TextureSet Fire::maFireSets;
 
 namespace {
 
-constexpr int KI_BURNING_SOUND = 19;
+constexpr int KI_BURNING_SOUND = AudioDictionary::E_FIRE;
 constexpr int KI_SMOKE_IMAGE = 198;
 constexpr int KI_DUST_IMAGE = 200;
 

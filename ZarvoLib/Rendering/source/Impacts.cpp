@@ -118,7 +118,7 @@ void BarrierImpact::Construct()
     mAnimator.AddKey(miFlashTimeline, 0.25f, 1.0f);
     mAnimator.AddKey(miFlashTimeline, 0.5f, 0.0f);
     mAnimator.Play(miFlashTimeline);
-    AudioMixer::CreateInstance(mpSound, static_cast<AudioDictionary::EAudio>(105));
+    AudioMixer::CreateInstance(mpSound, AudioDictionary::E_BARRIER_IMPACT);
 }
 
 void BarrierImpact::LoadLevel()

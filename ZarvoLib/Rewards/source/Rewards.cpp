@@ -41,19 +41,21 @@ Range StarLine(int newStars, bool allHeld)
 {
     switch (newStars) {
     case 0:
-        return allHeld ? Range() : Range(Sound(388), Sound(389));
+        return allHeld ? Range()
+                       : Range(AudioDictionary::E_VO_REWARDS_NO_STARS_1,
+                               AudioDictionary::E_VO_REWARDS_NO_STARS_2);
     case 1:
-        return Range(Sound(382));
+        return Range(AudioDictionary::E_VO_REWARDS_ONE_STAR);
     case 2:
-        return Range(Sound(383));
+        return Range(AudioDictionary::E_VO_REWARDS_TWO_STARS);
     case 3:
-        return Range(Sound(384));
+        return Range(AudioDictionary::E_VO_REWARDS_THREE_STARS);
     case 4:
-        return Range(Sound(385));
+        return Range(AudioDictionary::E_VO_REWARDS_FOUR_STARS);
     case 5:
-        return Range(Sound(386), Sound(387));
+        return Range(AudioDictionary::E_VO_REWARDS_FIVE_STARS, AudioDictionary::E_VO_REWARDS_ALL_STARS);
     default:
-        return Range(Sound(388), Sound(389));
+        return Range(AudioDictionary::E_VO_REWARDS_NO_STARS_1, AudioDictionary::E_VO_REWARDS_NO_STARS_2);
     }
 }
 
@@ -108,8 +110,10 @@ void Rewards::SetupRewards()
     const Vector2 vehicleOffset(0.0f, 140.0f);
     const Vector2 otherOffset(0.0f, 120.0f);
     if (Results::mbNewVehicle)
-        maRewards.push_back(new RewardVehicle(vehicleOffset, Range(Sound(377), Sound(381)),
-                                              Results::mNewVehicleUnlocked, StringId::NEW_VEHICLE_UNLOCKED));
+        maRewards.push_back(new RewardVehicle(
+            vehicleOffset,
+            Range(AudioDictionary::E_VO_REWARDS_NEW_CAR_1, AudioDictionary::E_VO_REWARDS_NEW_CAR_5),
+            Results::mNewVehicleUnlocked, StringId::NEW_VEHICLE_UNLOCKED));
     if (Results::mbNewPaintJob)
         maRewards.push_back(new RewardVehicle(vehicleOffset, Range(), Results::mNewPaintJobUnlocked,
                                               StringId::NEW_PAINT_JOB_UNLOCKED));
@@ -118,14 +122,14 @@ void Rewards::SetupRewards()
         Vy::StdC::I32toa(Profile::GetNextVehicleToUnlockThreshold(), digits, 10);
         const vystl::wstring argument(digits);
         auto* reward = new Reward();
-        reward->Construct(otherOffset, Range(), Sound(63), StringId::NEXT_VEHICLE_UNLOCK_THRESHOLD, &argument,
-                          1, Reward::E_TYPE_TEXT);
+        reward->Construct(otherOffset, Range(), AudioDictionary::E_REWARDS_TEXT_WHOOSH,
+                          StringId::NEXT_VEHICLE_UNLOCK_THRESHOLD, &argument, 1, Reward::E_TYPE_TEXT);
         maRewards.push_back(reward);
     }
     if (!Results::maNewEventsUnlocked.empty())
-        maRewards.push_back(
-            new RewardBonusEvents(Progression::GetIntersectionIndexFromLevel(Results::maNewEventsUnlocked[0]),
-                                  otherOffset, Range(Sound(373)), Sound(45)));
+        maRewards.push_back(new RewardBonusEvents(
+            Progression::GetIntersectionIndexFromLevel(Results::maNewEventsUnlocked[0]), otherOffset,
+            Range(AudioDictionary::E_VO_REWARDS_NEW_EVENTS_2), AudioDictionary::E_HAMMOND_1));
 }
 
 void Rewards::StartRewardPhase()

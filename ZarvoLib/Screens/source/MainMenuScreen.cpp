@@ -226,7 +226,7 @@ void MainMenuScreen::OnEnter()
         View::m2DScene->AddChild(this, 0);
     }
     AudioMixer::CreateInstance(WorldScreen::mAmbienceAudioInstance,
-                               static_cast<AudioDictionary::EAudio>(181));
+                               AudioDictionary::E_AMBIENCE_GENERIC_TRAFFIC);
     if (MixerInstance* ambience = WorldScreen::mAmbienceAudioInstance) {
         ambience->setIsLooped(true);
         ambience->setPanOption(static_cast<Microsoft::Xna::Framework::Audio::PanOption::EPanOption>(2));

@@ -8,7 +8,9 @@
 // (building_commercial01, building_sorority_house, money_bag_000, manhole_cover, Lamppost,
 // barrel_explosive, gas_pumps_090, tree01). Outlines are in ground pixels (8 to the metre) around
 // the placed position and match the footprint of their models; models are written by the data
-// builder under these paths.
+// builder under these paths. A row's models are named after the row, in its family's folder,
+// unless the row names them in full. The rows run family by family, one function each, in table
+// order.
 
 #include <cassert>
 #include <initializer_list>
@@ -51,6 +53,13 @@ public:
         if (keep != Keep::FAMILY_AND_MODELS)
             mType.ClearPropModels();
         mType.SetName(name, version);
+        mName = name;
+        return *this;
+    }
+    // The folder of the models named after their rows, for the rows that follow.
+    RowWriter& ModelFolder(const char16_t* folder)
+    {
+        mFolder = folder;
         return *this;
     }
     RowWriter& Display(S name) { return mType.SetDisplayName(name), *this; }
@@ -79,8 +88,12 @@ public:
     {
         return mType.SetNormalModel(model, x, y), *this;
     }
+    // Without a path, each model below is the one named after the row in the model folder; a
+    // row whose model is named otherwise, or lies in another folder, names it in full.
+    RowWriter& Normal(int x = 0, int y = 0) { return Normal(OwnModel().c_str(), x, y); }
     // The four stages of a prop that burns or crumbles in place: path + "_a" undamaged, "_b"
     // slightly and "_c" fully damaged, "_d" what is left.
+    RowWriter& Stages() { return Stages(OwnModel().c_str()); }
     RowWriter& Stages(const char16_t* path)
     {
         const vystl::wstring base = path;
@@ -92,6 +105,7 @@ public:
     }
     // A prop that is knocked over: path undamaged, path + "_smashed" lying down, path +
     // "_destroyed" the stump it leaves.
+    RowWriter& Smashes(int x = 0, int y = 0) { return Smashes(OwnModel().c_str(), x, y); }
     RowWriter& Smashes(const char16_t* path, int x = 0, int y = 0)
     {
         const vystl::wstring base = path;
@@ -126,21 +140,22 @@ public:
     int getRowCount() const { return miRows; }
 
 private:
+    vystl::wstring OwnModel() const { return mFolder + mName; }
+
     PropType& mType;
     bool mbLowPerformance;
     void (*mpAdd)();
     int miRows = 0;
     bool mbOpen = false;
+    vystl::wstring mFolder;
+    vystl::wstring mName;
 };
 
 constexpr int K_TABLE_ROWS = 121;
 
-} // namespace
-
-void PropTypes::SetTypes()
+void AddTownBuildings(RowWriter& t)
 {
-    RowWriter t(mType, View::IsLowPerformanceHardware(), &AddProp);
-
+    t.ModelFolder(u"Buildings/Models/");
     // Buildings (one billboard among them): static, they burn and then explode, and their
     // ruins keep colliding.
     t.Row(1, u"building_commercial01", u"_000")
@@ -158,66 +173,54 @@ void PropTypes::SetTypes()
         .Stages(u"Buildings/Models/Building_commercial01")
         .Outline({{-60, -28}, {4, -28}, {4, -44}, {68, -44}, {68, 40}, {-60, 40}})
         .Add();
-    t.Row(2, u"building_commercial02", u"_000")
-        .Display(S::PROPTYPE_CORNER_STORE)
-        .Stages(u"Buildings/Models/building_commercial02")
-        .Box(82, 48)
-        .Add();
+    t.Row(2, u"building_commercial02", u"_000").Display(S::PROPTYPE_CORNER_STORE).Stages().Box(82, 48).Add();
     t.Row(3, u"building_commercial03", u"_000")
         .Display(S::PROPTYPE_OFFICE)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_commercial03")
+        .Stages()
         .Box(64, 64)
         .Add();
-    t.Row(4, u"building_commercial04", u"_000")
-        .Display(S::PROPTYPE_MALL)
-        .Stages(u"Buildings/Models/building_commercial04")
-        .Box(120, 72)
-        .Add();
+    t.Row(4, u"building_commercial04", u"_000").Display(S::PROPTYPE_MALL).Stages().Box(120, 72).Add();
     t.Row(5, u"building_commercial05", u"_000")
         .Display(S::PROPTYPE_LOCAL_MART)
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
-        .Stages(u"Buildings/Models/building_commercial05")
+        .Stages()
         .Box(72, 48)
         .Add();
     t.Row(6, u"building_tackle_shop", u"_000")
         .Display(S::PROPTYPE_TACKLE_SHOP)
         .Health(1, 1, 1)
         .Score(5000, 50000, 500000)
-        .Stages(u"Buildings/Models/building_tackle_shop")
+        .Stages()
         .Box(40, 32)
         .Add();
-    t.Row(7, u"building_residential01", u"_000")
-        .Display(S::PROPTYPE_SMALL_HOUSE)
-        .Stages(u"Buildings/Models/building_residential01")
-        .Box(48, 40)
-        .Add();
+    t.Row(7, u"building_residential01", u"_000").Display(S::PROPTYPE_SMALL_HOUSE).Stages().Box(48, 40).Add();
     t.Row(8, u"building_residential02", u"_000")
         .Display(S::PROPTYPE_LARGE_HOUSE)
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
-        .Stages(u"Buildings/Models/building_residential02")
+        .Stages()
         .Box(64, 48)
         .Add();
     t.Row(9, u"building_residential03", u"_000")
         .Display(S::PROPTYPE_APARTMENT_BLOCK)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_residential03")
+        .Stages()
         .Box(72, 56)
         .Add();
     t.Row(10, u"building_residential04", u"_000")
         .Display(S::PROPTYPE_MANSION)
-        .Stages(u"Buildings/Models/building_residential04")
+        .Stages()
         .Outline({{-88, -56}, {88, -56}, {88, 24}, {24, 24}, {24, 56}, {-24, 56}, {-24, 24}, {-88, 24}})
         .Add();
     t.Row(11, u"building_bowling_alley", u"_000")
         .Display(S::PROPTYPE_BOWLING_ALLEY)
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
-        .Stages(u"Buildings/Models/building_bowling_alley")
+        .Stages()
         .Box(104, 56)
         .Add();
     t.Row(12, u"building_hotel", u"_000")
@@ -225,7 +228,7 @@ void PropTypes::SetTypes()
         .Family(u"building_hotel")
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_hotel")
+        .Stages()
         .Box(64, 48)
         .Add();
     t.Row(13, u"building_gas_station", u"_000")
@@ -233,7 +236,7 @@ void PropTypes::SetTypes()
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
         .Smashbreaker(25, 11000)
-        .Stages(u"Buildings/Models/building_gas_station")
+        .Stages()
         .Box(72, 40)
         .Add();
     t.Row(14, u"building_lifeguard_hut", u"_000")
@@ -241,7 +244,7 @@ void PropTypes::SetTypes()
         .Health(1, 1, 1)
         .Score(5000, 50000, 500000)
         .Smashbreaker(0, 7000)
-        .Stages(u"Buildings/Models/building_lifeguard_hut")
+        .Stages()
         .Box(20, 20)
         .Add();
     t.Row(15, u"Building_aircraft_hangar01", u"_000")
@@ -249,7 +252,7 @@ void PropTypes::SetTypes()
         .Family(u"Building_aircraft_hangar")
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/Building_aircraft_hangar01")
+        .Stages()
         .Box(96, 80)
         .Add();
     t.Row(16, u"Building_aircraft_hangar02", u"_000")
@@ -257,7 +260,7 @@ void PropTypes::SetTypes()
         .Family(u"Building_aircraft_hangar")
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
-        .Stages(u"Buildings/Models/Building_aircraft_hangar02")
+        .Stages()
         .Box(80, 40)
         .Add();
     t.Row(17, u"Building_aircraft_hangar03", u"_000")
@@ -265,50 +268,55 @@ void PropTypes::SetTypes()
         .Family(u"Building_aircraft_hangar")
         .Health(1, 4, 4)
         .Score(40000, 400000, 4000000)
-        .Stages(u"Buildings/Models/Building_aircraft_hangar03")
+        .Stages()
         .Box(144, 104)
         .Add();
     t.Row(18, u"building_residential04_motel", u"_000")
         .Display(S::PROPTYPE_MOTEL)
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
-        .Stages(u"Buildings/Models/building_residential04_motel")
+        .Stages()
         .Box(112, 32)
         .Add();
     t.Row(19, u"Building_airtraffic_controltower", u"_000")
         .Display(S::PROPTYPE_CONTROL_TOWER)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/Building_airtraffic_controltower")
+        .Stages()
         .Box(32, 32)
         .Add();
     t.Row(20, u"Building_airport_terminal", u"_000")
         .Display(S::PROPTYPE_AIRPORT_TERMINAL)
         .Health(1, 4, 4)
         .Score(40000, 400000, 4000000)
-        .Stages(u"Buildings/Models/Building_airport_terminal")
+        .Stages()
         .Box(160, 64)
         .Add();
+}
+
+void AddAircraftAndOutbuildings(RowWriter& t)
+{
+    t.ModelFolder(u"Buildings/Models/");
     // Aircraft parked nose towards -y: fuselage, wings and tailplane.
     t.Row(21, u"building_airplane", u"_000")
         .Display(S::PROPTYPE_AIRPLANE)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_airplane")
+        .Stages()
         .Outline({{-14, -96}, {14, -96}, {14, -16}, {96, -16}, {96, 16},   {14, 16},  {14, 76},
                   {40, 76},   {40, 92},  {14, 92},  {14, 96},  {-14, 96},  {-14, 92}, {-40, 92},
                   {-40, 76},  {-14, 76}, {-14, 16}, {-96, 16}, {-96, -16}, {-14, -16}})
         .Add();
     t.Row(22, u"building_airplane_02", u"_000")
         .Display(S::PROPTYPE_MILITARY_AIRPLANE)
-        .Stages(u"Buildings/Models/building_airplane_02")
+        .Stages()
         .Outline({{0, -80}, {56, 48}, {16, 56}, {16, 64}, {-16, 64}, {-16, 56}, {-56, 48}})
         .Add();
     t.Row(23, u"building_airplane_junkyard", u"_000")
         .Display(S::PROPTYPE_WRECKED_AIRPLANE)
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
-        .Stages(u"Buildings/Models/building_airplane_junkyard")
+        .Stages()
         .Outline({{-14, -96},
                   {14, -96},
                   {14, -20},
@@ -324,12 +332,12 @@ void PropTypes::SetTypes()
         .Add();
     t.Row(24, u"building_helicopter", u"_000")
         .Display(S::PROPTYPE_HELICOPTER)
-        .Stages(u"Buildings/Models/building_helicopter")
+        .Stages()
         .Outline({{-12, -40}, {12, -40}, {12, 16}, {4, 24}, {4, 56}, {-4, 56}, {-4, 24}, {-12, 16}})
         .Add();
     t.Row(25, u"building_helicopter_02", u"_000")
         .Display(S::PROPTYPE_ATTACK_HELICOPTER)
-        .Stages(u"Buildings/Models/building_helicopter_02")
+        .Stages()
         .Outline({{-12, -40},
                   {12, -40},
                   {12, -8},
@@ -349,49 +357,50 @@ void PropTypes::SetTypes()
         .Add();
     t.Row(26, u"building_helicopter_junkyard", u"_000")
         .Display(S::PROPTYPE_WRECKED_HELICOPTER)
-        .Stages(u"Buildings/Models/building_helicopter_junkyard")
+        .Stages()
         .Box(12, 40)
         .Add();
     t.Row(27, u"building_civic01", u"_000")
         .Display(S::PROPTYPE_TOWN_HALL)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_civic01")
+        .Stages()
         .Box(96, 64)
         .Add();
     t.Row(28, u"building_civic02", u"_000")
         .Display(S::PROPTYPE_STATE_BUILDING)
         .Health(1, 4, 4)
         .Score(40000, 400000, 4000000)
-        .Stages(u"Buildings/Models/building_civic02")
+        .Stages()
         .Box(112, 72)
         .Add();
     t.Row(29, u"building_shed01", u"_000")
         .Display(S::PROPTYPE_SHED)
         .Health(1, 1, 1)
         .Score(5000, 50000, 500000)
-        .Stages(u"Buildings/Models/building_shed01")
+        .Stages()
         .Box(24, 20)
         .Add();
     t.Row(30, u"building_warehouse01", u"_000")
         .Display(S::PROPTYPE_WAREHOUSE)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_warehouse01")
+        .Stages()
         .Box(112, 80)
         .Add();
     t.Row(31, u"building_barn", u"_000")
         .Display(S::PROPTYPE_BARN)
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
-        .Stages(u"Buildings/Models/building_barn")
+        .Stages()
         .Box(64, 48)
         .Add();
-    t.Row(32, u"building_silo", u"_000")
-        .Display(S::PROPTYPE_SILO)
-        .Stages(u"Buildings/Models/building_silo")
-        .Round(40)
-        .Add();
+    t.Row(32, u"building_silo", u"_000").Display(S::PROPTYPE_SILO).Stages().Round(40).Add();
+}
+
+void AddLandmarkBuildings(RowWriter& t)
+{
+    t.ModelFolder(u"Buildings/Models/");
     // A billboard does not burn: it is bent and torn, and its posts stay.
     t.Row(33, u"billboard01", u"_000")
         .Display(S::PROPTYPE_BILLBOARD)
@@ -406,31 +415,31 @@ void PropTypes::SetTypes()
         .Explosive(true)
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
-        .Stages(u"Buildings/Models/building_boat01")
+        .Stages()
         .Outline({{0, -64}, {20, -40}, {20, 48}, {-20, 48}, {-20, -40}})
         .Add();
     t.Row(35, u"building_boat02", u"_000")
         .Display(S::PROPTYPE_SAIL_BOAT)
-        .Stages(u"Buildings/Models/building_boat02")
+        .Stages()
         .Outline({{0, -72}, {18, -44}, {18, 56}, {-18, 56}, {-18, -44}})
         .Add();
     t.Row(36, u"building_satellite_dish", u"_000")
         .Display(S::PROPTYPE_SATELLITE_DISH)
-        .Stages(u"Buildings/Models/building_satellite_dish")
+        .Stages()
         .Box(40, 40)
         .Add();
     t.Row(37, u"building_observatory", u"_000")
         .Display(S::PROPTYPE_OBSERVATORY)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_observatory")
+        .Stages()
         .Round(64)
         .Add();
     t.Row(38, u"building_trailer01", u"_000")
         .Display(S::PROPTYPE_TRAILER_HOME)
         .Health(1, 1, 1)
         .Score(5000, 50000, 500000)
-        .Stages(u"Buildings/Models/building_trailer01")
+        .Stages()
         .Box(48, 20)
         .Add();
     t.Row(39, u"building_fraternity_house", u"_000")
@@ -438,68 +447,68 @@ void PropTypes::SetTypes()
         .Family(u"building_fraternity_house")
         .Health(1, 4, 4)
         .Score(40000, 400000, 4000000)
-        .Stages(u"Buildings/Models/building_fraternity_house")
+        .Stages()
         .Box(80, 56)
         .Add();
     // Everything else of the fraternity house.
     t.Row(40, u"building_sorority_house", u"_000", Keep::FAMILY)
         .Family(u"building_fraternity_house")
-        .Stages(u"Buildings/Models/building_sorority_house")
+        .Stages()
         .Box(80, 48)
         .Add();
     t.Row(41, u"building_uni_library", u"_000")
         .Display(S::PROPTYPE_UNIVERSITY_LIBRARY)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_uni_library")
+        .Stages()
         .Box(96, 64)
         .Add();
     t.Row(42, u"building_university_03", u"_000")
         .Display(S::PROPTYPE_UNIVERSITY_BUILDING)
-        .Stages(u"Buildings/Models/building_university_03")
+        .Stages()
         .Box(104, 56)
         .Add();
     t.Row(43, u"Building_statue_01", u"_000")
         .Display(S::PROPTYPE_STATUE)
         .Health(1, 1, 1)
         .Score(5000, 50000, 500000)
-        .Stages(u"Buildings/Models/Building_statue_01")
+        .Stages()
         .Box(16, 16)
         .Add();
     t.Row(44, u"building_university_02", u"_000")
         .Display(S::PROPTYPE_LIBRARY)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_university_02")
+        .Stages()
         .Box(96, 72)
         .Add();
     t.Row(45, u"building_lighthouse", u"_000")
         .Display(S::PROPTYPE_LIGHTHOUSE)
         .Health(1, 2, 2)
         .Score(12000, 120000, 1200000)
-        .Stages(u"Buildings/Models/building_lighthouse")
+        .Stages()
         .Round(24)
         .Add();
-    t.Row(46, u"building_boathouse", u"_000")
-        .Display(S::PROPTYPE_BOATHOUSE)
-        .Stages(u"Buildings/Models/building_boathouse")
-        .Box(48, 40)
-        .Add();
+    t.Row(46, u"building_boathouse", u"_000").Display(S::PROPTYPE_BOATHOUSE).Stages().Box(48, 40).Add();
     t.Row(47, u"building_boathouse_02", u"_000")
         .Display(S::PROPTYPE_FANCY_BOATHOUSE)
         .Health(1, 3, 3)
         .Score(25000, 250000, 2500000)
-        .Stages(u"Buildings/Models/building_boathouse_02")
+        .Stages()
         .Box(64, 48)
         .Add();
     t.Row(48, u"building_bandstand", u"_000")
         .Display(S::PROPTYPE_BANDSTAND)
         .Health(1, 1, 1)
         .Score(5000, 50000, 500000)
-        .Stages(u"Buildings/Models/building_bandstand")
+        .Stages()
         .Round(40)
         .Add();
+}
 
+void AddMoneyBagAndManholeCover(RowWriter& t)
+{
+    t.ModelFolder(u"Props/Models/");
     // The two names without a heading suffix.
     t.Row(49, u"money_bag_000", u"")
         .Display(S::PROPTYPE_MONEYBAG)
@@ -521,7 +530,11 @@ void PropTypes::SetTypes()
         .Debris(D::E_RUBBLE_SMALL)
         .Outline({{1, 1}, {17, 1}, {17, 17}, {1, 17}})
         .Add();
+}
 
+void AddStreetFurniture(RowWriter& t)
+{
+    t.ModelFolder(u"Props/Models/");
     // Street furniture: most are knocked over in one hit.
     t.Row(51, u"Lamppost", u"_000")
         .Display(S::PROPTYPE_LAMPPOST)
@@ -544,13 +557,13 @@ void PropTypes::SetTypes()
     t.Row(53, u"speed_limit_sign", u"_000")
         .Display(S::PROPTYPE_SPEEDLIMIT_SIGN)
         .Score(500)
-        .Smashes(u"Props/Models/speed_limit_sign")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_SIGN_01, 0.3f)
         .Box(3, 2)
         .Add();
     t.Row(54, u"stop_sign", u"_000")
         .Display(S::PROPTYPE_STOP_SIGN)
-        .Smashes(u"Props/Models/stop_sign")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_SIGN_02, 0.3f)
         .Box(3, 2)
         .Add();
@@ -563,7 +576,7 @@ void PropTypes::SetTypes()
         .Smashbreaker(15, 8000)
         .Health(0, 1, 0)
         .Score(500)
-        .Normal(u"Props/Models/barrel_explosive", 24, 28)
+        .Normal(24, 28)
         .Sound(A::E_AUDIO_PROP_METAL_CONTAINER, 0.3f)
         .Box(8, 5)
         .Add();
@@ -572,7 +585,7 @@ void PropTypes::SetTypes()
         .Moveable(true)
         .Explosive(false)
         .Score(200)
-        .Smashes(u"Props/Models/barrel", 24, 28)
+        .Smashes(24, 28)
         .Box(5, 5)
         .Add();
     t.Row(57, u"phonebooth", u"_000")
@@ -580,7 +593,7 @@ void PropTypes::SetTypes()
         .Moveable(false)
         .Health(0, 0, 1)
         .Score(1000)
-        .Smashes(u"Props/Models/phonebooth")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_GLASS_SMASH, 0.4f)
         .Box(6, 6)
         .Add();
@@ -590,7 +603,7 @@ void PropTypes::SetTypes()
         .Smashbreaker(15, 8000)
         .Health(0, 1, 1)
         .Score(500, 1000, 5000)
-        .Smashes(u"Props/Models/gas_pumps")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_GLASS_SMASH_02, 0.5f)
         .Box(32, 8)
         .Add();
@@ -602,21 +615,21 @@ void PropTypes::SetTypes()
         .Explosive(false)
         .Health(0, 0, 1)
         .Score(500)
-        .Smashes(u"Props/Models/haybale")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH_02, 0.5f)
         .Box(6, 8)
         .Add();
     t.Row(61, u"mailbox", u"_000")
         .Display(S::PROPTYPE_MAILBOX)
         .Moveable(false)
-        .Smashes(u"Props/Models/mailbox")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_SIGN_01, 0.3f)
         .Box(3, 3)
         .Add();
     t.Row(62, u"hot_dog_stand", u"_000")
         .Display(S::PROPTYPE_HOTDOG_STAND)
         .Score(1500)
-        .Smashes(u"Props/Models/hot_dog_stand")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH, 0.4f)
         .Box(12, 6)
         .Add();
@@ -624,14 +637,14 @@ void PropTypes::SetTypes()
         .Display(S::PROPTYPE_CAFE_TABLE)
         .Moveable(true)
         .Score(300)
-        .Smashes(u"Props/Models/cafe_table")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH_02, 0.4f)
         .Round(8)
         .Add();
     t.Row(64, u"newspaper_dispensers", u"_000")
         .Display(S::PROPTYPE_NEWSPAPER_DISPENSERS)
         .Score(500)
-        .Smashes(u"Props/Models/newspaper_dispensers")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_SIGN_01, 0.3f)
         .Box(8, 3)
         .Add();
@@ -639,7 +652,7 @@ void PropTypes::SetTypes()
         .Display(S::PROPTYPE_VENDING_MACHINE)
         .Moveable(false)
         .Score(1000)
-        .Smashes(u"Props/Models/vending_machine")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_GLASS_SMASH, 0.5f)
         .Box(5, 4)
         .Add();
@@ -647,106 +660,100 @@ void PropTypes::SetTypes()
         .Display(S::PROPTYPE_TRASHCAN)
         .Moveable(true)
         .Score(300)
-        .Smashes(u"Props/Models/trash_can")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_CONTAINER, 0.3f)
         .Round(4)
         .Add();
     t.Row(67, u"park_bench", u"_000")
         .Display(S::PROPTYPE_PARK_BENCH)
         .Score(500)
-        .Smashes(u"Props/Models/park_bench")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH, 0.4f)
         .Box(10, 3)
         .Add();
     t.Row(68, u"boxes", u"_000")
         .Display(S::PROPTYPE_BOXES)
         .Score(300)
-        .Smashes(u"Props/Models/boxes")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_CARDBOARD_BOX, 0.5f)
         .Box(6, 6)
         .Add();
+}
 
+void AddWallsAndPlanters(RowWriter& t)
+{
+    t.ModelFolder(u"Props/Models/");
     // Walls and planters: static, knocked down in one hit.
     t.Row(69, u"wall_brick", u"_000")
         .Display(S::PROPTYPE_LONG_BRICK_WALL)
         .Moveable(false)
         .Score(1000)
-        .Smashes(u"Props/Models/wall_brick")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH, 0.5f)
         .Box(32, 3)
         .Add();
-    t.Row(70, u"wall_brick_grey", u"_000", Keep::FAMILY)
-        .Smashes(u"Props/Models/wall_brick_grey")
-        .Box(32, 3)
-        .Add();
+    t.Row(70, u"wall_brick_grey", u"_000", Keep::FAMILY).Smashes().Box(32, 3).Add();
     t.Row(71, u"wall_brick_short", u"_000")
         .Display(S::PROPTYPE_SHORT_BRICK_WALL)
         .Score(500)
-        .Smashes(u"Props/Models/wall_brick_short")
+        .Smashes()
         .Box(16, 3)
         .Add();
-    t.Row(72, u"wall_brick_short_grey", u"_000", Keep::FAMILY)
-        .Smashes(u"Props/Models/wall_brick_short_grey")
-        .Box(16, 3)
-        .Add();
+    t.Row(72, u"wall_brick_short_grey", u"_000", Keep::FAMILY).Smashes().Box(16, 3).Add();
     t.Row(73, u"brick_planter_long", u"_000")
         .Display(S::PROPTYPE_LONG_BRICK_PLANTER)
         .Score(1000)
-        .Smashes(u"Props/Models/brick_planter_long")
+        .Smashes()
         .Box(24, 6)
         .BlendUnlessLowPerformance()
         .Add();
     t.Row(74, u"brick_planter_short", u"_000")
         .Display(S::PROPTYPE_SHORT_BRICK_PLANTER)
         .Score(500)
-        .Smashes(u"Props/Models/brick_planter_short")
+        .Smashes()
         .Box(8, 6)
         .BlendUnlessLowPerformance()
         .Add();
     t.Row(75, u"brick_planter_2_long", u"_000")
         .Display(S::PROPTYPE_LONG_BRICK_PLANTER)
         .Score(1000)
-        .Smashes(u"Props/Models/brick_planter_2_long")
+        .Smashes()
         .Box(24, 6)
         .BlendUnlessLowPerformance()
         .Add();
     t.Row(76, u"brick_planter_2_short", u"_000")
         .Display(S::PROPTYPE_SHORT_BRICK_PLANTER)
         .Score(500)
-        .Smashes(u"Props/Models/brick_planter_2_short")
+        .Smashes()
         .Box(8, 6)
         .BlendUnlessLowPerformance()
         .Add();
+}
 
+void AddFences(RowWriter& t)
+{
+    t.ModelFolder(u"Props/Models/");
     // Fences, a quarter of a metre thick.
     t.Row(77, u"picket_fence", u"_000")
         .Display(S::PROPTYPE_PICKET_FENCE)
         .Score(300)
-        .Smashes(u"Props/Models/picket_fence")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH_02, 0.4f)
         .Box(16, 1)
         .Add();
-    t.Row(78, u"picket_fence_long", u"_000")
-        .Score(500)
-        .Smashes(u"Props/Models/picket_fence_long")
-        .Box(32, 1)
-        .Add();
+    t.Row(78, u"picket_fence_long", u"_000").Score(500).Smashes().Box(32, 1).Add();
     t.Row(79, u"metal_fence", u"_000")
         .Display(S::PROPTYPE_METAL_FENCE)
         .Score(300)
-        .Smashes(u"Props/Models/metal_fence")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_MESH_FENCE, 0.4f)
         .Box(16, 1)
         .Add();
-    t.Row(80, u"metal_fence_long", u"_000")
-        .Score(500)
-        .Smashes(u"Props/Models/metal_fence_long")
-        .Box(32, 1)
-        .Add();
+    t.Row(80, u"metal_fence_long", u"_000").Score(500).Smashes().Box(32, 1).Add();
     t.Row(81, u"wooden_fence", u"_000")
         .Display(S::PROPTYPE_WOODEN_FENCE)
         .Score(300)
-        .Smashes(u"Props/Models/wooden_fence")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH, 0.4f)
         .Box(16, 1)
         .Add();
@@ -758,7 +765,7 @@ void PropTypes::SetTypes()
     t.Row(83, u"chain_link_fence", u"_000")
         .Display(S::PROPTYPE_CHAINLINK_FENCE)
         .Score(300)
-        .Smashes(u"Props/Models/chain_link_fence")
+        .Smashes()
         .Sound(A::E_AUDIO_PROP_METAL_MESH_FENCE, 0.4f)
         .Box(16, 1)
         .Add();
@@ -767,7 +774,11 @@ void PropTypes::SetTypes()
         .Smashes(u"Props/Models/chain_link_fence_long")
         .Box(32, 1)
         .Add();
+}
 
+void AddPlants(RowWriter& t)
+{
+    t.ModelFolder(u"Props/Models/");
     // Plants and a bus stop. Trees take three hits and keep their stumps; bushes are flattened.
     t.Row(85, u"tree01", u"_000")
         .Display(S::PROPTYPE_TREE)
@@ -790,36 +801,21 @@ void PropTypes::SetTypes()
         .Box(10, 10)
         .BlendUnlessLowPerformance()
         .Add();
-    t.Row(88, u"Tree04", u"_000").Stages(u"Props/Models/Tree04").Box(8, 8).BlendUnlessLowPerformance().Add();
-    t.Row(89, u"Tree05", u"_000").Stages(u"Props/Models/Tree05").Box(8, 8).BlendUnlessLowPerformance().Add();
+    t.Row(88, u"Tree04", u"_000").Stages().Box(8, 8).BlendUnlessLowPerformance().Add();
+    t.Row(89, u"Tree05", u"_000").Stages().Box(8, 8).BlendUnlessLowPerformance().Add();
     t.Row(90, u"bush", u"_000")
         .Display(S::PROPTYPE_BUSH)
         .Smashable(true)
         .LeavesCollision(false)
         .Health(0, 0, 1)
         .Score(200)
-        .Smashes(u"Props/Models/bush")
+        .Smashes()
         .Box(8, 6)
         .BlendUnlessLowPerformance()
         .Add();
-    t.Row(91, u"bush_brown", u"_000")
-        .Tint(C::E_BROWN)
-        .Smashes(u"Props/Models/bush_brown")
-        .Box(8, 6)
-        .BlendUnlessLowPerformance()
-        .Add();
-    t.Row(92, u"bush_yellow", u"_000")
-        .Tint(C::E_OCHRE)
-        .Smashes(u"Props/Models/bush_yellow")
-        .Box(8, 6)
-        .BlendUnlessLowPerformance()
-        .Add();
-    t.Row(93, u"bush_blue", u"_000")
-        .Tint(C::E_OLIVE)
-        .Smashes(u"Props/Models/bush_blue")
-        .Box(8, 6)
-        .BlendUnlessLowPerformance()
-        .Add();
+    t.Row(91, u"bush_brown", u"_000").Tint(C::E_BROWN).Smashes().Box(8, 6).BlendUnlessLowPerformance().Add();
+    t.Row(92, u"bush_yellow", u"_000").Tint(C::E_OCHRE).Smashes().Box(8, 6).BlendUnlessLowPerformance().Add();
+    t.Row(93, u"bush_blue", u"_000").Tint(C::E_OLIVE).Smashes().Box(8, 6).BlendUnlessLowPerformance().Add();
     t.Row(94, u"bus_stop", u"_000")
         .Display(S::PROPTYPE_BUS_STOP)
         .Health(0, 1, 1)
@@ -827,7 +823,7 @@ void PropTypes::SetTypes()
         .Sound(A::E_AUDIO_PROP_METAL_GLASS_SMASH, 0.5f)
         .Debris(D::E_RUBBLE_SMALL)
         .Tint(C::E_WHITE)
-        .Smashes(u"Props/Models/bus_stop")
+        .Smashes()
         .Box(16, 5)
         .Add();
     t.Row(95, u"fern", u"_000")
@@ -837,7 +833,7 @@ void PropTypes::SetTypes()
         .Sound(A::E_AUDIO_PROP_FOLIAGE, 0.6f)
         .Debris(D::E_TREE)
         .Tint(C::E_GREEN)
-        .Smashes(u"Props/Models/fern")
+        .Smashes()
         .Box(4, 4)
         .BlendUnlessLowPerformance()
         .Add();
@@ -847,13 +843,13 @@ void PropTypes::SetTypes()
         .LeavesCollision(true)
         .Health(1, 1, 1)
         .Score(500, 0, 0)
-        .Stages(u"Props/Models/fir_tree")
+        .Stages()
         .Box(8, 8)
         .BlendUnlessLowPerformance()
         .Add();
     t.Row(97, u"palm_tree", u"_000")
         .Display(S::PROPTYPE_PALM_TREE)
-        .Stages(u"Props/Models/palm_tree")
+        .Stages()
         .Box(6, 6)
         .BlendUnlessLowPerformance()
         .Add();
@@ -863,11 +859,15 @@ void PropTypes::SetTypes()
         .LeavesCollision(false)
         .Health(0, 0, 1)
         .Score(200)
-        .Smashes(u"Props/Models/shrub")
+        .Smashes()
         .Box(6, 6)
         .BlendUnlessLowPerformance()
         .Add();
+}
 
+void AddOtherProps(RowWriter& t)
+{
+    t.ModelFolder(u"Props/Models/");
     // Other props.
     t.Row(99, u"Windmill", u"_000")
         .Display(S::PROPTYPE_WINDMILL)
@@ -878,7 +878,7 @@ void PropTypes::SetTypes()
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH, 1.0f)
         .Debris(D::E_RUBBLE_LARGE)
         .Tint(C::E_BROWN)
-        .Stages(u"Props/Models/Windmill")
+        .Stages()
         .Box(16, 16)
         .Add();
     t.Row(100, u"Antenna", u"_000")
@@ -890,7 +890,7 @@ void PropTypes::SetTypes()
         .Sound(A::E_AUDIO_METAL_POLE_IMPACT, 0.5f)
         .Debris(D::E_RUBBLE_SMALL)
         .Tint(C::E_WHITE)
-        .Smashes(u"Props/Models/Antenna")
+        .Smashes()
         .Box(8, 8)
         .Add();
     t.Row(101, u"boulder_01", u"_000")
@@ -901,14 +901,10 @@ void PropTypes::SetTypes()
         .Score(100, 200, 1000)
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH_02, 0.3f)
         .Debris(D::E_RUBBLE_LARGE)
-        .Stages(u"Props/Models/boulder_01")
+        .Stages()
         .Round(12)
         .Add();
-    t.Row(102, u"boulder_02", u"_000")
-        .Display(S::PROPTYPE_BOULDER_PILE)
-        .Stages(u"Props/Models/boulder_02")
-        .Box(16, 9)
-        .Add();
+    t.Row(102, u"boulder_02", u"_000").Display(S::PROPTYPE_BOULDER_PILE).Stages().Box(16, 9).Add();
     t.Row(103, u"traffic_cone", u"_000")
         .Display(S::PROPTYPE_TRAFFIC_CONE)
         .Moveable(true)
@@ -919,7 +915,7 @@ void PropTypes::SetTypes()
         .Sound(A::E_AUDIO_PROP_CONE, 0.5f)
         .Debris(D::E_RUBBLE_SMALL)
         .Tint(C::E_OCHRE)
-        .Smashes(u"Props/Models/traffic_cone")
+        .Smashes()
         .Box(2, 2)
         .Add();
     t.Row(104, u"sawhorse", u"_000")
@@ -927,7 +923,7 @@ void PropTypes::SetTypes()
         .Score(200)
         .Sound(A::E_AUDIO_PROP_WOOD_SMASH_02, 0.5f)
         .Tint(C::E_BROWN)
-        .Smashes(u"Props/Models/sawhorse")
+        .Smashes()
         .Box(8, 2)
         .Add();
     t.Row(105, u"cactus1", u"_000")
@@ -937,13 +933,13 @@ void PropTypes::SetTypes()
         .Sound(A::E_AUDIO_PROP_FOLIAGE, 0.6f)
         .Debris(D::E_TREE)
         .Tint(C::E_OLIVE)
-        .Smashes(u"Props/Models/cactus1")
+        .Smashes()
         .Box(4, 4)
         .Add();
     t.Row(106, u"cactus2", u"_000")
         .Display(S::PROPTYPE_FLOWERING_CACTUS)
         .Sound(A::E_AUDIO_PROP_FOLIAGE, 0.6f)
-        .Smashes(u"Props/Models/cactus2")
+        .Smashes()
         .Box(5, 5)
         .Add();
     // From here on no row sets the destroyed sound: the goals, umbrella, buoy, billboards and
@@ -954,7 +950,7 @@ void PropTypes::SetTypes()
         .Score(500, 1000, 2000)
         .Debris(D::E_RUBBLE_SMALL)
         .Tint(C::E_WHITE)
-        .Smashes(u"Props/Models/Football_Goals")
+        .Smashes()
         .Box(30, 3)
         .Add();
     t.Row(108, u"Beach_Umbrella", u"_000")
@@ -962,7 +958,7 @@ void PropTypes::SetTypes()
         .Moveable(true)
         .Health(0, 0, 1)
         .Score(300)
-        .Smashes(u"Props/Models/Beach_Umbrella")
+        .Smashes()
         .Box(3, 3)
         .Add();
     t.Row(109, u"billboard02", u"_000")
@@ -972,7 +968,7 @@ void PropTypes::SetTypes()
         .LeavesCollision(true)
         .Health(0, 1, 1)
         .Score(1000, 5000, 10000)
-        .Stages(u"Props/Models/billboard02")
+        .Stages()
         .Box(40, 3)
         .Add();
     t.Row(110, u"Buoy", u"_000")
@@ -982,7 +978,7 @@ void PropTypes::SetTypes()
         .LeavesCollision(false)
         .Health(0, 0, 1)
         .Score(500)
-        .Smashes(u"Props/Models/Buoy")
+        .Smashes()
         .Box(4, 4)
         .Add();
     t.Row(111, u"billboard03", u"_000")
@@ -992,7 +988,7 @@ void PropTypes::SetTypes()
         .LeavesCollision(true)
         .Health(0, 1, 1)
         .Score(1000, 5000, 10000)
-        .Stages(u"Props/Models/billboard03")
+        .Stages()
         .Box(48, 3)
         .Add();
 
@@ -1002,18 +998,34 @@ void PropTypes::SetTypes()
         .LeavesCollision(false)
         .Health(0, 0, 1)
         .Score(1000)
-        .Smashes(u"Props/Models/Sign_AutoRepair")
+        .Smashes()
         .Box(8, 2)
         .Add();
-    t.Row(113, u"Sign_Cafe", u"_000").Smashes(u"Props/Models/Sign_Cafe").Box(8, 2).Add();
-    t.Row(114, u"Sign_Gas", u"_000").Smashes(u"Props/Models/Sign_Gas").Box(8, 2).Add();
-    t.Row(115, u"Sign_Parking", u"_000").Smashes(u"Props/Models/Sign_Parking").Box(8, 2).Add();
-    t.Row(116, u"Sign_Grill", u"_000").Smashes(u"Props/Models/Sign_Grill").Box(8, 2).Add();
-    t.Row(117, u"Sign_Mall", u"_000").Smashes(u"Props/Models/Sign_Mall").Box(8, 2).Add();
-    t.Row(118, u"Sign_Cafe02", u"_000").Smashes(u"Props/Models/Sign_Cafe02").Box(8, 2).Add();
-    t.Row(119, u"Sign_Bowling", u"_000").Smashes(u"Props/Models/Sign_Bowling").Box(8, 2).Add();
-    t.Row(120, u"Sign_CarWash", u"_000").Smashes(u"Props/Models/Sign_CarWash").Box(8, 2).Add();
-    t.Row(121, u"Sign_Motel", u"_000").Smashes(u"Props/Models/Sign_Motel").Box(8, 2).Add();
+    t.Row(113, u"Sign_Cafe", u"_000").Smashes().Box(8, 2).Add();
+    t.Row(114, u"Sign_Gas", u"_000").Smashes().Box(8, 2).Add();
+    t.Row(115, u"Sign_Parking", u"_000").Smashes().Box(8, 2).Add();
+    t.Row(116, u"Sign_Grill", u"_000").Smashes().Box(8, 2).Add();
+    t.Row(117, u"Sign_Mall", u"_000").Smashes().Box(8, 2).Add();
+    t.Row(118, u"Sign_Cafe02", u"_000").Smashes().Box(8, 2).Add();
+    t.Row(119, u"Sign_Bowling", u"_000").Smashes().Box(8, 2).Add();
+    t.Row(120, u"Sign_CarWash", u"_000").Smashes().Box(8, 2).Add();
+    t.Row(121, u"Sign_Motel", u"_000").Smashes().Box(8, 2).Add();
+}
+
+} // namespace
+
+void PropTypes::SetTypes()
+{
+    RowWriter t(mType, View::IsLowPerformanceHardware(), &AddProp);
+    AddTownBuildings(t);
+    AddAircraftAndOutbuildings(t);
+    AddLandmarkBuildings(t);
+    AddMoneyBagAndManholeCover(t);
+    AddStreetFurniture(t);
+    AddWallsAndPlanters(t);
+    AddFences(t);
+    AddPlants(t);
+    AddOtherProps(t);
 
     assert(t.getRowCount() == K_TABLE_ROWS);
     (void)K_TABLE_ROWS;

@@ -28,8 +28,8 @@ namespace ZarvoLib {
 
 namespace {
 
-constexpr auto KE_DRIVE_OFF_SOUND = static_cast<AudioDictionary::EAudio>(108);
-constexpr auto KE_NUDGE_SOUND = static_cast<AudioDictionary::EAudio>(67);
+constexpr auto KE_DRIVE_OFF_SOUND = AudioDictionary::E_WHEELSPIN;
+constexpr auto KE_NUDGE_SOUND = AudioDictionary::E_HUD_SMASHBREAKER_BOING;
 // The wreck jumps this fast after a crash or a blast, and after a nudge (m/s).
 constexpr float KF_CRASH_JUMP = 6.0f;
 constexpr float KF_NUDGE_JUMP = 2.0f;

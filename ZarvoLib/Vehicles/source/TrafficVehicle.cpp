@@ -28,11 +28,12 @@ CollisionTest::OBB2D TrafficVehicle::mObject2;
 
 namespace {
 
-// The swerve screech and its cue: sound rows [222, 225) and [2, 9) of the table.
-constexpr int KI_SWERVE_SOUND_FIRST = 222;
-constexpr int KI_SWERVE_SOUND_END = 225;
-constexpr int KI_SWERVE_CUE_FIRST = 2;
-constexpr int KI_SWERVE_CUE_END = 9;
+// The swerve screech and its cue: one of the skids and one of the horns (each end is one past
+// the last row).
+constexpr int KI_SWERVE_SOUND_FIRST = AudioDictionary::E_SKID1;
+constexpr int KI_SWERVE_SOUND_END = AudioDictionary::E_SKID3 + 1;
+constexpr int KI_SWERVE_CUE_FIRST = AudioDictionary::E_HORN1;
+constexpr int KI_SWERVE_CUE_END = AudioDictionary::E_HORN7 + 1;
 constexpr auto KE_SWERVE_PROXIMITY = static_cast<MixerInstance::EProximityType>(4);
 constexpr float KF_SWERVE_VOLUME = 0.2f;
 // The swerve's steer reaches its full value over this time (s).

@@ -280,23 +280,25 @@ void Player::UpdateSmashbreaker(Object* source, float innerRadius, float outerRa
 
 AudioDictionary::Range Player::GetCrashbreakFiredVoiceOver(int gesture)
 {
-    const auto range = [](int first, int last) {
-        return AudioDictionary::Range(static_cast<AudioDictionary::EAudio>(first),
-                                      static_cast<AudioDictionary::EAudio>(last));
-    };
+    using Range = AudioDictionary::Range;
     switch (gesture) {
     case 1:
-        return range(735, 736);
+        return Range(AudioDictionary::E_VO_MOTION_IN_GAME_FIREBALL_1,
+                     AudioDictionary::E_VO_MOTION_IN_GAME_FIREBALL_2);
     case 2:
-        return range(732, 734);
+        return Range(AudioDictionary::E_VO_MOTION_IN_GAME_CHEERLEADER_1,
+                     AudioDictionary::E_VO_MOTION_IN_GAME_CHEERLEADER_3);
     case 3:
-        return range(740, 741);
+        return Range(AudioDictionary::E_VO_MOTION_IN_GAME_LAY_EGG_1,
+                     AudioDictionary::E_VO_MOTION_IN_GAME_LAY_EGG_2);
     case 4:
-        return range(737, 739);
+        return Range(AudioDictionary::E_VO_MOTION_IN_GAME_HAPPY_CLAP_1,
+                     AudioDictionary::E_VO_MOTION_IN_GAME_HAPPY_CLAP_3);
     case 5:
-        return range(742, 744);
+        return Range(AudioDictionary::E_VO_MOTION_IN_GAME_KICK_1,
+                     AudioDictionary::E_VO_MOTION_IN_GAME_KICK_3);
     default:
-        return range(731, 731);
+        return Range(AudioDictionary::E_VO_MOTION_IN_GAME_JUMP);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the game's sound table, in id order: the id of a sound is its row's position, and
-// code all over the game names sounds by these numbers, so the order never changes. A row names
+// saved data and the game's tables keep these numbers, so the order never changes. The rows and
+// the sound dictionary's ids are both made from one list, AudioList.inc. A row names
 // one sound resource (a path under the content root, "/" as separator, no extension) with the
 // volume and mixer category it plays at, the loading screen that loads it and, for speech, its
 // voice-over group and subtitle.

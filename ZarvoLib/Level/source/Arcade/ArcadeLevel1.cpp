@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,25 +16,8 @@ ArcadeLevel1::CatalogueLevel()
 template <>
 ArcadeStage1_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction01");
-    SetModel(u"ao", u"Levels/Models/Junction01_AO");
-    SetModel(u"decals", u"Levels/Models/Junction01_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction01_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction01_Decals_hole");
-    SetPaths(u"Junction01.paths");
-    SetPropsFile(u"Junction01.props");
-    SetBackdrop(u"backdrop01");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
-    SetStartPosition(599, 1944);
+    ApplyJunctionScenery(*this, 1, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(16, u"good_cops");
     AddThreshold(16, u"magnet");
     AddThreshold(16, u"tornado");
@@ -76,7 +60,6 @@ ArcadeStage1_1::CatalogueStage()
     AddRoadData(u"west", 6, 8);
     AddRoadData(u"east", 3, 4);
     SetDistanceBetweenCars(30, 40);
-    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

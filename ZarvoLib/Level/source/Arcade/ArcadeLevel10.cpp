@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,25 +16,8 @@ ArcadeLevel10::CatalogueLevel()
 template <>
 ArcadeStage10_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction10");
-    SetModel(u"ao", u"Levels/Models/junction10_AO");
-    SetModel(u"decals", u"Levels/Models/Junction10_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction10_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction10_Decals_hole");
-    SetPaths(u"Junction10.paths");
-    SetPropsFile(u"Junction10.props");
-    SetBackdrop(u"backdrop10");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
-    SetStartPosition(601, 1944);
+    ApplyJunctionScenery(*this, 10, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(18, u"missile");
     AddThreshold(18, u"fog");
     AddThreshold(18, u"UFO");
@@ -77,7 +61,6 @@ ArcadeStage10_1::CatalogueStage()
     AddRoadData(u"west", 5, 6);
     AddRoadData(u"east", 3, 4);
     SetDistanceBetweenCars(25, 40);
-    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

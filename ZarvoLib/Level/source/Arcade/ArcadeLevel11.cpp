@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -14,25 +15,8 @@ ArcadeLevel11::CatalogueLevel()
 template <>
 ArcadeStage11_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction11");
-    SetModel(u"ao", u"Levels/Models/junction11_AO");
-    SetModel(u"decals", u"Levels/Models/Junction11_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction11_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction11_Decals_hole");
-    SetPaths(u"Junction11.paths");
-    SetPropsFile(u"Junction11.props");
-    SetBackdrop(u"backdrop11");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
-    SetStartPosition(601, 1944);
+    ApplyJunctionScenery(*this, 11, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(18, u"gas");
     AddThreshold(18, u"hole");
     AddThreshold(18, u"UFO");
@@ -77,7 +61,6 @@ ArcadeStage11_1::CatalogueStage()
     AddRoadData(u"west", 3, 4);
     AddRoadData(u"east", 6, 7);
     SetDistanceBetweenCars(25, 40);
-    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -16,25 +17,8 @@ ArcadeLevel12::CatalogueLevel()
 template <>
 ArcadeStage12_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction12");
-    SetModel(u"ao", u"Levels/Models/junction12_AO");
-    SetModel(u"decals", u"Levels/Models/Junction12_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction12_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction12_Decals_hole");
-    SetPaths(u"Junction12.paths");
-    SetPropsFile(u"Junction12.props");
-    SetBackdrop(u"backdrop12");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 12, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(656);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(650, 268, 850, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(450, 955, 650, 1022);
     AddThreshold(18, u"bad_cops");
     AddThreshold(18, u"meteor");
     AddThreshold(18, u"UFO");
@@ -84,7 +68,6 @@ ArcadeStage12_1::CatalogueStage()
     AddRoadData(u"south", 9, 10);
     AddRoadData(u"north", 3, 4);
     SetDistanceBetweenCars(25, 40);
-    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

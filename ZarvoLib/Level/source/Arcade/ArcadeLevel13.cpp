@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,23 +16,8 @@ ArcadeLevel13::CatalogueLevel()
 template <>
 ArcadeStage13_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction13");
-    SetModel(u"ao", u"Levels/Models/junction13_AO");
-    SetModel(u"decals", u"Levels/Models/Junction13_Decals");
-    SetPaths(u"Junction13.paths");
-    SetPropsFile(u"Junction13.props");
-    SetBackdrop(u"backdrop13");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
-    SetStartPosition(666, 1944);
+    ApplyJunctionScenery(*this, 13, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 500, 40, 780);
-    AddDangerZone(1240, 500, 1280, 780);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(18, u"limo");
     AddThreshold(18, u"rain");
     AddThreshold(18, u"super_meteor");
@@ -75,7 +61,6 @@ ArcadeStage13_1::CatalogueStage()
     AddRoadData(u"west", 1.5, 2.5);
     AddRoadData(u"east", 8, 9);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,24 +16,8 @@ ArcadeLevel14::CatalogueLevel()
 template <>
 ArcadeStage14_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction14");
-    SetModel(u"ao", u"Levels/Models/junction14_AO");
-    SetModel(u"decals", u"Levels/Models/Junction14_Decals");
-    SetModel(u"pools", u"Levels/Models/Junction14_Pools");
-    SetPaths(u"Junction14.paths");
-    SetPropsFile(u"Junction14.props");
-    SetBackdrop(u"backdrop14");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_05");
-    SetStartPosition(646, 1944);
+    ApplyJunctionScenery(*this, 14, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(586);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     SetSinkholePosition(491, 640);
     AddThreshold(18, u"ice_cream");
     AddThreshold(18, u"manhole");
@@ -81,7 +66,6 @@ ArcadeStage14_1::CatalogueStage()
     AddRoadData(u"east", 2.5, 3.5);
     AddRoadData(u"west", 7, 8);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction5();
 }
 
 } // namespace ZarvoLib

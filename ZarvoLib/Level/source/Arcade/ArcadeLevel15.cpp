@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,26 +16,8 @@ ArcadeLevel15::CatalogueLevel()
 template <>
 ArcadeStage15_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction15");
-    SetModel(u"ao", u"Levels/Models/junction15_AO");
-    SetModel(u"decals", u"Levels/Models/Junction15_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction15_IceDecal");
-    SetModel(u"pools", u"Levels/Models/Junction15_Pools");
-    SetPaths(u"Junction15.paths");
-    SetPropsFile(u"Junction15.props");
-    SetBackdrop(u"backdrop15");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
-    SetStartPosition(601, 1944);
+    ApplyJunctionScenery(*this, 15, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(280, 268, 475, 320);
-    AddDangerZone(810, 268, 1000, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(18, u"taxi");
     AddThreshold(18, u"ice");
     AddThreshold(18, u"super_meteor");
@@ -74,7 +57,6 @@ ArcadeStage15_1::CatalogueStage()
     AddRoadData(u"eastnorth", 3, 4);
     AddRoadData(u"westnorth", 7, 8);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

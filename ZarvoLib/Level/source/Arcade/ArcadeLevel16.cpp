@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,23 +16,8 @@ ArcadeLevel16::CatalogueLevel()
 template <>
 ArcadeStage16_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction16");
-    SetModel(u"ao", u"Levels/Models/junction16_AO");
-    SetModel(u"decals", u"Levels/Models/Junction16_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction16_IceDecal");
-    SetModel(u"sea", u"Levels/Models/Junction16_Sea");
-    SetPaths(u"Junction16.paths");
-    SetPropsFile(u"Junction16.props");
-    SetBackdrop(u"backdrop16");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 16, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(626);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(0, 460, 40, 830);
-    AddDangerZone(1240, 460, 1280, 830);
     AddThreshold(18, u"missile");
     AddThreshold(18, u"ice");
     AddThreshold(18, u"monster");
@@ -78,7 +64,6 @@ ArcadeStage16_1::CatalogueStage()
     AddRoadData(u"west", 2, 3);
     AddRoadData(u"east", 4, 5);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

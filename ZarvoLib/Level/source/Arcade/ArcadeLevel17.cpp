@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,25 +16,8 @@ ArcadeLevel17::CatalogueLevel()
 template <>
 ArcadeStage17_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction17");
-    SetModel(u"ao", u"Levels/Models/junction17_AO");
-    SetModel(u"ice_decals", u"Levels/Models/Junction17_IceDecal");
-    SetModel(u"decals", u"Levels/Models/Junction17_Decals");
-    SetModel(u"sea", u"Levels/Models/Junction17_Sea");
-    SetPaths(u"Junction17.paths");
-    SetPropsFile(u"Junction17.props");
-    SetBackdrop(u"backdrop17");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
-    SetStartPosition(666, 1944);
+    ApplyJunctionScenery(*this, 17, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(18, u"limo");
     AddThreshold(18, u"fog");
     AddThreshold(18, u"monster");
@@ -74,7 +58,6 @@ ArcadeStage17_1::CatalogueStage()
     AddRoadData(u"east", 0.5, 1.5, 3);
     AddRoadData(u"west", 9, 10, 5);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,26 +16,8 @@ ArcadeLevel18::CatalogueLevel()
 template <>
 ArcadeStage18_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction18");
-    SetModel(u"ice_decals", u"Levels/Models/Junction18_IceDecal");
-    SetModel(u"ao", u"Levels/Models/junction18_AO");
-    SetModel(u"decals", u"Levels/Models/Junction18_Decals");
-    SetModel(u"sea", u"Levels/Models/Junction18_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction18_Pools");
-    SetPaths(u"Junction18.paths");
-    SetPropsFile(u"Junction18.props");
-    SetBackdrop(u"backdrop18");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
-    SetStartPosition(691, 1944);
+    ApplyJunctionScenery(*this, 18, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(943);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 360, 40, 930);
-    AddDangerZone(1240, 360, 1280, 930);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(18, u"bulldozer");
     AddThreshold(18, u"manhole");
     AddThreshold(18, u"monster");
@@ -76,7 +59,6 @@ ArcadeStage18_1::CatalogueStage()
     AddRoadData(u"west", 5, 6);
     AddRoadData(u"east", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,26 +16,8 @@ ArcadeLevel2::CatalogueLevel()
 template <>
 ArcadeStage2_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction02");
-    SetModel(u"decals", u"Levels/Models/Junction02_Decals");
-    SetModel(u"ao", u"Levels/Models/junction02_AO");
-    SetModel(u"hole", u"Levels/Models/Junction02_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction02_Decals_hole");
-    SetModel(u"ice_decals", u"Levels/Models/Junction02_IceDecal");
-    SetPaths(u"Junction02.paths");
-    SetPropsFile(u"Junction02.props");
-    SetBackdrop(u"backdrop02");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 2, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(16, u"bulldozer");
     AddThreshold(16, u"hole");
     AddThreshold(16, u"tornado");
@@ -77,7 +60,6 @@ ArcadeStage2_1::CatalogueStage()
     AddRoadData(u"west", 3, 4);
     AddRoadData(u"east", 6, 7);
     SetDistanceBetweenCars(25, 35);
-    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -14,24 +15,8 @@ ArcadeLevel3::CatalogueLevel()
 template <>
 ArcadeStage3_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction03");
-    SetModel(u"ao", u"Levels/Models/junction03_AO");
-    SetModel(u"decals", u"Levels/Models/Junction03_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction03_IceDecal");
-    SetPaths(u"Junction03.paths");
-    SetPropsFile(u"Junction03.props");
-    SetBackdrop(u"backdrop03");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 3, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(670);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(650, 268, 850, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(450, 955, 650, 1022);
     AddThreshold(16, u"gas");
     AddThreshold(16, u"ice");
     AddThreshold(16, u"tornado");
@@ -79,7 +64,6 @@ ArcadeStage3_1::CatalogueStage()
     AddRoadData(u"south", 9, 10);
     AddRoadData(u"north", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

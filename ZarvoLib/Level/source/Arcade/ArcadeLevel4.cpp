@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,21 +16,8 @@ ArcadeLevel4::CatalogueLevel()
 template <>
 ArcadeStage4_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction04");
-    SetModel(u"ao", u"Levels/Models/junction04_AO");
-    SetModel(u"decals", u"Levels/Models/Junction04_Decals");
-    SetPaths(u"Junction04.paths");
-    SetPropsFile(u"Junction04.props");
-    SetBackdrop(u"backdrop04");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
-    SetStartPosition(646, 1944);
+    ApplyJunctionScenery(*this, 4, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(0, 460, 40, 830);
-    AddDangerZone(1240, 460, 1280, 830);
     AddThreshold(16, u"taxi");
     AddThreshold(16, u"meteor");
     AddThreshold(16, u"plane");
@@ -73,7 +61,6 @@ ArcadeStage4_1::CatalogueStage()
     AddRoadData(u"east", 5.5, 6.5);
     AddRoadData(u"west", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -14,23 +15,8 @@ ArcadeLevel5::CatalogueLevel()
 template <>
 ArcadeStage5_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction05");
-    SetModel(u"ao", u"Levels/Models/junction05_AO");
-    SetModel(u"decals", u"Levels/Models/Junction05_Decals");
-    SetPaths(u"Junction05.paths");
-    SetPropsFile(u"Junction05.props");
-    SetBackdrop(u"backdrop05");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_05");
-    SetStartPosition(666, 1944);
+    ApplyJunctionScenery(*this, 5, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(16, u"bad_cops");
     AddThreshold(16, u"detonator");
     AddThreshold(16, u"plane");
@@ -78,7 +64,6 @@ ArcadeStage5_1::CatalogueStage()
     AddRoadData(u"west", 2.5, 3.5);
     AddRoadData(u"east", 5, 6);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction5();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -14,24 +15,8 @@ ArcadeLevel6::CatalogueLevel()
 template <>
 ArcadeStage6_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction06");
-    SetModel(u"ao", u"Levels/Models/junction06_AO");
-    SetModel(u"decals", u"Levels/Models/Junction06_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction06_IceDecal");
-    SetPaths(u"Junction06.paths");
-    SetPropsFile(u"Junction06.props");
-    SetBackdrop(u"backdrop06");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
-    SetStartPosition(601, 1944);
+    ApplyJunctionScenery(*this, 6, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 360, 40, 930);
-    AddDangerZone(1240, 360, 1280, 930);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(16, u"gas");
     AddThreshold(16, u"magnet");
     AddThreshold(16, u"plane");
@@ -80,7 +65,6 @@ ArcadeStage6_1::CatalogueStage()
     AddRoadData(u"westnorth", 5, 6, 4);
     AddRoadData(u"north", 14, 16, 3);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,27 +16,8 @@ ArcadeLevel7::CatalogueLevel()
 template <>
 ArcadeStage7_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction07");
-    SetModel(u"ao", u"Levels/Models/junction07_AO");
-    SetModel(u"decals", u"Levels/Models/Junction07_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction07_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction07_Decals_hole");
-    SetModel(u"sea", u"Levels/Models/Junction07_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction07_Pools");
-    SetPaths(u"Junction07.paths");
-    SetPropsFile(u"Junction07.props");
-    SetBackdrop(u"backdrop07");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
-    SetStartPosition(646, 1944);
+    ApplyJunctionScenery(*this, 7, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 500, 40, 780);
-    AddDangerZone(1240, 500, 1280, 780);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(16, u"ice_cream");
     AddThreshold(16, u"rain");
     AddThreshold(16, u"tidal_wave");
@@ -79,7 +61,6 @@ ArcadeStage7_1::CatalogueStage()
     AddRoadData(u"west", 2, 3);
     AddRoadData(u"east", 5, 6);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,27 +16,8 @@ ArcadeLevel8::CatalogueLevel()
 template <>
 ArcadeStage8_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction08");
-    SetModel(u"ao", u"Levels/Models/junction08_AO");
-    SetModel(u"decals", u"Levels/Models/Junction08_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction08_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction08_Decals_hole");
-    SetModel(u"sea", u"Levels/Models/Junction08_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction08_Pools");
-    SetPaths(u"Junction08.paths");
-    SetPropsFile(u"Junction08.props");
-    SetBackdrop(u"backdrop08");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 8, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
-    AddDangerZone(550, 268, 750, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     SetSinkholePosition(491, 640);
     AddThreshold(16, u"bulldozer");
     AddThreshold(16, u"hole");
@@ -75,7 +57,6 @@ ArcadeStage8_1::CatalogueStage()
     AddRoadData(u"west", 0.5, 1.5, 3);
     AddRoadData(u"east", 10, 11, 5);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

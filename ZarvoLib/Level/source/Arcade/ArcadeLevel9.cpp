@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
 
 namespace ZarvoLib {
@@ -15,28 +16,10 @@ ArcadeLevel9::CatalogueLevel()
 template <>
 ArcadeStage9_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction09");
-    SetModel(u"ao", u"Levels/Models/junction09_AO");
-    SetModel(u"decals", u"Levels/Models/Junction09_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction09_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction09_Decals_hole");
-    SetModel(u"sea", u"Levels/Models/Junction09_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction09_Pools");
-    SetPaths(u"Junction09.paths");
-    SetPropsFile(u"Junction09.props");
-    SetBackdrop(u"backdrop09");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
-    SetStartPosition(666, 1944);
+    ApplyJunctionScenery(*this, 9, {.mbFeatureModels = true, .mbDangerZones = true});
     SetLeavePositionX(943);
+    // A focal area wider than the junction's.
     SetFocalArea(400, 456, 600, 368);
-    AddDangerZone(280, 268, 475, 320);
-    AddDangerZone(810, 268, 1000, 320);
-    AddDangerZone(0, 560, 40, 730);
-    AddDangerZone(1240, 560, 1280, 730);
-    AddDangerZone(550, 955, 750, 1022);
     AddThreshold(16, u"good_cops");
     AddThreshold(16, u"detonator");
     AddThreshold(16, u"tidal_wave");
@@ -77,7 +60,6 @@ ArcadeStage9_1::CatalogueStage()
     AddRoadData(u"west", 6, 7);
     AddRoadData(u"east", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

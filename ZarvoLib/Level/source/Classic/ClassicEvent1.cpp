@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,18 +18,7 @@ ClassicEvent1::CatalogueLevel()
 template <>
 ClassicStage1_1::CatalogueStage()
 {
-    SetModel(u"ao", u"Levels/Models/Junction01_AO");
-    SetModel(u"normal", u"Levels/Models/Junction01");
-    SetModel(u"decals", u"Levels/Models/Junction01_Decals");
-    SetPaths(u"Junction01.paths");
-    SetPropsFile(u"Junction01.props");
-    SetBackdrop(u"backdrop01");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
-    SetStartPosition(599, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 1);
     AddTrafficVehicleType(u"bus_city", 2);
     AddTrafficVehicleType(u"car_generic", 70);
     AddTrafficVehicleType(u"truck_delivery", 28);
@@ -72,7 +62,6 @@ ClassicStage1_1::CatalogueStage()
     AddRoadData(u"east", 3, 4);
     AddRoadData(u"west", 5, 6);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -18,18 +19,7 @@ ClassicEvent10::CatalogueLevel()
 template <>
 ClassicStage10_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction10");
-    SetModel(u"ao", u"Levels/Models/junction10_AO");
-    SetModel(u"decals", u"Levels/Models/Junction10_Decals");
-    SetPaths(u"Junction10.paths");
-    SetPropsFile(u"Junction10.props");
-    SetBackdrop(u"backdrop10");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
-    SetStartPosition(601, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 10);
     AddTrafficVehicleType(u"bus_city", 5);
     AddTrafficVehicleType(u"car_generic", 55);
     AddTrafficVehicleType(u"truck_delivery", 40);
@@ -74,7 +64,6 @@ ClassicStage10_1::CatalogueStage()
     AddRoadData(u"east", 3, 4);
     AddRoadData(u"west", 5, 6);
     SetDistanceBetweenCars(25, 40);
-    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

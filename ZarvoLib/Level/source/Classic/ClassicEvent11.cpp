@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,18 +18,7 @@ ClassicEvent11::CatalogueLevel()
 template <>
 ClassicStage11_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction11");
-    SetModel(u"ao", u"Levels/Models/junction11_AO");
-    SetModel(u"decals", u"Levels/Models/Junction11_Decals");
-    SetPaths(u"Junction11.paths");
-    SetPropsFile(u"Junction11.props");
-    SetBackdrop(u"backdrop11");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
-    SetStartPosition(601, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 11);
     AddTrafficVehicleType(u"bus_city", 5);
     AddTrafficVehicleType(u"car_generic", 55);
     AddTrafficVehicleType(u"truck_delivery", 40);
@@ -69,7 +59,6 @@ ClassicStage11_1::CatalogueStage()
     AddRoadData(u"south", 5, 6);
     AddRoadData(u"north", 3, 4);
     SetDistanceBetweenCars(25, 40);
-    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,18 +18,7 @@ ClassicEvent12::CatalogueLevel()
 template <>
 ClassicStage12_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction12");
-    SetModel(u"ao", u"Levels/Models/junction12_AO");
-    SetModel(u"decals", u"Levels/Models/Junction12_Decals");
-    SetPaths(u"Junction12.paths");
-    SetPropsFile(u"Junction12.props");
-    SetBackdrop(u"backdrop12");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
-    SetStartPosition(626, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 12);
     AddTrafficVehicleType(u"bus_city", 5);
     AddTrafficVehicleType(u"car_generic", 55);
     AddTrafficVehicleType(u"truck_delivery", 40);
@@ -69,7 +59,6 @@ ClassicStage12_1::CatalogueStage()
     AddRoadData(u"south", 9, 10);
     AddRoadData(u"north", 3, 4);
     SetDistanceBetweenCars(25, 40);
-    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

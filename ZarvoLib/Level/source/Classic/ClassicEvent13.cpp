@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -18,18 +19,7 @@ ClassicEvent13::CatalogueLevel()
 template <>
 ClassicStage13_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction13");
-    SetModel(u"ao", u"Levels/Models/junction13_AO");
-    SetModel(u"decals", u"Levels/Models/Junction13_Decals");
-    SetPaths(u"Junction13.paths");
-    SetPropsFile(u"Junction13.props");
-    SetBackdrop(u"backdrop13");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
-    SetStartPosition(666, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 13);
     AddTrafficVehicleType(u"bus_city", 1);
     AddTrafficVehicleType(u"car_generic", 78);
     AddTrafficVehicleType(u"truck_delivery", 21);
@@ -64,7 +54,6 @@ ClassicStage13_1::CatalogueStage()
     AddRoadData(u"east", 5, 6);
     AddRoadData(u"west", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -21,19 +22,7 @@ ClassicEvent14::CatalogueLevel()
 template <>
 ClassicStage14_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction14");
-    SetModel(u"ao", u"Levels/Models/junction14_AO");
-    SetModel(u"decals", u"Levels/Models/Junction14_Decals");
-    SetModel(u"pools", u"Levels/Models/Junction14_Pools");
-    SetPaths(u"Junction14.paths");
-    SetPropsFile(u"Junction14.props");
-    SetBackdrop(u"backdrop14");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_05");
-    SetStartPosition(646, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 14);
     AddTrafficVehicleType(u"bus_city", 1);
     AddTrafficVehicleType(u"car_generic", 78);
     AddTrafficVehicleType(u"truck_delivery", 21);
@@ -66,7 +55,6 @@ ClassicStage14_1::CatalogueStage()
     AddRoadData(u"east", 2, 3, 6);
     AddRoadData(u"north", 13, 14, 1);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction5();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,19 +18,7 @@ ClassicEvent15::CatalogueLevel()
 template <>
 ClassicStage15_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction15");
-    SetModel(u"ao", u"Levels/Models/junction15_AO");
-    SetModel(u"decals", u"Levels/Models/Junction15_Decals");
-    SetModel(u"pools", u"Levels/Models/Junction15_Pools");
-    SetPaths(u"Junction15.paths");
-    SetPropsFile(u"Junction15.props");
-    SetBackdrop(u"backdrop15");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
-    SetStartPosition(601, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 15);
     AddTrafficVehicleType(u"bus_city", 2);
     AddTrafficVehicleType(u"car_generic", 73);
     AddTrafficVehicleType(u"truck_delivery", 25);
@@ -66,7 +55,6 @@ ClassicStage15_1::CatalogueStage()
     StartWave();
     AddRoadData(u"north", 9, 10, 2);
     SetDistanceBetweenCars(40, 40);
-    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

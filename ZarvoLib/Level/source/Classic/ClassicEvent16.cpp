@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,19 +18,7 @@ ClassicEvent16::CatalogueLevel()
 template <>
 ClassicStage16_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction16");
-    SetModel(u"ao", u"Levels/Models/junction16_AO");
-    SetModel(u"decals", u"Levels/Models/Junction16_Decals");
-    SetModel(u"sea", u"Levels/Models/Junction16_Sea");
-    SetPaths(u"Junction16.paths");
-    SetPropsFile(u"Junction16.props");
-    SetBackdrop(u"backdrop16");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
-    SetStartPosition(626, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 16);
     AddTrafficVehicleType(u"car_generic", 70);
     AddTrafficVehicleType(u"truck_delivery", 30);
     SetTrafficPreRoll(3);
@@ -69,7 +58,6 @@ ClassicStage16_1::CatalogueStage()
     AddRoadData(u"west", 3, 4);
     AddRoadData(u"east", 5, 6);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -18,19 +19,7 @@ ClassicEvent17::CatalogueLevel()
 template <>
 ClassicStage17_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction17");
-    SetModel(u"ao", u"Levels/Models/junction17_AO");
-    SetModel(u"decals", u"Levels/Models/Junction17_Decals");
-    SetModel(u"sea", u"Levels/Models/Junction17_Sea");
-    SetPaths(u"Junction17.paths");
-    SetPropsFile(u"Junction17.props");
-    SetBackdrop(u"backdrop17");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
-    SetStartPosition(666, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 17);
     AddTrafficVehicleType(u"car_generic", 70);
     AddTrafficVehicleType(u"truck_delivery", 30);
     SetTrafficPreRoll(0);
@@ -60,7 +49,6 @@ ClassicStage17_1::CatalogueStage()
     AddRoadData(u"east", 0.5, 1.5, 3);
     AddRoadData(u"west", 9, 10, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,20 +18,7 @@ ClassicEvent18::CatalogueLevel()
 template <>
 ClassicStage18_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction18");
-    SetModel(u"ao", u"Levels/Models/junction18_AO");
-    SetModel(u"decals", u"Levels/Models/Junction18_Decals");
-    SetModel(u"sea", u"Levels/Models/Junction18_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction18_Pools");
-    SetPaths(u"Junction18.paths");
-    SetPropsFile(u"Junction18.props");
-    SetBackdrop(u"backdrop18");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
-    SetStartPosition(691, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 18);
     AddTrafficVehicleType(u"car_generic", 70);
     AddTrafficVehicleType(u"truck_delivery", 30);
     SetTrafficPreRoll(1);
@@ -63,7 +51,6 @@ ClassicStage18_1::CatalogueStage()
     AddRoadData(u"west", 5, 6);
     AddRoadData(u"east", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,18 +18,7 @@ ClassicEvent2::CatalogueLevel()
 template <>
 ClassicStage2_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction02");
-    SetModel(u"ao", u"Levels/Models/junction02_AO");
-    SetModel(u"decals", u"Levels/Models/Junction02_Decals");
-    SetPaths(u"Junction02.paths");
-    SetPropsFile(u"Junction02.props");
-    SetBackdrop(u"backdrop02");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
-    SetStartPosition(626, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 2);
     AddTrafficVehicleType(u"bus_city", 2);
     AddTrafficVehicleType(u"car_generic", 70);
     AddTrafficVehicleType(u"truck_delivery", 28);
@@ -62,7 +52,6 @@ ClassicStage2_1::CatalogueStage()
     AddRoadData(u"west", 3, 4);
     AddRoadData(u"east", 6, 7);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

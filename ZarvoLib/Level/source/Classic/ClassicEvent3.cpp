@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,18 +18,7 @@ ClassicEvent3::CatalogueLevel()
 template <>
 ClassicStage3_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction03");
-    SetModel(u"ao", u"Levels/Models/junction03_AO");
-    SetModel(u"decals", u"Levels/Models/Junction03_Decals");
-    SetPaths(u"Junction03.paths");
-    SetPropsFile(u"Junction03.props");
-    SetBackdrop(u"backdrop03");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
-    SetStartPosition(626, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 3);
     AddTrafficVehicleType(u"bus_city", 2);
     AddTrafficVehicleType(u"car_generic", 70);
     AddTrafficVehicleType(u"truck_delivery", 28);
@@ -62,7 +52,6 @@ ClassicStage3_1::CatalogueStage()
     AddRoadData(u"west", 5, 6);
     AddRoadData(u"east", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

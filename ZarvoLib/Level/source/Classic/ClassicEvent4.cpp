@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,18 +18,7 @@ ClassicEvent4::CatalogueLevel()
 template <>
 ClassicStage4_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction04");
-    SetModel(u"ao", u"Levels/Models/junction04_AO");
-    SetModel(u"decals", u"Levels/Models/Junction04_Decals");
-    SetPaths(u"Junction04.paths");
-    SetPropsFile(u"Junction04.props");
-    SetBackdrop(u"backdrop04");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
-    SetStartPosition(646, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 4);
     AddTrafficVehicleType(u"bus_city", 5);
     AddTrafficVehicleType(u"car_generic", 75);
     AddTrafficVehicleType(u"truck_delivery", 15);
@@ -63,7 +53,6 @@ ClassicStage4_1::CatalogueStage()
     AddRoadData(u"east", 5, 6);
     AddRoadData(u"west", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,18 +18,7 @@ ClassicEvent5::CatalogueLevel()
 template <>
 ClassicStage5_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction05");
-    SetModel(u"ao", u"Levels/Models/junction05_AO");
-    SetModel(u"decals", u"Levels/Models/Junction05_Decals");
-    SetPaths(u"Junction05.paths");
-    SetPropsFile(u"Junction05.props");
-    SetBackdrop(u"backdrop05");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_05");
-    SetStartPosition(666, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 5);
     AddTrafficVehicleType(u"bus_city", 5);
     AddTrafficVehicleType(u"car_generic", 75);
     AddTrafficVehicleType(u"truck_delivery", 15);
@@ -62,7 +52,6 @@ ClassicStage5_1::CatalogueStage()
     AddRoadData(u"west", 2, 3, 4);
     AddRoadData(u"south", 13, 14, 3);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction5();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,18 +18,7 @@ ClassicEvent6::CatalogueLevel()
 template <>
 ClassicStage6_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction06");
-    SetModel(u"ao", u"Levels/Models/junction06_AO");
-    SetModel(u"decals", u"Levels/Models/Junction06_Decals");
-    SetPaths(u"Junction06.paths");
-    SetPropsFile(u"Junction06.props");
-    SetBackdrop(u"backdrop06");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
-    SetStartPosition(601, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 6);
     AddTrafficVehicleType(u"car_generic", 80);
     AddTrafficVehicleType(u"truck_delivery", 20);
     SetTrafficPreRoll(4);
@@ -57,7 +47,6 @@ ClassicStage6_1::CatalogueStage()
     AddRoadData(u"westnorth", 4, 5, 3);
     AddRoadData(u"north", 13, 14, 2);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

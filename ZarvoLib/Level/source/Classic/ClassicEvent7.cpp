@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -17,20 +18,7 @@ ClassicEvent7::CatalogueLevel()
 template <>
 ClassicStage7_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction07");
-    SetModel(u"ao", u"Levels/Models/junction07_AO");
-    SetModel(u"decals", u"Levels/Models/Junction07_Decals");
-    SetModel(u"sea", u"Levels/Models/Junction07_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction07_Pools");
-    SetPaths(u"Junction07.paths");
-    SetPropsFile(u"Junction07.props");
-    SetBackdrop(u"backdrop07");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
-    SetStartPosition(646, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 7);
     AddTrafficVehicleType(u"bus_city", 1);
     AddTrafficVehicleType(u"car_generic", 71);
     AddTrafficVehicleType(u"truck_delivery", 28);
@@ -70,7 +58,6 @@ ClassicStage7_1::CatalogueStage()
     AddRoadData(u"south", 3, 4);
     AddRoadData(u"north", 5, 6);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -16,20 +17,7 @@ ClassicEvent8::CatalogueLevel()
 template <>
 ClassicStage8_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction08");
-    SetModel(u"ao", u"Levels/Models/junction08_AO");
-    SetModel(u"decals", u"Levels/Models/Junction08_Decals");
-    SetModel(u"sea", u"Levels/Models/Junction08_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction08_Pools");
-    SetPaths(u"Junction08.paths");
-    SetPropsFile(u"Junction08.props");
-    SetBackdrop(u"backdrop08");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
-    SetStartPosition(626, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 8);
     AddTrafficVehicleType(u"bus_city", 1);
     AddTrafficVehicleType(u"car_generic", 71);
     AddTrafficVehicleType(u"truck_delivery", 28);
@@ -59,7 +47,6 @@ ClassicStage8_1::CatalogueStage()
     AddRoadData(u"west", 0.5, 1.5, 3);
     AddRoadData(u"east", 9, 10, 5);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 
 namespace ZarvoLib {
@@ -18,20 +19,7 @@ ClassicEvent9::CatalogueLevel()
 template <>
 ClassicStage9_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction09");
-    SetModel(u"ao", u"Levels/Models/junction09_AO");
-    SetModel(u"decals", u"Levels/Models/Junction09_Decals");
-    SetModel(u"sea", u"Levels/Models/Junction09_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction09_Pools");
-    SetPaths(u"Junction09.paths");
-    SetPropsFile(u"Junction09.props");
-    SetBackdrop(u"backdrop09");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
-    SetStartPosition(666, 1944);
-    SetFocalArea(400, 456, 440, 368);
+    ApplyJunctionScenery(*this, 9);
     AddTrafficVehicleType(u"bus_city", 1);
     AddTrafficVehicleType(u"car_generic", 71);
     AddTrafficVehicleType(u"truck_delivery", 28);
@@ -63,7 +51,6 @@ ClassicStage9_1::CatalogueStage()
     AddRoadData(u"west", 5, 6);
     AddRoadData(u"east", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

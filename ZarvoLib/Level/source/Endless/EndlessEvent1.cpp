@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,21 +18,8 @@ EndlessEvent1::CatalogueLevel()
 template <>
 EndlessStage1_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction01");
-    SetModel(u"ao", u"Levels/Models/Junction01_AO");
-    SetModel(u"decals", u"Levels/Models/Junction01_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction01_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction01_Decals_hole");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
-    SetPaths(u"Junction01.paths");
-    SetPropsFile(u"Junction01.props");
-    SetBackdrop(u"backdrop01");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(599, 1944);
+    ApplyJunctionScenery(*this, 1, {.mbFeatureModels = true});
     SetLeavePositionX(626);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(40);
@@ -81,7 +69,6 @@ EndlessStage1_1::CatalogueStage()
     AddRoadData(u"west", 3.5, 4.5);
     AddRoadData(u"east", 1.5, 2.5);
     SetDistanceBetweenCars(22, 32);
-    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,21 +18,8 @@ EndlessEvent10::CatalogueLevel()
 template <>
 EndlessStage10_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction10");
-    SetModel(u"ao", u"Levels/Models/junction10_AO");
-    SetModel(u"decals", u"Levels/Models/Junction10_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction10_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction10_Decals_hole");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_01");
-    SetPaths(u"Junction10.paths");
-    SetPropsFile(u"Junction10.props");
-    SetBackdrop(u"backdrop10");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(601, 1944);
+    ApplyJunctionScenery(*this, 10, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(39);
@@ -81,7 +69,6 @@ EndlessStage10_1::CatalogueStage()
     AddRoadData(u"west", 3, 4);
     AddRoadData(u"east", 1, 2);
     SetDistanceBetweenCars(25, 40);
-    SetSplinesForJunction1();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,21 +18,8 @@ EndlessEvent11::CatalogueLevel()
 template <>
 EndlessStage11_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction11");
-    SetModel(u"ao", u"Levels/Models/junction11_AO");
-    SetModel(u"decals", u"Levels/Models/Junction11_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction11_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction11_Decals_hole");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
-    SetPaths(u"Junction11.paths");
-    SetPropsFile(u"Junction11.props");
-    SetBackdrop(u"backdrop11");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(601, 1944);
+    ApplyJunctionScenery(*this, 11, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(40);
@@ -81,7 +69,6 @@ EndlessStage11_1::CatalogueStage()
     AddRoadData(u"west", 0, 0.5);
     AddRoadData(u"east", 1.5, 2.5);
     SetDistanceBetweenCars(25, 35);
-    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

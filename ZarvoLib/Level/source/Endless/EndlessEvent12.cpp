@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -18,21 +19,8 @@ EndlessEvent12::CatalogueLevel()
 template <>
 EndlessStage12_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction12");
-    SetModel(u"ao", u"Levels/Models/junction12_AO");
-    SetModel(u"decals", u"Levels/Models/Junction12_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction12_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction12_Decals_hole");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
-    SetPaths(u"Junction12.paths");
-    SetPropsFile(u"Junction12.props");
-    SetBackdrop(u"backdrop12");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 12, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(38);
@@ -82,7 +70,6 @@ EndlessStage12_1::CatalogueStage()
     AddRoadData(u"east", 2, 3);
     AddRoadData(u"west", 1, 2);
     SetDistanceBetweenCars(25, 35);
-    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -20,19 +21,8 @@ EndlessEvent13::CatalogueLevel()
 template <>
 EndlessStage13_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction13");
-    SetModel(u"ao", u"Levels/Models/junction13_AO");
-    SetModel(u"decals", u"Levels/Models/Junction13_Decals");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
-    SetPaths(u"Junction13.paths");
-    SetPropsFile(u"Junction13.props");
-    SetBackdrop(u"backdrop13");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(666, 1944);
+    ApplyJunctionScenery(*this, 13, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(37);
@@ -82,7 +72,6 @@ EndlessStage13_1::CatalogueStage()
     AddRoadData(u"east", 5, 6);
     AddRoadData(u"west", 3, 4);
     SetDistanceBetweenCars(18, 27);
-    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

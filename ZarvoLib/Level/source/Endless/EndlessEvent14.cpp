@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,20 +18,8 @@ EndlessEvent14::CatalogueLevel()
 template <>
 EndlessStage14_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction14");
-    SetModel(u"ao", u"Levels/Models/junction14_AO");
-    SetModel(u"decals", u"Levels/Models/Junction14_Decals");
-    SetModel(u"pools", u"Levels/Models/Junction14_Pools");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_05");
-    SetPaths(u"Junction14.paths");
-    SetPropsFile(u"Junction14.props");
-    SetBackdrop(u"backdrop14");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(646, 1944);
+    ApplyJunctionScenery(*this, 14, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(39);
@@ -79,7 +68,6 @@ EndlessStage14_1::CatalogueStage()
     AddRoadData(u"east", 1, 3, 3);
     AddRoadData(u"north", 10.5, 12.5, 3);
     SetDistanceBetweenCars(18, 27);
-    SetSplinesForJunction5();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -16,21 +17,8 @@ EndlessEvent15::CatalogueLevel()
 template <>
 EndlessStage15_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction15");
-    SetModel(u"ao", u"Levels/Models/junction15_AO");
-    SetModel(u"decals", u"Levels/Models/Junction15_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction15_IceDecal");
-    SetModel(u"pools", u"Levels/Models/Junction15_Pools");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
-    SetPaths(u"Junction15.paths");
-    SetPropsFile(u"Junction15.props");
-    SetBackdrop(u"backdrop15");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(601, 1944);
+    ApplyJunctionScenery(*this, 15, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(43);
@@ -80,7 +68,6 @@ EndlessStage15_1::CatalogueStage()
     AddRoadData(u"westsouth", 1, 2, 5);
     AddRoadData(u"south", 11, 12, 2);
     SetDistanceBetweenCars(18, 27);
-    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

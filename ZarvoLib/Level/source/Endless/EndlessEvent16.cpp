@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -22,21 +23,8 @@ EndlessEvent16::CatalogueLevel()
 template <>
 EndlessStage16_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction16");
-    SetModel(u"ao", u"Levels/Models/junction16_AO");
-    SetModel(u"decals", u"Levels/Models/Junction16_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction16_IceDecal");
-    SetModel(u"sea", u"Levels/Models/Junction16_Sea");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
-    SetPaths(u"Junction16.paths");
-    SetPropsFile(u"Junction16.props");
-    SetBackdrop(u"backdrop16");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 16, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(40);
@@ -86,7 +74,6 @@ EndlessStage16_1::CatalogueStage()
     AddRoadData(u"west", 0, 1);
     AddRoadData(u"east", 2, 3);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,21 +18,8 @@ EndlessEvent17::CatalogueLevel()
 template <>
 EndlessStage17_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction17");
-    SetModel(u"ao", u"Levels/Models/junction17_AO");
-    SetModel(u"decals", u"Levels/Models/Junction17_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction17_IceDecal");
-    SetModel(u"sea", u"Levels/Models/Junction17_Sea");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
-    SetPaths(u"Junction17.paths");
-    SetPropsFile(u"Junction17.props");
-    SetBackdrop(u"backdrop17");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(666, 1944);
+    ApplyJunctionScenery(*this, 17, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(38);
@@ -81,7 +69,6 @@ EndlessStage17_1::CatalogueStage()
     AddRoadData(u"west", 2.5, 3.5);
     AddRoadData(u"east", 7, 8);
     SetDistanceBetweenCars(18, 27);
-    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

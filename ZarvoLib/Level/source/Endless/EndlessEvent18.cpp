@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -19,22 +20,8 @@ EndlessEvent18::CatalogueLevel()
 template <>
 EndlessStage18_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction18");
-    SetModel(u"ao", u"Levels/Models/junction18_AO");
-    SetModel(u"decals", u"Levels/Models/Junction18_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction18_IceDecal");
-    SetModel(u"sea", u"Levels/Models/Junction18_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction18_Pools");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
-    SetPaths(u"Junction18.paths");
-    SetPropsFile(u"Junction18.props");
-    SetBackdrop(u"backdrop18");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(691, 1944);
+    ApplyJunctionScenery(*this, 18, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(38);
@@ -84,7 +71,6 @@ EndlessStage18_1::CatalogueStage()
     AddRoadData(u"east", 4, 5);
     AddRoadData(u"west", 2.5, 3.5);
     SetDistanceBetweenCars(18, 26);
-    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,22 +18,8 @@ EndlessEvent2::CatalogueLevel()
 template <>
 EndlessStage2_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction02");
-    SetModel(u"decals", u"Levels/Models/Junction02_Decals");
-    SetModel(u"ao", u"Levels/Models/junction02_AO");
-    SetModel(u"hole", u"Levels/Models/Junction02_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction02_Decals_hole");
-    SetModel(u"ice_decals", u"Levels/Models/Junction02_IceDecal");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_02");
-    SetPaths(u"Junction02.paths");
-    SetPropsFile(u"Junction02.props");
-    SetBackdrop(u"backdrop02");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 2, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(39);
@@ -82,7 +69,6 @@ EndlessStage2_1::CatalogueStage()
     AddRoadData(u"west", 0, 1);
     AddRoadData(u"east", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction2();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,20 +18,8 @@ EndlessEvent3::CatalogueLevel()
 template <>
 EndlessStage3_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction03");
-    SetModel(u"ao", u"Levels/Models/junction03_AO");
-    SetModel(u"decals", u"Levels/Models/Junction03_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction03_IceDecal");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_03");
-    SetPaths(u"Junction03.paths");
-    SetPropsFile(u"Junction03.props");
-    SetBackdrop(u"backdrop03");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 3, {.mbFeatureModels = true});
     SetLeavePositionX(670);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(35);
@@ -100,7 +89,6 @@ EndlessStage3_1::CatalogueStage()
     AddRoadData(u"east", 3, 4);
     AddRoadData(u"west", 2, 3);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction3();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,19 +18,8 @@ EndlessEvent4::CatalogueLevel()
 template <>
 EndlessStage4_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction04");
-    SetModel(u"ao", u"Levels/Models/junction04_AO");
-    SetModel(u"decals", u"Levels/Models/Junction04_Decals");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_04");
-    SetPaths(u"Junction04.paths");
-    SetPropsFile(u"Junction04.props");
-    SetBackdrop(u"backdrop04");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(646, 1944);
+    ApplyJunctionScenery(*this, 4, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(32);
@@ -79,7 +69,6 @@ EndlessStage4_1::CatalogueStage()
     AddRoadData(u"east", 6, 7);
     AddRoadData(u"west", 4, 5);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction4();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -18,19 +19,10 @@ EndlessEvent5::CatalogueLevel()
 template <>
 EndlessStage5_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction05");
-    SetModel(u"ao", u"Levels/Models/junction05_AO");
-    SetModel(u"decals", u"Levels/Models/Junction05_Decals");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_05");
-    SetPaths(u"Junction05.paths");
-    SetPropsFile(u"Junction05.props");
+    ApplyJunctionScenery(*this, 5, {.mbFeatureModels = true});
+    // Another junction's backdrop.
     SetBackdrop(u"backdrop06");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(666, 1944);
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(39);
@@ -78,7 +70,6 @@ EndlessStage5_1::CatalogueStage()
     AddRoadData(u"east", 1, 2, 3);
     AddRoadData(u"north", 10.5, 12.5, 3);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction5();
 }
 
 } // namespace ZarvoLib

@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,18 +18,9 @@ EndlessEvent6::CatalogueLevel()
 template <>
 EndlessStage6_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction06");
-    SetModel(u"ao", u"Levels/Models/junction06_AO");
-    SetModel(u"decals", u"Levels/Models/Junction06_Decals");
-    SetModel(u"ice_decals", u"Levels/Models/Junction06_IceDecal");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_06");
-    SetPaths(u"Junction06.paths");
-    SetPropsFile(u"Junction06.props");
+    ApplyJunctionScenery(*this, 6, {.mbFeatureModels = true});
+    // Another junction's backdrop, and a focal area wider than the junction's.
     SetBackdrop(u"backdrop01");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(601, 1944);
     SetLeavePositionX(606);
     SetFocalArea(400, 456, 600, 368);
     SetTimer(90);
@@ -80,7 +72,6 @@ EndlessStage6_1::CatalogueStage()
     AddRoadData(u"westsouth", 3, 4, 4);
     AddRoadData(u"south", 12, 13, 1);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction6();
 }
 
 } // namespace ZarvoLib

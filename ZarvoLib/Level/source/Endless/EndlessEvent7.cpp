@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,23 +18,8 @@ EndlessEvent7::CatalogueLevel()
 template <>
 EndlessStage7_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction07");
-    SetModel(u"ao", u"Levels/Models/junction07_AO");
-    SetModel(u"decals", u"Levels/Models/Junction07_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction07_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction07_Decals_hole");
-    SetModel(u"sea", u"Levels/Models/Junction07_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction07_Pools");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_07");
-    SetPaths(u"Junction07.paths");
-    SetPropsFile(u"Junction07.props");
-    SetBackdrop(u"backdrop07");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(646, 1944);
+    ApplyJunctionScenery(*this, 7, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(40);
@@ -83,7 +69,6 @@ EndlessStage7_1::CatalogueStage()
     AddRoadData(u"west", 1.5, 2.5);
     AddRoadData(u"east", 3, 4);
     SetDistanceBetweenCars(20, 30);
-    SetSplinesForJunction7();
 }
 
 } // namespace ZarvoLib

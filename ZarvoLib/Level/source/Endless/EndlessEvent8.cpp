@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -16,23 +17,8 @@ EndlessEvent8::CatalogueLevel()
 template <>
 EndlessStage8_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction08");
-    SetModel(u"ao", u"Levels/Models/junction08_AO");
-    SetModel(u"decals", u"Levels/Models/Junction08_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction08_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction08_Decals_hole");
-    SetModel(u"sea", u"Levels/Models/Junction08_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction08_Pools");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_08");
-    SetPaths(u"Junction08.paths");
-    SetPropsFile(u"Junction08.props");
-    SetBackdrop(u"backdrop08");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(626, 1944);
+    ApplyJunctionScenery(*this, 8, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(36);
@@ -82,7 +68,6 @@ EndlessStage8_1::CatalogueStage()
     AddRoadData(u"west", 1, 2);
     AddRoadData(u"east", 4, 5);
     SetDistanceBetweenCars(18, 28);
-    SetSplinesForJunction8();
 }
 
 } // namespace ZarvoLib

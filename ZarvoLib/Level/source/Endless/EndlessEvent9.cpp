@@ -1,4 +1,5 @@
 #include "CatalogueAwards.h"
+#include "JunctionScenery.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 
 namespace ZarvoLib {
@@ -17,23 +18,8 @@ EndlessEvent9::CatalogueLevel()
 template <>
 EndlessStage9_1::CatalogueStage()
 {
-    SetModel(u"normal", u"Levels/Models/Junction09");
-    SetModel(u"ao", u"Levels/Models/junction09_AO");
-    SetModel(u"decals", u"Levels/Models/Junction09_Decals");
-    SetModel(u"hole", u"Levels/Models/Junction09_hole");
-    SetModel(u"hole_decals", u"Levels/Models/Junction09_Decals_hole");
-    SetModel(u"sea", u"Levels/Models/Junction09_Sea");
-    SetModel(u"pools", u"Levels/Models/Junction09_Pools");
-    SetJunctionOutlineImageToUse(u"JUNCTIONS_LARGE_09");
-    SetPaths(u"Junction09.paths");
-    SetPropsFile(u"Junction09.props");
-    SetBackdrop(u"backdrop09");
-    SetHorizon(u"horizon01");
-    SetBackdropWall(u"backdropwall01");
-    SetSkydome(u"skydome01");
-    SetStartPosition(666, 1944);
+    ApplyJunctionScenery(*this, 9, {.mbFeatureModels = true});
     SetLeavePositionX(606);
-    SetFocalArea(400, 456, 440, 368);
     SetTimer(90);
     AddSpecialVehicleThreshold(10);
     AddSpecialVehicleThreshold(39);
@@ -83,7 +69,6 @@ EndlessStage9_1::CatalogueStage()
     AddRoadData(u"west", 3, 4);
     AddRoadData(u"east", 2, 3);
     SetDistanceBetweenCars(18, 27);
-    SetSplinesForJunction9();
 }
 
 } // namespace ZarvoLib

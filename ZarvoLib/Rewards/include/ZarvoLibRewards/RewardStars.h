@@ -11,6 +11,7 @@
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Strings/StringId.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibProgression/EStarAwardType.h"
 #include "ZarvoLibProgression/StarAwardParam.h"
 
@@ -75,7 +76,7 @@ public:
     static constexpr const char16_t* K_BLOCK_BACKING_LAYER = u"UI\\ios_style\\AWARDS_BLOCK_BACKING.png";
     static constexpr const char16_t* K_STAR_IMAGE = u"UI\\ios_style\\STAR";
     static constexpr const char16_t* K_BLACK_STAR_IMAGE = u"UI\\ios_style\\AWARDS_BLACK_STAR";
-    static constexpr int KI_STAR_SOUND = 64;
+    static constexpr int KI_STAR_SOUND = AudioDictionary::E_REWARDS_STAR_HIGHLIGHT;
     // The slots' place on the block backing layer: the first at (125, 31), each next 51 further.
     static constexpr float KF_FIRST_SLOT_X = 125.0f;
     static constexpr float KF_SLOT_SPACING = 51.0f;

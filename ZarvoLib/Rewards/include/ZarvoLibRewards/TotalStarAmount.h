@@ -8,6 +8,7 @@
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 
 namespace ZarvoLib {
 
@@ -23,7 +24,7 @@ public:
     };
     // Every level's five awards over the catalogue's 54 levels: a fixed figure.
     static constexpr int KI_MAX_STARS = 270;
-    static constexpr int KI_TALLY_SOUND = 65;
+    static constexpr int KI_TALLY_SOUND = AudioDictionary::E_REWARDS_STAR_TALLY;
     static constexpr float KF_MAX_TEXT_HEIGHT = 38.0f;
     static constexpr float KF_COUNT_TEXT_HEIGHT = 52.0f;
     static constexpr float KF_PULSE_SCALE = 1.5f;

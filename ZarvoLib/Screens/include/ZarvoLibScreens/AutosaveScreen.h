@@ -18,6 +18,7 @@
 #include "VySTL/map.h"
 #include "VySTL/string.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibMenus/SignInMenu.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibWidgets/Button.h"
@@ -80,7 +81,7 @@ public:
     // The game's title handed to the save-game manager.
     static constexpr const char16_t* K_GAME_TITLE = u"Zarvo";
     // The audio row of the screen's looping ambience.
-    static constexpr int KI_AMBIENCE_SOUND = 181;
+    static constexpr int KI_AMBIENCE_SOUND = AudioDictionary::E_AMBIENCE_GENERIC_TRAFFIC;
 
     AutosaveScreen();
     ~AutosaveScreen() override;

@@ -12,6 +12,7 @@
 #include "VySTL/vector.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibMenus/PlacementDots.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -68,9 +69,9 @@ public:
     static constexpr float KF_DROP_TIME = 1.2f;
     static constexpr float KF_SMASH_TIME = 1.6f;
     static constexpr float KF_UNLOCK_ANIMATION_STOP = 2.5f;
-    static constexpr int KI_BANG_SOUND = 209;
-    static constexpr int KI_DROP_SOUND = 76;
-    static constexpr int KI_SMASH_SOUND = 213;
+    static constexpr int KI_BANG_SOUND = AudioDictionary::E_PROP_METAL_POLE1;
+    static constexpr int KI_DROP_SOUND = AudioDictionary::E_MONEY_REMOVE;
+    static constexpr int KI_SMASH_SOUND = AudioDictionary::E_PROP_METAL_SIGN2;
     enum EUnlockSound { E_SOUND_DROP = 0, E_SOUND_SMASH = 1, E_SOUND_BANG = 2, KI_NUM_UNLOCK_SOUNDS = 3 };
     // Where the vehicle animation, the vehicle card (and the post under it) stand.
     static constexpr float KF_VEHICLE_ANIMATION_X = 260.0f;

@@ -11,6 +11,7 @@
 #include "VySTL/vector.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibMenus/PlacementDots.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
 #include "ZarvoLibRewards/TotalStarAmount.h"
@@ -46,9 +47,9 @@ public:
     static constexpr float KF_DROP_TIME = 1.2f;
     static constexpr float KF_SMASH_TIME = 2.7f;
     static constexpr float KF_UNLOCK_STOP_TIME = 3.1f;
-    static constexpr int KI_BANG_SOUND = 209;
-    static constexpr int KI_DROP_SOUND = 76;
-    static constexpr int KI_SMASH_SOUND = 213;
+    static constexpr int KI_BANG_SOUND = AudioDictionary::E_PROP_METAL_POLE1;
+    static constexpr int KI_DROP_SOUND = AudioDictionary::E_MONEY_REMOVE;
+    static constexpr int KI_SMASH_SOUND = AudioDictionary::E_PROP_METAL_SIGN2;
     // The number's place from its followed layer.
     static constexpr float KF_NUMBER_OFFSET_X = -30.0f;
     static constexpr float KF_NUMBER_OFFSET_Y = 15.0f;

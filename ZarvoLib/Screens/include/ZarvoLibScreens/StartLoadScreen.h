@@ -9,6 +9,7 @@
 // the first arcade level. The steps wait while the platform's own UI or a pop-up is up.
 
 #include "Z4Gt2d/CGt2dObjectImage.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 
 namespace ZarvoLib {
@@ -30,7 +31,7 @@ public:
         E_STEP_DONE = 11,
     };
     // The splash's looping sound.
-    static constexpr int KI_SPLASH_SOUND = 181;
+    static constexpr int KI_SPLASH_SOUND = AudioDictionary::E_AMBIENCE_GENERIC_TRAFFIC;
     // The level, vehicle and player name of the skip-menus start.
     static constexpr const char16_t* K_SKIP_MENUS_LEVEL = u"arcade1";
     static constexpr const char16_t* K_SKIP_MENUS_VEHICLE = u"medium_player_red";

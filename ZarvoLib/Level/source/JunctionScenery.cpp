@@ -1,0 +1,386 @@
+#include "JunctionScenery.h"
+
+#include <cassert>
+
+namespace ZarvoLib {
+
+namespace {
+
+// clang-format off
+const JunctionScenery KA_JUNCTIONS[JunctionScenery::KI_NUM_JUNCTIONS] = {
+    // Junction 1.
+    {.maModels = {{u"normal", u"Levels/Models/Junction01"},
+                  {u"ao", u"Levels/Models/Junction01_AO"},
+                  {u"decals", u"Levels/Models/Junction01_Decals"}},
+     .maFeatureModels = {{u"hole", u"Levels/Models/Junction01_hole"},
+                         {u"hole_decals", u"Levels/Models/Junction01_Decals_hole"}},
+     .mpPaths = u"Junction01.paths",
+     .mpPropsFile = u"Junction01.props",
+     .mpBackdrop = u"backdrop01",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_01",
+     .mStartPosition = {.x = 599, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 1},
+    // Junction 2.
+    {.maModels = {{u"normal", u"Levels/Models/Junction02"},
+                  {u"ao", u"Levels/Models/junction02_AO"},
+                  {u"decals", u"Levels/Models/Junction02_Decals"}},
+     .maFeatureModels = {{u"hole", u"Levels/Models/Junction02_hole"},
+                         {u"hole_decals", u"Levels/Models/Junction02_Decals_hole"},
+                         {u"ice_decals", u"Levels/Models/Junction02_IceDecal"}},
+     .mpPaths = u"Junction02.paths",
+     .mpPropsFile = u"Junction02.props",
+     .mpBackdrop = u"backdrop02",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_02",
+     .mStartPosition = {.x = 626, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 2},
+    // Junction 3.
+    {.maModels = {{u"normal", u"Levels/Models/Junction03"},
+                  {u"ao", u"Levels/Models/junction03_AO"},
+                  {u"decals", u"Levels/Models/Junction03_Decals"}},
+     .maFeatureModels = {{u"ice_decals", u"Levels/Models/Junction03_IceDecal"}},
+     .mpPaths = u"Junction03.paths",
+     .mpPropsFile = u"Junction03.props",
+     .mpBackdrop = u"backdrop03",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_03",
+     .mStartPosition = {.x = 626, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{650, 268, 850, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {450, 955, 650, 1022}},
+     .miSplineLayout = 3},
+    // Junction 4.
+    {.maModels = {{u"normal", u"Levels/Models/Junction04"},
+                  {u"ao", u"Levels/Models/junction04_AO"},
+                  {u"decals", u"Levels/Models/Junction04_Decals"}},
+     .maFeatureModels = {},
+     .mpPaths = u"Junction04.paths",
+     .mpPropsFile = u"Junction04.props",
+     .mpBackdrop = u"backdrop04",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_04",
+     .mStartPosition = {.x = 646, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{0, 460, 40, 830}, {1240, 460, 1280, 830}},
+     .miSplineLayout = 4},
+    // Junction 5.
+    {.maModels = {{u"normal", u"Levels/Models/Junction05"},
+                  {u"ao", u"Levels/Models/junction05_AO"},
+                  {u"decals", u"Levels/Models/Junction05_Decals"}},
+     .maFeatureModels = {},
+     .mpPaths = u"Junction05.paths",
+     .mpPropsFile = u"Junction05.props",
+     .mpBackdrop = u"backdrop05",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_05",
+     .mStartPosition = {.x = 666, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 5},
+    // Junction 6.
+    {.maModels = {{u"normal", u"Levels/Models/Junction06"},
+                  {u"ao", u"Levels/Models/junction06_AO"},
+                  {u"decals", u"Levels/Models/Junction06_Decals"}},
+     .maFeatureModels = {{u"ice_decals", u"Levels/Models/Junction06_IceDecal"}},
+     .mpPaths = u"Junction06.paths",
+     .mpPropsFile = u"Junction06.props",
+     .mpBackdrop = u"backdrop06",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_06",
+     .mStartPosition = {.x = 601, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 360, 40, 930}, {1240, 360, 1280, 930},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 6},
+    // Junction 7.
+    {.maModels = {{u"normal", u"Levels/Models/Junction07"},
+                  {u"ao", u"Levels/Models/junction07_AO"},
+                  {u"decals", u"Levels/Models/Junction07_Decals"},
+                  {u"sea", u"Levels/Models/Junction07_Sea"},
+                  {u"pools", u"Levels/Models/Junction07_Pools"}},
+     .maFeatureModels = {{u"hole", u"Levels/Models/Junction07_hole"},
+                         {u"hole_decals", u"Levels/Models/Junction07_Decals_hole"}},
+     .mpPaths = u"Junction07.paths",
+     .mpPropsFile = u"Junction07.props",
+     .mpBackdrop = u"backdrop07",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_07",
+     .mStartPosition = {.x = 646, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 500, 40, 780}, {1240, 500, 1280, 780},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 7},
+    // Junction 8.
+    {.maModels = {{u"normal", u"Levels/Models/Junction08"},
+                  {u"ao", u"Levels/Models/junction08_AO"},
+                  {u"decals", u"Levels/Models/Junction08_Decals"},
+                  {u"sea", u"Levels/Models/Junction08_Sea"},
+                  {u"pools", u"Levels/Models/Junction08_Pools"}},
+     .maFeatureModels = {{u"hole", u"Levels/Models/Junction08_hole"},
+                         {u"hole_decals", u"Levels/Models/Junction08_Decals_hole"}},
+     .mpPaths = u"Junction08.paths",
+     .mpPropsFile = u"Junction08.props",
+     .mpBackdrop = u"backdrop08",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_08",
+     .mStartPosition = {.x = 626, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 8},
+    // Junction 9.
+    {.maModels = {{u"normal", u"Levels/Models/Junction09"},
+                  {u"ao", u"Levels/Models/junction09_AO"},
+                  {u"decals", u"Levels/Models/Junction09_Decals"},
+                  {u"sea", u"Levels/Models/Junction09_Sea"},
+                  {u"pools", u"Levels/Models/Junction09_Pools"}},
+     .maFeatureModels = {{u"hole", u"Levels/Models/Junction09_hole"},
+                         {u"hole_decals", u"Levels/Models/Junction09_Decals_hole"}},
+     .mpPaths = u"Junction09.paths",
+     .mpPropsFile = u"Junction09.props",
+     .mpBackdrop = u"backdrop09",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_09",
+     .mStartPosition = {.x = 666, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{280, 268, 475, 320}, {810, 268, 1000, 320}, {0, 560, 40, 730},
+                       {1240, 560, 1280, 730}, {550, 955, 750, 1022}},
+     .miSplineLayout = 9},
+    // Junction 10.
+    {.maModels = {{u"normal", u"Levels/Models/Junction10"},
+                  {u"ao", u"Levels/Models/junction10_AO"},
+                  {u"decals", u"Levels/Models/Junction10_Decals"}},
+     .maFeatureModels = {{u"hole", u"Levels/Models/Junction10_hole"},
+                         {u"hole_decals", u"Levels/Models/Junction10_Decals_hole"}},
+     .mpPaths = u"Junction10.paths",
+     .mpPropsFile = u"Junction10.props",
+     .mpBackdrop = u"backdrop10",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_01",
+     .mStartPosition = {.x = 601, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 1},
+    // Junction 11.
+    {.maModels = {{u"normal", u"Levels/Models/Junction11"},
+                  {u"ao", u"Levels/Models/junction11_AO"},
+                  {u"decals", u"Levels/Models/Junction11_Decals"}},
+     .maFeatureModels = {{u"hole", u"Levels/Models/Junction11_hole"},
+                         {u"hole_decals", u"Levels/Models/Junction11_Decals_hole"}},
+     .mpPaths = u"Junction11.paths",
+     .mpPropsFile = u"Junction11.props",
+     .mpBackdrop = u"backdrop11",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_02",
+     .mStartPosition = {.x = 601, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 2},
+    // Junction 12.
+    {.maModels = {{u"normal", u"Levels/Models/Junction12"},
+                  {u"ao", u"Levels/Models/junction12_AO"},
+                  {u"decals", u"Levels/Models/Junction12_Decals"}},
+     .maFeatureModels = {{u"hole", u"Levels/Models/Junction12_hole"},
+                         {u"hole_decals", u"Levels/Models/Junction12_Decals_hole"}},
+     .mpPaths = u"Junction12.paths",
+     .mpPropsFile = u"Junction12.props",
+     .mpBackdrop = u"backdrop12",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_03",
+     .mStartPosition = {.x = 626, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{650, 268, 850, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {450, 955, 650, 1022}},
+     .miSplineLayout = 3},
+    // Junction 13.
+    {.maModels = {{u"normal", u"Levels/Models/Junction13"},
+                  {u"ao", u"Levels/Models/junction13_AO"},
+                  {u"decals", u"Levels/Models/Junction13_Decals"}},
+     .maFeatureModels = {},
+     .mpPaths = u"Junction13.paths",
+     .mpPropsFile = u"Junction13.props",
+     .mpBackdrop = u"backdrop13",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_04",
+     .mStartPosition = {.x = 666, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 500, 40, 780}, {1240, 500, 1280, 780},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 4},
+    // Junction 14.
+    {.maModels = {{u"normal", u"Levels/Models/Junction14"},
+                  {u"ao", u"Levels/Models/junction14_AO"},
+                  {u"decals", u"Levels/Models/Junction14_Decals"},
+                  {u"pools", u"Levels/Models/Junction14_Pools"}},
+     .maFeatureModels = {},
+     .mpPaths = u"Junction14.paths",
+     .mpPropsFile = u"Junction14.props",
+     .mpBackdrop = u"backdrop14",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_05",
+     .mStartPosition = {.x = 646, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 5},
+    // Junction 15.
+    {.maModels = {{u"normal", u"Levels/Models/Junction15"},
+                  {u"ao", u"Levels/Models/junction15_AO"},
+                  {u"decals", u"Levels/Models/Junction15_Decals"},
+                  {u"pools", u"Levels/Models/Junction15_Pools"}},
+     .maFeatureModels = {{u"ice_decals", u"Levels/Models/Junction15_IceDecal"}},
+     .mpPaths = u"Junction15.paths",
+     .mpPropsFile = u"Junction15.props",
+     .mpBackdrop = u"backdrop15",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_06",
+     .mStartPosition = {.x = 601, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{280, 268, 475, 320}, {810, 268, 1000, 320}, {0, 560, 40, 730},
+                       {1240, 560, 1280, 730}, {550, 955, 750, 1022}},
+     .miSplineLayout = 6},
+    // Junction 16.
+    {.maModels = {{u"normal", u"Levels/Models/Junction16"},
+                  {u"ao", u"Levels/Models/junction16_AO"},
+                  {u"decals", u"Levels/Models/Junction16_Decals"},
+                  {u"sea", u"Levels/Models/Junction16_Sea"}},
+     .maFeatureModels = {{u"ice_decals", u"Levels/Models/Junction16_IceDecal"}},
+     .mpPaths = u"Junction16.paths",
+     .mpPropsFile = u"Junction16.props",
+     .mpBackdrop = u"backdrop16",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_07",
+     .mStartPosition = {.x = 626, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{0, 460, 40, 830}, {1240, 460, 1280, 830}},
+     .miSplineLayout = 7},
+    // Junction 17.
+    {.maModels = {{u"normal", u"Levels/Models/Junction17"},
+                  {u"ao", u"Levels/Models/junction17_AO"},
+                  {u"decals", u"Levels/Models/Junction17_Decals"},
+                  {u"sea", u"Levels/Models/Junction17_Sea"}},
+     .maFeatureModels = {{u"ice_decals", u"Levels/Models/Junction17_IceDecal"}},
+     .mpPaths = u"Junction17.paths",
+     .mpPropsFile = u"Junction17.props",
+     .mpBackdrop = u"backdrop17",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_08",
+     .mStartPosition = {.x = 666, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 560, 40, 730}, {1240, 560, 1280, 730},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 8},
+    // Junction 18.
+    {.maModels = {{u"normal", u"Levels/Models/Junction18"},
+                  {u"ao", u"Levels/Models/junction18_AO"},
+                  {u"decals", u"Levels/Models/Junction18_Decals"},
+                  {u"sea", u"Levels/Models/Junction18_Sea"},
+                  {u"pools", u"Levels/Models/Junction18_Pools"}},
+     .maFeatureModels = {{u"ice_decals", u"Levels/Models/Junction18_IceDecal"}},
+     .mpPaths = u"Junction18.paths",
+     .mpPropsFile = u"Junction18.props",
+     .mpBackdrop = u"backdrop18",
+     .mpHorizon = u"horizon01",
+     .mpBackdropWall = u"backdropwall01",
+     .mpSkydome = u"skydome01",
+     .mpOutlineImage = u"JUNCTIONS_LARGE_09",
+     .mStartPosition = {.x = 691, .y = 1944},
+     .mFocalArea = {.x = 400, .y = 456, .width = 440, .height = 368},
+     .maDangerZones = {{550, 268, 750, 320}, {0, 360, 40, 930}, {1240, 360, 1280, 930},
+                       {550, 955, 750, 1022}},
+     .miSplineLayout = 9},
+};
+// clang-format on
+
+// The stage's setter of each junction layout, by layout number from 1.
+constexpr void (Stage::*KA_SPLINE_LAYOUTS[])() = {
+    &Stage::SetSplinesForJunction1, &Stage::SetSplinesForJunction2, &Stage::SetSplinesForJunction3,
+    &Stage::SetSplinesForJunction4, &Stage::SetSplinesForJunction5, &Stage::SetSplinesForJunction6,
+    &Stage::SetSplinesForJunction7, &Stage::SetSplinesForJunction8, &Stage::SetSplinesForJunction9,
+};
+
+void SetModels(Stage& stage, const auto& models)
+{
+    for (const JunctionScenery::Model& model : models) {
+        if (model.mpKind != nullptr)
+            stage.SetModel(model.mpKind, model.mpPath);
+    }
+}
+
+} // namespace
+
+const JunctionScenery& GetJunctionScenery(int junction)
+{
+    assert(junction >= 1 && junction <= JunctionScenery::KI_NUM_JUNCTIONS);
+    return KA_JUNCTIONS[static_cast<size_t>(junction - 1)];
+}
+
+void ApplyJunctionScenery(Stage& stage, int junction, JunctionSceneryParts parts)
+{
+    const JunctionScenery& row = GetJunctionScenery(junction);
+    SetModels(stage, row.maModels);
+    if (parts.mbFeatureModels)
+        SetModels(stage, row.maFeatureModels);
+    stage.SetPaths(row.mpPaths);
+    stage.SetPropsFile(row.mpPropsFile);
+    stage.SetBackdrop(row.mpBackdrop);
+    stage.SetHorizon(row.mpHorizon);
+    stage.SetBackdropWall(row.mpBackdropWall);
+    stage.SetSkydome(row.mpSkydome);
+    stage.SetJunctionOutlineImageToUse(row.mpOutlineImage);
+    stage.SetStartPosition(row.mStartPosition.x, row.mStartPosition.y);
+    stage.SetFocalArea(row.mFocalArea.x, row.mFocalArea.y, row.mFocalArea.width, row.mFocalArea.height);
+    if (parts.mbDangerZones) {
+        for (const JunctionScenery::Zone& zone : row.maDangerZones) {
+            if (zone.IsUsed())
+                stage.AddDangerZone(zone.x1, zone.y1, zone.x2, zone.y2);
+        }
+    }
+    (stage.*KA_SPLINE_LAYOUTS[row.miSplineLayout - 1])();
+}
+
+} // namespace ZarvoLib
