@@ -42,6 +42,7 @@
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -108,6 +109,23 @@ public:
     bool IsHudMessagePlaying() const override { return HUDOverlay::IsHudMessagePlaying(); }
     bool IsWheelOfFortunePlaying() const override { return HUDOverlay::IsWheelOfFortunePlaying(); }
 };
+
+// The HUD shows the health of the buildings the world tells it of; it listens from the program's
+// start, as its components last the program.
+class HUDWorldEvents final : public IWorldEventsListener {
+public:
+    void OnBuildingHealthShown(const ObjectId* building) override
+    {
+        HUDOverlay::mBuildingHealthBars.AddHealthBar(building);
+    }
+    void OnBuildingHealthHidden(const ObjectId* building) override
+    {
+        HUDOverlay::mBuildingHealthBars.RemoveHealthBar(building);
+    }
+};
+
+HUDWorldEvents gHUDWorldEvents;
+[[maybe_unused]] const bool kbHUDWorldEventsAdded = (WorldEvents::AddListener(&gHUDWorldEvents), true);
 
 const MixerDuckingQuery kMixerDuckingQuery;
 [[maybe_unused]] const bool kbMixerDuckingQueryGiven =

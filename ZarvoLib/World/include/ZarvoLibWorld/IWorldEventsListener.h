@@ -1,0 +1,29 @@
+#pragma once
+// What the world's objects and the features tell the game above them as play goes on: a building
+// whose health is to be shown or hidden, and the special vehicles and money bags the scoring
+// record counts. The HUD and the scoring record implement the events they need (the others do
+// nothing) and add themselves to WorldEvents, which the simulation tells.
+
+namespace ZarvoLib {
+
+class ObjectId;
+
+class IWorldEventsListener {
+public:
+    // A building with a physics body was set up in the stage, or has its health shown no more
+    // (destroyed, or its stage unloaded).
+    virtual void OnBuildingHealthShown(const ObjectId* /*building*/) { }
+    virtual void OnBuildingHealthHidden(const ObjectId* /*building*/) { }
+    virtual void OnSportsCarCrashed() { }
+    virtual void OnSportsCarExploded() { }
+    virtual void OnGoldCarCrashed() { }
+    virtual void OnGoldCarExploded() { }
+    virtual void OnAmbulanceCrashed() { }
+    virtual void OnAmbulanceEscaped() { }
+    virtual void OnMoneyBagCollected() { }
+
+protected:
+    ~IWorldEventsListener() = default;
+};
+
+} // namespace ZarvoLib
