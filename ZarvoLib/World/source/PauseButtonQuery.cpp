@@ -8,9 +8,11 @@ const IPauseButtonQuery* gpPauseButtonQuery = nullptr;
 
 } // namespace
 
-void SetPauseButtonQuery(const IPauseButtonQuery* query)
+const IPauseButtonQuery* SetPauseButtonQuery(const IPauseButtonQuery* query)
 {
+    const IPauseButtonQuery* replaced = gpPauseButtonQuery;
     gpPauseButtonQuery = query;
+    return replaced;
 }
 
 bool IsPauseButtonHolding()

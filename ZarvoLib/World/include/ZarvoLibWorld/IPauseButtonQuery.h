@@ -14,9 +14,10 @@ protected:
     ~IPauseButtonQuery() = default;
 };
 
-// The query the world asks from now on; null (the start) answers that no finger holds the button.
-// The query outlives its use: the HUD gives its own, which lasts the program. Main thread only.
-void SetPauseButtonQuery(const IPauseButtonQuery* query);
+// The query the world asks from now on, answering the one it replaces; null (the start) answers
+// that no finger holds the button. The query outlives its use: the HUD gives its own, which lasts
+// the program. Main thread only.
+const IPauseButtonQuery* SetPauseButtonQuery(const IPauseButtonQuery* query);
 // Whether the given query says a finger holds the pause button (false without a query).
 bool IsPauseButtonHolding();
 
