@@ -72,10 +72,14 @@ ResultsListener* Results::mpListener = nullptr;
 
 namespace {
 
-// The scoring record counts the special vehicles and money bags the world tells it of; it listens
+// The scoring record counts the distances, escapes, special vehicles and money bags the world
+// tells it of; it listens
 // from the program's start, as its statics last the program.
 class ResultsWorldEvents final : public IWorldEventsListener {
 public:
+    void OnDistanceDriven(float metres) override { Results::mfDistanceDriven += metres; }
+    void OnAfterflickDistanceMoved(float metres) override { Results::mfAfterflickDistanceMoved += metres; }
+    void OnTrafficEscaped() override { ++Results::miTotalNumEscapedTraffic; }
     void OnSportsCarCrashed() override { ++Results::miSportsCarsCrashed; }
     void OnSportsCarExploded() override { ++Results::miSportsCarsExploded; }
     void OnGoldCarCrashed() override { ++Results::miGoldCarsCrashed; }
