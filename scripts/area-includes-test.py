@@ -8,7 +8,7 @@ import tempfile
 import textwrap
 import unittest
 
-SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "area-includes")
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "area-includes")
 
 LAYERS = textwrap.dedent(
     """\
