@@ -67,48 +67,138 @@ function(zarvo_package name)
   endif()
 endfunction()
 
+# zarvo_area_own_library(<Area> <out>)
+# Sets <out> to ON when the game area <Area> is a static library of its own: none of its files is
+# on ZarvoLib/known-wrong-way-includes.txt (its includes point only down its layers), and every
+# game area it declares (DEPS, PRIVATE_DEPS) is a library of its own too, so no library's link
+# reaches back into the areas that still include each other both ways.
+function(zarvo_area_own_library area out)
+  get_property(known GLOBAL PROPERTY ZARVO_AREA_OWN_${area} SET)
+  if(known)
+    get_property(own GLOBAL PROPERTY ZARVO_AREA_OWN_${area})
+    set(${out} ${own} PARENT_SCOPE)
+    return()
+  endif()
+  # Marked OFF while its declared areas are looked at: a cycle of declarations (which the layers
+  # check refuses) then ends here instead of recursing without end.
+  set_property(GLOBAL PROPERTY ZARVO_AREA_OWN_${area} OFF)
+  set(own ON)
+  file(STRINGS ${PROJECT_SOURCE_DIR}/ZarvoLib/known-wrong-way-includes.txt wrong
+       REGEX "^ZarvoLib/${area}/")
+  if(wrong)
+    set(own OFF)
+  else()
+    zarvo_area_declared_areas(${area} declared)
+    foreach(dep IN LISTS declared)
+      zarvo_area_own_library(${dep} dep_own)
+      if(NOT dep_own)
+        set(own OFF)
+      endif()
+    endforeach()
+  endif()
+  set_property(GLOBAL PROPERTY ZARVO_AREA_OWN_${area} ${own})
+  set(${out} ${own} PARENT_SCOPE)
+endfunction()
+
+# zarvo_area_declared_areas(<Area> <out>): the game areas (folders of ZarvoLib made with
+# zarvo_game_area) that <Area>'s CMakeLists.txt names under DEPS or PRIVATE_DEPS.
+function(zarvo_area_declared_areas area out)
+  file(READ ${PROJECT_SOURCE_DIR}/ZarvoLib/${area}/CMakeLists.txt text)
+  string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+  string(REGEX MATCH "zarvo_game_area\\(([^)]*)\\)" call "${text}")
+  string(REGEX REPLACE "(TEST_DEPS|TEST_LABELS).*" "" call "${CMAKE_MATCH_1}")
+  string(REGEX MATCHALL "ZarvoLib[A-Za-z0-9]+" names "${call}")
+  set(areas)
+  foreach(name IN LISTS names)
+    string(REGEX REPLACE "^ZarvoLib" "" dep ${name})
+    zarvo_is_game_area(${dep} is_area)
+    if(is_area AND NOT dep STREQUAL area)
+      list(APPEND areas ${dep})
+    endif()
+  endforeach()
+  set(${out} ${areas} PARENT_SCOPE)
+endfunction()
+
+# zarvo_is_game_area(<Name> <out>): whether ZarvoLib/<Name> is an area of the game (made with
+# zarvo_game_area) rather than a package of its own.
+function(zarvo_is_game_area name out)
+  set(file ${PROJECT_SOURCE_DIR}/ZarvoLib/${name}/CMakeLists.txt)
+  set(result OFF)
+  if(EXISTS ${file})
+    file(READ ${file} text)
+    if(text MATCHES "zarvo_game_area")
+      set(result ON)
+    endif()
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
 # zarvo_game_area(<Area> [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [TEST_LABELS ...])
-# The game (ZarvoLib) is one static library made of area folders (View, World, Level, HUD, ...):
-# its areas call each other's statics (the world screen scores what a vehicle reports, the vehicle
-# asks the world screen for its physics world), so they form one package rather than a cycle of
-# packages. Each area keeps the folder layout of a package (include/, source/, tests/); its
-# sources join the library ZarvoLib, and its tests become ZarvoLib<Area>_tests. The name
-# ZarvoLib<Area> stands for the whole library, so dependants can name the area they use.
+# The game is made of area folders (View, World, Level, HUD, ...) in layers (ZarvoLib/LAYERS.md).
+# Each keeps the folder layout of a package (include/, source/, tests/) and declares the areas it
+# uses under DEPS (its public headers include them) and PRIVATE_DEPS (only its sources do). An
+# area whose includes point only down (zarvo_area_own_library) is a static library of its own,
+# ZarvoLib<Area>, linked to what it declares. The other areas still include each other both ways,
+# so their sources form the one library ZarvoLib, and ZarvoLib<Area> stands for that library. The
+# library ZarvoLib also links every area library, so dependants name the area they use either
+# way. Each area's tests become ZarvoLib<Area>_tests and link the whole game.
 function(zarvo_game_area area)
   cmake_parse_arguments(P "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
-  # Other areas of the game are the same library: drop them from the dependency lists.
-  foreach(list P_DEPS P_PRIVATE_DEPS P_TEST_DEPS)
-    set(kept)
-    foreach(dep IN LISTS ${list})
-      if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
-        set(other ${PROJECT_SOURCE_DIR}/ZarvoLib/${CMAKE_MATCH_1}/CMakeLists.txt)
-        if(EXISTS ${other})
-          file(READ ${other} text)
-          if(text MATCHES "zarvo_game_area")
-            continue()
-          endif()
-        endif()
-      endif()
-      list(APPEND kept ${dep})
-    endforeach()
-    set(${list} ${kept})
-  endforeach()
   if(NOT TARGET ZarvoLib)
     add_library(ZarvoLib STATIC)
     target_compile_options(ZarvoLib PRIVATE ${ZARVO_WARNINGS})
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/source/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/source/*.c)
-  target_sources(ZarvoLib PRIVATE ${srcs})
-  target_include_directories(ZarvoLib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
-                                      PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
-  target_link_libraries(ZarvoLib PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS})
-  add_library(ZarvoLib${area} INTERFACE)
-  target_link_libraries(ZarvoLib${area} INTERFACE ZarvoLib)
+  zarvo_area_own_library(${area} own)
+  if(own)
+    add_library(ZarvoLib${area} STATIC ${srcs})
+    target_include_directories(ZarvoLib${area} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                               PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
+    target_compile_options(ZarvoLib${area} PRIVATE ${ZARVO_WARNINGS})
+    target_link_libraries(ZarvoLib${area} PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS})
+    target_link_libraries(ZarvoLib PUBLIC ZarvoLib${area})
+  else()
+    # The declared areas that are part of ZarvoLib itself are dropped (the library would link
+    # itself); those with libraries of their own are linked.
+    foreach(list P_DEPS P_PRIVATE_DEPS)
+      set(kept)
+      foreach(dep IN LISTS ${list})
+        if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
+          zarvo_is_game_area(${CMAKE_MATCH_1} is_area)
+          if(is_area)
+            zarvo_area_own_library(${CMAKE_MATCH_1} dep_own)
+            if(NOT dep_own)
+              continue()
+            endif()
+          endif()
+        endif()
+        list(APPEND kept ${dep})
+      endforeach()
+      set(${list} ${kept})
+    endforeach()
+    target_sources(ZarvoLib PRIVATE ${srcs})
+    target_include_directories(ZarvoLib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
+    target_link_libraries(ZarvoLib PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS})
+    add_library(ZarvoLib${area} INTERFACE)
+    target_link_libraries(ZarvoLib${area} INTERFACE ZarvoLib)
+  endif()
 
+  # Test deps: areas of the game are reached through the whole library the tests link.
+  set(kept)
+  foreach(dep IN LISTS P_TEST_DEPS)
+    if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
+      zarvo_is_game_area(${CMAKE_MATCH_1} is_area)
+      if(is_area)
+        continue()
+      endif()
+    endif()
+    list(APPEND kept ${dep})
+  endforeach()
   file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tsrcs)
-    zarvo_test(ZarvoLib${area}_tests SOURCES ${tsrcs} DEPS ZarvoLib ${P_TEST_DEPS}
+    zarvo_test(ZarvoLib${area}_tests SOURCES ${tsrcs} DEPS ZarvoLib ${kept}
                LABELS ${P_TEST_LABELS}
                INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/source ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()

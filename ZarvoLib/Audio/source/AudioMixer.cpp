@@ -36,7 +36,7 @@ void AudioMixer::Construct()
     mfEffectsVolume = 1.0f;
     mFeatureFade = Audio::Fade(1.5f);
     mFeatureFadeShort = Audio::Fade(0.25f);
-    mRecentlyNeedingDuckingFeature = nullptr;
+    mRecentlyNeedingDuckingFeature.reset();
     for (Audio::Fade* fade : {&mCarSelectFade, &mAftermathFade, &mRadioVoFade}) {
         *fade = Audio::Fade(0.25f);
         fade->SetToFull();

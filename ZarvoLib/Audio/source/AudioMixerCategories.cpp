@@ -5,11 +5,6 @@
 
 #include "XnaSound/SoundEffectInstance.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibFeatures/FeatureDefinition.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibHUD/Aftermath.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -87,15 +82,16 @@ void AudioMixer::UpdateCategoryVolumes()
 
 void AudioMixer::UpdateSpecialRuleFeatures()
 {
-    const FeatureDefinition* definition = FeatureManager::TryGetFeatureNeedingDuckingDefinition();
-    mFeatureFade.Step(definition == nullptr, View::GetTimestep());
-    mFeatureFadeShort.Step(definition == nullptr, View::GetGameTimestep());
-    // The last definition goes on governing the fade back after its feature stops needing it.
-    if (definition)
-        mRecentlyNeedingDuckingFeature = definition;
-    const FeatureDefinition* governing = mRecentlyNeedingDuckingFeature;
-    if (!governing)
+    const std::optional<FeatureDucking> ducking =
+        mpDuckingQuery != nullptr ? mpDuckingQuery->TryGetFeatureNeedingDucking() : std::nullopt;
+    mFeatureFade.Step(!ducking, View::GetTimestep());
+    mFeatureFadeShort.Step(!ducking, View::GetGameTimestep());
+    // The last feature's ducking goes on governing the fade back after it stops needing it.
+    if (ducking)
+        mRecentlyNeedingDuckingFeature = ducking;
+    if (!mRecentlyNeedingDuckingFeature)
         return;
+    const FeatureDucking* governing = &*mRecentlyNeedingDuckingFeature;
     const float v = governing->mbUseShortDuckFade ? mFeatureFadeShort.getVolume() : mFeatureFade.getVolume();
     if (v >= 1.0f)
         return;
@@ -105,7 +101,8 @@ void AudioMixer::UpdateSpecialRuleFeatures()
 
 void AudioMixer::UpdateSpecialRuleCarSelect()
 {
-    mCarSelectFade.Step(!WorldScreen::getIsCarSelectDuckingNeeded(), View::GetGameTimestep());
+    const bool needed = mpDuckingQuery != nullptr && mpDuckingQuery->IsCarSelectDuckingNeeded();
+    mCarSelectFade.Step(!needed, View::GetGameTimestep());
     const float v = mCarSelectFade.getVolume();
     if (v < 1.0f)
         Scale(K_MUSIC, v);
@@ -113,7 +110,8 @@ void AudioMixer::UpdateSpecialRuleCarSelect()
 
 void AudioMixer::UpdateSpecialRuleAftermath()
 {
-    mAftermathFade.Step(!HUDOverlay::mAftermath.getIsDuckingNeeded(), View::GetTimestep());
+    const bool needed = mpDuckingQuery != nullptr && mpDuckingQuery->IsAftermathDuckingNeeded();
+    mAftermathFade.Step(!needed, View::GetTimestep());
     const float v = mAftermathFade.getVolume();
     if (v < 1.0f)
         Scale(K_WORLD_EFFECTS, 0.85f + (1.0f - 0.85f) * v);
@@ -132,8 +130,10 @@ void AudioMixer::UpdateSpecialRuleRadioVo()
 
 void AudioMixer::UpdateSpecialRuleHUDMessage()
 {
-    const bool playing = HUDOverlay::IsHudMessagePlaying() ||
-                         (HUDOverlay::IsWheelOfFortunePlaying() && !FeatureManager::AreFeaturesActive());
+    const IMixerDuckingQuery* query = mpDuckingQuery;
+    const bool playing =
+        query != nullptr &&
+        (query->IsHudMessagePlaying() || (query->IsWheelOfFortunePlaying() && !query->AreFeaturesActive()));
     if (playing && !mbPreviouslyPlayingHUDMessage) {
         mfHUDMessageTimeout = KF_HUD_MESSAGE_FADE;
         mbFadingHUDIn = true;

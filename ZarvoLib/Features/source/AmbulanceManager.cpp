@@ -4,9 +4,9 @@
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -135,7 +135,7 @@ void AmbulanceManager::Update()
     if (mCallInfo.getIsCrashing()) {
         AudioMixer::DestroyInstance(mSirenInstance);
         if (!mbCrashed) {
-            Results::miAmbulanceCrashes += 1;
+            WorldEvents::Tell(&IWorldEventsListener::OnAmbulanceCrashed);
             mfMusicDelay = -1.0f;
             CreateAndPlay(mZudavSoundInstance, AudioDictionary::E_AMBULANCE_ZUDAV);
             mbCrashed = true;
@@ -173,7 +173,7 @@ void AmbulanceManager::Escaped()
     AudioMixer::DestroyInstance(mEscapeCheerInstance);
     AudioMixer::DestroyInstance(mZudavSoundInstance);
     AudioMixer::DestroyInstance(mSirenInstance);
-    Results::miAmbulanceEscapes += 1;
+    WorldEvents::Tell(&IWorldEventsListener::OnAmbulanceEscaped);
     CreateAndPlay(mEscapeCheerInstance, AudioDictionary::E_CHEERING);
 }
 

@@ -4,9 +4,12 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
+#include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFeatures/UnbuiltFeature.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibLighting/ILightingFeatureQuery.h"
+#include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"
@@ -14,6 +17,24 @@
 namespace ZarvoLib {
 
 namespace {
+
+// The lighting mixer asks the features which preset to blend to; the features give it this query
+// when the program starts, as the managers' statics last the program.
+class LightingFeatureQuery final : public ILightingFeatureQuery {
+public:
+    bool IsFeatureActive(const vystl::wstring& key) const override
+    {
+        return FeatureManager::IsFeatureActive(key);
+    }
+    bool IsSuperFeaturePlaying(const vystl::wstring& name) const override
+    {
+        return SuperFeatureManager::IsSuperFeaturePlaying(name);
+    }
+};
+
+const LightingFeatureQuery kLightingFeatureQuery;
+[[maybe_unused]] const bool kbLightingFeatureQueryGiven =
+    (LightingMixer::SetFeatureQuery(&kLightingFeatureQuery), true);
 
 using EAudio = AudioDictionary::EAudio;
 using Range = AudioDictionary::Range;

@@ -5,9 +5,9 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -94,7 +94,7 @@ void GoldCarManager::OnVehicleCrashed(const VehicleType* type)
 {
     if (!IsGoldCar(type))
         return;
-    ++Results::miGoldCarsCrashed;
+    WorldEvents::Tell(&IWorldEventsListener::OnGoldCarCrashed);
     StartJingle(AudioDictionary::E_GOLD_CAR_ZUDAV, KF_ZUDAV_FADE_AFTER, KF_ZUDAV_FLOOR_VOLUME);
 }
 
@@ -102,7 +102,7 @@ void GoldCarManager::OnVehicleExploded(const VehicleType* type)
 {
     if (!IsGoldCar(type))
         return;
-    ++Results::miGoldCarsExploded;
+    WorldEvents::Tell(&IWorldEventsListener::OnGoldCarExploded);
     StartJingle(AudioDictionary::E_GOLD_CAR_EXPLODE, KF_EXPLOSION_FADE_AFTER, KF_EXPLOSION_FLOOR_VOLUME);
 }
 

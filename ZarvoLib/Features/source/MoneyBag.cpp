@@ -6,10 +6,10 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Debris.h"
 #include "ZarvoLibResources/ModelDictionary.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -236,7 +236,7 @@ void MoneyBag::Smash(bool bySmashbreaker)
         return;
     mbCollected = true;
     AnimateOut();
-    Results::miMoneyBagsCollected += 1;
+    WorldEvents::Tell(&IWorldEventsListener::OnMoneyBagCollected);
     AudioMixer::CreateInstance(mpSound, AudioDictionary::E_CASH_MONEY_BAG);
     if (mpSound != nullptr)
         mpSound->Play();

@@ -2,10 +2,10 @@
 
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -50,7 +50,7 @@ void SportsCarManager::OnVehicleCrashed(const Vehicle* vehicle, const Object* ot
 {
     if (vehicle == nullptr || !IsSportsCar(vehicle->getVehicleType()))
         return;
-    ++Results::miSportsCarsCrashed;
+    WorldEvents::Tell(&IWorldEventsListener::OnSportsCarCrashed);
     // Only a zudav the player caused is worth a line.
     if (vehicle->getPreviousImpactByPlayerSmashbreaker() || (other != nullptr && other->getIsPlayerVehicle()))
         VoiceOverQueue::AddToQueue(new VoiceOverRequest(AudioDictionary::Range(
@@ -60,7 +60,7 @@ void SportsCarManager::OnVehicleCrashed(const Vehicle* vehicle, const Object* ot
 void SportsCarManager::OnVehicleExploded(const VehicleType* type)
 {
     if (IsSportsCar(type))
-        ++Results::miSportsCarsExploded;
+        WorldEvents::Tell(&IWorldEventsListener::OnSportsCarExploded);
 }
 
 } // namespace ZarvoLib

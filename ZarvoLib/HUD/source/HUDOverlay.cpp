@@ -2,6 +2,9 @@
 
 #include "PerformanceMonitors.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/IMixerDuckingQuery.h"
+#include "ZarvoLibFeatures/FeatureDefinition.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/AfterflickPrompt.h"
 #include "ZarvoLibHUD/Aftermath.h"
@@ -38,6 +41,8 @@
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/IPauseButtonQuery.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -74,6 +79,57 @@ HUDPause HUDOverlay::mPauseButton;
 IOSDirectionalPrompt HUDOverlay::mIOSDirectionalPrompt;
 
 namespace {
+
+// The world's touch steering asks the HUD whether a held finger is on the pause button; the HUD
+// gives it this query when the program starts, as the button lasts the program.
+class PauseButtonQuery final : public IPauseButtonQuery {
+public:
+    bool IsPauseButtonHolding() const override { return HUDOverlay::mPauseButton.IsHolding(); }
+};
+
+const PauseButtonQuery kPauseButtonQuery;
+[[maybe_unused]] const bool kbPauseButtonQueryGiven = (SetPauseButtonQuery(&kPauseButtonQuery), true);
+
+// The mixer's ducking rules ask the game for what needs quiet: the features' ducking and the HUD's
+// aftermath, messages and wheel of fortune. The HUD gives the mixer this query when the program
+// starts.
+class MixerDuckingQuery final : public IMixerDuckingQuery {
+public:
+    std::optional<FeatureDucking> TryGetFeatureNeedingDucking() const override
+    {
+        const FeatureDefinition* definition = FeatureManager::TryGetFeatureNeedingDuckingDefinition();
+        if (definition == nullptr)
+            return std::nullopt;
+        return FeatureDucking{definition->mbUseShortDuckFade, definition->mfPrimaryDuckLevel,
+                              definition->mfSecondaryDuckLevel};
+    }
+    bool AreFeaturesActive() const override { return FeatureManager::AreFeaturesActive(); }
+    bool IsCarSelectDuckingNeeded() const override { return WorldScreen::getIsCarSelectDuckingNeeded(); }
+    bool IsAftermathDuckingNeeded() const override { return HUDOverlay::mAftermath.getIsDuckingNeeded(); }
+    bool IsHudMessagePlaying() const override { return HUDOverlay::IsHudMessagePlaying(); }
+    bool IsWheelOfFortunePlaying() const override { return HUDOverlay::IsWheelOfFortunePlaying(); }
+};
+
+// The HUD shows the health of the buildings the world tells it of; it listens from the program's
+// start, as its components last the program.
+class HUDWorldEvents final : public IWorldEventsListener {
+public:
+    void OnBuildingHealthShown(const ObjectId* building) override
+    {
+        HUDOverlay::mBuildingHealthBars.AddHealthBar(building);
+    }
+    void OnBuildingHealthHidden(const ObjectId* building) override
+    {
+        HUDOverlay::mBuildingHealthBars.RemoveHealthBar(building);
+    }
+};
+
+HUDWorldEvents gHUDWorldEvents;
+[[maybe_unused]] const bool kbHUDWorldEventsAdded = (WorldEvents::AddListener(&gHUDWorldEvents), true);
+
+const MixerDuckingQuery kMixerDuckingQuery;
+[[maybe_unused]] const bool kbMixerDuckingQueryGiven =
+    (AudioMixer::SetDuckingQuery(&kMixerDuckingQuery), true);
 
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Input::Buttons::Back;

@@ -1,8 +1,7 @@
 #include "ZarvoLibLighting/LightingMixer.h"
 
 #include "VyStdC/Integer.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLighting/ILightingFeatureQuery.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibView/View.h"
 
@@ -107,15 +106,15 @@ void LightingMixer::Update()
     static vystl::wstring sName;
     bool matched = false;
     for (const auto& [key, definition] : maLightingList) {
-        if (key == K_CURRENT_STAGE)
+        if (key == K_CURRENT_STAGE || mpFeatureQuery == nullptr)
             continue;
-        if (FeatureManager::IsFeatureActive(key)) {
+        if (mpFeatureQuery->IsFeatureActive(key)) {
             ShowFeatureLighting(key);
             matched = true;
             continue;
         }
         sStem.assign(key, 0, key.size() - 1);
-        if (SuperFeatureManager::IsSuperFeaturePlaying(sStem)) {
+        if (mpFeatureQuery->IsSuperFeaturePlaying(sStem)) {
             // Every key of a family leads to the same preset: the version chooses it.
             sName = sStem;
             AppendNumber(sName, miSuperFeatureLightingVersion > 0 ? miSuperFeatureLightingVersion : 1);

@@ -1,18 +1,11 @@
 #include "ZarvoLibPulse/Pulse.h"
 
 #include <cmath>
-
-#include "ZarvoLibView/View.h"
+#include <cstdint>
 
 namespace ZarvoLib {
 
 namespace {
-
-double TotalGameSeconds()
-{
-    return static_cast<double>(View::mGameTime.getTotalGameTime().getTicks()) /
-           static_cast<double>(System::TimeSpan::TicksPerSecond);
-}
 
 int Channel(uint8_t from, uint8_t to, float amount)
 {

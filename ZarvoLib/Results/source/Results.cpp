@@ -8,6 +8,7 @@
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibResults/ScoreBreakdown.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -68,6 +69,31 @@ int Results::miLocationTollUnlockedIndex = -1;
 vystl::vector<vystl::wstring> Results::maNewEventsUnlocked;
 int Results::meVehicleID = -1;
 ResultsListener* Results::mpListener = nullptr;
+
+namespace {
+
+// The scoring record counts the distances, escapes, special vehicles and money bags the world
+// tells it of; it listens
+// from the program's start, as its statics last the program.
+class ResultsWorldEvents final : public IWorldEventsListener {
+public:
+    void OnDistanceDriven(float metres) override { Results::mfDistanceDriven += metres; }
+    void OnAfterflickDistanceMoved(float metres) override { Results::mfAfterflickDistanceMoved += metres; }
+    void OnTrafficEscaped() override { ++Results::miTotalNumEscapedTraffic; }
+    void OnSportsCarCrashed() override { ++Results::miSportsCarsCrashed; }
+    void OnSportsCarExploded() override { ++Results::miSportsCarsExploded; }
+    void OnGoldCarCrashed() override { ++Results::miGoldCarsCrashed; }
+    void OnGoldCarExploded() override { ++Results::miGoldCarsExploded; }
+    void OnAmbulanceCrashed() override { ++Results::miAmbulanceCrashes; }
+    void OnAmbulanceEscaped() override { ++Results::miAmbulanceEscapes; }
+    void OnMoneyBagCollected() override { ++Results::miMoneyBagsCollected; }
+};
+
+ResultsWorldEvents gResultsWorldEvents;
+[[maybe_unused]] const bool kbResultsWorldEventsAdded =
+    (WorldEvents::AddListener(&gResultsWorldEvents), true);
+
+} // namespace
 
 namespace {
 

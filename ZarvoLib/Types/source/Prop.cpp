@@ -8,8 +8,6 @@
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibHUD/BuildingHealthBarManager.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/Ground.h"
@@ -17,6 +15,7 @@
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -116,7 +115,7 @@ void Prop::InitializeForStage()
     if (mpModels[E_STATE_UNDAMAGED] != nullptr)
         mModelRotation = mpModels[E_STATE_UNDAMAGED]->getRotationMatrix();
     if (mpBody != nullptr && getIsBuilding()) {
-        HUDOverlay::mBuildingHealthBars.AddHealthBar(getId());
+        WorldEvents::Tell(&IWorldEventsListener::OnBuildingHealthShown, getId());
         mbHasBuildingHealthBar = true;
     }
     miHealth = mpType->getTotalHealth();
@@ -126,7 +125,7 @@ void Prop::UnloadStage()
 {
     AudioMixer::DestroyInstance(mpDestroyedAudio);
     if (mbHasBuildingHealthBar) {
-        HUDOverlay::mBuildingHealthBars.RemoveHealthBar(getId());
+        WorldEvents::Tell(&IWorldEventsListener::OnBuildingHealthHidden, getId());
         mbHasBuildingHealthBar = false;
     }
     Object::RemovePhysics();
@@ -403,7 +402,7 @@ void Prop::Destroy()
         DestroyProp();
     }
     if (getIsBuilding())
-        HUDOverlay::mBuildingHealthBars.RemoveHealthBar(getId());
+        WorldEvents::Tell(&IWorldEventsListener::OnBuildingHealthHidden, getId());
 }
 
 void Prop::PlaySpeechOnExplode()

@@ -18,11 +18,11 @@
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PlayerGlowManager.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -169,7 +169,8 @@ void PlayerVehicle::Update()
 
     if (mbUnderPlayerControl) {
         if (meState == E_VEHICLE_STATE_DRIVING) {
-            Results::mfDistanceDriven += (getPosition() - mLastPosition).Length();
+            WorldEvents::Tell(&IWorldEventsListener::OnDistanceDriven,
+                              (getPosition() - mLastPosition).Length());
         } else {
             UpdateCrashing();
             UpdateAfterflick();
@@ -261,7 +262,8 @@ void PlayerVehicle::UpdateAfterflick()
     Player& player = WorldScreen::mPlayer;
     if (!player.getIsAfterflickActive() || getIsFallingOut())
         return;
-    Results::mfAfterflickDistanceMoved += (getPosition() - mLastPosition).Length();
+    WorldEvents::Tell(&IWorldEventsListener::OnAfterflickDistanceMoved,
+                      (getPosition() - mLastPosition).Length());
     if (mfAfterflickTimeRemaining < 0.0f || mpBody == nullptr)
         return;
     const Vector2 d = player.GetAfterflickDirection();

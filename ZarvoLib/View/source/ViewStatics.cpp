@@ -12,6 +12,7 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/StringUtils.h"
+#include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -43,6 +44,21 @@ View::Matrix View::mViewMatrix;
 View::Matrix View::mProjectionMatrix;
 View::Rectangle View::mRectangle(0, 0, KI_CONSOLE_WIDTH, KI_CONSOLE_HEIGHT);
 View::GameTime View::mGameTime;
+
+namespace {
+
+double TotalGameSeconds()
+{
+    return static_cast<double>(View::mGameTime.getTotalGameTime().getTicks()) /
+           static_cast<double>(System::TimeSpan::TicksPerSecond);
+}
+
+// The pulsing values (blinking prompts, colour flashes) beat with the view's game clock from the
+// program's start, whatever reads them first.
+[[maybe_unused]] const bool kbPulseClockGiven = (Pulse::SetClock(&TotalGameSeconds), true);
+
+} // namespace
+
 float View::mfGameTimestep = 0.0f;
 float View::mfSimTimestep = 0.0f;
 float View::mfSimTime = 0.0f;

@@ -1,4 +1,3 @@
-#include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibWorld/AfterflickFlickManager.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/IPauseButtonQuery.h"
 
 namespace ZarvoLib {
 
@@ -59,7 +59,7 @@ void AfterflickFlickManager::Update()
             return;
         mbWaitingForNewTouch = false;
     }
-    const bool holding = touch.IsHolding() && !WorldScreen::mHUDOverlay.mPauseButton.IsHolding();
+    const bool holding = touch.IsHolding() && !IsPauseButtonHolding();
     mbJustReleased = mbWasHolding && !holding;
 
     if (miState == E_STATE_TRACKING) {

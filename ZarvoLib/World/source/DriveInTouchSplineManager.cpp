@@ -1,4 +1,3 @@
-#include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibWorld/DriveInTouchSplineManager.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/IPauseButtonQuery.h"
 
 namespace ZarvoLib {
 
@@ -97,8 +97,7 @@ void DriveInTouchSplineManager::Update()
         return;
     if (mfInputDelay > 0.0f)
         mfInputDelay -= View::GetTimestep();
-    const bool holding =
-        InputManager::mTouchInputState.IsHolding() && !WorldScreen::mHUDOverlay.mPauseButton.IsHolding();
+    const bool holding = InputManager::mTouchInputState.IsHolding() && !IsPauseButtonHolding();
 
     if (miState == E_STATE_HOLDING) {
         mbTargetReached = false;

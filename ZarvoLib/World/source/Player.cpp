@@ -2,7 +2,6 @@
 // readings, camera follow point and per-vehicle queries.
 #include "ZarvoLibHUD/HUDScore.h"
 #include "ZarvoLibHUD/IOSDirectionalPrompt.h"
-#include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibWorld/Player.h"
 
 #include <box2d/b2_body.h>
@@ -27,6 +26,7 @@
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/IPauseButtonQuery.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
 namespace ZarvoLib {
@@ -168,7 +168,7 @@ void Player::Update()
     mAfterflickFlickManager.Update();
     const float timestep = View::GetTimestep();
     const float gameTimestep = View::GetGameTimestep();
-    const bool pauseHeld = WorldScreen::mHUDOverlay.mPauseButton.IsHolding();
+    const bool pauseHeld = IsPauseButtonHolding();
 
     const bool tapped =
         InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One, KE_TAP_BUTTON) ||

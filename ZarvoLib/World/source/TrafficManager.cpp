@@ -19,13 +19,13 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResources/ResourceManager.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -422,7 +422,7 @@ void TrafficManager::UpdateRemoveOldVehicles()
                          WorldScreen::mbDEBUGEscapesCountDuringFeatures) &&
                         type->mbCountsAsEscape) {
                         ++miNumEscaped;
-                        ++Results::miTotalNumEscapedTraffic;
+                        WorldEvents::Tell(&IWorldEventsListener::OnTrafficEscaped);
                         WorldScreen::OnTrafficEscaped(vehicle);
                     }
                 }

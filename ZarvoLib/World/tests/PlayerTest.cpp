@@ -20,6 +20,7 @@
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
 #include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibWorld/Player.h"
+#include "ZarvoLibWorld/IPauseButtonQuery.h"
 
 namespace VehicleTest {
 namespace {
@@ -157,6 +158,30 @@ protected:
     VehicleType mTrafficType = MakeType(TypeSettings());
     PlayerVehicle* mpCar = nullptr;
 };
+
+// A hold 7 m straight ahead becomes the target, unless the world's pause-button query says the
+// finger is on the pause button: then it steers nothing.
+TEST_F(PlayerTest, AHoldOnThePauseButtonMarksNoTarget)
+{
+    struct HeldButton final : ZarvoLib::IPauseButtonQuery {
+        bool IsPauseButtonHolding() const override { return true; }
+    };
+    // Gives the HUD's query back whatever the frame asserts.
+    struct GivenQuery {
+        explicit GivenQuery(const ZarvoLib::IPauseButtonQuery* query)
+            : mpReplaced(ZarvoLib::SetPauseButtonQuery(query))
+        {
+        }
+        ~GivenQuery() { ZarvoLib::SetPauseButtonQuery(mpReplaced); }
+        const ZarvoLib::IPauseButtonQuery* mpReplaced;
+    };
+    const HeldButton held;
+    const GivenQuery given(&held);
+    ScriptedTouches touches(Touch(0, "began", Vector3(80.0f, 143.0f, 0.0f)));
+    Frame(touches);
+    EXPECT_EQ(WorldScreen::mPlayer.mDriveInTouchSplineManager.mTarget.X, -1.0f);
+    EXPECT_EQ(WorldScreen::mPlayer.mDriveInTouchSplineManager.mTarget.Y, -1.0f);
+}
 
 TEST_F(PlayerTest, AHoldSixMetresOrMoreAheadWithinSixtyDegreesBecomesTheTargetAndTheCarTurnsTowardIt)
 {

@@ -19,12 +19,12 @@
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibAudio/Fade.h"
+#include "ZarvoLibAudio/IMixerDuckingQuery.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/SimpleLinkedList.h"
 
 namespace ZarvoLib {
 
-class FeatureDefinition;
 class ObjectId;
 
 class AudioMixer {
@@ -108,6 +108,10 @@ public:
     static void UpdateSpecialRuleAftermath();
     static void UpdateSpecialRuleRadioVo();
     static void UpdateSpecialRuleHUDMessage();
+    // The game's answers the ducking rules ask; without a query (null, the default) nothing asks
+    // for ducking. The query outlives its use: the HUD gives its own, which lasts the program.
+    static void SetDuckingQuery(const IMixerDuckingQuery* query) { mpDuckingQuery = query; }
+    static inline const IMixerDuckingQuery* mpDuckingQuery = nullptr;
     // The radio voice-over rule is ducking or fading. Nothing calls it.
     static bool IsRadioVOPlaying() { return mRadioVoFade.getVolume() < 1.0f; }
 
@@ -158,8 +162,8 @@ public:
     // The ducking rules' state. In each rule fade, volume 1 means not ducking.
     static inline Audio::Fade mFeatureFade;
     static inline Audio::Fade mFeatureFadeShort;
-    // The last feature definition that asked for ducking (not owned): it governs the fade back.
-    static inline const FeatureDefinition* mRecentlyNeedingDuckingFeature = nullptr;
+    // The ducking of the last feature that asked for it: it governs the fade back.
+    static inline std::optional<FeatureDucking> mRecentlyNeedingDuckingFeature;
     static inline Audio::Fade mCarSelectFade;
     static inline Audio::Fade mAftermathFade;
     static inline Audio::Fade mRadioVoFade;

@@ -8,8 +8,8 @@
 // try-again and restart put the stage's lighting in force at once.
 //
 // The render pass and the simple model draws read mCurrentLightingDefinition directly every
-// frame. Update polls the feature managers itself; nothing asks the mixer for a preset. All
-// static; main thread only.
+// frame. Update polls the features through the query they give the mixer; nothing asks the mixer
+// for a preset. All static; main thread only.
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
@@ -17,6 +17,8 @@
 #include "ZarvoLibLighting/LightingDefinition.h"
 
 namespace ZarvoLib {
+
+class ILightingFeatureQuery;
 
 class LightingMixer {
 public:
@@ -41,6 +43,10 @@ public:
     // first match in key order wins, and a chosen preset stays until nothing matches), starts the
     // blend back to the stage when nothing matches any more, and advances a running blend.
     static void Update();
+    // The features' answers Update polls; without a query (null, the default) no feature is
+    // active and no super feature plays. The query outlives its use: the features give their own,
+    // which lasts the program.
+    static void SetFeatureQuery(const ILightingFeatureQuery* query) { mpFeatureQuery = query; }
     // Starts a blend to the named preset, unless a feature's preset is already chosen or the
     // table holds no preset of that name (then nothing changes: the lighting keeps its target).
     static void ShowFeatureLighting(const vystl::wstring& name);
@@ -49,6 +55,7 @@ public:
     static void LerpToNewLight();
 
     // Ordered by UTF-16 code units, so upper-case keys come first.
+    static inline const ILightingFeatureQuery* mpFeatureQuery = nullptr;
     static vystl::map<vystl::wstring, LightingDefinition> maLightingList;
     static vystl::vector<vystl::wstring> maLightingTypeText;
     static LightingDefinition mCurrentLightingDefinition;

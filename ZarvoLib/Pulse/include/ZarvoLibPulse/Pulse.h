@@ -1,7 +1,8 @@
 #pragma once
-// Values that pulse with the game clock (the total game time of View::mGameTime, seconds). The
-// pulse shape of x rises smoothly from 0 to 1 over the first seventh of each whole cycle and
-// eases back to 0 over the remaining six sevenths. Static; main thread only.
+// Values that pulse with the game clock (total game seconds, as the clock given to SetClock
+// answers: the view gives its game time). The pulse shape of x rises smoothly from 0 to 1 over the
+// first seventh of each whole cycle and eases back to 0 over the remaining six sevenths. Static;
+// main thread only.
 
 #include "XnaGraphics/Color.h"
 
@@ -10,6 +11,11 @@ namespace ZarvoLib {
 class Pulse {
 public:
     using Color = Microsoft::Xna::Framework::Graphics::Color;
+    // The game clock: total game seconds.
+    using Clock = double (*)();
+
+    // The clock every pulse beats with; without one (null) the time stands at 0.
+    static void SetClock(Clock clock) { mClock = clock; }
 
     // The shape at x = rate x (phase + t).
     static float GetPulseAmount(float rate, float phase);
@@ -21,6 +27,11 @@ public:
 
     // The shape itself (0 to 1) at x cycles.
     static float Shape(float x);
+
+private:
+    static inline Clock mClock = nullptr;
+
+    static double TotalGameSeconds() { return mClock != nullptr ? mClock() : 0.0; }
 };
 
 // Named debug event marks around timed stretches; they do nothing on this platform.

@@ -1,0 +1,158 @@
+"""Tests of scripts/area-includes: each case lays out a small game library in a scratch folder and
+runs the check over it."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "area-includes")
+
+LAYERS = textwrap.dedent(
+    """\
+    # Layers
+    1. **Base** (values): `Clock`
+    2. **Simulation** (world): `World`
+    3. **Flow** (screens): `Screens`
+    """
+)
+
+
+def area(deps="", files=None):
+    return {"deps": deps, "files": files or {}}
+
+
+# Clock is lowest, World above it, Screens on top; each case changes what one area declares or
+# includes, and says whether the check passes and a line it prints.
+GOOD = {
+    "Clock": area(files={"include/ZarvoLibClock/Clock.h": ""}),
+    "World": area(
+        "PRIVATE_DEPS ZarvoLibClock",
+        {"include/ZarvoLibWorld/World.h": "", "source/World.cpp": '#include "ZarvoLibClock/Clock.h"\n'},
+    ),
+    "Screens": area(
+        "DEPS ZarvoLibWorld PRIVATE_DEPS ZarvoLibClock",
+        {
+            "include/ZarvoLibScreens/Screen.h": '#include "ZarvoLibWorld/World.h"\n',
+            "source/Screen.cpp": '#include "ZarvoLibClock/Clock.h"\n#include "Private.h"\n',
+            "source/Private.h": "",
+        },
+    ),
+}
+
+WRONG_WAY = '#include "ZarvoLibClock/Clock.h"\n#include "ZarvoLibScreens/Screen.h"\n'
+
+CASES = [
+    ("downward includes that are declared pass", {}, None, 0, "3 areas in layers"),
+    (
+        "an undeclared include fails, naming file and header",
+        {"World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": WRONG_WAY})},
+        None,
+        1,
+        'ZarvoLib/World/source/World.cpp includes "ZarvoLibScreens/Screen.h" of Screens, which '
+        "ZarvoLib/World/CMakeLists.txt does not declare",
+    ),
+    (
+        "a listed wrong-way include passes",
+        {"World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": WRONG_WAY})},
+        "ZarvoLib/World/source/World.cpp ZarvoLibScreens/Screen.h\n",
+        0,
+        "1 known wrong-way includes left",
+    ),
+    (
+        "a listed include that is gone fails",
+        {},
+        "ZarvoLib/World/source/World.cpp ZarvoLibScreens/Screen.h\n",
+        1,
+        "no longer a wrong-way include: remove the line",
+    ),
+    (
+        "a declared area of a higher layer fails",
+        {"World": area("PRIVATE_DEPS ZarvoLibClock ZarvoLibScreens")},
+        None,
+        1,
+        "ZarvoLib/World/CMakeLists.txt declares Screens, which sits in layer 3, above World's layer 2",
+    ),
+    (
+        "a private header of another area counts as an include of it",
+        {"World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": '#include "Private.h"\n'})},
+        None,
+        1,
+        'includes "Private.h" of Screens',
+    ),
+    (
+        "an area missing from the layers fails",
+        {"Extra": area()},
+        None,
+        2,
+        "no layer for Extra",
+    ),
+]
+
+CYCLE_LAYERS = LAYERS.replace("`World`", "`World`, `Types`")
+CYCLE = {
+    "World": area("PRIVATE_DEPS ZarvoLibTypes"),
+    "Types": area("PRIVATE_DEPS ZarvoLibWorld"),
+}
+
+
+def lay_out(root, areas, layers, known):
+    for name, spec in areas.items():
+        folder = os.path.join(root, "ZarvoLib", name)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "CMakeLists.txt"), "w", encoding="utf-8") as f:
+            f.write(f"# The {name} area.\nzarvo_game_area({name} {spec['deps']})\n")
+        for path, text in spec["files"].items():
+            full = os.path.join(folder, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+    with open(os.path.join(root, "ZarvoLib", "LAYERS.md"), "w", encoding="utf-8") as f:
+        f.write(layers)
+    if known is not None:
+        with open(os.path.join(root, "ZarvoLib", "known-wrong-way-includes.txt"), "w") as f:
+            f.write("# known\n" + known)
+
+
+def run_check(areas, layers=LAYERS, known=None):
+    with tempfile.TemporaryDirectory() as root:
+        lay_out(root, areas, layers, known)
+        done = subprocess.run(
+            [sys.executable, SCRIPT, "check", "--root", root], capture_output=True, text=True
+        )
+        return done.returncode, done.stdout + done.stderr
+
+
+class AreaIncludesCheck(unittest.TestCase):
+    def test_cases(self):
+        for name, changes, known, status, line in CASES:
+            with self.subTest(name):
+                areas = {**GOOD, **changes}
+                code, output = run_check(areas, known=known)
+                self.assertEqual(code, status, output)
+                self.assertIn(line, output)
+
+    def test_declared_cycle_inside_a_layer_fails(self):
+        code, output = run_check({**GOOD, **CYCLE}, layers=CYCLE_LAYERS)
+        self.assertEqual(code, 1, output)
+        self.assertIn("the declared areas form a cycle: Types World", output)
+
+    def test_graph_names_the_cycle_of_includes(self):
+        areas = {
+            **GOOD,
+            "World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": WRONG_WAY}),
+        }
+        with tempfile.TemporaryDirectory() as root:
+            lay_out(root, areas, LAYERS, None)
+            done = subprocess.run(
+                [sys.executable, SCRIPT, "graph", "--root", root], capture_output=True, text=True
+            )
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("World -> Screens: 1 files   (not declared)", done.stdout)
+        self.assertIn("cycle of 2 areas: Screens World", done.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
