@@ -52,10 +52,10 @@ TEST(WorldStateHash, TheDemoEndsWithTheStoredHash)
     ASSERT_EQ(built.miExitCode, 0) << built.mErr;
     // As the run script plays the demo without a display: nothing is captured, so nothing is drawn
     // in full.
-    const ProgramRun::Outcome demo = ProgramRun::RunProgram(
-        ZARVO_PROGRAM,
-        {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--draw-captures-only",
-         "--touch-script", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt"});
+    const ProgramRun::Outcome demo =
+        ProgramRun::RunProgram(ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped",
+                                               "--headless", "--draw-captures-only", "--touch-script",
+                                               ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt"});
     ProgramRun::ExpectNoSanitizerReports(demo);
     ASSERT_EQ(demo.miExitCode, 0) << demo.mErr;
     const std::string summary = LevelLines::Find(demo.mOut, LevelLines::K_SUMMARY);
