@@ -5,7 +5,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
@@ -81,7 +80,8 @@ void AmbulanceManager::Trigger()
     SpecialVehicleFeature::Trigger();
     mfMusicDelay = -1.0f;
     meMusicState = E_MUSIC_START;
-    UpdateVehicleMusic();
+    // The intro starts at once; no time passes in a trigger.
+    UpdateVehicleMusic(StepTime());
 }
 
 void AmbulanceManager::OnSpawned(bool zoomed)
@@ -94,7 +94,7 @@ void AmbulanceManager::OnSpawned(bool zoomed)
         mfMusicDelay = KF_MUSIC_DELAY;
 }
 
-void AmbulanceManager::UpdateVehicleMusic()
+void AmbulanceManager::UpdateVehicleMusic(StepTime step)
 {
     AudioMixer::UpdatePlayOnceThenDestroy(mVehicleAudioInstance);
     switch (meMusicState) {
@@ -112,7 +112,7 @@ void AmbulanceManager::UpdateVehicleMusic()
     case E_MUSIC_WAITING:
         // The delay is set by the message (or the spawn without one) and cleared by a crash.
         if (mfMusicDelay >= 0.0f) {
-            mfMusicDelay -= View::GetTimestep();
+            mfMusicDelay -= step.mfSimTimestep;
             if (mfMusicDelay < 0.0f) {
                 CreateAndPlay(mVehicleAudioInstance, AudioDictionary::E_AMBULANCE_MUSIC);
                 meMusicState = E_MUSIC_MAIN;
@@ -128,7 +128,7 @@ void AmbulanceManager::UpdateVehicleMusic()
     }
 }
 
-void AmbulanceManager::Update()
+void AmbulanceManager::Update(StepTime step)
 {
     AudioMixer::UpdatePlayOnceThenDestroy(mEscapeCheerInstance);
     AudioMixer::UpdatePlayOnceThenDestroy(mZudavSoundInstance);
@@ -149,14 +149,14 @@ void AmbulanceManager::Update()
             mSirenInstance->Play();
         }
     }
-    UpdateVehicleMusic();
-    SpecialVehicleFeature::Update();
+    UpdateVehicleMusic(step);
+    SpecialVehicleFeature::Update(step);
 }
 
-void AmbulanceManager::UpdateHUDMessage()
+void AmbulanceManager::UpdateHUDMessage(StepTime step)
 {
     if (!mbHasZoomed)
-        SpecialVehicleFeature::UpdateHUDMessage();
+        SpecialVehicleFeature::UpdateHUDMessage(step);
 }
 
 void AmbulanceManager::StopAndDestroyFeatureAudio()

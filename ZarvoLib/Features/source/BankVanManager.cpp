@@ -8,7 +8,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -66,17 +65,17 @@ void BankVanManager::Trigger()
         ShowHUDMessage();
 }
 
-void BankVanManager::Update()
+void BankVanManager::Update(StepTime step)
 {
     if (mfMusicDelay >= 0.0f) {
-        mfMusicDelay -= View::GetTimestep();
+        mfMusicDelay -= step.mfSimTimestep;
         if (mfMusicDelay < 0.0f) {
             AudioMixer::CreateInstance(mCallInfo.mpCallAudio, AudioDictionary::E_BANK_VAN_MUSIC);
             if (mCallInfo.mpCallAudio != nullptr)
                 mCallInfo.mpCallAudio->Play();
         }
     }
-    SpecialVehicleFeature::Update();
+    SpecialVehicleFeature::Update(step);
 }
 
 void BankVanManager::OnSpawned(bool zoomed)

@@ -4,7 +4,6 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -41,11 +40,11 @@ void Detonator::Trigger()
                                              DetonatorCountdown::E_COUNTDOWN_DETONATOR);
 }
 
-void Detonator::Update()
+void Detonator::Update(StepTime step)
 {
-    Feature::Update();
+    Feature::Update(step);
     if (mfExplosionTime >= 0.0f) {
-        mfExplosionTime -= View::GetTimestep();
+        mfExplosionTime -= step.mfSimTimestep;
         if (mfExplosionTime < 0.0f)
             mpDetonated = nullptr;
     }

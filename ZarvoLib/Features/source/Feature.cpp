@@ -13,7 +13,6 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibView/SimSpeedManager.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -92,11 +91,11 @@ void Feature::Reset()
         Results::ResetFeatureScore(mpDefinition->meBonusScoreType);
 }
 
-void Feature::Update()
+void Feature::Update(StepTime step)
 {
     mbFeatureAudioStartedThisFrame = false;
-    const float gameStep = View::GetGameTimestep();
-    const float simStep = View::GetTimestep();
+    const float gameStep = step.mfGameTimestep;
+    const float simStep = step.mfSimTimestep;
     if (mfTimeSinceHUDMessage >= 0.0f)
         mfTimeSinceHUDMessage += gameStep;
     if (getIsActive()) {
@@ -127,14 +126,14 @@ void Feature::Update()
             }
         }
     }
-    UpdateHUDMessage();
+    UpdateHUDMessage(step);
 }
 
-void Feature::UpdateHUDMessage()
+void Feature::UpdateHUDMessage(StepTime step)
 {
     if (WorldScreen::IsZudavOverDetected() || mfHUDMessageTimeRemaining <= 0.0f)
         return;
-    mfHUDMessageTimeRemaining -= View::GetGameTimestep();
+    mfHUDMessageTimeRemaining -= step.mfGameTimestep;
     if (mfHUDMessageTimeRemaining <= 0.0f) {
         WorldScreen::mHUDOverlay.ShowHUDSet(HUDOverlay::K_CURRENT_MODE);
         SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);

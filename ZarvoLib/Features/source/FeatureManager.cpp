@@ -375,16 +375,16 @@ void FeatureManager::StopAndDestroyFeatureAudio()
     ForEachFeature([](Feature& feature) { feature.StopAndDestroyFeatureAudio(); });
 }
 
-void FeatureManager::Update()
+void FeatureManager::Update(StepTime step)
 {
     const Progression::EGameMode mode = Progression::getCurrentGameMode();
     if (mode != Progression::E_GAME_MODE_ARCADE && mode != Progression::E_GAME_MODE_ENDLESS)
         return;
-    ForEachFeature([](Feature& feature) {
-        feature.Update();
+    ForEachFeature([step](Feature& feature) {
+        feature.Update(step);
         feature.UpdateFeatureEndAudio(mEndWarningInstance, mEndGongInstance);
     });
-    FeatureThresholdManager::Update();
+    FeatureThresholdManager::Update(step);
     SpecialVehicleThresholdManager::Update();
 }
 

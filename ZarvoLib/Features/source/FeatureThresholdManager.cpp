@@ -12,7 +12,6 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibView/SimSpeedManager.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -123,7 +122,7 @@ void FeatureThresholdManager::UnloadStage()
     ResetCounts();
 }
 
-void FeatureThresholdManager::Update()
+void FeatureThresholdManager::Update(StepTime step)
 {
     if (IsMode(Progression::E_GAME_MODE_ARCADE)) {
         if (HasReachedThreshold())
@@ -149,7 +148,7 @@ void FeatureThresholdManager::Update()
     }
     if (meFeatureState == E_STATE_ANIMATING) {
         if (HUDOverlay::mArcadeMeter.getIsShown())
-            mfTimeInAnimatingState += View::GetGameTimestep();
+            mfTimeInAnimatingState += step.mfGameTimestep;
         if (mfTimeInAnimatingState <= KF_ANIMATING_TIME)
             return;
         meFeatureState = E_STATE_TRIGGER;

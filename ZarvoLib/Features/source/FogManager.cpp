@@ -88,9 +88,9 @@ void FogManager::FogParticle::BlowAway()
     mAnimator.Play(miBlowTimeline);
 }
 
-void FogManager::FogParticle::Update()
+void FogManager::FogParticle::Update(StepTime step)
 {
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(step.mfSimTimestep);
     mPosition += mAnimator.GetVector2(miDriftTimeline);
     if (IsSpent())
         return;
@@ -169,14 +169,14 @@ void FogManager::StopAndDestroyFeatureAudio()
     AudioMixer::DestroyInstance(mpClearingAudio);
 }
 
-void FogManager::Update()
+void FogManager::Update(StepTime step)
 {
-    Feature::Update();
+    Feature::Update(step);
     AudioMixer::UpdatePlayOnceThenDestroy(mpIntroAudio);
     AudioMixer::UpdatePlayOnceThenDestroy(mpOutroAudio);
     AudioMixer::UpdatePlayOnceThenDestroy(mpClearingAudio);
     if (mfIntroTimer >= 0.0f) {
-        mfIntroTimer -= View::GetTimestep();
+        mfIntroTimer -= step.mfSimTimestep;
         if (mfIntroTimer < 0.0f)
             PlayInto(mpIntroAudio, AudioDictionary::E_FOG_INTRO);
     }
@@ -197,7 +197,7 @@ void FogManager::Update()
     const float w = ConsoleWidth();
     const float h = ConsoleHeight();
     for (FogParticle* particle : maParticles) {
-        particle->Update();
+        particle->Update(step);
         if (ending) {
             if (!particle->IsBlowing())
                 particle->BlowAway();

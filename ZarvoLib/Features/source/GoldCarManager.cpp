@@ -6,7 +6,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
@@ -56,10 +55,10 @@ void GoldCarManager::Trigger()
     CallThenTrigger(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH);
 }
 
-void GoldCarManager::Update()
+void GoldCarManager::Update(StepTime step)
 {
     if (mJingleInstance != nullptr && mJingleInstance->getState() != MixerInstance::E_STATE_STOPPED)
-        mfJingleTime += View::GetTimestep();
+        mfJingleTime += step.mfSimTimestep;
     else
         mfJingleTime = 0.0f;
     // The ambulance's siren and the pizza van's music take over from a jingle that has had its
@@ -72,7 +71,7 @@ void GoldCarManager::Update()
         const float volume = mJingleFade.getVolume();
         mJingleInstance->setVolume(volume + mfJingleFloorVolume * (1.0f - volume));
     }
-    SpecialVehicleFeature::Update();
+    SpecialVehicleFeature::Update(step);
 }
 
 void GoldCarManager::StopAndDestroyFeatureAudio()

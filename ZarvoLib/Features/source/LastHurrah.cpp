@@ -13,7 +13,6 @@
 #include "ZarvoLibVehicles/ParkedVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/SimSpeedManager.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -111,14 +110,14 @@ void LastHurrah::Start()
         ZoomManager::KF_ZOOMED_OUT_ELEVATION, KF_ZOOM_TIME, ZoomManager::E_ZOOM_LAST_HURRAH);
 }
 
-void LastHurrah::Update()
+void LastHurrah::Update(StepTime step)
 {
     if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS)
         return;
-    const float step = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     if (mbInLastHurrah) {
         if (mfGracePeriodElapsed > 0.0f) {
-            mfGracePeriodElapsed -= step;
+            mfGracePeriodElapsed -= dt;
             if (mfGracePeriodElapsed <= 0.0f) {
                 mbInLastHurrah = false;
                 return;
@@ -132,7 +131,7 @@ void LastHurrah::Update()
     if (WorldScreen::mHUDOverlay.TimeUp() && !mbInLastActivatedThisStage)
         Start();
     if (mfSafetyTimeout > 0.0f) {
-        mfSafetyTimeout -= step;
+        mfSafetyTimeout -= dt;
         if (mfSafetyTimeout <= 0.0f)
             mbInLastHurrah = false;
     }

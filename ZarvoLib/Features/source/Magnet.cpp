@@ -8,7 +8,6 @@
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -77,14 +76,14 @@ void Magnet::Trigger()
     mfSmashbreakerOffTime = -1.0f;
 }
 
-void Magnet::Update()
+void Magnet::Update(StepTime step)
 {
-    Feature::Update();
-    const float step = View::GetTimestep();
+    Feature::Update(step);
+    const float dt = step.mfSimTimestep;
     if (mfSmashbreakerOffTime > 0.0f) {
-        mfSmashbreakerOffTime -= step;
+        mfSmashbreakerOffTime -= dt;
     } else if (mfTimeRemaining >= 0.0f && miPulseScaleTimeline >= 0) {
-        mAnimator.Update(step);
+        mAnimator.Update(dt);
         if (mAnimator.IsFinished(miPulseScaleTimeline))
             RestartPulse();
     }

@@ -80,11 +80,11 @@ void ManholeManager::Trigger()
         StringId::HUDMESSAGE_MANHOLE_BOTTOMLINE));
 }
 
-void ManholeManager::Update()
+void ManholeManager::Update(StepTime step)
 {
     for (Manhole* manhole : maManholes)
         manhole->Update();
-    Feature::Update();
+    Feature::Update(step);
 }
 
 void ManholeManager::DrawOnGround(Camera& /*camera*/)

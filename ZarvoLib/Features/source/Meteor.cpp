@@ -184,9 +184,9 @@ bool Meteor::Unload()
     return true;
 }
 
-void Meteor::Update()
+void Meteor::Update(StepTime step)
 {
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(step.mfSimTimestep);
     if (mAnimator.HasJustReachedKey(miHeightTimeline, "impact")) {
         TriggerImpact();
         mAnimator.Play(miRingAlphaTimeline);
@@ -196,7 +196,7 @@ void Meteor::Update()
         mbSmoking = false;
     if (mAnimator.HasJustReachedKey(miRockTimeline, "stop_physics") && mpBody != nullptr)
         mpBody->SetEnabled(false);
-    mBlast.Update(this, false);
+    mBlast.Update(this, false, step);
     const float height = mAnimator.GetFloat(miHeightTimeline);
     mPosition3D = mTarget + Vector3(mFallDirection.X, mFallDirection.Y, 0.0f) * height;
     if (mbSmoking)

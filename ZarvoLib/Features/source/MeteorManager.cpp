@@ -7,7 +7,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -136,11 +135,11 @@ void MeteorManager::SpawnMeteor()
     mLastTarget = atPlayer ? player.getCurrentPlayerVehicle()->getPosition() : target;
 }
 
-void MeteorManager::Update()
+void MeteorManager::Update(StepTime step)
 {
     for (size_t i = 0; i < maMeteors.size();) {
         Meteor* meteor = maMeteors[i];
-        meteor->Update();
+        meteor->Update(step);
         if (meteor->IsFinished()) {
             meteor->Unload();
             delete meteor;
@@ -150,7 +149,7 @@ void MeteorManager::Update()
         }
     }
     if (mbShowerActive) {
-        mfSpawnTimer += View::GetTimestep();
+        mfSpawnTimer += step.mfSimTimestep;
         if (mfSpawnInterval <= mfSpawnTimer) {
             mfSpawnTimer = 0.0f;
             mfSpawnInterval = static_cast<float>(mRandom.NextDouble()) - 0.5f + KF_SPAWN_INTERVAL;
@@ -160,7 +159,7 @@ void MeteorManager::Update()
                 mbShowerActive = false;
         }
     }
-    Feature::Update();
+    Feature::Update(step);
 }
 
 void MeteorManager::DrawOnGround(Camera& camera)

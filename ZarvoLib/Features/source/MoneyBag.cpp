@@ -7,7 +7,6 @@
 #include "ZarvoLibRendering/Debris.h"
 #include "ZarvoLibResources/ModelDictionary.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
@@ -151,12 +150,12 @@ bool MoneyBag::Unload()
     return Object::Unload();
 }
 
-void MoneyBag::Update()
+void MoneyBag::Update(StepTime step)
 {
     AudioMixer::UpdatePlayOnceThenDestroy(mpSound);
-    mBagAnimator.Update(View::GetTimestep());
+    mBagAnimator.Update(step.mfSimTimestep);
     miModelIndex = std::clamp(static_cast<int>(mBagAnimator.GetFloat(miModelTimeline)), 0, KI_NUM_MODELS - 1);
-    const float ramp = View::GetGameTimestep() / KF_SCALE_TIME;
+    const float ramp = step.mfGameTimestep / KF_SCALE_TIME;
     if (mBagAnimator.HasJustReachedKey(miModelTimeline, KS_SCALE_OUT_0) ||
         mBagAnimator.HasJustReachedKey(miModelTimeline, KS_SCALE_OUT_1)) {
         mfScaleOutAmount = 1.0f;
@@ -177,7 +176,7 @@ void MoneyBag::Update()
             mpSound->Play();
     }
     SetModel(maModels[miModelIndex]);
-    Prop::Update();
+    Prop::Update(step);
 }
 
 float MoneyBag::GetDrawScale()

@@ -87,20 +87,20 @@ void PizzaVanManager::Trigger()
     mCallInfo.mpCallAudio->Play();
 }
 
-void PizzaVanManager::Update()
+void PizzaVanManager::Update(StepTime step)
 {
     AudioMixer::UpdatePlayOnceThenDestroy(mEscapeSoundInstance);
     if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS)
         return;
     if (mCallInfo.getIsValid())
         mLastVanPosition = WorldScreen::mTrafficManager.CarPosition(&mCallInfo.mId);
-    SpecialVehicleFeature::Update();
+    SpecialVehicleFeature::Update(step);
 }
 
-void PizzaVanManager::UpdateHUDMessage()
+void PizzaVanManager::UpdateHUDMessage(StepTime step)
 {
     if (!mbHasZoomed)
-        SpecialVehicleFeature::UpdateHUDMessage();
+        SpecialVehicleFeature::UpdateHUDMessage(step);
 }
 
 void PizzaVanManager::Escaped()

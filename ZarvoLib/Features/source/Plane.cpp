@@ -121,10 +121,10 @@ void Plane::Trigger()
     mAnimator.Play(miHeadingTimeline);
 }
 
-void Plane::Update()
+void Plane::Update(StepTime step)
 {
-    SuperFeature::Update();
-    mAnimator.Update(View::GetGameTimestep());
+    SuperFeature::Update(step);
+    mAnimator.Update(step.mfGameTimestep);
     mbIsPlaying = mAnimator.IsPlaying(miScreenTimeline);
     if (!mbIsPlaying)
         return;

@@ -256,7 +256,7 @@ void PropManager::RemovePhysics()
         prop->RemovePhysics();
 }
 
-void PropManager::Update()
+void PropManager::Update(StepTime step)
 {
     StageProps* stage = CurrentStage();
     if (stage == nullptr)
@@ -264,7 +264,7 @@ void PropManager::Update()
     vystl::vector<Prop*>& props = stage->maProps;
     for (size_t i = 0; i < props.size();) {
         Prop* prop = props[i];
-        prop->Update();
+        prop->Update(step);
         if (prop->getIsUnloaded()) {
             // What the prop registered (its sound, a building's health bar) goes with it.
             prop->UnloadStage();

@@ -3,7 +3,6 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -106,11 +105,11 @@ void SpecialVehicleFeature::StopAndDestroyFeatureAudio()
     AudioMixer::DestroyInstance(mVehicleAudioInstance);
 }
 
-void SpecialVehicleFeature::Update()
+void SpecialVehicleFeature::Update(StepTime step)
 {
-    Feature::Update();
-    UpdateSpawn();
-    UpdateZooming();
+    Feature::Update(step);
+    UpdateSpawn(step);
+    UpdateZooming(step);
     AudioMixer::UpdatePlayOnceThenDestroy(mCallInfo.mpCallAudio);
     if (mVehicleAudioInstance != nullptr && mCallInfo.getIsCrashing())
         AudioMixer::DestroyInstance(mVehicleAudioInstance);
@@ -122,9 +121,9 @@ void SpecialVehicleFeature::Update()
     }
 }
 
-void SpecialVehicleFeature::UpdateSpawn()
+void SpecialVehicleFeature::UpdateSpawn(StepTime step)
 {
-    mCallInfo.Update();
+    mCallInfo.Update(step);
     if (!mCallInfo.getIsReadyToSpawn())
         return;
     mCallInfo.Spawn();
@@ -135,7 +134,7 @@ void SpecialVehicleFeature::UpdateSpawn()
     OnSpawned(zoom);
 }
 
-void SpecialVehicleFeature::UpdateZooming()
+void SpecialVehicleFeature::UpdateZooming(StepTime step)
 {
     if (!mbZoomPending)
         return;
@@ -154,7 +153,7 @@ void SpecialVehicleFeature::UpdateZooming()
         }
         TriggerZoom();
     }
-    mfZoomTime += mbHasZoomed ? View::GetGameTimestep() : View::GetTimestep();
+    mfZoomTime += mbHasZoomed ? step.mfGameTimestep : step.mfSimTimestep;
 }
 
 } // namespace ZarvoLib

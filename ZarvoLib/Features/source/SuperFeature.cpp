@@ -6,7 +6,6 @@
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibRendering/ZoomManager.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -47,11 +46,11 @@ void SuperFeature::Trigger()
     mbIsPlaying = true;
 }
 
-void SuperFeature::Update()
+void SuperFeature::Update(StepTime step)
 {
-    const float step = View::GetGameTimestep();
+    const float dt = step.mfGameTimestep;
     if (mbStarted)
-        mfTimeSinceStart += step;
+        mfTimeSinceStart += dt;
     if (mfTimeSinceStart > KF_TITLE_VO_DELAY && !mbPlayedTitleVO) {
         VoiceOverQueue::AddToQueue(new VoiceOverRequest(mTitleVO, KI_TITLE_PRIORITY));
         mbPlayedTitleVO = true;
@@ -61,7 +60,7 @@ void SuperFeature::Update()
         mbPlayedCommentVO = true;
     }
     if (mfFeatureScoreTime >= 0.0f)
-        mfFeatureScoreTime -= step;
+        mfFeatureScoreTime -= dt;
 }
 
 void UnbuiltSuperFeature::Trigger()
@@ -71,9 +70,9 @@ void UnbuiltSuperFeature::Trigger()
                  static_cast<int>(meType));
 }
 
-void UnbuiltSuperFeature::Update()
+void UnbuiltSuperFeature::Update(StepTime step)
 {
-    SuperFeature::Update();
+    SuperFeature::Update(step);
     // No timeline plays.
     mbIsPlaying = false;
 }

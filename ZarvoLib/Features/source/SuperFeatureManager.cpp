@@ -19,7 +19,6 @@
 #include "ZarvoLibRendering/ZoomManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/SimSpeedManager.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -297,7 +296,7 @@ void SuperFeatureManager::TriggerSuperFeature()
     event.Send();
 }
 
-void SuperFeatureManager::Update()
+void SuperFeatureManager::Update(StepTime step)
 {
     if (mbIsPlayingSuperFeature)
         WorldScreen::mCamera.setLockingState(CameraInstance::E_UNLOCKED);
@@ -317,7 +316,7 @@ void SuperFeatureManager::Update()
         }
     }
     if (mbFadingMusic) {
-        mfMusicFade = std::max(mfMusicFade - View::GetGameTimestep(), 0.0f);
+        mfMusicFade = std::max(mfMusicFade - step.mfGameTimestep, 0.0f);
         if (mMusicInstance != nullptr)
             mMusicInstance->setVolume(mfMusicFade / KF_MUSIC_FADE_TIME);
     } else if (!mbPlayingEndHUD && mCurrentSuperFeature != nullptr) {
@@ -333,7 +332,7 @@ void SuperFeatureManager::Update()
         AudioMixer::DestroyInstance(mMusicInstance);
     UpdateEndHUDMessage();
     for (SuperFeature* feature : maSuperFeature)
-        feature->Update();
+        feature->Update(step);
 }
 
 void SuperFeatureManager::UpdateEndHUDMessage()

@@ -11,7 +11,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -63,16 +62,16 @@ void DriveInAgain::Trigger()
         WorldScreen::mPlayer.getCurrentPlayerVehicle()->Destroy();
 }
 
-void DriveInAgain::Update()
+void DriveInAgain::Update(StepTime step)
 {
-    Feature::Update();
+    Feature::Update(step);
     // The hand-over comes in the first frame after the delay has gone below 0.
     if (mfDriveInDelay < 0.0f && mbDriveInPending) {
         WorldScreen::TriggerDriveInAgain(false);
         mbDriveInPending = false;
     }
     if (mfDriveInDelay >= 0.0f)
-        mfDriveInDelay -= View::GetTimestep();
+        mfDriveInDelay -= step.mfSimTimestep;
 }
 
 SuperMultiplierManager::~SuperMultiplierManager()
@@ -112,14 +111,14 @@ void SuperMultiplierManager::Trigger()
     TriggerHUDMessage(message);
 }
 
-void SuperMultiplierManager::Update()
+void SuperMultiplierManager::Update(StepTime step)
 {
     if (IsTimedModeFeatureUpdate() && mfMultiplierAudioDelay > 0.0f) {
-        mfMultiplierAudioDelay -= View::GetGameTimestep();
+        mfMultiplierAudioDelay -= step.mfGameTimestep;
         if (mfMultiplierAudioDelay <= 0.0f && mMultiplierAudioInstance != nullptr)
             mMultiplierAudioInstance->Play();
     }
-    Feature::Update();
+    Feature::Update(step);
 }
 
 TrafficSpeedManager::~TrafficSpeedManager()
@@ -139,7 +138,7 @@ void TrafficSpeedManager::Trigger()
     mbSpeedAudioStarted = false;
 }
 
-void TrafficSpeedManager::Update()
+void TrafficSpeedManager::Update(StepTime step)
 {
     if (IsTimedModeFeatureUpdate()) {
         if (getIsActive()) {
@@ -152,7 +151,7 @@ void TrafficSpeedManager::Update()
             AudioMixer::DestroyInstance(mSpeedStateAudioInstance);
         }
     }
-    Feature::Update();
+    Feature::Update(step);
 }
 
 void TrafficSpeedManager::StopAndDestroyFeatureAudio()

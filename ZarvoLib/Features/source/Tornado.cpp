@@ -134,10 +134,10 @@ void Tornado::Trigger()
     mPosition.Y = start.Y;
 }
 
-void Tornado::Update()
+void Tornado::Update(StepTime step)
 {
-    SuperFeature::Update();
-    mAnimator.Update(View::GetTimestep());
+    SuperFeature::Update(step);
+    mAnimator.Update(step.mfSimTimestep);
     mbIsPlaying = mAnimator.IsPlaying(miPositionTimeline);
     if (!mbIsPlaying)
         return;
@@ -161,16 +161,16 @@ void Tornado::Update()
         wipe.SetVertexCount(4);
     }
     for (Layer* layer : maLayers)
-        layer->Update();
+        layer->Update(step);
 }
 
-void Tornado::Layer::Update()
+void Tornado::Layer::Update(StepTime step)
 {
-    const float step = View::GetTimestep();
-    mfAngle += step * mfSpeed;
+    const float dt = step.mfSimTimestep;
+    mfAngle += dt * mfSpeed;
     if (mfSpeed < KF_MAX_LAYER_SPEED)
-        mfSpeed = std::min(mfSpeed + step * KF_SPEED_UP, KF_MAX_LAYER_SPEED);
-    mfSpin += step * KF_SPIN_SPEED;
+        mfSpeed = std::min(mfSpeed + dt * KF_SPEED_UP, KF_MAX_LAYER_SPEED);
+    mfSpin += dt * KF_SPIN_SPEED;
     const float angle = MathHelper::ToRadians(mfAngle);
     const float wobble = KF_WOBBLE - KF_WOBBLE_PER_LAYER * static_cast<float>(miIndex);
     mCentre = mBaseOffset + Vector2(std::cos(angle) * wobble, std::sin(angle) * wobble);

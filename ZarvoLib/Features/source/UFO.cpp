@@ -122,11 +122,11 @@ void UFO::Trigger()
     mAnimator.Play(miMasterTimeline);
 }
 
-void UFO::Update()
+void UFO::Update(StepTime step)
 {
-    SuperFeature::Update();
-    const float step = View::GetGameTimestep();
-    mAnimator.Update(step);
+    SuperFeature::Update(step);
+    const float dt = step.mfGameTimestep;
+    mAnimator.Update(dt);
     mbIsPlaying = mAnimator.IsPlaying(miMasterTimeline);
     mCircle.Update(mbUseLights);
     if (!mbIsPlaying)
@@ -149,9 +149,9 @@ void UFO::Update()
     if (mAnimator.HasJustReachedKey(miScaleTimeline, "start_leave"))
         WorldScreen::mCamera.StartShaking(KF_LEAVE_SHAKE_TIME, KF_LEAVE_SHAKE_MAGNITUDE);
 
-    mfTimeSinceTrigger += step;
+    mfTimeSinceTrigger += dt;
     if (mbAfterRay)
-        mfTimeSinceRay += step;
+        mfTimeSinceRay += dt;
     mPosition = mAnimator.HasReachedKey(miLeavingTimeline, "ufo_start_leaving")
                     ? mAnimator.GetVector3(miLeavingTimeline)
                     : mAnimator.GetVector3(miLandingTimeline);

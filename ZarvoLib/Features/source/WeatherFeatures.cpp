@@ -5,7 +5,6 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -49,10 +48,10 @@ void QuakeManager::Trigger()
     mbGroundEffectEnded = mbCameraShakeStarted = mbChunksStarted = false;
 }
 
-void QuakeManager::Update()
+void QuakeManager::Update(StepTime step)
 {
     if (mfQuakePendingTimeout >= 0.0f) {
-        mfQuakePendingTimeout -= View::GetTimestep();
+        mfQuakePendingTimeout -= step.mfSimTimestep;
         if (mfQuakePendingTimeout < KF_CHUNKS_START && !mbChunksStarted) {
             mbChunksStarted = true;
             PlayInto(mpQuakeAudio, AudioDictionary::E_SINK_HOLE_OPENING);
@@ -71,7 +70,7 @@ void QuakeManager::Update()
             WorldScreen::mGround.OnEffectEnd();
         }
     }
-    Feature::Update();
+    Feature::Update(step);
 }
 
 WeatherFeature::~WeatherFeature()
@@ -87,13 +86,13 @@ void WeatherFeature::Trigger()
         static_cast<StringId::EStringId>(miBottomLine), AudioDictionary::E_HUD_MESSAGE_POSITIVE);
 }
 
-void WeatherFeature::Update()
+void WeatherFeature::Update(StepTime step)
 {
     // The base update of the previous frame started the looping sound.
     if (getIsActive() && mbFeatureAudioStartedThisFrame)
         PlayInto(mpWeatherAudio, meWeatherAudio);
     const bool wasActive = getIsActive();
-    Feature::Update();
+    Feature::Update(step);
     if (wasActive && !getIsActive())
         OnEnded();
 }

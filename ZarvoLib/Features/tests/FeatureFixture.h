@@ -109,11 +109,14 @@ protected:
     // the last hurrah and the finales, as the world screen's update runs them.
     static void Frame()
     {
-        View::mfGameTimestep = KF_STEP;
-        View::mfSimTimestep = KF_STEP * SimSpeedManager::GetSimulationSpeed();
-        FeatureManager::Update();
-        LastHurrah::Update();
-        SuperFeatureManager::Update();
+        const StepTime step{KF_STEP * SimSpeedManager::GetSimulationSpeed(), KF_STEP};
+        // The features are handed the step's times; the HUD's countdowns and the effects (the
+        // manholes' covers, fires) read the view's clock, which runs with them as the game's does.
+        View::mfGameTimestep = step.mfGameTimestep;
+        View::mfSimTimestep = step.mfSimTimestep;
+        FeatureManager::Update(step);
+        LastHurrah::Update(step);
+        SuperFeatureManager::Update(step);
     }
     static void Frames(int count)
     {

@@ -34,9 +34,7 @@ protected:
     // One update of the feature alone, with the given game and simulated steps.
     void Step(float game = KF_STEP, float simulation = KF_STEP)
     {
-        View::mfGameTimestep = game;
-        View::mfSimTimestep = simulation;
-        mFeature.Update();
+        mFeature.Update(StepTime{simulation, game});
     }
     // One update, the simulated step at the simulation's speed.
     void PausableStep() { Step(KF_STEP, KF_STEP * SimSpeedManager::GetSimulationSpeed()); }

@@ -39,12 +39,11 @@ private:
 
 class FinaleTest : public FeatureFixture {
 protected:
-    // One frame of the game's clock with the simulation running at speed (0 is paused).
-    static void Step(float speed = 1.0f)
-    {
-        View::mfGameTimestep = KF_STEP;
-        View::mfSimTimestep = KF_STEP * speed;
-    }
+    // The times the next updates are handed: one frame of the game's clock with the simulation
+    // running at speed (0 is paused).
+    void Step(float speed = 1.0f) { mStep = StepTime{KF_STEP * speed, KF_STEP}; }
+
+    StepTime mStep = StepTime::AtFullSpeed(KF_STEP);
 };
 
 TEST_F(FinaleTest, TheTornadosLayersWidenUpTheFunnelAndFewerOnLowPerformanceHardware)
@@ -124,7 +123,7 @@ TEST_F(FinaleTest, TheTornadoSweepsOnSimulationTimeAndHitsWhatItHasPassed)
 
     Step(0.0f);
     for (int i = 0; i < 32; ++i)
-        tornado.Update();
+        tornado.Update(mStep);
     EXPECT_NEAR(tornado.mPosition.X, 6.25f + 400.0f, 1e-3f) << "paused: the funnel stands";
     EXPECT_NEAR(tornado.mfFeatureScoreTime, 13.0f, 1e-3f) << "the score's time is game time";
 
@@ -133,7 +132,7 @@ TEST_F(FinaleTest, TheTornadoSweepsOnSimulationTimeAndHitsWhatItHasPassed)
     int frames = 0;
     Step();
     while (tornado.getIsPlaying() && frames < 20 * 32) {
-        tornado.Update();
+        tornado.Update(mStep);
         ++frames;
         EXPECT_LE(tornado.mfWipeBottomX, bottom);
         EXPECT_LE(tornado.mfWipeTopX, top);
@@ -163,7 +162,7 @@ TEST_F(FinaleTest, TheUFOLandsRaysAndLeavesOnGameTime)
     int frame = 0;
     Step(0.0f);
     while (ufo.getIsPlaying() && frame < 20 * 32) {
-        ufo.Update();
+        ufo.Update(mStep);
         ++frame;
         const float t = frame * KF_STEP;
         if (SuperFeatureManager::getIsUFOLanding() && landingFrom < 0.0f)
@@ -211,7 +210,7 @@ TEST_F(FinaleTest, TheUFOsLightsFollowTheRayAndTheSaucerExceptOnLowPerformanceHa
         bool saucer = false;
         Step();
         for (int i = 0; i < 14 * 32; ++i) {
-            ufo.Update();
+            ufo.Update(mStep);
             ray = ray || PointLights::mLight1.getShow();
             saucer = saucer || PointLights::mLight2.getShow();
             if (c.lights && ufo.mbRayOn) {
@@ -276,7 +275,7 @@ TEST_F(FinaleTest, ThePlaneLandsAtFourAndAHalfSecondsAndLeavesItsTrench)
     int frame = 0;
     Step(0.0f);
     while (plane.getIsPlaying() && frame < 20 * 32) {
-        plane.Update();
+        plane.Update(mStep);
         ++frame;
         EXPECT_TRUE(plane.mbShowTrench || !plane.getIsPlaying());
         if (plane.mbLanded && landedAt < 0.0f)

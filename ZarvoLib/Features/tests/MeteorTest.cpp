@@ -47,7 +47,6 @@ protected:
     {
         FeatureFixture::SetUp();
         WorldScreen::CreatePhysicsWorld();
-        View::mfGameTimestep = View::mfSimTimestep = KF_STEP;
     }
     void TearDown() override
     {
@@ -65,11 +64,11 @@ protected:
     // One frame as the world screen runs it: the physics step, then the features.
     void WorldFrame()
     {
-        View::mfGameTimestep = View::mfSimTimestep = KF_STEP;
-        WorldScreen::mPhysicsWorld->Step(KF_STEP, 1, 1);
+        const StepTime step = StepTime::AtFullSpeed(KF_STEP);
+        WorldScreen::mPhysicsWorld->Step(step.mfSimTimestep, 1, 1);
         if (mMeteor)
-            mMeteor->Update();
-        mShower.Update();
+            mMeteor->Update(step);
+        mShower.Update(step);
     }
     Crate& AddCrate(float x, float y)
     {

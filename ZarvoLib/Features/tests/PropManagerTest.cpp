@@ -145,7 +145,7 @@ TEST_F(PropManagerTest, APropThatUnloadsItselfIsDeletedInTheSameUpdateAndTheNext
     float before = 0.0f;
     while (mManager.GetCurrentProps().size() == 2u && updates < 70) {
         before = second->getTimeSinceSpawned();
-        mManager.Update();
+        mManager.Update(PropScene::K_FRAME);
         ++updates;
     }
     ASSERT_EQ(mManager.GetCurrentProps().size(), 1u);

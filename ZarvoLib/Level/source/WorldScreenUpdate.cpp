@@ -82,6 +82,11 @@ void WorldScreen::OnResetSyncPulse()
 
 void WorldScreen::Update()
 {
+    Update(StepTime{View::GetTimestep(), View::GetGameTimestep()});
+}
+
+void WorldScreen::Update(StepTime step)
+{
     PerformanceMonitorScope whole(maMonitors[E_MON_UPDATE]);
     if (mpOverlayFlow != nullptr) {
         PerformanceMonitorScope scope(maMonitors[E_MON_OVERLAY_FLOW_UPDATE]);
@@ -107,26 +112,26 @@ void WorldScreen::Update()
          {&mZudavBackAudioInstance, &mWarningAudioInstance, &mZudavOverInstance, &mCarSelectedInstance})
         AudioMixer::UpdatePlayOnceThenDestroy(*sound);
 
-    const float timestep = View::GetTimestep();
+    const float timestep = step.mfSimTimestep;
     const bool playing = mpOverlayFlow != nullptr && mpOverlayFlow->getCurrentState() == E_PLAYING &&
                          mpOverlayFlow->getCurrentScreen() != nullptr;
     if (!mbPauseLevel && playing && mbInScene) {
         {
             PerformanceMonitorScope scope(maMonitors[E_MON_PLAYER_UPDATE]);
-            mPlayer.Update();
+            mPlayer.Update(step);
         }
         mfTimeSinceStartedPlaying += timestep;
         {
             PerformanceMonitorScope scope(maMonitors[E_MON_PARKED_UPDATE]);
-            mParkedVehicleManager.Update();
+            mParkedVehicleManager.Update(step);
         }
         {
             PerformanceMonitorScope scope(maMonitors[E_MON_TRAFFIC_UPDATE]);
-            mTrafficManager.Update();
+            mTrafficManager.Update(step);
         }
         {
             PerformanceMonitorScope scope(maMonitors[E_MON_PROP_UPDATE]);
-            mPropManager.Update();
+            mPropManager.Update(step);
         }
         if (timestep > 0.0f && mPhysicsWorld != nullptr) {
             PerformanceMonitorScope scope(maMonitors[E_MON_PHYSICS_STEP]);
@@ -134,7 +139,7 @@ void WorldScreen::Update()
         }
         PerformanceMonitorScope misc(maMonitors[E_MON_MISCELLANEOUS]);
         UpdateCountdownState();
-        UpdateDriveInAgain();
+        UpdateDriveInAgain(step);
         // The try-again message lets go when it has played out.
         if (mbShowingTryAgainMessage && HUDOverlay::mHUDMessageManager.IsFinished(&mTryAgainMessageId))
             setShowingTryAgainMessage(false);
@@ -145,9 +150,9 @@ void WorldScreen::Update()
         }
         UpdateCamera();
         UpdateBiggestExplosion();
-        LastHurrah::Update();
+        LastHurrah::Update(step);
         mLastVehicleZoom.Update();
-        SuperFeatureManager::Update();
+        SuperFeatureManager::Update(step);
         SuperFeatureEffects::Update();
         mImpactManager.Update();
         m3DImpactManager.Update();
@@ -157,12 +162,12 @@ void WorldScreen::Update()
             mBarrierImpact.Update();
         UpdateWheels();
         mfPlayerSteerTimeout -= timestep;
-        FeatureManager::Update();
+        FeatureManager::Update(step);
         Results::Update();
         LightingMixer::Update();
         if (mi_PulseColour_timeline_id != -1 && View::mSimAnimator.IsFinished(mi_PulseColour_timeline_id))
             OnResetSyncPulse();
-        UpdateZudavOver();
+        UpdateZudavOver(step);
         UpdateEndStageSequence();
         // The pad's Y button uses up the escapes: a debug shortcut, built only with the
         // ZARVO_DEBUG_SHORTCUTS option, so that a player's controller never ends a level by it.
@@ -173,7 +178,7 @@ void WorldScreen::Update()
     } else {
         mCamera.UpdateDEBUGControl();
     }
-    if (View::getIsPaused() && mbInScene)
+    if (step.getIsPaused() && mbInScene)
         mPlayer.UpdatePaused();
     BaseScreen::Update();
 
@@ -347,7 +352,7 @@ void WorldScreen::PlayCarSelectSound(const VehicleType* type)
     mCarSelectedInstance->setVolume(0.65f * mCarSelectedInstance->getVolume());
 }
 
-void WorldScreen::UpdateWarningSound()
+void WorldScreen::UpdateWarningSound(StepTime step)
 {
     if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE)
         return;
@@ -355,7 +360,7 @@ void WorldScreen::UpdateWarningSound()
         mfTimeSinceLastChance = 0.0f;
         return;
     }
-    mfTimeSinceLastChance += View::GetTimestep();
+    mfTimeSinceLastChance += step.mfSimTimestep;
     if (mWarningAudioInstance == nullptr) {
         AudioMixer::CreateInstance(mWarningAudioInstance, AudioDictionary::E_WARNING_ALARM);
         mWarningAudioInstance->Play();
@@ -440,13 +445,13 @@ bool WorldScreen::IsZudavOverDetected()
     }
 }
 
-void WorldScreen::UpdateZudavOver()
+void WorldScreen::UpdateZudavOver(StepTime step)
 {
     if (mZudavOverMessageId.IsValid() && HUDOverlay::mHUDMessageManager.IsFinished(&mZudavOverMessageId)) {
         FinishedLevel();
         return;
     }
-    UpdateWarningSound();
+    UpdateWarningSound(step);
     const Progression::EGameMode mode = Progression::getCurrentGameMode();
     if (mode == Progression::E_GAME_MODE_ARCADE) {
         if (mTrafficManager.getNumEscaped() >= KI_MAX_ESCAPED_VEHICLES &&
@@ -595,12 +600,12 @@ void WorldScreen::TriggerDriveInAgain(bool showMessage)
     }
 }
 
-void WorldScreen::UpdateDriveInAgain()
+void WorldScreen::UpdateDriveInAgain(StepTime step)
 {
     if (IsZudavOverDetected())
         return;
     if (mfDriveInAgainTimeout > 0.0f) {
-        mfDriveInAgainTimeout -= View::GetGameTimestep();
+        mfDriveInAgainTimeout -= step.mfGameTimestep;
         if (mfDriveInAgainTimeout <= 0.0f) {
             mHUDOverlay.ShowHUDSet(HUDOverlay::K_CURRENT_MODE);
             SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_DRIVE_IN_AGAIN);

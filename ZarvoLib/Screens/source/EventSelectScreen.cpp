@@ -112,9 +112,9 @@ EventSelectScreen::~EventSelectScreen()
     DeleteInstance(mpVehicleAnimation);
     DeleteInstance(mpUnlockAnimation);
     delete mpPageRequest;
-    // The selection sound belongs to the mixer, which frees it with the game; a later game must
-    // not hand the freed instance back to the mixer.
-    mCarSelectedInstance = nullptr;
+    // The selection sound goes back to the mixer, which frees what it was handed back when the
+    // view goes; the handle is cleared, so a later game never hands a freed instance back.
+    AudioMixer::DestroyInstance(mCarSelectedInstance);
     mDimOverlay.RemoveFromTree();
     mHighScoreBackButton.RemoveFromTree();
     mHighScoreTable.RemoveFromTree();

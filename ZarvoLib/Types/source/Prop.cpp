@@ -14,7 +14,6 @@
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
@@ -154,14 +153,14 @@ void Prop::Reset()
     Object::Reset();
 }
 
-void Prop::Update()
+void Prop::Update(StepTime step)
 {
     AudioMixer::UpdatePlayOnceThenDestroy(mpDestroyedAudio);
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     if (dt <= 0.0f)
         return;
     if (!WorldScreen::IsZudavOverDetected())
-        mSmashbreaker.Update(this, false);
+        mSmashbreaker.Update(this, false, step);
     if (mfBurnTime >= 0.0f) {
         mfBurnTime += dt;
         if (mfBurnTime > KF_BURN_TIME)
@@ -177,7 +176,7 @@ void Prop::Update()
         Object::RemovePhysics();
     if (mpBuildingDebris != nullptr)
         mpBuildingDebris->Update();
-    Object::Update();
+    Object::Update(step);
     if (getIsBuilding())
         mAnimator.Update(dt);
     SetBaseObjectProperties();

@@ -35,7 +35,10 @@ TEST(BuildingWreckRender, EachKindOfTheJunctionBurnsAndLeavesItsRuin)
     ASSERT_TRUE(scene.IsReady()) << Platform::GLContext::GetError();
     if (ZarvoLib::PropTypes::maTypes.empty())
         ZarvoLib::PropTypes::Construct();
-    ZarvoLib::View::mfSimTimestep = 1.0f / 30.0f;
+    // The props are handed the step's times; their fires, explosions and smoke read the view's
+    // clock.
+    const ZarvoLib::StepTime step = ZarvoLib::StepTime::AtFullSpeed(1.0f / 30.0f);
+    ZarvoLib::View::mfSimTimestep = step.mfSimTimestep;
     ZarvoLib::GameResourceList models;
     std::vector<std::unique_ptr<Prop>> buildings;
     const auto centre = WorldScreen::K_SCREEN_CENTRE;
@@ -72,7 +75,7 @@ TEST(BuildingWreckRender, EachKindOfTheJunctionBurnsAndLeavesItsRuin)
     for (int frame = 0; frame < 10; ++frame) {
         ++ZarvoLib::View::Frame;
         for (auto& building : buildings)
-            building->Update();
+            building->Update(step);
     }
     ExpectGolden(scene.Render(), "buildings_burning.png");
 
@@ -80,7 +83,7 @@ TEST(BuildingWreckRender, EachKindOfTheJunctionBurnsAndLeavesItsRuin)
     for (int frame = 10; frame < 240; ++frame) {
         ++ZarvoLib::View::Frame;
         for (auto& building : buildings)
-            building->Update();
+            building->Update(step);
     }
     for (auto& building : buildings)
         ASSERT_EQ(building->getCurrentState(), Prop::E_STATE_EXPLODED);

@@ -36,7 +36,10 @@ TEST(PropRenderTest, AnExplodedBuildingLeavesItsBaseModel)
 
     // Where the camera looks, a little towards the top of the screen.
     const auto centre = WorldScreen::K_SCREEN_CENTRE;
-    ZarvoLib::View::mfSimTimestep = 1.0f / 30.0f;
+    // The props are handed the step's times; their fires, explosions and smoke read the view's
+    // clock.
+    const ZarvoLib::StepTime step = ZarvoLib::StepTime::AtFullSpeed(1.0f / 30.0f);
+    ZarvoLib::View::mfSimTimestep = step.mfSimTimestep;
     Prop building;
     ASSERT_TRUE(building.Construct(type, {centre.X * 8.0f, (centre.Y - 10.0f) * 8.0f}, 0.0f, true));
     building.InitializeForStage();
@@ -50,7 +53,7 @@ TEST(PropRenderTest, AnExplodedBuildingLeavesItsBaseModel)
     // Burning for 2 s, then the explosion and its smoke run out.
     for (int frame = 0; frame < 240; ++frame) {
         ++ZarvoLib::View::Frame;
-        building.Update();
+        building.Update(step);
     }
     ASSERT_EQ(building.getCurrentState(), Prop::E_STATE_EXPLODED);
     const Platform::RgbaImage ruin = scene.Render();

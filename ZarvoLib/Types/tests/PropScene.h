@@ -28,6 +28,8 @@ using ZarvoLib::Prop;
 using ZarvoLib::PropType;
 
 constexpr float KF_STEP = 1.0f / 30.0f;
+// One frame of the stepped clock at full speed, as Step hands it to the props.
+constexpr ZarvoLib::StepTime K_FRAME = ZarvoLib::StepTime::AtFullSpeed(KF_STEP);
 
 // The model paths every test type names: normal, slight, full, smashed, base.
 inline const char16_t* const kModelPaths[] = {u"Props/Models/test_normal", u"Props/Models/test_slight",
@@ -73,6 +75,8 @@ public:
     Scene()
     {
         WorldScene::ResetTable();
+        // The props are handed the step's times (Step); the fires, explosions and debris they
+        // start read the view's clock.
         ZarvoLib::View::mfSimTimestep = KF_STEP;
         ZarvoLib::View::mfGameTimestep = KF_STEP;
         ZarvoLib::SuperFeatureManager::ResetStandIn();
@@ -118,7 +122,7 @@ public:
         vystl::vector<ZarvoLib::Object*> objects = others;
         for (auto& prop : maProps)
             objects.push_back(prop.get());
-        mWorld.Step(objects);
+        mWorld.Step(objects, K_FRAME);
     }
     void Run(float seconds, const vystl::vector<ZarvoLib::Object*>& others = {})
     {

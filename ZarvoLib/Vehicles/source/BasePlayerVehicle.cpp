@@ -137,7 +137,7 @@ void BasePlayerVehicle::Reset()
     setVelocity(getAt() * TrafficManager::MPHToMPS(KF_INITIAL_SPEED_MPH));
 }
 
-void BasePlayerVehicle::Update()
+void BasePlayerVehicle::Update(StepTime step)
 {
     Player& player = WorldScreen::mPlayer;
     if (meState == E_VEHICLE_STATE_DRIVING) {
@@ -154,8 +154,8 @@ void BasePlayerVehicle::Update()
         mfStopBrake = mfTimeInState > KF_STOP_BRAKE_TIME ? 1.0f : 0.0f;
     }
     setDoesTwinkle(FeatureManager::getIsInSuperMultiplier());
-    CheckHaveImpactedWithForcefields();
-    Vehicle::Update();
+    CheckHaveImpactedWithForcefields(step);
+    Vehicle::Update(step);
 }
 
 bool BasePlayerVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact)

@@ -140,7 +140,7 @@ bool PlayerVehicle::getIsFallingOut()
 
 float PlayerVehicle::getFlashAmount()
 {
-    if (View::GetTimestep() == 0.0f || mpGlow == nullptr)
+    if (mbSimulationPaused || mpGlow == nullptr)
         return 0.0f;
     return mpGlow->GetFlashAmount();
 }
@@ -150,21 +150,22 @@ bool PlayerVehicle::getHasJustLeft()
     return mDriveOff.JustReached("left");
 }
 
-void PlayerVehicle::Update()
+void PlayerVehicle::Update(StepTime step)
 {
+    mbSimulationPaused = step.getIsPaused();
     Player& player = WorldScreen::mPlayer;
-    const float dt = View::GetGameTimestep();
+    const float dt = step.mfGameTimestep;
     if (mpGlow != nullptr) {
         if (getHighlight()) {
             mpGlow->Trigger();
             const float radius =
                 player.getHasAVehicle() ? player.getCurrentPlayerVehicle()->GetSmashbreakerRadius() : 0.0f;
-            mpGlow->Update(getPosition() + Vector3(0.0f, 0.0f, KF_Z_HIGHLIGHT), radius);
+            mpGlow->Update(getPosition() + Vector3(0.0f, 0.0f, KF_Z_HIGHLIGHT), radius, step);
         } else {
             mpGlow->Stop();
         }
     }
-    UpdateFire();
+    UpdateFire(step);
     mfTimeSinceStill = (!getInAir() && mfAfterflickTimeRemaining < 0.0f) ? mfTimeSinceStill + dt : 0.0f;
 
     if (mbUnderPlayerControl) {
@@ -173,7 +174,7 @@ void PlayerVehicle::Update()
                               (getPosition() - mLastPosition).Length());
         } else {
             UpdateCrashing();
-            UpdateAfterflick();
+            UpdateAfterflick(step);
         }
         setHighlight(mpSmashbreaker != nullptr && mpSmashbreaker->getSmashbreakerTriggerable() &&
                      !SuperFeatureManager::IsPlayingEndSequence() && !LastHurrah::mbInLastHurrah &&
@@ -188,7 +189,7 @@ void PlayerVehicle::Update()
     UpdateSkids(KF_SKID_STEP);
     mbWasInAir = getInAir();
     mLastPosition = getPosition();
-    BasePlayerVehicle::Update();
+    BasePlayerVehicle::Update(step);
 }
 
 void PlayerVehicle::StartCrashing(Vector3 position, Object* other)
@@ -257,7 +258,7 @@ void PlayerVehicle::TriggerPlayerVehicleNudge()
         mpNudgeSound->Play();
 }
 
-void PlayerVehicle::UpdateAfterflick()
+void PlayerVehicle::UpdateAfterflick(StepTime step)
 {
     Player& player = WorldScreen::mPlayer;
     if (!player.getIsAfterflickActive() || getIsFallingOut())
@@ -288,9 +289,9 @@ void PlayerVehicle::UpdateAfterflick()
         mpBody->ApplyLinearImpulse(b2Vec2(d.X * factors * s, d.Y * factors * s), mpBody->GetWorldCenter(),
                                    true);
     }
-    const float step = View::GetTimestep();
-    mfAfterflickTimeRemaining -= step;
-    mfAfterflickElapsed += step;
+    const float dt = step.mfSimTimestep;
+    mfAfterflickTimeRemaining -= dt;
+    mfAfterflickElapsed += dt;
 }
 
 void PlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float force, bool detonated, bool report)
@@ -354,12 +355,12 @@ void PlayerVehicle::ForcefieldImpact(Vector3 corner, Vector2 direction)
         StartCrashing(corner, nullptr);
 }
 
-void PlayerVehicle::CheckHaveImpactedWithForcefields()
+void PlayerVehicle::CheckHaveImpactedWithForcefields(StepTime step)
 {
     if (mbLeaving)
         return;
     if (mbImpactingWithBarrier) {
-        mfBarrierTimer += View::GetTimestep();
+        mfBarrierTimer += step.mfSimTimestep;
         if (mfBarrierTimer > KF_BARRIER_TIME) {
             mbImpactingWithBarrier = false;
             mfBarrierTimer = 0.0f;
@@ -397,12 +398,12 @@ void PlayerVehicle::StartLeaving(Vector3 point)
     StartFadeOut();
 }
 
-void PlayerVehicle::UpdateLeaving()
+void PlayerVehicle::UpdateLeaving(StepTime step)
 {
     if (!mbLeaving)
         return;
-    mDriveOff.Advance(View::GetTimestep());
-    mfLeaveTime += View::GetGameTimestep();
+    mDriveOff.Advance(step.mfSimTimestep);
+    mfLeaveTime += step.mfGameTimestep;
     if (getIsFadedOut() && !getIsFadingIn()) {
         StartFadeIn();
         Reset();
@@ -444,9 +445,9 @@ void PlayerVehicle::UpdateSkids(float dt)
         AddSkidPoints();
 }
 
-void PlayerVehicle::UpdateFire()
+void PlayerVehicle::UpdateFire(StepTime step)
 {
-    mfFireTime += View::GetTimestep();
+    mfFireTime += step.mfSimTimestep;
     // The flame leans away from the way the car moves; a still car's flame points up the screen.
     const Vector3 velocity = getVelocity();
     const Vector2 flat(velocity.X, velocity.Y);

@@ -173,10 +173,10 @@ int TrafficBulldozer::ModifyHealthDamage(EImpactReason reason, int damage)
     return static_cast<int>(static_cast<float>(damage) * share);
 }
 
-void TrafficBulldozer::Update(Vector4 focalArea)
+void TrafficBulldozer::Update(Vector4 focalArea, StepTime step)
 {
-    TrafficSpecialVehicle::Update(focalArea);
-    mfTimeOnRoad += View::GetTimestep();
+    TrafficSpecialVehicle::Update(focalArea, step);
+    mfTimeOnRoad += step.mfSimTimestep;
     if (mfTimeOnRoad > KF_TIME_BEFORE_BURNING)
         mbHealthDrain = true;
 }
@@ -203,7 +203,7 @@ void TrafficGoodCop::DrawLights(Camera& /*camera*/)
     RoofLights::Draw(*this, mpLightTexture, CopLightOffset(*this), KF_COP_LIGHT_HEIGHT);
 }
 
-void TrafficGoodCop::Update(Vector4 focalArea)
+void TrafficGoodCop::Update(Vector4 focalArea, StepTime step)
 {
     if (mfSplineDistance - mfStartDistance > mfSwerveDistance && !mbHasSwerved) {
         mfSwerveHold = KF_BLOCK_SWERVE_HOLD;
@@ -215,7 +215,7 @@ void TrafficGoodCop::Update(Vector4 focalArea)
             new VoiceOverRequest(AudioDictionary::Range(AudioDictionary::E_VO_GOOD_COPS4),
                                  KF_VOICE_SEPARATION, KI_VOICE_PRIORITY));
     }
-    TrafficSpecialVehicle::Update(focalArea);
+    TrafficSpecialVehicle::Update(focalArea, step);
 }
 
 void TrafficGoodCop::UpdateDriving()
@@ -242,9 +242,9 @@ void TrafficIceCreamVan::StartExplosion(float scorchRadius, Explosion::AudioPara
     TrafficSpecialVehicle::StartExplosion(scorchRadius, audio, style);
 }
 
-void TrafficIceCreamVan::Update(Vector4 focalArea)
+void TrafficIceCreamVan::Update(Vector4 focalArea, StepTime step)
 {
-    TrafficSpecialVehicle::Update(focalArea);
+    TrafficSpecialVehicle::Update(focalArea, step);
     if (mbIceRingActive)
         mIceRing.Update();
 }
@@ -278,9 +278,9 @@ void TrafficTaxi::Construct(TrafficSpline* spline, int splineIndex, VehicleType*
     DestroySounds();
 }
 
-void TrafficTaxi::Update(Vector4 focalArea)
+void TrafficTaxi::Update(Vector4 focalArea, StepTime step)
 {
-    TrafficSpecialVehicle::Update(focalArea);
+    TrafficSpecialVehicle::Update(focalArea, step);
     if (mpHornSound == nullptr && mpVoiceSound == nullptr) {
         TaxiManager& fleet = FeatureManager::mTaxiManager;
         const int index = TaxiManager::GetTaxiIndex(getId());
@@ -293,7 +293,7 @@ void TrafficTaxi::Update(Vector4 focalArea)
     }
     if (meState != E_VEHICLE_STATE_DRIVING)
         return;
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     if (mfHornTimer >= 0.0f) {
         mfHornTimer -= dt;
         if (mfHornTimer < 0.0f) {

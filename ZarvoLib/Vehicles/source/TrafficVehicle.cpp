@@ -14,7 +14,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 
 namespace ZarvoLib {
@@ -168,31 +167,31 @@ void TrafficVehicle::GetTargetPosition(Vector2* target, float& value)
     value = 0.0f;
 }
 
-void TrafficVehicle::Update(Vector4 focalArea)
+void TrafficVehicle::Update(Vector4 focalArea, StepTime step)
 {
     // The generator advances every step, whether or not anything draws from it.
     mRandom.Next(10);
 
     UpdateSnowing();
-    UpdateSwerving();
+    UpdateSwerving(step);
     UpdateSkidding();
     UpdateCrashing();
     UpdateDangerZoneCollision();
     UpdateDriving();
 
-    UpdateRecentImpacts();
+    UpdateRecentImpacts(step);
 
     // The in-play-area flag is the previous step's (Vehicle::Update refreshes it below).
     if (!mbInPlayArea)
-        mfTimeOutOfPlayArea += View::GetTimestep();
+        mfTimeOutOfPlayArea += step.mfSimTimestep;
     else
         mfTimeOutOfPlayArea = 0.0f;
 
     UpdateInFocalArea(focalArea);
     if (mbHitByPlayerSmashbreaker)
-        mfTimeSinceSmashbreakerHit += View::GetTimestep();
+        mfTimeSinceSmashbreakerHit += step.mfSimTimestep;
 
-    Vehicle::Update();
+    Vehicle::Update(step);
 }
 
 void TrafficVehicle::UpdateInFocalArea(Vector4 focalArea)
@@ -306,11 +305,11 @@ void TrafficVehicle::EndSwerve()
     mbSwerving = false;
 }
 
-void TrafficVehicle::UpdateSwerving()
+void TrafficVehicle::UpdateSwerving(StepTime step)
 {
     if (!mbSwerving)
         return;
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     mfSwerveTime += dt;
     const float t = mfSwerveTime;
     mfSteer = mfSwerveSteer * std::min(1.0f, t / KF_SWERVE_RAMP);

@@ -137,7 +137,7 @@ float TrafficVehicleSplined::NearestSampleDistance(const TrafficSpline& spline, 
     return SampleDistance(length, nearest);
 }
 
-void TrafficVehicleSplined::Update(Vector4 focalArea)
+void TrafficVehicleSplined::Update(Vector4 focalArea, StepTime step)
 {
     const Vector3 position = getPosition();
     float best = FLT_MAX;
@@ -150,7 +150,7 @@ void TrafficVehicleSplined::Update(Vector4 focalArea)
         }
     }
     mfSplineDistance = SampleDistance(mpSpline->getTotalLength(), nearest);
-    TrafficVehicle::Update(focalArea);
+    TrafficVehicle::Update(focalArea, step);
 }
 
 void TrafficVehicleSplined::GetTargetPosition(Vector2* target, float& value)

@@ -337,9 +337,9 @@ void Vehicle::UpdateWheels()
     }
 }
 
-void Vehicle::Update()
+void Vehicle::Update(StepTime step)
 {
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     if (meState != E_VEHICLE_STATE_DRIVING)
         mfTimeInState += dt;
     const bool isPlayer = getIsPlayer();
@@ -354,12 +354,12 @@ void Vehicle::Update()
     StopMonitor(mUpdateWheelsMon);
 
     StartMonitor(mSmashbreakerMon);
-    mpSmashbreaker->Update(this, isPlayer);
+    mpSmashbreaker->Update(this, isPlayer, step);
     StopMonitor(mSmashbreakerMon);
 
     if (meState == E_VEHICLE_STATE_BURNING && mfFrozenTime <= 0.0f)
         mfTimeToExplode -= dt;
-    UpdateShattering();
+    UpdateShattering(step);
 
     if (mpEngineSound != nullptr) {
         if (meState == E_VEHICLE_STATE_DRIVING) {
@@ -413,8 +413,8 @@ void Vehicle::Update()
     }
 
     StartMonitor(mBaseObjectUpdateMon);
-    UpdateBodyRoll();
-    Object::Update();
+    UpdateBodyRoll(step);
+    Object::Update(step);
     StopMonitor(mBaseObjectUpdateMon);
     if (mpFireGroup != nullptr)
         mpFireGroup->Update();

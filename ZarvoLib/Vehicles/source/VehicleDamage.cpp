@@ -18,7 +18,6 @@
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/SimSpeedManager.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -232,10 +231,10 @@ void Vehicle::Shatter()
     WorldScreen::mIceCubeManager.ShatterIceCube(&mId);
 }
 
-void Vehicle::UpdateShattering()
+void Vehicle::UpdateShattering(StepTime step)
 {
     if (mfShatterTime > 0.0f)
-        mfShatterTime -= View::GetTimestep();
+        mfShatterTime -= step.mfSimTimestep;
     if (mfShatterTime <= 0.0f && meState == E_VEHICLE_STATE_SHATTERING)
         meState = E_VEHICLE_STATE_SHATTERED;
 }

@@ -11,7 +11,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
@@ -104,16 +103,16 @@ void Vehicle::ApplyForceAtBodyPoint(Vector2 force, float localX, float localY)
     mpBody->ApplyForce(b2Vec2(force.X, force.Y), mpBody->GetWorldPoint(b2Vec2(localX, localY)), true);
 }
 
-void Vehicle::UpdateTornadoForces()
+void Vehicle::UpdateTornadoForces(StepTime step)
 {
     if (SuperFeatureManager::getIsPlayingTornado() && mfTornadoTimer > 0.0f) {
-        mfTornadoTimer -= View::GetTimestep();
+        mfTornadoTimer -= step.mfSimTimestep;
         if (mfTornadoTimer <= 0.0f) {
             mfTornadoTimer = -1.0f;
             HitBySuperFeature();
         }
     }
-    Object::UpdateTornadoForces();
+    Object::UpdateTornadoForces(step);
 }
 
 void Vehicle::UpdateMonster()
@@ -131,9 +130,9 @@ void Vehicle::UpdateTidalWave()
         ApplyForceAtBodyPoint(SuperFeatureManager::GetTidalWaveForce(getPosition()), 1.0f, 1.0f);
 }
 
-void Vehicle::UpdateManholes()
+void Vehicle::UpdateManholes(StepTime step)
 {
-    mfManholeTimer += View::GetTimestep();
+    mfManholeTimer += step.mfSimTimestep;
     if (!FeatureManager::mManholeManager.getIsActive() || mpBody == nullptr)
         return;
     for (Manhole* manhole : FeatureManager::mManholeManager.getManholes()) {
@@ -188,9 +187,9 @@ void Vehicle::UpdateMagnet()
     ApplyForceAtBodyPoint(u * (-t * t * KF_MAGNET_FORCE), 1.0f, 1.0f);
 }
 
-void Vehicle::UpdateFreezing()
+void Vehicle::UpdateFreezing(StepTime step)
 {
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     const IceCreamVanManager& van = FeatureManager::mIceCreamVanManager;
     if (van.getIsFreezingTraffic() && mfFrozenTime <= 0.0f && van.InsideFreezingRadius(getPosition())) {
         meStateBeforeFreezing = meState;
@@ -292,11 +291,11 @@ void Vehicle::UpdateWheelSpin()
     mpWheelSpinSmoke[1].Update(position - (a - r) * h.X, true);
 }
 
-void Vehicle::UpdateBodyRoll()
+void Vehicle::UpdateBodyRoll(StepTime step)
 {
     if (mpBody == nullptr)
         return;
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     mPreviousLocalVelocity = mLocalVelocity;
     const b2Vec2 local = mpBody->GetLocalVector(mpBody->GetLinearVelocity());
     mLocalVelocity = Vector2(local.x, local.y);

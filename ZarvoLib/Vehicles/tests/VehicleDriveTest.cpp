@@ -243,15 +243,15 @@ TEST_F(DriveTest, AGroundPolygonCrashesADrivingVehicleOnceAndNeverThePlayers)
     TestPlayerVehicle* player = AddPlayer(&type, Vector3(20.0f, 100.0f, 0.0f));
     traffic->miGroundKind = Object::KI_GROUND_OTHER;
     player->miGroundKind = Object::KI_GROUND_OTHER;
-    traffic->Update();
-    player->Update();
+    traffic->Update(mStepTime);
+    player->Update(mStepTime);
     EXPECT_EQ(traffic->getCurrentState(), Vehicle::E_VEHICLE_STATE_CRASHED);
     EXPECT_EQ(player->getCurrentState(), Vehicle::E_VEHICLE_STATE_DRIVING);
     ASSERT_EQ(WorldScreen::maCrashReports.size(), 1u);
     EXPECT_EQ(WorldScreen::maCrashReports[0].mpVehicle, traffic);
     EXPECT_EQ(WorldScreen::maCrashReports[0].mpOther, nullptr);
     traffic->miGroundKind = Object::KI_GROUND_WATER;
-    traffic->Update();
+    traffic->Update(mStepTime);
     EXPECT_EQ(WorldScreen::maCrashReports.size(), 1u);
 }
 

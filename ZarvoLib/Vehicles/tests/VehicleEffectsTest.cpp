@@ -85,7 +85,7 @@ TEST_F(EffectsTest, TheEngineLoopPlaysFromTheTypesRangeFadesWithDistanceAndStops
     for (const Case& c : cases) {
         // Height does not count.
         WorldScreen::mCamera.mPosition.mLookAtPosition = Vector3(0.0f, c.distance, 50.0f);
-        car->Update();
+        car->Update(mStepTime);
         EXPECT_NEAR(engine->getVolume(), c.volume, 1e-5f) << c.distance;
     }
     car->ImpactVehicle(Vehicle::E_IMPACT_REASON_COLLISION, 10, car->getPosition(), 1, 2.4f, nullptr, false,
@@ -136,12 +136,12 @@ TEST_F(EffectsTest, ManholesPushTrafficOutAndLaunchThePlayersVehicleOncePerThree
     FeatureManager::mManholeManager.maManholes.push_back(owned);
 
     Vehicle* near = Add(&type, Vector3(50.0f, 53.0f, 0.0f));
-    near->UpdateManholes();
+    near->UpdateManholes(mStepTime);
     EXPECT_TRUE(near->getHitByManhole());
     Vector2 force = StepForce(mWorld, near);
     EXPECT_NEAR(force.Y, 100000.0f * 6.0f / 9.0f, 10.0f);
     Vehicle* far = Add(&type, Vector3(50.0f, 60.0f, 0.0f));
-    far->UpdateManholes();
+    far->UpdateManholes(mStepTime);
     EXPECT_FALSE(far->getHitByManhole());
     EXPECT_NEAR(StepForce(mWorld, far).Y, 1.0f, 0.01f) << "a unit push";
 
@@ -150,14 +150,14 @@ TEST_F(EffectsTest, ManholesPushTrafficOutAndLaunchThePlayersVehicleOncePerThree
     Step(22);
     EXPECT_EQ(manhole.miCollisionEffects, 0) << "beyond 5 m";
     player->setPosition(Vector3(46.0f, 50.0f, 0.0f));
-    player->UpdateManholes();
+    player->UpdateManholes(mStepTime);
     EXPECT_TRUE(player->getHitByManhole());
     EXPECT_EQ(player->getVerticalVelocity(), 10.0f);
     EXPECT_EQ(manhole.miCollisionEffects, 1);
     force = StepForce(mWorld, player);
     EXPECT_NEAR(force.X, -3000000.0f, 3000.0f);
     player->setVerticalVelocity(0.0f);
-    player->UpdateManholes();
+    player->UpdateManholes(mStepTime);
     EXPECT_EQ(manhole.miCollisionEffects, 2) << "the effect plays every time";
     EXPECT_EQ(player->getVerticalVelocity(), 0.0f) << "not re-armed yet";
     EXPECT_NEAR(StepForce(mWorld, player).X, -1.0f, 0.2f) << "a unit push";
@@ -175,7 +175,7 @@ TEST_F(EffectsTest, TheTornadoHitsAVehicleOnceBetweenFourAndEightSeconds)
     SuperFeatureManager::mTornado->mPosition = Vector3(0.0f, 0.0f, 0.0f);
     int hitAt = -1;
     for (int step = 1; step <= 8 * 30 + 1 && hitAt < 0; ++step) {
-        car->UpdateTornadoForces();
+        car->UpdateTornadoForces(mStepTime);
         if (car->getHitBySuperFeature())
             hitAt = step;
     }
@@ -183,7 +183,7 @@ TEST_F(EffectsTest, TheTornadoHitsAVehicleOnceBetweenFourAndEightSeconds)
     EXPECT_LE(hitAt, 8 * 30 + 1);
     EXPECT_EQ(car->getHealth(), 300 - 85);
     for (int step = 0; step < 300; ++step)
-        car->UpdateTornadoForces();
+        car->UpdateTornadoForces(mStepTime);
     EXPECT_EQ(car->getHealth(), 300 - 85) << "once";
     SuperFeatureManager::mfSuperFeaturePower = 3.0f;
     car->HitBySuperFeature();
@@ -194,7 +194,7 @@ TEST_F(EffectsTest, BodyRollTiltsTheModelWithinItsLimitsAndRestsWhenStill)
 {
     VehicleType type = MakeType(TypeSettings());
     Vehicle* car = Add(&type, Vector3(0.0f, 100.0f, 0.0f));
-    car->UpdateBodyRoll();
+    car->UpdateBodyRoll(mStepTime);
     EXPECT_EQ(car->getRollAngle(), 0.0f);
     EXPECT_EQ(car->getRollAxis().Z, 1.0f);
     car->mfThrottle = 1.0f;
@@ -209,10 +209,8 @@ TEST_F(EffectsTest, BodyRollTiltsTheModelWithinItsLimitsAndRestsWhenStill)
     EXPECT_NEAR(car->getRollAxis().Length(), 1.0f, 1e-5f);
     EXPECT_NEAR(car->getRollAxis().Z, 0.0f, 1e-6f);
     // A paused step (no time) leaves no infinite acceleration behind.
-    View::mfSimTimestep = 0.0f;
-    car->UpdateBodyRoll();
-    View::mfSimTimestep = KF_STEP;
-    car->UpdateBodyRoll();
+    car->UpdateBodyRoll(StepTime{0.0f, KF_STEP});
+    car->UpdateBodyRoll(StepTime::AtFullSpeed(KF_STEP));
     EXPECT_FALSE(std::isnan(car->getRollAngle()));
 }
 

@@ -102,6 +102,7 @@ public:
         mWorld.SetContactListener(&mHandler);
         mWorld.SetContactFilter(&mHandler);
         WorldScreen::mPhysicsWorld = &mWorld;
+        // The vehicles are handed mStepTime (Step); the effects they start read the view's clock.
         View::mfSimTimestep = KF_STEP;
         View::SetGameTimestep(KF_STEP);
         HardwareInterface::GetScreenWidthAndHeight = [](float& width, float& height) {
@@ -199,17 +200,27 @@ public:
         return vehicle;
     }
 
-    // One world step: a new frame, every vehicle's update, the explosion queue, one physics step.
+    // The times the next steps hand the simulation; the view's clock, which the effects (fires,
+    // explosions, debris) read, runs with them as the game's does.
+    void SetStepTime(StepTime step)
+    {
+        mStepTime = step;
+        View::mfSimTimestep = step.mfSimTimestep;
+        View::SetGameTimestep(step.mfGameTimestep);
+    }
+
+    // One world step by mStepTime: a new frame, every vehicle's update, the explosion queue, one
+    // physics step.
     void Step(int steps = 1)
     {
         for (int i = 0; i < steps; ++i) {
             ++View::Frame;
             for (Vehicle* vehicle : maVehicles) {
                 if (!vehicle->getIsUnloaded())
-                    vehicle->Update();
+                    vehicle->Update(mStepTime);
             }
-            WorldScreen::mTrafficManager.UpdateVehiclesAboutToExplode();
-            mWorld.Step(View::GetTimestep(), 1, 1);
+            WorldScreen::mTrafficManager.UpdateVehiclesAboutToExplode(mStepTime);
+            mWorld.Step(mStepTime.mfSimTimestep, 1, 1);
         }
     }
 
@@ -217,6 +228,9 @@ public:
 
     b2World mWorld{b2Vec2(0.0f, 0.0f)};
     CollisionHandler mHandler;
+    // The times each step hands the simulation: a frame of the stepped clock at full speed unless a
+    // test pauses or slows it.
+    StepTime mStepTime = StepTime::AtFullSpeed(KF_STEP);
     // Every vehicle the scene steps, in order; those it owns.
     std::vector<Vehicle*> maVehicles;
     std::vector<std::unique_ptr<Vehicle>> maOwned;

@@ -6,7 +6,6 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 
 namespace ZarvoLib {
@@ -43,9 +42,9 @@ void AfterflickFlickManager::Measure(Vector2 screenPoint)
     mfVelocity = std::sqrt(mfOffsetX * mfOffsetX + mfOffsetY * mfOffsetY) / mfDragTime;
 }
 
-void AfterflickFlickManager::Update()
+void AfterflickFlickManager::Update(StepTime step)
 {
-    const float timestep = View::GetTimestep();
+    const float timestep = step.mfSimTimestep;
     if (timestep == 0.0f)
         return;
     Player& player = WorldScreen::mPlayer;

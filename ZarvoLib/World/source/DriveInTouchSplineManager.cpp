@@ -90,13 +90,13 @@ bool DriveInTouchSplineManager::IsValidPoint(Vector3 point) const
     return angle >= -KF_MAX_TARGET_ANGLE && angle <= KF_MAX_TARGET_ANGLE;
 }
 
-void DriveInTouchSplineManager::Update()
+void DriveInTouchSplineManager::Update(StepTime step)
 {
     Player& player = WorldScreen::mPlayer;
     if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing())
         return;
     if (mfInputDelay > 0.0f)
-        mfInputDelay -= View::GetTimestep();
+        mfInputDelay -= step.mfSimTimestep;
     const bool holding = InputManager::mTouchInputState.IsHolding() && !IsPauseButtonHolding();
 
     if (miState == E_STATE_HOLDING) {

@@ -422,9 +422,9 @@ void Object::StopMonitor(int monitor) const
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 
-void Object::Update()
+void Object::Update(StepTime step)
 {
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     mfTimeSinceSpawned += dt;
 
     StartMonitor(mUpdateFallingOutMon);
@@ -442,7 +442,7 @@ void Object::Update()
 
     StartMonitor(mUpdateFeaturesMon);
     if (SuperFeatureManager::getIsPlayingTornado()) {
-        UpdateTornadoForces();
+        UpdateTornadoForces(step);
         UpdateTornadoCollision();
     }
     if (SuperFeatureManager::getIsPlayingUFO())
@@ -461,19 +461,19 @@ void Object::Update()
     StopMonitor(mUpdateFeaturesMon);
 
     if (FeatureManager::mManholeManager.getIsActive())
-        UpdateManholes();
+        UpdateManholes(step);
     if (FeatureManager::mMagnetManager.getIsActive())
         UpdateMagnet();
     UpdateTwinkles();
-    UpdateRecentImpacts();
-    UpdateFreezing();
+    UpdateRecentImpacts(step);
+    UpdateFreezing(step);
     if (mfSmashbreakerImpactCountdown > 0.0f)
         mfSmashbreakerImpactCountdown -= dt;
     if (getHasExploded())
         mfTimeSinceExploded += dt;
 
     StartMonitor(mUpdateEffectsMon);
-    UpdateEffects();
+    UpdateEffects(step);
     StopMonitor(mUpdateEffectsMon);
 
     mfVerticalVelocity += dt * KF_GRAVITY;

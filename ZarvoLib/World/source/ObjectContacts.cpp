@@ -12,7 +12,6 @@
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/Ground.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -202,9 +201,9 @@ bool Object::ImpactedRecently(const ObjectId* other, bool smashbreaker)
     return false;
 }
 
-void Object::UpdateRecentImpacts()
+void Object::UpdateRecentImpacts(StepTime step)
 {
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     size_t kept = 0;
     for (ImpactPair& pair : maRecentImpacts) {
         pair.mfTimeLeft -= dt;

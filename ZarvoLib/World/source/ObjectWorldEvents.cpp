@@ -11,7 +11,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/Model3D.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
@@ -93,7 +92,7 @@ void Object::UpdateUFO()
     UpdateSuperFeatureHit(SuperFeatureManager::getIsPlayingUFO(), ESuperFeature::E_UFO);
 }
 
-void Object::UpdateTornadoForces()
+void Object::UpdateTornadoForces(StepTime step)
 {
     if (!SuperFeatureManager::getIsPlayingTornado() || mpBody == nullptr)
         return;
@@ -128,7 +127,7 @@ void Object::UpdateTornadoForces()
     const Vector2 pull = u * -v;
 
     if (layer.Z > mPosition.Z && d < KF_TORNADO_LIFT_RADIUS)
-        mfVerticalVelocity = (1.0f - d / KF_TORNADO_LIFT_RADIUS) * KF_TORNADO_LIFT * View::GetTimestep();
+        mfVerticalVelocity = (1.0f - d / KF_TORNADO_LIFT_RADIUS) * KF_TORNADO_LIFT * step.mfSimTimestep;
 
     if (mpBody->GetType() == b2_dynamicBody) {
         const Vector2 first = swirl + pull;
@@ -161,9 +160,9 @@ void Object::UpdateTwinkles()
     mpTwinkles->Update(position, getDimensions3D(), forward, right, -1.0f);
 }
 
-void Object::UpdateEffects()
+void Object::UpdateEffects(StepTime step)
 {
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     // An explosion replaces fire and smoke.
     if (mpExplosion != nullptr) {
         mpExplosion->Update();

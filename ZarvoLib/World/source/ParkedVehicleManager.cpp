@@ -11,7 +11,6 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/ParkedVehicle.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 
 namespace ZarvoLib {
@@ -126,20 +125,20 @@ void ParkedVehicleManager::RemovePhysics()
         vehicle->RemovePhysics();
 }
 
-void ParkedVehicleManager::Update()
+void ParkedVehicleManager::Update(StepTime step)
 {
     StartMonitor(mUpdateFadesMon);
-    const float gameDt = View::GetGameTimestep();
+    const float gameDt = step.mfGameTimestep;
     for (ParkedVehicle* vehicle : maVehicles)
         vehicle->AdvanceFades(gameDt);
     StopMonitor(mUpdateFadesMon);
-    if (View::GetTimestep() <= 0.0f)
+    if (step.mfSimTimestep <= 0.0f)
         return;
 
     StartMonitor(mUpdateVehiclesMon);
     const auto focalArea = WorldScreen::getFocalArea();
     for (size_t i = 0; i < maVehicles.size(); ++i)
-        maVehicles[i]->Update(focalArea);
+        maVehicles[i]->Update(focalArea, step);
     StopMonitor(mUpdateVehiclesMon);
 
     StartMonitor(mRemoveVehiclesMon);

@@ -163,11 +163,11 @@ void Player::RemovePhysics()
     }
 }
 
-void Player::Update()
+void Player::Update(StepTime step)
 {
-    mAfterflickFlickManager.Update();
-    const float timestep = View::GetTimestep();
-    const float gameTimestep = View::GetGameTimestep();
+    mAfterflickFlickManager.Update(step);
+    const float timestep = step.mfSimTimestep;
+    const float gameTimestep = step.mfGameTimestep;
     const bool pauseHeld = IsPauseButtonHolding();
 
     const bool tapped =
@@ -193,16 +193,16 @@ void Player::Update()
     }
 
     mfInactiveTime += gameTimestep;
-    mDriveInTouchSplineManager.Update();
+    mDriveInTouchSplineManager.Update(step);
     assert(getHasAVehicle() && "the world updates the player only once the stage has its vehicle");
     if (getHasAVehicle()) {
         BasePlayerVehicle* current = getCurrentPlayerVehicle();
-        current->UpdateLeaving();
+        current->UpdateLeaving(step);
         current->AdvanceFades(gameTimestep);
         if (timestep > 0.0f) {
             // A vehicle's update may add none and remove none: iterate by index all the same.
             for (size_t i = 0; i < maVehicles.size(); ++i)
-                maVehicles[i]->Update();
+                maVehicles[i]->Update(step);
         }
         if (!getCurrentPlayerVehicle()->getIsCrashing())
             mfInactiveTime = 0.0f;

@@ -4,7 +4,6 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPulse/Pulse.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -25,9 +24,9 @@ PlayerGlow::PlayerGlow()
 {
 }
 
-void PlayerGlow::Update(Vector3 position, float radius)
+void PlayerGlow::Update(Vector3 position, float radius, StepTime step)
 {
-    const float dt = View::GetGameTimestep();
+    const float dt = step.mfGameTimestep;
     mTimeline.Advance(dt * KF_RING_SPEED);
     if (mTimeline.getIsFinished()) {
         mTimeline.Reset();
@@ -63,12 +62,12 @@ void PlayerGlowManager::Trigger()
     mbActive = true;
 }
 
-void PlayerGlowManager::Update(Vector3 position, float radius)
+void PlayerGlowManager::Update(Vector3 position, float radius, StepTime step)
 {
     if (!mbActive)
         return;
     for (PlayerGlow& glow : maGlows)
-        glow.Update(position, radius);
+        glow.Update(position, radius, step);
 }
 
 float PlayerGlowManager::GetFlashAmount() const

@@ -69,16 +69,16 @@ bool Smashbreaker::getSmashbreakerTriggerable() const
     return IsUsable();
 }
 
-void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle)
+void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle, StepTime step)
 {
-    mfChargeDelay += View::GetGameTimestep();
+    mfChargeDelay += step.mfGameTimestep;
     // Time-based charging is not clamped: while no blast is possible the charge may pass 100
     // (additions and triggering bring it back into range).
     const bool wasUsable = IsUsable();
     if (!wasUsable && mfChargeDelay > KF_CHARGE_DELAY)
-        mfPercentage += View::GetTimestep() * 100.0f / KF_FILL_TIME * mfRefillMultiplier;
+        mfPercentage += step.mfSimTimestep * 100.0f / KF_FILL_TIME * mfRefillMultiplier;
 
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     if (!mbTriggered) {
         mfSmashbreakerTime = -1.0f;
         if (IsUsable())

@@ -2,7 +2,6 @@
 
 #include "ZarvoLibAudio/Fade.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 
@@ -45,13 +44,13 @@ void SpecialVehicleInfo::CopyAllButSounds(const SpecialVehicleInfo& other)
     mbZudavCuePlayed = other.mbZudavCuePlayed;
 }
 
-void SpecialVehicleInfo::Update()
+void SpecialVehicleInfo::Update(StepTime step)
 {
     mfPreviousDelay = mfDelay;
     mfPreviousTimer = mfTimer;
     if (mfDelay >= 0.0f)
-        mfDelay -= View::GetTimestep();
-    mfTimer += View::GetGameTimestep();
+        mfDelay -= step.mfSimTimestep;
+    mfTimer += step.mfGameTimestep;
     const bool crashing = getIsCrashing();
     if (crashing)
         AudioMixer::DestroyInstance(mpCallAudio);

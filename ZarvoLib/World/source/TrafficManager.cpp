@@ -304,13 +304,13 @@ void TrafficManager::PrepareVehiclesForEndSequence()
 
 // ---- Per step --------------------------------------------------------------------------------
 
-void TrafficManager::Update()
+void TrafficManager::Update(StepTime step)
 {
-    const float gameDt = View::GetGameTimestep();
+    const float gameDt = step.mfGameTimestep;
     for (TrafficVehicle* vehicle : maVehicles)
         vehicle->AdvanceFades(gameDt);
 
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     if (dt <= 0.0f)
         return;
 
@@ -323,19 +323,19 @@ void TrafficManager::Update()
             // Each pre-roll step is a simulation step of its own: per-step caches (the
             // objects' matrices) must not keep the transform of the frame's first step.
             ++View::Frame;
-            UpdateStep();
+            UpdateStep(step);
             if (WorldScreen::mPhysicsWorld != nullptr)
                 WorldScreen::mPhysicsWorld->Step(dt, 1, 1);
             mfPreRollRemaining -= dt;
         } while (mfPreRollRemaining > 0.0f);
         StopMonitor(mPreRollMon);
     }
-    UpdateStep();
+    UpdateStep(step);
 }
 
-void TrafficManager::UpdateStep()
+void TrafficManager::UpdateStep(StepTime step)
 {
-    const float dt = View::GetTimestep();
+    const float dt = step.mfSimTimestep;
     if (mfDelay > 0.0f)
         mfDelay -= dt;
     else
@@ -350,7 +350,7 @@ void TrafficManager::UpdateStep()
     const Vector4 focalArea = WorldScreen::getFocalArea();
     // Indexed: a vehicle's update may queue explosions but never adds or removes vehicles.
     for (size_t i = 0; i < maVehicles.size(); ++i)
-        maVehicles[i]->Update(focalArea);
+        maVehicles[i]->Update(focalArea, step);
     StopMonitor(mUpdateVehiclesMon);
 
     StartMonitor(mRemoveMon);
@@ -378,7 +378,7 @@ void TrafficManager::UpdateStep()
     StopMonitor(mFailsafeMon);
 
     StartMonitor(mExplodeMon);
-    UpdateVehiclesAboutToExplode();
+    UpdateVehiclesAboutToExplode(step);
     StopMonitor(mExplodeMon);
 }
 
@@ -469,9 +469,9 @@ void TrafficManager::RemoveVehicleFromAboutToExplodeList(const Vehicle* vehicle)
         maVehiclesAboutToExplode.erase(at);
 }
 
-void TrafficManager::UpdateVehiclesAboutToExplode()
+void TrafficManager::UpdateVehiclesAboutToExplode(StepTime step)
 {
-    mfTimeSinceLastExplosion += View::GetTimestep();
+    mfTimeSinceLastExplosion += step.mfSimTimestep;
     for (size_t i = 0; i < maVehiclesAboutToExplode.size();) {
         Vehicle* vehicle = maVehiclesAboutToExplode[i];
         if (!vehicle->getIsPhysical()) {

@@ -82,8 +82,7 @@ protected:
         HUDOverlay::ClearHUDMessages();
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
         SimSpeedManager::Reset();
-        View::mfSimTimestep = KF_STEP;
-        View::SetGameTimestep(KF_STEP);
+        SetStepTime(StepTime::AtFullSpeed(KF_STEP));
         AudioMixer::UpdateRemoveOldInstances();
         for (AudioDictionary::EAudio jingle :
              {AudioDictionary::E_GOLD_CAR_ZUDAV, AudioDictionary::E_GOLD_CAR_EXPLODE}) {
@@ -110,16 +109,15 @@ protected:
     // (0 while paused), then the world and the two features.
     void Frame()
     {
-        View::SetGameTimestep(KF_STEP);
-        View::mfSimTimestep = KF_STEP * SimSpeedManager::GetSimulationSpeed();
+        SetStepTime(StepTime{KF_STEP * SimSpeedManager::GetSimulationSpeed(), KF_STEP});
         WorldStep();
-        mpGold->Update();
-        mpSports->Update();
+        mpGold->Update(mStepTime);
+        mpSports->Update(mStepTime);
     }
     // Frames until the simulated time has moved on by the seconds.
     void Simulate(float seconds)
     {
-        for (float t = 0.0f; t < seconds - KF_TOLERANCE; t += View::GetTimestep())
+        for (float t = 0.0f; t < seconds - KF_TOLERANCE; t += mStepTime.mfSimTimestep)
             Frame();
     }
 
@@ -270,10 +268,9 @@ TEST_F(SpecialCarTest, AStageThresholdNamingTheKeyCallsTheCar)
         FeatureThresholdManager::IncrementCount();
         SpecialVehicleFeature* feature = Filed(key);
         for (int i = 0; i < 32 * 5 && !feature->getCallInfo().getHasSpawned(); ++i) {
-            View::SetGameTimestep(KF_STEP);
-            View::mfSimTimestep = KF_STEP * SimSpeedManager::GetSimulationSpeed();
+            SetStepTime(StepTime{KF_STEP * SimSpeedManager::GetSimulationSpeed(), KF_STEP});
             WorldStep();
-            FeatureManager::Update();
+            FeatureManager::Update(mStepTime);
         }
         TrafficVehicle* car = Traffic().FindVehicle(&feature->getCallInfo().mId);
         ASSERT_NE(car, nullptr) << "called by the threshold";

@@ -38,6 +38,9 @@ public:
     using Object::mpSmoke;
 };
 
+// One frame of the test's clock at full speed.
+constexpr ZarvoLib::StepTime K_FRAME = ZarvoLib::StepTime::AtFullSpeed(KF_STEP);
+
 class ObjectForcesTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -48,6 +51,7 @@ protected:
         WorldScreen::mCamera = ZarvoLib::Camera();
         WorldScreen::mCamera.setLockingState(ZarvoLib::Camera::E_LOCKED);
         ZarvoLib::WorldScreenTestAccess::DrawingShadow() = false;
+        // The objects are handed K_FRAME; the effects they run read the view's clock.
         View::mfSimTimestep = KF_STEP;
     }
     void TearDown() override
@@ -141,7 +145,7 @@ TEST_F(ObjectForcesTest, TheTornadoSwirlsPullsTowardsTheRingAndLifts)
         const float d = c.fromRing ? ring + c.offset : c.offset;
         target.getBody()->SetTransform(b2Vec2(d, 0.0f), 0.0f);
         target.setVerticalVelocity(-1.0f);
-        target.UpdateTornadoForces();
+        target.UpdateTornadoForces(K_FRAME);
         const Vector2 force = StepForce(target);
         const float swirl = d > 0.0f && d < 50.0f ? 23000.0f * (1.0f - d / 50.0f) : 0.0f;
         const float lift = d < 100.0f ? (1.0f - d / 100.0f) * 600.0f * KF_STEP : -1.0f;
@@ -164,8 +168,8 @@ TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
               static_cast<Object::EType>(Object::E_TYPE_PLAYER_VEHICLE | Object::E_TYPE_VEHICLE));
         SuperFeatureManager::SetPlaying(static_cast<ESuperFeature::ESuperFeature>(feature));
         UnbuiltSuperFeature::mbHitsEverywhere = true;
-        mTarget.Update();
-        mPlayer.Update();
+        mTarget.Update(K_FRAME);
+        mPlayer.Update(K_FRAME);
         EXPECT_TRUE(mTarget.getHitBySuperFeature());
         EXPECT_FALSE(mPlayer.getHitBySuperFeature());
         mTarget.Unload();
@@ -174,7 +178,7 @@ TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
     Place(mTarget, 10.0f, 40.0f);
     SuperFeatureManager::SetPlaying(ESuperFeature::E_TIDAL_WAVE);
     UnbuiltSuperFeature::mbHitsEverywhere = false;
-    mTarget.Update();
+    mTarget.Update(K_FRAME);
     EXPECT_FALSE(mTarget.getHitBySuperFeature()) << "a feature that misses the point";
 }
 
@@ -210,7 +214,7 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     mTarget.mpSmoke = new ZarvoLib::Smoke();
     mTarget.PlayLanding();
     ASSERT_NE(mTarget.mpLandingSmoke, nullptr);
-    mTarget.UpdateEffects();
+    mTarget.UpdateEffects(K_FRAME);
     EXPECT_TRUE(mTarget.mpFires->empty()) << "a burnt-out fire leaves the list";
     ASSERT_NE(mTarget.mpSmoke, nullptr);
     EXPECT_FLOAT_EQ(mTarget.mpSmoke->mfElapsed, ZarvoLib::View::GetTimestep());
@@ -231,7 +235,7 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     EXPECT_EQ(WorldScreen::mCamera.mShake.mfDuration, 0.4f);
 
     mTarget.mpFires->push_back(new ZarvoLib::Fire());
-    mTarget.UpdateEffects();
+    mTarget.UpdateEffects(K_FRAME);
     EXPECT_EQ(mTarget.mpFires, nullptr) << "a fire added with an explosion present goes in the same update";
     EXPECT_EQ(mTarget.mpSmoke, nullptr);
     EXPECT_FLOAT_EQ(explosion->getElapsed(), ZarvoLib::View::GetTimestep());
@@ -239,10 +243,10 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     // The landing puff: two updates so far; it goes once its age passes 0.6 s (18 steps: the
     // 18th, at 0.6 itself, is left out as rounding decides it).
     for (int i = 0; i < 15; ++i)
-        mTarget.UpdateEffects();
+        mTarget.UpdateEffects(K_FRAME);
     EXPECT_NE(mTarget.mpLandingSmoke, nullptr);
-    mTarget.UpdateEffects();
-    mTarget.UpdateEffects();
+    mTarget.UpdateEffects(K_FRAME);
+    mTarget.UpdateEffects(K_FRAME);
     EXPECT_EQ(mTarget.mpLandingSmoke, nullptr);
     EXPECT_EQ(mTarget.mfLandingSmokeAge, 0.0f);
 

@@ -14,13 +14,12 @@ using ZarvoLib::Object;
 using ZarvoLib::ObjectId;
 using Vector3 = Object::Vector3;
 
+// One frame of the stepped clock at full speed.
+constexpr ZarvoLib::StepTime K_FRAME = ZarvoLib::StepTime::AtFullSpeed(1.0f / 30.0f);
+
 class ObjectTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        WorldScene::ResetTable();
-        ZarvoLib::View::mfSimTimestep = 1.0f / 30.0f;
-    }
+    void SetUp() override { WorldScene::ResetTable(); }
     void TearDown() override
     {
         for (auto& object : mObjects)
@@ -140,12 +139,12 @@ TEST_F(ObjectTest, HeightIsClampedAndSetsTheLayerDepth)
     BoxObject* object = Make();
     EXPECT_FLOAT_EQ(object->getLayerDepth(), 0.9f);
     object->setVerticalHeight(60.0f);
-    object->Update();
+    object->Update(K_FRAME);
     EXPECT_FLOAT_EQ(object->getVerticalHeight(), 50.0f);
     EXPECT_FLOAT_EQ(object->getLayerDepth(), 0.1f);
     object->setVerticalHeight(0.0f);
     object->setVerticalVelocity(0.0f);
-    object->Update();
+    object->Update(K_FRAME);
     EXPECT_FLOAT_EQ(object->getVerticalHeight(), 0.0f);
     EXPECT_FLOAT_EQ(object->getLayerDepth(), 0.9f);
 }
@@ -166,10 +165,10 @@ TEST_F(ObjectTest, HoleSinkingFallsOutAndUnloadsAfterTwoSeconds)
             continue;
         EXPECT_FLOAT_EQ(object->getVerticalVelocity(), -9.81f);
         for (int i = 0; i < 59; ++i)
-            object->Update();
+            object->Update(K_FRAME);
         EXPECT_FALSE(object->getIsUnloaded());
-        object->Update();
-        object->Update();
+        object->Update(K_FRAME);
+        object->Update(K_FRAME);
         EXPECT_TRUE(object->getIsUnloaded());
     }
 }
@@ -180,11 +179,11 @@ TEST_F(ObjectTest, WaterSinkingSplashesAndPlaysTheSplashOnce)
     BoxObject* object = Make(Object::E_TYPE_VEHICLE);
     object->Sink(u"water_sunk_pool2");
     EXPECT_NE(object->getSplash(), nullptr);
-    object->Update();
+    object->Update(K_FRAME);
     ZarvoLib::MixerInstance* sound = object->getSplashSound();
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->getState(), 0);
-    object->Update();
+    object->Update(K_FRAME);
     EXPECT_EQ(object->getSplashSound(), sound);
     object->Unsink();
     EXPECT_FALSE(object->getIsSunk());
@@ -196,14 +195,14 @@ TEST_F(ObjectTest, ImpactsOfAPairCountAgainOnlyAfterTheInterval)
     BoxObject* object = Make();
     BoxObject* other = Make();
     const float dt = 0.05f;
-    ZarvoLib::View::mfSimTimestep = dt;
+    const ZarvoLib::StepTime step = ZarvoLib::StepTime::AtFullSpeed(dt);
     EXPECT_FALSE(object->ImpactedRecently(other->getId(), false));
-    object->UpdateRecentImpacts();
+    object->UpdateRecentImpacts(step);
     EXPECT_TRUE(object->ImpactedRecently(other->getId(), false)); // 0.05 s later: renewed
     // The smashbreaker's impact of the same pair is its own entry.
     EXPECT_FALSE(object->ImpactedRecently(other->getId(), true));
     for (int i = 0; i < 4; ++i) // 0.2 s without touching
-        object->UpdateRecentImpacts();
+        object->UpdateRecentImpacts(step);
     EXPECT_FALSE(object->ImpactedRecently(other->getId(), false));
     EXPECT_EQ(object->getRecentImpacts().size(), 1u);
 

@@ -93,8 +93,7 @@ protected:
         WorldScreen::mTrafficManager.setNumEscaped(0);
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
         SimSpeedManager::Reset();
-        View::mfSimTimestep = KF_STEP;
-        View::SetGameTimestep(KF_STEP);
+        SetStepTime(StepTime::AtFullSpeed(KF_STEP));
         AudioMixer::UpdateRemoveOldInstances();
         for (AudioDictionary::EAudio id : KA_FEATURE_SOUNDS) {
             AudioDictionary::AudioData& row = AudioDictionary::maAudioData[id];
@@ -123,11 +122,10 @@ protected:
     {
         if (mbQuietRoads)
             RemovePlainTraffic();
-        View::SetGameTimestep(KF_STEP);
-        View::mfSimTimestep = KF_STEP * SimSpeedManager::GetSimulationSpeed();
+        SetStepTime(StepTime{KF_STEP * SimSpeedManager::GetSimulationSpeed(), KF_STEP});
         WorldStep();
-        mpPizza->Update();
-        mpAmbulance->Update();
+        mpPizza->Update(mStepTime);
+        mpAmbulance->Update(mStepTime);
     }
     void Frames(int count)
     {
@@ -188,7 +186,7 @@ protected:
         float time = 0.0f;
         for (int i = 0; i < 6 * 32 && !feature.getCallInfo().getHasSpawned(); ++i) {
             Frame();
-            time += View::GetTimestep();
+            time += mStepTime.mfSimTimestep;
         }
         if (simulated != nullptr)
             *simulated = time;
@@ -411,7 +409,7 @@ TEST_F(PizzaVanAmbulanceTest, TheAmbulancePlaysItsIntroItsMusicAndThenItsSiren)
         float waited = 0.0f;
         while (mpAmbulance->getMusicState() == AmbulanceManager::E_MUSIC_WAITING && waited < 1.0f) {
             Frame();
-            waited += View::GetTimestep();
+            waited += mStepTime.mfSimTimestep;
         }
         EXPECT_GE(waited, AmbulanceManager::KF_MUSIC_DELAY - KF_STEP - KF_TOLERANCE);
         EXPECT_LE(waited, AmbulanceManager::KF_MUSIC_DELAY + KF_STEP + KF_TOLERANCE);
@@ -478,7 +476,7 @@ TEST_F(PizzaVanAmbulanceTest, AnEscapingAmbulanceGivesOneEscapeBackAndIsCheered)
         Traffic().CallSpecialVehicle(u"ambulance", u"ambulance", KF_STEP, 30.0f, false, 0.0f, &other));
     const ObjectId& id = other.mId;
     for (int i = 0; i < 60 * 32 && (!other.getHasSpawned() || Traffic().IsValid(&id)); ++i) {
-        other.Update();
+        other.Update(mStepTime);
         if (other.getIsReadyToSpawn())
             other.Spawn();
         Frame();

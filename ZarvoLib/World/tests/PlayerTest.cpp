@@ -140,7 +140,7 @@ protected:
     {
         for (int i = 0; i < frames; ++i) {
             touches.Frame();
-            WorldScreen::mPlayer.Update();
+            WorldScreen::mPlayer.Update(mStepTime);
             Step();
         }
     }

@@ -29,14 +29,15 @@ namespace Gfx = Microsoft::Xna::Framework::Graphics;
 // A step of exactly representable length, so that the 0.3 s delay and the 6.7 s fill fall
 // between steps: 0.3 s is 9.6 steps and 6.7 s is 214.4.
 constexpr float KF_STEP = 1.0f / 32.0f;
+// A step at full speed, and one in which only the game's clock runs.
+constexpr ZarvoLib::StepTime K_RUNNING = ZarvoLib::StepTime::AtFullSpeed(KF_STEP);
+constexpr ZarvoLib::StepTime K_PAUSED{0.0f, KF_STEP};
 
 class SmashbreakerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         WorldScene::ResetTable();
-        View::mfSimTimestep = KF_STEP;
-        View::SetGameTimestep(KF_STEP);
         WorldScreen::mHUDOverlay.ResetWorldReports();
         WorldScreen::mbSmashbreakerPossible = true;
         Smashbreaker::mbDEBUGInfiniteSmashbreaker = false;
@@ -60,11 +61,9 @@ protected:
         smashbreaker.AddPercentage(std::fmin(charge, 100.0f));
         // Past 100 only time-based charging goes.
         while (smashbreaker.getSmashbreakerPercentage() < charge)
-            smashbreaker.Update(&mOwner, false);
-        View::mfSimTimestep = 0.0f;
+            smashbreaker.Update(&mOwner, false, K_RUNNING);
         for (int step = 0; step < 10; ++step)
-            smashbreaker.Update(&mOwner, false);
-        View::mfSimTimestep = KF_STEP;
+            smashbreaker.Update(&mOwner, false, K_PAUSED);
         WorldScreen::mbSmashbreakerPossible = possible;
         WorldScreen::mHUDOverlay.ResetWorldReports();
         return smashbreaker;
@@ -83,12 +82,12 @@ TEST_F(SmashbreakerTest, ChargingFillsFromEmptyIn6Point7SecondsAfterAThirdOfASec
     WorldScreen::mHUDOverlay.ResetWorldReports();
     ASSERT_EQ(smashbreaker.getSmashbreakerPercentage(), 0.0f);
     for (int step = 1; step <= 9; ++step) {
-        smashbreaker.Update(&mOwner, true);
+        smashbreaker.Update(&mOwner, true, K_RUNNING);
         ASSERT_EQ(smashbreaker.getSmashbreakerPercentage(), 0.0f) << "step " << step;
     }
     int usableAt = 0;
     for (int step = 10; step <= 300 && usableAt == 0; ++step) {
-        smashbreaker.Update(&mOwner, true);
+        smashbreaker.Update(&mOwner, true, K_RUNNING);
         if (smashbreaker.getSmashbreakerTriggerable())
             usableAt = step;
         else
@@ -98,7 +97,7 @@ TEST_F(SmashbreakerTest, ChargingFillsFromEmptyIn6Point7SecondsAfterAThirdOfASec
     EXPECT_EQ(WorldScreen::mHUDOverlay.miSmashbreakerAvailable, 1);
     const float full = smashbreaker.getSmashbreakerPercentage();
     for (int step = 0; step < 32; ++step)
-        smashbreaker.Update(&mOwner, true);
+        smashbreaker.Update(&mOwner, true, K_RUNNING);
     EXPECT_EQ(smashbreaker.getSmashbreakerPercentage(), full) << "no charging while usable";
     // The full time counts from the step that filled it.
     EXPECT_NEAR(smashbreaker.getSmashbreakerFullTime(), 33.0f * KF_STEP, 1e-4f);
@@ -112,12 +111,12 @@ TEST_F(SmashbreakerTest, WithoutAPossibleBlastTheChargeRisesPast100)
     WorldScreen::mbSmashbreakerPossible = false;
     Smashbreaker smashbreaker(&mOwner);
     for (int step = 0; step < 320; ++step)
-        smashbreaker.Update(&mOwner, true);
+        smashbreaker.Update(&mOwner, true, K_RUNNING);
     EXPECT_NEAR(smashbreaker.getSmashbreakerPercentage(), 10.0f * 100.0f / 6.7f, 0.01f);
     EXPECT_FALSE(smashbreaker.getSmashbreakerTriggerable());
     EXPECT_EQ(WorldScreen::mHUDOverlay.miSmashbreakerAvailable, 0);
     WorldScreen::mbSmashbreakerPossible = true;
-    smashbreaker.Update(&mOwner, false);
+    smashbreaker.Update(&mOwner, false, K_RUNNING);
     EXPECT_EQ(WorldScreen::mHUDOverlay.miSmashbreakerAvailable, 0) << "not the player's vehicle";
     EXPECT_TRUE(smashbreaker.getSmashbreakerTriggerable());
 }
@@ -157,7 +156,7 @@ TEST_F(SmashbreakerTest, AdditionsAreHeldTo0To100AndOnlyLargeOnesPauseCharging)
         EXPECT_EQ(highlights.back()->mRectangle.X, static_cast<int>(9.0f + c.start));
         EXPECT_EQ(highlights.back()->mRectangle.Width, static_cast<int>(c.result - c.start));
         if (c.result < 100.0f) {
-            smashbreaker.Update(&mOwner, false);
+            smashbreaker.Update(&mOwner, false, K_RUNNING);
             EXPECT_EQ(smashbreaker.getSmashbreakerPercentage() == c.result, c.paused);
         }
     }
@@ -258,7 +257,7 @@ TEST_F(SmashbreakerTest, ABlastOfFortyMetresLastsJustOverASecondAndItsRingFadesO
     };
     int steps = 0;
     while (smashbreaker.getSmashbreakerTriggered()) {
-        smashbreaker.Update(&mOwner, false);
+        smashbreaker.Update(&mOwner, false, K_RUNNING);
         ++steps;
         TestSupport::Recorded().sprites.clear();
         smashbreaker.Draw(WorldScreen::mCamera);

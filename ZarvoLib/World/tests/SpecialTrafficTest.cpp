@@ -170,17 +170,17 @@ TEST_F(SpecialTraffic, ABulldozerBurnsAfterThirtySecondsEvenWhileDriving)
     auto* bulldozer = static_cast<TrafficBulldozer*>(SpawnKind(u"bulldozer"));
     ASSERT_NE(bulldozer, nullptr);
     const int health = bulldozer->getHealth();
-    const float dt = View::GetTimestep();
+    const float dt = mStepTime.mfSimTimestep;
     // Updated in place (no physics step), so it never leaves the junction.
     while (bulldozer->getTimeOnRoad() + dt <= TrafficBulldozer::KF_TIME_BEFORE_BURNING) {
-        bulldozer->Update(Focal());
+        bulldozer->Update(Focal(), mStepTime);
         ASSERT_FALSE(bulldozer->mbHealthDrain) << bulldozer->getTimeOnRoad();
     }
     EXPECT_EQ(bulldozer->getHealth(), health);
-    bulldozer->Update(Focal());
+    bulldozer->Update(Focal(), mStepTime);
     EXPECT_TRUE(bulldozer->mbHealthDrain);
     for (int i = 0; i < static_cast<int>(std::lround(1.0f / dt)); ++i)
-        bulldozer->Update(Focal());
+        bulldozer->Update(Focal(), mStepTime);
     EXPECT_EQ(bulldozer->getCurrentState(), Vehicle::E_VEHICLE_STATE_DRIVING);
     EXPECT_NEAR(health - bulldozer->getHealth(), 50, 5) << "5 health every 0.1 s for 1 s";
 }
@@ -399,7 +399,7 @@ TEST_F(SpecialTraffic, TheIceCreamVanFiresAFrostRingAndNeverFreezes)
     EXPECT_FLOAT_EQ(van->getIceRing().getDepth(),
                     van->getLayerDepth() + LayerDepths::KF_SMASHBREAKER_LAYER_DEPTH_OFFSET);
     for (int i = 0; i < 9; ++i)
-        van->Update(Focal());
+        van->Update(Focal(), mStepTime);
     EXPECT_GT(van->getIceRing().getScale(), 1.0f);
     van->TriggerSmashbreaker(1);
     EXPECT_EQ(van->getIceRing().getScale(), 0.0f) << "a second trigger restarts the ring";
@@ -407,8 +407,8 @@ TEST_F(SpecialTraffic, TheIceCreamVanFiresAFrostRingAndNeverFreezes)
     IceCreamVanManager& freezer = FeatureManager::mIceCreamVanManager;
     freezer.mfFreezingTrafficTime = 5.0f;
     freezer.mVanPosition = van->getPosition();
-    van->UpdateFreezing();
-    other->UpdateFreezing();
+    van->UpdateFreezing(mStepTime);
+    other->UpdateFreezing(mStepTime);
     freezer = IceCreamVanManager();
     EXPECT_EQ(van->getCurrentState(), Vehicle::E_VEHICLE_STATE_DRIVING);
     EXPECT_EQ(other->getCurrentState(), Vehicle::E_VEHICLE_STATE_FROZEN);
@@ -470,25 +470,25 @@ TEST_F(SpecialTraffic, TaxisHonkTheirOwnHornsAndShoutOnceInTurn)
         SCOPED_TRACE(i);
         TrafficTaxi* taxi = taxis[i];
         EXPECT_EQ(TaxiManager::GetTaxiIndex(taxi->getId()), i);
-        taxi->Update(Focal());
+        taxi->Update(Focal(), mStepTime);
         ASSERT_NE(taxi->getHornSound(), nullptr);
         ASSERT_NE(taxi->getVoiceSound(), nullptr);
         EXPECT_EQ(taxi->getHornSound()->getAudio(), AudioDictionary::E_HORN1 + i);
         const AudioDictionary::EAudio voice = taxi->getVoiceSound()->getAudio();
         EXPECT_GE(voice, AudioDictionary::E_VO_TAXI_1);
         EXPECT_LE(voice, AudioDictionary::E_VO_TAXI_12);
-        EXPECT_GE(taxi->getVoiceTimer(), 2.0f * static_cast<float>(i) - View::GetTimestep());
+        EXPECT_GE(taxi->getVoiceTimer(), 2.0f * static_cast<float>(i) - mStepTime.mfSimTimestep);
         EXPECT_LE(taxi->getVoiceTimer(), 2.0f * static_cast<float>(i) + 0.5f);
     }
     EXPECT_NE(taxis[0]->getVoiceSound()->getAudio(), taxis[1]->getVoiceSound()->getAudio()) << "no repeat";
     EXPECT_EQ(held(), before + 4);
 
     // 3 s: the first taxi has shouted, the second one shouts between 2 and 2.5 s.
-    const float dt = View::GetTimestep();
+    const float dt = mStepTime.mfSimTimestep;
     float shoutedAt[2] = {-1.0f, -1.0f};
     for (int step = 1; step <= 90; ++step) {
         for (int i = 0; i < 2; ++i) {
-            taxis[i]->Update(Focal());
+            taxis[i]->Update(Focal(), mStepTime);
             if (shoutedAt[i] < 0.0f && taxis[i]->getVoicePlayed())
                 shoutedAt[i] = static_cast<float>(step) * dt;
             EXPECT_GE(taxis[i]->getHornTimer(), 0.0f);

@@ -78,8 +78,7 @@ protected:
         HUDMessageManager::mbSeenBankVanMessage = false;
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
         SimSpeedManager::Reset();
-        View::mfSimTimestep = KF_STEP;
-        View::SetGameTimestep(KF_STEP);
+        SetStepTime(StepTime::AtFullSpeed(KF_STEP));
         AudioMixer::UpdateRemoveOldInstances();
         AudioDictionary::AudioData& music = AudioDictionary::maAudioData[AudioDictionary::E_BANK_VAN_MUSIC];
         delete music.mpSoundEffect;
@@ -94,11 +93,10 @@ protected:
     // (0 while paused), then the world, the feature and the props.
     void Frame()
     {
-        View::SetGameTimestep(KF_STEP);
-        View::mfSimTimestep = KF_STEP * SimSpeedManager::GetSimulationSpeed();
+        SetStepTime(StepTime{KF_STEP * SimSpeedManager::GetSimulationSpeed(), KF_STEP});
         WorldStep();
-        mpBank->Update();
-        WorldScreen::mPropManager.Update();
+        mpBank->Update(mStepTime);
+        WorldScreen::mPropManager.Update(mStepTime);
         WorldScreen::mMoneyBagManager.Update();
     }
 
@@ -142,7 +140,7 @@ TEST_F(BankVanTest, TheVanSpawnsOnceAfterItsDelayAndZoomsOncePerLevel)
     for (int i = 0; i < 32 * 8; ++i) {
         const bool wasSpawned = mpBank->getCallInfo().getHasSpawned();
         Frame();
-        simulated += View::GetTimestep();
+        simulated += mStepTime.mfSimTimestep;
         if (!wasSpawned && mpBank->getCallInfo().getHasSpawned()) {
             ++spawns;
             spawnedAt = simulated;
@@ -216,7 +214,7 @@ TEST_F(BankVanTest, TheExplodingVanThrowsBagsWorthLessAsTheyAge)
         SCOPED_TRACE(cases[i].age);
         while (age < cases[i].age) {
             Frame();
-            age += View::GetTimestep();
+            age += mStepTime.mfSimTimestep;
         }
         const int before = Results::maFeatureScores[E_BONUS_BANK_VAN].miLevelScore;
         bags[i]->Smash(true);
@@ -257,7 +255,7 @@ TEST_F(BankVanTest, ABagShrinksInStepsAndGoesAfterTwentyAndAHalfSeconds)
         SCOPED_TRACE(step.age);
         while (age < step.age) {
             Frame();
-            age += View::GetTimestep();
+            age += mStepTime.mfSimTimestep;
         }
         EXPECT_EQ(bag->getModelIndex(), step.model);
         // Within one frame's share of the 0.2 s ramp.
@@ -270,7 +268,7 @@ TEST_F(BankVanTest, ABagShrinksInStepsAndGoesAfterTwentyAndAHalfSeconds)
     };
     while (age < MoneyBag::KF_LIFE_TIME - 0.1f) {
         Frame();
-        age += View::GetTimestep();
+        age += mStepTime.mfSimTimestep;
     }
     EXPECT_TRUE(live());
     for (int i = 0; i < 6; ++i)

@@ -153,8 +153,8 @@ TEST_F(SpecialVehicles, ACallSpawnsOnceOnTheEmptiestEntryLaneWhenTheDelayRunsOut
     // Up to 2.5 s: well past the delay, before the van can leave.
     while (simulated < 2.5f) {
         WorldStep();
-        simulated += View::GetTimestep();
-        info.Update();
+        simulated += mStepTime.mfSimTimestep;
+        info.Update(mStepTime);
         if (info.getIsReadyToSpawn()) {
             ++ready;
             readyAt = simulated;
@@ -163,7 +163,7 @@ TEST_F(SpecialVehicles, ACallSpawnsOnceOnTheEmptiestEntryLaneWhenTheDelayRunsOut
     }
     EXPECT_EQ(ready, 1);
     EXPECT_GE(readyAt, 1.5f - 1e-4f);
-    EXPECT_LT(readyAt, 1.5f + View::GetTimestep() + 1e-4f);
+    EXPECT_LT(readyAt, 1.5f + mStepTime.mfSimTimestep + 1e-4f);
     ASSERT_TRUE(info.getHasSpawned());
     TrafficVehicle* van = Traffic().FindVehicle(&info.mId);
     ASSERT_NE(van, nullptr);
@@ -182,7 +182,7 @@ TEST(SpecialVehicleCall, NoPlaceLeavesTheRecordFresh)
     EXPECT_FALSE(traffic.CallSpecialVehicle(u"bank", u"truck_bank", 1.5f, 50.0f, false, 0.0f, &info));
     EXPECT_EQ(info.miSplineIndex, -1);
     EXPECT_EQ(info.mfDelay, -1.0f);
-    info.Update();
+    info.Update(StepTime::AtFullSpeed(KF_STEP));
     EXPECT_FALSE(info.getIsReadyToSpawn());
     EXPECT_FALSE(info.getIsActive());
 }

@@ -93,9 +93,9 @@ public:
     {
         for (int i = 0; i < steps; ++i) {
             ++View::Frame;
-            Traffic().Update();
-            WorldScreen::mParkedVehicleManager.Update();
-            mWorld.Step(View::GetTimestep(), 1, 1);
+            Traffic().Update(mStepTime);
+            WorldScreen::mParkedVehicleManager.Update(mStepTime);
+            mWorld.Step(mStepTime.mfSimTimestep, 1, 1);
         }
     }
 

@@ -129,21 +129,25 @@ public:
         mWorld.SetContactListener(&mHandler);
         mWorld.SetContactFilter(&mHandler);
         ZarvoLib::WorldScreen::mPhysicsWorld = &mWorld;
+        // The objects are handed the step's times (Step); the effects they start read the view's
+        // clock.
         ZarvoLib::View::mfSimTimestep = 1.0f / 30.0f;
     }
     ~World() { ZarvoLib::WorldScreen::mPhysicsWorld = nullptr; }
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // One game step: a new frame, the objects' updates, one physics step of one iteration each.
-    void Step(const vystl::vector<Object*>& objects)
+    // One game step by the step's times (a frame of the stepped clock at full speed unless given):
+    // a new frame, the objects' updates, one physics step of one iteration each.
+    void Step(const vystl::vector<Object*>& objects,
+              ZarvoLib::StepTime step = ZarvoLib::StepTime::AtFullSpeed(1.0f / 30.0f))
     {
         ++ZarvoLib::View::Frame;
         for (Object* object : objects) {
             if (!object->getIsUnloaded())
-                object->Update();
+                object->Update(step);
         }
-        mWorld.Step(ZarvoLib::View::mfSimTimestep, 1, 1);
+        mWorld.Step(step.mfSimTimestep, 1, 1);
     }
 
     b2World mWorld;

@@ -13,6 +13,7 @@
 // its definition's time and nothing else happens. Main thread only.
 
 #include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -55,11 +56,11 @@ public:
     virtual bool getShouldBaseFeatureHandleZoom() const { return true; }
     // Once a frame of a feature-mode level: the clocks, the looping sound, the voice-over lines,
     // then UpdateHUDMessage.
-    virtual void Update();
+    virtual void Update(StepTime step);
     virtual void RemovePhysics() { }
     // Counts the HUD message down in game time; at its end the mode's HUD comes back and the
     // message's pause of the simulation ends. Stands still once the zudav-over is detected.
-    virtual void UpdateHUDMessage();
+    virtual void UpdateHUDMessage(StepTime step);
     // Starts the feature: active for the definition's duration from now.
     virtual void Trigger();
     // Shows the request (taken over) as the feature's HUD message and pauses the simulation for

@@ -38,6 +38,7 @@
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -99,7 +100,7 @@ public:
     static void StopAndDestroyFeatureAudio();
     // Each frame of a feature-mode level (arcade or timed): every feature's update and end
     // countdown, then the feature and special-vehicle thresholds.
-    static void Update();
+    static void Update(StepTime step);
     static void DrawOnGround(Camera& camera);
     static void DrawObjectsInWorld(Camera& camera);
     static void DrawOverObjectsInWorld(Camera& camera);

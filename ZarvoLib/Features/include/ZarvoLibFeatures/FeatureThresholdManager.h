@@ -16,6 +16,7 @@
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "ZarvoLibLevel/Threshold.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -61,7 +62,7 @@ public:
     static void UnloadStage();
     static void RestartLevel() { LoadStage(); }
     static void OnStageTryAgain() { LoadStage(); }
-    static void Update();
+    static void Update(StepTime step);
     static void StartPlayingThreshold();
     static void StartNextThreshold();
 

@@ -9,6 +9,7 @@
 #include "XnaSystem/Random.h"
 #include "Z4Animator/Animator.h"
 #include "ZarvoLibFeatures/Feature.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -29,7 +30,7 @@ public:
 
         // A new life at the position with a new drift; the life and blow keys stay.
         void Reset(Vector2 position, float driftTime, Vector2 driftDirection, float driftSpeed);
-        void Update();
+        void Update(StepTime step);
         void Draw();
         // Fades out now (the life pauses, the blow starts).
         void BlowAway();
@@ -69,7 +70,7 @@ public:
 
     void LoadLevel() override;
     void UnloadLevel() override;
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
     void StopAndDestroyFeatureAudio() override;
     void DrawOverObjectsInWorld(Camera& camera) override;

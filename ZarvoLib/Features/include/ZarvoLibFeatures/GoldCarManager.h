@@ -9,6 +9,7 @@
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibAudio/Fade.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -40,7 +41,7 @@ public:
     bool getIsActive() const override;
     // The jingle plays and has not faded.
     bool getIsDuckingNeeded() const override;
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
     void StopAndDestroyFeatureAudio() override;
     bool getCanZoom() const override { return false; }

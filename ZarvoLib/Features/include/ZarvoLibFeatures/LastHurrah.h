@@ -7,6 +7,7 @@
 // its blasts hit explode after GetExplosionTime. All static; main thread only.
 
 #include "XnaFramework/Vector3.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -39,7 +40,7 @@ public:
     static void OnStageTryAgain() { ResumeAndReset(); }
     // Once a frame of the world screen (the timed mode only): starts the finale once the timer has
     // run out, fires its blasts once its message is over, and ends it when all is quiet.
-    static void Update();
+    static void Update(StepTime step);
     // The timer has run out and the finale is over (or never ran).
     static bool IsFinished();
     static bool getInLastHurrah() { return mbInLastHurrah; }

@@ -6,6 +6,7 @@
 
 #include "Z4Animator/Animator.h"
 #include "ZarvoLibFeatures/Feature.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -25,7 +26,7 @@ public:
     void LoadLevel() override;
     void UnloadLevel() override;
     void Reset() override;
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
 
     // The magnet pulls: the feature runs and no smashbreaker switched it off.

@@ -8,6 +8,7 @@
 #include "XnaSystem/Random.h"
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibRendering/Manhole.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -25,7 +26,7 @@ public:
     void LoadStage() override;
     void UnloadStage() override;
     void OnStageTryAgain() override;
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
     void DrawOnGround(Camera& camera) override;
 

@@ -17,6 +17,7 @@
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -50,7 +51,7 @@ public:
                    float shadowScale);
     bool getDoesSmashbreakerDamage() override { return false; }
     bool Unload() override;
-    void Update() override;
+    void Update(StepTime step) override;
     // In the first physics step after the impact: the other object is destroyed (the player's
     // vehicle instead drives in again under an explosion). The contact acts as the base decides.
     bool HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact) override;

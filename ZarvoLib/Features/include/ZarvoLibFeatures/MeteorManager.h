@@ -14,6 +14,7 @@
 #include "XnaSystem/Random.h"
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/Meteor.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -40,7 +41,7 @@ public:
     void OnStageTryAgain() override;
     // Back to idle: every meteor unloaded and deleted at once, no shower.
     void Reset() override;
-    void Update() override;
+    void Update(StepTime step) override;
     void RemovePhysics() override;
     void Trigger() override;
     void DrawOnGround(Camera& camera) override;

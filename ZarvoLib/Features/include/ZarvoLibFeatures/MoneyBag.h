@@ -15,6 +15,7 @@
 #include "ZarvoLibResults/BonusScoreType.h"
 #include "ZarvoLibTypes/Prop.h"
 #include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -66,7 +67,7 @@ public:
     virtual void AnimateOut();
 
     bool Unload() override;
-    void Update() override;
+    void Update(StepTime step) override;
     bool CanCollide(b2Body* other) override;
     Model3D* GetPropModel(PropType::EPropImage image) override;
     void Draw(Camera& camera) override;

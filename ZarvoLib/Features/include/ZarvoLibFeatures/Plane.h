@@ -5,6 +5,7 @@
 // runs on game time for 14 s. Main thread only.
 
 #include "ZarvoLibFeatures/SuperFeature.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -30,7 +31,7 @@ public:
     void UnloadLevel() override;
     void Clear() override;
     void Trigger() override;
-    void Update() override;
+    void Update(StepTime step) override;
     // While playing: a 20-pixel circle around the point's screen position meets the wedge at the
     // plane's nose.
     bool HasHitPosition(Vector3 position) const override;

@@ -15,6 +15,7 @@
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibResources/GameResourceList.h"
 #include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -66,7 +67,7 @@ public:
     void RemovePhysics();
     // Updates every current prop in order; a prop that has unloaded itself (it fell out) is
     // deleted, with what it registered, and the walk goes on with the next.
-    void Update();
+    void Update(StepTime step);
     void Draw(Camera& camera);
     void DrawSmashbreakers(Camera& camera);
     // One frame of a running blast from the source (its id and centre, the inner and outer radius

@@ -9,6 +9,7 @@
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFeatures/Meteor.h"
 #include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -54,7 +55,7 @@ public:
 
     void Reset() override;
     bool getIsActive() const override;
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
 
     // The one object whose blast counts as detonated; null when none.

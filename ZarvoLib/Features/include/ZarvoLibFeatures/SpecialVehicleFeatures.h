@@ -17,6 +17,7 @@
 #include "ZarvoLibFeatures/MeteorManager.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -69,7 +70,7 @@ public:
     bool getIsDuckingNeeded() const override { return mCallInfo.getIsActive(); }
     bool getShowingFeatureMessage() const override { return mfZoomTime > KF_ZOOM_START && !mbHasZoomed; }
     bool getShouldBaseFeatureHandleZoom() const override { return false; }
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
     void StopAndDestroyFeatureAudio() override;
 
@@ -85,8 +86,8 @@ protected:
     // A call that starts the feature whether or not a lane had room: a fresh record, the vehicle
     // called, the feature triggered (its sounds at full) and, in the timed mode, its message at once.
     void CallThenTrigger(const char16_t* kind, const char16_t* typeName, float delay, float speed);
-    void UpdateSpawn();
-    void UpdateZooming();
+    void UpdateSpawn(StepTime step);
+    void UpdateZooming(StepTime step);
 
     SpecialVehicleInfo mCallInfo;
     System::Random mRandom;
@@ -120,7 +121,7 @@ public:
     void UnloadStage() override;
     void Reset() override;
     bool getIsActive() const override;
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
     SimSpeedManager::ESimSpeedReason GetSimSpeedReason() const override
     {
@@ -167,9 +168,9 @@ public:
     void UnloadStage() override;
     void RestartLevel() override;
     bool getIsActive() const override;
-    void Update() override;
+    void Update(StepTime step) override;
     // The message counts down only until the feature has zoomed; after that the zoom times it.
-    void UpdateHUDMessage() override;
+    void UpdateHUDMessage(StepTime step) override;
     void Trigger() override;
     // Any van of the type got away: the escape sound plays (once at a time) and the music fades.
     void Escaped() override;
@@ -229,9 +230,9 @@ public:
     void UnloadStage() override;
     void Reset() override;
     bool getIsActive() const override;
-    void Update() override;
+    void Update(StepTime step) override;
     // The message counts down only until the feature has zoomed; after that the zoom times it.
-    void UpdateHUDMessage() override;
+    void UpdateHUDMessage(StepTime step) override;
     void Trigger() override;
     void StopAndDestroyFeatureAudio() override;
     // Any ambulance got away: counted and cheered, its sounds released.
@@ -241,7 +242,7 @@ public:
     void TriggerZoom() override;
     void ShowHUDMessage() override;
     // One step of the music's course (see EMusicState).
-    void UpdateVehicleMusic();
+    void UpdateVehicleMusic(StepTime step);
 
     EMusicState getMusicState() const { return meMusicState; }
     float getMusicDelay() const { return mfMusicDelay; }

@@ -11,6 +11,7 @@
 #include "Z4Animator/Animator.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -61,7 +62,7 @@ public:
     // Cleared, then triggered and playing.
     virtual void Trigger();
     // The voice-over timing and the score's time.
-    virtual void Update();
+    virtual void Update(StepTime step);
     virtual bool HasHitPosition(Vector3 /*position*/) const { return false; }
     virtual void Draw(Camera& /*camera*/) { }
     virtual void DrawOverObjectsInWorld(Camera& /*camera*/) { }
@@ -104,7 +105,7 @@ public:
     using SuperFeature::SuperFeature;
 
     void Trigger() override;
-    void Update() override;
+    void Update(StepTime step) override;
     bool HasHitPosition(Vector3 /*position*/) const override { return mbIsPlaying && mbHitsEverywhere; }
 
     // Stand-in: whether the finale hits every point while it plays.

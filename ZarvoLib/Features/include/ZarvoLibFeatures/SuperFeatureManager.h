@@ -28,6 +28,7 @@
 #include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -71,7 +72,7 @@ public:
     // Starts the finale, its music and its screen effects.
     static void TriggerSuperFeature();
     // Every frame of the world screen, paused or not.
-    static void Update();
+    static void Update(StepTime step);
     static bool getIsFinished() { return mbFinished; }
     static void setIsFinished(bool finished) { mbFinished = finished; }
 

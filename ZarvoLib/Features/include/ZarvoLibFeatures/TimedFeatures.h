@@ -13,6 +13,7 @@
 
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibFeatures/Feature.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -36,7 +37,7 @@ public:
 
     void Reset() override;
     bool getIsActive() const override { return mbDriveInPending; }
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
 
     // Simulated seconds left before the player may drive in again; -1 when none.
@@ -54,7 +55,7 @@ public:
     ~SuperMultiplierManager() override;
 
     void Reset() override;
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
     void Cancel() override;
 
@@ -70,7 +71,7 @@ class TrafficSpeedManager : public Feature {
 public:
     ~TrafficSpeedManager() override;
 
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
     void StopAndDestroyFeatureAudio() override;
 

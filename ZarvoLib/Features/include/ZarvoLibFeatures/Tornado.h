@@ -9,6 +9,7 @@
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "ZarvoLibFeatures/SuperFeature.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -23,7 +24,7 @@ public:
     class Layer {
     public:
         // One simulation step of orbit, speed-up and spin.
-        void Update();
+        void Update(StepTime step);
         // Its two sprites around the funnel foot's screen position.
         void Draw(Vector2 foot) const;
 
@@ -57,7 +58,7 @@ public:
     void UnloadLevel() override;
     void Clear() override;
     void Trigger() override;
-    void Update() override;
+    void Update(StepTime step) override;
     // The funnel's foot has passed the point (is left of it) while it plays.
     bool HasHitPosition(Vector3 position) const override;
     void Draw(Camera& camera) override;

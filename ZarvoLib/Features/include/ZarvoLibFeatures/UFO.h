@@ -8,6 +8,7 @@
 
 #include "ZarvoLibFeatures/SuperFeature.h"
 #include "ZarvoLibRendering/UFOCircle.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -29,7 +30,7 @@ public:
     void UnloadGlobal() override;
     void Clear() override;
     void Trigger() override;
-    void Update() override;
+    void Update(StepTime step) override;
     // While the ray is on: the ray from the saucer's ground point towards the ring's far vertex
     // meets the point's 20 m sphere.
     bool HasHitPosition(Vector3 position) const override;

@@ -6,6 +6,7 @@
 
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibFeatures/Feature.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -24,7 +25,7 @@ public:
     ~QuakeManager() override;
 
     void Reset() override;
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
 
     // Quaking: the feature runs and its chunks have started.
@@ -45,7 +46,7 @@ class WeatherFeature : public Feature {
 public:
     ~WeatherFeature() override;
 
-    void Update() override;
+    void Update(StepTime step) override;
     void Trigger() override;
 
     MixerInstance* mpWeatherAudio = nullptr;

@@ -47,6 +47,7 @@
 #include "ZarvoLibWorld/ObjectId.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/Player.h"
+#include "ZarvoLibWorld/StepTime.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 
 class b2World;
@@ -155,7 +156,12 @@ public:
     void Construct() override;
     void Destruct() override;
     void OnStageTryAgain() override;
+    // The screen's frame: the world advanced by the step's times read from the view's clock.
     void Update() override;
+    // The world advanced by the step's times, which it hands to everything it advances (the
+    // player, the traffic, the props, the features and the physics step); tests step the world
+    // with the times they choose.
+    void Update(StepTime step);
     void Draw() override;
     // Restarts the level and starts playing.
     void RestartLevel() override { RestartLevel(true); }
@@ -471,10 +477,10 @@ private:
     // The wheel of fortune's input: cancelled at the zudav-over; otherwise, while it may be
     // clicked, the pad's A button, a right-arm swipe of natural input or a swipe on it clicks it.
     static void UpdateWheels();
-    static void UpdateWarningSound();
+    static void UpdateWarningSound(StepTime step);
     void UpdateCountdownState();
-    void UpdateDriveInAgain();
-    void UpdateZudavOver();
+    void UpdateDriveInAgain(StepTime step);
+    void UpdateZudavOver(StepTime step);
     void UpdateEndStageSequence();
     static void SnapOverlayFlow(ELevelState state);
     // The multiplier rule: the multiplier for points, with the aftermath and last-hurrah scores.

@@ -22,6 +22,7 @@
 #include "ZarvoLibTypes/PropType.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -85,7 +86,7 @@ public:
     float getFlashAmount() override;
     Matrix getModelRotation() override;
     void Reset() override;
-    void UpdateTornadoForces() override { }
+    void UpdateTornadoForces(StepTime /*step*/) override { }
     void Destroy() override;
     bool getIsCurrentlyExplodable() override;
     bool getHasExploded() override { return meCurrentState == E_STATE_EXPLODED; }
@@ -93,7 +94,7 @@ public:
     bool getIsCollidableWithEnvironment() override { return true; }
     void HitBySuperFeature() override;
     void UpdateTornadoCollision() override;
-    void Update() override;
+    void Update(StepTime step) override;
     bool CanCollide(b2Body* other) override;
     bool HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact) override;
 

@@ -6,6 +6,7 @@
 
 #include "XnaFramework/Vector4.h"
 #include "ZarvoLibVehicles/Vehicle.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -35,16 +36,17 @@ public:
     virtual void StartPlayingStage();
     virtual void StopPlayingLevel();
     virtual int GetHealthDamage() { return 0; }
+    // Told in each step in which the simulation is paused, in place of Update.
     virtual void UpdatePaused() { }
     virtual void TriggerPlayerVehicleSmashbreaker(float radius, float force, bool detonated, bool report);
     virtual void TriggerPlayerVehicleNudge() { }
     virtual bool getHasJustLeft() { return false; }
-    virtual void CheckHaveImpactedWithForcefields() { }
+    virtual void CheckHaveImpactedWithForcefields(StepTime /*step*/) { }
     virtual bool getImpactingWithBarrier() { return false; }
     virtual float GetAfterflickTimeRemaining() { return 0.0f; }
     virtual bool getIsLastAfterflickCausedBySmashbreaker() { return false; }
     virtual void StartLeaving(Vector3 /*point*/) { }
-    virtual void UpdateLeaving() { }
+    virtual void UpdateLeaving(StepTime /*step*/) { }
     // Another object's blast pushes the vehicle.
     virtual void OnSmashbreakerImpact(Vector3 push, float intensity, bool fromPlayer);
     virtual bool getIsAfterflickActive() { return false; }
@@ -59,9 +61,9 @@ public:
     bool Unload() override;
     void Reset() override;
     // The player's vehicle is neither frozen nor pulled by the magnet.
-    void UpdateFreezing() override { }
+    void UpdateFreezing(StepTime /*step*/) override { }
     void UpdateMagnet() override { }
-    void Update() override;
+    void Update(StepTime step) override;
     bool HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact) override;
     void StartCrashing(Vector3 position, Object* other) override;
 

@@ -4,6 +4,7 @@
 // manager owns it; it leaves only once it has vanished or shattered.
 
 #include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -20,11 +21,11 @@ public:
     bool getAllowedPlayAudio() override { return false; }
     bool getIsUnloadable() override;
     TrafficVehicle* FindVehicle(b2Body* body) override;
-    void UpdateSwerving() override { }
+    void UpdateSwerving(StepTime /*step*/) override { }
     void UpdateCrashing() override { }
     void UpdateDriving() override { }
     using TrafficVehicle::Update;
-    void Update(Vector4 focalArea) override { TrafficVehicle::Update(focalArea); }
+    void Update(Vector4 focalArea, StepTime step) override { TrafficVehicle::Update(focalArea, step); }
 };
 
 } // namespace ZarvoLib

@@ -7,6 +7,7 @@
 
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/KeyTimeline.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -37,16 +38,16 @@ public:
     virtual void Construct(VehicleType* type, Vector3 position);
 
     void StartPlayingStage() override;
-    void UpdatePaused() override { }
+    void UpdatePaused() override { mbSimulationPaused = true; }
     void TriggerPlayerVehicleSmashbreaker(float radius, float force, bool detonated, bool report) override;
     void TriggerPlayerVehicleNudge() override;
     bool getHasJustLeft() override;
-    void CheckHaveImpactedWithForcefields() override;
+    void CheckHaveImpactedWithForcefields(StepTime step) override;
     bool getImpactingWithBarrier() override { return mbImpactingWithBarrier; }
     float GetAfterflickTimeRemaining() override { return mfAfterflickTimeRemaining; }
     bool getIsLastAfterflickCausedBySmashbreaker() override { return mbSmashbreakerAfterflick; }
     void StartLeaving(Vector3 point) override;
-    void UpdateLeaving() override;
+    void UpdateLeaving(StepTime step) override;
     void OnSmashbreakerImpact(Vector3 push, float intensity, bool fromPlayer) override;
     bool getIsAfterflickActive() override { return mfAfterflickTimeRemaining >= 0.0f; }
     bool getIsSmashbreakerAfterflickActive() override
@@ -58,13 +59,15 @@ public:
 
     bool Unload() override;
     void Reset() override;
-    void Update() override;
+    void Update(StepTime step) override;
     void StartCrashing(Vector3 position, Object* other) override;
     void StopAudio() override;
     bool getIsFallingOut() override;
+    // The glow's flash, none while the simulation is paused (the last step the vehicle was told
+    // of paused it).
     float getFlashAmount() override;
     // Super features do not throw the player's car.
-    void UpdateTornadoForces() override { }
+    void UpdateTornadoForces(StepTime /*step*/) override { }
     void UpdateTidalWave() override { }
     void UpdateMonster() override { }
     void Draw(Camera& camera) override;
@@ -85,10 +88,10 @@ public:
 
 protected:
     void UpdateCrashing();
-    void UpdateAfterflick();
+    void UpdateAfterflick(StepTime step);
     void UpdateDriveOff();
     void UpdateSkids(float dt);
-    void UpdateFire();
+    void UpdateFire(StepTime step);
     void ForcefieldImpact(Vector3 corner, Vector2 direction);
 
     MixerInstance* mpDriveOffSound = nullptr;
@@ -106,6 +109,8 @@ protected:
     bool mbHasCrashed = false;
     bool mbSmashbreakerAfterflick = false;
     bool mbWasInAir = false;
+    // Whether the last step the vehicle was told of (Update or UpdatePaused) paused the simulation.
+    bool mbSimulationPaused = false;
     KeyTimeline mDriveOff;
     Vector3 mDriveOffAnchor;
     Vector3 mLastPosition;

@@ -10,6 +10,7 @@
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibRendering/IceRing.h"
 #include "ZarvoLibVehicles/TrafficVehicleSplined.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -100,7 +101,7 @@ public:
     float getGetDesiredSpeedMPH() override { return KF_DESIRED_SPEED_MPH; }
     int ModifyHealthDamage(EImpactReason reason, int damage) override;
     using TrafficVehicleSplined::Update;
-    void Update(Vector4 focalArea) override;
+    void Update(Vector4 focalArea, StepTime step) override;
 
     float getTimeOnRoad() const { return mfTimeOnRoad; }
 
@@ -126,7 +127,7 @@ public:
                    float speedMPH, bool report, ArrowId arrow) override;
     void DrawLights(Camera& camera) override;
     using TrafficVehicleSplined::Update;
-    void Update(Vector4 focalArea) override;
+    void Update(Vector4 focalArea, StepTime step) override;
     void UpdateDriving() override;
 
     float getSwerveDistance() const { return mfSwerveDistance; }
@@ -144,11 +145,11 @@ private:
 class TrafficIceCreamVan : public TrafficSpecialVehicle {
 public:
     TrafficIceCreamVan();
-    void UpdateFreezing() override { }
+    void UpdateFreezing(StepTime /*step*/) override { }
     void TriggerSmashbreaker(int level) override;
     void StartExplosion(float scorchRadius, Explosion::AudioParams* audio, Explosion::EStyle style) override;
     using TrafficVehicleSplined::Update;
-    void Update(Vector4 focalArea) override;
+    void Update(Vector4 focalArea, StepTime step) override;
     using Vehicle::Draw;
     void Draw(Camera& camera) override;
 
@@ -179,7 +180,7 @@ public:
                    float speedMPH, bool report, ArrowId arrow) override;
     float getGetDesiredSpeedMPH() override { return KF_DESIRED_SPEED_MPH; }
     using TrafficVehicleSplined::Update;
-    void Update(Vector4 focalArea) override;
+    void Update(Vector4 focalArea, StepTime step) override;
     // The vehicle's unload, then the horn and the voice are destroyed.
     bool Unload() override;
 

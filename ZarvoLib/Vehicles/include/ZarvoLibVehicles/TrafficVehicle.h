@@ -22,6 +22,7 @@
 #include "ZarvoLibHUD/ArrowId.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibWorld/CollisionTest.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -77,7 +78,7 @@ public:
     // The traffic vehicle (or parked vehicle) whose body that is.
     virtual TrafficVehicle* FindVehicle(b2Body* body);
     virtual void UpdateSkidding();
-    virtual void UpdateSwerving();
+    virtual void UpdateSwerving(StepTime step);
     virtual void UpdateCrashing();
     // The point to steer for and a value of the subclass's (splined traffic: the heading there).
     virtual void GetTargetPosition(Vector2* target, float& value);
@@ -89,7 +90,7 @@ public:
     virtual float getGetDesiredSpeedMPH() { return 0.0f; }
     using Vehicle::Update;
     // The per-step update with the focal area (left, top, right, bottom).
-    virtual void Update(Vector4 focalArea);
+    virtual void Update(Vector4 focalArea, StepTime step);
     // Seconds until the vehicle leaves the play area: 0 once it has left, else the largest float.
     virtual float TimeUntilEscaped();
 

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -58,7 +59,7 @@ public:
     bool getIsCurrentlyFollowingPath() override;
     float getGetDesiredSpeedMPH() override;
     using TrafficVehicle::Update;
-    void Update(Vector4 focalArea) override;
+    void Update(Vector4 focalArea, StepTime step) override;
     float TimeUntilEscaped() override;
 
     // The nearest spline sample to any of the vehicle's corners along the splines of the ground

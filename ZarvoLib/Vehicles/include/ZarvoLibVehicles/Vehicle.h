@@ -20,10 +20,10 @@
 // runs inside the physics step, where a vehicle is only crashed, damaged, ignited or shattered;
 // bodies are disabled only outside the step (Explode, asserted).
 //
-// Units: metres, metres per second, kilograms, seconds of the simulation step
-// (View::GetTimestep), degrees for the maximum steering angle. The vehicle's long axis is its
-// body's local y axis and forward is local -y: axle 0 at +0.45 x length is the rear (driven) axle,
-// axle 1 the front (steered) one. Main thread only.
+// Units: metres, metres per second, kilograms, seconds of the simulation step (the StepTime its
+// update is handed), degrees for the maximum steering angle. The vehicle's long axis is its body's
+// local y axis and forward is local -y: axle 0 at +0.45 x length is the rear (driven) axle, axle 1
+// the front (steered) one. Main thread only.
 
 #include <memory>
 
@@ -35,6 +35,7 @@
 #include "ZarvoLibRendering/WheelSpinSmoke.h"
 #include "ZarvoLibResults/BonusScoreType.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -107,7 +108,7 @@ public:
     bool getInAir() override;
     Matrix getModelRotation() override;
     void Reset() override;
-    void UpdateTornadoForces() override;
+    void UpdateTornadoForces(StepTime step) override;
     void Destroy() override;
     bool getIsCurrentlyExplodable() override;
     bool getHasExploded() override { return meState == E_VEHICLE_STATE_EXPLODED; }
@@ -116,11 +117,11 @@ public:
     void UpdateTidalWave() override;
     void UpdateMonster() override;
     void HitBySuperFeature() override;
-    void UpdateManholes() override;
-    void UpdateShattering() override;
-    void UpdateFreezing() override;
+    void UpdateManholes(StepTime step) override;
+    void UpdateShattering(StepTime step) override;
+    void UpdateFreezing(StepTime step) override;
     void UpdateMagnet() override;
-    void Update() override;
+    void Update(StepTime step) override;
     void OnStartFallingOut(bool quake) override;
     float getDistanceMoved() override;
 
@@ -186,7 +187,7 @@ public:
     // The skid manager drops a skid this vehicle may still point to.
     void RemoveSkidReference(Skid* skid);
     void UpdateWheelSpin();
-    void UpdateBodyRoll();
+    void UpdateBodyRoll(StepTime step);
     // The two wheel-spin smokes (the player's vehicle makes them).
     void CreateWheelSpinSmoke(float layerDepth, float size);
 

@@ -6,6 +6,7 @@
 
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -16,7 +17,7 @@ public:
 
     enum EState : int { E_STATE_IDLE = 0, E_STATE_TRACKING = 1 };
 
-    void Update();
+    void Update(StepTime step);
     // A screen point (platform pixels) on the ground, negative coordinates clamped to 0.
     static Vector3 GetWorldPoint(Vector2 screenPoint);
     // Idle, no flags, both points (-1, -1, 0), no offset or speed. The waiting flag stays.

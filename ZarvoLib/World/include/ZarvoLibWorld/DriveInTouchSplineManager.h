@@ -6,6 +6,7 @@
 
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -23,8 +24,8 @@ public:
     // A target further than this from straight ahead is refused (degrees).
     static constexpr float KF_MAX_TARGET_ANGLE = 60.0f;
 
-    // Once per frame from the player's update.
-    void Update();
+    // Once per frame from the player's update, by the step's times.
+    void Update(StepTime step);
     bool InputAllowed() const { return mfInputDelay <= 0.0f; }
     // Whether the point may become the target for the player's current vehicle.
     bool IsValidPoint(Vector3 point) const;

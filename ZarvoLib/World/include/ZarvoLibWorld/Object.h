@@ -11,11 +11,11 @@
 // unloaded and its id invalid, and callers skip it.
 //
 // Units: metres, metres per second, radians (the roll angle in degrees) and seconds of simulation
-// time (View::GetTimestep). Subclasses create the body (after Initialise) and override the
-// virtual operations; the base class owns the body's CollisionUserData. Objects are unloaded by
-// their managers before they are deleted: the destructor leaves the table and the physics world
-// alone. Main thread only; contact handling runs inside b2World::Step, where no body may be
-// created or destroyed.
+// time (the simulation timestep of the StepTime its update is handed). Subclasses create the body
+// (after Initialise) and override the virtual operations; the base class owns the body's
+// CollisionUserData. Objects are unloaded by their managers before they are deleted: the
+// destructor leaves the table and the physics world alone. Main thread only; contact handling
+// runs inside b2World::Step, where no body may be created or destroyed.
 
 #include <cstdint>
 
@@ -30,6 +30,7 @@
 #include "ZarvoLibAudio/RandomAudio.h"
 #include "ZarvoLibRendering/Effects.h"
 #include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 class b2Body;
 class b2Contact;
@@ -177,7 +178,7 @@ public:
     virtual void StartFadeOut();
     // By default unloads the object.
     virtual void OnFellOut();
-    virtual void UpdateTornadoForces();
+    virtual void UpdateTornadoForces(StepTime step);
     virtual void Destroy() { }
     virtual bool getIsCurrentlyExplodable() { return false; }
     virtual bool getHasExploded() { return false; }
@@ -187,14 +188,14 @@ public:
     virtual void UpdateTidalWave();
     virtual void UpdateMonster();
     virtual void HitBySuperFeature() { mbHitBySuperFeature = true; }
-    virtual void UpdateManholes() { }
-    virtual void UpdateShattering() { }
-    virtual void UpdateFreezing() { }
+    virtual void UpdateManholes(StepTime /*step*/) { }
+    virtual void UpdateShattering(StepTime /*step*/) { }
+    virtual void UpdateFreezing(StepTime /*step*/) { }
     virtual void UpdateMagnet() { }
     virtual void CollidedWithManhole() { mbHitByManhole = true; }
     virtual void UpdateTornadoCollision() { }
-    // The per-step base update; subclasses call it from their own.
-    virtual void Update();
+    // The per-step base update, by the step's times; subclasses call it from their own.
+    virtual void Update(StepTime step);
     virtual void Draw(Camera& camera, Color tint);
     // true: the quake's hole. Starts the fall at -9.81 m/s.
     virtual void OnStartFallingOut(bool /*quake*/) { mfVerticalVelocity = KF_GRAVITY; }
@@ -233,8 +234,8 @@ public:
     // True when the pair (other, smashbreaker) is in the list (its time is then renewed);
     // otherwise records it and answers false.
     bool ImpactedRecently(const ObjectId* other, bool smashbreaker);
-    // Ages the impact list and the world-impact time by one time step.
-    void UpdateRecentImpacts();
+    // Ages the impact list and the world-impact time by the step's simulation timestep.
+    void UpdateRecentImpacts(StepTime step);
     // Whether the world-impact time was running; it is then started again.
     bool ImpactedWithWorldRecently();
     // Sinks the object into the area whose walls are called name (a "_sunk" name).
@@ -265,7 +266,7 @@ public:
     bool getDoesTwinkle() const { return mbDoesTwinkle; }
     const Twinkles* getTwinkles() const { return mpTwinkles; }
     void UpdateTwinkles();
-    void UpdateEffects();
+    void UpdateEffects(StepTime step);
     // The colour the model is drawn with for a tint: darkened and faded while falling out,
     // blackened while burning, with the fade and the alpha multiplier in its alpha.
     Color GetDrawColour(Color tint) const;

@@ -12,6 +12,7 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibResources/GameResourceList.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 class b2Body;
 
@@ -48,9 +49,9 @@ public:
     void OnStageTryAgain() { LoadStage(); }
     void UnloadStage();
     void RemovePhysics();
-    // Per frame: fades by the game timestep; with simulation time, the vehicles' updates with the
-    // focal area and the removal of those gone.
-    void Update();
+    // Per frame, by the step's times: fades by the game timestep; when the simulation advances,
+    // the vehicles' updates with the focal area and the removal of those gone.
+    void Update(StepTime step);
     void UpdateRemoveOldVehicles();
     void Draw(Camera& camera);
     void AddBlobbyShadows();

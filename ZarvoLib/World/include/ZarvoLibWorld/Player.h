@@ -12,6 +12,7 @@
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibWorld/AfterflickFlickManager.h"
 #include "ZarvoLibWorld/DriveInTouchSplineManager.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -48,7 +49,10 @@ public:
     void StartPlayingStage();
     void RemovePhysics();
 
-    void Update();
+    // One step of play, by the step's times: the flick and touch steering, the smashbreaker tap,
+    // the vehicles (when the simulation advances) and the disabled time.
+    void Update(StepTime step);
+    // In each step in which the simulation is paused: the vehicles are told.
     void UpdatePaused();
 
     // The player's own blast, with each vehicle's radius and force.

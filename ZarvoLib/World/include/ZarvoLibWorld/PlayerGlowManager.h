@@ -6,15 +6,16 @@
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibWorld/KeyTimeline.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
 class PlayerGlow {
 public:
     PlayerGlow();
-    // Advances the ring and, once it runs, adds it to the glow batch at the position, sized by
-    // the radius (metres).
-    void Update(Microsoft::Xna::Framework::Vector3 position, float radius);
+    // Advances the ring by the step's game time and, once it runs, adds it to the glow batch at
+    // the position, sized by the radius (metres).
+    void Update(Microsoft::Xna::Framework::Vector3 position, float radius, StepTime step);
 
     float mfSize = 0.0f;
     // Seconds before the ring starts; -1 while it runs (or before it was ever started).
@@ -28,7 +29,7 @@ public:
     // Starts both rings unless they already run.
     void Trigger();
     void Stop() { mbActive = false; }
-    void Update(Microsoft::Xna::Framework::Vector3 position, float radius);
+    void Update(Microsoft::Xna::Framework::Vector3 position, float radius, StepTime step);
     // 0 while stopped or while the super feature's end sequence plays; otherwise a pulse.
     float GetFlashAmount() const;
     bool getIsActive() const { return mbActive; }

@@ -12,6 +12,7 @@
 // simulation timestep for everything else). Main thread only.
 
 #include "XnaFramework/Vector3.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
@@ -49,10 +50,10 @@ public:
     void LoadContent();
     // Back to idle and empty; the refill multiplier, the centre and the owner's values stay.
     void Reset();
-    // Once a frame from the owner's update: charging, and the running blast's pushes.
-    // isCurrentPlayerVehicle: the owner is the player's current vehicle (the HUD is told when the
-    // charge becomes usable).
-    void Update(Object* owner, bool isCurrentPlayerVehicle);
+    // Once a frame from the owner's update, by the step's times: charging, and the running blast's
+    // pushes. isCurrentPlayerVehicle: the owner is the player's current vehicle (the HUD is told
+    // when the charge becomes usable).
+    void Update(Object* owner, bool isCurrentPlayerVehicle, StepTime step);
     // Spends 100 (never below 0) and starts a blast centred on the owner: maximumRadius in
     // metres, force at the blast's scale, level passed to every pushed vehicle; start: whether
     // the ring runs.

@@ -13,6 +13,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibHUD/ArrowId.h"
 #include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/StepTime.h"
 #include "ZarvoLibWorld/TrafficSpline.h"
 
 namespace ZarvoLib {
@@ -37,7 +38,7 @@ public:
     // Once a frame: counts the delay down on the simulation step and the timer on the game step;
     // a crashing vehicle silences the call sound and (when the record plays audio) sounds the
     // zudav cue once.
-    void Update();
+    void Update(StepTime step);
     // Puts the vehicle on its spline through the traffic manager.
     void Spawn();
     // The call sound follows the fade's volume and the vehicle (or stays at the spline's start

@@ -31,6 +31,7 @@
 #include "ZarvoLibResources/GameResourceList.h"
 #include "ZarvoLibWorld/ObjectId.h"
 #include "ZarvoLibWorld/PotentialTrafficVehicle.h"
+#include "ZarvoLibWorld/StepTime.h"
 #include "ZarvoLibWorld/TrafficSpline.h"
 
 class b2Body;
@@ -106,19 +107,20 @@ public:
     void OnStageTryAgain();
     // Destroys every vehicle's body (before a restart).
     void RemovePhysics();
-    // Once per world update: fades, then (with simulation time) the pre-roll and a step.
-    void Update();
+    // Once per world update, by the step's times: fades (game time), then, when the simulation
+    // advances, the pre-roll and a step.
+    void Update(StepTime step);
     void StopAudio();
     // Every vehicle brakes (driving ones fade out); the explosion queue empties unexploded.
     void PrepareVehiclesForEndSequence();
 
     // One traffic step: the clock, spawning, the vehicles' updates, removal, the escape watch,
     // the failsafe and the explosion queue.
-    void UpdateStep();
+    void UpdateStep(StepTime step);
     void UpdateSpawnNewVehicles();
     void UpdateRemoveOldVehicles();
     void UpdateVehicleFailsafe();
-    void UpdateVehiclesAboutToExplode();
+    void UpdateVehiclesAboutToExplode(StepTime step);
     void InitializeCurrentStageData();
 
     // The explosion queue (no duplicates).
