@@ -241,3 +241,21 @@ function(zarvo_bench name)
   add_test(NAME bench.${name}.smoke COMMAND ${target} --benchmark_min_time=0.001 ${B_SMOKE_ARGS})
   set_tests_properties(bench.${name}.smoke PROPERTIES LABELS "bench")
 endfunction()
+
+# zarvo_test_support(<package> [TESTS] [SOURCE] [DEPS <targets...>])
+# Declares <package>_test_support, the one way a build outside a package reaches the package's
+# tests/ folder (TESTS: its fakes, fixtures and scopes) or source/ folder (SOURCE: internals a fuzz
+# target or a benchmark drives): an interface library whose users see those folders' headers, and
+# link DEPS besides. Called in the package's own CMakeLists.txt; a check in the build tests
+# (build.test_support.declared) refuses any other path into another package's tests/ or source/.
+function(zarvo_test_support package)
+  cmake_parse_arguments(S "TESTS;SOURCE" "" "DEPS" ${ARGN})
+  add_library(${package}_test_support INTERFACE)
+  if(S_TESTS)
+    target_include_directories(${package}_test_support INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
+  if(S_SOURCE)
+    target_include_directories(${package}_test_support INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/source)
+  endif()
+  target_link_libraries(${package}_test_support INTERFACE ${S_DEPS})
+endfunction()

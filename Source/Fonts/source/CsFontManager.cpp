@@ -53,8 +53,7 @@ bool CsFontManager::Prepare()
     if (mbPrepared)
         return true;
     Vy::Text::Init();
-    // The font rasterizer's allocation callbacks belong to outline fonts, which this engine does
-    // not read.
+    // The engine's fonts, streams and glyph pages (the built-in outline face's too) come from it.
     Vy::Text::SetAllocator(&gCoreAllocator);
 
     mpGlyphCache = std::make_unique<CS::GlyphCache_OPENGL_ES>();

@@ -51,10 +51,25 @@ void ArgbWordsToRgba(const uint8_t* words, size_t pixels, uint8_t* rgba)
     }
 }
 
+// Whether nothing has been packed into the page since it was set up or cleared.
+bool IsEmptyPage(const TextureInfo& page)
+{
+    unsigned columns = 0;
+    for (unsigned i = 0; i < page.mnColumnCount && i < Vy::Text::K_MAX_TEXTURE_COLUMNS; ++i) {
+        if (page.mColumnCursors[i] != 0)
+            return false;
+        columns += page.mColumnWidths[i];
+    }
+    return page.mnShelfY == 0 && page.mnShelfHeight == 0 && page.mnShelfX == columns;
+}
+
 } // namespace
 
 GlyphCache_OPENGL_ES::GlyphCache_OPENGL_ES(Vy::Allocator::ICoreAllocator* allocator) : GlyphCache(allocator)
 {
+    // Pages hold 0xAARRGGBB words (see CreateTexture), and rendered glyphs get pages as they need.
+    SetOption(Vy::Text::K_GLYPH_CACHE_OPTION_TEXTURE_FORMAT, Vy::Text::K_TEXTURE_FORMAT_ARGB);
+    SetOption(Vy::Text::K_GLYPH_CACHE_OPTION_AUTO_ADD_TEXTURE, 1);
 }
 
 GlyphCache_OPENGL_ES::~GlyphCache_OPENGL_ES()
@@ -107,6 +122,40 @@ void* GlyphCache_OPENGL_ES::CreateTexture(TextureInfo* texture)
     record->muWidth = static_cast<unsigned>(size);
     record->muHeight = static_cast<unsigned>(size);
     return record;
+}
+
+TextureInfo* GlyphCache_OPENGL_ES::AllocateTextureArea(unsigned width, unsigned height, unsigned& x,
+                                                       unsigned& y)
+{
+    mFutex.Lock();
+    TextureInfo* found = nullptr;
+    bool emptyPage = false;
+    for (TextureInfo* page : mTextureInfoArray) {
+        if (!page->mbAllocatable)
+            continue;
+        if (TryAllocateTextureArea(width, height, *page, x, y)) {
+            found = page;
+            break;
+        }
+        emptyPage = emptyPage || IsEmptyPage(*page);
+    }
+    // A new page only when every page has glyphs in it: a glyph too big for an empty page would
+    // otherwise add a page on every try.
+    if (found == nullptr && mbAutoAddTexture && !emptyPage && GetPackedPageCount() < mnMaxTextureCount) {
+        TextureInfo* page = AddTextureInfo(nullptr, false, true);
+        if (page != nullptr && TryAllocateTextureArea(width, height, *page, x, y))
+            found = page;
+    }
+    mFutex.Unlock();
+    return found;
+}
+
+unsigned GlyphCache_OPENGL_ES::GetPackedPageCount() const
+{
+    unsigned count = 0;
+    for (const TextureInfo* page : mTextureInfoArray)
+        count += page->mbAllocatable ? 1u : 0u;
+    return count;
 }
 
 bool GlyphCache_OPENGL_ES::CopySheetPixels(TextureInfo* texture, unsigned textureId, bool firstLoad)

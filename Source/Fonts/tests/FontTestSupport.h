@@ -76,6 +76,9 @@ public:
         mbReady = TestSupport::GetGLView(K_WIDTH, K_HEIGHT) != nullptr;
         if (!mbReady)
             return;
+        // The view's context is back in a new context's state: the device's cached render
+        // states must say so too, or a state an earlier world set is never sent again.
+        Quenlaris::Vdl::Device::Construct();
         Quenlaris::Vdl::Device::SetWidth(K_WIDTH);
         Quenlaris::Vdl::Device::SetHeight(K_HEIGHT);
         mRoot = mFolder.Path().string() + "/";

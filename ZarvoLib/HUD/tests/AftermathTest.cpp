@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "../../Audio/tests/AudioTestScope.h"
+#include "AudioTestScope.h"
 #include "HUDTestSupport.h"
 #include "ZarvoLibAudio/Songs.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../Audio/tests/AudioTestScope.h"
+#include "AudioTestScope.h"
 #include "HUDRenderSupport.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SceneRenderSupport.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "../../Audio/tests/AudioTestScope.h"
+#include "AudioTestScope.h"
 #include "CSResources/CsResources.h"
 #include "DataBuilder/DefaultTextureSheets.h"
 #include "HUDRenderSupport.h"

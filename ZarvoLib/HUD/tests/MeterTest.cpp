@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "../../Audio/tests/AudioTestScope.h"
+#include "AftermathTestAccess.h"
+#include "AudioTestScope.h"
 #include "HUDTestSupport.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
@@ -120,7 +121,7 @@ protected:
     void TearDown() override
     {
         MeterGameState::Set(nullptr);
-        HUDOverlay::mAftermath.miMultiplierStandIn = 5;
+        AftermathTestAccess::Multiplier(HUDOverlay::mAftermath) = 5;
         HUDFixture::TearDown();
     }
 
@@ -553,7 +554,7 @@ TEST_F(ClassicMeterTest, AnEscapeWhileHiddenLaunchesNoIconButMarksASegmentAndAFl
 TEST_F(ClassicMeterTest, AMultiplierChangeDropsTheOldValueASecondLaterWithItsSoundAndShowsTheNewOne)
 {
     mMeter.Show();
-    HUDOverlay::mAftermath.miMultiplierStandIn = 4;
+    AftermathTestAccess::Multiplier(HUDOverlay::mAftermath) = 4;
     // The change waits 1 s of simulation time.
     for (int frame = 0; frame < 31; ++frame)
         Frame();

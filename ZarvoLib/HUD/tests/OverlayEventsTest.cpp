@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../Audio/tests/AudioTestScope.h"
+#include "AudioTestScope.h"
 #include "HUDTestSupport.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibHUD/Aftermath.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "../../Audio/tests/AudioTestScope.h"
+#include "AudioTestScope.h"
 #include "HUDTestSupport.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"

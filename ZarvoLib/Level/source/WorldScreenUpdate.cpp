@@ -164,8 +164,9 @@ void WorldScreen::Update()
             OnResetSyncPulse();
         UpdateZudavOver();
         UpdateEndStageSequence();
-        // The pad's Y button uses up the escapes (a debug shortcut, left out of release builds).
-#ifndef NDEBUG
+        // The pad's Y button uses up the escapes: a debug shortcut, built only with the
+        // ZARVO_DEBUG_SHORTCUTS option, so that a player's controller never ends a level by it.
+#ifdef ZARVO_DEBUG_SHORTCUTS
         if (InputManager::ButtonJustPressed(K_PAD, Microsoft::Xna::Framework::Input::Buttons::Y))
             mTrafficManager.setNumEscaped(KI_MAX_ESCAPED_VEHICLES);
 #endif

@@ -4,13 +4,10 @@
 // drawn as its golden frame shows it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <string>
 
 #include "LevelPlay.h"
 #include "Platform/GoldenImage.h"
-#include "Platform/PngFile.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/TimerHUD.h"
@@ -79,25 +76,7 @@ public:
         ASSERT_TRUE(mGame.DrawFrame(&image));
         const std::string path = std::string(ZARVO_TEST_DIR "/golden/") + golden;
         const Platform::GoldenResult result = Platform::CompareWithGolden(image, path, 2);
-        if (result.mbMatched)
-            return;
-        // Known fault, not yet found: in the optimised build a few traffic vehicles of this run
-        // come out as other types depending on the process's start-up stack (the size of its
-        // environment); the sanitizer build and valgrind see the same run every time. Until it is
-        // found, up to 3% of the pixels may differ; a feature drawn wrongly or not at all changes
-        // far more of the frame than that.
-        Platform::RgbaImage expected;
-        std::string error;
-        ASSERT_TRUE(Platform::ReadPng(path, &expected, &error)) << error;
-        ASSERT_EQ(expected.maPixels.size(), image.maPixels.size()) << result.mMessage;
-        size_t differing = 0;
-        for (size_t i = 0; i + 3 < image.maPixels.size(); i += 4)
-            for (size_t c = 0; c < 4; ++c)
-                if (std::abs(int(image.maPixels[i + c]) - int(expected.maPixels[i + c])) > 2) {
-                    ++differing;
-                    break;
-                }
-        EXPECT_LE(differing, image.maPixels.size() / 4 * 3 / 100) << result.mMessage;
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
     }
     // Ends the running feature and lets the ground's effect fade.
     void Clear()

@@ -21,6 +21,8 @@
 
 #include "CSResources/CsResources.h"
 #include "DataBuilder/DefaultDataSet.h"
+#include "Platform/AudioOutput.h"
+#include "Platform/TimeBase.h"
 #include "TestSupport/GLTestView.h"
 #include "TestSupport/PreparedGame.h"
 #include "Vdl/Device.h"
@@ -78,6 +80,12 @@ public:
         mpView = TestSupport::GetGLView(K_WIDTH, K_HEIGHT);
         if (mpView == nullptr)
             return;
+        // The sound output keeps the frames' pace, not the wall clock's: a sound still playing
+        // (a voice-over that holds back the clock's spoken seconds, an impact that is not yet
+        // repeated) decides whether the game draws from its random generator, so sound running
+        // on the wall clock would change the traffic with the machine's speed and load. The
+        // output starts with the game, so the stepped clock must be set first.
+        Platform::TimeBase::SetOverride(0);
         Quenlaris::Vdl::Device::SetWidth(K_WIDTH);
         Quenlaris::Vdl::Device::SetHeight(K_HEIGHT);
         // The API layer's files find their paths through the resource service, as in the program.
@@ -96,6 +104,7 @@ public:
     {
         ZarvoLib::View::SetRealClock(nullptr);
         mpGame.reset();
+        Platform::TimeBase::ClearOverride();
         ZarvoLib::View::msSkipMenusLevel.clear();
         System::IO::FileStream::mBuildFilePathDelegate = nullptr;
     }
@@ -148,6 +157,10 @@ public:
             Apply(it->second);
         if (mbAutoContinue)
             Continue();
+        // The sound of the frame is written before its update, as the program's stepped clock
+        // does.
+        Platform::TimeBase::SetOverride(static_cast<uint64_t>(gRealTicks + miRealTicksPerFrame) / 10);
+        Platform::AudioOutput::KeepPaceWithClock();
         Host().Update(true);
         gRealTicks += miRealTicksPerFrame;
         if (miFrame < 10 || miFrame % K_DRAW_EVERY == 0)

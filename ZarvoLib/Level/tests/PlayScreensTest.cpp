@@ -265,6 +265,25 @@ TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
     EXPECT_EQ(OverlayState(), WorldScreen::E_INTRO_CAMERA);
 }
 
+// The pad's Y uses up the level's escapes only in a build made with the debug shortcuts: in the
+// default build a player's controller never ends a level by it.
+TEST(PlayScreens, ThePadsYUsesUpTheEscapesOnlyInABuildWithTheDebugShortcuts)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 800));
+    const int escaped = WorldScreen::getNumEscaped();
+    Press(Pad::EButton::Y);
+    run.Frame();
+    run.Frame();
+#ifdef ZARVO_DEBUG_SHORTCUTS
+    EXPECT_EQ(WorldScreen::getNumEscaped(), WorldScreen::KI_MAX_ESCAPED_VEHICLES);
+#else
+    EXPECT_EQ(WorldScreen::getNumEscaped(), escaped);
+#endif
+}
+
 TEST(PlayScreens, ThePauseMenuResumesShowsTheStarsAndAsksBeforeRestartingOrQuitting)
 {
     Game run(u"classic1");

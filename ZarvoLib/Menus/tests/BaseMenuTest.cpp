@@ -2,7 +2,7 @@
 // choices by pad and touch through the real input state, and the two report strings.
 #include <gtest/gtest.h>
 
-#include "../../Widgets/tests/WidgetTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "ZarvoLibMenus/BaseMenu.h"
 
 namespace {

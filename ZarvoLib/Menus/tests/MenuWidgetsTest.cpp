@@ -2,7 +2,7 @@
 // font is 10 pixels a character at height 16), with taps through the real touch state.
 #include <gtest/gtest.h>
 
-#include "../../Widgets/tests/WidgetTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibMenus/MoreGamesButton.h"
 #include "ZarvoLibMenus/TabMenu.h"

@@ -5,7 +5,7 @@
 // sizes itself before it draws its caption at the answers' 60).
 #include <gtest/gtest.h>
 
-#include "../../Widgets/tests/WidgetTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "XnaInput/GamePadState.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibMenus/PopUpMenu.h"

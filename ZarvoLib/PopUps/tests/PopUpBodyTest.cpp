@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../../Widgets/tests/WidgetTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "TestSupport/TextTestFont.h"
 #include "Z4Gt2d/CGt2dScene.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../Widgets/tests/DefaultSheets.h"
+#include "TestSupport/DefaultSheets.h"
 #include "DataBuilder/DefaultAnimations.h"
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "../../Widgets/tests/WidgetTestSupport.h"
+#include "WidgetTestSupport.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "TestSupport/TextTestFont.h"
 #include "XnaHardware/HardwareInterface.h"

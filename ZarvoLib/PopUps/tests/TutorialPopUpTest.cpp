@@ -4,7 +4,7 @@
 // card, and a pending error code swallowed by it.
 #include "PopUpTestSupport.h"
 
-#include "../../Animation/tests/AnimationTestSupport.h"
+#include "AnimationTestSupport.h"
 #include "ZarvoLibAnimation/AnimationLayer.h"
 #include "ZarvoLibAnimation/AnimationSet.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"

@@ -22,7 +22,7 @@ struct RenderPassAtStart : testing::Environment {
     {
         mLight = Rendering::getLightDirection();
         mFrustum = Rendering::getCameraFrustum();
-        mLightsViewProjection = Rendering::mLightsViewProjectionMatrix;
+        mLightsViewProjection = Rendering::getLightsViewProjectionMatrix();
         mTechnique = Rendering::getTechnique();
     }
     Microsoft::Xna::Framework::Vector3 mLight;

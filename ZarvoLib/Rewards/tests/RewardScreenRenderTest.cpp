@@ -6,26 +6,14 @@
 // also checked to shrink its plate to the plate's width.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "../../Widgets/tests/DefaultSheets.h"
 #include "AnimationTestSupport.h"
 #include "DataBuilder/DefaultAnimations.h"
-#include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
-#include "TestSupport/SceneRenderSupport.h"
-#include "TestSupport/SpriteTestSupport.h"
-#include "TestSupport/TestFont.h"
-#include "XnaContent/ContentManager.h"
-#include "XnaDevice/SpriteFont.h"
-#include "XnaDevice/Texture2D.h"
-#include "XnaHardware/HardwareInterface.h"
-#include "Z4Gt2d/CGt2dFont.h"
-#include "Z4Gt2d/CGt2dRenderer.h"
+#include "TestSupport/UIRender.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Language/LanguageManager.h"
-#include "ZarvoHarness/ZarvoHarness.h"
 #include "ZarvoLibAnimation/AnimationDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -42,29 +30,21 @@
 
 namespace {
 
-namespace Gfx = Microsoft::Xna::Framework::Graphics;
-using Microsoft::Xna::Framework::HardwareInterface;
 using namespace ZarvoLib;
 
-class RewardScreenRender : public testing::Test {
+class RewardScreenRender : public TestSupport::UIRender {
 protected:
     void SetUp() override
     {
-        mpView = SpriteTest::GetView();
-        if (!mpView)
-            GTEST_SKIP() << Platform::GLContext::GetError();
-        mpGame = std::make_unique<GameTest::PreparedGame>(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
-        ASSERT_TRUE(WidgetTest::LoadDefaultSheets());
+        UIRender::SetUp();
+        if (HasFatalFailure())
+            return;
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(GameTest::PreparedGame::GetDataRoot(), &error))
             << error;
         for (int calls = 0; !AnimationDictionary::LoadContent(); ++calls)
             ASSERT_LT(calls, 100);
-        mpWhite = std::make_unique<Gfx::Texture2D>(nullptr, 16, 16, 1, Gfx::TextureUsage::None,
-                                                   Gfx::SurfaceFormat::Color);
-        TestSupport::TestFont::Bind(mpWhite->getHandle());
-        mFont.LoadContent(&mContent, u"FONTS/TEST");
-        Fonts::m2dHelveticaStdMedCn = Fonts::m2dHelveticaStdCnBd = Fonts::m2dHelveticaStdBd = &mFont;
+        UseTestFont({&Fonts::m2dHelveticaStdMedCn, &Fonts::m2dHelveticaStdCnBd, &Fonts::m2dHelveticaStdBd});
         VehicleTypes::SetPlayerVehicles();
         for (auto [id, text] : K_STRINGS)
             LanguageManager::Strings[id].mText = text;
@@ -72,16 +52,10 @@ protected:
     }
     void TearDown() override
     {
-        if (!mpView)
-            return;
         for (auto [id, text] : K_STRINGS)
             LanguageManager::Strings[id].mText.clear();
-        Fonts::m2dHelveticaStdMedCn = Fonts::m2dHelveticaStdCnBd = Fonts::m2dHelveticaStdBd = nullptr;
-        delete mFont.getSpriteFont();
         AnimationTest::ResetRegistries();
-        WidgetTest::ReleaseDefaultSheets();
-        View::ResetStatics();
-        mpGame.reset();
+        UIRender::TearDown();
     }
 
     struct Text {
@@ -94,12 +68,6 @@ protected:
         {StringId::NEW, u"NEW"},
         {StringId::STAR_THRESHOLD_DESCRIPTION, u"Score {0} in one run"},
     };
-
-    Platform::GLView* mpView = nullptr;
-    std::unique_ptr<GameTest::PreparedGame> mpGame;
-    std::unique_ptr<Gfx::Texture2D> mpWhite;
-    Microsoft::Xna::Framework::Content::ContentManager mContent;
-    CGt2dFont mFont;
 };
 
 TEST_F(RewardScreenRender, TwoNewStarsAndAVehicleUnlockAtRestMatchTheGolden)
@@ -148,9 +116,8 @@ TEST_F(RewardScreenRender, TwoNewStarsAndAVehicleUnlockAtRestMatchTheGolden)
     ASSERT_EQ(screen.getRewards().maRewards.size(), 1u);
     EXPECT_EQ(screen.getRewards().maRewards[0]->miState, Reward::E_STATE_IDLE);
 
-    TestSupport::RenderSceneAtHalfScale(*mpGame, mpView, scene);
     Platform::RgbaImage image;
-    TestSupport::ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR "/golden/", "reward-screen.png", &image);
+    ExpectGolden(scene, "reward-screen.png", &image);
     // Whatever the golden: the slots sit 51 layout pixels (25.5 canvas pixels) apart from canvas
     // x 362 on row 115; the newly won second shows gold, the third (never won) dark.
     const uint8_t* won = image.Row(115) + 388 * 4;
@@ -162,8 +129,6 @@ TEST_F(RewardScreenRender, TwoNewStarsAndAVehicleUnlockAtRestMatchTheGolden)
     screen.OnLeave();
     scene.RemoveFromTreeRecursively();
     View::m2DScene = gameScene;
-    CGt2dRenderer::Release();
-    HardwareInterface::SetScalingBehaviour(0);
     Results::mbNewBestStarAward = Results::mbNewVehicle = false;
     Results::mNewVehicleUnlocked.clear();
     LanguageManager::Strings[vehicle->meDisplayName].mText.clear();

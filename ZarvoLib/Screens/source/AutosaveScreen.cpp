@@ -1,14 +1,9 @@
 #include "ZarvoLibScreens/AutosaveScreen.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "SaveFiles.h"
-#include "VyStdC/Strlcpy3Class.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Language/LanguageManager.h"
@@ -20,6 +15,7 @@
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
+#include "ZarvoLibProfile/SaveStorage.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -28,7 +24,6 @@ namespace ZarvoLib {
 namespace {
 
 using HI = Microsoft::Xna::Framework::HardwareInterface;
-namespace fs = std::filesystem;
 
 vystl::wstring Decimal(long long value)
 {
@@ -49,12 +44,6 @@ int64_t CurrentQuorvexId()
 vystl::wstring CurrentUserName()
 {
     return HI::GetCurrentUserName ? HI::GetCurrentUserName() : vystl::wstring();
-}
-
-void DeleteDocument(const vystl::wstring& name)
-{
-    if (HI::DeleteFileInDocumentsDirectoryFunction)
-        HI::DeleteFileInDocumentsDirectoryFunction(name);
 }
 
 template <class Request>
@@ -319,105 +308,128 @@ void AutosaveScreen::ShowSaveList(bool addGuestOrNew, int state)
 
 void AutosaveScreen::UpdatePrepareAutosave()
 {
-    switch (miFlowStep) {
-    case E_STEP_START: {
-        if (!SaveGameManager::getInitialised()) {
-            AppendDebugLine(u"[AUTOSAVEFLOW] Initialising SaveGame management.\n");
-            SaveGameManager::Initialise(
-                0, LanguageManager::GetRealMemcardLocaleFileName(LanguageManager::getCurrentLanguage()),
-                K_GAME_TITLE, LanguageManager::FindString(StringId::SAVE_DATA), vystl::wstring());
+    // One row per flow step: what an update does while miFlowStep names it. A step not in the
+    // table (E_STEP_WAITING) does nothing: a pop-up's answer moves the flow on.
+    struct FlowStep {
+        int miStep;
+        void (AutosaveScreen::*mUpdate)();
+    };
+    static constexpr FlowStep K_STEPS[] = {
+        {E_STEP_START, &AutosaveScreen::UpdateStartStep},
+        {E_STEP_FIND_ENTRY, &AutosaveScreen::UpdateFindEntryStep},
+        {E_STEP_AUTOSAVE_ON, &AutosaveScreen::UpdateAutosaveOnStep},
+        {E_STEP_LOAD, &AutosaveScreen::UpdateLoadStep},
+        {E_STEP_SELECT_DEVICE, &AutosaveScreen::UpdateSelectDeviceStep},
+        {E_STEP_AUTOSAVE_OFF, &AutosaveScreen::UpdateAutosaveOffStep},
+        {E_STEP_END, &AutosaveScreen::EndOfFlow},
+        {E_STEP_CONFIRM_NEW_SAVE, &AutosaveScreen::UpdateConfirmNewSave},
+    };
+    for (const FlowStep& step : K_STEPS) {
+        if (step.miStep == miFlowStep) {
+            (this->*step.mUpdate)();
+            return;
         }
-        if (!mbCachedSignedInOnline && miCachedQuorvexId == 0) {
-            if (FlowManager::mMainScreenFlow->getPreviousState() != FlowManager::E_SCREEN_START_LOAD) {
-                AppendDebugLine(u"[AUTOSAVEFLOW] Not signed into Pelmar but we've already loaded a save game "
-                                u"and we're not signing in on the MainMenu.\n");
-                miState = E_STATE_LEAVING;
-                return;
-            }
-            SaveGameList list;
-            GetAllSaveGames(&list);
-            const bool onlyGuest = list.size() == 1 && list.begin()->first == mCachedGuestSaveFileName;
-            if (list.size() >= 2 || (list.size() == 1 && !onlyGuest)) {
-                ShowSaveList(true, E_STATE_ANIMATING_IN_SELECT_SAVE_GAME);
-                return;
-            }
-            vystl::wstring line(u"[AUTOSAVEFLOW] Found ");
-            line.append(Decimal(static_cast<long long>(list.size())));
-            line.append(u" save games so not showing the select save game menu.\n");
-            AppendDebugLine(line);
-        }
-        AppendDebugLine(u"[AUTOSAVEFLOW] Moving to find entry state.\n");
-        miFlowStep = E_STEP_FIND_ENTRY;
-        break;
     }
-    case E_STEP_FIND_ENTRY:
-        if (!mpFindEntryRequest) {
-            vystl::wstring line(u"[AUTOSAVEFLOW] Starting Find Entry ");
-            line.append(mSaveFileName);
-            line.append(u".\n");
-            AppendDebugLine(line);
-            mpFindEntryRequest = SaveGameManager::DoFindEntry(mSaveFileName);
+}
+
+void AutosaveScreen::UpdateStartStep()
+{
+    if (!SaveGameManager::getInitialised()) {
+        AppendDebugLine(u"[AUTOSAVEFLOW] Initialising SaveGame management.\n");
+        SaveGameManager::Initialise(
+            0, LanguageManager::GetRealMemcardLocaleFileName(LanguageManager::getCurrentLanguage()),
+            K_GAME_TITLE, LanguageManager::FindString(StringId::SAVE_DATA), vystl::wstring());
+    }
+    if (!mbCachedSignedInOnline && miCachedQuorvexId == 0) {
+        if (FlowManager::mMainScreenFlow->getPreviousState() != FlowManager::E_SCREEN_START_LOAD) {
+            AppendDebugLine(u"[AUTOSAVEFLOW] Not signed into Pelmar but we've already loaded a save game "
+                            u"and we're not signing in on the MainMenu.\n");
+            miState = E_STATE_LEAVING;
+            return;
         }
-        if (mpFindEntryRequest && mpFindEntryRequest->getIsDone()) {
-            if (mpFindEntryRequest->getResult() == FindEntryRequest::E_RESULT_NO_DEVICE) {
-                AppendDebugLine(u"[AUTOSAVEFLOW] Find entry done. No device selected. End of flow.\n");
-                EndOfFlow();
-            } else {
-                AppendDebugLine(u"[AUTOSAVEFLOW] Find entry done. Going to Autosave state.\n");
-                miFlowStep = E_STEP_AUTOSAVE_ON;
-            }
+        SaveGameList list;
+        GetAllSaveGames(&list);
+        const bool onlyGuest = list.size() == 1 && list.begin()->first == mCachedGuestSaveFileName;
+        if (list.size() >= 2 || (list.size() == 1 && !onlyGuest)) {
+            ShowSaveList(true, E_STATE_ANIMATING_IN_SELECT_SAVE_GAME);
+            return;
         }
-        break;
-    case E_STEP_AUTOSAVE_ON:
-        if (!mpSetAutosaveRequest)
-            mpSetAutosaveRequest = SaveGameManager::DoSetAutosave(true);
-        if (mpSetAutosaveRequest && mpSetAutosaveRequest->getIsDone()) {
-            DeleteRequest(mpSetAutosaveRequest);
-            miFlowStep = E_STEP_LOAD;
-        }
-        break;
-    case E_STEP_LOAD:
-        if (!mpLoadRequest) {
-            GoToLoad();
-        } else if (mpLoadRequest->getIsDone()) {
-            AppendDebugLine(u"[AUTOSAVEFLOW] Load done. End of flow.\n");
-            DeleteRequest(mpLoadRequest);
-            // The guest file is deleted only once the account's file holds the moved profile and
-            // reads back (EndOfFlow saves it and the confirm step checks it).
-            if (mbDeleteGuestAfterLoad) {
-                mbDeleteGuestAfterLoad = false;
-                mbGuestMovePending = View::mbLoadedSaveGame;
-            }
-            EndOfFlow();
-        }
-        break;
-    case E_STEP_SELECT_DEVICE:
-        if (!mpSelectDeviceRequest)
-            mpSelectDeviceRequest = SaveGameManager::DoSelectDevice(true);
-        if (mpSelectDeviceRequest && mpSelectDeviceRequest->getIsDone()) {
-            const bool attached =
-                mpSelectDeviceRequest->getResult() == SelectDeviceRequest::E_RESULT_ATTACHED;
-            DeleteRequest(mpSelectDeviceRequest);
-            miFlowStep = attached ? E_STEP_AUTOSAVE_ON : E_STEP_AUTOSAVE_OFF;
-        }
-        break;
-    case E_STEP_AUTOSAVE_OFF:
-        if (!mpSetAutosaveRequest)
-            mpSetAutosaveRequest = SaveGameManager::DoSetAutosave(false);
-        if (mpSetAutosaveRequest && mpSetAutosaveRequest->getIsDone()) {
-            DeleteRequest(mpSetAutosaveRequest);
-            EndOfFlow();
-        }
-        break;
-    case E_STEP_END:
+        vystl::wstring line(u"[AUTOSAVEFLOW] Found ");
+        line.append(Decimal(static_cast<long long>(list.size())));
+        line.append(u" save games so not showing the select save game menu.\n");
+        AppendDebugLine(line);
+    }
+    AppendDebugLine(u"[AUTOSAVEFLOW] Moving to find entry state.\n");
+    miFlowStep = E_STEP_FIND_ENTRY;
+}
+
+void AutosaveScreen::UpdateFindEntryStep()
+{
+    if (!mpFindEntryRequest) {
+        vystl::wstring line(u"[AUTOSAVEFLOW] Starting Find Entry ");
+        line.append(mSaveFileName);
+        line.append(u".\n");
+        AppendDebugLine(line);
+        mpFindEntryRequest = SaveGameManager::DoFindEntry(mSaveFileName);
+    }
+    if (!mpFindEntryRequest || !mpFindEntryRequest->getIsDone())
+        return;
+    if (mpFindEntryRequest->getResult() == FindEntryRequest::E_RESULT_NO_DEVICE) {
+        AppendDebugLine(u"[AUTOSAVEFLOW] Find entry done. No device selected. End of flow.\n");
         EndOfFlow();
-        break;
-    case E_STEP_CONFIRM_NEW_SAVE:
-        UpdateConfirmNewSave();
-        break;
-    case E_STEP_WAITING:
-    default:
-        break;
+    } else {
+        AppendDebugLine(u"[AUTOSAVEFLOW] Find entry done. Going to Autosave state.\n");
+        miFlowStep = E_STEP_AUTOSAVE_ON;
+    }
+}
+
+void AutosaveScreen::UpdateAutosaveOnStep()
+{
+    if (!mpSetAutosaveRequest)
+        mpSetAutosaveRequest = SaveGameManager::DoSetAutosave(true);
+    if (mpSetAutosaveRequest && mpSetAutosaveRequest->getIsDone()) {
+        DeleteRequest(mpSetAutosaveRequest);
+        miFlowStep = E_STEP_LOAD;
+    }
+}
+
+void AutosaveScreen::UpdateLoadStep()
+{
+    if (!mpLoadRequest) {
+        GoToLoad();
+        return;
+    }
+    if (!mpLoadRequest->getIsDone())
+        return;
+    AppendDebugLine(u"[AUTOSAVEFLOW] Load done. End of flow.\n");
+    DeleteRequest(mpLoadRequest);
+    // The guest file is deleted only once the account's file holds the moved profile and reads
+    // back (EndOfFlow saves it and the confirm step checks it).
+    if (mbDeleteGuestAfterLoad) {
+        mbDeleteGuestAfterLoad = false;
+        mbGuestMovePending = View::mbLoadedSaveGame;
+    }
+    EndOfFlow();
+}
+
+void AutosaveScreen::UpdateSelectDeviceStep()
+{
+    if (!mpSelectDeviceRequest)
+        mpSelectDeviceRequest = SaveGameManager::DoSelectDevice(true);
+    if (mpSelectDeviceRequest && mpSelectDeviceRequest->getIsDone()) {
+        const bool attached = mpSelectDeviceRequest->getResult() == SelectDeviceRequest::E_RESULT_ATTACHED;
+        DeleteRequest(mpSelectDeviceRequest);
+        miFlowStep = attached ? E_STEP_AUTOSAVE_ON : E_STEP_AUTOSAVE_OFF;
+    }
+}
+
+void AutosaveScreen::UpdateAutosaveOffStep()
+{
+    if (!mpSetAutosaveRequest)
+        mpSetAutosaveRequest = SaveGameManager::DoSetAutosave(false);
+    if (mpSetAutosaveRequest && mpSetAutosaveRequest->getIsDone()) {
+        DeleteRequest(mpSetAutosaveRequest);
+        EndOfFlow();
     }
 }
 
@@ -547,19 +559,19 @@ void AutosaveScreen::UpdateConfirmNewSave()
     std::vector<uint8_t> bytes;
     PlayerListXMLData list;
     const bool readsBack =
-        SaveFiles::ReadSaveFile(mSaveFileName, bytes) &&
+        SaveStorage::ReadSaveFile(mSaveFileName, bytes) &&
         PlayerListXMLData::TryReadFromBytes(bytes.data(), static_cast<int>(bytes.size()), list) &&
         !list.mPlayersData.empty();
     if (mbGuestMovePending) {
         if (readsBack && mSaveFileName != mCachedGuestSaveFileName)
-            DeleteDocument(mCachedGuestSaveFileName);
+            SaveStorage::DeleteDocument(mCachedGuestSaveFileName);
         else
             std::fprintf(stderr, "The guest save is kept: the account's save did not read back\n");
         mbGuestMovePending = false;
     }
     if (!mOverwriteBackup.empty()) {
         if (readsBack)
-            DeleteDocument(mOverwriteBackup);
+            SaveStorage::DeleteDocument(mOverwriteBackup);
         else
             std::fprintf(stderr, "The overwritten save is kept aside: the new save did not read back\n");
         mOverwriteBackup.clear();
@@ -781,18 +793,16 @@ void AutosaveScreen::UpdateSelectSaveGameToOverwrite()
         return;
     // The chosen save is kept aside under a backup name (no longer a save game, so there is room
     // for the new one) until the new save has been written and reads back.
-    if (SaveFiles::IsPlainName(selected) && !SaveFiles::DocumentsRoot().empty()) {
-        vystl::wstring backup = selected;
-        backup.append(K_OVERWRITE_BACKUP_SUFFIX);
-        std::error_code error;
-        fs::rename(SaveFiles::DocumentPath(selected), SaveFiles::DocumentPath(backup), error);
-        if (error) {
+    if (SaveStorage::IsPlainName(selected) && !SaveStorage::DocumentsRoot().empty()) {
+        std::string error;
+        vystl::wstring backup;
+        if (SaveStorage::KeepAside(selected, K_OVERWRITE_BACKUP_SUFFIX, &backup, &error)) {
+            mOverwriteBackup = backup;
+        } else {
             std::fprintf(stderr,
                          "The save chosen to be overwritten could not be kept aside (%s); it is deleted\n",
-                         error.message().c_str());
-            DeleteDocument(selected);
-        } else {
-            mOverwriteBackup = backup;
+                         error.c_str());
+            SaveStorage::DeleteDocument(selected);
         }
     }
     mMenu.AnimateOutMenu();

@@ -1,25 +1,17 @@
 // The autosave screen's save list: every save of the documents folder that reads, with its
 // player's name and star count. Apart from the screen, so that reading the list needs nothing of
 // the screens.
-#include "SaveFiles.h"
-#include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
+#include "ZarvoLibProfile/SaveStorage.h"
 #include "ZarvoLibScreens/AutosaveScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
-namespace {
-
-using HI = Microsoft::Xna::Framework::HardwareInterface;
-
-} // namespace
-
 void AutosaveScreen::GetAllSaveGames(SaveGameList* list)
 {
     vystl::vector<vystl::wstring> files;
-    if (HI::GetFilesInDocumentsDirectoryFunction)
-        HI::GetFilesInDocumentsDirectoryFunction(&files);
+    SaveStorage::ListDocuments(&files);
     const vystl::wstring extension = View::getSaveGameExtension();
     for (const vystl::wstring& name : files) {
         if (name.size() <= extension.size() ||
@@ -34,7 +26,7 @@ void AutosaveScreen::GetAllSaveGames(SaveGameList* list)
 bool AutosaveScreen::GetProfileDetails(const vystl::wstring& fileName, ProfileEntry* entry)
 {
     std::vector<uint8_t> bytes;
-    if (!SaveFiles::ReadSaveFile(fileName, bytes))
+    if (!SaveStorage::ReadSaveFile(fileName, bytes))
         return false;
     PlayerListXMLData list;
     if (!PlayerListXMLData::TryReadFromBytes(bytes.data(), static_cast<int>(bytes.size()), list) ||

@@ -295,6 +295,29 @@ TEST_F(AutosaveScreenTest, AnOverwrittenSaveIsKeptAsABackupUntilTheNewSaveIsWrit
     EXPECT_EQ(account.mPlayersData[0].QuorvexId, 99);
 }
 
+// A save kept aside by an earlier overwrite whose new save did not read back stays the player's:
+// the next overwrite keeps its save under the next free name and deletes only that one.
+TEST_F(AutosaveScreenTest, AnEarlierKeptAsideSaveIsNeverReplacedByTheNextOverwrite)
+{
+    for (int id = 1; id <= 5; ++id)
+        WriteFile(Document(SaveName(id)), SaveBytes(LoginName(u"P", id), id));
+    const std::vector<uint8_t> earlier = SaveBytes(u"Old", 7, 1);
+    WriteFile(Document("1_25.SAV.overwritten"), earlier);
+    SignIn(99, u"Zed");
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return PopUpManager::getPopUpActive(); }));
+    Answer(&AutosaveScreen::OnPopupFinished_NoMoreSpace, u"overwrite");
+    ASSERT_TRUE(RunToScreenState(AutosaveScreen::E_STATE_SELECT_SAVE_GAME_TO_OVERWRITE));
+    const std::vector<uint8_t> chosen = ReadFile(Document("1_25.SAV"));
+    Frame(true);
+    EXPECT_EQ(ReadFile(Document("1_25.SAV.overwritten.1")), chosen);
+    ASSERT_TRUE(RunToMainMenu());
+
+    EXPECT_FALSE(fs::exists(Document("1_25.SAV.overwritten.1")));
+    EXPECT_EQ(ReadFile(Document("1_25.SAV.overwritten")), earlier);
+    EXPECT_EQ(View::mSelectedSaveGameFileName, u"99_25.SAV");
+}
+
 TEST_F(AutosaveScreenTest, AnAccountChangeDuringTheFlowLooksForTheNewAccountsSave)
 {
     WriteFile(Document("77_25.SAV"), SaveBytes(u"Kim", 3, 77));

@@ -5,24 +5,13 @@
 // golden image.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "../../Widgets/tests/DefaultSheets.h"
 #include "AnimationTestSupport.h"
 #include "AudioTestScope.h"
 #include "DataBuilder/DefaultAnimations.h"
-#include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
-#include "TestSupport/SceneRenderSupport.h"
-#include "TestSupport/SpriteTestSupport.h"
-#include "TestSupport/TestFont.h"
-#include "XnaContent/ContentManager.h"
-#include "XnaDevice/SpriteFont.h"
-#include "XnaDevice/Texture2D.h"
-#include "XnaHardware/HardwareInterface.h"
-#include "Z4Gt2d/CGt2dFont.h"
-#include "Z4Gt2d/CGt2dRenderer.h"
+#include "TestSupport/UIRender.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibAnimation/AnimationDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
@@ -35,29 +24,21 @@
 
 namespace {
 
-namespace Gfx = Microsoft::Xna::Framework::Graphics;
-using Microsoft::Xna::Framework::HardwareInterface;
 using namespace ZarvoLib;
 
-class LocationUnlockRender : public testing::Test {
+class LocationUnlockRender : public TestSupport::UIRender {
 protected:
     void SetUp() override
     {
-        mpView = SpriteTest::GetView();
-        if (!mpView)
-            GTEST_SKIP() << Platform::GLContext::GetError();
-        mpGame = std::make_unique<GameTest::PreparedGame>(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
-        ASSERT_TRUE(WidgetTest::LoadDefaultSheets());
+        UIRender::SetUp();
+        if (HasFatalFailure())
+            return;
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(GameTest::PreparedGame::GetDataRoot(), &error))
             << error;
         for (int calls = 0; !AnimationDictionary::LoadContent(); ++calls)
             ASSERT_LT(calls, 100);
-        mpWhite = std::make_unique<Gfx::Texture2D>(nullptr, 16, 16, 1, Gfx::TextureUsage::None,
-                                                   Gfx::SurfaceFormat::Color);
-        TestSupport::TestFont::Bind(mpWhite->getHandle());
-        mFont.LoadContent(&mContent, u"FONTS/TEST");
-        Fonts::m2dHelveticaStdMedCn = Fonts::m2dHelveticaStdCnBd = Fonts::m2dHelveticaStdBd = &mFont;
+        UseTestFont({&Fonts::m2dHelveticaStdMedCn, &Fonts::m2dHelveticaStdCnBd, &Fonts::m2dHelveticaStdBd});
         View::SetGameTimestep(1.0f / 30.0f);
         // The layout's layers count as on screen over the whole canvas.
         View::miScreenWidth = 1280;
@@ -65,25 +46,13 @@ protected:
     }
     void TearDown() override
     {
-        if (!mpView)
-            return;
-        Fonts::m2dHelveticaStdMedCn = Fonts::m2dHelveticaStdCnBd = Fonts::m2dHelveticaStdBd = nullptr;
-        delete mFont.getSpriteFont();
         AnimationTest::ResetRegistries();
-        WidgetTest::ReleaseDefaultSheets();
         Results::mbTollJustFilled = false;
         Results::miLocationTollUnlockedIndex = -1;
         Progression::Reset();
         Profile::Reset();
-        View::ResetStatics();
-        mpGame.reset();
+        UIRender::TearDown();
     }
-
-    Platform::GLView* mpView = nullptr;
-    std::unique_ptr<GameTest::PreparedGame> mpGame;
-    std::unique_ptr<Gfx::Texture2D> mpWhite;
-    Microsoft::Xna::Framework::Content::ContentManager mContent;
-    CGt2dFont mFont;
 };
 
 TEST_F(LocationUnlockRender, TheLooseCardAndItsSplintersMatchTheirGoldens)
@@ -127,16 +96,12 @@ TEST_F(LocationUnlockRender, TheLooseCardAndItsSplintersMatchTheirGoldens)
             for (; frame < shot.frame; ++frame)
                 screen.Update();
             ASSERT_EQ(screen.getState(), LocationSelectScreen::E_STATE_UNLOCK);
-            TestSupport::RenderSceneAtHalfScale(*mpGame, mpView, scene);
-            Platform::RgbaImage image;
-            TestSupport::ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR "/golden/", shot.golden, &image);
+            ExpectGolden(scene, shot.golden);
         }
         screen.OnLeave();
     }
     scene.RemoveFromTreeRecursively();
     View::m2DScene = gameScene;
-    CGt2dRenderer::Release();
-    HardwareInterface::SetScalingBehaviour(0);
 }
 
 } // namespace

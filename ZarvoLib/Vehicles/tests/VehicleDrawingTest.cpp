@@ -1,6 +1,8 @@
 // Drawing a vehicle: its blob shadow, its debug labels and its wheel-spin smoke.
+#include "RenderingTestAccess.h"
 #include "TestSupport/RecordingHooks.h"
 #include "VehicleTestScene.h"
+#include "WorldScreenTestAccess.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/SpriteFont.h"
@@ -18,7 +20,7 @@ class DrawingTest : public Scene {
 protected:
     void TearDown() override
     {
-        Rendering::mLightDirection = Vector3(1.0f, 1.0f, -2.0f);
+        RenderingTestAccess::LightDirection() = Vector3(1.0f, 1.0f, -2.0f);
         Scene::TearDown();
     }
 };
@@ -45,7 +47,7 @@ TEST_F(DrawingTest, TheBlobShadowLeansFromTheLightFadesWithHeightAndStaysWithinH
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        Rendering::mLightDirection = c.light;
+        RenderingTestAccess::LightDirection() = c.light;
         car->setVerticalHeight(c.height);
         Vector3 centre;
         Vector3 right;
@@ -195,9 +197,9 @@ TEST_F(DrawingTest, WheelSpinSmokeFollowsTheRearWheelsAndIsDrawnOutsideTheShadow
     EXPECT_NEAR(smoke[1].mPosition.Y, 22.0f, 1e-5f);
     EXPECT_TRUE(smoke[0].mbEmitting);
     car->Draw(WorldScreen::mCamera);
-    WorldScreen::mbDrawingShadow = true;
+    WorldScreenTestAccess::DrawingShadow() = true;
     car->Draw(WorldScreen::mCamera);
-    WorldScreen::mbDrawingShadow = false;
+    WorldScreenTestAccess::DrawingShadow() = false;
     car->Reset();
     EXPECT_EQ(car->mpWheelSpinSmoke, nullptr) << "Reset frees the smoke";
 }

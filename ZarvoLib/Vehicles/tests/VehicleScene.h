@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "WorldScreenTestAccess.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
@@ -123,7 +124,7 @@ public:
         WorldScreen::mCamera = Camera();
         WorldScreen::mCamera.setLockingState(Camera::E_LOCKED);
         WorldScreen::mbSmashbreakerPossible = false;
-        WorldScreen::mbDrawingShadow = false;
+        WorldScreenTestAccess::DrawingShadow() = false;
         Ground::mPuddleManager.Reset();
         SuperFeatureManager::ResetStandIn();
         FeatureManager::SetFeatureActive(u"rain", false);

@@ -5,28 +5,8 @@
 // button prompt are drawn once and compared with a golden image.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "DefaultSheets.h"
-#include "Platform/GoldenImage.h"
-#include "TestSupport/PreparedGame.h"
-#include "TestSupport/SceneRenderSupport.h"
-#include "TestSupport/SpriteTestSupport.h"
-#include "TestSupport/TestFont.h"
-#include "XnaContent/ContentManager.h"
-#include "XnaDevice/SpriteFont.h"
-#include "XnaDevice/Texture2D.h"
-#include "XnaHardware/HardwareInterface.h"
-#include "XnaSystem/FileStream.h"
-#include "Z4Gt2d/CGt2dFont.h"
-#include "Z4Gt2d/CGt2dRenderer.h"
-#include "Z4Gt2d/CGt2dScene.h"
-#include "Z4Gt2d/CGtTextureArray.h"
-#include "ZarvoHarness/ZarvoHarness.h"
-#include "ZarvoLibAnimation/UIImageDictionary.h"
+#include "TestSupport/UIRender.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWidgets/BackButton.h"
 #include "ZarvoLibWidgets/Button.h"
@@ -36,8 +16,9 @@
 namespace {
 
 namespace Gfx = Microsoft::Xna::Framework::Graphics;
-using Microsoft::Xna::Framework::HardwareInterface;
 using namespace ZarvoLib;
+
+class WidgetRender : public TestSupport::UIRender { };
 
 struct Look {
     Button::EStyle style;
@@ -51,74 +32,51 @@ const Look K_LOOKS[Button::KI_NUM_STYLES] = {
     {Button::E_STYLE_BLACK, u"PAUSED", true},
 };
 
-TEST(WidgetRender, TheSevenButtonLooksAndTheSmallWidgetsMatchTheGolden)
+TEST_F(WidgetRender, TheSevenButtonLooksAndTheSmallWidgetsMatchTheGolden)
 {
-    Platform::GLView* view = SpriteTest::GetView();
-    ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
-    GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
-    {
-        ASSERT_TRUE(WidgetTest::LoadDefaultSheets());
-
-        Gfx::Texture2D white(nullptr, 16, 16, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
-        TestSupport::TestFont::Bind(white.getHandle());
-        Microsoft::Xna::Framework::Content::ContentManager content;
-        CGt2dFont font;
-        font.LoadContent(&content, u"FONTS/TEST");
-        Fonts::m2dHelveticaStdCnBd = &font;
-        Fonts::m2dHelveticaStdMedCnItalic = &font;
-        View::SetIOSHardwareString("iPad2");
-
-        CGt2dScene scene;
-        scene.Construct(70);
-        Button buttons[Button::KI_NUM_STYLES];
-        for (int i = 0; i < Button::KI_NUM_STYLES; ++i) {
-            Button& button = buttons[i];
-            button.Construct(1.0f);
-            button.SetText(K_LOOKS[i].caption, K_LOOKS[i].style, K_LOOKS[i].sheen);
-            button.setPosition({i < 4 ? 60.0f : 660.0f, 30.0f + 130.0f * static_cast<float>(i % 4)});
-            scene.AddChild(&button, 10);
-        }
-        // The back button keeps to the bottom of the 768-high layout space; its screen frame is
-        // lifted here so that it shows whole on the 720-high canvas.
-        CGt2dFrame backScreen;
-        backScreen.setPosition({0.0f, -60.0f});
-        scene.AddChild(&backScreen, 10);
-        BackButton back;
-        back.Construct();
-        backScreen.AddChild(&back, 0);
-        PaintButton paint;
-        paint.Construct();
-        paint.SetBackingColour(Gfx::Color(40, 120, 230, 255));
-        paint.setPosition({1080.0f, 420.0f});
-        scene.AddChild(&paint, 10);
-        ButtonPrompt prompt;
-        prompt.Construct(u"B", StringId::EMPTY_STRING, ButtonPrompt::E_IMAGE_FIRST);
-        prompt.setPosition({700.0f, 600.0f});
-        scene.AddChild(&prompt, 10);
-
-        TestSupport::RenderSceneAtHalfScale(game, view, scene);
-
-        Platform::RgbaImage image;
-        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR "/golden/", "buttons.png", &image);
-        // Whatever the golden: the green button's middle is green over the clear colour, the white
-        // one's left end (canvas y 290 to 354) is pale.
-        const uint8_t* green = image.Row(20) + 60 * 4;
-        EXPECT_GT(green[1], green[0] + 40);
-        const uint8_t* pale = image.Row(160) + 38 * 4;
-        EXPECT_GT(pale[2], 180);
-
-        scene.RemoveFromTreeRecursively();
-        for (Button& button : buttons)
-            button.Destruct();
-        paint.Destruct();
-        CGt2dRenderer::Release();
-        HardwareInterface::SetScalingBehaviour(0);
-        Fonts::m2dHelveticaStdCnBd = nullptr;
-        Fonts::m2dHelveticaStdMedCnItalic = nullptr;
-        delete font.getSpriteFont();
-        WidgetTest::ReleaseDefaultSheets();
-        View::ResetStatics();
+    UseTestFont({&Fonts::m2dHelveticaStdCnBd, &Fonts::m2dHelveticaStdMedCnItalic});
+    View::SetIOSHardwareString("iPad2");
+    CGt2dScene scene;
+    scene.Construct(70);
+    Button buttons[Button::KI_NUM_STYLES];
+    for (int i = 0; i < Button::KI_NUM_STYLES; ++i) {
+        Button& button = buttons[i];
+        button.Construct(1.0f);
+        button.SetText(K_LOOKS[i].caption, K_LOOKS[i].style, K_LOOKS[i].sheen);
+        button.setPosition({i < 4 ? 60.0f : 660.0f, 30.0f + 130.0f * static_cast<float>(i % 4)});
+        scene.AddChild(&button, 10);
     }
+    // The back button keeps to the bottom of the 768-high layout space; its screen frame is
+    // lifted here so that it shows whole on the 720-high canvas.
+    CGt2dFrame backScreen;
+    backScreen.setPosition({0.0f, -60.0f});
+    scene.AddChild(&backScreen, 10);
+    BackButton back;
+    back.Construct();
+    backScreen.AddChild(&back, 0);
+    PaintButton paint;
+    paint.Construct();
+    paint.SetBackingColour(Gfx::Color(40, 120, 230, 255));
+    paint.setPosition({1080.0f, 420.0f});
+    scene.AddChild(&paint, 10);
+    ButtonPrompt prompt;
+    prompt.Construct(u"B", StringId::EMPTY_STRING, ButtonPrompt::E_IMAGE_FIRST);
+    prompt.setPosition({700.0f, 600.0f});
+    scene.AddChild(&prompt, 10);
+
+    Platform::RgbaImage image;
+    ExpectGolden(scene, "buttons.png", &image);
+    // Whatever the golden: the green button's middle is green over the clear colour, the white
+    // one's left end (canvas y 290 to 354) is pale.
+    const uint8_t* green = image.Row(20) + 60 * 4;
+    EXPECT_GT(green[1], green[0] + 40);
+    const uint8_t* pale = image.Row(160) + 38 * 4;
+    EXPECT_GT(pale[2], 180);
+
+    scene.RemoveFromTreeRecursively();
+    for (Button& button : buttons)
+        button.Destruct();
+    paint.Destruct();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "WorldScene.h"
+#include "WorldScreenTestAccess.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 
 namespace {
@@ -46,7 +47,7 @@ protected:
         WorldScreen::ClearReports();
         WorldScreen::mCamera = ZarvoLib::Camera();
         WorldScreen::mCamera.setLockingState(ZarvoLib::Camera::E_LOCKED);
-        WorldScreen::mbDrawingShadow = false;
+        ZarvoLib::WorldScreenTestAccess::DrawingShadow() = false;
         View::mfSimTimestep = KF_STEP;
     }
     void TearDown() override
@@ -250,7 +251,7 @@ TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSi
     // The smoke follows the point the explosion is drawn with while the fireball is young.
     EXPECT_EQ(explosion->getSmoke().mPosition.X, 10.0f);
     mTarget.getBody()->SetTransform(b2Vec2(30.0f, 20.0f), mTarget.getBody()->GetAngle());
-    WorldScreen::mbDrawingShadow = true;
+    ZarvoLib::WorldScreenTestAccess::DrawingShadow() = true;
     mTarget.Draw(camera, Object::Color::getWhite());
     EXPECT_EQ(explosion->getSmoke().mPosition.X, 10.0f) << "effects are not drawn in the shadow pass";
     mTarget.Unload();

@@ -8,6 +8,12 @@
 // read, makes no page. A page that no file names (glyphs rendered at run time) gets a blank
 // registry texture and zeroed pixel memory of its size, also in 0xAARRGGBB words.
 //
+// Glyphs rendered at run time (outline fonts) are packed into pages the cache makes itself: when
+// no page has room for a glyph, a new page of the default size is added, up to the cache's texture
+// limit. Only these pages count against the limit, since a font's sheets are never packed into.
+// Nothing is evicted: a full cache stays full until a page is cleared (ClearTexture), which packs
+// that page afresh from its top left.
+//
 // While a page is updated (BeginUpdate to EndUpdate) its pixels are writable and the cache's
 // recursive lock stays held; EndUpdate uploads the whole page as RGBA bytes with linear
 // minification. Destroying a page frees its record and gives its registry reference back.
@@ -39,9 +45,14 @@ public:
     bool BeginUpdate(Vy::Text::TextureInfo* texture) override;
     bool EndUpdate(Vy::Text::TextureInfo* texture) override;
     bool IsUpdating(Vy::Text::TextureInfo* texture) const override;
+    Vy::Text::TextureInfo* AllocateTextureArea(unsigned width, unsigned height, unsigned& x,
+                                               unsigned& y) override;
 
     // The page's texture id, -1 when it has none.
     static int GetTextureId(const Vy::Text::TextureInfo* texture);
+
+    // The number of pages glyphs are packed into.
+    unsigned GetPackedPageCount() const;
 
 private:
     bool CopySheetPixels(Vy::Text::TextureInfo* texture, unsigned textureId, bool firstLoad);

@@ -128,11 +128,9 @@ private:
     int miNumEscaped = 0;
     int miMultiplier = KI_START_MULTIPLIER;
 
-public:
-    // The multiplier as tests set it directly.
-    int& miMultiplierStandIn = miMultiplier;
+    // Tests set the multiplier through it (AftermathTestAccess.h, beside the sources).
+    friend class AftermathTestAccess;
 
-private:
     float mfAftermathTime = 0.0f;
     float mfSegmentDuration = 0.0f;
     float mfCountdownTime = 0.0f;

@@ -374,8 +374,6 @@ public:
     static inline bool mbPlayCountdownAudio = true;
     // The try-again message on show.
     static inline HUDMessageID mTryAgainMessageId;
-    // Tests set it to draw the world as into a shadow map; nothing in the game does.
-    static inline bool& mbDrawingShadow = mbIsDrawingShadow;
 
     // Debug switches, all off in the game.
     static inline bool mbEDITORInEditor = false;

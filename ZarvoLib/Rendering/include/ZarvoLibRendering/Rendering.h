@@ -126,13 +126,15 @@ public:
     static const std::array<vystl::string, KI_NUM_EFFECTS> mEffectNames;
 
     static inline bool mbEffectCacheValid = false;
-    // The direction the scene light travels, in the render space: (1, 1, -2), not normalised,
-    // until the first frame; and the shadow light's view-projection, zero until the first frame.
-    // Tests set them.
-    static inline Vector3 mLightDirection{1.0f, 1.0f, -2.0f};
-    static inline Matrix mLightsViewProjectionMatrix{};
 
 private:
+    // Tests set the light through it (RenderingTestAccess.h, beside the sources).
+    friend class RenderingTestAccess;
+
+    // The direction the scene light travels, in the render space: (1, 1, -2), not normalised,
+    // until the first frame; and the shadow light's view-projection, zero until the first frame.
+    static inline Vector3 mLightDirection{1.0f, 1.0f, -2.0f};
+    static inline Matrix mLightsViewProjectionMatrix{};
     static void WriteRow(int effect, const Camera& camera, const Vector3 sideLights[3]);
     // Leaves no program current, so the next draw uploads the values written.
     static void ForgetCurrentProgram();

@@ -142,6 +142,17 @@ public:
 private:
     void AppendDebugLine(const vystl::wstring& line);
     void EndOfFlow();
+    // The steps of the prepare-autosave flow, one update each (UpdatePrepareAutosave's table
+    // picks the current one). Start: initialises the save manager, and shows the save list when
+    // the player is signed in nowhere and several saves are there.
+    void UpdateStartStep();
+    // Looks for the save file; ends the flow when there is no device.
+    void UpdateFindEntryStep();
+    void UpdateAutosaveOnStep();
+    // Decides what to load from what was found, then waits for the load and ends the flow.
+    void UpdateLoadStep();
+    void UpdateSelectDeviceStep();
+    void UpdateAutosaveOffStep();
     void GoToLoad();
     void StartLoad();
     // Shows the save list (the guest or new-profile entry with it when addGuestOrNew) and enters

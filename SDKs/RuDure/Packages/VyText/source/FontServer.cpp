@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "EmbeddedFace.h"
 #include "EngineObjects.h"
 #include "VyIO/DirectoryIterator.h"
 #include "VyIO/FileStream.h"
@@ -111,9 +112,20 @@ FontServer::~FontServer()
 bool FontServer::Init()
 {
     FutexLock lock(mLock);
-    // The built-in face of the outline-font engine is registered once outline fonts can be read;
-    // until then a server holds only the faces it is given.
+    if (mbInitialized) {
+        return true;
+    }
     mbInitialized = true;
+    // Every server holds at least the built-in face: a stream reads its bytes in place and the
+    // face's source keeps the stream alive for as long as the face is registered.
+    auto* stream = CoreNew<Vy::IO::VyTextMemoryStream>(
+        mpCoreAllocator, "VyText/MemoryStream", const_cast<unsigned char*>(kEmbeddedFaceData),
+        Vy::IO::size_type(kEmbeddedFaceSize), true, false, mpCoreAllocator, nullptr, mpCoreAllocator);
+    if (stream != nullptr) {
+        stream->AddRef();
+        AddFace(stream, K_FONT_TYPE_OUTLINE, nullptr);
+        stream->Release();
+    }
     return true;
 }
 

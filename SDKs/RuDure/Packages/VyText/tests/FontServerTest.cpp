@@ -41,6 +41,11 @@ std::string Family(Font* font)
                        description.mFamily + std::char_traits<char16_t>::length(description.mFamily));
 }
 
+std::u16string Wide(const std::string& text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+
 FontDescription Description(const char16_t* family, float size = 12.0f)
 {
     FontDescription description;
@@ -67,6 +72,27 @@ void ReleaseAll(Font* (&fonts)[4])
             font = nullptr;
         }
     }
+}
+
+// FNV-1 over the units of the lower-case name, modulo 7: the faces' order in the map.
+unsigned Bucket(const std::u16string& key)
+{
+    uint32_t hash = 0x811C9DC5u;
+    for (const char16_t c : key) {
+        hash = (hash * 16777619u) ^ c;
+    }
+    return hash % 7;
+}
+
+// The family name as the map's key: ASCII letters in lower case.
+std::u16string ToLower(std::u16string name)
+{
+    for (char16_t& c : name) {
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+    }
+    return name;
 }
 
 TEST_F(FontServerTest, ScoresFollowTheStyle)
@@ -121,9 +147,15 @@ TEST_F(FontServerTest, FamiliesAreFoundIgnoringCaseAndRemoved)
     font->Release();
     EXPECT_EQ(server.RemoveFace(u"ARIAL"), 1u);
     EXPECT_EQ(server.RemoveFace(u"ARIAL"), 0u);
-    EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 1u);
+    EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 2u) << "Second and the built-in face";
+    // The last resort is the first face in map order: the built-in face's bucket comes first.
+    ASSERT_LT(Bucket(u"embedded"), Bucket(u"second"));
     font = server.GetFont(&style, nullptr, 0, u'a', K_SCRIPT_LATIN, true);
-    EXPECT_EQ(Family(font), "Second") << "the only face left, as a last resort";
+    EXPECT_EQ(Family(font), "Embedded") << "the first face in map order, as a last resort";
+    font->Release();
+    EXPECT_EQ(server.RemoveFace(u"embedded"), 1u);
+    font = server.GetFont(&style, nullptr, 0, u'a', K_SCRIPT_LATIN, true);
+    EXPECT_EQ(Family(font), "Second") << "the only face left";
     font->Release();
 }
 
@@ -152,21 +184,13 @@ TEST_F(FontServerTest, FacesFarFromTheSizeAreOnlyALastResort)
     ReleaseAll(fonts);
 }
 
-// FNV-1 over the units of the lower-case name, modulo 7: the faces' order in the map.
-unsigned Bucket(const std::u16string& key)
-{
-    uint32_t hash = 0x811C9DC5u;
-    for (const char16_t c : key) {
-        hash = (hash * 16777619u) ^ c;
-    }
-    return hash % 7;
-}
-
 TEST_F(FontServerTest, UnknownFamiliesGetTheFirstFaceInMapOrder)
 {
-    const std::vector<std::u16string> names = {u"delta", u"alpha", u"echo", u"charlie", u"bravo", u"golf"};
-    for (const std::u16string& name : names) {
-        ASSERT_EQ(AddFont(HandFontText(std::string(name.begin(), name.end()))), 1u);
+    // The built-in face was registered first, at Init.
+    std::vector<std::u16string> names = {u"embedded", u"delta", u"alpha", u"echo",
+                                         u"charlie",  u"bravo", u"golf"};
+    for (size_t i = 1; i < names.size(); ++i) {
+        ASSERT_EQ(AddFont(HandFontText(std::string(names[i].begin(), names[i].end()))), 1u);
     }
     // Bucket by bucket; inside a bucket the face added last comes first.
     std::u16string first;
@@ -179,16 +203,16 @@ TEST_F(FontServerTest, UnknownFamiliesGetTheFirstFaceInMapOrder)
     }
     FontDescription described[8];
     ASSERT_EQ(server.EnumerateFonts(described, 8), names.size());
-    EXPECT_EQ(std::u16string(described[0].mFamily), first);
+    EXPECT_EQ(ToLower(described[0].mFamily), first);
     EXPECT_EQ(server.EnumerateFonts(described, 1), names.size()) << "counts beyond the array";
 
     for (const TextStyle& style : {Style(u"nobody"), TextStyle()}) {
         Font* font = server.GetFont(&style, nullptr, 0, u'a', K_SCRIPT_LATIN, true);
-        EXPECT_EQ(Family(font), std::string(first.begin(), first.end()));
+        EXPECT_EQ(ToLower(Wide(Family(font))), first);
         font->Release();
     }
     Font* font = server.GetFont(nullptr, nullptr, 0, 0xFFFF, K_SCRIPT_NONE, true);
-    EXPECT_EQ(Family(font), std::string(first.begin(), first.end())) << "no style: the server's default one";
+    EXPECT_EQ(ToLower(Wide(Family(font))), first) << "no style: the server's default one";
     font->Release();
 }
 
@@ -262,7 +286,7 @@ TEST_F(FontServerTest, RegisteringTheSameFaceTwiceAddsOneSource)
     EXPECT_EQ(AddFont(HandFontText("TWICE", 12.0f, "Smooth: Yes\n"), &second), 0u);
     EXPECT_EQ(std::u16string(second.mFamily), u"Twice") << "the existing source's description";
     EXPECT_EQ(AddFont(HandFontText("Twice", 14.0f)), 1u) << "another size is another source";
-    EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 2u);
+    EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 3u) << "two of Twice and the built-in face";
 }
 
 TEST_F(FontServerTest, FilesThatAreNotBitmapFontsAddNothing)
@@ -279,6 +303,8 @@ TEST_F(FontServerTest, FilesThatAreNotBitmapFontsAddNothing)
     std::fill(std::begin(longName.mFontDescription.mFamily), std::end(longName.mFontDescription.mFamily),
               u'x');
     EXPECT_FALSE(server.AddFaceSource(longName, nullptr)) << "a family name longer than 31 units";
+    EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 1u) << "only the built-in face";
+    EXPECT_EQ(server.RemoveFace(u"Embedded"), 1u);
     EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 0u);
     EXPECT_EQ(server.GetFont(nullptr, nullptr, 0, u'a', K_SCRIPT_LATIN, true), nullptr) << "no face at all";
     EXPECT_EQ(allocator.miLive.load(), 0) << "every stream given back";
@@ -480,12 +506,12 @@ TEST_F(BakedFaceTest, ADirectoryRegistersEveryFontBelowIt)
     EXPECT_EQ(server.AddDirectory(nullptr, nullptr), 0u);
     std::set<std::u16string> families;
     FontDescription described[4];
-    ASSERT_EQ(server.EnumerateFonts(described, 4), 2u);
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(server.EnumerateFonts(described, 4), 3u) << "the two baked faces and the built-in face";
+    for (int i = 0; i < 3; ++i) {
         families.insert(described[i].mFamily);
-        EXPECT_EQ(described[i].mfSize, 16.0f);
+        EXPECT_EQ(described[i].mfSize, std::u16string(described[i].mFamily) == u"Embedded" ? 0.0f : 16.0f);
     }
-    EXPECT_EQ(families, (std::set<std::u16string>{u"DejaVu Sans", u"DejaVu Serif"}));
+    EXPECT_EQ(families, (std::set<std::u16string>{u"DejaVu Sans", u"DejaVu Serif", u"Embedded"}));
 }
 
 TEST_F(BakedFaceTest, SheetsBesideAFontFileAreFoundThroughItsFolder)

@@ -57,6 +57,18 @@ protected:
     {
         return {Line().mGlyphIdArray.begin(), Line().mGlyphIdArray.end()};
     }
+    // The glyph of c in the built-in face, with its replacement glyph for what it lacks.
+    uint16_t EmbeddedGlyph(char16_t c)
+    {
+        const TextStyle embedded = Style(u"Embedded");
+        Font* font = server.GetFont(&embedded, nullptr, 0, 0xFFFF, K_SCRIPT_NONE, true);
+        uint16_t id = 0xFFFF;
+        if (font != nullptr) {
+            font->GetGlyphIds(&c, 1, &id, true, sizeof id, false);
+            font->Release();
+        }
+        return id;
+    }
     std::vector<float> Pens() const
     {
         std::vector<float> pens;
@@ -178,11 +190,15 @@ TEST_F(TypesetterTest, DisplayCharactersOfTheGeneralPath)
         std::u16string text;
         std::vector<uint16_t> glyphs;
     };
+    // The test font lacks U+00A0 and U+FFFC: such a character gets the first face in map order,
+    // the built-in one, and the characters after it stay in that face while it has them.
     const Case cases[] = {
         {"no-break space is the space glyph",
          std::u16string{u'a', 0x00A0, u'b'},
-         {kGlyphLowerA, kGlyphSpace, kGlyphB}},
-        {"object replacement is stored as the replacement character", std::u16string{0xFFFC}, {0}},
+         {kGlyphLowerA, EmbeddedGlyph(u' '), EmbeddedGlyph(u'b')}},
+        {"object replacement is stored as the replacement character",
+         std::u16string{0xFFFC},
+         {EmbeddedGlyph(0xFFFD)}},
         {"an unmapped character takes the replacement glyph", std::u16string{u'q'}, {0}},
         {"an unmapped format character is invisible",
          std::u16string{u'a', 0x200D},
@@ -196,13 +212,20 @@ TEST_F(TypesetterTest, DisplayCharactersOfTheGeneralPath)
     }
     Layout(std::u16string{0xFFFC});
     EXPECT_EQ(Line().mCharArray[0], 0xFFFD);
+    Layout(std::u16string{u'a', 0x00A0, u'b'});
+    const auto& glyphs = Line().mGlyphLayoutInfoArray;
+    ASSERT_EQ(glyphs.size(), 3u);
+    EXPECT_EQ(glyphs[0].mpFont->GetFontType(), K_FONT_TYPE_BITMAP);
+    EXPECT_EQ(glyphs[1].mpFont->GetFontType(), K_FONT_TYPE_OUTLINE) << "the built-in face";
+    EXPECT_EQ(glyphs[2].mpFont, glyphs[1].mpFont);
 }
 
 TEST_F(TypesetterTest, FormatAndControlCharactersByTheSettings)
 {
     typesetter.GetLayoutSettings().mbShowFormatChars = true;
+    // The test font lacks U+200B and U+00AD, so their "_" comes from the built-in face.
     Layout(std::u16string{u'a', 0x200B, 0x00AD});
-    EXPECT_EQ(Glyphs(), (std::vector<uint16_t>{kGlyphLowerA, kGlyphUnderscore, kGlyphUnderscore}));
+    EXPECT_EQ(Glyphs(), (std::vector<uint16_t>{kGlyphLowerA, EmbeddedGlyph(u'_'), EmbeddedGlyph(u'_')}));
     typesetter.GetLayoutSettings().mbShowFormatChars = false;
     typesetter.GetLayoutSettings().mbHideControls = true;
     Layout(std::u16string{u'a', 0x0007, 0x0009});

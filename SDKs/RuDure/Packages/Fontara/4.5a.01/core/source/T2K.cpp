@@ -1,5 +1,7 @@
 #include "Fontara/T2K.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,9 +35,17 @@ void BuildLcdTable(T2K* t)
         t->lcdTable[e[0] * 169 + e[1] * 13 + e[2]] = e[3];
 }
 
+// Sums and differences of 16.16 values made from a font's own numbers can pass 32 bits in a
+// damaged font; they are clamped to the range rather than left to overflow.
+Fix16Dot16 Clamped(int64_t v)
+{
+    return static_cast<Fix16Dot16>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
 T2KVector Rotate(const T2K* t, Fix16Dot16 x, Fix16Dot16 y)
 {
-    return {util_FixMul(t->t00, x) + util_FixMul(t->t01, y), util_FixMul(t->t10, x) + util_FixMul(t->t11, y)};
+    return {Clamped(int64_t(util_FixMul(t->t00, x)) + util_FixMul(t->t01, y)),
+            Clamped(int64_t(util_FixMul(t->t10, x)) + util_FixMul(t->t11, y))};
 }
 
 // A length along y (or x) in 16.16 pixels, as a vector through the normalised matrix.
@@ -312,8 +322,8 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
         t->linearAdvance = {util_FixMul(t->t00, a), util_FixMul(t->t10, a)};
         t->linearVerticalAdvance = {util_FixMul(t->t01, va), util_FixMul(t->t11, va)};
     }
-    t->advance = {x[np + 1] - x[np], y[np + 1] - y[np]};
-    t->verticalAdvance = {x[np + 2] - x[np + 3], y[np + 2] - y[np + 3]};
+    t->advance = {Clamped(int64_t(x[np + 1]) - x[np]), Clamped(int64_t(y[np + 1]) - y[np])};
+    t->verticalAdvance = {Clamped(int64_t(x[np + 2]) - x[np + 3]), Clamped(int64_t(y[np + 2]) - y[np + 3])};
     for (int i = np; i < np + kPhantomPoints; ++i) {
         x[i] >>= 10;
         y[i] >>= 10;

@@ -1,28 +1,29 @@
-#include "SaveFiles.h"
+#include "ZarvoLibProfile/SaveStorage.h"
 
 #include <fstream>
-#include <string>
 #include <system_error>
 
+#include "Platform/AtomicFile.h"
 #include "VyStdC/Strlcpy3Class.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 
 namespace ZarvoLib {
-namespace SaveFiles {
+
+namespace {
 
 using HI = Microsoft::Xna::Framework::HardwareInterface;
 namespace fs = std::filesystem;
 
-// The documents folder, or an empty path when the platform names none.
-std::filesystem::path DocumentsRoot()
+} // namespace
+
+fs::path SaveStorage::DocumentsRoot()
 {
     const char* root = HI::GetDirectoryRootFunction ? HI::GetDirectoryRootFunction() : nullptr;
     return root ? fs::path(root) : fs::path();
 }
 
-// A plain file name inside the documents folder: not empty, no separator, no parent reference.
-bool IsPlainName(const vystl::wstring& name)
+bool SaveStorage::IsPlainName(const vystl::wstring& name)
 {
     if (name.empty())
         return false;
@@ -35,14 +36,19 @@ bool IsPlainName(const vystl::wstring& name)
     return true;
 }
 
-std::filesystem::path DocumentPath(const vystl::wstring& name)
+fs::path SaveStorage::DocumentPath(const vystl::wstring& name)
 {
     const vystl::string name8 = Vy::StdC::Strlcpy<vystl::string>(name);
     return DocumentsRoot() / std::string(name8.c_str());
 }
 
-// Reads a save file whole when it is a regular file within the load cap; false otherwise.
-bool ReadSaveFile(const vystl::wstring& name, std::vector<uint8_t>& bytes)
+void SaveStorage::ListDocuments(vystl::vector<vystl::wstring>* files)
+{
+    if (HI::GetFilesInDocumentsDirectoryFunction)
+        HI::GetFilesInDocumentsDirectoryFunction(files);
+}
+
+bool SaveStorage::ReadSaveFile(const vystl::wstring& name, std::vector<uint8_t>& bytes)
 {
     if (!IsPlainName(name) || DocumentsRoot().empty())
         return false;
@@ -61,5 +67,29 @@ bool ReadSaveFile(const vystl::wstring& name, std::vector<uint8_t>& bytes)
     return static_cast<uintmax_t>(in.gcount()) == size;
 }
 
-} // namespace SaveFiles
+void SaveStorage::DeleteDocument(const vystl::wstring& name)
+{
+    if (HI::DeleteFileInDocumentsDirectoryFunction)
+        HI::DeleteFileInDocumentsDirectoryFunction(name);
+}
+
+bool SaveStorage::KeepAside(const vystl::wstring& name, const vystl::wstring& suffix, vystl::wstring* keptAs,
+                            std::string* error)
+{
+    if (!IsPlainName(name) || DocumentsRoot().empty()) {
+        if (error)
+            *error = "not a save file of the documents folder";
+        return false;
+    }
+    const vystl::string suffix8 = Vy::StdC::Strlcpy<vystl::string>(suffix);
+    std::string moved;
+    if (!Platform::AtomicFile::MoveAside(DocumentPath(name).string(), &moved, error, suffix8.c_str()))
+        return false;
+    if (keptAs) {
+        const std::string movedName = fs::path(moved).filename().string();
+        *keptAs = Vy::StdC::Strlcpy<vystl::wstring>(vystl::string(movedName.c_str()));
+    }
+    return true;
+}
+
 } // namespace ZarvoLib

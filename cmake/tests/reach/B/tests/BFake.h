@@ -1,0 +1,2 @@
+#pragma once
+// A fake another package's tests would like to use.
