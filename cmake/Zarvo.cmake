@@ -210,23 +210,13 @@ set(ZARVO_TESTS_RUN_APART
   # Every test runs the game or the program as processes of its own; one per process lets CTest
   # run them side by side (in one process they take over 20 minutes).
   zarvo_program_tests
-  # The heap-call count of a steady frame counts what earlier tests of the process left running.
-  zarvo_steady_frame_tests
   # The game object's statics (the object table's serials, the random generator, the HUD's message
   # ids) go on from one played level to the next: one game per process.
   ZarvoLibLevel_tests
-  # The HUD overlay's static components keep mixer sounds that a later test's audio scope frees
-  # (the next construction frees them again), and the message queue's ids go on between tests.
+  # The HUD overlay's components are statics shared by every test; their sounds are given back
+  # before a test's audio scope frees the mixer's instances, but some of their drawing state still
+  # goes on to the next test (a few shuffled orders fail).
   ZarvoLibHUD_tests
-  # The flow manager's moves start from the screen an earlier test of the program left current.
-  ZarvoLibScreens_tests
-  # The junction scene's close gives back the HUD overlay's sounds, which an earlier test's audio
-  # scope may have freed already.
-  ZarvoLibWorld_tests
-  # A loading row's pending state meets what an earlier test of the resource manager left queued.
-  ZarvoLibResources_tests
-  # The pause-to-silence test hears nothing after some others of its fixture ran first.
-  CSSound_tests
 )
 
 # zarvo_test(<target> [NOT_UNIT] SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...])

@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -36,13 +38,26 @@ struct CountingSource {
             list->maBuffers[c] = {1, n * 2, source->maData[c].data()};
         }
         source->mNext += n;
-        source->miCalls.fetch_add(1);
+        {
+            std::lock_guard<std::mutex> lock(source->mMutex);
+            source->miCalls.fetch_add(1);
+        }
+        source->mCalled.notify_all();
         return 0;
+    }
+    // Waits until the output has pulled `calls` times in all. The limit only keeps a broken
+    // output from hanging the test; a loaded machine merely takes longer to get there.
+    bool WaitForCalls(int calls)
+    {
+        std::unique_lock<std::mutex> lock(mMutex);
+        return mCalled.wait_for(lock, std::chrono::seconds(60), [&] { return miCalls.load() >= calls; });
     }
     uint32_t mLimit = 1 << 30;
     uint32_t mNext = 0;
     std::vector<int16_t> maData[2];
     std::atomic<int> miCalls{0};
+    std::mutex mMutex;
+    std::condition_variable mCalled;
 };
 
 class AudioOutputTest : public ::testing::Test {
@@ -101,13 +116,16 @@ TEST_F(AudioOutputTest, ThePacedThreadPullsAtTheDevicesPaceAndWritesAWav)
     CountingSource source;
     std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
     ASSERT_NE(output, nullptr);
+    const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(output->Start());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_TRUE(source.WaitForCalls(20));
     output->Stop();
-    // About 20 buffers of 10 ms in 200 ms; the pace, not the speed of the machine, decides.
+    const auto took = std::chrono::steady_clock::now() - started;
+    // A buffer of 10 ms a pull: the pace, not the speed of the machine, decides, so 20 pulls or
+    // more never come sooner than the device would take them (a buffer ahead at the start).
     const int calls = source.miCalls.load();
-    EXPECT_GE(calls, 10);
-    EXPECT_LE(calls, 30);
+    EXPECT_GE(calls, 20);
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), (calls - 2) * 10);
     output.reset();
 
     std::ifstream in(path, std::ios::binary);
@@ -134,10 +152,8 @@ TEST_F(AudioOutputTest, AWavThatCannotBeWrittenIsReportedAndTheOutputGoesOn)
     std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
     ASSERT_NE(output, nullptr);
     ASSERT_TRUE(output->Start());
-    for (int wait = 0; wait < 500 && source.miCalls.load() < 3; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(source.WaitForCalls(3));
     output->Stop();
-    EXPECT_GE(source.miCalls.load(), 3);
     EXPECT_EQ(AudioOutput::GetWavFailure(), "cannot write '/dev/full': No space left on device");
 }
 
@@ -153,11 +169,8 @@ TEST_F(AudioOutputTest, AnOutputStartedAgainOnItsPathContinuesTheWav)
         std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, rate, &CountingSource::Render, &source));
         ASSERT_NE(output, nullptr);
         ASSERT_TRUE(output->Start());
-        // At least one pull each time, however loaded the machine: a fixed wait saw none at times.
-        const int calls = source.miCalls.load();
-        std::this_thread::sleep_for(std::chrono::milliseconds(60));
-        for (int wait = 0; wait < 500 && source.miCalls.load() == calls; ++wait)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // At least one pull each time, however loaded the machine.
+        EXPECT_TRUE(source.WaitForCalls(source.miCalls.load() + 1));
         output->Stop();
     };
     const auto read = [&path]() {
@@ -307,13 +320,13 @@ TEST_F(AudioOutputTest, TheDeviceBackEndPullsThroughSdl)
     if (output->GetBackend() != AudioOutput::Backend::Device)
         GTEST_SKIP() << "SDL opened no audio device, not even its dummy one";
     ASSERT_TRUE(output->Start());
-    for (int wait = 0; wait < 100 && source.miCalls.load() == 0; ++wait)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(source.WaitForCalls(1));
     output->Stop();
     const int calls = source.miCalls.load();
     EXPECT_GT(calls, 0);
+    // Nothing is pulled once stopped: a pull that came late would show within this time.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(source.miCalls.load(), calls); // nothing is pulled once stopped
+    EXPECT_EQ(source.miCalls.load(), calls);
     ::unsetenv("SDL_AUDIODRIVER");
 }
 

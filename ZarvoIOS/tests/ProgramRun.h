@@ -30,9 +30,10 @@ constexpr bool K_SANITIZED = false;
 #endif
 
 // How long one run of the program may take before it is stopped. The longest runs (a whole level
-// from the main menu to the rewards) take about a minute on a quiet machine; a loaded build machine
-// can double that, and ctest's own limit (600 s) stays the outer guard.
-constexpr int K_RUN_PATIENCE_SECONDS = 300;
+// from the main menu to the rewards) take 21 to 29 s, drawing in full only the frames they
+// capture; a run past this limit is a fault, not a slow machine. ctest's own limit stays the outer
+// guard.
+constexpr int K_RUN_PATIENCE_SECONDS = 120;
 
 struct Outcome {
     int miExitCode = -1; // -1 when a signal ended the process

@@ -1,7 +1,8 @@
 #pragma once
 // For tests that play game sounds: the sound hooks bound to the fake platform sound manager, the
 // given rows of the sound table loaded through it, and, when the scope ends, every mixer instance
-// still alive freed (so none outlives the hooks) and the rows unloaded again.
+// still alive freed (so none outlives the hooks; their static holders let go of them first) and
+// the rows unloaded again.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "XnaSound/SoundEffectInstance.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibLevel/WorldScreen.h"
 
 namespace AudioTest {
 
@@ -30,9 +32,13 @@ inline std::vector<MixerInstance*> LiveInstances()
     return live;
 }
 
-// Every instance the mixer still lists or waits to free, freed.
+// Every instance the mixer still lists or waits to free, freed. The world screen and its HUD
+// overlay (whose components last as long as the process) hand theirs back first, as at the world
+// screen's end, so that none of them keeps a freed instance for a later test.
 inline void FreeEveryInstance()
 {
+    ZarvoLib::WorldScreen::DestroySounds();
+    ZarvoLib::WorldScreen::mHUDOverlay.DestroySounds();
     AudioMixer::UpdateRemoveOldInstances();
     for (MixerInstance* instance : LiveInstances())
         AudioMixer::DestroyInstance(instance);

@@ -184,6 +184,11 @@ bool MeterHasVehiclesToCome(const ClassicMeter& meter)
 
 Aftermath::~Aftermath()
 {
+    DestroySounds();
+}
+
+void Aftermath::DestroySounds()
+{
     AudioMixer::DestroyInstance(mpEndSound);
     AudioMixer::DestroyInstance(mpTickSound);
     mCountdownRandomAudio.DestroyInstance();

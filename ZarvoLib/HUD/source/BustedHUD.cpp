@@ -70,9 +70,14 @@ void BustedHUD::Construct(CGt2dFrame* parent)
 
 void BustedHUD::Destruct()
 {
+    DestroySounds();
+    mAnimator.ClearAllTimelines();
+}
+
+void BustedHUD::DestroySounds()
+{
     AudioMixer::DestroyInstance(mpJailSound);
     AudioMixer::DestroyInstance(mpVoiceSound);
-    mAnimator.ClearAllTimelines();
 }
 
 void BustedHUD::LoadContent()

@@ -24,6 +24,11 @@ constexpr auto K_LOW_BAND = static_cast<ComponentPositioning::EComponetType>(2);
 
 Countdown::~Countdown()
 {
+    DestroySounds();
+}
+
+void Countdown::DestroySounds()
+{
     AudioMixer::DestroyInstance(mpReadyVoice);
     AudioMixer::DestroyInstance(mpGoVoice);
 }

@@ -608,6 +608,9 @@ void HUDOverlay::DestroySounds()
 {
     for (MixerInstance** sound : getSoundSlots())
         AudioMixer::DestroyInstance(*sound);
+    // The components are shared by every overlay and live as long as the process: theirs go too.
+    for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
+        ConstructOrder()[i]->DestroySounds();
 }
 
 void HUDOverlay::LoadLevel()

@@ -21,9 +21,13 @@
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/HUDComponent.h"
+#include "ZarvoLibHUD/HUDMessageManager.h"
+#include "ZarvoLibHUD/You.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace HUDTest {
@@ -69,6 +73,17 @@ protected:
         ZarvoLib::VoiceOverQueue::mbIsQueuing = false;
         ZarvoLib::VoiceOverQueue::ClearRequested();
         HI::ApplyInverseGlobalScaleToPoint = nullptr;
+        // The overlay's components are shared statics: the prompt's display time (shown by a
+        // stage load or a resume) would show it in the next test's sets.
+        ZarvoLib::HUDOverlay::mYouPrompt.UnloadContent();
+        // A pause (the aftermath's) left on would stop the next test's simulation.
+        ZarvoLib::SimSpeedManager::Reset();
+        // The message manager's seen flags and ids, never cleared while the game runs.
+        ZarvoLib::HUDMessageManager::mNextId = 1;
+        ZarvoLib::HUDMessageManager::mbSeenAmbulanceMessage = false;
+        ZarvoLib::HUDMessageManager::mbSeenBankVanMessage = false;
+        ZarvoLib::HUDMessageManager::mbSeenDriveDownHoleMessage = false;
+        ZarvoLib::HUDMessageManager::mbSeenPizzaVanMessage = false;
     }
 
     // The string's text for this test.

@@ -88,20 +88,31 @@ protected:
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteModelArchive(mBundle / "IOS", Archive(), &error)) << error;
         Prepare(1);
+        ResetStatics();
         LoadClock::Install(0.001);
     }
 
     void TearDown() override
     {
         LoadClock::Remove();
+        ResetStatics();
+        BackEndTest::BackEndTest::TearDown();
+    }
+
+    // The model tables emptied and the manager's statics back to their values at the program's
+    // start, so each test starts as in a process of its own: before a test and after it.
+    static void ResetStatics()
+    {
         for (auto& row : ZarvoLib::ResourceManager::maResources) {
             if (row.miUseCount > 0) {
                 row.miUseCount = 1;
                 ZarvoLib::ResourceManager::Unload(row);
             }
+            row = ZarvoLib::ResourceManager::GameResource();
         }
+        ZarvoLib::ResourceManager::mbIsLoading = false;
+        ZarvoLib::ResourceManager::miGlobalId = 10000;
         ZarvoLib::ModelDictionary::Release();
-        BackEndTest::BackEndTest::TearDown();
     }
 
     // The archive the test loads from; the default data set's models unless a test says otherwise.

@@ -42,6 +42,7 @@ public:
     ~Aftermath() override;
 
     void Construct(CGt2dFrame* parent) override;
+    void DestroySounds() override;
     using HUDComponent::Construct;
     // Builds the display: letters with their fires, multiplier characters, clock base, segments,
     // needle, digit, clock fire and the two timelines.

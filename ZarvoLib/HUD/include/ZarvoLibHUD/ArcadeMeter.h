@@ -45,6 +45,7 @@ public:
     ~ArcadeMeter() override;
 
     void Construct(CGt2dFrame* parent) override;
+    void DestroySounds() override { Silence(); }
     using HUDComponent::Construct;
     void Destruct() override;
     void LoadContent() override;

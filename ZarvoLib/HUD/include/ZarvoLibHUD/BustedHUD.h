@@ -23,6 +23,7 @@ public:
     void Construct(CGt2dFrame* parent) override;
     using HUDComponent::Construct;
     void Destruct() override;
+    void DestroySounds() override;
     bool getShowable() const override { return mbShowable; }
     void LoadContent() override;
     void Reset() override;

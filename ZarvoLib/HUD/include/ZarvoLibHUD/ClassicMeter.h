@@ -35,6 +35,7 @@ public:
     ~ClassicMeter() override;
 
     void Construct(CGt2dFrame* parent) override;
+    void DestroySounds() override { Silence(); }
     using HUDComponent::Construct;
     void LoadContent() override;
     void UnloadContent() override;

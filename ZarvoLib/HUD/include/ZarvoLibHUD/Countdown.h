@@ -24,6 +24,7 @@ public:
 
     // The base's; no voices, no timelines.
     void Construct(CGt2dFrame* parent) override;
+    void DestroySounds() override;
     using HUDComponent::Construct;
     // The word timeline plays.
     bool getShowable() const override;

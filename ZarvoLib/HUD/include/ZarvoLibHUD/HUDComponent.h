@@ -35,6 +35,10 @@ public:
     virtual void Construct(CGt2dFrame* parent);
     using CGt2dFrame::Construct;
     virtual void Destruct() { }
+    // Hands back every mixer sound the component holds itself, leaving its handles null (the
+    // world screen's end: none may outlive the game's mixer). The component makes them again
+    // when it is constructed or used next.
+    virtual void DestroySounds() { }
     // Whether the component may be shown at all when its HUD set shows it.
     virtual bool getShowable() const { return true; }
     // The alpha the fade goes down to while the player's vehicle is underneath.

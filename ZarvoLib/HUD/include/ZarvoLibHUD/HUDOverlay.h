@@ -124,7 +124,8 @@ public:
     void RestartLevel() override;
     void Release() override;
 
-    // The overlay's own sounds go (the world screen's end: none may outlive the game's mixer).
+    // The overlay's own sounds and those its components hold go (the world screen's end: none
+    // may outlive the game's mixer).
     void DestroySounds();
 
     // Level and stage calls of the world screen.

@@ -100,7 +100,7 @@ protected:
     // The level music stage for the time left, in the timed mode only.
     void UpdateMusic();
     // Every sound freed and its handle cleared.
-    void DestroySounds();
+    void DestroySounds() override;
 
     Color mTextColour;
     Color mOutlineColour;

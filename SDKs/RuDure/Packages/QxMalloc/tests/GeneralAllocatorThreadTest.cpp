@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "TestSupport/ThreadState.h"
+
 namespace {
 
 using Vy::Allocator::GeneralAllocator;
@@ -95,12 +97,17 @@ TEST(GeneralAllocatorThreads, AWalkKeepsOtherThreadsOutUntilItEnds)
     void* own = heap.Malloc(40);
     ASSERT_NE(own, nullptr) << "the walking thread re-enters the lock";
     std::atomic<bool> done{false};
+    std::atomic<pid_t> otherId{0};
     void* other = nullptr;
     std::thread thread([&] {
+        otherId = TestSupport::ThisThreadId();
         other = heap.Malloc(40);
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (otherId.load() == 0)
+        std::this_thread::yield();
+    // Asleep in the kernel: waiting for the lock the walk holds.
+    EXPECT_TRUE(TestSupport::WaitUntilAsleep(otherId.load()));
     EXPECT_FALSE(done.load()) << "another thread allocated during the walk";
     heap.ReportEnd(cursor);
     thread.join();

@@ -9,6 +9,7 @@
 #include "VyThread/Futex.h"
 #include "VyThread/Mutex.h"
 #include "VyThread/Semaphore.h"
+#include "TestSupport/ThreadState.h"
 
 using namespace Vy::Thread;
 
@@ -110,20 +111,27 @@ TEST(Semaphore, AnInterruptedWaitKeepsWaiting)
 {
     struct sigaction action = {};
     struct sigaction previous = {};
-    action.sa_handler = [](int) {};
+    static std::atomic<int> handled;
+    handled = 0;
+    action.sa_handler = [](int) { ++handled; };
     sigaction(SIGUSR1, &action, &previous);
 
     Semaphore semaphore;
     Semaphore started;
     std::atomic<int> result{-100};
+    std::atomic<pid_t> waiterId{0};
     std::thread waiter([&] {
+        waiterId = TestSupport::ThisThreadId();
         started.Post(1);
         result = semaphore.Wait(kTimeoutNone);
     });
     started.Wait(kTimeoutNone);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The signal comes while the waiter sleeps in the wait, and the wait, interrupted, sleeps again.
+    ASSERT_TRUE(TestSupport::WaitUntilAsleep(waiterId.load()));
     pthread_kill(waiter.native_handle(), SIGUSR1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (handled.load() == 0)
+        std::this_thread::yield();
+    EXPECT_TRUE(TestSupport::WaitUntilAsleep(waiterId.load()));
     EXPECT_EQ(result.load(), -100);
     semaphore.Post(1);
     waiter.join();
@@ -134,8 +142,10 @@ TEST(Semaphore, AnInterruptedWaitKeepsWaiting)
 TEST(Semaphore, DeadlinePast2038IsStillAhead)
 {
     Semaphore semaphore;
-    std::thread poster([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Posted once this thread sleeps in the wait with its far deadline.
+    const pid_t waiter = TestSupport::ThisThreadId();
+    std::thread poster([&semaphore, waiter] {
+        EXPECT_TRUE(TestSupport::WaitUntilAsleep(waiter));
         semaphore.Post(1);
     });
     EXPECT_EQ(semaphore.Wait(ThreadTime(time_t(0x80000000LL) + 1000, 0)), 0);
@@ -189,8 +199,10 @@ TEST(Futex, HandsOffToExactlyOneWaiter)
     Semaphore leave;
     futex.Lock();
     std::vector<std::thread> waiters;
+    std::atomic<pid_t> waiterIds[2] = {0, 0};
     for (int i = 0; i < 2; ++i)
-        waiters.emplace_back([&] {
+        waiters.emplace_back([&, i] {
+            waiterIds[i] = TestSupport::ThisThreadId();
             futex.Lock();
             ++inside;
             leave.Wait(kTimeoutNone);
@@ -201,8 +213,10 @@ TEST(Futex, HandsOffToExactlyOneWaiter)
     futex.Unlock();
     while (inside.load() == 0)
         std::this_thread::yield();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(inside.load(), 1); // the second waiter still blocks
+    // Both asleep: the one inside waits to leave, the other still blocks on the lock.
+    for (const auto& id : waiterIds)
+        EXPECT_TRUE(TestSupport::WaitUntilAsleep(id.load()));
+    EXPECT_EQ(inside.load(), 1);
     leave.Post(1);
     while (inside.load() != 2)
         std::this_thread::yield();

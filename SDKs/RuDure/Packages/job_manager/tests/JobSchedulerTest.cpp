@@ -8,6 +8,7 @@
 
 #include "JobSchedulerImpl.h"
 #include "SchedulerFixture.h"
+#include "TestSupport/ThreadState.h"
 #include "VyThread/Thread.h"
 
 using namespace Vy::Jobs;
@@ -171,12 +172,17 @@ TEST_F(Jobs, SleepOnBlocksUntilAnotherThreadFinishesTheJob)
     JobInstanceHandle().SleepOn(); // empty: returns at once
     JobInstanceHandle job = mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
     std::atomic<bool> woke{false};
+    std::atomic<pid_t> sleeperId{0};
     std::thread sleeper([&] {
+        sleeperId = TestSupport::ThisThreadId();
         job.SleepOn();
         woke = true;
         EXPECT_EQ(count.load(), 1);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (sleeperId.load() == 0)
+        std::this_thread::yield();
+    // Asleep in the kernel: blocked on the job, which has not run.
+    EXPECT_TRUE(TestSupport::WaitUntilAsleep(sleeperId.load()));
     EXPECT_FALSE(woke.load());
     EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob());
     sleeper.join();

@@ -10,6 +10,7 @@
 
 #include "FileSystemFixture.h"
 #include "Gate.h"
+#include "TestSupport/ThreadState.h"
 #include "qmfilesystem/AsyncOp.h"
 #include "qmfilesystem/Device.h"
 #include "qmfilesystem/DeviceDriver.h"
@@ -349,8 +350,10 @@ TEST_F(FileSystemManager, AResultAskedOnAnotherThreadComesOnlyAfterTheCallbackHa
         returned = true;
     });
     inCallback.Wait(Vy::Thread::kTimeoutNone); // the status is final, the callback still runs
-    std::thread releaser([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The callback may return once this thread sleeps, waiting for the result.
+    const pid_t asker = TestSupport::ThisThreadId();
+    std::thread releaser([asker] {
+        EXPECT_TRUE(TestSupport::WaitUntilAsleep(asker));
         leave.Post(1);
     });
     EXPECT_EQ(read->GetResultSize(), 100);
