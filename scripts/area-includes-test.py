@@ -99,12 +99,12 @@ CYCLE = {
 
 
 def lay_out(root, areas, layers, known):
-    for name, spec in areas.items():
+    for name, layout in areas.items():
         folder = os.path.join(root, "ZarvoLib", name)
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "CMakeLists.txt"), "w", encoding="utf-8") as f:
-            f.write(f"# The {name} area.\nzarvo_game_area({name} {spec['deps']})\n")
-        for path, text in spec["files"].items():
+            f.write(f"# The {name} area.\nzarvo_game_area({name} {layout['deps']})\n")
+        for path, text in layout["files"].items():
             full = os.path.join(folder, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as f:
