@@ -206,7 +206,6 @@ TEST_F(DrawingTest, WheelSpinSmokeFollowsTheRearWheelsAndIsDrawnOutsideTheShadow
     EXPECT_EQ(car->mpWheelSpinSmoke, nullptr) << "Reset frees the smoke";
 }
 
-
 // The wheel-spin puffs are sprites of the world's effects pass: a vehicle drawn into the shadow map
 // draws none of them.
 TEST_F(LabelTest, WheelSpinPuffsAreDrawnInTheWorldPassAndNotIntoTheShadowMap)
