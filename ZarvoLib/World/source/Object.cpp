@@ -379,7 +379,9 @@ Object::Matrix Object::getModelRotation()
 
 Object::Matrix Object::getMatrix()
 {
-    if (miMatrixFrame != View::Frame) {
+    // Computed once a frame; the traffic's pre-roll runs many physics steps in one frame, so
+    // while it runs the matrix is taken afresh at every call.
+    if (miMatrixFrame != View::Frame || WorldScreen::mTrafficManager.getPreRollRemaining() > 0.0f) {
         mWorldMatrix = Matrix(mpBody->GetTransform());
         miMatrixFrame = View::Frame;
     }

@@ -218,7 +218,7 @@ public:
     // The body's angle wrapped into [0, 2pi). Needs a body, as do the two below.
     float getRotation() const;
     void setRotation(float angle);
-    // The body's transform, cached once per View::Frame.
+    // The body's transform, cached once per View::Frame (taken afresh while the traffic pre-rolls).
     Matrix getMatrix();
     Vector3 getRight() const;
     Vector3 getAt() const;
