@@ -27,7 +27,8 @@ bool EffectInstance::Prepare(Effect* effect, HgxMemory::HeapMalloc* heap)
 {
     Construct();
     mpEffect = effect;
-    const unsigned techniques = effect->GetNumTechniques();
+    // Tables for every slot: a variant draws with the values of its technique.
+    const unsigned techniques = effect->GetNumSlots();
     if (techniques == 0)
         return true;
     mppValues = static_cast<void***>(heap->Malloc(techniques * sizeof(void**), alignof(void*)));
@@ -61,7 +62,7 @@ bool EffectInstance::Prepare(Effect* effect, HgxMemory::HeapMalloc* heap)
             // Shared by name with an earlier technique of this instance, when the sizes agree.
             void* shared = nullptr;
             for (unsigned earlier = 0; earlier < t && !shared; ++earlier) {
-                const ParameterDesc* other = effect->GetTechnique(earlier)->GetParamDesc(desc->macName);
+                const ParameterDesc* other = effect->GetSlotShader(earlier)->GetParamDesc(desc->macName);
                 if (other && other->miSize == desc->miSize && mppValues[earlier])
                     shared = mppValues[earlier][other->miIndex];
             }
@@ -114,7 +115,9 @@ void EffectInstance::Release(HgxMemory::HeapMalloc* heap)
 void EffectInstance::SetCurrentTechnique(int technique)
 {
     miCurrentTechnique =
-        (technique >= 0 && static_cast<unsigned>(technique) < muTechniqueCount) ? technique : -1;
+        (technique >= 0 && mpEffect && static_cast<unsigned>(technique) < mpEffect->GetNumTechniques())
+            ? technique
+            : -1;
 }
 
 int EffectInstance::GetBaseEffectIndex() const
@@ -133,7 +136,7 @@ void* EffectInstance::GetValueMemory(unsigned technique, unsigned index) const
 int EffectInstance::SetMaterialScopeParameter(const char* name, const void* value)
 {
     for (unsigned t = 0; t < muTechniqueCount; ++t) {
-        const ParameterDesc* desc = mpEffect->GetTechnique(t)->GetParamDesc(name);
+        const ParameterDesc* desc = mpEffect->GetSlotShader(t)->GetParamDesc(name);
         if (!desc || desc->meScope != ParameterDesc::SCOPE_MATERIAL || !mppValues[t])
             continue;
         void* memory = mppValues[t][desc->miIndex];
@@ -145,18 +148,31 @@ int EffectInstance::SetMaterialScopeParameter(const char* name, const void* valu
     return 1;
 }
 
+int EffectInstance::GetDrawTechnique() const
+{
+    return miCurrentTechnique >= 0
+               ? static_cast<int>(mpEffect->DrawSlot(static_cast<unsigned>(miCurrentTechnique)))
+               : -1;
+}
+
 Shader* EffectInstance::GetCurrentShader() const
 {
-    return miCurrentTechnique >= 0 ? mpEffect->GetTechnique(static_cast<unsigned>(miCurrentTechnique))
-                                   : nullptr;
+    const int slot = GetDrawTechnique();
+    return slot >= 0 ? mpEffect->GetSlotShader(static_cast<unsigned>(slot)) : nullptr;
 }
 
 void EffectInstance::Bind(unsigned mask)
 {
-    Shader* shader = GetCurrentShader();
-    if (!shader || shader->GetProgram() == 0)
+    const int slot = GetDrawTechnique();
+    if (slot >= 0)
+        BindSlot(static_cast<unsigned>(slot), mask);
+}
+
+void EffectInstance::BindSlot(unsigned technique, unsigned mask)
+{
+    Shader* shader = mpEffect ? mpEffect->GetSlotShader(technique) : nullptr;
+    if (!shader || shader->GetProgram() == 0 || technique >= muTechniqueCount)
         return;
-    const unsigned technique = static_cast<unsigned>(miCurrentTechnique);
     const unsigned count = shader->GetNumParameters();
     if ((mask & K_BIND_PROGRAM) && shader->Bind()) {
         // The program keeps uniform values between draws: globals go only on a change.

@@ -302,6 +302,91 @@ void main()
     Registry::GetRegistryAllocator()->Free(instance);
 }
 
+// "Lit" draws with ShowA and ShowB; its variants stand in for it while globals are zero. Only
+// "Lit"'s first variant can: each other is refused for the reason in its row.
+TEST_F(EffectTest, AVariantDrawsInItsTechniquesPlaceOnlyWhileItsGlobalsAreZero)
+{
+    std::string error;
+    const std::filesystem::path folder = mBundle / "IOS" / "SHADERS";
+    ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "ProbeShow.FSH", R"(precision mediump float;
+uniform float ShowA;
+uniform float ShowB;
+uniform vec4 m_Tint;
+varying vec3 vLight;
+void main()
+{
+    gl_FragColor = m_Tint * vec4(vLight * (ShowA + ShowB), 1.0);
+}
+)",
+                                               &error))
+        << error;
+    WriteProbeEffects({{"VariantProbe",
+                        {{"Lit", "Probe", "ProbeShow"},
+                         {"Lit", "Probe", "Probe", "ShowA  ShowB"},
+                         {"Lit", "Probe", "Probe", "Nothing"},
+                         {"Lit", "Probe", "Probe", "LightDirection"},
+                         {"Lit", "Probe", "Probe2", "ShowA"},
+                         {"Dark", "Probe", "Probe", "ShowA"},
+                         {"Lit", "Probe", "Probe", " "},
+                         {"Lit", "Probe", "Missing", "ShowA"}}}});
+    testing::internal::CaptureStderr();
+    Prepare(1);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    const char* const refusals[] = {
+        "variant 'Lit' names 'Nothing', not a float global of its technique",
+        "variant 'Lit' names 'LightDirection', not a float global of its technique",
+        "variant 'Lit' has the global 'Glow' its technique lacks",
+        "variant 'Dark' has no technique of its name",
+        "variant 'Lit' names no global",
+        "variant 'Lit' (ShowA) or its technique has no program",
+    };
+    for (const char* refusal : refusals)
+        EXPECT_NE(messages.find(refusal), std::string::npos) << refusal << "\n" << messages;
+
+    Vdl::Effect* effect = Registry::GetEffect("VariantProbe");
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->GetNumTechniques(), 1u) << "variants are not techniques";
+    ASSERT_EQ(effect->GetNumSlots(), 8u);
+    EXPECT_EQ(effect->GetTechnique(1), nullptr);
+    auto* showA = static_cast<float*>(effect->GetGlobalValueMemory(0, "ShowA"));
+    auto* showB = static_cast<float*>(effect->GetGlobalValueMemory(0, "ShowB"));
+    ASSERT_NE(showA, nullptr);
+    ASSERT_NE(showB, nullptr);
+    EXPECT_EQ(effect->GetGlobalValueMemory(1, "LightDirection"),
+              effect->GetGlobalValueMemory(0, "LightDirection"))
+        << "a variant shares its technique's globals";
+
+    Vdl::EffectInstance* instance = Registry::CreateEffectInstance("VariantProbe");
+    ASSERT_NE(instance, nullptr);
+    instance->SetCurrentTechnique(1);
+    EXPECT_EQ(instance->GetCurrentTechnique(), -1) << "a variant's slot is no technique";
+    instance->SetCurrentTechnique(0);
+    const float tint[4] = {1, 0.5f, 0.25f, 1};
+    EXPECT_EQ(instance->SetMaterialScopeParameter("m_Tint", tint), 0);
+
+    struct Row {
+        float a, b;
+        unsigned slot;
+    };
+    const Row rows[] = {{0, 0, 1}, {1, 0, 0}, {0, -2, 0}, {0, 0, 1}, {-0.0f, 0, 1}};
+    for (const Row& row : rows) {
+        *showA = row.a;
+        *showB = row.b;
+        EXPECT_EQ(effect->DrawSlot(0), row.slot) << row.a << ", " << row.b;
+        EXPECT_EQ(instance->GetDrawTechnique(), static_cast<int>(row.slot));
+        EXPECT_EQ(instance->GetCurrentShader(), effect->GetSlotShader(row.slot));
+        Vdl::Device::BindVertexProgram(0);
+        Platform::GLRecorder recorder;
+        instance->BindMaterialScope();
+        EXPECT_EQ(Vdl::Device::muBoundVp, effect->GetSlotShader(row.slot)->GetProgram())
+            << row.a << ", " << row.b;
+        // The tint reaches whichever program draws: the variant reads its technique's values.
+        EXPECT_EQ(recorder.Count("Uniform4fv"), 1) << row.a << ", " << row.b;
+    }
+    instance->Release(Registry::GetRegistryAllocator());
+    Registry::GetRegistryAllocator()->Free(instance);
+}
+
 TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)
 {
     const std::filesystem::path xml = mBundle / "IOS" / "SHADERS" / "EFFECTS.XML";
@@ -335,6 +420,10 @@ TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)
          "<effects><effect name=\"DrawModel\">" + technique +
              "<technique name=\"Other\" pixelshader_entrypoint=\"Probe\"/></effect></effects>",
          "effect 0 technique 1 has no vertexshader_entrypoint"},
+        {"an effect with a variant but no technique", true,
+         "<effects><effect name=\"DrawModel\"><technique name=\"Default\" vertexshader_entrypoint=\"Probe\" "
+         "pixelshader_entrypoint=\"Probe\" when_zero=\"Glow\"/></effect></effects>",
+         "effect 0 has variants but no technique"},
     };
     WriteProbeEffects();
     for (const Case& c : cases) {
@@ -458,6 +547,7 @@ TEST_F(EffectTest, SimpleSetRecordsItsModelAndIlluminanceUniforms)
 namespace {
 TEST_F(EffectTest, BothSetsHoldTheFourModelEffectsWithTheWorldsTechniqueAndPerObjectValues)
 {
+    int variants = 0;
     for (int preference : {0, 1}) {
         Prepare(preference);
         for (const char* name : {"DrawModel", "DrawWater", "DrawSpecular", "DrawIlluminance"}) {
@@ -466,6 +556,14 @@ TEST_F(EffectTest, BothSetsHoldTheFourModelEffectsWithTheWorldsTechniqueAndPerOb
             ASSERT_EQ(effect->GetNumTechniques(), 1u) << name;
             EXPECT_STREQ(effect->GetTechniqueName(0), "DrawWithShadowMap") << name;
             ASSERT_NE(effect->GetTechnique(0)->GetProgram(), 0u) << name << " in set " << preference;
+            // The full set's variant without point lights builds, and draws while none shows.
+            if (effect->GetNumSlots() > 1) {
+                ++variants;
+                ASSERT_NE(effect->GetSlotShader(1)->GetProgram(), 0u) << name;
+                EXPECT_EQ(effect->DrawSlot(0), 1u) << name;
+                *static_cast<float*>(effect->GetGlobalValueMemory(0, "ShowPointLight2")) = 1.0f;
+                EXPECT_EQ(effect->DrawSlot(0), 0u) << name;
+            }
             // The three values a model sets for itself are the instance's, not the effect's.
             for (const char* perObject : {"World", "ObjectColour", "FlashAmount"}) {
                 const ParameterDesc* desc = Desc(effect, 0, perObject);
@@ -474,5 +572,6 @@ TEST_F(EffectTest, BothSetsHoldTheFourModelEffectsWithTheWorldsTechniqueAndPerOb
             }
         }
     }
+    EXPECT_EQ(variants, 4) << "one set's four model effects have a variant";
 }
 } // namespace

@@ -60,6 +60,8 @@ bool BuildEffectDescription(const std::vector<EffectDescription>& effects, std::
                 !AppendAttribute(out, "vertexshader_entrypoint", technique.vertexEntryPoint, error) ||
                 !AppendAttribute(out, "pixelshader_entrypoint", technique.pixelEntryPoint, error))
                 return false;
+            if (!technique.whenZero.empty() && !AppendAttribute(out, "when_zero", technique.whenZero, error))
+                return false;
             out += " />\n";
         }
         out += "  </effect>\n";

@@ -3,6 +3,15 @@
 // program, and the effect's global values. Global values (camera, lights) are written by the
 // game straight into GetGlobalValueMemory and uploaded when a program is made current; a global
 // of one name and size shares its memory across all techniques of the effect.
+//
+// A technique may have variants: cheaper programs drawing the same picture while some global
+// values are zero (a variant without the point lights' work while no point light shows). A
+// variant is a technique element of the same name as an earlier one with the attribute
+// "when_zero", the names of float globals separated by spaces. Variants are not techniques the
+// game sees: they take the slots after the techniques (GetNumTechniques counts techniques only,
+// GetNumSlots both), and DrawSlot gives the slot a technique draws with now. A variant whose
+// program did not build, whose names are not float globals of its technique, or which has a
+// global its technique lacks (the game would never write it) is never chosen, with a message.
 // Effects are made by the registry's preparation and live as long as the registry.
 
 #include "VySTL/vector.h"
@@ -30,17 +39,26 @@ public:
 
     // Reads the effect element: its "name", then each child element as a technique with the
     // attributes "name", "vertexshader_entrypoint" and "pixelshader_entrypoint", compiled from
-    // the bundle resources "IOS/SHADERS/<entry point>" of types "VSH" and "FSH". Value tables come
-    // from heap. A technique that cannot be compiled stays with no program.
+    // the bundle resources "IOS/SHADERS/<entry point>" of types "VSH" and "FSH", or as a variant
+    // when it has "when_zero". Value tables come from heap. A technique that cannot be compiled
+    // stays with no program.
     void Prepare(int id, const HgxXml::XmlNode* node, ParameterDesc::eScope defaultScope,
                  HgxMemory::HeapMalloc* heap);
     // Gives the value memory back to the heap and deletes the techniques.
     void Release();
 
-    unsigned GetNumTechniques() const { return static_cast<unsigned>(maTechniques.size()); }
-    // Null for a technique number out of range.
+    unsigned GetNumTechniques() const { return muTechniqueCount; }
+    // Null for a technique number out of range (variants are not techniques).
     Shader* GetTechnique(unsigned technique) const;
     const char* GetTechniqueName(unsigned technique) const;
+    // Techniques and variants; slots below GetNumTechniques are the techniques. The calls below
+    // that take a technique take any slot.
+    unsigned GetNumSlots() const { return static_cast<unsigned>(maTechniques.size()); }
+    // Null for a slot out of range.
+    Shader* GetSlotShader(unsigned slot) const;
+    // The slot the technique draws with while the globals are as they are now: its first usable
+    // variant whose globals are all zero, else the technique itself.
+    unsigned DrawSlot(unsigned technique) const;
     unsigned GetNumParameters(unsigned technique) const;
     const ParameterDesc* GetParameterDesc(unsigned technique, unsigned index) const;
     // The global value of the named uniform of that technique; null when the technique has no
@@ -59,9 +77,20 @@ private:
         vystl::string mName;
         void** mpValues = nullptr; // one per parameter; null when not global
         unsigned* mpValueWords = nullptr; // size of each value in 32-bit words
+        // Variants: the technique's slot (-1 for a technique, or a variant never chosen), the
+        // names of "when_zero" and the global floats they name.
+        int miVariantOf = -1;
+        vystl::string mWhenZero;
+        vystl::vector<const float*> maWhenZero;
     };
 
-    vystl::vector<Technique> maTechniques;
+    void PrepareTechnique(Technique& technique, const HgxXml::XmlNode* element,
+                          ParameterDesc::eScope defaultScope);
+    void PrepareGlobals(unsigned slot, HgxMemory::HeapMalloc* heap);
+    bool PrepareVariantCondition(unsigned slot);
+
+    vystl::vector<Technique> maTechniques; // the techniques, then the variants
+    unsigned muTechniqueCount = 0;
     int miId = -1;
     char macName[K_NAME_LENGTH + 1] = {};
     HgxMemory::HeapMalloc* mpHeap = nullptr;
