@@ -1,6 +1,7 @@
 #include "Vdl/Effect.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "BundleResource.h"
@@ -61,7 +62,8 @@ void Effect::Prepare(int id, const HgxXml::XmlNode* node, ParameterDesc::eScope 
     // The techniques first, in their order, then the variants, each tied to the first technique
     // of its name.
     auto isVariant = [](const HgxXml::XmlNode* child) {
-        return child->GetAttributeNamed("when_zero") != nullptr;
+        return child->GetAttributeNamed("when_zero") != nullptr ||
+               child->GetAttributeNamed("when_equal") != nullptr;
     };
     for (const HgxXml::XmlNode* child = node->getFirstChild(); child; child = child->getNextSibling())
         maTechniques.emplace_back();
@@ -74,6 +76,7 @@ void Effect::Prepare(int id, const HgxXml::XmlNode* node, ParameterDesc::eScope 
             PrepareTechnique(technique, child, defaultScope);
             if (pass == 1) {
                 technique.mWhenZero = GetAttribute(child, "when_zero");
+                technique.mWhenEqual = GetAttribute(child, "when_equal");
                 for (unsigned t = 0; t < muTechniqueCount && technique.miVariantOf < 0; ++t)
                     if (maTechniques[t].mName == technique.mName)
                         technique.miVariantOf = static_cast<int>(t);
@@ -151,15 +154,21 @@ bool Effect::PrepareVariantCondition(unsigned slot)
                      name, variant.mWhenZero.c_str());
         return false;
     }
-    // Every global of the variant must be one the technique has, or nothing would write it.
+    // Every value of the variant must be one the technique has (same name, scope and size), or
+    // nothing would write it; the variant reads the technique's.
+    variant.maTechniqueParameter.clear();
     for (unsigned index = 0; index < variant.mpShader->GetNumParameters(); ++index) {
         const ParameterDesc* desc = variant.mpShader->GetParamDesc(index);
-        if (desc->meScope == ParameterDesc::SCOPE_GLOBAL &&
-            GetGlobalValue(slot, index) != GetGlobalValueMemory(of, desc->macName)) {
-            std::fprintf(stderr, "Effect '%s': variant '%s' has the global '%s' its technique lacks\n",
+        const ParameterDesc* own = GetTechnique(of)->GetParamDesc(desc->macName);
+        const bool same = own && own->meScope == desc->meScope && own->miSize == desc->miSize &&
+                          (desc->meScope != ParameterDesc::SCOPE_GLOBAL ||
+                           GetGlobalValue(slot, index) == GetGlobalValueMemory(of, desc->macName));
+        if (!same) {
+            std::fprintf(stderr, "Effect '%s': variant '%s' has the value '%s' its technique lacks\n",
                          macName, name, desc->macName);
             return false;
         }
+        variant.maTechniqueParameter.push_back(own->miIndex);
     }
     const char* text = variant.mWhenZero.c_str();
     while (*text) {
@@ -182,9 +191,56 @@ bool Effect::PrepareVariantCondition(unsigned slot)
         variant.maWhenZero.push_back(static_cast<const float*>(memory));
         text = end;
     }
-    if (variant.maWhenZero.empty()) {
-        std::fprintf(stderr, "Effect '%s': variant '%s' names no global\n", macName, name);
+    if (!PrepareMaterialCondition(slot))
         return false;
+    if (variant.maWhenZero.empty() && variant.maWhenEqual.empty()) {
+        std::fprintf(stderr, "Effect '%s': variant '%s' has no condition\n", macName, name);
+        return false;
+    }
+    return true;
+}
+
+// Resolves a variant's "when_equal" items ("name[component]=value") to float material values of
+// its technique; false, saying why, for an item that does not name one.
+bool Effect::PrepareMaterialCondition(unsigned slot)
+{
+    Technique& variant = maTechniques[slot];
+    const unsigned of = static_cast<unsigned>(variant.miVariantOf);
+    const char* text = variant.mWhenEqual.c_str();
+    while (*text) {
+        while (*text == ' ')
+            ++text;
+        const char* end = text;
+        while (*end && *end != ' ')
+            ++end;
+        if (end == text)
+            break;
+        const std::string item(text, end);
+        text = end;
+        const size_t open = item.find('[');
+        const size_t close = item.find("]=");
+        const ParameterDesc* desc = open != std::string::npos && close != std::string::npos && open < close
+                                        ? GetTechnique(of)->GetParamDesc(item.substr(0, open).c_str())
+                                        : nullptr;
+        char* parsed = nullptr;
+        const std::string componentText =
+            open < close ? item.substr(open + 1, close - open - 1) : std::string();
+        const unsigned long component = std::strtoul(componentText.c_str(), &parsed, 10);
+        const bool componentRead = !componentText.empty() && parsed && *parsed == '\0';
+        const std::string valueText = close != std::string::npos ? item.substr(close + 2) : std::string();
+        const float value = std::strtof(valueText.c_str(), &parsed);
+        const bool valueRead = !valueText.empty() && parsed && *parsed == '\0';
+        if (!desc || desc->meScope != ParameterDesc::SCOPE_MATERIAL ||
+            desc->miClass != ParameterDesc::K_CLASS_NUMERIC || !componentRead || !valueRead ||
+            (component + 1) * sizeof(float) > static_cast<unsigned long>(desc->miSize)) {
+            std::fprintf(
+                stderr,
+                "Effect '%s': variant '%s' asks for '%s', not a float material value of its technique\n",
+                macName, variant.mName.c_str(), item.c_str());
+            return false;
+        }
+        variant.maWhenEqual.push_back(
+            {static_cast<unsigned>(desc->miIndex), static_cast<unsigned>(component), value});
     }
     return true;
 }
@@ -236,19 +292,37 @@ Shader* Effect::GetSlotShader(unsigned slot) const
     return slot < maTechniques.size() ? maTechniques[slot].mpShader : nullptr;
 }
 
-unsigned Effect::DrawSlot(unsigned technique) const
+unsigned Effect::DrawSlot(unsigned technique, const void* const* materialValues) const
 {
     for (unsigned slot = muTechniqueCount; slot < maTechniques.size(); ++slot) {
         const Technique& variant = maTechniques[slot];
         if (variant.miVariantOf != static_cast<int>(technique))
             continue;
-        bool zero = true;
+        bool holds = true;
         for (const float* value : variant.maWhenZero)
-            zero = zero && *value == 0.0f;
-        if (zero)
+            holds = holds && *value == 0.0f;
+        for (const Technique::MaterialEqual& equal : variant.maWhenEqual) {
+            const void* value = materialValues ? materialValues[equal.muIndex] : nullptr;
+            holds = holds && value && static_cast<const float*>(value)[equal.muComponent] == equal.mfValue;
+        }
+        if (holds)
             return slot;
     }
     return technique;
+}
+
+int Effect::GetVariantOf(unsigned slot) const
+{
+    return slot >= muTechniqueCount && slot < maTechniques.size() ? maTechniques[slot].miVariantOf : -1;
+}
+
+int Effect::GetTechniqueParameter(unsigned slot, unsigned index) const
+{
+    if (slot < muTechniqueCount)
+        return index < GetNumParameters(slot) ? static_cast<int>(index) : -1;
+    if (GetVariantOf(slot) < 0 || index >= maTechniques[slot].maTechniqueParameter.size())
+        return -1;
+    return maTechniques[slot].maTechniqueParameter[index];
 }
 
 unsigned Effect::GetNumParameters(unsigned technique) const

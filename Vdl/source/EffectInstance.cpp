@@ -27,8 +27,8 @@ bool EffectInstance::Prepare(Effect* effect, HgxMemory::HeapMalloc* heap)
 {
     Construct();
     mpEffect = effect;
-    // Tables for every slot: a variant draws with the values of its technique.
-    const unsigned techniques = effect->GetNumSlots();
+    // Tables for the techniques only: a variant draws with its technique's values.
+    const unsigned techniques = effect->GetNumTechniques();
     if (techniques == 0)
         return true;
     mppValues = static_cast<void***>(heap->Malloc(techniques * sizeof(void**), alignof(void*)));
@@ -50,6 +50,11 @@ bool EffectInstance::Prepare(Effect* effect, HgxMemory::HeapMalloc* heap)
         mppValues[t] = static_cast<void**>(heap->Malloc(count * sizeof(void*), alignof(void*)));
         mppValueWords[t] = static_cast<unsigned*>(heap->Malloc(count * sizeof(unsigned), alignof(unsigned)));
         if (!mppValues[t] || !mppValueWords[t]) {
+            // Neither table is filled yet: Release must not read them.
+            heap->Free(mppValues[t]);
+            heap->Free(mppValueWords[t]);
+            mppValues[t] = nullptr;
+            mppValueWords[t] = nullptr;
             Release(heap);
             return false;
         }
@@ -62,7 +67,7 @@ bool EffectInstance::Prepare(Effect* effect, HgxMemory::HeapMalloc* heap)
             // Shared by name with an earlier technique of this instance, when the sizes agree.
             void* shared = nullptr;
             for (unsigned earlier = 0; earlier < t && !shared; ++earlier) {
-                const ParameterDesc* other = effect->GetSlotShader(earlier)->GetParamDesc(desc->macName);
+                const ParameterDesc* other = effect->GetTechnique(earlier)->GetParamDesc(desc->macName);
                 if (other && other->miSize == desc->miSize && mppValues[earlier])
                     shared = mppValues[earlier][other->miIndex];
             }
@@ -127,6 +132,13 @@ int EffectInstance::GetBaseEffectIndex() const
 
 void* EffectInstance::GetValueMemory(unsigned technique, unsigned index) const
 {
+    if (mpEffect && technique >= muTechniqueCount && technique < mpEffect->GetNumSlots()) {
+        // A variant's value is its technique's of the same name.
+        const int of = mpEffect->GetVariantOf(technique);
+        const int at = mpEffect->GetTechniqueParameter(technique, index);
+        return of >= 0 && at >= 0 ? GetValueMemory(static_cast<unsigned>(of), static_cast<unsigned>(at))
+                                  : nullptr;
+    }
     if (technique >= muTechniqueCount || !mppValues[technique] ||
         index >= mpEffect->GetNumParameters(technique))
         return nullptr;
@@ -151,7 +163,8 @@ int EffectInstance::SetMaterialScopeParameter(const char* name, const void* valu
 int EffectInstance::GetDrawTechnique() const
 {
     return miCurrentTechnique >= 0
-               ? static_cast<int>(mpEffect->DrawSlot(static_cast<unsigned>(miCurrentTechnique)))
+               ? static_cast<int>(mpEffect->DrawSlot(static_cast<unsigned>(miCurrentTechnique),
+                                                     mppValues[miCurrentTechnique]))
                : -1;
 }
 
@@ -171,7 +184,7 @@ void EffectInstance::Bind(unsigned mask)
 void EffectInstance::BindSlot(unsigned technique, unsigned mask)
 {
     Shader* shader = mpEffect ? mpEffect->GetSlotShader(technique) : nullptr;
-    if (!shader || shader->GetProgram() == 0 || technique >= muTechniqueCount)
+    if (!shader || shader->GetProgram() == 0)
         return;
     const unsigned count = shader->GetNumParameters();
     if ((mask & K_BIND_PROGRAM) && shader->Bind()) {
@@ -181,10 +194,8 @@ void EffectInstance::BindSlot(unsigned technique, unsigned mask)
                 SetCgParameter(shader->GetParamDesc(index), value);
         }
     }
-    if (!mppValues[technique])
-        return;
     for (unsigned index = 0; index < count; ++index) {
-        const void* value = mppValues[technique][index];
+        const void* value = GetValueMemory(technique, index);
         const ParameterDesc* desc = shader->GetParamDesc(index);
         if (value && (static_cast<unsigned>(desc->meScope) & mask))
             SetCgParameter(desc, value);

@@ -66,7 +66,7 @@ void FillSimpleParams(const Effect* effect, int* params, bool illuminance)
 }
 
 // Why the description's tree is not one the effects can be made from, or empty: it needs an
-// effect, every effect its name and a technique (an element without "when_zero"), and every
+// effect, every effect its name and a technique (an element without "when_zero" or "when_equal"), and every
 // technique and variant its name and both entry points. A cut or damaged file gives such a tree, whose effects would then
 // ask for sources that do not exist, or none at all.
 std::string DescriptionProblem(const HgxXml::XmlNode* root)
@@ -91,7 +91,8 @@ std::string DescriptionProblem(const HgxXml::XmlNode* root)
                 if (!found || !*found->getValue())
                     return which + " technique " + std::to_string(t) + " has no " + attribute;
             }
-            variantsOnly = variantsOnly && technique->GetAttributeNamed("when_zero") != nullptr;
+            variantsOnly = variantsOnly && (technique->GetAttributeNamed("when_zero") != nullptr ||
+                                            technique->GetAttributeNamed("when_equal") != nullptr);
         }
         if (variantsOnly)
             return which + " has variants but no technique";

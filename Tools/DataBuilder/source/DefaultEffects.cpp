@@ -276,9 +276,19 @@ float HighlightFacing()
     return max((vHighlightTerms.x * r - vHighlightTerms.z) * inversesqrt(max(across, 1e-12)), 0.0);
 }
 
+// Programs built with SHININESS_16 draw only materials of that exponent (their variant's
+// condition): four squarings instead of a power of any exponent.
 float Highlight(float shininess)
 {
+#ifdef SHININESS_16
+    float x = HighlightFacing();
+    x *= x;
+    x *= x;
+    x *= x;
+    return x * x;
+#else
     return pow(HighlightFacing(), max(shininess, 1.0));
+#endif
 }
 )"},
     {"DrawSpecular.inc", R"(precision highp float;
@@ -327,6 +337,8 @@ void main()
     {"DrawIlluminanceNoPointLights.FSH", "#include \"DrawIlluminance.inc\"\n"},
     {"DrawSpecular.FSH", "#define POINT_LIGHTS\n#include \"DrawSpecular.inc\"\n"},
     {"DrawSpecularNoPointLights.FSH", "#include \"DrawSpecular.inc\"\n"},
+    {"DrawSpecular16.FSH", "#define POINT_LIGHTS\n#define SHININESS_16\n#include \"DrawSpecular.inc\"\n"},
+    {"DrawSpecularNoPointLights16.FSH", "#define SHININESS_16\n#include \"DrawSpecular.inc\"\n"},
     {"DrawWater.FSH", "#define POINT_LIGHTS\n#include \"DrawWater.inc\"\n"},
     {"DrawWaterNoPointLights.FSH", "#include \"DrawWater.inc\"\n"},
     // Simple set: lighting per vertex.
@@ -384,6 +396,21 @@ EffectDescription LitModelEffect(const char* name, const char* pixel)
              {K_MODEL_TECHNIQUE, "DrawModel", std::string(pixel) + "NoPointLights", K_POINT_LIGHT_SWITCHES}}};
 }
 
+// The specular effect also has variants for the exponent the data set's modelled surfaces use
+// (16): the first variant whose conditions hold draws, so the exponent's come first.
+EffectDescription SpecularModelEffect()
+{
+    constexpr const char* K_SHININESS_16 = "m_SpecularColourAndShininess[3]=16";
+    EffectDescription effect = LitModelEffect("DrawSpecular", "DrawSpecular");
+    effect.techniques.insert(effect.techniques.begin() + 1,
+                             EffectTechniqueDescription(K_MODEL_TECHNIQUE, "DrawModel",
+                                                        "DrawSpecularNoPointLights16", K_POINT_LIGHT_SWITCHES,
+                                                        K_SHININESS_16));
+    effect.techniques.push_back(
+        EffectTechniqueDescription(K_MODEL_TECHNIQUE, "DrawModel", "DrawSpecular16", "", K_SHININESS_16));
+    return effect;
+}
+
 EffectDescription BasicEffect()
 {
     return {"BasicEffect",
@@ -399,7 +426,7 @@ const std::vector<EffectDescription>& GetDefaultEffects()
         BasicEffect(),
         LitModelEffect("DrawModel", "DrawModel"),
         LitModelEffect("DrawWater", "DrawWater"),
-        LitModelEffect("DrawSpecular", "DrawSpecular"),
+        SpecularModelEffect(),
         LitModelEffect("DrawIlluminance", "DrawIlluminance"),
     };
     return effects;

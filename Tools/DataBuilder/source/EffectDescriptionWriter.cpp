@@ -62,6 +62,9 @@ bool BuildEffectDescription(const std::vector<EffectDescription>& effects, std::
                 return false;
             if (!technique.whenZero.empty() && !AppendAttribute(out, "when_zero", technique.whenZero, error))
                 return false;
+            if (!technique.whenEqual.empty() &&
+                !AppendAttribute(out, "when_equal", technique.whenEqual, error))
+                return false;
             out += " />\n";
         }
         out += "  </effect>\n";

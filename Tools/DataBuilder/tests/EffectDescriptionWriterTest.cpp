@@ -18,10 +18,13 @@ TEST(EffectDescriptionWriter, NameIsTheFirstAttributeAndValuesAreEscaped)
         << text;
     // A variant carries its globals; a technique writes no empty "when_zero".
     ASSERT_TRUE(DataBuilder::BuildEffectDescription(
-        {{"E", {{"T", "V", "P"}, {"T", "V", "PDark", "ShowA ShowB"}}}}, &text, &error))
+        {{"E", {{"T", "V", "P"}, {"T", "V", "PDark", "ShowA ShowB"}, {"T", "V", "P4", "", "m_S[3]=4"}}}},
+        &text, &error))
         << error;
     EXPECT_NE(text.find("pixelshader_entrypoint=\"P\" />"), std::string::npos) << text;
     EXPECT_NE(text.find("pixelshader_entrypoint=\"PDark\" when_zero=\"ShowA ShowB\" />"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("pixelshader_entrypoint=\"P4\" when_equal=\"m_S[3]=4\" />"), std::string::npos)
         << text;
     EXPECT_FALSE(DataBuilder::BuildEffectDescription({{std::string(256, 'x'), {}}}, &text, &error));
     EXPECT_FALSE(DataBuilder::BuildEffectDescription({{"a\nb", {}}}, &text, &error));
@@ -45,13 +48,22 @@ TEST(EffectDescriptionWriter, DefaultSetsHoldWhatTheRegistryNeeds)
         const bool full = set == &DataBuilder::GetDefaultEffects();
         for (size_t e = 1; e < set->size(); ++e) {
             const auto& techniques = (*set)[e].techniques;
-            ASSERT_EQ(techniques.size(), full ? 2u : 1u) << (*set)[e].name;
-            EXPECT_EQ(techniques[0].name, "DrawWithShadowMap") << (*set)[e].name;
-            EXPECT_EQ(techniques[0].whenZero, "") << (*set)[e].name;
+            const bool specular = (*set)[e].name == "DrawSpecular";
+            ASSERT_EQ(techniques.size(), full ? (specular ? 4u : 2u) : 1u) << (*set)[e].name;
+            EXPECT_EQ(techniques[0].whenZero + techniques[0].whenEqual, "") << (*set)[e].name;
+            for (const auto& technique : techniques)
+                EXPECT_EQ(technique.name, "DrawWithShadowMap") << (*set)[e].name;
             if (full) {
-                EXPECT_EQ(techniques[1].name, "DrawWithShadowMap") << (*set)[e].name;
-                EXPECT_EQ(techniques[1].whenZero, "ShowPointLight1 ShowPointLight2") << (*set)[e].name;
-                EXPECT_EQ(techniques[1].pixelEntryPoint, techniques[0].pixelEntryPoint + "NoPointLights");
+                // The variant without point lights; the specular effect's for exponent 16 first.
+                const auto& plain = techniques[specular ? 2 : 1];
+                EXPECT_EQ(plain.whenZero, "ShowPointLight1 ShowPointLight2") << (*set)[e].name;
+                EXPECT_EQ(plain.pixelEntryPoint, techniques[0].pixelEntryPoint + "NoPointLights");
+                if (specular) {
+                    EXPECT_EQ(techniques[1].whenZero, plain.whenZero);
+                    EXPECT_EQ(techniques[1].whenEqual, "m_SpecularColourAndShininess[3]=16");
+                    EXPECT_EQ(techniques[3].whenZero, "");
+                    EXPECT_EQ(techniques[3].whenEqual, techniques[1].whenEqual);
+                }
             }
         }
     }

@@ -4,14 +4,17 @@
 // game straight into GetGlobalValueMemory and uploaded when a program is made current; a global
 // of one name and size shares its memory across all techniques of the effect.
 //
-// A technique may have variants: cheaper programs drawing the same picture while some global
-// values are zero (a variant without the point lights' work while no point light shows). A
-// variant is a technique element of the same name as an earlier one with the attribute
-// "when_zero", the names of float globals separated by spaces. Variants are not techniques the
-// game sees: they take the slots after the techniques (GetNumTechniques counts techniques only,
-// GetNumSlots both), and DrawSlot gives the slot a technique draws with now. A variant whose
-// program did not build, whose names are not float globals of its technique, or which has a
-// global its technique lacks (the game would never write it) is never chosen, with a message.
+// A technique may have variants: cheaper programs drawing the same picture while some values
+// are known (a variant without the point lights' work while no point light shows, one with a
+// material's highlight exponent built in). A variant is a technique element of the same name as
+// an earlier one with the attribute "when_zero" (names of float globals, separated by spaces,
+// that must all be zero) or "when_equal" (items "name[component]=value" of float material values,
+// separated by spaces, that must all hold), or both. Variants are not techniques the game sees:
+// they take the slots after the techniques (GetNumTechniques counts techniques only, GetNumSlots
+// both), and DrawSlot gives the slot a technique draws with now: its first variant whose
+// conditions hold. A variant whose program did not build, whose conditions do not name such
+// values of its technique, or which has a global its technique lacks (the game would never write
+// it) is never chosen, with a message.
 // Effects are made by the registry's preparation and live as long as the registry.
 
 #include "VySTL/vector.h"
@@ -40,7 +43,7 @@ public:
     // Reads the effect element: its "name", then each child element as a technique with the
     // attributes "name", "vertexshader_entrypoint" and "pixelshader_entrypoint", compiled from
     // the bundle resources "IOS/SHADERS/<entry point>" of types "VSH" and "FSH", or as a variant
-    // when it has "when_zero". Value tables come from heap. A technique that cannot be compiled
+    // when it has "when_zero" or "when_equal". Value tables come from heap. A technique that cannot be compiled
     // stays with no program.
     void Prepare(int id, const HgxXml::XmlNode* node, ParameterDesc::eScope defaultScope,
                  HgxMemory::HeapMalloc* heap);
@@ -56,9 +59,16 @@ public:
     unsigned GetNumSlots() const { return static_cast<unsigned>(maTechniques.size()); }
     // Null for a slot out of range.
     Shader* GetSlotShader(unsigned slot) const;
-    // The slot the technique draws with while the globals are as they are now: its first usable
-    // variant whose globals are all zero, else the technique itself.
-    unsigned DrawSlot(unsigned technique) const;
+    // The slot the technique draws with while the globals are as they are now and the material
+    // values are the given ones (an instance's value table of that technique; null: none known):
+    // its first usable variant whose conditions hold, else the technique itself.
+    unsigned DrawSlot(unsigned technique, const void* const* materialValues = nullptr) const;
+    // The technique a variant's slot belongs to; -1 for a technique's slot, a variant never
+    // chosen or a slot out of range.
+    int GetVariantOf(unsigned slot) const;
+    // The technique's parameter of the same name as the slot's parameter at index (the index
+    // itself for a technique's slot); -1 when there is none.
+    int GetTechniqueParameter(unsigned slot, unsigned index) const;
     unsigned GetNumParameters(unsigned technique) const;
     const ParameterDesc* GetParameterDesc(unsigned technique, unsigned index) const;
     // The global value of the named uniform of that technique; null when the technique has no
@@ -78,16 +88,27 @@ private:
         void** mpValues = nullptr; // one per parameter; null when not global
         unsigned* mpValueWords = nullptr; // size of each value in 32-bit words
         // Variants: the technique's slot (-1 for a technique, or a variant never chosen), the
-        // names of "when_zero" and the global floats they name.
+        // conditions' text, the global floats that must be zero and the material values that
+        // must equal a number.
         int miVariantOf = -1;
         vystl::string mWhenZero;
+        vystl::string mWhenEqual;
         vystl::vector<const float*> maWhenZero;
+        // For a variant: its technique's parameter index of each of its parameters (-1: none).
+        vystl::vector<int> maTechniqueParameter;
+        struct MaterialEqual {
+            unsigned muIndex; // the technique's parameter
+            unsigned muComponent;
+            float mfValue;
+        };
+        vystl::vector<MaterialEqual> maWhenEqual;
     };
 
     void PrepareTechnique(Technique& technique, const HgxXml::XmlNode* element,
                           ParameterDesc::eScope defaultScope);
     void PrepareGlobals(unsigned slot, HgxMemory::HeapMalloc* heap);
     bool PrepareVariantCondition(unsigned slot);
+    bool PrepareMaterialCondition(unsigned slot);
 
     vystl::vector<Technique> maTechniques; // the techniques, then the variants
     unsigned muTechniqueCount = 0;
