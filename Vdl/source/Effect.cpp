@@ -27,6 +27,26 @@ std::string GetSourcePath(const char* entryPoint, const char* type)
     return GetBundleResourcePath(std::string("IOS/SHADERS/") + entryPoint, type);
 }
 
+// Calls visit with each word of the text (words are separated by spaces) until it returns false;
+// false when a call did.
+template <typename Visit>
+bool ForEachWord(const char* text, Visit visit)
+{
+    while (*text) {
+        while (*text == ' ')
+            ++text;
+        const char* end = text;
+        while (*end && *end != ' ')
+            ++end;
+        if (end == text)
+            break;
+        if (!visit(std::string(text, end)))
+            return false;
+        text = end;
+    }
+    return true;
+}
+
 } // namespace
 
 Effect::~Effect()
@@ -170,16 +190,7 @@ bool Effect::PrepareVariantCondition(unsigned slot)
         }
         variant.maTechniqueParameter.push_back(own->miIndex);
     }
-    const char* text = variant.mWhenZero.c_str();
-    while (*text) {
-        while (*text == ' ')
-            ++text;
-        const char* end = text;
-        while (*end && *end != ' ')
-            ++end;
-        if (end == text)
-            break;
-        const std::string global(text, end);
+    const bool named = ForEachWord(variant.mWhenZero.c_str(), [&](const std::string& global) {
         const ParameterDesc* desc = GetTechnique(of)->GetParamDesc(global.c_str());
         const void* memory = GetGlobalValueMemory(of, global.c_str());
         if (!desc || !memory || desc->miSize != static_cast<int>(sizeof(float))) {
@@ -189,8 +200,10 @@ bool Effect::PrepareVariantCondition(unsigned slot)
             return false;
         }
         variant.maWhenZero.push_back(static_cast<const float*>(memory));
-        text = end;
-    }
+        return true;
+    });
+    if (!named)
+        return false;
     if (!PrepareMaterialCondition(slot))
         return false;
     if (variant.maWhenZero.empty() && variant.maWhenEqual.empty()) {
@@ -206,17 +219,7 @@ bool Effect::PrepareMaterialCondition(unsigned slot)
 {
     Technique& variant = maTechniques[slot];
     const unsigned of = static_cast<unsigned>(variant.miVariantOf);
-    const char* text = variant.mWhenEqual.c_str();
-    while (*text) {
-        while (*text == ' ')
-            ++text;
-        const char* end = text;
-        while (*end && *end != ' ')
-            ++end;
-        if (end == text)
-            break;
-        const std::string item(text, end);
-        text = end;
+    return ForEachWord(variant.mWhenEqual.c_str(), [&](const std::string& item) {
         const size_t open = item.find('[');
         const size_t close = item.find("]=");
         const ParameterDesc* desc = open != std::string::npos && close != std::string::npos && open < close
@@ -232,7 +235,7 @@ bool Effect::PrepareMaterialCondition(unsigned slot)
         const bool valueRead = !valueText.empty() && parsed && *parsed == '\0';
         if (!desc || desc->meScope != ParameterDesc::SCOPE_MATERIAL ||
             desc->miClass != ParameterDesc::K_CLASS_NUMERIC || !componentRead || !valueRead ||
-            (component + 1) * sizeof(float) > static_cast<unsigned long>(desc->miSize)) {
+            component >= static_cast<unsigned long>(desc->miSize) / sizeof(float)) {
             std::fprintf(
                 stderr,
                 "Effect '%s': variant '%s' asks for '%s', not a float material value of its technique\n",
@@ -241,8 +244,8 @@ bool Effect::PrepareMaterialCondition(unsigned slot)
         }
         variant.maWhenEqual.push_back(
             {static_cast<unsigned>(desc->miIndex), static_cast<unsigned>(component), value});
-    }
-    return true;
+        return true;
+    });
 }
 
 void Effect::Release()

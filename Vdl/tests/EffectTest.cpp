@@ -345,7 +345,8 @@ void main()
         {"Lit", "Probe", "ProbeDark", "", "m_Tint[4]=1"},
         {"Lit", "Probe", "ProbeDark", "", "LightDirection[0]=1"},
         {"Lit", "Probe", "ProbeDark", "", "m_Tint[1]=half"},
-        {"Lit", "Probe", "ProbeDark", "", "m_Tint=1"}};
+        {"Lit", "Probe", "ProbeDark", "", "m_Tint=1"},
+        {"Lit", "Probe", "ProbeDark", "", "m_Tint[18446744073709551615]=1"}};
     WriteProbeEffects({{"VariantProbe", techniques}});
     testing::internal::CaptureStderr();
     Prepare(1);
@@ -361,6 +362,8 @@ void main()
         "variant 'Lit' asks for 'LightDirection[0]=1', not a float material value of its technique",
         "variant 'Lit' asks for 'm_Tint[1]=half', not a float material value of its technique",
         "variant 'Lit' asks for 'm_Tint=1', not a float material value of its technique",
+        "variant 'Lit' asks for 'm_Tint[18446744073709551615]=1', not a float material value of its "
+        "technique",
     };
     for (const char* refusal : refusals)
         EXPECT_NE(messages.find(refusal), std::string::npos) << refusal << "\n" << messages;
@@ -368,7 +371,7 @@ void main()
     Vdl::Effect* effect = Registry::GetEffect("VariantProbe");
     ASSERT_NE(effect, nullptr);
     ASSERT_EQ(effect->GetNumTechniques(), 1u) << "variants are not techniques";
-    ASSERT_EQ(effect->GetNumSlots(), 13u);
+    ASSERT_EQ(effect->GetNumSlots(), 14u);
     EXPECT_EQ(effect->GetTechnique(1), nullptr);
     auto* showA = static_cast<float*>(effect->GetGlobalValueMemory(0, "ShowA"));
     auto* showB = static_cast<float*>(effect->GetGlobalValueMemory(0, "ShowB"));
