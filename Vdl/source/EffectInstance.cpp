@@ -27,6 +27,7 @@ bool EffectInstance::Prepare(Effect* effect, HgxMemory::HeapMalloc* heap)
 {
     Construct();
     mpEffect = effect;
+    // Tables for the techniques only: a variant draws with its technique's values.
     const unsigned techniques = effect->GetNumTechniques();
     if (techniques == 0)
         return true;
@@ -49,6 +50,11 @@ bool EffectInstance::Prepare(Effect* effect, HgxMemory::HeapMalloc* heap)
         mppValues[t] = static_cast<void**>(heap->Malloc(count * sizeof(void*), alignof(void*)));
         mppValueWords[t] = static_cast<unsigned*>(heap->Malloc(count * sizeof(unsigned), alignof(unsigned)));
         if (!mppValues[t] || !mppValueWords[t]) {
+            // Neither table is filled yet: Release must not read them.
+            heap->Free(mppValues[t]);
+            heap->Free(mppValueWords[t]);
+            mppValues[t] = nullptr;
+            mppValueWords[t] = nullptr;
             Release(heap);
             return false;
         }
@@ -114,7 +120,9 @@ void EffectInstance::Release(HgxMemory::HeapMalloc* heap)
 void EffectInstance::SetCurrentTechnique(int technique)
 {
     miCurrentTechnique =
-        (technique >= 0 && static_cast<unsigned>(technique) < muTechniqueCount) ? technique : -1;
+        (technique >= 0 && mpEffect && static_cast<unsigned>(technique) < mpEffect->GetNumTechniques())
+            ? technique
+            : -1;
 }
 
 int EffectInstance::GetBaseEffectIndex() const
@@ -124,6 +132,13 @@ int EffectInstance::GetBaseEffectIndex() const
 
 void* EffectInstance::GetValueMemory(unsigned technique, unsigned index) const
 {
+    if (mpEffect && technique >= muTechniqueCount && technique < mpEffect->GetNumSlots()) {
+        // A variant's value is its technique's of the same name.
+        const int of = mpEffect->GetVariantOf(technique);
+        const int at = mpEffect->GetTechniqueParameter(technique, index);
+        return of >= 0 && at >= 0 ? GetValueMemory(static_cast<unsigned>(of), static_cast<unsigned>(at))
+                                  : nullptr;
+    }
     if (technique >= muTechniqueCount || !mppValues[technique] ||
         index >= mpEffect->GetNumParameters(technique))
         return nullptr;
@@ -133,7 +148,7 @@ void* EffectInstance::GetValueMemory(unsigned technique, unsigned index) const
 int EffectInstance::SetMaterialScopeParameter(const char* name, const void* value)
 {
     for (unsigned t = 0; t < muTechniqueCount; ++t) {
-        const ParameterDesc* desc = mpEffect->GetTechnique(t)->GetParamDesc(name);
+        const ParameterDesc* desc = mpEffect->GetSlotShader(t)->GetParamDesc(name);
         if (!desc || desc->meScope != ParameterDesc::SCOPE_MATERIAL || !mppValues[t])
             continue;
         void* memory = mppValues[t][desc->miIndex];
@@ -145,18 +160,32 @@ int EffectInstance::SetMaterialScopeParameter(const char* name, const void* valu
     return 1;
 }
 
+int EffectInstance::GetDrawTechnique() const
+{
+    return miCurrentTechnique >= 0
+               ? static_cast<int>(mpEffect->DrawSlot(static_cast<unsigned>(miCurrentTechnique),
+                                                     mppValues[miCurrentTechnique]))
+               : -1;
+}
+
 Shader* EffectInstance::GetCurrentShader() const
 {
-    return miCurrentTechnique >= 0 ? mpEffect->GetTechnique(static_cast<unsigned>(miCurrentTechnique))
-                                   : nullptr;
+    const int slot = GetDrawTechnique();
+    return slot >= 0 ? mpEffect->GetSlotShader(static_cast<unsigned>(slot)) : nullptr;
 }
 
 void EffectInstance::Bind(unsigned mask)
 {
-    Shader* shader = GetCurrentShader();
+    const int slot = GetDrawTechnique();
+    if (slot >= 0)
+        BindSlot(static_cast<unsigned>(slot), mask);
+}
+
+void EffectInstance::BindSlot(unsigned technique, unsigned mask)
+{
+    Shader* shader = mpEffect ? mpEffect->GetSlotShader(technique) : nullptr;
     if (!shader || shader->GetProgram() == 0)
         return;
-    const unsigned technique = static_cast<unsigned>(miCurrentTechnique);
     const unsigned count = shader->GetNumParameters();
     if ((mask & K_BIND_PROGRAM) && shader->Bind()) {
         // The program keeps uniform values between draws: globals go only on a change.
@@ -165,10 +194,8 @@ void EffectInstance::Bind(unsigned mask)
                 SetCgParameter(shader->GetParamDesc(index), value);
         }
     }
-    if (!mppValues[technique])
-        return;
     for (unsigned index = 0; index < count; ++index) {
-        const void* value = mppValues[technique][index];
+        const void* value = GetValueMemory(technique, index);
         const ParameterDesc* desc = shader->GetParamDesc(index);
         if (value && (static_cast<unsigned>(desc->meScope) & mask))
             SetCgParameter(desc, value);

@@ -143,7 +143,8 @@ bool DrawAlike(const Entry& a, const Entry& b)
 // The parts' material values, and the instance values given (the world matrix as given too).
 void BindEntry(const Entry& entry, const float* world)
 {
-    entry.mpInstance->BindMaterialScope();
+    entry.mpInstance->BindSlot(entry.muTechnique,
+                               EffectInstance::K_BIND_PROGRAM | ParameterDesc::SCOPE_MATERIAL);
     const Shader& shader = *entry.mpShader;
     unsigned at = 0;
     for (unsigned index = 0; index < shader.GetNumParameters(); ++index) {
@@ -330,7 +331,7 @@ bool ModelBatch::Queue(ModelMesh* mesh)
         entry.muPart = p;
         entry.mpInstance = instance;
         entry.mpShader = shader;
-        entry.muTechnique = static_cast<unsigned>(instance->GetCurrentTechnique());
+        entry.muTechnique = static_cast<unsigned>(instance->GetDrawTechnique());
         entry.miStreamBase = -1;
         if (!CaptureInstanceValues(&entry) || entry.miWorldAt < 0) {
             state.maEntries.resize(first);

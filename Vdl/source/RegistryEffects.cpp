@@ -66,8 +66,8 @@ void FillSimpleParams(const Effect* effect, int* params, bool illuminance)
 }
 
 // Why the description's tree is not one the effects can be made from, or empty: it needs an
-// effect, every effect its name and a technique, and every technique its
-// name and both entry points. A cut or damaged file gives such a tree, whose effects would then
+// effect, every effect its name and a technique (an element without "when_zero" or "when_equal"), and every
+// technique and variant its name and both entry points. A cut or damaged file gives such a tree, whose effects would then
 // ask for sources that do not exist, or none at all.
 std::string DescriptionProblem(const HgxXml::XmlNode* root)
 {
@@ -83,6 +83,7 @@ std::string DescriptionProblem(const HgxXml::XmlNode* root)
         if (!effect->getFirstChild())
             return which + " has no technique";
         int t = 0;
+        bool variantsOnly = true;
         for (const HgxXml::XmlNode* technique = effect->getFirstChild(); technique;
              technique = technique->getNextSibling(), ++t) {
             for (const char* attribute : {"name", "vertexshader_entrypoint", "pixelshader_entrypoint"}) {
@@ -90,7 +91,11 @@ std::string DescriptionProblem(const HgxXml::XmlNode* root)
                 if (!found || !*found->getValue())
                     return which + " technique " + std::to_string(t) + " has no " + attribute;
             }
+            variantsOnly = variantsOnly && (technique->GetAttributeNamed("when_zero") != nullptr ||
+                                            technique->GetAttributeNamed("when_equal") != nullptr);
         }
+        if (variantsOnly)
+            return which + " has variants but no technique";
     }
     return std::string();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,145 @@ void main()
     Registry::GetRegistryAllocator()->Free(instance);
 }
 
+// "Lit" draws with ShowA and ShowB; its variants stand in for it while their conditions hold. Only
+// "Lit"'s first variant and its tint variant can: each other is refused for the reason in its row.
+TEST_F(EffectTest, AVariantDrawsInItsTechniquesPlaceOnlyWhileItsConditionsHold)
+{
+    std::string error;
+    const std::filesystem::path folder = mBundle / "IOS" / "SHADERS";
+    ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "ProbeShow.FSH", R"(precision mediump float;
+uniform float ShowA;
+uniform float ShowB;
+uniform vec4 m_Tint;
+varying vec3 vLight;
+void main()
+{
+    gl_FragColor = m_Tint * vec4(vLight * (ShowA + ShowB), 1.0);
+}
+)",
+                                               &error))
+        << error;
+    // A variant's program without the show values: only values its technique has.
+    ASSERT_TRUE(DataBuilder::WriteShaderSource(folder / "ProbeDark.FSH", R"(precision mediump float;
+uniform vec4 m_Tint;
+varying vec3 vLight;
+void main()
+{
+    gl_FragColor = m_Tint * vec4(vLight, 1.0);
+}
+)",
+                                               &error))
+        << error;
+    const std::vector<DataBuilder::EffectTechniqueDescription> techniques = {
+        {"Lit", "Probe", "ProbeShow"},
+        {"Lit", "Probe", "ProbeDark", "ShowA  ShowB"},
+        {"Lit", "Probe", "ProbeDark", "Nothing"},
+        {"Lit", "Probe", "ProbeDark", "LightDirection"},
+        {"Lit", "Probe", "Probe2", "ShowA"},
+        {"Dark", "Probe", "ProbeDark", "ShowA"},
+        {"Lit", "Probe", "ProbeDark", " "},
+        {"Lit", "Probe", "Missing", "ShowA"},
+        {"Lit", "Probe", "ProbeDark", "", "m_Tint[1]=0.5"},
+        {"Lit", "Probe", "ProbeDark", "", "m_Tint[4]=1"},
+        {"Lit", "Probe", "ProbeDark", "", "LightDirection[0]=1"},
+        {"Lit", "Probe", "ProbeDark", "", "m_Tint[1]=half"},
+        {"Lit", "Probe", "ProbeDark", "", "m_Tint=1"},
+        {"Lit", "Probe", "ProbeDark", "", "m_Tint[18446744073709551615]=1"}};
+    WriteProbeEffects({{"VariantProbe", techniques}});
+    testing::internal::CaptureStderr();
+    Prepare(1);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    const char* const refusals[] = {
+        "variant 'Lit' names 'Nothing', not a float global of its technique",
+        "variant 'Lit' names 'LightDirection', not a float global of its technique",
+        "variant 'Lit' has the value 'Glow' its technique lacks",
+        "variant 'Dark' has no technique of its name",
+        "variant 'Lit' has no condition",
+        "variant 'Lit' (ShowA) or its technique has no program",
+        "variant 'Lit' asks for 'm_Tint[4]=1', not a float material value of its technique",
+        "variant 'Lit' asks for 'LightDirection[0]=1', not a float material value of its technique",
+        "variant 'Lit' asks for 'm_Tint[1]=half', not a float material value of its technique",
+        "variant 'Lit' asks for 'm_Tint=1', not a float material value of its technique",
+        "variant 'Lit' asks for 'm_Tint[18446744073709551615]=1', not a float material value of its "
+        "technique",
+    };
+    for (const char* refusal : refusals)
+        EXPECT_NE(messages.find(refusal), std::string::npos) << refusal << "\n" << messages;
+
+    Vdl::Effect* effect = Registry::GetEffect("VariantProbe");
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->GetNumTechniques(), 1u) << "variants are not techniques";
+    ASSERT_EQ(effect->GetNumSlots(), 14u);
+    EXPECT_EQ(effect->GetTechnique(1), nullptr);
+    auto* showA = static_cast<float*>(effect->GetGlobalValueMemory(0, "ShowA"));
+    auto* showB = static_cast<float*>(effect->GetGlobalValueMemory(0, "ShowB"));
+    ASSERT_NE(showA, nullptr);
+    ASSERT_NE(showB, nullptr);
+    EXPECT_EQ(effect->GetGlobalValueMemory(1, "LightDirection"),
+              effect->GetGlobalValueMemory(0, "LightDirection"))
+        << "a variant shares its technique's globals";
+
+    Vdl::EffectInstance* instance = Registry::CreateEffectInstance("VariantProbe");
+    ASSERT_NE(instance, nullptr);
+    instance->SetCurrentTechnique(1);
+    EXPECT_EQ(instance->GetCurrentTechnique(), -1) << "a variant's slot is no technique";
+    instance->SetCurrentTechnique(0);
+    // The first variant whose conditions hold draws: slot 1 (globals zero), slot 8 (the tint's
+    // green is 0.5), else the technique.
+    struct Row {
+        float a, b, green;
+        unsigned slot;
+    };
+    const Row rows[] = {{0, 0, 0.5f, 1},  {1, 0, 0.5f, 8},  {1, 0, 0.25f, 0},
+                        {0, -2, 0.5f, 8}, {0, 0, 0.25f, 1}, {-0.0f, 0, 0.5f, 1}};
+    for (const Row& row : rows) {
+        *showA = row.a;
+        *showB = row.b;
+        const float tint[4] = {1, row.green, 0.25f, 1};
+        EXPECT_EQ(instance->SetMaterialScopeParameter("m_Tint", tint), 0);
+        EXPECT_EQ(effect->DrawSlot(0), row.slot == 8 ? 0u : row.slot) << "without the material values";
+        EXPECT_EQ(instance->GetDrawTechnique(), static_cast<int>(row.slot));
+        EXPECT_EQ(instance->GetCurrentShader(), effect->GetSlotShader(row.slot));
+        Vdl::Device::BindVertexProgram(0);
+        Platform::GLRecorder recorder;
+        instance->BindMaterialScope();
+        EXPECT_EQ(Vdl::Device::muBoundVp, effect->GetSlotShader(row.slot)->GetProgram())
+            << row.a << ", " << row.b;
+        // The tint reaches whichever program draws: the variant reads its technique's values.
+        EXPECT_EQ(recorder.Count("Uniform4fv"), 1) << row.a << ", " << row.b;
+    }
+    instance->Release(Registry::GetRegistryAllocator());
+    Registry::GetRegistryAllocator()->Free(instance);
+}
+
+// Whatever its heap holds, an instance is made whole or refused, its tables given back: at some
+// size the value pointers fit and their sizes do not (the refusal once read the unfilled table).
+TEST_F(EffectTest, AnInstanceThatDoesNotFitItsHeapIsRefusedWhole)
+{
+    WriteProbeEffects();
+    Prepare(1);
+    Vdl::Effect* probe = Registry::GetEffect("ProbeEffect");
+    ASSERT_NE(probe, nullptr);
+    int refused = 0, made = 0;
+    for (int size = 256; size <= 2048; size += 8) {
+        std::unique_ptr<unsigned char[]> block(new unsigned char[static_cast<size_t>(size)]);
+        HgxMemory::HeapMalloc heap;
+        heap.Construct(block.get(), size);
+        Vdl::EffectInstance instance;
+        if (instance.Prepare(probe, &heap)) {
+            ++made;
+            instance.Release(&heap);
+        } else {
+            ++refused;
+            EXPECT_EQ(instance.GetEffect(), nullptr) << size;
+            EXPECT_EQ(instance.GetCurrentShader(), nullptr) << size;
+        }
+        heap.Destruct();
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(made, 0);
+}
+
 TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)
 {
     const std::filesystem::path xml = mBundle / "IOS" / "SHADERS" / "EFFECTS.XML";
@@ -335,6 +475,10 @@ TEST_F(EffectTest, UnreadableDescriptionsLoadNoEffect)
          "<effects><effect name=\"DrawModel\">" + technique +
              "<technique name=\"Other\" pixelshader_entrypoint=\"Probe\"/></effect></effects>",
          "effect 0 technique 1 has no vertexshader_entrypoint"},
+        {"an effect with a variant but no technique", true,
+         "<effects><effect name=\"DrawModel\"><technique name=\"Default\" vertexshader_entrypoint=\"Probe\" "
+         "pixelshader_entrypoint=\"Probe\" when_zero=\"Glow\"/></effect></effects>",
+         "effect 0 has variants but no technique"},
     };
     WriteProbeEffects();
     for (const Case& c : cases) {
@@ -458,6 +602,7 @@ TEST_F(EffectTest, SimpleSetRecordsItsModelAndIlluminanceUniforms)
 namespace {
 TEST_F(EffectTest, BothSetsHoldTheFourModelEffectsWithTheWorldsTechniqueAndPerObjectValues)
 {
+    int variants = 0;
     for (int preference : {0, 1}) {
         Prepare(preference);
         for (const char* name : {"DrawModel", "DrawWater", "DrawSpecular", "DrawIlluminance"}) {
@@ -466,6 +611,15 @@ TEST_F(EffectTest, BothSetsHoldTheFourModelEffectsWithTheWorldsTechniqueAndPerOb
             ASSERT_EQ(effect->GetNumTechniques(), 1u) << name;
             EXPECT_STREQ(effect->GetTechniqueName(0), "DrawWithShadowMap") << name;
             ASSERT_NE(effect->GetTechnique(0)->GetProgram(), 0u) << name << " in set " << preference;
+            // The full set's variants build, and one draws while no point light shows.
+            if (effect->GetNumSlots() > 1) {
+                ++variants;
+                for (unsigned slot = 1; slot < effect->GetNumSlots(); ++slot)
+                    ASSERT_NE(effect->GetSlotShader(slot)->GetProgram(), 0u) << name << " slot " << slot;
+                EXPECT_NE(effect->DrawSlot(0), 0u) << name;
+                *static_cast<float*>(effect->GetGlobalValueMemory(0, "ShowPointLight2")) = 1.0f;
+                EXPECT_EQ(effect->DrawSlot(0), 0u) << name;
+            }
             // The three values a model sets for itself are the instance's, not the effect's.
             for (const char* perObject : {"World", "ObjectColour", "FlashAmount"}) {
                 const ParameterDesc* desc = Desc(effect, 0, perObject);
@@ -474,5 +628,6 @@ TEST_F(EffectTest, BothSetsHoldTheFourModelEffectsWithTheWorldsTechniqueAndPerOb
             }
         }
     }
+    EXPECT_EQ(variants, 4) << "one set's four model effects have a variant";
 }
 } // namespace

@@ -78,8 +78,12 @@ protected:
     static void SetInstanceValue(Vdl::EffectInstance* instance, const char* name, const void* value,
                                  size_t size)
     {
+        // The descriptor and the value table of the slot the instance draws with (a variant's
+        // instance values are its technique's).
         const Vdl::ParameterDesc* desc = instance->GetCurrentShader()->GetParamDesc(name);
-        if (void* memory = desc ? instance->GetValueMemory(0, static_cast<unsigned>(desc->miIndex)) : nullptr)
+        const unsigned slot = static_cast<unsigned>(instance->GetDrawTechnique());
+        if (void* memory =
+                desc ? instance->GetValueMemory(slot, static_cast<unsigned>(desc->miIndex)) : nullptr)
             std::memcpy(memory, value, size);
     }
 

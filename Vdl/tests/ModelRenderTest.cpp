@@ -65,7 +65,7 @@ protected:
         const Vdl::ParameterDesc* desc = shader ? shader->GetParamDesc(name) : nullptr;
         if (!desc)
             return;
-        if (void* memory = instance->GetValueMemory(static_cast<unsigned>(instance->GetCurrentTechnique()),
+        if (void* memory = instance->GetValueMemory(static_cast<unsigned>(instance->GetDrawTechnique()),
                                                     static_cast<unsigned>(desc->miIndex)))
             std::memcpy(memory, value, size);
     }

@@ -77,6 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Check(name != nullptr && name[0] != '\0', "a technique without a name");
         }
         Check(effect->GetTechnique(effect->GetNumTechniques()) == nullptr, "a technique past the last");
+        Check(effect->GetNumSlots() >= effect->GetNumTechniques(), "fewer slots than techniques");
+        for (unsigned t = 0; t < effect->GetNumTechniques(); ++t) {
+            const unsigned slot = effect->DrawSlot(t);
+            Check(slot == t || (slot >= effect->GetNumTechniques() && slot < effect->GetNumSlots()),
+                  "a technique drawing with another technique or a slot past the last");
+        }
+        Check(effect->GetSlotShader(effect->GetNumSlots()) == nullptr, "a slot past the last");
     }
     return 0;
 }

@@ -113,32 +113,33 @@ vec3 PointLight(vec3 n, vec3 p, vec3 position, float range, vec3 attenuation, ve
     {"ModelVaryings.inc",
      R"(// What the full set's vertex stage hands each pixel of a model: the texture coordinate, the
 // ambient and directional light, the unit normal and the position in the render space (for the
-// point lights), the way to the eye and the highlight's terms that are linear across a flat face
-// (n.toEye, 2 L.toEye, n.L; see Highlight.inc), and whether a point light shows (the same at
-// every corner).
+// point lights), and the way to the eye and the highlight's terms that are linear across a flat
+// face (n.toEye, 2 L.toEye, n.L; see Highlight.inc). A program reading only some of them gets
+// only those: the others are dropped when the program is linked.
 varying vec2 vTexCoord;
 varying vec3 vLight;
 varying vec3 vNormal;
 varying vec3 vPosition;
 varying vec3 vToEye;
 varying vec3 vHighlightTerms;
-varying float vPointLightsShown;
 )"},
     {"PixelLight.inc",
      R"(// The light at a pixel: the vertex stage's ambient and directional light, plus the point
-// lights while one shows. The test reads a varying rather than the ShowPointLight uniforms: the
-// rasteriser then skips the point lights' work for a group of pixels when none shows.
+// lights in the programs built with POINT_LIGHTS. Each model effect has such a program and a
+// variant without, which draws while neither point light shows (the same picture: a light not
+// shown adds nothing), so most frames pay nothing for them.
 vec3 PixelLight()
 {
-    vec3 light = vLight;
-    if (vPointLightsShown > 0.0) {
-        vec3 n = normalize(vNormal);
-        light += PointLight(n, vPosition, PointLight1Position, PointLight1Range, PointLight1Attenuation,
-                            PointLight1Color, ShowPointLight1) +
-                 PointLight(n, vPosition, PointLight2Position, PointLight2Range, PointLight2Attenuation,
-                            PointLight2Color, ShowPointLight2);
-    }
-    return light;
+#ifdef POINT_LIGHTS
+    vec3 n = normalize(vNormal);
+    return vLight +
+           PointLight(n, vPosition, PointLight1Position, PointLight1Range, PointLight1Attenuation,
+                      PointLight1Color, ShowPointLight1) +
+           PointLight(n, vPosition, PointLight2Position, PointLight2Range, PointLight2Attenuation,
+                      PointLight2Color, ShowPointLight2);
+#else
+    return vLight;
+#endif
 }
 )"},
     {"SimpleLighting.inc", R"(#include "LightUniforms.inc"
@@ -236,10 +237,9 @@ void main()
     vPosition = world.xyz;
     vToEye = toEye;
     vHighlightTerms = vec3(dot(n, toEye), 2.0 * dot(LightDirection, toEye), dot(n, LightDirection));
-    vPointLightsShown = abs(ShowPointLight1) + abs(ShowPointLight2);
 }
 )"},
-    {"DrawModel.FSH", R"(precision highp float;
+    {"DrawModel.inc", R"(precision highp float;
 #include "Surface.inc"
 #include "Lighting.inc"
 #include "ModelVaryings.inc"
@@ -250,7 +250,7 @@ void main()
     gl_FragColor = Shade(tinted, PixelLight(), vec3(0.0));
 }
 )"},
-    {"DrawIlluminance.FSH", R"(precision highp float;
+    {"DrawIlluminance.inc", R"(precision highp float;
 #include "Surface.inc"
 #include "Lighting.inc"
 #include "ModelVaryings.inc"
@@ -276,12 +276,22 @@ float HighlightFacing()
     return max((vHighlightTerms.x * r - vHighlightTerms.z) * inversesqrt(max(across, 1e-12)), 0.0);
 }
 
+// Programs built with SHININESS_16 draw only materials of that exponent (their variant's
+// condition): four squarings instead of a power of any exponent.
 float Highlight(float shininess)
 {
+#ifdef SHININESS_16
+    float x = HighlightFacing();
+    x *= x;
+    x *= x;
+    x *= x;
+    return x * x;
+#else
     return pow(HighlightFacing(), max(shininess, 1.0));
+#endif
 }
 )"},
-    {"DrawSpecular.FSH", R"(precision highp float;
+    {"DrawSpecular.inc", R"(precision highp float;
 #include "Surface.inc"
 #include "Lighting.inc"
 #include "ModelVaryings.inc"
@@ -298,7 +308,7 @@ void main()
 )"},
     // Water: the texture read twice, drifting two ways over the simulation's time, and the sun's
     // glitter on it (the highlight to the 40th power, as five, doubled three times).
-    {"DrawWater.FSH", R"(precision highp float;
+    {"DrawWater.inc", R"(precision highp float;
 #include "Surface.inc"
 #include "Lighting.inc"
 #include "ModelVaryings.inc"
@@ -320,6 +330,17 @@ void main()
     gl_FragColor = Shade(tinted, PixelLight(), LightColor.rgb * glitter * 0.6);
 }
 )"},
+    // The full set's pixel programs: each body with the point lights, and without (the variant).
+    {"DrawModel.FSH", "#define POINT_LIGHTS\n#include \"DrawModel.inc\"\n"},
+    {"DrawModelNoPointLights.FSH", "#include \"DrawModel.inc\"\n"},
+    {"DrawIlluminance.FSH", "#define POINT_LIGHTS\n#include \"DrawIlluminance.inc\"\n"},
+    {"DrawIlluminanceNoPointLights.FSH", "#include \"DrawIlluminance.inc\"\n"},
+    {"DrawSpecular.FSH", "#define POINT_LIGHTS\n#include \"DrawSpecular.inc\"\n"},
+    {"DrawSpecularNoPointLights.FSH", "#include \"DrawSpecular.inc\"\n"},
+    {"DrawSpecular16.FSH", "#define POINT_LIGHTS\n#define SHININESS_16\n#include \"DrawSpecular.inc\"\n"},
+    {"DrawSpecularNoPointLights16.FSH", "#define SHININESS_16\n#include \"DrawSpecular.inc\"\n"},
+    {"DrawWater.FSH", "#define POINT_LIGHTS\n#include \"DrawWater.inc\"\n"},
+    {"DrawWaterNoPointLights.FSH", "#include \"DrawWater.inc\"\n"},
     // Simple set: lighting per vertex.
     {"DrawModelSimple.VSH", R"(#include "Transform.inc"
 #include "SimpleLighting.inc"
@@ -357,9 +378,37 @@ void main()
 // The technique the world's models draw with (the game names it while it draws the world).
 constexpr const char* K_MODEL_TECHNIQUE = "DrawWithShadowMap";
 
+// The global values that switch the point lights on; while both are zero the full set's model
+// effects draw with their variant without point lights.
+constexpr const char* K_POINT_LIGHT_SWITCHES = "ShowPointLight1 ShowPointLight2";
+
 EffectDescription ModelEffect(const char* name, const char* vertex, const char* pixel)
 {
     return {name, {{K_MODEL_TECHNIQUE, vertex, pixel}}};
+}
+
+// A full-set model effect: the pixel program "<pixel>" with the point lights and its variant
+// "<pixel>NoPointLights" without.
+EffectDescription LitModelEffect(const char* name, const char* pixel)
+{
+    return {name,
+            {{K_MODEL_TECHNIQUE, "DrawModel", pixel},
+             {K_MODEL_TECHNIQUE, "DrawModel", std::string(pixel) + "NoPointLights", K_POINT_LIGHT_SWITCHES}}};
+}
+
+// The specular effect also has variants for the exponent the data set's modelled surfaces use
+// (16): the first variant whose conditions hold draws, so the exponent's come first.
+EffectDescription SpecularModelEffect()
+{
+    constexpr const char* K_SHININESS_16 = "m_SpecularColourAndShininess[3]=16";
+    EffectDescription effect = LitModelEffect("DrawSpecular", "DrawSpecular");
+    effect.techniques.insert(effect.techniques.begin() + 1,
+                             EffectTechniqueDescription(K_MODEL_TECHNIQUE, "DrawModel",
+                                                        "DrawSpecularNoPointLights16", K_POINT_LIGHT_SWITCHES,
+                                                        K_SHININESS_16));
+    effect.techniques.push_back(
+        EffectTechniqueDescription(K_MODEL_TECHNIQUE, "DrawModel", "DrawSpecular16", "", K_SHININESS_16));
+    return effect;
 }
 
 EffectDescription BasicEffect()
@@ -375,10 +424,10 @@ const std::vector<EffectDescription>& GetDefaultEffects()
 {
     static const std::vector<EffectDescription> effects = {
         BasicEffect(),
-        ModelEffect("DrawModel", "DrawModel", "DrawModel"),
-        ModelEffect("DrawWater", "DrawModel", "DrawWater"),
-        ModelEffect("DrawSpecular", "DrawModel", "DrawSpecular"),
-        ModelEffect("DrawIlluminance", "DrawModel", "DrawIlluminance"),
+        LitModelEffect("DrawModel", "DrawModel"),
+        LitModelEffect("DrawWater", "DrawWater"),
+        SpecularModelEffect(),
+        LitModelEffect("DrawIlluminance", "DrawIlluminance"),
     };
     return effects;
 }

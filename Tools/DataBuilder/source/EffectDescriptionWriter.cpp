@@ -60,6 +60,11 @@ bool BuildEffectDescription(const std::vector<EffectDescription>& effects, std::
                 !AppendAttribute(out, "vertexshader_entrypoint", technique.vertexEntryPoint, error) ||
                 !AppendAttribute(out, "pixelshader_entrypoint", technique.pixelEntryPoint, error))
                 return false;
+            if (!technique.whenZero.empty() && !AppendAttribute(out, "when_zero", technique.whenZero, error))
+                return false;
+            if (!technique.whenEqual.empty() &&
+                !AppendAttribute(out, "when_equal", technique.whenEqual, error))
+                return false;
             out += " />\n";
         }
         out += "  </effect>\n";

@@ -31,11 +31,14 @@ public:
     // Frees each value memory once, then the tables; no effect, technique -1.
     void Release(HgxMemory::HeapMalloc* heap);
 
-    // -1 for none; a number out of range also means none.
+    // -1 for none; a number out of range (or a variant's slot) also means none.
     void SetCurrentTechnique(int technique);
     int GetCurrentTechnique() const { return miCurrentTechnique; }
+    // The slot the current technique draws with now (see Effect::DrawSlot); -1 without one.
+    int GetDrawTechnique() const;
     Effect* GetEffect() const { return mpEffect; }
-    // The current technique's program and descriptors; null without a current technique.
+    // The program and descriptors the current technique draws with now; null without a current
+    // technique.
     Shader* GetCurrentShader() const;
     // The effect's id, or -1 without an effect.
     int GetBaseEffectIndex() const;
@@ -47,11 +50,14 @@ public:
     // when no technique has it.
     int SetMaterialScopeParameter(const char* name, const void* value);
 
-    // With bit 8: makes the current technique's program current when it is not, and then uploads
-    // its global values (global values are sent only when the program changes). Then uploads
-    // every instance value whose scope has a bit in common with the mask. Nothing without a
-    // current technique.
+    // With bit 8: makes the program the current technique draws with current when it is not, and
+    // then uploads its global values (global values are sent only when the program changes).
+    // Then uploads every instance value whose scope has a bit in common with the mask. Nothing
+    // without a current technique.
     void Bind(unsigned mask);
+    // As Bind, with the program of that slot (one GetDrawTechnique gave); nothing for a slot out
+    // of range or without a program.
+    void BindSlot(unsigned slot, unsigned mask);
     // Program and instance scope.
     void Begin() { Bind(K_BIND_PROGRAM | ParameterDesc::SCOPE_INSTANCE); }
     // Program and material scope.

@@ -21,6 +21,10 @@
 //     DrawSpecular     ViewPosition, m_SpecularColourAndShininess
 //     DrawWater        ViewPosition, Time (the texture drifts, the sun glitters)
 //     DrawIlluminance  m_EmmissiveColourAndFactor
+//   each full-set model effect also has a variant of its technique without the point lights'
+//   work ("<pixel program>NoPointLights"), drawn while ShowPointLight1 and ShowPointLight2 are 0;
+//   DrawSpecular's also has both with the highlight exponent 16 built in ("...16"), drawn for
+//   materials of that exponent
 //   simple set (lighting per vertex; the uniforms the game uploads itself) adds Light1Direction:
 //     DrawModel, DrawWater, DrawSpecular  the same program
 //     DrawIlluminance  EmmissiveColourAndFactor
