@@ -78,7 +78,7 @@ void MusicManager::Update()
     ++miUpdates;
     if (miNextMusicTrack < 0)
         return;
-    mDynamicMusicPlayer.Update();
+    mDynamicMusicPlayer.Update(View::mfGameTimestep);
     if (UserMusicPlaying()) {
         if (!IsMusicStopped())
             mMusicInstance->Stop();
@@ -148,7 +148,7 @@ void MusicManager::Release()
     mbIsDucked = false;
     mbIsFirstSong = true;
     mfDuckTimeRemaining = 0.0f;
-    mDynamicMusicPlayer = Audio::DynamicMusicPlayer();
+    mDynamicMusicPlayer.Release();
 }
 
 } // namespace ZarvoLib

@@ -7,7 +7,7 @@
 // it is ducked by flag or while a timed duck runs; every change applies at once to the playing
 // instance.
 
-#include "ZarvoLibAudio/DynamicMusicPlayer.h"
+#include "ZarvoLibMusic/DynamicMusicPlayer.h"
 
 namespace Microsoft {
 namespace Xna {
