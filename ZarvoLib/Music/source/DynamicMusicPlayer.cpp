@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "XnaContent/ContentManager.h"
-#include "XnaHardware/HardwareInterface.h"
 #include "XnaSound/SoundEffect.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
@@ -12,18 +11,12 @@
 namespace ZarvoLib {
 namespace Audio {
 
-using HI = Microsoft::Xna::Framework::HardwareInterface;
 using Microsoft::Xna::Framework::Audio::SoundEffect;
 
 namespace {
 
 // The music has no row of the sound table.
 constexpr AudioMixer::EAudio KE_MUSIC_ID = AudioDictionary::E_AUDIO_COUNT;
-
-bool UserMusicPlaying()
-{
-    return HI::IsSystemBackgroundMusicPlayingFunction && HI::IsSystemBackgroundMusicPlayingFunction();
-}
 
 bool IsPlaying(const MixerInstance* instance)
 {
@@ -82,7 +75,7 @@ void MusicPlayer::Update(float gain)
     mfGain = gain;
     const float volume = gain * MusicManager::mfMusicVolume;
     if (miState == E_STATE_WAITING) {
-        if (!UserMusicPlaying() && mbIsPlaying) {
+        if (!MusicManager::IsUserMusicPlaying() && mbIsPlaying) {
             if (mpIntro != nullptr) {
                 StartInstance(mpIntro, mfIntroVolume * volume);
                 mpInstance->Play();

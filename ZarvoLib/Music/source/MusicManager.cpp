@@ -22,18 +22,18 @@ namespace {
 // The music has no row of the sound table.
 constexpr AudioMixer::EAudio KE_MUSIC_ID = AudioDictionary::E_AUDIO_COUNT;
 
-bool UserMusicPlaying()
+} // namespace
+
+bool MusicManager::IsUserMusicPlaying()
 {
     return HI::IsSystemBackgroundMusicPlayingFunction && HI::IsSystemBackgroundMusicPlayingFunction();
 }
-
-} // namespace
 
 void MusicManager::InitializeAndPlay()
 {
     ShuffleMusic();
     mbIsFirstSong = true;
-    if (!UserMusicPlaying())
+    if (!IsUserMusicPlaying())
         PlayNextMusicTrack();
 }
 
@@ -79,7 +79,7 @@ void MusicManager::Update()
     if (miNextMusicTrack < 0)
         return;
     mDynamicMusicPlayer.Update(View::mfGameTimestep);
-    if (UserMusicPlaying()) {
+    if (IsUserMusicPlaying()) {
         if (!IsMusicStopped())
             mMusicInstance->Stop();
     } else if (IsMusicStopped() && mfMusicVolume != 0.0f) {
