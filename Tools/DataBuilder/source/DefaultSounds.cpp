@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "DataBuilder/Mp3Encoder.h"
 #include "DataBuilder/OutputFiles.h"
@@ -21,10 +22,10 @@ size_t Frames(double seconds)
     return size_t(seconds * K_RATE);
 }
 
-// Four bars of a two-voice arpeggio in stereo, two beats a second.
-std::vector<std::vector<float>> MusicLoop()
+// Four bars of a two-voice arpeggio in stereo, a beat every `beat` seconds (0.25: two bars a
+// second), transposed by `semitones`.
+std::vector<std::vector<float>> MusicLoop(double beat = 0.25, int semitones = 0)
 {
-    const double beat = 0.25;
     const int notes[] = {57, 60, 64, 69, 57, 60, 64, 67, 53, 57, 60, 65, 55, 59, 62, 67};
     const size_t frames = Frames(beat * 16);
     std::vector<std::vector<float>> out(2, std::vector<float>(frames));
@@ -32,8 +33,8 @@ std::vector<std::vector<float>> MusicLoop()
         const double t = double(i) / K_RATE;
         const int step = int(t / beat) % 16;
         const double local = t - double(int(t / beat)) * beat;
-        const double hz = 440.0 * std::pow(2.0, (notes[step] - 69) / 12.0);
-        const double bassHz = 440.0 * std::pow(2.0, (notes[(step / 4) * 4] - 81) / 12.0);
+        const double hz = 440.0 * std::pow(2.0, (notes[step] + semitones - 69) / 12.0);
+        const double bassHz = 440.0 * std::pow(2.0, (notes[(step / 4) * 4] + semitones - 81) / 12.0);
         const double envelope = std::exp(-local * 8.0) * std::min(1.0, local / 0.004);
         const double lead = envelope * std::sin(2.0 * K_PI * hz * local);
         const double bass = 0.5 * std::sin(2.0 * K_PI * bassHz * t);
@@ -67,6 +68,53 @@ std::vector<std::vector<float>> Song(double rootHz, uint32_t seed)
         out[0][j] *= gain;
         out[1][j] *= gain;
     }
+    return out;
+}
+
+// A short sting in stereo: a rising fanfare over a held chord, `seconds` long.
+std::vector<std::vector<float>> Sting(double baseHz, double seconds)
+{
+    const Synth::Samples fanfare = Synth::Fanfare(baseHz, true, 4);
+    std::vector<std::vector<float>> out(2, std::vector<float>(Frames(seconds)));
+    for (size_t i = 0; i < out[0].size(); ++i) {
+        const double t = double(i) / K_RATE;
+        const double chord =
+            std::sin(2.0 * K_PI * baseHz * t) + 0.6 * std::sin(2.0 * K_PI * baseHz * 1.5 * t);
+        const double envelope = std::min(1.0, t / 0.02) * std::exp(-t * 1.5);
+        const float lead = i < fanfare.size() ? fanfare[i] : 0.0f;
+        out[0][i] = float(0.6 * lead + 0.2 * envelope * chord);
+        out[1][i] = float(0.4 * lead + 0.25 * envelope * chord);
+    }
+    return out;
+}
+
+// A clock's tick and tock, one a second, looping.
+std::vector<std::vector<float>> ClockLoop()
+{
+    std::vector<std::vector<float>> out(2, std::vector<float>(Frames(2.0)));
+    for (size_t i = 0; i < out[0].size(); ++i) {
+        const double t = double(i) / K_RATE;
+        const double local = t - std::floor(t);
+        const double hz = t < 1.0 ? 1800.0 : 1350.0;
+        const double click = std::exp(-local * 60.0) * std::sin(2.0 * K_PI * hz * local);
+        out[0][i] = out[1][i] = float(0.5 * click);
+    }
+    return out;
+}
+
+// The timed mode's ending: its last band's loop, faster and higher, for the final ten seconds,
+// closing on a held chord.
+std::vector<std::vector<float>> Ending()
+{
+    std::vector<std::vector<float>> out = MusicLoop(0.15, 7);
+    for (int pass = 0; pass < 3; ++pass) {
+        const std::vector<std::vector<float>> more = MusicLoop(0.15, 7 + pass);
+        for (int c = 0; c < 2; ++c)
+            out[c].insert(out[c].end(), more[c].begin(), more[c].end());
+    }
+    const std::vector<std::vector<float>> close = Sting(392.0, 1.0);
+    for (int c = 0; c < 2; ++c)
+        out[c].insert(out[c].end(), close[c].begin(), close[c].end());
     return out;
 }
 
@@ -120,6 +168,17 @@ std::vector<DefaultSound> MakeDefaultSounds()
     // It lies under "Audio/Music/" and is streamed from its file.
     std::vector<DefaultSound> sounds;
     sounds.push_back(Sound("Audio/Music/Aftermath/Aftermath loop", MusicLoop(), 1, 0));
+    sounds.push_back(Sound("Audio/Music/Aftermath/Aftermath hud appears", Sting(262.0, 1.5), 1));
+    sounds.push_back(Sound("Audio/Music/Aftermath/Aftermath Clock tick down", ClockLoop(), 1, 0));
+    // The timed mode's bands: each a short sting into a loop, faster and higher as time runs out,
+    // then the ending played once.
+    const char* bands[] = {"90s to 60s", "60s to 30s", "30s to 10s"};
+    for (int band = 0; band < 3; ++band) {
+        const std::string name = std::string("Audio/Music/ZidiZudi/Zidi Zudi ") + bands[band];
+        sounds.push_back(Sound(name.c_str(), Sting(220.0 * std::pow(2.0, band * 2 / 12.0), 1.0), 1));
+        sounds.push_back(Sound((name + " loop").c_str(), MusicLoop(0.25 - 0.04 * band, band * 2), 1, 0));
+    }
+    sounds.push_back(Sound("Audio/Music/ZidiZudi/Zidi Zudi ending", Ending(), 1));
     uint32_t seed = 100;
     for (const SongName& song : K_SONGS) {
         sounds.push_back(Sound(song.name, Song(song.rootHz, seed += 10), 1));

@@ -16,6 +16,7 @@
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibMusic/MusicManager.h"
 
 namespace AudioTest {
 
@@ -39,6 +40,8 @@ inline void FreeEveryInstance()
 {
     ZarvoLib::WorldScreen::DestroySounds();
     ZarvoLib::WorldScreen::mHUDOverlay.DestroySounds();
+    // The level music's players give back their instances and sounds too.
+    ZarvoLib::MusicManager::mDynamicMusicPlayer.Release();
     AudioMixer::UpdateRemoveOldInstances();
     for (MixerInstance* instance : LiveInstances())
         AudioMixer::DestroyInstance(instance);

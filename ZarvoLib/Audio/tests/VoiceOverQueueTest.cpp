@@ -280,9 +280,16 @@ TEST_F(VoiceOverQueueTest, AZudavOverStopsOnlyAGoodCopsLineAndAnUnloadStopsAnyBu
     EXPECT_EQ(Playing(), 338);
 
     Offer(12, 12, 2);
+    VoiceOverQueue::Update();
+    const float sinceStarted = VoiceOverQueue::FindCacheRecord(Id(KI_ESCAPE_FIRST))->mfTimeSinceTrigger;
     VoiceOverQueue::UnloadLevel();
     EXPECT_FALSE(VoiceOverQueue::getIsPlaying());
     EXPECT_FALSE(VoiceOverQueue::getShowingSubtitles());
+    // The separation clock carries on too: a line of the range with a separation is still too soon.
+    EXPECT_EQ(VoiceOverQueue::FindCacheRecord(Id(KI_ESCAPE_FIRST))->mfTimeSinceTrigger, sinceStarted);
+    Offer(KI_ESCAPE_FIRST, KI_ESCAPE_LAST, 5, 20.0f);
+    VoiceOverQueue::Update();
+    EXPECT_EQ(Playing(), -1);
     // The variant counter carries on after the unload.
     Offer(KI_ESCAPE_FIRST, KI_ESCAPE_LAST, 5);
     VoiceOverQueue::Update();

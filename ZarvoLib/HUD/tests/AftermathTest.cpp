@@ -40,6 +40,7 @@ protected:
                        64);
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
         HUDOverlay::mClassicMeter.mbBarFilled = false;
+        MusicManager::mDynamicMusicPlayer.Construct();
         Aftermath().Construct(&mParent);
         Aftermath().LoadContent();
         Aftermath().Reset();
@@ -52,7 +53,8 @@ protected:
         HUDOverlay::mClassicMeter.mbBarFilled = false;
         HUDOverlay::ClearHUDMessages();
         SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_AFTERMATH);
-        MusicManager::mDynamicMusicPlayer.Stop();
+        MusicManager::mDynamicMusicPlayer.Release();
+        MusicManager::UnDuckMusic();
         WorldScreen::mbDriveInAgainPending = false;
         Fonts::m2dDigitalFont = nullptr;
         HUDFixture::TearDown();

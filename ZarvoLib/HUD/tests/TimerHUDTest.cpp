@@ -50,7 +50,7 @@ protected:
         mTimer.UnloadContent();
         mTimer.Destruct();
         HUDOverlay::mCountdownQueue.UnloadContent();
-        MusicManager::mDynamicMusicPlayer = Audio::DynamicMusicPlayer();
+        MusicManager::mDynamicMusicPlayer.Release();
         Fonts::m2dDigitalFont = nullptr;
         Fonts::m2dMenuFont = nullptr;
         HUDFixture::TearDown();

@@ -8,6 +8,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "WorldScreenPromptsQuery.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
@@ -21,6 +22,7 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingMixer.h"
+#include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
@@ -385,6 +387,7 @@ void WorldScreen::InitializeLevel()
     }
     mbTickerTape = false;
     FeatureManager::Reset();
+    Prompts::SetQuery(WorldScreenPromptsQuery());
     Results::InitializeLevel();
     AchievementManager::OnEventStart();
     mbPlayCountdownAudio = true;
@@ -447,6 +450,7 @@ bool WorldScreen::UnloadLevel()
     mHUDOverlay.UnloadLevel();
     FeatureManager::UnloadLevel();
     VoiceOverQueue::UnloadLevel();
+    MusicManager::mDynamicMusicPlayer.UnloadLevel();
     SuperFeatureManager::UnloadLevel();
     SuperFeatureEffects::UnloadLevel();
     mSpriteManager3d.UnloadLevel();
@@ -492,6 +496,7 @@ void WorldScreen::RestartLevel(bool startPlaying)
     mCamera.Reset();
     m3DImpactManager.Clear();
     FeatureThresholdManager::RestartLevel();
+    MusicManager::mDynamicMusicPlayer.RestartLevel();
     LightingMixer::RestartLevel();
     LastHurrah::RestartLevel();
     mGround.RestartLevel();
@@ -531,6 +536,7 @@ void WorldScreen::OnStageTryAgain()
     mCamera.Reset();
     m3DImpactManager.Clear();
     FeatureThresholdManager::OnStageTryAgain();
+    MusicManager::mDynamicMusicPlayer.OnStageTryAgain();
     LightingMixer::OnStageTryAgain();
     LastHurrah::OnStageTryAgain();
     mGround.OnStageTryAgain();

@@ -22,18 +22,18 @@ namespace {
 // The music has no row of the sound table.
 constexpr AudioMixer::EAudio KE_MUSIC_ID = AudioDictionary::E_AUDIO_COUNT;
 
-bool UserMusicPlaying()
+} // namespace
+
+bool MusicManager::IsUserMusicPlaying()
 {
     return HI::IsSystemBackgroundMusicPlayingFunction && HI::IsSystemBackgroundMusicPlayingFunction();
 }
-
-} // namespace
 
 void MusicManager::InitializeAndPlay()
 {
     ShuffleMusic();
     mbIsFirstSong = true;
-    if (!UserMusicPlaying())
+    if (!IsUserMusicPlaying())
         PlayNextMusicTrack();
 }
 
@@ -78,8 +78,8 @@ void MusicManager::Update()
     ++miUpdates;
     if (miNextMusicTrack < 0)
         return;
-    mDynamicMusicPlayer.Update();
-    if (UserMusicPlaying()) {
+    mDynamicMusicPlayer.Update(View::mfGameTimestep);
+    if (IsUserMusicPlaying()) {
         if (!IsMusicStopped())
             mMusicInstance->Stop();
     } else if (IsMusicStopped() && mfMusicVolume != 0.0f) {
@@ -148,7 +148,7 @@ void MusicManager::Release()
     mbIsDucked = false;
     mbIsFirstSong = true;
     mfDuckTimeRemaining = 0.0f;
-    mDynamicMusicPlayer = Audio::DynamicMusicPlayer();
+    mDynamicMusicPlayer.Release();
 }
 
 } // namespace ZarvoLib

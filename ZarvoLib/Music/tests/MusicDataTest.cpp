@@ -50,4 +50,26 @@ TEST(MusicData, TheDefaultDataSetHoldsTheThemeEditAndEveryTrackAsStreamedAssets)
     }
 }
 
+// The level music's cues: the timed mode's band intros, loops and ending, and the aftermath's
+// intro, loop and clock, each a streamed sound of the data set.
+TEST(MusicData, TheDefaultDataSetHoldsEveryLevelMusicCue)
+{
+    TestSupport::TempDir folder("music");
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultSounds(folder.Path(), &error)) << error;
+    std::vector<SongInfo> songs(Songs::maZidiZudi, Songs::maZidiZudi + Songs::KI_NUM_ZIDI_ZUDI_STAGES);
+    songs.insert(songs.end(), Songs::maZidiZudiLoops,
+                 Songs::maZidiZudiLoops + Songs::KI_NUM_ZIDI_ZUDI_STAGES - 1);
+    for (int row : {Songs::KI_AFTERMATH_INTRO, Songs::KI_AFTERMATH_LOOP, Songs::KI_AFTERMATH_CLOCK})
+        songs.push_back(Songs::maAftermath[row]);
+    for (const SongInfo& song : songs) {
+        bool streamed = false;
+        const vystl::wstring resource = SoundEffect::GetResourcePath(song.mPath, &streamed);
+        const std::string name(resource.begin(), resource.end());
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(streamed);
+        EXPECT_TRUE(std::filesystem::exists(DataBuilder::SoundFilePath(folder.Path(), name)));
+    }
+}
+
 } // namespace

@@ -256,6 +256,7 @@ void Results::InitializeLevel()
     mfAftermathTimer = 0.0f;
     miMoneyBagsCollected = miTimesFellOut = miSportsCarsCrashed = miSportsCarsExploded = 0;
     miBarrierImpacts = 0;
+    mPrompts.InitializeLevel();
     miGoldCarsCrashed = miGoldCarsExploded = miTrafficLost = miTotalArcadeOrClassicEscapes = 0;
     miSmashbreakersFired = miNumCrashedVehicles = miTotalNumEscapedTraffic = miNumExplodedVehicles = 0;
     miCrashedVehiclesScore = miExplodedVehiclesScore = 0;
@@ -306,6 +307,7 @@ void Results::OnStageTryAgain()
 
 void Results::Update()
 {
+    mPrompts.Update(View::GetTimestep());
     UpdatePropChain();
 }
 

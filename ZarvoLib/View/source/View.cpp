@@ -109,6 +109,7 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     mTouchComponent = new TouchComponent();
     mTouchComponent->Construct();
     FlowManager::Initialize();
+    MusicManager::mDynamicMusicPlayer.Construct();
     meLoadState = E_LOAD_STATE_CONSTRUCTED;
 
     mDot = new Gfx::Texture2D(device, 4, 4, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);

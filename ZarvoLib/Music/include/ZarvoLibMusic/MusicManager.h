@@ -7,7 +7,7 @@
 // it is ducked by flag or while a timed duck runs; every change applies at once to the playing
 // instance.
 
-#include "ZarvoLibAudio/DynamicMusicPlayer.h"
+#include "ZarvoLibMusic/DynamicMusicPlayer.h"
 
 namespace Microsoft {
 namespace Xna {
@@ -40,6 +40,8 @@ public:
     // starts the next one when it has finished (unless the music volume is 0), counts a timed duck
     // down on the game timestep.
     static void Update();
+    // The platform plays the user's own music (the game's music then waits).
+    static bool IsUserMusicPlaying();
     // No instance, or its state is stopped.
     static bool IsMusicStopped();
     // Applies the effective volume to the playing instance.

@@ -14,6 +14,7 @@
 #include "XnaGraphics/Color.h"
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibResults/Prompts.h"
 
 namespace ZarvoLib {
 
@@ -136,9 +137,18 @@ public:
     static int GetHoleBonusScore() { return 500000; }
     // By the taxi record's hits: 4,000, 40,000, 400,000, then 4,000,000.
     static int GetTaxiBonusScore();
-    static void OnFellOut() { ++miTimesFellOut; }
-    // The player's vehicle hit a barrier at the position (counted in this form).
-    static void OnBarrierImpact(Microsoft::Xna::Framework::Vector3 /*position*/) { ++miBarrierImpacts; }
+    // The player's vehicle fell down a hole: counted, then the voice coach may answer.
+    static void OnFellOut()
+    {
+        ++miTimesFellOut;
+        mPrompts.OnFellOut();
+    }
+    // The player's vehicle hit a barrier at the position: counted, then the voice coach may answer.
+    static void OnBarrierImpact(Microsoft::Xna::Framework::Vector3 position)
+    {
+        ++miBarrierImpacts;
+        mPrompts.OnBarrierImpact(position);
+    }
     // A name that was never registered is ignored.
     static void OnBuildingExploded(const vystl::wstring& name);
     static void OnVehicleExploded(const vystl::wstring& name);
@@ -181,6 +191,8 @@ public:
     static int mBiggestPropSmashed;
     // The player's barrier impacts of the level.
     static inline int miBarrierImpacts = 0;
+    // The voice coach's hints, reset with the level and stepped with the record.
+    static inline Prompts mPrompts;
     static vystl::wstring mNewVehicleUnlocked, mNewPaintJobUnlocked;
     static bool mbNewVehicle, mbNewPaintJob, mbNewBestStarAward;
     static int miNewIntersectionIndexUnlocked;

@@ -1,0 +1,75 @@
+// The timed mode's level music in the mix a headless run writes: the committed endless1 script,
+// played once as it is and once with the user's own music playing (so no level music starts),
+// gives a mix in which the first band's cue is heard where the clock starts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TestSupport/ReadFile.h"
+#include "TestSupport/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ProgramRun::Outcome;
+
+const fs::path K_SCRIPT = fs::path(ZARVO_SOURCE_DIR) / "ZarvoIOS" / "scripts" / "levels" / "endless1.txt";
+
+// The level's loudness (dB of full scale) between two times of a 44.1 kHz 16-bit stereo WAV.
+double Loudness(const std::string& wav, double from, double to)
+{
+    const size_t first = 44 + size_t(from * 44100.0) * 4;
+    const size_t last = std::min(wav.size(), 44 + size_t(to * 44100.0) * 4);
+    double sum = 0.0;
+    size_t count = 0;
+    for (size_t at = first; at + 1 < last; at += 2, ++count) {
+        const auto sample = int16_t(uint16_t(uint8_t(wav[at])) | uint16_t(uint8_t(wav[at + 1])) << 8);
+        sum += double(sample) * double(sample);
+    }
+    return count == 0 || sum == 0.0 ? -120.0 : 20.0 * std::log10(std::sqrt(sum / double(count)) / 32768.0);
+}
+
+TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
+{
+    if (ProgramRun::K_SANITIZED)
+        GTEST_SKIP() << "a whole level takes too long under the sanitizers";
+    TestSupport::TempDir home{"level-music"};
+    const Outcome built =
+        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
+    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    // The same touches after the user's own music was switched on at the first frame.
+    const std::string touches = TestSupport::ReadFile(K_SCRIPT);
+    ASSERT_FALSE(touches.empty());
+    const std::string userMusic = home.WriteFile("user-music.txt", "1 music-on\n" + touches);
+
+    const auto play = [&home](const std::string& script, const std::string& name) {
+        const fs::path wav = home.Path() / name;
+        const Outcome outcome = ProgramRun::RunProgram(
+            ZARVO_PROGRAM,
+            {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--draw-captures-only",
+             "--level", "endless1", "--touch-script", script, "--audio-wav", wav.string()});
+        EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+        EXPECT_NE(outcome.mOut.find("level summary: frames 3538, level endless1"), std::string::npos)
+            << outcome.mOut;
+        return TestSupport::ReadFile(wav);
+    };
+    const std::string withMusic = play(K_SCRIPT.string(), "music.wav");
+    const std::string withoutMusic = play(userMusic, "user-music.wav");
+
+    // The clock starts at frame 482 (16.07 s): the first band's sting and loop follow in a quiet
+    // moment of the play, which is otherwise near silence.
+    const double heard = Loudness(withMusic, 16.3, 17.8);
+    const double silent = Loudness(withoutMusic, 16.3, 17.8);
+    EXPECT_GT(heard, -35.0);
+    EXPECT_GT(heard, silent + 15.0) << "with " << heard << " dB, without " << silent << " dB";
+    // Before the clock starts no band cue plays: both runs are alike.
+    EXPECT_NEAR(Loudness(withMusic, 15.0, 15.25), Loudness(withoutMusic, 15.0, 15.25), 1.0);
+}
+
+} // namespace
