@@ -6,7 +6,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -122,7 +122,7 @@ void AfterflickPrompt::Update()
     }
     mbAfterflickWasActive = afterflick;
 
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     mAnimator.Update(step);
     if (mfGrowTime >= 0.0f) {
         mfGrowTime += step;

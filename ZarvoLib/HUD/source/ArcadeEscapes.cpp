@@ -8,7 +8,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -116,7 +116,7 @@ void ArcadeEscapedSegment::OnRemoveFromTree()
 
 void ArcadeEscapedSegment::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     if (mbArriving)
         UpdateRedAnimateIn();
     if (mbAmbulance)
@@ -377,7 +377,7 @@ bool ArcadeEscapes::UpdateAnimation(float /*elapsedSeconds*/)
         mfFinalTime = 0.0f;
     }
     if (mfFinalTime >= 0.0f)
-        mfFinalTime += View::GetGameTimestep();
+        mfFinalTime += FrameClock::GetGameTimestep();
     return false;
 }
 

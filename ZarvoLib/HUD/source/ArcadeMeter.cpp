@@ -4,7 +4,7 @@
 #include "ZarvoLibHUD/CrashedSegment.h"
 #include "ZarvoLibHUD/MeterGameState.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -175,7 +175,7 @@ void ArcadeMeter::Update()
 bool ArcadeMeter::UpdateAnimation(float elapsedSeconds)
 {
     if (IsArcadeMode()) {
-        const float step = View::GetGameTimestep();
+        const float step = FrameClock::GetGameTimestep();
         mAnimator.Update(step);
         UpdateFeatureAnimations();
         UpdateBarScrollingGlow();

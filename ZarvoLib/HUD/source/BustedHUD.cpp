@@ -7,7 +7,7 @@
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -144,7 +144,7 @@ void BustedHUD::Busted()
 
 bool BustedHUD::UpdateAnimation(float elapsedSeconds)
 {
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     mAnimator.Update(step);
     mfBustedTime += step;
 

@@ -10,7 +10,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -79,7 +79,7 @@ void ClassicEscapedSegment::OnRemoveFromTree()
 
 void ClassicEscapedSegment::Update()
 {
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(FrameClock::GetTimestep());
     mAnimator.Play(miAlphaTimeline);
     mAnimator.Play(miScaleTimeline);
     mImage.setScaleFloat(mAnimator.GetFloat(miScaleTimeline));
@@ -319,13 +319,13 @@ void ClassicMeter::UpdateMultiplier()
         mfMultiplierDelay = KF_MULTIPLIER_DELAY;
     }
     if (mfMultiplierDelay > 0.0f) {
-        mfMultiplierDelay -= View::GetTimestep();
+        mfMultiplierDelay -= FrameClock::GetTimestep();
         if (mfMultiplierDelay <= 0.0f)
             mbMultiplierAnimating = true;
     }
     if (!mbMultiplierAnimating)
         return;
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     mAnimator.Play(miDropTimeline);
     mAnimator.Play(miFadeTimeline);
     if (!mAnimator.IsFinished(miFadeTimeline))

@@ -3,7 +3,7 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibHUD/CrashedSegment.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -102,7 +102,7 @@ void CrashedSegment::OnRemoveFromTree()
 
 void CrashedSegment::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     if (mbHighlighting) {
         mAnimator.Play(miHighlightScaleTimeline);
         mAnimator.Play(miHighlightAlphaTimeline);
@@ -126,7 +126,7 @@ void CrashedSegment::Update()
         mBacking.setAlpha(1.0f);
     }
     if (mfRedDelay > 0.0f) {
-        mfRedDelay -= View::GetTimestep();
+        mfRedDelay -= FrameClock::GetTimestep();
         if (mfRedDelay <= 0.0f) {
             mbHighlighting = true;
             mBacking.setImageTexture(IMG::GetTexture(IMG::E_IMAGE_VEHICLESLEFTCOUNTER_RED));
@@ -255,7 +255,7 @@ void CrashedSegments::ClearAnimation()
 
 void CrashedSegments::UpdateCrashometerScrollingGlow(int count)
 {
-    mfGlowTimer += View::GetGameTimestep();
+    mfGlowTimer += FrameClock::GetGameTimestep();
     if (mfGlowTimer >= KF_GLOW_STEP) {
         mfGlowTimer = 0.0f;
         if (++miGlowPhase == KI_GLOW_PHASES)

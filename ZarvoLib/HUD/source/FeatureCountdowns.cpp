@@ -7,7 +7,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -80,7 +80,7 @@ void DetonatorCountdown::Update(bool front)
         return;
     }
     const float old = mfTime;
-    mfTime -= View::GetTimestep();
+    mfTime -= FrameClock::GetTimestep();
     const int shown = static_cast<int>(mfTime + 1.0f);
     mText.setText(System::StringUtils::wToString(static_cast<int>(mfTime) + 1));
 

@@ -6,7 +6,7 @@
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
@@ -103,7 +103,7 @@ void HUDComponent::Update()
     }
     // The alpha follows the clock but never goes below the component's own faded alpha, so a
     // component that fades less keeps what it asked for.
-    const float dt = View::GetTimestep();
+    const float dt = FrameClock::GetTimestep();
     if (mbFadingIn) {
         mfFadeTime += dt;
         mfAlpha = FadeAlpha(mfFadeTime, floor);

@@ -17,7 +17,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/Pulse.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -434,7 +434,7 @@ void HUDScore::UpdateScore()
 {
     ShowScoreText(mDisplayedScore);
     if (mDisplayedScore < mTargetScore)
-        mDisplayedScore += ScoreCounting::Step(mCountUpSpan, View::GetGameTimestep());
+        mDisplayedScore += ScoreCounting::Step(mCountUpSpan, FrameClock::GetGameTimestep());
     if (mDisplayedScore > mTargetScore)
         mDisplayedScore = mTargetScore;
 }

@@ -7,7 +7,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -93,7 +93,7 @@ void HUDStar::OnRemoveFromTree()
 
 void HUDStar::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     // The scale follows the pop from its start to its last key inclusive, so the star settles
     // exactly at 1.0 in the frame the pop ends.
     if (mAnimator.Exists(mTimeline) && mAnimator.GetTime(mTimeline) > 0.0f)
@@ -199,7 +199,7 @@ void HUDStars::SpawnStar(const vystl::wstring& text, int index)
 
 void HUDStars::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     for (HUDStar& star : maStars)
         star.Update();
     if (mStarQueue.IsEmpty())

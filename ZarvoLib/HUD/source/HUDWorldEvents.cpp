@@ -18,7 +18,7 @@
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -287,14 +287,14 @@ void HUDOverlay::OnCallSpecialVehicle(ArrowId id, float time, int laneIndex, boo
 void HUDOverlay::UpdateDelayedSounds()
 {
     if (mExplosionChainAudio.mbPending) {
-        mExplosionChainAudio.mfDelay -= View::GetTimestep();
+        mExplosionChainAudio.mfDelay -= FrameClock::GetTimestep();
         if (mExplosionChainAudio.mfDelay <= 0.0f) {
             PlayInto(mExplosionSound, Sound(mExplosionChainAudio.meSound));
             mExplosionChainAudio.mbPending = false;
         }
     }
     if (mEscapedVehicleVo.mbPending) {
-        mEscapedVehicleVo.mfDelay -= View::GetTimestep();
+        mEscapedVehicleVo.mfDelay -= FrameClock::GetTimestep();
         if (mEscapedVehicleVo.mfDelay <= 0.0f) {
             VoiceOverQueue::AddToQueue(new VoiceOverRequest(
                 AudioDictionary::Range(Sound(KI_FIRST_ESCAPE_VO), Sound(KI_LAST_ESCAPE_VO)),

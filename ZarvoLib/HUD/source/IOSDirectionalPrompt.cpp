@@ -9,7 +9,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -129,7 +129,7 @@ void IOSDirectionalPrompt::RunArrows()
         mfSpacing = maArrows[0].getInnerSize().Y - KF_SPACING_OVERLAP;
     const float reach = std::min(std::max(distance, 0.0f), KF_FULL_SPEED_DISTANCE) / KF_FULL_SPEED_DISTANCE;
     const float speed = KF_SLOW_SPEED + (KF_FAST_SPEED - KF_SLOW_SPEED) * reach;
-    mfTravel += speed * View::GetGameTimestep();
+    mfTravel += speed * FrameClock::GetGameTimestep();
 
     const int lit = mfSpacing > 0.0f
                         ? std::min(KI_MAX_LIT, static_cast<int>(std::floor(mfTravel / mfSpacing + 0.5f)))

@@ -12,7 +12,7 @@
 #include "ZarvoLibMenus/HighScoreTableBase.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -124,7 +124,7 @@ void MeterStartPiece::SetAmountLeft(int amount)
 
 void MeterStartPiece::UpdateTabSlide()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     const Vector2 slide(0.0f, mAnimator.GetFloat(miTabTimeline));
     mTab.setPosition(mTabPosition + slide);
     mLabelText.setPosition(mLabelPosition + slide);
@@ -187,7 +187,7 @@ void ArcadeMeterScore::Update()
 {
     mText.setText(ScoreText(miDisplayedScore));
     if (miDisplayedScore < miTargetScore)
-        miDisplayedScore += CountStep(miCountSpan, View::GetGameTimestep());
+        miDisplayedScore += CountStep(miCountSpan, FrameClock::GetGameTimestep());
     if (miDisplayedScore > miTargetScore)
         miDisplayedScore = miTargetScore;
 }
@@ -280,7 +280,7 @@ void ArcadeMeterEndPiece::OnRemoveFromTree()
 
 void ArcadeMeterEndPiece::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     if (mAnimator.IsPlaying(miScoreInTimeline)) {
         mScore.setPosition(mScorePosition + Vector2(mAnimator.GetFloat(miScoreInTimeline), 0.0f));
         mScore.setAlpha(mAnimator.GetFloat(miScoreFadeInTimeline));

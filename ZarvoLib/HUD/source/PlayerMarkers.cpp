@@ -9,7 +9,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -66,7 +66,7 @@ bool HUDBarrierHit::UpdateAnimation(float elapsedSeconds)
 {
     if (mbIsPaused)
         return false;
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(FrameClock::GetTimestep());
     mImage.setPosition(mHitPoint + Vector2(0.0f, mAnimator.GetFloat(miRiseTimeline)));
     const float alpha = std::clamp(mAnimator.GetFloat(miAlphaTimeline), 0.0f, 255.0f);
     mImage.setColour(Color(255, 255, 255, static_cast<unsigned char>(alpha)));
@@ -130,7 +130,7 @@ void HUDFlickTrail::Update()
             mImage.setPosition(mCurrentPoint - d * (0.5f * mImage.getInnerSize().Y));
             mImage.setVisible(true);
         }
-        mfHoldTime += View::GetTimestep();
+        mfHoldTime += FrameClock::GetTimestep();
     }
     mbWasHolding = holding;
 }

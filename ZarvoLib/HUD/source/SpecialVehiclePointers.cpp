@@ -6,7 +6,7 @@
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
@@ -63,7 +63,7 @@ void SpecialVehiclePointer::StartShrinking()
 void SpecialVehiclePointer::Update()
 {
     SetPosition();
-    const float step = View::GetGameTimestep();
+    const float step = FrameClock::GetGameTimestep();
     if (meState == E_STATE_SHRINKING) {
         mAnimator.Update(step);
         mImage.ScaleWithHandle(mAnimator.GetFloat(miShrinkTimeline), K_SHRINK_HANDLE);

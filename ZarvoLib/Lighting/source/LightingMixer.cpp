@@ -3,7 +3,7 @@
 #include "VyStdC/Integer.h"
 #include "ZarvoLibLighting/ILightingFeatureQuery.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -165,7 +165,7 @@ void LightingMixer::LerpToNewLight()
     current.mfLightRotationZ = from.mfLightRotationZ + (to.mfLightRotationZ - from.mfLightRotationZ) * t;
 
     if (t < KF_LERP_TIME) {
-        mfLerpElapsed = t + View::mfGameTimestep;
+        mfLerpElapsed = t + FrameClock::GetGameTimestep();
         if (mfLerpElapsed >= KF_LERP_TIME) {
             mbLerpToNewLight = false;
             mfLerpElapsed = 0.0f;

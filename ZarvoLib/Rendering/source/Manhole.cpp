@@ -11,7 +11,7 @@
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -79,7 +79,7 @@ void Manhole::StartAnimatingManhole(float delay)
 
 void Manhole::Update()
 {
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     AudioMixer::UpdatePlayOnceThenDestroy(mpBlastAudio);
     AudioMixer::UpdatePlayOnceThenDestroy(mpLidAudio);
     if (mfTimeSinceOut >= 0.0f) {

@@ -17,7 +17,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibResources/Model3D.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/PointLights.h"
 
 namespace ZarvoLib {
@@ -241,7 +241,7 @@ void Rendering::WriteRow(int effect, const Camera& camera, const Vector3 sideLig
     };
 
     set(E_VIEW_PROJECTION, camera.getViewProjectionMatrix());
-    set(E_TIME, View::GetTime());
+    set(E_TIME, FrameClock::GetTime());
     set(E_VIEW_POSITION, camera.getWorldPosition());
     set(E_LIGHT_VIEW_PROJ, mLightsViewProjectionMatrix);
     set(E_LIGHT_DIRECTION, mLightDirection);

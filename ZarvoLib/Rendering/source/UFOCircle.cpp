@@ -6,7 +6,7 @@
 #include "XnaFramework/MathHelper.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -57,7 +57,7 @@ void UFOCircle::Update(bool draw)
 {
     if (!mbIsPlaying)
         return;
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     const double current = MathHelper::ToRadians(mAnimator.GetFloat(miTimeline));
     SpriteManager3d::Batch& batch =
         WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_UFO_SCORCH, 0);

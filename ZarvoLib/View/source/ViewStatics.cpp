@@ -12,6 +12,8 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/StringUtils.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibView/View.h"
 
@@ -56,6 +58,14 @@ double TotalGameSeconds()
 // The pulsing values (blinking prompts, colour flashes) beat with the view's game clock from the
 // program's start, whatever reads them first.
 [[maybe_unused]] const bool kbPulseClockGiven = (Pulse::SetClock(&TotalGameSeconds), true);
+
+// The effects, sounds, fonts and HUD below the view read the frame's times and draw from the
+// game's generator through these, from the program's start.
+[[maybe_unused]] const bool kbFrameClockGiven =
+    (FrameClock::SetClock(
+         {&View::GetTimestep, &View::GetGameTimestep, &View::GetTime, &View::GetRealElapsedTime}),
+     true);
+[[maybe_unused]] const bool kbGameRandomGiven = (GameRandom::SetGenerator(&View::mRNG), true);
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibView/SimSpeedManager.h"
@@ -254,6 +255,11 @@ TEST_F(ViewStepTest, SpeedRequestsScaleTheSimulationTimestepAndFreezeAllStopsBot
         EXPECT_EQ(View::getIsPaused(), c.sim == 0.0f) << c.what;
         EXPECT_NEAR(View::GetTime(), simTime, 1e-6f) << c.what;
         EXPECT_EQ(SimSpeedManager::mfSimTimestep, View::mfSimTimestep) << c.what;
+        // The effects, sounds and HUD below the view read the same times.
+        EXPECT_EQ(ZarvoLib::FrameClock::GetGameTimestep(), View::GetGameTimestep()) << c.what;
+        EXPECT_EQ(ZarvoLib::FrameClock::GetTimestep(), View::GetTimestep()) << c.what;
+        EXPECT_EQ(ZarvoLib::FrameClock::getIsPaused(), View::getIsPaused()) << c.what;
+        EXPECT_EQ(ZarvoLib::FrameClock::GetTime(), View::GetTime()) << c.what;
     }
 }
 
