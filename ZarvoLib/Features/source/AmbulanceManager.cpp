@@ -3,7 +3,7 @@
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
@@ -16,7 +16,7 @@ const char16_t* const KS_KIND = u"ambulance";
 
 bool Endless()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS;
 }
 
 void CreateAndPlay(MixerInstance*& instance, AudioDictionary::EAudio sound)

@@ -7,7 +7,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HealthBubbleManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 
@@ -90,7 +90,7 @@ void PizzaVanManager::Trigger()
 void PizzaVanManager::Update(StepTime step)
 {
     AudioMixer::UpdatePlayOnceThenDestroy(mEscapeSoundInstance);
-    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS)
+    if (GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ENDLESS)
         return;
     if (mCallInfo.getIsValid())
         mLastVanPosition = WorldScreen::mTrafficManager.CarPosition(&mCallInfo.mId);

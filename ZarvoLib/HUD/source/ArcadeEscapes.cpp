@@ -5,7 +5,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibHUD/ArcadeEscapedSegment.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -43,7 +43,7 @@ CGtTexture* Ambulance()
 
 bool InArcadeMode()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ARCADE;
 }
 
 // A timeline of (time, value) keys, created.

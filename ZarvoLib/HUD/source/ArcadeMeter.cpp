@@ -3,7 +3,7 @@
 #include "MeterSounds.h"
 #include "ZarvoLibHUD/CrashedSegment.h"
 #include "ZarvoLibHUD/MeterGameState.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
@@ -24,7 +24,7 @@ constexpr float KF_BAR_IN_TIME = 0.4f;
 
 bool IsArcadeMode()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ARCADE;
 }
 
 // The drumroll loop's volume with crashes left before the threshold: 0.32 with five, 1.0 with one.

@@ -8,7 +8,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/MeterGameState.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
@@ -196,7 +196,7 @@ void ClassicMeter::OnRemoveFromTree()
 
 bool ClassicMeter::getShowable() const
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_CLASSIC &&
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC &&
            !WorldScreen::mHUDOverlay.getIsInAftermath();
 }
 

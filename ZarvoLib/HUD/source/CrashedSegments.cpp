@@ -2,7 +2,7 @@
 
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibHUD/CrashedSegment.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
@@ -46,7 +46,7 @@ float TextureHeight(IMG::EImage image)
 // land, counted from the right.
 bool IsTinted(int index, int count)
 {
-    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_CLASSIC)
+    if (GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_CLASSIC)
         return false;
     const int fromRight = count - 1 - index;
     return fromRight == 0 || fromRight == 2 || fromRight == 5;

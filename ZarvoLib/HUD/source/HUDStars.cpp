@@ -5,7 +5,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
@@ -33,10 +33,10 @@ constexpr float KF_STAR_Y = 7.0f;
 
 ImageDictionary::EImage TabImage()
 {
-    switch (Progression::getCurrentGameMode()) {
-    case Progression::E_GAME_MODE_ENDLESS:
+    switch (GameModes::getCurrentGameMode()) {
+    case GameModes::E_GAME_MODE_ENDLESS:
         return ImageDictionary::E_IMAGE_HUD_STARSCORE_TAB_YELL;
-    case Progression::E_GAME_MODE_CLASSIC:
+    case GameModes::E_GAME_MODE_CLASSIC:
         return ImageDictionary::E_IMAGE_HUD_STARSCORE_TAB_RED;
     default:
         return ImageDictionary::E_IMAGE_HUD_STARSCORE_TAB_BLUE;

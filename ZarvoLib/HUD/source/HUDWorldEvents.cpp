@@ -13,7 +13,7 @@
 #include "ZarvoLibHUD/You.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
@@ -103,9 +103,9 @@ void PlayInto(MixerInstance*& slot, EAudio sound)
     slot->Play();
 }
 
-Progression::EGameMode Mode()
+GameModes::EGameMode Mode()
 {
-    return Progression::getCurrentGameMode();
+    return GameModes::getCurrentGameMode();
 }
 
 // Where an escaping vehicle's glow shows on screen: under the vehicle.
@@ -158,9 +158,9 @@ void HUDOverlay::OnVehicleCrashed(Vehicle* vehicle, Object* /*other*/, int point
     if (vehicle->IsGoldCar())
         AchievementManager::OnGoldCarScore(points * multiplier);
     if ((vehicle->getType() & Object::E_TYPE_PARKED_VEHICLE) == 0) {
-        if (Mode() == Progression::E_GAME_MODE_CLASSIC)
+        if (Mode() == GameModes::E_GAME_MODE_CLASSIC)
             mClassicMeter.DisplayZudav();
-        else if (Mode() == Progression::E_GAME_MODE_ARCADE)
+        else if (Mode() == GameModes::E_GAME_MODE_ARCADE)
             mArcadeMeter.DisplayZudav();
     }
     Hand(new AnimatedHUDText(points, multiplier, nullptr, Raised(screenPosition), BonusType(bonusType),
@@ -235,25 +235,25 @@ void HUDOverlay::AddZeroScoreHUDText(Vector3 position, bool /*traffic*/)
 
 void HUDOverlay::OnTrafficEscaped(TrafficVehicle* vehicle)
 {
-    const Progression::EGameMode mode = Mode();
-    if (mode == Progression::E_GAME_MODE_ARCADE) {
+    const GameModes::EGameMode mode = Mode();
+    if (mode == GameModes::E_GAME_MODE_ARCADE) {
         mArcadeEscapes.SetEscapedIncreased(EscapePosition(vehicle));
         mEscapedVehicleVo = {KF_ESCAPE_VO_DELAY, true};
-    } else if (mode == Progression::E_GAME_MODE_CLASSIC) {
+    } else if (mode == GameModes::E_GAME_MODE_CLASSIC) {
         mClassicMeter.DisplayEscaped(EscapePosition(vehicle));
         mAftermath.VechicleEscaped();
         mEscapedVehicleVo = {KF_ESCAPE_VO_DELAY, true};
     }
-    if (mode != Progression::E_GAME_MODE_ENDLESS)
+    if (mode != GameModes::E_GAME_MODE_ENDLESS)
         PlayInto(mEscapedSound, K_ESCAPED_SOUND);
 }
 
 void HUDOverlay::OnAmbulanceEscaped(TrafficVehicle* ambulance)
 {
-    const Progression::EGameMode mode = Mode();
-    if (mode == Progression::E_GAME_MODE_ARCADE) {
+    const GameModes::EGameMode mode = Mode();
+    if (mode == GameModes::E_GAME_MODE_ARCADE) {
         mArcadeEscapes.SetEscapedDecreased(EscapePosition(ambulance));
-    } else if (mode == Progression::E_GAME_MODE_ENDLESS && ambulance != nullptr) {
+    } else if (mode == GameModes::E_GAME_MODE_ENDLESS && ambulance != nullptr) {
         WorldScreen::mPlayer.AddScore(KI_AMBULANCE_ESCAPE_SCORE);
         Hand(new AnimatedHUDText(KI_AMBULANCE_ESCAPE_SCORE, 1, ambulance->getId(),
                                  ScreenPosition(ambulance->getPosition()), E_BONUS_NONE,

@@ -10,7 +10,7 @@
 #include "ZarvoLibHUD/MeterStartPiece.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMenus/HighScoreTableBase.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
@@ -26,7 +26,7 @@ using Text = CGt2dObjectText;
 
 bool IsClassicMode()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_CLASSIC;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC;
 }
 
 // The image shows the row's picture (none for a row without one) at its own size.

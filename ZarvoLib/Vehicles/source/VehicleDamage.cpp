@@ -10,7 +10,7 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/LayerDepths.h"
@@ -161,7 +161,7 @@ void Vehicle::ReplaceDebris()
 void Vehicle::Explode()
 {
     AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
-    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_CLASSIC) {
+    if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC) {
         meState = E_VEHICLE_STATE_EXPLODED;
     } else {
         meState = E_VEHICLE_STATE_VANISHING;
