@@ -9,7 +9,7 @@
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibResources/ModelDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/CollisionTest.h"
 #include "ZarvoLibWorld/PointLights.h"
 
@@ -65,7 +65,7 @@ void UFO::ResetMembers()
 
 void UFO::Initialize()
 {
-    mbUseLights = !View::IsLowPerformanceHardware();
+    mbUseLights = !HostScreen::IsLowPerformanceHardware();
     ResetMembers();
     mAnimator.CreateTimeline(miMasterTimeline);
     mAnimator.AddKey(miMasterTimeline, 0.0f, 0.0f);

@@ -14,6 +14,7 @@
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/GameRandom.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibView/View.h"
 
@@ -59,13 +60,18 @@ double TotalGameSeconds()
 // program's start, whatever reads them first.
 [[maybe_unused]] const bool kbPulseClockGiven = (Pulse::SetClock(&TotalGameSeconds), true);
 
-// The effects, sounds, fonts and HUD below the view read the frame's times and draw from the
-// game's generator through these, from the program's start.
+// The effects, sounds, fonts, HUD and simulation below the view read the frame's times, draw from
+// the game's generator and ask the screen's sizes through these, from the program's start.
 [[maybe_unused]] const bool kbFrameClockGiven =
     (FrameClock::SetClock(
          {&View::GetTimestep, &View::GetGameTimestep, &View::GetTime, &View::GetRealElapsedTime}),
      true);
 [[maybe_unused]] const bool kbGameRandomGiven = (GameRandom::SetGenerator(&View::mRNG), true);
+[[maybe_unused]] const bool kbHostScreenGiven =
+    (HostScreen::SetScreen({&View::getConsoleWidth, &View::getConsoleHeight,
+                            [] { return View::miScreenWidth; }, [] { return View::miScreenHeight; },
+                            &View::IsLowPerformanceHardware, &View::IsAniPhone}),
+     true);
 
 } // namespace
 

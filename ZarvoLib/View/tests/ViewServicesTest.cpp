@@ -16,6 +16,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -95,6 +96,9 @@ TEST(ViewServices, HardwareStringChecks)
         View::SetIOSHardwareString(c.model);
         EXPECT_EQ(View::IsLowPerformanceHardware(), c.lowPerformance) << c.model;
         EXPECT_EQ(View::IsAniPhone(), c.phone) << c.model;
+        // The props, effects and steering below the view ask it through the host screen.
+        EXPECT_EQ(ZarvoLib::HostScreen::IsLowPerformanceHardware(), c.lowPerformance) << c.model;
+        EXPECT_EQ(ZarvoLib::HostScreen::IsAniPhone(), c.phone) << c.model;
     }
     View::ResetStatics();
     EXPECT_STREQ(View::mIOSPlatformString, "unknown");

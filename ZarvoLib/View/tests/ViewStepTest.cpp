@@ -23,6 +23,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibView/SimSpeedManager.h"
@@ -123,6 +124,11 @@ TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
     EXPECT_EQ(View::mAudioDeck->getParentFrame(), nullptr) << "never added to the scene";
     EXPECT_EQ(View::getConsoleWidth(), 1280);
     EXPECT_EQ(View::getConsoleHeight(), 720);
+    // The effects, HUD and touch steering below the view ask the same sizes.
+    EXPECT_EQ(ZarvoLib::HostScreen::getConsoleWidth(), 1280);
+    EXPECT_EQ(ZarvoLib::HostScreen::getConsoleHeight(), 720);
+    EXPECT_EQ(ZarvoLib::HostScreen::getScreenWidth(), 960);
+    EXPECT_EQ(ZarvoLib::HostScreen::getScreenHeight(), 640);
     EXPECT_EQ(View::meLoadState, View::E_LOAD_STATE_CONSTRUCTED);
     EXPECT_NE(ZarvoLib::FlowManager::mMainScreenFlow, nullptr);
     EXPECT_EQ(ZarvoLib::CGt2dObjectText::GetTagCallback(), &View::TagCallback);

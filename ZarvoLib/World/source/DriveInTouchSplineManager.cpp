@@ -9,7 +9,7 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 
 namespace ZarvoLib {
@@ -63,8 +63,8 @@ DriveInTouchSplineManager::Vector3 DriveInTouchSplineManager::ScreenToGround(Vec
     if (HardwareInterface::GetScreenWidthAndHeight)
         HardwareInterface::GetScreenWidthAndHeight(width, height);
     if (width > 0.0f && height > 0.0f) {
-        hold.X *= static_cast<float>(View::getConsoleWidth()) / width;
-        hold.Y *= static_cast<float>(View::getConsoleHeight()) / height;
+        hold.X *= static_cast<float>(HostScreen::getConsoleWidth()) / width;
+        hold.Y *= static_cast<float>(HostScreen::getConsoleHeight()) / height;
     }
     Vector3 point = WorldScreen::ScreenToPickedWorldPosition(hold);
     point.X = std::max(point.X, 0.0f);
