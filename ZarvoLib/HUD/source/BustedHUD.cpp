@@ -3,7 +3,8 @@
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -148,10 +149,11 @@ bool BustedHUD::UpdateAnimation(float elapsedSeconds)
     mAnimator.Update(step);
     mfBustedTime += step;
 
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     Vector2 screen = mBurst.getPosition();
     if (player.getHasAVehicle())
-        screen = WorldScreen::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
+        screen =
+            WorldScreenCamera::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
     mBurst.setPosition(screen);
     mFlash.setPosition(screen);
     mCountdownText.setPosition(screen);

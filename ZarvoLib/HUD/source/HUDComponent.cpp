@@ -4,7 +4,8 @@
 
 #include "PerformanceMonitors.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Object.h"
@@ -75,10 +76,10 @@ void HUDComponent::Hide()
 
 bool HUDComponent::PlayerUnderComponent()
 {
-    if (LastHurrah::getInLastHurrah() || !WorldScreen::mPlayer.getHasAVehicle())
+    if (LastHurrah::getInLastHurrah() || !WorldScreenObjects::mPlayer.getHasAVehicle())
         return false;
-    const Vector2 point = WorldScreen::WorldToScreenPosition(
-        WorldScreen::mPlayer.getCurrentPlayerVehicle()->getPosition(), getApplyGlobalScale());
+    const Vector2 point = WorldScreenCamera::WorldToScreenPosition(
+        WorldScreenObjects::mPlayer.getCurrentPlayerVehicle()->getPosition(), getApplyGlobalScale());
     const Vector4 box = getCollisionBox();
     const Vector2 position = getPosition();
     const float left = box.X + position.X - KF_UNDER_MARGIN;

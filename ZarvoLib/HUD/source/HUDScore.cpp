@@ -10,7 +10,7 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibProfile/HighScoreList.h"
@@ -345,7 +345,7 @@ void HUDScore::ShowNextScoreThreshold(int index)
 
 std::int32_t HUDScore::PlayerScore()
 {
-    return WorldScreen::mPlayer.getScore();
+    return WorldScreenObjects::mPlayer.getScore();
 }
 
 float HUDScore::UpdateStandardThresholds()

@@ -11,7 +11,8 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScoring.h"
 #include "ZarvoLibHUD/You.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResults/Results.h"
@@ -84,7 +85,7 @@ Vector2 Raised(Vector2 position)
 
 Vector2 ScreenPosition(Vector3 world)
 {
-    return WorldScreen::WorldToScreenPosition(world, true);
+    return WorldScreenCamera::WorldToScreenPosition(world, true);
 }
 
 StringId::EStringId TypeCaption(const VehicleType* type)
@@ -254,7 +255,7 @@ void HUDOverlay::OnAmbulanceEscaped(TrafficVehicle* ambulance)
     if (mode == GameModes::E_GAME_MODE_ARCADE) {
         mArcadeEscapes.SetEscapedDecreased(EscapePosition(ambulance));
     } else if (mode == GameModes::E_GAME_MODE_ENDLESS && ambulance != nullptr) {
-        WorldScreen::mPlayer.AddScore(KI_AMBULANCE_ESCAPE_SCORE);
+        WorldScreenObjects::mPlayer.AddScore(KI_AMBULANCE_ESCAPE_SCORE);
         Hand(new AnimatedHUDText(KI_AMBULANCE_ESCAPE_SCORE, 1, ambulance->getId(),
                                  ScreenPosition(ambulance->getPosition()), E_BONUS_NONE,
                                  Results::K_FEATURES_COLOUR, TypeCaption(ambulance->getVehicleType())));
@@ -280,8 +281,8 @@ void HUDOverlay::OnDriveInAgain()
 
 void HUDOverlay::OnCallSpecialVehicle(ArrowId id, float time, int laneIndex, bool tracked)
 {
-    mArrowManager.AddSpecialArrow(id, WorldScreen::mTrafficManager.getCurrentLoopedWave(), time, laneIndex,
-                                  tracked);
+    mArrowManager.AddSpecialArrow(id, WorldScreenObjects::mTrafficManager.getCurrentLoopedWave(), time,
+                                  laneIndex, tracked);
 }
 
 void HUDOverlay::UpdateDelayedSounds()

@@ -6,7 +6,8 @@
 #include "LayoutPoint.h"
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -57,7 +58,7 @@ void IOSDirectionalPrompt::OnRemoveFromTree()
 
 void IOSDirectionalPrompt::OnNudge()
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getInAir())
         return;
     mbSmashbreaker = false;
@@ -86,7 +87,8 @@ void IOSDirectionalPrompt::Update()
     const TouchInputState& touch = InputManager::mTouchInputState;
     if (touch.IsHolding()) {
         mStartPoint = HUDLayout::LayoutPoint(touch.GetHoldPoint());
-        if (WorldScreen::mPlayer.GetAfterflickDirection().Length() > 0.0f && mbSmashbreaker && !mbActive) {
+        if (WorldScreenObjects::mPlayer.GetAfterflickDirection().Length() > 0.0f && mbSmashbreaker &&
+            !mbActive) {
             mbActive = true;
             mfTravel = 0.0f;
         }
@@ -106,10 +108,10 @@ void IOSDirectionalPrompt::HideArrows()
 
 void IOSDirectionalPrompt::RunArrows()
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     const Vector2 vehicle =
         player.getHasAVehicle()
-            ? WorldScreen::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true)
+            ? WorldScreenCamera::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true)
             : mStartPoint;
     const Vector2 toTouch = mStartPoint - vehicle;
     const float distance = toTouch.Length();

@@ -8,7 +8,7 @@
 #include "ZarvoLibHUD/ArcadeMeterScore.h"
 #include "ZarvoLibHUD/MeterGameState.h"
 #include "ZarvoLibHUD/MeterStartPiece.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibMenus/HighScoreTableBase.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -295,7 +295,7 @@ void ArcadeMeterEndPiece::Update()
     // the banking (its key lies 0.01 s before its end, so a frame can cross both).
     if (mAnimator.HasJustReachedKey(miBankTimeline, K_ADD_TO_TOTAL) ||
         mAnimator.HasJustReachedKey(miSlideOutTimeline, K_ADD_TO_TOTAL))
-        WorldScreen::mPlayer.AddScore(mScore.miTargetScore);
+        WorldScreenObjects::mPlayer.AddScore(mScore.miTargetScore);
     mScore.Update();
 }
 

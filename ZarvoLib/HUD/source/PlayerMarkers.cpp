@@ -6,7 +6,8 @@
 #include "ZarvoLibHUD/HUDBarrierHit.h"
 #include "ZarvoLibHUD/HUDFlickTrail.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -57,9 +58,10 @@ void HUDBarrierHit::Play()
         mAnimator.Reset(timeline);
         mAnimator.Play(timeline);
     }
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle())
-        mHitPoint = WorldScreen::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
+        mHitPoint =
+            WorldScreenCamera::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
 }
 
 bool HUDBarrierHit::UpdateAnimation(float elapsedSeconds)
@@ -87,7 +89,7 @@ void HUDFlickTrail::Construct(CGt2dFrame* parent)
 
 bool HUDFlickTrail::getShowable() const
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     return player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getIsCrashing();
 }
 

@@ -2,7 +2,7 @@
 
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibHUD/SpecialVehiclePointer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/Vehicle.h"
@@ -50,7 +50,7 @@ void SpecialVehiclePointer::SetPosition()
     Object* vehicle = Object::Find(&mId);
     if (vehicle == nullptr)
         return;
-    setPosition(WorldScreen::WorldToScreenPosition(vehicle->getPosition(), true) +
+    setPosition(WorldScreenCamera::WorldToScreenPosition(vehicle->getPosition(), true) +
                 Vector2(KF_OFFSET_X, Pulse::PulseTime(KF_BOB_RATE, KF_BOB_LOW, KF_BOB_HIGH)));
 }
 

@@ -4,7 +4,7 @@
 #include "EffectSprite.h"
 #include "XnaFramework/Matrix.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -31,7 +31,7 @@ Impact3D::Impact3D(Vector3 position, Vector2 velocity)
     const Vector3 side(velocity.Y, -velocity.X, 0.0f);
     mpSparks = new Effects::Spark[static_cast<size_t>(miCount)];
     System::Random& rng = GameRandom::Get();
-    const float d = Vector3::Distance(WorldScreen::mCamera.getWorldPosition(), mPosition);
+    const float d = Vector3::Distance(WorldScreenCamera::mCamera.getWorldPosition(), mPosition);
     for (int i = 0; i < miCount; ++i) {
         float r[9];
         for (float& value : r)

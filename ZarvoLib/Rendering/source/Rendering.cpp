@@ -14,7 +14,7 @@
 #include "XnaFramework/Plane.h"
 #include "XnaFramework/Ray.h"
 #include "XnaFramework/Vector4.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -185,7 +185,7 @@ Rendering::EffectParameter* Rendering::GetGlobalParameter(int effect, int slot)
 
 Rendering::Matrix Rendering::CreateLightViewProjectionMatrix()
 {
-    return CreateLightViewProjectionMatrix(WorldScreen::mCamera);
+    return CreateLightViewProjectionMatrix(WorldScreenCamera::mCamera);
 }
 
 Rendering::Matrix Rendering::CreateLightViewProjectionMatrix(const Camera& camera)
@@ -264,7 +264,7 @@ void Rendering::WriteRow(int effect, const Camera& camera, const Vector3 sideLig
 
 void Rendering::StartDrawingFromCamera()
 {
-    StartDrawingFromCamera(WorldScreen::mCamera);
+    StartDrawingFromCamera(WorldScreenCamera::mCamera);
 }
 
 void Rendering::StartDrawingFromCamera(const Camera& camera)

@@ -7,7 +7,8 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
@@ -66,7 +67,7 @@ DriveInTouchSplineManager::Vector3 DriveInTouchSplineManager::ScreenToGround(Vec
         hold.X *= static_cast<float>(HostScreen::getConsoleWidth()) / width;
         hold.Y *= static_cast<float>(HostScreen::getConsoleHeight()) / height;
     }
-    Vector3 point = WorldScreen::ScreenToPickedWorldPosition(hold);
+    Vector3 point = WorldScreenCamera::ScreenToPickedWorldPosition(hold);
     point.X = std::max(point.X, 0.0f);
     point.Y = std::max(point.Y, 0.0f);
     return point;
@@ -74,7 +75,7 @@ DriveInTouchSplineManager::Vector3 DriveInTouchSplineManager::ScreenToGround(Vec
 
 bool DriveInTouchSplineManager::IsValidPoint(Vector3 point) const
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle())
         return false;
     BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
@@ -92,7 +93,7 @@ bool DriveInTouchSplineManager::IsValidPoint(Vector3 point) const
 
 void DriveInTouchSplineManager::Update(StepTime step)
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing())
         return;
     if (mfInputDelay > 0.0f)
@@ -133,7 +134,7 @@ void DriveInTouchSplineManager::Update(StepTime step)
 
 float DriveInTouchSplineManager::GetDirectionAngleRelativeToPlayer() const
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle())
         return 0.0f;
     BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
@@ -151,7 +152,7 @@ float DriveInTouchSplineManager::GetDirectionAngleRelativeToPlayer() const
 
 bool DriveInTouchSplineManager::BuildPath(Vector3 strip[4], Vector3 arrow[3]) const
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing() ||
         SuperFeatureManager::IsPlayingEndSequence() || mbTargetReached || mTarget.X <= 0.0f ||
         mTarget.Y <= 0.0f)
