@@ -26,7 +26,7 @@
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/Smashbreaker.h"

@@ -17,7 +17,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibPulse/HostScreen.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

@@ -43,7 +43,7 @@
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/ScreenFlowManager.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/CollisionHandler.h"
 #include "ZarvoLibWorld/ObjectId.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
