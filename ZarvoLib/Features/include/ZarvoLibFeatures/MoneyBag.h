@@ -14,7 +14,7 @@
 #include "Z4Animator/Animator.h"
 #include "ZarvoLibResults/BonusScoreType.h"
 #include "ZarvoLibTypes/Prop.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

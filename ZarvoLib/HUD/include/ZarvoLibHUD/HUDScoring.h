@@ -21,7 +21,7 @@
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibResults/BonusScoreType.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

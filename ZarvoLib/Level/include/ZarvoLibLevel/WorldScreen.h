@@ -45,7 +45,7 @@
 #include "ZarvoLibScreens/ScreenFlowManager.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/CollisionHandler.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/StepTime.h"

@@ -6,7 +6,7 @@
 
 #include "VySTL/string.h"
 #include "ZarvoLibHUD/ArrowId.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

@@ -29,7 +29,7 @@
 #include "XnaFramework/Vector4.h"
 #include "ZarvoLibHUD/ArrowId.h"
 #include "ZarvoLibResources/GameResourceList.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/PotentialTrafficVehicle.h"
 #include "ZarvoLibWorld/StepTime.h"
 #include "ZarvoLibWorld/TrafficSpline.h"
