@@ -8,7 +8,7 @@
 #include "ZarvoLibHUD/ArrowManager.h"
 #include "ZarvoLibLevel/SplineInfo.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/TrafficDefinition.h"
+#include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibTypes/VehicleType.h"

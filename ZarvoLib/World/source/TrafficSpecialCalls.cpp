@@ -8,7 +8,7 @@
 #include "ZarvoLibHUD/SpecialVehiclePointers.h"
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/TrafficDefinition.h"
+#include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"

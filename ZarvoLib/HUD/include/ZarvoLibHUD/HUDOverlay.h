@@ -22,9 +22,9 @@
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
-#include "ZarvoLibHUD/ArrowId.h"
+#include "ZarvoLibWorld/ArrowId.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 
 namespace ZarvoLib {

@@ -39,7 +39,7 @@
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/WipeManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/ScreenFlowManager.h"

@@ -27,7 +27,7 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
-#include "ZarvoLibHUD/ArrowId.h"
+#include "ZarvoLibWorld/ArrowId.h"
 #include "ZarvoLibResources/GameResourceList.h"
 #include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/PotentialTrafficVehicle.h"
