@@ -2,7 +2,6 @@
 
 #include "VyStdC/Integer.h"
 #include "ZarvoLibLighting/ILightingFeatureQuery.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
@@ -45,7 +44,8 @@ void PutStageInForce()
     LightingMixer::miSuperFeatureLightingVersion = 0;
     LightingMixer::maLightingList.erase(LightingMixer::K_CURRENT_STAGE);
     vystl::wstring name = u"location";
-    AppendNumber(name, Progression::getCurrentLocationIndex() + 1);
+    AppendNumber(name,
+                 (LightingMixer::mpLocationQuery != nullptr ? LightingMixer::mpLocationQuery() : 0) + 1);
     LightingDefinition& stage =
         LightingMixer::maLightingList.emplace(LightingMixer::K_CURRENT_STAGE, LightingDefinition(name))
             .first->second;
