@@ -14,7 +14,6 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
