@@ -2,7 +2,7 @@
 
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -82,7 +82,7 @@ void AnimationLayer::UpdateAnimator()
     if (mState == E_LAYER_PLAYING_IN && mIdleIn != KF_NONE && t0 > mIdleIn)
         mState = E_LAYER_IDLING;
     mbWrappedIdle = false;
-    const float dt = View::GetGameTimestep() * mSpeed;
+    const float dt = FrameClock::GetGameTimestep() * mSpeed;
     if (mState == E_LAYER_IDLING && mIdleOut != KF_NONE && t0 + dt > mIdleOut) {
         // The overshoot past the idle-out time carries over from the idle-in time.
         mpAnimator->SetCurrentTimeForAll(mIdleIn + (dt - (mIdleOut - t0)));

@@ -5,7 +5,7 @@
 
 #include "XnaSound/SoundEffectInstance.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -84,8 +84,8 @@ void AudioMixer::UpdateSpecialRuleFeatures()
 {
     const std::optional<FeatureDucking> ducking =
         mpDuckingQuery != nullptr ? mpDuckingQuery->TryGetFeatureNeedingDucking() : std::nullopt;
-    mFeatureFade.Step(!ducking, View::GetTimestep());
-    mFeatureFadeShort.Step(!ducking, View::GetGameTimestep());
+    mFeatureFade.Step(!ducking, FrameClock::GetTimestep());
+    mFeatureFadeShort.Step(!ducking, FrameClock::GetGameTimestep());
     // The last feature's ducking goes on governing the fade back after it stops needing it.
     if (ducking)
         mRecentlyNeedingDuckingFeature = ducking;
@@ -102,7 +102,7 @@ void AudioMixer::UpdateSpecialRuleFeatures()
 void AudioMixer::UpdateSpecialRuleCarSelect()
 {
     const bool needed = mpDuckingQuery != nullptr && mpDuckingQuery->IsCarSelectDuckingNeeded();
-    mCarSelectFade.Step(!needed, View::GetGameTimestep());
+    mCarSelectFade.Step(!needed, FrameClock::GetGameTimestep());
     const float v = mCarSelectFade.getVolume();
     if (v < 1.0f)
         Scale(K_MUSIC, v);
@@ -111,7 +111,7 @@ void AudioMixer::UpdateSpecialRuleCarSelect()
 void AudioMixer::UpdateSpecialRuleAftermath()
 {
     const bool needed = mpDuckingQuery != nullptr && mpDuckingQuery->IsAftermathDuckingNeeded();
-    mAftermathFade.Step(!needed, View::GetTimestep());
+    mAftermathFade.Step(!needed, FrameClock::GetTimestep());
     const float v = mAftermathFade.getVolume();
     if (v < 1.0f)
         Scale(K_WORLD_EFFECTS, 0.85f + (1.0f - 0.85f) * v);
@@ -120,7 +120,7 @@ void AudioMixer::UpdateSpecialRuleAftermath()
 void AudioMixer::UpdateSpecialRuleRadioVo()
 {
     const bool ducking = mafTempCategoryVolume[A::E_MIXER_RADIO_VOICE_OVER] > 0.0f;
-    mRadioVoFade.Step(!ducking, View::GetTimestep());
+    mRadioVoFade.Step(!ducking, FrameClock::GetTimestep());
     const float v = mRadioVoFade.getVolume();
     if (v < 1.0f) {
         Scale(K_RADIO_DUCKED, 0.5f + 0.5f * v);
@@ -145,7 +145,7 @@ void AudioMixer::UpdateSpecialRuleHUDMessage()
         mbFadingHUDOut = true;
     }
     if (!(mfHUDMessageTimeout < 0.0f)) {
-        mfHUDMessageTimeout -= View::GetGameTimestep();
+        mfHUDMessageTimeout -= FrameClock::GetGameTimestep();
         const float ramp = std::clamp(mfHUDMessageTimeout * 2.0f, 0.0f, 1.0f);
         if (mbFadingHUDIn)
             mfHUDMessageFadeValue = ramp;

@@ -1,13 +1,13 @@
 #include "ZarvoLibAudio/Fade.h"
 
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 namespace Audio {
 
 void Fade::Update(bool fadeIn)
 {
-    Step(fadeIn, View::GetTimestep());
+    Step(fadeIn, FrameClock::GetTimestep());
 }
 
 void Fade::Step(bool fadeIn, float dt)

@@ -6,7 +6,7 @@
 #include "XnaSound/SoundEffectInstance.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
@@ -105,7 +105,7 @@ float MixerInstance::GetProximityVolume() const
 
 void MixerInstance::Update(Vector3 listener)
 {
-    mfTimeSincePlayed += View::GetGameTimestep();
+    mfTimeSincePlayed += FrameClock::GetGameTimestep();
     if (Object* object = Object::Find(&mObjectId); object && object->getIsPhysical())
         mPosition = object->getPosition();
     mfDistance = (mPosition - listener).Length();

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/GameRandom.h"
 
 namespace ZarvoLib {
 
@@ -51,7 +51,8 @@ void RandomAudio::Reset()
     // generator moves on by the list's length.
     const int count = static_cast<int>(maList.size());
     for (int i = 0; i < count; ++i)
-        std::swap(maList[static_cast<size_t>(i)], maList[static_cast<size_t>(View::mRNG.Next(i, count))]);
+        std::swap(maList[static_cast<size_t>(i)],
+                  maList[static_cast<size_t>(GameRandom::Get().Next(i, count))]);
     miNextIndex = 0;
 }
 

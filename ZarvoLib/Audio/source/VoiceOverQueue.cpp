@@ -7,7 +7,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -65,7 +65,7 @@ void VoiceOverQueue::EndLine()
 void VoiceOverQueue::Update()
 {
     ++mCounters.miUpdate;
-    const float step = View::GetGameTimestep();
+    const float step = FrameClock::GetGameTimestep();
     for (auto& [first, record] : mCachedVoiceOver)
         record.mfTimeSinceTrigger += step;
 

@@ -2,8 +2,8 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
@@ -16,7 +16,7 @@ const char16_t* const KS_KIND = u"ambulance";
 
 bool Endless()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS;
 }
 
 void CreateAndPlay(MixerInstance*& instance, AudioDictionary::EAudio sound)
@@ -45,7 +45,7 @@ VehicleType* AmbulanceManager::GetAmbulanceType()
 void AmbulanceManager::LoadLevel()
 {
     mbHasZoomed = false;
-    WorldScreen::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
 }
 
 void AmbulanceManager::UnloadStage()
@@ -73,7 +73,7 @@ void AmbulanceManager::Trigger()
     // new one's sounds.
     RenewCallInfo();
     mbEscaping = false;
-    TrafficManager& traffic = WorldScreen::mTrafficManager;
+    TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
     if (!traffic.CallSpecialVehicle(KS_KIND, KS_TYPE, Endless() ? KF_ENDLESS_SPAWN_DELAY : KF_SPAWN_DELAY,
                                     traffic.getCurrentWaveSpeed(), false, KF_DISTANCE_BACK, &mCallInfo))
         return;
@@ -87,7 +87,7 @@ void AmbulanceManager::Trigger()
 void AmbulanceManager::OnSpawned(bool zoomed)
 {
     mbCrashed = false;
-    TrafficManager& traffic = WorldScreen::mTrafficManager;
+    TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
     traffic.DelayTraffic(KF_TRAFFIC_DELAY);
     traffic.RemoveTrafficWithinRadius(traffic.CarPosition(&mCallInfo.mId), KF_CLEAR_RADIUS, &mCallInfo.mId);
     if (!zoomed)

@@ -6,7 +6,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HealthBubbleManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 
 namespace ZarvoLib {
@@ -18,7 +18,7 @@ const char16_t* const KS_KIND = u"bank";
 
 bool Endless()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibHUD/FeatureCountdowns.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
@@ -51,7 +51,7 @@ void Detonator::Update(StepTime step)
     if (!mbHasDetonated && !CountdownRunning()) {
         mbHasDetonated = true;
         mfExplosionTime = KF_EXPLOSION_TIME;
-        Player& player = WorldScreen::mPlayer;
+        Player& player = WorldScreenObjects::mPlayer;
         if (player.getHasAVehicle())
             mpDetonated = player.getCurrentPlayerVehicle();
         player.TriggerSmashbreaker(KF_BLAST_RADIUS, KF_BLAST_FORCE, true);

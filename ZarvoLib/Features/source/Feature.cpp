@@ -10,9 +10,9 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace ZarvoLib {
 
@@ -151,7 +151,7 @@ void Feature::Trigger()
     if (mpDefinition != nullptr && mpDefinition->meBonusScoreType != E_BONUS_NONE) {
         Results::miScoringFeaturesTriggered += 1;
         if (mpDefinition->mbShowFeatureScore &&
-            Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS)
+            GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS)
             HUDOverlay::mFeatureScoreStack.AddFeature(mpDefinition->meBonusScoreType, mpDefinition->meImage,
                                                       mpDefinition->mfScoreIconScale, false);
     }

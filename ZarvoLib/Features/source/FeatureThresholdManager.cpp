@@ -11,7 +11,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace ZarvoLib {
 

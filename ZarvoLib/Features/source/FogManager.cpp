@@ -7,7 +7,8 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
@@ -104,7 +105,7 @@ void FogManager::FogParticle::Draw()
 {
     if (mpTexture == nullptr)
         return;
-    const Vector2 size = WorldScreen::MetresToPixels(
+    const Vector2 size = WorldScreenCamera::MetresToPixels(
         Vector3(static_cast<float>(mpTexture->getWidth()), static_cast<float>(mpTexture->getHeight()), 0.0f) /
         Ground::getGroundScale());
     Vector2 scale(KF_SPRITE_SCALE * size.X, KF_SPRITE_SCALE * size.Y);
@@ -225,11 +226,11 @@ void FogManager::OnSmashbreaker()
     if (!getIsActive())
         return;
     PlayInto(mpClearingAudio, AudioDictionary::E_FOG_CLEARING);
-    const Player& player = WorldScreen::mPlayer;
+    const Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle())
         return;
     const Vector2 centre =
-        WorldScreen::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
+        WorldScreenCamera::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
     for (FogParticle* particle : maParticles)
         if ((particle->mPosition - centre).Length() < KF_BLOW_AWAY_RADIUS && !particle->IsBlowing())
             particle->BlowAway();

@@ -4,7 +4,6 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 

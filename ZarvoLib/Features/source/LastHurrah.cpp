@@ -7,12 +7,12 @@
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibRendering/ZoomManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/ParkedVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace ZarvoLib {
 
@@ -112,7 +112,7 @@ void LastHurrah::Start()
 
 void LastHurrah::Update(StepTime step)
 {
-    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS)
+    if (GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ENDLESS)
         return;
     const float dt = step.mfSimTimestep;
     if (mbInLastHurrah) {

@@ -4,7 +4,8 @@
 #include "XnaGraphics/Color.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -96,18 +97,18 @@ void Magnet::Update(StepTime step)
 
 void Magnet::DrawGlow()
 {
-    if (mpGlowTexture == nullptr || miPulseScaleTimeline < 0 || !WorldScreen::mPlayer.getHasAVehicle())
+    if (mpGlowTexture == nullptr || miPulseScaleTimeline < 0 || !WorldScreenObjects::mPlayer.getHasAVehicle())
         return;
     const float scale = mAnimator.GetFloat(miPulseScaleTimeline) / Ground::getGroundScale();
     const float width = static_cast<float>(mpGlowTexture->getWidth()) * scale;
     const float height = static_cast<float>(mpGlowTexture->getHeight()) * scale;
     const float alpha = mAnimator.GetFloat(miPulseAlphaTimeline);
     const Color colour(255, 255, 255, static_cast<int>(alpha * 255.0f));
-    const Vector3 centre = WorldScreen::mPlayer.getCurrentPlayerVehicle()->getPosition() +
+    const Vector3 centre = WorldScreenObjects::mPlayer.getCurrentPlayerVehicle()->getPosition() +
                            Vector3::getUnitZ() * LayerDepths::KF_Z_MAGNET;
-    WorldScreen::mSpriteManager3d.AddSprite(SpriteManager3d::E_BATCH_MAGNET_GLOW, centre,
-                                            Vector3::getUnitX() * width, Vector3::getUnitY() * height,
-                                            colour);
+    WorldScreenCamera::mSpriteManager3d.AddSprite(SpriteManager3d::E_BATCH_MAGNET_GLOW, centre,
+                                                  Vector3::getUnitX() * width, Vector3::getUnitY() * height,
+                                                  colour);
 }
 
 } // namespace ZarvoLib

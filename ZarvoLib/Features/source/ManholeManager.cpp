@@ -4,7 +4,7 @@
 
 #include "FeatureMessages.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibProfile/Progression.h"
 
 namespace ZarvoLib {
@@ -62,7 +62,7 @@ void ManholeManager::SetUpManholes()
         const int index = static_cast<int>(i);
         const auto sound = static_cast<AudioDictionary::EAudio>(AudioDictionary::E_MANHOLE_CLANG_01 +
                                                                 std::min(index, KI_DISTINCT_LID_SOUNDS));
-        maManholes.push_back(new Manhole(WorldScreen::PixelsToMetres(stage->maManholePositions[i]),
+        maManholes.push_back(new Manhole(WorldScreenCamera::PixelsToMetres(stage->maManholePositions[i]),
                                          mRandom.Next(0, KI_SEED_RANGE), sound, i == 0));
     }
 }

@@ -4,7 +4,7 @@
 
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
@@ -121,7 +121,7 @@ bool MeteorManager::ChooseTarget(Vector3& target)
 
 void MeteorManager::SpawnMeteor()
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     const bool atPlayer = miMeteorsSpawned % KI_PLAYER_TARGET_EVERY == 0 && player.getHasAVehicle();
     Vector3 target;
     if (atPlayer)

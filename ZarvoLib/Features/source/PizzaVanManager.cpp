@@ -6,8 +6,8 @@
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HealthBubbleManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 
@@ -35,7 +35,7 @@ VehicleType* PizzaVanManager::GetPizzaVanType()
 void PizzaVanManager::LoadLevel()
 {
     mbHasZoomed = false;
-    WorldScreen::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
 }
 
 void PizzaVanManager::LoadStage()
@@ -74,8 +74,8 @@ void PizzaVanManager::Trigger()
         mVehicleAudioFade = Audio::Fade();
     }
     // Without a free lane no van comes, so no music is started for it either.
-    if (!WorldScreen::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH,
-                                                         false, 0.0f, &mCallInfo))
+    if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY,
+                                                                KF_SPEED_MPH, false, 0.0f, &mCallInfo))
         return;
     AudioMixer::CreateInstance(mCallInfo.mpCallAudio, AudioDictionary::E_PIZZA_VAN_MUSIC, nullptr,
                                MixerInstance::E_PROXIMITY_VEHICLES);
@@ -90,10 +90,10 @@ void PizzaVanManager::Trigger()
 void PizzaVanManager::Update(StepTime step)
 {
     AudioMixer::UpdatePlayOnceThenDestroy(mEscapeSoundInstance);
-    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS)
+    if (GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ENDLESS)
         return;
     if (mCallInfo.getIsValid())
-        mLastVanPosition = WorldScreen::mTrafficManager.CarPosition(&mCallInfo.mId);
+        mLastVanPosition = WorldScreenObjects::mTrafficManager.CarPosition(&mCallInfo.mId);
     SpecialVehicleFeature::Update(step);
 }
 

@@ -6,7 +6,7 @@
 #include "XnaFramework/MathHelper.h"
 #include "XnaGraphics/Color.h"
 #include "Z4Gt2d/CGtTexture.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -131,7 +131,7 @@ void Plane::Update(StepTime step)
     mbShowTrench = true;
     if (mAnimator.HasJustReachedKey(miScreenTimeline, "plane_landed")) {
         mbLanded = true;
-        WorldScreen::mCamera.StartShaking(KF_LANDING_SHAKE_TIME, KF_LANDING_SHAKE_MAGNITUDE);
+        WorldScreenCamera::mCamera.StartShaking(KF_LANDING_SHAKE_TIME, KF_LANDING_SHAKE_MAGNITUDE);
         mAnimator.Play(miImpactAlphaTimeline);
         mAnimator.Play(miImpactScaleTimeline);
     }
@@ -152,7 +152,7 @@ bool Plane::HasHitPosition(Vector3 position) const
         return false;
     // Reading a timeline only samples it (the animator caches the sample).
     const Vector2 nose = const_cast<Animator&>(mAnimator).GetVector2(miScreenTimeline);
-    return WedgeHits(nose, WorldScreen::WorldToScreenPosition(position, true));
+    return WedgeHits(nose, WorldScreenCamera::WorldToScreenPosition(position, true));
 }
 
 void Plane::DrawOverObjectsInWorld(Camera& camera)
@@ -171,7 +171,7 @@ void Plane::DrawOverObjectsInWorld(Camera& camera)
 
 void Plane::DrawImpact()
 {
-    if (WorldScreen::IsDrawingShadow() || !mbLanded || mImpactTexture == nullptr)
+    if (WorldScreenCamera::IsDrawingShadow() || !mbLanded || mImpactTexture == nullptr)
         return;
     const float k = mAnimator.GetFloat(miImpactScaleTimeline);
     const float g = Ground::getGroundScale();
@@ -187,7 +187,7 @@ void Plane::DrawImpact()
 
 void Plane::DrawObjectsInWorld(Camera& camera)
 {
-    if (mbShowTrench && !WorldScreen::IsDrawingShadow())
+    if (mbShowTrench && !WorldScreenCamera::IsDrawingShadow())
         DrawGroundSegments(camera);
 }
 

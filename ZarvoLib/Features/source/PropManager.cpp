@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResources/ResourceManager.h"

@@ -2,7 +2,7 @@
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 
 namespace ZarvoLib {
 
@@ -32,7 +32,7 @@ bool SpecialVehicleFeature::getCanZoom() const
 
 bool SpecialVehicleFeature::getShouldZoom() const
 {
-    return Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS;
+    return GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ENDLESS;
 }
 
 void SpecialVehicleFeature::TriggerZoom()
@@ -54,7 +54,7 @@ void SpecialVehicleFeature::CallThenTrigger(const char16_t* kind, const char16_t
     RenewCallInfo();
     WorldScreen::mTrafficManager.CallSpecialVehicle(kind, typeName, delay, speed, false, 0.0f, &mCallInfo);
     SpecialVehicleFeature::Trigger();
-    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS)
+    if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS)
         ShowHUDMessage();
 }
 

@@ -18,7 +18,7 @@
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibRendering/ZoomManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace ZarvoLib {
 

@@ -9,7 +9,7 @@
 #include "ZarvoLibHUD/FeatureCountdowns.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
 namespace ZarvoLib {
@@ -30,7 +30,7 @@ void Play(MixerInstance*& instance, AudioDictionary::EAudio id, bool looped = fa
 
 bool IsTimedModeFeatureUpdate()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS;
 }
 
 void AddTimeManager::Trigger()

@@ -9,7 +9,7 @@
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibView/View.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

@@ -4,12 +4,12 @@
 
 #include "XnaFramework/Matrix.h"
 #include "XnaGraphics/Color.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibResources/ModelDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/CollisionTest.h"
 #include "ZarvoLibWorld/PointLights.h"
 
@@ -65,7 +65,7 @@ void UFO::ResetMembers()
 
 void UFO::Initialize()
 {
-    mbUseLights = !View::IsLowPerformanceHardware();
+    mbUseLights = !HostScreen::IsLowPerformanceHardware();
     ResetMembers();
     mAnimator.CreateTimeline(miMasterTimeline);
     mAnimator.AddKey(miMasterTimeline, 0.0f, 0.0f);
@@ -147,7 +147,7 @@ void UFO::Update(StepTime step)
     else if (mAnimator.HasJustReachedKey(miLandingTimeline, "stop_landing"))
         mbLanding = false;
     if (mAnimator.HasJustReachedKey(miScaleTimeline, "start_leave"))
-        WorldScreen::mCamera.StartShaking(KF_LEAVE_SHAKE_TIME, KF_LEAVE_SHAKE_MAGNITUDE);
+        WorldScreenCamera::mCamera.StartShaking(KF_LEAVE_SHAKE_TIME, KF_LEAVE_SHAKE_MAGNITUDE);
 
     mfTimeSinceTrigger += dt;
     if (mbAfterRay)
@@ -185,14 +185,15 @@ bool UFO::HasHitPosition(Vector3 position) const
 {
     if (!mbRayOn)
         return false;
-    const Vector3 start = mGroundPoint + WorldScreen::PixelsToMetres(Vector2(0.0f, KF_RAY_START_OFFSET));
+    const Vector3 start =
+        mGroundPoint + WorldScreenCamera::PixelsToMetres(Vector2(0.0f, KF_RAY_START_OFFSET));
     const Vector3 direction = Vector3::Normalize(mCircle.getCurrentFarVertex() - start);
     return CollisionTest::RayIntersectsSphere(start, direction, position, KF_HIT_RADIUS);
 }
 
 void UFO::DrawObjectsInWorld(Camera& /*camera*/)
 {
-    if (!mbRayOn || WorldScreen::IsDrawingShadow() || mpModel == nullptr)
+    if (!mbRayOn || WorldScreenCamera::IsDrawingShadow() || mpModel == nullptr)
         return;
     Vector3 top = mpModel->getPosition() + mpModel->getWorldMatrix().getUp() * KF_BEAM_TOP;
     top.X = -top.X;
@@ -202,8 +203,8 @@ void UFO::DrawObjectsInWorld(Camera& /*camera*/)
     const Vector3 axis = top - bottom;
     const Vector3 side =
         Vector3::Normalize(Vector3::Cross(axis, Vector3(0.0f, 0.0f, 1.0f))) * KF_BEAM_HALF_WIDTH;
-    WorldScreen::mSpriteManager3d.AddSprite(SpriteManager3d::E_BATCH_DEATHRAY, centre, axis, side,
-                                            Color::getWhite());
+    WorldScreenCamera::mSpriteManager3d.AddSprite(SpriteManager3d::E_BATCH_DEATHRAY, centre, axis, side,
+                                                  Color::getWhite());
 }
 
 void UFO::DrawOverObjectsInWorld(Camera& camera)

@@ -27,7 +27,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace FeatureTest {

@@ -1,7 +1,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 
 #include "XnaDevice/SpriteFont.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -46,8 +46,8 @@ void Fonts::Load(CGt2dFont* font, const vystl::wstring& path)
 {
     if (mpLoader)
         mpLoader(font, path);
-    else if (View::mContent) // a view made without a content manager loads nothing
-        font->LoadContent(View::mContent, path);
+    else if (auto* content = mpContentSource != nullptr ? mpContentSource() : nullptr)
+        font->LoadContent(content, path); // a view made without a content manager loads nothing
 }
 
 void Fonts::FontToLoad::Load()
@@ -103,10 +103,10 @@ void Fonts::LoadInitialFont()
 
 bool Fonts::LoadContent()
 {
-    const int64_t start = View::GetRealElapsedTime().getTicks();
+    const int64_t start = FrameClock::GetRealElapsedTime().getTicks();
     for (FontToLoad* entry : mFontsToLoad) {
         entry->Load();
-        const int64_t now = View::GetRealElapsedTime().getTicks();
+        const int64_t now = FrameClock::GetRealElapsedTime().getTicks();
         if (static_cast<double>(now - start) / static_cast<double>(KI_TICKS_PER_SECOND) >
             KD_LOAD_BUDGET_SECONDS)
             return false;

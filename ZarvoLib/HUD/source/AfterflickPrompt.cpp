@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "Z4Animator/Timeline.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -110,7 +111,7 @@ void AfterflickPrompt::Update()
     HUDComponent::Update();
     if (!mbIsShown || mbIsPaused)
         return;
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     const bool afterflick =
         player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getIsAfterflickActive();
     if (mbAfterflickWasActive && !afterflick && mfShrinkTime < 0.0f) {
@@ -122,7 +123,7 @@ void AfterflickPrompt::Update()
     }
     mbAfterflickWasActive = afterflick;
 
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     mAnimator.Update(step);
     if (mfGrowTime >= 0.0f) {
         mfGrowTime += step;
@@ -139,7 +140,7 @@ void AfterflickPrompt::Update()
     if (!player.getHasAVehicle())
         return;
     const Vector2 centre =
-        WorldScreen::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
+        WorldScreenCamera::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
     for (int i = 0; i < KI_NUM_ARROWS; ++i) {
         // Each arrow stands on the side it points to: rotation 0 points up the screen.
         const float radians = KA_ARROW_ROTATIONS[i] * KF_RADIANS_PER_DEGREE;

@@ -26,8 +26,8 @@
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/SimSpeedManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
@@ -415,7 +415,7 @@ void Aftermath::Update()
                 TriggerAftermath();
         }
         if (mbTriggered) {
-            mfAftermathTime += View::GetGameTimestep();
+            mfAftermathTime += FrameClock::GetGameTimestep();
             Results::mfAftermathTimer = mfAftermathTime;
             if (mfAftermathTime > KF_TRIGGER_PAUSE && !mbInAftermath) {
                 mbInAftermath = true;
@@ -474,7 +474,7 @@ void Aftermath::UpdateCountdownAnimation()
     if (!mbInAftermath)
         return;
     if (mbCountingDown) {
-        mfCountdownTime += View::GetGameTimestep();
+        mfCountdownTime += FrameClock::GetGameTimestep();
         if (mfCountdownTime > KF_COUNTDOWN_VO_TIME && !mbRandomAudioPlayed) {
             mCountdownRandomAudio.Play();
             mbRandomAudioPlayed = true;
@@ -526,7 +526,7 @@ void Aftermath::UpdateCountdownAnimation()
         mClockFire.mFireImage.setVisible(true);
         StartFadeIn(mClockFire);
     }
-    mClockAnimator.Update(mbOver ? View::GetGameTimestep() : View::GetTimestep());
+    mClockAnimator.Update(mbOver ? FrameClock::GetGameTimestep() : FrameClock::GetTimestep());
 }
 
 void Aftermath::UpdateLettersEffect()

@@ -5,10 +5,10 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibHUD/ArcadeEscapedSegment.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -43,7 +43,7 @@ CGtTexture* Ambulance()
 
 bool InArcadeMode()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ARCADE;
 }
 
 // A timeline of (time, value) keys, created.
@@ -116,7 +116,7 @@ void ArcadeEscapedSegment::OnRemoveFromTree()
 
 void ArcadeEscapedSegment::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     if (mbArriving)
         UpdateRedAnimateIn();
     if (mbAmbulance)
@@ -377,7 +377,7 @@ bool ArcadeEscapes::UpdateAnimation(float /*elapsedSeconds*/)
         mfFinalTime = 0.0f;
     }
     if (mfFinalTime >= 0.0f)
-        mfFinalTime += View::GetGameTimestep();
+        mfFinalTime += FrameClock::GetGameTimestep();
     return false;
 }
 

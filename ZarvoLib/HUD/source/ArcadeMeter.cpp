@@ -3,8 +3,8 @@
 #include "MeterSounds.h"
 #include "ZarvoLibHUD/CrashedSegment.h"
 #include "ZarvoLibHUD/MeterGameState.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -24,7 +24,7 @@ constexpr float KF_BAR_IN_TIME = 0.4f;
 
 bool IsArcadeMode()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ARCADE;
 }
 
 // The drumroll loop's volume with crashes left before the threshold: 0.32 with five, 1.0 with one.
@@ -175,7 +175,7 @@ void ArcadeMeter::Update()
 bool ArcadeMeter::UpdateAnimation(float elapsedSeconds)
 {
     if (IsArcadeMode()) {
-        const float step = View::GetGameTimestep();
+        const float step = FrameClock::GetGameTimestep();
         mAnimator.Update(step);
         UpdateFeatureAnimations();
         UpdateBarScrollingGlow();

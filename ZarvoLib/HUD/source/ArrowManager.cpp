@@ -13,7 +13,8 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibWorld/TrafficSpline.h"
@@ -277,7 +278,7 @@ void ArrowManager::UpdateArrowsFinishedForThisWave()
 
 void ArrowManager::UpdateTimeToScreen()
 {
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     for (ArrowLane& lane : maLanes) {
         for (Arrow* arrow : lane.maArrows) {
             if (arrow->mbSpecial) {
@@ -352,12 +353,12 @@ void ArrowManager::GetArrowInformation(const ArrowLane& lane, const Arrow& arrow
         exitRotation = 180.0f;
         break;
     case E_EDGE_RIGHT:
-        edgePoint.X = static_cast<float>(View::getConsoleWidth()) - KF_EDGE_INSET;
+        edgePoint.X = static_cast<float>(HostScreen::getConsoleWidth()) - KF_EDGE_INSET;
         exitRotation = 90.0f;
         break;
     default:
         edgePoint.Y =
-            static_cast<float>(View::getConsoleHeight()) +
+            static_cast<float>(HostScreen::getConsoleHeight()) +
             ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_ARROW_LANE).Y -
             KF_TOP_BOTTOM_INSET;
         exitRotation = 0.0f;

@@ -3,11 +3,12 @@
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -144,14 +145,15 @@ void BustedHUD::Busted()
 
 bool BustedHUD::UpdateAnimation(float elapsedSeconds)
 {
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     mAnimator.Update(step);
     mfBustedTime += step;
 
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     Vector2 screen = mBurst.getPosition();
     if (player.getHasAVehicle())
-        screen = WorldScreen::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
+        screen =
+            WorldScreenCamera::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
     mBurst.setPosition(screen);
     mFlash.setPosition(screen);
     mCountdownText.setPosition(screen);

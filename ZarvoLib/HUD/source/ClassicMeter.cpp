@@ -8,9 +8,9 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/MeterGameState.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -79,7 +79,7 @@ void ClassicEscapedSegment::OnRemoveFromTree()
 
 void ClassicEscapedSegment::Update()
 {
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(FrameClock::GetTimestep());
     mAnimator.Play(miAlphaTimeline);
     mAnimator.Play(miScaleTimeline);
     mImage.setScaleFloat(mAnimator.GetFloat(miScaleTimeline));
@@ -196,7 +196,7 @@ void ClassicMeter::OnRemoveFromTree()
 
 bool ClassicMeter::getShowable() const
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_CLASSIC &&
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC &&
            !WorldScreen::mHUDOverlay.getIsInAftermath();
 }
 
@@ -319,13 +319,13 @@ void ClassicMeter::UpdateMultiplier()
         mfMultiplierDelay = KF_MULTIPLIER_DELAY;
     }
     if (mfMultiplierDelay > 0.0f) {
-        mfMultiplierDelay -= View::GetTimestep();
+        mfMultiplierDelay -= FrameClock::GetTimestep();
         if (mfMultiplierDelay <= 0.0f)
             mbMultiplierAnimating = true;
     }
     if (!mbMultiplierAnimating)
         return;
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     mAnimator.Play(miDropTimeline);
     mAnimator.Play(miFadeTimeline);
     if (!mAnimator.IsFinished(miFadeTimeline))

@@ -2,8 +2,8 @@
 
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibHUD/CrashedSegment.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -46,7 +46,7 @@ float TextureHeight(IMG::EImage image)
 // land, counted from the right.
 bool IsTinted(int index, int count)
 {
-    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_CLASSIC)
+    if (GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_CLASSIC)
         return false;
     const int fromRight = count - 1 - index;
     return fromRight == 0 || fromRight == 2 || fromRight == 5;
@@ -102,7 +102,7 @@ void CrashedSegment::OnRemoveFromTree()
 
 void CrashedSegment::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     if (mbHighlighting) {
         mAnimator.Play(miHighlightScaleTimeline);
         mAnimator.Play(miHighlightAlphaTimeline);
@@ -126,7 +126,7 @@ void CrashedSegment::Update()
         mBacking.setAlpha(1.0f);
     }
     if (mfRedDelay > 0.0f) {
-        mfRedDelay -= View::GetTimestep();
+        mfRedDelay -= FrameClock::GetTimestep();
         if (mfRedDelay <= 0.0f) {
             mbHighlighting = true;
             mBacking.setImageTexture(IMG::GetTexture(IMG::E_IMAGE_VEHICLESLEFTCOUNTER_RED));
@@ -255,7 +255,7 @@ void CrashedSegments::ClearAnimation()
 
 void CrashedSegments::UpdateCrashometerScrollingGlow(int count)
 {
-    mfGlowTimer += View::GetGameTimestep();
+    mfGlowTimer += FrameClock::GetGameTimestep();
     if (mfGlowTimer >= KF_GLOW_STEP) {
         mfGlowTimer = 0.0f;
         if (++miGlowPhase == KI_GLOW_PHASES)

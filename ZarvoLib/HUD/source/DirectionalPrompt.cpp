@@ -1,6 +1,6 @@
 #include "ZarvoLibHUD/DirectionalPrompt.h"
 
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/Player.h"
@@ -34,7 +34,7 @@ void DirectionalPrompt::OnAddToTree()
 void DirectionalPrompt::Update()
 {
     HUDComponent::Update();
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     const Vector2 direction = player.GetAfterflickDirection();
     const float strength = direction.Length();
     if (strength > KF_MIN_STRENGTH && player.getHasAVehicle() &&

@@ -3,7 +3,7 @@
 #include "MarkerBounce.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 
 namespace ZarvoLib {
@@ -67,7 +67,7 @@ void Exclaim::OnRemoveFromTree()
 
 bool Exclaim::UpdateAnimation(float elapsedSeconds)
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     const float bounce = mAnimator.GetFloat(miBounceTimeline);
     const ObjectId* followed = WorldScreen::mLastVehicleZoom.getLastVehicleEscapingId();
     TrafficManager& traffic = WorldScreen::mTrafficManager;
@@ -84,7 +84,7 @@ bool Exclaim::UpdateAnimation(float elapsedSeconds)
         mAnimator.Play(miBounceTimeline);
     }
     if (mfTimer >= 0.0f)
-        mfTimer -= View::GetTimestep();
+        mfTimer -= FrameClock::GetTimestep();
     CGt2dFrame::UpdateAnimation(elapsedSeconds);
     return !IsInTree() || mfTimer <= 0.0f;
 }

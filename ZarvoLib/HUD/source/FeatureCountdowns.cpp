@@ -5,9 +5,10 @@
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -80,16 +81,16 @@ void DetonatorCountdown::Update(bool front)
         return;
     }
     const float old = mfTime;
-    mfTime -= View::GetTimestep();
+    mfTime -= FrameClock::GetTimestep();
     const int shown = static_cast<int>(mfTime + 1.0f);
     mText.setText(System::StringUtils::wToString(static_cast<int>(mfTime) + 1));
 
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle()) {
         Object* vehicle = player.getCurrentPlayerVehicle();
         const Vector2 size = vehicle->getDimensions2D();
         const Vector3 corner = vehicle->getPosition() + Vector3(size.X / 2.0f, -size.Y / 2.0f, 0.0f);
-        mText.setPosition(WorldScreen::WorldToScreenPosition(corner, true));
+        mText.setPosition(WorldScreenCamera::WorldToScreenPosition(corner, true));
     }
 
     if (mbSpoken && front && shown != static_cast<int>(old + 1.0f) && shown >= 1 && shown <= KI_NUM_VOICES) {

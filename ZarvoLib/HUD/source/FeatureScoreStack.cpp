@@ -10,7 +10,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPulse/Pulse.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -131,7 +131,7 @@ void FeatureScore::UpdateScore()
         miScoreTextValue = miShownScore;
     }
     if (miShownScore < miTargetScore)
-        miShownScore += ScoreCounting::Step(miCountUpSpan, View::GetGameTimestep());
+        miShownScore += ScoreCounting::Step(miCountUpSpan, FrameClock::GetGameTimestep());
     if (miShownScore > miTargetScore)
         miShownScore = miTargetScore;
 }
@@ -142,7 +142,7 @@ void FeatureScore::Update()
         return;
     UpdateScore();
     setVisible(true);
-    const float step = View::GetGameTimestep();
+    const float step = FrameClock::GetGameTimestep();
     mAnimator.Update(step);
     switch (meState) {
     case E_APPEARING:

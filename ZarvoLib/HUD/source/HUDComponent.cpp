@@ -4,9 +4,10 @@
 
 #include "PerformanceMonitors.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
@@ -75,10 +76,10 @@ void HUDComponent::Hide()
 
 bool HUDComponent::PlayerUnderComponent()
 {
-    if (LastHurrah::getInLastHurrah() || !WorldScreen::mPlayer.getHasAVehicle())
+    if (LastHurrah::getInLastHurrah() || !WorldScreenObjects::mPlayer.getHasAVehicle())
         return false;
-    const Vector2 point = WorldScreen::WorldToScreenPosition(
-        WorldScreen::mPlayer.getCurrentPlayerVehicle()->getPosition(), getApplyGlobalScale());
+    const Vector2 point = WorldScreenCamera::WorldToScreenPosition(
+        WorldScreenObjects::mPlayer.getCurrentPlayerVehicle()->getPosition(), getApplyGlobalScale());
     const Vector4 box = getCollisionBox();
     const Vector2 position = getPosition();
     const float left = box.X + position.X - KF_UNDER_MARGIN;
@@ -103,7 +104,7 @@ void HUDComponent::Update()
     }
     // The alpha follows the clock but never goes below the component's own faded alpha, so a
     // component that fades less keeps what it asked for.
-    const float dt = View::GetTimestep();
+    const float dt = FrameClock::GetTimestep();
     if (mbFadingIn) {
         mfFadeTime += dt;
         mfAlpha = FadeAlpha(mfFadeTime, floor);

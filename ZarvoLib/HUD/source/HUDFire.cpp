@@ -1,6 +1,7 @@
 #include "ZarvoLibHUD/HUDFire.h"
 
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/GameRandom.h"
 
 namespace ZarvoLib {
 
@@ -24,7 +25,7 @@ void HUDFire::LoadContent()
 {
     maFireSet.Initialize(u"Effects/Fire/Fire_Alpha_", 2, 0, KI_SET_LAST_FRAME);
     // The upper bound is exclusive: the start frame is 0 to 88.
-    miFrame = View::mRNG.Next(0, KI_LOOP_FRAMES - 1);
+    miFrame = GameRandom::Get().Next(0, KI_LOOP_FRAMES - 1);
     mpFrameTexture = maFireSet.mpFrames[miFrame];
     mFireImage = CGt2dObjectImage(mpFrameTexture);
     mFireImage.setPosition(mFirePosition);
@@ -37,7 +38,7 @@ void HUDFire::Update()
 {
     if (!mbActive)
         return;
-    const float step = View::GetGameTimestep();
+    const float step = FrameClock::GetGameTimestep();
     mfFrameTimer += step;
     if (mfFrameTimer > KF_FRAME_TIME) {
         miFrame = miFrame == KI_LOOP_FRAMES - 1 ? 0 : miFrame + 1;

@@ -2,7 +2,8 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -125,7 +126,7 @@ void HUDMessage::ShowMessage(HUDMessageData* request)
     if (mBottomLineText.getInnerSize().X > KF_MAX_LINE_WIDTH)
         mBottomLineText.setTextHeight(KF_SHRUNK_LINE_HEIGHT);
 
-    mContent.setPosition(Vector2(KF_CONTENT_X, static_cast<float>(View::getConsoleHeight()) * 0.5f));
+    mContent.setPosition(Vector2(KF_CONTENT_X, static_cast<float>(HostScreen::getConsoleHeight()) * 0.5f));
     mBackground.setPosition(K_BACKGROUND_POSITION);
     mIconImage.setVisible(true);
     Show();
@@ -193,7 +194,7 @@ void HUDMessage::ShowMessage(HUDMessageData* request)
 
 bool HUDMessage::UpdateAnimation(float /*elapsedSeconds*/)
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     UpdateWhooshOutAudio();
     const float scale = mAnimator.GetFloat(miScaleTimeline);
 

@@ -3,7 +3,7 @@
 #include "VyStdC/Integer.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -78,7 +78,7 @@ void HUDMessageAftermath::OnRemoveFromTree()
 
 bool HUDMessageAftermath::UpdateAnimation(float /*elapsedSeconds*/)
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     UpdateWhooshOutAudio();
     mMessageFire.mbActive = true;
     mMessageFire.mFireImage.setVisible(true);

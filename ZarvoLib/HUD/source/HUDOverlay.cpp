@@ -37,7 +37,7 @@
 #include "ZarvoLibHUD/You.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibView/View.h"
@@ -357,11 +357,11 @@ void HUDOverlay::ShowHUDSet(vystl::wstring name)
         if (unit >= u'A' && unit <= u'Z')
             unit = static_cast<char16_t>(unit - u'A' + u'a');
     if (name == K_CURRENT_MODE) {
-        switch (Progression::getCurrentGameMode()) {
-        case Progression::E_GAME_MODE_CLASSIC:
+        switch (GameModes::getCurrentGameMode()) {
+        case GameModes::E_GAME_MODE_CLASSIC:
             name = u"classic";
             break;
-        case Progression::E_GAME_MODE_ENDLESS:
+        case GameModes::E_GAME_MODE_ENDLESS:
             name = u"endless";
             break;
         default:
@@ -488,7 +488,7 @@ void HUDOverlay::WheelOfFortuneFinish()
 
 bool HUDOverlay::IsFinalEscapedAnimationFinished() const
 {
-    return Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE ||
+    return GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ARCADE ||
            mArcadeEscapes.IsFinalEscapedAnimationFinished();
 }
 
@@ -511,7 +511,7 @@ int HUDOverlay::getGetAftermathMultiplier() const
 void HUDOverlay::ReachedThreshold()
 {
     ++miThresholdsReached;
-    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE)
+    if (GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ARCADE)
         return;
     mArcadeMeter.ReachedThreshold();
     mArcadeEscapes.GiveEscapeBack();
@@ -520,14 +520,14 @@ void HUDOverlay::ReachedThreshold()
 void HUDOverlay::ReachedFinalThreshold()
 {
     ++miFinalThresholdReached;
-    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE)
+    if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ARCADE)
         mArcadeMeter.ReachedFinalThreshold();
 }
 
 bool HUDOverlay::ShowEscapedMeter()
 {
     ++miEscapedMeterShown;
-    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE)
+    if (GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ARCADE)
         return false;
     mArcadeMeter.HUDComponent::Show();
     return true;
@@ -701,8 +701,8 @@ void HUDOverlay::PulseCollidingScore(EBonusScoreType bonusType, int points)
 {
     if (mFeatureScoreStack.DoesFeatureScoreExist(bonusType))
         mFeatureScoreStack.PulseFeatureScore(bonusType, points);
-    else if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE &&
-             bonusType != E_BONUS_NONE && bonusType == mArcadeMeter.getCurrentFeatureBonusType())
+    else if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ARCADE && bonusType != E_BONUS_NONE &&
+             bonusType == mArcadeMeter.getCurrentFeatureBonusType())
         mArcadeMeter.AddFeatureScore(points);
     else
         WorldScreen::mPlayer.AddScore(points);

@@ -8,7 +8,7 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -89,7 +89,7 @@ void HUDRadio::OnAddToTree()
 void HUDRadio::Update()
 {
     HUDComponent::Update();
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(FrameClock::GetTimestep());
     const bool playing = AudioMixer::IsRadioVOPlaying();
     if (!mbOn && playing) {
         mAnimator.Stop(miSlideOutTimeline);

@@ -10,14 +10,14 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibProfile/HighScoreList.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/Pulse.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -345,7 +345,7 @@ void HUDScore::ShowNextScoreThreshold(int index)
 
 std::int32_t HUDScore::PlayerScore()
 {
-    return WorldScreen::mPlayer.getScore();
+    return WorldScreenObjects::mPlayer.getScore();
 }
 
 float HUDScore::UpdateStandardThresholds()
@@ -434,7 +434,7 @@ void HUDScore::UpdateScore()
 {
     ShowScoreText(mDisplayedScore);
     if (mDisplayedScore < mTargetScore)
-        mDisplayedScore += ScoreCounting::Step(mCountUpSpan, View::GetGameTimestep());
+        mDisplayedScore += ScoreCounting::Step(mCountUpSpan, FrameClock::GetGameTimestep());
     if (mDisplayedScore > mTargetScore)
         mDisplayedScore = mTargetScore;
 }

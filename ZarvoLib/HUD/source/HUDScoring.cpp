@@ -9,7 +9,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -465,7 +465,7 @@ ExplosionCombo::ExplosionCombo(int score, int multiplier, Vector2 position, int 
     mBulletPointedScore.setPosition(Vector2(-8.0f, 0.7f * mCaption.getInnerSize().Y));
     mCaption.setStringID(StringId::HUD_EXPLOSIONCOMBO);
     mCaption.SetStringParam(0, LanguageManager::FormatNumber(comboCount));
-    WorldScreen::mPlayer.AddScore(miFullScore);
+    WorldScreenObjects::mPlayer.AddScore(miFullScore);
 }
 
 void ExplosionCombo::OnAddToTree()
@@ -486,7 +486,7 @@ ChainScoreBonus::ChainScoreBonus(int chainCount, int score, int multiplier, Vect
                                  StringId::EStringId caption, bool isPropChain)
     : BaseScore(colour, score * multiplier)
 {
-    WorldScreen::mPlayer.AddScore(score * multiplier);
+    WorldScreenObjects::mPlayer.AddScore(score * multiplier);
     miFullScore = score * multiplier;
     mStartPosition = position;
     setPosition(mStartPosition);

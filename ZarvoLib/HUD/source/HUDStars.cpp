@@ -5,9 +5,9 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -33,10 +33,10 @@ constexpr float KF_STAR_Y = 7.0f;
 
 ImageDictionary::EImage TabImage()
 {
-    switch (Progression::getCurrentGameMode()) {
-    case Progression::E_GAME_MODE_ENDLESS:
+    switch (GameModes::getCurrentGameMode()) {
+    case GameModes::E_GAME_MODE_ENDLESS:
         return ImageDictionary::E_IMAGE_HUD_STARSCORE_TAB_YELL;
-    case Progression::E_GAME_MODE_CLASSIC:
+    case GameModes::E_GAME_MODE_CLASSIC:
         return ImageDictionary::E_IMAGE_HUD_STARSCORE_TAB_RED;
     default:
         return ImageDictionary::E_IMAGE_HUD_STARSCORE_TAB_BLUE;
@@ -93,7 +93,7 @@ void HUDStar::OnRemoveFromTree()
 
 void HUDStar::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     // The scale follows the pop from its start to its last key inclusive, so the star settles
     // exactly at 1.0 in the frame the pop ends.
     if (mAnimator.Exists(mTimeline) && mAnimator.GetTime(mTimeline) > 0.0f)
@@ -199,7 +199,7 @@ void HUDStars::SpawnStar(const vystl::wstring& text, int index)
 
 void HUDStars::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     for (HUDStar& star : maStars)
         star.Update();
     if (mStarQueue.IsEmpty())

@@ -11,14 +11,15 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScoring.h"
 #include "ZarvoLibHUD/You.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -84,7 +85,7 @@ Vector2 Raised(Vector2 position)
 
 Vector2 ScreenPosition(Vector3 world)
 {
-    return WorldScreen::WorldToScreenPosition(world, true);
+    return WorldScreenCamera::WorldToScreenPosition(world, true);
 }
 
 StringId::EStringId TypeCaption(const VehicleType* type)
@@ -103,9 +104,9 @@ void PlayInto(MixerInstance*& slot, EAudio sound)
     slot->Play();
 }
 
-Progression::EGameMode Mode()
+GameModes::EGameMode Mode()
 {
-    return Progression::getCurrentGameMode();
+    return GameModes::getCurrentGameMode();
 }
 
 // Where an escaping vehicle's glow shows on screen: under the vehicle.
@@ -158,9 +159,9 @@ void HUDOverlay::OnVehicleCrashed(Vehicle* vehicle, Object* /*other*/, int point
     if (vehicle->IsGoldCar())
         AchievementManager::OnGoldCarScore(points * multiplier);
     if ((vehicle->getType() & Object::E_TYPE_PARKED_VEHICLE) == 0) {
-        if (Mode() == Progression::E_GAME_MODE_CLASSIC)
+        if (Mode() == GameModes::E_GAME_MODE_CLASSIC)
             mClassicMeter.DisplayZudav();
-        else if (Mode() == Progression::E_GAME_MODE_ARCADE)
+        else if (Mode() == GameModes::E_GAME_MODE_ARCADE)
             mArcadeMeter.DisplayZudav();
     }
     Hand(new AnimatedHUDText(points, multiplier, nullptr, Raised(screenPosition), BonusType(bonusType),
@@ -235,26 +236,26 @@ void HUDOverlay::AddZeroScoreHUDText(Vector3 position, bool /*traffic*/)
 
 void HUDOverlay::OnTrafficEscaped(TrafficVehicle* vehicle)
 {
-    const Progression::EGameMode mode = Mode();
-    if (mode == Progression::E_GAME_MODE_ARCADE) {
+    const GameModes::EGameMode mode = Mode();
+    if (mode == GameModes::E_GAME_MODE_ARCADE) {
         mArcadeEscapes.SetEscapedIncreased(EscapePosition(vehicle));
         mEscapedVehicleVo = {KF_ESCAPE_VO_DELAY, true};
-    } else if (mode == Progression::E_GAME_MODE_CLASSIC) {
+    } else if (mode == GameModes::E_GAME_MODE_CLASSIC) {
         mClassicMeter.DisplayEscaped(EscapePosition(vehicle));
         mAftermath.VechicleEscaped();
         mEscapedVehicleVo = {KF_ESCAPE_VO_DELAY, true};
     }
-    if (mode != Progression::E_GAME_MODE_ENDLESS)
+    if (mode != GameModes::E_GAME_MODE_ENDLESS)
         PlayInto(mEscapedSound, K_ESCAPED_SOUND);
 }
 
 void HUDOverlay::OnAmbulanceEscaped(TrafficVehicle* ambulance)
 {
-    const Progression::EGameMode mode = Mode();
-    if (mode == Progression::E_GAME_MODE_ARCADE) {
+    const GameModes::EGameMode mode = Mode();
+    if (mode == GameModes::E_GAME_MODE_ARCADE) {
         mArcadeEscapes.SetEscapedDecreased(EscapePosition(ambulance));
-    } else if (mode == Progression::E_GAME_MODE_ENDLESS && ambulance != nullptr) {
-        WorldScreen::mPlayer.AddScore(KI_AMBULANCE_ESCAPE_SCORE);
+    } else if (mode == GameModes::E_GAME_MODE_ENDLESS && ambulance != nullptr) {
+        WorldScreenObjects::mPlayer.AddScore(KI_AMBULANCE_ESCAPE_SCORE);
         Hand(new AnimatedHUDText(KI_AMBULANCE_ESCAPE_SCORE, 1, ambulance->getId(),
                                  ScreenPosition(ambulance->getPosition()), E_BONUS_NONE,
                                  Results::K_FEATURES_COLOUR, TypeCaption(ambulance->getVehicleType())));
@@ -280,21 +281,21 @@ void HUDOverlay::OnDriveInAgain()
 
 void HUDOverlay::OnCallSpecialVehicle(ArrowId id, float time, int laneIndex, bool tracked)
 {
-    mArrowManager.AddSpecialArrow(id, WorldScreen::mTrafficManager.getCurrentLoopedWave(), time, laneIndex,
-                                  tracked);
+    mArrowManager.AddSpecialArrow(id, WorldScreenObjects::mTrafficManager.getCurrentLoopedWave(), time,
+                                  laneIndex, tracked);
 }
 
 void HUDOverlay::UpdateDelayedSounds()
 {
     if (mExplosionChainAudio.mbPending) {
-        mExplosionChainAudio.mfDelay -= View::GetTimestep();
+        mExplosionChainAudio.mfDelay -= FrameClock::GetTimestep();
         if (mExplosionChainAudio.mfDelay <= 0.0f) {
             PlayInto(mExplosionSound, Sound(mExplosionChainAudio.meSound));
             mExplosionChainAudio.mbPending = false;
         }
     }
     if (mEscapedVehicleVo.mbPending) {
-        mEscapedVehicleVo.mfDelay -= View::GetTimestep();
+        mEscapedVehicleVo.mfDelay -= FrameClock::GetTimestep();
         if (mEscapedVehicleVo.mfDelay <= 0.0f) {
             VoiceOverQueue::AddToQueue(new VoiceOverRequest(
                 AudioDictionary::Range(Sound(KI_FIRST_ESCAPE_VO), Sound(KI_LAST_ESCAPE_VO)),

@@ -6,10 +6,11 @@
 #include "LayoutPoint.h"
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -57,7 +58,7 @@ void IOSDirectionalPrompt::OnRemoveFromTree()
 
 void IOSDirectionalPrompt::OnNudge()
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getInAir())
         return;
     mbSmashbreaker = false;
@@ -86,7 +87,8 @@ void IOSDirectionalPrompt::Update()
     const TouchInputState& touch = InputManager::mTouchInputState;
     if (touch.IsHolding()) {
         mStartPoint = HUDLayout::LayoutPoint(touch.GetHoldPoint());
-        if (WorldScreen::mPlayer.GetAfterflickDirection().Length() > 0.0f && mbSmashbreaker && !mbActive) {
+        if (WorldScreenObjects::mPlayer.GetAfterflickDirection().Length() > 0.0f && mbSmashbreaker &&
+            !mbActive) {
             mbActive = true;
             mfTravel = 0.0f;
         }
@@ -106,10 +108,10 @@ void IOSDirectionalPrompt::HideArrows()
 
 void IOSDirectionalPrompt::RunArrows()
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     const Vector2 vehicle =
         player.getHasAVehicle()
-            ? WorldScreen::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true)
+            ? WorldScreenCamera::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true)
             : mStartPoint;
     const Vector2 toTouch = mStartPoint - vehicle;
     const float distance = toTouch.Length();
@@ -129,7 +131,7 @@ void IOSDirectionalPrompt::RunArrows()
         mfSpacing = maArrows[0].getInnerSize().Y - KF_SPACING_OVERLAP;
     const float reach = std::min(std::max(distance, 0.0f), KF_FULL_SPEED_DISTANCE) / KF_FULL_SPEED_DISTANCE;
     const float speed = KF_SLOW_SPEED + (KF_FAST_SPEED - KF_SLOW_SPEED) * reach;
-    mfTravel += speed * View::GetGameTimestep();
+    mfTravel += speed * FrameClock::GetGameTimestep();
 
     const int lit = mfSpacing > 0.0f
                         ? std::min(KI_MAX_LIT, static_cast<int>(std::floor(mfTravel / mfSpacing + 0.5f)))

@@ -7,7 +7,7 @@
 #include "ZarvoLibHUD/ArrowManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibProfile/Progression.h"
 
 namespace ZarvoLib {
@@ -98,7 +98,7 @@ bool MeterGameState::ShouldShowFeatureScore() const
 
 int MeterGameState::GetNumTotalTraffic() const
 {
-    return WorldScreen::getNumTotalTraffic();
+    return WorldScreenObjects::getNumTotalTraffic();
 }
 
 // The traffic on its way in, as the HUD's traffic arrows show it.

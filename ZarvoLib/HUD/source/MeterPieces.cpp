@@ -8,11 +8,11 @@
 #include "ZarvoLibHUD/ArcadeMeterScore.h"
 #include "ZarvoLibHUD/MeterGameState.h"
 #include "ZarvoLibHUD/MeterStartPiece.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibMenus/HighScoreTableBase.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -26,7 +26,7 @@ using Text = CGt2dObjectText;
 
 bool IsClassicMode()
 {
-    return Progression::getCurrentGameMode() == Progression::E_GAME_MODE_CLASSIC;
+    return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC;
 }
 
 // The image shows the row's picture (none for a row without one) at its own size.
@@ -124,7 +124,7 @@ void MeterStartPiece::SetAmountLeft(int amount)
 
 void MeterStartPiece::UpdateTabSlide()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     const Vector2 slide(0.0f, mAnimator.GetFloat(miTabTimeline));
     mTab.setPosition(mTabPosition + slide);
     mLabelText.setPosition(mLabelPosition + slide);
@@ -187,7 +187,7 @@ void ArcadeMeterScore::Update()
 {
     mText.setText(ScoreText(miDisplayedScore));
     if (miDisplayedScore < miTargetScore)
-        miDisplayedScore += CountStep(miCountSpan, View::GetGameTimestep());
+        miDisplayedScore += CountStep(miCountSpan, FrameClock::GetGameTimestep());
     if (miDisplayedScore > miTargetScore)
         miDisplayedScore = miTargetScore;
 }
@@ -280,7 +280,7 @@ void ArcadeMeterEndPiece::OnRemoveFromTree()
 
 void ArcadeMeterEndPiece::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     if (mAnimator.IsPlaying(miScoreInTimeline)) {
         mScore.setPosition(mScorePosition + Vector2(mAnimator.GetFloat(miScoreInTimeline), 0.0f));
         mScore.setAlpha(mAnimator.GetFloat(miScoreFadeInTimeline));
@@ -295,7 +295,7 @@ void ArcadeMeterEndPiece::Update()
     // the banking (its key lies 0.01 s before its end, so a frame can cross both).
     if (mAnimator.HasJustReachedKey(miBankTimeline, K_ADD_TO_TOTAL) ||
         mAnimator.HasJustReachedKey(miSlideOutTimeline, K_ADD_TO_TOTAL))
-        WorldScreen::mPlayer.AddScore(mScore.miTargetScore);
+        WorldScreenObjects::mPlayer.AddScore(mScore.miTargetScore);
     mScore.Update();
 }
 

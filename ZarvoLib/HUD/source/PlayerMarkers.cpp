@@ -6,10 +6,11 @@
 #include "ZarvoLibHUD/HUDBarrierHit.h"
 #include "ZarvoLibHUD/HUDFlickTrail.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -57,16 +58,17 @@ void HUDBarrierHit::Play()
         mAnimator.Reset(timeline);
         mAnimator.Play(timeline);
     }
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle())
-        mHitPoint = WorldScreen::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
+        mHitPoint =
+            WorldScreenCamera::WorldToScreenPosition(player.getCurrentPlayerVehicle()->getPosition(), true);
 }
 
 bool HUDBarrierHit::UpdateAnimation(float elapsedSeconds)
 {
     if (mbIsPaused)
         return false;
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(FrameClock::GetTimestep());
     mImage.setPosition(mHitPoint + Vector2(0.0f, mAnimator.GetFloat(miRiseTimeline)));
     const float alpha = std::clamp(mAnimator.GetFloat(miAlphaTimeline), 0.0f, 255.0f);
     mImage.setColour(Color(255, 255, 255, static_cast<unsigned char>(alpha)));
@@ -87,7 +89,7 @@ void HUDFlickTrail::Construct(CGt2dFrame* parent)
 
 bool HUDFlickTrail::getShowable() const
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     return player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getIsCrashing();
 }
 
@@ -130,7 +132,7 @@ void HUDFlickTrail::Update()
             mImage.setPosition(mCurrentPoint - d * (0.5f * mImage.getInnerSize().Y));
             mImage.setVisible(true);
         }
-        mfHoldTime += View::GetTimestep();
+        mfHoldTime += FrameClock::GetTimestep();
     }
     mbWasHolding = holding;
 }

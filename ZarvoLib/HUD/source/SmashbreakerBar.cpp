@@ -7,7 +7,7 @@
 #include "ZarvoLibHUD/ComponentPositioning.h"
 #include "ZarvoLibHUD/HUDFire.h"
 #include "ZarvoLibHUD/SmashbreakerSegment.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -378,7 +378,7 @@ void SmashbreakerBar::Construct(CGt2dFrame* parent)
 
 bool SmashbreakerBar::getShowable() const
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!(player.getSmashbreakerAvailable() || mbBusted) || !player.getHasAVehicle())
         return false;
     BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
@@ -442,7 +442,7 @@ void SmashbreakerBar::Update()
     HUDMonitors::Start(mUpdateMonitor);
     HUDComponent::Update();
     float charge = 0.0f;
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getSmashbreaker() != nullptr)
         charge = player.getCurrentPlayerVehicle()->getSmashbreaker()->getSmashbreakerPercentage();
     if (mpSegment != nullptr)

@@ -2,11 +2,11 @@
 
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibHUD/SpecialVehiclePointer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
@@ -50,7 +50,7 @@ void SpecialVehiclePointer::SetPosition()
     Object* vehicle = Object::Find(&mId);
     if (vehicle == nullptr)
         return;
-    setPosition(WorldScreen::WorldToScreenPosition(vehicle->getPosition(), true) +
+    setPosition(WorldScreenCamera::WorldToScreenPosition(vehicle->getPosition(), true) +
                 Vector2(KF_OFFSET_X, Pulse::PulseTime(KF_BOB_RATE, KF_BOB_LOW, KF_BOB_HIGH)));
 }
 
@@ -63,7 +63,7 @@ void SpecialVehiclePointer::StartShrinking()
 void SpecialVehiclePointer::Update()
 {
     SetPosition();
-    const float step = View::GetGameTimestep();
+    const float step = FrameClock::GetGameTimestep();
     if (meState == E_STATE_SHRINKING) {
         mAnimator.Update(step);
         mImage.ScaleWithHandle(mAnimator.GetFloat(miShrinkTimeline), K_SHRINK_HANDLE);

@@ -19,7 +19,8 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -183,7 +184,7 @@ void SuperFeaturePowerBar::UpdateBarFilling()
 
 void SuperFeaturePowerBar::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     UpdateBarFilling();
     if (mAnimator.HasJustReachedKey(miFillTimeline, K_FILLED)) {
         StopFilling();
@@ -288,8 +289,8 @@ void HUDMessageSuperFeaturePower::ShowMessage(HUDMessageData* request)
     mAnimator.Play(miBarScaleTimeline);
 
     mPowerBar.setHandle(K_CENTRE_HANDLE);
-    mPowerBar.setPosition(Vector2(static_cast<float>(View::getConsoleWidth() / 2),
-                                  static_cast<float>(View::getConsoleHeight() / 2)));
+    mPowerBar.setPosition(Vector2(static_cast<float>(HostScreen::getConsoleWidth() / 2),
+                                  static_cast<float>(HostScreen::getConsoleHeight() / 2)));
     mPowerBar.SetFillTimes(KF_FILL_START, fill, SuperFeatureManager::getPowerPercentage());
 
     CGt2dObjectImage& icon = mPowerBar.getIcon();

@@ -9,8 +9,9 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/SimSpeedManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/GameRandom.h"
 
 namespace ZarvoLib {
 
@@ -66,7 +67,7 @@ void SwipeHelper::Update(float /*dt*/)
         }
         return;
     }
-    mfTime += View::GetGameTimestep();
+    mfTime += FrameClock::GetGameTimestep();
     if (active) {
         float delta = stick;
         if (stick == 0.0f) {
@@ -144,7 +145,7 @@ void WheelOfFortune::Update()
         mSwipeHelper.Update(0.0f);
     if (mfTime < 0.0f)
         return;
-    const float dt = View::GetGameTimestep();
+    const float dt = FrameClock::GetGameTimestep();
     const float before = mfTime;
     mfTime += dt;
     if (before < KF_MESSAGE_TIME && mfTime >= KF_MESSAGE_TIME)
@@ -217,7 +218,7 @@ void WheelOfFortune::Click()
 
 void WheelOfFortune::SetClicked(bool forward, float speed)
 {
-    mfSpinPeriod = 6.0f + 2.0f * static_cast<float>(View::mRNG.NextDouble());
+    mfSpinPeriod = 6.0f + 2.0f * static_cast<float>(GameRandom::Get().NextDouble());
     mfSpinSpeed = speed;
     mfSpinTime = 0.0f;
     mbCanClick = false;

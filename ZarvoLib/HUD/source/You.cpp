@@ -7,7 +7,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 
 namespace ZarvoLib {
@@ -101,7 +101,7 @@ void You::Update()
 
 bool You::UpdateAnimation(float elapsedSeconds)
 {
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     mAnimator.Update(step);
     const float bounce = mAnimator.GetFloat(miBounceTimeline);
     Player& player = WorldScreen::mPlayer;

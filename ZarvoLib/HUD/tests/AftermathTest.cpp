@@ -17,7 +17,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Lane.h"
 

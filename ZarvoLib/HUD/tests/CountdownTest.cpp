@@ -16,7 +16,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

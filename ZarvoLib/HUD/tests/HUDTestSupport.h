@@ -27,7 +27,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace HUDTest {

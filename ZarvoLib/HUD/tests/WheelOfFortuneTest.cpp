@@ -12,7 +12,7 @@
 #include "ZarvoLibHUD/WheelOfFortune.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace {
 

@@ -148,7 +148,8 @@ void WorldScreen::DrawEffectsOnTopOfWorld()
     SuperFeatureManager::DrawOverObjectsInWorld(mCamera);
     mLightningManager.Draw(mCamera);
     View::mSpriteBatch->End();
-    mPlayer.mDriveInTouchSplineManager.Draw();
+    mPlayer.mDriveInTouchSplineManager.Draw(View::mGraphicsDevice, View::mNormalEffect,
+                                            View::mNormalVertexDeclaration);
     mSpriteManager3d.DrawOverObjects();
     if (mbViewHealth || mbViewPuntDistance) {
         BeginBatch(Graphics::SpriteSortMode::Deferred);

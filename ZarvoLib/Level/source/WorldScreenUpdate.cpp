@@ -222,14 +222,12 @@ void WorldScreen::RequestPause()
 
 void WorldScreen::PauseSimulation(SimSpeedManager::ESimSpeedReason reason)
 {
-    SimSpeedManager::SetSimulationSpeed(reason, 0.0f);
-    AudioMixer::PauseSimAudio();
+    SimSpeedManager::PauseSimulation(reason);
 }
 
 void WorldScreen::ResumeSimulation(SimSpeedManager::ESimSpeedReason reason)
 {
-    SimSpeedManager::SetSimulationSpeed(reason, 1.0f);
-    AudioMixer::ResumeSimAudio();
+    SimSpeedManager::ResumeSimulation(reason);
 }
 
 void WorldScreen::PauseLevel()

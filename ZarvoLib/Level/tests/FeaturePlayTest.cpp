@@ -15,7 +15,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibVehicles/TrafficVehicleSplined.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include "VyStdC/Integer.h"
 #include "ZarvoLibLighting/ILightingFeatureQuery.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -45,7 +44,8 @@ void PutStageInForce()
     LightingMixer::miSuperFeatureLightingVersion = 0;
     LightingMixer::maLightingList.erase(LightingMixer::K_CURRENT_STAGE);
     vystl::wstring name = u"location";
-    AppendNumber(name, Progression::getCurrentLocationIndex() + 1);
+    AppendNumber(name,
+                 (LightingMixer::mpLocationQuery != nullptr ? LightingMixer::mpLocationQuery() : 0) + 1);
     LightingDefinition& stage =
         LightingMixer::maLightingList.emplace(LightingMixer::K_CURRENT_STAGE, LightingDefinition(name))
             .first->second;
@@ -165,7 +165,7 @@ void LightingMixer::LerpToNewLight()
     current.mfLightRotationZ = from.mfLightRotationZ + (to.mfLightRotationZ - from.mfLightRotationZ) * t;
 
     if (t < KF_LERP_TIME) {
-        mfLerpElapsed = t + View::mfGameTimestep;
+        mfLerpElapsed = t + FrameClock::GetGameTimestep();
         if (mfLerpElapsed >= KF_LERP_TIME) {
             mbLerpToNewLight = false;
             mfLerpElapsed = 0.0f;

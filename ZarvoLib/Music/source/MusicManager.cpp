@@ -8,7 +8,8 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/Songs.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/GameRandom.h"
 
 namespace ZarvoLib {
 
@@ -42,7 +43,7 @@ void MusicManager::ShuffleMusic()
     for (int i = 0; i < KI_NUM_TRACKS; ++i)
         maSongOrder[i] = i;
     for (int n = KI_NUM_TRACKS; n >= 2; --n) {
-        const int j = View::mRNG.Next(n);
+        const int j = GameRandom::Get().Next(n);
         std::swap(maSongOrder[j], maSongOrder[n - 1]);
     }
     for (int i = 0; i < KI_NUM_TRACKS; ++i) {
@@ -86,7 +87,7 @@ void MusicManager::Update()
         PlayNextMusicTrack();
     }
     if (mfDuckTimeRemaining > 0.0f) {
-        mfDuckTimeRemaining -= View::mfGameTimestep;
+        mfDuckTimeRemaining -= FrameClock::GetGameTimestep();
         if (mfDuckTimeRemaining <= 0.0f)
             SetMusicVolume();
     }

@@ -6,7 +6,7 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/TutorialPopUp.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

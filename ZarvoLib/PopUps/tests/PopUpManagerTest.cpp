@@ -6,7 +6,7 @@
 
 #include "TestSupport/RecordingHooks.h"
 #include "Z4Gt2d/CGt2dScene.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace {
 

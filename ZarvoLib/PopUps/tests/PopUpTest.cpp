@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ZarvoLibAnimation/AnimationSet.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibPopUps/TutorialPopUp.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace {
 

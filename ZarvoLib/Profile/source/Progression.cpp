@@ -6,6 +6,7 @@
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibProfile/PlayerRanks.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibScreens/FlowManager.h"
@@ -37,6 +38,10 @@ std::int32_t StarsOf(const vystl::wstring& levelName)
 {
     return Profile::GetCurrentProfilePlayerLevelData(levelName) ? Profile::AmountOfStarsWon(levelName) : 0;
 }
+
+// A stage's lighting is its location's preset, from the program's start.
+[[maybe_unused]] const bool kbLightingLocationGiven =
+    (LightingMixer::SetLocationQuery(&Progression::getCurrentLocationIndex), true);
 
 } // namespace
 

@@ -2,7 +2,7 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibResources/Model3D.h"
@@ -37,7 +37,7 @@ void Backdrop::UnloadStage()
 
 void Backdrop::Update()
 {
-    if (WorldScreen::IsDrawingShadow())
+    if (WorldScreenCamera::IsDrawingShadow())
         return;
     mpModel->setPosition(Microsoft::Xna::Framework::Vector3());
     mpModel->setRotationMatrix(Matrix::getIdentity());

@@ -6,7 +6,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/ScreenShape.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -30,8 +30,8 @@ void Camera::Reset()
     CameraInstance::Reset();
     mfViewWidth = KF_VIEW_WIDTH;
     mfViewHeight = KF_VIEW_HEIGHT;
-    const int width = View::miScreenWidth;
-    const int height = View::miScreenHeight;
+    const int width = HostScreen::getScreenWidth();
+    const int height = HostScreen::getScreenHeight();
     mfAspectRatio = static_cast<float>(width) / static_cast<float>(height);
     switch (GetScreenShape(width, height)) {
     case EScreenShape::E_4_3:

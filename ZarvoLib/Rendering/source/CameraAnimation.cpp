@@ -1,6 +1,6 @@
 #include "ZarvoLibRendering/CameraAnimation.h"
 
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -8,7 +8,7 @@ void CameraAnimation::Update()
 {
     if (!mbPlaying)
         return;
-    mfTime += View::GetGameTimestep();
+    mfTime += FrameClock::GetGameTimestep();
     if (mfTime >= GetDuration()) {
         mfTime = GetDuration();
         mbPlaying = false;

@@ -2,7 +2,7 @@
 
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -48,7 +48,7 @@ bool CameraInstance::getMayClamp() const
 
 void CameraInstance::Update()
 {
-    if (View::GetTimestep() > 0.0f) {
+    if (FrameClock::GetTimestep() > 0.0f) {
         if (mAnimationManager.IsPlaying() && mAnimationManager.UpdateCurrentAnimation())
             mPosition.mWorldMatrix = mAnimationManager.mCurrentMatrix;
         if (!getIsZooming() && !getIsShaking() && !getIsPlayingAnimation()) {

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/GameRandom.h"
 
 namespace ZarvoLib {
 
@@ -28,9 +29,9 @@ void CameraShake::StartRandom(float duration, float magnitude)
 void CameraShake::UpdateShaking()
 {
     mOffset = Vector3::getZero();
-    if (!mbShaking || View::getIsPaused())
+    if (!mbShaking || FrameClock::getIsPaused())
         return;
-    const float dt = View::GetTimestep();
+    const float dt = FrameClock::GetTimestep();
     if (meShakeType == E_SHAKE_WAVE) {
         const float r = mfTimeLeft / mfDuration;
         mfPhase += dt * (1.0f - 5.0f * (1.0f - r));
@@ -39,8 +40,8 @@ void CameraShake::UpdateShaking()
     } else {
         // Both axes centred on the rest position: a jitter biased to one side would drift the
         // picture that way for the length of the shake.
-        const auto x = static_cast<float>(View::mRNG.NextDouble());
-        const auto y = static_cast<float>(View::mRNG.NextDouble());
+        const auto x = static_cast<float>(GameRandom::Get().NextDouble());
+        const auto y = static_cast<float>(GameRandom::Get().NextDouble());
         mOffset = Vector3(2.0f * x - 1.0f, 2.0f * y - 1.0f, 0.0f) * mfMagnitude;
     }
     mfTimeLeft -= dt;

@@ -3,7 +3,7 @@
 #include "XnaFramework/Matrix.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -124,7 +124,7 @@ void Debris::Initialise(ParticleSysType type, Vector3 position, Vector2 directio
 
 void Debris::Update()
 {
-    const float dt = View::GetGameTimestep();
+    const float dt = FrameClock::GetGameTimestep();
     for (auto at = maParticles.begin(); at != maParticles.end();) {
         DebrisParticle* p = *at;
         p->mAnimator.Update(dt);

@@ -5,7 +5,8 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -130,7 +131,7 @@ bool Explosion::Construct(float layerDepth, EStyle style, Vector3 position, cons
     const int frames = GetFrameCount(style);
     // One frame per game step at the start; with the game step at 0 (everything frozen) the
     // fireball plays at 30 frames a second instead of lasting no time at all.
-    const float step = View::GetGameTimestep();
+    const float step = FrameClock::GetGameTimestep();
     mfDuration = step > 0.0f ? static_cast<float>(frames) * step
                              : static_cast<float>(frames) / KF_FALLBACK_FRAMES_PER_SECOND;
     mfDepth = layerDepth;
@@ -145,7 +146,7 @@ bool Explosion::Construct(float layerDepth, EStyle style, Vector3 position, cons
     }
     float factor = 1.2f;
     if (style == E_STYLE_GAS_TANKER)
-        factor = View::IsLowPerformanceHardware() ? 2.0f : 2.4f;
+        factor = HostScreen::IsLowPerformanceHardware() ? 2.0f : 2.4f;
     mfWidth *= factor;
     mfHeight *= factor;
 
@@ -160,7 +161,7 @@ bool Explosion::Construct(float layerDepth, EStyle style, Vector3 position, cons
 
 void Explosion::Update()
 {
-    const float dt = View::GetTimestep();
+    const float dt = FrameClock::GetTimestep();
     mfElapsed += dt;
     AudioMixer::UpdatePlayOnceThenDestroy(mpAudio);
     if (mfElapsed > KF_SMOKE_START) {

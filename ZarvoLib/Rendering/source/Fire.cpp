@@ -9,7 +9,8 @@
 #include "ZarvoLibRendering/WheelSpinSmoke.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -64,7 +65,7 @@ void Fire::Construct(Vector2 position, int frameOffset, float scale, float depth
 
 void Fire::Update()
 {
-    mfElapsed += View::GetTimestep();
+    mfElapsed += FrameClock::GetTimestep();
     AudioMixer::UpdatePlayOnceThenDestroy(mpAudio);
 }
 
@@ -180,7 +181,7 @@ void Smoke::Construct(Vector2 position, bool wheelSpin, float depth)
         Vector2 mOffset;
     };
     constexpr Puff KA_PUFFS[3] = {{0.0f, {1.0f, 0.2f}}, {0.2f, {-1.0f, -0.6f}}, {0.3f, {-0.6f, 0.6f}}};
-    const int count = View::IsLowPerformanceHardware() ? 2 : 3;
+    const int count = HostScreen::IsLowPerformanceHardware() ? 2 : 3;
     for (int i = 0; i < count; ++i)
         maItems.push_back(new SmokeItem(KA_PUFFS[i].mfDelay, position, KA_PUFFS[i].mOffset,
                                         mDrift + KA_PUFFS[i].mOffset * 0.5f, 1.5f, 16.0f, false, depth));
@@ -188,7 +189,7 @@ void Smoke::Construct(Vector2 position, bool wheelSpin, float depth)
 
 void Smoke::Update(Vector2 position, bool stopping)
 {
-    const float dt = View::GetTimestep();
+    const float dt = FrameClock::GetTimestep();
     mfElapsed += dt;
     for (SmokeItem* item : maItems) {
         const float before = item->mfAge;
@@ -281,7 +282,7 @@ void WheelSpinSmoke::Clear()
 
 void WheelSpinSmoke::Update(Vector3 wheelPosition, bool spinning)
 {
-    const float dt = View::GetTimestep();
+    const float dt = FrameClock::GetTimestep();
     mPosition = wheelPosition;
     mbEmitting = spinning;
     mfTimer += dt;

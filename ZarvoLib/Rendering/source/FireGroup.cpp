@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/GameRandom.h"
 
 namespace ZarvoLib {
 
@@ -23,7 +23,7 @@ constexpr float KF_PROP_FIRE_LIFT = 1.0f;
 
 float Random01()
 {
-    return static_cast<float>(View::mRNG.NextDouble());
+    return static_cast<float>(GameRandom::Get().NextDouble());
 }
 
 bool InsideBody(const b2Body* body, Vector2 point)

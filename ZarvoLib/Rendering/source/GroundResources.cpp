@@ -5,7 +5,7 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -126,7 +126,7 @@ void GroundResources::LoadStage()
 
     if (mpNormal != nullptr)
         mpNormal->setAlpha(1.0f);
-    if (View::IsLowPerformanceHardware()) {
+    if (HostScreen::IsLowPerformanceHardware()) {
         for (Model3D* water : {mpPools, mpSea}) {
             if (water == nullptr)
                 continue;

@@ -5,7 +5,7 @@
 #include "EffectSprite.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -96,7 +96,7 @@ void IceRing::Trigger(Vector3 position, float depth)
 
 void IceRing::Update()
 {
-    const float dt = View::GetTimestep();
+    const float dt = FrameClock::GetTimestep();
     mAnimator.Update(dt);
     for (const auto& cloud : maClouds)
         cloud->Update(dt);

@@ -4,10 +4,11 @@
 #include "EffectSprite.h"
 #include "XnaFramework/Matrix.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/GameRandom.h"
 
 namespace ZarvoLib {
 
@@ -29,8 +30,8 @@ Impact3D::Impact3D(Vector3 position, Vector2 velocity)
 {
     const Vector3 side(velocity.Y, -velocity.X, 0.0f);
     mpSparks = new Effects::Spark[static_cast<size_t>(miCount)];
-    System::Random& rng = View::mRNG;
-    const float d = Vector3::Distance(WorldScreen::mCamera.getWorldPosition(), mPosition);
+    System::Random& rng = GameRandom::Get();
+    const float d = Vector3::Distance(WorldScreenCamera::mCamera.getWorldPosition(), mPosition);
     for (int i = 0; i < miCount; ++i) {
         float r[9];
         for (float& value : r)
@@ -144,7 +145,7 @@ void BarrierImpact::StartImpact(const Vector3* position, const Vector2* directio
 
 void BarrierImpact::Update()
 {
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(FrameClock::GetTimestep());
 }
 
 float BarrierImpact::GetFlash()
@@ -176,7 +177,7 @@ void Splash::UnloadLevel()
 
 void Splash::Update()
 {
-    mfTime += View::GetGameTimestep();
+    mfTime += FrameClock::GetGameTimestep();
 }
 
 int Splash::GetFrame() const

@@ -6,12 +6,12 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -63,8 +63,8 @@ void AddQuad(SpriteManager3d::EBatch batch, const CGtTexture* texture, Vector3 c
         return;
     const float width = static_cast<float>(texture->getWidth()) * scaleX / Ground::getGroundScale();
     const float height = static_cast<float>(texture->getHeight()) * scaleY / Ground::getGroundScale();
-    WorldScreen::mSpriteManager3d.AddSprite(batch, centre, Vector3(width, 0.0f, 0.0f),
-                                            Vector3(0.0f, height, 0.0f), Color(255, 255, 255, 255));
+    WorldScreenCamera::mSpriteManager3d.AddSprite(batch, centre, Vector3(width, 0.0f, 0.0f),
+                                                  Vector3(0.0f, height, 0.0f), Color(255, 255, 255, 255));
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void Manhole::StartAnimatingManhole(float delay)
 
 void Manhole::Update()
 {
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     AudioMixer::UpdatePlayOnceThenDestroy(mpBlastAudio);
     AudioMixer::UpdatePlayOnceThenDestroy(mpLidAudio);
     if (mfTimeSinceOut >= 0.0f) {

@@ -2,7 +2,7 @@
 #include "EffectSprite.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -55,7 +55,7 @@ void MeteorSmokeTrail::Construct(float depth, float timeBetweenParticles, float 
 
 void MeteorSmokeTrail::Update(Vector3 position, bool emitting)
 {
-    const float dt = View::GetTimestep();
+    const float dt = FrameClock::GetTimestep();
     mfTimer += dt;
     if (emitting && mfTimer >= mfTimeBetweenParticles) {
         mfTimer = 0.0f;

@@ -14,10 +14,10 @@
 #include "XnaFramework/Plane.h"
 #include "XnaFramework/Ray.h"
 #include "XnaFramework/Vector4.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibResources/Model3D.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/PointLights.h"
 
 namespace ZarvoLib {
@@ -185,7 +185,7 @@ Rendering::EffectParameter* Rendering::GetGlobalParameter(int effect, int slot)
 
 Rendering::Matrix Rendering::CreateLightViewProjectionMatrix()
 {
-    return CreateLightViewProjectionMatrix(WorldScreen::mCamera);
+    return CreateLightViewProjectionMatrix(WorldScreenCamera::mCamera);
 }
 
 Rendering::Matrix Rendering::CreateLightViewProjectionMatrix(const Camera& camera)
@@ -241,7 +241,7 @@ void Rendering::WriteRow(int effect, const Camera& camera, const Vector3 sideLig
     };
 
     set(E_VIEW_PROJECTION, camera.getViewProjectionMatrix());
-    set(E_TIME, View::GetTime());
+    set(E_TIME, FrameClock::GetTime());
     set(E_VIEW_POSITION, camera.getWorldPosition());
     set(E_LIGHT_VIEW_PROJ, mLightsViewProjectionMatrix);
     set(E_LIGHT_DIRECTION, mLightDirection);
@@ -264,7 +264,7 @@ void Rendering::WriteRow(int effect, const Camera& camera, const Vector3 sideLig
 
 void Rendering::StartDrawingFromCamera()
 {
-    StartDrawingFromCamera(WorldScreen::mCamera);
+    StartDrawingFromCamera(WorldScreenCamera::mCamera);
 }
 
 void Rendering::StartDrawingFromCamera(const Camera& camera)

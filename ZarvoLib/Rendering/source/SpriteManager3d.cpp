@@ -8,7 +8,7 @@
 #include "XnaFramework/Matrix.h"
 #include "XnaFramework/Plane.h"
 #include "Z4Gt2d/CGtTextureArray.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibView/View.h"
 
@@ -163,7 +163,7 @@ void SpriteManager3d::AddCameraSprite(EBatch batch, int layer, Vector3 position,
 {
     if (!IsBatch(batch, layer))
         return;
-    const Matrix& camera = WorldScreen::mCamera.mPosition.mWorldMatrix;
+    const Matrix& camera = WorldScreenCamera::mCamera.mPosition.mWorldMatrix;
     const Matrix turn = Matrix::CreateFromAxisAngle(camera.getForward(), angle);
     const Vector3 right = Vector3::TransformNormal(camera.getRight() * size.X, turn);
     const Vector3 down = Vector3::TransformNormal(camera.getDown() * size.Y, turn);
@@ -198,8 +198,8 @@ void SpriteManager3d::Draw(EWhenToDraw when)
         effect->setAlpha(1.0f);
         effect->setTexture(CGtTextureArray::GetTexture(batch.mpTexture->getTextureIndex()));
         effect->setWorld(world);
-        effect->setView(WorldScreen::mCamera.getViewMatrix());
-        effect->setProjection(WorldScreen::mCamera.getProjectionMatrix());
+        effect->setView(WorldScreenCamera::mCamera.getViewMatrix());
+        effect->setProjection(WorldScreenCamera::mCamera.getProjectionMatrix());
         effect->Begin();
         if (effect->getCurrentTechnique()) {
             for (Gfx::EffectPass* pass : effect->getCurrentTechnique()->getPasses()) {

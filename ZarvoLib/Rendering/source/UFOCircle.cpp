@@ -5,8 +5,8 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "Z4Gt2d/CGtTexture.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -57,10 +57,10 @@ void UFOCircle::Update(bool draw)
 {
     if (!mbIsPlaying)
         return;
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     const double current = MathHelper::ToRadians(mAnimator.GetFloat(miTimeline));
     SpriteManager3d::Batch& batch =
-        WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_UFO_SCORCH, 0);
+        WorldScreenCamera::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_UFO_SCORCH, 0);
     const Vector2 low = batch.mpTexture != nullptr ? batch.mpTexture->GetLowUVs() : Vector2();
     const Vector2 high = batch.mpTexture != nullptr ? batch.mpTexture->GetHighUVs() : Vector2();
     const float width = high.X - low.X;

@@ -8,7 +8,8 @@
 #include "ZarvoLibRendering/CameraInstance.h"
 #include "ZarvoLibRendering/ScreenShape.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 
@@ -60,8 +61,8 @@ void ZoomManager::Reset()
     miZoomState = E_STATE_IDLE;
     mfFirstDuration = mfHoldDuration = mfReturnDuration = -1.0f;
 
-    const int width = View::miScreenWidth;
-    const int height = View::miScreenHeight;
+    const int width = HostScreen::getScreenWidth();
+    const int height = HostScreen::getScreenHeight();
     struct Limits {
         float inTop, inBottom, inUnlockedBottom, outTop, outBottom, outUnlockedBottom;
     };
@@ -103,7 +104,7 @@ void ZoomManager::Reset()
 
 void ZoomManager::Update(const CameraInstance& camera)
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     if (meZoomType == E_ZOOM_NONE)
         return;
     UpdateState();

@@ -12,7 +12,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibView/View.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace {
 

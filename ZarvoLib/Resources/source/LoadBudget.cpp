@@ -1,17 +1,17 @@
 #include "ZarvoLibResources/LoadBudget.h"
 
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
 void LoadBudget::Start()
 {
-    mStart = View::GetRealElapsedTime();
+    mStart = FrameClock::GetRealElapsedTime();
 }
 
 bool LoadBudget::IsSpent() const
 {
-    const double elapsed = static_cast<double>((View::GetRealElapsedTime() - mStart).getTicks()) /
+    const double elapsed = static_cast<double>((FrameClock::GetRealElapsedTime() - mStart).getTicks()) /
                            static_cast<double>(System::TimeSpan::TicksPerSecond);
     return elapsed > static_cast<double>(KF_LOAD_INTERVAL);
 }

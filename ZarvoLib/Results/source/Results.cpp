@@ -7,7 +7,7 @@
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibResults/ScoreBreakdown.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
@@ -321,7 +321,7 @@ void Results::UpdatePropChain()
 {
     if (!(mfPropChainTimeout > 0.0f))
         return;
-    mfPropChainTimeout -= View::mfSimTimestep;
+    mfPropChainTimeout -= FrameClock::GetTimestep();
     if (mfPropChainTimeout > 0.0f)
         return;
     const auto row = maiPropScoreTable.find(std::min(miCurrentPropChain, KI_LONGEST_SCORED_PROP_CHAIN));

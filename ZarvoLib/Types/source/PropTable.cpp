@@ -16,7 +16,7 @@
 #include <initializer_list>
 
 #include "ZarvoLibTypes/PropTypes.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -1016,7 +1016,7 @@ void AddOtherProps(RowWriter& t)
 
 void PropTypes::SetTypes()
 {
-    RowWriter t(mType, View::IsLowPerformanceHardware(), &AddProp);
+    RowWriter t(mType, HostScreen::IsLowPerformanceHardware(), &AddProp);
     AddTownBuildings(t);
     AddAircraftAndOutbuildings(t);
     AddLandmarkBuildings(t);

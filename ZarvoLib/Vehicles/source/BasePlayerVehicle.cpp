@@ -15,7 +15,7 @@
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/TrafficManager.h"
@@ -80,7 +80,7 @@ void BasePlayerVehicle::StartEngineAudio()
     const int last = mpType->mEngineAudio.getLast();
     if (!mpType->mbHasEngineAudio || last < first)
         return;
-    const int row = first + View::mRNG.Next(last - first + 1);
+    const int row = first + GameRandom::Get().Next(last - first + 1);
     AudioMixer::CreateInstance(mpPlayerEngineSound, static_cast<AudioDictionary::EAudio>(row), &mId,
                                KE_ENGINE_PROXIMITY);
     mpPlayerEngineSound->Play();

@@ -1,7 +1,7 @@
 #include "ZarvoLibVehicles/ParkedVehicle.h"
 
 #include "XnaFramework/MathHelper.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 
@@ -23,7 +23,7 @@ bool ParkedVehicle::getIsUnloadable()
 
 TrafficVehicle* ParkedVehicle::FindVehicle(b2Body* body)
 {
-    return WorldScreen::mParkedVehicleManager.Find(body);
+    return WorldScreenObjects::mParkedVehicleManager.Find(body);
 }
 
 } // namespace ZarvoLib

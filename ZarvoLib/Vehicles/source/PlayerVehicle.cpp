@@ -14,12 +14,11 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
 #include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/PlayerGlowManager.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/WorldEvents.h"
@@ -348,7 +347,7 @@ void PlayerVehicle::UpdateAfterflick(StepTime step)
         s = std::min(player.GetAfterflickVelocityModifiedByLength(), KF_BLAST_FLICK_CAP) *
             (1.0f - std::clamp(t / KF_CRASH_AFTERFLICK_TIME, 0.0f, 1.0f)) * k;
     } else {
-        const float cap = View::IsAniPhone() ? KF_NUDGE_FLICK_CAP_PHONE : KF_NUDGE_FLICK_CAP_OTHER;
+        const float cap = HostScreen::IsAniPhone() ? KF_NUDGE_FLICK_CAP_PHONE : KF_NUDGE_FLICK_CAP_OTHER;
         s = std::min(player.GetAfterflickVelocity(), cap) *
             (1.0f - std::clamp(t / KF_NUDGE_PUSH_TIME, 0.0f, 1.0f)) * KF_NUDGE_FLICK_SCALE;
         const Vector3 fromNudge = getPosition() - mNudgePoint;

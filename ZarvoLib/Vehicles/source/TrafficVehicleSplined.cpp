@@ -8,7 +8,8 @@
 
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibLevel/SplineInfo.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -175,7 +176,7 @@ float TrafficVehicleSplined::TimeUntilEscaped()
         mfSpeed < KF_MIN_ESCAPE_SPEED)
         return FLT_MAX;
     // The play area of this step, as the traffic manager keeps it.
-    const Vector4 rect = WorldScreen::mTrafficManager.getPlayAreaRectangle();
+    const Vector4 rect = WorldScreenObjects::mTrafficManager.getPlayAreaRectangle();
     float leaves = 0.0f;
     mpSpline->GetNextIntersectionPoint(mfSplineDistance, &rect, false, leaves);
     return (leaves - mfSplineDistance) / mfSpeed;
@@ -187,7 +188,7 @@ float TrafficVehicleSplined::GetVehiclesDistanceAlongLane(int lane, bool startLa
     float best = FLT_MAX;
     Vector3 corners[4];
     GetCorners(corners[0], corners[1], corners[2], corners[3]);
-    const Vector4 rect = WorldScreen::mTrafficManager.getPlayAreaRectangle();
+    const Vector4 rect = WorldScreenObjects::mTrafficManager.getPlayAreaRectangle();
     for (TrafficSpline* spline : *Ground::getTrafficLanes()) {
         if (spline == nullptr || (startLane ? spline->miStartLane : spline->miEndLane) != lane)
             continue;
@@ -218,9 +219,9 @@ void TrafficVehicleSplined::DrawIndicators(Camera& /*camera*/)
     const Vector3 point =
         mbTurnsLeft ? base - f * (mfWidth * KF_INDICATOR_SIDE) : base + f * (mfWidth * KF_INDICATOR_SIDE);
     if (static_cast<int>(mfTimeSinceSpawned * KF_INDICATOR_RATE) % 2 == 1)
-        WorldScreen::mSpriteManager3d.AddCameraSprite(SpriteManager3d::E_BATCH_INDICATOR, point,
-                                                      Vector2(KF_INDICATOR_SIZE, KF_INDICATOR_SIZE), 0.0f,
-                                                      Color::getWhite());
+        WorldScreenCamera::mSpriteManager3d.AddCameraSprite(SpriteManager3d::E_BATCH_INDICATOR, point,
+                                                            Vector2(KF_INDICATOR_SIZE, KF_INDICATOR_SIZE),
+                                                            0.0f, Color::getWhite());
 }
 
 } // namespace ZarvoLib

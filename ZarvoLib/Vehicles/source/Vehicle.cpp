@@ -19,7 +19,7 @@
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionTest.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
@@ -144,7 +144,7 @@ Model3D* Vehicle::GetVehicleModel(int kind, int variant) const
 void Vehicle::SetVehicleModels()
 {
     const int variants = mpType->GetModelVariantCount();
-    const int variant = variants > 0 ? View::mRNG.Next(0, variants) : 0;
+    const int variant = variants > 0 ? GameRandom::Get().Next(0, variants) : 0;
     delete[] mpModels;
     mpModels = new Model3D*[KI_NUM_MODELS]();
     // By state: undamaged; the first damage model while crashed and burning; the second once
@@ -237,7 +237,7 @@ void Vehicle::Reset()
     if (mpType->mbHasEngineAudio && getAllowedPlayAudio()) {
         const int first = mpType->mEngineAudio.getFirst();
         const int last = mpType->mEngineAudio.getLast();
-        const int row = last >= first ? first + View::mRNG.Next(last + 1 - first) : first;
+        const int row = last >= first ? first + GameRandom::Get().Next(last + 1 - first) : first;
         AudioMixer::CreateInstance(mpEngineSound, static_cast<AudioDictionary::EAudio>(row), &mId,
                                    KE_ENGINE_PROXIMITY);
         mpEngineSound->setVolume(mpType->mfEngineVolume);

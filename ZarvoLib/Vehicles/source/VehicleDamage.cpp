@@ -10,14 +10,14 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -161,7 +161,7 @@ void Vehicle::ReplaceDebris()
 void Vehicle::Explode()
 {
     AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
-    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_CLASSIC) {
+    if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC) {
         meState = E_VEHICLE_STATE_EXPLODED;
     } else {
         meState = E_VEHICLE_STATE_VANISHING;

@@ -6,7 +6,7 @@
 #include "VyStdC/Integer.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/SpriteFont.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibRendering/FireGroup.h"
@@ -49,10 +49,10 @@ void DrawLabel(const vystl::wstring& text, Microsoft::Xna::Framework::Vector2 at
 
 void Vehicle::Draw(Camera& camera)
 {
-    if (!WorldScreen::IsDrawingShadow())
+    if (!WorldScreenCamera::IsDrawingShadow())
         DrawWheelSpin(camera);
     Object::Draw(camera, Color::getWhite());
-    if (mpFireGroup != nullptr && !WorldScreen::IsDrawingShadow())
+    if (mpFireGroup != nullptr && !WorldScreenCamera::IsDrawingShadow())
         mpFireGroup->Draw(camera, getPosition());
 }
 
@@ -107,8 +107,8 @@ void Vehicle::AddBlobbyShadow()
     Vector3 down;
     Color colour;
     if (GetBlobbyShadow(centre, right, down, colour))
-        WorldScreen::mSpriteManager3d.AddSprite(SpriteManager3d::E_BATCH_CAR_SHADOW, centre, right, down,
-                                                colour);
+        WorldScreenCamera::mSpriteManager3d.AddSprite(SpriteManager3d::E_BATCH_CAR_SHADOW, centre, right,
+                                                      down, colour);
 }
 
 void Vehicle::DrawHealth(Camera& /*camera*/)
@@ -131,13 +131,13 @@ void Vehicle::DrawHealth(Camera& /*camera*/)
     default:
         break;
     }
-    DrawLabel(vystl::wstring(text), WorldScreen::WorldToScreenPosition(getPosition(), true), colour);
+    DrawLabel(vystl::wstring(text), WorldScreenCamera::WorldToScreenPosition(getPosition(), true), colour);
 }
 
 void Vehicle::DrawPuntDistance(Camera& /*camera*/)
 {
     const vystl::wstring text = mbPuntTracking ? View::FormatFloat(getDistanceMoved()) : vystl::wstring(u"-");
-    DrawLabel(text, WorldScreen::WorldToScreenPosition(getPosition(), true), Color::getRed());
+    DrawLabel(text, WorldScreenCamera::WorldToScreenPosition(getPosition(), true), Color::getRed());
 }
 
 } // namespace ZarvoLib

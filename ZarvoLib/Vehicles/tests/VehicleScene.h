@@ -23,7 +23,7 @@
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionHandler.h"
 #include "ZarvoLibWorld/Smashbreaker.h"

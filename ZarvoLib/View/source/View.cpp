@@ -43,7 +43,7 @@
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {

@@ -2,7 +2,7 @@
 // Apart from ViewStatics.cpp, whose members the game's readers use without the managers.
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

@@ -12,6 +12,10 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/StringUtils.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/GameRandom.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibView/View.h"
 
@@ -56,6 +60,22 @@ double TotalGameSeconds()
 // The pulsing values (blinking prompts, colour flashes) beat with the view's game clock from the
 // program's start, whatever reads them first.
 [[maybe_unused]] const bool kbPulseClockGiven = (Pulse::SetClock(&TotalGameSeconds), true);
+
+// The effects, sounds, fonts, HUD and simulation below the view read the frame's times, draw from
+// the game's generator, ask the screen's sizes and load fonts through the view's content manager
+// through these, from the program's start.
+[[maybe_unused]] const bool kbFrameClockGiven =
+    (FrameClock::SetClock(
+         {&View::GetTimestep, &View::GetGameTimestep, &View::GetTime, &View::GetRealElapsedTime}),
+     true);
+[[maybe_unused]] const bool kbFontContentGiven =
+    (Fonts::SetContentSource([] { return View::mContent; }), true);
+[[maybe_unused]] const bool kbGameRandomGiven = (GameRandom::SetGenerator(&View::mRNG), true);
+[[maybe_unused]] const bool kbHostScreenGiven =
+    (HostScreen::SetScreen({&View::getConsoleWidth, &View::getConsoleHeight,
+                            [] { return View::miScreenWidth; }, [] { return View::miScreenHeight; },
+                            &View::IsLowPerformanceHardware, &View::IsAniPhone}),
+     true);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -72,6 +73,29 @@ TEST(ViewSeed, EachLevelStartedDrawsItsOwnSequenceOfTheSeed)
     View::muSeed = 54321;
     View::StartLevelRandom();
     EXPECT_NE(draws(), first);
+    View::ResetStatics();
+}
+
+// The areas below the view (traffic, vehicles, effects, the HUD, sounds) draw through GameRandom:
+// the view's own generator, so their draws and the view's make one sequence of the level's seed.
+TEST(ViewSeed, TheAreasBelowTheViewDrawFromTheViewsGenerator)
+{
+    View::ResetStatics();
+    View::muSeed = 12345;
+    View::StartLevelRandom();
+    std::vector<double> alone;
+    for (int i = 0; i < 6; ++i)
+        alone.push_back(View::mRNG.NextDouble());
+
+    View::ResetStatics();
+    View::muSeed = 12345;
+    View::StartLevelRandom();
+    std::vector<double> shared;
+    for (int i = 0; i < 3; ++i) {
+        shared.push_back(ZarvoLib::GameRandom::Get().NextDouble());
+        shared.push_back(View::mRNG.NextDouble());
+    }
+    EXPECT_EQ(shared, alone);
     View::ResetStatics();
 }
 

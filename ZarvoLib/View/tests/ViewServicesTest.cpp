@@ -16,7 +16,8 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibPulse/HostScreen.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -95,6 +96,9 @@ TEST(ViewServices, HardwareStringChecks)
         View::SetIOSHardwareString(c.model);
         EXPECT_EQ(View::IsLowPerformanceHardware(), c.lowPerformance) << c.model;
         EXPECT_EQ(View::IsAniPhone(), c.phone) << c.model;
+        // The props, effects and steering below the view ask it through the host screen.
+        EXPECT_EQ(ZarvoLib::HostScreen::IsLowPerformanceHardware(), c.lowPerformance) << c.model;
+        EXPECT_EQ(ZarvoLib::HostScreen::IsAniPhone(), c.phone) << c.model;
     }
     View::ResetStatics();
     EXPECT_STREQ(View::mIOSPlatformString, "unknown");

@@ -22,9 +22,11 @@
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
@@ -122,6 +124,11 @@ TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
     EXPECT_EQ(View::mAudioDeck->getParentFrame(), nullptr) << "never added to the scene";
     EXPECT_EQ(View::getConsoleWidth(), 1280);
     EXPECT_EQ(View::getConsoleHeight(), 720);
+    // The effects, HUD and touch steering below the view ask the same sizes.
+    EXPECT_EQ(ZarvoLib::HostScreen::getConsoleWidth(), 1280);
+    EXPECT_EQ(ZarvoLib::HostScreen::getConsoleHeight(), 720);
+    EXPECT_EQ(ZarvoLib::HostScreen::getScreenWidth(), 960);
+    EXPECT_EQ(ZarvoLib::HostScreen::getScreenHeight(), 640);
     EXPECT_EQ(View::meLoadState, View::E_LOAD_STATE_CONSTRUCTED);
     EXPECT_NE(ZarvoLib::FlowManager::mMainScreenFlow, nullptr);
     EXPECT_EQ(ZarvoLib::CGt2dObjectText::GetTagCallback(), &View::TagCallback);
@@ -254,6 +261,11 @@ TEST_F(ViewStepTest, SpeedRequestsScaleTheSimulationTimestepAndFreezeAllStopsBot
         EXPECT_EQ(View::getIsPaused(), c.sim == 0.0f) << c.what;
         EXPECT_NEAR(View::GetTime(), simTime, 1e-6f) << c.what;
         EXPECT_EQ(SimSpeedManager::mfSimTimestep, View::mfSimTimestep) << c.what;
+        // The effects, sounds and HUD below the view read the same times.
+        EXPECT_EQ(ZarvoLib::FrameClock::GetGameTimestep(), View::GetGameTimestep()) << c.what;
+        EXPECT_EQ(ZarvoLib::FrameClock::GetTimestep(), View::GetTimestep()) << c.what;
+        EXPECT_EQ(ZarvoLib::FrameClock::getIsPaused(), View::getIsPaused()) << c.what;
+        EXPECT_EQ(ZarvoLib::FrameClock::GetTime(), View::GetTime()) << c.what;
     }
 }
 

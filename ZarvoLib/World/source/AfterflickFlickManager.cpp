@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 
@@ -47,7 +47,7 @@ void AfterflickFlickManager::Update(StepTime step)
     const float timestep = step.mfSimTimestep;
     if (timestep == 0.0f)
         return;
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle() && !player.getCurrentPlayerVehicle()->getIsCrashing()) {
         mbWaitingForNewTouch = true;
         return;

@@ -12,10 +12,11 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Camera.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 
 namespace ZarvoLib {
@@ -71,10 +72,10 @@ DriveInTouchSplineManager::Vector3 DriveInTouchSplineManager::ScreenToGround(Vec
     if (HardwareInterface::GetScreenWidthAndHeight)
         HardwareInterface::GetScreenWidthAndHeight(width, height);
     if (width > 0.0f && height > 0.0f) {
-        hold.X *= static_cast<float>(View::getConsoleWidth()) / width;
-        hold.Y *= static_cast<float>(View::getConsoleHeight()) / height;
+        hold.X *= static_cast<float>(HostScreen::getConsoleWidth()) / width;
+        hold.Y *= static_cast<float>(HostScreen::getConsoleHeight()) / height;
     }
-    Vector3 point = WorldScreen::ScreenToPickedWorldPosition(hold);
+    Vector3 point = WorldScreenCamera::ScreenToPickedWorldPosition(hold);
     point.X = std::max(point.X, 0.0f);
     point.Y = std::max(point.Y, 0.0f);
     return point;
@@ -82,7 +83,7 @@ DriveInTouchSplineManager::Vector3 DriveInTouchSplineManager::ScreenToGround(Vec
 
 bool DriveInTouchSplineManager::IsValidPoint(Vector3 point) const
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle())
         return false;
     BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
@@ -100,7 +101,7 @@ bool DriveInTouchSplineManager::IsValidPoint(Vector3 point) const
 
 void DriveInTouchSplineManager::Update(StepTime step)
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing())
         return;
     if (mfInputDelay > 0.0f)
@@ -141,7 +142,7 @@ void DriveInTouchSplineManager::Update(StepTime step)
 
 float DriveInTouchSplineManager::GetDirectionAngleRelativeToPlayer() const
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle())
         return 0.0f;
     BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
@@ -159,7 +160,7 @@ float DriveInTouchSplineManager::GetDirectionAngleRelativeToPlayer() const
 
 bool DriveInTouchSplineManager::BuildPath(Vector3 strip[4], Vector3 arrow[3]) const
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing() ||
         SuperFeatureManager::IsPlayingEndSequence() || mbTargetReached || mTarget.X <= 0.0f ||
         mTarget.Y <= 0.0f)
@@ -198,24 +199,23 @@ void DriveInTouchSplineManager::BuildVertices(const Vector3 strip[4], const Vect
         maVertices[4 + i] = {arrow[i], white, K_ARROW_UV[i]};
 }
 
-void DriveInTouchSplineManager::Draw()
+void DriveInTouchSplineManager::Draw(Graphics::GraphicsDevice* device, Graphics::BasicEffect* effect,
+                                     Graphics::VertexDeclaration* declaration)
 {
     Vector3 strip[4];
     Vector3 arrow[3];
     if (!BuildPath(strip, arrow))
         return;
     BuildVertices(strip, arrow);
-    Graphics::GraphicsDevice* device = View::mGraphicsDevice;
-    Graphics::BasicEffect* effect = View::mNormalEffect;
     if (device == nullptr || effect == nullptr)
         return;
     Graphics::RenderState& state = device->getRenderState();
     state.setAlphaBlendEnable(true);
-    device->setVertexDeclaration(View::mNormalVertexDeclaration);
+    device->setVertexDeclaration(declaration);
     // x mirrored, as every 3D draw of the world mirrors it.
     effect->setWorld(Matrix::CreateReflection(Microsoft::Xna::Framework::Plane(Vector3::getUnitX(), 0.0f)));
-    effect->setView(WorldScreen::mCamera.getViewMatrix());
-    effect->setProjection(WorldScreen::mCamera.getProjectionMatrix());
+    effect->setView(WorldScreenCamera::mCamera.getViewMatrix());
+    effect->setProjection(WorldScreenCamera::mCamera.getProjectionMatrix());
     effect->setAlpha(1.0f);
     effect->Begin();
     if (Graphics::EffectTechnique* technique = effect->getCurrentTechnique()) {

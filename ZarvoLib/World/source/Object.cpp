@@ -12,7 +12,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
@@ -206,11 +206,11 @@ void Object::DestroyBody()
 {
     if (mpBody == nullptr)
         return;
-    AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
+    AssertPhysicsUnlocked(WorldScreenObjects::mPhysicsWorld);
     delete CollisionUserData::FromBody(mpBody);
     CollisionUserData::SetOnBody(mpBody, nullptr);
-    if (WorldScreen::mPhysicsWorld != nullptr)
-        WorldScreen::mPhysicsWorld->DestroyBody(mpBody);
+    if (WorldScreenObjects::mPhysicsWorld != nullptr)
+        WorldScreenObjects::mPhysicsWorld->DestroyBody(mpBody);
     mpBody = nullptr;
 }
 

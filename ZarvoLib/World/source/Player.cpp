@@ -25,7 +25,7 @@
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/PlayerVehicle.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
@@ -328,7 +328,7 @@ Player::Vector2 Player::GetAfterflickDirection()
 
 float Player::GetAfterflickVelocityModifiedByLength() const
 {
-    const float full = View::IsAniPhone() ? KF_FULL_FLICK_PHONE : KF_FULL_FLICK_OTHER;
+    const float full = HostScreen::IsAniPhone() ? KF_FULL_FLICK_PHONE : KF_FULL_FLICK_OTHER;
     const float length = std::clamp(
         Vector2(mAfterflickFlickManager.mfOffsetX, mAfterflickFlickManager.mfOffsetY).Length(), 0.0f, full);
     return mAfterflickFlickManager.mfVelocity * (length / full);

@@ -2,7 +2,7 @@
 
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibPulse/Pulse.h"
 
 namespace ZarvoLib {
@@ -46,7 +46,7 @@ void PlayerGlow::Update(Vector3 position, float radius, StepTime step)
     mfSize = v * radius;
     const float alpha = v <= 0.5f ? 0.8f : 0.8f - 1.6f * (v - 0.5f);
     const Microsoft::Xna::Framework::Graphics::Color colour(1.0f, 165.0f / 255.0f, 0.0f, alpha);
-    WorldScreen::mSpriteManager3d.AddSprite(
+    WorldScreenCamera::mSpriteManager3d.AddSprite(
         SpriteManager3d::E_BATCH_SMASHBREAKER_GLOW, position + Vector3(0.0f, 0.0f, KF_RING_HEIGHT),
         Vector3(2.0f * mfSize, 0.0f, 0.0f), Vector3(0.0f, 2.0f * mfSize, 0.0f), colour);
 }

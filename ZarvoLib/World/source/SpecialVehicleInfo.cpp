@@ -1,7 +1,7 @@
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
 
 #include "ZarvoLibAudio/Fade.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 
@@ -63,8 +63,8 @@ void SpecialVehicleInfo::Update(StepTime step)
 
 void SpecialVehicleInfo::Spawn()
 {
-    WorldScreen::mTrafficManager.SpawnSpecialVehicle(mTypeName, mKind, &mSpline, miSplineIndex,
-                                                     mfStartDistance, mfSpeed, mId, mArrowId);
+    WorldScreenObjects::mTrafficManager.SpawnSpecialVehicle(mTypeName, mKind, &mSpline, miSplineIndex,
+                                                            mfStartDistance, mfSpeed, mId, mArrowId);
     mbHasSpawned = true;
 }
 
@@ -92,12 +92,12 @@ void SpecialVehicleInfo::StopAndDestroyAudio()
 
 bool SpecialVehicleInfo::getIsValid() const
 {
-    return WorldScreen::mTrafficManager.IsValid(&mId);
+    return WorldScreenObjects::mTrafficManager.IsValid(&mId);
 }
 
 bool SpecialVehicleInfo::getIsCrashing() const
 {
-    return WorldScreen::mTrafficManager.IsCrashing(&mId);
+    return WorldScreenObjects::mTrafficManager.IsCrashing(&mId);
 }
 
 bool SpecialVehicleInfo::getIsPhysical() const

@@ -8,12 +8,12 @@
 #include "ZarvoLibHUD/ArrowManager.h"
 #include "ZarvoLibLevel/SplineInfo.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/TrafficDefinition.h"
+#include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "RandomRange.h"
 
@@ -25,7 +25,7 @@ namespace {
 // game's generator, so each play of a stage meets other traffic and one seed replays one traffic.
 float DrawInRange(float low, float high)
 {
-    return RandomRange::Draw(View::mRNG, low, high);
+    return RandomRange::Draw(GameRandom::Get(), low, high);
 }
 
 // Every how many vehicles on a lane offering that turn one turns: 100 / percentage, truncated. A
@@ -129,7 +129,7 @@ VehicleType* TrafficManager::ChooseRandomVehicleType()
     // Drawn without putting back: the bag's weights hold over the stage, in any order.
     const auto drawn =
         maVehicleTypeBag.begin() +
-        static_cast<std::ptrdiff_t>(RandomRange::DrawIndex(View::mRNG, maVehicleTypeBag.size()));
+        static_cast<std::ptrdiff_t>(RandomRange::DrawIndex(GameRandom::Get(), maVehicleTypeBag.size()));
     const vystl::wstring name = *drawn;
     maVehicleTypeBag.erase(drawn);
     return VehicleTypes::FindVehicle(name);
@@ -306,7 +306,7 @@ void TrafficManager::GenerateProceduralVehicle(const Lane* lane, int wave, float
     const vystl::vector<int>* candidates = !used->empty() ? used : &lane->maSplines;
     int splineIndex = 0;
     if (!candidates->empty())
-        splineIndex = (*candidates)[RandomRange::DrawIndex(View::mRNG, candidates->size())];
+        splineIndex = (*candidates)[RandomRange::DrawIndex(GameRandom::Get(), candidates->size())];
     if (splineIndex < 0 || splineIndex >= static_cast<int>(maTrafficSplines.size()))
         return;
 

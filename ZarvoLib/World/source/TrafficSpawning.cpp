@@ -9,7 +9,7 @@
 #include "ZarvoLibLevel/SplineInfo.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicleSplined.h"
@@ -43,8 +43,8 @@ bool IsAmbulance(const VehicleType* type)
 
 bool IsLooping()
 {
-    const Progression::EGameMode mode = Progression::getCurrentGameMode();
-    return mode == Progression::E_GAME_MODE_ARCADE || mode == Progression::E_GAME_MODE_ENDLESS;
+    const GameModes::EGameMode mode = GameModes::getCurrentGameMode();
+    return mode == GameModes::E_GAME_MODE_ARCADE || mode == GameModes::E_GAME_MODE_ENDLESS;
 }
 
 } // namespace
@@ -71,7 +71,7 @@ void TrafficManager::UpdateSpawnNewVehicles()
     mbAllSpawned = true;
     if (SuperFeatureManager::IsPlayingEndSequence())
         return;
-    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS &&
+    if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS &&
         !WorldScreen::mHUDOverlay.IsTimeRemaining(KF_ENDLESS_NO_SPAWN_TIME))
         return;
 
@@ -271,7 +271,7 @@ bool TrafficManager::GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time)
 {
     vehicle = nullptr;
     time = FLT_MAX;
-    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS)
+    if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS)
         return false;
 
     maCandidates.clear();
@@ -300,7 +300,7 @@ bool TrafficManager::GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time)
         time = maCandidates[static_cast<size_t>(allowed - 1)].time;
         return true;
     }
-    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE && !maCandidates.empty())
+    if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ARCADE && !maCandidates.empty())
         PointCameraAt(maCandidates.front().vehicle);
     return false;
 }

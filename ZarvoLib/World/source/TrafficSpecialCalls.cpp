@@ -8,11 +8,11 @@
 #include "ZarvoLibHUD/SpecialVehiclePointers.h"
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/TrafficDefinition.h"
+#include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/Road.h"
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
 #include "ZarvoLibWorld/TrafficManager.h"
@@ -223,8 +223,9 @@ void TrafficManager::CreateListOfSpecialVehicles()
         return;
     // Each substitute comes after a count of crashes drawn between its row's two counts.
     for (const SpecialVehicleSubstitution& row : mpTraffic->maSpecialVehicles)
-        maSpecialVehicles.push_back(SpecialVehicle{
-            row.mName, RandomRange::DrawInclusive(View::mRNG, row.miLowerZudavCount, row.miUpperZudavCount)});
+        maSpecialVehicles.push_back(
+            SpecialVehicle{row.mName, RandomRange::DrawInclusive(GameRandom::Get(), row.miLowerZudavCount,
+                                                                 row.miUpperZudavCount)});
 }
 
 } // namespace ZarvoLib

@@ -25,7 +25,7 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "XnaSound/SoundEffectInstance.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace {
 

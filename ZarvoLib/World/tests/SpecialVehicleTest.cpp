@@ -8,7 +8,7 @@
 #include "TrafficScene.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/SpecialVehiclePointers.h"
-#include "ZarvoLibLevel/TrafficDefinition.h"
+#include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibWorld/Road.h"

@@ -9,7 +9,7 @@
 #include "XnaAudio/PanOption.h"
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace Microsoft {
 namespace Xna {

@@ -7,7 +7,7 @@
 #include "VySTL/string.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 
 namespace ZarvoLib {
 

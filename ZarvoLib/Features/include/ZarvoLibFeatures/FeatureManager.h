@@ -37,7 +37,7 @@
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

@@ -12,9 +12,9 @@
 #include "XnaFramework/Vector3.h"
 #include "XnaSystem/Random.h"
 #include "Z4Animator/Animator.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibTypes/Prop.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

@@ -14,7 +14,7 @@
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibResources/GameResourceList.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

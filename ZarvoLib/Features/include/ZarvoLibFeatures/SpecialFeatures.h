@@ -8,7 +8,7 @@
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFeatures/Meteor.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

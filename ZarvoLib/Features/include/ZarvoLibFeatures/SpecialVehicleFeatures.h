@@ -15,7 +15,7 @@
 #include "ZarvoLibAudio/Fade.h"
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/MeteorManager.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
 #include "ZarvoLibWorld/StepTime.h"
 

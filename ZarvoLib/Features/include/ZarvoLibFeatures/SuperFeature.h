@@ -10,7 +10,7 @@
 #include "XnaSystem/Random.h"
 #include "Z4Animator/Animator.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

@@ -27,7 +27,7 @@
 #include "ZarvoLibFeatures/UFO.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

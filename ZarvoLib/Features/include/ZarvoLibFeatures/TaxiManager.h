@@ -8,7 +8,7 @@
 #include "VySTL/vector.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibAudio/RandomAudio.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
 
 namespace ZarvoLib {

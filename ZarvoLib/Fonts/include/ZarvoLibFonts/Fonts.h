@@ -50,6 +50,10 @@ public:
 
     // The loader LoadContent and LoadInitialFont use; null returns to the game's.
     static void SetLoader(Loader loader) { mpLoader = loader; }
+    // The content manager the game's loader reads through: the view gives its own when the
+    // program starts. Without one, or while it answers null, the game's loader loads nothing.
+    using ContentSource = Microsoft::Xna::Framework::Content::ContentManager* (*)();
+    static void SetContentSource(ContentSource source) { mpContentSource = source; }
 
     // A font that can draw: set, with its sprite font loaded.
     static bool IsLoaded(const CGt2dFont* font) { return font && font->getSpriteFont(); }
@@ -94,6 +98,7 @@ private:
     // The objects Initialise has handed out and not emptied since.
     static inline vystl::vector<CGt2dFont*> maOwned;
     static inline Loader mpLoader = nullptr;
+    static inline ContentSource mpContentSource = nullptr;
 };
 
 } // namespace ZarvoLib

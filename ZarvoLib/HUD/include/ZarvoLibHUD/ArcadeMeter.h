@@ -16,7 +16,7 @@
 #include "ZarvoLibHUD/CrashedSegments.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibHUD/MeterStartPiece.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 
 namespace ZarvoLib {
 

@@ -12,7 +12,7 @@
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "ZarvoLibHUD/ArcadeMeterScore.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 
 namespace ZarvoLib {
 

@@ -19,7 +19,7 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaGraphics/Color.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
-#include "ZarvoLibHUD/ArrowId.h"
+#include "ZarvoLibWorld/ArrowId.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 
 namespace ZarvoLib {

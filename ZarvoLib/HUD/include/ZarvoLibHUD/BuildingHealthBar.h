@@ -8,7 +8,7 @@
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "ZarvoLibHUD/HealthBar.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

@@ -13,7 +13,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 
 namespace ZarvoLib {
 

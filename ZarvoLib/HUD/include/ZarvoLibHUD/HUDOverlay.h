@@ -21,9 +21,10 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
-#include "ZarvoLibHUD/ArrowId.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibWorld/ArrowId.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 
 namespace ZarvoLib {
@@ -256,7 +257,7 @@ public:
     // The two delayed sounds: the explosion chain's (0.4 s) and the escape voice-over (0.6 s).
     struct ExplosionChainAudio {
         float mfDelay = 0.0f;
-        int meSound = 748;
+        int meSound = AudioDictionary::E_AUDIO_NONE;
         bool mbPending = false;
     };
     struct EscapedVehicleVo {

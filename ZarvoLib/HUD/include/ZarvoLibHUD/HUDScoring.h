@@ -20,8 +20,8 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibHUD/HUDComponent.h"
-#include "ZarvoLibResults/BonusScoreType.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

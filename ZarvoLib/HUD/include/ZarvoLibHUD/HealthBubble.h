@@ -9,7 +9,7 @@
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibHUD/HealthBar.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

@@ -6,7 +6,7 @@
 // feature, super-feature and traffic managers as far as they exist, and a test installs its own
 // answers with Set. Main thread only.
 
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 
 namespace ZarvoLib {
 

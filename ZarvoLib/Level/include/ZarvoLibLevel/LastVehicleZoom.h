@@ -4,7 +4,7 @@
 // in slow motion for at most 4 s of game time; if that vehicle crashes the camera zooms back at
 // once. The world screen owns one (WorldScreen::mLastVehicleZoom) and updates it every frame of play.
 
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

@@ -26,7 +26,7 @@
 #include "ZarvoLibLevel/ParkedVehiclesDefinition.h"
 #include "ZarvoLibLevel/SplineInfo.h"
 #include "ZarvoLibLevel/Threshold.h"
-#include "ZarvoLibLevel/TrafficDefinition.h"
+#include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibTypes/PropsDefinition.h"
 #include "ZarvoLibWorld/CollisionLevel.h"
 #include "ZarvoLibWorld/Lane.h"

@@ -36,19 +36,21 @@
 #include "ZarvoLibRendering/LightningManager.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibRendering/Weather.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/WipeManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/ScreenFlowManager.h"
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/CollisionHandler.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/StepTime.h"
 #include "ZarvoLibWorld/TrafficManager.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 class b2World;
 
@@ -73,7 +75,10 @@ class Vehicle;
 class VehicleType;
 class MixerInstance;
 
-class WorldScreen : public BaseScreen {
+// The camera, the 3D sprites and the conversions through the camera are WorldScreenCamera's, the
+// player, the traffic and the parked vehicles WorldScreenObjects', so the areas below the world
+// screen reach them there.
+class WorldScreen : public BaseScreen, public WorldScreenCamera, public WorldScreenObjects {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -269,21 +274,7 @@ public:
     static void OnPlayerSmashbreaker(bool report);
     void UpdateBiggestExplosion();
 
-    // Coordinates and queries.
-    static float MetresToPixelsX(float metres) { return metres * mCamera.getCameraScale().X; }
-    static float MetresToPixelsY(float metres) { return metres * mCamera.getCameraScale().Y; }
-    static float PixelsToMetresX(float pixels) { return pixels / mCamera.getCameraScale().X; }
-    static float PixelsToMetresY(float pixels) { return pixels / mCamera.getCameraScale().Y; }
-    static Vector2 MetresToPixels(Vector3 metres);
-    static Vector3 PixelsToMetres(Vector2 pixels);
-    static Matrix WorldToScreenMatrix();
-    static Vector3 ScreenToWorldPosition(Vector2 screen);
-    // The screen position, in pixels, of a world position seen through the camera; the world's x
-    // axis is mirrored. With layoutSpace the result is in the 2D layout's unscaled coordinates.
-    static Vector2 WorldToScreenPosition(Vector3 position, bool layoutSpace);
-    static Vector3 ScreenToPickedWorldPosition(Vector2 screenPoint);
-    static void GetScreenSizeAndPosition(Vector3 centre, Vector3 size, Vector2& position,
-                                         Vector2& screenSize);
+    // Coordinates and queries (the conversions through the camera are WorldScreenCamera's).
     static Vector2 WorldToScreenRect(Vector3* centre, Vector2* size);
     // Strictly inside the play area less the margins.
     static bool IsPointInPlayArea(Vector3 point, float marginX, float marginY);
@@ -302,11 +293,8 @@ public:
     static bool getIsShoweringTickerTape() { return mbTickerTape; }
     static bool getIsShoweringBanknotes() { return false; }
     static bool getIsCarSelectDuckingNeeded() { return false; }
-    static bool IsDrawingShadow() { return mbIsDrawingShadow; }
     static int getExplosionCount() { return miExplosionCount; }
     static int getNumCrashedTraffic();
-    static int getNumEscaped() { return mTrafficManager.getNumEscaped(); }
-    static int getNumTotalTraffic() { return mTrafficManager.getNumTotal(); }
     static Vector3 getQuakePosition();
     static bool getIsSnowing();
     static int getRainingState();
@@ -325,10 +313,6 @@ public:
     const HUDMessageID& getZudavOverMessageId() const { return mZudavOverMessageId; }
 
     // The world, for the process.
-    static inline Player mPlayer;
-    static inline Camera mCamera;
-    static inline TrafficManager mTrafficManager;
-    static inline ParkedVehicleManager mParkedVehicleManager;
     static inline PropManager mPropManager;
     static inline MoneyBagManager mMoneyBagManager;
     static inline HUDOverlay mHUDOverlay;
@@ -338,7 +322,6 @@ public:
     static inline Ground mGround;
     static inline Backdrop mBackdrop;
     static inline Weather mWeather;
-    static inline SpriteManager3d mSpriteManager3d;
     static inline ImpactManager mImpactManager;
     static inline ImpactManager3D m3DImpactManager;
     static inline LightningManager mLightningManager;
@@ -349,8 +332,6 @@ public:
     static inline BarrierImpact mBarrierImpact;
     // The physics world's contact listener and filter.
     static inline CollisionHandler mCollisionHandler;
-    // The physics world; owned, replaced at every stage load, restart and try-again.
-    static inline b2World* mPhysicsWorld = nullptr;
     static inline Matrix mXReflection;
     static inline Vector3 mExplosionPosition;
     static inline MixerInstance* mAmbienceAudioInstance = nullptr;
@@ -375,7 +356,6 @@ public:
     static inline float mfTimeSinceStartedPlaying = -1.0f;
     static inline float mfTimeSinceLastChance = 0.0f;
     static inline int meNextWheelOfFortune = 0;
-    static inline bool mbIsDrawingShadow = false;
     static inline int mi_PulseColour_timeline_id = -1;
     static inline bool mbPlayCountdownAudio = true;
     // The try-again message on show.

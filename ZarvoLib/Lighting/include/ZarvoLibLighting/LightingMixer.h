@@ -47,6 +47,10 @@ public:
     // active and no super feature plays. The query outlives its use: the features give their own,
     // which lasts the program.
     static void SetFeatureQuery(const ILightingFeatureQuery* query) { mpFeatureQuery = query; }
+    // The index (0 to 5) of the location being played, whose preset a stage puts in force; the
+    // progression gives its own when the program starts. Without one (null), location 0.
+    using LocationQuery = int (*)();
+    static void SetLocationQuery(LocationQuery query) { mpLocationQuery = query; }
     // Starts a blend to the named preset, unless a feature's preset is already chosen or the
     // table holds no preset of that name (then nothing changes: the lighting keeps its target).
     static void ShowFeatureLighting(const vystl::wstring& name);
@@ -56,6 +60,7 @@ public:
 
     // Ordered by UTF-16 code units, so upper-case keys come first.
     static inline const ILightingFeatureQuery* mpFeatureQuery = nullptr;
+    static inline LocationQuery mpLocationQuery = nullptr;
     static vystl::map<vystl::wstring, LightingDefinition> maLightingList;
     static vystl::vector<vystl::wstring> maLightingTypeText;
     static LightingDefinition mCurrentLightingDefinition;

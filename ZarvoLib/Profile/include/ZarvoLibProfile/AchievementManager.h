@@ -13,7 +13,7 @@
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 
 namespace ZarvoLib {
 

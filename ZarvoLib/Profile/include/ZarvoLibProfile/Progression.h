@@ -17,6 +17,7 @@
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibProfile/PlayerID.h"
 #include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibWorld/GameModes.h"
 
 namespace ZarvoLib {
 
@@ -35,28 +36,16 @@ struct VehicleUnlock {
     vystl::wstring mVehicleName;
 };
 
-class Progression {
+// The game modes and the current one are GameModes' (the areas below the progression ask them
+// there); the progression sets the mode.
+class Progression : public GameModes {
 public:
-    enum EGameMode : int {
-        E_GAME_MODE_NONE = -1,
-        E_GAME_MODE_CLASSIC = 0, // Vova Ra
-        E_GAME_MODE_ARCADE = 1, // Zeru Rezi
-        E_GAME_MODE_ENDLESS = 2, // Zidi Zudi
-    };
-    enum EGameModeType : int {
-        E_GAME_MODE_TYPE_NONE = -1,
-        E_GAME_MODE_TYPE_NORMAL = 0,
-        E_GAME_MODE_TYPE_RECOMMENDATION = 1,
-        E_GAME_MODE_TYPE_CHALLENGE = 2,
-    };
-
     // One-time set-up when the view initialises: the player ranks, the level catalogue and the
     // vehicle unlock table.
     static void Construct();
     // In the deferred load: a new, empty session and natural input off.
     static void Prepare();
 
-    static EGameMode getCurrentGameMode() { return meCurrentGameMode; }
     static void SetCurrentGameMode(EGameMode mode) { meCurrentGameMode = mode; }
     static EGameModeType GetCurrentGameModeType() { return meGameModeType; }
     static void SetCurrentGameModeType(EGameModeType type) { meGameModeType = type; }
@@ -167,7 +156,6 @@ public:
 
 private:
     static Counters mCounters;
-    static inline EGameMode meCurrentGameMode = E_GAME_MODE_NONE;
     static inline int miCurrentStageIndex = -1;
     static inline EGameModeType meGameModeType = E_GAME_MODE_TYPE_NONE;
     static inline Session mCurrentSession;

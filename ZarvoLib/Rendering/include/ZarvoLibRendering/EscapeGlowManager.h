@@ -4,7 +4,7 @@
 // one glow per vehicle.
 
 #include "VySTL/map.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

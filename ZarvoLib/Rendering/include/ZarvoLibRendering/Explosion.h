@@ -10,7 +10,7 @@
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/RandomAudio.h"
 #include "ZarvoLibRendering/TextureSet.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

@@ -11,7 +11,7 @@
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibRendering/TextureSet.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

@@ -4,7 +4,7 @@
 
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector3.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

@@ -11,7 +11,7 @@
 
 #include "XnaFramework/Vector3.h"
 #include "Z4Animator/Animator.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

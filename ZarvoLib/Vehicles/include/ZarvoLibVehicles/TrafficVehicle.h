@@ -19,7 +19,7 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector4.h"
 #include "XnaSystem/Random.h"
-#include "ZarvoLibHUD/ArrowId.h"
+#include "ZarvoLibWorld/ArrowId.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibWorld/CollisionTest.h"
 #include "ZarvoLibWorld/StepTime.h"

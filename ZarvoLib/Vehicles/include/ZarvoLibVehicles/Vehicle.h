@@ -33,7 +33,7 @@
 #include "ZarvoLibAudio/RandomAudio.h"
 #include "ZarvoLibPulse/Spring2d.h"
 #include "ZarvoLibRendering/WheelSpinSmoke.h"
-#include "ZarvoLibResults/BonusScoreType.h"
+#include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/StepTime.h"
 

@@ -9,6 +9,12 @@
 #include "XnaGraphics/VertexTypes.h"
 #include "ZarvoLibWorld/StepTime.h"
 
+namespace Microsoft::Xna::Framework::Graphics {
+class BasicEffect;
+class GraphicsDevice;
+class VertexDeclaration;
+} // namespace Microsoft::Xna::Framework::Graphics
+
 namespace ZarvoLib {
 
 class DriveInTouchSplineManager {
@@ -52,9 +58,12 @@ public:
     // The path strip (four corners) and arrow head (three) toward the target, in world metres at
     // height 1; false when nothing is to be drawn.
     bool BuildPath(Vector3 strip[4], Vector3 arrow[3]) const;
-    // The path and its arrow head in white over the world, through the view's plain effect and
-    // the world camera, when BuildPath has one. Called by the world screen's effects on top.
-    void Draw();
+    // The path and its arrow head in white over the world, through the plain effect and vertex
+    // declaration the caller gives and the world camera, when BuildPath has one. Called by the
+    // world screen's effects on top.
+    void Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice* device,
+              Microsoft::Xna::Framework::Graphics::BasicEffect* effect,
+              Microsoft::Xna::Framework::Graphics::VertexDeclaration* declaration);
 
     static constexpr Vector3 K_NO_TARGET{-1.0f, -1.0f, 0.0f};
 

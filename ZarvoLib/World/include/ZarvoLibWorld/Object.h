@@ -29,7 +29,7 @@
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/RandomAudio.h"
 #include "ZarvoLibRendering/Effects.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 class b2Body;

@@ -5,8 +5,8 @@
 // cleared when the traffic manager removes that vehicle, so a lookup never reaches a deleted one.
 
 #include "VySTL/string.h"
-#include "ZarvoLibHUD/ArrowId.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/ArrowId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 

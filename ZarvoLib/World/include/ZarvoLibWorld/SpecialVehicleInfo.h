@@ -11,8 +11,8 @@
 
 #include "VySTL/string.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibHUD/ArrowId.h"
-#include "ZarvoLibWorld/ObjectId.h"
+#include "ZarvoLibWorld/ArrowId.h"
+#include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/StepTime.h"
 #include "ZarvoLibWorld/TrafficSpline.h"
 

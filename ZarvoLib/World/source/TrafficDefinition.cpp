@@ -1,4 +1,4 @@
-#include "ZarvoLibLevel/TrafficDefinition.h"
+#include "ZarvoLibWorld/TrafficDefinition.h"
 
 #include <algorithm>
 

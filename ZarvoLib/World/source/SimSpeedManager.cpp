@@ -1,6 +1,6 @@
-#include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibAudio/AudioMixer.h"
 
 namespace ZarvoLib {
 
@@ -37,12 +37,14 @@ void SimSpeedManager::Reset()
 
 void SimSpeedManager::PauseSimulation(ESimSpeedReason reason)
 {
-    WorldScreen::PauseSimulation(reason);
+    SetSimulationSpeed(reason, 0.0f);
+    AudioMixer::PauseSimAudio();
 }
 
 void SimSpeedManager::ResumeSimulation(ESimSpeedReason reason)
 {
-    WorldScreen::ResumeSimulation(reason);
+    SetSimulationSpeed(reason, 1.0f);
+    AudioMixer::ResumeSimAudio();
 }
 
 } // namespace ZarvoLib

@@ -42,8 +42,8 @@ public:
     // lowest request, at most 1; on equal speeds the lowest-numbered reason; reason 16 when no
     // request is below 1.
     static void SetSimulationSpeed(ESimSpeedReason reason, float speed);
-    // Pause and resume of a reason through the in-game screen, which also pauses and resumes the
-    // simulation's sounds.
+    // Pause (speed 0) and resume (speed 1) of a reason, which also pause and resume the
+    // simulation's sounds (the in-game screen's PauseSimulation and ResumeSimulation are these).
     static void PauseSimulation(ESimSpeedReason reason);
     static void ResumeSimulation(ESimSpeedReason reason);
     static float GetSimulationSpeed() { return mfSimulationScale; }
