@@ -79,7 +79,7 @@ void MusicManager::Update()
     ++miUpdates;
     if (miNextMusicTrack < 0)
         return;
-    mDynamicMusicPlayer.Update(View::mfGameTimestep);
+    mDynamicMusicPlayer.Update(FrameClock::GetGameTimestep());
     if (IsUserMusicPlaying()) {
         if (!IsMusicStopped())
             mMusicInstance->Stop();

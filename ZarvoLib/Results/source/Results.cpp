@@ -307,7 +307,7 @@ void Results::OnStageTryAgain()
 
 void Results::Update()
 {
-    mPrompts.Update(View::GetTimestep());
+    mPrompts.Update(FrameClock::GetTimestep());
     UpdatePropChain();
 }
 

@@ -18,6 +18,7 @@
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
 #include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/PlayerGlowManager.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
@@ -167,7 +168,7 @@ void PlayerVehicle::UpdatePaused()
     // The wind of a car in the air holds while the game is paused and goes on after it.
     if (mpAirSound == nullptr)
         return;
-    if (View::getIsPaused()) {
+    if (FrameClock::getIsPaused()) {
         if (getInAir())
             AudioMixer::PauseSound(mpAirSound);
     } else {

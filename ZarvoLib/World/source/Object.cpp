@@ -381,7 +381,7 @@ Object::Matrix Object::getMatrix()
 {
     // Computed once a frame; the traffic's pre-roll runs many physics steps in one frame, so
     // while it runs the matrix is taken afresh at every call.
-    if (miMatrixFrame != View::Frame || WorldScreen::mTrafficManager.getPreRollRemaining() > 0.0f) {
+    if (miMatrixFrame != View::Frame || WorldScreenObjects::mTrafficManager.getPreRollRemaining() > 0.0f) {
         mWorldMatrix = Matrix(mpBody->GetTransform());
         miMatrixFrame = View::Frame;
     }

@@ -418,7 +418,7 @@ TEST_F(PlayerTest, ThePathToTheTargetIsAStripAndAnArrowHeadThatGoOnceTheCarCrash
     ASSERT_NEAR(path.mTarget.Y, target.Y, 0.05f);
     const Vector3 t = path.mTarget;
     const Vector3 p = mpCar->getPosition();
-    path.Draw();
+    path.Draw(View::mGraphicsDevice, View::mNormalEffect, View::mNormalVertexDeclaration);
     Vector3 u = t - p;
     u = u / u.Length();
     const Vector3 b = t - u * 5.36f;
@@ -456,7 +456,7 @@ TEST_F(PlayerTest, ThePathToTheTargetIsAStripAndAnArrowHeadThatGoOnceTheCarCrash
     CrashIntoTraffic(none);
     for (auto& vertex : path.maVertices)
         vertex = {};
-    path.Draw();
+    path.Draw(View::mGraphicsDevice, View::mNormalEffect, View::mNormalVertexDeclaration);
     for (const auto& vertex : path.maVertices)
         EXPECT_EQ(vertex.Position.Length(), 0.0f) << "nothing drawn for a crashed car";
 }
