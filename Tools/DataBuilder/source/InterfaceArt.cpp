@@ -699,6 +699,10 @@ std::vector<ArtImage> SharedInterfaceArt()
                           [path](ImageCanvas& c) { c.Load(BuildDefaultAnimationImage(path)); }});
     AddJunctionSigns(images);
     images.push_back({"UI/ios_style/ZARVO_BUS_TRANSITION", 320, 180, BusTransition, false, 1280, 720});
+    // The way back from a level to the front end shows the same bus over the whole screen
+    // (1150 x 768 once the screen scales it by 1.08); global, as the level's sheets are the
+    // resident ones when it shows.
+    images.push_back({"UI/ios_style/ZUDAV_BUS_TRANSITION", 320, 214, BusTransition, false, 1065, 711});
     return images;
 }
 

@@ -90,6 +90,9 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
             inPlayOnly.push_back(name);
     }
     EXPECT_EQ(inPlayOnly, std::vector<vystl::wstring>{u"HUDPAUSE"});
+    // The main menu's title and the more-games button's own art, as the menu asks for them.
+    for (const char16_t* name : {u"UI\\ios_style\\MAIN_TITLE", u"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png"})
+        ExpectDrawable(TextureSheetManager::GetTexture(name), std::string(name, name + 24));
     EXPECT_EQ(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_SCORCHMARK), nullptr);
 
     calls = 0;
@@ -118,13 +121,14 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
         ExpectDrawable(
             ZarvoLib::UIImageDictionary::GetTexture(Wide("intersection_sign" + std::to_string(sign))),
             "intersection_sign" + std::to_string(sign));
-    // The level load's picture, the pause menu's picture buttons and the event card's pieces with
-    // the junction's sign show in play.
+    // The level load's picture, the way back's picture (shown while play's sheets are resident),
+    // the pause menu's picture buttons and the event card's pieces with the junction's sign show
+    // in play.
     for (const char16_t* name :
-         {u"UI\\ios_style\\ZARVO_BUS_TRANSITION", u"UI\\ios_style\\GEN_BUTTON_GAME_CENpng",
-          u"UI\\ios_style\\GEN_BUTTON_SETTINGS", u"UI\\ios_style\\PAUSE_STAR_BUTTON",
-          u"UI\\ios_style\\EVENT_BASE_EVENTINTRO.png", u"UI\\ios_style\\EVENT_STAR_TIPS-ONSCREEN.png",
-          u"UI\\ios_style\\EVENT_STAR_TIPS_RB-ONSCREEN.png",
+         {u"UI\\ios_style\\ZARVO_BUS_TRANSITION", u"UI\\ios_style\\ZUDAV_BUS_TRANSITION",
+          u"UI\\ios_style\\GEN_BUTTON_GAME_CENpng", u"UI\\ios_style\\GEN_BUTTON_SETTINGS",
+          u"UI\\ios_style\\PAUSE_STAR_BUTTON", u"UI\\ios_style\\EVENT_BASE_EVENTINTRO.png",
+          u"UI\\ios_style\\EVENT_STAR_TIPS-ONSCREEN.png", u"UI\\ios_style\\EVENT_STAR_TIPS_RB-ONSCREEN.png",
           u"UI\\ios_style\\EVENT_STAR_TIPS_PU-ONSCREEN.png", u"UI/ios_style/WINDRUSH&1st"})
         ExpectDrawable(TextureSheetManager::GetTexture(name), std::string(name, name + 24));
     for (const DataBuilder::FrameSetName& set : DataBuilder::DefaultFrameSets())
