@@ -698,12 +698,15 @@ std::vector<ArtImage> SharedInterfaceArt()
         images.push_back({path, K_ANIMATION_IMAGE_SIZE, K_ANIMATION_IMAGE_SIZE,
                           [path](ImageCanvas& c) { c.Load(BuildDefaultAnimationImage(path)); }});
     AddJunctionSigns(images);
-    images.push_back({"UI/ios_style/ZARVO_BUS_TRANSITION", 320, 180, BusTransition, false, 1280, 720});
-    // The way back from a level to the front end shows the same bus over the whole screen
-    // (1150 x 768 once the screen scales it by 1.08); global, as the level's sheets are the
-    // resident ones when it shows.
-    images.push_back({"UI/ios_style/ZUDAV_BUS_TRANSITION", 320, 214, BusTransition, false, 1065, 711});
     return images;
+}
+
+std::vector<ArtImage> TransitionPictureArt()
+{
+    // The level load's bus, and the same bus over the whole screen on the way back from a level
+    // (1150 x 768 once that screen scales it by 1.08), shown while play's sheets are resident.
+    return {{"UI/ios_style/ZARVO_BUS_TRANSITION", 320, 180, BusTransition, false, 1280, 720},
+            {"UI/ios_style/ZUDAV_BUS_TRANSITION", 320, 214, BusTransition, false, 1065, 711}};
 }
 
 std::vector<ArtImage> MenuArt()

@@ -19,6 +19,7 @@
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibResources/TextureSheet.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 
 namespace {
@@ -135,6 +136,18 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
         for (int number = set.first; number <= set.last; ++number)
             ExpectDrawable(TextureSheetManager::GetTexture(Wide(FrameName(set, number))),
                            FrameName(set, number));
+    // Play draws from two PVRTC sheets (names without HIRES, read from their .PVR files): the
+    // soft effect images' and the global one of the transition pictures.
+    const auto sheetNameOf = [](const char16_t* image) {
+        const CGtTexture* cell = TextureSheetManager::GetTexture(image);
+        for (const auto& [name, sheet] : TextureSheetManager::maSheets)
+            if (cell != nullptr && sheet->miTextureIndex == cell->getTextureIndex())
+                return std::string(name.begin(), name.end());
+        return std::string("no sheet");
+    };
+    EXPECT_EQ(sheetNameOf(u"effects/SCORCHMARK"), "INGAME_EFFECTS");
+    EXPECT_EQ(sheetNameOf(u"UI\\ios_style\\ZARVO_BUS_TRANSITION"), "GLOBAL_PICTURES");
+    EXPECT_EQ(sheetNameOf(u"UI\\ios_style\\ZUDAV_BUS_TRANSITION"), "GLOBAL_PICTURES");
     int frontEndOnly = 0;
     for (const TextureDataFromSheet* row : TextureSheetManager::maTexturesFromSheets) {
         if (!IsFrontEndGroup(row->meGroup))

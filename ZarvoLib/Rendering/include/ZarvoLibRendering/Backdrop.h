@@ -10,9 +10,10 @@
 // from the farthest to the nearest: the sky without depth (it lies behind everything), then the
 // horizon, the tree line and the land hiding one another by depth. Their depths belong to the
 // backdrop's projection, so the depth buffer is cleared after them and the world draws over the
-// backdrop wherever the world is. Cameras low over the junction (the stage intro's opening view)
-// see the land run out to the trees, the hills beyond and the sky above; the top-down camera of
-// play sees the land past the junction's edge. Main thread only.
+// backdrop wherever the world is. A camera low over the junction (as the intro camera animation
+// starts) sees the land run out to the trees, the hills beyond and the sky above; the camera of
+// play looks down on the junction's own ground, which reaches past the screen's edges, and sees
+// the backdrop only where a view reaches beyond it. Main thread only.
 
 #include "XnaFramework/Matrix.h"
 #include "ZarvoLibRendering/Camera.h"
