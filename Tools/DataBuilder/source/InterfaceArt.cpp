@@ -258,8 +258,8 @@ void TipStrip(ImageCanvas& c, const Rgba& colour)
     c.Fill(Star(h * 0.5f + 4, h * 0.5f, 5, h * 0.34f, h * 0.14f, -KF_PI / 2), colour, 0.6f);
 }
 
-// The level load's picture: a city bus on a road under an evening sky, painted small and laid
-// out at the screen's size.
+// The level load's picture: a city bus on a road under an evening sky, painted at a fraction of
+// the screen's size and laid out at it.
 void BusTransition(ImageCanvas& c)
 {
     const float w = W(c), h = H(c);
@@ -705,8 +705,10 @@ std::vector<ArtImage> TransitionPictureArt()
 {
     // The level load's bus, and the same bus over the whole screen on the way back from a level
     // (1150 x 768 once that screen scales it by 1.08), shown while play's sheets are resident.
-    return {{"UI/ios_style/ZARVO_BUS_TRANSITION", 320, 180, BusTransition, false, 1280, 720},
-            {"UI/ios_style/ZUDAV_BUS_TRANSITION", 320, 214, BusTransition, false, 1065, 711}};
+    // Compressed at four bits a pixel, twice the size of the uncompressed pictures they replace
+    // costs half the memory and keeps the bus's edges sharper than the compression's blocks.
+    return {{"UI/ios_style/ZARVO_BUS_TRANSITION", 640, 360, BusTransition, false, 1280, 720},
+            {"UI/ios_style/ZUDAV_BUS_TRANSITION", 640, 428, BusTransition, false, 1065, 711}};
 }
 
 std::vector<ArtImage> MenuArt()

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 
 #include "DataBuilder/JunctionPlan.h"
@@ -66,12 +67,23 @@ CxmModel BuildSkydome()
     return b.Build();
 }
 
+// An upright ring round the middle in the given segments: segment i's band from the foot up to
+// top(i) at its start and top(i + 1) at its end (top takes any i; it wraps round itself).
+void UprightRing(ModelBuilder& b, int segments, float radius, float foot,
+                 const std::function<float(int)>& top, const std::function<Swatch(int)>& swatch)
+{
+    const float step = 360.0f / static_cast<float>(segments);
+    for (int i = 0; i < segments; ++i) {
+        const float a = step * static_cast<float>(i);
+        Band(b, a, a + step, radius, foot, top(i), top(i + 1), swatch(i));
+    }
+}
+
 constexpr int K_HILL_SEGMENTS = 72;
 
 CxmModel BuildHorizon()
 {
     ModelBuilder b;
-    const float step = 360.0f / K_HILL_SEGMENTS;
     const uint32_t seed = 4099u;
     // The heights of the ridge at each segment's ends, metres: rolling hills with a few peaks.
     auto ridge = [seed](int i) {
@@ -79,14 +91,17 @@ CxmModel BuildHorizon()
         const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(n) * 0.61f);
         return 120.0f + 260.0f * wave * JunctionNoise(seed, n) + 80.0f * JunctionNoise(seed + 1, n);
     };
+    // The far ridge, hazy, then a nearer, lower and greener one in front of it.
+    UprightRing(b, K_HILL_SEGMENTS, K_HILLS_RADIUS, -20.0f, ridge,
+                [](int i) { return i % 3 ? S::LIGHT_GREY : S::ICE; });
+    UprightRing(
+        b, K_HILL_SEGMENTS, K_HILLS_RADIUS * 0.8f, -20.0f, [&ridge](int i) { return ridge(i + 7) * 0.45f; },
+        [](int i) { return i % 2 ? S::OLIVE : S::DARK_GREEN; });
+    // The plain from the backdrop's land out to the hills, a little below the land, which draws
+    // over it where they meet.
+    const float step = 360.0f / K_HILL_SEGMENTS;
     for (int i = 0; i < K_HILL_SEGMENTS; ++i) {
         const float a = step * static_cast<float>(i);
-        // The far ridge, then a nearer, lower one in front of it.
-        Band(b, a, a + step, K_HILLS_RADIUS, -20.0f, ridge(i), ridge(i + 1), i % 3 ? S::LIGHT_GREY : S::ICE);
-        Band(b, a, a + step, K_HILLS_RADIUS * 0.8f, -20.0f, ridge(i + 7) * 0.45f, ridge(i + 8) * 0.45f,
-             i % 2 ? S::OLIVE : S::DARK_GREEN);
-        // The plain from the backdrop's land out to the hills, a little below the land, which
-        // draws over it where they meet.
         b.Polygon({OnRing(a, K_TREE_LINE_RADIUS * 0.9f, -1.0f),
                    OnRing(a + step, K_TREE_LINE_RADIUS * 0.9f, -1.0f),
                    OnRing(a + step, K_HILLS_RADIUS * 0.8f, -1.0f), OnRing(a, K_HILLS_RADIUS * 0.8f, -1.0f)},
@@ -100,16 +115,14 @@ constexpr int K_TREE_SEGMENTS = 120;
 CxmModel BuildBackdropWall()
 {
     ModelBuilder b;
-    const float step = 360.0f / K_TREE_SEGMENTS;
     const uint32_t seed = 6007u;
     // The tree tops, metres: uneven, as crowns are.
-    auto top = [seed](int i) {
-        return 18.0f + 14.0f * JunctionNoise(seed, static_cast<uint32_t>(i % K_TREE_SEGMENTS));
-    };
-    for (int i = 0; i < K_TREE_SEGMENTS; ++i) {
-        const float a = step * static_cast<float>(i);
-        Band(b, a, a + step, K_TREE_LINE_RADIUS, -2.0f, top(i), top(i + 1), i % 4 ? S::DARK_GREEN : S::GREEN);
-    }
+    UprightRing(
+        b, K_TREE_SEGMENTS, K_TREE_LINE_RADIUS, -2.0f,
+        [seed](int i) {
+            return 18.0f + 14.0f * JunctionNoise(seed, static_cast<uint32_t>(i % K_TREE_SEGMENTS));
+        },
+        [](int i) { return i % 4 ? S::DARK_GREEN : S::GREEN; });
     return b.Build();
 }
 

@@ -37,6 +37,19 @@ int Brightness(const uint8_t* pixel)
     return pixel[0] + pixel[1] + pixel[2];
 }
 
+// The pixels still at the clear colour.
+int ClearedPixels(const Platform::RgbaImage& image)
+{
+    const uint8_t gray = Microsoft::Xna::Framework::Graphics::Color::getGray().R;
+    int cleared = 0;
+    for (int row = 0; row < K_HEIGHT; ++row)
+        for (int column = 0; column < K_WIDTH; ++column) {
+            const uint8_t* pixel = image.Row(row) + column * 4;
+            cleared += pixel[0] == gray && pixel[1] == gray && pixel[2] == gray;
+        }
+    return cleared;
+}
+
 void ExpectGolden(const Platform::RgbaImage& image, const char* name)
 {
     const Platform::GoldenResult result =
@@ -53,14 +66,7 @@ TEST(JunctionRenderTest, TheJunctionFromAResetCameraWithTwoBlobShadows)
         scene.AddBlobShadow(blob, 5.0f, 2.6f);
     const Platform::RgbaImage image = scene.Render();
     // The floor fills the screen: almost nothing of the clear colour is left.
-    const uint8_t gray = Microsoft::Xna::Framework::Graphics::Color::getGray().R;
-    int cleared = 0;
-    for (int row = 0; row < K_HEIGHT; ++row)
-        for (int column = 0; column < K_WIDTH; ++column) {
-            const uint8_t* pixel = image.Row(row) + column * 4;
-            cleared += pixel[0] == gray && pixel[1] == gray && pixel[2] == gray;
-        }
-    EXPECT_LT(cleared, K_WIDTH * K_HEIGHT / 20);
+    EXPECT_LT(ClearedPixels(image), K_WIDTH * K_HEIGHT / 20);
     // Under each blob the ground is darker than the same road 5 m along it.
     for (const Vector3& blob : blobs) {
         const int under = Brightness(At(image, blob));
@@ -208,14 +214,7 @@ TEST(JunctionRenderTest, TheIntrosOpeningViewSeesTheLandTheTreeLineTheHillsAndTh
     camera.mPosition.mWorldMatrix = opening;
     const Platform::RgbaImage image = scene.Render();
 
-    const uint8_t gray = Microsoft::Xna::Framework::Graphics::Color::getGray().R;
-    int cleared = 0;
-    for (int row = 0; row < K_HEIGHT; ++row)
-        for (int column = 0; column < K_WIDTH; ++column) {
-            const uint8_t* pixel = image.Row(row) + column * 4;
-            cleared += pixel[0] == gray && pixel[1] == gray && pixel[2] == gray;
-        }
-    EXPECT_EQ(cleared, 0) << "pixels left at the clear colour";
+    EXPECT_EQ(ClearedPixels(image), 0);
     for (int column = 0; column < K_WIDTH; column += K_WIDTH / 8) {
         const uint8_t* sky = image.Row(0) + column * 4;
         EXPECT_GT(sky[2], sky[0] + 20)
