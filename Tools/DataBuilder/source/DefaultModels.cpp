@@ -11,6 +11,7 @@
 #include "DataBuilder/OutputFiles.h"
 #include "DataBuilder/PropModels.h"
 #include "DataBuilder/PvrWriter.h"
+#include "DataBuilder/SceneryModels.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "DataBuilder/VehicleModels.h"
 
@@ -117,7 +118,8 @@ bool WriteDefaultModels(const std::filesystem::path& dataRoot, std::string* erro
     std::vector<NamedModel> models = BuildFeatureModels();
     models.insert(models.begin(), NamedModel{K_CUBE_MODEL_NAME, BuildCubeModel()});
     std::vector<std::vector<NamedModel>> more = {BuildVehicleModels(), BuildBuildingModels(),
-                                                 BuildPropModels(), BuildBackdropModels()};
+                                                 BuildPropModels(), BuildBackdropModels(),
+                                                 BuildSceneryModels()};
     for (int junction = 1; junction <= K_JUNCTION_COUNT; ++junction)
         more.push_back(BuildJunctionModels(MakeJunctionPlan(junction)));
     for (std::vector<NamedModel>& list : more)

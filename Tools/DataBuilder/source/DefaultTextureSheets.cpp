@@ -30,6 +30,7 @@ std::vector<PagePlan> Plans()
         {"INGAMEHIRES_EXPLOSIONS", SheetFamily::IN_GAME, {ExplosionFrameArt, [] { return EffectArt(true); }}},
         {"INGAME_EFFECTS", SheetFamily::IN_GAME, {[] { return EffectArt(false); }}},
         {"INGAMEHIRES_FIRE", SheetFamily::IN_GAME, {FireAndSplashFrameArt}},
+        {"GLOBAL_PICTURES", SheetFamily::GLOBAL, {TransitionPictureArt}},
     };
 }
 

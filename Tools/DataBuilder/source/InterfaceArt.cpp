@@ -258,8 +258,8 @@ void TipStrip(ImageCanvas& c, const Rgba& colour)
     c.Fill(Star(h * 0.5f + 4, h * 0.5f, 5, h * 0.34f, h * 0.14f, -KF_PI / 2), colour, 0.6f);
 }
 
-// The level load's picture: a city bus on a road under an evening sky, painted small and laid
-// out at the screen's size.
+// The level load's picture: a city bus on a road under an evening sky, painted at a fraction of
+// the screen's size and laid out at it.
 void BusTransition(ImageCanvas& c)
 {
     const float w = W(c), h = H(c);
@@ -698,8 +698,17 @@ std::vector<ArtImage> SharedInterfaceArt()
         images.push_back({path, K_ANIMATION_IMAGE_SIZE, K_ANIMATION_IMAGE_SIZE,
                           [path](ImageCanvas& c) { c.Load(BuildDefaultAnimationImage(path)); }});
     AddJunctionSigns(images);
-    images.push_back({"UI/ios_style/ZARVO_BUS_TRANSITION", 320, 180, BusTransition, false, 1280, 720});
     return images;
+}
+
+std::vector<ArtImage> TransitionPictureArt()
+{
+    // The level load's bus, and the same bus over the whole screen on the way back from a level
+    // (1150 x 768 once that screen scales it by 1.08), shown while play's sheets are resident.
+    // Compressed at four bits a pixel, twice the size of the uncompressed pictures they replace
+    // costs half the memory and keeps the bus's edges sharper than the compression's blocks.
+    return {{"UI/ios_style/ZARVO_BUS_TRANSITION", 640, 360, BusTransition, false, 1280, 720},
+            {"UI/ios_style/ZUDAV_BUS_TRANSITION", 640, 428, BusTransition, false, 1065, 711}};
 }
 
 std::vector<ArtImage> MenuArt()

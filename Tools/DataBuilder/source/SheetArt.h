@@ -45,6 +45,9 @@ std::vector<ArtImage> MenuArt();
 // The event strip's junction signs, one a page (a front-end sheet of their own: the menus' sheet
 // is full).
 std::vector<ArtImage> EventStripArt();
+// The pictures of the loads between the menus and play: painted small with soft gradients and
+// laid out at the screen's size, so they keep well in a compressed global sheet.
+std::vector<ArtImage> TransitionPictureArt();
 
 // Text centred in the box (see DrawTextInBox); a font that cannot be read draws nothing (the
 // sheet writer checks the font before it paints).

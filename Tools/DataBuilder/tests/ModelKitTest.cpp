@@ -16,6 +16,7 @@
 #include "DataBuilder/JunctionModels.h"
 #include "DataBuilder/ModelKit.h"
 #include "DataBuilder/PropModels.h"
+#include "DataBuilder/SceneryModels.h"
 #include "DataBuilder/VehicleModels.h"
 #include "TestSupport/TempDir.h"
 
@@ -429,13 +430,14 @@ TEST(FeatureModels, TheDefaultArchiveHoldsEachPathOnceAndAPaletteInEachFolder)
     const uint32_t entries =
         uint32_t(header[8]) << 24 | uint32_t(header[9]) << 16 | uint32_t(header[10]) << 8 | header[11];
     // The cube, every model of the model table (rows 37 and 38 once), the vehicles' and the
-    // props' (the large money bag is also in the model table), the backdrops and the junctions'
+    // props' (the large money bag is also in the model table), the backdrops with their sky, hills
+    // and tree line, and the junctions'
     // ground models, each path once.
     std::set<std::string> names = {DataBuilder::ModelEntryName(DataBuilder::K_CUBE_MODEL_NAME)};
     std::vector<std::vector<DataBuilder::NamedModel>> lists = {
-        DataBuilder::BuildFeatureModels(), DataBuilder::BuildVehicleModels(),
+        DataBuilder::BuildFeatureModels(),  DataBuilder::BuildVehicleModels(),
         DataBuilder::BuildBuildingModels(), DataBuilder::BuildPropModels(),
-        DataBuilder::BuildBackdropModels()};
+        DataBuilder::BuildBackdropModels(), DataBuilder::BuildSceneryModels()};
     for (int junction = 1; junction <= DataBuilder::K_JUNCTION_COUNT; ++junction)
         lists.push_back(DataBuilder::BuildJunctionModels(DataBuilder::MakeJunctionPlan(junction)));
     for (const auto& list : lists)

@@ -201,7 +201,8 @@ TEST(DefaultTextureSheets, HoldEveryFrameAndTheLayoutsPicturesUnderNamesTheGameR
             EXPECT_EQ(differ, 0) << image.name;
         }
     }
-    EXPECT_EQ(compressed, 1);
+    // The soft effect images' sheet and the transition pictures' sheet.
+    EXPECT_EQ(compressed, 2);
     for (const DataBuilder::FrameSetName& set : DataBuilder::DefaultFrameSets()) {
         for (int number = set.first; number <= set.last; ++number) {
             std::string digits = std::to_string(number);

@@ -1,6 +1,6 @@
-// The world screen's frame drawn: the junction from the camera in a fixed order of passes (ground,
-// blob shadows, objects, effects over them, effects on top, weather), then the level's overlay
-// screens.
+// The world screen's frame drawn: the junction from the camera in a fixed order of passes (the
+// backdrop and its scenery behind everything, ground, blob shadows, objects, effects over them,
+// effects on top, weather), then the level's overlay screens.
 #include "Vdl/ModelBatch.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaEffects/BasicEffect.h"
@@ -45,6 +45,7 @@ void WorldScreen::Draw()
     View::mGraphicsDevice->Clear(Graphics::Color::getGray());
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_BACKDROP]);
+        mBackdrop.Draw(mCamera);
     }
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_WORLD]);

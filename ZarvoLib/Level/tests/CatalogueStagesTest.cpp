@@ -19,6 +19,7 @@
 #include "DataBuilder/FeatureModels.h"
 #include "DataBuilder/JunctionModels.h"
 #include "DataBuilder/JunctionPlan.h"
+#include "DataBuilder/SceneryModels.h"
 #include "JunctionScenery.h"
 #include "StageFiles.h"
 #include "TestSupport/NarrowText.h"
@@ -444,14 +445,17 @@ TEST_F(CatalogueStagesTest, EveryModelAStageNamesIsBuilt)
             built.insert(DataBuilder::ModelEntryName(model.path));
         }
     }
-    for (const DataBuilder::NamedModel& model : DataBuilder::BuildBackdropModels())
-        built.insert(DataBuilder::ModelEntryName(model.path));
+    for (const auto& list : {DataBuilder::BuildBackdropModels(), DataBuilder::BuildSceneryModels()})
+        for (const DataBuilder::NamedModel& model : list)
+            built.insert(DataBuilder::ModelEntryName(model.path));
     std::set<std::string> named;
     for (const auto& level : *sLevels) {
         const Stage& stage = StageOf(*level);
         for (const auto& [kind, path] : stage.maModels)
             named.insert(DataBuilder::ModelEntryName(Narrow(path)));
-        named.insert(DataBuilder::ModelEntryName(Narrow(stage.mBackdrop)));
+        for (const vystl::wstring* scenery :
+             {&stage.mBackdrop, &stage.mHorizon, &stage.mBackdropWall, &stage.mSkydome})
+            named.insert(DataBuilder::ModelEntryName(Narrow(*scenery)));
     }
     // Every name is built, and nothing is built that no stage names.
     EXPECT_EQ(named, built);

@@ -1,5 +1,9 @@
 #include "ZarvoLibRendering/Backdrop.h"
 
+#include <utility>
+
+#include "Vdl/Device.h"
+#include "XnaGraphics/RenderStateEnums.h"
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
@@ -14,44 +18,67 @@ using Microsoft::Xna::Framework::MathHelper;
 Backdrop::Backdrop()
     : mProjectionMatrix(Matrix::CreatePerspectiveFieldOfView(MathHelper::ToRadians(KF_FIELD_OF_VIEW),
                                                              KF_ASPECT_RATIO, KF_NEAR_PLANE, KF_FAR_PLANE)),
-      mpModel(new Model3D())
+      mpModel(new Model3D()), mpSkydome(new Model3D()), mpHorizon(new Model3D()), mpWall(new Model3D())
 {
 }
 
 Backdrop::~Backdrop()
 {
+    delete mpWall;
+    delete mpHorizon;
+    delete mpSkydome;
     delete mpModel;
 }
 
 void Backdrop::LoadStage()
 {
     const Stage* stage = Progression::getCurrentStage();
-    if (stage != nullptr && !stage->mBackdrop.empty())
-        mpModel->Load(stage->mBackdrop);
+    if (stage == nullptr)
+        return;
+    const std::pair<Model3D*, const vystl::wstring*> models[] = {{mpModel, &stage->mBackdrop},
+                                                                 {mpSkydome, &stage->mSkydome},
+                                                                 {mpHorizon, &stage->mHorizon},
+                                                                 {mpWall, &stage->mBackdropWall}};
+    for (const auto& [model, name] : models)
+        if (!name->empty())
+            model->Load(*name);
 }
 
 void Backdrop::UnloadStage()
 {
-    mpModel->Unload();
+    for (Model3D* model : {mpModel, mpSkydome, mpHorizon, mpWall})
+        model->Unload();
 }
 
 void Backdrop::Update()
 {
     if (WorldScreenCamera::IsDrawingShadow())
         return;
-    mpModel->setPosition(Microsoft::Xna::Framework::Vector3());
-    mpModel->setRotationMatrix(Matrix::getIdentity());
-    mpModel->setScaleFloat(1.0f);
+    for (Model3D* model : {mpModel, mpSkydome, mpHorizon, mpWall}) {
+        model->setPosition(Microsoft::Xna::Framework::Vector3());
+        model->setRotationMatrix(Matrix::getIdentity());
+        model->setScaleFloat(1.0f);
+    }
 }
 
 void Backdrop::Draw(Camera& camera)
 {
-    if (!mpModel->getIsLoaded())
+    const bool solids = mpHorizon->getIsLoaded() || mpWall->getIsLoaded() || mpModel->getIsLoaded();
+    if (!solids && !mpSkydome->getIsLoaded())
         return;
     const Matrix viewProjection = camera.getViewMatrix() * mProjectionMatrix;
     Rendering::DrawFromViewProjection(viewProjection);
     mDrawCamera.setViewProjectionMatrix(viewProjection);
-    mpModel->Draw(mDrawCamera, false, false);
+    // Farthest first: the sky behind everything, then the solids by depth.
+    if (mpSkydome->getIsLoaded())
+        mpSkydome->Draw(mDrawCamera, false, false);
+    for (Model3D* model : {mpHorizon, mpWall, mpModel})
+        if (model->getIsLoaded())
+            model->Draw(mDrawCamera, true, true);
+    // Those depths are the backdrop's projection's: the world's draws start from a clear depth.
+    if (solids)
+        Quenlaris::Vdl::Device::Clear(Microsoft::Xna::Framework::Graphics::ClearOptions::DepthBuffer, 0.0f,
+                                      0.0f, 0.0f, 0.0f, 1.0f, 0);
     Rendering::DrawFromViewProjection(camera.getViewProjectionMatrix());
 }
 

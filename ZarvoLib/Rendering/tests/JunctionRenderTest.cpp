@@ -1,5 +1,6 @@
-// The test junction drawn from the world camera as the world screen draws it: the backdrop, the
-// ground's layers, the marks on the ground and the blob shadows, lit by the location's preset.
+// The test junction drawn from the world camera as the world screen draws it: the backdrop with
+// its sky, hills and tree line, the ground's layers, the marks on the ground and the blob
+// shadows, lit by the location's preset.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "Platform/GoldenImage.h"
 #include "TestSupport/JunctionScene.h"
 #include "XnaEffects/EffectParameter.h"
+#include "ZarvoLibRendering/CameraIntroAnimation.h"
 #include "ZarvoLibResources/Model3D.h"
 
 namespace {
@@ -35,6 +37,19 @@ int Brightness(const uint8_t* pixel)
     return pixel[0] + pixel[1] + pixel[2];
 }
 
+// The pixels still at the clear colour.
+int ClearedPixels(const Platform::RgbaImage& image)
+{
+    const uint8_t gray = Microsoft::Xna::Framework::Graphics::Color::getGray().R;
+    int cleared = 0;
+    for (int row = 0; row < K_HEIGHT; ++row)
+        for (int column = 0; column < K_WIDTH; ++column) {
+            const uint8_t* pixel = image.Row(row) + column * 4;
+            cleared += pixel[0] == gray && pixel[1] == gray && pixel[2] == gray;
+        }
+    return cleared;
+}
+
 void ExpectGolden(const Platform::RgbaImage& image, const char* name)
 {
     const Platform::GoldenResult result =
@@ -51,14 +66,7 @@ TEST(JunctionRenderTest, TheJunctionFromAResetCameraWithTwoBlobShadows)
         scene.AddBlobShadow(blob, 5.0f, 2.6f);
     const Platform::RgbaImage image = scene.Render();
     // The floor fills the screen: almost nothing of the clear colour is left.
-    const uint8_t gray = Microsoft::Xna::Framework::Graphics::Color::getGray().R;
-    int cleared = 0;
-    for (int row = 0; row < K_HEIGHT; ++row)
-        for (int column = 0; column < K_WIDTH; ++column) {
-            const uint8_t* pixel = image.Row(row) + column * 4;
-            cleared += pixel[0] == gray && pixel[1] == gray && pixel[2] == gray;
-        }
-    EXPECT_LT(cleared, K_WIDTH * K_HEIGHT / 20);
+    EXPECT_LT(ClearedPixels(image), K_WIDTH * K_HEIGHT / 20);
     // Under each blob the ground is darker than the same road 5 m along it.
     for (const Vector3& blob : blobs) {
         const int under = Brightness(At(image, blob));
@@ -186,5 +194,32 @@ TEST(JunctionRenderTest, TheBackdropIsSeenThroughItsOwnProjectionThenTheWorldThr
     EXPECT_EQ(std::memcmp(written->getValueAddress(), &camera.M11, sizeof(float) * 16), 0);
     const Microsoft::Xna::Framework::BoundingFrustum frustum(camera);
     EXPECT_TRUE(Rendering::getCameraFrustum().Equals(&frustum));
+}
+} // namespace
+
+namespace {
+// The stage intro's opening view: the eye low over the junction's far side, looking across it.
+// Past the ground the backdrop's land runs out to the tree line, hills stand on the horizon and
+// the sky fills the top of the frame: no clear colour is left anywhere, the top rows are sky blue
+// and the crossing is still the world's road, drawn over the backdrop.
+TEST(JunctionRenderTest, TheIntrosOpeningViewSeesTheLandTheTreeLineTheHillsAndTheSky)
+{
+    JunctionScene::Scene scene(K_WIDTH, K_HEIGHT);
+    ASSERT_TRUE(scene.IsReady()) << Platform::GLContext::GetError();
+    ZarvoLib::Camera& camera = WorldScreen::mCamera;
+    ZarvoLib::CameraIntroAnimation intro;
+    intro.Reset(camera.getWorldMatrix());
+    Microsoft::Xna::Framework::Matrix opening;
+    intro.GetCurrentMatrix(opening);
+    camera.mPosition.mWorldMatrix = opening;
+    const Platform::RgbaImage image = scene.Render();
+
+    EXPECT_EQ(ClearedPixels(image), 0);
+    for (int column = 0; column < K_WIDTH; column += K_WIDTH / 8) {
+        const uint8_t* sky = image.Row(0) + column * 4;
+        EXPECT_GT(sky[2], sky[0] + 20)
+            << "column " << column << ": " << int(sky[0]) << " " << int(sky[1]) << " " << int(sky[2]);
+    }
+    ExpectGolden(image, "junction_horizon.png");
 }
 } // namespace

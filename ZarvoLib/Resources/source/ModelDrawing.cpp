@@ -19,6 +19,7 @@
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibView/View.h"
+#include "SimpleFrameLights.h"
 
 namespace ZarvoLib {
 
@@ -65,24 +66,34 @@ Vector4 LightColour(const ColorHSV& colour)
 // The values every model of the frame shares, sent when the program became current.
 void UploadFrameUniforms(const int* params, const Camera& camera)
 {
-    const LightingDefinition& lighting = LightingMixer::mCurrentLightingDefinition;
-    const Vector3 light = Rendering::getLightDirection();
+    const SimpleFrameLights lights =
+        MakeSimpleFrameLights(Rendering::getLightDirection(), LightingMixer::mCurrentLightingDefinition);
     UploadMatrix(params[Registry::SIMPLE_VIEW_PROJECTION], camera.getViewProjectionMatrix());
-    UploadVector(params[Registry::SIMPLE_LIGHT_DIRECTION], light);
-    UploadVector(params[Registry::SIMPLE_LIGHT_COLOR], LightColour(lighting.mLightColour));
-    Vector3 back = Vector3::Transform(light, Matrix::CreateRotationZ(MathHelper::ToRadians(180.0f)));
-    back.Z = KF_SIMPLE_BACK_LIGHT_Z;
-    UploadVector(params[Registry::SIMPLE_LIGHT1_DIRECTION], Vector3::Normalize(back));
-    UploadVector(params[Registry::SIMPLE_LIGHT1_COLOR], LightColour(lighting.mLight1Colour));
-    const float gain = light.Z < KF_STEEP_LIGHT_Z ? KF_STEEP_LIGHT_AMBIENT_GAIN : 1.0f;
-    const Vector4 ambient = (LightColour(lighting.mAmbientColour) +
-                             LightColour(lighting.mLight2Colour) * KF_SIMPLE_SIDE_LIGHT_SHARE +
-                             LightColour(lighting.mLight4Colour) * KF_SIMPLE_SIDE_LIGHT_SHARE) *
-                            gain;
-    UploadVector(params[Registry::SIMPLE_AMBIENT_COLOR], ambient);
+    UploadVector(params[Registry::SIMPLE_LIGHT_DIRECTION], lights.mLightDirection);
+    UploadVector(params[Registry::SIMPLE_LIGHT_COLOR], lights.mLightColour);
+    UploadVector(params[Registry::SIMPLE_LIGHT1_DIRECTION], lights.mLight1Direction);
+    UploadVector(params[Registry::SIMPLE_LIGHT1_COLOR], lights.mLight1Colour);
+    UploadVector(params[Registry::SIMPLE_AMBIENT_COLOR], lights.mAmbientColour);
 }
 
 } // namespace
+
+SimpleFrameLights MakeSimpleFrameLights(Vector3 light, const LightingDefinition& lighting)
+{
+    SimpleFrameLights lights;
+    lights.mLightDirection = light;
+    lights.mLightColour = LightColour(lighting.mLightColour);
+    Vector3 back = Vector3::Transform(light, Matrix::CreateRotationZ(MathHelper::ToRadians(180.0f)));
+    back.Z = KF_SIMPLE_BACK_LIGHT_Z;
+    lights.mLight1Direction = Vector3::Normalize(back);
+    lights.mLight1Colour = LightColour(lighting.mLight1Colour);
+    const float gain = light.Z < KF_STEEP_LIGHT_Z ? KF_STEEP_LIGHT_AMBIENT_GAIN : 1.0f;
+    lights.mAmbientColour = (LightColour(lighting.mAmbientColour) +
+                             LightColour(lighting.mLight2Colour) * KF_SIMPLE_SIDE_LIGHT_SHARE +
+                             LightColour(lighting.mLight4Colour) * KF_SIMPLE_SIDE_LIGHT_SHARE) *
+                            gain;
+    return lights;
+}
 
 void Model3D::Draw(Camera& camera)
 {

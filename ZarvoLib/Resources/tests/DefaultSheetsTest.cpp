@@ -19,6 +19,7 @@
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibResources/TextureSheet.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 
 namespace {
@@ -90,6 +91,9 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
             inPlayOnly.push_back(name);
     }
     EXPECT_EQ(inPlayOnly, std::vector<vystl::wstring>{u"HUDPAUSE"});
+    // The main menu's title and the more-games button's own art, as the menu asks for them.
+    for (const char16_t* name : {u"UI\\ios_style\\MAIN_TITLE", u"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png"})
+        ExpectDrawable(TextureSheetManager::GetTexture(name), std::string(name, name + 24));
     EXPECT_EQ(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_SCORCHMARK), nullptr);
 
     calls = 0;
@@ -118,19 +122,32 @@ TEST(DefaultTextureSheets, TheStartUpLoadsTheMenusThenPlayFindsEveryImageOfTheTa
         ExpectDrawable(
             ZarvoLib::UIImageDictionary::GetTexture(Wide("intersection_sign" + std::to_string(sign))),
             "intersection_sign" + std::to_string(sign));
-    // The level load's picture, the pause menu's picture buttons and the event card's pieces with
-    // the junction's sign show in play.
+    // The level load's picture, the way back's picture (shown while play's sheets are resident),
+    // the pause menu's picture buttons and the event card's pieces with the junction's sign show
+    // in play.
     for (const char16_t* name :
-         {u"UI\\ios_style\\ZARVO_BUS_TRANSITION", u"UI\\ios_style\\GEN_BUTTON_GAME_CENpng",
-          u"UI\\ios_style\\GEN_BUTTON_SETTINGS", u"UI\\ios_style\\PAUSE_STAR_BUTTON",
-          u"UI\\ios_style\\EVENT_BASE_EVENTINTRO.png", u"UI\\ios_style\\EVENT_STAR_TIPS-ONSCREEN.png",
-          u"UI\\ios_style\\EVENT_STAR_TIPS_RB-ONSCREEN.png",
+         {u"UI\\ios_style\\ZARVO_BUS_TRANSITION", u"UI\\ios_style\\ZUDAV_BUS_TRANSITION",
+          u"UI\\ios_style\\GEN_BUTTON_GAME_CENpng", u"UI\\ios_style\\GEN_BUTTON_SETTINGS",
+          u"UI\\ios_style\\PAUSE_STAR_BUTTON", u"UI\\ios_style\\EVENT_BASE_EVENTINTRO.png",
+          u"UI\\ios_style\\EVENT_STAR_TIPS-ONSCREEN.png", u"UI\\ios_style\\EVENT_STAR_TIPS_RB-ONSCREEN.png",
           u"UI\\ios_style\\EVENT_STAR_TIPS_PU-ONSCREEN.png", u"UI/ios_style/WINDRUSH&1st"})
         ExpectDrawable(TextureSheetManager::GetTexture(name), std::string(name, name + 24));
     for (const DataBuilder::FrameSetName& set : DataBuilder::DefaultFrameSets())
         for (int number = set.first; number <= set.last; ++number)
             ExpectDrawable(TextureSheetManager::GetTexture(Wide(FrameName(set, number))),
                            FrameName(set, number));
+    // Play draws from two PVRTC sheets (names without HIRES, read from their .PVR files): the
+    // soft effect images' and the global one of the transition pictures.
+    const auto sheetNameOf = [](const char16_t* image) {
+        const CGtTexture* cell = TextureSheetManager::GetTexture(image);
+        for (const auto& [name, sheet] : TextureSheetManager::maSheets)
+            if (cell != nullptr && sheet->miTextureIndex == cell->getTextureIndex())
+                return std::string(name.begin(), name.end());
+        return std::string("no sheet");
+    };
+    EXPECT_EQ(sheetNameOf(u"effects/SCORCHMARK"), "INGAME_EFFECTS");
+    EXPECT_EQ(sheetNameOf(u"UI\\ios_style\\ZARVO_BUS_TRANSITION"), "GLOBAL_PICTURES");
+    EXPECT_EQ(sheetNameOf(u"UI\\ios_style\\ZUDAV_BUS_TRANSITION"), "GLOBAL_PICTURES");
     int frontEndOnly = 0;
     for (const TextureDataFromSheet* row : TextureSheetManager::maTexturesFromSheets) {
         if (!IsFrontEndGroup(row->meGroup))

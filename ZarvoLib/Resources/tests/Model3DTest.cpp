@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ResourceTestSupport.h"
+#include "SimpleFrameLights.h"
 #include "Vdl/Registry.h"
 #include "XnaEffects/EffectParameter.h"
 #include "XnaEffects/Model.h"
@@ -267,6 +268,39 @@ TEST_F(Model3DLoadTest, DrawingSetsEachEffectsWorldColourAndFlashUnlessTranspare
     }
 }
 
+// An owner that builds its own world matrix hands it over whole: the draw sends it and the
+// radius follows it, while the stored transform stays; setPosition moves only its translation
+// and the next rebuild replaces it with the stored transform's.
+TEST_F(Model3DLoadTest, AWholeWorldMatrixIsDrawnAndKeptUntilTheNextRebuild)
+{
+    Model3D model;
+    model.Load(u"Props/Models/part");
+    ASSERT_TRUE(model.getIsLoaded());
+    const auto* world = static_cast<const float*>(
+        (*model.getParameterRecord(0, 0))[Model3D::KI_WORLD_PARAMETER]->getValueAddress());
+    ASSERT_NE(world, nullptr);
+    const float radius = model.getModelRadius();
+    const Matrix own = Matrix::CreateScale(2, 2, 2) * Matrix::CreateRotationZ(0.5f) *
+                       Matrix::CreateTranslation(0.1f, 0.0f, 0.3f);
+    model.setWorldMatrix(own);
+    ZarvoLib::Camera camera;
+    model.Draw(camera);
+    EXPECT_TRUE(SameMatrix(model.getWorldMatrix(), own));
+    EXPECT_FLOAT_EQ(world[0], own.M11);
+    EXPECT_FLOAT_EQ(world[1], own.M12);
+    EXPECT_FLOAT_EQ(world[14], own.M43);
+    EXPECT_NEAR(model.getModelRadius(), 2 * radius, 1e-5f);
+    EXPECT_EQ(model.getPosition().Z, 0) << "the stored position stays";
+    EXPECT_EQ(model.getScale().X, 1) << "the stored scale stays";
+
+    model.setPosition(Vector3(0, 0, 0.5f));
+    ExpectRow(model.getWorldMatrix(), 1, own.M11, own.M12, own.M13, own.M14, "the own turn and scale stay");
+    ExpectRow(model.getWorldMatrix(), 4, 0, 0, 0.5f, 1, "the new translation");
+    model.UpdateWorldMatrix();
+    ExpectRow(model.getWorldMatrix(), 1, -1, 0, 0, 0, "rebuilt from the stored scale and turn");
+    EXPECT_NEAR(model.getModelRadius(), radius, 1e-5f);
+}
+
 TEST_F(Model3DLoadTest, AModelWithoutMeshesLoadsWithNothingToDraw)
 {
     testing::internal::CaptureStderr();
@@ -277,6 +311,53 @@ TEST_F(Model3DLoadTest, AModelWithoutMeshesLoadsWithNothingToDraw)
     EXPECT_EQ(model.getXnaModel()->getMeshCount(), 0);
     EXPECT_EQ(model.getModelRadius(), 0);
     EXPECT_EQ(model.getParameterRecord(0, 0), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The simple programs' frame lights: the light from behind is the main light turned half round
+// and dipped a quarter down; the ambient light takes a fifth of each side light and doubles only
+// when the main light comes from steeper than z = -0.8; colours go through the HSV conversion
+// and its bytes (a grey of value 0.5 is 127 / 255).
+TEST(SimpleFrameLights, TheBackLightTheAmbientGainAndTheColoursFollowTheLightingDefinition)
+{
+    using ZarvoLib::ColorHSV;
+    ZarvoLib::LightingDefinition lighting;
+    lighting.mLightColour = ColorHSV{0.0f, 0.0f, 0.5f};
+    lighting.mLight1Colour = ColorHSV{120.0f, 1.0f, 1.0f};
+    lighting.mAmbientColour = ColorHSV{0.0f, 0.0f, 0.2f};
+    lighting.mLight2Colour = ColorHSV{0.0f, 0.0f, 1.0f};
+    lighting.mLight4Colour = ColorHSV{0.0f, 0.0f, 0.0f};
+    const float grey = 127.0f / 255.0f;
+    const float ambient = 51.0f / 255.0f + 0.2f;
+    struct Case {
+        const char* why;
+        Vector3 light;
+        Vector3 back;
+        float gain;
+    };
+    const Case cases[] = {
+        {"level, from +x", Vector3(1, 0, 0), Vector3(-0.9701425f, 0, -0.2425356f), 1},
+        {"at the threshold", Vector3(0.6f, 0, -0.8f), Vector3(-0.9230769f, 0, -0.3846154f), 1},
+        {"steeper than the threshold", Vector3(0, 0.43589f, -0.9f), Vector3(0, -0.8674f, -0.4975f), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const ZarvoLib::SimpleFrameLights lights = ZarvoLib::MakeSimpleFrameLights(c.light, lighting);
+        EXPECT_EQ(lights.mLightDirection.Z, c.light.Z);
+        EXPECT_NEAR(lights.mLight1Direction.X, c.back.X, 1e-4f);
+        EXPECT_NEAR(lights.mLight1Direction.Y, c.back.Y, 1e-4f);
+        EXPECT_NEAR(lights.mLight1Direction.Z, c.back.Z, 1e-4f);
+        EXPECT_FLOAT_EQ(lights.mLightColour.X, grey);
+        EXPECT_FLOAT_EQ(lights.mLightColour.Z, grey);
+        EXPECT_FLOAT_EQ(lights.mLightColour.W, 1);
+        EXPECT_FLOAT_EQ(lights.mLight1Colour.X, 0);
+        EXPECT_FLOAT_EQ(lights.mLight1Colour.Y, 1);
+        EXPECT_NEAR(lights.mAmbientColour.X, ambient * c.gain, 1e-6f);
+        EXPECT_NEAR(lights.mAmbientColour.W, 1.4f * c.gain, 1e-6f);
+    }
 }
 
 } // namespace

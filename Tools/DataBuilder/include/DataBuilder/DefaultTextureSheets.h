@@ -10,8 +10,10 @@
 //   INGAMEHIRES_EXPLOSIONS  in game: the three explosions' frames and the effect images with
 //                           hard edges (debris, lightning, cracks, manhole covers, ...)
 //   INGAMEHIRES_FIRE        in game: the fire's and the splash's frames
-//   INGAME_EFFECTS          in game, PVRTC: the soft effect images (glows, smoke, marks, ...);
-//                           the one compressed sheet, as encoding takes most of the build's time
+//   INGAME_EFFECTS          in game, PVRTC: the soft effect images (glows, smoke, marks, ...)
+//   GLOBAL_PICTURES         global, PVRTC: the pictures of the loads between the menus and play
+// Only images that keep well compressed (soft, painted small and shown large) go on the PVRTC
+// sheets, and encoding takes most of the build's time, so the others stay uncompressed.
 // So every image of the game's fixed image table is resident during play, and in the menus all
 // but the in-game ones. Effect images are stored premultiplied by alpha (the world's 3D sprites
 // blend them so), the others straight.

@@ -1,8 +1,8 @@
 #pragma once
 // The test junction drawn for real, shared by the world render's tests and its benchmark: the
 // platform game object prepared over a bundle holding the default effects, the lighting presets,
-// junction 2's paths file, its ground layers and backdrop (the data builder's junction models,
-// built from the junction's plan), and a texture sheet holding the car shadow. The world screen's statics
+// junction 2's paths file, its ground layers, backdrop and the scenery round it (the data
+// builder's junction models, built from the junction's plan), and a texture sheet holding the car shadow. The world screen's statics
 // hold the junction: a one-stage level whose stage names the layers, the ground loaded for it
 // with its bodies in a physics world, the backdrop, the 3D sprite batches, the location's
 // lighting, and the camera reset and set over the crossing.
@@ -30,6 +30,7 @@
 #include "DataBuilder/JunctionModels.h"
 #include "DataBuilder/JunctionPlan.h"
 #include "DataBuilder/PathsFileWriter.h"
+#include "DataBuilder/SceneryModels.h"
 #include "DataBuilder/TextureSheetWriter.h"
 #include "Platform/GLFunctions.h"
 #include "TestSupport/GLTestView.h"
@@ -100,6 +101,8 @@ inline std::vector<DataBuilder::NamedModel> SceneModels()
     for (DataBuilder::NamedModel& backdrop : DataBuilder::BuildBackdropModels())
         if (backdrop.path == "Levels/Models/" + BackdropName())
             models.push_back(std::move(backdrop));
+    for (DataBuilder::NamedModel& scenery : DataBuilder::BuildSceneryModels())
+        models.push_back(std::move(scenery));
     std::vector<std::string> prefixes = {std::string(K_BUILDING_MODELS) + "_"};
     for (const std::string& kind : PlanBuildingKinds())
         prefixes.push_back("Buildings/Models/" + kind + "_");
@@ -180,6 +183,9 @@ public:
             stage.SetModel(Wide(layer.role), Wide(DataBuilder::JunctionModelPath(K_JUNCTION, layer.suffix)));
         stage.SetPaths(Wide(DataBuilder::JunctionFileStem(K_JUNCTION) + ".paths"));
         stage.SetBackdrop(Wide(BackdropName()));
+        stage.SetHorizon(u"horizon01");
+        stage.SetBackdropWall(u"backdropwall01");
+        stage.SetSkydome(u"skydome01");
         stage.SetWaveSpeed(1, 20.0, 30.0);
         stage.Prepare();
         ZarvoLib::Progression::setCurrentLevel(&mLevel);

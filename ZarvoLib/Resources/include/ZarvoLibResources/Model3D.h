@@ -65,6 +65,9 @@ public:
     static constexpr int KI_FLASH_AMOUNT_PARAMETER = 28;
     static constexpr int KI_OBJECT_COLOUR_PARAMETER = 29;
     static const std::array<const char*, KI_NUM_PARAMETERS> KA_PARAMETER_NAMES;
+    // The world's heights against the ground's metres: 1, so a model's height is its z as it
+    // stands. Owners that bring a model's height back to the ground's scale divide by it.
+    static constexpr float KF_HEIGHT_SCALE = 1.0f;
     // One effect's handles by slot, null where the effect has no parameter of the slot's name.
     using ParameterRecord = std::array<EffectParameter*, KI_NUM_PARAMETERS>;
 
@@ -98,6 +101,10 @@ public:
     Vector3 getScale() const { return mScale; }
     void UpdateWorldMatrix();
     Matrix getWorldMatrix() const { return mWorldMatrix; }
+    // The whole world matrix, for an owner that builds its own (a body whose parts it places
+    // itself). Position, rotation and scale stay as stored: the next rebuild replaces the matrix,
+    // and setPosition and SetPositionZ replace only its translation.
+    void setWorldMatrix(const Matrix& world) { mWorldMatrix = world; }
 
     void setColour(Color colour) { mColour = colour; }
     Color getColour() const { return mColour; }
