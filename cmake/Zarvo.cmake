@@ -207,28 +207,32 @@ endfunction()
 # The GoogleTest programs whose tests still run one per process (CTest's per-test runs) instead of
 # all in one process: each is here for a reason, and leaves the list when that reason is mended.
 set(ZARVO_TESTS_RUN_APART
-  # Every test runs the game or the program as processes of its own; one per process lets CTest
-  # run them side by side (in one process they take over 20 minutes).
-  zarvo_program_tests
   # The game object's statics (the object table's serials, the random generator, the HUD's message
-  # ids) go on from one played level to the next: one game per process.
+  # ids) are put back by the play fixture's one reset (LevelPlay.h), but a second game prepared and
+  # played in one process still draws its 3D world black and misses what follows from it (the
+  # finales' thresholds, the golden frames): one game per process until the game's release gives
+  # back what the next game's drawing needs.
   ZarvoLibLevel_tests
-  # The HUD overlay's components are statics shared by every test; their sounds are given back
-  # before a test's audio scope frees the mixer's instances, but some of their drawing state still
-  # goes on to the next test (a few shuffled orders fail).
+  # The HUD overlay's components are statics shared by every test; their sounds, and the view's
+  # menu sounds, are given back before a test's audio scope frees the mixer's instances, but the
+  # score display keeps the pictures of a fixture's cells freed at its test's end, which a later
+  # test updating the overlay without loading it reads (seed 5 under ASan).
   ZarvoLibHUD_tests
 )
 
-# zarvo_test(<target> [NOT_UNIT] SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...])
+# zarvo_test(<target> [NOT_UNIT] SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...] [WHOLE_SHARDS n])
 # A GoogleTest binary registered with CTest twice over: each test case on its own (for running one
 # by name), and the whole binary as one process, <target>.whole, labelled "whole" as well; ./test
 # runs the whole binaries, in the order the environment asks for (GTEST_SHUFFLE,
-# GTEST_RANDOM_SEED). A binary of ZARVO_TESTS_RUN_APART gets no whole run: its per-test runs are
+# GTEST_RANDOM_SEED). WHOLE_SHARDS n splits the whole run into n processes, <target>.whole.<i>,
+# each running every n-th test (GoogleTest's sharding, the same split whatever the seed) in one
+# process, shuffled: for a program whose tests are long enough that one process would take far
+# longer than CTest running the parts side by side. A binary of ZARVO_TESTS_RUN_APART gets no whole run: its per-test runs are
 # labelled "apart" as well, and ./test runs those. Every test carries the label "unit" plus the
 # given ones; with NOT_UNIT only the given ones, so the sanitizer builds (which build and run the
 # "unit" tests) leave it out.
 function(zarvo_test target)
-  cmake_parse_arguments(T "NOT_UNIT" "" "SOURCES;DEPS;INCLUDES;LABELS" ${ARGN})
+  cmake_parse_arguments(T "NOT_UNIT" "WHOLE_SHARDS" "SOURCES;DEPS;INCLUDES;LABELS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
   target_include_directories(${target} PRIVATE ${T_INCLUDES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
@@ -259,7 +263,15 @@ function(zarvo_test target)
                        ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp")
   # The whole program as one process besides: what one test leaves behind meets the next, so a test
   # that passes only in a process of its own fails here.
-  if(NOT target IN_LIST ZARVO_TESTS_RUN_APART)
+  if(target IN_LIST ZARVO_TESTS_RUN_APART)
+  elseif(T_WHOLE_SHARDS)
+    math(EXPR last "${T_WHOLE_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${target}.whole.${shard} COMMAND ${target})
+      set_tests_properties(${target}.whole.${shard} PROPERTIES LABELS "whole,${labels}" TIMEOUT 3600
+                           ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp;GTEST_TOTAL_SHARDS=${T_WHOLE_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
     add_test(NAME ${target}.whole COMMAND ${target})
     set_tests_properties(${target}.whole PROPERTIES LABELS "whole,${labels}" TIMEOUT 3600
                          ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp")

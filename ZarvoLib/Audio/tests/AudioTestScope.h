@@ -17,6 +17,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibView/View.h"
 
 namespace AudioTest {
 
@@ -33,11 +34,22 @@ inline std::vector<MixerInstance*> LiveInstances()
     return live;
 }
 
-// Every instance the mixer still lists or waits to free, freed. The world screen and its HUD
-// overlay (whose components last as long as the process) hand theirs back first, as at the world
-// screen's end, so that none of them keeps a freed instance for a later test.
+// The view's one-shot menu sounds (a button's tap makes one), handed back to the mixer and their
+// slots emptied: the slots are statics that the next game's view would otherwise free again.
+inline void FreeMenuSounds()
+{
+    for (MixerInstance** slot : {&ZarvoLib::View::mMenuNavigate, &ZarvoLib::View::mMenuMove,
+                                 &ZarvoLib::View::mMenuPaint, &ZarvoLib::View::mMenuTransition})
+        AudioMixer::DestroyInstance(*slot);
+}
+
+// Every instance the mixer still lists or waits to free, freed. The view's menu sounds, the world
+// screen and its HUD overlay (whose components last as long as the process) hand theirs back
+// first, as at the world screen's end, so that none of them keeps a freed instance for a later
+// test.
 inline void FreeEveryInstance()
 {
+    FreeMenuSounds();
     ZarvoLib::WorldScreen::DestroySounds();
     ZarvoLib::WorldScreen::mHUDOverlay.DestroySounds();
     // The level music's players give back their instances and sounds too.
@@ -100,6 +112,8 @@ public:
             UnloadEveryRow();
             return;
         }
+        // The view's menu sounds are one-shots a test makes (a button's tap): never earlier.
+        FreeMenuSounds();
         AudioMixer::UpdateRemoveOldInstances();
         for (MixerInstance* instance : LiveInstances())
             if (std::find(maEarlier.begin(), maEarlier.end(), instance) == maEarlier.end())

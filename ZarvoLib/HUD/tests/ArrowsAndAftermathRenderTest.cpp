@@ -124,7 +124,11 @@ void AddLane(ArrowManager& manager, int type, int edge, std::initializer_list<fl
     manager.getLanes().push_back(lane);
 }
 
-TEST(ArrowsAndAftermathRender, ArrowsStackedAtThreeScreenEdgesMatchTheGolden)
+// Each test starts and ends with the HUD's statics reset (the game mode, the voice-over queue, the
+// simulation's speed).
+using ArrowsAndAftermathRender = HUDTest::StaticsFixture;
+
+TEST_F(ArrowsAndAftermathRender, ArrowsStackedAtThreeScreenEdgesMatchTheGolden)
 {
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
     ArrowManager& manager = HUDOverlay::mArrowManager;
@@ -186,13 +190,13 @@ void DrawAftermath(const char* golden, const std::function<bool(const Aftermath&
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
 }
 
-TEST(ArrowsAndAftermathRender, TheAftermathWaitingForQuietWithItsFiresAndMultiplierMatchesTheGolden)
+TEST_F(ArrowsAndAftermathRender, TheAftermathWaitingForQuietWithItsFiresAndMultiplierMatchesTheGolden)
 {
     // 4 s after the trigger: shown, the grace period not over yet.
     DrawAftermath("aftermath_waiting.png", [](const Aftermath& a) { return a.getAftermathTime() >= 4.0f; });
 }
 
-TEST(ArrowsAndAftermathRender, TheAftermathClockHalfWayThroughItsCountdownMatchesTheGolden)
+TEST_F(ArrowsAndAftermathRender, TheAftermathClockHalfWayThroughItsCountdownMatchesTheGolden)
 {
     // The countdown starts 4.5 s after the trigger; 2.2 s of it.
     DrawAftermath("aftermath_clock.png", [](const Aftermath& a) { return a.getCountdownTime() >= 2.2f; });

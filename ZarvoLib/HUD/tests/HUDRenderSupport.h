@@ -20,6 +20,7 @@
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSheetWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
+#include "HUDTestSupport.h"
 #include "Platform/GLView.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/GameViewRender.h"
@@ -197,9 +198,21 @@ private:
     std::vector<std::pair<ZarvoLib::StringId::EStringId, vystl::wstring>> maSaved;
 };
 
-// The game-view render fixture with the HUD's world screen.
+// The game-view render fixture with the HUD's world screen, the HUD's statics reset before the
+// game is prepared and after it is released (ResetStatics).
 class GameViewRenderTest : public TestSupport::GameViewRenderTest {
 protected:
+    void SetUp() override
+    {
+        ResetStatics();
+        TestSupport::GameViewRenderTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TestSupport::GameViewRenderTest::TearDown();
+        ResetStatics();
+    }
+
     // The world screen current, its HUD overlay constructed, loaded and entered.
     static ZarvoLib::HUDOverlay& EnterWorldOverlay()
     {

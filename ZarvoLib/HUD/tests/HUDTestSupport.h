@@ -37,6 +37,44 @@ using HI = Microsoft::Xna::Framework::HardwareInterface;
 // A step of 1/32 s is exact in binary, so times add up without rounding.
 constexpr float KF_STEP = 1.0f / 32.0f;
 
+// The statics the HUD's tests change, back to their values at the program's start; before a
+// test, so it starts as in a process of its own, and after it.
+inline void ResetStatics()
+{
+    ZarvoLib::Fonts::m2dHUDMessageFont = nullptr;
+    ZarvoLib::Fonts::m2dTorvaneFont = nullptr;
+    ZarvoLib::View::mfGameTimestep = 0.0f;
+    ZarvoLib::View::mfSimTimestep = 0.0f;
+    ZarvoLib::LastHurrah::mbInLastHurrah = false;
+    ZarvoLib::WorldScreen::mPlayer.Reset();
+    ZarvoLib::Progression::SetCurrentGameMode(ZarvoLib::Progression::E_GAME_MODE_NONE);
+    ZarvoLib::Progression::SetCurrentGameModeType(ZarvoLib::Progression::E_GAME_MODE_TYPE_NONE);
+    ZarvoLib::Progression::setCurrentStage(nullptr);
+    // Lines still queued (an aftermath's countdown) would hold every later line back.
+    ZarvoLib::VoiceOverQueue::Release();
+    ZarvoLib::VoiceOverQueue::mbIsQueuing = false;
+    ZarvoLib::VoiceOverQueue::ClearRequested();
+    HI::ApplyInverseGlobalScaleToPoint = nullptr;
+    // The overlay's components are shared statics: the prompt's display time (shown by a
+    // stage load or a resume) would show it in the next test's sets.
+    ZarvoLib::HUDOverlay::mYouPrompt.UnloadContent();
+    // A pause (the aftermath's) left on would stop the next test's simulation.
+    ZarvoLib::SimSpeedManager::Reset();
+    // The message manager's seen flags and ids, never cleared while the game runs.
+    ZarvoLib::HUDMessageManager::mNextId = 1;
+    ZarvoLib::HUDMessageManager::mbSeenAmbulanceMessage = false;
+    ZarvoLib::HUDMessageManager::mbSeenBankVanMessage = false;
+    ZarvoLib::HUDMessageManager::mbSeenDriveDownHoleMessage = false;
+    ZarvoLib::HUDMessageManager::mbSeenPizzaVanMessage = false;
+}
+
+// A HUD test that starts and ends with the statics reset (ResetStatics), as in a process of its own.
+class StaticsFixture : public testing::Test {
+protected:
+    void SetUp() override { ResetStatics(); }
+    void TearDown() override { ResetStatics(); }
+};
+
 class HUDFixture : public testing::Test {
 protected:
     void SetUp() override
@@ -53,37 +91,6 @@ protected:
         for (auto& [id, text] : mSavedStrings)
             ZarvoLib::LanguageManager::Strings[id].mText = text;
         ResetStatics();
-    }
-
-    // The statics the HUD's tests change, back to their values at the program's start; before a
-    // test, so it starts as in a process of its own, and after it.
-    static void ResetStatics()
-    {
-        ZarvoLib::Fonts::m2dHUDMessageFont = nullptr;
-        ZarvoLib::Fonts::m2dTorvaneFont = nullptr;
-        ZarvoLib::View::mfGameTimestep = 0.0f;
-        ZarvoLib::View::mfSimTimestep = 0.0f;
-        ZarvoLib::LastHurrah::mbInLastHurrah = false;
-        ZarvoLib::WorldScreen::mPlayer.Reset();
-        ZarvoLib::Progression::SetCurrentGameMode(ZarvoLib::Progression::E_GAME_MODE_NONE);
-        ZarvoLib::Progression::SetCurrentGameModeType(ZarvoLib::Progression::E_GAME_MODE_TYPE_NONE);
-        ZarvoLib::Progression::setCurrentStage(nullptr);
-        // Lines still queued (an aftermath's countdown) would hold every later line back.
-        ZarvoLib::VoiceOverQueue::Release();
-        ZarvoLib::VoiceOverQueue::mbIsQueuing = false;
-        ZarvoLib::VoiceOverQueue::ClearRequested();
-        HI::ApplyInverseGlobalScaleToPoint = nullptr;
-        // The overlay's components are shared statics: the prompt's display time (shown by a
-        // stage load or a resume) would show it in the next test's sets.
-        ZarvoLib::HUDOverlay::mYouPrompt.UnloadContent();
-        // A pause (the aftermath's) left on would stop the next test's simulation.
-        ZarvoLib::SimSpeedManager::Reset();
-        // The message manager's seen flags and ids, never cleared while the game runs.
-        ZarvoLib::HUDMessageManager::mNextId = 1;
-        ZarvoLib::HUDMessageManager::mbSeenAmbulanceMessage = false;
-        ZarvoLib::HUDMessageManager::mbSeenBankVanMessage = false;
-        ZarvoLib::HUDMessageManager::mbSeenDriveDownHoleMessage = false;
-        ZarvoLib::HUDMessageManager::mbSeenPizzaVanMessage = false;
     }
 
     // The string's text for this test.

@@ -120,6 +120,10 @@ void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& 
 
 using HUDTest::Strings;
 
+// Each test starts and ends with the HUD's statics reset (the game mode, the stage, the player's
+// score the power bar adds to).
+using LevelEndRender = HUDTest::StaticsFixture;
+
 // Frames of the parent's animation pass.
 void Frames(CGt2dFrame& parent, int frames)
 {
@@ -127,7 +131,7 @@ void Frames(CGt2dFrame& parent, int frames)
         parent.UpdateAnimation(KF_STEP);
 }
 
-TEST(LevelEndRender, TheZudavOverMessageWithItsButtonsMatchesTheGolden)
+TEST_F(LevelEndRender, TheZudavOverMessageWithItsButtonsMatchesTheGolden)
 {
     Strings strings{{StringId::BUTTONPROMPT_CONTINUE, u"CONTINUE"},
                     {StringId::BUTTONPROMPT_CRASHAGAIN, u"ZUDAV AGAIN"},
@@ -155,10 +159,9 @@ TEST(LevelEndRender, TheZudavOverMessageWithItsButtonsMatchesTheGolden)
             message->UnloadContent();
             message.reset();
         });
-    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
 }
 
-TEST(LevelEndRender, ThePowerBarFilledTo60PercentMatchesTheGolden)
+TEST_F(LevelEndRender, ThePowerBarFilledTo60PercentMatchesTheGolden)
 {
     Strings strings{{StringId::POWER_BAR_TORNADO_TITLE, u"TORNADO POWER"},
                     {StringId::FORMAT_PERCENTAGE, u"{0}%"}};
@@ -189,14 +192,12 @@ TEST(LevelEndRender, ThePowerBarFilledTo60PercentMatchesTheGolden)
             message->UnloadContent();
             message.reset();
         });
-    Progression::setCurrentStage(nullptr);
     SuperFeatureManager::miSuperFeatureRawPower = 0;
     SuperFeatureManager::mfSuperFeaturePower = 0.0f;
-    VoiceOverQueue::ClearRequested();
     LightingMixer::miSuperFeatureLightingVersion = 0;
 }
 
-TEST(LevelEndRender, AWrappedSubtitleOnItsBackgroundMatchesTheGolden)
+TEST_F(LevelEndRender, AWrappedSubtitleOnItsBackgroundMatchesTheGolden)
 {
     SubtitleComponent subtitles;
     DrawAndCompare(

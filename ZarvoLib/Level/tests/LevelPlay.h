@@ -4,9 +4,10 @@
 // frame at a time at the host's 1/30 s with scripted touches. Frames are drawn offscreen only as
 // often as the loading screens need to see one drawn, which keeps a whole level quick to play.
 //
-// One game per process: the game's statics (the object table's serials, the random generator,
-// the HUD's message ids) go on from one game to the next, so each test runs in a process of its
-// own, as ctest runs them.
+// The game's statics that go on from one game to the next in a process (the random generator and
+// the count of levels started, the object table's serials, the simulation's speed, the lighting,
+// the HUD's message ids) are put back by ResetStatics before each game is prepared and after it
+// is released, so each test plays as in a process of its own.
 //
 // Users link the game, the platform game object and host, the data builder's writers and the
 // platform.
@@ -35,11 +36,13 @@
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/Object.h"
 
 namespace LevelPlay {
 
@@ -66,6 +69,19 @@ struct Touch {
     float mfY;
 };
 
+// The statics a played game leaves set, back to their values at the program's start.
+inline void ResetStatics()
+{
+    ZarvoLib::View::ResetStatics();
+    ZarvoLib::LightingMixer::ResetStatics();
+    ZarvoLib::Object::mNextId = 1;
+    ZarvoLib::HUDMessageManager::mNextId = 1;
+    ZarvoLib::HUDMessageManager::mbSeenAmbulanceMessage = false;
+    ZarvoLib::HUDMessageManager::mbSeenBankVanMessage = false;
+    ZarvoLib::HUDMessageManager::mbSeenDriveDownHoleMessage = false;
+    ZarvoLib::HUDMessageManager::mbSeenPizzaVanMessage = false;
+}
+
 class Game {
 public:
     // One frame of the host's clock, in 100 ns ticks (1/30 s).
@@ -77,6 +93,7 @@ public:
 
     explicit Game(const char16_t* level)
     {
+        ResetStatics();
         mpView = TestSupport::GetGLView(K_WIDTH, K_HEIGHT);
         if (mpView == nullptr)
             return;
@@ -107,6 +124,7 @@ public:
         Platform::TimeBase::ClearOverride();
         ZarvoLib::View::msSkipMenusLevel.clear();
         System::IO::FileStream::mBuildFilePathDelegate = nullptr;
+        ResetStatics();
     }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
