@@ -25,6 +25,7 @@
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/SimSpeedManager.h"
+#include "ZarvoLibView/View.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd
 
 // The pause button shows while a pause may start: not while the try-again message waits for the
 // player, when a pause request is also ignored; a request while play runs pauses the level at the
-// next frame.
+// next frame. The requests come as the host sends them, through the view.
 TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
 {
     Game run(u"classic1");
@@ -106,7 +107,7 @@ TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
         30));
     run.Frame();
     EXPECT_FALSE(HUDOverlay::mPauseButton.getVisible());
-    FlowManager::mWorldScreen->RequestPause();
+    ZarvoLib::View::RequestPause();
     run.Frame();
     EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_WORLD) << "the request is ignored";
 
@@ -121,7 +122,7 @@ TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
         },
         300));
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miOnStageTryAgain, 1);
-    FlowManager::mWorldScreen->RequestPause();
+    ZarvoLib::View::RequestPause();
     run.Frame();
     EXPECT_TRUE(WorldScreen::mbPauseLevel);
     run.Frame();
