@@ -7,6 +7,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "LevelPlay.h"
+#include "Z4Gt2d/CGt2dRenderer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
@@ -22,6 +23,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/SimSpeedManager.h"
@@ -48,6 +50,11 @@ TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd
     EXPECT_TRUE(FlowManager::mWorldScreen->getIsInScene());
     EXPECT_GT(WorldScreen::mTrafficManager.getNumTotal(), 0) << "the stage's traffic is planned";
     EXPECT_TRUE(WorldScreen::mPlayer.getHasAVehicle());
+    // The start-up's deferred load gave rounded backgrounds (subtitles, the achievement line) the
+    // sheets' corner image.
+    EXPECT_NE(ZarvoLib::CGt2dRenderer::GetCornerTexture(), nullptr);
+    EXPECT_EQ(ZarvoLib::CGt2dRenderer::GetCornerTexture(),
+              ZarvoLib::ImageDictionary::GetTexture(ZarvoLib::ImageDictionary::E_IMAGE_CORNER));
 
     bool aftermathStarted = false;
     bool aftermathOver = false;
