@@ -305,6 +305,10 @@ void View::DeferredLoad()
 
 void View::UpdateCheckController()
 {
+    // Pop-ups are updated, and so can close, only once the game has loaded; one spawned earlier
+    // would hold the start-up's loading for good.
+    if (meLoadState != E_LOAD_STATE_LOADED)
+        return;
     const Xna::Input::GamePadState pad = Xna::Input::GamePad::GetState(Xna::PlayerIndex::One);
     const bool padGone = pad.getIsBound() && !pad.getIsConnected();
     const bool naturalInput = Progression::getIsUsingNaturalInput();

@@ -342,9 +342,14 @@ TEST_F(ViewStepTest, ASystemGestureOpensThePlatformsGuideOutsidePlay)
 }
 
 // Pad 0 bound but gone brings one pop-up, not one a step; it closes once the pad is back. An
-// unbound pad, a connected one, or natural input in use bring none.
+// unbound pad, a connected one, or natural input in use bring none. Before the game has loaded
+// the check waits: pop-ups cannot close yet, and one would hold the start-up's loading for good.
 TEST_F(ViewStepTest, APadBoundButGoneBringsOnePopUpThatClosesWhenItIsBack)
 {
+    SetPad(true, false);
+    Step();
+    EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 0) << "still loading";
+    SetPad(true, true);
     StepToLoaded();
     struct Case {
         const char* what;
