@@ -34,6 +34,7 @@
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
+#include "ZarvoLibView/IPlayScreen.h"
 #include "ZarvoLibView/PerformanceMonitorScope.h"
 #include "ZarvoLibView/View.h"
 
@@ -213,6 +214,27 @@ bool WorldScreen::IsPauseAllowed()
            HUDOverlay::mHUDMessageManager.GetCurrentHUDMessageType() != HUDMessageData::E_TRY_AGAIN &&
            !PopUpManager::getPopUpActive();
 }
+
+namespace {
+
+// The view forwards the host's pause request and the pulse reset to the world screen, and asks it
+// whether play runs; the world screen gives the view this query when the program starts.
+class PlayScreen final : public IPlayScreen {
+public:
+    void RequestPause() const override
+    {
+        if (FlowManager::mWorldScreen != nullptr)
+            FlowManager::mWorldScreen->RequestPause();
+    }
+    void ResetSyncPulse() const override { WorldScreen::OnResetSyncPulse(); }
+    bool IsDuringGameplay() const override { return WorldScreen::IsDuringGameplay(); }
+    bool IsDuringGameplayOrZudavOver() const override { return WorldScreen::IsDuringGameplayOrZudavOver(); }
+};
+
+const PlayScreen kPlayScreen;
+[[maybe_unused]] const bool kbPlayScreenGiven = (View::SetPlayScreen(&kPlayScreen), true);
+
+} // namespace
 
 void WorldScreen::RequestPause()
 {

@@ -7,6 +7,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "LevelPlay.h"
+#include "Z4Gt2d/CGt2dRenderer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
@@ -22,9 +23,11 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace {
@@ -48,6 +51,11 @@ TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd
     EXPECT_TRUE(FlowManager::mWorldScreen->getIsInScene());
     EXPECT_GT(WorldScreen::mTrafficManager.getNumTotal(), 0) << "the stage's traffic is planned";
     EXPECT_TRUE(WorldScreen::mPlayer.getHasAVehicle());
+    // The start-up's deferred load gave rounded backgrounds (subtitles, the achievement line) the
+    // sheets' corner image.
+    EXPECT_NE(ZarvoLib::CGt2dRenderer::GetCornerTexture(), nullptr);
+    EXPECT_EQ(ZarvoLib::CGt2dRenderer::GetCornerTexture(),
+              ZarvoLib::ImageDictionary::GetTexture(ZarvoLib::ImageDictionary::E_IMAGE_CORNER));
 
     bool aftermathStarted = false;
     bool aftermathOver = false;
@@ -88,7 +96,7 @@ TEST(LevelPlay, AClassicLevelWithoutTouchesPlaysThroughItsAftermathToTheFrontEnd
 
 // The pause button shows while a pause may start: not while the try-again message waits for the
 // player, when a pause request is also ignored; a request while play runs pauses the level at the
-// next frame.
+// next frame. The requests come as the host sends them, through the view.
 TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
 {
     Game run(u"classic1");
@@ -107,7 +115,7 @@ TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
         30));
     run.Frame();
     EXPECT_FALSE(HUDOverlay::mPauseButton.getVisible());
-    FlowManager::mWorldScreen->RequestPause();
+    ZarvoLib::View::RequestPause();
     run.Frame();
     EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_WORLD) << "the request is ignored";
 
@@ -122,7 +130,7 @@ TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
         },
         300));
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miOnStageTryAgain, 1);
-    FlowManager::mWorldScreen->RequestPause();
+    ZarvoLib::View::RequestPause();
     run.Frame();
     EXPECT_TRUE(WorldScreen::mbPauseLevel);
     run.Frame();

@@ -94,6 +94,49 @@ TEST_F(StartLoadStillTest, TheStillCoversTheLayoutSpaceUnderTheSplashUntilTheScr
     EXPECT_EQ(screen.getParentFrame(), nullptr);
 }
 
+// The splash over the still lasts its layout (the default data set's KF_SPLASH_LENGTH) unless the
+// player cuts it short: a touch or the pad's A during it leaves at once; a touch during the loading
+// steps before it is not acted on.
+TEST_F(StartLoadStillTest, TheSplashLastsItsLayoutUnlessATouchOrThePadsAEndsItAtOnce)
+{
+    enum EWay { E_WAIT, E_TOUCH, E_PAD_A };
+    struct Case {
+        const char* what;
+        EWay way;
+        int minFrames, maxFrames;
+    };
+    const int length = static_cast<int>(DataBuilder::KF_SPLASH_LENGTH * 30.0f);
+    const Case cases[] = {
+        {"waited out", E_WAIT, length - 3, length + 3},
+        {"a touch", E_TOUCH, 1, 1},
+        {"the pad's A", E_PAD_A, 1, 1},
+    };
+    const auto step = [] { return F::mStartLoadScreen->getStep(); };
+    for (const Case& c : cases) {
+        StartGame();
+        Frame();
+        // A touch while the screen still loads.
+        InputManager::mTouchInputState.AddTouchPoints({{575.0f, 384.0f}});
+        Frame();
+        InputManager::mTouchInputState.AddTouchPoints({});
+        ASSERT_TRUE(RunUntil([&] { return step() == StartLoadScreen::E_STEP_SPLASH; })) << c.what;
+        const int start = miFrame;
+        if (c.way == E_TOUCH) {
+            InputManager::mTouchInputState.AddTouchPoints({{575.0f, 384.0f}});
+            Frame();
+            InputManager::mTouchInputState.AddTouchPoints({});
+        } else if (c.way == E_PAD_A) {
+            Frame(true);
+        } else {
+            RunUntil([&] { return step() == StartLoadScreen::E_STEP_DONE; }, 2 * length);
+        }
+        EXPECT_EQ(step(), StartLoadScreen::E_STEP_DONE) << c.what;
+        EXPECT_GE(miFrame - start, c.minFrames) << c.what;
+        EXPECT_LE(miFrame - start, c.maxFrames) << c.what;
+        EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_AUTOSAVE) << c.what;
+    }
+}
+
 TEST_F(StartLoadStillTest, AStillMissingFromTheDataSetLeavesTheScreenBlackAndTheLoadGoesOn)
 {
     using HI = Microsoft::Xna::Framework::HardwareInterface;

@@ -195,6 +195,9 @@ protected:
         InputManager::mTouchInputState.AddTouchPoints({});
         InputManager::mTouchInputState.AddTouchDownPoints({});
         HI::mGamePadStates[0] = Xna::Input::GamePadState();
+        // The pad as the game last read it, so a button held in the last frame is not still down.
+        InputManager::maPadState[0] = Xna::Input::GamePadState();
+        InputManager::maPreviousPadState[0] = Xna::Input::GamePadState();
         CSSystem::SaveGameManager2::setDeserialiseFunction(nullptr);
         mFiles->Destruct();
         mFiles.reset();

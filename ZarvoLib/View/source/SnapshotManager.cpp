@@ -6,11 +6,31 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/ISnapshotTaker.h"
 
 namespace ZarvoLib {
 
 using HI = Microsoft::Xna::Framework::HardwareInterface;
 namespace S = StringId;
+
+namespace {
+
+// The player's smashbreaker asks for a photo in party play; the view's manager takes it. Given to
+// the world when the program starts.
+class SnapshotTaker final : public ISnapshotTaker {
+public:
+    void CreateSnapShot() const override
+    {
+        if (View::mSnapshotManager != nullptr)
+            View::mSnapshotManager->CreateSnapShot();
+    }
+};
+
+const SnapshotTaker kSnapshotTaker;
+[[maybe_unused]] const bool kbSnapshotTakerGiven = (SetSnapshotTaker(&kSnapshotTaker), true);
+
+} // namespace
 
 SnapshotManager::SnapshotEntry::SnapshotEntry(int handle, Session* session)
     : miHandle(handle), mpTexture(new Texture2D(nullptr, KI_SNAPSHOT_WIDTH, KI_SNAPSHOT_HEIGHT, handle))

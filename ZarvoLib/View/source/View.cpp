@@ -23,6 +23,9 @@
 #include "ZarvoLibLighting/LightingDeck.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibInterfaces/NetworkInputInterface.h"
+#include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibView/IPlayScreen.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibView/GamerPicManager.h"
@@ -60,6 +63,10 @@ constexpr int K_SCALING_WORLD_CENTRED = 1;
 constexpr int K_SCALING_MENUS = 2;
 constexpr int K_SCALING_WORLD = 3;
 
+// The gestures that choose the player-gone pop-up's entries.
+constexpr int K_GESTURE_RESUME = 2;
+constexpr int K_GESTURE_TUNER = 7;
+
 template <class F>
 void ForEachScreen(F action)
 {
@@ -84,6 +91,7 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
         mbSkipMenusPreference = true;
     mInitLanguage = LanguageManager::GetLanguageFromCode(language);
     ResourceManager::mbIsLoading = false;
+    Microsoft::Xna::Framework::Audio::SoundEffectInstance::Frame = 0;
     mGraphicsDevice = device;
     mContent = content;
     mOnscreenKeyboard = keyboard;
@@ -100,14 +108,6 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     mNetworkManager = new Network::NetworkManager();
     mGamerPicManager = new GamerPicManager(KI_GAMER_PIC_SIZE, KI_GAMER_PIC_SIZE);
     mSnapshotManager = new SnapshotManager();
-    mServerCommunicationComponent = new ServerCommunicationComponent();
-    mServerCommunicationComponent->Construct(false);
-    mServerCommunicationComponent->setPosition(mStatusIconPosition);
-    mAutoSaveComponent = new AutoSaveComponent();
-    mAutoSaveComponent->Construct(true);
-    mAutoSaveComponent->setPosition(mStatusIconPosition);
-    mTouchComponent = new TouchComponent();
-    mTouchComponent->Construct();
     FlowManager::Initialize();
     MusicManager::mDynamicMusicPlayer.Construct();
     meLoadState = E_LOAD_STATE_CONSTRUCTED;
@@ -118,6 +118,15 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     CGt2dRenderer::setGlobalScale(
         Vector2(static_cast<float>(width) / static_cast<float>(KI_CONSOLE_WIDTH),
                 static_cast<float>(height) / static_cast<float>(KI_CONSOLE_HEIGHT)));
+    // The overlays join the scene in the deferred load.
+    mServerCommunicationComponent = new ServerCommunicationComponent();
+    mServerCommunicationComponent->Construct(false);
+    mServerCommunicationComponent->setPosition(mStatusIconPosition);
+    mAutoSaveComponent = new AutoSaveComponent();
+    mAutoSaveComponent->Construct(true);
+    mAutoSaveComponent->setPosition(mStatusIconPosition);
+    mTouchComponent = new TouchComponent();
+    mTouchComponent->Construct();
     mAudioDeck = new AudioDeck();
     mLightingDeck = new LightingDeck();
 
@@ -191,11 +200,10 @@ void View::Initialize()
         0.0f, static_cast<float>(mGraphicsDevice->getScreenWidth()),
         static_cast<float>(mGraphicsDevice->getScreenHeight()), 0.0f, 1.0f, 1000.0f);
     InitializeEffect();
-    VehicleTypes::SetPlayerVehicles();
     Tips::Construct();
+    VehicleTypes::SetPlayerVehicles();
     Progression::Construct();
     ScreenTransitions::Construct();
-    Fonts::Initialise();
     InputManager::setShowRealInput(true);
     PopUpManager::Construct();
     TutorialPopUpManager::Construct();
@@ -205,6 +213,7 @@ void View::Initialize()
     mNetworkManager->Construct();
     Gt2dStencilManager::Construct(mGraphicsDevice, mNormalEffect, mNormalVertexDeclaration);
     CGt2dObjectText::SetTagCallback(&View::TagCallback);
+    Fonts::Initialise();
 }
 
 void View::LoadContent()
@@ -224,10 +233,10 @@ void View::LanguageChanged(Language /*language*/)
 void View::Update(GameTime* time)
 {
     ++Frame;
-    ++Microsoft::Xna::Framework::Audio::SoundEffectInstance::Frame;
     // Models requested during the last step load first, before anything of this step runs.
     ResourceManager::Update();
     SaveGameManager::Update();
+    ++Microsoft::Xna::Framework::Audio::SoundEffectInstance::Frame;
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::UpdatePlayOnceThenDestroy(*slot);
 
@@ -245,22 +254,36 @@ void View::Update(GameTime* time)
     }
 
     UpdateTimesteps(*time);
-    // The saving indicator makes way for the server-communication badge.
-    mAutoSaveComponent->setPosition(mServerCommunicationComponent->getVisible() ? mRaisedStatusIconPosition
-                                                                                : mStatusIconPosition);
+    UpdateCheckController();
+    // Outside play the platform's system gesture opens its guide; during play the world screen
+    // answers it with a pause.
+    const bool duringGameplay = mpPlayScreen != nullptr && mpPlayScreen->IsDuringGameplay();
+    if (!duringGameplay && HI::NaturalInputIsSystemGesture != nullptr && HI::NaturalInputIsSystemGesture() &&
+        HI::NaturalInputShowGuideUi != nullptr)
+        HI::NaturalInputShowGuideUi();
     mGamerPicManager->Update();
     FlowManager::mMainScreenFlow->Update();
     AudioMixer::Update();
     m2DScene->UpdateAnimation(mfGameTimestep);
+    // The saving indicator makes way for the server-communication badge.
+    mAutoSaveComponent->setPosition(mServerCommunicationComponent->getVisible() ? mRaisedStatusIconPosition
+                                                                                : mStatusIconPosition);
     mSimAnimator.Update(mfSimTimestep);
     AchievementManager::Update();
     InputManager::maPreviousPadState[Xna::PlayerIndex::One] = InputManager::maPadState[Xna::PlayerIndex::One];
+    // The game leaves its servers when the player has signed out of the platform's online service.
+    const bool signedIn = HI::IsSignedInToFirstPartyOnline != nullptr && HI::IsSignedInToFirstPartyOnline();
+    if (!signedIn && mNetworkManager->IsLoggedInToServers() &&
+        Network::NetworkInputInterface::mDisconnectDelegate)
+        Network::NetworkInputInterface::mDisconnectDelegate();
 }
 
 void View::DeferredLoad()
 {
     Microsoft::Xna::Custom::WebCam::SetAlphaMaskFromFile("UI/WEBCAMMASK.DDS");
     Microsoft::Xna::Custom::WebCam::setDenoise(true);
+    m2DScene->AddChild(mServerCommunicationComponent, KI_SERVER_COMMUNICATION_LAYER);
+    m2DScene->AddChild(mAutoSaveComponent, KI_AUTO_SAVE_LAYER);
     AudioMixer::Construct();
     AudioMixer::Load();
     LightingMixer::Construct();
@@ -273,12 +296,72 @@ void View::DeferredLoad()
     mAudioDeck->setPosition(Vector2(50.0f, 400.0f));
     AudioMixer::Update();
     mLightingDeck->setPosition(Vector2(50.0f, 400.0f));
+    // Rounded backgrounds draw their corners with the dictionary's first image.
+    CGt2dRenderer::SetCornerTexture(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_CORNER));
     ForEachScreen([](BaseScreen* screen) { screen->LoadContent(); });
     VoiceOverQueue::Construct();
-    m2DScene->AddChild(mServerCommunicationComponent, KI_SERVER_COMMUNICATION_LAYER);
-    m2DScene->AddChild(mAutoSaveComponent, KI_AUTO_SAVE_LAYER);
     m2DScene->AddChild(mTouchComponent, KI_TOUCH_LAYER);
     meLoadState = E_LOAD_STATE_LOADED;
+}
+
+void View::UpdateCheckController()
+{
+    // Pop-ups are updated, and so can close, only once the game has loaded; one spawned earlier
+    // would hold the start-up's loading for good.
+    if (meLoadState != E_LOAD_STATE_LOADED)
+        return;
+    const Xna::Input::GamePadState pad = Xna::Input::GamePad::GetState(Xna::PlayerIndex::One);
+    const bool padGone = pad.getIsBound() && !pad.getIsConnected();
+    const bool naturalInput = Progression::getIsUsingNaturalInput();
+    if (padGone && !naturalInput && !mbShowingControllerDisconnected) {
+        mbShowingControllerDisconnected = true;
+        PopUpManager::SpawnPopUp(StringId::POPUP_CONTROLLER_DISCONNECTED_TITLE,
+                                 StringId::POPUP_CONTROLLER_DISCONNECTED_COMMENT, PopUpReplacements(),
+                                 &View::ControllerDisconnectPopupCallback, this);
+    } else if (!padGone) {
+        mbShowingControllerDisconnected = false;
+    }
+
+    const bool playerBound = InputManager::GetNaturalInputState().getIsPlayerBound();
+    const bool inPlay = mpPlayScreen != nullptr && mpPlayScreen->IsDuringGameplayOrZudavOver();
+    if (naturalInput && inPlay && !FlowManager::mbIsLeavingZudavOver &&
+        !FlowManager::mbIsShowingRaiseArmsPopUp && !playerBound && !mbShowingPlayerGone) {
+        mbShowingPlayerGone = true;
+        const vystl::vector<MotionOption> options = {
+            {u"resume", static_cast<NaturalInputState::EGesture>(K_GESTURE_RESUME)},
+            {u"tuner", static_cast<NaturalInputState::EGesture>(K_GESTURE_TUNER)}};
+        const vystl::vector<PopupMenuItem> items = {{u"resume", StringId::PAUSEMENU_RESUME},
+                                                    {u"tuner", StringId::BUTTONPROMPT_MOTION_TUNER}};
+        PopUpManager::SpawnPopUp(StringId::POPUP_MOTION_PLAYER_GONE_TITLE,
+                                 StringId::POPUP_MOTION_PLAYER_GONE_COMMENT, options, items, u"tuner",
+                                 u"resume", &View::OnNaturalInputUnboundPopupFinished,
+                                 &View::NaturalInputUnboundPopupCallback, this);
+    }
+    if (playerBound)
+        mbShowingPlayerGone = false;
+}
+
+bool View::ControllerDisconnectPopupCallback(void* data)
+{
+    View& view = *static_cast<View*>(data);
+    const Xna::Input::GamePadState pad = Xna::Input::GamePad::GetState(Xna::PlayerIndex::One);
+    view.mbShowingControllerDisconnected = pad.getIsBound() && !pad.getIsConnected();
+    return !view.mbShowingControllerDisconnected;
+}
+
+bool View::NaturalInputUnboundPopupCallback(void* data)
+{
+    View& view = *static_cast<View*>(data);
+    const bool bound = InputManager::GetNaturalInputState().getIsPlayerBound();
+    view.mbShowingPlayerGone = !bound;
+    return bound;
+}
+
+void View::OnNaturalInputUnboundPopupFinished(vystl::wstring item, void* data)
+{
+    static_cast<View*>(data)->mbShowingPlayerGone = false;
+    if (item == u"tuner" && HI::NaturalInputShowTunerUi != nullptr)
+        HI::NaturalInputShowTunerUi();
 }
 
 void View::UpdateTimesteps(const GameTime& time)

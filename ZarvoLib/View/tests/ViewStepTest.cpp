@@ -24,11 +24,17 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostScreen.h"
+#include "ZarvoLibScreens/AutoSaveComponent.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/ServerCommunicationComponent.h"
+#include "ZarvoLibScreens/TouchComponent.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibTypes/PropTypes.h"
+#include "ZarvoLibInterfaces/NetworkInputInterface.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibView/IPlayScreen.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -43,6 +49,24 @@ constexpr int64_t K_TICKS_PER_STEP = 333333;
 constexpr float K_STEP = 0.0333333f;
 
 int gScaling = -1;
+int gGuides = 0;
+int gTuners = 0;
+int gDisconnects = 0;
+bool gSystemGesture = false;
+bool gSignedIn = false;
+
+// The in-game screen as the view sees it: what it was asked and whether play runs.
+class PlayScreenStub final : public ZarvoLib::IPlayScreen {
+public:
+    void RequestPause() const override { ++miPauseRequests; }
+    void ResetSyncPulse() const override { ++miPulseResets; }
+    bool IsDuringGameplay() const override { return mbGameplay; }
+    bool IsDuringGameplayOrZudavOver() const override { return mbGameplay || mbZudavOver; }
+    mutable int miPauseRequests = 0;
+    mutable int miPulseResets = 0;
+    bool mbGameplay = false;
+    bool mbZudavOver = false;
+};
 
 // What a screen sees of the flow: its construction, load and draws.
 class CountingScreen : public ZarvoLib::BaseScreen {
@@ -62,6 +86,14 @@ protected:
         HI::SetScalingBehaviour = [](int behaviour) { gScaling = behaviour; };
         HI::SetWebCamAlphaMaskFromFile = [](const vystl::string&) {};
         HI::SetWebCamProperties = [](float, float, bool) {};
+        HI::NaturalInputIsSystemGesture = [] { return gSystemGesture; };
+        HI::NaturalInputShowGuideUi = [] { ++gGuides; };
+        HI::NaturalInputShowTunerUi = [] { ++gTuners; };
+        HI::IsSignedInToFirstPartyOnline = [] { return gSignedIn; };
+        ZarvoLib::Network::NetworkInputInterface::mDisconnectDelegate = [] { ++gDisconnects; };
+        gGuides = gTuners = gDisconnects = 0;
+        gSystemGesture = gSignedIn = false;
+        mpReplacedPlayScreen = View::SetPlayScreen(&mPlayScreen);
         ResetCounters();
         // A slot left filled by an earlier game: Initialize empties the object table.
         ZarvoLib::Object::maObjects[3] = reinterpret_cast<ZarvoLib::Object*>(&mClock);
@@ -79,6 +111,17 @@ protected:
         HI::SetScalingBehaviour = nullptr;
         HI::SetWebCamAlphaMaskFromFile = nullptr;
         HI::SetWebCamProperties = nullptr;
+        HI::NaturalInputIsSystemGesture = nullptr;
+        HI::NaturalInputShowGuideUi = nullptr;
+        HI::NaturalInputShowTunerUi = nullptr;
+        HI::IsSignedInToFirstPartyOnline = nullptr;
+        ZarvoLib::Network::NetworkInputInterface::mDisconnectDelegate = nullptr;
+        View::SetPlayScreen(mpReplacedPlayScreen);
+        ZarvoLib::Progression::SetIsUsingNaturalInput(false);
+        ZarvoLib::InputManager::mNaturalInputState = ZarvoLib::NaturalInputState();
+        ZarvoLib::FlowManager::mbIsLeavingZudavOver = false;
+        ZarvoLib::FlowManager::mbIsShowingRaiseArmsPopUp = false;
+        ZarvoLib::PopUpManager::Release();
         HI::mGamePadStates[0] = Xna::Input::GamePadState();
         ZarvoLib::InputManager::maPadState[0] = Xna::Input::GamePadState();
         ZarvoLib::InputManager::maPreviousPadState[0] = Xna::Input::GamePadState();
@@ -106,9 +149,37 @@ protected:
         mpView->Update(&mClock);
     }
 
+    // Steps through the deferred load to the fully loaded state.
+    void StepToLoaded()
+    {
+        View::meLoadState = View::E_LOAD_STATE_UI_IMAGES_LOADED;
+        Step();
+        ASSERT_EQ(View::meLoadState, View::E_LOAD_STATE_LOADED);
+    }
+    // Steps until the condition holds, at most the given number of steps.
+    template <class F>
+    bool StepUntil(F condition, int steps)
+    {
+        for (int i = 0; i < steps; ++i) {
+            if (condition())
+                return true;
+            Step();
+        }
+        return condition();
+    }
+    static void SetPad(bool bound, bool connected)
+    {
+        Xna::Input::GamePadState pad;
+        pad.setIsBound(bound);
+        pad.setIsConnected(connected);
+        HI::mGamePadStates[0] = pad;
+    }
+
     TestSupport::Gt2dTestHooks mHooks{960.0f, 640.0f, 0.75f};
     std::unique_ptr<View> mpView;
     Xna::GameTime mClock;
+    PlayScreenStub mPlayScreen;
+    const ZarvoLib::IPlayScreen* mpReplacedPlayScreen = nullptr;
 };
 
 TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
@@ -228,6 +299,163 @@ TEST_F(ViewStepTest, TheDeferredLoadRunsOnceInTheStepWhoseLoadStateIsTwo)
     EXPECT_EQ(View::mGameTime.getTotalGameTime().getTicks(), 5 * K_TICKS_PER_STEP);
     EXPECT_EQ(View::Frame, 5);
     EXPECT_EQ(Xna::Audio::SoundEffectInstance::Frame - soundFrame, 5) << "a sound frame per step";
+    EXPECT_EQ(soundFrame, 0) << "the view's construction starts the sound frames again";
+    // The overlays joined the scene.
+    EXPECT_EQ(View::mServerCommunicationComponent->getParentFrame(), View::m2DScene);
+    EXPECT_EQ(View::mAutoSaveComponent->getParentFrame(), View::m2DScene);
+    EXPECT_EQ(View::mTouchComponent->getParentFrame(), View::m2DScene);
+}
+
+// The host's pause request and the pulse reset reach the in-game screen; without one they are
+// dropped.
+TEST_F(ViewStepTest, PauseRequestsAndPulseResetsGoToTheInGameScreen)
+{
+    View::RequestPause();
+    View::ResetSyncPulse();
+    View::RequestPause();
+    EXPECT_EQ(mPlayScreen.miPauseRequests, 2);
+    EXPECT_EQ(mPlayScreen.miPulseResets, 1);
+    const ZarvoLib::IPlayScreen* stub = View::SetPlayScreen(nullptr);
+    EXPECT_EQ(stub, &mPlayScreen);
+    View::RequestPause();
+    View::ResetSyncPulse();
+    EXPECT_EQ(mPlayScreen.miPauseRequests, 2);
+    View::SetPlayScreen(stub);
+}
+
+// The platform's system gesture opens its guide outside play only (the world screen pauses play
+// for it); before the game has loaded as much as after.
+TEST_F(ViewStepTest, ASystemGestureOpensThePlatformsGuideOutsidePlay)
+{
+    struct Case {
+        const char* what;
+        bool gesture, gameplay, zudavOver;
+        int guides;
+    };
+    const Case cases[] = {
+        {"no gesture", false, false, false, 0},
+        {"a gesture in the menus", true, false, false, 1},
+        {"a gesture during play", true, true, false, 0},
+        {"a gesture during the zudav-over", true, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        gGuides = 0;
+        gSystemGesture = c.gesture;
+        mPlayScreen.mbGameplay = c.gameplay;
+        mPlayScreen.mbZudavOver = c.zudavOver;
+        Step();
+        EXPECT_EQ(gGuides, c.guides) << c.what;
+    }
+}
+
+// Pad 0 bound but gone brings one pop-up, not one a step; it closes once the pad is back. An
+// unbound pad, a connected one, or natural input in use bring none. Before the game has loaded
+// the check waits: pop-ups cannot close yet, and one would hold the start-up's loading for good.
+TEST_F(ViewStepTest, APadBoundButGoneBringsOnePopUpThatClosesWhenItIsBack)
+{
+    SetPad(true, false);
+    Step();
+    EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 0) << "still loading";
+    SetPad(true, true);
+    StepToLoaded();
+    struct Case {
+        const char* what;
+        bool bound, connected, naturalInput;
+    };
+    const Case quiet[] = {
+        {"unbound", false, false, false},
+        {"bound and connected", true, true, false},
+        {"natural input in use", true, false, true},
+    };
+    for (const Case& c : quiet) {
+        SetPad(c.bound, c.connected);
+        ZarvoLib::Progression::SetIsUsingNaturalInput(c.naturalInput);
+        Step();
+        EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 0) << c.what;
+        EXPECT_FALSE(mpView->getIsShowingControllerDisconnected()) << c.what;
+    }
+    ZarvoLib::Progression::SetIsUsingNaturalInput(false);
+
+    SetPad(true, false);
+    Step();
+    EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1);
+    EXPECT_TRUE(mpView->getIsShowingControllerDisconnected());
+    for (int i = 0; i < 60; ++i)
+        Step();
+    EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1) << "one pop-up while the pad stays gone";
+
+    SetPad(true, true);
+    EXPECT_TRUE(StepUntil([] { return ZarvoLib::PopUpManager::getNumPopUps() == 0; }, 300));
+    EXPECT_FALSE(mpView->getIsShowingControllerDisconnected());
+    // Gone again: a new pop-up.
+    SetPad(true, false);
+    Step();
+    EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1);
+}
+
+// With natural input, a player who leaves the camera's view during play (or its zudav-over) is
+// told once; not while the flow leaves the zudav-over or the raise-arms pop-up is up. Coming back
+// closes the pop-up.
+TEST_F(ViewStepTest, APlayerGoneFromTheCameraDuringPlayIsToldOnceUntilBack)
+{
+    StepToLoaded();
+    ZarvoLib::Progression::SetIsUsingNaturalInput(true);
+    struct Case {
+        const char* what;
+        bool gameplay, zudavOver, leavingZudavOver, raiseArms;
+    };
+    const Case quiet[] = {
+        {"in the menus", false, false, false, false},
+        {"leaving the zudav-over", false, true, true, false},
+        {"under the raise-arms pop-up", true, false, false, true},
+    };
+    for (const Case& c : quiet) {
+        mPlayScreen.mbGameplay = c.gameplay;
+        mPlayScreen.mbZudavOver = c.zudavOver;
+        ZarvoLib::FlowManager::mbIsLeavingZudavOver = c.leavingZudavOver;
+        ZarvoLib::FlowManager::mbIsShowingRaiseArmsPopUp = c.raiseArms;
+        Step();
+        EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 0) << c.what;
+    }
+    ZarvoLib::FlowManager::mbIsLeavingZudavOver = false;
+    ZarvoLib::FlowManager::mbIsShowingRaiseArmsPopUp = false;
+
+    mPlayScreen.mbGameplay = false;
+    mPlayScreen.mbZudavOver = true;
+    Step();
+    EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1);
+    EXPECT_TRUE(mpView->getIsShowingPlayerGone());
+    for (int i = 0; i < 30; ++i)
+        Step();
+    EXPECT_EQ(ZarvoLib::PopUpManager::getNumPopUps(), 1) << "one pop-up while the player stays gone";
+
+    ZarvoLib::InputManager::mNaturalInputState.SetIsPlayerBound(true);
+    EXPECT_TRUE(StepUntil([] { return ZarvoLib::PopUpManager::getNumPopUps() == 0; }, 300));
+    EXPECT_FALSE(mpView->getIsShowingPlayerGone());
+    EXPECT_EQ(gTuners, 0) << "the pop-up closed by itself, not by the tuner entry";
+}
+
+// The game leaves its servers once the player is no longer signed in to the platform's online
+// service.
+TEST_F(ViewStepTest, SigningOutOfThePlatformDisconnectsFromTheServers)
+{
+    struct Case {
+        const char* what;
+        bool signedIn, loggedIn;
+        int disconnects;
+    };
+    const Case cases[] = {
+        {"signed in and logged in", true, true, 0},
+        {"signed out, not logged in", false, false, 0},
+        {"signed out while logged in", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        gDisconnects = 0;
+        gSignedIn = c.signedIn;
+        View::mNetworkManager->setLoggedInToServers(c.loggedIn);
+        Step();
+        EXPECT_EQ(gDisconnects, c.disconnects) << c.what;
+    }
 }
 
 TEST_F(ViewStepTest, SpeedRequestsScaleTheSimulationTimestepAndFreezeAllStopsBoth)

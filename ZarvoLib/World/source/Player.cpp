@@ -27,6 +27,7 @@
 #include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
+#include "ZarvoLibWorld/ISnapshotTaker.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
 namespace ZarvoLib {
@@ -254,6 +255,9 @@ void Player::TriggerVehicles(float radius, float force, bool ownBlast, bool repo
 void Player::TriggerSmashbreaker(bool report)
 {
     TriggerVehicles(0.0f, 0.0f, true, report);
+    // In party play each team's smashbreaker is photographed for the awards.
+    if (Progression::getCurrentSession()->getIsInParty())
+        TakeSnapshot();
 }
 
 void Player::TriggerSmashbreaker(float radius, float force, bool report)

@@ -332,8 +332,14 @@ TEST_F(PlayerTest, AForceFieldPushesTheCarBackAndAFirstCrashThereAsksForATryAgai
     Progression::setCurrentStage(&stage);
     ScriptedTouches none("");
     const float xBefore = mpCar->getVelocity().X;
+    const int scoredBefore = Results::miBarrierImpacts;
+    WorldScreen::m3DImpactManager.Clear();
     Frame(none);
     EXPECT_TRUE(mpCar->getImpactingWithBarrier());
+    // The world screen throws sparks, flashes the field facing its push and scores the hit.
+    EXPECT_FALSE(WorldScreen::m3DImpactManager.maImpacts.empty());
+    EXPECT_EQ(WorldScreen::mBarrierImpact.mfAngle, 270.0f) << "an east field pushes toward -x";
+    EXPECT_EQ(Results::miBarrierImpacts, scoredBefore + 1);
     EXPECT_TRUE(mpCar->getIsCrashing()) << "a driving car crashes on a force field";
     EXPECT_EQ(WorldScreen::miTryAgainMessages, 1);
     EXPECT_FALSE(WorldScreen::mPlayer.getSmashbreakerAvailable());

@@ -40,6 +40,7 @@ public:
     // The sheet cell of one quarter-circle corner, top-left orientation. Without one, rounded
     // quads are plain unrotated rectangles.
     static void SetCornerTexture(CGtTexture* corner) { mCornerTexture = corner; }
+    static CGtTexture* GetCornerTexture() { return mCornerTexture; }
     // The cell DrawImage draws.
     static void SetTexture(CGtTexture* texture) { mCurrentTexture = texture; }
 

@@ -60,6 +60,8 @@ public:
     PlayerID getSessionLeaderID() const { return mSessionLeaderID; }
     void setSessionLeaderID(const PlayerID& id) { mSessionLeaderID = id; }
     bool getIsInParty() const { return mbIsInParty; }
+    // Test aid: nothing in the game starts party play.
+    void setIsInParty(bool party) { mbIsInParty = party; }
     int getPartyCrashbreakGesture() const { return miPartyCrashbreakGesture; }
     SessionPlayer* GetCurrentPartyTeam() { return mpCurrentPartyTeam; }
     bool getIsMultiplayer() const { return maPlayers.size() >= 2; }

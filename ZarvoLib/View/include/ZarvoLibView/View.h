@@ -51,6 +51,7 @@ namespace ZarvoLib {
 
 class AutoSaveComponent;
 class GamerPicManager;
+class IPlayScreen;
 struct PlayerID;
 class ServerCommunicationComponent;
 class SnapshotManager;
@@ -207,9 +208,15 @@ public:
     static void SetIsShowingAchievements(bool showing) { mbIsShowingAchievements = showing; }
     static bool GetIsShowingAchievements() { return mbIsShowingAchievements; }
     static bool getSignInChanged() { return privateSignInChanged; }
-    // Asks the game to pause play (the host calls it when the application resigns active). The
-    // level pause belongs to the in-game screen; until it exists there is no play to pause.
-    static void RequestPause() { }
+    // Asks the in-game screen to pause play at its next step (the host calls it when the
+    // application resigns active); nothing happens without one, or while play may not pause.
+    static void RequestPause();
+    // Asks the in-game screen to start its pulse colours again.
+    static void ResetSyncPulse();
+    // The in-game screen the view asks from now on; returns the one it replaces. Null (the start)
+    // has no play: pause requests are dropped and play never runs. The screen's query lasts the
+    // program. Main thread only.
+    static const IPlayScreen* SetPlayScreen(const IPlayScreen* screen);
     // Does nothing.
     static void ShowFreeMemory(const vystl::wstring&) { }
 
@@ -377,6 +384,10 @@ public:
     static bool privateSignInChanged;
     static RealClock mpRealClock;
 
+    // The pop-ups of the per-step controller check (UpdateCheckController) are up.
+    bool getIsShowingControllerDisconnected() const { return mbShowingControllerDisconnected; }
+    bool getIsShowingPlayerGone() const { return mbShowingPlayerGone; }
+
 private:
     // Where the server-communication and auto-save indicators sit, and where the auto-save one
     // moves while the server-communication one is visible.
@@ -390,6 +401,17 @@ private:
     // The deferred load, run once in the step in which the load state is 2.
     void DeferredLoad();
     void UpdateTimesteps(const GameTime& time);
+    // Every step: tells the player when pad 0 is bound but gone, and, with natural input, when the
+    // player has left the camera's view during play; each pop-up once until its cause ends.
+    void UpdateCheckController();
+    // The pop-ups' callbacks, with the view as their data.
+    static bool ControllerDisconnectPopupCallback(void* view);
+    static bool NaturalInputUnboundPopupCallback(void* view);
+    static void OnNaturalInputUnboundPopupFinished(vystl::wstring item, void* view);
+
+    bool mbShowingControllerDisconnected = false;
+    bool mbShowingPlayerGone = false;
+    static inline const IPlayScreen* mpPlayScreen = nullptr;
 };
 
 } // namespace ZarvoLib

@@ -1,0 +1,24 @@
+#pragma once
+// What the view asks of the in-game screen, which sits above it: a pause of play at the host's
+// request, the pulse colours started again in step, and whether play (with or without its
+// zudav-over) is on. The level's world screen implements it and gives it to the view when the
+// program starts (View::SetPlayScreen).
+
+namespace ZarvoLib {
+
+class IPlayScreen {
+public:
+    // Asks for a pause at the next step; ignored while play may not pause.
+    virtual void RequestPause() const = 0;
+    // Starts the pulse colours' timeline again from its start.
+    virtual void ResetSyncPulse() const = 0;
+    // Play runs in the world: not paused, and the zudav-over not yet detected.
+    virtual bool IsDuringGameplay() const = 0;
+    // As IsDuringGameplay, also while the zudav-over plays.
+    virtual bool IsDuringGameplayOrZudavOver() const = 0;
+
+protected:
+    ~IPlayScreen() = default;
+};
+
+} // namespace ZarvoLib
