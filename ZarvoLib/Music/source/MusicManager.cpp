@@ -24,7 +24,7 @@ constexpr AudioMixer::EAudio KE_MUSIC_ID = AudioDictionary::E_AUDIO_COUNT;
 
 bool UserMusicPlaying()
 {
-    return HI::IsSystemBackgroundMusicPlayingFunction && HI::IsSystemBackgroundMusicPlayingFunction();
+    return HI::IsSystemBackgroundMusicPlayingFunction();
 }
 
 } // namespace
