@@ -2,6 +2,7 @@
 // fog, the magnet and the manholes.
 
 #include "FeatureFixture.h"
+#include "ZarvoLibRendering/Manhole.h"
 #include "ZarvoLibRendering/SkidManager.h"
 
 namespace FeatureTest {
@@ -282,6 +283,53 @@ TEST_F(WeatherFeaturesTest, AStageWithoutManholesOnlyShowsTheMessage)
     FeatureManager::TriggerFeature(u"manhole");
     EXPECT_TRUE(PausedFor(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE));
     EXPECT_TRUE(FeatureManager::IsFeatureActive(u"manhole"));
+}
+
+// Once its column is full a manhole throws ten fountain droplets (each waiting 0.1 to 2 s before
+// its first flight) and throws each again from the cover when its 0.3 s flight ends, so the
+// fountain never dries while the water runs; a car through the water throws a burst of ten more,
+// one burst at a time.
+TEST_F(WeatherFeaturesTest, AFullManholeColumnKeepsTenFountainDropletsFlyingAndACarThrowsOneBurstAtATime)
+{
+    using Microsoft::Xna::Framework::Vector3;
+    Manhole manhole(Vector3(50.0f, 50.0f, 0.0f), 7, AudioDictionary::E_MANHOLE_CLANG_01, false);
+    FeatureManager::SetFeatureActive(u"manhole", true);
+    View::mfSimTimestep = KF_STEP;
+    auto steps = [&manhole](float seconds) {
+        for (float t = 0.0f; t < seconds; t += KF_STEP)
+            manhole.Update();
+    };
+    manhole.StartAnimatingManhole(0.0f);
+    steps(Manhole::KF_RISE_END - 2.0f * KF_STEP);
+    EXPECT_TRUE(manhole.maSprayParticles.empty()) << "no fountain before the column is full";
+    steps(4.0f * KF_STEP);
+    ASSERT_TRUE(manhole.getIsActive());
+    ASSERT_EQ(manhole.maSprayParticles.size(), 10u);
+    for (const auto& droplet : manhole.maSprayParticles) {
+        EXPECT_EQ(droplet->GetAlpha(), 0.0f) << "waiting for its start";
+        EXPECT_FALSE(droplet->IsFinished());
+    }
+    // Without being thrown again every droplet would have landed by 2.3 s.
+    steps(3.0f);
+    for (const auto& droplet : manhole.maSprayParticles)
+        EXPECT_FALSE(droplet->IsFinished()) << "thrown again";
+
+    const Vector3 car(52.0f, 50.0f, 0.0f);
+    manhole.TriggerCollisionEffect(car);
+    ASSERT_EQ(manhole.maCollisionParticles.size(), 10u);
+    EXPECT_EQ(manhole.maCollisionParticles[0]->mStartPosition.X, car.X);
+    const SprayParticle* first = manhole.maCollisionParticles[0].get();
+    steps(0.25f);
+    manhole.TriggerCollisionEffect(car);
+    EXPECT_EQ(manhole.maCollisionParticles[0].get(), first) << "the burst still flies";
+    // Each burst droplet waits at most 0.1 s and flies 0.6 s.
+    steps(0.5f);
+    manhole.TriggerCollisionEffect(car + Vector3(1.0f, 0.0f, 0.0f));
+    ASSERT_EQ(manhole.maCollisionParticles.size(), 10u);
+    EXPECT_EQ(manhole.maCollisionParticles[0]->mStartPosition.X, car.X + 1.0f) << "a new burst";
+    EXPECT_EQ(manhole.miCollisionEffects, 3);
+
+    FeatureManager::SetFeatureActive(u"manhole", false);
 }
 
 } // namespace

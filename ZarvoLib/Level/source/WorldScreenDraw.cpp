@@ -148,6 +148,7 @@ void WorldScreen::DrawEffectsOnTopOfWorld()
     SuperFeatureManager::DrawOverObjectsInWorld(mCamera);
     mLightningManager.Draw(mCamera);
     View::mSpriteBatch->End();
+    mPlayer.mDriveInTouchSplineManager.Draw();
     mSpriteManager3d.DrawOverObjects();
     if (mbViewHealth || mbViewPuntDistance) {
         BeginBatch(Graphics::SpriteSortMode::Deferred);

@@ -543,7 +543,9 @@ void WorldScreen::UpdateEndStageSequence()
                               SuperFeatureManager::GetDesiredCameraLookAtPosition(),
                               SuperFeatureManager::GetDesiredCameraElevation(), 1.0f,
                               ZoomManager::E_ZOOM_END_STAGE);
+            // The car that drove off makes way for the finale: it fades out where it stopped.
             vehicle->setIsLeaving(false);
+            vehicle->StartFadeOut();
             mCamera.setLockingState(CameraInstance::E_UNLOCKED);
         }
     }
@@ -631,6 +633,7 @@ void WorldScreen::UpdateDriveInAgain(StepTime step)
         mZudavBackAudioInstance->setVolume(1.0f);
         mZudavBackAudioInstance->Play();
         mCamera.setLockingState(CameraInstance::E_UNLOCKED);
+        vehicle->StartEngineAudio();
     }
 }
 

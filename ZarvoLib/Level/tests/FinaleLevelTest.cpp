@@ -136,9 +136,15 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
     // The finale plays on; one frame of it is compared with the golden.
     float played = 0.0f;
     bool compared = false;
+    bool fadedOut = false;
     while (feature->getIsPlaying() && played < finale.duration + 2.0f) {
         run.Frame();
         played += ZarvoLib::View::GetGameTimestep();
+        // The car that drove off makes way: it has faded out a second into the finale.
+        if (!fadedOut && played > 1.1f && WorldScreen::mPlayer.getHasAVehicle()) {
+            fadedOut = true;
+            EXPECT_EQ(WorldScreen::mPlayer.getCurrentPlayerVehicle()->GetFadeAmount(), 0.0f);
+        }
         if (!compared && played >= finale.goldenTime) {
             compared = true;
             Platform::RgbaImage image;
@@ -149,6 +155,7 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
         }
     }
     EXPECT_TRUE(compared);
+    EXPECT_TRUE(fadedOut);
     EXPECT_FALSE(feature->getIsPlaying()) << "the finale ends";
     EXPECT_NEAR(played, finale.duration, 0.5f);
 

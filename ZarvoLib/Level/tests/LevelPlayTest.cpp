@@ -24,6 +24,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibView/SimSpeedManager.h"
 
 namespace {
@@ -168,6 +169,33 @@ TEST(LevelPlay, ATouchScriptCrashesTrafficScoresAndFiresTheSmashbreaker)
 }
 
 // Zeru Rezi: the traffic loops until the fifth escape, which ends the level.
+// The engine loop stops when the car crashes and runs again when the car drives in again.
+TEST(LevelPlay, AfterADriveInAgainTheCarsEngineRunsAgain)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+    // The level's car is a type without an engine sound: this play gives it one.
+    ZarvoLib::VehicleType* type = WorldScreen::mPlayer.getVehicleType();
+    ASSERT_NE(type, nullptr);
+    const bool hadEngine = type->mbHasEngineAudio;
+    type->mbHasEngineAudio = true;
+    WorldScreen::mPlayer.getCurrentPlayerVehicle()->StartEngineAudio();
+    const auto engineRuns = [] {
+        return WorldScreen::mPlayer.getHasAVehicle() &&
+               WorldScreen::mPlayer.getCurrentPlayerVehicle()->getPlayerEngineSound() != nullptr;
+    };
+    ASSERT_TRUE(engineRuns());
+    ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 900));
+    run.Frame();
+    EXPECT_FALSE(engineRuns()) << "the crash stopped it";
+    WorldScreen::TriggerDriveInAgain(false);
+    EXPECT_TRUE(run.RunUntil(engineRuns, 60)) << "driving in again starts it again";
+    EXPECT_FALSE(WorldScreen::getDriveInAgainPending());
+    type->mbHasEngineAudio = hadEngine;
+}
+
 TEST(LevelPlay, AnArcadeLevelWithoutTouchesEndsAtTheFifthEscape)
 {
     Game run(u"arcade1");

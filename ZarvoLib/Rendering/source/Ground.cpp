@@ -296,7 +296,8 @@ void Ground::Update()
     }
     {
         const PerformanceMonitorScope monitor(miTrailManagerMonitor);
-        mTrailManager.Update();
+        // Trails fade by the simulation step: they hold while the game is paused.
+        mTrailManager.Update(View::GetTimestep());
     }
     {
         const PerformanceMonitorScope monitor(miSnowSkidManagerMonitor);

@@ -22,6 +22,19 @@ namespace {
 
 // The tower stands this far (world units, along -Y) from the hole.
 constexpr float KF_TOWER_OFFSET = 3.0f;
+// Droplets: ten a throw, drawn at 5% of their picture, above the cover's water.
+constexpr int KI_DROPLETS = 10;
+constexpr float KF_DROPLET_SCALE = 0.05f;
+constexpr float KF_DROPLET_HEIGHT = 0.022f;
+// The fountain's droplets live 0.3 s and fly up to 6 m, starting 0.1 to 2 s after the column is
+// full; a burst's live 0.6 s, fly up to 10 m and start within 0.1 s.
+constexpr float KF_FOUNTAIN_LIFE = 0.3f;
+constexpr float KF_FOUNTAIN_REACH = 6.0f;
+constexpr float KF_FOUNTAIN_DELAY = 0.1f;
+constexpr float KF_FOUNTAIN_DELAY_SPREAD = 1.9f;
+constexpr float KF_BURST_LIFE = 0.6f;
+constexpr float KF_BURST_REACH = 10.0f;
+constexpr float KF_BURST_DELAY_SPREAD = 0.1f;
 
 // Linear between two keys, held outside them.
 float Ramp(float t, float t0, float v0, float t1, float v1)
@@ -60,7 +73,7 @@ Manhole::Manhole(Vector3 position, int seed, AudioDictionary::EAudio lidSound, b
     : mStartPosition(position), miSeed(seed), meLidAudio(lidSound), mbPlaysFeatureAudio(playsFeatureAudio),
       mpHoleTexture(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_MANHOLE)),
       mpCoverTexture(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_MANHOLE_COVER)),
-      mpTowerTexture(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_MANHOLE_SPRAY))
+      mpTowerTexture(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_MANHOLE_SPRAY)), mRandom(seed)
 {
 }
 
@@ -101,6 +114,8 @@ void Manhole::Update()
             // "started": from the start again, whatever ran before.
             mbWaitingToStart = false;
             mbIsAnimating = true;
+            maSprayParticles.clear();
+            maCollisionParticles.clear();
             mbIsSpraying = mbIsActive = false;
             mfTimeSinceStart = 0.0f;
             mfTimeSinceOut = -1.0f;
@@ -111,8 +126,18 @@ void Manhole::Update()
     }
     if (!mbIsAnimating)
         return;
+    // Fountain droplets that have run their life are thrown again from where the cover is now.
+    for (auto& droplet : maSprayParticles) {
+        droplet->Update();
+        if (droplet->HasJustFinished())
+            droplet->Relaunch(getCoverPosition());
+    }
+    for (auto& droplet : maCollisionParticles)
+        droplet->Update();
     if (!mbIsSpraying && mfTimeSinceOut < 0.0f && mfTimeSinceStart >= KF_RISE_END) {
         // The column is full.
+        ThrowDroplets(maSprayParticles, getCoverPosition(), KF_FOUNTAIN_LIFE, KF_FOUNTAIN_REACH,
+                      KF_FOUNTAIN_DELAY, KF_FOUNTAIN_DELAY_SPREAD);
         mbIsSpraying = mbIsActive = true;
         if (mbPlaysFeatureAudio)
             PlayInto(mpLoopAudio, AudioDictionary::E_MANHOLE_LOOP, true);
@@ -167,6 +192,35 @@ void Manhole::Draw()
         AddQuad(SpriteManager3d::E_BATCH_MANHOLE_SPRAY, mpTowerTexture,
                 mStartPosition + Vector3(0.0f, -KF_TOWER_OFFSET, LayerDepths::KF_MANHOLE_TOWER), scale,
                 scale);
+        for (auto& droplet : maSprayParticles)
+            droplet->Draw();
+        for (auto& droplet : maCollisionParticles)
+            droplet->Draw();
+    }
+}
+
+void Manhole::TriggerCollisionEffect(Vector3 position)
+{
+    ++miCollisionEffects;
+    for (const auto& droplet : maCollisionParticles)
+        if (!droplet->IsFinished())
+            return;
+    maCollisionParticles.clear();
+    ThrowDroplets(maCollisionParticles, position, KF_BURST_LIFE, KF_BURST_REACH, 0.0f, KF_BURST_DELAY_SPREAD);
+}
+
+void Manhole::ThrowDroplets(vystl::vector<std::unique_ptr<SprayParticle>>& list, Vector3 from, float life,
+                            float reach, float delayBase, float delaySpread)
+{
+    for (int i = 0; i < KI_DROPLETS; ++i) {
+        const auto u1 = static_cast<float>(mRandom.NextDouble());
+        const auto u2 = static_cast<float>(mRandom.NextDouble());
+        const auto degrees = static_cast<float>(mRandom.Next(360));
+        const auto u3 = static_cast<float>(mRandom.NextDouble());
+        list.push_back(std::make_unique<SprayParticle>(
+            degrees, from, Microsoft::Xna::Framework::Vector2(2.0f * u1 - 1.0f, 2.0f * u2 - 1.0f), life,
+            reach, KF_DROPLET_HEIGHT, delayBase + delaySpread * u3, KF_DROPLET_SCALE,
+            ImageDictionary::E_IMAGE_BLOB));
     }
 }
 

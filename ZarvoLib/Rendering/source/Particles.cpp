@@ -299,6 +299,20 @@ bool SprayParticle::HasJustFinished() const
     return mAnimator.HasJustReachedKey(miTurnTimeline, "end");
 }
 
+void SprayParticle::Relaunch(Vector3 position)
+{
+    mStartPosition = mPosition = position;
+    for (int timeline : {miAlphaTimeline, miTravelTimeline, miTurnTimeline, miShrinkTimeline}) {
+        mAnimator.Reset(timeline);
+        mAnimator.Play(timeline);
+    }
+}
+
+bool SprayParticle::IsFinished() const
+{
+    return mAnimator.IsFinished(miShrinkTimeline);
+}
+
 float SprayParticle::GetAlpha()
 {
     return mAnimator.GetFloat(miAlphaTimeline);

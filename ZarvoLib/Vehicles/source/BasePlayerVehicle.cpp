@@ -71,6 +71,11 @@ float BasePlayerVehicle::ShapeSteering(float input)
 
 void BasePlayerVehicle::StartPlayingStage()
 {
+    StartEngineAudio();
+}
+
+void BasePlayerVehicle::StartEngineAudio()
+{
     const int first = mpType->mEngineAudio.getFirst();
     const int last = mpType->mEngineAudio.getLast();
     if (!mpType->mbHasEngineAudio || last < first)
@@ -110,6 +115,11 @@ void BasePlayerVehicle::OnSmashbreakerImpact(Vector3 push, float intensity, bool
 {
     ApplyImpulseAndVerticalVelocity(push, intensity);
     Vehicle::OnSmashbreakerImpact(GetHealthDamage(), 0, 2.4f, fromPlayer, mpType, &mId);
+}
+
+bool BasePlayerVehicle::IsManholeFeatureActive()
+{
+    return FeatureManager::IsFeatureActive(u"manhole");
 }
 
 float BasePlayerVehicle::GetSmashbreakerRadius()

@@ -30,6 +30,12 @@ namespace {
 
 constexpr auto KE_DRIVE_OFF_SOUND = AudioDictionary::E_WHEELSPIN;
 constexpr auto KE_NUDGE_SOUND = AudioDictionary::E_HUD_SMASHBREAKER_BOING;
+// Looped while the car is off the ground; once at each landing; one of three loops while it skids.
+constexpr auto KE_AIR_SOUND = AudioDictionary::E_AIR;
+constexpr auto KE_LANDING_SOUND = AudioDictionary::E_LAND;
+constexpr int KI_FIRST_SKID_SOUND = AudioDictionary::E_SKID1;
+constexpr int KI_SKID_SOUND_END = AudioDictionary::E_SKID3 + 1;
+constexpr auto KE_SKID_PROXIMITY = static_cast<MixerInstance::EProximityType>(4);
 // The wreck jumps this fast after a crash or a blast, and after a nudge (m/s).
 constexpr float KF_CRASH_JUMP = 6.0f;
 constexpr float KF_NUDGE_JUMP = 2.0f;
@@ -60,6 +66,9 @@ constexpr float KF_FIRE_FADE_START = 1.5f;
 constexpr float KF_SMOKE_SLOW_SPEED = 10.0f;
 constexpr float KF_SMOKE_START = 0.75f;
 constexpr float KF_SMOKE_END = 2.5f;
+// A car through a manhole's water trails it while it moves faster than this (m/s) and the water
+// runs.
+constexpr float KF_TRAIL_MIN_SPEED = 0.7f;
 
 bool Contains(const vystl::wstring& text, const char16_t* part)
 {
@@ -90,6 +99,7 @@ void PlayerVehicle::Construct(VehicleType* type, Vector3 position)
     mDriveOff = KeyTimeline(vystl::vector<KeyTimeline::Key>{
         {0.4f, 0.0f, "play_sound"}, {2.0f, -40.0f, nullptr}, {3.0f, -70.0f, "left"}});
     mfTimeSinceStill = mfFireTime = 0.0f;
+    mTrail = WorldScreen::mGround.getTrailManager().AddTrail(Color::getWhite());
     delete mpGlow;
     mpGlow = new PlayerGlowManager();
     mpGlow->Construct();
@@ -107,7 +117,10 @@ void PlayerVehicle::StartPlayingStage()
 bool PlayerVehicle::Unload()
 {
     mfAfterflickTimeRemaining = mfAfterflickElapsed = -1.0f;
+    AudioMixer::DestroyInstance(mpLandingSound);
+    AudioMixer::DestroyInstance(mpAirSound);
     AudioMixer::DestroyInstance(mpDriveOffSound);
+    AudioMixer::DestroyInstance(mpSkidSound);
     AudioMixer::DestroyInstance(mpNudgeSound);
     delete mpGlow;
     mpGlow = nullptr;
@@ -131,6 +144,60 @@ void PlayerVehicle::Reset()
 void PlayerVehicle::StopAudio()
 {
     BasePlayerVehicle::StopAudio();
+    AudioMixer::DestroyInstance(mpAirSound);
+    AudioMixer::DestroyInstance(mpSkidSound);
+}
+
+void PlayerVehicle::PlayLanding()
+{
+    BasePlayerVehicle::PlayLanding();
+    AudioMixer::CreateInstance(mpLandingSound, KE_LANDING_SOUND, &mId, MixerInstance::EProximityType{});
+    if (mpLandingSound != nullptr)
+        mpLandingSound->Play();
+}
+
+bool PlayerVehicle::CancelLanding()
+{
+    AudioMixer::DestroyInstance(mpLandingSound);
+    return BasePlayerVehicle::CancelLanding();
+}
+
+void PlayerVehicle::UpdatePaused()
+{
+    mbSimulationPaused = true;
+    // The wind of a car in the air holds while the game is paused and goes on after it.
+    if (mpAirSound == nullptr)
+        return;
+    if (View::getIsPaused()) {
+        if (getInAir())
+            AudioMixer::PauseSound(mpAirSound);
+    } else {
+        AudioMixer::ResumeSound(mpAirSound);
+    }
+}
+
+void PlayerVehicle::UpdateAirSound()
+{
+    if (getInAir()) {
+        if (mpAirSound == nullptr) {
+            AudioMixer::CreateInstance(mpAirSound, KE_AIR_SOUND, &mId, MixerInstance::EProximityType{});
+            if (mpAirSound != nullptr) {
+                mpAirSound->setIsLooped(true);
+                mpAirSound->Play();
+            }
+        } else {
+            // A pause that ended while the car was still in the air left its wind paused.
+            AudioMixer::ResumeSound(mpAirSound);
+        }
+    } else {
+        AudioMixer::DestroyInstance(mpAirSound);
+    }
+}
+
+void PlayerVehicle::StartFadeOut()
+{
+    BasePlayerVehicle::StartFadeOut();
+    mpWheelSpinSmoke.reset();
 }
 
 bool PlayerVehicle::getIsFallingOut()
@@ -183,11 +250,14 @@ void PlayerVehicle::Update(StepTime step)
         setHighlight(false);
     }
 
+    UpdateAirSound();
     if (mbWasInAir && !getInAir() && !LastHurrah::mbInLastHurrah)
         PlayLanding();
+    UpdateTrail();
     UpdateDriveOff();
     UpdateSkids(KF_SKID_STEP);
     mbWasInAir = getInAir();
+    AudioMixer::UpdatePlayOnceThenDestroy(mpLandingSound);
     mLastPosition = getPosition();
     BasePlayerVehicle::Update(step);
 }
@@ -433,16 +503,54 @@ void PlayerVehicle::UpdateDriveOff()
         setPosition(mDriveOffAnchor + Vector3(0.0f, mDriveOff.GetValue(), 0.0f));
 }
 
+void PlayerVehicle::UpdateTrail()
+{
+    if (!getHitByManhole())
+        return;
+    TrailManager& trails = WorldScreen::mGround.getTrailManager();
+    const Vector3 p = getPosition();
+    trails.AddTrailPoint(mTrail, Vector3(p.X, p.Y, 0.0f), getDimensions2D().X);
+    const Vector3 velocity = getVelocity();
+    if (velocity.Length() <= KF_TRAIL_MIN_SPEED || !IsManholeFeatureActive())
+        trails.FadeOutTrail(mTrail);
+    if (trails.IsTrailFaded(mTrail)) {
+        // The wet tyres have dried: the car is no longer counted as through the water, and its
+        // next trail starts afresh.
+        setHitByManhole(false);
+        trails.StopTrail(mTrail);
+        mTrail = trails.AddTrail(Color::getWhite());
+    }
+}
+
+void PlayerVehicle::CollidedWithManhole()
+{
+    BasePlayerVehicle::CollidedWithManhole();
+    WorldScreen::mGround.getTrailManager().StopFadeOutTrail(mTrail);
+}
+
 void PlayerVehicle::UpdateSkids(float dt)
 {
     mfSteerHoldTime = std::fabs(mfSteer) >= KF_SKID_STEER ? mfSteerHoldTime + dt : 0.0f;
     mfSkidTime -= dt;
-    if (mfSkidTime <= 0.0f)
+    if (mfSkidTime <= 0.0f) {
         StopSkids();
+        AudioMixer::DestroyInstance(mpSkidSound);
+    }
     if (mfSteerHoldTime > KF_SKID_HOLD)
         mfSkidTime = KF_SKID_HOLD;
-    if (mfSkidTime > 0.0f)
+    if (mfSkidTime > 0.0f) {
         AddSkidPoints();
+        if (mpSkidSound == nullptr) {
+            const int row = mSkidRandom.Next(KI_FIRST_SKID_SOUND, KI_SKID_SOUND_END);
+            AudioMixer::CreateInstance(mpSkidSound, static_cast<AudioDictionary::EAudio>(row), &mId,
+                                       KE_SKID_PROXIMITY);
+            if (mpSkidSound != nullptr) {
+                mpSkidSound->setVolume(1.0f);
+                mpSkidSound->setIsLooped(true);
+                mpSkidSound->Play();
+            }
+        }
+    }
 }
 
 void PlayerVehicle::UpdateFire(StepTime step)

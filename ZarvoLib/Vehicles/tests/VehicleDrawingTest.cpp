@@ -6,6 +6,8 @@
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/SpriteFont.h"
+#include "Z4Gt2d/CGtTexture.h"
+#include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibView/Fonts.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
@@ -202,6 +204,43 @@ TEST_F(DrawingTest, WheelSpinSmokeFollowsTheRearWheelsAndIsDrawnOutsideTheShadow
     WorldScreenTestAccess::DrawingShadow() = false;
     car->Reset();
     EXPECT_EQ(car->mpWheelSpinSmoke, nullptr) << "Reset frees the smoke";
+}
+
+// The wheel-spin puffs are sprites of the world's effects pass: a vehicle drawn into the shadow map
+// draws none of them.
+TEST_F(LabelTest, WheelSpinPuffsAreDrawnInTheWorldPassAndNotIntoTheShadowMap)
+{
+    Gfx::Texture2D sheet{nullptr, 64, 64, 21};
+    const int slot =
+        CGtTextureArray::maTextures.empty() ? 0 : CGtTextureArray::maTextures.rbegin()->first + 1;
+    CGtTextureArray::SetTexture(slot, &sheet);
+    CGtTexture puff(&sheet, Gfx::Rectangle(0, 0, 64, 64), Microsoft::Xna::Framework::Vector2(64.0f, 64.0f));
+    VehicleType type = MakeType(TypeSettings());
+    TestVehicle* car = Add(&type, Vector3(10.0f, 20.0f, 0.0f));
+    car->CreateWheelSpinSmoke(0.5f, 0.05f);
+    car->mpWheelSpinSmoke[0].mpTexture = &puff;
+    car->mpWheelSpinSmoke[1].mpTexture = &puff;
+    for (int i = 0; i < 3; ++i)
+        car->UpdateWheelSpin();
+    const size_t puffs = car->mpWheelSpinSmoke[0].maItems.size() + car->mpWheelSpinSmoke[1].maItems.size();
+    ASSERT_GE(puffs, 2u);
+
+    struct Case {
+        const char* why;
+        bool shadowPass;
+        size_t sprites;
+    };
+    const Case cases[] = {{"into the shadow map", true, 0u}, {"in the world pass", false, puffs}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestSupport::Recorded() = TestSupport::Recording();
+        WorldScreenTestAccess::DrawingShadow() = c.shadowPass;
+        car->Draw(WorldScreen::mCamera);
+        WorldScreenTestAccess::DrawingShadow() = false;
+        EXPECT_EQ(TestSupport::Recorded().sprites.size(), c.sprites);
+    }
+    car->Reset();
+    CGtTextureArray::maTextures.erase(slot);
 }
 
 } // namespace

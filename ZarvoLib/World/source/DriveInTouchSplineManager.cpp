@@ -3,19 +3,27 @@
 #include <algorithm>
 #include <cmath>
 
+#include "XnaDevice/GraphicsDevice.h"
+#include "XnaEffects/BasicEffect.h"
+#include "XnaEffects/EffectPass.h"
+#include "XnaEffects/EffectTechnique.h"
 #include "XnaFramework/MathHelper.h"
+#include "XnaFramework/Plane.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 
 namespace ZarvoLib {
 
+namespace Graphics = Microsoft::Xna::Framework::Graphics;
 using Microsoft::Xna::Framework::HardwareInterface;
 using Microsoft::Xna::Framework::MathHelper;
+using Microsoft::Xna::Framework::Matrix;
 
 namespace {
 
@@ -174,6 +182,60 @@ bool DriveInTouchSplineManager::BuildPath(Vector3 strip[4], Vector3 arrow[3]) co
     arrow[1] = Vector3(mTarget.X, mTarget.Y, KF_PATH_HEIGHT);
     arrow[2] = b + side * KF_ARROW_HALF_WIDTH;
     return true;
+}
+
+void DriveInTouchSplineManager::BuildVertices(const Vector3 strip[4], const Vector3 arrow[3])
+{
+    // The strip's texture runs across its width and from the target end back to the car; the
+    // arrow's from one side of its base over the tip to the other.
+    static constexpr Vector2 K_STRIP_UV[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
+    static constexpr Vector2 K_ARROW_UV[3] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
+    const Microsoft::Xna::Framework::Vector4 white(1.0f, 1.0f, 1.0f, 1.0f);
+    for (int i = 0; i < 4; ++i)
+        maVertices[i] = {strip[i], white, K_STRIP_UV[i]};
+    for (int i = 0; i < 3; ++i)
+        maVertices[4 + i] = {arrow[i], white, K_ARROW_UV[i]};
+}
+
+void DriveInTouchSplineManager::Draw()
+{
+    Vector3 strip[4];
+    Vector3 arrow[3];
+    if (!BuildPath(strip, arrow))
+        return;
+    BuildVertices(strip, arrow);
+    Graphics::GraphicsDevice* device = View::mGraphicsDevice;
+    Graphics::BasicEffect* effect = View::mNormalEffect;
+    if (device == nullptr || effect == nullptr)
+        return;
+    Graphics::RenderState& state = device->getRenderState();
+    state.setAlphaBlendEnable(true);
+    device->setVertexDeclaration(View::mNormalVertexDeclaration);
+    // x mirrored, as every 3D draw of the world mirrors it.
+    effect->setWorld(Matrix::CreateReflection(Microsoft::Xna::Framework::Plane(Vector3::getUnitX(), 0.0f)));
+    effect->setView(WorldScreen::mCamera.getViewMatrix());
+    effect->setProjection(WorldScreen::mCamera.getProjectionMatrix());
+    effect->setAlpha(1.0f);
+    effect->Begin();
+    if (Graphics::EffectTechnique* technique = effect->getCurrentTechnique()) {
+        for (Graphics::EffectPass* pass : technique->getPasses()) {
+            pass->Begin();
+            const Graphics::Blend::EBlend source = state.getSourceBlend();
+            const Graphics::Blend::EBlend destination = state.getDestinationBlend();
+            state.setSourceBlend(Graphics::Blend::SourceAlpha);
+            state.setDestinationBlend(Graphics::Blend::InverseSourceAlpha);
+            // Over the ground and the cars: the path is a guide, never hidden.
+            state.setDepthBufferEnable(false);
+            device->DrawUserPrimitives(Graphics::PrimitiveType::TriangleStrip, maVertices, 0, 2);
+            device->DrawUserPrimitives(Graphics::PrimitiveType::TriangleStrip, maVertices, 4, 1);
+            state.setDepthBufferEnable(true);
+            state.setSourceBlend(source);
+            state.setDestinationBlend(destination);
+            pass->End();
+        }
+    }
+    effect->End();
+    state.setAlphaBlendEnable(false);
 }
 
 } // namespace ZarvoLib

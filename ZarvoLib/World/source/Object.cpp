@@ -395,7 +395,9 @@ void Object::AdvanceStep()
 
 Object::Matrix Object::getMatrix()
 {
-    if (miMatrixFrame != smiStepKey) {
+    // Computed once a step; the traffic's pre-roll runs many physics steps within one frame, so
+    // while it runs the matrix is taken afresh at every call.
+    if (miMatrixFrame != smiStepKey || WorldScreen::mTrafficManager.getPreRollRemaining() > 0.0f) {
         mWorldMatrix = Matrix(mpBody->GetTransform());
         miMatrixFrame = smiStepKey;
     }

@@ -248,8 +248,6 @@ ParkedVehicleManager::Matrix ParkedVehicleManager::CarMatrix(int index) const
     ParkedVehicle* vehicle = GetVehicle(index);
     if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
         return Matrix::getIdentity();
-    if (WorldScreen::mTrafficManager.getPreRollRemaining() > 0.0f)
-        return Matrix(vehicle->getBody()->GetTransform());
     return vehicle->getMatrix();
 }
 

@@ -134,11 +134,19 @@ void Player::OnStageTryAgain()
 
 void Player::StartLoadingPlayerVehicle()
 {
-    // Until a vehicle has been chosen for the player in turn, the player drives the start vehicle.
-    vystl::wstring vehicle = Progression::getCurrentSession()->GetCurrentPlayerVehicle();
-    if (vehicle.empty() && !VehicleTypes::maStartPlayerVehicles.empty())
-        vehicle = VehicleTypes::maStartPlayerVehicles.front();
-    mpVehicleType = VehicleTypes::FindColouredVehicle(vehicle);
+    Session* session = Progression::getCurrentSession();
+    SessionPlayer* team = session->getIsInParty() ? session->GetCurrentPartyTeam() : nullptr;
+    if (team != nullptr) {
+        // A party drives the vehicle of the team whose turn it is.
+        mpVehicleType = VehicleTypes::FindVehicle(team->mVehicle);
+    } else {
+        // Until a vehicle has been chosen for the player in turn, the player drives the start
+        // vehicle.
+        vystl::wstring vehicle = session->GetCurrentPlayerVehicle();
+        if (vehicle.empty() && !VehicleTypes::maStartPlayerVehicles.empty())
+            vehicle = VehicleTypes::maStartPlayerVehicles.front();
+        mpVehicleType = VehicleTypes::FindColouredVehicle(vehicle);
+    }
     if (mpVehicleType != nullptr)
         WorldScreen::mTrafficManager.LoadExtraVehicleModels(mpVehicleType->mName);
 }
@@ -430,10 +438,10 @@ Player::Vector2 Player::CarDimensions(int index) const
 
 Matrix Player::CarMatrix(int index) const
 {
-    const BasePlayerVehicle* vehicle = VehicleAt(index);
+    BasePlayerVehicle* vehicle = VehicleAt(index);
     if (vehicle == nullptr || vehicle->getBody() == nullptr)
         return Matrix::getIdentity();
-    return Matrix(vehicle->getBody()->GetTransform());
+    return vehicle->getMatrix();
 }
 
 void Player::Draw(Camera& camera)

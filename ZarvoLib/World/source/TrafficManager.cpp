@@ -651,9 +651,6 @@ TrafficManager::Matrix TrafficManager::CarMatrix(int index) const
     TrafficVehicle* vehicle = GetVehicle(index);
     if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
         return Matrix::getIdentity();
-    // During the pre-roll many steps share one frame: the transform is taken afresh.
-    if (mfPreRollRemaining > 0.0f)
-        return Matrix(vehicle->getBody()->GetTransform());
     return vehicle->getMatrix();
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "AudioTestScope.h"
 #include "ZarvoLibHUD/IOSDirectionalPrompt.h"
 #include "HgxInput/InputDeviceIOSTouch.h"
 #include "HgxInput/TouchEvents.h"
@@ -18,6 +19,9 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
+#include "ZarvoLibRendering/TrailManager.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
@@ -400,6 +404,238 @@ TEST_F(PlayerTest, ADriveOffMovesTheCarSeventyMetresUpTheScreenAndReportsThatItL
     }
     EXPECT_TRUE(left);
     EXPECT_NEAR(mpCar->getPosition().Y, 150.0f - 70.0f, 1.0f);
+}
+
+// The path drawn toward a held target: a white strip 2 m wide from 4 m ahead of the car to 5.36 m
+// short of the target, and an arrow head 4.8 m wide at its base with its tip on the target, 1 m
+// above the ground. Nothing is drawn once the car has crashed.
+TEST_F(PlayerTest, ThePathToTheTargetIsAStripAndAnArrowHeadThatGoOnceTheCarCrashes)
+{
+    const Vector3 target(80.0f, 120.0f, 0.0f);
+    ScriptedTouches hold(Touch(0, "began", target));
+    Frame(hold);
+    DriveInTouchSplineManager& path = WorldScreen::mPlayer.mDriveInTouchSplineManager;
+    ASSERT_NEAR(path.mTarget.Y, target.Y, 0.05f);
+    const Vector3 t = path.mTarget;
+    const Vector3 p = mpCar->getPosition();
+    path.Draw();
+    Vector3 u = t - p;
+    u = u / u.Length();
+    const Vector3 b = t - u * 5.36f;
+    const Vector3 a = p + u * 4.0f;
+    // The car drives straight up the screen (-y), so the path's side is +-x.
+    struct Corner {
+        const char* why;
+        int vertex;
+        float x;
+        float y;
+        float u;
+        float v;
+    };
+    const Corner corners[] = {
+        {"strip, target end, left", 0, b.X - 1.0f, b.Y, 0.0f, 0.0f},
+        {"strip, target end, right", 1, b.X + 1.0f, b.Y, 1.0f, 0.0f},
+        {"strip, car end, left", 2, a.X - 1.0f, a.Y, 0.0f, 1.0f},
+        {"strip, car end, right", 3, a.X + 1.0f, a.Y, 1.0f, 1.0f},
+        {"arrow base, left", 4, b.X - 2.4f, b.Y, 0.0f, 0.0f},
+        {"arrow tip on the target", 5, t.X, t.Y, 1.0f, 0.0f},
+        {"arrow base, right", 6, b.X + 2.4f, b.Y, 0.0f, 1.0f},
+    };
+    for (const Corner& c : corners) {
+        SCOPED_TRACE(c.why);
+        const auto& vertex = path.maVertices[c.vertex];
+        EXPECT_NEAR(vertex.Position.X, c.x, 0.05f);
+        EXPECT_NEAR(vertex.Position.Y, c.y, 0.05f);
+        EXPECT_EQ(vertex.Position.Z, 1.0f);
+        EXPECT_EQ(vertex.TextureCoordinate.X, c.u);
+        EXPECT_EQ(vertex.TextureCoordinate.Y, c.v);
+        EXPECT_EQ(vertex.Color.W, 1.0f) << "opaque white";
+    }
+
+    ScriptedTouches none("");
+    CrashIntoTraffic(none);
+    for (auto& vertex : path.maVertices)
+        vertex = {};
+    path.Draw();
+    for (const auto& vertex : path.maVertices)
+        EXPECT_EQ(vertex.Position.Length(), 0.0f) << "nothing drawn for a crashed car";
+}
+
+// After a manhole's water the car trails it; with the manhole feature not running the trail fades
+// at once, and 0.5 s later the car counts as dry again and a new trail waits. Going through the
+// water again while the trail fades keeps it wet.
+TEST_F(PlayerTest, AfterAManholesWaterTheTrailFadesAndTheCarIsDryHalfASecondLater)
+{
+    TrailManager& trails = WorldScreen::mGround.getTrailManager();
+    ScriptedTouches none("");
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame(none);
+            trails.Update(mStepTime.mfSimTimestep);
+        }
+    };
+    const TrailId first = mpCar->getTrail();
+    ASSERT_TRUE(first.IsValid()) << "the car starts with a trail";
+    frames(3);
+    EXPECT_FALSE(mpCar->getHitByManhole());
+    EXPECT_FALSE(trails.IsTrailFaded(first)) << "no fade before any water";
+
+    mpCar->CollidedWithManhole();
+    EXPECT_TRUE(mpCar->getHitByManhole());
+    frames(10);
+    mpCar->CollidedWithManhole();
+    frames(13);
+    EXPECT_TRUE(mpCar->getHitByManhole()) << "the second splash started the fade again";
+    EXPECT_EQ(mpCar->getTrail().miId, first.miId);
+    frames(4);
+    EXPECT_FALSE(mpCar->getHitByManhole()) << "dry once the fade has run its 0.5 s";
+    EXPECT_NE(mpCar->getTrail().miId, first.miId) << "a new trail";
+    EXPECT_FALSE(trails.IsTrailFaded(mpCar->getTrail()));
+}
+
+// The car's own sounds, heard through the fake platform: the wind loops while the car is off the
+// ground (held while the game is paused, going on after it), one landing sound plays when it comes
+// down, and a steer held past 0.4 s starts one of the three skid loops until the skid runs out.
+class PlayerSoundTest : public PlayerTest {
+protected:
+    void TearDown() override
+    {
+        // The sounds the car made are handed back before the scope frees what it loaded.
+        mpCar->StopAudio();
+        mpCar->CancelLanding();
+        InputManager::maPadState[0] = Microsoft::Xna::Framework::Input::GamePadState();
+        WorldScreen::mfPlayerSteerTimeout = -1.0f;
+        PlayerTest::TearDown();
+    }
+
+    using State = MixerInstance::EState;
+    static State StateOf(const MixerInstance* sound) { return sound->getState(); }
+
+    AudioTest::AudioTestScope mSounds{{AudioDictionary::E_AIR, AudioDictionary::E_LAND,
+                                       AudioDictionary::E_SKID1, AudioDictionary::E_SKID2,
+                                       AudioDictionary::E_SKID3},
+                                      64,
+                                      true};
+};
+
+TEST_F(PlayerSoundTest, TheWindLoopsWhileTheCarIsInTheAirAndOneLandingSoundPlaysWhenItComesDown)
+{
+    ScriptedTouches none("");
+    Frame(none);
+    EXPECT_EQ(mpCar->getAirSound(), nullptr) << "on the ground";
+    mpCar->setVerticalVelocity(6.0f);
+    // The jump lifts the car in this frame's move; its sounds follow from the next.
+    Frame(none);
+    ASSERT_TRUE(mpCar->getInAir());
+    EXPECT_EQ(mpCar->getAirSound(), nullptr);
+    Frame(none);
+    const MixerInstance* wind = mpCar->getAirSound();
+    ASSERT_NE(wind, nullptr);
+    EXPECT_EQ(wind->getAudio(), AudioDictionary::E_AIR);
+    EXPECT_TRUE(wind->getIsLooped());
+    EXPECT_EQ(StateOf(wind), MixerInstance::E_STATE_PLAYING);
+    EXPECT_EQ(mpCar->getLandingSound(), nullptr) << "no landing while in the air";
+
+    // Paused in the air: the wind holds; the pause ends with the car still up: it goes on.
+    View::mfSimTimestep = 0.0f;
+    WorldScreen::mPlayer.UpdatePaused();
+    EXPECT_EQ(StateOf(wind), MixerInstance::E_STATE_PAUSED);
+    View::mfSimTimestep = mStepTime.mfSimTimestep;
+    Frame(none);
+    ASSERT_TRUE(mpCar->getInAir());
+    EXPECT_EQ(mpCar->getAirSound(), wind) << "the same loop";
+    EXPECT_EQ(StateOf(wind), MixerInstance::E_STATE_PLAYING);
+
+    for (int i = 0; i < 60 && mpCar->getInAir(); ++i) {
+        Frame(none);
+        EXPECT_EQ(mpCar->getLandingSound(), nullptr) << "no landing while in the air";
+    }
+    ASSERT_FALSE(mpCar->getInAir());
+    Frame(none);
+    EXPECT_EQ(mpCar->getAirSound(), nullptr) << "the wind stops on the ground";
+    ASSERT_NE(mpCar->getLandingSound(), nullptr) << "the landing is heard";
+    const MixerInstance* landing = mpCar->getLandingSound();
+    Frame(none);
+    ASSERT_EQ(mpCar->getLandingSound(), landing) << "once, and kept while it plays";
+    EXPECT_EQ(mpCar->getLandingSound()->getAudio(), AudioDictionary::E_LAND);
+    EXPECT_FALSE(mpCar->getLandingSound()->getIsLooped());
+    AudioTest::AudioTestScope::EndEverySound();
+    Frame(none);
+    EXPECT_EQ(mpCar->getLandingSound(), nullptr) << "handed back once it has played";
+}
+
+TEST_F(PlayerSoundTest, ASteerHeldPastFourTenthsOfASecondSkidsWithOneLoopUntilTheSkidRunsOut)
+{
+    WorldScreen::mfPlayerSteerTimeout = 0.0f;
+    InputManager::maPadState[0].setThumbSticks({{1.0f, 0.0f}, {0.0f, 0.0f}});
+    ScriptedTouches none("");
+    int frames = 0;
+    while (mpCar->getSkidSound() == nullptr && frames < 30) {
+        Frame(none);
+        ++frames;
+    }
+    // The steer is read after the first frame's skid check; 0.4 s of it is not yet a skid.
+    EXPECT_EQ(frames, 14);
+    const MixerInstance* skid = mpCar->getSkidSound();
+    ASSERT_NE(skid, nullptr);
+    EXPECT_GE(skid->getAudio(), AudioDictionary::E_SKID1);
+    EXPECT_LE(skid->getAudio(), AudioDictionary::E_SKID3);
+    EXPECT_TRUE(skid->getIsLooped());
+    EXPECT_EQ(StateOf(skid), MixerInstance::E_STATE_PLAYING);
+    Frame(none, 10);
+    EXPECT_EQ(mpCar->getSkidSound(), skid) << "one loop for the whole skid";
+
+    // Let go: the skid runs for its last 0.4 s, then its sound is handed back.
+    InputManager::maPadState[0] = Microsoft::Xna::Framework::Input::GamePadState();
+    Frame(none, 10);
+    EXPECT_EQ(mpCar->getSkidSound(), skid);
+    Frame(none, 5);
+    EXPECT_EQ(mpCar->getSkidSound(), nullptr);
+}
+
+// In a party the team whose turn it is drives its own vehicle; otherwise the player's chosen
+// coloured vehicle. A party without a current team falls back to the player's choice.
+TEST_F(PlayerTest, APartyDrivesTheCurrentTeamsVehicle)
+{
+    Session* session = Progression::getCurrentSession();
+    ASSERT_NE(session, nullptr);
+    const vystl::vector<VehicleType> savedTypes = VehicleTypes::maTypes;
+    const bool wasInParty = session->mbIsInParty;
+    SessionPlayer* const wasTeam = session->mpCurrentPartyTeam;
+    VehicleTypes::maTypes.clear();
+    TypeSettings own;
+    own.mpName = u"own_car";
+    TypeSettings party;
+    party.mpName = u"party_team_car";
+    VehicleTypes::maTypes.push_back(MakeType(own));
+    VehicleTypes::maTypes.push_back(MakeType(party));
+    SessionPlayer team;
+    team.mVehicle = u"party_team_car";
+
+    struct Case {
+        const char* why;
+        bool inParty;
+        SessionPlayer* team;
+        const char16_t* vehicle;
+    };
+    const Case cases[] = {
+        {"a party: the current team's vehicle", true, &team, u"party_team_car"},
+        {"a party with no current team: the player's own choice", true, nullptr, u"own_car"},
+        {"no party: the player's own choice", false, &team, u"own_car"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        session->mbIsInParty = c.inParty;
+        session->mpCurrentPartyTeam = c.team;
+        Player player;
+        player.StartLoadingPlayerVehicle();
+        ASSERT_NE(player.getVehicleType(), nullptr);
+        EXPECT_TRUE(player.getVehicleType()->mName == vystl::wstring(c.vehicle));
+    }
+
+    session->mbIsInParty = wasInParty;
+    session->mpCurrentPartyTeam = wasTeam;
+    VehicleTypes::maTypes = savedTypes;
 }
 
 } // namespace

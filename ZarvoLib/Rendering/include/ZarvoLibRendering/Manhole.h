@@ -6,12 +6,18 @@
 // manager: the hole and the idle cover on the ground, the raised cover and the tower over the
 // objects.
 //
-// This form leaves out the cover's spray, the spreading waves, the fountain and burst droplets
-// and the cover's shaking and bobbing; a burst asked for by the player's vehicle is only counted.
-// Times are simulated seconds.
+// Once the column is full a fountain of ten droplets is thrown from the cover, each thrown again
+// from where the cover is when it has run its life; the player's vehicle driving through the water
+// throws a burst of ten more (one burst at a time). This form leaves out the cover's spray, the
+// spreading waves and the cover's shaking and bobbing. Times are simulated seconds.
 
+#include <memory>
+
+#include "VySTL/vector.h"
 #include "XnaFramework/Vector3.h"
+#include "XnaSystem/Random.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibRendering/Particles.h"
 
 namespace ZarvoLib {
 
@@ -48,8 +54,9 @@ public:
     void Update();
     // The quads of this frame.
     void Draw();
-    // The player's vehicle drives through the water at the position.
-    void TriggerCollisionEffect(Vector3 /*position*/) { ++miCollisionEffects; }
+    // The player's vehicle drives through the water at the position: a burst of droplets there,
+    // unless one still flies.
+    void TriggerCollisionEffect(Vector3 position);
 
     bool getIsActive() const { return mbIsActive; }
     Vector3 getStartPosition() const { return mStartPosition; }
@@ -78,6 +85,17 @@ public:
     CGtTexture* mpTowerTexture = nullptr;
     // Bursts asked for by the player's vehicle.
     int miCollisionEffects = 0;
+    // Draws the droplets' directions, angles and delays; seeded with the manhole's seed.
+    System::Random mRandom;
+    // The fountain's droplets and those of the last burst.
+    vystl::vector<std::unique_ptr<SprayParticle>> maSprayParticles;
+    vystl::vector<std::unique_ptr<SprayParticle>> maCollisionParticles;
+
+private:
+    // Ten droplets thrown from the point; life (s), reach (m) and start delays from the base plus
+    // up to the spread (s).
+    void ThrowDroplets(vystl::vector<std::unique_ptr<SprayParticle>>& list, Vector3 from, float life,
+                       float reach, float delayBase, float delaySpread);
 };
 
 } // namespace ZarvoLib

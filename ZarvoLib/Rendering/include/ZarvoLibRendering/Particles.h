@@ -150,6 +150,11 @@ public:
                   float height, float delay, float scale, int image);
     void Update();
     bool HasJustFinished() const;
+    // Thrown again from the point: its fade, travel, turn and shrink start over (its start delay
+    // is not waited for again).
+    void Relaunch(Vector3 position);
+    // Whether its life (the shrink) has run to its end.
+    bool IsFinished() const;
     // A quad into sprite group 25.
     void Draw();
     float GetAlpha();

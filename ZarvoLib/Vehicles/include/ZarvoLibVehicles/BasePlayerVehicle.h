@@ -34,6 +34,9 @@ public:
     void Load();
 
     virtual void StartPlayingStage();
+    // The engine loop: a random sound of the type's engine range (from the view's generator),
+    // following the car; also started again when the car drives in again after a fall.
+    void StartEngineAudio();
     virtual void StopPlayingLevel();
     virtual int GetHealthDamage() { return 0; }
     // Told in each step in which the simulation is paused, in place of Update.
@@ -71,11 +74,16 @@ public:
     bool getUnderPlayerControl() const { return mbUnderPlayerControl; }
     void setStartPosition(Vector3 position) { mStartPosition = position; }
     Vector3 getStartPosition() const { return mStartPosition; }
+    // The engine loop; null once the car has crashed or before it plays.
+    const MixerInstance* getPlayerEngineSound() const { return mpPlayerEngineSound; }
 
     // The steering input as the drive model takes it: clamped to +-0.6, then cubed.
     static float ShapeSteering(float input);
 
 protected:
+    // Whether the manhole feature's water runs.
+    static bool IsManholeFeatureActive();
+
     MixerInstance* mpPlayerEngineSound = nullptr;
     bool mbUnderPlayerControl = false;
     Vector3 mStartPosition;

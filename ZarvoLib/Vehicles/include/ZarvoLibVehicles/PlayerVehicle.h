@@ -5,6 +5,8 @@
 // It also runs the force fields, the drive-off at a stage's end, its glow, its fire after a
 // blast, its skid marks and its sounds. Main thread only.
 
+#include "XnaSystem/Random.h"
+#include "ZarvoLibRendering/TrailManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/KeyTimeline.h"
 #include "ZarvoLibWorld/StepTime.h"
@@ -38,7 +40,8 @@ public:
     virtual void Construct(VehicleType* type, Vector3 position);
 
     void StartPlayingStage() override;
-    void UpdatePaused() override { mbSimulationPaused = true; }
+    // While the game is paused the wind of a car in the air is paused with it.
+    void UpdatePaused() override;
     void TriggerPlayerVehicleSmashbreaker(float radius, float force, bool detonated, bool report) override;
     void TriggerPlayerVehicleNudge() override;
     bool getHasJustLeft() override;
@@ -62,7 +65,14 @@ public:
     void Update(StepTime step) override;
     void StartCrashing(Vector3 position, Object* other) override;
     void StopAudio() override;
+    // The landing's dust and its sound, played once.
+    void PlayLanding() override;
+    bool CancelLanding() override;
     bool getIsFallingOut() override;
+    // Through a manhole's water: the car trails it again.
+    void CollidedWithManhole() override;
+    // The fade and the end of the wheel-spin smoke.
+    void StartFadeOut() override;
     // The glow's flash, none while the simulation is paused (the last step the vehicle was told
     // of paused it).
     float getFlashAmount() override;
@@ -81,6 +91,11 @@ public:
     const Fire* getFire() const { return mpFire; }
     const MeteorSmokeTrail* getSmokeTrail() const { return mpSmokeTrail; }
     float getFireTime() const { return mfFireTime; }
+    // The car's own sounds of this moment; null when not playing.
+    const MixerInstance* getAirSound() const { return mpAirSound; }
+    const MixerInstance* getLandingSound() const { return mpLandingSound; }
+    const MixerInstance* getSkidSound() const { return mpSkidSound; }
+    TrailId getTrail() const { return mTrail; }
 
     // The force field's push direction named by a polygon name: "east" (-1, 0), "west" (1, 0),
     // "north" (0, 1), "south" (0, -1), else zero.
@@ -92,8 +107,15 @@ protected:
     void UpdateDriveOff();
     void UpdateSkids(float dt);
     void UpdateFire(StepTime step);
+    // After a manhole's water: a trail while the car moves and the water runs; once it has faded
+    // the car counts as dry again.
+    void UpdateTrail();
+    // The wind loop while the car is off the ground.
+    void UpdateAirSound();
     void ForcefieldImpact(Vector3 corner, Vector2 direction);
 
+    MixerInstance* mpLandingSound = nullptr;
+    MixerInstance* mpAirSound = nullptr;
     MixerInstance* mpDriveOffSound = nullptr;
     MixerInstance* mpNudgeSound = nullptr;
     float mfAfterflickTimeRemaining = -1.0f;
@@ -117,10 +139,14 @@ protected:
     float mfTimeSinceStill = 0.0f;
     float mfSteerHoldTime = 0.0f;
     float mfSkidTime = -1.0f;
+    System::Random mSkidRandom;
+    MixerInstance* mpSkidSound = nullptr;
     Fire* mpFire = nullptr;
     MeteorSmokeTrail* mpSmokeTrail = nullptr;
     float mfFireTime = 0.0f;
     PlayerGlowManager* mpGlow = nullptr;
+    // The trail the car lays after a manhole's water.
+    TrailId mTrail;
 };
 
 } // namespace ZarvoLib

@@ -6,6 +6,7 @@
 
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
+#include "XnaGraphics/VertexTypes.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
@@ -51,6 +52,9 @@ public:
     // The path strip (four corners) and arrow head (three) toward the target, in world metres at
     // height 1; false when nothing is to be drawn.
     bool BuildPath(Vector3 strip[4], Vector3 arrow[3]) const;
+    // The path and its arrow head in white over the world, through the view's plain effect and
+    // the world camera, when BuildPath has one. Called by the world screen's effects on top.
+    void Draw();
 
     static constexpr Vector3 K_NO_TARGET{-1.0f, -1.0f, 0.0f};
 
@@ -58,6 +62,11 @@ public:
     float mfInputDelay = 0.0f;
     Vector3 mTarget;
     bool mbTargetReached = false;
+    // The strip (four) and the arrow head (three) of the last Draw.
+    Microsoft::Xna::Framework::Graphics::VertexPositionColorTexture maVertices[7] = {};
+
+private:
+    void BuildVertices(const Vector3 strip[4], const Vector3 arrow[3]);
 };
 
 } // namespace ZarvoLib

@@ -226,7 +226,8 @@ public:
     // The body's angle wrapped into [0, 2pi). Needs a body, as do the two below.
     float getRotation() const;
     void setRotation(float angle);
-    // The body's transform, cached for the current step (BeginStep, AdvanceStep).
+    // The body's transform, cached for the current step (BeginStep, AdvanceStep; taken afresh while
+    // the traffic pre-rolls).
     Matrix getMatrix();
     Vector3 getRight() const;
     Vector3 getAt() const;
