@@ -12,8 +12,7 @@ vystl::wstring SupportedCharacterSet::mSupportedCharacters;
 void SupportedCharacterSet::Construct()
 {
     using Microsoft::Xna::Framework::HardwareInterface;
-    // Before the host binds its hooks there is no platform to ask: the generic file is read.
-    const vystl::string platform = HardwareInterface::GetPlatform ? HardwareInterface::GetPlatform() : "";
+    const vystl::string platform = HardwareInterface::GetPlatform();
     const vystl::wstring path = CharacterSetFile::PathForPlatform(platform);
     // A file that cannot be opened reads nothing: the set stays empty.
     System::IO::FileStream file(path, System::IO::FileMode::Open, System::IO::FileAccess::Read);

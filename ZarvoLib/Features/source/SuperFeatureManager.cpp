@@ -273,8 +273,7 @@ void SuperFeatureManager::TriggerSuperFeature()
         EndWithoutFinale("the finale's trigger");
         return;
     }
-    const bool userMusic =
-        HI::IsSystemBackgroundMusicPlayingFunction && HI::IsSystemBackgroundMusicPlayingFunction();
+    const bool userMusic = HI::IsSystemBackgroundMusicPlayingFunction();
     if (!userMusic) {
         AudioMixer::CreateInstance(mMusicInstance, mCurrentSuperFeature->GetMusic());
         if (mMusicInstance != nullptr)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "TestSupport/DefaultHooks.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
@@ -157,6 +158,8 @@ protected:
         return found != SimSpeedManager::maSimSpeedRequests.end() && found->second == 0.0f;
     }
 
+    // Bound first and put back last.
+    TestSupport::DefaultHooks mHooks;
     Stage mStage;
     WorldScreen mWorldScreen;
     vystl::map<vystl::wstring, int> maTriggersBefore;

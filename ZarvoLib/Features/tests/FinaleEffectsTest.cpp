@@ -13,14 +13,11 @@
 namespace FeatureTest {
 namespace {
 
-using HI = Microsoft::Xna::Framework::HardwareInterface;
-
 class FinaleEffectsTest : public FeatureFixture {
 protected:
     void SetUp() override
     {
         FeatureFixture::SetUp();
-        HI::IsSystemBackgroundMusicPlayingFunction = nullptr;
         TelemetryTest::Bind();
         SuperFeatureEffects::miPlays = SuperFeatureEffects::miFadeOuts = SuperFeatureEffects::miAborts = 0;
         SuperFeatureEffects::miPlayedSuperFeature = -1;

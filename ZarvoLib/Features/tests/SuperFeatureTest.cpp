@@ -13,11 +13,6 @@ using HI = Microsoft::Xna::Framework::HardwareInterface;
 
 class SuperFeatureTest : public FeatureFixture {
 protected:
-    void SetUp() override
-    {
-        FeatureFixture::SetUp();
-        HI::IsSystemBackgroundMusicPlayingFunction = nullptr;
-    }
     void Load(const char16_t* finale)
     {
         mStage.AddThreshold(3, u"rain");
@@ -162,7 +157,6 @@ TEST_F(SuperFeatureTest, TheFadeWaitsForTheMetersScoreAnimationAndNeedsNoMusic)
     EXPECT_TRUE(SuperFeatureManager::getIsPlayingEndMessage());
     piece.mAnimator.ClearAllTimelines();
     piece.miSlideOutTimeline = -1;
-    HI::IsSystemBackgroundMusicPlayingFunction = nullptr;
 }
 
 // An arcade level of one stage: that stage is the level's last.

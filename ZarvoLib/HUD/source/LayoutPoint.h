@@ -10,8 +10,7 @@ namespace ZarvoLib::HUDLayout {
 inline Microsoft::Xna::Framework::Vector2 LayoutPoint(Microsoft::Xna::Framework::Vector2 point)
 {
     using Microsoft::Xna::Framework::HardwareInterface;
-    if (HardwareInterface::ApplyInverseGlobalScaleToPoint != nullptr)
-        HardwareInterface::ApplyInverseGlobalScaleToPoint(point.X, point.Y);
+    HardwareInterface::ApplyInverseGlobalScaleToPoint(point.X, point.Y);
     return point;
 }
 

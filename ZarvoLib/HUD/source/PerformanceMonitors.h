@@ -1,7 +1,7 @@
 #pragma once
 // The host's performance monitors as the HUD uses them: pages and monitors registered by name,
-// started and stopped around timed stretches. Diagnostics only: with no host bound (tests, tools)
-// a page or monitor is -1 and starting or stopping does nothing.
+// started and stopped around timed stretches. Diagnostics only: a monitor of -1 (none registered)
+// is neither started nor stopped.
 
 #include "VySTL/string.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -14,30 +14,26 @@ constexpr float KF_BUDGET = 50.0f;
 inline int AddPage(const char* name)
 {
     using Microsoft::Xna::Framework::HardwareInterface;
-    if (HardwareInterface::AddPerformanceMonitorPage == nullptr)
-        return -1;
     return HardwareInterface::AddPerformanceMonitorPage(vystl::string(name));
 }
 
 inline int Add(const char* name, int page)
 {
     using Microsoft::Xna::Framework::HardwareInterface;
-    if (HardwareInterface::AddPerformanceMonitor == nullptr)
-        return -1;
     return HardwareInterface::AddPerformanceMonitor(vystl::string(name), page, KF_BUDGET);
 }
 
 inline void Start(int monitor)
 {
     using Microsoft::Xna::Framework::HardwareInterface;
-    if (monitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+    if (monitor >= 0)
         HardwareInterface::StartPerformanceMonitor(monitor);
 }
 
 inline void Stop(int monitor)
 {
     using Microsoft::Xna::Framework::HardwareInterface;
-    if (monitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+    if (monitor >= 0)
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 

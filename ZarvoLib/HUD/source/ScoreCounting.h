@@ -24,8 +24,7 @@ inline void ScreenSize(float& width, float& height)
     using Microsoft::Xna::Framework::HardwareInterface;
     width = 0.0f;
     height = 0.0f;
-    if (HardwareInterface::GetScreenWidthAndHeight != nullptr)
-        HardwareInterface::GetScreenWidthAndHeight(width, height);
+    HardwareInterface::GetScreenWidthAndHeight(width, height);
 }
 
 // The screen's size class: +1 on a small screen (at most 480 x 320), -1 on a large one (at least

@@ -99,8 +99,7 @@ void WheelOfFortune::Construct(CGt2dFrame* parent)
     HUDComponent::Construct(parent);
     float width = 0.0f;
     float height = 0.0f;
-    if (HardwareInterface::GetScreenWidthAndHeight != nullptr)
-        HardwareInterface::GetScreenWidthAndHeight(width, height);
+    HardwareInterface::GetScreenWidthAndHeight(width, height);
     mCentre = Vector2(640.0f, height * 4.0f == width * 3.0f ? 480.0f : 430.0f);
     mSwipeHelper.Clear(mCentre);
     mbClicked = mbJustFinished = mbCanClick = false;

@@ -46,7 +46,7 @@ protected:
     {
         HUDFixture::SetUp();
         mIsInSD = HUDTest::HI::IsInSD;
-        HUDTest::HI::IsInSD = nullptr;
+        HUDTest::HI::IsInSD = [] { return false; };
         Fonts::m2dHelveticaStdCnBd = mFont.Get();
         Fonts::m2dHelveticaStdMedCnItalic = mFont.Get();
         Fonts::m2dHelveticaCondensedBoldItalicFont = mFont.Get();

@@ -41,7 +41,7 @@ protected:
         HUDFixture::SetUp();
         // Standard-definition text sizes, whatever an earlier test left bound.
         mIsInSD = HUDTest::HI::IsInSD;
-        HUDTest::HI::IsInSD = nullptr;
+        HUDTest::HI::IsInSD = [] { return false; };
         Fonts::m2dHelveticaStdCnBd = mFont.Get();
         Fonts::m2dHelveticaStdMedCnItalic = mFont.Get();
         Fonts::m2dHelveticaCondensedBoldItalicFont = mFont.Get();

@@ -112,10 +112,9 @@ void LevelLoadScreen::OnLeave()
 void LevelLoadScreen::Update()
 {
     mStarThresholds.Update();
-    if (!mbLevelLoaded && ((HI::SystemUIOpen && HI::SystemUIOpen()) || PopUpManager::getPopUpActive()))
+    if (!mbLevelLoaded && (HI::SystemUIOpen() || PopUpManager::getPopUpActive()))
         return;
-    if (HI::SuspendRenderingFunction)
-        HI::SuspendRenderingFunction();
+    HI::SuspendRenderingFunction();
     if (miState == E_STATE_READY) {
         if (mContinueButton.HasTouched() ||
             InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One, Input::Buttons::A)) {
@@ -127,8 +126,7 @@ void LevelLoadScreen::Update()
         LoadStep();
         BaseScreen::Update();
     }
-    if (HI::ResumeRenderingFunction)
-        HI::ResumeRenderingFunction();
+    HI::ResumeRenderingFunction();
 }
 
 void LevelLoadScreen::LoadStep()

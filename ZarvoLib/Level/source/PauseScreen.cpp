@@ -245,8 +245,7 @@ void PauseScreen::UpdateIdle()
         SpawnQuitPopUp(E_POPUP_RESTART);
     } else if (Touched(mGameServiceImage)) {
         View::PlayMenuSelect();
-        if (HI::ShowAchievements)
-            HI::ShowAchievements(0);
+        HI::ShowAchievements(0);
         View::mbWantToShowAchievements = true;
         if (!View::mbSignedIntoGamecentre)
             SpawnAchievementsPopUp();

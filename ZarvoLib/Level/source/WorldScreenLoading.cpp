@@ -141,8 +141,7 @@ void WorldScreen::Construct()
 
 void WorldScreen::RegisterMonitors()
 {
-    if (miMonitorPage >= 0 || HardwareInterface::AddPerformanceMonitorPage == nullptr ||
-        HardwareInterface::AddPerformanceMonitor == nullptr)
+    if (miMonitorPage >= 0)
         return;
     miMonitorPage = HardwareInterface::AddPerformanceMonitorPage("WorldScreen");
     for (int i = 0; i < KI_NUM_MONITORS; ++i)
@@ -151,13 +150,13 @@ void WorldScreen::RegisterMonitors()
 
 void WorldScreen::StartMonitor(EMonitor monitor) const
 {
-    if (miMonitorPage >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+    if (miMonitorPage >= 0)
         HardwareInterface::StartPerformanceMonitor(maMonitors[monitor]);
 }
 
 void WorldScreen::StopMonitor(EMonitor monitor) const
 {
-    if (miMonitorPage >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+    if (miMonitorPage >= 0)
         HardwareInterface::StopPerformanceMonitor(maMonitors[monitor]);
 }
 

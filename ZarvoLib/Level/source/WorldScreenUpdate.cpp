@@ -37,6 +37,7 @@
 #include "ZarvoLibView/IPlayScreen.h"
 #include "ZarvoLibView/PerformanceMonitorScope.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
 
@@ -83,11 +84,12 @@ void WorldScreen::OnResetSyncPulse()
 
 void WorldScreen::Update()
 {
-    Update(StepTime{View::GetTimestep(), View::GetGameTimestep()});
+    Update(StepTime{View::GetTimestep(), View::GetGameTimestep(), View::Frame});
 }
 
 void WorldScreen::Update(StepTime step)
 {
+    Object::BeginStep(step.miStep);
     PerformanceMonitorScope whole(maMonitors[E_MON_UPDATE]);
     if (mpOverlayFlow != nullptr) {
         PerformanceMonitorScope scope(maMonitors[E_MON_OVERLAY_FLOW_UPDATE]);
@@ -187,21 +189,20 @@ void WorldScreen::Update(StepTime step)
     // with nothing in front of it.
     const bool pauseAllowed = IsPauseAllowed();
     HUDOverlay::mPauseButton.setVisible(pauseAllowed);
-    const bool systemGesture = HardwareInterface::NaturalInputIsSystemGesture != nullptr &&
-                               HardwareInterface::NaturalInputIsSystemGesture();
+    const bool systemGesture = HardwareInterface::NaturalInputIsSystemGesture();
     if (pauseAllowed) {
         if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ARCADE)
             Results::mfTimePlayingArcade += timestep;
         else if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS)
             Results::mfTimePlayingEndless += timestep;
-        const bool systemUI = HardwareInterface::SystemUIOpen != nullptr && HardwareInterface::SystemUIOpen();
+        const bool systemUI = HardwareInterface::SystemUIOpen();
         if (!mbPauseLevel &&
             (InputManager::ButtonJustPressed(K_PAD, Microsoft::Xna::Framework::Input::Buttons::Start) ||
              systemUI || systemGesture || HUDOverlay::mPauseButton.HasTouched() || mbDoPause)) {
             FlowManager::StartPause();
             mbDoPause = false;
         }
-    } else if (playing && systemGesture && HardwareInterface::NaturalInputShowGuideUi != nullptr) {
+    } else if (playing && systemGesture) {
         HardwareInterface::NaturalInputShowGuideUi();
     }
 }

@@ -3,6 +3,7 @@
 // results its prop scores count.
 #include <gtest/gtest.h>
 
+#include "TestSupport/DefaultHooks.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
@@ -70,6 +71,8 @@ TEST(WorldScreenQueries, TheCarSelectSoundPlaysTheTypesSoundAtPointSixFive)
 TEST(WorldScreenQueries, PropScoresAddUpCountOnlyCountingPropsAndKeepTheBiggest)
 {
     using ZarvoLib::Results;
+    // The floating score's screen position goes through the screen hooks.
+    TestSupport::DefaultHooks hooks;
     Results::miPropDamageScore = Results::miPropsDamaged = Results::miBiggestPropSmashedScore = 0;
     Results::mBiggestPropSmashed = 0;
     struct Hit {

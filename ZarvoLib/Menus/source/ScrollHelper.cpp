@@ -40,8 +40,7 @@ void ScrollHelper::Construct(float overshootSize, float startPosition, float min
 ScrollHelper::Vector2 ScrollHelper::ToDesign(Vector2 point)
 {
     using HI = Microsoft::Xna::Framework::HardwareInterface;
-    if (HI::ApplyInverseGlobalScaleToPoint)
-        HI::ApplyInverseGlobalScaleToPoint(point.X, point.Y);
+    HI::ApplyInverseGlobalScaleToPoint(point.X, point.Y);
     return point;
 }
 

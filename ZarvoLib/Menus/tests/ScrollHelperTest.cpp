@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "TestSupport/DefaultHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
@@ -32,16 +33,13 @@ protected:
         View::miScreenHeight = 720;
         View::SetGameTimestep(1.0f / 30.0f);
         InputManager::setShowRealInput(true);
-        // Touches arrive in design space unless a test scales them (a host bound by an earlier
-        // test may have left its hook behind).
-        HardwareInterface::ApplyInverseGlobalScaleToPoint = nullptr;
+        // Touches arrive in design space unless a test scales them: the stand-in leaves them.
         Frame({});
     }
     void TearDown() override
     {
         Frame({});
         InputManager::setShowRealInput(false);
-        HardwareInterface::ApplyInverseGlobalScaleToPoint = nullptr;
         View::ResetStatics();
     }
     static void Frame(const Touches& touches)
@@ -60,6 +58,7 @@ protected:
     }
     static Vector2 At(float x) { return Vector2(x, 300.0f); }
 
+    TestSupport::DefaultHooks mHooks;
     ScrollHelper mScroll;
 };
 

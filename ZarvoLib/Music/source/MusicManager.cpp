@@ -27,7 +27,7 @@ constexpr AudioMixer::EAudio KE_MUSIC_ID = AudioDictionary::E_AUDIO_COUNT;
 
 bool MusicManager::IsUserMusicPlaying()
 {
-    return HI::IsSystemBackgroundMusicPlayingFunction && HI::IsSystemBackgroundMusicPlayingFunction();
+    return HI::IsSystemBackgroundMusicPlayingFunction();
 }
 
 void MusicManager::InitializeAndPlay()

@@ -113,8 +113,7 @@ bool AchievementManager::ProfileHolds(int n)
 void AchievementManager::Construct()
 {
     ++mCounters.miConstruct;
-    if (HI::SetupAchievements)
-        HI::SetupAchievements(KI_NUM_ACHIEVEMENTS);
+    HI::SetupAchievements(KI_NUM_ACHIEVEMENTS);
     for (int n = 0; n < KI_NUM_ACHIEVEMENTS; ++n) {
         mAchievementStringIdMap[n] = KA_TEXTS[n];
         mAchievementStringPelmarFeedMap[n].clear();
@@ -130,9 +129,9 @@ void AchievementManager::Update()
         bool flagged = false;
         for (int n = 0; n < KI_NUM_ACHIEVEMENTS; ++n) {
             const bool held = ProfileHolds(n);
-            if (held && HI::HasAchievementBeenEarnt && !HI::HasAchievementBeenEarnt(n) && HI::EarnAchievement)
+            if (held && !HI::HasAchievementBeenEarnt(n))
                 HI::EarnAchievement(n);
-            if (HI::HasAchievementBeenEarnt && HI::HasAchievementBeenEarnt(n)) {
+            if (HI::HasAchievementBeenEarnt(n)) {
                 mAchievementsAwarded.push_back(static_cast<EAchievement>(n));
                 // An achievement the platform knows but the profile lost (a deferred save that
                 // never happened) is put back into the profile.
@@ -202,10 +201,9 @@ void AchievementManager::EarnAchievement(int n)
     if (PlayerXMLData* player = Profile::CurrentRecord())
         player->mabHasGotAchievement[static_cast<std::size_t>(n)] = true;
     SaveOrDefer();
-    if (!mAchievementStringPelmarFeedMap[n].empty() && HI::PostPelmarAchievement)
+    if (!mAchievementStringPelmarFeedMap[n].empty())
         HI::PostPelmarAchievement(vystl::string(mAchievementStringPelmarFeedMap[n]));
-    if (HI::EarnAchievement)
-        HI::EarnAchievement(n);
+    HI::EarnAchievement(n);
 }
 
 bool AchievementManager::AreAllBuildingsDestroyed(const vystl::vector<PropState>& props)

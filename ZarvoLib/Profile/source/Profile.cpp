@@ -258,8 +258,7 @@ PlayerLevelData& Profile::RequiredLevel(const vystl::wstring& levelName)
 
 vystl::wstring Profile::GetCurrentUserName()
 {
-    const vystl::wstring name =
-        HI::GetCurrentUserName ? HI::GetCurrentUserName() : vystl::wstring(u"NOT_YET_SET");
+    const vystl::wstring name = HI::GetCurrentUserName();
     if (name == u"NOT_YET_SET")
         return LanguageManager::FindString(StringId::YOU);
     return name;

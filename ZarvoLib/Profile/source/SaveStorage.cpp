@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 fs::path SaveStorage::DocumentsRoot()
 {
-    const char* root = HI::GetDirectoryRootFunction ? HI::GetDirectoryRootFunction() : nullptr;
+    const char* root = HI::GetDirectoryRootFunction();
     return root ? fs::path(root) : fs::path();
 }
 
@@ -44,8 +44,7 @@ fs::path SaveStorage::DocumentPath(const vystl::wstring& name)
 
 void SaveStorage::ListDocuments(vystl::vector<vystl::wstring>* files)
 {
-    if (HI::GetFilesInDocumentsDirectoryFunction)
-        HI::GetFilesInDocumentsDirectoryFunction(files);
+    HI::GetFilesInDocumentsDirectoryFunction(files);
 }
 
 bool SaveStorage::ReadSaveFile(const vystl::wstring& name, std::vector<uint8_t>& bytes)
@@ -69,8 +68,7 @@ bool SaveStorage::ReadSaveFile(const vystl::wstring& name, std::vector<uint8_t>&
 
 void SaveStorage::DeleteDocument(const vystl::wstring& name)
 {
-    if (HI::DeleteFileInDocumentsDirectoryFunction)
-        HI::DeleteFileInDocumentsDirectoryFunction(name);
+    HI::DeleteFileInDocumentsDirectoryFunction(name);
 }
 
 bool SaveStorage::KeepAside(const vystl::wstring& name, const vystl::wstring& suffix, vystl::wstring* keptAs,

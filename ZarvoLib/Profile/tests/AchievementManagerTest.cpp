@@ -11,6 +11,7 @@
 
 #include "ProgressionFixture.h"
 #include "SavingPlatform.h"
+#include "TestSupport/DefaultHooks.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Language/LanguageManager.h"
@@ -78,10 +79,6 @@ protected:
     }
     void TearDown() override
     {
-        HI::SetupAchievements = nullptr;
-        HI::EarnAchievement = nullptr;
-        HI::HasAchievementBeenEarnt = nullptr;
-        HI::PostPelmarAchievement = nullptr;
         TelemetryTest::Unbind();
         mSaving.Stop();
         AM::Reset();
@@ -117,6 +114,8 @@ protected:
             AM::Update();
     }
 
+    // The achievement service's hooks are bound over the stand-ins.
+    TestSupport::DefaultHooks mHooks;
     SavingPlatform mSaving;
     std::vector<std::pair<StringId::EStringId, vystl::wstring>> mSavedTexts;
 };

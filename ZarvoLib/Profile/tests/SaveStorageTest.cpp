@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport/DefaultHooks.h"
 #include "TestSupport/TempDir.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
@@ -25,13 +26,10 @@ protected:
         gRoot = mDocuments.Path().string();
         HI::GetDirectoryRootFunction = [] { return gRoot.c_str(); };
     }
-    void TearDown() override
-    {
-        HI::GetDirectoryRootFunction = nullptr;
-        gRoot.clear();
-    }
+    void TearDown() override { gRoot.clear(); }
 
     static inline std::string gRoot;
+    TestSupport::DefaultHooks mHooks;
     TestSupport::TempDir mDocuments{"save-storage"};
 };
 
@@ -63,7 +61,7 @@ TEST_F(SaveStorageTest, OnlyARegularFileWithinTheCapReadsWhole)
     for (const char16_t* name : {u"missing.SAV", u"big.SAV", u"folder.SAV", u"link.SAV", u"../save.SAV"})
         EXPECT_FALSE(SaveStorage::ReadSaveFile(name, bytes)) << fs::path(name).string();
 
-    HI::GetDirectoryRootFunction = nullptr;
+    HI::GetDirectoryRootFunction = []() -> const char* { return nullptr; };
     EXPECT_FALSE(SaveStorage::ReadSaveFile(u"save.SAV", bytes)) << "no documents folder";
 }
 

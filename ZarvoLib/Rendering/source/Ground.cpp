@@ -105,20 +105,17 @@ void Ground::Construct()
     mDustRingAnimator.AddKey(miDustRingScaleTimeline, 0.0f, 1.2f);
     mDustRingAnimator.AddKey(miDustRingScaleTimeline, 2.0f, 3.0f);
 
-    if (HardwareInterface::AddPerformanceMonitorPage != nullptr &&
-        HardwareInterface::AddPerformanceMonitor != nullptr) {
-        miMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Ground Update");
-        const auto add = [this](const char* name) {
-            return HardwareInterface::AddPerformanceMonitor(name, miMonitorPage, 50.0f);
-        };
-        miScorchMarksMonitor = add("Scorch Marks");
-        miSkidManagerMonitor = add("Skid Manager");
-        miTrailManagerMonitor = add("Trail Manager");
-        miSnowSkidManagerMonitor = add("Snow Skid Manager");
-        miQuakeChunksMonitor = add("Quake Chunks");
-        miPuddleManagerMonitor = add("Puddle Manager");
-        miUpdate3dEffectsMonitor = add("Update 3D Effects");
-    }
+    miMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Ground Update");
+    const auto add = [this](const char* name) {
+        return HardwareInterface::AddPerformanceMonitor(name, miMonitorPage, 50.0f);
+    };
+    miScorchMarksMonitor = add("Scorch Marks");
+    miSkidManagerMonitor = add("Skid Manager");
+    miTrailManagerMonitor = add("Trail Manager");
+    miSnowSkidManagerMonitor = add("Snow Skid Manager");
+    miQuakeChunksMonitor = add("Quake Chunks");
+    miPuddleManagerMonitor = add("Puddle Manager");
+    miUpdate3dEffectsMonitor = add("Update 3D Effects");
     mbLowPerformanceHardware = View::IsLowPerformanceHardware();
 }
 

@@ -45,11 +45,10 @@ Vector2 WorldScreenCamera::WorldToScreenPosition(Vector3 position, bool layoutSp
                                          mCamera.getViewProjectionMatrix());
     float width = 0.0f;
     float height = 0.0f;
-    if (HardwareInterface::GetScreenWidthAndHeight != nullptr)
-        HardwareInterface::GetScreenWidthAndHeight(width, height);
+    HardwareInterface::GetScreenWidthAndHeight(width, height);
     float x = (v.X / (2.0f * v.W) + 0.5f) * width;
     float y = (0.5f - v.Y / (2.0f * v.W)) * height;
-    if (layoutSpace && HardwareInterface::ApplyInverseGlobalScaleToPoint != nullptr)
+    if (layoutSpace)
         HardwareInterface::ApplyInverseGlobalScaleToPoint(x, y);
     return Vector2(x, y);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestSupport/DefaultHooks.h"
 #include "XnaSystem/Random.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -78,6 +79,8 @@ protected:
             mCamera.Update();
     }
 
+    // The objects a zoom follows register their monitors through the hooks.
+    TestSupport::DefaultHooks mHooks;
     Camera mCamera;
 };
 

@@ -33,17 +33,17 @@ vystl::wstring Decimal(long long value)
 
 bool IsSignedInOnline()
 {
-    return HI::IsSignedInToFirstPartyOnline && HI::IsSignedInToFirstPartyOnline();
+    return HI::IsSignedInToFirstPartyOnline();
 }
 
 int64_t CurrentQuorvexId()
 {
-    return HI::GetCurrentQuorvexId ? HI::GetCurrentQuorvexId() : 0;
+    return HI::GetCurrentQuorvexId();
 }
 
 vystl::wstring CurrentUserName()
 {
-    return HI::GetCurrentUserName ? HI::GetCurrentUserName() : vystl::wstring();
+    return HI::GetCurrentUserName();
 }
 
 template <class Request>
@@ -265,7 +265,7 @@ void AutosaveScreen::AppendDebugLine(const vystl::wstring& line)
 void AutosaveScreen::UpdateSignIn()
 {
     mfSignInTimer += View::GetGameTimestep();
-    const bool logInRunning = HI::IsPelmarDeroRurinInProgress && HI::IsPelmarDeroRurinInProgress();
+    const bool logInRunning = HI::IsPelmarDeroRurinInProgress();
     if (logInRunning && mfSignInTimer < KF_SIGN_IN_WAIT)
         return;
     mSaveFileName = View::getSaveGameFilename();
@@ -292,7 +292,7 @@ bool AutosaveScreen::CheckCacheValuesForChange() const
 
 uint64_t AutosaveScreen::FreeDiskSpace()
 {
-    return HI::GetFreeDiskSpaceFunction ? HI::GetFreeDiskSpaceFunction() : 0;
+    return HI::GetFreeDiskSpaceFunction();
 }
 
 void AutosaveScreen::ShowSaveList(bool addGuestOrNew, int state)
@@ -531,8 +531,7 @@ void AutosaveScreen::EndOfFlow()
         Profile::setQuorvexId(miCachedQuorvexId);
     }
     if (mbApplyLoginName) {
-        if (HI::SetCurrentUserName)
-            HI::SetCurrentUserName(Profile::getVyLoginUserName());
+        HI::SetCurrentUserName(Profile::getVyLoginUserName());
         mbApplyLoginName = false;
     }
     View::mSelectedSaveGameFileName = mSaveFileName;

@@ -87,14 +87,12 @@ void FrontEndLoadScreen::Update()
     PlaceholderScreen::Update();
     if (!IsCurrent() || FlowManager::mMainScreenFlow->getLeavingScreen())
         return;
-    if ((HI::SystemUIOpen && HI::SystemUIOpen()) || PopUpManager::getPopUpActive())
+    if (HI::SystemUIOpen() || PopUpManager::getPopUpActive())
         return;
-    if (HI::SuspendRenderingFunction)
-        HI::SuspendRenderingFunction();
+    HI::SuspendRenderingFunction();
     if (miScreenState == E_STATE_LOADING)
         UpdateIdle();
-    if (HI::ResumeRenderingFunction)
-        HI::ResumeRenderingFunction();
+    HI::ResumeRenderingFunction();
 }
 
 void FrontEndLoadScreen::UpdateIdle()

@@ -240,7 +240,7 @@ void IOSHighScoreTable::Construct(bool showSign)
     }
 
     using HI = Microsoft::Xna::Framework::HardwareInterface;
-    const bool signedIn = HI::IsSignedInToFirstPartyOnline && HI::IsSignedInToFirstPartyOnline();
+    const bool signedIn = HI::IsSignedInToFirstPartyOnline();
     ConstructMessage(mEmptyMessage, signedIn ? StringId::EMPTY_ZUDAV_WALL : StringId::SIGN_IN_TO_PELMAR,
                      Vector2(70.0f, 250.0f));
     ConstructMessage(mFriendsMessage, StringId::EMPTY_STRING, Vector2(70.0f, 350.0f));

@@ -64,14 +64,12 @@ void PlaceOnLayer(AnimationLayer* layer, CGt2dFrame& child, Vector2 offset, int 
 // Ferroby one when it suits the player, else the skills one for a player signed in online.
 void ShowLogoMessage()
 {
-    if (!HI::GetAppRunCountFunction || !HI::ShowPelmarLogoMessage ||
-        HI::GetAppRunCountFunction() % MainMenuScreen::KI_LOGO_MESSAGE_RUNS != 0)
+    if (HI::GetAppRunCountFunction() % MainMenuScreen::KI_LOGO_MESSAGE_RUNS != 0)
         return;
     const auto shownFewTimes = [](const char* key) {
-        return !HI::GetMessageDisplayCountFunction ||
-               HI::GetMessageDisplayCountFunction(key) <= MainMenuScreen::KI_LOGO_MESSAGE_MAX_SHOWN;
+        return HI::GetMessageDisplayCountFunction(key) <= MainMenuScreen::KI_LOGO_MESSAGE_MAX_SHOWN;
     };
-    const bool signedIn = HI::IsSignedInToFirstPartyOnline && HI::IsSignedInToFirstPartyOnline();
+    const bool signedIn = HI::IsSignedInToFirstPartyOnline();
     const auto friendsWithGame = Network::NetworkManagerState::mGetNumFirstPartyFriendsWithThisGameDelegate;
     const bool ferrobyWanted = !signedIn || (friendsWithGame && friendsWithGame() >= 1 &&
                                              !Profile::GetHasPlayerEnteredChallengeScreen());
@@ -164,8 +162,7 @@ void MainMenuScreen::OnTransitionOut(AnimationDictionary::EAnimation animation)
     miState = E_STATE_LEAVING;
     // The request is abandoned: its answer would come to a menu no longer shown.
     mpPageRequest.reset();
-    if (HI::ShowPelmarIcon)
-        HI::ShowPelmarIcon(false);
+    HI::ShowPelmarIcon(false);
 }
 
 void MainMenuScreen::OnEnter()
@@ -257,8 +254,7 @@ void MainMenuScreen::OnEnter()
 
 void MainMenuScreen::OnLeave()
 {
-    if (HI::ShowPelmarIcon)
-        HI::ShowPelmarIcon(false);
+    HI::ShowPelmarIcon(false);
     mAnimator.ClearAllTimelines();
     AudioMixer::DestroyInstance(WorldScreen::mAmbienceAudioInstance);
     mPlaySheen.RemoveFromTree();
@@ -341,9 +337,8 @@ void MainMenuScreen::UpdatePageRequest()
         }
         return;
     }
-    if (mbRequestMade || mbRequestFailed || !network || !HI::IsSignedInToFirstPartyOnline ||
-        !HI::IsSignedInToFirstPartyOnline() || network->GetSilentSignInManager()->IsSignInRunning() ||
-        !network->HasEverSignedInThisBoot())
+    if (mbRequestMade || mbRequestFailed || !network || !HI::IsSignedInToFirstPartyOnline() ||
+        network->GetSilentSignInManager()->IsSignInRunning() || !network->HasEverSignedInThisBoot())
         return;
     mpPageRequest.reset(network->GetNetworkViewModelManager()->GeneratePageViewModels(
         Network::E_PAGE_CONTENTS_FERROBY_NUMBERS));
@@ -366,15 +361,14 @@ void MainMenuScreen::Play()
     if (mpAnimationSet)
         mpAnimationSet->PlayOut(true);
     miState = E_STATE_PLAYING_OUT;
-    if (HI::ShowPelmarIcon)
-        HI::ShowPelmarIcon(false);
+    HI::ShowPelmarIcon(false);
     View::PlayMenuSelect();
     StartMusicIfStopped();
 }
 
 void MainMenuScreen::UpdateIdle()
 {
-    if (mbAchievementsShown && !View::GetIsShowingAchievements() && HI::ShowPelmarIcon)
+    if (mbAchievementsShown && !View::GetIsShowingAchievements())
         HI::ShowPelmarIcon(true);
     mbAchievementsShown = View::GetIsShowingAchievements();
     if (InputManager::mTouchInputState.GetNumTouchPoints() < 1) {
@@ -400,8 +394,7 @@ void MainMenuScreen::UpdateIdle()
         if (View::mbSignedIntoGamecentre) {
             // The host opens the platform's achievements view over the game.
             mbAchievementsShown = true;
-            if (HI::ShowPelmarIcon)
-                HI::ShowPelmarIcon(false);
+            HI::ShowPelmarIcon(false);
             View::mbWantToShowAchievements = true;
         } else {
             PopUpManager::SpawnPopUp(StringId::EMPTY_STRING, StringId::GAME_CENTRE_POP_UP,
@@ -414,17 +407,15 @@ void MainMenuScreen::UpdateIdle()
         StartMusicIfStopped();
     } else if (mMoreGamesButton.HasTouched()) {
         View::PlayMenuSelect();
-        if (HI::ShowMoreGames)
-            HI::ShowMoreGames();
+        HI::ShowMoreGames();
     }
 }
 
 void MainMenuScreen::UpdateServerOp()
 {
-    if (!mbAchievementsShown && HI::ShowPelmarIcon)
+    if (!mbAchievementsShown)
         HI::ShowPelmarIcon(true);
-    if (HI::TriggerPelmarMessage)
-        HI::TriggerPelmarMessage();
+    HI::TriggerPelmarMessage();
     ShowLogoMessage();
     if (!Profile::getSeenRateAppMessage() && Progression::GetTotalStarsWon() >= KI_RATE_ME_STARS) {
         PopUpManager::SpawnPopUp(
@@ -447,8 +438,7 @@ void MainMenuScreen::UpdateOffsets()
         !(touch.IsHolding() && play->IsPointInsideBounds(touch.GetHoldPoint())))
         play->setScaleFloat(Pulse::PulseTime(1.2f, 0.95f, 1.05f));
     float width = 0.0f, height = 0.0f;
-    if (HI::GetScreenWidthAndHeight)
-        HI::GetScreenWidthAndHeight(width, height);
+    HI::GetScreenWidthAndHeight(width, height);
     if ((width > 480.0f || height > 320.0f) && !View::IsAniPhone()) {
         mMoreGamesButton.setPosition(mMoreGamesButton.getPosition() +
                                      Vector2(KF_MORE_GAMES_TABLET_SHIFT, 0.0f));
@@ -473,10 +463,9 @@ void MainMenuScreen::UpdateConnectToFerrobyMessage()
 
 bool MainMenuScreen::UpdateSignInChange()
 {
-    if (!HI::SignInChanged || !HI::SignInChanged())
+    if (!HI::SignInChanged())
         return false;
-    if (HI::ResetFriendsList)
-        HI::ResetFriendsList();
+    HI::ResetFriendsList();
     if (View::mNetworkManager)
         View::mNetworkManager->UnflagHasSignedInThisBoot();
     // The pictures belong to the old user's friends.
@@ -502,7 +491,7 @@ void MainMenuScreen::OnConnectToFerrobyMessagePopupFinished(vystl::wstring choic
 
 void MainMenuScreen::OnShowRatingPopupFinished(vystl::wstring choice, void* /*userData*/)
 {
-    if (choice == u"yes" && HI::ShowAppRatingPageFunction)
+    if (choice == u"yes")
         HI::ShowAppRatingPageFunction();
 }
 

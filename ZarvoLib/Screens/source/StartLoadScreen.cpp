@@ -38,17 +38,14 @@ void StartLoadScreen::OnEnter()
 {
     BaseScreen::OnEnter();
     ReleaseStill();
-    // A platform that cannot load textures (a bare test host) shows no still.
-    if (Microsoft::Xna::Framework::HardwareInterface::TextureLoadFunction) {
-        Microsoft::Xna::Framework::Content::ContentManager content;
-        mpStillTexture = content.Load<CGt2dObjectImage::Texture2D>(K_STILL_TEXTURE);
-        // A still missing from the data set is not drawn (a texture without pixels would cover the
-        // screen in white): the screen is black instead.
-        if (mpStillTexture->getHandle() == -1) {
-            std::fprintf(stderr, "zarvo: the start-up still is missing from the data set\n");
-            delete mpStillTexture;
-            mpStillTexture = nullptr;
-        }
+    Microsoft::Xna::Framework::Content::ContentManager content;
+    mpStillTexture = content.Load<CGt2dObjectImage::Texture2D>(K_STILL_TEXTURE);
+    // A still missing from the data set is not drawn (a texture without pixels would cover the
+    // screen in white): the screen is black instead.
+    if (mpStillTexture->getHandle() == -1) {
+        std::fprintf(stderr, "zarvo: the start-up still is missing from the data set\n");
+        delete mpStillTexture;
+        mpStillTexture = nullptr;
     }
     Fonts::LoadInitialFont();
     if (mpStillTexture) {
@@ -96,14 +93,14 @@ void StartLoadScreen::Update()
     BaseScreen::Update();
     if (!IsCurrent())
         return;
-    if ((HI::SystemUIOpen && HI::SystemUIOpen()) || PopUpManager::getPopUpActive())
+    if (HI::SystemUIOpen() || PopUpManager::getPopUpActive())
         return;
     // Every step after the first runs with rendering suspended (hooks that do nothing here).
     const bool suspend = meStep != E_STEP_WAIT_FOR_DRAW;
-    if (suspend && HI::SuspendRenderingFunction)
+    if (suspend)
         HI::SuspendRenderingFunction();
     RunStep();
-    if (suspend && HI::ResumeRenderingFunction)
+    if (suspend)
         HI::ResumeRenderingFunction();
 }
 
@@ -120,8 +117,7 @@ void StartLoadScreen::RunStep()
         meStep = E_STEP_ACHIEVEMENTS;
         break;
     case E_STEP_ACHIEVEMENTS:
-        if (HI::PrepareAchievements)
-            HI::PrepareAchievements();
+        HI::PrepareAchievements();
         meStep = E_STEP_SOUNDS;
         break;
     case E_STEP_SOUNDS:

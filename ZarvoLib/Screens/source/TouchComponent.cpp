@@ -63,8 +63,7 @@ bool TouchComponent::UpdateAnimation(float dt)
     const TouchInputState& touches = InputManager::mTouchInputState;
     if (touches.GetNumTouchDownPoints() > 0) {
         Vector2 point = touches.GetTouchDownPoint(0);
-        if (HI::ApplyInverseGlobalScaleToPoint)
-            HI::ApplyInverseGlobalScaleToPoint(point.X, point.Y);
+        HI::ApplyInverseGlobalScaleToPoint(point.X, point.Y);
         mAnimator.Reset(miFlashTimeline);
         mAnimator.Play(miFlashTimeline);
         setPosition(point);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "TestSupport/DefaultHooks.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibScreens/AutoSaveComponent.h"
@@ -48,6 +49,7 @@ protected:
         Touch({});
     }
 
+    TestSupport::DefaultHooks mHooks;
     TouchComponent mGlow;
 };
 

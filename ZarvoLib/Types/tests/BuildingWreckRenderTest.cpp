@@ -73,7 +73,7 @@ TEST(BuildingWreckRender, EachKindOfTheJunctionBurnsAndLeavesItsRuin)
     }
     // A third of a second of burning: the props take their burning models and their fires start.
     for (int frame = 0; frame < 10; ++frame) {
-        ++ZarvoLib::View::Frame;
+        ZarvoLib::Object::AdvanceStep();
         for (auto& building : buildings)
             building->Update(step);
     }
@@ -81,7 +81,7 @@ TEST(BuildingWreckRender, EachKindOfTheJunctionBurnsAndLeavesItsRuin)
 
     // Burning for 2 s, then the explosions and their smoke run out.
     for (int frame = 10; frame < 240; ++frame) {
-        ++ZarvoLib::View::Frame;
+        ZarvoLib::Object::AdvanceStep();
         for (auto& building : buildings)
             building->Update(step);
     }

@@ -52,7 +52,7 @@ TEST(PropRenderTest, AnExplodedBuildingLeavesItsBaseModel)
     ASSERT_EQ(building.getCurrentState(), Prop::E_STATE_ON_FIRE);
     // Burning for 2 s, then the explosion and its smoke run out.
     for (int frame = 0; frame < 240; ++frame) {
-        ++ZarvoLib::View::Frame;
+        ZarvoLib::Object::AdvanceStep();
         building.Update(step);
     }
     ASSERT_EQ(building.getCurrentState(), Prop::E_STATE_EXPLODED);

@@ -81,8 +81,7 @@ void Vehicle::Construct(VehicleType* type, bool report, EType kind)
     Initialise(static_cast<EType>(kind | E_TYPE_VEHICLE));
     mBodyRollLowerLimit = Vector2(-KF_ROLL_LIMIT, -KF_ROLL_LIMIT);
     mBodyRollUpperLimit = Vector2(KF_ROLL_LIMIT, KF_ROLL_LIMIT);
-    if (mMonitorPage == -1 && HardwareInterface::AddPerformanceMonitorPage != nullptr &&
-        HardwareInterface::AddPerformanceMonitor != nullptr) {
+    if (mMonitorPage == -1) {
         mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Vehicle Update (TRAF)");
         mUpdateWheelsMon = HardwareInterface::AddPerformanceMonitor("Update Wheels", mMonitorPage, 50.0f);
         mSmashbreakerMon =
@@ -270,13 +269,13 @@ void Vehicle::StopAudio()
 
 void Vehicle::StartMonitor(int monitor) const
 {
-    if (mbMonitorsEnabled && monitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+    if (mbMonitorsEnabled && monitor >= 0)
         HardwareInterface::StartPerformanceMonitor(monitor);
 }
 
 void Vehicle::StopMonitor(int monitor) const
 {
-    if (mbMonitorsEnabled && monitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+    if (mbMonitorsEnabled && monitor >= 0)
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "TestSupport/DefaultHooks.h"
 #include "WorldScreenTestAccess.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
@@ -162,9 +163,6 @@ public:
         SuperFeatureManager::Destroy();
         WorldScreen::DestroySounds();
         WorldScreen::mHUDOverlay.DestroySounds();
-        HardwareInterface::GetScreenWidthAndHeight = nullptr;
-        HardwareInterface::ApplyInverseGlobalScaleToPoint = nullptr;
-        HardwareInterface::ApplyGlobalScaleToPoint = nullptr;
     }
 
     // A constructed, loaded and reset vehicle of the type at the position, heading 0 (forward
@@ -214,7 +212,7 @@ public:
     void Step(int steps = 1)
     {
         for (int i = 0; i < steps; ++i) {
-            ++View::Frame;
+            Object::AdvanceStep();
             for (Vehicle* vehicle : maVehicles) {
                 if (!vehicle->getIsUnloaded())
                     vehicle->Update(mStepTime);
@@ -226,6 +224,8 @@ public:
 
     static float Speed(Vehicle* vehicle) { return vehicle->getVelocity().Length(); }
 
+    // The hooks' stand-ins under the scene's own where no other fixture bound one, put back last.
+    TestSupport::DefaultHooks mHooks{TestSupport::DefaultHooks::E_BIND_WHERE_UNBOUND};
     b2World mWorld{b2Vec2(0.0f, 0.0f)};
     CollisionHandler mHandler;
     // The times each step hands the simulation: a frame of the stepped clock at full speed unless a

@@ -132,8 +132,7 @@ void GamerPicManager::Update()
         if (!mpDownloading)
             DownloadNextWaiting();
     }
-    if (HI::ProfileSettingsChanged && Profile::CurrentPlayerIsAProfilePlayer() &&
-        HI::ProfileSettingsChanged()) {
+    if (Profile::CurrentPlayerIsAProfilePlayer() && HI::ProfileSettingsChanged()) {
         GamerPicEntry* entry = FindEntry(Profile::GetCurrentPlayerName());
         if (entry) {
             entry->meState = GamerPicEntry::E_WAITING;

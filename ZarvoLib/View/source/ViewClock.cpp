@@ -1,5 +1,4 @@
 // The view's clocks: the game clock's total time and the real-time stopwatch.
-#include "HgxSystem/SystemTimer.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibView/View.h"
 
@@ -15,17 +14,11 @@ namespace {
 bool gbStopwatchStarted = false;
 
 // The platform's free-running real-time count and its counts per second, through the host's
-// hooks; before the host has bound them (code below the view run on its own), straight from the
-// platform timer behind them.
+// hooks.
 void ReadRealTime(uint64_t& counts, uint64_t& frequency)
 {
-    if (HI::GetRealTimeFunction && HI::GetRealTimeFrequencyFunction) {
-        counts = HI::GetRealTimeFunction();
-        frequency = HI::GetRealTimeFrequencyFunction();
-    } else {
-        counts = HgxSystem::GetSystemTimerBaseTime();
-        frequency = static_cast<uint64_t>(HgxSystem::GetSystemTimerFrequency());
-    }
+    counts = HI::GetRealTimeFunction();
+    frequency = HI::GetRealTimeFrequencyFunction();
 }
 
 } // namespace

@@ -116,7 +116,7 @@ void View::CalculateSafeArea(float fraction, Vector2& topLeft, Vector2& size, Ve
 
 float View::getSDFontSizeMultiplier()
 {
-    return HI::IsInSD && HI::IsInSD() ? 1.5f : 1.0f;
+    return HI::IsInSD() ? 1.5f : 1.0f;
 }
 
 void View::SetIOSHardwareString(const char* hardware)
@@ -229,7 +229,7 @@ vystl::wstring View::getSaveGameExtension()
 
 vystl::wstring View::getSaveGameFilename()
 {
-    const int64_t account = HI::GetCurrentQuorvexId ? HI::GetCurrentQuorvexId() : 0;
+    const int64_t account = HI::GetCurrentQuorvexId();
     // Decimal digits of a 64-bit id, "-" for a negative one.
     const std::string digits = std::to_string(account);
     vystl::wstring name(digits.begin(), digits.end());

@@ -4,6 +4,7 @@
 #include "XnaContent/ContentManager.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/SpriteFont.h"
+#include "TestSupport/DefaultHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
@@ -75,7 +76,8 @@ namespace {
 TEST(View, RealElapsedTimeFollowsTheStopwatchInHundredNanosecondTicks)
 {
     // The stepped platform clock stands still, then moves 1.5 s. The stopwatch starts again at the
-    // first reading, whatever ran before in this process.
+    // first reading, whatever ran before in this process. The real-time hooks read that clock.
+    TestSupport::DefaultHooks hooks;
     Platform::TimeBase::SetOverride(5000000);
     View::ResetStatics();
     const int64_t start = View::GetRealElapsedTime().getTicks();
@@ -89,6 +91,7 @@ System::TimeSpan gInjected(42);
 
 TEST(View, AnInjectedRealClockAnswersUntilItIsTakenAway)
 {
+    TestSupport::DefaultHooks hooks;
     View::SetRealClock([] { return gInjected; });
     EXPECT_EQ(View::GetRealElapsedTime().getTicks(), 42);
     gInjected = System::TimeSpan(7);

@@ -27,6 +27,8 @@ Object* ObjectOf(const b2Fixture* fixture)
 
 CollisionHandler::CollisionHandler()
 {
+    // The world screen's handler is a static, built before the host binds the hooks: it registers
+    // no monitors then, and a handler built later registers them once.
     if (mMonitorPage != -1 || HardwareInterface::AddPerformanceMonitorPage == nullptr ||
         HardwareInterface::AddPerformanceMonitor == nullptr)
         return;

@@ -69,8 +69,7 @@ DriveInTouchSplineManager::Vector3 DriveInTouchSplineManager::ScreenToGround(Vec
 {
     float width = 0.0f;
     float height = 0.0f;
-    if (HardwareInterface::GetScreenWidthAndHeight)
-        HardwareInterface::GetScreenWidthAndHeight(width, height);
+    HardwareInterface::GetScreenWidthAndHeight(width, height);
     if (width > 0.0f && height > 0.0f) {
         hold.X *= static_cast<float>(HostScreen::getConsoleWidth()) / width;
         hold.Y *= static_cast<float>(HostScreen::getConsoleHeight()) / height;

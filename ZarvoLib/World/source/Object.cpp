@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
@@ -30,6 +31,8 @@ const vystl::wstring Object::K_POLYGON_SINK_STRING = u"_sink";
 const vystl::wstring Object::K_POLYGON_SUNK_STRING = u"_sunk";
 const vystl::wstring Object::K_QUAKE_POLY_NAME = u"hole_sink";
 int Object::mMonitorPage = -1;
+int Object::smiStepKey = 0;
+int Object::smiHandedStep = -1;
 int Object::mUpdateFallingOutMon = -1;
 int Object::mUpdateFeaturesMon = -1;
 int Object::mUpdateEffectsMon = -1;
@@ -140,8 +143,7 @@ bool Object::Initialise(EType type)
     mSunkPolygonName.clear();
     mpContactPolygon = nullptr;
 
-    if (mMonitorPage == -1 && HardwareInterface::AddPerformanceMonitorPage != nullptr &&
-        HardwareInterface::AddPerformanceMonitor != nullptr) {
+    if (mMonitorPage == -1) {
         mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Object Update");
         mUpdateFallingOutMon =
             HardwareInterface::AddPerformanceMonitor("Update Falling Out", mMonitorPage, 50.0f);
@@ -377,13 +379,27 @@ Object::Matrix Object::getModelRotation()
     return Matrix::CreateRotationZ(getRotation());
 }
 
+void Object::BeginStep(int step)
+{
+    if (step == smiHandedStep)
+        return;
+    smiHandedStep = step;
+    AdvanceStep();
+}
+
+void Object::AdvanceStep()
+{
+    // Wraps to 0, skipping the -1 that marks a matrix never cached.
+    smiStepKey = smiStepKey == std::numeric_limits<int>::max() ? 0 : smiStepKey + 1;
+}
+
 Object::Matrix Object::getMatrix()
 {
-    // Computed once a frame; the traffic's pre-roll runs many physics steps in one frame, so
+    // Computed once a step; the traffic's pre-roll runs many physics steps within one frame, so
     // while it runs the matrix is taken afresh at every call.
-    if (miMatrixFrame != View::Frame || WorldScreenObjects::mTrafficManager.getPreRollRemaining() > 0.0f) {
+    if (miMatrixFrame != smiStepKey || WorldScreenObjects::mTrafficManager.getPreRollRemaining() > 0.0f) {
         mWorldMatrix = Matrix(mpBody->GetTransform());
-        miMatrixFrame = View::Frame;
+        miMatrixFrame = smiStepKey;
     }
     return mWorldMatrix;
 }
@@ -414,13 +430,13 @@ void Object::ApplyImpulseAndVerticalVelocity(Vector3 impulse, float verticalVelo
 
 void Object::StartMonitor(int monitor) const
 {
-    if (mbTiming && monitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+    if (mbTiming && monitor >= 0)
         HardwareInterface::StartPerformanceMonitor(monitor);
 }
 
 void Object::StopMonitor(int monitor) const
 {
-    if (mbTiming && monitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+    if (mbTiming && monitor >= 0)
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 

@@ -23,13 +23,13 @@ constexpr float KF_MONITOR_BUDGET = 50.0f;
 
 void StartMonitor(int monitor)
 {
-    if (monitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+    if (monitor >= 0)
         HardwareInterface::StartPerformanceMonitor(monitor);
 }
 
 void StopMonitor(int monitor)
 {
-    if (monitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+    if (monitor >= 0)
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 
@@ -38,8 +38,7 @@ void StopMonitor(int monitor)
 void ParkedVehicleManager::Construct()
 {
     miLoadStep = 0;
-    if (mMonitorPage == -1 && HardwareInterface::AddPerformanceMonitorPage != nullptr &&
-        HardwareInterface::AddPerformanceMonitor != nullptr) {
+    if (mMonitorPage == -1) {
         mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Parked Vehicle Manager");
         mUpdateFadesMon = HardwareInterface::AddPerformanceMonitor("Update Parked Vehicle Fades",
                                                                    mMonitorPage, KF_MONITOR_BUDGET);

@@ -22,7 +22,6 @@
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/WorldEvents.h"
@@ -52,8 +51,7 @@ void TrafficManager::Construct()
     maWaveSpeeds.clear();
     maArrowInitialisationList.clear();
     mfPreRollRemaining = 0.0f;
-    if (mMonitorPage == -1 && HardwareInterface::AddPerformanceMonitorPage != nullptr &&
-        HardwareInterface::AddPerformanceMonitor != nullptr) {
+    if (mMonitorPage == -1) {
         mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Traffic Manager Update");
         mPreRollMon = HardwareInterface::AddPerformanceMonitor("Preroll", mMonitorPage, KF_MONITOR_BUDGET);
         mSpawnMon =
@@ -73,13 +71,13 @@ void TrafficManager::Construct()
 
 void TrafficManager::StartMonitor(int monitor) const
 {
-    if (monitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+    if (monitor >= 0)
         HardwareInterface::StartPerformanceMonitor(monitor);
 }
 
 void TrafficManager::StopMonitor(int monitor) const
 {
-    if (monitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+    if (monitor >= 0)
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 
@@ -322,7 +320,7 @@ void TrafficManager::Update(StepTime step)
         do {
             // Each pre-roll step is a simulation step of its own: per-step caches (the
             // objects' matrices) must not keep the transform of the frame's first step.
-            ++View::Frame;
+            Object::AdvanceStep();
             UpdateStep(step);
             if (WorldScreen::mPhysicsWorld != nullptr)
                 WorldScreen::mPhysicsWorld->Step(dt, 1, 1);

@@ -33,6 +33,7 @@ protected:
         return mObjects.back().get();
     }
 
+    TestSupport::DefaultHooks mHooks;
     vystl::vector<std::unique_ptr<BoxObject>> mObjects;
 };
 

@@ -69,6 +69,7 @@ protected:
         return smashbreaker;
     }
 
+    TestSupport::DefaultHooks mHooks;
     WorldScene::BoxObject mOwner;
 };
 

@@ -92,7 +92,7 @@ public:
     void WorldStep(int steps = 1)
     {
         for (int i = 0; i < steps; ++i) {
-            ++View::Frame;
+            Object::AdvanceStep();
             Traffic().Update(mStepTime);
             WorldScreen::mParkedVehicleManager.Update(mStepTime);
             mWorld.Step(mStepTime.mfSimTimestep, 1, 1);

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "TestSupport/DefaultHooks.h"
 #include "VySTL/vector.h"
 #include "ZarvoLibGeometry/PolygonHelper.h"
 #include "ZarvoLibLevel/Stage.h"
@@ -142,7 +143,7 @@ public:
     void Step(const vystl::vector<Object*>& objects,
               ZarvoLib::StepTime step = ZarvoLib::StepTime::AtFullSpeed(1.0f / 30.0f))
     {
-        ++ZarvoLib::View::Frame;
+        ZarvoLib::Object::AdvanceStep();
         for (Object* object : objects) {
             if (!object->getIsUnloaded())
                 object->Update(step);
@@ -150,6 +151,8 @@ public:
         mWorld.Step(step.mfSimTimestep, 1, 1);
     }
 
+    // The hooks' stand-ins where no other fixture bound one, put back last.
+    TestSupport::DefaultHooks mHooks{TestSupport::DefaultHooks::E_BIND_WHERE_UNBOUND};
     b2World mWorld;
     ZarvoLib::CollisionHandler mHandler;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Binds the sound hooks of the hook table to an in-memory stand-in of the platform's sound manager
-// for one test, and unbinds them after. Loaded sounds are numbered in load order and remember
+// for one test, and the stand-ins of DefaultHooks.h to every other hook nothing is bound to; puts
+// the table back after. Loaded sounds are numbered in load order and remember
 // their name; instances take the lowest free slot of the sound's platform (-1 when every one of
 // the slots is taken or the sound has no resource). A test reads and writes the slots (for example
 // it ends a sound by setting its state to stopped) and counts the calls.
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport/DefaultHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 
 namespace TestSupport {
@@ -103,18 +105,7 @@ public:
             [](int instance, Microsoft::Xna::Framework::Audio::PanOption::EPanOption option) {
                 Slot(instance).miPanOption = option;
             };
-    }
-    ~FakeSoundHooks()
-    {
-        using HI = Microsoft::Xna::Framework::HardwareInterface;
-        HI::SoundLoadFunction = nullptr;
-        HI::SoundFreeFunction = nullptr;
-        HI::CreateSoundEffectInstanceFunction = nullptr;
-        HI::DisposeSoundEffectInstanceFunction = nullptr;
-        HI::GetSoundEffectInstanceStateFunction = nullptr;
-        HI::UpdateSoundEffectInstanceFunction = nullptr;
-        HI::GetSoundEffectInstancePanOption = nullptr;
-        HI::SetSoundEffectInstancePanOption = nullptr;
+        BindDefaultHooksWhereUnbound();
     }
     FakeSoundHooks(const FakeSoundHooks&) = delete;
     FakeSoundHooks& operator=(const FakeSoundHooks&) = delete;
@@ -130,6 +121,9 @@ public:
         }
         return slots[static_cast<size_t>(instance)];
     }
+
+private:
+    SavedHooks mSaved;
 };
 
 } // namespace TestSupport

@@ -61,10 +61,6 @@ public:
         ZarvoLib::CGt2dRenderer::SetTexture(nullptr);
         ZarvoLib::CGt2dRenderer::setGlobalScale(Xna::Vector2(1.0f, 1.0f));
         mpDevice.reset();
-        using HI = Xna::HardwareInterface;
-        HI::ApplyGlobalScaleToPoint = nullptr;
-        HI::GetScreenWidthAndHeight = nullptr;
-        HI::EnableScissorRectangleFunction = nullptr;
         Gfx::RenderState::mpEnableScissorRectangleFunction = nullptr;
     }
     Gt2dTestHooks(const Gt2dTestHooks&) = delete;
@@ -82,7 +78,7 @@ private:
         return sScreen;
     }
 
-    // Bound first and unbound last.
+    // Bound first and put back last, with the rest of the hook table.
     RecordingHooks mRecording;
     std::unique_ptr<Gfx::GraphicsDevice> mpDevice;
 };

@@ -1,9 +1,11 @@
 #pragma once
-// Binds the drawing hooks of the hook table to recorders for one test, and unbinds them after.
+// Binds the drawing hooks of the hook table to recorders for one test, and the stand-ins of
+// DefaultHooks.h to every other hook nothing is bound to; puts the table back after.
 
 #include <string>
 #include <vector>
 
+#include "TestSupport/DefaultHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 
 namespace TestSupport {
@@ -97,25 +99,13 @@ public:
         HI::MeasureLineSpacingFunction = [](int font) { return font * 3; };
         HI::MeasureStringXFunction = [](int, const vystl::wstring& text) { return 10.0f * text.size(); };
         HI::MeasureStringYFunction = [](int, const vystl::wstring&) { return 20.0f; };
-    }
-    ~RecordingHooks()
-    {
-        using HI = Xna::HardwareInterface;
-        HI::RenderSpriteFunction = nullptr;
-        HI::DrawStringFunction = nullptr;
-        HI::EndRenderingFunction = nullptr;
-        HI::SetScissorRectangleFunction = nullptr;
-        HI::TextureLoadFunction = nullptr;
-        HI::TextureCreateFunction = nullptr;
-        HI::TextureGetWidthFunction = nullptr;
-        HI::TextureGetHeightFunction = nullptr;
-        HI::FontLoadFunction = nullptr;
-        HI::MeasureLineSpacingFunction = nullptr;
-        HI::MeasureStringXFunction = nullptr;
-        HI::MeasureStringYFunction = nullptr;
+        BindDefaultHooksWhereUnbound();
     }
     RecordingHooks(const RecordingHooks&) = delete;
     RecordingHooks& operator=(const RecordingHooks&) = delete;
+
+private:
+    SavedHooks mSaved;
 };
 
 } // namespace TestSupport

@@ -1,6 +1,6 @@
 #pragma once
 // Times a scope with one of the host's named performance monitors: started on construction and
-// stopped on destruction. A monitor of -1 (none registered) or hooks not bound yet time nothing.
+// stopped on destruction. A monitor of -1 (none registered) times nothing.
 
 #include "XnaHardware/HardwareInterface.h"
 
@@ -11,13 +11,13 @@ public:
     explicit PerformanceMonitorScope(int monitor) : miMonitor(monitor)
     {
         using Microsoft::Xna::Framework::HardwareInterface;
-        if (miMonitor >= 0 && HardwareInterface::StartPerformanceMonitor != nullptr)
+        if (miMonitor >= 0)
             HardwareInterface::StartPerformanceMonitor(miMonitor);
     }
     ~PerformanceMonitorScope()
     {
         using Microsoft::Xna::Framework::HardwareInterface;
-        if (miMonitor >= 0 && HardwareInterface::StopPerformanceMonitor != nullptr)
+        if (miMonitor >= 0)
             HardwareInterface::StopPerformanceMonitor(miMonitor);
     }
     PerformanceMonitorScope(const PerformanceMonitorScope&) = delete;

@@ -114,6 +114,9 @@ public:
     static const vystl::wstring K_POLYGON_SUNK_STRING;
     static const vystl::wstring K_QUAKE_POLY_NAME;
     static int mMonitorPage;
+    // Advanced by every new step number handed and by every extra step; never -1.
+    static int smiStepKey;
+    static int smiHandedStep;
     static int mUpdateFallingOutMon;
     static int mUpdateFeaturesMon;
     static int mUpdateEffectsMon;
@@ -135,6 +138,11 @@ public:
     static bool IsSinkPolygon(const vystl::wstring& name);
     // During a quake every polygon acts; otherwise all but the quake hole.
     static bool IsPolygonActive(const vystl::wstring& name);
+    // The step the simulation is in, for what holds for one step only (the matrix cache): BeginStep
+    // takes the number of the step the world is handed (StepTime::miStep), AdvanceStep starts one
+    // more step inside it (the traffic's pre-roll steps the world several times in one).
+    static void BeginStep(int step);
+    static void AdvanceStep();
 
     Object();
     virtual ~Object();
@@ -218,7 +226,8 @@ public:
     // The body's angle wrapped into [0, 2pi). Needs a body, as do the two below.
     float getRotation() const;
     void setRotation(float angle);
-    // The body's transform, cached once per View::Frame (taken afresh while the traffic pre-rolls).
+    // The body's transform, cached for the current step (BeginStep, AdvanceStep; taken afresh while
+    // the traffic pre-rolls).
     Matrix getMatrix();
     Vector3 getRight() const;
     Vector3 getAt() const;
@@ -405,6 +414,7 @@ protected:
     float mfRollAngle = 0.0f;
     // While set, Update brackets its stretches with the performance monitors; nothing sets it.
     bool mbTiming = false;
+    // The step key (smiStepKey) the matrix was cached in; -1 before any.
     int miMatrixFrame = -1;
     Matrix mWorldMatrix;
     float mfAlphaMultiplier = 1.0f;

@@ -8,12 +8,16 @@
 // simulation is paused or slowed, and is 0 only while everything is frozen. The simulation
 // timestep is the game timestep scaled by the simulation speed: slower in slow motion, 0 while the
 // simulation is paused.
+//
+// The step number is the host's count of updates: it differs from one step to the next, and what
+// holds for one step only (the objects' cached matrices) is kept against it.
 
 namespace ZarvoLib {
 
 struct StepTime {
     float mfSimTimestep = 0.0f;
     float mfGameTimestep = 0.0f;
+    int miStep = 0;
 
     // Both timesteps the same: a step of the simulation at full speed.
     static constexpr StepTime AtFullSpeed(float seconds) { return StepTime{seconds, seconds}; }
