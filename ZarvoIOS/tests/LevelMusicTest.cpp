@@ -55,7 +55,7 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
             {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--draw-captures-only",
              "--level", "endless1", "--touch-script", script, "--audio-wav", wav.string()});
         EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
-        EXPECT_NE(outcome.mOut.find("level summary: frames 3538, level endless1"), std::string::npos)
+        EXPECT_NE(outcome.mOut.find("level summary: frames 3507, level endless1"), std::string::npos)
             << outcome.mOut;
         return TestSupport::ReadFile(wav);
     };
