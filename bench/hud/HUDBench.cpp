@@ -14,6 +14,7 @@
 #include "XnaContent/ContentManager.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/Texture2D.h"
+#include "TestSupport/DefaultHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
@@ -86,6 +87,8 @@ long gDrawn = 0;
 void BindCountingHooks()
 {
     using HI = HardwareInterface;
+    // Every hook the game calls is bound, as the host binds them; the ones drawn with count.
+    TestSupport::DefaultHookTable().Bind();
     HI::ApplyGlobalScaleToPoint = [](float& x, float& y) {
         x *= 0.5f;
         y *= 0.5f;

@@ -25,6 +25,7 @@
 #include "TestSupport/SpriteTestSupport.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
+#include "TestSupport/DefaultHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaSystem/FileStream.h"
 #include "Z4Gt2d/CGtTextureArray.h"
@@ -102,6 +103,8 @@ struct Fixture {
         Vdl::Registry::Construct(nullptr);
         Vdl::Registry::RegisterDataRoot(DataRoot().c_str());
         Vdl::Registry::Prepare(nullptr);
+        // Every hook the game calls is bound, as the host binds them; the texture ones read files.
+        TestSupport::DefaultHookTable().Bind();
         HI::TextureLoadFunction = LoadTexture;
         HI::TextureGetWidthFunction = TextureWidth;
         HI::TextureGetHeightFunction = TextureHeight;
