@@ -211,6 +211,8 @@ void HUDScore::UnloadContent()
     mStars.UnloadContent();
     mThresholdText.Destruct();
     mScoreText.Destruct();
+    for (CGt2dObjectImage* image : {&mPanel, &mBarBacking, &mBarFill, &mBarGlow})
+        ScoreCounting::DropImage(*image);
 }
 
 void HUDScore::Reset()

@@ -51,4 +51,17 @@ inline void ReplaceImage(CGt2dObjectImage& image, ImageDictionary::EImage id)
         parent->AddChild(&image, layer);
 }
 
+// The image drops its picture (it keeps its place in the tree): the sheets its cell lived on may
+// go with the level, and nothing may read the cell after that.
+inline void DropImage(CGt2dObjectImage& image)
+{
+    CGt2dFrame* parent = image.getParentFrame();
+    const int layer = image.getLayer();
+    if (parent != nullptr)
+        image.RemoveFromTree();
+    image = CGt2dObjectImage(static_cast<CGtTexture*>(nullptr));
+    if (parent != nullptr)
+        parent->AddChild(&image, layer);
+}
+
 } // namespace ZarvoLib::ScoreCounting

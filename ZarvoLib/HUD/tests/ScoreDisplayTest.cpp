@@ -426,10 +426,10 @@ TEST_F(ScoreDisplayTest, PointsAndStarsReachTheDisplayThroughThePlayerAndTheOver
     ASSERT_EQ(display.getStars().getStarQueue().getCount(), 1);
     EXPECT_EQ(display.getStars().getStarQueue().Peek()->miIndex, 2);
     display.getStars().getStarQueue().Clear();
-    // The overlay's display outlives the test: it keeps no text set in the test's font.
-    Fonts::m2dHelveticaStdCnBd = nullptr;
-    Fonts::m2dHelveticaStdMedCn = nullptr;
-    display.LoadContent();
+    // The overlay's display outlives the test: it keeps neither a text set in the test's font nor
+    // a picture of the test's cells, which go with the test.
+    display.UnloadContent();
+    EXPECT_EQ(display.getBarFill().getTextureSize().X, 0.0f);
 }
 
 // --- Stars ------------------------------------------------------------------------------------
