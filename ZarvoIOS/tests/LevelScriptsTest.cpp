@@ -59,8 +59,6 @@ class LevelScripts : public testing::TestWithParam<const char*> { };
 
 TEST_P(LevelScripts, TheCommittedScriptReplaysToItsStoredSummaryAndWinsTheFirstStar)
 {
-    if (ProgramRun::K_SANITIZED)
-        GTEST_SKIP() << "a whole level takes too long under the sanitizers";
     const std::string level = GetParam();
     const std::string stored = StoredSummary(level);
     ASSERT_FALSE(stored.empty()) << "no stored summary of " << level;
