@@ -38,30 +38,30 @@ inline int SizeShift(float width, float height)
     return 0;
 }
 
-// The image becomes a fresh image frame of the image table's row (default placement, the row's
-// size). An image in the tree stays there, at its layer, under the same parent.
-inline void ReplaceImage(CGt2dObjectImage& image, ImageDictionary::EImage id)
+// The image becomes a fresh image frame of the cell (default placement, the cell's size; no picture
+// for none). An image in the tree stays there, at its layer, under the same parent.
+inline void SetImageCell(CGt2dObjectImage& image, CGtTexture* cell)
 {
     CGt2dFrame* parent = image.getParentFrame();
     const int layer = image.getLayer();
     if (parent != nullptr)
         image.RemoveFromTree();
-    image = CGt2dObjectImage(ImageDictionary::GetTexture(id));
+    image = CGt2dObjectImage(cell);
     if (parent != nullptr)
         parent->AddChild(&image, layer);
+}
+
+// The image becomes a fresh image frame of the image table's row.
+inline void ReplaceImage(CGt2dObjectImage& image, ImageDictionary::EImage id)
+{
+    SetImageCell(image, ImageDictionary::GetTexture(id));
 }
 
 // The image drops its picture (it keeps its place in the tree): the sheets its cell lived on may
 // go with the level, and nothing may read the cell after that.
 inline void DropImage(CGt2dObjectImage& image)
 {
-    CGt2dFrame* parent = image.getParentFrame();
-    const int layer = image.getLayer();
-    if (parent != nullptr)
-        image.RemoveFromTree();
-    image = CGt2dObjectImage(static_cast<CGtTexture*>(nullptr));
-    if (parent != nullptr)
-        parent->AddChild(&image, layer);
+    SetImageCell(image, nullptr);
 }
 
 } // namespace ZarvoLib::ScoreCounting
