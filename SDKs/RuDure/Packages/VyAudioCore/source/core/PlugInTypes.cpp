@@ -32,6 +32,7 @@
 #include "VyAudioCore/players/SndPlayer1.h"
 #include "VyAudioCore/routing/Buses.h"
 #include "VyAudioCore/routing/ChannelMappers.h"
+#include "VyAudioCore/routing/Pan3D.h"
 #include "VyAudioCore/routing/Panners2D.h"
 
 namespace Vy::Audio::Core {
@@ -48,8 +49,6 @@ constexpr ChannelMap K_END = {-1, -1};
       {6, 6})                                                                                                \
     X(HwPlayer, "HPl0", "Hardware Player", 4, 1, 18, 5, 0, 0, 0, 1, false, false, NONE, {0, 1}, {0, 2},      \
       {0, 4}, {0, 6})                                                                                        \
-    X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
-      {1, 8})                                                                                                \
     X(WiiRemoteSpeaker, "Wrs0", "Wii Remote Speaker", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 0})
 
 #define NONE                                                                                                 \
@@ -169,7 +168,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &MultiChannelGain::sRegistration,
         &PacketPlayer::sRegistration,
         &Pan2D1::sRegistration,
-        &PendingPan3D::sRegistration,
+        &Pan3D::sRegistration,
         &Pause::sRegistration,
         &PeakingIir2::sRegistration,
         &Rechannel::sRegistration,
