@@ -32,6 +32,7 @@
 #include "VyAudioCore/players/SndPlayer1.h"
 #include "VyAudioCore/routing/Buses.h"
 #include "VyAudioCore/routing/ChannelMappers.h"
+#include "VyAudioCore/routing/HardwareVoice.h"
 #include "VyAudioCore/routing/Pan3D.h"
 #include "VyAudioCore/routing/Panners2D.h"
 
@@ -44,12 +45,8 @@ constexpr ChannelMap K_END = {-1, -1};
 // events, signals, signal kind, flag bytes, whether PreProcess exists, standard set, and the
 // channel maps. Parameter counts of events are given where they are known.
 #define VY_AUDIO_PENDING_TYPES(X)                                                                            \
-    X(HwFxReturn, "HFx0", "Hardware Effects Return", 4, 1, 0, 0, 0, 0, 0, 0, false, false, NONE, {0, 1})     \
-    X(HwGain, "HGa0", "Hardware Gain", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1}, {2, 2}, {4, 4},   \
-      {6, 6})                                                                                                \
     X(HwPlayer, "HPl0", "Hardware Player", 4, 1, 18, 5, 0, 0, 0, 1, false, false, NONE, {0, 1}, {0, 2},      \
-      {0, 4}, {0, 6})                                                                                        \
-    X(WiiRemoteSpeaker, "Wrs0", "Wii Remote Speaker", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 0})
+      {0, 4}, {0, 6})
 
 #define NONE                                                                                                 \
     {                                                                                                        \
@@ -154,8 +151,8 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &HighPassFir64::sRegistration,
         &HighPassIir2::sRegistration,
         &HighShelfIir2::sRegistration,
-        &PendingHwFxReturn::sRegistration,
-        &PendingHwGain::sRegistration,
+        &HwFxReturn::sRegistration,
+        &HwGain::sRegistration,
         &HwPan2D::sRegistration,
         &PendingHwPlayer::sRegistration,
         &Limiter1::sRegistration,
@@ -187,7 +184,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &UserMusicArbiter::sRegistration,
         &Vibrato::sRegistration,
         &VuMeter::sRegistration,
-        &PendingWiiRemoteSpeaker::sRegistration,
+        &WiiRemoteSpeaker::sRegistration,
     };
     *count = int(sizeof(sRegistrations) / sizeof(sRegistrations[0]));
     return sRegistrations;
