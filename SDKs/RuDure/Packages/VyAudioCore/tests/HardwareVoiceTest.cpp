@@ -1,5 +1,6 @@
 // The hardware-voice and remote-speaker plug-ins on a software-only platform: they keep their
-// parameters, leave the signal as it is, and a remote speaker without its timer is refused.
+// parameters, leave the signal as it is, and a remote speaker or hardware player without its
+// timer is refused.
 
 #include <gtest/gtest.h>
 
@@ -94,37 +95,40 @@ public:
     bool mbRefuseNodes = false;
 };
 
-TEST(HardwareVoice, ARemoteSpeakerWhoseTimerCannotBeRegisteredIsNotCreated)
+TEST(HardwareVoice, APlugInWhoseTimerCannotBeRegisteredRefusesItsVoice)
 {
-    NodeRefusingAllocator memory;
-    Engine engine;
-    ASSERT_TRUE(engine.Start(Engine::Options(), &memory));
-    System* system = engine.mpSystem;
-    // Take every node the timers' stage has left; the next timer would need a new block.
-    memory.mbRefuseNodes = true;
-    std::deque<TimerHandle> fillers;
-    system->Lock();
-    while (system->mTimerManager.AddTimer(
-               &fillers.emplace_back(), [](void*, float) {}, nullptr, "Filler", TIMERSTAGE_AFTER_COMMANDS,
-               TIMERVISIBILITY_VISIBLE) == 0) { }
-    fillers.pop_back();
-    system->Unlock();
-    const int live = memory.miLive.load();
+    for (const char* id : {"Wrs0", "HPl0"}) {
+        NodeRefusingAllocator memory;
+        Engine engine;
+        ASSERT_TRUE(engine.Start(Engine::Options(), &memory));
+        System* system = engine.mpSystem;
+        const uint8_t channels = std::string(id) == "Wrs0" ? 0 : 1;
+        // Take every node the timers' stage has left; the next timer would need a new block.
+        memory.mbRefuseNodes = true;
+        std::deque<TimerHandle> fillers;
+        system->Lock();
+        while (system->mTimerManager.AddTimer(
+                   &fillers.emplace_back(), [](void*, float) {}, nullptr, "Filler", TIMERSTAGE_AFTER_COMMANDS,
+                   TIMERVISIBILITY_VISIBLE) == 0) { }
+        fillers.pop_back();
+        system->Unlock();
+        const int live = memory.miLive.load();
 
-    EXPECT_EQ(engine.CreateVoice(0, {{nullptr, engine.Type("Wrs0"), 0}}), nullptr);
-    EXPECT_EQ(memory.miLive.load(), live) << "the voice's block went back";
+        EXPECT_EQ(engine.CreateVoice(0, {{nullptr, engine.Type(id), channels}}), nullptr) << id;
+        EXPECT_EQ(memory.miLive.load(), live) << id << ": the voice's block went back";
 
-    memory.mbRefuseNodes = false;
-    Voice* voice = engine.CreateVoice(0, {{nullptr, engine.Type("Wrs0"), 0}});
-    ASSERT_NE(voice, nullptr);
-    EXPECT_TRUE(static_cast<WiiRemoteSpeaker*>(voice->GetPlugIn(0))->mTimer.IsRegistered());
-    system->Lock();
-    EXPECT_TRUE(voice->Release());
-    for (TimerHandle& filler : fillers)
-        system->mTimerManager.RemoveTimer(&filler);
-    system->Unlock();
-    engine.Mix(2);
-    engine.Stop();
+        memory.mbRefuseNodes = false;
+        Voice* voice = engine.CreateVoice(0, {{nullptr, engine.Type(id), channels}});
+        ASSERT_NE(voice, nullptr) << id;
+        EXPECT_TRUE(voice->GetPlugIn(0)->mpTimer->IsRegistered()) << id;
+        system->Lock();
+        EXPECT_TRUE(voice->Release());
+        for (TimerHandle& filler : fillers)
+            system->mTimerManager.RemoveTimer(&filler);
+        system->Unlock();
+        engine.Mix(2);
+        engine.Stop();
+    }
 }
 
 } // namespace
