@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "EffectHarness.h"
@@ -364,6 +365,50 @@ TEST_F(Pan3DTest, TheOneBlockIsTakenAtCreationAndNothingWhileMixing)
     mpSystem->Unlock();
     Mix(2);
     EXPECT_LT(mEngine.mMemory.miLive.load(), live);
+}
+
+TEST_F(Pan3DTest, FieldsThatAreNotNumbersNeverReachTheOutput)
+{
+    constexpr float K_NAN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float K_INF = std::numeric_limits<float>::infinity();
+    const struct {
+        float Pan3D::Path::*field;
+        float value;
+        const char* name;
+    } cases[] = {
+        {&Pan3D::Path::mAzimuth, K_NAN, "azimuth"}, {&Pan3D::Path::mDistance, K_NAN, "distance"},
+        {&Pan3D::Path::mGain, K_INF, "gain"},       {&Pan3D::Path::mCutOff, K_NAN, "cut-off"},
+        {&Pan3D::Path::mDelay, K_NAN, "delay"},     {&Pan3D::Path::mDelayRate, K_NAN, "delay rate"},
+        {&Pan3D::Path::mDelay, -K_INF, "delay"},    {&Pan3D::Path::mDelayRate, K_INF, "delay rate"},
+    };
+    for (const auto& c : cases) {
+        PanVoice& voice = BuildPan(4, 0.2f, 1);
+        voice.mScript.mFunction = Sine(440.0);
+        Pan3D::DSPSettings record = Record(DirectPath(0.0f, 0.01f, K_NEW), 1024);
+        record.maIndirect[0] = DirectPath(45.0f, 0.02f, K_NEW);
+        Pan3D::DSPSettings bad = record;
+        bad.mDirect.*c.field = c.value;
+        bad.maIndirect[0].*c.field = c.value;
+        bad.mDirect.mFlags = bad.maIndirect[0].mFlags = K_CONTINUE | Pan3D::PATHFLAG_PRESENT;
+        Apply(voice, record);
+        Apply(voice, bad);
+        Apply(voice, record);
+        Mix(4);
+        Apply(voice, bad);
+        Mix(8);
+        for (unsigned ch = 0; ch < 4; ++ch)
+            for (float sample : voice.Out(ch))
+                ASSERT_TRUE(std::isfinite(sample)) << c.name << " " << c.value << ", channel " << ch;
+    }
+    Pan3D::DSPSettings interval = Record(DirectPath(0.0f, 0.01f, K_NEW), 1024);
+    interval.mUpdateInterval = K_NAN;
+    PanVoice& voice = BuildPan(2);
+    voice.mScript.mFunction = Sine(440.0);
+    Apply(voice, interval);
+    Apply(voice, interval);
+    Mix(4);
+    for (float sample : voice.Out(0))
+        ASSERT_TRUE(std::isfinite(sample)) << "update interval";
 }
 
 TEST_F(Pan3DTest, AVoiceWithAnOutputCountOutsideTheLayoutsIsRefused)
