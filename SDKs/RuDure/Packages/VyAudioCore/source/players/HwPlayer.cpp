@@ -5,6 +5,7 @@
 #include <new>
 
 #include "PlayerParams.h"
+#include "delays/PlugInTimer.h"
 #include "RequestHandles.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Voice.h"
@@ -206,14 +207,8 @@ bool HwPlayer::CreateInstance(PlugIn* instance, const Param* params)
     player->mInitialDry = attributes[ATTRIBUTE_SETDRY].GetFloat();
     for (int i = 0; i < 8; ++i)
         player->maInitialWet[i] = attributes[ATTRIBUTE_SETWETMONO0 + i].GetFloat();
-    if (player->mpSystem->mTimerManager.AddTimer(&player->mTimer, &HwPlayer::TimerCallback, player,
-                                                 "HwPlayer", TIMERSTAGE_AFTER_COMMANDS,
-                                                 TIMERVISIBILITY_VISIBLE) != 0)
-        return false;
-    player->mbTimerRegistered = true;
-    player->mpTimer = &player->mTimer;
-    player->mNumTimers = 1;
-    return true;
+    return AddPlugInTimer(player, &player->mTimer, &HwPlayer::TimerCallback, "HwPlayer",
+                          &player->mbTimerRegistered);
 }
 
 HwPlayer::~HwPlayer()
@@ -224,12 +219,7 @@ HwPlayer::~HwPlayer()
 
 void HwPlayer::ReleaseEvent()
 {
-    if (mbTimerRegistered) {
-        mpSystem->mTimerManager.RemoveTimer(&mTimer);
-        mbTimerRegistered = false;
-    }
-    mpTimer = nullptr;
-    mNumTimers = 0;
+    RemovePlugInTimer(this, &mTimer, &mbTimerRegistered);
     // A voice being released is not expelled by its requests ending.
     for (uint32_t i = 0; i < mRequestCount; ++i)
         mpRequests[i] = Request{};
@@ -238,7 +228,7 @@ void HwPlayer::ReleaseEvent()
 
 uint32_t HwPlayer::GetSystemCpuTicksEvent() const
 {
-    return uint32_t(mTimer.mTicks - mTimer.mAttributedTicks);
+    return PlugInTimerTicks(mTimer);
 }
 
 int HwPlayer::Process(PlugIn*, Mixer*, bool)
@@ -386,7 +376,7 @@ void HwPlayer::RemoveAllRequests()
 
 void HwPlayer::TimerCallback(void* userData, float)
 {
-    HwPlayer* player = static_cast<HwPlayer*>(userData);
+    HwPlayer* player = static_cast<HwPlayer*>(static_cast<PlugIn*>(userData));
     Request* requests = player->mpRequests;
     if (player->mpVoice->IsExpelled()) {
         if (requests[player->mCurrentIndex].mState != REQUEST_FREE)

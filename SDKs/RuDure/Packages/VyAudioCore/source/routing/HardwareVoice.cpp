@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "VyAudioCore/core/System.h"
+#include "delays/PlugInTimer.h"
 #include "VyAudioCore/mixer/Voice.h"
 
 namespace Vy::Audio::Core {
@@ -152,24 +153,13 @@ bool WiiRemoteSpeaker::CreateInstance(PlugIn* instance, const Param* params)
         if (bits & (1u << remote))
             speaker->mpRemotes[speaker->mNumRemotes++] = remote;
     speaker->mOwnTicks = 0;
-    if (speaker->mpSystem->mTimerManager.AddTimer(&speaker->mTimer, &WiiRemoteSpeaker::TimerCallback, speaker,
-                                                  "WiiRemoteSpeaker", TIMERSTAGE_AFTER_COMMANDS,
-                                                  TIMERVISIBILITY_VISIBLE) != 0)
-        return false;
-    speaker->mbTimerRegistered = 1;
-    speaker->mpTimer = &speaker->mTimer;
-    speaker->mNumTimers = 1;
-    return true;
+    return AddPlugInTimer(speaker, &speaker->mTimer, &WiiRemoteSpeaker::TimerCallback, "WiiRemoteSpeaker",
+                          &speaker->mbTimerRegistered);
 }
 
 void WiiRemoteSpeaker::ReleaseEvent()
 {
-    if (!mbTimerRegistered)
-        return;
-    mpTimer = nullptr;
-    mNumTimers = 0;
-    mpSystem->mTimerManager.RemoveTimer(&mTimer);
-    mbTimerRegistered = 0;
+    RemovePlugInTimer(this, &mTimer, &mbTimerRegistered);
 }
 
 uint32_t WiiRemoteSpeaker::GetSystemCpuTicksEvent() const

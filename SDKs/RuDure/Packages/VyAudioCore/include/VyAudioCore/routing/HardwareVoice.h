@@ -72,7 +72,7 @@ public:
 
     Param mAttributes[1];
     TimerHandle mTimer;
-    uint8_t mbTimerRegistered = 0;
+    bool mbTimerRegistered = false;
     uint8_t mNumRemotes = 0;
     uint8_t* mpRemotes = nullptr; // after the fixed part
     uint32_t mOwnTicks = 0; // ticks the callback spends (it does nothing here)
