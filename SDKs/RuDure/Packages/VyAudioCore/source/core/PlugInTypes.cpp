@@ -1,7 +1,6 @@
-// The table of every plug-in type, in the order RegisterAllPlugIns registers them. Types built
-// here publish their own registration; the others are pending types (see PendingPlugIn.h).
+// The table of every plug-in type, in the order RegisterAllPlugIns registers them; each type
+// publishes its own registration.
 
-#include "PendingPlugIn.h"
 #include "VyAudioCore/analysis/BeatDetect.h"
 #include "VyAudioCore/analysis/VuMeter.h"
 #include "VyAudioCore/convolution/ReverbIR1.h"
@@ -25,6 +24,7 @@
 #include "VyAudioCore/output/Dac.h"
 #include "VyAudioCore/players/AiffWriter.h"
 #include "VyAudioCore/players/GenericPlayer.h"
+#include "VyAudioCore/players/HwPlayer.h"
 #include "VyAudioCore/players/PacketPlayer.h"
 #include "VyAudioCore/players/SampleCapture.h"
 #include "VyAudioCore/players/SamplePlayer.h"
@@ -32,109 +32,14 @@
 #include "VyAudioCore/players/SndPlayer1.h"
 #include "VyAudioCore/routing/Buses.h"
 #include "VyAudioCore/routing/ChannelMappers.h"
+#include "VyAudioCore/routing/HardwareVoice.h"
+#include "VyAudioCore/routing/Pan3D.h"
 #include "VyAudioCore/routing/Panners2D.h"
 
 namespace Vy::Audio::Core {
-namespace {
-
-constexpr ChannelMap K_END = {-1, -1};
-
-// The pending types: name, id, display name, plug-in type, constructor parameters, attributes,
-// events, signals, signal kind, flag bytes, whether PreProcess exists, standard set, and the
-// channel maps. Parameter counts of events are given where they are known.
-#define VY_AUDIO_PENDING_TYPES(X)                                                                            \
-    X(HwFxReturn, "HFx0", "Hardware Effects Return", 4, 1, 0, 0, 0, 0, 0, 0, false, false, NONE, {0, 1})     \
-    X(HwGain, "HGa0", "Hardware Gain", 4, 0, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 1}, {2, 2}, {4, 4},   \
-      {6, 6})                                                                                                \
-    X(HwPlayer, "HPl0", "Hardware Player", 4, 1, 18, 5, 0, 0, 0, 1, false, false, NONE, {0, 1}, {0, 2},      \
-      {0, 4}, {0, 6})                                                                                        \
-    X(Pan3D, "Pn30", "Panner (3D)", 4, 5, 1, 2, 0, 0, 0, 0, false, false, NONE, {1, 2}, {1, 4}, {1, 6},      \
-      {1, 8})                                                                                                \
-    X(WiiRemoteSpeaker, "Wrs0", "Wii Remote Speaker", 4, 1, 1, 0, 0, 0, 0, 0, false, false, NONE, {1, 0})
-
-#define NONE                                                                                                 \
-    {                                                                                                        \
-    }
-#define EVENTS(...)                                                                                          \
-    {                                                                                                        \
-        __VA_ARGS__                                                                                          \
-    }
-
-template <size_t N>
-constexpr int Sum(const int (&values)[N])
-{
-    int sum = 0;
-    for (int value : values)
-        sum += value;
-    return sum;
-}
-
-constexpr const PlugInModule* PendingModule(int plugInType, bool bPreProcess)
-{
-    if (!bPreProcess)
-        return &PendingPlugIn::sPassThroughModule;
-    return plugInType == PLUGINTYPE_INPUT_SOURCE ? &PendingPlugIn::sSourceModule
-                                                 : &PendingPlugIn::sInputPassThroughModule;
-}
-
-#define VY_AUDIO_PENDING_STORAGE(Name, id, display, type, ctor, attr, events, signals, kind, flag0, flag1,   \
-                                 bPre, bStd, eventParams, ...)                                               \
-    namespace Pending##Name                                                                                  \
-    {                                                                                                        \
-        constexpr int kEventParams[events + 1] = eventParams;                                                \
-        constexpr ChannelMap kMaps[] = {__VA_ARGS__, K_END};                                                 \
-        PendingTables<ctor + attr + Sum(kEventParams), events, signals> sTables;                             \
-        const PlugInDescToolSide sToolSide = {display, nullptr};                                             \
-        PlugInDescRunTime sDesc = {#Name,                                                                    \
-                                   &PendingPlugIn::GetSize,                                                  \
-                                   &PendingPlugIn::CreateInstance,                                           \
-                                   PendingModule(type, bPre),                                                \
-                                   kMaps,                                                                    \
-                                   sTables.mParams.data(),                                                   \
-                                   sTables.mEvents.data(),                                                   \
-                                   sTables.mSignals.data(),                                                  \
-                                   nullptr,                                                                  \
-                                   nullptr,                                                                  \
-                                   FourCC(id),                                                               \
-                                   type,                                                                     \
-                                   ctor,                                                                     \
-                                   attr,                                                                     \
-                                   events,                                                                   \
-                                   signals,                                                                  \
-                                   {flag0, flag1},                                                           \
-                                   0,                                                                        \
-                                   0};                                                                       \
-        const PlugInRegistration sRegistration = {                                                           \
-            &sDesc, &sToolSide, nullptr, nullptr, nullptr, false, bStd};                                     \
-        void Prepare()                                                                                       \
-        {                                                                                                    \
-            for (int i = 0; i < (events); ++i)                                                               \
-                sTables.mEvents[size_t(i)].mNumParams = kEventParams[i];                                     \
-            for (int i = 0; i < (signals); ++i)                                                              \
-                sTables.mSignals[size_t(i)].mKind = (kind);                                                  \
-        }                                                                                                    \
-    }
-
-VY_AUDIO_PENDING_TYPES(VY_AUDIO_PENDING_STORAGE)
-
-#undef NONE
-#undef EVENTS
-
-// Fills the event and signal records once, before the first registration reads them.
-bool PreparePendingTypes()
-{
-#define VY_AUDIO_PENDING_PREPARE(Name, ...) Pending##Name::Prepare();
-    VY_AUDIO_PENDING_TYPES(VY_AUDIO_PENDING_PREPARE)
-#undef VY_AUDIO_PENDING_PREPARE
-    return true;
-}
-
-} // namespace
 
 const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
 {
-    static const bool sbPrepared = PreparePendingTypes();
-    (void)sbPrepared;
     static const PlugInRegistration* const sRegistrations[] = {
         &AiffWriter::sRegistration,
         &BandPassFir64::sRegistration,
@@ -155,10 +60,10 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &HighPassFir64::sRegistration,
         &HighPassIir2::sRegistration,
         &HighShelfIir2::sRegistration,
-        &PendingHwFxReturn::sRegistration,
-        &PendingHwGain::sRegistration,
+        &HwFxReturn::sRegistration,
+        &HwGain::sRegistration,
         &HwPan2D::sRegistration,
-        &PendingHwPlayer::sRegistration,
+        &HwPlayer::sRegistration,
         &Limiter1::sRegistration,
         &LowPassButterworth::sRegistration,
         &LowPassFir64::sRegistration,
@@ -169,7 +74,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &MultiChannelGain::sRegistration,
         &PacketPlayer::sRegistration,
         &Pan2D1::sRegistration,
-        &PendingPan3D::sRegistration,
+        &Pan3D::sRegistration,
         &Pause::sRegistration,
         &PeakingIir2::sRegistration,
         &Rechannel::sRegistration,
@@ -188,7 +93,7 @@ const PlugInRegistration* const* GetAllPlugInRegistrations(int* count)
         &UserMusicArbiter::sRegistration,
         &Vibrato::sRegistration,
         &VuMeter::sRegistration,
-        &PendingWiiRemoteSpeaker::sRegistration,
+        &WiiRemoteSpeaker::sRegistration,
     };
     *count = int(sizeof(sRegistrations) / sizeof(sRegistrations[0]));
     return sRegistrations;

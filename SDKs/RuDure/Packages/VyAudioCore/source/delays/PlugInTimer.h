@@ -1,7 +1,7 @@
 #pragma once
-// The one timer of a delay-based plug-in: registered after the frame's commands, visible, with
-// the plug-in (as a PlugIn*) for its user data, and made the plug-in's timer list, so that the
-// voice's profiling sees it.
+// The one timer of a plug-in (the delay-based effects, the hardware player, the remote speaker):
+// registered after the frame's commands, visible, with the plug-in (as a PlugIn*) for its user
+// data, and made the plug-in's timer list, so that the voice's profiling sees it.
 
 #include "VyAudioCore/core/PlugIn.h"
 #include "VyAudioCore/core/Timer.h"

@@ -42,4 +42,20 @@ private:
     uint64_t mIssued = 0;
 };
 
+// Whether the request `handle` of a stream-style player is done: one before the current request
+// is; the current one is once nothing plays; a later one is not while its play command waits to
+// be handled (above the last handled handle) or was accepted but not yet started (at or below
+// the last accepted one), and otherwise is once nothing plays.
+inline bool IsStreamRequestDone(float handle, float current, bool nothingPlays, float lastHandled,
+                                float lastAccepted)
+{
+    if (handle < current)
+        return true;
+    if (handle == current)
+        return nothingPlays;
+    if (handle > lastHandled || handle <= lastAccepted)
+        return false;
+    return nothingPlays;
+}
+
 } // namespace Vy::Audio::Core

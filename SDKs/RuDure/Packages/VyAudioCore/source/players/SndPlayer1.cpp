@@ -6,6 +6,7 @@
 
 #include "PlayerMix.h"
 #include "PlayerParams.h"
+#include "RequestHandles.h"
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/decoders/Decoder.h"
@@ -212,15 +213,7 @@ void SndPlayer1::EventEvent(unsigned index, Param* params)
         const float h = ReadParamHandle(params[ISREQUESTDONEPARAM_REQUESTHANDLE]);
         const float c = mAttributes[ATTRIBUTE_GETCURRENTREQUEST].GetFloat();
         const bool nothingPlays = mAttributes[ATTRIBUTE_GETSAMPLELENGTH].mDouble == 0.0;
-        bool done = false;
-        if (h < c)
-            done = true;
-        else if (h == c)
-            done = nothingPlays;
-        else if (h > mLastHandledHandle || h <= mLastAcceptedHandle)
-            done = false;
-        else
-            done = nothingPlays;
+        const bool done = IsStreamRequestDone(h, c, nothingPlays, mLastHandledHandle, mLastAcceptedHandle);
         WriteParamOutput(params[ISREQUESTDONEPARAM_ISREQUESTDONE], done ? 1.0f : 0.0f);
         return;
     }
