@@ -234,6 +234,7 @@ bool WorldScreen::LoadLevel()
         mBarrierImpact.LoadLevel();
         mWeather.LoadLevel();
         SuperFeatureManager::LoadLevel();
+        SuperFeatureEffects::SetLightningManager(&mLightningManager);
         SuperFeatureEffects::LoadLevel();
         mSpriteManager3d.LoadLevel();
         break;

@@ -19,6 +19,15 @@ void DrawEffectSprite(CGtTexture* texture, Vector3 point, Vector2 worldSize, Col
                      depth, true);
 }
 
+void DrawScreenSprite(CGtTexture* texture, Vector2 position, Color colour, float rotation, Vector2 origin,
+                      Vector2 size, float depth)
+{
+    if (texture == nullptr)
+        return;
+    View::DrawSprite(texture, &position, nullptr, &colour, rotation, &origin, &size,
+                     View::SpriteEffects::None, depth, true);
+}
+
 void BuildPuffTimelines(Animator& animator, int& alphaTimeline, int& scaleTimeline, int& rotationTimeline,
                         float lifetime, float startAngle, float turn)
 {
