@@ -213,11 +213,6 @@ set(ZARVO_TESTS_RUN_APART
   # finales' thresholds, the golden frames): one game per process until the game's release gives
   # back what the next game's drawing needs.
   ZarvoLibLevel_tests
-  # The HUD overlay's components are statics shared by every test; their sounds, and the view's
-  # menu sounds, are given back before a test's audio scope frees the mixer's instances, but the
-  # score display keeps the pictures of a fixture's cells freed at its test's end, which a later
-  # test updating the overlay without loading it reads (seed 5 under ASan).
-  ZarvoLibHUD_tests
 )
 
 # zarvo_test(<target> [NOT_UNIT] SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...] [WHOLE_SHARDS n])

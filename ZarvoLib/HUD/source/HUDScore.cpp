@@ -94,13 +94,18 @@ std::int32_t LevelScore(const vystl::wstring& name)
 
 } // namespace
 
-void AlertSymbol::Construct()
+void AlertSymbol::LoadContent()
 {
-    CGt2dFrame::Construct();
-    mIcon = CGt2dObjectImage(UIImageDictionary::GetTexture(u"Alert_small"));
-    mHighlight = CGt2dObjectImage(UIImageDictionary::GetTexture(u"Alert_small_highlight"));
+    ScoreCounting::SetImageCell(mIcon, UIImageDictionary::GetTexture(u"Alert_small"));
+    ScoreCounting::SetImageCell(mHighlight, UIImageDictionary::GetTexture(u"Alert_small_highlight"));
     setInnerSize(mIcon.getInnerSize());
     setOriginalSize(mIcon.getInnerSize());
+}
+
+void AlertSymbol::UnloadContent()
+{
+    ScoreCounting::DropImage(mIcon);
+    ScoreCounting::DropImage(mHighlight);
 }
 
 void AlertSymbol::OnAddToTree()
@@ -151,6 +156,12 @@ bool HUDScore::getShowable() const
 
 void HUDScore::LoadContent()
 {
+    // The pieces are rebuilt below: a display still in the tree (loaded again without leaving)
+    // takes them out first and puts them back after, so that no piece is rebuilt while its parent
+    // still lists it.
+    const bool inTree = IsInTree();
+    if (inTree)
+        OnRemoveFromTree();
     ScoreCounting::ReplaceImage(mPanel, PanelImage());
     const Vector2 panel = mPanel.getInnerSize();
 
@@ -188,7 +199,7 @@ void HUDScore::LoadContent()
     mThresholdText.setDropShadowColour(Color(0.0f, 0.0f, 0.0f, 0.8f));
     mThresholdText.setDropShadowOffset(Vector2(2.0f, 2.0f));
 
-    mAlertSymbol.Construct();
+    mAlertSymbol.LoadContent();
     const Vector2 bar = mBarBacking.getPosition();
     mAlertSymbol.setPosition(Vector2(bar.X + 2.0f, bar.Y + mBarBacking.getInnerSize().Y * 0.5f));
     mAlertSymbol.setHandle(Vector2(0.0f, 0.5f));
@@ -204,6 +215,8 @@ void HUDScore::LoadContent()
     const float right =
         width - KF_RIGHT_MARGIN + 800.0f * static_cast<float>(ScoreCounting::SizeShift(width, height));
     setPosition(Vector2(right - panel.X, KF_PANEL_BOTTOM - panel.Y));
+    if (inTree)
+        OnAddToTree();
 }
 
 void HUDScore::UnloadContent()
@@ -213,6 +226,7 @@ void HUDScore::UnloadContent()
     mScoreText.Destruct();
     for (CGt2dObjectImage* image : {&mPanel, &mBarBacking, &mBarFill, &mBarGlow})
         ScoreCounting::DropImage(*image);
+    mAlertSymbol.UnloadContent();
 }
 
 void HUDScore::Reset()

@@ -10,6 +10,7 @@
 #include "HUDTestSupport.h"
 #include "ScoreCounting.h"
 #include "Z4Language/StringUtils.h"
+#include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScore.h"
@@ -192,6 +193,29 @@ TEST_F(ScoreDisplayTest, TheBarRunsFromTheTargetJustPassedToTheNextAndHidesAfter
     EXPECT_FALSE(mScore.getThresholdText().getVisible());
     EXPECT_FALSE(mScore.getBarFill().getVisible());
     EXPECT_FALSE(mScore.getAlertSymbol().getVisible());
+}
+
+TEST_F(ScoreDisplayTest, LoadingAgainWhileShownRebuildsEachPieceOnceInItsPlace)
+{
+    // A display loaded again without leaving the tree (a stage reloaded while the overlay stays):
+    // its pieces are rebuilt, none is listed twice and the alert icon keeps its size.
+    mCells.Add(u"UI/V2/_COMMON/Alert_small", 40, 40);
+    UIImageDictionary::maImagePaths[u"Alert_small"] = u"UI/V2/_COMMON/Alert_small";
+    mScore.LoadContent();
+    mScore.Show();
+    ASSERT_TRUE(mScore.IsInTree());
+    const size_t pieces = mScore.getChildren().size();
+    const std::pair<float, float> alert = P(mScore.getAlertSymbol().getInnerSize());
+    EXPECT_EQ(alert, std::make_pair(28.0f, 28.0f)) << "the 40-pixel icon at scale 0.7";
+
+    mScore.LoadContent();
+    EXPECT_EQ(mScore.getChildren().size(), pieces);
+    EXPECT_EQ(P(mScore.getAlertSymbol().getInnerSize()), alert);
+    EXPECT_EQ(mScore.getAlertSymbol().getParentFrame(), &mScore);
+    EXPECT_EQ(mScore.getAlertSymbol().getIcon().getParentFrame(), &mScore.getAlertSymbol());
+    EXPECT_EQ(mScore.getScoreText().getParentFrame(), &mScore);
+    EXPECT_EQ(mScore.getThresholdText().getParentFrame(), &mScore);
+    UIImageDictionary::maImagePaths.erase(u"Alert_small");
 }
 
 TEST_F(ScoreDisplayTest, ThePersonalBestDecidesWhichEntriesAreTargets)

@@ -88,6 +88,15 @@ bool Stage::IsForcefieldPathName(const vystl::wstring& name)
 
 void Stage::LoadPaths(const vystl::wstring& file)
 {
+    // The paths replace whatever an earlier preparation read (a later game prepares the stages
+    // again): the lanes, roads and polygons are built afresh from the file.
+    maTrafficSplines.clear();
+    maLanes.clear();
+    maRoads.clear();
+    maForcefieldPolygons.clear();
+    mCollisionLevels[KI_GROUND_COLLISION_LEVEL].mPolygons.clear();
+    mCurrentSpline = TrafficSpline();
+    mCurrentPolygon = Polygon();
     StageFileReader reader(file);
     bool inPath = false;
     bool readAnyLine = false;

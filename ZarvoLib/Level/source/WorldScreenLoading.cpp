@@ -30,6 +30,7 @@
 #include "ZarvoLibProgression/Location.h"
 #include "ZarvoLibRendering/Explosion.h"
 #include "ZarvoLibRendering/Fire.h"
+#include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibResources/ModelDictionary.h"
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
@@ -120,6 +121,9 @@ WorldScreen::~WorldScreen()
     delete Stage::mLineBrush;
     Stage::mLineBrush = nullptr;
     CollisionView::Release();
+    // The frame's shared parameters write into this game's effects, which go with its device:
+    // the next game's first drawn frame makes them again for its own effects.
+    Rendering::ReleaseGlobalParameters();
     LevelLoadScreen::mbHasDoneGlobalLevelPrepare = false;
 }
 

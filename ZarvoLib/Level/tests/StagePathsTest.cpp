@@ -159,6 +159,36 @@ TEST_F(StagePathsTest, GeneratedJunctionOneBecomesRoadsLanesAndSplinesInMetres)
     EXPECT_EQ(stage.maManholePositions.size(), 2u);
 }
 
+TEST_F(StagePathsTest, PreparingAStageAgainRebuildsItsPathsInsteadOfAddingToThem)
+{
+    // Each game prepares the catalogue's stages at its first level load; a second game in one
+    // process prepares the same stages again.
+    Stage stage;
+    EXPECT_EQ(PrepareJunctionOne(stage, DataBuilder::MakeJunctionPaths(1)), "");
+    const size_t polygons = PolygonNames(stage).size();
+    const size_t forcefields = stage.maForcefieldPolygons.size();
+    ASSERT_GT(polygons, 0u);
+    ASSERT_GT(forcefields, 0u);
+    testing::internal::CaptureStderr();
+    stage.Prepare();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    EXPECT_EQ(stage.maTrafficSplines.size(), 16u);
+    EXPECT_EQ(stage.maRoads.size(), 4u);
+    EXPECT_EQ(stage.maLanes.size(), 16u);
+    EXPECT_EQ(PolygonNames(stage).size(), polygons);
+    EXPECT_EQ(stage.maForcefieldPolygons.size(), forcefields);
+    // The lanes point at the splines of this preparation.
+    for (size_t i = 0; i < stage.maTrafficSplines.size(); ++i) {
+        const TrafficSpline& spline = stage.maTrafficSplines[i];
+        ASSERT_LT(static_cast<size_t>(spline.miStartLane), stage.maLanes.size());
+        const vystl::vector<int>& lanes = stage.maLanes[static_cast<size_t>(spline.miStartLane)]->maSplines;
+        EXPECT_NE(std::find(lanes.begin(), lanes.end(), static_cast<int>(i)), lanes.end());
+        EXPECT_LT(static_cast<size_t>(*std::max_element(lanes.begin(), lanes.end())),
+                  stage.maTrafficSplines.size());
+    }
+}
+
 TEST_F(StagePathsTest, ASplineTracedAgainstItsCompassNameIsReversed)
 {
     // North paths run southwards; traced upwards, the first point is taken as the last.

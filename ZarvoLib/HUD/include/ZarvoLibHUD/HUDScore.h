@@ -47,8 +47,10 @@ public:
     AlertSymbol& operator=(const AlertSymbol&) = delete;
 
     // Both pictures from the UI image dictionary ("Alert_small", "Alert_small_highlight"); the
-    // frame takes the icon's size.
-    void Construct() override;
+    // frame takes the icon's size. A symbol in the tree keeps its place there.
+    void LoadContent();
+    // Both pictures dropped: their cells go with the level's sheets.
+    void UnloadContent();
     void OnAddToTree() override;
     void OnRemoveFromTree() override;
 
