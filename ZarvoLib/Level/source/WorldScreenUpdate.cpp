@@ -101,7 +101,8 @@ void WorldScreen::Update(StepTime step)
     }
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_WEATHER_UPDATE]);
-        mWeather.Update(mCamera);
+        mWeather.Update(mCamera,
+                        Weather::Conditions{getRainingState(), getIsSnowing(), getIsShoweringTickerTape()});
     }
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_BACKDROP_UPDATE]);

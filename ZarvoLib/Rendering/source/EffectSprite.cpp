@@ -1,5 +1,6 @@
 #include "EffectSprite.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "XnaDevice/GraphicsDevice.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -26,6 +27,17 @@ void DrawScreenSprite(CGtTexture* texture, Vector2 position, Color colour, float
         return;
     View::DrawSprite(texture, &position, nullptr, &colour, rotation, &origin, &size,
                      View::SpriteEffects::None, depth, true);
+}
+
+void DrawParticleQuads(const vystl::vector<Particle>& particles)
+{
+    namespace Gfx = Microsoft::Xna::Framework::Graphics;
+    Gfx::GraphicsDevice* device = View::mGraphicsDevice;
+    if (device == nullptr)
+        return;
+    for (const Particle& particle : particles)
+        device->DrawUserIndexedPrimitives(Gfx::PrimitiveType::TriangleList, particle.mQuad.maVertices, 0, 4,
+                                          particle.mQuad.maIndices, 0, 2);
 }
 
 void BuildPuffTimelines(Animator& animator, int& alphaTimeline, int& scaleTimeline, int& rotationTimeline,

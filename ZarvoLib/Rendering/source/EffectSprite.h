@@ -7,6 +7,7 @@
 #include "XnaGraphics/Color.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGtTexture.h"
+#include "ZarvoLibRendering/Particles.h"
 
 namespace ZarvoLib {
 
@@ -22,6 +23,10 @@ void DrawScreenSprite(CGtTexture* texture, Microsoft::Xna::Framework::Vector2 po
                       Microsoft::Xna::Framework::Graphics::Color colour, float rotation,
                       Microsoft::Xna::Framework::Vector2 origin, Microsoft::Xna::Framework::Vector2 size,
                       float depth);
+
+// Each particle's quad as its own indexed triangle-list draw, in list order, inside the pass the
+// caller has begun.
+void DrawParticleQuads(const vystl::vector<Particle>& particles);
 
 // The life of one smoke puff over lifetime seconds, all played at once: alpha fades in over the
 // first tenth, holds to half-life and fades out; scale grows 0, 0.7 (a fifth in), 1 (half-life),
