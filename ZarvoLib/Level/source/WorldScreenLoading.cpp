@@ -8,6 +8,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "WorldScreenEscapeGlowWorld.h"
 #include "WorldScreenPromptsQuery.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
@@ -392,6 +393,7 @@ void WorldScreen::InitializeLevel()
     mbTickerTape = false;
     FeatureManager::Reset();
     Prompts::SetQuery(WorldScreenPromptsQuery());
+    EscapeGlowManager::SetWorld(WorldScreenEscapeGlowWorld());
     Results::InitializeLevel();
     AchievementManager::OnEventStart();
     mbPlayCountdownAudio = true;

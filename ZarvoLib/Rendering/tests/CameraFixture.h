@@ -10,7 +10,9 @@
 #include "XnaSystem/Random.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibRendering/Camera.h"
+#include "ZarvoLibRendering/EscapeGlowManager.h"
 #include "ZarvoLibRendering/PointLights.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibView/View.h"
@@ -62,6 +64,10 @@ inline void CleanStatics()
     ZarvoLib::SuperFeatureEffects::SetLightningManager(nullptr);
     ZarvoLib::PointLights::mLight1 = ZarvoLib::PointLightBase();
     View::mIOSPlatformString[0] = '\0';
+    WorldScreen::mEscapeGlowManager.Clear();
+    ZarvoLib::EscapeGlowManager::SetWorld(nullptr);
+    ZarvoLib::VoiceOverQueue::Release();
+    ZarvoLib::VoiceOverQueue::ClearRequested();
     View::mfSimTimestep = 0.0f;
     View::mfGameTimestep = 0.0f;
     View::miScreenWidth = 0;
