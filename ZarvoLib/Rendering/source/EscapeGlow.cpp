@@ -67,8 +67,8 @@ void EscapeGlow::Draw(const IEscapeGlowWorld& world)
     const Vector3 worldSize(pixels.X * mfScale / groundScale, pixels.Y * mfScale / groundScale, 0.0f);
     Vector2 screenSize;
     WorldScreenCamera::GetScreenSizeAndPosition(mWorldPosition, worldSize, mScreenPosition, screenSize);
-    const Vector2 box = WorldScreenCamera::MetresToPixels(
-        Vector3(pixels.X * KF_CONFINED_SHARE / groundScale, pixels.Y * KF_CONFINED_SHARE / groundScale, 0.0f));
+    const Vector2 box = WorldScreenCamera::MetresToPixels(Vector3(
+        pixels.X * KF_CONFINED_SHARE / groundScale, pixels.Y * KF_CONFINED_SHARE / groundScale, 0.0f));
     mScreenPosition = ConfineToScreen(mScreenPosition, box, world.GetBottomOffset());
     const float size = KF_DRAWN_SIZE * mfScale;
     const Color colour(int{mColour.R}, int{mColour.G}, int{mColour.B}, static_cast<int>(mfAlpha * 255.0f));

@@ -28,9 +28,10 @@ void EscapeGlowManager::AddEscapeGlow(const ObjectId* id, bool green)
         return;
     maEscapeGlows.push_back(new EscapeGlow(*id, green));
     if (!green)
-        VoiceOverQueue::AddToQueue(new VoiceOverRequest(
-            AudioDictionary::Range(AudioDictionary::E_VO_PROMPT_ESCAPING_1, AudioDictionary::E_VO_PROMPT_ESCAPING_4),
-            KF_VOICE_OVER_INTERVAL, KI_VOICE_OVER_PRIORITY));
+        VoiceOverQueue::AddToQueue(
+            new VoiceOverRequest(AudioDictionary::Range(AudioDictionary::E_VO_PROMPT_ESCAPING_1,
+                                                        AudioDictionary::E_VO_PROMPT_ESCAPING_4),
+                                 KF_VOICE_OVER_INTERVAL, KI_VOICE_OVER_PRIORITY));
 }
 
 Microsoft::Xna::Framework::Vector2 EscapeGlowManager::GetPosition(const ObjectId* id) const

@@ -15,6 +15,15 @@ namespace {
         0, 0.5f, 1, end, 0.5f                                                                                \
     }
 
+// The camera shake of every finale but the super meteor: from the start to 13.5 s, light at powers
+// 0 and 1, medium at 2, strong at 3 and 4.
+#define ZARVO_SHAKE                                                                                          \
+    {0, 0.5f, 0.2f, 13.5f, 0.5f}, {0, 0.5f, 0.2f, 13.5f, 0.5f}, {0, 0.5f, 0.5f, 13.5f, 0.5f},                \
+        {0, 0.5f, 1, 13.5f, 0.5f},                                                                           \
+    {                                                                                                        \
+        0, 0.5f, 1, 13.5f, 0.5f                                                                              \
+    }
+
 using Record = float[SuperFeatureEffects::KI_NUM_FIELDS];
 
 // Rows by record, columns by power; transposed into the timetable below.
@@ -27,11 +36,7 @@ constexpr Grid K_UFO = {
     {},
     {},
     {},
-    {{0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.5f, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f}},
+    {ZARVO_SHAKE},
     {},
 };
 
@@ -46,11 +51,7 @@ constexpr Grid K_TORNADO = {
      {0, 0.5f, 0.1f, 13.5f, 0.5f},
      {0, 0.5f, 1, 13.5f, 0.5f},
      {0, 4, 1, 13.5f, 0.5f}},
-    {{0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.5f, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f}},
+    {ZARVO_SHAKE},
     {{}, {}, {}, {0, 0.5f, 0.2f, 13.5f, 0.5f}, {0, 0.5f, 1, 13.5f, 0.5f}},
 };
 
@@ -61,11 +62,7 @@ constexpr Grid K_PLANE = {
     {},
     {{}, {}, {}, {}, {0, 0, 0, 0, 0.5f}},
     {},
-    {{0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.5f, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f}},
+    {ZARVO_SHAKE},
     {},
 };
 
@@ -95,11 +92,7 @@ constexpr Grid K_TIDAL_WAVE = {
      {0, 0.5f, 0.1f, 13.5f, 0.5f},
      {0, 0.5f, 1, 13.5f, 0.5f},
      {0, 2, 1, 13.5f, 0.5f}},
-    {{0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.5f, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f}},
+    {ZARVO_SHAKE},
     {},
 };
 
@@ -114,15 +107,12 @@ constexpr Grid K_MONSTER = {
      {0, 0.5f, 0.1f, 13.5f, 0.5f},
      {0, 0.5f, 1, 13.5f, 0.5f},
      {0, 3, 1, 13.5f, 0.5f}},
-    {{0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.2f, 13.5f, 0.5f},
-     {0, 0.5f, 0.5f, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f},
-     {0, 0.5f, 1, 13.5f, 0.5f}},
+    {ZARVO_SHAKE},
     {{}, {}, {}, {0, 0.5f, 0.2f, 13.5f, 0.5f}, {0, 0.5f, 1, 13.5f, 0.5f}},
 };
 
 #undef ZARVO_VIGNETTE
+#undef ZARVO_SHAKE
 
 struct Timetables {
     SuperFeatureEffects::Timetable maTables[SuperFeatureEffects::KI_NUM_FEATURES] = {};

@@ -60,8 +60,10 @@ TEST_F(EscapeGlowTest, ASecondGlowForOneVehicleAddsNothingAndQueuesNoVoiceOver)
 {
     mManager.AddEscapeGlow(&mCar, false);
     ASSERT_EQ(VoiceOverQueue::getRequested().size(), 1u);
-    EXPECT_EQ(VoiceOverQueue::getRequested()[0].mRange.getFirst(), ZarvoLib::AudioDictionary::E_VO_PROMPT_ESCAPING_1);
-    EXPECT_EQ(VoiceOverQueue::getRequested()[0].mRange.getLast(), ZarvoLib::AudioDictionary::E_VO_PROMPT_ESCAPING_4);
+    EXPECT_EQ(VoiceOverQueue::getRequested()[0].mRange.getFirst(),
+              ZarvoLib::AudioDictionary::E_VO_PROMPT_ESCAPING_1);
+    EXPECT_EQ(VoiceOverQueue::getRequested()[0].mRange.getLast(),
+              ZarvoLib::AudioDictionary::E_VO_PROMPT_ESCAPING_4);
     for (bool green : {false, true}) {
         mManager.AddEscapeGlow(&mCar, green);
         EXPECT_EQ(mManager.getNumGlows(), 1) << green;
@@ -110,7 +112,8 @@ TEST_F(EscapeGlowTest, TheBoxKeepsInsideTheScreenOnlyTheBottomMayHangOff)
         EXPECT_EQ(at.Y, c.mExpected.Y) << c.mWhy;
     }
     // A box taller than the space: pushed up from the bottom, then back down from the top.
-    EXPECT_EQ(EscapeGlow::ConfineToScreen({400.0f, 0.0f}, Vector2(10.0f, 2.0f * h + 400.0f), 115.0f).Y, h + 200.0f);
+    EXPECT_EQ(EscapeGlow::ConfineToScreen({400.0f, 0.0f}, Vector2(10.0f, 2.0f * h + 400.0f), 115.0f).Y,
+              h + 200.0f);
 }
 
 TEST_F(EscapeGlowTest, AGlowOfACrashingVehicleIsGoneAtTheNextUpdate)
