@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "SheetArt.h"
 
@@ -291,6 +293,8 @@ void Snowflake(ImageCanvas& c)
     Glow(c, h, h, h * 0.5f, WithAlpha(Bytes(255, 255, 255), 0.4f));
 }
 
+constexpr std::string_view K_SCREEN_OVERLAYS = "Effects/SuperFeature/";
+
 struct Effect {
     const char* name;
     int width;
@@ -539,8 +543,15 @@ std::vector<ArtImage> EffectArt(bool sharp)
 {
     std::vector<ArtImage> images;
     for (const Effect& effect : K_EFFECTS)
-        if (effect.sharp == sharp)
-            images.push_back({effect.name, effect.width, effect.height, effect.paint, true});
+        if (effect.sharp == sharp) {
+            ArtImage image{effect.name, effect.width, effect.height, effect.paint, true};
+            // The finales' overlays are laid over the whole 1280 x 720 canvas at their own size.
+            if (std::string_view(effect.name).starts_with(K_SCREEN_OVERLAYS)) {
+                image.logicalWidth = 1280.0f;
+                image.logicalHeight = 720.0f;
+            }
+            images.push_back(std::move(image));
+        }
     return images;
 }
 

@@ -11,7 +11,7 @@
 #include "ZarvoLibResources/ModelDictionary.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/CollisionTest.h"
-#include "ZarvoLibWorld/PointLights.h"
+#include "ZarvoLibRendering/PointLights.h"
 
 namespace ZarvoLib {
 

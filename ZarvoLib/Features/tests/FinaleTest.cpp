@@ -8,7 +8,7 @@
 #include "ZarvoLibFeatures/Plane.h"
 #include "ZarvoLibFeatures/Tornado.h"
 #include "ZarvoLibFeatures/UFO.h"
-#include "ZarvoLibWorld/PointLights.h"
+#include "ZarvoLibRendering/PointLights.h"
 
 namespace FeatureTest {
 namespace {

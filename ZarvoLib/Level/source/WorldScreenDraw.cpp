@@ -128,6 +128,7 @@ void WorldScreen::DrawObjectsInWorld()
 void WorldScreen::DrawEffectsOverObjects()
 {
     BeginBatch(Graphics::SpriteSortMode::BackToFront);
+    mEscapeGlowManager.Draw();
     mPlayer.DrawSmashbreaker(mCamera);
     mTrafficManager.DrawSmashbreakers(mCamera);
     mParkedVehicleManager.DrawSmashbreakers(mCamera);

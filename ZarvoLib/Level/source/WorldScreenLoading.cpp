@@ -8,6 +8,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "WorldScreenEscapeGlowWorld.h"
 #include "WorldScreenPromptsQuery.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
@@ -238,6 +239,7 @@ bool WorldScreen::LoadLevel()
         mBarrierImpact.LoadLevel();
         mWeather.LoadLevel();
         SuperFeatureManager::LoadLevel();
+        SuperFeatureEffects::SetLightningManager(&mLightningManager);
         SuperFeatureEffects::LoadLevel();
         mSpriteManager3d.LoadLevel();
         break;
@@ -391,6 +393,7 @@ void WorldScreen::InitializeLevel()
     mbTickerTape = false;
     FeatureManager::Reset();
     Prompts::SetQuery(WorldScreenPromptsQuery());
+    EscapeGlowManager::SetWorld(WorldScreenEscapeGlowWorld());
     Results::InitializeLevel();
     AchievementManager::OnEventStart();
     mbPlayCountdownAudio = true;

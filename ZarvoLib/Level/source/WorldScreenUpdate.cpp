@@ -101,7 +101,8 @@ void WorldScreen::Update(StepTime step)
     }
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_WEATHER_UPDATE]);
-        mWeather.Update(mCamera);
+        mWeather.Update(mCamera,
+                        Weather::Conditions{getRainingState(), getIsSnowing(), getIsShoweringTickerTape()});
     }
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_BACKDROP_UPDATE]);
@@ -161,6 +162,7 @@ void WorldScreen::Update(StepTime step)
         m3DImpactManager.Update();
         mLightningManager.Update();
         mMoneyBagManager.Update();
+        mEscapeGlowManager.Update();
         if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getImpactingWithBarrier())
             mBarrierImpact.Update();
         UpdateWheels();

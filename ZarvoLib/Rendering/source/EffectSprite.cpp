@@ -1,5 +1,6 @@
 #include "EffectSprite.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "XnaDevice/GraphicsDevice.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -17,6 +18,26 @@ void DrawEffectSprite(CGtTexture* texture, Vector3 point, Vector2 worldSize, Col
     Vector2 screen = WorldScreen::WorldToScreenRect(&point, &size);
     View::DrawSprite(texture, &screen, nullptr, &colour, rotation, &origin, &size, View::SpriteEffects::None,
                      depth, true);
+}
+
+void DrawScreenSprite(CGtTexture* texture, Vector2 position, Color colour, float rotation, Vector2 origin,
+                      Vector2 size, float depth)
+{
+    if (texture == nullptr)
+        return;
+    View::DrawSprite(texture, &position, nullptr, &colour, rotation, &origin, &size,
+                     View::SpriteEffects::None, depth, true);
+}
+
+void DrawParticleQuads(const vystl::vector<Particle>& particles)
+{
+    namespace Gfx = Microsoft::Xna::Framework::Graphics;
+    Gfx::GraphicsDevice* device = View::mGraphicsDevice;
+    if (device == nullptr)
+        return;
+    for (const Particle& particle : particles)
+        device->DrawUserIndexedPrimitives(Gfx::PrimitiveType::TriangleList, particle.mQuad.maVertices, 0, 4,
+                                          particle.mQuad.maIndices, 0, 2);
 }
 
 void BuildPuffTimelines(Animator& animator, int& alphaTimeline, int& scaleTimeline, int& rotationTimeline,

@@ -7,6 +7,7 @@
 #include "XnaGraphics/Color.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGtTexture.h"
+#include "ZarvoLibRendering/Particles.h"
 
 namespace ZarvoLib {
 
@@ -14,6 +15,18 @@ void DrawEffectSprite(CGtTexture* texture, Microsoft::Xna::Framework::Vector3 po
                       Microsoft::Xna::Framework::Vector2 worldSize,
                       Microsoft::Xna::Framework::Graphics::Color colour, float rotation,
                       Microsoft::Xna::Framework::Vector2 origin, float depth);
+
+// A texture cell at a screen point (pixels), origin a fraction of its size, drawn size in pixels,
+// into the view's open sprite batch with the global screen scale applied. Nothing for a null
+// texture.
+void DrawScreenSprite(CGtTexture* texture, Microsoft::Xna::Framework::Vector2 position,
+                      Microsoft::Xna::Framework::Graphics::Color colour, float rotation,
+                      Microsoft::Xna::Framework::Vector2 origin, Microsoft::Xna::Framework::Vector2 size,
+                      float depth);
+
+// Each particle's quad as its own indexed triangle-list draw, in list order, inside the pass the
+// caller has begun.
+void DrawParticleQuads(const vystl::vector<Particle>& particles);
 
 // The life of one smoke puff over lifetime seconds, all played at once: alpha fades in over the
 // first tenth, holds to half-life and fades out; scale grows 0, 0.7 (a fifth in), 1 (half-life),

@@ -18,7 +18,7 @@
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibPulse/FrameClock.h"
-#include "ZarvoLibWorld/PointLights.h"
+#include "ZarvoLibRendering/PointLights.h"
 
 namespace ZarvoLib {
 

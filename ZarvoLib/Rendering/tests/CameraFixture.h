@@ -10,7 +10,11 @@
 #include "XnaSystem/Random.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibRendering/Camera.h"
+#include "ZarvoLibRendering/EscapeGlowManager.h"
+#include "ZarvoLibRendering/PointLights.h"
+#include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibView/View.h"
 
 namespace CameraTest {
@@ -25,6 +29,14 @@ using ZarvoLib::ZoomManager;
 // The game clock's step: 333,333 ticks of 100 ns.
 inline const float kStep = static_cast<float>(333333.0 / 10000000.0);
 
+// The finales' current timetable block back to all zeros.
+inline void ClearEffectsBlock()
+{
+    for (auto& record : ZarvoLib::SuperFeatureEffects::mPercentageData)
+        for (float& field : record)
+            field = 0.0f;
+}
+
 inline void CleanStatics()
 {
     WorldScreen::mbDEBUGAllowDebugInput = false;
@@ -37,6 +49,25 @@ inline void CleanStatics()
     ZarvoLib::SuperFeatureManager::mbIsPlayingSuperFeature = false;
     ZoomManager::mZoomTrafficId = ZarvoLib::ObjectId();
     View::mRNG = System::Random();
+    // The finales' overlays off and without images, their timetable block empty.
+    ZarvoLib::SuperFeatureEffects::UnloadLevel();
+    ZarvoLib::SuperFeatureEffects::Reset();
+    ClearEffectsBlock();
+    for (ZarvoLib::SuperFeatureEffectOverlay* overlay :
+         {&ZarvoLib::SuperFeatureEffects::mVignette, &ZarvoLib::SuperFeatureEffects::mLightRaindrops,
+          &ZarvoLib::SuperFeatureEffects::mHeavyRaindrops, &ZarvoLib::SuperFeatureEffects::mLightCrackedGlass,
+          &ZarvoLib::SuperFeatureEffects::mHeavyCrackedGlass}) {
+        overlay->mfAlpha = 0.0f;
+        overlay->mfTargetAlpha = 0.0f;
+        overlay->mbIsHeavy = false;
+    }
+    ZarvoLib::SuperFeatureEffects::SetLightningManager(nullptr);
+    ZarvoLib::PointLights::mLight1 = ZarvoLib::PointLightBase();
+    View::mIOSPlatformString[0] = '\0';
+    WorldScreen::mEscapeGlowManager.Clear();
+    ZarvoLib::EscapeGlowManager::SetWorld(nullptr);
+    ZarvoLib::VoiceOverQueue::Release();
+    ZarvoLib::VoiceOverQueue::ClearRequested();
     View::mfSimTimestep = 0.0f;
     View::mfGameTimestep = 0.0f;
     View::miScreenWidth = 0;

@@ -26,7 +26,7 @@
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibView/View.h"
-#include "ZarvoLibWorld/PointLights.h"
+#include "ZarvoLibRendering/PointLights.h"
 
 namespace {
 

@@ -287,7 +287,8 @@ TEST_F(DamageTest, BlastImpactsCountOncePerFifthOfASecondAndSpecialSourcesMarkTh
     FeatureManager::SetFeatureActive(u"rain", true);
     EXPECT_TRUE(missileVictim->OnSmashbreakerImpact(10, 2, 2.0f, false, nullptr, missile->getId()));
     EXPECT_TRUE(missileVictim->getDestroyedByMissile());
-    EXPECT_EQ(WorldScreen::mLightningManager.miThunders, 1) << "ignited in the rain";
+    EXPECT_EQ(WorldScreen::mLightningManager.getThunderDelay(), LightningManager::KF_THUNDER_DELAY)
+        << "ignited in the rain";
     missileVictim->Explode();
     EXPECT_EQ(WorldScreen::maExplosionReports[1].meBonus, E_BONUS_MISSILE_TRUCK) << "before the rain's bonus";
     Vehicle* rained = Add(&type, Vector3(90.0f, 0.0f, 0.0f));

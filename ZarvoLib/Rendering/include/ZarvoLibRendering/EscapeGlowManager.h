@@ -1,33 +1,49 @@
 #pragma once
-// The glows under vehicles about to leave the junction, as the traffic asks for them. The glows'
-// look comes with the effects' own work; this form keeps which vehicles glow and in which style,
-// one glow per vehicle.
+// The glows over traffic vehicles about to leave the junction, at most one per vehicle, in the
+// order they were added. The traffic asks for them; the world screen updates the manager while the
+// level runs unpaused, draws it among the effects over the objects, and gives the world it asks
+// (SetWorld). A red glow queues one "a vehicle is getting away" voice-over line when it is added.
+// The HUD starts its escape indicator at GetPosition. Main thread only.
 
-#include "VySTL/map.h"
+#include "VySTL/vector.h"
+#include "XnaFramework/Vector2.h"
 #include "ZarvoLibPulse/ObjectId.h"
 
 namespace ZarvoLib {
 
+class EscapeGlow;
+class IEscapeGlowWorld;
+
 class EscapeGlowManager {
 public:
-    // A glow under the vehicle unless it already has one; ambulance: the ambulance's style.
-    void AddEscapeGlow(const ObjectId* id, bool ambulance)
-    {
-        // try_emplace makes no node for a vehicle that already glows (it is asked every frame).
-        if (id != nullptr)
-            maGlows.try_emplace(id->miSerial, ambulance);
-    }
-    bool HasGlow(const ObjectId* id) const { return id != nullptr && maGlows.count(id->miSerial) != 0; }
-    // The ambulance style of the vehicle's glow; false without a glow.
-    bool IsAmbulanceGlow(const ObjectId* id) const
-    {
-        const auto at = id != nullptr ? maGlows.find(id->miSerial) : maGlows.end();
-        return at != maGlows.end() && at->second;
-    }
-    void Clear() { maGlows.clear(); }
+    // Seconds between two of the voice-over lines, and their priority.
+    static constexpr float KF_VOICE_OVER_INTERVAL = 20.0f;
+    static constexpr int KI_VOICE_OVER_PRIORITY = 6;
 
-    // By the vehicle's serial: the ambulance style.
-    vystl::map<int32_t, bool> maGlows;
+    EscapeGlowManager() = default;
+    EscapeGlowManager(const EscapeGlowManager&) = delete;
+    EscapeGlowManager& operator=(const EscapeGlowManager&) = delete;
+    ~EscapeGlowManager();
+
+    static void SetWorld(const IEscapeGlowWorld* world) { mpWorld = world; }
+
+    // A glow over the vehicle unless it already has one (whatever its colour); green: the
+    // ambulance's, which is silent.
+    void AddEscapeGlow(const ObjectId* id, bool green);
+    // The screen position of the vehicle's glow (pixels); zero without one.
+    Microsoft::Xna::Framework::Vector2 GetPosition(const ObjectId* id) const;
+    // Finished glows and those of crashing vehicles go.
+    void Update();
+    void Draw();
+    // Every glow goes (stage unload, restart, try again).
+    void Clear();
+
+    const EscapeGlow* Find(const ObjectId* id) const;
+    int getNumGlows() const { return static_cast<int>(maEscapeGlows.size()); }
+
+private:
+    vystl::vector<EscapeGlow*> maEscapeGlows;
+    static inline const IEscapeGlowWorld* mpWorld = nullptr;
 };
 
 } // namespace ZarvoLib

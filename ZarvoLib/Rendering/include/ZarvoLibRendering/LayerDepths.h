@@ -32,6 +32,8 @@ public:
     // The plane finale's sprites, and its dust burst just in front of them.
     static constexpr float KF_PLANE_LAYER_DEPTH = 0.3f;
     static constexpr float KF_PLANE_DUST_DEPTH_OFFSET = -0.01f;
+    // The sprites over every object (the escape glows).
+    static constexpr float KF_OBJECT_FRONTMOST_LAYER_DEPTH = 0.1f;
     // Height (metres) of the UFO's scorched ring above the ground.
     static constexpr float KF_Z_UFO_SCORCH_MARKS = 0.0145f;
 };
