@@ -231,6 +231,7 @@ void TTRun::Call(const fnt_funcDef& def)
         TTFail();
     if (depth >= kMaxCallDepth)
         TTFail();
+    Spend();
     const int8_t caller = current;
     ++depth;
     current = def.program;
@@ -714,6 +715,7 @@ int fnt_Execute(fnt_ElementType* twilight, fnt_ElementType* glyph, fnt_ProgramId
     } catch (const TTFault&) {
         result = kErrTTInstruction;
     }
+    gs->stackDepth = r.sp;
     // A glyph program's definitions last only while it runs.
     if (program == kProgramGlyph) {
         gs->instrDefCount = instrDefs;

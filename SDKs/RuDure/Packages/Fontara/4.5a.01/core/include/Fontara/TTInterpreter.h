@@ -116,6 +116,8 @@ struct fnt_GlobalGS {
     uint8_t fontProgramRunning;
     // Instructions left in the current run (calls included).
     int32_t budget;
+    // Entries the last run left on the stack.
+    int32_t stackDepth;
 };
 
 // Converts a value in font units to 26.6 at the global state's scale.
