@@ -1,0 +1,57 @@
+#pragma once
+// One rendered glyph as the reference tests compare it: its edges, size and pixels (0..255, rows
+// top first), read from the scaler's last rendering or from a FreeType glyph slot.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <vector>
+
+#include "Fontara/T2K.h"
+
+namespace FontaraTest {
+
+struct Bitmap {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<int> pixels;
+
+    int At(int x, int y) const // absolute pixel: x right, y down from the baseline's top edge
+    {
+        const int c = x - left;
+        const int r = top - y;
+        if (c < 0 || c >= width || r < 0 || r >= height)
+            return 0;
+        return pixels[static_cast<size_t>(r * width + c)];
+    }
+};
+
+inline Bitmap ReadBitmap(int left, int top, int width, int height, const uint8_t* base, int pitch, bool grey)
+{
+    Bitmap b;
+    b.left = left;
+    b.top = top;
+    b.width = width;
+    b.height = height;
+    b.pixels.resize(static_cast<size_t>(width * height));
+    for (int r = 0; r < height; ++r)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* row = base + r * pitch;
+            b.pixels[static_cast<size_t>(r * width + x)] =
+                grey ? row[x] : ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255;
+        }
+    return b;
+}
+
+inline Bitmap ScalerBitmap(const Fontara::T2K* t, bool grey)
+{
+    return ReadBitmap(t->fLeft26Dot6 >> 6, t->fTop26Dot6 >> 6, t->width, t->height, t->baseAddr, t->rowBytes,
+                      grey);
+}
+
+inline Bitmap FreeTypeBitmap(const FT_GlyphSlot s, bool grey)
+{
+    return ReadBitmap(s->bitmap_left, s->bitmap_top, static_cast<int>(s->bitmap.width),
+                      static_cast<int>(s->bitmap.rows), s->bitmap.buffer, s->bitmap.pitch, grey);
+}
+
+} // namespace FontaraTest
