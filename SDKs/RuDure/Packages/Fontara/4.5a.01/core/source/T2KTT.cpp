@@ -162,7 +162,7 @@ void SetScale_T2KTTClass(T2KTTClass* t, int32_t xPixelsPerEm, int32_t yPixelsPer
     setT2KScaleFactors(gs.pixelsPerEm, t->upem ? t->upem : 1, &gs.scale);
     for (int32_t i = 0; i < t->cvtCount; ++i)
         gs.controlValueTable[i] = fnt_ScaleFUnits(&gs, t->cvtFUnits[i]);
-    std::memset(t->twilightBlock, 0, 22 * static_cast<size_t>(std::max<int32_t>(t->twilightPoints, 1)));
+    std::memset(t->twilightBlock, 0, 22 * static_cast<size_t>(t->twilightPoints));
     if (t->prep) {
         gs.fontProgramRunning = 0;
         gs.instrDefCount = t->fontProgramInstrDefs;
