@@ -213,6 +213,9 @@ void TTRun::Run(const uint8_t* code, int32_t length)
     end = length;
     while (ip < end) {
         Spend();
+        if (gs->trace)
+            gs->trace(gs->traceContext, gs, ins[ip], sp, current,
+                      static_cast<int32_t>(ins - gs->program[current]) + ip);
         const uint8_t op = ins[ip++];
         Step(op);
     }
@@ -249,7 +252,7 @@ static int32_t PushDataLength(uint8_t op, const uint8_t* ins, int32_t ip, int32_
         return ip < end ? 1 + 2 * ins[ip] : 1;
     if (op >= 0xB0 && op <= 0xB7)
         return op - 0xAF;
-    if (op >= 0xB8)
+    if (op >= 0xB8 && op <= 0xBF)
         return 2 * (op - 0xB7);
     return 0;
 }

@@ -26,7 +26,7 @@ using FontaraTest::Bitmap;
 constexpr int kFirstPpem = 8;
 constexpr int kLastPpem = 24;
 // Bit-identical glyphs of the 94 with outlines, per size, from the first run.
-constexpr int kIdenticalFrozen[] = {76, 72, 72, 67, 69, 59, 76, 71, 35, 49, 26, 40, 59, 50, 68, 70, 65};
+constexpr int kIdenticalFrozen[] = {85, 90, 90, 91, 81, 82, 84, 89, 85, 80, 79, 80, 76, 77, 76, 74, 69};
 
 class HintedReference : public FontaraTest::ScalerFixture {
 protected:

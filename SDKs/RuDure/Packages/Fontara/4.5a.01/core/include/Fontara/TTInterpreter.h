@@ -88,6 +88,12 @@ struct fnt_funcDef {
     uint8_t opCode; // instruction definitions only
 };
 
+struct fnt_GlobalGS;
+// Called before each instruction when set: the opcode, the entries on the stack, the program the
+// instruction lies in and its offset there.
+using fnt_TraceFunc = void (*)(void* context, const fnt_GlobalGS* gs, uint8_t opcode, int32_t stackDepth,
+                               int8_t program, int32_t offset);
+
 struct fnt_GlobalGS {
     int32_t* stackBase;
     int32_t stackMax;
@@ -118,6 +124,8 @@ struct fnt_GlobalGS {
     int32_t budget;
     // Entries the last run left on the stack.
     int32_t stackDepth;
+    fnt_TraceFunc trace;
+    void* traceContext;
 };
 
 // Converts a value in font units to 26.6 at the global state's scale.
