@@ -112,17 +112,21 @@ TEST_F(HintedReference, ShareOfBitIdenticalMonoGlyphs)
         ASSERT_EQ(FT_Set_Pixel_Sizes(mFace, 0, static_cast<FT_UInt>(ppem)), 0);
         int identical = 0;
         int outlines = 0;
-        std::string differing;
+        std::string differing; // pixels differ though the outline points are equal
+        std::string moved; // pixels and outline points differ
         for (uint32_t c = 33; c < 127; ++c) {
-            outlines += SameOutline(c) ? 1 : 0;
+            const bool sameOutline = SameOutline(c);
+            outlines += sameOutline ? 1 : 0;
             if (Identical(c))
                 ++identical;
             else
-                differing += static_cast<char>(c);
+                (sameOutline ? differing : moved) += static_cast<char>(c);
             ASSERT_NE(mT2K, nullptr);
         }
-        std::printf("%2d ppem: %2d of 94 bit-identical, %2d with equal outline points; differ: %s\n", ppem,
-                    identical, outlines, differing.c_str());
+        std::printf(
+            "%2d ppem: %2d of 94 bit-identical, %2d with equal outline points; differ with equal points: "
+            "%s, with other points: %s\n",
+            ppem, identical, outlines, differing.c_str(), moved.c_str());
         EXPECT_GE(identical, kIdenticalFrozen[ppem - kFirstPpem]) << ppem;
         total += identical;
         glyphs += 94;
