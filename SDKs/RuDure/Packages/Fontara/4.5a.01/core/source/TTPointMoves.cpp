@@ -144,6 +144,26 @@ bool TTRun::StepMove(uint8_t op)
             return std::max(d, pb.minimumDistance);
         return std::min(d, Clamp32(-int64_t(pb.minimumDistance)));
     };
+    // A twilight point made at distance d from rp0 along the projection vector (MSIRP, MIRP).
+    auto placeTwilight = [&](fnt_ElementType* z, int32_t p, const fnt_ElementType* z0, int32_t r0,
+                             Fix26Dot6 d) {
+        if (z != elements[0])
+            return;
+        z->ox[p] = Clamp32(int64_t(z0->ox[r0]) + util_ShortFracMul(d, projX));
+        z->oy[p] = Clamp32(int64_t(z0->oy[r0]) + util_ShortFracMul(d, projY));
+        z->x[p] = z->ox[p];
+        z->y[p] = z->oy[p];
+    };
+    // Moves p to distance d from rp0 and updates the reference points (MDRP, MIRP: bit 4 sets rp0).
+    auto placeFromRp0 = [&](fnt_ElementType* z, int32_t p, const fnt_ElementType* z0, int32_t r0, Fix26Dot6 d,
+                            bool setRp0) {
+        const Fix26Dot6 cur = Project(Diff(z->x[p], z0->x[r0]), Diff(z->y[p], z0->y[r0]));
+        Move(z, p, Diff(d, cur));
+        rp[1] = rp[0];
+        rp[2] = p;
+        if (setRp0)
+            rp[0] = p;
+    };
     uint8_t family = op;
     if (op >= 0xC0)
         family = op & 0xE0;
@@ -299,18 +319,8 @@ bool TTRun::StepMove(uint8_t op)
         const int32_t r0 = Point(0, rp[0]);
         fnt_ElementType* z = zp[1];
         const fnt_ElementType* z0 = zp[0];
-        if (z == elements[0]) {
-            z->ox[p] = Clamp32(int64_t(z0->ox[r0]) + util_ShortFracMul(d, projX));
-            z->oy[p] = Clamp32(int64_t(z0->oy[r0]) + util_ShortFracMul(d, projY));
-            z->x[p] = z->ox[p];
-            z->y[p] = z->oy[p];
-        }
-        const Fix26Dot6 cur = Project(Diff(z->x[p], z0->x[r0]), Diff(z->y[p], z0->y[r0]));
-        Move(z, p, Diff(d, cur));
-        rp[1] = rp[0];
-        rp[2] = p;
-        if (op == 0x3B)
-            rp[0] = p;
+        placeTwilight(z, p, z0, r0, d);
+        placeFromRp0(z, p, z0, r0, d, op == 0x3B);
         return true;
     }
     case 0x3C:
@@ -374,12 +384,7 @@ bool TTRun::StepMove(uint8_t op)
             d = RoundValue(d);
         if (op & 8)
             d = minimum(d, org < 0);
-        const Fix26Dot6 cur = Project(Diff(z->x[p], z0->x[r0]), Diff(z->y[p], z0->y[r0]));
-        Move(z, p, Diff(d, cur));
-        rp[1] = rp[0];
-        rp[2] = p;
-        if (op & 16)
-            rp[0] = p;
+        placeFromRp0(z, p, z0, r0, d, op & 16);
         return true;
     }
     case 0xE0: {
@@ -389,14 +394,8 @@ bool TTRun::StepMove(uint8_t op)
         const fnt_ElementType* z0 = zp[0];
         fnt_ElementType* z = zp[1];
         Fix26Dot6 v = singleWidth(ReadCvt(n));
-        if (z == elements[0]) {
-            z->ox[p] = Clamp32(int64_t(z0->ox[r0]) + util_ShortFracMul(v, projX));
-            z->oy[p] = Clamp32(int64_t(z0->oy[r0]) + util_ShortFracMul(v, projY));
-            z->x[p] = z->ox[p];
-            z->y[p] = z->oy[p];
-        }
+        placeTwilight(z, p, z0, r0, v);
         const Fix26Dot6 org = DualProject(Diff(z->ox[p], z0->ox[r0]), Diff(z->oy[p], z0->oy[r0]));
-        const Fix26Dot6 cur = Project(Diff(z->x[p], z0->x[r0]), Diff(z->y[p], z0->y[r0]));
         if (pb.autoFlip && ((org ^ v) < 0))
             v = Clamp32(-int64_t(v));
         if (op & 4) {
@@ -406,11 +405,7 @@ bool TTRun::StepMove(uint8_t op)
         }
         if (op & 8)
             v = minimum(v, org < 0);
-        Move(z, p, Diff(v, cur));
-        rp[1] = rp[0];
-        rp[2] = p;
-        if (op & 16)
-            rp[0] = p;
+        placeFromRp0(z, p, z0, r0, v, op & 16);
         return true;
     }
     case 0x39: {
