@@ -5,10 +5,6 @@
 // fall below the figures frozen from the first run. The unhinted reference test shows how far
 // the two scan converters alone already differ.
 #include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_DRIVER_H
-#include FT_MODULE_H
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +12,6 @@
 #include <string>
 
 #include "ReferenceBitmap.h"
-#include "ScalerFixture.h"
 
 namespace {
 
@@ -28,28 +23,8 @@ constexpr int kLastPpem = 24;
 // Bit-identical glyphs of the 94 with outlines, per size, from the first run.
 constexpr int kIdenticalFrozen[] = {85, 90, 90, 91, 81, 82, 84, 89, 85, 80, 79, 80, 76, 77, 76, 74, 69};
 
-class HintedReference : public FontaraTest::ScalerFixture {
+class HintedReference : public FontaraTest::FreeTypeReference {
 protected:
-    void SetUp() override
-    {
-        ScalerFixture::SetUp();
-        ASSERT_EQ(FT_Init_FreeType(&mLibrary), 0);
-        FT_UInt version = TT_INTERPRETER_VERSION_35;
-        ASSERT_EQ(FT_Property_Set(mLibrary, "truetype", "interpreter-version", &version), 0);
-        ASSERT_EQ(FT_New_Memory_Face(mLibrary, mBytes.data(), static_cast<FT_Long>(mBytes.size()), 0, &mFace),
-                  0);
-        mSfnt->preferedPlatformID = 3;
-        mSfnt->preferedPlatformSpecificID = 1;
-    }
-    void TearDown() override
-    {
-        if (mFace)
-            FT_Done_Face(mFace);
-        if (mLibrary)
-            FT_Done_FreeType(mLibrary);
-        ScalerFixture::TearDown();
-    }
-
     bool Identical(uint32_t c)
     {
         EXPECT_EQ(Render(c, 0, T2K_SCAN_CONVERT | T2K_GRID_FIT | T2K_TV_MODE), 0);
@@ -96,8 +71,6 @@ protected:
         return same;
     }
 
-    FT_Library mLibrary = nullptr;
-    FT_Face mFace = nullptr;
     long mWorst = 0; // largest difference of one coordinate, 26.6
     long mNear = 0; // points off by 1/8 pixel or less
     long mFar = 0; // points off by more

@@ -14,7 +14,6 @@
 #include <cstdlib>
 
 #include "ReferenceBitmap.h"
-#include "ScalerFixture.h"
 
 namespace {
 
@@ -29,25 +28,12 @@ struct Totals {
     int glyphs = 0;
 };
 
-class ScalerReference : public FontaraTest::ScalerFixture {
+class ScalerReference : public FontaraTest::FreeTypeReference {
 protected:
     void SetUp() override
     {
-        ScalerFixture::SetUp();
-        ASSERT_EQ(FT_Init_FreeType(&mLibrary), 0);
-        ASSERT_EQ(FT_New_Memory_Face(mLibrary, mBytes.data(), static_cast<FT_Long>(mBytes.size()), 0, &mFace),
-                  0);
-        mSfnt->preferedPlatformID = 3;
-        mSfnt->preferedPlatformSpecificID = 1;
+        FreeTypeReference::SetUp();
         mT2K->eightBitGrey = 1;
-    }
-    void TearDown() override
-    {
-        if (mFace)
-            FT_Done_Face(mFace);
-        if (mLibrary)
-            FT_Done_FreeType(mLibrary);
-        ScalerFixture::TearDown();
     }
 
     Bitmap Ours(uint32_t c, bool grey)
@@ -73,8 +59,6 @@ protected:
         return b;
     }
 
-    FT_Library mLibrary = nullptr;
-    FT_Face mFace = nullptr;
     Fix16Dot16 mAdvance = 0;
     FT_Pos mTheirAdvance = 0;
 };
