@@ -1,12 +1,16 @@
-// Unhinted glyph rendering of the printable ASCII glyphs of DejaVu Sans at 14 pixels per em, one
-// benchmark for monochrome (argument 0) and one for grey (1): the scaler object's render and purge
-// per glyph against FreeType's FT_Load_Char with FT_LOAD_NO_HINTING | FT_LOAD_RENDER on the same
-// glyphs. Besides the ratio it reports both sides in glyphs per second.
+// Glyph rendering of the printable ASCII glyphs of DejaVu Sans at 14 pixels per em, monochrome
+// or grey (first argument 0 or 1), unhinted or hinted by the fonts' TrueType instructions (second
+// argument 0 or 1): the scaler object's render and purge per glyph against FreeType's
+// FT_Load_Char with FT_LOAD_RENDER on the same glyphs, with FT_LOAD_NO_HINTING unhinted and its
+// classic interpreter (version 35) hinted. Besides the ratio it reports both sides in glyphs per
+// second.
 
 #include <benchmark/benchmark.h>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_DRIVER_H
+#include FT_MODULE_H
 
 #include <cstdint>
 #include <cstdio>
@@ -86,24 +90,29 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 void BM_RenderAscii(benchmark::State& state)
 {
     const bool grey = state.range(0) != 0;
+    const bool hinted = state.range(1) != 0;
     OpenScaler scaler(kFont);
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Init_FreeType(&library);
+    FT_UInt version = TT_INTERPRETER_VERSION_35;
+    FT_Property_Set(library, "truetype", "interpreter-version", &version);
     FT_New_Memory_Face(library, scaler.bytes.data(), static_cast<FT_Long>(scaler.bytes.size()), 0, &face);
     if (!scaler.t || !face) {
         state.SkipWithError("DejaVu Sans does not open");
         return;
     }
     FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
-    const FT_Int32 ftFlags = FT_LOAD_NO_HINTING | FT_LOAD_RENDER | (grey ? 0 : FT_LOAD_TARGET_MONO);
+    const FT_Int32 ftFlags = (hinted ? 0 : FT_LOAD_NO_HINTING) | FT_LOAD_RENDER |
+                             (grey ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+    const int cmd = T2K_SCAN_CONVERT | (hinted ? T2K_GRID_FIT | T2K_TV_MODE : 0);
     RunRatio(
         state,
         [&] {
             int sum = 0;
             int err = 0;
             for (uint32_t c = kFirst; c < kEnd; ++c) {
-                T2K_RenderGlyph(scaler.t, c, 0, 0, grey ? 3 : 0, T2K_SCAN_CONVERT, &err);
+                T2K_RenderGlyph(scaler.t, c, 0, 0, grey ? 3 : 0, cmd, &err);
                 sum += scaler.t->width;
                 T2K_PurgeMemory(scaler.t, 1, &err);
             }
@@ -126,6 +135,6 @@ void BM_RenderAscii(benchmark::State& state)
     FT_Done_FreeType(library);
 }
 
-BENCHMARK(BM_RenderAscii)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderAscii)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -202,7 +202,9 @@ TEST_F(OutlineFontTest, DejaVuSansOpensWithItsNames)
     ASSERT_EQ(font->GetGlyphIds(&a, 1, &id, false, 2, false), 1u);
     GlyphMetrics m;
     ASSERT_TRUE(font->GetGlyphMetrics(id, m));
-    EXPECT_EQ(m.mfHAdvanceX, 9.0f); // 1255 units at 14 / 2048: 8.58
+    // 1255 units at 14 / 2048 are 8.58 pixels; the glyph's program fits the advance to 8 (as
+    // FreeType's classic interpreter does).
+    EXPECT_EQ(m.mfHAdvanceX, 8.0f);
 }
 
 TEST_F(OutlineFontTest, TheBuiltInFaceIsEmbeddedWithTheAsciiCharacters)

@@ -4,6 +4,7 @@
 
 #include "ErrorExit.h"
 #include "Fontara/SfntClass.h"
+#include "Fontara/T2KTT.h"
 
 namespace Fontara {
 
@@ -219,6 +220,10 @@ sfntClass* FF_New_sfntClass(tsiMemhandler* mem, int fontType, int32_t fontIndex,
             t->GetAWFuncPtr1 = Get_Upem_Width;
             t->GetAWParam1 = t;
         }
+        // TrueType outlines get the grid fitter, which runs the font program now.
+        const int16_t format = t->head ? t->head->glyphDataFormat : 0;
+        if (t->head && (format < 2000 || format > 2002) && t->cffLength == 0)
+            t->t2kTT = New_T2KTTClass(mem, in, t);
         return t;
     });
 }
@@ -231,6 +236,8 @@ void FF_Delete_sfntClass(sfntClass* t, int* errCode)
         return;
     tsiMemhandler* mem = t->mem;
     auto body = [&] {
+        Delete_T2KTTClass(static_cast<T2KTTClass*>(t->t2kTT));
+        t->t2kTT = nullptr;
         FreeTables(t);
         tsi_DeAllocMem(mem, t->awCacheKeys);
         tsi_DeAllocMem(mem, t);

@@ -7,6 +7,7 @@
 
 #include "ErrorExit.h"
 #include "Fontara/PixelWriters.h"
+#include "Fontara/T2KTT.h"
 
 namespace Fontara {
 
@@ -137,12 +138,41 @@ void ComputeFontWideMetrics(T2K* t)
     }
 }
 
+T2KTTClass* Hinter(const T2K* t)
+{
+    return static_cast<T2KTTClass*>(t->font->t2kTT);
+}
+
+// Gives the grid fitter the rounded sizes when they changed since it last had them.
+void SetHinterScale(T2K* t)
+{
+    T2KTTClass* tt = Hinter(t);
+    if (!tt || (t->ttHintPPem[0] == t->xPixelsPerEm && t->ttHintPPem[1] == t->yPixelsPerEm))
+        return;
+    const bool rotated = (t->t00 != 0 || t->t11 != 0) && (t->t01 != 0 || t->t10 != 0);
+    SetScale_T2KTTClass(tt, t->xPixelsPerEm, t->yPixelsPerEm, rotated ? 1 : 0);
+    t->ttHintPPem[0] = t->xPixelsPerEm;
+    t->ttHintPPem[1] = t->yPixelsPerEm;
+}
+
+// The font units of every point again, from its grid-fitted pixel coordinates.
+void UnitsFromPixels(const T2K* t, GlyphClass* g)
+{
+    const int32_t n = g->pointCount + kPhantomPoints;
+    const Fix16Dot16 fx = util_FixDiv(t->upem, t->xPixelsPerEm * 64);
+    const Fix16Dot16 fy = util_FixDiv(t->upem, t->yPixelsPerEm * 64);
+    for (int32_t i = 0; i < n; ++i) {
+        g->origX[i] = static_cast<int16_t>(util_FixMul(g->devX[i], fx));
+        g->origY[i] = static_cast<int16_t>(util_FixMul(g->devY[i], fy));
+    }
+}
+
 void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t yDelta, uint8_t level,
                          int cmd);
 
 // Renders the components of a composite one after another and merges them into one outline.
 GlyphClass* RenderComposite(T2K* t, GlyphClass* g, int depth, int8_t xDelta, int8_t yDelta, int cmd,
-                            uint16_t aw)
+                            uint16_t aw, bool hints)
 {
     const int16_t* words = g->componentData;
     const int32_t count = g->componentWords;
@@ -238,6 +268,12 @@ GlyphClass* RenderComposite(T2K* t, GlyphClass* g, int depth, int8_t xDelta, int
         composite->devX[n] = 0;
         composite->devX[n + 1] =
             static_cast<Fix26Dot6>((t->upem / 2 + static_cast<int64_t>(t->xPixelsPerEm) * aw * 64) / t->upem);
+        if (hints)
+            composite->devX[n + 1] = (composite->devX[n + 1] + 32) & ~63;
+    }
+    if (hints) {
+        UnitsFromPixels(t, composite);
+        GridOutline_T2KTTClass(Hinter(t), composite);
     }
     return composite;
 }
@@ -247,8 +283,10 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
 {
     sfntClass* font = t->font;
     glyph_CheckComponentDepth(t->mem, depth);
-    // No grid fitter reads the hints: the glyph is rendered from its unhinted outline.
-    cmd &= ~T2K_TV_MODE;
+    // Only TrueType outlines have a grid fitter; other fonts render unhinted.
+    if (!Hinter(t))
+        cmd &= ~T2K_TV_MODE;
+    const bool hints = (cmd & T2K_TV_MODE) != 0;
     if (level > 5)
         tsi_Error(t->mem, kErrBadGreyLevel);
     T2K_PurgeMemoryInternal(t, 1);
@@ -258,7 +296,7 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
         (cmd & T2K_CODE_IS_GINDEX) ? static_cast<int32_t>(code) : GetSfntClassGlyphIndex(font, code);
     uint16_t aw = 0;
     uint16_t ah = 0;
-    GlyphClass* g = GetGlyphByIndex(font, index, false, &aw, &ah);
+    GlyphClass* g = GetGlyphByIndex(font, index, hints, &aw, &ah);
     if (!g)
         tsi_Error(t->mem, kErrNoGlyph);
     if (depth == 0) {
@@ -267,7 +305,7 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
     }
     if (g->contourCount < 0) {
         t->glyph = g;
-        g = RenderComposite(t, g, depth, xDelta, yDelta, cmd, aw);
+        g = RenderComposite(t, g, depth, xDelta, yDelta, cmd, aw, hints);
         t->glyph = g;
     } else {
         t->glyph = g;
@@ -279,6 +317,8 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
                 g->devX[i] += xDelta;
                 g->devY[i] -= yDelta;
             }
+        } else if (hints && g->pointCount > 0) {
+            GridOutline_T2KTTClass(Hinter(t), g);
         }
     }
     const int np = g->pointCount;
@@ -298,7 +338,7 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
             const Fix26Dot6 oldRight = x[np + 1];
             x[np] = (oldLeft + 32) & ~63;
             x[np + 1] = x[np] + ((oldRight - oldLeft + 32) & ~63);
-            if ((cmd & (T2K_LINEAR_ADVANCE | T2K_GREY_OUT)) && np > 0) {
+            if ((cmd & (T2K_LINEAR_ADVANCE | T2K_GREY_OUT)) && !hints && np > 0) {
                 const Fix26Dot6 shift = (x[np] + x[np + 1] - oldLeft - oldRight) >> 1;
                 for (int i = 0; i < np; ++i)
                     x[i] += shift;
@@ -335,9 +375,19 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
     g->dropout = true;
     // Dropout control keeps thin features at small sizes; above the threshold it is not needed.
     bool dropout = true;
-    const uint8_t chooseByCentre = 1;
-    const uint8_t keepStubs = 0;
-    const int32_t threshold = 32;
+    uint8_t chooseByCentre = 1;
+    uint8_t keepStubs = 0;
+    int32_t threshold = 32;
+    if (hints) {
+        // The glyph's programs chose the dropout rules through the scan control word.
+        const int32_t scan = Hinter(t)->globalGS.localParBlock.scanControl;
+        dropout = (scan >> 16) & 1;
+        chooseByCentre = (scan >> 17) & 1;
+        keepStubs = (scan >> 18) & 1;
+        threshold = (scan & 0x2000) ? 0 : ((scan & 0xFF) == 0xFF ? 32 : (scan & 0xFF));
+        if (!t->is_Identity)
+            threshold = 32;
+    }
     if (t->xPixelsPerEm > threshold)
         dropout = false;
     g->dropout = dropout;
@@ -503,6 +553,7 @@ void T2K_NewTransformation(T2K* t, bool doSetUpNow, int32_t xRes, int32_t yRes, 
         font->yPPEm = t->yPixelsPerEm;
         ResetReaderSettings(t);
         if (doSetUpNow) {
+            SetHinterScale(t);
             font->hintMode = 0;
             font->gridFit = 0;
         }
@@ -573,6 +624,8 @@ void T2K_RenderGlyph(T2K* t, uint32_t code, int8_t xFracPenDelta, int8_t yFracPe
         cmd &= ~T2K_GRID_FIT;
         t->useBitmapAlloc = (t->bitmapAlloc && !t->postRender && !(cmd & T2K_GREY_OUT)) ? 1 : 0;
         t->embeddedBitmapWasUsed = 0;
+        if (cmd & T2K_TV_MODE)
+            SetHinterScale(t);
         RenderGlyphInternal(t, code, 0, xFracPenDelta, yFracPenDelta, greyScaleLevel, cmd);
         t->horizontalMetricsAreValid = 1;
         t->verticalMetricsAreValid = 0;

@@ -94,8 +94,23 @@ inline Bytes Hmtx(unsigned numGlyphs)
     return b;
 }
 
-// A simple glyf record: one contour of the given on-curve points (word coordinates, deltas).
-inline Bytes SimpleGlyph(const std::vector<std::pair<int, int>>& points, int xMin = 0, int yMax = 0)
+// maxp version 1.0 with the instruction interpreter's limits.
+inline Bytes MaxpV1(unsigned numGlyphs, unsigned maxPoints, unsigned twilightPoints, unsigned storage,
+                    unsigned functions, unsigned instructionDefs, unsigned stack)
+{
+    Bytes b;
+    U32(b, 0x10000);
+    U16(b, numGlyphs);
+    for (unsigned v : {maxPoints, 1u, 0u, 0u, 2u, twilightPoints, storage, functions, instructionDefs, stack,
+                       1000u, 0u, 0u})
+        U16(b, v);
+    return b;
+}
+
+// A simple glyf record: one contour of the given on-curve points (word coordinates, deltas),
+// with the glyph's instructions.
+inline Bytes SimpleGlyph(const std::vector<std::pair<int, int>>& points, int xMin = 0, int yMax = 0,
+                         const Bytes& instructions = {})
 {
     Bytes b;
     U16(b, 1);
@@ -104,7 +119,8 @@ inline Bytes SimpleGlyph(const std::vector<std::pair<int, int>>& points, int xMi
     U16(b, 0);
     U16(b, static_cast<unsigned>(yMax));
     U16(b, static_cast<unsigned>(points.size() - 1));
-    U16(b, 0); // no instructions
+    U16(b, static_cast<unsigned>(instructions.size()));
+    Append(b, instructions);
     for (size_t i = 0; i < points.size(); ++i)
         U8(b, 0x01);
     int x = 0;

@@ -13,25 +13,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ScalerFixture.h"
+#include "ReferenceBitmap.h"
 
 namespace {
 
 using namespace Fontara;
 
-struct Bitmap {
-    int left = 0, top = 0, width = 0, height = 0;
-    std::vector<int> pixels; // 0..255, rows top first
-
-    int At(int x, int y) const // absolute pixel: x right, y down from the baseline's top edge
-    {
-        const int c = x - left;
-        const int r = top - y;
-        if (c < 0 || c >= width || r < 0 || r >= height)
-            return 0;
-        return pixels[static_cast<size_t>(r * width + c)];
-    }
-};
+using FontaraTest::Bitmap;
 
 struct Totals {
     long mismatched = 0; // monochrome pixels set in one bitmap only
@@ -40,25 +28,12 @@ struct Totals {
     int glyphs = 0;
 };
 
-class ScalerReference : public FontaraTest::ScalerFixture {
+class ScalerReference : public FontaraTest::FreeTypeReference {
 protected:
     void SetUp() override
     {
-        ScalerFixture::SetUp();
-        ASSERT_EQ(FT_Init_FreeType(&mLibrary), 0);
-        ASSERT_EQ(FT_New_Memory_Face(mLibrary, mBytes.data(), static_cast<FT_Long>(mBytes.size()), 0, &mFace),
-                  0);
-        mSfnt->preferedPlatformID = 3;
-        mSfnt->preferedPlatformSpecificID = 1;
+        FreeTypeReference::SetUp();
         mT2K->eightBitGrey = 1;
-    }
-    void TearDown() override
-    {
-        if (mFace)
-            FT_Done_Face(mFace);
-        if (mLibrary)
-            FT_Done_FreeType(mLibrary);
-        ScalerFixture::TearDown();
     }
 
     Bitmap Ours(uint32_t c, bool grey)
@@ -67,17 +42,7 @@ protected:
         EXPECT_EQ(Render(c, grey ? 3 : 0, T2K_SCAN_CONVERT), 0);
         if (!mT2K)
             return b;
-        b.left = mT2K->fLeft26Dot6 >> 6;
-        b.top = mT2K->fTop26Dot6 >> 6;
-        b.width = mT2K->width;
-        b.height = mT2K->height;
-        b.pixels.resize(static_cast<size_t>(b.width * b.height));
-        for (int r = 0; r < b.height; ++r)
-            for (int x = 0; x < b.width; ++x) {
-                const uint8_t* row = mT2K->baseAddr + r * mT2K->rowBytes;
-                b.pixels[static_cast<size_t>(r * b.width + x)] =
-                    grey ? row[x] : ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255;
-            }
+        b = FontaraTest::ScalerBitmap(mT2K, grey);
         mAdvance = mT2K->advance.x;
         Purge(1);
         return b;
@@ -89,23 +54,11 @@ protected:
         const FT_Int32 flags = FT_LOAD_NO_HINTING | FT_LOAD_RENDER | (grey ? 0 : FT_LOAD_TARGET_MONO);
         EXPECT_EQ(FT_Load_Char(mFace, c, flags), 0);
         const FT_GlyphSlot s = mFace->glyph;
-        b.left = s->bitmap_left;
-        b.top = s->bitmap_top;
-        b.width = static_cast<int>(s->bitmap.width);
-        b.height = static_cast<int>(s->bitmap.rows);
-        b.pixels.resize(static_cast<size_t>(b.width * b.height));
-        for (int r = 0; r < b.height; ++r)
-            for (int x = 0; x < b.width; ++x) {
-                const uint8_t* row = s->bitmap.buffer + r * s->bitmap.pitch;
-                b.pixels[static_cast<size_t>(r * b.width + x)] =
-                    grey ? row[x] : ((row[x >> 3] >> (7 - (x & 7))) & 1) * 255;
-            }
+        b = FontaraTest::FreeTypeBitmap(s, grey);
         mTheirAdvance = s->advance.x;
         return b;
     }
 
-    FT_Library mLibrary = nullptr;
-    FT_Face mFace = nullptr;
     Fix16Dot16 mAdvance = 0;
     FT_Pos mTheirAdvance = 0;
 };

@@ -5,8 +5,9 @@
 // needed no dropout pixels. Rendering loads a glyph (merging composites), scales it to 26.6
 // pixels, places it on the pixel grid and scan-converts it.
 //
-// This reader has no grid fitter: the apply-hints command bit is dropped, so every glyph is
-// rendered from its unhinted outline.
+// With the apply-hints command bit (T2K_TV_MODE) TrueType glyphs are grid-fitted by their
+// instructions (T2KTT.h) and scan-converted with the dropout settings their programs chose; fonts
+// without a grid fitter drop the bit and render from the unhinted outline.
 //
 // Every operation with an error out-parameter is an entry point (MemHandler.h): on an error the
 // handler is shut down, the scaler, the font reader and every stream made on the handler are gone.

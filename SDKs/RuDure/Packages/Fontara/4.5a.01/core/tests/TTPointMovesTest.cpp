@@ -1,0 +1,166 @@
+// The interpreter's vector, move, interpolation, shift and delta instructions on small zones.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TTMachine.h"
+
+namespace {
+
+using namespace Fontara;
+using FontaraTest::TTMachine;
+using Code = std::vector<uint8_t>;
+
+TEST(TTPointMoves, DeltaP1MovesByItsStepAtItsSize)
+{
+    // Delta base 9 and shift 3 at 10 pixels per em: relative size 1, steps of 1/8 pixel.
+    const std::pair<uint8_t, int32_t> cases[] = {{0x18, 8},   {0x1F, 64}, {0x17, -8},
+                                                 {0x10, -64}, {0x08, 0},  {0x28, 0}};
+    for (const auto& [arg, moved] : cases) {
+        TTMachine m({{0, 0}, {1000, 0}}, 10);
+        const int32_t x0 = m.gx[0];
+        ASSERT_EQ(m.Run({0xB2, arg, 0, 1, 0x5D}), 0) << int(arg);
+        EXPECT_EQ(m.gx[0] - x0, moved) << int(arg);
+        EXPECT_EQ(m.gs.stackDepth, 0);
+    }
+}
+
+TEST(TTPointMoves, DeltaC1ChangesTheControlValue)
+{
+    TTMachine m({{0, 0}}, 10);
+    m.cvt[2] = 100;
+    ASSERT_EQ(m.Run({0xB2, 0x1F, 2, 1, 0x73}), 0);
+    EXPECT_EQ(m.cvt[2], 164);
+}
+
+TEST(TTPointMoves, MdrpWithMinimumDistanceKeepsAPixelOnTheDistancesSide)
+{
+    // 10 units at 16 pixels per em and 1000 units per em are 0.16 pixel.
+    for (const auto& [units, expected] : {std::pair{10, 64}, std::pair{-10, -64}, std::pair{200, 192}}) {
+        TTMachine m({{0, 0}, {units, 0}});
+        // SRP0 0, then MDRP[min distance, round] of point 1.
+        ASSERT_EQ(m.Run({0xB1, 1, 0, 0x10, 0xCC}), 0);
+        EXPECT_EQ(m.gx[1] - m.gx[0], expected) << units;
+        EXPECT_EQ(m.gf[1], kTouchedX);
+    }
+}
+
+TEST(TTPointMoves, MirpWithAutoFlipNegatesAControlValueOfTheOtherSign)
+{
+    TTMachine m({{0, 0}, {100, 0}});
+    m.cvt[0] = -64;
+    ASSERT_EQ(m.Run({0xB0, 0, 0x10, 0xB1, 1, 0, 0xE0}), 0);
+    EXPECT_EQ(m.gx[1] - m.gx[0], 64);
+    TTMachine off({{0, 0}, {100, 0}});
+    off.cvt[0] = -64;
+    ASSERT_EQ(off.Run({0x4E, 0xB0, 0, 0x10, 0xB1, 1, 0, 0xE0}), 0);
+    EXPECT_EQ(off.gx[1] - off.gx[0], -64);
+}
+
+TEST(TTPointMoves, IupShiftsARunBetweenEqualPointsByTheLowerOnesDisplacement)
+{
+    TTMachine m({{0, 0}, {100, 0}, {200, 0}, {0, 0}});
+    const std::vector<int32_t> before = m.gx;
+    // SHPIX point 0 by 10 and point 3 by 20, then IUP[x].
+    ASSERT_EQ(m.Run({0xB1, 0, 10, 0x38, 0xB1, 3, 20, 0x38, 0x31}), 0);
+    EXPECT_EQ(m.gx[1], before[1] + 10);
+    EXPECT_EQ(m.gx[2], before[2] + 10);
+}
+
+TEST(TTPointMoves, IupInterpolatesFromFontUnitsBetweenTouchedPoints)
+{
+    TTMachine m({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}});
+    // MDAP[no round] touches point 0 where it is; point 3 moves a pixel right.
+    ASSERT_EQ(m.Run({0xB0, 0, 0x2E, 0xB1, 3, 64, 0x38, 0x31}), 0);
+    const int32_t upper = m.gox[3] + 64; // 307 + 64
+    EXPECT_EQ(m.gx[1], (100 * upper + 150) / 300);
+    EXPECT_EQ(m.gx[2], (200 * upper + 150) / 300);
+    // Point 4 lies beyond the upper end: it shifts with it.
+    EXPECT_EQ(m.gx[4], m.gox[4] + 64);
+    // The y coordinates were left alone.
+    EXPECT_EQ(m.gy, m.goy);
+}
+
+TEST(TTPointMoves, AfterSloopZeroALoopInstructionMovesNothing)
+{
+    const std::pair<const char*, Code> cases[] = {
+        {"SHPIX", {0xB0, 0, 0x17, 0xB1, 1, 64, 0x38}}, {"SHP", {0xB0, 0, 0x17, 0xB0, 1, 0x32}},
+        {"IP", {0xB0, 0, 0x17, 0xB0, 1, 0x39}},        {"ALIGNRP", {0xB0, 0, 0x17, 0xB0, 1, 0x3C}},
+        {"FLIPPT", {0xB0, 0, 0x17, 0xB0, 1, 0x80}},
+    };
+    for (const auto& [name, code] : cases) {
+        TTMachine m({{0, 0}, {100, 0}, {300, 0}});
+        m.gx[2] += 64; // so that IP and SHP would have something to carry over
+        const std::vector<int32_t> x = m.gx;
+        const std::vector<uint8_t> on = m.gon;
+        ASSERT_EQ(m.Run(code), 0) << name;
+        EXPECT_EQ(m.gx, x) << name;
+        EXPECT_EQ(m.gon, on) << name;
+        EXPECT_EQ(m.gs.stackDepth, 1) << name << ": the point stays on the stack";
+    }
+    // Every loop instruction leaves one repetition for the next.
+    TTMachine m;
+    const int32_t x1 = m.gx[1];
+    ASSERT_EQ(m.Run({0xB0, 0, 0x17, 0xB1, 1, 64, 0x38, 0xB1, 1, 64, 0x38}), 0);
+    EXPECT_EQ(m.gx[1], x1 + 64);
+}
+
+TEST(TTPointMoves, ProjectionAlongCoincidentPointsIsZeroAndMovesStillWork)
+{
+    TTMachine m({{0, 0}, {0, 0}});
+    // SPVTL of points 0 and 1, GPV.
+    ASSERT_EQ(m.Run({0xB1, 1, 0, 0x06, 0x0C}), 0);
+    ASSERT_EQ(m.gs.stackDepth, 2);
+    EXPECT_EQ(m.stack[0], 0);
+    EXPECT_EQ(m.stack[1], 0);
+    // With the zero projection every distance measures 0; MSIRP moves point 1 by its whole
+    // distance along the freedom vector (x), the dot product taken as 1.
+    ASSERT_EQ(m.Run({0xB1, 1, 0, 0x06, 0xB1, 1, 64, 0x3A}), 0);
+    EXPECT_EQ(m.gx[1], 64);
+    EXPECT_EQ(m.gy[1], 0);
+}
+
+TEST(TTPointMoves, ShcOfAContourBeyondTheCountDoesNothing)
+{
+    TTMachine m;
+    m.gx[0] += 64; // rp2 (point 0) carries a displacement
+    const std::vector<int32_t> x = m.gx;
+    ASSERT_EQ(m.Run({0xB0, 1, 0x34}), 0);
+    EXPECT_EQ(m.gx, x);
+    // Contour 0 shifts every point but the reference.
+    ASSERT_EQ(m.Run({0xB0, 0, 0x34}), 0);
+    EXPECT_EQ(m.gx[0], x[0]);
+    EXPECT_EQ(m.gx[1], x[1] + 64);
+}
+
+TEST(TTPointMoves, IpWithBothReferencesAtOneUnhintedPlaceUsesRatioOne)
+{
+    TTMachine m({{0, 0}, {0, 0}, {100, 0}});
+    m.gx[1] += 64; // rp2 moved, rp1 not
+    const int32_t x2 = m.gx[2];
+    // SRP1 0, SRP2 1, IP point 2.
+    ASSERT_EQ(m.Run({0xB0, 0, 0x11, 0xB0, 1, 0x12, 0xB0, 2, 0x39}), 0);
+    EXPECT_EQ(m.gx[2], x2);
+}
+
+TEST(TTPointMoves, IsectPutsThePointAtTheCrossing)
+{
+    // Lines (0,0)-(1000,1000) and (0,1000)-(1000,0) cross at (500,500): 512 in 26.6 at 16 ppem.
+    TTMachine m({{0, 0}, {1000, 1000}, {0, 1000}, {1000, 0}, {0, 0}});
+    ASSERT_EQ(m.Run({0xB4, 4, 0, 1, 2, 3, 0x0F}), 0);
+    EXPECT_EQ(m.gx[4], 512);
+    EXPECT_EQ(m.gy[4], 512);
+    EXPECT_EQ(m.gf[4], kTouchedX | kTouchedY);
+}
+
+TEST(TTPointMoves, MiapInTheTwilightZonePlacesThePointAtTheControlValue)
+{
+    TTMachine m;
+    m.cvt[1] = 100;
+    // SZP0 0, MIAP[round] of twilight point 2 with control value 1.
+    ASSERT_EQ(m.Run({0xB0, 0, 0x13, 0xB1, 2, 1, 0x3F}), 0);
+    EXPECT_EQ(m.tx[2], 128);
+    EXPECT_EQ(m.tox[2], 100);
+}
+
+} // namespace
