@@ -22,36 +22,36 @@ const Bytes kCountingPrep = {0xB0, 0, 0xB0, 0, 0x43, 0xB0, 1, 0x60, 0x42, 0xB1, 
 // SHPIX point 0 by one pixel along x.
 const Bytes kShiftPoint0 = {0xB1, 0, 64, 0x38};
 
-struct FontSpec {
+struct FontRecipe {
     Bytes glyphProgram = kShiftPoint0;
     unsigned maxPoints = 8;
     std::vector<std::pair<std::string, Bytes>> programs; // cvt, fpgm, prep
 };
 
-Bytes BuildFont(const FontSpec& spec)
+Bytes BuildFont(const FontRecipe& recipe)
 {
     Bytes glyf;
     Bytes loca;
-    GlyfAndLoca({SimpleGlyph({{0, 0}, {0, 700}, {500, 700}, {500, 0}}, 0, 700, spec.glyphProgram)}, &glyf,
+    GlyfAndLoca({SimpleGlyph({{0, 0}, {0, 700}, {500, 700}, {500, 0}}, 0, 700, recipe.glyphProgram)}, &glyf,
                 &loca);
     std::vector<std::pair<std::string, Bytes>> tables = {
         {"head", Head(1000)},
         {"hhea", Hhea(800, -200, 100, 1)},
-        {"maxp", MaxpV1(1, spec.maxPoints, 4, 4, 4, 2, 32)},
+        {"maxp", MaxpV1(1, recipe.maxPoints, 4, 4, 4, 2, 32)},
         {"hmtx", Hmtx(1)},
         {"loca", loca},
         {"glyf", glyf},
     };
-    for (const auto& p : spec.programs)
+    for (const auto& p : recipe.programs)
         tables.push_back(p);
     return Sfnt(tables);
 }
 
 class GridFitting : public Fixture {
 protected:
-    void Open(const FontSpec& spec)
+    void Open(const FontRecipe& recipe)
     {
-        mBytes = BuildFont(spec);
+        mBytes = BuildFont(recipe);
         int err = 0;
         mStreamMem = tsi_NewCustomSizeMemhandler(&err, 16);
         mMem = tsi_NewCustomSizeMemhandler(&err, 64);
