@@ -10,13 +10,13 @@ using S = StringId::EStringId;
 // each line of the roll names someone else. A pairing's family name steps by 7 per line and by
 // one more each time the first names start over.
 constexpr const char16_t* K_FIRST_NAMES[] = {
-    u"Ada",     u"Bruno",  u"Céline", u"Dario", u"Elin",   u"Fabián", u"Greta", u"Hugo",  u"Inès",   u"Jonas",
-    u"Kaja",    u"Lorenz", u"Maëlle", u"Nils",  u"Oona",   u"Pietro", u"Rosa",  u"Sören", u"Tilde",  u"Umberto",
+    u"Ada",  u"Bruno",  u"Céline", u"Dario", u"Elin", u"Fabián", u"Greta", u"Hugo",  u"Inès",  u"Jonas",
+    u"Kaja", u"Lorenz", u"Maëlle", u"Nils",  u"Oona", u"Pietro", u"Rosa",  u"Sören", u"Tilde", u"Umberto",
 };
 constexpr const char16_t* K_FAMILY_NAMES[] = {
-    u"Almqvist", u"Brandão", u"Castell", u"Duval",   u"Eklund", u"Ferreira", u"Grünwald", u"Halloran", u"Ibáñez",
-    u"Jokela",   u"Kovač",   u"Lindahl", u"Moreau",  u"Nørgaard", u"Ortega", u"Pellegrini", u"Quist", u"Rautio",
-    u"Søndergaard", u"Travers",
+    u"Almqvist", u"Brandão",    u"Castell", u"Duval",  u"Eklund",      u"Ferreira", u"Grünwald",
+    u"Halloran", u"Ibáñez",     u"Jokela",  u"Kovač",  u"Lindahl",     u"Moreau",   u"Nørgaard",
+    u"Ortega",   u"Pellegrini", u"Quist",   u"Rautio", u"Søndergaard", u"Travers",
 };
 constexpr int KI_FIRST_NAME_COUNT = sizeof K_FIRST_NAMES / sizeof K_FIRST_NAMES[0];
 constexpr int KI_FAMILY_NAME_COUNT = sizeof K_FAMILY_NAMES / sizeof K_FAMILY_NAMES[0];
@@ -26,7 +26,8 @@ class Builder {
 public:
     void Begin()
     {
-        CreditsContent::maBlocksGroupDefsToScrollInCode.push_back(std::make_unique<CreditsBlockGroupDefinition>());
+        CreditsContent::maBlocksGroupDefsToScrollInCode.push_back(
+            std::make_unique<CreditsBlockGroupDefinition>());
         CreditsContent::mBlockGroupDef = CreditsContent::maBlocksGroupDefsToScrollInCode.back().get();
     }
     // A heading with lines of names under it; no lines: the heading alone.
@@ -49,7 +50,8 @@ public:
 private:
     Builder& Add(S id, vystl::wstring body)
     {
-        CreditsContent::mBlockGroupDef->maBlocks.push_back(std::make_unique<CreditsBlockDefinition>(id, body));
+        CreditsContent::mBlockGroupDef->maBlocks.push_back(
+            std::make_unique<CreditsBlockDefinition>(id, body));
         return *this;
     }
     vystl::wstring Names(int lines)
@@ -145,8 +147,9 @@ void CreditsContent::Construct()
     // Music.
     b.Heading(CREDITS_TITLE_49_MUSIC).Heading(CREDITS_TITLE_50_MUSIC, 1).Heading(CREDITS_TITLE_51_MUSIC, 1);
     b.Heading(CREDITS_TITLE_52_MUSIC, 1);
-    b.Headings({CREDITS_TITLE_53_MUSIC, CREDITS_TITLE_54_MUSIC, CREDITS_TITLE_55_MUSIC, CREDITS_TITLE_56_MUSIC,
-                CREDITS_TITLE_57_MUSIC, CREDITS_TITLE_58_MUSIC, CREDITS_TITLE_59_MUSIC, CREDITS_TITLE_60_MUSIC});
+    b.Headings({CREDITS_TITLE_53_MUSIC, CREDITS_TITLE_54_MUSIC, CREDITS_TITLE_55_MUSIC,
+                CREDITS_TITLE_56_MUSIC, CREDITS_TITLE_57_MUSIC, CREDITS_TITLE_58_MUSIC,
+                CREDITS_TITLE_59_MUSIC, CREDITS_TITLE_60_MUSIC});
     b.Blank().Blank().Blank();
     b.Headings({CREDITS_TITLE_61_MUSIC, CREDITS_TITLE_62_MUSIC, CREDITS_TITLE_63_MUSIC});
     b.Heading(CREDITS_TITLE_64_MUSIC, 1).Blank();

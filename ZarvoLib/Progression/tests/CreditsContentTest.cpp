@@ -18,12 +18,12 @@ namespace S = ZarvoLib::StringId;
 std::vector<S::EStringId> HeadingsInNumberOrder()
 {
     std::vector<std::pair<int, S::EStringId>> numbered;
-#define ZARVO_STRING_ID(name, number)                                                                  \
-    {                                                                                                  \
-        const std::string id = #name;                                                                  \
-        const std::string prefix = "CREDITS_TITLE_";                                                   \
-        if (id.rfind(prefix, 0) == 0 && id != "CREDITS_TITLE_TEST")                                    \
-            numbered.emplace_back(std::stoi(id.substr(prefix.size())), S::name);                       \
+#define ZARVO_STRING_ID(name, number)                                                                        \
+    {                                                                                                        \
+        const std::string id = #name;                                                                        \
+        const std::string prefix = "CREDITS_TITLE_";                                                         \
+        if (id.rfind(prefix, 0) == 0 && id != "CREDITS_TITLE_TEST")                                          \
+            numbered.emplace_back(std::stoi(id.substr(prefix.size())), S::name);                             \
     }
 #include "Z4Strings/StringIdList.inc"
 #undef ZARVO_STRING_ID
@@ -92,9 +92,9 @@ TEST_F(CreditsContentTest, TheNamesFitTheirLines)
         S::EStringId heading;
         int lines;
     };
-    const Case cases[] = {{S::CREDITS_TITLE_1_QUENLARIS, 2},  {S::CREDITS_TITLE_5_QUENLARIS, 10},
-                          {S::CREDITS_TITLE_29_QA, 19},       {S::CREDITS_TITLE_45_ONLINE, 12},
-                          {S::CREDITS_TITLE_64_MUSIC, 1},     {S::CREDITS_TITLE_16_QUENLARIS, 9}};
+    const Case cases[] = {{S::CREDITS_TITLE_1_QUENLARIS, 2}, {S::CREDITS_TITLE_5_QUENLARIS, 10},
+                          {S::CREDITS_TITLE_29_QA, 19},      {S::CREDITS_TITLE_45_ONLINE, 12},
+                          {S::CREDITS_TITLE_64_MUSIC, 1},    {S::CREDITS_TITLE_16_QUENLARIS, 9}};
     std::set<vystl::wstring> seen;
     std::map<S::EStringId, int> lineCounts;
     for (const auto& group : CreditsContent::maBlocksGroupDefsToScrollInCode) {
