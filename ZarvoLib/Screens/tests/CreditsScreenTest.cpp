@@ -36,7 +36,8 @@ protected:
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
         gContent = &mContent;
-        Fonts::SetLoader([](CGt2dFont* font, const vystl::wstring& path) { font->LoadContent(gContent, path); });
+        Fonts::SetLoader(
+            [](CGt2dFont* font, const vystl::wstring& path) { font->LoadContent(gContent, path); });
         mpMetrics = std::make_unique<TextFitTest::RealFontMetrics>();
     }
     void TearDown() override
