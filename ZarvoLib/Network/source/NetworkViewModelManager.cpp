@@ -39,5 +39,33 @@ HTTPServerOperation* NetworkViewModelManager::GeneratePageViewModels(EPageConten
     return operation;
 }
 
+NetworkViewModelManager::OperationId NetworkViewModelManager::GenerateSingleZudavWall(int mode,
+                                                                                      std::int32_t levelId)
+{
+    maZudavWallRequests.push_back({mode, levelId});
+    // Ids are never reused while the process runs, so a stale id cannot name a newer request.
+    const OperationId id = ++miLastOperationId;
+    maOperations[id] = E_OPERATION_RUNNING;
+    return id;
+}
+
+NetworkViewModelManager::EOperationStatus NetworkViewModelManager::GetOperationStatus(OperationId id) const
+{
+    const auto found = maOperations.find(id);
+    return found == maOperations.end() ? E_OPERATION_UNKNOWN : found->second;
+}
+
+void NetworkViewModelManager::ReleaseOperation(OperationId id)
+{
+    maOperations.erase(id);
+}
+
+void NetworkViewModelManager::FinishOperation(OperationId id, bool succeeded)
+{
+    const auto found = maOperations.find(id);
+    if (found != maOperations.end() && found->second == E_OPERATION_RUNNING)
+        found->second = succeeded ? E_OPERATION_SUCCEEDED : E_OPERATION_FAILED;
+}
+
 } // namespace Network
 } // namespace ZarvoLib

@@ -611,11 +611,14 @@ void EventSelectScreen::StartEvent()
     }
     Profile::setCurrentPlayerLastUsedVehicleName(Progression::getCurrentSession()->GetCurrentPlayerVehicle());
     FlowManager::setLevelStartLocation(6);
-    // The level's zudav wall, when the servers can be reached; the network layer keeps the request.
+    // The level's zudav wall, when the servers can be reached; nothing here waits for the reply,
+    // so the request is let go of at once and the network layer completes it alone.
     const Level* level = Progression::getCurrentLevel();
-    if (View::mNetworkManager && View::mNetworkManager->IsServerConnectionPossible() && level)
-        View::mNetworkManager->GetNetworkViewModelManager()->GenerateSingleZudavWall(
-            Progression::getCurrentGameMode(), level->getGameModeLevelID() + level->getGameModeTypeID());
+    if (View::mNetworkManager && View::mNetworkManager->IsServerConnectionPossible() && level) {
+        Network::NetworkViewModelManager* models = View::mNetworkManager->GetNetworkViewModelManager();
+        models->ReleaseOperation(models->GenerateSingleZudavWall(
+            Progression::getCurrentGameMode(), level->getGameModeLevelID() + level->getGameModeTypeID()));
+    }
 }
 
 void EventSelectScreen::ValidateVehicle()

@@ -10,6 +10,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/AutosaveScreen.h"
+#include "ZarvoLibScreens/CreditsScreen.h"
 #include "ZarvoLibScreens/BlankScreen.h"
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
 #include "ZarvoLibRewards/RewardScreen.h"
@@ -137,7 +138,8 @@ void FlowManager::Initialize()
     privateLevelStartLocation = 6;
 
     maScreens.clear();
-    CreatePlaceholder(mCreditsScreen, E_SCREEN_CREDITS);
+    mCreditsScreen = new CreditsScreen();
+    maScreens.push_back(mCreditsScreen);
     mMenuScreen = new MainMenuScreen();
     maScreens.push_back(mMenuScreen);
     CreatePlaceholder(mChallengeScreen, E_SCREEN_CHALLENGE_SCREEN);

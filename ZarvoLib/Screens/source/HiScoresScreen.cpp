@@ -13,7 +13,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/PlaceholderScreen.h"
+#include "ZarvoLibScreens/CreditsScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -238,7 +238,7 @@ void HiScoresScreen::Update()
             if (getShouldShowCredits()) {
                 Profile::SetHasPlayerSeenFinalCredits(true);
                 Profile::SavePlayerProfiles();
-                if (auto* credits = dynamic_cast<PlaceholderScreen*>(FlowManager::mCreditsScreen))
+                if (auto* credits = dynamic_cast<CreditsScreen*>(FlowManager::mCreditsScreen))
                     credits->setReturnCallback(&HiScoresScreen::MoveToNextScreen);
                 FlowManager::SnapToScreen(FlowManager::E_SCREEN_CREDITS);
             } else {

@@ -9,7 +9,9 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibProfile/HighScoreList.h"
+#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -315,7 +317,7 @@ void IOSHighScoreTable::OnRemoveFromTree()
 }
 
 void IOSHighScoreTable::FillScoreTable(Progression::EGameMode mode, const vystl::wstring& levelName,
-                                       bool /*askServer*/)
+                                       bool askServer)
 {
     for (IOSHighScoreTableEntry& row : maEntries)
         row.setVisible(false);
@@ -345,9 +347,24 @@ void IOSHighScoreTable::FillScoreTable(Progression::EGameMode mode, const vystl:
         mPanel.setColour(colour);
         mTitleText.setText(title);
     }
-    // The friends' wall comes from the online services, which this build does not reach: the
-    // local list shows at once, as it does when no connection is possible.
+    // A request still running for an earlier fill is let go of: the table waits only for the new
+    // one (the earlier reply still refreshes its own level's list).
+    ReleasePendingOperation();
+    // A name the catalogue does not hold has no ids to ask for; its local list shows at once.
+    const Level* level = Progression::getLevel(levelName);
+    if (askServer && level && View::mNetworkManager && View::mNetworkManager->IsServerConnectionPossible()) {
+        miPendingOperation = View::mNetworkManager->GetNetworkViewModelManager()->GenerateSingleZudavWall(
+            mode, level->getGameModeTypeID() + level->getGameModeLevelID());
+        return;
+    }
     ArrangeTableData();
+}
+
+void IOSHighScoreTable::ReleasePendingOperation()
+{
+    if (miPendingOperation != 0 && View::mNetworkManager)
+        View::mNetworkManager->GetNetworkViewModelManager()->ReleaseOperation(miPendingOperation);
+    miPendingOperation = 0;
 }
 
 int IOSHighScoreTable::StartRow(int filled, int playerPosition)
@@ -439,12 +456,24 @@ void IOSHighScoreTable::Update()
         for (IOSHighScoreTableEntry& row : maEntries)
             row.Update();
     }
-    // No request is ever pending offline.
-    mConnectingMessage.setVisible(false);
+    mConnectingMessage.setVisible(miPendingOperation != 0);
+    if (miPendingOperation != 0) {
+        // Asked by id: the network layer may already have disposed of the operation itself.
+        using Models = Network::NetworkViewModelManager;
+        const Models::EOperationStatus status =
+            View::mNetworkManager
+                ? View::mNetworkManager->GetNetworkViewModelManager()->GetOperationStatus(miPendingOperation)
+                : Models::E_OPERATION_UNKNOWN;
+        if (status != Models::E_OPERATION_RUNNING) {
+            ReleasePendingOperation();
+            ArrangeTableData();
+        }
+    }
 }
 
 void IOSHighScoreTable::Destruct()
 {
+    ReleasePendingOperation();
     for (IOSHighScoreTableEntry& row : maEntries)
         row.Destruct();
     mScrollHelper.Destruct();

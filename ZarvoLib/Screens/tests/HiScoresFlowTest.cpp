@@ -227,6 +227,35 @@ TEST_F(HiScoresFlowTest, TheCommentFollowsThePlaceAndTheScoreBefore)
     }
 }
 
+// The comment is queued 1.8 s after the screen is entered, once; a player who continues sooner
+// hears none, neither on the next screen nor later.
+TEST_F(HiScoresFlowTest, TheCommentComesAfterItsDelayOrNotAtAll)
+{
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    for (bool leaveEarly : {false, true}) {
+        SCOPED_TRACE(leaveEarly ? "left after 1 s" : "stayed");
+        Finish(u"arcade1", Progression::E_GAME_MODE_ARCADE, 1234567, true);
+        ASSERT_TRUE(ToHighScores());
+        ASSERT_TRUE(Screen()->getCommentPending());
+        VoiceOverQueue::ClearRequested();
+        // Frames of 1/30 s; reaching the screen took at most 10, so 1.8 s (54 frames) is still ahead.
+        const int frames = leaveEarly ? 30 : 40;
+        for (int i = 0; i < frames; ++i)
+            Frame();
+        EXPECT_TRUE(VoiceOverQueue::getRequested().empty()) << "not before 1.8 s";
+        if (leaveEarly) {
+            Frame(true);
+            ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT, 30));
+        }
+        for (int i = 0; i < 60; ++i)
+            Frame();
+        EXPECT_EQ(VoiceOverQueue::getRequested().size(), leaveEarly ? 0u : 1u);
+        F::SnapToScreen(F::E_SCREEN_MAIN_MENU);
+        ASSERT_TRUE(RunToScreen(F::E_SCREEN_MAIN_MENU, 10));
+    }
+}
+
 // A recommended event beaten (the friend's score lower than the player's) awards beat-you-win;
 // a "popular" story does not.
 TEST_F(HiScoresFlowTest, BeatingARecommendationsFriendAwardsTheAchievement)

@@ -8,9 +8,13 @@
 #include "Z4Language/LanguageManager.h"
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibProfile/HighScoreList.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
+#include "ZarvoLibProfile/PlayerXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibView/View.h"
 #include "ZarvoLibScreens/IOSHighScoreTable.h"
 
 namespace {
@@ -221,6 +225,100 @@ TEST_F(IOSHighScoreTableTest, RowsShowAttemptsFadeAndPulse)
     EXPECT_FLOAT_EQ(silent.getScoreText().getAlpha(), 1.0f);
     EXPECT_FLOAT_EQ(silent.getAttemptsText().getAlpha(), 0.0f);
     silent.Destruct();
+}
+
+// Only the entry named exactly as the player, case included, is the player's row.
+TEST_F(IOSHighScoreTableTest, OnlyTheExactNameMarksThePlayersRow)
+{
+    ASSERT_NE(Profile::CurrentRecord(), nullptr);
+    Profile::CurrentRecord()->mName = u"Sam";
+    HighScoreList& list = Profile::maHighScoreTables[u"arcade4"];
+    list.Reset();
+    list.AddScoreDirectlyToList(u"SAM", 300, 0, 1);
+    list.AddScoreDirectlyToList(u"Sam ", 200, 0, 1);
+    list.AddScoreDirectlyToList(u"Sam", 100, 0, 1);
+    list.PadOutScores();
+    Show(u"arcade4");
+    EXPECT_FALSE(mTable.getEntry(0).getIsPlayer());
+    EXPECT_FALSE(mTable.getEntry(1).getIsPlayer());
+    EXPECT_TRUE(mTable.getEntry(2).getIsPlayer());
+}
+
+// A wall request is followed by its id: the rows wait behind the connecting message, a fill for
+// another level lets go of the earlier request, the earlier reply is never taken for the new one,
+// and the table arranges once its own request has finished, whether or not the network layer has
+// already disposed of it.
+TEST_F(IOSHighScoreTableTest, TheWallRequestIsFollowedByItsIdAndOnlyTheLatestIsAwaited)
+{
+    using Models = Network::NetworkViewModelManager;
+    Models* models = View::mNetworkManager->GetNetworkViewModelManager();
+    FillList(u"arcade1", 10, 5);
+    FillList(u"arcade2", 2, -1);
+    View::mNetworkManager->setLoggedInToServers(true);
+    mTable.Construct(false);
+    mTable.FillScoreTable(Progression::E_GAME_MODE_ARCADE, u"arcade1", true);
+    const Models::OperationId first = mTable.getPendingOperation();
+    ASSERT_NE(first, 0);
+    const Level* level = Progression::getLevel(u"arcade1");
+    EXPECT_EQ(models->getZudavWallRequests().back().levelId,
+              level->getGameModeTypeID() + level->getGameModeLevelID());
+    mTable.Update();
+    EXPECT_TRUE(mTable.getConnectingMessage().getVisible());
+    EXPECT_FALSE(mTable.getEntry(0).getVisible()) << "the rows wait although the list holds scores";
+    EXPECT_EQ(mTable.getState(), 0);
+
+    mTable.FillScoreTable(Progression::E_GAME_MODE_ARCADE, u"arcade2", true);
+    const Models::OperationId second = mTable.getPendingOperation();
+    ASSERT_NE(second, 0);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(models->GetOperationStatus(first), Models::E_OPERATION_UNKNOWN) << "let go of";
+    models->FinishOperation(first, true);
+    mTable.Update();
+    EXPECT_EQ(mTable.getState(), 0) << "the earlier reply is not the one awaited";
+    EXPECT_TRUE(mTable.getConnectingMessage().getVisible());
+
+    // The network layer refreshes the list, finishes the request and disposes of it in its own
+    // update; the table polls in a later frame and finds no record, which counts as finished.
+    FillList(u"arcade2", 4, 1);
+    models->FinishOperation(second, true);
+    models->ReleaseOperation(second);
+    mTable.Update();
+    EXPECT_EQ(mTable.getState(), 1);
+    EXPECT_EQ(mTable.getPendingOperation(), 0);
+    EXPECT_EQ(mTable.getFirstEmptyRow(), 5) << "the refreshed list shows";
+    EXPECT_TRUE(mTable.getEntry(3).getVisible());
+    mTable.Update();
+    EXPECT_FALSE(mTable.getConnectingMessage().getVisible());
+    EXPECT_EQ(models->getOperationCount(), 0u) << "no record is left behind";
+    View::mNetworkManager->setLoggedInToServers(false);
+}
+
+// A failed request shows the local list as it stood; a level the catalogue does not hold, or no
+// connection, asks nothing and shows the local list at once.
+TEST_F(IOSHighScoreTableTest, WithoutAWallTheLocalListShows)
+{
+    using Models = Network::NetworkViewModelManager;
+    Models* models = View::mNetworkManager->GetNetworkViewModelManager();
+    FillList(u"arcade1", 6, -1);
+    View::mNetworkManager->setLoggedInToServers(true);
+    mTable.Construct(false);
+    mTable.FillScoreTable(Progression::E_GAME_MODE_ARCADE, u"arcade1", true);
+    const Models::OperationId id = mTable.getPendingOperation();
+    models->FinishOperation(id, false);
+    mTable.Update();
+    EXPECT_EQ(mTable.getState(), 1);
+    EXPECT_EQ(mTable.getFirstEmptyRow(), 7);
+    EXPECT_EQ(models->GetOperationStatus(id), Models::E_OPERATION_UNKNOWN) << "released once read";
+
+    const std::size_t asked = models->getZudavWallRequests().size();
+    mTable.FillScoreTable(Progression::E_GAME_MODE_ARCADE, u"nosuchlevel", true);
+    EXPECT_EQ(mTable.getPendingOperation(), 0);
+    EXPECT_EQ(mTable.getState(), 1);
+    View::mNetworkManager->setLoggedInToServers(false);
+    mTable.FillScoreTable(Progression::E_GAME_MODE_ARCADE, u"arcade1", true);
+    EXPECT_EQ(mTable.getPendingOperation(), 0);
+    EXPECT_EQ(mTable.getState(), 1);
+    EXPECT_EQ(models->getZudavWallRequests().size(), asked);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // request is recorded and answered at once: with the reply a test staged, else as failed, since
 // no server can be reached.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "VySTL/map.h"
@@ -88,13 +89,30 @@ public:
     // Test aid.
     void setChallengeRivalResults(ChallengeRivalResult* result) { mpChallengeRivalResult = result; }
 
-    // Queues the zudav-wall request of a level of a mode. The network layer owns the operation:
-    // here the request is only recorded, and none is handed out.
-    HTTPServerOperation* GenerateSingleZudavWall(int mode, std::int32_t levelId)
-    {
-        maZudavWallRequests.push_back({mode, levelId});
-        return nullptr;
-    }
+    // A running or finished request is named by its id, never by a pointer: the network layer
+    // disposes of an operation in the update in which it finishes, so a caller that polls later
+    // asks by id. 0 names no request.
+    using OperationId = std::int32_t;
+    enum EOperationStatus : int {
+        // No such request: never made, or released by its caller.
+        E_OPERATION_UNKNOWN = 0,
+        E_OPERATION_RUNNING = 1,
+        E_OPERATION_SUCCEEDED = 2,
+        E_OPERATION_FAILED = 3,
+    };
+
+    // Queues the zudav-wall request of a level of a mode and answers its id. On success the
+    // network layer replaces the level's local list before it marks the request finished. Offline
+    // the request only runs until the network layer (or a test) finishes it.
+    OperationId GenerateSingleZudavWall(int mode, std::int32_t levelId);
+    // Where the request stands; a finished request keeps its outcome until it is released.
+    EOperationStatus GetOperationStatus(OperationId id) const;
+    // The caller lets go of the request: its record is forgotten, finished or not.
+    void ReleaseOperation(OperationId id);
+    // Ends a running request with its outcome (a request that is not running stays as it is).
+    void FinishOperation(OperationId id, bool succeeded);
+    // The requests made and not yet released, finished or not.
+    std::size_t getOperationCount() const { return maOperations.size(); }
     const vystl::vector<ZudavWallRequest>& getZudavWallRequests() const { return maZudavWallRequests; }
     // The player's zudav-wall places; nothing fills it offline but a test.
     const PositionDictionary& getEventLocalPlayerPositionDictionary() const { return maEventPositions; }
@@ -116,6 +134,8 @@ private:
     ChallengeRivalResult* mpChallengeRivalResult = nullptr;
     PositionDictionary maEventPositions;
     vystl::vector<ZudavWallRequest> maZudavWallRequests;
+    vystl::map<OperationId, EOperationStatus> maOperations;
+    OperationId miLastOperationId = 0;
 };
 
 } // namespace Network

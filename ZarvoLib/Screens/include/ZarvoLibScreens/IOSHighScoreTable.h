@@ -5,6 +5,8 @@
 // It shows the level's local high-score list. The owner builds it on each entry of its screen,
 // adds it to its tree, fills it for a level, updates it every frame and tears it down on leaving.
 // Main thread only.
+#include <cstdint>
+
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "Z4Animator/Animator.h"
@@ -95,9 +97,11 @@ public:
     void OnAddToTree() override;
     void OnRemoveFromTree() override;
     // Shows the level's list in the mode's colours and title. askServer asks for the friends' wall
-    // first; offline no request is possible, so the local list shows at once.
+    // first when the servers can be reached: the rows stay hidden behind the connecting message
+    // until the request has finished. Otherwise the local list shows at once.
     void FillScoreTable(Progression::EGameMode mode, const vystl::wstring& levelName, bool askServer);
-    // Per frame: scrolling and the rows' animation once arranged.
+    // Per frame: scrolling and the rows' animation once arranged; arranges once a pending
+    // request has finished, successfully or not.
     virtual void Update();
     // Stops the rows scrolling and updating until the next fill.
     virtual void Reset() { miState = 0; }
@@ -124,6 +128,8 @@ public:
     const ScrollHelper& getScroller() const { return mScrollHelper; }
     Progression::EGameMode getGameMode() const { return meGameMode; }
     const vystl::wstring& getLevelName() const { return mLevelName; }
+    // The id of the zudav-wall request the table waits for; 0 when none.
+    std::int32_t getPendingOperation() const { return miPendingOperation; }
 
 private:
     int miState = 0;
@@ -143,6 +149,10 @@ private:
     ScrollHelper mScrollHelper;
     Progression::EGameMode meGameMode = Progression::E_GAME_MODE_NONE;
     vystl::wstring mLevelName;
+    std::int32_t miPendingOperation = 0;
+
+    // Lets go of the pending request, if any.
+    void ReleasePendingOperation();
 };
 
 } // namespace ZarvoLib
