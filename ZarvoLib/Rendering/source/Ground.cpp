@@ -542,12 +542,12 @@ void Ground::DrawSkidsAndTrails()
     if (Graphics::EffectTechnique* technique = effect->getCurrentTechnique()) {
         for (Graphics::EffectPass* pass : technique->getPasses()) {
             pass->Begin();
-            mSkidManager.Draw(WorldScreen::mCamera);
+            mSkidManager.Draw(*View::mGraphicsDevice);
             const Graphics::Blend::EBlend source = state->getSourceBlend();
             const Graphics::Blend::EBlend destination = state->getDestinationBlend();
             state->setSourceBlend(Graphics::Blend::SourceAlpha);
             state->setDestinationBlend(Graphics::Blend::InverseSourceAlpha);
-            mSnowSkidManager.Draw(WorldScreen::mCamera);
+            mSnowSkidManager.Draw(*View::mGraphicsDevice);
             mTrailManager.Draw();
             state->setSourceBlend(source);
             state->setDestinationBlend(destination);
