@@ -288,7 +288,7 @@ void Ground::Update()
         mfFadeOutTime += step;
     {
         const PerformanceMonitorScope monitor(miScorchMarksMonitor);
-        mScorchMarkManager.Update();
+        mScorchMarkManager.Update(WorldScreen::mSpriteManager3d);
     }
     {
         const PerformanceMonitorScope monitor(miSkidManagerMonitor);
@@ -310,7 +310,7 @@ void Ground::Update()
     }
     {
         const PerformanceMonitorScope monitor(miPuddleManagerMonitor);
-        mPuddleManager.Update();
+        mPuddleManager.Update(View::GetTimestep(), WorldScreen::mSpriteManager3d);
     }
     {
         const PerformanceMonitorScope monitor(miUpdate3dEffectsMonitor);
