@@ -548,7 +548,7 @@ void Ground::DrawSkidsAndTrails()
             state->setSourceBlend(Graphics::Blend::SourceAlpha);
             state->setDestinationBlend(Graphics::Blend::InverseSourceAlpha);
             mSnowSkidManager.Draw(*View::mGraphicsDevice);
-            mTrailManager.Draw();
+            mTrailManager.Draw(*View::mGraphicsDevice);
             state->setSourceBlend(source);
             state->setDestinationBlend(destination);
             pass->End();
