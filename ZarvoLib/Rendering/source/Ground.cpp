@@ -94,7 +94,8 @@ void Ground::Construct()
     mSnowSkidManager = SkidManager();
     mTrailManager = TrailManager();
     mScorchMarkManager = ScorchMarkManager();
-    QuakeChunks::Initialize();
+    if (mpQuakeChunks != nullptr)
+        mpQuakeChunks->Initialize();
 
     mDustRingAnimator.ClearAllTimelines();
     mDustRingAnimator.CreateTimeline(miDustRingAlphaTimeline);
@@ -157,8 +158,8 @@ void Ground::LoadStage(bool keep)
     mfWidth = KF_STAGE_WIDTH_PIXELS / KF_GROUND_SCALE;
     mfHeight = KF_STAGE_HEIGHT_PIXELS / KF_GROUND_SCALE;
     MakeBodies();
-    if (mpQuakeChunks != nullptr)
-        mpQuakeChunks->LoadStage();
+    if (mpQuakeChunks != nullptr && stage != nullptr)
+        mpQuakeChunks->LoadStage(stage->GetSinkholePosition());
     mPuddleManager.LoadStage();
     ResetFloorAndMarks();
 }
@@ -306,7 +307,7 @@ void Ground::Update()
     {
         const PerformanceMonitorScope monitor(miQuakeChunksMonitor);
         if (mpQuakeChunks != nullptr)
-            mpQuakeChunks->Update();
+            mpQuakeChunks->Update(View::GetTimestep());
     }
     {
         const PerformanceMonitorScope monitor(miPuddleManagerMonitor);
@@ -369,7 +370,7 @@ void Ground::DrawPreGroundEffect()
         }
     } else if (FeatureManager::getIsQuaking() && !FeatureManager::getIsFadingOutQuake()) {
         if (mpQuakeChunks != nullptr)
-            mpQuakeChunks->Draw();
+            mpQuakeChunks->Draw(WorldScreen::mCamera);
         if (!mbQuake) {
             mbQuake = true;
             StartFade(KF_QUAKE_FADE_IN, KF_QUAKE_FADE_OUT);

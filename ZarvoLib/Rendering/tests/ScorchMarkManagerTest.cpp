@@ -1,5 +1,5 @@
-// Scorch marks: at most 20, the oldest faintest, each drawn with its own image, and the quake's
-// clearing around the sinkhole.
+// Scorch marks: at most 20, the oldest faintest, each drawn with its own image (the quake's
+// clearing is tested with the ground).
 
 #include <gtest/gtest.h>
 
@@ -83,20 +83,6 @@ TEST_F(ScorchMarkTest, EachMarkIsDrawnWithItsOwnImage)
     EXPECT_EQ(Layer(1).mpTexture, ImageDictionary::GetTexture(K_WHITE));
     EXPECT_NEAR(Layer(1).mpVertices[0].Position.X + Layer(1).mpVertices[3].Position.X, 10.0f, 1e-4f)
         << "the white mark's quad is centred on it";
-}
-
-// The quake clears 7 m around the sinkhole plus each mark's own size.
-TEST_F(ScorchMarkTest, AQuakeAtTheSinkholeRemovesTheMarksItsHoleReaches)
-{
-    ZarvoLib::Ground& ground = WorldScreen::mGround;
-    const Vector3 hole = mScene.GetStage().GetSinkholePosition();
-    ground.AddScorchMark(hole + Vector3(8.9f, 0.0f, 0.0f), 2.0f, K_ORDINARY);
-    ground.AddScorchMark(hole + Vector3(0.0f, 9.1f, 0.0f), 2.0f, K_ORDINARY);
-    ground.AddScorchMark(hole + Vector3(-3.0f, 0.0f, 0.0f), 0.5f, K_WHITE);
-    ground.PlayQuakeChunks();
-    const auto& left = ground.getScorchMarkManager().getScorchMarks();
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_NEAR(left[0].mPosition.Y, hole.Y + 9.1f, 1e-4f);
 }
 
 } // namespace
