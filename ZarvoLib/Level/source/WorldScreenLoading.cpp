@@ -295,6 +295,7 @@ bool WorldScreen::LoadStage()
     switch (meLoadingStageState) {
     case 1:
         mGround.LoadStage(false);
+        mWipeManager.Reset();
         break;
     case 2:
         mBackdrop.LoadStage();
@@ -499,6 +500,7 @@ void WorldScreen::RestartLevel(bool startPlaying)
     LightingMixer::RestartLevel();
     LastHurrah::RestartLevel();
     mGround.RestartLevel();
+    mWipeManager.Reset();
     mPlayer.RestartLevel();
     mParkedVehicleManager.RestartLevel();
     mTrafficManager.RestartLevel();

@@ -516,7 +516,9 @@ void Ground::DrawTiledSprite(CGtTexture* texture, float alpha)
 void Ground::DrawEffectsOnTheGround()
 {
     DrawSkidsAndTrails();
-    WorldScreen::mWipeManager.Draw(WorldScreen::mCamera);
+    WorldScreen::mWipeManager.Draw(
+        WorldScreen::mCamera,
+        {View::mGraphicsDevice, View::mNormalEffect, View::mNormalVertexDeclaration, View::mSpriteBatch});
     BeginSpriteBatch(Graphics::SpriteSortMode::BackToFront);
     if (WorldScreen::mPlayer.getHasAVehicle())
         if (Smoke* smoke = WorldScreen::mPlayer.getCurrentPlayerVehicle()->getLandingSmoke())
@@ -529,11 +531,15 @@ void Ground::DrawEffectsOnTheGround()
 void Ground::DrawSkidsAndTrails()
 {
     Graphics::RenderState* state = DeviceState();
-    Graphics::BasicEffect* effect = View::mNormalEffect;
-    if (state == nullptr || effect == nullptr)
+    // The strips carry their colour and alpha per vertex: the textured effect over a plain white
+    // texture draws them so (the untextured one draws white).
+    Graphics::BasicEffect* effect = View::mTexturedEffect;
+    if (state == nullptr || effect == nullptr || View::mDot == nullptr)
         return;
     state->setAlphaBlendEnable(true);
-    View::mGraphicsDevice->setVertexDeclaration(View::mNormalVertexDeclaration);
+    View::mGraphicsDevice->setVertexDeclaration(View::mTexturedColouredVertexDeclaration);
+    effect->setTextureEnabled(true);
+    effect->setTexture(View::mDot);
     // x mirrored, as the renderer mirrors it.
     effect->setWorld(Matrix::CreateReflection(XnaPlane(Vector3::getUnitX(), 0.0f)));
     effect->setView(WorldScreen::mCamera.getViewMatrix());
@@ -543,11 +549,11 @@ void Ground::DrawSkidsAndTrails()
     if (Graphics::EffectTechnique* technique = effect->getCurrentTechnique()) {
         for (Graphics::EffectPass* pass : technique->getPasses()) {
             pass->Begin();
-            mSkidManager.Draw(*View::mGraphicsDevice);
             const Graphics::Blend::EBlend source = state->getSourceBlend();
             const Graphics::Blend::EBlend destination = state->getDestinationBlend();
             state->setSourceBlend(Graphics::Blend::SourceAlpha);
             state->setDestinationBlend(Graphics::Blend::InverseSourceAlpha);
+            mSkidManager.Draw(*View::mGraphicsDevice);
             mSnowSkidManager.Draw(*View::mGraphicsDevice);
             mTrailManager.Draw(*View::mGraphicsDevice);
             state->setSourceBlend(source);
