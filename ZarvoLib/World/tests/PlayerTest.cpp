@@ -473,6 +473,8 @@ TEST_F(PlayerTest, ThePathToTheTargetIsAStripAndAnArrowHeadThatGoOnceTheCarCrash
 TEST_F(PlayerTest, ASkidTheGroundRemovesIsForgottenByThePlayersCar)
 {
     SkidManager& skids = WorldScreen::mGround.mSkidManager;
+    // Earlier tests' skids may fill the pool.
+    skids.ClearAllSkids();
     mpCar->AddSkidPoints();
     Skid* skid = mpCar->getTyreSkid(1);
     ASSERT_NE(skid, nullptr);
