@@ -118,15 +118,17 @@ TEST_F(WeatherFeaturesTest, TheBlizzardsEndFadesTheSkidsButACancelDoesNot)
     SkidManager& skids = WorldScreen::mGround.getSkidManager();
     Skid* skid = skids.AddSkid(SkidManager::Color(0, 0, 0, 255), true, 1.0f);
     FeatureManager::TriggerFeature(u"ice");
+    skids.AddSkidPoint(skid, SkidManager::Vector3(1.0f, 2.0f, 0.0f), 0.3f);
+    skids.AddSkidPoint(skid, SkidManager::Vector3(1.0f, 6.0f, 0.0f), 0.3f);
     FeatureManager::CancelCurrentFeature();
-    EXPECT_FALSE(skid->mbStopped);
+    EXPECT_FALSE(skid->getIsQuickFading());
     FeatureManager::TriggerFeature(u"ice");
     UntilResumed();
     Frames(15 * 32);
-    EXPECT_FALSE(skid->mbStopped) << "no time left still counts as active";
+    EXPECT_FALSE(skid->getIsQuickFading()) << "no time left still counts as active";
     Frame();
-    EXPECT_TRUE(skid->mbStopped);
-    EXPECT_EQ(skid->mfAlpha, 0.0f);
+    EXPECT_TRUE(skid->getIsQuickFading());
+    EXPECT_GE(skid->getQuickFadeTime(), 0.0f) << "a visible skid fades over a second";
     skids.RemoveSkid(skid);
 }
 

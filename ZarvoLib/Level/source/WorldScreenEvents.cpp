@@ -566,4 +566,12 @@ void LastVehicleZoom::Update()
     }
 }
 
+void WorldScreen::RemoveSkidReference(Skid* skid)
+{
+    mTrafficManager.RemoveSkidReference(skid);
+    mParkedVehicleManager.RemoveSkidReference(skid);
+    for (int i = 0; i < mPlayer.getCarCount(); ++i)
+        mPlayer.GetVehicle(i)->RemoveSkidReference(skid);
+}
+
 } // namespace ZarvoLib

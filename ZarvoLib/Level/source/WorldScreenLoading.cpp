@@ -301,6 +301,7 @@ bool WorldScreen::LoadStage()
     switch (meLoadingStageState) {
     case 1:
         mGround.LoadStage(false);
+        mWipeManager.Reset();
         break;
     case 2:
         mBackdrop.LoadStage();
@@ -506,6 +507,7 @@ void WorldScreen::RestartLevel(bool startPlaying)
     LightingMixer::RestartLevel();
     LastHurrah::RestartLevel();
     mGround.RestartLevel();
+    mWipeManager.Reset();
     mPlayer.RestartLevel();
     mParkedVehicleManager.RestartLevel();
     mTrafficManager.RestartLevel();

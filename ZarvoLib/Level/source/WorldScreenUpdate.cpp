@@ -161,6 +161,7 @@ void WorldScreen::Update(StepTime step)
         mImpactManager.Update();
         m3DImpactManager.Update();
         mLightningManager.Update();
+        mWipeManager.Update(View::GetGameTimestep());
         mMoneyBagManager.Update();
         mEscapeGlowManager.Update();
         if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getImpactingWithBarrier())

@@ -94,7 +94,8 @@ void Ground::Construct()
     mSnowSkidManager = SkidManager();
     mTrailManager = TrailManager();
     mScorchMarkManager = ScorchMarkManager();
-    QuakeChunks::Initialize();
+    if (mpQuakeChunks != nullptr)
+        mpQuakeChunks->Initialize();
 
     mDustRingAnimator.ClearAllTimelines();
     mDustRingAnimator.CreateTimeline(miDustRingAlphaTimeline);
@@ -157,8 +158,8 @@ void Ground::LoadStage(bool keep)
     mfWidth = KF_STAGE_WIDTH_PIXELS / KF_GROUND_SCALE;
     mfHeight = KF_STAGE_HEIGHT_PIXELS / KF_GROUND_SCALE;
     MakeBodies();
-    if (mpQuakeChunks != nullptr)
-        mpQuakeChunks->LoadStage();
+    if (mpQuakeChunks != nullptr && stage != nullptr)
+        mpQuakeChunks->LoadStage(stage->GetSinkholePosition());
     mPuddleManager.LoadStage();
     ResetFloorAndMarks();
 }
@@ -288,7 +289,7 @@ void Ground::Update()
         mfFadeOutTime += step;
     {
         const PerformanceMonitorScope monitor(miScorchMarksMonitor);
-        mScorchMarkManager.Update();
+        mScorchMarkManager.Update(WorldScreen::mSpriteManager3d);
     }
     {
         const PerformanceMonitorScope monitor(miSkidManagerMonitor);
@@ -306,11 +307,11 @@ void Ground::Update()
     {
         const PerformanceMonitorScope monitor(miQuakeChunksMonitor);
         if (mpQuakeChunks != nullptr)
-            mpQuakeChunks->Update();
+            mpQuakeChunks->Update(View::GetTimestep());
     }
     {
         const PerformanceMonitorScope monitor(miPuddleManagerMonitor);
-        mPuddleManager.Update();
+        mPuddleManager.Update(View::GetTimestep(), WorldScreen::mSpriteManager3d);
     }
     {
         const PerformanceMonitorScope monitor(miUpdate3dEffectsMonitor);
@@ -369,7 +370,7 @@ void Ground::DrawPreGroundEffect()
         }
     } else if (FeatureManager::getIsQuaking() && !FeatureManager::getIsFadingOutQuake()) {
         if (mpQuakeChunks != nullptr)
-            mpQuakeChunks->Draw();
+            mpQuakeChunks->Draw(WorldScreen::mCamera);
         if (!mbQuake) {
             mbQuake = true;
             StartFade(KF_QUAKE_FADE_IN, KF_QUAKE_FADE_OUT);
@@ -515,7 +516,9 @@ void Ground::DrawTiledSprite(CGtTexture* texture, float alpha)
 void Ground::DrawEffectsOnTheGround()
 {
     DrawSkidsAndTrails();
-    WorldScreen::mWipeManager.Draw(WorldScreen::mCamera);
+    WorldScreen::mWipeManager.Draw(
+        WorldScreen::mCamera,
+        {View::mGraphicsDevice, View::mNormalEffect, View::mNormalVertexDeclaration, View::mSpriteBatch});
     BeginSpriteBatch(Graphics::SpriteSortMode::BackToFront);
     if (WorldScreen::mPlayer.getHasAVehicle())
         if (Smoke* smoke = WorldScreen::mPlayer.getCurrentPlayerVehicle()->getLandingSmoke())
@@ -528,11 +531,15 @@ void Ground::DrawEffectsOnTheGround()
 void Ground::DrawSkidsAndTrails()
 {
     Graphics::RenderState* state = DeviceState();
-    Graphics::BasicEffect* effect = View::mNormalEffect;
-    if (state == nullptr || effect == nullptr)
+    // The strips carry their colour and alpha per vertex: the textured effect over a plain white
+    // texture draws them so (the untextured one draws white).
+    Graphics::BasicEffect* effect = View::mTexturedEffect;
+    if (state == nullptr || effect == nullptr || View::mDot == nullptr)
         return;
     state->setAlphaBlendEnable(true);
-    View::mGraphicsDevice->setVertexDeclaration(View::mNormalVertexDeclaration);
+    View::mGraphicsDevice->setVertexDeclaration(View::mTexturedColouredVertexDeclaration);
+    effect->setTextureEnabled(true);
+    effect->setTexture(View::mDot);
     // x mirrored, as the renderer mirrors it.
     effect->setWorld(Matrix::CreateReflection(XnaPlane(Vector3::getUnitX(), 0.0f)));
     effect->setView(WorldScreen::mCamera.getViewMatrix());
@@ -542,13 +549,13 @@ void Ground::DrawSkidsAndTrails()
     if (Graphics::EffectTechnique* technique = effect->getCurrentTechnique()) {
         for (Graphics::EffectPass* pass : technique->getPasses()) {
             pass->Begin();
-            mSkidManager.Draw(WorldScreen::mCamera);
             const Graphics::Blend::EBlend source = state->getSourceBlend();
             const Graphics::Blend::EBlend destination = state->getDestinationBlend();
             state->setSourceBlend(Graphics::Blend::SourceAlpha);
             state->setDestinationBlend(Graphics::Blend::InverseSourceAlpha);
-            mSnowSkidManager.Draw(WorldScreen::mCamera);
-            mTrailManager.Draw();
+            mSkidManager.Draw(*View::mGraphicsDevice);
+            mSnowSkidManager.Draw(*View::mGraphicsDevice);
+            mTrailManager.Draw(*View::mGraphicsDevice);
             state->setSourceBlend(source);
             state->setDestinationBlend(destination);
             pass->End();

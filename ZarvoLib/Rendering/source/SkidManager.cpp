@@ -1,18 +1,21 @@
 #include "ZarvoLibRendering/SkidManager.h"
 
 #include <algorithm>
+#include <cfloat>
 
+#include "XnaDevice/GraphicsDevice.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
-SkidManager::SkidManager() : mpPool(std::make_unique<std::array<Skid, KI_MAX_SKIDS>>())
+SkidManager::SkidManager() : mpPool(std::make_unique<Skid[]>(KI_MAX_SKIDS))
 {
     maSkids.reserve(KI_MAX_SKIDS);
     maFreeSkids.reserve(KI_MAX_SKIDS);
     // Handed out from the front of the pool first.
     for (int i = KI_MAX_SKIDS - 1; i >= 0; --i)
-        maFreeSkids.push_back(&(*mpPool)[static_cast<size_t>(i)]);
+        maFreeSkids.push_back(&mpPool[static_cast<size_t>(i)]);
 }
 
 Skid* SkidManager::AddSkid(Color colour, bool fades, float alpha)
@@ -21,10 +24,7 @@ Skid* SkidManager::AddSkid(Color colour, bool fades, float alpha)
         return nullptr;
     Skid* skid = maFreeSkids.back();
     maFreeSkids.pop_back();
-    *skid = Skid();
-    skid->mColour = colour;
-    skid->mbFades = fades;
-    skid->mfAlpha = alpha;
+    skid->Start(miNextId++, colour, fades, alpha);
     maSkids.push_back(skid);
     return skid;
 }
@@ -36,11 +36,62 @@ void SkidManager::RemoveSkid(Skid* skid)
     const auto at = std::find(maSkids.begin(), maSkids.end(), skid);
     if (at == maSkids.end())
         return;
-    // No vehicle may keep pointing at a skid that is gone.
-    WorldScreen::mTrafficManager.RemoveSkidReference(skid);
-    WorldScreen::mParkedVehicleManager.RemoveSkidReference(skid);
+    // No vehicle may keep pointing at a skid that is gone: its slot is handed out again.
+    WorldScreen::RemoveSkidReference(skid);
     maSkids.erase(at);
     maFreeSkids.push_back(skid);
+}
+
+void SkidManager::Update()
+{
+    mfTotalLength = 0.0f;
+    Skid* oldest = nullptr;
+    float oldestStart = FLT_MAX;
+    for (size_t i = 0; i < maSkids.size();) {
+        Skid* skid = maSkids[i];
+        skid->Update();
+        if (skid->getSlowFadeTime() < 0.0f) {
+            mfTotalLength += skid->getLength();
+            // Ties go to the later skid.
+            if (skid->getStartTime() <= oldestStart) {
+                oldest = skid;
+                oldestStart = skid->getStartTime();
+            }
+        }
+        const bool faded = skid->GetVisibleAlpha() == 0.0f;
+        const bool quickFadeOver = skid->getIsQuickFading() && skid->getQuickFadeTime() < 0.0f;
+        if (faded || quickFadeOver) {
+            if (oldest == skid)
+                oldest = nullptr;
+            RemoveSkid(skid);
+            continue;
+        }
+        ++i;
+    }
+    // One skid at a time starts to fade; the next on a later update if still too long.
+    if (mfTotalLength > KF_MAX_TOTAL_LENGTH && oldest != nullptr)
+        oldest->StartSlowFade();
+}
+
+void SkidManager::Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device)
+{
+    const bool lowPerformance = HostScreen::IsLowPerformanceHardware();
+    for (const Skid* skid : maSkids) {
+        if (skid->getVertexCount() < 4)
+            continue;
+        if (lowPerformance && !skid->getIsAnyHighlight())
+            continue;
+        device.DrawUserPrimitives(Microsoft::Xna::Framework::Graphics::PrimitiveType::TriangleStrip,
+                                  skid->getVertices(), 0, skid->getVertexCount() - 2);
+    }
+}
+
+void SkidManager::ClearAllSkids()
+{
+    for (Skid* skid : maSkids)
+        skid->mbStopped = true;
+    while (!maSkids.empty())
+        RemoveSkid(maSkids.front());
 }
 
 } // namespace ZarvoLib

@@ -1,24 +1,41 @@
 #include "ZarvoLibRendering/TrailManager.h"
 
+#include <algorithm>
+
+#include "XnaDevice/GraphicsDevice.h"
+
 namespace ZarvoLib {
 
 void TrailManager::Update(float step)
 {
-    for (Trail& trail : maTrails) {
-        if (trail.mfFadeTime < 0.0f)
-            continue;
-        trail.mfFadeTime += step;
-        if (trail.mfFadeTime >= KF_FADE_TIME)
-            trail.mbFaded = true;
-    }
+    for (const std::unique_ptr<Trail>& trail : maTrails)
+        trail->Update(step);
+    maTrails.erase(std::remove_if(maTrails.begin(), maTrails.end(),
+                                  [](const std::unique_ptr<Trail>& trail) {
+                                      return trail->mbStopped && trail->AreAllPointsFinished();
+                                  }),
+                   maTrails.end());
 }
 
-TrailId TrailManager::AddTrail(Microsoft::Xna::Framework::Graphics::Color /*colour*/)
+void TrailManager::Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device)
 {
-    Trail trail;
-    trail.miId = miNextId++;
-    maTrails.push_back(trail);
-    return TrailId{trail.miId};
+    for (const std::unique_ptr<Trail>& trail : maTrails)
+        if (trail->getVertexCount() >= 4)
+            device.DrawUserPrimitives(Microsoft::Xna::Framework::Graphics::PrimitiveType::TriangleStrip,
+                                      trail->getVertices(), 0, trail->getVertexCount() - 2);
+}
+
+TrailId TrailManager::AddTrail(Microsoft::Xna::Framework::Graphics::Color colour)
+{
+    const int id = miNextId++;
+    maTrails.push_back(std::make_unique<Trail>(id, colour));
+    return TrailId{id};
+}
+
+void TrailManager::AddTrailPoint(TrailId id, Microsoft::Xna::Framework::Vector3 centre, float width)
+{
+    if (Trail* trail = Find(id))
+        trail->AddPoint(centre, width);
 }
 
 void TrailManager::StopTrail(TrailId id)
@@ -29,38 +46,35 @@ void TrailManager::StopTrail(TrailId id)
 
 void TrailManager::FadeOutTrail(TrailId id)
 {
-    Trail* trail = Find(id);
-    if (trail != nullptr && trail->mfFadeTime < 0.0f && !trail->mbFaded)
-        trail->mfFadeTime = 0.0f;
+    if (Trail* trail = Find(id))
+        trail->FadeOut();
 }
 
 void TrailManager::StopFadeOutTrail(TrailId id)
 {
-    if (Trail* trail = Find(id)) {
-        trail->mbFaded = false;
-        trail->mfFadeTime = -1.0f;
-    }
+    if (Trail* trail = Find(id))
+        trail->StopFadeOut();
 }
 
 bool TrailManager::IsTrailFaded(TrailId id) const
 {
     const Trail* trail = Find(id);
-    return trail != nullptr && trail->mbFaded;
+    return trail != nullptr && trail->getIsFaded();
 }
 
-TrailManager::Trail* TrailManager::Find(TrailId id)
+Trail* TrailManager::Find(TrailId id)
 {
-    for (Trail& trail : maTrails)
-        if (trail.miId == id.miId)
-            return &trail;
+    for (const std::unique_ptr<Trail>& trail : maTrails)
+        if (trail->getId() == id.miId)
+            return trail.get();
     return nullptr;
 }
 
-const TrailManager::Trail* TrailManager::Find(TrailId id) const
+const Trail* TrailManager::Find(TrailId id) const
 {
-    for (const Trail& trail : maTrails)
-        if (trail.miId == id.miId)
-            return &trail;
+    for (const std::unique_ptr<Trail>& trail : maTrails)
+        if (trail->getId() == id.miId)
+            return trail.get();
     return nullptr;
 }
 

@@ -204,11 +204,8 @@ TEST_F(GroundTest, TheQuakeClearsTheScorchMarksNearItsSinkhole)
         float size;
         bool kept;
     };
-    const Mark marks[] = {{0.0f, 1.0f, false},
-                          {7.5f, 1.0f, false},
-                          {8.5f, 1.0f, true},
-                          {9.5f, 3.0f, false},
-                          {30.0f, 2.0f, true}};
+    const Mark marks[] = {{0.0f, 1.0f, false}, {7.5f, 1.0f, false}, {8.5f, 1.0f, true}, {8.9f, 2.0f, false},
+                          {9.1f, 2.0f, true},  {9.5f, 3.0f, false}, {30.0f, 2.0f, true}};
     for (const Mark& m : marks)
         Floor().AddScorchMark(hole + Vector3(m.distance, 0.0f, 0.0f), m.size,
                               ZarvoLib::ImageDictionary::E_IMAGE_SCORCHMARK);

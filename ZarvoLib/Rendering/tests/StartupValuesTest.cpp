@@ -54,7 +54,7 @@ TEST(StartupValuesTest, TheGroundAndTheFeaturesStartEmpty)
 {
     EXPECT_TRUE(ZarvoLib::Ground::mTrafficSplines.empty());
     EXPECT_EQ(ZarvoLib::Ground::getTrafficLanes(), &ZarvoLib::Ground::mTrafficSplines);
-    EXPECT_TRUE(ZarvoLib::Ground::mPuddleManager.maPuddles.empty());
+    EXPECT_EQ(ZarvoLib::Ground::mPuddleManager.getPuddleCount(), 0);
     EXPECT_FALSE(ZarvoLib::LastHurrah::mHUDMessageID.IsValid());
     EXPECT_EQ(ZarvoLib::Meteor::K_PHYSICS_BODY_OFFSET.X, -5.0f);
     EXPECT_EQ(ZarvoLib::Meteor::K_PHYSICS_BODY_OFFSET.Y, -4.0f);

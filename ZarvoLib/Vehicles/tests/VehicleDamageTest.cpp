@@ -356,7 +356,7 @@ TEST_F(DamageTest, FreezingPausesTheCountdownAndThawingRestoresTheState)
     EXPECT_FLOAT_EQ(car->mfStopBrake, 1.0f);
     Step(12);
     EXPECT_EQ(car->getCurrentState(), Vehicle::E_VEHICLE_STATE_BURNING);
-    EXPECT_EQ(Ground::mPuddleManager.maPuddles.size(), 1u);
+    EXPECT_EQ(Ground::mPuddleManager.getPuddleCount(), 1);
     EXPECT_FLOAT_EQ(car->mfStopBrake, 0.0f);
     EXPECT_LT(car->getTimeToExplode(), countdown) << "counting again";
 }

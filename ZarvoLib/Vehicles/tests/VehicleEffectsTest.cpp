@@ -241,9 +241,12 @@ TEST_F(EffectsTest, WheelsSitAtFourTenthsAndSkidsRunFromThemUntilStopped)
     EXPECT_EQ(skids.getSkidCount(), before + 4);
     Skid* frontLeft = car->getTyreSkid(0);
     ASSERT_NE(frontLeft, nullptr);
-    ASSERT_EQ(frontLeft->getPointCount(), 2);
-    EXPECT_NEAR(frontLeft->getPoint(0).mPosition.X, 9.2f, 1e-5f);
-    EXPECT_EQ(frontLeft->getPoint(0).mfWidth, 0.3f);
+    ASSERT_EQ(frontLeft->getVertexCount(), 4) << "two cross-sections";
+    const Vector3 left = frontLeft->getVertex(0).Position;
+    const Vector3 right = frontLeft->getVertex(1).Position;
+    EXPECT_NEAR((left.X + right.X) / 2.0f, 9.2f, 1e-5f);
+    EXPECT_NEAR((left.Y + right.Y) / 2.0f, 18.4f, 1e-5f);
+    EXPECT_NEAR(Vector3::Distance(left, right), 0.3f, 1e-5f);
     EXPECT_EQ(frontLeft->mColour.R, 0);
     EXPECT_EQ(frontLeft->mfAlpha, 0.2f);
 

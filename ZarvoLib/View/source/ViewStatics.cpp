@@ -65,8 +65,8 @@ double TotalGameSeconds()
 // the game's generator, ask the screen's sizes and load fonts through the view's content manager
 // through these, from the program's start.
 [[maybe_unused]] const bool kbFrameClockGiven =
-    (FrameClock::SetClock(
-         {&View::GetTimestep, &View::GetGameTimestep, &View::GetTime, &View::GetRealElapsedTime}),
+    (FrameClock::SetClock({&View::GetTimestep, &View::GetGameTimestep, &View::GetTime,
+                           &View::GetRealElapsedTime, &View::GetGameTime}),
      true);
 [[maybe_unused]] const bool kbFontContentGiven =
     (Fonts::SetContentSource([] { return View::mContent; }), true);

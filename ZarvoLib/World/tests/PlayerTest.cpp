@@ -19,6 +19,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
+#include "ZarvoLibRendering/SkidManager.h"
 #include "ZarvoLibRendering/TrailManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -465,6 +466,24 @@ TEST_F(PlayerTest, ThePathToTheTargetIsAStripAndAnArrowHeadThatGoOnceTheCarCrash
     path.Draw(View::mGraphicsDevice, View::mNormalEffect, View::mNormalVertexDeclaration);
     for (const auto& vertex : path.maVertices)
         EXPECT_EQ(vertex.Position.Length(), 0.0f) << "nothing drawn for a crashed car";
+}
+
+// A skid the ground removes (aged out, or cleared with the stage) is forgotten by the player's
+// car too, which lays a new one rather than feeding a slot handed to someone else.
+TEST_F(PlayerTest, ASkidTheGroundRemovesIsForgottenByThePlayersCar)
+{
+    SkidManager& skids = WorldScreen::mGround.mSkidManager;
+    // Earlier tests' skids may fill the pool.
+    skids.ClearAllSkids();
+    mpCar->AddSkidPoints();
+    Skid* skid = mpCar->getTyreSkid(1);
+    ASSERT_NE(skid, nullptr);
+    skids.RemoveSkid(skid);
+    EXPECT_EQ(mpCar->getTyreSkid(1), nullptr);
+    EXPECT_NE(mpCar->getTyreSkid(0), nullptr);
+    skids.ClearAllSkids();
+    for (int wheel = 0; wheel < 4; ++wheel)
+        EXPECT_EQ(mpCar->getTyreSkid(wheel), nullptr);
 }
 
 // After a manhole's water the car trails it; with the manhole feature not running the trail fades

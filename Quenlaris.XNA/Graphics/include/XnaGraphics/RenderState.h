@@ -29,6 +29,7 @@ public:
     Blend::EBlend getDestinationBlend() const { return meDestinationBlend; }
     Blend::EBlend getSourceBlend() const { return meSourceBlend; }
     bool getStencilEnable() const { return mbStencilEnable; }
+    bool getDepthBufferEnable() const { return mbDepthBufferEnable; }
 
     // The platform's scissor switch (the hook table's EnableScissorRectangleFunction), bound by
     // the host; null until then.

@@ -132,12 +132,15 @@ inline const std::filesystem::path& PreparedData()
                   DataBuilder::WritePathsFile(DataBuilder::JunctionPathsFilePath(root, K_JUNCTION),
                                               DataBuilder::MakeJunctionPaths(K_JUNCTION), &error) &&
                   DataBuilder::WriteModelArchive(root, SceneModels(), &error);
-        // The car shadow as the default sheets paint it, alone on a small in-game sheet.
+        // The car shadow and the ground marks' images as the default sheets paint them, on a
+        // small in-game sheet.
         DataBuilder::SheetPage page{"INGAMEHIRES_JUNCTION", DataBuilder::SheetFamily::IN_GAME, {}};
-        for (const DataBuilder::SheetPage& source : DataBuilder::MakeDefaultTextureSheets())
-            for (const DataBuilder::SheetImage& image : source.images)
-                if (image.name == "Effects/car_shadow")
-                    page.images.push_back(image);
+        for (const char* name : {"Effects/car_shadow", "Effects/scorchmark", "Effects/white_scorchmark",
+                                 "Effects/melted_ice_puddle"})
+            for (const DataBuilder::SheetPage& source : DataBuilder::MakeDefaultTextureSheets())
+                for (const DataBuilder::SheetImage& image : source.images)
+                    if (image.name == name)
+                        page.images.push_back(image);
         ok = ok && !page.images.empty() && DataBuilder::WriteTextureSheets(root, {page}, &error);
         if (!ok)
             ADD_FAILURE() << "the junction scene's data: " << error;

@@ -287,6 +287,9 @@ public:
     static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
                                 Vector2 velocity);
     static void AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image);
+    // Every vehicle that lays marks (the traffic, the parked vehicles, the player's) forgets the
+    // skid, which is about to be removed.
+    static void RemoveSkidReference(Skid* skid);
     static HUDMessageID RequestHUDMessage(HUDMessageData* request);
     static void ClearHUDMessages();
     static void setIsShoweringTickerTape(bool showing) { mbTickerTape = showing; }

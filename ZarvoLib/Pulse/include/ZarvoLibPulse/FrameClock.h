@@ -2,7 +2,7 @@
 // The times of the frame being played, as the view's clock gives them: the simulation timestep
 // (the frame's time scaled by the simulation speed, 0 while the simulation is paused), the game
 // timestep (the frame's time, running on while the simulation is paused), the simulation's total
-// time and the real time since the program started. The drawing effects, the sounds, the fonts and
+// time, the real time since the program started and the game's total time. The drawing effects, the sounds, the fonts and
 // the HUD, which sit below the view, read them here; the view gives its clock once, when the
 // program starts (SetClock). Without a clock every time is 0. Main thread only.
 
@@ -17,6 +17,7 @@ public:
         float (*mGameTimestep)();
         float (*mSimTime)();
         System::TimeSpan (*mRealElapsedTime)();
+        float (*mGameTime)();
     };
 
     // The clock every reader below the view reads from now on.
@@ -25,6 +26,8 @@ public:
     static float GetTimestep() { return Read(mClock.mSimTimestep); }
     static float GetGameTimestep() { return Read(mClock.mGameTimestep); }
     static float GetTime() { return Read(mClock.mSimTime); }
+    // Seconds of game time since the game started (running on while the simulation is paused).
+    static float GetGameTime() { return Read(mClock.mGameTime); }
     static bool getIsPaused() { return GetTimestep() == 0.0f; }
     static System::TimeSpan GetRealElapsedTime()
     {

@@ -1,81 +1,47 @@
 #pragma once
-// Skid marks: each skid is a strip of points (a position and a width each) drawn on the ground
-// in one colour. The manager makes and owns the skids; the vehicles keep pointers to the ones
-// they lay. This form keeps the points and draws nothing; it drops no skid before it is destroyed
-// itself, or before RemoveSkid.
+// The skid marks of one kind (tyre marks, or tracks in snow): the manager makes and owns the
+// skids, ages them, removes the faded ones, keeps the total length of those not yet fading near
+// 300 m by picking the oldest to fade, and draws each as one triangle strip. The vehicles keep
+// pointers to the skids they lay; a skid is removed only after every vehicle has forgotten it
+// (WorldScreen::RemoveSkidReference).
 //
-// Storage is fixed, so play makes no heap calls: a skid keeps its newest 32 points in a ring (the
-// oldest point goes when a 33rd comes), and the manager hands out skids from a pool of 300, made
-// with the manager; AddSkid answers null once all 300 are in use, and later calls with a null
-// skid do nothing.
+// Storage is fixed, so play makes no heap calls: the manager hands out skids from a pool of 300,
+// made with the manager; AddSkid answers null once all 300 are in use, and every operation given
+// a null skid does nothing.
 
-#include <array>
 #include <memory>
 
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
+#include "ZarvoLibRendering/Skid.h"
+
+namespace Microsoft::Xna::Framework::Graphics {
+class GraphicsDevice;
+} // namespace Microsoft::Xna::Framework::Graphics
 
 namespace ZarvoLib {
-
-class Camera;
-
-class Skid {
-public:
-    struct Point {
-        Microsoft::Xna::Framework::Vector3 mPosition;
-        float mfWidth = 0.0f;
-    };
-    static constexpr int KI_MAX_POINTS = 32;
-
-    // The points kept, oldest first: index 0 to getPointCount() - 1.
-    int getPointCount() const { return miPointCount; }
-    const Point& getPoint(int index) const
-    {
-        return maPoints[static_cast<size_t>((miFirstPoint + index) % KI_MAX_POINTS)];
-    }
-    // Appends the point; when the ring is full the oldest point makes room.
-    void AddPoint(const Point& point)
-    {
-        if (miPointCount == KI_MAX_POINTS) {
-            maPoints[static_cast<size_t>(miFirstPoint)] = point;
-            miFirstPoint = (miFirstPoint + 1) % KI_MAX_POINTS;
-            return;
-        }
-        maPoints[static_cast<size_t>((miFirstPoint + miPointCount) % KI_MAX_POINTS)] = point;
-        ++miPointCount;
-    }
-
-    Microsoft::Xna::Framework::Graphics::Color mColour;
-    bool mbFades = false;
-    float mfAlpha = 0.0f;
-    bool mbStopped = false;
-    bool mbHighlighted = false;
-
-private:
-    std::array<Point, KI_MAX_POINTS> maPoints{};
-    int miFirstPoint = 0;
-    int miPointCount = 0;
-};
 
 class SkidManager {
 public:
     using Color = Microsoft::Xna::Framework::Graphics::Color;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
     static constexpr int KI_MAX_SKIDS = 300;
+    // Above this total length of skids not yet fading, the oldest starts to fade (m).
+    static constexpr float KF_MAX_TOTAL_LENGTH = 300.0f;
 
     SkidManager();
     SkidManager(SkidManager&&) = default;
     SkidManager& operator=(SkidManager&&) = default;
 
-    // A new empty skid of the colour from the pool; fades: whether it fades out once stopped;
-    // alpha: its opacity, 0 to 1. Null when all KI_MAX_SKIDS are in use.
+    // A new empty skid of the colour; fades: whether it fades with age once picked; alpha: its
+    // opacity, 0 to 1. Null when all KI_MAX_SKIDS are in use.
     Skid* AddSkid(Color colour, bool fades, float alpha);
-    // Extends the skid to the position (metres) with a strip of the width (metres).
+    // A cross-section of the width (m) at the position (m).
     void AddSkidPoint(Skid* skid, Vector3 position, float width)
     {
         if (skid != nullptr)
-            skid->AddPoint({position, width});
+            skid->AddPoint(position, width);
     }
     // The skid gets no more points.
     void StopSkid(Skid* skid)
@@ -83,50 +49,52 @@ public:
         if (skid != nullptr)
             skid->mbStopped = true;
     }
-    // The skid goes back to the pool; the vehicles forget it first (the traffic's and the parked
-    // vehicles' references are cleared by their managers).
-    void RemoveSkid(Skid* skid);
-    // The skid fades out at once.
+    // The skid fades out over 1 s of game time and is then removed.
     void FadeSkidQuickly(Skid* skid)
     {
-        if (skid != nullptr) {
-            skid->mbStopped = true;
-            skid->mfAlpha = 0.0f;
-        }
+        if (skid != nullptr)
+            skid->FadeQuickly();
     }
-    // Every skid fades out at once (the blizzard's end).
+    // Every skid fades out quickly (the blizzard's end).
     void QuickFadeAllSkids()
     {
         for (Skid* skid : maSkids)
             FadeSkidQuickly(skid);
     }
-    // The skid shows highlighted (white) or in the colour given.
+    // The skid flashes (to alpha 1 and back).
     void HighlightSkid(Skid* skid)
     {
         if (skid != nullptr)
-            skid->mbHighlighted = true;
+            skid->Highlight();
     }
+    // The skid runs through dark red and the colour given (a skill shot).
     void HighlightSkidRed(Skid* skid, Color colour)
     {
-        if (skid != nullptr) {
-            skid->mbHighlighted = true;
-            skid->mColour = colour;
-        }
+        if (skid != nullptr)
+            skid->HighlightRed(colour);
     }
-    // Ages the skids and drops the finished ones (this form drops none).
-    void Update() { }
-    // One triangle strip per skid, with the blend factors in force (this form draws none).
-    void Draw(Camera& /*camera*/) { }
-    // Every skid removed. This form keeps them: vehicles may still hold pointers to their skids.
-    void ClearAllSkids() { }
+    // The vehicles forget the skid, then it goes back to the pool; a skid not in use is ignored.
+    void RemoveSkid(Skid* skid);
+    // Ages the skids, removes the faded ones and picks one to fade when the total is too long.
+    void Update();
+    // One triangle strip per skid of at least two cross-sections, in creation order, with the
+    // effect and blend state in force; on low-performance hardware only highlighted skids.
+    void Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device);
+    // Every skid stopped and removed.
+    void ClearAllSkids();
     int getSkidCount() const { return static_cast<int>(maSkids.size()); }
+    Skid* getSkid(int index) const { return maSkids[static_cast<size_t>(index)]; }
+    // Of the skids not fading with age, at the last update (m).
+    float getTotalLength() const { return mfTotalLength; }
 
 private:
-    std::unique_ptr<std::array<Skid, KI_MAX_SKIDS>> mpPool;
+    std::unique_ptr<Skid[]> mpPool;
     // In use, in creation order; and free, the next to hand out last. Both have room for the
     // whole pool from the start.
     vystl::vector<Skid*> maSkids;
     vystl::vector<Skid*> maFreeSkids;
+    float mfTotalLength = 0.0f;
+    int miNextId = 1;
 };
 
 } // namespace ZarvoLib
