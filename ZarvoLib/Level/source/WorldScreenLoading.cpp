@@ -421,6 +421,7 @@ void WorldScreen::UnloadStage()
     mTrafficManager.UnloadStage();
     mPropManager.UnloadStage(false);
     mLightningManager.Clear();
+    mIceCubeManager.UnloadStage();
     mHUDOverlay.UnloadStage();
     mMoneyBagManager.UnloadStage();
     mEscapeGlowManager.Clear();
@@ -499,6 +500,7 @@ void WorldScreen::RestartLevel(bool startPlaying)
     LightingMixer::RestartLevel();
     LastHurrah::RestartLevel();
     mGround.RestartLevel();
+    mIceCubeManager.RestartLevel();
     mPlayer.RestartLevel();
     mParkedVehicleManager.RestartLevel();
     mTrafficManager.RestartLevel();
@@ -532,6 +534,7 @@ void WorldScreen::OnStageTryAgain()
     mMoneyBagManager.RemovePhysics();
     CreatePhysicsWorld();
     Results::OnStageTryAgain();
+    mIceCubeManager.OnStageTryAgain();
     mCamera.Reset();
     m3DImpactManager.Clear();
     FeatureThresholdManager::OnStageTryAgain();

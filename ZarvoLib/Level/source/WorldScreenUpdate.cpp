@@ -160,6 +160,7 @@ void WorldScreen::Update(StepTime step)
         mImpactManager.Update();
         m3DImpactManager.Update();
         mLightningManager.Update();
+        mIceCubeManager.Update();
         mMoneyBagManager.Update();
         if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getImpactingWithBarrier())
             mBarrierImpact.Update();
