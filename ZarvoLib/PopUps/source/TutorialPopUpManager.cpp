@@ -93,7 +93,6 @@ void TutorialPopUpManager::Show(ETutorialPopUpType type)
     mpRecord->MarkShown(type);
     const Card& card = KA_CARDS[type];
     PopUpManager::SpawnTutorialPopUp(card.mName, card.meTitle, card.meBody);
-    ++mCounters.miShown;
     mpRecord->Save();
 }
 

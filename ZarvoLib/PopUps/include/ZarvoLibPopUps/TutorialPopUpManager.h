@@ -57,14 +57,13 @@ public:
     // The record the cards are remembered in; returns the one it replaces.
     static const ITutorialRecord* SetRecord(const ITutorialRecord* record);
 
-    // Test aids: calls since start (or the last ResetCounters), and the cards shown.
+    // Test aids: calls since start (or the last ResetCounters).
     struct Counters {
         int miConstruct = 0;
         int miUpdate = 0;
         int miDriveIn = 0;
         int miClassicEscape = 0;
         int miArcadeEscape = 0;
-        int miShown = 0;
     };
     static const Counters& GetCounters() { return mCounters; }
     static void ResetCounters() { mCounters = Counters(); }
