@@ -20,6 +20,7 @@
 #include "Platform/Bundle.h"
 #include "Platform/Device.h"
 #include "Platform/EventScript.h"
+#include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "Platform/GameWindow.h"
 #include "Platform/LogText.h"
 #include "Platform/MissingFiles.h"
@@ -436,6 +437,18 @@ struct WindowCloser {
     WindowCloser& operator=(const WindowCloser&) = delete;
 };
 
+// A run played from a touch script, or by a program that decides its own touches, has its touches
+// timed to the frame by play without the tutorial cards (each would stop the world until the pad's
+// A), so it plays as a player who has seen them all.
+class SeenTutorialRecord final : public ZarvoLib::ITutorialRecord {
+public:
+    bool CanRemember() const override { return true; }
+    bool HasShown(int /*type*/) const override { return true; }
+    void MarkShown(int /*type*/) const override { }
+    void Save() const override { }
+};
+const SeenTutorialRecord kSeenTutorialRecord;
+
 } // namespace
 
 bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* error)
@@ -615,6 +628,8 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
     }
     if (!options.mMachine.empty())
         Platform::Device::SetMachineIdentifier(options.mMachine);
+    if (!options.mScript.empty() || hooks.mFrameEvents)
+        ZarvoLib::TutorialPopUpManager::SetRecord(&kSeenTutorialRecord);
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     GameArguments gameArguments(

@@ -237,8 +237,8 @@ TEST_F(WeatherFeaturesTest, ManholesBlowTheirCoversPushWhileTheFeatureRunsAndClo
     }
     FeatureManager::TriggerFeature(u"manhole");
     for (const Manhole* manhole : manholes.getManholes()) {
-        EXPECT_GE(manhole->mfStartDelay, 0.2f);
-        EXPECT_LE(manhole->mfStartDelay, 1.0f);
+        EXPECT_GE(manhole->GetStartDelay(), 0.2f);
+        EXPECT_LE(manhole->GetStartDelay(), 1.0f);
     }
     UntilResumed();
     const auto allActive = [&manholes] {

@@ -108,6 +108,7 @@ void WorldScreen::DrawObjectsInWorld()
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_PARKED]);
         mParkedVehicleManager.Draw(mCamera);
+        mIceCubeManager.Draw(mCamera);
     }
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_FEATURES]);

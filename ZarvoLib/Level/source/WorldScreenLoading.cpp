@@ -429,6 +429,7 @@ void WorldScreen::UnloadStage()
     mTrafficManager.UnloadStage();
     mPropManager.UnloadStage(false);
     mLightningManager.Clear();
+    mIceCubeManager.UnloadStage();
     mHUDOverlay.UnloadStage();
     mMoneyBagManager.UnloadStage();
     mEscapeGlowManager.Clear();
@@ -508,6 +509,7 @@ void WorldScreen::RestartLevel(bool startPlaying)
     LastHurrah::RestartLevel();
     mGround.RestartLevel();
     mWipeManager.Reset();
+    mIceCubeManager.RestartLevel();
     mPlayer.RestartLevel();
     mParkedVehicleManager.RestartLevel();
     mTrafficManager.RestartLevel();
@@ -541,6 +543,7 @@ void WorldScreen::OnStageTryAgain()
     mMoneyBagManager.RemovePhysics();
     CreatePhysicsWorld();
     Results::OnStageTryAgain();
+    mIceCubeManager.OnStageTryAgain();
     mCamera.Reset();
     m3DImpactManager.Clear();
     FeatureThresholdManager::OnStageTryAgain();

@@ -162,6 +162,7 @@ void WorldScreen::Update(StepTime step)
         m3DImpactManager.Update();
         mLightningManager.Update();
         mWipeManager.Update(View::GetGameTimestep());
+        mIceCubeManager.Update();
         mMoneyBagManager.Update();
         mEscapeGlowManager.Update();
         if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getImpactingWithBarrier())

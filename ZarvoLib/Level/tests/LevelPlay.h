@@ -37,6 +37,7 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingMixer.h"
+#include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -82,6 +83,17 @@ inline void ResetStatics()
     ZarvoLib::HUDMessageManager::mbSeenPizzaVanMessage = false;
 }
 
+// The record of a player who has seen every tutorial card: the games of these tests play as one,
+// since their touches and frame counts are timed without the cards.
+class SeenTutorialCards final : public ZarvoLib::ITutorialRecord {
+public:
+    bool CanRemember() const override { return true; }
+    bool HasShown(int /*type*/) const override { return true; }
+    void MarkShown(int /*type*/) const override { }
+    void Save() const override { }
+};
+inline const SeenTutorialCards kSeenTutorialCards;
+
 class Game {
 public:
     // One frame of the host's clock, in 100 ns ticks (1/30 s).
@@ -111,6 +123,7 @@ public:
             K_WIDTH, K_HEIGHT, [](const std::filesystem::path& bundle) {
                 std::filesystem::copy(DefaultData(), bundle, std::filesystem::copy_options::recursive);
             });
+        mpProfileCards = ZarvoLib::TutorialPopUpManager::SetRecord(&kSeenTutorialCards);
         ZarvoLib::View::msSkipMenusLevel = level;
         ZarvoLib::View::SetSkipMenusPreference(true);
         // Real time moves on by one frame's length each frame, as under a stepped clock.
@@ -121,6 +134,8 @@ public:
     {
         ZarvoLib::View::SetRealClock(nullptr);
         mpGame.reset();
+        if (mpProfileCards != nullptr)
+            ZarvoLib::TutorialPopUpManager::SetRecord(mpProfileCards);
         Platform::TimeBase::ClearOverride();
         ZarvoLib::View::msSkipMenusLevel.clear();
         System::IO::FileStream::mBuildFilePathDelegate = nullptr;
@@ -273,6 +288,7 @@ private:
     int miFrame = 0;
     int miPlayFrame = -1;
     bool mbAutoContinue = true;
+    const ZarvoLib::ITutorialRecord* mpProfileCards = nullptr;
     int64_t miRealTicksPerFrame = K_FRAME_TICKS;
     static inline int64_t gRealTicks = 0;
 };

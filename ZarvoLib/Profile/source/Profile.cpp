@@ -16,6 +16,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -358,6 +359,21 @@ void Profile::SetHasPlayedTutorialPopUp(int type, bool shown)
     if (PlayerXMLData* record = CurrentRecord())
         record->mabTutorialPopUpsShowed[static_cast<std::size_t>(type)] = shown;
 }
+
+namespace {
+
+// The tutorial cards are remembered in the current player's profile and saved with it.
+class ProfileTutorialRecord final : public ITutorialRecord {
+public:
+    bool CanRemember() const override { return Profile::CurrentPlayerIsAProfilePlayer(); }
+    bool HasShown(int type) const override { return Profile::GetHasShownTutorialPopUp(type); }
+    void MarkShown(int type) const override { Profile::SetHasPlayedTutorialPopUp(type, true); }
+    void Save() const override { Profile::SavePlayerProfiles(); }
+};
+const ProfileTutorialRecord kTutorialRecord;
+[[maybe_unused]] const bool kbTutorialRecordGiven = (TutorialPopUpManager::SetRecord(&kTutorialRecord), true);
+
+} // namespace
 
 bool Profile::GetHasSeenFerrobyTutorial(int page)
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CSResources/CsResources.h"
@@ -21,7 +22,10 @@
 #include "ZarvoHarness/ZarvoHarness.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Explosion.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibRendering/Impacts.h"
+#include "ZarvoLibRendering/Manhole.h"
+#include "ZarvoLibRendering/UFOCircle.h"
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
@@ -42,24 +46,67 @@ DataBuilder::SheetImage White(const std::string& name)
     return {name, 16, 16, std::vector<uint8_t>(16 * 16 * 4, 255)};
 }
 
-// A 32 x 32 orange disc on transparent black, premultiplied, standing for an explosion frame.
-DataBuilder::SheetImage Fireball(const std::string& name)
+// A disc of the colour filling a square of the side on transparent black (premultiplied: the
+// colour is opaque).
+DataBuilder::SheetImage Disc(const std::string& name, int side, uint8_t r, uint8_t g, uint8_t b)
 {
-    std::vector<uint8_t> pixels(32 * 32 * 4, 0);
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const int dx = x - 16;
-            const int dy = y - 16;
-            if (dx * dx + dy * dy > 15 * 15)
+    std::vector<uint8_t> pixels(static_cast<size_t>(side * side * 4), 0);
+    const int half = side / 2;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int dx = x - half;
+            const int dy = y - half;
+            if (dx * dx + dy * dy > (half - 1) * (half - 1))
                 continue;
-            uint8_t* pixel = &pixels[static_cast<size_t>((y * 32 + x) * 4)];
-            pixel[0] = 250;
-            pixel[1] = 140;
-            pixel[2] = 30;
+            uint8_t* pixel = &pixels[static_cast<size_t>((y * side + x) * 4)];
+            pixel[0] = r;
+            pixel[1] = g;
+            pixel[2] = b;
             pixel[3] = 255;
         }
     }
-    return {name, 32, 32, pixels};
+    return {name, side, side, pixels};
+}
+
+// A 32 x 32 orange disc, standing for an explosion frame.
+DataBuilder::SheetImage Fireball(const std::string& name)
+{
+    return Disc(name, 32, 250, 140, 30);
+}
+
+// A ring of the colour in a square of the side: the band between 60% and 100% of the radius.
+DataBuilder::SheetImage Ring(const std::string& name, int side, uint8_t r, uint8_t g, uint8_t b)
+{
+    DataBuilder::SheetImage image = Disc(name, side, r, g, b);
+    const int half = side / 2;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int dx = x - half;
+            const int dy = y - half;
+            if (dx * dx + dy * dy < (half * 6 / 10) * (half * 6 / 10))
+                for (int c = 0; c < 4; ++c)
+                    image.rgba[static_cast<size_t>((y * side + x) * 4 + c)] = 0;
+        }
+    return image;
+}
+
+// A band of scorch: dark brown fading to transparent toward its top and bottom edges.
+DataBuilder::SheetImage Scorch(const std::string& name)
+{
+    constexpr int K_W = 64;
+    constexpr int K_H = 16;
+    std::vector<uint8_t> pixels(K_W * K_H * 4, 0);
+    for (int y = 0; y < K_H; ++y)
+        for (int x = 0; x < K_W; ++x) {
+            const int edge = std::min(y, K_H - 1 - y);
+            const auto alpha = static_cast<uint8_t>(std::min(255, 64 + edge * 48));
+            uint8_t* pixel = &pixels[static_cast<size_t>((y * K_W + x) * 4)];
+            pixel[0] = static_cast<uint8_t>(90 * alpha / 255);
+            pixel[1] = static_cast<uint8_t>((x < K_W / 2 ? 50 : 35) * alpha / 255);
+            pixel[2] = static_cast<uint8_t>(20 * alpha / 255);
+            pixel[3] = alpha;
+        }
+    return {name, K_W, K_H, pixels};
 }
 
 class SpriteRenderTest : public testing::Test {
@@ -74,11 +121,17 @@ protected:
                 ASSERT_TRUE(DataBuilder::WriteDefaultEffects(bundle, &error)) << error;
             });
         std::string error;
-        const DataBuilder::SheetPage page{"INGAMEHIRES_SPRITES",
-                                          DataBuilder::SheetFamily::IN_GAME,
-                                          {White("Effects/scorchmark"), White("Effects/car_shadow"),
-                                           White("Effects/glint"), White("Effects/impact_particle"),
-                                           Fireball("Effects/Explosion04/Explosion04_00")}};
+        const DataBuilder::SheetPage page{
+            "INGAMEHIRES_SPRITES",
+            DataBuilder::SheetFamily::IN_GAME,
+            {White("Effects/scorchmark"), White("Effects/car_shadow"), White("Effects/glint"),
+             White("Effects/impact_particle"), Fireball("Effects/Explosion04/Explosion04_00"),
+             Disc("Effects/Manhole/manhole", 32, 20, 20, 24),
+             Disc("Effects/Manhole/manhole_cover", 24, 120, 120, 130),
+             Ring("Effects/Manhole/manhole_cover_spray", 48, 200, 230, 255),
+             Disc("Effects/Manhole/manhole_spray", 32, 90, 160, 230),
+             Ring("Effects/Manhole/manhole_wave", 48, 150, 200, 240), Disc("Effects/blob", 16, 220, 240, 255),
+             Scorch("Effects/ufo_scorch")}};
         ASSERT_TRUE(DataBuilder::WriteTextureSheets(GameTest::PreparedGame::GetDataRoot(), {page}, &error))
             << error;
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
@@ -268,6 +321,84 @@ TEST_F(SpriteRenderTest, TwelveBurstsOfThirtySparksDrawTwoHundredBesideAnExplosi
     Explosion::UnloadLevel();
     WorldScreen::mSpriteManager3d.UnloadLevel();
     View::mfSimTimestep = simStep;
+    View::mfGameTimestep = gameStep;
+}
+
+// A manhole spraying half a second after its column filled: the hole, the raised cover with its
+// spray over the tower, the two rings of waves spreading and the fountain's first droplets.
+TEST_F(SpriteRenderTest, ASprayingManhole)
+{
+    const float simStep = View::mfSimTimestep;
+    const float gameStep = View::mfGameTimestep;
+    View::mfSimTimestep = View::mfGameTimestep = 1.0f / 30.0f;
+    WorldScreen::mSpriteManager3d.LoadLevel();
+    ZarvoLib::FeatureManager::SetFeatureActive(u"manhole", true);
+    ZarvoLib::Manhole manhole(Vector3(0.0f, 4.0f, 0.0f), 12, ZarvoLib::AudioDictionary::E_MANHOLE_CLANG_01,
+                              false);
+    manhole.StartAnimatingManhole(0.0f);
+    for (int i = 0; i < 68; ++i) {
+        WorldScreen::mSpriteManager3d.Clear();
+        manhole.Update();
+        manhole.Draw();
+    }
+    ASSERT_TRUE(manhole.getIsActive());
+    auto render = [&] {
+        mpView->SetFramebuffer();
+        mpGame->Game().RenderBegin();
+        ZarvoHarness::ZarvoHarness::mGraphicsDevice->Clear(Color(60, 64, 70, 255));
+        WorldScreen::mSpriteManager3d.DrawOnGround();
+        WorldScreen::mSpriteManager3d.DrawOverObjects();
+        mpGame->Game().RenderEnd();
+        Platform::RgbaImage image;
+        EXPECT_TRUE(mpView->ReadPixels(&image));
+        return image;
+    };
+    render();
+    const Platform::RgbaImage image = render();
+    // The hole stays dark where the raised cover no longer lies over it.
+    EXPECT_LT(At(image, 0.0f, 4.0f + 1.0f)[0], 100);
+    ExpectGolden(image, "manhole-spraying.png");
+
+    ZarvoLib::FeatureManager::SetFeatureActive(u"manhole", false);
+    WorldScreen::mSpriteManager3d.UnloadLevel();
+    View::mfSimTimestep = simStep;
+    View::mfGameTimestep = gameStep;
+}
+
+// The UFO's scorched ring most of the way round its turn, seen from above its centre.
+TEST_F(SpriteRenderTest, TheUFOCircleMostOfTheWayRound)
+{
+    const float gameStep = View::mfGameTimestep;
+    View::mfGameTimestep = 1.0f / 30.0f;
+    constexpr float KF_PIXELS_PER_METRE_HERE = 2.5f;
+    // The world's x is mirrored as it is drawn: the camera looks down on (-80, 80).
+    WorldScreen::mCamera.mViewMatrix =
+        Matrix::CreateLookAt(Vector3(-80, 80, 50), Vector3(-80, 80, 0), Vector3(0, 1, 0));
+    WorldScreen::mCamera.mProjectionMatrix =
+        Matrix::CreateOrthographic(SpriteTest::K_WIDTH / KF_PIXELS_PER_METRE_HERE,
+                                   SpriteTest::K_HEIGHT / KF_PIXELS_PER_METRE_HERE, 1.0f, 100.0f);
+    WorldScreen::mSpriteManager3d.LoadLevel();
+    ZarvoLib::UFOCircle circle;
+    circle.Play();
+    for (int i = 0; i < 87; ++i)
+        circle.Update(false);
+    circle.Update(true);
+    EXPECT_EQ(WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_UFO_SCORCH, 0).miQuadCount, 18)
+        << "264 degrees: seventeen whole segments and part of the eighteenth";
+    auto render = [&] {
+        mpView->SetFramebuffer();
+        mpGame->Game().RenderBegin();
+        ZarvoHarness::ZarvoHarness::mGraphicsDevice->Clear(Color(150, 150, 140, 255));
+        WorldScreen::mSpriteManager3d.DrawOnGround();
+        mpGame->Game().RenderEnd();
+        Platform::RgbaImage image;
+        EXPECT_TRUE(mpView->ReadPixels(&image));
+        return image;
+    };
+    render();
+    ExpectGolden(render(), "ufo-circle.png");
+
+    WorldScreen::mSpriteManager3d.UnloadLevel();
     View::mfGameTimestep = gameStep;
 }
 

@@ -265,6 +265,7 @@ void PlayerVehicle::Update(StepTime step)
 void PlayerVehicle::StartCrashing(Vector3 position, Object* other)
 {
     BasePlayerVehicle::StartCrashing(position, other);
+    WorldEvents::Tell(&IWorldEventsListener::OnPlayerStartedCrashing);
     AudioMixer::DestroyInstance(mpPlayerEngineSound);
     WorldScreen::mCamera.StartShakingWaveHeavy();
     Player& player = WorldScreen::mPlayer;

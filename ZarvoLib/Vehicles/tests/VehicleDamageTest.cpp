@@ -304,14 +304,14 @@ TEST_F(DamageTest, AFrozenVehicleShattersOnItsNextImpactAndIsShatteredHalfASecon
     FeatureManager::mIceCreamVanManager.mVanPosition = Vector3(50.0f, 0.0f, 0.0f);
     Step();
     ASSERT_EQ(car->getCurrentState(), Vehicle::E_VEHICLE_STATE_FROZEN);
-    ASSERT_EQ(WorldScreen::mIceCubeManager.maCubes.size(), 1u);
+    ASSERT_EQ(WorldScreen::mIceCubeManager.getIceCubes().size(), 1u);
     EXPECT_TRUE(car->getIsCurrentlyExplodable());
     car->ImpactVehicle(Vehicle::E_IMPACT_REASON_COLLISION, 50, car->getPosition(), 1, 2.4f, nullptr, false,
                        false, K_VELOCITY);
     EXPECT_EQ(car->getCurrentState(), Vehicle::E_VEHICLE_STATE_SHATTERING);
     EXPECT_EQ(car->getHealth(), 100) << "a frozen vehicle only shatters";
     ASSERT_EQ(WorldScreen::maShatterReports.size(), 1u);
-    EXPECT_EQ(WorldScreen::mIceCubeManager.maShattered.size(), 1u);
+    EXPECT_TRUE(WorldScreen::mIceCubeManager.getIceCubes()[0]->mbIsShattered);
     ASSERT_NE(car->getShatterSound().getInstance(), nullptr);
     // The first variant of the picker's shuffled pair of ice smashes.
     const auto& variants = car->getShatterSound().getList();

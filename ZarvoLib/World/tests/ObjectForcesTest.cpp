@@ -191,15 +191,15 @@ TEST_F(ObjectForcesTest, TwinklesFollowTheObjectAndStopOnceItIsDamaged)
     ASSERT_NE(mTarget.getTwinkles(), nullptr);
     mTarget.UpdateTwinkles();
     const ZarvoLib::Twinkles* twinkles = mTarget.getTwinkles();
-    EXPECT_EQ(twinkles->miUpdates, 1);
     EXPECT_EQ(twinkles->mPosition.X, 10.0f);
     EXPECT_EQ(twinkles->mDimensions.Z, 4.0f);
     EXPECT_NEAR(twinkles->mForward.Y, -1.0f, 1e-6f) << "forward is -y at heading 0";
     EXPECT_NEAR(twinkles->mRight.X, 1.0f, 1e-6f);
     // A plain object is never undamaged: twinkling stops after this update.
     EXPECT_FALSE(mTarget.getDoesTwinkle());
+    mTarget.getBody()->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
     mTarget.UpdateTwinkles();
-    EXPECT_EQ(twinkles->miUpdates, 1);
+    EXPECT_EQ(twinkles->mPosition.X, 10.0f) << "no longer updated";
     EXPECT_EQ(mTarget.getTwinkles(), twinkles);
     mTarget.setDoesTwinkle(true);
     EXPECT_NE(mTarget.getTwinkles(), nullptr);

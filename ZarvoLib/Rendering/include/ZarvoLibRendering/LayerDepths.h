@@ -21,7 +21,12 @@ public:
     static constexpr float KF_Z_MAGNET = 0.015f;
     static constexpr float KF_MANHOLE_HOLE = 0.013f;
     static constexpr float KF_MANHOLE_COVER_INACTIVE = 0.014f;
+    static constexpr float KF_MANHOLE_COVER_SPRAY_INACTIVE = 0.013f;
+    static constexpr float KF_MANHOLE_WAVE_1 = 0.017f;
+    static constexpr float KF_MANHOLE_WAVE_2 = 0.018f;
     static constexpr float KF_MANHOLE_TOWER = 0.019f;
+    static constexpr float KF_MANHOLE_COVER_SPRAY = 0.02f;
+    static constexpr float KF_MANHOLE_SPRAY_PARTICLES = 0.022f;
     static constexpr float KF_MANHOLE_COVER_ACTIVE = 0.21f;
     // The fog's sprites, and the step between two of them.
     static constexpr float KF_FOG_LAYER_DEPTH = 0.05f;

@@ -26,6 +26,8 @@ public:
     virtual void OnAmbulanceCrashed() { }
     virtual void OnAmbulanceEscaped() { }
     virtual void OnMoneyBagCollected() { }
+    // The player's vehicle starts crashing (a zudav), each time it does.
+    virtual void OnPlayerStartedCrashing() { }
 
 protected:
     ~IWorldEventsListener() = default;
