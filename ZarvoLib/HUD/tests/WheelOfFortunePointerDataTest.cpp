@@ -19,12 +19,12 @@ TEST(WheelOfFortunePointerData, APegPushesThePointerAlongItsCurve)
         float mfRotation;
     };
     const Case cases[] = {
-        {K_FORWARD, 0.0f, 188.0f},   {K_FORWARD, 5.0f, 207.0f},  {K_FORWARD, 7.5f, 212.5f},
-        {K_FORWARD, 13.0f, 222.0f},  {K_FORWARD, 14.0f, 222.0f}, // held at the last point
-        {K_FORWARD, -3.0f, 176.0f},                               // the first piece extended
-        {K_BACKWARD, 0.0f, 172.0f},  {K_BACKWARD, 2.0f, 180.0f}, {K_BACKWARD, 3.0f, 184.0f},
-        {K_BACKWARD, -13.0f, 138.0f}, {K_BACKWARD, -14.0f, 138.0f},
-        {K_NONE, 0.0f, 0.0f},        {K_NONE, 13.0f, 0.0f},      {K_NONE, -14.9f, 0.0f},
+        {K_FORWARD, 0.0f, 188.0f},    {K_FORWARD, 5.0f, 207.0f},    {K_FORWARD, 7.5f, 212.5f},
+        {K_FORWARD, 13.0f, 222.0f},   {K_FORWARD, 14.0f, 222.0f}, // held at the last point
+        {K_FORWARD, -3.0f, 176.0f}, // the first piece extended
+        {K_BACKWARD, 0.0f, 172.0f},   {K_BACKWARD, 2.0f, 180.0f},   {K_BACKWARD, 3.0f, 184.0f},
+        {K_BACKWARD, -13.0f, 138.0f}, {K_BACKWARD, -14.0f, 138.0f}, {K_NONE, 0.0f, 0.0f},
+        {K_NONE, 13.0f, 0.0f},        {K_NONE, -14.9f, 0.0f},
     };
     const WheelOfFortunePointerData pointer;
     for (const Case& c : cases)
@@ -61,7 +61,8 @@ TEST(WheelOfFortunePointerData, PegsCatchAndReleaseThePointerInTheTurningDirecti
         WheelOfFortunePointerData pointer;
         pointer.mbForward = c.mbForward;
         State state = c.meBefore;
-        EXPECT_EQ(pointer.IsCatching(c.mfPegAngle, c.mfPrevious, &state), c.meAfter != c.meBefore) << c.mpWhat;
+        EXPECT_EQ(pointer.IsCatching(c.mfPegAngle, c.mfPrevious, &state), c.meAfter != c.meBefore)
+            << c.mpWhat;
         EXPECT_EQ(state, c.meAfter) << c.mpWhat;
     }
 }

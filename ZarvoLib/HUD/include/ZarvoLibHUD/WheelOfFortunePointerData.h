@@ -13,9 +13,9 @@ namespace ZarvoLib {
 class WheelOfFortunePointerData {
 public:
     enum ECatchState {
-        E_CATCH_FORWARD = 0,  // a peg holds the pointer on the forward curve
+        E_CATCH_FORWARD = 0, // a peg holds the pointer on the forward curve
         E_CATCH_BACKWARD = 1, // on the backward curve
-        E_CATCH_NONE = 2,     // the pointer is free
+        E_CATCH_NONE = 2, // the pointer is free
     };
 
     // Fills both curves; turning forward.
