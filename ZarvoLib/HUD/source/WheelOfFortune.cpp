@@ -117,6 +117,11 @@ void SwipeHelper::Update(float /*dt*/)
         mbSwiped = true;
 }
 
+WheelOfFortune::WheelOfFortune()
+{
+    InitializeAnimation();
+}
+
 WheelOfFortune::~WheelOfFortune()
 {
     DestroySounds();

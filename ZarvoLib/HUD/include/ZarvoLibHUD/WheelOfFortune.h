@@ -58,7 +58,8 @@ public:
     };
     static constexpr int KI_NUM_SOUNDS = 5;
 
-    WheelOfFortune() = default;
+    // Idle, with its timelines, so a wheel that no HUD frame was given still runs its course.
+    WheelOfFortune();
     ~WheelOfFortune() override;
 
     int getDepthFromParent() const override { return 2; }
