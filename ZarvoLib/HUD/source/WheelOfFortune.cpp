@@ -425,7 +425,9 @@ void WheelOfFortune::Update()
         if (mAnimator.HasJustReachedKey(miResultTimeline, "finished"))
             mfTime = -1.0f;
     }
-    mPizza.UpdateAnimation(dt);
+    // The disc's own update (its voice-over and its slices) runs while the wheel is in the tree.
+    if (IsInTree())
+        mPizza.UpdateAnimation(dt);
 }
 
 void WheelOfFortune::UpdateSelectPrompt()

@@ -82,7 +82,8 @@ public:
     void SetWheel(int wheel);
     // Starts a run; see the header comment.
     void Play();
-    // One frame of the run; see the header comment. Paused, only the disc's own update runs.
+    // One frame of the run; see the header comment. Paused, only the disc's own update runs (its
+    // voice-over and slices), and that only while the wheel is in the tree.
     void Update() override;
     // The veil under the wheel, then the disc, the cap, the pointer's shadow, the pointer and the
     // prompt on the wheel.
