@@ -116,11 +116,35 @@ void EscapeCar(ImageCanvas& c, const Rgba& colour, bool lit)
     PaintVehicle(c, VehicleKind::CAR, lit ? colour : Bytes(80, 80, 85));
 }
 
-void WheelSlice(ImageCanvas& c)
+// The wheel of fortune's pizza: crust, cheese and toppings, cut into 12 slices by lines from the
+// centre, one cut straight up (the slices are laid out clockwise from the top).
+void WheelPizza(ImageCanvas& c)
 {
-    const float w = W(c), h = H(c);
-    c.Fill(Wedge(w / 2, 0, h * 0.98f, KF_PI / 2 - 0.4f, KF_PI / 2 + 0.4f), Bytes(240, 235, 220), 0.6f);
-    c.Fill(Wedge(w / 2, 0, h * 0.92f, KF_PI / 2 - 0.36f, KF_PI / 2 + 0.36f), Bytes(250, 210, 110), 0.6f);
+    const float r = W(c) / 2;
+    c.Fill(Circle(r, r, r * 0.99f), Bytes(150, 90, 40), 0.6f);
+    c.Fill(Circle(r, r, r * 0.94f), Bytes(220, 155, 75), 0.6f);
+    c.Fill(Circle(r, r, r * 0.84f), Bytes(250, 205, 95), 0.6f);
+    c.Fill(Circle(r, r, r * 0.78f), Bytes(255, 222, 120), 0.6f);
+    for (int i = 0; i < 12; ++i) {
+        const float middle = (30.0f * static_cast<float>(i) + 15.0f) * KF_PI / 180.0f;
+        c.Fill(Circle(r + std::sin(middle) * r * 0.36f, r - std::cos(middle) * r * 0.36f, r * 0.07f),
+               Bytes(185, 45, 35), 0.6f);
+        const float border = 30.0f * static_cast<float>(i) * KF_PI / 180.0f;
+        c.Fill(
+            Capsule({r, r}, {r + std::sin(border) * r * 0.93f, r - std::cos(border) * r * 0.93f}, r * 0.012f),
+            Bytes(175, 115, 55), 0.6f);
+    }
+}
+
+// The wheel's pointer: its tip up and its pivot 13/16 of the way down, so that at rest (turned
+// half a turn) it hangs from the pivot with the tip on the pizza.
+void WheelPointer(ImageCanvas& c)
+{
+    const float w = W(c), h = H(c), pivot = h * 0.8125f;
+    c.Fill(Polygon({{w * 0.5f, 1}, {w * 0.9f, pivot}, {w * 0.1f, pivot}}), Bytes(120, 20, 20), 0.6f);
+    c.Fill(Polygon({{w * 0.5f, 4}, {w * 0.8f, pivot}, {w * 0.2f, pivot}}), Bytes(230, 40, 40), 0.6f);
+    c.Fill(Circle(w * 0.5f, pivot, w * 0.38f), Bytes(120, 20, 20), 0.6f);
+    c.Fill(Circle(w * 0.5f, pivot, w * 0.26f), K_WHITE, 0.6f);
 }
 
 void Disc(ImageCanvas& c, const Rgba& colour)
@@ -287,12 +311,8 @@ const Piece K_PIECES[] = {
     {"Arrows/arrow_small", 32, 32, [](ImageCanvas& c) { Arrow(c, Bytes(240, 60, 40), false, false); }},
     {"Arrows/arrow_small_outlined", 32, 32,
      [](ImageCanvas& c) { Arrow(c, Bytes(240, 60, 40), false, true); }},
-    {"wheel_fortune/pointer", 32, 64,
-     [](ImageCanvas& c) {
-         c.Fill(Polygon({{4, 4}, {28, 4}, {16, 60}}), Bytes(230, 40, 40), 0.6f);
-         c.Fill(Circle(16, 12, 5), K_WHITE, 0.6f);
-     }},
-    {"wheel_fortune/wheel_fortune_pizza", 128, 128, WheelSlice},
+    {"wheel_fortune/pointer", 32, 64, WheelPointer},
+    {"wheel_fortune/wheel_fortune_pizza", 256, 256, WheelPizza},
     {"wheel_fortune/icon_back_green", 64, 64, [](ImageCanvas& c) { Disc(c, K_GREEN); }},
     {"wheel_fortune/icon_back_red", 64, 64, [](ImageCanvas& c) { Disc(c, K_RED); }},
     {"wheel_fortune/icon_back_gold", 64, 64, [](ImageCanvas& c) { Disc(c, Bytes(230, 180, 40)); }},
@@ -316,6 +336,13 @@ std::vector<ArtImage> HudArt()
         if (image.name == "HUDMessage/HUDMessage_Backing") {
             image.logicalWidth = 1280;
             image.logicalHeight = 220;
+        } else if (image.name == "wheel_fortune/wheel_fortune_pizza") {
+            // The pizza fills the wheel's 484-pixel disc.
+            image.logicalWidth = 484;
+            image.logicalHeight = 484;
+        } else if (image.name == "wheel_fortune/pointer") {
+            image.logicalWidth = 96;
+            image.logicalHeight = 192;
         }
     for (int step = 1; step <= 12; ++step) {
         std::string name = "UI/ios_style/hud/AftermathTimer";

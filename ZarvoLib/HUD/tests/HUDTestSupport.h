@@ -43,6 +43,7 @@ inline void ResetStatics()
 {
     ZarvoLib::Fonts::m2dHUDMessageFont = nullptr;
     ZarvoLib::Fonts::m2dTorvaneFont = nullptr;
+    ZarvoLib::Fonts::m2dHelveticaStdCnBd = nullptr;
     ZarvoLib::View::mfGameTimestep = 0.0f;
     ZarvoLib::View::mfSimTimestep = 0.0f;
     ZarvoLib::LastHurrah::mbInLastHurrah = false;
