@@ -107,7 +107,8 @@ protected:
         Frame();
         touch.AddTouchDownPoints({});
         for (int k = 1; k <= steps; ++k) {
-            touch.AddHoldPoint({fromX + (toX - fromX) * static_cast<float>(k) / static_cast<float>(steps), y});
+            touch.AddHoldPoint(
+                {fromX + (toX - fromX) * static_cast<float>(k) / static_cast<float>(steps), y});
             Frame();
             indices->push_back(List().getSelectedIndex());
             scrolls->push_back(Scroll());
@@ -319,7 +320,9 @@ TEST_F(VehicleSelectScreenTest, PaintCyclesTheColoursAndOffersBlackOnlyOnceTheGa
             EXPECT_NE(View::mMenuPaint, nullptr) << "the paint sound, press " << press;
             const vystl::wstring name = Panel().GetCurrentSelectedVehicleInternalName();
             EXPECT_EQ(VehicleTypes::GetBaseName(name), u"medium_player");
-            EXPECT_EQ(name, Progression::getCurrentSession()->GetCurrentPlayer()->GetColourName(u"medium_player")
+            EXPECT_EQ(name, Progression::getCurrentSession()
+                                ->GetCurrentPlayer()
+                                ->GetColourName(u"medium_player")
                                 .insert(0, u"medium_player_"));
             EXPECT_EQ(List().getSelectedItem().getEliteLogo().getVisible(), name == u"medium_player_black")
                 << TestSupport::Narrow(name);
@@ -348,15 +351,13 @@ TEST_F(VehicleSelectScreenTest, ChoosingSavesOnceAndLeadsOnByHowTheEventWasReach
         int challenge; // -1 none
         bool back;
         F::EScreenState next;
-        // The card picked: never the one the strip starts on, the last case's choice.
-        int card;
     } cases[] = {
-        {"normal play", P::E_GAME_MODE_TYPE_NORMAL, -1, true, F::E_SCREEN_EVENT_SELECT, 5},
-        {"a recommendation", P::E_GAME_MODE_TYPE_RECOMMENDATION, -1, true, F::E_SCREEN_LEVEL_LOAD, 1},
+        {"normal play", P::E_GAME_MODE_TYPE_NORMAL, -1, true, F::E_SCREEN_EVENT_SELECT},
+        {"a recommendation", P::E_GAME_MODE_TYPE_RECOMMENDATION, -1, true, F::E_SCREEN_LEVEL_LOAD},
         {"a head-to-head challenge", P::E_GAME_MODE_TYPE_CHALLENGE, C::E_CHALLENGE_TYPE_HEAD_TO_HEAD, false,
-         F::E_SCREEN_LEVEL_LOAD, 5},
+         F::E_SCREEN_LEVEL_LOAD},
         {"a new challenge", P::E_GAME_MODE_TYPE_CHALLENGE, C::E_CHALLENGE_TYPE_NEW, false,
-         F::E_SCREEN_EVENT_SELECT, 1},
+         F::E_SCREEN_EVENT_SELECT},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,11 +368,14 @@ TEST_F(VehicleSelectScreenTest, ChoosingSavesOnceAndLeadsOnByHowTheEventWasReach
         Frame();
         EXPECT_EQ(Garage()->getBackButton().getVisible(), c.back);
         EXPECT_TRUE(Garage()->getPaintButton().getVisible());
-        Tap(&Card(c.card).getVehicleImage());
+        // Any card but the one the strip starts on (under the detail card).
+        const int card = List().getSelectedIndex() == 5 ? 1 : 5;
+        Tap(&Card(card).getVehicleImage());
+        const vystl::wstring unpainted = Panel().GetCurrentSelectedVehicleInternalName();
         Press(Input::Buttons::Y);
         const vystl::wstring chosen = Panel().GetCurrentSelectedVehicleInternalName();
-        EXPECT_EQ(VehicleTypes::GetBaseName(chosen), VehicleTypes::GetBaseName(PlayerVehicle(c.card)));
-        EXPECT_NE(VehicleTypes::GetColourName(chosen), u"red") << "painted";
+        EXPECT_EQ(VehicleTypes::GetBaseName(chosen), VehicleTypes::GetBaseName(PlayerVehicle(card)));
+        EXPECT_NE(chosen, unpainted) << "painted";
         Frames(5);
         const int saves = SaveFlowTest::State().miSaves;
         Silence();
@@ -403,8 +407,7 @@ TEST_F(VehicleSelectScreenTest, ATapOnTheNameChoosesWithASoundAndOnAHiddenNameDo
         EnterGarage(locked ? All() : std::vector<int>());
         Tap(&Card(2).getVehicleImage());
         Frames(10);
-        const auto& name = List().getSelectedItem().getNameButton();
-        const Vector2 at = name.getHitSpace().mTopLeft + name.getHitSpace().mBoundingBoxSize * 0.5f;
+        const Vector2 at = Centre(&List().getSelectedItem().getNameButton());
         Silence();
         InputManager::mTouchInputState.AddTouchPoints({at});
         Frame();
