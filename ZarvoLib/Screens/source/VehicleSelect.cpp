@@ -61,8 +61,8 @@ void VehicleSelect::Construct()
     for (const vystl::wstring& name : VehicleTypes::maPlayerVehicles) {
         const auto state = VehicleState(name);
         auto* item = new VehicleSelectItem();
-        item->Construct(VehicleTypes::FindVehicle(name), state == PlayerVehicleData::E_VEHICLE_STATE_LOCKED, name,
-                        state == PlayerVehicleData::E_VEHICLE_STATE_UNLOCKED, false, false);
+        item->Construct(VehicleTypes::FindVehicle(name), state == PlayerVehicleData::E_VEHICLE_STATE_LOCKED,
+                        name, state == PlayerVehicleData::E_VEHICLE_STATE_UNLOCKED, false, false);
         item->setPosition(Vector2(x, KF_ITEM_Y));
         item->setScaleFloat(KF_SMALL_SCALE);
         x += item->getInnerSize().X;
@@ -157,8 +157,8 @@ void VehicleSelect::UpdateScrolling()
     // Beyond either end the highlight holds while the strip springs back.
     if (position < 0.0f || position > KF_MAX_SCROLL)
         return;
-    const int index = std::clamp(
-        static_cast<int>(std::floor((KF_WIDTH - position) / KF_SLOT + 0.5f)) - 1, 0, KI_NUM_ITEMS - 1);
+    const int index = std::clamp(static_cast<int>(std::floor((KF_WIDTH - position) / KF_SLOT + 0.5f)) - 1, 0,
+                                 KI_NUM_ITEMS - 1);
     if (index != miSelectedIndex) {
         miSelectedIndex = index;
         SetSelectedItem();

@@ -177,7 +177,8 @@ void VehicleSelectScreen::UpdateIdle()
 void VehicleSelectScreen::Paint()
 {
     View::PlayMenuPaint();
-    const vystl::wstring base = VehicleTypes::GetBaseName(mVehicleSelect.GetCurrentSelectedVehicleInternalName());
+    const vystl::wstring base =
+        VehicleTypes::GetBaseName(mVehicleSelect.GetCurrentSelectedVehicleInternalName());
     if (SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer())
         player->SetColourIndexToNext(base, Profile::GetHasPlayerFinishedGame());
     mVehicleSelect.UpdateVehicleColours();
@@ -218,8 +219,8 @@ void VehicleSelectScreen::UpdateOffsets()
     if (mVehicleSelect.CanSelect()) {
         const SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer();
         const vystl::wstring name = mVehicleSelect.GetCurrentSelectedVehicleInternalName();
-        const vystl::wstring colour =
-            player ? player->GetColourName(VehicleTypes::GetBaseName(name)) : VehicleTypes::GetColourName(name);
+        const vystl::wstring colour = player ? player->GetColourName(VehicleTypes::GetBaseName(name))
+                                             : VehicleTypes::GetColourName(name);
         mPaintButton.SetBackingColour(PlayerColourList::GetColour(colour));
     }
     if (!mpAnimationSet)
