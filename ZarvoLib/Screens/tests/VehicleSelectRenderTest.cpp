@@ -46,6 +46,7 @@ protected:
     void TearDown() override
     {
         AnimationTest::ResetRegistries();
+        Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NONE);
         Progression::Reset();
         Profile::Reset();
         UIRender::TearDown();
@@ -57,6 +58,8 @@ TEST_F(VehicleSelectRender, TheGarageOnAnOpenAndALockedVehicleMatchesItsGoldens)
     AudioTest::AudioTestScope sounds;
     Profile::DisableSaving(true);
     Profile::AddPlayerProfile(u"Sam");
+    // Reached from the event page: the back button shows.
+    Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
     // The two heaviest vehicles still locked.
     for (const vystl::wstring& name : VehicleTypes::maPlayerVehicles) {
         PlayerVehicleData* record = Profile::GetCurrentProfilePlayerVehicleData(name);
