@@ -14,6 +14,7 @@
 #include "ZarvoLibProfile/PlayerXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
@@ -26,6 +27,16 @@ namespace Input = Microsoft::Xna::Framework::Input;
 
 class VehicleSelectScreenTest : public MenuFlowFixture {
 protected:
+    // Events are reached through the main menu, whatever an earlier test left.
+    void SetUp() override
+    {
+        Progression::SetCurrentChallengeData(nullptr);
+        Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
+        // No unlock sequence left to play on the event page.
+        Results::maNewEventsUnlocked.clear();
+        Results::miNewIntersectionIndexUnlocked = 0;
+        MenuFlowFixture::SetUp();
+    }
     void TearDown() override
     {
         Progression::SetCurrentChallengeData(nullptr);
