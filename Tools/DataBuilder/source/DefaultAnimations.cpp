@@ -221,6 +221,23 @@ void PaintTexturePass(Pixels& pixels)
             Put(pixels, x, y, 255, 255, 255, 24 - y / 4);
 }
 
+// The garage behind the vehicle select: an opaque wall darkening towards a floor in the lower
+// third, with a lighter band where the two meet.
+void PaintGarage(Pixels& pixels)
+{
+    for (int y = 0; y < K_SIZE; ++y) {
+        const float t = static_cast<float>(y) / static_cast<float>(K_SIZE - 1);
+        const bool floor = t > 0.62f;
+        const float band = std::max(0.0f, 1.0f - std::abs(t - 0.62f) / 0.04f);
+        for (int x = 0; x < K_SIZE; ++x) {
+            const float shade = floor ? 0.55f + 0.3f * (1.0f - t) : 0.75f - 0.25f * t;
+            Put(pixels, x, y, static_cast<int>(40.0f * shade + 90.0f * band),
+                static_cast<int>(52.0f * shade + 90.0f * band),
+                static_cast<int>(86.0f * shade + 90.0f * band), 255);
+        }
+    }
+}
+
 struct Image {
     const char* path;
     Painter paint;
@@ -242,6 +259,7 @@ const Image K_IMAGES[] = {
     {"UI/ios_style/EVENT_BACK_STRIP", PaintStripBack},
     {"UI/ios_style/texturepass", PaintTexturePass},
     {"UI/ios_style/PAUSE_BACK", PaintPauseBack},
+    {"UI/ios_style/VEHICLE-SELECT-BACKGROUND", PaintGarage},
     // The location unlock's grime over the falling locked card, and its broken pieces.
     {"UI/ios_style/LOCATION_LOCKED _TEXTURE_PASS", PaintLockedTexturePass},
     {"UI/ios_style/LOCATION_LOCKED_SHARD", PaintLockedShard},
@@ -431,6 +449,20 @@ AnimbinSet MakeLocationSelect()
         stills.push_back({"UI\\ios_style\\EVENT_BACK.png", 575.0f + 670.0f * static_cast<float>(i), 400.0f,
                           670.0f, 800.0f, true});
     return MakeMenuLayout(stills);
+}
+
+// The vehicle select: the paint button's place (the screen hides the layer and shows its own
+// button there), the texture pass, the garage backdrop, wide enough for the parallax of a whole
+// scroll either way, and the place of the vehicle strip, under the backdrop, which hides it: the
+// strip stands 100 below it, centred on the page.
+AnimbinSet MakeVehicleSelect()
+{
+    return MakeMenuLayout({
+        {"UI\\ios_style\\VEHICLE_SPRAY_BUTTON.png", 170.0f, 220.0f, 160.0f, 112.0f},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        {"UI\\ios_style\\VEHICLE-SELECT-BACKGROUND.png", 575.0f, 400.0f, 1600.0f, 840.0f, true},
+        {"UI\\ios_style\\VEHICLE_BUTTON.png", 575.0f, 300.0f, 200.0f, 200.0f},
+    });
 }
 
 // The locked card of a newly opened location breaking away, in the layout's space, where the
@@ -776,6 +808,8 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeEventOverlay()});
         else if (file == "PAUSE.ANIMBIN")
             layouts.push_back({name, MakePause()});
+        else if (file == "VEHICLE_SELECT.ANIMBIN")
+            layouts.push_back({name, MakeVehicleSelect()});
         else if (file == "EVENT_instruction.ANIMBIN")
             layouts.push_back({name, MakeInstructionLayout()});
         else

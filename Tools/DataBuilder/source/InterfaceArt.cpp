@@ -627,6 +627,8 @@ const Picture K_MENU[] = {
          c.Fill(Box(5, 5, 195, 105, 12), Bytes(235, 236, 240), 0.6f);
          c.Fill(Star(148, 55, 5, 38, 16, -KF_PI / 2), Bytes(250, 210, 50), 0.6f);
      }},
+    // The rounded end of the vehicle select's rating bars, pale so that the bar's colour tints it.
+    {"UI/ios_style/BREAK_BAR_END", 30, 59, [](ImageCanvas& c) { BarEnd(c, Bytes(245, 245, 245)); }},
     {"UI/ios_style/EVENT_4x4", 200, 110,
      [](ImageCanvas& c) { PaintVehicle(c, VehicleKind::PICKUP, Bytes(230, 120, 30)); }},
     {"UI/ios_style/Ferroby_logo_large_off", 128, 128,

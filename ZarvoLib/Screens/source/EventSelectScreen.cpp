@@ -20,6 +20,7 @@
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
+#include "ZarvoLibScreens/VehicleSelectScreen.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
@@ -656,6 +657,8 @@ void EventSelectScreen::SetupVehicle()
     if (player)
         player->SetColourIndex(VehicleTypes::GetBaseName(mSelectedVehicleName),
                                VehicleTypes::GetColourName(mSelectedVehicleName));
+    if (FlowManager::mVehicleSelectScreen)
+        FlowManager::mVehicleSelectScreen->SetSelectedVehicle(mSelectedVehicleName);
     BuildVehicleCard();
 }
 

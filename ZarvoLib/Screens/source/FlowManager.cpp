@@ -22,6 +22,7 @@
 #include "ZarvoLibScreens/MainMenuScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
+#include "ZarvoLibScreens/VehicleSelectScreen.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Strings/StringId.h"
 
@@ -94,7 +95,7 @@ BaseScreen* FlowManager::mShowTOSScreen = nullptr;
 BaseScreen* FlowManager::mCreateAccountDescriptionScreen = nullptr;
 BaseScreen* FlowManager::mCreateAccountScreen = nullptr;
 BaseScreen* FlowManager::mAssociateAccountScreen = nullptr;
-BaseScreen* FlowManager::mVehicleSelectScreen = nullptr;
+VehicleSelectScreen* FlowManager::mVehicleSelectScreen = nullptr;
 BaseScreen* FlowManager::mRewardScreen = nullptr;
 BaseScreen* FlowManager::mHiScoreScreen = nullptr;
 FrontEndLoadScreen* FlowManager::mFrontEndLoadScreen = nullptr;
@@ -157,7 +158,7 @@ void FlowManager::Initialize()
     CreatePlaceholder(mShowTOSScreen, E_SCREEN_SHOW_TOS);
     CreatePlaceholder(mCreateAccountDescriptionScreen, E_SCREEN_CREATE_ACCOUNT_DESCRIPTION);
     CreatePlaceholder(mCreateAccountScreen, E_SCREEN_CREATE_ACCOUNT);
-    CreatePlaceholder(mVehicleSelectScreen, E_SCREEN_VEHICLE_SELECT);
+    Create(mVehicleSelectScreen);
     {
         RewardScreen* rewards = nullptr;
         mRewardScreen = Create(rewards);
@@ -229,7 +230,8 @@ void FlowManager::Release()
     mCreditsScreen = mMenuScreen = mChallengeScreen = mSettingsScreen = mPauseScreen = mLevelLoadScreen =
         nullptr;
     mConnectToFerrobyScreen = mAcceptTOSScreen = mShowTOSScreen = mCreateAccountDescriptionScreen = nullptr;
-    mCreateAccountScreen = mAssociateAccountScreen = mVehicleSelectScreen = mRewardScreen = nullptr;
+    mCreateAccountScreen = mAssociateAccountScreen = mRewardScreen = nullptr;
+    mVehicleSelectScreen = nullptr;
     mHiScoreScreen = mRecommendsScreen = mAutosaveScreen = mpAboutScreen = mAboutScreenDetails = nullptr;
     mLocationSelectScreen = mpEventSelect = mFerrobyScreen = mFriendsRecommendationsScreen = nullptr;
     mChallengeCompleteScreen = nullptr;

@@ -4,7 +4,6 @@
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibView/View.h"
 
@@ -162,12 +161,6 @@ void PlaceholderScreen::GoBack()
         // In a level the pause menu is entered by a snap, which keeps the level paused.
         FlowManager::SnapToScreen(FlowManager::IsInGame() ? FlowManager::E_SCREEN_PAUSE
                                                           : FlowManager::E_SCREEN_MAIN_MENU);
-        return;
-    case FlowManager::E_SCREEN_VEHICLE_SELECT:
-        FlowManager::SnapToScreen(Progression::GetCurrentGameModeType() ==
-                                          Progression::E_GAME_MODE_TYPE_RECOMMENDATION
-                                      ? FlowManager::E_SCREEN_RECOMMENDS
-                                      : FlowManager::E_SCREEN_EVENT_SELECT);
         return;
     case FlowManager::E_SCREEN_INITIAL_CONNECT:
         // The sign-in flow returns where it was entered from, when it knows.

@@ -160,7 +160,7 @@ TEST_F(ButtonTourTest, EveryEventPageButtonLeadsSomewhereAndBComesBack)
         ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_IDLE; }, 60));
         EXPECT_FALSE(Events()->getTableVisible());
     }
-    // The vehicle card opens the vehicle select (a placeholder still), which B leaves.
+    // The vehicle card opens the vehicle select, which B leaves.
     Tap(&Events()->getVehicleCard().getVehicleImage());
     ExpectRestsOn(F::E_SCREEN_VEHICLE_SELECT, "the vehicle card");
     ExpectBackButtonShown("the vehicle select");

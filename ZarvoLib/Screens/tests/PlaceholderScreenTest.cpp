@@ -140,10 +140,9 @@ TEST_F(PlaceholderScreenTest, AScreenEnteredBeforeTheFontsLoadIsNamedWhenEntered
 }
 
 // Every placeholder answers B by going back where its own screen will: the settings to the pause
-// menu in a level and to the main menu outside one, the vehicle select to the event select (to the
-// recommendations for a recommended event), the sign-in entry where the sign-in flow began, any
-// other to the screen it was entered from, and to the main menu after a screen the flow only
-// passes through.
+// menu in a level and to the main menu outside one, the sign-in entry where the sign-in flow
+// began, any other to the screen it was entered from, and to the main menu after a screen the flow
+// only passes through.
 TEST_F(PlaceholderScreenTest, BLeadsBackWhereTheScreenCameFrom)
 {
     using F = FlowManager;
@@ -163,10 +162,6 @@ TEST_F(PlaceholderScreenTest, BLeadsBackWhereTheScreenCameFrom)
         {"settings in a level", F::E_SCREEN_CREDITS, F::E_SCREEN_SETTINGS, true, N, none, F::E_SCREEN_PAUSE},
         {"settings outside one", F::E_SCREEN_CREDITS, F::E_SCREEN_SETTINGS, false, N, none,
          F::E_SCREEN_MAIN_MENU},
-        {"vehicle select", F::E_SCREEN_CREDITS, F::E_SCREEN_VEHICLE_SELECT, false, N, none,
-         F::E_SCREEN_EVENT_SELECT},
-        {"vehicle select of a recommended event", F::E_SCREEN_CREDITS, F::E_SCREEN_VEHICLE_SELECT, false,
-         Progression::E_GAME_MODE_TYPE_RECOMMENDATION, none, F::E_SCREEN_RECOMMENDS},
         {"sign-in entered from the online button", F::E_SCREEN_CREDITS, F::E_SCREEN_INITIAL_CONNECT, false, N,
          InitialConnectScreen::E_CONNECTION_LOCATION_FERROBY, F::E_SCREEN_MAIN_MENU},
         {"sign-in entered from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_INITIAL_CONNECT, false, N,

@@ -23,6 +23,7 @@ class ChallengeCompleteScreen;
 class FrontEndLoadScreen;
 class InitialConnectScreen;
 class StartLoadScreen;
+class VehicleSelectScreen;
 class WorldScreen;
 
 class FlowManager {
@@ -159,7 +160,7 @@ public:
     static BaseScreen* mCreateAccountScreen;
     // Registered under its state but never created.
     static BaseScreen* mAssociateAccountScreen;
-    static BaseScreen* mVehicleSelectScreen;
+    static VehicleSelectScreen* mVehicleSelectScreen;
     static BaseScreen* mRewardScreen;
     static BaseScreen* mHiScoreScreen;
     static FrontEndLoadScreen* mFrontEndLoadScreen;
