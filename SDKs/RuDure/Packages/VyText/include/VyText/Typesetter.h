@@ -14,6 +14,7 @@
 #include "QxMalloc/ICoreAllocator.h"
 #include "VySTL/vector.h"
 #include "VyText/LineLayout.h"
+#include "VyText/OTF.h"
 #include "VyText/TextStyle.h"
 
 namespace Vy {
@@ -23,6 +24,9 @@ class FontServer;
 
 // The script of a character (Script value) by the engine's table; 0 for characters outside it.
 int GetCharScript(char16_t c);
+// Writes each character's Arabic form mask (the positional features not to apply: 14 isolated,
+// 13 final, 11 medial, 7 initial) into bits 16-23 of its glyph info.
+void AssignArabicCharProperties(const char16_t* chars, uint32_t count, GlyphInfo* infos);
 
 class Typesetter {
 public:
@@ -94,6 +98,13 @@ protected:
     void AppendGeneralGlyphCluster(uint32_t charIndex, uint32_t charCount, const char16_t* chars,
                                    const uint16_t* glyphIds, uint32_t glyphCount, unsigned level);
     void PlaceGeneralGlyphCluster(uint32_t firstChar, uint32_t charCount);
+    // Each character by itself through the general steps.
+    void ShapeGeneral(uint32_t first, uint32_t end);
+    // Complex scripts: Arabic joining and substitution, Hebrew point clusters, Thai clusters.
+    void ShapeArabic(uint32_t first, uint32_t end);
+    void AppendArabicGlyphCluster(uint32_t charIndex, uint32_t charCount, const char16_t* chars,
+                                  const uint16_t* glyphIds, uint32_t glyphCount, unsigned level,
+                                  const OTF* otf);
     void CompleteLineLayoutArrays(uint32_t firstChar, uint32_t endChar, uint32_t firstGlyph);
 
     // Finishing the line.
@@ -140,6 +151,7 @@ protected:
     vystl::vector<RunInfo> mVisualRunArray;
     vystl::vector<unsigned> mRunLevelArray;
     vystl::vector<uint32_t> mRunOrderArray;
+    FeatureLookupList mFeatureLookupList; // the Arabic features, kept for its capacity
 };
 
 } // namespace Text
