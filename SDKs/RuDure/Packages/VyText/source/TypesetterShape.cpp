@@ -156,6 +156,12 @@ void Typesetter::ShapeText(int script, uint32_t first, uint32_t end)
     case K_SCRIPT_ARABIC:
         ShapeArabic(first, end);
         return;
+    case K_SCRIPT_HEBREW:
+        ShapeHebrew(first, end);
+        return;
+    case K_SCRIPT_THAI:
+        ShapeThai(first, end);
+        return;
     default:
         ShapeGeneral(first, end);
         return;

@@ -1,5 +1,6 @@
 // Complex-script shaping in the typesetter over DejaVu Sans with its layout tables loaded (font
-// option 1): Arabic joining forms and ligatures.
+// option 1): Arabic joining forms and ligatures, Hebrew point clusters; Thai clusters over a small
+// font that maps the Thai block and the presentation forms.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SfntBuilder.h"
 #include "TestSupport/CountingAllocator.h"
 #include "VyText/OutlineFont.h"
 #include "VyText/Typesetter.h"
@@ -34,13 +36,17 @@ class ComplexScriptTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(DejaVuSans().empty()); }
 
-    // A typesetter whose only font is DejaVu Sans, with or without its layout tables.
-    void Open(bool layoutTables)
+    // A typesetter whose only font is DejaVu Sans (or the given font), with or without its layout
+    // tables.
+    void Open(bool layoutTables, const std::vector<uint8_t>* bytes = nullptr)
     {
+        if (bytes == nullptr) {
+            bytes = &DejaVuSans();
+        }
         mTypesetter.reset();
         mFont = std::make_unique<OutlineFont>(&mAllocator);
         mFont->SetOption(OutlineFont::K_OPTION_LOAD_OPENTYPE_TABLES, layoutTables ? 1 : 0);
-        ASSERT_TRUE(mFont->Open(DejaVuSans().data(), unsigned(DejaVuSans().size()), 0));
+        ASSERT_TRUE(mFont->Open(bytes->data(), unsigned(bytes->size()), 0));
         ASSERT_TRUE(mFont->SetTransform(20.0f, 0.0f, 0.0f));
         mFont->AddRef(); // this test owns the font; the set takes its own reference
         mTypesetter = std::make_unique<Typesetter>(&mAllocator);
@@ -53,6 +59,11 @@ protected:
     {
         mTypesetter->LayoutLine(text.data(), text.size(), 0, 0, nullptr);
         return mTypesetter->GetLineLayout();
+    }
+
+    std::vector<uint16_t> Glyphs(const LineLayout& line)
+    {
+        return std::vector<uint16_t>(line.mGlyphIdArray.begin(), line.mGlyphIdArray.end());
     }
 
     uint16_t Glyph(char16_t c)
@@ -184,6 +195,112 @@ TEST_F(ComplexScriptTest, WithoutLayoutTablesArabicTakesTheGeneralPath)
     EXPECT_EQ(line.mGlyphIdArray[line.mCharIndexToGlyphIndexArray[1]], Glyph(0x0627));
     EXPECT_EQ(FormMask(line.mGlyphInfoArray[0]), 0u);
     EXPECT_EQ(FormMask(line.mGlyphInfoArray[1]), 0u);
+}
+
+TEST_F(ComplexScriptTest, HebrewLetterWithPointsIsOneCluster)
+{
+    Open(false);
+    const LineLayout& line = Layout(u"\u05D1\u05BC\u05B8");
+    EXPECT_EQ(Glyphs(line), (std::vector<uint16_t>{Glyph(0x05D1), Glyph(0x05BC), Glyph(0x05B8)}));
+    for (uint32_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(line.mCharIndexToGlyphIndexArray[k], 0u);
+        EXPECT_EQ(line.mGlyphIndexToCharIndexArray[k], 0u);
+        EXPECT_EQ(line.mGlyphInfoArray[k].GetGlyphCount(), 3u);
+        EXPECT_EQ(line.mGlyphInfoArray[k].GetCharCount(), 3u);
+        EXPECT_EQ(line.mGlyphInfoArray[k].GetIndex(), k);
+    }
+}
+
+TEST_F(ComplexScriptTest, HebrewPointThatBeginsAClusterSitsOnADottedCircle)
+{
+    Open(false);
+    // A letter with 31 points fills one cluster of 32; the next point begins a cluster of its own.
+    std::u16string text = u"\u05D1";
+    text.append(31, u'\u05B8');
+    text += u"\u05B8\u05D1";
+    const LineLayout& line = Layout(text);
+    ASSERT_EQ(line.mGlyphIdArray.size(), 32u + 2u + 1u);
+    EXPECT_EQ(line.mCharIndexToGlyphIndexArray[31], 0u);
+    EXPECT_EQ(line.mCharIndexToGlyphIndexArray[32], 32u);
+    EXPECT_EQ(line.mGlyphIdArray[32], Glyph(0x05B8));
+    EXPECT_EQ(line.mGlyphIdArray[33], Glyph(0x25CC));
+    EXPECT_EQ(line.mCharIndexToGlyphIndexArray[33], 34u);
+}
+
+// A font mapping U+0E00..U+0E7F to glyphs 3.., U+F700..U+F71A to 131.., U+25CC to 158 and the
+// space to 1; nothing else.
+const std::vector<uint8_t>& ThaiFont()
+{
+    static const std::vector<uint8_t> bytes = [] {
+        constexpr unsigned kGlyphs = 160;
+        auto tables = FontaraTest::BasicTables(1000);
+        std::vector<FontaraTest::Bytes> records(kGlyphs);
+        records[3] = FontaraTest::SimpleGlyph({{0, 0}, {0, 700}, {500, 700}, {500, 0}}, 0, 700);
+        FontaraTest::Bytes glyf;
+        FontaraTest::Bytes loca;
+        FontaraTest::GlyfAndLoca(records, &glyf, &loca);
+        for (auto& [tag, table] : tables) {
+            if (tag == "maxp") {
+                table = FontaraTest::Maxp(kGlyphs);
+            } else if (tag == "hmtx") {
+                table = FontaraTest::Hmtx(kGlyphs);
+            } else if (tag == "hhea") {
+                table = FontaraTest::Hhea(800, -200, 100, kGlyphs);
+            } else if (tag == "glyf") {
+                table = glyf;
+            } else if (tag == "loca") {
+                table = loca;
+            } else if (tag == "cmap") {
+                table = FontaraTest::Cmap({{3, 1,
+                                            FontaraTest::CmapFormat4({{0x20, 0x20, 1 - 0x20},
+                                                                      {0x0E00, 0x0E7F, 3 - 0x0E00},
+                                                                      {0x25CC, 0x25CC, 158 - 0x25CC},
+                                                                      {0xF700, 0xF71A, 131 - 0xF700},
+                                                                      {0xFFFF, 0xFFFF, 1}})}});
+            }
+        }
+        return FontaraTest::Sfnt(tables);
+    }();
+    return bytes;
+}
+
+TEST_F(ComplexScriptTest, ThaiClustersTakePresentationForms)
+{
+    Open(false, &ThaiFont());
+    struct Case {
+        std::u16string text;
+        std::vector<char16_t> glyphsOf; // the characters whose glyphs are expected
+        uint32_t clusterChars; // of the first cluster
+    };
+    const Case cases[] = {
+        {u"\u0E01\u0E48", {0x0E01, 0xF70A}, 2}, // tone mark lowered over a short consonant
+        {u"\u0E1B\u0E34", {0x0E1B, 0xF701}, 2}, // vowel moved left of an ascender
+        {u"\u0E1B\u0E48", {0x0E1B, 0xF705}, 2},
+        {u"\u0E01\u0E33", {0x0E01, 0x0E4D, 0x0E32}, 2}, // SARA AM in two parts
+        {u"\u0E1B\u0E33", {0x0E1B, 0xF711, 0x0E32}, 2},
+        {u"\u0E48", {0x25CC, 0x0E48}, 1}, // a lone mark on a dotted circle
+        {u"\u0E01", {0x0E01}, 1},
+        {u"\u0E0D\u0E38", {0xF70F, 0x0E38}, 2}, // descender dropped
+        {u"\u0E0E\u0E38", {0x0E0E, 0xF718}, 2}, // below vowel lowered
+        {u"\u0E01\u0E38\u0E48", {0x0E01, 0x0E38, 0xF70A}, 3},
+        {u"\u0E1B\u0E48\u0E33", {0x0E1B, 0xF711, 0xF713, 0x0E32}, 3},
+        {u"\u0E01\u0E48\u0E33", {0x0E01, 0x0E4D, 0x0E48, 0x0E32}, 3},
+        {u"\u0E01\u0E01", {0x0E01, 0x0E01}, 1}, // two consonants are two clusters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+        const LineLayout& line = Layout(c.text);
+        std::vector<uint16_t> expected;
+        for (char16_t ch : c.glyphsOf) {
+            expected.push_back(Glyph(ch));
+            EXPECT_NE(expected.back(), 0u) << "the test font maps every form";
+        }
+        EXPECT_EQ(Glyphs(line), expected);
+        EXPECT_EQ(line.mGlyphInfoArray[0].GetCharCount(), c.clusterChars & 3u);
+        if (c.clusterChars < c.text.size()) {
+            EXPECT_NE(line.mCharIndexToGlyphIndexArray[c.clusterChars], 0u);
+        }
+    }
 }
 
 } // namespace

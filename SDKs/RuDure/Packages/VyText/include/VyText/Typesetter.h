@@ -105,6 +105,17 @@ protected:
     void AppendArabicGlyphCluster(uint32_t charIndex, uint32_t charCount, const char16_t* chars,
                                   const uint16_t* glyphIds, uint32_t glyphCount, unsigned level,
                                   const OTF* otf);
+    void ShapeHebrew(uint32_t first, uint32_t end);
+    // The cluster from first (at most 32 characters) into chars; returns its character count.
+    uint32_t GetHebrewCharCluster(uint32_t first, uint32_t end, char16_t* chars, uint32_t& count);
+    uint32_t GetHebrewGlyphsForChars(const char16_t* chars, uint32_t count, const AnalysisInfo& info,
+                                     uint16_t* glyphIds, uint32_t& glyphCount);
+    void AppendHebrewCharCluster(uint32_t index, uint32_t charCount, const char16_t* chars, uint32_t count);
+    void ShapeThai(uint32_t first, uint32_t end);
+    uint32_t GetThaiCharCluster(uint32_t first, uint32_t end, char16_t* chars, uint32_t& count);
+    // The glyphs of a Thai cluster (at most count + 1); returns their number.
+    uint32_t GetThaiGlyphs(uint32_t index, const char16_t* chars, uint32_t count, uint16_t* glyphIds);
+    void AppendThaiCharCluster(uint32_t index, uint32_t charCount, const char16_t* chars, uint32_t count);
     void CompleteLineLayoutArrays(uint32_t firstChar, uint32_t endChar, uint32_t firstGlyph);
 
     // Finishing the line.
