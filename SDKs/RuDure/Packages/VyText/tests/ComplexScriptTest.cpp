@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -301,6 +306,99 @@ TEST_F(ComplexScriptTest, ThaiClustersTakePresentationForms)
             EXPECT_NE(line.mCharIndexToGlyphIndexArray[c.clusterChars], 0u);
         }
     }
+}
+
+// Arabic words of two and three letters (with lam-alef pairs and marks among them) shaped here
+// and by HarfBuzz's hb-shape, limited to the positional forms and the required ligatures (the
+// features this engine applies to Arabic letters), with the direction forced: the glyph ids must
+// be the same, word by word. Two differences are by design and left out of the words: a mark
+// between lam and alef goes into the ligature here (HarfBuzz keeps it as its own glyph), and the
+// tatweel, a common-script character, ends the Arabic stretch here instead of joining.
+TEST_F(ComplexScriptTest, ArabicGlyphsMatchHarfBuzz)
+{
+    ASSERT_EQ(std::system("command -v hb-shape >/dev/null"), 0)
+        << "hb-shape (libharfbuzz-bin) is installed by scripts/setup";
+    std::vector<std::u16string> words;
+    std::vector<char16_t> letters;
+    for (char16_t c = 0x0621; c <= 0x063A; ++c) {
+        letters.push_back(c);
+    }
+    for (char16_t c = 0x0641; c <= 0x064A; ++c) {
+        letters.push_back(c);
+    }
+    for (char16_t a : letters) {
+        for (char16_t b : letters) {
+            words.push_back({a, b});
+        }
+    }
+    const char16_t some[] = {0x0627, 0x0628, 0x062C, 0x062F, 0x0633, 0x0639,
+                             0x0644, 0x0645, 0x0647, 0x0648, 0x064A};
+    for (char16_t a : some) {
+        for (char16_t b : some) {
+            for (char16_t c : some) {
+                words.push_back({a, b, c});
+                if (a != 0x0644) {
+                    words.push_back({a, 0x064E, b, c});
+                }
+            }
+        }
+    }
+    for (char16_t alef : {0x0622, 0x0623, 0x0625, 0x0627}) {
+        for (char16_t before : some) {
+            words.push_back({before, 0x0644, alef});
+            words.push_back({before, 0x064E, 0x0644, alef});
+        }
+    }
+    // UTF-8 lines for hb-shape.
+    // Named by process, so builds testing side by side do not share the files.
+    const std::string stem = ::testing::TempDir() + "arabic-words-" + std::to_string(getpid());
+    const std::string input = stem + ".txt";
+    {
+        std::ofstream out(input, std::ios::binary);
+        for (const std::u16string& w : words) {
+            for (char16_t c : w) {
+                out << char(0xC0 | (c >> 6)) << char(0x80 | (c & 0x3F));
+            }
+            out << '\n';
+        }
+    }
+    const std::string output = stem + ".hb";
+    const std::string command =
+        "hb-shape --no-glyph-names --no-positions --no-clusters --direction=rtl --script=arab "
+        "--features=-ccmp,-locl,-calt,-liga,-clig,-dlig,-mset,-rclt,-stch "
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --text-file=" +
+        input + " --output-file=" + output;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(output);
+    Open(true);
+    unsigned mismatches = 0;
+    std::string hbLine;
+    for (const std::u16string& w : words) {
+        ASSERT_TRUE(std::getline(in, hbLine));
+        // "[a|b|c]" in visual order: reversed, it is the logical order kept here.
+        std::vector<uint16_t> reference;
+        std::istringstream fields(hbLine.substr(1, hbLine.size() - 2));
+        for (std::string field; std::getline(fields, field, '|');) {
+            reference.insert(reference.begin(), uint16_t(std::stoi(field)));
+        }
+        const std::vector<uint16_t> glyphs = Glyphs(Layout(w));
+        if (glyphs != reference) {
+            ++mismatches;
+            std::ostringstream ours;
+            for (uint16_t g : glyphs) {
+                ours << g << ' ';
+            }
+            std::ostringstream text;
+            for (char16_t c : w) {
+                text << std::hex << unsigned(c) << ' ';
+            }
+            ADD_FAILURE() << "word " << text.str() << ": hb-shape " << hbLine << ", here " << ours.str();
+        }
+    }
+    std::remove(input.c_str());
+    std::remove(output.c_str());
+    std::printf("Arabic words compared with hb-shape: %zu, mismatches: %u\n", words.size(), mismatches);
+    EXPECT_EQ(mismatches, 0u);
 }
 
 } // namespace
