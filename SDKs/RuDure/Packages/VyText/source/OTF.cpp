@@ -91,16 +91,8 @@ public:
                    Drop("a coverage table's glyphs run past its table");
         }
         if (coverage.mnFormat == 2) {
-            if (!mBytes.Has(offset + 4, size_t(count) * 6)) {
-                return Drop("a coverage table's ranges run past its table");
-            }
-            coverage.mRangeArray.resize(count);
-            for (size_t k = 0; k < count; ++k) {
-                OTFCoverage::Range& r = coverage.mRangeArray[k];
-                mBytes.U16(offset + 4 + 6 * k, r.mnStart);
-                mBytes.U16(offset + 6 + 6 * k, r.mnEnd);
-                mBytes.U16(offset + 8 + 6 * k, r.mnStartIndex);
-            }
+            return Ranges<&OTFCoverage::Range::mnStartIndex>(offset + 2, coverage.mRangeArray) ||
+                   Drop("a coverage table's ranges run past its table");
         }
         return true; // other formats cover nothing
     }
@@ -116,17 +108,26 @@ public:
                    Drop("a class definition's values run past its table");
         }
         if (classDef.mnFormat == 2) {
-            uint16_t count = 0;
-            if (!mBytes.U16(offset + 2, count) || !mBytes.Has(offset + 4, size_t(count) * 6)) {
-                return Drop("a class definition's ranges run past its table");
-            }
-            classDef.mRangeArray.resize(count);
-            for (size_t k = 0; k < count; ++k) {
-                OTFClassDef::Range& r = classDef.mRangeArray[k];
-                mBytes.U16(offset + 4 + 6 * k, r.mnStart);
-                mBytes.U16(offset + 6 + 6 * k, r.mnEnd);
-                mBytes.U16(offset + 8 + 6 * k, r.mnClass);
-            }
+            return Ranges<&OTFClassDef::Range::mnClass>(offset + 2, classDef.mRangeArray) ||
+                   Drop("a class definition's ranges run past its table");
+        }
+        return true;
+    }
+
+    // A uint16 count at offset, then that many records of start, end and a third value.
+    template <auto Third, class Range>
+    bool Ranges(size_t offset, vystl::vector<Range>& ranges)
+    {
+        uint16_t count = 0;
+        if (!mBytes.U16(offset, count) || !mBytes.Has(offset + 2, size_t(count) * 6)) {
+            return false;
+        }
+        ranges.resize(count);
+        for (size_t k = 0; k < count; ++k) {
+            Range& r = ranges[k];
+            mBytes.U16(offset + 2 + 6 * k, r.mnStart);
+            mBytes.U16(offset + 4 + 6 * k, r.mnEnd);
+            mBytes.U16(offset + 6 + 6 * k, r.*Third);
         }
         return true;
     }

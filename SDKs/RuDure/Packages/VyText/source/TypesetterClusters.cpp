@@ -443,26 +443,26 @@ void Typesetter::AppendThaiCharCluster(uint32_t index, uint32_t charCount, const
     PlaceGeneralGlyphCluster(index, charCount);
 }
 
-void Typesetter::ShapeHebrew(uint32_t first, uint32_t end)
+void Typesetter::ShapeClusters(uint32_t first, uint32_t end, GetClusterFunction get,
+                               AppendClusterFunction append)
 {
     for (uint32_t i = first; i < end;) {
         char16_t chars[kMaxClusterChars];
         uint32_t count = 0;
-        const uint32_t n = GetHebrewCharCluster(i, end, chars, count);
-        AppendHebrewCharCluster(i, n, chars, count);
+        const uint32_t n = (this->*get)(i, end, chars, count);
+        (this->*append)(i, n, chars, count);
         i += n;
     }
 }
 
+void Typesetter::ShapeHebrew(uint32_t first, uint32_t end)
+{
+    ShapeClusters(first, end, &Typesetter::GetHebrewCharCluster, &Typesetter::AppendHebrewCharCluster);
+}
+
 void Typesetter::ShapeThai(uint32_t first, uint32_t end)
 {
-    for (uint32_t i = first; i < end;) {
-        char16_t chars[kMaxClusterChars];
-        uint32_t count = 0;
-        const uint32_t n = GetThaiCharCluster(i, end, chars, count);
-        AppendThaiCharCluster(i, n, chars, count);
-        i += n;
-    }
+    ShapeClusters(first, end, &Typesetter::GetThaiCharCluster, &Typesetter::AppendThaiCharCluster);
 }
 
 } // namespace Text

@@ -105,6 +105,10 @@ protected:
     void AppendArabicGlyphCluster(uint32_t charIndex, uint32_t charCount, const char16_t* chars,
                                   const uint16_t* glyphIds, uint32_t glyphCount, unsigned level,
                                   const OTF* otf);
+    // Cluster after cluster: get fills at most 32 characters and returns how many it took.
+    using GetClusterFunction = uint32_t (Typesetter::*)(uint32_t, uint32_t, char16_t*, uint32_t&);
+    using AppendClusterFunction = void (Typesetter::*)(uint32_t, uint32_t, const char16_t*, uint32_t);
+    void ShapeClusters(uint32_t first, uint32_t end, GetClusterFunction get, AppendClusterFunction append);
     void ShapeHebrew(uint32_t first, uint32_t end);
     // The cluster from first (at most 32 characters) into chars; returns its character count.
     uint32_t GetHebrewCharCluster(uint32_t first, uint32_t end, char16_t* chars, uint32_t& count);
