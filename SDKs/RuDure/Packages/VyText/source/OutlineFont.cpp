@@ -8,6 +8,7 @@
 #include "Fontara/SfntClass.h"
 #include "Fontara/T2K.h"
 #include "VyIO/IStream.h"
+#include "VyIO/MemoryStream.h"
 
 namespace Vy {
 namespace Text {
@@ -173,7 +174,7 @@ bool OutlineFont::Open(Vy::IO::IStream* stream, int faceIndex)
         return true;
     if (stream == nullptr || stream->GetAccessFlags() == 0)
         return false;
-    return OpenWith(nullptr, stream, faceIndex);
+    return OpenWith(nullptr, stream, nullptr, 0, faceIndex);
 }
 
 bool OutlineFont::Open(const void* data, unsigned size, int faceIndex)
@@ -188,10 +189,11 @@ bool OutlineFont::Open(const void* data, unsigned size, int faceIndex)
             return false;
         mpFaceData = face;
     }
-    return OpenWith(mpFaceData, nullptr, faceIndex);
+    return OpenWith(mpFaceData, nullptr, data, size, faceIndex);
 }
 
-bool OutlineFont::OpenWith(FaceData* faceData, Vy::IO::IStream* stream, int faceIndex)
+bool OutlineFont::OpenWith(FaceData* faceData, Vy::IO::IStream* stream, const void* data, unsigned size,
+                           int faceIndex)
 {
     if (mpFaceData == nullptr) {
         faceData = CreateFaceData(mpCoreAllocator, stream, nullptr, 0, 0);
@@ -203,6 +205,9 @@ bool OutlineFont::OpenWith(FaceData* faceData, Vy::IO::IStream* stream, int face
     {
         FutexLock lock(mpFaceData->mFutex);
         ok = OpenInternal(faceIndex);
+        if (ok && mbLoadOpenTypeTables && !mOTF.IsLoaded()) {
+            LoadLayoutTables(stream, data, size);
+        }
     }
     if (!ok) {
         Close();
@@ -214,6 +219,19 @@ bool OutlineFont::OpenWith(FaceData* faceData, Vy::IO::IStream* stream, int face
     }
     mbOpen = true;
     return true;
+}
+
+void OutlineFont::LoadLayoutTables(Vy::IO::IStream* stream, const void* data, unsigned size)
+{
+    // Bad tables load empty or in part; the font opens either way.
+    if (stream != nullptr) {
+        const Vy::IO::off_type position = stream->GetPosition();
+        mOTF.Load(stream);
+        stream->SetPosition(position);
+    } else if (data != nullptr) {
+        Vy::IO::MemoryStream memory(const_cast<void*>(data), size, true, false, mpCoreAllocator);
+        mOTF.Load(&memory);
+    }
 }
 
 bool OutlineFont::OpenInternal(int faceIndex)

@@ -150,10 +150,26 @@ void Typesetter::UpdateFontSelection(uint32_t first, uint32_t end)
     }
 }
 
-void Typesetter::ShapeText(int, uint32_t first, uint32_t end)
+void Typesetter::ShapeText(int script, uint32_t first, uint32_t end)
 {
-    // Every script takes the general path, one character at a time: Arabic joining, Hebrew and
-    // Thai clusters and Hangul composition have no paths of their own in this engine yet.
+    switch (script) {
+    case K_SCRIPT_ARABIC:
+        ShapeArabic(first, end);
+        return;
+    case K_SCRIPT_HEBREW:
+        ShapeHebrew(first, end);
+        return;
+    case K_SCRIPT_THAI:
+        ShapeThai(first, end);
+        return;
+    default:
+        ShapeGeneral(first, end);
+        return;
+    }
+}
+
+void Typesetter::ShapeGeneral(uint32_t first, uint32_t end)
+{
     for (uint32_t i = first; i < end; ++i) {
         char16_t chars[1];
         uint32_t count = 0;
@@ -271,11 +287,12 @@ void Typesetter::CompleteLineLayoutArrays(uint32_t firstChar, uint32_t endChar, 
         for (uint32_t k = 0; k < clusterChars && c + k < endChar; ++k) {
             line.mCharIndexToGlyphIndexArray[c + k] = g;
         }
-        if (c < line.mAnalysisArray.size()) {
-            line.mGlyphLayoutInfoArray[g].mpFont = line.mAnalysisArray[c].mpFont;
-        }
+        // Every glyph of the cluster is drawn with the font of its first character.
         for (uint32_t k = 0; k < clusterGlyphs && g + k < glyphCount; ++k) {
             line.mGlyphIndexToCharIndexArray[g + k] = c;
+            if (c < line.mAnalysisArray.size()) {
+                line.mGlyphLayoutInfoArray[g + k].mpFont = line.mAnalysisArray[c].mpFont;
+            }
         }
         g += clusterGlyphs;
         c += clusterChars;

@@ -7,14 +7,16 @@
 // the face lock, under which all rasterizer work of every font of the face runs. A font opened
 // from memory reads the bytes in place: they must outlive every font of the face.
 //
-// Glyph effects and the OpenType layout tables are not read by this engine: SetEffect and option
-// 1 are stored, rendering ignores them, and GetOTF returns null.
+// With option 1 set before opening, the font reads the file's OpenType layout tables (GDEF, GSUB)
+// once and GetOTF hands them out; otherwise GetOTF returns null. Glyph effects are stored by
+// SetEffect and ignored by rendering.
 
 #include <atomic>
 #include <cstdint>
 #include <unordered_map>
 
 #include "VyText/Font.h"
+#include "VyText/OTF.h"
 #include "VyThread/Futex.h"
 
 namespace Fontara {
@@ -81,7 +83,7 @@ public:
     bool RenderGlyphBitmap(const GlyphBitmap** bitmap, uint16_t glyphId, unsigned flags, float x,
                            float y) override;
     void DoneGlyphBitmap(const GlyphBitmap* bitmap) override;
-    OTF* GetOTF() override { return nullptr; }
+    OTF* GetOTF() override { return mbLoadOpenTypeTables && mOTF.IsLoaded() ? &mOTF : nullptr; }
 
     bool Open(Vy::IO::IStream* stream, int faceIndex);
     bool Open(const void* data, unsigned size, int faceIndex);
@@ -101,7 +103,10 @@ public:
 
 private:
     bool OpenInternal(int faceIndex);
-    bool OpenWith(FaceData* faceData, Vy::IO::IStream* stream, int faceIndex);
+    bool OpenWith(FaceData* faceData, Vy::IO::IStream* stream, const void* data, unsigned size,
+                  int faceIndex);
+    // Under the face lock: the layout tables from the stream, else from the bytes in memory.
+    void LoadLayoutTables(Vy::IO::IStream* stream, const void* data, unsigned size);
     bool RenderAndMeasure(uint16_t glyphId, int8_t xf, int8_t yf, GlyphMetrics& metrics);
     // After a scaler error the rasterizer has freed the font's handler and all made on it.
     void DropScaler();
@@ -125,6 +130,7 @@ private:
     int mnScalerError = 0;
     Fontara::sfntClass* mpSfntClass = nullptr;
     char16_t mFullName[256] = {};
+    OTF mOTF; // read once, on the first open with option 1
 };
 
 } // namespace Text

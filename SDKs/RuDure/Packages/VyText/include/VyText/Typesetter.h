@@ -14,6 +14,7 @@
 #include "QxMalloc/ICoreAllocator.h"
 #include "VySTL/vector.h"
 #include "VyText/LineLayout.h"
+#include "VyText/OTF.h"
 #include "VyText/TextStyle.h"
 
 namespace Vy {
@@ -23,6 +24,9 @@ class FontServer;
 
 // The script of a character (Script value) by the engine's table; 0 for characters outside it.
 int GetCharScript(char16_t c);
+// Writes each character's Arabic form mask (the positional features not to apply: 14 isolated,
+// 13 final, 11 medial, 7 initial) into bits 16-23 of its glyph info.
+void AssignArabicCharProperties(const char16_t* chars, uint32_t count, GlyphInfo* infos);
 
 class Typesetter {
 public:
@@ -94,6 +98,28 @@ protected:
     void AppendGeneralGlyphCluster(uint32_t charIndex, uint32_t charCount, const char16_t* chars,
                                    const uint16_t* glyphIds, uint32_t glyphCount, unsigned level);
     void PlaceGeneralGlyphCluster(uint32_t firstChar, uint32_t charCount);
+    // Each character by itself through the general steps.
+    void ShapeGeneral(uint32_t first, uint32_t end);
+    // Complex scripts: Arabic joining and substitution, Hebrew point clusters, Thai clusters.
+    void ShapeArabic(uint32_t first, uint32_t end);
+    void AppendArabicGlyphCluster(uint32_t charIndex, uint32_t charCount, const char16_t* chars,
+                                  const uint16_t* glyphIds, uint32_t glyphCount, unsigned level,
+                                  const OTF* otf);
+    // Cluster after cluster: get fills at most 32 characters and returns how many it took.
+    using GetClusterFunction = uint32_t (Typesetter::*)(uint32_t, uint32_t, char16_t*, uint32_t&);
+    using AppendClusterFunction = void (Typesetter::*)(uint32_t, uint32_t, const char16_t*, uint32_t);
+    void ShapeClusters(uint32_t first, uint32_t end, GetClusterFunction get, AppendClusterFunction append);
+    void ShapeHebrew(uint32_t first, uint32_t end);
+    // The cluster from first (at most 32 characters) into chars; returns its character count.
+    uint32_t GetHebrewCharCluster(uint32_t first, uint32_t end, char16_t* chars, uint32_t& count);
+    uint32_t GetHebrewGlyphsForChars(const char16_t* chars, uint32_t count, const AnalysisInfo& info,
+                                     uint16_t* glyphIds, uint32_t& glyphCount);
+    void AppendHebrewCharCluster(uint32_t index, uint32_t charCount, const char16_t* chars, uint32_t count);
+    void ShapeThai(uint32_t first, uint32_t end);
+    uint32_t GetThaiCharCluster(uint32_t first, uint32_t end, char16_t* chars, uint32_t& count);
+    // The glyphs of a Thai cluster (at most count + 1); returns their number.
+    uint32_t GetThaiGlyphs(uint32_t index, const char16_t* chars, uint32_t count, uint16_t* glyphIds);
+    void AppendThaiCharCluster(uint32_t index, uint32_t charCount, const char16_t* chars, uint32_t count);
     void CompleteLineLayoutArrays(uint32_t firstChar, uint32_t endChar, uint32_t firstGlyph);
 
     // Finishing the line.
@@ -140,6 +166,7 @@ protected:
     vystl::vector<RunInfo> mVisualRunArray;
     vystl::vector<unsigned> mRunLevelArray;
     vystl::vector<uint32_t> mRunOrderArray;
+    FeatureLookupList mFeatureLookupList; // the Arabic features, kept for its capacity
 };
 
 } // namespace Text
