@@ -16,6 +16,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
+#include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/BlankScreen.h"
@@ -370,6 +371,9 @@ TEST_F(FlowManagerTest, TheFrontEndLoadUnloadsOnceAfterADrawnFrameAndLeaves)
     RichPresenceInterface::mSetBrowsingMenusDelegate = &RecordBrowsing;
     HI::SystemUIOpen = &SystemUIUp;
     giBrowsingCalls = 0;
+    // The load leaves for the rewards, which read the player's record: a player as after a level.
+    Profile::DisableSaving(true);
+    Profile::AddPlayerProfile(u"Sam");
     F::StartFrontEndLoad();
     Step();
     ASSERT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_FRONT_END_LOAD);
@@ -396,4 +400,5 @@ TEST_F(FlowManagerTest, TheFrontEndLoadUnloadsOnceAfterADrawnFrameAndLeaves)
     EXPECT_EQ(giBrowsingCalls, 1);
     HI::SystemUIOpen = nullptr;
     RichPresenceInterface::mSetBrowsingMenusDelegate = nullptr;
+    Profile::Reset();
 }
