@@ -859,7 +859,9 @@ std::vector<std::string> DefaultAnimationSharedImagePaths()
                                       "UI/ios_style/AWARDS_TINT",
                                       "UI/ios_style/STAR_COLLECTION",
                                       "UI/ios_style/PADLOCK",
-                                      "UI/ios_style/EVENT_4x4"};
+                                      "UI/ios_style/EVENT_4x4",
+                                      "UI/ios_style/VEHICLE_SPRAY_BUTTON",
+                                      "UI/ios_style/VEHICLE_BUTTON"};
     for (int page = 0; page < 18; ++page)
         paths.push_back(EventStripSignPath(page));
     return paths;
