@@ -17,16 +17,23 @@ namespace S = ZarvoLib::StringId;
 // The heading ids in number order: CREDITS_TITLE_1_QUENLARIS to CREDITS_TITLE_70_LEGAL_2.
 std::vector<S::EStringId> HeadingsInNumberOrder()
 {
-    std::vector<std::pair<int, S::EStringId>> numbered;
-#define ZARVO_STRING_ID(name, number)                                                                        \
-    {                                                                                                        \
-        const std::string id = #name;                                                                        \
-        const std::string prefix = "CREDITS_TITLE_";                                                         \
-        if (id.rfind(prefix, 0) == 0 && id != "CREDITS_TITLE_TEST")                                          \
-            numbered.emplace_back(std::stoi(id.substr(prefix.size())), S::name);                             \
-    }
+    // Every string id with its name, as a table (one loop over it keeps the compiler's work small).
+    struct Row {
+        const char* name;
+        S::EStringId id;
+    };
+    static const Row kRows[] = {
+#define ZARVO_STRING_ID(name, number) {#name, S::name},
 #include "Z4Strings/StringIdList.inc"
 #undef ZARVO_STRING_ID
+    };
+    const std::string prefix = "CREDITS_TITLE_";
+    std::vector<std::pair<int, S::EStringId>> numbered;
+    for (const Row& row : kRows) {
+        const std::string id = row.name;
+        if (id.rfind(prefix, 0) == 0 && id != "CREDITS_TITLE_TEST")
+            numbered.emplace_back(std::stoi(id.substr(prefix.size())), row.id);
+    }
     std::sort(numbered.begin(), numbered.end());
     std::vector<S::EStringId> ids;
     for (const auto& entry : numbered)
