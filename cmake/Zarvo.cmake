@@ -133,7 +133,8 @@ function(zarvo_is_game_area name out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# zarvo_game_area(<Area> [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [TEST_LABELS ...])
+# zarvo_game_area(<Area> [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [TEST_LABELS ...]
+#                 [TEST_WHOLE_SHARDS n])
 # The game is made of area folders (View, World, Level, HUD, ...) in layers (ZarvoLib/LAYERS.md).
 # Each keeps the folder layout of a package (include/, source/, tests/) and declares the areas it
 # uses under DEPS (its public headers include them) and PRIVATE_DEPS (only its sources do). An
@@ -143,7 +144,7 @@ endfunction()
 # library ZarvoLib also links every area library, so dependants name the area they use either
 # way. Each area's tests become ZarvoLib<Area>_tests and link the whole game.
 function(zarvo_game_area area)
-  cmake_parse_arguments(P "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+  cmake_parse_arguments(P "" "TEST_WHOLE_SHARDS" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
   if(NOT TARGET ZarvoLib)
     add_library(ZarvoLib STATIC)
     target_compile_options(ZarvoLib PRIVATE ${ZARVO_WARNINGS})
@@ -198,8 +199,12 @@ function(zarvo_game_area area)
   endforeach()
   file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tsrcs)
+    set(shards)
+    if(P_TEST_WHOLE_SHARDS)
+      set(shards WHOLE_SHARDS ${P_TEST_WHOLE_SHARDS})
+    endif()
     zarvo_test(ZarvoLib${area}_tests SOURCES ${tsrcs} DEPS ZarvoLib ${kept}
-               LABELS ${P_TEST_LABELS}
+               LABELS ${P_TEST_LABELS} ${shards}
                INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/source ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
 endfunction()
@@ -207,11 +212,11 @@ endfunction()
 # The GoogleTest programs whose tests still run one per process (CTest's per-test runs) instead of
 # all in one process: each is here for a reason, and leaves the list when that reason is mended.
 set(ZARVO_TESTS_RUN_APART
-  # The game object's statics (the object table's serials, the random generator, the HUD's message
-  # ids) are put back by the play fixture's one reset (LevelPlay.h), but a second game prepared and
-  # played in one process still draws its 3D world black and misses what follows from it (the
-  # finales' thresholds, the golden frames): one game per process until the game's release gives
-  # back what the next game's drawing needs.
+  # A second game in one process now plays frame for frame as the first (SecondGame in
+  # GameReleaseTest.cpp), but whole and shuffled, a game after another test's game still draws
+  # some golden frames a little differently (the manhole spray and the feature effects of
+  # FeaturePlay after ModeEndsPlay, seed 1; the tornado finale's frame): one test per process
+  # until what carries over into the drawing is found.
   ZarvoLibLevel_tests
 )
 

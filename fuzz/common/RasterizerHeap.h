@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "Check.h"
 #include "Fontara/MemHandler.h"
 
 namespace FuzzSupport {
@@ -30,6 +31,15 @@ struct RasterizerHeap {
     }
     static void* Realloc(void* p, int size) { return std::realloc(p, static_cast<size_t>(size)); }
     static void Install() { FontaraMemObject::SetAllocatorCallbacks(Alloc, Free, Realloc); }
+    // Runs body with the hooks installed and checks that it gave back every block it took.
+    template <class Body>
+    static void RunBalanced(Body&& body)
+    {
+        Install();
+        const int before = Live();
+        body();
+        Check(Live() == before, "the rasterizer kept blocks after everything was deleted");
+    }
 };
 
 } // namespace FuzzSupport

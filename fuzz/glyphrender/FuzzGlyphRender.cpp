@@ -122,10 +122,6 @@ void Exercise(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::RasterizerHeap::Install();
-    const int before = FuzzSupport::RasterizerHeap::Live();
-    Exercise(data, size);
-    Check(FuzzSupport::RasterizerHeap::Live() == before,
-          "the rasterizer kept blocks after everything was deleted");
+    FuzzSupport::RasterizerHeap::RunBalanced([&] { Exercise(data, size); });
     return 0;
 }

@@ -113,13 +113,11 @@ void OpenAndRead(const uint8_t* data, size_t size, bool callback, int32_t fontIn
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::RasterizerHeap::Install();
-    const int before = FuzzSupport::RasterizerHeap::Live();
-    for (const bool callback : {false, true}) {
-        for (const int32_t index : {0, 1})
-            OpenAndRead(data, size, callback, index);
-    }
-    Check(FuzzSupport::RasterizerHeap::Live() == before,
-          "the rasterizer kept blocks after everything was deleted");
+    FuzzSupport::RasterizerHeap::RunBalanced([&] {
+        for (const bool callback : {false, true}) {
+            for (const int32_t index : {0, 1})
+                OpenAndRead(data, size, callback, index);
+        }
+    });
     return 0;
 }

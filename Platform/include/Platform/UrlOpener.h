@@ -8,7 +8,8 @@
 namespace Platform {
 namespace UrlOpener {
 
-// Returns true, as the platform does for a URL it can handle.
+// Returns true, as the platform does for a URL it can handle; false, with nothing logged to the
+// file, for an empty URL or one with a control character.
 bool OpenURL(const std::string& url);
 
 std::string GetLogPath();

@@ -12,7 +12,7 @@ namespace {
 #define ZARVO_COUNT_HOOK(result, name, parameters) +1
 constexpr int K_DECLARED_HOOKS = 0 ZARVO_HARDWARE_INTERFACE_HOOKS(ZARVO_COUNT_HOOK);
 #undef ZARVO_COUNT_HOOK
-static_assert(K_DECLARED_HOOKS == HardwareInterface::KI_NUM_HOOKS, "the table holds 119 hooks");
+static_assert(K_DECLARED_HOOKS == HardwareInterface::KI_NUM_HOOKS, "the table holds 120 hooks");
 } // namespace
 
 Input::GamePadState HardwareInterface::mGamePadStates[KI_NUM_GAME_PADS];

@@ -89,6 +89,9 @@ void CSGame::Construct(const char* hardwareString)
         {"network.Construct",
          [](CSGame& game, const PhaseArgs&) {
              game.mNetworkManager.Construct();
+             game.mNetworkManager.SetConfigReader([&game](const char* key, char* out, int size) {
+                 return game.GetSkuConfigValueAsString(key, out, size);
+             });
              game.mNetworkManagerState.Construct(&game.mNetworkManager);
              game.mNetworkInputInterface.Construct(&game.mNetworkManagerState, &game.mNetworkManager,
                                                    &game.mPlayerManager);

@@ -56,6 +56,11 @@ void CSGraphics::RenderEnd()
     mBufferManager.RenderEnd();
 }
 
+void CSGraphics::FlushSprites()
+{
+    mBufferManager.Flush();
+}
+
 void CSGraphics::RenderSprite(int textureId, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float x1, float y1,
                               float x2, float y2, float x3, float y3, float x4, float y4, float leftU,
                               float rightU, float topV, float bottomV)

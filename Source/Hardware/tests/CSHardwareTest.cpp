@@ -39,6 +39,7 @@ TEST_F(CSHardwareTest, LanguageAnswersFollowTheFirstPreferredLanguage)
         {"fr", "fr", "fr", 1718765138, "fr-fr"},
         {"it", "it", "it", 1769228628, "it"},
         {"pt", "en_US", "en_US", 1701729619, "en-us"},
+        {"ja", "en_US", "en_US", 1701729619, "en-us"},
         {"FR", "en_US", "en_US", 1701729619, "en-us"}, // the comparison is exact
         {"fr-CA", "en_US", "en_US", 1701729619, "en-us"},
     };

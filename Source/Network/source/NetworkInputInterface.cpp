@@ -1,8 +1,96 @@
 #include "CSNetwork/NetworkInputInterface.h"
 
+#include <cstring>
+
+#include "CSNetwork/NetworkManager.h"
+#include "CSNetwork/NetworkManagerState.h"
+#include "CSNetwork/RequestMessages.h"
+#include "Platform/LogText.h"
 #include "SignedOut.h"
 
 namespace CSNetwork {
+
+namespace {
+
+// The local player's controller.
+constexpr int32_t KI_CONTROLLER = 0;
+// The persona name the add-persona request gives (13 characters).
+constexpr const char16_t* KA_PERSONA_NAME = u"ZarvoDriver01";
+
+HgxNetwork::ServerServiceRequest Header(int32_t type, int32_t operation)
+{
+    return {type, 0, operation};
+}
+
+// Copies text into a fixed field of Capacity characters, cut so the zero always fits.
+template <size_t Capacity>
+void CopyText(char16_t (&field)[Capacity], const char16_t* text)
+{
+    size_t i = 0;
+    for (; text != nullptr && i + 1 < Capacity && text[i] != u'\0'; ++i)
+        field[i] = text[i];
+    field[i] = u'\0';
+}
+
+NetworkManager* Manager()
+{
+    NetworkInputInterface* input = NetworkInputInterface::GetNetworkInputInterface();
+    return input != nullptr ? input->GetNetworkManager() : nullptr;
+}
+
+// Posts the request with its type as the tag; a full queue takes nothing and the game's
+// operation gets no result.
+template <typename Request>
+void Post(const Request& request)
+{
+    const auto* header = reinterpret_cast<const HgxNetwork::ServerServiceRequest*>(&request);
+    NetworkInputInterface::RequestServerService(header, static_cast<int>(sizeof(Request)), header->miType);
+}
+
+void PostUserRequest(int32_t type, int operation)
+{
+    ServerServiceUserRequest request{Header(type, operation), 0};
+    Post(request);
+}
+
+} // namespace
+
+int32_t GameReportModeCode(int modeTypeId)
+{
+    switch (modeTypeId) {
+    case 100:
+        return 0;
+    case 200:
+        return 2;
+    case 300:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
+ServerServiceRequestUploadOfflineGameReport MakeGameReportRequest(int operation, int modeTypeId,
+                                                                  int modeLevelId, int score, int vehicle,
+                                                                  int pending, bool improved)
+{
+    ServerServiceRequestUploadOfflineGameReport request{};
+    request.mHeader = Header(HgxNetwork::E_REQUEST_UPLOAD_OFFLINE_GAME_REPORT, operation);
+    request.miModeCode = GameReportModeCode(modeTypeId);
+    request.miLevelKey = modeTypeId + modeLevelId;
+    request.miScore = score;
+    request.miVehicle = vehicle;
+    request.miPending = static_cast<int16_t>(pending);
+    request.muAlwaysOne = 1;
+    request.mbImproved = improved ? 1 : 0;
+    return request;
+}
+
+bool NetworkInputInterface::RequestServerService(const HgxNetwork::ServerServiceRequest* request, int size,
+                                                 int tag)
+{
+    NetworkManager* manager = Manager();
+    return manager != nullptr && manager->PostRequest(request, size, tag);
+}
 
 NetworkInputInterface* NetworkInputInterface::spInstance = nullptr;
 
@@ -15,72 +103,151 @@ void NetworkInputInterface::Construct(const NetworkManagerState* state, NetworkM
     spInstance = this;
 }
 
-void NetworkInputInterface::Connect(int, bool)
+void NetworkInputInterface::Connect(int operation, bool flag)
 {
-    LogSignedOutOnce("Connect");
+    ServerServiceConnectRequest request{Header(HgxNetwork::E_REQUEST_CONNECT, operation),
+                                        flag ? uint8_t{1} : uint8_t{0}};
+    Post(request);
 }
-void NetworkInputInterface::Disconnect() { }
+
+void NetworkInputInterface::Disconnect()
+{
+    const HgxNetwork::ServerServiceRequest request =
+        Header(HgxNetwork::E_REQUEST_DISCONNECT, HgxNetwork::KI_NO_OPERATION);
+    Post(request);
+}
+
 void NetworkInputInterface::ClearConnectionErrorMessage() { }
 void NetworkInputInterface::ToggleRenderConnectedState() { }
-void NetworkInputInterface::LogIn(int)
+
+void NetworkInputInterface::LogIn(int operation)
 {
-    LogSignedOutOnce("LogIn");
+    ServerServiceLogInRequest request{Header(HgxNetwork::E_REQUEST_LOG_IN, operation), 0, KI_CONTROLLER};
+    Post(request);
 }
-void NetworkInputInterface::PCLogIn(int)
+
+void NetworkInputInterface::PCLogIn(int operation)
 {
-    LogSignedOutOnce("PCLogIn");
+    NetworkManager* manager = Manager();
+    if (manager == nullptr)
+        return;
+    // The development log-in uses the account the settings give; without one it fails at once
+    // rather than sending an account built into the program.
+    if (manager->GetTestAccountEmail().empty() || manager->GetTestAccountPassword().empty()) {
+        Platform::LogOnce("Network: no test account is set, the development log-in fails");
+        manager->PostLocalResult(operation, HgxNetwork::E_SERVER_ERROR_FAILED);
+        return;
+    }
+    ServerServicePCLogInRequest request{};
+    request.mHeader = Header(HgxNetwork::E_REQUEST_PC_LOG_IN, operation);
+    CopyText(request.macEmail, manager->GetTestAccountEmail().c_str());
+    CopyText(request.macPassword, manager->GetTestAccountPassword().c_str());
+    Post(request);
+    std::memset(request.macPassword, 0, sizeof(request.macPassword));
 }
+
 void NetworkInputInterface::PelmarLogIn(int)
 {
     LogSignedOutOnce("PelmarLogIn");
 }
-void NetworkInputInterface::AddPersona(int)
+
+void NetworkInputInterface::AddPersona(int operation)
 {
-    LogSignedOutOnce("AddPersona");
+    ServerServiceAddPersonaRequest request{};
+    request.mHeader = Header(HgxNetwork::E_REQUEST_ADD_PERSONA, operation);
+    CopyText(request.macPersona, KA_PERSONA_NAME);
+    Post(request);
 }
-void NetworkInputInterface::FetchAccountInfo(int)
+
+void NetworkInputInterface::FetchAccountInfo(int operation)
 {
-    LogSignedOutOnce("FetchAccountInfo");
+    PostUserRequest(HgxNetwork::E_REQUEST_ACCOUNT_INFO, operation);
 }
-void NetworkInputInterface::FetchTosInfo(int)
+
+void NetworkInputInterface::FetchTosInfo(int operation)
 {
-    LogSignedOutOnce("FetchTosInfo");
+    PostUserRequest(HgxNetwork::E_REQUEST_TOS_INFO, operation);
 }
-void NetworkInputInterface::FetchTosDocuments(int)
+
+void NetworkInputInterface::FetchTosDocuments(int operation)
 {
-    LogSignedOutOnce("FetchTosDocuments");
+    PostUserRequest(HgxNetwork::E_REQUEST_TOS_DOCUMENTS, operation);
 }
-void NetworkInputInterface::AcceptTOS(int, bool)
+
+void NetworkInputInterface::AcceptTOS(int operation, bool accepted)
 {
-    LogSignedOutOnce("AcceptTOS");
+    ServerServiceAcceptTosRequest request{Header(HgxNetwork::E_REQUEST_ACCEPT_TOS, operation), 0,
+                                          accepted ? uint8_t{1} : uint8_t{0}};
+    Post(request);
 }
-void NetworkInputInterface::CreateAccount(int, vystl::wstring, vystl::wstring, vystl::wstring)
+
+void NetworkInputInterface::CreateAccount(int operation, vystl::wstring email, vystl::wstring password,
+                                          vystl::wstring language)
 {
-    LogSignedOutOnce("CreateAccount");
+    ServerServiceCreateAccountRequest request{};
+    request.mHeader = Header(HgxNetwork::E_REQUEST_CREATE_ACCOUNT, operation);
+    // The language code is ASCII; its first three characters are kept.
+    for (size_t i = 0; i < 3 && i < language.size(); ++i)
+        request.macLanguage[i] = language[i] < 0x80 ? static_cast<char>(language[i]) : '?';
+    CopyText(request.macEmail, email.c_str());
+    CopyText(request.macPassword, password.c_str());
+    request.miController = KI_CONTROLLER;
+    Post(request);
+    std::memset(request.macPassword, 0, sizeof(request.macPassword));
 }
-void NetworkInputInterface::ForgotPassword(int, vystl::wstring)
+
+void NetworkInputInterface::ForgotPassword(int operation, vystl::wstring email)
 {
-    LogSignedOutOnce("ForgotPassword");
+    ServerServiceForgotPasswordRequest request{};
+    request.mHeader = Header(HgxNetwork::E_REQUEST_FORGOT_PASSWORD, operation);
+    CopyText(request.macEmail, email.c_str());
+    Post(request);
 }
-void NetworkInputInterface::AssociateAccount(int, vystl::wstring, vystl::wstring)
+
+void NetworkInputInterface::AssociateAccount(int operation, vystl::wstring email, vystl::wstring password)
 {
-    LogSignedOutOnce("AssociateAccount");
+    ServerServiceAssociateAccountRequest request{};
+    request.mHeader = Header(HgxNetwork::E_REQUEST_ASSOCIATE_ACCOUNT, operation);
+    CopyText(request.macEmail, email.c_str());
+    CopyText(request.macPassword, password.c_str());
+    request.miController = KI_CONTROLLER;
+    Post(request);
+    std::memset(request.macPassword, 0, sizeof(request.macPassword));
 }
-void NetworkInputInterface::UpdateStoredSpammables(bool, bool) { }
-void NetworkInputInterface::UpdateSpammablesOnServer(int)
+
+void NetworkInputInterface::UpdateStoredSpammables(bool vyEmailAllowed, bool partnerEmailAllowed)
 {
-    LogSignedOutOnce("UpdateSpammablesOnServer");
+    ServerServiceStoreSpammablesRequest request{
+        Header(HgxNetwork::E_REQUEST_STORE_SPAMMABLES, HgxNetwork::KI_NO_OPERATION),
+        vyEmailAllowed ? uint8_t{1} : uint8_t{0}, partnerEmailAllowed ? uint8_t{1} : uint8_t{0}};
+    Post(request);
 }
-void NetworkInputInterface::UploadGameReport(int, int, int, int, int, int, bool)
+
+void NetworkInputInterface::UpdateSpammablesOnServer(int operation)
 {
-    LogSignedOutOnce("UploadGameReport");
+    PostUserRequest(HgxNetwork::E_REQUEST_SEND_SPAMMABLES, operation);
 }
+
+void NetworkInputInterface::UploadGameReport(int operation, int modeTypeId, int modeLevelId, int score,
+                                             int vehicle, int pending, bool improved)
+{
+    // Reports are sent only while logged in; the game checks that itself before asking.
+    if (!NetworkManagerState::IsLoggedInToCorva())
+        return;
+    const ServerServiceRequestUploadOfflineGameReport request =
+        MakeGameReportRequest(operation, modeTypeId, modeLevelId, score, vehicle, pending, improved);
+    Post(request);
+}
+
 void NetworkInputInterface::GetFerrobyViewModel(int, vystl::wstring)
 {
     LogSignedOutOnce("GetFerrobyViewModel");
 }
 void NetworkInputInterface::FixUpHTTPRequestResponse(int) { }
-void NetworkInputInterface::CancelLogin(int) { }
+void NetworkInputInterface::CancelLogin(int operation)
+{
+    PostUserRequest(HgxNetwork::E_REQUEST_CANCEL_LOG_IN, operation);
+}
 void NetworkInputInterface::GetGamerPic(int, vystl::wstring, int)
 {
     LogSignedOutOnce("GetGamerPic");
@@ -99,7 +266,11 @@ void NetworkInputInterface::AddFriend(vystl::wstring)
     LogSignedOutOnce("AddFriend");
 }
 void NetworkInputInterface::SetURLEncodedParam(vystl::wstring) { }
-void NetworkInputInterface::SetIsLoggedInToFerroby(bool) { }
+void NetworkInputInterface::SetIsLoggedInToFerroby(bool loggedIn)
+{
+    if (NetworkManager* manager = Manager())
+        manager->SetLoggedInToFerroby(loggedIn);
+}
 void NetworkInputInterface::SpamFriends(vystl::wstring, vystl::wstring)
 {
     LogSignedOutOnce("SpamFriends");

@@ -1,22 +1,95 @@
 #include "CSNetwork/NetworkManager.h"
 
+#include <cstring>
+
 namespace CSNetwork {
 
 void NetworkManager::Construct()
 {
+    meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
+    mRequests.Clear();
+    mUpdates.Clear();
+    mResults.Clear();
+    mLocalResults.Clear();
+    mCancels = HgxNetwork::ServerOperationCancelQueue();
+    mbDisconnected = false;
+    mbLoggedInToFerroby = true;
     mQueued.clear();
     mSent.clear();
 }
 
+bool NetworkManager::Prepare()
+{
+    meEnvironment = E_NETWORK_ENVIRONMENT_PROD;
+    ReadEnvironmentFromFile();
+    return true;
+}
+
+void NetworkManager::ReadEnvironmentFromFile()
+{
+    char value[256] = {};
+    if (!mConfigReader || !mConfigReader("NetworkEnv", value, sizeof(value)))
+        return;
+    value[sizeof(value) - 1] = '\0';
+    for (int32_t i = 0; i < 4; ++i) {
+        if (std::strcmp(value, KAPC_ENVIRONMENT_NAMES[i]) == 0) {
+            meEnvironment = static_cast<ENetworkEnvironment>(i);
+            return;
+        }
+    }
+}
+
+bool NetworkManager::PostRequest(const HgxNetwork::ServerServiceRequest* request, int32_t size, int32_t tag)
+{
+    return mRequests.Post(request, size, tag);
+}
+
+void NetworkManager::PostLocalResult(int32_t operation, int32_t error)
+{
+    const HgxNetwork::ServerServiceResult result{operation, error, -1};
+    mLocalResults.Post(&result, sizeof(result), 0);
+}
+
+void NetworkManager::ProcessBeforeSimulation()
+{
+    mUpdates.Clear();
+    mResults.Clear();
+    mbDisconnected = false;
+    mResults.Append(mLocalResults);
+    mLocalResults.Clear();
+    for (IServiceCollection* collection : mapCollections) {
+        if (collection != nullptr)
+            collection->ProcessBeforeSimulation(&mUpdates, &mResults);
+    }
+}
+
 void NetworkManager::ProcessAfterSimulation()
 {
-    // No service to hand them to while signed out: they count as sent.
+    for (IServiceCollection* collection : mapCollections) {
+        if (collection != nullptr)
+            collection->ProcessAfterSimulation(&mRequests, &mCancels);
+    }
+    mRequests.Clear();
+    mCancels = HgxNetwork::ServerOperationCancelQueue();
+    // No telemetry service to hand them to yet: they count as sent.
     mSent.insert(mSent.end(), mQueued.begin(), mQueued.end());
     mQueued.clear();
 }
 
+bool NetworkManager::Release()
+{
+    meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
+    return true;
+}
+
 void NetworkManager::Destruct()
 {
+    mRequests.Clear();
+    mUpdates.Clear();
+    mResults.Clear();
+    mLocalResults.Clear();
+    mCancels = HgxNetwork::ServerOperationCancelQueue();
+    meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
     mQueued.clear();
 }
 

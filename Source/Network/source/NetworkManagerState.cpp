@@ -1,5 +1,7 @@
 #include "CSNetwork/NetworkManagerState.h"
 
+#include "CSNetwork/NetworkManager.h"
+
 namespace CSNetwork {
 
 NetworkManagerState* NetworkManagerState::spInstance = nullptr;
@@ -10,21 +12,52 @@ void NetworkManagerState::Construct(NetworkManager* manager)
     spInstance = this;
 }
 
-bool NetworkManagerState::IsServerOpFinished(int)
+namespace {
+
+// The first result of this update with that operation id, or null.
+const HgxNetwork::ServerServiceResult* FindResult(int operation)
 {
-    return false;
+    const NetworkManagerState* state = NetworkManagerState::GetNetworkManagerState();
+    const HgxNetwork::ServerServiceResultsQueue* results =
+        state != nullptr ? state->GetServerServiceResults() : nullptr;
+    for (int32_t i = 0; results != nullptr && i < results->GetCount(); ++i) {
+        if (results->GetLength(i) >= static_cast<int32_t>(sizeof(HgxNetwork::ServerServiceResult)) &&
+            results->GetMessage(i)->miOperationId == operation)
+            return results->GetMessage(i);
+    }
+    return nullptr;
 }
-int NetworkManagerState::GetServerOpError(int)
+
+} // namespace
+
+const HgxNetwork::ServerServiceUpdatesQueue* NetworkManagerState::GetServerServiceUpdates() const
 {
-    return 0;
+    return mpManager != nullptr ? &mpManager->GetUpdates() : nullptr;
 }
-int NetworkManagerState::GetServerOpSDKError(int)
+
+const HgxNetwork::ServerServiceResultsQueue* NetworkManagerState::GetServerServiceResults() const
 {
-    return 0;
+    return mpManager != nullptr ? &mpManager->GetResults() : nullptr;
+}
+
+bool NetworkManagerState::IsServerOpFinished(int operation)
+{
+    return FindResult(operation) != nullptr;
+}
+int NetworkManagerState::GetServerOpError(int operation)
+{
+    const HgxNetwork::ServerServiceResult* result = FindResult(operation);
+    return result != nullptr ? result->miError : 0;
+}
+int NetworkManagerState::GetServerOpSDKError(int operation)
+{
+    const HgxNetwork::ServerServiceResult* result = FindResult(operation);
+    return result != nullptr ? result->miSDKError : 0;
 }
 bool NetworkManagerState::HasDisconnected()
 {
-    return false;
+    return spInstance != nullptr && spInstance->mpManager != nullptr &&
+           spInstance->mpManager->HasDisconnected();
 }
 const char16_t* NetworkManagerState::GetConnectionErrorMessage()
 {

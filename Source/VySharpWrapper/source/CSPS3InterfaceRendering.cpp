@@ -101,6 +101,11 @@ void CSPS3Interface::RenderSprite(int texture, CSPS3Interface_Vector2D position,
                                              x3, y3, x2, y2, leftU, rightU, topV, bottomV);
 }
 
+void CSPS3Interface::FlushRendering()
+{
+    Game().GetGraphicsSystem()->FlushSprites();
+}
+
 void CSPS3Interface::ClearBackground(uint8_t red, uint8_t green, uint8_t blue, uint8_t /*alpha*/)
 {
     Game().GetGraphicsSystem()->ClearBackgroundColour(red, green, blue);

@@ -432,6 +432,31 @@ AnimbinSet MakeMainMenu()
     });
 }
 
+// The about screens' backdrop: the dark vignette over the whole screen under the texture pass.
+AnimbinSet MakeBus()
+{
+    return MakeMenuLayout({
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+    });
+}
+
+// The settings, top first: the first page's panel (its top-left corner at (255, 265), where the
+// page's sliders are measured from), the post the title is placed from (hidden behind the panel),
+// the three sliders' knobs on the tracks' centre lines (the screen moves them along the tracks and
+// draws them over the panel) and the texture pass.
+AnimbinSet MakeSettings()
+{
+    return MakeMenuLayout({
+        {"UI\\ios_style\\SETTINGS_BACKING.png", 645.0f, 465.0f, 780.0f, 400.0f},
+        {"UI\\ios_style\\POST.png", 330.0f, 560.0f, 16.0f, 128.0f},
+        {"UI\\ios_style\\SETTINGS_YELLOW_BUTTON.png", 661.0f, 322.0f, 56.0f, 84.0f},
+        {"UI\\ios_style\\SETTINGS_RED_BUTTON.png", 661.0f, 411.0f, 56.0f, 84.0f},
+        {"UI\\ios_style\\SETTINGS_BLUE_BUTTON.png", 661.0f, 498.0f, 56.0f, 84.0f},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+    });
+}
+
 // The location strip: six cards 670 pixels apart, the texture pass and a backdrop that scrolls
 // with the cards: one vignette 670 wide behind each card, edge to edge, and one more beyond each
 // end of the strip for the scroll's overshoot, so that the screen is covered wherever the strip
@@ -790,6 +815,10 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeGlint()});
         else if (file == "QUENLARIS_GAMES.ANIMBIN")
             layouts.push_back({name, MakeSplash()});
+        else if (file == "BUS.ANIMBIN")
+            layouts.push_back({name, MakeBus()});
+        else if (file == "SETTINGS.ANIMBIN")
+            layouts.push_back({name, MakeSettings()});
         else if (file == "MAIN_MENU.ANIMBIN")
             layouts.push_back({name, MakeMainMenu()});
         else if (file == "LOCATION_SELECT.ANIMBIN")
@@ -813,8 +842,7 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
         else if (file == "EVENT_instruction.ANIMBIN")
             layouts.push_back({name, MakeInstructionLayout()});
         else
-            layouts.push_back(
-                {name, MakeScreenLayout(index, file != "QUENLARIS_GAMES.ANIMBIN" && file != "BUS.ANIMBIN")});
+            layouts.push_back({name, MakeScreenLayout(index, file != "QUENLARIS_GAMES.ANIMBIN")});
     }
     return layouts;
 }
@@ -844,6 +872,10 @@ std::vector<std::string> DefaultAnimationSharedImagePaths()
                                       "UI/ios_style/MORE_GAMES_BUTTONSpng",
                                       "UI/ios_style/GEN_BUTTON_GAME_CENpng",
                                       "UI/ios_style/GEN_BUTTON_SETTINGS",
+                                      "UI/ios_style/SETTINGS_BACKING",
+                                      "UI/ios_style/SETTINGS_YELLOW_BUTTON",
+                                      "UI/ios_style/SETTINGS_RED_BUTTON",
+                                      "UI/ios_style/SETTINGS_BLUE_BUTTON",
                                       "UI/ios_style/LOCATION_WINDRUSHrd",
                                       "UI/ios_style/LOCATION_SKYWINGrd",
                                       "UI/ios_style/LOCATION_SEACRESTdr",

@@ -26,6 +26,7 @@ std::vector<PagePlan> Plans()
         {"GLOBALHIRES_SHARED", SheetFamily::GLOBAL, {SharedInterfaceArt, VehicleIconArt, ButtonArt}},
         {"UIHIRES_MENUS", SheetFamily::FRONT_END, {MenuArt}},
         {"UIHIRES_EVENTS", SheetFamily::FRONT_END, {EventStripArt}},
+        {"UIHIRES_SETTINGS", SheetFamily::FRONT_END, {SettingsArt}},
         {"INGAMEHIRES_HUD", SheetFamily::IN_GAME, {HudArt, FeatureIconArt}},
         {"INGAMEHIRES_EXPLOSIONS", SheetFamily::IN_GAME, {ExplosionFrameArt, [] { return EffectArt(true); }}},
         {"INGAME_EFFECTS", SheetFamily::IN_GAME, {[] { return EffectArt(false); }}},

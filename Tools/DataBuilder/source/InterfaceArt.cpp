@@ -643,6 +643,34 @@ const Picture K_MENU[] = {
      }},
 };
 
+const Picture K_SETTINGS[] = {
+    // The settings: the first page's panel with the three volume tracks (406 pixels in from its
+    // corner, 314 long, 58 high, at 28, 117 and 204 down), the sliders' knobs in the tracks'
+    // colours and the second page's panel.
+    {"UI/ios_style/SETTINGS_BACKING", 780, 400,
+     [](ImageCanvas& c) {
+         c.Fill(Box(1, 1, 779, 399, 22), Bytes(60, 60, 70), 0.6f);
+         c.Fill(Box(5, 5, 775, 395, 18), VerticalGradient(Bytes(52, 62, 92), Bytes(30, 36, 58), 5, 395),
+                0.6f);
+         for (const float top : {28.0f, 117.0f, 204.0f}) {
+             c.Fill(Box(400, top - 2, 726, top + 60, 29), Bytes(120, 128, 150), 0.6f);
+             c.Fill(Box(406, top + 4, 720, top + 54, 25), Bytes(18, 20, 30), 0.6f);
+         }
+     }},
+    {"UI/ios_style/SETTINGS_YELLOW_BUTTON", 56, 84,
+     [](ImageCanvas& c) { MenuButton(c, Bytes(255, 205, 90), Bytes(215, 135, 20)); }},
+    {"UI/ios_style/SETTINGS_RED_BUTTON", 56, 84,
+     [](ImageCanvas& c) { MenuButton(c, Bytes(245, 110, 105), Bytes(190, 25, 30)); }},
+    {"UI/ios_style/SETTINGS_BLUE_BUTTON", 56, 84,
+     [](ImageCanvas& c) { MenuButton(c, Bytes(130, 185, 235), Bytes(50, 120, 190)); }},
+    {"UI/ios_style/SETTINGS_BACKING2", 780, 440,
+     [](ImageCanvas& c) {
+         c.Fill(Box(1, 1, 779, 439, 22), Bytes(60, 60, 70), 0.6f);
+         c.Fill(Box(5, 5, 775, 435, 18), VerticalGradient(Bytes(52, 62, 92), Bytes(30, 36, 58), 5, 435),
+                0.6f);
+     }},
+};
+
 // The junctions' names on the location screen's signs, three junctions each.
 const char* const K_JUNCTIONS[] = {"WINDRUSH", "SKYWING", "SEACREST", "ROSWELL", "ROCKHAM", "BLUECLAW"};
 
@@ -716,6 +744,21 @@ std::vector<ArtImage> TransitionPictureArt()
 std::vector<ArtImage> MenuArt()
 {
     return Pictures(K_MENU, std::size(K_MENU));
+}
+
+std::vector<ArtImage> SettingsArt()
+{
+    std::vector<ArtImage> images = Pictures(K_SETTINGS, std::size(K_SETTINGS));
+    // The settings' blue backdrop, laid out over the whole screen (wider and taller than the
+    // 1150 x 768 page, so no edge shows on a wide screen); a smooth gradient, so a small picture
+    // stretched loses nothing.
+    images.push_back({"UI/ios_style/ONLINE_BACKGROUND", 288, 192,
+                      [](ImageCanvas& c) {
+                          c.Fill(Box(0, 0, 288, 192),
+                                 VerticalGradient(Bytes(40, 70, 130), Bytes(12, 20, 48), 0, 192), 0.0f);
+                      },
+                      false, 1280, 800});
+    return images;
 }
 
 std::vector<ArtImage> EventStripArt()

@@ -116,9 +116,9 @@ TEST(DefaultAnimations, TwentyThreeLayoutsInTheGamesOrderEveryLayerKeyedOnItsFiv
             EXPECT_LE(layer.startTime, layer.endTime);
         }
     }
-    // All but the splash, the bus, the glint and the two unlocks (location and event page), played
-    // straight through.
-    EXPECT_EQ(idling, 18);
+    // All but the splash, the glint and the two unlocks (location and event page), played
+    // straight through; the bus idles, as the about screens wait for it to.
+    EXPECT_EQ(idling, 19);
 }
 
 TEST(DefaultAnimations, LayoutsAreWrittenUnderUpperCaseNamesAndTheirImagesAreDistinct)
@@ -157,6 +157,23 @@ TEST(DefaultAnimations, TheAwardsLayoutHoldsEveryLayerTheRewardScreenLooksUp)
                                          [&](const AnimbinLayer& layer) { return layer.source == source; });
         EXPECT_EQ(count, 1) << source;
     }
+}
+
+TEST(DefaultAnimations, TheSettingsLayoutHoldsEveryLayerTheSettingsScreenLooksUp)
+{
+    const auto layouts = DataBuilder::MakeDefaultAnimations();
+    ASSERT_EQ(layouts[1].fileName, "SETTINGS.ANIMBIN");
+    const AnimbinSet& settings = layouts[1].set;
+    EXPECT_GE(settings.idleIn, 0.0f) << "the screen jumps to the idle section when snapped to";
+    for (const char* source :
+         {"UI\\ios_style\\POST.png", "UI\\ios_style\\SETTINGS_BACKING.png",
+          "UI\\ios_style\\SETTINGS_YELLOW_BUTTON.png", "UI\\ios_style\\SETTINGS_RED_BUTTON.png",
+          "UI\\ios_style\\SETTINGS_BLUE_BUTTON.png", "UI\\ios_style\\texturepass.png"}) {
+        const auto count = std::count_if(settings.layers.begin(), settings.layers.end(),
+                                         [&](const AnimbinLayer& layer) { return layer.source == source; });
+        EXPECT_EQ(count, 1) << source;
+    }
+    EXPECT_GE(layouts[5].set.idleIn, 0.0f) << "the about screens wait for the bus layout to idle";
 }
 
 } // namespace

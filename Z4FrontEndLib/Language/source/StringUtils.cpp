@@ -61,7 +61,8 @@ vystl::wstring StringUtils::Format(const vystl::wstring& format, const vystl::ws
     vystl::wstring result = format;
     for (int32_t index = 0; index < count; ++index)
         result = Format(result, arguments[index], index);
-    return result;
+    gVywOutput = result;
+    return gVywOutput;
 }
 
 vystl::wstring StringUtils::Replace(vystl::wstring source, vystl::wstring find, vystl::wstring replacement)

@@ -44,6 +44,7 @@ void ZarvoHarness::ForEachHook(Bind bind)
          static_cast<int (*)(const vystl::string&, int, int)>(&Facade::TextureCreate));
     bind(HI::BeginRenderingFunction, &Facade::BeginRendering);
     bind(HI::EndRenderingFunction, &Facade::EndRendering);
+    bind(HI::FlushRenderingFunction, &Facade::FlushRendering);
     bind(HI::ClearBackgroundFunction, &Facade::ClearBackground);
     bind(HI::RenderSpriteFunction, &Host::RenderSprite);
     bind(HI::SetScissorRectangleFunction, &Host::SetScissorRectangle);

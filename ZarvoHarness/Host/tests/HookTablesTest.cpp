@@ -47,7 +47,7 @@ TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
         ASSERT_EQ(Host::GetCounters().miMain, 1);
 
         using Microsoft::Xna::Framework::HardwareInterface;
-        ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 119)
+        ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 120)
         ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::SaveGameInterface, ZARVO_SAVE_GAME_INTERFACE_DELEGATES, 19)
         ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::NetworkInputInterface,
                                  ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES, 29)
@@ -92,7 +92,7 @@ TEST(HookTables, AMemberLeftNullIsReportedByName)
     Host::BindInterface();
     const auto saved = HardwareInterface::GetPlatform;
     HardwareInterface::GetPlatform = nullptr;
-    EXPECT_NONFATAL_FAILURE(ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 119),
+    EXPECT_NONFATAL_FAILURE(ZARVO_EXPECT_TABLE_BOUND(HardwareInterface, ZARVO_HARDWARE_INTERFACE_HOOKS, 120),
                             "GetPlatform is not bound");
     HardwareInterface::GetPlatform = saved;
     Host::UnbindInterface();

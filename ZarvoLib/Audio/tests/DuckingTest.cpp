@@ -106,6 +106,9 @@ protected:
         HUDOverlay::mAftermath.mbDuckingNeededStandIn = false;
         View::SetGameTimestep(0.0f);
         View::mfSimTimestep = 0.0f;
+        // The features made for these cases hold sounds of the mixer: they go before the mixer is
+        // set up again, and do not outlive the process's other statics.
+        FeatureManager::Destroy();
         AudioMixer::Construct();
     }
 

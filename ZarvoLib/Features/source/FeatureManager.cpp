@@ -223,6 +223,13 @@ void FeatureManager::Prepare()
     built[u"gold_car"] = Make(mGoldCarManager, maFeatureStore);
     built[u"sports_car"] = Make(mSportsCarManager, maFeatureStore);
     built[u"ambulance"] = Make(mAmbulanceManager, maFeatureStore);
+    built[u"gas"] = Make(mGasTankManager, maFeatureStore);
+    built[u"ice_cream"] = &mIceCreamVanManager;
+    built[u"limo"] = Make(mLimoManager, maFeatureStore);
+    built[u"taxi"] = &mTaxiManager;
+    built[u"bad_cops"] = Make(mBadCopCarManager, maFeatureStore);
+    built[u"good_cops"] = Make(mGoodCopCarManager, maFeatureStore);
+    built[u"bulldozer"] = Make(mBulldozerManager, maFeatureStore);
     maFeatures.clear();
     // A key whose feature class is not built yet holds an unbuilt feature until its class lands.
     for (const Row& row : KA_ROWS) {
@@ -266,6 +273,11 @@ void FeatureManager::Destroy()
     mSportsCarManager = nullptr;
     mPizzaVanManager = nullptr;
     mAmbulanceManager = nullptr;
+    mGasTankManager = nullptr;
+    mBulldozerManager = nullptr;
+    mLimoManager = nullptr;
+    mBadCopCarManager = nullptr;
+    mGoodCopCarManager = nullptr;
     mAllFeaturesDefinitionSet.maDefinitions.clear();
     maDefinitionStore.clear();
     mbIsPrepared = false;

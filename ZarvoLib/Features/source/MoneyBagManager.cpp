@@ -22,6 +22,8 @@ const char16_t* const KS_MONEY_BAG_TYPE = u"money_bag_000";
 
 } // namespace
 
+MoneyBagManager MoneyBagManager::mWorldMoneyBags;
+
 MoneyBagManager::~MoneyBagManager()
 {
     DeletePositions();

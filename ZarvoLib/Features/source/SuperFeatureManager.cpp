@@ -78,6 +78,12 @@ std::unique_ptr<SuperFeature> MakeFinale(const FinaleRow& row)
         return std::make_unique<UFO>(row.meType, row.meBonus, title, comment);
     case ESuperFeature::E_PLANE:
         return std::make_unique<Plane>(row.meType, row.meBonus, title, comment);
+    case ESuperFeature::E_METEOR:
+        return std::make_unique<SuperMeteor>(row.meType, row.meBonus, title, comment);
+    case ESuperFeature::E_TIDAL_WAVE:
+        return std::make_unique<TidalWave>(row.meType, row.meBonus, title, comment);
+    case ESuperFeature::E_MONSTER:
+        return std::make_unique<Monster>(row.meType, row.meBonus, title, comment);
     default:
         return std::make_unique<UnbuiltSuperFeature>(row.meType, row.meBonus, title, comment);
     }
@@ -102,7 +108,6 @@ void SuperFeatureManager::Construct()
     mfMusicFade = 0.0f;
     maSuperFeature.clear();
     maStore.clear();
-    // The finales whose classes are not built yet are unbuilt finales until their classes land.
     for (const FinaleRow& row : KA_FINALES) {
         maStore.push_back(MakeFinale(row));
         maStore.back()->Initialize();
@@ -111,9 +116,9 @@ void SuperFeatureManager::Construct()
     mTornado = static_cast<Tornado*>(FindByType(ESuperFeature::E_TORNADO));
     mUFO = static_cast<UFO*>(FindByType(ESuperFeature::E_UFO));
     mPlane = static_cast<Plane*>(FindByType(ESuperFeature::E_PLANE));
-    mMeteor = FindByType(ESuperFeature::E_METEOR);
-    mTidalWave = FindByType(ESuperFeature::E_TIDAL_WAVE);
-    mMonster = FindByType(ESuperFeature::E_MONSTER);
+    mMeteor = static_cast<SuperMeteor*>(FindByType(ESuperFeature::E_METEOR));
+    mTidalWave = static_cast<TidalWave*>(FindByType(ESuperFeature::E_TIDAL_WAVE));
+    mMonster = static_cast<Monster*>(FindByType(ESuperFeature::E_MONSTER));
     mCurrentSuperFeature = nullptr;
     mbIsPlayingSuperFeature = false;
 }
@@ -126,7 +131,9 @@ void SuperFeatureManager::Destroy()
     mTornado = nullptr;
     mUFO = nullptr;
     mPlane = nullptr;
-    mMeteor = mTidalWave = mMonster = nullptr;
+    mMeteor = nullptr;
+    mTidalWave = nullptr;
+    mMonster = nullptr;
 }
 
 SuperFeature* SuperFeatureManager::FindByType(int type)
@@ -437,6 +444,27 @@ float SuperFeatureManager::GetTornadoLayerRadius(const ObjectId* object)
     return mTornado != nullptr ? mTornado->GetTornadoLayerRadius(object) : 0.0f;
 }
 
+SuperFeatureManager::Vector2 SuperFeatureManager::GetTidalWaveForce(const Vector3& position)
+{
+    return mTidalWave != nullptr ? mTidalWave->GetForce(position) : Vector2();
+}
+
+SuperFeatureManager::Vector2 SuperFeatureManager::GetMonsterFootForce(const Vector3& position)
+{
+    return mMonster != nullptr ? mMonster->GetFootForce(position) : Vector2();
+}
+
+void SuperFeatureManager::ClearMonsterFootprints()
+{
+    if (mMonster != nullptr)
+        mMonster->ClearFootprints();
+}
+
+bool SuperFeatureManager::getIsGroundWet()
+{
+    return mTidalWave != nullptr && mTidalWave->getIsGroundWet();
+}
+
 int SuperFeatureManager::getPowerPercentage()
 {
     return (miSuperFeatureRawPower * 100 + 100) / WorldScreen::KI_MAX_ESCAPED_VEHICLES;
@@ -505,10 +533,9 @@ void SuperFeatureManager::ResetStandIn()
 {
     for (SuperFeature* feature : maSuperFeature)
         feature->Clear();
-    mbSuperFeatureWasReached = mbIsPlayingSuperFeature = mbIsGroundWet = false;
+    mbSuperFeatureWasReached = mbIsPlayingSuperFeature = false;
     UnbuiltSuperFeature::mbHitsEverywhere = false;
     mfSuperFeaturePower = 0.0f;
-    mMonsterFootForce = mTidalWaveForce = Vector2();
 }
 
 } // namespace ZarvoLib

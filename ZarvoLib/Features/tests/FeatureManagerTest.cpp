@@ -24,6 +24,7 @@ TEST_F(ManagerTest, TriggeringCancelsRunningFeaturesEvenWhenItThenRefuses)
         int triggers;
     };
     const Case cases[] = {{u"limo", false, 1}, {u"no_such_feature", false, 0}, {u"limo", true, 0}};
+    Spy(u"limo");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.messageShowing);
         Activate(u"fog");
@@ -47,8 +48,14 @@ TEST_F(ManagerTest, TriggeringCancelsRunningFeaturesEvenWhenItThenRefuses)
 // (so a meter waiting to see the threshold's feature run and end goes on), then ends.
 TEST_F(ManagerTest, AnUnbuiltFeatureEndsAtTheNextStep)
 {
-    FeatureManager::TriggerFeature(u"limo");
-    EXPECT_EQ(Triggers(u"limo"), 1);
+    const vystl::wstring* key = nullptr;
+    for (const auto& [name, feature] : FeatureManager::maFeatures)
+        if (key == nullptr && dynamic_cast<UnbuiltFeature*>(feature) != nullptr)
+            key = &name;
+    if (key == nullptr)
+        GTEST_SKIP() << "every feature is built";
+    FeatureManager::TriggerFeature(*key);
+    EXPECT_EQ(Triggers(key->c_str()), 1);
     EXPECT_TRUE(FeatureManager::AreFeaturesActive());
     EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f);
     Frame();

@@ -49,9 +49,12 @@ TEST_F(FinaleEffectsTest, TheOverlaysStartAtTheFinalesPowerAndFadeWhenItAndItsEn
     EXPECT_EQ(SuperFeatureEffects::miPlayedPower, 2) << "two escapes leave a raw power of 2";
     EXPECT_EQ(SuperFeatureEffects::miFadeOuts, 0);
 
-    // The unbuilt finale is over at its first update; the overlays fade from the next frame, once
-    // the meter's score is out (it is, here), as the music starts to fade.
-    Frames(2);
+    // The monster plays its 13 s; the overlays fade from the frame after it is over, once the
+    // meter's score is out (it is, here), as the music starts to fade.
+    for (int i = 0; i < 20 * 32 && SuperFeatureManager::getPlayingCurrentSuperFeature(); ++i)
+        Frame();
+    EXPECT_EQ(SuperFeatureEffects::miFadeOuts, 0) << "not while it plays";
+    Frame();
     EXPECT_TRUE(SuperFeatureManager::mbFadingMusic);
     EXPECT_EQ(SuperFeatureEffects::miFadeOuts, 1);
     for (int i = 0; i < 60 && !SuperFeatureManager::getIsPlayingEndMessage(); ++i)

@@ -20,6 +20,12 @@ protected:
             mStage.AddThreshold(6, finale);
         SuperFeatureManager::LoadStage();
     }
+    // Frames until the triggered finale has stopped playing (at most 20 s).
+    static void RunFinaleToItsEnd()
+    {
+        for (int i = 0; i < 20 * 32 && SuperFeatureManager::getPlayingCurrentSuperFeature(); ++i)
+            Frame();
+    }
 };
 
 TEST_F(SuperFeatureTest, ThePowerFallsWithEachEscape)
@@ -76,8 +82,8 @@ TEST_F(SuperFeatureTest, TheStagesLastThresholdNamesItsFinale)
     }
 }
 
-// The whole hand-over of a stage to its finale, up to the level's end (a finale not built yet,
-// which ends at its first update).
+// The whole hand-over of a stage to its finale, up to the level's end (the monster, run to the end
+// of its 13 s).
 TEST_F(SuperFeatureTest, TheFinaleRunsFromItsStartMessageToTheEndOfTheLevel)
 {
     Load(u"monster");
@@ -112,8 +118,8 @@ TEST_F(SuperFeatureTest, TheFinaleRunsFromItsStartMessageToTheEndOfTheLevel)
     ASSERT_NE(SuperFeatureManager::mMusicInstance, nullptr);
     EXPECT_EQ(SuperFeatureManager::mMusicInstance->getAudio(), AudioDictionary::E_SUPER_TT_MUSIC);
 
-    // The unbuilt finale ends at its first update; the music then fades over 1.3 s of game time.
-    Frame();
+    // The monster plays its 13 s; the music then fades over 1.3 s of game time.
+    RunFinaleToItsEnd();
     EXPECT_FALSE(SuperFeatureManager::getIsPlayingMonster());
     Frame();
     EXPECT_TRUE(SuperFeatureManager::mbFadingMusic);
@@ -145,6 +151,7 @@ TEST_F(SuperFeatureTest, TheFadeWaitsForTheMetersScoreAnimationAndNeedsNoMusic)
     Frame();
     SuperFeatureManager::TriggerSuperFeature();
     EXPECT_EQ(SuperFeatureManager::mMusicInstance, nullptr) << "the user's own music plays";
+    RunFinaleToItsEnd();
     // The meter's super-feature score is still sliding out (a one-second slide at its start).
     ArcadeMeterEndPiece& piece = HUDOverlay::mArcadeMeter.mEndPiece;
     piece.mAnimator.CreateOrClearTimeline(piece.miSlideOutTimeline);
@@ -179,6 +186,7 @@ TEST_F(SuperFeatureTest, TheEndMessageOfTheLevelsLastStageShowersTickerTape)
     Frame();
     EXPECT_TRUE(Awarded(E_ACHIEVEMENT_MAXIMUM_CARNAGE)) << "a full bar is 100 %";
     SuperFeatureManager::TriggerSuperFeature();
+    RunFinaleToItsEnd();
     Frames(45);
     EXPECT_TRUE(SuperFeatureManager::getIsPlayingEndMessage());
     EXPECT_TRUE(WorldScreen::getIsShoweringTickerTape());
@@ -226,8 +234,9 @@ TEST_F(SuperFeatureTest, AHandOverWithoutAFinaleEndsTheLevel)
 TEST_F(SuperFeatureTest, TheHitTestReachesTenMetresBeyondThePlayArea)
 {
     using V3 = Microsoft::Xna::Framework::Vector3;
-    SuperFeatureManager::SetPlaying(ESuperFeature::E_TIDAL_WAVE);
-    UnbuiltSuperFeature::mbHitsEverywhere = true;
+    // The super meteor's blast reaches everything.
+    SuperFeatureManager::SetPlaying(ESuperFeature::E_METEOR);
+    SuperFeatureManager::mMeteor->mfHitRadius = 1.0e6f;
     struct Case {
         V3 position;
         bool hit;
@@ -238,7 +247,7 @@ TEST_F(SuperFeatureTest, TheHitTestReachesTenMetresBeyondThePlayArea)
                           {V3(80.0f, 141.0f, 0.0f), false}, {V3(185.0f, 19.0f, 0.0f), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
-        EXPECT_EQ(SuperFeatureManager::HasHitPosition(c.position, ESuperFeature::E_TIDAL_WAVE), c.hit);
+        EXPECT_EQ(SuperFeatureManager::HasHitPosition(c.position, ESuperFeature::E_METEOR), c.hit);
     }
     EXPECT_FALSE(SuperFeatureManager::HasHitPosition(V3(80.0f, 80.0f, 0.0f), ESuperFeature::E_PLANE))
         << "another type";

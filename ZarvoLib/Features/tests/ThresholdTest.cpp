@@ -10,9 +10,11 @@ namespace {
 class ThresholdTest : public FeatureFixture {
 protected:
     // The arcade stage of the checks: a limousine threshold at 3 zudavs, then the tornado finale at 6.
+    // A spy counts the limousine's triggers in place of the feature.
     void SetUp() override
     {
         FeatureFixture::SetUp();
+        Spy(u"limo");
         mStage.AddThreshold(3, u"limo");
         mStage.AddThreshold(6, u"tornado");
         FeatureManager::LoadStage();

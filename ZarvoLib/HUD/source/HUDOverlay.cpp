@@ -110,7 +110,7 @@ public:
     bool IsWheelOfFortunePlaying() const override { return HUDOverlay::IsWheelOfFortunePlaying(); }
 };
 
-// The HUD shows the health of the buildings the world tells it of; it listens from the program's
+// The HUD shows the health of the buildings and called vehicles the world tells it of; it listens from the program's
 // start, as its components last the program.
 class HUDWorldEvents final : public IWorldEventsListener {
 public:
@@ -121,6 +121,14 @@ public:
     void OnBuildingHealthHidden(const ObjectId* building) override
     {
         HUDOverlay::mBuildingHealthBars.RemoveHealthBar(building);
+    }
+    void OnSpecialVehicleHealthShown(const ObjectId* vehicle) override
+    {
+        HUDOverlay::mHealthBubbleManager.AddAndShowHealthBubble(vehicle);
+    }
+    void OnSpecialVehicleHealthHidden(const ObjectId* vehicle) override
+    {
+        HUDOverlay::mHealthBubbleManager.DestroyHealthBubble(vehicle);
     }
 };
 

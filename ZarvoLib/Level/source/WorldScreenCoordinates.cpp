@@ -34,13 +34,6 @@ Vector2 WorldScreen::WorldToScreenRect(Vector3* centre, Vector2* size)
     return position;
 }
 
-bool WorldScreen::IsPointInPlayArea(Vector3 point, float marginX, float marginY)
-{
-    const Vector4 r = K_PLAY_RECTANGLE;
-    return r.X + marginX < point.X && point.X < r.Z - marginX && r.Y + marginY < point.Y &&
-           point.Y < r.W - marginY;
-}
-
 Vector4 WorldScreen::GetPlayAreaRectangle(bool fixed)
 {
     if (fixed || mCamera.getIsLocked() || !mPlayer.getHasAVehicle())

@@ -30,6 +30,10 @@ using Microsoft::Xna::Framework::Graphics::Color;
 
 namespace {
 
+// The camera's shake when a gas tanker explodes: seconds, and its strength.
+constexpr float KF_GAS_TANKER_SHAKE_TIME = 0.5f;
+constexpr float KF_GAS_TANKER_SHAKE_AMOUNT = 1.0f;
+
 bool InFinale()
 {
     return SuperFeatureManager::IsPlayingEndSequence();
@@ -113,6 +117,8 @@ void WorldScreen::OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 scre
     if (busted) {
         mPlayer.setTimeDisabled(0.0f);
         mHUDOverlay.OnPlayerBusted();
+        if (FeatureManager::mBadCopCarManager != nullptr)
+            FeatureManager::mBadCopCarManager->OnPlayerBusted();
     }
     int bonusPoints = 0;
     if (bonus == 4)
@@ -180,6 +186,9 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
         FeatureManager::mSportsCarManager->OnVehicleExploded(type);
     if (FeatureManager::mPizzaVanManager != nullptr)
         FeatureManager::mPizzaVanManager->OnVehicleExploded(type, id);
+    if (FeatureManager::mBulldozerManager != nullptr)
+        FeatureManager::mBulldozerManager->OnVehicleExploded(type);
+    FeatureManager::mIceCreamVanManager.OnVehicleExploded(type, id);
     if (type != nullptr)
         Results::OnVehicleExploded(type->mName);
     StarAwardManager::OnVehicleExploded();
@@ -188,7 +197,14 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
     if (type != nullptr && type->mName == u"car_classic")
         AchievementManager::OnGoldCarScore(points * multiplier);
     if (points >= 1) {
-        Results::miExplodedVehiclesScore += points * multiplier;
+        // An exploding gas tanker scores for its feature (called or not) and shakes the camera.
+        if (FeatureManager::mGasTankManager != nullptr &&
+            FeatureManager::mGasTankManager->CheckHasExploded(type)) {
+            Results::AddFeatureScore(E_BONUS_GAS_TANKER, points);
+            mCamera.StartShaking(KF_GAS_TANKER_SHAKE_TIME, KF_GAS_TANKER_SHAKE_AMOUNT);
+        } else {
+            Results::miExplodedVehiclesScore += points * multiplier;
+        }
         if (type != nullptr)
             ChargePlayerSmashbreaker(
                 static_cast<float>(type->getSmashbreakerPercentageOnFirstExplosion() + 2 * chain - 2));

@@ -1,9 +1,11 @@
 // The timed, weather and ground features started one after another in a timed-mode level played
 // in this process: the time bonus reaches the clock, the slow-down slows the splined traffic, and
-// each feature the renderer shows (fog, magnet glow, manholes, wet, snowy and quaking ground) is
-// drawn as its golden frame shows it.
+// each feature the renderer shows (fog, magnet glow, manholes, wet, snowy and quaking ground, an
+// escaping vehicle's glow) is drawn as its golden frame shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "LevelPlay.h"
@@ -164,6 +166,30 @@ TEST(FeaturePlay, EachFeatureStartsInATimedLevelAndIsDrawnAsItsGoldenShows)
     play.Expect(45, "feature_quake.png");
     EXPECT_TRUE(FeatureManager::getIsQuaking());
     play.Clear();
+
+    // An escaping vehicle's red glow, pulsing over it: the frame with it differs from the same
+    // frame without it only round the vehicle.
+    ZarvoLib::TrafficVehicleSplined* escaping = DrivingSplinedVehicle();
+    ASSERT_NE(escaping, nullptr);
+    WorldScreen::mEscapeGlowManager.AddEscapeGlow(escaping->getId(), false);
+    ASSERT_EQ(WorldScreen::mEscapeGlowManager.getNumGlows(), 1);
+    play.Expect(20, "feature_escape_glow.png");
+    Platform::RgbaImage glowing;
+    Platform::RgbaImage plain;
+    ASSERT_TRUE(run.DrawFrame(&glowing));
+    WorldScreen::mEscapeGlowManager.Clear();
+    ASSERT_TRUE(run.DrawFrame(&plain));
+    int changed = 0;
+    int left = Game::K_WIDTH, right = -1;
+    for (int y = 0; y < Game::K_HEIGHT; ++y)
+        for (int x = 0; x < Game::K_WIDTH; ++x)
+            if (std::memcmp(glowing.Row(y) + x * 4, plain.Row(y) + x * 4, 3) != 0) {
+                ++changed;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    EXPECT_GT(changed, 100);
+    EXPECT_LT(right - left, 100) << "one glow's width";
     EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f) << "no pause left behind";
     ZarvoLib::View::SetRealClock(nullptr);
     gpRun = nullptr;

@@ -1,7 +1,8 @@
-// Zeru Rezi levels of the catalogue whose final threshold names the tornado, the UFO or the plane,
+// Zeru Rezi levels of the catalogue whose final threshold names each finale in turn,
 // played in this process on the default data set: a zudav a frame fills the feature meter, the
 // final threshold hands the stage over to its finale, the finale runs to its end, and the level
-// ends through FinishedLevel. One frame of each finale is compared with a golden.
+// ends through FinishedLevel. One frame of each finale is compared with a golden, and what the
+// finale hit scored under its own record.
 //
 // The catalogue's first thresholds name features not built yet, which never become active, so the
 // arcade meter would wait for them for ever: the count starts at a later threshold (the final one,
@@ -23,6 +24,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
@@ -58,6 +60,10 @@ struct Finale {
     float goldenTime;
     // How long the finale plays, game seconds (the tornado's simulation seconds run as fast).
     float duration;
+    // The score record its hits count under.
+    ZarvoLib::EBonusScoreType bonus;
+    // The golden of a frame once it is over (what it leaves on the ground), if any.
+    const char* afterGolden = nullptr;
 };
 
 // Counting starts at the threshold (the final one for -1).
@@ -98,6 +104,39 @@ struct MeteorWatch {
     }
 };
 
+// What moves a finale on: its first timeline's clock and score time, the tidal wave's front and
+// the monster's walk.
+struct FinaleClock {
+    float mfTimeline = 0.0f;
+    float mfScoreTime = 0.0f;
+    float mfFrontX = 0.0f;
+    float mfWalk = 0.0f;
+
+    explicit FinaleClock(SuperFeature& feature)
+        : mfTimeline(feature.mAnimator.GetTime(0)), mfScoreTime(feature.mfFeatureScoreTime)
+    {
+        if (auto* wave = dynamic_cast<ZarvoLib::TidalWave*>(&feature))
+            mfFrontX = wave->mFrontScreenPosition.X;
+        if (auto* monster = dynamic_cast<ZarvoLib::Monster*>(&feature); monster && monster->mpInstance)
+            mfWalk = monster->mpInstance->mAnimator.GetTime(
+                monster->mpInstance->mPartTimelines[ZarvoLib::EBodyPart::E_BODY]);
+    }
+    bool operator==(const FinaleClock&) const = default;
+};
+
+// A second of the level paused (the pause screen's pause) holds the finale where it is.
+void ExpectPauseFreezes(Game& run, SuperFeature& feature)
+{
+    const FinaleClock before(feature);
+    FlowManager::mWorldScreen->PauseLevel();
+    for (int i = 0; i < 30; ++i)
+        run.Frame();
+    EXPECT_TRUE(FinaleClock(feature) == before) << "paused";
+    FlowManager::mWorldScreen->ResumeLevel();
+    run.Frame();
+    EXPECT_FALSE(FinaleClock(feature) == before) << "resumed";
+}
+
 class FinaleLevelTest : public testing::TestWithParam<Finale> { };
 
 TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
@@ -122,6 +161,7 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
     // finale.
     ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 1; }, 900)) << CountVehicles();
     ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 600));
+    const int hitsBefore = ZarvoLib::Results::maSuperFeatureScores[finale.bonus].miHits;
     StartAtThreshold(-1);
     ASSERT_TRUE(run.RunUntil(
         [] {
@@ -132,6 +172,7 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
         3000));
     EXPECT_TRUE(feature->getIsPlaying());
     EXPECT_TRUE(SuperFeatureManager::getPlayingCurrentSuperFeature());
+    EXPECT_EQ(SuperFeatureManager::GetCurrentBonusType(), finale.bonus);
 
     // The finale plays on; one frame of it is compared with the golden.
     float played = 0.0f;
@@ -152,12 +193,25 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
             const Platform::GoldenResult result =
                 Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR "/golden/") + finale.golden, 2);
             EXPECT_TRUE(result.mbMatched) << result.mMessage;
+            ExpectPauseFreezes(run, *feature);
         }
     }
     EXPECT_TRUE(compared);
     EXPECT_TRUE(fadedOut);
     EXPECT_FALSE(feature->getIsPlaying()) << "the finale ends";
+    if (finale.afterGolden != nullptr) {
+        // What it leaves lies at the junction's right edge, beyond the finale's view: the camera
+        // looks there for this frame.
+        WorldScreen::mCamera.SnapCameraToLookAt(Microsoft::Xna::Framework::Vector3(165.0f, 87.0f, 0.0f));
+        Platform::RgbaImage image;
+        ASSERT_TRUE(run.DrawFrame(&image));
+        const Platform::GoldenResult result = Platform::CompareWithGolden(
+            image, std::string(ZARVO_TEST_DIR "/golden/") + finale.afterGolden, 2);
+        EXPECT_TRUE(result.mbMatched) << result.mMessage;
+    }
     EXPECT_NEAR(played, finale.duration, 0.5f);
+    EXPECT_GT(ZarvoLib::Results::maSuperFeatureScores[finale.bonus].miHits, hitsBefore)
+        << "what it hit scored under its record";
 
     // The score slides out, the music fades, the end message shows; then the level ends.
     const bool left = run.RunUntil(LevelLeft, 1500);
@@ -170,14 +224,21 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miFinishedLevel, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Finales, FinaleLevelTest,
-                         testing::Values(Finale{u"arcade1", u"tornado", "finale_tornado.png", 5.0f, 14.0f},
-                                         Finale{u"arcade10", u"UFO", "finale_ufo.png", 6.0f, 13.9f},
-                                         Finale{u"arcade4", u"plane", "finale_plane.png", 6.0f, 14.0f}),
-                         [](const testing::TestParamInfo<Finale>& param) {
-                             const std::u16string key(param.param.key);
-                             return std::string(key.begin(), key.end());
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Finales, FinaleLevelTest,
+    testing::Values(
+        Finale{u"arcade1", u"tornado", "finale_tornado.png", 5.0f, 14.0f, ZarvoLib::E_BONUS_TORNADO},
+        Finale{u"arcade10", u"UFO", "finale_ufo.png", 6.0f, 13.9f, ZarvoLib::E_BONUS_UFO},
+        Finale{u"arcade4", u"plane", "finale_plane.png", 6.0f, 14.0f, ZarvoLib::E_BONUS_PLANE},
+        Finale{u"arcade13", u"super_meteor", "finale_super_meteor.png", 4.5f, 11.0f,
+               ZarvoLib::E_BONUS_SUPER_METEOR},
+        Finale{u"arcade7", u"tidal_wave", "finale_tidal_wave.png", 4.7f, 10.0f, ZarvoLib::E_BONUS_TIDAL_WAVE},
+        Finale{u"arcade16", u"monster", "finale_monster.png", 1.45f, 13.0f, ZarvoLib::E_BONUS_MONSTER,
+               "finale_monster_footprints.png"}),
+    [](const testing::TestParamInfo<Finale>& param) {
+        const std::u16string key(param.param.key);
+        return std::string(key.begin(), key.end());
+    });
 
 // The meteor shower of the plane's level (its second threshold), played after the player's first
 // zudav into traffic, as in a level: nine meteors fall, each leaves a crater body; those aimed at

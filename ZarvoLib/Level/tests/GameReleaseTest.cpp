@@ -4,7 +4,9 @@
 // test) in the same process start as the first did.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "LevelPlay.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -12,6 +14,7 @@
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/WorldScreen.h"
 
 namespace {
 
@@ -53,5 +56,34 @@ INSTANTIATE_TEST_SUITE_P(ClassicAndArcade, GameRelease, testing::Values(u"classi
                          [](const testing::TestParamInfo<const char16_t*>& param) {
                              return param.index == 0 ? "classic1" : "arcade1";
                          });
+
+// The world's state after each frame of a game of arcade1 whose car drives into the traffic.
+std::vector<std::uint64_t> PlayedStates()
+{
+    std::vector<std::uint64_t> states;
+    Game run(u"arcade1");
+    if (!run.IsReady())
+        return states;
+    EXPECT_TRUE(run.RunUntil(Game::IsPlaying, 600)) << "the level loads and play starts";
+    for (int frame = 0; frame < 600; ++frame) {
+        LevelPlay::CrashTheCarIntoTheTraffic();
+        run.Frame();
+        states.push_back(ZarvoLib::WorldScreen::GetWorldStateHash());
+    }
+    return states;
+}
+
+// A second game in the process starts as the first did and plays the same frames: what the first
+// game's release leaves (the object table's free slots among it) changes nothing of the second.
+TEST(SecondGame, PlaysFrameForFrameAsTheFirst)
+{
+    const std::vector<std::uint64_t> first = PlayedStates();
+    if (first.empty())
+        GTEST_SKIP() << "no GL context";
+    const std::vector<std::uint64_t> second = PlayedStates();
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t frame = 0; frame < first.size(); ++frame)
+        ASSERT_EQ(second[frame], first[frame]) << "the games part at frame " << frame << " of play";
+}
 
 } // namespace

@@ -6,8 +6,8 @@
 //
 // The game's statics that go on from one game to the next in a process (the random generator and
 // the count of levels started, the object table's serials, the simulation's speed, the lighting,
-// the HUD's message ids) are put back by ResetStatics before each game is prepared and after it
-// is released, so each test plays as in a process of its own.
+// the HUD's message ids, the players and their high scores) are put back by ResetStatics before
+// each game is prepared and after it is released, so each test plays as in a process of its own.
 //
 // Users link the game, the platform game object and host, the data builder's writers and the
 // platform.
@@ -38,7 +38,9 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
+#include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibRendering/Particles.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
@@ -74,6 +76,9 @@ struct Touch {
 inline void ResetStatics()
 {
     ZarvoLib::View::ResetStatics();
+    // The players and the levels' high-score tables: a level a game ended put its score there,
+    // and the next game's score display would rank against it.
+    ZarvoLib::Profile::Reset();
     ZarvoLib::LightingMixer::ResetStatics();
     ZarvoLib::Object::mNextId = 1;
     ZarvoLib::HUDMessageManager::mNextId = 1;
@@ -103,10 +108,11 @@ public:
     // A frame is drawn during the first frames and then every this many frames.
     static constexpr int K_DRAW_EVERY = 60;
 
-    explicit Game(const char16_t* level)
+    // The screen is K_WIDTH x K_HEIGHT unless a benchmark asks for another size.
+    explicit Game(const char16_t* level, int width = K_WIDTH, int height = K_HEIGHT)
     {
         ResetStatics();
-        mpView = TestSupport::GetGLView(K_WIDTH, K_HEIGHT);
+        mpView = TestSupport::GetGLView(width, height);
         if (mpView == nullptr)
             return;
         // The sound output keeps the frames' pace, not the wall clock's: a sound still playing
@@ -115,12 +121,12 @@ public:
         // on the wall clock would change the traffic with the machine's speed and load. The
         // output starts with the game, so the stepped clock must be set first.
         Platform::TimeBase::SetOverride(0);
-        Quenlaris::Vdl::Device::SetWidth(K_WIDTH);
-        Quenlaris::Vdl::Device::SetHeight(K_HEIGHT);
+        Quenlaris::Vdl::Device::SetWidth(width);
+        Quenlaris::Vdl::Device::SetHeight(height);
         // The API layer's files find their paths through the resource service, as in the program.
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
-        mpGame = std::make_unique<GameTest::PreparedGame>(
-            K_WIDTH, K_HEIGHT, [](const std::filesystem::path& bundle) {
+        mpGame =
+            std::make_unique<GameTest::PreparedGame>(width, height, [](const std::filesystem::path& bundle) {
                 std::filesystem::copy(DefaultData(), bundle, std::filesystem::copy_options::recursive);
             });
         mpProfileCards = ZarvoLib::TutorialPopUpManager::SetRecord(&kSeenTutorialCards);

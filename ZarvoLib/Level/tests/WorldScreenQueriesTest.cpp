@@ -30,7 +30,14 @@ TEST(WorldScreenQueries, AFinalesRainComesFirstAndWetGroundFollowsRainOrTheFinal
     const Case cases[] = {{0, false, 0, false}, {1, false, 1, true}, {2, false, 2, true}, {0, true, 0, true}};
     for (const Case& c : cases) {
         SuperFeatureEffects::meRainingState = c.miFinaleRain;
-        SuperFeatureManager::mbIsGroundWet = c.mbFinaleWetsGround;
+        // The tidal wave wets the ground from 6 s to its end at 10 s.
+        if (SuperFeatureManager::mTidalWave == nullptr)
+            SuperFeatureManager::SetPlaying(ZarvoLib::ESuperFeature::E_TIDAL_WAVE);
+        SuperFeatureManager::mTidalWave->Clear();
+        if (c.mbFinaleWetsGround) {
+            SuperFeatureManager::mTidalWave->Trigger();
+            SuperFeatureManager::mTidalWave->Update(ZarvoLib::StepTime::AtFullSpeed(7.0f));
+        }
         SCOPED_TRACE(testing::Message()
                      << "finale rain " << c.miFinaleRain << ", wet " << c.mbFinaleWetsGround);
         EXPECT_EQ(WorldScreen::getRainingState(), c.miRainingState);
@@ -38,7 +45,8 @@ TEST(WorldScreenQueries, AFinalesRainComesFirstAndWetGroundFollowsRainOrTheFinal
         EXPECT_EQ(WorldScreen::getIsGroundWet(), c.mbWet);
     }
     SuperFeatureEffects::Reset();
-    SuperFeatureManager::mbIsGroundWet = false;
+    SuperFeatureManager::mTidalWave->Clear();
+    EXPECT_FALSE(WorldScreen::getIsGroundWet());
     EXPECT_EQ(WorldScreen::getRainingState(), 0) << "a level start ends the finale's rain";
 }
 

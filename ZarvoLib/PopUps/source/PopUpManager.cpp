@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "ConnectionErrorPopUp.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/TutorialPopUp.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
@@ -29,6 +31,7 @@ void Show(PopUp* popUp)
 void PopUpManager::Construct()
 {
     ++mCounters.miConstruct;
+    Network::NetworkManager::SetConnectionErrorPopUp(ConnectionErrorPopUp::Get());
 }
 
 PopUp* PopUpManager::getPopUp(int index)

@@ -113,6 +113,8 @@ void Profile::Reset()
 
 void Profile::LoadPlayerProfiles()
 {
+    if (mpResetVehicleSelection)
+        mpResetVehicleSelection();
     maPlayerList.clear();
     PlayerListXMLData* loaded = View::getLoadedSaveGame();
     if (!loaded) {

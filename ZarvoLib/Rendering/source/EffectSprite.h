@@ -8,6 +8,7 @@
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibRendering/Particles.h"
+#include "ZarvoLibRendering/ScreenSprite.h"
 
 namespace ZarvoLib {
 
@@ -15,14 +16,6 @@ void DrawEffectSprite(CGtTexture* texture, Microsoft::Xna::Framework::Vector3 po
                       Microsoft::Xna::Framework::Vector2 worldSize,
                       Microsoft::Xna::Framework::Graphics::Color colour, float rotation,
                       Microsoft::Xna::Framework::Vector2 origin, float depth);
-
-// A texture cell at a screen point (pixels), origin a fraction of its size, drawn size in pixels,
-// into the view's open sprite batch with the global screen scale applied. Nothing for a null
-// texture.
-void DrawScreenSprite(CGtTexture* texture, Microsoft::Xna::Framework::Vector2 position,
-                      Microsoft::Xna::Framework::Graphics::Color colour, float rotation,
-                      Microsoft::Xna::Framework::Vector2 origin, Microsoft::Xna::Framework::Vector2 size,
-                      float depth);
 
 // Each particle's quad as its own indexed triangle-list draw, in list order, inside the pass the
 // caller has begun.

@@ -6,6 +6,7 @@
 #include "XnaEffects/EffectPass.h"
 #include "XnaEffects/EffectTechnique.h"
 #include "XnaFramework/Matrix.h"
+#include "XnaHardware/HardwareInterface.h"
 
 namespace ZarvoLib {
 
@@ -49,6 +50,9 @@ void WipeManager::Draw(Camera& /*camera*/, const Targets& targets)
 {
     if (!mbActive || targets.mpDevice == nullptr || targets.mpEffect == nullptr)
         return;
+    // The platform queues sprites until the frame ends: those drawn before the wipe are drawn
+    // now, unmasked, and the callback's are drawn before the mask is switched off.
+    Microsoft::Xna::Framework::HardwareInterface::FlushRenderingFunction();
     Gfx::GraphicsDevice& device = *targets.mpDevice;
     Gfx::RenderState& state = device.getRenderState();
     device.setVertexDeclaration(targets.mpDeclaration);
@@ -100,6 +104,7 @@ void WipeManager::Draw(Camera& /*camera*/, const Targets& targets)
         if (mpDrawCallback != nullptr)
             mpDrawCallback(mDrawName, mDrawPosition, mDrawValue);
         targets.mpSpriteBatch->End();
+        Microsoft::Xna::Framework::HardwareInterface::FlushRenderingFunction();
     }
     state.setStencilEnable(false);
     state.setDepthBufferEnable(depthTest);

@@ -285,6 +285,12 @@ void Results::InitializeLevel()
             entry.second = DestroyedCounter();
 }
 
+void Results::Reset()
+{
+    InitializeLevel();
+    maNewEventsUnlocked.clear();
+}
+
 void Results::ReportScoreBreakdown(const vystl::wstring& level, int score)
 {
     if (mbScoreBreakdownReported)

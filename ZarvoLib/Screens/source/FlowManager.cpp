@@ -7,6 +7,7 @@
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/AutosaveScreen.h"
@@ -20,7 +21,10 @@
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/LocationSelectScreen.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
+#include "ZarvoLibScreens/AboutScreen.h"
+#include "ZarvoLibScreens/AboutScreenDetails.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
+#include "ZarvoLibScreens/SettingsScreen.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
 #include "ZarvoLibView/View.h"
@@ -146,7 +150,8 @@ void FlowManager::Initialize()
     CreatePlaceholder(mChallengeScreen, E_SCREEN_CHALLENGE_SCREEN);
     Create(mChallengeCompleteScreen);
     Create(mWorldScreen);
-    CreatePlaceholder(mSettingsScreen, E_SCREEN_SETTINGS);
+    mSettingsScreen = new SettingsScreen();
+    maScreens.push_back(mSettingsScreen);
     mPauseScreen = new PauseScreen();
     maScreens.push_back(mPauseScreen);
     mLevelLoadScreen = new LevelLoadScreen();
@@ -159,6 +164,10 @@ void FlowManager::Initialize()
     CreatePlaceholder(mCreateAccountDescriptionScreen, E_SCREEN_CREATE_ACCOUNT_DESCRIPTION);
     CreatePlaceholder(mCreateAccountScreen, E_SCREEN_CREATE_ACCOUNT);
     Create(mVehicleSelectScreen);
+    Profile::SetVehicleSelectionReset([] {
+        if (mVehicleSelectScreen)
+            mVehicleSelectScreen->ResetSelection();
+    });
     {
         RewardScreen* rewards = nullptr;
         mRewardScreen = Create(rewards);
@@ -170,8 +179,10 @@ void FlowManager::Initialize()
     mAutosaveScreen = new AutosaveScreen();
     maScreens.push_back(mAutosaveScreen);
     Create(mpBlankScreen1);
-    CreatePlaceholder(mpAboutScreen, E_SCREEN_ABOUT);
-    CreatePlaceholder(mAboutScreenDetails, E_SCREEN_ABOUT_DETAILS);
+    mpAboutScreen = new AboutScreen();
+    maScreens.push_back(mpAboutScreen);
+    mAboutScreenDetails = new AboutScreenDetails();
+    maScreens.push_back(mAboutScreenDetails);
     mLocationSelectScreen = new LocationSelectScreen();
     maScreens.push_back(mLocationSelectScreen);
     mpEventSelect = new EventSelectScreen();
@@ -232,6 +243,7 @@ void FlowManager::Release()
     mConnectToFerrobyScreen = mAcceptTOSScreen = mShowTOSScreen = mCreateAccountDescriptionScreen = nullptr;
     mCreateAccountScreen = mAssociateAccountScreen = mRewardScreen = nullptr;
     mVehicleSelectScreen = nullptr;
+    Profile::SetVehicleSelectionReset(nullptr);
     mHiScoreScreen = mRecommendsScreen = mAutosaveScreen = mpAboutScreen = mAboutScreenDetails = nullptr;
     mLocationSelectScreen = mpEventSelect = mFerrobyScreen = mFriendsRecommendationsScreen = nullptr;
     mChallengeCompleteScreen = nullptr;

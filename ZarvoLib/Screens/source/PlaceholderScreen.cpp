@@ -157,11 +157,6 @@ void PlaceholderScreen::GoBack()
         return;
     }
     switch (meState) {
-    case FlowManager::E_SCREEN_SETTINGS:
-        // In a level the pause menu is entered by a snap, which keeps the level paused.
-        FlowManager::SnapToScreen(FlowManager::IsInGame() ? FlowManager::E_SCREEN_PAUSE
-                                                          : FlowManager::E_SCREEN_MAIN_MENU);
-        return;
     case FlowManager::E_SCREEN_INITIAL_CONNECT:
         // The sign-in flow returns where it was entered from, when it knows.
         if (FlowManager::mInitialConnectScreen &&

@@ -10,6 +10,7 @@
 #include "XnaInput/GamePadState.h"
 #include "XnaSound/SoundEffect.h"
 #include "Z4Language/LanguageManager.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInterfaces/RichPresenceInterface.h"
 #include "ZarvoLibInput/InputManager.h"
@@ -56,6 +57,9 @@ protected:
     }
     void TearDown() override
     {
+        // A screen entered here may have put up a pop-up (the main menu's sign-in messages); the
+        // pop-ups outlive the screens, and the next flow would wait behind it.
+        PopUpManager::Release();
         F::Release();
         View::mNetworkManager = nullptr;
         ScreenTransitions::maTransitions.clear();

@@ -29,14 +29,6 @@ constexpr float KF_STEP = 1.0f / 30.0f;
 
 class LocationUnlockTest : public MenuFlowFixture {
 protected:
-    void TearDown() override
-    {
-        Results::mbTollJustFilled = false;
-        Results::miLocationTollUnlockedIndex = -1;
-        Results::maNewEventsUnlocked.clear();
-        Results::miNewIntersectionIndexUnlocked = 0;
-        MenuFlowFixture::TearDown();
-    }
     static L* Locations() { return static_cast<L*>(F::mLocationSelectScreen); }
     void StartAtMainMenu()
     {
@@ -76,6 +68,29 @@ protected:
         Tap(Locations()->getLocationLayer(location));
         ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT, 5));
         ASSERT_EQ(Locations()->getRememberedLocation(), location);
+    }
+    // A star that brings the player to exactly 15 ends the last level of WINDRUSH: the results
+    // record the toll of SKYWING as just filled.
+    void FinishTheLevelThatFillsTheFirstToll()
+    {
+        WinStars(14);
+        PlayerLevelData* last = Profile::GetCurrentProfilePlayerLevelData(u"classic3");
+        ASSERT_NE(last, nullptr);
+        last->meLevelState = PlayerLevelData::E_LEVEL_STATE_OPEN;
+        Progression::SetCurrentIntersection(2);
+        Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
+        Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
+        Progression::SetCurrentLevel(u"classic3");
+        Progression::getCurrentSession()->StartRound();
+        Results::InitializeLevel();
+        StarAwardManager::SetStarsForCurrentLevel();
+        ASSERT_FALSE(StarAwardManager::maCurrentLevelStarAwardsToWin.empty());
+        ASSERT_TRUE(StarAwardManager::AwardStar(StarAwardManager::maCurrentLevelStarAwardsToWin[0]));
+        WorldScreen::mPlayer.Reset();
+        WorldScreen::mPlayer.AddScore(1000);
+        Profile::FinishedLevel();
+        EXPECT_TRUE(Results::mbTollJustFilled);
+        EXPECT_EQ(Results::miLocationTollUnlockedIndex, 1);
     }
     // What a frame of the sequence showed.
     struct Seen {
@@ -139,24 +154,7 @@ void ExpectSoundAt(const MixerInstance* sound, float heard, float key, int id)
 TEST_F(LocationUnlockTest, AStarFillingTheTollEndsOnTheStripWithTheUnlockOfTheNextLocation)
 {
     StartAtMainMenu();
-    WinStars(14);
-    PlayerLevelData* last = Profile::GetCurrentProfilePlayerLevelData(u"classic3");
-    ASSERT_NE(last, nullptr);
-    last->meLevelState = PlayerLevelData::E_LEVEL_STATE_OPEN;
-    Progression::SetCurrentIntersection(2);
-    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
-    Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
-    Progression::SetCurrentLevel(u"classic3");
-    Progression::getCurrentSession()->StartRound();
-    Results::InitializeLevel();
-    StarAwardManager::SetStarsForCurrentLevel();
-    ASSERT_FALSE(StarAwardManager::maCurrentLevelStarAwardsToWin.empty());
-    ASSERT_TRUE(StarAwardManager::AwardStar(StarAwardManager::maCurrentLevelStarAwardsToWin[0]));
-    WorldScreen::mPlayer.Reset();
-    WorldScreen::mPlayer.AddScore(1000);
-    Profile::FinishedLevel();
-    EXPECT_TRUE(Results::mbTollJustFilled);
-    EXPECT_EQ(Results::miLocationTollUnlockedIndex, 1);
+    FinishTheLevelThatFillsTheFirstToll();
 
     F::StartFrontEndLoad();
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_REWARDS, 200));
@@ -216,6 +214,25 @@ TEST_F(LocationUnlockTest, AStarFillingTheTollEndsOnTheStripWithTheUnlockOfTheNe
     EnterLocationSelect();
     EXPECT_EQ(Locations()->getState(), L::E_STATE_IDLE);
     EXPECT_EQ(Locations()->getUnlockAnimation(), nullptr);
+}
+
+// A game that ends before its strip showed the unlock leaves nothing of it to the next game
+// started in the process: the next game's strip is at rest and takes a tap at once, as in a
+// program started afresh.
+TEST_F(LocationUnlockTest, AnUnlockNotShownBeforeTheGameEndsIsNotShownByTheNextGame)
+{
+    StartAtMainMenu();
+    FinishTheLevelThatFillsTheFirstToll();
+    ASSERT_TRUE(Results::mbTollJustFilled);
+
+    StartAtMainMenu();
+    EnterLocationSelect();
+    EXPECT_EQ(Locations()->getState(), L::E_STATE_IDLE);
+    EXPECT_EQ(Locations()->getUnlockAnimation(), nullptr);
+    EXPECT_TRUE(Results::maNewEventsUnlocked.empty());
+    Frame();
+    Tap(Locations()->getLocationLayer(0));
+    EXPECT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT, 5));
 }
 
 // Each toll's unlock pans from the remembered location to the opened one, shows its stars needed

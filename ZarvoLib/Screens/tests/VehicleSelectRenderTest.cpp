@@ -7,14 +7,9 @@
 
 #include <string>
 
-#include "AnimationTestSupport.h"
 #include "AudioTestScope.h"
-#include "DataBuilder/DefaultAnimations.h"
-#include "TestSupport/PreparedGame.h"
-#include "TestSupport/UIRender.h"
+#include "LayoutScreenRender.h"
 #include "Z4Gt2d/CGt2dScene.h"
-#include "ZarvoLibAnimation/AnimationDictionary.h"
-#include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibProfile/PlayerVehicleData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -26,30 +21,12 @@ namespace {
 
 using namespace ZarvoLib;
 
-class VehicleSelectRender : public TestSupport::UIRender {
+class VehicleSelectRender : public LayoutScreenRender {
 protected:
-    void SetUp() override
-    {
-        UIRender::SetUp();
-        if (HasFatalFailure())
-            return;
-        std::string error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(GameTest::PreparedGame::GetDataRoot(), &error))
-            << error;
-        for (int calls = 0; !AnimationDictionary::LoadContent(); ++calls)
-            ASSERT_LT(calls, 100);
-        UseTestFont({&Fonts::m2dHelveticaStdMedCn, &Fonts::m2dHelveticaStdCnBd, &Fonts::m2dHelveticaStdBd});
-        View::SetGameTimestep(1.0f / 30.0f);
-        View::miScreenWidth = 1280;
-        View::miScreenHeight = 720;
-    }
     void TearDown() override
     {
-        AnimationTest::ResetRegistries();
         Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NONE);
-        Progression::Reset();
-        Profile::Reset();
-        UIRender::TearDown();
+        LayoutScreenRender::TearDown();
     }
 };
 

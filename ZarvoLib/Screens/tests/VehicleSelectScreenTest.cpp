@@ -311,6 +311,17 @@ TEST_F(VehicleSelectScreenTest, AnUnknownStartNameHighlightsTheMiddleVehicle)
     EXPECT_EQ(Panel().GetCurrentSelectedVehicleInternalName(), u"medium_player_red");
 }
 
+// Loading the players (as when a save is chosen) puts the garage's highlight back to the middle
+// vehicle, so the next player does not start on the last one's choice.
+TEST_F(VehicleSelectScreenTest, LoadingThePlayersResetsTheHighlight)
+{
+    EnterGarage();
+    Tap(&Card(6).getVehicleImage());
+    ASSERT_EQ(List().getSelectedIndex(), 6);
+    Profile::LoadPlayerProfiles();
+    EXPECT_EQ(List().getSelectedIndex(), 3);
+}
+
 // Each paint press (Y or the paint button) moves the vehicle to its next colour with the paint
 // sound; black joins the cycle only once the game is finished, and only the black middle vehicle
 // shows the elite logo.

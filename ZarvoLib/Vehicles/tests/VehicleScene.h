@@ -136,7 +136,8 @@ public:
         FeatureManager::mManholeManager.DeleteManholes();
         FeatureManager::SetFeatureActive(u"magnet", false);
         FeatureManager::mMagnetManager.mfSmashbreakerOffTime = -1.0f;
-        FeatureManager::mIceCreamVanManager = IceCreamVanManager();
+        FeatureManager::mIceCreamVanManager.Reset();
+        FeatureManager::mIceCreamVanManager.mVanPosition = Microsoft::Xna::Framework::Vector3();
         LastHurrah::mbInLastHurrah = false;
         GasTankManager::mpGasTankerType = nullptr;
         Detonator::mpDetonated = nullptr;

@@ -269,6 +269,7 @@ void View::Update(GameTime* time)
     mAutoSaveComponent->setPosition(mServerCommunicationComponent->getVisible() ? mRaisedStatusIconPosition
                                                                                 : mStatusIconPosition);
     mSimAnimator.Update(mfSimTimestep);
+    mNetworkManager->Update();
     AchievementManager::Update();
     InputManager::maPreviousPadState[Xna::PlayerIndex::One] = InputManager::maPadState[Xna::PlayerIndex::One];
     // The game leaves its servers when the player has signed out of the platform's online service.

@@ -1,6 +1,7 @@
 // The view's statics back to their start values, with the managers that keep view-wide state.
 // Apart from ViewStatics.cpp, whose members the game's readers use without the managers.
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibView/View.h"
@@ -27,6 +28,7 @@ void View::ResetStatics()
     SimSpeedManager::Reset();
     InputManager::setShowRealInput(false);
     ScreenTransitions::maTransitions.clear();
+    Results::Reset();
 }
 
 } // namespace ZarvoLib

@@ -118,8 +118,7 @@ Object::~Object()
 bool Object::TakeSlot()
 {
     if (!mbFreeObjectIndicesInitialised) {
-        for (int i = KI_NUM_OBJECTS - 1; i >= 0; --i)
-            maFreeObjectIndices.maiIndices[maFreeObjectIndices.miCount++] = i;
+        FillFreeIndices();
         mbFreeObjectIndicesInitialised = true;
     }
     if (maFreeObjectIndices.miCount == 0) {
@@ -146,7 +145,17 @@ void Object::ReleaseSlot()
         maObjects[index] = nullptr;
         maFreeObjectIndices.maiIndices[maFreeObjectIndices.miCount++] = index;
         gbTableFullLogged = false;
+        // The last object gone: the order its level freed them in is forgotten.
+        if (maFreeObjectIndices.miCount == KI_NUM_OBJECTS)
+            FillFreeIndices();
     }
+}
+
+void Object::FillFreeIndices()
+{
+    maFreeObjectIndices.miCount = 0;
+    for (int i = KI_NUM_OBJECTS - 1; i >= 0; --i)
+        maFreeObjectIndices.maiIndices[maFreeObjectIndices.miCount++] = i;
 }
 
 float Object::LayerDepthForHeight() const

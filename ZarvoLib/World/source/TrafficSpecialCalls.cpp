@@ -182,6 +182,23 @@ void TrafficManager::SpawnSpecialVehicle(const vystl::wstring& typeName, const v
     HUDOverlay::mSpecialVehiclePointers.AddPointer(&outId);
 }
 
+ArrowId TrafficManager::AnnounceBadCopCar(float delay, int lane)
+{
+    const ArrowId arrow = ArrowManager::GetNextArrowId(true);
+    WorldScreen::OnCallSpecialVehicle(arrow, delay, lane, false);
+    return arrow;
+}
+
+int TrafficManager::GetRoadIndex(const Road* road) const
+{
+    if (mpStage == nullptr)
+        return -1;
+    for (size_t i = 0; i < mpStage->maRoads.size(); ++i)
+        if (mpStage->maRoads[i].get() == road)
+            return static_cast<int>(i);
+    return -1;
+}
+
 bool TrafficManager::GetSpawnBadCopCarPoint(int road, float /*unused*/, Vector3& position, float& heading,
                                             int& lane)
 {

@@ -9,6 +9,7 @@
 #include "WorldScene.h"
 #include "WorldScreenTestAccess.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 
 namespace {
 
@@ -59,6 +60,34 @@ protected:
         for (Target* target : {&mTarget, &mPlayer})
             target->Unload();
         SuperFeatureManager::ResetStandIn();
+    }
+
+    // Makes the playing finale of the type hit the point: the super meteor's blast reaches
+    // everything, the tidal wave's front line crosses the point on screen and the monster's body
+    // stands over it.
+    static void AimAt(ESuperFeature::ESuperFeature type, Vector3 point)
+    {
+        if (type == ESuperFeature::E_METEOR)
+            SuperFeatureManager::mMeteor->mfHitRadius = 1.0e6f;
+        if (type == ESuperFeature::E_TIDAL_WAVE) {
+            ZarvoLib::TidalWave& wave = *SuperFeatureManager::mTidalWave;
+            wave.Trigger();
+            wave.Update(ZarvoLib::StepTime::AtFullSpeed(0.2f));
+            // The line leans 20 degrees right of straight down the screen from its top end.
+            const Vector2 screen = ZarvoLib::WorldScreenCamera::WorldToScreenPosition(point, true);
+            wave.mFrontScreenPosition.X = screen.X - ZarvoLib::TidalWave::KF_LINE_OFFSET -
+                                          screen.Y * std::tan(20.0f * 3.14159265f / 180.0f);
+        }
+        if (type == ESuperFeature::E_MONSTER) {
+            // The body's band moved over the point.
+            ZarvoLib::Monster& monster = *SuperFeatureManager::mMonster;
+            monster.LoadLevel();
+            monster.Trigger();
+            ZarvoLib::MonsterInstance& body = *monster.mpInstance;
+            body.Flatten();
+            body.mPosition.X += point.X - body.GetBodyPosition().X;
+            body.Flatten();
+        }
     }
 
     Target& Place(Target& target, float x, float y, Object::EType type = Object::E_TYPE_PROP)
@@ -156,8 +185,8 @@ TEST_F(ObjectForcesTest, TheTornadoSwirlsPullsTowardsTheRingAndLifts)
     }
 }
 
-// While a finale feature plays and hits everywhere (in the play area), every object but the
-// player's vehicle is hit, once (the finales not built yet stand in for one that hits there).
+// While a finale feature plays and hits an object's point (in the play area), every object but the
+// player's vehicle is hit, once.
 TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
 {
     const int features[] = {ESuperFeature::E_TIDAL_WAVE, ESuperFeature::E_MONSTER, ESuperFeature::E_METEOR};
@@ -167,7 +196,7 @@ TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
         Place(mPlayer, 30.0f, 40.0f,
               static_cast<Object::EType>(Object::E_TYPE_PLAYER_VEHICLE | Object::E_TYPE_VEHICLE));
         SuperFeatureManager::SetPlaying(static_cast<ESuperFeature::ESuperFeature>(feature));
-        UnbuiltSuperFeature::mbHitsEverywhere = true;
+        AimAt(static_cast<ESuperFeature::ESuperFeature>(feature), mTarget.getPosition());
         mTarget.Update(K_FRAME);
         mPlayer.Update(K_FRAME);
         EXPECT_TRUE(mTarget.getHitBySuperFeature());
@@ -176,6 +205,7 @@ TEST_F(ObjectForcesTest, TheFinaleFeaturesHitEveryObjectButThePlayersVehicle)
         mPlayer.Unload();
     }
     Place(mTarget, 10.0f, 40.0f);
+    SuperFeatureManager::mTidalWave->Clear();
     SuperFeatureManager::SetPlaying(ESuperFeature::E_TIDAL_WAVE);
     UnbuiltSuperFeature::mbHitsEverywhere = false;
     mTarget.Update(K_FRAME);

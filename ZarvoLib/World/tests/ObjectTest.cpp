@@ -87,6 +87,23 @@ TEST_F(ObjectTest, UnloadingTwiceReleasesTheSlotOnce)
     EXPECT_EQ(Make()->getId()->miIndex, 2);
 }
 
+// A level's objects leave in the order their managers unload them; once the last has gone, the
+// next level's objects take slots 0, 1, 2, ... as the first level's did, not the freed order.
+TEST_F(ObjectTest, OnceTheTableIsEmptySlotsCountFromZeroAgain)
+{
+    for (int i = 0; i < 3; ++i)
+        Make();
+    for (int i = 0; i < 3; ++i)
+        mObjects[static_cast<size_t>(i)]->Unload();
+    EXPECT_EQ(Object::maFreeObjectIndices.miCount, Object::KI_NUM_OBJECTS);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Make()->getId()->miIndex, i);
+    // With an object still in the table, the last freed slot is still the next one taken.
+    mObjects[3]->Unload();
+    mObjects[4]->Unload();
+    EXPECT_EQ(Make()->getId()->miIndex, 1);
+}
+
 TEST_F(ObjectTest, FullTableRefusesTheNextObjectWithOneLogLine)
 {
     for (int i = 0; i < Object::KI_NUM_OBJECTS; ++i)

@@ -409,7 +409,7 @@ TEST_F(SpecialTraffic, TheIceCreamVanFiresAFrostRingAndNeverFreezes)
     freezer.mVanPosition = van->getPosition();
     van->UpdateFreezing(mStepTime);
     other->UpdateFreezing(mStepTime);
-    freezer = IceCreamVanManager();
+    freezer.Reset();
     EXPECT_EQ(van->getCurrentState(), Vehicle::E_VEHICLE_STATE_DRIVING);
     EXPECT_EQ(other->getCurrentState(), Vehicle::E_VEHICLE_STATE_FROZEN);
 }

@@ -48,6 +48,7 @@ using PelmarParameterMap = vystl::map<vystl::string, vystl::string>;
     X(int, TextureCreateWithNameFunction, (const vystl::string& name, int width, int height))                \
     X(void, BeginRenderingFunction, ())                                                                      \
     X(void, EndRenderingFunction, ())                                                                        \
+    X(void, FlushRenderingFunction, ())                                                                      \
     X(void, ClearBackgroundFunction, (uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha))              \
     X(void, RenderSpriteFunction,                                                                            \
       (int texture, Vector2 position, Graphics::Rectangle* source, Graphics::Color colour, float rotation,   \
@@ -190,7 +191,7 @@ public:
     ZARVO_HARDWARE_INTERFACE_HOOKS(ZARVO_DECLARE_HOOK)
 #undef ZARVO_DECLARE_HOOK
 
-    static constexpr int KI_NUM_HOOKS = 119;
+    static constexpr int KI_NUM_HOOKS = 120;
     // The host keeps one pad, player one's.
     static constexpr int KI_NUM_GAME_PADS = 1;
 

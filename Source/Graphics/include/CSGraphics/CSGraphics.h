@@ -25,6 +25,8 @@ public:
     void RenderBegin();
     // Uploads and draws the frame's sprites.
     void RenderEnd();
+    // Uploads and draws the sprites queued so far; the frame goes on.
+    void FlushSprites();
     // Corners in triangle-strip order (top-left, top-right, bottom-left, bottom-right) in screen
     // pixels, origin at the top left; u and v of the left, right, top and bottom edges.
     void RenderSprite(int textureId, uint8_t r, uint8_t g, uint8_t b, uint8_t a, float x1, float y1, float x2,

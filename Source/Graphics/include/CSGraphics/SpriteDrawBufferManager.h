@@ -68,6 +68,8 @@ public:
     void SetScissorRectangle(int x, int y, int width, int height);
     // Uploads and draws the frame.
     void RenderEnd();
+    // Uploads and draws what the frame holds so far; the frame goes on in the emptied buffers.
+    void Flush();
     // Frees the memory; the GL objects stay. Returns true.
     bool Release();
 
@@ -79,7 +81,6 @@ public:
 
 private:
     void FreeBatches();
-    void Flush();
 
     SpriteBatch maBatches[K_MAX_BATCHES];
     Vy::Allocator::ICoreAllocator* mpAllocator;

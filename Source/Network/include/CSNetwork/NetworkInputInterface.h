@@ -1,9 +1,12 @@
 #pragma once
 // The request side of the platform network layer: the game's online requests arrive here through
-// its request delegates (operation: the id of the game's server operation for the request).
-// Signed-out form: nothing is sent and no operation ever gets a result; each kind of request is
-// logged the first time it arrives. The object only keeps its links.
+// its request delegates (operation: the id of the game's server operation for the request) and
+// become request messages in the network manager's request queue of this update. A request the
+// full queue refuses is lost: its operation gets no result. Requests that need parts not built yet
+// (the platform sign-in token, the web queries, friends, pictures) are logged the first time they
+// arrive and get no result. The object only keeps its links.
 
+#include "HgxNetwork/ServerServiceMessages.h"
 #include "VySTL/string.h"
 
 namespace CSPlayer {
@@ -17,11 +20,26 @@ class NetworkManagerState;
 
 class NetworkInputInterface {
 public:
+    NetworkInputInterface() = default;
+    NetworkInputInterface(const NetworkInputInterface&) = delete;
+    NetworkInputInterface& operator=(const NetworkInputInterface&) = delete;
+    // The static operations never reach an instance that is gone.
+    ~NetworkInputInterface()
+    {
+        if (spInstance == this)
+            spInstance = nullptr;
+    }
+
     // Also makes this the instance GetNetworkInputInterface returns.
     void Construct(const NetworkManagerState* state, NetworkManager* manager,
                    CSPlayer::PlayerManager* players);
     // The instance inside the platform game object; null before it is constructed.
     static NetworkInputInterface* GetNetworkInputInterface() { return spInstance; }
+    NetworkManager* GetNetworkManager() const { return mpManager; }
+
+    // Copies the request (size bytes) into this update's request queue with the tag; false when
+    // the queue is full or there is no manager.
+    static bool RequestServerService(const HgxNetwork::ServerServiceRequest* request, int size, int tag);
 
     static void Connect(int operation, bool flag);
     static void Disconnect();

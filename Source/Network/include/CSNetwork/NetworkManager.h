@@ -1,23 +1,101 @@
 #pragma once
-// The platform network layer's manager. Signed-out form: it never connects; telemetry events
-// are queued while telemetry is enabled (off by default) and leave with ProcessAfterSimulation,
-// which here only counts them.
+// The platform network layer's manager. It owns the frame's message queues: the game's requests
+// of one update (16 messages, 10,240 bytes) go to the service collections after the simulation;
+// before the next simulation the queues of updates and results are emptied and refilled with the
+// services' answers, which the game finds by operation id during that update only. It reads the
+// online environment from the optional configuration file. Telemetry events are queued while
+// telemetry is enabled (off by default) and leave with ProcessAfterSimulation, which here only
+// counts them. No service collection is attached until the online services are built, so no
+// request is answered except by the manager's own refusals.
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "CSNetwork/TelemetryEvent.h"
+#include "HgxNetwork/ServerServiceMessages.h"
 
 namespace CSNetwork {
 
+enum ENetworkEnvironment : int32_t {
+    E_NETWORK_ENVIRONMENT_DEV = 0,
+    E_NETWORK_ENVIRONMENT_TEST = 1,
+    E_NETWORK_ENVIRONMENT_CERT = 2,
+    E_NETWORK_ENVIRONMENT_PROD = 3,
+    E_NETWORK_ENVIRONMENT_NOT_SET = 4,
+};
+
+// A set of services that takes the requests of its types after the simulation and gives its
+// answers before the next one.
+class IServiceCollection {
+public:
+    virtual ~IServiceCollection() = default;
+    virtual void ProcessBeforeSimulation(HgxNetwork::ServerServiceUpdatesQueue* updates,
+                                         HgxNetwork::ServerServiceResultsQueue* results) = 0;
+    virtual void ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue* requests,
+                                        const HgxNetwork::ServerOperationCancelQueue* cancels) = 0;
+};
+
 class NetworkManager {
 public:
+    static constexpr int32_t KI_REQUEST_MESSAGES = 16;
+    static constexpr int32_t KI_REQUEST_BYTES = 10240;
+    static constexpr int32_t KI_ANSWER_MESSAGES = 16;
+    static constexpr int32_t KI_ANSWER_BYTES = 2048;
+    static constexpr const char* KAPC_ENVIRONMENT_NAMES[4] = {"DEV", "TEST", "CERT", "PROD"};
+    // The slots of the network SDK's and the online services' collections.
+    enum ECollection { E_COLLECTION_SDK = 0, E_COLLECTION_CORVA = 1, E_NUM_COLLECTIONS = 2 };
+
+    // Reads a key of the optional configuration file into out (size bytes); false without the
+    // file or the key.
+    using ConfigReader = std::function<bool(const char* key, char* out, int size)>;
+
     void Construct();
-    bool Prepare() { return true; }
-    void ProcessBeforeSimulation() { }
-    // Sends the telemetry events queued in this update.
+    // Picks the environment (PROD unless the configuration file names another).
+    bool Prepare();
+    // Empties the answer queues and collects the services' answers of this update.
+    void ProcessBeforeSimulation();
+    // Hands this update's requests to the services, sends the telemetry events queued in this
+    // update, then empties the request queue.
     void ProcessAfterSimulation();
-    bool Release() { return true; }
+    bool Release();
     void Destruct();
+
+    void SetConfigReader(ConfigReader reader) { mConfigReader = std::move(reader); }
+    void ReadEnvironmentFromFile();
+    ENetworkEnvironment GetEnvironment() const { return meEnvironment; }
+
+    // The platform's collection in that slot (null takes it away).
+    void AttachCollection(ECollection slot, IServiceCollection* collection)
+    {
+        mapCollections[slot] = collection;
+    }
+
+    // Copies the request into this update's request queue; false (nothing written) when full.
+    bool PostRequest(const HgxNetwork::ServerServiceRequest* request, int32_t size, int32_t tag);
+    // A result the manager gives itself (a request it cannot send): visible in the next update.
+    void PostLocalResult(int32_t operation, int32_t error);
+
+    const HgxNetwork::ServerServiceRequestQueue& GetRequests() const { return mRequests; }
+    const HgxNetwork::ServerServiceUpdatesQueue& GetUpdates() const { return mUpdates; }
+    const HgxNetwork::ServerServiceResultsQueue& GetResults() const { return mResults; }
+    HgxNetwork::ServerOperationCancelQueue& GetCancelQueue() { return mCancels; }
+
+    // The online-services connection dropped during this update.
+    void OnDisconnectedFromCorva() { mbDisconnected = true; }
+    bool HasDisconnected() const { return mbDisconnected; }
+    void SetLoggedInToFerroby(bool loggedIn) { mbLoggedInToFerroby = loggedIn; }
+    bool IsLoggedInToFerroby() const { return mbLoggedInToFerroby; }
+
+    // The test account of the development log-in: empty unless the settings give one.
+    void SetTestAccount(const std::u16string& email, const std::u16string& password)
+    {
+        mTestAccountEmail = email;
+        mTestAccountPassword = password;
+    }
+    const std::u16string& GetTestAccountEmail() const { return mTestAccountEmail; }
+    const std::u16string& GetTestAccountPassword() const { return mTestAccountPassword; }
 
     bool IsConnected() const { return false; }
     bool IsTelemetryEnabled() const { return mbTelemetryEnabled; }
@@ -29,6 +107,26 @@ public:
     const std::vector<TelemetryEvent>& getSentEvents() const { return mSent; }
 
 private:
+    HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceRequest, KI_REQUEST_MESSAGES, KI_REQUEST_BYTES,
+                                     true>
+        mRequests;
+    HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceUpdate, KI_ANSWER_MESSAGES, KI_ANSWER_BYTES,
+                                     false>
+        mUpdates;
+    HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceResult, KI_ANSWER_MESSAGES, KI_ANSWER_BYTES,
+                                     false>
+        mResults;
+    // The manager's own answers, moved into the result queue at the next update.
+    HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceResult, KI_REQUEST_MESSAGES, 512, false>
+        mLocalResults;
+    HgxNetwork::ServerOperationCancelQueue mCancels;
+    IServiceCollection* mapCollections[E_NUM_COLLECTIONS] = {};
+    ENetworkEnvironment meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
+    ConfigReader mConfigReader;
+    bool mbDisconnected = false;
+    bool mbLoggedInToFerroby = true;
+    std::u16string mTestAccountEmail;
+    std::u16string mTestAccountPassword;
     bool mbTelemetryEnabled = false;
     std::vector<TelemetryEvent> mQueued;
     std::vector<TelemetryEvent> mSent;

@@ -1,10 +1,14 @@
 #pragma once
 // State queries of the platform network layer, which the game reads through its state delegates.
-// Signed-out form: no operation finishes and none fails, nothing is connected or logged in, no
-// texts, no friends, and the downloaded game configuration is absent (every key answers its
-// default). The online friends list never becomes valid unless a test says so.
+// Operations are answered from the network manager's result queue, which holds the answers of
+// the current update only; disconnection is the manager's flag of this update. The rest is the
+// signed-out form: nothing is connected or logged in, no texts, no friends, and the downloaded
+// game configuration is absent (every key answers its default). The online friends list never
+// becomes valid unless a test says so.
 
 #include <cstdint>
+
+#include "HgxNetwork/ServerServiceMessages.h"
 
 #include "VySTL/string.h"
 
@@ -14,6 +18,16 @@ class NetworkManager;
 
 class NetworkManagerState {
 public:
+    NetworkManagerState() = default;
+    NetworkManagerState(const NetworkManagerState&) = delete;
+    NetworkManagerState& operator=(const NetworkManagerState&) = delete;
+    // The static operations never reach an instance that is gone.
+    ~NetworkManagerState()
+    {
+        if (spInstance == this)
+            spInstance = nullptr;
+    }
+
     // Also makes this the instance GetNetworkManagerState returns.
     void Construct(NetworkManager* manager);
     // The instance inside the platform game object; null before it is constructed.
@@ -22,6 +36,12 @@ public:
     bool IsServerFriendsListValid() const { return mbServerFriendsListValid; }
     void SetServerFriendsListValid(bool valid) { mbServerFriendsListValid = valid; }
 
+    // This update's answer queues (null before the manager is linked).
+    const HgxNetwork::ServerServiceUpdatesQueue* GetServerServiceUpdates() const;
+    const HgxNetwork::ServerServiceResultsQueue* GetServerServiceResults() const;
+
+    // True when this update's results hold one for that id; error and SDK error of the first such
+    // result, 0 without one.
     static bool IsServerOpFinished(int operation);
     static int GetServerOpError(int operation);
     static int GetServerOpSDKError(int operation);

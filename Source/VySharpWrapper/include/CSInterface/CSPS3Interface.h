@@ -70,6 +70,9 @@ public:
     static void ResumeRendering();
     static void BeginRendering() { }
     static void EndRendering() { }
+    // Draws the sprites queued so far now, in the render state set now (a stencil mask), instead
+    // of at the frame's end.
+    static void FlushRendering();
     static void SetRenderAssertsEnabled(bool) { }
 
     // Fonts, through the platform game object's font manager. A load gives the font's handle (0,

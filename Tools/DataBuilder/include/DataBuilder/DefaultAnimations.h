@@ -11,10 +11,10 @@
 // ({title_name_mid}); a panel that grows in and fades out (source "UI\ios_style\POP_UP_SIDE");
 // and a darkening backdrop over the whole screen ({ios_vignette}). Names written {KEY} take their
 // image from the game's UI image table. The panel's size and tilt vary from layout to layout.
-// "BUS" plays the same way straight through (no idle section); "GLINT" is a lone sheen crossing the
-// screen's centre in one second. "QUENLARIS_GAMES", the studio splash, holds a faint vignette over
+// "BUS", the about screens' layout, is only the dark backdrop and the texture pass, with the same
+// timing; "GLINT" is a lone sheen crossing the screen's centre in one second. "QUENLARIS_GAMES", the studio splash, holds a faint vignette over
 // the start-up still for KF_SPLASH_LENGTH. "EVENT_instruction", the instruction card's
-// layout, plays straight through as "BUS" does and holds a dark panel, the card's picture (source
+// layout, plays straight through (no idle section) and holds a dark panel, the card's picture (source
 // "UI\ios_style\EVENT_FLICK-INSTRUCTIONS.png") and the places the card's title and continue
 // button follow ("UI\ios_style\EVENT_TITLE_INSTRUCTIONS.png", "UI\ios_style\CONTINUE_END.png").
 

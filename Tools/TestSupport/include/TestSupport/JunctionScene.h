@@ -297,6 +297,8 @@ public:
             ZarvoLib::WorldScreen::mSpriteManager3d.DrawOverObjects();
         }
         ZarvoLib::Rendering::StopDrawingFromCamera();
+        if (mDrawOver)
+            mDrawOver();
         mpGame->Game().RenderEnd();
     }
 
@@ -325,6 +327,9 @@ public:
     // What the frame draws of the world's objects, between the ground and the sprites over the
     // objects, inside a sprite batch sorted back to front; nothing when empty.
     std::function<void(ZarvoLib::Camera&)> mDrawObjects;
+    // What the frame draws over the world once its camera's drawing has ended (the screen's own
+    // layers); nothing when empty.
+    std::function<void()> mDrawOver;
 
     // Waits until the GL has drawn everything asked of it.
     static void Finish() { Platform::GL().Finish(); }

@@ -22,7 +22,12 @@
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/FeatureDefinition.h"
+#include "ZarvoLibFeatures/BadCopCarManager.h"
+#include "ZarvoLibFeatures/BulldozerManager.h"
+#include "ZarvoLibFeatures/GasTankManager.h"
+#include "ZarvoLibFeatures/GoodCopCarManager.h"
 #include "ZarvoLibFeatures/IceCreamVanManager.h"
+#include "ZarvoLibFeatures/LimoManager.h"
 #include "ZarvoLibFeatures/FogManager.h"
 #include "ZarvoLibFeatures/GoldCarManager.h"
 #include "ZarvoLibFeatures/Magnet.h"
@@ -206,10 +211,17 @@ public:
     // then; the world screen's explosion and escape hooks and the special-vehicle threshold ask them).
     static inline PizzaVanManager* mPizzaVanManager = nullptr;
     static inline AmbulanceManager* mAmbulanceManager = nullptr;
-    // The state the ice-cream van feature will own (tests and tools set it until its class is
-    // built).
+    // The single-vehicle features the world screen tells of explosions.
+    static inline GasTankManager* mGasTankManager = nullptr;
+    static inline BulldozerManager* mBulldozerManager = nullptr;
+    static inline LimoManager* mLimoManager = nullptr;
+    static inline BadCopCarManager* mBadCopCarManager = nullptr;
+    static inline GoodCopCarManager* mGoodCopCarManager = nullptr;
+    // The ice-cream van, filed under "ice_cream"; here from the start, as every vehicle asks it
+    // whether the traffic freezes.
     static inline IceCreamVanManager mIceCreamVanManager;
-    // What the taxis ask of the taxi feature (its fleet and its drivers' lines).
+    // The taxis, filed under "taxi"; here from the start, as each taxi asks it for its place in the
+    // fleet and its driver's line.
     static inline TaxiManager mTaxiManager;
     // The meteor shower, filed under "meteor".
     static inline MeteorManager mMeteorManager;

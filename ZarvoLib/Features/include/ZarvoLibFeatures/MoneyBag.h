@@ -148,6 +148,10 @@ public:
     MoneyBagManager(const MoneyBagManager&) = delete;
     MoneyBagManager& operator=(const MoneyBagManager&) = delete;
 
+    // The world's bags for the process (the world screen's mMoneyBagManager names this object);
+    // the features that throw bags reach it here.
+    static MoneyBagManager mWorldMoneyBags;
+
     // The current stage's money-bag placements, in the stage's order.
     void LoadStage();
     // Frees the placements and forgets the bags (the prop manager deletes them).

@@ -1,11 +1,12 @@
 #pragma once
 // What the vehicles ask of the features whose blasts ignite what they hit (the gas tanker, the
 // detonator, the last hurrah, the missile truck): the delay before a vehicle so hit explodes,
-// which source counts as theirs, and whether the last hurrah runs. The gas tanker and the missile
-// truck are not built yet: their stand-in state says neither runs until a test or tool sets it.
+// which source counts as theirs, and whether the last hurrah runs. The missile
+// truck is not built yet: its stand-in state says it does not run until a test or tool sets it.
 
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibFeatures/Feature.h"
+#include "ZarvoLibFeatures/GasTankManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFeatures/Meteor.h"
 #include "ZarvoLibPulse/ObjectId.h"
@@ -16,20 +17,6 @@ namespace ZarvoLib {
 class HUDMessageID;
 class Object;
 class VehicleType;
-
-// The delay every one of these features gives: a vehicle caught by its blast explodes 0.5 s later,
-// wherever it stands.
-constexpr float KF_FEATURE_EXPLOSION_TIME = 0.5f;
-
-class GasTankManager {
-public:
-    using Vector3 = Microsoft::Xna::Framework::Vector3;
-    // The gas tanker's vehicle type; null while the feature has none.
-    static VehicleType* GetGasTankerType() { return mpGasTankerType; }
-    static float GetExplosionTime(Vector3 /*from*/, Vector3 /*to*/) { return KF_FEATURE_EXPLOSION_TIME; }
-
-    static inline VehicleType* mpGasTankerType = nullptr;
-};
 
 // The detonator feature: a spoken 10.2 s countdown, then the player's vehicle blasts everything
 // around it (the blast's victims explode 0.5 s later). Active from the trigger through the

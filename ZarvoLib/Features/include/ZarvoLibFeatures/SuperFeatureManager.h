@@ -9,9 +9,8 @@
 //
 // A stage that names no super feature (or no known one) has none: the queries then answer their
 // "none" values, and a hand-over without one is a stage data error that ends the level at once.
-// The finales whose classes are not built yet (super meteor, tidal wave, monster) are unbuilt
-// super features that end at once; the tidal wave and monster queries answer the stand-in values
-// below until their classes are built. All static; main thread only.
+// A type without a finale class of its own would be an unbuilt super feature that ends at once.
+// All static; main thread only.
 
 #include <memory>
 
@@ -21,8 +20,11 @@
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "Z4Strings/StringId.h"
+#include "ZarvoLibFeatures/Monster.h"
 #include "ZarvoLibFeatures/Plane.h"
 #include "ZarvoLibFeatures/SuperFeature.h"
+#include "ZarvoLibFeatures/SuperMeteor.h"
+#include "ZarvoLibFeatures/TidalWave.h"
 #include "ZarvoLibFeatures/Tornado.h"
 #include "ZarvoLibFeatures/UFO.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
@@ -124,20 +126,22 @@ public:
     static Vector3 GetTornadoPosition(float height);
     static Vector3 GetTornadoLayerPosition(const ObjectId* object);
     static float GetTornadoLayerRadius(const ObjectId* object);
-    // The finales' stand-in answers until their classes are built.
-    static Vector2 GetMonsterFootForce(const Vector3& /*position*/) { return mMonsterFootForce; }
-    static Vector2 GetTidalWaveForce(const Vector3& /*position*/) { return mTidalWaveForce; }
-    static bool getIsGroundWet() { return mbIsGroundWet; }
-    static void ClearMonsterFootprints() { }
+    // The monster's foot push on a vehicle at the position; its footprints gone (the ground's
+    // stage transitions).
+    static Vector2 GetMonsterFootForce(const Vector3& position);
+    // The tidal wave's push on a vehicle at the position, and whether it wets the ground.
+    static Vector2 GetTidalWaveForce(const Vector3& position);
+    static bool getIsGroundWet();
+    static void ClearMonsterFootprints();
 
     // The six finales in the order tornado, UFO, plane, super meteor, tidal wave, monster.
     static inline vystl::vector<SuperFeature*> maSuperFeature;
     static inline Tornado* mTornado = nullptr;
     static inline UFO* mUFO = nullptr;
     static inline Plane* mPlane = nullptr;
-    static inline SuperFeature* mMeteor = nullptr;
-    static inline SuperFeature* mTidalWave = nullptr;
-    static inline SuperFeature* mMonster = nullptr;
+    static inline SuperMeteor* mMeteor = nullptr;
+    static inline TidalWave* mTidalWave = nullptr;
+    static inline Monster* mMonster = nullptr;
     static inline SuperFeature* mCurrentSuperFeature = nullptr;
     static inline vystl::map<vystl::wstring, ESuperFeature::ESuperFeature> mSuperFeatureDefinitions;
     static inline vystl::map<int, StringId::EStringId> mStartHUDMessageLine;
@@ -154,11 +158,6 @@ public:
     static inline MixerInstance* mFeatureAudioInstance = nullptr;
     static inline HUDMessageID mStartHUDMessageID;
     static inline HUDMessageID mEndHUDMessageID;
-
-    // Stand-in answers of the finales not built yet (tests and tools).
-    static inline bool mbIsGroundWet = false;
-    static inline Vector2 mMonsterFootForce;
-    static inline Vector2 mTidalWaveForce;
 
     // Test and tool aids: the finale of the type (or key) plays and no other does, creating the
     // finales first; and everything back to "nothing plays".

@@ -135,8 +135,6 @@ public:
     };
     static const char* const KAPC_MONITOR_NAMES[KI_NUM_MONITORS];
 
-    // The play area in metres (minimum x, minimum y, maximum x, maximum y).
-    static constexpr Vector4 K_PLAY_RECTANGLE{-10.0f, 30.0f, 175.0f, 130.0f};
     // The world point the camera looks at when nothing is followed, metres; feature and
     // special-vehicle zooms go there.
     static constexpr Vector3 K_SCREEN_CENTRE{80.0f, 85.0f, 0.0f};
@@ -276,8 +274,6 @@ public:
 
     // Coordinates and queries (the conversions through the camera are WorldScreenCamera's).
     static Vector2 WorldToScreenRect(Vector3* centre, Vector2* size);
-    // Strictly inside the play area less the margins.
-    static bool IsPointInPlayArea(Vector3 point, float marginX, float marginY);
     static Vector4 GetPlayAreaRectangle(bool fixed);
     static Vector4 getFocalArea();
     static float TimeToWaveTrafficVehicleOnScreen(int wave, ArrowId arrow);
@@ -317,7 +313,7 @@ public:
 
     // The world, for the process.
     static inline PropManager mPropManager;
-    static inline MoneyBagManager mMoneyBagManager;
+    static inline MoneyBagManager& mMoneyBagManager = MoneyBagManager::mWorldMoneyBags;
     static inline HUDOverlay mHUDOverlay;
     static inline ScreenFlowManager<ELevelState>* mpOverlayFlow = nullptr;
     static inline BaseScreen* mpEventOverlayScreen = nullptr;

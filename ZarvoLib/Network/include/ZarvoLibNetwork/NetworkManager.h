@@ -1,26 +1,39 @@
 #pragma once
-// The game's network layer, created by the game view. In this form it holds the silent sign-in
-// manager, the view-model manager, the request manager and the platform's state queries, and answers whether the game is logged in to its online
-// servers (never, unless a test says so); it sends and receives nothing.
+// The game's network layer, created by the game view, which calls Update once per game update
+// after its 2D scene. It holds the silent sign-in manager, the view-model manager, the request
+// manager, the game's requests and state queries, and the flags of the player's connection to the
+// game's web components and of the connection-error pop-up.
 
-#include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
+#include "ZarvoLibNetwork/NetworkRequests.h"
+#include "ZarvoLibNetwork/NetworkStateQueries.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
 #include "ZarvoLibNetwork/SilentSignInManager.h"
 
 namespace ZarvoLib {
 namespace Network {
 
+class IConnectionErrorPopUp;
+
 class NetworkManager {
 public:
+    NetworkManager() : mNetworkManagerState(this) { }
+
     // One-time set-up when the view initialises.
     void Construct() { }
+    // The per-update step: the connection-lost pulse.
+    void Update();
     SilentSignInManager* GetSilentSignInManager() { return &mSilentSignInManager; }
     NetworkViewModelManager* GetNetworkViewModelManager() { return &mNetworkViewModelManager; }
     NetworkHTTPRequestManager* GetNetworkHTTPRequestManager() { return &mNetworkHTTPRequestManager; }
-    NetworkManagerState* GetNetworkManagerState() { return &mNetworkManagerState; }
-    // True while the game is logged in to its online servers.
-    bool IsLoggedInToServers() const { return mbLoggedInToServers; }
+    NetworkStateQueries* GetNetworkManagerState() { return &mNetworkManagerState; }
+    NetworkRequests* GetNetworkInputInterface() { return &mNetworkInputInterface; }
+    // True while the game is logged in to its online servers: connected and logged in to the
+    // online services and taken as logged in to the web components (or a test says so).
+    bool IsLoggedInToServers() const
+    {
+        return mbLoggedInToServers || mNetworkManagerState.IsLoggedInToServers();
+    }
     // Test aid.
     void setLoggedInToServers(bool loggedIn) { mbLoggedInToServers = loggedIn; }
     // Whether a query to the online servers can be tried: only while logged in, here (no silent
@@ -37,12 +50,36 @@ public:
     void FlagHasSignedInThisBoot() { mbHasSignedInThisBoot = true; }
     void UnflagHasSignedInThisBoot() { mbHasSignedInThisBoot = false; }
 
+    // The connect screen's entry: the player is taken as logged in to the web components, and the
+    // platform is told.
+    void InitialiseFerrobyConnection();
+    // Set and cleared by the sign-in and the HTTP queue; a fall starts the one-update pulse.
+    void SetLoggedInToFerroby(bool loggedIn) { mbLoggedInToFerroby = loggedIn; }
+    bool IsLoggedInToFerroby() const { return mbLoggedInToFerroby; }
+    // True for exactly the one update in which the web-component login fell.
+    bool IsFerrobyConnectionLost() const { return mbFerrobyConnectionLost; }
+
+    // Shows the connection-error pop-up once: further calls only clear the pop-up service's pending
+    // error code, until AllowDisconnectMessages.
+    void ShowConnectionError();
+    void AllowDisconnectMessages() { mbConnectionErrorShown = false; }
+    bool IsConnectionErrorShown() const { return mbConnectionErrorShown; }
+    // The pop-up service registers itself here once (null takes it away); without one no pop-up
+    // can be shown.
+    static void SetConnectionErrorPopUp(IConnectionErrorPopUp* popUp) { spConnectionErrorPopUp = popUp; }
+
 private:
     SilentSignInManager mSilentSignInManager;
     NetworkViewModelManager mNetworkViewModelManager;
     NetworkHTTPRequestManager mNetworkHTTPRequestManager;
-    NetworkManagerState mNetworkManagerState;
+    NetworkStateQueries mNetworkManagerState;
+    NetworkRequests mNetworkInputInterface;
+    static IConnectionErrorPopUp* spConnectionErrorPopUp;
     bool mbLoggedInToServers = false;
+    bool mbLoggedInToFerroby = false;
+    bool mbWasLoggedInToFerroby = false;
+    bool mbFerrobyConnectionLost = false;
+    bool mbConnectionErrorShown = false;
     bool mbNetworkOperationActive = false;
     bool mbHasSignedInThisBoot = false;
 };

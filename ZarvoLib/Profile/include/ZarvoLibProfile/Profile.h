@@ -63,6 +63,11 @@ public:
     // name, cut to the longest name a record keeps; levels of the catalogue and player vehicles
     // that a loaded record lacks are added. Nothing is saved on a load.
     static void LoadPlayerProfiles();
+    // What loading the players first asks of the vehicle select screen above this area: put its
+    // highlight back to the start, so a newly loaded player does not inherit the last one's. The
+    // flow manager gives it while its screens exist (null: nothing to reset).
+    using SelectionReset = void (*)();
+    static void SetVehicleSelectionReset(SelectionReset reset) { mpResetVehicleSelection = reset; }
     // Creates the first player (a record of every catalogue level and every player vehicle, the
     // default unlocks applied) and saves; false, with nothing changed, when there is a player.
     static bool AddPlayerProfile(const vystl::wstring& name);
@@ -272,6 +277,7 @@ private:
     static PlayerXMLData* ProgressRecord();
 
     static int miConstructs;
+    static inline SelectionReset mpResetVehicleSelection = nullptr;
 };
 
 } // namespace ZarvoLib

@@ -92,6 +92,10 @@ public:
     // A building name shared by several prop types has one counter.
     static void RegisterBuilding(const vystl::wstring& name);
     static void InitializeLevel();
+    // The level's record and what the last level's end left for the front end to show (a toll
+    // filled, events opened) back to their start values: a game started again in this process
+    // shows nothing a game before it won.
+    static void Reset();
     static void OnStageTryAgain();
     // Once per frame of play.
     static void Update();

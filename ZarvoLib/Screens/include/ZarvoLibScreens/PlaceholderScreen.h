@@ -7,8 +7,7 @@
 //
 // No placeholder is a dead end: unless it is built without one (a load screen that leaves by
 // itself), it draws a back button, and the button or the pad's B button (Escape in a window)
-// returns where the screen came from, as its own screen will: the settings to the pause menu in
-// a level (which keeps the level paused) and to the main menu outside one, the vehicle select to
+// returns where the screen came from, as its own screen will: the vehicle select to
 // the event select (to the recommendations for a recommended event), the sign-in entry to where
 // the sign-in flow was entered from, any other to the screen it was entered from.
 

@@ -14,6 +14,10 @@ public:
     // (destroyed, or its stage unloaded).
     virtual void OnBuildingHealthShown(const ObjectId* /*building*/) { }
     virtual void OnBuildingHealthHidden(const ObjectId* /*building*/) { }
+    // A special vehicle a feature called is on the road with its health shown, or has its health
+    // shown no more (it exploded or crashed).
+    virtual void OnSpecialVehicleHealthShown(const ObjectId* /*vehicle*/) { }
+    virtual void OnSpecialVehicleHealthHidden(const ObjectId* /*vehicle*/) { }
     // The player's vehicle moved this far (m) in a step of driving, or of its afterflick.
     virtual void OnDistanceDriven(float /*metres*/) { }
     virtual void OnAfterflickDistanceMoved(float /*metres*/) { }

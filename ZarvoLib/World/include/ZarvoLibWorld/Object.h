@@ -6,7 +6,9 @@
 // Every live object holds one slot of a static table of 1024; other parts of the game keep its
 // ObjectId and look it up with Find, so an id whose object was unloaded, or whose slot now holds
 // another object, finds nothing. Slots are handed out 0, 1, 2, ... at first and then the last
-// freed first; serials start at 1 and are never reused. With all 1024 slots taken, Initialise
+// freed first; once every object has left the table it hands them out from 0 again, so a level
+// loaded after another gets the slots the first level got (objects are updated and touched in
+// slot order, so play depends on it). Serials start at 1 and are never reused. With all 1024 slots taken, Initialise
 // refuses the object (logged once until a slot is freed): it answers false, the object stays
 // unloaded and its id invalid, and callers skip it.
 //
@@ -427,6 +429,8 @@ private:
     void UpdateSuperFeatureHit(bool playing, int feature);
     bool TakeSlot();
     void ReleaseSlot();
+    // Every slot free, to be handed out 0, 1, 2, ...
+    static void FillFreeIndices();
     float LayerDepthForHeight() const;
     void StartMonitor(int monitor) const;
     void StopMonitor(int monitor) const;

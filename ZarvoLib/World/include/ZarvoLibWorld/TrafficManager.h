@@ -151,6 +151,8 @@ public:
     static Model3D* GetModel(const vystl::wstring& name);
     void LoadExtraVehicleModels(const vystl::wstring& typeName);
     const vystl::vector<vystl::wstring>& GetModelKeys() const { return maModelKeys; }
+    // Test aid: the level's model keys as its load would leave them.
+    void setModelKeys(const vystl::vector<vystl::wstring>& keys) { maModelKeys = keys; }
 
     // Getters.
     int getNumEscaped() const { return miNumEscaped; }
@@ -272,6 +274,11 @@ public:
     // emptiest entry lane's spawn position, heading and lane; false when no entry lane has room.
     // The float is not used.
     bool GetSpawnBadCopCarPoint(int road, float unused, Vector3& position, float& heading, int& lane);
+    // A bad cop's call due after the delay on the lane: a new special-vehicle arrow for it, which
+    // the world screen is told of (its HUD shows the incoming car).
+    ArrowId AnnounceBadCopCar(float delay, int lane);
+    // The road's index in the current stage's road list; -1 for a road not of the stage.
+    int GetRoadIndex(const Road* road) const;
     // A bad cop of type "car_police" at the point, registered, its id written, its HUD pointer
     // added.
     void SpawnBadCopCar(Vector3 position, float heading, ObjectId& outId, ArrowId arrow);

@@ -147,16 +147,7 @@ unsigned BmpFont::GetGlyphIds(const char* text, unsigned length, uint16_t* glyph
 
 bool BmpFont::IsCharSupported(char16_t c, Script script)
 {
-    if (c < 0x80) {
-        return true;
-    }
-    if (script == K_SCRIPT_NONE) {
-        return c == 0xFFFF || mCharMap.count(c) != 0;
-    }
-    if (script == K_SCRIPT_COMMON || script == K_SCRIPT_HAN || script == K_SCRIPT_LATIN) {
-        return mCharMap.count(c) != 0;
-    }
-    return IsScriptSupported(script);
+    return IsCharSupportedByMap(c, script, mCharMap.count(c) != 0);
 }
 
 bool BmpFont::GetKerning(uint16_t firstGlyphId, uint16_t secondGlyphId, Kerning& kerning, int direction, bool)

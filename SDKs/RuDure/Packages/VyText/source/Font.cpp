@@ -77,6 +77,20 @@ bool Font::IsScriptSupported(int script) const
     return (mSupportedScriptSet[script / 32] >> (script % 32)) & 1u;
 }
 
+bool Font::IsCharSupportedByMap(char16_t c, Script script, bool mapped) const
+{
+    if (c < 0x80) {
+        return true;
+    }
+    if (script == K_SCRIPT_NONE) {
+        return c == 0xFFFF || mapped;
+    }
+    if (script == K_SCRIPT_COMMON || script == K_SCRIPT_HAN || script == K_SCRIPT_LATIN) {
+        return mapped;
+    }
+    return IsScriptSupported(script);
+}
+
 bool Font::IsInvisibleCharacter(char16_t c)
 {
     return c == 0x00AD || c == 0x034F || (c >= 0x200B && c <= 0x200F) || c == 0x2028 ||

@@ -14,6 +14,7 @@
 #include "VyText/BmpFont.h"
 #include "VyText/GlyphCache.h"
 #include "VyText/OutlineFont.h"
+#include "VyText/PolygonFont.h"
 #include "VyText/StringHelpers.h"
 #include "VyText/TextEngine.h"
 #include "VyText/TextStreams.h"
@@ -44,6 +45,22 @@ void ForEachFamily(const TextStyle& style, Visit visit)
         name[K_FAMILY_NAME_CAPACITY - 1] = 0;
         visit(slot, name);
     }
+}
+
+// A polygon font opened on the stream, holding one reference; null when it cannot be made or
+// the stream holds no polygon font.
+Font* NewPolygonFont(Vy::Allocator::ICoreAllocator* allocator, Vy::IO::IStream* stream)
+{
+    auto* font = CoreNew<PolygonFont>(allocator, "VyText/PolygonFont", allocator);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    font->AddRef();
+    if (stream == nullptr || !font->Open(stream)) {
+        font->Release();
+        return nullptr;
+    }
+    return font;
 }
 
 } // namespace
@@ -359,7 +376,12 @@ unsigned FontServer::AddFace(Vy::IO::IStream* stream, FontType type, FontDescrip
         if (type == K_FONT_TYPE_OUTLINE) {
             added = AddOutlineFaces(source, description);
         }
-        // Polygon (4) files have no reader here: nothing is added for them.
+        if (type == K_FONT_TYPE_POLYGON) {
+            PolygonFont font(mpCoreAllocator);
+            if (font.Open(stream) && font.GetFontDescription(source.mFontDescription)) {
+                added = AddFaceSource(source, description) ? 1 : 0;
+            }
+        }
     }
     stream->Release();
     return added;
@@ -569,6 +591,8 @@ Font* FontServer::CreateNewFont(FaceSource* source, const TextStyle& style, bool
         font = CreateBmpFont(source);
     } else if (source->mFontType == K_FONT_TYPE_OUTLINE) {
         font = CreateOutlineFont(source, style);
+    } else if (source->mFontType == K_FONT_TYPE_POLYGON) {
+        font = NewPolygonFont(mpCoreAllocator, source->mpStream);
     }
     if (font == nullptr) {
         return nullptr;

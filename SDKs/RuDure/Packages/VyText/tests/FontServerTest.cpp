@@ -293,7 +293,6 @@ TEST_F(FontServerTest, FilesThatAreNotBitmapFontsAddNothing)
 {
     Vy::IO::IStream* stream = NewTextStream(HandFontText(), &allocator);
     EXPECT_EQ(server.AddFace(stream, K_FONT_TYPE_OUTLINE, nullptr), 0u);
-    EXPECT_EQ(server.AddFace(stream, K_FONT_TYPE_POLYGON, nullptr), 0u);
     EXPECT_EQ(server.AddFace(stream, K_FONT_TYPE_NONE, nullptr), 0u);
     stream->Release();
     EXPECT_EQ(AddFont("Size: 12\n"), 0u) << "a bitmap font without a family name";
@@ -308,6 +307,30 @@ TEST_F(FontServerTest, FilesThatAreNotBitmapFontsAddNothing)
     EXPECT_EQ(server.EnumerateFonts(nullptr, 0), 0u);
     EXPECT_EQ(server.GetFont(nullptr, nullptr, 0, u'a', K_SCRIPT_LATIN, true), nullptr) << "no face at all";
     EXPECT_EQ(allocator.miLive.load(), 0) << "every stream given back";
+}
+
+TEST_F(FontServerTest, PolygonFontsRegisterAndAreMadeForTheirFamily)
+{
+    const std::string polygonFont =
+        "Family: Mesh\nSize: 12\nGlyphMetricsMap: 1 65 10 12 0 11 10\nCharMapSet: 1 65 65\n";
+    Vy::IO::IStream* notAFont = NewTextStream("Family: Mesh\nSize: 12\n", &allocator);
+    EXPECT_EQ(server.AddFace(notAFont, K_FONT_TYPE_POLYGON, nullptr), 0u) << "no character map or metrics";
+    notAFont->Release();
+    Vy::IO::IStream* stream = NewTextStream(polygonFont, &allocator);
+    FontDescription added;
+    ASSERT_EQ(server.AddFace(stream, K_FONT_TYPE_POLYGON, &added), 1u);
+    stream->Release();
+    EXPECT_EQ(std::u16string(added.mFamily), u"Mesh");
+    const TextStyle style = Style(u"Mesh");
+    Font* font = server.GetFont(&style, nullptr, 0, u'A', K_SCRIPT_LATIN, true);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetFontType(), K_FONT_TYPE_POLYGON);
+    EXPECT_EQ(Family(font), "Mesh");
+    uint16_t glyphId = 0;
+    const char16_t a = u'A';
+    EXPECT_EQ(font->GetGlyphIds(&a, 1, &glyphId, false, 2, false), 1u);
+    EXPECT_EQ(glyphId, 65);
+    font->Release();
 }
 
 TEST_F(FontServerTest, AnAddedFontIsFoundButNoOtherIsMadeFromIt)

@@ -195,6 +195,10 @@ public:
     // characters per script; the common script is always in. Font kinds call it once opened.
     void SetupSupportedScriptSet();
     bool IsScriptSupported(int script) const;
+    // IsCharSupported for font kinds with a plain character map (mapped: c has an entry):
+    // characters below 0x80 always; for any script 0xFFFF or a mapped character; for the common,
+    // Han and Latin scripts a mapped character; otherwise the script's bit in the supported set.
+    bool IsCharSupportedByMap(char16_t c, Script script, bool mapped) const;
 
     Vy::Allocator::ICoreAllocator* GetAllocator() const { return mpCoreAllocator; }
     int GetRefCount() const { return mnRefCount.load(std::memory_order_relaxed); }

@@ -10,8 +10,8 @@
 // recursive lock, so a server may be shared between threads. The fonts it hands out are shared:
 // their reference counts are atomic and each font kind locks its own work.
 //
-// Bitmap fonts (type 1) and outline fonts (type 2, TrueType) are read; polygon files register no
-// face and no font is made for them.
+// Bitmap fonts (type 1), outline fonts (type 2, TrueType) and polygon fonts (type 4, meshes) are
+// read.
 
 #include <array>
 #include <cstdint>

@@ -4,6 +4,8 @@
 
 #include "ErrorExit.h"
 #include "Fontara/SfntClass.h"
+#include "Fontara/SbitClass.h"
+#include "Fontara/StrokeFont.h"
 #include "Fontara/T2KTT.h"
 
 namespace Fontara {
@@ -50,6 +52,13 @@ void FreeTables(sfntClass* t)
     Delete_slocClass(t->sloc);
     Delete_kernClass(t->kern);
     Delete_cmapClass(t->cmap);
+    FF_Delete_ffstClass(static_cast<ffstClass*>(t->ffst));
+    FF_Delete_ffhmClass(static_cast<ffhmClass*>(t->ffhm));
+    t->ffst = t->ffhm = nullptr;
+    Delete_blocClass(static_cast<blocClass*>(t->bloc));
+    Delete_ebscClass(static_cast<ebscClass*>(t->ebsc));
+    t->bloc = t->ebsc = nullptr;
+    t->ebdtOffset = 0;
     t->offsetTable0 = nullptr;
     t->ttcfOffsets = nullptr;
     t->head = nullptr;
@@ -109,6 +118,39 @@ void ReadCollectionHeader(sfntClass* t, InputStream* in, int32_t fontIndex)
     Seek_InputStream(in, t->ttcfOffsets[fontIndex]);
 }
 
+// The embedded bitmap strikes (EBLC or bloc, EBDT or bdat, EBSC). A font without outlines
+// takes the nearest strike for a size it has none of.
+void ReadStrikes(sfntClass* t, InputStream* in)
+{
+    const sfnt_DirectoryEntry* data = FindTable(t->offsetTable0, Tag("EBDT"));
+    if (!data)
+        data = FindTable(t->offsetTable0, Tag("bdat"));
+    const uint32_t locationTag = FindTable(t->offsetTable0, Tag("EBLC")) ? Tag("EBLC") : Tag("bloc");
+    InputStream* s = data ? TableStream(t, in, locationTag) : nullptr;
+    if (!s)
+        return;
+    tsiMemhandler* mem = t->mem;
+    t->bloc = New_blocClass(mem, t->loca ? 0 : 1, s);
+    Delete_InputStream(s, nullptr);
+    t->ebdtOffset = data->offset;
+    t->ebsc = ReadTable(t, in, Tag("EBSC"), [mem](InputStream* e) { return New_ebscClass(mem, e); });
+}
+
+// The stroke parameters (defaults without an ffst table, unless the font has CFF data) and the
+// advance widths of a stroke font.
+void ReadStrokeTables(sfntClass* t, InputStream* in)
+{
+    tsiMemhandler* mem = t->mem;
+    const sfnt_DirectoryEntry* ffst = nullptr;
+    if (InputStream* s = TableStream(t, in, Tag("ffst"), &ffst)) {
+        t->ffst = FF_New_ffstClass(mem, s, ffst->length);
+        Delete_InputStream(s, nullptr);
+    } else if (t->cffLength == 0) {
+        t->ffst = FF_New_ffstClass(mem, nullptr, 0);
+    }
+    t->ffhm = ReadTable(t, in, Tag("ffhm"), [mem](InputStream* s) { return FF_New_ffhmClass(mem, s); });
+}
+
 } // namespace
 
 void CacheKeyTables_sfntClass(sfntClass* t, InputStream* in, int32_t fontIndex)
@@ -134,6 +176,7 @@ void CacheKeyTables_sfntClass(sfntClass* t, InputStream* in, int32_t fontIndex)
             return New_locaClass(mem, s, format, e->length);
         });
     }
+    ReadStrikes(t, in);
     if (const sfnt_DirectoryEntry* e = FindTable(t->offsetTable0, Tag("CFF "))) {
         t->cffOffset = e->offset;
         t->cffLength = e->length;
@@ -146,6 +189,7 @@ void CacheKeyTables_sfntClass(sfntClass* t, InputStream* in, int32_t fontIndex)
         Seek_InputStream(in, e->offset);
         t->sloc = FF_New_slocClass(mem, in);
     }
+    ReadStrokeTables(t, in);
     if (t->hhea && t->maxp) {
         const int32_t glyphs = t->maxp->numGlyphs;
         const int32_t metrics = t->hhea->numberOfHMetrics;
@@ -216,6 +260,10 @@ sfntClass* FF_New_sfntClass(tsiMemhandler* mem, int fontType, int32_t fontIndex,
             t->GetAWParam1 = t;
         }
         t->numGlyphs = GetNumGlyphs_sfntClass(t);
+        if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat && t->ffhm) {
+            t->GetAWFuncPtr2 = FF_GetAW_ffhmClass;
+            t->GetAWParam2 = t->ffhm;
+        }
         if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat && !t->GetAWFuncPtr2 && t->hmtx) {
             t->GetAWFuncPtr1 = Get_Upem_Width;
             t->GetAWParam1 = t;

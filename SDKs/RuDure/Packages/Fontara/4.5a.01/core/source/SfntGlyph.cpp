@@ -2,6 +2,7 @@
 // glyf (or the compact encoding of glyph data format 2000), and its four phantom points.
 #include "ComponentBuffer.h"
 #include "Fontara/SfntClass.h"
+#include "Fontara/StrokeFont.h"
 
 namespace Fontara {
 
@@ -136,6 +137,11 @@ GlyphClass* ReadGlyf(sfntClass* t, InputStream* in, bool readHints, const GlyphM
 
 GlyphClass* GetGlyphByIndex(sfntClass* t, int32_t index, bool readHints, uint16_t* aw, uint16_t* ah)
 {
+    if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat) {
+        GlyphClass* stroked = ff_New_GlyphClassT2KS(t, nullptr, index, aw, ah, 0, 0);
+        stroked->glyphIndex = static_cast<uint16_t>(index);
+        return stroked;
+    }
     GlyphClass* g;
     GlyphMetrics m;
     const bool readable = t->head && t->loca && (t->hmtx || t->vmtx) && index >= 0 && index < t->numGlyphs &&

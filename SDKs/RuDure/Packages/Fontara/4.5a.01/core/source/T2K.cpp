@@ -8,6 +8,7 @@
 #include "ErrorExit.h"
 #include "Fontara/PixelWriters.h"
 #include "Fontara/T2KTT.h"
+#include "T2KSbits.h"
 
 namespace Fontara {
 
@@ -113,6 +114,8 @@ void ComputeFontWideMetrics(T2K* t)
 {
     t->hori.isValid = 0;
     t->vert.isValid = 0;
+    if (T2K_SbitFontWideMetrics(t))
+        return;
     FontWideMetrics h{};
     FontWideMetrics v{};
     GetFontWideOutlineMetrics(t->font, &h, &v);
@@ -562,7 +565,7 @@ void T2K_NewTransformation(T2K* t, bool doSetUpNow, int32_t xRes, int32_t yRes, 
         SetupBitCache(t);
         const int32_t smaller = t->xPixelsPerEm < t->yPixelsPerEm ? t->xPixelsPerEm : t->yPixelsPerEm;
         t->flatness = smaller * 64 / (2 * t->upem);
-        // This reader has no embedded bitmap locations: outlines are always used.
+        // Strikes are drawn upright only.
         t->enableSbits = enableSbits && t->is_Identity && font->bloc;
         ComputeFontWideMetrics(t);
         return 0;
@@ -624,15 +627,22 @@ void T2K_RenderGlyph(T2K* t, uint32_t code, int8_t xFracPenDelta, int8_t yFracPe
         cmd &= ~T2K_GRID_FIT;
         t->useBitmapAlloc = (t->bitmapAlloc && !t->postRender && !(cmd & T2K_GREY_OUT)) ? 1 : 0;
         t->embeddedBitmapWasUsed = 0;
-        if (cmd & T2K_TV_MODE)
-            SetHinterScale(t);
-        RenderGlyphInternal(t, code, 0, xFracPenDelta, yFracPenDelta, greyScaleLevel, cmd);
-        t->horizontalMetricsAreValid = 1;
-        t->verticalMetricsAreValid = 0;
+        if (T2K_RenderEmbeddedBitmap(t, code, greyScaleLevel, cmd)) {
+            t->embeddedBitmapWasUsed = 1;
+        } else {
+            if (cmd & T2K_TV_MODE)
+                SetHinterScale(t);
+            RenderGlyphInternal(t, code, 0, xFracPenDelta, yFracPenDelta, greyScaleLevel, cmd);
+            t->horizontalMetricsAreValid = 1;
+            t->verticalMetricsAreValid = 0;
+        }
         if (t->postRender)
             t->postRender(t, t->postRenderData);
-        // Renderings at three times the resolution along one axis become grey or LCD pixels.
-        if (!(cmd & T2K_SKIP_SCAN_BM)) {
+        // Renderings at three times the resolution along one axis become grey or LCD pixels. The
+        // writers read a coverage byte per sub-pixel: a 1-bit outline rendering (level 0) has
+        // none to give them and stays as it is.
+        const bool coverageBytes = t->embeddedBitmapWasUsed || greyScaleLevel != 0;
+        if (!(cmd & T2K_SKIP_SCAN_BM) && coverageBytes) {
             if (cmd & (T2K_LCD_HOR_RGB | T2K_LCD_HOR_BGR))
                 T2K_WriteToExtHorLCDPixels(t, cmd);
             else if (cmd & (T2K_LCD_VER_BGR | T2K_LCD_VER_RGB))

@@ -32,6 +32,19 @@ protected:
     }
 };
 
+TEST_F(PixelWriters, MonochromeRenderingsStayMonochrome)
+{
+    // The writers read one coverage byte per sub-pixel; a 1-bit rendering holds an eighth of that,
+    // so it is returned as a monochrome bitmap instead of being read past its end.
+    ASSERT_EQ(SetSize(24, 72), 0);
+    for (const int extra : {T2K_GREY_OUT, T2K_LCD_HOR_RGB, T2K_LCD_VER_BGR}) {
+        ASSERT_EQ(Render(36, 0, T2K_CODE_IS_GINDEX | T2K_SCAN_CONVERT | extra), 0) << extra;
+        ASSERT_GT(mT2K->width, 8);
+        EXPECT_EQ(mT2K->rowBytes, (mT2K->width + 7) / 8) << extra;
+        Purge(1);
+    }
+}
+
 TEST_F(PixelWriters, OutputSizesAndFullCoverage)
 {
     ASSERT_EQ(SetSize(48, 72), 0);

@@ -1,10 +1,11 @@
 #pragma once
 // The font reader. FF_FontTypeFromStream tells what a stream holds; FF_New_sfntClass reads an
 // sfnt font (TrueType or OpenType, or one font of a "ttcf" collection) over it and answers for its
-// glyphs, glyph indices, advances, kerning, names and font-wide metrics. The readers of Type 1,
-// bare CFF and PFR data, the CFF outlines of OpenType fonts, stroke fonts and embedded bitmaps are
-// not part of this reader: those types, and OpenType fonts with CFF outlines, are refused with
-// 10025, and a stroke font's glyph is empty.
+// glyphs, glyph indices, advances, kerning, names and font-wide metrics, and reads the strike index
+// of its embedded bitmaps (SbitClass.h; bloc and ebsc, with ebdtOffset where the images start).
+// Stroke fonts (glyph data format 2002) are read through StrokeFont.h. The readers of Type 1,
+// bare CFF and PFR data and the CFF outlines of OpenType fonts are not part of this reader: those
+// types, and OpenType fonts with CFF outlines, are refused with 10025.
 //
 // Ownership: every record belongs to the handler given at creation; the font stream may belong to
 // another (the face's). One thread at a time.
@@ -65,11 +66,11 @@ struct sfntClass {
     void* cff;
     void* PFR;
     slocClass* sloc;
-    void* ffst;
-    void* ffhm;
-    void* bloc;
-    void* ebsc;
-    uint32_t ebdtOffset;
+    void* ffst; // ffstClass (stroke parameters), or null
+    void* ffhm; // ffhmClass (stroke advances), or null
+    void* bloc; // blocClass, or null without strikes
+    void* ebsc; // ebscClass, or null
+    uint32_t ebdtOffset; // of EBDT (or bdat) in the font stream
     void* t2kTT;
     void* t1Hint;
     uint32_t ttcfVersion;

@@ -1,0 +1,314 @@
+#include "CorvaSDK/CorvaHub.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/TdfDecoder.h"
+#include "CorvaSDK/UserSessionsComponent.h"
+#include "GreltSDK/NetCrit.h"
+#include "GreltSDK/NetTick.h"
+
+namespace Corva {
+
+namespace {
+
+constexpr uint32_t fourCc(const char (&text)[5])
+{
+    return (static_cast<uint32_t>(text[0]) << 24) | (static_cast<uint32_t>(text[1]) << 16) |
+           (static_cast<uint32_t>(text[2]) << 8) | static_cast<uint32_t>(text[3]);
+}
+
+int32_t defaultNetStatus(uint32_t selector)
+{
+    if (selector == fourCc("vers"))
+        return -1;
+    if (selector == fourCc("open"))
+        return 1;
+    return 0;
+}
+
+CorvaHub::NetStatusFunction gNetStatus = &defaultNetStatus;
+
+// The memory group each known API id is freed to (0: the hub does not destroy it).
+constexpr MemoryGroupId kApiGroups[CorvaHub::K_API_COUNT] = {0,  2,  4,  5, 6, 7, 8, 11, 9,
+                                                             13, 14, 12, 0, 0, 0, 0, 1};
+constexpr bool apiOwnedByHub(uint32_t id)
+{
+    return (id >= 1 && id <= 11) || id == 16;
+}
+
+// Arrays of the framework group, built in place.
+template <class T>
+T* newArray(uint32_t count)
+{
+    if (count == 0)
+        return nullptr;
+    void* memory = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(T) * count);
+    if (memory == nullptr)
+        return nullptr;
+    T* items = static_cast<T*>(memory);
+    for (uint32_t i = 0; i < count; ++i)
+        new (items + i) T();
+    return items;
+}
+template <class T>
+void deleteArray(T* items, uint32_t count)
+{
+    if (items == nullptr)
+        return;
+    for (uint32_t i = count; i-- > 0;)
+        items[i].~T();
+    Allocator::free(MEM_GROUP_FRAMEWORK, items);
+}
+
+} // namespace
+
+void CorvaHub::setNetStatusFunction(NetStatusFunction function)
+{
+    gNetStatus = function ? function : &defaultNetStatus;
+}
+
+int32_t CorvaHub::initialize(CorvaHub** hub, const InitParameters& parameters,
+                             Vy::Allocator::ICoreAllocator* allocator, LogFunction, void*)
+{
+    if (*hub != nullptr)
+        return SDK_ERR_CORVA_HUB_ALREADY_INITIALIZED;
+    if (parameters.ClientName[0] == '\0')
+        return SDK_ERR_NO_CLIENT_NAME_PROVIDED;
+    if (parameters.ClientVersion[0] == '\0')
+        return SDK_ERR_NO_CLIENT_VERSION_PROVIDED;
+    if (parameters.ClientSkuId[0] == '\0')
+        return SDK_ERR_NO_CLIENT_SKU_ID_PROVIDED;
+    if (parameters.ServiceName[0] == '\0')
+        return SDK_ERR_NO_SERVICE_NAME_PROVIDED;
+    const int32_t version = gNetStatus(fourCc("vers"));
+    if (version != -1 && static_cast<uint32_t>(version) != K_GS_VERSION)
+        return SDK_ERR_GS_VERSION_MISMATCH;
+    if (gNetStatus(fourCc("open")) == 0)
+        return SDK_ERR_GRELTSOCK_UNINITIALIZED;
+    // The 'scbs' control and the player-sync service do nothing in this network layer: not made.
+
+    for (unsigned slot = 0; slot < Allocator::K_SLOT_COUNT; ++slot) {
+        const auto group = static_cast<MemoryGroupId>(slot);
+        if (!Allocator::isSet(group))
+            Allocator::setAllocator(group, allocator);
+    }
+
+    void* memory = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(CorvaHub));
+    if (memory == nullptr)
+        return SDK_ERR_NO_MEM;
+    auto* created = new (memory) CorvaHub(parameters);
+    *hub = created;
+    return created->initializeInternal();
+}
+
+void CorvaHub::shutdown(CorvaHub* hub)
+{
+    if (hub == nullptr)
+        return;
+    hub->~CorvaHub();
+    Allocator::free(MEM_GROUP_FRAMEWORK, hub);
+}
+
+CorvaHub::CorvaHub(const InitParameters& parameters)
+    : miUserCount(parameters.UserCount), mParameters(parameters), miPreviousTick(NetTick())
+{
+    mpUserStates = newArray<UserStateProvider>(miUserCount);
+    mpStateHelpers = newArray<StateHelper>(miUserCount);
+    mpComponentManagers = newArray<ComponentManager>(miUserCount);
+    void* lock = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(NetCritT));
+    if (lock != nullptr) {
+        mpLock = static_cast<NetCritT*>(lock);
+        NetCritInit(mpLock, "CorvaSDK");
+    }
+}
+
+int32_t CorvaHub::initializeInternal()
+{
+    if (miUserCount != 0 &&
+        (mpUserStates == nullptr || mpStateHelpers == nullptr || mpComponentManagers == nullptr))
+        return SDK_ERR_NO_MEM;
+    if (mpLock == nullptr)
+        return SDK_ERR_NO_MEM;
+    // The scheduler is the first idler.
+    mIdlers.addDispatchee(&mScheduler);
+    for (uint32_t user = 0; user < miUserCount; ++user)
+        mpComponentManagers[user].init(nullptr, user);
+    // Notifications decode with the wire codec, in place. Creating the user-sessions proxy also
+    // links the user-session records, whose census record registers itself with the factory.
+    TdfDecoder::setNotificationDecoder(&mDecoder);
+    UserSessions::createComponent(this);
+    for (uint32_t user = 0; user < miUserCount; ++user) {
+        mpUserStates[user].setUserIndex(user);
+        mpUserStates[user].setState(CorvaStateProvider::STATE_DISCONNECTED, user, 0);
+        mpStateHelpers[user].addProvider(&mpUserStates[user]);
+    }
+    return 0;
+}
+
+CorvaHub::~CorvaHub()
+{
+    deleteArray(mpStateHelpers, miUserCount);
+    mpStateHelpers = nullptr;
+    for (uint32_t id = 0; id < K_API_COUNT; ++id) {
+        API* api = mapApis[id];
+        if (api == nullptr || !apiOwnedByHub(id))
+            continue;
+        mapApis[id] = nullptr;
+        api->~API();
+        Allocator::free(kApiGroups[id], api);
+    }
+    deleteArray(mpComponentManagers, miUserCount);
+    mIdlers.removeDispatchee(&mScheduler);
+    if (mpLock != nullptr) {
+        NetCritKill(mpLock);
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpLock);
+    }
+    deleteArray(mpUserStates, miUserCount);
+    if (&TdfDecoder::notificationDecoder() == &mDecoder)
+        TdfDecoder::setNotificationDecoder(nullptr);
+}
+
+void CorvaHub::idle()
+{
+    if (mbInIdle)
+        return;
+    NetCritEnter(mpLock);
+    mbInIdle = true;
+    const uint32_t now = NetTick();
+    const uint32_t elapsed = now - miPreviousTick;
+    miPreviousTick = now;
+    mIdlers.dispatch(&Idler::idle, now, elapsed);
+    mbInIdle = false;
+    NetCritLeave(mpLock);
+}
+
+ComponentManager* CorvaHub::getComponentManager(uint32_t userIndex) const
+{
+    return userIndex < miUserCount ? &mpComponentManagers[userIndex] : nullptr;
+}
+
+UserStateProvider* CorvaHub::getUserStateProvider(uint32_t userIndex) const
+{
+    return userIndex < miUserCount ? &mpUserStates[userIndex] : nullptr;
+}
+
+StateHelper* CorvaHub::getStateHelper(uint32_t userIndex) const
+{
+    return userIndex < miUserCount && mpStateHelpers ? &mpStateHelpers[userIndex] : nullptr;
+}
+
+void CorvaHub::addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)
+{
+    if (userIndex < miUserCount)
+        mpUserStates[userIndex].userHandlers().addDispatchee(handler);
+}
+
+void CorvaHub::removeUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)
+{
+    if (userIndex < miUserCount)
+        mpUserStates[userIndex].userHandlers().removeDispatchee(handler);
+}
+
+void CorvaHub::addUserStateAPIEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)
+{
+    if (userIndex < miUserCount)
+        mpUserStates[userIndex].apiHandlers().addDispatchee(handler);
+}
+
+void CorvaHub::addUserStateFrameworkEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)
+{
+    if (userIndex < miUserCount)
+        mpUserStates[userIndex].frameworkHandlers().addDispatchee(handler);
+}
+
+void CorvaHub::removeUserStateFrameworkEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)
+{
+    if (userIndex < miUserCount)
+        mpUserStates[userIndex].frameworkHandlers().removeDispatchee(handler);
+}
+
+void CorvaHub::createAPI(uint16_t apiId, API* api)
+{
+    if (api == nullptr || apiId == 0 || apiId >= K_API_COUNT || mapApis[apiId] != nullptr)
+        return;
+    mapApis[apiId] = api;
+    api->logStartupParameters();
+    for (uint32_t user = 0; user < miUserCount; ++user)
+        mpStateHelpers[user].addProvider(api);
+}
+
+namespace {
+constexpr uint32_t typeKey(const CorvaObjectType& type)
+{
+    return (static_cast<uint32_t>(type.mComponent) << 16) | type.mType;
+}
+} // namespace
+
+uint32_t CorvaHub::groupProviderLowerBound(const CorvaObjectType& type) const
+{
+    return mGroupProviders.lowerBound(typeKey(type),
+                                      [](const GroupProviderEntry& entry) { return typeKey(entry.mType); });
+}
+
+bool CorvaHub::addUserGroupProvider(const CorvaObjectType& type, UserGroupProvider* provider)
+{
+    if (provider == nullptr)
+        return false;
+    const uint32_t position = groupProviderLowerBound(type);
+    if (position < mGroupProviders.miCount && mGroupProviders.mpEntries[position].mType == type)
+        return false;
+    return mGroupProviders.insertAt(position, GroupProviderEntry{type, provider});
+}
+
+bool CorvaHub::removeUserGroupProvider(const CorvaObjectType& type, UserGroupProvider* provider)
+{
+    if (provider == nullptr)
+        return false;
+    const uint32_t position = groupProviderLowerBound(type);
+    if (position == mGroupProviders.miCount || !(mGroupProviders.mpEntries[position].mType == type))
+        return false;
+    mGroupProviders.eraseAt(position);
+    return true;
+}
+
+UserGroupProvider* CorvaHub::getUserGroupProvider(const CorvaObjectType& type) const
+{
+    const uint32_t position = groupProviderLowerBound(type);
+    if (position < mGroupProviders.miCount && mGroupProviders.mpEntries[position].mType == type)
+        return mGroupProviders.mpEntries[position].mpProvider;
+    return nullptr;
+}
+
+const char* CorvaHub::getErrorName(int32_t error, uint32_t userIndex) const
+{
+    const ComponentManager* manager = getComponentManager(userIndex);
+    return manager ? manager->getErrorName(error) : coreErrorName(error);
+}
+
+uint32_t CorvaHub::getCurrentTime() const
+{
+    return NetTick();
+}
+
+void CorvaHub::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, int32_t, int32_t newState,
+                                  int32_t error)
+{
+    if (userIndex < miUserCount)
+        mpUserStates[userIndex].setState(newState, userIndex, error);
+}
+
+const char* getCorvaSdkVersionString()
+{
+    static char sVersion[256];
+    static const bool sFormatted = [] {
+        std::snprintf(sVersion, sizeof(sVersion), "%u.%u.%u.%u%s", 3u, 15u, 4u, 0u, "");
+        return true;
+    }();
+    (void)sFormatted;
+    return sVersion;
+}
+
+} // namespace Corva

@@ -1,0 +1,100 @@
+#pragma once
+// The request messages the game's requests become: each starts with the framework's header and
+// carries its payload in fixed fields (wide texts are 16-bit with a terminating zero, cut at the
+// field's capacity).
+
+#include <cstdint>
+
+#include "HgxNetwork/ServerServiceMessages.h"
+
+namespace CSNetwork {
+
+constexpr int KI_EMAIL_CHARS = 257;
+constexpr int KI_PASSWORD_CHARS = 65;
+constexpr int KI_PERSONA_CHARS = 20;
+constexpr int KI_AUTH_TOKEN_BYTES = 1025;
+
+struct ServerServiceConnectRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    uint8_t mbFlag;
+};
+
+struct ServerServiceLogInRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    int32_t miUser;
+    int32_t miController;
+};
+
+struct ServerServicePCLogInRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    char16_t macEmail[KI_EMAIL_CHARS];
+    char16_t macPassword[KI_PASSWORD_CHARS];
+    int32_t miUser;
+};
+
+struct ServerServiceAddPersonaRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    char16_t macPersona[KI_PERSONA_CHARS];
+    int32_t miUser;
+};
+
+struct ServerServiceCreateAccountRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    char macLanguage[4];
+    char16_t macEmail[KI_EMAIL_CHARS];
+    char16_t macPassword[KI_PASSWORD_CHARS];
+    int32_t miUser;
+    int32_t miController;
+};
+
+struct ServerServiceAssociateAccountRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    char16_t macEmail[KI_EMAIL_CHARS];
+    char16_t macPassword[KI_PASSWORD_CHARS];
+    int32_t miUser;
+    int32_t miController;
+};
+
+struct ServerServiceForgotPasswordRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    char16_t macEmail[KI_EMAIL_CHARS];
+    int32_t miUser;
+};
+
+struct ServerServiceAcceptTosRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    int32_t miUser;
+    uint8_t mbAccepted;
+};
+
+// Account info, terms information and documents, cancel log-in, send opt-ins.
+struct ServerServiceUserRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    int32_t miUser;
+};
+
+struct ServerServiceStoreSpammablesRequest {
+    HgxNetwork::ServerServiceRequest mHeader;
+    uint8_t mbVyEmailAllowed;
+    uint8_t mbPartnerEmailAllowed;
+};
+
+struct ServerServiceRequestUploadOfflineGameReport {
+    HgxNetwork::ServerServiceRequest mHeader;
+    int32_t miModeCode;
+    int32_t miLevelKey;
+    int32_t miScore;
+    int32_t miVehicle;
+    int16_t miPending;
+    uint8_t muAlwaysOne;
+    uint8_t mbImproved;
+};
+
+// The mode code the online services know a game-mode type id by (100: 0, 200: 2, 300: 1, else -1).
+int32_t GameReportModeCode(int modeTypeId);
+// The game report's message: level key = type id + level id.
+ServerServiceRequestUploadOfflineGameReport MakeGameReportRequest(int operation, int modeTypeId,
+                                                                  int modeLevelId, int score, int vehicle,
+                                                                  int pending, bool improved);
+
+} // namespace CSNetwork

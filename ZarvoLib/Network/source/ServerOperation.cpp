@@ -1,0 +1,32 @@
+#include "ZarvoLibNetwork/ServerOperation.h"
+
+#include "Platform/LogText.h"
+#include "ZarvoLibInterfaces/NetworkManagerState.h"
+
+namespace ZarvoLib {
+namespace Network {
+
+int ServerOperation::siNextUniqueOperationID = ServerOperation::KI_FIRST_ID;
+
+ServerOperation::ServerOperation(const vystl::wstring& name) : miId(siNextUniqueOperationID), mName(name)
+{
+    siNextUniqueOperationID = miId + 1 > KI_LAST_ID ? KI_FIRST_ID : miId + 1;
+}
+
+void ServerOperation::Update()
+{
+    if (meState != E_STATE_PENDING || NetworkManagerState::mIsServerOpFinishedDelegate == nullptr ||
+        !NetworkManagerState::mIsServerOpFinishedDelegate(miId))
+        return;
+    miError = NetworkManagerState::mGetServerOpErrorDelegate(miId);
+    miSDKError = NetworkManagerState::mGetServerOpSDKErrorDelegate(miId);
+    if (miError == 0) {
+        meState = E_STATE_SUCCEEDED;
+        return;
+    }
+    meState = E_STATE_FAILED;
+    Platform::Log("ServerOperation FAILED %d", miError);
+}
+
+} // namespace Network
+} // namespace ZarvoLib

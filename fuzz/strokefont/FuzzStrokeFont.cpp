@@ -1,0 +1,115 @@
+// Feeds arbitrary bytes to the sfnt reader as a stroke font and reads every glyph (up to a bound)
+// as centre lines and stroked, then renders them monochrome and grey, hinted and not, at two
+// sizes. Every input must end in a clean stop: an error code the rasterizer knows or a glyph whose
+// contours lie inside its points, and every block the rasterizer took given back.
+
+#include <cstdint>
+
+#include "Check.h"
+#include "ErrorExit.h"
+#include "Fontara/StrokeFont.h"
+#include "Fontara/T2K.h"
+#include "FuzzTarget.h"
+#include "RasterizerHeap.h"
+
+namespace {
+
+using namespace Fontara;
+using FuzzSupport::Check;
+
+constexpr int32_t kGlyphs = 16;
+
+bool KnownError(int code)
+{
+    return code == kErrNoMemory || code == kErrReadPastEnd || code == kErrStreamCallback ||
+           code == kErrBadCmapFormat || code == kErrNoGlyph || code == kErrTableFull;
+}
+
+void CheckGlyph(const GlyphClass* g)
+{
+    Check(g->pointCount >= 0 && g->pointCount <= g->pointMax, "point count beyond its arrays");
+    for (int c = 0; c < g->contourCount; ++c)
+        Check(g->startPoint[c] <= g->endPoint[c] + 1 && g->endPoint[c] < g->pointCount,
+              "a contour outside the glyph's points");
+}
+
+// Reads the glyphs directly; false when an error ended the reader (and its handler).
+bool ReadGlyphs(sfntClass* font, tsiMemhandler* mem)
+{
+    int err = 0;
+    FF_RunEntryPoint<int>(mem, &err, 0, [&] {
+        const int32_t glyphs = font->numGlyphs < kGlyphs ? font->numGlyphs : kGlyphs;
+        for (const int marker : {0, 1}) {
+            font->renderMarker = marker;
+            font->hintMode = marker;
+            font->greyLevel = marker ? 0 : 3;
+            font->xScale = font->yScale = 0x8000;
+            for (int32_t g = 0; g <= glyphs; ++g) {
+                GlyphClass* glyph = GetGlyphByIndex(font, g, false, nullptr, nullptr);
+                CheckGlyph(glyph);
+                Delete_GlyphClass(glyph);
+            }
+        }
+        return 0;
+    });
+    Check(err == 0 || KnownError(err), "unknown reading error");
+    return err == 0;
+}
+
+bool Render(sfntClass* font, tsiMemhandler* mem)
+{
+    int err = 0;
+    T2K* t = NewT2K(mem, font, &err);
+    Check(err == 0, "no scaler");
+    for (const int ppem : {9, 40}) {
+        const Fix16Dot16 matrix[4] = {ppem << 16, 0, 0, ppem << 16};
+        T2K_NewTransformation(t, true, 72, 72, matrix, true, &err);
+        if (err) {
+            Check(KnownError(err), "unknown transformation error");
+            return false;
+        }
+        const int32_t glyphs = font->numGlyphs < kGlyphs ? font->numGlyphs : kGlyphs;
+        for (int32_t g = 0; g < glyphs; ++g) {
+            for (const int cmd : {T2K_TV_MODE, T2K_USE_FRAC_PEN}) {
+                for (const uint8_t level : {uint8_t(0), uint8_t(3)}) {
+                    T2K_RenderGlyph(t, uint32_t(g), 0, 0, level, T2K_SCAN_CONVERT | T2K_CODE_IS_GINDEX | cmd,
+                                    &err);
+                    if (err) {
+                        Check(KnownError(err), "unknown render error");
+                        return false;
+                    }
+                    T2K_PurgeMemory(t, 1, &err);
+                }
+            }
+        }
+    }
+    DeleteT2K(t, &err);
+    return true;
+}
+
+void OpenAndRead(const uint8_t* data, size_t size)
+{
+    int err = 0;
+    tsiMemhandler* streamMem = tsi_NewCustomSizeMemhandler(&err, 16);
+    Check(streamMem != nullptr, "no handler");
+    InputStream* in = New_InputStream3(streamMem, data, static_cast<uint32_t>(size), &err);
+    Check(err == 0, "no stream");
+    tsiMemhandler* mem = tsi_NewCustomSizeMemhandler(&err, 96);
+    sfntClass* font = FF_New_sfntClass(mem, kFontTypeTrueType, 0, in, nullptr, nullptr, &err);
+    if (err) {
+        Check(font == nullptr && KnownError(err), "unknown reader error");
+    } else if (ReadGlyphs(font, mem) && Render(font, mem)) {
+        FF_Delete_sfntClass(font, &err);
+        tsi_DeleteMemhandler(mem);
+    }
+    Delete_InputStream(in, &err);
+    tsi_DeleteMemhandler(streamMem);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzSupport::RasterizerHeap::RunBalanced([&] { OpenAndRead(data, size); });
+    return 0;
+}
