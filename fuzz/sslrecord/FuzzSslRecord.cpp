@@ -11,43 +11,8 @@
 
 #include "Check.h"
 #include "FuzzTarget.h"
+#include "LoopbackPeer.h"
 #include "GreltSDK/ProtoSSL.h"
-
-namespace {
-
-int Listener(int* port)
-{
-    static int fd = -1;
-    static int boundPort = 0;
-    if (fd < 0) {
-        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-            ::listen(fd, 4) != 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            FuzzSupport::Check(false, "no loopback listener");
-        boundPort = ntohs(address.sin_port);
-        // Single-threaded: nothing runs by itself, the client is driven by its calls alone.
-        SocketCreate(-1);
-    }
-    *port = boundPort;
-    return fd;
-}
-
-void WriteAll(int fd, const uint8_t* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n <= 0)
-            return;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -55,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size > 60000)
         return 0;
     int port = 0;
-    const int listener = Listener(&port);
+    const int listener = FuzzSupport::LoopbackListener(&port);
     ProtoSSLRefT* ref = ProtoSSLCreate();
     Check(ref != nullptr, "no connection");
     ProtoSSLControl(ref, GRELT_CODE('n', 'c', 'r', 't'), 1, 0, nullptr);
@@ -65,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     Check(server >= 0, "no accepted connection");
     // The bytes fit in the loopback buffers, so they can all go before the client reads.
-    WriteAll(server, data, size);
+    FuzzSupport::WriteAll(server, data, size);
     ::shutdown(server, SHUT_WR);
     int32_t state = 0;
     for (int pass = 0; pass < 100000; ++pass) {

@@ -12,13 +12,13 @@ import nss.nss as nss
 import nss.ssl as ssl
 
 
-def main():
-    database, port = sys.argv[1], int(sys.argv[2])
+def ssl3_listener(database, port, suites=(0x0005, 0x0004, 0x002F, 0x0035)):
+    """A listening SSL 3.0 socket on 127.0.0.1:port serving the certificate "server"."""
     nss.nss_init(database)
     ssl.set_domestic_policy()
     # A server needs its session cache configured before its first handshake.
     ssl.config_server_session_id_cache()
-    for suite in (0x0005, 0x0004, 0x002F, 0x0035):
+    for suite in suites:
         ssl.set_default_cipher_pref(suite, True)
     cert = nss.find_cert_from_nickname("server")
     key = nss.find_key_by_any_cert(cert)
@@ -27,6 +27,11 @@ def main():
     listener.config_secure_server(cert, key, cert.find_kea_type())
     listener.bind(io.NetworkAddress(io.PR_IpAddrLoopback, port))
     listener.listen()
+    return listener
+
+
+def main():
+    listener = ssl3_listener(sys.argv[1], int(sys.argv[2]))
     print("listening", flush=True)
     client, _ = listener.accept()
     # The first application bytes complete the handshake on this side.
