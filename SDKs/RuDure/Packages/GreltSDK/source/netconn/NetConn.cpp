@@ -1,0 +1,286 @@
+// The network connection layer and the main-thread idle list.
+#include "GreltSDK/NetConn.h"
+
+#include "GreltSDK/NetMem.h"
+#include "GreltSDK/NetTick.h"
+#include "GreltSDK/PlatStr.h"
+#include "GreltSDK/Socket.h"
+#include "NetConnStatics.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int32_t kMemId = GRELT_CODE('n', 'c', 'o', 'n');
+constexpr int32_t kIdleSlots = 32;
+constexpr int32_t kIdlePeriodMs = 5;
+constexpr int32_t kVersion = 0x080E0500;
+
+struct NetConnRefT {
+    int32_t iMemGroup;
+    void* pMemGroupUser;
+    int32_t eState; // 0 idle, 1 connecting, 2 connected or failed
+    int32_t iStatus; // 0, '+onl' or '-off'
+    void* pUpnp;
+    int32_t iPeerPort;
+    int32_t iProc;
+};
+
+struct IdleSlotT {
+    NetConnIdleProcT procedure;
+    void* data;
+};
+
+// Process-wide, main thread only.
+NetConnRefT* g_ref = nullptr;
+IdleSlotT g_idle[kIdleSlots];
+uint32_t g_lastPass = 0;
+bool g_passed = false;
+char g_mac[16];
+NetConnSettingsT g_settings{};
+NetConnUpnpModuleT g_upnpModule{};
+
+int32_t UpnpControl(NetConnRefT* ref, int32_t selector, int32_t value)
+{
+    if (ref->pUpnp == nullptr || g_upnpModule.control == nullptr)
+        return -1;
+    return g_upnpModule.control(ref->pUpnp, selector, value, 0, nullptr);
+}
+
+bool IsOffline(int32_t status)
+{
+    return (static_cast<uint32_t>(status) >> 24) == '-';
+}
+
+void Update(void* data, uint32_t tick)
+{
+    NetConnRefT* ref = static_cast<NetConnRefT*>(data);
+    SocketControl(nullptr, GRELT_CODE('i', 'd', 'l', 'e'), static_cast<int32_t>(tick), nullptr, nullptr);
+    if (ref->eState == 1) {
+        ref->iStatus = SocketInfo(nullptr, GRELT_CODE('c', 'o', 'n', 'n'), 0, nullptr, 0);
+        if (ref->iStatus == GRELT_CODE('+', 'o', 'n', 'l')) {
+            // Discovery always; a port mapping on the gateway only where the setting asks.
+            if (ref->iPeerPort != 0 && g_settings.upnpPortMapping != 0) {
+                UpnpControl(ref, GRELT_CODE('p', 'o', 'r', 't'), ref->iPeerPort);
+                UpnpControl(ref, GRELT_CODE('m', 'a', 'c', 'r'), GRELT_CODE('u', 'p', 'n', 'p'));
+            } else {
+                UpnpControl(ref, GRELT_CODE('m', 'a', 'c', 'r'), GRELT_CODE('d', 's', 'c', 'g'));
+            }
+            ref->eState = 2;
+        }
+    }
+    if (ref->eState == 2) {
+        if (!IsOffline(ref->iStatus))
+            ref->iStatus = SocketInfo(nullptr, GRELT_CODE('c', 'o', 'n', 'n'), 0, nullptr, 0);
+        return;
+    }
+    if (IsOffline(ref->iStatus))
+        ref->eState = 2;
+}
+
+} // namespace
+
+namespace GreltNetStatics {
+
+void ResetNetConn()
+{
+    if (g_ref != nullptr)
+        NetConnShutdown(0);
+    NetConnIdleShutdown();
+    g_passed = false;
+    g_lastPass = 0;
+    g_mac[0] = '\0';
+    g_settings = NetConnSettingsT{};
+    g_upnpModule = NetConnUpnpModuleT{};
+}
+
+} // namespace GreltNetStatics
+
+void NetConnSetSettings(const NetConnSettingsT& settings)
+{
+    g_settings = settings;
+}
+
+NetConnSettingsT NetConnGetSettings()
+{
+    return g_settings;
+}
+
+void NetConnSetUpnpModule(const NetConnUpnpModuleT* module)
+{
+    g_upnpModule = module != nullptr ? *module : NetConnUpnpModuleT{};
+}
+
+int32_t NetConnStartup(const char* params)
+{
+    if (g_ref != nullptr)
+        return -1;
+    const char* text = params != nullptr ? params : "";
+    int32_t group = 0;
+    void* user = nullptr;
+    GreltMemGroupQuery(&group, &user);
+    NetConnRefT* ref =
+        static_cast<NetConnRefT*>(GreltMemAlloc(static_cast<int32_t>(sizeof(NetConnRefT)), kMemId, group, user));
+    if (ref == nullptr)
+        return -2;
+    std::memset(ref, 0, sizeof(*ref));
+    ref->iMemGroup = group;
+    ref->pMemGroupUser = user;
+    SocketCreate(gs_stristr(text, "-singlethreaded") != nullptr ? -1 : 10);
+    if (g_settings.upnpEnabled != 0 && g_upnpModule.create != nullptr)
+        ref->pUpnp = g_upnpModule.create();
+    NetConnIdleAdd(Update, ref);
+    g_ref = ref;
+    return 0;
+}
+
+int32_t NetConnShutdown(uint32_t)
+{
+    NetConnRefT* ref = g_ref;
+    if (ref == nullptr)
+        return -1;
+    if (ref->pUpnp != nullptr && g_upnpModule.destroy != nullptr)
+        g_upnpModule.destroy(ref->pUpnp);
+    ref->pUpnp = nullptr;
+    NetConnIdleDel(Update, ref);
+    NetConnIdleShutdown();
+    if (ref->eState != 0) {
+        SocketControl(nullptr, GRELT_CODE('d', 'i', 's', 'c'), 0, nullptr, nullptr);
+        ref->eState = 0;
+        ref->iStatus = 0;
+    }
+    SocketDestroy(0);
+    g_ref = nullptr;
+    GreltMemFree(ref, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+    return 0;
+}
+
+int32_t NetConnConnect(const void*, const char* options, int32_t)
+{
+    NetConnRefT* ref = g_ref;
+    if (ref == nullptr || ref->eState != 0)
+        return 0;
+    const char* port = options != nullptr ? std::strstr(options, "peerport=") : nullptr;
+    if (port != nullptr) {
+        int32_t value = 0;
+        for (port += 9; *port >= '0' && *port <= '9'; ++port)
+            if (value < 100000)
+                value = value * 10 + (*port - '0');
+        ref->iPeerPort = value > 65535 ? 0 : value;
+    }
+    SocketControl(nullptr, GRELT_CODE('c', 'o', 'n', 'n'), 0, nullptr, nullptr);
+    ref->eState = 1;
+    return 0;
+}
+
+int32_t NetConnDisconnect()
+{
+    NetConnRefT* ref = g_ref;
+    if (ref != nullptr && ref->eState != 0) {
+        SocketControl(nullptr, GRELT_CODE('d', 'i', 's', 'c'), 0, nullptr, nullptr);
+        ref->eState = 0;
+        ref->iStatus = 0;
+    }
+    return 0;
+}
+
+int32_t NetConnControl(int32_t selector, int32_t value, int32_t, void* pointer1, void* pointer2)
+{
+    if (g_ref == nullptr)
+        return -1;
+    return SocketControl(nullptr, selector, value, pointer1, pointer2);
+}
+
+int32_t NetConnStatus(int32_t selector, int32_t, void* buffer, int32_t size)
+{
+    if (buffer != nullptr && size > 0)
+        std::memset(buffer, 0, static_cast<size_t>(size));
+    if (selector == GRELT_CODE('v', 'e', 'r', 's'))
+        return kVersion;
+    if (selector == GRELT_CODE('o', 'p', 'e', 'n'))
+        return g_ref != nullptr ? 1 : 0;
+    NetConnRefT* ref = g_ref;
+    if (ref == nullptr)
+        return -1;
+    switch (selector) {
+    case GRELT_CODE('b', 'b', 'n', 'd'):
+    case GRELT_CODE('p', 'l', 'u', 'g'):
+        return 1;
+    case GRELT_CODE('e', 'n', 'v', 'i'):
+    case GRELT_CODE('t', 'y', 'p', 'e'):
+        return 4;
+    case GRELT_CODE('c', 'o', 'n', 'n'):
+        return ref->iStatus;
+    case GRELT_CODE('o', 'n', 'l', 'n'):
+        return ref->iStatus == GRELT_CODE('+', 'o', 'n', 'l') ? 1 : 0;
+    case GRELT_CODE('p', 'r', 'o', 'c'):
+        if (ref->iProc == 0)
+            ref->iProc = -1;
+        return ref->iProc;
+    case GRELT_CODE('u', 'p', 'n', 'p'):
+        if (ref->pUpnp != nullptr && g_upnpModule.status != nullptr &&
+            (g_upnpModule.status(ref->pUpnp, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0) & 8) != 0)
+            return g_upnpModule.status(ref->pUpnp, GRELT_CODE('e', 'x', 't', 'p'), nullptr, 0);
+        break;
+    default:
+        break;
+    }
+    return SocketInfo(nullptr, selector, 0, buffer, size);
+}
+
+const char* NetConnMAC()
+{
+    if (g_mac[0] != '\0')
+        return g_mac;
+    uint8_t mac[6];
+    if (SocketInfo(nullptr, GRELT_CODE('m', 'a', 'c', 'x'), 0, mac, sizeof(mac)) == 0)
+        gs_snzprintf(g_mac, sizeof(g_mac), "$%02x%02x%02x%02x%02x%02x", mac[0], mac[1], mac[2], mac[3], mac[4],
+                     mac[5]);
+    return g_mac;
+}
+
+int32_t NetConnIdleAdd(NetConnIdleProcT procedure, void* data)
+{
+    for (IdleSlotT& slot : g_idle) {
+        if (slot.procedure == nullptr) {
+            slot = IdleSlotT{procedure, data};
+            return 0;
+        }
+        if (slot.procedure == procedure && slot.data == data)
+            return -1;
+    }
+    return -2;
+}
+
+int32_t NetConnIdleDel(NetConnIdleProcT procedure, void* data)
+{
+    for (IdleSlotT& slot : g_idle) {
+        if (slot.procedure == procedure && slot.data == data && procedure != nullptr) {
+            slot = IdleSlotT{};
+            return 0;
+        }
+    }
+    return -1;
+}
+
+void NetConnIdleShutdown()
+{
+    for (IdleSlotT& slot : g_idle)
+        slot = IdleSlotT{};
+}
+
+void NetConnIdle()
+{
+    if (NetConnStatus(GRELT_CODE('o', 'p', 'e', 'n'), 0, nullptr, 0) == 0)
+        return;
+    const uint32_t now = NetTick();
+    // The first pass behaves as if the last was a period ago, so it always runs.
+    const uint32_t last = g_passed ? g_lastPass : now - kIdlePeriodMs;
+    if (NetTickDiff(now, last) < kIdlePeriodMs)
+        return;
+    g_lastPass = now;
+    g_passed = true;
+    for (IdleSlotT& slot : g_idle)
+        if (slot.procedure != nullptr)
+            slot.procedure(slot.data, now);
+}
