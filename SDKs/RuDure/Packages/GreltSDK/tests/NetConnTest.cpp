@@ -43,9 +43,10 @@ TEST_F(NetConn, StatusBeforeAndAfterStartup)
         int32_t selector;
         int32_t result;
     };
-    const Case cases[] = {{Code("vers"), 0x080E0500}, {Code("open"), 1}, {Code("bbnd"), 1}, {Code("plug"), 1},
-                          {Code("envi"), 4},          {Code("type"), 4}, {Code("conn"), 0}, {Code("onln"), 0},
-                          {Code("proc"), -1},         {Code("upnp"), -1}, {Code("zzzz"), -1}};
+    const Case cases[] = {{Code("vers"), 0x080E0500}, {Code("open"), 1}, {Code("bbnd"), 1},
+                          {Code("plug"), 1},          {Code("envi"), 4}, {Code("type"), 4},
+                          {Code("conn"), 0},          {Code("onln"), 0}, {Code("proc"), -1},
+                          {Code("upnp"), -1},         {Code("zzzz"), -1}};
     for (const Case& c : cases)
         EXPECT_EQ(NetConnStatus(c.selector, 0, nullptr, 0), c.result) << std::hex << c.selector;
     EXPECT_EQ(NetConnShutdown(0), 0);

@@ -119,8 +119,8 @@ int32_t NetConnStartup(const char* params)
     int32_t group = 0;
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
-    NetConnRefT* ref =
-        static_cast<NetConnRefT*>(GreltMemAlloc(static_cast<int32_t>(sizeof(NetConnRefT)), kMemId, group, user));
+    NetConnRefT* ref = static_cast<NetConnRefT*>(
+        GreltMemAlloc(static_cast<int32_t>(sizeof(NetConnRefT)), kMemId, group, user));
     if (ref == nullptr)
         return -2;
     std::memset(ref, 0, sizeof(*ref));
@@ -234,8 +234,8 @@ const char* NetConnMAC()
         return g_mac;
     uint8_t mac[6];
     if (SocketInfo(nullptr, GRELT_CODE('m', 'a', 'c', 'x'), 0, mac, sizeof(mac)) == 0)
-        gs_snzprintf(g_mac, sizeof(g_mac), "$%02x%02x%02x%02x%02x%02x", mac[0], mac[1], mac[2], mac[3], mac[4],
-                     mac[5]);
+        gs_snzprintf(g_mac, sizeof(g_mac), "$%02x%02x%02x%02x%02x%02x", mac[0], mac[1], mac[2], mac[3],
+                     mac[4], mac[5]);
     return g_mac;
 }
 

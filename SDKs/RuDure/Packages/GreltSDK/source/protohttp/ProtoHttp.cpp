@@ -223,6 +223,9 @@ int32_t FormatRequest(ProtoHttpRefT* ref, const char* url, const char* data, int
 {
     const int32_t previousState = ref->eState;
     const bool queued = previousState == PROTOHTTP_ST_IDLE && ref->iInpLen > 0;
+    // Answers to an earlier pipeline may still be on their way: they must not be read as the
+    // answer to this request.
+    const bool answersPending = previousState != PROTOHTTP_ST_IDLE && ref->iPipelineDepth > 0;
     if (previousState != PROTOHTTP_ST_IDLE) {
         ResetResponse(ref);
         ref->bReconnect = 0;
@@ -249,7 +252,7 @@ int32_t FormatRequest(ProtoHttpRefT* ref, const char* url, const char* data, int
         ref->bSecure = secure;
         ref->bReconnect = 1;
     } else if (ProtoSSLStat(ref->pSsl, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0) < 0 ||
-               (previousState != PROTOHTTP_ST_IDLE && previousState != PROTOHTTP_ST_DONE)) {
+               (previousState != PROTOHTTP_ST_IDLE && previousState != PROTOHTTP_ST_DONE) || answersPending) {
         ref->bReconnect = 1;
     }
     if (queued && ref->iPipelineDepth >= kMaxPipeline)
