@@ -22,7 +22,7 @@ constexpr int32_t kDone = GRELT_CODE('d', 'o', 'n', 'e');
 constexpr int32_t kCode = GRELT_CODE('c', 'o', 'd', 'e');
 
 struct Manager {
-    Manager(int32_t size, int32_t clients) : ref(HttpManagerCreate(size, clients)) {}
+    Manager(int32_t size, int32_t clients) : ref(HttpManagerCreate(size, clients)) { }
     ~Manager() { HttpManagerDestroy(ref); }
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
@@ -125,7 +125,8 @@ TEST_F(HttpManagerServer, ThreePipelinedGetsShareOneConnection)
     std::vector<int32_t> handles;
     for (int size : {2000, 30, 7000}) {
         handles.push_back(HttpManagerAlloc(manager.ref));
-        ASSERT_EQ(HttpManagerGet(manager.ref, handles.back(), server.Url("/bytes/" + std::to_string(size)).c_str(), 0),
+        ASSERT_EQ(HttpManagerGet(manager.ref, handles.back(),
+                                 server.Url("/bytes/" + std::to_string(size)).c_str(), 0),
                   0);
     }
     HttpManagerUpdate(manager.ref);
@@ -143,7 +144,8 @@ TEST_F(HttpManagerServer, FreeingAnUnreadPipelinedAnswerRequeuesTheRest)
     std::vector<int32_t> handles;
     for (int size : {50000, 40, 41}) {
         handles.push_back(HttpManagerAlloc(manager.ref));
-        ASSERT_EQ(HttpManagerGet(manager.ref, handles.back(), server.Url("/bytes/" + std::to_string(size)).c_str(), 0),
+        ASSERT_EQ(HttpManagerGet(manager.ref, handles.back(),
+                                 server.Url("/bytes/" + std::to_string(size)).c_str(), 0),
                   0);
     }
     HttpManagerUpdate(manager.ref);
@@ -165,8 +167,9 @@ TEST_F(HttpManagerServer, SixthRequestWaitsBehindTheOldestClient)
     std::vector<int32_t> handles;
     for (int i = 0; i < 6; ++i) {
         handles.push_back(HttpManagerAlloc(manager.ref));
-        const std::string url = i < 5 ? servers[static_cast<size_t>(i)]->Url("/bytes/" + std::to_string(10 + i))
-                                      : server.Url("/bytes/99");
+        const std::string url = i < 5
+                                    ? servers[static_cast<size_t>(i)]->Url("/bytes/" + std::to_string(10 + i))
+                                    : server.Url("/bytes/99");
         ASSERT_EQ(HttpManagerGet(manager.ref, handles.back(), url.c_str(), 0), 0);
         if (i < 5)
             HttpManagerUpdate(manager.ref);
@@ -175,7 +178,8 @@ TEST_F(HttpManagerServer, SixthRequestWaitsBehindTheOldestClient)
     std::vector<int32_t> five(handles.begin(), handles.begin() + 5);
     const std::map<int32_t, std::string> bodies = RunAll(manager.ref, five, false);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(bodies.at(handles[static_cast<size_t>(i)]), GreltTest::ServerPattern(static_cast<size_t>(10 + i)));
+        EXPECT_EQ(bodies.at(handles[static_cast<size_t>(i)]),
+                  GreltTest::ServerPattern(static_cast<size_t>(10 + i)));
     for (int pass = 0; pass < 50; ++pass)
         HttpManagerUpdate(manager.ref);
     EXPECT_EQ(HttpManagerStatus(manager.ref, handles[5], kCode, nullptr, 0), -1) << "not started";
@@ -193,7 +197,8 @@ TEST_F(HttpManagerServer, LargeHeaderGrowsTheClientBuffer)
 {
     Manager manager(4096, 1);
     const std::string line = "X-Large: " + std::string(5000, 'h') + "\r\n";
-    EXPECT_EQ(HttpManagerControl(manager.ref, 0, GRELT_CODE('a', 'p', 'n', 'd'), 0, 0, const_cast<char*>(line.c_str())),
+    EXPECT_EQ(HttpManagerControl(manager.ref, 0, GRELT_CODE('a', 'p', 'n', 'd'), 0, 0,
+                                 const_cast<char*>(line.c_str())),
               0);
     const int32_t handle = HttpManagerAlloc(manager.ref);
     ASSERT_EQ(HttpManagerGet(manager.ref, handle, server.Url("/headers").c_str(), 0), 0);
@@ -228,7 +233,8 @@ TEST_F(HttpManagerServer, RunsFromTheConnectionIdleList)
     const int32_t handle = HttpManagerAlloc(manager.ref);
     ASSERT_EQ(HttpManagerGet(manager.ref, handle, server.Url("/bytes/64").c_str(), 0), 0);
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (HttpManagerStatus(manager.ref, handle, kDone, nullptr, 0) == 0 && std::chrono::steady_clock::now() < limit) {
+    while (HttpManagerStatus(manager.ref, handle, kDone, nullptr, 0) == 0 &&
+           std::chrono::steady_clock::now() < limit) {
         NetConnIdle(); // the manager is on the idle list
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

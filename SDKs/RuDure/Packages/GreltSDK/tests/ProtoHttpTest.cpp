@@ -621,7 +621,9 @@ TEST_F(ProtoHttp, NginxExchangesMatchCurl)
     ASSERT_EQ(ProtoHttpPost(client.ref, nginx.Url("/echo").c_str(), nullptr, -1, 0), 0);
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int sends = 0;
-    while (sends < 3 && std::chrono::steady_clock::now() < limit) {
+    // nginx may answer "ok" before the body has all gone; the upload ends there.
+    while (sends < 3 && ProtoHttpState(client.ref) <= PROTOHTTP_ST_RESP &&
+           std::chrono::steady_clock::now() < limit) {
         ProtoHttpUpdate(client.ref);
         if (ProtoHttpState(client.ref) == PROTOHTTP_ST_RESP) {
             ProtoHttpSend(client.ref, "piece", sends < 2 ? 5 : 0);
@@ -634,18 +636,28 @@ TEST_F(ProtoHttp, NginxExchangesMatchCurl)
     Client piped;
     ProtoHttpControl(piped.ref, GRELT_CODE('k', 'e', 'e', 'p'), 1, 0, nullptr);
     ProtoHttpControl(piped.ref, GRELT_CODE('p', 'i', 'p', 'e'), 1, 0, nullptr);
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(ProtoHttpGet(piped.ref, nginx.Url(i == 1 ? "/max.bin" : "/small.txt").c_str(), 0), 0);
+    for (int i = 0; i < 3; ++i) {
+        const std::string path =
+            std::string(i == 1 ? "/max.bin" : "/small.txt") + "?piped=" + std::to_string(i);
+        ASSERT_EQ(ProtoHttpGet(piped.ref, nginx.Url(path).c_str(), 0), 0);
+    }
     ASSERT_EQ(ProtoHttpGet(piped.ref, nullptr, 0), 0);
     for (int i = 0; i < 3; ++i) {
         result = GreltTest::RunRequest(piped.ref);
         EXPECT_EQ(result.body.size(), i == 1 ? 262143u : 11u) << i;
         ProtoHttpControl(piped.ref, GRELT_CODE('p', 'n', 'x', 't'), 0, 0, nullptr);
     }
-    // nginx logs its connection serial number ($connection) at the end of each line when asked;
-    // the default format does not, so the pipelining shows through the one client connection:
-    // 'plst' stayed 0 and every answer arrived.
     EXPECT_EQ(ProtoHttpStatus(piped.ref, GRELT_CODE('p', 'l', 's', 't'), nullptr, 0), 0);
+    EXPECT_EQ(nginx.ConnectionsFor("?piped="), 1);
+
+    // Keep-alive: five requests, one connection.
+    Client kept;
+    ProtoHttpControl(kept.ref, GRELT_CODE('k', 'e', 'e', 'p'), 1, 0, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(ProtoHttpGet(kept.ref, nginx.Url("/small.txt?kept=" + std::to_string(i)).c_str(), 0), 0);
+        EXPECT_EQ(GreltTest::RunRequest(kept.ref).body, "small file\n");
+    }
+    EXPECT_EQ(nginx.ConnectionsFor("?kept="), 1);
 }
 
 } // namespace

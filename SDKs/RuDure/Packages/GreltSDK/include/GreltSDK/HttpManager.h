@@ -37,10 +37,12 @@ int32_t HttpManagerPost(HttpManagerRefT* manager, int32_t handle, const char* ur
                         int32_t length, int32_t put);
 int32_t HttpManagerSend(HttpManagerRefT* manager, int32_t handle, const char* data, int32_t length);
 // -1 for a handle not in use, 0 while not issued, -2 when failed, else ProtoHttpRecv's result.
-int32_t HttpManagerRecv(HttpManagerRefT* manager, int32_t handle, char* buffer, int32_t minimum, int32_t maximum);
+int32_t HttpManagerRecv(HttpManagerRefT* manager, int32_t handle, char* buffer, int32_t minimum,
+                        int32_t maximum);
 // A handle above 0: 'urls', or the client's ProtoHttpStatus once issued ('data' and 'done' 0
 // before). A handle of 0 or less: 'busy', the number of busy clients.
-int32_t HttpManagerStatus(HttpManagerRefT* manager, int32_t handle, int32_t selector, void* buffer, int32_t size);
+int32_t HttpManagerStatus(HttpManagerRefT* manager, int32_t handle, int32_t selector, void* buffer,
+                          int32_t size);
 // A handle above 0: 'time' and 'cbup' before the request starts, otherwise the client's control.
 // A handle of 0 or less: 'copy', 'maxp', 'pipe', 'pool', 'pwka', 'spam', others to every client.
 int32_t HttpManagerControl(HttpManagerRefT* manager, int32_t handle, int32_t selector, int32_t value,

@@ -90,7 +90,8 @@ RequestT* Current(PoolEntryT* entry)
     return entry->iQueuePos < entry->iQueueCount ? entry->aQueue[entry->iQueuePos] : nullptr;
 }
 
-int32_t CustomHeader(ProtoHttpRefT* ref, char* header, uint32_t space, const char* data, int32_t length, void* user)
+int32_t CustomHeader(ProtoHttpRefT* ref, char* header, uint32_t space, const char* data, int32_t length,
+                     void* user)
 {
     PoolEntryT* entry = static_cast<PoolEntryT*>(user);
     HttpManagerRefT* manager = entry->pManager;
@@ -258,7 +259,8 @@ bool GrowBuffer(PoolEntryT* entry)
                             nullptr) == 0;
 }
 
-int32_t Issue(HttpManagerRefT* manager, PoolEntryT* entry, RequestT* request, const char* data, int32_t length)
+int32_t Issue(HttpManagerRefT* manager, PoolEntryT* entry, RequestT* request, const char* data,
+              int32_t length)
 {
     request->uIssueTick = NetTick();
     entry->pBuilding = request;
@@ -304,8 +306,9 @@ void StartQueue(HttpManagerRefT* manager, PoolEntryT* entry)
     if (head == entry->iQueueCount)
         return;
     RequestT* first = entry->aQueue[head];
-    const bool canPipe = manager->bPipelining && first->eType <= PROTOHTTP_REQ_GET &&
-                         (manager->bPipeWithoutKeepAlive || ProtoHttpCheckKeepAlive(entry->pRef, first->pUrl));
+    const bool canPipe =
+        manager->bPipelining && first->eType <= PROTOHTTP_REQ_GET &&
+        (manager->bPipeWithoutKeepAlive || ProtoHttpCheckKeepAlive(entry->pRef, first->pUrl));
     if (!canPipe) {
         RequestStart(manager, entry, first, nullptr, 0);
         return;
@@ -450,8 +453,8 @@ void HttpManagerFree(HttpManagerRefT* manager, int32_t handle)
 
 namespace {
 
-int32_t StartRequest(HttpManagerRefT* manager, int32_t handle, const char* url, const char* data, int32_t length,
-                     int32_t type)
+int32_t StartRequest(HttpManagerRefT* manager, int32_t handle, const char* url, const char* data,
+                     int32_t length, int32_t type)
 {
     RequestT* request = Find(manager, handle);
     if (request == nullptr || url == nullptr)
@@ -463,7 +466,8 @@ int32_t StartRequest(HttpManagerRefT* manager, int32_t handle, const char* url, 
     request->bUrlCopied = false;
     if (manager->bCopyUrl) {
         const int32_t size = static_cast<int32_t>(std::strlen(url)) + 1;
-        request->pUrl = static_cast<char*>(GreltMemAlloc(size, kMemId, manager->iMemGroup, manager->pMemGroupUser));
+        request->pUrl =
+            static_cast<char*>(GreltMemAlloc(size, kMemId, manager->iMemGroup, manager->pMemGroupUser));
         if (request->pUrl == nullptr) {
             request->eState = kFailed;
             return -1;
@@ -511,7 +515,8 @@ int32_t HttpManagerSend(HttpManagerRefT* manager, int32_t handle, const char* da
     return ProtoHttpSend(request->pClient->pRef, data, length);
 }
 
-int32_t HttpManagerRecv(HttpManagerRefT* manager, int32_t handle, char* buffer, int32_t minimum, int32_t maximum)
+int32_t HttpManagerRecv(HttpManagerRefT* manager, int32_t handle, char* buffer, int32_t minimum,
+                        int32_t maximum)
 {
     RequestT* request = Find(manager, handle);
     if (request == nullptr)
@@ -530,9 +535,9 @@ int32_t HttpManagerRecv(HttpManagerRefT* manager, int32_t handle, char* buffer, 
         result = 0;
     if (request->eState == kIssued) {
         const int32_t done = ProtoHttpStatus(entry->pRef, GRELT_CODE('d', 'o', 'n', 'e'), nullptr, 0);
-        const bool ended = result == PROTOHTTP_RECVDONE || result == PROTOHTTP_RECVHEAD ||
-                           ProtoHttpStatus(entry->pRef, GRELT_CODE('b', 'o', 'd', 'y'), nullptr, 0) ==
-                               request->iRecvCount;
+        const bool ended =
+            result == PROTOHTTP_RECVDONE || result == PROTOHTTP_RECVHEAD ||
+            ProtoHttpStatus(entry->pRef, GRELT_CODE('b', 'o', 'd', 'y'), nullptr, 0) == request->iRecvCount;
         if (done == -1 || (done == 1 && ended)) {
             request->eState = kDone;
             request->uDoneTick = NetTick();
@@ -549,7 +554,8 @@ int32_t HttpManagerRecv(HttpManagerRefT* manager, int32_t handle, char* buffer, 
     return result;
 }
 
-int32_t HttpManagerStatus(HttpManagerRefT* manager, int32_t handle, int32_t selector, void* buffer, int32_t size)
+int32_t HttpManagerStatus(HttpManagerRefT* manager, int32_t handle, int32_t selector, void* buffer,
+                          int32_t size)
 {
     if (handle <= 0) {
         if (selector != GRELT_CODE('b', 'u', 's', 'y'))
@@ -568,7 +574,8 @@ int32_t HttpManagerStatus(HttpManagerRefT* manager, int32_t handle, int32_t sele
         return 0;
     }
     if (request->eState <= kPipelined)
-        return selector == GRELT_CODE('d', 'a', 't', 'a') || selector == GRELT_CODE('d', 'o', 'n', 'e') ? 0 : -1;
+        return selector == GRELT_CODE('d', 'a', 't', 'a') || selector == GRELT_CODE('d', 'o', 'n', 'e') ? 0
+                                                                                                        : -1;
     if (request->pClient == nullptr)
         return -1;
     return ProtoHttpStatus(request->pClient->pRef, selector, buffer, size);
