@@ -80,5 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProtoHttpStatus(ref, GRELT_CODE('h', 't', 'x', 't'), header, sizeof(header));
     ProtoHttpDestroy(ref);
     ::close(server);
+    // Single-threaded, closed sockets are freed by the module's idle pass.
+    SocketControl(nullptr, GRELT_CODE('i', 'd', 'l', 'e'), 0, nullptr, nullptr);
     return 0;
 }
