@@ -8,6 +8,7 @@
 #include "HttpPeers.h"
 #include "Platform/TimeBase.h"
 
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -450,6 +451,10 @@ TEST_F(ProtoHttpServer, SilentServerTimesOut)
     ProtoHttpControl(client.ref, GRELT_CODE('t', 'i', 'm', 'e'), 10000, 0, nullptr);
     Platform::TimeBase::SetOverride(1000000000);
     ASSERT_EQ(ProtoHttpGet(client.ref, server.Url("/silent").c_str(), 0), 0);
+    // Connecting and sending take no stepped time; a minute of real time only bounds a fault.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (ProtoHttpState(client.ref) < PROTOHTTP_ST_RESP && std::chrono::steady_clock::now() < limit)
+        ProtoHttpUpdate(client.ref);
     server.ConnectionsAfter("/silent"); // the request is in
     ProtoHttpUpdate(client.ref);
     EXPECT_EQ(ProtoHttpState(client.ref), PROTOHTTP_ST_RESP);
