@@ -2,7 +2,7 @@
 // A bad charstring never stops it: the operand stack is bounded at 32 entries (numbers beyond are
 // dropped), operators find 0 where operands are missing, division by zero gives 0, calls of
 // missing subroutines and calls nested deeper than kT1MaxSubrDepth are ignored, and the run ends
-// at the given length.
+// at the given length or once the glyph has run kT1MaxTokensPerGlyph numbers and operators.
 
 #include <algorithm>
 #include <cstdlib>
@@ -223,7 +223,8 @@ void Type1BuildChar(T1Class* t, const uint8_t* p, int32_t length, int depth, FFT
         if (!t->inFlex)
             glyph_CloseContour(t->glyph);
     };
-    while (p < end) {
+    while (p < end && t->tokensLeft > 0) {
+        --t->tokensLeft;
         const uint8_t v = *p++;
         if (v >= 32) {
             int32_t number;

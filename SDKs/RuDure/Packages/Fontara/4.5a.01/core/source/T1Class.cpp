@@ -615,6 +615,8 @@ GlyphClass* tsi_T1GetGlyphByIndex(T1Class* t, int32_t index, uint16_t* aw, uint1
     g->curveType = 3;
     t->glyph = g;
     t->stackCount = 0;
+    if (t->seacDepth == 0)
+        t->tokensLeft = kT1MaxTokensPerGlyph; // a seac component shares its composite's allowance
     if (index >= 0 && index < t->numGlyphs && t->charStrings[index]) {
         const int32_t skip = std::max<int32_t>(t->lenIV, 0);
         const int32_t length = t->charStringLength[index] - skip;

@@ -279,6 +279,36 @@ TEST_F(T1ClassTest, ElevenNestedSubroutineCallsRunTenAndTheOutlineCloses)
     Delete_GlyphClass(g);
 }
 
+// A 300-byte font whose subroutine calls itself eight times at each of the ten levels would run
+// 8^10 calls: the glyph stops at its allowance, keeping what it drew before.
+TEST_F(T1ClassTest, SubroutinesThatMultiplyTheirCallsStopAtTheGlyphsAllowance)
+{
+    T1FontText f;
+    CharString fan;
+    for (int k = 0; k < 8; ++k)
+        Op(&fan, {0}, {10});
+    Op(&fan, {}, {11});
+    f.subrs.push_back(fan);
+    CharString cs;
+    Op(&cs, {0, 600}, {13});
+    Op(&cs, {10, 20}, {5});
+    Op(&cs, {0}, {10});
+    Op(&cs, {30, 40}, {5});
+    Op(&cs, {}, {9});
+    Op(&cs, {}, {14});
+    f.glyphs = {{".notdef", cs}, {"box", Box()}};
+    ASSERT_EQ(Open(f.Build()), 0);
+    GlyphClass* g = Glyph(mT1, 0);
+    ASSERT_EQ(g->contourCount, 1);
+    EXPECT_EQ(g->pointCount, 2) << "the start and the line before the calls";
+    Delete_GlyphClass(g);
+    // The next glyph has its own allowance.
+    g = Glyph(mT1, 1);
+    EXPECT_EQ(g->contourCount, 1);
+    EXPECT_EQ(g->pointCount, 4);
+    Delete_GlyphClass(g);
+}
+
 TEST_F(T1ClassTest, SeacGivesATwoComponentCompositeWithTheAccentOffset)
 {
     T1FontText f;

@@ -28,6 +28,10 @@ constexpr int kT1MaxBlueValues = 14;
 constexpr int kT1MaxStemSnaps = 12;
 // Deepest subroutine nesting that runs: the glyph's own charstring is depth 0.
 constexpr int kT1MaxSubrDepth = 10;
+// Numbers and operators one glyph may run over all its subroutine calls (its seac components
+// included): each level is bounded by its length and the nesting by kT1MaxSubrDepth, but calls
+// repeated at every level would otherwise multiply without end.
+constexpr int32_t kT1MaxTokensPerGlyph = 1 << 20;
 // Longest glyph name kept; longer names are cut.
 constexpr int kT1MaxNameLength = 63;
 constexpr int32_t kT1Unset = 0x7FFF;
@@ -91,6 +95,7 @@ struct T1Class {
     // Set while seac builds its components: a component's own seac is not followed, so a glyph
     // that names itself as its accent cannot recurse.
     int32_t seacDepth;
+    int32_t tokensLeft; // numbers and operators the glyph being built may still run
 };
 
 // A reader over the whole stream; null when the text holds no "ntfile eexec". A font without
