@@ -2,11 +2,15 @@
 // this program (so both see the same machine at about the same time). Each case reports
 // "ours_ns" (our mean time per operation), "reference_ns" (openssl's, from `openssl speed -mr`)
 // and "ratio" = ours / reference (below 1: ours is faster). A reference that cannot be measured
-// gives reference_ns 0 and ratio 0.
+// gives reference_ns 0 and ratio 0. The handshake case times whole SSL 3.0 handshakes with NSS's
+// selfserv on loopback (the server's RSA-2048 private operation included) and reports "ms".
 #include "GreltSDK/CryptAes.h"
 #include "GreltSDK/CryptArc4.h"
 #include "GreltSDK/CryptHash.h"
 #include "GreltSDK/CryptRSA.h"
+#include "GreltSDK/ProtoSSL.h"
+#include "GreltSDK/Socket.h"
+#include "SSLPeers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -136,9 +140,56 @@ void RsaVerify2048(benchmark::State& state)
     });
 }
 
+// One full handshake (RC4-SHA, a 2048-bit server key signed by a test authority) from connect to
+// the secure state, the connection then destroyed.
+void Handshake(benchmark::State& state)
+{
+    if (SocketCreate(0) != 0) {
+        state.SkipWithError("no socket module");
+        return;
+    }
+    GreltTest::CertFactory factory({});
+    if (!factory.ok() || factory.Issue("/CN=localhost", "DNS:localhost", "-sha1", 30, 2048).empty()) {
+        SocketDestroy(0);
+        state.SkipWithError("openssl could not make the certificates");
+        return;
+    }
+    ProtoSSLSetAuthorities(factory.authority());
+    GreltTest::SelfServ server(factory, "n");
+    const auto connect = [&](bool waitForServer) {
+        ProtoSSLRefT* ref = ProtoSSLCreate();
+        ProtoSSLControl(ref, GRELT_CODE('c', 'i', 'p', 'h'), 3, 0, nullptr);
+        const int32_t status = waitForServer ? GreltTest::ConnectWhenListening(ref, 1, "localhost", server.port())
+                                             : (ProtoSSLConnect(ref, 1, "localhost", 0, server.port()) == 0
+                                                    ? GreltTest::DriveConnection(ref)
+                                                    : -1);
+        const bool secure = status > 0 && ProtoSSLState(ref) == PROTOSSL_ST_SECURE;
+        ProtoSSLDestroy(ref);
+        return secure;
+    };
+    // The first connection waits for the freshly started server to listen; it is not timed.
+    if (!server.ready() || !connect(true)) {
+        SocketDestroy(0);
+        state.SkipWithError("no handshake with selfserv");
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        const bool secure = connect(false);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+        if (!secure) {
+            state.SkipWithError("a handshake failed");
+            break;
+        }
+    }
+    SocketDestroy(0);
+}
+
 BENCHMARK(RecordRc4Sha1)->UseManualTime();
 BENCHMARK(RecordAesSha1)->UseManualTime();
 BENCHMARK(RsaVerify2048)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Handshake)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

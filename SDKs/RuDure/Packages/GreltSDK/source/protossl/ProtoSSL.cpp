@@ -185,6 +185,11 @@ int32_t ProtoSSLConnect(ProtoSSLRefT* ref, int32_t secure, const char* address, 
         SocketControl(ref->pSocket, GRELT_CODE('r', 'b', 'u', 'f'), ref->iRecvBufSize, nullptr, nullptr);
     if (ref->bExtraDns)
         SocketControl(ref->pSocket, GRELT_CODE('x', 'i', 'n', 's'), 1, nullptr, nullptr);
+    // The handshake sends its small records one after another, each waiting for the previous one
+    // to leave: with the send coalescing on, each would wait for the peer's delayed
+    // acknowledgement of the last (about 40 ms on loopback).
+    if (secure)
+        SocketControl(ref->pSocket, GRELT_CODE('n', 'd', 'l', 'y'), 1, nullptr, nullptr);
 
     std::memset(&ref->PeerAddr, 0, sizeof(ref->PeerAddr));
     ref->PeerAddr.sa_family = AF_INET;
