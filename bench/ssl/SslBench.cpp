@@ -159,10 +159,11 @@ void Handshake(benchmark::State& state)
     const auto connect = [&](bool waitForServer) {
         ProtoSSLRefT* ref = ProtoSSLCreate();
         ProtoSSLControl(ref, GRELT_CODE('c', 'i', 'p', 'h'), 3, 0, nullptr);
-        const int32_t status = waitForServer ? GreltTest::ConnectWhenListening(ref, 1, "localhost", server.port())
-                                             : (ProtoSSLConnect(ref, 1, "localhost", 0, server.port()) == 0
-                                                    ? GreltTest::DriveConnection(ref)
-                                                    : -1);
+        const int32_t status = waitForServer
+                                   ? GreltTest::ConnectWhenListening(ref, 1, "localhost", server.port())
+                                   : (ProtoSSLConnect(ref, 1, "localhost", 0, server.port()) == 0
+                                          ? GreltTest::DriveConnection(ref)
+                                          : -1);
         const bool secure = status > 0 && ProtoSSLState(ref) == PROTOSSL_ST_SECURE;
         ProtoSSLDestroy(ref);
         return secure;
