@@ -70,15 +70,23 @@ uint8_t* ReadRange(tsiMemhandler* mem, InputStream* in, uint32_t offset, int32_t
     return block;
 }
 
+// A distance as 16.16; like the font's own 16-bit arithmetic, values past 16 bits wrap.
+Fix16Dot16 Fixed(int32_t d)
+{
+    return static_cast<Fix16Dot16>(static_cast<uint32_t>(d) << 16);
+}
+
 // Tx and Ty of a single distance through the combined matrix.
 int32_t ScaleX(const PFRClass* t, int32_t d)
 {
-    return (util_FixMul(d * 0x10000, t->xx) + util_FixMul(1, t->yx) + t->tx) >> 16;
+    return static_cast<int32_t>((int64_t{util_FixMul(Fixed(d), t->xx)} + util_FixMul(1, t->yx) + t->tx) >>
+                                16);
 }
 
 int32_t ScaleY(const PFRClass* t, int32_t d)
 {
-    return (util_FixMul(1, t->xy) + util_FixMul(d * 0x10000, t->yy) + t->ty) >> 16;
+    return static_cast<int32_t>((int64_t{util_FixMul(1, t->xy)} + util_FixMul(Fixed(d), t->yy) + t->ty) >>
+                                16);
 }
 
 // The index of the character record with the code (records increase by code), -1 when none.
@@ -112,7 +120,8 @@ void ReadStrikes(PFRClass* t, InputStream* in, Block item, uint32_t tablesBase)
     item.Skip(3);
     const uint8_t flags = item.U8();
     const int32_t count = item.U8();
-    t->strikes = static_cast<PFRStrike*>(tsi_AllocMem(t->mem, std::max<int32_t>(count, 1) * sizeof(PFRStrike)));
+    t->strikes =
+        static_cast<PFRStrike*>(tsi_AllocMem(t->mem, std::max<int32_t>(count, 1) * sizeof(PFRStrike)));
     std::memset(t->strikes, 0, sizeof(PFRStrike) * std::max<int32_t>(count, 1));
     t->strikeCount = count;
     for (int32_t s = 0; s < count; ++s) {
@@ -123,12 +132,13 @@ void ReadStrikes(PFRClass* t, InputStream* in, Block item, uint32_t tablesBase)
         const uint32_t tableSize = item.U((flags & 4) ? 3 : 2);
         const uint32_t tableOffset = item.U((flags & 8) ? 3 : 2);
         const int32_t chars = static_cast<int32_t>(item.U((flags & 16) ? 2 : 1));
-        const int entryBytes = ((strikeFlags & 1) ? 2 : 1) + ((strikeFlags & 2) ? 2 : 1) + ((strikeFlags & 4) ? 3 : 2);
+        const int entryBytes =
+            ((strikeFlags & 1) ? 2 : 1) + ((strikeFlags & 2) ? 2 : 1) + ((strikeFlags & 4) ? 3 : 2);
         if (static_cast<int64_t>(chars) * entryBytes > tableSize)
             tsi_Error(t->mem, kErrReadPastEnd);
         uint8_t* table = ReadRange(t->mem, in, tablesBase + tableOffset, static_cast<int32_t>(tableSize));
-        k.entries =
-            static_cast<PFRBitmapEntry*>(tsi_AllocMem(t->mem, std::max<int32_t>(chars, 1) * sizeof(PFRBitmapEntry)));
+        k.entries = static_cast<PFRBitmapEntry*>(
+            tsi_AllocMem(t->mem, std::max<int32_t>(chars, 1) * sizeof(PFRBitmapEntry)));
         k.count = chars;
         Block b{t->mem, table, static_cast<int32_t>(tableSize)};
         for (int32_t i = 0; i < chars; ++i) {
@@ -187,28 +197,59 @@ void ReadCharRecords(PFRClass* t, Block* b, uint8_t physFlags, int32_t stdSetWid
         } else {
             const uint8_t f = b->U8();
             switch (f & 3) {
-            case 0: r.code = static_cast<uint16_t>(running); break;
-            case 1: r.code = static_cast<uint16_t>(running + b->U8()); break;
-            case 2: r.code = static_cast<uint16_t>(running + b->U16()); break;
-            default: r.code = 0xFFFF; break;
+            case 0:
+                r.code = static_cast<uint16_t>(running);
+                break;
+            case 1:
+                r.code = static_cast<uint16_t>(running + b->U8());
+                break;
+            case 2:
+                r.code = static_cast<uint16_t>(running + b->U16());
+                break;
+            default:
+                r.code = 0xFFFF;
+                break;
             }
             switch ((f >> 2) & 3) {
-            case 0: break;
-            case 1: width += b->U8(); break;
-            case 2: width -= b->U8(); break;
-            default: width = b->S16(); break;
+            case 0:
+                break;
+            case 1:
+                width += b->U8();
+                break;
+            case 2:
+                width -= b->U8();
+                break;
+            default:
+                width = b->S16();
+                break;
             }
             switch ((f >> 4) & 3) {
-            case 0: r.size = b->U8(); break;
-            case 1: r.size = static_cast<uint16_t>(b->U8() + 256); break;
-            case 2: r.size = static_cast<uint16_t>(b->U8() + 512); break;
-            default: r.size = b->U16(); break;
+            case 0:
+                r.size = b->U8();
+                break;
+            case 1:
+                r.size = static_cast<uint16_t>(b->U8() + 256);
+                break;
+            case 2:
+                r.size = static_cast<uint16_t>(b->U8() + 512);
+                break;
+            default:
+                r.size = b->U16();
+                break;
             }
             switch ((f >> 6) & 3) {
-            case 0: r.offset = prevOffset + prevSize; break;
-            case 1: r.offset = prevOffset + prevSize + b->U8(); break;
-            case 2: r.offset = b->U16(); break;
-            default: r.offset = b->U24(); break;
+            case 0:
+                r.offset = prevOffset + prevSize;
+                break;
+            case 1:
+                r.offset = prevOffset + prevSize + b->U8();
+                break;
+            case 2:
+                r.offset = b->U16();
+                break;
+            default:
+                r.offset = b->U24();
+                break;
             }
             running = static_cast<uint32_t>(r.code) + 1;
             prevOffset = r.offset;
@@ -317,7 +358,7 @@ void Open(PFRClass* t, InputStream* in, int32_t fontIndex)
         t->metricsResolution = p.U16();
         if (t->outlineResolution == 0 || t->metricsResolution == 0)
             tsi_Error(mem, kErrReadPastEnd);
-        const Fix16Dot16 s = util_FixDiv(t->metricsResolution << 16, t->outlineResolution << 16);
+        const Fix16Dot16 s = util_FixDiv(Fixed(t->metricsResolution), Fixed(t->outlineResolution));
         t->xx = util_FixMul(s, t->matrix[0]);
         t->xy = util_FixMul(s, t->matrix[1]);
         t->yx = util_FixMul(s, t->matrix[2]);
@@ -386,7 +427,8 @@ void Open(PFRClass* t, InputStream* in, int32_t fontIndex)
         t->stdHW = ScaleY(t, p.U16());
         t->numGlyphs = p.U16();
         const int32_t records = std::max(t->numGlyphs, 1);
-        t->chars = static_cast<PFRCharRecord*>(tsi_AllocMem(mem, records * static_cast<int32_t>(sizeof(PFRCharRecord))));
+        t->chars = static_cast<PFRCharRecord*>(
+            tsi_AllocMem(mem, records * static_cast<int32_t>(sizeof(PFRCharRecord))));
         for (int32_t i = 0; i < records; ++i)
             t->chars[i] = {0xFFFF, 0, 0};
         t->hmtx = New_hmtxEmptyClass(mem, records, records);

@@ -160,14 +160,19 @@ struct Decoder {
         for (int axis = 0; axis < 2; ++axis) {
             int32_t v = point[axis];
             switch ((formats >> (2 * axis)) & 3) {
-            case 0: break;
-            case 1: v = cur[axis] + static_cast<int32_t>(c.Nibble()) - 8; break;
+            case 0:
+                break;
+            case 1:
+                v = cur[axis] + static_cast<int32_t>(c.Nibble()) - 8;
+                break;
             case 2: {
                 const int32_t d = c.S8();
                 v = (d >= -8 && d <= 7) ? ControlledNear(axis, d >= 0 ? d + 1 : d) : cur[axis] + d;
                 break;
             }
-            default: v = cur[axis] + LongDelta(); break;
+            default:
+                v = cur[axis] + LongDelta();
+                break;
             }
             Set(axis, v);
             point[axis] = cur[axis];
@@ -177,8 +182,12 @@ struct Decoder {
     void Emit(int32_t x, int32_t y, uint8_t onCurve)
     {
         const PFRClass* f = t;
-        const int32_t gx = (util_FixMul(x * 65536, f->xx) + util_FixMul(y * 65536, f->yx) + f->tx) >> 16;
-        const int32_t gy = (util_FixMul(x * 65536, f->xy) + util_FixMul(y * 65536, f->yy) + f->ty) >> 16;
+        // Sums are taken wide: a point far off the font's range wraps like every 16-bit
+        // coordinate instead of overflowing.
+        const auto gx = static_cast<int32_t>(
+            (int64_t{util_FixMul(x * 65536, f->xx)} + util_FixMul(y * 65536, f->yx) + f->tx) >> 16);
+        const auto gy = static_cast<int32_t>(
+            (int64_t{util_FixMul(x * 65536, f->xy)} + util_FixMul(y * 65536, f->yy) + f->ty) >> 16);
         glyph_AddPoint(f->glyph, static_cast<int16_t>(Wrap16(gx)), static_cast<int16_t>(Wrap16(gy)), onCurve);
     }
     void MoveTo(int32_t x, int32_t y)
@@ -229,7 +238,8 @@ struct Decoder {
     {
         uint32_t counts[2] = {0, 0};
         switch (f & 3) {
-        case 0: break;
+        case 0:
+            break;
         case 1: {
             const uint32_t b = c.U8();
             counts[0] = b & 15;
@@ -287,10 +297,14 @@ struct Decoder {
     int32_t CoordV0(int axis, uint32_t format, int32_t reference)
     {
         switch (format & 3) {
-        case 0: return Controlled(axis, c.U8(), reference);
-        case 1: return c.S16();
-        case 2: return reference + c.S8();
-        default: return reference;
+        case 0:
+            return Controlled(axis, c.U8(), reference);
+        case 1:
+            return c.S16();
+        case 2:
+            return reference + c.S8();
+        default:
+            return reference;
         }
     }
 
@@ -317,15 +331,20 @@ struct Decoder {
                 continue;
             }
             switch (r >> 4) {
-            case 0: return;
+            case 0:
+                return;
             case 1: {
                 const int32_t nx1 = CoordV0(0, r, x);
                 const int32_t ny1 = CoordV0(1, r >> 2, y);
                 Point(nx1, ny1, false);
                 break;
             }
-            case 2: Point(Controlled(0, r & 15, x), y, false); break;
-            case 3: Point(x, Controlled(1, r & 15, y), false); break;
+            case 2:
+                Point(Controlled(0, r & 15, x), y, false);
+                break;
+            case 3:
+                Point(x, Controlled(1, r & 15, y), false);
+                break;
             case 4:
             case 5: {
                 const int32_t mx = CoordV0(0, r, x);
@@ -444,7 +463,8 @@ struct Decoder {
             switch (op) {
             case 0: {
                 const uint32_t v = c.Nibble();
-                const int32_t step = (v & 4) == 0 ? static_cast<int32_t>(v & 7) + 1 : static_cast<int32_t>(v | ~7u);
+                const int32_t step =
+                    (v & 4) == 0 ? static_cast<int32_t>(v & 7) + 1 : static_cast<int32_t>(v | ~7u);
                 const int axis = (v & 8) ? 1 : 0;
                 LineAlong(axis, ControlledNear(axis, step));
                 break;
@@ -469,21 +489,33 @@ struct Decoder {
                 ReadGpsPoint(c.Nibble(), point);
                 MoveTo(point[0], point[1]);
                 break;
-            case 7: CurveV1(CurveKind::HV, 0x8A2); break;
-            case 8: CurveV1(CurveKind::VH, 0x2A8); break;
-            case 9: CurveV1(CurveKind::HV, kHvCurve2[c.Nibble()]); break;
-            case 10: CurveV1(CurveKind::VH, kVhCurve2[c.Nibble()]); break;
+            case 7:
+                CurveV1(CurveKind::HV, 0x8A2);
+                break;
+            case 8:
+                CurveV1(CurveKind::VH, 0x2A8);
+                break;
+            case 9:
+                CurveV1(CurveKind::HV, kHvCurve2[c.Nibble()]);
+                break;
+            case 10:
+                CurveV1(CurveKind::VH, kVhCurve2[c.Nibble()]);
+                break;
             case 11: {
                 const uint32_t b = c.U8();
                 CurveV1(CurveKind::HV, (b & 3) | (((b >> 2) & 15) << 4) | (((b >> 6) & 3) << 10));
                 break;
             }
-            case 12: CurveV1(CurveKind::VH, c.U8() * 4); break;
-            case 13: CurveV1(CurveKind::General, kGeneralCurve2[c.Nibble()]); break;
+            case 12:
+                CurveV1(CurveKind::VH, c.U8() * 4);
+                break;
+            case 13:
+                CurveV1(CurveKind::General, kGeneralCurve2[c.Nibble()]);
+                break;
             case 14: {
                 const uint32_t b = c.U8();
-                CurveV1(CurveKind::General,
-                        kGeneralCurve3a[b & 7] + kGeneralCurve3b[(b >> 3) & 3] * 16u + kGeneralCurve3a[b >> 5] * 256u);
+                CurveV1(CurveKind::General, kGeneralCurve3a[b & 7] + kGeneralCurve3b[(b >> 3) & 3] * 16u +
+                                                kGeneralCurve3a[b >> 5] * 256u);
                 break;
             }
             default: {
@@ -526,9 +558,14 @@ void PlacementV1(Cursor* c, uint32_t format, bool small, Fix16Dot16* scale, Fix1
     int32_t s = 4096;
     int32_t o = 0;
     switch (format) {
-    case 0: break;
-    case 1: o = c->S8(); break;
-    case 2: o = c->S16(); break;
+    case 0:
+        break;
+    case 1:
+        o = c->S8();
+        break;
+    case 2:
+        o = c->S16();
+        break;
     case 3:
         s = small ? static_cast<int32_t>(c->U8()) * 32 + 32 : static_cast<int32_t>(c->U(2));
         o = c->S8();
@@ -537,7 +574,9 @@ void PlacementV1(Cursor* c, uint32_t format, bool small, Fix16Dot16* scale, Fix1
         s = small ? static_cast<int32_t>(c->U8()) * 32 + 32 : static_cast<int32_t>(c->U(2));
         o = c->S16();
         break;
-    default: s = 0; break;
+    default:
+        s = 0;
+        break;
     }
     *scale = s * 16;
     *offset = o * 65536;
@@ -562,10 +601,15 @@ void Compound(PFRClass* t, const uint8_t* p, uint32_t ownOffset, int32_t size)
                 m.sy = static_cast<Fix16Dot16>(c.U(2)) * 16;
             auto offsetOf = [&c](uint32_t format) -> int32_t {
                 switch (format & 3) {
-                case 1: return c.S16();
-                case 2: return c.S8();
-                case 0: c.U8(); return 0;
-                default: return 0;
+                case 1:
+                    return c.S16();
+                case 2:
+                    return c.S8();
+                case 0:
+                    c.U8();
+                    return 0;
+                default:
+                    return 0;
                 }
             };
             m.ox = offsetOf(k) * 65536;
@@ -605,7 +649,8 @@ void Compound(PFRClass* t, const uint8_t* p, uint32_t ownOffset, int32_t size)
                 m.size = c.U(2);
                 m.offset = c.U(3);
                 break;
-            default: break; // an unknown form: an empty component
+            default:
+                break; // an unknown form: an empty component
             }
         }
         if (c.over || m.size == 0)
@@ -638,8 +683,10 @@ void PFRBuildChar(PFRClass* t, const uint8_t* p, uint32_t offset, int32_t size, 
         return;
     }
     const Fix16Dot16 saved[6] = {t->xx, t->xy, t->yx, t->yy, t->tx, t->ty};
-    t->tx = saved[4] + util_FixMul(saved[0], ox) + util_FixMul(saved[2], oy);
-    t->ty = saved[5] + util_FixMul(saved[1], ox) + util_FixMul(saved[3], oy);
+    t->tx =
+        static_cast<Fix16Dot16>(int64_t{saved[4]} + util_FixMul(saved[0], ox) + util_FixMul(saved[2], oy));
+    t->ty =
+        static_cast<Fix16Dot16>(int64_t{saved[5]} + util_FixMul(saved[1], ox) + util_FixMul(saved[3], oy));
     t->xx = util_FixMul(saved[0], sx);
     t->yx = util_FixMul(saved[2], sy);
     t->xy = util_FixMul(saved[1], sx);

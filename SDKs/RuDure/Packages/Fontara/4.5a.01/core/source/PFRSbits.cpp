@@ -13,6 +13,7 @@ namespace Fontara {
 
 namespace {
 
+constexpr int64_t kPFRLargestBitmap = 1 << 20;
 constexpr int kOtherWriters =
     T2K_GREY_OUT | T2K_LCD_HOR_RGB | T2K_LCD_HOR_BGR | T2K_LCD_VER_BGR | T2K_LCD_VER_RGB;
 
@@ -97,7 +98,8 @@ int PFR_GetSbits(T2K* t, uint32_t code, uint8_t greyScaleLevel, int cmd)
         return 0;
     const int32_t index =
         (cmd & T2K_CODE_IS_GINDEX) ? static_cast<int32_t>(code) : tsi_PFRGetGlyphIndex(pfr, code);
-    if (index != pfr->cacheGlyph || t->xPixelsPerEm != pfr->cacheXPPEm || t->yPixelsPerEm != pfr->cacheYPPEm) {
+    if (index != pfr->cacheGlyph || t->xPixelsPerEm != pfr->cacheXPPEm ||
+        t->yPixelsPerEm != pfr->cacheYPPEm) {
         const PFRBitmapEntry* found = nullptr;
         for (int32_t s = 0; s < pfr->strikeCount && !found; ++s) {
             const PFRStrike& k = pfr->strikes[s];
@@ -151,7 +153,8 @@ int PFR_GetSbits(T2K* t, uint32_t code, uint8_t greyScaleLevel, int cmd)
     int32_t width = 0;
     int32_t height = 0;
     switch ((f >> 2) & 3) {
-    case 0: break;
+    case 0:
+        break;
     case 1: {
         const uint32_t b = d.U(1);
         width = static_cast<int32_t>(b >> 4);
@@ -170,16 +173,21 @@ int PFR_GetSbits(T2K* t, uint32_t code, uint8_t greyScaleLevel, int cmd)
     Fix16Dot16 advance;
     switch ((f >> 4) & 3) {
     case 0: {
-        const int32_t units = pfr->numGlyphs > index && font->hmtx && index < font->hmtx->numGlyphs
-                                  ? font->hmtx->aw[index]
-                                  : 0;
+        const int32_t units =
+            pfr->numGlyphs > index && font->hmtx && index < font->hmtx->numGlyphs ? font->hmtx->aw[index] : 0;
         const T2KScaleInfo& scale = pfr->vertical ? t->yScale : t->xScale;
-        advance = util_FixMul(units, scale.fixedScale) * 1024;
+        advance = static_cast<Fix16Dot16>(static_cast<uint32_t>(util_FixMul(units, scale.fixedScale)) << 10);
         break;
     }
-    case 1: advance = static_cast<int8_t>(d.U(1)) * 65536; break;
-    case 2: advance = static_cast<int16_t>(d.U(2)) * 256; break;
-    default: advance = (static_cast<int32_t>(d.U(3) << 8) >> 8) * 256; break;
+    case 1:
+        advance = static_cast<int8_t>(d.U(1)) * 65536;
+        break;
+    case 2:
+        advance = static_cast<int16_t>(d.U(2)) * 256;
+        break;
+    default:
+        advance = (static_cast<int32_t>(d.U(3) << 8) >> 8) * 256;
+        break;
     }
     const uint32_t image = (f >> 6) & 3;
     if (d.over || image == 3) {
@@ -187,6 +195,11 @@ int PFR_GetSbits(T2K* t, uint32_t code, uint8_t greyScaleLevel, int cmd)
         return 0;
     }
     const int32_t rowBytes = (width + 7) / 8;
+    // A bitmap larger than any strike glyph could be is not believed: the outline is drawn.
+    if (int64_t{rowBytes} * height > kPFRLargestBitmap) {
+        tsi_DeAllocMem(t->mem, bytes);
+        return 0;
+    }
     uint8_t* bits = nullptr;
     if (rowBytes > 0 && height > 0) {
         bits = static_cast<uint8_t*>(tsi_AllocMem(t->mem, rowBytes * height));

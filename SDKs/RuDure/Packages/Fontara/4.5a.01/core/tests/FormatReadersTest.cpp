@@ -16,6 +16,7 @@
 #include "Fontara/SfntClass.h"
 #include "Fontara/T2K.h"
 #include "CFFFixture.h"
+#include "FaceFixture.h"
 #include "ReferenceBitmap.h"
 
 namespace {
@@ -39,74 +40,34 @@ std::string FaceName(const ::testing::TestParamInfo<Face>& info)
     return out;
 }
 
-class FormatReaders : public FontaraTest::Fixture, public ::testing::WithParamInterface<Face> {
+class FormatReaders : public FontaraTest::FaceFixture, public ::testing::WithParamInterface<Face> {
 protected:
     void SetUp() override
     {
-        Fixture::SetUp();
-        mBytes = FontaraTest::ReadFile(GetParam().path);
-        ASSERT_FALSE(mBytes.empty()) << GetParam().path;
+        FaceFixture::SetUp();
+        std::vector<uint8_t> bytes = FontaraTest::ReadFile(GetParam().path);
+        ASSERT_FALSE(bytes.empty()) << GetParam().path;
         if (GetParam().bareCff) {
-            const uint32_t at = FontaraTest::SfntTableOffset(mBytes, "CFF ");
+            const uint32_t at = FontaraTest::SfntTableOffset(bytes, "CFF ");
             ASSERT_GT(at, 0u);
-            mBytes.erase(mBytes.begin(), mBytes.begin() + at);
+            bytes.erase(bytes.begin(), bytes.begin() + at);
         }
+        ASSERT_EQ(OpenFace(std::move(bytes)), 0);
         ASSERT_EQ(FT_Init_FreeType(&mLibrary), 0);
-        ASSERT_EQ(FT_New_Memory_Face(mLibrary, mBytes.data(), static_cast<FT_Long>(mBytes.size()), 0, &mFace), 0);
-        int err = 0;
-        mStreamMem = tsi_NewCustomSizeMemhandler(&err, 16);
-        mMem = tsi_NewCustomSizeMemhandler(&err, 256);
-        ASSERT_TRUE(mStreamMem && mMem);
-        mStream = New_InputStream3(mStreamMem, mBytes.data(), static_cast<uint32_t>(mBytes.size()), &err);
-        ASSERT_EQ(err, 0);
-        mType = FF_FontTypeFromStream(mStream, &err);
-        ASSERT_EQ(err, 0);
-        mSfnt = FF_New_sfntClass(mMem, mType, 0, mStream, nullptr, nullptr, &err);
-        ASSERT_EQ(err, 0);
-        ASSERT_NE(mSfnt, nullptr);
-        mT2K = NewT2K(mMem, mSfnt, &err);
-        ASSERT_EQ(err, 0);
-        mSfnt->preferedPlatformID = 3;
-        mSfnt->preferedPlatformSpecificID = 1;
+        ASSERT_EQ(FT_New_Memory_Face(mLibrary, mBytes.data(), static_cast<FT_Long>(mBytes.size()), 0, &mFace),
+                  0);
     }
     void TearDown() override
     {
-        int err = 0;
-        if (mT2K)
-            DeleteT2K(mT2K, &err);
-        FF_Delete_sfntClass(mSfnt, &err);
-        Delete_InputStream(mStream, &err);
-        tsi_DeleteMemhandler(mMem);
-        tsi_DeleteMemhandler(mStreamMem);
         if (mFace)
             FT_Done_Face(mFace);
         if (mLibrary)
             FT_Done_FreeType(mLibrary);
-        Fixture::TearDown();
-    }
-    int SetPixels(int ppem)
-    {
-        const Fix16Dot16 matrix[4] = {ppem << 16, 0, 0, ppem << 16};
-        int err = 0;
-        T2K_NewTransformation(mT2K, true, 72, 72, matrix, false, &err);
-        return err;
-    }
-    int Render(uint32_t code, int cmd)
-    {
-        int err = 0;
-        T2K_RenderGlyph(mT2K, code, 0, 0, 0, cmd, &err);
-        return err;
+        FaceFixture::TearDown();
     }
 
-    std::vector<uint8_t> mBytes;
     FT_Library mLibrary = nullptr;
     FT_Face mFace = nullptr;
-    tsiMemhandler* mStreamMem = nullptr;
-    tsiMemhandler* mMem = nullptr;
-    InputStream* mStream = nullptr;
-    int mType = kFontTypeNone;
-    sfntClass* mSfnt = nullptr;
-    T2K* mT2K = nullptr;
 };
 
 TEST_P(FormatReaders, OpensWithItsTypeAndTheReferenceCounts)
@@ -146,7 +107,7 @@ TEST_P(FormatReaders, UnhintedGlyphsMatchTheReferenceRendering)
     ASSERT_EQ(SetPixels(40), 0);
     ASSERT_EQ(FT_Set_Pixel_Sizes(mFace, 0, 40), 0);
     for (char c : std::string("AHOagy&")) {
-        ASSERT_EQ(Render(uint8_t(c), T2K_SCAN_CONVERT), 0) << c;
+        ASSERT_EQ(Render(uint8_t(c)), 0) << c;
         const FontaraTest::Bitmap ours = FontaraTest::ScalerBitmap(mT2K, false);
         const FT_UInt g = FT_Get_Char_Index(mFace, uint8_t(c));
         ASSERT_EQ(FT_Load_Glyph(mFace, g, FT_LOAD_NO_HINTING | FT_LOAD_TARGET_MONO | FT_LOAD_RENDER), 0);
@@ -183,7 +144,8 @@ TEST_P(FormatReaders, FontWideMetricsAndTheFullNameAreRead)
         EXPECT_TRUE(mT2K->nameString8 || mT2K->nameString16);
     } else {
         ASSERT_NE(mT2K->nameString8, nullptr);
-        EXPECT_NE(std::string(reinterpret_cast<const char*>(mT2K->nameString8)).find("Nimbus"), std::string::npos);
+        EXPECT_NE(std::string(reinterpret_cast<const char*>(mT2K->nameString8)).find("Nimbus"),
+                  std::string::npos);
     }
 }
 
@@ -199,28 +161,16 @@ INSTANTIATE_TEST_SUITE_P(Urw, FormatReaders, ::testing::ValuesIn(kFaces), FaceNa
 
 // A hinted Type 1 glyph through the scaler: the stem hinter puts both edges of the upright stem
 // of "I" on whole pixels, which the unscaled outline at 12 pixels per em does not.
-class FormatReadersType1 : public FontaraTest::Fixture { };
+class FormatReadersType1 : public FontaraTest::FaceFixture { };
 
 TEST_F(FormatReadersType1, HintedStemEdgesFallOnWholePixels)
 {
-    std::vector<uint8_t> bytes = FontaraTest::ReadFile("/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1");
-    ASSERT_FALSE(bytes.empty());
-    int err = 0;
-    tsiMemhandler* streamMem = tsi_NewCustomSizeMemhandler(&err, 16);
-    tsiMemhandler* mem = tsi_NewCustomSizeMemhandler(&err, 256);
-    InputStream* in = New_InputStream3(streamMem, bytes.data(), static_cast<uint32_t>(bytes.size()), &err);
-    sfntClass* sfnt = FF_New_sfntClass(mem, kFontTypeType1, 0, in, nullptr, nullptr, &err);
-    ASSERT_EQ(err, 0);
-    T2K* t2k = NewT2K(mem, sfnt, &err);
-    ASSERT_EQ(err, 0);
+    ASSERT_EQ(OpenFace(FontaraTest::ReadFile("/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1")), 0);
     for (int ppem : {12, 17, 24}) {
-        const Fix16Dot16 matrix[4] = {ppem << 16, 0, 0, ppem << 16};
-        T2K_NewTransformation(t2k, true, 72, 72, matrix, false, &err);
-        ASSERT_EQ(err, 0);
+        ASSERT_EQ(SetPixels(ppem), 0);
         for (int hinted : {1, 0}) {
-            T2K_RenderGlyph(t2k, 'I', 0, 0, 0, T2K_RETURN_OUTLINES | (hinted ? T2K_TV_MODE : 0), &err);
-            ASSERT_EQ(err, 0);
-            const GlyphClass* g = t2k->glyph;
+            ASSERT_EQ(Render('I', T2K_RETURN_OUTLINES | (hinted ? T2K_TV_MODE : 0)), 0);
+            const GlyphClass* g = mT2K->glyph;
             ASSERT_NE(g, nullptr);
             ASSERT_GT(g->pointCount, 3);
             Fix26Dot6 lo = g->devX[0];
@@ -238,11 +188,6 @@ TEST_F(FormatReadersType1, HintedStemEdgesFallOnWholePixels)
             }
         }
     }
-    DeleteT2K(t2k, &err);
-    FF_Delete_sfntClass(sfnt, &err);
-    Delete_InputStream(in, &err);
-    tsi_DeleteMemhandler(mem);
-    tsi_DeleteMemhandler(streamMem);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 // common entry: type detection, the font reader and the scaler.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,7 +13,7 @@
 #include "Fontara/PFRClass.h"
 #include "Fontara/SfntClass.h"
 #include "Fontara/T2K.h"
-#include "FontaraTestSupport.h"
+#include "FaceFixture.h"
 
 namespace {
 
@@ -57,8 +60,9 @@ PfrFontData TestFont(int version)
     PfrGlyph o;
     o.code = 'O';
     o.setWidth = 700;
-    o.outline = {Move(350, 0), Curve({550, 0}, {650, 150}, {650, 350}), Curve({650, 550}, {550, 700}, {350, 700}),
-                 Curve({150, 700}, {50, 550}, {50, 350}), Curve({50, 150}, {150, 0}, {350, 0})};
+    o.outline = {Move(350, 0), Curve({550, 0}, {650, 150}, {650, 350}),
+                 Curve({650, 550}, {550, 700}, {350, 700}), Curve({150, 700}, {50, 550}, {50, 350}),
+                 Curve({50, 150}, {150, 0}, {350, 0})};
     f.glyphs.push_back(o);
     // "V": the box placed twice by a compound glyph, the second at half width, 300 to the right.
     PfrGlyph v;
@@ -78,52 +82,14 @@ std::vector<uint8_t> Write(const PfrFontData& f)
     return bytes;
 }
 
-class PFR : public FontaraTest::Fixture {
+class PFR : public FontaraTest::FaceFixture {
 protected:
-    void TearDown() override
-    {
-        Close();
-        Fixture::TearDown();
-    }
     int Open(std::vector<uint8_t> bytes)
     {
-        Close();
-        mBytes = std::move(bytes);
-        int err = 0;
-        mStreamMem = tsi_NewCustomSizeMemhandler(&err, 16);
-        mMem = tsi_NewCustomSizeMemhandler(&err, 256);
-        mStream = New_InputStream3(mStreamMem, mBytes.data(), static_cast<uint32_t>(mBytes.size()), &err);
-        const int type = FF_FontTypeFromStream(mStream, &err);
-        if (err) {
-            mStream = nullptr;
-            mStreamMem = nullptr;
-            return err;
-        }
-        EXPECT_EQ(type, kFontTypePFR);
-        mSfnt = FF_New_sfntClass(mMem, type, 0, mStream, nullptr, nullptr, &err);
-        if (err) {
-            mMem = nullptr;
-            mSfnt = nullptr;
-            return err;
-        }
-        mPFR = static_cast<PFRClass*>(mSfnt->PFR);
-        mT2K = NewT2K(mMem, mSfnt, &err);
+        const int err = OpenFace(std::move(bytes));
+        EXPECT_TRUE(err != 0 || mType == kFontTypePFR);
+        mPFR = err ? nullptr : static_cast<PFRClass*>(mSfnt->PFR);
         return err;
-    }
-    void Close()
-    {
-        int err = 0;
-        if (mT2K)
-            DeleteT2K(mT2K, &err);
-        FF_Delete_sfntClass(mSfnt, &err);
-        Delete_InputStream(mStream, &err);
-        tsi_DeleteMemhandler(mMem);
-        tsi_DeleteMemhandler(mStreamMem);
-        mT2K = nullptr;
-        mSfnt = nullptr;
-        mPFR = nullptr;
-        mStream = nullptr;
-        mMem = mStreamMem = nullptr;
     }
     // The glyph's outline points (font units), or an error code.
     int Glyph(int32_t index, std::vector<std::pair<int, int>>* points, uint16_t* aw = nullptr)
@@ -140,19 +106,6 @@ protected:
             Delete_GlyphClass(g);
         });
     }
-    int SetPixels(int ppem)
-    {
-        const Fix16Dot16 matrix[4] = {ppem << 16, 0, 0, ppem << 16};
-        int err = 0;
-        T2K_NewTransformation(mT2K, true, 72, 72, matrix, true, &err);
-        return err;
-    }
-    int Render(uint32_t code, int cmd = T2K_SCAN_CONVERT)
-    {
-        int err = 0;
-        T2K_RenderGlyph(mT2K, code, 0, 0, 0, cmd, &err);
-        return err;
-    }
     // Rows of the last rendering, top first, '#' for black.
     std::vector<std::string> Rows() const
     {
@@ -166,13 +119,7 @@ protected:
         return rows;
     }
 
-    std::vector<uint8_t> mBytes;
-    tsiMemhandler* mStreamMem = nullptr;
-    tsiMemhandler* mMem = nullptr;
-    InputStream* mStream = nullptr;
-    sfntClass* mSfnt = nullptr;
     PFRClass* mPFR = nullptr;
-    T2K* mT2K = nullptr;
 };
 
 using Points = std::vector<std::pair<int, int>>;
@@ -384,7 +331,8 @@ TEST_F(PFR, ControlledCoordinatesOfBothVersions)
     for (auto [v, y] : {std::pair<uint8_t, int>{0x09, 300}, {0x0C, 100}, {0x08, 200}}) {
         // f 0x22: count bytes, 12-bit long values, the first y long. Values 0x064, +0x64, +0x64.
         // Outline: move with y format 3 (0x1 then -106: 150), then opcode 0 with nibble v.
-        f.glyphs[1].program = {0x22, 0x00, 0x03, 0x06, 0x46, 0x46, 0x40, 0xC0, 0x01, 0x96, static_cast<uint8_t>(v)};
+        f.glyphs[1].program = {
+            0x22, 0x00, 0x03, 0x06, 0x46, 0x46, 0x40, 0xC0, 0x01, 0x96, static_cast<uint8_t>(v)};
         ASSERT_EQ(Open(Write(f)), 0);
         ASSERT_EQ(Glyph(1, &p), 0);
         EXPECT_EQ(p, (Points{{0, 150}, {0, y}})) << int(v);
@@ -478,12 +426,61 @@ TEST_F(PFR, DamagedFontsAreRefused)
             // Cut inside the glyph programs: the font opens and the cut glyph fails cleanly.
             Points p;
             EXPECT_EQ(Glyph(3, &p), kErrReadPastEnd) << cut;
-            mMem = nullptr;
-            mSfnt = nullptr;
-            mT2K = nullptr;
+            ForgetReader();
         } else {
             EXPECT_EQ(err, kErrReadPastEnd) << cut;
         }
+    }
+}
+
+// The seed corpus of the PFR fuzz target is these fonts as the writer makes them: both encodings,
+// the three bitmap image formats, metrics records and "f"/"g" glyphs, stem snaps and blue values.
+// A writer change that alters them fails here; ZARVO_UPDATE_GOLDENS=1 writes them again.
+TEST(PFRCorpus, TheFuzzSeedsAreTheWritersFonts)
+{
+    std::vector<std::pair<std::string, PfrFontData>> fonts;
+    for (int version : {0, 1}) {
+        PfrFontData f = TestFont(version);
+        fonts.emplace_back("plain-v" + std::to_string(version), f);
+        f.glyphs.push_back(Box('f', 300, 0, 0, 200, 720));
+        f.glyphs.push_back(Box('g', 500, 0, -210, 400, 500));
+        f.blueValues = {-10, 0, 700, 710};
+        f.stdVW = 80;
+        f.stdHW = 70;
+        f.stemSnapV = {80, 90};
+        f.stemSnapH = {70};
+        f.writeMetrics = version == 1;
+        f.ascender = 800;
+        f.descender = 200;
+        int ppem = 10;
+        for (auto image : {PfrBitmapGlyph::Image::Bits, PfrBitmapGlyph::Image::NibbleRuns,
+                           PfrBitmapGlyph::Image::ByteRuns}) {
+            PfrBitmapGlyph b;
+            b.code = 'A';
+            b.width = 6;
+            b.height = 4;
+            b.setWidth = 7;
+            b.image = image;
+            b.rows = {"..##..", ".#..#.", "######", "#....#"};
+            f.strikes.push_back({static_cast<uint16_t>(ppem), static_cast<uint16_t>(ppem++), {b}});
+        }
+        fonts.emplace_back("strikes-v" + std::to_string(version), f);
+    }
+    const std::string folder = std::string(ZARVO_SOURCE_DIR) + "/fuzz/pfr/corpus/";
+    const bool update =
+        std::getenv("ZARVO_UPDATE_GOLDENS") && std::string(std::getenv("ZARVO_UPDATE_GOLDENS")) == "1";
+    for (const auto& [name, font] : fonts) {
+        const std::vector<uint8_t> bytes = Write(font);
+        const std::string path = folder + name + ".pfr";
+        if (update) {
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+        }
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<uint8_t> stored{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+        EXPECT_EQ(stored, bytes) << path << " (ZARVO_UPDATE_GOLDENS=1 writes it)";
     }
 }
 
