@@ -10,6 +10,7 @@
 #include "Check.h"
 #include "RasterizerHeap.h"
 #include "Fontara/T2K.h"
+#include "Fontara/CFFClass.h"
 #include "FuzzTarget.h"
 
 namespace {
@@ -21,8 +22,10 @@ using FuzzSupport::Check;
 // handler's table has room for (kErrTableFull).
 bool KnownError(int code)
 {
+    // A CFF font (bare or in an OpenType font) of an unknown major version is refused with its own code.
     return code == kErrNoMemory || code == kErrTableFull || code == kErrReadPastEnd ||
-           code == kErrStreamCallback || code == kErrBadCmapFormat || code == kErrNoGlyph;
+           code == kErrStreamCallback || code == kErrBadCmapFormat || code == kErrNoGlyph ||
+           code == kErrBadCFFVersion;
 }
 
 constexpr int32_t kMaxGlyphs = 96;

@@ -11,6 +11,7 @@
 #include "RasterizerHeap.h"
 #include "ErrorExit.h"
 #include "Fontara/SfntClass.h"
+#include "Fontara/CFFClass.h"
 #include "FuzzTarget.h"
 
 namespace {
@@ -34,8 +35,9 @@ int ReadSource(void* id, uint8_t* dst, uint32_t offset, int32_t count)
 
 bool KnownError(int code)
 {
+    // A CFF font (bare or in an OpenType font) of an unknown major version is refused with its own code.
     return code == kErrNoMemory || code == kErrReadPastEnd || code == kErrStreamCallback ||
-           code == kErrBadCmapFormat;
+           code == kErrBadCmapFormat || code == kErrBadCFFVersion;
 }
 
 void Exercise(sfntClass* t, tsiMemhandler* mem)

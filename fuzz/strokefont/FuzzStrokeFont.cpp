@@ -9,6 +9,7 @@
 #include "ErrorExit.h"
 #include "Fontara/StrokeFont.h"
 #include "Fontara/T2K.h"
+#include "FontReaderRun.h"
 #include "FuzzTarget.h"
 #include "RasterizerHeap.h"
 
@@ -87,29 +88,14 @@ bool Render(sfntClass* font, tsiMemhandler* mem)
     return true;
 }
 
-void OpenAndRead(const uint8_t* data, size_t size)
-{
-    int err = 0;
-    tsiMemhandler* streamMem = tsi_NewCustomSizeMemhandler(&err, 16);
-    Check(streamMem != nullptr, "no handler");
-    InputStream* in = New_InputStream3(streamMem, data, static_cast<uint32_t>(size), &err);
-    Check(err == 0, "no stream");
-    tsiMemhandler* mem = tsi_NewCustomSizeMemhandler(&err, 96);
-    sfntClass* font = FF_New_sfntClass(mem, kFontTypeTrueType, 0, in, nullptr, nullptr, &err);
-    if (err) {
-        Check(font == nullptr && KnownError(err), "unknown reader error");
-    } else if (ReadGlyphs(font, mem) && Render(font, mem)) {
-        FF_Delete_sfntClass(font, &err);
-        tsi_DeleteMemhandler(mem);
-    }
-    Delete_InputStream(in, &err);
-    tsi_DeleteMemhandler(streamMem);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::RasterizerHeap::RunBalanced([&] { OpenAndRead(data, size); });
+    FuzzSupport::RasterizerHeap::RunBalanced([&] {
+        FuzzSupport::RunFontReader(
+            data, size, kFontTypeTrueType, KnownError,
+            [](sfntClass* font, tsiMemhandler* mem) { return ReadGlyphs(font, mem) && Render(font, mem); });
+    });
     return 0;
 }

@@ -207,6 +207,41 @@ TEST_F(OutlineFontTest, DejaVuSansOpensWithItsNames)
     EXPECT_EQ(m.mfHAdvanceX, 8.0f);
 }
 
+// Type 1 and CFF-flavoured OpenType faces open, measure and render like TrueType ones, hinted
+// (the Type 1 stem hinter) and smooth.
+TEST_F(OutlineFontTest, Type1AndCffFacesOpenAndRender)
+{
+    for (const char* path : {"/usr/share/fonts/type1/urw-base35/NimbusSans-Regular.t1",
+                             "/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf"}) {
+        Bytes bytes;
+        FILE* f = std::fopen(path, "rb");
+        ASSERT_NE(f, nullptr) << path;
+        int c;
+        while ((c = std::fgetc(f)) != EOF)
+            bytes.push_back(static_cast<uint8_t>(c));
+        std::fclose(f);
+        for (Smooth smooth : {K_SMOOTH_OFF, K_SMOOTH_ON}) {
+            OutlineFont* font = Open(bytes, 20.0f);
+            ASSERT_NE(font, nullptr) << path;
+            font->SetSmoothing(smooth);
+            EXPECT_NE(Family(*font).find(u"Nimbus"), std::u16string::npos) << path;
+            uint16_t id = 0;
+            const char16_t h = u'H';
+            ASSERT_EQ(font->GetGlyphIds(&h, 1, &id, false, 2, false), 1u) << path;
+            GlyphMetrics m;
+            ASSERT_TRUE(font->GetGlyphMetrics(id, m)) << path;
+            // 722 units at 20 / 1000 are 14.44 pixels.
+            EXPECT_EQ(m.mfHAdvanceX, 14.0f) << path;
+            const Font::GlyphBitmap* b = nullptr;
+            ASSERT_TRUE(font->RenderGlyphBitmap(&b, id, 0, 0.0f, 0.0f)) << path;
+            EXPECT_GE(b->mnWidth, 10u) << path;
+            EXPECT_GE(b->mnHeight, 14u) << path;
+            ASSERT_NE(b->mpData, nullptr);
+            font->DoneGlyphBitmap(b);
+        }
+    }
+}
+
 TEST_F(OutlineFontTest, TheBuiltInFaceIsEmbeddedWithTheAsciiCharacters)
 {
     const auto* data = reinterpret_cast<const uint8_t*>(kEmbeddedFaceData);

@@ -91,6 +91,17 @@ kernClass* New_kernClass(tsiMemhandler* mem, InputStream* in)
     return k;
 }
 
+kernClass* New_kernClassOfPairs(tsiMemhandler* mem, kernSubTable0Data* data)
+{
+    auto* k = static_cast<kernClass*>(tsi_AllocMem(mem, sizeof(kernClass)));
+    std::memset(k, 0, sizeof(*k));
+    k->mem = mem;
+    k->tables = static_cast<kernSubTable*>(tsi_AllocMem(mem, sizeof(kernSubTable)));
+    k->nTables = 1;
+    k->tables[0] = {0, 20, 1, data};
+    return k;
+}
+
 void Delete_kernClass(kernClass* k)
 {
     if (!k)

@@ -4,8 +4,13 @@
 
 #include "ErrorExit.h"
 #include "Fontara/SfntClass.h"
+#include "Fontara/CFFClass.h"
+#include "Fontara/PFRClass.h"
 #include "Fontara/SbitClass.h"
 #include "Fontara/StrokeFont.h"
+#include "Fontara/T1Class.h"
+#include "Fontara/T1Hint.h"
+#include "Fontara/T1Kern.h"
 #include "Fontara/T2KTT.h"
 
 namespace Fontara {
@@ -224,6 +229,81 @@ void CacheKeyTables_sfntClass(sfntClass* t, InputStream* in, int32_t fontIndex)
     }
 }
 
+namespace {
+
+void CallHookWithoutHmtx(sfntClass* t)
+{
+    if (t->metricsHook.func)
+        t->metricsHook.func(nullptr, t->mem, GetUPEM(t), t->metricsHook.words);
+}
+
+// The Type 1 reader over the whole stream, its hinter, and kerning pairs from the second stream
+// (font metrics text) when one is given.
+void OpenType1(sfntClass* t, InputStream* in, InputStream* in2)
+{
+    tsiMemhandler* mem = t->mem;
+    T1Class* t1 = tsi_NewT1Class(mem, in, static_cast<int32_t>(SizeInStream(in)));
+    if (!t1)
+        tsi_Error(mem, kErrReadPastEnd);
+    t->T1 = t1;
+    t->t1Hint = New_FFT1HintClass(mem, GetUPEM(t));
+    if (in2) {
+        const uint8_t* text = GetEntireStreamIntoMemory(in2);
+        kernClass* kern = New_T1kernClass(t1, mem, text, static_cast<int32_t>(SizeInStream(in2)));
+        if (kern && (kern->nTables < 1 || !kern->tables[0].data || kern->tables[0].data->nPairs == 0)) {
+            Delete_kernClass(kern);
+            kern = nullptr;
+        }
+        t->kern = kern;
+    }
+    t->GetAWFuncPtr2 = FF_GetAW_T1Class;
+    t->GetAWParam2 = t1;
+    CallHookWithoutHmtx(t);
+    t->isFixedPitch = t1->isFixedPitch ? 1 : 0;
+    t->firstChar = t1->firstCharCode;
+    t->lastChar = t1->lastCharCode;
+}
+
+// A bare CFF font, or the CFF outlines of an OpenType font (whose hmtx still gives the advances).
+void OpenedCFF(sfntClass* t, CFFClass* cff)
+{
+    if (!cff)
+        tsi_Error(t->mem, kErrReadPastEnd);
+    t->GetAWFuncPtr2 = FF_GetAW_CFFClass;
+    t->GetAWParam2 = cff;
+    if (!t->offsetTable0)
+        CallHookWithoutHmtx(t);
+    t->isFixedPitch = cff->topDict.isFixedPitch ? 1 : 0;
+    if (!t->offsetTable0) {
+        t->firstChar = cff->firstCID;
+        t->lastChar = cff->lastCID;
+        t->underlinePosition = static_cast<int16_t>(cff->topDict.underlinePosition);
+        t->underlineThickness = static_cast<int16_t>(cff->topDict.underlineThickness);
+    }
+}
+
+// A PFR logical font: the font reader takes over its advances and kerning pairs. Its glyphs are
+// not fitted (no stem hints are recorded for them).
+void OpenPFR(sfntClass* t, InputStream* in, int32_t fontIndex)
+{
+    PFRClass* pfr = tsi_NewPFRClass(t->mem, in, fontIndex);
+    if (!pfr)
+        tsi_Error(t->mem, kErrReadPastEnd);
+    t->PFR = pfr;
+    t->kern = pfr->kern;
+    pfr->kern = nullptr;
+    t->hmtx = pfr->hmtx;
+    pfr->hmtx = nullptr;
+    t->numFonts = pfr->numFonts;
+    t->isFixedPitch = pfr->isFixedPitch ? 1 : 0;
+    t->firstChar = pfr->firstCharCode;
+    t->lastChar = pfr->lastCharCode;
+    if (t->metricsHook.func)
+        t->metricsHook.func(t->hmtx, t->mem, GetUPEM(t), t->metricsHook.words);
+}
+
+} // namespace
+
 sfntClass* FF_New_sfntClass(tsiMemhandler* mem, int fontType, int32_t fontIndex, InputStream* in,
                             InputStream* in2, const sfntMetricsHook* hook, int* errCode)
 {
@@ -242,16 +322,39 @@ sfntClass* FF_New_sfntClass(tsiMemhandler* mem, int fontType, int32_t fontIndex,
         t->strokeWeight = t->spareHalf = 0x8000;
         if (hook)
             t->metricsHook = *hook;
-        const bool sfnt =
-            fontType == kFontTypeTrueType || fontType == kFontTypeTrueType5 || fontType == kFontTypeOpenType;
-        if (sfnt)
+        switch (fontType) {
+        case kFontTypeTrueType:
+        case kFontTypeTrueType5:
             CacheKeyTables_sfntClass(t, in, fontIndex);
-        // Type 1, PFR and bare CFF data, and the CFF outlines of an OpenType font, need readers
-        // this one does not have: refused like an unknown type. A refusal ends like every other
-        // error, with the handler shut down, so a caller seeing an error code knows the handler
-        // is gone.
-        if (!sfnt || (fontType == kFontTypeOpenType && t->cffLength > 0))
+            break;
+        case kFontTypeOpenType:
+            CacheKeyTables_sfntClass(t, in, fontIndex);
+            // Without a "CFF " table the font is read like TrueType.
+            if (t->cffLength > 0) {
+                if (t->cffOffset == 0)
+                    tsi_Error(mem, kErrReadPastEnd);
+                auto* cff = tsi_NewCFFClassOTF(mem, in, fontIndex, static_cast<int32_t>(t->cffOffset));
+                t->cff = cff;
+                OpenedCFF(t, cff);
+            }
+            break;
+        case kFontTypeType1:
+            OpenType1(t, in, in2);
+            break;
+        case kFontTypePFR:
+            OpenPFR(t, in, fontIndex);
+            break;
+        case kFontTypeCFF: {
+            auto* cff = tsi_NewCFFClass(mem, in, fontIndex);
+            t->cff = cff;
+            OpenedCFF(t, cff);
+            break;
+        }
+        default:
+            // An unknown type is refused. A refusal ends like every other error, with the handler
+            // shut down, so a caller seeing an error code knows the handler is gone.
             tsi_Error(mem, kErrReadPastEnd);
+        }
         if (t->hmtx) {
             t->GetAWFuncPtr1 = Get_hmtx_AW;
             t->GetAWParam1 = t->hmtx;
@@ -286,6 +389,12 @@ void FF_Delete_sfntClass(sfntClass* t, int* errCode)
     auto body = [&] {
         Delete_T2KTTClass(static_cast<T2KTTClass*>(t->t2kTT));
         t->t2kTT = nullptr;
+        tsi_DeleteT1Class(static_cast<T1Class*>(t->T1));
+        tsi_DeleteCFFClass(static_cast<CFFClass*>(t->cff));
+        tsi_DeletePFRClass(static_cast<PFRClass*>(t->PFR));
+        t->PFR = nullptr;
+        Delete_FFT1HintClass(static_cast<FFT1HintClass*>(t->t1Hint));
+        t->T1 = t->cff = t->t1Hint = nullptr;
         FreeTables(t);
         tsi_DeAllocMem(mem, t->awCacheKeys);
         tsi_DeAllocMem(mem, t);
@@ -301,6 +410,12 @@ const sfnt_DirectoryEntry* GetTableDirEntry_sfntClass(const sfntClass* t, uint32
 
 int32_t GetNumGlyphs_sfntClass(sfntClass* t)
 {
+    if (t->T1)
+        return static_cast<T1Class*>(t->T1)->numGlyphs;
+    if (t->cff)
+        return static_cast<CFFClass*>(t->cff)->numGlyphs;
+    if (t->PFR)
+        return static_cast<PFRClass*>(t->PFR)->numGlyphs;
     int32_t n = t->maxp ? t->maxp->numGlyphs : 0;
     if (t->loca && n > t->loca->n - 1)
         n = std::max(t->loca->n - 1, 0);
@@ -311,7 +426,13 @@ uint16_t GetUPEM(sfntClass* t)
 {
     if (t->upem != 0)
         return t->upem;
-    if (t->sloc)
+    if (t->T1)
+        t->upem = static_cast<uint16_t>(static_cast<T1Class*>(t->T1)->upem);
+    else if (t->cff)
+        t->upem = static_cast<uint16_t>(static_cast<CFFClass*>(t->cff)->upem);
+    else if (t->PFR)
+        t->upem = static_cast<uint16_t>(static_cast<PFRClass*>(t->PFR)->metricsResolution);
+    else if (t->sloc)
         t->upem = 2048;
     else if (t->head)
         t->upem = t->head->unitsPerEm;
@@ -380,6 +501,37 @@ void GetFontWideOutlineMetrics(sfntClass* t, FontWideMetrics* hori, FontWideMetr
             m->caretDy *= 2;
         }
     };
+    // Type 1 and bare CFF fonts have no hhea: their readers give the horizontal values.
+    auto fromReader = [hori](int32_t ascent, int32_t descent, int32_t lineGap, int32_t maxAW,
+                             Fix16Dot16 italic) {
+        hori->isValid = 1;
+        hori->Ascender = static_cast<int16_t>(ascent);
+        hori->Descender = static_cast<int16_t>(descent);
+        hori->LineGap = static_cast<int16_t>(lineGap);
+        hori->maxAW = static_cast<uint16_t>(maxAW);
+        const Fix16Dot16 a = italic < 0 ? -italic : italic;
+        if (a == 0) {
+            hori->caretDx = 0;
+            hori->caretDy = 0x10000;
+        } else {
+            hori->caretDx = util_FixSin(a);
+            hori->caretDy = util_FixSin(90 * 0x10000 - a);
+        }
+    };
+    if (const auto* t1 = static_cast<const T1Class*>(t->T1)) {
+        fromReader(t1->ascent, t1->descent, t1->lineGap, t1->maxAdvanceWidth, t1->italicAngle);
+        hori->underlinePosition = static_cast<int16_t>(t1->underlinePosition);
+        hori->underlineThickness = static_cast<int16_t>(t1->underlineThickness);
+        return;
+    }
+    if (const auto* cff = static_cast<const CFFClass*>(t->cff); cff && !t->offsetTable0) {
+        fromReader(cff->ascent, cff->descent, cff->lineGap, cff->maxAdvanceWidth, cff->italicAngle);
+        return;
+    }
+    if (const auto* pfr = static_cast<const PFRClass*>(t->PFR)) {
+        fromReader(pfr->ascender, pfr->descender, pfr->lineGap, pfr->maxAdvance, pfr->italicAngle);
+        return;
+    }
     fill(t->hhea, hori);
     fill(t->vhea, vert);
 }

@@ -1,8 +1,14 @@
 // Reading one glyph of an sfnt font: its metrics from hmtx and vmtx (or hhea), its outline from
 // glyf (or the compact encoding of glyph data format 2000), and its four phantom points.
+#include <algorithm>
+
 #include "ComponentBuffer.h"
+#include "Fontara/CFFClass.h"
+#include "Fontara/PFRClass.h"
 #include "Fontara/SfntClass.h"
 #include "Fontara/StrokeFont.h"
+#include "Fontara/T1Class.h"
+#include "Fontara/T1Hint.h"
 
 namespace Fontara {
 
@@ -137,6 +143,29 @@ GlyphClass* ReadGlyf(sfntClass* t, InputStream* in, bool readHints, const GlyphM
 
 GlyphClass* GetGlyphByIndex(sfntClass* t, int32_t index, bool readHints, uint16_t* aw, uint16_t* ah)
 {
+    uint16_t width = 0;
+    uint16_t height = 0;
+    GlyphClass* read = nullptr;
+    auto* hints = static_cast<FFT1HintClass*>(readHints ? t->t1Hint : nullptr);
+    if (t->T1) {
+        const int32_t size = (t->xPPEm == -1 || t->yPPEm == -1) ? 0 : std::min(t->xPPEm, t->yPPEm);
+        read = tsi_T1GetGlyphByIndex(static_cast<T1Class*>(t->T1), index, &width, &height, hints, size);
+    } else if (t->cff) {
+        read = tsi_T2GetGlyphByIndex(static_cast<CFFClass*>(t->cff), index, &width, &height);
+    } else if (t->PFR) {
+        read = tsi_PFRGetGlyphByIndex(static_cast<PFRClass*>(t->PFR), index, &width, &height);
+    }
+    if (read) {
+        // A glyph without contours has no stems to fit: its recorded ones are dropped now.
+        if (hints && read->contourCount == 0)
+            FFT1HintClass_releaseMem(hints);
+        read->glyphIndex = static_cast<uint16_t>(index);
+        if (aw)
+            *aw = width;
+        if (ah)
+            *ah = height;
+        return read;
+    }
     if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat) {
         GlyphClass* stroked = ff_New_GlyphClassT2KS(t, nullptr, index, aw, ah, 0, 0);
         stroked->glyphIndex = static_cast<uint16_t>(index);

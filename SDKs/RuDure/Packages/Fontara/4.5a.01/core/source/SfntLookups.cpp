@@ -1,7 +1,10 @@
 // The lookup side of the sfnt reader: character codes to glyphs, kerning, names and digits.
 #include <cstring>
 
+#include "Fontara/CFFClass.h"
+#include "Fontara/PFRClass.h"
 #include "Fontara/SfntClass.h"
+#include "Fontara/T1Class.h"
 
 namespace Fontara {
 
@@ -61,6 +64,14 @@ void ff_LoadCMAP(sfntClass* t)
 
 uint16_t GetSfntClassGlyphIndex(sfntClass* t, uint32_t charCode)
 {
+    // Type 1 and bare CFF fonts map codes through their own encodings; an OpenType font's CFF
+    // outlines are reached through its cmap.
+    if (t->T1)
+        return tsi_T1GetGlyphIndex(static_cast<T1Class*>(t->T1), charCode);
+    if (t->cff && !t->offsetTable0)
+        return tsi_T2GetGlyphIndex(static_cast<CFFClass*>(t->cff), charCode);
+    if (t->PFR)
+        return tsi_PFRGetGlyphIndex(static_cast<PFRClass*>(t->PFR), charCode);
     ff_LoadCMAP(t);
     return t->cmap ? Compute_cmapClass_GlyphIndex(t->cmap, charCode) : 0;
 }
@@ -102,6 +113,12 @@ void GetTTNameProperty(sfntClass* t, uint16_t languageID, uint16_t nameID, uint8
 
 int IsFigure(sfntClass* t, uint16_t glyphIndex)
 {
+    if (const auto* pfr = static_cast<const PFRClass*>(t->PFR)) {
+        if (glyphIndex >= pfr->numGlyphs)
+            return 0;
+        const uint16_t code = pfr->chars[glyphIndex].code;
+        return code >= '0' && code <= '9' ? 1 : 0;
+    }
     ff_LoadCMAP(t);
     if (!t->cmap)
         return 0;

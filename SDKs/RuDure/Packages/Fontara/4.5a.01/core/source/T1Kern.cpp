@@ -122,14 +122,7 @@ kernSubTable0Data* New_T1kernSubTable0Data(T1Class* t, tsiMemhandler* mem, const
 
 kernClass* New_T1kernClass(T1Class* t, tsiMemhandler* mem, const uint8_t* text, int32_t length)
 {
-    auto* k = static_cast<kernClass*>(tsi_AllocMem(mem, sizeof(kernClass)));
-    std::memset(k, 0, sizeof(*k));
-    k->mem = mem;
-    k->tables = static_cast<kernSubTable*>(tsi_AllocMem(mem, sizeof(kernSubTable)));
-    k->nTables = 1;
-    k->tables[0] = {0, 20, 1, nullptr};
-    k->tables[0].data = New_T1kernSubTable0Data(t, mem, text, length);
-    return k;
+    return New_kernClassOfPairs(mem, New_T1kernSubTable0Data(t, mem, text, length));
 }
 
 } // namespace Fontara

@@ -6,7 +6,11 @@
 #include <cstring>
 
 #include "ErrorExit.h"
+#include "Fontara/CFFClass.h"
+#include "Fontara/PFRClass.h"
 #include "Fontara/PixelWriters.h"
+#include "Fontara/T1Class.h"
+#include "Fontara/T1Hint.h"
 #include "Fontara/T2KTT.h"
 #include "T2KSbits.h"
 
@@ -173,6 +177,16 @@ void UnitsFromPixels(const T2K* t, GlyphClass* g)
 void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t yDelta, uint8_t level,
                          int cmd);
 
+// The font-wide blue zones and stem widths of the reader whose glyphs the stem hinter fits.
+void SetupFontStemHints(sfntClass* font, FFT1HintClass* h)
+{
+    if (const auto* t1 = static_cast<const T1Class*>(font->T1)) {
+        SetupGlobalHints(h, t1->blueValues, t1->blueCount, t1->blueFuzz, t1->blueScale, t1->blueShift,
+                         t1->stdVW, t1->stdHW, t1->stemSnapV, t1->stemSnapVCount, t1->stemSnapH,
+                         t1->stemSnapHCount);
+    }
+}
+
 // Renders the components of a composite one after another and merges them into one outline.
 GlyphClass* RenderComposite(T2K* t, GlyphClass* g, int depth, int8_t xDelta, int8_t yDelta, int cmd,
                             uint16_t aw, bool hints)
@@ -274,7 +288,7 @@ GlyphClass* RenderComposite(T2K* t, GlyphClass* g, int depth, int8_t xDelta, int
         if (hints)
             composite->devX[n + 1] = (composite->devX[n + 1] + 32) & ~63;
     }
-    if (hints) {
+    if (hints && Hinter(t)) {
         UnitsFromPixels(t, composite);
         GridOutline_T2KTTClass(Hinter(t), composite);
     }
@@ -286,8 +300,10 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
 {
     sfntClass* font = t->font;
     glyph_CheckComponentDepth(t->mem, depth);
-    // Only TrueType outlines have a grid fitter; other fonts render unhinted.
-    if (!Hinter(t))
+    // TrueType outlines have their grid fitter, Type 1 outlines the stem hinter; other fonts
+    // render unhinted.
+    FFT1HintClass* stemHinter = Hinter(t) ? nullptr : static_cast<FFT1HintClass*>(font->t1Hint);
+    if (!Hinter(t) && !stemHinter)
         cmd &= ~T2K_TV_MODE;
     const bool hints = (cmd & T2K_TV_MODE) != 0;
     if (level > 5)
@@ -299,6 +315,9 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
         (cmd & T2K_CODE_IS_GINDEX) ? static_cast<int32_t>(code) : GetSfntClassGlyphIndex(font, code);
     uint16_t aw = 0;
     uint16_t ah = 0;
+    // The stems of an earlier glyph that was not fitted must not join this one's.
+    if (stemHinter)
+        FFT1HintClass_releaseMem(stemHinter);
     GlyphClass* g = GetGlyphByIndex(font, index, hints, &aw, &ah);
     if (!g)
         tsi_Error(t->mem, kErrNoGlyph);
@@ -313,14 +332,22 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
     } else {
         t->glyph = g;
         const int32_t n = g->pointCount + kPhantomPoints;
-        scalePoints(g->origX, g->devX, n, &t->xScale);
-        scalePoints(g->origY, g->devY, n, &t->yScale);
+        if (stemHinter && hints && g->pointCount > 0 && !(cmd & T2K_USE_FRAC_PEN)) {
+            SetScale_FFT1HintClass(stemHinter, t->xPixelsPerEm, t->yPixelsPerEm);
+            SetupFontStemHints(font, stemHinter);
+            ApplyHints_FFT1HintClass(stemHinter, g->pointCount, kPhantomPoints, g);
+        } else {
+            scalePoints(g->origX, g->devX, n, &t->xScale);
+            scalePoints(g->origY, g->devY, n, &t->yScale);
+        }
+        if (stemHinter && !(hints && g->pointCount > 0 && !(cmd & T2K_USE_FRAC_PEN)))
+            FFT1HintClass_releaseMem(stemHinter);
         if (cmd & T2K_USE_FRAC_PEN) {
             for (int i = 0; i < g->pointCount; ++i) {
                 g->devX[i] += xDelta;
                 g->devY[i] -= yDelta;
             }
-        } else if (hints && g->pointCount > 0) {
+        } else if (hints && g->pointCount > 0 && !stemHinter) {
             GridOutline_T2KTTClass(Hinter(t), g);
         }
     }
@@ -381,7 +408,9 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
     uint8_t chooseByCentre = 1;
     uint8_t keepStubs = 0;
     int32_t threshold = 32;
-    if (hints) {
+    if (hints && stemHinter) {
+        keepStubs = 1;
+    } else if (hints) {
         // The glyph's programs chose the dropout rules through the scan control word.
         const int32_t scan = Hinter(t)->globalGS.localParBlock.scanControl;
         dropout = (scan >> 16) & 1;
@@ -566,7 +595,8 @@ void T2K_NewTransformation(T2K* t, bool doSetUpNow, int32_t xRes, int32_t yRes, 
         const int32_t smaller = t->xPixelsPerEm < t->yPixelsPerEm ? t->xPixelsPerEm : t->yPixelsPerEm;
         t->flatness = smaller * 64 / (2 * t->upem);
         // Strikes are drawn upright only.
-        t->enableSbits = enableSbits && t->is_Identity && font->bloc;
+        const auto* pfr = static_cast<const PFRClass*>(font->PFR);
+        t->enableSbits = enableSbits && t->is_Identity && (font->bloc || (pfr && pfr->strikeCount > 0));
         ComputeFontWideMetrics(t);
         return 0;
     });
@@ -589,7 +619,18 @@ int FF_GlyphExists(T2K* t, uint32_t code, int flags, int* errCode)
     return FF_RunEntryPoint<int>(t->mem, errCode, 0, [&] {
         const uint16_t index = GetSfntClassGlyphIndex(t->font, code);
         t->glyphIndex = index;
-        return index != 0 ? 1 : 0;
+        if (index != 0)
+            return 1;
+        // Glyph 0 may be a real glyph of a Type 1 or bare CFF font: its reader remembers whether
+        // the code was found.
+        const sfntClass* font = t->font;
+        if (font->T1)
+            return static_cast<const T1Class*>(font->T1)->lastLookupFound ? 1 : 0;
+        if (font->cff && !font->offsetTable0)
+            return static_cast<const CFFClass*>(font->cff)->lastLookupFound ? 1 : 0;
+        if (font->PFR)
+            return static_cast<const PFRClass*>(font->PFR)->found ? 1 : 0;
+        return 0;
     });
 }
 
@@ -600,7 +641,15 @@ void T2K_SetNameString(T2K* t, uint16_t languageID, uint16_t nameID, int* errCod
         tsi_DeAllocMem(t->mem, t->nameString16);
         t->nameString8 = nullptr;
         t->nameString16 = nullptr;
-        GetTTNameProperty(t->font, languageID, nameID, &t->nameString8, &t->nameString16);
+        sfntClass* font = t->font;
+        if (font->T1)
+            t->nameString8 = GetT1NameProperty(static_cast<T1Class*>(font->T1), languageID, nameID);
+        else if (font->cff && !font->offsetTable0)
+            t->nameString8 = GetT2NameProperty(static_cast<CFFClass*>(font->cff), languageID, nameID);
+        else if (font->PFR)
+            t->nameString8 = GetPFRNameProperty(static_cast<PFRClass*>(font->PFR), languageID);
+        else
+            GetTTNameProperty(font, languageID, nameID, &t->nameString8, &t->nameString16);
         return 0;
     });
 }
@@ -627,7 +676,9 @@ void T2K_RenderGlyph(T2K* t, uint32_t code, int8_t xFracPenDelta, int8_t yFracPe
         cmd &= ~T2K_GRID_FIT;
         t->useBitmapAlloc = (t->bitmapAlloc && !t->postRender && !(cmd & T2K_GREY_OUT)) ? 1 : 0;
         t->embeddedBitmapWasUsed = 0;
-        if (T2K_RenderEmbeddedBitmap(t, code, greyScaleLevel, cmd)) {
+        const bool bitmap = font->PFR ? PFR_GetSbits(t, code, greyScaleLevel, cmd) != 0
+                                      : T2K_RenderEmbeddedBitmap(t, code, greyScaleLevel, cmd);
+        if (bitmap) {
             t->embeddedBitmapWasUsed = 1;
         } else {
             if (cmd & T2K_TV_MODE)

@@ -52,7 +52,7 @@ TEST_F(SfntReader, DetectsEachType)
         {"text", Padded({'h', 'e', 'l', '%', 'o'}, 200), kFontTypeNone},
     };
     for (const auto& c : cases) {
-        Open(c.bytes); // readers this one lacks refuse to open; the type is what counts here
+        Open(c.bytes); // most are not usable fonts; the type is what counts here
         EXPECT_EQ(mType, c.type) << c.what;
     }
 }
@@ -70,7 +70,9 @@ TEST_F(SfntReader, DsigFontReadsAsTrueType)
     EXPECT_EQ(GetSfntClassAdvanceWidth(mSfnt, 2), 300);
 }
 
-TEST_F(SfntReader, TypesWithoutAReaderAreRefused)
+// Data of each format that its reader cannot use is refused with 10025: a CFF table of junk, a
+// bare CFF without INDEXes, Type 1 text without an eexec section, a PFR header cut short.
+TEST_F(SfntReader, UnusableFormatDataIsRefused)
 {
     for (const Bytes& bytes : {Sfnt(
                                    [] {

@@ -38,6 +38,8 @@ struct kernClass {
 // Reading stops at a subtable too short to hold its own header.
 kernClass* New_kernClass(tsiMemhandler* mem, InputStream* in);
 void Delete_kernClass(kernClass* k);
+// A kerning record of one format 0 subtable holding data (pairs sorted by key), which it owns.
+kernClass* New_kernClassOfPairs(tsiMemhandler* mem, kernSubTable0Data* data);
 // The value of the pair (left, right) in the first subtable when it has format 0; 0 otherwise.
 int16_t kernClass_Lookup(const kernClass* k, uint16_t left, uint16_t right);
 // Sorts pairs by key (unsigned), values moving with them.

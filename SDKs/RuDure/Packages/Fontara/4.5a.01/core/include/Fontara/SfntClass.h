@@ -3,9 +3,11 @@
 // sfnt font (TrueType or OpenType, or one font of a "ttcf" collection) over it and answers for its
 // glyphs, glyph indices, advances, kerning, names and font-wide metrics, and reads the strike index
 // of its embedded bitmaps (SbitClass.h; bloc and ebsc, with ebdtOffset where the images start).
-// Stroke fonts (glyph data format 2002) are read through StrokeFont.h. The readers of Type 1,
-// bare CFF and PFR data and the CFF outlines of OpenType fonts are not part of this reader: those
-// types, and OpenType fonts with CFF outlines, are refused with 10025.
+// Stroke fonts (glyph data format 2002) are read through StrokeFont.h. Type 1 data (T1Class.h),
+// bare CFF data and the CFF outlines of OpenType fonts (CFFClass.h) are read through their format
+// readers, which answer for glyphs, glyph indices (the OpenType font's cmap for its CFF
+// outlines), advances, names and font-wide metrics; Type 1 glyphs are fitted by the stem hinter
+// (T1Hint.h).
 //
 // Ownership: every record belongs to the handler given at creation; the font stream may belong to
 // another (the face's). One thread at a time.
@@ -62,9 +64,9 @@ struct sfntClass {
     void* GetAWParam2;
     uint16_t* awCacheKeys; // kAWCacheEntries keys, then kAWCacheEntries advances
     uint16_t upem;
-    void* T1; // format readers this reader does not build: always null here
-    void* cff;
-    void* PFR;
+    void* T1; // T1Class of Type 1 data, or null
+    void* cff; // CFFClass of bare CFF data or of an OpenType font's "CFF " table, or null
+    void* PFR; // PFRClass of PFR data, or null
     slocClass* sloc;
     void* ffst; // ffstClass (stroke parameters), or null
     void* ffhm; // ffhmClass (stroke advances), or null
@@ -72,7 +74,7 @@ struct sfntClass {
     void* ebsc; // ebscClass, or null
     uint32_t ebdtOffset; // of EBDT (or bdat) in the font stream
     void* t2kTT;
-    void* t1Hint;
+    void* t1Hint; // FFT1HintClass of a Type 1 font, or null
     uint32_t ttcfVersion;
     uint32_t ttcfNumFonts;
     uint32_t* ttcfOffsets;
