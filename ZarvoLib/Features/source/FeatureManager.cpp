@@ -226,6 +226,7 @@ void FeatureManager::Prepare()
     built[u"gas"] = Make(mGasTankManager, maFeatureStore);
     built[u"ice_cream"] = &mIceCreamVanManager;
     built[u"limo"] = Make(mLimoManager, maFeatureStore);
+    built[u"missile"] = Make(mMissileTruckManager, maFeatureStore);
     built[u"taxi"] = &mTaxiManager;
     built[u"bad_cops"] = Make(mBadCopCarManager, maFeatureStore);
     built[u"good_cops"] = Make(mGoodCopCarManager, maFeatureStore);
@@ -276,6 +277,7 @@ void FeatureManager::Destroy()
     mGasTankManager = nullptr;
     mBulldozerManager = nullptr;
     mLimoManager = nullptr;
+    mMissileTruckManager = nullptr;
     mBadCopCarManager = nullptr;
     mGoodCopCarManager = nullptr;
     mAllFeaturesDefinitionSet.maDefinitions.clear();

@@ -189,6 +189,8 @@ void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int s
     if (FeatureManager::mBulldozerManager != nullptr)
         FeatureManager::mBulldozerManager->OnVehicleExploded(type);
     FeatureManager::mIceCreamVanManager.OnVehicleExploded(type, id);
+    if (FeatureManager::mMissileTruckManager != nullptr)
+        FeatureManager::mMissileTruckManager->OnVehicleExploded(type, id);
     if (type != nullptr)
         Results::OnVehicleExploded(type->mName);
     StarAwardManager::OnVehicleExploded();

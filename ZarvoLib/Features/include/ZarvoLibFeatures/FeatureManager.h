@@ -32,6 +32,7 @@
 #include "ZarvoLibFeatures/GoldCarManager.h"
 #include "ZarvoLibFeatures/Magnet.h"
 #include "ZarvoLibFeatures/ManholeManager.h"
+#include "ZarvoLibFeatures/MissileTruckManager.h"
 #include "ZarvoLibFeatures/QuakePosition.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
@@ -215,6 +216,7 @@ public:
     static inline GasTankManager* mGasTankManager = nullptr;
     static inline BulldozerManager* mBulldozerManager = nullptr;
     static inline LimoManager* mLimoManager = nullptr;
+    static inline MissileTruckManager* mMissileTruckManager = nullptr;
     static inline BadCopCarManager* mBadCopCarManager = nullptr;
     static inline GoodCopCarManager* mGoodCopCarManager = nullptr;
     // The ice-cream van, filed under "ice_cream"; here from the start, as every vehicle asks it

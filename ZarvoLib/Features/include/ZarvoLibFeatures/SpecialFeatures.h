@@ -1,14 +1,14 @@
 #pragma once
 // What the vehicles ask of the features whose blasts ignite what they hit (the gas tanker, the
 // detonator, the last hurrah, the missile truck): the delay before a vehicle so hit explodes,
-// which source counts as theirs, and whether the last hurrah runs. The missile
-// truck is not built yet: its stand-in state says it does not run until a test or tool sets it.
+// which source counts as theirs, and whether the last hurrah runs.
 
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/GasTankManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFeatures/Meteor.h"
+#include "ZarvoLibFeatures/MissileTruckManager.h"
 #include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/StepTime.h"
 
@@ -52,16 +52,6 @@ public:
     float mfExplosionTime = -1.0f;
     // The countdown has fired (also while idle).
     bool mbHasDetonated = true;
-};
-
-class MissileTruckManager {
-public:
-    using Vector3 = Microsoft::Xna::Framework::Vector3;
-    // The missile's id; an id of no object while there is none.
-    static const ObjectId* GetMissileID() { return &mMissileId; }
-    static float GetExplosionTime(Vector3 /*from*/, Vector3 /*to*/) { return KF_FEATURE_EXPLOSION_TIME; }
-
-    static inline ObjectId mMissileId;
 };
 
 } // namespace ZarvoLib

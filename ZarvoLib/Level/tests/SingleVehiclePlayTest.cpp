@@ -1,0 +1,131 @@
+// The features that call one vehicle, in a timed-mode level played in this process: the ice-cream
+// van's blast freezes the traffic around it, and the missile truck's blast launches its missile;
+// the frozen traffic and the missile in flight are drawn as their golden frames show them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LevelPlay.h"
+#include "Platform/GoldenImage.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibVehicles/TrafficVehicle.h"
+
+namespace {
+
+using LevelPlay::Game;
+using ZarvoLib::FeatureManager;
+using ZarvoLib::Progression;
+using ZarvoLib::SpecialVehicleInfo;
+using ZarvoLib::WorldScreen;
+
+bool MessageShowing()
+{
+    for (const auto& [key, feature] : FeatureManager::maFeatures)
+        if (feature->getShowingFeatureMessage())
+            return true;
+    return false;
+}
+
+int FrozenVehicles()
+{
+    int frozen = 0;
+    for (int i = 0; i < WorldScreen::mTrafficManager.getCarCount(); ++i)
+        frozen += WorldScreen::mTrafficManager.GetVehicle(i)->getCurrentState() ==
+                          ZarvoLib::Vehicle::E_VEHICLE_STATE_FROZEN
+                      ? 1
+                      : 0;
+    return frozen;
+}
+
+// The real clock the game's screens read, stepped with the frames (as the feature play test does).
+const Game* gpRun = nullptr;
+System::TimeSpan FrameClock()
+{
+    return System::TimeSpan(gpRun != nullptr ? static_cast<int64_t>(gpRun->getFrame()) * 333333 : 0);
+}
+
+void ExpectGolden(Game& run, const std::string& golden)
+{
+    SCOPED_TRACE(golden);
+    Platform::RgbaImage image;
+    ASSERT_TRUE(run.DrawFrame(&image));
+    const std::string path = std::string(ZARVO_TEST_DIR "/golden/") + golden;
+    const Platform::GoldenResult result = Platform::CompareWithGolden(image, path, 2);
+    EXPECT_TRUE(result.mbMatched) << result.mMessage;
+}
+
+// Starts the feature, waits out its message and the spawn of the vehicle the record calls, lets it
+// drive in, and blows it up; the vehicle, or null when none came.
+ZarvoLib::TrafficVehicle* CallAndExplode(Game& run, const char16_t* key, const SpecialVehicleInfo& record)
+{
+    FeatureManager::TriggerFeature(key);
+    EXPECT_TRUE(FeatureManager::IsFeatureActive(key));
+    EXPECT_TRUE(run.RunUntil([] { return !MessageShowing(); }, 200)) << "the message times out";
+    if (!run.RunUntil([&record] { return record.getHasSpawned(); }, 300))
+        return nullptr;
+    for (int i = 0; i < 45; ++i)
+        run.Frame();
+    ZarvoLib::TrafficVehicle* vehicle = WorldScreen::mTrafficManager.FindVehicle(&record.mId);
+    if (vehicle != nullptr)
+        vehicle->Explode();
+    return vehicle;
+}
+
+TEST(SingleVehiclePlay, FrozenTrafficAndTheMissileInFlightAreDrawnAsTheirGoldensShow)
+{
+    Game run(u"endless1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    gpRun = &run;
+    ZarvoLib::View::SetRealClock(&FrameClock);
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600)) << "the level loads and play starts";
+    run.Host().SetShowFPSPreference(false);
+    // Nobody steers: the car drives on through the junction, without the force fields that would
+    // crash it at the junction's edge and hold the world; the camera leaves it for the junction.
+    ZarvoLib::Stage* played = Progression::getCurrentStage();
+    ASSERT_NE(played, nullptr);
+    played->maForcefieldPolygons.clear();
+    for (int i = 0; i < 300; ++i)
+        run.Frame();
+
+    // The ice-cream van's blast: the traffic within 60 m of it in ice.
+    ZarvoLib::IceCreamVanManager& van = FeatureManager::mIceCreamVanManager;
+    ASSERT_NE(CallAndExplode(run, u"ice_cream", van.getCallInfo()), nullptr) << "the van comes";
+    ASSERT_TRUE(run.RunUntil([&van] { return van.getIsFreezingTraffic(); }, 30)) << "its blast freezes";
+    for (int i = 0; i < 30; ++i)
+        run.Frame();
+    EXPECT_GE(FrozenVehicles(), 1);
+    ExpectGolden(run, "feature_frozen_traffic.png");
+    FeatureManager::CancelCurrentFeature();
+    for (int i = 0; i < 12 * 30; ++i)
+        run.Frame();
+
+    // The missile truck's blast: its missile in flight, climbing away from the truck over the
+    // junction (later its loop round the target takes it out of view).
+    ZarvoLib::MissileTruckManager* truck = FeatureManager::mMissileTruckManager;
+    ASSERT_NE(truck, nullptr);
+    ASSERT_NE(CallAndExplode(run, u"missile", ZarvoLib::MissileTruckManager::mTruckInfo), nullptr)
+        << "the truck comes";
+    ZarvoLib::Missile& missile = truck->getMissile();
+    ASSERT_TRUE(run.RunUntil([&missile] { return missile.getIsFlying(); }, 30)) << "it launches";
+    ASSERT_TRUE(run.RunUntil(
+        [&missile] {
+            return missile.getHasImpacted() || missile.getDistance() > missile.getFlightLength() * 0.06f;
+        },
+        300));
+    ASSERT_FALSE(missile.getHasImpacted());
+    const Microsoft::Xna::Framework::Vector2 at =
+        WorldScreen::WorldToScreenPosition(missile.getPosition(), false);
+    EXPECT_TRUE(at.X > 100.0f && at.X < Game::K_WIDTH - 100.0f && at.Y > 100.0f &&
+                at.Y < Game::K_HEIGHT - 100.0f)
+        << "on screen at " << at.X << ", " << at.Y;
+    ExpectGolden(run, "feature_missile.png");
+    ASSERT_TRUE(run.RunUntil([&missile] { return !missile.getIsLoaded(); }, 400)) << "it strikes and ends";
+    ZarvoLib::View::SetRealClock(nullptr);
+    gpRun = nullptr;
+}
+
+} // namespace
