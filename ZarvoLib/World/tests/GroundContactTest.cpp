@@ -125,6 +125,9 @@ protected:
     void TearDown() override
     {
         ZarvoLib::FeatureManager::SetFeatureActive(u"hole", false);
+        // Setting a feature active made every feature, some holding sounds of the mixer: they go
+        // with the test, before another test frees the mixer's sounds under them.
+        ZarvoLib::FeatureManager::Destroy();
         ZarvoLib::Progression::setCurrentStage(nullptr);
     }
 
