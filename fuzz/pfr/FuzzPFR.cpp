@@ -23,8 +23,8 @@ constexpr int32_t kGlyphs = 24;
 
 bool KnownError(int code)
 {
-    return code == kErrNoMemory || code == kErrReadPastEnd || code == kErrStreamCallback || code == kErrNoGlyph ||
-           code == kErrTableFull;
+    return code == kErrNoMemory || code == kErrReadPastEnd || code == kErrStreamCallback ||
+           code == kErrNoGlyph || code == kErrTableFull;
 }
 
 // Reads the glyphs directly; false when an error ended the reader (and its handler).
@@ -37,13 +37,15 @@ bool ReadGlyphs(sfntClass* font, tsiMemhandler* mem)
             uint16_t aw = 0;
             uint16_t ah = 0;
             GlyphClass* glyph = GetGlyphByIndex(font, g, false, &aw, &ah);
-            Check(glyph->pointCount >= 0 && glyph->pointCount <= glyph->pointMax, "point count beyond its arrays");
+            Check(glyph->pointCount >= 0 && glyph->pointCount <= glyph->pointMax,
+                  "point count beyond its arrays");
             for (int c = 0; c < glyph->contourCount; ++c)
-                Check(glyph->startPoint[c] <= glyph->endPoint[c] + 1 && glyph->endPoint[c] < glyph->pointCount,
+                Check(glyph->startPoint[c] <= glyph->endPoint[c] + 1 &&
+                          glyph->endPoint[c] < glyph->pointCount,
                       "a contour outside the glyph's points");
             Delete_GlyphClass(glyph);
         }
-        for (uint32_t code : {0u, 'A'+0u, 'f'+0u, 0xFFFFu})
+        for (uint32_t code : {0u, 'A' + 0u, 'f' + 0u, 0xFFFFu})
             GetSfntClassGlyphIndex(font, code);
         return 0;
     });
@@ -98,9 +100,9 @@ bool Render(sfntClass* font, tsiMemhandler* mem)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzSupport::RasterizerHeap::RunBalanced([&] {
-        FuzzSupport::RunFontReader(data, size, kFontTypePFR, KnownError, [](sfntClass* font, tsiMemhandler* mem) {
-            return ReadGlyphs(font, mem) && Render(font, mem);
-        });
+        FuzzSupport::RunFontReader(
+            data, size, kFontTypePFR, KnownError,
+            [](sfntClass* font, tsiMemhandler* mem) { return ReadGlyphs(font, mem) && Render(font, mem); });
     });
     return 0;
 }
