@@ -118,6 +118,7 @@ CorvaHub::CorvaHub(const InitParameters& parameters)
     mpUserStates = newArray<UserStateProvider>(miUserCount);
     mpStateHelpers = newArray<StateHelper>(miUserCount);
     mpComponentManagers = newArray<ComponentManager>(miUserCount);
+    mpLoginManagers = newArray<LoginManager::LoginManager*>(miUserCount);
     void* lock = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(NetCritT));
     if (lock != nullptr) {
         mpLock = static_cast<NetCritT*>(lock);
@@ -127,8 +128,8 @@ CorvaHub::CorvaHub(const InitParameters& parameters)
 
 int32_t CorvaHub::initializeInternal()
 {
-    if (miUserCount != 0 &&
-        (mpUserStates == nullptr || mpStateHelpers == nullptr || mpComponentManagers == nullptr))
+    if (miUserCount != 0 && (mpUserStates == nullptr || mpStateHelpers == nullptr ||
+                             mpComponentManagers == nullptr || mpLoginManagers == nullptr))
         return SDK_ERR_NO_MEM;
     if (mpLock == nullptr)
         return SDK_ERR_NO_MEM;
@@ -160,6 +161,7 @@ CorvaHub::~CorvaHub()
         api->~API();
         Allocator::free(kApiGroups[id], api);
     }
+    deleteArray(mpLoginManagers, miUserCount);
     deleteArray(mpComponentManagers, miUserCount);
     mIdlers.removeDispatchee(&mScheduler);
     if (mpLock != nullptr) {
@@ -198,6 +200,11 @@ UserStateProvider* CorvaHub::getUserStateProvider(uint32_t userIndex) const
 StateHelper* CorvaHub::getStateHelper(uint32_t userIndex) const
 {
     return userIndex < miUserCount && mpStateHelpers ? &mpStateHelpers[userIndex] : nullptr;
+}
+
+LoginManager::LoginManager* CorvaHub::getLoginManager(uint32_t userIndex) const
+{
+    return userIndex < miUserCount && mpLoginManagers ? mpLoginManagers[userIndex] : nullptr;
 }
 
 void CorvaHub::addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)

@@ -129,6 +129,43 @@ TEST_F(CorvaHubTest, SetsUpUsersComponentsAndTheWireDecoder)
     EXPECT_STREQ(getCorvaSdkVersionString(), "3.15.4.0");
 }
 
+// Counts the state changes it hears.
+class CountingStateHandler final : public CorvaStateEventHandler {
+public:
+    void onCorvaStateChange(CorvaStateProvider*, uint32_t, int32_t, int32_t, int32_t) override
+    {
+        ++miChanges;
+    }
+    int miChanges = 0;
+};
+
+TEST_F(CorvaHubTest, AUserIndexEqualToTheUserCountReachesNobody)
+{
+    CorvaHub::InitParameters parameters = named();
+    parameters.UserCount = 2;
+    ASSERT_EQ(CorvaHub::initialize(&mpHub, parameters, &mAllocator), 0);
+    // No login manager is created yet: every user answers null, as does a user that is not there.
+    for (const uint32_t user : {0u, 1u, 2u, 0xFFFFFFFFu})
+        EXPECT_EQ(mpHub->getLoginManager(user), nullptr) << user;
+
+    // Registrations for user 2 land on no provider, and a removal for user 2 takes nothing from
+    // user 1.
+    CountingStateHandler lastUser, outside;
+    mpHub->addUserStateEventHandler(&lastUser, 1);
+    mpHub->addUserStateEventHandler(&outside, 2);
+    mpHub->addUserStateAPIEventHandler(&outside, 2);
+    mpHub->addUserStateFrameworkEventHandler(&outside, 2);
+    mpHub->removeUserStateEventHandler(&lastUser, 2);
+    mpHub->removeUserStateFrameworkEventHandler(&lastUser, 2);
+    mpHub->onCorvaStateChange(nullptr, 1, 3, 9, 0);
+    mpHub->onCorvaStateChange(nullptr, 2, 3, 9, 0);
+    EXPECT_EQ(lastUser.miChanges, 1);
+    EXPECT_EQ(outside.miChanges, 0);
+    mpHub->removeUserStateEventHandler(&lastUser, 1);
+    mpHub->onCorvaStateChange(nullptr, 1, 9, 3, 0);
+    EXPECT_EQ(lastUser.miChanges, 1);
+}
+
 // Counts its ticks and calls the hub's idle again from inside.
 class NestingIdler final : public Idler {
 public:

@@ -6,6 +6,7 @@
 
 #include "CorvaSDK/Allocator.h"
 #include "CorvaSDK/CorvaHub.h"
+#include "CorvaSDK/Debug.h"
 #include "CorvaSDK/TdfDecoder.h"
 #include "TestSupport/CountingAllocator.h"
 
@@ -26,10 +27,11 @@ public:
     int miTemporary = 0;
 };
 
-// The client's statics: the allocator table, the notification decoder and the hub's network
-// status answer (registrations made by tests are scoped).
+// The client's statics: the allocator table, the notification decoder, the hub's network status
+// answer and the assertion hook (registrations made by tests are scoped).
 inline void ResetStatics()
 {
+    Corva::Debug::SetAssertHook(nullptr, nullptr);
     Corva::Allocator::resetAll();
     Corva::TdfDecoder::setNotificationDecoder(nullptr);
     Corva::CorvaHub::setNetStatusFunction(nullptr);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "Heat2Wire.h"
 
@@ -21,6 +22,15 @@ CORVA_TDF_MEMBER_TABLE(FloatInner, FLOATINNER_TDF_MEMBER_INFO, CORVA_TEST_FLOATI
 CORVA_TDF_MEMBER_TABLE(Chain, CHAIN_TDF_MEMBER_INFO, CORVA_TEST_CHAIN)
 CORVA_TDF_REGISTRATION(Chain, "CorvaTest::Chain")
 CORVA_TDF_MEMBER_TABLE(Secrets, SECRETS_TDF_MEMBER_INFO, CORVA_TEST_SECRETS)
+
+void fillSecrets(Secrets& secrets, const char* text)
+{
+    for (Corva::TdfString* member : {&secrets.mAuth, &secrets.mChangedPassword, &secrets.mKey,
+                                     &secrets.mPassword, &secrets.mPersonaToken, &secrets.mSessionKey})
+        member->set(text);
+    secrets.mName.set("plain");
+    secrets.mToken.setData(reinterpret_cast<const uint8_t*>(text), static_cast<uint32_t>(std::strlen(text)));
+}
 
 Bytes hexBytes(const std::string& text)
 {

@@ -129,5 +129,7 @@ class Chain : public Tdf {
 class Secrets : public Tdf {
     CORVA_TDF_RECORD(Secrets, "CorvaTest::Secrets", CORVA_TEST_SECRETS)
 };
+// Every secret member (the blob too) holds text; NAME holds "plain".
+void fillSecrets(Secrets& secrets, const char* text);
 
 } // namespace CorvaTest

@@ -141,12 +141,7 @@ TEST_F(PrintEncoderTest, BlobsPrintAsHexRows)
 TEST_F(PrintEncoderTest, SecretsAreRedacted)
 {
     Secrets secrets;
-    const char* secretText = "hunter2-secret";
-    for (TdfString* member : {&secrets.mAuth, &secrets.mChangedPassword, &secrets.mKey, &secrets.mPassword,
-                              &secrets.mPersonaToken, &secrets.mSessionKey})
-        member->set(secretText);
-    secrets.mName.set("plain");
-    secrets.mToken.setData(reinterpret_cast<const uint8_t*>(secretText), 14);
+    fillSecrets(secrets, "hunter2-secret");
     const Lines lines = print(secrets);
     EXPECT_EQ(lines, (Lines{"Secrets = {", "  AUTH = <redacted>", "  CPWD = <redacted>", "  KEY = <redacted>",
                             "  NAME = \"plain\"", "  PASS = <redacted>", "  PCTK = <redacted>",

@@ -25,6 +25,11 @@ namespace Corva {
 // Answers for the user groups of one object type (its own interface lives with its users).
 class UserGroupProvider;
 
+namespace LoginManager {
+// Signs one local user in (its own header comes with it).
+class LoginManager;
+} // namespace LoginManager
+
 class CorvaHub final : public CorvaStateEventHandler {
 public:
     struct InitParameters {
@@ -89,6 +94,9 @@ public:
     ComponentManager* getComponentManager(uint32_t userIndex) const;
     UserStateProvider* getUserStateProvider(uint32_t userIndex) const;
     StateHelper* getStateHelper(uint32_t userIndex) const;
+    // The user's login manager; null for a user index not below the user count, and for every
+    // user while this client creates no login managers.
+    LoginManager::LoginManager* getLoginManager(uint32_t userIndex) const;
 
     void addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void removeUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
@@ -134,6 +142,8 @@ private:
     UserStateProvider* mpUserStates = nullptr;
     StateHelper* mpStateHelpers = nullptr;
     ComponentManager* mpComponentManagers = nullptr;
+    // One per user, all null: no login manager is created yet.
+    LoginManager::LoginManager** mpLoginManagers = nullptr;
     API* mapApis[K_API_COUNT] = {};
     SortedTable<GroupProviderEntry> mGroupProviders;
     Dispatcher<Idler, 8> mIdlers;
