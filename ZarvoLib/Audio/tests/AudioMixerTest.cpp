@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -30,6 +32,10 @@ protected:
     {
         AudioTest::DefaultMix();
         AudioMixer::Construct();
+        // The categories' volumes of the last step, as at the start of the process: a test run
+        // earlier left its own, and a sound played now would start at them.
+        std::fill(std::begin(AudioMixer::mafTempCategoryVolume), std::end(AudioMixer::mafTempCategoryVolume),
+                  0.0f);
         View::SetGameTimestep(1.0f / 30.0f);
         View::mfSimTimestep = 1.0f / 30.0f;
     }
