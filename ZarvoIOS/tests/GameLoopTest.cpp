@@ -20,6 +20,7 @@
 #include "Platform/PngFile.h"
 #include "ProgramRun.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -141,9 +142,8 @@ ProgramRun::Outcome Play(const TestSupport::TempDir& home, const std::string& sc
 // The default data set, as the data builder writes it, in the home folder's zarvo.app.
 void BuildDataSet(const TestSupport::TempDir& home)
 {
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    std::string error;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &error)) << error;
 }
 
 class GameLoop : public testing::TestWithParam<LoopCase> { };

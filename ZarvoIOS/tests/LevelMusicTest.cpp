@@ -13,6 +13,7 @@
 #include "ProgramRun.h"
 #include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -40,9 +41,8 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
     if (ProgramRun::K_SANITIZED)
         GTEST_SKIP() << "a whole level takes too long under the sanitizers";
     TestSupport::TempDir home{"level-music"};
-    const Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    std::string error;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &error)) << error;
     // The same touches after the user's own music was switched on at the first frame.
     const std::string touches = TestSupport::ReadFile(K_SCRIPT);
     ASSERT_FALSE(touches.empty());

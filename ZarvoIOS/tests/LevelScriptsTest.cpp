@@ -12,6 +12,7 @@
 #include "LevelLines.h"
 #include "ProgramRun.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -31,13 +32,13 @@ std::string StoredSummary(const std::string& level)
     return std::string();
 }
 
-// A fresh home with the default data set; false when the data builder failed.
+// A fresh home with the default data set; false when it could not be copied.
 bool MakeHome(const TestSupport::TempDir& home)
 {
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    EXPECT_EQ(built.miExitCode, 0) << built.mErr;
-    return built.miExitCode == 0;
+    std::string error;
+    const bool copied = TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &error);
+    EXPECT_TRUE(copied) << error;
+    return copied;
 }
 
 // The scripted player's command for the level, in a run folder of its own under the home.

@@ -10,6 +10,7 @@
 #include "Platform/PngFile.h"
 #include "ProgramRun.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -35,9 +36,8 @@ constexpr Shot K_SHOTS[] = {
 TEST(MenuGolden, TheMainMenuTheLocationStripAndAnEventPageMatchTheirGoldens)
 {
     TestSupport::TempDir home{"menu-golden"};
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    std::string dataError;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &dataError)) << dataError;
     const fs::path frames = home.Path() / "frames";
     const std::string script = home.WriteFile("script.txt", K_SCRIPT);
     const ProgramRun::Outcome run = ProgramRun::RunProgram(

@@ -12,6 +12,7 @@
 #include "ProgramRun.h"
 #include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -83,9 +84,8 @@ double RampExcess(const std::vector<int16_t>& channel, size_t edge, int directio
 TEST(PauseSound, ThePausedMixIsSilenceEnteredAndLeftOverARamp)
 {
     TestSupport::TempDir home{"pause-sound"};
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+    std::string error;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &error)) << error;
     // Continue from the level load and from the event card, the pause button while the level
     // plays, resume 300 frames later, then quit.
     const std::string script = home.WriteFile("script.txt", "360 began 300 280\n"

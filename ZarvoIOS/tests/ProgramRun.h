@@ -32,9 +32,10 @@ constexpr bool K_SANITIZED = false;
 // How long one run of the program may take before it is stopped. The longest runs (a whole level
 // from the main menu to the rewards) take 21 to 29 s, drawing in full only the frames they
 // capture; a run past this limit is a fault, not a slow machine. The sanitizer build runs the
-// same play two to three times slower (a level's script replay takes 80 s there on a quiet
-// machine), so it is given twice the time. ctest's own limit stays the outer guard.
-constexpr int K_RUN_PATIENCE_SECONDS = K_SANITIZED ? 240 : 120;
+// same play two to three times slower (a level's script replay takes 70 to 80 s there on a quiet
+// machine, and has taken past 240 s beside the other tests on a loaded one), so it is given three
+// times the time. ctest's own limit stays the outer guard.
+constexpr int K_RUN_PATIENCE_SECONDS = K_SANITIZED ? 360 : 120;
 
 struct Outcome {
     int miExitCode = -1; // -1 when a signal ended the process

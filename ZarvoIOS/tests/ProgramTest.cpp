@@ -14,6 +14,7 @@
 #include "ProgramRun.h"
 #include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -92,9 +93,8 @@ protected:
     void SetUp() override
     {
         // A fresh copy of the default data set for each test: the data builder's own output.
-        const Outcome built =
-            RunProgram(ZARVO_DATABUILDER, {"--bundle", (mHome.Path() / "zarvo.app").string()});
-        ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+        std::string error;
+        ASSERT_TRUE(TestSupport::CopyDefaultDataSet(mHome.Path() / "zarvo.app", &error)) << error;
     }
 
     // A run of the game on this test's home folder, stepped clock; sanitizer reports fail it.

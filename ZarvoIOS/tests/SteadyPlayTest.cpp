@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <string>
 
-#include "DataBuilder/DefaultDataSet.h"
 #include "SteadyRun.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(SteadyPlay, FramesOfALevelInPlayMakeHeapCallsOnlyForEvents)
     constexpr int K_MAX_EVENT_FRAMES = 35;
     TestSupport::TempDir home("steady-play");
     std::string error;
-    ASSERT_TRUE(DataBuilder::WriteDefaultDataSet({home.Path() / "zarvo.app"}, &error)) << error;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &error)) << error;
     const SteadyTest::SteadyRun run =
         SteadyTest::RunCounting({"--home", home.Path().string(), "--level", "classic1", "--touch-script",
                                  ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/level.txt"},

@@ -22,6 +22,7 @@
 #include "ProgramRun.h"
 #include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -135,8 +136,8 @@ protected:
         // One data set for every run of the tests; the runs only read it.
         if (!spDataSet) {
             spDataSet = std::make_unique<TestSupport::TempDir>("window-data");
-            const Outcome built = RunProgram(ZARVO_DATABUILDER, {"--bundle", Bundle()});
-            ASSERT_EQ(built.miExitCode, 0) << built.mErr;
+            std::string error;
+            ASSERT_TRUE(TestSupport::CopyDefaultDataSet(Bundle(), &error)) << error;
         }
     }
     static void TearDownTestSuite() { spDataSet.reset(); }

@@ -15,6 +15,7 @@
 #include "LevelLines.h"
 #include "ProgramRun.h"
 #include "TestSupport/TempDir.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -48,11 +49,11 @@ std::string StateOf(const std::string& summary)
 std::string PlayDemo(const std::vector<std::string>& launcher)
 {
     TestSupport::TempDir home{"state-hash"};
-    const ProgramRun::Outcome built =
-        ProgramRun::RunProgram(ZARVO_DATABUILDER, {"--bundle", (home.Path() / "zarvo.app").string()});
-    EXPECT_EQ(built.miExitCode, 0) << built.mErr;
-    if (built.miExitCode != 0)
+    std::string error;
+    if (!TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &error)) {
+        ADD_FAILURE() << error;
         return std::string();
+    }
     // As the run script plays the demo without a display: nothing is captured, so nothing is drawn
     // in full.
     std::vector<std::string> arguments(launcher.begin() + (launcher.empty() ? 0 : 1), launcher.end());

@@ -11,7 +11,6 @@
 
 #include "AudioTestScope.h"
 #include "CSResources/CsResources.h"
-#include "DataBuilder/DefaultTextureSheets.h"
 #include "HUDRenderSupport.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
@@ -39,6 +38,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& 
     ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
     GameTest::PreparedGame game(SpriteTest::K_WIDTH, SpriteTest::K_HEIGHT);
     std::string error;
-    ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))
+    ASSERT_TRUE(TestSupport::CopyDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))
         << error;
     ASSERT_TRUE(HUDTest::WriteDataSetFonts(
         {"Fonts/HUDMessage", "Fonts/HUDMessageBrush", "Fonts/HelveticaStdCnBold", "Fonts/HelveticaStdBd"}));

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "CSResources/CsResources.h"
-#include "DataBuilder/DefaultDataSet.h"
+#include "TestSupport/DefaultDataSet.h"
 #include "Platform/AudioOutput.h"
 #include "Platform/TimeBase.h"
 #include "TestSupport/GLTestView.h"
@@ -49,19 +49,10 @@
 
 namespace LevelPlay {
 
-// The data set, written once per process and copied into each run's bundle.
+// The default data set, copied into each run's bundle.
 inline const std::filesystem::path& DefaultData()
 {
-    static const TestSupport::TempDir folder("level-play-data");
-    static const bool written = [] {
-        std::string error;
-        const bool ok = DataBuilder::WriteDefaultDataSet({folder.Path()}, &error);
-        if (!ok)
-            ADD_FAILURE() << "the default data set: " << error;
-        return ok;
-    }();
-    (void)written;
-    return folder.Path();
+    return TestSupport::DefaultDataSet();
 }
 
 // A touch of the script, in screen pixels of the 960 x 640 screen.

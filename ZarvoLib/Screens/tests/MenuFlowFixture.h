@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "DataBuilder/DefaultTextureSheets.h"
-
+#include "TestSupport/DefaultDataSet.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/LocationSelectScreen.h"
@@ -25,7 +24,7 @@ protected:
     {
         SaveFlowFixture::SetUp();
         std::string error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultTextureSheets(mRoot.Path(), &error)) << error;
+        ASSERT_TRUE(TestSupport::CopyDefaultTextureSheets(mRoot.Path(), &error)) << error;
     }
     static MainMenuScreen* Menu() { return static_cast<MainMenuScreen*>(F::mMenuScreen); }
     static LocationSelectScreen* Locations()

@@ -7,19 +7,19 @@
 
 #include <string>
 
-#include "DataBuilder/DefaultTextureSheets.h"
 #include "TestSupport/PreparedGame.h"
 #include "XnaSystem/FileStream.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
+#include "TestSupport/DefaultDataSet.h"
 
 namespace WidgetTest {
 
 inline testing::AssertionResult LoadDefaultSheets()
 {
     std::string error;
-    if (!DataBuilder::WriteDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))
+    if (!TestSupport::CopyDefaultTextureSheets(GameTest::PreparedGame::GetDataRoot(), &error))
         return testing::AssertionFailure() << error;
     System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
     for (int calls = 0; !ZarvoLib::TextureSheetManager::Load(); ++calls)
