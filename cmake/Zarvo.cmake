@@ -265,10 +265,13 @@ function(zarvo_test target)
   # that passes only in a process of its own fails here.
   if(target IN_LIST ZARVO_TESTS_RUN_APART)
   elseif(T_WHOLE_SHARDS)
+    # Programs are split into shards because they are the longest: CTest starts them first (a high
+    # cost) so that on a fresh build, with no times of an earlier run, they do not start last and
+    # hold up the end of the run.
     math(EXPR last "${T_WHOLE_SHARDS} - 1")
     foreach(shard RANGE ${last})
       add_test(NAME ${target}.whole.${shard} COMMAND ${target})
-      set_tests_properties(${target}.whole.${shard} PROPERTIES LABELS "whole,${labels}" TIMEOUT 3600
+      set_tests_properties(${target}.whole.${shard} PROPERTIES LABELS "whole,${labels}" TIMEOUT 3600 COST 1000
                            ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp;GTEST_TOTAL_SHARDS=${T_WHOLE_SHARDS};GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()
