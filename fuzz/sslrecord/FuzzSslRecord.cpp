@@ -13,6 +13,7 @@
 #include "FuzzTarget.h"
 #include "LoopbackPeer.h"
 #include "GreltSDK/ProtoSSL.h"
+#include "GreltSDK/Socket.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -46,5 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProtoSSLRecv(ref, buffer, sizeof(buffer));
     ::close(server);
     ProtoSSLDestroy(ref);
+    // Single-threaded, closed sockets are freed by the module's idle pass.
+    SocketControl(nullptr, GRELT_CODE('i', 'd', 'l', 'e'), 0, nullptr, nullptr);
     return 0;
 }
