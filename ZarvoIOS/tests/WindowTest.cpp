@@ -131,17 +131,9 @@ protected:
                              << " is not installed (Debian: xvfb, xdotool; scripts/setup installs them)";
         }
         StartXServer();
-        if (IsSkipped())
-            return;
-        // One data set for every run of the tests; the runs only read it.
-        if (!spDataSet) {
-            spDataSet = std::make_unique<TestSupport::TempDir>("window-data");
-            std::string error;
-            ASSERT_TRUE(TestSupport::CopyDefaultDataSet(Bundle(), &error)) << error;
-        }
     }
-    static void TearDownTestSuite() { spDataSet.reset(); }
-    static std::string Bundle() { return *spDataSet / "zarvo.app"; }
+    // The runs only read the data set: they read the build's own.
+    static std::string Bundle() { return TestSupport::DefaultDataSet().string(); }
 
     void TearDown() override
     {
@@ -404,7 +396,6 @@ protected:
             << "frame " << until;
     }
 
-    static std::unique_ptr<TestSupport::TempDir> spDataSet;
     TestSupport::TempDir mHome{"window"};
     pid_t miServer = 0;
     pid_t miGame = 0;
@@ -412,8 +403,6 @@ protected:
     Display* mpDisplay = nullptr;
     Window mWindow = 0;
 };
-
-std::unique_ptr<TestSupport::TempDir> WindowTest::spDataSet;
 
 TEST_F(WindowTest, AClickInTheLetterboxedWindowIsTheScriptsTap)
 {

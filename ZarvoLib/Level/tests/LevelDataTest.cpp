@@ -14,6 +14,7 @@
 
 #include "LevelPlay.h"
 #include "Platform/MissingFiles.h"
+#include "TestSupport/DefaultDataSet.h"
 #include "TestSupport/TempDir.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_P(LevelData, LoadsAndPlaysWithNoFileMissing)
 std::set<std::string> DataFileNames()
 {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(LevelPlay::DefaultData()))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TestSupport::DefaultDataSet()))
         if (entry.is_regular_file() && entry.path().filename().string().size() >= 6)
             names.insert(entry.path().filename().string());
     return names;

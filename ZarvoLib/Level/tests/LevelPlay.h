@@ -49,12 +49,6 @@
 
 namespace LevelPlay {
 
-// The default data set, copied into each run's bundle.
-inline const std::filesystem::path& DefaultData()
-{
-    return TestSupport::DefaultDataSet();
-}
-
 // A touch of the script, in screen pixels of the 960 x 640 screen.
 struct Touch {
     enum EKind { BEGAN, MOVED, ENDED };
@@ -118,7 +112,9 @@ public:
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
         mpGame =
             std::make_unique<GameTest::PreparedGame>(width, height, [](const std::filesystem::path& bundle) {
-                std::filesystem::copy(DefaultData(), bundle, std::filesystem::copy_options::recursive);
+                std::string error;
+                if (!TestSupport::CopyDefaultDataSet(bundle, &error))
+                    ADD_FAILURE() << error;
             });
         mpProfileCards = ZarvoLib::TutorialPopUpManager::SetRecord(&kSeenTutorialCards);
         ZarvoLib::View::msSkipMenusLevel = level;
