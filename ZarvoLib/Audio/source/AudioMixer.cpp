@@ -32,6 +32,9 @@ void AudioMixer::Construct()
     ++mCounters.miConstruct;
     std::fill(std::begin(mafCategoryVolumePercentage), std::end(mafCategoryVolumePercentage), 50.0f);
     std::fill(std::begin(maeStatus), std::end(maeStatus), E_STATUS_NORMAL);
+    // The categories' volumes of the last step start silent, so that a sound played before the
+    // first step does not start at the volumes a mixer built earlier left.
+    std::fill(std::begin(mafTempCategoryVolume), std::end(mafTempCategoryVolume), 0.0f);
     mfVoVolume = 1.0f;
     mfEffectsVolume = 1.0f;
     mFeatureFade = Audio::Fade(1.5f);

@@ -32,10 +32,6 @@ protected:
     {
         AudioTest::DefaultMix();
         AudioMixer::Construct();
-        // The categories' volumes of the last step, as at the start of the process: a test run
-        // earlier left its own, and a sound played now would start at them.
-        std::fill(std::begin(AudioMixer::mafTempCategoryVolume), std::end(AudioMixer::mafTempCategoryVolume),
-                  0.0f);
         View::SetGameTimestep(1.0f / 30.0f);
         View::mfSimTimestep = 1.0f / 30.0f;
     }
@@ -191,6 +187,24 @@ TEST_F(AudioMixerTest, APlayedSoundIsTheCategoryTimesItsRowItsProximityAndItsOwn
     AudioMixer::Update();
     EXPECT_FLOAT_EQ(AudioTestScope::Slot(instance).mfVolume, 0.8f * 0.35f)
         << "an own volume is heard at the next step";
+}
+
+// A mixer built again forgets the categories' volumes of the last mixer's last step: a sound
+// played before its first step is silent, as in a new process.
+TEST_F(AudioMixerTest, AMixerBuiltAgainStartsWithTheCategoriesSilent)
+{
+    AudioMixer::mafCategoryVolumePercentage[AudioDictionary::E_MIXER_INTERFACE] = 80.0f;
+    MixerInstance* other = Make(AudioDictionary::E_MIXER_INTERFACE);
+    other->Play();
+    AudioMixer::Update();
+    MixerInstance* before = Make(AudioDictionary::E_MIXER_INTERFACE);
+    before->Play();
+    ASSERT_FLOAT_EQ(AudioTestScope::Slot(before).mfVolume, 0.8f) << "the category's volume of the last step";
+
+    AudioMixer::Construct();
+    MixerInstance* after = Make(AudioDictionary::E_MIXER_INTERFACE);
+    after->Play();
+    EXPECT_EQ(AudioTestScope::Slot(after).mfVolume, 0.0f);
 }
 
 TEST_F(AudioMixerTest, WithEveryCategoryAtFullTheThresholdCutsEveryCategoryFromTen)
