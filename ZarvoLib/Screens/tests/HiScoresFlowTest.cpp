@@ -145,21 +145,38 @@ TEST_F(HiScoresFlowTest, CrashingAgainReloadsTheLevelAndSaysWhereFrom)
 // The first continue after the game counts as finished on a mode's last level shows the credits
 // (saving the seen flag first, no crash-again offered); leaving the credits goes on to the event
 // select. The next time the same level goes straight on, with crash-again offered again.
-TEST_F(HiScoresFlowTest, TheFinalCreditsComeOnceAndLeadBackToTheSelection)
+class FinalCreditsTest : public HiScoresFlowTest, public testing::WithParamInterface<const char16_t*> {
+protected:
+    // The seen flag of the first player in the save file as it is on disk now.
+    bool SavedSeenFlag() const
+    {
+        PlayerListXMLData list;
+        return SaveFlowTest::Parses(SaveFlowTest::ReadFile(Document("0_25.SAV")), &list) &&
+               list.mPlayersData[0].mbHasPlayerSeenFinalCredits;
+    }
+};
+
+TEST_P(FinalCreditsTest, ComeOnceSavedFirstAndLeadBackToTheSelection)
 {
+    const char16_t* level = GetParam();
+    const Progression::EGameMode mode = level[0] == u'a'   ? Progression::E_GAME_MODE_ARCADE
+                                        : level[0] == u'e' ? Progression::E_GAME_MODE_ENDLESS
+                                                           : Progression::E_GAME_MODE_CLASSIC;
     StartGame();
     ASSERT_TRUE(RunToMainMenu());
     ASSERT_NE(Profile::CurrentRecord(), nullptr);
     Profile::CurrentRecord()->mbHasPlayerFinishedFinalZeruRezi = true;
-    Finish(u"classic18", Progression::E_GAME_MODE_CLASSIC, 5000, false);
+    Finish(level, mode, 5000, false);
     ASSERT_FALSE(Profile::GetHasPlayerSeenFinalCredits());
     ASSERT_TRUE(ToHighScores());
+    EXPECT_FALSE(SavedSeenFlag());
     EXPECT_FALSE(Screen()->getZudavAgainOffered());
     PressX();
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_HISCORES) << "X does nothing without crash-again";
     Frame(true);
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREDITS, 10));
     EXPECT_TRUE(Profile::GetHasPlayerSeenFinalCredits());
+    EXPECT_TRUE(SavedSeenFlag()) << "the seen flag is on disk by the time the credits show";
     Frame(true);
     EXPECT_TRUE(RunUntil(
         [] {
@@ -169,12 +186,30 @@ TEST_F(HiScoresFlowTest, TheFinalCreditsComeOnceAndLeadBackToTheSelection)
         },
         30));
 
-    Finish(u"classic18", Progression::E_GAME_MODE_CLASSIC, 5000, false);
+    Finish(level, mode, 5000, false);
     ASSERT_TRUE(ToHighScores());
     EXPECT_TRUE(Screen()->getZudavAgainOffered());
     Frame(true);
     EXPECT_TRUE(RunUntil([] { return F::GetCurrentMainScreen() != F::E_SCREEN_HISCORES; }, 10));
     EXPECT_NE(F::GetCurrentMainScreen(), F::E_SCREEN_CREDITS);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastLevels, FinalCreditsTest,
+                         testing::Values(u"arcade18", u"endless18", u"classic18"));
+
+// A mode's other levels never show the final credits, even after the game counts as finished.
+TEST_F(HiScoresFlowTest, FinalCreditsOnlyAfterAModesLastLevel)
+{
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    Profile::CurrentRecord()->mbHasPlayerFinishedFinalZeruRezi = true;
+    Finish(u"arcade17", Progression::E_GAME_MODE_ARCADE, 5000, false);
+    ASSERT_TRUE(ToHighScores());
+    EXPECT_TRUE(Screen()->getZudavAgainOffered());
+    Frame(true);
+    EXPECT_TRUE(RunUntil([] { return F::GetCurrentMainScreen() != F::E_SCREEN_HISCORES; }, 10));
+    EXPECT_NE(F::GetCurrentMainScreen(), F::E_SCREEN_CREDITS);
+    EXPECT_FALSE(Profile::GetHasPlayerSeenFinalCredits());
 }
 
 // The comment decided on entry, by the session's first attempt, the player's place and the score

@@ -107,6 +107,24 @@ TEST_F(IOSHighScoreTableTest, TheRowsScrollFromThePlayersPlaceToTheLastFilledOne
     EXPECT_FLOAT_EQ(mTable.getScroller().GetCurrentPosition(), 0.0f);
 }
 
+// A full list fills every row but the last (the list's last entry is never shown) and places
+// them for the scroll range, but only the first ten rows join the tree and so are drawn.
+TEST_F(IOSHighScoreTableTest, AFullListFillsItsRowsButOnlyTheFirstTenJoinTheTree)
+{
+    FillList(u"arcade1", Table::KI_NUM_ENTRIES, 0);
+    Show(u"arcade1");
+    CGt2dFrame parent;
+    parent.AddChild(&mTable, 0);
+    for (int i = 0; i < Table::KI_NUM_ENTRIES; ++i) {
+        EXPECT_TRUE(mTable.getEntry(i).getVisible()) << i;
+        if (i + 1 < Table::KI_NUM_ENTRIES) {
+            EXPECT_EQ(mTable.getEntry(i).getNumberText().getText(), Digits(i + 1));
+        }
+        EXPECT_EQ(mTable.getEntry(i).getParentFrame(), i < 10 ? &mTable : nullptr) << i;
+    }
+    mTable.RemoveFromTree();
+}
+
 // The hints: an empty list and no saved score give the empty-wall hint; a saved score with an
 // empty list, or fewer than three places, the friends hint, by the number of friends owning the
 // game.
