@@ -13,6 +13,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Ground.h"
+#include "ZarvoLibRendering/ScreenSprite.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibResources/ModelDictionary.h"
@@ -58,17 +59,10 @@ constexpr float KF_BLAST_OFFSET = 5.0f;
 // An explosion over the player's vehicle lies just in front of it.
 constexpr float KF_EXPLOSION_DEPTH_OFFSET = -0.006f;
 
-// The texture laid flat on the ground at the centre (world metres), of the size (metres), its
-// alpha 0 to 255, at the draw depth.
-void DrawFlatOnGround(CGtTexture* texture, Vector3 centre, Vector3 size, float alpha, float depth)
+// White at an animated alpha of 0 to 255.
+Color Alpha(float alpha)
 {
-    Vector2 position;
-    Vector2 screenSize;
-    WorldScreen::GetScreenSizeAndPosition(centre, size, position, screenSize);
-    Color colour(255, 255, 255, static_cast<int>(alpha));
-    Vector2 origin(0.5f, 0.5f);
-    View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
-                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, depth, true);
+    return Color(255, 255, 255, static_cast<int>(alpha));
 }
 
 } // namespace
@@ -268,8 +262,8 @@ void Meteor::DrawShadow()
         return;
     const Vector3 size = Vector3(mpShadowTexture->getSize().X, mpShadowTexture->getSize().Y, 0.0f) *
                          mfShadowScale * mAnimator.GetFloat(miFallTimeline) / Ground::KF_GROUND_SCALE;
-    DrawFlatOnGround(mpShadowTexture, mTarget, size, mAnimator.GetFloat(miShadowAlphaTimeline),
-                     KF_SHADOW_DEPTH);
+    DrawGroundSprite(mpShadowTexture, mTarget, size, Alpha(mAnimator.GetFloat(miShadowAlphaTimeline)), 0.0f,
+                     Vector2(0.5f, 0.5f), KF_SHADOW_DEPTH);
 }
 
 void Meteor::DrawDustRing()
@@ -278,8 +272,8 @@ void Meteor::DrawDustRing()
         return;
     const Vector3 size = Vector3(mpDustRingTexture->getSize().X, mpDustRingTexture->getSize().Y, 0.0f) *
                          mAnimator.GetFloat(miRingScaleTimeline) / Ground::KF_GROUND_SCALE;
-    DrawFlatOnGround(mpDustRingTexture, mTarget, size, mAnimator.GetFloat(miRingAlphaTimeline),
-                     KF_DUST_RING_DEPTH);
+    DrawGroundSprite(mpDustRingTexture, mTarget, size, Alpha(mAnimator.GetFloat(miRingAlphaTimeline)), 0.0f,
+                     Vector2(0.5f, 0.5f), KF_DUST_RING_DEPTH);
 }
 
 void Meteor::DrawMeteor3D(Camera& camera)

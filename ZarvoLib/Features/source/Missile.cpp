@@ -321,15 +321,11 @@ void Missile::DrawTrail()
     CGtTexture* texture = mFlameFrames.mpFrames[frame];
     if (texture == nullptr)
         return;
-    Vector2 position;
-    Vector2 size;
     const Vector2 pixels = texture->getSize();
-    WorldScreenCamera::GetScreenSizeAndPosition(
-        mTrailPosition,
-        Vector3(pixels.X / KF_FLAME_PIXELS_PER_METRE, pixels.Y / KF_FLAME_PIXELS_PER_METRE, 0.0f), position,
-        size);
-    DrawScreenSprite(texture, position, Color(255, 255, 255, 255), mfAngle, Vector2(0.5f, 0.5f), size,
-                     KF_FLAME_DEPTH);
+    DrawGroundSprite(
+        texture, mTrailPosition,
+        Vector3(pixels.X / KF_FLAME_PIXELS_PER_METRE, pixels.Y / KF_FLAME_PIXELS_PER_METRE, 0.0f),
+        Color(255, 255, 255, 255), mfAngle, Vector2(0.5f, 0.5f), KF_FLAME_DEPTH);
 }
 
 void Missile::DrawMissile(Camera& camera)

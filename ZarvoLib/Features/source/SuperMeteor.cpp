@@ -47,15 +47,10 @@ constexpr float KF_SPLAT_DEGREES = 30.0f;
 constexpr float KF_SHADOW_SIZE = 0.5f;
 constexpr float KF_DUST_SIZE = 0.8f;
 
-// One sprite flat on the ground at the centre (metres) of the world size.
-void DrawOnGround(CGtTexture* texture, Vector3 centre, Vector3 size, float alpha, float radians,
-                  Vector2 pivot, float depth)
+// White at an animated alpha of 0 to 255.
+Color Alpha(float alpha)
 {
-    Vector2 position;
-    Vector2 screenSize;
-    WorldScreenCamera::GetScreenSizeAndPosition(centre, size, position, screenSize);
-    DrawScreenSprite(texture, position, Color(255, 255, 255, static_cast<int>(alpha)), radians, pivot,
-                     screenSize, depth);
+    return Color(255, 255, 255, static_cast<int>(alpha));
 }
 
 } // namespace
@@ -222,8 +217,8 @@ void SuperMeteor::DrawShadow()
                                  static_cast<float>(mpShadowTexture->getHeight()), 0.0f) *
                          KF_SHADOW_SIZE * mAnimator.GetFloat(miShadowSizeTimeline) * stretch /
                          Ground::getGroundScale();
-    DrawOnGround(mpShadowTexture, mImpactPoint, size, mAnimator.GetFloat(miShadowAlphaTimeline), angle, pivot,
-                 KF_LAYER_DEPTH + KF_SHADOW_DEPTH_OFFSET);
+    DrawGroundSprite(mpShadowTexture, mImpactPoint, size, Alpha(mAnimator.GetFloat(miShadowAlphaTimeline)),
+                     angle, pivot, KF_LAYER_DEPTH + KF_SHADOW_DEPTH_OFFSET);
 }
 
 void SuperMeteor::DrawMeteor3D(Camera& camera)
@@ -266,8 +261,8 @@ void SuperMeteor::DrawDustRing()
     const Vector3 size = Vector3(static_cast<float>(mpDustTexture->getWidth()),
                                  static_cast<float>(mpDustTexture->getHeight()), 0.0f) *
                          mAnimator.GetFloat(miDustSizeTimeline) * KF_DUST_SIZE / Ground::getGroundScale();
-    DrawOnGround(mpDustTexture, mImpactPoint, size, mAnimator.GetFloat(miDustAlphaTimeline), 0.0f,
-                 Vector2(0.5f, 0.5f), KF_LAYER_DEPTH + LayerDepths::KF_SMOKE_LAYER_DEPTH_OFFSET);
+    DrawGroundSprite(mpDustTexture, mImpactPoint, size, Alpha(mAnimator.GetFloat(miDustAlphaTimeline)), 0.0f,
+                     Vector2(0.5f, 0.5f), KF_LAYER_DEPTH + LayerDepths::KF_SMOKE_LAYER_DEPTH_OFFSET);
 }
 
 } // namespace ZarvoLib

@@ -50,18 +50,38 @@ bool PausedFor(SimSpeedManager::ESimSpeedReason reason)
 }
 
 // The stage's thresholds replaced, and the stage's threshold counter and finale chosen again
-// from them, as at the stage's load.
-void SetThresholds(std::initializer_list<std::pair<int, const char16_t*>> thresholds)
-{
-    ZarvoLib::Stage* stage = Progression::getCurrentStage();
-    ASSERT_NE(stage, nullptr);
-    stage->maThresholds.clear();
-    for (const auto& [count, name] : thresholds)
-        stage->AddThreshold(count, name);
-    FeatureThresholdManager::LoadStage();
-    ZarvoLib::SuperFeatureManager::UnloadStage();
-    ZarvoLib::SuperFeatureManager::LoadStage();
-}
+// from them, as at the stage's load. The level data lives for the whole process, so the stage's
+// own thresholds are put back when the override goes (a later game of the level would otherwise
+// play with these).
+class ThresholdsOverride {
+public:
+    explicit ThresholdsOverride(std::initializer_list<std::pair<int, const char16_t*>> thresholds)
+        : mpStage(Progression::getCurrentStage())
+    {
+        if (mpStage == nullptr) {
+            ADD_FAILURE() << "no current stage";
+            return;
+        }
+        maSaved = mpStage->maThresholds;
+        mpStage->maThresholds.clear();
+        for (const auto& [count, name] : thresholds)
+            mpStage->AddThreshold(count, name);
+        FeatureThresholdManager::LoadStage();
+        ZarvoLib::SuperFeatureManager::UnloadStage();
+        ZarvoLib::SuperFeatureManager::LoadStage();
+    }
+    ~ThresholdsOverride()
+    {
+        if (mpStage != nullptr)
+            mpStage->maThresholds = maSaved;
+    }
+    ThresholdsOverride(const ThresholdsOverride&) = delete;
+    ThresholdsOverride& operator=(const ThresholdsOverride&) = delete;
+
+private:
+    ZarvoLib::Stage* mpStage;
+    vystl::vector<ZarvoLib::Threshold> maSaved;
+};
 
 // The first traffic vehicle that drives crashes, as when the player's car hits it; false while
 // none drives.
@@ -94,7 +114,7 @@ TEST(ModeEndsPlay, AZeruReziThresholdPausesWithTheMeterShowingThenStartsItsFeatu
     ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
     ASSERT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ARCADE);
     ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 300));
-    SetThresholds({{3, u"rain"}, {6, u"tornado"}});
+    const ThresholdsOverride thresholds({{3, u"rain"}, {6, u"tornado"}});
     ASSERT_EQ(FeatureThresholdManager::mFeatureToTrigger, u"rain");
 
     Crash(run, 2);
@@ -142,7 +162,7 @@ TEST(ModeEndsPlay, AHandOverWithNoFinaleEndsTheLevelWithADataError)
     if (!run.IsReady())
         GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
-    SetThresholds({{2, u"no_such_finale"}});
+    const ThresholdsOverride thresholds({{2, u"no_such_finale"}});
     ASSERT_EQ(ZarvoLib::SuperFeatureManager::mCurrentSuperFeature, nullptr);
     testing::internal::CaptureStderr();
     Crash(run, 2);

@@ -1,6 +1,7 @@
 #include "EffectSprite.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "XnaDevice/GraphicsDevice.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -27,6 +28,15 @@ void DrawScreenSprite(CGtTexture* texture, Vector2 position, Color colour, float
         return;
     View::DrawSprite(texture, &position, nullptr, &colour, rotation, &origin, &size,
                      View::SpriteEffects::None, depth, true);
+}
+
+void DrawGroundSprite(CGtTexture* texture, Vector3 centre, Vector3 size, Color colour, float rotation,
+                      Vector2 origin, float depth)
+{
+    Vector2 position;
+    Vector2 screenSize;
+    WorldScreenCamera::GetScreenSizeAndPosition(centre, size, position, screenSize);
+    DrawScreenSprite(texture, position, colour, rotation, origin, screenSize, depth);
 }
 
 void DrawParticleQuads(const vystl::vector<Particle>& particles)

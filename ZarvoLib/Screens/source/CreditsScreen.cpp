@@ -4,7 +4,6 @@
 #include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibProgression/CreditsContent.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -43,7 +42,6 @@ void CreditsScreen::Construct()
 {
     BaseScreen::Construct();
     mpReturnCallback = nullptr;
-    CreditsContent::Construct();
 }
 
 void CreditsScreen::OnEnter()

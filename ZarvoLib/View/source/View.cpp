@@ -35,9 +35,11 @@
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
+#include "ZarvoLibProgression/CreditsContent.h"
 #include "ZarvoLibProgression/Tips.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibScreens/AutoSaveComponent.h"
 #include "ZarvoLibScreens/FlowManager.h"
@@ -129,6 +131,8 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     mTouchComponent->Construct();
     mAudioDeck = new AudioDeck();
     mLightingDeck = new LightingDeck();
+    // No finale's rain or screen effect is left from an earlier view.
+    SuperFeatureEffects::Construct();
 
     privateSignInChanged = false;
     miScreenWidth = width;
@@ -203,6 +207,7 @@ void View::Initialize()
     Tips::Construct();
     VehicleTypes::SetPlayerVehicles();
     Progression::Construct();
+    CreditsContent::Construct();
     ScreenTransitions::Construct();
     InputManager::setShowRealInput(true);
     PopUpManager::Construct();

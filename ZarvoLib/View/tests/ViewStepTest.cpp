@@ -22,6 +22,8 @@
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProgression/CreditsContent.h"
+#include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibScreens/AutoSaveComponent.h"
@@ -97,6 +99,10 @@ protected:
         ResetCounters();
         // A slot left filled by an earlier game: Initialize empties the object table.
         ZarvoLib::Object::maObjects[3] = reinterpret_cast<ZarvoLib::Object*>(&mClock);
+        // A finale's rain left by an earlier game, and no credits yet: the view sets both.
+        ZarvoLib::SuperFeatureEffects::meRainingState = 2;
+        ZarvoLib::SuperFeatureEffects::mfRainAmount = 1.0f;
+        ZarvoLib::CreditsContent::Reset();
         bool fullScreen = false;
         mpView = std::make_unique<View>(mHooks.GetDevice(), nullptr, nullptr, 960, 640, fullScreen, u"en",
                                         vystl::vector<vystl::wstring>());
@@ -213,6 +219,9 @@ TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
     EXPECT_EQ(ZarvoLib::Object::maObjects[3], nullptr);
     EXPECT_NE(View::mNetworkManager, nullptr);
     EXPECT_EQ(ZarvoLib::ScreenTransitions::maTransitions.size(), 18u);
+    EXPECT_EQ(ZarvoLib::CreditsContent::maBlocksGroupDefsToScrollInCode.size(), 21u);
+    EXPECT_EQ(ZarvoLib::SuperFeatureEffects::getRainingState(), 0);
+    EXPECT_EQ(ZarvoLib::SuperFeatureEffects::mfRainAmount, 0.0f);
     EXPECT_EQ(ZarvoLib::FlowManager::GetNextMainScreen(), ZarvoLib::FlowManager::E_SCREEN_START_LOAD);
     // The projection maps device pixels: (960, 640) lands on the bottom-right corner.
     const Xna::Vector3 corner = Xna::Vector3::Transform(Xna::Vector3(960.0f, 640.0f, 0.0f),

@@ -4,6 +4,7 @@
 // sprite batch with the global screen scale applied. Nothing for a null texture.
 
 #include "XnaFramework/Vector2.h"
+#include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
 #include "Z4Gt2d/CGtTexture.h"
 
@@ -13,5 +14,12 @@ void DrawScreenSprite(CGtTexture* texture, Microsoft::Xna::Framework::Vector2 po
                       Microsoft::Xna::Framework::Graphics::Color colour, float rotation,
                       Microsoft::Xna::Framework::Vector2 origin, Microsoft::Xna::Framework::Vector2 size,
                       float depth);
+
+// A texture laid flat on the ground: centred on a world point (metres), of a world size (metres),
+// through the world camera, then drawn as DrawScreenSprite draws it.
+void DrawGroundSprite(CGtTexture* texture, Microsoft::Xna::Framework::Vector3 centre,
+                      Microsoft::Xna::Framework::Vector3 size,
+                      Microsoft::Xna::Framework::Graphics::Color colour, float rotation,
+                      Microsoft::Xna::Framework::Vector2 origin, float depth);
 
 } // namespace ZarvoLib
