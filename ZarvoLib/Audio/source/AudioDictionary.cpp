@@ -74,6 +74,14 @@ bool AudioDictionary::LoadContent(ELoadStage stage)
     return true;
 }
 
+void AudioDictionary::UnloadContent()
+{
+    for (AudioData& row : maAudioData) {
+        delete row.mpSoundEffect;
+        row.mpSoundEffect = nullptr;
+    }
+}
+
 vystl::wstring AudioDictionary::GetLocalisedResourceName(Language language, const AudioData* row)
 {
     vystl::wstring name = row->mPath;

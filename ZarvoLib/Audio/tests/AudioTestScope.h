@@ -78,15 +78,6 @@ inline void DefaultMix()
     AudioMixer::mfMasterFader = 100.0f;
 }
 
-// The rows' sounds, unloaded.
-inline void UnloadEveryRow()
-{
-    for (AudioDictionary::AudioData& row : AudioDictionary::maAudioData) {
-        delete row.mpSoundEffect;
-        row.mpSoundEffect = nullptr;
-    }
-}
-
 class AudioTestScope {
 public:
     // keepEarlier: the instances alive when the scope starts belong to objects that outlive the
@@ -109,7 +100,7 @@ public:
     {
         if (!mbKeepEarlier) {
             FreeEveryInstance();
-            UnloadEveryRow();
+            AudioDictionary::UnloadContent();
             return;
         }
         // The view's menu sounds are one-shots a test makes (a button's tap): never earlier.

@@ -55,7 +55,7 @@ TEST(SoundFiles, EveryRowOfTheGamesStagesFindsItsFileInEachLanguage)
             EXPECT_EQ(resources->GetSoundResourceNumChannels(handle), 1) << row.meAudio;
         }
         EXPECT_EQ(loaded, 176 + 441);
-        AudioTest::UnloadEveryRow();
+        AudioDictionary::UnloadContent();
         gResources = nullptr;
     }
     View::SetRealClock(nullptr);
