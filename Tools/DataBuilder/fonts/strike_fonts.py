@@ -13,9 +13,10 @@ import os
 import struct
 import sys
 
-from fontTools.fontBuilder import FontBuilder
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import newTable
+
+from box_font import box_font
 
 GLYPHS = [".notdef"] + ["g%d" % i for i in range(1, 10)]
 # The strike's glyphs: (glyph, image format, index format, width, height). Composites name their
@@ -148,10 +149,6 @@ def ebsc(substitutions):
 
 
 def make_font(strikes, outlines, substitutions=()):
-    fb = FontBuilder(unitsPerEm=1000, isTTF=True)
-    fb.font.recalcTimestamp = False
-    fb.setupGlyphOrder(GLYPHS)
-    fb.setupCharacterMap({0x41 + i: "g%d" % (i + 1) for i in range(9)})
     shapes = {}
     for i, name in enumerate(GLYPHS):
         pen = TTGlyphPen(None)
@@ -161,13 +158,7 @@ def make_font(strikes, outlines, substitutions=()):
         pen.lineTo((400 + 20 * i, 0))
         pen.closePath()
         shapes[name] = pen.glyph()
-    fb.setupGlyf(shapes)
-    fb.setupHorizontalMetrics({name: (600, 100) for name in GLYPHS})
-    fb.setupHorizontalHeader(ascent=800, descent=-200)
-    fb.setupNameTable({"familyName": "Strikes", "styleName": "Regular"})
-    fb.setupOS2()
-    fb.setupPost()
-    fb.font["head"].created = fb.font["head"].modified = 0x7C259DC0
+    fb = box_font(GLYPHS, {0x41 + i: "g%d" % (i + 1) for i in range(9)}, shapes, "Strikes")
     eblc = ['<?xml version="1.0" encoding="UTF-8"?><ttFont><EBLC><header version="2.0"/>']
     ebdt = ['<EBDT><header version="2.0"/>']
     for index, (ppem, depth) in enumerate(strikes):

@@ -4,6 +4,18 @@
 // same place, same advance) is printed per size with the characters that differ, and must not
 // fall below the figures frozen from the first run. The unhinted reference test shows how far
 // the two scan converters alone already differ.
+//
+// Why glyphs differ (1388 of 1598 identical): the interpreter's arithmetic is not FreeType's. IP
+// scales by the ratio of scaled unhinted distances in 16.16 (FreeType: font-unit distances and
+// one multiply-divide), projections round each 2.14 product (FreeType: their sum), moves off the
+// axes go through a 16.16 quotient (FreeType: one multiply-divide), IUP interpolates with exact
+// integers (FreeType: a 16.16 ratio), scaling rounds negative halves up (FreeType: away from 0)
+// and vectors are normalised with other rounding. Each moves some points by 1/64 or 2/64 pixel,
+// which decides pixels when rounding follows: with FreeType's arithmetic put in place (tried, not
+// kept) 1594 glyphs get FreeType's points exactly. Every remaining difference is a pixel the two
+// scan converters set differently with equal points: the dropout pixel chosen (FreeType's smart
+// dropout against the centre rule here) or an edge pixel whose centre lies within about 1/64
+// pixel of a curve.
 #include <ft2build.h>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The grid-fitting object on small fonts built in memory: when the font program and the
 // pre-program run, the stretch of unequal sizes, glyph programs with and without the font-wide
-// programs, the maxp limit on hinted points and the dropout rules a program chooses.
+// programs, the maxp limit on hinted points and the dropout rules a program chooses; and fonts
+// made with fontTools whose programs reach past what their maxp, cvt and glyph declare.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,9 +50,10 @@ Bytes BuildFont(const FontRecipe& recipe)
 
 class GridFitting : public Fixture {
 protected:
-    void Open(const FontRecipe& recipe)
+    void Open(const FontRecipe& recipe) { OpenBytes(BuildFont(recipe)); }
+    void OpenBytes(Bytes bytes)
     {
-        mBytes = BuildFont(recipe);
+        mBytes = std::move(bytes);
         int err = 0;
         mStreamMem = tsi_NewCustomSizeMemhandler(&err, 16);
         mMem = tsi_NewCustomSizeMemhandler(&err, 64);
@@ -66,6 +68,11 @@ protected:
     }
     void TearDown() override
     {
+        Close();
+        Fixture::TearDown();
+    }
+    void Close()
+    {
         int err = 0;
         if (mT2K)
             DeleteT2K(mT2K, &err);
@@ -77,7 +84,11 @@ protected:
             Delete_InputStream(mStream, &err);
         if (mStreamMem)
             tsi_DeleteMemhandler(mStreamMem);
-        Fixture::TearDown();
+        mT2K = nullptr;
+        mSfnt = nullptr;
+        mMem = nullptr;
+        mStream = nullptr;
+        mStreamMem = nullptr;
     }
     T2KTTClass* TT() const { return static_cast<T2KTTClass*>(mSfnt->t2kTT); }
     void SetSize(int32_t xPpem, int32_t yPpem)
@@ -89,12 +100,12 @@ protected:
         ASSERT_EQ(err, 0);
     }
     // The x of the glyph's point 0 in 26.6 after rendering with or without hints.
-    Fix26Dot6 RenderedX0(bool hints)
+    Fix26Dot6 RenderedX0(bool hints, uint32_t glyph = 0)
     {
         int err = 0;
         const int cmd =
             T2K_CODE_IS_GINDEX | T2K_SCAN_CONVERT | T2K_RETURN_OUTLINES | (hints ? T2K_TV_MODE : 0);
-        T2K_RenderGlyph(mT2K, 0, 0, 0, 0, cmd, &err);
+        T2K_RenderGlyph(mT2K, glyph, 0, 0, 0, cmd, &err);
         EXPECT_EQ(err, 0);
         return mT2K->glyph->devX[0];
     }
@@ -186,6 +197,54 @@ TEST_F(GridFitting, PreProgramSettingsBecomeEveryGlyphsDefaults)
     EXPECT_EQ(TT()->globalGS.defaultParBlock.minimumDistance, 128);
     RenderedX0(true);
     EXPECT_EQ(TT()->globalGS.localParBlock.minimumDistance, 128);
+}
+
+// Fonts from Tools/DataBuilder/fonts/hint_fault_fonts.py: each has one program that reaches past
+// the font's limits. The program stops with 4353 at the stage that runs it (opening runs the font
+// program, setting the size the pre-program, rendering the glyph's program), nothing is written
+// outside the font's blocks (the ASan build runs this too), and the glyph is still drawn.
+TEST_F(GridFitting, ProgramsReachingPastTheFontsLimitsStopAndTheGlyphIsStillDrawn)
+{
+    enum Stage { kOpen, kSize, kRender };
+    const struct {
+        const char* file;
+        Stage stage;
+    } cases[] = {
+        {"storage-past-maxp.ttf", kSize},  {"cvt-past-table.ttf", kRender},
+        {"function-past-maxp.ttf", kOpen}, {"call-undefined.ttf", kRender},
+        {"idef-past-maxp.ttf", kOpen},     {"unassigned-opcode.ttf", kRender},
+        {"zone-2.ttf", kRender},           {"point-past-glyph.ttf", kRender},
+        {"twilight-past-maxp.ttf", kSize}, {"jump-past-end.ttf", kRender},
+        {"endless-loop.ttf", kRender},     {"recursion.ttf", kRender},
+        {"div-by-zero.ttf", kRender},      {"stack-overflow.ttf", kRender},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        OpenBytes(ReadFile(std::string(FONTARA_HINT_FAULT_FONTS) + "/" + c.file));
+        ASSERT_NE(mT2K, nullptr);
+        EXPECT_EQ(TT()->lastError, c.stage <= kOpen ? kErrTTInstruction : 0);
+        SetSize(12, 12);
+        EXPECT_EQ(TT()->lastError, c.stage <= kSize ? kErrTTInstruction : 0);
+        RenderedX0(true, 1);
+        EXPECT_EQ(TT()->lastError, kErrTTInstruction);
+        EXPECT_EQ(mT2K->glyph->pointCount, 5);
+        EXPECT_GT(mT2K->width, 0);
+        EXPECT_GT(mT2K->height, 0);
+        Close();
+    }
+}
+
+// The fontTools-made box has 5 points where maxp allows 3; its program would move point 0 four
+// pixels right. It is drawn unhinted: the program does not run.
+TEST_F(GridFitting, AFontToolsGlyphWithMorePointsThanMaxpIsDrawnUnhinted)
+{
+    OpenBytes(ReadFile(std::string(FONTARA_HINT_FAULT_FONTS) + "/points-past-maxp.ttf"));
+    ASSERT_NE(mT2K, nullptr);
+    SetSize(12, 12);
+    const Fix26Dot6 plain = RenderedX0(false, 1);
+    EXPECT_EQ(mT2K->glyph->pointCount, 5);
+    EXPECT_EQ(RenderedX0(true, 1), plain);
+    EXPECT_EQ(TT()->lastError, 0);
 }
 
 } // namespace
