@@ -3,6 +3,7 @@
 // placed as one. Thai marks take the font's presentation forms so they do not collide with tall
 // consonants, descenders or each other.
 
+#include "ClusterGather.h"
 #include "VyText/Font.h"
 #include "VyText/Typesetter.h"
 
@@ -11,7 +12,7 @@ namespace Text {
 
 namespace {
 
-constexpr uint32_t kMaxClusterChars = 32;
+constexpr uint32_t kMaxClusterChars = K_MAX_CLUSTER_CHARS;
 constexpr char16_t kDottedCircle = 0x25CC;
 
 bool IsHebrew(char16_t c)
@@ -254,19 +255,13 @@ uint32_t Typesetter::GetHebrewCharCluster(uint32_t first, uint32_t end, char16_t
         GetGeneralCharCluster(first, chars, count);
         return 1;
     }
-    chars[0] = c;
-    count = 1;
     const unsigned row = HebrewClass(c);
-    if (row == 2 || row == 3) {
-        return 1;
-    }
-    for (uint32_t i = first + 1; i < end && count < kMaxClusterChars; ++i) {
-        const char16_t next = line.mCharArray[i];
-        if (!IsHebrew(next) || kHebrewClusterTable[row][HebrewClass(next)] == 0) {
-            break;
-        }
-        chars[count++] = next;
-    }
+    // A point or a dagesh that begins a cluster stays alone.
+    const uint32_t limit = (row == 2 || row == 3) ? first + 1 : end;
+    const char16_t* text = line.mCharArray.data();
+    count = GatherCluster(text, first, limit, chars, [text, row](uint32_t i, char16_t) {
+        return IsHebrew(text[i]) && kHebrewClusterTable[row][HebrewClass(text[i])] != 0;
+    });
     return count;
 }
 
@@ -303,17 +298,11 @@ void Typesetter::AppendHebrewCharCluster(uint32_t index, uint32_t charCount, con
 uint32_t Typesetter::GetThaiCharCluster(uint32_t first, uint32_t end, char16_t* chars, uint32_t& count)
 {
     const LineLayout& line = mLineLayout;
-    chars[0] = line.mCharArray[first];
-    count = 1;
     const int script = line.mAnalysisArray[first].GetScript();
-    for (uint32_t i = first + 1; i < end && count < kMaxClusterChars; ++i) {
-        const char16_t next = line.mCharArray[i];
-        if (line.mAnalysisArray[i].GetScript() != script ||
-            !ThaiComposes(ThaiClass(chars[count - 1]), ThaiClass(next))) {
-            break;
-        }
-        chars[count++] = next;
-    }
+    const char16_t* text = line.mCharArray.data();
+    count = GatherCluster(text, first, end, chars, [&line, text, script](uint32_t i, char16_t previous) {
+        return line.mAnalysisArray[i].GetScript() == script && ThaiComposes(ThaiClass(previous), ThaiClass(text[i]));
+    });
     return count;
 }
 

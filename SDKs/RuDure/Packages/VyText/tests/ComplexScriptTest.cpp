@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ClusterGather.h"
 #include "SfntBuilder.h"
 #include "TestSupport/CountingAllocator.h"
 #include "VyText/OutlineFont.h"
@@ -306,6 +307,40 @@ TEST_F(ComplexScriptTest, ThaiClustersTakePresentationForms)
             EXPECT_NE(line.mCharIndexToGlyphIndexArray[c.clusterChars], 0u);
         }
     }
+}
+
+// The Thai pairing table composes at most five characters (consonant, above vowel, nikhahit, tone
+// mark, SARA AM): the next character begins a cluster of its own.
+TEST_F(ComplexScriptTest, ThaiLongestComposedClusterIsFiveCharacters)
+{
+    Open(false, &ThaiFont());
+    const LineLayout& line = Layout(u"\u0E01\u0E34\u0E4D\u0E48\u0E33\u0E48");
+    for (uint32_t k = 1; k < 5; ++k) {
+        EXPECT_EQ(line.mCharIndexToGlyphIndexArray[k], 0u) << k;
+    }
+    EXPECT_NE(line.mCharIndexToGlyphIndexArray[5], 0u);
+    EXPECT_EQ(line.mGlyphIdArray[line.mCharIndexToGlyphIndexArray[5]], Glyph(0x25CC));
+}
+
+// The loop both cluster paths share stops at 32 characters even when every character would join
+// (no real Thai sequence gets there; a Hebrew letter with 31 points does, above), and never reads
+// past the end it is given.
+TEST(ClusterGather, ClustersAreCutAt32Characters)
+{
+    const std::u16string text(40, u'\u0E48');
+    char16_t chars[K_MAX_CLUSTER_CHARS + 1];
+    chars[K_MAX_CLUSTER_CHARS] = u'#'; // sentinel
+    const auto always = [](uint32_t, char16_t) { return true; };
+    struct Case {
+        uint32_t first, end, expected;
+    };
+    for (const Case& c : {Case{0, 40, 32}, Case{8, 40, 32}, Case{10, 40, 30}, Case{0, 5, 5}, Case{39, 40, 1}}) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(GatherCluster(text.data(), c.first, c.end, chars, always), c.expected);
+        EXPECT_EQ(chars[K_MAX_CLUSTER_CHARS], u'#');
+    }
+    const auto never = [](uint32_t, char16_t) { return false; };
+    EXPECT_EQ(GatherCluster(text.data(), 0, 40, chars, never), 1u);
 }
 
 // Arabic words of two and three letters (with lam-alef pairs and marks among them) shaped here
