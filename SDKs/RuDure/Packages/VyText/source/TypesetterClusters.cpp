@@ -301,7 +301,8 @@ uint32_t Typesetter::GetThaiCharCluster(uint32_t first, uint32_t end, char16_t* 
     const int script = line.mAnalysisArray[first].GetScript();
     const char16_t* text = line.mCharArray.data();
     count = GatherCluster(text, first, end, chars, [&line, text, script](uint32_t i, char16_t previous) {
-        return line.mAnalysisArray[i].GetScript() == script && ThaiComposes(ThaiClass(previous), ThaiClass(text[i]));
+        return line.mAnalysisArray[i].GetScript() == script &&
+               ThaiComposes(ThaiClass(previous), ThaiClass(text[i]));
     });
     return count;
 }

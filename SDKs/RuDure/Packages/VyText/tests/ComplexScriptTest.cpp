@@ -334,7 +334,8 @@ TEST(ClusterGather, ClustersAreCutAt32Characters)
     struct Case {
         uint32_t first, end, expected;
     };
-    for (const Case& c : {Case{0, 40, 32}, Case{8, 40, 32}, Case{10, 40, 30}, Case{0, 5, 5}, Case{39, 40, 1}}) {
+    for (const Case& c :
+         {Case{0, 40, 32}, Case{8, 40, 32}, Case{10, 40, 30}, Case{0, 5, 5}, Case{39, 40, 1}}) {
         SCOPED_TRACE(c.first);
         EXPECT_EQ(GatherCluster(text.data(), c.first, c.end, chars, always), c.expected);
         EXPECT_EQ(chars[K_MAX_CLUSTER_CHARS], u'#');
