@@ -2,13 +2,13 @@
 // script's features, and single, multiple and ligature substitution on a line's glyphs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "LayoutTableBuilder.h"
 #include "SfntBuilder.h"
 #include "TestSupport/CountingAllocator.h"
+#include "TestSupport/ReadFile.h"
 #include "VyText/LineLayout.h"
 #include "VyText/OTF.h"
 #include "VyText/OutlineFont.h"
@@ -253,21 +253,6 @@ TEST(OTFReader, IndicesPastTheirListsNameNothing)
     EXPECT_TRUE(list[5].mLookupArray.empty());
 }
 
-FontaraTest::Bytes ReadFile(const char* path)
-{
-    FontaraTest::Bytes bytes;
-    FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) {
-        return bytes;
-    }
-    uint8_t buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    std::fclose(f);
-    return bytes;
-}
-
 class OTFFontTest : public ::testing::Test {
 protected:
     OutlineFont* Open(const FontaraTest::Bytes& bytes, bool option)
@@ -317,7 +302,8 @@ TEST_F(OTFFontTest, FontWithoutLayoutTablesHasAnEmptyScriptList)
 
 TEST_F(OTFFontTest, DejaVuSansHasArabicFeatures)
 {
-    const FontaraTest::Bytes bytes = ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    const FontaraTest::Bytes bytes =
+        TestSupport::ReadBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     ASSERT_FALSE(bytes.empty());
     ASSERT_NE(Open(bytes, true), nullptr);
     OTF* otf = mFont->GetOTF();
@@ -352,7 +338,7 @@ TEST_F(OTFFontTest, FontToolsTablesReadWholeAndSubstitute)
         kB,
         kC
     };
-    const FontaraTest::Bytes bytes = ReadFile(ZARVO_TEST_DIR "/data/fonttools-arabic.ttf");
+    const FontaraTest::Bytes bytes = TestSupport::ReadBytes(ZARVO_TEST_DIR "/data/fonttools-arabic.ttf");
     ASSERT_FALSE(bytes.empty());
     ASSERT_NE(Open(bytes, true), nullptr);
     const OTF* otf = mFont->GetOTF();
