@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EffectsBitmaps.h"
@@ -45,11 +47,29 @@ TEST(EffectsBrush, BrushesFollowTypeSizeAndParameters)
         std::vector<std::array<int, 3>> weights; // dx, dy, weight
     };
     const Case cases[] = {
-        {"outline of x 1: square 3, corners p1 x 255", 0, 3, 0.5f, 1.0f, 9, 9,
+        {"outline of x 1: square 3, corners p1 x 255",
+         0,
+         3,
+         0.5f,
+         1.0f,
+         9,
+         9,
          {{-1, -1, 127}, {1, 1, 127}, {0, 0, 255}, {1, 0, 255}, {0, -1, 255}}},
-        {"outline of x 2: round 5", 0, 5, 0.5f, 1.0f, 25, 21,
+        {"outline of x 2: round 5",
+         0,
+         5,
+         0.5f,
+         1.0f,
+         25,
+         21,
          {{0, 0, 127}, {2, 0, 45}, {-2, 0, 45}, {0, 2, 45}, {0, -2, 45}, {-2, -2, 0}, {2, 2, 0}, {2, -2, 0}}},
-        {"square 4 of type 0 drops its corners", 0, 4, 0.5f, 1.0f, 16, 12,
+        {"square 4 of type 0 drops its corners",
+         0,
+         4,
+         0.5f,
+         1.0f,
+         16,
+         12,
          {{-2, -2, 0}, {1, 1, 0}, {-2, 1, 0}, {0, 0, 255}, {-1, -2, 255}}},
         {"size 20 is built as 13", 0, 20, 0.5f, 1.0f, 169, 0, {{-6, -6, 0}, {6, 6, 0}, {0, 0, 127}}},
         {"square 7 of type 1 scales by p1 x p2", 1, 7, 0.5f, 1.0f, 49, 49, {{-3, -3, 127}, {0, 0, 127}}},
@@ -99,16 +119,16 @@ TEST(EffectsProgram, BuiltInProgramsHoldTheirWords)
     TestSupport::CountingAllocator allocator;
     EffectsProcessor outline(&allocator);
     outline.AppendBuiltInProgram(1, 2.7f, 0.0f, 0xFFFFFFFF, 0xFF102030);
-    const std::vector<uint32_t> outlineWords = {3,  0xFF102030, 8,  0, 5, Bits(0.5f), Bits(1.0f), 11, 17,
-                                                14, 3,          0xFFFFFFFF, 13, 17, 5, 1, 0};
+    const std::vector<uint32_t> outlineWords = {3, 0xFF102030, 8,  0,  5, Bits(0.5f), Bits(1.0f), 11, 17, 14,
+                                                3, 0xFFFFFFFF, 13, 17, 5, 1,          0};
     ASSERT_EQ(outline.GetInstructionCount(), 17);
     EXPECT_EQ(std::vector<uint32_t>(outline.GetInstructions(), outline.GetInstructions() + 17), outlineWords);
 
     EffectsProcessor shadow(&allocator);
     shadow.AppendBuiltInProgram(2, 3.0f, -2.0f, 0xFFFFFFFF, 0x80000000);
     const std::vector<uint32_t> shadowWords = {
-        3, 0x80000000, 4, 3, uint32_t(-2), 13, 16, Bits(2.0f), Bits(1.1f), 2, 17,
-        14, 3, 0xFFFFFFFF, 4, 0, 0, 13, 17, 5, 1, 0};
+        3,          0x80000000, 4, 3, uint32_t(-2), 13, 16, Bits(2.0f), Bits(1.1f), 2, 17, 14, 3,
+        0xFFFFFFFF, 4,          0, 0, 13,           17, 5,  1,          0};
     ASSERT_EQ(shadow.GetInstructionCount(), 22);
     EXPECT_EQ(std::vector<uint32_t>(shadow.GetInstructions(), shadow.GetInstructions() + 22), shadowWords);
 
@@ -454,6 +474,55 @@ TEST_F(EffectFontTest, SteadyRenderingTakesNoNewImageMemory)
     EXPECT_EQ(mAllocator.miAllocations, allocations);
 }
 
+// Two effect fonts of two faces rendering on two threads take the shared images in turn: every
+// glyph image comes out as it does on one thread.
+TEST_F(EffectFontTest, FontsOnTwoThreadsTakeTheSharedImagesInTurn)
+{
+    auto outline = Make(1, 1.0f);
+    auto shadow = Make(2, 2.0f, 2.0f, kDejaVuSansMono);
+    ASSERT_TRUE(outline && shadow);
+    const std::u16string text = u"Crash it! Wave 3: 12,500";
+    // FNV-1a over each glyph's size, metrics and pixels; 0 when a glyph fails.
+    auto digest = [&](OutlineFont& font) {
+        uint64_t h = 1469598103934665603u;
+        auto mix = [&h](uint32_t v) { h = (h ^ v) * 1099511628211u; };
+        for (char16_t c : text) {
+            const Font::GlyphBitmap* bitmap = nullptr;
+            if (!font.RenderGlyphBitmap(&bitmap, Glyph(font, c), 0, 0.0f, 0.0f)) {
+                return uint64_t(0);
+            }
+            mix(bitmap->mnWidth);
+            mix(bitmap->mnHeight);
+            mix(uint32_t(bitmap->mGlyphMetrics.mfHAdvanceX * 64.0f));
+            for (uint32_t y = 0; y < bitmap->mnHeight; ++y) {
+                for (uint32_t x = 0; x < bitmap->mnWidth; ++x) {
+                    uint32_t p;
+                    std::memcpy(
+                        &p, static_cast<const uint8_t*>(bitmap->mpData) + y * bitmap->mnStride + x * 4, 4);
+                    mix(p);
+                }
+            }
+            font.DoneGlyphBitmap(bitmap);
+        }
+        return h;
+    };
+    const uint64_t outlineDigest = digest(*outline);
+    const uint64_t shadowDigest = digest(*shadow);
+    ASSERT_NE(outlineDigest, 0u);
+    ASSERT_NE(shadowDigest, 0u);
+    std::atomic<int> differing{0};
+    auto run = [&](OutlineFont& font, uint64_t expected) {
+        for (int round = 0; round < 20; ++round) {
+            differing += digest(font) != expected ? 1 : 0;
+        }
+    };
+    std::thread first(run, std::ref(*outline), outlineDigest);
+    std::thread second(run, std::ref(*shadow), shadowDigest);
+    first.join();
+    second.join();
+    EXPECT_EQ(differing, 0);
+}
+
 // Effect 3 appends no program, so a test can give the font's processor one of its own, as a
 // registered effect definition would: words of any value run without reading or writing outside
 // the images, and the result lies within them.
@@ -508,7 +577,8 @@ TEST_F(EffectFontTest, ProgramsWithAnyWordsStayWithinTheImages)
 
 // A line laid out by the typesetter with the effect font and its glyph images composited over a
 // dark background at their pen positions.
-Platform::RgbaImage DrawLine(OutlineFont& font, const std::u16string& text, Vy::Allocator::ICoreAllocator* allocator)
+Platform::RgbaImage DrawLine(OutlineFont& font, const std::u16string& text,
+                             Vy::Allocator::ICoreAllocator* allocator)
 {
     Platform::RgbaImage image;
     image.miWidth = 440;
@@ -545,7 +615,8 @@ Platform::RgbaImage DrawLine(OutlineFont& font, const std::u16string& text, Vy::
                     continue;
                 }
                 uint32_t p;
-                std::memcpy(&p, static_cast<const uint8_t*>(bitmap->mpData) + y * bitmap->mnStride + x * 4, 4);
+                std::memcpy(&p, static_cast<const uint8_t*>(bitmap->mpData) + y * bitmap->mnStride + x * 4,
+                            4);
                 const uint32_t a = p >> 24;
                 uint8_t* out = image.Row(py) + px * 4;
                 const uint32_t rgb[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
