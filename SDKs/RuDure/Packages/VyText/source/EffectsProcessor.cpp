@@ -113,24 +113,26 @@ unsigned EffectsProcessor::AppendInstructions(const uint32_t* words, unsigned co
 void EffectsProcessor::AppendBuiltInProgram(unsigned effect, float x, float y, uint32_t base, uint32_t color)
 {
     // Truncated to whole pixels; values beyond any glyph's size are limited.
-    const auto whole = [](float v) { return v == v ? uint32_t(int32_t(std::clamp(v, -1024.0f, 1024.0f))) : 0u; };
+    const auto whole = [](float v) {
+        return v == v ? uint32_t(int32_t(std::clamp(v, -1024.0f, 1024.0f))) : 0u;
+    };
     const uint32_t ix = whole(x);
     const uint32_t iy = whole(y);
     const auto f = [](float v) { return uint32_t(FloatWord(v)); };
     if (effect == 1) {
         // Stamp the glyph with a brush of size 2x + 1 in the outline colour, composite, clear, draw
         // the glyph in its own colour on top, composite, and widen the advance by one pixel.
-        const uint32_t words[] = {K_OP_COLOR, color,     K_OP_BRUSH, 0,     2 * ix + 1,    f(0.5f),
-                                  f(1.0f),    K_OP_SMEAR, K_OP_MERGE, K_OP_CLEAR, K_OP_COLOR, base,
-                                  K_OP_DRAW,  K_OP_MERGE, K_OP_EXTRA_X, 1,   0};
+        const uint32_t words[] = {K_OP_COLOR, color,      K_OP_BRUSH,   0,          2 * ix + 1, f(0.5f),
+                                  f(1.0f),    K_OP_SMEAR, K_OP_MERGE,   K_OP_CLEAR, K_OP_COLOR, base,
+                                  K_OP_DRAW,  K_OP_MERGE, K_OP_EXTRA_X, 1,          0};
         AppendInstructions(words, 17);
     } else if (effect == 2) {
         // Draw the glyph offset by (x, y) in the shadow colour, blur it twice, composite, clear,
         // draw the glyph in place in its own colour, composite, widen the advance by one pixel.
-        const uint32_t words[] = {K_OP_COLOR, color, K_OP_OFFSET, ix,         iy,        K_OP_DRAW,
-                                  K_OP_BLUR,  f(2.0f), f(1.1f),    2,          K_OP_MERGE, K_OP_CLEAR,
-                                  K_OP_COLOR, base,  K_OP_OFFSET, 0,          0,         K_OP_DRAW,
-                                  K_OP_MERGE, K_OP_EXTRA_X, 1,     0};
+        const uint32_t words[] = {K_OP_COLOR, color,        K_OP_OFFSET, ix, iy,         K_OP_DRAW,
+                                  K_OP_BLUR,  f(2.0f),      f(1.1f),     2,  K_OP_MERGE, K_OP_CLEAR,
+                                  K_OP_COLOR, base,         K_OP_OFFSET, 0,  0,          K_OP_DRAW,
+                                  K_OP_MERGE, K_OP_EXTRA_X, 1,           0};
         AppendInstructions(words, 22);
     }
 }
@@ -532,13 +534,14 @@ void EffectsProcessor::ApplyBoxBlur(float radius, float strength, unsigned passe
             uint32_t row = 0;
             for (int32_t x = 0; x < W; ++x) {
                 row += pixels[size_t(y) * size_t(W) + size_t(x)];
-                sums[size_t(y) * size_t(W) + size_t(x)] = row + (y > 0 ? sums[size_t(y - 1) * size_t(W) + size_t(x)] : 0);
+                sums[size_t(y) * size_t(W) + size_t(x)] =
+                    row + (y > 0 ? sums[size_t(y - 1) * size_t(W) + size_t(x)] : 0);
             }
         }
         for (int32_t y = 0; y < H; ++y) {
             for (int32_t x = 0; x < W; ++x) {
-                const uint32_t box = at(x + d, y + d) - at(x - d - 1, y + d) - at(x + d, y - d - 1) +
-                                     at(x - d - 1, y - d - 1);
+                const uint32_t box =
+                    at(x + d, y + d) - at(x - d - 1, y + d) - at(x + d, y - d - 1) + at(x - d - 1, y - d - 1);
                 const float v = scale * float(box);
                 pixels[size_t(y) * size_t(W) + size_t(x)] = v > 0.0f ? uint8_t(std::min(v, 255.0f)) : 0;
             }
@@ -613,7 +616,8 @@ void EffectsProcessor::Merge()
         }
         uint32_t result = (f + Divide255((p >> 24) * (255 - f))) << 24;
         for (unsigned shift = 0; shift < 24; shift += 8) {
-            const uint32_t channel = Divide255(((p >> shift) & 0xFFu) * (255 - f)) + Divide255(f * ((k >> shift) & 0xFFu));
+            const uint32_t channel =
+                Divide255(((p >> shift) & 0xFFu) * (255 - f)) + Divide255(f * ((k >> shift) & 0xFFu));
             result |= std::min(channel, 255u) << shift;
         }
         out[i] = result;
