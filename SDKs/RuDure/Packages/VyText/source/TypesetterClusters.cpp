@@ -1,7 +1,7 @@
-// The Hebrew and Thai paths of the typesetter: characters grouped into clusters (a letter with its
-// points; a Thai consonant with its vowels and marks), each cluster's glyphs chosen together and
-// placed as one. Thai marks take the font's presentation forms so they do not collide with tall
-// consonants, descenders or each other.
+// The Hebrew, Thai and Hangul paths of the typesetter: characters grouped into clusters (a letter
+// with its points; a Thai consonant with its vowels and marks; a Hangul character alone), each
+// cluster's glyphs chosen together and placed as one. Thai marks take the font's presentation
+// forms so they do not collide with tall consonants, descenders or each other.
 
 #include "ClusterGather.h"
 #include "VyText/Font.h"
@@ -431,6 +431,27 @@ void Typesetter::AppendThaiCharCluster(uint32_t index, uint32_t charCount, const
     AppendGeneralGlyphCluster(index, charCount, chars, glyphIds, glyphCount,
                               line.mAnalysisArray[index].GetLevel());
     PlaceGeneralGlyphCluster(index, charCount);
+}
+
+void Typesetter::AppendHangulCharCluster(uint32_t index, uint32_t charCount, const char16_t* chars,
+                                         uint32_t count, int)
+{
+    const AnalysisInfo& info = mLineLayout.mAnalysisArray[index];
+    uint16_t glyphIds[1];
+    const uint32_t glyphCount = (info.mpFont != nullptr && count != 0) ? 1 : 0;
+    if (glyphCount != 0) {
+        glyphIds[0] = GlyphOf(info.mpFont, chars[0]);
+    }
+    AppendGeneralGlyphCluster(index, charCount, chars, glyphIds, glyphCount, info.GetLevel());
+    PlaceGeneralGlyphCluster(index, charCount);
+}
+
+void Typesetter::ShapeHangul(uint32_t first, uint32_t end)
+{
+    for (uint32_t i = first; i < end; ++i) {
+        const char16_t c = mLineLayout.mCharArray[i];
+        AppendHangulCharCluster(i, 1, &c, 1, 3);
+    }
 }
 
 void Typesetter::ShapeClusters(uint32_t first, uint32_t end, GetClusterFunction get,
