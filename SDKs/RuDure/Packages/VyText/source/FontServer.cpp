@@ -183,6 +183,19 @@ bool FontServer::Shutdown()
     return true;
 }
 
+unsigned FontServer::GetEffectDefinition(uint32_t id, uint32_t* words, unsigned capacity) const
+{
+    Vy::Thread::FutexLock lock(mLock);
+    for (const EffectDefinition& definition : mEffectDefinitions) {
+        if (definition.mnId == id) {
+            const unsigned count = std::min({capacity, definition.mnWordCount, 40u});
+            std::copy(definition.mnWords, definition.mnWords + count, words);
+            return count;
+        }
+    }
+    return 0;
+}
+
 unsigned FontServer::BucketOf(const char16_t* key)
 {
     uint32_t hash = 0x811C9DC5u;

@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <new>
 
+#include "EffectsBitmaps.h"
+#include "EffectsProcessor.h"
 #include "Fontara/MemHandler.h"
 #include "Fontara/SfntClass.h"
 #include "Fontara/T2K.h"
 #include "VyIO/IStream.h"
 #include "VyIO/MemoryStream.h"
+#include "VyText/FontServer.h"
+#include "VyText/TextEngine.h"
 
 namespace Vy {
 namespace Text {
@@ -349,6 +353,14 @@ void OutlineFont::DropScaler()
 
 bool OutlineFont::Close()
 {
+    if (mpEffectsProcessor != nullptr) {
+        // The last processor of the process frees the shared effect images.
+        Vy::Allocator::ICoreAllocator* allocator = mpEffectsProcessor->GetAllocator();
+        mpEffectsProcessor->~EffectsProcessor();
+        allocator->Free(mpEffectsProcessor, sizeof(EffectsProcessor));
+        mpEffectsProcessor = nullptr;
+        mbEffectsProcessorReady = false;
+    }
     int err = 0;
     if (mpT2K)
         Fontara::DeleteT2K(mpT2K, &err);
@@ -395,6 +407,9 @@ void OutlineFont::SetOption(int option, int value)
 
 BitmapFormat OutlineFont::GetBitmapFormat() const
 {
+    if (HasEffect()) {
+        return K_BITMAP_FORMAT_32BIT;
+    }
     return mFontDescription.mSmooth == K_SMOOTH_ON ? K_BITMAP_FORMAT_8BIT : K_BITMAP_FORMAT_MONOCHROME;
 }
 
@@ -415,6 +430,12 @@ bool OutlineFont::GetFontMetrics(FontMetrics& metrics)
 {
     if (!mbOpen)
         return false;
+    if (HasEffect() && !mbMetricsAdjusted && mpFaceData != nullptr) {
+        FutexLock lock(mpFaceData->mFutex);
+        InitEffectsProcessor();
+        mpEffectsProcessor->AdjustFontMetrics(mFontMetrics);
+        mbMetricsAdjusted = true;
+    }
     metrics = mFontMetrics;
     return true;
 }
@@ -496,6 +517,45 @@ void OutlineFont::SetEffect(unsigned effect, float x, float y, unsigned baseColo
     d.mEffectBaseColor = baseColor;
     d.mEffectColor = effectColor;
     d.mHighlightColor = highlightColor;
+    if (effect != 0 && mpEffectsProcessor == nullptr) {
+        Vy::Allocator::ICoreAllocator* allocator =
+            mpCoreAllocator != nullptr ? mpCoreAllocator : Vy::Text::gpCoreAllocator;
+        void* block = allocator != nullptr
+                          ? allocator->Alloc(sizeof(EffectsProcessor), "VyText/EffectsProcessor", 0)
+                          : nullptr;
+        if (block != nullptr) {
+            mpEffectsProcessor = new (block) EffectsProcessor(allocator);
+            mbMetricsAdjusted = false;
+        }
+    }
+}
+
+void OutlineFont::InitEffectsProcessor()
+{
+    if (mbEffectsProcessorReady || mpEffectsProcessor == nullptr)
+        return;
+    mbEffectsProcessorReady = true;
+    const FontDescription& d = mFontDescription;
+    if (d.mEffect == 1 || d.mEffect == 2) {
+        mpEffectsProcessor->AppendBuiltInProgram(d.mEffect, d.mfEffectX, d.mfEffectY, d.mEffectBaseColor,
+                                                 d.mEffectColor);
+    } else if (d.mEffect != 3 && d.mEffect != 4) {
+        if (const FontServer* server = GetFontServer()) {
+            uint32_t words[EffectsProcessor::K_MAX_INSTRUCTIONS];
+            const unsigned n =
+                server->GetEffectDefinition(d.mEffect, words, EffectsProcessor::K_MAX_INSTRUCTIONS);
+            mpEffectsProcessor->AppendInstructions(words, n);
+        }
+    }
+}
+
+bool OutlineFont::RunEffect(uint16_t glyphId)
+{
+    InitEffectsProcessor();
+    if (!mpEffectsProcessor->Execute(this, glyphId))
+        return false;
+    mGlyphMetricsMap.emplace(glyphId, mpEffectsProcessor->GetResultMetrics());
+    return true;
 }
 
 bool OutlineFont::RenderAndMeasure(uint16_t glyphId, int8_t xf, int8_t yf, GlyphMetrics& metrics)
@@ -529,6 +589,15 @@ bool OutlineFont::GetGlyphMetrics(uint16_t glyphId, GlyphMetrics& metrics)
     }
     if (mpT2K == nullptr)
         return false;
+    if (HasEffect()) {
+        EffectsBitmaps& images = EffectsState::mEffectsBitmaps;
+        images.BeginUse(this, mpEffectsProcessor->GetAllocator());
+        const bool ok = RunEffect(glyphId);
+        images.EndUse();
+        if (ok)
+            metrics = mpEffectsProcessor->GetResultMetrics();
+        return ok;
+    }
     GlyphMetrics measured;
     // A monochrome glyph is rendered once before the rendering whose values count, so that the
     // second runs with what the first learnt about its dropout passes.
@@ -558,8 +627,33 @@ bool OutlineFont::RenderGlyphBitmap(const GlyphBitmap** bitmap, uint16_t glyphId
     if (glyphId == K_GLYPH_ID_INVISIBLE) {
         b.mnWidth = b.mnHeight = b.mnStride = 0;
         b.mpData = nullptr;
-        b.mBitmapFormat = GetBitmapFormat();
+        // The invisible glyph keeps the coverage format even with an effect.
+        b.mBitmapFormat =
+            mFontDescription.mSmooth == K_SMOOTH_ON ? K_BITMAP_FORMAT_8BIT : K_BITMAP_FORMAT_MONOCHROME;
         b.mGlyphMetrics = mGlyphMetricsMap[K_GLYPH_ID_INVISIBLE];
+        *bitmap = &b;
+        return true;
+    }
+    if (HasEffect()) {
+        // The shared images stay held, with the face lock, until DoneGlyphBitmap.
+        EffectsBitmaps& images = EffectsState::mEffectsBitmaps;
+        images.BeginUse(this, mpEffectsProcessor->GetAllocator());
+        if (!RunEffect(glyphId)) {
+            images.EndUse();
+            mpFaceData->mFutex.Unlock();
+            return false;
+        }
+        const EffectsProcessor::Bounds& r = mpEffectsProcessor->GetBounds();
+        const EffectsImage& image = images.mImage;
+        b.mnWidth = static_cast<uint32_t>(r.mnRight - r.mnLeft);
+        b.mnHeight = static_cast<uint32_t>(r.mnBottom - r.mnTop);
+        b.mnStride = static_cast<uint32_t>(image.mnStride);
+        b.mpData = image.mpPixels == nullptr
+                       ? nullptr
+                       : static_cast<const uint32_t*>(image.mpPixels) + r.mnLeft +
+                             static_cast<size_t>(r.mnTop) * static_cast<size_t>(image.mnWidth);
+        b.mBitmapFormat = K_BITMAP_FORMAT_32BIT;
+        b.mGlyphMetrics = mpEffectsProcessor->GetResultMetrics();
         *bitmap = &b;
         return true;
     }
@@ -585,6 +679,8 @@ void OutlineFont::DoneGlyphBitmap(const GlyphBitmap*)
 {
     if (mpFaceData == nullptr)
         return;
+    if (HasEffect() && EffectsState::mEffectsBitmaps.IsInUse(this))
+        EffectsState::mEffectsBitmaps.EndUse();
     if (mpT2K) {
         Fontara::T2K_PurgeMemory(mpT2K, 1, &mnScalerError);
         if (mnScalerError)

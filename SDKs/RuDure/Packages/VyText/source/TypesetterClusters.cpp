@@ -1,8 +1,9 @@
-// The Hebrew and Thai paths of the typesetter: characters grouped into clusters (a letter with its
-// points; a Thai consonant with its vowels and marks), each cluster's glyphs chosen together and
-// placed as one. Thai marks take the font's presentation forms so they do not collide with tall
-// consonants, descenders or each other.
+// The Hebrew, Thai and Hangul paths of the typesetter: characters grouped into clusters (a letter
+// with its points; a Thai consonant with its vowels and marks; a Hangul character alone), each
+// cluster's glyphs chosen together and placed as one. Thai marks take the font's presentation
+// forms so they do not collide with tall consonants, descenders or each other.
 
+#include "ClusterGather.h"
 #include "VyText/Font.h"
 #include "VyText/Typesetter.h"
 
@@ -11,7 +12,7 @@ namespace Text {
 
 namespace {
 
-constexpr uint32_t kMaxClusterChars = 32;
+constexpr uint32_t kMaxClusterChars = K_MAX_CLUSTER_CHARS;
 constexpr char16_t kDottedCircle = 0x25CC;
 
 bool IsHebrew(char16_t c)
@@ -254,19 +255,13 @@ uint32_t Typesetter::GetHebrewCharCluster(uint32_t first, uint32_t end, char16_t
         GetGeneralCharCluster(first, chars, count);
         return 1;
     }
-    chars[0] = c;
-    count = 1;
     const unsigned row = HebrewClass(c);
-    if (row == 2 || row == 3) {
-        return 1;
-    }
-    for (uint32_t i = first + 1; i < end && count < kMaxClusterChars; ++i) {
-        const char16_t next = line.mCharArray[i];
-        if (!IsHebrew(next) || kHebrewClusterTable[row][HebrewClass(next)] == 0) {
-            break;
-        }
-        chars[count++] = next;
-    }
+    // A point or a dagesh that begins a cluster stays alone.
+    const uint32_t limit = (row == 2 || row == 3) ? first + 1 : end;
+    const char16_t* text = line.mCharArray.data();
+    count = GatherCluster(text, first, limit, chars, [text, row](uint32_t i, char16_t) {
+        return IsHebrew(text[i]) && kHebrewClusterTable[row][HebrewClass(text[i])] != 0;
+    });
     return count;
 }
 
@@ -303,17 +298,12 @@ void Typesetter::AppendHebrewCharCluster(uint32_t index, uint32_t charCount, con
 uint32_t Typesetter::GetThaiCharCluster(uint32_t first, uint32_t end, char16_t* chars, uint32_t& count)
 {
     const LineLayout& line = mLineLayout;
-    chars[0] = line.mCharArray[first];
-    count = 1;
     const int script = line.mAnalysisArray[first].GetScript();
-    for (uint32_t i = first + 1; i < end && count < kMaxClusterChars; ++i) {
-        const char16_t next = line.mCharArray[i];
-        if (line.mAnalysisArray[i].GetScript() != script ||
-            !ThaiComposes(ThaiClass(chars[count - 1]), ThaiClass(next))) {
-            break;
-        }
-        chars[count++] = next;
-    }
+    const char16_t* text = line.mCharArray.data();
+    count = GatherCluster(text, first, end, chars, [&line, text, script](uint32_t i, char16_t previous) {
+        return line.mAnalysisArray[i].GetScript() == script &&
+               ThaiComposes(ThaiClass(previous), ThaiClass(text[i]));
+    });
     return count;
 }
 
@@ -441,6 +431,27 @@ void Typesetter::AppendThaiCharCluster(uint32_t index, uint32_t charCount, const
     AppendGeneralGlyphCluster(index, charCount, chars, glyphIds, glyphCount,
                               line.mAnalysisArray[index].GetLevel());
     PlaceGeneralGlyphCluster(index, charCount);
+}
+
+void Typesetter::AppendHangulCharCluster(uint32_t index, uint32_t charCount, const char16_t* chars,
+                                         uint32_t count, int)
+{
+    const AnalysisInfo& info = mLineLayout.mAnalysisArray[index];
+    uint16_t glyphIds[1];
+    const uint32_t glyphCount = (info.mpFont != nullptr && count != 0) ? 1 : 0;
+    if (glyphCount != 0) {
+        glyphIds[0] = GlyphOf(info.mpFont, chars[0]);
+    }
+    AppendGeneralGlyphCluster(index, charCount, chars, glyphIds, glyphCount, info.GetLevel());
+    PlaceGeneralGlyphCluster(index, charCount);
+}
+
+void Typesetter::ShapeHangul(uint32_t first, uint32_t end)
+{
+    for (uint32_t i = first; i < end; ++i) {
+        const char16_t c = mLineLayout.mCharArray[i];
+        AppendHangulCharCluster(i, 1, &c, 1, 3);
+    }
 }
 
 void Typesetter::ShapeClusters(uint32_t first, uint32_t end, GetClusterFunction get,

@@ -152,6 +152,12 @@ void Typesetter::UpdateFontSelection(uint32_t first, uint32_t end)
 
 void Typesetter::ShapeText(int script, uint32_t first, uint32_t end)
 {
+    // A password shows only its password character, whatever the script: the script paths would
+    // draw the characters themselves.
+    if (mLayoutSettings.mTextStyle.mPasswordMode == 1) {
+        ShapeGeneral(first, end);
+        return;
+    }
     switch (script) {
     case K_SCRIPT_ARABIC:
         ShapeArabic(first, end);
@@ -161,6 +167,9 @@ void Typesetter::ShapeText(int script, uint32_t first, uint32_t end)
         return;
     case K_SCRIPT_THAI:
         ShapeThai(first, end);
+        return;
+    case K_SCRIPT_HANGUL:
+        ShapeHangul(first, end);
         return;
     default:
         ShapeGeneral(first, end);

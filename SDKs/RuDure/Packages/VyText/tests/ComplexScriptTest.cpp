@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ClusterGather.h"
 #include "SfntBuilder.h"
 #include "TestSupport/CountingAllocator.h"
 #include "VyText/OutlineFont.h"
@@ -232,40 +233,52 @@ TEST_F(ComplexScriptTest, HebrewPointThatBeginsAClusterSitsOnADottedCircle)
     EXPECT_EQ(line.mCharIndexToGlyphIndexArray[33], 34u);
 }
 
+// A font of that many glyphs (glyph 3 a square, the others empty) whose character map is the given format-4 segments
+// {first, last, delta}.
+std::vector<uint8_t> BoxFont(unsigned glyphs, std::vector<FontaraTest::Segment> segments)
+{
+    auto tables = FontaraTest::BasicTables(1000);
+    std::vector<FontaraTest::Bytes> records(glyphs);
+    records[3] = FontaraTest::SimpleGlyph({{0, 0}, {0, 700}, {500, 700}, {500, 0}}, 0, 700);
+    FontaraTest::Bytes glyf;
+    FontaraTest::Bytes loca;
+    FontaraTest::GlyfAndLoca(records, &glyf, &loca);
+    for (auto& [tag, table] : tables) {
+        if (tag == "maxp") {
+            table = FontaraTest::Maxp(glyphs);
+        } else if (tag == "hmtx") {
+            table = FontaraTest::Hmtx(glyphs);
+        } else if (tag == "hhea") {
+            table = FontaraTest::Hhea(800, -200, 100, glyphs);
+        } else if (tag == "glyf") {
+            table = glyf;
+        } else if (tag == "loca") {
+            table = loca;
+        } else if (tag == "cmap") {
+            segments.push_back({0xFFFF, 0xFFFF, 1});
+            table = FontaraTest::Cmap({{3, 1, FontaraTest::CmapFormat4(segments)}});
+        }
+    }
+    return FontaraTest::Sfnt(tables);
+}
+
 // A font mapping U+0E00..U+0E7F to glyphs 3.., U+F700..U+F71A to 131.., U+25CC to 158 and the
 // space to 1; nothing else.
 const std::vector<uint8_t>& ThaiFont()
 {
-    static const std::vector<uint8_t> bytes = [] {
-        constexpr unsigned kGlyphs = 160;
-        auto tables = FontaraTest::BasicTables(1000);
-        std::vector<FontaraTest::Bytes> records(kGlyphs);
-        records[3] = FontaraTest::SimpleGlyph({{0, 0}, {0, 700}, {500, 700}, {500, 0}}, 0, 700);
-        FontaraTest::Bytes glyf;
-        FontaraTest::Bytes loca;
-        FontaraTest::GlyfAndLoca(records, &glyf, &loca);
-        for (auto& [tag, table] : tables) {
-            if (tag == "maxp") {
-                table = FontaraTest::Maxp(kGlyphs);
-            } else if (tag == "hmtx") {
-                table = FontaraTest::Hmtx(kGlyphs);
-            } else if (tag == "hhea") {
-                table = FontaraTest::Hhea(800, -200, 100, kGlyphs);
-            } else if (tag == "glyf") {
-                table = glyf;
-            } else if (tag == "loca") {
-                table = loca;
-            } else if (tag == "cmap") {
-                table = FontaraTest::Cmap({{3, 1,
-                                            FontaraTest::CmapFormat4({{0x20, 0x20, 1 - 0x20},
-                                                                      {0x0E00, 0x0E7F, 3 - 0x0E00},
-                                                                      {0x25CC, 0x25CC, 158 - 0x25CC},
-                                                                      {0xF700, 0xF71A, 131 - 0xF700},
-                                                                      {0xFFFF, 0xFFFF, 1}})}});
-            }
-        }
-        return FontaraTest::Sfnt(tables);
-    }();
+    static const std::vector<uint8_t> bytes = BoxFont(160, {{0x20, 0x20, 1 - 0x20},
+                                                            {0x0E00, 0x0E7F, 3 - 0x0E00},
+                                                            {0x25CC, 0x25CC, 158 - 0x25CC},
+                                                            {0xF700, 0xF71A, 131 - 0xF700}});
+    return bytes;
+}
+
+// A font mapping the conjoining jamo U+1100..U+11FF to glyphs 3.., U+AC00..U+AC0F to 259.. and
+// the space to 1.
+const std::vector<uint8_t>& HangulFont()
+{
+    static const std::vector<uint8_t> bytes =
+        BoxFont(275, {{0x20, 0x20, 1 - 0x20}, {0x1100, 0x11FF, 3 - 0x1100}, {0xAC00, 0xAC0F, 259 - 0xAC00}});
     return bytes;
 }
 
@@ -306,6 +319,65 @@ TEST_F(ComplexScriptTest, ThaiClustersTakePresentationForms)
             EXPECT_NE(line.mCharIndexToGlyphIndexArray[c.clusterChars], 0u);
         }
     }
+}
+
+// The Thai pairing table composes at most five characters (consonant, above vowel, nikhahit, tone
+// mark, SARA AM): the next character begins a cluster of its own.
+TEST_F(ComplexScriptTest, ThaiLongestComposedClusterIsFiveCharacters)
+{
+    Open(false, &ThaiFont());
+    const LineLayout& line = Layout(u"\u0E01\u0E34\u0E4D\u0E48\u0E33\u0E48");
+    for (uint32_t k = 1; k < 5; ++k) {
+        EXPECT_EQ(line.mCharIndexToGlyphIndexArray[k], 0u) << k;
+    }
+    EXPECT_NE(line.mCharIndexToGlyphIndexArray[5], 0u);
+    EXPECT_EQ(line.mGlyphIdArray[line.mCharIndexToGlyphIndexArray[5]], Glyph(0x25CC));
+}
+
+// The loop both cluster paths share stops at 32 characters even when every character would join
+// (no real Thai sequence gets there; a Hebrew letter with 31 points does, above), and never reads
+// past the end it is given.
+TEST(ClusterGather, ClustersAreCutAt32Characters)
+{
+    const std::u16string text(40, u'\u0E48');
+    char16_t chars[K_MAX_CLUSTER_CHARS + 1];
+    chars[K_MAX_CLUSTER_CHARS] = u'#'; // sentinel
+    const auto always = [](uint32_t, char16_t) { return true; };
+    struct Case {
+        uint32_t first, end, expected;
+    };
+    for (const Case& c :
+         {Case{0, 40, 32}, Case{8, 40, 32}, Case{10, 40, 30}, Case{0, 5, 5}, Case{39, 40, 1}}) {
+        SCOPED_TRACE(c.first);
+        EXPECT_EQ(GatherCluster(text.data(), c.first, c.end, chars, always), c.expected);
+        EXPECT_EQ(chars[K_MAX_CLUSTER_CHARS], u'#');
+    }
+    const auto never = [](uint32_t, char16_t) { return false; };
+    EXPECT_EQ(GatherCluster(text.data(), 0, 40, chars, never), 1u);
+}
+
+// Hangul characters are drawn one by one: conjoining jamo are not composed into a syllable.
+TEST_F(ComplexScriptTest, HangulCharactersAreOneClusterEach)
+{
+    Open(false, &HangulFont());
+    const LineLayout& line = Layout(u"\u1100\u1161\uAC00 \uAC01");
+    EXPECT_EQ(Glyphs(line), (std::vector<uint16_t>{3, 3 + 0x61, 259, 1, 260}));
+    for (uint32_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(line.mCharIndexToGlyphIndexArray[k], k);
+        EXPECT_EQ(line.mGlyphInfoArray[k].GetCharCount(), 1u);
+        EXPECT_EQ(line.mGlyphInfoArray[k].GetGlyphCount(), 1u);
+    }
+}
+
+// In password mode every script shows one password character per character: the Hebrew, Thai
+// and Hangul paths would draw the letters themselves.
+TEST_F(ComplexScriptTest, PasswordsShowOnlyThePasswordCharacterInEveryScript)
+{
+    Open(true);
+    mTypesetter->GetLayoutSettings().mTextStyle.mPasswordMode = 1;
+    const std::u16string text = u"\u05D1\u05BC\u05B8a\u0E01\u0E48\uAC00\u0628\u0644\u0627";
+    const LineLayout& line = Layout(text);
+    EXPECT_EQ(Glyphs(line), std::vector<uint16_t>(text.size(), Glyph(Typesetter::K_PASSWORD_CHAR)));
 }
 
 // Arabic words of two and three letters (with lam-alef pairs and marks among them) shaped here

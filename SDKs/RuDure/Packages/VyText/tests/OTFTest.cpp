@@ -2,13 +2,13 @@
 // script's features, and single, multiple and ligature substitution on a line's glyphs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "LayoutTableBuilder.h"
 #include "SfntBuilder.h"
 #include "TestSupport/CountingAllocator.h"
+#include "TestSupport/ReadFile.h"
 #include "VyText/LineLayout.h"
 #include "VyText/OTF.h"
 #include "VyText/OutlineFont.h"
@@ -302,14 +302,9 @@ TEST_F(OTFFontTest, FontWithoutLayoutTablesHasAnEmptyScriptList)
 
 TEST_F(OTFFontTest, DejaVuSansHasArabicFeatures)
 {
-    FILE* f = std::fopen("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "rb");
-    ASSERT_NE(f, nullptr);
-    FontaraTest::Bytes bytes;
-    uint8_t buffer[65536];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-    std::fclose(f);
+    const FontaraTest::Bytes bytes =
+        TestSupport::ReadBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    ASSERT_FALSE(bytes.empty());
     ASSERT_NE(Open(bytes, true), nullptr);
     OTF* otf = mFont->GetOTF();
     ASSERT_NE(otf, nullptr);
@@ -319,6 +314,86 @@ TEST_F(OTFFontTest, DejaVuSansHasArabicFeatures)
     SetupArabicGsubLookup(list, otf);
     for (size_t k : {2, 3, 4, 5}) { // fina, medi, init, rlig (its isolated forms need no feature)
         EXPECT_FALSE(list[k].mLookupArray.empty()) << k;
+    }
+}
+
+// A font whose tables another writer made (fontTools' feature compiler, written by
+// Tools/DataBuilder/fonts/layout_seed_fonts.py; the gsub fuzz target starts from the same font):
+// glyphs .notdef, space, beh, beh.init, beh.medi, beh.fina, beh.isol, lam, alef, lamalef, fatha,
+// a, b, c are ids 0 to 13.
+TEST_F(OTFFontTest, FontToolsTablesReadWholeAndSubstitute)
+{
+    enum : uint16_t {
+        kSpace = 1,
+        kBeh,
+        kBehInit,
+        kBehMedi,
+        kBehFina,
+        kBehIsol,
+        kLamF,
+        kAlefF,
+        kLamAlefF,
+        kFatha,
+        kA,
+        kB,
+        kC
+    };
+    const FontaraTest::Bytes bytes = TestSupport::ReadBytes(ZARVO_TEST_DIR "/data/fonttools-arabic.ttf");
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_NE(Open(bytes, true), nullptr);
+    const OTF* otf = mFont->GetOTF();
+    ASSERT_NE(otf, nullptr);
+    EXPECT_EQ(otf->GetError(), nullptr);
+    EXPECT_EQ(otf->GetDroppedCount(), 0u);
+    const OTFScriptList& scripts = otf->GetGsub().mScriptList;
+    EXPECT_EQ(scripts.mScriptArray.size(), 2u); // DFLT and arab
+    EXPECT_NE(scripts.GetLangSys(MakeOTFTag('a', 'r', 'a', 'b'), MakeOTFTag('U', 'R', 'D', ' '), true),
+              nullptr);
+    EXPECT_EQ(otf->GetGlyphClass(kFatha), 3u);
+    EXPECT_EQ(otf->GetGlyphClass(kLamAlefF), 2u);
+    EXPECT_EQ(otf->GetGlyphClass(kBeh), 1u);
+
+    FeatureLookupList list;
+    SetupArabicGsubLookup(list, otf);
+    ASSERT_EQ(list.size(), 10u);
+    // ccmp, isol, fina (with the shared lookup), medi, init, rlig, calt (kept, never applied), liga
+    // (with the shared lookup); cswh and mset are not in the font.
+    const size_t lookups[10] = {1, 1, 2, 1, 1, 1, 1, 2, 0, 0};
+    for (size_t k = 0; k < 10; ++k) {
+        EXPECT_EQ(list[k].mLookupArray.size(), lookups[k]) << k;
+    }
+
+    struct Case {
+        const char* name;
+        size_t feature; // position in the Arabic list
+        uint32_t formMask; // bits 16-23 of every glyph
+        std::vector<uint16_t> glyphs;
+        std::vector<uint16_t> expected;
+    };
+    const Case cases[] = {
+        {"isol, single substitution format 1", 1, 14, {kBeh}, {kBehIsol}},
+        {"init, single substitution format 1", 4, 7, {kBeh}, {kBehInit}},
+        {"medi, single substitution format 2", 3, 11, {kBeh, kLamF}, {kBehMedi, kAlefF}},
+        {"fina leaves an initial form alone", 2, 7, {kBeh}, {kBeh}},
+        {"fina and its shared lookup", 2, 13, {kBeh, kSpace}, {kBehFina, kFatha}},
+        {"ccmp, multiple substitution", 0, 0, {kC}, {kA, kB, kC}},
+        {"rlig over a mark", 5, 0, {kLamF, kFatha, kAlefF}, {kLamAlefF}},
+        {"liga, the longest ligature first", 7, 0, {kA, kB, kC, kA, kB}, {kLamAlefF, kC}},
+        {"calt is contextual and changes nothing", 6, 0, {kA, kB}, {kA, kB}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineLayout line = Line(c.glyphs, otf);
+        for (GlyphInfo& info : line.mGlyphInfoArray) {
+            info.mnBits |= c.formMask << GlyphInfo::K_FORM_MASK_SHIFT;
+        }
+        const FeatureLookup& feature = list[c.feature];
+        for (const OTFLookup* lookup : feature.mLookupArray) {
+            for (uint32_t i = 0; i < line.mGlyphIdArray.size();) {
+                i = DoGlyphSubstitution(line, i, feature, *lookup, otf);
+            }
+        }
+        EXPECT_EQ(std::vector<uint16_t>(line.mGlyphIdArray.begin(), line.mGlyphIdArray.end()), c.expected);
     }
 }
 

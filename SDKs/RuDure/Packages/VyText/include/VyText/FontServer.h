@@ -137,6 +137,9 @@ public:
     virtual bool AddFaceSource(FaceSource& source, FontDescription* description);
 
     Vy::Allocator::ICoreAllocator* GetAllocator() const { return mpCoreAllocator; }
+    // Under the lock, copies at most capacity words of the effect definition with the id; returns
+    // how many (0 when the server has no such definition).
+    unsigned GetEffectDefinition(uint32_t id, uint32_t* words, unsigned capacity) const;
 
 protected:
     struct EffectDefinition {

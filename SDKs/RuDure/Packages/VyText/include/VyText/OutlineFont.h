@@ -8,8 +8,12 @@
 // from memory reads the bytes in place: they must outlive every font of the face.
 //
 // With option 1 set before opening, the font reads the file's OpenType layout tables (GDEF, GSUB)
-// once and GetOTF hands them out; otherwise GetOTF returns null. Glyph effects are stored by
-// SetEffect and ignored by rendering.
+// once and GetOTF hands them out; otherwise GetOTF returns null.
+//
+// With an effect set (SetEffect: 1 outline, 2 drop shadow), glyphs are rendered by the font's
+// effects processor into 32-bit ARGB images, their metrics include the effect's growth, and the
+// font metrics grow once to match. Only one effect glyph is processed at a time in the process:
+// rendering one holds the shared effect images until DoneGlyphBitmap.
 
 #include <atomic>
 #include <cstdint>
@@ -32,6 +36,8 @@ class IStream;
 } // namespace IO
 
 namespace Text {
+
+class EffectsProcessor;
 
 struct FaceData {
     Fontara::tsiMemhandler* mpMemhandler = nullptr;
@@ -88,8 +94,12 @@ public:
     bool Open(Vy::IO::IStream* stream, int faceIndex);
     bool Open(const void* data, unsigned size, int faceIndex);
     void SetSmoothing(Smooth smooth) { mFontDescription.mSmooth = smooth; }
+    // Stores the effect (0 none) with its parameters; a non-zero effect makes the font's effects
+    // processor when it has none. The program is chosen once, at the first effect glyph or metrics.
     void SetEffect(unsigned effect, float x, float y, unsigned baseColor, unsigned effectColor,
                    unsigned highlightColor);
+    // Null while no effect was set.
+    EffectsProcessor* GetEffectsProcessor() const { return mpEffectsProcessor; }
 
     // Face data for the fonts of one face, over a stream (one reference taken) or memory bytes;
     // null when the allocator or the rasterizer cannot make it.
@@ -102,6 +112,13 @@ public:
     int GetRenderCommand() const;
 
 private:
+    friend class EffectsProcessor; // renders the glyph it processes with the font's scaler
+
+    bool HasEffect() const { return mFontDescription.mEffect != 0 && mpEffectsProcessor != nullptr; }
+    // Gives the processor the program of the font's effect, once.
+    void InitEffectsProcessor();
+    // Under the face lock, holding the shared effect images: runs the effect on the glyph.
+    bool RunEffect(uint16_t glyphId);
     bool OpenInternal(int faceIndex);
     bool OpenWith(FaceData* faceData, Vy::IO::IStream* stream, const void* data, unsigned size,
                   int faceIndex);
@@ -117,6 +134,7 @@ private:
     std::unordered_map<uint16_t, GlyphMetrics> mGlyphMetricsMap;
     GlyphBitmap mGlyphBitmap;
     int16_t mnDPI = 96;
+    bool mbEffectsProcessorReady = false;
     bool mbMetricsAdjusted = false;
     bool mbUseHinting = true;
     bool mbOption4 = false;
@@ -124,6 +142,7 @@ private:
     bool mbOpen = false;
     bool mbHintingAllowed = true;
     bool mbLoadOpenTypeTables = false;
+    EffectsProcessor* mpEffectsProcessor = nullptr;
     FaceData* mpFaceData = nullptr;
     Fontara::tsiMemhandler* mpMemhandler = nullptr;
     Fontara::T2K* mpT2K = nullptr;

@@ -100,7 +100,8 @@ protected:
     void PlaceGeneralGlyphCluster(uint32_t firstChar, uint32_t charCount);
     // Each character by itself through the general steps.
     void ShapeGeneral(uint32_t first, uint32_t end);
-    // Complex scripts: Arabic joining and substitution, Hebrew point clusters, Thai clusters.
+    // Complex scripts: Arabic joining and substitution, Hebrew point clusters, Thai clusters,
+    // Hangul.
     void ShapeArabic(uint32_t first, uint32_t end);
     void AppendArabicGlyphCluster(uint32_t charIndex, uint32_t charCount, const char16_t* chars,
                                   const uint16_t* glyphIds, uint32_t glyphCount, unsigned level,
@@ -120,6 +121,11 @@ protected:
     // The glyphs of a Thai cluster (at most count + 1); returns their number.
     uint32_t GetThaiGlyphs(uint32_t index, const char16_t* chars, uint32_t count, uint16_t* glyphIds);
     void AppendThaiCharCluster(uint32_t index, uint32_t charCount, const char16_t* chars, uint32_t count);
+    // Hangul: each character by itself (conjoining jamo are not composed). Only mode 3 is asked
+    // for; every mode draws as it does.
+    void ShapeHangul(uint32_t first, uint32_t end);
+    void AppendHangulCharCluster(uint32_t index, uint32_t charCount, const char16_t* chars, uint32_t count,
+                                 int mode);
     void CompleteLineLayoutArrays(uint32_t firstChar, uint32_t endChar, uint32_t firstGlyph);
 
     // Finishing the line.
