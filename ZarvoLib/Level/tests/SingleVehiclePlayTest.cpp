@@ -1,8 +1,10 @@
 // The features that call one vehicle, in a timed-mode level played in this process: the ice-cream
 // van's blast freezes the traffic around it, and the missile truck's blast launches its missile;
-// the frozen traffic and the missile in flight are drawn as their golden frames show them.
+// the frozen traffic, the frost ring spreading from the van and the missile in flight are drawn as
+// their golden frames show them.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "LevelPlay.h"
@@ -11,6 +13,9 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibRendering/IceCubeManager.h"
+#include "ZarvoLibRendering/IceRing.h"
+#include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 
 namespace {
@@ -74,22 +79,40 @@ ZarvoLib::TrafficVehicle* CallAndExplode(Game& run, const char16_t* key, const S
     return vehicle;
 }
 
-TEST(SingleVehiclePlay, FrozenTrafficAndTheMissileInFlightAreDrawnAsTheirGoldensShow)
+// A timed level whose play has started on the frame-stepped clock and gone on for 10 s with nobody
+// steering: the car drives on through the junction, without the force fields that would crash it
+// at the junction's edge and hold the world; the camera leaves it for the junction.
+class SingleVehiclePlay : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        mpRun = std::make_unique<Game>(u"endless1");
+        if (!mpRun->IsReady())
+            GTEST_SKIP() << "no GL context";
+        Game& run = *mpRun;
+        gpRun = &run;
+        ZarvoLib::View::SetRealClock(&FrameClock);
+        ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600)) << "the level loads and play starts";
+        run.Host().SetShowFPSPreference(false);
+        ZarvoLib::Stage* played = Progression::getCurrentStage();
+        ASSERT_NE(played, nullptr);
+        played->maForcefieldPolygons.clear();
+        for (int i = 0; i < 300; ++i)
+            run.Frame();
+    }
+    void TearDown() override
+    {
+        ZarvoLib::View::SetRealClock(nullptr);
+        gpRun = nullptr;
+        mpRun.reset();
+    }
+
+    std::unique_ptr<Game> mpRun;
+};
+
+TEST_F(SingleVehiclePlay, FrozenTrafficAndTheMissileInFlightAreDrawnAsTheirGoldensShow)
 {
-    Game run(u"endless1");
-    if (!run.IsReady())
-        GTEST_SKIP() << "no GL context";
-    gpRun = &run;
-    ZarvoLib::View::SetRealClock(&FrameClock);
-    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600)) << "the level loads and play starts";
-    run.Host().SetShowFPSPreference(false);
-    // Nobody steers: the car drives on through the junction, without the force fields that would
-    // crash it at the junction's edge and hold the world; the camera leaves it for the junction.
-    ZarvoLib::Stage* played = Progression::getCurrentStage();
-    ASSERT_NE(played, nullptr);
-    played->maForcefieldPolygons.clear();
-    for (int i = 0; i < 300; ++i)
-        run.Frame();
+    Game& run = *mpRun;
 
     // The ice-cream van's blast: the traffic within 60 m of it in ice.
     ZarvoLib::IceCreamVanManager& van = FeatureManager::mIceCreamVanManager;
@@ -124,8 +147,25 @@ TEST(SingleVehiclePlay, FrozenTrafficAndTheMissileInFlightAreDrawnAsTheirGoldens
         << "on screen at " << at.X << ", " << at.Y;
     ExpectGolden(run, "feature_missile.png");
     ASSERT_TRUE(run.RunUntil([&missile] { return !missile.getIsLoaded(); }, 400)) << "it strikes and ends";
-    ZarvoLib::View::SetRealClock(nullptr);
-    gpRun = nullptr;
+}
+
+// While the frost ring spreads from the blown-up van (at full strength from 0.15 s to 0.25 s of
+// its half second), the vehicles its blast caught already stand in their cubes.
+TEST_F(SingleVehiclePlay, TheFrostRingSpreadsFromTheVanOverTheTrafficFrozenInItsCubes)
+{
+    Game& run = *mpRun;
+    auto* iceCreamVan = dynamic_cast<ZarvoLib::TrafficIceCreamVan*>(
+        CallAndExplode(run, u"ice_cream", FeatureManager::mIceCreamVanManager.getCallInfo()));
+    ASSERT_NE(iceCreamVan, nullptr) << "the van comes";
+    ASSERT_TRUE(iceCreamVan->getIceRingActive()) << "its blast set the ring off";
+    ZarvoLib::IceRing& ring = iceCreamVan->getIceRing();
+    ASSERT_TRUE(run.RunUntil([&ring] { return ring.getTime() >= 0.2f; }, 30));
+    EXPECT_LE(ring.getTime(), 0.25f);
+    EXPECT_FLOAT_EQ(ring.getAlpha(), 0.7f);
+    EXPECT_GE(FrozenVehicles(), 1);
+    EXPECT_FALSE(WorldScreen::mIceCubeManager.getIceCubes().empty());
+    ExpectGolden(run, "feature_frozen_ring.png");
+    FeatureManager::CancelCurrentFeature();
 }
 
 } // namespace

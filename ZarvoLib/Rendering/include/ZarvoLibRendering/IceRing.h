@@ -63,6 +63,8 @@ public:
     bool getIsTriggered() const { return miAlphaTimeline >= 0; }
     float getAlpha() { return mAnimator.GetFloat(miAlphaTimeline); }
     float getScale() { return mAnimator.GetFloat(miScaleTimeline); }
+    // Seconds since the last trigger (held at the ring's end, 0.5 s).
+    float getTime() const { return mAnimator.GetTime(miScaleTimeline); }
     Vector3 getPosition() const { return mPosition; }
     float getDepth() const { return mfDepth; }
     const vystl::vector<std::unique_ptr<IceCloud>>& getClouds() const { return maClouds; }
