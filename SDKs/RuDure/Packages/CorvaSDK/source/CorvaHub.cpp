@@ -8,6 +8,7 @@
 #include "CorvaSDK/TdfDecoder.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "GreltSDK/NetCrit.h"
+#include "FrameworkArray.h"
 #include "GreltSDK/NetTick.h"
 
 namespace Corva {
@@ -37,30 +38,6 @@ constexpr MemoryGroupId kApiGroups[CorvaHub::K_API_COUNT] = {0,  2,  4,  5, 6, 7
 constexpr bool apiOwnedByHub(uint32_t id)
 {
     return (id >= 1 && id <= 11) || id == 16;
-}
-
-// Arrays of the framework group, built in place.
-template <class T>
-T* newArray(uint32_t count)
-{
-    if (count == 0)
-        return nullptr;
-    void* memory = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(T) * count);
-    if (memory == nullptr)
-        return nullptr;
-    T* items = static_cast<T*>(memory);
-    for (uint32_t i = 0; i < count; ++i)
-        new (items + i) T();
-    return items;
-}
-template <class T>
-void deleteArray(T* items, uint32_t count)
-{
-    if (items == nullptr)
-        return;
-    for (uint32_t i = count; i-- > 0;)
-        items[i].~T();
-    Allocator::free(MEM_GROUP_FRAMEWORK, items);
 }
 
 } // namespace

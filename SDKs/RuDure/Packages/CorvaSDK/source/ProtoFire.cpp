@@ -36,7 +36,8 @@ FireFrame FireFrame::parse(const uint8_t* header)
     const uint8_t flags = header[9];
     frame.miPayloadLength = readBig16(header);
     if (flags & K_FLAG_EXTENDED_LENGTH)
-        frame.miPayloadLength |= (static_cast<uint32_t>(header[12]) << 24) | (static_cast<uint32_t>(header[13]) << 16);
+        frame.miPayloadLength |=
+            (static_cast<uint32_t>(header[12]) << 24) | (static_cast<uint32_t>(header[13]) << 16);
     frame.miComponentId = readBig16(header + 2);
     frame.miCommandId = readBig16(header + 4);
     frame.miErrorField = readBig16(header + 6);
@@ -162,7 +163,8 @@ int32_t ProtoFire::send(uint32_t userIndex, uint16_t componentId, uint16_t comma
         const bool live = meState == ST_CONNECTED || meState == ST_RECONNECTING;
         if (!live || mParams.miOverflowSendSize == 0 || mpOverflowBlock != nullptr)
             return -1;
-        mpOverflowBlock = static_cast<uint8_t*>(Allocator::alloc(MEM_GROUP_FRAMEWORK_TEMP, mParams.miOverflowSendSize));
+        mpOverflowBlock =
+            static_cast<uint8_t*>(Allocator::alloc(MEM_GROUP_FRAMEWORK_TEMP, mParams.miOverflowSendSize));
         if (mpOverflowBlock == nullptr)
             return -1;
         mOverflow.setBuffer(mpOverflowBlock, mParams.miOverflowSendSize);

@@ -64,7 +64,10 @@ public:
         return count;
     }
 
-    void queue(const std::vector<uint8_t>& bytes) { mInbound.insert(mInbound.end(), bytes.begin(), bytes.end()); }
+    void queue(const std::vector<uint8_t>& bytes)
+    {
+        mInbound.insert(mInbound.end(), bytes.begin(), bytes.end());
+    }
 
     int32_t miConnectResult = 0;
     int32_t miStat = 0;
@@ -94,19 +97,19 @@ inline std::vector<uint8_t> makeFrame(uint16_t component, uint16_t command, uint
                                       bool extendedLength = false, bool extraBytes = false)
 {
     const uint32_t length = static_cast<uint32_t>(payload.size());
-    std::vector<uint8_t> frame = {static_cast<uint8_t>(length >> 8),
-                                  static_cast<uint8_t>(length),
-                                  static_cast<uint8_t>(component >> 8),
-                                  static_cast<uint8_t>(component),
-                                  static_cast<uint8_t>(command >> 8),
-                                  static_cast<uint8_t>(command),
-                                  static_cast<uint8_t>(errorField >> 8),
-                                  static_cast<uint8_t>(errorField),
-                                  static_cast<uint8_t>((type << 4) | (user & 0x0F)),
-                                  static_cast<uint8_t>(((number >> 16) & 0x0F) | (extendedLength ? 0x10 : 0) |
-                                                       (extraBytes ? 0x20 : 0)),
-                                  static_cast<uint8_t>(number >> 8),
-                                  static_cast<uint8_t>(number)};
+    std::vector<uint8_t> frame = {
+        static_cast<uint8_t>(length >> 8),
+        static_cast<uint8_t>(length),
+        static_cast<uint8_t>(component >> 8),
+        static_cast<uint8_t>(component),
+        static_cast<uint8_t>(command >> 8),
+        static_cast<uint8_t>(command),
+        static_cast<uint8_t>(errorField >> 8),
+        static_cast<uint8_t>(errorField),
+        static_cast<uint8_t>((type << 4) | (user & 0x0F)),
+        static_cast<uint8_t>(((number >> 16) & 0x0F) | (extendedLength ? 0x10 : 0) | (extraBytes ? 0x20 : 0)),
+        static_cast<uint8_t>(number >> 8),
+        static_cast<uint8_t>(number)};
     if (extendedLength) {
         frame.push_back(static_cast<uint8_t>(length >> 24));
         frame.push_back(static_cast<uint8_t>(length >> 16));

@@ -33,7 +33,8 @@ protected:
         params.miSendSize = sendSize;
         params.miOverflowSendSize = overflow;
         params.mOnConnect = ProtoFire::ConnectCallback::bind<ProtoFireTest, &ProtoFireTest::onConnect>(this);
-        params.mOnDisconnect = ProtoFire::ConnectCallback::bind<ProtoFireTest, &ProtoFireTest::onDisconnect>(this);
+        params.mOnDisconnect =
+            ProtoFire::ConnectCallback::bind<ProtoFireTest, &ProtoFireTest::onDisconnect>(this);
         params.mOnPacket = ProtoFire::PacketCallback::bind<ProtoFireTest, &ProtoFireTest::onPacket>(this);
         params.mpTransport = &mStream;
         mpFire = std::make_unique<ProtoFire>(params);
@@ -195,7 +196,8 @@ TEST_F(ProtoFireTest, ErrorFieldsComposeWithTheComponent)
     };
     for (const Case c : {Case{30722, 0x0002, 0x00027802}, Case{30722, 0x4005, 0x40050000},
                          Case{5, 0x4005, 0x40050000}, Case{5, 0, 0}, Case{5, 0x000B, 0x000B0005}}) {
-        const std::vector<uint8_t> bytes = makeFrame(c.component, 1, c.field, FireFrame::ERROR_REPLY, 0, 3, {});
+        const std::vector<uint8_t> bytes =
+            makeFrame(c.component, 1, c.field, FireFrame::ERROR_REPLY, 0, 3, {});
         EXPECT_EQ(FireFrame::parse(bytes.data()).error(), c.error) << std::hex << c.field;
     }
 }
@@ -210,7 +212,8 @@ TEST_F(ProtoFireTest, WrittenHeadersCarryTypeUserAndTwentyBitNumbers)
     ASSERT_GE(mpFire->send(1, 9, 2, FireFrame::MESSAGE, 0x12345, &record), 0);
     std::vector<uint8_t> expected = {0, 0, 0, 5, 0, 1, 0, 0, 0x03, 0x0F, 0xFF, 0xFF};
     const Bytes body = encodeRecord(record);
-    const std::vector<uint8_t> second = {0, static_cast<uint8_t>(body.size()), 0, 9, 0, 2, 0, 0, 0x01, 0x01, 0x23, 0x45};
+    const std::vector<uint8_t> second = {
+        0, static_cast<uint8_t>(body.size()), 0, 9, 0, 2, 0, 0, 0x01, 0x01, 0x23, 0x45};
     for (const uint8_t byte : second)
         expected.push_back(byte);
     for (const uint8_t byte : body)

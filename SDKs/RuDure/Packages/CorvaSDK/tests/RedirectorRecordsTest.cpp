@@ -40,7 +40,8 @@ TEST_F(RedirectorRecordsTest, AnEmptyRequestWritesTheFirstPartyUnionAsIndex127Al
     ServerInstanceRequest request;
     const std::string hex = toHex(encodeRecord(request));
     // FPID, union type 6, index 127 and no member; CLTP is the invalid client type 4.
-    EXPECT_NE(hex.find(toHex(hexBytes(headerHex("FPID", 6) + " 7F " + headerHex("LOC", 0)))), std::string::npos)
+    EXPECT_NE(hex.find(toHex(hexBytes(headerHex("FPID", 6) + " 7F " + headerHex("LOC", 0)))),
+              std::string::npos)
         << hex;
     EXPECT_NE(hex.find(toHex(hexBytes(headerHex("CLTP", 0) + " 04"))), std::string::npos) << hex;
 }

@@ -94,6 +94,8 @@ public:
     void reset();
 
     State getState() const { return meState; }
+    // A status selector of the stream (FireTransport); 0 without a stream.
+    int32_t streamStatus(uint32_t selector) const { return mpTransport ? mpTransport->status(selector) : 0; }
     Phase getPhase() const { return mePhase; }
     Heat2Decoder& getDecoder() { return mDecoder; }
     // Unsent bytes in the primary and the overflow buffer, and whether an overflow buffer exists.

@@ -9,7 +9,8 @@ namespace Redirector {
 
 namespace {
 
-constexpr ComponentNameEntry kCommands[] = {{RedirectorComponent::CMD_GET_SERVER_INSTANCE, "getServerInstance"}};
+constexpr ComponentNameEntry kCommands[] = {
+    {RedirectorComponent::CMD_GET_SERVER_INSTANCE, "getServerInstance"}};
 #define CORVA_ERROR_ROW(name, code) {RedirectorComponent::name, #name},
 constexpr ComponentErrorEntry kErrors[] = {CORVA_REDIRECTOR_ERRORS(CORVA_ERROR_ROW)};
 #undef CORVA_ERROR_ROW
