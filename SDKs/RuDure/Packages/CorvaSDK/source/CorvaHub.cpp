@@ -5,6 +5,7 @@
 #include <new>
 
 #include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/ServiceResolver.h"
 #include "CorvaSDK/TdfDecoder.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "GreltSDK/NetCrit.h"
@@ -112,6 +113,10 @@ int32_t CorvaHub::initializeInternal()
         return SDK_ERR_NO_MEM;
     // The scheduler is the first idler.
     mIdlers.addDispatchee(&mScheduler);
+    void* resolver = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(ServiceResolver));
+    if (resolver == nullptr)
+        return SDK_ERR_NO_MEM;
+    mpServiceResolver = new (resolver) ServiceResolver(*this);
     for (uint32_t user = 0; user < miUserCount; ++user)
         mpComponentManagers[user].init(nullptr, user);
     // Notifications decode with the wire codec, in place. Creating the user-sessions proxy also
@@ -139,6 +144,11 @@ CorvaHub::~CorvaHub()
         Allocator::free(kApiGroups[id], api);
     }
     deleteArray(mpLoginManagers, miUserCount);
+    if (mpServiceResolver != nullptr) {
+        mpServiceResolver->~ServiceResolver();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpServiceResolver);
+        mpServiceResolver = nullptr;
+    }
     deleteArray(mpComponentManagers, miUserCount);
     mIdlers.removeDispatchee(&mScheduler);
     if (mpLock != nullptr) {
@@ -269,7 +279,13 @@ UserGroupProvider* CorvaHub::getUserGroupProvider(const CorvaObjectType& type) c
 const char* CorvaHub::getErrorName(int32_t error, uint32_t userIndex) const
 {
     const ComponentManager* manager = getComponentManager(userIndex);
-    return manager ? manager->getErrorName(error) : coreErrorName(error);
+    const char* name = manager ? manager->getErrorName(error) : coreErrorName(error);
+    if (*name == '\0' && mpServiceResolver != nullptr) {
+        // The redirector's errors are named by the resolver connection's proxy.
+        if (const ComponentManager* redirector = mpServiceResolver->getConnection().getComponentManager(0))
+            name = redirector->getErrorName(error);
+    }
+    return name;
 }
 
 uint32_t CorvaHub::getCurrentTime() const

@@ -283,5 +283,15 @@ TEST_F(ResolverTest, TimeOutsOnTheSteppedClock)
     }
 }
 
+TEST_F(ResolverTest, TheHubOwnsAResolverWhoseProxyNamesRedirectorErrors)
+{
+    build();
+    ASSERT_NE(mpHub->getServiceResolver(), nullptr);
+    EXPECT_EQ(mpHub->getServiceResolver()->getConnection().getState(), CorvaConnection::ST_DISCONNECTED);
+    EXPECT_STREQ(mpHub->getErrorName(0x000B0005, 0), "REDIRECTOR_UNKNOWN_SERVICE_NAME");
+    EXPECT_STREQ(mpHub->getErrorName(SDK_ERR_RESOLVER_TIMEOUT, 0), "SDK_ERR_RESOLVER_TIMEOUT");
+    EXPECT_STREQ(mpHub->getErrorName(0x000E0005, 0), "");
+}
+
 } // namespace
 } // namespace CorvaTest
