@@ -221,11 +221,11 @@ void ServiceResolver::sendFirst()
             deleteJob(job);
         return; // the time-out answers the request
     }
-    const JobId id = manager->sendRequest(Redirector::RedirectorComponent::COMPONENT_ID,
-                                          Redirector::RedirectorComponent::CMD_GET_SERVER_INSTANCE, &record,
-                                          job, request->mId, K_RPC_TIMEOUT_MS, this);
+    mInFlight = manager->sendRequest(Redirector::RedirectorComponent::COMPONENT_ID,
+                                     Redirector::RedirectorComponent::CMD_GET_SERVER_INSTANCE, &record, job,
+                                     request->mId, K_RPC_TIMEOUT_MS, this);
     // Cancelling by the caller's callback object also cancels the call to the redirector.
-    RpcJobBase::addTitleCbAssociatedObject(mHub.getScheduler(), id, request->mCallback);
+    RpcJobBase::addTitleCbAssociatedObject(mHub.getScheduler(), mInFlight, request->mCallback);
 }
 
 void ServiceResolver::onConnect(int32_t error, int32_t sslCode, int32_t socketError)
@@ -258,6 +258,7 @@ void ServiceResolver::onDisconnect(int32_t error, int32_t sslCode, int32_t socke
 void ServiceResolver::onAnswer(const ServerInstanceInfo* info, const ServerInstanceError* errorRecord,
                                int32_t error, JobId)
 {
+    mInFlight = JobId();
     removeTimeout();
     Request* request = mQueue.popFront();
     if (request == nullptr)
@@ -293,6 +294,10 @@ void ServiceResolver::scheduleDisconnect()
 
 void ServiceResolver::disconnectJob()
 {
+    // A request made from an answer's callback may have gone out at once on the still open
+    // connection; closing it now would fail that request for nothing. Its own answer closes it.
+    if (mInFlight.isValid() && mConnection.getState() == CorvaConnection::ST_CONNECTED)
+        return;
     mConnection.disconnect();
     removeTimeout();
     if (mQueue.mpHead != nullptr)

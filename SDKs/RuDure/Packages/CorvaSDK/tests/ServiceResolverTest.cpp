@@ -66,6 +66,11 @@ public:
         if (errorRecord != nullptr)
             result.messages = static_cast<int>(errorRecord->mMessages.vectorSize());
         mResults.push_back(result);
+        if (!mFollowUp.empty()) {
+            const std::string next = mFollowUp;
+            mFollowUp.clear();
+            resolve(next.c_str());
+        }
     }
     // Idles until the client sent a whole frame beyond the bytes already seen; its header.
     FireFrame nextRequest()
@@ -104,6 +109,8 @@ public:
     std::unique_ptr<ServiceResolver> mpResolver;
     std::vector<Result> mResults;
     size_t mSeen = 0;
+    // A name to resolve from inside the next callback.
+    std::string mFollowUp;
     std::vector<uint8_t> mLastPayload;
 };
 
@@ -281,6 +288,27 @@ TEST_F(ResolverTest, TimeOutsOnTheSteppedClock)
         Corva::CorvaHub::shutdown(mpHub);
         mpHub = nullptr;
     }
+}
+
+TEST_F(ResolverTest, ARequestMadeInAnAnswerGoesOutAtOnceAndIsAnswered)
+{
+    build();
+    resolve("first");
+    const FireFrame one = nextRequest();
+    mFollowUp = "second";
+    answer(one, "10.0.0.1", 10041, 1);
+    mpHub->idle(); // the answer; "second" is asked for from its callback
+    mpHub->idle(); // "second" finds the connection up and idle: sent at once
+    const FireFrame two = nextRequest();
+    EXPECT_EQ(mStream.miConnects, 1) << "the open connection is used";
+    answer(two, "10.0.0.2", 10042, 1);
+    for (int tick = 0; tick < 3; ++tick)
+        mpHub->idle();
+    ASSERT_EQ(mResults.size(), 2u);
+    EXPECT_EQ(mResults[1].name, "second");
+    EXPECT_EQ(mResults[1].error, 0) << "the pending close did not cancel it";
+    EXPECT_EQ(mResults[1].port, 10042);
+    EXPECT_EQ(mpResolver->getConnection().getState(), CorvaConnection::ST_DISCONNECTED);
 }
 
 TEST_F(ResolverTest, TheHubOwnsAResolverWhoseProxyNamesRedirectorErrors)

@@ -97,6 +97,8 @@ private:
     RequestList mStarting;
     RequestList mQueue;
     JobId mTimeoutJob;
+    // The getServerInstance call waiting for its answer (invalid when none).
+    JobId mInFlight;
 };
 
 } // namespace Corva
