@@ -18,6 +18,7 @@ whatever the client does, and never listens on anything but 127.0.0.1.
 """
 
 import json
+import os
 import socket
 import struct
 import sys
@@ -208,6 +209,11 @@ def main():
     database, redirector_port, main_port, mode = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
     lifetime = float(sys.argv[5]) if len(sys.argv) > 5 else 60.0
     deadline = time.monotonic() + lifetime
+    # Whatever a client does (a connection held open in silence blocks a read), the process ends
+    # shortly after its lifetime.
+    watchdog = threading.Timer(lifetime + 2, lambda: os._exit(0))
+    watchdog.daemon = True
+    watchdog.start()
     if mode == "stall":
         serve_stall(redirector_port, deadline)
         return
