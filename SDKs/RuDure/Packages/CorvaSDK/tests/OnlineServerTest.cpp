@@ -173,6 +173,7 @@ TEST_F(OnlineServerTest, TheRedirectorAnswersTwoRequestsOfOneTickInOrder)
     const std::string& log = mpServer->output();
     EXPECT_NE(log.find(std::string("\"hex\": \"") + K_GOLDEN_REQUEST + "\""), std::string::npos) << log;
     EXPECT_NE(log.find("\"protocol\": \"ssl3\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"suite\": 5"), std::string::npos) << "RC4-SHA, offered first" << log;
     EXPECT_NE(log.find("\"PROF\": \"standardSecure_v3\""), std::string::npos) << log;
     // One connection per request: opened, answered, closed, opened again.
     EXPECT_LT(log.find("zarvo-2012-ios"), log.find("\"event\": \"closed\"")) << log;
