@@ -34,6 +34,14 @@ protected:
     {
         ASSERT_EQ(Corva::CorvaHub::initialize(&mpHub, p, &mAllocator), 0);
     }
+    // The hub with user 0 past connecting to the network, as the redirector step asks.
+    void makeOnlineHub(const Corva::CorvaHub::InitParameters& p)
+    {
+        makeHub(p);
+        if (mpHub != nullptr)
+            mpHub->getUserStateProvider(0)->setState(Corva::CorvaStateProvider::STATE_NETWORK_CONNECTED, 0,
+                                                     0);
+    }
     void TearDown() override
     {
         Corva::CorvaHub::shutdown(mpHub);

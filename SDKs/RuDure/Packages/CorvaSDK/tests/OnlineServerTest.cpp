@@ -94,8 +94,7 @@ public:
     }
     void build()
     {
-        makeHub(mParameters);
-        mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_NETWORK_CONNECTED, 0, 0);
+        makeOnlineHub(mParameters);
         mpResolver = std::make_unique<ServiceResolver>(*mpHub);
         ASSERT_TRUE(mpResolver->isValid());
     }

@@ -43,9 +43,10 @@ public:
     }
     void build(bool networkUp = true)
     {
-        makeHub(mParameters);
         if (networkUp)
-            mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_NETWORK_CONNECTED, 0, 0);
+            makeOnlineHub(mParameters);
+        else
+            makeHub(mParameters);
         mpResolver = std::make_unique<ServiceResolver>(*mpHub, &mStream);
         ASSERT_TRUE(mpResolver->isValid());
     }
