@@ -324,5 +324,24 @@ TEST_F(ProtoFireTest, APacketCallbackThatEndsTheConnectionStopsTheLoop)
     EXPECT_FALSE(mpFire->isReceivingInTemporaryBlock());
 }
 
+// Frames that fit the permanent blocks are written and parsed in place: a steady exchange
+// allocates nothing.
+TEST_F(ProtoFireTest, FramesThatFitAreHandledWithoutAllocating)
+{
+    make(256, 1024, 256, 0);
+    connectUp();
+    mStream.miChunk = 5;
+    const int before = mAllocator.miAllocations.load();
+    for (uint32_t number = 0; number < 100; ++number) {
+        ASSERT_GE(mpFire->send(0, 5, 1, FireFrame::MESSAGE, number, nullptr), 0);
+        mStream.queue(makeFrame(5, 1, 0, FireFrame::REPLY, 0, number, std::vector<uint8_t>(40, 3)));
+        for (int tick = 0; tick < 20 && mPackets.size() <= number; ++tick)
+            mpFire->idle();
+    }
+    EXPECT_EQ(mPackets.size(), 100u);
+    // The test's own records of what arrived allocate through the standard heap, not the groups.
+    EXPECT_EQ(mAllocator.miAllocations.load(), before);
+}
+
 } // namespace
 } // namespace CorvaTest
