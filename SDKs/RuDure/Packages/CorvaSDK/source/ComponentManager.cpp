@@ -48,15 +48,16 @@ void ComponentManager::handleNotification(uint16_t componentId, uint16_t notific
 }
 
 JobId ComponentManager::sendRequest(uint16_t componentId, uint16_t commandId, const Tdf* request,
-                                    RpcJobBase* job, JobId reservedId, uint32_t timeoutMs)
+                                    RpcJobBase* job, JobId reservedId, uint32_t timeoutMs,
+                                    void* associatedObject)
 {
     if (mpConnection == nullptr) {
         // Nobody will ever run or cancel the job.
         deleteJob(job);
         return JobId();
     }
-    return mpConnection->sendRequest(componentId, commandId, request, job, reservedId, timeoutMs,
-                                     miUserIndex);
+    return mpConnection->sendRequest(componentId, commandId, request, job, reservedId, timeoutMs, miUserIndex,
+                                     associatedObject);
 }
 
 const char* ComponentManager::getErrorName(int32_t error) const

@@ -5,9 +5,11 @@
 #include <new>
 
 #include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/ServiceResolver.h"
 #include "CorvaSDK/TdfDecoder.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "GreltSDK/NetCrit.h"
+#include "FrameworkArray.h"
 #include "GreltSDK/NetTick.h"
 
 namespace Corva {
@@ -37,30 +39,6 @@ constexpr MemoryGroupId kApiGroups[CorvaHub::K_API_COUNT] = {0,  2,  4,  5, 6, 7
 constexpr bool apiOwnedByHub(uint32_t id)
 {
     return (id >= 1 && id <= 11) || id == 16;
-}
-
-// Arrays of the framework group, built in place.
-template <class T>
-T* newArray(uint32_t count)
-{
-    if (count == 0)
-        return nullptr;
-    void* memory = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(T) * count);
-    if (memory == nullptr)
-        return nullptr;
-    T* items = static_cast<T*>(memory);
-    for (uint32_t i = 0; i < count; ++i)
-        new (items + i) T();
-    return items;
-}
-template <class T>
-void deleteArray(T* items, uint32_t count)
-{
-    if (items == nullptr)
-        return;
-    for (uint32_t i = count; i-- > 0;)
-        items[i].~T();
-    Allocator::free(MEM_GROUP_FRAMEWORK, items);
 }
 
 } // namespace
@@ -135,6 +113,10 @@ int32_t CorvaHub::initializeInternal()
         return SDK_ERR_NO_MEM;
     // The scheduler is the first idler.
     mIdlers.addDispatchee(&mScheduler);
+    void* resolver = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(ServiceResolver));
+    if (resolver == nullptr)
+        return SDK_ERR_NO_MEM;
+    mpServiceResolver = new (resolver) ServiceResolver(*this);
     for (uint32_t user = 0; user < miUserCount; ++user)
         mpComponentManagers[user].init(nullptr, user);
     // Notifications decode with the wire codec, in place. Creating the user-sessions proxy also
@@ -162,6 +144,11 @@ CorvaHub::~CorvaHub()
         Allocator::free(kApiGroups[id], api);
     }
     deleteArray(mpLoginManagers, miUserCount);
+    if (mpServiceResolver != nullptr) {
+        mpServiceResolver->~ServiceResolver();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpServiceResolver);
+        mpServiceResolver = nullptr;
+    }
     deleteArray(mpComponentManagers, miUserCount);
     mIdlers.removeDispatchee(&mScheduler);
     if (mpLock != nullptr) {
@@ -292,7 +279,13 @@ UserGroupProvider* CorvaHub::getUserGroupProvider(const CorvaObjectType& type) c
 const char* CorvaHub::getErrorName(int32_t error, uint32_t userIndex) const
 {
     const ComponentManager* manager = getComponentManager(userIndex);
-    return manager ? manager->getErrorName(error) : coreErrorName(error);
+    const char* name = manager ? manager->getErrorName(error) : coreErrorName(error);
+    if (*name == '\0' && mpServiceResolver != nullptr) {
+        // The redirector's errors are named by the resolver connection's proxy.
+        if (const ComponentManager* redirector = mpServiceResolver->getConnection().getComponentManager(0))
+            name = redirector->getErrorName(error);
+    }
+    return name;
 }
 
 uint32_t CorvaHub::getCurrentTime() const

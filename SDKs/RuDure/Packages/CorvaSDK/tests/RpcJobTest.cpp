@@ -26,10 +26,10 @@ class FakeConnection final : public RequestConnection {
 public:
     explicit FakeConnection(JobScheduler& scheduler) : mScheduler(scheduler) { }
     JobId sendRequest(uint16_t, uint16_t, const Tdf*, RpcJobBase* job, JobId reservedId, uint32_t timeoutMs,
-                      uint32_t) override
+                      uint32_t, void* associatedObject) override
     {
         mpLast = job;
-        return mScheduler.scheduleJob(job, nullptr, timeoutMs, reservedId);
+        return mScheduler.scheduleJob(job, associatedObject, timeoutMs, reservedId);
     }
     // Takes the job off the scheduler, answers it and deletes it, as the connection does.
     void reply(int32_t error, const Bytes& payload)

@@ -83,6 +83,22 @@ public:
         return true;
     }
 
+    // Reads what the peer printed to its standard output so far, without waiting; false once
+    // the peer closed it.
+    bool ReadAvailable()
+    {
+        for (;;) {
+            pollfd entry{mOut, POLLIN, 0};
+            if (::poll(&entry, 1, 0) <= 0)
+                return true;
+            char piece[512];
+            const ssize_t n = ::read(mOut, piece, sizeof(piece));
+            if (n <= 0)
+                return false;
+            mOutText.append(piece, static_cast<size_t>(n));
+        }
+    }
+
     const std::string& output() const { return mOutText; }
     const std::string& errors() const { return mErrText; }
 

@@ -17,9 +17,11 @@ class Tdf;
 // What a manager sends through: the connection implements it.
 class RequestConnection {
 public:
-    // Sends the request and takes the job (scheduled with the time-out as delay); returns its id.
+    // Sends the request and takes the job (scheduled with the time-out as delay and associated
+    // with the object, so cancelling by that object cancels it); returns its id.
     virtual JobId sendRequest(uint16_t componentId, uint16_t commandId, const Tdf* request, RpcJobBase* job,
-                              JobId reservedId, uint32_t timeoutMs, uint32_t userIndex) = 0;
+                              JobId reservedId, uint32_t timeoutMs, uint32_t userIndex,
+                              void* associatedObject) = 0;
 
 protected:
     ~RequestConnection() = default;
@@ -47,7 +49,7 @@ public:
     // Sends through the connection. Without a connection nothing is sent, the job is deleted and
     // the result is the invalid id 0.
     JobId sendRequest(uint16_t componentId, uint16_t commandId, const Tdf* request, RpcJobBase* job,
-                      JobId reservedId, uint32_t timeoutMs);
+                      JobId reservedId, uint32_t timeoutMs, void* associatedObject = nullptr);
 
     // The fixed client, framework and database names, else the component of the code's low 16
     // bits; "" for 0 and for codes nobody names.

@@ -20,7 +20,9 @@ inline constexpr int32_t SDK_ERR_RPC_TIMEOUT = makeClientError(0x04);
 inline constexpr int32_t SDK_ERR_RPC_CANCELED = makeClientError(0x05);
 inline constexpr int32_t SDK_ERR_NOT_CONNECTED = makeClientError(0x06);
 inline constexpr int32_t SDK_ERR_NO_MEM = makeClientError(0x0C);
+inline constexpr int32_t SDK_ERR_CONN_FAILED = makeClientError(0x0D);
 inline constexpr int32_t SDK_ERR_SERVER_DISCONNECT = makeClientError(0x0E);
+inline constexpr int32_t SDK_ERR_DISCONNECT_OVERFLOW = makeClientError(0x0F);
 inline constexpr int32_t SDK_ERR_GRELTSOCK_UNINITIALIZED = makeClientError(0x10);
 inline constexpr int32_t SDK_ERR_NO_CLIENT_NAME_PROVIDED = makeClientError(0x14);
 inline constexpr int32_t SDK_ERR_NO_CLIENT_VERSION_PROVIDED = makeClientError(0x15);
@@ -28,8 +30,14 @@ inline constexpr int32_t SDK_ERR_NO_CLIENT_SKU_ID_PROVIDED = makeClientError(0x1
 inline constexpr int32_t SDK_ERR_NO_SERVICE_NAME_PROVIDED = makeClientError(0x17);
 inline constexpr int32_t SDK_ERR_CORVA_HUB_ALREADY_INITIALIZED = makeClientError(0x18);
 inline constexpr int32_t SDK_ERR_GS_VERSION_MISMATCH = makeClientError(0x1A);
+inline constexpr int32_t SDK_ERR_RESOLVER_TIMEOUT = makeClientError(0x1F);
+inline constexpr int32_t SDK_ERR_CORVA_CONN_FAILED = makeClientError(0x21);
 // A reply or notification body that did not decode into its record (only members the record
 // does not know may be skipped); the record is not handed on half filled.
 inline constexpr int32_t SDK_ERR_DECODE_FAILED = makeClientError(0x22);
+
+// The server framework's own failure, also raised by the client when a reconnection finds its
+// stream in a state it cannot start from.
+inline constexpr int32_t ERR_SYSTEM = 0x40010000;
 
 } // namespace Corva

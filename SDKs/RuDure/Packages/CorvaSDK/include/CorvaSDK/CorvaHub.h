@@ -2,7 +2,7 @@
 // The root object of the online-services client. The platform network layer creates one hub with
 // initialize, calls idle once per game update and destroys it with shutdown. The hub owns the
 // job scheduler, one state provider, state helper and component manager per local user, the
-// table of optional APIs and the idlers it ticks. Every callback of the client runs inside idle,
+// table of optional APIs, the service resolver and the idlers it ticks. Every callback of the client runs inside idle,
 // on the thread that calls it, while the hub holds the network SDK's "CorvaSDK" lock; idle does
 // not nest (a call from inside a callback returns at once).
 
@@ -24,6 +24,7 @@ namespace Corva {
 
 // Answers for the user groups of one object type (its own interface lives with its users).
 class UserGroupProvider;
+class ServiceResolver;
 
 namespace LoginManager {
 // Signs one local user in (its own header comes with it).
@@ -97,6 +98,8 @@ public:
     // The user's login manager; null for a user index not below the user count, and for every
     // user while this client creates no login managers.
     LoginManager::LoginManager* getLoginManager(uint32_t userIndex) const;
+    // The redirector step, with its own connection (null only when initialize failed).
+    ServiceResolver* getServiceResolver() const { return mpServiceResolver; }
 
     void addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void removeUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
@@ -144,6 +147,7 @@ private:
     ComponentManager* mpComponentManagers = nullptr;
     // One per user, all null: no login manager is created yet.
     LoginManager::LoginManager** mpLoginManagers = nullptr;
+    ServiceResolver* mpServiceResolver = nullptr;
     API* mapApis[K_API_COUNT] = {};
     SortedTable<GroupProviderEntry> mGroupProviders;
     Dispatcher<Idler, 8> mIdlers;

@@ -40,6 +40,8 @@ public:
     uint16_t getComponentId() const { return miComponentId; }
     uint16_t getCommandId() const { return miCommandId; }
     int32_t getError() const { return miError; }
+    // The error the job starts with when it runs without a reply (the connection sets why).
+    void setError(int32_t error) { miError = error; }
     ComponentManager* getComponentManager() const { return mpManager; }
 
 protected:

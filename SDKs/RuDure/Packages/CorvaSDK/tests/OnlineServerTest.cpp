@@ -1,0 +1,265 @@
+// The redirector step over SSL 3.0 against the project's online test server (Python on
+// python3-nss, 127.0.0.1 only, stopping by itself): the request's exact bytes, the answer's
+// address, two requests of one tick, and the faults the server scripts, with every time-out on
+// the stepped clock. The server logs each decoded request as one JSON line.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CertFactory.h"
+#include "CorvaSDK/CorvaConnection.h"
+#include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/RpcJob.h"
+#include "CorvaSDK/ServiceResolver.h"
+#include "GreltSDK/ProtoSSL.h"
+#include "GreltSDK/Socket.h"
+#include "HubFixture.h"
+#include "PythonPeer.h"
+#include "SSLPeers.h"
+
+namespace CorvaTest {
+namespace {
+
+using namespace Corva;
+using namespace Corva::Redirector;
+
+// The getServerInstance request of HubTest::parameters() for "zarvo-2012-ios": BSDK, BTIM, CLNT,
+// CLTP 0, CSKU, CVER, DSDK, ENV "prod", FPID empty, LOC 'enUS', NAME, PLAT "iPhone", PROF.
+constexpr const char* K_GOLDEN_REQUEST = "8B392B0109332E31352E342E3000"
+                                         "8B4A6D01154E6F7620313420323031312031343A33363A303900"
+                                         "8ECBB401067A6172766F00"
+                                         "8ECD300000"
+                                         "8F3AF5010A7A6172766F2D696F7300"
+                                         "8F69720106312E302E3200"
+                                         "93392B0109382E31342E352E3000"
+                                         "96ED80010570726F6400"
+                                         "9B0A64067F"
+                                         "B2F8C00093D5F2D60C"
+                                         "BA1B65010F7A6172766F2D323031322D696F7300"
+                                         "C2C87401076950686F6E6500"
+                                         "C32BE601127374616E646172645365637572655F763300";
+
+class OnlineServerTest : public HubTest {
+public:
+    static void SetUpTestSuite()
+    {
+        spFactory = new GreltTest::CertFactory({});
+        if (spFactory->ok() && !spFactory->Issue("/CN=127.0.0.1", "DNS:127.0.0.1").empty())
+            spDatabase = new GreltTest::SelfServ(*spFactory, ""); // the NSS database only
+    }
+    static void TearDownTestSuite()
+    {
+        delete spDatabase;
+        spDatabase = nullptr;
+        delete spFactory;
+        spFactory = nullptr;
+    }
+
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        ASSERT_NE(spDatabase, nullptr);
+        ASSERT_TRUE(spDatabase->ready());
+        ASSERT_EQ(SocketCreate(0), 0);
+        mpAuthorities = ProtoSSLGetAuthorities();
+        ProtoSSLSetAuthorities(spFactory->authority());
+        mRedirectorPort = GreltTest::FreePort();
+        mMainPort = GreltTest::FreePort();
+        mParameters = parameters();
+        std::strcpy(mParameters.RedirectorAddressOverride, "127.0.0.1");
+        mParameters.RedirectorPortOverride = static_cast<uint16_t>(mRedirectorPort);
+    }
+    void TearDown() override
+    {
+        mpResolver.reset();
+        mpConnection.reset();
+        HubTest::TearDown();
+        mpServer.reset();
+        ProtoSSLSetAuthorities(mpAuthorities);
+        SocketDestroy(0);
+    }
+    void startServer(const char* mode)
+    {
+        mpServer = std::make_unique<GreltTest::PythonPeer>(std::vector<std::string>{
+            std::string(ZARVO_TEST_DIR) + "/server/online_server.py", spDatabase->database(),
+            std::to_string(mRedirectorPort), std::to_string(mMainPort), mode, "60"});
+        const bool listening = mpServer->WaitForText("listening");
+        if (!listening)
+            mpServer->WaitForText("never printed", true);
+        ASSERT_TRUE(listening) << mpServer->errors();
+    }
+    void build()
+    {
+        makeOnlineHub(mParameters);
+        mpResolver = std::make_unique<ServiceResolver>(*mpHub);
+        ASSERT_TRUE(mpResolver->isValid());
+    }
+    JobId resolve(const char* name)
+    {
+        return mpResolver->resolveService(
+            name, ServiceResolver::Callback::bind<OnlineServerTest, &OnlineServerTest::onResult>(this));
+    }
+    void onResult(int32_t error, const char* name, const ServerInstanceInfo* info,
+                  const ServerInstanceError* errors, int32_t, int32_t)
+    {
+        std::string text = std::to_string(error) + " " + (name ? name : "(null)");
+        if (info != nullptr && info->mAddress.getIpAddress() != nullptr)
+            text += std::string(" ") + info->mAddress.getIpAddress()->mHostname.c_str() + ":" +
+                    std::to_string(info->mAddress.getIpAddress()->mPort) + " secu " +
+                    std::to_string(info->mSecure);
+        if (errors != nullptr)
+            text += " messages " + std::to_string(errors->mMessages.vectorSize());
+        mResults.push_back(text);
+    }
+    // Idles the hub on the unmoving clock until the condition holds or the server's output shows
+    // the text; a real minute only keeps a fault from hanging the test.
+    template <class Condition>
+    bool idleUntil(Condition condition)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            mpHub->idle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // Idles until the server printed the text.
+    bool idleUntilServer(const std::string& text)
+    {
+        return idleUntil([&] { return probe(text); });
+    }
+    bool probe(const std::string& text)
+    {
+        mpServer->ReadAvailable();
+        return mpServer->output().find(text) != std::string::npos;
+    }
+
+    static GreltTest::CertFactory* spFactory;
+    static GreltTest::SelfServ* spDatabase;
+    const ProtoSSLCACertT* mpAuthorities = nullptr;
+    int mRedirectorPort = 0;
+    int mMainPort = 0;
+    CorvaHub::InitParameters mParameters;
+    std::unique_ptr<GreltTest::PythonPeer> mpServer;
+    std::unique_ptr<ServiceResolver> mpResolver;
+    std::unique_ptr<CorvaConnection> mpConnection;
+    std::vector<std::string> mResults;
+};
+
+GreltTest::CertFactory* OnlineServerTest::spFactory = nullptr;
+GreltTest::SelfServ* OnlineServerTest::spDatabase = nullptr;
+
+TEST_F(OnlineServerTest, TheRedirectorAnswersTwoRequestsOfOneTickInOrder)
+{
+    startServer("normal");
+    build();
+    resolve("zarvo-2012-ios");
+    resolve("second-service");
+    const bool answered = idleUntil([&] { return mResults.size() == 2; });
+    if (!answered || mResults[1].rfind("0 ", 0) != 0)
+        mpServer->WaitForText("never printed", true);
+    ASSERT_TRUE(answered) << mpServer->output() << mpServer->errors();
+    const std::string address = " 127.0.0.1:" + std::to_string(mMainPort) + " secu 1";
+    EXPECT_EQ(mResults[0], "0 zarvo-2012-ios" + address);
+    EXPECT_EQ(mResults[1], "0 second-service" + address);
+    ASSERT_TRUE(mpServer->WaitForText("second-service")) << mpServer->output() << mpServer->errors();
+    const std::string& log = mpServer->output();
+    EXPECT_NE(log.find(std::string("\"hex\": \"") + K_GOLDEN_REQUEST + "\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"protocol\": \"ssl3\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"suite\": 5"), std::string::npos) << "RC4-SHA, offered first" << log;
+    EXPECT_NE(log.find("\"PROF\": \"standardSecure_v3\""), std::string::npos) << log;
+    // One connection per request: opened, answered, closed, opened again.
+    EXPECT_LT(log.find("zarvo-2012-ios"), log.find("\"event\": \"closed\"")) << log;
+    EXPECT_LT(log.find("\"event\": \"closed\""), log.find("second-service")) << log;
+}
+
+TEST_F(OnlineServerTest, FaultsTheServerScripts)
+{
+    struct Case {
+        const char* mode;
+        const char* waitFor; // server output that shows the fault is set up
+        uint32_t advanceMs; // then the stepped clock moves on by this much (0: no wait)
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"silent", "\"component\": 5", 10001, std::to_string(SDK_ERR_RPC_TIMEOUT) + " zarvo"},
+        {"stall", "\"event\": \"accepted\"", 20001, std::to_string(SDK_ERR_RESOLVER_TIMEOUT) + " zarvo"},
+        {"drop", "", 0, std::to_string(SDK_ERR_SERVER_DISCONNECT) + " zarvo"},
+        {"error", "", 0, std::to_string(0x000B0005) + " zarvo messages 1"},
+        {"insecure", "", 0, std::to_string(SDK_ERR_CONN_FAILED) + " zarvo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        mResults.clear();
+        mRedirectorPort = GreltTest::FreePort();
+        mParameters.RedirectorPortOverride = static_cast<uint16_t>(mRedirectorPort);
+        startServer(c.mode);
+        build();
+        resolve("zarvo");
+        if (c.advanceMs != 0) {
+            ASSERT_TRUE(idleUntilServer(c.waitFor)) << mpServer->output();
+            for (int tick = 0; tick < 20; ++tick)
+                mpHub->idle();
+            EXPECT_TRUE(mResults.empty()) << "nothing before the time-out";
+            advanceMs(c.advanceMs - 1);
+            mpHub->idle();
+            EXPECT_TRUE(mResults.empty()) << "one millisecond early";
+            advanceMs(1);
+        }
+        ASSERT_TRUE(idleUntil([&] { return !mResults.empty(); })) << mpServer->output();
+        EXPECT_EQ(mResults, std::vector<std::string>{c.expected});
+        mpResolver.reset();
+        CorvaHub::shutdown(mpHub);
+        mpHub = nullptr;
+        mpServer.reset();
+    }
+}
+
+// The redirector connection's maximum of 8,192 bytes is raised to 512 KB: a payload of one byte
+// more ends the connection with 0x800F0000, and the request waiting for it is cancelled.
+TEST_F(OnlineServerTest, AnOversizePayloadEndsTheConnection)
+{
+    startServer("oversize");
+    makeHub(mParameters);
+    mpConnection = std::make_unique<CorvaConnection>(*mpHub, ServiceResolver::K_RECEIVE_SIZE,
+                                                     ServiceResolver::K_MAX_RECEIVE_SIZE,
+                                                     ServiceResolver::K_SEND_SIZE, 0);
+    std::vector<int32_t> connects;
+    std::vector<int32_t> disconnects;
+    struct Sink {
+        std::vector<int32_t>* connects;
+        std::vector<int32_t>* disconnects;
+        std::vector<int32_t> answers;
+        void onConnect(int32_t e, int32_t, int32_t) { connects->push_back(e); }
+        void onDisconnect(int32_t e, int32_t, int32_t) { disconnects->push_back(e); }
+        void onAnswer(const ServerInstanceInfo*, const ServerInstanceError*, int32_t e, JobId)
+        {
+            answers.push_back(e);
+        }
+    } sink{&connects, &disconnects, {}};
+    mpConnection->connect("127.0.0.1", static_cast<uint16_t>(mRedirectorPort), 1,
+                          CorvaConnection::ConnectCallback::bind<Sink, &Sink::onConnect>(&sink),
+                          CorvaConnection::ConnectCallback::bind<Sink, &Sink::onDisconnect>(&sink), {}, {});
+    ASSERT_TRUE(idleUntil([&] { return !connects.empty(); }));
+    ASSERT_EQ(connects, std::vector<int32_t>{0});
+    using AnswerJob = RpcJob<ServerInstanceInfo, ServerInstanceError>;
+    ServerInstanceRequest request;
+    ServiceResolver::fillRequest(*mpHub, "zarvo", request);
+    AnswerJob* job = newJob<AnswerJob>(MEM_GROUP_FRAMEWORK_TEMP, uint16_t{5}, uint16_t{1}, nullptr,
+                                       mpConnection->getComponentManager(0),
+                                       AnswerJob::Callback::bind<Sink, &Sink::onAnswer>(&sink));
+    mpConnection->sendRequest(5, 1, &request, job, JobId(), 10000, 0, nullptr);
+    ASSERT_TRUE(idleUntil([&] { return !disconnects.empty(); })) << mpServer->output();
+    EXPECT_EQ(disconnects, std::vector<int32_t>{SDK_ERR_DISCONNECT_OVERFLOW});
+    EXPECT_EQ(sink.answers, std::vector<int32_t>{SDK_ERR_SERVER_DISCONNECT});
+    EXPECT_EQ(mpConnection->getState(), CorvaConnection::ST_DISCONNECTED);
+}
+
+} // namespace
+} // namespace CorvaTest
