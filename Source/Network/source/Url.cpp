@@ -9,10 +9,10 @@
 namespace CSNetwork {
 
 const Url::ParamData Url::KA_URL_PARAM_DATA[E_URL_COUNT] = {
-    {"event", "", 1},           {"post_photo", "", 1},      {"photo_space", "", 1},
-    {"get_photo", "", 1},       {"profile_sync", "", 1},    {"friend_upload", "", 1},
-    {"view_model", "", 1},      {"page_data", "062", 1},    {"layout_bundles", "062", 1},
-    {"lua_bundles", "062", 1},  {"server_manifest", "062", 1}, {"content_rep_view", "", 1},
+    {"event", "", 1},          {"post_photo", "", 1},         {"photo_space", "", 1},
+    {"get_photo", "", 1},      {"profile_sync", "", 1},       {"friend_upload", "", 1},
+    {"view_model", "", 1},     {"page_data", "062", 1},       {"layout_bundles", "062", 1},
+    {"lua_bundles", "062", 1}, {"server_manifest", "062", 1}, {"content_rep_view", "", 1},
 };
 
 namespace {
@@ -44,7 +44,8 @@ void Url::Construct(EUrl kind)
         return;
     }
     const ParamData& row = KA_URL_PARAM_DATA[kind];
-    const std::string host = NetworkManagerState::GetStringFromDownloadedUrlConfig(KAC_FERROBY_HOST_PARAM_NAME);
+    const std::string host =
+        NetworkManagerState::GetStringFromDownloadedUrlConfig(KAC_FERROBY_HOST_PARAM_NAME);
     const std::string path = NetworkManagerState::GetStringFromDownloadedUrlConfig(row.mpPathKey);
     std::string base = host + "/" + path;
     if (base.size() + 1 > static_cast<size_t>(KI_BASE_BYTES)) {

@@ -53,8 +53,9 @@ protected:
     {
         mManager.ProcessAfterSimulation();
         mManager.ProcessBeforeSimulation();
-        return NetworkManagerState::IsServerOpFinished(operation) ? NetworkManagerState::GetServerOpError(operation)
-                                                                  : -1;
+        return NetworkManagerState::IsServerOpFinished(operation)
+                   ? NetworkManagerState::GetServerOpError(operation)
+                   : -1;
     }
 
     NetworkManager mManager;
@@ -157,8 +158,8 @@ TEST_F(UrlTest, TheViewModelRequestIsABufferedGetIntoTheReplyBuffer)
     NetworkInputInterface::GetFerrobyViewModel(1001, u"&getComponent=speedwall");
     ASSERT_EQ(mManager.GetRequests().GetCount(), 1);
     EXPECT_EQ(mManager.GetRequests().GetTag(0), HgxNetwork::E_REQUEST_HTTP_GET);
-    const auto* request =
-        reinterpret_cast<const HgxNetwork::ServerServiceHttpGetRequest*>(mManager.GetRequests().GetMessage(0));
+    const auto* request = reinterpret_cast<const HgxNetwork::ServerServiceHttpGetRequest*>(
+        mManager.GetRequests().GetMessage(0));
     EXPECT_EQ(request->mHeader.miType, HgxNetwork::E_REQUEST_HTTP_GET);
     EXPECT_EQ(request->mHeader.miOperationId, 1001);
     EXPECT_EQ(std::string(request->macUrl), ViewModelUrl(u"&getComponent=speedwall"));
@@ -192,13 +193,13 @@ TEST_F(UrlTest, FixUpTerminatesTheReplyAtItsResultsValue)
         int operation;
         int value;
         int fixedUp; // the operation fixed up
-        int zeroAt;  // -1: nothing written
+        int zeroAt; // -1: nothing written
     };
     const Row rows[] = {
         {1001, 5, 1001, 5},
         {1001, 262143, 1001, 262143}, // exactly a full buffer: the zero takes the last byte
-        {1001, 5, 1002, -1},          // no result for that id this update
-        {1001, -1, 1001, -1},         // a failed result
+        {1001, 5, 1002, -1}, // no result for that id this update
+        {1001, -1, 1001, -1}, // a failed result
     };
     for (const Row& row : rows) {
         char* reply = mManager.GetHTTPReplyBuffer();
@@ -221,7 +222,8 @@ TEST_F(UrlTest, FixUpTerminatesTheReplyAtItsResultsValue)
         mManager.ProcessBeforeSimulation();
         NetworkInputInterface::FixUpHTTPRequestResponse(row.fixedUp);
         mManager.AttachCollection(NetworkManager::E_COLLECTION_SDK, nullptr);
-        const char* zero = static_cast<const char*>(std::memchr(reply, 0, NetworkManager::KI_HTTP_REPLY_BYTES));
+        const char* zero =
+            static_cast<const char*>(std::memchr(reply, 0, NetworkManager::KI_HTTP_REPLY_BYTES));
         EXPECT_EQ(zero == nullptr ? -1 : static_cast<int>(zero - reply), row.zeroAt) << row.value;
         if (row.zeroAt == 5) {
             EXPECT_EQ(NetworkManagerState::GetHTTPRequestBuffer(), u"aaaaa");

@@ -1,6 +1,6 @@
 """The game's web components as a test server: an HTTP/1.1 handler on 127.0.0.1.
 
-Prints "key K" (the session key it issued) and "port N" once listening, then one line
+Prints "key K" (the session key it issued), "port N" and "ready" once listening, then one line
 "url <path?query>" for every request it reads, as it arrived. Paths (after the configured host):
 
   /<anything>/view_model   the view-model component: the request must carry session=K and
@@ -93,6 +93,7 @@ def main():
     server.key = secrets.token_hex(16)
     print("key", server.key, flush=True)
     print("port", server.server_address[1], flush=True)
+    print("ready", flush=True)
     threading.Timer(args.seconds, server.shutdown).start()
     server.serve_forever()
     return 0
