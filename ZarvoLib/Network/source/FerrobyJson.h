@@ -22,7 +22,8 @@ const HgxJson::JsonNode* Member(const HgxJson::JsonObjectNode* object, const cha
 
 inline const HgxJson::JsonObjectNode* Object(const HgxJson::JsonObjectNode* object, const char16_t* name)
 {
-    return static_cast<const HgxJson::JsonObjectNode*>(Member(object, name, HgxJson::JsonNode::K_TYPE_OBJECT));
+    return static_cast<const HgxJson::JsonObjectNode*>(
+        Member(object, name, HgxJson::JsonNode::K_TYPE_OBJECT));
 }
 inline const HgxJson::JsonArrayNode* Array(const HgxJson::JsonObjectNode* object, const char16_t* name)
 {

@@ -46,7 +46,8 @@ vystl::wstring RivalAction(const char16_t* action, const char16_t* key, std::int
 
 vystl::wstring Page(EPageContents page)
 {
-    const bool known = page >= E_PAGE_CONTENTS_FERROBY_NUMBERS && page <= E_PAGE_CONTENTS_FRIEND_RECOMMENDATIONS;
+    const bool known =
+        page >= E_PAGE_CONTENTS_FERROBY_NUMBERS && page <= E_PAGE_CONTENTS_FRIEND_RECOMMENDATIONS;
     return Head(u"page_request_interface", known ? KAPC_PAGE_CONTENTS_STRINGS[page] : u"");
 }
 
@@ -71,7 +72,8 @@ vystl::wstring SetCanRecommendFriends(bool allowed)
     return query;
 }
 
-vystl::wstring Ignore(const vystl::wstring& encodedAdded, const vystl::vector<vystl::wstring>& encodedRemaining)
+vystl::wstring Ignore(const vystl::wstring& encodedAdded,
+                      const vystl::vector<vystl::wstring>& encodedRemaining)
 {
     vystl::wstring query = Head(u"friend_recommends", u"Ignore");
     Add(query, u"refresh", u"true");
@@ -104,10 +106,14 @@ vystl::wstring SetResults(std::int64_t rivalId, std::int32_t completeId, const C
     vystl::wstring query = RivalAction(u"SetResults", u"corvaid", rivalId);
     Add(query, u"event", Decimal(completeId));
     const std::initializer_list<std::pair<const char16_t*, std::int32_t>> pairs = {
-        {u"score", values.miScore},           {u"crashes", values.miCrashes},
-        {u"explosions", values.miExplosions}, {u"combos", values.miCombos},
-        {u"demolitions", values.miDemolitions}, {u"skill_shots", values.miSkillShots},
-        {u"features", values.miFeatures},     {u"s_features", values.miSuperFeatures},
+        {u"score", values.miScore},
+        {u"crashes", values.miCrashes},
+        {u"explosions", values.miExplosions},
+        {u"combos", values.miCombos},
+        {u"demolitions", values.miDemolitions},
+        {u"skill_shots", values.miSkillShots},
+        {u"features", values.miFeatures},
+        {u"s_features", values.miSuperFeatures},
         {u"vehicle", values.miVehicle},
     };
     for (const auto& [key, value] : pairs)

@@ -70,7 +70,8 @@ Challenge::Challenge(EChallengeType type, const HgxJson::JsonObjectNode* challen
 }
 
 ChallengeRivalResult::ChallengeRivalResult(const HgxJson::JsonObjectNode* rivalData)
-    : miTheirId(Integer64(rivalData, u"TheirCorvaId", 0)), miTheirScore(DigitString32(rivalData, u"TheirScore", 0)),
+    : miTheirId(Integer64(rivalData, u"TheirCorvaId", 0)),
+      miTheirScore(DigitString32(rivalData, u"TheirScore", 0)),
       miTheirCrashes(DigitString32(rivalData, u"TheirCrashes", 0)),
       miTheirExplosions(DigitString32(rivalData, u"TheirExplosions", 0)),
       miTheirCombos(DigitString32(rivalData, u"TheirCombos", 0)),

@@ -95,7 +95,8 @@ void ReadMembers(EFerrobyRequest request, const JsonObjectNode* root, FerrobyRep
         ReadChallenges(root, u"YourTurn", Challenge::E_CHALLENGE_TYPE_HEAD_TO_HEAD, out.maYourTurn);
         ReadChallenges(root, u"TheirTurn", Challenge::E_CHALLENGE_TYPE_THEIR_TURN, out.maTheirTurn);
         ReadChallenges(root, u"Starts", Challenge::E_CHALLENGE_TYPE_NEW, out.maStarts);
-        ForEachObject(root, u"Stories", [&](const JsonObjectNode* story) { out.maStories.emplace_back(story); });
+        ForEachObject(root, u"Stories",
+                      [&](const JsonObjectNode* story) { out.maStories.emplace_back(story); });
         ReadZudavWalls(root, out);
         ReadFriends(root, out);
         break;

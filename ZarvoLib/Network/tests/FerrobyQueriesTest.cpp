@@ -36,7 +36,8 @@ TEST(FerrobyQueriesTest, EveryRowOfTheCatalogue)
          u"&getComponent=speedwall&action=GetZudavWall&locationId=204&zudavWallType=ZeruRezi"},
         {FerrobyQueries::ZudavWall(3, 301),
          u"&getComponent=speedwall&action=GetZudavWall&locationId=301&zudavWallType="},
-        {FerrobyQueries::GetCanRecommendFriends(), u"&getComponent=friend_recommends&action=GetCanRecommendFriends"},
+        {FerrobyQueries::GetCanRecommendFriends(),
+         u"&getComponent=friend_recommends&action=GetCanRecommendFriends"},
         {FerrobyQueries::SetCanRecommendFriends(false),
          u"&getComponent=friend_recommends&action=SetCanRecommendFriends&recommendFriends=false"},
         {FerrobyQueries::Ignore(u"G1", {u"G2", u"G%2B3"}),
@@ -50,8 +51,10 @@ TEST(FerrobyQueriesTest, EveryRowOfTheCatalogue)
         {FerrobyQueries::SetResults(rival, 305, values),
          u"&getComponent=challenges&action=SetResults&corvaid=5000000001&event=305&score=1234567&crashes=1"
          u"&explosions=2&combos=3&demolitions=4&skill_shots=5&features=6&s_features=7&vehicle=-8"},
-        {FerrobyQueries::Complete(rival, 0), u"&getComponent=challenges&action=Complete&corvaid=5000000001&score=0"},
-        {FerrobyQueries::AbortChallenge(rival), u"&getComponent=challenges&action=AbortChallenge&friend=5000000001"},
+        {FerrobyQueries::Complete(rival, 0),
+         u"&getComponent=challenges&action=Complete&corvaid=5000000001&score=0"},
+        {FerrobyQueries::AbortChallenge(rival),
+         u"&getComponent=challenges&action=AbortChallenge&friend=5000000001"},
         {FerrobyQueries::CancelChallengeAttempt(rival),
          u"&getComponent=challenges&action=CancelChallengeAttempt&corvaid=5000000001"},
     };

@@ -240,7 +240,8 @@ TEST_F(FerrobyReplyTest, TheIgnoreCompeteStartHistoryAndOptInReplies)
     EXPECT_EQ(start.mSucceeded, std::optional<bool>(true));
 
     FerrobyReplyContents optIn;
-    ASSERT_TRUE(Read(E_FERROBY_GET_CAN_RECOMMEND, Fixture("friend_recommends.GetCanRecommendFriends.json"), optIn));
+    ASSERT_TRUE(
+        Read(E_FERROBY_GET_CAN_RECOMMEND, Fixture("friend_recommends.GetCanRecommendFriends.json"), optIn));
     EXPECT_EQ(optIn.mRecommendFriends, std::optional<bool>(true));
     FerrobyReplyContents optOut;
     ASSERT_TRUE(Read(E_FERROBY_GET_CAN_RECOMMEND, u"{\"RecommendFriends\":2}", optOut));
@@ -257,15 +258,16 @@ TEST_F(FerrobyReplyTest, OnlyTheExactPopularTypeMarksAPopularStory)
         const char16_t* type;
         std::int32_t expected;
     } cases[] = {
-        {u"\"POPULAR\"", 1},  {u"\"popular\"", 0}, {u"\"POPULAR \"", 0},
-        {u"\"POPULA\"", 0},   {u"\"\"", 0},        {u"1", 0}, // not a string: absent
+        {u"\"POPULAR\"", 1}, {u"\"popular\"", 0}, {u"\"POPULAR \"", 0},
+        {u"\"POPULA\"", 0},  {u"\"\"", 0},        {u"1", 0}, // not a string: absent
     };
     for (const auto& row : cases) {
         FerrobyReplyContents c;
         const std::u16string body = std::u16string(u"{\"Stories\":[{\"Type\":") + row.type + u"}]}";
         ASSERT_TRUE(Read(E_FERROBY_PAGE, body, c));
         ASSERT_EQ(c.maStories.size(), 1u);
-        EXPECT_EQ(c.maStories[0].getRecommendationType(), row.expected) << std::string(body.begin(), body.end());
+        EXPECT_EQ(c.maStories[0].getRecommendationType(), row.expected)
+            << std::string(body.begin(), body.end());
     }
 }
 
@@ -276,11 +278,8 @@ TEST_F(FerrobyReplyTest, DigitStringIdsReadTheLeadingDigits)
         const char16_t* id;
         long long expected;
     } cases[] = {
-        {u"\"123abc\"", 123},
-        {u"\"\"", 0},
-        {u"\"-4294967297\"", -4294967297LL},
-        {u"\"abc\"", 0},
-        {u"123", 0}, // an integer where a digit string is due counts as absent
+        {u"\"123abc\"", 123}, {u"\"\"", 0}, {u"\"-4294967297\"", -4294967297LL},
+        {u"\"abc\"", 0},      {u"123", 0}, // an integer where a digit string is due counts as absent
     };
     for (const auto& row : cases) {
         FerrobyReplyContents c;

@@ -51,7 +51,8 @@ vystl::wstring ZudavWall(std::int32_t gameMode, std::int32_t completeId);
 vystl::wstring GetCanRecommendFriends();
 vystl::wstring SetCanRecommendFriends(bool allowed);
 // 5: drop the friend just added from the suggestions, naming the ones left in list order.
-vystl::wstring Ignore(const vystl::wstring& encodedAdded, const vystl::vector<vystl::wstring>& encodedRemaining);
+vystl::wstring Ignore(const vystl::wstring& encodedAdded,
+                      const vystl::vector<vystl::wstring>& encodedRemaining);
 // 6 to 8: a rival's challenge data, start a challenge, the history against the rival.
 vystl::wstring CompeteWithRival(std::int64_t rivalId);
 vystl::wstring StartChallenge(std::int64_t rivalId);
