@@ -22,10 +22,8 @@ constexpr int32_t kTimeoutMs = 10000;
 const char* ContentTypeLine(int32_t type)
 {
     static const char* const kLines[] = {
-        "Content-Type: text/plain\r\n",
-        "Content-Type: image/png\r\n",
-        "Content-Type: image/jpeg\r\n",
-        "Content-Type: application/x-www-form-urlencoded\r\n",
+        "Content-Type: text/plain\r\n", "Content-Type: image/png\r\n",
+        "Content-Type: image/jpeg\r\n", "Content-Type: application/x-www-form-urlencoded\r\n",
         "Content-Type: text/xml\r\n",
     };
     return type >= 0 && type < 5 ? kLines[type] : "";
@@ -42,7 +40,8 @@ void CopyField(char* destination, size_t size, const char* source, size_t source
 
 // Starts a GET (a HEAD with headOnly) of the URL field, copied so that an unterminated field
 // cannot be read past; the copy, which holds a session key, is cleared afterwards.
-int32_t GetUrlField(HttpManagerRefT* manager, int32_t handle, const char (&field)[KI_HTTP_URL_BYTES], int32_t headOnly)
+int32_t GetUrlField(HttpManagerRefT* manager, int32_t handle, const char (&field)[KI_HTTP_URL_BYTES],
+                    int32_t headOnly)
 {
     char url[KI_HTTP_URL_BYTES];
     CopyField(url, sizeof(url), field, sizeof(field));
@@ -84,7 +83,8 @@ bool GreltSDKHttpRequest::Start(const ServerServiceRequest* request)
         EndOperationWithError(E_SERVER_ERROR_FAILED, "HTTP set-up failed");
         return false;
     }
-    HttpManagerCallback(mpManager, &GreltSDKHttpRequest::_SendHeaderCb, &GreltSDKHttpRequest::_ReceiveHeaderCb);
+    HttpManagerCallback(mpManager, &GreltSDKHttpRequest::_SendHeaderCb,
+                        &GreltSDKHttpRequest::_ReceiveHeaderCb);
     return miTransactionHandle > 0;
 }
 
@@ -255,8 +255,8 @@ void GreltSDKHttpPostRequest::Update()
     if (mbFinished || !UpdateTransfer() || mbFinished)
         return;
     if (miBytesSent < miSendLength) {
-        const int32_t sent =
-            HttpManagerSend(mpManager, miTransactionHandle, mpSendData + miBytesSent, miSendLength - miBytesSent);
+        const int32_t sent = HttpManagerSend(mpManager, miTransactionHandle, mpSendData + miBytesSent,
+                                             miSendLength - miBytesSent);
         if (sent > 0)
             miBytesSent += sent;
     }
@@ -264,8 +264,9 @@ void GreltSDKHttpPostRequest::Update()
         char* at = mpReplyBuffer + (miReplyBufferSize - miReplyRoom);
         for (;;) {
             char probe = 0;
-            const int32_t got = miReplyRoom > 0 ? HttpManagerRecv(mpManager, miTransactionHandle, at, 1, miReplyRoom)
-                                                : HttpManagerRecv(mpManager, miTransactionHandle, &probe, 1, 1);
+            const int32_t got = miReplyRoom > 0
+                                    ? HttpManagerRecv(mpManager, miTransactionHandle, at, 1, miReplyRoom)
+                                    : HttpManagerRecv(mpManager, miTransactionHandle, &probe, 1, 1);
             if (got <= 0)
                 break;
             if (miReplyRoom < 1) {
@@ -310,7 +311,8 @@ void GreltSDKHttpGetContentLengthRequest::Update()
     HttpManagerStatus(mpManager, miTransactionHandle, kHeaderText, header, sizeof(header));
     char value[11] = {};
     if (ProtoHttpGetHeaderValue(nullptr, header, "Content-Length", value, sizeof(value), nullptr) < 0) {
-        EndOperationWithError(E_SERVER_ERROR_FAILED, "ProtoHttpGetHeaderValue failed to get content length from header");
+        EndOperationWithError(E_SERVER_ERROR_FAILED,
+                              "ProtoHttpGetHeaderValue failed to get content length from header");
         return;
     }
     EndOperationWithSuccess(static_cast<int>(std::strtol(value, nullptr, 10)));

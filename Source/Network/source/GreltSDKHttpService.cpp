@@ -7,8 +7,8 @@ namespace HgxNetwork {
 
 void GreltSDKHttpService::RegisterServices(NetworkServiceCollection* collection)
 {
-    for (int32_t type : {E_REQUEST_HTTP_GET, E_REQUEST_HTTP_POST, E_REQUEST_HTTP_POST_FORM,
-                         E_REQUEST_HTTP_CONTENT_LENGTH})
+    for (int32_t type :
+         {E_REQUEST_HTTP_GET, E_REQUEST_HTTP_POST, E_REQUEST_HTTP_POST_FORM, E_REQUEST_HTTP_CONTENT_LENGTH})
         collection->RegisterServiceProvider(type, this);
 }
 

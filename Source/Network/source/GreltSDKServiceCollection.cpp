@@ -39,7 +39,7 @@ bool GreltSDKServiceCollection::Prepare(HgxMemory::HeapMalloc* heap)
 }
 
 void GreltSDKServiceCollection::ProcessBeforeSimulation(HgxNetwork::ServerServiceUpdatesQueue* updates,
-                                                       HgxNetwork::ServerServiceResultsQueue* results)
+                                                        HgxNetwork::ServerServiceResultsQueue* results)
 {
     if (miPrepareStep < 3)
         return;
@@ -48,7 +48,7 @@ void GreltSDKServiceCollection::ProcessBeforeSimulation(HgxNetwork::ServerServic
 }
 
 void GreltSDKServiceCollection::ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue* requests,
-                                                      const HgxNetwork::ServerOperationCancelQueue* cancels)
+                                                       const HgxNetwork::ServerOperationCancelQueue* cancels)
 {
     if (miPrepareStep < 3)
         return;

@@ -77,8 +77,9 @@ protected:
 
     void Configure(const std::string& viewModelPath)
     {
-        mManager.SetDownloadedUrlConfig(
-            {{"ferroby_host_secure", mHost}, {"view_model", viewModelPath}, {"friend_upload", "ferroby/friend_upload"}});
+        mManager.SetDownloadedUrlConfig({{"ferroby_host_secure", mHost},
+                                         {"view_model", viewModelPath},
+                                         {"friend_upload", "ferroby/friend_upload"}});
     }
 
     // One game update: this update's requests go to the services, then the next update's answers
@@ -114,7 +115,8 @@ protected:
     NetworkInputInterface mInput;
     CSPlayer::PlayerManager mPlayers;
     GreltSDKServiceCollection mCollection;
-    GreltTest::PythonPeer mServer{{ZARVO_SOURCE_DIR "/Source/Network/tests/peers/ferroby_server.py", "--seconds", "120"}};
+    GreltTest::PythonPeer mServer{
+        {ZARVO_SOURCE_DIR "/Source/Network/tests/peers/ferroby_server.py", "--seconds", "120"}};
     std::string mKey;
     std::string mPort;
     std::string mHost;
@@ -134,7 +136,8 @@ TEST_F(FerrobyHttp, TheServerLogsEachUrlAndTheRepliesBecomeRecords)
         {ZN::E_FERROBY_ZUDAV_WALL, ZN::FerrobyQueries::ZudavWall(2, 305),
          "&getComponent=speedwall&action=GetZudavWall&locationId=305&zudavWallType=ZidiZudi"},
         {ZN::E_FERROBY_IGNORE, ZN::FerrobyQueries::Ignore(u"Tail%2Bgater", {u"Rustbucket"}),
-         "&getComponent=friend_recommends&action=Ignore&refresh=true&ignoreGamertag=Tail%2Bgater&rec1=Rustbucket"},
+         "&getComponent=friend_recommends&action=Ignore&refresh=true&ignoreGamertag=Tail%2Bgater&rec1="
+         "Rustbucket"},
         {ZN::E_FERROBY_COMPETE, ZN::FerrobyQueries::CompeteWithRival(5000000001LL),
          "&getComponent=challenges&action=CompeteWithRival&corvaid=5000000001"},
         {ZN::E_FERROBY_HISTORY, ZN::FerrobyQueries::GetHistory(5000000001LL),
@@ -145,7 +148,8 @@ TEST_F(FerrobyHttp, TheServerLogsEachUrlAndTheRepliesBecomeRecords)
         NetworkInputInterface::GetFerrobyViewModel(operation, row.query);
         ASSERT_EQ(Run(operation), 0) << row.logTail;
         const std::string logged = "url /ferroby/view_model?session=" + mKey +
-                                   "&platform=iOS&language=en%5FUS&version=062&pName=Zo%3F%207" + row.logTail + "\n";
+                                   "&platform=iOS&language=en%5FUS&version=062&pName=Zo%3F%207" +
+                                   row.logTail + "\n";
         EXPECT_TRUE(mServer.WaitForText(logged)) << mServer.output();
 
         const vystl::wstring reply = NetworkManagerState::GetHTTPRequestBuffer();
@@ -227,7 +231,8 @@ TEST_F(FerrobyHttp, AFifthSimultaneousPostGetsNoRoom)
         post.miContentType = HgxNetwork::E_HTTP_CONTENT_FORM_URLENCODED;
         post.mpReplyBuffer = replies[i];
         post.miReplyBufferSize = static_cast<int32_t>(sizeof(replies[i]) - 1);
-        ASSERT_TRUE(NetworkInputInterface::RequestServerService(&post.mHeader, sizeof(post), post.mHeader.miType));
+        ASSERT_TRUE(
+            NetworkInputInterface::RequestServerService(&post.mHeader, sizeof(post), post.mHeader.miType));
     }
     Step();
     ASSERT_TRUE(NetworkManagerState::IsServerOpFinished(1004));
@@ -239,7 +244,8 @@ TEST_F(FerrobyHttp, AFifthSimultaneousPostGetsNoRoom)
     while (succeeded.size() < 4 && std::chrono::steady_clock::now() < limit) {
         Step();
         for (int i = 0; i < 4; ++i) {
-            if (NetworkManagerState::IsServerOpFinished(1000 + i) && NetworkManagerState::GetServerOpError(1000 + i) == 0)
+            if (NetworkManagerState::IsServerOpFinished(1000 + i) &&
+                NetworkManagerState::GetServerOpError(1000 + i) == 0)
                 succeeded.insert(1000 + i);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

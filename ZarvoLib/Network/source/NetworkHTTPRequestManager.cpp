@@ -99,7 +99,7 @@ void NetworkHTTPRequestManager::StartNewHTTPOperation(Wrapper* wrapper)
     // Without a platform to hand it to, the request stays pending.
     if (NetworkInputInterface::mGetFerrobyViewModelDelegate != nullptr)
         mpManager->GetNetworkInputInterface()->GetFerrobyViewModel(wrapper->mServerOperation->GetId(),
-                                                                  wrapper->mQuery);
+                                                                   wrapper->mQuery);
 }
 
 void NetworkHTTPRequestManager::UpdateRunningOp()

@@ -51,7 +51,10 @@ protected:
     bool CreateTransactionHandle();
     void EndOperationWithSuccess(int value) { EndOperation_Internal(value, E_SERVER_ERROR_NONE, "success"); }
     // reason is for diagnostics only and never holds the URL.
-    void EndOperationWithError(EServerError error, const char* reason) { EndOperation_Internal(-1, error, reason); }
+    void EndOperationWithError(EServerError error, const char* reason)
+    {
+        EndOperation_Internal(-1, error, reason);
+    }
     void EndOperation_Internal(int value, EServerError error, const char* reason);
     // Success with the value when the response code is 200, error 1 otherwise.
     void EndOperationIfAnswered(int value);
