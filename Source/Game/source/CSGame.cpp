@@ -92,6 +92,7 @@ void CSGame::Construct(const char* hardwareString)
              game.mNetworkManager.SetConfigReader([&game](const char* key, char* out, int size) {
                  return game.GetSkuConfigValueAsString(key, out, size);
              });
+             game.mNetworkManager.SetFerrobyLanguage(game.mHardware.GetFerrobyLanguageString());
              game.mNetworkManagerState.Construct(&game.mNetworkManager);
              game.mNetworkInputInterface.Construct(&game.mNetworkManagerState, &game.mNetworkManager,
                                                    &game.mPlayerManager);

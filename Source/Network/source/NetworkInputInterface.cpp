@@ -4,9 +4,14 @@
 
 #include "CSNetwork/NetworkManager.h"
 #include "CSNetwork/NetworkManagerState.h"
+#include "CSNetwork/PlayerManager.h"
 #include "CSNetwork/RequestMessages.h"
+#include "CSNetwork/Url.h"
+#include "HgxCore/Constants.h"
+#include "HgxNetwork/HttpRequestMessages.h"
 #include "Platform/LogText.h"
 #include "SignedOut.h"
+#include "VyStdC/Strlcpy3Class.h"
 
 namespace CSNetwork {
 
@@ -239,11 +244,72 @@ void NetworkInputInterface::UploadGameReport(int operation, int modeTypeId, int 
     Post(request);
 }
 
-void NetworkInputInterface::GetFerrobyViewModel(int, vystl::wstring)
+bool NetworkInputInterface::BuildFerrobyViewModelUrl(Url& url, const vystl::wstring& query)
 {
-    LogSignedOutOnce("GetFerrobyViewModel");
+    NetworkInputInterface* input = GetNetworkInputInterface();
+    NetworkManager* manager = Manager();
+    if (manager == nullptr)
+        return false;
+    const vystl::basic_string<char> tail = Vy::StdC::Strlcpy<vystl::basic_string<char>>(query);
+    const char* name = input->mpPlayers != nullptr ? input->mpPlayers->mLocalPlayerNameAscii.getBuffer() : "";
+    url.Construct(E_URL_VIEW_MODEL);
+    url.AddParameter("session", NetworkManagerState::GetSessionKeyForLocalPlayer().c_str());
+    url.AddParameter("platform", HgxCore::KPC_PLATFORM_NAME);
+    url.AddParameter("language", manager->GetFerrobyLanguage().c_str());
+    url.AddParameter("version", KPC_FERROBY_VERSION);
+    url.AddParameter("pName", name);
+    url.AddBulkParams(tail.c_str());
+    return url.IsValid();
 }
-void NetworkInputInterface::FixUpHTTPRequestResponse(int) { }
+
+void NetworkInputInterface::GetFerrobyViewModel(int operation, vystl::wstring query)
+{
+    NetworkManager* manager = Manager();
+    if (manager == nullptr)
+        return;
+    // The URL carries the session key: it is built on the stack, copied into the request and
+    // never logged.
+    Url url;
+    if (!BuildFerrobyViewModelUrl(url, query)) {
+        // Too long to send whole: refused rather than cut.
+        manager->PostLocalResult(operation, HgxNetwork::E_SERVER_ERROR_FAILED);
+        return;
+    }
+    char* reply = manager->GetHTTPReplyBuffer();
+    reply[0] = '\0';
+    HgxNetwork::ServerServiceHttpGetRequest request{};
+    request.mHeader = Header(HgxNetwork::E_REQUEST_HTTP_GET, operation);
+    std::memcpy(request.macUrl, url.GetUrl(), static_cast<size_t>(url.GetLength()) + 1);
+    request.mpReceiveBuffer = reply;
+    request.miBufferSize = NetworkManager::KI_HTTP_REPLY_BYTES - 1;
+    request.mbSendTextPlain = false;
+    if (!RequestServerService(&request.mHeader, static_cast<int>(sizeof(request)), request.mHeader.miType)) {
+        // A full request queue would leave the one-at-a-time web queue waiting for a result that
+        // never comes: the operation ends at once with no room.
+        manager->PostLocalResult(operation, HgxNetwork::E_SERVER_ERROR_NO_ROOM);
+    }
+    std::memset(request.macUrl, 0, sizeof(request.macUrl));
+}
+
+void NetworkInputInterface::FixUpHTTPRequestResponse(int operation)
+{
+    NetworkManager* manager = Manager();
+    if (manager == nullptr)
+        return;
+    const HgxNetwork::ServerServiceResultsQueue& results = manager->GetResults();
+    for (int32_t i = 0; i < results.GetCount(); ++i) {
+        if (results.GetLength(i) < static_cast<int32_t>(sizeof(HgxNetwork::ServerServiceResultWithValue)))
+            continue;
+        const auto* result =
+            reinterpret_cast<const HgxNetwork::ServerServiceResultWithValue*>(results.GetMessage(i));
+        const int32_t value = result->miValue;
+        // A failed result (value -1) changes nothing; a value past the buffer cannot come from a
+        // request of this layer, and is ignored too.
+        if (result->mResult.miOperationId == operation && value >= 0 &&
+            value < NetworkManager::KI_HTTP_REPLY_BYTES)
+            manager->GetHTTPReplyBuffer()[value] = '\0';
+    }
+}
 void NetworkInputInterface::CancelLogin(int operation)
 {
     PostUserRequest(HgxNetwork::E_REQUEST_CANCEL_LOG_IN, operation);

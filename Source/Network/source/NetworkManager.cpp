@@ -44,6 +44,12 @@ bool NetworkManager::PostRequest(const HgxNetwork::ServerServiceRequest* request
     return mRequests.Post(request, size, tag);
 }
 
+std::string NetworkManager::GetStringFromDownloadedUrlConfig(const char* key) const
+{
+    const auto found = mUrlConfig.find(key);
+    return found != mUrlConfig.end() ? found->second : std::string();
+}
+
 void NetworkManager::PostLocalResult(int32_t operation, int32_t error)
 {
     const HgxNetwork::ServerServiceResult result{operation, error, -1};

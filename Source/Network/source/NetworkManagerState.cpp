@@ -1,6 +1,10 @@
 #include "CSNetwork/NetworkManagerState.h"
 
+#include <cstring>
+#include <string>
+
 #include "CSNetwork/NetworkManager.h"
+#include "HgxCore/HgxUnicode.h"
 
 namespace CSNetwork {
 
@@ -125,7 +129,28 @@ int64_t NetworkManagerState::GetCorvaId()
 }
 vystl::wstring NetworkManagerState::GetHTTPRequestBuffer()
 {
-    return vystl::wstring();
+    const NetworkManager* manager = spInstance != nullptr ? spInstance->mpManager : nullptr;
+    if (manager == nullptr)
+        return vystl::wstring();
+    const char* reply = manager->GetHTTPReplyBuffer();
+    const size_t length = ::strnlen(reply, NetworkManager::KI_HTTP_REPLY_BYTES);
+    // A UTF-8 sequence never gives more UTF-16 units than it has bytes.
+    vystl::wstring text(length + 1, u'\0');
+    const std::string terminated(reply, length);
+    const int32_t units =
+        HgxUnicode::ConvertUtf8ToUtf16N(terminated.c_str(), text.data(), static_cast<int32_t>(text.size()));
+    text.resize(units > 0 ? static_cast<size_t>(units) : 0);
+    return text;
+}
+std::string NetworkManagerState::GetStringFromDownloadedUrlConfig(const char* key)
+{
+    const NetworkManager* manager = spInstance != nullptr ? spInstance->mpManager : nullptr;
+    return manager != nullptr ? manager->GetStringFromDownloadedUrlConfig(key) : std::string();
+}
+std::string NetworkManagerState::GetSessionKeyForLocalPlayer()
+{
+    const NetworkManager* manager = spInstance != nullptr ? spInstance->mpManager : nullptr;
+    return manager != nullptr ? manager->GetSessionKey() : std::string();
 }
 bool NetworkManagerState::HasFriendsListActionFinished()
 {

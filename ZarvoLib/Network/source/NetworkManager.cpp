@@ -11,6 +11,8 @@ void NetworkManager::Update()
 {
     mbFerrobyConnectionLost = mbWasLoggedInToFerroby && !mbLoggedInToFerroby;
     mbWasLoggedInToFerroby = mbLoggedInToFerroby;
+    mNetworkHTTPRequestManager.Update();
+    mNetworkHTTPRequestManager.UpdateGameReportUpload();
 }
 
 void NetworkManager::InitialiseFerrobyConnection()

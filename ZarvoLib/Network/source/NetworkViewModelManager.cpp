@@ -1,18 +1,19 @@
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
 
+#include "ZarvoLibInterfaces/NetworkManagerState.h"
+
 namespace ZarvoLib {
 namespace Network {
 
 vystl::wstring NetworkViewModelManager::PageQuery(EPageContents page)
 {
-    const char16_t* const names[] = {u"GetIOSFerrobyNumbers", u"GetIOSChallenges", u"GetIOSRecommendations",
-                                     u"GetIOSFriendRecommendations"};
-    const bool known =
-        page >= E_PAGE_CONTENTS_FERROBY_NUMBERS && page <= E_PAGE_CONTENTS_FRIEND_RECOMMENDATIONS;
-    vystl::wstring query(u"&getComponent=page_request_interface&action=");
-    if (known)
-        query += names[page];
-    return query;
+    return FerrobyQueries::Page(page);
+}
+
+vystl::wstring NetworkViewModelManager::GetFriendName(long long corvaId)
+{
+    const auto lookup = NetworkManagerState::mGetFriendNameDelegate;
+    return lookup != nullptr ? lookup(corvaId) : vystl::wstring();
 }
 
 HTTPServerOperation* NetworkViewModelManager::GeneratePageViewModels(EPageContents page)

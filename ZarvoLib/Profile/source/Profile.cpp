@@ -20,6 +20,7 @@
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -623,6 +624,24 @@ void Profile::SetCurrentPlayerPersonalBest(const vystl::wstring& levelName, std:
     level.miVehicleColour = colour;
     SavePlayerProfiles();
 }
+
+namespace {
+
+// An uploaded game report marks its level's personal best uploaded and saves, from the program's
+// start. A level the current profile no longer holds (another profile was loaded meanwhile) is
+// left alone.
+void OnGameReportUploaded(const vystl::wstring& levelName)
+{
+    if (Profile::GetCurrentProfilePlayerLevelData(levelName) == nullptr)
+        return;
+    Profile::SetPersonalBestUploaded(levelName);
+    Profile::SavePlayerProfiles();
+}
+
+[[maybe_unused]] const bool kbGameReportUploadGiven =
+    (Network::NetworkHTTPRequestManager::SetReportUploadedHandler(&OnGameReportUploaded), true);
+
+} // namespace
 
 void Profile::SetPersonalBestUploaded(const vystl::wstring& levelName)
 {

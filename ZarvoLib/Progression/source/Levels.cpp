@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibNetwork/Challenge.h"
 
 namespace ZarvoLib {
 
@@ -28,6 +29,20 @@ std::int32_t CompleteId(const Level& level)
 {
     return level.getGameModeTypeID() + level.getGameModeLevelID();
 }
+
+// The challenges the web components send name their level by complete id; the catalogue answers
+// them, from the program's start.
+bool ChallengeLevel(std::int32_t completeId, Level*& level, vystl::wstring& displayName)
+{
+    level = Levels::GetLevelFromGameModeCompleteId(completeId);
+    if (level == nullptr)
+        return false;
+    displayName = level->getDisplayName();
+    return true;
+}
+
+[[maybe_unused]] const bool kbChallengeLevelsGiven =
+    (Network::Challenge::SetLevelLookup(&ChallengeLevel), true);
 
 bool Holds(const vystl::vector<Level*>& levels, const Level* level)
 {

@@ -16,6 +16,7 @@ class PlayerManager;
 namespace CSNetwork {
 
 class NetworkManager;
+class Url;
 class NetworkManagerState;
 
 class NetworkInputInterface {
@@ -61,8 +62,18 @@ public:
     static void UpdateSpammablesOnServer(int operation);
     static void UploadGameReport(int operation, int modeTypeId, int modeLevelId, int score, int vehicle,
                                  int pending, bool improved);
+    // Builds the web components' view-model address around the query (session key, platform,
+    // language, version and the player's name first) and posts a buffered GET of it into the
+    // reply buffer. A URL that would pass its limit ends the operation with error 1, a full request
+    // queue with error 7, both in the next update.
     static void GetFerrobyViewModel(int operation, vystl::wstring query);
+    // Terminates the reply buffer after the bytes the operation's result of this update received
+    // (a failed result changes nothing).
     static void FixUpHTTPRequestResponse(int operation);
+    // The view-model address for the query; false when it would pass the URL's limit.
+    static bool BuildFerrobyViewModelUrl(Url& url, const vystl::wstring& query);
+    // The version of the web components' protocol the game speaks.
+    static constexpr const char* KPC_FERROBY_VERSION = "062";
     static void CancelLogin(int operation);
     static void GetGamerPic(int first, vystl::wstring gamer, int second);
     static void CancelPictureDownload();

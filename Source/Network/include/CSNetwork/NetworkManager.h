@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,28 @@ public:
     const std::u16string& GetTestAccountEmail() const { return mTestAccountEmail; }
     const std::u16string& GetTestAccountPassword() const { return mTestAccountPassword; }
 
+    // The downloaded "Url" client configuration (key to text), injected until the online services
+    // fetch it; a key it lacks answers an empty text.
+    void SetDownloadedUrlConfig(std::map<std::string, std::string> config) { mUrlConfig = std::move(config); }
+    std::string GetStringFromDownloadedUrlConfig(const char* key) const;
+    // The local player's web session key, injected until the online services issue it. It is a
+    // secret: never logged.
+    void SetSessionKey(std::string key) { mSessionKey = std::move(key); }
+    const std::string& GetSessionKey() const { return mSessionKey; }
+    // The language of the web components' texts ("en_US", "de", "es", "fr" or "it"); the platform
+    // game object gives the device's.
+    void SetFerrobyLanguage(const char* language)
+    {
+        mFerrobyLanguage = language != nullptr ? language : "en_US";
+    }
+    const std::string& GetFerrobyLanguage() const { return mFerrobyLanguage; }
+
+    // The one reply buffer of the web components' requests (one runs at a time): a request may
+    // fill KI_HTTP_REPLY_BYTES - 1 bytes, so the terminating zero always fits.
+    static constexpr int32_t KI_HTTP_REPLY_BYTES = 262144;
+    char* GetHTTPReplyBuffer() { return mpHTTPReplyBuffer.get(); }
+    const char* GetHTTPReplyBuffer() const { return mpHTTPReplyBuffer.get(); }
+
     bool IsConnected() const { return false; }
     bool IsTelemetryEnabled() const { return mbTelemetryEnabled; }
     void SetTelemetryEnabled(bool enabled) { mbTelemetryEnabled = enabled; }
@@ -125,6 +149,10 @@ private:
     ConfigReader mConfigReader;
     bool mbDisconnected = false;
     bool mbLoggedInToFerroby = true;
+    std::map<std::string, std::string> mUrlConfig;
+    std::string mSessionKey;
+    std::string mFerrobyLanguage = "en_US";
+    std::unique_ptr<char[]> mpHTTPReplyBuffer{new char[KI_HTTP_REPLY_BYTES]()};
     std::u16string mTestAccountEmail;
     std::u16string mTestAccountPassword;
     bool mbTelemetryEnabled = false;

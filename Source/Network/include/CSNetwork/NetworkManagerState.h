@@ -7,6 +7,7 @@
 // becomes valid unless a test says so.
 
 #include <cstdint>
+#include <string>
 
 #include "HgxNetwork/ServerServiceMessages.h"
 
@@ -63,7 +64,13 @@ public:
     static vystl::wstring GetSuggestedLanguage();
     static vystl::wstring GetQuorvexEmail();
     static int64_t GetCorvaId();
+    // The web components' reply buffer up to its first zero byte, from UTF-8 to UTF-16.
     static vystl::wstring GetHTTPRequestBuffer();
+    // The downloaded "Url" configuration's text for the key; empty before it arrives or when it
+    // lacks the key.
+    static std::string GetStringFromDownloadedUrlConfig(const char* key);
+    // The local player's web session key; empty while there is none. Never logged.
+    static std::string GetSessionKeyForLocalPlayer();
     static bool HasFriendsListActionFinished();
     static bool WasFriendsListActionSuccess();
     static vystl::wstring GetURLEncodedParam();

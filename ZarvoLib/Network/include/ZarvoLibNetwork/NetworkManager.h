@@ -17,11 +17,12 @@ class IConnectionErrorPopUp;
 
 class NetworkManager {
 public:
-    NetworkManager() : mNetworkManagerState(this) { }
+    NetworkManager() : mNetworkHTTPRequestManager(this), mNetworkManagerState(this) { }
 
     // One-time set-up when the view initialises.
     void Construct() { }
-    // The per-update step: the connection-lost pulse.
+    // The per-update step: the connection-lost pulse, then the web request queue and the game
+    // report's tracking.
     void Update();
     SilentSignInManager* GetSilentSignInManager() { return &mSilentSignInManager; }
     NetworkViewModelManager* GetNetworkViewModelManager() { return &mNetworkViewModelManager; }
@@ -39,9 +40,12 @@ public:
     // Whether a query to the online servers can be tried: only while logged in, here (no silent
     // sign-in is ever tried offline, so none can have succeeded).
     bool IsServerConnectionPossible() const { return mbLoggedInToServers; }
-    // True while an HTTP operation of the game's requests is in flight; the online layer is a
-    // stand-in that runs none.
-    bool IsNetworkOperationActive() const { return mbNetworkOperationActive; }
+    // True while a web request runs, waits or is queued, or a silent sign-in runs (or a test says
+    // so).
+    bool IsNetworkOperationActive() const
+    {
+        return mbNetworkOperationActive || mNetworkHTTPRequestManager.IsNetworkOperationActive();
+    }
     // Test aid.
     void setNetworkOperationActive(bool active) { mbNetworkOperationActive = active; }
     // Whether the player has completed a sign-in since the game started; a change of the

@@ -12,30 +12,13 @@
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "ZarvoLibNetwork/Challenge.h"
+#include "ZarvoLibNetwork/ChallengeRivalResult.h"
+#include "ZarvoLibNetwork/FerrobyQueries.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 
 namespace ZarvoLib {
 namespace Network {
-
-// The rival's side of a finished challenge.
-class ChallengeRivalResult {
-public:
-    explicit ChallengeRivalResult(std::int32_t theirScore = 0) : miTheirScore(theirScore) { }
-    std::int32_t getTheirScore() const { return miTheirScore; }
-
-private:
-    std::int32_t miTheirScore;
-};
-
-// The pages of the social hub a page request can ask for.
-enum EPageContents : std::int32_t {
-    E_PAGE_CONTENTS_NONE = -1,
-    E_PAGE_CONTENTS_FERROBY_NUMBERS = 0,
-    E_PAGE_CONTENTS_CHALLENGES = 1,
-    E_PAGE_CONTENTS_RECOMMENDATIONS = 2,
-    E_PAGE_CONTENTS_FRIEND_RECOMMENDATIONS = 3,
-};
 
 class NetworkViewModelManager {
 public:
@@ -51,6 +34,9 @@ public:
     // The query of a page request: the page-request component and the page's name ("" for a page
     // outside the table).
     static vystl::wstring PageQuery(EPageContents page);
+    // The friends list's name of the player with that online-services id; empty when the list
+    // lacks it or no platform answers. Records ask it once, when they are built.
+    static vystl::wstring GetFriendName(long long corvaId);
 
     // Empties the lists the page fills and sends the page's query. The caller owns the returned
     // operation and deletes it once it has finished.

@@ -38,6 +38,7 @@ void JsonParser::Construct(HgxMemory::HeapMalloc* heap)
 {
     mpHeap = heap;
     mbError = false;
+    mbKeepFirstEntries = false;
 }
 
 JsonNode* JsonParser::Parse(const char16_t* text, size_t length)
@@ -102,7 +103,7 @@ JsonNode* JsonParser::ParseArray(int32_t depth)
     int32_t count = 0;
     mTokeniser.AdvanceToken();
     while (mTokeniser.getTokenType() != JsonTokeniser::K_TOKEN_ARRAY_END) {
-        if (count == K_MAX_ENTRIES) {
+        if (count == K_MAX_ENTRIES && !mbKeepFirstEntries) {
             ReleaseElements(elements, count, *mpHeap);
             return Fail();
         }
@@ -111,7 +112,11 @@ JsonNode* JsonParser::ParseArray(int32_t depth)
             ReleaseElements(elements, count, *mpHeap);
             return nullptr;
         }
-        elements[count++] = element;
+        if (count < K_MAX_ENTRIES) {
+            elements[count++] = element;
+        } else {
+            JsonNode::Release(element, *mpHeap);
+        }
         // A "]" ends the array at the top of the loop; any other token begins the next element
         // (a missing comma is accepted, a trailing one too).
         if (mTokeniser.getTokenType() == JsonTokeniser::K_TOKEN_COMMA) {
@@ -144,7 +149,8 @@ JsonNode* JsonParser::ParseObject(int32_t depth)
     int32_t count = 0;
     mTokeniser.AdvanceToken();
     while (mTokeniser.getTokenType() != JsonTokeniser::K_TOKEN_OBJECT_END) {
-        if (mTokeniser.getTokenType() != JsonTokeniser::K_TOKEN_STRING || count == K_MAX_ENTRIES) {
+        if (mTokeniser.getTokenType() != JsonTokeniser::K_TOKEN_STRING ||
+            (count == K_MAX_ENTRIES && !mbKeepFirstEntries)) {
             ReleaseMembers(members, count, *mpHeap);
             return Fail();
         }
@@ -162,7 +168,12 @@ JsonNode* JsonParser::ParseObject(int32_t depth)
             ReleaseMembers(members, count, *mpHeap);
             return nullptr;
         }
-        members[count++] = {name, value};
+        if (count < K_MAX_ENTRIES) {
+            members[count++] = {name, value};
+        } else {
+            mpHeap->Free(name);
+            JsonNode::Release(value, *mpHeap);
+        }
         // A "}" ends the object at the top of the loop, a string begins the next member (a
         // missing comma is accepted, a trailing one too); anything else fails there.
         if (mTokeniser.getTokenType() == JsonTokeniser::K_TOKEN_COMMA) {

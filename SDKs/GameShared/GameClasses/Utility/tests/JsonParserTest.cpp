@@ -256,6 +256,39 @@ TEST_F(JsonParserTest, EntryLimitIs256PerObjectOrArray)
     EXPECT_EQ(Parse(HgxJsonSamples::FriendsReply(257)), nullptr);
 }
 
+// Told to keep the first entries, the parser drops what lies past the limit instead of failing,
+// gives its memory back, and still fails on a malformed entry past it.
+TEST_F(JsonParserTest, KeepingTheFirstEntriesDropsTheRest)
+{
+    mParser.setKeepFirstEntries(true);
+    std::u16string members = u"{";
+    for (int i = 0; i < 300; ++i) {
+        members += Cat({u"\"m", Widen(std::to_string(i)), u"\":[", Widen(std::to_string(i)), u"],"});
+    }
+    JsonNode* node = Parse(Cat({members, u"}"}));
+    ASSERT_NE(node, nullptr);
+    auto* object = static_cast<JsonObjectNode*>(node);
+    ASSERT_EQ(object->getMemberCount(), 256);
+    EXPECT_EQ(std::u16string(object->getMember(255).mpName), u"m255");
+    EXPECT_EQ(object->GetMemberByName(u"m256"), nullptr);
+    Release(node);
+
+    node = Parse(HgxJsonSamples::FriendsReply(300));
+    ASSERT_NE(node, nullptr);
+    const JsonObjectNode::Member* friends = static_cast<JsonObjectNode*>(node)->GetMemberByName(u"friends");
+    ASSERT_NE(friends, nullptr);
+    EXPECT_EQ(static_cast<const JsonArrayNode*>(friends->mpValue)->getElementCount(), 256);
+    Release(node);
+
+    const std::u16string elements = Cat({u"[", Repeat(u"1,", 260)});
+    EXPECT_EQ(Parse(Cat({elements, u"}]"})), nullptr);
+    EXPECT_EQ(Parse(Cat({members, u"\"bad\" 1}"})), nullptr);
+
+    // Construct puts the limit back.
+    mParser.Construct(&mHeap.get());
+    EXPECT_EQ(Parse(HgxJsonSamples::FriendsReply(257)), nullptr);
+}
+
 TEST_F(JsonParserTest, NestingDeeperThanTheLimitFails)
 {
     const int limit = JsonParser::K_MAX_DEPTH;

@@ -4,7 +4,9 @@
 //
 // The text is trusted no further than its length: objects and arrays may nest at most
 // K_MAX_DEPTH deep and hold at most K_MAX_ENTRIES members or elements each; beyond either limit
-// the parse fails like any malformed text.
+// the parse fails like any malformed text, unless the parser is told to keep the first
+// K_MAX_ENTRIES (setKeepFirstEntries): then the entries past them are still read, so a malformed
+// one fails the parse as before, and are dropped.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +38,9 @@ public:
     // Whether the last Parse failed.
     bool getError() const { return mbError; }
 
+    // Off after Construct: an object or array past K_MAX_ENTRIES fails the parse.
+    void setKeepFirstEntries(bool keep) { mbKeepFirstEntries = keep; }
+
 private:
     JsonNode* ParseNode(int32_t depth);
     JsonNode* ParseObject(int32_t depth);
@@ -45,6 +50,7 @@ private:
     HgxMemory::HeapMalloc* mpHeap = nullptr;
     JsonTokeniser mTokeniser;
     bool mbError = false;
+    bool mbKeepFirstEntries = false;
 };
 
 } // namespace HgxJson

@@ -1,0 +1,103 @@
+"""The game's web components as a test server: an HTTP/1.1 handler on 127.0.0.1.
+
+Prints "key K" (the session key it issued), "port N" and "ready" once listening, then one line
+"url <path?query>" for every request it reads, as it arrived. Paths (after the configured host):
+
+  /<anything>/view_model   the view-model component: the request must carry session=K and
+                           version=062 (else 403); getComponent and action pick the reply from
+                           ferroby/<component>.<action>.json (page requests by their page name)
+  /<anything>/size/N       N bytes of JSON text (an object padded with blanks), with Content-Length
+  /<anything>/friend_upload  a POST of a form: answers {"Received": <bytes>}
+  anything else            404
+
+It stops by itself after --seconds (default 120) so a test that dies leaves nothing running.
+"""
+import argparse
+import json
+import os
+import secrets
+import socketserver
+import sys
+import threading
+from http.server import BaseHTTPRequestHandler
+from urllib.parse import parse_qs, urlsplit
+
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ferroby")
+VERSION = "062"
+
+
+def padded_json(size):
+    """An object of exactly size bytes: {"pad":""} then blanks (size >= 10)."""
+    body = b'{"pad":""}'
+    return body + b" " * (size - len(body)) if size >= len(body) else b" " * size
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    server_version = "FerrobyTest/1"
+
+    def log_message(self, *args):
+        pass
+
+    def answer(self, code, body, content_type="application/json"):
+        self.send_response(code)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        print("url", self.path, flush=True)
+        parts = urlsplit(self.path)
+        segments = [s for s in parts.path.split("/") if s]
+        if len(segments) >= 2 and segments[-2] == "size" and segments[-1].isdigit():
+            self.answer(200, padded_json(int(segments[-1])))
+            return
+        if not segments or segments[-1] != "view_model":
+            self.answer(404, b"{}")
+            return
+        query = parse_qs(parts.query, keep_blank_values=True)
+        if query.get("session") != [self.server.key] or query.get("version") != [VERSION]:
+            self.answer(403, b'{"error":"session"}')
+            return
+        component = query.get("getComponent", [""])[-1]
+        action = query.get("action", [""])[-1]
+        name = f"{component}.{action}.json"
+        path = os.path.join(FIXTURES, name)
+        if "/" in name or not os.path.isfile(path):
+            self.answer(404, b"{}")
+            return
+        with open(path, "rb") as fixture:
+            self.answer(200, fixture.read())
+
+    def do_POST(self):
+        print("url", self.path, flush=True)
+        length = int(self.headers.get("Content-Length", "0") or 0)
+        body = self.rfile.read(length) if length > 0 else b""
+        if not self.path.split("?")[0].endswith("friend_upload"):
+            self.answer(404, b"{}")
+            return
+        self.answer(200, json.dumps({"Received": len(body)}).encode())
+
+
+class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--seconds", type=float, default=120.0)
+    args = parser.parse_args()
+    server = Server(("127.0.0.1", 0), Handler)
+    server.key = secrets.token_hex(16)
+    print("key", server.key, flush=True)
+    print("port", server.server_address[1], flush=True)
+    print("ready", flush=True)
+    threading.Timer(args.seconds, server.shutdown).start()
+    server.serve_forever()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
