@@ -16,6 +16,7 @@
 #include "GreltSDK/ProtoAdvt.h"
 #include "GreltSDK/ProtoUdp.h"
 #include "GreltSDK/Socket.h"
+#include "GreltSDK/SocketAddr.h"
 #include "GreltTestSupport.h"
 #include "Platform/TimeBase.h"
 #include "PrivateNetwork.h"
@@ -30,23 +31,14 @@ constexpr uint32_t K_THIS_HOST = 0x7F000001u;
 constexpr uint32_t K_OTHER_HOST = 0x7F000002u;
 constexpr int32_t K_PORT = 9999;
 
-sockaddr_in Address(uint32_t address, uint16_t port)
-{
-    sockaddr_in in{};
-    in.sin_family = AF_INET;
-    in.sin_port = htons(port);
-    in.sin_addr.s_addr = htonl(address);
-    return in;
-}
-
 // A plain socket of "another host" on 127.0.0.2.
 class OtherHost {
 public:
     OtherHost()
     {
         mFd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in local = Address(K_OTHER_HOST, 0);
-        EXPECT_EQ(::bind(mFd, reinterpret_cast<const sockaddr*>(&local), sizeof(local)), 0);
+        const sockaddr local = SockaddrInMake(K_OTHER_HOST, 0);
+        EXPECT_EQ(::bind(mFd, &local, sizeof(local)), 0);
     }
     ~OtherHost() { ::close(mFd); }
     OtherHost(const OtherHost&) = delete;
@@ -54,9 +46,8 @@ public:
 
     void SendTo(uint16_t port, const void* data, size_t size) const
     {
-        const sockaddr_in to = Address(K_THIS_HOST, port);
-        ASSERT_EQ(::sendto(mFd, data, size, 0, reinterpret_cast<const sockaddr*>(&to), sizeof(to)),
-                  static_cast<ssize_t>(size));
+        const sockaddr to = SockaddrInMake(K_THIS_HOST, port);
+        ASSERT_EQ(::sendto(mFd, data, size, 0, &to, sizeof(to)), static_cast<ssize_t>(size));
     }
 
 private:
@@ -211,8 +202,8 @@ TEST_F(InNamespaceUdp, ExchangesWithAnotherWrapper)
     ProtoUdpRefT* b = ProtoUdpCreate(32, 4);
     ASSERT_EQ(ProtoUdpBind(a, 0), 0);
     ASSERT_EQ(ProtoUdpBind(b, 0), 0);
-    const sockaddr_in to = Address(K_THIS_HOST, BoundPort(b->socket));
-    EXPECT_EQ(ProtoUdpSendTo(a, "hello", 5, reinterpret_cast<const sockaddr*>(&to)), 5);
+    const sockaddr to = SockaddrInMake(K_THIS_HOST, BoundPort(b->socket));
+    EXPECT_EQ(ProtoUdpSendTo(a, "hello", 5, &to), 5);
     ProtoUdpUpdate(b);
     char buffer[32] = {};
     sockaddr from{};

@@ -261,14 +261,9 @@ ProtoAdvtRefT* ProtoAdvtConstruct(int32_t tableSize)
     NetCritInit(&ref->crit, "protoadvt");
     NetCritEnter(&ref->crit);
     const ProtoAdvtSettingsT settings = ProtoAdvtGetSettings();
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(settings.port));
-    sockaddr bindAddress;
-    std::memcpy(&bindAddress, &address, sizeof(bindAddress));
+    const sockaddr bindAddress = SockaddrInMake(0, static_cast<uint16_t>(settings.port));
     SocketBind(socket, &bindAddress, sizeof(bindAddress)); // a busy port still lets it broadcast
-    address.sin_addr.s_addr = htonl(settings.broadcastAddress);
-    std::memcpy(&ref->broadcast, &address, sizeof(ref->broadcast));
+    ref->broadcast = SockaddrInMake(settings.broadcastAddress, static_cast<uint16_t>(settings.port));
     ref->queryPending = 1;
     ref->socket = socket;
     SocketCallback(socket, 2, K_IDLE_MS, ref, _ProtoAdvtCallback);

@@ -11,6 +11,7 @@
 #include "GreltSDK/NetCrit.h"
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/Socket.h"
+#include "GreltSDK/SocketAddr.h"
 #include "ProtoUdpState.h"
 
 namespace {
@@ -68,11 +69,7 @@ int32_t ProtoUdpBind(ProtoUdpRefT* ref, int32_t port)
     SocketT* socket = SocketOpen(AF_INET, SOCK_TYPE_DGRAM, 0);
     if (socket == nullptr)
         return -1;
-    sockaddr_in any{};
-    any.sin_family = AF_INET;
-    any.sin_port = htons(static_cast<uint16_t>(port));
-    sockaddr address;
-    std::memcpy(&address, &any, sizeof(address));
+    const sockaddr address = SockaddrInMake(0, static_cast<uint16_t>(port));
     ref->socket = socket;
     return SocketBind(socket, &address, sizeof(address));
 }
