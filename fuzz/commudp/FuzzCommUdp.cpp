@@ -1,5 +1,6 @@
 // Plays the fuzz bytes as datagrams from a loopback peer to two UDP comms: one connected to the
-// peer (made online by a connect acknowledgement first) and one listening. The input is a run of
+// peer (made online by a connect acknowledgement first), with a game link reading its messages
+// (kind bytes and synchronisation blocks), and one listening. The input is a run of
 // chunks {target byte, length byte, datagram}; the target's low bit picks the comm, bit 1 turns
 // on client ids. The tick steps 150 ms per chunk, so the comms' timers run too.
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include "FuzzTarget.h"
 #include "LoopbackPeer.h"
 #include "GreltSDK/CommUDP.h"
+#include "GreltSDK/NetGameLink.h"
 #include "GreltSDK/NetHelpers.h"
 #include "GreltSDK/Socket.h"
 #include "Platform/TimeBase.h"
@@ -68,6 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                               static_cast<uint8_t>(ident)};
     FuzzSupport::SendLoopbackDatagram(peer, connected->hostPort, hello, sizeof(hello));
     Pump(tick);
+    NetGameLinkRefT* link = NetGameLinkCreate(connected, 0, 0);
+    Check(link != nullptr, "no link");
 
     size_t offset = 0;
     while (offset + 2 <= size) {
@@ -82,6 +86,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Pump(tick);
         CommUDPSend(connected, "reply", 5, (target & 4) != 0 ? COMM_FLAGS_UNRELIABLE : COMM_FLAGS_RELIABLE);
     }
+    alignas(4) uint8_t packets[8192];
+    for (const int32_t dist : {0, 1}) {
+        const int32_t bytes =
+            NetGameLinkRecv(link, reinterpret_cast<NetGamePacketT*>(packets), sizeof(packets), dist);
+        Check(bytes >= 0 && bytes <= static_cast<int32_t>(sizeof(packets)), "link copied past the buffer");
+        for (int32_t at = 0; at < bytes;) {
+            const auto* packet = reinterpret_cast<const NetGamePacketT*>(packets + at);
+            Check(packet->size == NetGameStoredRecordSize(packet->length) &&
+                      packet->length <= K_NETGAME_MAXPAYLOAD,
+                  "stored record of the wrong size");
+            at += packet->size;
+        }
+    }
+    NetGameLinkUpdate(link);
+    NetGameLinkStatT stat;
+    NetGameLinkStatus(link, GRELT_CODE('s', 't', 'a', 't'), 0, &stat, sizeof(stat));
+    NetGameLinkDestroy(link);
     for (CommRef* comm : {connected, listening}) {
         char buffer[512];
         int32_t n = 0;

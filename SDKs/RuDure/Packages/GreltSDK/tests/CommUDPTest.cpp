@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CommPair.h"
 #include "GreltSDK/CommUDP.h"
 #include "GreltSDK/NetHelpers.h"
 #include "GreltSDK/NetTick.h"
@@ -24,21 +25,8 @@ namespace {
 
 namespace W = CommUDPWire;
 
-uint32_t g_tick = 0;
-
-void SetTick(uint32_t milliseconds)
-{
-    g_tick = milliseconds;
-    Platform::TimeBase::SetOverride(static_cast<uint64_t>(milliseconds) * 1000);
-}
-
-// One step of the stepped clock, then the socket module's receive and idle passes.
-void Pump(uint32_t milliseconds = 10)
-{
-    SetTick(g_tick + milliseconds);
-    SocketControl(nullptr, GRELT_CODE('p', 'o', 'l', 'l'), 0, nullptr, nullptr);
-    SocketControl(nullptr, GRELT_CODE('i', 'd', 'l', 'e'), 0, nullptr, nullptr);
-}
+using GreltTest::Pump;
+using GreltTest::SetTick;
 
 CommUDPRefT* Udp(CommRef* comm)
 {
@@ -83,18 +71,9 @@ protected:
         return comm;
     }
 
-    // A listener and a connector on loopback, pumped until both are online.
-    void Connect(CommRef* listener, CommRef* connector, const char* name = "game")
+    static void Connect(CommRef* listener, CommRef* connector, const char* name = "game")
     {
-        ASSERT_EQ(CommUDPListen(listener, (std::string("0.0.0.0:0#") + name).c_str()), 0);
-        const std::string address = "127.0.0.1:0:" + std::to_string(listener->hostPort) + "#" + name;
-        ASSERT_EQ(CommUDPConnect(connector, address.c_str()), 0);
-        for (int i = 0;
-             i < 1000 && (CommUDPStatus(listener) != COMM_ONLINE || CommUDPStatus(connector) != COMM_ONLINE);
-             ++i)
-            Pump();
-        ASSERT_EQ(CommUDPStatus(listener), COMM_ONLINE);
-        ASSERT_EQ(CommUDPStatus(connector), COMM_ONLINE);
+        ASSERT_TRUE(GreltTest::ConnectPair(listener, connector, name));
     }
 
     // A plain socket on 127.0.0.1 playing the far end; the comm is connected to it.
@@ -370,7 +349,7 @@ TEST_F(CommUDPTest, SendAndReceiveResults)
     uint32_t tick = 0;
     EXPECT_EQ(CommUDPPeek(comm, buffer, sizeof(buffer), &tick), COMM_MINBUFFER);
     EXPECT_EQ(CommUDPRecv(comm, buffer, 0, &tick), 10) << "size 0 copies nothing and takes it";
-    EXPECT_EQ(tick, g_tick);
+    EXPECT_EQ(tick, GreltTest::SteppedTick());
     EXPECT_EQ(CommUDPPeek(comm, buffer, sizeof(buffer), nullptr), COMM_NODATA);
     EXPECT_EQ(CommUDPControl(comm, GRELT_CODE('r', 'l', 'm', 't'), 5000), 0);
     EXPECT_EQ(Udp(comm)->redundancyLimit, 1256);
