@@ -454,12 +454,7 @@ TEST_F(CommUDPTest, EventProcedureHearsDataAndPeriodicEvents)
 
 class InNamespaceComm : public CommUDPTest { };
 
-TEST(PrivateNetworkTest, CommFixedPortTestsRunInsideNamespace)
-{
-    if (GreltTest::InPrivateNetwork())
-        GTEST_SKIP() << "already inside";
-    GreltTest::RunInPrivateNetwork("InNamespaceComm.*");
-}
+GRELT_PRIVATE_NETWORK_TEST(CommFixedPortTestsRunInsideNamespace, "InNamespaceComm.*")
 
 // The fixed ports of this test are free only in a namespace of its own.
 TEST_F(InNamespaceComm, OnePortConnectsFromTheNextPortToIt)

@@ -321,12 +321,7 @@ TEST_F(NetGameTest, UtilityConnectsTwoEndsAndHandsOverTheComm)
 
 class InNamespaceNetGame : public NetGameTest { };
 
-TEST(PrivateNetworkTest, GameUtilityAdvertTestsRunInsideNamespace)
-{
-    if (GreltTest::InPrivateNetwork())
-        GTEST_SKIP() << "already inside";
-    GreltTest::RunInPrivateNetwork("InNamespaceNetGame.*");
-}
+GRELT_PRIVATE_NETWORK_TEST(GameUtilityAdvertTestsRunInsideNamespace, "InNamespaceNetGame.*")
 
 TEST_F(InNamespaceNetGame, AdvertIsListedWithBothServiceItems)
 {

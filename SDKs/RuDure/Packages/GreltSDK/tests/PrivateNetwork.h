@@ -41,3 +41,12 @@ inline void RunInPrivateNetwork(const std::string& filter)
         if (!GreltTest::InPrivateNetwork())                                                                  \
             GTEST_SKIP() << "runs inside the private network namespace its outer test makes";                \
     } while (0)
+
+// The outer half: a test that runs the inner tests matching filter inside a fresh namespace.
+#define GRELT_PRIVATE_NETWORK_TEST(name, filter)                                                             \
+    TEST(PrivateNetworkTest, name)                                                                           \
+    {                                                                                                        \
+        if (GreltTest::InPrivateNetwork())                                                                   \
+            GTEST_SKIP() << "already inside";                                                                \
+        GreltTest::RunInPrivateNetwork(filter);                                                              \
+    }

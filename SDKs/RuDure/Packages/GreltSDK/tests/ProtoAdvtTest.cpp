@@ -139,12 +139,7 @@ uint16_t BoundPort(SocketT* socket)
     return ntohs(reinterpret_cast<sockaddr_in*>(&local)->sin_port);
 }
 
-TEST(PrivateNetworkTest, AdvertiserAndUdpTestsRunInsideNamespace)
-{
-    if (GreltTest::InPrivateNetwork())
-        GTEST_SKIP() << "already inside";
-    GreltTest::RunInPrivateNetwork("InNamespaceUdp.*:InNamespaceAdvt.*");
-}
+GRELT_PRIVATE_NETWORK_TEST(AdvertiserAndUdpTestsRunInsideNamespace, "InNamespaceUdp.*:InNamespaceAdvt.*")
 
 TEST_F(InNamespaceUdp, RingOfFourSlotsHoldsThreeAndOfOneNothing)
 {
