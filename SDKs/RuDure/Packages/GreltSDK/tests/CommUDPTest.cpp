@@ -478,3 +478,44 @@ TEST_F(InNamespaceComm, OnePortConnectsFromTheNextPortToIt)
 }
 
 } // namespace
+
+namespace {
+
+// The socket module's receive thread and idle thread drive the comms here; the test thread only
+// sends, receives and steps the clock.
+TEST(CommUDPThreadedTest, ReceiveThreadDeliversInOrder)
+{
+    GreltTest::ResetStatics();
+    ASSERT_EQ(SocketCreate(0), 0);
+    GreltTest::SetTick(9000000);
+    CommRef* a = CommUDPConstruct(253, 32, 32);
+    CommRef* b = CommUDPConstruct(253, 32, 32);
+    ASSERT_EQ(CommUDPListen(a, "0.0.0.0:0#t"), 0);
+    const std::string address = "127.0.0.1:0:" + std::to_string(a->hostPort) + "#t";
+    ASSERT_EQ(CommUDPConnect(b, address.c_str()), 0);
+    constexpr int32_t K_COUNT = 500;
+    int32_t sent = 0;
+    std::vector<std::string> received;
+    char buffer[64];
+    for (int step = 0; step < 20000 && static_cast<int32_t>(received.size()) < K_COUNT; ++step) {
+        GreltTest::SetTick(GreltTest::SteppedTick() + 10);
+        while (sent < K_COUNT && CommUDPStatus(b) == COMM_ONLINE) {
+            const std::string text = std::to_string(sent);
+            if (CommUDPSend(b, text.data(), static_cast<int32_t>(text.size()), 0) <= 0)
+                break;
+            ++sent;
+        }
+        int32_t n = 0;
+        while ((n = CommUDPRecv(a, buffer, sizeof(buffer), nullptr)) >= 0)
+            received.emplace_back(buffer, static_cast<size_t>(n));
+        usleep(1000);
+    }
+    ASSERT_EQ(received.size(), static_cast<size_t>(K_COUNT));
+    for (int32_t i = 0; i < K_COUNT; ++i)
+        ASSERT_EQ(received[static_cast<size_t>(i)], std::to_string(i));
+    CommUDPDestroy(a);
+    CommUDPDestroy(b);
+    GreltTest::ResetStatics();
+}
+
+} // namespace

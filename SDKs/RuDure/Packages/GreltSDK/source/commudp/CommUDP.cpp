@@ -201,6 +201,7 @@ CommRef* CommUDPConstruct(int32_t maxWidth, int32_t maxInput, int32_t maxOutput)
     ResetQueues(ref);
     if (g_global.list == nullptr) {
         NetCritInit(&g_global.crit, "commudp-global");
+        g_global.alive.store(true);
         g_global.deferred.store(0);
         g_global.mlimit = K_MLIMIT_START;
     }
@@ -220,8 +221,11 @@ void CommUDPDestroy(CommRef* comm)
     CloseConnection(ref, true);
     const bool last = g_global.list == nullptr;
     NetCritLeave(&g_global.crit);
-    if (last)
+    if (last) {
+        // Every socket of the comms is closed by now, so no callback can still want the section.
+        g_global.alive.store(false);
         NetCritKill(&g_global.crit);
+    }
     const int32_t group = comm->memGroup;
     void* user = comm->memGroupUser;
     ref->~CommUDPRefT();
@@ -332,7 +336,10 @@ int32_t CommUDPCallback(CommRef* comm, CommEventProcT procedure)
 
 int32_t CommUDPStatus(CommRef* comm)
 {
-    switch (Udp(comm)->state) {
+    NetCritEnter(&g_global.crit);
+    const int32_t state = Udp(comm)->state;
+    NetCritLeave(&g_global.crit);
+    switch (state) {
     case COMMUDP_ST_IDLE:
     case COMMUDP_ST_CLOSE:
         return COMM_OFFLINE;
@@ -372,12 +379,12 @@ uint32_t CommUDPTick(CommRef*)
 int32_t CommUDPSend(CommRef* comm, const void* data, int32_t length, uint32_t flags)
 {
     CommUDPRefT* ref = Udp(comm);
-    if (ref->state != COMMUDP_ST_OPEN)
-        return COMM_BADSTATE;
     NetCritEnter(&g_global.crit);
     CommUDPQueueT& queue = ref->output;
     int32_t result = 0;
-    if (CommUDPNextSlot(queue, queue.write) == queue.read) {
+    if (ref->state != COMMUDP_ST_OPEN) {
+        result = COMM_BADSTATE;
+    } else if (CommUDPNextSlot(queue, queue.write) == queue.read) {
         result = 0;
     } else if (length < 0 || length + (ref->meta == 1 ? W::K_META : 0) > queue.slotSize - W::K_SLOT_HEADER) {
         result = COMM_MINBUFFER;

@@ -294,7 +294,7 @@ void AdoptPort(const PacketT& packet)
 
 } // namespace
 
-bool CommUDPThreadData()
+bool CommUDPThreadData(SocketT* only)
 {
     CommUDPGlobalT& global = CommUDPGlobal();
     const uint32_t now = NetTick();
@@ -303,7 +303,7 @@ bool CommUDPThreadData()
     bool valid = false;
     SocketT* previous = nullptr;
     for (CommUDPRefT* ref = global.list; ref != nullptr && !read; ref = ref->next) {
-        if (ref->socket == nullptr || ref->socket == previous)
+        if (ref->socket == nullptr || ref->socket == previous || (only != nullptr && ref->socket != only))
             continue;
         previous = ref->socket;
         int32_t fromLength = sizeof(packet.from);
@@ -346,19 +346,21 @@ void CommUDPRunDeferred()
     CommUDPGlobalT& global = CommUDPGlobal();
     if (global.deferred.exchange(0) == 0)
         return;
-    while (CommUDPThreadData()) { }
+    while (CommUDPThreadData(nullptr)) { }
 }
 
-int32_t CommUDPEvent(SocketT*, int32_t, void*)
+int32_t CommUDPEvent(SocketT* socket, int32_t, void*)
 {
     CommUDPGlobalT& global = CommUDPGlobal();
-    if (global.list == nullptr)
+    if (!global.alive.load())
         return 0;
     if (NetCritTry(&global.crit) == 0) {
         global.deferred += 1;
         return 0;
     }
-    while (CommUDPThreadData()) { }
+    // Only the socket that called: the receive thread calls while it holds that socket's receive
+    // section, so reading another socket here would nest two of them.
+    while (CommUDPThreadData(socket)) { }
     NetCritLeave(&global.crit);
     return 0;
 }

@@ -118,6 +118,7 @@ struct CommUDPGlobalT {
     CommUDPRefT* list;
     NetCritT crit;
     std::atomic<int32_t> deferred; // datagram steps a busy section put off
+    std::atomic<bool> alive; // the section exists (read by socket callbacks without it)
     uint32_t mlimit; // redundancy window of the sequence word
     uint8_t out[CommUDPWire::K_DATAGRAM];
     uint8_t in[CommUDPWire::K_DATAGRAM];
@@ -145,8 +146,9 @@ CommUDPSlotT CommUDPReadSlot(const CommUDPQueueT& queue, int32_t offset);
 void CommUDPWriteSlot(CommUDPQueueT& queue, int32_t offset, const CommUDPSlotT& slot);
 
 // Steps, all under the global section.
-// Reads and handles one datagram, then runs every comm's periodic work; false when none was read.
-bool CommUDPThreadData();
+// Reads and handles one datagram (from only, or from any comm socket when null), then runs every
+// comm's periodic work; false when none was read.
+bool CommUDPThreadData(SocketT* only);
 // Runs the datagram steps deferred by a busy section.
 void CommUDPRunDeferred();
 void CommUDPProcessOutput(CommUDPRefT* ref, uint32_t now);
