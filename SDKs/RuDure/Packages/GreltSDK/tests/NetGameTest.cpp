@@ -1,6 +1,8 @@
 // The game link over two UDP comms on loopback, and the game utility that makes the comms. The
 // latency tests send hand-made messages (payload, block, kind) through a bare comm to a link, with
 // the arrival ticks set by the stepped clock.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -341,6 +343,49 @@ TEST_F(InNamespaceNetGame, AdvertIsListedWithBothServiceItems)
     NetGameUtilControl(util, GRELT_CODE('l', 'o', 'c', 'l'), 0);
     EXPECT_EQ(NetGameUtilQuery(util, "racer", text, sizeof(text)), 0) << "its own advert, unless asked";
     ProtoAdvtSetSettings(K_PROTOADVT_SETTINGS_DEFAULT);
+}
+
+} // namespace
+
+namespace {
+
+// The socket module's threads drive the comms and the links' notifications; the test thread sends
+// and receives.
+TEST(NetGameThreadedTest, LinksExchangePacketsUnderTheReceiveThread)
+{
+    GreltTest::ResetStatics();
+    ASSERT_EQ(SocketCreate(0), 0);
+    GreltTest::SetTick(11000000);
+    CommRef* a = CommUDPConstruct(253, 32, 32);
+    CommRef* b = CommUDPConstruct(253, 32, 32);
+    ASSERT_EQ(CommUDPListen(a, "0.0.0.0:0#t"), 0);
+    const std::string address = "127.0.0.1:0:" + std::to_string(a->hostPort) + "#t";
+    ASSERT_EQ(CommUDPConnect(b, address.c_str()), 0);
+    NetGameLinkRefT* left = NetGameLinkCreate(a, 1, 0);
+    NetGameLinkRefT* right = NetGameLinkCreate(b, 1, 0);
+    constexpr int K_COUNT = 200;
+    int sent = 0;
+    int received = 0;
+    for (int step = 0; step < 20000 && received < K_COUNT; ++step) {
+        GreltTest::SetTick(GreltTest::SteppedTick() + 10);
+        if (sent < K_COUNT && CommUDPStatus(b) == COMM_ONLINE) {
+            NetGamePacketT packet = Packet(NETGAME_KIND_RELIABLE, std::to_string(sent));
+            if (NetGameLinkSend(right, &packet, 1) > 0)
+                ++sent;
+        }
+        NetGamePacketT got{};
+        while (NetGameLinkRecv(left, &got, 1, 0) > 0) {
+            ASSERT_EQ(std::string(reinterpret_cast<char*>(got.body), got.length), std::to_string(received));
+            ++received;
+        }
+        NetGameLinkStatT stat{};
+        NetGameLinkStatus(left, GRELT_CODE('s', 't', 'a', 't'), 0, &stat, sizeof(stat));
+        usleep(500);
+    }
+    EXPECT_EQ(received, K_COUNT);
+    NetGameLinkDestroy(left);
+    NetGameLinkDestroy(right);
+    GreltTest::ResetStatics();
 }
 
 } // namespace

@@ -63,7 +63,14 @@ protected:
         GreltTest::Fixture::SetUp();
         if (!GreltTest::InPrivateNetwork())
             return;
-        ASSERT_EQ(SocketCreate(-1), 0);
+        Start(-1);
+    }
+
+    // The socket module (single-threaded for a negative priority), the remote end, the tunnel
+    // and the local sockets.
+    void Start(int32_t priority)
+    {
+        ASSERT_EQ(SocketCreate(priority), 0);
         mRemote = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         sockaddr local = SockaddrInMake(K_LOOPBACK, 0);
         socklen_t length = sizeof(local);
@@ -308,6 +315,36 @@ TEST_F(InNamespaceTunnel, UnknownPacketsAndIdsAreRefused)
     EXPECT_EQ(ProtoTunnelControl(mTunnel, GRELT_CODE('r', 'p', 'r', 't'), id, 4242, nullptr), 0);
     EXPECT_EQ(ProtoTunnelStatus(mTunnel, GRELT_CODE('r', 'p', 'r', 't'), id, &port, sizeof(port)), 0);
     EXPECT_EQ(port, 4242);
+}
+
+// The same exchange with the socket module's receive thread running the tunnel's callback.
+TEST_F(InNamespaceTunnel, DeliversFromTheReceiveThread)
+{
+    GRELT_INSIDE_PRIVATE_NETWORK();
+    ProtoTunnelDestroy(mTunnel);
+    ::close(mRemote);
+    SocketDestroy(0);
+    Start(0);
+    const int32_t id = Allocate("threaded");
+    for (int round = 0; round < 20; ++round) {
+        const std::string text = "round-" + std::to_string(round);
+        ASSERT_EQ(SendTo(id, K_GAME_PORT, text), static_cast<int32_t>(text.size()));
+        ProtoTunnelControl(mTunnel, GRELT_CODE('f', 'l', 's', 'h'), id, 0, nullptr);
+        std::vector<std::string> packets;
+        for (int wait = 0; wait < 2000 && packets.empty(); ++wait) {
+            packets = RemoteRead();
+            usleep(500);
+        }
+        ASSERT_EQ(packets.size(), 1u);
+        const sockaddr to = SockaddrInMake(K_LOOPBACK, mTunnel->localPort);
+        ASSERT_GT(::sendto(mRemote, packets[0].data(), packets[0].size(), 0, &to, sizeof(to)), 0);
+        std::string got;
+        for (int wait = 0; wait < 2000 && got.empty(); ++wait) {
+            got = Take(mGame);
+            usleep(500);
+        }
+        EXPECT_EQ(got, text);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // are filled in by the comm's constructor; the statistics and addresses are written by the comm
 // and read by its owner. Addresses are IPv4 in host order.
 
+#include <atomic>
 #include <cstdint>
 
 struct SocketT;
@@ -63,12 +64,13 @@ struct CommRef {
     uint8_t maxInput; // input queue depth
     uint8_t maxOutput; // output queue depth
 
-    int32_t dataSent; // payload bytes
-    int32_t dataReceived;
-    int32_t packetsSent;
-    int32_t packetsReceived;
-    int32_t packetsLost;
-    int32_t overheadSent; // 28 bytes of IP and UDP headers per packet
+    // Written by the comm on whichever thread runs it, read by the owner on its own.
+    std::atomic<int32_t> dataSent; // payload bytes
+    std::atomic<int32_t> dataReceived;
+    std::atomic<int32_t> packetsSent;
+    std::atomic<int32_t> packetsReceived;
+    std::atomic<int32_t> packetsLost;
+    std::atomic<int32_t> overheadSent; // 28 bytes of IP and UDP headers per packet
 
     uint32_t hostAddress;
     uint32_t peerAddress;

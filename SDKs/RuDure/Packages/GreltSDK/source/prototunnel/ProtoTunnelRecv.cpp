@@ -126,12 +126,16 @@ int32_t ProtoTunnelDecode(ProtoTunnelRefT* ref, uint8_t* packet, int32_t length,
     if (tunnel == nullptr)
         return -2;
     decoded.tunnel = tunnel;
+    // What the sending side reads (remote address, active, control pending) changes under the
+    // tunnel's section.
+    NetCritEnter(&tunnel->crit);
     if (tunnel->active == 0) {
         const auto* in = reinterpret_cast<const sockaddr_in*>(&from);
         tunnel->info.remoteAddress = ntohl(in->sin_addr.s_addr);
         tunnel->info.remotePort = ntohs(in->sin_port);
         tunnel->active = 1;
     }
+    NetCritLeave(&tunnel->crit);
     if (ref->mode != 0) {
         if (ReadHeaders(packet, length, nullptr, decoded) < 0)
             return -1;
@@ -165,6 +169,7 @@ int32_t ProtoTunnelDecode(ProtoTunnelRefT* ref, uint8_t* packet, int32_t length,
         tunnel->recvCounter = next;
     }
     bool control = false;
+    NetCritEnter(&tunnel->crit);
     for (int32_t i = 0; i < decoded.count; ++i) {
         if (decoded.slots[i] != W::K_CONTROL_PORT || decoded.lengths[i] != W::K_CONTROL_LENGTH)
             continue;
@@ -174,6 +179,7 @@ int32_t ProtoTunnelDecode(ProtoTunnelRefT* ref, uint8_t* packet, int32_t length,
     }
     if (!control && tunnel->active != 0)
         tunnel->controlPending = 0;
+    NetCritLeave(&tunnel->crit);
     tunnel->recvStat.bytes += static_cast<uint32_t>(length);
     tunnel->recvStat.payload += static_cast<uint32_t>(length - 2 - 2 * decoded.count);
     tunnel->recvStat.packets = static_cast<uint16_t>(tunnel->recvStat.packets + 1);
