@@ -31,14 +31,19 @@ inline void Pump(uint32_t milliseconds = 10)
     SocketControl(nullptr, GRELT_CODE('i', 'd', 'l', 'e'), 0, nullptr, nullptr);
 }
 
-// Makes listener listen on a free port and connector connect to it, then pumps until both are
-// online; false when they never get there.
-inline bool ConnectPair(CommRef* listener, CommRef* connector, const char* name = "game")
+// Makes listener listen on a free port and connector connect to it; false when either refuses.
+inline bool ListenAndConnect(CommRef* listener, CommRef* connector, const char* name = "game")
 {
     if (listener->Listen(listener, (std::string("0.0.0.0:0#") + name).c_str()) != 0)
         return false;
     const std::string address = "127.0.0.1:0:" + std::to_string(listener->hostPort) + "#" + name;
-    if (connector->Connect(connector, address.c_str()) != 0)
+    return connector->Connect(connector, address.c_str()) == 0;
+}
+
+// The same, then pumps until both are online; false when they never get there.
+inline bool ConnectPair(CommRef* listener, CommRef* connector, const char* name = "game")
+{
+    if (!ListenAndConnect(listener, connector, name))
         return false;
     for (int i = 0; i < 1000; ++i) {
         if (listener->Status(listener) == COMM_ONLINE && connector->Status(connector) == COMM_ONLINE)

@@ -490,9 +490,7 @@ TEST(CommUDPThreadedTest, ReceiveThreadDeliversInOrder)
     GreltTest::SetTick(9000000);
     CommRef* a = CommUDPConstruct(253, 32, 32);
     CommRef* b = CommUDPConstruct(253, 32, 32);
-    ASSERT_EQ(CommUDPListen(a, "0.0.0.0:0#t"), 0);
-    const std::string address = "127.0.0.1:0:" + std::to_string(a->hostPort) + "#t";
-    ASSERT_EQ(CommUDPConnect(b, address.c_str()), 0);
+    ASSERT_TRUE(GreltTest::ListenAndConnect(a, b));
     constexpr int32_t K_COUNT = 500;
     int32_t sent = 0;
     std::vector<std::string> received;

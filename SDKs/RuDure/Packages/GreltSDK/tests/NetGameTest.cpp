@@ -358,9 +358,7 @@ TEST(NetGameThreadedTest, LinksExchangePacketsUnderTheReceiveThread)
     GreltTest::SetTick(11000000);
     CommRef* a = CommUDPConstruct(253, 32, 32);
     CommRef* b = CommUDPConstruct(253, 32, 32);
-    ASSERT_EQ(CommUDPListen(a, "0.0.0.0:0#t"), 0);
-    const std::string address = "127.0.0.1:0:" + std::to_string(a->hostPort) + "#t";
-    ASSERT_EQ(CommUDPConnect(b, address.c_str()), 0);
+    ASSERT_TRUE(GreltTest::ListenAndConnect(a, b));
     NetGameLinkRefT* left = NetGameLinkCreate(a, 1, 0);
     NetGameLinkRefT* right = NetGameLinkCreate(b, 1, 0);
     constexpr int K_COUNT = 200;
