@@ -19,6 +19,8 @@ char* SockaddrInGetAddrText(const sockaddr* address, char* buffer, int32_t size)
 // "address:port:port2" with any part missing; flags 1 address (nonzero) read, 2 port read,
 // 4 second port read (only with a second-port pointer).
 int32_t SockaddrInParse2(uint32_t* address, int32_t* port, int32_t* port2, const char* text);
+// An IPv4 socket address of a host-order address and port.
+sockaddr SockaddrInMake(uint32_t address, uint16_t port);
 // Orders two addresses: by family, then by port and address bytes.
 int32_t SockaddrCompare(const sockaddr* address1, const sockaddr* address2);
 

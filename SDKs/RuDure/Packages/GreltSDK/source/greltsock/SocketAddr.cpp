@@ -1,6 +1,8 @@
 // Address text and byte order.
 #include "GreltSDK/SocketAddr.h"
 
+#include <netinet/in.h>
+
 #include <cstring>
 
 #include "GreltSDK/PlatStr.h"
@@ -116,6 +118,17 @@ int32_t SockaddrInParse2(uint32_t* address, int32_t* port, int32_t* port2, const
         }
     }
     return flags;
+}
+
+sockaddr SockaddrInMake(uint32_t address, uint16_t port)
+{
+    sockaddr_in in{};
+    in.sin_family = AF_INET;
+    in.sin_port = htons(port);
+    in.sin_addr.s_addr = htonl(address);
+    sockaddr result;
+    std::memcpy(&result, &in, sizeof(result));
+    return result;
 }
 
 int32_t SockaddrCompare(const sockaddr* address1, const sockaddr* address2)

@@ -76,8 +76,9 @@ int OsType(int32_t type)
 
 int32_t StoreResult(SocketT* socket, int result)
 {
-    socket->lastError = result < 0 ? SocketTranslateError(errno) : result;
-    return socket->lastError;
+    const int32_t stored = result < 0 ? SocketTranslateError(errno) : result;
+    socket->lastError = stored;
+    return stored;
 }
 
 // A direct receive: 0 bytes is a close (-1); a failure its code, 0 when nothing was there yet.

@@ -193,8 +193,9 @@ int32_t SocketControl(SocketT* socket, int32_t selector, int32_t value, void* po
             return -1;
         const int on = value;
         const int result = ::setsockopt(socket->descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-        socket->lastError = result < 0 ? SocketTranslateError(errno) : 0;
-        return socket->lastError;
+        const int32_t stored = result < 0 ? SocketTranslateError(errno) : 0;
+        socket->lastError = stored;
+        return stored;
     }
     if (selector == Code("poll"))
         return state->singleThreaded ? PollSockets(state, value) : -1;

@@ -27,7 +27,7 @@ struct SocketT {
     std::atomic<uint8_t> readable;
     std::atomic<bool> inCallback;
     int32_t descriptor; // -1 when none
-    int32_t lastError;
+    std::atomic<int32_t> lastError; // the last call's result: sends and receives may run on two threads
     sockaddr local;
     sockaddr remote;
     uint16_t virtualPort;
