@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport/DefaultHooks.h"
+#include "TestSupport/FakeSoundHooks.h"
+#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
@@ -55,6 +57,9 @@ TEST(WorldScreenQueries, AFinalesRainComesFirstAndWetGroundFollowsRainOrTheFinal
 TEST(WorldScreenQueries, TheCarSelectSoundPlaysTheTypesSoundAtPointSixFive)
 {
     using ZarvoLib::AudioDictionary;
+    // No sound of an earlier game in this process is left loaded: their platform is gone.
+    const TestSupport::FakeSoundHooks platform;
+    AudioDictionary::UnloadContent();
     const ZarvoLib::VehicleType type(ZarvoLib::StringId::VEHICLE_SALOON, u"car_saloon", u"body", u"body_D1",
                                      u"body_D2", ZarvoLib::VehicleTypes::E_CAR_GENERIC, 2000, 10, 20, 100, 25,
                                      AudioDictionary::Range(AudioDictionary::E_AUDIO_TRAFFIC_SMALL,

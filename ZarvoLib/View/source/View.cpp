@@ -17,7 +17,6 @@
 #include "Z4Language/LanguageManager.h"
 #include "Z4Stencil/Gt2dStencilManager.h"
 #include "ZarvoLibAudio/AudioDeck.h"
-#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
@@ -195,7 +194,6 @@ View::~View()
     // The sounds handed back above wait for the mixer's next update, which will not come: they are
     // freed now, while the platform's sounds they hold still exist.
     AudioMixer::UpdateRemoveOldInstances();
-    AudioDictionary::UnloadContent();
 }
 
 void View::Initialize()

@@ -5,14 +5,12 @@
 #include <cmath>
 #include <memory>
 
-#include "TestSupport/FakeSoundHooks.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaSound/SoundEffectInstance.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibAudio/AudioDeck.h"
-#include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
@@ -230,21 +228,6 @@ TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
                                                         View::mViewMatrix * View::mProjectionMatrix);
     EXPECT_NEAR(corner.X, 1.0f, 1e-5f);
     EXPECT_NEAR(corner.Y, -1.0f, 1e-5f);
-}
-
-// The sounds a game loaded hold that game's platform resources: the view frees them as it goes,
-// so a later game in the process loads its own instead of playing through stale handles.
-TEST_F(ViewStepTest, ReleasingTheViewFreesTheSoundsItsGameLoaded)
-{
-    using ZarvoLib::AudioDictionary;
-    TestSupport::FakeSoundHooks sounds;
-    while (!AudioDictionary::LoadContent(AudioDictionary::E_LOAD_STAGE_STARTUP)) { }
-    const size_t loaded = TestSupport::FakeSounds().maLoads.size();
-    ASSERT_GT(loaded, 0u);
-    mpView.reset();
-    EXPECT_EQ(TestSupport::FakeSounds().maFreed.size(), loaded);
-    for (const AudioDictionary::AudioData& row : AudioDictionary::maAudioData)
-        EXPECT_EQ(row.mpSoundEffect, nullptr);
 }
 
 TEST_F(ViewStepTest, TheDeferredLoadRunsOnceInTheStepWhoseLoadStateIsTwo)

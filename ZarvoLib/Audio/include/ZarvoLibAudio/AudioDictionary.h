@@ -155,9 +155,8 @@ public:
     // true: the start-load screen with the start-up stage, the level load screen with the level
     // stage; nobody asks for the party stage.
     static bool LoadContent(ELoadStage stage);
-    // Frees every row's loaded sound, which holds the platform's sound resource of the game that
-    // loaded it: the game's view calls it as it goes, while the platform still exists, so a later
-    // game in the process loads its own.
+    // Frees every row's loaded sound (its platform resource with it); the next LoadContent of a
+    // stage loads its rows again.
     static void UnloadContent();
     // The resource a row's sound loads from in the language: in French, a speech row's path with
     // "FR/" after "Audio/VO 2/"; otherwise the row's own path.
