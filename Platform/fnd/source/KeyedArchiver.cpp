@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Platform/LogText.h"
 #include "Platform/Utf8.h"
 #include "fnd/Conversions.h"
 
@@ -341,12 +342,12 @@ private:
             return false;
         ObjectRef object = mRegistry.make(className);
         if (!object)
-            return fail("unknown class '" + className.substr(0, 80) + "'");
+            return fail("unknown class " + Platform::QuoteForLog(className));
         Dictionary fields;
         if (!getFields(&fields, depth))
             return false;
         if (!object->initWithCoder(KeyedDecoder(fields)))
-            return fail("a record of class '" + className.substr(0, 80) + "' refused its fields");
+            return fail("a record of class " + Platform::QuoteForLog(className) + " refused its fields");
         *out = Value(std::move(object));
         return true;
     }

@@ -98,7 +98,7 @@ TEST_F(KeyedArchiverTest, AnOldClassNameLoadsAsTheClassThatReplacedIt)
     bare.registerClass<fndTest::CoreUserInfo>();
     std::string error;
     EXPECT_FALSE(fnd::KeyedUnarchiver::unarchive(*data, bare, &error));
-    EXPECT_NE(error.find("unknown class 'VyMTX_UserInfo'"), std::string::npos) << error;
+    EXPECT_NE(error.find("unknown class \"VyMTX_UserInfo\""), std::string::npos) << error;
 }
 
 TEST_F(KeyedArchiverTest, MalformedArchivesAreRefusedWithTheirReason)
@@ -126,7 +126,7 @@ TEST_F(KeyedArchiverTest, MalformedArchivesAreRefusedWithTheirReason)
                            "Bad"
                            "\x00",
                            6)),
-         "unknown class 'Bad'"},
+         "unknown class \"Bad\""},
         {bytes(std::string("\x0a\x06Holder\x00", 9)), "refused its fields"},
         {bytes([] {
              std::string deep;
