@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <limits>
 
 namespace fnd {
@@ -77,13 +76,13 @@ std::string DoubleText(double value)
 
 std::string DateText(const Date& date)
 {
-    const std::time_t seconds = std::time_t(std::floor(date.secondsSince1970));
-    std::tm parts{};
-    if (!::gmtime_r(&seconds, &parts))
+    CalendarFields fields;
+    if (!calendarFields(date, 0, &fields))
         return "(invalid date)";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d +0000", parts.tm_year + 1900,
-                  parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%04lld-%02d-%02d %02d:%02d:%02d +0000",
+                  static_cast<long long>(fields.year), fields.month, fields.day, fields.hour, fields.minute,
+                  fields.second);
     return buffer;
 }
 

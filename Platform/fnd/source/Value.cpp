@@ -1,6 +1,5 @@
 #include "fnd/Value.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "fnd/KeyedArchiver.h"
@@ -15,12 +14,6 @@ bool SameNumber(double a, double b)
 }
 
 } // namespace
-
-Date Date::now()
-{
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    return Date{std::chrono::duration<double>(since).count()};
-}
 
 Object::~Object() = default;
 
