@@ -44,7 +44,13 @@ bool calendarFields(const Date& date, int secondsFromGMT, CalendarFields* fields
     const double local = date.secondsSince1970 + secondsFromGMT;
     if (!std::isfinite(local) || std::fabs(local) > K_MAX_CALENDAR_SECONDS)
         return false;
-    const double whole = std::floor(local);
+    double whole = std::floor(local);
+    // The fraction to the nanosecond, so that a date read from text writes back the same digits.
+    int64_t nanosecond = std::llround((local - whole) * 1e9);
+    if (nanosecond >= 1000000000) {
+        nanosecond = 0;
+        whole += 1.0;
+    }
     const int64_t seconds = int64_t(whole);
     int64_t days = seconds / 86400;
     int64_t inDay = seconds % 86400;
@@ -53,10 +59,12 @@ bool calendarFields(const Date& date, int secondsFromGMT, CalendarFields* fields
         --days;
     }
     CivilFromDays(days, fields);
+    if (fields->year < K_FIRST_CALENDAR_YEAR || fields->year > K_LAST_CALENDAR_YEAR)
+        return false;
     fields->hour = int(inDay / 3600);
     fields->minute = int(inDay / 60 % 60);
     fields->second = int(inDay % 60);
-    fields->fraction = local - whole;
+    fields->nanosecond = int(nanosecond);
     fields->weekday = int(((days % 7) + 11) % 7); // 1970-01-01 was a Thursday (4)
     return true;
 }
@@ -66,7 +74,7 @@ Date dateFromCalendarFields(const CalendarFields& fields, int secondsFromGMT)
     const int64_t days = DaysFromCivil(fields.year, fields.month, fields.day);
     const double seconds =
         double(days) * 86400.0 + fields.hour * 3600.0 + fields.minute * 60.0 + fields.second;
-    return Date{seconds + fields.fraction - secondsFromGMT};
+    return Date{seconds + fields.nanosecond / 1e9 - secondsFromGMT};
 }
 
 int daysInMonth(int64_t year, int month)

@@ -341,8 +341,11 @@ std::string DateFormatter::stringFromDate(const Date& date) const
             break;
         case 'S': {
             // Cut to n digits: 0.9996 s with "SSS" is 999, never 1000.
-            const double scaled = std::floor(fields.fraction * std::pow(10.0, std::min(n, 9)));
-            out.append(Padded(int64_t(scaled), std::min(n, 9)));
+            const int digits = std::min(n, 9);
+            int64_t scale = 1;
+            for (int i = digits; i < 9; ++i)
+                scale *= 10;
+            out.append(Padded(fields.nanosecond / scale, digits));
             break;
         }
         case 'E':
@@ -428,7 +431,9 @@ std::optional<Date> DateFormatter::dateFromString(std::string_view text) const
         case 'S':
             if (!scan.number(exact, &number, &digits))
                 return std::nullopt;
-            fields.fraction = double(number) / std::pow(10.0, digits);
+            for (int place = digits; place < 9; ++place)
+                number *= 10;
+            fields.nanosecond = int(number);
             break;
         case 'E':
             if (scan.name(kWeekdayNames, 7, token.count <= 3) < 0)

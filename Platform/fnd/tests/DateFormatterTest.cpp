@@ -101,6 +101,9 @@ TEST(DateFormatter, DatesBeyondTheCalendarGiveNoText)
     EXPECT_EQ(formatter.stringFromDate(Date{std::numeric_limits<double>::quiet_NaN()}), "");
     EXPECT_EQ(formatter.stringFromDate(Date{1e300}), "");
     EXPECT_EQ(formatter.stringFromDate(Date{-62135596800.0}), "0001-01-01");
+    EXPECT_EQ(formatter.stringFromDate(Date{-62135596801.0}), "");
+    EXPECT_EQ(formatter.stringFromDate(Date{253402300799.0}), "9999-12-31");
+    EXPECT_EQ(formatter.stringFromDate(Date{253402300800.0}), "");
 }
 
 } // namespace

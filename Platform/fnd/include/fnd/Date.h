@@ -3,6 +3,7 @@
 // (Date::now) is for what the SDK stamps and shows; timers run on the run loop's clock
 // (RunLoop.h), which tests replace.
 
+#include <compare>
 #include <cstdint>
 
 namespace fnd {
@@ -27,15 +28,17 @@ struct CalendarFields {
     int hour = 0;
     int minute = 0;
     int second = 0;
-    double fraction = 0.0; // of the second, 0 <= fraction < 1
+    int nanosecond = 0; // 0 to 999,999,999
     int weekday = 4; // 0 Sunday to 6 Saturday
 };
 
-// The largest distance from 1970 in seconds that the calendar functions take (about 100,000
-// years); beyond it, and for dates that are not finite, there are no fields.
-constexpr double K_MAX_CALENDAR_SECONDS = 3.0e12;
+// The calendar's years: dates outside them (at the offset) have no fields, so no text.
+constexpr int64_t K_FIRST_CALENDAR_YEAR = 1;
+constexpr int64_t K_LAST_CALENDAR_YEAR = 9999;
+// A bound on the distance from 1970 in seconds past which no date is in those years.
+constexpr double K_MAX_CALENDAR_SECONDS = 3.0e11;
 
-// False for a date that is not finite or is out of that range.
+// False for a date that is not finite or whose year is outside the calendar's.
 bool calendarFields(const Date& date, int secondsFromGMT, CalendarFields* fields);
 // The date of the fields (weekday ignored), read at the offset; fields are not range-checked.
 Date dateFromCalendarFields(const CalendarFields& fields, int secondsFromGMT);
