@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "fnd/Device.h"
@@ -73,13 +72,30 @@ TEST(Url, TextsThePlatformRefusesGiveNoUrl)
     EXPECT_EQ(query[2], (std::pair<std::string, std::string>{"", "v"}));
 }
 
+// "XXXXXXXX-XXXX-4XXX-YXXX-XXXXXXXXXXXX", X an upper-case hexadecimal digit, Y one of 8 9 A B.
+bool IsCanonicalVersionFour(const std::string& uuid)
+{
+    const std::string_view form = "XXXXXXXX-XXXX-4XXX-YXXX-XXXXXXXXXXXX";
+    if (uuid.size() != form.size())
+        return false;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const char c = uuid[i];
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+        const bool ok = form[i] == 'X'   ? hex
+                        : form[i] == 'Y' ? std::string_view("89AB").find(c) != std::string_view::npos
+                                         : c == form[i];
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 TEST(Identifiers, UuidsAreRandomVersionFourInCanonicalForm)
 {
-    const std::regex form("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}");
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
         const std::string uuid = fnd::makeUuid();
-        EXPECT_TRUE(std::regex_match(uuid, form)) << uuid;
+        EXPECT_TRUE(IsCanonicalVersionFour(uuid)) << uuid;
         seen.insert(uuid);
     }
     EXPECT_EQ(seen.size(), 100u);
