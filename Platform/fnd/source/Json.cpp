@@ -17,6 +17,14 @@ void SetError(std::string* error, std::string text)
         *error = std::move(text);
 }
 
+bool TooDeep(int depth, std::string* error)
+{
+    if (depth < K_MAX_ARCHIVE_DEPTH)
+        return false;
+    SetError(error, "JSON nests deeper than " + std::to_string(K_MAX_ARCHIVE_DEPTH) + " levels");
+    return true;
+}
+
 bool ToValue(const Json& json, int depth, Value* out, std::string* error)
 {
     switch (json.type()) {
@@ -46,10 +54,8 @@ bool ToValue(const Json& json, int depth, Value* out, std::string* error)
         *out = Value(json.get_ref<const std::string&>());
         return true;
     case Json::value_t::array: {
-        if (depth >= K_MAX_ARCHIVE_DEPTH) {
-            SetError(error, "JSON nests deeper than " + std::to_string(K_MAX_ARCHIVE_DEPTH) + " levels");
+        if (TooDeep(depth, error))
             return false;
-        }
         Array array;
         array.reserve(json.size());
         for (const Json& item : json) {
@@ -61,10 +67,8 @@ bool ToValue(const Json& json, int depth, Value* out, std::string* error)
         return true;
     }
     case Json::value_t::object: {
-        if (depth >= K_MAX_ARCHIVE_DEPTH) {
-            SetError(error, "JSON nests deeper than " + std::to_string(K_MAX_ARCHIVE_DEPTH) + " levels");
+        if (TooDeep(depth, error))
             return false;
-        }
         Dictionary dictionary;
         for (const auto& [name, item] : json.items()) {
             Value converted;
