@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string>
+
 #include "fnd/DateFormatter.h"
 
 namespace {
@@ -104,6 +109,51 @@ TEST(DateFormatter, DatesBeyondTheCalendarGiveNoText)
     EXPECT_EQ(formatter.stringFromDate(Date{-62135596801.0}), "");
     EXPECT_EQ(formatter.stringFromDate(Date{253402300799.0}), "9999-12-31");
     EXPECT_EQ(formatter.stringFromDate(Date{253402300800.0}), "");
+}
+
+} // namespace
+
+namespace {
+
+// Sets the process's zone for one test (a POSIX rule, so no zone database is needed) and puts
+// the old one back.
+class ScopedZone {
+public:
+    explicit ScopedZone(const char* rule)
+    {
+        const char* old = std::getenv("TZ");
+        mbHad = old != nullptr;
+        if (old)
+            mOld = old;
+        ::setenv("TZ", rule, 1);
+        ::tzset();
+    }
+    ~ScopedZone()
+    {
+        if (mbHad)
+            ::setenv("TZ", mOld.c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    bool mbHad = false;
+    std::string mOld;
+};
+
+TEST(DateFormatter, TheSystemZoneFollowsItsDaylightSavingRules)
+{
+    const ScopedZone zone("EST5EDT,M3.2.0,M11.1.0");
+    const DateFormatter formatter("yyyy-MM-dd HH:mm zzz Z", fnd::TimeZone::system());
+    EXPECT_EQ(formatter.stringFromDate(Date{kFirstSecondOf2027}), "2026-12-31 19:00 EST -0500");
+    EXPECT_EQ(formatter.stringFromDate(Date{1782878400.0}), "2026-07-01 00:00 EDT -0400"); // 04:00 UTC
+    // Read back in the zone: the offset is the one in force at the moment meant.
+    const DateFormatter reader("yyyy-MM-dd HH:mm", fnd::TimeZone::system());
+    EXPECT_EQ(reader.dateFromString("2026-12-31 19:00")->secondsSince1970, kFirstSecondOf2027);
+    EXPECT_EQ(reader.dateFromString("2026-07-01 00:00")->secondsSince1970, 1782878400.0);
+    EXPECT_EQ(DateFormatter::shortDate().stringFromDate(Date{kFirstSecondOf2027}), "12/31/26");
+    EXPECT_EQ(DateFormatter::shortTime().stringFromDate(Date{kFirstSecondOf2027}), "7:00 PM");
 }
 
 } // namespace
