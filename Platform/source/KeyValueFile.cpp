@@ -7,6 +7,7 @@
 
 #include "Platform/AtomicFile.h"
 #include "Platform/LogText.h"
+#include "Platform/Utf8.h"
 
 namespace Platform {
 namespace KeyValueFile {
@@ -29,42 +30,6 @@ bool ReadWholeFile(const std::string& path, std::string* text, int* error)
     *error = failed ? errno : 0;
     std::fclose(file);
     return !failed;
-}
-
-// The length of the UTF-8 sequence at text[i], or 0 when none starts there (a stray
-// continuation byte, an overlong form, a surrogate, beyond U+10FFFF or cut short).
-size_t Utf8SequenceLength(const std::string& text, size_t i)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80)
-        return 1;
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;
-        else if (lead == 0xED)
-            high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size())
-        return 0;
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
-            return 0;
-    }
-    return length;
 }
 
 // Why the line (without its line feed) is not one of the format, or null.

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "LoopbackServer.h"
+#include "fnd/CurlHttpClient.h"
+
+namespace {
+
+class CurlHttpClientTest : public ::testing::Test {
+protected:
+    // Turns the loop (system clock) until the results came or 10 s passed; results arrive only
+    // while a turn runs.
+    void turnUntil(size_t results)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (mResults.size() < results && std::chrono::steady_clock::now() < deadline) {
+            mbInTurn = true;
+            mLoop.runDue();
+            mbInTurn = false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    fnd::HttpClient::RequestId send(const std::string& method, const std::string& url,
+                                    const std::string& body = "", fnd::HttpHeaders headers = {})
+    {
+        fnd::HttpRequest request;
+        request.method = method;
+        request.url = url;
+        request.body = fnd::Bytes(body.begin(), body.end());
+        request.headers = std::move(headers);
+        return mClient.start(request, [this](const fnd::HttpResult& result) {
+            EXPECT_TRUE(mbInTurn) << "a result outside a turn of the run loop";
+            mResults.push_back(result);
+        });
+    }
+
+    fnd::RunLoop mLoop;
+    fndTest::LoopbackServer mServer;
+    fnd::CurlHttpClient mClient{mLoop};
+    std::vector<fnd::HttpResult> mResults;
+    bool mbInTurn = false;
+};
+
+TEST_F(CurlHttpClientTest, EveryMethodReachesTheServerWithItsHeadersAndBody)
+{
+    fndTest::LoopbackServer::Reply reply;
+    reply.body = "{\"resultCode\":0}";
+    reply.headers = {{"X-Reply", "yes"}};
+    for (const char* method : {"GET", "POST", "PUT", "DELETE"})
+        mServer.route(method, "/br/users/5?x=1", reply);
+    const std::string body = "email=a%40b.org&note=a%20b";
+    for (const char* method : {"GET", "POST", "PUT", "DELETE"})
+        send(method, mServer.url("/br/users/5?x=1"), std::string(method) == "GET" ? "" : body,
+             {{"VY-SELL-ID", "123"}, {"AuthToken", "t"}});
+    EXPECT_TRUE(mResults.empty()) << "nothing arrives inside start";
+    turnUntil(4);
+    ASSERT_EQ(mResults.size(), 4u);
+    for (const auto& result : mResults) {
+        EXPECT_TRUE(result.received) << result.error;
+        EXPECT_EQ(result.status, 200);
+        EXPECT_EQ(std::string(result.body.begin(), result.body.end()), "{\"resultCode\":0}");
+        bool replyHeader = false;
+        for (const auto& [name, value] : result.headers)
+            replyHeader = replyHeader || (name == "X-Reply" && value == "yes");
+        EXPECT_TRUE(replyHeader);
+    }
+    const auto received = mServer.received();
+    ASSERT_EQ(received.size(), 4u);
+    std::multiset<std::string> methods;
+    for (const auto& request : received) {
+        methods.insert(request.method);
+        EXPECT_EQ(request.target, "/br/users/5?x=1");
+        EXPECT_EQ(request.body, request.method == "GET" ? "" : body);
+        int found = 0;
+        for (const auto& [name, value] : request.headers)
+            found += (name == "VY-SELL-ID" && value == "123") + (name == "AuthToken" && value == "t");
+        EXPECT_EQ(found, 2) << request.method;
+    }
+    EXPECT_EQ(methods, (std::multiset<std::string>{"DELETE", "GET", "POST", "PUT"}));
+}
+
+TEST_F(CurlHttpClientTest, NotFoundIsAStatusAndARefusedConnectionAFailure)
+{
+    send("GET", mServer.url("/nothing"));
+    // A port nobody listens on: a listener opened and closed again.
+    int closedPort = 0;
+    {
+        fndTest::LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    send("GET", "http://127.0.0.1:" + std::to_string(closedPort) + "/");
+    const auto dropped = "/drop";
+    fndTest::LoopbackServer::Reply drop;
+    drop.drop = true;
+    mServer.route("GET", dropped, drop);
+    send("GET", mServer.url(dropped));
+    turnUntil(3);
+    ASSERT_EQ(mResults.size(), 3u);
+    int notFound = 0, failures = 0;
+    for (const auto& result : mResults) {
+        notFound += result.received && result.status == 404;
+        failures += !result.received && !result.error.empty() && !result.timedOut;
+    }
+    EXPECT_EQ(notFound, 1);
+    EXPECT_EQ(failures, 2);
+}
+
+TEST_F(CurlHttpClientTest, OnlyWebLinksAreFetchedAndACancelledRequestGivesNothing)
+{
+    send("GET", "file:///etc/hostname");
+    fndTest::LoopbackServer::Reply slow;
+    slow.delayMilliseconds = 200;
+    mServer.route("GET", "/slow", slow);
+    const auto cancelled = send("GET", mServer.url("/slow"));
+    mClient.cancel(cancelled);
+    turnUntil(1);
+    ASSERT_EQ(mResults.size(), 1u);
+    EXPECT_FALSE(mResults[0].received);
+    EXPECT_EQ(mClient.pendingCount(), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    mLoop.runDue();
+    EXPECT_EQ(mResults.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The HTTP client over libcurl's multi interface, driven by the run loop: while requests are in
+// flight a repeating timer of the loop lets curl move them on, so every result is delivered inside
+// a turn of the loop (RunLoop::runDue), on the main thread. Peer and host verification stay on,
+// with the system's certificate authorities; only http and https are allowed, redirects are not
+// followed, and each request carries its own time-out. Main thread only.
+
+#include <map>
+#include <memory>
+
+#include "fnd/HttpClient.h"
+#include "fnd/RunLoop.h"
+
+namespace fnd {
+
+class CurlHttpClient : public HttpClient {
+public:
+    explicit CurlHttpClient(RunLoop& loop);
+    // Requests in flight are dropped without results.
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    RequestId start(HttpRequest request, Completion done) override;
+    void cancel(RequestId id) override;
+    size_t pendingCount() const { return mTransfers.size(); }
+
+private:
+    struct Transfer;
+    void pump();
+    void finish(RequestId id, HttpResult result);
+
+    RunLoop& mLoop;
+    void* mpMulti;
+    std::map<RequestId, std::unique_ptr<Transfer>> mTransfers;
+    TimerRef mpPump;
+    RequestId miNextId = 1;
+};
+
+} // namespace fnd

@@ -1,0 +1,52 @@
+#pragma once
+// The SDK's HTTP transport, as an interface: a request goes out with its method, URL, headers,
+// body and time-out, and exactly one result comes back, on the main run loop, never inside
+// start(): the response (any status, 404 included) or a failure (refused connection, time-out,
+// cancellation is not one: a cancelled request gives no result at all). Implementations: the
+// scripted in-memory FakeHttp of the tests; a libcurl client comes with the wire layer.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fnd/Value.h"
+
+namespace fnd {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+    std::string method = "GET";
+    std::string url;
+    HttpHeaders headers;
+    Bytes body;
+    // Seconds from start to a failure with timedOut set (the SDK's default is 40).
+    double timeoutSeconds = 40.0;
+};
+
+struct HttpResult {
+    // True when a response came, whatever its status.
+    bool received = false;
+    int status = 0;
+    HttpHeaders headers;
+    Bytes body;
+    // For a failure: why, and whether it was the time-out.
+    std::string error;
+    bool timedOut = false;
+};
+
+class HttpClient {
+public:
+    using RequestId = uint64_t;
+    using Completion = std::function<void(const HttpResult&)>;
+
+    virtual ~HttpClient();
+    // Ids start at 1.
+    virtual RequestId start(HttpRequest request, Completion done) = 0;
+    // The request's result never comes; an unknown or finished id does nothing.
+    virtual void cancel(RequestId id) = 0;
+};
+
+} // namespace fnd

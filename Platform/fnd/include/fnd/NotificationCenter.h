@@ -1,0 +1,57 @@
+#pragma once
+// Notifications by name, standing in for the platform's notification centre: post() delivers
+// synchronously, before it returns, to the observers of that name (and to those of every name)
+// in the order they were added. An observer removed during a post is not called afterwards in
+// it; one added during a post waits for the next post. An observer may name an owner held
+// weakly (a screen): once the owner is gone the observer is dropped, never called.
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fnd/Value.h"
+
+namespace fnd {
+
+struct Notification {
+    std::string name;
+    Value object;
+    Dictionary userInfo;
+};
+
+class NotificationCenter {
+public:
+    using ObserverId = uint64_t;
+    using Handler = std::function<void(const Notification&)>;
+
+    static NotificationCenter& defaultCenter();
+
+    // An empty name observes every notification. Ids start at 1.
+    ObserverId addObserver(std::string name, Handler handler);
+    // Dropped, never called, once the owner is gone.
+    ObserverId addObserver(std::string name, std::weak_ptr<const void> owner, Handler handler);
+    void removeObserver(ObserverId id);
+    void post(const Notification& notification);
+    void post(std::string name, Value object = Value(), Dictionary userInfo = Dictionary());
+
+    size_t observerCount() const { return mObservers.size(); }
+    // Drops every observer (tests).
+    void removeAllObservers() { mObservers.clear(); }
+
+private:
+    struct Observer {
+        ObserverId id;
+        std::string name;
+        Handler handler;
+        std::weak_ptr<const void> owner;
+        bool owned;
+    };
+
+    std::vector<Observer> mObservers;
+    ObserverId miNextId = 1;
+};
+
+} // namespace fnd

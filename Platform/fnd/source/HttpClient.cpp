@@ -1,0 +1,7 @@
+#include "fnd/HttpClient.h"
+
+namespace fnd {
+
+HttpClient::~HttpClient() = default;
+
+} // namespace fnd

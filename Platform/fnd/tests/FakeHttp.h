@@ -1,0 +1,137 @@
+#pragma once
+// An in-memory HttpClient for tests: replies are scripted by method and URL, and every request
+// is recorded. A scripted reply comes after its delay on the run loop's clock (at the next turn
+// for none); a request with no script fails at the next turn with "no scripted reply"; a silent
+// script never answers, so the request's time-out fails it. The time-out is a one-shot timer of
+// the request's timeoutSeconds on the same run loop. Main thread only.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fnd/HttpClient.h"
+#include "fnd/RunLoop.h"
+
+namespace fndTest {
+
+class FakeHttp : public fnd::HttpClient {
+public:
+    explicit FakeHttp(fnd::RunLoop& loop) : mLoop(loop) { }
+    ~FakeHttp() override
+    {
+        for (auto& [id, pending] : mPending)
+            stopTimers(pending);
+    }
+
+    void scriptReply(const std::string& method, const std::string& url, fnd::HttpResult reply,
+                     double delay = 0.0)
+    {
+        reply.received = true;
+        mScripts[{method, url}] = Script{reply, delay, false};
+    }
+    void scriptFailure(const std::string& method, const std::string& url, std::string error,
+                       double delay = 0.0)
+    {
+        fnd::HttpResult failure;
+        failure.error = std::move(error);
+        mScripts[{method, url}] = Script{failure, delay, false};
+    }
+    void scriptSilence(const std::string& method, const std::string& url)
+    {
+        mScripts[{method, url}] = Script{fnd::HttpResult{}, 0.0, true};
+    }
+
+    const std::vector<fnd::HttpRequest>& requests() const { return mRequests; }
+    size_t pendingCount() const { return mPending.size(); }
+
+    RequestId start(fnd::HttpRequest request, Completion done) override
+    {
+        const RequestId id = miNextId++;
+        mRequests.push_back(request);
+        Pending& pending = mPending[id];
+        pending.done = std::move(done);
+        const auto script = mScripts.find({request.method, request.url});
+        if (script == mScripts.end()) {
+            fnd::HttpResult failure;
+            failure.error = "no scripted reply for " + request.method + " " + request.url;
+            replyAfter(0.0, id, failure);
+        } else if (!script->second.silent) {
+            replyAfter(script->second.delay, id, script->second.result);
+        }
+        const double timeout = request.timeoutSeconds;
+        pending.timeout = mLoop.scheduleTimer(timeout, false, [this, id, timeout] {
+            fnd::HttpResult failure;
+            failure.timedOut = true;
+            failure.error = "no reply within " + std::to_string(int(timeout)) + " s";
+            finish(id, failure);
+        });
+        return id;
+    }
+
+    void cancel(RequestId id) override
+    {
+        const auto it = mPending.find(id);
+        if (it == mPending.end())
+            return;
+        stopTimers(it->second);
+        mPending.erase(it);
+    }
+
+private:
+    struct Script {
+        fnd::HttpResult result;
+        double delay = 0.0;
+        bool silent = false;
+    };
+    struct Pending {
+        Completion done;
+        fnd::TimerRef reply;
+        fnd::TimerRef timeout;
+    };
+
+    static void stopTimers(Pending& pending)
+    {
+        if (pending.reply)
+            pending.reply->invalidate();
+        if (pending.timeout)
+            pending.timeout->invalidate();
+    }
+
+    // No delay: at the next turn of the loop.
+    void replyAfter(double delay, RequestId id, const fnd::HttpResult& result)
+    {
+        if (delay > 0.0) {
+            mPending[id].reply =
+                mLoop.scheduleTimer(delay, false, [this, id, result] { finish(id, result); });
+            return;
+        }
+        // Posted work cannot be stopped: it checks that this client is still there.
+        mLoop.performOnMain([alive = std::weak_ptr<int>(mpAlive), this, id, result] {
+            if (alive.lock())
+                finish(id, result);
+        });
+    }
+
+    void finish(RequestId id, const fnd::HttpResult& result)
+    {
+        const auto it = mPending.find(id);
+        if (it == mPending.end())
+            return;
+        Completion done = std::move(it->second.done);
+        stopTimers(it->second);
+        mPending.erase(it);
+        done(result);
+    }
+
+    fnd::RunLoop& mLoop;
+    std::map<std::pair<std::string, std::string>, Script> mScripts;
+    std::map<RequestId, Pending> mPending;
+    std::vector<fnd::HttpRequest> mRequests;
+    RequestId miNextId = 1;
+    std::shared_ptr<int> mpAlive = std::make_shared<int>(0);
+};
+
+} // namespace fndTest

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "fnd/Json.h"
+
+namespace {
+
+using fnd::Value;
+
+TEST(Json, RoundTripsKeepingTheOrderOfNames)
+{
+    const std::string text = R"({"a":[1,"2",true,null]})";
+    const auto value = fnd::parseJson(text);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(*value,
+              Value(fnd::Dictionary{{"a", Value(fnd::Array{Value(1), Value("2"), Value(true), Value()})}}));
+    EXPECT_EQ(fnd::toJson(*value), text);
+
+    const std::string ordered = R"({"z":1,"a":{"y":2.5,"b":"\u00e9\n"},"m":[]})";
+    const auto nested = fnd::parseJson(ordered);
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(fnd::toJson(*nested), R"({"z":1,"a":{"y":2.5,"b":"é\n"},"m":[]})");
+}
+
+TEST(Json, ARepeatedNameKeepsItsLastValue)
+{
+    const auto value = fnd::parseJson(R"({"a":1,"b":2,"a":3})");
+    ASSERT_TRUE(value);
+    EXPECT_EQ((*value->asDictionary())["a"], Value(3));
+    EXPECT_EQ(fnd::toJson(*value), R"({"a":3,"b":2})");
+}
+
+TEST(Json, NumbersKeepTheirKind)
+{
+    const auto value = fnd::parseJson(R"([-70002, 9223372036854775807, 18446744073709551615, 1.5, 1e2, -0])");
+    ASSERT_TRUE(value);
+    const fnd::Array& numbers = *value->asArray();
+    EXPECT_EQ(numbers[0], Value(-70002));
+    EXPECT_EQ(numbers[1], Value(std::numeric_limits<int64_t>::max()));
+    EXPECT_EQ(numbers[2], Value(18446744073709551615.0));
+    EXPECT_EQ(numbers[3], Value(1.5));
+    EXPECT_EQ(numbers[4], Value(100.0));
+    EXPECT_EQ(numbers[5], Value(0));
+}
+
+TEST(Json, BadTextIsRefusedWithoutThrowing)
+{
+    std::string deep;
+    for (int i = 0; i <= fnd::K_MAX_ARCHIVE_DEPTH; ++i)
+        deep += "[";
+    for (int i = 0; i <= fnd::K_MAX_ARCHIVE_DEPTH; ++i)
+        deep += "]";
+    const struct {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"{bad", "not JSON"},     {"", "not JSON"},       {"{} x", "not JSON"},     {"[1,]", "not JSON"},
+        {"\"\xff\"", "not JSON"}, {"<html>", "not JSON"}, {deep, "deeper than 64"}, {"[1e999]", "not JSON"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(fnd::parseJson(c.text, &error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(Json, WhatJsonCannotHoldIsNotWritten)
+{
+    for (const Value& value : {Value(fnd::Bytes{1}), Value(fnd::Date{1}), Value(std::nan("")),
+                               Value(std::numeric_limits<double>::infinity()), Value(std::string("\xff")),
+                               Value(fnd::Dictionary{{std::string("\xff"), Value(1)}})}) {
+        std::string error;
+        EXPECT_FALSE(fnd::toJson(Value(fnd::Array{value}), &error));
+        EXPECT_NE(error.find("JSON cannot hold"), std::string::npos) << error;
+    }
+    EXPECT_EQ(fnd::toJson(Value("quote \" and \\ and \x01")), R"("quote \" and \\ and \u0001")");
+}
+
+} // namespace
