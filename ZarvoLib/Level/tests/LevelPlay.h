@@ -37,6 +37,7 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/LightingMixer.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -71,6 +72,9 @@ inline void ResetStatics()
     ZarvoLib::HUDMessageManager::mbSeenBankVanMessage = false;
     ZarvoLib::HUDMessageManager::mbSeenDriveDownHoleMessage = false;
     ZarvoLib::HUDMessageManager::mbSeenPizzaVanMessage = false;
+    // What the tutorial and the voice-over queue heard counts this game's events only.
+    ZarvoLib::TutorialPopUpManager::ResetCounters();
+    ZarvoLib::VoiceOverQueue::ResetCounters();
 }
 
 // The record of a player who has seen every tutorial card: the games of these tests play as one,

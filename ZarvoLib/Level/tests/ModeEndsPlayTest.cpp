@@ -51,8 +51,8 @@ bool PausedFor(SimSpeedManager::ESimSpeedReason reason)
 
 // The stage's thresholds replaced, and the stage's threshold counter and finale chosen again
 // from them, as at the stage's load. The level data lives for the whole process, so the stage's
-// own thresholds are put back when the override goes (a later game of the level would otherwise
-// play with these).
+// own thresholds and finale are put back when the override goes (a later game of the level would
+// otherwise play with these).
 class ThresholdsOverride {
 public:
     explicit ThresholdsOverride(std::initializer_list<std::pair<int, const char16_t*>> thresholds)
@@ -63,6 +63,7 @@ public:
             return;
         }
         maSaved = mpStage->maThresholds;
+        mSavedSuperFeature = mpStage->mSuperFeature;
         mpStage->maThresholds.clear();
         for (const auto& [count, name] : thresholds)
             mpStage->AddThreshold(count, name);
@@ -72,8 +73,10 @@ public:
     }
     ~ThresholdsOverride()
     {
-        if (mpStage != nullptr)
-            mpStage->maThresholds = maSaved;
+        if (mpStage == nullptr)
+            return;
+        mpStage->maThresholds = maSaved;
+        mpStage->mSuperFeature = mSavedSuperFeature;
     }
     ThresholdsOverride(const ThresholdsOverride&) = delete;
     ThresholdsOverride& operator=(const ThresholdsOverride&) = delete;
@@ -81,6 +84,7 @@ public:
 private:
     ZarvoLib::Stage* mpStage;
     vystl::vector<ZarvoLib::Threshold> maSaved;
+    vystl::wstring mSavedSuperFeature;
 };
 
 // The first traffic vehicle that drives crashes, as when the player's car hits it; false while
