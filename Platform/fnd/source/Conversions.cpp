@@ -280,8 +280,8 @@ std::string format(std::string_view pattern, const std::vector<Value>& arguments
             break;
         }
         const char conversion = pattern[end];
-        // The printf specification without the length letters; the length is given below.
-        const std::string spec = std::string(pattern.substr(at, lengthStart - at));
+        // The printf directive up to its length letters; the length is added below.
+        const std::string directive = std::string(pattern.substr(at, lengthStart - at));
         char buffer[512];
         switch (conversion) {
         case '%':
@@ -296,7 +296,7 @@ std::string format(std::string_view pattern, const std::vector<Value>& arguments
         case 'x':
         case 'X':
         case 'o': {
-            const std::string full = spec + "ll" + conversion;
+            const std::string full = directive + "ll" + conversion;
             std::snprintf(buffer, sizeof buffer, full.c_str(),
                           static_cast<long long>(longLongValue(takeArgument())));
             out.append(buffer);
@@ -308,16 +308,16 @@ std::string format(std::string_view pattern, const std::vector<Value>& arguments
         case 'G':
         case 'e':
         case 'E': {
-            const std::string full = spec + conversion;
+            const std::string full = directive + conversion;
             std::snprintf(buffer, sizeof buffer, full.c_str(), doubleValue(takeArgument()));
             out.append(buffer);
             break;
         }
         case 's': {
-            const std::string full = spec + 's';
+            const std::string full = directive + 's';
             const std::string text = stringValue(takeArgument());
             std::snprintf(buffer, sizeof buffer, full.c_str(), text.c_str());
-            out.append(spec == "%" ? text : std::string(buffer));
+            out.append(directive == "%" ? text : std::string(buffer));
             break;
         }
         case 'c': {
