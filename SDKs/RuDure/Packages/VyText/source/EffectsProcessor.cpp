@@ -407,21 +407,31 @@ void EffectsProcessor::Stamp(const Glyph& glyph, int32_t x, int32_t y, uint32_t 
     }
 }
 
-void EffectsProcessor::DrawGlyph()
+bool EffectsProcessor::PlaceCurrentGlyph(Glyph& glyph, int32_t& x, int32_t& y)
 {
-    SetCurrentGlyphState(mState.mbSmooth ? K_GLYPH_GREY : K_GLYPH_MONOCHROME);
-    Glyph glyph;
     if (!CurrentGlyph(glyph) || mnPenX == K_UNSET) {
-        return;
+        return false;
     }
     if (glyph.mnWidth == 0) {
         if (mBounds.mnLeft == K_UNSET) {
             mBounds = Bounds{mnPenX, mnPenY, mnPenX, mnPenY};
         }
+        return false;
+    }
+    x = mnPenX + mState.mnOffsetX + glyph.mnLeft;
+    y = mnPenY + mState.mnOffsetY - glyph.mnTop;
+    return true;
+}
+
+void EffectsProcessor::DrawGlyph()
+{
+    SetCurrentGlyphState(mState.mbSmooth ? K_GLYPH_GREY : K_GLYPH_MONOCHROME);
+    Glyph glyph;
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!PlaceCurrentGlyph(glyph, x, y)) {
         return;
     }
-    const int32_t x = mnPenX + mState.mnOffsetX + glyph.mnLeft;
-    const int32_t y = mnPenY + mState.mnOffsetY - glyph.mnTop;
     Stamp(glyph, x, y, 255, glyph.mbGrey && mbLayerClear);
     Include(x, y, x + glyph.mnWidth, y + glyph.mnHeight);
     mbLayerClear = false;
@@ -432,17 +442,11 @@ void EffectsProcessor::DrawGlyphSmearOutline()
     SetCurrentGlyphState(mState.mbSmooth ? K_GLYPH_GREY : K_GLYPH_MONOCHROME);
     BuildBrush();
     Glyph glyph;
-    if (!CurrentGlyph(glyph) || mnPenX == K_UNSET) {
+    int32_t x = 0;
+    int32_t y = 0;
+    if (!PlaceCurrentGlyph(glyph, x, y)) {
         return;
     }
-    if (glyph.mnWidth == 0) {
-        if (mBounds.mnLeft == K_UNSET) {
-            mBounds = Bounds{mnPenX, mnPenY, mnPenX, mnPenY};
-        }
-        return;
-    }
-    const int32_t x = mnPenX + mState.mnOffsetX + glyph.mnLeft;
-    const int32_t y = mnPenY + mState.mnOffsetY - glyph.mnTop;
     for (const BrushEntry* e = mBrush; e->mnDx != K_BRUSH_END; ++e) {
         if (int32_t(e->mnWeight) >= mState.mnBrushThreshold) {
             Stamp(glyph, x + e->mnDx, y + e->mnDy, e->mnWeight, false);

@@ -115,6 +115,9 @@ public:
 private:
     struct Glyph; // the scaler's image of the glyph
     bool CurrentGlyph(Glyph& glyph) const;
+    // The current glyph and its top-left pixel at the pen; false when there is none to draw (a
+    // blank glyph still marks the pen in empty bounds).
+    bool PlaceCurrentGlyph(Glyph& glyph, int32_t& x, int32_t& y);
     void Include(int32_t left, int32_t top, int32_t right, int32_t bottom);
     // Stamps the glyph at (x, y) into the layer with weight (255 copies grey pixels as they are).
     void Stamp(const Glyph& glyph, int32_t x, int32_t y, uint32_t weight, bool copy);
