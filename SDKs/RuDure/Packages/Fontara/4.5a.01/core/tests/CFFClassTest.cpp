@@ -299,6 +299,10 @@ TEST_F(CFFClassTest, FDSelectBeyondTheFDArrayDrawsNothing)
     EXPECT_EQ(Outline(1), Points{});
     EXPECT_EQ(Outline(2), Points{});
     EXPECT_EQ(Outline(3), (Points{{0, 0}, {30, 60}}));
+    // Format 3: glyphs 0..2 FD 0, glyph 3 FD 3 (one past the three FDs), sentinel 4.
+    ASSERT_EQ(Open(FontaraTest::BuildCFF(CIDFont({3, 0, 2, 0, 0, 0, 0, 3, 3, 0, 4}))), 0);
+    EXPECT_EQ(Outline(1), (Points{{0, 0}, {10, 20}}));
+    EXPECT_EQ(Outline(3), Points{});
 }
 
 TEST_F(CFFClassTest, WidthIsTheExtraFirstOperand)
@@ -396,6 +400,8 @@ TEST_F(CFFClassTest, ArithmeticOperators)
         int x;
     };
     const Case cases[] = {
+        {Bytes{28, 0xFB, 0x50}, -1200}, // a 16-bit number after byte 28
+        {Bytes{28, 0x04, 0xB0}, 1200},
         {Cat({Num(7), Num(2), Op(kDiv)}), 3},
         {Cat({Num(7), Num(0), Op(kDiv)}), 0},
         {Cat({Num(81), Op(kSqrt)}), 9},
