@@ -655,6 +655,10 @@ void Compound(PFRClass* t, const uint8_t* p, uint32_t ownOffset, int32_t size)
         }
         if (c.over || m.size == 0)
             continue;
+        // The glyph's component budget spent: the remaining components are left out.
+        if (t->componentsLeft <= 0)
+            return;
+        --t->componentsLeft;
         if (static_cast<uint64_t>(m.offset) + m.size > t->gpsSize)
             tsi_Error(t->mem, kErrReadPastEnd);
         uint8_t* program = static_cast<uint8_t*>(tsi_AllocMem(t->mem, static_cast<int32_t>(m.size)));
@@ -707,6 +711,7 @@ GlyphClass* tsi_PFRGetGlyphByIndex(PFRClass* t, int32_t index, uint16_t* aw, uin
     t->glyph = g;
     t->contourOpen = false;
     t->depth = 0;
+    t->componentsLeft = kPFRMaxComponentsPerGlyph;
     int32_t advance = 0;
     if (index >= 0 && index < t->numGlyphs) {
         const PFRCharRecord& r = t->chars[index];

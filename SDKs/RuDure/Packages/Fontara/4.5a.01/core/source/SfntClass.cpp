@@ -509,7 +509,10 @@ void GetFontWideOutlineMetrics(sfntClass* t, FontWideMetrics* hori, FontWideMetr
         hori->Descender = static_cast<int16_t>(descent);
         hori->LineGap = static_cast<int16_t>(lineGap);
         hori->maxAW = static_cast<uint16_t>(maxAW);
-        const Fix16Dot16 a = italic < 0 ? -italic : italic;
+        // The size of the angle; the most negative one, which has no positive twin, counts as
+        // the largest positive.
+        const Fix16Dot16 a =
+            static_cast<Fix16Dot16>(std::min<int64_t>(std::llabs(int64_t{italic}), INT32_MAX));
         if (a == 0) {
             hori->caretDx = 0;
             hori->caretDy = 0x10000;

@@ -86,15 +86,16 @@ inline Bytes Cat(std::initializer_list<Bytes> parts)
     return out;
 }
 
-inline Bytes Index(const std::vector<Bytes>& objects)
+// An INDEX with offsets of offSize bytes (1 to 4).
+inline Bytes Index(const std::vector<Bytes>& objects, int offSize = 4)
 {
     Bytes out{static_cast<uint8_t>(objects.size() >> 8), static_cast<uint8_t>(objects.size())};
     if (objects.empty())
         return out;
-    out.push_back(4);
+    out.push_back(static_cast<uint8_t>(offSize));
     uint32_t offset = 1;
     auto put = [&](uint32_t v) {
-        for (int s = 24; s >= 0; s -= 8)
+        for (int s = 8 * (offSize - 1); s >= 0; s -= 8)
             out.push_back(static_cast<uint8_t>(v >> s));
     };
     put(offset);
@@ -150,7 +151,8 @@ inline Bytes BuildCFF(const CFFFontData& f)
     for (const std::string& s : f.strings)
         strings.emplace_back(s.begin(), s.end());
     const Bytes header{1, 0, 4, 4};
-    const Bytes names = Index({Bytes(f.name.begin(), f.name.end())});
+    // One-byte name offsets, as font type detection expects of a bare CFF font.
+    const Bytes names = Index({Bytes(f.name.begin(), f.name.end())}, 1);
     const Bytes stringIndex = Index(strings);
     const Bytes gsubrs = Index(f.globalSubrs);
     const Bytes charStrings = Index(f.charStrings);

@@ -4,12 +4,14 @@
 // survived without reading outside the font's arrays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 #include <vector>
 
 #include "CFFBuilder.h"
 #include "CFFFixture.h"
+#include "FaceFixture.h"
 #include "Fontara/T1Class.h"
 
 namespace {
@@ -299,6 +301,10 @@ TEST_F(CFFClassTest, FDSelectBeyondTheFDArrayDrawsNothing)
     EXPECT_EQ(Outline(1), Points{});
     EXPECT_EQ(Outline(2), Points{});
     EXPECT_EQ(Outline(3), (Points{{0, 0}, {30, 60}}));
+    // Format 3: glyphs 0..2 FD 0, glyph 3 FD 3 (one past the three FDs), sentinel 4.
+    ASSERT_EQ(Open(FontaraTest::BuildCFF(CIDFont({3, 0, 2, 0, 0, 0, 0, 3, 3, 0, 4}))), 0);
+    EXPECT_EQ(Outline(1), (Points{{0, 0}, {10, 20}}));
+    EXPECT_EQ(Outline(3), Points{});
 }
 
 TEST_F(CFFClassTest, WidthIsTheExtraFirstOperand)
@@ -396,6 +402,8 @@ TEST_F(CFFClassTest, ArithmeticOperators)
         int x;
     };
     const Case cases[] = {
+        {Bytes{28, 0xFB, 0x50}, -1200}, // a 16-bit number after byte 28
+        {Bytes{28, 0x04, 0xB0}, 1200},
         {Cat({Num(7), Num(2), Op(kDiv)}), 3},
         {Cat({Num(7), Num(0), Op(kDiv)}), 0},
         {Cat({Num(81), Op(kSqrt)}), 9},
@@ -475,6 +483,42 @@ TEST_F(CFFClassTest, TransientArrayPutGetAndBlend)
     f.charStrings[1] = Cat(
         {Num(0), Num(0), Op(kRMoveTo), Num(10), Num(20), Num(1), Op(16), Num(0), Op(kRLineTo), Op(kEndChar)});
     EXPECT_EQ(Drawn(f), (Points{{0, 0}, {20, 0}}));
+}
+
+// A bare CFF font's ItalicAngle becomes the caret slope as the sine and cosine of its size: the
+// most negative angle a DICT can give (-32768, which has no positive 16.16 twin) is taken as the
+// largest positive one instead of overflowing when negated.
+class CFFFace : public FontaraTest::FaceFixture { };
+
+TEST_F(CFFFace, ItalicAngleGivesTheCaretSlope)
+{
+    struct Case {
+        Bytes angle;
+        Fix16Dot16 dx;
+        Fix16Dot16 dy;
+    };
+    const Case cases[] = {
+        {Num(0), 0, kFixOne},
+        {Num(-90), kFixOne, 0},
+        {Num(90), kFixOne, 0},
+        {Num(-32768), util_FixSin(INT32_MAX), util_FixSin(90 * kFixOne - INT32_MAX)},
+    };
+    for (const Case& c : cases) {
+        CFFFontData f = OneGlyphFont(Square());
+        f.topDictExtra = Cat({c.angle, Op(1202)});
+        Bytes font = FontaraTest::BuildCFF(f);
+        font.resize(std::max<size_t>(font.size(), 150)); // type detection reads the first 150 bytes
+        ASSERT_EQ(OpenFace(font), 0);
+        ASSERT_EQ(mType, kFontTypeCFF);
+        FontWideMetrics h{};
+        FontWideMetrics v{};
+        GetFontWideOutlineMetrics(mSfnt, &h, &v);
+        ASSERT_TRUE(h.isValid);
+        EXPECT_NEAR(h.caretDx, c.dx, 2) << c.dx;
+        EXPECT_NEAR(h.caretDy, c.dy, 2) << c.dy;
+        // Setting a size takes the same metrics.
+        EXPECT_EQ(SetPixels(12), 0);
+    }
 }
 
 } // namespace

@@ -358,42 +358,47 @@ TEST_F(PFR, ContoursComeBackReversed)
 
 // A compound glyph that names itself nests no deeper than the limit: each of the
 // kPFRMaxComponentDepth levels adds the simple component once, and the glyph is still built.
+// With 62 references to itself a level the depth limit alone would leave 63^8 decodes; the
+// glyph's component budget ends them after the first way down, which drew the same boxes.
 TEST_F(PFR, CompoundNestingIsBounded)
 {
-    for (int version : {0, 1}) {
-        PfrFontData f = TestFont(version);
-        ASSERT_EQ(Open(Write(f)), 0);
-        const uint32_t boxSize = mPFR->chars[1].size;
-        const uint32_t boxOffset = mPFR->chars[1].offset;
-        const uint32_t own = mPFR->chars[3].offset;
-        // Replace "V" by two components: the box, then "V" itself (same size and offset).
-        std::vector<uint8_t> program;
-        auto put = [&program](uint32_t v, int n) {
-            for (int i = n - 1; i >= 0; --i)
-                program.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        };
-        const uint8_t c = version == 0 ? 0xC5 : static_cast<uint8_t>(2 + 6 * 2 + 36 * 6);
-        const uint32_t size = 1 + 2 * (1 + 4 + 2 + 3);
-        program.push_back(0x82);
-        for (auto [s, o] : {std::pair{boxSize, boxOffset}, std::pair{size, own}}) {
-            program.push_back(c);
-            put(0, 2);
-            put(0, 2);
-            put(s, 2);
-            put(o, 3);
+    for (int version : {0, 1})
+        for (uint32_t selves : {1u, 62u}) {
+            PfrFontData f = TestFont(version);
+            ASSERT_EQ(Open(Write(f)), 0);
+            const uint32_t boxSize = mPFR->chars[1].size;
+            const uint32_t boxOffset = mPFR->chars[1].offset;
+            const uint32_t own = mPFR->chars[3].offset;
+            // Replace "V" by the box, then "V" itself (same size and offset) selves times.
+            std::vector<uint8_t> program;
+            auto put = [&program](uint32_t v, int n) {
+                for (int i = n - 1; i >= 0; --i)
+                    program.push_back(static_cast<uint8_t>(v >> (8 * i)));
+            };
+            const uint8_t c = version == 0 ? 0xC5 : static_cast<uint8_t>(2 + 6 * 2 + 36 * 6);
+            const uint32_t size = 1 + (1 + selves) * (1 + 4 + 2 + 3);
+            program.push_back(static_cast<uint8_t>(0x80 | (1 + selves)));
+            std::vector<std::pair<uint32_t, uint32_t>> components(1 + selves, {size, own});
+            components[0] = {boxSize, boxOffset};
+            for (auto [s, o] : components) {
+                program.push_back(c);
+                put(0, 2);
+                put(0, 2);
+                put(s, 2);
+                put(o, 3);
+            }
+            ASSERT_EQ(program.size(), size);
+            f.glyphs[3].components.clear();
+            f.glyphs[3].program = program;
+            ASSERT_EQ(Open(Write(f)), 0);
+            ASSERT_EQ(mPFR->chars[3].offset, own);
+            Points p;
+            ASSERT_EQ(Glyph(3, &p), 0);
+            EXPECT_EQ(p.size(), 4u * kPFRMaxComponentDepth) << version << " " << selves;
+            // The scaler renders it too.
+            ASSERT_EQ(SetPixels(20), 0);
+            EXPECT_EQ(Render('V'), 0);
         }
-        ASSERT_EQ(program.size(), size);
-        f.glyphs[3].components.clear();
-        f.glyphs[3].program = program;
-        ASSERT_EQ(Open(Write(f)), 0);
-        ASSERT_EQ(mPFR->chars[3].offset, own);
-        Points p;
-        ASSERT_EQ(Glyph(3, &p), 0);
-        EXPECT_EQ(p.size(), 4u * kPFRMaxComponentDepth) << version;
-        // The scaler renders it too.
-        ASSERT_EQ(SetPixels(20), 0);
-        EXPECT_EQ(Render('V'), 0);
-    }
 }
 
 // An index past the characters is an empty glyph with the side-bearing points of the Part.

@@ -8,7 +8,8 @@
 //
 // Every count, size and offset comes from outside data: reads go through the stream (a read past
 // its end raises 10025), programs are decoded only within their own bytes, and compound glyphs
-// nest at most kPFRMaxComponentDepth deep (a component naming its parent ends there).
+// nest at most kPFRMaxComponentDepth deep (a component naming its parent ends there), with at most
+// kPFRMaxComponentsPerGlyph components in all.
 //
 // Ownership: everything belongs to the handler given at creation. One thread at a time.
 
@@ -31,6 +32,9 @@ constexpr int kPFRMaxStemSnapH = 12;
 constexpr int kPFRMaxControlled = 64; // controlled coordinates kept per axis
 // Deepest component nesting decoded: a glyph's own program is depth 0.
 constexpr int kPFRMaxComponentDepth = 8;
+// Components decoded for one glyph over all nesting levels: with up to 63 components a level, the
+// depth limit alone would still let a glyph that names itself run 63^8 decodes.
+constexpr int32_t kPFRMaxComponentsPerGlyph = 512;
 constexpr int32_t kPFRUnsetAscender = 0x7FFF;
 
 struct PFRCharRecord {
@@ -93,6 +97,7 @@ struct PFRClass {
     GlyphClass* glyph;
     bool contourOpen;
     int32_t depth;
+    int32_t componentsLeft; // of kPFRMaxComponentsPerGlyph
 };
 
 // The reader of logical font fontIndex; null when the physical font record cannot be allocated.
