@@ -129,7 +129,8 @@ std::string redactSecrets(std::string_view text)
         if (jsonName)
             ++j;
         j = SkipSpaces(text, j);
-        if (j >= text.size() || (text[j] != '=' && text[j] != ':')) {
+        // "=" follows a key of a query, form or description; ":" only a JSON name.
+        if (j >= text.size() || !(text[j] == '=' || (jsonName && text[j] == ':'))) {
             out.append(text.substr(i, keyLength));
             i += keyLength;
             continue;

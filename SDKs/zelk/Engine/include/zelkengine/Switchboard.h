@@ -24,6 +24,7 @@ public:
     void unregisterHandler(int owner);
     // Replaces an earlier record of the request.
     void setOwnerRequestId(int owner, int requestId);
+    void forgetOwner(int requestId) { mRequestOwners.erase(requestId); }
     bool isSBRequest(int requestId) const { return mRequestOwners.count(requestId) != 0; }
     // The recorded owner, or the game when none is.
     int ownerOf(int requestId) const;
