@@ -8,14 +8,27 @@ ChainedRequestManager::ChainedRequestManager(fnd::RunLoop& loop) : mLoop(loop) {
 
 ChainedRequestManager::~ChainedRequestManager()
 {
+    shutDown();
+}
+
+void ChainedRequestManager::shutDown()
+{
+    mbShutDown = true;
     if (mpSendTimer)
         mpSendTimer->invalidate();
     if (mpCompletionTimer)
         mpCompletionTimer->invalidate();
+    mpSendTimer = nullptr;
+    mpCompletionTimer = nullptr;
+    // A walk under way holds its own references; the requests go when it ends.
+    mRequests.clear();
+    mWaitingToAdd.clear();
 }
 
 void ChainedRequestManager::addChainedRequest(std::shared_ptr<ChainedRequest> request)
 {
+    if (mbShutDown)
+        return;
     mbBusy = true;
     if (miIterating < 1) {
         mRequests.push_back(std::move(request));
@@ -28,7 +41,7 @@ void ChainedRequestManager::addChainedRequest(std::shared_ptr<ChainedRequest> re
 
 void ChainedRequestManager::checkNewCRsToAdd()
 {
-    if (miIterating > 0)
+    if (miIterating > 0 || mbShutDown)
         return;
     for (auto& request : mWaitingToAdd)
         mRequests.push_back(std::move(request));
@@ -39,6 +52,8 @@ void ChainedRequestManager::checkDelayTimerCreation()
 {
     const auto ready = [](const auto& r) { return r->isWaitingToSendNextRequest(); };
     const auto complete = [](const auto& r) { return r->isComplete(); };
+    if (mbShutDown)
+        return;
     if (!mpSendTimer && std::any_of(mRequests.begin(), mRequests.end(), ready))
         mpSendTimer =
             mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false, [this] { sendRequestDelayTimerExpired(); });
@@ -76,6 +91,8 @@ void ChainedRequestManager::sendNextRequests()
     // A copy: the list may only grow at the end of the walk, but a step may drop references.
     const auto requests = mRequests;
     for (const auto& request : requests) {
+        if (mbShutDown)
+            break;
         if (!request->isWaitingToSendNextRequest())
             continue;
         request->sendNextRequest();
@@ -95,6 +112,8 @@ void ChainedRequestManager::handleResponseFromRequestId(int requestId, int event
     ++miIterating;
     const auto requests = mRequests;
     for (const auto& request : requests) {
+        if (mbShutDown)
+            break;
         if (!request->isWaitingForResponseFromRequestId(requestId, event))
             continue;
         request->handleResponseFromRequestId(requestId, event, data);
@@ -128,6 +147,8 @@ void ChainedRequestManager::sendCompletedChainedRequestEvents()
     std::vector<ChainedRequest*> finished;
     const auto requests = mRequests;
     for (const auto& request : requests) {
+        if (mbShutDown)
+            break;
         if (!request->isComplete())
             continue;
         if (isChainedRequestCancelled(*request))

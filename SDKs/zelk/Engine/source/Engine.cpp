@@ -29,6 +29,7 @@ Engine::~Engine()
 {
     // The chained requests first: their teardown may still reach the controller.
     mpChained.reset();
+    mRetiredChained.clear();
     mpController.reset();
 }
 
@@ -41,7 +42,14 @@ ChainedRequestManager& Engine::chainedRequests()
 
 void Engine::destroyChainedRequests()
 {
-    mpChained.reset();
+    if (!mpChained)
+        return;
+    mpChained->shutDown();
+    mRetiredChained.push_back(std::move(mpChained));
+    mLoop.performOnMain([alive = std::weak_ptr<int>(mpAlive), this] {
+        if (alive.lock())
+            mRetiredChained.clear();
+    });
 }
 
 void Engine::eventsSend(int event, int requestId, const fnd::Value& data)

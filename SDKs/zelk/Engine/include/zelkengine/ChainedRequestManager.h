@@ -4,8 +4,9 @@
 // the completion tick delivers the events of the finished ones and drops them. A reply goes to
 // every held request that waits for that (request id, event) pair. Requests added while the
 // manager walks its list join at the end of that walk; a tick that falls due while the manager
-// is busy is tried again 0.15 s later; no timer exists while there is no work. Destroying the
-// manager drops every held request without a completion event. Main thread only.
+// is busy is tried again 0.15 s later; no timer exists while there is no work. Shutting the
+// manager down (as destroying it does) drops every held request without a completion event, and
+// is safe from inside its own ticks: the walk under way calls no further request. Main thread only.
 
 #include <map>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     void removeParentChildRequestIdMappingWithChildId(int childId);
     void removeAllChildRequestMappingsWithParentId(int parentId);
 
+    // Stops both timers and drops every held request; a walk under way stops calling requests.
+    void shutDown();
+    bool isShutDown() const { return mbShutDown; }
+
     void setBusy(bool busy) { mbBusy = busy; }
     size_t heldCount() const { return mRequests.size(); }
     bool hasSendTimer() const { return mpSendTimer != nullptr; }
@@ -58,6 +63,7 @@ private:
     fnd::TimerRef mpCompletionTimer;
     int miIterating = 0;
     bool mbBusy = false;
+    bool mbShutDown = false;
     std::map<int, int> mCancelled;
     std::map<int, int> mParentOfChild;
 };

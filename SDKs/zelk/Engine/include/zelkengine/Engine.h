@@ -130,7 +130,9 @@ public:
     fnd::Dictionary& requestParams() { return mRequestParams; }
 
     // The chained-request manager, made on first use; destroying it drops every held chained
-    // request without a completion event.
+    // request without a completion event. Safe from inside an event handler that one of the
+    // manager's own ticks called: the old manager is shut down at once and freed on the next
+    // turn of the run loop.
     ChainedRequestManager& chainedRequests();
     void destroyChainedRequests();
     bool hasChainedRequests() const { return mpChained != nullptr; }
@@ -181,6 +183,8 @@ private:
     std::vector<Module*> mModules;
     std::unique_ptr<CoreController> mpController;
     std::unique_ptr<ChainedRequestManager> mpChained;
+    std::vector<std::unique_ptr<ChainedRequestManager>> mRetiredChained;
+    std::shared_ptr<int> mpAlive = std::make_shared<int>(0);
 };
 
 } // namespace zelk
