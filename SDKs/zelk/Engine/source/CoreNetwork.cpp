@@ -182,7 +182,7 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
     log.print("*************************Sending Request: End********************");
 
     CoreController& controller = mEngine.controller();
-    controller.setRequestStartTime(mEngine.runLoop().nowNanoseconds());
+    controller.setRequestStartTime(mEngine.runLoop().nowNanoseconds(), miRequestId);
     controller.setReceivedResponse(false);
 
     // The platform makes no connection for a URL it cannot read; the failure is reported at once

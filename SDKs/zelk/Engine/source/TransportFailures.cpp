@@ -87,10 +87,16 @@ void Engine::cancelNetworkRequest(int requestId)
         network->cancelRequest();
         const int state = network->networkState();
         const int ownId = network->requestId();
-        // A blocking request that never answers would hold the queue for good.
-        if (running && (state == K_STATE_LOG_EVENT || state == K_STATE_REQUIRE_UID ||
-                        state == K_STATE_GET_DIRECTION_BY_BUNDLE))
+        // A cancelled request has no reply: a record already queued for it is dropped, so its
+        // owner hears the cancellation only; a blocking request no longer holds the queue; the
+        // watchdog stops watching it.
+        std::erase_if(controller.responseQ(),
+                      [requestId](const ResponseRecord& r) { return r.requestId == requestId; });
+        if (state == K_STATE_LOG_EVENT || state == K_STATE_REQUIRE_UID ||
+            state == K_STATE_GET_DIRECTION_BY_BUNDLE)
             controller.setRequestInPending(false);
+        if (running && controller.watchedRequestId() == requestId)
+            controller.setReceivedResponse(true);
         const fnd::Value cancelled(std::to_string(K_ERROR_CANCELLED));
         const fnd::Value cancelledDictionary(fnd::Dictionary{{"errorCode", cancelled}});
         if (IsSocialIdState(state)) {

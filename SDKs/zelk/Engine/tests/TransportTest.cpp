@@ -55,6 +55,19 @@ TEST(AppVersionUrlTest, PutsVersionAndLanguageFirstInTheQueryOfTheSdksOwnServers
     };
     for (const Case& c : cases)
         EXPECT_EQ(addAppVersionToURL(c.url, servers, "V", "L"), c.expected) << c.url;
+    // The seven servers of the configuration are the ones decorated; the others never are.
+    ServerAddresses addresses;
+    for (const char* role :
+         {"product", "drm", "m2u", "tracking", "user", "brisel", "director", "cipgl", "geo"})
+        addresses.current[role] = std::string("https://") + role + ".test";
+    const std::vector<std::string> seven = addresses.decoratedAddresses();
+    EXPECT_EQ(seven, (std::vector<std::string>{"https://product.test", "https://drm.test", "https://m2u.test",
+                                               "https://tracking.test", "https://user.test",
+                                               "https://brisel.test", "https://director.test"}));
+    for (const std::string& server : seven)
+        EXPECT_EQ(addAppVersionToURL(server + "/a?b=1", seven, "V", "L"),
+                  server + "/a?appVer=V&appLang=L&b=1");
+    EXPECT_EQ(addAppVersionToURL("https://cipgl.test/a", seven, "V", "L"), "https://cipgl.test/a");
     EXPECT_EQ(escapeUrl("http://h/a b?x=\"1\"&y=é"), "http://h/a%20b?x=%221%22&y=%C3%A9");
 }
 
@@ -191,6 +204,24 @@ TEST_F(TransportTest, CancellingASentRequestTellsItsOwnerByTheStatesEvent)
         EXPECT_EQ(harness().mEngine.controller().networkRequests().count(id), 0u) << "forgotten";
         EXPECT_EQ(http().pendingCount(), 0u) << "the transfer is stopped";
     }
+    harness().mDelivered.clear();
+    harness().mLoop.advance(45.0);
+    EXPECT_TRUE(harness().mDelivered.empty()) << "the watchdog does not report a cancelled transfer";
+}
+
+TEST_F(TransportTest, CancellingARequestWhoseReplyWaitsDeliversOnlyTheCancellation)
+{
+    harness().start();
+    http().scriptReply("GET", harness().url(22), reply(200, "banner"));
+    const int id = harness().queue(22);
+    harness().mEngine.controller().setResponseInPending(true); // the reply waits in the queue
+    harness().mLoop.advance(0.5);
+    ASSERT_EQ(harness().mEngine.controller().responseQ().size(), 1u);
+    harness().mEngine.cancelNetworkRequest(id);
+    harness().mEngine.controller().setResponseInPending(false);
+    harness().mLoop.advance(0.5);
+    ASSERT_EQ(harness().mDelivered.size(), 1u);
+    EXPECT_EQ(harness().mDelivered[0].event, K_EVENT_BANNER_FAILED);
 }
 
 TEST_F(TransportTest, CancellingADirectorRequestOfALoginTellsTheLoginAndFreesTheQueue)

@@ -85,7 +85,13 @@ public:
     bool responseInPending() const { return mbResponseInPending; }
     // The social id service's reply handling releases the response queue after a state-60 reply.
     void setResponseInPending(bool pending) { mbResponseInPending = pending; }
-    void setRequestStartTime(int64_t nanoseconds) { miRequestStartTime = nanoseconds; }
+    // The start of the transfer the watchdog watches (the latest one), and its request id.
+    void setRequestStartTime(int64_t nanoseconds, int requestId)
+    {
+        miRequestStartTime = nanoseconds;
+        miWatchedRequestId = requestId;
+    }
+    int watchedRequestId() const { return miWatchedRequestId; }
     bool receivedResponse() const { return mbReceivedResponse; }
     void setReceivedResponse(bool received) { mbReceivedResponse = received; }
     bool processStarted() const { return mbProcessStarted; }
@@ -125,6 +131,7 @@ private:
     std::set<int> mNetworkRequests;
     std::map<int, std::unique_ptr<CoreNetwork>> mNetworkObjs;
     int64_t miRequestStartTime = 0;
+    int miWatchedRequestId = -1;
     bool mbReceivedResponse = true;
     bool mbProcessStarted = false;
     bool mbAppMinimized = false;
