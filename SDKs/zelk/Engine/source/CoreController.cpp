@@ -42,6 +42,7 @@ void CoreController::start()
 {
     miCurrState = K_STATE_IDLE;
     miReturnState = 0;
+    mConnectionType = mEngine.getNetworkConnectionType();
     mbRequestInPending = false;
     mbResponseInPending = false;
     mbReceivedResponse = true;

@@ -33,6 +33,18 @@ Engine::~Engine()
     mpController.reset();
 }
 
+std::string Engine::getNetworkConnectionType() const
+{
+    const char type = mReachability.connectionType();
+    return type == 'G' || type == 'W' ? std::string(1, type) : std::string("N");
+}
+
+bool Engine::isConnectedToNetwork()
+{
+    mpController->setConnectionType(getNetworkConnectionType());
+    return mpController->connectionType() != "N";
+}
+
 ChainedRequestManager& Engine::chainedRequests()
 {
     if (!mpChained)

@@ -247,6 +247,21 @@ TEST_F(ControllerTest, QueuedUrlsAreRewrittenAsIdentitiesAndServersBecomeKnown)
     EXPECT_EQ(controller().requestsQ()[2].url, "https://old.test/other/c") << "no marker, no rewrite";
 }
 
+TEST_F(ControllerTest, TheConnectionTypeIsTakenAtStartAndWhenAsked)
+{
+    fnd::Reachability& reachability = mHarness.mEngine.reachability();
+    reachability.setConnectionType('G');
+    mHarness.start();
+    EXPECT_EQ(controller().connectionType(), "G");
+    reachability.setConnectionType('N');
+    EXPECT_FALSE(mHarness.mEngine.isConnectedToNetwork());
+    EXPECT_EQ(controller().connectionType(), "N");
+    reachability.setConnectionType('W');
+    EXPECT_TRUE(mHarness.mEngine.isConnectedToNetwork());
+    reachability.setConnectionType('?'); // anything else counts as no connection
+    EXPECT_EQ(mHarness.mEngine.getNetworkConnectionType(), "N");
+}
+
 TEST(UrlCodingTest, EncodesAndDecodesTheSdksWay)
 {
     EXPECT_EQ(stringURLDecode("%2524"), "$") << "twice escaped comes back in one call";

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "fnd/Device.h"
 #include "fnd/HttpClient.h"
 #include "fnd/RunLoop.h"
 #include "zelkengine/DebugLog.h"
@@ -126,6 +127,12 @@ public:
     EngineIdentity& identity() { return mIdentity; }
     ServerAddresses& servers() { return mServers; }
     EngineHooks& hooks() { return mHooks; }
+    // How the device reaches the network: "N" none, "G" cellular, "W" Wi-Fi or wired.
+    fnd::Reachability& reachability() { return mReachability; }
+    std::string getNetworkConnectionType() const;
+    // Stores the connection type in the controller (it sizes telemetry posts) and answers
+    // whether there is a connection.
+    bool isConnectedToNetwork();
     // The parameters of the next request, read and emptied by the request builder.
     fnd::Dictionary& requestParams() { return mRequestParams; }
 
@@ -179,6 +186,7 @@ private:
     EngineIdentity mIdentity;
     ServerAddresses mServers;
     EngineHooks mHooks;
+    fnd::Reachability mReachability;
     fnd::Dictionary mRequestParams;
     std::vector<Module*> mModules;
     std::unique_ptr<CoreController> mpController;
