@@ -2,7 +2,8 @@
 // An in-memory HttpClient for tests: replies are scripted by method and URL, and every request
 // is recorded. A scripted reply comes after its delay on the run loop's clock (at the next turn
 // for none); a request with no script fails at the next turn with "no scripted reply"; a silent
-// script never answers, so the request's time-out fails it. The time-out is a one-shot timer of
+// script never answers, so the request's time-out fails it; a hung script answers not even then
+// (a connection whose own time-out never fires). The time-out is a one-shot timer of
 // the request's timeoutSeconds on the same run loop. Main thread only.
 
 #include <map>
@@ -44,6 +45,11 @@ public:
         mScripts[{method, url}] = Script{fnd::HttpResult{}, 0.0, true};
     }
 
+    void scriptHang(const std::string& method, const std::string& url)
+    {
+        mScripts[{method, url}] = Script{fnd::HttpResult{}, 0.0, true, true};
+    }
+
     const std::vector<fnd::HttpRequest>& requests() const { return mRequests; }
     size_t pendingCount() const { return mPending.size(); }
 
@@ -61,6 +67,8 @@ public:
         } else if (!script->second.silent) {
             replyAfter(script->second.delay, id, script->second.result);
         }
+        if (script != mScripts.end() && script->second.hung)
+            return id;
         const double timeout = request.timeoutSeconds;
         pending.timeout = mLoop.scheduleTimer(timeout, false, [this, id, timeout] {
             fnd::HttpResult failure;
@@ -85,6 +93,7 @@ private:
         fnd::HttpResult result;
         double delay = 0.0;
         bool silent = false;
+        bool hung = false;
     };
     struct Pending {
         Completion done;

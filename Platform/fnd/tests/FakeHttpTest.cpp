@@ -58,4 +58,13 @@ TEST_F(FakeHttpTest, RepliesComeOnTheLoopNeverInsideStartAndCancelledOnesNever)
     EXPECT_EQ(mHttp.requests().size(), 3u);
 }
 
+TEST_F(FakeHttpTest, AHungRequestNeverAnswersNotEvenAtItsTimeOut)
+{
+    mHttp.scriptHang("GET", "https://x.test/hang");
+    get("https://x.test/hang");
+    mLoop.advance(100.0);
+    EXPECT_TRUE(mResults.empty());
+    EXPECT_EQ(mHttp.pendingCount(), 1u);
+}
+
 } // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Holds the live chained requests in the order they were added and drives them on two one-shot
+// 0.15-second timers of the main run loop: the send tick sends the ready step of every request,
+// the completion tick delivers the events of the finished ones and drops them. A reply goes to
+// every held request that waits for that (request id, event) pair. Requests added while the
+// manager walks its list join at the end of that walk; a tick that falls due while the manager
+// is busy is tried again 0.15 s later; no timer exists while there is no work. Shutting the
+// manager down (as destroying it does) drops every held request without a completion event, and
+// is safe from inside its own ticks: the walk under way calls no further request. Main thread only.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "fnd/RunLoop.h"
+#include "zelkengine/ChainedRequest.h"
+
+namespace zelk {
+
+constexpr double K_CHAINED_TICK_SECONDS = 0.15;
+
+class ChainedRequestManager {
+public:
+    explicit ChainedRequestManager(fnd::RunLoop& loop);
+    ~ChainedRequestManager();
+    ChainedRequestManager(const ChainedRequestManager&) = delete;
+    ChainedRequestManager& operator=(const ChainedRequestManager&) = delete;
+
+    void addChainedRequest(std::shared_ptr<ChainedRequest> request);
+    // Cancels the held request whose own request id it is; nothing when none is held.
+    void cancelChainedRequest(int requestId);
+    void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data);
+    bool isChainedRequestWaitingforResponseFromRequestId(int requestId, int event) const;
+    bool isChainedRequestCancelled(const ChainedRequest& request) const;
+
+    // The topmost parent of a child request, or -1.
+    int getParentRequestIdOfChildRequestId(int childId) const;
+    void addParentChildRequestIdMappingWithParentId(int parentId, int childId);
+    void removeParentChildRequestIdMappingWithChildId(int childId);
+    void removeAllChildRequestMappingsWithParentId(int parentId);
+
+    // Stops both timers and drops every held request; a walk under way stops calling requests.
+    void shutDown();
+    bool isShutDown() const { return mbShutDown; }
+
+    void setBusy(bool busy) { mbBusy = busy; }
+    size_t heldCount() const { return mRequests.size(); }
+    bool hasSendTimer() const { return mpSendTimer != nullptr; }
+    bool hasCompletionTimer() const { return mpCompletionTimer != nullptr; }
+
+private:
+    void checkNewCRsToAdd();
+    void checkDelayTimerCreation();
+    void sendRequestDelayTimerExpired();
+    void sendCompletedEventDelayTimerExpired();
+    void sendNextRequests();
+    void sendCompletedChainedRequestEvents();
+
+    fnd::RunLoop& mLoop;
+    std::vector<std::shared_ptr<ChainedRequest>> mRequests;
+    std::vector<std::shared_ptr<ChainedRequest>> mWaitingToAdd;
+    fnd::TimerRef mpSendTimer;
+    fnd::TimerRef mpCompletionTimer;
+    int miIterating = 0;
+    bool mbBusy = false;
+    bool mbShutDown = false;
+    std::map<int, int> mCancelled;
+    std::map<int, int> mParentOfChild;
+};
+
+} // namespace zelk

@@ -1,0 +1,81 @@
+#include "zelkengine/ChainedRequest.h"
+
+#include "zelkengine/ChainedRequestManager.h"
+#include "zelkengine/CoreController.h"
+#include "zelkengine/Engine.h"
+
+namespace zelk {
+
+ChainedRequest::~ChainedRequest() = default;
+
+void ChainedRequest::initOriginalRequestId(int requestId, int successEvent, int errorEvent)
+{
+    miOriginalRequestId = requestId;
+    miOriginalSuccessEvent = successEvent;
+    miOriginalErrorEvent = errorEvent;
+}
+
+void ChainedRequest::finishChainedRequest()
+{
+    if (mbRemoveRequestIdOnFinish && miOriginalRequestId >= 0)
+        mEngine.controller().removeRequestFromController(miOriginalRequestId);
+}
+
+bool ChainedRequest::cancel()
+{
+    mbCanceled = true;
+    return false;
+}
+
+fnd::Value ChainedRequest::logErrorStageInResultDictionary(const fnd::Value& result, const std::string& stage)
+{
+    if (!result.isNull() && !result.asDictionary())
+        return result;
+    fnd::Dictionary dictionary = result.isNull() ? fnd::Dictionary() : *result.asDictionary();
+    fnd::Array stages;
+    if (const fnd::Value* existing = dictionary.find("errorStages"); existing && existing->asArray())
+        stages = *existing->asArray();
+    stages.insert(stages.begin(), fnd::Value(stage));
+    dictionary.set("errorStages", fnd::Value(std::move(stages)));
+    return fnd::Value(std::move(dictionary));
+}
+
+int CRDelayedCompleteEvent::eventToSend() const
+{
+    return originalSuccessEvent() < 0 ? originalErrorEvent() : originalSuccessEvent();
+}
+
+void CRDelayedCompleteEvent::sendCompleteEvent()
+{
+    const int event = eventToSend();
+    ChainedRequestManager& manager = mEngine.chainedRequests();
+    if (manager.isChainedRequestWaitingforResponseFromRequestId(getOriginalRequestId(), event))
+        manager.handleResponseFromRequestId(getOriginalRequestId(), event, mResults);
+    else
+        mEngine.eventsSend(event, getOriginalRequestId(), mResults);
+    finishChainedRequest();
+}
+
+void CRDelayedGameEvent::sendCompleteEvent()
+{
+    mEngine.switchboard().sendGameEvent(eventToSend(), getOriginalRequestId(), mResults);
+    finishChainedRequest();
+}
+
+CRIgnoreResponse::CRIgnoreResponse(Engine& engine, int pendingRequestId)
+    : ChainedRequest(engine), miPendingRequestId(pendingRequestId)
+{
+}
+
+bool CRIgnoreResponse::isWaitingForResponseFromRequestId(int requestId, int event) const
+{
+    return miState == 1 && requestId == miPendingRequestId &&
+           (event == originalSuccessEvent() || event == originalErrorEvent());
+}
+
+void CRIgnoreResponse::handleResponseFromRequestId(int, int, const fnd::Value&)
+{
+    miState = 2;
+}
+
+} // namespace zelk

@@ -1,0 +1,215 @@
+#include "zelkengine/ChainedRequestManager.h"
+
+#include <algorithm>
+
+namespace zelk {
+
+ChainedRequestManager::ChainedRequestManager(fnd::RunLoop& loop) : mLoop(loop) { }
+
+ChainedRequestManager::~ChainedRequestManager()
+{
+    shutDown();
+}
+
+void ChainedRequestManager::shutDown()
+{
+    mbShutDown = true;
+    if (mpSendTimer)
+        mpSendTimer->invalidate();
+    if (mpCompletionTimer)
+        mpCompletionTimer->invalidate();
+    mpSendTimer = nullptr;
+    mpCompletionTimer = nullptr;
+    // A walk under way holds its own references; the requests go when it ends.
+    mRequests.clear();
+    mWaitingToAdd.clear();
+}
+
+void ChainedRequestManager::addChainedRequest(std::shared_ptr<ChainedRequest> request)
+{
+    if (mbShutDown)
+        return;
+    mbBusy = true;
+    if (miIterating < 1) {
+        mRequests.push_back(std::move(request));
+        checkDelayTimerCreation();
+    } else {
+        mWaitingToAdd.push_back(std::move(request));
+    }
+    mbBusy = false;
+}
+
+void ChainedRequestManager::checkNewCRsToAdd()
+{
+    if (miIterating > 0 || mbShutDown)
+        return;
+    for (auto& request : mWaitingToAdd)
+        mRequests.push_back(std::move(request));
+    mWaitingToAdd.clear();
+}
+
+void ChainedRequestManager::checkDelayTimerCreation()
+{
+    const auto ready = [](const auto& r) { return r->isWaitingToSendNextRequest(); };
+    const auto complete = [](const auto& r) { return r->isComplete(); };
+    if (mbShutDown)
+        return;
+    if (!mpSendTimer && std::any_of(mRequests.begin(), mRequests.end(), ready))
+        mpSendTimer =
+            mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false, [this] { sendRequestDelayTimerExpired(); });
+    if (!mpCompletionTimer && std::any_of(mRequests.begin(), mRequests.end(), complete))
+        mpCompletionTimer = mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false,
+                                                [this] { sendCompletedEventDelayTimerExpired(); });
+}
+
+void ChainedRequestManager::sendRequestDelayTimerExpired()
+{
+    mpSendTimer = nullptr;
+    if (mbBusy) {
+        mpSendTimer =
+            mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false, [this] { sendRequestDelayTimerExpired(); });
+        return;
+    }
+    sendNextRequests();
+}
+
+void ChainedRequestManager::sendCompletedEventDelayTimerExpired()
+{
+    mpCompletionTimer = nullptr;
+    if (mbBusy) {
+        mpCompletionTimer = mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false,
+                                                [this] { sendCompletedEventDelayTimerExpired(); });
+        return;
+    }
+    sendCompletedChainedRequestEvents();
+}
+
+void ChainedRequestManager::sendNextRequests()
+{
+    mbBusy = true;
+    ++miIterating;
+    // A copy: the list may only grow at the end of the walk, but a step may drop references.
+    const auto requests = mRequests;
+    for (const auto& request : requests) {
+        if (mbShutDown)
+            break;
+        if (!request->isWaitingToSendNextRequest())
+            continue;
+        request->sendNextRequest();
+        for (int child : request->getSubRequestIds())
+            addParentChildRequestIdMappingWithParentId(request->getOriginalRequestId(), child);
+    }
+    --miIterating;
+    checkNewCRsToAdd();
+    checkDelayTimerCreation();
+    mbBusy = false;
+}
+
+void ChainedRequestManager::handleResponseFromRequestId(int requestId, int event, const fnd::Value& data)
+{
+    const bool wasBusy = mbBusy;
+    mbBusy = true;
+    ++miIterating;
+    const auto requests = mRequests;
+    for (const auto& request : requests) {
+        if (mbShutDown)
+            break;
+        if (!request->isWaitingForResponseFromRequestId(requestId, event))
+            continue;
+        request->handleResponseFromRequestId(requestId, event, data);
+        removeParentChildRequestIdMappingWithChildId(requestId);
+    }
+    --miIterating;
+    checkNewCRsToAdd();
+    checkDelayTimerCreation();
+    // Nested inside a tick, the tick still runs.
+    mbBusy = wasBusy;
+}
+
+bool ChainedRequestManager::isChainedRequestWaitingforResponseFromRequestId(int requestId, int event) const
+{
+    for (const auto& request : mRequests)
+        if (request->isWaitingForResponseFromRequestId(requestId, event))
+            return true;
+    return false;
+}
+
+bool ChainedRequestManager::isChainedRequestCancelled(const ChainedRequest& request) const
+{
+    return mCancelled.count(request.getOriginalRequestId()) != 0;
+}
+
+void ChainedRequestManager::sendCompletedChainedRequestEvents()
+{
+    const bool wasBusy = mbBusy;
+    mbBusy = true;
+    ++miIterating;
+    std::vector<ChainedRequest*> finished;
+    const auto requests = mRequests;
+    for (const auto& request : requests) {
+        if (mbShutDown)
+            break;
+        if (!request->isComplete())
+            continue;
+        if (isChainedRequestCancelled(*request))
+            mCancelled.erase(request->getOriginalRequestId());
+        else
+            request->sendCompleteEvent();
+        removeAllChildRequestMappingsWithParentId(request->getOriginalRequestId());
+        finished.push_back(request.get());
+    }
+    --miIterating;
+    std::erase_if(mRequests, [&finished](const auto& r) {
+        return std::find(finished.begin(), finished.end(), r.get()) != finished.end();
+    });
+    checkNewCRsToAdd();
+    checkDelayTimerCreation();
+    mbBusy = wasBusy;
+}
+
+void ChainedRequestManager::cancelChainedRequest(int requestId)
+{
+    // A copy: a cancel may cancel its child operations, which may add to the list.
+    const auto requests = mRequests;
+    for (const auto& request : requests) {
+        if (request->getOriginalRequestId() != requestId)
+            continue;
+        if (!request->cancel())
+            mCancelled[requestId] = requestId;
+        break;
+    }
+    checkDelayTimerCreation();
+}
+
+int ChainedRequestManager::getParentRequestIdOfChildRequestId(int childId) const
+{
+    auto it = mParentOfChild.find(childId);
+    if (it == mParentOfChild.end())
+        return -1;
+    int parent = it->second;
+    // Bounded by the map's size, so a cycle of ids cannot loop.
+    for (size_t step = 0; step < mParentOfChild.size(); ++step) {
+        it = mParentOfChild.find(parent);
+        if (it == mParentOfChild.end())
+            break;
+        parent = it->second;
+    }
+    return parent;
+}
+
+void ChainedRequestManager::addParentChildRequestIdMappingWithParentId(int parentId, int childId)
+{
+    mParentOfChild[childId] = parentId;
+}
+
+void ChainedRequestManager::removeParentChildRequestIdMappingWithChildId(int childId)
+{
+    mParentOfChild.erase(childId);
+}
+
+void ChainedRequestManager::removeAllChildRequestMappingsWithParentId(int parentId)
+{
+    std::erase_if(mParentOfChild, [parentId](const auto& entry) { return entry.second == parentId; });
+}
+
+} // namespace zelk

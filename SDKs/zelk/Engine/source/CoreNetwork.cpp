@@ -1,0 +1,247 @@
+#include "zelkengine/CoreNetwork.h"
+
+#include <cctype>
+#include <cstring>
+#include <strings.h>
+
+#include "fnd/Url.h"
+#include "zelkengine/CoreController.h"
+#include "zelkengine/Engine.h"
+
+namespace zelk {
+namespace {
+
+bool IsUrlCharacter(unsigned char c)
+{
+    if (std::isalnum(c))
+        return true;
+    return c != 0 && std::strchr("-._~:/?#[]@!$&'()*+,;=%", c) != nullptr;
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool IsUtf8(const fnd::Bytes& bytes)
+{
+    size_t i = 0;
+    while (i < bytes.size()) {
+        const unsigned char c = bytes[i];
+        size_t extra = 0;
+        uint32_t point = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            point = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            point = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            point = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= bytes.size())
+            return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80)
+                return false;
+            point = (point << 6) | (bytes[i + k] & 0x3F);
+        }
+        static const uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+        if (point < kMinimum[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string Trimmed(const fnd::Bytes& body)
+{
+    size_t begin = 0;
+    size_t end = body.size();
+    while (begin < end && IsSpace(char(body[begin])))
+        ++begin;
+    while (end > begin && IsSpace(char(body[end - 1])))
+        --end;
+    return std::string(body.begin() + std::ptrdiff_t(begin), body.begin() + std::ptrdiff_t(end));
+}
+
+// Sets the header, replacing an earlier one of the same name.
+void SetHeader(fnd::HttpHeaders& headers, const std::string& name, const std::string& value)
+{
+    for (auto& [existing, existingValue] : headers) {
+        if (strcasecmp(existing.c_str(), name.c_str()) == 0) {
+            existingValue = value;
+            return;
+        }
+    }
+    headers.emplace_back(name, value);
+}
+
+} // namespace
+
+std::string escapeUrl(const std::string& url)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : url) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (IsUrlCharacter(c)) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string addAppVersionToURL(const std::string& url, const std::vector<std::string>& serverAddresses,
+                               const std::string& appVersion, const std::string& langCode)
+{
+    bool ours = false;
+    for (const std::string& address : serverAddresses)
+        if (!address.empty() && url.find(address) != std::string::npos)
+            ours = true;
+    if (!ours)
+        return url;
+    const std::optional<fnd::Url> parsed = fnd::Url::parse(url);
+    const std::string query = parsed ? parsed->query() : std::string();
+    const std::string fragment = parsed ? parsed->fragment() : std::string();
+    const std::string parameters = "appVer=" + appVersion + "&appLang=" + langCode;
+    std::string out = url;
+    if (!query.empty()) {
+        out.insert(out.find(query), parameters + "&");
+        return out;
+    }
+    const std::string piece = url.find('?') == std::string::npos ? "?" + parameters : "&" + parameters + "&";
+    const size_t at = fragment.empty() ? std::string::npos : out.rfind("#" + fragment);
+    if (at == std::string::npos)
+        out += piece;
+    else
+        out.insert(at, piece);
+    return out;
+}
+
+CoreNetwork::CoreNetwork(Engine& engine, int networkState, int requestId, int moduleId, int moduleState)
+    : mEngine(engine), miNetworkState(networkState), miRequestId(requestId), miModuleId(moduleId),
+      miModuleState(moduleState)
+{
+}
+
+CoreNetwork::~CoreNetwork()
+{
+    cancelRequest();
+}
+
+bool CoreNetwork::networkingURLRequest(const std::string& url, const fnd::HttpHeaders& headers,
+                                       const std::string& method)
+{
+    return start(url, method.empty() ? "GET" : method, headers, nullptr);
+}
+
+bool CoreNetwork::networkingURLPostRequest(const std::string& url, const fnd::Bytes& body,
+                                           const fnd::HttpHeaders& headers)
+{
+    return start(url, "POST", headers, &body);
+}
+
+bool CoreNetwork::start(const std::string& url, const std::string& method, const fnd::HttpHeaders& headers,
+                        const fnd::Bytes* body)
+{
+    const EngineIdentity& identity = mEngine.identity();
+    const std::string decorated = addAppVersionToURL(url, mEngine.servers().decoratedAddresses(),
+                                                     identity.appVersion, identity.langCode);
+    fnd::HttpRequest request;
+    request.method = method;
+    request.url = escapeUrl(decorated);
+    request.timeoutSeconds = K_REQUEST_TIMEOUT_SECONDS;
+
+    const DebugLog& log = mEngine.debugLog();
+    log.print("*************************Sending Request: Begin********************");
+    log.print("REQUEST ID: " + std::to_string(miRequestId));
+    log.print("URL: " + decorated);
+    log.print("TYPE: " + method);
+    log.print("HEADERS: ");
+    for (const auto& [name, value] : headers) {
+        SetHeader(request.headers, name, value);
+        log.print("KEY: " + name +
+                  " :: VALUE: " + (isSecretHeader(name) ? std::string("<redacted>") : value));
+    }
+    if (body) {
+        request.body = *body;
+        log.print("BODY: " + std::string(body->begin(), body->end()));
+    }
+    log.print("*************************Sending Request: End********************");
+
+    CoreController& controller = mEngine.controller();
+    controller.setRequestStartTime(mEngine.runLoop().nowNanoseconds(), miRequestId);
+    controller.setReceivedResponse(false);
+
+    // The platform makes no connection for a URL it cannot read; the failure is reported at once
+    // rather than by the 40-second watchdog.
+    if (!fnd::Url::parse(request.url)) {
+        handleConnectionError("the connection could not be created", "", "unreadable URL");
+        return false;
+    }
+    mbRunning = true;
+    miTransfer =
+        mEngine.http().start(std::move(request), [this](const fnd::HttpResult& result) { finish(result); });
+    return true;
+}
+
+void CoreNetwork::cancelRequest()
+{
+    if (!mbRunning)
+        return;
+    mbRunning = false;
+    mEngine.http().cancel(miTransfer);
+}
+
+void CoreNetwork::finish(const fnd::HttpResult& result)
+{
+    mbRunning = false;
+    if (!result.received) {
+        handleConnectionError(result.error, result.timedOut ? "time-out" : "connection", "");
+        return;
+    }
+    mEngine.debugLog().print("Request ID: " + std::to_string(miRequestId));
+    miStatusCode = result.status;
+    mEngine.debugLog().print("Response Status Code: " + std::to_string(miStatusCode));
+    mEngine.controller().setReceivedResponse(true);
+    if (miStatusCode >= 400) {
+        handleConnectionError(std::to_string(miStatusCode), "", "");
+        return;
+    }
+    // A reply that is not text cannot be read: it counts as a failure.
+    if (!IsUtf8(result.body)) {
+        handleConnectionError("the reply is not UTF-8 text", "", "");
+        return;
+    }
+    ResponseRecord record{miNetworkState, miRequestId,          miModuleId,
+                          miModuleState,  Trimmed(result.body), false};
+    mEngine.controller().responseQ().push_back(std::move(record));
+}
+
+void CoreNetwork::handleConnectionError(const std::string& description, const std::string& domain,
+                                        const std::string& failure)
+{
+    const DebugLog& log = mEngine.debugLog();
+    log.warn("WARNING!!!! Connection Error. REQUEST ID: " + std::to_string(miRequestId) +
+             " - Please check network settings and server address.");
+    log.warn("WARNING!!!! Connection Error. Description: " + description + " ");
+    log.warn("WARNING!!!! Connection Error. Domain: " + domain + " ");
+    log.warn("WARNING!!!! Connection Error. Failure: " + failure + " ");
+    mEngine.controller().setReceivedResponse(true);
+    ResponseRecord record{miNetworkState, miRequestId, miModuleId, miModuleState, "", true};
+    mEngine.controller().responseQ().push_back(std::move(record));
+}
+
+} // namespace zelk
