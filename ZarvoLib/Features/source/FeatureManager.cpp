@@ -256,6 +256,9 @@ void FeatureManager::Destroy()
     // The features that live in this class's statics keep no level objects from one game to the
     // next (the meteor shower's reset let go of its meteors).
     mManholeManager.DeleteManholes();
+    // Their generators start again too: the next game draws as the first game of the process did.
+    mManholeManager.mRandom = System::Random();
+    mMeteorManager.mRandom = System::Random();
     maFeatures.clear();
     maFeaturesLoaded.clear();
     maFeatureStore.clear();

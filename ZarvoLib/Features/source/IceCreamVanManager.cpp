@@ -45,7 +45,9 @@ void IceCreamVanManager::LoadStage()
 void IceCreamVanManager::Reset()
 {
     Feature::Reset();
-    mCallInfo.StopAndDestroyAudio();
+    // This object lives for the process: a van called before the reset (or in an earlier game)
+    // must neither come later nor stand for a vehicle of the next game with the same serial.
+    CreateSpecialVehicleInfo();
     mfFreezeTimeRemaining = -1.0f;
     mfFreezingTrafficTime = -1.0f;
 }

@@ -6,8 +6,9 @@
 //
 // The game's statics that go on from one game to the next in a process (the random generator and
 // the count of levels started, the object table's serials, the simulation's speed, the lighting,
-// the HUD's message ids, the players and their high scores) are put back by ResetStatics before
-// each game is prepared and after it is released, so each test plays as in a process of its own.
+// the HUD's message ids, the players and their high scores, the particles' generator) are put
+// back by ResetStatics before each game is prepared and after it is released, so each test plays
+// as in a process of its own.
 //
 // Users link the game, the platform game object and host, the data builder's writers and the
 // platform.
@@ -75,6 +76,9 @@ inline void ResetStatics()
     // What the tutorial and the voice-over queue heard counts this game's events only.
     ZarvoLib::TutorialPopUpManager::ResetCounters();
     ZarvoLib::VoiceOverQueue::ResetCounters();
+    // The weather's particles share one generator and drift direction for the process.
+    ZarvoLib::Particle::mRandom = System::Random();
+    ZarvoLib::Particle::mVelocityDirection = {};
 }
 
 // The record of a player who has seen every tutorial card: the games of these tests play as one,

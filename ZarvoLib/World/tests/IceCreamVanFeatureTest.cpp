@@ -154,4 +154,24 @@ TEST_F(IceCreamVanFeature, AnotherVehiclesExplosionFreezesNothing)
     EXPECT_NE(bystander->getCurrentState(), Vehicle::E_VEHICLE_STATE_FROZEN);
 }
 
+// The feature lives for the process: a reset (a new stage, level or game) lets go of a van called
+// before it, whether it was still to come or already on the road, so the feature is not left
+// active with a call of the game before, and a pending call never brings a van later.
+TEST_F(IceCreamVanFeature, AResetLetsGoOfTheCalledVan)
+{
+    FeatureManager::TriggerFeature(u"ice_cream");
+    ASSERT_TRUE(Van().getIsActive());
+    Van().Reset();
+    EXPECT_FALSE(Van().getIsActive()) << "the pending call dropped";
+    EXPECT_EQ(Van().getCallInfo().mpCallAudio, nullptr);
+    Frames(120);
+    EXPECT_FALSE(Van().getCallInfo().getHasSpawned()) << "no van comes after the reset";
+
+    TrafficVehicle* van = CallVan();
+    ASSERT_NE(van, nullptr);
+    Van().Reset();
+    EXPECT_FALSE(Van().getIsActive()) << "the van on the road no longer followed";
+    EXPECT_FALSE(Van().getCallInfo().mId.IsValid());
+}
+
 } // namespace

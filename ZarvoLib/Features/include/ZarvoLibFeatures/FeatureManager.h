@@ -82,7 +82,8 @@ public:
     static void Prepare();
     // The end of the game's world: every feature's sounds and level objects go, the objects
     // Prepare made are deleted and the tables emptied, so that nothing of them outlives the mixer
-    // and the next game's level load constructs and prepares them afresh.
+    // and the next game's level load constructs and prepares them afresh; the features that live
+    // in this class's statics draw their random choices from the start again.
     static void Destroy();
     // Files the feature under the key with the key's definition (null when the key has none); a
     // key already filed keeps its first feature.
