@@ -209,17 +209,6 @@ function(zarvo_game_area area)
   endif()
 endfunction()
 
-# The GoogleTest programs whose tests still run one per process (CTest's per-test runs) instead of
-# all in one process: each is here for a reason, and leaves the list when that reason is mended.
-set(ZARVO_TESTS_RUN_APART
-  # A second game in one process now plays frame for frame as the first (SecondGame in
-  # GameReleaseTest.cpp), but whole and shuffled, a game after another test's game still draws
-  # some golden frames a little differently (the manhole spray and the feature effects of
-  # FeaturePlay after ModeEndsPlay, seed 1; the tornado finale's frame): one test per process
-  # until what carries over into the drawing is found.
-  ZarvoLibLevel_tests
-)
-
 # zarvo_test(<target> [NOT_UNIT] SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...] [WHOLE_SHARDS n])
 # A GoogleTest binary registered with CTest twice over: each test case on its own (for running one
 # by name), and the whole binary as one process, <target>.whole, labelled "whole" as well; ./test
@@ -227,8 +216,7 @@ set(ZARVO_TESTS_RUN_APART
 # GTEST_RANDOM_SEED). WHOLE_SHARDS n splits the whole run into n processes, <target>.whole.<i>,
 # each running every n-th test (GoogleTest's sharding, the same split whatever the seed) in one
 # process, shuffled: for a program whose tests are long enough that one process would take far
-# longer than CTest running the parts side by side. A binary of ZARVO_TESTS_RUN_APART gets no whole run: its per-test runs are
-# labelled "apart" as well, and ./test runs those. Every test carries the label "unit" plus the
+# longer than CTest running the parts side by side. Every test carries the label "unit" plus the
 # given ones; with NOT_UNIT only the given ones, so the sanitizer builds (which build and run the
 # "unit" tests) leave it out.
 function(zarvo_test target)
@@ -252,19 +240,14 @@ function(zarvo_test target)
   # Test discovery flattens a list of labels (the second one is lost), so the labels travel as
   # one comma-joined label; ctest -L matches a regular expression, so -L unit and -L threads
   # both select it.
-  # "whole," or "apart," leads, so ./test selects with -L '^(whole|apart),unit' and the like.
+  # "whole," leads the whole runs' labels, so ./test selects with -L '^whole,unit' and the like.
   string(JOIN "," labels ${labels})
-  set(case_labels "${labels}")
-  if(target IN_LIST ZARVO_TESTS_RUN_APART)
-    set(case_labels "apart,${labels}")
-  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS "${case_labels}"
+                       PROPERTIES LABELS "${labels}"
                        ENVIRONMENT "ZARVO_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/test-tmp")
   # The whole program as one process besides: what one test leaves behind meets the next, so a test
   # that passes only in a process of its own fails here.
-  if(target IN_LIST ZARVO_TESTS_RUN_APART)
-  elseif(T_WHOLE_SHARDS)
+  if(T_WHOLE_SHARDS)
     # Programs are split into shards because they are the longest: CTest starts them first (a high
     # cost) so that on a fresh build, with no times of an earlier run, they do not start last and
     # hold up the end of the run.
