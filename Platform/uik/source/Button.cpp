@@ -90,8 +90,8 @@ void Button::layoutSubviews()
     const Rect& b = bounds();
     mpTitle->setFrame(b);
     const Size picture = mpImage->sizeThatFits(Size{});
-    mpImage->setFrame(Rect(b.midX() - picture.width / 2.0, b.midY() - picture.height / 2.0, picture.width,
-                           picture.height));
+    mpImage->setFrame(
+        Rect(b.midX() - picture.width / 2.0, b.midY() - picture.height / 2.0, picture.width, picture.height));
 }
 
 Size Button::sizeThatFits(Size) const

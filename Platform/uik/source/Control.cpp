@@ -48,8 +48,9 @@ Control::ActionId Control::addTarget(uint32_t events, Action action)
 
 void Control::removeTarget(ActionId id)
 {
-    mTargets.erase(std::remove_if(mTargets.begin(), mTargets.end(), [&](const Target& t) { return t.id == id; }),
-                   mTargets.end());
+    mTargets.erase(
+        std::remove_if(mTargets.begin(), mTargets.end(), [&](const Target& t) { return t.id == id; }),
+        mTargets.end());
 }
 
 void Control::sendActionsForControlEvents(uint32_t events)

@@ -100,8 +100,8 @@ std::vector<std::string> wrapLines(std::string_view text, double fontSize, doubl
     const double step = advance(fontSize);
     // At least one character a line, so that a narrow box still moves on. The small slack keeps
     // a width that is an exact multiple of the advance from losing a character to rounding.
-    const size_t fit = width <= 0.0 || step <= 0.0 ? SIZE_MAX
-                                                   : std::max<size_t>(1, size_t(std::floor(width / step + 1e-9)));
+    const size_t fit =
+        width <= 0.0 || step <= 0.0 ? SIZE_MAX : std::max<size_t>(1, size_t(std::floor(width / step + 1e-9)));
     const bool byWord = mode != LineBreakMode::CharacterWrap;
     size_t start = 0;
     while (true) {

@@ -9,6 +9,7 @@ namespace uik {
 namespace {
 
 View* sFirstResponder = nullptr;
+View* sIncoming = nullptr;
 // Below the platform's threshold a view is treated as invisible to touches.
 constexpr double K_MIN_TOUCH_ALPHA = 0.01;
 
@@ -247,6 +248,11 @@ void View::touchMoved(Point, bool) { }
 
 void View::touchEnded(Point, bool) { }
 
+View* View::incomingResponder()
+{
+    return sIncoming;
+}
+
 View* View::firstResponder()
 {
     return sFirstResponder;
@@ -258,8 +264,13 @@ bool View::becomeFirstResponder()
         return false;
     if (sFirstResponder == this)
         return true;
-    if (sFirstResponder && !sFirstResponder->resignFirstResponder())
-        return false;
+    if (sFirstResponder) {
+        sIncoming = this;
+        const bool resigned = sFirstResponder->resignFirstResponder();
+        sIncoming = nullptr;
+        if (!resigned)
+            return false;
+    }
     sFirstResponder = this;
     return true;
 }

@@ -33,10 +33,21 @@ TEST(TextMetricsTest, WrappingBreaksAtSpacesAndInsideWordsTooLongForALine)
     };
     const Case cases[] = {
         {"fits", "abc de", 66, LineBreakMode::WordWrap, {"abc de"}},
-        {"breaks after the last space that fits", "abc de fgh", 66, LineBreakMode::WordWrap, {"abc de", "fgh"}},
-        {"a space just past the line also breaks", "abcde fgh", 55, LineBreakMode::WordWrap, {"abcde", "fgh"}},
+        {"breaks after the last space that fits",
+         "abc de fgh",
+         66,
+         LineBreakMode::WordWrap,
+         {"abc de", "fgh"}},
+        {"a space just past the line also breaks",
+         "abcde fgh",
+         55,
+         LineBreakMode::WordWrap,
+         {"abcde", "fgh"}},
         {"runs of spaces at a break are dropped", "ab   cdefg", 55, LineBreakMode::WordWrap, {"ab", "cdefg"}},
-        {"a long word breaks by character", "abcdefghijkl", 55, LineBreakMode::WordWrap,
+        {"a long word breaks by character",
+         "abcdefghijkl",
+         55,
+         LineBreakMode::WordWrap,
          {"abcde", "fghij", "kl"}},
         {"character wrap ignores spaces", "abc defgh", 55, LineBreakMode::CharacterWrap, {"abc d", "efgh"}},
         {"newlines always break", "ab\n\ncd", 55, LineBreakMode::WordWrap, {"ab", "", "cd"}},
@@ -67,7 +78,8 @@ TEST(TextMetricsTest, TheSizeInABoxCountsTheLinesThatFit)
         {"narrow: three lines, the widest 33", {50, 1000}, 0, {33, 72}},
     };
     for (const Case& c : cases) {
-        const Size size = TextMetrics::sizeWithFont("abc de fgh", 20, c.box, LineBreakMode::WordWrap, c.maxLines);
+        const Size size =
+            TextMetrics::sizeWithFont("abc de fgh", 20, c.box, LineBreakMode::WordWrap, c.maxLines);
         EXPECT_NEAR(size.width, c.expected.width, 1e-9) << c.why;
         EXPECT_NEAR(size.height, c.expected.height, 1e-9) << c.why;
     }

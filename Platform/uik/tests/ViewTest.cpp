@@ -23,8 +23,10 @@ public:
         mpFront = make<Button>(Rect(60, 60, 100, 100));
         mpWindow->addSubview(mpBack);
         mpWindow->addSubview(mpFront);
-        mpBack->addTarget(K_CONTROL_TOUCH_UP_INSIDE, [&](Control&, ControlEvent) { mTaps.push_back("back"); });
-        mpFront->addTarget(K_CONTROL_TOUCH_UP_INSIDE, [&](Control&, ControlEvent) { mTaps.push_back("front"); });
+        mpBack->addTarget(K_CONTROL_TOUCH_UP_INSIDE,
+                          [&](Control&, ControlEvent) { mTaps.push_back("back"); });
+        mpFront->addTarget(K_CONTROL_TOUCH_UP_INSIDE,
+                           [&](Control&, ControlEvent) { mTaps.push_back("front"); });
         mpWindow->makeKeyAndVisible();
     }
 
@@ -49,21 +51,29 @@ TEST_F(ViewTest, ATapGoesToTheTopmostButtonThatTakesTouches)
         const char* expected; // null: no button takes it
     };
     const Case cases[] = {
-        {"the overlap: the front one", [](ViewTest&) { }, {80, 80}, "front"},
-        {"only the back one there", [](ViewTest&) { }, {20, 20}, "back"},
-        {"no button there", [](ViewTest&) { }, {200, 20}, nullptr},
-        {"right edge is outside (half-open)", [](ViewTest&) { }, {160, 100}, nullptr},
+        {"the overlap: the front one", [](ViewTest&) {}, {80, 80}, "front"},
+        {"only the back one there", [](ViewTest&) {}, {20, 20}, "back"},
+        {"no button there", [](ViewTest&) {}, {200, 20}, nullptr},
+        {"right edge is outside (half-open)", [](ViewTest&) {}, {160, 100}, nullptr},
         {"front hidden", [](ViewTest& t) { t.mpFront->setHidden(true); }, {80, 80}, "back"},
-        {"front with interaction off", [](ViewTest& t) { t.mpFront->setUserInteractionEnabled(false); },
-         {80, 80}, "back"},
+        {"front with interaction off",
+         [](ViewTest& t) { t.mpFront->setUserInteractionEnabled(false); },
+         {80, 80},
+         "back"},
         {"front disabled", [](ViewTest& t) { t.mpFront->setEnabled(false); }, {80, 80}, "back"},
         {"front transparent", [](ViewTest& t) { t.mpFront->setAlpha(0.005); }, {80, 80}, "back"},
-        {"back brought to front", [](ViewTest& t) { t.mpWindow->bringSubviewToFront(t.mpBack.get()); },
-         {80, 80}, "back"},
-        {"front sent to back", [](ViewTest& t) { t.mpWindow->sendSubviewToBack(t.mpFront.get()); },
-         {80, 80}, "back"},
-        {"both hidden", [](ViewTest& t) { t.mpFront->setHidden(true), t.mpBack->setHidden(true); },
-         {80, 80}, nullptr},
+        {"back brought to front",
+         [](ViewTest& t) { t.mpWindow->bringSubviewToFront(t.mpBack.get()); },
+         {80, 80},
+         "back"},
+        {"front sent to back",
+         [](ViewTest& t) { t.mpWindow->sendSubviewToBack(t.mpFront.get()); },
+         {80, 80},
+         "back"},
+        {"both hidden",
+         [](ViewTest& t) { t.mpFront->setHidden(true), t.mpBack->setHidden(true); },
+         {80, 80},
+         nullptr},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -193,8 +203,8 @@ TEST_F(ViewTest, TouchesTrackDraggingOutAndBackIn)
     mpFront->addTarget(K_CONTROL_TOUCH_DOWN | K_CONTROL_TOUCH_DRAG_EXIT | K_CONTROL_TOUCH_DRAG_ENTER |
                            K_CONTROL_TOUCH_UP_OUTSIDE,
                        [&](Control&, ControlEvent e) {
-                           events.push_back(e == K_CONTROL_TOUCH_DOWN        ? "down"
-                                            : e == K_CONTROL_TOUCH_DRAG_EXIT ? "exit"
+                           events.push_back(e == K_CONTROL_TOUCH_DOWN         ? "down"
+                                            : e == K_CONTROL_TOUCH_DRAG_EXIT  ? "exit"
                                             : e == K_CONTROL_TOUCH_DRAG_ENTER ? "enter"
                                                                               : "up outside");
                        });

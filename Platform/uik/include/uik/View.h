@@ -121,6 +121,8 @@ public:
     void drawHierarchy(DrawRecorder& recorder) const;
 
 protected:
+    // While becomeFirstResponder makes the old first responder resign: the view taking over.
+    static View* incomingResponder();
     // Draws this view's own content in its bounds; the default fills the background colour.
     virtual void draw(DrawRecorder& recorder) const;
     // Called on the superview after a subview is added, and before one is removed.
