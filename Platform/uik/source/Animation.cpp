@@ -8,7 +8,8 @@ double sLastDuration = 0.0;
 
 } // namespace
 
-void animate(double duration, const std::function<void()>& changes, const std::function<void(bool)>& completion)
+void animate(double duration, const std::function<void()>& changes,
+             const std::function<void(bool)>& completion)
 {
     sLastDuration = duration;
     if (changes)

@@ -58,8 +58,8 @@ void ScrollView::endDrag()
     // The range as the delegate may have changed it (a refresh header's inset).
     const Point low = minimumOffset();
     const Point high = maximumOffset();
-    setContentOffset({std::clamp(contentOffset().x, low.x, high.x), std::clamp(contentOffset().y, low.y, high.y)},
-                     true);
+    setContentOffset(
+        {std::clamp(contentOffset().x, low.x, high.x), std::clamp(contentOffset().y, low.y, high.y)}, true);
 }
 
 } // namespace uik

@@ -5,7 +5,8 @@
 
 namespace uik {
 
-TableViewCell::TableViewCell(std::string reuseIdentifier) : mReuseId(std::move(reuseIdentifier)), mpContent(make<View>())
+TableViewCell::TableViewCell(std::string reuseIdentifier)
+    : mReuseId(std::move(reuseIdentifier)), mpContent(make<View>())
 {
     addSubview(mpContent);
 }
@@ -80,8 +81,8 @@ void TableView::reloadData()
     for (int s = 0; s < sections; ++s) {
         Section section;
         section.headerTop = top;
-        section.headerHeight =
-            std::max(0.0, (delegate ? delegate->heightForHeader(*this, s) : std::nullopt).value_or(mfHeaderHeight));
+        section.headerHeight = std::max(
+            0.0, (delegate ? delegate->heightForHeader(*this, s) : std::nullopt).value_or(mfHeaderHeight));
         top += section.headerHeight;
         const int rows = std::max(0, source->numberOfRows(*this, s));
         for (int r = 0; r < rows; ++r) {
@@ -245,7 +246,8 @@ Rect TableView::rectForRow(IndexPath path) const
     if (!hasRow(path))
         return Rect();
     const Section& section = mSections[size_t(path.section)];
-    return Rect(0.0, section.rowTops[size_t(path.row)], bounds().size.width, section.rowHeights[size_t(path.row)]);
+    return Rect(0.0, section.rowTops[size_t(path.row)], bounds().size.width,
+                section.rowHeights[size_t(path.row)]);
 }
 
 void TableView::selectRow(IndexPath path, bool animated)

@@ -70,7 +70,8 @@ bool TextField::replaceCharacters(size_t location, size_t length, const std::str
         return false;
     if (isContinuationByte(mText, location) || isContinuationByte(mText, location + length))
         return false;
-    if (auto delegate = mDelegate.lock(); delegate && !delegate->shouldChangeCharacters(*this, location, length, replacement))
+    if (auto delegate = mDelegate.lock();
+        delegate && !delegate->shouldChangeCharacters(*this, location, length, replacement))
         return false;
     mText.replace(location, length, replacement);
     sendActionsForControlEvents(K_CONTROL_EDITING_CHANGED);
@@ -111,8 +112,9 @@ void TextField::draw(DrawRecorder& recorder) const
         return;
     const Size size = TextMetrics::sizeOfLine(shown, mfFontSize);
     const Rect& b = bounds();
-    recorder.drawText(shown, Rect(b.minX(), b.midY() - size.height / 2.0, std::min(size.width, b.size.width), size.height),
-                      mfFontSize, color);
+    recorder.drawText(
+        shown, Rect(b.minX(), b.midY() - size.height / 2.0, std::min(size.width, b.size.width), size.height),
+        mfFontSize, color);
 }
 
 } // namespace uik

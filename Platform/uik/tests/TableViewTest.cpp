@@ -159,7 +159,8 @@ TEST_F(TableViewTest, CellFromNibNamedBuildsTheFirstCellOfTheLayout)
 {
     EXPECT_NE(cellFromNibNamed<NamedCell>("NamedCell"), nullptr);
     EXPECT_EQ(cellFromNibNamed<NamedCell>("Missing"), nullptr);
-    LayoutRegistry::shared().registerLayout("NoCell", [](LayoutOwner*) { return std::vector<ViewRef>{make<Label>()}; });
+    LayoutRegistry::shared().registerLayout("NoCell",
+                                            [](LayoutOwner*) { return std::vector<ViewRef>{make<Label>()}; });
     EXPECT_EQ(cellFromNibNamed<TableViewCell>("NoCell"), nullptr);
 }
 

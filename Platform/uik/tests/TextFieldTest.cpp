@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         UikTest::SetUp();
-        for (const char* name : {K_KEYBOARD_WILL_SHOW, K_KEYBOARD_DID_SHOW, K_KEYBOARD_WILL_HIDE, K_KEYBOARD_DID_HIDE}) {
+        for (const char* name :
+             {K_KEYBOARD_WILL_SHOW, K_KEYBOARD_DID_SHOW, K_KEYBOARD_WILL_HIDE, K_KEYBOARD_DID_HIDE}) {
             fnd::NotificationCenter::defaultCenter().addObserver(name, [this](const fnd::Notification& n) {
                 const fnd::Value& height = n.userInfo[K_KEYBOARD_HEIGHT_KEY];
                 mSeen.push_back(n.name.substr(4) + " " + std::to_string(int(*height.asDouble())));
@@ -139,7 +140,8 @@ TEST_F(TextFieldTest, AnimationsApplyAtOnceAndIndicatorsHideWhenStopped)
 {
     std::vector<std::string> order;
     animate(
-        0.3, [&] { order.push_back("changes"); }, [&](bool finished) { order.push_back(finished ? "done" : "cut"); });
+        0.3, [&] { order.push_back("changes"); },
+        [&](bool finished) { order.push_back(finished ? "done" : "cut"); });
     order.push_back("after");
     EXPECT_EQ(order, (std::vector<std::string>{"changes", "done", "after"}));
     EXPECT_EQ(lastAnimationDuration(), 0.3);

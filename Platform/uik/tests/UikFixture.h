@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fnd/NotificationCenter.h"
+#include "uik/AlertView.h"
 #include "uik/Image.h"
 #include "uik/Layout.h"
 #include "uik/View.h"
@@ -24,6 +25,7 @@ protected:
         Screen::main().reset();
         Image::clearNamed();
         LayoutRegistry::shared().clear();
+        AlertRegistry::shared().clear();
         fnd::NotificationCenter::defaultCenter().removeAllObservers();
     }
 };
