@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "fnd/NotificationCenter.h"
+#include "uik/AddressBook.h"
 #include "uik/AlertView.h"
+#include "uik/Composers.h"
 #include "uik/Image.h"
 #include "uik/Layout.h"
 #include "uik/View.h"
@@ -26,6 +28,8 @@ protected:
         Image::clearNamed();
         LayoutRegistry::shared().clear();
         AlertRegistry::shared().clear();
+        ComposerRegistry::shared().reset();
+        AddressBook::shared().reset();
         fnd::NotificationCenter::defaultCenter().removeAllObservers();
     }
 };

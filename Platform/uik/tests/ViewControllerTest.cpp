@@ -44,22 +44,31 @@ private:
 
 class ViewControllerTest : public testing::UikTest {
 protected:
+    // A window on the screen with a logged root controller.
+    std::shared_ptr<Logged> showRoot()
+    {
+        mpWindow = make<Window>(Rect(0, 0, 320, 480));
+        auto root = std::make_shared<Logged>("root", mLog);
+        mpWindow->setRootViewController(root);
+        mpWindow->makeKeyAndVisible();
+        return root;
+    }
+
     std::vector<std::string> mLog;
+    std::shared_ptr<Window> mpWindow;
 };
 
 TEST_F(ViewControllerTest, AModalControllerCoversTheWindowUntilDismissed)
 {
-    auto window = make<Window>(Rect(0, 0, 320, 480));
-    auto root = std::make_shared<Logged>("root", mLog);
-    window->setRootViewController(root);
-    window->makeKeyAndVisible();
+    auto root = showRoot();
+    Window* window = mpWindow.get();
     auto modal = std::make_shared<Logged>("modal", mLog);
     std::weak_ptr<Logged> modalGone = modal;
     ASSERT_TRUE(root->presentModalViewController(modal, true));
     EXPECT_FALSE(root->presentModalViewController(std::make_shared<Logged>("other", mLog), true))
         << "one at a time";
     EXPECT_EQ(modal->presentingViewController(), root.get());
-    EXPECT_EQ(modal->view()->window(), window.get());
+    EXPECT_EQ(modal->view()->window(), window);
     EXPECT_EQ(modal->view()->frame(), window->bounds());
     EXPECT_EQ(window->subviews().back(), modal->view()) << "in front";
     modal.reset();
@@ -67,17 +76,16 @@ TEST_F(ViewControllerTest, AModalControllerCoversTheWindowUntilDismissed)
     root->presentedViewController()->dismissModalViewController(true);
     EXPECT_TRUE(modalGone.expired());
     EXPECT_EQ(window->subviews().size(), 1u);
-    EXPECT_EQ(mLog, (std::vector<std::string>{"root load", "modal load", "root willDisappear", "modal willAppear",
-                                              "root didDisappear", "modal didAppear", "modal willDisappear",
-                                              "root willAppear", "modal didDisappear", "root didAppear"}));
+    EXPECT_EQ(mLog,
+              (std::vector<std::string>{"root load", "modal load", "root willDisappear", "modal willAppear",
+                                        "root didDisappear", "modal didAppear", "modal willDisappear",
+                                        "root willAppear", "modal didDisappear", "root didAppear"}));
 }
 
 TEST_F(ViewControllerTest, DismissingTakesAStackOfModalsAway)
 {
-    auto window = make<Window>(Rect(0, 0, 320, 480));
-    auto root = std::make_shared<Logged>("root", mLog);
-    window->setRootViewController(root);
-    window->makeKeyAndVisible();
+    auto root = showRoot();
+    Window* window = mpWindow.get();
     auto first = std::make_shared<Logged>("first", mLog);
     auto second = std::make_shared<Logged>("second", mLog);
     root->presentModalViewController(first, false);

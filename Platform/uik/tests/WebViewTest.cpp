@@ -42,9 +42,10 @@ TEST_F(WebViewTest, TheDelegateSeesALinkTapAndCanRefuseIt)
     EXPECT_TRUE(mpWeb->isLoading());
     mpWeb->failLoad("offline");
     mpWeb->failLoad("twice"); // no load in progress: nothing
-    EXPECT_EQ(mpNavigator->seen, (std::vector<std::string>{"load file:///bundle/", "start file:///bundle/", "finish",
-                                                           "tap javascript:x()", "tap https://example.test/a",
-                                                           "start https://example.test/a", "fail offline"}));
+    EXPECT_EQ(mpNavigator->seen,
+              (std::vector<std::string>{"load file:///bundle/", "start file:///bundle/", "finish",
+                                        "tap javascript:x()", "tap https://example.test/a",
+                                        "start https://example.test/a", "fail offline"}));
     EXPECT_TRUE(mpWeb->html().empty()) << "nothing is fetched";
     mpWeb->loadHTMLString("<p>", "");
     EXPECT_EQ(mpWeb->url(), "about:blank");
@@ -64,7 +65,10 @@ TEST_F(WebViewTest, ScriptsGetTheirScriptedAnswerAndNoneRuns)
 class AlertListener : public AlertViewDelegate {
 public:
     std::vector<std::string> seen;
-    void clickedButtonAtIndex(AlertView&, int index) override { seen.push_back("clicked " + std::to_string(index)); }
+    void clickedButtonAtIndex(AlertView&, int index) override
+    {
+        seen.push_back("clicked " + std::to_string(index));
+    }
     void didDismissWithButtonIndex(AlertView&, int index) override
     {
         seen.push_back("dismissed " + std::to_string(index));
@@ -92,7 +96,8 @@ TEST_F(WebViewTest, AnAlertButtonPressReachesItsDelegate)
     EXPECT_TRUE(AlertRegistry::shared().shown().empty());
     EXPECT_TRUE(gone.expired());
 
-    auto plain = std::make_shared<AlertView>("T", "M", listener, std::nullopt, std::vector<std::string>{"OK"});
+    auto plain =
+        std::make_shared<AlertView>("T", "M", listener, std::nullopt, std::vector<std::string>{"OK"});
     EXPECT_EQ(plain->cancelButtonIndex(), -1);
     plain->show();
     plain->show(); // once only

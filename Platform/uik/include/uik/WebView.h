@@ -49,7 +49,10 @@ public:
     bool isLoading() const { return mbLoading; }
 
     std::string evaluateJS(const std::string& script);
-    void setScriptAnswer(const std::string& script, std::string answer) { mAnswers[script] = std::move(answer); }
+    void setScriptAnswer(const std::string& script, std::string answer)
+    {
+        mAnswers[script] = std::move(answer);
+    }
     const std::vector<std::string>& evaluatedScripts() const { return mScripts; }
 
     // Test side. A tap on a link: the delegate decides; when it allows, the address loads.
