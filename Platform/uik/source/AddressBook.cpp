@@ -34,7 +34,8 @@ std::optional<std::vector<Person>> AddressBook::allPeopleSorted() const
     std::vector<Person> people = mPeople;
     const bool byFirst = mOrdering == SortOrdering::ByFirstName;
     std::stable_sort(people.begin(), people.end(), [&](const Person& a, const Person& b) {
-        const int first = compareFolded(byFirst ? a.firstName : a.lastName, byFirst ? b.firstName : b.lastName);
+        const int first =
+            compareFolded(byFirst ? a.firstName : a.lastName, byFirst ? b.firstName : b.lastName);
         if (first != 0)
             return first < 0;
         return compareFolded(byFirst ? a.lastName : a.firstName, byFirst ? b.lastName : b.firstName) < 0;

@@ -69,15 +69,17 @@ bool View::isDescendantOf(const View* ancestor) const
     return false;
 }
 
-void View::detach(ViewRef& out)
+void View::detach()
 {
-    out = shared_from_this();
+    // A view without a superview may live outside any shared pointer (on the stack).
     if (!mpSuperview)
         return;
+    // Held while it leaves: the superview may be its only owner.
+    const ViewRef keep = shared_from_this();
     View* parent = mpSuperview;
     parent->willRemoveSubview(this);
     auto& siblings = parent->mSubviews;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), out));
+    siblings.erase(std::find(siblings.begin(), siblings.end(), keep));
     mpSuperview = nullptr;
 }
 
@@ -90,12 +92,11 @@ void View::insertSubviewAt(ViewRef view, size_t index)
 {
     if (!view || view.get() == this || isDescendantOf(view.get()))
         return;
-    ViewRef held;
-    view->detach(held);
+    view->detach();
     index = std::min(index, mSubviews.size());
-    mSubviews.insert(mSubviews.begin() + std::ptrdiff_t(index), held);
-    held->mpSuperview = this;
-    didAddSubview(held.get());
+    mSubviews.insert(mSubviews.begin() + std::ptrdiff_t(index), view);
+    view->mpSuperview = this;
+    didAddSubview(view.get());
 }
 
 namespace {
@@ -117,16 +118,13 @@ void View::insertBeside(ViewRef view, const View* sibling, bool above)
     if (view.get() == sibling)
         return;
     // Taken out first, so that the sibling's index is counted without it.
-    ViewRef held;
-    if (view && view->mpSuperview == this)
-        view->detach(held);
-    else
-        held = std::move(view);
+    if (view)
+        view->detach();
     const size_t index = indexOf(mSubviews, sibling);
     if (index == SIZE_MAX)
-        insertSubviewAt(std::move(held), SIZE_MAX);
+        insertSubviewAt(std::move(view), SIZE_MAX);
     else
-        insertSubviewAt(std::move(held), above ? index + 1 : index);
+        insertSubviewAt(std::move(view), above ? index + 1 : index);
 }
 
 void View::insertSubviewBelow(ViewRef view, const View* sibling)
@@ -161,8 +159,7 @@ void View::removeFromSuperview()
 {
     if (sFirstResponder && sFirstResponder->isDescendantOf(this))
         sFirstResponder->resignFirstResponder();
-    ViewRef held;
-    detach(held);
+    detach();
 }
 
 View* View::viewWithTag(int tag)

@@ -195,6 +195,9 @@ TEST_F(ViewTest, SubviewOrderFollowsInsertAndRemove)
     EXPECT_EQ(root->viewWithTag(1), nullptr);
     a->addSubview(other); // a cycle is refused
     EXPECT_TRUE(a->subviews().empty());
+    View loose; // outside any shared pointer, with no superview: leaving is a no-op
+    loose.removeFromSuperview();
+    EXPECT_EQ(loose.superview(), nullptr);
 }
 
 TEST_F(ViewTest, TouchesTrackDraggingOutAndBackIn)

@@ -38,7 +38,10 @@ class MailComposer : public ViewController {
 public:
     static bool canSendMail();
 
-    void setMailComposeDelegate(std::weak_ptr<MailComposerDelegate> delegate) { mDelegate = std::move(delegate); }
+    void setMailComposeDelegate(std::weak_ptr<MailComposerDelegate> delegate)
+    {
+        mDelegate = std::move(delegate);
+    }
     void setSubject(std::string subject) { mSubject = std::move(subject); }
     void setToRecipients(std::vector<std::string> recipients) { mRecipients = std::move(recipients); }
     void setMessageBody(std::string body, bool isHTML);

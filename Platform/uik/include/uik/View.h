@@ -136,7 +136,7 @@ private:
     Point toScreen(Point point) const;
     Point fromScreen(Point point) const;
     const View* root() const;
-    void detach(ViewRef& out);
+    void detach();
     void insertBeside(ViewRef view, const View* sibling, bool above);
 
     Point mCenter;
