@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UikFixture.h"
+#include "uik/Button.h"
 #include "uik/Layout.h"
 #include "uik/TableView.h"
 #include "uik/Window.h"
@@ -136,6 +137,49 @@ TEST_F(TableViewTest, ATapOnARowSelectsItAndTellsTheDelegate)
     mpWindow->touchDown({100, 60});
     mpWindow->touchUp({100, 200});
     EXPECT_EQ(mpSource->selected.size(), 1u);
+}
+
+TEST_F(TableViewTest, AButtonInACellTakesItsTapAndTheRowIsNotSelected)
+{
+    mpTable->reloadData();
+    auto accept = make<Button>(Rect(250, 7, 60, 30));
+    int accepted = 0;
+    accept->addTarget(K_CONTROL_TOUCH_UP_INSIDE, [&](Control&, ControlEvent) { ++accepted; });
+    mpTable->cellForRow({0, 1})->contentView().addSubview(accept);
+    // Row 1 spans y 44 to 88 in the table, 84 to 128 in the window.
+    EXPECT_EQ(mpWindow->tap({260, 84 + 10}), accept.get());
+    EXPECT_EQ(accepted, 1);
+    EXPECT_TRUE(mpSource->selected.empty());
+    EXPECT_EQ(mpWindow->tap({100, 84 + 10}), mpTable.get()) << "beside the button: the row";
+    EXPECT_EQ(mpSource->selected, (std::vector<IndexPath>{{0, 1}}));
+}
+
+TEST_F(TableViewTest, SectionHeaderViewsSitAboveTheirRows)
+{
+    class WithHeaders : public Source {
+    public:
+        ViewRef viewForHeader(TableView&, int section) override
+        {
+            auto header = make<Label>();
+            header->setTag(100 + section);
+            return header;
+        }
+    };
+    auto source = std::make_shared<WithHeaders>();
+    source->rows = {1, 1};
+    mpTable->setDataSource(source);
+    mpTable->setDelegate(source);
+    mpTable->reloadData();
+    const View* second = mpTable->viewWithTag(101);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->frame(), Rect(0, 44, 320, 20));
+    EXPECT_EQ(mpTable->viewWithTag(100)->frame(), Rect(0, 0, 320, 0)) << "no header height: none to see";
+    EXPECT_EQ(mpTable->rectForRow({1, 0}), Rect(0, 64, 320, 44));
+    mpTable->reloadData();
+    int headers = 0;
+    for (const ViewRef& view : mpTable->subviews())
+        headers += view->tag() >= 100 ? 1 : 0;
+    EXPECT_EQ(headers, 2) << "a reload replaces the headers";
 }
 
 TEST_F(TableViewTest, ADataSourceThatGivesNoCellLeavesTheRowEmpty)

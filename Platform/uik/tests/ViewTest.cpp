@@ -6,6 +6,7 @@
 
 #include "UikFixture.h"
 #include "uik/Button.h"
+#include "uik/Image.h"
 #include "uik/Window.h"
 
 namespace uik {
@@ -314,6 +315,49 @@ TEST_F(ViewTest, DrawingRecordsTheTreeInTheRootsCoordinates)
     EXPECT_NEAR(text.rect.size.width, 22, 1e-9);
     EXPECT_NEAR(text.rect.size.height, 12, 1e-9);
     EXPECT_EQ(picture->size(), (Size{200, 200}));
+}
+
+TEST_F(ViewTest, APictureOfARotatedViewRecordsItsLinesTurnedAndItsScrollAway)
+{
+    // A 100 x 40 view turned a quarter clockwise about its centre (50, 20), scrolled by 10 down.
+    auto root = make<View>(Rect(0, 0, 100, 100));
+    root->setBounds(Rect(0, 10, 100, 100));
+    auto turned = make<ImageView>(Image::named("missing"));
+    turned->setFrame(Rect(0, 30, 100, 40));
+    turned->setTransform(AffineTransform::rotation(std::numbers::pi / 2.0));
+    root->addSubview(turned);
+    struct Liner : View {
+        void draw(DrawRecorder& recorder) const override
+        {
+            recorder.strokeLine({0, 0}, {10, 0}, 2, Color::black());
+        }
+    };
+    auto liner = make<Liner>();
+    liner->setFrame(Rect(0, 0, 10, 10));
+    turned->addSubview(liner);
+    const ImageRef picture = Image::fromView(*root);
+    ASSERT_EQ(picture->recording().size(), 1u) << "an image view without a picture draws nothing";
+    const DrawCommand& line = picture->recording()[0];
+    EXPECT_EQ(line.kind, DrawCommand::Kind::Line);
+    // The turned view's corner (0, 0) lands at (70, 0) in the root's bounds, then 10 up.
+    EXPECT_NEAR(line.rect.minX(), 70, 1e-9);
+    EXPECT_NEAR(line.rect.minY(), 0 - 10, 1e-9);
+    EXPECT_NEAR(line.rect.size.width, 0, 1e-9);
+    EXPECT_NEAR(line.rect.size.height, 10, 1e-9) << "a line along x now runs down";
+    EXPECT_EQ(line.lineWidth, 2);
+    Image::registerNamed("logo.png", Size{57, 57});
+    auto logo = make<ImageView>(Image::named("logo.png"));
+    EXPECT_EQ(logo->frame(), Rect(0, 0, 57, 57));
+    EXPECT_FALSE(logo->isUserInteractionEnabled());
+}
+
+TEST_F(ViewTest, AHiddenKeyWindowIsNoKeyWindow)
+{
+    EXPECT_EQ(Screen::main().keyWindow(), mpWindow.get());
+    mpWindow->setHidden(true);
+    EXPECT_EQ(Screen::main().keyWindow(), nullptr);
+    EXPECT_TRUE(Screen::main().windows().empty());
+    EXPECT_EQ(Screen::main().tap({80, 80}), nullptr);
 }
 
 } // namespace
