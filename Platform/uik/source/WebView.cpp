@@ -33,7 +33,9 @@ void WebView::stopLoading()
 
 void WebView::reload()
 {
-    navigate(mUrl, mHtml, NavigationType::Reload);
+    // Nothing to reload before the first load.
+    if (!mUrl.empty())
+        navigate(mUrl, mHtml, NavigationType::Reload);
 }
 
 std::string WebView::evaluateJS(const std::string& script)

@@ -49,6 +49,13 @@ TEST_F(WebViewTest, TheDelegateSeesALinkTapAndCanRefuseIt)
     EXPECT_TRUE(mpWeb->html().empty()) << "nothing is fetched";
     mpWeb->loadHTMLString("<p>", "");
     EXPECT_EQ(mpWeb->url(), "about:blank");
+    const size_t asked = mpNavigator->seen.size();
+    mpWeb->reload();
+    EXPECT_EQ(mpNavigator->seen[asked], "load about:blank") << "a reload asks the delegate again";
+    EXPECT_EQ(mpWeb->html(), "<p>");
+    WebView fresh;
+    fresh.reload(); // nothing loaded yet: nothing happens
+    EXPECT_FALSE(fresh.isLoading());
 }
 
 TEST_F(WebViewTest, ScriptsGetTheirScriptedAnswerAndNoneRuns)
