@@ -1,0 +1,61 @@
+#pragma once
+// What a view tree would draw, recorded instead of rasterised: there are no pixels in the
+// stand-in. Each command carries its place in the coordinates of the view the drawing started
+// from (the transforms of the views between are applied; a rotated rectangle records its
+// bounding box). A picture made of a view (Image::fromView) holds its recording.
+
+#include <string>
+#include <vector>
+
+#include "uik/Geometry.h"
+
+namespace uik {
+
+// Red, green, blue and alpha from 0 to 1.
+struct Color {
+    double r = 0.0, g = 0.0, b = 0.0, a = 0.0;
+
+    static Color clear() { return {}; }
+    static Color black() { return {0.0, 0.0, 0.0, 1.0}; }
+    static Color white() { return {1.0, 1.0, 1.0, 1.0}; }
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+struct DrawCommand {
+    enum class Kind { FillRect, Text, Image, Line };
+
+    Kind kind = Kind::FillRect;
+    Rect rect; // FillRect, Text and Image: where; Line: from origin to origin + size
+    Color color; // the fill, the text's or the line's colour, with the views' alpha applied
+    std::string text; // Text: the text; Image: the picture's name
+    double fontSize = 0.0; // Text
+    double lineWidth = 0.0; // Line
+};
+
+class DrawRecorder {
+public:
+    const std::vector<DrawCommand>& commands() const { return mCommands; }
+    void clear() { mCommands.clear(); }
+
+    // Places given in the current view's coordinates; the recorder maps them.
+    void fillRect(const Rect& rect, Color color);
+    void drawText(const std::string& text, const Rect& rect, double fontSize, Color color);
+    void drawImage(const std::string& name, const Rect& rect);
+    void strokeLine(Point from, Point to, double width, Color color);
+
+    // Used while walking the tree: the map from the current view's coordinates to the recording's
+    // and the alpha the current view is drawn with.
+    const AffineTransform& transform() const { return mTransform; }
+    void setTransform(const AffineTransform& transform) { mTransform = transform; }
+    double alpha() const { return mfAlpha; }
+    void setAlpha(double alpha) { mfAlpha = alpha; }
+
+private:
+    Color faded(Color color) const;
+
+    std::vector<DrawCommand> mCommands;
+    AffineTransform mTransform;
+    double mfAlpha = 1.0;
+};
+
+} // namespace uik

@@ -1,0 +1,67 @@
+#pragma once
+// Pictures without pixels: a picture has a name and a size in points, and may carry encoded bytes
+// (a downloaded JPEG or PNG, kept as given) or the recording of a view it was made from. Named
+// pictures come from a table that the bundle's loader (or a test) fills, standing in for the
+// application bundle's images. Main thread only.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "uik/DrawRecorder.h"
+#include "uik/View.h"
+
+namespace uik {
+
+class Image;
+using ImageRef = std::shared_ptr<const Image>;
+
+class Image {
+public:
+    Image(std::string name, Size size) : mName(std::move(name)), mSize(size) { }
+
+    const std::string& name() const { return mName; }
+    Size size() const { return mSize; }
+    const std::vector<uint8_t>& bytes() const { return mBytes; }
+    void setBytes(std::vector<uint8_t> bytes) { mBytes = std::move(bytes); }
+    // The drawing a picture made from a view holds (empty for other pictures).
+    const std::vector<DrawCommand>& recording() const { return mRecording; }
+
+    // The bundle's picture of that name, or null when there is none.
+    static ImageRef named(const std::string& name);
+    static void registerNamed(const std::string& name, Size size);
+    // Forgets every named picture (tests).
+    static void clearNamed();
+
+    // What the view and its visible subviews draw, in the view's bounds, as a picture of the
+    // bounds' size (the platform's render of a layer into an image context).
+    static ImageRef fromView(const View& view, std::string name = "rendered");
+
+private:
+    std::string mName;
+    Size mSize;
+    std::vector<uint8_t> mBytes;
+    std::vector<DrawCommand> mRecording;
+};
+
+// Shows a picture, sized to it by sizeToFit; takes no touch unless told to.
+class ImageView : public View {
+public:
+    ImageView() { setUserInteractionEnabled(false); }
+    explicit ImageView(ImageRef image);
+    explicit ImageView(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
+
+    const ImageRef& image() const { return mpImage; }
+    void setImage(ImageRef image) { mpImage = std::move(image); }
+    Size sizeThatFits(Size size) const override { return mpImage ? mpImage->size() : size; }
+
+protected:
+    void draw(DrawRecorder& recorder) const override;
+
+private:
+    ImageRef mpImage;
+};
+
+} // namespace uik

@@ -1,0 +1,72 @@
+#pragma once
+// A scroll view: its content offset is its bounds' origin, so subviews placed in content
+// coordinates move as it scrolls. Tests drag it: beginDrag, dragBy (the finger's movement; the
+// content follows the finger, so dragging down makes the offset smaller, past the top into
+// negative offsets while bouncing is on) and endDrag, which tells the delegate and then springs
+// back into the content's range (from -inset.top to the content's height + inset.bottom - the
+// view's height, at least the top). The delegate is held weakly. Main thread only.
+
+#include <memory>
+
+#include "uik/View.h"
+
+namespace uik {
+
+class ScrollView;
+
+struct EdgeInsets {
+    double top = 0.0, left = 0.0, bottom = 0.0, right = 0.0;
+    friend bool operator==(const EdgeInsets&, const EdgeInsets&) = default;
+};
+
+class ScrollViewDelegate {
+public:
+    virtual ~ScrollViewDelegate() = default;
+    virtual void scrollViewDidScroll(ScrollView&) { }
+    virtual void scrollViewWillBeginDragging(ScrollView&) { }
+    // Called before the spring back, with the offset where the finger left it.
+    virtual void scrollViewDidEndDragging(ScrollView&, bool /*willDecelerate*/) { }
+};
+
+class ScrollView : public View {
+public:
+    using View::View;
+
+    Point contentOffset() const { return bounds().origin; }
+    // Tells the delegate of the scroll when the offset changes; animation applies at once.
+    void setContentOffset(Point offset, bool animated = false);
+    Size contentSize() const { return mContentSize; }
+    void setContentSize(Size size) { mContentSize = size; }
+    const EdgeInsets& contentInset() const { return mInset; }
+    void setContentInset(const EdgeInsets& inset) { mInset = inset; }
+    bool isScrollEnabled() const { return mbScrollEnabled; }
+    void setScrollEnabled(bool enabled) { mbScrollEnabled = enabled; }
+    bool bounces() const { return mbBounces; }
+    void setBounces(bool bounces) { mbBounces = bounces; }
+    bool isDragging() const { return mbDragging; }
+    void setDelegate(std::weak_ptr<ScrollViewDelegate> delegate) { mDelegate = std::move(delegate); }
+
+    // The range of offsets the view rests in.
+    Point minimumOffset() const;
+    Point maximumOffset() const;
+
+    // Dragging (tests). Nothing happens while scrolling is off.
+    void beginDrag();
+    void dragBy(double fingerDx, double fingerDy);
+    void endDrag();
+
+protected:
+    // After the offset changed, before the delegate hears of it.
+    virtual void didScroll() { }
+    std::shared_ptr<ScrollViewDelegate> scrollDelegate() const { return mDelegate.lock(); }
+
+private:
+    Size mContentSize;
+    EdgeInsets mInset;
+    bool mbScrollEnabled = true;
+    bool mbBounces = true;
+    bool mbDragging = false;
+    std::weak_ptr<ScrollViewDelegate> mDelegate;
+};
+
+} // namespace uik

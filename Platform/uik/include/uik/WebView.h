@@ -1,0 +1,76 @@
+#pragma once
+// A web view with no engine: it loads an HTML text or an address, asks its delegate before every
+// navigation (loads from code as "other", taps on links as "link clicked"), and reports the start,
+// the end or the failure of a load. No script runs, ever: evaluateJS answers what a test scripted
+// for exactly that script text (else an empty text) and records the script. Tests tap links and
+// finish or fail loads. Nothing is fetched: an address is only remembered. The delegate is held
+// weakly. Main thread only.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "uik/View.h"
+
+namespace uik {
+
+class WebView;
+
+enum class NavigationType { LinkClicked, FormSubmitted, BackForward, Reload, FormResubmitted, Other };
+
+class WebViewDelegate {
+public:
+    virtual ~WebViewDelegate() = default;
+    // False refuses the navigation: nothing loads and the page stays as it was.
+    virtual bool shouldStartLoad(WebView&, const std::string& /*url*/, NavigationType) { return true; }
+    virtual void didStartLoad(WebView&) { }
+    virtual void didFinishLoad(WebView&) { }
+    virtual void didFailLoad(WebView&, const std::string& /*error*/) { }
+};
+
+class WebView : public View {
+public:
+    using View::View;
+
+    void setDelegate(std::weak_ptr<WebViewDelegate> delegate) { mDelegate = std::move(delegate); }
+
+    // The address asked of the delegate is the base address, or "about:blank" without one.
+    // Answers whether the load started.
+    bool loadHTMLString(const std::string& html, const std::string& baseURL = std::string());
+    bool loadRequest(const std::string& url);
+    void stopLoading();
+    void reload();
+
+    // The page: the address (the base address for an HTML text) and the HTML text, which is
+    // empty for an address (nothing is fetched).
+    const std::string& url() const { return mUrl; }
+    const std::string& html() const { return mHtml; }
+    bool isLoading() const { return mbLoading; }
+
+    std::string evaluateJS(const std::string& script);
+    void setScriptAnswer(const std::string& script, std::string answer)
+    {
+        mAnswers[script] = std::move(answer);
+    }
+    const std::vector<std::string>& evaluatedScripts() const { return mScripts; }
+
+    // Test side. A tap on a link: the delegate decides; when it allows, the address loads.
+    // Answers the delegate's decision.
+    bool simulateLinkTap(const std::string& url);
+    // Ends the load in progress (nothing happens when none is).
+    void finishLoad();
+    void failLoad(const std::string& error);
+
+private:
+    bool navigate(const std::string& url, const std::string& html, NavigationType type);
+
+    std::weak_ptr<WebViewDelegate> mDelegate;
+    std::string mUrl;
+    std::string mHtml;
+    bool mbLoading = false;
+    std::map<std::string, std::string> mAnswers;
+    std::vector<std::string> mScripts;
+};
+
+} // namespace uik
