@@ -72,7 +72,8 @@ inline std::vector<std::string> ProgramEnvironment(const std::vector<std::string
         return false;
     };
     std::vector<std::string> environment;
-    for (const char* sanitizer : {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0",
+    // The leak checker leaves the GL driver's thread-local blocks alone, as ./test says why.
+    for (const char* sanitizer : {"ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0",
                                   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"}) {
         if (!changed(VariableName(sanitizer)))
             environment.push_back(sanitizer);
