@@ -8,6 +8,7 @@
 #include "CorvaSDK/ServiceResolver.h"
 #include "CorvaSDK/TdfDecoder.h"
 #include "CorvaSDK/UserSessionsComponent.h"
+#include "CorvaSDK/gen/UtilComponent.h"
 #include "GreltSDK/NetCrit.h"
 #include "FrameworkArray.h"
 #include "GreltSDK/NetTick.h"
@@ -123,6 +124,7 @@ int32_t CorvaHub::initializeInternal()
     // links the user-session records, whose census record registers itself with the factory.
     TdfDecoder::setNotificationDecoder(&mDecoder);
     UserSessions::createComponent(this);
+    Util::UtilComponent::createComponent(this);
     for (uint32_t user = 0; user < miUserCount; ++user) {
         mpUserStates[user].setUserIndex(user);
         mpUserStates[user].setState(CorvaStateProvider::STATE_DISCONNECTED, user, 0);
