@@ -40,20 +40,19 @@ TEST_F(UtilRecordsTest, TheProxyNamesItsCommandsAndErrors)
         uint16_t command;
         const char* name;
     };
-    for (const Row row : {Row{1, "fetchClientConfig"}, Row{2, "ping"}, Row{7, "preAuth"}, Row{8, "postAuth"},
-                          Row{9, ""}, Row{13, ""}, Row{15, ""}, Row{19, ""}, Row{20, "filterForProfanity"},
-                          Row{22, "setClientMetrics"}, Row{26, "setUserOptions"}, Row{27, "suspendUserPing"},
-                          Row{28, ""}, Row{0, ""}})
+    for (const Row row :
+         {Row{1, "fetchClientConfig"}, Row{2, "ping"}, Row{7, "preAuth"}, Row{8, "postAuth"}, Row{9, ""},
+          Row{13, ""}, Row{15, ""}, Row{19, ""}, Row{20, "filterForProfanity"}, Row{22, "setClientMetrics"},
+          Row{26, "setUserOptions"}, Row{27, "suspendUserPing"}, Row{28, ""}, Row{0, ""}})
         EXPECT_STREQ(component->getCommandName(row.command), row.name) << row.command;
     EXPECT_STREQ(component->getNotificationName(1), "");
     struct ErrorRow {
         int32_t error;
         const char* name;
     };
-    for (const ErrorRow row :
-         {ErrorRow{0x00640009, "UTIL_CONFIG_NOT_FOUND"}, ErrorRow{0x0064001C, ""},
-          ErrorRow{0x00C80009, "UTIL_USS_RECORD_NOT_FOUND"}, ErrorRow{0x012E0009, "UTIL_PING_SUSPENDED"},
-          ErrorRow{0x00650009, ""}})
+    for (const ErrorRow row : {ErrorRow{0x00640009, "UTIL_CONFIG_NOT_FOUND"}, ErrorRow{0x0064001C, ""},
+                               ErrorRow{0x00C80009, "UTIL_USS_RECORD_NOT_FOUND"},
+                               ErrorRow{0x012E0009, "UTIL_PING_SUSPENDED"}, ErrorRow{0x00650009, ""}})
         EXPECT_STREQ(component->getErrorName(row.error), row.name) << std::hex << row.error;
     EXPECT_STREQ(manager.getErrorName(0x00990009), "UTIL_TELEMETRY_INVALID_MAC_ADDRESS");
     component->handleNotification(1, nullptr, 0); // ignored

@@ -67,9 +67,15 @@ public:
 
     explicit UtilComponent(ComponentManager* manager) : Component(manager, COMPONENT_ID) { }
 
-    const char* getComponentName() const override { return "UtilComponent"; }
+    const char* getComponentName() const override
+    {
+        return "UtilComponent";
+    }
     const char* getCommandName(uint16_t commandId) const override;
-    const char* getNotificationName(uint16_t) const override { return ""; }
+    const char* getNotificationName(uint16_t) const override
+    {
+        return "";
+    }
     const char* getErrorName(int32_t error) const override;
     void handleNotification(uint16_t, const uint8_t*, uint32_t) override { }
 };

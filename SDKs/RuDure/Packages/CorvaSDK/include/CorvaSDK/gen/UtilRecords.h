@@ -55,8 +55,8 @@ class PssReportTypes : public TdfBitfield { };
 using UInt16Vector = TdfPrimitiveVector<uint16_t, BASE_INTEGER>;
 using StringVector = TdfPrimitiveVector<TdfString, BASE_STRING>;
 // A configuration's key and value texts; keys match whatever their letter case.
-using ConfigMap = TdfPrimitiveMap<TdfString, TdfString, BASE_STRING, BASE_STRING, false, false,
-                                  TdfStringIgnoreCaseLess>;
+using ConfigMap =
+    TdfPrimitiveMap<TdfString, TdfString, BASE_STRING, BASE_STRING, false, false, TdfStringIgnoreCaseLess>;
 
 // Who the client is: sent inside the pre-authentication.
 #define CORVA_UTIL_CLIENTDATA(X, C)                                                                          \
@@ -97,7 +97,7 @@ class UserStringList : public Tdf {
 };
 
 #define CORVA_UTIL_FILTEREDUSERTEXT(X, C)                                                                    \
-    X(C, ENUM, int32_t, mResult, "DIRT", FILTER_RESULT_PASSED, 0, ::Corva::Util::GetFilterResultEnumMap())  \
+    X(C, ENUM, int32_t, mResult, "DIRT", FILTER_RESULT_PASSED, 0, ::Corva::Util::GetFilterResultEnumMap())   \
     X(C, STRING, TdfString, mText, "UTXT", 0, 513, nullptr)
 class FilteredUserText : public Tdf {
     CORVA_TDF_RECORD(FilteredUserText, "Corva::Util::FilteredUserText", CORVA_UTIL_FILTEREDUSERTEXT)
@@ -192,7 +192,8 @@ class PreAuthResponse : public Tdf {
 };
 
 #define CORVA_UTIL_USEROPTIONS(X, C)                                                                         \
-    X(C, ENUM, int32_t, mTelemetryOpt, "TMOP", TELEMETRY_OPT_OUT, 0, ::Corva::Util::GetTelemetryOptEnumMap()) \
+    X(C, ENUM, int32_t, mTelemetryOpt, "TMOP", TELEMETRY_OPT_OUT, 0,                                         \
+      ::Corva::Util::GetTelemetryOptEnumMap())                                                               \
     X(C, ID64, int64_t, mUserId, "UID", 0, 0, nullptr)
 class UserOptions : public Tdf {
     CORVA_TDF_RECORD(UserOptions, "Corva::Util::UserOptions", CORVA_UTIL_USEROPTIONS)
@@ -228,11 +229,13 @@ class UserSettingsSaveRequest : public Tdf {
     X(C, STRING, TdfString, mData, "DATA", 0, 3001, nullptr)                                                 \
     X(C, STRING, TdfString, mKey, "KEY", 0, 33, nullptr)
 class UserSettingsResponse : public Tdf {
-    CORVA_TDF_RECORD(UserSettingsResponse, "Corva::Util::UserSettingsResponse", CORVA_UTIL_USERSETTINGSRESPONSE)
+    CORVA_TDF_RECORD(UserSettingsResponse, "Corva::Util::UserSettingsResponse",
+                     CORVA_UTIL_USERSETTINGSRESPONSE)
 };
 
 // The request of a command nothing sends; only its member table exists.
-#define CORVA_UTIL_SUSPENDUSERPINGREQUEST(X, C) X(C, TIME_VALUE, TimeValue, mSuspendTime, "TVAL", 0, 0, nullptr)
+#define CORVA_UTIL_SUSPENDUSERPINGREQUEST(X, C)                                                              \
+    X(C, TIME_VALUE, TimeValue, mSuspendTime, "TVAL", 0, 0, nullptr)
 class SuspendUserPingRequest : public Tdf {
     CORVA_TDF_RECORD(SuspendUserPingRequest, "Corva::Util::SuspendUserPingRequest",
                      CORVA_UTIL_SUSPENDUSERPINGREQUEST)
