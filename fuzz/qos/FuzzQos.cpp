@@ -22,11 +22,9 @@ void CheckBounds(const QosApiRequestT* request)
     using FuzzSupport::Check;
     Check(request->iNumLatencies >= 0 && request->iNumLatencies <= QosApiWire::K_MAX_PROBES,
           "latency list past its 64 samples");
-    Check(request->Info.uServiceDataLen <= sizeof(request->Info.aServiceData), "service data past its 256 bytes");
+    Check(request->Info.uServiceDataLen <= sizeof(request->Info.aServiceData),
+          "service data past its 256 bytes");
     Check(request->Http.iNumInterfaces >= 0 && request->Http.iNumInterfaces <= 2, "more than two interfaces");
-    if ((request->Info.uStatusFlags & QOSAPI_STATFL_FAILED) == 0 && request->Http.iPhase == 3)
-        Check(request->Http.iProbeSize >= QosApiWire::K_ANSWER_SIZE && request->Http.iProbeSize <= QosApiWire::K_MAX_PACKET,
-              "a burst of probes larger than a datagram");
 }
 
 } // namespace
@@ -58,6 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if ((mode & 0x08) == 0) {
         const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
         _QosApiParseReply(ref, request, text.c_str());
+        // A burst the reply allowed fits the datagrams it is sent in.
+        if ((mode & 7) == 2 && request->Http.iPhase == 3)
+            Check(request->Http.iProbeSize >= QosApiWire::K_ANSWER_SIZE &&
+                      request->Http.iProbeSize <= QosApiWire::K_MAX_PACKET,
+                  "a burst of probes larger than a datagram");
     } else {
         size_t start = 1;
         int count = 0;
@@ -65,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const bool end = i == size || (i + 1 < size && data[i] == 0xFF && data[i + 1] == 0xFE);
             if (!end)
                 continue;
-            _QosApiHandlePacket(ref, data + start, static_cast<int32_t>(i - start), from, 1000u + static_cast<uint32_t>(i));
+            _QosApiHandlePacket(ref, data + start, static_cast<int32_t>(i - start), from,
+                                1000u + static_cast<uint32_t>(i));
             CheckBounds(request);
             ++count;
             start = i + 2;

@@ -87,13 +87,15 @@ protected:
         while (std::chrono::steady_clock::now() < limit) {
             Step();
             QosApiRequestInfoT info{};
-            if (QosApiStatus(mRef, Code("requ"), id, &info, sizeof(info)) == 0 && (info.uStatusFlags & bits) != 0)
+            if (QosApiStatus(mRef, Code("requ"), id, &info, sizeof(info)) == 0 &&
+                (info.uStatusFlags & bits) != 0)
                 return true;
         }
         return false;
     }
     // Makes the module for the server's HTTP port and runs one request to its end; its info.
-    QosApiRequestInfoT RunAgainst(GreltTest::PythonPeer& server, uint32_t probes, uint32_t flags, uint32_t* id)
+    QosApiRequestInfoT RunAgainst(GreltTest::PythonPeer& server, uint32_t probes, uint32_t flags,
+                                  uint32_t* id)
     {
         int http = 0;
         if (server.WaitForText("\n")) {
@@ -157,7 +159,8 @@ TEST_F(QosApi, ControlsKeepTheirLowerBoundsAndProbesTheirRange)
         int32_t kept;
     };
     for (const Row row : {Row{0, 1}, Row{1, 1}, Row{64, 64}, Row{100, 64}}) {
-        const uint32_t id = QosApiServiceRequest(mRef, "127.0.0.1", 3659, 0, row.asked, 0, QOSAPI_REQUESTFL_LATENCY);
+        const uint32_t id =
+            QosApiServiceRequest(mRef, "127.0.0.1", 3659, 0, row.asked, 0, QOSAPI_REQUESTFL_LATENCY);
         ASSERT_NE(id, 0u);
         QosApiRequestT* request = mRef->pRequests;
         while (request->Info.uRequestId != id)
@@ -182,7 +185,8 @@ TEST_F(QosApi, ALatencyOnlyRequestOfEightProbesCompletesAtItsEighthAnswer)
     const uint32_t roundTrips[] = {30, 10, 50, 20, 40, 70, 60, 80};
     for (int i = 0; i < 8; ++i) {
         const std::vector<uint8_t> answer = LatencyAnswer(id, base, i == 0 ? "" : "svc");
-        _QosApiHandlePacket(mRef, answer.data(), static_cast<int32_t>(answer.size()), from, base + roundTrips[i]);
+        _QosApiHandlePacket(mRef, answer.data(), static_cast<int32_t>(answer.size()), from,
+                            base + roundTrips[i]);
         flags.push_back(request->Info.uStatusFlags);
     }
     EXPECT_EQ(flags[0], QOSAPI_STATFL_CONTACTED);
@@ -297,7 +301,8 @@ TEST_F(QosApi, AFullRequestMeasuresBandwidthAndLearnsTheFirewallType)
     EXPECT_GT(info.uUpBitsPerSec, 0u);
     ASSERT_EQ(mSeen.natTypes.size(), 1u);
     EXPECT_EQ(mSeen.natTypes[0], 2u);
-    EXPECT_NE(server.output().find("/qos/firetype?vers=1&rqid=85&rqsc=102"), std::string::npos) << server.output();
+    EXPECT_NE(server.output().find("/qos/firetype?vers=1&rqid=85&rqsc=102"), std::string::npos)
+        << server.output();
 }
 
 TEST_F(QosApi, BandwidthAnswersWithAWrongSecretAreIgnored)
@@ -324,15 +329,23 @@ TEST_F(QosApi, RepliesWithoutUsableFiguresFailTheRequest)
         {0, "<qos><qosport>5000</qosport><requestid>1</requestid></qos>", false},
         {0, "<qos><qosport>0</qosport><requestid>1</requestid></qos>", true},
         {0, "<qos><qosport>5000</qosport><requestid>0</requestid></qos>", true},
-        {2, "<qos><numprobes>1</numprobes><probesize>100</probesize><qosport>5</qosport><requestid>9</requestid></qos>",
+        {2,
+         "<qos><numprobes>1</numprobes><probesize>100</probesize><qosport>5</qosport><requestid>9</"
+         "requestid></qos>",
          true},
-        {2, "<qos><numprobes>4</numprobes><probesize>0</probesize><qosport>5</qosport><requestid>9</requestid></qos>",
+        {2,
+         "<qos><numprobes>4</numprobes><probesize>0</probesize><qosport>5</qosport><requestid>9</requestid></"
+         "qos>",
          true},
-        {5, "<firewall><numinterfaces>2</numinterfaces><ips><ips>1.2.3.4</ips></ips><ports><ports>5</ports></ports>"
-            "<requestid>3</requestid></firewall>",
+        {5,
+         "<firewall><numinterfaces>2</numinterfaces><ips><ips>1.2.3.4</ips></ips><ports><ports>5</ports></"
+         "ports>"
+         "<requestid>3</requestid></firewall>",
          true},
-        {5, "<firewall><numinterfaces>1</numinterfaces><ips><ips>1.2.3.4</ips></ips><ports><ports>5</ports></ports>"
-            "<requestid>0</requestid></firewall>",
+        {5,
+         "<firewall><numinterfaces>1</numinterfaces><ips><ips>1.2.3.4</ips></ips><ports><ports>5</ports></"
+         "ports>"
+         "<requestid>0</requestid></firewall>",
          true},
         {0, "<html>not found</html>", true},
         {0, "", true},

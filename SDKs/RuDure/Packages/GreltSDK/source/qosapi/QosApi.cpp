@@ -28,12 +28,26 @@ constexpr int32_t K_VERSION = 1;
 constexpr uint32_t K_ENDED = QOSAPI_STATFL_TIMEDOUT | QOSAPI_STATFL_FAILED;
 
 // Listen statistics, in the order 'list' returns them.
-enum { K_STAT_ZERO, K_STAT_PROBES_WITH_DATA, K_STAT_PROBES, K_STAT_UNRECOGNISED, K_STAT_ANSWERS_WITH_DATA,
-       K_STAT_ANSWERS };
+enum {
+    K_STAT_ZERO,
+    K_STAT_PROBES_WITH_DATA,
+    K_STAT_PROBES,
+    K_STAT_UNRECOGNISED,
+    K_STAT_ANSWERS_WITH_DATA,
+    K_STAT_ANSWERS
+};
 
 // Request phases.
-enum { K_PHASE_LOOKUP, K_PHASE_LATENCY, K_PHASE_BANDWIDTH_GET, K_PHASE_BURST, K_PHASE_BANDWIDTH_WAIT,
-       K_PHASE_FIREWALL_GET, K_PHASE_FIRETYPE_GET, K_PHASE_FIREWALL_WAIT };
+enum {
+    K_PHASE_LOOKUP,
+    K_PHASE_LATENCY,
+    K_PHASE_BANDWIDTH_GET,
+    K_PHASE_BURST,
+    K_PHASE_BANDWIDTH_WAIT,
+    K_PHASE_FIREWALL_GET,
+    K_PHASE_FIRETYPE_GET,
+    K_PHASE_FIREWALL_WAIT
+};
 
 void NoCallback(QosApiRefT*, QosApiCBInfoT*, QosApiCBTypeE, void*) { }
 
@@ -99,8 +113,8 @@ void AnswerProbe(QosApiRefT* ref, const uint8_t* data, const sockaddr& from)
     answer[25] = static_cast<uint8_t>(port);
     PutWord(answer + 26, static_cast<uint32_t>(ref->iServiceDataLen));
     std::memcpy(answer + W::K_ANSWER_SIZE, ref->aServiceData, static_cast<size_t>(ref->iServiceDataLen));
-    SocketSendto(ref->pSocket, reinterpret_cast<const char*>(answer), W::K_ANSWER_SIZE + ref->iServiceDataLen, 0,
-                 &from, sizeof(from));
+    SocketSendto(ref->pSocket, reinterpret_cast<const char*>(answer), W::K_ANSWER_SIZE + ref->iServiceDataLen,
+                 0, &from, sizeof(from));
     ref->aListenStats[K_STAT_ANSWERS] += 1;
     if (ref->iServiceDataLen > 0)
         ref->aListenStats[K_STAT_ANSWERS_WITH_DATA] += 1;
@@ -117,7 +131,8 @@ void HandleLatencyAnswer(QosApiRequestT* request, const uint8_t* data, int32_t l
 {
     QosApiRequestInfoT& info = request->Info;
     const uint32_t roundTrip = tick - GetWord(data + 16);
-    info.ExternalSockAddr = SockaddrInMake(GetWord(data + 20), static_cast<uint16_t>((data[24] << 8) | data[25]));
+    info.ExternalSockAddr =
+        SockaddrInMake(GetWord(data + 20), static_cast<uint16_t>((data[24] << 8) | data[25]));
     // Sorted insertion; the list keeps its first 64 samples.
     if (request->iNumLatencies < W::K_MAX_PROBES) {
         int32_t at = request->iNumLatencies;
@@ -170,7 +185,8 @@ void HandleBandwidthAnswer(QosApiRefT* ref, QosApiRequestT* request, const uint8
         http.uFirstBandwidthTick = tick;
         request->Info.uExternalAddr = GetWord(data + 20);
     } else if (tick != http.uFirstBandwidthTick) {
-        const uint64_t bits = static_cast<uint64_t>(http.iProbeSize) * static_cast<uint64_t>(http.iBandwidthReplies) * 8000u;
+        const uint64_t bits =
+            static_cast<uint64_t>(http.iProbeSize) * static_cast<uint64_t>(http.iBandwidthReplies) * 8000u;
         request->Info.uUpBitsPerSec = static_cast<uint32_t>(bits / (tick - http.uFirstBandwidthTick));
     }
     if (static_cast<int32_t>(GetWord(data + 12)) == http.iNumProbes) {
@@ -189,8 +205,8 @@ void RecvLoop(QosApiRefT* ref)
     for (;;) {
         sockaddr from{};
         int32_t fromLength = sizeof(from);
-        const int32_t length = SocketRecvfrom(ref->pSocket, reinterpret_cast<char*>(packet), sizeof(packet), 0,
-                                              &from, &fromLength);
+        const int32_t length = SocketRecvfrom(ref->pSocket, reinterpret_cast<char*>(packet), sizeof(packet),
+                                              0, &from, &fromLength);
         if (length <= 0)
             return;
         _QosApiHandlePacket(ref, packet, length, from, NetTick());
@@ -268,9 +284,12 @@ void IssueFiretypeGet(QosApiRefT* ref, QosApiRequestT* request)
     char url[256];
     gs_snzprintf(url, sizeof(url), "http://%s:%u/qos/firetype?vers=%d", request->Http.strServer,
                  static_cast<unsigned>(ref->uServicePort), K_VERSION);
-    ProtoHttpUrlEncodeIntParm(url, sizeof(url), "&rqid=", static_cast<int32_t>(request->Http.uFirewallRequestId));
-    ProtoHttpUrlEncodeIntParm(url, sizeof(url), "&rqsc=", static_cast<int32_t>(request->Http.uFirewallSecret));
-    ProtoHttpUrlEncodeIntParm(url, sizeof(url), "&inip=", NetConnStatus(GRELT_CODE('a', 'd', 'd', 'r'), 0, nullptr, 0));
+    ProtoHttpUrlEncodeIntParm(url, sizeof(url),
+                              "&rqid=", static_cast<int32_t>(request->Http.uFirewallRequestId));
+    ProtoHttpUrlEncodeIntParm(url, sizeof(url),
+                              "&rqsc=", static_cast<int32_t>(request->Http.uFirewallSecret));
+    ProtoHttpUrlEncodeIntParm(url, sizeof(url),
+                              "&inip=", NetConnStatus(GRELT_CODE('a', 'd', 'd', 'r'), 0, nullptr, 0));
     ProtoHttpUrlEncodeIntParm(url, sizeof(url), "&inpt=", ref->uBoundPort);
     IssueGet(ref, request, url);
 }
@@ -494,7 +513,8 @@ void DestroyRequest(QosApiRefT* ref, QosApiRequestT* request)
 
 } // namespace
 
-void _QosApiHandlePacket(QosApiRefT* ref, const uint8_t* data, int32_t length, const sockaddr& from, uint32_t tick)
+void _QosApiHandlePacket(QosApiRefT* ref, const uint8_t* data, int32_t length, const sockaddr& from,
+                         uint32_t tick)
 {
     if (length < 4 || GetWord(data) == 0) {
         Unrecognised(ref);
@@ -544,8 +564,10 @@ void _QosApiParseReply(QosApiRefT* ref, QosApiRequestT* request, const char* tex
             address = XmlNext(address);
             port = XmlNext(port);
         }
-        http.uFirewallRequestId = static_cast<uint32_t>(XmlContentGetInteger(XmlFind(firewall, ".requestid"), 0));
-        http.uFirewallSecret = static_cast<uint32_t>(XmlContentGetInteger(XmlFind(firewall, ".reqsecret"), 0));
+        http.uFirewallRequestId =
+            static_cast<uint32_t>(XmlContentGetInteger(XmlFind(firewall, ".requestid"), 0));
+        http.uFirewallSecret =
+            static_cast<uint32_t>(XmlContentGetInteger(XmlFind(firewall, ".reqsecret"), 0));
         if (http.uFirewallRequestId == 0) {
             Fail(request);
             return;
@@ -592,7 +614,8 @@ QosApiRequestT* _QosApiAddRequest(QosApiRefT* ref, uint32_t probes, uint32_t fla
     ref->iNextRequestId = ref->iNextRequestId >= 0xFFFF ? 2 : ref->iNextRequestId + 1;
     request->uFlags = flags;
     request->iKind = 1;
-    request->iNumLatencyProbes = probes == 0 ? 1 : (probes > W::K_MAX_PROBES ? W::K_MAX_PROBES : static_cast<int32_t>(probes));
+    request->iNumLatencyProbes =
+        probes == 0 ? 1 : (probes > W::K_MAX_PROBES ? W::K_MAX_PROBES : static_cast<int32_t>(probes));
     request->iTimeout = ref->iTimeout;
     request->Info.uWhenRequested = NetTick();
     QosApiRequestT** tail = &ref->pRequests;
@@ -625,8 +648,8 @@ QosApiRefT* QosApiCreate(QosApiCallbackT callback, void* user, int32_t servicePo
     return ref;
 }
 
-uint32_t QosApiServiceRequest(QosApiRefT* ref, const char* server, uint16_t probePort, uint32_t, uint32_t probes,
-                              int32_t, uint32_t flags)
+uint32_t QosApiServiceRequest(QosApiRefT* ref, const char* server, uint16_t probePort, uint32_t,
+                              uint32_t probes, int32_t, uint32_t flags)
 {
     if (ref == nullptr || server == nullptr)
         return 0;
@@ -640,7 +663,8 @@ uint32_t QosApiServiceRequest(QosApiRefT* ref, const char* server, uint16_t prob
         request->Http.pHttp = ProtoHttpCreate(4096);
         if (request->Http.pHttp != nullptr) {
             ProtoHttpControl(request->Http.pHttp, GRELT_CODE('k', 'e', 'e', 'p'), 1, 0, nullptr);
-            ProtoHttpControl(request->Http.pHttp, GRELT_CODE('s', 'p', 'a', 'm'), ref->uDebugLevel, 0, nullptr);
+            ProtoHttpControl(request->Http.pHttp, GRELT_CODE('s', 'p', 'a', 'm'), ref->uDebugLevel, 0,
+                             nullptr);
         }
         request->Http.pLookup = SocketLookup(server, K_LOOKUP_TIMEOUT);
     }
@@ -706,7 +730,8 @@ int32_t QosApiStatus(QosApiRefT* ref, int32_t selector, uint32_t requestId, void
     case GRELT_CODE('r', 'e', 'q', 'u'):
     case GRELT_CODE('e', 'x', 't', 'n'): {
         const bool whole = selector == GRELT_CODE('r', 'e', 'q', 'u');
-        const int32_t needed = whole ? static_cast<int32_t>(sizeof(QosApiRequestInfoT)) : static_cast<int32_t>(sizeof(sockaddr));
+        const int32_t needed =
+            whole ? static_cast<int32_t>(sizeof(QosApiRequestInfoT)) : static_cast<int32_t>(sizeof(sockaddr));
         if (buffer == nullptr || size < needed)
             return -1;
         if (ref->pSocket != nullptr)
