@@ -67,7 +67,8 @@ uint32_t bucketOf(int64_t corvaId)
 UserSessions* userSessions(const CorvaHub& hub, uint32_t userIndex)
 {
     ComponentManager* manager = hub.getComponentManager(userIndex);
-    return manager ? static_cast<UserSessions*>(manager->getComponentById(UserSessions::COMPONENT_ID)) : nullptr;
+    return manager ? static_cast<UserSessions*>(manager->getComponentById(UserSessions::COMPONENT_ID))
+                   : nullptr;
 }
 
 } // namespace
@@ -148,11 +149,11 @@ UserManager::UserManager(CorvaHub& hub) : mHub(hub)
             sessions->setUserUpdatedHandler(
                 UserSessions::UserUpdatedHandler::bind<UserManager, &UserManager::onUserUpdated>(this));
             sessions->setUserSessionExtendedDataUpdateHandler(
-                UserSessions::ExtendedDataUpdateHandler::bind<UserManager, &UserManager::onExtendedDataUpdate>(
-                    this));
+                UserSessions::ExtendedDataUpdateHandler::bind<UserManager,
+                                                              &UserManager::onExtendedDataUpdate>(this));
             sessions->setUserSessionDisconnectedHandler(
-                UserSessions::SessionDisconnectedHandler::bind<UserManager, &UserManager::onSessionDisconnected>(
-                    this));
+                UserSessions::SessionDisconnectedHandler::bind<UserManager,
+                                                               &UserManager::onSessionDisconnected>(this));
         }
     }
 }
@@ -397,7 +398,8 @@ bool UserManager::isFresh(const User* user) const
             NetTickDiff(NetTick(), user->miLastRefresh) <= static_cast<int32_t>(K_FRESH_MS));
 }
 
-JobId UserManager::lookup(User* found, const UserIdentification& identification, const LookupCallback& callback)
+JobId UserManager::lookup(User* found, const UserIdentification& identification,
+                          const LookupCallback& callback)
 {
     JobScheduler& scheduler = mHub.getScheduler();
     const JobId id = scheduler.reserveJobId();
@@ -411,8 +413,8 @@ JobId UserManager::lookup(User* found, const UserIdentification& identification,
     auto* job = newJob<LookupJob>(MEM_GROUP_FRAMEWORK_TEMP, manager, *this, callback);
     if (job == nullptr)
         return JobId();
-    const JobId sent =
-        manager->sendRequest(UserSessions::COMPONENT_ID, K_CMD_LOOKUP_USER, &identification, job, id, K_TIMEOUT_MS);
+    const JobId sent = manager->sendRequest(UserSessions::COMPONENT_ID, K_CMD_LOOKUP_USER, &identification,
+                                            job, id, K_TIMEOUT_MS);
     if (sent.isValid())
         RpcJobBase::addTitleCbAssociatedObject(scheduler, sent, callback);
     return sent;
@@ -498,8 +500,8 @@ void UserManager::onSessionDisconnected(const UserSessionDisconnectReason* reaso
         mDisconnect(ERR_DUPLICATE_LOGIN);
 }
 
-void UserManager::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, int32_t oldState, int32_t newState,
-                                     int32_t)
+void UserManager::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, int32_t oldState,
+                                     int32_t newState, int32_t)
 {
     if (mpLocalUsers == nullptr || userIndex >= mHub.getUserCount())
         return;
@@ -507,8 +509,7 @@ void UserManager::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, in
         const LoginManager::LoginManager* login = mHub.getLoginManager(userIndex);
         if (login == nullptr || mpLocalUsers[userIndex] != nullptr)
             return;
-        User* user =
-            acquireUser(login->getCorvaId(), login->getPersonaName(), 0, 0, 0, nullptr, User::OWNED);
+        User* user = acquireUser(login->getCorvaId(), login->getPersonaName(), 0, 0, 0, nullptr, User::OWNED);
         if (user == nullptr)
             return;
         void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(LocalUser));
@@ -519,7 +520,8 @@ void UserManager::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, in
         mpLocalUsers[userIndex] = new (block) LocalUser(user);
         return;
     }
-    if (oldState < CorvaStateProvider::STATE_AUTHENTICATING || newState >= CorvaStateProvider::STATE_AUTHENTICATED)
+    if (oldState < CorvaStateProvider::STATE_AUTHENTICATING ||
+        newState >= CorvaStateProvider::STATE_AUTHENTICATED)
         return;
     if (LocalUser* local = mpLocalUsers[userIndex]) {
         mpLocalUsers[userIndex] = nullptr;

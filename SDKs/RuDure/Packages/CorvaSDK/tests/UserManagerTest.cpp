@@ -38,8 +38,14 @@ class Events final : public Corva::UserManager::UserEventListener {
 public:
     void onExtendedUserDataInfoChanged(int64_t id) override { mLog.push_back("data " + std::to_string(id)); }
     void onUserAdded(const User& user) override { mLog.push_back(std::string("added ") + user.getName()); }
-    void onUserUpdated(const User& user) override { mLog.push_back(std::string("updated ") + user.getName()); }
-    void onUserRemoved(const User& user) override { mLog.push_back(std::string("removed ") + user.getName()); }
+    void onUserUpdated(const User& user) override
+    {
+        mLog.push_back(std::string("updated ") + user.getName());
+    }
+    void onUserRemoved(const User& user) override
+    {
+        mLog.push_back(std::string("removed ") + user.getName());
+    }
     std::vector<std::string> mLog;
 };
 

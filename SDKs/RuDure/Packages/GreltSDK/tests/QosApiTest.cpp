@@ -348,6 +348,11 @@ TEST_F(QosApi, RepliesWithoutUsableFiguresFailTheRequest)
          "<requestid>0</requestid></firewall>",
          true},
         {0, "<html>not found</html>", true},
+        // An answer of another phase's kind: a firetype answer must not start a burst.
+        {2, "<firetype><firetype>2</firetype></firetype>", true},
+        {0, "<firewall><numinterfaces>0</numinterfaces><requestid>3</requestid></firewall>", true},
+        {6, "<qos><qosport>5000</qosport><requestid>1</requestid></qos>", true},
+        {6, "<firetype><firetype>5</firetype></firetype>", false},
         {0, "", true},
     };
     for (const Row& row : rows) {

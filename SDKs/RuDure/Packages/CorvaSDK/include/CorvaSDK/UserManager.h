@@ -99,8 +99,8 @@ public:
     void addListener(UserEventListener* listener) { mListeners.addDispatchee(listener); }
     void removeListener(UserEventListener* listener) { mListeners.removeDispatchee(listener); }
 
-    User* acquireUser(int64_t corvaId, const char* name, uint64_t externalId, int64_t accountId, uint32_t locale,
-                      const UserDataFlags* flags, User::UserType type);
+    User* acquireUser(int64_t corvaId, const char* name, uint64_t externalId, int64_t accountId,
+                      uint32_t locale, const UserDataFlags* flags, User::UserType type);
     User* acquireUser(const UserData& data, User::UserType type);
     void releaseUser(User* user);
 
@@ -108,8 +108,8 @@ public:
     JobId lookupUserByName(const char* name, const LookupCallback& callback);
     JobId lookupUserByCorvaId(int64_t corvaId, const LookupCallback& callback);
 
-    void onCorvaStateChange(CorvaStateProvider* provider, uint32_t userIndex, int32_t oldState, int32_t newState,
-                            int32_t error) override;
+    void onCorvaStateChange(CorvaStateProvider* provider, uint32_t userIndex, int32_t oldState,
+                            int32_t newState, int32_t error) override;
 
     // What a duplicate login reported by the server calls (the connection manager's disconnect).
     void setDisconnectHandler(const Functor1<int32_t>& handler) { mDisconnect = handler; }

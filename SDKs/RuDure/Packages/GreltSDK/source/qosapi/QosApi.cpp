@@ -317,6 +317,12 @@ void SendLatencyProbe(QosApiRefT* ref, QosApiRequestT* request)
 void SendBurst(QosApiRefT* ref, QosApiRequestT* request)
 {
     QosApiHttpT& http = request->Http;
+    // The bandwidth answer's checks made these figures fit; a burst never reads past its buffer.
+    if (http.iProbeSize < W::K_ANSWER_SIZE || http.iProbeSize > W::K_MAX_PACKET || http.iNumProbes < 2 ||
+        http.iNumProbes > W::K_MAX_PROBES) {
+        Fail(request);
+        return;
+    }
     uint8_t probe[W::K_MAX_PACKET] = {};
     PutWord(probe, request->Info.uRequestId);
     PutWord(probe + 4, http.uServerRequestId);
@@ -547,7 +553,20 @@ void _QosApiParseReply(QosApiRefT* ref, QosApiRequestT* request, const char* tex
 {
     QosApiHttpT& http = request->Http;
     http.bInProgress = false;
-    if (const char* firewall = XmlFind(text, "firewall"); firewall != nullptr) {
+    // Only the answer the phase asked for moves it on: another kind would start a phase with
+    // figures nobody checked (a burst of an unchecked probe size, for one).
+    const bool askedQos = http.iPhase == K_PHASE_LOOKUP || http.iPhase == K_PHASE_BANDWIDTH_GET;
+    const bool askedFirewall = http.iPhase == K_PHASE_FIREWALL_GET;
+    const bool askedFiretype = http.iPhase == K_PHASE_FIRETYPE_GET || http.iPhase == K_PHASE_FIREWALL_WAIT;
+    const char* firewall = XmlFind(text, "firewall");
+    const char* firetype = firewall == nullptr ? XmlFind(text, "firetype") : nullptr;
+    const char* qos = firewall == nullptr && firetype == nullptr ? XmlFind(text, "qos") : nullptr;
+    if ((firewall != nullptr && !askedFirewall) || (firetype != nullptr && !askedFiretype) ||
+        (qos != nullptr && !askedQos)) {
+        Fail(request);
+        return;
+    }
+    if (firewall != nullptr) {
         http.iFirewallPasses = 0;
         const int32_t interfaces = XmlContentGetInteger(XmlFind(firewall, ".numinterfaces"), 0);
         // The record holds two interfaces; more announced are not read.
@@ -572,7 +591,7 @@ void _QosApiParseReply(QosApiRefT* ref, QosApiRequestT* request, const char* tex
             Fail(request);
             return;
         }
-    } else if (const char* firetype = XmlFind(text, "firetype"); firetype != nullptr) {
+    } else if (firetype != nullptr) {
         ref->iFirewallType = XmlContentGetInteger(XmlFind(firetype, ".firetype"), ref->iFirewallType);
         http.iFirewallPasses = K_FIREWALL_PASSES;
         if (ref->iFirewallType != K_FIREWALL_UNKNOWN) {
@@ -580,7 +599,7 @@ void _QosApiParseReply(QosApiRefT* ref, QosApiRequestT* request, const char* tex
             info.uFirewallType = static_cast<uint32_t>(ref->iFirewallType);
             ref->pCallback(ref, &info, QOSAPI_CBTYPE_NATTYPE, ref->pCallbackUser);
         }
-    } else if (const char* qos = XmlFind(text, "qos"); qos != nullptr) {
+    } else if (qos != nullptr) {
         http.iNumProbes = XmlContentGetInteger(XmlFind(qos, ".numprobes"), 0);
         http.iProbeSize = XmlContentGetInteger(XmlFind(qos, ".probesize"), 0);
         const int32_t port = XmlContentGetInteger(XmlFind(qos, ".qosport"), 0);
