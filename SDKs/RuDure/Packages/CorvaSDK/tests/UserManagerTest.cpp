@@ -13,26 +13,13 @@
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "Heat2TestRecords.h"
 #include "HubFixture.h"
+#include "RecordingConnection.h"
 
 namespace CorvaTest {
 namespace {
 
 using namespace Corva;
 using Corva::UserManager::User;
-
-// Takes requests in place of a connection: records them and drops their jobs.
-class RecordingConnection final : public RequestConnection {
-public:
-    JobId sendRequest(uint16_t componentId, uint16_t commandId, const Tdf*, RpcJobBase* job, JobId reservedId,
-                      uint32_t, uint32_t, void*) override
-    {
-        mSent.push_back((componentId << 16) | commandId);
-        if (job != nullptr)
-            deleteJob(job);
-        return reservedId.isValid() ? reservedId : JobId(1);
-    }
-    std::vector<uint32_t> mSent;
-};
 
 class Events final : public Corva::UserManager::UserEventListener {
 public:
