@@ -87,7 +87,8 @@ bool QosManager::initialize(const QosConfigInfo& config, const FinishedCallback&
     copier.visit(static_cast<Tdf&>(mConfig), static_cast<const Tdf&>(config));
     mbFirstRunFinished = false;
     IpPairAddress* pair = ipPair(mNetworkInfo);
-    pair->mInternalAddress.mIp = static_cast<uint32_t>(NetConnStatus(GRELT_CODE('a', 'd', 'd', 'r'), 0, nullptr, 0));
+    pair->mInternalAddress.mIp =
+        static_cast<uint32_t>(NetConnStatus(GRELT_CODE('a', 'd', 'd', 'r'), 0, nullptr, 0));
     pair->mInternalAddress.mPort = miPortOverride != 0 ? miPortOverride : CorvaHub::InitParameters::GamePort;
     mHub.addUserStateFrameworkEventHandler(this, 0);
     if (!mHub.getInitParameters().EnableQos)
@@ -204,7 +205,8 @@ void QosManager::qosApiStatusCb(const QosApiCBInfoT& info)
     IpPairAddress* pair = ipPair(mNetworkInfo);
     if (pending == nullptr && mpQosApi != nullptr) {
         sockaddr external{};
-        QosApiStatus(mpQosApi, GRELT_CODE('e', 'x', 't', 'n'), request.uRequestId, &external, sizeof(external));
+        QosApiStatus(mpQosApi, GRELT_CODE('e', 'x', 't', 'n'), request.uRequestId, &external,
+                     sizeof(external));
         const auto& in = reinterpret_cast<const sockaddr_in&>(external);
         pair->mExternalAddress.mIp = ntohl(in.sin_addr.s_addr);
         pair->mExternalAddress.mPort = miPortOverride != 0 ? miPortOverride : ntohs(in.sin_port);
@@ -257,7 +259,8 @@ void QosManager::chooseBandwidthSite(bool lastOnTies)
             bound = value;
             best = site;
         }
-        if (site->mPort == bandwidth.mPort && std::strcmp(site->mAddress.c_str(), bandwidth.mAddress.c_str()) == 0)
+        if (site->mPort == bandwidth.mPort &&
+            std::strcmp(site->mAddress.c_str(), bandwidth.mAddress.c_str()) == 0)
             configuredIsLatencySite = true;
     }
     const QosPingSiteInfo* target = configuredIsLatencySite ? best : &bandwidth;
@@ -281,8 +284,8 @@ void QosManager::sendNetworkInfo()
     ComponentManager* manager = mHub.getComponentManager(0);
     if (manager == nullptr || manager->getComponentById(UserSessions::COMPONENT_ID) == nullptr)
         return;
-    manager->sendRequestNoReply(UserSessions::COMPONENT_ID, K_CMD_UPDATE_NETWORK_INFO, &mNetworkInfo, K_TIMEOUT_MS,
-                                this);
+    manager->sendRequestNoReply(UserSessions::COMPONENT_ID, K_CMD_UPDATE_NETWORK_INFO, &mNetworkInfo,
+                                K_TIMEOUT_MS, this);
 }
 
 void QosManager::updateServerPingSiteLatency()

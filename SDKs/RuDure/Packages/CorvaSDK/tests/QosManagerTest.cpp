@@ -22,7 +22,8 @@ namespace {
 using namespace Corva;
 using Corva::ConnectionManager::QosManager;
 
-const std::string kQosServer = std::string(ZARVO_SOURCE_DIR) + "/SDKs/RuDure/Packages/GreltSDK/tests/peers/qos_server.py";
+const std::string kQosServer =
+    std::string(ZARVO_SOURCE_DIR) + "/SDKs/RuDure/Packages/GreltSDK/tests/peers/qos_server.py";
 constexpr uint32_t kUpdateNetworkInfo = (uint32_t{UserSessions::COMPONENT_ID} << 16) | 20u;
 
 // A configuration whose site records (made by the test) go with it.

@@ -13,8 +13,9 @@ namespace CorvaTest {
 
 class RecordingConnection final : public Corva::RequestConnection {
 public:
-    Corva::JobId sendRequest(uint16_t componentId, uint16_t commandId, const Corva::Tdf*, Corva::RpcJobBase* job,
-                             Corva::JobId reservedId, uint32_t, uint32_t, void*) override
+    Corva::JobId sendRequest(uint16_t componentId, uint16_t commandId, const Corva::Tdf*,
+                             Corva::RpcJobBase* job, Corva::JobId reservedId, uint32_t, uint32_t,
+                             void*) override
     {
         mSent.push_back((static_cast<uint32_t>(componentId) << 16) | commandId);
         if (job != nullptr)

@@ -62,8 +62,8 @@ public:
     QosApiRefT* getQosApi() const { return mpQosApi; }
 
     void onExtendedUserDataInfoChanged(int64_t corvaId) override;
-    void onCorvaStateChange(CorvaStateProvider* provider, uint32_t userIndex, int32_t oldState, int32_t newState,
-                            int32_t error) override;
+    void onCorvaStateChange(CorvaStateProvider* provider, uint32_t userIndex, int32_t oldState,
+                            int32_t newState, int32_t error) override;
 
 private:
     struct Pending {
