@@ -102,14 +102,15 @@ void formatMacForPreAuth(const char* mac, char* out, uint32_t size)
         if (!std::isxdigit(static_cast<unsigned char>(mac[i])))
             return;
     }
-    std::snprintf(out, size, "%.2s:%.2s:%.2s:%.2s:%.2s:%.2s", mac + 1, mac + 3, mac + 5, mac + 7, mac + 9, mac + 11);
+    std::snprintf(out, size, "%.2s:%.2s:%.2s:%.2s:%.2s:%.2s", mac + 1, mac + 3, mac + 5, mac + 7, mac + 9,
+                  mac + 11);
 }
 
 ConnectionManager::ConnectionManager(CorvaHub& hub, FireTransport* transport)
     : mHub(hub),
-      mConnection(hub, hub.getInitParameters().IncomingBufferSize, hub.getInitParameters().MaxIncomingBufferSize,
-                  hub.getInitParameters().OutgoingBufferSize, hub.getInitParameters().OverflowOutgoingBufferSize,
-                  transport),
+      mConnection(hub, hub.getInitParameters().IncomingBufferSize,
+                  hub.getInitParameters().MaxIncomingBufferSize, hub.getInitParameters().OutgoingBufferSize,
+                  hub.getInitParameters().OverflowOutgoingBufferSize, transport),
       mServerConfig(MEM_GROUP_FRAMEWORK), mQos(hub)
 {
     for (uint32_t user = 0; user < hub.getUserCount(); ++user) {
@@ -208,11 +209,14 @@ void ConnectionManager::doRedirectorConnect()
         ServiceResolver::Callback::bind<ConnectionManager, &ConnectionManager::onRedirectorResponse>(this));
 }
 
-void ConnectionManager::onRedirectorResponse(int32_t error, const char*, const Redirector::ServerInstanceInfo* info,
-                                             const Redirector::ServerInstanceError* instanceError, int32_t, int32_t)
+void ConnectionManager::onRedirectorResponse(int32_t error, const char*,
+                                             const Redirector::ServerInstanceInfo* info,
+                                             const Redirector::ServerInstanceError* instanceError, int32_t,
+                                             int32_t)
 {
-    const Redirector::StringVector* messages =
-        error == 0 ? (info ? &info->mMessages : nullptr) : (instanceError ? &instanceError->mMessages : nullptr);
+    const Redirector::StringVector* messages = error == 0
+                                                   ? (info ? &info->mMessages : nullptr)
+                                                   : (instanceError ? &instanceError->mMessages : nullptr);
     if (messages != nullptr && messages->vectorSize() != 0)
         mRedirectorCallback(error, messages);
     const Redirector::IpAddress* address = info ? info->mAddress.getIpAddress() : nullptr;
@@ -234,18 +238,18 @@ void ConnectionManager::makeCorvaConnection(const char* host, uint16_t port, boo
     const uint32_t timeout = mHub.getInitParameters().ConnectionTimeout;
     if (timeout != 0)
         mConnectTimeoutJob = mHub.getScheduler().scheduleJob(
-            newJob<MethodCallJob1<ConnectionManager, int32_t>>(MEM_GROUP_FRAMEWORK, this,
-                                                               &ConnectionManager::onCorvaConnectionTimeout,
-                                                               SDK_ERR_CONN_FAILED),
+            newJob<MethodCallJob1<ConnectionManager, int32_t>>(
+                MEM_GROUP_FRAMEWORK, this, &ConnectionManager::onCorvaConnectionTimeout, SDK_ERR_CONN_FAILED),
             this, timeout);
     mConnection.connect(
         host, port, secure ? 1 : 0,
         CorvaConnection::ConnectCallback::bind<ConnectionManager, &ConnectionManager::onCorvaConnect>(this),
-        CorvaConnection::ConnectCallback::bind<ConnectionManager, &ConnectionManager::onCorvaDisconnect>(this),
-        CorvaConnection::ReconnectionCallback::bind<ConnectionManager, &ConnectionManager::onCorvaReconnectStart>(
+        CorvaConnection::ConnectCallback::bind<ConnectionManager, &ConnectionManager::onCorvaDisconnect>(
             this),
-        CorvaConnection::ReconnectionCallback::bind<ConnectionManager, &ConnectionManager::onCorvaReconnectEnd>(
-            this));
+        CorvaConnection::ReconnectionCallback::bind<ConnectionManager,
+                                                    &ConnectionManager::onCorvaReconnectStart>(this),
+        CorvaConnection::ReconnectionCallback::bind<ConnectionManager,
+                                                    &ConnectionManager::onCorvaReconnectEnd>(this));
 }
 
 void ConnectionManager::onCorvaConnectionTimeout(int32_t error)
@@ -345,7 +349,8 @@ void ConnectionManager::sendPreAuth()
     fillPreAuthRequest(request);
     auto* job = newJob<RpcJob<Util::PreAuthResponse>>(
         MEM_GROUP_FRAMEWORK_TEMP, UtilComponent::COMPONENT_ID, UtilComponent::CMD_PRE_AUTH, nullptr, manager,
-        RpcJob<Util::PreAuthResponse>::Callback::bind<ConnectionManager, &ConnectionManager::onPreAuth>(this));
+        RpcJob<Util::PreAuthResponse>::Callback::bind<ConnectionManager, &ConnectionManager::onPreAuth>(
+            this));
     if (job != nullptr)
         manager->sendRequest(UtilComponent::COMPONENT_ID, UtilComponent::CMD_PRE_AUTH, &request, job, JobId(),
                              K_TIMEOUT_MS, this);
@@ -377,8 +382,9 @@ void ConnectionManager::onPreAuth(const Util::PreAuthResponse* response, int32_t
     if (getServerConfigTimeValue("pingPeriod", period) && period.mMicroseconds >= 1000000)
         miPingPeriod = static_cast<uint32_t>(period.mMicroseconds / 1000);
     sendPing(true);
-    mQos.initialize(response->mQosSettings,
-                    QosManager::FinishedCallback::bind<ConnectionManager, &ConnectionManager::onQosFinished>(this));
+    mQos.initialize(
+        response->mQosSettings,
+        QosManager::FinishedCallback::bind<ConnectionManager, &ConnectionManager::onQosFinished>(this));
 }
 
 void ConnectionManager::onQosFinished()
@@ -395,8 +401,8 @@ void ConnectionManager::sendPing(bool first)
     const PingJob::Callback callback =
         first ? PingJob::Callback::bind<ConnectionManager, &ConnectionManager::onFirstPingResponse>(this)
               : PingJob::Callback::bind<ConnectionManager, &ConnectionManager::onPingResponse>(this);
-    auto* job = newJob<PingJob>(MEM_GROUP_FRAMEWORK_TEMP, UtilComponent::COMPONENT_ID, UtilComponent::CMD_PING,
-                                nullptr, manager, callback);
+    auto* job = newJob<PingJob>(MEM_GROUP_FRAMEWORK_TEMP, UtilComponent::COMPONENT_ID,
+                                UtilComponent::CMD_PING, nullptr, manager, callback);
     if (job != nullptr)
         manager->sendRequest(UtilComponent::COMPONENT_ID, UtilComponent::CMD_PING, nullptr, job, JobId(),
                              K_TIMEOUT_MS, this);
@@ -436,8 +442,8 @@ void ConnectionManager::onPingResponse(const Util::PingResponse* response, int32
 void ConnectionManager::scheduleCheckPing(uint32_t delayMs)
 {
     mHub.getScheduler().scheduleJob(
-        newJob<MethodCallJob<ConnectionManager>>(MEM_GROUP_FRAMEWORK, this, &ConnectionManager::checkPing), this,
-        delayMs);
+        newJob<MethodCallJob<ConnectionManager>>(MEM_GROUP_FRAMEWORK, this, &ConnectionManager::checkPing),
+        this, delayMs);
 }
 
 void ConnectionManager::checkPing()
@@ -472,8 +478,8 @@ void ConnectionManager::retrieveUpnpStatus()
     metrics.mStatus = (status & 8) != 0 ? UPNP_ENABLED : UPNP_FOUND;
     metrics.mNatType = static_cast<uint16_t>(mQos.getNetworkQosData().mNatType);
     if (ComponentManager* manager = mConnection.getComponentManager(0))
-        manager->sendRequestNoReply(UtilComponent::COMPONENT_ID, UtilComponent::CMD_SET_CLIENT_METRICS, &metrics,
-                                    K_TIMEOUT_MS, this);
+        manager->sendRequestNoReply(UtilComponent::COMPONENT_ID, UtilComponent::CMD_SET_CLIENT_METRICS,
+                                    &metrics, K_TIMEOUT_MS, this);
     mbUpnpReported = true;
 }
 
@@ -492,7 +498,8 @@ void ConnectionManager::greltDisconnect()
 
 void ConnectionManager::scheduleDisconnect(int32_t generic, int32_t specific)
 {
-    mHub.getScheduler().scheduleJob(newJob<DisconnectJob>(MEM_GROUP_FRAMEWORK, this, generic, specific), this, 0);
+    mHub.getScheduler().scheduleJob(newJob<DisconnectJob>(MEM_GROUP_FRAMEWORK, this, generic, specific), this,
+                                    0);
 }
 
 void ConnectionManager::doDisconnect(int32_t generic, int32_t specific)

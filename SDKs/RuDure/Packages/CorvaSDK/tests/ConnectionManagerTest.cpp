@@ -65,9 +65,8 @@ TEST(ConnectionVersions, OlderServerVersionsAndNumberTexts)
         size_t consumed;
         int32_t value;
     };
-    const Row rows[] = {{"42abc", 2, 42},          {"-17", 3, -17},          {"0x1F.", 4, 31},
-                        {"4294967295", 10, -1},     {"4294967296", 0, 7},     {"99999999999", 0, 7},
-                        {"x12", 0, 7},              {"", 0, 7}};
+    const Row rows[] = {{"42abc", 2, 42},     {"-17", 3, -17},       {"0x1F.", 4, 31}, {"4294967295", 10, -1},
+                        {"4294967296", 0, 7}, {"99999999999", 0, 7}, {"x12", 0, 7},    {"", 0, 7}};
     for (const Row& row : rows) {
         int32_t value = 7;
         const char* end = corva_str2int(row.text, &value);
@@ -117,8 +116,9 @@ TEST_F(ConnectionManagerTest, ThePreAuthenticationAnswerIsKeptCutToItsSizes)
         const char* value;
         uint32_t period;
     };
-    const Row rows[] = {{nullptr, nullptr, 15000},     {"pingPeriod", "500ms", 15000}, {"pingPeriod", "90s", 90000},
-                        {"PINGPERIOD", "30s", 30000}, {"pingPeriod", "bad", 15000},  {"pingPeriod", "1s", 1000}};
+    const Row rows[] = {{nullptr, nullptr, 15000},    {"pingPeriod", "500ms", 15000},
+                        {"pingPeriod", "90s", 90000}, {"PINGPERIOD", "30s", 30000},
+                        {"pingPeriod", "bad", 15000}, {"pingPeriod", "1s", 1000}};
     for (const Row& row : rows) {
         answer(row.key, row.value);
         EXPECT_EQ(mpManager->getPingPeriod(), row.period) << (row.value ? row.value : "absent");
@@ -157,7 +157,7 @@ TEST_F(ConnectionManagerTest, AKeepAliveCheckWithARequestOutstandingSendsNoPing)
     // A request waits for its reply on the connection.
     auto* connection = static_cast<CorvaConnection*>(mpManager->getComponentManager(0)->getConnection());
     Job* outstanding = newJob<MethodCallJob<ConnectionManager>>(MEM_GROUP_FRAMEWORK, mpManager,
-                                                                 &ConnectionManager::checkPing);
+                                                                &ConnectionManager::checkPing);
     outstanding->setProvider(connection, 1);
     mpHub->getScheduler().scheduleJob(outstanding, nullptr, 60000);
     EXPECT_EQ(connection->getOutstandingRequestCount(), 1u);
@@ -168,7 +168,8 @@ TEST_F(ConnectionManagerTest, AKeepAliveCheckWithARequestOutstandingSendsNoPing)
     mpHub->getScheduler().removeJob(outstanding, true);
     advanceMs(1999);
     mpHub->idle();
-    EXPECT_EQ(mpManager->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED) << "next check after a period";
+    EXPECT_EQ(mpManager->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED)
+        << "next check after a period";
     advanceMs(2); // a timer is due once its tick has passed
     // The check sends a ping; unconnected, it fails and the teardown follows.
     for (int i = 0; i < 3; ++i)

@@ -15,6 +15,7 @@
 #include "HubFixture.h"
 #include "PythonPeer.h"
 #include "RecordingConnection.h"
+#include "netconn/NetConnStatics.h"
 
 namespace CorvaTest {
 namespace {
@@ -62,6 +63,7 @@ protected:
         }
         HubTest::TearDown();
         NetConnShutdown(0);
+        GreltNetStatics::ResetNetConn(); // the idle list's pacing too
     }
     QosManager::FinishedCallback finishedCallback()
     {

@@ -99,7 +99,8 @@ public:
 
 private:
     void doRedirectorConnect();
-    void onRedirectorResponse(int32_t error, const char* serviceName, const Redirector::ServerInstanceInfo* info,
+    void onRedirectorResponse(int32_t error, const char* serviceName,
+                              const Redirector::ServerInstanceInfo* info,
                               const Redirector::ServerInstanceError* instanceError, int32_t sslError,
                               int32_t socketError);
     void makeCorvaConnection(const char* host, uint16_t port, bool secure);
@@ -116,6 +117,7 @@ private:
     void onQosFinished();
     void retrieveUpnpStatus();
     void scheduleDisconnect(int32_t generic, int32_t specific);
+
 public:
     // Closes the connection, drops the manager's jobs, then state 3 with the codes.
     void doDisconnect(int32_t generic, int32_t specific);
