@@ -60,6 +60,16 @@ JobId ComponentManager::sendRequest(uint16_t componentId, uint16_t commandId, co
                                      associatedObject);
 }
 
+JobId ComponentManager::sendRequestNoReply(uint16_t componentId, uint16_t commandId, const Tdf* request,
+                                           uint32_t timeoutMs, void* associatedObject)
+{
+    auto* job = newJob<RpcJob<void>>(MEM_GROUP_FRAMEWORK_TEMP, componentId, commandId, nullptr, this,
+                                     RpcJob<void>::Callback());
+    if (job == nullptr)
+        return JobId();
+    return sendRequest(componentId, commandId, request, job, JobId(), timeoutMs, associatedObject);
+}
+
 const char* ComponentManager::getErrorName(int32_t error) const
 {
     if (error == 0)

@@ -288,6 +288,11 @@ void CorvaConnection::onPacket(const FireFrame& frame, RawBuffer& payload)
                                     payload.datasize());
 }
 
+uint32_t CorvaConnection::getOutstandingRequestCount() const
+{
+    return mHub.getScheduler().countByProvider(this);
+}
+
 void CorvaConnection::idle(uint32_t, uint32_t)
 {
     mFire.idle();

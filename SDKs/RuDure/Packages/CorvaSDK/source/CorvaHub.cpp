@@ -7,7 +7,9 @@
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/ServiceResolver.h"
 #include "CorvaSDK/TdfDecoder.h"
+#include "CorvaSDK/UserManager.h"
 #include "CorvaSDK/UserSessionsComponent.h"
+#include "CorvaSDK/gen/UtilComponent.h"
 #include "GreltSDK/NetCrit.h"
 #include "FrameworkArray.h"
 #include "GreltSDK/NetTick.h"
@@ -123,16 +125,26 @@ int32_t CorvaHub::initializeInternal()
     // links the user-session records, whose census record registers itself with the factory.
     TdfDecoder::setNotificationDecoder(&mDecoder);
     UserSessions::createComponent(this);
+    Util::UtilComponent::createComponent(this);
     for (uint32_t user = 0; user < miUserCount; ++user) {
         mpUserStates[user].setUserIndex(user);
         mpUserStates[user].setState(CorvaStateProvider::STATE_DISCONNECTED, user, 0);
         mpStateHelpers[user].addProvider(&mpUserStates[user]);
     }
+    void* users = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(UserManager::UserManager));
+    if (users == nullptr)
+        return SDK_ERR_NO_MEM;
+    mpUserManager = new (users) UserManager::UserManager(*this);
     return 0;
 }
 
 CorvaHub::~CorvaHub()
 {
+    if (mpUserManager != nullptr) {
+        mpUserManager->~UserManager();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpUserManager);
+        mpUserManager = nullptr;
+    }
     deleteArray(mpStateHelpers, miUserCount);
     mpStateHelpers = nullptr;
     for (uint32_t id = 0; id < K_API_COUNT; ++id) {
@@ -192,6 +204,12 @@ StateHelper* CorvaHub::getStateHelper(uint32_t userIndex) const
 LoginManager::LoginManager* CorvaHub::getLoginManager(uint32_t userIndex) const
 {
     return userIndex < miUserCount && mpLoginManagers ? mpLoginManagers[userIndex] : nullptr;
+}
+
+void CorvaHub::setLoginManager(uint32_t userIndex, LoginManager::LoginManager* manager)
+{
+    if (userIndex < miUserCount && mpLoginManagers != nullptr)
+        mpLoginManagers[userIndex] = manager;
 }
 
 void CorvaHub::addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)

@@ -75,3 +75,46 @@ int32_t corva_snzprintf(char* destination, uint32_t size, const char* format, ..
 }
 
 } // namespace Corva
+
+namespace Corva {
+
+const char* corva_str2int(const char* text, int32_t* value)
+{
+    if (text == nullptr || value == nullptr || *text == '\0')
+        return text;
+    const char* at = text;
+    const bool negative = *at == '-';
+    if (negative)
+        ++at;
+    uint64_t result = 0;
+    const char* digits = at;
+    if (at[0] == '0' && (at[1] == 'x' || at[1] == 'X')) {
+        at += 2;
+        digits = at;
+        for (;; ++at) {
+            const char c = *at;
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0)
+                break;
+            result = result * 16 + static_cast<uint64_t>(digit);
+            if (result > 0xFFFFFFFFu)
+                return text;
+        }
+    } else {
+        for (; *at >= '0' && *at <= '9'; ++at) {
+            result = result * 10 + static_cast<uint64_t>(*at - '0');
+            if (result > 0xFFFFFFFFu)
+                return text;
+        }
+    }
+    if (at == digits)
+        return text;
+    const auto bits = static_cast<uint32_t>(result);
+    *value = static_cast<int32_t>(negative ? 0u - bits : bits);
+    return at;
+}
+
+} // namespace Corva

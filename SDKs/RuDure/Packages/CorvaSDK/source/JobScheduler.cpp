@@ -119,6 +119,16 @@ Job* JobScheduler::getJob(const void* provider, uint32_t key) const
     return nullptr;
 }
 
+uint32_t JobScheduler::countByProvider(const void* provider) const
+{
+    uint32_t count = 0;
+    for (const JobList* list : {&mRun, &mTimers, &mPending}) {
+        for (Job* job = list->front(); job; job = JobList::next(job))
+            count += job->mpProvider == provider ? 1u : 0u;
+    }
+    return count;
+}
+
 bool JobScheduler::removeJob(JobId id)
 {
     Job* job = id.isValid() ? getJob(id) : nullptr;

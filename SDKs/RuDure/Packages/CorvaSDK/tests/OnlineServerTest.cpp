@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "CertFactory.h"
+#include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaConnection.h"
 #include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/ServiceResolver.h"
+#include "GreltSDK/NetConn.h"
 #include "GreltSDK/ProtoSSL.h"
 #include "GreltSDK/Socket.h"
 #include "HubFixture.h"
 #include "PythonPeer.h"
+#include "netconn/NetConnStatics.h"
 #include "SSLPeers.h"
 
 namespace CorvaTest {
@@ -82,11 +86,11 @@ public:
         ProtoSSLSetAuthorities(mpAuthorities);
         SocketDestroy(0);
     }
-    void startServer(const char* mode)
+    void startServer(const char* mode, const char* pingPeriod = "15s")
     {
         mpServer = std::make_unique<GreltTest::PythonPeer>(std::vector<std::string>{
             std::string(ZARVO_TEST_DIR) + "/server/online_server.py", spDatabase->database(),
-            std::to_string(mRedirectorPort), std::to_string(mMainPort), mode, "60"});
+            std::to_string(mRedirectorPort), std::to_string(mMainPort), mode, "60", pingPeriod});
         const bool listening = mpServer->WaitForText("listening");
         if (!listening)
             mpServer->WaitForText("never printed", true);
@@ -259,6 +263,92 @@ TEST_F(OnlineServerTest, AnOversizePayloadEndsTheConnection)
     EXPECT_EQ(disconnects, std::vector<int32_t>{SDK_ERR_DISCONNECT_OVERFLOW});
     EXPECT_EQ(sink.answers, std::vector<int32_t>{SDK_ERR_SERVER_DISCONNECT});
     EXPECT_EQ(mpConnection->getState(), CorvaConnection::ST_DISCONNECTED);
+}
+
+// The whole connect sequence of the connection manager: the connectivity check's GET reaches a
+// loopback HTTP server, the pre-authentication describes the client (no hardware address), pings
+// follow the served period, and when the server kills the socket the client reconnects and
+// resumes its session with the login's key.
+TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
+{
+    GreltTest::PythonPeer http(
+        {std::string(ZARVO_SOURCE_DIR) + "/SDKs/RuDure/Packages/GreltSDK/tests/peers/http_server.py"});
+    ASSERT_TRUE(http.WaitForText("\n")) << http.errors();
+    const int httpPort = std::stoi(http.output().substr(http.output().find(' ') + 1));
+    startServer("kill", "2s");
+    // The connection layer runs the socket module itself.
+    SocketDestroy(0);
+    ASSERT_EQ(NetConnStartup(""), 0);
+    const SocketSettingsT saved = SocketGetSettings();
+    SocketSettingsT settings = saved;
+    std::strcpy(settings.connHost, "127.0.0.1");
+    settings.connPort = httpPort;
+    SocketSetSettings(settings);
+
+    makeHub(mParameters);
+    ASSERT_NE(mpHub, nullptr);
+    LoginManager::LoginManager login;
+    login.setSignedIn(77, "me", "session-key-1");
+    mpHub->setLoginManager(0, &login);
+    using Corva::ConnectionManager::ConnectionManager;
+    void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(ConnectionManager));
+    auto* manager = new (block) ConnectionManager(*mpHub);
+    manager->connect(ConnectionManager::RedirectorMessageCallback(), false);
+    // The connection layer's idle list runs on the stepped clock too: it moves a millisecond a
+    // pass (far inside every time-out).
+    auto stepUntil = [&](auto condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < limit) {
+            advanceMs(1);
+            mpHub->idle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    };
+    EXPECT_TRUE(stepUntil([&] {
+        return manager->getState() == CorvaStateProvider::STATE_SERVER_CONNECTED ||
+               manager->getState() == CorvaStateProvider::STATE_DISCONNECTED;
+    }));
+    EXPECT_EQ(manager->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
+    EXPECT_EQ(mpHub->getUserStateProvider(0)->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
+    http.ReadAvailable();
+    EXPECT_NE(http.output().find("GET /util/test.jsp"), std::string::npos) << http.output();
+    EXPECT_TRUE(probe("\"CINF\": {")) << mpServer->output();
+    EXPECT_TRUE(probe("\"MAC\": \"\"")) << "no interface named: the MAC text stays empty";
+    EXPECT_TRUE(probe("\"CFID\": \"CorvaSDK\""));
+    EXPECT_EQ(manager->getPingPeriod(), 2000u);
+    EXPECT_STREQ(manager->getServerVersion(), "3.15.4.0");
+    const std::string ping = "\"command\": 2, \"component\": 9,";
+    auto pings = [&] {
+        mpServer->ReadAvailable();
+        size_t count = 0;
+        for (size_t at = mpServer->output().find(ping); at != std::string::npos;
+             at = mpServer->output().find(ping, at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(pings(), 1u);
+
+    // Reconnection is the login's to switch on. The keep-alive check comes a whole period after
+    // the first ping's answer.
+    manager->setReconnectionEnabled(true);
+    const uint32_t answered = mpHub->getScheduler().now();
+    EXPECT_TRUE(stepUntil([&] { return pings() == 2; }));
+    EXPECT_GE(mpHub->getScheduler().now() - answered, 2000u) << "no keep-alive before a whole period";
+    EXPECT_LE(mpHub->getScheduler().now() - answered, 2100u);
+    // The server answers the keep-alive and kills the socket; the client comes back and resumes.
+    stepUntil([&] { return probe("\"command\": 35, \"component\": 30722,"); });
+    EXPECT_TRUE(probe("\"killed\"")) << mpServer->output();
+    EXPECT_TRUE(probe("\"SKEY\": \"session-key-1\"")) << mpServer->output();
+    EXPECT_EQ(manager->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
+
+    manager->~ConnectionManager();
+    Allocator::free(MEM_GROUP_FRAMEWORK, manager);
+    mpHub->setLoginManager(0, nullptr);
+    SocketSetSettings(saved);
+    NetConnShutdown(0);
+    GreltNetStatics::ResetNetConn(); // the idle list's pacing too
+    ASSERT_EQ(SocketCreate(0), 0);
 }
 
 } // namespace

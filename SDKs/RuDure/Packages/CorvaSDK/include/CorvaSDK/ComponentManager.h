@@ -51,6 +51,10 @@ public:
     JobId sendRequest(uint16_t componentId, uint16_t commandId, const Tdf* request, RpcJobBase* job,
                       JobId reservedId, uint32_t timeoutMs, void* associatedObject = nullptr);
 
+    // Sends a request whose answer nobody waits for (its job only keeps the time-out).
+    JobId sendRequestNoReply(uint16_t componentId, uint16_t commandId, const Tdf* request, uint32_t timeoutMs,
+                             void* associatedObject = nullptr);
+
     // The fixed client, framework and database names, else the component of the code's low 16
     // bits; "" for 0 and for codes nobody names.
     const char* getErrorName(int32_t error) const;

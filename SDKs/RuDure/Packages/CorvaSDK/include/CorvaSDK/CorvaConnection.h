@@ -64,6 +64,7 @@ public:
     void idle(uint32_t currentTime, uint32_t elapsedTime) override;
 
     void setReconnectionAllowed(bool allowed) { mbReconnectionAllowed = allowed; }
+    bool isReconnectionAllowed() const { return mbReconnectionAllowed; }
     bool isReconnecting() const { return mReconnectionJob.isValid(); }
     State getState() const { return meState; }
     const char* getHost() const { return maHost; }
@@ -73,6 +74,8 @@ public:
     // For tests: the next message number to use.
     void setNextMessageNumber(uint32_t number) { miNextMessageNumber = number; }
     uint32_t getLastSendTick() const { return miLastSendTick; }
+    // Requests sent on this connection whose replies have not come yet.
+    uint32_t getOutstandingRequestCount() const;
     ProtoFire& getFraming() { return mFire; }
 
     // Prints one message: a line with prefix, component, command, number and the error's name

@@ -39,5 +39,10 @@ inline constexpr int32_t SDK_ERR_DECODE_FAILED = makeClientError(0x22);
 // The server framework's own failure, also raised by the client when a reconnection finds its
 // stream in a state it cannot start from.
 inline constexpr int32_t ERR_SYSTEM = 0x40010000;
+// The server's framework codes the connection and user managers act on.
+inline constexpr int32_t ERR_COMMAND_NOT_FOUND = 0x40030000;
+inline constexpr int32_t ERR_TIMEOUT = 0x40050000;
+inline constexpr int32_t ERR_DISCONNECTED = 0x40060000;
+inline constexpr int32_t ERR_DUPLICATE_LOGIN = 0x40070000;
 
 } // namespace Corva

@@ -30,6 +30,9 @@ namespace LoginManager {
 // Signs one local user in (its own header comes with it).
 class LoginManager;
 } // namespace LoginManager
+namespace UserManager {
+class UserManager;
+} // namespace UserManager
 
 class CorvaHub final : public CorvaStateEventHandler {
 public:
@@ -98,6 +101,10 @@ public:
     // The user's login manager; null for a user index not below the user count, and for every
     // user while this client creates no login managers.
     LoginManager::LoginManager* getLoginManager(uint32_t userIndex) const;
+    // Registers the user's login manager (owned by the caller, which clears it before it goes).
+    void setLoginManager(uint32_t userIndex, LoginManager::LoginManager* manager);
+    // The users the client knows (null only when initialize failed).
+    UserManager::UserManager* getUserManager() const { return mpUserManager; }
     // The redirector step, with its own connection (null only when initialize failed).
     ServiceResolver* getServiceResolver() const { return mpServiceResolver; }
 
@@ -145,9 +152,10 @@ private:
     UserStateProvider* mpUserStates = nullptr;
     StateHelper* mpStateHelpers = nullptr;
     ComponentManager* mpComponentManagers = nullptr;
-    // One per user, all null: no login manager is created yet.
+    // One per user, null until one is registered.
     LoginManager::LoginManager** mpLoginManagers = nullptr;
     ServiceResolver* mpServiceResolver = nullptr;
+    UserManager::UserManager* mpUserManager = nullptr;
     API* mapApis[K_API_COUNT] = {};
     SortedTable<GroupProviderEntry> mGroupProviders;
     Dispatcher<Idler, 8> mIdlers;

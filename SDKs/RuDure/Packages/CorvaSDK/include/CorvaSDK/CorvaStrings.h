@@ -15,6 +15,11 @@ int32_t corva_strcmp(const char* a, const char* b);
 int32_t corva_stricmp(const char* a, const char* b);
 // Copies at most size bytes and always terminates at size - 1; size 0 does nothing, a null
 // source gives "".
+// Reads an optional '-', then "0x"/"0X" and hexadecimal digits or decimal digits, into *value;
+// the position after the last digit. A number that does not fit in 32 bits gives the start of
+// the text (the value is not usable); an empty text or a null value gives the start unchanged,
+// a null text null.
+const char* corva_str2int(const char* text, int32_t* value);
 char* corva_strnzcpy(char* destination, const char* source, uint32_t size);
 // printf into destination; when the text and its terminator do not fit (or formatting fails) the
 // destination becomes "" and 0 is returned, else the text's length. Size 0 writes nothing.

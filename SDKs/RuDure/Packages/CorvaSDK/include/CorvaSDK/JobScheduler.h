@@ -50,6 +50,8 @@ public:
     // Searches the run, timer and pending lists, in that order.
     Job* getJob(JobId id) const;
     Job* getJob(const void* provider, uint32_t key) const;
+    // The jobs the provider set itself on (a connection's requests waiting for replies).
+    uint32_t countByProvider(const void* provider) const;
 
     // Deletes the first job with the id without cancelling it. A running job is found but kept.
     // True when a job had the id.

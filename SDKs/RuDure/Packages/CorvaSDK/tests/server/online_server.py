@@ -4,7 +4,12 @@ python3-nss. It reads Fire frames, decodes their records with the project's Pyth
 every decoded request as one JSON line on standard output, and answers the redirector's
 getServerInstance (component 5, command 1) as the scripted mode says.
 
-Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS]
+The main-server port answers the utility component's preAuth (component 9, command 7) with a
+server version, an instance name, a "CorvaSDK" configuration whose pingPeriod is PING_PERIOD and
+no QoS sites, its ping (9/2) with STIM 1234567, and the user-sessions resumeSession
+(30722/35) with an empty reply.
+
+Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD]]
   DB     "sql:DIR", the NSS database holding the server certificate "server"
   MODE   normal    ServerInstanceInfo: ADDR IpAddress{HOST 127.0.0.1, PORT MAIN_PORT}, SECU 1
          insecure  the same with SECU 0
@@ -13,6 +18,8 @@ Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS]
          drop      reads the request and closes the connection
          oversize  answers with a header announcing a 524,289-byte payload
          stall     accepts the TCP connection on the redirector port and never speaks
+         kill      as normal, but the main port closes its first connection after answering
+                   the second ping (the first keep-alive)
 Prints "listening" once both ports listen. Stops by itself after LIFETIME_SECONDS (default 60),
 whatever the client does, and never listens on anything but 127.0.0.1.
 """
@@ -36,6 +43,8 @@ import heat2
 SUITES = (0x0005, 0x0004, 0x002F, 0x0035)
 MESSAGE, REPLY, NOTIFICATION, ERROR_REPLY = range(4)
 REDIRECTOR, GET_SERVER_INSTANCE = 5, 1
+UTIL, PING, PRE_AUTH = 9, 2, 7
+USER_SESSIONS, RESUME_SESSION = 30722, 35
 OVERSIZE_LENGTH = 524289
 
 
@@ -118,10 +127,46 @@ def instance_info(main_port, secure):
     ])
 
 
+def pre_auth_answer(ping_period):
+    config = heat2.MapValue(heat2.STRING, heat2.STRING, [("pingPeriod", ping_period)])
+    return heat2.Record([
+        heat2.Member.of("CONF", heat2.RECORD, heat2.Record([heat2.Member.of("CONF", heat2.MAP, config)])),
+        string_member("INST", "zarvo-test"),
+        heat2.Member.of("QOSS", heat2.RECORD, heat2.Record([])),
+        string_member("SVER", "3.15.4.0"),
+    ])
+
+
+class MainState:
+    pings = 0
+    killed = False
+
+
+def answer_main(conn, fields, mode, ping_period):
+    """Answers a main-server request; False when the connection is to be closed."""
+    number, user = fields["number"], fields["user"]
+    component, command = fields["component"], fields["command"]
+    if (component, command) == (UTIL, PRE_AUTH):
+        body = heat2.encode_record(pre_auth_answer(ping_period))
+    elif (component, command) == (UTIL, PING):
+        body = heat2.encode_record(heat2.Record([heat2.Member.of("STIM", heat2.INTEGER, 1234567)]))
+        MainState.pings += 1
+    elif (component, command) == (USER_SESSIONS, RESUME_SESSION):
+        body = b""
+    else:
+        return True
+    conn.send(frame_header(len(body), component, command, 0, REPLY, user, number) + body)
+    if mode == "kill" and MainState.pings == 2 and not MainState.killed:
+        MainState.killed = True
+        log({"port": "main", "event": "killed"})
+        return False
+    return True
+
+
 def answer(conn, fields, mode, main_port):
     number, user = fields["number"], fields["user"]
-    if mode in ("normal", "insecure"):
-        body = heat2.encode_record(instance_info(main_port, mode == "normal"))
+    if mode in ("normal", "insecure", "kill"):
+        body = heat2.encode_record(instance_info(main_port, mode != "insecure"))
         conn.send(frame_header(len(body), REDIRECTOR, GET_SERVER_INSTANCE, 0, REPLY, user, number) + body)
     elif mode == "error":
         record = heat2.Record([heat2.Member.of("MSGS", heat2.LIST, heat2.ListValue(heat2.STRING, ["unknown service"]))])
@@ -131,7 +176,7 @@ def answer(conn, fields, mode, main_port):
         conn.send(frame_header(OVERSIZE_LENGTH, REDIRECTOR, GET_SERVER_INSTANCE, 0, REPLY, user, number))
 
 
-def serve_connection(conn, port_name, mode, main_port, deadline):
+def serve_connection(conn, port_name, mode, main_port, deadline, ping_period="15s"):
     """Reads and answers frames until the client closes or the server's time is up."""
     try:
         while time.monotonic() < deadline:
@@ -146,7 +191,11 @@ def serve_connection(conn, port_name, mode, main_port, deadline):
                 entry["protocol"] = getattr(info, "protocol_version_str", str(info.protocol_version))
                 entry["suite"] = info.cipher_suite
             log(entry)
-            if port_name != "redirector" or fields["component"] != REDIRECTOR:
+            if port_name == "main":
+                if not answer_main(conn, fields, mode, ping_period):
+                    break
+                continue
+            if fields["component"] != REDIRECTOR:
                 continue
             if mode == "drop":
                 break
@@ -176,14 +225,14 @@ def ssl_listener(port):
     return listener
 
 
-def serve_ssl(listener, port_name, mode, main_port, deadline):
+def serve_ssl(listener, port_name, mode, main_port, deadline, ping_period="15s"):
     while time.monotonic() < deadline:
         try:
             conn, _ = listener.accept(io.seconds_to_interval(1))
         except NSPRError:
             continue  # the accept timed out: look at the clock again
         log({"port": port_name, "event": "accepted"})
-        serve_connection(conn, port_name, mode, main_port, deadline)
+        serve_connection(conn, port_name, mode, main_port, deadline, ping_period)
         log({"port": port_name, "event": "closed"})
 
 
@@ -208,6 +257,7 @@ def serve_stall(port, deadline):
 def main():
     database, redirector_port, main_port, mode = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
     lifetime = float(sys.argv[5]) if len(sys.argv) > 5 else 60.0
+    ping_period = sys.argv[6] if len(sys.argv) > 6 else "15s"
     deadline = time.monotonic() + lifetime
     # Whatever a client does (a connection held open in silence blocks a read), the process ends
     # shortly after its lifetime.
@@ -224,7 +274,8 @@ def main():
         ssl.set_default_cipher_pref(suite, True)
     redirector = ssl_listener(redirector_port)
     main_server = ssl_listener(main_port)
-    threads = [threading.Thread(target=serve_ssl, args=(main_server, "main", mode, main_port, deadline), daemon=True)]
+    threads = [threading.Thread(target=serve_ssl, args=(main_server, "main", mode, main_port, deadline, ping_period),
+                                daemon=True)]
     for thread in threads:
         thread.start()
     print("listening", flush=True)
