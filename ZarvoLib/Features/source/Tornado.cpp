@@ -5,6 +5,7 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "XnaGraphics/Color.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -114,6 +115,8 @@ void Tornado::UnloadLevel()
 void Tornado::Clear()
 {
     SuperFeature::Clear();
+    // The black behind the funnel goes with it.
+    WorldScreen::mWipeManager.Reset();
     mAnimator.Reset(miPositionTimeline);
     mAnimator.Reset(miDrawTimeline);
     mfWipeBottomX = mfWipeTopX = static_cast<float>(View::getConsoleWidth());
@@ -159,6 +162,8 @@ void Tornado::Update(StepTime step)
         wipe.SetWipeVertex(2, Vector2(width, height));
         wipe.SetWipeVertex(3, Vector2(mfWipeBottomX, height));
         wipe.SetVertexCount(4);
+        if (!wipe.getIsActive())
+            wipe.Activate(WipeManager::E_WIPE_SHAPE, &Tornado::DrawWipe, vystl::wstring(), Vector3(), 0);
     }
     for (Layer* layer : maLayers)
         layer->Update(step);
@@ -202,6 +207,24 @@ void Tornado::Draw(Camera& /*camera*/)
     const Vector2 foot = WorldScreen::WorldToScreenPosition(mPosition, true);
     for (const Layer* layer : maLayers)
         layer->Draw(foot);
+}
+
+void Tornado::DrawWipe(const vystl::wstring& /*name*/, Vector3 /*position*/, uint32_t /*value*/)
+{
+    // The screen's own pixels: the layout scaled to a screen of another shape leaves bars that
+    // the wipe's shape, which spans the whole screen, also covers.
+    float width = 0.0f;
+    float height = 0.0f;
+    Microsoft::Xna::Framework::HardwareInterface::GetScreenWidthAndHeight(width, height);
+    const bool layout = width <= 0.0f || height <= 0.0f;
+    Vector2 size = layout ? Vector2(static_cast<float>(View::getConsoleWidth()),
+                                    static_cast<float>(View::getConsoleHeight()))
+                          : Vector2(width, height);
+    Color colour = Color::getBlack();
+    Vector2 position(0.0f, 0.0f);
+    Vector2 origin(0.0f, 0.0f);
+    View::DrawSprite(View::mDot, &position, nullptr, &colour, 0.0f, &origin, &size,
+                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, 0.0f, layout);
 }
 
 bool Tornado::HasHitPosition(Vector3 position) const

@@ -96,6 +96,7 @@ protected:
         HUDOverlay::mWheelOfFortune.Update();
         HUDOverlay::mWheelOfFortune.Reset();
         WorldScreen::mbTickerTape = false;
+        WorldScreen::mWipeManager.Reset();
         FlowManager::mWorldScreen = nullptr;
         Progression::setCurrentStage(nullptr);
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);

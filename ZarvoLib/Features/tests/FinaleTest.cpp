@@ -152,6 +152,42 @@ TEST_F(FinaleTest, TheTornadoSweepsOnSimulationTimeAndHitsWhatItHasPassed)
         EXPECT_EQ(layer->mfSpeed, 400.0f) << "every layer sped up";
 }
 
+// Right of the funnel the screen is black: the world screen's wipe starts, as a shape, on the
+// first update that brings an edge left of the screen's right edge, follows the edges, stays
+// once the funnel has gone, and stops when the tornado is cleared (a stage load, try-again or
+// restart).
+TEST_F(FinaleTest, TheTornadoWipesTheScreenRightOfItsFunnelUntilCleared)
+{
+    Tornado& tornado = *SuperFeatureManager::mTornado;
+    WipeManager& wipe = WorldScreen::mWipeManager;
+    const float width = static_cast<float>(View::getConsoleWidth());
+    const float height = static_cast<float>(View::getConsoleHeight());
+    tornado.Trigger();
+    EXPECT_FALSE(wipe.getIsActive());
+    int frames = 0;
+    while (tornado.getIsPlaying() && frames < 20 * 32) {
+        tornado.Update(mStep);
+        ++frames;
+        const bool onScreen = tornado.mfWipeBottomX < width || tornado.mfWipeTopX < width;
+        ASSERT_EQ(wipe.getIsActive(), onScreen) << "frame " << frames;
+        if (!onScreen)
+            continue;
+        ASSERT_EQ(wipe.getWipeType(), WipeManager::E_WIPE_SHAPE);
+        ASSERT_EQ(wipe.getVertexCount(), 4);
+        EXPECT_EQ(wipe.getWipeVertex(0).X, tornado.mfWipeTopX);
+        EXPECT_EQ(wipe.getWipeVertex(0).Y, 0.0f);
+        EXPECT_EQ(wipe.getWipeVertex(1).X, width);
+        EXPECT_EQ(wipe.getWipeVertex(2).Y, height);
+        EXPECT_EQ(wipe.getWipeVertex(3).X, tornado.mfWipeBottomX);
+        EXPECT_EQ(wipe.getWipeVertex(3).Y, height);
+    }
+    EXPECT_EQ(frames, 14 * 32);
+    EXPECT_LT(tornado.mfWipeTopX, width / 2.0f) << "the wipe has crossed the screen";
+    EXPECT_TRUE(wipe.getIsActive()) << "the black stays once the funnel has gone";
+    tornado.Clear();
+    EXPECT_FALSE(wipe.getIsActive());
+}
+
 // The UFO's clock: landing from 4 s to 5.5 s, the ray (and its hits) from 7 s to 11 s, gone at
 // 13.9 s; game time, so a paused simulation does not slow it.
 TEST_F(FinaleTest, TheUFOLandsRaysAndLeavesOnGameTime)

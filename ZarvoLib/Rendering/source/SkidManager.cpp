@@ -9,7 +9,9 @@
 
 namespace ZarvoLib {
 
-SkidManager::SkidManager() : mpPool(std::make_unique<Skid[]>(KI_MAX_SKIDS))
+SkidManager::SkidManager()
+    : mpPool(std::make_unique<Skid[]>(KI_MAX_SKIDS)),
+      maJoined(std::make_unique<Skid::Vertex[]>(KI_MAX_JOINED_VERTICES))
 {
     maSkids.reserve(KI_MAX_SKIDS);
     maFreeSkids.reserve(KI_MAX_SKIDS);
@@ -73,16 +75,47 @@ void SkidManager::Update()
         oldest->StartSlowFade();
 }
 
+bool SkidManager::IsDrawn(const Skid& skid, bool lowPerformance)
+{
+    return skid.getVertexCount() >= 4 && (!lowPerformance || skid.getIsAnyHighlight());
+}
+
+int SkidManager::Join(bool lowPerformance)
+{
+    Skid::Vertex* out = maJoined.get();
+    int count = 0;
+    for (const Skid* skid : maSkids) {
+        if (!IsDrawn(*skid, lowPerformance))
+            continue;
+        const Skid::Vertex* vertices = skid->getVertices();
+        const int n = skid->getVertexCount();
+        if (count > 0) {
+            // The last vertex again and this strip's first: the four triangles round the join
+            // have no area.
+            out[count] = out[count - 1];
+            out[count + 1] = vertices[0];
+            count += 2;
+        }
+        std::copy(vertices, vertices + n, out + count);
+        count += n;
+    }
+    return count;
+}
+
 void SkidManager::Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device)
 {
+    namespace Gfx = Microsoft::Xna::Framework::Graphics;
     const bool lowPerformance = HostScreen::IsLowPerformanceHardware();
+    if (meDrawForm == E_DRAW_AS_ONE) {
+        const int count = Join(lowPerformance);
+        if (count >= 4)
+            device.DrawUserPrimitives(Gfx::PrimitiveType::TriangleStrip, maJoined.get(), 0, count - 2);
+        return;
+    }
     for (const Skid* skid : maSkids) {
-        if (skid->getVertexCount() < 4)
-            continue;
-        if (lowPerformance && !skid->getIsAnyHighlight())
-            continue;
-        device.DrawUserPrimitives(Microsoft::Xna::Framework::Graphics::PrimitiveType::TriangleStrip,
-                                  skid->getVertices(), 0, skid->getVertexCount() - 2);
+        if (IsDrawn(*skid, lowPerformance))
+            device.DrawUserPrimitives(Gfx::PrimitiveType::TriangleStrip, skid->getVertices(), 0,
+                                      skid->getVertexCount() - 2);
     }
 }
 

@@ -1,10 +1,13 @@
 // The marks on the ground as the world screen draws them over the test junction: a skid darkens
-// a ribbon of the road.
+// a ribbon of the road, and 300 skids drawn one call each give the pixels of all joined into one
+// draw.
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "Platform/GLRecorder.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/JunctionScene.h"
 #include "ZarvoLibRendering/SkidManager.h"
@@ -34,7 +37,11 @@ int Brightness(const Platform::RgbaImage& image, int column, int row)
 class GroundMarksRenderTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(mScene.IsReady()) << Platform::GLContext::GetError(); }
-    void TearDown() override { WorldScreen::mGround.mSkidManager.ClearAllSkids(); }
+    void TearDown() override
+    {
+        WorldScreen::mGround.mSkidManager.ClearAllSkids();
+        WorldScreen::mGround.mSkidManager.setDrawForm(ZarvoLib::SkidManager::E_DRAW_ONE_CALL_EACH);
+    }
 
     JunctionScene::Scene mScene{K_WIDTH, K_HEIGHT};
 };
@@ -61,6 +68,51 @@ TEST_F(GroundMarksRenderTest, ATenSectionSkidDarkensARibbonOfTheRoad)
     EXPECT_LT(darker, K_WIDTH * K_HEIGHT / 50) << "only the ribbon";
     EXPECT_EQ(brighter, 0);
     ExpectGolden(after, "skid.png");
+}
+
+int DifferingPixels(const Platform::RgbaImage& a, const Platform::RgbaImage& b)
+{
+    int differing = 0;
+    for (int row = 0; row < K_HEIGHT; ++row)
+        for (int column = 0; column < K_WIDTH; ++column)
+            differing += std::memcmp(a.Row(row) + column * 4, b.Row(row) + column * 4, 4) != 0;
+    return differing;
+}
+
+// The game draws its skids one call each (bench/skids found it faster): the same pixels as all
+// joined into one strip, with the blending of crossing skids in the same order, in the whole
+// frame and in the ground's effects alone; 300 draws against one.
+TEST_F(GroundMarksRenderTest, ThreeHundredSkidsJoinedDrawThePixelsOfOneDrawEach)
+{
+    using Passes = JunctionScene::Scene::Passes;
+    ZarvoLib::SkidManager& skids = WorldScreen::mGround.mSkidManager;
+    const Platform::RgbaImage bare = mScene.Render();
+    ASSERT_EQ(JunctionScene::Scene::LaySkids(ZarvoLib::SkidManager::KI_MAX_SKIDS), 300);
+    ASSERT_EQ(skids.getSkid(299)->getVertexCount(), 64);
+    ASSERT_EQ(skids.getDrawForm(), ZarvoLib::SkidManager::E_DRAW_ONE_CALL_EACH) << "the form play uses";
+
+    for (const Passes passes : {Passes::ALL, Passes::GROUND_EFFECTS}) {
+        SCOPED_TRACE(passes == Passes::ALL ? "the whole frame" : "the ground's effects alone");
+        skids.setDrawForm(ZarvoLib::SkidManager::E_DRAW_AS_ONE);
+        const Platform::RgbaImage joined = mScene.Render(2, passes);
+        int joinedDraws = 0;
+        {
+            Platform::GLRecorder recorder;
+            mScene.DrawFrame(passes);
+            joinedDraws = recorder.Count("DrawArrays");
+        }
+        skids.setDrawForm(ZarvoLib::SkidManager::E_DRAW_ONE_CALL_EACH);
+        const Platform::RgbaImage each = mScene.Render(2, passes);
+        int eachDraws = 0;
+        {
+            Platform::GLRecorder recorder;
+            mScene.DrawFrame(passes);
+            eachDraws = recorder.Count("DrawArrays");
+        }
+        EXPECT_EQ(DifferingPixels(joined, each), 0);
+        EXPECT_EQ(eachDraws - joinedDraws, 299);
+    }
+    EXPECT_GT(DifferingPixels(bare, mScene.Render()), K_WIDTH * K_HEIGHT / 20) << "the skids show";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <box2d/b2_world.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -49,6 +50,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibRendering/Rendering.h"
+#include "ZarvoLibRendering/SkidManager.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 
@@ -262,9 +264,35 @@ public:
             Vector3(0.0f, width, 0.0f), Color(255, 255, 255, 255));
     }
 
+    // count full skids (32 cross-sections each, 0.3 m wide) in the ground's skid manager: straight
+    // lines through the middle of the junction in turning directions, so they cross one another;
+    // every third is white and every seventh stronger. The skids' number when the pool ran out.
+    static int LaySkids(int count)
+    {
+        ZarvoLib::SkidManager& skids = ZarvoLib::WorldScreen::mGround.mSkidManager;
+        const Vector3 centre = ZarvoLib::WorldScreen::K_SCREEN_CENTRE;
+        constexpr int kPoints = 33;
+        constexpr float kSpacing = 2.6f;
+        for (int k = 0; k < count; ++k) {
+            const Color colour = k % 3 == 0 ? Color::getWhite() : Color::getBlack();
+            ZarvoLib::Skid* skid = skids.AddSkid(colour, true, k % 7 == 0 ? 0.6f : 0.2f);
+            if (skid == nullptr)
+                return k;
+            const float angle = 0.37f * static_cast<float>(k);
+            const Vector3 direction(std::cos(angle), std::sin(angle), 0.0f);
+            const Vector3 side(-direction.Y, direction.X, 0.0f);
+            const Vector3 start = centre + side * (static_cast<float>(k % 11) - 5.0f) -
+                                  direction * (kSpacing * static_cast<float>(kPoints - 1) / 2.0f);
+            for (int i = 0; i < kPoints; ++i)
+                skids.AddSkidPoint(skid, start + direction * (kSpacing * static_cast<float>(i)), 0.3f);
+        }
+        return count;
+    }
+
     // What a frame draws: everything in the order of the world screen's drawing, the floor's
-    // layers alone, or the backdrop alone.
-    enum class Passes { ALL, FLOOR, BACKDROP };
+    // layers alone, the backdrop alone, or the effects on the ground alone (skids, trails, the
+    // wipe) over the cleared screen.
+    enum class Passes { ALL, FLOOR, BACKDROP, GROUND_EFFECTS };
 
     // One drawn frame of the world.
     void DrawFrame(Passes passes = Passes::ALL)
@@ -278,10 +306,12 @@ public:
         ZarvoLib::Rendering::UpdateGlobalParameters(camera);
         ZarvoLib::Rendering::StartDrawingFromCamera();
         ZarvoLib::View::mGraphicsDevice->Clear(Color::getGray());
-        if (passes != Passes::FLOOR)
+        if (passes == Passes::ALL || passes == Passes::BACKDROP)
             ZarvoLib::WorldScreen::mBackdrop.Draw(camera);
-        if (passes != Passes::BACKDROP)
+        if (passes == Passes::ALL || passes == Passes::FLOOR)
             ZarvoLib::WorldScreen::mGround.Draw(camera);
+        if (passes == Passes::GROUND_EFFECTS)
+            ZarvoLib::WorldScreen::mGround.DrawEffectsOnTheGround();
         if (passes == Passes::ALL) {
             ZarvoLib::WorldScreen::mGround.DrawEffectsOnTheGround();
             ZarvoLib::WorldScreen::mSpriteManager3d.DrawOnGround();

@@ -4,8 +4,13 @@
 // counts as hit, and the screen right of the funnel is wiped to black. The world objects ask where
 // the funnel is and which of its layers carries them (layer = 3 x the object's serial modulo the
 // layer count) and fly around it; while it plays nothing collides. Drawn for its first 12.5 s.
+// The black is the world screen's wipe: the tornado gives it its shape and starts it once an edge
+// has left the screen's right edge, and stops it when cleared; it stays until the level ends.
 // Main thread only.
 
+#include <cstdint>
+
+#include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "ZarvoLibFeatures/SuperFeature.h"
@@ -75,6 +80,8 @@ public:
     // The layer radius table: step over the funnel and innermost radius, pixels.
     float RadiusStep() const;
     float BaseRadius() const;
+    // What the wipe draws inside its shape: black over the whole screen.
+    static void DrawWipe(const vystl::wstring& name, Vector3 position, uint32_t value);
 
     int miNumLayers;
     int miNumObjectLayers;

@@ -1,13 +1,20 @@
 #pragma once
 // The skid marks of one kind (tyre marks, or tracks in snow): the manager makes and owns the
 // skids, ages them, removes the faded ones, keeps the total length of those not yet fading near
-// 300 m by picking the oldest to fade, and draws each as one triangle strip. The vehicles keep
+// 300 m by picking the oldest to fade, and draws them. The vehicles keep
 // pointers to the skids they lay; a skid is removed only after every vehicle has forgotten it
 // (WorldScreen::RemoveSkidReference).
 //
 // Storage is fixed, so play makes no heap calls: the manager hands out skids from a pool of 300,
 // made with the manager; AddSkid answers null once all 300 are in use, and every operation given
 // a null skid does nothing.
+//
+// Drawing has two forms that give the same pixels (the render test shows it): one call per skid,
+// which play uses, and every strip copied, in creation order, into one client-memory strip, each
+// joined to the next by two repeated vertices (triangles of no area that draw nothing; every strip
+// has an even count, so each keeps its winding), drawn with one call. bench/skids times both: on
+// the software renderer the joined strip was about 11 % slower (its copy and the 4 empty
+// triangles per join cost more than 299 calls save), so it is kept only for that comparison.
 
 #include <memory>
 
@@ -29,6 +36,10 @@ public:
     static constexpr int KI_MAX_SKIDS = 300;
     // Above this total length of skids not yet fading, the oldest starts to fade (m).
     static constexpr float KF_MAX_TOTAL_LENGTH = 300.0f;
+    // How Draw sends the strips: one call per skid, or all as one strip in one call.
+    enum EDrawForm : int { E_DRAW_ONE_CALL_EACH = 0, E_DRAW_AS_ONE = 1 };
+    // The joined strip: every skid full, and two joining vertices before each but the first.
+    static constexpr int KI_MAX_JOINED_VERTICES = KI_MAX_SKIDS * (Skid::KI_MAX_VERTICES + 2) - 2;
 
     SkidManager();
     SkidManager(SkidManager&&) = default;
@@ -77,9 +88,12 @@ public:
     void RemoveSkid(Skid* skid);
     // Ages the skids, removes the faded ones and picks one to fade when the total is too long.
     void Update();
-    // One triangle strip per skid of at least two cross-sections, in creation order, with the
-    // effect and blend state in force; on low-performance hardware only highlighted skids.
+    // The strip of every skid of at least two cross-sections, in creation order, with the effect
+    // and blend state in force; on low-performance hardware only highlighted skids. In the form
+    // set (one call per skid by default).
     void Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device);
+    void setDrawForm(EDrawForm form) { meDrawForm = form; }
+    EDrawForm getDrawForm() const { return meDrawForm; }
     // Every skid stopped and removed.
     void ClearAllSkids();
     int getSkidCount() const { return static_cast<int>(maSkids.size()); }
@@ -88,7 +102,15 @@ public:
     float getTotalLength() const { return mfTotalLength; }
 
 private:
+    // Whether the skid is drawn this frame.
+    static bool IsDrawn(const Skid& skid, bool lowPerformance);
+    // The drawn skids joined into maJoined; answers the vertex count.
+    int Join(bool lowPerformance);
+
     std::unique_ptr<Skid[]> mpPool;
+    // Room for the joined strip, made with the manager.
+    std::unique_ptr<Skid::Vertex[]> maJoined;
+    EDrawForm meDrawForm = E_DRAW_ONE_CALL_EACH;
     // In use, in creation order; and free, the next to hand out last. Both have room for the
     // whole pool from the start.
     vystl::vector<Skid*> maSkids;
