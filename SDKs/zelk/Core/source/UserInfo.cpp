@@ -210,7 +210,8 @@ void saveProductsData(const Preferences& preferences, const CoreUserInfo& info)
         preferences.save(data, K_STATE_ARCHIVE_KEY, false);
 }
 
-std::shared_ptr<CoreUserInfo> loadProductsData(const Preferences& preferences, const fnd::ClassRegistry& registry)
+std::shared_ptr<CoreUserInfo> loadProductsData(const Preferences& preferences,
+                                               const fnd::ClassRegistry& registry)
 {
     const std::optional<fnd::Bytes> data = preferences.load(K_STATE_ARCHIVE_KEY, false);
     if (!data || data->empty())
@@ -233,8 +234,8 @@ std::shared_ptr<CoreUserInfo> loadProductsData(const Preferences& preferences, c
     return info;
 }
 
-std::string getDeviceId(CoreUserInfo& info, bool disableDeviceUdid, const std::optional<std::string>& platformUdid,
-                        const DebugLog& log)
+std::string getDeviceId(CoreUserInfo& info, bool disableDeviceUdid,
+                        const std::optional<std::string>& platformUdid, const DebugLog& log)
 {
     auto withoutDashes = [](std::string text) {
         text.erase(std::remove(text.begin(), text.end(), '-'), text.end());

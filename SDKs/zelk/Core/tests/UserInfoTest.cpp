@@ -84,7 +84,7 @@ TEST_F(UserInfoTest, TheStateArchiveKeepsEveryFieldButTheHardwareIdAndThePasswor
     info.m_DeviceId = "DEV";
     zelk::saveProductsData(mPreferences, info);
 
-    struct stat st{};
+    struct stat st { };
     ASSERT_EQ(::stat(mPreferences.path("mtxprods", false).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(archiveText().find("secret-pass"), std::string::npos);

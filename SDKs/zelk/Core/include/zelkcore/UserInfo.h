@@ -130,12 +130,13 @@ void saveProductsData(const Preferences& preferences, const CoreUserInfo& info);
 // The user information the archive holds (an older class's copied into a plain one), or null
 // when there is no archive, it cannot be read or its root is no array of three elements headed by
 // user information.
-std::shared_ptr<CoreUserInfo> loadProductsData(const Preferences& preferences, const fnd::ClassRegistry& registry);
+std::shared_ptr<CoreUserInfo> loadProductsData(const Preferences& preferences,
+                                               const fnd::ClassRegistry& registry);
 
 // The installation's device id: the platform's unique id without "-" unless disabled or absent
 // (Linux has none), else the stored one, else a new one made of the prefix and a UUID's 32
 // hexadecimal digits, stored in the user information.
-std::string getDeviceId(CoreUserInfo& info, bool disableDeviceUdid, const std::optional<std::string>& platformUdid,
-                        const DebugLog& log);
+std::string getDeviceId(CoreUserInfo& info, bool disableDeviceUdid,
+                        const std::optional<std::string>& platformUdid, const DebugLog& log);
 
 } // namespace zelk
