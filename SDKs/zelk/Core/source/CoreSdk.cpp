@@ -13,7 +13,8 @@ namespace zelk {
 
 namespace {
 
-const char* const K_ROLES[] = {"m2u", "user", "drm", "product", "director", "tracking", "cipgl", "akamai", "brisel"};
+const char* const K_ROLES[] = {"m2u",      "user",  "drm",    "product", "director",
+                               "tracking", "cipgl", "akamai", "brisel"};
 
 std::string environmentKey(const std::string& environment)
 {
@@ -89,6 +90,9 @@ CoreSdk::CoreSdk(CoreSdkSetup setup)
         mSetup.directorAddresses = defaultDirectorAddresses();
     if (mSetup.assetAddresses.empty())
         mSetup.assetAddresses = defaultAssetAddresses();
+    mpEngine->hooks().buildRequest = [this](int state, int requestId, int returnState) {
+        return mRequests.build(state, requestId, returnState);
+    };
 }
 
 CoreSdk::~CoreSdk() = default;
@@ -171,7 +175,8 @@ void CoreSdk::firstStart()
         std::string host = listed.substr(from, comma - from);
         host.erase(0, host.find_first_not_of(" \t"));
         host.erase(host.find_last_not_of(" \t") + 1);
-        std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(host.begin(), host.end(), host.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         if (!host.empty())
             mAllowedHosts.push_back(host);
         from = comma + 1;
@@ -351,7 +356,8 @@ std::string CoreSdk::getLanguage()
 
 std::optional<std::string> CoreSdk::getGameName() const
 {
-    const std::string language = mbStarted && mpUserInfo->m_LangCode ? *mpUserInfo->m_LangCode : std::string();
+    const std::string language =
+        mbStarted && mpUserInfo->m_LangCode ? *mpUserInfo->m_LangCode : std::string();
     for (const std::string& key : {language, std::string("en")})
         if (const std::string* name = mGameNames[key].asString())
             return *name;

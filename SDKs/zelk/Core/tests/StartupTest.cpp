@@ -11,8 +11,9 @@ namespace {
 
 using zelkTest::CoreHarness;
 
-const char* const K_INFO = "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\n"
-                           "CFBundleURLSchemes=vy45,vy123\nZelkServerHosts=127.0.0.1, Services.Zelk.Example\n";
+const char* const K_INFO =
+    "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\n"
+    "CFBundleURLSchemes=vy45,vy123\nZelkServerHosts=127.0.0.1, Services.Zelk.Example\n";
 
 // The states the engine asked the request builder for, in order.
 std::vector<int> recordStates(CoreHarness& core)
@@ -40,7 +41,8 @@ TEST(CoreStartup, TheFirstCallQueuesOneDirectorRequestAndLaterCallsNoMore)
     core.sdk().checkController();
     core.sdk().checkController();
     ASSERT_EQ(core.engine().controller().requestsQ().size(), 1u);
-    EXPECT_EQ(core.engine().controller().requestsQ().front().currState, zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
+    EXPECT_EQ(core.engine().controller().requestsQ().front().currState,
+              zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
     EXPECT_EQ(core.sdk().userInfo().m_AppVersion, "1.2.3");
     EXPECT_EQ(core.sdk().getLanguage(), "en");
     EXPECT_EQ(core.engine().identity().appVersion, "1.2.3");
@@ -72,12 +74,14 @@ TEST(CoreStartup, TheEnvironmentChoosesTheDefaultAddresses)
         EXPECT_EQ(core.sdk().serverEnvironment(), c.environment) << c.line;
         EXPECT_EQ(core.sdk().customServerEnvironment(), c.custom) << c.line;
         EXPECT_EQ(core.sdk().serverAddress("director"), c.director) << c.line;
-        EXPECT_EQ(core.sdk().serverAddress("akamai").find("/plovasset/gameasset/") != std::string::npos, true);
+        EXPECT_EQ(core.sdk().serverAddress("akamai").find("/plovasset/gameasset/") != std::string::npos,
+                  true);
         EXPECT_EQ(core.sdk().cacheTime(), 120);
         EXPECT_TRUE(core.engine().debugLog().isEnabled());
-        const bool warned = std::find(core.mLogLines.begin(), core.mLogLines.end(),
-                                      "WARNING: ServerEnvironment is not specified in the info.plist file. SDK "
-                                      "is connecting to live server.") != core.mLogLines.end();
+        const bool warned =
+            std::find(core.mLogLines.begin(), core.mLogLines.end(),
+                      "WARNING: ServerEnvironment is not specified in the info.plist file. SDK "
+                      "is connecting to live server.") != core.mLogLines.end();
         EXPECT_EQ(warned, *c.line == '\0') << c.line;
     }
 }
@@ -137,8 +141,9 @@ TEST(CoreStartupDeathTest, ANewProcessOnTheSameSandboxKeepsTheUserAndDeviceIdsBu
             {
                 CoreHarness again(K_INFO, sandbox);
                 again.sdk().checkController();
-                const bool kept = again.sdk().userInfo().m_VYUID == "uid-5" && again.sdk().deviceId() == device &&
-                                  again.sdk().userInfo().m_iHWID == 0 && again.engine().identity().hwid == 0 &&
+                const bool kept = again.sdk().userInfo().m_VYUID == "uid-5" &&
+                                  again.sdk().deviceId() == device && again.sdk().userInfo().m_iHWID == 0 &&
+                                  again.engine().identity().hwid == 0 &&
                                   again.engine().identity().uid == "uid-5";
                 std::exit(kept ? 0 : 1);
             },
@@ -171,7 +176,8 @@ TEST(CoreStartup, BackgroundCancelsSavesAndIdlesAndTheForegroundAsksTheDirectorA
     core.sdk().bringIntoForeground();
     EXPECT_FALSE(core.engine().controller().appMinimized());
     ASSERT_EQ(core.engine().controller().requestsQ().size(), 1u) << "no hardware id yet: the director again";
-    EXPECT_EQ(core.engine().controller().requestsQ().front().currState, zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
+    EXPECT_EQ(core.engine().controller().requestsQ().front().currState,
+              zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
     EXPECT_EQ(core.mUi.calls, (std::vector<std::string>{"pause", "resume"}));
 
     // With a hardware id and a fresh director reply the foreground asks nothing; 300 s later it does.

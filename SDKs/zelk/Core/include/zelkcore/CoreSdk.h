@@ -28,6 +28,7 @@
 #include "fnd/HttpClient.h"
 #include "fnd/RunLoop.h"
 #include "fnd/Value.h"
+#include "zelkcore/RequestBuilder.h"
 #include "zelkcore/SocialUi.h"
 #include "zelkcore/UserInfo.h"
 #include "zelkengine/Engine.h"
@@ -81,8 +82,11 @@ public:
     // Valid once started.
     CoreUserInfo& userInfo() { return *mpUserInfo; }
     const Preferences& preferences() const { return mPreferences; }
+    // Installed as the engine's request builder when the core is made.
+    RequestBuilder& requests() { return mRequests; }
     DebugLog& log() { return mpEngine->debugLog(); }
 
+    const CoreSdkSetup& setup() const { return mSetup; }
     const std::string& serverEnvironment() const { return mServerEnvironment; }
     bool customServerEnvironment() const { return mbCustomServerEnvironment; }
     int cacheTime() const { return miCacheTime; }
@@ -130,6 +134,7 @@ private:
     CoreSdkSetup mSetup;
     std::unique_ptr<Engine> mpEngine;
     Preferences mPreferences;
+    RequestBuilder mRequests{*this};
     bool mbStarted = false;
     std::shared_ptr<CoreUserInfo> mpUserInfo;
     std::string mServerEnvironment;
