@@ -93,6 +93,7 @@ CoreSdk::CoreSdk(CoreSdkSetup setup)
     mpEngine->hooks().buildRequest = [this](int state, int requestId, int returnState) {
         return mRequests.build(state, requestId, returnState);
     };
+    mpEngine->hooks().handleReply = [this](const ResponseRecord& response) { mReplies.handle(response); };
 }
 
 CoreSdk::~CoreSdk() = default;

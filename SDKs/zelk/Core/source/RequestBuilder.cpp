@@ -72,14 +72,15 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
         break;
     case K_STATE_REQUIRE_UID:
     case K_STATE_GET_LATEST_UID:
-        record.url = server("user") + "/user/api/iphone/getLatestUid?" + p1("1.0.0") + "&udid=" + encode(mSdk.deviceId());
+        record.url = server("user") + "/user/api/iphone/getLatestUid?" + p1("1.0.0") +
+                     "&udid=" + encode(mSdk.deviceId());
         break;
     case K_STATE_GET_ANON_UID: {
         std::string priority = param("updatePriority");
         if (priority.empty())
             priority = "true";
-        record.url = server("user") + "/user/api/iphone/getAnonUid?" + p1("1.0.0") + "&udid=" +
-                     encode(mSdk.deviceId()) + "&updatePriority=" + encode(priority);
+        record.url = server("user") + "/user/api/iphone/getAnonUid?" + p1("1.0.0") +
+                     "&udid=" + encode(mSdk.deviceId()) + "&updatePriority=" + encode(priority);
         break;
     }
     case K_STATE_GET_ENCRYPTED_TOKEN:
@@ -88,22 +89,24 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
         break;
     case K_STATE_GET_DIRECTION_BY_BUNDLE: {
         const fnd::Bundle& bundle = *mSdk.setup().bundle;
-        record.url = server("director") + "/director/api/iphone/getDirectionByBundle?apiVer=1.1.3&deviceString=" +
-                     encode(mSdk.setup().device.model) +
-                     "&bundleId=" + encode(fnd::stringValue(bundle.objectForInfoDictionaryKey("CFBundleIdentifier"))) +
-                     "&sdkVer=" + K_SDK_VERSION + "&sdkCfg=DL&serverEnvironment=" + encode(mSdk.serverEnvironment()) +
-                     "&uid=" + (identity.uid ? encode(*identity.uid) : std::string());
+        record.url =
+            server("director") + "/director/api/iphone/getDirectionByBundle?apiVer=1.1.3&deviceString=" +
+            encode(mSdk.setup().device.model) +
+            "&bundleId=" + encode(fnd::stringValue(bundle.objectForInfoDictionaryKey("CFBundleIdentifier"))) +
+            "&sdkVer=" + K_SDK_VERSION + "&sdkCfg=DL&serverEnvironment=" + encode(mSdk.serverEnvironment()) +
+            "&uid=" + (identity.uid ? encode(*identity.uid) : std::string());
         break;
     }
     case K_STATE_GET_SELL_ID_STATUS:
-        record.url = server("tracking") + "/tracking/api/core/getSellIdStatus?" + p1("1.0.0") + "&sellId=" + sellId;
+        record.url =
+            server("tracking") + "/tracking/api/core/getSellIdStatus?" + p1("1.0.0") + "&sellId=" + sellId;
         break;
     case K_STATE_LOCAL_SELL_ID:
         break;
     case K_STATE_GET_REGISTRATION_MESSAGES:
     case K_STATE_GET_DISABLED_MESSAGE:
-        record.url = server("m2u") + "/m2u/api/core/getRegistrationMessages?" + p1("1.0.1") + "&sellId=" + sellId +
-                     "&language=" + lang + "&" + param("params");
+        record.url = server("m2u") + "/m2u/api/core/getRegistrationMessages?" + p1("1.0.1") +
+                     "&sellId=" + sellId + "&language=" + lang + "&" + param("params");
         break;
     case K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS:
         record.url = server("m2u") + "/m2u/api/core/getOptionalRegistrationFields?" + p1("1.0.1") +
@@ -114,12 +117,12 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
                      "&language=" + lang + "&" + param("params");
         break;
     case K_STATE_GET_BANNER:
-        record.url = server("m2u") + "/m2u/api/core/getBanner?" + p1("1.0.1") + "&uid=" + uid + "&sellId=" + sellId +
-                     "&language=" + lang + "&type=" + std::to_string(miBannerType);
+        record.url = server("m2u") + "/m2u/api/core/getBanner?" + p1("1.0.1") + "&uid=" + uid +
+                     "&sellId=" + sellId + "&language=" + lang + "&type=" + std::to_string(miBannerType);
         break;
     case K_STATE_GET_TICKERS:
-        record.url = server("m2u") + "/m2u/api/core/getTickers?" + p1("1.0.1") + "&uid=" + uid + "&sellId=" + sellId +
-                     "&language=" + lang + "&type=0&maxTickers=0";
+        record.url = server("m2u") + "/m2u/api/core/getTickers?" + p1("1.0.1") + "&uid=" + uid +
+                     "&sellId=" + sellId + "&language=" + lang + "&type=0&maxTickers=0";
         break;
     case K_STATE_GET_MESSAGE: {
         std::string excluded;
@@ -128,8 +131,9 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
                 excluded += ',';
             excluded += encode(fnd::describe(id));
         }
-        record.url = server("m2u") + "/m2u/api/core/getMessage?" + p1("1.0.1") + "&uid=" + uid + "&sellId=" + sellId +
-                     "&language=" + lang + "&type=" + std::to_string(miMessageType) + "&excludeIds=" + excluded +
+        record.url = server("m2u") + "/m2u/api/core/getMessage?" + p1("1.0.1") + "&uid=" + uid +
+                     "&sellId=" + sellId + "&language=" + lang + "&type=" + std::to_string(miMessageType) +
+                     "&excludeIds=" + excluded +
                      "&isWexlaMessage=" + (socialLoggedIn && socialLoggedIn() ? "true" : "false");
         break;
     }
@@ -141,8 +145,8 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
         record.url = server("user") + "/user/api/core/getProfile?" + p1("1.0.0") + "&uid=" + uid;
         break;
     case K_STATE_GET_BANNERS:
-        record.url = server("m2u") + "/m2u/api/core/getBanners?" + p1("1.0.1") + "&uid=" + uid + "&sellId=" + sellId +
-                     "&language=" + lang + "&type=0";
+        record.url = server("m2u") + "/m2u/api/core/getBanners?" + p1("1.0.1") + "&uid=" + uid +
+                     "&sellId=" + sellId + "&language=" + lang + "&type=0";
         break;
     case K_STATE_GET_SWITCHES:
         record.url = server("director") + "/director/api/core/getSwitchesBasedOnSellId?" + p1("1.1.3") +
@@ -205,7 +209,8 @@ int RequestBuilder::getRegistrationMessages(const std::optional<std::string>& ty
 int RequestBuilder::getOptionalRegistrationFields(const std::optional<std::string>& screenTypes)
 {
     mSdk.checkController();
-    mSdk.engine().requestParams().set("params", "screenType=" + stringURLEncode(rebuildList(screenTypes), ","));
+    mSdk.engine().requestParams().set("params",
+                                      "screenType=" + stringURLEncode(rebuildList(screenTypes), ","));
     return queue(K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS);
 }
 

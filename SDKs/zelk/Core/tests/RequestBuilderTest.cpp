@@ -45,9 +45,10 @@ TEST_F(RequestBuilderTest, TheFirstCallQueuesTheDirectorRequestOfTheGoldenUrl)
 {
     ASSERT_EQ(queue().size(), 1u);
     const zelk::RequestRecord& director = queue().front();
-    EXPECT_EQ(director.url, "https://director-stage.zelk.example/director/api/iphone/getDirectionByBundle?apiVer=1.1.3"
-                            "&deviceString=x86_64&bundleId=com.zelk.game&sdkVer=4.3.1&sdkCfg=DL"
-                            "&serverEnvironment=stage&uid=");
+    EXPECT_EQ(director.url,
+              "https://director-stage.zelk.example/director/api/iphone/getDirectionByBundle?apiVer=1.1.3"
+              "&deviceString=x86_64&bundleId=com.zelk.game&sdkVer=4.3.1&sdkCfg=DL"
+              "&serverEnvironment=stage&uid=");
     EXPECT_EQ(director.requestType, "GET");
     EXPECT_EQ(director.currState, zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
     EXPECT_EQ(header(director, "Content-Type"), "application/json");
@@ -84,8 +85,9 @@ TEST_F(RequestBuilderTest, UrlsOfTheStates)
         {25, "https://user.zelk.example/user/api/core/isFacebookEnabled?hwId=77&apiVer=1.0.0&&productId=45"
              "&sellId=123&uid=u%201%26x"},
         {34, "https://user.zelk.example/user/api/core/getProfile?hwId=77&apiVer=1.0.0&uid=u%201%26x"},
-        {52, "https://director-stage.zelk.example/director/api/core/getSwitchesBasedOnSellId?hwId=77&apiVer=1.1.3"
-             "&sellId=123"},
+        {52,
+         "https://director-stage.zelk.example/director/api/core/getSwitchesBasedOnSellId?hwId=77&apiVer=1.1.3"
+         "&sellId=123"},
         {74, "http://<not-specified>/cipgl/api/core/getGeolocationFromRequest?hwId=77&apiVer=1.0.0"},
     };
     for (const auto& [state, url] : cases) {

@@ -28,6 +28,7 @@
 #include "fnd/HttpClient.h"
 #include "fnd/RunLoop.h"
 #include "fnd/Value.h"
+#include "zelkcore/ReplyHandler.h"
 #include "zelkcore/RequestBuilder.h"
 #include "zelkcore/SocialUi.h"
 #include "zelkcore/UserInfo.h"
@@ -84,6 +85,8 @@ public:
     const Preferences& preferences() const { return mPreferences; }
     // Installed as the engine's request builder when the core is made.
     RequestBuilder& requests() { return mRequests; }
+    // Installed as the engine's reply handling when the core is made.
+    ReplyHandler& replies() { return mReplies; }
     DebugLog& log() { return mpEngine->debugLog(); }
 
     const CoreSdkSetup& setup() const { return mSetup; }
@@ -135,6 +138,7 @@ private:
     std::unique_ptr<Engine> mpEngine;
     Preferences mPreferences;
     RequestBuilder mRequests{*this};
+    ReplyHandler mReplies{*this};
     bool mbStarted = false;
     std::shared_ptr<CoreUserInfo> mpUserInfo;
     std::string mServerEnvironment;
