@@ -94,6 +94,10 @@ CoreSdk::CoreSdk(CoreSdkSetup setup)
         return mRequests.build(state, requestId, returnState);
     };
     mpEngine->hooks().handleReply = [this](const ResponseRecord& response) { mReplies.handle(response); };
+    mpEngine->hooks().storePendingTelemetry = [this] { mTelemetry.flush(); };
+    mpEngine->hooks().storedTelemetryCount = [this] { return mTelemetry.store().count(); };
+    mRequests.eventsData = [this] { return mTelemetry.getEventsData(); };
+    mReplies.deleteEvents = [this](int count) { mTelemetry.store().deleteEvents(count); };
 }
 
 CoreSdk::~CoreSdk() = default;
@@ -300,6 +304,13 @@ void CoreSdk::sendIntoBackground()
     checkController();
     mpEngine->cancelAllRequests();
     mpEngine->controller().requestsQ().clear();
+    if (mSetup.device.multitaskingSupported) {
+        if (mpUserInfo->m_EventsCounter && mpUserInfo->m_TrackingData)
+            mpUserInfo->m_EventsCounter->set("20000", "0");
+        const fnd::Date now = mTelemetry.now();
+        mTelemetry.logVyServer(20003, 15, std::to_string(mTelemetry.lastEventType()), 0, std::nullopt, now);
+        mTelemetry.logVyServer(20000, 0, std::nullopt, 0, std::nullopt, now);
+    }
     syncUserInfo();
     saveProductsData(mPreferences, *mpUserInfo);
     if (mSetup.socialUi && mSetup.socialUi->isUiShowing())
@@ -314,6 +325,19 @@ void CoreSdk::bringIntoForeground()
     const int hwid = mpEngine->identity().hwid;
     if (hwid < 1 || timeSinceLastGetDirectionExceeded())
         queueDirectorRequest();
+    if (mSetup.device.multitaskingSupported) {
+        if (mpUserInfo->m_TrackingData && mpUserInfo->m_EventsCounter) {
+            // The end of the session recorded on the way out did not happen after all.
+            mpUserInfo->m_TrackingData->remove("20000-1-" + mTelemetry.session());
+            mTelemetry.setStepNumber(mTelemetry.stepNumber() - 1);
+            mpUserInfo->m_EventsCounter->set("20000", "0");
+        }
+        log().print("Old MTX Session Id: " + mTelemetry.session());
+        mTelemetry.generateSession();
+        mTelemetry.setStepNumber(0);
+        log().print("New MTX Session Id: " + mTelemetry.session());
+        mTelemetry.logVyServer(10004, 0, std::nullopt, 0, std::nullopt, mTelemetry.now());
+    }
     mpEngine->controller().setFreeSpace(mSetup.files->usableFreeSpace());
     if (mSetup.socialUi && mSetup.socialUi->isUiShowing())
         mSetup.socialUi->resume();

@@ -50,7 +50,8 @@ fnd::Value formattedError(const fnd::Value& reply)
         const fnd::Value& value = (*r)[key];
         return value.isNull() ? std::string() : fnd::stringValue(value);
     };
-    return fnd::Value(createStandardErrorDictionary(text("error"), "", text("resultCode"), text("message"), ""));
+    return fnd::Value(
+        createStandardErrorDictionary(text("error"), "", text("resultCode"), text("message"), ""));
 }
 
 std::optional<std::string> textOf(const fnd::Value& value)
@@ -97,7 +98,8 @@ void ReplyHandler::handle(const ResponseRecord& response)
                             std::to_string(response.response.size()) + " characters");
     if ((state >= K_STATE_BR_FIRST && state <= K_STATE_BR_GET_IDS) || state == K_STATE_MODULE_REQUEST) {
         if (otherState)
-            otherState(response, reply, dictionary ? resultCode(reply) : (state == K_STATE_MODULE_REQUEST ? 0 : -1));
+            otherState(response, reply,
+                       dictionary ? resultCode(reply) : (state == K_STATE_MODULE_REQUEST ? 0 : -1));
         return;
     }
     const int code = resultCode(reply);
@@ -140,8 +142,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
                                                               {"userId", r["userId"]},
                                                               {"resultCode", r["resultCode"]}}));
         else
-            engine.eventsSendByCRManager(K_EVENT_ENCRYPTED_TOKEN_FAILED, id,
-                                         formattedError(reply));
+            engine.eventsSendByCRManager(K_EVENT_ENCRYPTED_TOKEN_FAILED, id, formattedError(reply));
         break;
     case K_STATE_GET_DIRECTION_BY_BUNDLE:
         director(response, r, code);
@@ -170,7 +171,8 @@ void ReplyHandler::handle(const ResponseRecord& response)
         break;
     case 25:
         if (code >= 0)
-            engine.eventsSend(K_EVENT_FACEBOOK_ENABLED, id, fnd::Value(fnd::boolValue(r["enabled"]) ? "1" : "0"));
+            engine.eventsSend(K_EVENT_FACEBOOK_ENABLED, id,
+                              fnd::Value(fnd::boolValue(r["enabled"]) ? "1" : "0"));
         else
             split(code, K_EVENT_FACEBOOK_ENABLED_FAILED, id, codeText, false);
         break;
@@ -211,8 +213,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
         break;
     case 74: {
         if (code < 0) {
-            engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, id,
-                                         formattedError(reply));
+            engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, id, formattedError(reply));
             break;
         }
         const std::optional<std::string> country = textOf(r["countryCode"]);
@@ -306,8 +307,9 @@ void ReplyHandler::director(const ResponseRecord& response, const fnd::Dictionar
             engine.eventsSend(K_EVENT_DEVICE_UNKNOWN, id, codeText);
         } else if (identity.waitingForLogin) {
             identity.waitingForLogin = false;
-            engine.eventsSend(K_EVENT_FACEBOOK_LOGIN_FAILED, id,
-                              fnd::Value(createStandardErrorDictionary("Facebook Connection Error", "", "-1003", "", "")));
+            engine.eventsSend(
+                K_EVENT_FACEBOOK_LOGIN_FAILED, id,
+                fnd::Value(createStandardErrorDictionary("Facebook Connection Error", "", "-1003", "", "")));
         } else {
             engine.eventsSend(K_EVENT_REQUEST_FAILED, id, codeText);
         }
@@ -355,7 +357,8 @@ void ReplyHandler::director(const ResponseRecord& response, const fnd::Dictionar
     info.m_BriselGameCode = textOf(r["briselGameCode"]);
     info.m_FacebookAppId = textOf(r["facebookAppId"]);
     engine.debugLog().print("Director: hwId " + std::to_string(info.m_iHWID) + ", sellId " +
-                            std::to_string(info.m_iAppSellId) + ", productId " + std::to_string(info.m_iAppProdId));
+                            std::to_string(info.m_iAppSellId) + ", productId " +
+                            std::to_string(info.m_iAppProdId));
     if (!info.m_VYUID && !controller.isUIDReqInQ()) {
         controller.setReturnState(K_STATE_GET_DIRECTION_BY_BUNDLE);
         controller.addState(K_STATE_REQUIRE_UID, id);

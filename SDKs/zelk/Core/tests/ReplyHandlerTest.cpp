@@ -10,8 +10,9 @@ namespace {
 
 using zelkTest::CoreHarness;
 
-const char* const K_INFO = "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nDebugEnabled=YES\n"
-                           "CFBundleURLSchemes=vy45,vy123\nZelkServerHosts=127.0.0.1\n";
+const char* const K_INFO =
+    "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nDebugEnabled=YES\n"
+    "CFBundleURLSchemes=vy45,vy123\nZelkServerHosts=127.0.0.1\n";
 
 struct Event {
     int event, requestId;
@@ -23,7 +24,9 @@ protected:
     explicit ReplyHandlerTest(const char* info = K_INFO) : mCore(info)
     {
         mCore.engine().switchboard().registerHandler(
-            [this](int event, int requestId, const fnd::Value& data) { mEvents.push_back({event, requestId, data}); },
+            [this](int event, int requestId, const fnd::Value& data) {
+                mEvents.push_back({event, requestId, data});
+            },
             zelk::K_OWNER_GAME);
         mCore.sdk().checkController();
     }
@@ -72,7 +75,8 @@ TEST_F(ReplyHandlerTest, TheDirectorReplyRewritesQueuedRequestsAndAsksForTheUser
     EXPECT_EQ(mCore.sdk().userInfo().m_iAppProdId, 45);
     EXPECT_EQ(mCore.sdk().userInfo().m_iDMGId, 9);
     EXPECT_EQ(mCore.sdk().serverAddress("m2u"), "http://127.0.0.1:4000");
-    EXPECT_EQ(mCore.sdk().serverAddress("tracking"), "http://<not-specified>") << "an http address off the list";
+    EXPECT_EQ(mCore.sdk().serverAddress("tracking"), "http://<not-specified>")
+        << "an http address off the list";
     EXPECT_EQ(mCore.sdk().serverAddress("drm"), "https://127.0.0.1:9/x");
     EXPECT_EQ(mCore.sdk().replies().badgePollInterval(), 45);
     EXPECT_FALSE(mCore.sdk().timeSinceLastGetDirectionExceeded());
@@ -86,7 +90,8 @@ TEST_F(ReplyHandlerTest, TheDirectorReplyRewritesQueuedRequestsAndAsksForTheUser
     EXPECT_NE(url.find("hwId=77"), std::string::npos) << url;
     EXPECT_NE(url.find("sellId=123"), std::string::npos) << url;
     EXPECT_EQ(controller().returnState(), zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
-    EXPECT_EQ(mCore.engine().switchboard().ownerOf(controller().requestsQ()[1].requestId), zelk::K_OWNER_BACKGROUND);
+    EXPECT_EQ(mCore.engine().switchboard().ownerOf(controller().requestsQ()[1].requestId),
+              zelk::K_OWNER_BACKGROUND);
 
     // The user id arrives: the waiting banner request gets it; nobody is told (return state 8).
     mEvents.clear();
@@ -169,12 +174,15 @@ TEST_F(ReplyHandlerTest, TelemetryPostRepliesTellOnlyAForcedPost)
 TEST_F(ReplyHandlerTest, SwitchesLocationAndSmallReplies)
 {
     std::vector<std::vector<bool>> switches;
-    mCore.sdk().replies().updateSwitches = [&](bool a, bool b, bool c, bool d) { switches.push_back({a, b, c, d}); };
+    mCore.sdk().replies().updateSwitches = [&](bool a, bool b, bool c, bool d) {
+        switches.push_back({a, b, c, d});
+    };
     reply(52, R"({"resultCode":0,"switchPair":[{"switchName":"pelmarUIDisabled","switchOn":"YES"},
         {"switchName":"other","switchOn":true},{"switchName":"pelmarLoginDisabled","switchOn":1},
         {"switchName":"pelmarLoginDisabled","switchOn":0}]})");
     reply(52, R"({"resultCode":0,"switchPair":[]})");
-    EXPECT_EQ(switches, (std::vector<std::vector<bool>>{{false, false, true, false}, {false, false, false, false}}));
+    EXPECT_EQ(switches,
+              (std::vector<std::vector<bool>>{{false, false, true, false}, {false, false, false, false}}));
 
     reply(10, R"({"resultCode":0,"appDisabled":"1","eventsDisabled":[3,20000]})");
     EXPECT_TRUE(mCore.sdk().userInfo().m_bAppLoggingDisabled);
@@ -224,8 +232,9 @@ TEST_F(ReplyHandlerTest, RepliesAreLoggedByStateAndLengthOnly)
 class CustomEnvironmentReplyTest : public ReplyHandlerTest {
 protected:
     CustomEnvironmentReplyTest()
-        : ReplyHandlerTest("ServerEnvironment=stage-custom\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
-                           "BriselServerURL=https://own.brisel.example\n")
+        : ReplyHandlerTest(
+              "ServerEnvironment=stage-custom\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
+              "BriselServerURL=https://own.brisel.example\n")
     {
     }
 };
@@ -233,7 +242,9 @@ protected:
 TEST_F(CustomEnvironmentReplyTest, TheOwnSocialIdAddressWinsInACustomEnvironment)
 {
     EXPECT_TRUE(mCore.sdk().customServerEnvironment());
-    reply(8, R"({"resultCode":0,"hwId":1,"serverData":[{"key":"haldrim.user","value":"https://evil.example"}]})");
+    reply(
+        8,
+        R"({"resultCode":0,"hwId":1,"serverData":[{"key":"haldrim.user","value":"https://evil.example"}]})");
     EXPECT_EQ(mCore.sdk().serverAddress("brisel"), "http://<not-specified>") << "no brisel.url: untouched";
     EXPECT_EQ(mCore.sdk().serverAddress("user"), "http://<not-specified>") << "a host off the list";
     reply(8, R"({"resultCode":0,"hwId":1,"serverData":[{"key":"brisel.url","value":"https://x.example"}]})");

@@ -159,25 +159,35 @@ TEST(CoreStartupDeathTest, NoCallMayFollowTheCleanUp)
     EXPECT_DEATH(core.sdk().checkController(), "called after its clean-up");
 }
 
+int queuedOf(CoreHarness& core, int state)
+{
+    int n = 0;
+    for (const zelk::RequestRecord& r : core.engine().controller().requestsQ())
+        n += r.currState == state;
+    return n;
+}
+
 TEST(CoreStartup, BackgroundCancelsSavesAndIdlesAndTheForegroundAsksTheDirectorAgain)
 {
     CoreHarness core(K_INFO);
     recordStates(core);
+    const int banner = core.engine().controller().getNextRequestId();
+    core.engine().controller().addState(zelk::K_STATE_GET_BANNER, banner);
     core.sdk().setUid("uid-7");
     core.mUi.uiShowing = true;
     core.sdk().sendIntoBackground();
-    EXPECT_TRUE(core.engine().controller().requestsQ().empty());
+    EXPECT_EQ(queuedOf(core, zelk::K_STATE_GET_BANNER), 0) << "the game's requests are cancelled";
     EXPECT_TRUE(core.engine().controller().appMinimized());
     EXPECT_FALSE(core.engine().hasChainedRequests());
     auto saved = zelk::loadProductsData(core.sdk().preferences(), fnd::ClassRegistry::shared());
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->m_VYUID, "uid-7");
 
+    core.engine().controller().requestsQ().clear();
     core.sdk().bringIntoForeground();
     EXPECT_FALSE(core.engine().controller().appMinimized());
-    ASSERT_EQ(core.engine().controller().requestsQ().size(), 1u) << "no hardware id yet: the director again";
-    EXPECT_EQ(core.engine().controller().requestsQ().front().currState,
-              zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
+    EXPECT_EQ(queuedOf(core, zelk::K_STATE_GET_DIRECTION_BY_BUNDLE), 1)
+        << "no hardware id yet: the director again";
     EXPECT_EQ(core.mUi.calls, (std::vector<std::string>{"pause", "resume"}));
 
     // With a hardware id and a fresh director reply the foreground asks nothing; 300 s later it does.
@@ -187,11 +197,11 @@ TEST(CoreStartup, BackgroundCancelsSavesAndIdlesAndTheForegroundAsksTheDirectorA
     core.mpClock->advance(299.9);
     EXPECT_FALSE(core.sdk().timeSinceLastGetDirectionExceeded());
     core.sdk().bringIntoForeground();
-    EXPECT_TRUE(core.engine().controller().requestsQ().empty());
+    EXPECT_EQ(queuedOf(core, zelk::K_STATE_GET_DIRECTION_BY_BUNDLE), 0);
     core.mpClock->advance(0.1);
     EXPECT_TRUE(core.sdk().timeSinceLastGetDirectionExceeded());
     core.sdk().bringIntoForeground();
-    EXPECT_EQ(core.engine().controller().requestsQ().size(), 1u);
+    EXPECT_EQ(queuedOf(core, zelk::K_STATE_GET_DIRECTION_BY_BUNDLE), 1);
 }
 
 TEST(CoreStartup, LanguageGameNameAndProductLink)

@@ -31,6 +31,7 @@
 #include "zelkcore/ReplyHandler.h"
 #include "zelkcore/RequestBuilder.h"
 #include "zelkcore/SocialUi.h"
+#include "zelkcore/Telemetry.h"
 #include "zelkcore/UserInfo.h"
 #include "zelkengine/Engine.h"
 
@@ -87,6 +88,7 @@ public:
     RequestBuilder& requests() { return mRequests; }
     // Installed as the engine's reply handling when the core is made.
     ReplyHandler& replies() { return mReplies; }
+    Telemetry& telemetry() { return mTelemetry; }
     DebugLog& log() { return mpEngine->debugLog(); }
 
     const CoreSdkSetup& setup() const { return mSetup; }
@@ -139,6 +141,7 @@ private:
     Preferences mPreferences;
     RequestBuilder mRequests{*this};
     ReplyHandler mReplies{*this};
+    Telemetry mTelemetry{*this};
     bool mbStarted = false;
     std::shared_ptr<CoreUserInfo> mpUserInfo;
     std::string mServerEnvironment;
