@@ -32,7 +32,8 @@ public:
     Db(const std::string& path, const TrackingStore::Log& log) : mLog(log)
     {
         if (sqlite3_open_v2(path.c_str(), &mpDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            mLog(std::string("Error while opening Database: '") + (mpDb ? sqlite3_errmsg(mpDb) : "no memory") + "'");
+            mLog(std::string("Error while opening Database: '") +
+                 (mpDb ? sqlite3_errmsg(mpDb) : "no memory") + "'");
             sqlite3_close(mpDb);
             mpDb = nullptr;
         }
@@ -69,7 +70,8 @@ public:
     std::string text(int column) const
     {
         const unsigned char* value = sqlite3_column_text(mp, column);
-        return value ? std::string(reinterpret_cast<const char*>(value), size_t(sqlite3_column_bytes(mp, column)))
+        return value ? std::string(reinterpret_cast<const char*>(value),
+                                   size_t(sqlite3_column_bytes(mp, column)))
                      : std::string();
     }
 
@@ -134,7 +136,8 @@ bool TrackingStore::createDb()
     } else {
         // No template among the resources: the same table from its schema.
         sqlite3* db = nullptr;
-        made = sqlite3_open_v2(mPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        made = sqlite3_open_v2(mPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                   SQLITE_OK &&
                sqlite3_exec(db, K_SCHEMA, nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_close(db);
     }
@@ -176,8 +179,9 @@ void TrackingStore::insertEvents(const std::vector<fnd::Dictionary>& events)
         // The table never grows past its limit, whatever row ids earlier deletions left.
         if (total >= K_TRACKING_TABLE_LIMIT)
             break;
-        Statement insert(db, "INSERT INTO trackingdb (session, eventType, step, priority, eventKeyType01, "
-                             "eventValue01, eventKeyType02, eventValue02, timestamp) VALUES (?,?,?,?,?,?,?,?,?)");
+        Statement insert(db,
+                         "INSERT INTO trackingdb (session, eventType, step, priority, eventKeyType01, "
+                         "eventValue01, eventKeyType02, eventValue02, timestamp) VALUES (?,?,?,?,?,?,?,?,?)");
         if (!insert.ok()) {
             mLog(std::string("Error while inserting data '") + db.error() + "'");
             break;
@@ -208,10 +212,11 @@ std::vector<fnd::Dictionary> TrackingStore::selectEvents(int n)
     mLog("Selecting Events Count '" + std::to_string(n) + "'");
     std::vector<fnd::Dictionary> out;
     Db db(mPath, mLog);
-    Statement select(db, (std::string("SELECT session, eventType, step, priority, eventKeyType01, eventValue01, "
-                                      "eventKeyType02, eventValue02, timestamp FROM trackingdb") +
-                          K_BATCH_ORDER + " LIMIT ?")
-                             .c_str());
+    Statement select(db,
+                     (std::string("SELECT session, eventType, step, priority, eventKeyType01, eventValue01, "
+                                  "eventKeyType02, eventValue02, timestamp FROM trackingdb") +
+                      K_BATCH_ORDER + " LIMIT ?")
+                         .c_str());
     if (!select.ok())
         return out;
     select.bindInt(1, std::max(n, 0));
@@ -289,7 +294,8 @@ TrackingStore& Telemetry::store()
         if (sellId <= 0)
             mSdk.log().warn("Warning!!!!Creating DB: App Sell Id is Not Set.");
         const std::string path =
-            caches + (sellId == -1 ? std::string("/trackingdb.sqlite") : "/" + std::to_string(sellId) + "_trackingdb.sqlite");
+            caches + (sellId == -1 ? std::string("/trackingdb.sqlite")
+                                   : "/" + std::to_string(sellId) + "_trackingdb.sqlite");
         mStore.emplace(path, mSdk.setup().bundle->pathForResource("trackingdb", "sqlite"),
                        [this](const std::string& line) { mSdk.log().print(line); });
     }
@@ -403,13 +409,13 @@ void Telemetry::logPurgeEvent()
             }
     }
     buffer.set(key("70000", 1), fnd::Dictionary{{"eventType", "70000"},
-                                                 {"step", std::to_string(++miStep)},
-                                                 {"session", mSession},
-                                                 {"eventKeyType01", "5"},
-                                                 {"eventValue01", "1"},
-                                                 {"eventKeyType02", ""},
-                                                 {"eventValue02", ""},
-                                                 {"timestamp", utcTimeText(now())}});
+                                                {"step", std::to_string(++miStep)},
+                                                {"session", mSession},
+                                                {"eventKeyType01", "5"},
+                                                {"eventValue01", "1"},
+                                                {"eventKeyType02", ""},
+                                                {"eventValue02", ""},
+                                                {"timestamp", utcTimeText(now())}});
     setCounter("70000", 1);
 }
 
@@ -448,8 +454,8 @@ void Telemetry::addEventToArray(int eventType, fnd::Dictionary event)
     buffer.set(key(type, ordinal), std::move(event));
 }
 
-bool Telemetry::logVyServer(int eventType, int keyType1, const std::optional<std::string>& value1, int keyType2,
-                            const std::optional<std::string>& value2, const fnd::Date& date)
+bool Telemetry::logVyServer(int eventType, int keyType1, const std::optional<std::string>& value1,
+                            int keyType2, const std::optional<std::string>& value2, const fnd::Date& date)
 {
     mSdk.log().print("Logging Server: " + std::to_string(eventType));
     mSdk.checkController();
