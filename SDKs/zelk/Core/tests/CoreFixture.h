@@ -2,6 +2,7 @@
 // A core SDK over a temporary sandbox and bundle, a run loop with a virtual clock and the scripted
 // HTTP client. The bundle's information dictionary is written by the test before the SDK is made.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,12 @@ namespace zelkTest {
 
 class CoreHarness {
 public:
-    // Info lines ("key=value\n..."); the sandbox may be an earlier harness's folder.
-    explicit CoreHarness(const std::string& info, const std::string& sandbox = std::string())
+    using HttpFactory = std::function<std::unique_ptr<fnd::HttpClient>(fnd::RunLoop& loop)>;
+
+    // Info lines ("key=value\n..."); the sandbox may be an earlier harness's folder. A factory
+    // gives another HTTP client than the scripted one, and the director's address may be given.
+    explicit CoreHarness(const std::string& info, const std::string& sandbox = std::string(),
+                         const HttpFactory& makeHttp = nullptr, const std::string& director = std::string())
         : mSandboxPath(sandbox.empty() ? (mFolder.Path() / "sandbox").string() : sandbox)
     {
         mFolder.WriteFile("bundle/Info", info);
@@ -27,7 +32,11 @@ public:
         mpFiles->setFreeSpaceSource([](const std::string&) { return uint64_t(1) << 30; });
         zelk::CoreSdkSetup setup;
         setup.loop = &mLoop;
-        setup.http = &mHttp;
+        if (makeHttp)
+            mpOwnHttp = makeHttp(mLoop);
+        setup.http = mpOwnHttp ? mpOwnHttp.get() : &mHttp;
+        if (!director.empty())
+            setup.directorAddresses = {{"live", director}};
         setup.bundle = mpBundle.get();
         setup.files = mpFiles.get();
         setup.device.model = "x86_64";
@@ -47,6 +56,7 @@ public:
     std::shared_ptr<fnd::VirtualClock> mpClock = std::make_shared<fnd::VirtualClock>();
     fnd::RunLoop mLoop{mpClock};
     fndTest::FakeHttp mHttp{mLoop};
+    std::unique_ptr<fnd::HttpClient> mpOwnHttp;
     std::unique_ptr<fnd::Bundle> mpBundle;
     std::unique_ptr<fnd::FileManager> mpFiles;
     zelk::RecordingSocialUi mUi;

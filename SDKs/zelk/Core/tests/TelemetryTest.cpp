@@ -31,7 +31,9 @@ protected:
     TelemetryTest()
     {
         mCore.engine().switchboard().registerHandler(
-            [this](int event, int requestId, const fnd::Value&) { mEvents.push_back({event, requestId}); },
+            [this](int event, int requestId, const fnd::Value&) {
+                mEvents.push_back({event, requestId});
+            },
             zelk::K_OWNER_GAME);
         telemetry().now = [this] { return mNow; };
         mCore.sdk().checkController();
@@ -41,7 +43,10 @@ protected:
         mCore.engine().controller().requestsQ().clear();
     }
     zelk::Telemetry& telemetry() { return mCore.sdk().telemetry(); }
-    bool log(int type, const char* value = "v") { return telemetry().logVyServer(type, 1, value, 0, std::nullopt, mNow); }
+    bool log(int type, const char* value = "v")
+    {
+        return telemetry().logVyServer(type, 1, value, 0, std::nullopt, mNow);
+    }
     size_t buffered() { return mCore.sdk().userInfo().m_TrackingData.value_or(fnd::Dictionary()).size(); }
     std::vector<std::string> storedValues(int n = 20000)
     {
@@ -69,7 +74,7 @@ TEST_F(TelemetryTest, EventsAreHeldAHundredAtATimeThenFlushedIntoTheTable)
     EXPECT_EQ(rows[0]["session"].asString()->substr(0, 16), "20261231235959u1");
     EXPECT_EQ(rows[0]["step"], fnd::Value("1"));
     // The table is made readable by its owner only.
-    struct stat st{};
+    struct stat st { };
     ASSERT_EQ(::stat(telemetry().store().path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
@@ -171,7 +176,8 @@ TEST_F(TelemetryTest, AForcedPostSendsTheBatchInOrderAndAnAcceptedOneDeletesIt)
     ASSERT_EQ(telemetry().store().count(), 250);
     mCore.engine().controller().requestsQ().clear();
     mCore.engine().controller().setConnectionType("N");
-    mCore.mHttp.scriptReply("POST", "https://track.zelk.example/tracking/api/core/logEvent?appVer=1.2.3&appLang=en",
+    mCore.mHttp.scriptReply("POST",
+                            "https://track.zelk.example/tracking/api/core/logEvent?appVer=1.2.3&appLang=en",
                             okReply(R"({"resultCode":0})"));
     const int id = telemetry().postEventsData();
     mCore.mLoop.advance(1.0);
@@ -201,7 +207,8 @@ TEST_F(TelemetryTest, ARefusedForcedPostKeepsItsRows)
     telemetry().flush();
     mCore.engine().controller().requestsQ().clear();
     const std::string reply = R"({"resultCode":-3})";
-    mCore.mHttp.scriptReply("POST", "https://track.zelk.example/tracking/api/core/logEvent?appVer=1.2.3&appLang=en",
+    mCore.mHttp.scriptReply("POST",
+                            "https://track.zelk.example/tracking/api/core/logEvent?appVer=1.2.3&appLang=en",
                             okReply(reply));
     const int id = telemetry().postEventsData();
     mCore.mLoop.advance(1.0);
