@@ -38,10 +38,10 @@ protected:
     }
 
     fndTest::LoopbackServer mServer;
-    zelkTest::CoreHarness mCore{"CFBundleVersion=1.2.3\nCFBundleIdentifier=com.zelk.game\nDisableDeviceUDID=YES\n"
-                                "CFBundleURLSchemes=vy45,vy123\n",
-                                "", [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); },
-                                mServer.url("")};
+    zelkTest::CoreHarness mCore{
+        "CFBundleVersion=1.2.3\nCFBundleIdentifier=com.zelk.game\nDisableDeviceUDID=YES\n"
+        "CFBundleURLSchemes=vy45,vy123\n",
+        "", [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); }, mServer.url("")};
     std::vector<int> mEvents;
 };
 
@@ -54,11 +54,13 @@ TEST_F(CoreLoopbackTest, TheDirectorsReplyMovesQueuedRequestsToItsServers)
     const std::string director = mCore.engine().controller().requestsQ().front().url;
     const std::string query = director.substr(director.find('?') + 1);
     mServer.route("GET", "/director/api/iphone/getDirectionByBundle?appVer=1.2.3&appLang=en&" + query,
-                  {200, {},
+                  {200,
+                   {},
                    R"({"resultCode":0,"hwId":77,"sellId":123,"productId":45,"appUpgrade":2,"serverData":[)"
                    R"({"key":"haldrim.user","value":")" +
                        mServer.url("") + R"("},{"key":"haldrim.m2u","value":")" + mServer.url("") + R"("}]})",
-                   0, false});
+                   0,
+                   false});
     const int anon = mCore.sdk().getAnonVyMobileUId(true);
     ASSERT_GE(anon, 0);
 

@@ -243,3 +243,33 @@ TEST_F(TelemetryTest, SessionIdsAreTwentyFourCharactersWhateverTheUserId)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TrackingStore, DisabledTypesLeaveTheTableAndATemplateIsCopied)
+{
+    TestSupport::TempDir folder;
+    std::vector<std::string> lines;
+    zelk::TrackingStore made(folder / "made.sqlite", "",
+                             [&](const std::string& line) { lines.push_back(line); });
+    made.insertEvents({fnd::Dictionary{{"eventType", "5"}, {"session", "b"}, {"step", "2"}},
+                       fnd::Dictionary{{"eventType", "6"}, {"session", "a"}, {"step", "9"}},
+                       fnd::Dictionary{{"eventType", "5"}, {"session", "a"}, {"step", "3"}}});
+    std::vector<std::string> order;
+    for (const fnd::Dictionary& row : made.selectEvents(10))
+        order.push_back(fnd::stringValue(row["session"]) + fnd::stringValue(row["step"]));
+    EXPECT_EQ(order, (std::vector<std::string>{"a3", "a9", "b2"})) << "by session, then step";
+    made.removeDisabledEvents([](int type) { return type != 5; });
+    EXPECT_EQ(made.count(), 1);
+
+    // A template among the resources is copied as it is.
+    zelk::TrackingStore copied(folder / "copied.sqlite", folder / "made.sqlite", [](const std::string&) {});
+    EXPECT_EQ(copied.count(), 1);
+    // A template that cannot be read leaves no database: nothing is stored, and nothing breaks.
+    zelk::TrackingStore missing(folder / "none.sqlite", folder / "absent.sqlite", [](const std::string&) {});
+    missing.insertEvents({fnd::Dictionary{{"eventType", "1"}}});
+    EXPECT_EQ(missing.count(), 0);
+    EXPECT_TRUE(missing.selectEvents(5).empty());
+}
+
+} // namespace
