@@ -189,6 +189,10 @@ TEST_F(ReplyHandlerTest, SwitchesLocationAndSmallReplies)
     EXPECT_EQ(mCore.sdk().userInfo().m_DisabledEvents, (fnd::Array{fnd::Value(3), fnd::Value(20000)}));
     reply(10, R"({"resultCode":-1,"eventsDisabled":[]})");
     EXPECT_EQ(mCore.sdk().userInfo().m_DisabledEvents.size(), 2u) << "a failure changes nothing";
+    reply(10, R"({"resultCode":0,"appDisabled":0,"eventsDisabled":[30002]})");
+    EXPECT_FALSE(mCore.sdk().telemetry().logVyServer(30002, 0, std::nullopt, 0, std::nullopt, fnd::Date{}))
+        << "the server's filter refuses the type";
+    EXPECT_TRUE(mCore.sdk().telemetry().logVyServer(30003, 0, std::nullopt, 0, std::nullopt, fnd::Date{}));
 
     mEvents.clear();
     reply(74, R"({"resultCode":0,"countryCode":"US"})");
