@@ -89,9 +89,10 @@ void ReplyHandler::handle(const ResponseRecord& response)
         engine.controller().setRequestInPending(false);
         return;
     }
-    const fnd::Value parsed = fnd::parseJson(response.response).value_or(fnd::Value());
-    const fnd::Dictionary* dictionary = parsed.asDictionary();
-    const fnd::Value reply = dictionary ? parsed : fnd::Value();
+    // Only a dictionary is a reply of the core servers; anything else reads as no reply.
+    const std::optional<fnd::Value> parsed = fnd::parseJson(response.response);
+    const fnd::Dictionary* dictionary = parsed ? parsed->asDictionary() : nullptr;
+    const fnd::Value reply = dictionary ? *parsed : fnd::Value();
     const fnd::Dictionary& r = dictionary ? *dictionary : K_EMPTY;
     // The reply's text may hold credentials: only its state and length are logged.
     engine.debugLog().print("Response Received: state " + std::to_string(state) + ", " +
