@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,8 +33,9 @@ struct Core {
         Check(folder != nullptr, "no temporary folder");
         root = folder;
         const fnd::FileManager writer{fnd::Sandbox(root)};
-        const std::string info = "ServerEnvironment=live\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
-                                 "ZelkServerHosts=127.0.0.1\nDisableDeviceUDID=YES\n";
+        const std::string info =
+            "ServerEnvironment=live\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
+            "ZelkServerHosts=127.0.0.1\nDisableDeviceUDID=YES\n";
         writer.writeAtomically(root + "/bundle/Info", fnd::Bytes(info.begin(), info.end()));
         bundle = std::make_unique<fnd::Bundle>(root + "/bundle");
         files = std::make_unique<fnd::FileManager>(fnd::Sandbox(root + "/sandbox"));
@@ -44,8 +46,14 @@ struct Core {
         setup.bundle = bundle.get();
         setup.files = files.get();
         sdk = std::make_unique<zelk::CoreSdk>(setup);
-        sdk->log().setSink([](const std::string&) { });
+        sdk->log().setSink([](const std::string&) {});
         sdk->checkController();
+    }
+    ~Core()
+    {
+        sdk.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
     }
 
     std::string root;
