@@ -1,0 +1,81 @@
+#pragma once
+// Reads the reply of a core request and answers it: the JSON reply becomes a dictionary, its
+// result code decides success (0 and up) or failure, what the SDK keeps from it is stored (the
+// identity, the server addresses, the telemetry switches) and the request's one event is raised,
+// to its owner directly or first to a chained request waiting for it. The engine calls handle()
+// for every reply that is not a transfer failure (EngineHooks).
+//
+// A reply's text never reaches the log, only its state and length: replies carry credentials.
+// Server addresses from the director are taken only where CoreSdk::isAllowedServerAddress allows
+// them; any other is logged by role and left out.
+
+#include <functional>
+#include <string>
+
+#include "fnd/Value.h"
+#include "zelkengine/Records.h"
+
+namespace zelk {
+
+class CoreSdk;
+
+// Events this handler raises.
+enum ReplyEvent : int {
+    K_EVENT_PUSH_TOKEN_STORED = 4,
+    K_EVENT_LOCAL_SELL_ID = 40,
+    K_EVENT_LOCAL_SELL_ID_FAILED = 41,
+    K_EVENT_FACEBOOK_ENABLED = 53,
+    K_EVENT_FACEBOOK_ENABLED_FAILED = 54,
+    K_EVENT_DEVICE_UNKNOWN = 56,
+    K_EVENT_DIRECTOR_DONE = 57,
+    K_EVENT_NO_UPGRADE = 58,
+    K_EVENT_UPGRADE_OPTIONAL = 59,
+    K_EVENT_UPGRADE_REQUIRED = 60,
+    K_EVENT_SOCIAL_GENERIC = 91,
+    K_EVENT_NEW_UID = 157,
+    K_EVENT_UID_FAILED = 158,
+    K_EVENT_ANON_UID = 159,
+    K_EVENT_ANON_UID_FAILED = 160,
+    K_EVENT_LATEST_UID = 161,
+    K_EVENT_LATEST_UID_FAILED = 162,
+    K_EVENT_ENCRYPTED_TOKEN = 261,
+    K_EVENT_ENCRYPTED_TOKEN_FAILED = 262,
+    K_EVENT_LOCATION = 283,
+    K_EVENT_LOCATION_FAILED = 284,
+    K_EVENT_SWITCHES = 293,
+    K_EVENT_SWITCHES_FAILED = 294,
+};
+
+// The director's answer to a device it does not know.
+constexpr int K_RESULT_DEVICE_UNKNOWN = -70002;
+
+class ReplyHandler {
+public:
+    explicit ReplyHandler(CoreSdk& sdk) : mSdk(sdk) { }
+
+    void handle(const ResponseRecord& response);
+
+    // The result code of a reply: -1 when it is no JSON dictionary, else its "resultCode" (0 when
+    // absent).
+    static int resultCode(const fnd::Value& reply);
+
+    // The posted telemetry rows leave the store (the count the post carried).
+    std::function<void(int count)> deleteEvents;
+    // The server switches: login, automatic login, UI, logo disabled.
+    std::function<void(bool login, bool autoLogin, bool ui, bool logo)> updateSwitches;
+    // The replies of the states read elsewhere (social content, promotion, social id service).
+    std::function<void(const ResponseRecord& response, const fnd::Value& reply, int code)> otherState;
+
+    // The badge poll interval the director gave, in seconds (0 when none).
+    int badgePollInterval() const { return miBadgePollInterval; }
+
+private:
+    void director(const ResponseRecord& response, const fnd::Dictionary& reply, int code);
+    void userId(const ResponseRecord& response, const fnd::Dictionary& reply, int code);
+    void split(int code, int ownEvent, int requestId, const fnd::Value& data, bool chain);
+
+    CoreSdk& mSdk;
+    int miBadgePollInterval = 0;
+};
+
+} // namespace zelk

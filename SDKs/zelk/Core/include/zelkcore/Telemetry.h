@@ -1,0 +1,116 @@
+#pragma once
+// Usage events: recorded by logVyServer into the user information's buffer (so they survive in the
+// state archive), flushed in batches into a local SQLite table, and posted from there in batches of
+// 100 or 200 as one JSON body to the tracking server; an accepted post deletes its rows. A session
+// id of 24 characters (14 digits of the UTC time, then the user id, the device id's number or
+// random digits), a step counter and a priority order tie the events together. The user can switch
+// recording off, and the server can switch it off for the application or for event types.
+//
+// Times are written "yyyyMMdd_HHmmss" in UTC with the calendar year. Every SQL statement is
+// prepared once per call with bound values; nothing from outside is ever pasted into SQL.
+// The table holds at most 10,000 rows: a flush into a full table drops its events.
+// Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fnd/Date.h"
+#include "fnd/Value.h"
+
+namespace zelk {
+
+class CoreSdk;
+
+constexpr int K_TRACKING_TABLE_LIMIT = 10000;
+
+// One database file, opened and closed by each operation. Rows are event records: dictionaries of
+// texts under "session", "eventType", "step", "eventKeyType01", "eventValue01", "eventKeyType02",
+// "eventValue02" and "timestamp".
+class TrackingStore {
+public:
+    using Log = std::function<void(const std::string& line)>;
+
+    // The file is made from the template when there is one, else with the table's own schema.
+    TrackingStore(std::string path, std::string templatePath, Log log);
+
+    const std::string& path() const { return mPath; }
+    bool createDb();
+    // Inserts in order while the table holds fewer than 10,000 rows; the rest are lost.
+    void insertEvents(const std::vector<fnd::Dictionary>& events);
+    int count();
+    // At most n rows in the batch order: priority, session, step, row id.
+    std::vector<fnd::Dictionary> selectEvents(int n);
+    // Deletes the first n rows of the batch order.
+    void deleteEvents(int n);
+    // Deletes every row of the types the filter refuses, among the first 1,000 rows.
+    void removeDisabledEvents(const std::function<bool(int type)>& allow);
+
+private:
+    bool mbCreated = false;
+    std::string mPath;
+    std::string mTemplatePath;
+    Log mLog;
+};
+
+class Telemetry {
+public:
+    explicit Telemetry(CoreSdk& sdk);
+    ~Telemetry();
+
+    // Records an event; false only when its type is filtered out (true when the user switched
+    // recording off). Values may be absent.
+    bool logVyServer(int eventType, int keyType1, const std::optional<std::string>& value1, int keyType2,
+                     const std::optional<std::string>& value2, const fnd::Date& date);
+    // A new request id under which an immediate post reports events 1 or 2.
+    int postEventsData();
+    bool getLoggingDisable();
+    void setLoggingDisable(bool disabled);
+    bool allowEvent(int eventType) const;
+    std::string generateSession();
+    const std::string& session() const { return mSession; }
+    int stepNumber() const { return miStep; }
+    void setStepNumber(int step) { miStep = step; }
+    int lastEventType() const { return miLastEventType; }
+    // The post's JSON body; flushes the buffer first and sizes the batch to the rows selected.
+    std::string getEventsData();
+    // Moves the buffered events into the database.
+    void flush();
+    // The database, made on first use (its name carries the sell id known then).
+    TrackingStore& store();
+
+    // The current date (tests fix it).
+    std::function<fnd::Date()> now = [] { return fnd::Date::now(); };
+    // Random digits of the session id.
+    std::function<int()> randomDigit;
+    std::function<std::string()> timeZoneAbbreviation;
+
+    // The priority order, highest first.
+    const std::vector<std::string>& eventsOrder() const { return mEventsOrder; }
+
+private:
+    void addEventToArray(int eventType, fnd::Dictionary event);
+    void logPurgeEvent();
+    void fillEventsCounterDefaults();
+    void setEventsPriority();
+    std::string key(const std::string& type, int ordinal) const;
+    int counter(const std::string& type) const;
+    void setCounter(const std::string& type, int value);
+
+    CoreSdk& mSdk;
+    std::string mSession;
+    int miStep = 0;
+    int miLastEventType = 0;
+    bool mbRefreshEventFilters = true;
+    bool mbScheduleSet = false;
+    std::optional<fnd::Date> mSessionStarted;
+    std::vector<std::string> mEventsOrder;
+    std::optional<TrackingStore> mStore;
+};
+
+// "yyyyMMdd_HHmmss" in UTC.
+std::string utcTimeText(const fnd::Date& date);
+
+} // namespace zelk

@@ -1,0 +1,378 @@
+#include "zelkcore/ReplyHandler.h"
+
+#include "fnd/Conversions.h"
+#include "fnd/Json.h"
+#include "zelkcore/CoreSdk.h"
+#include "zelkengine/ChainedRequestManager.h"
+#include "zelkengine/CoreController.h"
+#include "zelkengine/UrlCoding.h"
+
+namespace zelk {
+
+namespace {
+
+const fnd::Dictionary K_EMPTY;
+
+// {"key": k, "value": v} pairs gathered into one dictionary; a later pair of a key wins.
+fnd::Dictionary collectPairs(const fnd::Value& list)
+{
+    fnd::Dictionary out;
+    if (const fnd::Array* items = list.asArray())
+        for (const fnd::Value& item : *items)
+            if (const fnd::Dictionary* pair = item.asDictionary())
+                if (const std::string* key = (*pair)["key"].asString())
+                    out.set(*key, (*pair)["value"]);
+    return out;
+}
+
+// The pairs in order, up to the first missing value.
+fnd::Dictionary orderedUntilMissing(std::initializer_list<std::pair<const char*, fnd::Value>> pairs)
+{
+    fnd::Dictionary out;
+    for (const auto& [key, value] : pairs) {
+        if (value.isNull())
+            break;
+        out.set(key, value);
+    }
+    return out;
+}
+
+// A reply that carries "errorCode" as it is; else a standard error made of its "error",
+// "resultCode" and "message"; null for a reply that is no dictionary.
+fnd::Value formattedError(const fnd::Value& reply)
+{
+    const fnd::Dictionary* r = reply.asDictionary();
+    if (!r)
+        return fnd::Value();
+    if (r->contains("errorCode"))
+        return reply;
+    auto text = [r](const char* key) {
+        const fnd::Value& value = (*r)[key];
+        return value.isNull() ? std::string() : fnd::stringValue(value);
+    };
+    return fnd::Value(
+        createStandardErrorDictionary(text("error"), "", text("resultCode"), text("message"), ""));
+}
+
+std::optional<std::string> textOf(const fnd::Value& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return fnd::stringValue(value);
+}
+
+} // namespace
+
+int ReplyHandler::resultCode(const fnd::Value& reply)
+{
+    const fnd::Dictionary* dictionary = reply.asDictionary();
+    return dictionary ? fnd::intValue((*dictionary)["resultCode"]) : -1;
+}
+
+void ReplyHandler::split(int code, int ownEvent, int requestId, const fnd::Value& data, bool chain)
+{
+    const int event = code <= -10000 ? ownEvent : K_EVENT_REQUEST_FAILED;
+    Engine& engine = mSdk.engine();
+    if (chain)
+        engine.eventsSendByCRManager(event, requestId, data);
+    else
+        engine.eventsSend(event, requestId, data);
+}
+
+void ReplyHandler::handle(const ResponseRecord& response)
+{
+    Engine& engine = mSdk.engine();
+    const int state = response.state;
+    const int id = response.requestId;
+    if (state == K_STATE_BR_GENERIC) {
+        engine.eventsSend(K_EVENT_SOCIAL_GENERIC, id, fnd::Value(response.response));
+        engine.controller().setRequestInPending(false);
+        return;
+    }
+    // Only a dictionary is a reply of the core servers; anything else reads as no reply.
+    const std::optional<fnd::Value> parsed = fnd::parseJson(response.response);
+    const fnd::Dictionary* dictionary = parsed ? parsed->asDictionary() : nullptr;
+    const fnd::Value reply = dictionary ? *parsed : fnd::Value();
+    const fnd::Dictionary& r = dictionary ? *dictionary : K_EMPTY;
+    // The reply's text may hold credentials: only its state and length are logged.
+    engine.debugLog().print("Response Received: state " + std::to_string(state) + ", " +
+                            std::to_string(response.response.size()) + " characters");
+    if ((state >= K_STATE_BR_FIRST && state <= K_STATE_BR_GET_IDS) || state == K_STATE_MODULE_REQUEST) {
+        if (otherState)
+            otherState(response, reply,
+                       dictionary ? resultCode(reply) : (state == K_STATE_MODULE_REQUEST ? 0 : -1));
+        return;
+    }
+    const int code = resultCode(reply);
+    if (const fnd::Value* message = r.find("userMessage")) {
+        int owner = id;
+        if (engine.hasChainedRequests()) {
+            const int parent = engine.chainedRequests().getParentRequestIdOfChildRequestId(id);
+            if (parent >= 0)
+                owner = parent;
+        }
+        engine.messages().logMessage(textOf(*message), owner);
+    }
+    engine.debugLog().print("Result Code: " + std::to_string(code));
+    const fnd::Value codeText(std::to_string(code));
+    CoreUserInfo& info = mSdk.userInfo();
+
+    switch (state) {
+    case K_STATE_LOG_EVENT: {
+        EngineIdentity& identity = engine.identity();
+        if (code >= 0) {
+            if (identity.forcePosting)
+                engine.eventsSend(K_EVENT_TELEMETRY_POSTED, id, fnd::Value());
+            if (deleteEvents)
+                deleteEvents(engine.controller().eventsToPost());
+        } else if (identity.forcePosting) {
+            engine.eventsSend(K_EVENT_TELEMETRY_FAILED, id, codeText);
+        }
+        identity.forcePosting = false;
+        break;
+    }
+    case K_STATE_REQUIRE_UID:
+    case K_STATE_GET_ANON_UID:
+    case K_STATE_GET_LATEST_UID:
+        userId(response, r, code);
+        break;
+    case 6:
+        if (code >= 0)
+            engine.eventsSendByCRManager(K_EVENT_ENCRYPTED_TOKEN, id,
+                                         orderedUntilMissing({{"encryptedToken", r["encryptedToken"]},
+                                                              {"userId", r["userId"]},
+                                                              {"resultCode", r["resultCode"]}}));
+        else
+            engine.eventsSendByCRManager(K_EVENT_ENCRYPTED_TOKEN_FAILED, id, formattedError(reply));
+        break;
+    case K_STATE_GET_DIRECTION_BY_BUNDLE:
+        director(response, r, code);
+        break;
+    case 10:
+        if (code >= 0) {
+            info.m_bAppLoggingDisabled = fnd::intValue(r["appDisabled"]) != 0;
+            info.m_DisabledEvents.clear();
+            if (const fnd::Array* disabled = r["eventsDisabled"].asArray())
+                info.m_DisabledEvents = *disabled;
+        }
+        break;
+    case K_STATE_STORE_PUSH_TOKEN:
+        if (code >= 0) {
+            engine.eventsSendByCRManager(K_EVENT_PUSH_TOKEN_STORED, id, fnd::Value());
+        } else {
+            info.m_DeviceToken = std::string();
+            engine.eventsSendByCRManager(K_EVENT_PUSH_TOKEN_FAILED, id, codeText);
+        }
+        break;
+    case K_STATE_LOCAL_SELL_ID:
+        if (code >= 0)
+            engine.eventsSend(K_EVENT_LOCAL_SELL_ID, id, fnd::Value(std::to_string(info.m_iAppSellId)));
+        else
+            engine.eventsSend(K_EVENT_LOCAL_SELL_ID_FAILED, id, codeText);
+        break;
+    case 25:
+        if (code >= 0)
+            engine.eventsSend(K_EVENT_FACEBOOK_ENABLED, id,
+                              fnd::Value(fnd::boolValue(r["enabled"]) ? "1" : "0"));
+        else
+            split(code, K_EVENT_FACEBOOK_ENABLED_FAILED, id, codeText, false);
+        break;
+    case K_STATE_GET_PROFILE:
+        if (code >= 0) {
+            const fnd::Array* sources = r["authSrc"].asArray();
+            if (sources && !sources->empty()) {
+                info.m_bUserRegistered = true;
+                info.m_UserName = textOf(r["displayName"]);
+            }
+        }
+        break;
+    case 52:
+        if (code >= 0) {
+            bool login = false, autoLogin = false, ui = false, logo = false;
+            if (const fnd::Array* pairs = r["switchPair"].asArray())
+                for (const fnd::Value& item : *pairs) {
+                    const fnd::Dictionary* pair = item.asDictionary();
+                    if (!pair)
+                        continue;
+                    const std::string name = fnd::stringValue((*pair)["switchName"]);
+                    const bool on = fnd::boolValue((*pair)["switchOn"]);
+                    if (name == "pelmarLoginDisabled")
+                        login = on;
+                    else if (name == "pelmarDeroRurinDisabled")
+                        autoLogin = on;
+                    else if (name == "pelmarUIDisabled")
+                        ui = on;
+                    else if (name == "pelmarLogoDisabled")
+                        logo = on;
+                }
+            if (updateSwitches)
+                updateSwitches(login, autoLogin, ui, logo);
+            engine.eventsSendByCRManager(K_EVENT_SWITCHES, id, fnd::Value());
+        } else {
+            split(code, K_EVENT_SWITCHES_FAILED, id, fnd::Value(), true);
+        }
+        break;
+    case 74: {
+        if (code < 0) {
+            engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, id, formattedError(reply));
+            break;
+        }
+        const std::optional<std::string> country = textOf(r["countryCode"]);
+        if (!country || country->size() < 2 || *country == "UNKNOWN") {
+            engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, id, fnd::Value("-1011"));
+        } else {
+            info.m_Country = country;
+            engine.eventsSendByCRManager(K_EVENT_LOCATION, id, fnd::Value(*country));
+        }
+        break;
+    }
+    default:
+        if (otherState)
+            otherState(response, reply, code);
+        break;
+    }
+}
+
+void ReplyHandler::userId(const ResponseRecord& response, const fnd::Dictionary& r, int code)
+{
+    Engine& engine = mSdk.engine();
+    CoreController& controller = engine.controller();
+    const int id = response.requestId;
+    const int state = response.state;
+    const fnd::Value codeText(std::to_string(code));
+    if (code >= 0) {
+        const bool hadUid = mSdk.userInfo().m_VYUID.has_value();
+        mSdk.userInfo().assignSignedOutVYID(r["uid"]);
+        mSdk.setUid(mSdk.userInfo().m_VYUID);
+        if (!hadUid)
+            controller.replaceVYUIdInPendingRequests();
+        const fnd::Value uid(*mSdk.userInfo().m_VYUID);
+        if (state == K_STATE_REQUIRE_UID) {
+            const int waiting = controller.returnState();
+            if (waiting != 0 && waiting != K_STATE_GET_DIRECTION_BY_BUNDLE) {
+                controller.addState(waiting, id);
+                controller.setReturnState(0);
+            } else if (waiting == 0 && !hadUid) {
+                engine.eventsSend(K_EVENT_NEW_UID, id, uid);
+            }
+        } else if (state == K_STATE_GET_ANON_UID) {
+            engine.eventsSendByCRManager(K_EVENT_ANON_UID, id, uid);
+        } else {
+            engine.eventsSendByCRManager(K_EVENT_LATEST_UID, id,
+                                         orderedUntilMissing({{"uid", uid},
+                                                              {"byPass", r["byPass"]},
+                                                              {"isAnon", r["isAnon"]},
+                                                              {"resultCode", r["resultCode"]}}));
+        }
+        return;
+    }
+    if (state == K_STATE_REQUIRE_UID) {
+        switch (controller.returnState()) {
+        case K_STATE_GET_BANNER:
+            engine.eventsSend(K_EVENT_BANNER_FAILED, id, codeText);
+            break;
+        case K_STATE_GET_TICKERS:
+            engine.eventsSend(K_EVENT_TICKERS_FAILED, id, codeText);
+            break;
+        case K_STATE_GET_BANNERS:
+            engine.eventsSend(K_EVENT_BANNERS_FAILED, id, codeText);
+            break;
+        case 0:
+            if (code <= -10000)
+                engine.eventsSend(K_EVENT_UID_FAILED, id, fnd::Value());
+            else
+                engine.eventsSend(K_EVENT_REQUEST_FAILED, id, codeText);
+            break;
+        default:
+            break;
+        }
+    } else if (state == K_STATE_GET_ANON_UID) {
+        engine.eventsSendByCRManager(K_EVENT_ANON_UID_FAILED, id, fnd::Value());
+    } else {
+        engine.eventsSendByCRManager(K_EVENT_LATEST_UID_FAILED, id,
+                                     orderedUntilMissing({{"resultCode", r["resultCode"]}}));
+    }
+}
+
+void ReplyHandler::director(const ResponseRecord& response, const fnd::Dictionary& r, int code)
+{
+    Engine& engine = mSdk.engine();
+    CoreController& controller = engine.controller();
+    EngineIdentity& identity = engine.identity();
+    CoreUserInfo& info = mSdk.userInfo();
+    const int id = response.requestId;
+    const fnd::Value codeText(std::to_string(code));
+    if (code < 0) {
+        mSdk.setHardwareId(-1);
+        if (code == K_RESULT_DEVICE_UNKNOWN) {
+            engine.eventsSend(K_EVENT_DEVICE_UNKNOWN, id, codeText);
+        } else if (identity.waitingForLogin) {
+            identity.waitingForLogin = false;
+            engine.eventsSend(
+                K_EVENT_FACEBOOK_LOGIN_FAILED, id,
+                fnd::Value(createStandardErrorDictionary("Facebook Connection Error", "", "-1003", "", "")));
+        } else {
+            engine.eventsSend(K_EVENT_REQUEST_FAILED, id, codeText);
+        }
+        return;
+    }
+    // The server switches, for nobody in particular.
+    {
+        const int switchesId = controller.getNextRequestId();
+        engine.switchboard().setOwnerRequestId(K_OWNER_BACKGROUND, switchesId);
+        controller.addState(52, switchesId);
+    }
+    mSdk.noteDirectorReply();
+    mSdk.setHardwareId(fnd::intValue(r["hwId"]));
+    info.m_iDMGId = fnd::intValue(r["DMGId"]);
+    info.m_BundleId = textOf(r["bundleId"]);
+    mSdk.setAppSellId(fnd::intValue(r["sellId"]));
+    info.m_iAppProdId = fnd::intValue(r["productId"]);
+    if (info.m_iAppProdId > 0 && info.m_iAppSellId > 0)
+        checkURLSchemes(*mSdk.setup().bundle, info.m_iAppProdId, info.m_iAppSellId);
+
+    const fnd::Dictionary servers = collectPairs(r["serverData"]);
+    static const std::pair<const char*, const char*> kRoles[] = {
+        {"haldrim.m2u", "m2u"},           {"haldrim.user", "user"}, {"haldrim.product", "product"},
+        {"haldrim.tracking", "tracking"}, {"haldrim.drm", "drm"},   {"haldrim.cipgl", "cipgl"}};
+    auto take = [&](const char* role, const std::string& address) {
+        if (mSdk.isAllowedServerAddress(address))
+            engine.servers().current[role] = address;
+        else
+            engine.debugLog().warn(std::string("Refused the director's address for ") + role);
+    };
+    for (const auto& [key, role] : kRoles)
+        if (const fnd::Value* address = servers.find(key))
+            take(role, fnd::stringValue(*address));
+    if (const fnd::Value* brisel = servers.find("brisel.url")) {
+        const fnd::Value& own = mSdk.setup().bundle->objectForInfoDictionaryKey("BriselServerURL");
+        if (mSdk.customServerEnvironment() && !own.isNull())
+            engine.servers().current["brisel"] = fnd::stringValue(own);
+        else
+            take("brisel", fnd::stringValue(*brisel));
+    }
+    controller.removeHWIDReqInQ();
+    controller.replaceHWIdInPendingRequests();
+    controller.replaceAppSellIdInPendingRequests();
+    controller.updateServerURLsInPendingRequests();
+    info.m_BriselGameCode = textOf(r["briselGameCode"]);
+    info.m_FacebookAppId = textOf(r["facebookAppId"]);
+    engine.debugLog().print("Director: hwId " + std::to_string(info.m_iHWID) + ", sellId " +
+                            std::to_string(info.m_iAppSellId) + ", productId " +
+                            std::to_string(info.m_iAppProdId));
+    if (!info.m_VYUID && !controller.isUIDReqInQ()) {
+        controller.setReturnState(K_STATE_GET_DIRECTION_BY_BUNDLE);
+        controller.addState(K_STATE_REQUIRE_UID, id);
+    }
+    const int upgrade = fnd::intValue(r["appUpgrade"]);
+    engine.eventsSend(upgrade == 1   ? K_EVENT_UPGRADE_OPTIONAL
+                      : upgrade == 2 ? K_EVENT_UPGRADE_REQUIRED
+                                     : K_EVENT_NO_UPGRADE,
+                      id, fnd::Value());
+    const fnd::Dictionary polls = collectPairs(r["pollIntervals"]);
+    if (const fnd::Value* badge = polls.find("badgePollInterval"))
+        miBadgePollInterval = fnd::intValue(*badge);
+    engine.eventsSend(K_EVENT_DIRECTOR_DONE, id, codeText);
+}
+
+} // namespace zelk

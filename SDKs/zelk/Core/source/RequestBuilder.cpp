@@ -1,0 +1,241 @@
+#include "zelkcore/RequestBuilder.h"
+
+#include "fnd/Conversions.h"
+#include "fnd/Identifiers.h"
+#include "zelkcore/CoreSdk.h"
+#include "zelkengine/CoreController.h"
+#include "zelkengine/UrlCoding.h"
+
+namespace zelk {
+
+namespace {
+
+std::string encode(const std::string& text)
+{
+    return stringURLEncode(text);
+}
+
+// A user id as the controller rewrites it: "(null)" while there is none.
+std::string uidText(const std::optional<std::string>& uid)
+{
+    return uid ? encode(*uid) : std::string("(null)");
+}
+
+} // namespace
+
+std::string RequestBuilder::rebuildList(const std::optional<std::string>& list)
+{
+    std::string out;
+    if (!list)
+        return out;
+    size_t from = 0;
+    while (from <= list->size()) {
+        size_t comma = list->find(',', from);
+        if (comma == std::string::npos)
+            comma = list->size();
+        const std::string item = list->substr(from, comma - from);
+        if (!out.empty())
+            out += ',';
+        out += item;
+        from = comma + 1;
+    }
+    return out;
+}
+
+std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int returnState)
+{
+    Engine& engine = mSdk.engine();
+    const CoreUserInfo& info = mSdk.userInfo();
+    const EngineIdentity& identity = engine.identity();
+    fnd::Dictionary& params = engine.requestParams();
+    auto server = [&](const char* role) { return mSdk.serverAddress(role); };
+    const std::string hwid = std::to_string(identity.hwid);
+    auto p1 = [&](const char* apiVersion) { return "hwId=" + hwid + "&apiVer=" + apiVersion; };
+    const std::string sellId = std::to_string(identity.appSellId);
+    const std::string lang = encode(info.m_LangCode.value_or("(null)"));
+    const std::string uid = uidText(identity.uid);
+    // A missing parameter is an empty text.
+    auto param = [&](const char* key) {
+        const fnd::Value& value = params[key];
+        return value.isNull() ? std::string() : fnd::stringValue(value);
+    };
+
+    RequestRecord record;
+    std::string body;
+    bool hasBody = false;
+    switch (state) {
+    case K_STATE_LOG_EVENT:
+        record.url = server("tracking") + "/tracking/api/core/logEvent";
+        record.requestType = "POST";
+        body = eventsData ? eventsData() : std::string();
+        hasBody = true;
+        break;
+    case K_STATE_REQUIRE_UID:
+    case K_STATE_GET_LATEST_UID:
+        record.url = server("user") + "/user/api/iphone/getLatestUid?" + p1("1.0.0") +
+                     "&udid=" + encode(mSdk.deviceId());
+        break;
+    case K_STATE_GET_ANON_UID: {
+        std::string priority = param("updatePriority");
+        if (priority.empty())
+            priority = "true";
+        record.url = server("user") + "/user/api/iphone/getAnonUid?" + p1("1.0.0") +
+                     "&udid=" + encode(mSdk.deviceId()) + "&updatePriority=" + encode(priority);
+        break;
+    }
+    case K_STATE_GET_ENCRYPTED_TOKEN:
+        record.url = server("user") + "/user/api/iphone/getEncryptedToken?" + p1("1.0.0") +
+                     "&uid=" + encode(param("uid")) + "&udid=" + encode(param("udidHash"));
+        break;
+    case K_STATE_GET_DIRECTION_BY_BUNDLE: {
+        const fnd::Bundle& bundle = *mSdk.setup().bundle;
+        record.url =
+            server("director") + "/director/api/iphone/getDirectionByBundle?apiVer=1.1.3&deviceString=" +
+            encode(mSdk.setup().device.model) +
+            "&bundleId=" + encode(fnd::stringValue(bundle.objectForInfoDictionaryKey("CFBundleIdentifier"))) +
+            "&sdkVer=" + K_SDK_VERSION + "&sdkCfg=DL&serverEnvironment=" + encode(mSdk.serverEnvironment()) +
+            "&uid=" + (identity.uid ? encode(*identity.uid) : std::string());
+        break;
+    }
+    case K_STATE_GET_SELL_ID_STATUS:
+        record.url =
+            server("tracking") + "/tracking/api/core/getSellIdStatus?" + p1("1.0.0") + "&sellId=" + sellId;
+        break;
+    case K_STATE_LOCAL_SELL_ID:
+        break;
+    case K_STATE_GET_REGISTRATION_MESSAGES:
+    case K_STATE_GET_DISABLED_MESSAGE:
+        record.url = server("m2u") + "/m2u/api/core/getRegistrationMessages?" + p1("1.0.1") +
+                     "&sellId=" + sellId + "&language=" + lang + "&" + param("params");
+        break;
+    case K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS:
+        record.url = server("m2u") + "/m2u/api/core/getOptionalRegistrationFields?" + p1("1.0.1") +
+                     "&sellId=" + sellId + "&language=" + lang + "&" + param("params");
+        break;
+    case K_STATE_GET_LOGO_MESSAGES:
+        record.url = server("m2u") + "/m2u/api/core/getLogoMessages?" + p1("1.0.1") + "&sellId=" + sellId +
+                     "&language=" + lang + "&" + param("params");
+        break;
+    case K_STATE_GET_BANNER:
+        record.url = server("m2u") + "/m2u/api/core/getBanner?" + p1("1.0.1") + "&uid=" + uid +
+                     "&sellId=" + sellId + "&language=" + lang + "&type=" + std::to_string(miBannerType);
+        break;
+    case K_STATE_GET_TICKERS:
+        record.url = server("m2u") + "/m2u/api/core/getTickers?" + p1("1.0.1") + "&uid=" + uid +
+                     "&sellId=" + sellId + "&language=" + lang + "&type=0&maxTickers=0";
+        break;
+    case K_STATE_GET_MESSAGE: {
+        std::string excluded;
+        for (const fnd::Value& id : info.m_ExcludedMessageIds) {
+            if (!excluded.empty())
+                excluded += ',';
+            excluded += encode(fnd::describe(id));
+        }
+        record.url = server("m2u") + "/m2u/api/core/getMessage?" + p1("1.0.1") + "&uid=" + uid +
+                     "&sellId=" + sellId + "&language=" + lang + "&type=" + std::to_string(miMessageType) +
+                     "&excludeIds=" + excluded +
+                     "&isWexlaMessage=" + (socialLoggedIn && socialLoggedIn() ? "true" : "false");
+        break;
+    }
+    case K_STATE_IS_FACEBOOK_ENABLED:
+        record.url = server("user") + "/user/api/core/isFacebookEnabled?" + p1("1.0.0") +
+                     "&&productId=" + std::to_string(info.m_iAppProdId) + "&sellId=" + sellId + "&uid=" + uid;
+        break;
+    case K_STATE_GET_PROFILE:
+        record.url = server("user") + "/user/api/core/getProfile?" + p1("1.0.0") + "&uid=" + uid;
+        break;
+    case K_STATE_GET_BANNERS:
+        record.url = server("m2u") + "/m2u/api/core/getBanners?" + p1("1.0.1") + "&uid=" + uid +
+                     "&sellId=" + sellId + "&language=" + lang + "&type=0";
+        break;
+    case K_STATE_GET_SWITCHES:
+        record.url = server("director") + "/director/api/core/getSwitchesBasedOnSellId?" + p1("1.1.3") +
+                     "&sellId=" + sellId;
+        break;
+    case K_STATE_GET_GEOLOCATION:
+        record.url = server("cipgl") + "/cipgl/api/core/getGeolocationFromRequest?" + p1("1.0.0");
+        break;
+    default:
+        engine.debugLog().print("State Not Found: " + std::to_string(state));
+        return std::nullopt;
+    }
+
+    if (identity.appSellId > 0)
+        record.requestHeaders.emplace_back("VY-SELL-ID", sellId);
+    if (identity.uid && !identity.uid->empty())
+        record.requestHeaders.emplace_back("VYM-USER-ID", *identity.uid);
+    record.requestHeaders.emplace_back("Content-Type", "application/json");
+    record.requestHeaders.emplace_back("Accept-Encoding", "gzip");
+    if (record.requestType == "POST" && hasBody)
+        record.postData.assign(body.begin(), body.end());
+    record.currState = state;
+    record.returnState = returnState;
+    record.requestId = requestId;
+    params.clear();
+    return record;
+}
+
+int RequestBuilder::queue(int state, bool checkController)
+{
+    if (checkController)
+        mSdk.checkController();
+    CoreController& controller = mSdk.engine().controller();
+    const int requestId = controller.getNextRequestId();
+    controller.addState(state, requestId);
+    return requestId;
+}
+
+int RequestBuilder::getLatestUId()
+{
+    return queue(K_STATE_GET_LATEST_UID);
+}
+
+int RequestBuilder::getEncryptedToken(const std::string& uid)
+{
+    mSdk.checkController();
+    fnd::Dictionary& params = mSdk.engine().requestParams();
+    params.set("udidHash", fnd::md5Hex(uid + mSdk.deviceId()));
+    params.set("uid", uid);
+    return queue(K_STATE_GET_ENCRYPTED_TOKEN);
+}
+
+int RequestBuilder::getRegistrationMessages(const std::optional<std::string>& types)
+{
+    mSdk.checkController();
+    mSdk.engine().requestParams().set("params", "type=" + stringURLEncode(rebuildList(types), ","));
+    return queue(K_STATE_GET_REGISTRATION_MESSAGES);
+}
+
+int RequestBuilder::getOptionalRegistrationFields(const std::optional<std::string>& screenTypes)
+{
+    mSdk.checkController();
+    mSdk.engine().requestParams().set("params",
+                                      "screenType=" + stringURLEncode(rebuildList(screenTypes), ","));
+    return queue(K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS);
+}
+
+int RequestBuilder::getLogoMessages(const std::string& messageType)
+{
+    mSdk.checkController();
+    mSdk.engine().requestParams().set("params", "messageType=" + stringURLEncode(messageType));
+    return queue(K_STATE_GET_LOGO_MESSAGES);
+}
+
+int RequestBuilder::getDisabledMessage()
+{
+    mSdk.checkController();
+    mSdk.engine().requestParams().set("params", "type=13");
+    return queue(K_STATE_GET_DISABLED_MESSAGE);
+}
+
+int RequestBuilder::getDefensiveSwitches()
+{
+    return queue(K_STATE_GET_SWITCHES, false);
+}
+
+int RequestBuilder::getIPLocation()
+{
+    return queue(K_STATE_GET_GEOLOCATION);
+}
+
+} // namespace zelk

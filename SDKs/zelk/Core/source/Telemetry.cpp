@@ -1,0 +1,557 @@
+#include "zelkcore/Telemetry.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+
+#include "fnd/Conversions.h"
+#include "fnd/DateFormatter.h"
+#include "fnd/Json.h"
+#include "zelkcore/CoreSdk.h"
+#include "zelkengine/CoreController.h"
+
+namespace zelk {
+
+namespace {
+
+constexpr int K_MAX_EVENTS_CACHE = 100;
+constexpr const char* K_SCHEMA = "CREATE TABLE IF NOT EXISTS trackingdb (session TEXT, eventType INTEGER, "
+                                 "step INTEGER, priority INTEGER, eventKeyType01 INTEGER, eventValue01 TEXT, "
+                                 "eventKeyType02 INTEGER, eventValue02 TEXT, timestamp TEXT)";
+constexpr const char* K_BATCH_ORDER = " ORDER BY priority, session, step, rowid";
+const char* const K_PRIORITY_ORDER[] = {"70000", "30004", "10000", "10001", "10002", "10003", "30000",
+                                        "30001", "50001", "50002", "50003", "60001", "60002"};
+
+// One connection and one prepared statement at a time; closed when it goes.
+class Db {
+public:
+    Db(const std::string& path, const TrackingStore::Log& log) : mLog(log)
+    {
+        if (sqlite3_open_v2(path.c_str(), &mpDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            mLog(std::string("Error while opening Database: '") +
+                 (mpDb ? sqlite3_errmsg(mpDb) : "no memory") + "'");
+            sqlite3_close(mpDb);
+            mpDb = nullptr;
+        }
+    }
+    ~Db() { sqlite3_close(mpDb); }
+    Db(const Db&) = delete;
+    Db& operator=(const Db&) = delete;
+    bool ok() const { return mpDb != nullptr; }
+    sqlite3* get() const { return mpDb; }
+    const char* error() const { return sqlite3_errmsg(mpDb); }
+
+private:
+    sqlite3* mpDb = nullptr;
+    const TrackingStore::Log& mLog;
+};
+
+class Statement {
+public:
+    Statement(const Db& db, const char* sql)
+    {
+        if (db.ok())
+            sqlite3_prepare_v2(db.get(), sql, -1, &mp, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(mp); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return mp != nullptr; }
+    sqlite3_stmt* get() const { return mp; }
+    void bindText(int index, const std::string& text)
+    {
+        sqlite3_bind_text(mp, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    }
+    void bindInt(int index, int64_t value) { sqlite3_bind_int64(mp, index, value); }
+    std::string text(int column) const
+    {
+        const unsigned char* value = sqlite3_column_text(mp, column);
+        return value ? std::string(reinterpret_cast<const char*>(value),
+                                   size_t(sqlite3_column_bytes(mp, column)))
+                     : std::string();
+    }
+
+private:
+    sqlite3_stmt* mp = nullptr;
+};
+
+std::string textOf(const fnd::Dictionary& event, const char* key)
+{
+    const fnd::Value& value = event[key];
+    return value.isNull() ? std::string() : fnd::stringValue(value);
+}
+
+} // namespace
+
+std::string utcTimeText(const fnd::Date& date)
+{
+    static const fnd::DateFormatter formatter("yyyyMMdd_HHmmss", fnd::TimeZone::utc());
+    return formatter.stringFromDate(date);
+}
+
+TrackingStore::TrackingStore(std::string path, std::string templatePath, Log log)
+    : mPath(std::move(path)), mTemplatePath(std::move(templatePath)), mLog(std::move(log))
+{
+}
+
+bool TrackingStore::createDb()
+{
+    if (mbCreated)
+        return true;
+    mLog("Checking DB file exists at path: " + mPath);
+    FILE* existing = std::fopen(mPath.c_str(), "rb");
+    if (existing) {
+        std::fseek(existing, 0, SEEK_END);
+        const long size = std::ftell(existing);
+        std::fclose(existing);
+        if (size > 0) {
+            mLog("DB File Exists and contents are good.");
+            mbCreated = true;
+            return true;
+        }
+        mLog("DB File Exists but contents are empty");
+        std::remove(mPath.c_str());
+    }
+    mLog("DB File Not exists at path: " + mPath);
+    bool made = false;
+    if (!mTemplatePath.empty()) {
+        mLog("DB File Copying From: " + mTemplatePath + " to: " + mPath);
+        FILE* from = std::fopen(mTemplatePath.c_str(), "rb");
+        FILE* to = from ? std::fopen(mPath.c_str(), "wb") : nullptr;
+        if (from && to) {
+            char buffer[4096];
+            size_t n;
+            made = true;
+            while ((n = std::fread(buffer, 1, sizeof buffer, from)) > 0)
+                made = made && std::fwrite(buffer, 1, n, to) == n;
+        }
+        if (from)
+            std::fclose(from);
+        if (to)
+            made = std::fclose(to) == 0 && made;
+    } else {
+        // No template among the resources: the same table from its schema.
+        sqlite3* db = nullptr;
+        made = sqlite3_open_v2(mPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+                   SQLITE_OK &&
+               sqlite3_exec(db, K_SCHEMA, nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+    }
+    if (!made) {
+        mLog("Error!!!!! Not able to create tracking database -- " + mPath);
+        std::remove(mPath.c_str());
+        return false;
+    }
+    ::chmod(mPath.c_str(), 0600);
+    mbCreated = true;
+    return true;
+}
+
+int TrackingStore::count()
+{
+    createDb();
+    Db db(mPath, mLog);
+    Statement statement(db, "SELECT COUNT(*) FROM trackingdb");
+    if (!statement.ok() || sqlite3_step(statement.get()) != SQLITE_ROW)
+        return 0;
+    return sqlite3_column_int(statement.get(), 0);
+}
+
+void TrackingStore::insertEvents(const std::vector<fnd::Dictionary>& events)
+{
+    const int rows = count();
+    mLog("Events in DB Store: " + std::to_string(rows));
+    if (rows >= K_TRACKING_TABLE_LIMIT) {
+        mLog("Events Array Count: " + std::to_string(events.size()));
+        return;
+    }
+    Db db(mPath, mLog);
+    if (!db.ok())
+        return;
+    sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+    int64_t lastRow = 0;
+    int total = rows;
+    for (const fnd::Dictionary& event : events) {
+        // The table never grows past its limit, whatever row ids earlier deletions left.
+        if (total >= K_TRACKING_TABLE_LIMIT)
+            break;
+        Statement insert(db,
+                         "INSERT INTO trackingdb (session, eventType, step, priority, eventKeyType01, "
+                         "eventValue01, eventKeyType02, eventValue02, timestamp) VALUES (?,?,?,?,?,?,?,?,?)");
+        if (!insert.ok()) {
+            mLog(std::string("Error while inserting data '") + db.error() + "'");
+            break;
+        }
+        insert.bindText(1, textOf(event, "session"));
+        insert.bindInt(2, fnd::intValue(event["eventType"]));
+        insert.bindInt(3, fnd::intValue(event["step"]));
+        insert.bindInt(4, fnd::intValue(event["priority"]));
+        insert.bindInt(5, fnd::intValue(event["eventKeyType01"]));
+        insert.bindText(6, textOf(event, "eventValue01"));
+        insert.bindInt(7, fnd::intValue(event["eventKeyType02"]));
+        insert.bindText(8, textOf(event, "eventValue02"));
+        insert.bindText(9, textOf(event, "timestamp"));
+        if (sqlite3_step(insert.get()) == SQLITE_DONE) {
+            lastRow = sqlite3_last_insert_rowid(db.get());
+            ++total;
+        } else {
+            mLog(std::string("Error while inserting data '") + db.error() + "'");
+        }
+    }
+    sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    mLog("Last ROW Inserted at '" + std::to_string(lastRow) + "'");
+}
+
+std::vector<fnd::Dictionary> TrackingStore::selectEvents(int n)
+{
+    createDb();
+    mLog("Selecting Events Count '" + std::to_string(n) + "'");
+    std::vector<fnd::Dictionary> out;
+    Db db(mPath, mLog);
+    Statement select(db,
+                     (std::string("SELECT session, eventType, step, priority, eventKeyType01, eventValue01, "
+                                  "eventKeyType02, eventValue02, timestamp FROM trackingdb") +
+                      K_BATCH_ORDER + " LIMIT ?")
+                         .c_str());
+    if (!select.ok())
+        return out;
+    select.bindInt(1, std::max(n, 0));
+    while (sqlite3_step(select.get()) == SQLITE_ROW)
+        out.push_back(fnd::Dictionary{{"session", select.text(0)},
+                                      {"eventType", select.text(1)},
+                                      {"step", select.text(2)},
+                                      {"eventKeyType01", select.text(4)},
+                                      {"eventValue01", select.text(5)},
+                                      {"eventKeyType02", select.text(6)},
+                                      {"eventValue02", select.text(7)},
+                                      {"timestamp", select.text(8)}});
+    mLog("Selected Events Count '" + std::to_string(out.size()) + "'");
+    return out;
+}
+
+void TrackingStore::deleteEvents(int n)
+{
+    createDb();
+    Db db(mPath, mLog);
+    Statement remove(db, (std::string("DELETE FROM trackingdb WHERE rowid IN (SELECT rowid FROM trackingdb") +
+                          K_BATCH_ORDER + " LIMIT ?)")
+                             .c_str());
+    if (!remove.ok())
+        return;
+    remove.bindInt(1, std::max(n, 0));
+    if (sqlite3_step(remove.get()) == SQLITE_DONE)
+        mLog("'" + std::to_string(sqlite3_changes(db.get())) + "' events deleted");
+    else
+        mLog(std::string("Error while deleting data '") + db.error() + "'");
+}
+
+void TrackingStore::removeDisabledEvents(const std::function<bool(int type)>& allow)
+{
+    std::set<int> refused;
+    for (const fnd::Dictionary& event : selectEvents(1000)) {
+        const int type = fnd::intValue(event["eventType"]);
+        if (!allow(type))
+            refused.insert(type);
+    }
+    mLog("Removing " + std::to_string(refused.size()) + " Disabled Events");
+    Db db(mPath, mLog);
+    for (int type : refused) {
+        Statement remove(db, "DELETE FROM trackingdb WHERE eventType = ?");
+        if (!remove.ok()) {
+            mLog("Remove Disabled Events : Unable to prepare statement.");
+            return;
+        }
+        remove.bindInt(1, type);
+        if (sqlite3_step(remove.get()) != SQLITE_DONE) {
+            mLog("Remove Disabled Events : Unable to execute statement.");
+            return;
+        }
+    }
+}
+
+Telemetry::Telemetry(CoreSdk& sdk) : mSdk(sdk)
+{
+    randomDigit = [] {
+        static std::mt19937 generator{std::random_device{}()};
+        return int(generator() % 10u);
+    };
+    timeZoneAbbreviation = [this] { return fnd::TimeZone::system().abbreviation(now()); };
+}
+
+Telemetry::~Telemetry() = default;
+
+TrackingStore& Telemetry::store()
+{
+    if (!mStore) {
+        const fnd::FileManager& files = *mSdk.setup().files;
+        const std::string caches = files.sandbox().cachesDirectory();
+        files.createDirectory(caches);
+        const int sellId = mSdk.started() ? mSdk.userInfo().m_iAppSellId : -1;
+        if (sellId <= 0)
+            mSdk.log().warn("Warning!!!!Creating DB: App Sell Id is Not Set.");
+        const std::string path =
+            caches + (sellId == -1 ? std::string("/trackingdb.sqlite")
+                                   : "/" + std::to_string(sellId) + "_trackingdb.sqlite");
+        mStore.emplace(path, mSdk.setup().bundle->pathForResource("trackingdb", "sqlite"),
+                       [this](const std::string& line) { mSdk.log().print(line); });
+    }
+    return *mStore;
+}
+
+void Telemetry::setEventsPriority()
+{
+    mEventsOrder.assign(std::begin(K_PRIORITY_ORDER), std::end(K_PRIORITY_ORDER));
+}
+
+void Telemetry::fillEventsCounterDefaults()
+{
+    fnd::Dictionary counters;
+    for (const std::string& type : mEventsOrder)
+        counters.set(type, "0");
+    mSdk.userInfo().m_EventsCounter = std::move(counters);
+}
+
+std::string Telemetry::key(const std::string& type, int ordinal) const
+{
+    return type + "-" + std::to_string(ordinal) + "-" + mSession;
+}
+
+int Telemetry::counter(const std::string& type) const
+{
+    const auto& counters = mSdk.userInfo().m_EventsCounter;
+    return counters ? fnd::intValue((*counters)[type]) : 0;
+}
+
+void Telemetry::setCounter(const std::string& type, int value)
+{
+    auto& counters = mSdk.userInfo().m_EventsCounter;
+    if (!counters)
+        counters.emplace();
+    counters->set(type, std::to_string(value));
+}
+
+std::string Telemetry::generateSession()
+{
+    if (mSession.empty() && mEventsOrder.empty())
+        setEventsPriority();
+    std::string id = utcTimeText(now());
+    id.erase(std::remove(id.begin(), id.end(), '_'), id.end());
+    const size_t room = 24 - std::min<size_t>(id.size(), 24);
+    const std::optional<std::string>& uid = mSdk.userInfo().m_VYUID;
+    if (uid) {
+        id += uid->size() > room ? uid->substr(uid->size() - room) : *uid;
+    } else {
+        const std::string device = mSdk.deviceId();
+        const std::string tail = device.size() > 8 ? device.substr(device.size() - 8) : device;
+        char* end = nullptr;
+        const unsigned long number = std::strtoul(tail.c_str(), &end, 16);
+        if (!tail.empty() && end && *end == '\0') {
+            const std::string digits = std::to_string(uint32_t(number));
+            id += digits.size() > room ? digits.substr(digits.size() - room) : digits;
+        }
+    }
+    while (id.size() < 24)
+        id += char('0' + randomDigit());
+    mSession = id.substr(0, 24);
+    return mSession;
+}
+
+bool Telemetry::allowEvent(int eventType) const
+{
+    const CoreUserInfo& info = mSdk.userInfo();
+    if (info.m_bUserLoggingDisabled || info.m_bAppLoggingDisabled)
+        return false;
+    return std::none_of(info.m_DisabledEvents.begin(), info.m_DisabledEvents.end(),
+                        [eventType](const fnd::Value& v) { return fnd::intValue(v) == eventType; });
+}
+
+bool Telemetry::getLoggingDisable()
+{
+    mSdk.checkController();
+    return mSdk.userInfo().m_bUserLoggingDisabled;
+}
+
+void Telemetry::setLoggingDisable(bool disabled)
+{
+    mSdk.checkController();
+    mSdk.userInfo().m_bUserLoggingDisabled = disabled;
+}
+
+void Telemetry::flush()
+{
+    CoreUserInfo& info = mSdk.userInfo();
+    if (!info.m_TrackingData || info.m_TrackingData->empty())
+        return;
+    std::vector<fnd::Dictionary> events;
+    for (const auto& [name, value] : *info.m_TrackingData)
+        if (const fnd::Dictionary* event = value.asDictionary())
+            events.push_back(*event);
+    store().insertEvents(events);
+    info.m_TrackingData->clear();
+    info.m_EventsCounter.reset();
+    fillEventsCounterDefaults();
+}
+
+void Telemetry::logPurgeEvent()
+{
+    fnd::Dictionary& buffer = *mSdk.userInfo().m_TrackingData;
+    const int purged = counter("70000");
+    if (purged > 0) {
+        if (fnd::Value* record = buffer.find(key("70000", purged)))
+            if (fnd::Dictionary* event = record->asDictionary()) {
+                event->set("eventValue01", std::to_string(fnd::intValue((*event)["eventValue01"]) + 1));
+                event->set("timestamp", utcTimeText(now()));
+                return;
+            }
+    }
+    buffer.set(key("70000", 1), fnd::Dictionary{{"eventType", "70000"},
+                                                {"step", std::to_string(++miStep)},
+                                                {"session", mSession},
+                                                {"eventKeyType01", "5"},
+                                                {"eventValue01", "1"},
+                                                {"eventKeyType02", ""},
+                                                {"eventValue02", ""},
+                                                {"timestamp", utcTimeText(now())}});
+    setCounter("70000", 1);
+}
+
+void Telemetry::addEventToArray(int eventType, fnd::Dictionary event)
+{
+    const std::string type = std::to_string(eventType);
+    if (std::find(mEventsOrder.begin(), mEventsOrder.end(), type) == mEventsOrder.end()) {
+        mEventsOrder.push_back(type);
+        setCounter(type, 0);
+    }
+    fnd::Dictionary& buffer = *mSdk.userInfo().m_TrackingData;
+    int ordinal = 0;
+    if (int(buffer.size()) < K_MAX_EVENTS_CACHE) {
+        ordinal = counter(type) + 1;
+        setCounter(type, ordinal);
+    } else {
+        bool made = false;
+        for (auto it = mEventsOrder.rbegin(); it != mEventsOrder.rend() && !made; ++it) {
+            const std::string& other = *it;
+            const int held = counter(other);
+            if (held > 0) {
+                buffer.remove(key(other, held));
+                setCounter(other, held - 1);
+                logPurgeEvent();
+                ordinal = counter(type) + 1;
+                setCounter(type, ordinal);
+                made = true;
+            } else if (other == type) {
+                logPurgeEvent();
+                return;
+            }
+        }
+        if (!made)
+            return;
+    }
+    buffer.set(key(type, ordinal), std::move(event));
+}
+
+bool Telemetry::logVyServer(int eventType, int keyType1, const std::optional<std::string>& value1,
+                            int keyType2, const std::optional<std::string>& value2, const fnd::Date& date)
+{
+    mSdk.log().print("Logging Server: " + std::to_string(eventType));
+    mSdk.checkController();
+    CoreUserInfo& info = mSdk.userInfo();
+    if (info.m_bUserLoggingDisabled)
+        return true;
+    if (mSession.empty())
+        generateSession();
+    if (!info.m_EventsCounter)
+        fillEventsCounterDefaults();
+    CoreController& controller = mSdk.engine().controller();
+    if (!mbScheduleSet) {
+        // The schedule's defaults: the first post a minute after start, then every ten minutes.
+        mbScheduleSet = true;
+        if (controller.eventsSendStartTime() == 0)
+            controller.setEventsSendStartTime(60.0);
+        controller.setEventsSendInterval(600.0);
+    }
+    if (mbRefreshEventFilters) {
+        mbRefreshEventFilters = false;
+        controller.addState(10, controller.getNextRequestId());
+    }
+    if (!allowEvent(eventType))
+        return false;
+    if (!info.m_VYUID && !controller.isUIDReqInQ() && controller.connectionType() != "N")
+        controller.addState(K_STATE_REQUIRE_UID, controller.getNextRequestId());
+    if (!info.m_TrackingData)
+        info.m_TrackingData.emplace();
+
+    std::optional<std::string> first = value1;
+    if (eventType == 20000 || eventType == 20001) {
+        first = std::to_string(miLastEventType);
+        keyType1 = 15;
+    } else if (eventType != 20002 && eventType != 30043 && eventType != 30044) {
+        miLastEventType = eventType;
+    }
+    if (eventType >= 10000 && eventType <= 10004) {
+        mSessionStarted = date;
+    } else if (eventType >= 20000 && eventType <= 20003 && mSessionStarted) {
+        const int64_t seconds = int64_t(std::fabs(now().secondsSince(*mSessionStarted)));
+        mSdk.log().print("Session Time: " + std::to_string(seconds));
+        mSessionStarted.reset();
+        logVyServer(10005, 7, std::to_string(seconds), 0, std::nullopt, now());
+    }
+    fnd::Dictionary event{{"eventType", std::to_string(eventType)},
+                          {"step", std::to_string(++miStep)},
+                          {"session", mSession},
+                          {"eventKeyType01", std::to_string(keyType1)},
+                          {"eventValue01", first.value_or("")},
+                          {"eventKeyType02", std::to_string(keyType2)},
+                          {"eventValue02", value2.value_or("")},
+                          {"timestamp", utcTimeText(date)}};
+    if (int(info.m_TrackingData->size()) >= K_MAX_EVENTS_CACHE && eventType != 20000 && eventType != 20001)
+        flush();
+    addEventToArray(eventType, std::move(event));
+    return true;
+}
+
+int Telemetry::postEventsData()
+{
+    mSdk.checkController();
+    CoreController& controller = mSdk.engine().controller();
+    const int requestId = controller.getNextRequestId();
+    controller.forcePostEventsData(requestId);
+    mSdk.engine().identity().forcePosting = true;
+    controller.setEventsToPost(
+        (controller.connectionType() == "W" || controller.connectionType() == "G") ? 200 : 100);
+    return requestId;
+}
+
+std::string Telemetry::getEventsData()
+{
+    flush();
+    CoreUserInfo& info = mSdk.userInfo();
+    CoreController& controller = mSdk.engine().controller();
+    fnd::Dictionary post{{"uid", info.m_VYUID.value_or("")},
+                         {"sellId", std::to_string(info.m_iAppSellId)},
+                         {"now_timestamp", utcTimeText(now())},
+                         {"timezone", timeZoneAbbreviation()},
+                         {"networkAccess", controller.connectionType()},
+                         {"buildId", info.m_AppVersion.value_or("")},
+                         {"hwId", std::to_string(mSdk.engine().identity().hwid)},
+                         {"firmwareVer", mSdk.setup().device.systemVersion},
+                         {"sdkVer", K_SDK_VERSION},
+                         {"sdkCfg", "DL"},
+                         {"carrier", "000000"},
+                         {"deviceId", mSdk.deviceId()}};
+    const std::vector<fnd::Dictionary> rows = store().selectEvents(controller.eventsToPost());
+    if (!rows.empty()) {
+        fnd::Array events;
+        for (const fnd::Dictionary& row : rows)
+            events.emplace_back(row);
+        post.set("events", std::move(events));
+        controller.setEventsToPost(int(rows.size()));
+    }
+    return fnd::toJson(fnd::Value(std::move(post))).value_or("{}");
+}
+
+} // namespace zelk

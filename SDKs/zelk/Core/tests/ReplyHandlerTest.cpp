@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "zelkengine/CoreController.h"
+
+namespace {
+
+using zelkTest::CoreHarness;
+
+const char* const K_INFO =
+    "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nDebugEnabled=YES\n"
+    "CFBundleURLSchemes=vy45,vy123\nZelkServerHosts=127.0.0.1\n";
+
+struct Event {
+    int event, requestId;
+    fnd::Value data;
+};
+
+class ReplyHandlerTest : public testing::Test {
+protected:
+    explicit ReplyHandlerTest(const char* info = K_INFO) : mCore(info)
+    {
+        mCore.engine().switchboard().registerHandler(
+            [this](int event, int requestId, const fnd::Value& data) {
+                mEvents.push_back({event, requestId, data});
+            },
+            zelk::K_OWNER_GAME);
+        mCore.sdk().checkController();
+    }
+    void reply(int state, const std::string& text, int requestId = 7)
+    {
+        zelk::ResponseRecord response;
+        response.state = state;
+        response.requestId = requestId;
+        response.response = text;
+        mCore.sdk().replies().handle(response);
+    }
+    std::vector<int> events() const
+    {
+        std::vector<int> out;
+        for (const Event& e : mEvents)
+            out.push_back(e.event);
+        return out;
+    }
+    zelk::CoreController& controller() { return mCore.engine().controller(); }
+
+    CoreHarness mCore;
+    std::vector<Event> mEvents;
+};
+
+const char* const K_DIRECTOR = R"({"resultCode":0,"hwId":77,"sellId":123,"productId":45,"DMGId":9,
+    "serverData":[{"key":"haldrim.m2u","value":"http://127.0.0.1:4000"},
+                  {"key":"haldrim.user","value":"http://127.0.0.1:4000"},
+                  {"key":"haldrim.tracking","value":"http://evil.example"},
+                  {"key":"haldrim.drm","value":"https://127.0.0.1:9/x"}],
+    "pollIntervals":[{"key":"badgePollInterval","value":"45"}])";
+
+TEST_F(ReplyHandlerTest, TheDirectorReplyRewritesQueuedRequestsAndAsksForTheUserId)
+{
+    // A banner request queued before the director has answered carries the placeholders.
+    controller().requestsQ().clear();
+    const int banner = controller().getNextRequestId();
+    controller().addState(zelk::K_STATE_GET_BANNER, banner);
+    ASSERT_EQ(controller().requestsQ().size(), 2u) << "the director request first";
+    EXPECT_EQ(controller().requestsQ().back().url.rfind("http://<not-specified>/m2u/", 0), 0u);
+
+    reply(8, std::string(K_DIRECTOR) + "}");
+    EXPECT_EQ(events(), (std::vector<int>{58, 57}));
+    EXPECT_EQ(mEvents.back().data, fnd::Value("0"));
+    EXPECT_EQ(mCore.engine().identity().hwid, 77);
+    EXPECT_EQ(mCore.sdk().userInfo().m_iAppSellId, 123);
+    EXPECT_EQ(mCore.sdk().userInfo().m_iAppProdId, 45);
+    EXPECT_EQ(mCore.sdk().userInfo().m_iDMGId, 9);
+    EXPECT_EQ(mCore.sdk().serverAddress("m2u"), "http://127.0.0.1:4000");
+    EXPECT_EQ(mCore.sdk().serverAddress("tracking"), "http://<not-specified>")
+        << "an http address off the list";
+    EXPECT_EQ(mCore.sdk().serverAddress("drm"), "https://127.0.0.1:9/x");
+    EXPECT_EQ(mCore.sdk().replies().badgePollInterval(), 45);
+    EXPECT_FALSE(mCore.sdk().timeSinceLastGetDirectionExceeded());
+
+    std::vector<int> states;
+    for (const zelk::RequestRecord& r : controller().requestsQ())
+        states.push_back(r.currState);
+    EXPECT_EQ(states, (std::vector<int>{22, 52, 3})) << "director gone; switches; then the user id";
+    const std::string& url = controller().requestsQ().front().url;
+    EXPECT_EQ(url.rfind("http://127.0.0.1:4000/m2u/api/core/getBanner?", 0), 0u) << url;
+    EXPECT_NE(url.find("hwId=77"), std::string::npos) << url;
+    EXPECT_NE(url.find("sellId=123"), std::string::npos) << url;
+    EXPECT_EQ(controller().returnState(), zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
+    EXPECT_EQ(mCore.engine().switchboard().ownerOf(controller().requestsQ()[1].requestId),
+              zelk::K_OWNER_BACKGROUND);
+
+    // The user id arrives: the waiting banner request gets it; nobody is told (return state 8).
+    mEvents.clear();
+    reply(3, R"({"resultCode":0,"uid":"u-42"})", controller().requestsQ()[2].requestId);
+    EXPECT_TRUE(mEvents.empty());
+    EXPECT_NE(controller().requestsQ().front().url.find("uid=u-42"), std::string::npos);
+    EXPECT_EQ(mCore.engine().identity().uid, "u-42");
+}
+
+TEST_F(ReplyHandlerTest, TheUpgradeNoticeChoosesTheEventAndFailuresTheirs)
+{
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {R"({"resultCode":0,"appUpgrade":0})", {58, 57}},
+        {R"({"resultCode":0,"appUpgrade":1})", {59, 57}},
+        {R"({"resultCode":0,"appUpgrade":"2"})", {60, 57}},
+        {R"({"resultCode":0,"appUpgrade":7})", {58, 57}},
+        {R"({"resultCode":-70002})", {56}},
+        {R"({"resultCode":"-5"})", {36}},
+        {"not json", {36}},
+    };
+    for (const auto& [text, expected] : cases) {
+        mEvents.clear();
+        reply(8, text);
+        EXPECT_EQ(events(), expected) << text;
+        if (expected.size() == 1) {
+            EXPECT_EQ(mCore.engine().identity().hwid, -1) << text;
+        }
+    }
+    mEvents.clear();
+    reply(8, "not json");
+    EXPECT_EQ(mEvents.at(0).data, fnd::Value("-1"));
+}
+
+TEST_F(ReplyHandlerTest, UserIdRepliesByState)
+{
+    reply(3, R"({"resultCode":0,"uid":"u1"})");
+    EXPECT_EQ(events(), std::vector<int>{157}) << "nobody waited and there was no user id";
+    EXPECT_EQ(mEvents[0].data, fnd::Value("u1"));
+    mEvents.clear();
+    reply(3, R"({"resultCode":0,"uid":"u2"})");
+    EXPECT_TRUE(mEvents.empty()) << "a user id existed";
+
+    reply(4, R"({"resultCode":0,"uid":5})");
+    reply(4, R"({"resultCode":-1})");
+    reply(5, R"({"resultCode":0,"uid":"u6","byPass":true,"resultCode2":1})");
+    reply(5, "x");
+    EXPECT_EQ(events(), (std::vector<int>{159, 160, 161, 162}));
+    EXPECT_EQ(mEvents[0].data, fnd::Value("5"));
+    EXPECT_EQ(mEvents[2].data, fnd::Value(fnd::Dictionary{{"uid", "u6"}, {"byPass", true}}))
+        << "the pairs stop at the first missing one";
+    EXPECT_EQ(mEvents[3].data, fnd::Value(fnd::Dictionary{}));
+
+    // A failed user id of a waiting banner is the banner's failure.
+    mEvents.clear();
+    controller().setReturnState(zelk::K_STATE_GET_BANNER);
+    reply(3, R"({"resultCode":-3})");
+    controller().setReturnState(0);
+    reply(3, R"({"resultCode":-10001})");
+    reply(3, R"({"resultCode":-2})");
+    EXPECT_EQ(events(), (std::vector<int>{22, 158, 36}));
+}
+
+TEST_F(ReplyHandlerTest, TelemetryPostRepliesTellOnlyAForcedPost)
+{
+    std::vector<int> deleted;
+    mCore.sdk().replies().deleteEvents = [&](int count) { deleted.push_back(count); };
+    controller().setEventsToPost(100);
+    reply(1, R"({"resultCode":0})");
+    EXPECT_TRUE(mEvents.empty());
+    mCore.engine().identity().forcePosting = true;
+    reply(1, R"({"resultCode":0})");
+    mCore.engine().identity().forcePosting = true;
+    reply(1, R"({"resultCode":-3})");
+    EXPECT_EQ(events(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(mEvents[1].data, fnd::Value("-3"));
+    EXPECT_EQ(deleted, (std::vector<int>{100, 100})) << "a failed post keeps its rows";
+    EXPECT_FALSE(mCore.engine().identity().forcePosting);
+}
+
+TEST_F(ReplyHandlerTest, SwitchesLocationAndSmallReplies)
+{
+    std::vector<std::vector<bool>> switches;
+    mCore.sdk().replies().updateSwitches = [&](bool a, bool b, bool c, bool d) {
+        switches.push_back({a, b, c, d});
+    };
+    reply(52, R"({"resultCode":0,"switchPair":[{"switchName":"pelmarUIDisabled","switchOn":"YES"},
+        {"switchName":"other","switchOn":true},{"switchName":"pelmarLoginDisabled","switchOn":1},
+        {"switchName":"pelmarLoginDisabled","switchOn":0}]})");
+    reply(52, R"({"resultCode":0,"switchPair":[]})");
+    EXPECT_EQ(switches,
+              (std::vector<std::vector<bool>>{{false, false, true, false}, {false, false, false, false}}));
+
+    reply(10, R"({"resultCode":0,"appDisabled":"1","eventsDisabled":[3,20000]})");
+    EXPECT_TRUE(mCore.sdk().userInfo().m_bAppLoggingDisabled);
+    EXPECT_EQ(mCore.sdk().userInfo().m_DisabledEvents, (fnd::Array{fnd::Value(3), fnd::Value(20000)}));
+    reply(10, R"({"resultCode":-1,"eventsDisabled":[]})");
+    EXPECT_EQ(mCore.sdk().userInfo().m_DisabledEvents.size(), 2u) << "a failure changes nothing";
+    reply(10, R"({"resultCode":0,"appDisabled":0,"eventsDisabled":[30002]})");
+    EXPECT_FALSE(mCore.sdk().telemetry().logVyServer(30002, 0, std::nullopt, 0, std::nullopt, fnd::Date{}))
+        << "the server's filter refuses the type";
+    EXPECT_TRUE(mCore.sdk().telemetry().logVyServer(30003, 0, std::nullopt, 0, std::nullopt, fnd::Date{}));
+
+    mEvents.clear();
+    reply(74, R"({"resultCode":0,"countryCode":"US"})");
+    reply(74, R"({"resultCode":0,"countryCode":"U"})");
+    reply(74, R"({"resultCode":0,"countryCode":"UNKNOWN"})");
+    reply(12, "");
+    reply(25, R"({"resultCode":0,"enabled":"true"})");
+    reply(25, R"({"resultCode":-10005})");
+    reply(11, R"({"resultCode":-4})");
+    EXPECT_EQ(events(), (std::vector<int>{283, 284, 284, 41, 53, 54, 5}));
+    EXPECT_EQ(mCore.sdk().userInfo().m_Country, "US");
+    EXPECT_EQ(mEvents[1].data, fnd::Value("-1011"));
+    EXPECT_EQ(mEvents[3].data, fnd::Value("-1"));
+    EXPECT_EQ(mEvents[4].data, fnd::Value("1"));
+    EXPECT_EQ(mCore.sdk().userInfo().m_DeviceToken, "");
+
+    reply(34, R"({"resultCode":0,"authSrc":["fb"],"displayName":"Ann"})");
+    EXPECT_TRUE(mCore.sdk().userInfo().m_bUserRegistered);
+    EXPECT_EQ(mCore.sdk().userInfo().m_UserName, "Ann");
+}
+
+TEST_F(ReplyHandlerTest, RepliesAreLoggedByStateAndLengthOnly)
+{
+    mCore.mLogLines.clear();
+    const std::string text = R"({"resultCode":0,"encryptedToken":"TOPSECRET","userId":"u"})";
+    reply(6, text);
+    EXPECT_EQ(events(), std::vector<int>{261});
+    reply(6, R"({"resultCode":-10002,"message":"no"})");
+    reply(6, R"({"resultCode":-1,"errorCode":"-77"})");
+    ASSERT_EQ(events(), (std::vector<int>{261, 262, 262}));
+    EXPECT_EQ(mEvents[1].data, fnd::Value(zelk::createStandardErrorDictionary("", "", "-10002", "no", "")));
+    EXPECT_EQ(mEvents[2].data, fnd::Value(fnd::Dictionary{{"resultCode", -1}, {"errorCode", "-77"}}));
+    ASSERT_FALSE(mCore.mLogLines.empty());
+    for (const std::string& line : mCore.mLogLines)
+        EXPECT_EQ(line.find("TOPSECRET"), std::string::npos) << line;
+    EXPECT_NE(std::find(mCore.mLogLines.begin(), mCore.mLogLines.end(),
+                        "Response Received: state 6, " + std::to_string(text.size()) + " characters"),
+              mCore.mLogLines.end());
+}
+
+class CustomEnvironmentReplyTest : public ReplyHandlerTest {
+protected:
+    CustomEnvironmentReplyTest()
+        : ReplyHandlerTest(
+              "ServerEnvironment=stage-custom\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
+              "BriselServerURL=https://own.brisel.example\n")
+    {
+    }
+};
+
+TEST_F(CustomEnvironmentReplyTest, TheOwnSocialIdAddressWinsInACustomEnvironment)
+{
+    EXPECT_TRUE(mCore.sdk().customServerEnvironment());
+    reply(
+        8,
+        R"({"resultCode":0,"hwId":1,"serverData":[{"key":"haldrim.user","value":"https://evil.example"}]})");
+    EXPECT_EQ(mCore.sdk().serverAddress("brisel"), "http://<not-specified>") << "no brisel.url: untouched";
+    EXPECT_EQ(mCore.sdk().serverAddress("user"), "http://<not-specified>") << "a host off the list";
+    reply(8, R"({"resultCode":0,"hwId":1,"serverData":[{"key":"brisel.url","value":"https://x.example"}]})");
+    EXPECT_EQ(mCore.sdk().serverAddress("brisel"), "https://own.brisel.example");
+}
+
+TEST(ReplyHandlerDeathTest, ADirectorReplyWithIdsTheApplicationDoesNotDeclareEnds)
+{
+    EXPECT_DEATH(
+        {
+            CoreHarness core("CFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45\n");
+            core.sdk().checkController();
+            zelk::ResponseRecord response;
+            response.state = 8;
+            response.response = R"({"resultCode":0,"hwId":77,"sellId":123,"productId":45})";
+            core.sdk().replies().handle(response);
+        },
+        "vy123 URL scheme is not defined");
+}
+
+} // namespace

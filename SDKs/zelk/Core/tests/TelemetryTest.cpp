@@ -1,0 +1,275 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CoreFixture.h"
+#include "fnd/Conversions.h"
+#include "fnd/Json.h"
+#include "zelkengine/CoreController.h"
+
+namespace {
+
+using zelkTest::CoreHarness;
+
+const char* const K_INFO = "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\n";
+// 2026-12-31 23:59:59 UTC: a week-based year would already say 2027.
+const fnd::Date K_NEW_YEARS_EVE{1798761599.0};
+
+fnd::HttpResult okReply(const std::string& text)
+{
+    fnd::HttpResult result;
+    result.status = 200;
+    result.body.assign(text.begin(), text.end());
+    return result;
+}
+
+class TelemetryTest : public testing::Test {
+protected:
+    TelemetryTest()
+    {
+        mCore.engine().switchboard().registerHandler(
+            [this](int event, int requestId, const fnd::Value&) {
+                mEvents.push_back({event, requestId});
+            },
+            zelk::K_OWNER_GAME);
+        telemetry().now = [this] { return mNow; };
+        mCore.sdk().checkController();
+        mCore.sdk().setHardwareId(77);
+        mCore.sdk().setUid("u1");
+        mCore.engine().servers().current["tracking"] = "https://track.zelk.example";
+        mCore.engine().controller().requestsQ().clear();
+    }
+    zelk::Telemetry& telemetry() { return mCore.sdk().telemetry(); }
+    bool log(int type, const char* value = "v")
+    {
+        return telemetry().logVyServer(type, 1, value, 0, std::nullopt, mNow);
+    }
+    size_t buffered() { return mCore.sdk().userInfo().m_TrackingData.value_or(fnd::Dictionary()).size(); }
+    std::vector<std::string> storedValues(int n = 20000)
+    {
+        std::vector<std::string> out;
+        for (const fnd::Dictionary& row : telemetry().store().selectEvents(n))
+            out.push_back(fnd::stringValue(row["eventValue01"]));
+        return out;
+    }
+
+    CoreHarness mCore{K_INFO};
+    fnd::Date mNow = K_NEW_YEARS_EVE;
+    std::vector<std::pair<int, int>> mEvents;
+};
+
+TEST_F(TelemetryTest, EventsAreHeldAHundredAtATimeThenFlushedIntoTheTable)
+{
+    for (int i = 0; i < 150; ++i)
+        ASSERT_TRUE(log(30000 + i % 3, std::to_string(i).c_str()));
+    EXPECT_EQ(telemetry().store().count(), 100);
+    EXPECT_EQ(buffered(), 50u);
+    const auto rows = telemetry().store().selectEvents(1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["timestamp"], fnd::Value("20261231_235959")) << "the calendar year, in UTC";
+    EXPECT_EQ(rows[0]["session"].asString()->size(), 24u);
+    EXPECT_EQ(rows[0]["session"].asString()->substr(0, 16), "20261231235959u1");
+    EXPECT_EQ(rows[0]["step"], fnd::Value("1"));
+    // The table is made readable by its owner only.
+    struct stat st { };
+    ASSERT_EQ(::stat(telemetry().store().path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(TelemetryTest, ValuesAreStoredAsTheyAreAndNeverReadAsSql)
+{
+    const char* hostile = "x'); DROP TABLE trackingdb; --";
+    log(30001, hostile);
+    telemetry().flush();
+    EXPECT_EQ(storedValues(), std::vector<std::string>{hostile});
+    EXPECT_EQ(telemetry().store().count(), 1);
+}
+
+TEST_F(TelemetryTest, TheTableTakesNoMoreThanTenThousandRows)
+{
+    std::vector<fnd::Dictionary> events(10050, fnd::Dictionary{{"eventType", "3"}, {"session", "s"}});
+    telemetry().store().insertEvents(events);
+    EXPECT_EQ(telemetry().store().count(), 10000);
+    telemetry().store().insertEvents({fnd::Dictionary{{"eventType", "4"}}});
+    EXPECT_EQ(telemetry().store().count(), 10000);
+}
+
+TEST_F(TelemetryTest, SwitchesAndFilters)
+{
+    mCore.sdk().userInfo().m_DisabledEvents = {fnd::Value(30002), fnd::Value("30003")};
+    EXPECT_FALSE(log(30002));
+    EXPECT_FALSE(log(30003));
+    EXPECT_TRUE(log(30004));
+    EXPECT_EQ(buffered(), 1u);
+
+    telemetry().setLoggingDisable(true);
+    EXPECT_TRUE(telemetry().getLoggingDisable());
+    EXPECT_TRUE(log(30004)) << "recording off answers true";
+    EXPECT_EQ(buffered(), 1u) << "and records nothing";
+    telemetry().setLoggingDisable(false);
+
+    mCore.sdk().userInfo().m_bAppLoggingDisabled = true;
+    EXPECT_FALSE(log(30004));
+}
+
+TEST_F(TelemetryTest, TheFilterRefreshAndTheUserIdAreAskedOnce)
+{
+    mCore.sdk().setUid(std::nullopt);
+    mCore.sdk().userInfo().m_VYUID.reset();
+    mCore.engine().controller().setConnectionType("W");
+    log(30000);
+    log(30000);
+    std::vector<int> states;
+    for (const auto& r : mCore.engine().controller().requestsQ())
+        states.push_back(r.currState);
+    EXPECT_EQ(states, (std::vector<int>{10, 3}));
+}
+
+TEST_F(TelemetryTest, TheEndOfASessionCarriesTheLastTypeAndMakesRoomInAFullBuffer)
+{
+    for (int i = 0; i < 99; ++i)
+        log(30001);
+    log(10000); // the session starts
+    ASSERT_EQ(buffered(), 100u);
+    mNow = mNow.addingSeconds(42.7);
+    log(20002); // not a "last type"
+    // The session length (10005) came first, flushing the buffer, then the end itself.
+    auto& buffer = *mCore.sdk().userInfo().m_TrackingData;
+    const std::string session = telemetry().session();
+    ASSERT_TRUE(buffer.contains("10005-1-" + session));
+    EXPECT_EQ((*buffer["10005-1-" + session].asDictionary())["eventValue01"], fnd::Value("42"));
+
+    // The end of a session with a full buffer makes room by dropping the most recent event of the
+    // last type in the priority order, searching down to its own entry. Seen for the first time,
+    // the end is the last entry itself: it is dropped, and the purge is counted.
+    while (buffered() < 100)
+        log(30001);
+    telemetry().logVyServer(20000, 0, std::nullopt, 0, std::nullopt, mNow);
+    EXPECT_EQ(buffered(), 101u);
+    EXPECT_FALSE(buffer.contains("20000-1-" + session));
+    const fnd::Dictionary* purge = buffer["70000-1-" + session].asDictionary();
+    ASSERT_TRUE(purge);
+    EXPECT_EQ((*purge)["eventValue01"], fnd::Value("1"));
+
+    // A type first seen after it holds events: its most recent one makes room.
+    log(40000); // flushes the full buffer first
+    while (buffered() < 100)
+        log(40000, "later");
+    telemetry().logVyServer(20000, 0, std::nullopt, 0, std::nullopt, mNow);
+    EXPECT_EQ(buffered(), 101u) << "one event out, the end and the purge count in";
+    const fnd::Dictionary* end = buffer["20000-1-" + session].asDictionary();
+    ASSERT_TRUE(end);
+    EXPECT_EQ((*end)["eventValue01"], fnd::Value("40000")) << "the last type before it";
+    EXPECT_EQ((*end)["eventKeyType01"], fnd::Value("15"));
+    EXPECT_FALSE(buffer.contains("40000-100-" + session)) << "the newest 40000 event made room";
+    EXPECT_TRUE(buffer.contains("40000-99-" + session));
+}
+
+TEST_F(TelemetryTest, AForcedPostSendsTheBatchInOrderAndAnAcceptedOneDeletesIt)
+{
+    for (int i = 0; i < 250; ++i)
+        log(30000, std::to_string(i).c_str());
+    telemetry().flush();
+    ASSERT_EQ(telemetry().store().count(), 250);
+    mCore.engine().controller().requestsQ().clear();
+    mCore.engine().controller().setConnectionType("N");
+    mCore.mHttp.scriptReply("POST",
+                            "https://track.zelk.example/tracking/api/core/logEvent?appVer=1.2.3&appLang=en",
+                            okReply(R"({"resultCode":0})"));
+    const int id = telemetry().postEventsData();
+    mCore.mLoop.advance(1.0);
+    ASSERT_EQ(mCore.mHttp.requests().size(), 1u);
+    const fnd::HttpRequest& post = mCore.mHttp.requests()[0];
+    EXPECT_EQ(post.method, "POST");
+    auto body = fnd::parseJson(std::string(post.body.begin(), post.body.end()));
+    ASSERT_TRUE(body && body->asDictionary());
+    const fnd::Array* events = (*body->asDictionary())["events"].asArray();
+    ASSERT_TRUE(events);
+    ASSERT_EQ(events->size(), 100u) << "no network: batches of 100";
+    for (size_t i = 0; i < events->size(); ++i)
+        EXPECT_EQ((*(*events)[i].asDictionary())["eventValue01"], fnd::Value(std::to_string(i)));
+    EXPECT_EQ((*body->asDictionary())["uid"], fnd::Value("u1"));
+    EXPECT_EQ((*body->asDictionary())["sdkVer"], fnd::Value("4.3.1"));
+
+    EXPECT_EQ(mEvents, (std::vector<std::pair<int, int>>{{1, id}}));
+    const std::vector<std::string> left = storedValues();
+    ASSERT_EQ(left.size(), 150u) << "the posted rows are gone";
+    EXPECT_EQ(left.front(), "100");
+    EXPECT_EQ(left.back(), "249");
+}
+
+TEST_F(TelemetryTest, ARefusedForcedPostKeepsItsRows)
+{
+    log(30000);
+    telemetry().flush();
+    mCore.engine().controller().requestsQ().clear();
+    const std::string reply = R"({"resultCode":-3})";
+    mCore.mHttp.scriptReply("POST",
+                            "https://track.zelk.example/tracking/api/core/logEvent?appVer=1.2.3&appLang=en",
+                            okReply(reply));
+    const int id = telemetry().postEventsData();
+    mCore.mLoop.advance(1.0);
+    EXPECT_EQ(mEvents, (std::vector<std::pair<int, int>>{{2, id}}));
+    EXPECT_EQ(telemetry().store().count(), 1);
+}
+
+TEST_F(TelemetryTest, TheForegroundWithdrawsTheSessionsEndAndStartsANewSession)
+{
+    log(30000);
+    const std::string first = telemetry().session();
+    mCore.sdk().sendIntoBackground();
+    auto& buffer = *mCore.sdk().userInfo().m_TrackingData;
+    ASSERT_TRUE(buffer.contains("20000-1-" + first));
+    mNow = mNow.addingSeconds(5.0);
+    mCore.sdk().bringIntoForeground();
+    EXPECT_FALSE(buffer.contains("20000-1-" + first)) << "the end of the session is withdrawn";
+    EXPECT_NE(telemetry().session(), first);
+    const fnd::Dictionary* start = buffer["10004-1-" + telemetry().session()].asDictionary();
+    ASSERT_TRUE(start);
+    EXPECT_EQ((*start)["step"], fnd::Value("1"));
+}
+
+TEST_F(TelemetryTest, SessionIdsAreTwentyFourCharactersWhateverTheUserId)
+{
+    mCore.sdk().userInfo().m_VYUID = std::string(40, 'a') + "XYZ";
+    EXPECT_EQ(telemetry().generateSession(), "20261231235959aaaaaaaXYZ");
+    mCore.sdk().userInfo().m_VYUID.reset();
+    const std::string device = telemetry().generateSession();
+    ASSERT_EQ(device.size(), 24u);
+    EXPECT_EQ(device.find_first_not_of("0123456789"), std::string::npos) << device;
+}
+
+} // namespace
+
+namespace {
+
+TEST(TrackingStore, DisabledTypesLeaveTheTableAndATemplateIsCopied)
+{
+    TestSupport::TempDir folder;
+    std::vector<std::string> lines;
+    zelk::TrackingStore made(folder / "made.sqlite", "",
+                             [&](const std::string& line) { lines.push_back(line); });
+    made.insertEvents({fnd::Dictionary{{"eventType", "5"}, {"session", "b"}, {"step", "2"}},
+                       fnd::Dictionary{{"eventType", "6"}, {"session", "a"}, {"step", "9"}},
+                       fnd::Dictionary{{"eventType", "5"}, {"session", "a"}, {"step", "3"}}});
+    std::vector<std::string> order;
+    for (const fnd::Dictionary& row : made.selectEvents(10))
+        order.push_back(fnd::stringValue(row["session"]) + fnd::stringValue(row["step"]));
+    EXPECT_EQ(order, (std::vector<std::string>{"a3", "a9", "b2"})) << "by session, then step";
+    made.removeDisabledEvents([](int type) { return type != 5; });
+    EXPECT_EQ(made.count(), 1);
+
+    // A template among the resources is copied as it is.
+    zelk::TrackingStore copied(folder / "copied.sqlite", folder / "made.sqlite", [](const std::string&) {});
+    EXPECT_EQ(copied.count(), 1);
+    // A template that cannot be read leaves no database: nothing is stored, and nothing breaks.
+    zelk::TrackingStore missing(folder / "none.sqlite", folder / "absent.sqlite", [](const std::string&) {});
+    missing.insertEvents({fnd::Dictionary{{"eventType", "1"}}});
+    EXPECT_EQ(missing.count(), 0);
+    EXPECT_TRUE(missing.selectEvents(5).empty());
+}
+
+} // namespace
