@@ -141,9 +141,8 @@ TEST_F(UserInfoTest, ArchivesThatHoldNoUserInformationAreIgnored)
         {"cut short", [] {
              zelk::CoreUserInfo info;
              info.m_VYUID = "u";
-             fnd::Bytes data = zelk::prepareProductsData(info);
-             data.resize(data.size() - 3);
-             return data;
+             const fnd::Bytes data = zelk::prepareProductsData(info);
+             return fnd::Bytes(data.begin(), data.end() - 3);
          }()},
         {"not an archive", fnd::Bytes{'h', 'e', 'l', 'l', 'o'}},
     };
