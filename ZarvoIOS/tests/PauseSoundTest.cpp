@@ -101,8 +101,8 @@ TEST(PauseSound, ThePausedMixIsSilenceEnteredAndLeftOverARamp)
     const ProgramRun::Outcome run = ProgramRun::RunProgram(
         ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--level",
                         "classic1", "--touch-script", script, "--audio-wav", wav,
-                        // Frames drawn in full cost so much in the sanitizer builds that the mixer
-                        // falls behind the stepped clock around the pause; nothing is captured here.
+                        // Nothing is captured here, so no frame need be drawn: that saves most of
+                        // the run's time in the sanitizer builds.
                         "--draw-captures-only"});
     ProgramRun::ExpectNoSanitizerReports(run);
     ASSERT_EQ(run.miExitCode, 0) << run.mErr;

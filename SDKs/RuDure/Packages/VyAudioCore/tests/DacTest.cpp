@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "OutputFixture.h"
+#include "Platform/TimeBase.h"
 #include "VyAudioCore/output/SampleFormat.h"
 
 namespace {
@@ -344,6 +345,51 @@ TEST_F(DacThreadTest, TheWatchdogKeepsThePacedOutputFedAndTheWavHoldsTheTone)
     for (const ToneFit& fit : windows)
         EXPECT_NEAR(fit.mAmplitude / 32767.0, 0.907, 0.01);
     std::filesystem::remove(path);
+}
+
+// On the stepped clock the output's time is the clock's: however long a frame takes on the wall
+// clock, the watchdog must not take the pause between the output's pulls for a device that has
+// stopped and drop frames from the ring, so the WAV holds one unbroken tone.
+TEST_F(DacThreadTest, OnTheSteppedClockSlowFramesDropNothingFromTheTone)
+{
+    Platform::TimeBase::SetOverride(1000000);
+    const std::string path = (std::filesystem::temp_directory_path() / "dac-stepped-test.wav").string();
+    StartEngine(44100.0, true, Platform::AudioOutput::Backend::PacedThread, path);
+    StartOutput(22050.0f);
+    Voice* voice = GameVoice("Sin0");
+    ASSERT_NE(voice, nullptr);
+    PlaySine(voice, 1000.0f);
+    // Frames of a sixtieth of a second on the clock, each taking 60 ms of wall time: longer than
+    // the 1536 frames after which a device that has stopped pulling is written off.
+    constexpr int kFrames = 24;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        Platform::TimeBase::AdvanceOverride(Platform::TimeBase::K_TICKS_PER_SECOND / 60);
+        Platform::AudioOutput::KeepPaceWithClock();
+    }
+    mEngine.Stop();
+    Platform::TimeBase::ClearOverride();
+
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    ASSERT_GE(bytes.size(), 44u);
+    std::vector<int16_t> samples((bytes.size() - 44) / 2);
+    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    constexpr uint64_t kTicks = kFrames * (Platform::TimeBase::K_TICKS_PER_SECOND / 60);
+    ASSERT_EQ(samples.size() / 2, kTicks * 44100u / Platform::TimeBase::K_TICKS_PER_SECOND)
+        << "the clock's time, to the frame";
+    // From the tone's first clean window to the end, one sine fits the whole stretch: a dropped
+    // stretch would break its phase, a gap of silence its level.
+    const std::vector<ToneFit> windows = CleanToneWindows(samples, 0, 441, 1000.0, 44100.0);
+    ASSERT_FALSE(windows.empty());
+    size_t start = 0;
+    while (FitTone(samples, 0, start, 441, 1000.0, 44100.0).mResidualRms >= 0.02 * 32767.0)
+        start += 441;
+    const ToneFit whole = FitTone(samples, 0, start, samples.size() / 2 - start, 1000.0, 44100.0);
+    EXPECT_NEAR(whole.mAmplitude / 32767.0, 0.907, 0.01);
+    EXPECT_LT(whole.mResidualRms, 0.02 * 32767.0);
 }
 
 // Without system-jobs mode the Dac's thread drives the mix itself: it runs the commands while

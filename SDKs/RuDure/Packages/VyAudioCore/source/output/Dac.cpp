@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "Platform/TimeBase.h"
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/dsp/BiquadDesigns.h"
@@ -40,6 +41,9 @@ struct DacThreadContext : RetiredThread {
     bool mbSystemJobsMode = false;
     bool mbStarted = false;
     float mHardwareRate = 44100.0f;
+    // The time base's ticks at the output's last pull. On a stepped clock the output pulls on
+    // the clock's time, not the wall clock's, so its silence is measured on that time too.
+    std::atomic<uint64_t> muLastPullTicks{0};
 
     static void JoinAndFree(RetiredThread* retired)
     {
@@ -170,7 +174,13 @@ void WaitForHardwareSignal(DacThreadContext* context)
     const long milliseconds = long(1.536e6 / context->mHardwareRate);
     const Thread::ThreadTime deadline =
         Thread::GetThreadTime() + Thread::ThreadTime(milliseconds / 1000, (milliseconds % 1000) * 1000000L);
-    if (context->mHardwareSignal.Wait(deadline) == -2)
+    if (context->mHardwareSignal.Wait(deadline) != -2)
+        return;
+    // The device has stopped pulling only when the time base, too, has moved on by those frames:
+    // on the real clock that is the wait just ended; on a stepped clock whose frames take longer
+    // than the wait, the output pulls the clock's frames at each step and nothing is dropped.
+    const uint64_t silentTicks = Platform::TimeBase::GetTicks() - context->muLastPullTicks.load();
+    if (silentTicks >= uint64_t(milliseconds) * (Platform::TimeBase::K_TICKS_PER_SECOND / 1000))
         SubmitSamplesVirtualMode(context);
 }
 
@@ -576,6 +586,7 @@ int Dac::SubmitSamplesCallback(void* context, uint32_t frames, Platform::AudioRe
         dac->mRingFill.fetch_sub(int32_t(n), std::memory_order_release);
     }
     thread->mCallbackLock.Unlock();
+    thread->muLastPullTicks.store(Platform::TimeBase::GetTicks());
     thread->mHardwareSignal.Post(1);
     return 0;
 }
