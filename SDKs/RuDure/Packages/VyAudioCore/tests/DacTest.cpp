@@ -310,6 +310,21 @@ TEST_F(DacTest, ConvertingRatesAddsTheResamplersHistoryToTheMastersDecay)
 class DacThreadTest : public OutputFixture {
 protected:
     void SetUp() override { }
+
+    // The interleaved samples of the WAV file the paced output wrote (after its 44-byte header),
+    // which is then removed; empty when there is no RIFF file.
+    static std::vector<int16_t> TakeWavSamples(const std::string& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        file.close();
+        std::filesystem::remove(path);
+        if (bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF")
+            return {};
+        std::vector<int16_t> samples((bytes.size() - 44) / 2);
+        std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+        return samples;
+    }
 };
 
 TEST_F(DacThreadTest, TheWatchdogKeepsThePacedOutputFedAndTheWavHoldsTheTone)
@@ -333,18 +348,13 @@ TEST_F(DacThreadTest, TheWatchdogKeepsThePacedOutputFedAndTheWavHoldsTheTone)
     mEngine.Stop(); // releases the Dac: the WAV file is finished
     EXPECT_GT(delivered, 8000u);
 
-    std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ASSERT_GE(bytes.size(), 44u + delivered * 4);
-    EXPECT_EQ(std::string(bytes.data(), 4), "RIFF");
-    std::vector<int16_t> samples((bytes.size() - 44) / 2);
-    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    const std::vector<int16_t> samples = TakeWavSamples(path);
+    ASSERT_GE(samples.size(), delivered * 2);
     // Ten cycles a window; a loaded machine may leave gaps, so at least 0.1 s must hold the tone.
     const std::vector<ToneFit> windows = CleanToneWindows(samples, 0, 441, 1000.0, 44100.0);
     ASSERT_GE(windows.size(), 10u);
     for (const ToneFit& fit : windows)
         EXPECT_NEAR(fit.mAmplitude / 32767.0, 0.907, 0.01);
-    std::filesystem::remove(path);
 }
 
 // On the stepped clock the output's time is the clock's: however long a frame takes on the wall
@@ -371,12 +381,7 @@ TEST_F(DacThreadTest, OnTheSteppedClockSlowFramesDropNothingFromTheTone)
     mEngine.Stop();
     Platform::TimeBase::ClearOverride();
 
-    std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    ASSERT_GE(bytes.size(), 44u);
-    std::vector<int16_t> samples((bytes.size() - 44) / 2);
-    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    const std::vector<int16_t> samples = TakeWavSamples(path);
     constexpr uint64_t kTicks = kFrames * (Platform::TimeBase::K_TICKS_PER_SECOND / 60);
     ASSERT_EQ(samples.size() / 2, kTicks * 44100u / Platform::TimeBase::K_TICKS_PER_SECOND)
         << "the clock's time, to the frame";
@@ -420,17 +425,13 @@ TEST_F(DacThreadTest, TheDrivingThreadMixesWheneverTheRingHasRoom)
     mEngine.Stop();
     EXPECT_GT(delivered, 8000u);
 
-    std::ifstream file(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    ASSERT_GE(bytes.size(), 44u + 8000u * 4);
-    std::vector<int16_t> samples((bytes.size() - 44) / 2);
-    std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+    const std::vector<int16_t> samples = TakeWavSamples(path);
+    ASSERT_GE(samples.size(), 8000u * 2);
     // Ten cycles a window; a loaded machine may leave gaps, so at least 0.1 s must hold the tone.
     const std::vector<ToneFit> windows = CleanToneWindows(samples, 1, 441, 1000.0, 44100.0);
     ASSERT_GE(windows.size(), 10u);
     for (const ToneFit& fit : windows)
         EXPECT_NEAR(fit.mAmplitude / 32767.0, 0.907, 0.01);
-    std::filesystem::remove(path);
 }
 
 } // namespace
