@@ -39,12 +39,6 @@ Placement AlongZ(float x, float y, float z)
     return Placement::TurnX(90).Then(Move(x, y, z));
 }
 
-// Along +x (or -x when side is -1).
-Placement AlongX(float side, float x, float y, float z)
-{
-    return Placement::TurnZ(-90.0f * side).Then(Move(x, y, z));
-}
-
 float Degrees(int i, int count)
 {
     return 360.0f * static_cast<float>(i) / static_cast<float>(count);
@@ -218,44 +212,102 @@ void RoadChunk(ModelBuilder& b, uint32_t seed)
         b.Box({0, height + 0.01f, 0}, {0.25f, 0.02f, 1.6f}, S::YELLOW);
 }
 
-// The lobster's parts, left ones reaching towards +x; a right part is its left one mirrored.
-Placement Side(bool right)
+// The lobster's parts, at the scale of the game's joints. Each part's origin is its joint, model y
+// is up, the lobster faces -z and its left side is -x. A limb reaches from its joint to the joint
+// of the part it carries, so the parts meet in every pose; a right part is its left one mirrored.
+// The offsets below are the game's joints (the lobster's definition).
+constexpr Vec3 KA_LOBSTER_ARM{-12.228f, -14.83f, -4.473f}; // arm to claw
+constexpr Vec3 KA_LOBSTER_CLAW{1.138f, -5.107f, -14.176f}; // claw to thumb
+constexpr Vec3 KA_LOBSTER_LEG_TOP{-5.107f, -11.828f, -3.877f}; // top to bottom leg
+constexpr Vec3 KA_LOBSTER_LEG_BOTTOM{-1.191f, -17.846f, 2.957f}; // bottom leg to foot
+constexpr Vec3 KA_LOBSTER_TAIL{0.0f, -25.138f, 17.84f}; // tail to tail end
+// The body's joints of the head, the left arm, the left leg and the tail.
+constexpr Vec3 KA_LOBSTER_HEAD{0.0f, 4.83f, -4.581f};
+constexpr Vec3 KA_LOBSTER_SHOULDER{-14.646f, 3.095f, -2.901f};
+constexpr Vec3 KA_LOBSTER_HIP{-6.893f, -13.857f, -0.664f};
+constexpr Vec3 KA_LOBSTER_TAIL_ROOT{0.0f, -6.862f, 3.335f};
+// The head's joints of the left and the small antenna.
+constexpr Vec3 KA_LOBSTER_ANTENNA{-4.756f, -12.451f, -20.262f};
+constexpr Vec3 KA_LOBSTER_ANTENNA_SMALL{0.009f, -3.698f, -16.139f};
+// A foot's point lies this far below its joint (the footprint's centre).
+constexpr float KF_LOBSTER_FOOT_DEPTH = 5.0f;
+
+float Length(Vec3 v)
 {
-    return Placement::Scale({right ? -1.0f : 1.0f, 1, 1});
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
-void LobsterAntenna(ModelBuilder& b, bool right, float length)
+Vec3 Scaled(Vec3 v, float k)
 {
-    Shaper s(b, Side(right));
-    s.At(Placement::TurnZ(-20)).Frustum({0, 0, 0}, 0.15f, 0.05f, length, 6, S::DARK_RED, S::DARK_RED);
+    return {v.x * k, v.y * k, v.z * k};
+}
+
+Vec3 Mirrored(Vec3 v, bool right)
+{
+    return {right ? -v.x : v.x, v.y, v.z};
+}
+
+// Turns +y onto the direction and then moves to the point: solids of revolution built about y
+// then lie along the direction.
+Placement Toward(Vec3 direction, Vec3 at = {})
+{
+    const Vec3 y = Scaled(direction, 1.0f / Length(direction));
+    const Vec3 helper = std::fabs(y.z) > 0.9f ? Vec3{1, 0, 0} : Vec3{0, 0, 1};
+    Vec3 x{y.y * helper.z - y.z * helper.y, y.z * helper.x - y.x * helper.z, y.x * helper.y - y.y * helper.x};
+    x = Scaled(x, 1.0f / Length(x));
+    const Vec3 z{x.y * y.z - x.z * y.y, x.z * y.x - x.x * y.z, x.x * y.y - x.y * y.x};
+    Placement placement;
+    placement.linear = {x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z};
+    placement.offset = at;
+    return placement;
+}
+
+// A tapering limb from the joint to the offset, with a round knuckle at its far end.
+void Limb(ModelBuilder& b, Vec3 to, float from, float end, Swatch side, Swatch knuckle)
+{
+    b.SetPlacement(Toward(to));
+    b.Frustum({0, 0, 0}, from, end, Length(to), 8, side, side);
+    b.SetPlacement({});
+    b.Sphere(to, {end * 1.15f, end * 1.15f, end * 1.15f}, 8, 5, knuckle);
+}
+
+// Reaching forward and up from the head.
+void LobsterAntenna(ModelBuilder& b, Vec3 direction, float length)
+{
+    b.SetPlacement(Toward(direction));
+    b.Frustum({0, 0, 0}, 0.7f, 0.15f, length, 6, S::DARK_RED, S::DARK_RED);
 }
 
 void LobsterArm(ModelBuilder& b, bool right)
 {
-    Shaper s(b, Side(right));
-    s.At(AlongX(1, 0, 0, 0)).Frustum({0, 0, 0}, 0.6f, 0.5f, 5, 8, S::RED, S::DARK_RED);
-    s.At().Sphere({5, 0, 0}, {0.6f, 0.6f, 0.6f}, 8, 5, S::DARK_RED);
+    Limb(b, Mirrored(KA_LOBSTER_ARM, right), 2.6f, 2.0f, S::RED, S::DARK_RED);
 }
 
+// The claw's palm reaches from the wrist to the thumb's hinge; its fixed finger goes on beyond it
+// on the outer side.
 void LobsterClaw(ModelBuilder& b, bool right)
 {
-    Shaper s(b, Side(right));
-    s.At().Sphere({1.6f, 0, 0}, {1.8f, 0.9f, 1.1f}, 10, 6, S::RED);
-    s.At(Placement::TurnZ(-8)).Box({4.2f, -0.35f, 0}, {3.0f, 0.6f, 0.9f}, S::RED);
-    s.At(Placement::TurnZ(12)).Box({4.0f, 0.55f, 0}, {2.6f, 0.5f, 0.8f}, S::RED);
-    s.At().Box({5.8f, -0.55f, 0}, {0.5f, 0.4f, 0.6f}, S::ORANGE);
+    const Vec3 hinge = Mirrored(KA_LOBSTER_CLAW, right);
+    b.SetPlacement(Toward(hinge, Scaled(hinge, 0.5f)));
+    b.Sphere({0, 0, 0}, {4.2f, Length(hinge) * 0.62f, 3.2f}, 10, 6, S::RED);
+    const Vec3 side = Mirrored({-1.6f, 0, 0}, right);
+    b.SetPlacement(Toward(hinge, {hinge.x + side.x, hinge.y, hinge.z}));
+    b.Frustum({0, 0, 0}, 1.9f, 0.3f, 11.0f, 8, S::RED, S::RED);
+    b.SetPlacement({});
+    b.Sphere({hinge.x + side.x * 1.5f, hinge.y, hinge.z}, {1.4f, 1.4f, 1.4f}, 6, 4, S::ORANGE);
 }
 
+// The claw's moving finger, hinged at its joint and reaching forward.
 void LobsterThumb(ModelBuilder& b, bool right)
 {
-    Shaper s(b, Side(right));
-    s.At(AlongX(1, 0, 0, 0)).Frustum({0, 0, 0}, 0.4f, 0.0f, 1.5f, 6, S::ORANGE, S::ORANGE);
+    b.SetPlacement(Toward(Mirrored({0.3f, -0.15f, -1.0f}, right)));
+    b.Frustum({0, 0, 0}, 1.6f, 0.25f, 10.0f, 8, S::ORANGE, S::ORANGE);
 }
 
+// A pointed foot standing on a sole as wide as its footprint.
 void LobsterFoot(ModelBuilder& b)
 {
-    b.SetPlacement(Placement::TurnX(180));
-    b.Frustum({0, 0, 0}, 0.5f, 0.1f, 2.0f, 6, S::DARK_RED, S::DARK_RED);
+    b.Frustum({0, -KF_LOBSTER_FOOT_DEPTH, 0}, 1.2f, 1.8f, KF_LOBSTER_FOOT_DEPTH, 8, S::DARK_RED, S::DARK_RED);
 }
 
 void LobsterFootprint(ModelBuilder& b)
@@ -268,47 +320,67 @@ void LobsterFootprint(ModelBuilder& b)
 
 void LobsterLeg(ModelBuilder& b, bool right, bool top)
 {
-    Shaper s(b, Side(right));
     if (top)
-        s.At(Placement::TurnZ(-70)).Frustum({0, 0, 0}, 0.55f, 0.45f, 4, 8, S::RED, S::DARK_RED);
+        Limb(b, Mirrored(KA_LOBSTER_LEG_TOP, right), 2.8f, 2.3f, S::RED, S::DARK_RED);
     else
-        s.At(Placement::TurnZ(170)).Frustum({0, 0, 0}, 0.45f, 0.3f, 4, 8, S::RED, S::DARK_RED);
+        Limb(b, Mirrored(KA_LOBSTER_LEG_BOTTOM, right), 2.3f, 1.8f, S::RED, S::DARK_RED);
 }
 
+// The shell from the hips to the shoulders, with round sockets at the joints it carries and bands
+// across its back.
 void LobsterBody(ModelBuilder& b)
 {
-    b.Sphere({0, 0, 0}, {3, 2.2f, 4.5f}, 12, 8, S::RED);
+    b.Sphere({0, -5.0f, 0}, {11.0f, 12.5f, 8.0f}, 12, 8, S::RED);
+    for (bool right : {false, true}) {
+        b.Sphere(Mirrored(KA_LOBSTER_SHOULDER, right), {3.4f, 3.4f, 3.4f}, 8, 5, S::DARK_RED);
+        b.Sphere(Mirrored(KA_LOBSTER_HIP, right), {3.4f, 3.4f, 3.4f}, 8, 5, S::DARK_RED);
+        b.SetPlacement(Toward(Mirrored(KA_LOBSTER_SHOULDER, right)));
+        b.Frustum({0, 0, 0}, 5.0f, 3.0f, Length(KA_LOBSTER_SHOULDER), 8, S::RED, S::RED);
+        b.SetPlacement({});
+    }
+    b.Sphere(KA_LOBSTER_HEAD, {5.0f, 4.0f, 5.0f}, 8, 5, S::RED);
+    b.Sphere(KA_LOBSTER_TAIL_ROOT, {6.5f, 3.4f, 5.5f}, 10, 6, S::DARK_RED);
     for (int i = 0; i < 3; ++i)
-        b.Box({0, 1.9f, -2.0f + 2.0f * static_cast<float>(i)}, {3.0f, 0.5f, 0.5f}, S::DARK_RED);
+        b.Box({0, -1.0f - 4.5f * static_cast<float>(i), 7.2f}, {14.0f, 1.2f, 1.6f}, S::DARK_RED);
 }
 
+// The head with its eyes on stalks and a snout reaching to where the antennae grow.
 void LobsterHead(ModelBuilder& b)
 {
-    b.Sphere({0, 0, 0}, {2.0f, 1.6f, 2.0f}, 10, 6, S::RED);
+    b.Sphere({0, 0, -2.0f}, {6.0f, 5.0f, 6.5f}, 10, 6, S::RED);
+    const Vec3 snout{0, KA_LOBSTER_ANTENNA.y, KA_LOBSTER_ANTENNA.z};
+    b.SetPlacement(Toward(snout));
+    b.Frustum({0, 0, 0}, 4.5f, 2.6f, Length(snout), 8, S::RED, S::ORANGE);
+    b.SetPlacement({});
+    b.Box({0, KA_LOBSTER_ANTENNA.y, KA_LOBSTER_ANTENNA.z},
+          {Length({KA_LOBSTER_ANTENNA.x, 0, 0}) * 2.2f, 2.2f, 2.2f}, S::DARK_RED);
+    b.Sphere(KA_LOBSTER_ANTENNA_SMALL, {1.6f, 1.6f, 1.6f}, 6, 4, S::DARK_RED);
     for (float side : {-1.0f, 1.0f}) {
-        b.Frustum({side * 0.8f, 1.2f, 1.0f}, 0.18f, 0.15f, 0.9f, 6, S::DARK_RED, S::DARK_RED);
-        b.Sphere({side * 0.8f, 2.3f, 1.0f}, {0.35f, 0.35f, 0.35f}, 8, 5, S::BLACK);
+        b.Frustum({side * 2.6f, 3.5f, -4.0f}, 0.7f, 0.5f, 3.0f, 6, S::DARK_RED, S::DARK_RED);
+        b.Sphere({side * 2.6f, 7.0f, -4.0f}, {1.3f, 1.3f, 1.3f}, 8, 5, S::BLACK);
     }
-    b.Box({0, -0.6f, 1.8f}, {1.2f, 0.5f, 0.6f}, S::ORANGE);
 }
 
+// Three shell rings from the body to the tail's end.
 void LobsterTail(ModelBuilder& b)
 {
     for (int i = 0; i < 3; ++i) {
-        const float r = 2.4f - 0.5f * static_cast<float>(i);
-        b.Sphere({0, 0, -1.8f * static_cast<float>(i)}, {r, 0.7f * r, 1.2f}, 10, 6,
+        const float k = (0.5f + static_cast<float>(i)) / 3.0f;
+        const float r = 7.0f - 1.5f * static_cast<float>(i);
+        b.SetPlacement(Toward(KA_LOBSTER_TAIL, Scaled(KA_LOBSTER_TAIL, k)));
+        b.Sphere({0, 0, 0}, {r, Length(KA_LOBSTER_TAIL) / 5.0f, 0.75f * r}, 10, 6,
                  i % 2 ? S::DARK_RED : S::RED);
     }
 }
 
+// The fan at the tail's end, going on in the tail's direction.
 void LobsterTailEnd(ModelBuilder& b)
 {
-    Shaper s(b);
-    for (int i = -2; i <= 2; ++i)
-        s.At(Placement::TurnY(18.0f * static_cast<float>(i))
-                 .Then(Move(0, 0.06f * static_cast<float>(i + 2), 0)))
-            .Sheet({{-0.6f, 0, 0}, {0.6f, 0, 0}, {0.9f, 0, -2.6f}, {-0.9f, 0, -2.6f}},
-                   i % 2 ? S::ORANGE : S::RED, S::DARK_RED);
+    for (int i = -2; i <= 2; ++i) {
+        b.SetPlacement(Placement::TurnZ(14.0f * static_cast<float>(i)).Then(Toward(KA_LOBSTER_TAIL)));
+        b.Sheet({{-1.8f, 0, 0}, {1.8f, 0, 0}, {3.0f, 9.0f, 0}, {-3.0f, 9.0f, 0}}, i % 2 ? S::ORANGE : S::RED,
+                S::DARK_RED, 0.3f);
+    }
 }
 
 void SharkJaw(ModelBuilder& b)
@@ -404,9 +476,18 @@ std::vector<Row> Rows()
         {"Features/models/chunk06", chunk(6)},
         {"Features/models/chunk07", chunk(7)},
         {"Features/models/chunk08", chunk(8)},
-        {"Features/Models/lobster_antenna_L", [](ModelBuilder& b) { LobsterAntenna(b, false, 8); }},
-        {"Features/Models/lobster_antenna_R", [](ModelBuilder& b) { LobsterAntenna(b, true, 8); }},
-        {"Features/Models/lobster_antenna_small", [](ModelBuilder& b) { LobsterAntenna(b, false, 3); }},
+        {"Features/Models/lobster_antenna_L",
+         [](ModelBuilder& b) {
+             LobsterAntenna(b, {-0.35f, 0.55f, -1.0f}, 26);
+         }},
+        {"Features/Models/lobster_antenna_R",
+         [](ModelBuilder& b) {
+             LobsterAntenna(b, {0.35f, 0.55f, -1.0f}, 26);
+         }},
+        {"Features/Models/lobster_antenna_small",
+         [](ModelBuilder& b) {
+             LobsterAntenna(b, {0.0f, 0.5f, -1.0f}, 10);
+         }},
         {"Features/Models/lobster_arm_L", [](ModelBuilder& b) { LobsterArm(b, false); }},
         {"Features/Models/lobster_arm_R", [](ModelBuilder& b) { LobsterArm(b, true); }},
         {"Features/Models/lobster_body", LobsterBody},

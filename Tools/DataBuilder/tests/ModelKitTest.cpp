@@ -368,6 +368,50 @@ TEST(FeatureModels, EveryRowOfTheModelTableHasAModelInsideItsSphere)
     }
 }
 
+// The lobster's parts are posed by the game's joints: each part's model reaches the joints of the
+// parts it carries (within the limb's thickness), so the parts meet in every pose. The offsets are
+// the game's (from a part's joint to the carried part's joint, y up, facing -z).
+TEST(FeatureModels, TheLobstersPartsReachTheJointsOfThePartsTheyCarry)
+{
+    const struct {
+        const char* path;
+        Vec3 joint;
+    } cases[] = {
+        {"Features/Models/lobster_body", {0.0f, 4.83f, -4.581f}}, // head
+        {"Features/Models/lobster_body", {-14.646f, 3.095f, -2.901f}}, // left arm
+        {"Features/Models/lobster_body", {14.646f, 3.095f, -2.901f}}, // right arm
+        {"Features/Models/lobster_body", {-6.893f, -13.857f, -0.664f}}, // left leg
+        {"Features/Models/lobster_body", {6.893f, -13.857f, -0.664f}}, // right leg
+        {"Features/Models/lobster_body", {0.0f, -6.862f, 3.335f}}, // tail
+        {"Features/Models/lobster_head", {-4.756f, -12.451f, -20.262f}}, // left antenna
+        {"Features/Models/lobster_head", {4.74f, -12.453f, -20.287f}}, // right antenna
+        {"Features/Models/lobster_head", {0.009f, -3.698f, -16.139f}}, // small antenna
+        {"Features/Models/lobster_arm_L", {-12.228f, -14.83f, -4.473f}}, // left claw
+        {"Features/Models/lobster_arm_R", {12.271f, -14.873f, -4.204f}}, // right claw
+        {"Features/Models/lobster_claw_l", {1.138f, -5.107f, -14.176f}}, // left thumb
+        {"Features/Models/lobster_claw_r", {-1.009f, -5.258f, -14.131f}}, // right thumb
+        {"Features/Models/lobster_leg_top_l", {-5.107f, -11.828f, -3.877f}},
+        {"Features/Models/lobster_leg_top_r", {5.107f, -11.828f, -3.877f}},
+        {"Features/Models/lobster_leg_bottom_l", {-1.191f, -17.846f, 2.957f}}, // left foot
+        {"Features/Models/lobster_leg_bottom_r", {1.191f, -17.846f, 2.957f}}, // right foot
+        {"Features/Models/lobster_tail", {0.0f, -25.138f, 17.84f}}, // tail end
+        {"Features/Models/lobster_foot_l", {0.0f, -5.0f, 0.0f}}, // the foot's point on the ground
+    };
+    const std::vector<DataBuilder::NamedModel> models = DataBuilder::BuildFeatureModels();
+    for (const auto& c : cases) {
+        const auto named = std::find_if(models.begin(), models.end(),
+                                        [&](const DataBuilder::NamedModel& m) { return m.path == c.path; });
+        ASSERT_NE(named, models.end()) << c.path;
+        float nearest = 1e9f;
+        for (const auto& vertex : named->model.vertices) {
+            const Vec3 d = Sub({vertex.position[0], vertex.position[1], vertex.position[2]}, c.joint);
+            nearest = std::min(nearest, std::sqrt(Dot(d, d)));
+        }
+        EXPECT_LT(nearest, 3.5f) << c.path << " reaches (" << c.joint.x << ", " << c.joint.y << ", "
+                                 << c.joint.z << ")";
+    }
+}
+
 TEST(TypeModels, EveryVehicleBuildingAndPropModelBuildsLowPolyAndStandsOnTheGround)
 {
     const struct {

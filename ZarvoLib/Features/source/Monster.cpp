@@ -8,15 +8,21 @@ namespace ZarvoLib {
 
 namespace {
 
-// Where the camera looks (the junction's middle) and from how high while the monster plays.
-constexpr float KF_LOOK_AT = 80.0f;
+// Where the camera looks and from how high while the monster plays. The look-at's y is the
+// junction's middle; its x is 160 m instead of the middle's 80 so that the monster, which stands
+// at 200 m and walks its body from 191.8 to 160.3 m, 45.8 m up, with its claws and antennae
+// reaching to about 115 m, is in view: from the usual distance of 185 m and this elevation the
+// view spans about 86 to 234 m on the ground, and every part of the body stays within it through
+// the walk cycle.
+constexpr float KF_LOOK_AT_X = 160.0f;
+constexpr float KF_LOOK_AT_Y = 80.0f;
 constexpr float KF_CAMERA_ELEVATION = 65.0f;
 
 } // namespace
 
 Monster::Monster(ESuperFeature::ESuperFeature type, EBonusScoreType bonus, AudioDictionary::Range title,
                  AudioDictionary::Range comment)
-    : SuperFeature(type, bonus, title, comment), mLookAtPosition(KF_LOOK_AT, KF_LOOK_AT, 0.0f),
+    : SuperFeature(type, bonus, title, comment), mLookAtPosition(KF_LOOK_AT_X, KF_LOOK_AT_Y, 0.0f),
       mStartPosition(200.0f, 87.0f, 5.0f), mfCameraElevation(KF_CAMERA_ELEVATION),
       mpDefinition(std::make_unique<MonsterDefinition>(MonsterDefinition::MakeLobster()))
 {

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "FeatureFixture.h"
+#include "XnaFramework/Vector4.h"
 #include "ZarvoLibFeatures/Monster.h"
+#include "ZarvoLibRendering/Camera.h"
 
 namespace FeatureTest {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 using Microsoft::Xna::Framework::Matrix;
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
+using Microsoft::Xna::Framework::Vector4;
 
 class MonsterTest : public FeatureFixture {
 protected:
@@ -66,6 +69,47 @@ TEST_F(MonsterTest, ItHitsABandAroundItsBodyThatFollowsTheWalkCycle)
     EXPECT_FALSE(SuperFeatureManager::HasHitPosition(Vector3(Body().GetBodyPosition().X, 80.0f, 0.0f),
                                                      ESuperFeature::E_MONSTER))
         << "beyond the play area";
+}
+
+// The camera the finale asks for (its look-at, elevation and the usual distance, on a 3:2 screen)
+// sees every joint of the body, from the antennae and claws ahead of it to the tail's end and the
+// feet, through two walk cycles; looking at the junction's middle instead, the body's joint is
+// off the right edge of the screen all the time.
+TEST_F(MonsterTest, TheFinaleCameraSeesEveryPartOfTheBodyThroughItsWalk)
+{
+    auto lookingAt = [](Vector3 lookAt) {
+        Camera camera;
+        camera.mPosition.mLookAtPosition = lookAt;
+        camera.mPosition.mfDistance = Lobster().GetDesiredCameraDistance();
+        camera.mPosition.mfElevation = Lobster().GetDesiredCameraElevation();
+        camera.mPosition.UpdateOffset();
+        camera.mPosition.SetCameraMatrixFromLookAt();
+        camera.mfFieldOfView = Camera::KF_FIELD_OF_VIEW_3_2;
+        camera.mfAspectRatio = 1.5f;
+        camera.UpdateRenderProperties();
+        return camera.getViewProjectionMatrix();
+    };
+    EXPECT_EQ(Lobster().GetDesiredCameraDistance(), 185.0f);
+    EXPECT_EQ(Lobster().GetDesiredCameraElevation(), 65.0f);
+    const Matrix finale = lookingAt(Lobster().GetDesiredCameraLookAtPosition());
+    const Matrix middle = lookingAt(Vector3(80.0f, 80.0f, 0.0f));
+    // Where a world point (x already mirrored, as in the parts' matrices) lands: -1..1 across.
+    auto onScreen = [](const Matrix& viewProjection, Vector3 world) {
+        const Vector4 clip = Vector4::Transform(Vector4(world.X, world.Y, world.Z, 1.0f), viewProjection);
+        return Vector2(clip.X / clip.W, clip.Y / clip.W);
+    };
+    Lobster().Trigger();
+    for (int frame = 0; frame < 2 * 49; ++frame) {
+        Step();
+        for (int part = 0; part < EBodyPart::E_COUNT; ++part) {
+            const Vector2 p =
+                onScreen(finale, Body().maPartStates[static_cast<size_t>(part)].mWorld.getTranslation());
+            ASSERT_LT(std::fabs(p.X), 0.9f) << "part " << part << ", frame " << frame;
+            ASSERT_LT(std::fabs(p.Y), 0.9f) << "part " << part << ", frame " << frame;
+        }
+        const Vector2 body = onScreen(middle, Body().maPartStates[EBodyPart::E_BODY].mWorld.getTranslation());
+        ASSERT_GT(body.X, 1.0f) << frame;
+    }
 }
 
 // The left foot lands at the first update after the trigger, the right one half a cycle later,

@@ -200,8 +200,8 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
     EXPECT_TRUE(fadedOut);
     EXPECT_FALSE(feature->getIsPlaying()) << "the finale ends";
     if (finale.afterGolden != nullptr) {
-        // What it leaves lies at the junction's right edge, beyond the finale's view: the camera
-        // looks there for this frame.
+        // What it leaves lies at the junction's right edge: the camera looks there for this
+        // frame.
         WorldScreen::mCamera.SnapCameraToLookAt(Microsoft::Xna::Framework::Vector3(165.0f, 87.0f, 0.0f));
         Platform::RgbaImage image;
         ASSERT_TRUE(run.DrawFrame(&image));

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
+#include "Platform/GoldenImage.h"
 #include "TestSupport/JunctionScene.h"
 #include "ZarvoLibRendering/WipeManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -87,9 +89,13 @@ TEST(ScreenWipeRender, TheCircleMasksTheDrawingToWhatItHasSwept)
     // Half a turn: the quarter ellipse below the origin, and nothing beyond its rim.
     for (int i = 0; i < 32; ++i)
         wipe.Update(1.0f / 32.0f);
-    const Changes half = Compare(before, scene.Render());
+    const Platform::RgbaImage halfTurn = scene.Render();
+    const Changes half = Compare(before, halfTurn);
     EXPECT_GT(half.inside, 5000) << "the picture's dark middle reaches into the quarter ellipse";
     EXPECT_EQ(half.outside, 0);
+    const Platform::GoldenResult golden = Platform::CompareWithGolden(
+        halfTurn, std::string(ZARVO_TEST_DIR "/golden/") + "circle-wipe-half.png", 3);
+    EXPECT_TRUE(golden.mbMatched) << golden.mMessage;
 
     // The same picture drawn without the mask changes pixels far beyond the rim.
     scene.mDrawOver = [&] {
