@@ -3,11 +3,24 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <new>
 
 #include "QxMalloc/ICoreAllocator.h"
 
 namespace Vy {
 namespace Jobs {
+namespace {
+
+std::atomic<uint64_t> gNextPoolId{0};
+std::atomic<uint64_t> gNextThreadToken{0};
+
+// This thread's token (0 until it first needs a cache slot) and the slot it last used, named by
+// the pool's id.
+thread_local uint64_t tThreadToken = 0;
+thread_local uint64_t tHintPoolId = 0;
+thread_local void* tpHintCache = nullptr;
+
+} // namespace
 
 // Sits right before a block's first element.
 struct AtomicAllocator::BlockHeader {
@@ -19,7 +32,8 @@ struct AtomicAllocator::BlockHeader {
 
 AtomicAllocator::AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t initialCount,
                                  uint32_t growthCount, uint32_t elementSize, uint32_t alignment,
-                                 uint32_t linkOffset, ExhaustionCallback exhaustionCallback, void* context)
+                                 uint32_t linkOffset, ExhaustionCallback exhaustionCallback, void* context,
+                                 bool bThreadCaches)
     : mpCoreAllocator(allocator),
       muStride((std::max(elementSize, uint32_t(linkOffset + sizeof(Detail::PoolLink))) +
                 std::max(alignment, 8u) - 1) &
@@ -27,9 +41,20 @@ AtomicAllocator::AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t 
       muAlignment(std::max(alignment, 8u)) // the block header before the first element needs 8
       ,
       muGrowthCount(std::max(growthCount, 1u)), muLinkOffset(linkOffset),
-      mpExhaustionCallback(exhaustionCallback), mpExhaustionContext(context)
+      mpExhaustionCallback(exhaustionCallback), mpExhaustionContext(context),
+      muId(gNextPoolId.fetch_add(1, std::memory_order_relaxed) + 1)
 {
     assert(alignment && (alignment & (alignment - 1)) == 0);
+    if (bThreadCaches && mpCoreAllocator) {
+        // Without the caches the pool works as well, on the shared list alone.
+        if (void* block =
+                mpCoreAllocator->Alloc(sizeof(ThreadCache) * kThreadCacheSlots,
+                                       "Vy::Jobs::AtomicAllocator::ThreadCaches", 0, alignof(ThreadCache))) {
+            mpThreadCaches = static_cast<ThreadCache*>(block);
+            for (uint32_t i = 0; i < kThreadCacheSlots; ++i)
+                new (&mpThreadCaches[i]) ThreadCache();
+        }
+    }
     if (initialCount)
         Grow(initialCount);
 }
@@ -42,6 +67,12 @@ AtomicAllocator::~AtomicAllocator()
         Detail::UnregisterBlock(block->muSlot);
         mpCoreAllocator->Free(block->mpRaw, 0);
         block = next;
+    }
+    if (mpThreadCaches) {
+        for (uint32_t i = 0; i < kThreadCacheSlots; ++i)
+            mpThreadCaches[i].~ThreadCache();
+        mpCoreAllocator->Free(mpThreadCaches, sizeof(ThreadCache) * kThreadCacheSlots);
+        mpThreadCaches = nullptr;
     }
     muGuard = 0;
 }
@@ -99,15 +130,56 @@ void* AtomicAllocator::AllocWithoutUpdatingHighWaterMark(bool bMayGrow)
     }
 }
 
+void AtomicAllocator::RaiseHighWaterMark(uint32_t inUse)
+{
+    uint32_t mark = muHighWaterMark.load(std::memory_order_relaxed);
+    while (mark < inUse && !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) { }
+}
+
+AtomicAllocator::ThreadCache* AtomicAllocator::GetThreadCache()
+{
+    if (tHintPoolId == muId)
+        return static_cast<ThreadCache*>(tpHintCache);
+    if (!tThreadToken)
+        tThreadToken = gNextThreadToken.fetch_add(1, std::memory_order_relaxed) + 1;
+    ThreadCache* found = nullptr;
+    for (uint32_t i = 0; i < kThreadCacheSlots && !found; ++i)
+        if (mpThreadCaches[i].muOwner.load(std::memory_order_relaxed) == tThreadToken)
+            found = &mpThreadCaches[i];
+    for (uint32_t i = 0; i < kThreadCacheSlots && !found; ++i) {
+        uint64_t expected = 0;
+        if (mpThreadCaches[i].muOwner.load(std::memory_order_relaxed) == 0 &&
+            mpThreadCaches[i].muOwner.compare_exchange_strong(expected, tThreadToken,
+                                                              std::memory_order_relaxed))
+            found = &mpThreadCaches[i];
+    }
+    // With every slot taken this thread remembers that it has none.
+    tHintPoolId = muId;
+    tpHintCache = found;
+    return found;
+}
+
 void* AtomicAllocator::Alloc(bool bMayGrow)
 {
-    void* element = AllocWithoutUpdatingHighWaterMark(bMayGrow);
-    if (element) {
-        const uint32_t inUse = muInUse.load(std::memory_order_relaxed);
-        uint32_t mark = muHighWaterMark.load(std::memory_order_relaxed);
-        while (mark < inUse &&
-               !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) { }
+    if (ThreadCache* cache = mpThreadCaches ? GetThreadCache() : nullptr) {
+        uint32_t count = cache->muCount.load(std::memory_order_relaxed);
+        if (count == 0) {
+            cache->muHead = mFreeList.PopChain(kThreadCacheBatch, &count);
+            if (count)
+                RaiseHighWaterMark(muInUse.fetch_add(count, std::memory_order_relaxed) + count);
+        }
+        if (count) {
+            auto* link = Detail::LinkFromIndex(cache->muHead);
+            cache->muHead = link->muNext.load(std::memory_order_relaxed);
+            cache->muCount.store(count - 1, std::memory_order_relaxed);
+            link->muNext.store(0, std::memory_order_relaxed);
+            return reinterpret_cast<uint8_t*>(link) - muLinkOffset;
+        }
+        // The shared list is empty: the pool grows below (or the exhaustion callback runs).
     }
+    void* element = AllocWithoutUpdatingHighWaterMark(bMayGrow);
+    if (element)
+        RaiseHighWaterMark(muInUse.load(std::memory_order_relaxed));
     return element;
 }
 
@@ -116,9 +188,36 @@ void AtomicAllocator::Free(void* element)
     if (!element)
         return;
     auto* link = reinterpret_cast<Detail::PoolLink*>(static_cast<uint8_t*>(element) + muLinkOffset);
+    if (ThreadCache* cache = mpThreadCaches ? GetThreadCache() : nullptr) {
+        link->muNext.store(cache->muHead, std::memory_order_relaxed);
+        cache->muHead = link->muSelf;
+        uint32_t count = cache->muCount.load(std::memory_order_relaxed) + 1;
+        if (count >= 2 * kThreadCacheBatch) {
+            // The most recently freed batch goes back to the shared list in one swap.
+            const uint32_t first = cache->muHead;
+            uint32_t last = first;
+            for (uint32_t i = 1; i < kThreadCacheBatch; ++i)
+                last = Detail::LinkFromIndex(last)->muNext.load(std::memory_order_relaxed);
+            cache->muHead = Detail::LinkFromIndex(last)->muNext.load(std::memory_order_relaxed);
+            muInUse.fetch_sub(kThreadCacheBatch, std::memory_order_relaxed);
+            mFreeList.PushChain(first, last);
+            count -= kThreadCacheBatch;
+        }
+        cache->muCount.store(count, std::memory_order_relaxed);
+        return;
+    }
     muInUse.fetch_sub(1, std::memory_order_relaxed);
     link->muNext.store(0, std::memory_order_relaxed);
     mFreeList.Push(link->muSelf);
+}
+
+uint32_t AtomicAllocator::GetInUseCount() const
+{
+    uint32_t inUse = muInUse.load(std::memory_order_relaxed);
+    if (mpThreadCaches)
+        for (uint32_t i = 0; i < kThreadCacheSlots; ++i)
+            inUse -= std::min(inUse, mpThreadCaches[i].muCount.load(std::memory_order_relaxed));
+    return inUse;
 }
 
 void AtomicAllocator::ForEachElement(void (*visit)(void* element, void* context), void* context)

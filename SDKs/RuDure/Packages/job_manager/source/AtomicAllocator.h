@@ -3,6 +3,13 @@
 // never gives memory back before it is destroyed, so an element stays readable after it has been
 // freed (the lock-free lists rely on that). Every element holds a PoolLink at linkOffset that
 // belongs to the pool and to the lists that hold the element; the rest is the caller's.
+//
+// A pool made with thread caches keeps a few elements for each thread that uses it (up to
+// kThreadCacheSlots threads; later ones use the shared list alone): a thread frees into and
+// allocates from its own cache without a read-modify-write, and moves kThreadCacheBatch elements
+// between its cache and the shared list in one swap. The caches belong to the pool and go with
+// it. A thread that ends leaves its slot and its elements behind (they stay the pool's memory),
+// so a pool used by many short-lived threads grows by at most one cache for each slot.
 
 #include <atomic>
 #include <cstdint>
@@ -23,11 +30,14 @@ public:
     using ExhaustionCallback = void (*)(AtomicAllocator* allocator, void* context);
 
     static constexpr uint32_t kGuard = 0xAAC0FFEE;
+    static constexpr uint32_t kThreadCacheSlots = 16;
+    static constexpr uint32_t kThreadCacheBatch = 32;
 
     // elementSize must leave room for a PoolLink at linkOffset; alignment is a power of two.
     AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t initialCount, uint32_t growthCount,
                     uint32_t elementSize, uint32_t alignment, uint32_t linkOffset,
-                    ExhaustionCallback exhaustionCallback = nullptr, void* context = nullptr);
+                    ExhaustionCallback exhaustionCallback = nullptr, void* context = nullptr,
+                    bool bThreadCaches = false);
     ~AtomicAllocator();
     AtomicAllocator(const AtomicAllocator&) = delete;
     AtomicAllocator& operator=(const AtomicAllocator&) = delete;
@@ -44,11 +54,26 @@ public:
     void ForEachElement(void (*visit)(void* element, void* context), void* context);
 
     uint32_t GetStride() const { return muStride; }
-    uint32_t GetInUseCount() const { return muInUse.load(std::memory_order_relaxed); }
+    // Elements handed out and not freed (those waiting in thread caches are not counted); exact
+    // while no thread allocates or frees.
+    uint32_t GetInUseCount() const;
+    // The most elements ever out of the shared list at once, thread caches included.
     uint32_t GetHighWaterMark() const { return muHighWaterMark.load(std::memory_order_relaxed); }
 
 private:
     struct BlockHeader;
+
+    // One thread's elements, a chain through their links. Only the owning thread touches the
+    // chain; the count is atomic so that GetInUseCount may read it from any thread.
+    struct alignas(64) ThreadCache {
+        std::atomic<uint64_t> muOwner{0}; // the owning thread's token; 0: free
+        uint32_t muHead = 0;
+        std::atomic<uint32_t> muCount{0};
+    };
+
+    ThreadCache* GetThreadCache();
+    void* AllocFromShared(bool bMayGrow);
+    void RaiseHighWaterMark(uint32_t inUse);
 
     Detail::VersionedStack<Detail::PoolLinks> mFreeList;
     std::atomic<BlockHeader*> mpBlocks{nullptr}; // only pushed until destruction, so no versions
@@ -63,6 +88,8 @@ private:
     ExhaustionCallback mpExhaustionCallback;
     void* mpExhaustionContext;
     const char* mpName = "Vy::Jobs::AtomicAllocator::(memory block)";
+    ThreadCache* mpThreadCaches = nullptr; // kThreadCacheSlots of them, or none
+    uint64_t muId; // never reused, so a thread's remembered slot cannot name a later pool
 };
 
 } // namespace Jobs

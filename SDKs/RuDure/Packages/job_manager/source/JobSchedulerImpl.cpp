@@ -45,7 +45,7 @@ JobSchedulerImpl::JobSchedulerImpl(JobScheduler* owner, Allocator::ICoreAllocato
                                    const JobScheduler::Parameters& parameters)
     : mpAllocator(allocator), mpOwner(owner), mbProfiling(parameters.mbProfilingEnabled),
       mInstancePool(allocator, parameters.mJobInstances.muInitial, parameters.mJobInstances.muGrowth,
-                    sizeof(JobInstance), 128, offsetof(JobInstance, mQueueLink)),
+                    sizeof(JobInstance), 128, offsetof(JobInstance, mQueueLink), nullptr, nullptr, true),
       mMetricsPool(allocator, parameters.mMetrics.muInitial, parameters.mMetrics.muGrowth,
                    sizeof(MetricsRecord), 128, offsetof(MetricsRecord, mLink), FlushProfilesOnExhaustion,
                    this),
@@ -145,11 +145,10 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
 void JobSchedulerImpl::AddReady(JobInstance* instance)
 {
     if (mbCallingThreadMayRunJobsImmediate) {
-        JobContextImpl* context = AcquireContext();
+        CallerContext context(this);
         mTerminationBarrier.SetActive(true);
-        Dispatch(context, instance);
+        Dispatch(&context.mContext, instance);
         mTerminationBarrier.SetActive(false);
-        ReleaseContext(context);
         return;
     }
     if (instance->muFlags & JobInstance::kFlagLowPriorityQueue) {
@@ -163,9 +162,8 @@ void JobSchedulerImpl::AddReady(JobInstance* instance)
     const uint64_t firstAttempt = GetTicks();
     while (!mPriorityQueue.Push(instance)) {
         if (mbCallingThreadMayRunJobsDeferred) {
-            JobContextImpl* context = AcquireContext();
-            RunOneJob(context, 0xFF);
-            ReleaseContext(context);
+            CallerContext context(this);
+            RunOneJob(&context.mContext, 0xFF);
         }
         const TimeOutCallback timeOut = GetTimeOutCallback();
         const uint64_t elapsed = GetTicks() - firstAttempt;
@@ -210,7 +208,9 @@ void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
     }
 
     JobInstanceHandle self(instance, instance->mFinishList.GetVersion());
-    instance->miRunCount.fetch_add(1, std::memory_order_relaxed);
+    // Only the thread that took the job writes its count: no read-modify-write needed.
+    instance->miRunCount.store(instance->miRunCount.load(std::memory_order_relaxed) + 1,
+                               std::memory_order_relaxed);
     if (instance->mFinishList.GetVersion() == instance->mStartList.GetVersion())
         instance->mStartList.Run(&self);
     if (instance->muFlags & JobInstance::kFlagDebugBreak)
@@ -237,6 +237,17 @@ void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
     instance->mFinishList.Run(&self);
     mInstancePool.Free(instance);
     context->mpFrames = frame.mpPrevious;
+}
+
+CallerContext::CallerContext(JobSchedulerImpl* scheduler)
+{
+    mContext.Reset(scheduler);
+}
+
+CallerContext::~CallerContext()
+{
+    if (mContext.mpScheduler->IsProfilingEnabled())
+        mContext.mpScheduler->FlushProfiles();
 }
 
 JobContextImpl* JobSchedulerImpl::AcquireContext()
@@ -307,9 +318,8 @@ void JobSchedulerImpl::WaitOnAllJobs(WaitOnControlCallback control, void* userDa
         if (timeOut && elapsed > kWaitTimeOutMicroseconds && timeOut(uint32_t(elapsed / 1000)) == 0)
             break;
         if (mbCallingThreadMayRunJobsDeferred) {
-            JobContextImpl* context = AcquireContext();
-            RunOneJob(context, 0);
-            ReleaseContext(context);
+            CallerContext context(this);
+            RunOneJob(&context.mContext, 0);
         }
     }
     SleepOn(&mTerminationBarrier);

@@ -43,6 +43,19 @@ struct ProfilingCallbackEntry {
     ProfilingCallbackEntry* mpNext;
 };
 
+// A context for a thread that runs jobs for the length of one call (an add that runs the job at
+// once, a join or a wait): it lives on that thread's stack, so the call takes nothing from the
+// context pool, which is left to job threads. Finished profiles are delivered when it goes, as
+// when a pooled context is released.
+struct CallerContext {
+    explicit CallerContext(JobSchedulerImpl* scheduler);
+    ~CallerContext();
+    CallerContext(const CallerContext&) = delete;
+    CallerContext& operator=(const CallerContext&) = delete;
+
+    JobContextImpl mContext;
+};
+
 // Posts the Thread::Semaphore in the context once (SleepOn's waiter).
 void PostToSemaphoreHandler(void* context, SyncWaiter* waiter, SyncObject* syncObject);
 
@@ -75,6 +88,7 @@ public:
     void WaitOnAllJobs(WaitOnControlCallback control, void* userData, int32_t milliseconds);
 
     void SetProfilingEnabled(bool bEnabled) { mbProfiling.store(bEnabled); }
+    bool IsProfilingEnabled() const { return mbProfiling.load(std::memory_order_relaxed); }
     void AddProfilingCallback(ProfilingCallback callback, void* context);
     void RemoveProfilingCallback(ProfilingCallback callback, void* context);
     void FlushProfiles();
