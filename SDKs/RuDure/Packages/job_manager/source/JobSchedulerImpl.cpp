@@ -104,9 +104,6 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
     instance->mpCode = entryPoint.mpCode;
     for (int i = 0; i < 4; ++i)
         instance->mUserWords[i] = words[i];
-    const uint32_t sequence = muSequence.fetch_add(1, std::memory_order_relaxed) + 1;
-    instance->muSequence = uint16_t(sequence);
-    instance->muProfile.store(sequence, std::memory_order_relaxed);
     instance->muParentProfile = 0;
     instance->muPriority = uint8_t(entryPoint.miPriority);
     instance->muAffinity = uint8_t(entryPoint.muAffinity);
@@ -124,8 +121,17 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
         flags |= JobInstance::kFlagLowPriorityQueue;
     instance->muFlags = flags;
 
+    // The sequence orders the priority queue and names a profiled job (and, through barriers,
+    // the profiled jobs it releases); a job read by neither keeps 0 and draws no number.
+    const bool bProfiling = mbProfiling.load(std::memory_order_relaxed);
+    const uint32_t sequence = bProfiling || (flags & JobInstance::kFlagPriorityQueue)
+                                  ? muSequence.fetch_add(1, std::memory_order_relaxed) + 1
+                                  : 0;
+    instance->muSequence = uint16_t(sequence);
+    instance->muProfile.store(sequence, std::memory_order_relaxed);
+
     instance->mpMetrics = nullptr;
-    if (mbProfiling.load(std::memory_order_relaxed)) {
+    if (bProfiling) {
         // Without growing first: an empty pool flushes the finished records back into it.
         if (MetricsRecord* record = static_cast<MetricsRecord*>(mMetricsPool.Alloc(false))) {
             record->mMetrics = JobMetrics();
@@ -184,6 +190,10 @@ JobInstance* JobSchedulerImpl::TakeJob(uint32_t affinity)
 
 bool JobSchedulerImpl::RunOneJob(JobContextImpl* context, uint32_t affinity)
 {
+    // Queues seen empty: the same answer as entering the barrier and finding none, without the
+    // barrier's two read-modify-writes (a caller draining the queues ends on such a call).
+    if (mPriorityQueue.LooksEmpty() && mNormalQueue.LooksEmpty() && mLowPriorityQueue.LooksEmpty())
+        return false;
     mTerminationBarrier.SetActive(true);
     JobInstance* instance = TakeJob(affinity);
     if (instance)
@@ -322,7 +332,10 @@ void JobSchedulerImpl::WaitOnAllJobs(WaitOnControlCallback control, void* userDa
             RunOneJob(&context.mContext, 0);
         }
     }
-    SleepOn(&mTerminationBarrier);
+    // No thread runs a job: the barrier's waiter would run at once, so the pooled semaphore and
+    // waiter are not needed.
+    if (mTerminationBarrier.GetActiveCount() != 0)
+        SleepOn(&mTerminationBarrier);
 }
 
 void JobSchedulerImpl::AddProfilingCallback(ProfilingCallback callback, void* context)
