@@ -6,22 +6,10 @@
 #include <new>
 
 #include "QxMalloc/ICoreAllocator.h"
+#include "ThreadSlots.h"
 
 namespace Vy {
 namespace Jobs {
-namespace {
-
-std::atomic<uint64_t> gNextPoolId{0};
-std::atomic<uint64_t> gNextThreadToken{0};
-
-// This thread's token (0 until it first needs a cache slot) and the slot it last used, named by
-// the pool's id.
-thread_local uint64_t tThreadToken = 0;
-thread_local uint64_t tHintPoolId = 0;
-thread_local void* tpHintCache = nullptr;
-
-} // namespace
-
 // Sits right before a block's first element.
 struct AtomicAllocator::BlockHeader {
     void* mpRaw; // the block as the ICoreAllocator gave it
@@ -42,7 +30,7 @@ AtomicAllocator::AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t 
       ,
       muGrowthCount(std::max(growthCount, 1u)), muLinkOffset(linkOffset),
       mpExhaustionCallback(exhaustionCallback), mpExhaustionContext(context),
-      muId(gNextPoolId.fetch_add(1, std::memory_order_relaxed) + 1)
+      muId(Detail::NewThreadSlotOwnerId())
 {
     assert(alignment && (alignment & (alignment - 1)) == 0);
     if (bThreadCaches && mpCoreAllocator) {
@@ -136,32 +124,10 @@ void AtomicAllocator::RaiseHighWaterMark(uint32_t inUse)
     while (mark < inUse && !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) { }
 }
 
-AtomicAllocator::ThreadCache* AtomicAllocator::GetThreadCache()
-{
-    if (tHintPoolId == muId)
-        return static_cast<ThreadCache*>(tpHintCache);
-    if (!tThreadToken)
-        tThreadToken = gNextThreadToken.fetch_add(1, std::memory_order_relaxed) + 1;
-    ThreadCache* found = nullptr;
-    for (uint32_t i = 0; i < kThreadCacheSlots && !found; ++i)
-        if (mpThreadCaches[i].muOwner.load(std::memory_order_relaxed) == tThreadToken)
-            found = &mpThreadCaches[i];
-    for (uint32_t i = 0; i < kThreadCacheSlots && !found; ++i) {
-        uint64_t expected = 0;
-        if (mpThreadCaches[i].muOwner.load(std::memory_order_relaxed) == 0 &&
-            mpThreadCaches[i].muOwner.compare_exchange_strong(expected, tThreadToken,
-                                                              std::memory_order_relaxed))
-            found = &mpThreadCaches[i];
-    }
-    // With every slot taken this thread remembers that it has none.
-    tHintPoolId = muId;
-    tpHintCache = found;
-    return found;
-}
-
 void* AtomicAllocator::Alloc(bool bMayGrow)
 {
-    if (ThreadCache* cache = mpThreadCaches ? GetThreadCache() : nullptr) {
+    if (ThreadCache* cache =
+            mpThreadCaches ? Detail::FindThreadSlot(mpThreadCaches, kThreadCacheSlots, muId) : nullptr) {
         uint32_t count = cache->muCount.load(std::memory_order_relaxed);
         if (count == 0) {
             cache->muHead = mFreeList.PopChain(kThreadCacheBatch, &count);
@@ -188,7 +154,8 @@ void AtomicAllocator::Free(void* element)
     if (!element)
         return;
     auto* link = reinterpret_cast<Detail::PoolLink*>(static_cast<uint8_t*>(element) + muLinkOffset);
-    if (ThreadCache* cache = mpThreadCaches ? GetThreadCache() : nullptr) {
+    if (ThreadCache* cache =
+            mpThreadCaches ? Detail::FindThreadSlot(mpThreadCaches, kThreadCacheSlots, muId) : nullptr) {
         link->muNext.store(cache->muHead, std::memory_order_relaxed);
         cache->muHead = link->muSelf;
         uint32_t count = cache->muCount.load(std::memory_order_relaxed) + 1;

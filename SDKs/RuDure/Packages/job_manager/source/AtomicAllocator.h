@@ -63,6 +63,7 @@ public:
 private:
     struct BlockHeader;
 
+public:
     // One thread's elements, a chain through their links. Only the owning thread touches the
     // chain; the count is atomic so that GetInUseCount may read it from any thread.
     struct alignas(64) ThreadCache {
@@ -71,7 +72,7 @@ private:
         std::atomic<uint32_t> muCount{0};
     };
 
-    ThreadCache* GetThreadCache();
+private:
     void* AllocFromShared(bool bMayGrow);
     void RaiseHighWaterMark(uint32_t inUse);
 
@@ -89,7 +90,7 @@ private:
     void* mpExhaustionContext;
     const char* mpName = "Vy::Jobs::AtomicAllocator::(memory block)";
     ThreadCache* mpThreadCaches = nullptr; // kThreadCacheSlots of them, or none
-    uint64_t muId; // never reused, so a thread's remembered slot cannot name a later pool
+    uint64_t muId; // names the pool to the threads' cache hints
 };
 
 } // namespace Jobs

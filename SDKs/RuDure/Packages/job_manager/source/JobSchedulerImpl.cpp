@@ -61,7 +61,7 @@ JobSchedulerImpl::JobSchedulerImpl(JobScheduler* owner, Allocator::ICoreAllocato
       muThreadYieldMicroseconds(parameters.muThreadYieldMicroseconds),
       muThreadSleepTimeOutMilliseconds(parameters.muThreadSleepTimeOutMilliseconds),
       muPriorityJobQueueSize(parameters.muPriorityJobQueueSize),
-      muEnablableJobQueueSize(parameters.muEnablableJobQueueSize)
+      muEnablableJobQueueSize(parameters.muEnablableJobQueueSize), muSlotOwnerId(NewThreadSlotOwnerId())
 {
     if (parameters.mpProfilingCallback)
         AddProfilingCallback(parameters.mpProfilingCallback, parameters.mpProfilingContext);
@@ -152,9 +152,9 @@ void JobSchedulerImpl::AddReady(JobInstance* instance)
 {
     if (mbCallingThreadMayRunJobsImmediate) {
         CallerContext context(this);
-        mTerminationBarrier.SetActive(true);
+        CallerSlot* slot = Enter();
         Dispatch(&context.mContext, instance);
-        mTerminationBarrier.SetActive(false);
+        Leave(slot);
         return;
     }
     if (instance->muFlags & JobInstance::kFlagLowPriorityQueue) {
@@ -181,8 +181,9 @@ void JobSchedulerImpl::AddReady(JobInstance* instance)
 
 JobInstance* JobSchedulerImpl::TakeJob(uint32_t affinity)
 {
-    if (JobInstance* instance = mPriorityQueue.Pop(affinity ? affinity : EntryPoint::kAffinityAll))
-        return instance;
+    if (!mPriorityQueue.LooksEmpty())
+        if (JobInstance* instance = mPriorityQueue.Pop(affinity ? affinity : EntryPoint::kAffinityAll))
+            return instance;
     if (JobInstance* instance = mNormalQueue.Pop())
         return instance;
     return mLowPriorityQueue.Pop();
@@ -194,12 +195,41 @@ bool JobSchedulerImpl::RunOneJob(JobContextImpl* context, uint32_t affinity)
     // barrier's two read-modify-writes (a caller draining the queues ends on such a call).
     if (mPriorityQueue.LooksEmpty() && mNormalQueue.LooksEmpty() && mLowPriorityQueue.LooksEmpty())
         return false;
-    mTerminationBarrier.SetActive(true);
+    CallerSlot* slot = Enter();
     JobInstance* instance = TakeJob(affinity);
     if (instance)
         Dispatch(context, instance);
-    mTerminationBarrier.SetActive(false);
+    Leave(slot);
     return instance != nullptr;
+}
+
+CallerSlot* JobSchedulerImpl::Enter()
+{
+    CallerSlot* slot = FindThreadSlot(mCallerSlots, kCallerSlotCount, muSlotOwnerId);
+    if (!slot) {
+        mTerminationBarrier.SetActive(true);
+        return nullptr;
+    }
+    slot->miRunning.store(slot->miRunning.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    return slot;
+}
+
+void JobSchedulerImpl::Leave(CallerSlot* slot)
+{
+    if (!slot) {
+        mTerminationBarrier.SetActive(false);
+        return;
+    }
+    // Release: a wait that reads the lowered count sees everything the job did.
+    slot->miRunning.store(slot->miRunning.load(std::memory_order_relaxed) - 1, std::memory_order_release);
+}
+
+bool JobSchedulerImpl::AnyCallerRunning() const
+{
+    for (const CallerSlot& slot : mCallerSlots)
+        if (slot.miRunning.load(std::memory_order_acquire) != 0)
+            return true;
+    return false;
 }
 
 void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
@@ -332,8 +362,13 @@ void JobSchedulerImpl::WaitOnAllJobs(WaitOnControlCallback control, void* userDa
             RunOneJob(&context.mContext, 0);
         }
     }
-    // No thread runs a job: the barrier's waiter would run at once, so the pooled semaphore and
-    // waiter are not needed.
+    // Then until no thread runs a job. The queues were read last above, so a job taken from them
+    // is seen here by its mark. Calling threads run jobs for the length of a call and have no
+    // one to wake a waiter, so they are waited for by yielding; job threads and threads without
+    // a caller slot wake it through the termination barrier.
+    while (AnyCallerRunning())
+        Yield();
+    // With no one in the barrier its waiter would run at once: no pooled semaphore needed.
     if (mTerminationBarrier.GetActiveCount() != 0)
         SleepOn(&mTerminationBarrier);
 }

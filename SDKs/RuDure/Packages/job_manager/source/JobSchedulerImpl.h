@@ -13,6 +13,7 @@
 #include "PriorityJobQueue.h"
 #include "SyncWaiter.h"
 #include "TerminationBarrier.h"
+#include "ThreadSlots.h"
 #include "VersionedStack.h"
 #include "VyThread/Futex.h"
 #include "VyThread/Semaphore.h"
@@ -41,6 +42,15 @@ struct ProfilingCallbackEntry {
     void* mpContext;
     std::atomic<bool> mbEnabled;
     ProfilingCallbackEntry* mpNext;
+};
+
+// How many jobs one calling thread is running (more than one when a job runs others); only that
+// thread writes it. Marking this costs the thread no read-modify-write, where the termination
+// barrier costs two. A job taken from a queue is marked before the take, whose swap publishes
+// the mark: a wait that then sees the queue without the job sees the mark too.
+struct alignas(64) CallerSlot {
+    std::atomic<uint64_t> muOwner{0}; // the thread's token; 0: free
+    std::atomic<int32_t> miRunning{0};
 };
 
 // A context for a thread that runs jobs for the length of one call (an add that runs the job at
@@ -95,6 +105,11 @@ public:
 
     void WarnRelaxedAffinity();
 
+    // Marks the calling thread as running a job, in its caller slot or, for a thread without
+    // one, in the termination barrier; returns the slot used, which Leave takes back.
+    CallerSlot* Enter();
+    void Leave(CallerSlot* slot);
+
     JobScheduler* GetOwner() const { return mpOwner; }
     Allocator::ICoreAllocator* GetAllocator() const { return mpAllocator; }
     TerminationBarrier& GetTerminationBarrier() { return mTerminationBarrier; }
@@ -107,8 +122,11 @@ public:
     const JobThreadParameters& GetJobThreadParameters(int index) const { return mJobThreadParameters[index]; }
     uint32_t GetSleepTimeOutMilliseconds() const { return muThreadSleepTimeOutMilliseconds; }
 
+    static constexpr uint32_t kCallerSlotCount = 16;
+
 private:
     SleepSemaphore* AcquireSleepSemaphore();
+    bool AnyCallerRunning() const;
 
     Allocator::ICoreAllocator* mpAllocator;
     JobScheduler* mpOwner;
@@ -136,6 +154,8 @@ private:
     LocalJobThread mJobThreads[kJobThreadCount];
     uint32_t muPriorityJobQueueSize;
     uint32_t muEnablableJobQueueSize;
+    const uint64_t muSlotOwnerId;
+    CallerSlot mCallerSlots[kCallerSlotCount];
 };
 
 } // namespace Detail
