@@ -124,22 +124,20 @@ void AtomicAllocator::RaiseHighWaterMark(uint32_t inUse)
     while (mark < inUse && !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) { }
 }
 
-void* AtomicAllocator::Alloc(bool bMayGrow)
+void* AtomicAllocator::AllocSlow(bool bMayGrow)
 {
-    if (ThreadCache* cache =
-            mpThreadCaches ? Detail::FindThreadSlot(mpThreadCaches, kThreadCacheSlots, muId) : nullptr) {
-        uint32_t count = cache->muCount.load(std::memory_order_relaxed);
-        if (count == 0) {
-            cache->muHead = mFreeList.PopChain(kThreadCacheBatch, &count);
-            if (count)
-                RaiseHighWaterMark(muInUse.fetch_add(count, std::memory_order_relaxed) + count);
-        }
+    if (ThreadCache* cache = FindThreadCache()) {
+        // Empty (the inline path takes from a cache that is not): one swap takes a batch.
+        uint32_t count = 0;
+        uint32_t index = mFreeList.PopChain(kThreadCacheBatch, &count);
         if (count) {
-            auto* link = Detail::LinkFromIndex(cache->muHead);
-            cache->muHead = link->muNext.load(std::memory_order_relaxed);
+            RaiseHighWaterMark(muInUse.fetch_add(count, std::memory_order_relaxed) + count);
+            for (uint32_t i = count; i-- > 0;) { // the chain's first element is taken last
+                cache->mpElements[i] = Detail::ElementFromIndex(index);
+                index = Detail::LinkFromIndex(index)->muNext.load(std::memory_order_relaxed);
+            }
             cache->muCount.store(count - 1, std::memory_order_relaxed);
-            link->muNext.store(0, std::memory_order_relaxed);
-            return reinterpret_cast<uint8_t*>(link) - muLinkOffset;
+            return cache->mpElements[count - 1];
         }
         // The shared list is empty: the pool grows below (or the exhaustion callback runs).
     }
@@ -149,30 +147,26 @@ void* AtomicAllocator::Alloc(bool bMayGrow)
     return element;
 }
 
-void AtomicAllocator::Free(void* element)
+void AtomicAllocator::FreeSlow(void* element)
 {
     if (!element)
         return;
-    auto* link = reinterpret_cast<Detail::PoolLink*>(static_cast<uint8_t*>(element) + muLinkOffset);
-    if (ThreadCache* cache =
-            mpThreadCaches ? Detail::FindThreadSlot(mpThreadCaches, kThreadCacheSlots, muId) : nullptr) {
-        link->muNext.store(cache->muHead, std::memory_order_relaxed);
-        cache->muHead = link->muSelf;
-        uint32_t count = cache->muCount.load(std::memory_order_relaxed) + 1;
-        if (count >= 2 * kThreadCacheBatch) {
-            // The most recently freed batch goes back to the shared list in one swap.
-            const uint32_t first = cache->muHead;
-            uint32_t last = first;
-            for (uint32_t i = 1; i < kThreadCacheBatch; ++i)
-                last = Detail::LinkFromIndex(last)->muNext.load(std::memory_order_relaxed);
-            cache->muHead = Detail::LinkFromIndex(last)->muNext.load(std::memory_order_relaxed);
-            muInUse.fetch_sub(kThreadCacheBatch, std::memory_order_relaxed);
-            mFreeList.PushChain(first, last);
-            count -= kThreadCacheBatch;
-        }
-        cache->muCount.store(count, std::memory_order_relaxed);
+    if (ThreadCache* cache = FindThreadCache()) {
+        // Full: the oldest batch goes to the shared list in one swap, the rest moves down.
+        for (uint32_t i = 0; i + 1 < kThreadCacheBatch; ++i)
+            LinkOf(cache->mpElements[i])
+                ->muNext.store(LinkOf(cache->mpElements[i + 1])->muSelf, std::memory_order_relaxed);
+        const uint32_t first = LinkOf(cache->mpElements[0])->muSelf;
+        const uint32_t last = LinkOf(cache->mpElements[kThreadCacheBatch - 1])->muSelf;
+        muInUse.fetch_sub(kThreadCacheBatch, std::memory_order_relaxed);
+        mFreeList.PushChain(first, last);
+        const uint32_t kept = kThreadCacheSize - kThreadCacheBatch;
+        memmove(cache->mpElements, cache->mpElements + kThreadCacheBatch, kept * sizeof(void*));
+        cache->mpElements[kept] = element;
+        cache->muCount.store(kept + 1, std::memory_order_relaxed);
         return;
     }
+    Detail::PoolLink* link = LinkOf(element);
     muInUse.fetch_sub(1, std::memory_order_relaxed);
     link->muNext.store(0, std::memory_order_relaxed);
     mFreeList.Push(link->muSelf);

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "PoolLink.h"
+#include "ThreadSlots.h"
 #include "VersionedStack.h"
 
 namespace Vy {
@@ -44,9 +45,32 @@ public:
 
     // An element, growing when the free list is empty; null only when no memory can be had.
     // Alloc also raises the high-water mark.
-    void* Alloc(bool bMayGrow = true);
+    void* Alloc(bool bMayGrow = true)
+    {
+        if (ThreadCache* cache = FindThreadCache()) {
+            const uint32_t count = cache->muCount.load(std::memory_order_relaxed);
+            if (count) {
+                cache->muCount.store(count - 1, std::memory_order_relaxed);
+                void* element = cache->mpElements[count - 1];
+                LinkOf(element)->muNext.store(0, std::memory_order_relaxed); // as from the shared list
+                return element;
+            }
+        }
+        return AllocSlow(bMayGrow);
+    }
     void* AllocWithoutUpdatingHighWaterMark(bool bMayGrow);
-    void Free(void* element);
+    void Free(void* element)
+    {
+        if (ThreadCache* cache = FindThreadCache()) {
+            const uint32_t count = cache->muCount.load(std::memory_order_relaxed);
+            if (element && count < kThreadCacheSize) {
+                cache->mpElements[count] = element;
+                cache->muCount.store(count + 1, std::memory_order_relaxed);
+                return;
+            }
+        }
+        FreeSlow(element);
+    }
     // Adds count elements; false when the memory could not be had.
     bool Grow(uint32_t count);
 
@@ -64,16 +88,31 @@ private:
     struct BlockHeader;
 
 public:
-    // One thread's elements, a chain through their links. Only the owning thread touches the
-    // chain; the count is atomic so that GetInUseCount may read it from any thread.
+    static constexpr uint32_t kThreadCacheSize = 2 * kThreadCacheBatch;
+
+    // One thread's elements, most recently freed last. Only the owning thread touches them; the
+    // count is atomic so that GetInUseCount may read it from any thread.
     struct alignas(64) ThreadCache {
         std::atomic<uint64_t> muOwner{0}; // the owning thread's token; 0: free
-        uint32_t muHead = 0;
         std::atomic<uint32_t> muCount{0};
+        void* mpElements[kThreadCacheSize];
     };
 
 private:
-    void* AllocFromShared(bool bMayGrow);
+    Detail::PoolLink* LinkOf(void* element) const
+    {
+        return reinterpret_cast<Detail::PoolLink*>(static_cast<uint8_t*>(element) + muLinkOffset);
+    }
+    ThreadCache* FindThreadCache()
+    {
+        return mpThreadCaches ? Detail::FindThreadSlot(mpThreadCaches, kThreadCacheSlots, muId) : nullptr;
+    }
+    // Refills the calling thread's empty cache from the shared list (growing it when empty) and
+    // takes one element; without a cache, takes one from the shared list.
+    void* AllocSlow(bool bMayGrow);
+    // Frees into a full cache, moving its oldest batch to the shared list, or with no cache
+    // straight to the shared list.
+    void FreeSlow(void* element);
     void RaiseHighWaterMark(uint32_t inUse);
 
     Detail::VersionedStack<Detail::PoolLinks> mFreeList;

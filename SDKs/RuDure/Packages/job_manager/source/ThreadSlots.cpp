@@ -26,7 +26,8 @@ uint64_t NewThreadSlotOwnerId()
 void* SearchThreadSlot(void* slots, uint32_t count, uint32_t stride)
 {
     const auto owner = [&](uint32_t i) -> std::atomic<uint64_t>& {
-        return *reinterpret_cast<std::atomic<uint64_t>*>(static_cast<unsigned char*>(slots) + size_t(i) * stride);
+        return *reinterpret_cast<std::atomic<uint64_t>*>(static_cast<unsigned char*>(slots) +
+                                                         size_t(i) * stride);
     };
     const uint64_t token = ThisThreadToken();
     for (uint32_t i = 0; i < count; ++i)
