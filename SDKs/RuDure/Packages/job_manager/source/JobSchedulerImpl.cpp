@@ -203,27 +203,6 @@ bool JobSchedulerImpl::RunOneJob(JobContextImpl* context, uint32_t affinity)
     return instance != nullptr;
 }
 
-CallerSlot* JobSchedulerImpl::Enter()
-{
-    CallerSlot* slot = FindThreadSlot(mCallerSlots, kCallerSlotCount, muSlotOwnerId);
-    if (!slot) {
-        mTerminationBarrier.SetActive(true);
-        return nullptr;
-    }
-    slot->miRunning.store(slot->miRunning.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-    return slot;
-}
-
-void JobSchedulerImpl::Leave(CallerSlot* slot)
-{
-    if (!slot) {
-        mTerminationBarrier.SetActive(false);
-        return;
-    }
-    // Release: a wait that reads the lowered count sees everything the job did.
-    slot->miRunning.store(slot->miRunning.load(std::memory_order_relaxed) - 1, std::memory_order_release);
-}
-
 bool JobSchedulerImpl::AnyCallerRunning() const
 {
     for (const CallerSlot& slot : mCallerSlots)
@@ -277,17 +256,6 @@ void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
     instance->mFinishList.Run(&self);
     mInstancePool.Free(instance);
     context->mpFrames = frame.mpPrevious;
-}
-
-CallerContext::CallerContext(JobSchedulerImpl* scheduler)
-{
-    mContext.Reset(scheduler);
-}
-
-CallerContext::~CallerContext()
-{
-    if (mContext.mpScheduler->IsProfilingEnabled())
-        mContext.mpScheduler->FlushProfiles();
 }
 
 JobContextImpl* JobSchedulerImpl::AcquireContext()

@@ -58,8 +58,8 @@ struct alignas(64) CallerSlot {
 // context pool, which is left to job threads. Finished profiles are delivered when it goes, as
 // when a pooled context is released.
 struct CallerContext {
-    explicit CallerContext(JobSchedulerImpl* scheduler);
-    ~CallerContext();
+    explicit CallerContext(JobSchedulerImpl* scheduler) { mContext.Reset(scheduler); }
+    inline ~CallerContext();
     CallerContext(const CallerContext&) = delete;
     CallerContext& operator=(const CallerContext&) = delete;
 
@@ -107,8 +107,25 @@ public:
 
     // Marks the calling thread as running a job, in its caller slot or, for a thread without
     // one, in the termination barrier; returns the slot used, which Leave takes back.
-    CallerSlot* Enter();
-    void Leave(CallerSlot* slot);
+    CallerSlot* Enter()
+    {
+        CallerSlot* slot = FindThreadSlot(mCallerSlots, kCallerSlotCount, muSlotOwnerId);
+        if (!slot) {
+            mTerminationBarrier.SetActive(true);
+            return nullptr;
+        }
+        slot->miRunning.store(slot->miRunning.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        return slot;
+    }
+    void Leave(CallerSlot* slot)
+    {
+        if (!slot) {
+            mTerminationBarrier.SetActive(false);
+            return;
+        }
+        // Release: a wait that reads the lowered count sees everything the job did.
+        slot->miRunning.store(slot->miRunning.load(std::memory_order_relaxed) - 1, std::memory_order_release);
+    }
 
     JobScheduler* GetOwner() const { return mpOwner; }
     Allocator::ICoreAllocator* GetAllocator() const { return mpAllocator; }
@@ -157,6 +174,12 @@ private:
     const uint64_t muSlotOwnerId;
     CallerSlot mCallerSlots[kCallerSlotCount];
 };
+
+CallerContext::~CallerContext()
+{
+    if (mContext.mpScheduler->IsProfilingEnabled())
+        mContext.mpScheduler->FlushProfiles();
+}
 
 } // namespace Detail
 } // namespace Jobs
