@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <new>
 
 #include "QxMalloc/ICoreAllocator.h"
+#include "ThreadSlots.h"
 
 namespace Vy {
 namespace Jobs {
-
 // Sits right before a block's first element.
 struct AtomicAllocator::BlockHeader {
     void* mpRaw; // the block as the ICoreAllocator gave it
@@ -19,7 +20,8 @@ struct AtomicAllocator::BlockHeader {
 
 AtomicAllocator::AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t initialCount,
                                  uint32_t growthCount, uint32_t elementSize, uint32_t alignment,
-                                 uint32_t linkOffset, ExhaustionCallback exhaustionCallback, void* context)
+                                 uint32_t linkOffset, ExhaustionCallback exhaustionCallback, void* context,
+                                 bool bThreadCaches)
     : mpCoreAllocator(allocator),
       muStride((std::max(elementSize, uint32_t(linkOffset + sizeof(Detail::PoolLink))) +
                 std::max(alignment, 8u) - 1) &
@@ -27,9 +29,20 @@ AtomicAllocator::AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t 
       muAlignment(std::max(alignment, 8u)) // the block header before the first element needs 8
       ,
       muGrowthCount(std::max(growthCount, 1u)), muLinkOffset(linkOffset),
-      mpExhaustionCallback(exhaustionCallback), mpExhaustionContext(context)
+      mpExhaustionCallback(exhaustionCallback), mpExhaustionContext(context),
+      muId(Detail::NewThreadSlotOwnerId())
 {
     assert(alignment && (alignment & (alignment - 1)) == 0);
+    if (bThreadCaches && mpCoreAllocator) {
+        // Without the caches the pool works as well, on the shared list alone.
+        if (void* block =
+                mpCoreAllocator->Alloc(sizeof(ThreadCache) * kThreadCacheSlots,
+                                       "Vy::Jobs::AtomicAllocator::ThreadCaches", 0, alignof(ThreadCache))) {
+            mpThreadCaches = static_cast<ThreadCache*>(block);
+            for (uint32_t i = 0; i < kThreadCacheSlots; ++i)
+                new (&mpThreadCaches[i]) ThreadCache();
+        }
+    }
     if (initialCount)
         Grow(initialCount);
 }
@@ -42,6 +55,12 @@ AtomicAllocator::~AtomicAllocator()
         Detail::UnregisterBlock(block->muSlot);
         mpCoreAllocator->Free(block->mpRaw, 0);
         block = next;
+    }
+    if (mpThreadCaches) {
+        for (uint32_t i = 0; i < kThreadCacheSlots; ++i)
+            mpThreadCaches[i].~ThreadCache();
+        mpCoreAllocator->Free(mpThreadCaches, sizeof(ThreadCache) * kThreadCacheSlots);
+        mpThreadCaches = nullptr;
     }
     muGuard = 0;
 }
@@ -99,26 +118,67 @@ void* AtomicAllocator::AllocWithoutUpdatingHighWaterMark(bool bMayGrow)
     }
 }
 
-void* AtomicAllocator::Alloc(bool bMayGrow)
+void AtomicAllocator::RaiseHighWaterMark(uint32_t inUse)
 {
-    void* element = AllocWithoutUpdatingHighWaterMark(bMayGrow);
-    if (element) {
-        const uint32_t inUse = muInUse.load(std::memory_order_relaxed);
-        uint32_t mark = muHighWaterMark.load(std::memory_order_relaxed);
-        while (mark < inUse &&
-               !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) { }
+    uint32_t mark = muHighWaterMark.load(std::memory_order_relaxed);
+    while (mark < inUse && !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) { }
+}
+
+void* AtomicAllocator::AllocSlow(bool bMayGrow)
+{
+    if (ThreadCache* cache = FindThreadCache()) {
+        // Empty (the inline path takes from a cache that is not): one swap takes a batch.
+        uint32_t count = 0;
+        uint32_t index = mFreeList.PopChain(kThreadCacheBatch, &count);
+        if (count) {
+            RaiseHighWaterMark(muInUse.fetch_add(count, std::memory_order_relaxed) + count);
+            for (uint32_t i = count; i-- > 0;) { // the chain's first element is taken last
+                cache->mpElements[i] = Detail::ElementFromIndex(index);
+                index = Detail::LinkFromIndex(index)->muNext.load(std::memory_order_relaxed);
+            }
+            cache->muCount.store(count - 1, std::memory_order_relaxed);
+            return cache->mpElements[count - 1];
+        }
+        // The shared list is empty: the pool grows below (or the exhaustion callback runs).
     }
+    void* element = AllocWithoutUpdatingHighWaterMark(bMayGrow);
+    if (element)
+        RaiseHighWaterMark(muInUse.load(std::memory_order_relaxed));
     return element;
 }
 
-void AtomicAllocator::Free(void* element)
+void AtomicAllocator::FreeSlow(void* element)
 {
     if (!element)
         return;
-    auto* link = reinterpret_cast<Detail::PoolLink*>(static_cast<uint8_t*>(element) + muLinkOffset);
+    if (ThreadCache* cache = FindThreadCache()) {
+        // Full: the oldest batch goes to the shared list in one swap, the rest moves down.
+        for (uint32_t i = 0; i + 1 < kThreadCacheBatch; ++i)
+            LinkOf(cache->mpElements[i])
+                ->muNext.store(LinkOf(cache->mpElements[i + 1])->muSelf, std::memory_order_relaxed);
+        const uint32_t first = LinkOf(cache->mpElements[0])->muSelf;
+        const uint32_t last = LinkOf(cache->mpElements[kThreadCacheBatch - 1])->muSelf;
+        muInUse.fetch_sub(kThreadCacheBatch, std::memory_order_relaxed);
+        mFreeList.PushChain(first, last);
+        const uint32_t kept = kThreadCacheSize - kThreadCacheBatch;
+        memmove(cache->mpElements, cache->mpElements + kThreadCacheBatch, kept * sizeof(void*));
+        cache->mpElements[kept] = element;
+        cache->muCount.store(kept + 1, std::memory_order_relaxed);
+        return;
+    }
+    Detail::PoolLink* link = LinkOf(element);
     muInUse.fetch_sub(1, std::memory_order_relaxed);
     link->muNext.store(0, std::memory_order_relaxed);
     mFreeList.Push(link->muSelf);
+}
+
+uint32_t AtomicAllocator::GetInUseCount() const
+{
+    uint32_t inUse = muInUse.load(std::memory_order_relaxed);
+    if (mpThreadCaches)
+        for (uint32_t i = 0; i < kThreadCacheSlots; ++i)
+            inUse -= std::min(inUse, mpThreadCaches[i].muCount.load(std::memory_order_relaxed));
+    return inUse;
 }
 
 void AtomicAllocator::ForEachElement(void (*visit)(void* element, void* context), void* context)

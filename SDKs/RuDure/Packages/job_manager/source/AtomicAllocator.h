@@ -3,11 +3,19 @@
 // never gives memory back before it is destroyed, so an element stays readable after it has been
 // freed (the lock-free lists rely on that). Every element holds a PoolLink at linkOffset that
 // belongs to the pool and to the lists that hold the element; the rest is the caller's.
+//
+// A pool made with thread caches keeps a few elements for each thread that uses it (up to
+// kThreadCacheSlots threads; later ones use the shared list alone): a thread frees into and
+// allocates from its own cache without a read-modify-write, and moves kThreadCacheBatch elements
+// between its cache and the shared list in one swap. The caches belong to the pool and go with
+// it. A thread that ends leaves its slot and its elements behind (they stay the pool's memory),
+// so a pool used by many short-lived threads grows by at most one cache for each slot.
 
 #include <atomic>
 #include <cstdint>
 
 #include "PoolLink.h"
+#include "ThreadSlots.h"
 #include "VersionedStack.h"
 
 namespace Vy {
@@ -23,20 +31,46 @@ public:
     using ExhaustionCallback = void (*)(AtomicAllocator* allocator, void* context);
 
     static constexpr uint32_t kGuard = 0xAAC0FFEE;
+    static constexpr uint32_t kThreadCacheSlots = 16;
+    static constexpr uint32_t kThreadCacheBatch = 32;
 
     // elementSize must leave room for a PoolLink at linkOffset; alignment is a power of two.
     AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t initialCount, uint32_t growthCount,
                     uint32_t elementSize, uint32_t alignment, uint32_t linkOffset,
-                    ExhaustionCallback exhaustionCallback = nullptr, void* context = nullptr);
+                    ExhaustionCallback exhaustionCallback = nullptr, void* context = nullptr,
+                    bool bThreadCaches = false);
     ~AtomicAllocator();
     AtomicAllocator(const AtomicAllocator&) = delete;
     AtomicAllocator& operator=(const AtomicAllocator&) = delete;
 
     // An element, growing when the free list is empty; null only when no memory can be had.
     // Alloc also raises the high-water mark.
-    void* Alloc(bool bMayGrow = true);
+    void* Alloc(bool bMayGrow = true)
+    {
+        if (ThreadCache* cache = FindThreadCache()) {
+            const uint32_t count = cache->muCount.load(std::memory_order_relaxed);
+            if (count) {
+                cache->muCount.store(count - 1, std::memory_order_relaxed);
+                void* element = cache->mpElements[count - 1];
+                LinkOf(element)->muNext.store(0, std::memory_order_relaxed); // as from the shared list
+                return element;
+            }
+        }
+        return AllocSlow(bMayGrow);
+    }
     void* AllocWithoutUpdatingHighWaterMark(bool bMayGrow);
-    void Free(void* element);
+    void Free(void* element)
+    {
+        if (ThreadCache* cache = FindThreadCache()) {
+            const uint32_t count = cache->muCount.load(std::memory_order_relaxed);
+            if (element && count < kThreadCacheSize) {
+                cache->mpElements[count] = element;
+                cache->muCount.store(count + 1, std::memory_order_relaxed);
+                return;
+            }
+        }
+        FreeSlow(element);
+    }
     // Adds count elements; false when the memory could not be had.
     bool Grow(uint32_t count);
 
@@ -44,11 +78,42 @@ public:
     void ForEachElement(void (*visit)(void* element, void* context), void* context);
 
     uint32_t GetStride() const { return muStride; }
-    uint32_t GetInUseCount() const { return muInUse.load(std::memory_order_relaxed); }
+    // Elements handed out and not freed (those waiting in thread caches are not counted); exact
+    // while no thread allocates or frees.
+    uint32_t GetInUseCount() const;
+    // The most elements ever out of the shared list at once, thread caches included.
     uint32_t GetHighWaterMark() const { return muHighWaterMark.load(std::memory_order_relaxed); }
 
 private:
     struct BlockHeader;
+
+public:
+    static constexpr uint32_t kThreadCacheSize = 2 * kThreadCacheBatch;
+
+    // One thread's elements, most recently freed last. Only the owning thread touches them; the
+    // count is atomic so that GetInUseCount may read it from any thread.
+    struct alignas(64) ThreadCache {
+        std::atomic<uint64_t> muOwner{0}; // the owning thread's token; 0: free
+        std::atomic<uint32_t> muCount{0};
+        void* mpElements[kThreadCacheSize];
+    };
+
+private:
+    Detail::PoolLink* LinkOf(void* element) const
+    {
+        return reinterpret_cast<Detail::PoolLink*>(static_cast<uint8_t*>(element) + muLinkOffset);
+    }
+    ThreadCache* FindThreadCache()
+    {
+        return mpThreadCaches ? Detail::FindThreadSlot(mpThreadCaches, kThreadCacheSlots, muId) : nullptr;
+    }
+    // Refills the calling thread's empty cache from the shared list (growing it when empty) and
+    // takes one element; without a cache, takes one from the shared list.
+    void* AllocSlow(bool bMayGrow);
+    // Frees into a full cache, moving its oldest batch to the shared list, or with no cache
+    // straight to the shared list.
+    void FreeSlow(void* element);
+    void RaiseHighWaterMark(uint32_t inUse);
 
     Detail::VersionedStack<Detail::PoolLinks> mFreeList;
     std::atomic<BlockHeader*> mpBlocks{nullptr}; // only pushed until destruction, so no versions
@@ -63,6 +128,8 @@ private:
     ExhaustionCallback mpExhaustionCallback;
     void* mpExhaustionContext;
     const char* mpName = "Vy::Jobs::AtomicAllocator::(memory block)";
+    ThreadCache* mpThreadCaches = nullptr; // kThreadCacheSlots of them, or none
+    uint64_t muId; // names the pool to the threads' cache hints
 };
 
 } // namespace Jobs

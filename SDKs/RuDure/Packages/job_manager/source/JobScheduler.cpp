@@ -130,10 +130,8 @@ bool JobScheduler::JoinLocalQueueForOneJob(uint32_t affinity)
 {
     if (!mpImpl)
         return false;
-    Detail::JobContextImpl* context = mpImpl->AcquireContext();
-    const bool ran = context && context->RunOne(affinity);
-    mpImpl->ReleaseContext(context);
-    return ran;
+    Detail::CallerContext context(mpImpl);
+    return context.mContext.RunOne(affinity);
 }
 
 void JobScheduler::WaitOnAllJobs(WaitOnControlCallback control, void* userData, int32_t milliseconds)

@@ -45,7 +45,7 @@ JobSchedulerImpl::JobSchedulerImpl(JobScheduler* owner, Allocator::ICoreAllocato
                                    const JobScheduler::Parameters& parameters)
     : mpAllocator(allocator), mpOwner(owner), mbProfiling(parameters.mbProfilingEnabled),
       mInstancePool(allocator, parameters.mJobInstances.muInitial, parameters.mJobInstances.muGrowth,
-                    sizeof(JobInstance), 128, offsetof(JobInstance, mQueueLink)),
+                    sizeof(JobInstance), 128, offsetof(JobInstance, mQueueLink), nullptr, nullptr, true),
       mMetricsPool(allocator, parameters.mMetrics.muInitial, parameters.mMetrics.muGrowth,
                    sizeof(MetricsRecord), 128, offsetof(MetricsRecord, mLink), FlushProfilesOnExhaustion,
                    this),
@@ -61,7 +61,7 @@ JobSchedulerImpl::JobSchedulerImpl(JobScheduler* owner, Allocator::ICoreAllocato
       muThreadYieldMicroseconds(parameters.muThreadYieldMicroseconds),
       muThreadSleepTimeOutMilliseconds(parameters.muThreadSleepTimeOutMilliseconds),
       muPriorityJobQueueSize(parameters.muPriorityJobQueueSize),
-      muEnablableJobQueueSize(parameters.muEnablableJobQueueSize)
+      muEnablableJobQueueSize(parameters.muEnablableJobQueueSize), muSlotOwnerId(NewThreadSlotOwnerId())
 {
     if (parameters.mpProfilingCallback)
         AddProfilingCallback(parameters.mpProfilingCallback, parameters.mpProfilingContext);
@@ -104,9 +104,6 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
     instance->mpCode = entryPoint.mpCode;
     for (int i = 0; i < 4; ++i)
         instance->mUserWords[i] = words[i];
-    const uint32_t sequence = muSequence.fetch_add(1, std::memory_order_relaxed) + 1;
-    instance->muSequence = uint16_t(sequence);
-    instance->muProfile.store(sequence, std::memory_order_relaxed);
     instance->muParentProfile = 0;
     instance->muPriority = uint8_t(entryPoint.miPriority);
     instance->muAffinity = uint8_t(entryPoint.muAffinity);
@@ -124,8 +121,17 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
         flags |= JobInstance::kFlagLowPriorityQueue;
     instance->muFlags = flags;
 
+    // The sequence orders the priority queue and names a profiled job (and, through barriers,
+    // the profiled jobs it releases); a job read by neither keeps 0 and draws no number.
+    const bool bProfiling = mbProfiling.load(std::memory_order_relaxed);
+    const uint32_t sequence = bProfiling || (flags & JobInstance::kFlagPriorityQueue)
+                                  ? muSequence.fetch_add(1, std::memory_order_relaxed) + 1
+                                  : 0;
+    instance->muSequence = uint16_t(sequence);
+    instance->muProfile.store(sequence, std::memory_order_relaxed);
+
     instance->mpMetrics = nullptr;
-    if (mbProfiling.load(std::memory_order_relaxed)) {
+    if (bProfiling) {
         // Without growing first: an empty pool flushes the finished records back into it.
         if (MetricsRecord* record = static_cast<MetricsRecord*>(mMetricsPool.Alloc(false))) {
             record->mMetrics = JobMetrics();
@@ -145,11 +151,10 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
 void JobSchedulerImpl::AddReady(JobInstance* instance)
 {
     if (mbCallingThreadMayRunJobsImmediate) {
-        JobContextImpl* context = AcquireContext();
-        mTerminationBarrier.SetActive(true);
-        Dispatch(context, instance);
-        mTerminationBarrier.SetActive(false);
-        ReleaseContext(context);
+        CallerContext context(this);
+        CallerSlot* slot = Enter();
+        Dispatch(&context.mContext, instance);
+        Leave(slot);
         return;
     }
     if (instance->muFlags & JobInstance::kFlagLowPriorityQueue) {
@@ -163,9 +168,8 @@ void JobSchedulerImpl::AddReady(JobInstance* instance)
     const uint64_t firstAttempt = GetTicks();
     while (!mPriorityQueue.Push(instance)) {
         if (mbCallingThreadMayRunJobsDeferred) {
-            JobContextImpl* context = AcquireContext();
-            RunOneJob(context, 0xFF);
-            ReleaseContext(context);
+            CallerContext context(this);
+            RunOneJob(&context.mContext, 0xFF);
         }
         const TimeOutCallback timeOut = GetTimeOutCallback();
         const uint64_t elapsed = GetTicks() - firstAttempt;
@@ -177,8 +181,9 @@ void JobSchedulerImpl::AddReady(JobInstance* instance)
 
 JobInstance* JobSchedulerImpl::TakeJob(uint32_t affinity)
 {
-    if (JobInstance* instance = mPriorityQueue.Pop(affinity ? affinity : EntryPoint::kAffinityAll))
-        return instance;
+    if (!mPriorityQueue.LooksEmpty())
+        if (JobInstance* instance = mPriorityQueue.Pop(affinity ? affinity : EntryPoint::kAffinityAll))
+            return instance;
     if (JobInstance* instance = mNormalQueue.Pop())
         return instance;
     return mLowPriorityQueue.Pop();
@@ -186,12 +191,24 @@ JobInstance* JobSchedulerImpl::TakeJob(uint32_t affinity)
 
 bool JobSchedulerImpl::RunOneJob(JobContextImpl* context, uint32_t affinity)
 {
-    mTerminationBarrier.SetActive(true);
+    // Queues seen empty: the same answer as entering the barrier and finding none, without the
+    // barrier's two read-modify-writes (a caller draining the queues ends on such a call).
+    if (mPriorityQueue.LooksEmpty() && mNormalQueue.LooksEmpty() && mLowPriorityQueue.LooksEmpty())
+        return false;
+    CallerSlot* slot = Enter();
     JobInstance* instance = TakeJob(affinity);
     if (instance)
         Dispatch(context, instance);
-    mTerminationBarrier.SetActive(false);
+    Leave(slot);
     return instance != nullptr;
+}
+
+bool JobSchedulerImpl::AnyCallerRunning() const
+{
+    for (const CallerSlot& slot : mCallerSlots)
+        if (slot.miRunning.load(std::memory_order_acquire) != 0)
+            return true;
+    return false;
 }
 
 void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
@@ -210,7 +227,9 @@ void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
     }
 
     JobInstanceHandle self(instance, instance->mFinishList.GetVersion());
-    instance->miRunCount.fetch_add(1, std::memory_order_relaxed);
+    // Only the thread that took the job writes its count: no read-modify-write needed.
+    instance->miRunCount.store(instance->miRunCount.load(std::memory_order_relaxed) + 1,
+                               std::memory_order_relaxed);
     if (instance->mFinishList.GetVersion() == instance->mStartList.GetVersion())
         instance->mStartList.Run(&self);
     if (instance->muFlags & JobInstance::kFlagDebugBreak)
@@ -307,12 +326,19 @@ void JobSchedulerImpl::WaitOnAllJobs(WaitOnControlCallback control, void* userDa
         if (timeOut && elapsed > kWaitTimeOutMicroseconds && timeOut(uint32_t(elapsed / 1000)) == 0)
             break;
         if (mbCallingThreadMayRunJobsDeferred) {
-            JobContextImpl* context = AcquireContext();
-            RunOneJob(context, 0);
-            ReleaseContext(context);
+            CallerContext context(this);
+            RunOneJob(&context.mContext, 0);
         }
     }
-    SleepOn(&mTerminationBarrier);
+    // Then until no thread runs a job. The queues were read last above, so a job taken from them
+    // is seen here by its mark. Calling threads run jobs for the length of a call and have no
+    // one to wake a waiter, so they are waited for by yielding; job threads and threads without
+    // a caller slot wake it through the termination barrier.
+    while (AnyCallerRunning())
+        Yield();
+    // With no one in the barrier its waiter would run at once: no pooled semaphore needed.
+    if (mTerminationBarrier.GetActiveCount() != 0)
+        SleepOn(&mTerminationBarrier);
 }
 
 void JobSchedulerImpl::AddProfilingCallback(ProfilingCallback callback, void* context)

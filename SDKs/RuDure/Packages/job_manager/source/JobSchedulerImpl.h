@@ -13,6 +13,7 @@
 #include "PriorityJobQueue.h"
 #include "SyncWaiter.h"
 #include "TerminationBarrier.h"
+#include "ThreadSlots.h"
 #include "VersionedStack.h"
 #include "VyThread/Futex.h"
 #include "VyThread/Semaphore.h"
@@ -41,6 +42,28 @@ struct ProfilingCallbackEntry {
     void* mpContext;
     std::atomic<bool> mbEnabled;
     ProfilingCallbackEntry* mpNext;
+};
+
+// How many jobs one calling thread is running (more than one when a job runs others); only that
+// thread writes it. Marking this costs the thread no read-modify-write, where the termination
+// barrier costs two. A job taken from a queue is marked before the take, whose swap publishes
+// the mark: a wait that then sees the queue without the job sees the mark too.
+struct alignas(64) CallerSlot {
+    std::atomic<uint64_t> muOwner{0}; // the thread's token; 0: free
+    std::atomic<int32_t> miRunning{0};
+};
+
+// A context for a thread that runs jobs for the length of one call (an add that runs the job at
+// once, a join or a wait): it lives on that thread's stack, so the call takes nothing from the
+// context pool, which is left to job threads. Finished profiles are delivered when it goes, as
+// when a pooled context is released.
+struct CallerContext {
+    explicit CallerContext(JobSchedulerImpl* scheduler) { mContext.Reset(scheduler); }
+    inline ~CallerContext();
+    CallerContext(const CallerContext&) = delete;
+    CallerContext& operator=(const CallerContext&) = delete;
+
+    JobContextImpl mContext;
 };
 
 // Posts the Thread::Semaphore in the context once (SleepOn's waiter).
@@ -75,11 +98,34 @@ public:
     void WaitOnAllJobs(WaitOnControlCallback control, void* userData, int32_t milliseconds);
 
     void SetProfilingEnabled(bool bEnabled) { mbProfiling.store(bEnabled); }
+    bool IsProfilingEnabled() const { return mbProfiling.load(std::memory_order_relaxed); }
     void AddProfilingCallback(ProfilingCallback callback, void* context);
     void RemoveProfilingCallback(ProfilingCallback callback, void* context);
     void FlushProfiles();
 
     void WarnRelaxedAffinity();
+
+    // Marks the calling thread as running a job, in its caller slot or, for a thread without
+    // one, in the termination barrier; returns the slot used, which Leave takes back.
+    CallerSlot* Enter()
+    {
+        CallerSlot* slot = FindThreadSlot(mCallerSlots, kCallerSlotCount, muSlotOwnerId);
+        if (!slot) {
+            mTerminationBarrier.SetActive(true);
+            return nullptr;
+        }
+        slot->miRunning.store(slot->miRunning.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+        return slot;
+    }
+    void Leave(CallerSlot* slot)
+    {
+        if (!slot) {
+            mTerminationBarrier.SetActive(false);
+            return;
+        }
+        // Release: a wait that reads the lowered count sees everything the job did.
+        slot->miRunning.store(slot->miRunning.load(std::memory_order_relaxed) - 1, std::memory_order_release);
+    }
 
     JobScheduler* GetOwner() const { return mpOwner; }
     Allocator::ICoreAllocator* GetAllocator() const { return mpAllocator; }
@@ -93,8 +139,11 @@ public:
     const JobThreadParameters& GetJobThreadParameters(int index) const { return mJobThreadParameters[index]; }
     uint32_t GetSleepTimeOutMilliseconds() const { return muThreadSleepTimeOutMilliseconds; }
 
+    static constexpr uint32_t kCallerSlotCount = 16;
+
 private:
     SleepSemaphore* AcquireSleepSemaphore();
+    bool AnyCallerRunning() const;
 
     Allocator::ICoreAllocator* mpAllocator;
     JobScheduler* mpOwner;
@@ -122,7 +171,15 @@ private:
     LocalJobThread mJobThreads[kJobThreadCount];
     uint32_t muPriorityJobQueueSize;
     uint32_t muEnablableJobQueueSize;
+    const uint64_t muSlotOwnerId;
+    CallerSlot mCallerSlots[kCallerSlotCount];
 };
+
+CallerContext::~CallerContext()
+{
+    if (mContext.mpScheduler->IsProfilingEnabled())
+        mContext.mpScheduler->FlushProfiles();
+}
 
 } // namespace Detail
 } // namespace Jobs

@@ -29,6 +29,9 @@ public:
         return index ? static_cast<JobInstance*>(ElementFromIndex(index)) : nullptr;
     }
 
+    // Whether it holds no job, without running waiters.
+    bool LooksEmpty() const { return mJobs.IsEmpty(); }
+
     // Runs the waiters first when it holds a job.
     bool IsEmpty()
     {

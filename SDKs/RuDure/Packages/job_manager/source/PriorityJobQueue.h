@@ -32,6 +32,8 @@ public:
     JobInstance* Pop(uint32_t affinityMask);
     // Runs the waiters first when it holds a job.
     bool IsEmpty();
+    // Whether it holds no job, without running waiters.
+    bool LooksEmpty() const { return miJobCount.load() <= 0; }
 
 protected:
     void AddWaiterImpl(SyncWaiter* waiter) override;

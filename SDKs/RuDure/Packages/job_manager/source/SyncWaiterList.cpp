@@ -16,9 +16,9 @@ void SyncWaiterList::RunWaiter(SyncWaiter* waiter, SyncObject* syncObject)
         waiter->mpOwningPool->Free(waiter);
 }
 
-void SyncWaiterList::Run(SyncObject* syncObject)
+void SyncWaiterList::RunChain(uint32_t first, SyncObject* syncObject)
 {
-    uint32_t index = mWaiters.TakeAll();
+    uint32_t index = first;
     while (index) {
         const uint32_t next = mWaiters.NextOf(index); // read before the waiter goes back
         RunWaiter(static_cast<SyncWaiter*>(ElementFromIndex(index)), syncObject);

@@ -17,7 +17,11 @@ public:
 
     // Takes every waiter at once (the version advances, also for an empty list), runs each
     // handler on this thread and returns each waiter to its pool.
-    void Run(SyncObject* syncObject);
+    void Run(SyncObject* syncObject)
+    {
+        if (const uint32_t first = mWaiters.TakeAll())
+            RunChain(first, syncObject);
+    }
 
     // Adds a waiter for a moment that may already have come: when the list's version is no
     // longer the one the caller saw, the handler runs here at once. Otherwise the waiter is
@@ -32,6 +36,9 @@ public:
     static void RunWaiter(SyncWaiter* waiter, SyncObject* syncObject);
 
 private:
+    // Runs the taken chain from first.
+    void RunChain(uint32_t first, SyncObject* syncObject);
+
     VersionedStack<PoolLinks> mWaiters;
 };
 

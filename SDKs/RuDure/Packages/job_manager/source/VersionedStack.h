@@ -72,6 +72,41 @@ public:
         return 0;
     }
 
+    // Pushes a chain already linked from first to last in one swap.
+    void PushChain(uint32_t first, uint32_t last)
+    {
+        uint64_t head = mHead.load();
+        do
+            mLinks.Next(last).store(IndexOf(head), std::memory_order_relaxed);
+        while (!mHead.compare_exchange_weak(head, MakeHead(first, VersionOf(head))));
+    }
+
+    // Takes up to max elements from the top in one swap; returns the first (0 when empty) with
+    // the chain ended after the last and *count set. The links walked are those of elements
+    // still in the stack: a pop or take between the load and the swap advances the version and
+    // makes the swap fail, so a chain read while others changed it is never taken.
+    uint32_t PopChain(uint32_t max, uint32_t* count)
+    {
+        uint64_t head = mHead.load();
+        while (IndexOf(head) != 0) {
+            uint32_t last = IndexOf(head);
+            uint32_t taken = 1;
+            uint32_t next = mLinks.Next(last).load(std::memory_order_relaxed);
+            while (next != 0 && taken < max) {
+                last = next;
+                ++taken;
+                next = mLinks.Next(last).load(std::memory_order_relaxed);
+            }
+            if (mHead.compare_exchange_weak(head, MakeHead(next, VersionOf(head) + 1))) {
+                mLinks.Next(last).store(0, std::memory_order_relaxed);
+                *count = taken;
+                return IndexOf(head);
+            }
+        }
+        *count = 0;
+        return 0;
+    }
+
     // Empties the stack and advances the version, also when it was empty; returns the first
     // index of the taken chain (0 for none), which the caller then owns.
     uint32_t TakeAll()

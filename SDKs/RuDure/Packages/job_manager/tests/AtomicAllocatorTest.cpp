@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AtomicAllocator.h"
+#include "VersionedStack.h"
 #include "TestSupport/CountingAllocator.h"
 
 using Vy::Jobs::AtomicAllocator;
@@ -122,4 +123,150 @@ TEST(AtomicAllocator, SurvivesAbaStress)
     for (int i = 0; i < made; ++i)
         distinct.insert(pool.Alloc());
     EXPECT_EQ(int(distinct.size()), made);
+}
+
+// A pool with thread caches hands back what the thread freed last, takes from and gives to the
+// shared list in batches, and counts elements waiting in a cache as not in use.
+TEST(AtomicAllocator, AThreadCacheReusesWhatItsThreadFreedAndMovesBatches)
+{
+    constexpr uint32_t kBatch = AtomicAllocator::kThreadCacheBatch;
+    constexpr uint32_t kSize = AtomicAllocator::kThreadCacheSize;
+    TestSupport::CountingAllocator memory;
+    {
+        AtomicAllocator pool(&memory, 0, 256, sizeof(Element), 16, offsetof(Element, mLink), nullptr, nullptr,
+                             true);
+        const int blocks = memory.miLive.load(); // the caches
+        void* a = pool.Alloc();
+        pool.Free(a);
+        EXPECT_EQ(pool.Alloc(), a);
+        EXPECT_EQ(pool.GetInUseCount(), 1u);
+        // More than a cache holds, so frees overflow it and allocations refill it; on the next
+        // round of the same size the pool does not grow.
+        std::vector<void*> out{a};
+        for (uint32_t round = 0; round < 2; ++round) {
+            while (out.size() < 3 * kSize)
+                out.push_back(pool.Alloc());
+            EXPECT_EQ(std::set<void*>(out.begin(), out.end()).size(), out.size());
+            EXPECT_EQ(pool.GetInUseCount(), 3 * kSize);
+            EXPECT_EQ(memory.miLive.load(), blocks + 1); // one growth of 256 serves both rounds
+            for (void* element : out)
+                pool.Free(element);
+            EXPECT_EQ(pool.GetInUseCount(), 0u);
+            out.clear();
+        }
+        EXPECT_GE(pool.GetHighWaterMark(), 3 * kSize);
+        EXPECT_LE(pool.GetHighWaterMark(), 3 * kSize + kBatch);
+        // Every element the pool made is in the shared list or this thread's cache exactly once.
+        int made = 0;
+        pool.ForEachElement([](void*, void* context) { ++*static_cast<int*>(context); }, &made);
+        std::set<void*> distinct;
+        for (int i = 0; i < made; ++i)
+            distinct.insert(pool.Alloc());
+        EXPECT_EQ(int(distinct.size()), made);
+        EXPECT_EQ(memory.miLive.load(), blocks + 1);
+        for (void* element : distinct)
+            pool.Free(element);
+    }
+    EXPECT_EQ(memory.miLive.load(), 0);
+}
+
+// More threads than the pool has cache slots, each taking bursts that cross the batch size and
+// freeing half of each burst itself and half through another thread: an element is never held
+// by two threads, every element comes back, and the pool grows only by what was out at once and
+// what the caches may keep.
+TEST(AtomicAllocator, ThreadCachesUnderStressHandEachElementToOneThread)
+{
+#if defined(__SANITIZE_THREAD__)
+    constexpr int kRounds = 300;
+#else
+    constexpr int kRounds = 3000;
+#endif
+    constexpr int kThreads = int(AtomicAllocator::kThreadCacheSlots) + 4;
+    constexpr int kBurst = 100;
+    TestSupport::CountingAllocator memory;
+    AtomicAllocator pool(&memory, 0, 64, sizeof(Element), 16, offsetof(Element, mLink), nullptr, nullptr,
+                         true);
+    std::atomic<int> failures{0};
+    std::atomic<Element*> handOver[kThreads][kBurst / 2] = {};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            std::vector<Element*> burst;
+            for (int round = 0; round < kRounds; ++round) {
+                const int count = 1 + (round * 37 + t * 11) % kBurst;
+                for (int i = 0; i < count; ++i) {
+                    Element* e = static_cast<Element*>(pool.Alloc());
+                    int expected = 0;
+                    if (!e->miOwner.compare_exchange_strong(expected, t + 1))
+                        ++failures;
+                    e->miPayload = round;
+                    burst.push_back(e);
+                }
+                for (size_t i = 0; i < burst.size(); ++i) {
+                    Element* e = burst[i];
+                    if (e->miOwner.load() != t + 1 || e->miPayload != round)
+                        ++failures;
+                    e->miOwner.store(0);
+                    // Odd ones go to the next thread's hand-over slots when free, which frees
+                    // whatever it finds in its own.
+                    Element* expected = nullptr;
+                    if (i % 2 == 0 ||
+                        !handOver[(t + 1) % kThreads][i / 2].compare_exchange_strong(expected, e))
+                        pool.Free(e);
+                }
+                burst.clear();
+                for (auto& slot : handOver[t])
+                    if (Element* e = slot.exchange(nullptr))
+                        pool.Free(e);
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (auto& row : handOver)
+        for (auto& slot : row)
+            if (Element* e = slot.exchange(nullptr))
+                pool.Free(e);
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(pool.GetInUseCount(), 0u);
+    int made = 0;
+    pool.ForEachElement([](void*, void* context) { ++*static_cast<int*>(context); }, &made);
+    const int bound = kThreads * (kBurst + kBurst / 2) +
+                      int(AtomicAllocator::kThreadCacheSlots * AtomicAllocator::kThreadCacheSize) + 64;
+    EXPECT_LE(made, bound);
+    // The ended threads' caches keep theirs; the rest are on the shared list once each (this
+    // thread has no slot left, so it takes from the shared list, growing past it).
+    std::set<void*> distinct;
+    for (int i = 0; i < made; ++i) {
+        Element* e = static_cast<Element*>(pool.Alloc());
+        EXPECT_EQ(e->miOwner.load(), 0);
+        distinct.insert(e);
+    }
+    EXPECT_EQ(int(distinct.size()), made);
+}
+
+// Taking a chain takes the top elements in order, ends the chain, advances the version and
+// leaves the rest; a chain pushed back lies on top in its own order.
+TEST(VersionedStack, ChainsComeOffAndGoOnTheTopInOneSwap)
+{
+    using Stack = Vy::Jobs::Detail::VersionedStack<Vy::Jobs::Detail::ArrayLinks>;
+    std::atomic<uint32_t> links[6] = {};
+    Stack stack;
+    stack.GetLinks().mpNext = links;
+    for (uint32_t i = 1; i <= 6; ++i)
+        stack.Push(i); // 6 on top
+    const uint32_t version = stack.GetVersion();
+    uint32_t count = 0;
+    uint32_t first = stack.PopChain(4, &count);
+    EXPECT_EQ(count, 4u);
+    std::vector<uint32_t> chain;
+    for (uint32_t i = first, n = 0; i && n < 10; i = stack.NextOf(i), ++n)
+        chain.push_back(i);
+    EXPECT_EQ(chain, (std::vector<uint32_t>{6, 5, 4, 3}));
+    EXPECT_EQ(stack.GetVersion(), version + 1);
+    stack.PushChain(5, 4); // 5 -> 4 (still linked so) back on top of 2
+    EXPECT_EQ(stack.PopChain(10, &count), 5u);
+    EXPECT_EQ(count, 4u); // 5, 4, 2, 1
+    EXPECT_TRUE(stack.IsEmpty());
+    EXPECT_EQ(stack.PopChain(10, &count), 0u);
+    EXPECT_EQ(count, 0u);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -394,4 +395,100 @@ TEST_F(Jobs, EventsOnHandlesWhoseInstanceIsReusedRunExactlyOnce)
     EXPECT_EQ(fired.load(), kJobs / 2);
     EXPECT_EQ(sinkRuns.load(), 1);
     EXPECT_TRUE(sink.IsDone());
+}
+
+namespace {
+
+struct Gate {
+    std::atomic<bool> mbStarted{false};
+    std::atomic<bool> mbRelease{false};
+    std::atomic<bool> mbFinished{false};
+};
+
+// Holds its thread until the gate is released.
+void HoldUntilReleased(uintptr_t gate, uintptr_t, uintptr_t, uintptr_t)
+{
+    Gate* g = reinterpret_cast<Gate*>(gate);
+    g->mbStarted = true;
+    while (!g->mbRelease.load())
+        std::this_thread::yield();
+    g->mbFinished = true;
+}
+
+} // namespace
+
+// The queue is empty while another calling thread runs the job it took: the wait returns only
+// after that job, whether the runner marks it in its caller slot or (once every slot is taken by
+// other threads) in the termination barrier, where the waiter sleeps.
+TEST_F(Jobs, WaitOnAllJobsWaitsForAJobThatAnotherCallingThreadRuns)
+{
+    Start(false);
+    Detail::JobSchedulerImpl* impl = mScheduler.GetImpl();
+    EntryPoint holding(kJobEnvironmentLocal, Code(HoldUntilReleased));
+    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+    std::atomic<int> count{0};
+    for (bool bSlotsTaken : {false, true}) {
+        SCOPED_TRACE(bSlotsTaken ? "every caller slot taken" : "runner in its caller slot");
+        if (bSlotsTaken) // threads that run a job keep their slot after they end
+            for (uint32_t i = 0; i < Detail::JobSchedulerImpl::kCallerSlotCount; ++i) {
+                mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
+                std::thread([&] { EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob()); }).join();
+            }
+        Gate gate;
+        mScheduler.Add(holding, reinterpret_cast<uintptr_t>(&gate));
+        std::thread runner([&] { EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob()); });
+        while (!gate.mbStarted.load())
+            std::this_thread::yield();
+        EXPECT_EQ(impl->GetTerminationBarrier().GetActiveCount(), bSlotsTaken ? 1 : 0);
+        std::atomic<pid_t> waiterId{0};
+        std::atomic<bool> waited{false};
+        std::thread waiter([&] {
+            waiterId = TestSupport::ThisThreadId();
+            mScheduler.WaitOnAllJobs();
+            EXPECT_TRUE(gate.mbFinished.load()); // the job had ended
+            waited = true;
+        });
+        while (waiterId.load() == 0)
+            std::this_thread::yield();
+        if (bSlotsTaken)
+            EXPECT_TRUE(TestSupport::WaitUntilAsleep(waiterId.load())); // on the barrier's semaphore
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20)); // it yields meanwhile
+        EXPECT_FALSE(waited.load());
+        gate.mbRelease = true;
+        waiter.join();
+        runner.join();
+        EXPECT_TRUE(waited.load());
+    }
+    EXPECT_EQ(count.load(), int(Detail::JobSchedulerImpl::kCallerSlotCount));
+}
+
+// More threads than there are caller slots and pool caches add jobs and run whatever is queued:
+// every job runs exactly once, and the pools give every block back when the scheduler goes.
+TEST_F(Jobs, ManyThreadsAddingAndRunningJobsRunEachOnce)
+{
+#if defined(__SANITIZE_THREAD__)
+    constexpr int kJobsPerThread = 300;
+#else
+    constexpr int kJobsPerThread = 3000;
+#endif
+    constexpr int kThreads = int(Detail::JobSchedulerImpl::kCallerSlotCount) + 4;
+    Start(false);
+    std::atomic<int> count{0};
+    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kJobsPerThread; ++i) {
+                mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
+                if ((i + t) % 3 != 0) // leaves some queued for others
+                    mScheduler.JoinLocalQueueForOneJob();
+            }
+            while (mScheduler.JoinLocalQueueForOneJob()) { }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    mScheduler.WaitOnAllJobs();
+    EXPECT_EQ(count.load(), kThreads * kJobsPerThread);
+    EXPECT_FALSE(mScheduler.JoinLocalQueueForOneJob());
 }

@@ -140,3 +140,43 @@ TEST(JobEvent, ActionsAndCounters)
     Event(Event::kTypeCallFunction, 0, 0).Run(); // a null function does nothing
     Event().Run();
 }
+
+// Round after round, one thread leaves the barrier (bringing it to 0) just as another adds a
+// waiter: whichever way the two interleave, the waiter has run once both are done, exactly once
+// (a waiter pushed just after the leave looked at the list is run by its adder, which then finds
+// the count at 0).
+TEST(TerminationBarrier, AWaiterAddedAsTheLastLeaveHappensRunsOnce)
+{
+#if defined(__SANITIZE_THREAD__)
+    constexpr int kRounds = 2000;
+#else
+    constexpr int kRounds = 50000;
+#endif
+    Fixture fixture;
+    TerminationBarrier barrier;
+    std::atomic<int> ran{0};
+    std::atomic<int> go{0}; // the round the leaver may leave in
+    std::atomic<int> left{0}; // the last round it has left in
+    std::thread leaver([&] {
+        for (int round = 1; round <= kRounds; ++round) {
+            while (go.load() != round)
+                std::this_thread::yield();
+            barrier.SetActive(false);
+            left = round;
+        }
+    });
+    int lost = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        barrier.SetActive(true); // for the leaver
+        SyncWaiter* waiter = fixture.Waiter(Count, &ran);
+        go = round;
+        barrier.AddWaiter(waiter);
+        while (left.load() != round)
+            std::this_thread::yield();
+        lost += ran.load() != round;
+        ran = round; // a lost waiter is counted once, not in every later round
+    }
+    leaver.join();
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(fixture.mWaiters.GetInUseCount(), 0u); // each returned to the pool once
+}

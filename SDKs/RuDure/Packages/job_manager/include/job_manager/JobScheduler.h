@@ -100,7 +100,9 @@ public:
 
     // Waits until the queues are empty and no thread runs a job. Between checks the callback
     // (none: yield) decides, a non-negative millisecond count sleeps that long, and with
-    // calling-thread-may-run-jobs-deferred the caller runs one queued job.
+    // calling-thread-may-run-jobs-deferred the caller runs one queued job. Then it yields while a
+    // thread that runs jobs only within a call (an add, a join, a wait) still runs one, and
+    // sleeps while a job thread does.
     void WaitOnAllJobs(WaitOnControlCallback control = nullptr, void* userData = nullptr,
                        int32_t milliseconds = -1);
 
