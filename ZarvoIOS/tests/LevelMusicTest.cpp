@@ -3,6 +3,7 @@
 // gives a mix in which the first band's cue is heard where the clock starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -22,16 +23,26 @@ using ProgramRun::Outcome;
 
 const fs::path K_SCRIPT = fs::path(ZARVO_SOURCE_DIR) / "ZarvoIOS" / "scripts" / "levels" / "endless1.txt";
 
-// The level's loudness (dB of full scale) between two times of a 44.1 kHz 16-bit stereo WAV.
-double Loudness(const std::string& wav, double from, double to)
+// The 16-bit sample at a byte offset of a WAV.
+double SampleAt(const std::string& wav, size_t at)
+{
+    return double(int16_t(uint16_t(uint8_t(wav[at])) | uint16_t(uint8_t(wav[at + 1])) << 8));
+}
+
+// The level's loudness (dB of full scale) between two times of a 44.1 kHz 16-bit stereo WAV; with
+// another WAV, the loudness of what the first has and the other has not (their sample-by-sample
+// difference, so sounds both play alike cancel out).
+double Loudness(const std::string& wav, double from, double to, const std::string* minus = nullptr)
 {
     const size_t first = 44 + size_t(from * 44100.0) * 4;
-    const size_t last = std::min(wav.size(), 44 + size_t(to * 44100.0) * 4);
+    size_t last = std::min(wav.size(), 44 + size_t(to * 44100.0) * 4);
+    if (minus != nullptr)
+        last = std::min(last, minus->size());
     double sum = 0.0;
     size_t count = 0;
     for (size_t at = first; at + 1 < last; at += 2, ++count) {
-        const auto sample = int16_t(uint16_t(uint8_t(wav[at])) | uint16_t(uint8_t(wav[at + 1])) << 8);
-        sum += double(sample) * double(sample);
+        const double sample = SampleAt(wav, at) - (minus != nullptr ? SampleAt(*minus, at) : 0.0);
+        sum += sample * sample;
     }
     return count == 0 || sum == 0.0 ? -120.0 : 20.0 * std::log10(std::sqrt(sum / double(count)) / 32768.0);
 }
@@ -63,11 +74,14 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
     const std::string withoutMusic = play(userMusic, "user-music.wav");
 
     // The clock starts at frame 482 (16.07 s): the first band's sting and loop follow in a quiet
-    // moment of the play, which is otherwise near silence.
+    // moment of the play, where the car's engine loop is the loudest other sound. What the run
+    // with the level music has over the other is the music.
     const double heard = Loudness(withMusic, 16.3, 17.8);
-    const double silent = Loudness(withoutMusic, 16.3, 17.8);
     EXPECT_GT(heard, -35.0);
-    EXPECT_GT(heard, silent + 15.0) << "with " << heard << " dB, without " << silent << " dB";
+    const double music = Loudness(withMusic, 16.3, 17.8, &withoutMusic);
+    const double before = Loudness(withMusic, 15.0, 15.25, &withoutMusic);
+    EXPECT_GT(music, -35.0) << "the runs differ by " << music << " dB";
+    EXPECT_GT(music, before + 15.0) << "after the clock " << music << " dB, before it " << before << " dB";
     // Before the clock starts no band cue plays: both runs are alike.
     EXPECT_NEAR(Loudness(withMusic, 15.0, 15.25), Loudness(withoutMusic, 15.0, 15.25), 1.0);
 }

@@ -8,6 +8,7 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "LevelPlay.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
+#include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
@@ -37,6 +38,7 @@ using LevelPlay::LevelLeft;
 using LevelPlay::Touch;
 using ZarvoLib::FlowManager;
 using ZarvoLib::HUDOverlay;
+using ZarvoLib::MixerInstance;
 using ZarvoLib::Progression;
 using ZarvoLib::Results;
 using ZarvoLib::WorldScreen;
@@ -177,31 +179,38 @@ TEST(LevelPlay, ATouchScriptCrashesTrafficScoresAndFiresTheSmashbreaker)
 }
 
 // Zeru Rezi: the traffic loops until the fifth escape, which ends the level.
-// The engine loop stops when the car crashes and runs again when the car drives in again.
+// The engine loop stops when the car crashes and runs again when the car drives in again, for a
+// vehicle type whose engine flag is off as much as for one whose flag is on.
 TEST(LevelPlay, AfterADriveInAgainTheCarsEngineRunsAgain)
 {
     Game run(u"classic1");
     if (!run.IsReady())
         GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
-    // The level's car is a type without an engine sound: this play gives it one.
-    ZarvoLib::VehicleType* type = WorldScreen::mPlayer.getVehicleType();
+    const ZarvoLib::VehicleType* type = WorldScreen::mPlayer.getVehicleType();
     ASSERT_NE(type, nullptr);
-    const bool hadEngine = type->mbHasEngineAudio;
-    type->mbHasEngineAudio = true;
-    WorldScreen::mPlayer.getCurrentPlayerVehicle()->StartEngineAudio();
-    const auto engineRuns = [] {
-        return WorldScreen::mPlayer.getHasAVehicle() &&
-               WorldScreen::mPlayer.getCurrentPlayerVehicle()->getPlayerEngineSound() != nullptr;
+    ASSERT_FALSE(type->mbHasEngineAudio) << "the level's car is a type without the engine flag";
+    const auto engine = [] {
+        return WorldScreen::mPlayer.getHasAVehicle()
+                   ? WorldScreen::mPlayer.getCurrentPlayerVehicle()->getPlayerEngineSound()
+                   : nullptr;
     };
-    ASSERT_TRUE(engineRuns());
+    const auto engineRuns = [&engine] { return engine() != nullptr; };
+    const auto fromTheTypesRange = [type](const MixerInstance* sound) {
+        return sound->getAudio() >= type->mEngineAudio.getFirst() &&
+               sound->getAudio() <= type->mEngineAudio.getLast();
+    };
+    ASSERT_TRUE(engineRuns()) << "the stage's start plays it";
+    EXPECT_TRUE(fromTheTypesRange(engine()));
     ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 900));
     run.Frame();
     EXPECT_FALSE(engineRuns()) << "the crash stopped it";
     WorldScreen::TriggerDriveInAgain(false);
     EXPECT_TRUE(run.RunUntil(engineRuns, 60)) << "driving in again starts it again";
     EXPECT_FALSE(WorldScreen::getDriveInAgainPending());
-    type->mbHasEngineAudio = hadEngine;
+    ASSERT_TRUE(engineRuns());
+    EXPECT_TRUE(fromTheTypesRange(engine()));
+    EXPECT_EQ(engine()->getState(), MixerInstance::E_STATE_PLAYING);
 }
 
 TEST(LevelPlay, AnArcadeLevelWithoutTouchesEndsAtTheFifthEscape)

@@ -78,7 +78,9 @@ void BasePlayerVehicle::StartEngineAudio()
 {
     const int first = mpType->mEngineAudio.getFirst();
     const int last = mpType->mEngineAudio.getLast();
-    if (!mpType->mbHasEngineAudio || last < first)
+    // Every player vehicle plays its engine, whatever its type's engine flag (the flag gates the
+    // traffic's engine loops); a type with no engine sound in its range has nothing to play.
+    if (last < first)
         return;
     const int row = first + GameRandom::Get().Next(last - first + 1);
     AudioMixer::CreateInstance(mpPlayerEngineSound, static_cast<AudioDictionary::EAudio>(row), &mId,

@@ -538,10 +538,36 @@ protected:
 
     AudioTest::AudioTestScope mSounds{{AudioDictionary::E_AIR, AudioDictionary::E_LAND,
                                        AudioDictionary::E_SKID1, AudioDictionary::E_SKID2,
-                                       AudioDictionary::E_SKID3},
+                                       AudioDictionary::E_SKID3, AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM,
+                                       AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM_2},
                                       64,
                                       true};
 };
+
+// The car's type has its engine flag off (the flag gates only the traffic's engine loops): the
+// engine still plays from the stage's start, following the car, stops on the crash and plays again
+// when it is started again, as a drive-in-again starts it.
+TEST_F(PlayerSoundTest, TheEngineOfATypeWithoutTheEngineFlagPlaysAndPlaysAgainAfterTheCrash)
+{
+    ASSERT_FALSE(mType.mbHasEngineAudio);
+    const auto checkEngine = [this](const char* when) {
+        const MixerInstance* engine = mpCar->getPlayerEngineSound();
+        ASSERT_NE(engine, nullptr) << when;
+        EXPECT_GE(engine->getAudio(), AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM) << when;
+        EXPECT_LE(engine->getAudio(), AudioDictionary::E_AUDIO_TRAFFIC_MEDIUM_2) << when;
+        EXPECT_TRUE(engine->getHasObjectId()) << when;
+        EXPECT_EQ(engine->getProximity(), 4) << when;
+        EXPECT_EQ(StateOf(engine), MixerInstance::E_STATE_PLAYING) << when;
+    };
+    EXPECT_EQ(mpCar->getPlayerEngineSound(), nullptr) << "silent until the stage starts playing";
+    mpCar->StartPlayingStage();
+    checkEngine("the stage's start");
+    ScriptedTouches none("");
+    CrashIntoTraffic(none);
+    EXPECT_EQ(mpCar->getPlayerEngineSound(), nullptr) << "the crash stops it";
+    mpCar->StartEngineAudio();
+    checkEngine("started again");
+}
 
 TEST_F(PlayerSoundTest, TheWindLoopsWhileTheCarIsInTheAirAndOneLandingSoundPlaysWhenItComesDown)
 {

@@ -35,7 +35,8 @@ public:
 
     virtual void StartPlayingStage();
     // The engine loop: a random sound of the type's engine range (from the view's generator),
-    // following the car; also started again when the car drives in again after a fall.
+    // following the car, for every type whether or not its engine flag is set; also started again
+    // when the car drives in again.
     void StartEngineAudio();
     virtual void StopPlayingLevel();
     virtual int GetHealthDamage() { return 0; }
