@@ -8,7 +8,7 @@
 // own or from fixed pools; glows, meter segments, voice-over requests and animations come from
 // the small-block pools. Frames with an event still make a few: a score pop-up's text, the
 // physics body of an arriving vehicle (the physics library's own), a voice-over line's record
-// (at the last count 44 calls in 13 of these 100 frames, against 251 in 17 before the pools, and
+// (at the last count 36 calls in 10 of these 100 frames, against 251 in 17 before the pools, and
 // every frame with 3,902 calls before that). The driver's count is reported beside the program's.
 
 #include <gtest/gtest.h>
