@@ -3,10 +3,13 @@
 // into the traffic and the smashbreaker has gone off.
 //
 // A frame of play makes no heap call of its own: the look-ups, tags, texts, flags and marks that
-// run every frame use views, fixed keys, text formatted in place and fixed storage. Frames with an
-// event still do: a vehicle that arrives or crashes, a score that pops up, a sound that starts make
-// their objects (at the last count 23 of these 100 frames, 223 calls in all, against every frame
-// and 3,902 calls before). The driver's count is reported beside the program's.
+// run every frame use views, fixed keys, text formatted in place and fixed storage. Traffic that
+// arrives takes a slot of the vehicle pool, with its blast, models and sounds in storage of its
+// own or from fixed pools; glows, meter segments, voice-over requests and animations come from
+// the small-block pools. Frames with an event still make a few: a score pop-up's text, the
+// physics body of an arriving vehicle (the physics library's own), a voice-over line's record
+// (at the last count 36 calls in 10 of these 100 frames, against 251 in 17 before the pools, and
+// every frame with 3,902 calls before that). The driver's count is reported beside the program's.
 
 #include <gtest/gtest.h>
 
@@ -23,8 +26,9 @@ TEST(SteadyPlay, FramesOfALevelInPlayMakeHeapCallsOnlyForEvents)
 {
     constexpr int K_FIRST_FRAME = 900;
     constexpr int K_COUNTED_FRAMES = 100;
-    // Frames of the 100 that may make heap calls (events), with room for the script's play.
-    constexpr int K_MAX_EVENT_FRAMES = 35;
+    // Frames of the 100 that may make heap calls (events), and the calls they may make in all.
+    constexpr int K_MAX_EVENT_FRAMES = 20;
+    constexpr long K_MAX_PROGRAM_CALLS = 60;
     TestSupport::TempDir home("steady-play");
     std::string error;
     ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &error)) << error;
@@ -45,6 +49,7 @@ TEST(SteadyPlay, FramesOfALevelInPlayMakeHeapCallsOnlyForEvents)
         K_COUNTED_FRAMES, run.mCounts.mlProgram, eventFrames, run.mCounts.mlDriver);
     EXPECT_LE(eventFrames, K_MAX_EVENT_FRAMES) << "frames of play with heap calls of the program's\n"
                                                << run.mStacks;
+    EXPECT_LE(run.mCounts.mlProgram, K_MAX_PROGRAM_CALLS) << "heap calls of the program's\n" << run.mStacks;
 }
 
 } // namespace

@@ -1,11 +1,29 @@
 #include "XnaSound/SoundEffectInstance.h"
 
+#include "VySTL/slot_pool.h"
 #include "XnaHardware/HardwareInterface.h"
 
 namespace Microsoft {
 namespace Xna {
 namespace Framework {
 namespace Audio {
+
+namespace {
+
+// Room for the sounds a busy junction keeps at once.
+vystl::slot_pool<sizeof(SoundEffectInstance), 256> gInstancePool;
+
+} // namespace
+
+void* SoundEffectInstance::operator new(std::size_t size)
+{
+    return gInstancePool.allocate(size);
+}
+
+void SoundEffectInstance::operator delete(void* block) noexcept
+{
+    gInstancePool.deallocate(block);
+}
 
 int SoundEffectInstance::Frame = 0;
 

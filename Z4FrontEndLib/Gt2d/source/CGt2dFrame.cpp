@@ -140,9 +140,14 @@ void CGt2dFrame::RemoveFromTree()
 
 void CGt2dFrame::RemoveFromTreeRecursively()
 {
-    const vystl::vector<CGt2dFrame*> children = maChildren;
-    for (CGt2dFrame* child : children)
-        child->RemoveFromTreeRecursively();
+    // The children leave the list as they go: the walk is over a copy of it on the shared pass
+    // stack (see UpdateAnimation), so removing a pop-up allocates nothing.
+    vystl::vector<CGt2dFrame*>& stack = PassStack();
+    const size_t base = stack.size(), count = maChildren.size();
+    stack.insert(stack.end(), maChildren.begin(), maChildren.end());
+    for (size_t i = 0; i < count; ++i)
+        stack[base + i]->RemoveFromTreeRecursively();
+    stack.resize(base);
     RemoveFromTree();
 }
 

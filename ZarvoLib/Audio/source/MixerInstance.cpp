@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VySTL/slot_pool.h"
 #include "XnaSound/SoundEffectInstance.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
@@ -12,6 +13,9 @@
 namespace ZarvoLib {
 
 namespace {
+
+// Room for the sounds a busy junction keeps at once (engines, impacts, voices, the HUD's).
+vystl::slot_pool<sizeof(MixerInstance), 256> gInstancePool;
 
 // A pan of 1 at 80 world units to the side with the mix file's stereo width of 50.
 constexpr float KF_FULL_PAN_OFFSET = 80.0f;
@@ -114,6 +118,16 @@ void MixerInstance::Update(Vector3 listener)
         const float pan = mfSidewaysOffset / KF_FULL_PAN_OFFSET * AudioMixer::mfStereo / KF_STANDARD_STEREO;
         mpSound->setPan(std::clamp(pan, -1.0f, 1.0f));
     }
+}
+
+void* MixerInstance::operator new(std::size_t size)
+{
+    return gInstancePool.allocate(size);
+}
+
+void MixerInstance::operator delete(void* block) noexcept
+{
+    gInstancePool.deallocate(block);
 }
 
 } // namespace ZarvoLib

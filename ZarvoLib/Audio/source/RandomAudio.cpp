@@ -10,7 +10,7 @@ namespace ZarvoLib {
 // The one id needs no shuffle, and default pickers are made before the game starts (static arrays
 // of them), when the game's generator may not be constructed yet: nothing is drawn.
 RandomAudio::RandomAudio()
-    : maList{AudioDictionary::E_AUDIO_COUNT}, meFirst(AudioDictionary::E_AUDIO_COUNT),
+    : maList{AudioDictionary::E_AUDIO_COUNT}, miCount(1), meFirst(AudioDictionary::E_AUDIO_COUNT),
       meLast(AudioDictionary::E_AUDIO_COUNT)
 {
 }
@@ -22,7 +22,8 @@ RandomAudio::RandomAudio(AudioDictionary::EAudio first, AudioDictionary::EAudio 
 }
 
 RandomAudio::RandomAudio(const RandomAudio& other)
-    : maList(other.maList), meFirst(other.meFirst), meLast(other.meLast), miNextIndex(other.miNextIndex)
+    : maList(other.maList), miCount(other.miCount), meFirst(other.meFirst), meLast(other.meLast),
+      miNextIndex(other.miNextIndex)
 {
 }
 
@@ -31,6 +32,7 @@ RandomAudio& RandomAudio::operator=(const RandomAudio& other)
     if (this != &other) {
         DestroyInstance();
         maList = other.maList;
+        miCount = other.miCount;
         meFirst = other.meFirst;
         meLast = other.meLast;
         miNextIndex = other.miNextIndex;
@@ -45,11 +47,12 @@ RandomAudio::~RandomAudio()
 
 void RandomAudio::Reset()
 {
-    for (int id = meFirst; id <= meLast; ++id)
-        maList.push_back(static_cast<AudioDictionary::EAudio>(id));
+    miCount = 0;
+    for (int id = meFirst; id <= meLast && miCount < KI_MAX_IDS; ++id)
+        maList[static_cast<size_t>(miCount++)] = static_cast<AudioDictionary::EAudio>(id);
     // Each position takes one of the ids not placed yet: every order is reachable, and the game's
     // generator moves on by the list's length.
-    const int count = static_cast<int>(maList.size());
+    const int count = miCount;
     for (int i = 0; i < count; ++i)
         std::swap(maList[static_cast<size_t>(i)],
                   maList[static_cast<size_t>(GameRandom::Get().Next(i, count))]);
@@ -58,10 +61,10 @@ void RandomAudio::Reset()
 
 AudioDictionary::EAudio RandomAudio::getNext()
 {
-    if (maList.empty())
+    if (miCount == 0)
         return AudioDictionary::E_AUDIO_COUNT;
     const AudioDictionary::EAudio id = maList[static_cast<size_t>(miNextIndex)];
-    miNextIndex = (miNextIndex + 1) % static_cast<int>(maList.size());
+    miNextIndex = (miNextIndex + 1) % miCount;
     return id;
 }
 

@@ -52,7 +52,8 @@ TEST(RandomAudio, OneIdAlwaysGivesItAndPickersWithoutARowGiveNoSound)
     // The default picker holds the no-sound id and draws nothing; an empty range holds nothing.
     System::Random before = View::mRNG;
     RandomAudio none;
-    EXPECT_EQ(none.getList(), (vystl::vector<AudioDictionary::EAudio>{AudioDictionary::E_AUDIO_COUNT}));
+    ASSERT_EQ(none.getList().size(), 1u);
+    EXPECT_EQ(none.getList()[0], AudioDictionary::E_AUDIO_COUNT);
     EXPECT_EQ(before.Next(1000000), View::mRNG.Next(1000000));
     EXPECT_EQ(none.getNext(), AudioDictionary::E_AUDIO_COUNT);
     RandomAudio empty(Id(10), Id(9));
@@ -113,7 +114,7 @@ TEST(RandomAudio, CopiesTakeTheIdsButNeverTheInstanceAndAPickerFreesItsOwn)
     {
         RandomAudio copy(picker);
         EXPECT_EQ(copy.getInstance(), nullptr);
-        EXPECT_EQ(copy.getList(), picker.getList());
+        EXPECT_TRUE(std::ranges::equal(copy.getList(), picker.getList()));
         EXPECT_EQ(copy.getNext(), picker.getNext()) << "the copy goes on from the same position";
 
         RandomAudio other(AudioDictionary::E_SHATTER_01, AudioDictionary::E_SHATTER_02);

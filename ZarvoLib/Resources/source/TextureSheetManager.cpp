@@ -170,9 +170,14 @@ vystl::wstring TextureSheetManager::NormaliseName(vystl::wstring path)
     return path;
 }
 
-CGtTexture* TextureSheetManager::GetTexture(vystl::wstring path)
+CGtTexture* TextureSheetManager::GetTexture(std::u16string_view path)
 {
-    const auto found = mDictionary.find(NormaliseName(std::move(path)));
+    // The key is normalised in storage kept from one look-up to the next: once it has held the
+    // longest name, a look-up (vehicles and effects make them as they appear) makes no heap call.
+    thread_local vystl::wstring key;
+    key.assign(path.begin(), path.end());
+    key = NormaliseName(std::move(key));
+    const auto found = mDictionary.find(key);
     return found == mDictionary.end() ? nullptr : found->second;
 }
 

@@ -854,7 +854,7 @@ void VehicleTypes::SetVehicleTypes()
         maTypes.push_back(MakeBaseType(K_BASE_ROWS[id], id));
 }
 
-VehicleType* VehicleTypes::FindExactVehicle(const vystl::wstring& name)
+VehicleType* VehicleTypes::FindExactVehicle(std::u16string_view name)
 {
     for (VehicleType& type : maTypes)
         if (type.mName == name)

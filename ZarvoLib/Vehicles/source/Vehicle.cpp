@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 
 #include "XnaFramework/MathHelper.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -71,7 +72,9 @@ Vehicle::Vehicle() = default;
 Vehicle::~Vehicle()
 {
     WorldScreen::mTrafficManager.RemoveVehicleFromAboutToExplodeList(this);
-    delete mpSmashbreaker;
+    // The models are the vehicle's own storage, not the object's to free.
+    if (mpModels == maModelsByState)
+        mpModels = nullptr;
     delete mpFireGroup;
     AudioMixer::DestroyInstance(mpEngineSound);
 }
@@ -95,8 +98,7 @@ void Vehicle::Construct(VehicleType* type, bool report, EType kind)
     mfTimeInState = 0.0f;
     mpType = type;
 
-    delete mpSmashbreaker;
-    mpSmashbreaker = new Smashbreaker(this);
+    mpSmashbreaker = &mSmashbreaker.emplace(this);
     mpSmashbreaker->LoadContent();
 
     miHealth = type->miHealth;
@@ -127,8 +129,7 @@ void Vehicle::Construct(VehicleType* type, bool report, EType kind)
     for (int i = 0; i < KI_NUM_WHEELS; ++i)
         maTyreSkids[i] = maSnowSkids[i] = nullptr;
 
-    delete[] mpModels;
-    mpModels = new Model3D*[KI_NUM_MODELS]();
+    UseOwnModels();
 
     mShatterSound = RandomAudio(AudioDictionary::E_SHATTER_01, AudioDictionary::E_SHATTER_02);
     mpTexture = ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_ICEBLOCK);
@@ -140,12 +141,20 @@ Model3D* Vehicle::GetVehicleModel(int kind, int variant) const
     return name.empty() ? nullptr : TrafficManager::GetModel(name);
 }
 
+void Vehicle::UseOwnModels()
+{
+    if (mpModels != maModelsByState) {
+        delete[] mpModels;
+        mpModels = maModelsByState;
+    }
+    std::fill(std::begin(maModelsByState), std::end(maModelsByState), nullptr);
+}
+
 void Vehicle::SetVehicleModels()
 {
     const int variants = mpType->GetModelVariantCount();
     const int variant = variants > 0 ? GameRandom::Get().Next(0, variants) : 0;
-    delete[] mpModels;
-    mpModels = new Model3D*[KI_NUM_MODELS]();
+    UseOwnModels();
     // By state: undamaged; the first damage model while crashed and burning; the second once
     // exploded (states 3 to 6). Frozen shows the state before freezing; shattering shows none.
     Model3D* undamaged = GetVehicleModel(VehicleType::E_UNDAMAGED, variant);

@@ -4,6 +4,11 @@
 // change; it asks the platform for its state at most once per sound frame (Frame), since the game
 // polls every playing sound every frame. An instance whose platform handle is negative is
 // disposed: it reads as stopped and every call on it does nothing. Main thread only.
+//
+// Sounds start and end all through play: instances take their storage from a fixed pool of slots
+// (the heap once it is full), so starting a sound makes no heap call.
+
+#include <cstddef>
 
 #include "XnaAudio/PanOption.h"
 #include "XnaAudio/SoundState.h"
@@ -21,6 +26,9 @@ public:
     ~SoundEffectInstance();
     SoundEffectInstance(const SoundEffectInstance&) = delete;
     SoundEffectInstance& operator=(const SoundEffectInstance&) = delete;
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 
     // Send that state with the current values; the state holds for the rest of the sound frame.
     void Play();

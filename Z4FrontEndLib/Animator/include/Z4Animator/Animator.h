@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-#include "VySTL/vector.h"
+#include "VySTL/small_block.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
@@ -97,7 +97,8 @@ private:
     const Timeline* Find(int handle) const;
     void AddValueKey(int handle, float time, const Timeline::Vector4& value, std::string_view name);
 
-    vystl::vector<Timeline> maTimelines;
+    // From the small-block pools, as the keys are.
+    vystl::small_block_vector<Timeline> maTimelines;
 };
 
 } // namespace ZarvoLib

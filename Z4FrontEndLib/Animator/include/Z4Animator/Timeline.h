@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "VySTL/vector.h"
+#include "VySTL/small_block.h"
 #include "XnaFramework/Vector4.h"
 #include "Z4Animator/KeyFrame.h"
 
@@ -78,7 +78,8 @@ private:
     // finds its segment in a step or two.
     std::size_t FindFirstKeyAfter(float t);
 
-    vystl::vector<KeyFrame> mKeys;
+    // From the small-block pools: pop-ups made during play carry timelines of a few keys.
+    vystl::small_block_vector<KeyFrame> mKeys;
     float mCurrentTime = 0.0f;
     float mPreviousTime = 0.0f;
     // Search hint shared by key insertion and sampling: the last segment found.

@@ -12,7 +12,10 @@
 //
 // The tree never owns or deletes a frame: owners create frames with new, keep the pointers, and
 // detach a frame (RemoveFromTree or RemoveFromTreeRecursively) before deleting it. Main thread only.
+// Frames are made in small-block storage (VySTL/small_block.h): the pop-ups, glows and meter
+// segments that play makes and drops cost no heap call.
 
+#include "VySTL/small_block.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector4.h"
@@ -21,7 +24,7 @@
 
 namespace ZarvoLib {
 
-class CGt2dFrame {
+class CGt2dFrame : public vystl::small_block_object {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector4 = Microsoft::Xna::Framework::Vector4;

@@ -5,6 +5,11 @@
 // position it sounds from. Instances are made, tracked and freed by AudioMixer; callers keep a
 // MixerInstance pointer as a handle. Positions and distances are world units (the units of
 // Object::getPosition); times are seconds. Main thread only.
+//
+// Instances take their storage from a fixed pool of slots (the heap once it is full), so starting
+// a sound makes no heap call.
+
+#include <cstddef>
 
 #include "XnaAudio/PanOption.h"
 #include "XnaFramework/Vector3.h"
@@ -48,6 +53,9 @@ public:
                   EProximityType proximity);
     // Frees the sound.
     ~MixerInstance();
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
     MixerInstance(const MixerInstance&) = delete;
     MixerInstance& operator=(const MixerInstance&) = delete;
 

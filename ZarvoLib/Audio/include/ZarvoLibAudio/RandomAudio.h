@@ -8,8 +8,14 @@
 //
 // The instance is the picker's own: a copy takes the ids and the position, never the instance, and
 // a picker destroys its instance with itself.
+//
+// The ids are held in the picker itself (at most KI_MAX_IDS; a longer range keeps its first
+// KI_MAX_IDS), so making a picker makes no heap call: vehicles make one each as they arrive.
 
-#include "VySTL/vector.h"
+#include <array>
+#include <cstddef>
+#include <span>
+
 #include "ZarvoLibAudio/AudioDictionary.h"
 
 namespace ZarvoLib {
@@ -39,13 +45,19 @@ public:
     void DestroyInstance();
 
     MixerInstance* getInstance() const { return mpInstance; }
-    const vystl::vector<AudioDictionary::EAudio>& getList() const { return maList; }
+    std::span<const AudioDictionary::EAudio> getList() const
+    {
+        return {maList.data(), static_cast<std::size_t>(miCount)};
+    }
+
+    static constexpr int KI_MAX_IDS = 32;
 
 private:
     // Appends first to last to the list, shuffles it and starts at its head.
     void Reset();
 
-    vystl::vector<AudioDictionary::EAudio> maList;
+    std::array<AudioDictionary::EAudio, KI_MAX_IDS> maList{};
+    int miCount = 0;
     AudioDictionary::EAudio meFirst;
     AudioDictionary::EAudio meLast;
     int miNextIndex = 0;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "VySTL/map.h"
+#include "VySTL/small_block.h"
 #include "VySTL/vector.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibHUD/SubtitleComponent.h"
@@ -53,8 +54,9 @@ struct CacheRecord {
 } // namespace VoiceOver
 
 // A request for one line of a range of alternative lines, with its priority and the least time
-// (s) since a line of the same range last started for this one to play (0: no such limit).
-class VoiceOverRequest {
+// (s) since a line of the same range last started for this one to play (0: no such limit). Made in
+// small-block storage: play asks for lines all the time.
+class VoiceOverRequest : public vystl::small_block_object {
 public:
     static constexpr int KI_DEFAULT_PRIORITY = VoiceOver::E_PRIORITY_DEFAULT;
 

@@ -5,6 +5,7 @@
 // once the vehicle has left, it swells and fades out over 1 s of simulation time where it was last
 // seen. Owned by the escape-glow manager. Main thread only.
 
+#include "VySTL/small_block.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
@@ -16,7 +17,7 @@ namespace ZarvoLib {
 class CGtTexture;
 class IEscapeGlowWorld;
 
-class EscapeGlow {
+class EscapeGlow : public vystl::small_block_object {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;

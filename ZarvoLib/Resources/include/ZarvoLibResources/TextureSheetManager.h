@@ -21,6 +21,7 @@
 // index is then named once, with the number of rows skipped and the first one's reason.
 
 #include <cstdint>
+#include <string_view>
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
@@ -73,7 +74,7 @@ public:
     // The cell of an image path written in any case of A to Z, with "/" or "\\" separators, with
     // or without ".png" or ".tga" (removed wherever they stand); null when none has that name.
     // A failed look-up leaves nothing behind.
-    static CGtTexture* GetTexture(vystl::wstring path);
+    static CGtTexture* GetTexture(std::u16string_view path);
     // The dictionary's key of a path: every "/" turned into "\\", A to Z lowered, then every
     // ".png" and every ".tga" removed wherever they stand.
     static vystl::wstring NormaliseName(vystl::wstring path);

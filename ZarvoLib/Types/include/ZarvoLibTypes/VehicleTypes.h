@@ -8,6 +8,8 @@
 // Player vehicle names follow one grammar: base name, "_", colour name ("medium_player_red");
 // their model names end in the colour the same way ("player_truck_01_red").
 
+#include <string_view>
+
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -74,7 +76,7 @@ public:
     // table is built every name gives null (logged).
     static VehicleType* FindVehicle(const vystl::wstring& name);
     // The first row named exactly name; null when no row has it (nothing logged).
-    static VehicleType* FindExactVehicle(const vystl::wstring& name);
+    static VehicleType* FindExactVehicle(std::u16string_view name);
     // The named player vehicle in the colour the session's current player chose for it; the
     // colour part of name is ignored. Falls back as FindVehicle does.
     static VehicleType* FindColouredVehicle(const vystl::wstring& name);

@@ -13,8 +13,14 @@
 // state), places it, updates it once per simulation step and unloads and deletes it once
 // getIsUnloadable is true. Parked vehicles and the special vehicles derive from it.
 //
+// Traffic arrives and leaves all through a level, so a traffic vehicle of any class takes its
+// storage from a fixed pool of slots (TrafficVehiclePool.cpp) rather than the heap: new and
+// delete construct and destroy it as ever, without a heap call while the pool has room.
+//
 // Units: metres, metres per second, seconds of the simulation step; desired speeds in miles per
 // hour. Main thread only.
+
+#include <cstddef>
 
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector4.h"
@@ -48,6 +54,12 @@ public:
     // The boxes the collision prediction reuses: the other object and this vehicle.
     static CollisionTest::OBB2D mObject1;
     static CollisionTest::OBB2D mObject2;
+
+    // Storage from the traffic vehicle pool (the heap once it is full).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
+    // Pool slots in use (vehicles alive).
+    static std::size_t PooledVehicles();
 
     TrafficVehicle() = default;
     // Destroys the swerve sounds.

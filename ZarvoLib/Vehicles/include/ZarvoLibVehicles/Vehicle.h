@@ -26,6 +26,7 @@
 // the front (steered) one. Main thread only.
 
 #include <memory>
+#include <optional>
 
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
@@ -35,6 +36,7 @@
 #include "ZarvoLibRendering/WheelSpinSmoke.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
@@ -43,7 +45,6 @@ class CGtTexture;
 class FireGroup;
 class MixerInstance;
 class Skid;
-class Smashbreaker;
 class VehicleType;
 
 class Vehicle : public Object {
@@ -89,8 +90,10 @@ public:
 
     // Every member zero or default, no smashbreaker, no models.
     Vehicle();
-    // Leaves the traffic manager's explosion queue and deletes the smashbreaker.
+    // Leaves the traffic manager's explosion queue.
     ~Vehicle() override;
+    Vehicle(const Vehicle&) = delete;
+    Vehicle& operator=(const Vehicle&) = delete;
 
     // Set-up: the type (not owned), the report flag passed to every crash report, and the kind;
     // E_TYPE_VEHICLE is added to the kind.
@@ -272,6 +275,8 @@ protected:
     void UpdateWheels();
     void ReplaceDebris();
     void SetVehicleModels();
+    // Points the object's models at the vehicle's own table, emptied.
+    void UseOwnModels();
     Model3D* GetVehicleModel(int kind, int variant) const;
     void StartMonitor(int monitor) const;
     void StopMonitor(int monitor) const;
@@ -295,7 +300,12 @@ protected:
     int miExplosionLevel = 0;
     int miHealth = 0;
     VehicleType* mpType = nullptr;
+    // The vehicle's blast, made by Construct in storage of its own (no heap call when traffic
+    // arrives); mpSmashbreaker points into it.
+    std::optional<Smashbreaker> mSmashbreaker;
     Smashbreaker* mpSmashbreaker = nullptr;
+    // The models by state, which mpModels points to once constructed.
+    Model3D* maModelsByState[KI_NUM_MODELS] = {};
     float mfDriveGain = 0.0f;
     EVehicleState meState = E_VEHICLE_STATE_DRIVING;
     bool mbPuntTracking = false;
