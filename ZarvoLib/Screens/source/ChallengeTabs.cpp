@@ -57,6 +57,8 @@ void ChallengeTab::Construct()
 {
     const float width = static_cast<float>(View::getIOSWidth());
     const float height = static_cast<float>(View::getIOSHeight());
+    // A tab entered again detaches its old menu first, so the menu is attached once.
+    mMenu.RemoveFromTree();
     mMenu.Reset(3, 3);
     mMenu.Construct();
     AddChild(&mMenu, 1);
@@ -119,6 +121,19 @@ void ChallengeTab::UpdateNoChallengesText()
         mNoChallengesText.ScaleWithHandle(Pulse::PulseTime(1.2f, 1.0f, 1.05f), Vector2(0.5f, 0.5f));
 }
 
+Network::HTTPServerOperation* ChallengeTab::SendQuery(Query query)
+{
+    if (!IsServerConnectionPossible())
+        return nullptr;
+    Network::Challenge* challenge = getCurrentChallenge();
+    // The screen acts only on a chosen line; an empty list has none.
+    if (challenge == nullptr)
+        return nullptr;
+    // Set first, so the level to go to is known when the answer comes.
+    Progression::SetCurrentChallengeData(challenge);
+    return (ViewModels()->*query)(challenge->getTheirId());
+}
+
 void ChallengeTab::UpdateMenu(vystl::wstring& selection)
 {
     vystl::wstring backId;
@@ -163,15 +178,11 @@ void ChallengeTabStarts::Update(vystl::wstring& selection)
 
 void ChallengeTabStarts::StartChallenge()
 {
-    if (!IsServerConnectionPossible())
-        return;
-    Network::Challenge* challenge = getCurrentChallenge();
-    // The screen starts only a chosen line; an empty list has none.
-    if (challenge == nullptr)
-        return;
-    Progression::SetCurrentChallengeData(challenge);
-    mpOperation = ViewModels()->StartChallenge(challenge->getTheirId());
-    meState = E_STATE_WAITING;
+    if (Network::HTTPServerOperation* operation =
+            SendQuery(&Network::NetworkViewModelManager::StartChallenge)) {
+        mpOperation = operation;
+        meState = E_STATE_WAITING;
+    }
 }
 
 void ChallengeTabStarts::SpawnPopup_OtherUserAlreadyCreating()
@@ -218,14 +229,11 @@ void ChallengeTabYourTurns::Update(vystl::wstring& selection)
 
 void ChallengeTabYourTurns::StartChallenge()
 {
-    if (!IsServerConnectionPossible())
-        return;
-    Network::Challenge* challenge = getCurrentChallenge();
-    if (challenge == nullptr)
-        return;
-    Progression::SetCurrentChallengeData(challenge);
-    mpOperation = ViewModels()->CompeteWithRival(challenge->getTheirId());
-    meState = E_STATE_WAITING;
+    if (Network::HTTPServerOperation* operation =
+            SendQuery(&Network::NetworkViewModelManager::CompeteWithRival)) {
+        mpOperation = operation;
+        meState = E_STATE_WAITING;
+    }
 }
 
 ChallengeTabTheirTurns::ChallengeTabTheirTurns()

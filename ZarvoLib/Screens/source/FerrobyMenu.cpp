@@ -24,7 +24,12 @@ void FerrobyMenu::Reset(int selectionMargin, int visibleEntries)
     miSelectionMargin = selectionMargin;
     miVisibleEntries = visibleEntries;
     mScrollHelper = ScrollHelper();
+    // The window keeps its place in the tree.
+    const bool attached = mClipFrame.IsInTree();
+    mClipFrame.RemoveFromTree();
     mClipFrame = CGt2dFrame();
+    if (attached)
+        AddChild(&mClipFrame, 0);
     mfWidthMargin = KF_WIDTH_MARGIN;
     miLayerNumber = 1;
 }

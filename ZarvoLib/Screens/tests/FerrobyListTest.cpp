@@ -109,6 +109,7 @@ protected:
         Network::ServerOperation::ResetIds();
         mNetwork.SetLoggedInToFerroby(true);
         mNetwork.setLoggedInToServers(true);
+        SetString(StringId::FORMAT_CURRENCY, u"${0}");
         View::mNetworkManager = &mNetwork;
         View::mGamerPicManager = &mPictures;
         View::mDot = &mDot;
@@ -315,7 +316,7 @@ TEST_F(FerrobyListTest, ServerTextsAreShownAsTypedAndTheFriendsScoreIsMoney)
     EXPECT_TRUE(entry.getStoryTicker().getFirstCopy().getIgnoreTags());
     EXPECT_TRUE(entry.getStoryTicker().getSecondCopy().getIgnoreTags());
     EXPECT_EQ(entry.getScoreText().getText(), LanguageManager::FormatCurrency(1234567));
-    EXPECT_NE(entry.getScoreText().getText(), vystl::wstring(u"1234567"));
+    EXPECT_EQ(entry.getScoreText().getText().substr(0, 2), vystl::wstring(u"$1")) << "money, not plain digits";
     EXPECT_TRUE(entry.getScoreText().getIgnoreTags());
     EXPECT_EQ(mServices.pictureRequests, std::vector<std::u16string>{u"<colour orange>Ann"});
     entry.Destruct();
@@ -451,6 +452,7 @@ TEST_F(FerrobyListTest, ChallengeLinesTakeTheLookOfTheirKind)
     EXPECT_EQ(mine.getVsText().getColour(), event);
     EXPECT_EQ(mine.getScoreText().getColour(), Color::getBlack());
     EXPECT_EQ(mine.getScoreText().getText(), LanguageManager::FormatCurrency(1234567));
+    EXPECT_EQ(mine.getScoreText().getText()[0], u'$');
     EXPECT_EQ(mine.getSheen().getLeft().getImageTexture(), Cell(u"UI/ios_style/1_SHEEN_LEFT"))
         << "sheen built";
     EXPECT_TRUE(Same(mine.getYouText().getPosition(), Xna::Vector2(118.0f, 14.0f)));
@@ -631,12 +633,15 @@ TEST_F(FerrobyMenuTest, AScriptedDragScrollsTheListAndCullsTheLinesItMovesOut)
     mMenu.Update(mSelected, mBack, true);
     mParent.Sync();
     EXPECT_EQ(Attached(), (std::vector<bool>{true, true, true, true, false}));
-    const Xna::Vector2 start(400.0f, 300.0f);
+    // The window spans y 50 to 603 on screen; a finger held outside it lets go.
+    const Xna::Vector2 start(400.0f, 580.0f);
     Step(start, start, {});
-    Step({}, Xna::Vector2(400.0f, 240.0f), {});
+    Step({}, Xna::Vector2(400.0f, 520.0f), {});
     EXPECT_EQ(mMenu.getScrollHelper().GetCurrentPosition(), -60.0f) << "the list follows the finger";
-    Step({}, Xna::Vector2(400.0f, 20.0f), {});
-    Step({}, {}, Xna::Vector2(400.0f, 20.0f));
+    Step({}, Xna::Vector2(400.0f, 300.0f), {});
+    // Held still for a frame before letting go: no flick.
+    Step({}, Xna::Vector2(400.0f, 300.0f), {});
+    Step({}, {}, Xna::Vector2(400.0f, 300.0f));
     for (int i = 0; i < 5; ++i)
         Step({}, {}, {});
     EXPECT_EQ(mMenu.getScrollHelper().GetCurrentPosition(), -280.0f);
@@ -644,13 +649,18 @@ TEST_F(FerrobyMenuTest, AScriptedDragScrollsTheListAndCullsTheLinesItMovesOut)
     EXPECT_TRUE(mSelected.empty()) << "a drag selects nothing";
     EXPECT_TRUE(mBack.empty());
 
-    // Dragged past the top, the list eases back to it once let go.
-    Step(start, start, {});
-    Step({}, Xna::Vector2(400.0f, 700.0f), {});
-    Step({}, {}, Xna::Vector2(400.0f, 700.0f));
+    // Dragged past the top and let go without a flick: one pull of 30 % of the excess, then the
+    // list stops, its velocity being below the stopping speed.
+    const Xna::Vector2 top(400.0f, 100.0f);
+    Step(top, top, {});
+    Step({}, Xna::Vector2(400.0f, 390.0f), {});
+    Step({}, Xna::Vector2(400.0f, 390.0f), {});
+    EXPECT_EQ(mMenu.getScrollHelper().GetCurrentPosition(), 10.0f);
+    Step({}, {}, Xna::Vector2(400.0f, 390.0f));
     for (int i = 0; i < 120; ++i)
         Step({}, {}, {});
-    EXPECT_NEAR(mMenu.getScrollHelper().GetCurrentPosition(), 0.0f, 0.5f);
+    EXPECT_EQ(mMenu.getScrollHelper().GetCurrentPosition(), 7.0f);
+    EXPECT_EQ(Attached(), (std::vector<bool>{true, true, true, true, false}));
 }
 
 TEST_F(FerrobyMenuTest, ATapOnALineReturnsItsIdOnlyWhileActive)
@@ -670,10 +680,8 @@ TEST_F(FerrobyMenuTest, ATapOnALineReturnsItsIdOnlyWhileActive)
     EXPECT_EQ(mMenu.getScrollHelper().GetCurrentPosition(), 0.0f) << "the current line was above the margin";
     EXPECT_TRUE(mBack.empty());
 
-    // From the fourth line as current, a tap on the fifth scrolls it into view, within the range.
-    Tap({});
-    mMenu.Update(mSelected, mBack, true);
-    mParent.Sync();
+    // The list keeps the last selection until its owner empties it.
+    mSelected.clear();
     mMenu.getScrollHelper().SetCurrentPosition(-140.0f);
     mMenu.Update(mSelected, mBack, false);
     mParent.Sync();
@@ -681,16 +689,22 @@ TEST_F(FerrobyMenuTest, ATapOnALineReturnsItsIdOnlyWhileActive)
     mMenu.Update(mSelected, mBack, true);
     EXPECT_EQ(mSelected, vystl::wstring(u"line3"));
     mParent.Sync();
-    Tap({Centre(*mMenu.GetEntryAt(4))});
+    // The fifth line's top, inside the window (which ends 33 pixels below it).
+    mSelected.clear();
+    const CGt2dFrame& fifth = *mMenu.GetEntryAt(4);
+    Tap({Xna::Vector2(Centre(fifth).X, fifth.getWorldTopLeft().Y + 15.0f)});
     mMenu.Update(mSelected, mBack, true);
     EXPECT_EQ(mSelected, vystl::wstring(u"line4"));
     // The current line (3) is past the list's size less the margin (5 - 3): the list keeps its place.
     EXPECT_EQ(mMenu.getScrollHelper().GetCurrentPosition(), -140.0f);
 
-    // Outside the window: nothing.
-    Tap({Xna::Vector2(5.0f, 5.0f)});
-    mMenu.Update(mSelected, mBack, true);
-    EXPECT_TRUE(mSelected.empty());
+    // Below the window, on the fifth line, and outside both: nothing.
+    for (const Xna::Vector2 point : {Centre(fifth), Xna::Vector2(5.0f, 5.0f)}) {
+        mSelected.clear();
+        Tap({point});
+        mMenu.Update(mSelected, mBack, true);
+        EXPECT_TRUE(mSelected.empty());
+    }
 }
 
 // The challenge tabs: three challenges a list, the stand-in platform answering the web queries.

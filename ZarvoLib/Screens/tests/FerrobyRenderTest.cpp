@@ -43,6 +43,7 @@ protected:
         Put(StringId::LAST_PLAYED, u"LAST PLAYED:");
         Put(StringId::NEVER_CHALLENGED, u"NOT PLAYED YET");
         Put(StringId::NO_CHALLENGE_TO_SEND, u"NO CHALLENGES TO SEND YET");
+        Put(StringId::FORMAT_CURRENCY, u"${0}");
         mpSavedNetwork = View::mNetworkManager;
         mpSavedPictures = View::mGamerPicManager;
         View::mNetworkManager = &mNetwork;
@@ -168,11 +169,14 @@ TEST_F(FerrobyRender, AChallengeTabWithNothingToSend)
     mPage.setBackgroundColour(Microsoft::Xna::Framework::Graphics::Color(24, 30, 48, 255));
     mScene.AddChild(&mPage, 1);
     ChallengeTabStarts tab;
-    mScene.AddChild(&tab, 10);
     tab.Construct();
+    mScene.AddChild(&tab, 10);
     tab.PopulateList();
     vystl::wstring selection;
     tab.Update(selection);
+    ASSERT_TRUE(tab.getNoChallengesText().getVisible());
+    EXPECT_GE(tab.getNoChallengesText().getScale().X, 1.0f);
+    EXPECT_GT(tab.getNoChallengesText().getInnerSize().X, 100.0f);
     ExpectGolden(mScene, "ferroby_empty.png");
     mScene.RemoveChild(&tab);
     tab.Destruct();

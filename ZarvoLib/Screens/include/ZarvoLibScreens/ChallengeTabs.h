@@ -17,6 +17,8 @@
 // PopulateList once the lists are filled; Update every frame; Destruct when the screen goes. Main
 // thread only.
 
+#include <cstdint>
+
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "Z4Gt2d/CGt2dFrame.h"
@@ -24,6 +26,7 @@
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
+#include "ZarvoLibNetwork/NetworkViewModelManager.h"
 #include "ZarvoLibScreens/FerrobyMenu.h"
 
 namespace ZarvoLib {
@@ -70,6 +73,11 @@ protected:
     // The empty-list text shows while the list is empty, pulsing between full and 105 % size.
     void UpdateNoChallengesText();
     void UpdateMenu(vystl::wstring& selection);
+    // Sends the view-model manager's query for the current line's rival (storing the line's
+    // challenge as the current one) while a server connection is possible; null when nothing was
+    // sent.
+    using Query = Network::HTTPServerOperation* (Network::NetworkViewModelManager::*)(std::int64_t);
+    Network::HTTPServerOperation* SendQuery(Query query);
 
     FerrobyMenu mMenu;
     CGt2dObjectText mNoChallengesText;
