@@ -27,6 +27,7 @@ std::vector<PagePlan> Plans()
         {"UIHIRES_MENUS", SheetFamily::FRONT_END, {MenuArt}},
         {"UIHIRES_EVENTS", SheetFamily::FRONT_END, {EventStripArt}},
         {"UIHIRES_SETTINGS", SheetFamily::FRONT_END, {SettingsArt}},
+        {"UIHIRES_FERROBY", SheetFamily::FRONT_END, {FerrobyArt}},
         {"INGAMEHIRES_HUD", SheetFamily::IN_GAME, {HudArt, FeatureIconArt}},
         {"INGAMEHIRES_EXPLOSIONS", SheetFamily::IN_GAME, {ExplosionFrameArt, [] { return EffectArt(true); }}},
         {"INGAME_EFFECTS", SheetFamily::IN_GAME, {[] { return EffectArt(false); }}},

@@ -45,6 +45,8 @@ std::vector<ArtImage> MenuArt();
 // The event strip's junction signs, one a page (a front-end sheet of their own: the menus' sheet
 // is full).
 std::vector<ArtImage> EventStripArt();
+// The Ferroby lists' player pictures, boxes and trophy slots.
+std::vector<ArtImage> FerrobyArt();
 // The settings pages' panels, the sliders' knobs and the backdrop behind them.
 std::vector<ArtImage> SettingsArt();
 // The pictures of the loads between the menus and play: painted small with soft gradients and

@@ -37,6 +37,7 @@ void CGt2dObjectText::Construct()
 {
     CGt2dFrame::Construct();
     mbTagsDisabled = false;
+    mbIgnoreTags = false;
     mfContentWidth = 0.0f;
     mfContentHeight = 0.0f;
     mText.clear();
@@ -154,6 +155,12 @@ void CGt2dObjectText::setWordWrap(bool wrap)
     ArrangeText();
 }
 
+void CGt2dObjectText::setIgnoreTags(bool ignore)
+{
+    mbIgnoreTags = ignore;
+    ArrangeText();
+}
+
 float CGt2dObjectText::getScrollYNormalised() const
 {
     if (mfContentHeight > 0.0f)
@@ -219,11 +226,11 @@ void CGt2dObjectText::GetNextItem(Item* item) const
             item->meType = E_ITEM_PARAGRAPH_BREAK;
             ++i;
         }
-    } else if (c != K_TAG_OPEN) {
+    } else if (c != K_TAG_OPEN || mbIgnoreTags) {
         item->meType = E_ITEM_WORD;
         while (i < end) {
             const char16_t n = mText[static_cast<size_t>(i)];
-            if (isSeparator(n) || n == K_LINE_BREAK || n == K_TAG_OPEN)
+            if (isSeparator(n) || n == K_LINE_BREAK || (n == K_TAG_OPEN && !mbIgnoreTags))
                 break;
             ++i;
         }
@@ -324,7 +331,7 @@ void CGt2dObjectText::ArrangeText()
     mfContentWidth = 0.0f;
     mfContentHeight = 0.0f;
 
-    const bool plain = mText.find(K_TAG_OPEN) == vystl::wstring::npos && !mbWordWrap &&
+    const bool plain = (mbIgnoreTags || mText.find(K_TAG_OPEN) == vystl::wstring::npos) && !mbWordWrap &&
                        mText.find(K_LINE_BREAK) == vystl::wstring::npos;
     if (plain) {
         Item whole{0, static_cast<int32_t>(mText.size()), E_ITEM_WORD};

@@ -267,6 +267,37 @@ TEST_F(TextLayoutTest, TagsAreSizedByTheCallback)
     EXPECT_EQ(text.getTextHeight(), 16.0f);
 }
 
+TEST_F(TextLayoutTest, IgnoringTagsShowsMarkupAsTyped)
+{
+    CGt2dObjectText::SetTagCallback(SizingCallback);
+    struct Case {
+        const char16_t* text;
+        bool wrap;
+        float width;
+    } const cases[] = {
+        {u"<colour orange>Zoe", false, 180.0f}, // every character measured, the callback never asked
+        {u"a <b> c", true, 70.0f}, // wrapped: "<b>" is a word of its own
+        {u"open <ended", false, 110.0f}, // an unclosed "<" swallows nothing
+    };
+    for (const Case& c : cases) {
+        CGt2dObjectText text;
+        Lay(text, u"", 1280.0f, c.wrap);
+        text.setIgnoreTags(true);
+        gTagLog.clear();
+        text.setText(c.text);
+        EXPECT_EQ(text.getContentWidth(), c.width) << std::string(c.text, c.text + 4);
+        EXPECT_TRUE(gTagLog.empty());
+    }
+    // Set after the text: laid out again at once; a new Construct switches it off.
+    CGt2dObjectText text;
+    Lay(text, u"ab<tag>cd", 1280.0f, false);
+    EXPECT_EQ(text.getContentWidth(), 65.0f);
+    text.setIgnoreTags(true);
+    EXPECT_EQ(text.getContentWidth(), 90.0f);
+    text.Construct(mFont.Get(), vystl::wstring(u"ab<tag>cd"), 16.0f, Text::E_TEXT_EFFECT_NONE);
+    EXPECT_FALSE(text.getIgnoreTags());
+}
+
 TEST_F(TextLayoutTest, WithoutAFontNothingIsLaidOut)
 {
     CGt2dObjectText text;

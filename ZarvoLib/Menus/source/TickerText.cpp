@@ -87,6 +87,13 @@ void TickerText::setTextColour(Color colour)
     mSecond.setColour(colour);
 }
 
+void TickerText::setIgnoreTags(bool ignore)
+{
+    mFirst.setIgnoreTags(ignore);
+    mSecond.setIgnoreTags(ignore);
+    ArrangeText(Scrolls());
+}
+
 void TickerText::Update()
 {
     const float timestep = View::GetGameTimestep();

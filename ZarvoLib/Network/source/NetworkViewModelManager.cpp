@@ -1,9 +1,89 @@
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
 
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibNetwork/FerrobyReply.h"
+#include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
 
 namespace ZarvoLib {
 namespace Network {
+
+NetworkViewModelManager::NetworkViewModelManager() = default;
+
+NetworkViewModelManager::~NetworkViewModelManager()
+{
+    if (mpReader != nullptr)
+        mpReader->Destruct();
+    delete mpReader;
+    delete mpOwnedRivalResult;
+}
+
+HTTPServerOperation* NetworkViewModelManager::StartChallenge(std::int64_t rivalId)
+{
+    return QueueChallengeQuery(FerrobyQueries::StartChallenge(rivalId), true);
+}
+
+HTTPServerOperation* NetworkViewModelManager::CompeteWithRival(std::int64_t rivalId)
+{
+    return QueueChallengeQuery(FerrobyQueries::CompeteWithRival(rivalId), false);
+}
+
+HTTPServerOperation* NetworkViewModelManager::QueueChallengeQuery(const vystl::wstring& query, bool start)
+{
+    if (mpRequests == nullptr) {
+        auto* operation = new HTTPServerOperation(query);
+        operation->Finish(false);
+        return operation;
+    }
+    HTTPServerOperation* operation = mpRequests->DoGeneralHTTPRequest(query, false);
+    maChallengeRequests.push_back({operation, start});
+    return operation;
+}
+
+void NetworkViewModelManager::Update()
+{
+    // The queue finished these operations earlier in this network update, so the platform's reply
+    // buffer still holds the body of the one that finished last; their callers read them only in a
+    // later update, after this has let go of them.
+    vystl::vector<ChallengeRequest> pending;
+    for (const ChallengeRequest& request : maChallengeRequests) {
+        if (!request.mpOperation->IsFinished()) {
+            pending.push_back(request);
+            continue;
+        }
+        if (!request.mpOperation->IsSuccessful())
+            continue;
+        const auto buffer = NetworkManagerState::mGetHTTPRequestBufferDelegate;
+        const vystl::wstring reply = buffer != nullptr ? buffer() : vystl::wstring();
+        if (mpReader == nullptr) {
+            mpReader = new FerrobyReplyReader();
+            mpReader->Construct();
+        }
+        FerrobyReplyContents contents;
+        if (!mpReader->Read(request.mbStart ? E_FERROBY_START : E_FERROBY_COMPETE, reply.data(), reply.size(),
+                            contents))
+            continue;
+        if (request.mbStart && contents.mSucceeded.has_value())
+            mbChallengeStartSuccessful = *contents.mSucceeded;
+        if (!request.mbStart && contents.mRivalData.has_value()) {
+            delete mpOwnedRivalResult;
+            mpOwnedRivalResult = new ChallengeRivalResult(*contents.mRivalData);
+            mpChallengeRivalResult = mpOwnedRivalResult;
+        }
+    }
+    maChallengeRequests = pending;
+}
+
+std::int32_t NetworkViewModelManager::GetScoreForPlayerPersonalBest(const vystl::wstring& name,
+                                                                    std::int32_t eventId) const
+{
+    const auto wall = maZudavWalls.find(eventId);
+    if (wall == maZudavWalls.end())
+        return -1;
+    for (const ScoreEntry& entry : wall->second)
+        if (entry.mName == name)
+            return entry.miScore;
+    return -1;
+}
 
 vystl::wstring NetworkViewModelManager::PageQuery(EPageContents page)
 {

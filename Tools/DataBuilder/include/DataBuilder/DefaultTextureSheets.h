@@ -6,6 +6,7 @@
 //   UIHIRES_MENUS           front end: junction signs, the rivalry feature's logos and autosave
 //                           spinner, badges and name plates of the menus alone
 //   UIHIRES_SETTINGS        front end: the settings pages' panels, sliders' knobs and backdrop
+//   UIHIRES_FERROBY         front end: the Ferroby lists' player pictures, boxes and trophies
 //   INGAMEHIRES_HUD         in game: HUD pieces, HUD message backings and icons, arrows, escape
 //                           counters, the wheel of fortune
 //   INGAMEHIRES_EXPLOSIONS  in game: the three explosions' frames and the effect images with

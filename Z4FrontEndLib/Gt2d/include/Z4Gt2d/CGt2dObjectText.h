@@ -142,6 +142,10 @@ public:
     void setDropShadowColour(Color colour) { mDropShadowColour = colour; }
     void setOutlineOffset(Vector2 offset) { mOutlineOffset = offset; }
     void setOutlineColour(Color colour) { mOutlineColour = colour; }
+    // Text that comes from the network or the player: "<" starts no tag, so markup in such a value
+    // is shown as typed. Lays the text out again.
+    void setIgnoreTags(bool ignore);
+    bool getIgnoreTags() const { return mbIgnoreTags; }
 
     vystl::wstring getText() const { return mText; }
     StringId::EStringId getStringID() const { return meStringId; }
@@ -219,6 +223,7 @@ private:
     bool mbIsLocalised = false;
     float mfIndent = 0.0f;
     bool mbTagsDisabled = false;
+    bool mbIgnoreTags = false;
     ETextEffect meTextEffect = E_TEXT_EFFECT_NONE;
     Color mDropShadowColour{0, 0, 0, 255};
     Vector2 mDropShadowOffset{2.0f, 2.0f};

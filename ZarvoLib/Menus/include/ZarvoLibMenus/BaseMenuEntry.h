@@ -12,6 +12,8 @@ namespace ZarvoLib {
 class BaseMenuEntry : public CGt2dFrame {
 public:
     enum EType : int {
+        E_TYPE_CHALLENGE = 2,
+        E_TYPE_FERROBY_LIST = 3,
         E_TYPE_POP_UP = 5,
     };
 

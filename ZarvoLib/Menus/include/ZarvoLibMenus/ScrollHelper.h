@@ -65,6 +65,10 @@ public:
     // The held point in design space when a hold is active inside the touch area, else 0.
     Vector2 GetScaledHoldPoint() const;
 
+    // The range the position settles in; a list that grows or shrinks moves its lower end.
+    float getMinPosition() const { return mfMinPosition; }
+    void setMinPosition(float position) { mfMinPosition = position; }
+    float getMaxPosition() const { return mfMaxPosition; }
     int getState() const { return miState; }
     float getVelocity() const { return mfVelocity; }
     int getTargetSnapIndex() const { return miTargetSnapIndex; }

@@ -40,6 +40,8 @@ public:
     void setText(const vystl::wstring& text);
     void setTextColour(Color colour);
     void SetColour(Color colour) { setTextColour(colour); }
+    // Both copies show markup as typed (text from the network); the band is arranged again.
+    void setIgnoreTags(bool ignore);
     // Counts the start delay down, then moves both copies left by a whole number of pixels and
     // wraps the one that ran out behind the other.
     void Update();

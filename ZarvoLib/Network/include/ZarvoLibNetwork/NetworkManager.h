@@ -17,12 +17,15 @@ class IConnectionErrorPopUp;
 
 class NetworkManager {
 public:
-    NetworkManager() : mNetworkHTTPRequestManager(this), mNetworkManagerState(this) { }
+    NetworkManager() : mNetworkHTTPRequestManager(this), mNetworkManagerState(this)
+    {
+        mNetworkViewModelManager.SetRequestManager(&mNetworkHTTPRequestManager);
+    }
 
     // One-time set-up when the view initialises.
     void Construct() { }
-    // The per-update step: the connection-lost pulse, then the web request queue and the game
-    // report's tracking.
+    // The per-update step: the connection-lost pulse, then the web request queue, the game
+    // report's tracking and the replies the view models read.
     void Update();
     SilentSignInManager* GetSilentSignInManager() { return &mSilentSignInManager; }
     NetworkViewModelManager* GetNetworkViewModelManager() { return &mNetworkViewModelManager; }

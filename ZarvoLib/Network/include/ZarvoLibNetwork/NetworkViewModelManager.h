@@ -16,9 +16,13 @@
 #include "ZarvoLibNetwork/FerrobyQueries.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibNetwork/Recommendation.h"
+#include "ZarvoLibNetwork/ScoreEntry.h"
 
 namespace ZarvoLib {
 namespace Network {
+
+class FerrobyReplyReader;
+class NetworkHTTPRequestManager;
 
 class NetworkViewModelManager {
 public:
@@ -30,6 +34,15 @@ public:
         int mode;
         std::int32_t levelId;
     };
+
+    NetworkViewModelManager();
+    ~NetworkViewModelManager();
+    NetworkViewModelManager(const NetworkViewModelManager&) = delete;
+    NetworkViewModelManager& operator=(const NetworkViewModelManager&) = delete;
+
+    // The queue the challenge queries go through (the network manager gives its own). Without one
+    // a query fails at once, since no server can be reached.
+    void SetRequestManager(NetworkHTTPRequestManager* requests) { mpRequests = requests; }
 
     // The query of a page request: the page-request component and the page's name ("" for a page
     // outside the table).
@@ -70,6 +83,41 @@ public:
         const auto found = maLocalPlayerLevelPositions.find(levelName);
         return found == maLocalPlayerLevelPositions.end() ? -1 : found->second;
     }
+    // The challenges where it is the rival's turn and the rivals that can be challenged, in the order
+    // the last page reply gave them.
+    const vystl::vector<Challenge>& getChallengeTheirTurnList() const { return maChallengesTheirTurn; }
+    const vystl::vector<Challenge>& getChallengeStartsList() const { return maChallengesStarts; }
+    // Test aid: the three challenge lists as a page reply would leave them.
+    void setChallengeLists(const vystl::vector<Challenge>& yourTurn,
+                           const vystl::vector<Challenge>& theirTurn, const vystl::vector<Challenge>& starts)
+    {
+        maChallengesYourTurn = yourTurn;
+        maChallengesTheirTurn = theirTurn;
+        maChallengesStarts = starts;
+    }
+
+    // Queues the query that starts a challenge against the rival (64-bit online id), or asks for
+    // the rival's result to beat. The caller owns the operation and deletes it once it has finished
+    // and its result was read: the start's answer through getChallengeStartSuccessful, the rival's
+    // result through getChallengeRivalResults.
+    HTTPServerOperation* StartChallenge(std::int64_t rivalId);
+    HTTPServerOperation* CompeteWithRival(std::int64_t rivalId);
+    // Whether the server agreed to the last start it answered: false until a start reply says
+    // "Succeeded": true; a reply without it leaves the flag as it was.
+    bool getChallengeStartSuccessful() const { return mbChallengeStartSuccessful; }
+    // Once per network update, right after the request queue: reads the replies of the challenge
+    // queries that finished in it and forgets every finished query.
+    void Update();
+
+    // The best score of the first row with exactly that name on the level's stored zudav wall; -1
+    // when the level has no stored wall or no row has the name.
+    std::int32_t GetScoreForPlayerPersonalBest(const vystl::wstring& name, std::int32_t eventId) const;
+    // Test aid: the level's stored zudav wall, top first.
+    void setZudavWall(std::int32_t eventId, const vystl::vector<ScoreEntry>& wall)
+    {
+        maZudavWalls[eventId] = wall;
+    }
+
     // The rival's result of the last challenge; null when there is none. Not owned.
     ChallengeRivalResult* getChallengeRivalResults() const { return mpChallengeRivalResult; }
     // Test aid.
@@ -109,6 +157,22 @@ public:
     }
 
 private:
+    // The challenge queries in flight: the operation (the caller's) and whether it was a start.
+    struct ChallengeRequest {
+        HTTPServerOperation* mpOperation;
+        bool mbStart;
+    };
+    HTTPServerOperation* QueueChallengeQuery(const vystl::wstring& query, bool start);
+
+    NetworkHTTPRequestManager* mpRequests = nullptr;
+    vystl::vector<ChallengeRequest> maChallengeRequests;
+    FerrobyReplyReader* mpReader = nullptr;
+    bool mbChallengeStartSuccessful = false;
+    // The rival's result read from the last compete reply (owned).
+    ChallengeRivalResult* mpOwnedRivalResult = nullptr;
+    vystl::vector<Challenge> maChallengesTheirTurn;
+    vystl::vector<Challenge> maChallengesStarts;
+    vystl::map<std::int32_t, vystl::vector<ScoreEntry>> maZudavWalls;
     vystl::map<vystl::wstring, std::int32_t> maLocalPlayerLevelPositions;
     EPageContents mePageContents = E_PAGE_CONTENTS_NONE;
     vystl::vector<vystl::wstring> maPageRequests;

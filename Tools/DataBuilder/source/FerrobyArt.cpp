@@ -1,0 +1,106 @@
+// The Ferroby lists' images: the player picture's placeholder and frame, the recommendation box with
+// the band an event's colour tints and the friend suggestion's green block, and the challenge line's
+// trophy slots and boxes. The boxes are 640 x 140 so that three lines and the window's margin fit
+// the page; pictures that the game tints are painted white.
+
+#include <iterator>
+
+#include "SheetArt.h"
+
+namespace DataBuilder {
+
+namespace {
+
+const Rgba K_WHITE = Bytes(255, 255, 255);
+const Rgba K_OUTLINE = Bytes(70, 76, 92);
+constexpr float K_BOX_W = 640.0f;
+constexpr float K_BOX_H = 140.0f;
+// Where the coloured part of a box starts: the line above it stays pale for the black headline.
+constexpr float K_BAND_TOP = 48.0f;
+
+struct Picture {
+    const char* name;
+    int width;
+    int height;
+    void (*paint)(ImageCanvas&);
+};
+
+void Trophy(ImageCanvas& c, const Rgba& metal, float alpha)
+{
+    const Rgba dark = Mix(metal, Bytes(0, 0, 0), 0.35f);
+    const Rgba cup = WithAlpha(metal, alpha);
+    c.Fill(Box(22, 30, 78, 44, 6), WithAlpha(dark, alpha), 0.6f);
+    c.Fill(Ellipse(50, 44, 28, 34), cup, 0.6f, BlendMode::OVER);
+    c.Fill(Box(22, 26, 78, 44), cup, 0.6f);
+    c.Fill(Ring(22, 50, 12, 4), cup, 0.6f);
+    c.Fill(Ring(78, 50, 12, 4), cup, 0.6f);
+    c.Fill(Box(45, 74, 55, 100), cup, 0.6f);
+    c.Fill(Box(30, 98, 70, 112, 4), WithAlpha(dark, alpha), 0.6f);
+    c.Fill(Star(50, 50, 5, 12, 5, -1.5708f), WithAlpha(Mix(metal, K_WHITE, 0.5f), alpha), 0.6f);
+}
+
+const Picture K_FERROBY[] = {
+    // The placeholder: a grey head and shoulders on a pale square.
+    {"UI/ios_style/GAMER_PIC", 100, 100,
+     [](ImageCanvas& c) {
+         c.Fill(Box(0, 0, 100, 100), Bytes(205, 210, 220), 0.0f);
+         c.Fill(Circle(50, 38, 18), Bytes(120, 128, 145), 0.6f);
+         c.Fill(Ellipse(50, 100, 36, 30), Bytes(120, 128, 145), 0.6f);
+     }},
+    // The frame over the picture: a rounded rim, open in the middle.
+    {"UI/ios_style/GAMER_PIC_BOX", 100, 100,
+     [](ImageCanvas& c) {
+         c.Fill(Subtract(Box(0, 0, 100, 100, 12), Box(8, 8, 92, 92, 6)), K_OUTLINE, 0.6f);
+         c.Fill(Subtract(Box(3, 3, 97, 97, 10), Box(8, 8, 92, 92, 6)), Bytes(230, 232, 238), 0.6f);
+     }},
+    // The card every Ferroby line is built on: pale, with a dark rim.
+    {"UI/ios_style/FERROBY_RECOMMENDS_BOX", 640, 140,
+     [](ImageCanvas& c) {
+         c.Fill(Box(1, 3, K_BOX_W - 1, K_BOX_H - 3, 16), K_OUTLINE, 0.6f);
+         c.Fill(Box(5, 7, K_BOX_W - 5, K_BOX_H - 7, 12),
+                VerticalGradient(Bytes(250, 250, 252), Bytes(222, 226, 234), 7, K_BOX_H), 0.6f);
+     }},
+    // The recommendation's band below the headline, tinted with the event's colour.
+    {"UI/ios_style/FERROBY_RECOMMENDS_COLOUR", 640, 140,
+     [](ImageCanvas& c) { c.Fill(Box(5, K_BAND_TOP - 8, K_BOX_W - 5, K_BOX_H - 7, 12), K_WHITE, 0.6f); }},
+    // The friend suggestion's band below the name, in the friends' green.
+    {"UI/ios_style/FERROBY_FRIENDS_COLOUR_BLOCK", 640, 140,
+     [](ImageCanvas& c) {
+         c.Fill(Box(5, K_BAND_TOP, K_BOX_W - 5, K_BOX_H - 7, 12),
+                VerticalGradient(Bytes(20, 170, 90), Bytes(0, 125, 60), K_BAND_TOP, K_BOX_H), 0.6f);
+     }},
+    // A trophy in a slot, and the empty slot.
+    {"UI/ios_style/FERROBY_CHALLENGES_TROPHY", 100, 140,
+     [](ImageCanvas& c) { Trophy(c, Bytes(245, 195, 50), 1.0f); }},
+    {"UI/ios_style/FERROBY_CHALLENGES_NOTROPHY", 100, 140,
+     [](ImageCanvas& c) {
+         c.Fill(Box(6, 6, 94, 134, 14), Bytes(60, 64, 78, 0.55f), 0.6f);
+         Trophy(c, Bytes(150, 155, 170), 0.35f);
+     }},
+    // A new challenge's box: a neutral blue band along the bottom.
+    {"UI/ios_style/FERROBY_CHALLENGES_NEWBOX_COLOUR", 640, 140,
+     [](ImageCanvas& c) { c.Fill(Box(5, 78, K_BOX_W - 5, K_BOX_H - 7, 12), Bytes(150, 185, 230), 0.6f); }},
+    // A running challenge's box, tinted with the event's colour: a band along the bottom that
+    // leaves the left end free and rises to a point, so the mirrored box of the player's turn keeps
+    // the score on the pale part.
+    {"UI/ios_style/FERROBY_CHALLENGES_BOX_COLOUR", 640, 140,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{260, K_BOX_H - 7}, {300, 70}, {K_BOX_W - 5, 70}, {K_BOX_W - 5, K_BOX_H - 7}}),
+                K_WHITE, 0.6f);
+     }},
+    // The rival's turn: the band runs the whole width under the names.
+    {"UI/ios_style/FERROBY_CHALLENGES_BOX_COLOUR2", 640, 140,
+     [](ImageCanvas& c) { c.Fill(Box(5, 70, K_BOX_W - 5, K_BOX_H - 7, 12), K_WHITE, 0.6f); }},
+};
+
+} // namespace
+
+std::vector<ArtImage> FerrobyArt()
+{
+    std::vector<ArtImage> images;
+    for (const Picture& picture : K_FERROBY)
+        images.push_back({picture.name, picture.width, picture.height, picture.paint});
+    return images;
+}
+
+} // namespace DataBuilder
