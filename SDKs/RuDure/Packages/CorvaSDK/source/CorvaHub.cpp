@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/ServiceResolver.h"
 #include "CorvaSDK/TdfDecoder.h"
@@ -135,11 +136,25 @@ int32_t CorvaHub::initializeInternal()
     if (users == nullptr)
         return SDK_ERR_NO_MEM;
     mpUserManager = new (users) UserManager::UserManager(*this);
+    void* connection = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(ConnectionManager::ConnectionManager));
+    if (connection == nullptr)
+        return SDK_ERR_NO_MEM;
+    mpConnectionManager = new (connection) ConnectionManager::ConnectionManager(*this);
+    // A duplicate login that the server reports ends the connection.
+    mpUserManager->setDisconnectHandler(
+        Functor1<int32_t>::bind<ConnectionManager::ConnectionManager,
+                                &ConnectionManager::ConnectionManager::disconnect>(mpConnectionManager));
     return 0;
 }
 
 CorvaHub::~CorvaHub()
 {
+    // The connection goes first: its requests are cancelled while their callers still live.
+    if (mpConnectionManager != nullptr) {
+        mpConnectionManager->~ConnectionManager();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpConnectionManager);
+        mpConnectionManager = nullptr;
+    }
     if (mpUserManager != nullptr) {
         mpUserManager->~UserManager();
         Allocator::free(MEM_GROUP_FRAMEWORK, mpUserManager);

@@ -291,8 +291,8 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
     login.setSignedIn(77, "me", "session-key-1");
     mpHub->setLoginManager(0, &login);
     using Corva::ConnectionManager::ConnectionManager;
-    void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(ConnectionManager));
-    auto* manager = new (block) ConnectionManager(*mpHub);
+    ConnectionManager* manager = mpHub->getConnectionManager();
+    ASSERT_NE(manager, nullptr);
     manager->connect(ConnectionManager::RedirectorMessageCallback(), false);
     // The connection layer's idle list runs on the stepped clock too: it moves a millisecond a
     // pass (far inside every time-out).
@@ -342,9 +342,8 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
     EXPECT_TRUE(probe("\"SKEY\": \"session-key-1\"")) << mpServer->output();
     EXPECT_EQ(manager->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
 
-    manager->~ConnectionManager();
-    Allocator::free(MEM_GROUP_FRAMEWORK, manager);
-    mpHub->setLoginManager(0, nullptr);
+    Corva::CorvaHub::shutdown(mpHub);
+    mpHub = nullptr;
     SocketSetSettings(saved);
     NetConnShutdown(0);
     GreltNetStatics::ResetNetConn(); // the idle list's pacing too

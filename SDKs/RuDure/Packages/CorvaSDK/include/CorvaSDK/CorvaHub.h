@@ -2,7 +2,8 @@
 // The root object of the online-services client. The platform network layer creates one hub with
 // initialize, calls idle once per game update and destroys it with shutdown. The hub owns the
 // job scheduler, one state provider, state helper and component manager per local user, the
-// table of optional APIs, the service resolver and the idlers it ticks. Every callback of the client runs inside idle,
+// table of optional APIs, the service resolver, the connection manager (whose connection the
+// component managers send through), the user manager and the idlers it ticks. Every callback of the client runs inside idle,
 // on the thread that calls it, while the hub holds the network SDK's "CorvaSDK" lock; idle does
 // not nest (a call from inside a callback returns at once).
 
@@ -33,6 +34,9 @@ class LoginManager;
 namespace UserManager {
 class UserManager;
 } // namespace UserManager
+namespace ConnectionManager {
+class ConnectionManager;
+} // namespace ConnectionManager
 
 class CorvaHub final : public CorvaStateEventHandler {
 public:
@@ -107,6 +111,9 @@ public:
     UserManager::UserManager* getUserManager() const { return mpUserManager; }
     // The redirector step, with its own connection (null only when initialize failed).
     ServiceResolver* getServiceResolver() const { return mpServiceResolver; }
+    // The connection to the main server, which the component managers send through (null only
+    // when initialize failed).
+    ConnectionManager::ConnectionManager* getConnectionManager() const { return mpConnectionManager; }
 
     void addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void removeUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
@@ -156,6 +163,7 @@ private:
     LoginManager::LoginManager** mpLoginManagers = nullptr;
     ServiceResolver* mpServiceResolver = nullptr;
     UserManager::UserManager* mpUserManager = nullptr;
+    ConnectionManager::ConnectionManager* mpConnectionManager = nullptr;
     API* mapApis[K_API_COUNT] = {};
     SortedTable<GroupProviderEntry> mGroupProviders;
     Dispatcher<Idler, 8> mIdlers;
