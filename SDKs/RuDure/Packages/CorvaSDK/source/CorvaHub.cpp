@@ -10,6 +10,7 @@
 #include "CorvaSDK/TdfDecoder.h"
 #include "CorvaSDK/UserManager.h"
 #include "CorvaSDK/UserSessionsComponent.h"
+#include "CorvaSDK/gen/AuthenticationComponent.h"
 #include "CorvaSDK/gen/UtilComponent.h"
 #include "GreltSDK/NetCrit.h"
 #include "FrameworkArray.h"
@@ -127,6 +128,7 @@ int32_t CorvaHub::initializeInternal()
     TdfDecoder::setNotificationDecoder(&mDecoder);
     UserSessions::createComponent(this);
     Util::UtilComponent::createComponent(this);
+    Authentication::AuthenticationComponent::createComponent(this);
     for (uint32_t user = 0; user < miUserCount; ++user) {
         mpUserStates[user].setUserIndex(user);
         mpUserStates[user].setState(CorvaStateProvider::STATE_DISCONNECTED, user, 0);
