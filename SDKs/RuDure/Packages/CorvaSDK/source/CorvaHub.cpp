@@ -6,6 +6,7 @@
 
 #include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/ServiceResolver.h"
 #include "CorvaSDK/TdfDecoder.h"
 #include "CorvaSDK/UserManager.h"
@@ -146,12 +147,22 @@ int32_t CorvaHub::initializeInternal()
     mpUserManager->setDisconnectHandler(
         Functor1<int32_t>::bind<ConnectionManager::ConnectionManager,
                                 &ConnectionManager::ConnectionManager::disconnect>(mpConnectionManager));
+    for (uint32_t user = 0; user < miUserCount; ++user) {
+        mpLoginManagers[user] = LoginManager::LoginManager::create(*this, user);
+        if (mpLoginManagers[user] == nullptr)
+            return SDK_ERR_NO_MEM;
+    }
     return 0;
 }
 
 CorvaHub::~CorvaHub()
 {
-    // The connection goes first: its requests are cancelled while their callers still live.
+    // The login managers go first (their jobs with them), then the connection, whose requests
+    // are cancelled while their callers still live.
+    for (uint32_t user = 0; mpLoginManagers != nullptr && user < miUserCount; ++user) {
+        LoginManager::LoginManager::destroy(mpLoginManagers[user]);
+        mpLoginManagers[user] = nullptr;
+    }
     if (mpConnectionManager != nullptr) {
         mpConnectionManager->~ConnectionManager();
         Allocator::free(MEM_GROUP_FRAMEWORK, mpConnectionManager);
@@ -223,12 +234,6 @@ LoginManager::LoginManager* CorvaHub::getLoginManager(uint32_t userIndex) const
     return userIndex < miUserCount && mpLoginManagers ? mpLoginManagers[userIndex] : nullptr;
 }
 
-void CorvaHub::setLoginManager(uint32_t userIndex, LoginManager::LoginManager* manager)
-{
-    if (userIndex < miUserCount && mpLoginManagers != nullptr)
-        mpLoginManagers[userIndex] = manager;
-}
-
 void CorvaHub::addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)
 {
     if (userIndex < miUserCount)
@@ -245,6 +250,12 @@ void CorvaHub::addUserStateAPIEventHandler(CorvaStateEventHandler* handler, uint
 {
     if (userIndex < miUserCount)
         mpUserStates[userIndex].apiHandlers().addDispatchee(handler);
+}
+
+void CorvaHub::removeUserStateAPIEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)
+{
+    if (userIndex < miUserCount)
+        mpUserStates[userIndex].apiHandlers().removeDispatchee(handler);
 }
 
 void CorvaHub::addUserStateFrameworkEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)

@@ -31,8 +31,8 @@ std::string printed(Tdf& record)
     RawBuffer buffer(storage.data(), static_cast<uint32_t>(storage.size()));
     PrintEncoder printer;
     printer.setBuffer(buffer);
-    printer.setLineCallback([](const char* line, void* context) { *static_cast<std::string*>(context) += line; },
-                            &text);
+    printer.setLineCallback(
+        [](const char* line, void* context) { *static_cast<std::string*>(context) += line; }, &text);
     printer.visit(record, record);
     return text;
 }
@@ -58,12 +58,11 @@ TEST_F(AuthenticationRecordsTest, TheProxyNamesItsCommandsAndErrors)
         int32_t error;
         const char* name;
     };
-    for (const ErrorRow row : {ErrorRow{0x00020001, "AUTH_ERR_TOS_REQUIRED"},
-                               ErrorRow{0x000A0001, "AUTH_ERR_INVALID_COUNTRY"},
-                               ErrorRow{0x00170001, "AUTH_ERR_INVALID_STATUS"},
-                               ErrorRow{0x002A0001, "AUTH_ERR_PENDING"},
-                               ErrorRow{0x012C0001, "AUTH_ERR_TOO_MANY_PERSONA_FOR_NAMESPACE"},
-                               ErrorRow{0x00020019, ""}, ErrorRow{0x00180001, ""}, ErrorRow{0x00020002, ""}})
+    for (const ErrorRow row :
+         {ErrorRow{0x00020001, "AUTH_ERR_TOS_REQUIRED"}, ErrorRow{0x000A0001, "AUTH_ERR_INVALID_COUNTRY"},
+          ErrorRow{0x00170001, "AUTH_ERR_INVALID_STATUS"}, ErrorRow{0x002A0001, "AUTH_ERR_PENDING"},
+          ErrorRow{0x012C0001, "AUTH_ERR_TOO_MANY_PERSONA_FOR_NAMESPACE"}, ErrorRow{0x00020019, ""},
+          ErrorRow{0x00180001, ""}, ErrorRow{0x00020002, ""}})
         EXPECT_STREQ(component->getErrorName(row.error), row.name) << std::hex << row.error;
     // The manager names the component's codes for the whole client.
     EXPECT_STREQ(manager.getErrorName(0x00CA0001), "AUTH_ERR_FIELD_TOO_SHORT");

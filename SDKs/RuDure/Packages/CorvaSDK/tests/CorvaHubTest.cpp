@@ -153,8 +153,10 @@ TEST_F(CorvaHubTest, AUserIndexEqualToTheUserCountReachesNobody)
     CorvaHub::InitParameters parameters = named();
     parameters.UserCount = 2;
     ASSERT_EQ(CorvaHub::initialize(&mpHub, parameters, &mAllocator), 0);
-    // No login manager is created yet: every user answers null, as does a user that is not there.
-    for (const uint32_t user : {0u, 1u, 2u, 0xFFFFFFFFu})
+    // Every user has its login manager; a user that is not there has none.
+    EXPECT_NE(mpHub->getLoginManager(0), nullptr);
+    EXPECT_NE(mpHub->getLoginManager(1), mpHub->getLoginManager(0));
+    for (const uint32_t user : {2u, 0xFFFFFFFFu})
         EXPECT_EQ(mpHub->getLoginManager(user), nullptr) << user;
 
     // Registrations for user 2 land on no provider, and a removal for user 2 takes nothing from

@@ -287,9 +287,7 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
 
     makeHub(mParameters);
     ASSERT_NE(mpHub, nullptr);
-    LoginManager::LoginManager login;
-    login.setSignedIn(77, "me", "session-key-1");
-    mpHub->setLoginManager(0, &login);
+    signIn(*mpHub, 77, "me", "session-key-1");
     using Corva::ConnectionManager::ConnectionManager;
     ConnectionManager* manager = mpHub->getConnectionManager();
     ASSERT_NE(manager, nullptr);
@@ -329,10 +327,16 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
     };
     EXPECT_EQ(pings(), 1u);
 
-    // Reconnection is the login's to switch on. The keep-alive check comes a whole period after
-    // the first ping's answer.
-    manager->setReconnectionEnabled(true);
-    const uint32_t answered = mpHub->getScheduler().now();
+    // Reconnection is the login's to switch on: the login manager does when the user becomes
+    // authenticated. The keep-alive check comes a whole period after the first ping's answer.
+    mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_AUTHENTICATED, 0, 0);
+    // Signed in, the QoS manager reports the network; the keep-alive counts from that last send.
+    auto* connection = static_cast<CorvaConnection*>(mpHub->getComponentManager(0)->getConnection());
+    EXPECT_TRUE(stepUntil([&] {
+        return probe("\"command\": 20, \"component\": 30722,") &&
+               connection->getOutstandingRequestCount() == 0;
+    }));
+    const uint32_t answered = connection->getLastSendTick();
     EXPECT_TRUE(stepUntil([&] { return pings() == 2; }));
     EXPECT_GE(mpHub->getScheduler().now() - answered, 2000u) << "no keep-alive before a whole period";
     EXPECT_LE(mpHub->getScheduler().now() - answered, 2100u);

@@ -55,7 +55,6 @@ protected:
     {
         if (mpHub != nullptr) {
             mpHub->getComponentManager(0)->init(nullptr, 0);
-            mpHub->setLoginManager(0, nullptr);
         }
         HubTest::TearDown();
     }
@@ -164,9 +163,7 @@ TEST_F(UserManagerTest, AUserKnownByNameGetsItsIdLater)
 TEST_F(UserManagerTest, LoggingOutReleasesTheLocalUserAndTheUsersAnnouncedToIt)
 {
     start();
-    LoginManager::LoginManager login;
-    login.setSignedIn(500, "me", "key");
-    mpHub->setLoginManager(0, &login);
+    signIn(*mpHub, 500, "me", "key");
     UserStateProvider* state = mpHub->getUserStateProvider(0);
     state->setState(CorvaStateProvider::STATE_AUTHENTICATING, 0, 0);
     state->setState(CorvaStateProvider::STATE_AUTHENTICATED, 0, 0);
@@ -356,9 +353,7 @@ TEST_F(UserManagerTest, HardwareFlagsGoOutAndADuplicateLoginDisconnects)
         void take(int32_t e) { error = e; }
     } sink;
     // The local user's hardware flags go out with no one waiting for the answer.
-    LoginManager::LoginManager login;
-    login.setSignedIn(500, "me", "key");
-    mpHub->setLoginManager(0, &login);
+    signIn(*mpHub, 500, "me", "key");
     mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_AUTHENTICATED, 0, 0);
     ASSERT_NE(mpUsers->getLocalUser(0), nullptr);
     const_cast<Corva::UserManager::LocalUser*>(mpUsers->getLocalUser(0))->updateHardwareFlags(*mpHub);

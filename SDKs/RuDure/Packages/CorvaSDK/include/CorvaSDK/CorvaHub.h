@@ -102,11 +102,9 @@ public:
     ComponentManager* getComponentManager(uint32_t userIndex) const;
     UserStateProvider* getUserStateProvider(uint32_t userIndex) const;
     StateHelper* getStateHelper(uint32_t userIndex) const;
-    // The user's login manager; null for a user index not below the user count, and for every
-    // user while this client creates no login managers.
+    // The user's login manager (the hub makes one per user); null for a user index not below the
+    // user count.
     LoginManager::LoginManager* getLoginManager(uint32_t userIndex) const;
-    // Registers the user's login manager (owned by the caller, which clears it before it goes).
-    void setLoginManager(uint32_t userIndex, LoginManager::LoginManager* manager);
     // The users the client knows (null only when initialize failed).
     UserManager::UserManager* getUserManager() const { return mpUserManager; }
     // The redirector step, with its own connection (null only when initialize failed).
@@ -118,6 +116,7 @@ public:
     void addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void removeUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void addUserStateAPIEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
+    void removeUserStateAPIEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void addUserStateFrameworkEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void removeUserStateFrameworkEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
 
@@ -159,7 +158,7 @@ private:
     UserStateProvider* mpUserStates = nullptr;
     StateHelper* mpStateHelpers = nullptr;
     ComponentManager* mpComponentManagers = nullptr;
-    // One per user, null until one is registered.
+    // One per user, made at start.
     LoginManager::LoginManager** mpLoginManagers = nullptr;
     ServiceResolver* mpServiceResolver = nullptr;
     UserManager::UserManager* mpUserManager = nullptr;

@@ -12,62 +12,62 @@ class CorvaHub;
 
 namespace Authentication {
 
-#define CORVA_AUTH_ERRORS(X)  \
-    X(AUTH_ERR_TOS_REQUIRED, 2) \
-    X(AUTH_ERR_INVALID_COUNTRY, 10) \
-    X(AUTH_ERR_INVALID_USER, 11) \
-    X(AUTH_ERR_INVALID_PASSWORD, 12) \
-    X(AUTH_ERR_INVALID_TOKEN, 13) \
-    X(AUTH_ERR_EXPIRED_TOKEN, 14) \
-    X(AUTH_ERR_EXISTS, 15) \
-    X(AUTH_ERR_TOO_YOUNG, 16) \
-    X(AUTH_ERR_NO_ACCOUNT, 17) \
-    X(AUTH_ERR_PERSONA_NOT_FOUND, 18) \
-    X(AUTH_ERR_PERSONA_INACTIVE, 19) \
-    X(AUTH_ERR_INVALID_PMAIL, 20) \
-    X(AUTH_ERR_INVALID_FIELD, 21) \
-    X(AUTH_ERR_INVALID_EMAIL, 22) \
-    X(AUTH_ERR_INVALID_STATUS, 23) \
-    X(AUTH_ERR_INVALID_SESSION_KEY, 31) \
-    X(AUTH_ERR_PERSONA_BANNED, 32) \
-    X(AUTH_ERR_INVALID_PERSONA, 33) \
-    X(AUTH_ERR_CURRENT_PASSWORD_REQUIRED, 34) \
-    X(AUTH_ERR_INV_MASTER, 40) \
-    X(AUTH_ERR_DEACTIVATED, 41) \
-    X(AUTH_ERR_PENDING, 42) \
-    X(AUTH_ERR_BANNED, 43) \
-    X(AUTH_ERR_DISABLED, 44) \
-    X(AUTH_ERR_OPTIN_NAME_REQUIRED, 81) \
-    X(AUTH_ERR_INVALID_OPTIN, 82) \
-    X(AUTH_ERR_OPTIN_MISMATCH, 83) \
-    X(AUTH_ERR_NO_SUCH_OPTIN, 84) \
-    X(AUTH_ERR_AUTHID_REQUIRED, 85) \
-    X(AUTH_ERR_PERSONA_EXTREFID_REQUIRED, 86) \
-    X(AUTH_ERR_SOURCE_REQUIRED, 87) \
-    X(AUTH_ERR_APPLICATION_REQUIRED, 88) \
-    X(AUTH_ERR_TOKEN_REQUIRED, 89) \
-    X(AUTH_ERR_PARAMETER_TOO_LENGTH, 90) \
-    X(AUTH_ERR_NO_SUCH_PERSONA_REFERENCE, 91) \
-    X(AUTH_ERR_EXTERNAL_AUTH_EXISTS, 92) \
-    X(AUTH_ERR_INVALID_SOURCE, 93) \
-    X(AUTH_ERR_NO_SUCH_AUTH_DATA, 94) \
-    X(AUTH_ERR_USER_INACTIVE, 101) \
-    X(AUTH_ERR_UNEXPECTED_ACTIVATION, 102) \
-    X(AUTH_ERR_NAME_MISMATCH, 103) \
-    X(AUTH_ERR_INVALID_PS3_TICKET, 104) \
-    X(AUTH_ERR_INVALID_NAMESPACE, 105) \
-    X(AUTH_ERR_EXPIRED_PS3_TICKET, 106) \
-    X(AUTH_ERR_FIELD_INVALID_CHARS, 201) \
-    X(AUTH_ERR_FIELD_TOO_SHORT, 202) \
-    X(AUTH_ERR_FIELD_TOO_LONG, 203) \
-    X(AUTH_ERR_FIELD_MUST_BEGIN_WITH_LETTER, 204) \
-    X(AUTH_ERR_FIELD_MISSING, 205) \
-    X(AUTH_ERR_FIELD_INVALID, 206) \
-    X(AUTH_ERR_FIELD_NOT_ALLOWED, 207) \
-    X(AUTH_ERR_FIELD_NEEDS_SPECIAL_CHARS, 208) \
-    X(AUTH_ERR_FIELD_ALREADY_EXISTS, 209) \
-    X(AUTH_ERR_FIELD_NEEDS_CONSENT, 210) \
-    X(AUTH_ERR_FIELD_TOO_YOUNG, 211) \
+#define CORVA_AUTH_ERRORS(X)                                                                                 \
+    X(AUTH_ERR_TOS_REQUIRED, 2)                                                                              \
+    X(AUTH_ERR_INVALID_COUNTRY, 10)                                                                          \
+    X(AUTH_ERR_INVALID_USER, 11)                                                                             \
+    X(AUTH_ERR_INVALID_PASSWORD, 12)                                                                         \
+    X(AUTH_ERR_INVALID_TOKEN, 13)                                                                            \
+    X(AUTH_ERR_EXPIRED_TOKEN, 14)                                                                            \
+    X(AUTH_ERR_EXISTS, 15)                                                                                   \
+    X(AUTH_ERR_TOO_YOUNG, 16)                                                                                \
+    X(AUTH_ERR_NO_ACCOUNT, 17)                                                                               \
+    X(AUTH_ERR_PERSONA_NOT_FOUND, 18)                                                                        \
+    X(AUTH_ERR_PERSONA_INACTIVE, 19)                                                                         \
+    X(AUTH_ERR_INVALID_PMAIL, 20)                                                                            \
+    X(AUTH_ERR_INVALID_FIELD, 21)                                                                            \
+    X(AUTH_ERR_INVALID_EMAIL, 22)                                                                            \
+    X(AUTH_ERR_INVALID_STATUS, 23)                                                                           \
+    X(AUTH_ERR_INVALID_SESSION_KEY, 31)                                                                      \
+    X(AUTH_ERR_PERSONA_BANNED, 32)                                                                           \
+    X(AUTH_ERR_INVALID_PERSONA, 33)                                                                          \
+    X(AUTH_ERR_CURRENT_PASSWORD_REQUIRED, 34)                                                                \
+    X(AUTH_ERR_INV_MASTER, 40)                                                                               \
+    X(AUTH_ERR_DEACTIVATED, 41)                                                                              \
+    X(AUTH_ERR_PENDING, 42)                                                                                  \
+    X(AUTH_ERR_BANNED, 43)                                                                                   \
+    X(AUTH_ERR_DISABLED, 44)                                                                                 \
+    X(AUTH_ERR_OPTIN_NAME_REQUIRED, 81)                                                                      \
+    X(AUTH_ERR_INVALID_OPTIN, 82)                                                                            \
+    X(AUTH_ERR_OPTIN_MISMATCH, 83)                                                                           \
+    X(AUTH_ERR_NO_SUCH_OPTIN, 84)                                                                            \
+    X(AUTH_ERR_AUTHID_REQUIRED, 85)                                                                          \
+    X(AUTH_ERR_PERSONA_EXTREFID_REQUIRED, 86)                                                                \
+    X(AUTH_ERR_SOURCE_REQUIRED, 87)                                                                          \
+    X(AUTH_ERR_APPLICATION_REQUIRED, 88)                                                                     \
+    X(AUTH_ERR_TOKEN_REQUIRED, 89)                                                                           \
+    X(AUTH_ERR_PARAMETER_TOO_LENGTH, 90)                                                                     \
+    X(AUTH_ERR_NO_SUCH_PERSONA_REFERENCE, 91)                                                                \
+    X(AUTH_ERR_EXTERNAL_AUTH_EXISTS, 92)                                                                     \
+    X(AUTH_ERR_INVALID_SOURCE, 93)                                                                           \
+    X(AUTH_ERR_NO_SUCH_AUTH_DATA, 94)                                                                        \
+    X(AUTH_ERR_USER_INACTIVE, 101)                                                                           \
+    X(AUTH_ERR_UNEXPECTED_ACTIVATION, 102)                                                                   \
+    X(AUTH_ERR_NAME_MISMATCH, 103)                                                                           \
+    X(AUTH_ERR_INVALID_PS3_TICKET, 104)                                                                      \
+    X(AUTH_ERR_INVALID_NAMESPACE, 105)                                                                       \
+    X(AUTH_ERR_EXPIRED_PS3_TICKET, 106)                                                                      \
+    X(AUTH_ERR_FIELD_INVALID_CHARS, 201)                                                                     \
+    X(AUTH_ERR_FIELD_TOO_SHORT, 202)                                                                         \
+    X(AUTH_ERR_FIELD_TOO_LONG, 203)                                                                          \
+    X(AUTH_ERR_FIELD_MUST_BEGIN_WITH_LETTER, 204)                                                            \
+    X(AUTH_ERR_FIELD_MISSING, 205)                                                                           \
+    X(AUTH_ERR_FIELD_INVALID, 206)                                                                           \
+    X(AUTH_ERR_FIELD_NOT_ALLOWED, 207)                                                                       \
+    X(AUTH_ERR_FIELD_NEEDS_SPECIAL_CHARS, 208)                                                               \
+    X(AUTH_ERR_FIELD_ALREADY_EXISTS, 209)                                                                    \
+    X(AUTH_ERR_FIELD_NEEDS_CONSENT, 210)                                                                     \
+    X(AUTH_ERR_FIELD_TOO_YOUNG, 211)                                                                         \
     X(AUTH_ERR_TOO_MANY_PERSONA_FOR_NAMESPACE, 300)
 
 class AuthenticationComponent : public Component {
@@ -129,9 +129,15 @@ public:
 
     explicit AuthenticationComponent(ComponentManager* manager) : Component(manager, COMPONENT_ID) { }
 
-    const char* getComponentName() const override { return "AuthenticationComponent"; }
+    const char* getComponentName() const override
+    {
+        return "AuthenticationComponent";
+    }
     const char* getCommandName(uint16_t commandId) const override;
-    const char* getNotificationName(uint16_t) const override { return ""; }
+    const char* getNotificationName(uint16_t) const override
+    {
+        return "";
+    }
     const char* getErrorName(int32_t error) const override;
     void handleNotification(uint16_t, const uint8_t*, uint32_t) override { }
 };

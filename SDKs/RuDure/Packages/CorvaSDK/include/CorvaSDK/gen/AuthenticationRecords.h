@@ -42,7 +42,7 @@ enum Code : int32_t {
     BANNED = 6,
 };
 inline constexpr TdfEnumInfo CODE_NAMES[] = {
-    {"UNKNOWN", UNKNOWN}, {"PENDING", PENDING}, {"ACTIVE", ACTIVE}, {"DEACTIVATED", DEACTIVATED},
+    {"UNKNOWN", UNKNOWN},   {"PENDING", PENDING}, {"ACTIVE", ACTIVE}, {"DEACTIVATED", DEACTIVATED},
     {"DISABLED", DISABLED}, {"DELETED", DELETED}, {"BANNED", BANNED},
 };
 inline constexpr TdfEnumMap CODE_ENUM_MAP(CODE_NAMES, 7);
@@ -85,9 +85,10 @@ constexpr const TdfEnumMap* GetExternalRefTypeEnumMap()
     X(C, STRING, TdfString, mDisplayName, "DSNM", 0, 257, nullptr)                                           \
     X(C, UINT32, uint32_t, mLastAuthenticated, "LAST", 0u, 0, nullptr)                                       \
     X(C, INT64, int64_t, mPersonaId, "PID", 0, 0, nullptr)                                                   \
-    X(C, ENUM, int32_t, mStatus, "STAS", PersonaStatus::UNKNOWN, 0, ::Corva::Authentication::GetPersonaStatusEnumMap()) \
+    X(C, ENUM, int32_t, mStatus, "STAS", PersonaStatus::UNKNOWN, 0,                                          \
+      ::Corva::Authentication::GetPersonaStatusEnumMap())                                                    \
     X(C, UINT64, uint64_t, mExtId, "XREF", 0, 0, nullptr)                                                    \
-    X(C, ENUM, int32_t, mExtType, "XTYP", ExternalRefType::CORVA_EXTERNAL_REF_TYPE_UNKNOWN, 0,              \
+    X(C, ENUM, int32_t, mExtType, "XTYP", ExternalRefType::CORVA_EXTERNAL_REF_TYPE_UNKNOWN, 0,               \
       ::Corva::Authentication::GetExternalRefTypeEnumMap())
 class PersonaDetails : public Tdf {
     CORVA_TDF_RECORD(PersonaDetails, "Corva::Authentication::PersonaDetails", CORVA_AUTH_PERSONADETAILS)
@@ -221,6 +222,16 @@ using UserDetailsVector = TdfStructVector<UserDetails>;
 class ListDeviceAccountsResponse : public Tdf {
     CORVA_TDF_RECORD(ListDeviceAccountsResponse, "Corva::Authentication::ListDeviceAccountsResponse",
                      CORVA_AUTH_LISTDEVICEACCOUNTSRESPONSE)
+};
+
+// The reply of "getPasswordRules": the lengths and characters a password may have.
+#define CORVA_AUTH_PASSWORDRULESINFO(X, C)                                                                   \
+    X(C, UINT16, uint16_t, mMaxLength, "MAXS", 0, 0, nullptr)                                                \
+    X(C, UINT16, uint16_t, mMinLength, "MINS", 0, 0, nullptr)                                                \
+    X(C, STRING, TdfString, mValidCharacters, "VDCH", 0, 257, nullptr)
+class PasswordRulesInfo : public Tdf {
+    CORVA_TDF_RECORD(PasswordRulesInfo, "Corva::Authentication::PasswordRulesInfo",
+                     CORVA_AUTH_PASSWORDRULESINFO)
 };
 
 } // namespace Authentication
