@@ -23,8 +23,8 @@ class PasswordRulesJob final : public RpcJobBaseTemplate<Authentication::Passwor
 public:
     PasswordRulesJob(ComponentManager* manager, LoginManager& login, const char* password,
                      const LoginManager::ResultCallback& callback)
-        : RpcJobBaseTemplate(AuthenticationComponent::COMPONENT_ID, AuthenticationComponent::CMD_GET_PASSWORD_RULES,
-                             nullptr, manager),
+        : RpcJobBaseTemplate(AuthenticationComponent::COMPONENT_ID,
+                             AuthenticationComponent::CMD_GET_PASSWORD_RULES, nullptr, manager),
           mLogin(login), mCallback(callback)
     {
         const size_t length = password != nullptr ? std::strlen(password) : 0;
@@ -50,8 +50,8 @@ public:
 protected:
     void doCallback(const Tdf* response, const Tdf*, int32_t error) override
     {
-        mLogin.onPasswordRules(static_cast<const Authentication::PasswordRulesInfo*>(response), error, mpPassword,
-                               mCallback);
+        mLogin.onPasswordRules(static_cast<const Authentication::PasswordRulesInfo*>(response), error,
+                               mpPassword, mCallback);
     }
 
 private:
@@ -63,9 +63,57 @@ private:
 
 } // namespace
 
+namespace {
+
+void freeText(char*& text)
+{
+    if (text != nullptr)
+        Allocator::free(MEM_GROUP_FRAMEWORK, text);
+    text = nullptr;
+}
+
+} // namespace
+
+LoginData::LoginData() : mPersonaDetailsList(MEM_GROUP_FRAMEWORK), mUserDetailsList(MEM_GROUP_FRAMEWORK) { }
+
+LoginData::~LoginData()
+{
+    clear();
+}
+
+void LoginData::clear()
+{
+    mLoginMode = MODE_NONE;
+    mTokenType = 0;
+    mPersonaDetailsList.release();
+    mUserDetailsList.release();
+    freeText(mTosBuffer);
+    freeText(mPrivacyPolicyBuffer);
+    for (char* text :
+         {mCountry, mTosUri, mPrivacyPolicyUri, mLegalDocHost, mPlatform, mEmail, mParentEmail, mPersonaName})
+        text[0] = '\0';
+    // The secrets are wiped whole, not only ended.
+    volatile char* password = mPassword;
+    for (size_t i = 0; i < sizeof(mPassword); ++i)
+        password[i] = '\0';
+    volatile char* token = mAuthToken;
+    for (size_t i = 0; i < sizeof(mAuthToken); ++i)
+        token[i] = '\0';
+    mDeviceId = 0;
+    mBirthDay = mBirthMonth = mBirthYear = 0;
+    mLastLoginError = 0;
+    mIsOfLegalContactAge = false;
+    mRequiresParentalApproval = true;
+    mMultiplayerPrivilegeCheck = true;
+    mMinimumAgeForContent = 0;
+    mThirdPartyOptIn = mGlobalOptIn = mSignInSingleAccount = mCanAgeUp = mMustBeAnonymous = mIsGuest = false;
+    mNeedsTos = mSkipLegalDocumentDownload = false;
+}
+
 LoginManager::LoginManager(CorvaHub* hub, uint32_t userIndex)
     : mSession(hub, userIndex), mPasswordRules(MEM_GROUP_FRAMEWORK)
 {
+    getLoginData();
     if (hub == nullptr)
         return;
     hub->addUserStateAPIEventHandler(this, userIndex);
@@ -75,6 +123,7 @@ LoginManager::LoginManager(CorvaHub* hub, uint32_t userIndex)
 
 LoginManager::~LoginManager()
 {
+    freeLoginData();
     CorvaHub* hub = mSession.mpHub;
     if (hub == nullptr)
         return;
@@ -109,6 +158,110 @@ void LoginManager::keepLoginToken(const char* token)
     std::snprintf(kept.maToken, sizeof(kept.maToken), "%s", token);
     kept.miTokenType = Authentication::PCLOGINTOKEN;
     kept.miPersonaId = getPersonaId();
+}
+
+LoginData* LoginManager::getLoginData()
+{
+    if (mpLoginData == nullptr) {
+        void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(LoginData));
+        if (block == nullptr)
+            return nullptr;
+        mpLoginData = new (block) LoginData();
+        copySettings(*mpLoginData);
+    }
+    return mpLoginData;
+}
+
+int32_t LoginManager::freeLoginData()
+{
+    if (mpLoginData != nullptr) {
+        mpLoginData->~LoginData();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpLoginData);
+        mpLoginData = nullptr;
+    }
+    return 0;
+}
+
+void LoginManager::clearLoginData()
+{
+    if (LoginData* data = getLoginData()) {
+        data->clear();
+        copySettings(*data);
+    }
+}
+
+void LoginManager::copySettings(LoginData& data) const
+{
+    data.mMultiplayerPrivilegeCheck = mbMultiplayerPrivilegeCheck;
+    data.mMinimumAgeForContent = miMinimumAgeForContent;
+    data.mSkipLegalDocumentDownload = mbSkipLegalDocumentDownload;
+}
+
+void LoginManager::ps3SetMinimumAgeForContent(uint8_t age)
+{
+    miMinimumAgeForContent = age;
+    if (mpLoginData != nullptr)
+        copySettings(*mpLoginData);
+}
+
+void LoginManager::xb360SetMultiplayerPrivilegeCheck(uint8_t check)
+{
+    mbMultiplayerPrivilegeCheck = check != 0;
+    if (mpLoginData != nullptr)
+        copySettings(*mpLoginData);
+}
+
+void LoginManager::setSkipLegalDocumentDownload(int8_t skip)
+{
+    mbSkipLegalDocumentDownload = skip != 0;
+    if (mpLoginData != nullptr)
+        copySettings(*mpLoginData);
+}
+
+const char* LoginManager::getParentEmail() const
+{
+    return mpLoginData != nullptr ? mpLoginData->mParentEmail : "";
+}
+
+bool LoginManager::getCanAgeUp() const
+{
+    return mpLoginData != nullptr && mpLoginData->mCanAgeUp;
+}
+
+bool LoginManager::getMustBeAnonymous() const
+{
+    return mpLoginData != nullptr && mpLoginData->mMustBeAnonymous;
+}
+
+int32_t LoginManager::getLastLoginError() const
+{
+    return mpLoginData != nullptr ? mpLoginData->mLastLoginError : 0;
+}
+
+bool LoginManager::isOfLegalContactAge() const
+{
+    return mpLoginData != nullptr && mpLoginData->mIsOfLegalContactAge;
+}
+
+bool LoginManager::getRequiresParentalApproval() const
+{
+    return mpLoginData == nullptr || mpLoginData->mRequiresParentalApproval;
+}
+
+void LoginManager::getSpammable(bool& globalOptIn, bool& thirdPartyOptIn) const
+{
+    globalOptIn = mpLoginData != nullptr && mpLoginData->mGlobalOptIn;
+    thirdPartyOptIn = mpLoginData != nullptr && mpLoginData->mThirdPartyOptIn;
+}
+
+const Authentication::UserDetailsVector* LoginManager::getUserDetailsList() const
+{
+    return mpLoginData != nullptr ? &mpLoginData->mUserDetailsList : nullptr;
+}
+
+const char* LoginManager::getPrivacyPolicy() const
+{
+    return mpLoginData != nullptr ? mpLoginData->mPrivacyPolicyBuffer : nullptr;
 }
 
 int32_t LoginManager::xb360SetActiveUserIndex(uint32_t index)
@@ -159,8 +312,9 @@ JobId LoginManager::validatePassword(const char* password, const ResultCallback&
         callback(SDK_ERR_NO_MEM);
         return JobId();
     }
-    return manager->sendRequest(AuthenticationComponent::COMPONENT_ID, AuthenticationComponent::CMD_GET_PASSWORD_RULES,
-                                nullptr, job, JobId(), AuthenticationComponent::REQUEST_TIMEOUT_MS, this);
+    return manager->sendRequest(AuthenticationComponent::COMPONENT_ID,
+                                AuthenticationComponent::CMD_GET_PASSWORD_RULES, nullptr, job, JobId(),
+                                AuthenticationComponent::REQUEST_TIMEOUT_MS, this);
 }
 
 void LoginManager::onPasswordRules(const Authentication::PasswordRulesInfo* rules, int32_t error,
@@ -181,8 +335,8 @@ void LoginManager::onPasswordRules(const Authentication::PasswordRulesInfo* rule
     callback(checkPassword(password));
 }
 
-void LoginManager::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, int32_t oldState, int32_t newState,
-                                      int32_t)
+void LoginManager::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, int32_t oldState,
+                                      int32_t newState, int32_t)
 {
     setState(newState, userIndex, 0);
     CorvaHub* hub = mSession.mpHub;

@@ -4,6 +4,7 @@
 // on by entering the authenticated state and off by leaving it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -106,9 +107,9 @@ TEST_F(LoginManagerTest, PasswordsAreCheckedAgainstTheCachedRulesAtOnce)
     };
     const std::string seventeen(17, 'a');
     const std::string sixteen(16, 'z');
-    for (const Row row : {Row{"abc", 0xca0001}, Row{seventeen.c_str(), 0xcb0001}, Row{"", 0xcd0001},
-                          Row{nullptr, 0xcd0001}, Row{"abc def1", 0xc90001}, Row{"Abcdef", 0xc90001},
-                          Row{"abcdef12", 0}, Row{sixteen.c_str(), 0}}) {
+    for (const Row row :
+         {Row{"abc", 0xca0001}, Row{seventeen.c_str(), 0xcb0001}, Row{"", 0xcd0001}, Row{nullptr, 0xcd0001},
+          Row{"abc def1", 0xc90001}, Row{"Abcdef", 0xc90001}, Row{"abcdef12", 0}, Row{sixteen.c_str(), 0}}) {
         result = Result();
         EXPECT_FALSE(mpLogin->validatePassword(row.password, callback).isValid());
         EXPECT_EQ(result.calls, 1);
@@ -172,6 +173,53 @@ TEST_F(LoginManagerTest, SignedInTheActiveUserIndexStaysAndReconnectionFollowsTh
     user->setState(CorvaStateProvider::STATE_SERVER_CONNECTED, 0, 0);
     EXPECT_FALSE(connection->isReconnectionAllowed());
     EXPECT_EQ(mpLogin->xb360SetActiveUserIndex(3), 0);
+}
+
+TEST_F(LoginManagerTest, TheLoginDataKeepsTheManagersSettingsThroughAClearAndForgetsTheRest)
+{
+    start();
+    Corva::LoginManager::LoginData* data = mpLogin->getLoginData();
+    ASSERT_NE(data, nullptr) << "made with the manager";
+    EXPECT_TRUE(data->mMultiplayerPrivilegeCheck);
+    mpLogin->setSkipLegalDocumentDownload(1);
+    mpLogin->ps3SetMinimumAgeForContent(13);
+    mpLogin->xb360SetMultiplayerPrivilegeCheck(0);
+    EXPECT_TRUE(data->mSkipLegalDocumentDownload) << "each setter writes the copy too";
+    EXPECT_EQ(data->mMinimumAgeForContent, 13);
+
+    std::snprintf(data->mPassword, sizeof(data->mPassword), "%s", "Sw0rdfish");
+    std::snprintf(data->mParentEmail, sizeof(data->mParentEmail), "%s", "parent@example.invalid");
+    data->mIsOfLegalContactAge = true;
+    data->mGlobalOptIn = true;
+    data->mLastLoginError = 0x120001;
+    data->mPrivacyPolicyBuffer = static_cast<char*>(Allocator::alloc(MEM_GROUP_FRAMEWORK, 8));
+    std::snprintf(data->mPrivacyPolicyBuffer, 8, "%s", "policy");
+    EXPECT_TRUE(mpLogin->getIsSpammable());
+    EXPECT_EQ(mpLogin->getIsSpammable(), mpLogin->isOfLegalContactAge());
+    EXPECT_STREQ(mpLogin->getPrivacyPolicy(), "policy");
+    EXPECT_EQ(mpLogin->getLastLoginError(), 0x120001);
+
+    // A new sign-in starts from nothing but the settings, set before it, still apply.
+    mpLogin->clearLoginData();
+    EXPECT_STREQ(mpLogin->getParentEmail(), "");
+    EXPECT_EQ(mpLogin->getPrivacyPolicy(), nullptr) << "the document freed";
+    for (const char c : data->mPassword)
+        EXPECT_EQ(c, '\0') << "the password wiped whole";
+    EXPECT_FALSE(mpLogin->getIsSpammable());
+    EXPECT_EQ(mpLogin->getIsSpammable(), mpLogin->isOfLegalContactAge());
+    bool global = true;
+    bool thirdParty = true;
+    mpLogin->getSpammable(global, thirdParty);
+    EXPECT_FALSE(global);
+    EXPECT_TRUE(mpLogin->getRequiresParentalApproval());
+    EXPECT_TRUE(data->mSkipLegalDocumentDownload);
+    EXPECT_EQ(data->mMinimumAgeForContent, 13);
+    EXPECT_FALSE(data->mMultiplayerPrivilegeCheck);
+
+    EXPECT_EQ(mpLogin->freeLoginData(), 0);
+    EXPECT_EQ(static_cast<const LoginManager*>(mpLogin)->getLoginData(), nullptr);
+    ASSERT_NE(mpLogin->getLoginData(), nullptr);
+    EXPECT_TRUE(mpLogin->getLoginData()->mSkipLegalDocumentDownload) << "a new record takes the settings";
 }
 
 } // namespace

@@ -55,6 +55,54 @@ struct PersistedLoginInfo {
     int64_t miPersonaId = 0;
 };
 
+// What one sign-in gathers: how it started, what the user typed or was sent, the accounts and
+// personas offered, the legal documents and the flags the server reported. Texts are cut to their
+// sizes; the password is wiped when cleared.
+struct LoginData {
+    enum LoginMode : int32_t { MODE_NONE = 0, MODE_INTERACTIVE = 1, MODE_TOKEN = 2, MODE_DEVICE = 3 };
+
+    LoginData();
+    ~LoginData();
+    LoginData(const LoginData&) = delete;
+    LoginData& operator=(const LoginData&) = delete;
+    // Empties every text and list, frees the document texts and puts every flag back.
+    void clear();
+
+    int32_t mLoginMode = MODE_NONE;
+    int32_t mTokenType = 0;
+    Authentication::PersonaDetailsVector mPersonaDetailsList;
+    Authentication::UserDetailsVector mUserDetailsList;
+    char mCountry[4] = "";
+    char* mTosBuffer = nullptr;
+    char* mPrivacyPolicyBuffer = nullptr;
+    char mTosUri[128] = "";
+    char mPrivacyPolicyUri[128] = "";
+    char mLegalDocHost[128] = "";
+    char mPlatform[20] = "";
+    char mEmail[256] = "";
+    char mParentEmail[256] = "";
+    char mPassword[64] = "";
+    char mPersonaName[256] = "";
+    char mAuthToken[1024] = "";
+    uint64_t mDeviceId = 0;
+    int32_t mBirthDay = 0;
+    int32_t mBirthMonth = 0;
+    int32_t mBirthYear = 0;
+    int32_t mLastLoginError = 0;
+    bool mIsOfLegalContactAge = false;
+    bool mRequiresParentalApproval = true;
+    bool mMultiplayerPrivilegeCheck = true;
+    uint8_t mMinimumAgeForContent = 0;
+    bool mThirdPartyOptIn = false;
+    bool mGlobalOptIn = false;
+    bool mSignInSingleAccount = false;
+    bool mCanAgeUp = false;
+    bool mMustBeAnonymous = false;
+    bool mIsGuest = false;
+    bool mNeedsTos = false;
+    bool mSkipLegalDocumentDownload = false;
+};
+
 // What the sign-in steps share with the manager.
 struct SessionData {
     SessionData(CorvaHub* hub, uint32_t userIndex) : mpHub(hub), miUserIndex(userIndex) { }
@@ -107,15 +155,34 @@ public:
     int32_t getCreateResult() const { return mSession.miCreateResult; }
     bool getIsCreateResultSet() const { return mSession.mbCreateResultSet; }
 
-    void ps3SetMinimumAgeForContent(uint8_t age) { miMinimumAgeForContent = age; }
+    // What the current sign-in gathered (the const form: null before it is made).
+    const char* getParentEmail() const;
+    bool getCanAgeUp() const;
+    bool getMustBeAnonymous() const;
+    int32_t getLastLoginError() const;
+    bool isOfLegalContactAge() const;
+    bool getIsSpammable() const { return isOfLegalContactAge(); }
+    bool getRequiresParentalApproval() const;
+    void getSpammable(bool& globalOptIn, bool& thirdPartyOptIn) const;
+    const Authentication::UserDetailsVector* getUserDetailsList() const;
+    // The downloaded privacy-policy text, or null.
+    const char* getPrivacyPolicy() const;
+    LoginData* getLoginData();
+    const LoginData* getLoginData() const { return mpLoginData; }
+    int32_t freeLoginData();
+    // Empties the login data for a new sign-in, keeping the manager's settings in it.
+    void clearLoginData();
+
+    // The settings: each setter writes the manager's value and the login data's copy.
+    void ps3SetMinimumAgeForContent(uint8_t age);
     uint8_t ps3GetMinimumAgeForContent() const { return miMinimumAgeForContent; }
     uint32_t xb360GetActiveUserIndex() const { return mSession.miActiveUserIndex; }
     // SDK_ERR_INVALID_STATE, keeping the old index, while authenticating or signed in.
     int32_t xb360SetActiveUserIndex(uint32_t index);
-    void xb360SetMultiplayerPrivilegeCheck(uint8_t check) { mbMultiplayerPrivilegeCheck = check != 0; }
+    void xb360SetMultiplayerPrivilegeCheck(uint8_t check);
     bool getMultiplayerPrivilegeCheck() const { return mbMultiplayerPrivilegeCheck; }
     bool getSkipLegalDocumentDownload() const { return mbSkipLegalDocumentDownload; }
-    void setSkipLegalDocumentDownload(int8_t skip) { mbSkipLegalDocumentDownload = skip != 0; }
+    void setSkipLegalDocumentDownload(int8_t skip);
 
     // Checks the password against the cached rules (callback at once, JobId 0), or first fetches
     // incomplete rules from the server and checks when they come (their failure goes to the
@@ -138,6 +205,9 @@ private:
     bool rulesComplete() const;
     int32_t checkPassword(const char* password) const;
 
+    void copySettings(LoginData& data) const;
+
+    LoginData* mpLoginData = nullptr;
     SessionData mSession;
     Authentication::PasswordRulesInfo mPasswordRules;
     bool mbMultiplayerPrivilegeCheck = true;
