@@ -110,7 +110,7 @@ ConnectionManager::ConnectionManager(CorvaHub& hub, FireTransport* transport)
     : mHub(hub),
       mConnection(hub, hub.getInitParameters().IncomingBufferSize,
                   hub.getInitParameters().MaxIncomingBufferSize, hub.getInitParameters().OutgoingBufferSize,
-                  hub.getInitParameters().OverflowOutgoingBufferSize, transport),
+                  hub.getInitParameters().OverflowOutgoingBufferSize, transport, hub.getComponentManager(0)),
       mServerConfig(MEM_GROUP_FRAMEWORK), mQos(hub)
 {
     for (uint32_t user = 0; user < hub.getUserCount(); ++user) {

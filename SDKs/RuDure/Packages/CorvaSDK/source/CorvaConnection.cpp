@@ -52,12 +52,13 @@ ProtoFire::CreateParams CorvaConnection::framingParams(CorvaConnection* self, ui
 }
 
 CorvaConnection::CorvaConnection(CorvaHub& hub, uint32_t receiveSize, uint32_t maxReceiveSize,
-                                 uint32_t sendSize, uint32_t overflowSendSize, FireTransport* transport)
+                                 uint32_t sendSize, uint32_t overflowSendSize, FireTransport* transport,
+                                 ComponentManager* sharedManagers)
     : mHub(hub),
       mFire(framingParams(this, receiveSize, maxReceiveSize, sendSize, overflowSendSize, transport)),
-      miUserCount(hub.getUserCount())
+      miUserCount(hub.getUserCount()), mbOwnsManagers(sharedManagers == nullptr)
 {
-    mpComponentManagers = newArray<ComponentManager>(miUserCount);
+    mpComponentManagers = mbOwnsManagers ? newArray<ComponentManager>(miUserCount) : sharedManagers;
     if (mpComponentManagers != nullptr) {
         for (uint32_t user = 0; user < miUserCount; ++user)
             mpComponentManagers[user].init(this, user);
@@ -74,7 +75,13 @@ CorvaConnection::~CorvaConnection()
     scheduler.cancelByProvider(this, SDK_ERR_SERVER_DISCONNECT);
     scheduler.removeByAssociatedObject(this);
     mHub.getIdlers().removeDispatchee(this);
-    deleteArray(mpComponentManagers, miUserCount);
+    if (mbOwnsManagers) {
+        deleteArray(mpComponentManagers, miUserCount);
+    } else if (mpComponentManagers != nullptr) {
+        // The managers stay with their owner, sending nothing from now on.
+        for (uint32_t user = 0; user < miUserCount; ++user)
+            mpComponentManagers[user].init(nullptr, user);
+    }
 }
 
 ComponentManager* CorvaConnection::getComponentManager(uint32_t userIndex) const

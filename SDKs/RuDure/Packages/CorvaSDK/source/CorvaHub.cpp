@@ -4,11 +4,14 @@
 #include <cstring>
 #include <new>
 
+#include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/ServiceResolver.h"
 #include "CorvaSDK/TdfDecoder.h"
 #include "CorvaSDK/UserManager.h"
 #include "CorvaSDK/UserSessionsComponent.h"
+#include "CorvaSDK/gen/AuthenticationComponent.h"
 #include "CorvaSDK/gen/UtilComponent.h"
 #include "GreltSDK/NetCrit.h"
 #include "FrameworkArray.h"
@@ -126,6 +129,7 @@ int32_t CorvaHub::initializeInternal()
     TdfDecoder::setNotificationDecoder(&mDecoder);
     UserSessions::createComponent(this);
     Util::UtilComponent::createComponent(this);
+    Authentication::AuthenticationComponent::createComponent(this);
     for (uint32_t user = 0; user < miUserCount; ++user) {
         mpUserStates[user].setUserIndex(user);
         mpUserStates[user].setState(CorvaStateProvider::STATE_DISCONNECTED, user, 0);
@@ -135,11 +139,35 @@ int32_t CorvaHub::initializeInternal()
     if (users == nullptr)
         return SDK_ERR_NO_MEM;
     mpUserManager = new (users) UserManager::UserManager(*this);
+    void* connection = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(ConnectionManager::ConnectionManager));
+    if (connection == nullptr)
+        return SDK_ERR_NO_MEM;
+    mpConnectionManager = new (connection) ConnectionManager::ConnectionManager(*this);
+    // A duplicate login that the server reports ends the connection.
+    mpUserManager->setDisconnectHandler(
+        Functor1<int32_t>::bind<ConnectionManager::ConnectionManager,
+                                &ConnectionManager::ConnectionManager::disconnect>(mpConnectionManager));
+    for (uint32_t user = 0; user < miUserCount; ++user) {
+        mpLoginManagers[user] = LoginManager::LoginManager::create(*this, user);
+        if (mpLoginManagers[user] == nullptr)
+            return SDK_ERR_NO_MEM;
+    }
     return 0;
 }
 
 CorvaHub::~CorvaHub()
 {
+    // The login managers go first (their jobs with them), then the connection, whose requests
+    // are cancelled while their callers still live.
+    for (uint32_t user = 0; mpLoginManagers != nullptr && user < miUserCount; ++user) {
+        LoginManager::LoginManager::destroy(mpLoginManagers[user]);
+        mpLoginManagers[user] = nullptr;
+    }
+    if (mpConnectionManager != nullptr) {
+        mpConnectionManager->~ConnectionManager();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpConnectionManager);
+        mpConnectionManager = nullptr;
+    }
     if (mpUserManager != nullptr) {
         mpUserManager->~UserManager();
         Allocator::free(MEM_GROUP_FRAMEWORK, mpUserManager);
@@ -206,12 +234,6 @@ LoginManager::LoginManager* CorvaHub::getLoginManager(uint32_t userIndex) const
     return userIndex < miUserCount && mpLoginManagers ? mpLoginManagers[userIndex] : nullptr;
 }
 
-void CorvaHub::setLoginManager(uint32_t userIndex, LoginManager::LoginManager* manager)
-{
-    if (userIndex < miUserCount && mpLoginManagers != nullptr)
-        mpLoginManagers[userIndex] = manager;
-}
-
 void CorvaHub::addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)
 {
     if (userIndex < miUserCount)
@@ -228,6 +250,12 @@ void CorvaHub::addUserStateAPIEventHandler(CorvaStateEventHandler* handler, uint
 {
     if (userIndex < miUserCount)
         mpUserStates[userIndex].apiHandlers().addDispatchee(handler);
+}
+
+void CorvaHub::removeUserStateAPIEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)
+{
+    if (userIndex < miUserCount)
+        mpUserStates[userIndex].apiHandlers().removeDispatchee(handler);
 }
 
 void CorvaHub::addUserStateFrameworkEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "CorvaSDK/ComponentManager.h"
 #include "CorvaSDK/CorvaErrors.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr uint16_t K_CMD_UPDATE_HARDWARE_FLAGS = 8;
 constexpr uint16_t K_CMD_LOOKUP_USER = 12;
+constexpr uint16_t K_CMD_LOOKUP_USERS = 13;
 constexpr uint32_t K_TIMEOUT_MS = 10000;
 
 // Answers a lookup from the cache on the next idle.
@@ -57,6 +59,47 @@ protected:
 private:
     UserManager& mUsers;
     UserManager::LookupCallback mCallback;
+};
+
+// A look-up by names answered without the server: the stored error and the cached users.
+class InternalUsersLookupCbJob final : public Job {
+public:
+    InternalUsersLookupCbJob(const UserManager::LookupUsersCallback& callback, UserVector&& results,
+                             int32_t error)
+        : mCallback(callback), mResults(std::move(results)), miError(error)
+    {
+    }
+    void execute() override { mCallback(miError, getId(), mResults); }
+    void cancel(int32_t error) override { mCallback(error, getId(), mResults); }
+
+private:
+    UserManager::LookupUsersCallback mCallback;
+    UserVector mResults;
+    int32_t miError;
+};
+
+// A look-up by names sent to the server: the reply's users join the cached ones.
+class LookupUsersJob final : public RpcJobBaseTemplate<UserDataResponse, void> {
+public:
+    LookupUsersJob(ComponentManager* manager, UserManager& users,
+                   const UserManager::LookupUsersCallback& callback, UserVector&& results)
+        : RpcJobBaseTemplate(UserSessions::COMPONENT_ID, K_CMD_LOOKUP_USERS, nullptr, manager), mUsers(users),
+          mCallback(callback), mResults(std::move(results))
+    {
+    }
+
+protected:
+    void doCallback(const Tdf* response, const Tdf*, int32_t error) override
+    {
+        if (error == 0)
+            mUsers.onLookupUsersReply(static_cast<const UserDataResponse*>(response), mResults);
+        mCallback(error, getId(), mResults);
+    }
+
+private:
+    UserManager& mUsers;
+    UserManager::LookupUsersCallback mCallback;
+    UserVector mResults;
 };
 
 uint32_t bucketOf(int64_t corvaId)
@@ -432,6 +475,61 @@ JobId UserManager::lookupUserByCorvaId(int64_t corvaId, const LookupCallback& ca
     UserIdentification identification(MEM_GROUP_FRAMEWORK_TEMP);
     identification.mBlazeId = corvaId;
     return lookup(getUser(corvaId), identification, callback);
+}
+
+JobId UserManager::lookupUsersByName(const NameVector& names, const LookupUsersCallback& callback)
+{
+    JobScheduler& scheduler = mHub.getScheduler();
+    UserVector results{corva_vystl_allocator<User*>(MEM_GROUP_FRAMEWORK_TEMP)};
+    LookupUsersRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mLookupType = PERSONA_NAME;
+    for (const char* name : names) {
+        User* found = name != nullptr && name[0] != '\0' ? findByName(name) : nullptr;
+        if (found != nullptr && isFresh(found)) {
+            results.push_back(found);
+            continue;
+        }
+        auto* identification =
+            static_cast<UserIdentification*>(request.mUserIdentificationList.new_element());
+        if (identification == nullptr)
+            continue;
+        identification->mName.set(name != nullptr ? name : "");
+        request.mUserIdentificationList.push_back(identification);
+    }
+    const JobId id = scheduler.reserveJobId();
+    const size_t asked = request.mUserIdentificationList.size();
+    uint32_t inUse = 0;
+    for (const User* user = mInUse.mpHead; user != nullptr; user = user->mpNext)
+        ++inUse;
+    if (asked == 0 || inUse + asked > miMaxCached) {
+        const int32_t error = asked == 0 ? 0 : ERR_SYSTEM;
+        scheduler.scheduleJob(
+            newJob<InternalUsersLookupCbJob>(MEM_GROUP_FRAMEWORK, callback, std::move(results), error), this,
+            0, id);
+        return id;
+    }
+    ComponentManager* manager = mHub.getComponentManager(0);
+    if (manager == nullptr)
+        return JobId();
+    auto* job =
+        newJob<LookupUsersJob>(MEM_GROUP_FRAMEWORK_TEMP, manager, *this, callback, std::move(results));
+    if (job == nullptr)
+        return JobId();
+    const JobId sent =
+        manager->sendRequest(UserSessions::COMPONENT_ID, K_CMD_LOOKUP_USERS, &request, job, id, K_TIMEOUT_MS);
+    if (sent.isValid())
+        RpcJobBase::addTitleCbAssociatedObject(scheduler, sent, callback);
+    return sent;
+}
+
+void UserManager::onLookupUsersReply(const UserDataResponse* response, UserVector& results)
+{
+    if (response == nullptr)
+        return;
+    for (size_t i = 0; i < response->mUserDataList.size(); ++i) {
+        if (User* user = acquireUser(*response->mUserDataList[i], User::CACHED))
+            results.push_back(user);
+    }
 }
 
 void UserManager::onLookupReply(const UserData* data, int32_t error, JobId id, const LookupCallback& callback)

@@ -24,16 +24,8 @@ protected:
     {
         makeHub(parameters());
         ASSERT_NE(mpHub, nullptr);
-        void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(ConnectionManager));
-        mpManager = new (block) ConnectionManager(*mpHub);
-    }
-    void TearDown() override
-    {
-        if (mpManager != nullptr) {
-            mpManager->~ConnectionManager();
-            Allocator::free(MEM_GROUP_FRAMEWORK, mpManager);
-        }
-        HubTest::TearDown();
+        mpManager = mpHub->getConnectionManager();
+        ASSERT_NE(mpManager, nullptr);
     }
     void answer(const char* pingPeriodKey, const char* pingPeriod)
     {

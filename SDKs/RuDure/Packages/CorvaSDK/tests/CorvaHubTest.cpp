@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/TdfFactory.h"
@@ -121,6 +122,14 @@ TEST_F(CorvaHubTest, SetsUpUsersComponentsAndTheWireDecoder)
         EXPECT_EQ(mpHub->getComponentManager(user)->getUserIndex(), user);
     }
     EXPECT_EQ(mpHub->getComponentManager(2), nullptr);
+    // One component-manager set: the hub's managers are the ones the main connection sends for,
+    // so what the user and QoS managers send reaches the server.
+    ConnectionManager::ConnectionManager* connection = mpHub->getConnectionManager();
+    ASSERT_NE(connection, nullptr);
+    for (uint32_t user = 0; user < 2; ++user) {
+        EXPECT_EQ(connection->getComponentManager(user), mpHub->getComponentManager(user));
+        EXPECT_NE(mpHub->getComponentManager(user)->getConnection(), nullptr);
+    }
     EXPECT_STREQ(mpHub->getErrorName(0x00017802, 1), "USER_ERR_USER_NOT_FOUND");
     EXPECT_STREQ(mpHub->getErrorName(0x00017802, 2), "");
     EXPECT_NE(dynamic_cast<Heat2Decoder*>(&TdfDecoder::notificationDecoder()), nullptr);
@@ -144,8 +153,10 @@ TEST_F(CorvaHubTest, AUserIndexEqualToTheUserCountReachesNobody)
     CorvaHub::InitParameters parameters = named();
     parameters.UserCount = 2;
     ASSERT_EQ(CorvaHub::initialize(&mpHub, parameters, &mAllocator), 0);
-    // No login manager is created yet: every user answers null, as does a user that is not there.
-    for (const uint32_t user : {0u, 1u, 2u, 0xFFFFFFFFu})
+    // Every user has its login manager; a user that is not there has none.
+    EXPECT_NE(mpHub->getLoginManager(0), nullptr);
+    EXPECT_NE(mpHub->getLoginManager(1), mpHub->getLoginManager(0));
+    for (const uint32_t user : {2u, 0xFFFFFFFFu})
         EXPECT_EQ(mpHub->getLoginManager(user), nullptr) << user;
 
     // Registrations for user 2 land on no provider, and a removal for user 2 takes nothing from

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "CorvaSDK/Heat2Decoder.h"
 #include "Heat2Wire.h"
 
 namespace CorvaTest {
@@ -75,6 +76,14 @@ Bytes encodeRecord(Corva::Tdf& record, bool* ok)
     if (ok != nullptr)
         *ok = result;
     return Bytes(buffer.data(), buffer.tail());
+}
+
+bool decodeInto(Bytes& bytes, Corva::Tdf& record)
+{
+    Corva::RawBuffer buffer(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    buffer.put(static_cast<uint32_t>(bytes.size()));
+    Corva::Heat2Decoder decoder(false);
+    return decoder.decode(buffer, record);
 }
 
 } // namespace CorvaTest

@@ -25,6 +25,8 @@ std::string toHex(const Bytes& bytes);
 std::string headerHex(const char* tag, int type);
 // The record's wire form from a growable buffer; ok is visit's result.
 Bytes encodeRecord(Corva::Tdf& record, bool* ok = nullptr);
+// Decodes the wire form into the record; false when the decoder refuses it.
+bool decodeInto(Bytes& bytes, Corva::Tdf& record);
 
 #define CORVA_TEST_INT64HOLDER(X, C) X(C, INT64, int64_t, mValue, "VAL", 0, 0, nullptr)
 class Int64Holder : public Tdf {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "CorvaSDK/CorvaHub.h"
+#include "CorvaSDK/LoginManager.h"
 #include "CorvaTestSupport.h"
 #include "Platform/TimeBase.h"
 
@@ -41,6 +42,14 @@ protected:
         if (mpHub != nullptr)
             mpHub->getUserStateProvider(0)->setState(Corva::CorvaStateProvider::STATE_NETWORK_CONNECTED, 0,
                                                      0);
+    }
+    // Fills user 0's login session as a completed sign-in would.
+    static void signIn(Corva::CorvaHub& hub, int64_t corvaId, const char* personaName, const char* sessionKey)
+    {
+        Corva::Authentication::SessionInfo& session = hub.getLoginManager(0)->getSessionData().mSessionInfo;
+        session.mBlazeId = corvaId;
+        session.mPersonaDetails.mDisplayName.set(personaName);
+        session.mSessionKey.set(sessionKey);
     }
     void TearDown() override
     {

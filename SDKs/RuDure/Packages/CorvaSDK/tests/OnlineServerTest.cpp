@@ -287,12 +287,10 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
 
     makeHub(mParameters);
     ASSERT_NE(mpHub, nullptr);
-    LoginManager::LoginManager login;
-    login.setSignedIn(77, "me", "session-key-1");
-    mpHub->setLoginManager(0, &login);
+    signIn(*mpHub, 77, "me", "session-key-1");
     using Corva::ConnectionManager::ConnectionManager;
-    void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(ConnectionManager));
-    auto* manager = new (block) ConnectionManager(*mpHub);
+    ConnectionManager* manager = mpHub->getConnectionManager();
+    ASSERT_NE(manager, nullptr);
     manager->connect(ConnectionManager::RedirectorMessageCallback(), false);
     // The connection layer's idle list runs on the stepped clock too: it moves a millisecond a
     // pass (far inside every time-out).
@@ -329,10 +327,16 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
     };
     EXPECT_EQ(pings(), 1u);
 
-    // Reconnection is the login's to switch on. The keep-alive check comes a whole period after
-    // the first ping's answer.
-    manager->setReconnectionEnabled(true);
-    const uint32_t answered = mpHub->getScheduler().now();
+    // Reconnection is the login's to switch on: the login manager does when the user becomes
+    // authenticated. The keep-alive check comes a whole period after the first ping's answer.
+    mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_AUTHENTICATED, 0, 0);
+    // Signed in, the QoS manager reports the network; the keep-alive counts from that last send.
+    auto* connection = static_cast<CorvaConnection*>(mpHub->getComponentManager(0)->getConnection());
+    EXPECT_TRUE(stepUntil([&] {
+        return probe("\"command\": 20, \"component\": 30722,") &&
+               connection->getOutstandingRequestCount() == 0;
+    }));
+    const uint32_t answered = connection->getLastSendTick();
     EXPECT_TRUE(stepUntil([&] { return pings() == 2; }));
     EXPECT_GE(mpHub->getScheduler().now() - answered, 2000u) << "no keep-alive before a whole period";
     EXPECT_LE(mpHub->getScheduler().now() - answered, 2100u);
@@ -342,9 +346,8 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
     EXPECT_TRUE(probe("\"SKEY\": \"session-key-1\"")) << mpServer->output();
     EXPECT_EQ(manager->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
 
-    manager->~ConnectionManager();
-    Allocator::free(MEM_GROUP_FRAMEWORK, manager);
-    mpHub->setLoginManager(0, nullptr);
+    Corva::CorvaHub::shutdown(mpHub);
+    mpHub = nullptr;
     SocketSetSettings(saved);
     NetConnShutdown(0);
     GreltNetStatics::ResetNetConn(); // the idle list's pacing too

@@ -59,7 +59,6 @@ protected:
         }
         if (mpHub != nullptr) {
             mpHub->getComponentManager(0)->init(nullptr, 0);
-            mpHub->setLoginManager(0, nullptr);
         }
         HubTest::TearDown();
         NetConnShutdown(0);
@@ -188,9 +187,7 @@ TEST_F(QosManagerTest, ARunAgainstTheServerMeasuresEverySiteAndTheBandwidth)
 TEST_F(QosManagerTest, TheServersViewOfTheExternalAddressFillsOnlyAnEmptyOne)
 {
     start();
-    LoginManager::LoginManager login;
-    login.setSignedIn(500, "me", "key");
-    mpHub->setLoginManager(0, &login);
+    signIn(*mpHub, 500, "me", "key");
     mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_AUTHENTICATED, 0, 0);
     UserManager::UserManager* users = mpHub->getUserManager();
     UserData data;

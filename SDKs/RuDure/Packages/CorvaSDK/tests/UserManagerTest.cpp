@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "CorvaSDK/ComponentManager.h"
+#include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/UserManager.h"
@@ -53,7 +55,6 @@ protected:
     {
         if (mpHub != nullptr) {
             mpHub->getComponentManager(0)->init(nullptr, 0);
-            mpHub->setLoginManager(0, nullptr);
         }
         HubTest::TearDown();
     }
@@ -162,9 +163,7 @@ TEST_F(UserManagerTest, AUserKnownByNameGetsItsIdLater)
 TEST_F(UserManagerTest, LoggingOutReleasesTheLocalUserAndTheUsersAnnouncedToIt)
 {
     start();
-    LoginManager::LoginManager login;
-    login.setSignedIn(500, "me", "key");
-    mpHub->setLoginManager(0, &login);
+    signIn(*mpHub, 500, "me", "key");
     UserStateProvider* state = mpHub->getUserStateProvider(0);
     state->setState(CorvaStateProvider::STATE_AUTHENTICATING, 0, 0);
     state->setState(CorvaStateProvider::STATE_AUTHENTICATED, 0, 0);
@@ -237,6 +236,115 @@ TEST_F(UserManagerTest, ALookupIsAnsweredFromTheCacheWithinASecondOfARefresh)
     EXPECT_EQ(answer.user, nullptr);
 }
 
+// Keeps what a look-up by names sends and runs its job on the next idle with the error set, as
+// a request whose answer never comes.
+class BatchConnection final : public RequestConnection {
+public:
+    explicit BatchConnection(JobScheduler& scheduler) : mScheduler(scheduler) { }
+    JobId sendRequest(uint16_t, uint16_t commandId, const Tdf* request, RpcJobBase* job, JobId reservedId,
+                      uint32_t, uint32_t, void* object) override
+    {
+        mCommands.push_back(commandId);
+        if (const auto* batch = dynamic_cast<const LookupUsersRequest*>(request)) {
+            mLookupType = batch->mLookupType;
+            for (size_t i = 0; i < batch->mUserIdentificationList.size(); ++i)
+                mNames.push_back(batch->mUserIdentificationList[i]->mName.c_str());
+        }
+        job->setError(SDK_ERR_RPC_TIMEOUT);
+        return mScheduler.scheduleJob(job, object, 0, reservedId);
+    }
+    JobScheduler& mScheduler;
+    std::vector<uint16_t> mCommands;
+    std::vector<std::string> mNames;
+    int32_t mLookupType = -1;
+};
+
+struct BatchAnswer {
+    int calls = 0;
+    int32_t error = -1;
+    std::vector<std::string> names;
+    void take(int32_t e, JobId, const Corva::UserManager::UserVector& users)
+    {
+        ++calls;
+        error = e;
+        names.clear();
+        for (const User* user : users)
+            names.push_back(user->getName());
+    }
+};
+
+TEST_F(UserManagerTest, ALookupByNamesAsksOnlyForTheNamesNotFreshInTheCache)
+{
+    using Manager = Corva::UserManager::UserManager;
+    using Corva::UserManager::NameVector;
+    start();
+    BatchConnection connection(mpHub->getScheduler());
+    mpHub->getComponentManager(0)->init(&connection, 0);
+    BatchAnswer answer;
+    const auto callback = Manager::LookupUsersCallback::bind<BatchAnswer, &BatchAnswer::take>(&answer);
+
+    // No names: error 0 and no users, on the next idle.
+    NameVector none{corva_vystl_allocator<const char*>(MEM_GROUP_DEFAULT)};
+    EXPECT_TRUE(mpUsers->lookupUsersByName(none, callback).isValid());
+    EXPECT_EQ(answer.calls, 0);
+    mpHub->idle();
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_EQ(answer.error, 0);
+    EXPECT_TRUE(answer.names.empty());
+    EXPECT_TRUE(connection.mCommands.empty());
+
+    // A fresh cached user is answered from the cache, the others asked for by persona name; a
+    // request that fails still gives the cached ones.
+    UserData data;
+    fill(data, 9, "cy", 0x656E5553);
+    mpUsers->acquireUser(data, User::CACHED);
+    NameVector names{corva_vystl_allocator<const char*>(MEM_GROUP_DEFAULT)};
+    names.push_back("ann");
+    names.push_back("CY");
+    names.push_back("bob");
+    mpUsers->lookupUsersByName(names, callback);
+    ASSERT_EQ(connection.mCommands, std::vector<uint16_t>{13});
+    EXPECT_EQ(connection.mLookupType, int32_t{PERSONA_NAME});
+    EXPECT_EQ(connection.mNames, (std::vector<std::string>{"ann", "bob"}));
+    mpHub->idle();
+    EXPECT_EQ(answer.calls, 2);
+    EXPECT_EQ(answer.error, SDK_ERR_RPC_TIMEOUT);
+    EXPECT_EQ(answer.names, std::vector<std::string>{"cy"});
+
+    // The server's users join the results as cached users.
+    UserDataResponse response;
+    UserData* first = static_cast<UserData*>(response.mUserDataList.new_element());
+    fill(*first, 11, "ann", 0x656E5553);
+    response.mUserDataList.push_back(first);
+    Corva::UserManager::UserVector results{corva_vystl_allocator<User*>(MEM_GROUP_DEFAULT)};
+    mpUsers->onLookupUsersReply(&response, results);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0], mpUsers->getUser(11));
+    EXPECT_EQ(results[0]->getReferenceCount(), 0);
+    mpHub->getComponentManager(0)->init(&mConnection, 0);
+}
+
+TEST_F(UserManagerTest, ALookupByNamesThatCouldOverfillTheCacheFailsUnsent)
+{
+    using Manager = Corva::UserManager::UserManager;
+    start(2);
+    mpUsers->acquireUser(1, "in-use", 0, 0, 0, nullptr, User::OWNED);
+    BatchAnswer answer;
+    Corva::UserManager::NameVector names{corva_vystl_allocator<const char*>(MEM_GROUP_DEFAULT)};
+    names.push_back("ann");
+    names.push_back("bob");
+    mpUsers->lookupUsersByName(names,
+                               Manager::LookupUsersCallback::bind<BatchAnswer, &BatchAnswer::take>(&answer));
+    mpHub->idle();
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_EQ(answer.error, ERR_SYSTEM);
+    EXPECT_TRUE(mConnection.mSent.empty()) << "one user in use and two names pass a bound of two";
+    names.pop_back();
+    mpUsers->lookupUsersByName(names,
+                               Manager::LookupUsersCallback::bind<BatchAnswer, &BatchAnswer::take>(&answer));
+    EXPECT_EQ(mConnection.mSent, std::vector<uint32_t>{(uint32_t{UserSessions::COMPONENT_ID} << 16) | 13u});
+}
+
 TEST_F(UserManagerTest, HardwareFlagsGoOutAndADuplicateLoginDisconnects)
 {
     start();
@@ -245,9 +353,7 @@ TEST_F(UserManagerTest, HardwareFlagsGoOutAndADuplicateLoginDisconnects)
         void take(int32_t e) { error = e; }
     } sink;
     // The local user's hardware flags go out with no one waiting for the answer.
-    LoginManager::LoginManager login;
-    login.setSignedIn(500, "me", "key");
-    mpHub->setLoginManager(0, &login);
+    signIn(*mpHub, 500, "me", "key");
     mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_AUTHENTICATED, 0, 0);
     ASSERT_NE(mpUsers->getLocalUser(0), nullptr);
     const_cast<Corva::UserManager::LocalUser*>(mpUsers->getLocalUser(0))->updateHardwareFlags(*mpHub);

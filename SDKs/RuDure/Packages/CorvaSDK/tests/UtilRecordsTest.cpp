@@ -20,15 +20,6 @@ using namespace Corva::Util;
 using UtilRecordsTest = RecordTest;
 using UtilHubTest = HubTest;
 
-template <class Record>
-bool decodeInto(Bytes& bytes, Record& record)
-{
-    RawBuffer buffer(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    buffer.put(static_cast<uint32_t>(bytes.size()));
-    Heat2Decoder decoder(false);
-    return decoder.decode(buffer, record);
-}
-
 TEST_F(UtilRecordsTest, TheProxyNamesItsCommandsAndErrors)
 {
     ComponentManager manager;

@@ -46,6 +46,8 @@ public:
     static constexpr uint32_t K_TIMEOUT_MS = 10000;
     static constexpr uint32_t K_NETWORK_WAIT_MS = 4999;
 
+    // Sends for the hub's component managers (one set for the whole client): the hub makes the
+    // one connection manager it holds.
     explicit ConnectionManager(CorvaHub& hub, FireTransport* transport = nullptr);
     ~ConnectionManager() override;
     ConnectionManager(const ConnectionManager&) = delete;

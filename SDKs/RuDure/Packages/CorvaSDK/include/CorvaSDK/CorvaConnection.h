@@ -36,9 +36,12 @@ public:
 
     // Sizes in bytes: receive 0 means 32768; a maximum receive size below 512 KB is raised to
     // 512 KB; send 0 means 524288; an overflow size below the send size means none. The stream
-    // is the caller's (null: an SSL connection of the network SDK).
+    // is the caller's (null: an SSL connection of the network SDK). With a component-manager array
+    // (one per hub user, the caller's) the connection sends for those managers and leaves them
+    // without a connection when it goes; without one it makes and owns its own.
     CorvaConnection(CorvaHub& hub, uint32_t receiveSize, uint32_t maxReceiveSize, uint32_t sendSize,
-                    uint32_t overflowSendSize, FireTransport* transport = nullptr);
+                    uint32_t overflowSendSize, FireTransport* transport = nullptr,
+                    ComponentManager* sharedManagers = nullptr);
     CorvaConnection(const CorvaConnection&) = delete;
     CorvaConnection& operator=(const CorvaConnection&) = delete;
     ~CorvaConnection() override;
@@ -113,6 +116,7 @@ private:
     bool mbReconnectionAllowed = false;
     uint32_t miUserCount;
     ComponentManager* mpComponentManagers = nullptr;
+    bool mbOwnsManagers = true;
     uint32_t miNextMessageNumber = 0;
     uint32_t miLastSendTick = 0;
 };

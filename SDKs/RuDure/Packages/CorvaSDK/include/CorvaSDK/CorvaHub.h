@@ -2,7 +2,8 @@
 // The root object of the online-services client. The platform network layer creates one hub with
 // initialize, calls idle once per game update and destroys it with shutdown. The hub owns the
 // job scheduler, one state provider, state helper and component manager per local user, the
-// table of optional APIs, the service resolver and the idlers it ticks. Every callback of the client runs inside idle,
+// table of optional APIs, the service resolver, the connection manager (whose connection the
+// component managers send through), the user manager and the idlers it ticks. Every callback of the client runs inside idle,
 // on the thread that calls it, while the hub holds the network SDK's "CorvaSDK" lock; idle does
 // not nest (a call from inside a callback returns at once).
 
@@ -33,6 +34,9 @@ class LoginManager;
 namespace UserManager {
 class UserManager;
 } // namespace UserManager
+namespace ConnectionManager {
+class ConnectionManager;
+} // namespace ConnectionManager
 
 class CorvaHub final : public CorvaStateEventHandler {
 public:
@@ -98,19 +102,21 @@ public:
     ComponentManager* getComponentManager(uint32_t userIndex) const;
     UserStateProvider* getUserStateProvider(uint32_t userIndex) const;
     StateHelper* getStateHelper(uint32_t userIndex) const;
-    // The user's login manager; null for a user index not below the user count, and for every
-    // user while this client creates no login managers.
+    // The user's login manager (the hub makes one per user); null for a user index not below the
+    // user count.
     LoginManager::LoginManager* getLoginManager(uint32_t userIndex) const;
-    // Registers the user's login manager (owned by the caller, which clears it before it goes).
-    void setLoginManager(uint32_t userIndex, LoginManager::LoginManager* manager);
     // The users the client knows (null only when initialize failed).
     UserManager::UserManager* getUserManager() const { return mpUserManager; }
     // The redirector step, with its own connection (null only when initialize failed).
     ServiceResolver* getServiceResolver() const { return mpServiceResolver; }
+    // The connection to the main server, which the component managers send through (null only
+    // when initialize failed).
+    ConnectionManager::ConnectionManager* getConnectionManager() const { return mpConnectionManager; }
 
     void addUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void removeUserStateEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void addUserStateAPIEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
+    void removeUserStateAPIEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void addUserStateFrameworkEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
     void removeUserStateFrameworkEventHandler(CorvaStateEventHandler* handler, uint32_t userIndex);
 
@@ -152,10 +158,11 @@ private:
     UserStateProvider* mpUserStates = nullptr;
     StateHelper* mpStateHelpers = nullptr;
     ComponentManager* mpComponentManagers = nullptr;
-    // One per user, null until one is registered.
+    // One per user, made at start.
     LoginManager::LoginManager** mpLoginManagers = nullptr;
     ServiceResolver* mpServiceResolver = nullptr;
     UserManager::UserManager* mpUserManager = nullptr;
+    ConnectionManager::ConnectionManager* mpConnectionManager = nullptr;
     API* mapApis[K_API_COUNT] = {};
     SortedTable<GroupProviderEntry> mGroupProviders;
     Dispatcher<Idler, 8> mIdlers;

@@ -1,40 +1,218 @@
 #pragma once
-// What the client core reads of one local user's login: the signed-in user's Corva id, persona
-// name and session key. The sign-in sequences that fill them come with the login manager's own
-// issue; until then a login manager is a holder that the platform layer or a test fills and
-// registers with the hub (CorvaHub::setLoginManager).
+// One local user's front door to signing in: the listeners the application registers, the
+// session the sign-in ends in (its key, ids, e-mail and persona), the token kept for a later
+// silent login, the settings the sign-in steps read, the password check against the server's
+// rules, and reconnection switched on only while the user is authenticated. The hub makes one
+// per user index at start and destroys it at shutdown. The sign-in steps that fill the session
+// come with the login state machine. Everything runs inside the hub's idle or the application's
+// calls on the same thread.
 
 #include <cstdint>
-#include <cstdio>
+
+#include "CorvaSDK/Dispatcher.h"
+#include "CorvaSDK/Functor.h"
+#include "CorvaSDK/Job.h"
+#include "CorvaSDK/StateProvider.h"
+#include "CorvaSDK/gen/AuthenticationRecords.h"
 
 namespace Corva {
+
+class CorvaHub;
+class Component;
+
 namespace LoginManager {
 
-class LoginManager {
+// What the application hears of the sign-in. Every call has an empty default body.
+class LoginManagerListener {
 public:
-    LoginManager() = default;
+    virtual ~LoginManagerListener() = default;
+    virtual void onDisplayCountrySelect() { }
+    virtual void onDisplayTos(const char* tos, const char* privacyPolicy) { (void)tos, (void)privacyPolicy; }
+    virtual void onDisplayLegalDocs(const char* tos, const char* privacyPolicy)
+    {
+        (void)tos, (void)privacyPolicy;
+    }
+    virtual void onPrepareForCreateAccountError(int32_t error) { (void)error; }
+    virtual void onAssociateAccountError(int32_t error) { (void)error; }
+    virtual void onDisplayLogin() { }
+    virtual void onDisplayParentEmail() { }
+    virtual void onLoginFailure(int32_t error) { (void)error; }
+    virtual void onUpdateSpammableError(int32_t error) { (void)error; }
+    virtual void onUpdateEmailPasswordError(int32_t error) { (void)error; }
+    virtual void onForgotPasswordError(int32_t error) { (void)error; }
+    virtual void onDisplayPersonas(const Authentication::PersonaDetailsVector* personas) { (void)personas; }
+    virtual void onCreatePersonaError(int32_t error) { (void)error; }
+    virtual void onLoginPersonaError(int32_t error) { (void)error; }
+    virtual void onDisablePersonaError(int32_t error) { (void)error; }
+    virtual void onSdkError(int32_t error) { (void)error; }
+    virtual void onLogout(int32_t error) { (void)error; }
+};
+
+// The token a later silent login signs in with (empty until a login reply carries one).
+struct PersistedLoginInfo {
+    char maToken[1024] = "";
+    int32_t miTokenType = Authentication::AUTHTOKEN;
+    int64_t miPersonaId = 0;
+};
+
+// What one sign-in gathers: how it started, what the user typed or was sent, the accounts and
+// personas offered, the legal documents and the flags the server reported. Texts are cut to their
+// sizes; the password is wiped when cleared.
+struct LoginData {
+    enum LoginMode : int32_t { MODE_NONE = 0, MODE_INTERACTIVE = 1, MODE_TOKEN = 2, MODE_DEVICE = 3 };
+
+    LoginData();
+    ~LoginData();
+    LoginData(const LoginData&) = delete;
+    LoginData& operator=(const LoginData&) = delete;
+    // Empties every text and list, frees the document texts and puts every flag back.
+    void clear();
+
+    int32_t mLoginMode = MODE_NONE;
+    int32_t mTokenType = 0;
+    Authentication::PersonaDetailsVector mPersonaDetailsList;
+    Authentication::UserDetailsVector mUserDetailsList;
+    char mCountry[4] = "";
+    char* mTosBuffer = nullptr;
+    char* mPrivacyPolicyBuffer = nullptr;
+    char mTosUri[128] = "";
+    char mPrivacyPolicyUri[128] = "";
+    char mLegalDocHost[128] = "";
+    char mPlatform[20] = "";
+    char mEmail[256] = "";
+    char mParentEmail[256] = "";
+    char mPassword[64] = "";
+    char mPersonaName[256] = "";
+    char mAuthToken[1024] = "";
+    uint64_t mDeviceId = 0;
+    int32_t mBirthDay = 0;
+    int32_t mBirthMonth = 0;
+    int32_t mBirthYear = 0;
+    int32_t mLastLoginError = 0;
+    bool mIsOfLegalContactAge = false;
+    bool mRequiresParentalApproval = true;
+    bool mMultiplayerPrivilegeCheck = true;
+    uint8_t mMinimumAgeForContent = 0;
+    bool mThirdPartyOptIn = false;
+    bool mGlobalOptIn = false;
+    bool mSignInSingleAccount = false;
+    bool mCanAgeUp = false;
+    bool mMustBeAnonymous = false;
+    bool mIsGuest = false;
+    bool mNeedsTos = false;
+    bool mSkipLegalDocumentDownload = false;
+};
+
+// What the sign-in steps share with the manager.
+struct SessionData {
+    SessionData(CorvaHub* hub, uint32_t userIndex) : mpHub(hub), miUserIndex(userIndex) { }
+    CorvaHub* mpHub;
+    uint32_t miUserIndex;
+    uint32_t miActiveUserIndex = 0;
+    // The user's authentication component (null when the manager has none).
+    Component* mpAuthentication = nullptr;
+    Dispatcher<LoginManagerListener, 8> mListeners;
+    PersistedLoginInfo mPersisted;
+    Authentication::SessionInfo mSessionInfo;
+    int32_t miCreateResult = 0;
+    bool mbCreateResultSet = false;
+};
+
+class LoginManager final : public CorvaStateProvider, public CorvaStateEventHandler {
+public:
+    using ResultCallback = Functor1<int32_t>;
+
+    // Registers with the hub's API-level state events of the user (when a hub is given).
+    LoginManager(CorvaHub* hub, uint32_t userIndex);
+    ~LoginManager() override;
     LoginManager(const LoginManager&) = delete;
     LoginManager& operator=(const LoginManager&) = delete;
-    virtual ~LoginManager() = default;
 
-    int64_t getCorvaId() const { return miCorvaId; }
-    const char* getPersonaName() const { return maPersonaName; }
+    // Made in and freed to the framework group (null when there is no memory).
+    static LoginManager* create(CorvaHub& hub, uint32_t userIndex);
+    static void destroy(LoginManager* manager);
+
+    // A listener already present is not added again; removal is safe during a delivery.
+    void addListener(LoginManagerListener* listener) { mSession.mListeners.addDispatchee(listener); }
+    void removeListener(LoginManagerListener* listener) { mSession.mListeners.removeDispatchee(listener); }
+
+    // Null while no login reply has carried a token.
+    const PersistedLoginInfo* getPersistedLoginInfo() const;
+    // A login reply's PCTK: a non-empty token replaces the kept one (kind PCLOGINTOKEN, persona of
+    // the session); an empty one keeps what was kept.
+    void keepLoginToken(const char* token);
+
+    int64_t getCorvaId() const { return mSession.mSessionInfo.mBlazeId; }
+    int64_t getUserId() const { return mSession.mSessionInfo.mUserId; }
+    int64_t getPersonaId() const { return mSession.mSessionInfo.mPersonaDetails.mPersonaId; }
+    const char* getEmail() const { return mSession.mSessionInfo.mEmail.c_str(); }
+    const char* getPersonaName() const { return mSession.mSessionInfo.mPersonaDetails.mDisplayName.c_str(); }
     // The session key of the current login; empty while signed out.
-    const char* getSessionKey() const { return maSessionKey; }
+    const char* getSessionKey() const { return mSession.mSessionInfo.mSessionKey.c_str(); }
+    uint32_t getLastLoginTime() const { return mSession.mSessionInfo.mPersonaDetails.mLastAuthenticated; }
+    int64_t getTitleLastLoginTime() const { return mSession.mSessionInfo.mLastLoginDateTime; }
+    bool isFirstLogin() const { return mSession.mSessionInfo.mIsFirstLogin != 0; }
+    int32_t getCreateResult() const { return mSession.miCreateResult; }
+    bool getIsCreateResultSet() const { return mSession.mbCreateResultSet; }
 
-    // Records a completed sign-in (texts cut to their buffers).
-    void setSignedIn(int64_t corvaId, const char* personaName, const char* sessionKey)
-    {
-        miCorvaId = corvaId;
-        std::snprintf(maPersonaName, sizeof(maPersonaName), "%s", personaName ? personaName : "");
-        std::snprintf(maSessionKey, sizeof(maSessionKey), "%s", sessionKey ? sessionKey : "");
-    }
-    void clear() { setSignedIn(0, "", ""); }
+    // What the current sign-in gathered (the const form: null before it is made).
+    const char* getParentEmail() const;
+    bool getCanAgeUp() const;
+    bool getMustBeAnonymous() const;
+    int32_t getLastLoginError() const;
+    bool isOfLegalContactAge() const;
+    bool getIsSpammable() const { return isOfLegalContactAge(); }
+    bool getRequiresParentalApproval() const;
+    void getSpammable(bool& globalOptIn, bool& thirdPartyOptIn) const;
+    const Authentication::UserDetailsVector* getUserDetailsList() const;
+    // The downloaded privacy-policy text, or null.
+    const char* getPrivacyPolicy() const;
+    LoginData* getLoginData();
+    const LoginData* getLoginData() const { return mpLoginData; }
+    int32_t freeLoginData();
+    // Empties the login data for a new sign-in, keeping the manager's settings in it.
+    void clearLoginData();
+
+    // The settings: each setter writes the manager's value and the login data's copy.
+    void ps3SetMinimumAgeForContent(uint8_t age);
+    uint8_t ps3GetMinimumAgeForContent() const { return miMinimumAgeForContent; }
+    uint32_t xb360GetActiveUserIndex() const { return mSession.miActiveUserIndex; }
+    // SDK_ERR_INVALID_STATE, keeping the old index, while authenticating or signed in.
+    int32_t xb360SetActiveUserIndex(uint32_t index);
+    void xb360SetMultiplayerPrivilegeCheck(uint8_t check);
+    bool getMultiplayerPrivilegeCheck() const { return mbMultiplayerPrivilegeCheck; }
+    bool getSkipLegalDocumentDownload() const { return mbSkipLegalDocumentDownload; }
+    void setSkipLegalDocumentDownload(int8_t skip);
+
+    // Checks the password against the cached rules (callback at once, JobId 0), or first fetches
+    // incomplete rules from the server and checks when they come (their failure goes to the
+    // callback). Codes: FIELD_MISSING, FIELD_TOO_SHORT, FIELD_TOO_LONG, FIELD_INVALID_CHARS, 0.
+    JobId validatePassword(const char* password, const ResultCallback& callback);
+    const Authentication::PasswordRulesInfo& getPasswordRules() const { return mPasswordRules; }
+
+    // Mirrors the user's state; reconnection follows entering and leaving the authenticated state.
+    void onCorvaStateChange(CorvaStateProvider* provider, uint32_t userIndex, int32_t oldState,
+                            int32_t newState, int32_t error) override;
+
+    SessionData& getSessionData() { return mSession; }
+    const SessionData& getSessionData() const { return mSession; }
+
+    // The rules reply of a check that had to fetch them (the fetch job calls it).
+    void onPasswordRules(const Authentication::PasswordRulesInfo* rules, int32_t error, const char* password,
+                         const ResultCallback& callback);
 
 private:
-    int64_t miCorvaId = 0;
-    char maPersonaName[256] = "";
-    char maSessionKey[64] = "";
+    bool rulesComplete() const;
+    int32_t checkPassword(const char* password) const;
+
+    void copySettings(LoginData& data) const;
+
+    LoginData* mpLoginData = nullptr;
+    SessionData mSession;
+    Authentication::PasswordRulesInfo mPasswordRules;
+    bool mbMultiplayerPrivilegeCheck = true;
+    uint8_t miMinimumAgeForContent = 0;
+    bool mbSkipLegalDocumentDownload = false;
 };
 
 } // namespace LoginManager

@@ -6,7 +6,9 @@
 // Everything runs inside the hub's idle.
 
 #include <cstdint>
+#include <vector>
 
+#include "CorvaSDK/ContainerAllocator.h"
 #include "CorvaSDK/Dispatcher.h"
 #include "CorvaSDK/Functor.h"
 #include "CorvaSDK/Job.h"
@@ -78,9 +80,16 @@ struct LocalUser {
     void updateHardwareFlags(CorvaHub& hub);
 };
 
+// The users of a look-up by names, in the order found (from the temporary group).
+using UserVector = std::vector<User*, corva_vystl_allocator<User*>>;
+// The names of a look-up by names.
+using NameVector = std::vector<const char*, corva_vystl_allocator<const char*>>;
+
 class UserManager final : public CorvaStateEventHandler {
 public:
     using LookupCallback = Functor3<int32_t, JobId, const User*>;
+    // The results are the manager's and live only during the call.
+    using LookupUsersCallback = Functor3<int32_t, JobId, const UserVector&>;
     static constexpr uint32_t K_BUCKETS = 67;
     static constexpr uint32_t K_FRESH_MS = 1000;
     static constexpr uint32_t K_DEFAULT_MAX_CACHED = 128;
@@ -107,6 +116,10 @@ public:
     // The user from the cache when fresh (answered on the next idle), else from the server.
     JobId lookupUserByName(const char* name, const LookupCallback& callback);
     JobId lookupUserByCorvaId(int64_t corvaId, const LookupCallback& callback);
+    // Fresh cached users answer at once, the other names go in one request (LTYP PERSONA_NAME);
+    // the callback gets the cached users then the answered ones, on a later idle either way. A
+    // batch that could push the in-use users past the cache bound gets ERR_SYSTEM unsent.
+    JobId lookupUsersByName(const NameVector& names, const LookupUsersCallback& callback);
 
     void onCorvaStateChange(CorvaStateProvider* provider, uint32_t userIndex, int32_t oldState,
                             int32_t newState, int32_t error) override;
@@ -123,6 +136,8 @@ public:
 
     // The reply of a server lookup (the lookup job calls it).
     void onLookupReply(const UserData* data, int32_t error, JobId id, const LookupCallback& callback);
+    // The reply of a look-up by names: its users acquired as cached and appended to the results.
+    void onLookupUsersReply(const UserDataResponse* response, UserVector& results);
 
 private:
     struct List {

@@ -7,7 +7,7 @@ getServerInstance (component 5, command 1) as the scripted mode says.
 The main-server port answers the utility component's preAuth (component 9, command 7) with a
 server version, an instance name, a "CorvaSDK" configuration whose pingPeriod is PING_PERIOD and
 no QoS sites, its ping (9/2) with STIM 1234567, and the user-sessions resumeSession
-(30722/35) with an empty reply.
+(30722/35) and updateNetworkInfo (30722/20) with an empty reply.
 
 Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD]]
   DB     "sql:DIR", the NSS database holding the server certificate "server"
@@ -44,7 +44,7 @@ SUITES = (0x0005, 0x0004, 0x002F, 0x0035)
 MESSAGE, REPLY, NOTIFICATION, ERROR_REPLY = range(4)
 REDIRECTOR, GET_SERVER_INSTANCE = 5, 1
 UTIL, PING, PRE_AUTH = 9, 2, 7
-USER_SESSIONS, RESUME_SESSION = 30722, 35
+USER_SESSIONS, UPDATE_NETWORK_INFO, RESUME_SESSION = 30722, 20, 35
 OVERSIZE_LENGTH = 524289
 
 
@@ -151,7 +151,7 @@ def answer_main(conn, fields, mode, ping_period):
     elif (component, command) == (UTIL, PING):
         body = heat2.encode_record(heat2.Record([heat2.Member.of("STIM", heat2.INTEGER, 1234567)]))
         MainState.pings += 1
-    elif (component, command) == (USER_SESSIONS, RESUME_SESSION):
+    elif (component, command) in ((USER_SESSIONS, RESUME_SESSION), (USER_SESSIONS, UPDATE_NETWORK_INFO)):
         body = b""
     else:
         return True

@@ -691,6 +691,24 @@ uint32_t QosApiServiceRequest(QosApiRefT* ref, const char* server, uint16_t prob
     return request != nullptr ? request->Info.uRequestId : 0;
 }
 
+namespace {
+
+// The controls that set one number: ports and levels cut to 16 bits, intervals raised to their
+// least value.
+int32_t SetShort(uint16_t& field, int32_t value)
+{
+    field = static_cast<uint16_t>(value);
+    return 0;
+}
+
+int32_t SetAtLeast(int32_t& field, int32_t value, int32_t least)
+{
+    field = value < least ? least : value;
+    return 0;
+}
+
+} // namespace
+
 int32_t QosApiControl(QosApiRefT* ref, int32_t selector, int32_t value, void* pointer)
 {
     switch (selector) {
@@ -706,11 +724,9 @@ int32_t QosApiControl(QosApiRefT* ref, int32_t selector, int32_t value, void* po
         ref->bListen = false;
         return 0;
     case GRELT_CODE('l', 'p', 'r', 't'):
-        ref->uLocalPort = static_cast<uint16_t>(value);
-        return 0;
+        return SetShort(ref->uLocalPort, value);
     case GRELT_CODE('r', 'i', 'r', 'a'):
-        ref->iResendInterval = value < K_MIN_RESEND ? K_MIN_RESEND : value;
-        return 0;
+        return SetAtLeast(ref->iResendInterval, value, K_MIN_RESEND);
     case GRELT_CODE('s', 'b', 'p', 's'):
         return 0;
     case GRELT_CODE('s', 'd', 'a', 't'):
@@ -722,14 +738,11 @@ int32_t QosApiControl(QosApiRefT* ref, int32_t selector, int32_t value, void* po
         std::memcpy(ref->aServiceData, pointer, static_cast<size_t>(ref->iServiceDataLen));
         return 0;
     case GRELT_CODE('s', 'p', 'a', 'm'):
-        ref->uDebugLevel = static_cast<uint16_t>(value);
-        return 0;
+        return SetShort(ref->uDebugLevel, value);
     case GRELT_CODE('s', 'p', 'r', 't'):
-        ref->uServicePort = static_cast<uint16_t>(value);
-        return 0;
+        return SetShort(ref->uServicePort, value);
     case GRELT_CODE('t', 'i', 'm', 'e'):
-        ref->iTimeout = value < K_MIN_TIMEOUT ? K_MIN_TIMEOUT : value;
-        return 0;
+        return SetAtLeast(ref->iTimeout, value, K_MIN_TIMEOUT);
     case GRELT_CODE('u', 'i', 'd', 'x'):
         ref->iUserIndex = value;
         return 0;

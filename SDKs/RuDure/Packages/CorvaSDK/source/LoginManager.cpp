@@ -1,0 +1,353 @@
+#include "CorvaSDK/LoginManager.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "CorvaSDK/ComponentManager.h"
+#include "CorvaSDK/ConnectionManager.h"
+#include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/CorvaHub.h"
+#include "CorvaSDK/RpcJob.h"
+#include "CorvaSDK/gen/AuthenticationComponent.h"
+
+namespace Corva {
+namespace LoginManager {
+
+namespace {
+
+using Authentication::AuthenticationComponent;
+
+// Fetches the password rules and then checks the password it keeps (wiped when it goes).
+class PasswordRulesJob final : public RpcJobBaseTemplate<Authentication::PasswordRulesInfo, void> {
+public:
+    PasswordRulesJob(ComponentManager* manager, LoginManager& login, const char* password,
+                     const LoginManager::ResultCallback& callback)
+        : RpcJobBaseTemplate(AuthenticationComponent::COMPONENT_ID,
+                             AuthenticationComponent::CMD_GET_PASSWORD_RULES, nullptr, manager),
+          mLogin(login), mCallback(callback)
+    {
+        const size_t length = password != nullptr ? std::strlen(password) : 0;
+        if (password != nullptr) {
+            mpPassword = static_cast<char*>(Allocator::alloc(MEM_GROUP_FRAMEWORK_TEMP, length + 1));
+            if (mpPassword != nullptr)
+                std::memcpy(mpPassword, password, length + 1);
+        }
+        miLength = length;
+    }
+    ~PasswordRulesJob() override
+    {
+        if (mpPassword == nullptr)
+            return;
+        volatile char* wipe = mpPassword;
+        for (size_t i = 0; i < miLength; ++i)
+            wipe[i] = '\0';
+        Allocator::free(MEM_GROUP_FRAMEWORK_TEMP, mpPassword);
+    }
+    PasswordRulesJob(const PasswordRulesJob&) = delete;
+    PasswordRulesJob& operator=(const PasswordRulesJob&) = delete;
+
+protected:
+    void doCallback(const Tdf* response, const Tdf*, int32_t error) override
+    {
+        mLogin.onPasswordRules(static_cast<const Authentication::PasswordRulesInfo*>(response), error,
+                               mpPassword, mCallback);
+    }
+
+private:
+    LoginManager& mLogin;
+    LoginManager::ResultCallback mCallback;
+    char* mpPassword = nullptr;
+    size_t miLength = 0;
+};
+
+} // namespace
+
+namespace {
+
+void freeText(char*& text)
+{
+    if (text != nullptr)
+        Allocator::free(MEM_GROUP_FRAMEWORK, text);
+    text = nullptr;
+}
+
+} // namespace
+
+LoginData::LoginData() : mPersonaDetailsList(MEM_GROUP_FRAMEWORK), mUserDetailsList(MEM_GROUP_FRAMEWORK) { }
+
+LoginData::~LoginData()
+{
+    clear();
+}
+
+void LoginData::clear()
+{
+    mLoginMode = MODE_NONE;
+    mTokenType = 0;
+    mPersonaDetailsList.release();
+    mUserDetailsList.release();
+    freeText(mTosBuffer);
+    freeText(mPrivacyPolicyBuffer);
+    for (char* text :
+         {mCountry, mTosUri, mPrivacyPolicyUri, mLegalDocHost, mPlatform, mEmail, mParentEmail, mPersonaName})
+        text[0] = '\0';
+    // The secrets are wiped whole, not only ended.
+    volatile char* password = mPassword;
+    for (size_t i = 0; i < sizeof(mPassword); ++i)
+        password[i] = '\0';
+    volatile char* token = mAuthToken;
+    for (size_t i = 0; i < sizeof(mAuthToken); ++i)
+        token[i] = '\0';
+    mDeviceId = 0;
+    mBirthDay = mBirthMonth = mBirthYear = 0;
+    mLastLoginError = 0;
+    mIsOfLegalContactAge = false;
+    mRequiresParentalApproval = true;
+    mMultiplayerPrivilegeCheck = true;
+    mMinimumAgeForContent = 0;
+    mThirdPartyOptIn = mGlobalOptIn = mSignInSingleAccount = mCanAgeUp = mMustBeAnonymous = mIsGuest = false;
+    mNeedsTos = mSkipLegalDocumentDownload = false;
+}
+
+LoginManager::LoginManager(CorvaHub* hub, uint32_t userIndex)
+    : mSession(hub, userIndex), mPasswordRules(MEM_GROUP_FRAMEWORK)
+{
+    getLoginData();
+    if (hub == nullptr)
+        return;
+    hub->addUserStateAPIEventHandler(this, userIndex);
+    if (ComponentManager* manager = hub->getComponentManager(userIndex))
+        mSession.mpAuthentication = manager->getComponentById(AuthenticationComponent::COMPONENT_ID);
+}
+
+LoginManager::~LoginManager()
+{
+    freeLoginData();
+    CorvaHub* hub = mSession.mpHub;
+    if (hub == nullptr)
+        return;
+    hub->removeUserStateAPIEventHandler(this, mSession.miUserIndex);
+    hub->getScheduler().removeByAssociatedObject(this);
+}
+
+LoginManager* LoginManager::create(CorvaHub& hub, uint32_t userIndex)
+{
+    void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(LoginManager));
+    return block ? new (block) LoginManager(&hub, userIndex) : nullptr;
+}
+
+void LoginManager::destroy(LoginManager* manager)
+{
+    if (manager == nullptr)
+        return;
+    manager->~LoginManager();
+    Allocator::free(MEM_GROUP_FRAMEWORK, manager);
+}
+
+const PersistedLoginInfo* LoginManager::getPersistedLoginInfo() const
+{
+    return mSession.mPersisted.maToken[0] != '\0' ? &mSession.mPersisted : nullptr;
+}
+
+void LoginManager::keepLoginToken(const char* token)
+{
+    if (token == nullptr || token[0] == '\0')
+        return;
+    PersistedLoginInfo& kept = mSession.mPersisted;
+    std::snprintf(kept.maToken, sizeof(kept.maToken), "%s", token);
+    kept.miTokenType = Authentication::PCLOGINTOKEN;
+    kept.miPersonaId = getPersonaId();
+}
+
+LoginData* LoginManager::getLoginData()
+{
+    if (mpLoginData == nullptr) {
+        void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(LoginData));
+        if (block == nullptr)
+            return nullptr;
+        mpLoginData = new (block) LoginData();
+        copySettings(*mpLoginData);
+    }
+    return mpLoginData;
+}
+
+int32_t LoginManager::freeLoginData()
+{
+    if (mpLoginData != nullptr) {
+        mpLoginData->~LoginData();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpLoginData);
+        mpLoginData = nullptr;
+    }
+    return 0;
+}
+
+void LoginManager::clearLoginData()
+{
+    if (LoginData* data = getLoginData()) {
+        data->clear();
+        copySettings(*data);
+    }
+}
+
+void LoginManager::copySettings(LoginData& data) const
+{
+    data.mMultiplayerPrivilegeCheck = mbMultiplayerPrivilegeCheck;
+    data.mMinimumAgeForContent = miMinimumAgeForContent;
+    data.mSkipLegalDocumentDownload = mbSkipLegalDocumentDownload;
+}
+
+void LoginManager::ps3SetMinimumAgeForContent(uint8_t age)
+{
+    miMinimumAgeForContent = age;
+    if (mpLoginData != nullptr)
+        copySettings(*mpLoginData);
+}
+
+void LoginManager::xb360SetMultiplayerPrivilegeCheck(uint8_t check)
+{
+    mbMultiplayerPrivilegeCheck = check != 0;
+    if (mpLoginData != nullptr)
+        copySettings(*mpLoginData);
+}
+
+void LoginManager::setSkipLegalDocumentDownload(int8_t skip)
+{
+    mbSkipLegalDocumentDownload = skip != 0;
+    if (mpLoginData != nullptr)
+        copySettings(*mpLoginData);
+}
+
+const char* LoginManager::getParentEmail() const
+{
+    return mpLoginData != nullptr ? mpLoginData->mParentEmail : "";
+}
+
+bool LoginManager::getCanAgeUp() const
+{
+    return mpLoginData != nullptr && mpLoginData->mCanAgeUp;
+}
+
+bool LoginManager::getMustBeAnonymous() const
+{
+    return mpLoginData != nullptr && mpLoginData->mMustBeAnonymous;
+}
+
+int32_t LoginManager::getLastLoginError() const
+{
+    return mpLoginData != nullptr ? mpLoginData->mLastLoginError : 0;
+}
+
+bool LoginManager::isOfLegalContactAge() const
+{
+    return mpLoginData != nullptr && mpLoginData->mIsOfLegalContactAge;
+}
+
+bool LoginManager::getRequiresParentalApproval() const
+{
+    return mpLoginData == nullptr || mpLoginData->mRequiresParentalApproval;
+}
+
+void LoginManager::getSpammable(bool& globalOptIn, bool& thirdPartyOptIn) const
+{
+    globalOptIn = mpLoginData != nullptr && mpLoginData->mGlobalOptIn;
+    thirdPartyOptIn = mpLoginData != nullptr && mpLoginData->mThirdPartyOptIn;
+}
+
+const Authentication::UserDetailsVector* LoginManager::getUserDetailsList() const
+{
+    return mpLoginData != nullptr ? &mpLoginData->mUserDetailsList : nullptr;
+}
+
+const char* LoginManager::getPrivacyPolicy() const
+{
+    return mpLoginData != nullptr ? mpLoginData->mPrivacyPolicyBuffer : nullptr;
+}
+
+int32_t LoginManager::xb360SetActiveUserIndex(uint32_t index)
+{
+    if (getState() > STATE_SERVER_CONNECTED)
+        return SDK_ERR_INVALID_STATE;
+    mSession.miActiveUserIndex = index;
+    return 0;
+}
+
+bool LoginManager::rulesComplete() const
+{
+    return mPasswordRules.mValidCharacters.c_str()[0] != '\0' && mPasswordRules.mMinLength != 0 &&
+           mPasswordRules.mMaxLength != 0;
+}
+
+int32_t LoginManager::checkPassword(const char* password) const
+{
+    if (password == nullptr || password[0] == '\0')
+        return AuthenticationComponent::AUTH_ERR_FIELD_MISSING;
+    const size_t length = std::strlen(password);
+    if (length < mPasswordRules.mMinLength)
+        return AuthenticationComponent::AUTH_ERR_FIELD_TOO_SHORT;
+    if (length > mPasswordRules.mMaxLength)
+        return AuthenticationComponent::AUTH_ERR_FIELD_TOO_LONG;
+    const char* valid = mPasswordRules.mValidCharacters.c_str();
+    for (size_t i = 0; i < length; ++i) {
+        if (std::strchr(valid, password[i]) == nullptr)
+            return AuthenticationComponent::AUTH_ERR_FIELD_INVALID_CHARS;
+    }
+    return 0;
+}
+
+JobId LoginManager::validatePassword(const char* password, const ResultCallback& callback)
+{
+    if (rulesComplete()) {
+        callback(checkPassword(password));
+        return JobId();
+    }
+    CorvaHub* hub = mSession.mpHub;
+    ComponentManager* manager = hub != nullptr ? hub->getComponentManager(mSession.miUserIndex) : nullptr;
+    if (manager == nullptr) {
+        callback(SDK_ERR_NOT_CONNECTED);
+        return JobId();
+    }
+    auto* job = newJob<PasswordRulesJob>(MEM_GROUP_FRAMEWORK_TEMP, manager, *this, password, callback);
+    if (job == nullptr) {
+        callback(SDK_ERR_NO_MEM);
+        return JobId();
+    }
+    return manager->sendRequest(AuthenticationComponent::COMPONENT_ID,
+                                AuthenticationComponent::CMD_GET_PASSWORD_RULES, nullptr, job, JobId(),
+                                AuthenticationComponent::REQUEST_TIMEOUT_MS, this);
+}
+
+void LoginManager::onPasswordRules(const Authentication::PasswordRulesInfo* rules, int32_t error,
+                                   const char* password, const ResultCallback& callback)
+{
+    if (error != 0 || rules == nullptr) {
+        callback(error != 0 ? error : SDK_ERR_DECODE_FAILED);
+        return;
+    }
+    mPasswordRules.mMinLength = rules->mMinLength;
+    mPasswordRules.mMaxLength = rules->mMaxLength;
+    mPasswordRules.mValidCharacters.set(rules->mValidCharacters.c_str());
+    // Rules that are still incomplete would ask again for ever: the check then fails once.
+    if (!rulesComplete()) {
+        callback(SDK_ERR_INVALID_STATE);
+        return;
+    }
+    callback(checkPassword(password));
+}
+
+void LoginManager::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, int32_t oldState,
+                                      int32_t newState, int32_t)
+{
+    setState(newState, userIndex, 0);
+    CorvaHub* hub = mSession.mpHub;
+    ConnectionManager::ConnectionManager* connection = hub != nullptr ? hub->getConnectionManager() : nullptr;
+    if (connection == nullptr)
+        return;
+    if (newState >= STATE_AUTHENTICATED && oldState <= STATE_AUTHENTICATING)
+        connection->setReconnectionEnabled(true);
+    else if (newState <= STATE_AUTHENTICATING && oldState >= STATE_AUTHENTICATED)
+        connection->setReconnectionEnabled(false);
+}
+
+} // namespace LoginManager
+} // namespace Corva
