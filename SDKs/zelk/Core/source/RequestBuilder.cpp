@@ -2,6 +2,7 @@
 
 #include "fnd/Conversions.h"
 #include "fnd/Identifiers.h"
+#include "fnd/Json.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/CoreController.h"
 #include "zelkengine/UrlCoding.h"
@@ -155,6 +156,9 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     case K_STATE_GET_GEOLOCATION:
         record.url = server("cipgl") + "/cipgl/api/core/getGeolocationFromRequest?" + p1("1.0.0");
         break;
+    case K_STATE_MODULE_REQUEST:
+        hasBody = buildModuleRequest(record, body);
+        break;
     default:
         engine.debugLog().print("State Not Found: " + std::to_string(state));
         return std::nullopt;
@@ -164,6 +168,8 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
         record.requestHeaders.emplace_back("VY-SELL-ID", sellId);
     if (identity.uid && !identity.uid->empty())
         record.requestHeaders.emplace_back("VYM-USER-ID", *identity.uid);
+    // The common content type replaces any a state set.
+    std::erase_if(record.requestHeaders, [](const auto& header) { return header.first == "Content-Type"; });
     record.requestHeaders.emplace_back("Content-Type", "application/json");
     record.requestHeaders.emplace_back("Accept-Encoding", "gzip");
     if (record.requestType == "POST" && hasBody)
@@ -173,6 +179,62 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     record.requestId = requestId;
     params.clear();
     return record;
+}
+
+bool RequestBuilder::buildModuleRequest(RequestRecord& record, std::string& body)
+{
+    Engine& engine = mSdk.engine();
+    const fnd::Dictionary& params = engine.requestParams();
+    record.moduleId = fnd::intValue(params["moduleId"]);
+    record.moduleState = fnd::intValue(params["moduleState"]);
+    Module* module = engine.moduleFor(record.moduleId);
+    // Without a module the request keeps its empty URL: its transfer fails and the failure goes
+    // back to the module id.
+    if (!module)
+        return false;
+    const fnd::Dictionary* moduleParams = params["paramDict"].asDictionary();
+    const fnd::Dictionary description =
+        module->prepareRequest(record.moduleState, moduleParams ? *moduleParams : fnd::Dictionary());
+    auto text = [&description](const char* key) -> std::optional<std::string> {
+        const fnd::Value& value = description[key];
+        return value.isNull() ? std::nullopt : std::optional<std::string>(fnd::stringValue(value));
+    };
+    if (!text("apiCall")) {
+        engine.debugLog().print("Module request refused: module state " + std::to_string(record.moduleState));
+        return false;
+    }
+    record.requestType = text("requestType").value_or("GET");
+    std::string server = text("server").value_or("");
+    if (server.empty())
+        server = mSdk.serverAddress("director");
+    const std::string apiVersion = text("apiVersion").value_or("(null)");
+    // No first query part of the module's own: the core's client prefix with the product and
+    // sell ids, whose placeholders the controller rewrites while the request waits.
+    const std::string initParams =
+        text("initParams")
+            .value_or("hwId=" + std::to_string(engine.identity().hwid) + "&apiVer=" + apiVersion +
+                      "&productId=" + std::to_string(mSdk.userInfo().m_iAppProdId) +
+                      "&sellId=" + std::to_string(engine.identity().appSellId));
+    record.url = server + *text("apiCall");
+    if (!initParams.empty())
+        record.url += "?" + initParams;
+    if (const std::optional<std::string> query = text("params"); query && !query->empty())
+        record.url += (initParams.empty() ? "?" : "&") + *query;
+    if (const fnd::Dictionary* headers = description["requestHeaders"].asDictionary())
+        for (const auto& [name, value] : *headers)
+            record.requestHeaders.emplace_back(name, fnd::stringValue(value));
+    const fnd::Dictionary* post = description["postdict"].asDictionary();
+    if (!post)
+        return false;
+    if (const fnd::Value* bypass = post->find("BYPASS_POST_DATA")) {
+        body = fnd::stringValue(*bypass);
+        return true;
+    }
+    fnd::Dictionary sent = *post;
+    sent.set("hwId", engine.identity().hwid);
+    sent.set("clientApiVersion", apiVersion);
+    body = fnd::toJson(fnd::Value(std::move(sent))).value_or("");
+    return true;
 }
 
 int RequestBuilder::queue(int state, bool checkController)

@@ -53,9 +53,10 @@ bool IdentityAvatar::isEqual(const fnd::Object& other) const
 {
     const auto* o = dynamic_cast<const IdentityAvatar*>(&other);
     return o && avatarId == o->avatarId && order == o->order && imageUrl == o->imageUrl &&
-           imageUrlMedium == o->imageUrlMedium && imageUrlLarge == o->imageUrlLarge && isRecent == o->isRecent &&
-           statusName == o->statusName && statusId == o->statusId && typeName == o->typeName &&
-           typeId == o->typeId && galleryId == o->galleryId && galleryName == o->galleryName;
+           imageUrlMedium == o->imageUrlMedium && imageUrlLarge == o->imageUrlLarge &&
+           isRecent == o->isRecent && statusName == o->statusName && statusId == o->statusId &&
+           typeName == o->typeName && typeId == o->typeId && galleryId == o->galleryId &&
+           galleryName == o->galleryName;
 }
 
 void IdentityAvatarGallery::encodeWithCoder(fnd::KeyedEncoder& coder) const
@@ -112,7 +113,9 @@ std::shared_ptr<IdentityUserProfile> IdentityUserProfile::fromServerResponse(con
     profile->vymobileUserId = textOf((*r)["uid"]).value_or(K_MISSING_UID_TEXT);
     profile->quorvexId = textOf((*r)["quorvexId"]);
     const OptionalText gender = textOf((*r)["gender"]);
-    profile->gender = gender == "MALE" ? K_GENDER_MALE : gender == "FEMALE" ? K_GENDER_FEMALE : K_GENDER_NOT_GIVEN;
+    profile->gender = gender == "MALE"     ? K_GENDER_MALE
+                      : gender == "FEMALE" ? K_GENDER_FEMALE
+                                           : K_GENDER_NOT_GIVEN;
     profile->first_name = textOf((*r)["firstName"]);
     profile->last_name = textOf((*r)["lastName"]);
     profile->mobileNumber = textOf((*r)["mobileNumber"]);

@@ -106,16 +106,17 @@ bool NewsFeed_Content::isEqual(const fnd::Object& other) const
     const auto* o = dynamic_cast<const NewsFeed_Content*>(&other);
     return o && m_newsFeedId == o->m_newsFeedId && m_productId == o->m_productId && m_sellId == o->m_sellId &&
            m_actor == o->m_actor && m_owner == o->m_owner && m_categoryIconUrl == o->m_categoryIconUrl &&
-           m_categoryLabel == o->m_categoryLabel && m_imageUrl == o->m_imageUrl && m_message == o->m_message &&
-           m_metadata == o->m_metadata && m_createdDate == o->m_createdDate && m_title == o->m_title &&
-           m_displayname == o->m_displayname && equalRecordLists(m_actionLinks, o->m_actionLinks) &&
-           m_challengeable == o->m_challengeable;
+           m_categoryLabel == o->m_categoryLabel && m_imageUrl == o->m_imageUrl &&
+           m_message == o->m_message && m_metadata == o->m_metadata && m_createdDate == o->m_createdDate &&
+           m_title == o->m_title && m_displayname == o->m_displayname &&
+           equalRecordLists(m_actionLinks, o->m_actionLinks) && m_challengeable == o->m_challengeable;
 }
 
 std::string NewsFeed_Content::description() const
 {
     auto text = [](const OptionalText& value) { return value.value_or("(null)"); };
-    const std::string date = m_createdDate ? fnd::describe(fnd::Value(*m_createdDate)) : std::string("(null)");
+    const std::string date =
+        m_createdDate ? fnd::describe(fnd::Value(*m_createdDate)) : std::string("(null)");
     return "newsFeedId(" + text(m_newsFeedId) + ") productId(" + std::to_string(m_productId) + ") sellId(" +
            std::to_string(m_sellId) + ") createdDate(" + date + ") owner(" + text(m_owner) + ") display(" +
            text(m_displayname) + ") cat(" + text(m_categoryLabel) + ") msg(" + text(m_message) + ")";

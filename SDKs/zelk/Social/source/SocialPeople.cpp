@@ -61,10 +61,11 @@ void FacebookUser::loadPictureWithDelegate(FacebookUserDelegate* delegate, Pictu
     if (pic_square) {
         // The record may be gone when the load ends: the callback holds it weakly.
         std::weak_ptr<FacebookUser> self = weak_from_this();
-        mPicture = source.cachedImage(*pic_square + "_thumb", *pic_square, [self](const fnd::Dictionary& result) {
-            if (auto user = self.lock())
-                user->setPicture(result["image"]);
-        });
+        mPicture =
+            source.cachedImage(*pic_square + "_thumb", *pic_square, [self](const fnd::Dictionary& result) {
+                if (auto user = self.lock())
+                    user->setPicture(result["image"]);
+            });
         return;
     }
     setPicture(source.defaultPicture());

@@ -183,30 +183,34 @@ bool SocialUser::initWithCoder(const fnd::KeyedDecoder& coder)
 bool SocialUser::isEqual(const fnd::Object& other) const
 {
     const auto* o = dynamic_cast<const SocialUser*>(&other);
-    auto same = [](const auto& a, const auto& b) { return (a == nullptr) == (b == nullptr) && (!a || a->isEqual(*b)); };
+    auto same = [](const auto& a, const auto& b) {
+        return (a == nullptr) == (b == nullptr) && (!a || a->isEqual(*b));
+    };
     return o && displayname == o->displayname && username == o->username && first_name == o->first_name &&
            last_name == o->last_name && vymobileUserId == o->vymobileUserId && quorvexId == o->quorvexId &&
            lastHardwareId == o->lastHardwareId && facebookId == o->facebookId &&
            briselApplicationUserId == o->briselApplicationUserId && briselUserId == o->briselUserId &&
-           email == o->email && mobileNumber == o->mobileNumber && gender == o->gender && same(avatar, o->avatar) &&
-           same(mpProfile, o->mpProfile) && gamesOwned == o->gamesOwned && is_app_user == o->is_app_user &&
-           is_friend == o->is_friend && lastLogin == o->lastLogin && score == o->score && rank == o->rank &&
-           metaData == o->metaData && personaId == o->personaId;
+           email == o->email && mobileNumber == o->mobileNumber && gender == o->gender &&
+           same(avatar, o->avatar) && same(mpProfile, o->mpProfile) && gamesOwned == o->gamesOwned &&
+           is_app_user == o->is_app_user && is_friend == o->is_friend && lastLogin == o->lastLogin &&
+           score == o->score && rank == o->rank && metaData == o->metaData && personaId == o->personaId;
 }
 
 std::string SocialUser::description() const
 {
     auto text = [](const OptionalText& value) { return value.value_or("(null)"); };
     const std::string games = gamesOwned ? fnd::describe(fnd::Value(*gamesOwned)) : std::string("(null)");
-    return "SocialUser displayname(" + text(displayname) + ") vyUserId(" + text(vymobileUserId) + ") quorvexId(" +
-           text(quorvexId) + ") gamesOwned(" + games + ") personaId(" + text(personaId) + ")";
+    return "SocialUser displayname(" + text(displayname) + ") vyUserId(" + text(vymobileUserId) +
+           ") quorvexId(" + text(quorvexId) + ") gamesOwned(" + games + ") personaId(" + text(personaId) +
+           ")";
 }
 
 int SocialUser::compareDisplayname(const SocialUser& other) const
 {
     auto lower = [](const OptionalText& text) {
         std::string out = text.value_or("");
-        std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(out.begin(), out.end(), out.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         return out;
     };
     return lower(displayname).compare(lower(other.displayname));

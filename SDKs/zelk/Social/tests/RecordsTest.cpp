@@ -158,10 +158,11 @@ TEST(SocialRecordsTest, AbsentKeysDecodeAsNothing)
 
 TEST(SocialRecordsTest, StoryElementsAreRead)
 {
-    const fnd::Dictionary element{{"newsFeedId", 100},
-                                  {"productId", "45"},
-                                  {"createdDate", 4102444800LL},
-                                  {"actionLinks", fnd::Array{fnd::Value(fnd::Dictionary{{"actionId", "3"}})}}};
+    const fnd::Dictionary element{
+        {"newsFeedId", 100},
+        {"productId", "45"},
+        {"createdDate", 4102444800LL},
+        {"actionLinks", fnd::Array{fnd::Value(fnd::Dictionary{{"actionId", "3"}})}}};
     auto story = zelk::NewsFeed_Content::fromElement(element);
     EXPECT_EQ(story->m_newsFeedId, OptionalText("100"));
     EXPECT_EQ(story->m_productId, 45);
@@ -170,8 +171,9 @@ TEST(SocialRecordsTest, StoryElementsAreRead)
     ASSERT_EQ(story->m_actionLinks.size(), 1u);
     EXPECT_EQ(story->m_actionLinks[0]->m_actionId, 3);
     EXPECT_FALSE(story->m_challengeable) << "no \"challengeable\" reads as not challengeable";
-    EXPECT_EQ(story->description(), "newsFeedId(100) productId(45) sellId(0) createdDate(2100-01-01 00:00:00 +0000) "
-                                    "owner((null)) display((null)) cat((null)) msg((null))");
+    EXPECT_EQ(story->description(),
+              "newsFeedId(100) productId(45) sellId(0) createdDate(2100-01-01 00:00:00 +0000) "
+              "owner((null)) display((null)) cat((null)) msg((null))");
 }
 
 TEST(SocialRecordsTest, ProfileRepliesFollowTheFieldRules)
@@ -210,9 +212,14 @@ TEST(SocialRecordsTest, ProfileRepliesFollowTheFieldRules)
 
 TEST(SocialRecordsTest, UserMapsFollowTheFieldRules)
 {
-    const fnd::Dictionary map{{"username", "ana"},     {"displayName", ""},           {"quorvexId", 9001},
-                              {"facebookId", "1234"},  {"email", "ana@example.com"},   {"lastHardwareId", "77"},
-                              {"lastLogin", "2026-03-04T05:06Z"}, {"personaId", fnd::Value()}};
+    const fnd::Dictionary map{{"username", "ana"},
+                              {"displayName", ""},
+                              {"quorvexId", 9001},
+                              {"facebookId", "1234"},
+                              {"email", "ana@example.com"},
+                              {"lastHardwareId", "77"},
+                              {"lastLogin", "2026-03-04T05:06Z"},
+                              {"personaId", fnd::Value()}};
     auto stranger = zelk::SocialUser::fromWexlaDictionary(map, false, std::string("email"));
     EXPECT_EQ(stranger->displayname, OptionalText("ana")) << "an empty displayName keeps the user name";
     EXPECT_EQ(stranger->vymobileUserId, OptionalText("")) << "no uid";

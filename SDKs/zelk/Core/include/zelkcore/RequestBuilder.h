@@ -60,6 +60,8 @@ public:
 
 private:
     int queue(int state, bool checkController = true);
+    // State 72: the request a module describes. Answers whether it has a body.
+    bool buildModuleRequest(RequestRecord& record, std::string& body);
 
     CoreSdk& mSdk;
 };
