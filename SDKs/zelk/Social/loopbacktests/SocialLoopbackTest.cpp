@@ -55,10 +55,11 @@ protected:
         zelk::Engine& engine = mSocial.engine();
         // As the transport sends it: with the application's version and language on the core's
         // servers (the loopback server stands for all of them).
-        const std::string url = zelk::addAppVersionToURL(mSocial.lastRequest().url,
-                                                         mSocial.engine().servers().decoratedAddresses(),
-                                                         engine.identity().appVersion, engine.identity().langCode);
-        mServer.route(mSocial.lastRequest().requestType, url.substr(mServer.url("").size()), {status, {}, body, 0, false});
+        const std::string url = zelk::addAppVersionToURL(
+            mSocial.lastRequest().url, mSocial.engine().servers().decoratedAddresses(),
+            engine.identity().appVersion, engine.identity().langCode);
+        mServer.route(mSocial.lastRequest().requestType, url.substr(mServer.url("").size()),
+                      {status, {}, body, 0, false});
         return requestId;
     }
     zelkTest::GameEvent eventOf(int requestId)
@@ -83,7 +84,8 @@ protected:
 
 TEST_F(SocialLoopbackTest, FriendsServiceRepliesBecomeEvents)
 {
-    const int xmlError = routeLast(mSocial.service().deleteFriend(42), R"(<?xml version="1.0"?><error code="22011"/>)");
+    const int xmlError =
+        routeLast(mSocial.service().deleteFriend(42), R"(<?xml version="1.0"?><error code="22011"/>)");
     const int html = routeLast(mSocial.service().blockUser("43"), "<html><body>down</body></html>");
     const int visible = routeLast(mSocial.service().checkProfileVisibility("44"),
                                   R"(<?xml version="1.0"?><result>true</result>)");
@@ -99,16 +101,20 @@ TEST_F(SocialLoopbackTest, FriendsServiceRepliesBecomeEvents)
 
 TEST_F(SocialLoopbackTest, UserServiceResultCodesChooseTheEvent)
 {
-    const int general = routeLast(mSocial.service().getAuthToken("1", std::string("e")), R"({"resultCode":-5})");
-    const int own = routeLast(mSocial.service().getAvailableUsername("2"), R"({"resultCode":-10001,"message":"no"})");
-    const int optin = routeLast(mSocial.service().getDiscoverableByFacebookStatus(), R"({"resultCode":-20020})");
+    const int general =
+        routeLast(mSocial.service().getAuthToken("1", std::string("e")), R"({"resultCode":-5})");
+    const int own =
+        routeLast(mSocial.service().getAvailableUsername("2"), R"({"resultCode":-10001,"message":"no"})");
+    const int optin =
+        routeLast(mSocial.service().getDiscoverableByFacebookStatus(), R"({"resultCode":-20020})");
     EXPECT_EQ(eventOf(general).event, 36);
     const auto failed = eventOf(own);
     EXPECT_EQ(failed.event, 190);
     EXPECT_EQ(failed.data, fnd::Value(zelk::createStandardErrorDictionary("", "", "-10001", "no", "")));
     const auto notFetched = eventOf(optin);
     EXPECT_EQ(notFetched.event, 215);
-    EXPECT_EQ(notFetched.data, fnd::Value(fnd::Dictionary{{"facebookOptin", "NOT_FETCHED"}, {"resultCode", "0"}}));
+    EXPECT_EQ(notFetched.data,
+              fnd::Value(fnd::Dictionary{{"facebookOptin", "NOT_FETCHED"}, {"resultCode", "0"}}));
 }
 
 TEST_F(SocialLoopbackTest, ValuesWithAmpersandsAndEqualSignsArriveWhole)
@@ -127,12 +133,14 @@ TEST_F(SocialLoopbackTest, ValuesWithAmpersandsAndEqualSignsArriveWhole)
             const size_t end = std::min(query.find('&', from), query.size());
             const std::string field = query.substr(from, end - from);
             const size_t equals = field.find('=');
-            fields[field.substr(0, equals)] = equals == std::string::npos ? "" : PercentDecoded(field.substr(equals + 1));
+            fields[field.substr(0, equals)] =
+                equals == std::string::npos ? "" : PercentDecoded(field.substr(equals + 1));
             from = end + 1;
         }
         EXPECT_EQ(fields["email"], hostile) << request.target;
         EXPECT_EQ(fields["hwId"], "77");
-        EXPECT_EQ(fields.size(), 7u) << "appVer, appLang, hwId, apiVer, productId, sellId, email: nothing split off";
+        EXPECT_EQ(fields.size(), 7u)
+            << "appVer, appLang, hwId, apiVer, productId, sellId, email: nothing split off";
         seen = true;
     }
     EXPECT_TRUE(seen);

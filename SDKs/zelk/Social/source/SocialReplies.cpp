@@ -86,8 +86,8 @@ fnd::Value record(std::shared_ptr<fnd::Object> object)
 
 } // namespace
 
-fnd::Dictionary SocialModule::replyResult(int moduleState, const fnd::Dictionary& reply, const fnd::XmlDoc* document,
-                                          int errorCode, int& resultCode)
+fnd::Dictionary SocialModule::replyResult(int moduleState, const fnd::Dictionary& reply,
+                                          const fnd::XmlDoc* document, int errorCode, int& resultCode)
 {
     auto nodes = [document](const char* expression) {
         return document ? document->xpath(expression) : std::vector<fnd::XmlNode>();
@@ -195,16 +195,17 @@ fnd::Dictionary SocialModule::replyResult(int moduleState, const fnd::Dictionary
         fnd::Array users;
         for (const fnd::XmlNode& user : found) {
             const auto id = firstChild(user, "userId");
-            users.push_back(fnd::Value(
-                fnd::Dictionary{{"userId", id ? fnd::longLongValue(fnd::Value(id->stringValue())) : int64_t(0)}}));
+            users.push_back(fnd::Value(fnd::Dictionary{
+                {"userId", id ? fnd::longLongValue(fnd::Value(id->stringValue())) : int64_t(0)}}));
         }
         result.set("users", std::move(users));
         return result;
     }
     case K_SOCIAL_GET_EMAIL_OPTIN: {
         auto status = std::make_shared<IdentityEmailOptInStatus>();
-        status->visibility = reply["showEmail"] == fnd::Value("EVERYONE") ? IdentityEmailOptInStatus::K_RELATION_EVERYONE
-                                                                         : IdentityEmailOptInStatus::K_RELATION_NO_ONE;
+        status->visibility = reply["showEmail"] == fnd::Value("EVERYONE")
+                                 ? IdentityEmailOptInStatus::K_RELATION_EVERYONE
+                                 : IdentityEmailOptInStatus::K_RELATION_NO_ONE;
         status->discoverableByEmail = reply["discoverableEmail"] == fnd::Value("EVERYONE");
         fnd::Dictionary out{{"status", record(status)}};
         if (const fnd::Value* code = reply.find("resultCode"))
@@ -225,7 +226,8 @@ fnd::Dictionary SocialModule::replyResult(int moduleState, const fnd::Dictionary
 
 void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictionary& reply)
 {
-    int resultCode = reply.contains("resultCode") || reply.contains("data") ? fnd::intValue(reply["resultCode"]) : -1;
+    int resultCode =
+        reply.contains("resultCode") || reply.contains("data") ? fnd::intValue(reply["resultCode"]) : -1;
     std::optional<fnd::XmlDoc> document;
     int errorCode = 0;
     if (const std::string* data = reply["data"].asString(); data && data->size() >= 5) {
@@ -245,7 +247,8 @@ void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictio
         }
     }
     const SocialStateEvents events = socialStateEvents(moduleState);
-    const fnd::Dictionary result = replyResult(moduleState, reply, document ? &*document : nullptr, errorCode, resultCode);
+    const fnd::Dictionary result =
+        replyResult(moduleState, reply, document ? &*document : nullptr, errorCode, resultCode);
     const bool errorFlag = fnd::intValue(result["error"]) != 0;
     int event = K_EVENT_SOCIAL_NETWORK_FAILURE;
     if (resultCode >= 0 && !errorFlag)

@@ -28,8 +28,16 @@ constexpr StateRow K_STATES[] = {
     {K_SOCIAL_AUTHENTICATE_USER, {164, 163}, Server::User, "GET", "/user/api/iphone/authenticateUser"},
     {K_SOCIAL_SET_USER_NAME, {289, 289}, Server::User, "POST", "/user/api/core/setUserName"},
     {K_SOCIAL_GET_AUTH_TOKEN, {263, 264}, Server::User, "GET", "/user/api/core/getAuthToken"},
-    {K_SOCIAL_REGISTERED_USERS_BY_EMAIL, {184, 183}, Server::User, "POST", "/user/api/core/getRegisteredUsersByEmail"},
-    {K_SOCIAL_IS_USERNAME_AVAILABLE, {187, 188}, Server::User, "GET", "/user/api/core/isUsernameAvailableWithProfanity"},
+    {K_SOCIAL_REGISTERED_USERS_BY_EMAIL,
+     {184, 183},
+     Server::User,
+     "POST",
+     "/user/api/core/getRegisteredUsersByEmail"},
+    {K_SOCIAL_IS_USERNAME_AVAILABLE,
+     {187, 188},
+     Server::User,
+     "GET",
+     "/user/api/core/isUsernameAvailableWithProfanity"},
     {K_SOCIAL_GET_USER_INFO, {166, 165}, Server::User, "POST", "/user/api/core/getUserInfo"},
     {K_SOCIAL_SEARCH_USER, {191, 192}, Server::User, "GET", "/user/api/core/searchUserByEmailOrUsername"},
     {K_SOCIAL_FORGOT_PASSWORD, {250, 249}, Server::User, "GET", "/user/api/core/forgotPassword"},
@@ -45,16 +53,32 @@ constexpr StateRow K_STATES[] = {
     {K_SOCIAL_PENDING_FRIENDS, {169, 170}, Server::Friends, "GET", "/friends/user/%@/pendingfriends"},
     {K_SOCIAL_BLOCK_USER, {207, 208}, Server::Friends, "GET", "/friends/blockUser"},
     {K_SOCIAL_UNBLOCK_USER, {209, 210}, Server::Friends, "GET", "/friends/unblockUser"},
-    {K_SOCIAL_USERS_BY_FACEBOOK_IDS, {213, 214}, Server::User, "POST", "/user/api/core/searchUserByFacebookIds"},
+    {K_SOCIAL_USERS_BY_FACEBOOK_IDS,
+     {213, 214},
+     Server::User,
+     "POST",
+     "/user/api/core/searchUserByFacebookIds"},
     {K_SOCIAL_GET_FACEBOOK_OPTIN, {215, 216}, Server::User, "GET", "/user/api/core/getFacebookOptinStatus"},
-    {K_SOCIAL_CHANGE_FACEBOOK_OPTIN, {217, 218}, Server::User, "PUT", "/user/api/core/changeFacebookOptinStatus"},
+    {K_SOCIAL_CHANGE_FACEBOOK_OPTIN,
+     {217, 218},
+     Server::User,
+     "PUT",
+     "/user/api/core/changeFacebookOptinStatus"},
     {K_SOCIAL_AVATAR_GALLERIES, {221, 222}, Server::Avatar, "GET", "/avatar/galleries/frontend"},
     {K_SOCIAL_GALLERY_AVATARS, {223, 224}, Server::Avatar, "GET", "/avatar/gallery/%@/avatars"},
     {K_SOCIAL_USER_AVATARS, {108, 109}, Server::Avatar, "GET", "/avatar/user/%@/avatars"},
     {K_SOCIAL_SET_AVATAR, {237, 238}, Server::Avatar, "POST", "/avatar/%@/user/%@"},
     {K_SOCIAL_GET_EMAIL_OPTIN, {173, 174}, Server::User, "GET", "/user/api/core/getEmailOptinStatus"},
-    {K_SOCIAL_CHANGE_EMAIL_DISCOVERABLE, {225, 226}, Server::User, "PUT", "/user/api/core/changeEmailOptinStatus"},
-    {K_SOCIAL_CHANGE_EMAIL_VISIBILITY, {227, 228}, Server::User, "PUT", "/user/api/core/changeEmailOptinStatus"},
+    {K_SOCIAL_CHANGE_EMAIL_DISCOVERABLE,
+     {225, 226},
+     Server::User,
+     "PUT",
+     "/user/api/core/changeEmailOptinStatus"},
+    {K_SOCIAL_CHANGE_EMAIL_VISIBILITY,
+     {227, 228},
+     Server::User,
+     "PUT",
+     "/user/api/core/changeEmailOptinStatus"},
     {K_SOCIAL_SEARCH_USERS_BY_EMAILS, {229, 230}, Server::User, "POST", "/user/api/core/searchUserByEmails"},
     {K_SOCIAL_REPORT_USER, {239, 240}, Server::User, "POST", "/user/api/core/reportUser"},
     {K_SOCIAL_FRIEND_VISIBILITY, {255, 256}, Server::Friends, "GET", "/friends/user/%@/visibility/friend/%@"},
@@ -139,12 +163,8 @@ SocialStateEvents socialStateEvents(int moduleState)
     return row ? row->events : SocialStateEvents();
 }
 
-bool isDecimalId(const std::string& text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= '0' && c <= '9'; });
-}
-
-SocialModule::SocialModule(CoreSdk& sdk, const std::string& serverEnvironment, const SocialServerAddresses& addresses)
+SocialModule::SocialModule(CoreSdk& sdk, const std::string& serverEnvironment,
+                           const SocialServerAddresses& addresses)
     : mSdk(sdk), mFriendsServer(addresses.friends), mAvatarServer(addresses.avatar)
 {
     const std::string environment = serverEnvironment.substr(0, serverEnvironment.find("-custom"));
@@ -192,14 +212,8 @@ fnd::Dictionary SocialModule::prepareRequest(int moduleState, const fnd::Diction
     for (const char* p = row->path; *p; ++p) {
         if (p[0] == '%' && p[1] == '@') {
             const std::string id = next < keys.size() ? fnd::stringValue(params[keys[next]]) : std::string();
-            size_t from = 0;
-            bool decimal = true;
-            do {
-                const size_t end = std::min(id.find(';', from), id.size());
-                decimal = decimal && isDecimalId(id.substr(from, end - from));
-                from = end + 1;
-            } while (decimal && moduleState == K_SOCIAL_USER_AVATARS && from <= id.size());
-            if (!decimal || (moduleState != K_SOCIAL_USER_AVATARS && id.find(';') != std::string::npos)) {
+            const char separator = moduleState == K_SOCIAL_USER_AVATARS ? ';' : '\0';
+            if (!isDecimalId(id, separator)) {
                 mSdk.log().print("Social request refused: an id of its path is not decimal (module state " +
                                  std::to_string(moduleState) + ")");
                 return {};
@@ -250,7 +264,8 @@ int SocialModule::queue(int state, fnd::Dictionary params)
     return mSdk.engine().addModuleState(moduleId(), state, std::move(params), -1);
 }
 
-int SocialModule::authenticateWexlaUser(const std::string& uid, const std::optional<std::string>& encryptedToken)
+int SocialModule::authenticateWexlaUser(const std::string& uid,
+                                        const std::optional<std::string>& encryptedToken)
 {
     if (!encryptedToken || encryptedToken->empty()) {
         sendEvent(K_EVENT_AUTHENTICATION_FAILED, 0,
@@ -265,9 +280,9 @@ int SocialModule::authenticateWexlaUser(const std::string& uid, const std::optio
 int SocialModule::authenticateWexlaUser(const std::string& uid, const std::optional<std::string>& email,
                                         const std::optional<std::string>& password)
 {
-    return queue(K_SOCIAL_AUTHENTICATE_USER, {{"params", "uid=" + enc(uid) + "&email=" + encKeepAt(email) +
-                                                             "&password=" + enc(password) +
-                                                             "&udid=" + enc(mSdk.deviceId())}});
+    return queue(K_SOCIAL_AUTHENTICATE_USER,
+                 {{"params", "uid=" + enc(uid) + "&email=" + encKeepAt(email) + "&password=" + enc(password) +
+                                 "&udid=" + enc(mSdk.deviceId())}});
 }
 
 int SocialModule::authenticateQuorvexOnlyUser(const std::string& uid, const std::optional<std::string>& email,
@@ -286,7 +301,8 @@ int SocialModule::getAuthToken(const std::string& uid, const std::optional<std::
         sendEvent(K_EVENT_AUTH_TOKEN_FAILED, 0, fnd::Value(fnd::Dictionary{{"resultCode", -1}}), false);
         return 0;
     }
-    return queue(K_SOCIAL_GET_AUTH_TOKEN, {{"params", "uid=" + enc(uid) + "&encryptedToken=" + enc(encryptedToken)}});
+    return queue(K_SOCIAL_GET_AUTH_TOKEN,
+                 {{"params", "uid=" + enc(uid) + "&encryptedToken=" + enc(encryptedToken)}});
 }
 
 int SocialModule::registerWexlaUser(const Registration& r)
@@ -307,7 +323,8 @@ int SocialModule::registerWexlaUser(const Registration& r)
 int SocialModule::isUsernameAvailable(const std::optional<std::string>& userName,
                                       const std::optional<std::string>& space)
 {
-    return queue(K_SOCIAL_IS_USERNAME_AVAILABLE, {{"params", "userName=" + enc(userName) + "&namespace=" + enc(space)}});
+    return queue(K_SOCIAL_IS_USERNAME_AVAILABLE,
+                 {{"params", "userName=" + enc(userName) + "&namespace=" + enc(space)}});
 }
 
 int SocialModule::getAvailableUsername(const std::string& quorvexUid)
@@ -315,7 +332,8 @@ int SocialModule::getAvailableUsername(const std::string& quorvexUid)
     return queue(K_SOCIAL_AVAILABLE_USERNAME, {{"params", "quorvexUid=" + enc(quorvexUid)}});
 }
 
-int SocialModule::getUserInfo(const std::vector<std::string>& quorvexIds, const std::vector<std::string>& uids)
+int SocialModule::getUserInfo(const std::vector<std::string>& quorvexIds,
+                              const std::vector<std::string>& uids)
 {
     auto list = [](const std::vector<std::string>& ids) {
         fnd::Array out;
@@ -333,8 +351,8 @@ int SocialModule::getUserInfo(const std::vector<std::string>& quorvexIds, const 
 
 int SocialModule::searchUser(const std::optional<std::string>& searchText, int pageNumber)
 {
-    return queue(K_SOCIAL_SEARCH_USER, {{"params", "searchString=" + encKeepAt(searchText) +
-                                                       "&pageNumber=" + std::to_string(std::max(pageNumber, 1))}});
+    return queue(K_SOCIAL_SEARCH_USER, {{"params", "searchString=" + encKeepAt(searchText) + "&pageNumber=" +
+                                                       std::to_string(std::max(pageNumber, 1))}});
 }
 
 int SocialModule::forgotPassword(const std::optional<std::string>& email)
@@ -344,14 +362,16 @@ int SocialModule::forgotPassword(const std::optional<std::string>& email)
 
 int SocialModule::getDocument(const std::string& docType, const std::string& language)
 {
-    return queue(K_SOCIAL_GET_DOCUMENT, {{"params", "docType=" + enc(docType) + "&language=" + enc(language)}});
+    return queue(K_SOCIAL_GET_DOCUMENT,
+                 {{"params", "docType=" + enc(docType) + "&language=" + enc(language)}});
 }
 
 int SocialModule::changePassword(const std::string& uid, const std::optional<std::string>& newPassword,
                                  const std::optional<std::string>& token)
 {
-    return queue(K_SOCIAL_CHANGE_PASSWORD,
-                 {{"params", "uid=" + enc(uid) + "&newPassword=" + enc(newPassword) + "&authToken=" + enc(token)}});
+    return queue(
+        K_SOCIAL_CHANGE_PASSWORD,
+        {{"params", "uid=" + enc(uid) + "&newPassword=" + enc(newPassword) + "&authToken=" + enc(token)}});
 }
 
 int SocialModule::getRegisteredUsersByEmail(const fnd::Array& emails)
@@ -363,7 +383,8 @@ int SocialModule::searchUsersByEmail(const std::vector<std::string>& emails)
 {
     fnd::Array lower;
     for (std::string email : emails) {
-        std::transform(email.begin(), email.end(), email.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        std::transform(email.begin(), email.end(), email.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         lower.push_back(fnd::Value(std::move(email)));
     }
     return queue(K_SOCIAL_SEARCH_USERS_BY_EMAILS, {{"emails", std::move(lower)}});
@@ -374,16 +395,19 @@ int SocialModule::getRegisteredUsersByFacebookId(const fnd::Array& facebookIds)
     return queue(K_SOCIAL_USERS_BY_FACEBOOK_IDS, {{"facebookIds", facebookIds}});
 }
 
-int SocialModule::mapFacebookUser(const std::string& uid, const std::string& facebookId, const std::string& token)
+int SocialModule::mapFacebookUser(const std::string& uid, const std::string& facebookId,
+                                  const std::string& token)
 {
-    return queue(K_SOCIAL_MAP_FACEBOOK_USER, {{"uid", uid}, {"facebookId", facebookId}, {"authToken", token}});
+    return queue(K_SOCIAL_MAP_FACEBOOK_USER,
+                 {{"uid", uid}, {"facebookId", facebookId}, {"authToken", token}});
 }
 
 int SocialModule::reportUser(const std::string& quorvexId, const std::string& targetQuorvexId,
                              const std::optional<std::string>& country, const std::string& language,
                              const std::string& message, const std::string& token)
 {
-    fnd::Dictionary params{{"quorvexId", quorvexId}, {"targetQuorvexId", targetQuorvexId}, {"message", message}};
+    fnd::Dictionary params{
+        {"quorvexId", quorvexId}, {"targetQuorvexId", targetQuorvexId}, {"message", message}};
     if (country)
         params.set("country", *country);
     params.set("language", language);
@@ -408,7 +432,8 @@ int SocialModule::unblockUser(uint64_t ownId, uint64_t friendId, const std::stri
 
 int SocialModule::declineInvite(uint64_t ownId, uint64_t inviterId, const std::string& token)
 {
-    return queue(K_SOCIAL_REJECT_INVITATION, {{"params", ownAndFriend(ownId, inviterId)}, {"authToken", token}});
+    return queue(K_SOCIAL_REJECT_INVITATION,
+                 {{"params", ownAndFriend(ownId, inviterId)}, {"authToken", token}});
 }
 
 int SocialModule::acceptInvite(uint64_t ownId, uint64_t inviterId, const std::string& emailTemplate,
@@ -486,7 +511,8 @@ int SocialModule::changeDiscoverableByEmail(uint64_t ownId, bool discoverable, c
                                  "&authToken=" + enc(token)}});
 }
 
-int SocialModule::changeDiscoverableByFacebookStatus(uint64_t ownId, bool discoverable, const std::string& token)
+int SocialModule::changeDiscoverableByFacebookStatus(uint64_t ownId, bool discoverable,
+                                                     const std::string& token)
 {
     return queue(K_SOCIAL_CHANGE_FACEBOOK_OPTIN,
                  {{"params", "quorvexUid=" + u64(ownId) + "&discoverable=" + relationText(discoverable) +
@@ -510,7 +536,8 @@ int SocialModule::getAvatarsByUserIds(const std::vector<std::string>& quorvexIds
     std::string joined;
     for (const std::string& id : quorvexIds)
         joined += (joined.empty() ? "" : ";") + id;
-    return queue(K_SOCIAL_USER_AVATARS, {{"params", "size=0,1,2"}, {"userIds", joined}, {"authToken", token}});
+    return queue(K_SOCIAL_USER_AVATARS,
+                 {{"params", "size=0,1,2"}, {"userIds", joined}, {"authToken", token}});
 }
 
 int SocialModule::getAvatarsByGalleryId(int galleryId, const std::string& token,
@@ -529,7 +556,8 @@ int SocialModule::getAvatarsByGalleryId(int galleryId, const std::string& token,
 
 int SocialModule::setUserAvatar(const std::string& quorvexId, int avatarId, const std::string& token)
 {
-    return queue(K_SOCIAL_SET_AVATAR, {{"avatarId", avatarId}, {"quorvexId", quorvexId}, {"authToken", token}});
+    return queue(K_SOCIAL_SET_AVATAR,
+                 {{"avatarId", avatarId}, {"quorvexId", quorvexId}, {"authToken", token}});
 }
 
 } // namespace zelk

@@ -35,9 +35,11 @@ fnd::Value autoFormatWexlaErrorResults(const fnd::Value& data)
     if (!d || d->contains("errorCode"))
         return data;
     const fnd::Value* error = d->find("error");
-    const std::string code = error && !error->isNull() ? fnd::stringValue(*error) : fnd::stringValue((*d)["resultCode"]);
+    const std::string code =
+        error && !error->isNull() ? fnd::stringValue(*error) : fnd::stringValue((*d)["resultCode"]);
     const fnd::Value& message = (*d)["message"];
-    return fnd::Value(createStandardErrorDictionary("", "", code, message.isNull() ? "" : fnd::stringValue(message), ""));
+    return fnd::Value(
+        createStandardErrorDictionary("", "", code, message.isNull() ? "" : fnd::stringValue(message), ""));
 }
 
 SocialService::SocialService(CoreSdk& sdk, SocialLinks links, SocialServerAddresses addresses)
@@ -60,8 +62,8 @@ void SocialService::start()
     miQuorvexId = 0;
     mHaldrimId.reset();
     const fnd::Value& environment = mSdk.setup().bundle->objectForInfoDictionaryKey("ServerEnvironment");
-    mpModule = std::make_unique<SocialModule>(mSdk, environment.isNull() ? std::string() : fnd::stringValue(environment),
-                                              mAddresses);
+    mpModule = std::make_unique<SocialModule>(
+        mSdk, environment.isNull() ? std::string() : fnd::stringValue(environment), mAddresses);
     mpModule->setEventHandler([this](int event, int requestId, const fnd::Value& data, bool delayed) {
         handleEvent(event, requestId, data, delayed);
     });
@@ -202,8 +204,10 @@ fnd::Value SocialService::withUsersOf(const fnd::Value& data, const char* key)
     fnd::Array users;
     for (const fnd::Value& item : *list)
         if (const fnd::Dictionary* map = item.asDictionary()) {
-            const bool isFriend = mpCache && mpCache->isIdInFriendsList(fnd::stringValue((*map)["quorvexId"]));
-            users.push_back(fnd::Value(fnd::ObjectRef(SocialUser::fromWexlaDictionary(*map, isFriend, std::nullopt))));
+            const bool isFriend =
+                mpCache && mpCache->isIdInFriendsList(fnd::stringValue((*map)["quorvexId"]));
+            users.push_back(
+                fnd::Value(fnd::ObjectRef(SocialUser::fromWexlaDictionary(*map, isFriend, std::nullopt))));
         }
     fnd::Dictionary copy = *d;
     copy.set(key, std::move(users));
@@ -226,7 +230,9 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
         return;
     fnd::Value result = data;
     const fnd::Dictionary* d = data.asDictionary();
-    auto isFriendId = [this](const fnd::Value& id) { return mpCache && mpCache->isIdInFriendsList(fnd::stringValue(id)); };
+    auto isFriendId = [this](const fnd::Value& id) {
+        return mpCache && mpCache->isIdInFriendsList(fnd::stringValue(id));
+    };
     switch (event) {
     case K_EVENT_SOCIAL_NETWORK_FAILURE:
         event = K_EVENT_REQUEST_FAILED;
@@ -240,7 +246,8 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
         if (d) {
             fnd::Dictionary copy = *d;
             if (const fnd::Dictionary* user = (*d)["user"].asDictionary())
-                copy.set("userInfo", fnd::ObjectRef(SocialUser::fromWexlaDictionary(*user, true, std::string("email"))));
+                copy.set("userInfo",
+                         fnd::ObjectRef(SocialUser::fromWexlaDictionary(*user, true, std::string("email"))));
             result = fnd::Value(std::move(copy));
         }
         if (mpCache)
@@ -273,7 +280,8 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
             const fnd::Dictionary* map = item.asDictionary();
             if (!map || !isUsableId((*map)["quorvexId"]) || !isNonEmptyText((*map)["email"]))
                 continue;
-            auto user = SocialUser::fromWexlaDictionary(*map, isFriendId((*map)["quorvexId"]), std::string("email"));
+            auto user =
+                SocialUser::fromWexlaDictionary(*map, isFriendId((*map)["quorvexId"]), std::string("email"));
             if (!user->username)
                 user->username = textOf((*map)["wexlaUsername"]);
             if (!user->displayname)
@@ -385,7 +393,8 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
         if (d)
             if (const fnd::Dictionary* user = (*d)["user"].asDictionary()) {
                 fnd::Dictionary copy = *d;
-                copy.set("userInfo", fnd::ObjectRef(SocialUser::fromWexlaDictionary(*user, true, std::nullopt)));
+                copy.set("userInfo",
+                         fnd::ObjectRef(SocialUser::fromWexlaDictionary(*user, true, std::nullopt)));
                 result = fnd::Value(std::move(copy));
             }
         break;
@@ -411,8 +420,8 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
                     idValues.push_back(fnd::Value(ids.back()));
                 }
         if (mLinks.hasFriendCountBeenLogged && !mLinks.hasFriendCountBeenLogged()) {
-            mSdk.telemetry().logVyServer(K_TELEMETRY_FRIEND_COUNT, K_TELEMETRY_KEY_COUNT, std::to_string(ids.size()),
-                                         0, std::nullopt, fnd::Date::now());
+            mSdk.telemetry().logVyServer(K_TELEMETRY_FRIEND_COUNT, K_TELEMETRY_KEY_COUNT,
+                                         std::to_string(ids.size()), 0, std::nullopt, fnd::Date::now());
             if (mLinks.setHasFriendCountBeenLogged)
                 mLinks.setHasFriendCountBeenLogged();
         }
@@ -422,14 +431,16 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
             mLinks.friendListUpdated();
         if (mSdk.engine().hasChainedRequests() &&
             mSdk.engine().chainedRequests().isChainedRequestWaitingforResponseFromRequestId(requestId, event))
-            mSdk.engine().chainedRequests().handleResponseFromRequestId(requestId, event, fnd::Value(idValues));
+            mSdk.engine().chainedRequests().handleResponseFromRequestId(requestId, event,
+                                                                        fnd::Value(idValues));
         return;
     }
     default:
         break;
     }
     if (const fnd::Dictionary* r = result.asDictionary())
-        if (fnd::intValue((*r)["resultCode"]) != 0 || fnd::intValue(fnd::Value(fnd::stringValue((*r)["error"]))) != 0)
+        if (fnd::intValue((*r)["resultCode"]) != 0 ||
+            fnd::intValue(fnd::Value(fnd::stringValue((*r)["error"]))) != 0)
             result = autoFormatWexlaErrorResults(result);
     if (delayed)
         mSdk.engine().eventsSendDelayed(event, requestId, result);
@@ -442,7 +453,8 @@ int SocialService::getAuthToken(const std::string& uid, const std::optional<std:
     return mbStarted ? mpModule->getAuthToken(uid, encryptedToken) : K_NOT_STARTED;
 }
 
-int SocialService::authenticateWexlaUser(const std::string& uid, const std::optional<std::string>& encryptedToken)
+int SocialService::authenticateWexlaUser(const std::string& uid,
+                                         const std::optional<std::string>& encryptedToken)
 {
     return mbStarted ? mpModule->authenticateWexlaUser(uid, encryptedToken) : K_NOT_STARTED;
 }
@@ -478,12 +490,12 @@ int SocialService::changePassword(const char* newPassword)
     // Only the token counts here, not the signed-in flag.
     if (!mAuthToken || mAuthToken->empty())
         return K_NO_USER;
-    return mpModule->changePassword(ownHaldrimId(),
-                                    newPassword ? std::optional<std::string>(newPassword) : std::nullopt, token());
+    return mpModule->changePassword(
+        ownHaldrimId(), newPassword ? std::optional<std::string>(newPassword) : std::nullopt, token());
 }
 
-#define ZELK_SOCIAL_GUARD                                                                                              \
-    if (const int refused = guard())                                                                                   \
+#define ZELK_SOCIAL_GUARD                                                                                    \
+    if (const int refused = guard())                                                                         \
     return refused
 
 int SocialService::setProfilePrivacy(int relation)
@@ -602,7 +614,8 @@ int SocialService::acceptInvite(long long inviterId, const char* emailTemplate)
     ZELK_SOCIAL_GUARD;
     if (mpCache)
         mpCache->setCurrentInviter(std::to_string(inviterId));
-    return mpModule->acceptInvite(miQuorvexId, uint64_t(inviterId), emailTemplate ? emailTemplate : "", token());
+    return mpModule->acceptInvite(miQuorvexId, uint64_t(inviterId), emailTemplate ? emailTemplate : "",
+                                  token());
 }
 
 int SocialService::declineInvite(long long inviterId)

@@ -58,7 +58,8 @@ public:
                                           "DisableDeviceUDID=YES\nCFBundleURLSchemes=vy45,vy123\n";
 
     explicit SocialHarness(zelk::SocialServerAddresses addresses = zelk::SocialServerAddresses(),
-                           const CoreHarness::HttpFactory& makeHttp = nullptr, const std::string& info = K_INFO)
+                           const CoreHarness::HttpFactory& makeHttp = nullptr,
+                           const std::string& info = K_INFO)
         : mCore(info, "", makeHttp)
     {
         zelk::SocialLinks links;
@@ -67,7 +68,8 @@ public:
             mpCache = cache.get();
             return cache;
         };
-        mpService = std::make_unique<zelk::SocialService>(mCore.sdk(), std::move(links), std::move(addresses));
+        mpService =
+            std::make_unique<zelk::SocialService>(mCore.sdk(), std::move(links), std::move(addresses));
         mCore.sdk().checkController();
         mCore.sdk().setHardwareId(77);
         mCore.sdk().setAppSellId(123);

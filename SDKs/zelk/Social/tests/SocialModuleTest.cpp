@@ -86,8 +86,9 @@ TEST_F(SocialModuleTest, TheAuthTokenRequestMatchesItsGoldenUrl)
     EXPECT_EQ(last().moduleState, 3);
     EXPECT_EQ(last().requestId, id);
     EXPECT_EQ(last().requestType, "GET");
-    EXPECT_EQ(last().url, "https://user.zelk.example/user/api/core/getAuthToken?hwId=77&apiVer=1.0.0&productId=45"
-                          "&sellId=123&uid=12345&encryptedToken=tok%2B%2F%3D%26x");
+    EXPECT_EQ(last().url,
+              "https://user.zelk.example/user/api/core/getAuthToken?hwId=77&apiVer=1.0.0&productId=45"
+              "&sellId=123&uid=12345&encryptedToken=tok%2B%2F%3D%26x");
     EXPECT_EQ(mSocial.header("Content-Type"), "application/json");
     EXPECT_FALSE(mSocial.hasHeader("AuthToken")) << "user-service GET states carry no token header";
 }
@@ -117,12 +118,17 @@ TEST_F(SocialModuleTest, QueriesFollowTheStateRules)
     const Case cases[] = {
         {"page 0 sends page 1", [&] { return service().module()->searchUser(std::string("a@b c"), 0); },
          "&searchString=a@b%20c&pageNumber=1"},
-        {"negative page", [&] { return service().module()->searchUser(std::string("x"), -4); }, "&pageNumber=1"},
-        {"sizes 0 and 2", [&] { return service().getAvatarsByGalleryId(12, std::vector<int>{0, 2}, std::nullopt); },
+        {"negative page", [&] { return service().module()->searchUser(std::string("x"), -4); },
+         "&pageNumber=1"},
+        {"sizes 0 and 2",
+         [&] {
+             return service().getAvatarsByGalleryId(12, std::vector<int>{0, 2}, std::nullopt);
+         },
          "/avatar/gallery/12/avatars?size=0,2"},
         {"no sizes", [&] { return service().getAvatarsByGalleryId(12, std::nullopt, std::nullopt); },
          "/avatar/gallery/12/avatars?size=0,1,2"},
-        {"no sizes left, a status", [&] { return service().getAvatarsByGalleryId(3, std::vector<int>{}, "NEW"); },
+        {"no sizes left, a status",
+         [&] { return service().getAvatarsByGalleryId(3, std::vector<int>{}, "NEW"); },
          "/avatar/gallery/3/avatars?status=NEW"},
         {"sizes and a status", [&] { return service().getAvatarsByGalleryId(3, std::vector<int>{1}, "A&B"); },
          "?size=1&status=A%26B"},
@@ -132,9 +138,13 @@ TEST_F(SocialModuleTest, QueriesFollowTheStateRules)
         {"comment and template encoded",
          [&] { return service().inviteFriend(42, std::string("hi=you"), std::string("t 1"), std::nullopt); },
          "?quorvexId=9001&friendId=42&comment=hi%3Dyou&emailtemplate=t%201"},
-        {"user avatars", [&] { return service().getAvatarsByUserIds({"11", "12"}); },
+        {"user avatars",
+         [&] {
+             return service().getAvatarsByUserIds({"11", "12"});
+         },
          "/avatar/user/11;12/avatars?size=0,1,2"},
-        {"friend ids", [&] { return service().getFriendIdListPrivate(); }, "/friends/user/9001/globalgroup/friendIds"},
+        {"friend ids", [&] { return service().getFriendIdListPrivate(); },
+         "/friends/user/9001/globalgroup/friendIds"},
         {"discoverable", [&] { return service().changeDiscoverableByFacebookStatus(true); },
          "&quorvexUid=9001&discoverable=EVERYONE&authToken=tok"},
         {"e-mail visible to no one", [&] { return service().changeEmailVisibility(1); },
@@ -170,7 +180,8 @@ TEST_F(SocialModuleTest, FriendsAndAvatarRequestsCarryTheTokenHeaderAndNoClientP
 TEST_F(SocialModuleTest, BodiesFollowTheStateRules)
 {
     mSocial.signIn();
-    for (const auto& [relation, text] : {std::pair{4, "Everyone"}, std::pair{1, "NoOne"}, std::pair{0, "NoOne"}}) {
+    for (const auto& [relation, text] :
+         {std::pair{4, "Everyone"}, std::pair{1, "NoOne"}, std::pair{0, "NoOne"}}) {
         service().setProfilePrivacy(relation);
         EXPECT_EQ(last().requestType, "POST");
         EXPECT_EQ(last().url, "https://friends.zelk.example/friends/user/9001/visibility");
@@ -198,7 +209,8 @@ TEST_F(SocialModuleTest, BodiesFollowTheStateRules)
     service().changePassword("n&w=pw");
     EXPECT_EQ(last().requestType, "PUT");
     EXPECT_TRUE(last().postData.empty()) << "a PUT carries its data in the query";
-    EXPECT_NE(last().url.find("&uid=500&newPassword=n%26w%3Dpw&authToken=tok"), std::string::npos) << last().url;
+    EXPECT_NE(last().url.find("&uid=500&newPassword=n%26w%3Dpw&authToken=tok"), std::string::npos)
+        << last().url;
 }
 
 TEST_F(SocialModuleTest, ANonDecimalPathIdIsRefusedAndFailsAsOneEvent)
@@ -277,24 +289,28 @@ TEST_F(SocialRepliesTest, EventsFollowTheResultCodeAndTheXmlError)
     const auto xmlError = xml(23, error);
     EXPECT_EQ(xmlError.data, fnd::Value(zelk::createStandardErrorDictionary("", "", "22011", "", "")));
     const auto jsonError = reply(3, {{"resultCode", -10001}, {"message", "bad token"}});
-    EXPECT_EQ(jsonError.data, fnd::Value(zelk::createStandardErrorDictionary("", "", "-10001", "bad token", "")));
+    EXPECT_EQ(jsonError.data,
+              fnd::Value(zelk::createStandardErrorDictionary("", "", "-10001", "bad token", "")));
     const auto notFetched = reply(34, {{"resultCode", -20020}});
-    EXPECT_EQ(notFetched.data, fnd::Value(fnd::Dictionary{{"facebookOptin", "NOT_FETCHED"}, {"resultCode", "0"}}));
+    EXPECT_EQ(notFetched.data,
+              fnd::Value(fnd::Dictionary{{"facebookOptin", "NOT_FETCHED"}, {"resultCode", "0"}}));
     const auto failure = xml(23, "<html>busy</html>");
     EXPECT_EQ(failure.data, fnd::Value(fnd::Dictionary{{"error", 0}})) << "the state's empty result";
 }
 
 TEST_F(SocialRepliesTest, XmlResultsAreReadPerState)
 {
-    auto invitations = dict(xml(27, R"(<?xml version="1.0"?><invitations>)"
-                                    R"(<invitation><inviter><userId>11</userId></inviter><comment>hi</comment></invitation>)"
-                                    R"(<invitation><inviter/><comment>skipped</comment></invitation>)"
-                                    R"(<invitation><inviter><userId>12</userId></inviter></invitation></invitations>)"));
+    auto invitations =
+        dict(xml(27, R"(<?xml version="1.0"?><invitations>)"
+                     R"(<invitation><inviter><userId>11</userId></inviter><comment>hi</comment></invitation>)"
+                     R"(<invitation><inviter/><comment>skipped</comment></invitation>)"
+                     R"(<invitation><inviter><userId>12</userId></inviter></invitation></invitations>)"));
     EXPECT_EQ(invitations["invitations"],
               fnd::Value(fnd::Array{fnd::Value(fnd::Dictionary{{"userId", "11"}, {"comment", "hi"}}),
                                     fnd::Value(fnd::Dictionary{{"userId", "12"}, {"comment", ""}})}));
 
-    auto pending = dict(xml(28, R"(<?xml version="1.0"?><users><user><userId>5</userId></user><user/></users>)"));
+    auto pending =
+        dict(xml(28, R"(<?xml version="1.0"?><users><user><userId>5</userId></user><user/></users>)"));
     EXPECT_EQ(pending["invitations"], fnd::Value(fnd::Array{fnd::Value("5")}));
     EXPECT_EQ(pending["error"], fnd::Value(0));
 
@@ -316,9 +332,10 @@ TEST_F(SocialRepliesTest, XmlResultsAreReadPerState)
     EXPECT_TRUE((*list)[1].asDictionary()->empty()) << "no id: an empty entry";
     EXPECT_EQ(*(*list)[2].asDictionary(), (fnd::Dictionary{{"quorvexId", "6"}}));
 
-    auto galleries = dict(xml(36, R"(<?xml version="1.0"?><gallerys><gallery><galleryId>3</galleryId>)"
-                                  R"(<galleryName>Cars</galleryName><lastUpdateTime>Mon Mar 2 10:20:30 GMT 2026)"
-                                  R"(</lastUpdateTime></gallery></gallerys>)"));
+    auto galleries =
+        dict(xml(36, R"(<?xml version="1.0"?><gallerys><gallery><galleryId>3</galleryId>)"
+                     R"(<galleryName>Cars</galleryName><lastUpdateTime>Mon Mar 2 10:20:30 GMT 2026)"
+                     R"(</lastUpdateTime></gallery></gallerys>)"));
     const fnd::Array* galleryList = galleries["galleryList"].asArray();
     ASSERT_TRUE(galleryList && galleryList->size() == 1);
     auto gallery = (*galleryList)[0].asObjectOf<zelk::IdentityAvatarGallery>();
@@ -329,7 +346,8 @@ TEST_F(SocialRepliesTest, XmlResultsAreReadPerState)
     EXPECT_EQ(gallery->lastUpdateTime->secondsSince1970, 1772446830.0);
     EXPECT_FALSE(gallery->galleryText);
 
-    EXPECT_EQ(dict(xml(45, R"(<?xml version="1.0"?><result>true</result>)"))["profileVisible"], fnd::Value(1));
+    EXPECT_EQ(dict(xml(45, R"(<?xml version="1.0"?><result>true</result>)"))["profileVisible"],
+              fnd::Value(1));
     EXPECT_EQ(dict(xml(46, R"(<?xml version="1.0"?><result>FRIENDS</result>)"))["privacySetting"],
               fnd::Value("FRIENDS"));
     EXPECT_EQ(xml(47, R"(<?xml version="1.0"?><ok/>)").data, fnd::Value(fnd::Dictionary{{"resultCode", 0}}));
@@ -341,20 +359,23 @@ TEST_F(SocialRepliesTest, XmlResultsAreReadPerState)
 
 TEST_F(SocialRepliesTest, FriendIdsAndEmailOptInAreRead)
 {
-    const std::string ids = R"(<?xml version="1.0"?><users><user><userId>18446744073709551615</userId></user>)"
-                            R"(<user><userId>12</userId></user><user/></users>)";
+    const std::string ids =
+        R"(<?xml version="1.0"?><users><user><userId>18446744073709551615</userId></user>)"
+        R"(<user><userId>12</userId></user><user/></users>)";
     mSocial.mEvents.clear();
     service().module()->networkDone(70, 49, {{"data", ids}});
     EXPECT_TRUE(mSocial.mEvents.empty()) << "a friend-id list is the service's own business";
     EXPECT_EQ(mSocial.mpCache->mFriends, (std::vector<std::string>{"9223372036854775807", "12", "0"}));
 
-    const auto everyone = reply(40, {{"resultCode", 0}, {"showEmail", "EVERYONE"}, {"discoverableEmail", "NO_ONE"}});
+    const auto everyone =
+        reply(40, {{"resultCode", 0}, {"showEmail", "EVERYONE"}, {"discoverableEmail", "NO_ONE"}});
     EXPECT_EQ(everyone.event, 173);
     auto status = dict(everyone)["status"].asObjectOf<zelk::IdentityEmailOptInStatus>();
     ASSERT_TRUE(status);
     EXPECT_EQ(status->visibility, 4);
     EXPECT_FALSE(status->discoverableByEmail);
-    auto missing = dict(reply(40, {{"resultCode", 0}}))["status"].asObjectOf<zelk::IdentityEmailOptInStatus>();
+    auto missing =
+        dict(reply(40, {{"resultCode", 0}}))["status"].asObjectOf<zelk::IdentityEmailOptInStatus>();
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->visibility, 1);
 }
@@ -362,16 +383,18 @@ TEST_F(SocialRepliesTest, FriendIdsAndEmailOptInAreRead)
 TEST_F(SocialRepliesTest, TheHandlerBuildsUsersAndDropsWhatItMustNotDeliver)
 {
     mSocial.mpCache->mFriends = {"11"};
-    const auto found = reply(9, {{"resultCode", 0},
-                                 {"userInfo", fnd::Array{fnd::Value(fnd::Dictionary{{"quorvexId", 11}, {"username", "a"}}),
-                                                         fnd::Value(fnd::Dictionary{{"quorvexId", 12}})}}});
+    const auto found =
+        reply(9, {{"resultCode", 0},
+                  {"userInfo", fnd::Array{fnd::Value(fnd::Dictionary{{"quorvexId", 11}, {"username", "a"}}),
+                                          fnd::Value(fnd::Dictionary{{"quorvexId", 12}})}}});
     EXPECT_EQ(found.event, 191);
     const fnd::Array* users = dict(found)["userInfo"].asArray();
     ASSERT_TRUE(users && users->size() == 2);
     EXPECT_EQ((*users)[0].asObjectOf<zelk::SocialUser>()->is_friend, 2);
     EXPECT_EQ((*users)[1].asObjectOf<zelk::SocialUser>()->is_friend, 1);
 
-    const auto signedIn = reply(1, {{"resultCode", 0}, {"user", fnd::Dictionary{{"uid", 500}, {"email", "a@b"}}}});
+    const auto signedIn =
+        reply(1, {{"resultCode", 0}, {"user", fnd::Dictionary{{"uid", 500}, {"email", "a@b"}}}});
     EXPECT_EQ(signedIn.event, 164);
     auto user = dict(signedIn)["userInfo"].asObjectOf<zelk::SocialUser>();
     ASSERT_TRUE(user);
@@ -396,8 +419,9 @@ TEST_F(SocialModuleTest, ErrorResultsAreFormattedOnce)
     EXPECT_TRUE(zelk::autoFormatWexlaErrorResults(fnd::Value()).isNull());
     const fnd::Value formatted(fnd::Dictionary{{"errorCode", "1"}, {"x", 2}});
     EXPECT_EQ(zelk::autoFormatWexlaErrorResults(formatted), formatted);
-    EXPECT_EQ(zelk::autoFormatWexlaErrorResults(fnd::Value(fnd::Dictionary{{"error", 7}, {"resultCode", -1}})),
-              fnd::Value(zelk::createStandardErrorDictionary("", "", "7", "", "")));
+    EXPECT_EQ(
+        zelk::autoFormatWexlaErrorResults(fnd::Value(fnd::Dictionary{{"error", 7}, {"resultCode", -1}})),
+        fnd::Value(zelk::createStandardErrorDictionary("", "", "7", "", "")));
 }
 
 TEST_F(SocialModuleTest, TheRenewalTimerFiresAfter1140SecondsAndOnlyRenewsWhenItMay)
@@ -447,10 +471,11 @@ TEST(SocialModuleEnvironmentTest, TheServersFollowTheEnvironment)
         bool integration;
     };
     const Case cases[] = {{"stage-custom", true}, {"stage", true}, {"Stage", false}, {"int", true},
-                          {"test", true},        {"dev", true},   {"live", false},  {"", false}};
+                          {"test", true},         {"dev", true},   {"live", false},  {"", false}};
     for (const Case& c : cases) {
         SocialHarness social(zelk::SocialServerAddresses(), nullptr,
-                             std::string(SocialHarness::K_INFO) + "ServerEnvironment=" + c.environment + "\n");
+                             std::string(SocialHarness::K_INFO) + "ServerEnvironment=" + c.environment +
+                                 "\n");
         social.service().start();
         EXPECT_EQ(social.service().module()->friendsServer(),
                   c.integration ? "https://friends-int.zelk.example" : "https://friends.zelk.example")

@@ -101,9 +101,6 @@ struct SocialStateEvents {
 };
 SocialStateEvents socialStateEvents(int moduleState);
 
-// Whether the text is a decimal id (digits only, at least one).
-bool isDecimalId(const std::string& text);
-
 class SocialModule final : public Module {
 public:
     using Handler = std::function<void(int event, int requestId, const fnd::Value& data, bool delayed)>;
@@ -141,7 +138,8 @@ public:
         bool thirdPartyOptin = false;
     };
     int registerWexlaUser(const Registration& registration);
-    int isUsernameAvailable(const std::optional<std::string>& userName, const std::optional<std::string>& space);
+    int isUsernameAvailable(const std::optional<std::string>& userName,
+                            const std::optional<std::string>& space);
     int getAvailableUsername(const std::string& quorvexUid);
     int getUserInfo(const std::vector<std::string>& quorvexIds, const std::vector<std::string>& uids);
     int searchUser(const std::optional<std::string>& text, int pageNumber);
@@ -154,16 +152,17 @@ public:
     int getRegisteredUsersByFacebookId(const fnd::Array& facebookIds);
     int mapFacebookUser(const std::string& uid, const std::string& facebookId, const std::string& token);
     int reportUser(const std::string& quorvexId, const std::string& targetQuorvexId,
-                   const std::optional<std::string>& country, const std::string& language, const std::string& message,
-                   const std::string& token);
+                   const std::optional<std::string>& country, const std::string& language,
+                   const std::string& message, const std::string& token);
     int deleteFriend(uint64_t ownId, uint64_t friendId, const std::string& token);
     int blockUser(uint64_t ownId, uint64_t friendId, const std::string& token);
     int unblockUser(uint64_t ownId, uint64_t friendId, const std::string& token);
     int declineInvite(uint64_t ownId, uint64_t inviterId, const std::string& token);
-    int acceptInvite(uint64_t ownId, uint64_t inviterId, const std::string& emailTemplate, const std::string& token);
-    int inviteFriend(uint64_t ownId, uint64_t friendId, const std::optional<std::string>& comment,
-                     const std::optional<std::string>& emailTemplate, const std::optional<std::string>& source,
+    int acceptInvite(uint64_t ownId, uint64_t inviterId, const std::string& emailTemplate,
                      const std::string& token);
+    int inviteFriend(uint64_t ownId, uint64_t friendId, const std::optional<std::string>& comment,
+                     const std::optional<std::string>& emailTemplate,
+                     const std::optional<std::string>& source, const std::string& token);
     int getPendingReceivedInvites(uint64_t ownId, const std::string& token);
     int getPendingSentInvites(uint64_t ownId, const std::string& token);
     int getFriendIdListPrivate(uint64_t ownId, const std::string& token);
@@ -180,7 +179,8 @@ public:
     int getFrontEndGalleries(const std::string& locale, const std::string& token);
     int getAvatarsByUserIds(const std::vector<std::string>& quorvexIds, const std::string& token);
     // No sizes: 0, 1 and 2.
-    int getAvatarsByGalleryId(int galleryId, const std::string& token, const std::optional<std::vector<int>>& sizes,
+    int getAvatarsByGalleryId(int galleryId, const std::string& token,
+                              const std::optional<std::vector<int>>& sizes,
                               const std::optional<std::string>& status);
     int setUserAvatar(const std::string& quorvexId, int avatarId, const std::string& token);
 

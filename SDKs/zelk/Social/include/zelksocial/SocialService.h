@@ -62,14 +62,17 @@ public:
 struct SocialLinks {
     std::function<std::unique_ptr<SocialCacheLink>()> makeCache;
     // Holds a success result until the friend list is fresh; answers false when it did not.
-    std::function<bool(int successEvent, int errorEvent, int requestId, const fnd::Value& data)> parkDependent;
+    std::function<bool(int successEvent, int errorEvent, int requestId, const fnd::Value& data)>
+        parkDependent;
     std::function<void()> friendListUpdated;
     std::function<void()> friendListUpdateError;
     std::function<void()> destroyDependentRequests;
     // Chained requests completing the users of invitations (one event under the request id) and
     // of Facebook-id lookups; answer false when none was started.
-    std::function<bool(int requestId, int successEvent, int errorEvent, const fnd::Array& invites)> inviteUserInfo;
-    std::function<bool(int requestId, const std::vector<std::shared_ptr<SocialUser>>& users)> usersByFacebookId;
+    std::function<bool(int requestId, int successEvent, int errorEvent, const fnd::Array& invites)>
+        inviteUserInfo;
+    std::function<bool(int requestId, const std::vector<std::shared_ptr<SocialUser>>& users)>
+        usersByFacebookId;
     // Starts the token renewal with the own Haldrim id and the encrypted token.
     std::function<void(const std::string& haldrimId, const std::string& encryptedToken)> renewAuthToken;
     std::function<bool()> isLoggingIn;
@@ -165,7 +168,8 @@ public:
     int acceptInvite(long long inviterId, const char* emailTemplate);
     int declineInvite(long long inviterId);
     int inviteFriend(long long friendId, const std::optional<std::string>& comment,
-                     const std::optional<std::string>& emailTemplate, const std::optional<std::string>& source);
+                     const std::optional<std::string>& emailTemplate,
+                     const std::optional<std::string>& source);
     int deleteFriend(long long friendId);
     // Starts the module when needed; without a signed-in user the friend-list error event 273.
     int getFriendIdListPrivate();
