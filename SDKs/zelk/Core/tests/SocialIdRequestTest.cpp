@@ -64,22 +64,48 @@ TEST_F(SocialIdRequestTest, UrlsAndBodiesOfTheStates)
         std::string body;
     };
     const Case cases[] = {
-        {54, {{"application", "fb"}, {"applicationUserId", "u&1"}}, "GET",
-         "https://br.zelk.example/br/users?application=fb&applicationUserId=u%261", ""},
-        {55, {{"application", "fb"}, {"applicationUserId", "a=b&c"}}, "POST", "https://br.zelk.example/br/users",
-         "game=RG%261&application=fb&applicationUserId=a%3Db%26c&"},
-        {56, {}, "POST", "https://br.zelk.example/br/userlist",
-         "game=RG%261&application=fb%3Dapp&applicationUserIds=11%2C12&"},
-        {57, {{"briselUserId", "77"}}, "GET", "https://br.zelk.example/br/users/77/token?game=RG%261&sellId=123", ""},
-        {58, {}, "GET", "https://br.zelk.example/br/stats?game=RG%261&statTypeCode=LAPS&count=25&rank=true&period=week",
+        {54,
+         {{"application", "fb"}, {"applicationUserId", "u&1"}},
+         "GET",
+         "https://br.zelk.example/br/users?application=fb&applicationUserId=u%261",
          ""},
-        {59, {}, "GET",
-         "https://br.zelk.example/br/userlist/11,12/stats?game=RG%261&rank=true&statTypeCode=LAPS&realTime=true"
+        {55,
+         {{"application", "fb"}, {"applicationUserId", "a=b&c"}},
+         "POST",
+         "https://br.zelk.example/br/users",
+         "game=RG%261&application=fb&applicationUserId=a%3Db%26c&"},
+        {56,
+         {},
+         "POST",
+         "https://br.zelk.example/br/userlist",
+         "game=RG%261&application=fb%3Dapp&applicationUserIds=11%2C12&"},
+        {57,
+         {{"briselUserId", "77"}},
+         "GET",
+         "https://br.zelk.example/br/users/77/token?game=RG%261&sellId=123",
+         ""},
+        {58,
+         {},
+         "GET",
+         "https://br.zelk.example/br/stats?game=RG%261&statTypeCode=LAPS&count=25&rank=true&period=week",
+         ""},
+        {59,
+         {},
+         "GET",
+         "https://br.zelk.example/br/userlist/11,12/"
+         "stats?game=RG%261&rank=true&statTypeCode=LAPS&realTime=true"
          "&period=week",
          ""},
-        {60, {}, "POST", "https://br.zelk.example/br/userlist", "game=RG%261&application=fb%3Dapp&userIds=11%2C12&"},
+        {60,
+         {},
+         "POST",
+         "https://br.zelk.example/br/userlist",
+         "game=RG%261&application=fb%3Dapp&userIds=11%2C12&"},
         {67, {}, "GET", "https://br.zelk.example/br/achievementtypes?game=RG%261", ""},
-        {70, {{"haldrimIds", "5,6"}}, "POST", "https://br.zelk.example/br/userlist",
+        {70,
+         {{"haldrimIds", "5,6"}},
+         "POST",
+         "https://br.zelk.example/br/userlist",
          "game=RG%261&application=fb%3Dapp&applicationUserIds=5%2C6&"},
         {73, {}, "GET", "https://br.zelk.example/br/iplocation", ""},
     };
@@ -115,7 +141,8 @@ TEST_F(SocialIdRequestTest, TokenAndPostHeaders)
     EXPECT_EQ(header(stats, "br_uid"), "88");
     EXPECT_EQ(body(stats), "value=3%26x%3D1&");
     const auto achievement = build(66);
-    EXPECT_EQ(achievement.url, "https://br.zelk.example/br/users/88/achievement?game=RG%261&achievementTypeCode=FAST");
+    EXPECT_EQ(achievement.url,
+              "https://br.zelk.example/br/users/88/achievement?game=RG%261&achievementTypeCode=FAST");
 }
 
 TEST_F(SocialIdRequestTest, IdsInPathsMustBeDecimal)
@@ -137,7 +164,8 @@ TEST_F(SocialIdRequestTest, AnAchievementPostWithoutBriselIdQueuesNothingAndFail
 {
     std::vector<std::pair<int, fnd::Value>> events;
     mCore.engine().switchboard().registerHandler(
-        [&](int event, int, const fnd::Value& data) { events.emplace_back(event, data); }, zelk::K_OWNER_GAME);
+        [&](int event, int, const fnd::Value& data) { events.emplace_back(event, data); },
+        zelk::K_OWNER_GAME);
     mCore.engine().requestParams() = fnd::Dictionary{{"kept", 1}};
     EXPECT_FALSE(mCore.sdk().requests().build(66, 9, 0));
     EXPECT_TRUE(mCore.engine().requestParams().contains("kept")) << "the parameters are not emptied";

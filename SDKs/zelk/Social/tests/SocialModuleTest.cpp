@@ -414,6 +414,22 @@ TEST_F(SocialRepliesTest, TheHandlerBuildsUsersAndDropsWhatItMustNotDeliver)
     EXPECT_TRUE(mSocial.mEvents.empty()) << "dropped while not started";
 }
 
+TEST_F(SocialModuleTest, SecretsNeverReachTheLog)
+{
+    mSocial.engine().debugLog().setEnabled(true);
+    mSocial.signIn("tok-SECRET");
+    service().changePassword("pw-SECRET");
+    service().getAuthToken("1", std::string("enc-SECRET"));
+    service().mapFacebookUser("42");
+    service().module()->authenticateWexlaUser("1", std::string("a@b"), std::string("pw2-SECRET"));
+    service().reportUser("43", "spam", std::nullopt);
+    mSocial.mCore.mLoop.advance(45.0);
+    EXPECT_GE(mSocial.mCore.mHttp.requests().size(), 5u);
+    ASSERT_FALSE(mSocial.mCore.mLogLines.empty()) << "the requests were logged";
+    for (const std::string& line : mSocial.mCore.mLogLines)
+        EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+}
+
 TEST_F(SocialModuleTest, ErrorResultsAreFormattedOnce)
 {
     EXPECT_TRUE(zelk::autoFormatWexlaErrorResults(fnd::Value()).isNull());
