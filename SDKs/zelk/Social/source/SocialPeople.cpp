@@ -7,12 +7,12 @@ namespace zelk {
 std::shared_ptr<FacebookUser> FacebookUser::fromFacebookDictionary(const fnd::Dictionary& map)
 {
     auto user = std::make_shared<FacebookUser>();
-    auto text = [&map](const char* key) { return textOf(getObject(&map, key, fnd::Value())); };
+    auto text = [&map](const char* key) { return textOf(map[key]); };
     user->first_name = text("first_name");
     user->last_name = text("last_name");
     user->full_name = text("name");
     user->pic_square = text("pic_square");
-    user->is_app_user = fnd::intValue(getObject(&map, "is_app_user", fnd::Value()));
+    user->is_app_user = fnd::intValue(map["is_app_user"]);
     user->facebookId = textOf(map["uid"]);
     const OptionalText sex = text("sex");
     user->gender = sex == "male"     ? IdentityUserProfile::K_GENDER_MALE
@@ -74,7 +74,7 @@ void FacebookUser::loadPictureWithDelegate(FacebookUserDelegate* delegate, Pictu
 std::shared_ptr<SocialAchievement> SocialAchievement::fromDictionary(const fnd::Dictionary& map)
 {
     auto achievement = std::make_shared<SocialAchievement>();
-    auto text = [&map](const char* key) { return textOf(getObject(&map, key, fnd::Value())); };
+    auto text = [&map](const char* key) { return textOf(map[key]); };
     achievement->achievementTypeCode = text("achievementTypeCode");
     achievement->displayDescription = text("description");
     achievement->achievementTypeURI = text("achievementTypeURI");

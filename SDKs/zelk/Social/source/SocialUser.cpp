@@ -18,9 +18,10 @@ fnd::Value getObject(const fnd::Dictionary* map, std::string_view key, const fnd
 
 namespace {
 
+// The text under the key; none when absent or null (read in place, with no copy of the value).
 OptionalText textIn(const fnd::Dictionary& map, std::string_view key)
 {
-    return textOf(getObject(&map, key, fnd::Value()));
+    return textOf(map[key]);
 }
 
 int owns(const std::optional<fnd::Array>& games, int32_t id, int32_t (OwnedGame::*field)() const)
