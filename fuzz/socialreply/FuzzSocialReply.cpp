@@ -31,8 +31,9 @@ struct Social {
         Check(folder != nullptr, "no temporary folder");
         root = folder;
         const fnd::FileManager writer{fnd::Sandbox(root)};
-        const std::string info = "ServerEnvironment=live\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
-                                 "DisableDeviceUDID=YES\n";
+        const std::string info =
+            "ServerEnvironment=live\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
+            "DisableDeviceUDID=YES\n";
         writer.writeAtomically(root + "/bundle/Info", fnd::Bytes(info.begin(), info.end()));
         bundle = std::make_unique<fnd::Bundle>(root + "/bundle");
         files = std::make_unique<fnd::FileManager>(fnd::Sandbox(root + "/sandbox"));
@@ -68,8 +69,8 @@ struct Social {
     std::unique_ptr<zelk::SocialService> service;
 };
 
-const int K_STATES[] = {1,  2,  3,  5,  6,  8,  9,  10, 15, 17, 18, 22, 23, 24, 25, 26, 27, 28, 30, 31,
-                        33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 99};
+const int K_STATES[] = {1,  2,  3,  5,  6,  8,  9,  10, 15, 17, 18, 22, 23, 24, 25, 26, 27, 28, 30,
+                        31, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 99};
 
 } // namespace
 
