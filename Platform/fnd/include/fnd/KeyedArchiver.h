@@ -42,6 +42,12 @@ public:
     void encode(std::string key, Value value) { mFields.set(std::move(key), std::move(value)); }
     // Numbers of the SDK's records travel as their decimal text.
     void encodeIntAsText(std::string key, int64_t value) { encode(std::move(key), std::to_string(value)); }
+    // A missing text writes no key, so it reads back missing.
+    void encodeText(std::string key, const std::optional<std::string>& text)
+    {
+        if (text)
+            encode(std::move(key), *text);
+    }
     const Dictionary& fields() const { return mFields; }
 
 private:
@@ -56,6 +62,12 @@ public:
     const Value& decode(std::string_view key) const { return mFields[key]; }
     // The text, or an empty text when the key is absent or holds no text.
     std::string decodeString(std::string_view key) const;
+    // The text, or nothing when the key is absent or holds no text.
+    std::optional<std::string> decodeOptionalString(std::string_view key) const
+    {
+        const std::string* text = decode(key).asString();
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    }
     // intValue / longLongValue / boolValue of the value (Conversions.h): numbers stored as text
     // read back as numbers.
     int32_t decodeInt(std::string_view key) const;

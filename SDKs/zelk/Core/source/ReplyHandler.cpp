@@ -97,10 +97,19 @@ void ReplyHandler::handle(const ResponseRecord& response)
     // The reply's text may hold credentials: only its state and length are logged.
     engine.debugLog().print("Response Received: state " + std::to_string(state) + ", " +
                             std::to_string(response.response.size()) + " characters");
-    if ((state >= K_STATE_BR_FIRST && state <= K_STATE_BR_GET_IDS) || state == K_STATE_MODULE_REQUEST) {
+    if (state == K_STATE_MODULE_REQUEST) {
+        // The module reads its own replies and raises their events; a reply that is not JSON
+        // reaches it as its text.
+        if (Module* module = engine.moduleFor(response.moduleId)) {
+            const fnd::Dictionary raw{{"data", response.response},
+                                      {"dataSize", int64_t(response.response.size())}};
+            module->networkDone(id, response.moduleState, dictionary ? *dictionary : raw);
+        }
+        return;
+    }
+    if (state >= K_STATE_BR_FIRST && state <= K_STATE_BR_GET_IDS) {
         if (otherState)
-            otherState(response, reply,
-                       dictionary ? resultCode(reply) : (state == K_STATE_MODULE_REQUEST ? 0 : -1));
+            otherState(response, reply, dictionary ? resultCode(reply) : -1);
         return;
     }
     const int code = resultCode(reply);

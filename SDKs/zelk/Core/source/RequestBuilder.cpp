@@ -2,6 +2,7 @@
 
 #include "fnd/Conversions.h"
 #include "fnd/Identifiers.h"
+#include "fnd/Json.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/CoreController.h"
 #include "zelkengine/UrlCoding.h"
@@ -9,6 +10,23 @@
 namespace zelk {
 
 namespace {
+
+// The social id service's states besides those the engine names.
+enum SocialIdState : int {
+    K_STATE_BR_GET_USER_INDIRECT = 54,
+    K_STATE_BR_POST_USER = 55,
+    K_STATE_BR_FRIENDS_USERLIST = 56,
+    K_STATE_BR_GET_TOKEN = 57,
+    K_STATE_BR_GET_LEADERBOARD = 58,
+    K_STATE_BR_GET_FRIENDS_LEADERBOARD = 59,
+    K_STATE_BR_POST_STATS = 61,
+    K_STATE_BR_GET_ACHIEVEMENTS = 65,
+    K_STATE_BR_POST_ACHIEVEMENT = 66,
+    K_STATE_BR_GET_ACHIEVEMENT_TYPES = 67,
+    K_STATE_BR_IP_LOCATION = 73,
+};
+constexpr int K_EVENT_ACHIEVEMENT_POST_FAILED = 87;
+constexpr int K_ERROR_NO_BRISEL_ID = -1006;
 
 std::string encode(const std::string& text)
 {
@@ -61,6 +79,7 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     };
 
     RequestRecord record;
+    record.requestId = requestId;
     std::string body;
     bool hasBody = false;
     switch (state) {
@@ -155,6 +174,26 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     case K_STATE_GET_GEOLOCATION:
         record.url = server("cipgl") + "/cipgl/api/core/getGeolocationFromRequest?" + p1("1.0.0");
         break;
+    case K_STATE_MODULE_REQUEST:
+        hasBody = buildModuleRequest(record, body);
+        break;
+    case K_STATE_BR_GET_USER_INDIRECT:
+    case K_STATE_BR_POST_USER:
+    case K_STATE_BR_FRIENDS_USERLIST:
+    case K_STATE_BR_GET_TOKEN:
+    case K_STATE_BR_GET_LEADERBOARD:
+    case K_STATE_BR_GET_FRIENDS_LEADERBOARD:
+    case K_STATE_BR_FRIENDS_USERLIST_IDS:
+    case K_STATE_BR_POST_STATS:
+    case K_STATE_BR_GET_ACHIEVEMENTS:
+    case K_STATE_BR_POST_ACHIEVEMENT:
+    case K_STATE_BR_GET_ACHIEVEMENT_TYPES:
+    case K_STATE_BR_GENERIC:
+    case K_STATE_BR_GET_IDS:
+    case K_STATE_BR_IP_LOCATION:
+        if (!buildSocialIdRequest(state, record, body, hasBody))
+            return std::nullopt;
+        break;
     default:
         engine.debugLog().print("State Not Found: " + std::to_string(state));
         return std::nullopt;
@@ -164,6 +203,8 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
         record.requestHeaders.emplace_back("VY-SELL-ID", sellId);
     if (identity.uid && !identity.uid->empty())
         record.requestHeaders.emplace_back("VYM-USER-ID", *identity.uid);
+    // The common content type replaces any a state set.
+    std::erase_if(record.requestHeaders, [](const auto& header) { return header.first == "Content-Type"; });
     record.requestHeaders.emplace_back("Content-Type", "application/json");
     record.requestHeaders.emplace_back("Accept-Encoding", "gzip");
     if (record.requestType == "POST" && hasBody)
@@ -173,6 +214,267 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     record.requestId = requestId;
     params.clear();
     return record;
+}
+
+bool RequestBuilder::buildModuleRequest(RequestRecord& record, std::string& body)
+{
+    Engine& engine = mSdk.engine();
+    const fnd::Dictionary& params = engine.requestParams();
+    record.moduleId = fnd::intValue(params["moduleId"]);
+    record.moduleState = fnd::intValue(params["moduleState"]);
+    Module* module = engine.moduleFor(record.moduleId);
+    // Without a module the request keeps its empty URL: its transfer fails and the failure goes
+    // back to the module id.
+    if (!module)
+        return false;
+    const fnd::Dictionary* moduleParams = params["paramDict"].asDictionary();
+    const fnd::Dictionary description =
+        module->prepareRequest(record.moduleState, moduleParams ? *moduleParams : fnd::Dictionary());
+    auto text = [&description](const char* key) -> std::optional<std::string> {
+        const fnd::Value& value = description[key];
+        return value.isNull() ? std::nullopt : std::optional<std::string>(fnd::stringValue(value));
+    };
+    if (!text("apiCall")) {
+        engine.debugLog().print("Module request refused: module state " + std::to_string(record.moduleState));
+        return false;
+    }
+    record.requestType = text("requestType").value_or("GET");
+    std::string server = text("server").value_or("");
+    if (server.empty())
+        server = mSdk.serverAddress("director");
+    const std::string apiVersion = text("apiVersion").value_or("(null)");
+    // No first query part of the module's own: the core's client prefix with the product and
+    // sell ids, whose placeholders the controller rewrites while the request waits.
+    const std::string initParams =
+        text("initParams")
+            .value_or("hwId=" + std::to_string(engine.identity().hwid) + "&apiVer=" + apiVersion +
+                      "&productId=" + std::to_string(mSdk.userInfo().m_iAppProdId) +
+                      "&sellId=" + std::to_string(engine.identity().appSellId));
+    record.url = server + *text("apiCall");
+    if (!initParams.empty())
+        record.url += "?" + initParams;
+    if (const std::optional<std::string> query = text("params"); query && !query->empty())
+        record.url += (initParams.empty() ? "?" : "&") + *query;
+    if (const fnd::Dictionary* headers = description["requestHeaders"].asDictionary())
+        for (const auto& [name, value] : *headers)
+            record.requestHeaders.emplace_back(name, fnd::stringValue(value));
+    const fnd::Dictionary* post = description["postdict"].asDictionary();
+    if (!post)
+        return false;
+    if (const fnd::Value* bypass = post->find("BYPASS_POST_DATA")) {
+        body = fnd::stringValue(*bypass);
+        return true;
+    }
+    fnd::Dictionary sent = *post;
+    sent.set("hwId", engine.identity().hwid);
+    sent.set("clientApiVersion", apiVersion);
+    body = fnd::toJson(fnd::Value(std::move(sent))).value_or("");
+    return true;
+}
+
+std::string RequestBuilder::formBody(const fnd::Dictionary& fields)
+{
+    std::string body;
+    for (const auto& [key, value] : fields)
+        body += stringURLEncode(key) + "=" +
+                stringURLEncode(value.isNull() ? std::string() : fnd::stringValue(value)) + "&";
+    return body;
+}
+
+bool RequestBuilder::buildSocialIdRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)
+{
+    Engine& engine = mSdk.engine();
+    const fnd::Dictionary& params = engine.requestParams();
+    const SocialIdValues& hub = mSocialId;
+    const std::string server = mSdk.serverAddress("brisel");
+    const std::string game = mSdk.userInfo().m_BriselGameCode.value_or("");
+    auto param = [&params](const char* key) {
+        const fnd::Value& value = params[key];
+        return value.isNull() ? std::string() : fnd::stringValue(value);
+    };
+    auto header = [&record](const std::string& name, const std::string& value) {
+        std::erase_if(record.requestHeaders, [&name](const auto& h) { return h.first == name; });
+        record.requestHeaders.emplace_back(name, value);
+    };
+    // Ids placed in a path must be decimal; a request with any other keeps an empty URL, so its
+    // transfer fails and its owner hears the state's failure.
+    auto pathId = [&](const std::string& id, bool list) {
+        if (isDecimalId(id, list ? ',' : '\0'))
+            return true;
+        engine.debugLog().print("Social id request refused: an id of its path is not decimal (state " +
+                                std::to_string(state) + ")");
+        record.url.clear();
+        return false;
+    };
+    auto sessionHeaders = [&] {
+        if (hub.brSessionKey)
+            header("br_session_key", *hub.brSessionKey);
+    };
+    const std::optional<std::string>& ownId = hub.currentUserBriselId;
+
+    if (state == K_STATE_BR_POST_ACHIEVEMENT && (!ownId || ownId->empty())) {
+        engine.debugLog().print("*** Error, attempting to POST ACHIEVEMENT with briselUserId==nil ***");
+        engine.eventsSendDelayed(
+            K_EVENT_ACHIEVEMENT_POST_FAILED, record.requestId,
+            fnd::Value(createStandardErrorDictionary("", "", std::to_string(K_ERROR_NO_BRISEL_ID), "", "")));
+        return false;
+    }
+    header("br_client_version", hub.platform + "_" + game + "_" + hub.gameVersion);
+    switch (state) {
+    case K_STATE_BR_GET_USER_INDIRECT:
+        record.url = server + "/br/users?application=" + encode(param("application")) +
+                     "&applicationUserId=" + encode(param("applicationUserId"));
+        break;
+    case K_STATE_BR_POST_USER:
+        record.url = server + "/br/users";
+        record.requestType = "POST";
+        header("br_auth_method", param("authMethod"));
+        header("br_auth_params", param("authParams"));
+        body = formBody({{"game", game},
+                         {"application", param("application")},
+                         {"applicationUserId", param("applicationUserId")}});
+        hasBody = true;
+        break;
+    case K_STATE_BR_FRIENDS_USERLIST:
+    case K_STATE_BR_FRIENDS_USERLIST_IDS:
+        record.url = server + "/br/userlist";
+        record.requestType = "POST";
+        body = formBody(
+            {{"game", game},
+             {"application", hub.appName},
+             {state == K_STATE_BR_FRIENDS_USERLIST ? "applicationUserIds" : "userIds", hub.friendsList}});
+        hasBody = true;
+        break;
+    case K_STATE_BR_GET_TOKEN:
+        if (pathId(param("briselUserId"), false))
+            record.url = server + "/br/users/" + param("briselUserId") + "/token?game=" + encode(game) +
+                         "&sellId=" + std::to_string(engine.identity().appSellId);
+        header("br_auth_method", param("authMethod"));
+        header("br_auth_params", param("authParams"));
+        header("iphone_udid", mSdk.deviceId());
+        header("haldrim_uid", param("haldrimUserId"));
+        break;
+    case K_STATE_BR_GET_LEADERBOARD:
+        record.url = server + "/br/stats?game=" + encode(game) +
+                     "&statTypeCode=" + encode(hub.currentStatType) + "&count=25&rank=true" +
+                     hub.currentPeriod;
+        break;
+    case K_STATE_BR_GET_FRIENDS_LEADERBOARD:
+        if (pathId(hub.friendsList, true))
+            record.url = server + "/br/userlist/" + hub.friendsList + "/stats?game=" + encode(game) +
+                         "&rank=true&statTypeCode=" + encode(hub.currentStatType) + "&realTime=true" +
+                         hub.currentPeriod;
+        break;
+    case K_STATE_BR_POST_STATS:
+    case K_STATE_BR_POST_ACHIEVEMENT:
+        // What state 61 does without a signed-in Brisel id is left open: it is refused here.
+        if (pathId(ownId.value_or(""), false)) {
+            record.url = server + "/br/users/" + *ownId +
+                         (state == K_STATE_BR_POST_STATS
+                              ? "/stats?game=" + encode(game) + "&statTypeCode=" + encode(hub.currentStatType)
+                              : "/achievement?game=" + encode(game) +
+                                    "&achievementTypeCode=" + encode(hub.achievementTypeCode));
+            sessionHeaders();
+            header("br_uid", *ownId);
+        }
+        record.requestType = "POST";
+        body = formBody(hub.postParams);
+        hasBody = true;
+        break;
+    case K_STATE_BR_GET_ACHIEVEMENTS:
+        if (pathId(hub.achievementsUserId, false))
+            record.url = server + "/br/users/" + hub.achievementsUserId + "/achievement?game=" + encode(game);
+        break;
+    case K_STATE_BR_GET_ACHIEVEMENT_TYPES:
+        record.url = server + "/br/achievementtypes?game=" + encode(game);
+        break;
+    case K_STATE_BR_GENERIC: {
+        record.url = server + "/br" + param("uri");
+        const int method = fnd::intValue(params["method"]);
+        record.requestType = method == 1 ? "POST" : method == 2 ? "PUT" : "GET";
+        sessionHeaders();
+        if (ownId && !ownId->empty())
+            header("br_uid", *ownId);
+        if (const fnd::Dictionary* extra = params["headers"].asDictionary())
+            for (const auto& [name, value] : *extra)
+                header(name, fnd::stringValue(value));
+        if (method == 1) {
+            body = param("bodyString");
+            hasBody = true;
+        }
+        break;
+    }
+    case K_STATE_BR_GET_IDS:
+        record.url = server + "/br/userlist";
+        record.requestType = "POST";
+        body = formBody(
+            {{"game", game}, {"application", hub.appName}, {"applicationUserIds", param("haldrimIds")}});
+        hasBody = true;
+        break;
+    case K_STATE_BR_IP_LOCATION:
+        record.url = server + "/br/iplocation";
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+int RequestBuilder::briselGetUserIndirect(const std::string& application,
+                                          const std::string& applicationUserId)
+{
+    mSdk.checkController();
+    fnd::Dictionary& params = mSdk.engine().requestParams();
+    params.set("application", application);
+    params.set("applicationUserId", applicationUserId);
+    return queue(K_STATE_BR_GET_USER_INDIRECT);
+}
+
+int RequestBuilder::briselPostUser(const std::string& application, const std::string& applicationUserId,
+                                   const std::string& authMethod, const std::string& authParams)
+{
+    mSdk.checkController();
+    fnd::Dictionary& params = mSdk.engine().requestParams();
+    params.set("application", application);
+    params.set("applicationUserId", applicationUserId);
+    params.set("authMethod", authMethod);
+    params.set("authParams", authParams);
+    return queue(K_STATE_BR_POST_USER);
+}
+
+int RequestBuilder::briselGetToken(const std::optional<std::string>& haldrimUserId,
+                                   const std::optional<std::string>& briselUserId,
+                                   const std::optional<std::string>& authMethod,
+                                   const std::optional<std::string>& authParams)
+{
+    mSdk.checkController();
+    fnd::Dictionary& params = mSdk.engine().requestParams();
+    params.set("haldrimUserId", haldrimUserId.value_or(""));
+    params.set("briselUserId", briselUserId.value_or(""));
+    params.set("authMethod", authMethod.value_or(""));
+    params.set("authParams", authParams.value_or(""));
+    return queue(K_STATE_BR_GET_TOKEN);
+}
+
+int RequestBuilder::getBriselIds(const std::vector<std::string>& haldrimIds)
+{
+    std::string joined;
+    for (const std::string& id : haldrimIds)
+        joined += (joined.empty() ? "" : ",") + id;
+    mSdk.engine().requestParams().set("haldrimIds", joined);
+    return queue(K_STATE_BR_GET_IDS, false);
+}
+
+int RequestBuilder::getFriendAchievementsByBriselId(const std::string& briselUserId)
+{
+    mSdk.checkController();
+    const int requestId = mSdk.engine().controller().getNextRequestId();
+    mSocialId.requestId = requestId;
+    mSocialId.achievementsUserId = briselUserId;
+    mSdk.engine().controller().addState(mSocialId.hasAchievementTypes ? K_STATE_BR_GET_ACHIEVEMENTS
+                                                                      : K_STATE_BR_GET_ACHIEVEMENT_TYPES,
+                                        requestId);
+    return requestId;
 }
 
 int RequestBuilder::queue(int state, bool checkController)

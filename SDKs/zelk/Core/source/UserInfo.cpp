@@ -12,14 +12,12 @@ namespace {
 
 void encodeText(fnd::KeyedEncoder& coder, const char* key, const std::optional<std::string>& text)
 {
-    if (text)
-        coder.encode(key, *text);
+    coder.encodeText(key, text);
 }
 
 std::optional<std::string> decodeText(const fnd::KeyedDecoder& coder, const char* key)
 {
-    const std::string* text = coder.decode(key).asString();
-    return text ? std::optional<std::string>(*text) : std::nullopt;
+    return coder.decodeOptionalString(key);
 }
 
 std::optional<fnd::Dictionary> decodeDictionary(const fnd::KeyedDecoder& coder, const char* key)

@@ -140,6 +140,14 @@ void Engine::removeModule(Module* module)
     module->miModuleId = 0;
 }
 
+Module* Engine::moduleFor(int moduleId) const
+{
+    if (!(moduleId & K_MODULE_ID_BIT))
+        return nullptr;
+    const size_t index = size_t(moduleId & 0xFFFF);
+    return index < mModules.size() ? mModules[index] : nullptr;
+}
+
 int Engine::addModuleState(int moduleId, int moduleState, fnd::Dictionary params, int requestId)
 {
     if (requestId < 0)

@@ -42,11 +42,8 @@ void Engine::networkErrorCallback(int state, int requestId, int moduleId, int mo
                    fnd::Value(std::to_string(K_ERROR_SOCIAL_ID_GENERIC)));
         return;
     case K_STATE_MODULE_REQUEST:
-        if (moduleId & K_MODULE_ID_BIT) {
-            const size_t index = size_t(moduleId & 0xFFFF);
-            if (index < mModules.size() && mModules[index])
-                mModules[index]->networkError(requestId, moduleState);
-        }
+        if (Module* module = moduleFor(moduleId))
+            module->networkError(requestId, moduleState);
         return;
     default:
         break;

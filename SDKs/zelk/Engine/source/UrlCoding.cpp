@@ -128,6 +128,21 @@ std::string stringURLDecode(std::string_view text)
     return out;
 }
 
+bool isDecimalId(std::string_view text, char separator)
+{
+    size_t from = 0;
+    do {
+        const size_t end = separator ? std::min(text.find(separator, from), text.size()) : text.size();
+        if (end == from)
+            return false;
+        for (size_t i = from; i < end; ++i)
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+        from = end + 1;
+    } while (from <= text.size());
+    return true;
+}
+
 fnd::Bytes base64DataFromString(const std::string* text)
 {
     fnd::Bytes out;

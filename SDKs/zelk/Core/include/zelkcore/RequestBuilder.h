@@ -11,6 +11,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "fnd/Value.h"
 
 #include "zelkengine/Records.h"
 
@@ -27,6 +30,28 @@ enum CoreRequestState : int {
     K_STATE_GET_DISABLED_MESSAGE = 51,
     K_STATE_GET_SWITCHES = 52,
     K_STATE_GET_GEOLOCATION = 74,
+};
+
+// What the social id service's states read of the social-network hub, which writes them here.
+struct SocialIdValues {
+    std::string platform;
+    std::string gameVersion;
+    std::string appName;
+    // Comma-separated user ids of the friends.
+    std::string friendsList;
+    std::string currentStatType;
+    // A query tail ("&period=...") made by the hub, appended to the leaderboard queries as it is.
+    std::string currentPeriod;
+    std::string achievementsUserId;
+    std::string achievementTypeCode;
+    bool hasAchievementTypes = false;
+    std::optional<std::string> brSessionKey;
+    // The signed-in user's Brisel id.
+    std::optional<std::string> currentUserBriselId;
+    // The form of the statistics and achievement posts (states 61 and 66).
+    fnd::Dictionary postParams;
+    // The request id of the running friend-achievements request.
+    int requestId = -1;
 };
 
 class RequestBuilder {
@@ -55,11 +80,33 @@ public:
     int getDefensiveSwitches();
     int getIPLocation();
 
+    // The social id service's queuing operations (states 54, 55, 57, 70, and 65 or 67).
+    int briselGetUserIndirect(const std::string& application, const std::string& applicationUserId);
+    int briselPostUser(const std::string& application, const std::string& applicationUserId,
+                       const std::string& authMethod, const std::string& authParams);
+    int briselGetToken(const std::optional<std::string>& haldrimUserId,
+                       const std::optional<std::string>& briselUserId,
+                       const std::optional<std::string>& authMethod,
+                       const std::optional<std::string>& authParams);
+    int getBriselIds(const std::vector<std::string>& haldrimIds);
+    int getFriendAchievementsByBriselId(const std::string& briselUserId);
+    SocialIdValues& socialId() { return mSocialId; }
+
+    // A form body: "key=value&" for each entry in order, every key and value percent-encoded (a
+    // value holding "&" or "=" stays one value).
+    static std::string formBody(const fnd::Dictionary& fields);
+
     // The comma-separated list with the empty items before the first non-empty one left out.
     static std::string rebuildList(const std::optional<std::string>& list);
 
 private:
     int queue(int state, bool checkController = true);
+    // State 72: the request a module describes. Answers whether it has a body.
+    bool buildModuleRequest(RequestRecord& record, std::string& body);
+    // States 54 to 73 of the social id service. Answers whether the state has a request.
+    bool buildSocialIdRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
+
+    SocialIdValues mSocialId;
 
     CoreSdk& mSdk;
 };

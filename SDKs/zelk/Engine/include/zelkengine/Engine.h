@@ -58,10 +58,21 @@ enum CoreState : int {
 // core's module id 0.
 constexpr int K_MODULE_ID_BIT = 0x10000;
 
-// A plug-in module whose requests travel as core state 72.
+// A plug-in module whose requests travel as core state 72: the core asks it for the description
+// of each request it queued and hands it the reply or the failure.
 class Module {
 public:
     virtual ~Module();
+    // The description of the module state's request: "requestType" ("GET", "POST", "PUT"),
+    // "server" (base address; empty for the director's), "apiCall" (the path; a description
+    // without one is refused and the request fails in transfer), "apiVersion", "initParams" (the
+    // first query part; absent for the core's client prefix), "params" (the further query part),
+    // "postdict" (the body's dictionary; its "BYPASS_POST_DATA" text is sent alone) and
+    // "requestHeaders".
+    virtual fnd::Dictionary prepareRequest(int moduleState, const fnd::Dictionary& params) = 0;
+    // The reply of a finished transfer: the JSON dictionary, or {"data": the text, "dataSize"}
+    // for a reply that is not one.
+    virtual void networkDone(int requestId, int moduleState, const fnd::Dictionary& reply) = 0;
     // The module's request failed in transfer.
     virtual void networkError(int requestId, int moduleState) = 0;
     // 0 while the module is not registered.
@@ -174,6 +185,8 @@ public:
     void removeModule(Module* module);
     // Queues state 72 for the module; a negative id takes a fresh one. Answers the id.
     int addModuleState(int moduleId, int moduleState, fnd::Dictionary params, int requestId);
+    // The registered module of the id (bit 0x10000 set, index in the low 16 bits), or null.
+    Module* moduleFor(int moduleId) const;
 
 private:
     void userIdFailureRule(int state, int requestId);

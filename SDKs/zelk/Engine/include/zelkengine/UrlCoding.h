@@ -19,6 +19,10 @@ std::string stringURLEncode(std::string_view text, std::string_view ignoreChars)
 // "%2524" gives "$": the escapes are removed, then the 17 escapes again.
 std::string stringURLDecode(std::string_view text);
 
+// Whether the text is a decimal id (digits only, at least one), or with a separator a list of
+// them (no empty item): ids placed in URL paths must pass, so they cannot add path segments.
+bool isDecimalId(std::string_view text, char separator = '\0');
+
 // A nil text gives empty data. Characters outside the Base64 alphabet are skipped; the first "="
 // ends the data. A last group of a single value gives no byte.
 fnd::Bytes base64DataFromString(const std::string* text);

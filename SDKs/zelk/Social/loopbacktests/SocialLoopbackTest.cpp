@@ -1,0 +1,149 @@
+// The social module over libcurl against the loopback test server standing in for the user and
+// friends services: replies become events, and values holding "&" or "=" arrive whole. The run
+// loop keeps a virtual clock; curl's transfers take real time, so the test moves the clock in
+// small steps and sleeps a little between them (bounded).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "LoopbackServer.h"
+#include "SocialFixture.h"
+#include "fnd/Conversions.h"
+#include "fnd/CurlHttpClient.h"
+#include "zelkengine/CoreNetwork.h"
+
+namespace {
+
+std::string PercentDecoded(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+class SocialLoopbackTest : public testing::Test {
+protected:
+    SocialLoopbackTest()
+    {
+        mSocial.engine().servers().current["user"] = mServer.url("");
+        mSocial.signIn();
+    }
+    template <class Condition>
+    bool pumpUntil(Condition done)
+    {
+        for (int step = 0; step < 2000; ++step) {
+            if (done())
+                return true;
+            mSocial.mCore.mLoop.advance(fnd::RunLoop::K_MIN_TIMER_INTERVAL * 100);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return done();
+    }
+    // Routes the request last queued to the reply; answers its request id.
+    int routeLast(int requestId, const std::string& body, int status = 200)
+    {
+        zelk::Engine& engine = mSocial.engine();
+        // As the transport sends it: with the application's version and language on the core's
+        // servers (the loopback server stands for all of them).
+        const std::string url = zelk::addAppVersionToURL(
+            mSocial.lastRequest().url, mSocial.engine().servers().decoratedAddresses(),
+            engine.identity().appVersion, engine.identity().langCode);
+        mServer.route(mSocial.lastRequest().requestType, url.substr(mServer.url("").size()),
+                      {status, {}, body, 0, false});
+        return requestId;
+    }
+    zelkTest::GameEvent eventOf(int requestId)
+    {
+        EXPECT_TRUE(pumpUntil([&] {
+            for (const auto& e : mSocial.mEvents)
+                if (e.requestId == requestId)
+                    return true;
+            return false;
+        }));
+        for (const auto& e : mSocial.mEvents)
+            if (e.requestId == requestId)
+                return e;
+        return {0, 0, fnd::Value()};
+    }
+
+    fndTest::LoopbackServer mServer;
+    zelkTest::SocialHarness mSocial{
+        zelk::SocialServerAddresses{mServer.url(""), mServer.url(""), mServer.url(""), mServer.url("")},
+        [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); }};
+};
+
+TEST_F(SocialLoopbackTest, FriendsServiceRepliesBecomeEvents)
+{
+    const int xmlError =
+        routeLast(mSocial.service().deleteFriend(42), R"(<?xml version="1.0"?><error code="22011"/>)");
+    const int html = routeLast(mSocial.service().blockUser("43"), "<html><body>down</body></html>");
+    const int visible = routeLast(mSocial.service().checkProfileVisibility("44"),
+                                  R"(<?xml version="1.0"?><result>true</result>)");
+    const auto error = eventOf(xmlError);
+    EXPECT_EQ(error.event, 204);
+    EXPECT_EQ(error.data, fnd::Value(zelk::createStandardErrorDictionary("", "", "22011", "", "")));
+    EXPECT_EQ(eventOf(html).event, 36);
+    const auto result = eventOf(visible);
+    EXPECT_EQ(result.event, 255);
+    ASSERT_TRUE(result.data.asDictionary());
+    EXPECT_EQ((*result.data.asDictionary())["profileVisible"], fnd::Value(1));
+}
+
+TEST_F(SocialLoopbackTest, UserServiceResultCodesChooseTheEvent)
+{
+    const int general =
+        routeLast(mSocial.service().getAuthToken("1", std::string("e")), R"({"resultCode":-5})");
+    const int own =
+        routeLast(mSocial.service().getAvailableUsername("2"), R"({"resultCode":-10001,"message":"no"})");
+    const int optin =
+        routeLast(mSocial.service().getDiscoverableByFacebookStatus(), R"({"resultCode":-20020})");
+    EXPECT_EQ(eventOf(general).event, 36);
+    const auto failed = eventOf(own);
+    EXPECT_EQ(failed.event, 190);
+    EXPECT_EQ(failed.data, fnd::Value(zelk::createStandardErrorDictionary("", "", "-10001", "no", "")));
+    const auto notFetched = eventOf(optin);
+    EXPECT_EQ(notFetched.event, 215);
+    EXPECT_EQ(notFetched.data,
+              fnd::Value(fnd::Dictionary{{"facebookOptin", "NOT_FETCHED"}, {"resultCode", "0"}}));
+}
+
+TEST_F(SocialLoopbackTest, ValuesWithAmpersandsAndEqualSignsArriveWhole)
+{
+    const std::string hostile = "a&b=c d%20+?#";
+    const int id = routeLast(mSocial.service().module()->forgotPassword(hostile), R"({"resultCode":0})");
+    EXPECT_EQ(eventOf(id).event, 250);
+    bool seen = false;
+    for (const auto& request : mServer.received()) {
+        if (request.target.rfind("/user/api/core/forgotPassword?", 0) != 0)
+            continue;
+        // The query's fields, split where a form decoder splits them.
+        std::map<std::string, std::string> fields;
+        std::string query = request.target.substr(request.target.find('?') + 1);
+        for (size_t from = 0; from <= query.size();) {
+            const size_t end = std::min(query.find('&', from), query.size());
+            const std::string field = query.substr(from, end - from);
+            const size_t equals = field.find('=');
+            fields[field.substr(0, equals)] =
+                equals == std::string::npos ? "" : PercentDecoded(field.substr(equals + 1));
+            from = end + 1;
+        }
+        EXPECT_EQ(fields["email"], hostile) << request.target;
+        EXPECT_EQ(fields["hwId"], "77");
+        EXPECT_EQ(fields.size(), 7u)
+            << "appVer, appLang, hwId, apiVer, productId, sellId, email: nothing split off";
+        seen = true;
+    }
+    EXPECT_TRUE(seen);
+}
+
+} // namespace

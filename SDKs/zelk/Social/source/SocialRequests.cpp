@@ -1,0 +1,563 @@
+// The social module's requests: the builders that queue each module state with its parameters,
+// and the description of each state's request that the core builds the HTTP request from.
+
+#include <algorithm>
+#include <cctype>
+
+#include "fnd/Conversions.h"
+#include "zelkcore/CoreSdk.h"
+#include "zelkengine/UrlCoding.h"
+#include "zelksocial/SocialModule.h"
+
+namespace zelk {
+
+namespace {
+
+enum class Server { User, Friends, Avatar };
+
+struct StateRow {
+    int state;
+    SocialStateEvents events;
+    Server server;
+    const char* method;
+    // "%@" stands for the path ids of the parameters named below.
+    const char* path;
+};
+
+constexpr StateRow K_STATES[] = {
+    {K_SOCIAL_AUTHENTICATE_USER, {164, 163}, Server::User, "GET", "/user/api/iphone/authenticateUser"},
+    {K_SOCIAL_SET_USER_NAME, {289, 289}, Server::User, "POST", "/user/api/core/setUserName"},
+    {K_SOCIAL_GET_AUTH_TOKEN, {263, 264}, Server::User, "GET", "/user/api/core/getAuthToken"},
+    {K_SOCIAL_REGISTERED_USERS_BY_EMAIL,
+     {184, 183},
+     Server::User,
+     "POST",
+     "/user/api/core/getRegisteredUsersByEmail"},
+    {K_SOCIAL_IS_USERNAME_AVAILABLE,
+     {187, 188},
+     Server::User,
+     "GET",
+     "/user/api/core/isUsernameAvailableWithProfanity"},
+    {K_SOCIAL_GET_USER_INFO, {166, 165}, Server::User, "POST", "/user/api/core/getUserInfo"},
+    {K_SOCIAL_SEARCH_USER, {191, 192}, Server::User, "GET", "/user/api/core/searchUserByEmailOrUsername"},
+    {K_SOCIAL_FORGOT_PASSWORD, {250, 249}, Server::User, "GET", "/user/api/core/forgotPassword"},
+    {K_SOCIAL_GET_DOCUMENT, {198, 197}, Server::User, "GET", "/user/api/core/getDocument"},
+    {K_SOCIAL_REGISTER_USER, {248, 247}, Server::User, "POST", "/user/api/core/registerUser"},
+    {K_SOCIAL_MAP_FACEBOOK_USER, {271, 272}, Server::User, "POST", "/user/api/core/mapFacebookUser"},
+    {K_SOCIAL_CHANGE_PASSWORD, {196, 195}, Server::User, "PUT", "/user/api/core/changeUserPassword"},
+    {K_SOCIAL_DELETE_FRIEND, {203, 204}, Server::Friends, "GET", "/friends/deleteFriend"},
+    {K_SOCIAL_INVITE_FRIEND, {100, 101}, Server::Friends, "GET", "/friends/inviteFriend"},
+    {K_SOCIAL_CONFIRM_INVITATION, {199, 200}, Server::Friends, "GET", "/friends/confirmInvitation"},
+    {K_SOCIAL_REJECT_INVITATION, {201, 202}, Server::Friends, "GET", "/friends/rejectInvitation"},
+    {K_SOCIAL_RETRIEVE_INVITATION, {171, 172}, Server::Friends, "GET", "/friends/retrieveInvitation"},
+    {K_SOCIAL_PENDING_FRIENDS, {169, 170}, Server::Friends, "GET", "/friends/user/%@/pendingfriends"},
+    {K_SOCIAL_BLOCK_USER, {207, 208}, Server::Friends, "GET", "/friends/blockUser"},
+    {K_SOCIAL_UNBLOCK_USER, {209, 210}, Server::Friends, "GET", "/friends/unblockUser"},
+    {K_SOCIAL_USERS_BY_FACEBOOK_IDS,
+     {213, 214},
+     Server::User,
+     "POST",
+     "/user/api/core/searchUserByFacebookIds"},
+    {K_SOCIAL_GET_FACEBOOK_OPTIN, {215, 216}, Server::User, "GET", "/user/api/core/getFacebookOptinStatus"},
+    {K_SOCIAL_CHANGE_FACEBOOK_OPTIN,
+     {217, 218},
+     Server::User,
+     "PUT",
+     "/user/api/core/changeFacebookOptinStatus"},
+    {K_SOCIAL_AVATAR_GALLERIES, {221, 222}, Server::Avatar, "GET", "/avatar/galleries/frontend"},
+    {K_SOCIAL_GALLERY_AVATARS, {223, 224}, Server::Avatar, "GET", "/avatar/gallery/%@/avatars"},
+    {K_SOCIAL_USER_AVATARS, {108, 109}, Server::Avatar, "GET", "/avatar/user/%@/avatars"},
+    {K_SOCIAL_SET_AVATAR, {237, 238}, Server::Avatar, "POST", "/avatar/%@/user/%@"},
+    {K_SOCIAL_GET_EMAIL_OPTIN, {173, 174}, Server::User, "GET", "/user/api/core/getEmailOptinStatus"},
+    {K_SOCIAL_CHANGE_EMAIL_DISCOVERABLE,
+     {225, 226},
+     Server::User,
+     "PUT",
+     "/user/api/core/changeEmailOptinStatus"},
+    {K_SOCIAL_CHANGE_EMAIL_VISIBILITY,
+     {227, 228},
+     Server::User,
+     "PUT",
+     "/user/api/core/changeEmailOptinStatus"},
+    {K_SOCIAL_SEARCH_USERS_BY_EMAILS, {229, 230}, Server::User, "POST", "/user/api/core/searchUserByEmails"},
+    {K_SOCIAL_REPORT_USER, {239, 240}, Server::User, "POST", "/user/api/core/reportUser"},
+    {K_SOCIAL_FRIEND_VISIBILITY, {255, 256}, Server::Friends, "GET", "/friends/user/%@/visibility/friend/%@"},
+    {K_SOCIAL_OWN_VISIBILITY, {179, 180}, Server::Friends, "GET", "/friends/user/%@/visibility"},
+    {K_SOCIAL_SET_VISIBILITY, {257, 258}, Server::Friends, "POST", "/friends/user/%@/visibility"},
+    {K_SOCIAL_AVAILABLE_USERNAME, {189, 190}, Server::User, "GET", "/user/api/core/getAvailableUsername"},
+    {K_SOCIAL_FRIEND_ID_LIST, {274, 273}, Server::Friends, "GET", "/friends/user/%@/globalgroup/friendIds"},
+};
+
+const StateRow* rowOf(int state)
+{
+    for (const StateRow& row : K_STATES)
+        if (row.state == state)
+            return &row;
+    return nullptr;
+}
+
+// The parameters of each path's "%@", in order.
+std::vector<const char*> pathKeys(int state)
+{
+    switch (state) {
+    case K_SOCIAL_PENDING_FRIENDS:
+    case K_SOCIAL_OWN_VISIBILITY:
+    case K_SOCIAL_SET_VISIBILITY:
+    case K_SOCIAL_FRIEND_ID_LIST:
+        return {"quorvexId"};
+    case K_SOCIAL_FRIEND_VISIBILITY:
+        return {"quorvexId", "friendQuorvexId"};
+    case K_SOCIAL_GALLERY_AVATARS:
+        return {"galleryId"};
+    case K_SOCIAL_USER_AVATARS:
+        return {"userIds"};
+    case K_SOCIAL_SET_AVATAR:
+        return {"avatarId", "quorvexId"};
+    default:
+        return {};
+    }
+}
+
+// A value's text for a query or a body, the empty text for none ("(t)" values).
+std::string text(const std::optional<std::string>& value)
+{
+    return value.value_or("");
+}
+
+std::string enc(const std::optional<std::string>& value)
+{
+    return stringURLEncode(text(value));
+}
+
+// E-mail addresses and search texts keep their "@".
+std::string encKeepAt(const std::optional<std::string>& value)
+{
+    return stringURLEncode(text(value), "@");
+}
+
+std::string u64(uint64_t value)
+{
+    return std::to_string(value);
+}
+
+std::string relationText(bool everyone)
+{
+    return everyone ? "EVERYONE" : "NO_ONE";
+}
+
+fnd::Value optionalValue(const std::optional<std::string>& value)
+{
+    return value ? fnd::Value(*value) : fnd::Value("");
+}
+
+std::string ownAndFriend(uint64_t ownId, uint64_t friendId)
+{
+    return "quorvexId=" + u64(ownId) + "&friendId=" + u64(friendId);
+}
+
+} // namespace
+
+SocialStateEvents socialStateEvents(int moduleState)
+{
+    const StateRow* row = rowOf(moduleState);
+    return row ? row->events : SocialStateEvents();
+}
+
+SocialModule::SocialModule(CoreSdk& sdk, const std::string& serverEnvironment,
+                           const SocialServerAddresses& addresses)
+    : mSdk(sdk), mFriendsServer(addresses.friends), mAvatarServer(addresses.avatar)
+{
+    const std::string environment = serverEnvironment.substr(0, serverEnvironment.find("-custom"));
+    if (environment == "test" || environment == "dev" || environment == "int" || environment == "stage") {
+        mFriendsServer = addresses.friendsIntegration;
+        mAvatarServer = addresses.avatarIntegration;
+    }
+}
+
+void SocialModule::sendEvent(int event, int requestId, const fnd::Value& data, bool delayed)
+{
+    if (mHandler)
+        mHandler(event, requestId, data, delayed);
+}
+
+void SocialModule::networkError(int requestId, int)
+{
+    sendEvent(K_EVENT_SOCIAL_NETWORK_FAILURE, requestId, fnd::Value(), false);
+}
+
+fnd::Dictionary SocialModule::prepareRequest(int moduleState, const fnd::Dictionary& params)
+{
+    const StateRow* row = rowOf(moduleState);
+    if (!row)
+        return {};
+    fnd::Dictionary description;
+    const bool post = std::string_view(row->method) == "POST";
+    description.set("requestType", row->method);
+    switch (row->server) {
+    case Server::User:
+        description.set("server", mSdk.serverAddress("user"));
+        break;
+    case Server::Friends:
+        description.set("server", mFriendsServer);
+        break;
+    case Server::Avatar:
+        description.set("server", mAvatarServer);
+        break;
+    }
+
+    // Path ids must be decimal: the user avatars' ids are a ";" list of them.
+    std::string path;
+    std::vector<const char*> keys = pathKeys(moduleState);
+    size_t next = 0;
+    for (const char* p = row->path; *p; ++p) {
+        if (p[0] == '%' && p[1] == '@') {
+            const std::string id = next < keys.size() ? fnd::stringValue(params[keys[next]]) : std::string();
+            const char separator = moduleState == K_SOCIAL_USER_AVATARS ? ';' : '\0';
+            if (!isDecimalId(id, separator)) {
+                mSdk.log().print("Social request refused: an id of its path is not decimal (module state " +
+                                 std::to_string(moduleState) + ")");
+                return {};
+            }
+            path += id;
+            ++next;
+            ++p;
+        } else {
+            path += *p;
+        }
+    }
+    description.set("apiCall", path);
+    description.set("apiVersion", post ? "1.0.2" : "1.0.0");
+
+    fnd::Dictionary headers;
+    std::string token = params.contains("authToken") ? fnd::stringValue(params["authToken"]) : std::string();
+    for (size_t at; (at = token.find("/authtoken/")) != std::string::npos;)
+        token.erase(at, std::string_view("/authtoken/").size());
+    if (row->server != Server::User || moduleState == K_SOCIAL_MAP_FACEBOOK_USER ||
+        moduleState == K_SOCIAL_REPORT_USER)
+        headers.set("AuthToken", token);
+    if (row->server == Server::User && post && moduleState != K_SOCIAL_MAP_FACEBOOK_USER &&
+        moduleState != K_SOCIAL_REPORT_USER)
+        headers.set("Content-Type", "application/json");
+    if (moduleState == K_SOCIAL_INVITE_FRIEND && params.contains("source"))
+        headers.set("source", params["source"]);
+    if (moduleState == K_SOCIAL_AVATAR_GALLERIES) {
+        const std::string* locale = params["locale"].asString();
+        if (locale && !locale->empty())
+            headers.set("locale", *locale);
+    }
+    description.set("requestHeaders", std::move(headers));
+    if (row->server != Server::User && moduleState != K_SOCIAL_SET_AVATAR)
+        description.set("initParams", "");
+    if (const fnd::Value* query = params.find("params"))
+        description.set("params", *query);
+    if (post) {
+        if (moduleState == K_SOCIAL_SET_AVATAR)
+            description.set("postdict", fnd::Dictionary());
+        else
+            description.set("postdict", params);
+    }
+    return description;
+}
+
+int SocialModule::queue(int state, fnd::Dictionary params)
+{
+    return mSdk.engine().addModuleState(moduleId(), state, std::move(params), -1);
+}
+
+int SocialModule::authenticateWexlaUser(const std::string& uid,
+                                        const std::optional<std::string>& encryptedToken)
+{
+    if (!encryptedToken || encryptedToken->empty()) {
+        sendEvent(K_EVENT_AUTHENTICATION_FAILED, 0,
+                  fnd::Value(fnd::Dictionary{{"resultCode", -1009}, {"authenticated", 0}}), true);
+        return 0;
+    }
+    return queue(K_SOCIAL_AUTHENTICATE_USER,
+                 {{"params", "uid=" + enc(uid) + "&encryptedToken=" + enc(encryptedToken) +
+                                 "&udid=" + enc(mSdk.deviceId())}});
+}
+
+int SocialModule::authenticateWexlaUser(const std::string& uid, const std::optional<std::string>& email,
+                                        const std::optional<std::string>& password)
+{
+    return queue(K_SOCIAL_AUTHENTICATE_USER,
+                 {{"params", "uid=" + enc(uid) + "&email=" + encKeepAt(email) + "&password=" + enc(password) +
+                                 "&udid=" + enc(mSdk.deviceId())}});
+}
+
+int SocialModule::authenticateQuorvexOnlyUser(const std::string& uid, const std::optional<std::string>& email,
+                                              const std::optional<std::string>& password,
+                                              const std::optional<std::string>& userName)
+{
+    return queue(K_SOCIAL_SET_USER_NAME, {{"uid", uid},
+                                          {"email", optionalValue(email)},
+                                          {"password", optionalValue(password)},
+                                          {"userName", optionalValue(userName)}});
+}
+
+int SocialModule::getAuthToken(const std::string& uid, const std::optional<std::string>& encryptedToken)
+{
+    if (!encryptedToken || encryptedToken->empty()) {
+        sendEvent(K_EVENT_AUTH_TOKEN_FAILED, 0, fnd::Value(fnd::Dictionary{{"resultCode", -1}}), false);
+        return 0;
+    }
+    return queue(K_SOCIAL_GET_AUTH_TOKEN,
+                 {{"params", "uid=" + enc(uid) + "&encryptedToken=" + enc(encryptedToken)}});
+}
+
+int SocialModule::registerWexlaUser(const Registration& r)
+{
+    return queue(K_SOCIAL_REGISTER_USER, {{"uid", r.uid},
+                                          {"email", optionalValue(r.email)},
+                                          {"password", optionalValue(r.password)},
+                                          {"dob", optionalValue(r.dob)},
+                                          {"country", optionalValue(r.country)},
+                                          {"language", optionalValue(r.language)},
+                                          {"tosVersion", optionalValue(r.tosVersion)},
+                                          {"status", optionalValue(r.status)},
+                                          {"globalOptin", r.globalOptin},
+                                          {"thirdPartyOptin", r.thirdPartyOptin},
+                                          {"userName", optionalValue(r.userName)}});
+}
+
+int SocialModule::isUsernameAvailable(const std::optional<std::string>& userName,
+                                      const std::optional<std::string>& space)
+{
+    return queue(K_SOCIAL_IS_USERNAME_AVAILABLE,
+                 {{"params", "userName=" + enc(userName) + "&namespace=" + enc(space)}});
+}
+
+int SocialModule::getAvailableUsername(const std::string& quorvexUid)
+{
+    return queue(K_SOCIAL_AVAILABLE_USERNAME, {{"params", "quorvexUid=" + enc(quorvexUid)}});
+}
+
+int SocialModule::getUserInfo(const std::vector<std::string>& quorvexIds,
+                              const std::vector<std::string>& uids)
+{
+    auto list = [](const std::vector<std::string>& ids) {
+        fnd::Array out;
+        for (const std::string& id : ids)
+            out.push_back(fnd::Value(id));
+        return out;
+    };
+    fnd::Dictionary params;
+    if (!quorvexIds.empty())
+        params.set("quorvexIds", list(quorvexIds));
+    if (!uids.empty())
+        params.set("uids", list(uids));
+    return queue(K_SOCIAL_GET_USER_INFO, std::move(params));
+}
+
+int SocialModule::searchUser(const std::optional<std::string>& searchText, int pageNumber)
+{
+    return queue(K_SOCIAL_SEARCH_USER, {{"params", "searchString=" + encKeepAt(searchText) + "&pageNumber=" +
+                                                       std::to_string(std::max(pageNumber, 1))}});
+}
+
+int SocialModule::forgotPassword(const std::optional<std::string>& email)
+{
+    return queue(K_SOCIAL_FORGOT_PASSWORD, {{"params", "email=" + enc(email)}});
+}
+
+int SocialModule::getDocument(const std::string& docType, const std::string& language)
+{
+    return queue(K_SOCIAL_GET_DOCUMENT,
+                 {{"params", "docType=" + enc(docType) + "&language=" + enc(language)}});
+}
+
+int SocialModule::changePassword(const std::string& uid, const std::optional<std::string>& newPassword,
+                                 const std::optional<std::string>& token)
+{
+    return queue(
+        K_SOCIAL_CHANGE_PASSWORD,
+        {{"params", "uid=" + enc(uid) + "&newPassword=" + enc(newPassword) + "&authToken=" + enc(token)}});
+}
+
+int SocialModule::getRegisteredUsersByEmail(const fnd::Array& emails)
+{
+    return queue(K_SOCIAL_REGISTERED_USERS_BY_EMAIL, {{"emails", emails}});
+}
+
+int SocialModule::searchUsersByEmail(const std::vector<std::string>& emails)
+{
+    fnd::Array lower;
+    for (std::string email : emails) {
+        std::transform(email.begin(), email.end(), email.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        lower.push_back(fnd::Value(std::move(email)));
+    }
+    return queue(K_SOCIAL_SEARCH_USERS_BY_EMAILS, {{"emails", std::move(lower)}});
+}
+
+int SocialModule::getRegisteredUsersByFacebookId(const fnd::Array& facebookIds)
+{
+    return queue(K_SOCIAL_USERS_BY_FACEBOOK_IDS, {{"facebookIds", facebookIds}});
+}
+
+int SocialModule::mapFacebookUser(const std::string& uid, const std::string& facebookId,
+                                  const std::string& token)
+{
+    return queue(K_SOCIAL_MAP_FACEBOOK_USER,
+                 {{"uid", uid}, {"facebookId", facebookId}, {"authToken", token}});
+}
+
+int SocialModule::reportUser(const std::string& quorvexId, const std::string& targetQuorvexId,
+                             const std::optional<std::string>& country, const std::string& language,
+                             const std::string& message, const std::string& token)
+{
+    fnd::Dictionary params{
+        {"quorvexId", quorvexId}, {"targetQuorvexId", targetQuorvexId}, {"message", message}};
+    if (country)
+        params.set("country", *country);
+    params.set("language", language);
+    params.set("authToken", token);
+    return queue(K_SOCIAL_REPORT_USER, std::move(params));
+}
+
+int SocialModule::deleteFriend(uint64_t ownId, uint64_t friendId, const std::string& token)
+{
+    return queue(K_SOCIAL_DELETE_FRIEND, {{"params", ownAndFriend(ownId, friendId)}, {"authToken", token}});
+}
+
+int SocialModule::blockUser(uint64_t ownId, uint64_t friendId, const std::string& token)
+{
+    return queue(K_SOCIAL_BLOCK_USER, {{"params", ownAndFriend(ownId, friendId)}, {"authToken", token}});
+}
+
+int SocialModule::unblockUser(uint64_t ownId, uint64_t friendId, const std::string& token)
+{
+    return queue(K_SOCIAL_UNBLOCK_USER, {{"params", ownAndFriend(ownId, friendId)}, {"authToken", token}});
+}
+
+int SocialModule::declineInvite(uint64_t ownId, uint64_t inviterId, const std::string& token)
+{
+    return queue(K_SOCIAL_REJECT_INVITATION,
+                 {{"params", ownAndFriend(ownId, inviterId)}, {"authToken", token}});
+}
+
+int SocialModule::acceptInvite(uint64_t ownId, uint64_t inviterId, const std::string& emailTemplate,
+                               const std::string& token)
+{
+    std::string query = ownAndFriend(ownId, inviterId);
+    if (!emailTemplate.empty())
+        query += "&emailtemplate=" + enc(emailTemplate);
+    return queue(K_SOCIAL_CONFIRM_INVITATION, {{"params", query}, {"authToken", token}});
+}
+
+int SocialModule::inviteFriend(uint64_t ownId, uint64_t friendId, const std::optional<std::string>& comment,
+                               const std::optional<std::string>& emailTemplate,
+                               const std::optional<std::string>& source, const std::string& token)
+{
+    std::string query = ownAndFriend(ownId, friendId);
+    if (comment && !comment->empty())
+        query += "&comment=" + enc(comment);
+    if (emailTemplate && !emailTemplate->empty())
+        query += "&emailtemplate=" + enc(emailTemplate);
+    fnd::Dictionary params{{"params", query}, {"authToken", token}};
+    if (source && !source->empty())
+        params.set("source", *source);
+    return queue(K_SOCIAL_INVITE_FRIEND, std::move(params));
+}
+
+int SocialModule::getPendingReceivedInvites(uint64_t ownId, const std::string& token)
+{
+    return queue(K_SOCIAL_RETRIEVE_INVITATION, {{"params", "quorvexId=" + u64(ownId)}, {"authToken", token}});
+}
+
+int SocialModule::getPendingSentInvites(uint64_t ownId, const std::string& token)
+{
+    return queue(K_SOCIAL_PENDING_FRIENDS, {{"params", ""}, {"quorvexId", u64(ownId)}, {"authToken", token}});
+}
+
+int SocialModule::getFriendIdListPrivate(uint64_t ownId, const std::string& token)
+{
+    return queue(K_SOCIAL_FRIEND_ID_LIST, {{"params", ""}, {"quorvexId", u64(ownId)}, {"authToken", token}});
+}
+
+int SocialModule::getProfilePrivacy(const std::string& ownIdText, const std::string& token)
+{
+    return queue(K_SOCIAL_OWN_VISIBILITY, {{"quorvexId", ownIdText}, {"authToken", token}});
+}
+
+int SocialModule::checkProfileVisibility(const std::string& ownIdText, const std::string& friendQuorvexId,
+                                         const std::string& token)
+{
+    return queue(K_SOCIAL_FRIEND_VISIBILITY,
+                 {{"quorvexId", ownIdText}, {"friendQuorvexId", friendQuorvexId}, {"authToken", token}});
+}
+
+int SocialModule::setProfilePrivacy(const std::string& ownIdText, int relation, const std::string& token)
+{
+    return queue(K_SOCIAL_SET_VISIBILITY, {{"quorvexId", ownIdText},
+                                           {"BYPASS_POST_DATA", relation == 4 ? "Everyone" : "NoOne"},
+                                           {"authToken", token}});
+}
+
+int SocialModule::getEmailOptInStatus(uint64_t ownId)
+{
+    return queue(K_SOCIAL_GET_EMAIL_OPTIN, {{"params", "quorvexUid=" + u64(ownId)}});
+}
+
+int SocialModule::getDiscoverableByFacebookStatus(uint64_t ownId)
+{
+    return queue(K_SOCIAL_GET_FACEBOOK_OPTIN, {{"params", "quorvexUid=" + u64(ownId)}});
+}
+
+int SocialModule::changeDiscoverableByEmail(uint64_t ownId, bool discoverable, const std::string& token)
+{
+    return queue(K_SOCIAL_CHANGE_EMAIL_DISCOVERABLE,
+                 {{"params", "quorvexUid=" + u64(ownId) + "&discoverable=" + relationText(discoverable) +
+                                 "&authToken=" + enc(token)}});
+}
+
+int SocialModule::changeDiscoverableByFacebookStatus(uint64_t ownId, bool discoverable,
+                                                     const std::string& token)
+{
+    return queue(K_SOCIAL_CHANGE_FACEBOOK_OPTIN,
+                 {{"params", "quorvexUid=" + u64(ownId) + "&discoverable=" + relationText(discoverable) +
+                                 "&authToken=" + enc(token)}});
+}
+
+int SocialModule::changeEmailVisibility(uint64_t ownId, int relation, const std::string& token)
+{
+    return queue(K_SOCIAL_CHANGE_EMAIL_VISIBILITY,
+                 {{"params", "quorvexUid=" + u64(ownId) + "&visible=" + relationText(relation == 4) +
+                                 "&authToken=" + enc(token)}});
+}
+
+int SocialModule::getFrontEndGalleries(const std::string& locale, const std::string& token)
+{
+    return queue(K_SOCIAL_AVATAR_GALLERIES, {{"params", ""}, {"authToken", token}, {"locale", locale}});
+}
+
+int SocialModule::getAvatarsByUserIds(const std::vector<std::string>& quorvexIds, const std::string& token)
+{
+    std::string joined;
+    for (const std::string& id : quorvexIds)
+        joined += (joined.empty() ? "" : ";") + id;
+    return queue(K_SOCIAL_USER_AVATARS,
+                 {{"params", "size=0,1,2"}, {"userIds", joined}, {"authToken", token}});
+}
+
+int SocialModule::getAvatarsByGalleryId(int galleryId, const std::string& token,
+                                        const std::optional<std::vector<int>>& sizes,
+                                        const std::optional<std::string>& status)
+{
+    const std::vector<int> list = sizes.value_or(std::vector<int>{0, 1, 2});
+    std::string query;
+    for (int size : list)
+        query += (query.empty() ? "size=" : ",") + std::to_string(size);
+    if (status)
+        query += (query.empty() ? "status=" : "&status=") + enc(status);
+    return queue(K_SOCIAL_GALLERY_AVATARS,
+                 {{"galleryId", std::to_string(galleryId)}, {"params", query}, {"authToken", token}});
+}
+
+int SocialModule::setUserAvatar(const std::string& quorvexId, int avatarId, const std::string& token)
+{
+    return queue(K_SOCIAL_SET_AVATAR,
+                 {{"avatarId", avatarId}, {"quorvexId", quorvexId}, {"authToken", token}});
+}
+
+} // namespace zelk
