@@ -23,21 +23,13 @@ namespace {
 
 const std::string kDemangler = std::string(ZARVO_TEST_DIR) + "/peers/demangler_server.py";
 
-class ProtoMangle : public GreltTest::Fixture {
+class ProtoMangle : public GreltTest::SteppedFixture {
 protected:
-    void SetUp() override
-    {
-        GreltTest::Fixture::SetUp();
-        // 7,000,000 ms: the probe port counter starts at 2000.
-        Platform::TimeBase::SetOverride(uint64_t{7000000} * 1000);
-        ASSERT_EQ(NetConnStartup("-singlethreaded"), 0);
-    }
     void TearDown() override
     {
         if (mRef != nullptr)
             ProtoMangleDestroy(mRef);
-        NetConnShutdown(0);
-        GreltTest::Fixture::TearDown();
+        GreltTest::SteppedFixture::TearDown();
     }
 
     // Starts the server in mode and makes the client for it.
@@ -173,14 +165,16 @@ TEST_F(ProtoMangleNet, SuccessGivesThePeerAndSendsTheSession)
     EXPECT_EQ(ProtoMangleStatus(mRef, GRELT_CODE('i', 'd', 'l', 'e'), nullptr, 0), 1);
     const std::vector<std::string> gets = Lines("get ", 1);
     ASSERT_EQ(gets.size(), 1u);
-    EXPECT_EQ(gets[0], "/getPeerAddress?myIP=" + LocalText() + "&myPort=3659&version=1.0|sessionID=session-42");
+    EXPECT_EQ(gets[0],
+              "/getPeerAddress?myIP=" + LocalText() + "&myPort=3659&version=1.0|sessionID=session-42");
 }
 
 TEST_F(ProtoMangleNet, FailingAnswersEndInFailure)
 {
     // Mode, then the queries the server sees: an invalid probe section (sendCount 1; a target 0
     // whose port is numbered 1) ends the probing, but the query is still repeated.
-    const std::pair<const char*, size_t> cases[] = {{"noport", 1}, {"failure", 1}, {"badprobe", 2}, {"mismatch", 2}};
+    const std::pair<const char*, size_t> cases[] = {
+        {"noport", 1}, {"failure", 1}, {"badprobe", 2}, {"mismatch", 2}};
     for (const auto& [mode, queries] : cases) {
         Serve(mode);
         ASSERT_GE(ProtoMangleConnect(mRef, 3659, "s"), 0);
@@ -201,6 +195,7 @@ TEST_F(ProtoMangleNet, ProbesGoFromCountedPortsAndTheQueryIsRepeated)
     int32_t port = 0;
     ASSERT_EQ(Finish(&address, &port), 1);
     EXPECT_EQ(port, 5); // the server answers with the number of probes it received
+    // Tick 7,000,000 ms: the port counter starts at 2000, so the sections bind 2001 and 2003.
     const std::vector<std::string> probes = Lines("probe ", 5);
     ASSERT_EQ(probes.size(), 5u);
     const std::string local = LocalText();
@@ -224,7 +219,8 @@ TEST_F(ProtoMangleNet, ReportsCarryTheLatencyOnlyWhenGiven)
     EXPECT_EQ(Finish(), 1);
     const std::vector<std::string> posts = Lines("post ", 2);
     ASSERT_EQ(posts.size(), 2u);
-    const std::string head = "/connectionStatus|sessionID=session-42|myIP=" + LocalText() + "&myPort=4000&version=1.0";
+    const std::string head =
+        "/connectionStatus|sessionID=session-42|myIP=" + LocalText() + "&myPort=4000&version=1.0";
     EXPECT_EQ(posts[0], head + "&status=connected&gameFeatureID=feature7\\n");
     EXPECT_EQ(posts[1], head + "&status=failed&gameFeatureID=feature7\\n&latency=25");
 }

@@ -14,7 +14,8 @@ struct ProtoMangleRefT; // opaque
 struct SocketT;
 
 // Null when memory is exhausted or the HTTP client cannot be made. The fourth text is not used.
-ProtoMangleRefT* ProtoMangleCreate(const char* server, int32_t port, const char* gameFeatureId, const char* unused);
+ProtoMangleRefT* ProtoMangleCreate(const char* server, int32_t port, const char* gameFeatureId,
+                                   const char* unused);
 void ProtoMangleDestroy(ProtoMangleRefT* ref);
 // Starts the peer query for the local port under the session id; the HTTP client's GET result.
 int32_t ProtoMangleConnect(ProtoMangleRefT* ref, int32_t localPort, const char* sessionId);

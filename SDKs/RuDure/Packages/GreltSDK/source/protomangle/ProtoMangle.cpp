@@ -117,8 +117,8 @@ int32_t IssueQuery(ProtoMangleRefT* ref)
     char url[256];
     char header[128];
     SocketInAddrGetText(ref->uLocalAddr, address, sizeof(address));
-    gs_snzprintf(url, sizeof(url), "http://%s:%d/getPeerAddress?myIP=%s&myPort=%d&version=1.0", ref->strServer,
-                 ref->iServerPort, address, ref->iLocalPort);
+    gs_snzprintf(url, sizeof(url), "http://%s:%d/getPeerAddress?myIP=%s&myPort=%d&version=1.0",
+                 ref->strServer, ref->iServerPort, address, ref->iLocalPort);
     gs_snzprintf(header, sizeof(header), "Cookie: sessionID=%s\r\n", ref->strSessionId);
     ProtoHttpControl(ref->pHttp, GRELT_CODE('a', 'p', 'n', 'd'), 0, 0, header);
     ref->iState = PROTOMANGLE_ST_WAIT;
@@ -147,8 +147,8 @@ bool ReadSection(const char* section, const char* end, ProtoMangleAnswer::ProbeT
     const bool hasTag = FindProbeValue(section, end, "tag", target, probe->strTag);
     if (!FindProbeValue(section, end, "sendCount", target, value) || !ReadNumber(value, &probe->iSendCount))
         probe->iSendCount = 0;
-    if (!FindProbeValue(section, end, "sourcePort", target, value) || !ReadNumber(value, &probe->iSourcePort) ||
-        probe->iSourcePort > 65535)
+    if (!FindProbeValue(section, end, "sourcePort", target, value) ||
+        !ReadNumber(value, &probe->iSourcePort) || probe->iSourcePort > 65535)
         probe->iSourcePort = 0;
     return probe->uTargetAddr != 0 && probe->iTargetPort > 0 && probe->iTargetPort <= 65535 && hasTag &&
            probe->iSendCount >= 2 && probe->iSendCount <= 31;
@@ -186,8 +186,8 @@ bool SendProbes(ProtoMangleRefT* ref, const ProtoMangleAnswer::ProbeT& probe)
     for (int32_t number = 0; number < probe.iSendCount; ++number) {
         char datagram[256];
         const int32_t length = gs_snzprintf(datagram, sizeof(datagram),
-                                            "sourceIP=%s\r\nsourcePort=%d\r\ntag=%s\r\nsendCount=%d\r\n", address,
-                                            boundPort, probe.strTag, number);
+                                            "sourceIP=%s\r\nsourcePort=%d\r\ntag=%s\r\nsendCount=%d\r\n",
+                                            address, boundPort, probe.strTag, number);
         SocketSendto(ref->pProbe, datagram, length + 1, 0, &to, sizeof(to));
     }
     return true;
@@ -374,11 +374,13 @@ int32_t ProtoMangleReport(ProtoMangleRefT* ref, int32_t status, int32_t latency)
     char header[192];
     SocketInAddrGetText(ref->uLocalAddr, address, sizeof(address));
     gs_snzprintf(url, sizeof(url), "http://%s:%d/%s", ref->strServer, ref->iServerPort, "connectionStatus");
-    int32_t length = gs_snzprintf(body, sizeof(body), "myIP=%s&myPort=%d&version=1.0&status=%s&gameFeatureID=%s\n",
-                                  address, ref->iPeerPort, K_STATUS_WORDS[status], ref->strGameFeatureId);
+    int32_t length =
+        gs_snzprintf(body, sizeof(body), "myIP=%s&myPort=%d&version=1.0&status=%s&gameFeatureID=%s\n",
+                     address, ref->iPeerPort, K_STATUS_WORDS[status], ref->strGameFeatureId);
     if (latency >= 0 && length < static_cast<int32_t>(sizeof(body)) - 1)
         gs_snzprintf(body + length, static_cast<int32_t>(sizeof(body)) - length, "&latency=%d", latency);
-    gs_snzprintf(header, sizeof(header), "Cookie: sessionID=%s\r\nContent-Type: application/x-www-form-urlencoded\r\n",
+    gs_snzprintf(header, sizeof(header),
+                 "Cookie: sessionID=%s\r\nContent-Type: application/x-www-form-urlencoded\r\n",
                  ref->strSessionId);
     ProtoHttpControl(ref->pHttp, GRELT_CODE('a', 'p', 'n', 'd'), 0, 0, header);
     ProtoHttpPost(ref->pHttp, url, body, static_cast<int32_t>(std::strlen(body)), 0);
