@@ -9,6 +9,7 @@
 #include "netconn/NetConnStatics.h"
 #include "protossl/CertStatics.h"
 #include "protoupnp/ProtoUpnpState.h"
+#include "voip/VoipState.h"
 #include "Platform/TimeBase.h"
 
 namespace GreltTest {
@@ -17,6 +18,7 @@ inline void ResetStatics()
 {
     GreltNetStatics::ResetNetConn(); // first: it may still hold the socket module
     GreltNetStatics::ResetUpnp();
+    GreltNetStatics::ResetVoip();
     GreltNetStatics::ResetSockets();
     GreltNetStatics::ResetMemory();
     GreltNetStatics::ResetCertificates();

@@ -46,7 +46,8 @@ protected:
     {
         for (int step = 0; step < 4000; ++step) {
             Step();
-            if (ProtoUpnpStatus(mRef, S("idle"), nullptr, 0) == 1 && ProtoUpnpStatus(mRef, S("macr"), nullptr, 0) != 0)
+            if (ProtoUpnpStatus(mRef, S("idle"), nullptr, 0) == 1 &&
+                ProtoUpnpStatus(mRef, S("macr"), nullptr, 0) != 0)
                 mSawDoneZeroBetweenCommands |= ProtoUpnpStatus(mRef, S("done"), nullptr, 0) == 0;
             if (ProtoUpnpStatus(mRef, S("done"), nullptr, 0) == 1)
                 return true;
@@ -102,8 +103,8 @@ TEST_F(ProtoUpnp, CommandsNeedDiscoveryAndAService)
 {
     mRef = ProtoUpnpCreate();
     ASSERT_NE(mRef, nullptr);
-    for (const int32_t selector : {S("desc"), S("sdsc"), S("gvar"), S("gadr"), S("gprt"), S("ggpt"), S("dprt"),
-                                   S("aprt")})
+    for (const int32_t selector :
+         {S("desc"), S("sdsc"), S("gvar"), S("gadr"), S("gprt"), S("ggpt"), S("dprt"), S("aprt")})
         EXPECT_EQ(ProtoUpnpControl(mRef, selector, 0, 0, nullptr), -1);
     EXPECT_EQ(ProtoUpnpStatus(mRef, S("ctrl"), nullptr, 0), S("idle"));
 }
@@ -156,8 +157,9 @@ TEST_F(ProtoUpnpNet, TheFullMacroDiscoversDescribesAndMaps)
 
     const std::vector<std::string> searches = Lines("msearch ");
     ASSERT_FALSE(searches.empty());
-    EXPECT_EQ(searches[0], "132|M-SEARCH * HTTP/1.1\\nHost:239.255.255.250:1900\\nST:urn:schemas-upnp-org:device:"
-                           "WANConnectionDevice:1\\nMan:\"ssdp:discover\"\\nMX:3\\n\\n\\0");
+    EXPECT_EQ(searches[0],
+              "132|M-SEARCH * HTTP/1.1\\nHost:239.255.255.250:1900\\nST:urn:schemas-upnp-org:device:"
+              "WANConnectionDevice:1\\nMan:\"ssdp:discover\"\\nMX:3\\n\\n\\0");
     EXPECT_EQ(Lines("get "), std::vector<std::string>{"/rootDesc.xml"});
     const std::vector<std::string> soap = Lines("soap ");
     ASSERT_EQ(soap.size(), 3u);
@@ -167,12 +169,14 @@ TEST_F(ProtoUpnpNet, TheFullMacroDiscoversDescribesAndMaps)
     EXPECT_EQ(soap[0], "GetExternalIPAddress|" + head + "  <u:GetExternalIPAddress xmlns:u=\"" + service +
                            "\">\\n  </u:GetExternalIPAddress>\\n </s:Body>\\n</s:Envelope>\\n\\n");
     // The remote host 0xFFFFFFFF goes as an empty element.
-    EXPECT_EQ(soap[1], "GetSpecificPortMappingEntry|" + head + "  <u:GetSpecificPortMappingEntry xmlns:u=\"" +
-                           service +
-                           "\">\\n   <NewRemoteHost />\\n   <NewExternalPort>3659</NewExternalPort>\\n"
-                           "   <NewProtocol>UDP</NewProtocol>\\n  </u:GetSpecificPortMappingEntry>\\n </s:Body>\\n"
-                           "</s:Envelope>\\n\\n");
-    EXPECT_NE(soap[2].find("<NewInternalPort>3659</NewInternalPort>\\n   <NewInternalClient>"), std::string::npos);
+    EXPECT_EQ(soap[1],
+              "GetSpecificPortMappingEntry|" + head + "  <u:GetSpecificPortMappingEntry xmlns:u=\"" +
+                  service +
+                  "\">\\n   <NewRemoteHost />\\n   <NewExternalPort>3659</NewExternalPort>\\n"
+                  "   <NewProtocol>UDP</NewProtocol>\\n  </u:GetSpecificPortMappingEntry>\\n </s:Body>\\n"
+                  "</s:Envelope>\\n\\n");
+    EXPECT_NE(soap[2].find("<NewInternalPort>3659</NewInternalPort>\\n   <NewInternalClient>"),
+              std::string::npos);
     EXPECT_NE(soap[2].find("<NewEnabled>1</NewEnabled>\\n   <NewPortMappingDescription>Vy Tunnel"
                            "</NewPortMappingDescription>\\n   <NewLeaseDuration>14400</NewLeaseDuration>"),
               std::string::npos);
@@ -210,7 +214,8 @@ TEST_F(ProtoUpnpNet, AddFaultsFallBackOrGiveUp)
             if (line.rfind("AddPortMapping|", 0) == 0)
                 adds.push_back(line);
         ASSERT_EQ(adds.size(), one.adds) << one.faults;
-        EXPECT_NE(adds.back().find(std::string("<NewLeaseDuration>") + one.lastLease + "<"), std::string::npos)
+        EXPECT_NE(adds.back().find(std::string("<NewLeaseDuration>") + one.lastLease + "<"),
+                  std::string::npos)
             << one.faults;
         EXPECT_EQ(ProtoUpnpStatus(mRef, S("stat"), nullptr, 0) & 8, one.added) << one.faults;
         if (one.added == 0) {

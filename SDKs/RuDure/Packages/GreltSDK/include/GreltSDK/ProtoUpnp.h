@@ -29,7 +29,8 @@ void ProtoUpnpDestroy(ProtoUpnpRefT* ref);
 // Settings ('abrt', 'host', 'extp', 'intp', 'port', 'ldur', 'spam'): 0. Commands ('disc', 'macr'
 // with 'dscg', 'addp', 'upnp' or 'test', 'desc', 'sdsc', 'gvar', 'gadr', 'gprt', 'ggpt', 'dprt',
 // 'aprt'): 0 when started; -1 while another runs, before discovery, without a service, or unknown.
-int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, int32_t value2, const char* text);
+int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, int32_t value2,
+                         const char* text);
 int32_t ProtoUpnpStatus(ProtoUpnpRefT* ref, int32_t selector, void* buffer, int32_t size);
 // One step of the current command or macro; the idle entry calls it.
 void ProtoUpnpUpdate(ProtoUpnpRefT* ref);

@@ -23,8 +23,9 @@ constexpr int32_t K_MEMID = GRELT_CODE('p', 'u', 'p', 'p');
 constexpr int32_t K_DISCOVERY_PERIOD = 15000;
 constexpr int32_t K_ANY_HOST = -1; // 0xFFFFFFFF
 constexpr int32_t K_MAX_WALK = 64; // bounds the walks over devices and services
-const char K_DISCOVERY[] = "M-SEARCH * HTTP/1.1\r\nHost:239.255.255.250:1900\r\nST:urn:schemas-upnp-org:device:"
-                           "WANConnectionDevice:1\r\nMan:\"ssdp:discover\"\r\nMX:3\r\n\r\n";
+const char K_DISCOVERY[] =
+    "M-SEARCH * HTTP/1.1\r\nHost:239.255.255.250:1900\r\nST:urn:schemas-upnp-org:device:"
+    "WANConnectionDevice:1\r\nMan:\"ssdp:discover\"\r\nMX:3\r\n\r\n";
 const char K_DESCRIPTION[] = "Vy Tunnel";
 
 constexpr int32_t S(const char (&text)[5])
@@ -32,19 +33,21 @@ constexpr int32_t S(const char (&text)[5])
     return GRELT_CODE(text[0], text[1], text[2], text[3]);
 }
 
-const ProtoUpnpMacroEntryT K_MACRO_DSCG[] = {{S("disc"), 0, nullptr}, {S("desc"), 0, nullptr},
-                                             {S("gadr"), 0, nullptr}, {0, 0, nullptr}};
-const ProtoUpnpMacroEntryT K_MACRO_ADDP[] = {{S("gprt"), 0, nullptr}, {S("aprt"), 0, nullptr}, {0, 0, nullptr}};
+const ProtoUpnpMacroEntryT K_MACRO_DSCG[] = {
+    {S("disc"), 0, nullptr}, {S("desc"), 0, nullptr}, {S("gadr"), 0, nullptr}, {0, 0, nullptr}};
+const ProtoUpnpMacroEntryT K_MACRO_ADDP[] = {
+    {S("gprt"), 0, nullptr}, {S("aprt"), 0, nullptr}, {0, 0, nullptr}};
 const ProtoUpnpMacroEntryT K_MACRO_UPNP[] = {{S("disc"), 0, nullptr}, {S("desc"), 0, nullptr},
                                              {S("gadr"), 0, nullptr}, {S("gprt"), 0, nullptr},
                                              {S("aprt"), 0, nullptr}, {0, 0, nullptr}};
 const ProtoUpnpMacroEntryT K_MACRO_TEST[] = {
-    {S("disc"), 0, nullptr}, {S("desc"), 0, nullptr},         {S("sdsc"), 0, nullptr}, {S("gadr"), 0, nullptr},
-    {S("gprt"), 0, nullptr}, {S("aprt"), 0, nullptr},         {S("dprt"), 0, nullptr}, {S("host"), 0, nullptr},
-    {S("aprt"), 0, nullptr}, {S("gprt"), 0, nullptr},         {S("dprt"), 0, nullptr}, {S("host"), K_ANY_HOST, nullptr},
-    {S("extp"), 0, nullptr}, {S("aprt"), 0, nullptr},         {S("gprt"), 0, nullptr}, {S("dprt"), 0, nullptr},
-    {S("extp"), 3000, nullptr}, {S("aprt"), 0, nullptr},      {S("gprt"), 0, nullptr}, {S("dprt"), 0, nullptr},
-    {0, 0, nullptr}};
+    {S("disc"), 0, nullptr}, {S("desc"), 0, nullptr},    {S("sdsc"), 0, nullptr},
+    {S("gadr"), 0, nullptr}, {S("gprt"), 0, nullptr},    {S("aprt"), 0, nullptr},
+    {S("dprt"), 0, nullptr}, {S("host"), 0, nullptr},    {S("aprt"), 0, nullptr},
+    {S("gprt"), 0, nullptr}, {S("dprt"), 0, nullptr},    {S("host"), K_ANY_HOST, nullptr},
+    {S("extp"), 0, nullptr}, {S("aprt"), 0, nullptr},    {S("gprt"), 0, nullptr},
+    {S("dprt"), 0, nullptr}, {S("extp"), 3000, nullptr}, {S("aprt"), 0, nullptr},
+    {S("gprt"), 0, nullptr}, {S("dprt"), 0, nullptr},    {0, 0, nullptr}};
 
 const int32_t K_STATE_SELECTORS[] = {S("idle"), S("disc"), S("desc"), S("sdsc"), S("gvar"),
                                      S("gadr"), S("gprt"), S("dprt"), S("aprt")};
@@ -84,12 +87,14 @@ void Soap(ProtoUpnpRefT* ref, int32_t state, const char* action, const char* con
         else
             length += gs_snzprintf(body + length, size - length, "   <%s>%s</%s>\r\n", name, value, name);
     }
-    length += gs_snzprintf(body + length, size - length, "  </u:%s>\r\n </s:Body>\r\n</s:Envelope>\r\n\r\n", action);
+    length += gs_snzprintf(body + length, size - length, "  </u:%s>\r\n </s:Body>\r\n</s:Envelope>\r\n\r\n",
+                           action);
     ref->iBodyLength = length;
     char headers[256];
-    gs_snzprintf(headers, sizeof(headers),
-                 "Content-Type: text/xml; charset=\"utf-8\"\r\nSOAPAction: \"%s#%s\"\r\nCache-Control: no-cache\r\n",
-                 service.strServiceType, action);
+    gs_snzprintf(
+        headers, sizeof(headers),
+        "Content-Type: text/xml; charset=\"utf-8\"\r\nSOAPAction: \"%s#%s\"\r\nCache-Control: no-cache\r\n",
+        service.strServiceType, action);
     ProtoHttpControl(ref->pHttp, S("keep"), 0, 0, nullptr);
     ProtoHttpControl(ref->pHttp, S("apnd"), 0, 0, headers);
     gs_strnzcpy(ref->strCommand, action, sizeof(ref->strCommand));
@@ -132,10 +137,22 @@ void AddPortMapping(ProtoUpnpRefT* ref)
     SocketInAddrGetText(ref->uLocalAddr, client, sizeof(client));
     gs_snzprintf(enabled, sizeof(enabled), "%d", ref->uEnabled);
     gs_snzprintf(lease, sizeof(lease), "%d", ref->iLeaseDuration);
-    const char* arguments[] = {"NewRemoteHost",     host,     "NewExternalPort",           external,
-                               "NewProtocol",       "UDP",    "NewInternalPort",           internal,
-                               "NewInternalClient", client,   "NewEnabled",                enabled,
-                               "NewPortMappingDescription", K_DESCRIPTION, "NewLeaseDuration", lease};
+    const char* arguments[] = {"NewRemoteHost",
+                               host,
+                               "NewExternalPort",
+                               external,
+                               "NewProtocol",
+                               "UDP",
+                               "NewInternalPort",
+                               internal,
+                               "NewInternalClient",
+                               client,
+                               "NewEnabled",
+                               enabled,
+                               "NewPortMappingDescription",
+                               K_DESCRIPTION,
+                               "NewLeaseDuration",
+                               lease};
     Soap(ref, PROTOUPNP_ST_APRT, "AddPortMapping", arguments, 8);
 }
 
@@ -156,7 +173,8 @@ void AbsoluteUrl(const ProtoUpnpRefT* ref, const char* url, char* out, int32_t s
 
 int32_t FaultCode(const ProtoUpnpRefT* ref)
 {
-    const char* fault = XmlFind(ref->strResponseBody, "%*:Envelope.%*:Body.%*:Fault.detail.UPnPError.errorCode");
+    const char* fault =
+        XmlFind(ref->strResponseBody, "%*:Envelope.%*:Body.%*:Fault.detail.UPnPError.errorCode");
     return fault != nullptr ? XmlContentGetInteger(fault, 0) : 0;
 }
 
@@ -164,8 +182,8 @@ void Description(ProtoUpnpRefT* ref)
 {
     const char* body = ref->strResponseBody;
     char text[128];
-    if (const char* base = XmlFind(body, "root.URLBase"); base != nullptr &&
-                                                          XmlContentGetString(base, text, sizeof(text), "") > 0) {
+    if (const char* base = XmlFind(body, "root.URLBase");
+        base != nullptr && XmlContentGetString(base, text, sizeof(text), "") > 0) {
         gs_strnzcpy(ref->strBaseUrl, text, sizeof(ref->strBaseUrl));
         const size_t length = std::strlen(ref->strBaseUrl);
         if (length > 0 && ref->strBaseUrl[length - 1] == '/')
@@ -191,11 +209,12 @@ void Description(ProtoUpnpRefT* ref)
     XmlContentGetString(XmlFind(device, ".modelNumber"), number, sizeof(number), "");
     gs_snzprintf(ref->strDeviceName, sizeof(ref->strDeviceName), "%s %s %s", maker, model, number);
     const char* service = XmlFind(device, ".serviceList.service");
-    for (int32_t step = 0; service != nullptr && step < K_MAX_WALK && ref->iNumServices < PROTOUPNP_MAX_SERVICES;
+    for (int32_t step = 0;
+         service != nullptr && step < K_MAX_WALK && ref->iNumServices < PROTOUPNP_MAX_SERVICES;
          ++step, service = XmlNext(service)) {
         ProtoUpnpServiceT& stored = ref->Services[ref->iNumServices];
-        XmlContentGetString(XmlFind(service, ".serviceType"), stored.strServiceType, sizeof(stored.strServiceType),
-                            "");
+        XmlContentGetString(XmlFind(service, ".serviceType"), stored.strServiceType,
+                            sizeof(stored.strServiceType), "");
         if (gs_stristr(stored.strServiceType, "connection") == nullptr)
             continue;
         char url[256];
@@ -315,7 +334,8 @@ void Complete(ProtoUpnpRefT* ref, int32_t code)
             const char* answer = XmlFind(body, "%*:Envelope.%*:Body.%*:GetSpecificPortMappingEntryResponse");
             ref->uMappingClient = XmlContentGetAddress(XmlFind(answer, ".NewInternalClient"), 0);
             ref->iMappingPort = XmlContentGetInteger(XmlFind(answer, ".NewInternalPort"), 0);
-            ref->bMappingEnabled = static_cast<uint8_t>(XmlContentGetInteger(XmlFind(answer, ".NewEnabled"), 0));
+            ref->bMappingEnabled =
+                static_cast<uint8_t>(XmlContentGetInteger(XmlFind(answer, ".NewEnabled"), 0));
             XmlContentGetString(XmlFind(answer, ".NewPortMappingDescription"), ref->strMappingDescription,
                                 sizeof(ref->strMappingDescription), "");
             ref->bMappingExists = 1;
@@ -603,8 +623,8 @@ void ProtoUpnpUpdate(ProtoUpnpRefT* ref)
     if (ref->iState < PROTOUPNP_ST_DESC)
         return;
     ProtoHttpUpdate(ref->pHttp);
-    const int32_t result =
-        ProtoHttpRecvAll(ref->pHttp, ref->strResponseBody, static_cast<int32_t>(sizeof(ref->strResponseBody)));
+    const int32_t result = ProtoHttpRecvAll(ref->pHttp, ref->strResponseBody,
+                                            static_cast<int32_t>(sizeof(ref->strResponseBody)));
     if (result == PROTOHTTP_RECVWAIT)
         return;
     if (result < 0) {
