@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "greltsock/NetStatics.h"
+#include "GreltSDK/NetConn.h"
 #include "netconn/NetConnStatics.h"
 #include "protossl/CertStatics.h"
+#include "protoupnp/ProtoUpnpState.h"
+#include "voip/VoipState.h"
 #include "Platform/TimeBase.h"
 
 namespace GreltTest {
@@ -14,6 +17,8 @@ namespace GreltTest {
 inline void ResetStatics()
 {
     GreltNetStatics::ResetNetConn(); // first: it may still hold the socket module
+    GreltNetStatics::ResetUpnp();
+    GreltNetStatics::ResetVoip();
     GreltNetStatics::ResetSockets();
     GreltNetStatics::ResetMemory();
     GreltNetStatics::ResetCertificates();
@@ -24,6 +29,23 @@ class Fixture : public ::testing::Test {
 protected:
     void SetUp() override { ResetStatics(); }
     void TearDown() override { ResetStatics(); }
+};
+
+// For modules driven by the test step by step: the stepped clock at tick 7,000,000 ms and the SDK
+// started without threads. A derived TearDown frees its module first, then calls this one.
+class SteppedFixture : public Fixture {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        Platform::TimeBase::SetOverride(uint64_t{7000000} * 1000);
+        ASSERT_EQ(NetConnStartup("-singlethreaded"), 0);
+    }
+    void TearDown() override
+    {
+        NetConnShutdown(0);
+        Fixture::TearDown();
+    }
 };
 
 } // namespace GreltTest

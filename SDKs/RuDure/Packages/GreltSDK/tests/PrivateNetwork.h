@@ -20,16 +20,19 @@ inline bool InPrivateNetwork()
     return std::getenv(K_NETNS_VARIABLE) != nullptr;
 }
 
-// Runs the tests matching filter inside a fresh namespace; true when they all passed.
-inline void RunInPrivateNetwork(const std::string& filter)
+// Runs the tests matching filter inside a fresh namespace. With multicast, loopback also carries
+// the multicast range 239.0.0.0/8 (still only inside the namespace).
+inline void RunInPrivateNetwork(const std::string& filter, bool multicast = false)
 {
     ASSERT_EQ(std::system("unshare -rnm true"), 0)
         << "this machine does not let a user make a network namespace (unshare -rnm): the broadcast tests "
            "cannot run here";
     char self[4096] = {};
     ASSERT_GT(::readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
-    const std::string command = std::string("unshare -rnm sh -c 'ip link set lo up && ") + K_NETNS_VARIABLE +
-                                "=1 exec " + self + " --gtest_filter=" + filter + "'";
+    const std::string command =
+        std::string("unshare -rnm sh -c 'ip link set lo up && ") +
+        (multicast ? "ip link set lo multicast on && ip route add 239.0.0.0/8 dev lo && " : "") +
+        K_NETNS_VARIABLE + "=1 exec " + self + " --gtest_filter=" + filter + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 

@@ -52,20 +52,13 @@ void Record(QosApiRefT*, QosApiCBInfoT* info, QosApiCBTypeE type, void* user)
     seen->newFlags.push_back(info->uNewStatus);
 }
 
-class QosApi : public GreltTest::Fixture {
+class QosApi : public GreltTest::SteppedFixture {
 protected:
-    void SetUp() override
-    {
-        GreltTest::Fixture::SetUp();
-        Platform::TimeBase::SetOverride(uint64_t{7000000} * 1000);
-        ASSERT_EQ(NetConnStartup("-singlethreaded"), 0);
-    }
     void TearDown() override
     {
         if (mRef != nullptr)
             QosApiDestroy(mRef);
-        NetConnShutdown(0);
-        GreltTest::Fixture::TearDown();
+        GreltTest::SteppedFixture::TearDown();
     }
     void Make(uint16_t servicePort = 0)
     {

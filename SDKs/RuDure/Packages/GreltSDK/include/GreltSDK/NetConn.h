@@ -6,7 +6,8 @@
 // thread; the idle list has no lock.
 //
 // UPnP (gateway discovery and port mapping) sends multicast beyond the machine, so it stays off
-// unless NetConnSetSettings turns it on, and a module is plugged in with NetConnSetUpnpModule;
+// unless NetConnSetSettings turns it on (the module is the SDK's ProtoUpnp unless
+// NetConnSetUpnpModule plugs in another);
 // turned on it only discovers, and asks for a port mapping only where the setting allows it. The
 // MAC text stays empty unless the socket module's settings name an interface.
 
@@ -30,7 +31,7 @@ struct NetConnSettingsT {
 
 void NetConnSetSettings(const NetConnSettingsT& settings);
 NetConnSettingsT NetConnGetSettings();
-// The module used at the next startup; null (the default) means none.
+// The module used at the next startup; null means none (the default is ProtoUpnp's).
 void NetConnSetUpnpModule(const NetConnUpnpModuleT* module);
 
 // 0, -1 when already started, -2 when memory is exhausted. "-singlethreaded" anywhere in params

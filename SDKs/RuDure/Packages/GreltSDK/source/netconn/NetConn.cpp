@@ -4,6 +4,7 @@
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/PlatStr.h"
+#include "GreltSDK/ProtoUpnp.h"
 #include "GreltSDK/Socket.h"
 #include "NetConnStatics.h"
 
@@ -38,7 +39,8 @@ uint32_t g_lastPass = 0;
 bool g_passed = false;
 char g_mac[16];
 NetConnSettingsT g_settings{};
-NetConnUpnpModuleT g_upnpModule{};
+// The SDK's own UPnP module unless a test plugs in another (or none).
+NetConnUpnpModuleT g_upnpModule = *ProtoUpnpNetConnModule();
 
 int32_t UpnpControl(NetConnRefT* ref, int32_t selector, int32_t value)
 {
@@ -91,7 +93,7 @@ void ResetNetConn()
     g_lastPass = 0;
     g_mac[0] = '\0';
     g_settings = NetConnSettingsT{};
-    g_upnpModule = NetConnUpnpModuleT{};
+    g_upnpModule = *ProtoUpnpNetConnModule();
 }
 
 } // namespace GreltNetStatics
