@@ -316,7 +316,8 @@ TEST_F(FerrobyListTest, ServerTextsAreShownAsTypedAndTheFriendsScoreIsMoney)
     EXPECT_TRUE(entry.getStoryTicker().getFirstCopy().getIgnoreTags());
     EXPECT_TRUE(entry.getStoryTicker().getSecondCopy().getIgnoreTags());
     EXPECT_EQ(entry.getScoreText().getText(), LanguageManager::FormatCurrency(1234567));
-    EXPECT_EQ(entry.getScoreText().getText().substr(0, 2), vystl::wstring(u"$1")) << "money, not plain digits";
+    EXPECT_EQ(entry.getScoreText().getText().substr(0, 2), vystl::wstring(u"$1"))
+        << "money, not plain digits";
     EXPECT_TRUE(entry.getScoreText().getIgnoreTags());
     EXPECT_EQ(mServices.pictureRequests, std::vector<std::u16string>{u"<colour orange>Ann"});
     entry.Destruct();
