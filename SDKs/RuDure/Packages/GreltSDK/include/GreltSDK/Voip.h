@@ -35,7 +35,8 @@ void VoipSpeaker(VoipRefT* ref, uint32_t mask);
 using VoipGroupConnSharingCbT = void (*)(VoipGroupRefT* group, int32_t event, int32_t entry, void* user);
 VoipGroupRefT* VoipGroupCreate(); // null when none is free or memory is exhausted
 void VoipGroupDestroy(VoipGroupRefT* group);
-void VoipGroupSetConnSharingEventCallback(VoipGroupRefT* group, VoipGroupConnSharingCbT procedure, void* user);
+void VoipGroupSetConnSharingEventCallback(VoipGroupRefT* group, VoipGroupConnSharingCbT procedure,
+                                          void* user);
 int32_t VoipGroupControl(VoipGroupRefT* group, int32_t selector, int32_t value, void* pointer);
 int32_t VoipGroupStatus(VoipGroupRefT* group, int32_t selector, int32_t value, void* buffer, int32_t size);
 // The entry index, or -1 (no free entry), -2 (the voice module refused), -3 (the connection is
@@ -45,8 +46,8 @@ int32_t VoipGroupConnect(VoipGroupRefT* group, int32_t entry, const char* user, 
 // 1 for a suspended entry; 0x80000000 without a voice connection; else the voice module's answer.
 int32_t VoipGroupRemote(VoipGroupRefT* group, int32_t entry);
 void VoipGroupSuspend(VoipGroupRefT* group, int32_t entry);
-void VoipGroupResume(VoipGroupRefT* group, int32_t entry, const char* user, uint32_t address, uint32_t localPort,
-                     uint32_t remotePort, uint32_t clientId, uint32_t sessionId);
+void VoipGroupResume(VoipGroupRefT* group, int32_t entry, const char* user, uint32_t address,
+                     uint32_t localPort, uint32_t remotePort, uint32_t clientId, uint32_t sessionId);
 void VoipGroupDisconnect(VoipGroupRefT* group, int32_t entry);
 
 // The player-sync stub.

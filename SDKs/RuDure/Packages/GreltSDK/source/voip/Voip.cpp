@@ -138,8 +138,9 @@ void UnregisterGroup(int32_t conn, VoipGroupRefT* group)
 // nonzero and no group uses that connection yet, else any (-1).
 int32_t WantedConnection(int32_t entry)
 {
-    return VoipStatus(g_voip, GRELT_CODE('a', 'v', 'l', 'b'), 0, nullptr, 0) != 0 && !ConnectionInUse(entry) ? entry
-                                                                                                           : -1;
+    return VoipStatus(g_voip, GRELT_CODE('a', 'v', 'l', 'b'), 0, nullptr, 0) != 0 && !ConnectionInUse(entry)
+               ? entry
+               : -1;
 }
 
 void TellServerConnection(const VoipGroupRefT* group, int32_t conn, int32_t* entry)
@@ -352,8 +353,8 @@ int32_t VoipGroupConnect(VoipGroupRefT* group, int32_t entry, const char* user, 
     // 4. Connect a client new to this group.
     if (!shared) {
         if (isNew) {
-            conn = VoipConnect(g_voip, WantedConnection(entry), user, address, localPort, remotePort, clientId,
-                               sessionId);
+            conn = VoipConnect(g_voip, WantedConnection(entry), user, address, localPort, remotePort,
+                               clientId, sessionId);
             if (conn < 0)
                 return -2;
         } else {
@@ -405,15 +406,15 @@ void VoipGroupSuspend(VoipGroupRefT* group, int32_t entry)
     mine.iConnIndex = -1;
 }
 
-void VoipGroupResume(VoipGroupRefT* group, int32_t entry, const char* user, uint32_t address, uint32_t localPort,
-                     uint32_t remotePort, uint32_t clientId, uint32_t sessionId)
+void VoipGroupResume(VoipGroupRefT* group, int32_t entry, const char* user, uint32_t address,
+                     uint32_t localPort, uint32_t remotePort, uint32_t clientId, uint32_t sessionId)
 {
     if (!ValidEntry(entry) || g_manager == nullptr)
         return;
     VoipGroupEntryT& mine = group->Entries[entry];
     mine.iState = 0;
-    const int32_t conn =
-        VoipConnect(g_voip, WantedConnection(entry), user, address, localPort, remotePort, clientId, sessionId);
+    const int32_t conn = VoipConnect(g_voip, WantedConnection(entry), user, address, localPort, remotePort,
+                                     clientId, sessionId);
     if (conn < 0 || conn >= VOIP_MAX_CONNECTIONS)
         return;
     mine.iConnIndex = conn;
