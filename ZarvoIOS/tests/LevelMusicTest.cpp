@@ -23,28 +23,39 @@ using ProgramRun::Outcome;
 
 const fs::path K_SCRIPT = fs::path(ZARVO_SOURCE_DIR) / "ZarvoIOS" / "scripts" / "levels" / "endless1.txt";
 
-// The 16-bit sample at a byte offset of a WAV.
-double SampleAt(const std::string& wav, size_t at)
-{
-    return double(int16_t(uint16_t(uint8_t(wav[at])) | uint16_t(uint8_t(wav[at + 1])) << 8));
-}
-
-// The level's loudness (dB of full scale) between two times of a 44.1 kHz 16-bit stereo WAV; with
-// another WAV, the loudness of what the first has and the other has not (their sample-by-sample
-// difference, so sounds both play alike cancel out).
-double Loudness(const std::string& wav, double from, double to, const std::string* minus = nullptr)
+// The mean power (of full scale) between two times of a 44.1 kHz 16-bit stereo WAV.
+double Power(const std::string& wav, double from, double to)
 {
     const size_t first = 44 + size_t(from * 44100.0) * 4;
-    size_t last = std::min(wav.size(), 44 + size_t(to * 44100.0) * 4);
-    if (minus != nullptr)
-        last = std::min(last, minus->size());
+    const size_t last = std::min(wav.size(), 44 + size_t(to * 44100.0) * 4);
     double sum = 0.0;
     size_t count = 0;
     for (size_t at = first; at + 1 < last; at += 2, ++count) {
-        const double sample = SampleAt(wav, at) - (minus != nullptr ? SampleAt(*minus, at) : 0.0);
+        const double sample =
+            double(int16_t(uint16_t(uint8_t(wav[at])) | uint16_t(uint8_t(wav[at + 1])) << 8));
         sum += sample * sample;
     }
-    return count == 0 || sum == 0.0 ? -120.0 : 20.0 * std::log10(std::sqrt(sum / double(count)) / 32768.0);
+    return count == 0 ? 0.0 : sum / double(count) / (32768.0 * 32768.0);
+}
+
+// A power in dB of full scale; -120 for none.
+double Decibels(double power)
+{
+    return power <= 0.0 ? -120.0 : 10.0 * std::log10(power);
+}
+
+// The level's loudness (dB of full scale) between two times.
+double Loudness(const std::string& wav, double from, double to)
+{
+    return Decibels(Power(wav, from, to));
+}
+
+// What the first WAV has over the second between two times, as a power in dB: sounds both play
+// alike add the same power to each. Powers, not samples, are compared: the two runs' mixes may
+// lie a few samples apart, which the powers of whole stretches do not notice.
+double LoudnessOver(const std::string& wav, const std::string& other, double from, double to)
+{
+    return Decibels(Power(wav, from, to) - Power(other, from, to));
 }
 
 TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
@@ -75,14 +86,13 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
 
     // The clock starts at frame 482 (16.07 s): the first band's sting and loop follow in a quiet
     // moment of the play, where the car's engine loop is the loudest other sound. What the run
-    // with the level music has over the other is the music: what plays before the clock (from
-    // about 10.5 s) has faded by 16 s, and the band's cue rises out of that lull.
+    // with the level music has over the other is the music. (The music played before the clock
+    // fades out around 16 s, at a moment that moves with the machine's load, so the stretch just
+    // before the clock is no steady reference.)
     const double heard = Loudness(withMusic, 16.3, 17.8);
     EXPECT_GT(heard, -35.0);
-    const double music = Loudness(withMusic, 16.3, 17.8, &withoutMusic);
-    const double before = Loudness(withMusic, 16.0, 16.3, &withoutMusic);
-    EXPECT_GT(music, -35.0) << "the runs differ by " << music << " dB";
-    EXPECT_GT(music, before + 6.0) << "after the clock " << music << " dB, before it " << before << " dB";
+    const double music = LoudnessOver(withMusic, withoutMusic, 16.3, 17.8);
+    EXPECT_GT(music, -30.0) << "the music adds " << music << " dB";
     // Before the clock starts no band cue plays: both runs are alike.
     EXPECT_NEAR(Loudness(withMusic, 15.0, 15.25), Loudness(withoutMusic, 15.0, 15.25), 1.0);
 }

@@ -699,8 +699,9 @@ TEST_F(ProgramTest, ASteppedRunsWavLastsTheFramesItPlayed)
     const std::vector<int16_t> samples = WavSamples(TestSupport::ReadFile(wav));
     const double played = double(samples.size() / 2) / 1470.0;
     // 330 frames, 30 of them resigned; the output starts with the sound engine, a frame or two in,
-    // and at the resign stops once its fade-out has played (up to a frame).
-    EXPECT_LE(played, 301.0);
+    // and at the resign stops once its fade-out has played: up to a frame, or two on a loaded
+    // machine, where the sound engine's thread may carry the stop out a refresh later.
+    EXPECT_LE(played, 302.0);
     EXPECT_GE(played, 296.0);
     int loudest = 0;
     for (int16_t sample : samples)

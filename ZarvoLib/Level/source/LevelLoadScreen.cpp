@@ -138,10 +138,10 @@ void LevelLoadScreen::LoadStep()
     }
     if (!mbModelsLoaded) {
         View::ShowFreeMemory(u"BEFORE MODEL DICTIONARY LOAD");
-        // All in one frame: a share per frame would make the number of loading frames follow the
-        // machine's speed, and a scripted level's play with it.
-        while (!ModelDictionary::LoadContent()) { }
-        mbModelsLoaded = true;
+        // A share a frame, as much as 0.2 s of real time allows. On the stepped clock of a scripted
+        // run the time stands still within a frame, so the share is all of them and the run plays
+        // alike on any machine.
+        mbModelsLoaded = ModelDictionary::LoadContent();
         return;
     }
     if (!mbAudioLoaded) {

@@ -105,6 +105,36 @@ struct Presence {
 };
 Presence gPresence;
 
+// On a machine whose real time runs on while the models load, the models come a share a frame
+// (each frame's share ends once 0.2 s has passed), and the level still loads to its end.
+TEST(PlayScreens, WhenLoadingOutrunsItsBudgetTheModelsComeAShareAFrame)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    run.setAutoContinue(false);
+    ASSERT_TRUE(run.RunUntil(
+        [] { return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_LEVEL_LOAD; }, 600));
+    ASSERT_TRUE(run.RunUntil([] { return Load().getAreTextureSheetsLoaded(); }, 60));
+    ASSERT_FALSE(Load().getAreModelsLoaded());
+    // Each reading of the real clock finds 0.15 s more gone: a frame's share ends after its second
+    // model.
+    static int64_t sRealTicks = 0;
+    ZarvoLib::View::SetRealClock([] { return System::TimeSpan(sRealTicks += 1500000); });
+    struct PutBackTheClock {
+        ~PutBackTheClock() { ZarvoLib::View::SetRealClock(nullptr); }
+    } putBack;
+    int modelFrames = 0;
+    while (!Load().getAreModelsLoaded() && modelFrames < 600) {
+        run.Frame();
+        ++modelFrames;
+    }
+    EXPECT_TRUE(Load().getAreModelsLoaded());
+    EXPECT_GT(modelFrames, 3) << "the models took one frame";
+    ZarvoLib::View::SetRealClock(nullptr);
+    EXPECT_TRUE(run.RunUntil([] { return Load().getState() == LevelLoadScreen::E_STATE_READY; }, 600));
+}
+
 TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
 {
     Game run(u"classic1");

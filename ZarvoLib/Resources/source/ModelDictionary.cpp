@@ -24,11 +24,11 @@ bool ModelDictionary::LoadContent()
     LoadBudget budget;
     budget.Start();
     for (ModelData& row : maModelData) {
-        if (!row.mPath.empty() && !row.mpModel) {
-            // The row keeps the model whatever the load reads, so it is never loaded again.
-            row.mpModel = new Model3D();
-            row.mpModel->Load(row.mPath);
-        }
+        if (row.mPath.empty() || row.mpModel)
+            continue; // loaded by an earlier share, or nothing to load: no time spent
+        // The row keeps the model whatever the load reads, so it is never loaded again.
+        row.mpModel = new Model3D();
+        row.mpModel->Load(row.mPath);
         if (budget.IsSpent())
             return false;
     }
