@@ -2,6 +2,7 @@
 // font is 10 pixels a character at height 16), with taps through the real touch state.
 #include <gtest/gtest.h>
 
+#include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibMenus/MoreGamesButton.h"
@@ -18,22 +19,17 @@ class MenuWidgetsTest : public WidgetTest::WidgetFixture {
 protected:
     void TearDown() override
     {
-        for (const auto& [id, text] : mSavedStrings)
-            LanguageManager::Strings[id].mText = text;
+        mStrings.Restore();
         LanguageManager::ChangeLanguage(LANGUAGE_ENGLISH_US);
         WidgetFixture::TearDown();
     }
-    void SetString(StringId::EStringId id, const vystl::wstring& text)
-    {
-        mSavedStrings.push_back({id, LanguageManager::Strings[id].mText});
-        LanguageManager::Strings[id].mText = text;
-    }
+    void SetString(StringId::EStringId id, const vystl::wstring& text) { mStrings.Put(id, text); }
     static Xna::Vector2 Centre(const CGt2dFrame& frame)
     {
         return frame.getWorldBoundingBoxPosition() + frame.getWorldBoundingBoxSize() * 0.5f;
     }
 
-    std::vector<std::pair<StringId::EStringId, vystl::wstring>> mSavedStrings;
+    TestSupport::TestStrings mStrings;
     CGt2dFrame mParent;
 };
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "TestSupport/TextTestFont.h"
@@ -36,15 +37,10 @@ protected:
     {
         Fonts::m2dHelveticaStdMedCn = nullptr;
         Fonts::m2dHelveticaStdCnBd = nullptr;
-        for (auto& [id, text] : mSaved)
-            LanguageManager::Strings[id].mText = text;
+        mStrings.Restore();
         WidgetTest::RemoveWidgetCells(miCellSlot);
     }
-    void SetString(StringId::EStringId id, const vystl::wstring& text)
-    {
-        mSaved.push_back({id, LanguageManager::Strings[id].mText});
-        LanguageManager::Strings[id].mText = text;
-    }
+    void SetString(StringId::EStringId id, const vystl::wstring& text) { mStrings.Put(id, text); }
     // The body as the pop-up puts it in the tree.
     static void Attach(CGt2dFrame& parent, PopUpBody& body) { parent.AddChild(&body, 0); }
     static float Height(const CGt2dFrame& frame) { return frame.getInnerSize().Y; }
@@ -53,7 +49,7 @@ protected:
     TestSupport::TextTestFont mFont;
     Microsoft::Xna::Framework::Graphics::Texture2D mSheet{nullptr, 512, 512, 21};
     int miCellSlot = 0;
-    std::vector<std::pair<StringId::EStringId, vystl::wstring>> mSaved;
+    TestSupport::TestStrings mStrings;
 };
 
 TEST_F(PopUpBodyTest, TheHeightFollowsTheContentsAndTheMenuWhenItIsVisible)

@@ -13,6 +13,7 @@
 #include "SavingPlatform.h"
 #include "TestSupport/DefaultHooks.h"
 #include "TestSupport/TelemetryRecorder.h"
+#include "TestSupport/TestStrings.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
@@ -87,8 +88,7 @@ protected:
         View::privateSignInChanged = false;
         VoiceOverQueue::mbShowingSubtitles = false;
         View::SetGameTimestep(0.0f);
-        for (const auto& [id, text] : mSavedTexts)
-            LanguageManager::Strings[id].mText = text;
+        mStrings.Restore();
         Results::InitializeLevel();
         ProgressionFixture::TearDown();
     }
@@ -101,11 +101,7 @@ protected:
     {
         return *static_cast<PlayerXMLData*>(Profile::maPlayerList[0].mpPlayerData);
     }
-    void SetText(StringId::EStringId id, const vystl::wstring& text)
-    {
-        mSavedTexts.push_back({id, LanguageManager::Strings[id].mText});
-        LanguageManager::Strings[id].mText = text;
-    }
+    void SetText(StringId::EStringId id, const vystl::wstring& text) { mStrings.Put(id, text); }
     // Runs Update for that many frames of dt seconds.
     static void Frames(int count, float dt)
     {
@@ -117,7 +113,7 @@ protected:
     // The achievement service's hooks are bound over the stand-ins.
     TestSupport::DefaultHooks mHooks;
     SavingPlatform mSaving;
-    std::vector<std::pair<StringId::EStringId, vystl::wstring>> mSavedTexts;
+    TestSupport::TestStrings mStrings;
 };
 
 // Each condition at its threshold and one step below.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Language/LanguageManager.h"
@@ -134,15 +135,13 @@ protected:
         gServices = nullptr;
         Fonts::m2dHelveticaStdBd = nullptr;
         Fonts::m2dHelveticaStdMedCn = nullptr;
-        for (const auto& [id, text] : mSavedStrings)
-            LanguageManager::Strings[id].mText = text;
+        mStrings.Restore();
         mParent.RemoveFromTreeRecursively();
         WidgetFixture::TearDown();
     }
     void SetString(StringId::EStringId id, const vystl::wstring& text)
     {
-        mSavedStrings.push_back({id, LanguageManager::Strings[id].mText});
-        LanguageManager::Strings[id].mText = text;
+        mStrings.Put(id, text);
     }
     // The running picture download ends, then the cache's step reports it.
     void FinishPicture(bool success)
@@ -200,7 +199,7 @@ protected:
     Network::NetworkManager mNetwork;
     GamerPicManager mPictures{64, 64};
     Gfx::Texture2D mDot{nullptr, 4, 4, 22};
-    std::vector<std::pair<StringId::EStringId, vystl::wstring>> mSavedStrings;
+    TestSupport::TestStrings mStrings;
     CGt2dFrame mParent;
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestSupport/TestStrings.h"
 #include "TestSupport/UIRender.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Language/LanguageManager.h"
@@ -63,15 +64,10 @@ protected:
         State::mGetFriendNameDelegate = nullptr;
         View::mNetworkManager = mpSavedNetwork;
         View::mGamerPicManager = mpSavedPictures;
-        for (const auto& [id, text] : mSaved)
-            LanguageManager::Strings[id].mText = text;
+        mStrings.Restore();
         UIRender::TearDown();
     }
-    void Put(StringId::EStringId id, const vystl::wstring& text)
-    {
-        mSaved.emplace_back(id, LanguageManager::Strings[id].mText);
-        LanguageManager::Strings[id].mText = text;
-    }
+    void Put(StringId::EStringId id, const vystl::wstring& text) { mStrings.Put(id, text); }
     Network::FerrobyReplyContents Page(const char16_t* json)
     {
         Network::FerrobyReplyContents contents;
@@ -98,7 +94,7 @@ protected:
     Network::FerrobyReplyReader mReader;
     Network::NetworkManager* mpSavedNetwork = nullptr;
     GamerPicManager* mpSavedPictures = nullptr;
-    std::vector<std::pair<StringId::EStringId, vystl::wstring>> mSaved;
+    TestSupport::TestStrings mStrings;
 };
 
 TEST_F(FerrobyRender, FriendSuggestionsWithOneTwoAndMoreMutualFriends)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "TestSupport/TestStrings.h"
 #include "TestSupport/UIRender.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Language/LanguageManager.h"
@@ -49,23 +50,18 @@ protected:
         mScene.RemoveFromTreeRecursively();
         View::m2DScene = mpGameScene;
         CreditsContent::Reset();
-        for (const auto& [id, text] : mSaved)
-            LanguageManager::Strings[id].mText = text;
+        mStrings.Restore();
         Profile::maHighScoreTables.clear();
         Progression::Reset();
         Profile::Reset();
         UIRender::TearDown();
     }
 
-    void Put(StringId::EStringId id, const vystl::wstring& text)
-    {
-        mSaved.emplace_back(id, LanguageManager::Strings[id].mText);
-        LanguageManager::Strings[id].mText = text;
-    }
+    void Put(StringId::EStringId id, const vystl::wstring& text) { mStrings.Put(id, text); }
 
     CGt2dScene mScene;
     CGt2dScene* mpGameScene = nullptr;
-    std::vector<std::pair<StringId::EStringId, vystl::wstring>> mSaved;
+    TestSupport::TestStrings mStrings;
 };
 
 TEST_F(HighScoresRender, TheCardWithThePlayersRowAndTheEmptyCardMatchTheirGoldens)
