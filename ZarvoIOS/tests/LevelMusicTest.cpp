@@ -51,8 +51,7 @@ double Loudness(const std::string& wav, double from, double to)
 }
 
 // What the first WAV has over the second between two times, as a power in dB: sounds both play
-// alike add the same power to each. Powers, not samples, are compared: the two runs' mixes may
-// lie a few samples apart, which the powers of whole stretches do not notice.
+// alike add the same power to each.
 double LoudnessOver(const std::string& wav, const std::string& other, double from, double to)
 {
     return Decibels(Power(wav, from, to) - Power(other, from, to));
@@ -87,8 +86,7 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
     // The clock starts at frame 482 (16.07 s): the first band's sting and loop follow in a quiet
     // moment of the play, where the car's engine loop is the loudest other sound. What the run
     // with the level music has over the other is the music. (The music played before the clock
-    // fades out around 16 s, at a moment that moves with the machine's load, so the stretch just
-    // before the clock is no steady reference.)
+    // fades out around 16 s, so the stretch just before the clock is no quiet reference.)
     const double heard = Loudness(withMusic, 16.3, 17.8);
     EXPECT_GT(heard, -35.0);
     const double music = LoudnessOver(withMusic, withoutMusic, 16.3, 17.8);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LevelLines.h"
@@ -697,16 +698,46 @@ TEST_F(ProgramTest, ASteppedRunsWavLastsTheFramesItPlayed)
                                  "330", "--audio-wav", wav.string()});
     ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
     const std::vector<int16_t> samples = WavSamples(TestSupport::ReadFile(wav));
-    const double played = double(samples.size() / 2) / 1470.0;
-    // 330 frames, 30 of them resigned; the output starts with the sound engine, a frame or two in,
-    // and at the resign stops once its fade-out has played: up to a frame, or two on a loaded
-    // machine, where the sound engine's thread may carry the stop out a refresh later.
-    EXPECT_LE(played, 302.0);
-    EXPECT_GE(played, 296.0);
+    // 330 frames, 30 of them resigned: the output starts with the sound engine at the first frame
+    // and stops at the resign's frame, whatever the machine's load.
+    EXPECT_EQ(samples.size() / 2, 300u * 1470u);
     int loudest = 0;
     for (int16_t sample : samples)
         loudest = std::max(loudest, sample < 0 ? -int(sample) : int(sample));
     EXPECT_GT(loudest, 1000) << "the level's engine, crashes and music are heard";
+}
+
+// On the stepped clock the mix is the same whatever the machine's load: two runs of one script
+// played at the same time (each loading the machine for the other) write the same WAV, sample for
+// sample, through the level's sounds, its music stream, a resign that stops the output and the
+// return that starts it again.
+TEST_F(ProgramTest, TwoSteppedRunsAtOnceWriteTheSameWav)
+{
+    TestSupport::TempDir otherHome{"program-other"};
+    std::string error;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(otherHome.Path() / "zarvo.app", &error)) << error;
+    const std::string script = WriteScript(std::string(K_LEVEL_SCRIPT) + "270 resign\n300 active\n");
+    const auto play = [&script](const fs::path& home, Outcome* outcome) {
+        *outcome = RunProgram(ZARVO_PROGRAM, {"--home", home.string(), "--clock", "stepped", "--headless",
+                                              "--level", "classic1", "--touch-script", script, "--frames",
+                                              "330", "--audio-wav", (home / "mix.wav").string()});
+    };
+    Outcome first;
+    Outcome second;
+    std::thread other(play, otherHome.Path(), &second);
+    play(mHome.Path(), &first);
+    other.join();
+    ASSERT_EQ(first.miExitCode, 0) << first.mErr;
+    ASSERT_EQ(second.miExitCode, 0) << second.mErr;
+    ProgramRun::ExpectNoSanitizerReports(first);
+    ProgramRun::ExpectNoSanitizerReports(second);
+    const std::vector<int16_t> mix = WavSamples(TestSupport::ReadFile(mHome.Path() / "mix.wav"));
+    const std::vector<int16_t> otherMix = WavSamples(TestSupport::ReadFile(otherHome.Path() / "mix.wav"));
+    ASSERT_GT(mix.size(), 44100u * 2);
+    ASSERT_EQ(mix.size(), otherMix.size());
+    const auto differ = std::mismatch(mix.begin(), mix.end(), otherMix.begin());
+    EXPECT_TRUE(differ.first == mix.end())
+        << "the mixes part at " << double(differ.first - mix.begin()) / 2.0 / 44100.0 << " s";
 }
 
 // A run without --level prints no summary.

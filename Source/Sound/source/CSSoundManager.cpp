@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Platform/LogText.h"
+#include "Platform/TimeBase.h"
 #include "VyThread/ThreadTime.h"
 #include "VyAudioCore/core/Param.h"
 #include "VyAudioCore/core/PlugIn.h"
@@ -136,6 +137,7 @@ bool CSSoundManager::CreateEngine(Vy::Allocator::ICoreAllocator* allocator, Vy::
         Platform::LogOnce("Sound: the stream pool could not be made; streamed sounds stay silent");
     mVoiceManager.Prepare(mpSystem);
     mpSystem->Unlock();
+    SettleOnSteppedClock(true);
     return true;
 }
 
@@ -159,8 +161,10 @@ void CSSoundManager::StartDac(bool lock)
     SendDacEvent(Dac::EVENT_START2, 0.0f);
     SendDacEvent(Dac::EVENT_SETSAMPLERATE, KF_MIX_SAMPLE_RATE);
     mbDacRunning = true;
-    if (lock)
+    if (lock) {
         mpSystem->Unlock();
+        SettleOnSteppedClock(true);
+    }
 }
 
 void CSSoundManager::StopDac(bool lock)
@@ -171,8 +175,10 @@ void CSSoundManager::StopDac(bool lock)
         mpSystem->Lock();
     SendDacEvent(Dac::EVENT_STOP, 0.0f);
     mbDacRunning = false;
-    if (lock)
+    if (lock) {
         mpSystem->Unlock();
+        SettleOnSteppedClock(true);
+    }
 }
 
 void CSSoundManager::Update()
@@ -183,6 +189,19 @@ void CSSoundManager::Update()
     mpSystem->ScheduleJobs(mpSystem->GetFramesToMix(), nullptr);
     UpdateSlots();
     mpSystem->Unlock();
+    SettleOnSteppedClock(false);
+}
+
+void CSSoundManager::SettleOnSteppedClock(bool schedule)
+{
+    if (!Platform::TimeBase::HasOverride())
+        return;
+    if (schedule) {
+        mpSystem->Lock();
+        mpSystem->ScheduleCommands();
+        mpSystem->Unlock();
+    }
+    mpSystem->WaitForScheduledJobs();
 }
 
 bool CSSoundManager::UpdateSlots()

@@ -90,6 +90,12 @@ public:
 private:
     bool CreateEngine(Vy::Allocator::ICoreAllocator* allocator, Vy::Jobs::JobScheduler* scheduler);
     void SendDacEvent(unsigned event, float sampleRate);
+    // On the stepped clock, returns once the commands and mixes scheduled so far have run (after
+    // scheduling the queued commands to run when `schedule`), so that they take effect at the
+    // clock's time:
+    // otherwise the mix jobs and the engine's output thread would take them up at moments of
+    // their own, and a sound would start at another place in the mix on a loaded machine.
+    void SettleOnSteppedClock(bool schedule);
     // Releases the voices, then the pool; false when the pool's release was refused.
     bool ReleaseVoicesAndPool();
     void ReleaseSystem();

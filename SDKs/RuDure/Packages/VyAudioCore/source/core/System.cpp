@@ -161,6 +161,18 @@ void System::ScheduleJobs(uint32_t maxMixes, Jobs::JobInstanceHandle* handle)
         mpDac->ScheduleJobs(maxMixes, handle);
 }
 
+void System::WaitForScheduledJobs()
+{
+    if (mpDac)
+        mpDac->WaitForScheduledJobs();
+}
+
+void System::ScheduleCommands()
+{
+    if (mpDac)
+        mpDac->ScheduleCommands();
+}
+
 void System::ExecuteCommands()
 {
     const uint32_t mask = mCpuTimingDisableMask;

@@ -157,13 +157,31 @@ void MixJobs::ScheduleJobs(uint32_t maxMixes, JobInstanceHandle* wait)
             SetupNonMixJobs(count, &first, &last);
         break;
     case PROCESSINGMODE_STOPPED:
-        RefreshEntryPoints();
-        first = last = scheduler->AddNotReady(mPreMixJobEntryPoint, reinterpret_cast<uintptr_t>(this), 0,
-                                              mSerial, mStartGeneration);
+        first = last = AddCommandsJob();
         break;
     default:
         return;
     }
+    Start(first, last, wait);
+}
+
+void MixJobs::ScheduleCommands()
+{
+    if (!IsLive(mSerial) || mpDevice->GetProcessingMode() == PROCESSINGMODE_OFFLINE)
+        return;
+    const JobInstanceHandle job = AddCommandsJob();
+    Start(job, job, nullptr);
+}
+
+JobInstanceHandle MixJobs::AddCommandsJob()
+{
+    RefreshEntryPoints();
+    return mpSystem->mpMixerJobScheduler->AddNotReady(mPreMixJobEntryPoint, reinterpret_cast<uintptr_t>(this),
+                                                      0, mSerial, mStartGeneration);
+}
+
+void MixJobs::Start(JobInstanceHandle first, JobInstanceHandle last, JobInstanceHandle* wait)
+{
     const Event start = first.AddBarrier();
     if (wait && wait->Valid())
         Chain(*wait, first);

@@ -532,6 +532,11 @@ void Dac::PrepareForRelease()
     mpThread->mHardwareSignal.Post(1);
     if (!mbSystemJobsMode)
         return; // the driving thread waits for its own mix before it gives the lock up
+    WaitForScheduledJobs();
+}
+
+void Dac::WaitForScheduledJobs()
+{
     mpSystem->Lock();
     Jobs::JobInstanceHandle last = mJobs.mLastJob;
     mpSystem->Unlock();

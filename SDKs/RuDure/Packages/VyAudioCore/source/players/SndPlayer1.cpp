@@ -1,9 +1,12 @@
 #include "VyAudioCore/players/SndPlayer1.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
+#include "Platform/TimeBase.h"
 #include "PlayerMix.h"
 #include "PlayerParams.h"
 #include "RequestHandles.h"
@@ -26,7 +29,26 @@ constexpr double K_HANDLE_MAX = 4194304.0;
 // loops onto itself would otherwise hold the timer).
 constexpr int K_MAX_SKIPPED_CHUNKS = 64;
 
+// How long a mix on the stepped clock waits for a stream's chunk under way.
+constexpr std::chrono::milliseconds K_STEPPED_READ_PATIENCE{250};
+
 const ChannelMap kChannelMaps[] = {{0, -2}, {-1, -1}};
+
+// On the stepped clock a chunk still being read is waited for (within the patience), so that a
+// streamed sound starts and plays where the clock puts it whatever the disk and the loaded
+// machine's threads take; on the real clock the mix never waits and the sound starves instead.
+Stream::ChunkInfo* WaitForChunkOnSteppedClock(Stream* stream)
+{
+    if (!Platform::TimeBase::HasOverride())
+        return nullptr;
+    const auto deadline = std::chrono::steady_clock::now() + K_STEPPED_READ_PATIENCE;
+    while (stream->GetState() == Stream::kStateStreaming && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (Stream::ChunkInfo* info = stream->GetChunk())
+            return info;
+    }
+    return nullptr;
+}
 
 const EnumMemberDesc kExpelModeMembers[] = {
     {"EXPELMODE_LIVE", "Live", "The voice stays when the request ends.", SndPlayer1::EXPELMODE_LIVE},
@@ -699,6 +721,8 @@ SndPlayer1::ChunkResult SndPlayer1::GetNextChunk(unsigned slot, bool fromStream,
         Stream::ChunkInfo* info = nullptr;
         if (fromStream && stream.mpStream) {
             info = stream.mpStream->GetChunk();
+            if (!info)
+                info = WaitForChunkOnSteppedClock(stream.mpStream);
             if (!info)
                 return CHUNK_NONE;
             const uint8_t* bytes = static_cast<const uint8_t*>(info->mpData);

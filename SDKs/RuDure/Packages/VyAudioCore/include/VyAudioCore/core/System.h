@@ -86,6 +86,10 @@ public:
     // scheduling of up to that many mixes, waiting for `handle` when it is valid.
     uint32_t GetFramesToMix();
     void ScheduleJobs(uint32_t maxMixes, Jobs::JobInstanceHandle* handle);
+    // Returns once every job scheduled so far has run; called without the system's lock.
+    void WaitForScheduledJobs();
+    // Schedules a job that runs the queued commands without mixing; the caller holds the lock.
+    void ScheduleCommands();
 
     void SetMixerJobScheduler(Jobs::JobScheduler* scheduler) { mpMixerJobScheduler = scheduler; }
     void SetSystemJobScheduler(Jobs::JobScheduler* scheduler) { mpSystemJobScheduler = scheduler; }

@@ -54,6 +54,9 @@ public:
     // it is valid and after everything scheduled before. While the device is stopped it
     // schedules one pre-mix job that only runs the commands; in offline mode nothing.
     void ScheduleJobs(uint32_t maxMixes, Jobs::JobInstanceHandle* wait);
+    // Schedules a job that runs the queued commands and mixes nothing, after every job scheduled
+    // so far (not in offline mode, where the caller runs them).
+    void ScheduleCommands();
     // Builds the mix jobs of one mix and starts them at once (for a device that drives the mix
     // itself); the last-job handle then names the mix's last job.
     void SetupMix();
@@ -120,6 +123,10 @@ public:
 
 private:
     void RefreshEntryPoints();
+    // A pre-mix job that only runs the commands, not started.
+    Jobs::JobInstanceHandle AddCommandsJob();
+    // Starts the jobs from first to last after `wait` (when valid) and everything scheduled before.
+    void Start(Jobs::JobInstanceHandle first, Jobs::JobInstanceHandle last, Jobs::JobInstanceHandle* wait);
     void FillJob(uint32_t job, uint32_t firstVoice, uint32_t numVoices, uint32_t stage);
     void FillPerMixFields();
 };

@@ -36,6 +36,11 @@ public:
     // stops starting mixes of its own, waits for the mix under way and gives the execution lock
     // up, so that the release can run the remaining commands itself.
     virtual void PrepareForRelease() { }
+    // Returns once every job scheduled so far (commands and mixes) has run; the caller holds no
+    // lock of the system.
+    virtual void WaitForScheduledJobs() { }
+    // Schedules a job that runs the queued commands without mixing (see MixJobs::ScheduleCommands).
+    virtual void ScheduleCommands() { }
 
 protected:
     ~OutputDevice() = default;

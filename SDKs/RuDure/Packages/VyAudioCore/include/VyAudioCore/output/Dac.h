@@ -103,6 +103,8 @@ public:
     int ServiceProcessingModeChange(ProcessingMode oldMode) override;
     void CopyMixToOutput() override;
     void PrepareForRelease() override;
+    void WaitForScheduledJobs() override;
+    void ScheduleCommands() override { mJobs.ScheduleCommands(); }
 
     static uint32_t SetModeHandler(const Command* command);
     static uint32_t SetSampleRateHandler(const Command* command);
