@@ -58,9 +58,10 @@ TEST_F(GameReportingRecordsTest, TheProxyNamesItsCommandsNotificationAndErrors)
         uint16_t id;
         const char* name;
     };
-    for (const Row row : {Row{1, "submitGameReport"}, Row{2, "submitOfflineGameReport"}, Row{13, "getGameReportColumnValues"},
-                          Row{14, ""}, Row{99, ""}, Row{100, "submitTrustedMidGameReport"},
-                          Row{101, "submitTrustedEndGameReport"}, Row{0, ""}})
+    for (const Row row :
+         {Row{1, "submitGameReport"}, Row{2, "submitOfflineGameReport"}, Row{13, "getGameReportColumnValues"},
+          Row{14, ""}, Row{99, ""}, Row{100, "submitTrustedMidGameReport"},
+          Row{101, "submitTrustedEndGameReport"}, Row{0, ""}})
         EXPECT_STREQ(component->getCommandName(row.id), row.name) << row.id;
     EXPECT_STREQ(component->getNotificationName(114), "ResultNotification");
     EXPECT_STREQ(component->getNotificationName(115), "");
@@ -68,9 +69,10 @@ TEST_F(GameReportingRecordsTest, TheProxyNamesItsCommandsNotificationAndErrors)
         int32_t error;
         const char* name;
     };
-    for (const ErrorRow row : {ErrorRow{0x0001001C, "GAMEREPORTING_ERR_UNEXPECTED_REPORT"}, ErrorRow{0x00010009, ""},
-                               ErrorRow{0x012E001C, "GAMEREPORTING_OFFLINE_ERR_REPORT_INVALID"},
-                               ErrorRow{0x01FC001C, "GAMEHISTORY_ERR_INVALID_QVARS"}, ErrorRow{0x01FD001C, ""}})
+    for (const ErrorRow row :
+         {ErrorRow{0x0001001C, "GAMEREPORTING_ERR_UNEXPECTED_REPORT"}, ErrorRow{0x00010009, ""},
+          ErrorRow{0x012E001C, "GAMEREPORTING_OFFLINE_ERR_REPORT_INVALID"},
+          ErrorRow{0x01FC001C, "GAMEHISTORY_ERR_INVALID_QVARS"}, ErrorRow{0x01FD001C, ""}})
         EXPECT_STREQ(component->getErrorName(row.error), row.name) << std::hex << row.error;
     EXPECT_STREQ(manager.getErrorName(0x0193001C), "GAMEREPORTING_TRUSTED_ERR_CLIENT_NOT_TRUSTED");
 }
@@ -165,8 +167,8 @@ TEST_F(GameReportingRecordsTest, ASubmissionCarriesTheLevelReportWithItsIdInTagO
     EXPECT_LT(grid, gtyp);
 
     // The server side, which knows the class, reads back the same report.
-    TdfRegistration known("Corva::GameReporting::Zarvo::ZeruRezi::SinglePlayerReport", &ZeruReziReport::create,
-                          ZeruReziReport::TDF_ID);
+    TdfRegistration known("Corva::GameReporting::Zarvo::ZeruRezi::SinglePlayerReport",
+                          &ZeruReziReport::create, ZeruReziReport::TDF_ID);
     Bytes copy = bytes;
     SubmitGameReportRequest received;
     ASSERT_TRUE(decodeInto(copy, received));
@@ -200,11 +202,20 @@ TEST_F(GameReportingRecordsTest, EachModeTypeSendsItsOwnFamilyAndOthersSendNothi
         Strings tags;
     };
     const Row rows[] = {
-        {100, "vova_ra_single", "Corva::GameReporting::Zarvo::VovaRa::VovaRa", 0xE7962FB7u,
+        {100,
+         "vova_ra_single",
+         "Corva::GameReporting::Zarvo::VovaRa::VovaRa",
+         0xE7962FB7u,
          {"ATMP", "FRST", "LIST", "PBST", "PILE", "SCRE", "VEHI", "WIN"}},
-        {200, "zidi_zudi_single", "Corva::GameReporting::Zarvo::ZidiZudi::ZidiZudi", 0xB816C166u,
+        {200,
+         "zidi_zudi_single",
+         "Corva::GameReporting::Zarvo::ZidiZudi::ZidiZudi",
+         0xB816C166u,
          {"ATMP", "FRST", "LIST", "PBST", "RUSH", "SCRE", "VEHI", "WIN"}},
-        {300, "zeru_rezi_single", "Corva::GameReporting::Zarvo::ZeruRezi::ZeruRezi", 0x7558246Fu,
+        {300,
+         "zeru_rezi_single",
+         "Corva::GameReporting::Zarvo::ZeruRezi::ZeruRezi",
+         0x7558246Fu,
          {"ATMP", "FRST", "LIST", "PBST", "RTIP", "SCRE", "VEHI", "WIN"}},
     };
     for (const Row& row : rows) {
@@ -229,7 +240,9 @@ TEST_F(GameReportingRecordsTest, EachModeTypeSendsItsOwnFamilyAndOthersSendNothi
         EXPECT_EQ(walkTags(*result), row.tags);
         Bytes bytes = encodeRecord(*result);
         EXPECT_NE(toHex(bytes).find(headerHex(row.tags[4].c_str(), 0) + " " +
-                                    toHex(hexBytes(row.mode == 100 ? "B6 01" : row.mode == 200 ? "9A 03" : "BE 04"))),
+                                    toHex(hexBytes(row.mode == 100   ? "B6 01"
+                                                   : row.mode == 200 ? "9A 03"
+                                                                     : "BE 04"))),
                   std::string::npos)
             << toHex(bytes);
         destroyTdf(report);
@@ -245,10 +258,10 @@ TEST_F(GameReportingRecordsTest, AFreshResultRecordEncodesItsDefaultsInTagOrder)
 {
     ZeruReziResult record;
     EXPECT_EQ(toHex(encodeRecord(record)),
-              toHex(hexBytes(headerHex("ATMP", 0) + " 01 " + headerHex("FRST", 0) + " 00 " + headerHex("LIST", 0) +
-                             " 41 " + headerHex("PBST", 0) + " 00 " + headerHex("RTIP", 0) + " 00 " +
-                             headerHex("SCRE", 0) + " 00 " + headerHex("VEHI", 0) + " 00 " + headerHex("WIN", 0) +
-                             " 00")));
+              toHex(hexBytes(headerHex("ATMP", 0) + " 01 " + headerHex("FRST", 0) + " 00 " +
+                             headerHex("LIST", 0) + " 41 " + headerHex("PBST", 0) + " 00 " +
+                             headerHex("RTIP", 0) + " 00 " + headerHex("SCRE", 0) + " 00 " +
+                             headerHex("VEHI", 0) + " 00 " + headerHex("WIN", 0) + " 00")));
 }
 
 TEST_F(GameReportingRecordsTest, AnAttemptsCountAboveTheWidthKeepsItsLow16Bits)
