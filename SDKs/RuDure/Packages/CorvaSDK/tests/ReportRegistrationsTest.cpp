@@ -220,7 +220,8 @@ TEST_F(ReportRegistrationsTest, ADerivedRecordTravelsInItsVariableMemberAndAnUnk
     TembryCTF_Common::PlayerReport received;
     ASSERT_TRUE(decodeInto(bytes, received));
     ASSERT_NE(received.mDerived.get(), nullptr);
-    EXPECT_STREQ(received.mDerived.get()->getFullClassName(), "Corva::GameReporting::TembryCTF_Derived::PlayerReport");
+    EXPECT_STREQ(received.mDerived.get()->getFullClassName(),
+                 "Corva::GameReporting::TembryCTF_Derived::PlayerReport");
     EXPECT_EQ(static_cast<TembryCTF_Derived::PlayerReport*>(received.mDerived.get())->mFlagCaptures, 42u);
 
     // An empty member travels empty.

@@ -17,9 +17,10 @@ const std::vector<RegisteredClass>& reportRegistrations()
 {
     using namespace Corva::GameReporting;
 #define CORVA_TEST_REPORT_ROW(Family, Class)                                                                 \
-    RegisteredClass{"Corva::GameReporting::" #Family "::" #Class, #Class, Family::Class::TDF_ID,              \
+    RegisteredClass{"Corva::GameReporting::" #Family "::" #Class, #Class, Family::Class::TDF_ID,             \
                     &Family::Class::create},
-    static const std::vector<RegisteredClass> rows = {CORVA_GAMEREPORTING_REGISTERED_CLASSES(CORVA_TEST_REPORT_ROW)};
+    static const std::vector<RegisteredClass> rows = {
+        CORVA_GAMEREPORTING_REGISTERED_CLASSES(CORVA_TEST_REPORT_ROW)};
 #undef CORVA_TEST_REPORT_ROW
     return rows;
 }
@@ -27,16 +28,16 @@ const std::vector<RegisteredClass>& reportRegistrations()
 const std::vector<RegisteredClass>& managerRegistrations()
 {
 #define CORVA_TEST_MANAGER_ROW(Family, Class)                                                                \
-    RegisteredClass{"Corva::" #Family "::" #Class, #Class, Corva::Family::Class::TDF_ID,                      \
+    RegisteredClass{"Corva::" #Family "::" #Class, #Class, Corva::Family::Class::TDF_ID,                     \
                     &Corva::Family::Class::create},
-    static const std::vector<RegisteredClass> rows = {
-        CORVA_GAMEMANAGER_REGISTERED_CLASSES(CORVA_TEST_MANAGER_ROW)
-            CORVA_PLAYGROUPS_REGISTERED_CLASSES(CORVA_TEST_MANAGER_ROW)};
+    static const std::vector<RegisteredClass> rows = {CORVA_GAMEMANAGER_REGISTERED_CLASSES(
+        CORVA_TEST_MANAGER_ROW) CORVA_PLAYGROUPS_REGISTERED_CLASSES(CORVA_TEST_MANAGER_ROW)};
 #undef CORVA_TEST_MANAGER_ROW
     return rows;
 }
 
-bool SampleFiller::visit(Tdf& root, Tdf& parent, uint32_t tag, TdfVectorBase& value, const TdfVectorBase& reference)
+bool SampleFiller::visit(Tdf& root, Tdf& parent, uint32_t tag, TdfVectorBase& value,
+                         const TdfVectorBase& reference)
 {
     if (value.vectorSize() == 0)
         value.initVector(2);

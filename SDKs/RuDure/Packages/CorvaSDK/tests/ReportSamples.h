@@ -49,8 +49,8 @@ public:
     bool visit(Corva::Tdf&, Corva::Tdf&, uint32_t, int64_t& value, int64_t, int64_t) override;
     bool visit(Corva::Tdf&, Corva::Tdf&, uint32_t, uint64_t& value, uint64_t, uint64_t) override;
     bool visit(Corva::Tdf&, Corva::Tdf&, uint32_t, float& value, float, float) override;
-    bool visit(Corva::Tdf&, Corva::Tdf&, uint32_t, Corva::TdfString& value, const Corva::TdfString&, const char*,
-               uint32_t) override;
+    bool visit(Corva::Tdf&, Corva::Tdf&, uint32_t, Corva::TdfString& value, const Corva::TdfString&,
+               const char*, uint32_t) override;
     bool visit(Corva::Tdf&, Corva::Tdf&, uint32_t, int32_t& value, int32_t, const Corva::TdfEnumMap* map,
                int32_t) override;
     bool visit(Corva::Tdf& root, Corva::Tdf& parent, uint32_t tag, Corva::VariableTdfBase& value,

@@ -35,9 +35,9 @@ enum GameState : int32_t {
     REPLAY_SETUP = 8,
 };
 inline constexpr TdfEnumInfo GAME_STATE_NAMES[] = {
-    {"NEW_STATE", NEW_STATE},     {"INITIALIZING", INITIALIZING}, {"VIRTUAL", VIRTUAL},
-    {"PRE_GAME", PRE_GAME},       {"IN_GAME", IN_GAME},           {"POST_GAME", POST_GAME},
-    {"MIGRATING", MIGRATING},     {"DESTRUCTING", DESTRUCTING},   {"RESETABLE", RESETABLE},
+    {"NEW_STATE", NEW_STATE},       {"INITIALIZING", INITIALIZING}, {"VIRTUAL", VIRTUAL},
+    {"PRE_GAME", PRE_GAME},         {"IN_GAME", IN_GAME},           {"POST_GAME", POST_GAME},
+    {"MIGRATING", MIGRATING},       {"DESTRUCTING", DESTRUCTING},   {"RESETABLE", RESETABLE},
     {"REPLAY_SETUP", REPLAY_SETUP},
 };
 inline constexpr TdfEnumMap GAME_STATE_ENUM_MAP(GAME_STATE_NAMES, 10);
@@ -96,7 +96,8 @@ using NetworkAddressVector = TdfStructVector<NetworkAddress, TdfUnionVectorBase>
 // The capacities of a game: constructed with two zero entries (public and private slots).
 class SlotCapacityVector : public UInt16Vector {
 public:
-    SlotCapacityVector(MemoryGroupId group, const char* label = "", bool flag = true) : UInt16Vector(group, label, flag)
+    SlotCapacityVector(MemoryGroupId group, const char* label = "", bool flag = true)
+        : UInt16Vector(group, label, flag)
     {
         initVector(2);
     }

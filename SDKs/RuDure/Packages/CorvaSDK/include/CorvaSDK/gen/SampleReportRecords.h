@@ -70,12 +70,14 @@ namespace SampleBase {
     X(C, UINT32, uint32_t, mMoney, "MONY", 0u, 0, nullptr)                                                   \
     X(C, UINT32, uint32_t, mTalv, "TALV", 0u, 0, nullptr)
 class PlayerReport : public Tdf {
-    CORVA_TDF_RECORD(PlayerReport, "Corva::GameReporting::SampleBase::PlayerReport", CORVA_SAMPLEBASE_PLAYERREPORT)
+    CORVA_TDF_RECORD(PlayerReport, "Corva::GameReporting::SampleBase::PlayerReport",
+                     CORVA_SAMPLEBASE_PLAYERREPORT)
     CORVA_TDF_REGISTERED(PlayerReport, 0x8B62E16Au)
 };
 
 class GameAttributes : public Tdf {
-    CORVA_TDF_RECORD(GameAttributes, "Corva::GameReporting::SampleBase::GameAttributes", CORVA_SAMPLE_GAMEATTRIBUTES)
+    CORVA_TDF_RECORD(GameAttributes, "Corva::GameReporting::SampleBase::GameAttributes",
+                     CORVA_SAMPLE_GAMEATTRIBUTES)
     CORVA_TDF_REGISTERED(GameAttributes, 0x055ED39Eu)
 };
 

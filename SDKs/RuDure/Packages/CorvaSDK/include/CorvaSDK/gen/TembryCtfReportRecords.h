@@ -10,113 +10,112 @@
 #include "CorvaSDK/gen/GameReportingRecords.h"
 
 // The families' classes in registration order.
-#define CORVA_TEMBRY_CTF_REPORT_CLASSES(X)                                                                      \
-    X(TembryCTF_NonDerived, PlayerReport)                                                                       \
-    X(TembryCTF_NonDerived, SkippedPlayerReport)                                                                \
-    X(TembryCTF_NonDerived, GameAttributes)                                                                     \
-    X(TembryCTF_NonDerived, Report)                                                                             \
-    X(TembryCTF_Common, PlayerReport)                                                                           \
-    X(TembryCTF_Common, GameAttributes)                                                                         \
-    X(TembryCTF_Common, Report)                                                                                 \
-    X(TembryCTF_Derived, PlayerReport)                                                                          \
-    X(TembryCTF_Custom, PlayerReport)                                                                           \
-    X(TembryCTF_Custom, GameAttributes)                                                                         \
-    X(TembryCTF_Custom, Report)                                                                                 \
-    X(TembryCTF_Custom, ResultNotification)                                                                     \
-    X(TembryCTF_EndGame, PlayerReport)                                                                          \
-    X(TembryCTF_EndGame, GameAttributes)                                                                        \
-    X(TembryCTF_EndGame, Report)                                                                                \
-    X(TembryCTF_GSA_NonDerived, PlayerReport)                                                                   \
-    X(TembryCTF_GSA_NonDerived, GameAttributes)                                                                 \
-    X(TembryCTF_GSA_NonDerived, Report)                                                                         \
-    X(TembryCTF_GSA_Common, PlayerReport)                                                                       \
-    X(TembryCTF_GSA_Common, GameAttributes)                                                                     \
-    X(TembryCTF_GSA_Common, Report)                                                                             \
-    X(TembryCTF_GSA_Derived, PlayerReport)                                                                      \
-    X(TembryCTF_KS_NonDerived, PlayerReport)                                                                    \
-    X(TembryCTF_KS_NonDerived, GameAttributes)                                                                  \
-    X(TembryCTF_KS_NonDerived, Report)                                                                          \
-    X(TembryCTF_KS_Common, PlayerReport)                                                                        \
-    X(TembryCTF_KS_Common, GameAttributes)                                                                      \
-    X(TembryCTF_KS_Common, Report)                                                                              \
-    X(TembryCTF_KS_Derived, PlayerReport)                                                                       \
-    X(TembryCTF_MidGame, PlayerReport)                                                                          \
-    X(TembryCTF_MidGame, GameAttributes)                                                                        \
+#define CORVA_TEMBRY_CTF_REPORT_CLASSES(X)                                                                   \
+    X(TembryCTF_NonDerived, PlayerReport)                                                                    \
+    X(TembryCTF_NonDerived, SkippedPlayerReport)                                                             \
+    X(TembryCTF_NonDerived, GameAttributes)                                                                  \
+    X(TembryCTF_NonDerived, Report)                                                                          \
+    X(TembryCTF_Common, PlayerReport)                                                                        \
+    X(TembryCTF_Common, GameAttributes)                                                                      \
+    X(TembryCTF_Common, Report)                                                                              \
+    X(TembryCTF_Derived, PlayerReport)                                                                       \
+    X(TembryCTF_Custom, PlayerReport)                                                                        \
+    X(TembryCTF_Custom, GameAttributes)                                                                      \
+    X(TembryCTF_Custom, Report)                                                                              \
+    X(TembryCTF_Custom, ResultNotification)                                                                  \
+    X(TembryCTF_EndGame, PlayerReport)                                                                       \
+    X(TembryCTF_EndGame, GameAttributes)                                                                     \
+    X(TembryCTF_EndGame, Report)                                                                             \
+    X(TembryCTF_GSA_NonDerived, PlayerReport)                                                                \
+    X(TembryCTF_GSA_NonDerived, GameAttributes)                                                              \
+    X(TembryCTF_GSA_NonDerived, Report)                                                                      \
+    X(TembryCTF_GSA_Common, PlayerReport)                                                                    \
+    X(TembryCTF_GSA_Common, GameAttributes)                                                                  \
+    X(TembryCTF_GSA_Common, Report)                                                                          \
+    X(TembryCTF_GSA_Derived, PlayerReport)                                                                   \
+    X(TembryCTF_KS_NonDerived, PlayerReport)                                                                 \
+    X(TembryCTF_KS_NonDerived, GameAttributes)                                                               \
+    X(TembryCTF_KS_NonDerived, Report)                                                                       \
+    X(TembryCTF_KS_Common, PlayerReport)                                                                     \
+    X(TembryCTF_KS_Common, GameAttributes)                                                                   \
+    X(TembryCTF_KS_Common, Report)                                                                           \
+    X(TembryCTF_KS_Derived, PlayerReport)                                                                    \
+    X(TembryCTF_MidGame, PlayerReport)                                                                       \
+    X(TembryCTF_MidGame, GameAttributes)                                                                     \
     X(TembryCTF_MidGame, Report)
 
 namespace Corva {
 namespace GameReporting {
 
 // Game-attribute layouts; a tag has one type wherever it occurs.
-#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G1(X, C)                                                                \
-    X(C, FLOAT, float, mDuration, "DUR", 0.0f, 0, nullptr)                                                      \
-    X(C, STRING, TdfString, mGameName, "GNAM", 0, 65, nullptr)                                                  \
-    X(C, STRING, TdfString, mMapName, "MAP", 0, 65, nullptr)                                                    \
+#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G1(X, C)                                                             \
+    X(C, FLOAT, float, mDuration, "DUR", 0.0f, 0, nullptr)                                                   \
+    X(C, STRING, TdfString, mGameName, "GNAM", 0, 65, nullptr)                                               \
+    X(C, STRING, TdfString, mMapName, "MAP", 0, 65, nullptr)                                                 \
     X(C, UINT32, uint32_t, mTime, "TIME", 0u, 0, nullptr)
-#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G2(X, C)                                                                \
-    X(C, FLOAT, float, mDuration, "DUR", 0.0f, 0, nullptr)                                                      \
-    X(C, STRING, TdfString, mGameName, "GNAM", 0, 65, nullptr)                                                  \
-    X(C, FLOAT, float, mGameProgress, "GPRP", 0.0f, 0, nullptr)                                                 \
-    X(C, STRING, TdfString, mMapName, "MAP", 0, 65, nullptr)                                                    \
-    X(C, INT32, int32_t, mRating, "RATG", 0, 0, nullptr)                                                        \
+#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G2(X, C)                                                             \
+    X(C, FLOAT, float, mDuration, "DUR", 0.0f, 0, nullptr)                                                   \
+    X(C, STRING, TdfString, mGameName, "GNAM", 0, 65, nullptr)                                               \
+    X(C, FLOAT, float, mGameProgress, "GPRP", 0.0f, 0, nullptr)                                              \
+    X(C, STRING, TdfString, mMapName, "MAP", 0, 65, nullptr)                                                 \
+    X(C, INT32, int32_t, mRating, "RATG", 0, 0, nullptr)                                                     \
     X(C, UINT32, uint32_t, mTime, "TIME", 0u, 0, nullptr)
-#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G3(X, C)                                                                \
-    X(C, FLOAT, float, mDuration, "DUR", 0.0f, 0, nullptr)                                                      \
-    X(C, STRING, TdfString, mGameName, "GNAM", 0, 65, nullptr)                                                  \
-    X(C, INT32, int32_t, mLevel, "LEVL", 0, 0, nullptr)                                                         \
-    X(C, STRING, TdfString, mMapName, "MAP", 0, 65, nullptr)                                                    \
+#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G3(X, C)                                                             \
+    X(C, FLOAT, float, mDuration, "DUR", 0.0f, 0, nullptr)                                                   \
+    X(C, STRING, TdfString, mGameName, "GNAM", 0, 65, nullptr)                                               \
+    X(C, INT32, int32_t, mLevel, "LEVL", 0, 0, nullptr)                                                      \
+    X(C, STRING, TdfString, mMapName, "MAP", 0, 65, nullptr)                                                 \
     X(C, UINT32, uint32_t, mTime, "TIME", 0u, 0, nullptr)
-#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G4(X, C)                                                                \
-    X(C, FLOAT, float, mDuration, "DUR", 0.0f, 0, nullptr)                                                      \
+#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G4(X, C)                                                             \
+    X(C, FLOAT, float, mDuration, "DUR", 0.0f, 0, nullptr)                                                   \
     X(C, UINT32, uint32_t, mTime, "TIME", 0u, 0, nullptr)
-#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G5(X, C)                                                                \
-    X(C, STRING, TdfString, mGameName, "GNAM", 0, 65, nullptr)                                                  \
+#define CORVA_TEMBRY_CTF_GAMEATTRIBUTES_G5(X, C)                                                             \
+    X(C, STRING, TdfString, mGameName, "GNAM", 0, 65, nullptr)                                               \
     X(C, STRING, TdfString, mMapName, "MAP", 0, 65, nullptr)
 
 // Player layouts.
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P1(X, C)                                                                  \
-    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                      \
-    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                               \
-    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                       \
-    X(C, MAP, StringToUInt16Map, mResumes, "RSMP", 0, 0, nullptr)                                               \
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P1(X, C)                                                               \
+    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                   \
+    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                            \
+    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                    \
+    X(C, MAP, StringToUInt16Map, mResumes, "RSMP", 0, 0, nullptr)                                            \
     X(C, VARIABLE, VariableTdfBase, mSkipped, "SKRP", 0, 0, nullptr)
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P2(X, C)                                                                  \
-    X(C, VARIABLE, VariableTdfBase, mDerived, "DERV", 0, 0, nullptr)                                            \
-    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                      \
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P2(X, C)                                                               \
+    X(C, VARIABLE, VariableTdfBase, mDerived, "DERV", 0, 0, nullptr)                                         \
+    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                   \
     X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P3(X, C)                                                                  \
-    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P4(X, C)                                                                  \
-    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                      \
-    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                               \
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P3(X, C) X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P4(X, C)                                                               \
+    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                   \
+    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                            \
     X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P5(X, C)                                                                  \
-    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                      \
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P5(X, C)                                                               \
+    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                   \
     X(C, MAP, StringToUInt16Map, mResumes, "RSMP", 0, 0, nullptr)
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P6(X, C)                                                                  \
-    X(C, FLOAT, float, mAccuracy, "ACCR", 0.0f, 0, nullptr)                                                     \
-    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                      \
-    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                               \
-    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                       \
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P6(X, C)                                                               \
+    X(C, FLOAT, float, mAccuracy, "ACCR", 0.0f, 0, nullptr)                                                  \
+    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                   \
+    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                            \
+    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                    \
     X(C, UINT32, uint32_t, mScore, "SCOR", 0u, 0, nullptr)
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P7(X, C)                                                                  \
-    X(C, FLOAT, float, mAccuracy, "ACCR", 0.0f, 0, nullptr)                                                     \
-    X(C, VARIABLE, VariableTdfBase, mDerived, "DERV", 0, 0, nullptr)                                            \
-    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                      \
-    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                       \
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P7(X, C)                                                               \
+    X(C, FLOAT, float, mAccuracy, "ACCR", 0.0f, 0, nullptr)                                                  \
+    X(C, VARIABLE, VariableTdfBase, mDerived, "DERV", 0, 0, nullptr)                                         \
+    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                   \
+    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                    \
     X(C, UINT32, uint32_t, mScore, "SCOR", 0u, 0, nullptr)
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P8(X, C)                                                                  \
-    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                      \
-    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                               \
-    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                       \
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P8(X, C)                                                               \
+    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                   \
+    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                            \
+    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                    \
     X(C, INT32, int32_t, mWeapon, "WEPN", 0, 0, nullptr)
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P9(X, C)                                                                  \
-    X(C, VARIABLE, VariableTdfBase, mDerived, "DERV", 0, 0, nullptr)                                            \
-    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                      \
-    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                       \
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P9(X, C)                                                               \
+    X(C, VARIABLE, VariableTdfBase, mDerived, "DERV", 0, 0, nullptr)                                         \
+    X(C, UINT16, uint16_t, mDeaths, "DETH", 0, 0, nullptr)                                                   \
+    X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)                                                    \
     X(C, INT32, int32_t, mWeapon, "WEPN", 0, 0, nullptr)
-#define CORVA_TEMBRY_CTF_PLAYERREPORT_P10(X, C)                                                                 \
-    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                               \
+#define CORVA_TEMBRY_CTF_PLAYERREPORT_P10(X, C)                                                              \
+    X(C, UINT32, uint32_t, mFlagCaptures, "FCAP", 0u, 0, nullptr)                                            \
     X(C, UINT16, uint16_t, mKills, "KILL", 0, 0, nullptr)
 
 // The report of every family that has one.
@@ -233,7 +232,8 @@ class GameAttributes : public Tdf {
 };
 using PlayerReportMap = TdfStructMap<int64_t, PlayerReport>;
 class Report : public Tdf {
-    CORVA_TDF_RECORD(Report, "Corva::GameReporting::TembryCTF_GSA_NonDerived::Report", CORVA_TEMBRY_CTF_REPORT)
+    CORVA_TDF_RECORD(Report, "Corva::GameReporting::TembryCTF_GSA_NonDerived::Report",
+                     CORVA_TEMBRY_CTF_REPORT)
     CORVA_TDF_REGISTERED(Report, 0x2D1E297Fu)
 };
 } // namespace TembryCTF_GSA_NonDerived
