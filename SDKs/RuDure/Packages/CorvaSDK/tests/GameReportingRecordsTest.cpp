@@ -192,6 +192,18 @@ TEST_F(GameReportingRecordsTest, ASubmissionCarriesTheLevelReportWithItsIdInTagO
     destroyTdf(report);
 }
 
+// The first result record of a family's outer report, its key and the map's size.
+template <class Report>
+Tdf* firstResult(Tdf& report, int64_t& key, size_t& count)
+{
+    auto& map = static_cast<Report&>(report).mZarvoResults;
+    count = map.size();
+    if (count == 0)
+        return nullptr;
+    key = map.keyAt(0);
+    return map.valueAt(0);
+}
+
 TEST_F(GameReportingRecordsTest, EachModeTypeSendsItsOwnFamilyAndOthersSendNothing)
 {
     struct Row {
@@ -200,23 +212,27 @@ TEST_F(GameReportingRecordsTest, EachModeTypeSendsItsOwnFamilyAndOthersSendNothi
         const char* resultClass;
         uint32_t reportId;
         Strings tags;
+        Tdf* (*onlyResult)(Tdf& report, int64_t& key, size_t& count);
     };
     const Row rows[] = {
         {100,
          "vova_ra_single",
          "Corva::GameReporting::Zarvo::VovaRa::VovaRa",
          0xE7962FB7u,
-         {"ATMP", "FRST", "LIST", "PBST", "PILE", "SCRE", "VEHI", "WIN"}},
+         {"ATMP", "FRST", "LIST", "PBST", "PILE", "SCRE", "VEHI", "WIN"},
+         &firstResult<Zarvo::VovaRa::SinglePlayerReport>},
         {200,
          "zidi_zudi_single",
          "Corva::GameReporting::Zarvo::ZidiZudi::ZidiZudi",
          0xB816C166u,
-         {"ATMP", "FRST", "LIST", "PBST", "RUSH", "SCRE", "VEHI", "WIN"}},
+         {"ATMP", "FRST", "LIST", "PBST", "RUSH", "SCRE", "VEHI", "WIN"},
+         &firstResult<Zarvo::ZidiZudi::SinglePlayerReport>},
         {300,
          "zeru_rezi_single",
          "Corva::GameReporting::Zarvo::ZeruRezi::ZeruRezi",
          0x7558246Fu,
-         {"ATMP", "FRST", "LIST", "PBST", "RTIP", "SCRE", "VEHI", "WIN"}},
+         {"ATMP", "FRST", "LIST", "PBST", "RTIP", "SCRE", "VEHI", "WIN"},
+         &firstResult<ZeruReziReport>},
     };
     for (const Row& row : rows) {
         Zarvo::LevelResult level;
@@ -232,10 +248,12 @@ TEST_F(GameReportingRecordsTest, EachModeTypeSendsItsOwnFamilyAndOthersSendNothi
         EXPECT_STREQ(report->getClassName(), "SinglePlayerReport");
         EXPECT_EQ(TdfFactory::get().find(row.reportId), nullptr) << "the client never builds one from its id";
         // The one result record: its class, member order and event number.
-        auto& map = static_cast<ZeruReziReport*>(report)->mZarvoResults;
-        ASSERT_EQ(map.size(), 1u);
-        Tdf* result = map.valueAt(0);
-        EXPECT_EQ(map.keyAt(0), -4);
+        int64_t key = 0;
+        size_t count = 0;
+        Tdf* result = row.onlyResult(*report, key, count);
+        ASSERT_EQ(count, 1u);
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(key, -4);
         EXPECT_STREQ(result->getFullClassName(), row.resultClass);
         EXPECT_EQ(walkTags(*result), row.tags);
         Bytes bytes = encodeRecord(*result);
