@@ -1,7 +1,8 @@
-// Feeds bytes to the record reader: the first byte picks the record and whether strings are taken
-// in place, the rest is the wire form. Whatever the bytes, reading stays inside them; a read with
-// no fault, written out again and read back, writes the same bytes a second time; an in-place
-// read moves into the record's own table without touching the input again.
+// Feeds bytes to the record reader: the first byte picks the record (its low seven bits, modulo
+// the number of records) and whether strings are taken in place, the rest is the wire form.
+// Whatever the bytes, reading stays inside them; a read with no fault, written out again and read
+// back, writes the same bytes a second time; an in-place read moves into the record's own table
+// without touching the input again.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,10 @@
 #include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AssociationListsRecords.h"
 #include "CorvaSDK/gen/FrameworkRecords.h"
+#include "CorvaSDK/gen/GameManagerRecords.h"
+#include "CorvaSDK/gen/GameReportRegistrations.h"
+#include "CorvaSDK/gen/GameReportingRecords.h"
+#include "CorvaSDK/gen/PlaygroupsRecords.h"
 #include "CorvaSDK/gen/UserSessionRecords.h"
 #include "FuzzTarget.h"
 
@@ -67,7 +72,26 @@ const Maker kMakers[] = {
     &make<UserManagerCensusData>,
     &make<ClientMetrics>,
 };
-constexpr size_t K_MAKER_COUNT = sizeof(kMakers) / sizeof(kMakers[0]);
+// The report envelope, then every registered report, game-manager and playgroup class (the result
+// notification's variable member reaches all of these by id too).
+#define CORVA_FUZZ_REPORT_MAKER(Family, Class) &make<GameReporting::Family::Class>,
+#define CORVA_FUZZ_MAKER(Family, Class) &make<Family::Class>,
+const Maker kReportMakers[] = {&make<GameReporting::ResultNotification>,
+                               &make<GameReporting::SubmitGameReportRequest>,
+                               CORVA_GAMEREPORTING_REGISTERED_CLASSES(CORVA_FUZZ_REPORT_MAKER)
+                                   CORVA_GAMEMANAGER_REGISTERED_CLASSES(CORVA_FUZZ_MAKER)
+                                       CORVA_PLAYGROUPS_REGISTERED_CLASSES(CORVA_FUZZ_MAKER)};
+#undef CORVA_FUZZ_MAKER
+#undef CORVA_FUZZ_REPORT_MAKER
+constexpr size_t K_FRAMEWORK_MAKER_COUNT = sizeof(kMakers) / sizeof(kMakers[0]);
+constexpr size_t K_MAKER_COUNT = K_FRAMEWORK_MAKER_COUNT + sizeof(kReportMakers) / sizeof(kReportMakers[0]);
+static_assert(K_MAKER_COUNT <= 128, "the first byte picks among at most 128 records");
+
+std::unique_ptr<Tdf> makeRecord(size_t which)
+{
+    return which < K_FRAMEWORK_MAKER_COUNT ? kMakers[which]()
+                                           : kReportMakers[which - K_FRAMEWORK_MAKER_COUNT]();
+}
 
 std::vector<uint8_t> encode(Tdf& record)
 {
@@ -88,7 +112,7 @@ std::unique_ptr<Tdf> decode(size_t which, const uint8_t* data, size_t size, bool
         std::memcpy(storage.get(), data, size);
     RawBuffer buffer(storage.get(), static_cast<uint32_t>(size));
     buffer.put(static_cast<uint32_t>(size));
-    std::unique_ptr<Tdf> record = kMakers[which]();
+    std::unique_ptr<Tdf> record = makeRecord(which);
     Heat2Decoder decoder(inPlace);
     decoder.setBuffer(buffer);
     clean = decoder.visit(*record, *record);
