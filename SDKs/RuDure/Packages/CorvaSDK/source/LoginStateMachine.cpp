@@ -42,7 +42,8 @@ struct TitleObject {
     void* getObject() const { return const_cast<void*>(mpObject); }
 };
 
-void copyPersonas(Authentication::PersonaDetailsVector& target, const Authentication::PersonaDetailsVector& source)
+void copyPersonas(Authentication::PersonaDetailsVector& target,
+                  const Authentication::PersonaDetailsVector& source)
 {
     target.release();
     TdfCopier copier;
@@ -62,17 +63,15 @@ LoginStateMachine::LoginStateMachine(LoginManager& manager, SessionData& session
       mCountrySelection(*this, manager, session, LOGIN_STATE_COUNTRY_SELECTION),
       mDisplayLegalDocs(*this, manager, session, LOGIN_STATE_DISPLAY_LEGAL_DOCS),
       mDisplayTos(*this, manager, session, LOGIN_STATE_DISPLAY_TOS),
-      mAccountCreation(*this, manager, session, LOGIN_STATE_ACCOUNT_CREATION), mPersona(*this, manager, session),
-      mAuthenticated(*this, manager, session)
+      mAccountCreation(*this, manager, session, LOGIN_STATE_ACCOUNT_CREATION),
+      mPersona(*this, manager, session), mAuthenticated(*this, manager, session)
 {
-    for (LoginStateBase* state : {static_cast<LoginStateBase*>(&mInit), static_cast<LoginStateBase*>(&mPrompt),
-                                  static_cast<LoginStateBase*>(&mParentEmail),
-                                  static_cast<LoginStateBase*>(&mCountrySelection),
-                                  static_cast<LoginStateBase*>(&mDisplayLegalDocs),
-                                  static_cast<LoginStateBase*>(&mDisplayTos),
-                                  static_cast<LoginStateBase*>(&mAccountCreation),
-                                  static_cast<LoginStateBase*>(&mPersona),
-                                  static_cast<LoginStateBase*>(&mAuthenticated)})
+    for (LoginStateBase* state :
+         {static_cast<LoginStateBase*>(&mInit), static_cast<LoginStateBase*>(&mPrompt),
+          static_cast<LoginStateBase*>(&mParentEmail), static_cast<LoginStateBase*>(&mCountrySelection),
+          static_cast<LoginStateBase*>(&mDisplayLegalDocs), static_cast<LoginStateBase*>(&mDisplayTos),
+          static_cast<LoginStateBase*>(&mAccountCreation), static_cast<LoginStateBase*>(&mPersona),
+          static_cast<LoginStateBase*>(&mAuthenticated)})
         mpStates[state->getId()] = state;
     changeState(LOGIN_STATE_INIT);
 }
@@ -98,7 +97,8 @@ void LoginStateMachine::changeState(int32_t stateId, int32_t hint, int32_t spare
 
 // ---- the base -------------------------------------------------------------------------------
 
-LoginStateBase::LoginStateBase(LoginStateMachine& machine, LoginManager& manager, SessionData& session, int32_t id)
+LoginStateBase::LoginStateBase(LoginStateMachine& machine, LoginManager& manager, SessionData& session,
+                               int32_t id)
     : mMachine(machine), mManager(manager), mSession(session), miId(id)
 {
     if (mSession.mpHub != nullptr && mSession.mpHub->getUserManager() != nullptr)
@@ -153,9 +153,11 @@ JobId LoginStateBase::send(uint16_t command, const Tdf* request,
                            const void* titleObject, bool util)
 {
     CorvaHub* hub = mSession.mpHub;
-    const uint16_t component = util ? Util::UtilComponent::COMPONENT_ID : AuthenticationComponent::COMPONENT_ID;
+    const uint16_t component =
+        util ? Util::UtilComponent::COMPONENT_ID : AuthenticationComponent::COMPONENT_ID;
     // The utility requests go through user 0's connection, the authentication ones through the user's.
-    ComponentManager* manager = hub != nullptr ? hub->getComponentManager(util ? 0 : mSession.miUserIndex) : nullptr;
+    ComponentManager* manager =
+        hub != nullptr ? hub->getComponentManager(util ? 0 : mSession.miUserIndex) : nullptr;
     if (manager == nullptr)
         return JobId();
     auto* job = newJob<StateRpcJob<S, R, E, X>>(MEM_GROUP_FRAMEWORK_TEMP, component, command, manager,
@@ -285,8 +287,8 @@ void LoginStateBase::doFullLogin(const char* email, const char* password, const 
     send(AuthenticationComponent::CMD_EXPRESS_LOGIN, &request, &LoginStateBase::fullLoginCb, NoExtra());
 }
 
-void LoginStateBase::fullLoginCb(const Authentication::FullLoginResponse* reply, const void*, int32_t error, JobId,
-                                 const NoExtra&)
+void LoginStateBase::fullLoginCb(const Authentication::FullLoginResponse* reply, const void*, int32_t error,
+                                 JobId, const NoExtra&)
 {
     if (mMachine.getUseExternalLoginFlow() && error != 0) {
         mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
@@ -316,7 +318,8 @@ void LoginStateBase::doLoginAsGuest()
     Authentication::DeviceLoginGuestRequest request(MEM_GROUP_FRAMEWORK_TEMP);
     request.mDeviceId = data.mDeviceId;
     setCorvaState(CorvaStateProvider::STATE_AUTHENTICATING);
-    send(AuthenticationComponent::CMD_DEVICE_LOGIN_GUEST, &request, &LoginStateBase::deviceLoginGuestCb, NoExtra());
+    send(AuthenticationComponent::CMD_DEVICE_LOGIN_GUEST, &request, &LoginStateBase::deviceLoginGuestCb,
+         NoExtra());
 }
 
 void LoginStateBase::deviceLoginGuestCb(const Authentication::ConsoleLoginResponse* reply, const void*,
@@ -335,7 +338,8 @@ void LoginStateBase::deviceLoginGuestCb(const Authentication::ConsoleLoginRespon
     LoginData& data = loginData();
     data.mLastLoginError = error;
     if (error == AuthenticationComponent::AUTH_ERR_PERSONA_NOT_FOUND ||
-        error == AuthenticationComponent::AUTH_ERR_INV_MASTER || error == AuthenticationComponent::AUTH_ERR_DEACTIVATED) {
+        error == AuthenticationComponent::AUTH_ERR_INV_MASTER ||
+        error == AuthenticationComponent::AUTH_ERR_DEACTIVATED) {
         if (data.mCountry[0] == '\0')
             changeState(LOGIN_STATE_COUNTRY_SELECTION);
         else
@@ -353,11 +357,12 @@ JobId LoginStateBase::forgotPassword(const char* email, const ResultCallback& ca
 {
     Authentication::PasswordForgotRequest request(MEM_GROUP_FRAMEWORK_TEMP);
     request.mEmail.set(email != nullptr ? email : "");
-    return send(AuthenticationComponent::CMD_PASSWORD_FORGOT, &request, &LoginStateBase::forgotPasswordCb, callback,
-                callback.getObject());
+    return send(AuthenticationComponent::CMD_PASSWORD_FORGOT, &request, &LoginStateBase::forgotPasswordCb,
+                callback, callback.getObject());
 }
 
-void LoginStateBase::forgotPasswordCb(const void*, const void*, int32_t error, JobId, const ResultCallback& callback)
+void LoginStateBase::forgotPasswordCb(const void*, const void*, int32_t error, JobId,
+                                      const ResultCallback& callback)
 {
     mManager.notify(Call::CALL_FORGOT_PASSWORD_ERROR, error, false);
     callback(error);
@@ -373,8 +378,8 @@ JobId LoginStateBase::updateSpammable(bool globalOptIn, bool thirdPartyOptIn, co
                 SpammableExtra{globalOptIn, thirdPartyOptIn, callback}, callback.getObject());
 }
 
-void LoginStateBase::updateSpammableCb(const Authentication::UpdateAccountResponse*, const void*, int32_t error, JobId,
-                                       const SpammableExtra& extra)
+void LoginStateBase::updateSpammableCb(const Authentication::UpdateAccountResponse*, const void*,
+                                       int32_t error, JobId, const SpammableExtra& extra)
 {
     mManager.notify(Call::CALL_UPDATE_SPAMMABLE_ERROR, error, false);
     if (error == 0) {
@@ -418,8 +423,8 @@ void LoginStateInit::onStartDeviceLoginProcess(bool signInSingleAccount, uint64_
          NoExtra());
 }
 
-void LoginStateInit::listDeviceAccountsCb(const Authentication::ListDeviceAccountsResponse* reply, const void*,
-                                          int32_t error, JobId, const NoExtra&)
+void LoginStateInit::listDeviceAccountsCb(const Authentication::ListDeviceAccountsResponse* reply,
+                                          const void*, int32_t error, JobId, const NoExtra&)
 {
     if (error == AuthenticationComponent::AUTH_ERR_NO_ACCOUNT) {
         changeState(LOGIN_STATE_LOGIN_PROMPT);
@@ -500,7 +505,8 @@ void LoginStateLoginPrompt::sendLogin(const Authentication::LoginRequest& reques
     send(AuthenticationComponent::CMD_LOGIN, &request, &LoginStateLoginPrompt::loginCb, NoExtra());
 }
 
-void LoginStateLoginPrompt::onLogin(const char* email, const char* password, const char* token, int32_t tokenType)
+void LoginStateLoginPrompt::onLogin(const char* email, const char* password, const char* token,
+                                    int32_t tokenType)
 {
     LoginData& data = loginData();
     data.mPersonaName[0] = '\0';
@@ -538,8 +544,8 @@ void LoginStateLoginPrompt::onLoginPersona(const char* personaName, const char* 
 }
 
 void LoginStateLoginPrompt::loginCb(const Authentication::LoginResponse* reply,
-                                    const Authentication::CreateAccountResponse* errorRecord, int32_t error, JobId,
-                                    const NoExtra&)
+                                    const Authentication::CreateAccountResponse* errorRecord, int32_t error,
+                                    JobId, const NoExtra&)
 {
     if (mMachine.getUseExternalLoginFlow() && error != 0) {
         mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
@@ -593,7 +599,8 @@ void LoginStatePersona::onCreatePersona(const char* name)
 {
     Authentication::CreatePersonaRequest request(MEM_GROUP_FRAMEWORK_TEMP);
     request.mPersonaName.set(name != nullptr ? name : "");
-    send(AuthenticationComponent::CMD_CREATE_PERSONA, &request, &LoginStatePersona::createPersonaCb, NoExtra());
+    send(AuthenticationComponent::CMD_CREATE_PERSONA, &request, &LoginStatePersona::createPersonaCb,
+         NoExtra());
 }
 
 void LoginStatePersona::createPersonaCb(const Authentication::PersonaDetails* persona,
@@ -649,7 +656,8 @@ void LoginStatePersona::onDisablePersona(const char* name)
             match = personas[i]; // the last match counts
     }
     if (match == nullptr) {
-        mManager.notify(Call::CALL_DISABLE_PERSONA_ERROR, AuthenticationComponent::AUTH_ERR_PERSONA_NOT_FOUND, true);
+        mManager.notify(Call::CALL_DISABLE_PERSONA_ERROR, AuthenticationComponent::AUTH_ERR_PERSONA_NOT_FOUND,
+                        true);
         return;
     }
     Authentication::PersonaRequest request(MEM_GROUP_FRAMEWORK_TEMP);
@@ -658,7 +666,8 @@ void LoginStatePersona::onDisablePersona(const char* name)
          match->mPersonaId);
 }
 
-void LoginStatePersona::disablePersonaCb(const void*, const void*, int32_t error, JobId, const int64_t& personaId)
+void LoginStatePersona::disablePersonaCb(const void*, const void*, int32_t error, JobId,
+                                         const int64_t& personaId)
 {
     if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
         return;
@@ -699,7 +708,8 @@ void LoginStateAuthenticated::onEntry()
 }
 
 JobId LoginStateAuthenticated::onUpdateEmailPassword(const char* email, const char* password,
-                                                     const char* currentPassword, const ResultCallback& callback)
+                                                     const char* currentPassword,
+                                                     const ResultCallback& callback)
 {
     Authentication::UpdateAccountRequest request(MEM_GROUP_FRAMEWORK_TEMP);
     request.mUserId = mSession.mSessionInfo.mUserId;
@@ -711,8 +721,9 @@ JobId LoginStateAuthenticated::onUpdateEmailPassword(const char* email, const ch
                 &LoginStateAuthenticated::updateEmailPasswordCb, callback, callback.getObject());
 }
 
-void LoginStateAuthenticated::updateEmailPasswordCb(const Authentication::UpdateAccountResponse* reply, const void*,
-                                                    int32_t error, JobId, const ResultCallback& callback)
+void LoginStateAuthenticated::updateEmailPasswordCb(const Authentication::UpdateAccountResponse* reply,
+                                                    const void*, int32_t error, JobId,
+                                                    const ResultCallback& callback)
 {
     if (error == 0 && reply != nullptr && reply->mPcLoginToken.c_str()[0] != '\0') {
         const int64_t personaId = mSession.mPersisted.miPersonaId;
@@ -725,12 +736,12 @@ void LoginStateAuthenticated::updateEmailPasswordCb(const Authentication::Update
 
 void LoginStateAuthenticated::onGetAccountInfo(const AccountInfoCallback& callback)
 {
-    send(AuthenticationComponent::CMD_GET_ACCOUNT, nullptr, &LoginStateAuthenticated::getAccountInfoCb, callback,
-         callback.getObject());
+    send(AuthenticationComponent::CMD_GET_ACCOUNT, nullptr, &LoginStateAuthenticated::getAccountInfoCb,
+         callback, callback.getObject());
 }
 
-void LoginStateAuthenticated::getAccountInfoCb(const Authentication::AccountInfo* info, const void*, int32_t error,
-                                               JobId id, const AccountInfoCallback& callback)
+void LoginStateAuthenticated::getAccountInfoCb(const Authentication::AccountInfo* info, const void*,
+                                               int32_t error, JobId id, const AccountInfoCallback& callback)
 {
     if (error == 0 && info == nullptr)
         error = SDK_ERR_DECODE_FAILED;
@@ -749,8 +760,8 @@ void LoginStateAuthenticated::onParentsEmail(const char* email)
     Authentication::UpdateAccountRequest request(MEM_GROUP_FRAMEWORK_TEMP);
     request.mUserId = mSession.mSessionInfo.mUserId;
     request.mParentEmail.set(email != nullptr ? email : "");
-    send(AuthenticationComponent::CMD_UPDATE_PARENTAL_EMAIL, &request, &LoginStateAuthenticated::parentsEmailCb,
-         NoExtra());
+    send(AuthenticationComponent::CMD_UPDATE_PARENTAL_EMAIL, &request,
+         &LoginStateAuthenticated::parentsEmailCb, NoExtra());
 }
 
 void LoginStateAuthenticated::parentsEmailCb(const void*, const void*, int32_t error, JobId, const NoExtra&)
@@ -762,14 +773,16 @@ void LoginStateAuthenticated::parentsEmailCb(const void*, const void*, int32_t e
 void LoginStateAuthenticated::onLogoutPersona()
 {
     setCorvaState(CorvaStateProvider::STATE_AUTHENTICATING);
-    send(AuthenticationComponent::CMD_LOGOUT_PERSONA, nullptr, &LoginStateAuthenticated::logoutPersonaCb, NoExtra());
+    send(AuthenticationComponent::CMD_LOGOUT_PERSONA, nullptr, &LoginStateAuthenticated::logoutPersonaCb,
+         NoExtra());
 }
 
 void LoginStateAuthenticated::logoutPersonaCb(const void*, const void*, int32_t, JobId, const NoExtra&)
 {
     if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
         return;
-    send(AuthenticationComponent::CMD_LIST_PERSONAS, nullptr, &LoginStateAuthenticated::listPersonasCb, NoExtra());
+    send(AuthenticationComponent::CMD_LIST_PERSONAS, nullptr, &LoginStateAuthenticated::listPersonasCb,
+         NoExtra());
 }
 
 void LoginStateAuthenticated::listPersonasCb(const Authentication::ListPersonasResponse* reply, const void*,
@@ -785,10 +798,12 @@ void LoginStateAuthenticated::listPersonasCb(const Authentication::ListPersonasR
     changeState(LOGIN_STATE_PERSONA);
 }
 
-JobId LoginStateAuthenticated::onUpdateUserOptions(const Util::UserOptions& options, const ResultCallback& callback)
+JobId LoginStateAuthenticated::onUpdateUserOptions(const Util::UserOptions& options,
+                                                   const ResultCallback& callback)
 {
-    return send(Util::UtilComponent::CMD_SET_USER_OPTIONS, &options, &LoginStateAuthenticated::updateUserOptionsCb,
-                OptionsExtra{options.mTelemetryOpt, callback}, callback.getObject(), true);
+    return send(Util::UtilComponent::CMD_SET_USER_OPTIONS, &options,
+                &LoginStateAuthenticated::updateUserOptionsCb, OptionsExtra{options.mTelemetryOpt, callback},
+                callback.getObject(), true);
 }
 
 void LoginStateAuthenticated::updateUserOptionsCb(const void*, const void*, int32_t error, JobId,

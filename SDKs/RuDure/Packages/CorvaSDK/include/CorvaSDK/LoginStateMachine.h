@@ -108,7 +108,10 @@ public:
     virtual void onLoginPersona(const char*) { invalidAction(); }
     virtual void onLogoutPersona() { invalidAction(); }
     virtual void onDisablePersona(const char*) { invalidAction(); }
-    virtual JobId onUpdateUserOptions(const Util::UserOptions&, const ResultCallback&) { return invalidJob(); }
+    virtual JobId onUpdateUserOptions(const Util::UserOptions&, const ResultCallback&)
+    {
+        return invalidJob();
+    }
 
     // Empties the login data for a new sign-in (settings kept), the session and the gate's marks;
     // the persisted login information stays.
@@ -132,8 +135,9 @@ protected:
     // Sends an authentication (or, with util set, a utility) request whose reply reaches handler;
     // the job is associated with this state, and with titleObject when one is given.
     template <class S, class R, class E, class X>
-    JobId send(uint16_t command, const Tdf* request, void (S::*handler)(const R*, const E*, int32_t, JobId, const X&),
-               const X& extra, const void* titleObject = nullptr, bool util = false);
+    JobId send(uint16_t command, const Tdf* request,
+               void (S::*handler)(const R*, const E*, int32_t, JobId, const X&), const X& extra,
+               const void* titleObject = nullptr, bool util = false);
 
     void logoutCb(const void*, const void*, int32_t error, JobId, const ResultCallback& callback);
     void triggerPostAuth();
@@ -142,8 +146,8 @@ protected:
     void completeThroughGate();
     void passGate();
     void doLoginAsGuest();
-    void deviceLoginGuestCb(const Authentication::ConsoleLoginResponse* reply, const void*, int32_t error, JobId,
-                            const NoExtra&);
+    void deviceLoginGuestCb(const Authentication::ConsoleLoginResponse* reply, const void*, int32_t error,
+                            JobId, const NoExtra&);
     void doFullLogin(const char* email, const char* password, const char* personaName);
     void fullLoginCb(const Authentication::FullLoginResponse* reply, const void*, int32_t error, JobId,
                      const NoExtra&);
@@ -186,8 +190,8 @@ public:
 
 private:
     bool connected();
-    void listDeviceAccountsCb(const Authentication::ListDeviceAccountsResponse* reply, const void*, int32_t error,
-                              JobId, const NoExtra&);
+    void listDeviceAccountsCb(const Authentication::ListDeviceAccountsResponse* reply, const void*,
+                              int32_t error, JobId, const NoExtra&);
 };
 
 // The application's sign-in form.
@@ -211,8 +215,9 @@ public:
 
 private:
     void sendLogin(const Authentication::LoginRequest& request);
-    void loginCb(const Authentication::LoginResponse* reply, const Authentication::CreateAccountResponse* errorRecord,
-                 int32_t error, JobId, const NoExtra&);
+    void loginCb(const Authentication::LoginResponse* reply,
+                 const Authentication::CreateAccountResponse* errorRecord, int32_t error, JobId,
+                 const NoExtra&);
 };
 
 // The account's personas: pick, create or disable one; logging one in completes the sign-in.
@@ -236,8 +241,8 @@ public:
     }
 
 private:
-    void createPersonaCb(const Authentication::PersonaDetails* persona, const Authentication::FieldValidateErrorList*,
-                         int32_t error, JobId, const NoExtra&);
+    void createPersonaCb(const Authentication::PersonaDetails* persona,
+                         const Authentication::FieldValidateErrorList*, int32_t error, JobId, const NoExtra&);
     void loginPersonaCb(const Authentication::SessionInfo* session, const void*, int32_t error, JobId,
                         const NoExtra&);
     void disablePersonaCb(const void*, const void*, int32_t error, JobId, const int64_t& personaId);
@@ -267,8 +272,8 @@ public:
     JobId onUpdateUserOptions(const Util::UserOptions& options, const ResultCallback& callback) override;
 
 private:
-    void updateEmailPasswordCb(const Authentication::UpdateAccountResponse* reply, const void*, int32_t error, JobId,
-                               const ResultCallback& callback);
+    void updateEmailPasswordCb(const Authentication::UpdateAccountResponse* reply, const void*, int32_t error,
+                               JobId, const ResultCallback& callback);
     void getAccountInfoCb(const Authentication::AccountInfo* info, const void*, int32_t error, JobId id,
                           const AccountInfoCallback& callback);
     void parentsEmailCb(const void*, const void*, int32_t error, JobId, const NoExtra&);
@@ -305,7 +310,10 @@ public:
     bool getUseExternalLoginFlow() const { return mbUseExternalLoginFlow; }
     void setIgnoreLegalDocumentUpdate(int8_t ignore) { mbIgnoreLegalDocumentUpdate = ignore != 0; }
     // Only together with the external login flow.
-    bool getIgnoreLegalDocumentUpdate() const { return mbIgnoreLegalDocumentUpdate && mbUseExternalLoginFlow; }
+    bool getIgnoreLegalDocumentUpdate() const
+    {
+        return mbIgnoreLegalDocumentUpdate && mbUseExternalLoginFlow;
+    }
 
 private:
     LoginStateInit mInit;
