@@ -69,10 +69,19 @@ struct Heard final : LoginManagerListener {
     void onSdkError(int32_t e) override { mCalls.push_back("sdkError " + std::to_string(e)); }
     void onLogout(int32_t e) override { mCalls.push_back("logout " + std::to_string(e)); }
     void onCreatePersonaError(int32_t e) override { mCalls.push_back("createPersona " + std::to_string(e)); }
-    void onDisablePersonaError(int32_t e) override { mCalls.push_back("disablePersona " + std::to_string(e)); }
+    void onDisablePersonaError(int32_t e) override
+    {
+        mCalls.push_back("disablePersona " + std::to_string(e));
+    }
     void onUpdateSpammableError(int32_t e) override { mCalls.push_back("spammable " + std::to_string(e)); }
-    void onUpdateEmailPasswordError(int32_t e) override { mCalls.push_back("emailPassword " + std::to_string(e)); }
-    void onForgotPasswordError(int32_t e) override { mCalls.push_back("forgotPassword " + std::to_string(e)); }
+    void onUpdateEmailPasswordError(int32_t e) override
+    {
+        mCalls.push_back("emailPassword " + std::to_string(e));
+    }
+    void onForgotPasswordError(int32_t e) override
+    {
+        mCalls.push_back("forgotPassword " + std::to_string(e));
+    }
     std::vector<std::string> mCalls;
 };
 
@@ -155,8 +164,9 @@ TEST_F(LoginStateTest, DisablingAPersonaTakesTheLastOfItsNameAndAnUnknownNameSen
     mpLogin->disablePersona("nobody");
     EXPECT_TRUE(mHeard.mCalls.empty()) << "delayed";
     mpHub->idle();
-    EXPECT_EQ(mHeard.mCalls, std::vector<std::string>{"disablePersona " +
-                                                      std::to_string(AuthenticationComponent::AUTH_ERR_PERSONA_NOT_FOUND)});
+    EXPECT_EQ(mHeard.mCalls,
+              std::vector<std::string>{"disablePersona " +
+                                       std::to_string(AuthenticationComponent::AUTH_ERR_PERSONA_NOT_FOUND)});
     EXPECT_EQ(AuthenticationComponent::AUTH_ERR_PERSONA_NOT_FOUND, 0x120001);
     EXPECT_TRUE(mpConnection->mSent.empty());
     mHeard.mCalls.clear();
@@ -173,7 +183,8 @@ TEST_F(LoginStateTest, DisablingAPersonaTakesTheLastOfItsNameAndAnUnknownNameSen
     mpLogin->disablePersona("hero");
     mpHub->idle();
     EXPECT_EQ(mHeard.mCalls,
-              std::vector<std::string>{"disablePersona " + std::to_string(AuthenticationComponent::AUTH_ERR_INVALID_PERSONA)});
+              std::vector<std::string>{"disablePersona " +
+                                       std::to_string(AuthenticationComponent::AUTH_ERR_INVALID_PERSONA)});
     EXPECT_EQ(mpLogin->getLoginData()->mPersonaDetailsList.size(), 2u);
     mHeard.mCalls.clear();
     mpLogin->disablePersona("hero");
@@ -198,7 +209,8 @@ TEST_F(LoginStateTest, APersonaRequestOfAStateLeftNeverReachesItsHandler)
     mpLogin->createPersona("new");
     mpHub->idle();
     EXPECT_EQ(mHeard.mCalls,
-              std::vector<std::string>{"createPersona " + std::to_string(AuthenticationComponent::AUTH_ERR_EXISTS)});
+              std::vector<std::string>{"createPersona " +
+                                       std::to_string(AuthenticationComponent::AUTH_ERR_EXISTS)});
 }
 
 TEST_F(LoginStateTest, BackInThePersonaStateLogsOut)
@@ -222,8 +234,9 @@ TEST_F(LoginStateTest, TheSignedInStateChangesTheAccountAndReportsEveryResult)
     // Without a current password none goes; with one it does. Success still reports 0.
     EXPECT_TRUE(mpLogin->updateEmailPassword("n@x.y", "new-pass", nullptr, callback()).isValid());
     EXPECT_TRUE(mpLogin->updateEmailPassword("n@x.y", "new-pass", "old-pass", callback()).isValid());
-    EXPECT_EQ(mpConnection->mSent, (std::vector<std::string>{"1/20 UID 301 MAIL n@x.y PASS new-pass CPWD  OPT -1,-1",
-                                                             "1/20 UID 301 MAIL n@x.y PASS new-pass CPWD old-pass OPT -1,-1"}));
+    EXPECT_EQ(mpConnection->mSent,
+              (std::vector<std::string>{"1/20 UID 301 MAIL n@x.y PASS new-pass CPWD  OPT -1,-1",
+                                        "1/20 UID 301 MAIL n@x.y PASS new-pass CPWD old-pass OPT -1,-1"}));
     mpHub->idle();
     EXPECT_EQ(mHeard.mCalls, (std::vector<std::string>{"emailPassword 0", "emailPassword 0"}));
     EXPECT_EQ(mResults.mErrors, (std::vector<int32_t>{0, 0}));
@@ -243,8 +256,10 @@ TEST_F(LoginStateTest, TheSignedInStateChangesTheAccountAndReportsEveryResult)
     mpHub->idle();
     mpLogin->getSpammable(global, thirdParty);
     EXPECT_TRUE(global) << "a failure keeps the old flags";
-    EXPECT_EQ(mHeard.mCalls, (std::vector<std::string>{
-                                 "spammable 0", "spammable " + std::to_string(AuthenticationComponent::AUTH_ERR_INVALID_FIELD)}));
+    EXPECT_EQ(
+        mHeard.mCalls,
+        (std::vector<std::string>{
+            "spammable 0", "spammable " + std::to_string(AuthenticationComponent::AUTH_ERR_INVALID_FIELD)}));
 
     // Forgotten password: the listener, then the callback.
     mpConnection->mError = 0;
@@ -290,7 +305,8 @@ TEST_F(LoginStateTest, SilentLoginKeepsTheStoredTokenWhenTheRecordOffersAnEmptyO
     // went with the state's exit).
     mpHub->idle();
     EXPECT_EQ(mHeard.mCalls.size(), 1u);
-    EXPECT_EQ(mHeard.mCalls.back(), "loginFailure " + std::to_string(AuthenticationComponent::AUTH_ERR_INVALID_TOKEN));
+    EXPECT_EQ(mHeard.mCalls.back(),
+              "loginFailure " + std::to_string(AuthenticationComponent::AUTH_ERR_INVALID_TOKEN));
     EXPECT_EQ(stateId(), States::LOGIN_STATE_INIT);
 }
 

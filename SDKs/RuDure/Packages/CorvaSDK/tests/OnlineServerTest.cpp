@@ -417,8 +417,20 @@ private:
 constexpr const char* K_EMAIL = "player@example.test";
 constexpr const char* K_PASSWORD = "Hunter-two-9";
 constexpr const char* K_PELMAR_TOKEN = "pelmar-77e0c2";
-constexpr const char* K_SECRETS[] = {K_PASSWORD, K_PELMAR_TOKEN, "sk-6be1f0c4d2", "pctk-0d93aa17",
-                                     "tele-3c5e77b1"};
+constexpr const char* K_NEW_PASSWORD = "Fresh-pass-4";
+constexpr const char* K_UPDATED_TOKEN = "pctk-2f61bb09";
+constexpr const char* K_SECRETS[] = {K_PASSWORD,      K_PELMAR_TOKEN, "sk-6be1f0c4d2", "pctk-0d93aa17",
+                                     "tele-3c5e77b1", K_NEW_PASSWORD, K_UPDATED_TOKEN};
+
+struct AccountAnswer {
+    std::vector<std::string> mAnswers;
+    void take(int32_t error, JobId, bool globalOptIn, bool thirdPartyOptIn)
+    {
+        mAnswers.push_back(std::to_string(error) + " " + std::to_string(globalOptIn) + " " +
+                           std::to_string(thirdPartyOptIn));
+    }
+    void result(int32_t error) { mAnswers.push_back("result " + std::to_string(error)); }
+};
 
 // The four sign-in flows against the test server, one connection: e-mail and password with a
 // persona, the silent login with the token the first reply carried, a Pelmar token and a guest.
@@ -506,10 +518,40 @@ TEST_F(OnlineServerTest, TheSignInFlowsReachTheAuthenticatedState)
     EXPECT_STRNE(login->getSessionKey(), "");
     EXPECT_EQ(login->getTelemetryServer().mPort, 9988u) << "the post-authentication reply is kept";
     EXPECT_EQ(login->getPersistedLoginInfo()->miPersonaId, 501);
+
+    // Signed in: the account's opt-ins (only 1 counts; the unset second is false), a password
+    // change without the current one (CPWD goes empty) whose reply's token is kept, and a persona
+    // logout that offers the personas again and signs in as another.
+    AccountAnswer account;
+    login->getAccountInfo(
+        Corva::LoginManager::AccountInfoCallback::bind<AccountAnswer, &AccountAnswer::take>(&account));
+    ASSERT_TRUE(stepUntil([&] { return !account.mAnswers.empty(); }));
+    EXPECT_EQ(account.mAnswers, std::vector<std::string>{"0 1 0"});
+    bool global = false, thirdParty = true;
+    login->getSpammable(global, thirdParty);
+    EXPECT_TRUE(global);
+    EXPECT_FALSE(thirdParty);
+    account.mAnswers.clear();
+    login->updateEmailPassword(
+        K_EMAIL, K_NEW_PASSWORD, nullptr,
+        Corva::LoginManager::ResultCallback::bind<AccountAnswer, &AccountAnswer::result>(&account));
+    ASSERT_TRUE(stepUntil([&] { return !account.mAnswers.empty(); }));
+    EXPECT_EQ(account.mAnswers, std::vector<std::string>{"result 0"});
+    EXPECT_TRUE(probe("\"CPWD\": \"<redacted:e3b0c442>\"")) << "the empty text's digest";
+    EXPECT_EQ(std::strcmp(login->getPersistedLoginInfo()->maToken, K_UPDATED_TOKEN), 0);
+    EXPECT_EQ(login->getPersistedLoginInfo()->miPersonaId, 501) << "the persona stays";
+    recorder.mCalls.clear();
+    login->logoutPersona();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayPersonas 2"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_PERSONA);
+    login->loginPersona("sidekick");
+    ASSERT_TRUE(stepUntil(signedIn)) << mpServer->output();
+    EXPECT_EQ(login->getPersonaId(), 502);
+    EXPECT_EQ(recorder.mCalls, (std::vector<std::string>{"state 10", "displayPersonas 2", "state 11"}));
     logout();
     ASSERT_NE(login->getPersistedLoginInfo(), nullptr) << "a logout keeps the token";
 
-    // Silent, with the kept token.
+    // Silent, with the kept token (the one the password change brought).
     login->startSilentLoginProcess(login->getPersistedLoginInfo());
     ASSERT_TRUE(stepUntil(signedIn)) << mpServer->output();
     EXPECT_EQ(recorder.count("state 11"), 1u);

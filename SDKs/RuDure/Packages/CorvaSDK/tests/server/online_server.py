@@ -10,7 +10,8 @@ no QoS sites, its ping (9/2) with STIM 1234567, and the user-sessions resumeSess
 (30722/35) and updateNetworkInfo (30722/20) with an empty reply.
 
 It also signs users in (authentication component 1): login, silentLogin, pelmarLogin,
-expressLogin, loginPersona, deviceLoginGuest, listDeviceAccounts and logout, and the utility
+expressLogin, loginPersona, deviceLoginGuest, listDeviceAccounts, logout, logoutPersona,
+listPersonas, getAccount (country "us", first opt-in 1) and updateAccount (a new token), and the utility
 component's postAuth (9/8). The one account has the e-mail ACCOUNT_EMAIL, the password
 ACCOUNT_PASSWORD and the personas "hero" and "sidekick"; a login reply that completes a session
 carries its key and a token for a later silent login, and is followed by the user-sessions
@@ -59,6 +60,7 @@ UTIL, PING, PRE_AUTH = 9, 2, 7
 USER_SESSIONS, UPDATE_NETWORK_INFO, RESUME_SESSION = 30722, 20, 35
 OVERSIZE_LENGTH = 524289
 AUTHENTICATION = 1
+UPDATE_ACCOUNT, GET_ACCOUNT, LIST_PERSONAS, LOGOUT_PERSONA = 20, 30, 100, 120
 LOGIN, SILENT_LOGIN, EXPRESS_LOGIN, LOGOUT, LOGIN_PERSONA = 40, 50, 60, 70, 110
 LIST_DEVICE_ACCOUNTS, PELMAR_LOGIN, DEVICE_LOGIN_GUEST = 143, 152, 300
 POST_AUTH = 8
@@ -72,6 +74,7 @@ PERSONAS = (("hero", 501), ("sidekick", 502))
 SESSION_KEY = "sk-6be1f0c4d2"
 PC_TOKEN = "pctk-0d93aa17"
 TELEMETRY_KEY = "tele-3c5e77b1"
+UPDATED_TOKEN = "pctk-2f61bb09"
 
 
 def log(entry):
@@ -223,7 +226,7 @@ def answer_authentication(command, request):
             return INVALID_PASSWORD, heat2.Record([]), False
         return 0, full_login_reply(True), True
     if command == SILENT_LOGIN:
-        if text_of(request, "AUTH") != PC_TOKEN:
+        if text_of(request, "AUTH") not in (PC_TOKEN, UPDATED_TOKEN):
             return INVALID_TOKEN, heat2.Record([]), False
         return 0, full_login_reply(False), True
     if command == PELMAR_LOGIN:
@@ -241,8 +244,16 @@ def answer_authentication(command, request):
     if command == LIST_DEVICE_ACCOUNTS:
         account = heat2.Record([string_member("MAIL", ACCOUNT_EMAIL)])
         return 0, heat2.Record([heat2.Member.of("USRL", heat2.LIST, heat2.ListValue(heat2.RECORD, [account]))]), False
-    if command == LOGOUT:
+    if command in (LOGOUT, LOGOUT_PERSONA):
         return 0, heat2.Record([]), False
+    if command == LIST_PERSONAS:
+        personas = heat2.ListValue(heat2.RECORD, [persona(n, p) for n, p in PERSONAS])
+        return 0, heat2.Record([heat2.Member.of("PINF", heat2.LIST, personas)]), False
+    if command == GET_ACCOUNT:
+        # The first opt-in set, the second left at its default (-1).
+        return 0, heat2.Record([string_member("CO", "us"), integer("GOPT", 1), integer("UID", USER_ID)]), False
+    if command == UPDATE_ACCOUNT:
+        return 0, heat2.Record([string_member("PCTK", UPDATED_TOKEN)]), False
     return None
 
 
