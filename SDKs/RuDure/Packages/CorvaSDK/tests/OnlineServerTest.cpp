@@ -580,6 +580,14 @@ TEST_F(OnlineServerTest, TheSignInFlowsReachTheAuthenticatedState)
     EXPECT_TRUE(login->getLoginData()->mIsGuest);
     logout();
 
+    // The device's one account signs in by itself, without the prompt.
+    login->startDeviceLoginProcess(1, 4242);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayPersonas 2"); })) << mpServer->output();
+    EXPECT_FALSE(recorder.has("displayLogin"));
+    ASSERT_EQ(login->getUserDetailsList()->size(), 1u);
+    EXPECT_TRUE(probe("\"command\": 143, \"component\": 1,"));
+    logout();
+
     // A login abandoned by a logout: its reply never reaches the prompt, which is gone.
     login->startLoginProcess();
     ASSERT_TRUE(stepUntil([&] { return recorder.has("displayLogin"); }));

@@ -13,7 +13,8 @@ It also signs users in (authentication component 1): login, silentLogin, pelmarL
 expressLogin, loginPersona, deviceLoginGuest, listDeviceAccounts, logout, logoutPersona,
 listPersonas, getAccount (country "us", first opt-in 1) and updateAccount (a new token), and the utility
 component's postAuth (9/8). The one account has the e-mail ACCOUNT_EMAIL, the password
-ACCOUNT_PASSWORD and the personas "hero" and "sidekick"; a login reply that completes a session
+ACCOUNT_PASSWORD, the personas "hero" and "sidekick" and the device ACCOUNT_DEVICE, which signs
+in by e-mail alone; a login reply that completes a session
 carries its key and a token for a later silent login, and is followed by the user-sessions
 UserAdded notification of the signed-in user, which the client's authentication gate waits for;
 a logout's reply is followed by UserRemoved.
@@ -70,6 +71,7 @@ SECRET_TAGS = ("PASS", "CPWD", "KEY", "SKEY", "AUTH", "TOKN", "PCTK")
 ACCOUNT_EMAIL = "player@example.test"
 ACCOUNT_PASSWORD = "Hunter-two-9"
 USER_ID, CORVA_ID = 301, 901
+ACCOUNT_DEVICE = 4242
 PERSONAS = (("hero", 501), ("sidekick", 502))
 SESSION_KEY = "sk-6be1f0c4d2"
 PC_TOKEN = "pctk-0d93aa17"
@@ -216,7 +218,9 @@ def user_added():
 def answer_authentication(command, request):
     """(error, reply record, whether the session is complete) for an authentication request, or None."""
     if command == LOGIN:
-        if text_of(request, "MAIL") != ACCOUNT_EMAIL or text_of(request, "PASS") != ACCOUNT_PASSWORD:
+        # The account's own device signs in without a password.
+        device = text_of(request, "DVID") == str(ACCOUNT_DEVICE) and not text_of(request, "PASS")
+        if text_of(request, "MAIL") != ACCOUNT_EMAIL or (text_of(request, "PASS") != ACCOUNT_PASSWORD and not device):
             return INVALID_PASSWORD, heat2.Record([]), False
         personas = heat2.ListValue(heat2.RECORD, [persona(n, p) for n, p in PERSONAS])
         return 0, heat2.Record([heat2.Member.of("PLST", heat2.LIST, personas), string_member("PCTK", PC_TOKEN),
