@@ -190,10 +190,10 @@ void LoginStateBase::logoutCb(const void*, const void*, int32_t error, JobId, co
 {
     clearLoginInfo();
     changeState(LOGIN_STATE_INIT);
-    if (corvaState() <= CorvaStateProvider::STATE_SERVER_CONNECTED)
-        callback(error);
-    else
+    if (corvaState() >= CorvaStateProvider::STATE_AUTHENTICATING)
         setCorvaState(CorvaStateProvider::STATE_SERVER_CONNECTED, error);
+    // The caller hears every logout's end, also one that left a signed-in session (CS was 10).
+    callback(error);
     mManager.notify(Call::CALL_LOGOUT, error, true);
 }
 

@@ -225,6 +225,17 @@ TEST_F(LoginStateTest, BackInThePersonaStateLogsOut)
     EXPECT_EQ(mHeard.mCalls, std::vector<std::string>{"logout 0"});
 }
 
+TEST_F(LoginStateTest, ALogoutFromTheSignedInStateReachesTheCallerAndEndsAtNine)
+{
+    enter(States::LOGIN_STATE_AUTHENTICATED, CorvaStateProvider::STATE_AUTHENTICATING);
+    mpLogin->logout(callback());
+    EXPECT_EQ(mpLogin->getState(), CorvaStateProvider::STATE_AUTHENTICATING) << "11 drops to 10 at once";
+    mpHub->idle();
+    EXPECT_EQ(mResults.mErrors, std::vector<int32_t>{0});
+    EXPECT_EQ(mpLogin->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
+    EXPECT_EQ(stateId(), States::LOGIN_STATE_INIT);
+}
+
 TEST_F(LoginStateTest, TheSignedInStateChangesTheAccountAndReportsEveryResult)
 {
     enter(States::LOGIN_STATE_AUTHENTICATED, CorvaStateProvider::STATE_AUTHENTICATING);
