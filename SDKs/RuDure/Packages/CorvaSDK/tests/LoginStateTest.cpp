@@ -282,6 +282,25 @@ TEST_F(LoginStateTest, TheSignedInStateChangesTheAccountAndReportsEveryResult)
     EXPECT_EQ(mResults.mErrors, std::vector<int32_t>{0});
 }
 
+TEST_F(LoginStateTest, UserOptionsAreKeptOnlyWhenTheServerTookThem)
+{
+    enter(States::LOGIN_STATE_AUTHENTICATED, CorvaStateProvider::STATE_AUTHENTICATING);
+    Util::UserOptions options(MEM_GROUP_DEFAULT);
+    options.mTelemetryOpt = Util::TELEMETRY_OPT_IN;
+    options.mUserId = 5;
+    mpConnection->mError = SDK_ERR_RPC_TIMEOUT;
+    EXPECT_TRUE(mpLogin->updateUserOptions(options, callback()).isValid());
+    mpHub->idle();
+    EXPECT_EQ(mpLogin->getUserOptions().mTelemetryOpt, Util::TELEMETRY_OPT_OUT);
+    mpConnection->mError = 0;
+    mpLogin->updateUserOptions(options, callback());
+    mpHub->idle();
+    EXPECT_EQ(mpConnection->mSent, (std::vector<std::string>{"9/26", "9/26"}));
+    EXPECT_EQ(mResults.mErrors, (std::vector<int32_t>{SDK_ERR_RPC_TIMEOUT, 0}));
+    EXPECT_EQ(mpLogin->getUserOptions().mTelemetryOpt, Util::TELEMETRY_OPT_IN);
+    EXPECT_EQ(mpLogin->getUserOptions().mUserId, 0) << "only the option is kept";
+}
+
 TEST_F(LoginStateTest, LoggingThePersonaOutReloadsThePersonasAndReturnsToTheirState)
 {
     enter(States::LOGIN_STATE_AUTHENTICATED, CorvaStateProvider::STATE_AUTHENTICATING);
