@@ -8,7 +8,9 @@
 #include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/CorvaHub.h"
+#include "CorvaSDK/LoginStateMachine.h"
 #include "CorvaSDK/RpcJob.h"
+#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AuthenticationComponent.h"
 
 namespace Corva {
@@ -111,18 +113,28 @@ void LoginData::clear()
 }
 
 LoginManager::LoginManager(CorvaHub* hub, uint32_t userIndex)
-    : mSession(hub, userIndex), mPasswordRules(MEM_GROUP_FRAMEWORK)
+    : mSession(hub, userIndex), mPssConfig(MEM_GROUP_FRAMEWORK), mTelemetryServer(MEM_GROUP_FRAMEWORK),
+      mTickerServer(MEM_GROUP_FRAMEWORK), mUserOptions(MEM_GROUP_FRAMEWORK),
+      mPasswordRules(MEM_GROUP_FRAMEWORK)
 {
     getLoginData();
-    if (hub == nullptr)
-        return;
-    hub->addUserStateAPIEventHandler(this, userIndex);
-    if (ComponentManager* manager = hub->getComponentManager(userIndex))
-        mSession.mpAuthentication = manager->getComponentById(AuthenticationComponent::COMPONENT_ID);
+    if (hub != nullptr) {
+        hub->addUserStateAPIEventHandler(this, userIndex);
+        if (ComponentManager* manager = hub->getComponentManager(userIndex))
+            mSession.mpAuthentication = manager->getComponentById(AuthenticationComponent::COMPONENT_ID);
+    }
+    void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(LoginStateMachine));
+    if (block != nullptr)
+        mpStateMachine = new (block) LoginStateMachine(*this, mSession);
 }
 
 LoginManager::~LoginManager()
 {
+    if (mpStateMachine != nullptr) {
+        mpStateMachine->~LoginStateMachine();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpStateMachine);
+        mpStateMachine = nullptr;
+    }
     freeLoginData();
     CorvaHub* hub = mSession.mpHub;
     if (hub == nullptr)
@@ -339,6 +351,14 @@ void LoginManager::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, i
                                       int32_t newState, int32_t)
 {
     setState(newState, userIndex, 0);
+    if (newState <= STATE_SERVER_CONNECTING && oldState >= STATE_SERVER_CONNECTED &&
+        mpStateMachine != nullptr) {
+        // The connection went: the sign-in starts over.
+        if (LoginStateBase* state = mpStateMachine->getState())
+            state->clearLoginInfo();
+        mpStateMachine->changeState(LOGIN_STATE_INIT);
+        return;
+    }
     CorvaHub* hub = mSession.mpHub;
     ConnectionManager::ConnectionManager* connection = hub != nullptr ? hub->getConnectionManager() : nullptr;
     if (connection == nullptr)
@@ -347,6 +367,205 @@ void LoginManager::onCorvaStateChange(CorvaStateProvider*, uint32_t userIndex, i
         connection->setReconnectionEnabled(true);
     else if (newState <= STATE_AUTHENTICATING && oldState >= STATE_AUTHENTICATED)
         connection->setReconnectionEnabled(false);
+}
+
+namespace {
+
+// Calls the listeners on the next scheduler pass.
+class ListenerCallJob final : public Job {
+public:
+    ListenerCallJob(LoginManager& manager, LoginManager::ListenerCall call, int32_t value)
+        : mManager(manager), mCall(call), miValue(value)
+    {
+    }
+    void execute() override { mManager.deliver(mCall, miValue); }
+
+private:
+    LoginManager& mManager;
+    LoginManager::ListenerCall mCall;
+    int32_t miValue;
+};
+
+} // namespace
+
+void LoginManager::notify(ListenerCall call, int32_t value, bool delayed)
+{
+    CorvaHub* hub = mSession.mpHub;
+    if (!delayed || hub == nullptr) {
+        deliver(call, value);
+        return;
+    }
+    if (Job* job = newJob<ListenerCallJob>(MEM_GROUP_FRAMEWORK, *this, call, value))
+        hub->getScheduler().scheduleJob(job, this);
+}
+
+void LoginManager::deliver(ListenerCall call, int32_t value)
+{
+    auto& listeners = mSession.mListeners;
+    switch (call) {
+    case CALL_DISPLAY_LOGIN:
+        listeners.dispatch(&LoginManagerListener::onDisplayLogin);
+        break;
+    case CALL_DISPLAY_PERSONAS:
+        listeners.dispatch(&LoginManagerListener::onDisplayPersonas,
+                           static_cast<const Authentication::PersonaDetailsVector*>(
+                               mpLoginData != nullptr ? &mpLoginData->mPersonaDetailsList : nullptr));
+        break;
+    case CALL_LOGIN_FAILURE:
+        listeners.dispatch(&LoginManagerListener::onLoginFailure, value);
+        break;
+    case CALL_SDK_ERROR:
+        listeners.dispatch(&LoginManagerListener::onSdkError, value);
+        break;
+    case CALL_LOGOUT:
+        listeners.dispatch(&LoginManagerListener::onLogout, value);
+        break;
+    case CALL_FORGOT_PASSWORD_ERROR:
+        listeners.dispatch(&LoginManagerListener::onForgotPasswordError, value);
+        break;
+    case CALL_UPDATE_SPAMMABLE_ERROR:
+        listeners.dispatch(&LoginManagerListener::onUpdateSpammableError, value);
+        break;
+    case CALL_UPDATE_EMAIL_PASSWORD_ERROR:
+        listeners.dispatch(&LoginManagerListener::onUpdateEmailPasswordError, value);
+        break;
+    case CALL_CREATE_PERSONA_ERROR:
+        listeners.dispatch(&LoginManagerListener::onCreatePersonaError, value);
+        break;
+    case CALL_LOGIN_PERSONA_ERROR:
+        listeners.dispatch(&LoginManagerListener::onLoginPersonaError, value);
+        break;
+    case CALL_DISABLE_PERSONA_ERROR:
+        listeners.dispatch(&LoginManagerListener::onDisablePersonaError, value);
+        break;
+    case CALL_PREPARE_FOR_CREATE_ACCOUNT_ERROR:
+        listeners.dispatch(&LoginManagerListener::onPrepareForCreateAccountError, value);
+        break;
+    }
+}
+
+void LoginManager::setPostAuthRecords(const Util::PostAuthResponse& reply)
+{
+    TdfCopier copier;
+    copier.visit(mPssConfig, reply.mPssConfig);
+    copier.visit(mTelemetryServer, reply.mTelemetryServer);
+    copier.visit(mTickerServer, reply.mTickerServer);
+    copier.visit(mUserOptions, reply.mUserOptions);
+}
+
+void LoginManager::setUserOptions(int32_t telemetryOpt)
+{
+    Util::UserOptions fresh(MEM_GROUP_FRAMEWORK);
+    fresh.mTelemetryOpt = telemetryOpt;
+    TdfCopier copier;
+    copier.visit(mUserOptions, fresh);
+}
+
+// Each operation goes to the current state; without a machine (no memory) nothing happens.
+#define CORVA_TO_STATE(call)                                                                                 \
+    if (mpStateMachine != nullptr && mpStateMachine->getState() != nullptr)                                  \
+        mpStateMachine->getState()->call;
+#define CORVA_TO_STATE_JOB(call)                                                                             \
+    return mpStateMachine != nullptr && mpStateMachine->getState() != nullptr                                \
+               ? mpStateMachine->getState()->call                                                            \
+               : JobId();
+
+void LoginManager::startLoginProcess()
+{
+    CORVA_TO_STATE(onStartLoginProcess())
+}
+void LoginManager::startDeviceLoginProcess(int8_t signInSingleAccount, uint64_t deviceId)
+{
+    CORVA_TO_STATE(onStartDeviceLoginProcess(signInSingleAccount != 0, deviceId))
+}
+void LoginManager::startSilentLoginProcess(const PersistedLoginInfo* info)
+{
+    CORVA_TO_STATE(onStartSilentLoginProcess(info))
+}
+void LoginManager::startPelmarLoginProcess(const char* token, int32_t tokenType)
+{
+    CORVA_TO_STATE(onStartPelmarLoginProcess(token, tokenType))
+}
+void LoginManager::login(const char* email, const char* password, const char* token, int32_t tokenType)
+{
+    CORVA_TO_STATE(onLogin(email, password, token, tokenType))
+}
+void LoginManager::loginPersona(const char* personaName, const char* password)
+{
+    CORVA_TO_STATE(onLoginPersona(personaName, password))
+}
+void LoginManager::loginDevice(const char* email)
+{
+    CORVA_TO_STATE(onLoginDevice(email))
+}
+void LoginManager::loginAsGuest(const char*, int32_t, int32_t, int32_t)
+{
+    CORVA_TO_STATE(onLoginAsGuest())
+}
+void LoginManager::logout(const ResultCallback& callback)
+{
+    CORVA_TO_STATE(onLogout(callback))
+}
+void LoginManager::cancelLogin(const ResultCallback& callback){CORVA_TO_STATE(onCancelLogin(callback))} JobId
+    LoginManager::forgotPassword(const char* email, const ResultCallback& callback)
+{
+    CORVA_TO_STATE_JOB(onForgotPassword(email, callback))
+}
+void LoginManager::confirmMessage()
+{
+    CORVA_TO_STATE(invalidAction())
+}
+void LoginManager::repromptDisplay()
+{
+    CORVA_TO_STATE(onRepromptDisplay())
+}
+void LoginManager::backDisplay()
+{
+    CORVA_TO_STATE(onBackDisplay())
+}
+void LoginManager::getAccountInfo(const AccountInfoCallback& callback)
+{
+    CORVA_TO_STATE(onGetAccountInfo(callback))
+}
+void LoginManager::provideParentalEmail(const char* email)
+{
+    CORVA_TO_STATE(onParentsEmail(email))
+}
+void LoginManager::createPersona(const char* name)
+{
+    CORVA_TO_STATE(onCreatePersona(name))
+}
+void LoginManager::loginPersona(const char* name)
+{
+    CORVA_TO_STATE(onLoginPersona(name))
+}
+void LoginManager::disablePersona(const char* name)
+{
+    CORVA_TO_STATE(onDisablePersona(name))
+}
+void LoginManager::logoutPersona(){CORVA_TO_STATE(onLogoutPersona())} JobId
+    LoginManager::updateSpammable(bool globalOptIn, bool thirdPartyOptIn, const ResultCallback& callback){
+        CORVA_TO_STATE_JOB(onUpdateSpammable(globalOptIn, thirdPartyOptIn, callback))} JobId
+    LoginManager::updateEmailPassword(const char* email, const char* password, const char* currentPassword,
+                                      const ResultCallback& callback){
+        CORVA_TO_STATE_JOB(onUpdateEmailPassword(email, password, currentPassword, callback))} JobId
+    LoginManager::updateUserOptions(const Util::UserOptions& options, const ResultCallback& callback)
+{
+    CORVA_TO_STATE_JOB(onUpdateUserOptions(options, callback))
+}
+#undef CORVA_TO_STATE
+#undef CORVA_TO_STATE_JOB
+
+void LoginManager::setUseExternalLoginFlow(int8_t use)
+{
+    if (mpStateMachine != nullptr)
+        mpStateMachine->setUseExternalLoginFlow(use);
+}
+
+void LoginManager::setIgnoreLegalDocumentUpdate(int8_t ignore)
+{
+    if (mpStateMachine != nullptr)
+        mpStateMachine->setIgnoreLegalDocumentUpdate(ignore);
 }
 
 } // namespace LoginManager

@@ -4,7 +4,9 @@
 // the stepped clock. The server logs each decoded request as one JSON line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,6 +17,7 @@
 #include "CorvaSDK/CorvaConnection.h"
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/LoginManager.h"
+#include "CorvaSDK/LoginStateMachine.h"
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/ServiceResolver.h"
 #include "GreltSDK/NetConn.h"
@@ -343,7 +346,9 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
     // The server answers the keep-alive and kills the socket; the client comes back and resumes.
     stepUntil([&] { return probe("\"command\": 35, \"component\": 30722,"); });
     EXPECT_TRUE(probe("\"killed\"")) << mpServer->output();
-    EXPECT_TRUE(probe("\"SKEY\": \"session-key-1\"")) << mpServer->output();
+    // The server logs the key only as its digest (the first 8 hex digits of its SHA-256).
+    EXPECT_TRUE(probe("\"SKEY\": \"<redacted:ae146231>\"")) << mpServer->output();
+    EXPECT_FALSE(probe("session-key-1")) << mpServer->output();
     EXPECT_EQ(manager->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
 
     Corva::CorvaHub::shutdown(mpHub);
@@ -352,6 +357,277 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
     NetConnShutdown(0);
     GreltNetStatics::ResetNetConn(); // the idle list's pacing too
     ASSERT_EQ(SocketCreate(0), 0);
+}
+
+// What a sign-in tells the application, in order, as text.
+struct LoginRecorder final : Corva::LoginManager::LoginManagerListener, CorvaStateEventHandler {
+    void onDisplayLogin() override { mCalls.push_back("displayLogin"); }
+    void onDisplayPersonas(const Authentication::PersonaDetailsVector* personas) override
+    {
+        mCalls.push_back("displayPersonas " + std::to_string(personas != nullptr ? personas->size() : 0));
+    }
+    void onLoginFailure(int32_t error) override { mCalls.push_back("loginFailure " + hex(error)); }
+    void onSdkError(int32_t error) override { mCalls.push_back("sdkError " + hex(error)); }
+    void onLogout(int32_t error) override { mCalls.push_back("logout " + hex(error)); }
+    void onCorvaStateChange(CorvaStateProvider*, uint32_t, int32_t, int32_t newState, int32_t error) override
+    {
+        mCalls.push_back("state " + std::to_string(newState) + (error != 0 ? " " + hex(error) : ""));
+    }
+    static std::string hex(int32_t value)
+    {
+        char text[16];
+        std::snprintf(text, sizeof(text), "0x%08x", static_cast<uint32_t>(value));
+        return text;
+    }
+    bool has(const std::string& call) const
+    {
+        return std::find(mCalls.begin(), mCalls.end(), call) != mCalls.end();
+    }
+    size_t count(const std::string& call) const { return std::count(mCalls.begin(), mCalls.end(), call); }
+    std::vector<std::string> mCalls;
+};
+
+// Captures the process's standard output and error; a test that stops early prints what was
+// captured.
+class OutputCapture {
+public:
+    OutputCapture()
+    {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+    }
+    ~OutputCapture()
+    {
+        if (!mbTaken)
+            std::fputs(take().c_str(), stderr);
+    }
+    OutputCapture(const OutputCapture&) = delete;
+    OutputCapture& operator=(const OutputCapture&) = delete;
+    std::string take()
+    {
+        mbTaken = true;
+        return testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    }
+
+private:
+    bool mbTaken = false;
+};
+
+// The server's account (tests/server/online_server.py) and what it issues.
+constexpr const char* K_EMAIL = "player@example.test";
+constexpr const char* K_PASSWORD = "Hunter-two-9";
+constexpr const char* K_PELMAR_TOKEN = "pelmar-77e0c2";
+constexpr const char* K_NEW_PASSWORD = "Fresh-pass-4";
+constexpr const char* K_UPDATED_TOKEN = "pctk-2f61bb09";
+constexpr const char* K_SECRETS[] = {K_PASSWORD,      K_PELMAR_TOKEN, "sk-6be1f0c4d2", "pctk-0d93aa17",
+                                     "tele-3c5e77b1", K_NEW_PASSWORD, K_UPDATED_TOKEN};
+
+struct AccountAnswer {
+    std::vector<std::string> mAnswers;
+    void take(int32_t error, JobId, bool globalOptIn, bool thirdPartyOptIn)
+    {
+        mAnswers.push_back(std::to_string(error) + " " + std::to_string(globalOptIn) + " " +
+                           std::to_string(thirdPartyOptIn));
+    }
+    void result(int32_t error) { mAnswers.push_back("result " + std::to_string(error)); }
+};
+
+// The four sign-in flows against the test server, one connection: e-mail and password with a
+// persona, the silent login with the token the first reply carried, a Pelmar token and a guest.
+// Each reaches state 11 once through the authentication gate (the server's UserAdded comes before
+// the post-authentication reply) and a logout brings the machine back to its start. Failures reach
+// onLoginFailure with the server's code; a reply to an abandoned login never arrives. No secret
+// reaches the test's output or the server's log.
+TEST_F(OnlineServerTest, TheSignInFlowsReachTheAuthenticatedState)
+{
+    GreltTest::PythonPeer http(
+        {std::string(ZARVO_SOURCE_DIR) + "/SDKs/RuDure/Packages/GreltSDK/tests/peers/http_server.py"});
+    ASSERT_TRUE(http.WaitForText("\n")) << http.errors();
+    const int httpPort = std::stoi(http.output().substr(http.output().find(' ') + 1));
+    startServer("normal");
+    SocketDestroy(0);
+    ASSERT_EQ(NetConnStartup(""), 0);
+    const SocketSettingsT saved = SocketGetSettings();
+    SocketSettingsT settings = saved;
+    std::strcpy(settings.connHost, "127.0.0.1");
+    settings.connPort = httpPort;
+    SocketSetSettings(settings);
+    OutputCapture capture;
+
+    makeHub(mParameters);
+    ASSERT_NE(mpHub, nullptr);
+    using Corva::LoginManager::LoginStateId;
+    Corva::LoginManager::LoginManager* login = mpHub->getLoginManager(0);
+    LoginRecorder recorder;
+    login->addListener(&recorder);
+    login->addStateEventHandler(&recorder);
+    auto stepUntil = [&](auto condition) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < limit) {
+            advanceMs(1);
+            mpHub->idle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    };
+    auto machineState = [&] { return login->getStateMachine()->getStateId(); };
+    auto signedIn = [&] { return login->getState() == CorvaStateProvider::STATE_AUTHENTICATED; };
+
+    // Not connected yet: no request.
+    login->startLoginProcess();
+    mpHub->idle();
+    EXPECT_EQ(recorder.mCalls, std::vector<std::string>{"sdkError 0x80060000"});
+    mpHub->getConnectionManager()->connect(
+        Corva::ConnectionManager::ConnectionManager::RedirectorMessageCallback(), false);
+    ASSERT_TRUE(stepUntil([&] { return login->getState() == CorvaStateProvider::STATE_SERVER_CONNECTED; }))
+        << mpServer->output();
+    EXPECT_EQ(login->getPersistedLoginInfo(), nullptr);
+
+    auto logout = [&] {
+        recorder.mCalls.clear();
+        login->logout({});
+        EXPECT_TRUE(stepUntil([&] { return recorder.has("logout 0x00000000"); })) << mpServer->output();
+        EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_INIT);
+        EXPECT_EQ(login->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
+        EXPECT_STREQ(login->getSessionKey(), "");
+        recorder.mCalls.clear();
+    };
+
+    // E-mail and password: a wrong password first, then the right one, then a persona.
+    login->startLoginProcess();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayLogin"); }));
+    login->login(K_EMAIL, "not-the-password", nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("loginFailure 0x000c0001"); })) << mpServer->output();
+    EXPECT_EQ(login->getState(), CorvaStateProvider::STATE_AUTHENTICATING) << "the prompt stays, CS 10";
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_LOGIN_PROMPT);
+    EXPECT_EQ(login->getLastLoginError(), 0x000c0001);
+    login->login(K_EMAIL, K_PASSWORD, nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayPersonas 2"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_PERSONA);
+    ASSERT_NE(login->getPersistedLoginInfo(), nullptr) << "the login reply's PCTK is kept";
+    EXPECT_EQ(login->getPersistedLoginInfo()->miTokenType, Authentication::PCLOGINTOKEN);
+    recorder.mCalls.clear();
+    login->loginPersona("hero");
+    ASSERT_TRUE(stepUntil(signedIn)) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_AUTHENTICATED);
+    EXPECT_EQ(recorder.count("state 11"), 1u);
+    EXPECT_EQ(login->getCorvaId(), 901);
+    EXPECT_EQ(login->getUserId(), 301);
+    EXPECT_EQ(login->getPersonaId(), 501);
+    EXPECT_STREQ(login->getPersonaName(), "hero");
+    EXPECT_STRNE(login->getSessionKey(), "");
+    EXPECT_EQ(login->getTelemetryServer().mPort, 9988u) << "the post-authentication reply is kept";
+    EXPECT_EQ(login->getPersistedLoginInfo()->miPersonaId, 501);
+
+    // Signed in: the account's opt-ins (only 1 counts; the unset second is false), a password
+    // change without the current one (CPWD goes empty) whose reply's token is kept, and a persona
+    // logout that offers the personas again and signs in as another.
+    AccountAnswer account;
+    login->getAccountInfo(
+        Corva::LoginManager::AccountInfoCallback::bind<AccountAnswer, &AccountAnswer::take>(&account));
+    ASSERT_TRUE(stepUntil([&] { return !account.mAnswers.empty(); }));
+    EXPECT_EQ(account.mAnswers, std::vector<std::string>{"0 1 0"});
+    bool global = false, thirdParty = true;
+    login->getSpammable(global, thirdParty);
+    EXPECT_TRUE(global);
+    EXPECT_FALSE(thirdParty);
+    account.mAnswers.clear();
+    login->updateEmailPassword(
+        K_EMAIL, K_NEW_PASSWORD, nullptr,
+        Corva::LoginManager::ResultCallback::bind<AccountAnswer, &AccountAnswer::result>(&account));
+    ASSERT_TRUE(stepUntil([&] { return !account.mAnswers.empty(); }));
+    EXPECT_EQ(account.mAnswers, std::vector<std::string>{"result 0"});
+    EXPECT_TRUE(probe("\"CPWD\": \"<redacted:e3b0c442>\"")) << "the empty text's digest";
+    EXPECT_EQ(std::strcmp(login->getPersistedLoginInfo()->maToken, K_UPDATED_TOKEN), 0);
+    EXPECT_EQ(login->getPersistedLoginInfo()->miPersonaId, 501) << "the persona stays";
+    recorder.mCalls.clear();
+    login->logoutPersona();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayPersonas 2"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_PERSONA);
+    login->loginPersona("sidekick");
+    ASSERT_TRUE(stepUntil(signedIn)) << mpServer->output();
+    EXPECT_EQ(login->getPersonaId(), 502);
+    EXPECT_EQ(recorder.mCalls, (std::vector<std::string>{"state 10", "displayPersonas 2", "state 11"}));
+    logout();
+    ASSERT_NE(login->getPersistedLoginInfo(), nullptr) << "a logout keeps the token";
+
+    // Silent, with the kept token (the one the password change brought).
+    login->startSilentLoginProcess(login->getPersistedLoginInfo());
+    ASSERT_TRUE(stepUntil(signedIn)) << mpServer->output();
+    EXPECT_EQ(recorder.count("state 11"), 1u);
+    EXPECT_EQ(login->getCorvaId(), 901);
+    EXPECT_TRUE(probe("\"command\": 50, \"component\": 1,"));
+    logout();
+
+    // A Pelmar token: a bad one fails with the server's code and leaves the machine at its start.
+    login->startPelmarLoginProcess("bad-token", Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("loginFailure 0x000d0001"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_INIT);
+    login->logout({});
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("logout 0x00000000"); }));
+    recorder.mCalls.clear();
+    login->startPelmarLoginProcess(K_PELMAR_TOKEN, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil(signedIn)) << mpServer->output();
+    EXPECT_EQ(recorder.count("state 11"), 1u);
+    logout();
+
+    // A guest from the prompt.
+    login->startLoginProcess();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayLogin"); }));
+    login->loginAsGuest(nullptr, 0, 0, 0);
+    ASSERT_TRUE(stepUntil(signedIn)) << mpServer->output();
+    EXPECT_EQ(recorder.count("state 11"), 1u);
+    EXPECT_TRUE(login->getLoginData()->mIsGuest);
+    logout();
+
+    // The device's one account signs in by itself, without the prompt.
+    login->startDeviceLoginProcess(1, 4242);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayPersonas 2"); })) << mpServer->output();
+    EXPECT_FALSE(recorder.has("displayLogin"));
+    ASSERT_EQ(login->getUserDetailsList()->size(), 1u);
+    EXPECT_TRUE(probe("\"command\": 143, \"component\": 1,"));
+    logout();
+
+    // A login abandoned by a logout: its reply never reaches the prompt, which is gone.
+    login->startLoginProcess();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayLogin"); }));
+    recorder.mCalls.clear();
+    login->login(K_EMAIL, K_PASSWORD, nullptr, Authentication::AUTHTOKEN);
+    login->logout({});
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("logout 0x00000000"); }));
+    // The server answers in order: the login's reply came before the logout's.
+    EXPECT_FALSE(recorder.has("displayPersonas 2")) << "the abandoned login's reply was dropped";
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_INIT);
+    EXPECT_EQ(login->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
+
+    // The external login flow: a failed login drops CS from 10 to 9 with the error.
+    login->setUseExternalLoginFlow(1);
+    login->startLoginProcess();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayLogin"); }));
+    recorder.mCalls.clear();
+    login->login(K_EMAIL, "still-wrong", nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("loginFailure 0x000c0001"); }));
+    EXPECT_EQ(recorder.mCalls,
+              (std::vector<std::string>{"state 10", "loginFailure 0x000c0001", "state 9 0x000c0001"}));
+    login->setUseExternalLoginFlow(0);
+
+    login->removeListener(&recorder);
+    login->removeStateEventHandler(&recorder);
+    Corva::CorvaHub::shutdown(mpHub);
+    mpHub = nullptr;
+    SocketSetSettings(saved);
+    NetConnShutdown(0);
+    GreltNetStatics::ResetNetConn();
+    ASSERT_EQ(SocketCreate(0), 0);
+    const std::string captured = capture.take();
+    mpServer->ReadAvailable();
+    const std::string& serverLog = mpServer->output();
+    EXPECT_NE(serverLog.find("\"PASS\": \"<redacted:"), std::string::npos)
+        << "the password did reach the server";
+    for (const char* secret : K_SECRETS) {
+        EXPECT_EQ(captured.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(serverLog.find(secret), std::string::npos) << secret;
+    }
 }
 
 } // namespace

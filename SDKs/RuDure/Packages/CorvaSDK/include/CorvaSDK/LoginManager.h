@@ -3,9 +3,9 @@
 // session the sign-in ends in (its key, ids, e-mail and persona), the token kept for a later
 // silent login, the settings the sign-in steps read, the password check against the server's
 // rules, and reconnection switched on only while the user is authenticated. The hub makes one
-// per user index at start and destroys it at shutdown. The sign-in steps that fill the session
-// come with the login state machine. Everything runs inside the hub's idle or the application's
-// calls on the same thread.
+// per user index at start and destroys it at shutdown. The sign-in operations go to the current
+// state of the login state machine, which sends the requests and fills the session. Everything
+// runs inside the hub's idle or the application's calls on the same thread.
 
 #include <cstdint>
 
@@ -14,6 +14,7 @@
 #include "CorvaSDK/Job.h"
 #include "CorvaSDK/StateProvider.h"
 #include "CorvaSDK/gen/AuthenticationRecords.h"
+#include "CorvaSDK/gen/UtilRecords.h"
 
 namespace Corva {
 
@@ -21,6 +22,8 @@ class CorvaHub;
 class Component;
 
 namespace LoginManager {
+
+class LoginStateMachine;
 
 // What the application hears of the sign-in. Every call has an empty default body.
 class LoginManagerListener {
@@ -121,6 +124,22 @@ struct SessionData {
 class LoginManager final : public CorvaStateProvider, public CorvaStateEventHandler {
 public:
     using ResultCallback = Functor1<int32_t>;
+    using AccountInfoCallback = Functor4<int32_t, JobId, bool, bool>;
+    // The listener calls the states make, at once or on the next scheduler pass.
+    enum ListenerCall : int32_t {
+        CALL_DISPLAY_LOGIN,
+        CALL_DISPLAY_PERSONAS,
+        CALL_LOGIN_FAILURE,
+        CALL_SDK_ERROR,
+        CALL_LOGOUT,
+        CALL_FORGOT_PASSWORD_ERROR,
+        CALL_UPDATE_SPAMMABLE_ERROR,
+        CALL_UPDATE_EMAIL_PASSWORD_ERROR,
+        CALL_CREATE_PERSONA_ERROR,
+        CALL_LOGIN_PERSONA_ERROR,
+        CALL_DISABLE_PERSONA_ERROR,
+        CALL_PREPARE_FOR_CREATE_ACCOUNT_ERROR,
+    };
 
     // Registers with the hub's API-level state events of the user (when a hub is given).
     LoginManager(CorvaHub* hub, uint32_t userIndex);
@@ -131,6 +150,55 @@ public:
     // Made in and freed to the framework group (null when there is no memory).
     static LoginManager* create(CorvaHub& hub, uint32_t userIndex);
     static void destroy(LoginManager* manager);
+
+    // The sign-in operations: each goes to the current state; a state that does not handle one
+    // reports SDK_ERR_INVALID_LOGIN_ACTION to the listeners (a JobId of 0, no callback).
+    void startLoginProcess();
+    void startDeviceLoginProcess(int8_t signInSingleAccount, uint64_t deviceId);
+    void startSilentLoginProcess(const PersistedLoginInfo* info);
+    void startPelmarLoginProcess(const char* token, int32_t tokenType);
+    void login(const char* email, const char* password, const char* token, int32_t tokenType);
+    void loginPersona(const char* personaName, const char* password);
+    void loginDevice(const char* email);
+    void loginAsGuest(const char* name, int32_t day, int32_t month, int32_t year);
+    void logout(const ResultCallback& callback);
+    void cancelLogin(const ResultCallback& callback);
+    JobId forgotPassword(const char* email, const ResultCallback& callback);
+    void confirmMessage();
+    void repromptDisplay();
+    void backDisplay();
+    void getAccountInfo(const AccountInfoCallback& callback);
+    void provideParentalEmail(const char* email);
+    void createPersona(const char* name);
+    void loginPersona(const char* name);
+    void disablePersona(const char* name);
+    void logoutPersona();
+    JobId updateSpammable(bool globalOptIn, bool thirdPartyOptIn, const ResultCallback& callback);
+    JobId updateEmailPassword(const char* email, const char* password, const char* currentPassword,
+                              const ResultCallback& callback);
+    JobId updateUserOptions(const Util::UserOptions& options, const ResultCallback& callback);
+    void setUseExternalLoginFlow(int8_t use);
+    void setIgnoreLegalDocumentUpdate(int8_t ignore);
+    LoginStateMachine* getStateMachine() const { return mpStateMachine; }
+
+    // What the post-authentication reply brought.
+    const Util::PssConfig& getPssConfig() const { return mPssConfig; }
+    const Util::GetTelemetryServerResponse& getTelemetryServer() const { return mTelemetryServer; }
+    const Util::GetTickerServerResponse& getTickerServer() const { return mTickerServer; }
+    const Util::UserOptions& getUserOptions() const { return mUserOptions; }
+    // The states keep the reply here.
+    void setPostAuthRecords(const Util::PostAuthResponse& reply);
+    void setUserOptions(int32_t telemetryOpt);
+
+    // The authentication gate's three marks.
+    bool mbAuthenticationPending = false;
+    bool mbExtendedDataReceived = false;
+    bool mbPostAuthDone = false;
+
+    // Calls the listeners now, or from a job on the next scheduler pass.
+    void notify(ListenerCall call, int32_t value, bool delayed);
+    // The delayed calls' job runs this.
+    void deliver(ListenerCall call, int32_t value);
 
     // A listener already present is not added again; removal is safe during a delivery.
     void addListener(LoginManagerListener* listener) { mSession.mListeners.addDispatchee(listener); }
@@ -209,6 +277,11 @@ private:
 
     LoginData* mpLoginData = nullptr;
     SessionData mSession;
+    Util::PssConfig mPssConfig;
+    Util::GetTelemetryServerResponse mTelemetryServer;
+    Util::GetTickerServerResponse mTickerServer;
+    Util::UserOptions mUserOptions;
+    LoginStateMachine* mpStateMachine = nullptr;
     Authentication::PasswordRulesInfo mPasswordRules;
     bool mbMultiplayerPrivilegeCheck = true;
     uint8_t miMinimumAgeForContent = 0;

@@ -9,6 +9,19 @@ server version, an instance name, a "CorvaSDK" configuration whose pingPeriod is
 no QoS sites, its ping (9/2) with STIM 1234567, and the user-sessions resumeSession
 (30722/35) and updateNetworkInfo (30722/20) with an empty reply.
 
+It also signs users in (authentication component 1): login, silentLogin, pelmarLogin,
+expressLogin, loginPersona, deviceLoginGuest, listDeviceAccounts, logout, logoutPersona,
+listPersonas, getAccount (country "us", first opt-in 1) and updateAccount (a new token), and the utility
+component's postAuth (9/8). The one account has the e-mail ACCOUNT_EMAIL, the password
+ACCOUNT_PASSWORD, the personas "hero" and "sidekick" and the device ACCOUNT_DEVICE, which signs
+in by e-mail alone; a login reply that completes a session
+carries its key and a token for a later silent login, and is followed by the user-sessions
+UserAdded notification of the signed-in user, which the client's authentication gate waits for;
+a logout's reply is followed by UserRemoved.
+A wrong password is refused with AUTH_ERR_INVALID_PASSWORD (12), an unknown token with
+AUTH_ERR_INVALID_TOKEN (13). Passwords, tokens and keys never appear in the log: each is written as
+"<redacted:" and the first 8 hex digits of its SHA-256.
+
 Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD]]
   DB     "sql:DIR", the NSS database holding the server certificate "server"
   MODE   normal    ServerInstanceInfo: ADDR IpAddress{HOST 127.0.0.1, PORT MAIN_PORT}, SECU 1
@@ -24,6 +37,7 @@ Prints "listening" once both ports listen. Stops by itself after LIFETIME_SECOND
 whatever the client does, and never listens on anything but 127.0.0.1.
 """
 
+import hashlib
 import json
 import os
 import socket
@@ -46,14 +60,39 @@ REDIRECTOR, GET_SERVER_INSTANCE = 5, 1
 UTIL, PING, PRE_AUTH = 9, 2, 7
 USER_SESSIONS, UPDATE_NETWORK_INFO, RESUME_SESSION = 30722, 20, 35
 OVERSIZE_LENGTH = 524289
+AUTHENTICATION = 1
+UPDATE_ACCOUNT, GET_ACCOUNT, LIST_PERSONAS, LOGOUT_PERSONA = 20, 30, 100, 120
+LOGIN, SILENT_LOGIN, EXPRESS_LOGIN, LOGOUT, LOGIN_PERSONA = 40, 50, 60, 70, 110
+LIST_DEVICE_ACCOUNTS, PELMAR_LOGIN, DEVICE_LOGIN_GUEST = 143, 152, 300
+POST_AUTH = 8
+NOTIFY_USER_ADDED, NOTIFY_USER_REMOVED = 2, 3
+INVALID_PASSWORD, INVALID_TOKEN = 12, 13
+SECRET_TAGS = ("PASS", "CPWD", "KEY", "SKEY", "AUTH", "TOKN", "PCTK")
+ACCOUNT_EMAIL = "player@example.test"
+ACCOUNT_PASSWORD = "Hunter-two-9"
+USER_ID, CORVA_ID = 301, 901
+ACCOUNT_DEVICE = 4242
+PERSONAS = (("hero", 501), ("sidekick", 502))
+SESSION_KEY = "sk-6be1f0c4d2"
+PC_TOKEN = "pctk-0d93aa17"
+TELEMETRY_KEY = "tele-3c5e77b1"
+UPDATED_TOKEN = "pctk-2f61bb09"
 
 
 def log(entry):
     print(json.dumps(entry, sort_keys=True), flush=True)
 
 
+def redacted(text):
+    data = text if isinstance(text, bytes) else str(text).encode()
+    return "<redacted:" + hashlib.sha256(data).hexdigest()[:8] + ">"
+
+
 def member_json(member):
-    """A decoded member as JSON: tags as text, strings as text, records as objects."""
+    """A decoded member as JSON: tags as text, strings as text, records as objects; secrets only
+    as a digest."""
+    if heat2.tag_text(member.tag) in SECRET_TAGS and member.type == heat2.STRING:
+        return redacted(member.value)
     return value_json(member.type, member.value)
 
 
@@ -142,11 +181,116 @@ class MainState:
     killed = False
 
 
-def answer_main(conn, fields, mode, ping_period):
+def integer(tag, value):
+    return heat2.Member.of(tag, heat2.INTEGER, value)
+
+
+def text_of(record, tag):
+    member = record.get(tag) if record is not None else None
+    if member is None:
+        return ""
+    return member.value.decode("utf-8", "replace") if isinstance(member.value, bytes) else str(member.value)
+
+
+def persona(name, pid):
+    return heat2.Record([string_member("DSNM", name), integer("PID", pid), integer("STAS", 2)])
+
+
+def session_info(persona_index=0):
+    name, pid = PERSONAS[persona_index]
+    return heat2.Record([integer("BUID", CORVA_ID), string_member("KEY", SESSION_KEY), string_member("MAIL", ACCOUNT_EMAIL),
+                         heat2.Member.of("PDTL", heat2.RECORD, persona(name, pid)), integer("UID", USER_ID)])
+
+
+def full_login_reply(with_token):
+    members = [heat2.Member.of("SESS", heat2.RECORD, session_info()), integer("SPAM", 1)]
+    if with_token:
+        members.append(string_member("PCTK", PC_TOKEN))
+    return heat2.Record(members)
+
+
+def user_added():
+    user = heat2.Record([integer("ID", CORVA_ID), string_member("NAME", PERSONAS[0][0])])
+    return heat2.Record([heat2.Member.of("DATA", heat2.RECORD, heat2.Record([])),
+                         heat2.Member.of("USER", heat2.RECORD, user)])
+
+
+def answer_authentication(command, request):
+    """(error, reply record, whether the session is complete) for an authentication request, or None."""
+    if command == LOGIN:
+        # The account's own device signs in without a password.
+        device = text_of(request, "DVID") == str(ACCOUNT_DEVICE) and not text_of(request, "PASS")
+        if text_of(request, "MAIL") != ACCOUNT_EMAIL or (text_of(request, "PASS") != ACCOUNT_PASSWORD and not device):
+            return INVALID_PASSWORD, heat2.Record([]), False
+        personas = heat2.ListValue(heat2.RECORD, [persona(n, p) for n, p in PERSONAS])
+        return 0, heat2.Record([heat2.Member.of("PLST", heat2.LIST, personas), string_member("PCTK", PC_TOKEN),
+                                integer("SPAM", 1), integer("UID", USER_ID)]), False
+    if command == EXPRESS_LOGIN:
+        if text_of(request, "PASS") != ACCOUNT_PASSWORD:
+            return INVALID_PASSWORD, heat2.Record([]), False
+        return 0, full_login_reply(True), True
+    if command == SILENT_LOGIN:
+        if text_of(request, "AUTH") not in (PC_TOKEN, UPDATED_TOKEN):
+            return INVALID_TOKEN, heat2.Record([]), False
+        return 0, full_login_reply(False), True
+    if command == PELMAR_LOGIN:
+        if not text_of(request, "AUTH").startswith("pelmar-"):
+            return INVALID_TOKEN, heat2.Record([]), False
+        return 0, full_login_reply(True), True
+    if command == DEVICE_LOGIN_GUEST:
+        return 0, heat2.Record([heat2.Member.of("SESS", heat2.RECORD, session_info()), integer("SPAM", 0)]), True
+    if command == LOGIN_PERSONA:
+        names = [n for n, _ in PERSONAS]
+        name = text_of(request, "PNAM")
+        if name not in names:
+            return 18, heat2.Record([]), False  # AUTH_ERR_PERSONA_NOT_FOUND
+        return 0, session_info(names.index(name)), True
+    if command == LIST_DEVICE_ACCOUNTS:
+        account = heat2.Record([string_member("MAIL", ACCOUNT_EMAIL)])
+        return 0, heat2.Record([heat2.Member.of("USRL", heat2.LIST, heat2.ListValue(heat2.RECORD, [account]))]), False
+    if command in (LOGOUT, LOGOUT_PERSONA):
+        return 0, heat2.Record([]), False
+    if command == LIST_PERSONAS:
+        personas = heat2.ListValue(heat2.RECORD, [persona(n, p) for n, p in PERSONAS])
+        return 0, heat2.Record([heat2.Member.of("PINF", heat2.LIST, personas)]), False
+    if command == GET_ACCOUNT:
+        # The first opt-in set, the second left at its default (-1).
+        return 0, heat2.Record([string_member("CO", "us"), integer("GOPT", 1), integer("UID", USER_ID)]), False
+    if command == UPDATE_ACCOUNT:
+        return 0, heat2.Record([string_member("PCTK", UPDATED_TOKEN)]), False
+    return None
+
+
+def post_auth_answer():
+    tele = heat2.Record([string_member("ADRS", "127.0.0.1"), integer("PORT", 9988), string_member("SKEY", TELEMETRY_KEY)])
+    return heat2.Record([heat2.Member.of("TELE", heat2.RECORD, tele)])
+
+
+def answer_main(conn, fields, mode, ping_period, request=None):
     """Answers a main-server request; False when the connection is to be closed."""
     number, user = fields["number"], fields["user"]
     component, command = fields["component"], fields["command"]
-    if (component, command) == (UTIL, PRE_AUTH):
+    if component == AUTHENTICATION:
+        answered = answer_authentication(command, request)
+        if answered is None:
+            return True
+        error, record, complete = answered
+        body = heat2.encode_record(record)
+        conn.send(frame_header(len(body), component, command, error, ERROR_REPLY if error else REPLY, user, number)
+                  + body)
+        if complete:
+            # The user joins the session: the gate's other half.
+            note = heat2.encode_record(user_added())
+            conn.send(frame_header(len(note), USER_SESSIONS, NOTIFY_USER_ADDED, 0, NOTIFICATION, user, 0) + note)
+            log({"port": "main", "event": "user added", "user": CORVA_ID})
+        elif command == LOGOUT:
+            # The user leaves the session (a later login announces it again).
+            note = heat2.encode_record(heat2.Record([integer("BUID", CORVA_ID)]))
+            conn.send(frame_header(len(note), USER_SESSIONS, NOTIFY_USER_REMOVED, 0, NOTIFICATION, user, 0) + note)
+        return True
+    if (component, command) == (UTIL, POST_AUTH):
+        body = heat2.encode_record(post_auth_answer())
+    elif (component, command) == (UTIL, PRE_AUTH):
         body = heat2.encode_record(pre_auth_answer(ping_period))
     elif (component, command) == (UTIL, PING):
         body = heat2.encode_record(heat2.Record([heat2.Member.of("STIM", heat2.INTEGER, 1234567)]))
@@ -181,18 +325,23 @@ def serve_connection(conn, port_name, mode, main_port, deadline, ping_period="15
     try:
         while time.monotonic() < deadline:
             fields, payload = read_frame(conn)
-            entry = dict(fields, port=port_name, hex=payload.hex().upper())
+            entry = dict(fields, port=port_name)
+            request = None
             try:
-                entry["record"] = value_json(heat2.RECORD, heat2.decode_record(payload))
+                request = heat2.decode_record(payload)
+                entry["record"] = value_json(heat2.RECORD, request)
             except heat2.Heat2Error as error:
                 entry["decode_error"] = str(error)
+            # The bytes of a request that holds a secret show it in the clear: they are not logged.
+            if request is None or "<redacted:" not in json.dumps(entry["record"]):
+                entry["hex"] = payload.hex().upper()
             if port_name == "redirector" and fields["component"] == REDIRECTOR:
                 info = conn.get_ssl_channel_info()
                 entry["protocol"] = getattr(info, "protocol_version_str", str(info.protocol_version))
                 entry["suite"] = info.cipher_suite
             log(entry)
             if port_name == "main":
-                if not answer_main(conn, fields, mode, ping_period):
+                if not answer_main(conn, fields, mode, ping_period, request):
                     break
                 continue
             if fields["component"] != REDIRECTOR:

@@ -234,5 +234,111 @@ class PasswordRulesInfo : public Tdf {
                      CORVA_AUTH_PASSWORDRULESINFO)
 };
 
+// The error reply of "login" for an account awaiting approval, and the reply of "createAccount".
+#define CORVA_AUTH_CREATEACCOUNTRESPONSE(X, C)                                                               \
+    X(C, STRING, TdfString, mPersonaName, "PNAM", 0, 257, nullptr)                                           \
+    X(C, INT64, int64_t, mUserId, "UID", 0, 0, nullptr)
+class CreateAccountResponse : public Tdf {
+    CORVA_TDF_RECORD(CreateAccountResponse, "Corva::Authentication::CreateAccountResponse",
+                     CORVA_AUTH_CREATEACCOUNTRESPONSE)
+};
+
+// One refused field of an account or persona request: why, and which.
+#define CORVA_AUTH_FIELDVALIDATIONERROR(X, C)                                                                \
+    X(C, ENUM, int32_t, mError, "ERR", 0, 0, nullptr)                                                        \
+    X(C, ENUM, int32_t, mField, "FLD", 0, 0, nullptr)
+class FieldValidationError : public Tdf {
+    CORVA_TDF_RECORD(FieldValidationError, "Corva::Authentication::FieldValidationError",
+                     CORVA_AUTH_FIELDVALIDATIONERROR)
+};
+using FieldValidationErrorVector = TdfStructVector<FieldValidationError>;
+
+#define CORVA_AUTH_FIELDVALIDATEERRORLIST(X, C)                                                              \
+    X(C, LIST, FieldValidationErrorVector, mList, "LIST", 0, 0, nullptr)
+class FieldValidateErrorList : public Tdf {
+    CORVA_TDF_RECORD(FieldValidateErrorList, "Corva::Authentication::FieldValidateErrorList",
+                     CORVA_AUTH_FIELDVALIDATEERRORLIST)
+};
+
+// The request of "updateAccount" and "updateParentalEmail": the user and the members of one change.
+// The current and new passwords (CPWD, PASS) never print in the clear.
+#define CORVA_AUTH_UPDATEACCOUNTREQUEST(X, C)                                                                \
+    X(C, STRING, TdfString, mCurrentPassword, "CPWD", 0, 65, nullptr)                                        \
+    X(C, STRING, TdfString, mCountry, "CTRY", 0, 4, nullptr)                                                 \
+    X(C, STRING, TdfString, mDateOfBirth, "DOB", 0, 33, nullptr)                                             \
+    X(C, STRING, TdfString, mLanguage, "LANG", 0, 4, nullptr)                                                \
+    X(C, STRING, TdfString, mEmail, "MAIL", 0, 257, nullptr)                                                 \
+    X(C, INT8, int8_t, mGlobalOptIn, "OPT1", -1, 0, nullptr)                                                 \
+    X(C, INT8, int8_t, mThirdPartyOptIn, "OPT3", -1, 0, nullptr)                                             \
+    X(C, STRING, TdfString, mPassword, "PASS", 0, 65, nullptr)                                               \
+    X(C, STRING, TdfString, mParentEmail, "PRNT", 0, 257, nullptr)                                           \
+    X(C, INT64, int64_t, mUserId, "UID", 0, 0, nullptr)
+class UpdateAccountRequest : public Tdf {
+    CORVA_TDF_RECORD(UpdateAccountRequest, "Corva::Authentication::UpdateAccountRequest",
+                     CORVA_AUTH_UPDATEACCOUNTREQUEST)
+};
+
+// The reply of "updateAccount": a token for later logins (PCTK, never printed in the clear).
+#define CORVA_AUTH_UPDATEACCOUNTRESPONSE(X, C)                                                               \
+    X(C, STRING, TdfString, mPcLoginToken, "PCTK", 0, 1025, nullptr)
+class UpdateAccountResponse : public Tdf {
+    CORVA_TDF_RECORD(UpdateAccountResponse, "Corva::Authentication::UpdateAccountResponse",
+                     CORVA_AUTH_UPDATEACCOUNTRESPONSE)
+};
+
+// The reply of "getAccount". Only an opt-in value of 1 counts as opted in.
+#define CORVA_AUTH_ACCOUNTINFO(X, C)                                                                         \
+    X(C, BOOL, bool, mAmu, "AMU", false, 0, nullptr)                                                         \
+    X(C, STRING, TdfString, mAuthenticationSource, "ASRC", 0, 65, nullptr)                                   \
+    X(C, STRING, TdfString, mCountry, "CO", 0, 4, nullptr)                                                   \
+    X(C, STRING, TdfString, mDateOfBirth, "DOB", 0, 33, nullptr)                                             \
+    X(C, STRING, TdfString, mDateCreated, "DTCR", 0, 33, nullptr)                                            \
+    X(C, INT8, int8_t, mGlobalOptIn, "GOPT", -1, 0, nullptr)                                                 \
+    X(C, STRING, TdfString, mLastAuthenticated, "LATH", 0, 33, nullptr)                                      \
+    X(C, STRING, TdfString, mLanguage, "LN", 0, 4, nullptr)                                                  \
+    X(C, STRING, TdfString, mEmail, "MAIL", 0, 257, nullptr)                                                 \
+    X(C, STRING, TdfString, mParentEmail, "PML", 0, 257, nullptr)                                            \
+    X(C, ENUM, int32_t, mReasonCode, "RC", 0, 0, nullptr)                                                    \
+    X(C, ENUM, int32_t, mStatus, "STAS", 0, 0, nullptr)                                                      \
+    X(C, ENUM, int32_t, mEmailStatus, "STAT", 0, 0, nullptr)                                                 \
+    X(C, STRING, TdfString, mTosVersion, "TOSV", 0, 9, nullptr)                                              \
+    X(C, INT8, int8_t, mThirdPartyOptIn, "TPOT", -1, 0, nullptr)                                             \
+    X(C, BOOL, bool, mUdu, "UDU", false, 0, nullptr)                                                         \
+    X(C, INT64, int64_t, mUserId, "UID", 0, 0, nullptr)
+class AccountInfo : public Tdf {
+    CORVA_TDF_RECORD(AccountInfo, "Corva::Authentication::AccountInfo", CORVA_AUTH_ACCOUNTINFO)
+};
+
+// The request of "disablePersona".
+#define CORVA_AUTH_PERSONAREQUEST(X, C) X(C, INT64, int64_t, mPersonaId, "PID", 0, 0, nullptr)
+class PersonaRequest : public Tdf {
+    CORVA_TDF_RECORD(PersonaRequest, "Corva::Authentication::PersonaRequest", CORVA_AUTH_PERSONAREQUEST)
+};
+
+// The requests of "loginPersona" and "createPersona": the persona name.
+#define CORVA_AUTH_PERSONANAMEREQUEST(X, C) X(C, STRING, TdfString, mPersonaName, "PNAM", 0, 257, nullptr)
+class LoginPersonaRequest : public Tdf {
+    CORVA_TDF_RECORD(LoginPersonaRequest, "Corva::Authentication::LoginPersonaRequest",
+                     CORVA_AUTH_PERSONANAMEREQUEST)
+};
+class CreatePersonaRequest : public Tdf {
+    CORVA_TDF_RECORD(CreatePersonaRequest, "Corva::Authentication::CreatePersonaRequest",
+                     CORVA_AUTH_PERSONANAMEREQUEST)
+};
+
+// The reply of "listPersonas".
+#define CORVA_AUTH_LISTPERSONASRESPONSE(X, C) X(C, LIST, PersonaDetailsVector, mList, "PINF", 0, 0, nullptr)
+class ListPersonasResponse : public Tdf {
+    CORVA_TDF_RECORD(ListPersonasResponse, "Corva::Authentication::ListPersonasResponse",
+                     CORVA_AUTH_LISTPERSONASRESPONSE)
+};
+
+// The request of "passwordForgot".
+#define CORVA_AUTH_PASSWORDFORGOTREQUEST(X, C) X(C, STRING, TdfString, mEmail, "MAIL", 0, 257, nullptr)
+class PasswordForgotRequest : public Tdf {
+    CORVA_TDF_RECORD(PasswordForgotRequest, "Corva::Authentication::PasswordForgotRequest",
+                     CORVA_AUTH_PASSWORDFORGOTREQUEST)
+};
+
 } // namespace Authentication
 } // namespace Corva

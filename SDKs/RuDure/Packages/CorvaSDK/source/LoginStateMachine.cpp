@@ -1,0 +1,818 @@
+#include "CorvaSDK/LoginStateMachine.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "CorvaSDK/ComponentManager.h"
+#include "CorvaSDK/ConnectionManager.h"
+#include "CorvaSDK/CorvaErrors.h"
+#include "CorvaSDK/CorvaHub.h"
+#include "CorvaSDK/LoginManager.h"
+#include "CorvaSDK/TdfCopier.h"
+#include "CorvaSDK/gen/AuthenticationComponent.h"
+#include "CorvaSDK/gen/UtilComponent.h"
+
+namespace Corva {
+namespace LoginManager {
+
+namespace {
+
+using Authentication::AuthenticationComponent;
+using Call = LoginManager::ListenerCall;
+
+// Copies text into a fixed field, cut to its size (null reads as empty).
+template <size_t N>
+void copyText(char (&field)[N], const char* text)
+{
+    std::snprintf(field, N, "%s", text != nullptr ? text : "");
+}
+
+// Wipes a secret field whole, not only its end.
+template <size_t N>
+void wipe(char (&field)[N])
+{
+    volatile char* bytes = field;
+    for (size_t i = 0; i < N; ++i)
+        bytes[i] = '\0';
+}
+
+// What addTitleCbAssociatedObject reads from a callback: the object it is bound to.
+struct TitleObject {
+    const void* mpObject;
+    void* getObject() const { return const_cast<void*>(mpObject); }
+};
+
+void copyPersonas(Authentication::PersonaDetailsVector& target,
+                  const Authentication::PersonaDetailsVector& source)
+{
+    target.release();
+    TdfCopier copier;
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (Authentication::PersonaDetails* copy = target.pull_back())
+            copier.visit(*copy, *source[i]);
+    }
+}
+
+} // namespace
+
+// ---- the machine ----------------------------------------------------------------------------
+
+LoginStateMachine::LoginStateMachine(LoginManager& manager, SessionData& session)
+    : mInit(*this, manager, session), mPrompt(*this, manager, session),
+      mParentEmail(*this, manager, session, LOGIN_STATE_PARENT_EMAIL),
+      mCountrySelection(*this, manager, session, LOGIN_STATE_COUNTRY_SELECTION),
+      mDisplayLegalDocs(*this, manager, session, LOGIN_STATE_DISPLAY_LEGAL_DOCS),
+      mDisplayTos(*this, manager, session, LOGIN_STATE_DISPLAY_TOS),
+      mAccountCreation(*this, manager, session, LOGIN_STATE_ACCOUNT_CREATION),
+      mPersona(*this, manager, session), mAuthenticated(*this, manager, session)
+{
+    for (LoginStateBase* state :
+         {static_cast<LoginStateBase*>(&mInit), static_cast<LoginStateBase*>(&mPrompt),
+          static_cast<LoginStateBase*>(&mParentEmail), static_cast<LoginStateBase*>(&mCountrySelection),
+          static_cast<LoginStateBase*>(&mDisplayLegalDocs), static_cast<LoginStateBase*>(&mDisplayTos),
+          static_cast<LoginStateBase*>(&mAccountCreation), static_cast<LoginStateBase*>(&mPersona),
+          static_cast<LoginStateBase*>(&mAuthenticated)})
+        mpStates[state->getId()] = state;
+    changeState(LOGIN_STATE_INIT);
+}
+
+LoginStateMachine::~LoginStateMachine()
+{
+    if (mpCurrent != nullptr)
+        mpCurrent->onExit();
+}
+
+void LoginStateMachine::changeState(int32_t stateId, int32_t hint, int32_t spareHint)
+{
+    // An id outside the table would leave no state: it is refused.
+    if (stateId < 0 || stateId >= LOGIN_STATE_COUNT || mpStates[stateId] == nullptr)
+        return;
+    if (mpCurrent != nullptr)
+        mpCurrent->onExit();
+    miPreviousId = getStateId();
+    mpCurrent = mpStates[stateId];
+    mpCurrent->setStateHints(hint, spareHint);
+    mpCurrent->onEntry();
+}
+
+// ---- the base -------------------------------------------------------------------------------
+
+LoginStateBase::LoginStateBase(LoginStateMachine& machine, LoginManager& manager, SessionData& session,
+                               int32_t id)
+    : mMachine(machine), mManager(manager), mSession(session), miId(id)
+{
+    if (mSession.mpHub != nullptr && mSession.mpHub->getUserManager() != nullptr)
+        mSession.mpHub->getUserManager()->addListener(this);
+}
+
+LoginStateBase::~LoginStateBase()
+{
+    if (mSession.mpHub != nullptr) {
+        if (mSession.mpHub->getUserManager() != nullptr)
+            mSession.mpHub->getUserManager()->removeListener(this);
+        mSession.mpHub->getScheduler().removeByAssociatedObject(this);
+    }
+}
+
+void LoginStateBase::onExit()
+{
+    if (mSession.mpHub != nullptr)
+        mSession.mpHub->getScheduler().removeByAssociatedObject(this);
+}
+
+LoginData& LoginStateBase::loginData()
+{
+    // The manager made its login data at construction; a failed allocation there leaves a fixed
+    // empty record so no state reads through null.
+    LoginData* data = mManager.getLoginData();
+    if (data == nullptr) {
+        static LoginData sEmpty;
+        return sEmpty;
+    }
+    return *data;
+}
+
+int32_t LoginStateBase::corvaState() const
+{
+    return mManager.getState();
+}
+
+void LoginStateBase::setCorvaState(int32_t state, int32_t error)
+{
+    mManager.setState(state, mSession.miUserIndex, error);
+}
+
+void LoginStateBase::changeState(int32_t id, int32_t hint)
+{
+    mMachine.changeState(id, hint, -1);
+}
+
+template <class S, class R, class E, class X>
+JobId LoginStateBase::send(uint16_t command, const Tdf* request,
+                           void (S::*handler)(const R*, const E*, int32_t, JobId, const X&), const X& extra,
+                           const void* titleObject, bool util)
+{
+    CorvaHub* hub = mSession.mpHub;
+    const uint16_t component =
+        util ? Util::UtilComponent::COMPONENT_ID : AuthenticationComponent::COMPONENT_ID;
+    // The utility requests go through user 0's connection, the authentication ones through the user's.
+    ComponentManager* manager =
+        hub != nullptr ? hub->getComponentManager(util ? 0 : mSession.miUserIndex) : nullptr;
+    if (manager == nullptr)
+        return JobId();
+    auto* job = newJob<StateRpcJob<S, R, E, X>>(MEM_GROUP_FRAMEWORK_TEMP, component, command, manager,
+                                                static_cast<S&>(*this), handler, extra);
+    if (job == nullptr)
+        return JobId();
+    const JobId id = manager->sendRequest(component, command, request, job, JobId(),
+                                          AuthenticationComponent::REQUEST_TIMEOUT_MS, this);
+    if (titleObject != nullptr && id.isValid())
+        RpcJobBase::addTitleCbAssociatedObject(hub->getScheduler(), id, TitleObject{titleObject});
+    return id;
+}
+
+void LoginStateBase::invalidAction()
+{
+    mManager.notify(Call::CALL_SDK_ERROR, SDK_ERR_INVALID_LOGIN_ACTION, true);
+}
+
+void LoginStateBase::onLogout(const ResultCallback& callback)
+{
+    onExit();
+    if (corvaState() > CorvaStateProvider::STATE_AUTHENTICATING)
+        setCorvaState(CorvaStateProvider::STATE_AUTHENTICATING);
+    send(AuthenticationComponent::CMD_LOGOUT, nullptr, &LoginStateBase::logoutCb, callback);
+    if (mSession.mpHub != nullptr && mSession.mpHub->getConnectionManager() != nullptr)
+        mSession.mpHub->getConnectionManager()->resetRetriveUpnpFlag();
+}
+
+void LoginStateBase::logoutCb(const void*, const void*, int32_t error, JobId, const ResultCallback& callback)
+{
+    clearLoginInfo();
+    changeState(LOGIN_STATE_INIT);
+    if (corvaState() >= CorvaStateProvider::STATE_AUTHENTICATING)
+        setCorvaState(CorvaStateProvider::STATE_SERVER_CONNECTED, error);
+    // The caller hears every logout's end, also one that left a signed-in session (CS was 10).
+    callback(error);
+    mManager.notify(Call::CALL_LOGOUT, error, true);
+}
+
+void LoginStateBase::clearLoginInfo()
+{
+    mManager.clearLoginData();
+    Authentication::SessionInfo empty(MEM_GROUP_FRAMEWORK);
+    TdfCopier copier;
+    copier.visit(mSession.mSessionInfo, empty);
+    mSession.mbCreateResultSet = false;
+    mManager.mbExtendedDataReceived = false;
+    mManager.mbPostAuthDone = false;
+}
+
+void LoginStateBase::triggerPostAuth()
+{
+    send(Util::UtilComponent::CMD_POST_AUTH, nullptr, &LoginStateBase::onPostAuth, NoExtra(), nullptr, true);
+}
+
+void LoginStateBase::passGate()
+{
+    changeState(LOGIN_STATE_AUTHENTICATED);
+    mManager.mbAuthenticationPending = false;
+    if (mSession.mpHub != nullptr && mSession.mpHub->getConnectionManager() != nullptr)
+        mSession.mpHub->getConnectionManager()->triggerLatencyServerUpdate();
+}
+
+void LoginStateBase::onPostAuth(const Util::PostAuthResponse* reply, const void*, int32_t error, JobId,
+                                const NoExtra&)
+{
+    if (error != 0 || reply == nullptr) {
+        mManager.notify(Call::CALL_LOGIN_FAILURE, error != 0 ? error : SDK_ERR_DECODE_FAILED, false);
+        return;
+    }
+    mManager.setPostAuthRecords(*reply);
+    mManager.mbPostAuthDone = true;
+    if (mManager.mbAuthenticationPending && mManager.mbExtendedDataReceived)
+        passGate();
+}
+
+void LoginStateBase::onExtendedUserDataInfoChanged(int64_t corvaId)
+{
+    if (corvaId != mSession.mSessionInfo.mBlazeId || corvaId == 0)
+        return;
+    mManager.mbExtendedDataReceived = true;
+    // Every state hears this; the first that finds the gate open passes it and clears the mark.
+    if (mManager.mbAuthenticationPending && mManager.mbPostAuthDone)
+        passGate();
+}
+
+void LoginStateBase::completeThroughGate()
+{
+    if (mManager.mbExtendedDataReceived && mManager.mbPostAuthDone)
+        passGate();
+    else
+        mManager.mbAuthenticationPending = true;
+}
+
+template <class Reply>
+void LoginStateBase::completeLogin(const Reply& reply)
+{
+    LoginData& data = loginData();
+    data.mCanAgeUp = reply.mCanAgeUp != 0;
+    data.mIsOfLegalContactAge = reply.mIsOfLegalContactAge != 0;
+    triggerPostAuth();
+    TdfCopier copier;
+    copier.visit(mSession.mSessionInfo, reply.mSessionInfo);
+    const bool documents = reply.mTosUri.c_str()[0] != '\0' && reply.mLegalDocHost.c_str()[0] != '\0';
+    if (documents || reply.mNeedsLegalDoc != 0) {
+        data.mNeedsTos = reply.mNeedsLegalDoc != 0;
+        if (documents) {
+            copyText(data.mLegalDocHost, reply.mLegalDocHost.c_str());
+            copyText(data.mPrivacyPolicyUri, reply.mPrivacyPolicyUri.c_str());
+            copyText(data.mTosUri, reply.mTosUri.c_str());
+        }
+        changeState(LOGIN_STATE_DISPLAY_LEGAL_DOCS, LOGIN_STATE_AUTHENTICATED);
+        if (mSession.mpHub != nullptr && mSession.mpHub->getConnectionManager() != nullptr)
+            mSession.mpHub->getConnectionManager()->triggerLatencyServerUpdate();
+        return;
+    }
+    completeThroughGate();
+}
+
+void LoginStateBase::doFullLogin(const char* email, const char* password, const char* personaName)
+{
+    Authentication::ExpressLoginRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mEmail.set(email != nullptr ? email : "");
+    request.mPassword.set(password != nullptr ? password : "");
+    request.mPersonaName.set(personaName != nullptr ? personaName : "");
+    setCorvaState(CorvaStateProvider::STATE_AUTHENTICATING);
+    send(AuthenticationComponent::CMD_EXPRESS_LOGIN, &request, &LoginStateBase::fullLoginCb, NoExtra());
+}
+
+void LoginStateBase::fullLoginCb(const Authentication::FullLoginResponse* reply, const void*, int32_t error,
+                                 JobId, const NoExtra&)
+{
+    if (mMachine.getUseExternalLoginFlow() && error != 0) {
+        mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
+        if (corvaState() >= CorvaStateProvider::STATE_AUTHENTICATING)
+            setCorvaState(CorvaStateProvider::STATE_SERVER_CONNECTED, error);
+        return;
+    }
+    // A reply that finds the login abandoned (logged out, disconnected) is ignored.
+    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
+        return;
+    if (error == 0 && reply == nullptr)
+        error = SDK_ERR_DECODE_FAILED;
+    loginData().mLastLoginError = error;
+    if (error != 0) {
+        mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
+        return;
+    }
+    mManager.keepLoginToken(reply->mPcLoginToken.c_str());
+    mSession.mPersisted.miPersonaId = reply->mSessionInfo.mPersonaDetails.mPersonaId;
+    completeLogin(*reply);
+}
+
+void LoginStateBase::doLoginAsGuest()
+{
+    LoginData& data = loginData();
+    data.mIsGuest = true;
+    Authentication::DeviceLoginGuestRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mDeviceId = data.mDeviceId;
+    setCorvaState(CorvaStateProvider::STATE_AUTHENTICATING);
+    send(AuthenticationComponent::CMD_DEVICE_LOGIN_GUEST, &request, &LoginStateBase::deviceLoginGuestCb,
+         NoExtra());
+}
+
+void LoginStateBase::deviceLoginGuestCb(const Authentication::ConsoleLoginResponse* reply, const void*,
+                                        int32_t error, JobId, const NoExtra&)
+{
+    if (mMachine.getUseExternalLoginFlow() && error != 0) {
+        mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
+        if (corvaState() >= CorvaStateProvider::STATE_AUTHENTICATING)
+            setCorvaState(CorvaStateProvider::STATE_SERVER_CONNECTED, error);
+        return;
+    }
+    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
+        return;
+    if (error == 0 && reply == nullptr)
+        error = SDK_ERR_DECODE_FAILED;
+    LoginData& data = loginData();
+    data.mLastLoginError = error;
+    if (error == AuthenticationComponent::AUTH_ERR_PERSONA_NOT_FOUND ||
+        error == AuthenticationComponent::AUTH_ERR_INV_MASTER ||
+        error == AuthenticationComponent::AUTH_ERR_DEACTIVATED) {
+        if (data.mCountry[0] == '\0')
+            changeState(LOGIN_STATE_COUNTRY_SELECTION);
+        else
+            changeState(LOGIN_STATE_DISPLAY_LEGAL_DOCS, LOGIN_STATE_ACCOUNT_CREATION);
+        return;
+    }
+    if (error != 0) {
+        mManager.notify(Call::CALL_LOGIN_FAILURE, error, true);
+        return;
+    }
+    completeLogin(*reply);
+}
+
+JobId LoginStateBase::forgotPassword(const char* email, const ResultCallback& callback)
+{
+    Authentication::PasswordForgotRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mEmail.set(email != nullptr ? email : "");
+    return send(AuthenticationComponent::CMD_PASSWORD_FORGOT, &request, &LoginStateBase::forgotPasswordCb,
+                callback, callback.getObject());
+}
+
+void LoginStateBase::forgotPasswordCb(const void*, const void*, int32_t error, JobId,
+                                      const ResultCallback& callback)
+{
+    mManager.notify(Call::CALL_FORGOT_PASSWORD_ERROR, error, false);
+    callback(error);
+}
+
+JobId LoginStateBase::updateSpammable(bool globalOptIn, bool thirdPartyOptIn, const ResultCallback& callback)
+{
+    Authentication::UpdateAccountRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mUserId = mSession.mSessionInfo.mUserId;
+    request.mGlobalOptIn = globalOptIn ? 1 : 0;
+    request.mThirdPartyOptIn = thirdPartyOptIn ? 1 : 0;
+    return send(AuthenticationComponent::CMD_UPDATE_ACCOUNT, &request, &LoginStateBase::updateSpammableCb,
+                SpammableExtra{globalOptIn, thirdPartyOptIn, callback}, callback.getObject());
+}
+
+void LoginStateBase::updateSpammableCb(const Authentication::UpdateAccountResponse*, const void*,
+                                       int32_t error, JobId, const SpammableExtra& extra)
+{
+    mManager.notify(Call::CALL_UPDATE_SPAMMABLE_ERROR, error, false);
+    if (error == 0) {
+        loginData().mGlobalOptIn = extra.mbGlobalOptIn;
+        loginData().mThirdPartyOptIn = extra.mbThirdPartyOptIn;
+    }
+    extra.mCallback(error);
+}
+
+// ---- Init -----------------------------------------------------------------------------------
+
+bool LoginStateInit::connected()
+{
+    if (corvaState() >= CorvaStateProvider::STATE_SERVER_CONNECTED)
+        return true;
+    mManager.notify(Call::CALL_SDK_ERROR, SDK_ERR_NOT_CONNECTED, true);
+    return false;
+}
+
+void LoginStateInit::onStartLoginProcess()
+{
+    copyText(loginData().mPlatform, "pc");
+    if (!connected())
+        return;
+    loginData().mLoginMode = LoginData::MODE_INTERACTIVE;
+    changeState(LOGIN_STATE_LOGIN_PROMPT);
+}
+
+void LoginStateInit::onStartDeviceLoginProcess(bool signInSingleAccount, uint64_t deviceId)
+{
+    LoginData& data = loginData();
+    copyText(data.mPlatform, "pc");
+    data.mDeviceId = deviceId;
+    if (!connected())
+        return;
+    data.mLoginMode = LoginData::MODE_DEVICE;
+    data.mSignInSingleAccount = signInSingleAccount;
+    Authentication::ListDeviceAccountsRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mDeviceId = data.mDeviceId;
+    send(AuthenticationComponent::CMD_LIST_DEVICE_ACCOUNTS, &request, &LoginStateInit::listDeviceAccountsCb,
+         NoExtra());
+}
+
+void LoginStateInit::listDeviceAccountsCb(const Authentication::ListDeviceAccountsResponse* reply,
+                                          const void*, int32_t error, JobId, const NoExtra&)
+{
+    if (error == AuthenticationComponent::AUTH_ERR_NO_ACCOUNT) {
+        changeState(LOGIN_STATE_LOGIN_PROMPT);
+        return;
+    }
+    if (error == 0 && reply == nullptr)
+        error = SDK_ERR_DECODE_FAILED;
+    if (error != 0) {
+        mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
+        return;
+    }
+    Authentication::UserDetailsVector& accounts = loginData().mUserDetailsList;
+    accounts.release();
+    TdfCopier copier;
+    for (size_t i = 0; i < reply->mUserList.size(); ++i) {
+        if (Authentication::UserDetails* copy = accounts.pull_back())
+            copier.visit(*copy, *reply->mUserList[i]);
+    }
+    changeState(LOGIN_STATE_LOGIN_PROMPT);
+}
+
+void LoginStateInit::onStartSilentLoginProcess(const PersistedLoginInfo* info)
+{
+    if (!connected())
+        return;
+    loginData().mLoginMode = LoginData::MODE_TOKEN;
+    PersistedLoginInfo& kept = mSession.mPersisted;
+    if (info != nullptr && info != &kept) {
+        // An empty token of the kind a login reply gives would wipe the kept one: it is not taken.
+        if (info->maToken[0] != '\0' || info->miTokenType != Authentication::PCLOGINTOKEN) {
+            std::memcpy(kept.maToken, info->maToken, sizeof(kept.maToken));
+            kept.maToken[sizeof(kept.maToken) - 1] = '\0';
+            kept.miTokenType = info->miTokenType;
+        }
+        kept.miPersonaId = info->miPersonaId;
+    }
+    Authentication::SilentLoginRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mAuthToken.set(kept.maToken);
+    request.mPersonaId = kept.miPersonaId;
+    request.mTokenType = kept.miTokenType;
+    setCorvaState(CorvaStateProvider::STATE_AUTHENTICATING);
+    send(AuthenticationComponent::CMD_SILENT_LOGIN, &request, &LoginStateInit::fullLoginCb, NoExtra());
+}
+
+void LoginStateInit::onStartPelmarLoginProcess(const char* token, int32_t tokenType)
+{
+    if (!connected())
+        return;
+    loginData().mLoginMode = LoginData::MODE_TOKEN;
+    Authentication::PelmarLoginRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mAuthToken.set(token != nullptr ? token : "");
+    request.mTokenType = tokenType;
+    setCorvaState(CorvaStateProvider::STATE_AUTHENTICATING);
+    send(AuthenticationComponent::CMD_PELMAR_LOGIN, &request, &LoginStateInit::fullLoginCb, NoExtra());
+}
+
+// ---- LoginPrompt ----------------------------------------------------------------------------
+
+void LoginStateLoginPrompt::onEntry()
+{
+    LoginData& data = loginData();
+    if (mMachine.getPreviousStateId() != LOGIN_STATE_PERSONA && data.mLoginMode == LoginData::MODE_DEVICE &&
+        data.mSignInSingleAccount && data.mUserDetailsList.size() == 1) {
+        onLoginDevice(data.mUserDetailsList[0]->mEmail.c_str());
+        return;
+    }
+    onRepromptDisplay();
+}
+
+void LoginStateLoginPrompt::onRepromptDisplay()
+{
+    mManager.notify(Call::CALL_DISPLAY_LOGIN, 0, true);
+}
+
+void LoginStateLoginPrompt::sendLogin(const Authentication::LoginRequest& request)
+{
+    setCorvaState(CorvaStateProvider::STATE_AUTHENTICATING);
+    send(AuthenticationComponent::CMD_LOGIN, &request, &LoginStateLoginPrompt::loginCb, NoExtra());
+}
+
+void LoginStateLoginPrompt::onLogin(const char* email, const char* password, const char* token,
+                                    int32_t tokenType)
+{
+    LoginData& data = loginData();
+    data.mPersonaName[0] = '\0';
+    copyText(data.mEmail, email);
+    wipe(data.mPassword);
+    copyText(data.mPassword, password);
+    if (token != nullptr) {
+        wipe(data.mAuthToken);
+        copyText(data.mAuthToken, token);
+    }
+    data.mTokenType = tokenType;
+    Authentication::LoginRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mEmail.set(data.mEmail);
+    request.mPassword.set(data.mPassword);
+    request.mDeviceId = data.mDeviceId;
+    request.mToken.set(data.mAuthToken);
+    request.mTokenType = data.mTokenType;
+    sendLogin(request);
+}
+
+void LoginStateLoginPrompt::onLoginDevice(const char* email)
+{
+    LoginData& data = loginData();
+    copyText(data.mEmail, email);
+    Authentication::LoginRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mEmail.set(data.mEmail);
+    request.mDeviceId = data.mDeviceId;
+    sendLogin(request);
+}
+
+void LoginStateLoginPrompt::onLoginPersona(const char* personaName, const char* password)
+{
+    copyText(loginData().mPersonaName, personaName);
+    doFullLogin("", password, personaName);
+}
+
+void LoginStateLoginPrompt::loginCb(const Authentication::LoginResponse* reply,
+                                    const Authentication::CreateAccountResponse* errorRecord, int32_t error,
+                                    JobId, const NoExtra&)
+{
+    if (mMachine.getUseExternalLoginFlow() && error != 0) {
+        mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
+        if (corvaState() >= CorvaStateProvider::STATE_AUTHENTICATING)
+            setCorvaState(CorvaStateProvider::STATE_SERVER_CONNECTED, error);
+        return;
+    }
+    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
+        return;
+    if (error == 0 && reply == nullptr)
+        error = SDK_ERR_DECODE_FAILED;
+    LoginData& data = loginData();
+    data.mLastLoginError = error;
+    if (error == AuthenticationComponent::AUTH_ERR_PENDING) {
+        if (errorRecord != nullptr)
+            mSession.mSessionInfo.mUserId = errorRecord->mUserId;
+        changeState(LOGIN_STATE_PARENT_EMAIL, LOGIN_STATE_LOGIN_PROMPT);
+        return;
+    }
+    if (error != 0) {
+        mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
+        return;
+    }
+    data.mIsOfLegalContactAge = reply->mIsOfLegalContactAge != 0;
+    copyPersonas(data.mPersonaDetailsList, reply->mPersonaDetailsList);
+    if (reply->mPcLoginToken.c_str()[0] != '\0')
+        mManager.keepLoginToken(reply->mPcLoginToken.c_str());
+    mSession.mPersisted.miPersonaId = 0;
+    mSession.mSessionInfo.mUserId = reply->mUserId;
+    if (mMachine.getIgnoreLegalDocumentUpdate() || reply->mNeedsLegalDoc == 0) {
+        changeState(LOGIN_STATE_PERSONA);
+        return;
+    }
+    data.mNeedsTos = reply->mNeedsLegalDoc != 0;
+    if (reply->mTosUri.c_str()[0] != '\0' && reply->mLegalDocHost.c_str()[0] != '\0') {
+        copyText(data.mLegalDocHost, reply->mLegalDocHost.c_str());
+        copyText(data.mPrivacyPolicyUri, reply->mPrivacyPolicyUri.c_str());
+        copyText(data.mTosUri, reply->mTosUri.c_str());
+    }
+    changeState(LOGIN_STATE_DISPLAY_LEGAL_DOCS, LOGIN_STATE_PERSONA);
+}
+
+// ---- Persona --------------------------------------------------------------------------------
+
+void LoginStatePersona::onRepromptDisplay()
+{
+    mManager.notify(Call::CALL_DISPLAY_PERSONAS, 0, true);
+}
+
+void LoginStatePersona::onCreatePersona(const char* name)
+{
+    Authentication::CreatePersonaRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mPersonaName.set(name != nullptr ? name : "");
+    send(AuthenticationComponent::CMD_CREATE_PERSONA, &request, &LoginStatePersona::createPersonaCb,
+         NoExtra());
+}
+
+void LoginStatePersona::createPersonaCb(const Authentication::PersonaDetails* persona,
+                                        const Authentication::FieldValidateErrorList*, int32_t error, JobId,
+                                        const NoExtra&)
+{
+    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
+        return;
+    if (error == 0 && persona == nullptr)
+        error = SDK_ERR_DECODE_FAILED;
+    if (error != 0) {
+        mManager.notify(Call::CALL_CREATE_PERSONA_ERROR, error, false);
+        return;
+    }
+    if (Authentication::PersonaDetails* copy = loginData().mPersonaDetailsList.pull_back()) {
+        TdfCopier copier;
+        copier.visit(*copy, *persona);
+    }
+    onRepromptDisplay();
+}
+
+void LoginStatePersona::onLoginPersona(const char* name)
+{
+    Authentication::LoginPersonaRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mPersonaName.set(name != nullptr ? name : "");
+    send(AuthenticationComponent::CMD_LOGIN_PERSONA, &request, &LoginStatePersona::loginPersonaCb, NoExtra());
+}
+
+void LoginStatePersona::loginPersonaCb(const Authentication::SessionInfo* session, const void*, int32_t error,
+                                       JobId, const NoExtra&)
+{
+    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
+        return;
+    if (error == 0 && session == nullptr)
+        error = SDK_ERR_DECODE_FAILED;
+    if (error != 0) {
+        mManager.notify(Call::CALL_LOGIN_PERSONA_ERROR, error, false);
+        return;
+    }
+    mSession.mPersisted.miPersonaId = session->mPersonaDetails.mPersonaId;
+    TdfCopier copier;
+    copier.visit(mSession.mSessionInfo, *session);
+    triggerPostAuth();
+    completeThroughGate();
+}
+
+void LoginStatePersona::onDisablePersona(const char* name)
+{
+    const Authentication::PersonaDetailsVector& personas = loginData().mPersonaDetailsList;
+    const Authentication::PersonaDetails* match = nullptr;
+    for (size_t i = 0; i < personas.size(); ++i) {
+        if (name != nullptr && std::strcmp(personas[i]->mDisplayName.c_str(), name) == 0)
+            match = personas[i]; // the last match counts
+    }
+    if (match == nullptr) {
+        mManager.notify(Call::CALL_DISABLE_PERSONA_ERROR, AuthenticationComponent::AUTH_ERR_PERSONA_NOT_FOUND,
+                        true);
+        return;
+    }
+    Authentication::PersonaRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mPersonaId = match->mPersonaId;
+    send(AuthenticationComponent::CMD_DISABLE_PERSONA, &request, &LoginStatePersona::disablePersonaCb,
+         match->mPersonaId);
+}
+
+void LoginStatePersona::disablePersonaCb(const void*, const void*, int32_t error, JobId,
+                                         const int64_t& personaId)
+{
+    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
+        return;
+    if (error != 0) {
+        mManager.notify(Call::CALL_DISABLE_PERSONA_ERROR, error, false);
+        return;
+    }
+    // The list is rebuilt without the disabled persona (copies keep the others in order).
+    Authentication::PersonaDetailsVector& personas = loginData().mPersonaDetailsList;
+    Authentication::PersonaDetailsVector kept(MEM_GROUP_FRAMEWORK);
+    TdfCopier copier;
+    bool removed = false;
+    for (size_t i = 0; i < personas.size(); ++i) {
+        if (!removed && personas[i]->mPersonaId == personaId) {
+            removed = true;
+            continue;
+        }
+        if (Authentication::PersonaDetails* copy = kept.pull_back())
+            copier.visit(*copy, *personas[i]);
+    }
+    if (removed)
+        copyPersonas(personas, kept);
+    onRepromptDisplay();
+}
+
+// ---- Authenticated --------------------------------------------------------------------------
+
+void LoginStateAuthenticated::onEntry()
+{
+    setCorvaState(CorvaStateProvider::STATE_AUTHENTICATED);
+    LoginData& data = loginData();
+    for (char** text : {&data.mTosBuffer, &data.mPrivacyPolicyBuffer}) {
+        if (*text != nullptr)
+            Allocator::free(MEM_GROUP_FRAMEWORK, *text);
+        *text = nullptr;
+    }
+    data.mTosUri[0] = data.mPrivacyPolicyUri[0] = data.mLegalDocHost[0] = '\0';
+}
+
+JobId LoginStateAuthenticated::onUpdateEmailPassword(const char* email, const char* password,
+                                                     const char* currentPassword,
+                                                     const ResultCallback& callback)
+{
+    Authentication::UpdateAccountRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mUserId = mSession.mSessionInfo.mUserId;
+    request.mEmail.set(email != nullptr ? email : "");
+    request.mPassword.set(password != nullptr ? password : "");
+    if (currentPassword != nullptr)
+        request.mCurrentPassword.set(currentPassword);
+    return send(AuthenticationComponent::CMD_UPDATE_ACCOUNT, &request,
+                &LoginStateAuthenticated::updateEmailPasswordCb, callback, callback.getObject());
+}
+
+void LoginStateAuthenticated::updateEmailPasswordCb(const Authentication::UpdateAccountResponse* reply,
+                                                    const void*, int32_t error, JobId,
+                                                    const ResultCallback& callback)
+{
+    if (error == 0 && reply != nullptr && reply->mPcLoginToken.c_str()[0] != '\0') {
+        const int64_t personaId = mSession.mPersisted.miPersonaId;
+        mManager.keepLoginToken(reply->mPcLoginToken.c_str());
+        mSession.mPersisted.miPersonaId = personaId;
+    }
+    mManager.notify(Call::CALL_UPDATE_EMAIL_PASSWORD_ERROR, error, false);
+    callback(error);
+}
+
+void LoginStateAuthenticated::onGetAccountInfo(const AccountInfoCallback& callback)
+{
+    send(AuthenticationComponent::CMD_GET_ACCOUNT, nullptr, &LoginStateAuthenticated::getAccountInfoCb,
+         callback, callback.getObject());
+}
+
+void LoginStateAuthenticated::getAccountInfoCb(const Authentication::AccountInfo* info, const void*,
+                                               int32_t error, JobId id, const AccountInfoCallback& callback)
+{
+    if (error == 0 && info == nullptr)
+        error = SDK_ERR_DECODE_FAILED;
+    if (error != 0) {
+        callback(error, id, false, false);
+        return;
+    }
+    LoginData& data = loginData();
+    data.mGlobalOptIn = info->mGlobalOptIn == 1;
+    data.mThirdPartyOptIn = info->mThirdPartyOptIn == 1;
+    callback(0, id, data.mGlobalOptIn, data.mThirdPartyOptIn);
+}
+
+void LoginStateAuthenticated::onParentsEmail(const char* email)
+{
+    Authentication::UpdateAccountRequest request(MEM_GROUP_FRAMEWORK_TEMP);
+    request.mUserId = mSession.mSessionInfo.mUserId;
+    request.mParentEmail.set(email != nullptr ? email : "");
+    send(AuthenticationComponent::CMD_UPDATE_PARENTAL_EMAIL, &request,
+         &LoginStateAuthenticated::parentsEmailCb, NoExtra());
+}
+
+void LoginStateAuthenticated::parentsEmailCb(const void*, const void*, int32_t error, JobId, const NoExtra&)
+{
+    if (error != 0)
+        mManager.notify(Call::CALL_PREPARE_FOR_CREATE_ACCOUNT_ERROR, error, false);
+}
+
+void LoginStateAuthenticated::onLogoutPersona()
+{
+    setCorvaState(CorvaStateProvider::STATE_AUTHENTICATING);
+    send(AuthenticationComponent::CMD_LOGOUT_PERSONA, nullptr, &LoginStateAuthenticated::logoutPersonaCb,
+         NoExtra());
+}
+
+void LoginStateAuthenticated::logoutPersonaCb(const void*, const void*, int32_t, JobId, const NoExtra&)
+{
+    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
+        return;
+    send(AuthenticationComponent::CMD_LIST_PERSONAS, nullptr, &LoginStateAuthenticated::listPersonasCb,
+         NoExtra());
+}
+
+void LoginStateAuthenticated::listPersonasCb(const Authentication::ListPersonasResponse* reply, const void*,
+                                             int32_t error, JobId, const NoExtra&)
+{
+    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
+        return;
+    LoginData& data = loginData();
+    if (error == 0 && reply != nullptr)
+        copyPersonas(data.mPersonaDetailsList, reply->mList);
+    else
+        data.mPersonaDetailsList.release(); // an unreadable list offers no stale personas
+    changeState(LOGIN_STATE_PERSONA);
+}
+
+JobId LoginStateAuthenticated::onUpdateUserOptions(const Util::UserOptions& options,
+                                                   const ResultCallback& callback)
+{
+    return send(Util::UtilComponent::CMD_SET_USER_OPTIONS, &options,
+                &LoginStateAuthenticated::updateUserOptionsCb, OptionsExtra{options.mTelemetryOpt, callback},
+                callback.getObject(), true);
+}
+
+void LoginStateAuthenticated::updateUserOptionsCb(const void*, const void*, int32_t error, JobId,
+                                                  const OptionsExtra& extra)
+{
+    if (error == 0)
+        mManager.setUserOptions(extra.miTelemetryOpt);
+    extra.mCallback(error);
+}
+
+} // namespace LoginManager
+} // namespace Corva
