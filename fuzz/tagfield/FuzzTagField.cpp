@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const char* const kNames[] = {"T", "STR", "TLM3", "AUTH", "LEVL", "a"};
     for (const char* name : kNames) {
         const char* value = TagFieldFind(buffer, name);
-        Check(value == nullptr || (value > buffer && value <= buffer + std::strlen(buffer)), "value outside the record");
+        Check(value == nullptr || (value > buffer && value <= buffer + std::strlen(buffer)),
+              "value outside the record");
         char out[64];
         const int32_t length = TagFieldGetString(value, out, sizeof(out), nullptr);
         Check(length >= -1 && length < static_cast<int32_t>(sizeof(out)), "string length out of bounds");
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Check(tail == back, "string did not read back");
         }
     }
-    Check(TagFieldSetRaw(buffer, kSize, "RAW", tail.c_str()) < kSize && intact(), "raw set wrote past the buffer");
+    Check(TagFieldSetRaw(buffer, kSize, "RAW", tail.c_str()) < kSize && intact(),
+          "raw set wrote past the buffer");
     Check(TagFieldSetFloat(buffer, kSize, "F", static_cast<float>(size) / 7.0f) < kSize && intact(), "float");
     Check(TagFieldSetBinary7(buffer, kSize, "BIN", data, static_cast<int32_t>(size % 64)) < kSize && intact(),
           "binary set wrote past the buffer");

@@ -75,8 +75,8 @@ TEST(TagFieldTest, FloatsKeepUpToFourDecimals)
     struct Case {
         float value;
         const char* text;
-    } cases[] = {{2.5f, "2.5"}, {3.0f, "3.0"}, {0.125f, "0.125"}, {1.00001f, "1.0"},
-                 {-0.5f, "-0.5"}, {7.0f, "7.0"}, {0.05f, "0.05"}, {0.0f, "0.0"}};
+    } cases[] = {{2.5f, "2.5"},   {3.0f, "3.0"}, {0.125f, "0.125"}, {1.00001f, "1.0"},
+                 {-0.5f, "-0.5"}, {7.0f, "7.0"}, {0.05f, "0.05"},   {0.0f, "0.0"}};
     for (const Case& c : cases) {
         char record[64] = "";
         ASSERT_GT(TagFieldSetFloat(record, sizeof(record), "F", c.value), 0);
