@@ -90,7 +90,8 @@ TEST_F(TelemetryApiTest, BadCodesTokensAndCharactersAreRefused)
     EXPECT_EQ(TelemetryApiEncAttributeString(&event, "NAME", nullptr), TELEMETRY_ERR_BADARG);
     // A string that does not fit leaves no partial field.
     ASSERT_EQ(TelemetryApiEncAttributeString(&event, "NAME", "short"), 0);
-    EXPECT_EQ(TelemetryApiEncAttributeString(&event, "NAME", std::string(251, 'x').c_str()), TELEMETRY_ERR_NOROOM);
+    EXPECT_EQ(TelemetryApiEncAttributeString(&event, "NAME", std::string(251, 'x').c_str()),
+              TELEMETRY_ERR_NOROOM);
     EXPECT_STREQ(event.strAttributes, "");
     TelemetryApiRefT* none = TelemetryApiCreate(0, 0);
     TelemetryApiInitEvent3(&event, kGame, kLevl, kStrt);
@@ -112,7 +113,11 @@ TEST_F(TelemetryApiTest, FilterRulesDecideByTheLastMatch)
         {"-****/****,+GAME/****", kMenu, {}, false, "other modules stay dropped"},
         {"+GAME/****,-****/****", kGame, {}, false, "the other order drops all"},
         {"-****/****/****/&LEVL=3", kGame, {{"LEVL", 35}}, false, "LEVL=35 begins with 3"},
-        {"-****/****/****/&LEVL=3", kGame, {{"LEVL", 35}, {"SCOR", 1}}, true, "closed: one attribute too many"},
+        {"-****/****/****/&LEVL=3",
+         kGame,
+         {{"LEVL", 35}, {"SCOR", 1}},
+         true,
+         "closed: one attribute too many"},
         {"-****/****/****/&LEVL=3*", kGame, {{"LEVL", 35}, {"SCOR", 1}}, false, "open condition"},
         {"-****/****/****/&LEVL=3*", kGame, {{"XLEVL", 3}}, true, "names match whole"},
         {"-****/****/****/&LEVL", kGame, {{"LEVL", 9}}, false, "a name alone"},
@@ -221,8 +226,9 @@ TEST_F(TelemetryApiTest, HaltAndDisabledCountriesKeepLinesPending)
 TEST_F(TelemetryApiTest, ScrambledTextsReadBack)
 {
     const std::string key = K_TELEMETRYAPI_SETTINGS_DEFAULT.scrambleKey;
-    for (const std::string& text : {std::string(""), std::string("T=1\nSTR=\nTLM3=00000000/-;00000000/GAME/A/B/-"),
-                                   std::string("Quiet rivers hold old maps.===")}) {
+    for (const std::string& text :
+         {std::string(""), std::string("T=1\nSTR=\nTLM3=00000000/-;00000000/GAME/A/B/-"),
+          std::string("Quiet rivers hold old maps.===")}) {
         char scrambled[128];
         const int32_t length = TelemetryScramble(scrambled, sizeof(scrambled), text.data(),
                                                  static_cast<int32_t>(text.size()), key.c_str());
@@ -233,7 +239,8 @@ TEST_F(TelemetryApiTest, ScrambledTextsReadBack)
             EXPECT_FALSE(scrambled[i] > 0 && scrambled[i] < 22);
         }
         char back[128];
-        EXPECT_EQ(TelemetryUnscramble(back, sizeof(back), scrambled, key.c_str()), static_cast<int32_t>(text.size()));
+        EXPECT_EQ(TelemetryUnscramble(back, sizeof(back), scrambled, key.c_str()),
+                  static_cast<int32_t>(text.size()));
         EXPECT_EQ(text, back);
     }
     char back[8];
@@ -358,7 +365,8 @@ TEST_F(TelemetrySendTest, ScrambledBatchesDecodeBackAndAnonymousKeysGoAsAnon)
     const std::string value = packet.substr(tlm + 5, anon - tlm - 5);
     char batch[256];
     ASSERT_GT(TelemetryUnscramble(batch, sizeof(batch), value.c_str(), "another key"), 0);
-    EXPECT_STREQ(batch, "00000000/-;00000000/GAME/LEVL/STRT/LEVL=3,00000000/-;00000001/GAME/LEVL/STRT/LEVL=3");
+    EXPECT_STREQ(batch,
+                 "00000000/-;00000000/GAME/LEVL/STRT/LEVL=3,00000000/-;00000001/GAME/LEVL/STRT/LEVL=3");
 }
 
 TEST_F(TelemetrySendTest, NoKeyNoSendUnlessAllowed)

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int32_t kMemId = GRELT_CODE('t', 'e', 'l', 'm');
 constexpr int32_t kSendBufferSize = 1192; // the packet's fields before "TLM3="
-constexpr int32_t kBatchLimit = 4096;     // bytes of lines in one packet
-constexpr int32_t kFreeBytes = 5;         // of the event text buffer, never filled with lines
+constexpr int32_t kBatchLimit = 4096; // bytes of lines in one packet
+constexpr int32_t kFreeBytes = 5; // of the event text buffer, never filled with lines
 constexpr int32_t kLobbyBufferSize = 8192;
 constexpr int32_t kLineOverhead = 36; // "%08X/%c;%08X/MODL/GRUP/STRG/" and the terminator
 constexpr uint32_t kPacketKind = static_cast<uint32_t>(GRELT_CODE('&', 'l', 'g', 'r'));
@@ -32,7 +32,6 @@ const TelemetryApiSettingsT K_TELEMETRYAPI_SETTINGS_DEFAULT = {"Quiet rivers hol
 namespace {
 TelemetryApiSettingsT g_settings = K_TELEMETRYAPI_SETTINGS_DEFAULT;
 } // namespace
-
 
 namespace {
 
@@ -108,12 +107,14 @@ int32_t BatchEnd(const TelemetryApiRefT* ref)
 // send failed; a new connection carries the key. length: the packet text without "AUTH".
 int32_t SendPacket(TelemetryApiRefT* ref, int32_t length)
 {
-    if (ProtoSkarnStatus(ref->pLobby, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0) != PROTOSKARN_ST_CONNECTED ||
+    if (ProtoSkarnStatus(ref->pLobby, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0) !=
+            PROTOSKARN_ST_CONNECTED ||
         ref->bLastSendFailed) {
         ProtoSkarnConnect(ref->pLobby, ref->strServer, 0, ref->iPort);
         char* field = ref->pPacket + length + 1;
         field[0] = 0;
-        const int32_t added = TagFieldSetString(field, kPacketSize - length - 1, ref->bAnon ? "ANON" : "AUTH", ref->strKey);
+        const int32_t added =
+            TagFieldSetString(field, kPacketSize - length - 1, ref->bAnon ? "ANON" : "AUTH", ref->strKey);
         if (added < 0)
             return -1;
         ref->pPacket[length] = '\n';
@@ -146,8 +147,9 @@ int32_t TrySend(TelemetryApiRefT* ref)
     TagFieldSetRaw(packet, kSendBufferSize, "T", time);
     if (ref->bScramble) {
         char scrambled[sizeof(ref->strQueue) + 12];
-        const int32_t length = TelemetryScramble(scrambled, sizeof(scrambled), ref->strQueue,
-                                                 static_cast<int32_t>(std::strlen(ref->strQueue)), ref->strScrambleKey);
+        const int32_t length =
+            TelemetryScramble(scrambled, sizeof(scrambled), ref->strQueue,
+                              static_cast<int32_t>(std::strlen(ref->strQueue)), ref->strScrambleKey);
         TagFieldSetBinary7(packet, kSendBufferSize, "STR", scrambled, length);
     } else {
         TagFieldSetString(packet, kSendBufferSize, "STR", ref->strQueue);
@@ -158,8 +160,8 @@ int32_t TrySend(TelemetryApiRefT* ref)
 
     const int32_t batchEnd = BatchEnd(ref);
     if (ref->bScramble) {
-        const int32_t written = TelemetryScramble(packet + length, kPacketSize - length - 1, ref->pEvents, batchEnd,
-                                                  ref->strScrambleKey);
+        const int32_t written = TelemetryScramble(packet + length, kPacketSize - length - 1, ref->pEvents,
+                                                  batchEnd, ref->strScrambleKey);
         if (written < 0)
             return TELEMETRY_ERR_SENDFAILED;
         length += written;
@@ -226,7 +228,8 @@ TelemetryApiRefT* TelemetryApiCreateEx(int32_t eventCount, int32_t unused, int32
     ref->uStartSec = ref->uLastSec = NetTick() / 1000;
     std::memcpy(ref->strScrambleKey, g_settings.scrambleKey, sizeof(ref->strScrambleKey));
     if (ref->strScrambleKey[0] == 0)
-        std::memcpy(ref->strScrambleKey, K_TELEMETRYAPI_SETTINGS_DEFAULT.scrambleKey, sizeof(ref->strScrambleKey));
+        std::memcpy(ref->strScrambleKey, K_TELEMETRYAPI_SETTINGS_DEFAULT.scrambleKey,
+                    sizeof(ref->strScrambleKey));
     return ref;
 }
 
@@ -326,9 +329,10 @@ int32_t TelemetryApiControl(TelemetryApiRefT* ref, int32_t selector, int32_t val
         ref->bServerTime = value > 0;
         return 0;
     case GRELT_CODE('s', 't', 'i', 'o'):
-        ref->iServerTimeOption = text == nullptr ? 0 : gs_stricmp(text, "true") == 0 && std::strlen(text) == 4 ? 1
-                                                     : gs_stricmp(text, "false") == 0 && std::strlen(text) == 5 ? -1
-                                                                                                              : 0;
+        ref->iServerTimeOption = text == nullptr                                            ? 0
+                                 : gs_stricmp(text, "true") == 0 && std::strlen(text) == 4  ? 1
+                                 : gs_stricmp(text, "false") == 0 && std::strlen(text) == 5 ? -1
+                                                                                            : 0;
         return 0;
     case GRELT_CODE('s', 'u', 'b', 'd'): {
         int32_t length = 0;
@@ -380,8 +384,7 @@ int32_t TelemetryApiUpdate(TelemetryApiRefT* ref)
         return TELEMETRY_ERR_NOTCONNECTED;
     // The server's packets ('&beg' with its IDENT, echoes, connection changes) carry nothing the
     // module uses.
-    while (ProtoSkarnRecv(ref->pLobby, nullptr, nullptr, nullptr, 0) >= 0) {
-    }
+    while (ProtoSkarnRecv(ref->pLobby, nullptr, nullptr, nullptr, 0) >= 0) { }
     ProtoSkarnUpdate(ref->pLobby);
     if (SendingStopped(ref))
         return 0;
@@ -459,11 +462,13 @@ int32_t TelemetryApiEncAttributeChar(TelemetryApiEvent3T* event, const char* tok
 {
     if (event == nullptr)
         return TELEMETRY_ERR_BADARG;
-    if (!ValidToken(token) || character == 0 || (!IsAlnum(character) && std::strchr(".$+-_~", character) == nullptr))
+    if (!ValidToken(token) || character == 0 ||
+        (!IsAlnum(character) && std::strchr(".$+-_~", character) == nullptr))
         return TELEMETRY_ERR_BADTOKEN;
     const char value[2] = {character, 0};
-    return TagFieldSetRaw(event->strAttributes, sizeof(event->strAttributes), token, value) < 0 ? TELEMETRY_ERR_NOROOM
-                                                                                                 : 0;
+    return TagFieldSetRaw(event->strAttributes, sizeof(event->strAttributes), token, value) < 0
+               ? TELEMETRY_ERR_NOROOM
+               : 0;
 }
 
 int32_t TelemetryApiEncAttributeInt(TelemetryApiEvent3T* event, const char* token, int32_t value)
@@ -516,12 +521,11 @@ int32_t TelemetryApiSubmitEvent3(TelemetryApiRefT* ref, const TelemetryApiEvent3
         return TELEMETRY_ERR_NOROOM;
 
     const uint32_t seconds = ReadClock(ref);
-    const bool serverTime =
-        ref->iServerTimeOption == 1 || (ref->iServerTimeOption == 0 && ref->bServerTime);
-    const int32_t written =
-        gs_snzprintf(ref->pEvents + ref->iEventLen, ref->iEventSize - kFreeBytes - ref->iEventLen,
-                     "%08X/%c;%08X/%s/%s/%s/%s", serverTime ? 0xFFFFFFFFu : seconds,
-                     ref->cMode != 0 ? ref->cMode : '-', ref->uSequence, codes[0], codes[1], codes[2], attributes);
+    const bool serverTime = ref->iServerTimeOption == 1 || (ref->iServerTimeOption == 0 && ref->bServerTime);
+    const int32_t written = gs_snzprintf(
+        ref->pEvents + ref->iEventLen, ref->iEventSize - kFreeBytes - ref->iEventLen,
+        "%08X/%c;%08X/%s/%s/%s/%s", serverTime ? 0xFFFFFFFFu : seconds, ref->cMode != 0 ? ref->cMode : '-',
+        ref->uSequence, codes[0], codes[1], codes[2], attributes);
     if (written <= 0)
         return TELEMETRY_ERR_NOROOM;
     ++ref->uSequence;

@@ -5,7 +5,8 @@
 
 #include <cstring>
 
-int32_t TelemetryScramble(char* output, int32_t outputSize, const char* input, int32_t length, const char* key)
+int32_t TelemetryScramble(char* output, int32_t outputSize, const char* input, int32_t length,
+                          const char* key)
 {
     const int32_t keyLength = key != nullptr ? static_cast<int32_t>(std::strlen(key)) : 0;
     if (output == nullptr || input == nullptr || length < 0 || keyLength == 0)
