@@ -43,9 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A value taken from the input's tail, set as a string, reads back unchanged when it fits.
     const std::string tail = text.substr(text.size() / 2);
+    // Only the first field of a name is replaced, so the read-back is checked on a new name.
+    const bool fresh = TagFieldFind(buffer, "FUZZ") == nullptr;
     const int32_t set = TagFieldSetString(buffer, kSize, "FUZZ", tail.c_str());
     Check(set >= -1 && set < kSize && intact(), "string set wrote past the buffer");
-    if (set > 0 && tail.find('\0') == std::string::npos) {
+    if (fresh && set > 0 && tail.find('\0') == std::string::npos) {
         char back[kSize];
         const char* value = TagFieldFind(buffer, "FUZZ");
         if (value != nullptr) {
