@@ -46,7 +46,8 @@ public:
     SdkMemoryScope& operator=(const SdkMemoryScope&) = delete;
 };
 
-int32_t Control(Network* network, int32_t selector, int32_t value, int32_t value2 = 0, const void* pointer = nullptr)
+int32_t Control(Network* network, int32_t selector, int32_t value, int32_t value2 = 0,
+                const void* pointer = nullptr)
 {
     return ConnApiControl(network->mConnApi, selector, value, value2, const_cast<void*>(pointer));
 }
@@ -97,7 +98,8 @@ uint32_t ReportedFlags(const ConnApiClientT* client)
 
 } // namespace
 
-ConnApiAdapter::ConnApiAdapter(const ConnApiAdapterConfig& config) : mConfig(config), mXlspAddress(MEM_GROUP_NETWORK_ADAPTER)
+ConnApiAdapter::ConnApiAdapter(const ConnApiAdapterConfig& config)
+    : mConfig(config), mXlspAddress(MEM_GROUP_NETWORK_ADAPTER)
 {
 }
 
@@ -197,7 +199,8 @@ void ConnApiAdapter::initNetworkMesh(const Mesh* mesh, NetworkType type, Presenc
         return;
     }
     void* memory = Allocator::alloc(MEM_GROUP_NETWORK_ADAPTER, sizeof(Network));
-    void* clients = Allocator::alloc(MEM_GROUP_NETWORK_ADAPTER, sizeof(Network::ClientInfo) * Network::K_MAX_CLIENTS);
+    void* clients =
+        Allocator::alloc(MEM_GROUP_NETWORK_ADAPTER, sizeof(Network::ClientInfo) * Network::K_MAX_CLIENTS);
     if (memory == nullptr || clients == nullptr) {
         if (memory != nullptr)
             Allocator::free(MEM_GROUP_NETWORK_ADAPTER, memory);
@@ -229,14 +232,16 @@ void ConnApiAdapter::initNetworkMesh(const Mesh* mesh, NetworkType type, Presenc
 
 bool ConnApiAdapter::setupNetwork(Network* network)
 {
-    const int32_t port = isGameTunneled(network->mMesh) ? mConfig.mTunnelPort : CorvaHub::InitParameters::GamePort;
+    const int32_t port =
+        isGameTunneled(network->mMesh) ? mConfig.mTunnelPort : CorvaHub::InitParameters::GamePort;
     {
         SdkMemoryScope scope;
-        network->mConnApi = ConnApiCreate2(port, static_cast<int32_t>(mConfig.mMaxClients), &onConnApiEvent, network,
-                                           CommUDPConstruct);
+        network->mConnApi = ConnApiCreate2(port, static_cast<int32_t>(mConfig.mMaxClients), &onConnApiEvent,
+                                           network, CommUDPConstruct);
     }
     if (network->mConnApi == nullptr) {
-        mUserListeners.dispatch(&NetworkMeshAdapterUserListener::onNetworkCreated, network->mMesh, ADAPTER_ERR_FAILED);
+        mUserListeners.dispatch(&NetworkMeshAdapterUserListener::onNetworkCreated, network->mMesh,
+                                ADAPTER_ERR_FAILED);
         return false;
     }
     if (mConfig.mTimeValue != 0)
@@ -268,7 +273,8 @@ void ConnApiAdapter::setupMembers(Network* network)
     if (mesh->getNetworkTopology() == CLIENT_SERVER_DEDICATED && !dedicatedRouting(mesh)) {
         const int32_t slot = slotIndex(mesh, mesh->getTopologyHostSlotId());
         if (slot < Network::K_MAX_CLIENTS) {
-            FillUserInfo(network->mClients[slot].info, mesh->getTopologyHostName(), mesh->getTopologyHostAddress(), 1);
+            FillUserInfo(network->mClients[slot].info, mesh->getTopologyHostName(),
+                         mesh->getTopologyHostAddress(), 1);
             highest = slot > highest ? slot : highest;
         }
     }
@@ -296,10 +302,10 @@ void ConnApiAdapter::setupGame(Network* network)
     const auto throughServer = [&](bool dedicated) {
         Control(network, GRELT_CODE('g', 's', 'i', 'd'), static_cast<int32_t>(mesh->getTopologyHostId()));
         const IpAddress* host = mesh->getTopologyHostAddress().getIpAddress();
-        Control(network, GRELT_CODE('g', 's', 'r', 'v'), host != nullptr ? static_cast<int32_t>(host->mIp) : 0,
-                dedicated ? 1 : 0, mesh->getName());
-        Control(network, GRELT_CODE('g', 's', 'v', '2'), mesh->getVoipTopology() == VOIP_DEDICATED_SERVER ? 3 : 1,
-                dedicated ? 0 : 1);
+        Control(network, GRELT_CODE('g', 's', 'r', 'v'),
+                host != nullptr ? static_cast<int32_t>(host->mIp) : 0, dedicated ? 1 : 0, mesh->getName());
+        Control(network, GRELT_CODE('g', 's', 'v', '2'),
+                mesh->getVoipTopology() == VOIP_DEDICATED_SERVER ? 3 : 1, dedicated ? 0 : 1);
         Control(network, GRELT_CODE('p', 'e', 'e', 'r'), dedicated ? 0 : 1);
     };
     switch (topology) {
@@ -367,7 +373,8 @@ void ConnApiAdapter::setupTunnel(Network* network)
     }
     if (mTunnel != nullptr)
         Control(network, GRELT_CODE('s', 't', 'u', 'n'), 0, 0, mTunnel);
-    int32_t tunnelPort = mTunnel != nullptr ? ConnApiStatus(network->mConnApi, GRELT_CODE('t', 'p', 'r', 't'), nullptr, 0) : 0;
+    int32_t tunnelPort =
+        mTunnel != nullptr ? ConnApiStatus(network->mConnApi, GRELT_CODE('t', 'p', 'r', 't'), nullptr, 0) : 0;
     int32_t gamePort = ConnApiStatus(network->mConnApi, GRELT_CODE('g', 'p', 'r', 't'), nullptr, 0);
     int32_t voipPort = ConnApiStatus(network->mConnApi, GRELT_CODE('v', 'p', 'r', 't'), nullptr, 0);
     int32_t failoverPort = 0;
@@ -429,7 +436,8 @@ void ConnApiAdapter::activateNetwork(Network* network)
         Control(network, GRELT_CODE('v', 'o', 'i', 'p'), GRELT_CODE('m', 'i', 'c', 'r'), 1);
     static_assert(sizeof(Network::ClientInfo) == sizeof(ConnApiUserInfoT), "the list is the user records");
     ConnApiConnect(network->mConnApi, reinterpret_cast<const ConnApiUserInfoT*>(network->mClients),
-                   network->mClientCount, dedicatedRouting(mesh) ? 0 : slotIndex(mesh, mesh->getTopologyHostSlotId()),
+                   network->mClientCount,
+                   dedicatedRouting(mesh) ? 0 : slotIndex(mesh, mesh->getTopologyHostSlotId()),
                    slotIndex(mesh, mesh->getPlatformHostSlotId()), mesh->getConnectionId());
 }
 
@@ -450,7 +458,8 @@ void ConnApiAdapter::connectToEndpoint(uint32_t, const MeshEndpoint* endpoint)
         if (list->clients[index].inUse != 0 && list->clients[index].info.clientId == id)
             return;
     ConnApiUserInfoT user;
-    FillUserInfo(user, endpoint->getName(), endpoint->getNetworkAddress(), endpoint->hasOwnConnection() ? 2 : 1);
+    FillUserInfo(user, endpoint->getName(), endpoint->getNetworkAddress(),
+                 endpoint->hasOwnConnection() ? 2 : 1);
     ConnApiAddClient2(network->mConnApi, &user, slotIndex(network->mMesh, endpoint->getSlotId()));
 }
 
@@ -545,7 +554,8 @@ void ConnApiAdapter::setPresence(const Mesh* mesh, bool present)
 int32_t ConnApiAdapter::sendToEndpoint(const MeshEndpoint* endpoint, const void* data, uint32_t length,
                                        uint16_t flags)
 {
-    if (endpoint == nullptr || endpoint->isLocal() || length > K_MAX_MESSAGE || mConfig.mPacketPayloadSize == 0)
+    if (endpoint == nullptr || endpoint->isLocal() || length > K_MAX_MESSAGE ||
+        mConfig.mPacketPayloadSize == 0)
         return ADAPTER_ERR_NOT_SENT;
     Network* network = findNetwork(endpoint->getMesh());
     if (network == nullptr)
@@ -563,12 +573,14 @@ int32_t ConnApiAdapter::sendToEndpoint(const MeshEndpoint* endpoint, const void*
     }
     if (link == nullptr)
         return ADAPTER_ERR_NOT_SENT;
-    const uint32_t size = mConfig.mPacketPayloadSize < K_NETGAME_MAXPAYLOAD ? mConfig.mPacketPayloadSize
-                                                                            : static_cast<uint32_t>(K_NETGAME_MAXPAYLOAD);
+    const uint32_t size = mConfig.mPacketPayloadSize < K_NETGAME_MAXPAYLOAD
+                              ? mConfig.mPacketPayloadSize
+                              : static_cast<uint32_t>(K_NETGAME_MAXPAYLOAD);
     const uint32_t count = length / size + (length % size != 0 ? 1 : 0);
     if (count == 0)
         return ADAPTER_ERR_NOT_SENT;
-    auto* packets = static_cast<NetGamePacketT*>(Allocator::alloc(MEM_GROUP_NETWORK_ADAPTER, sizeof(NetGamePacketT)));
+    auto* packets =
+        static_cast<NetGamePacketT*>(Allocator::alloc(MEM_GROUP_NETWORK_ADAPTER, sizeof(NetGamePacketT)));
     if (packets == nullptr)
         return ADAPTER_ERR_NOT_SENT;
     const auto* bytes = static_cast<const uint8_t*>(data);
@@ -688,7 +700,8 @@ void ConnApiAdapter::handleEvent(Network* network, const ConnApiCbInfoT* event)
     if (client == nullptr)
         return;
     const MeshEndpoint* endpoint = mesh->getEndpointByName(client->info.name);
-    if (endpoint == nullptr && mesh->getNetworkTopology() == CLIENT_SERVER_DEDICATED && !mesh->isTopologyHost())
+    if (endpoint == nullptr && mesh->getNetworkTopology() == CLIENT_SERVER_DEDICATED &&
+        !mesh->isTopologyHost())
         endpoint = mesh->getEndpoint(0);
     const uint32_t flags = ReportedFlags(client);
     if (event->newStatus == CONNAPI_STATUS_ACTV)

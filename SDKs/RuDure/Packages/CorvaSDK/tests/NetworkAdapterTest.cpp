@@ -24,7 +24,8 @@ using namespace Corva::CorvaNetworkAdapter;
 
 class FakeEndpoint : public MeshEndpoint {
 public:
-    FakeEndpoint(Mesh* mesh, uint8_t slot, const char* name, bool local) : mMesh(mesh), mSlot(slot), mName(name), mLocal(local)
+    FakeEndpoint(Mesh* mesh, uint8_t slot, const char* name, bool local)
+        : mMesh(mesh), mSlot(slot), mName(name), mLocal(local)
     {
         mAddress.switchActiveMember(NetworkAddress::MEMBER_IPPAIRADDRESS);
         mAddress.getIpPairAddress()->mInternalAddress.mIp = 0x7F000001;
@@ -70,7 +71,10 @@ public:
                 return endpoint;
         return nullptr;
     }
-    const NetworkAddress& getTopologyHostAddress() const override { return mEndpoints[0]->getNetworkAddress(); }
+    const NetworkAddress& getTopologyHostAddress() const override
+    {
+        return mEndpoints[0]->getNetworkAddress();
+    }
     const char* getTopologyHostName() const override { return "host"; }
     const char* getGameAttribute(const char*) const override { return nullptr; }
     int32_t getJoinInProgress() const override { return 0; }
@@ -145,9 +149,9 @@ TEST_F(NetworkAdapterTest, DedicatedRoutingGivesTheServerNoClientIndex)
         int32_t index;
     };
     const Case cases[] = {
-        {true, CLIENT_SERVER_DEDICATED, 0, 3, 2},        {true, CLIENT_SERVER_DEDICATED, 3, 0, 0},
-        {true, CLIENT_SERVER_DEDICATED, 3, 3, 3},        {true, PEER_TO_PEER_GRELTCAST_FAILOVER, 1, 2, 1},
-        {false, CLIENT_SERVER_DEDICATED, 0, 3, 3},       {true, PEER_TO_PEER_FULL_MESH, 0, 3, 3},
+        {true, CLIENT_SERVER_DEDICATED, 0, 3, 2},  {true, CLIENT_SERVER_DEDICATED, 3, 0, 0},
+        {true, CLIENT_SERVER_DEDICATED, 3, 3, 3},  {true, PEER_TO_PEER_GRELTCAST_FAILOVER, 1, 2, 1},
+        {false, CLIENT_SERVER_DEDICATED, 0, 3, 3}, {true, PEER_TO_PEER_FULL_MESH, 0, 3, 3},
     };
     for (const Case& one : cases) {
         ConnApiAdapterConfig config = Untunneled();
@@ -242,7 +246,8 @@ TEST_F(NetworkAdapterTest, AMessageGoesInPacketsOfThePayloadSize)
     ConnApiRefT* api = adapter.findNetwork(&mMesh)->mConnApi;
     api->list.clients[0].gameLink = NetGameLinkCreate(near, 0, 0); // the API destroys it with the network
 
-    EXPECT_EQ(adapter.sendToEndpoint(&mSelf, message.data(), 500, 1), ADAPTER_ERR_NOT_SENT) << "local endpoint";
+    EXPECT_EQ(adapter.sendToEndpoint(&mSelf, message.data(), 500, 1), ADAPTER_ERR_NOT_SENT)
+        << "local endpoint";
     EXPECT_EQ(adapter.sendToEndpoint(&mHost, message.data(), 500, 1), NetGameSendRecordSize(20));
     std::vector<NetGamePacketT> received;
     for (int step = 0; step < 200 && received.size() < 3; ++step) {

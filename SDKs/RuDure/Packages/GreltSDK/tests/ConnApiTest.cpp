@@ -226,8 +226,9 @@ TEST_F(ConnApiTest, TheLocalClientIsNeverRemoved)
     // Removal callbacks report the removed client's statuses before and after its disconnection.
     ConnApiRemoveClient(api, nullptr, 1);
     EXPECT_EQ(ConnApiGetClientList(api)->numClients, 1);
-    const std::vector<Recorded> expected{{1, CONNAPI_CBTYPE_GAMEEVENT, CONNAPI_STATUS_INIT, CONNAPI_STATUS_DISC},
-                                         {1, CONNAPI_CBTYPE_VOIPEVENT, CONNAPI_STATUS_INIT, CONNAPI_STATUS_DISC}};
+    const std::vector<Recorded> expected{
+        {1, CONNAPI_CBTYPE_GAMEEVENT, CONNAPI_STATUS_INIT, CONNAPI_STATUS_DISC},
+        {1, CONNAPI_CBTYPE_VOIPEVENT, CONNAPI_STATUS_INIT, CONNAPI_STATUS_DISC}};
     EXPECT_EQ(*mEvents[0], expected);
 }
 
@@ -251,7 +252,8 @@ TEST_F(ConnApiNet, WithoutPeerWebAMemberConnectsOnlyToTheHost)
     ASSERT_TRUE(StepUntilActive({{apis[0], 1}, {apis[0], 2}, {apis[1], 0}, {apis[2], 0}}));
     for (int step = 0; step < 50; ++step)
         Step();
-    EXPECT_EQ(Client(apis[1], 2).game.status, CONNAPI_STATUS_INIT) << "a member does not reach another member";
+    EXPECT_EQ(Client(apis[1], 2).game.status, CONNAPI_STATUS_INIT)
+        << "a member does not reach another member";
     EXPECT_EQ(Client(apis[2], 1).game.status, CONNAPI_STATUS_INIT);
     EXPECT_EQ(Client(apis[1], 2).gameUtil, nullptr);
     EXPECT_EQ(Client(apis[1], 2).connFlags & CONNAPI_CONNTYPE_GAME, 0);
@@ -260,7 +262,8 @@ TEST_F(ConnApiNet, WithoutPeerWebAMemberConnectsOnlyToTheHost)
     // The host listens for both members.
     EXPECT_EQ(NetGameUtilStatus(Client(apis[0], 1).gameUtil, GRELT_CODE('h', 'o', 's', 't'), nullptr, 0), 1);
     EXPECT_EQ(NetGameUtilStatus(Client(apis[1], 0).gameUtil, GRELT_CODE('h', 'o', 's', 't'), nullptr, 0), 0);
-    const std::vector<Recorded> memberEvents{{0, CONNAPI_CBTYPE_GAMEEVENT, 0, 1}, {0, CONNAPI_CBTYPE_GAMEEVENT, 1, 3}};
+    const std::vector<Recorded> memberEvents{{0, CONNAPI_CBTYPE_GAMEEVENT, 0, 1},
+                                             {0, CONNAPI_CBTYPE_GAMEEVENT, 1, 3}};
     EXPECT_EQ(OfType(*mEvents[1], CONNAPI_CBTYPE_GAMEEVENT), memberEvents);
     EXPECT_EQ(OfType(*mEvents[0], CONNAPI_CBTYPE_GAMEEVENT).size(), 4u);
 
@@ -302,7 +305,8 @@ TEST_F(ConnApiNet, WithPeerWebEveryPairConnectsAndTheHigherKeyListens)
         Online(apis.back(), i);
     }
     for (int32_t i = 0; i < 3; ++i) {
-        std::vector<ConnApiUserInfoT> users{Member(i, 0, keys[0]), Member(i, 1, keys[1]), Member(i, 2, keys[2])};
+        std::vector<ConnApiUserInfoT> users{Member(i, 0, keys[0]), Member(i, 1, keys[1]),
+                                            Member(i, 2, keys[2])};
         ConnApiConnect(apis[i], users.data(), 3, 0, 0, 0x52);
     }
     ASSERT_TRUE(StepUntilActive(
@@ -312,8 +316,9 @@ TEST_F(ConnApiNet, WithPeerWebEveryPairConnectsAndTheHigherKeyListens)
             if (i == j)
                 continue;
             const int32_t expected = std::strcmp(keys[i], keys[j]) > 0 ? 1 : 0;
-            EXPECT_EQ(NetGameUtilStatus(Client(apis[i], j).gameUtil, GRELT_CODE('h', 'o', 's', 't'), nullptr, 0),
-                      expected)
+            EXPECT_EQ(
+                NetGameUtilStatus(Client(apis[i], j).gameUtil, GRELT_CODE('h', 'o', 's', 't'), nullptr, 0),
+                expected)
                 << i << " to " << j;
         }
 }
@@ -331,7 +336,8 @@ TEST_F(ConnApiNet, ATimedOutAttemptIsDemangledAndReconnectsToThePeerAddress)
     ASSERT_EQ(ConnApiControl(host, GRELT_CODE('c', 't', 'i', 'm'), 600000, 0, nullptr), 0);
     for (ConnApiRefT* api : {host, member}) {
         ASSERT_EQ(ConnApiControl(api, GRELT_CODE('v', 's', 'e', 't'), 0, 0, nullptr), 0);
-        ASSERT_EQ(ConnApiControl(api, GRELT_CODE('d', 's', 'r', 'v'), 0, 0, const_cast<char*>("127.0.0.1")), 0);
+        ASSERT_EQ(ConnApiControl(api, GRELT_CODE('d', 's', 'r', 'v'), 0, 0, const_cast<char*>("127.0.0.1")),
+                  0);
     }
     Online(host, 0);
     Online(member, 1);

@@ -118,7 +118,11 @@ public:
 
 class NetworkMeshAdapter : public Idler {
 public:
-    enum NetworkType : uint32_t { NETWORK_TYPE_GAME = 0, NETWORK_TYPE_PLAYGROUP = 1, NETWORK_TYPE_DEFAULT = 2 };
+    enum NetworkType : uint32_t {
+        NETWORK_TYPE_GAME = 0,
+        NETWORK_TYPE_PLAYGROUP = 1,
+        NETWORK_TYPE_DEFAULT = 2
+    };
 
     virtual void destroy(uint32_t userIndex) = 0;
     virtual bool initialize(CorvaHub* hub) = 0;
@@ -148,7 +152,10 @@ public:
     void addListener(NetworkMeshAdapterListener* listener) { mListeners.addDispatchee(listener); }
     void removeListener(NetworkMeshAdapterListener* listener) { mListeners.removeDispatchee(listener); }
     void addUserListener(NetworkMeshAdapterUserListener* listener) { mUserListeners.addDispatchee(listener); }
-    void removeUserListener(NetworkMeshAdapterUserListener* listener) { mUserListeners.removeDispatchee(listener); }
+    void removeUserListener(NetworkMeshAdapterUserListener* listener)
+    {
+        mUserListeners.removeDispatchee(listener);
+    }
 
 protected:
     Dispatcher<NetworkMeshAdapterListener> mListeners;
@@ -196,7 +203,8 @@ public:
     void replayGame(const Mesh* mesh, PresenceMode presence) override;
     void resetGame(const Mesh* mesh) override;
     void setPresence(const Mesh* mesh, bool present) override;
-    int32_t sendToEndpoint(const MeshEndpoint* endpoint, const void* data, uint32_t length, uint16_t flags) override;
+    int32_t sendToEndpoint(const MeshEndpoint* endpoint, const void* data, uint32_t length,
+                           uint16_t flags) override;
     void broadcast(const Mesh* mesh, const void* data, uint32_t length, uint16_t flags) override;
     void migrateTopologyHost(uint32_t userIndex, const Mesh* mesh) override;
     void migratePlatformHost(uint32_t userIndex, const Mesh* mesh) override;

@@ -329,8 +329,8 @@ void UpdateGameClient(ConnApiRefT* ref, ConnApiClientT* client, int32_t index)
         }
     } else if (entry == CONNAPI_STATUS_ACTV) {
         NetGameLinkStatT stat{};
-        const bool read = NetGameLinkStatus(client->gameLink, GRELT_CODE('s', 't', 'a', 't'), 0, &stat,
-                                            sizeof(stat)) == 0;
+        const bool read =
+            NetGameLinkStatus(client->gameLink, GRELT_CODE('s', 't', 'a', 't'), 0, &stat, sizeof(stat)) == 0;
         if (!read || stat.open == 0 || static_cast<int32_t>(stat.tick - stat.lastReceive) > ref->linkTimeout)
             GameTeardown(ref, client, index);
     }
@@ -388,8 +388,8 @@ void UpdateVoipClient(ConnApiRefT* ref, ConnApiClientT* client, int32_t index)
             ReportMangle(ref, client->voip, 0);
             if (ref->tunnelEnabled == 0) {
                 SocketT* socket = nullptr;
-                if (VoipGroupStatus(ref->voipGroup, GRELT_CODE('s', 'o', 'c', 'k'), 0, &socket, sizeof(socket)) ==
-                        0 &&
+                if (VoipGroupStatus(ref->voipGroup, GRELT_CODE('s', 'o', 'c', 'k'), 0, &socket,
+                                    sizeof(socket)) == 0 &&
                     socket != nullptr)
                     ref->voipSocket = socket;
             }
@@ -479,7 +479,8 @@ void UpdateDemangle(ConnApiRefT* ref, ConnApiClientT* client, int32_t index, int
             client->info.externalAddress = static_cast<uint32_t>(address);
             client->info.localAddress = static_cast<uint32_t>(address);
             if (ref->tunnelEnabled != 0 && ref->tunnel != nullptr) {
-                ProtoTunnelControl(ref->tunnel, GRELT_CODE('r', 'p', 'r', 't'), client->tunnelId, port, nullptr);
+                ProtoTunnelControl(ref->tunnel, GRELT_CODE('r', 'p', 'r', 't'), client->tunnelId, port,
+                                   nullptr);
                 client->removeFlags = static_cast<uint16_t>(client->removeFlags | 2);
             } else {
                 info.remotePort = static_cast<uint16_t>(port);
@@ -610,8 +611,9 @@ void VoipSharing(VoipGroupRefT* group, int32_t event, int32_t entry, void* user)
     if (event == 0) {
         VoipGroupSuspend(group, entry);
     } else if (client.inUse != 0) {
-        VoipGroupResume(group, entry, client.info.uniqueKey, Target(ref, &client, CONNAPI_CONNTYPE_VOIP).address,
-                        client.voip.remotePort, client.voip.bindPort, client.info.clientId, ref->sessionId);
+        VoipGroupResume(group, entry, client.info.uniqueKey,
+                        Target(ref, &client, CONNAPI_CONNTYPE_VOIP).address, client.voip.remotePort,
+                        client.voip.bindPort, client.info.clientId, ref->sessionId);
     }
 }
 
@@ -641,7 +643,8 @@ ConnApiRefT* ConnApiCreate2(int32_t gamePort, int32_t maxClients, ConnApiCallbac
     int32_t group = 0;
     void* groupUser = nullptr;
     GreltMemGroupQuery(&group, &groupUser);
-    const int32_t size = static_cast<int32_t>(sizeof(ConnApiRefT) + sizeof(ConnApiClientT) * (maxClients - 1));
+    const int32_t size =
+        static_cast<int32_t>(sizeof(ConnApiRefT) + sizeof(ConnApiClientT) * (maxClients - 1));
     void* memory = GreltMemAlloc(size, K_MEMID, group, groupUser);
     if (memory == nullptr)
         return nullptr;
@@ -695,7 +698,8 @@ void ConnApiOnline(ConnApiRefT* ref, const char* gameName, const char* selfName,
             const int32_t port = ref->tunnelEnabled != 0 ? ref->tunnelPort : ref->gamePort;
             ProtoUpnpControl(ref->upnp, GRELT_CODE('p', 'o', 'r', 't'), port, 0, nullptr);
             ProtoUpnpControl(ref->upnp, GRELT_CODE('s', 'p', 'a', 'm'), 1, 0, nullptr);
-            ProtoUpnpControl(ref->upnp, GRELT_CODE('m', 'a', 'c', 'r'), GRELT_CODE('a', 'd', 'd', 'p'), 0, nullptr);
+            ProtoUpnpControl(ref->upnp, GRELT_CODE('m', 'a', 'c', 'r'), GRELT_CODE('a', 'd', 'd', 'p'), 0,
+                             nullptr);
         } else {
             ref->upnpEnabled = 0;
         }
@@ -735,8 +739,8 @@ void ConnApiOnline(ConnApiRefT* ref, const char* gameName, const char* selfName,
     GreltMemGroupLeave();
 }
 
-void ConnApiConnect(ConnApiRefT* ref, const ConnApiUserInfoT* users, int32_t count, int32_t hostIndex, int32_t,
-                    int32_t sessionId)
+void ConnApiConnect(ConnApiRefT* ref, const ConnApiUserInfoT* users, int32_t count, int32_t hostIndex,
+                    int32_t, int32_t sessionId)
 {
     if (ref->active != 0)
         return;
@@ -784,13 +788,14 @@ void ConnApiConnect(ConnApiRefT* ref, const ConnApiUserInfoT* users, int32_t cou
     }
     if (ref->voip != nullptr) {
         if (ref->voipStartedHere != 0)
-            VoipGroupControl(ref->voipGroup, GRELT_CODE('l', 'u', 's', 'r'), 1, const_cast<char*>(LocalKey(ref)));
-        VoipGroupControl(ref->voipGroup, GRELT_CODE('c', 'l', 'i', 'd'), static_cast<int32_t>(LocalClientId(ref)),
-                         nullptr);
+            VoipGroupControl(ref->voipGroup, GRELT_CODE('l', 'u', 's', 'r'), 1,
+                             const_cast<char*>(LocalKey(ref)));
+        VoipGroupControl(ref->voipGroup, GRELT_CODE('c', 'l', 'i', 'd'),
+                         static_cast<int32_t>(LocalClientId(ref)), nullptr);
     }
     if (ref->tunnel != nullptr)
-        ProtoTunnelControl(ref->tunnel, GRELT_CODE('c', 'l', 'i', 'd'), static_cast<int32_t>(LocalClientId(ref)), 0,
-                           nullptr);
+        ProtoTunnelControl(ref->tunnel, GRELT_CODE('c', 'l', 'i', 'd'),
+                           static_cast<int32_t>(LocalClientId(ref)), 0, nullptr);
     ref->hostIndex = hostIndex;
     CheckAdvert(ref);
     ref->active = 1;
@@ -816,8 +821,9 @@ void ConnApiRemoveClient(ConnApiRefT* ref, const char* name, int32_t clientIndex
         clientIndex = -1;
         for (int32_t index = 0; index < ref->list.maxClients && clientIndex < 0; ++index) {
             const ConnApiClientT& client = Clients(ref)[index];
-            if (client.inUse != 0 && GreltUsernameCompare(reinterpret_cast<const unsigned char*>(client.info.name),
-                                                          reinterpret_cast<const unsigned char*>(name)) == 0)
+            if (client.inUse != 0 &&
+                GreltUsernameCompare(reinterpret_cast<const unsigned char*>(client.info.name),
+                                     reinterpret_cast<const unsigned char*>(name)) == 0)
                 clientIndex = index;
         }
     }
@@ -1014,9 +1020,10 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
         ref->mangleTimeout = value;
         if (ref->mangle != nullptr) {
             const int64_t product = static_cast<int64_t>(value) * ref->list.maxClients;
-            ProtoMangleControl(ref->mangle, GRELT_CODE('t', 'i', 'm', 'e'),
-                               static_cast<int32_t>(product < K_MAX_MANGLE_TIMEOUT ? product : K_MAX_MANGLE_TIMEOUT),
-                               nullptr);
+            ProtoMangleControl(
+                ref->mangle, GRELT_CODE('t', 'i', 'm', 'e'),
+                static_cast<int32_t>(product < K_MAX_MANGLE_TIMEOUT ? product : K_MAX_MANGLE_TIMEOUT),
+                nullptr);
         }
         return 0;
     case GRELT_CODE('f', 'b', 'k', 'p'):
@@ -1032,7 +1039,8 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
     case GRELT_CODE('g', 's', 'r', 'v'):
         ref->gameServerAddress = static_cast<uint32_t>(value);
         ref->gameServerMode = value2;
-        gs_strnzcpy(ref->gameServerName, pointer != nullptr ? static_cast<const char*>(pointer) : "GameServer",
+        gs_strnzcpy(ref->gameServerName,
+                    pointer != nullptr ? static_cast<const char*>(pointer) : "GameServer",
                     sizeof(ref->gameServerName));
         VoipGroupControl(ref->voipGroup, GRELT_CODE('s', 'e', 'r', 'v'),
                          value != 0 && (ref->gameServerMask & CONNAPI_CONNTYPE_VOIP) != 0 ? 1 : 0, nullptr);
@@ -1222,12 +1230,14 @@ int32_t ConnApiStatus2(ConnApiRefT* ref, int32_t selector, const ConnApiClientT*
     case GRELT_CODE('s', 'o', 'c', 'k'):
         if (buffer != nullptr && size >= 4) {
             if (ref->tunnelEnabled != 0 && ref->tunnel != nullptr)
-                return ProtoTunnelStatus(ref->tunnel, GRELT_CODE('s', 'o', 'c', 'k'), 0, buffer, size) >= 0 ? 0 : -1;
+                return ProtoTunnelStatus(ref->tunnel, GRELT_CODE('s', 'o', 'c', 'k'), 0, buffer, size) >= 0
+                           ? 0
+                           : -1;
             if (ref->hostIndex < 0 || ref->hostIndex >= ref->list.maxClients ||
                 Clients(ref)[ref->hostIndex].gameUtil == nullptr)
                 return -2;
-            return NetGameUtilStatus(Clients(ref)[ref->hostIndex].gameUtil, GRELT_CODE('s', 'o', 'c', 'k'), buffer,
-                                     size) > 0
+            return NetGameUtilStatus(Clients(ref)[ref->hostIndex].gameUtil, GRELT_CODE('s', 'o', 'c', 'k'),
+                                     buffer, size) > 0
                        ? 0
                        : -1;
         }
