@@ -232,6 +232,44 @@ TEST_F(ConnApiTest, TheLocalClientIsNeverRemoved)
     EXPECT_EQ(*mEvents[0], expected);
 }
 
+TEST(ConnApiAdvert, ListingLinesGiveTheNameAndTheThirdFieldsAddress)
+{
+    struct Case {
+        const char* line;
+        bool read;
+        const char* name;
+        uint32_t address;
+    };
+    const Case cases[] = {
+        {"playerB\tnote\tTCP:10.1.2.3:1024\tUDP:10.1.2.3:1024", true, "playerB", 0x0A010203},
+        {"playerC\t\tUDP:127.0.0.9", true, "playerC", 0x7F000009},
+        {"playerC\tnote\tTCP:", false, "", 0},
+        {"playerC\tnote", false, "", 0},
+        {"\tnote\tTCP:10.1.2.3:1", false, "", 0},
+        {"playerC\tnote\tTCP:not-an-address:1", false, "", 0},
+        {"playerC\tnote\tTCP:10.1.2.3.4.5.6.7.8.9.1:1", false, "", 0},
+        {"a-name-of-thirty-two-characters!\tnote\tTCP:10.1.2.3:1", false, "", 0},
+    };
+    for (const Case& one : cases) {
+        char name[32] = {};
+        uint32_t address = 0;
+        EXPECT_EQ(ConnApiReadAdvertLine(one.line, static_cast<int32_t>(std::strlen(one.line)), name,
+                                        sizeof(name), &address),
+                  one.read)
+            << one.line;
+        if (one.read) {
+            EXPECT_STREQ(name, one.name);
+            EXPECT_EQ(address, one.address);
+        }
+    }
+    // Only the given length is read: the address stops where the line does.
+    const char* longer = "playerB\tnote\tTCP:10.1.2.3:1024";
+    char name[32] = {};
+    uint32_t address = 0;
+    EXPECT_TRUE(ConnApiReadAdvertLine(longer, 24, name, sizeof(name), &address));
+    EXPECT_EQ(address, 0x0A010200u) << "the text read was 10.1.2.";
+}
+
 GRELT_PRIVATE_NETWORK_TEST(ConnApiMeshes, "ConnApiNet.*")
 
 class ConnApiNet : public ConnApiTest { };

@@ -574,25 +574,16 @@ void CheckAdvert(ConnApiRefT* ref)
     if (NetGameUtilQuery(ref->advertUtil, ref->gameName, lines, sizeof(lines)) <= 0)
         return;
     lines[sizeof(lines) - 1] = '\0';
-    for (char* line = lines; *line != '\0';) {
-        char* end = std::strchr(line, '\n');
-        if (end != nullptr)
-            *end = '\0';
-        // name \t field \t four characters, then the address up to ':'.
-        char* tab1 = std::strchr(line, '\t');
-        char* tab2 = tab1 != nullptr ? std::strchr(tab1 + 1, '\t') : nullptr;
-        if (tab2 != nullptr && std::strlen(tab2 + 1) > 4) {
-            *tab1 = '\0';
-            char text[32];
-            int32_t length = 0;
-            for (const char* at = tab2 + 5; *at != '\0' && *at != ':' && *at != '\t' && length < 31; ++at)
-                text[length++] = *at;
-            text[length] = '\0';
-            const uint32_t address = SocketInTextGetAddr(text);
+    for (const char* line = lines; *line != '\0';) {
+        const char* end = std::strchr(line, '\n');
+        const int32_t length =
+            end != nullptr ? static_cast<int32_t>(end - line) : static_cast<int32_t>(std::strlen(line));
+        char name[sizeof(ConnApiUserInfoT::name)];
+        uint32_t address = 0;
+        if (ConnApiReadAdvertLine(line, length, name, sizeof(name), &address)) {
             for (int32_t index = 0; index < ref->list.maxClients; ++index) {
                 ConnApiClientT& client = Clients(ref)[index];
-                if (client.inUse != 0 && address != 0 && std::strcmp(client.info.name, line) == 0 &&
-                    client.info.localAddress != address)
+                if (client.inUse != 0 && std::strcmp(client.info.name, name) == 0)
                     client.info.localAddress = address;
             }
         }
@@ -634,6 +625,35 @@ ConnApiClientT* RecordFor(ConnApiRefT* ref, const ConnApiClientT* client)
 }
 
 } // namespace
+
+bool ConnApiReadAdvertLine(const char* line, int32_t length, char* name, int32_t nameSize, uint32_t* address)
+{
+    // name TAB field TAB four characters, then the advertiser's address up to ':'.
+    int32_t tabs[2] = {-1, -1};
+    int32_t found = 0;
+    for (int32_t at = 0; at < length && found < 2; ++at)
+        if (line[at] == '\t')
+            tabs[found++] = at;
+    if (found < 2 || tabs[0] >= nameSize || tabs[0] == 0)
+        return false;
+    const int32_t start = tabs[1] + 1 + 4;
+    if (start >= length)
+        return false;
+    char text[20];
+    int32_t count = 0;
+    for (int32_t at = start; at < length && line[at] != ':' && line[at] != '\t'; ++at) {
+        if (count >= static_cast<int32_t>(sizeof(text)) - 1)
+            return false;
+        text[count++] = line[at];
+    }
+    text[count] = '\0';
+    *address = SocketInTextGetAddr(text);
+    if (*address == 0)
+        return false;
+    std::memcpy(name, line, static_cast<size_t>(tabs[0]));
+    name[tabs[0]] = '\0';
+    return true;
+}
 
 ConnApiRefT* ConnApiCreate2(int32_t gamePort, int32_t maxClients, ConnApiCallbackT callback, void* user,
                             NetGameCommConstructT construct)

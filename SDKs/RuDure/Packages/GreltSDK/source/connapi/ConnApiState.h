@@ -83,3 +83,8 @@ struct ConnApiRefT {
     ConnApiClientT gameServer;
     ConnApiClientListT list; // its client array runs on past the end of this record
 };
+
+// Reads one line (length bytes, no terminator needed) of the advertiser's listing: the advertised
+// name (it must fit nameSize with its terminator) and the address that begins the third field
+// after four characters. False for a line that holds no such pair.
+bool ConnApiReadAdvertLine(const char* line, int32_t length, char* name, int32_t nameSize, uint32_t* address);
