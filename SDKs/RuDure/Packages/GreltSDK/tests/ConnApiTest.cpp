@@ -2,6 +2,8 @@
 // process connecting to one another over loopback inside a private network namespace (each member
 // binds a fixed game port, and the demangler fake answers on the service's fixed port), with the
 // tick stepped by the test.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -437,8 +439,18 @@ protected:
         std::vector<ConnApiUserInfoT> users{Member(1, 0, "kA"), Member(1, 1, "kB")};
         users[0].externalGamePort = 4999;
         ConnApiConnect(member, users.data(), 2, 0, 0, 0x54);
-        for (int step = 0; step < 600 && mServer->output().find("failed") == std::string::npos; ++step) {
+        // Stepped until the second attempt has ended (100 ms a step), then the report is awaited
+        // with the clock standing, so no later time-out can change the outcome looked at.
+        const ConnApiClientT& target = Client(member, 0);
+        for (int step = 0; step < 600; ++step) {
+            if (fallback ? target.game.useServer != 0 && target.game.status == CONNAPI_STATUS_CONN
+                         : target.game.status == CONNAPI_STATUS_DISC)
+                break;
             Step(100);
+        }
+        for (int pass = 0; pass < 2000 && mServer->output().find("failed") == std::string::npos; ++pass) {
+            Step(0);
+            ::usleep(1000);
             mServer->ReadAvailable();
         }
         EXPECT_NE(mServer->output().find("failed"), std::string::npos) << mServer->output();
