@@ -9,7 +9,8 @@ Usage: demangler_server.py MODE. HTTP on an ephemeral port answers GET /getPeerA
             number of probes received
   badprobe  first a probe answer whose first section has sendCount 1, then status=failure
   mismatch  first a probe answer whose targetPort is numbered 1 for target 0, then failure
-POST /connectionStatus answers 200 (404 with --report-fails).
+POST /connectionStatus answers 200 (404 with --report-fails). --http-port N listens on port N in
+place of an ephemeral one (the service's fixed port, inside a private network namespace).
 
 Prints "ports HTTP UDP" once listening, "get PATH|COOKIE" per query, "post PATH|COOKIE|BODY"
 per report (BODY with line breaks as \\n) and "probe PORT|TEXT" per probe datagram. Stops by
@@ -23,6 +24,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 MODE = sys.argv[1] if len(sys.argv) > 1 else "success"
 REPORT_FAILS = "--report-fails" in sys.argv
+HTTP_PORT = int(sys.argv[sys.argv.index("--http-port") + 1]) if "--http-port" in sys.argv else 0
 
 
 class State:
@@ -99,7 +101,7 @@ def main():
     udp.bind(("127.0.0.1", 0))
     State.udp_port = udp.getsockname()[1]
     threading.Thread(target=answer_udp, args=(udp,), daemon=True).start()
-    server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server = ThreadingHTTPServer(("127.0.0.1", HTTP_PORT), Handler)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print(f"ports {server.server_address[1]} {State.udp_port}", flush=True)

@@ -1,0 +1,114 @@
+#pragma once
+// The connection API: the peer connections of one game session. For every member it brings up a
+// game connection (a game link over a comm the game utility makes) and a voice connection (through
+// a voice group), optionally through the tunnel; a direct attempt that times out falls back to the
+// NAT demangler, and then to a game server when the masks allow. Every change of a connection's
+// status is reported through the callback. Owner's thread only; the update runs from the
+// network-connection idle list unless auto-update is turned off.
+//
+// Status values (game and voice): 0 to be started, 1 connecting, 2 to be demangled, 3 active,
+// 5 disconnected (closed, failed or removed).
+#include <cstdint>
+
+#include "GreltSDK/NetGameLink.h"
+#include "GreltSDK/NetGameUtil.h"
+
+enum : uint8_t {
+    CONNAPI_STATUS_INIT = 0,
+    CONNAPI_STATUS_CONN = 1,
+    CONNAPI_STATUS_MNGL = 2,
+    CONNAPI_STATUS_ACTV = 3,
+    CONNAPI_STATUS_DISC = 5,
+};
+// Connection flags of a game or voice connection.
+enum : uint8_t {
+    CONNAPI_CONNFLAG_CONNECTED = 4,
+    CONNAPI_CONNFLAG_GAMESERV = 8,
+    CONNAPI_CONNFLAG_DEMANGLED = 16,
+};
+// Connection type bits.
+enum : uint16_t { CONNAPI_CONNTYPE_GAME = 1, CONNAPI_CONNTYPE_VOIP = 2 };
+// Callback event types.
+enum : int32_t { CONNAPI_CBTYPE_GAMEEVENT = 0, CONNAPI_CBTYPE_GAMELINK = 1, CONNAPI_CBTYPE_VOIPEVENT = 2 };
+
+// The caller's description of one member.
+struct ConnApiUserInfoT {
+    uint32_t externalAddress; // host order
+    uint32_t localAddress;
+    uint32_t clientId; // 0: the NetHash of the name
+    uint16_t externalGamePort; // 0: the API's game port (voice likewise)
+    uint16_t externalVoipPort;
+    uint16_t localGamePort;
+    uint16_t localVoipPort;
+    uint16_t externalTunnelPort;
+    uint16_t localTunnelPort;
+    uint16_t memberKind; // not read here
+    char machineAddress[64];
+    char name[32]; // empty: an entry that is skipped
+    char uniqueKey[32]; // empty: "$%08x$%08x" of the external and local addresses
+};
+
+struct ConnApiConnInfoT {
+    uint16_t bindPort;
+    uint16_t remotePort;
+    uint8_t demangling; // 1 while the attempt uses a demangled address and its outcome is unreported
+    uint8_t flags; // CONNAPI_CONNFLAG_*
+    uint8_t status; // CONNAPI_STATUS_*
+    uint8_t useServer; // bit 0 game, bit 1 voice: fallen back to the game server
+};
+
+struct ConnApiClientT {
+    ConnApiUserInfoT info;
+    ConnApiConnInfoT game;
+    ConnApiConnInfoT voip;
+    NetGameUtilRefT* gameUtil; // the connection in progress
+    NetGameLinkRefT* gameLink;
+    void* dist; // the caller's, attached with 'dist'; only tested here
+    uint32_t connectStart;
+    int32_t tunnelId; // 0 none
+    int16_t voipIndex; // -1 none
+    uint16_t connFlags; // the API's connection type, game bit cleared for non-hosts without peer-web
+    uint16_t removeFlags; // bit 0 remove at the next pass; bit 1 tunnel port set by demangling
+    uint8_t inUse;
+};
+
+struct ConnApiClientListT {
+    int32_t numClients; // in use
+    int32_t maxClients;
+    ConnApiClientT clients[1]; // maxClients of them
+};
+
+struct ConnApiCbInfoT {
+    int32_t clientIndex;
+    int32_t type; // CONNAPI_CBTYPE_*
+    int32_t oldStatus;
+    int32_t newStatus;
+};
+
+struct ConnApiRefT; // opaque
+using ConnApiCallbackT = void (*)(ConnApiRefT* ref, ConnApiCbInfoT* event, void* user);
+
+ConnApiRefT* ConnApiCreate2(int32_t gamePort, int32_t maxClients, ConnApiCallbackT callback, void* user,
+                            NetGameCommConstructT construct);
+void ConnApiDestroy(ConnApiRefT* ref);
+// machineAddress: 64 bytes of GreltAddrT text.
+void ConnApiOnline(ConnApiRefT* ref, const char* gameName, const char* selfName, const char* machineAddress);
+void ConnApiConnect(ConnApiRefT* ref, const ConnApiUserInfoT* users, int32_t count, int32_t hostIndex,
+                    int32_t unused, int32_t sessionId);
+// -1 not active, -2 list full, -3 slot already in use, 0 added.
+int32_t ConnApiAddClient2(ConnApiRefT* ref, const ConnApiUserInfoT* user, int32_t clientIndex);
+// With a name, the client of that name (the index is ignored). The local client is never removed.
+void ConnApiRemoveClient(ConnApiRefT* ref, const char* name, int32_t clientIndex);
+void ConnApiDisconnect(ConnApiRefT* ref);
+void ConnApiMigrateTopologyHost(ConnApiRefT* ref, int32_t hostIndex);
+const ConnApiClientListT* ConnApiGetClientList(ConnApiRefT* ref);
+void ConnApiUpdate(ConnApiRefT* ref);
+int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_t value2, void* pointer);
+int32_t ConnApiStatus(ConnApiRefT* ref, int32_t selector, void* buffer, int32_t size);
+int32_t ConnApiStatus2(ConnApiRefT* ref, int32_t selector, const ConnApiClientT* client, void* buffer,
+                       int32_t size);
+// Accepted; they do nothing.
+void ConnApiStart(ConnApiRefT* ref);
+void ConnApiStop(ConnApiRefT* ref);
+void ConnApiRematch(ConnApiRefT* ref);
+void ConnApiSetPresence(ConnApiRefT* ref, int32_t value);
