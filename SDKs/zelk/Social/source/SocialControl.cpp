@@ -70,7 +70,8 @@ int SocialControl::showPelmarUI(int corner, int mode, std::optional<unsigned> te
     if (isPelmarLogoDisabled()) {
         mSdk.engine().switchboard().sendGameEvent(
             K_EVENT_LOGO_DISABLED, 0,
-            createStandardErrorDictionary("", "", K_ERROR_LOGO_DISABLED, "Pelmar has been disabled by the server", ""));
+            createStandardErrorDictionary("", "", K_ERROR_LOGO_DISABLED,
+                                          "Pelmar has been disabled by the server", ""));
         return 0;
     }
     target->showLogoButton(corner);
@@ -95,7 +96,8 @@ int SocialControl::hidePelmarUI()
     return 1;
 }
 
-int SocialControl::triggerPelmarMessage(const std::string& type, const std::optional<fnd::Dictionary>& overrideValues)
+int SocialControl::triggerPelmarMessage(const std::string& type,
+                                        const std::optional<fnd::Dictionary>& overrideValues)
 {
     SocialUi* target = checkUi();
     if (!target)
@@ -263,7 +265,8 @@ bool SocialControl::hasFriendsImmediate() const
     return c && c->getFriendIdList() && !c->getFriendIdList()->empty();
 }
 
-std::shared_ptr<SocialUser> SocialControl::getUserImmediateByQuorvexId(const std::optional<std::string>& quorvexId)
+std::shared_ptr<SocialUser>
+SocialControl::getUserImmediateByQuorvexId(const std::optional<std::string>& quorvexId)
 {
     SocialCache* c = cache();
     if (!c || !quorvexId)

@@ -73,7 +73,7 @@ TEST_F(SocialControlTest, SwitchUpdatesTakeOnlyLaterDates)
         bool expected;
     };
     const Case cases[] = {
-        {10, true, 5, true},  // older date ignored
+        {10, true, 5, true}, // older date ignored
         {5, false, 10, true}, // newer taken
         {10, true, 10, true}, // equal ignored
         {10, true, std::nullopt, true},
