@@ -4,6 +4,7 @@
 #include <set>
 
 #include "fnd/Conversions.h"
+#include "zelksocial/ContentReplies.h"
 
 namespace zelk {
 
@@ -130,6 +131,7 @@ SocialCache::SocialCache(SocialCacheSetup setup)
         mSetup.now = [] { return fnd::Date::now(); };
     registerSocialRecordClasses(mClasses);
     mClasses.registerClass<WexlaCacheEntry>();
+    mClasses.registerClass<RegistrationMessage>();
     for (int orientation : {1, 2, 4, 3})
         supportsOrientation(orientation);
 }
