@@ -101,7 +101,8 @@ bool RegistrationMessage::initWithCoder(const fnd::KeyedDecoder& coder)
     return true;
 }
 
-std::shared_ptr<OptionalRegistrationField> OptionalRegistrationField::fromElement(const fnd::Dictionary& element)
+std::shared_ptr<OptionalRegistrationField>
+OptionalRegistrationField::fromElement(const fnd::Dictionary& element)
 {
     auto field = std::make_shared<OptionalRegistrationField>();
     field->m_fieldId = fnd::intValue(element["fieldId"]);
@@ -160,9 +161,10 @@ void ContentReplies::fillFeedItems(const fnd::Dictionary& reply, int requestId, 
     else
         engine.eventsSendByCRManager(
             K_EVENT_NEWS_FEED, requestId,
-            fnd::Dictionary{{"resultCode", codeText},
-                            {"newsFeedData", storiesValue(cache ? cache->getNewsFeeds()
-                                                                : std::vector<std::shared_ptr<NewsFeed_Content>>())}});
+            fnd::Dictionary{
+                {"resultCode", codeText},
+                {"newsFeedData", storiesValue(cache ? cache->getNewsFeeds()
+                                                    : std::vector<std::shared_ptr<NewsFeed_Content>>())}});
 }
 
 bool ContentReplies::handle(const ResponseRecord& response, const fnd::Value& reply, int code)
@@ -189,7 +191,8 @@ bool ContentReplies::handle(const ResponseRecord& response, const fnd::Value& re
             if (cache && cache->hasNewsFeedsCache())
                 engine.eventsSendByCRManager(
                     K_EVENT_NEWS_FEED, id,
-                    fnd::Dictionary{{"resultCode", "0"}, {"newsFeedData", storiesValue(cache->getNewsFeeds())}});
+                    fnd::Dictionary{{"resultCode", "0"},
+                                    {"newsFeedData", storiesValue(cache->getNewsFeeds())}});
             else
                 replies.split(code, K_EVENT_NEWS_FEED_FAILED, id, errorCode, true);
         }
@@ -229,16 +232,18 @@ bool ContentReplies::handle(const ResponseRecord& response, const fnd::Value& re
         break;
     case K_STATE_GET_DISABLED_MESSAGE:
         if (ok)
-            engine.eventsSendByCRManager(K_EVENT_DISABLED_MESSAGE, id, parseRegistrationMessagesResponse(r, code));
+            engine.eventsSendByCRManager(K_EVENT_DISABLED_MESSAGE, id,
+                                         parseRegistrationMessagesResponse(r, code));
         else
             replies.split(code, K_EVENT_DISABLED_MESSAGE_FAILED, id, errorCode, true);
         break;
     case K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS:
         if (ok)
-            engine.eventsSend(K_EVENT_OPTIONAL_FIELDS, id,
-                              fnd::Dictionary{{"resultCode", codeText},
-                                              {"optionalRegistrationFieldsData",
-                                               recordsOf<OptionalRegistrationField>(r, "optionalRegistrationFields")}});
+            engine.eventsSend(
+                K_EVENT_OPTIONAL_FIELDS, id,
+                fnd::Dictionary{{"resultCode", codeText},
+                                {"optionalRegistrationFieldsData",
+                                 recordsOf<OptionalRegistrationField>(r, "optionalRegistrationFields")}});
         else
             replies.split(code, K_EVENT_OPTIONAL_FIELDS_FAILED, id, errorCode, false);
         break;
@@ -259,9 +264,11 @@ bool ContentReplies::handle(const ResponseRecord& response, const fnd::Value& re
         if (ok && ownResultCodeIsZero(r))
             engine.eventsSendByCRManager(
                 K_EVENT_USER_PROFILE, id,
-                ReplyHandler::orderedUntilMissing({{"userProfile", fnd::Value(fnd::ObjectRef(IdentityUserProfile::fromServerResponse(reply)))},
-                                     {"serverApiVersion", r["serverApiVersion"]},
-                                     {"resultCode", "0"}}));
+                ReplyHandler::orderedUntilMissing(
+                    {{"userProfile",
+                      fnd::Value(fnd::ObjectRef(IdentityUserProfile::fromServerResponse(reply)))},
+                     {"serverApiVersion", r["serverApiVersion"]},
+                     {"resultCode", "0"}}));
         else
             engine.eventsSendByCRManager(K_EVENT_USER_PROFILE_FAILED, id, formatted);
         break;
@@ -304,7 +311,8 @@ bool ContentReplies::handle(const ResponseRecord& response, const fnd::Value& re
     case K_STATE_GET_MESSAGE_TEMPLATE:
         if (ok && ownResultCodeIsZero(r))
             engine.eventsSend(K_EVENT_MESSAGE_TEMPLATE, id,
-                              ReplyHandler::orderedUntilMissing({{"resultCode", r["resultCode"]}, {"message", r["message"]}}));
+                              ReplyHandler::orderedUntilMissing(
+                                  {{"resultCode", r["resultCode"]}, {"message", r["message"]}}));
         else
             engine.eventsSend(K_EVENT_MESSAGE_TEMPLATE_FAILED, id, formatted);
         break;

@@ -41,8 +41,9 @@ protected:
     ContentReplies mReplies{mHarness.mCore.sdk(), mHarness.service()};
 };
 
-const char* const K_TWO_STORIES = R"({"resultCode":0,"newsFeed":[{"newsFeedId":"1","owner":0,"createdDate":0},)"
-                                  R"({"newsFeedId":"2","owner":0,"createdDate":10}]})";
+const char* const K_TWO_STORIES =
+    R"({"resultCode":0,"newsFeed":[{"newsFeedId":"1","owner":0,"createdDate":0},)"
+    R"({"newsFeedId":"2","owner":0,"createdDate":10}]})";
 
 } // namespace
 
@@ -93,9 +94,10 @@ TEST_F(ContentRepliesTest, DataOfTheSuccessfulReplies)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->first_name, std::optional<std::string>("F"));
 
-    auto privacy = reply(K_STATE_GET_POST_STORY_PRIVACY,
-                         R"({"resultCode":0,"vymUserId":"500","feedPrivacyData":[{"categoryLabel":"a","status":"1"},)"
-                         R"({"categoryLabel":"a","status":"0"}]})");
+    auto privacy =
+        reply(K_STATE_GET_POST_STORY_PRIVACY,
+              R"({"resultCode":0,"vymUserId":"500","feedPrivacyData":[{"categoryLabel":"a","status":"1"},)"
+              R"({"categoryLabel":"a","status":"0"}]})");
     EXPECT_EQ(privacy.event, 285);
     EXPECT_EQ(privacy.data, fnd::Value(fnd::Dictionary{{"userId", "500"}, {"a", "0"}}));
 
@@ -130,7 +132,8 @@ TEST_F(ContentRepliesTest, FeedsGoThroughTheCache)
     EXPECT_EQ(dict(empty)["newsFeedData"].asArray()->size(), 2u) << "all cached stories";
     EXPECT_EQ(cache().getNewsFeedsBadgeCounter(), 2) << "unchanged by an empty reply";
 
-    auto challenges = reply(K_STATE_GET_CHALLENGE_FEEDS, R"({"resultCode":0,"newsFeed":[{"newsFeedId":"9"}]})");
+    auto challenges =
+        reply(K_STATE_GET_CHALLENGE_FEEDS, R"({"resultCode":0,"newsFeed":[{"newsFeedId":"9"}]})");
     EXPECT_EQ(challenges.event, 155);
     EXPECT_EQ(dict(challenges)["challengesFeedData"].asArray()->size(), 1u) << "this reply's stories only";
     EXPECT_EQ(cache().getChallengesFeedsBadgeCounter(), 1);
