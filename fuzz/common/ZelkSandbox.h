@@ -31,9 +31,10 @@ struct ZelkSandbox {
         Check(folder != nullptr, "no temporary folder");
         root = folder;
         const fnd::FileManager writer{fnd::Sandbox(root)};
-        const std::string info = "ServerEnvironment=live\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
-                                 "DisableDeviceUDID=YES\n" +
-                                 extraInfo;
+        const std::string info =
+            "ServerEnvironment=live\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
+            "DisableDeviceUDID=YES\n" +
+            extraInfo;
         writer.writeAtomically(root + "/bundle/Info", fnd::Bytes(info.begin(), info.end()));
         bundle = std::make_unique<fnd::Bundle>(root + "/bundle");
         files = std::make_unique<fnd::FileManager>(fnd::Sandbox(root + "/sandbox"));

@@ -52,14 +52,22 @@ struct Content {
 };
 
 const int K_STATES[] = {
-    zelk::K_STATE_GET_USER_FEEDS,         zelk::K_STATE_GET_CHALLENGE_FEEDS,
-    zelk::K_STATE_POST_STORY,             zelk::K_STATE_DELETE_STORY,
-    zelk::K_STATE_CLEAR_FEEDS,            zelk::K_STATE_GET_REGISTRATION_MESSAGES,
-    zelk::K_STATE_GET_DISABLED_MESSAGE,   zelk::K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS,
-    zelk::K_STATE_IS_APP_USER,            zelk::K_STATE_GET_USER_PROFILE,
-    zelk::K_STATE_CHANGE_USER_PROFILE,    zelk::K_STATE_SET_OWNED_GAME,
-    zelk::K_STATE_GET_POST_STORY_PRIVACY, zelk::K_STATE_CHANGE_POST_STORY_PRIVACY,
-    zelk::K_STATE_SEND_PUSH_NOTIFICATION, zelk::K_STATE_GET_MESSAGE_TEMPLATE,
+    zelk::K_STATE_GET_USER_FEEDS,
+    zelk::K_STATE_GET_CHALLENGE_FEEDS,
+    zelk::K_STATE_POST_STORY,
+    zelk::K_STATE_DELETE_STORY,
+    zelk::K_STATE_CLEAR_FEEDS,
+    zelk::K_STATE_GET_REGISTRATION_MESSAGES,
+    zelk::K_STATE_GET_DISABLED_MESSAGE,
+    zelk::K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS,
+    zelk::K_STATE_IS_APP_USER,
+    zelk::K_STATE_GET_USER_PROFILE,
+    zelk::K_STATE_CHANGE_USER_PROFILE,
+    zelk::K_STATE_SET_OWNED_GAME,
+    zelk::K_STATE_GET_POST_STORY_PRIVACY,
+    zelk::K_STATE_CHANGE_POST_STORY_PRIVACY,
+    zelk::K_STATE_SEND_PUSH_NOTIFICATION,
+    zelk::K_STATE_GET_MESSAGE_TEMPLATE,
     // The cache's archive.
     -1,
 };
@@ -75,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (state < 0) {
         content.cache->loadFromData(fnd::Bytes(data + 1, data + size));
         content.cache->getNewsFeeds();
-        content.cache->getFullSocialUserWithQuorvexIds(std::vector<std::string>{"1"}, std::vector<std::string>{"2"});
+        content.cache->getFullSocialUserWithQuorvexIds(std::vector<std::string>{"1"},
+                                                       std::vector<std::string>{"2"});
         return 0;
     }
     zelk::ResponseRecord response;
