@@ -3,69 +3,30 @@
 // picks the module state; the rest is the reply.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
-#include "Check.h"
-#include "FakeHttp.h"
 #include "FuzzTarget.h"
-#include "fnd/Bundle.h"
-#include "fnd/FileManager.h"
-#include "fnd/RunLoop.h"
-#include "zelkcore/CoreSdk.h"
+#include "ZelkSandbox.h"
 #include "zelkengine/CoreController.h"
 #include "zelksocial/SocialService.h"
-
-using FuzzSupport::Check;
 
 namespace {
 
 struct Social {
     Social()
     {
-        char pattern[] = "/tmp/fuzz-socialreply-XXXXXX";
-        const char* folder = ::mkdtemp(pattern);
-        Check(folder != nullptr, "no temporary folder");
-        root = folder;
-        const fnd::FileManager writer{fnd::Sandbox(root)};
-        const std::string info =
-            "ServerEnvironment=live\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
-            "DisableDeviceUDID=YES\n";
-        writer.writeAtomically(root + "/bundle/Info", fnd::Bytes(info.begin(), info.end()));
-        bundle = std::make_unique<fnd::Bundle>(root + "/bundle");
-        files = std::make_unique<fnd::FileManager>(fnd::Sandbox(root + "/sandbox"));
-        files->setFreeSpaceSource([](const std::string&) { return uint64_t(1) << 30; });
-        zelk::CoreSdkSetup setup;
-        setup.loop = &loop;
-        setup.http = &http;
-        setup.bundle = bundle.get();
-        setup.files = files.get();
-        sdk = std::make_unique<zelk::CoreSdk>(setup);
-        sdk->log().setSink([](const std::string&) {});
-        service = std::make_unique<zelk::SocialService>(*sdk);
+        service = std::make_unique<zelk::SocialService>(*sandbox.sdk);
         service->start();
         service->setUserIds(9001, std::string("500"));
         service->setAuthToken(std::string("tok"));
         service->setLoggedIn(true);
     }
-    ~Social()
-    {
-        service.reset();
-        sdk.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
+    ~Social() { service.reset(); }
 
-    std::string root;
-    std::shared_ptr<fnd::VirtualClock> clock = std::make_shared<fnd::VirtualClock>();
-    fnd::RunLoop loop{clock};
-    fndTest::FakeHttp http{loop};
-    std::unique_ptr<fnd::Bundle> bundle;
-    std::unique_ptr<fnd::FileManager> files;
-    std::unique_ptr<zelk::CoreSdk> sdk;
+    FuzzSupport::ZelkSandbox sandbox{"socialreply"};
+    std::unique_ptr<zelk::CoreSdk>& sdk = sandbox.sdk;
+    fnd::RunLoop& loop = sandbox.loop;
     std::unique_ptr<zelk::SocialService> service;
 };
 

@@ -25,18 +25,6 @@ fnd::Dictionary collectPairs(const fnd::Value& list)
     return out;
 }
 
-// The pairs in order, up to the first missing value.
-fnd::Dictionary orderedUntilMissing(std::initializer_list<std::pair<const char*, fnd::Value>> pairs)
-{
-    fnd::Dictionary out;
-    for (const auto& [key, value] : pairs) {
-        if (value.isNull())
-            break;
-        out.set(key, value);
-    }
-    return out;
-}
-
 // A reply that carries "errorCode" as it is; else a standard error made of its "error",
 // "resultCode" and "message"; null for a reply that is no dictionary.
 fnd::Value formattedError(const fnd::Value& reply)
@@ -62,6 +50,18 @@ std::optional<std::string> textOf(const fnd::Value& value)
 }
 
 } // namespace
+
+fnd::Dictionary
+ReplyHandler::orderedUntilMissing(std::initializer_list<std::pair<const char*, fnd::Value>> pairs)
+{
+    fnd::Dictionary out;
+    for (const auto& [key, value] : pairs) {
+        if (value.isNull())
+            break;
+        out.set(key, value);
+    }
+    return out;
+}
 
 int ReplyHandler::resultCode(const fnd::Value& reply)
 {

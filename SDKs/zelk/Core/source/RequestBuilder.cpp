@@ -177,6 +177,26 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     case K_STATE_MODULE_REQUEST:
         hasBody = buildModuleRequest(record, body);
         break;
+    case K_STATE_GET_USER_FEEDS:
+    case K_STATE_GET_CHALLENGE_FEEDS:
+    case K_STATE_POST_STORY:
+    case K_STATE_DELETE_STORY:
+    case K_STATE_CLEAR_FEEDS:
+    case K_STATE_IS_APP_USER:
+    case K_STATE_GET_USER_PROFILE:
+    case K_STATE_CHANGE_USER_PROFILE:
+    case K_STATE_GET_OWNED_GAMES_ONE:
+    case K_STATE_GET_OWNED_GAMES_MANY:
+    case K_STATE_GET_GAME_INFO_ONE:
+    case K_STATE_GET_GAME_INFO_MANY:
+    case K_STATE_SET_OWNED_GAME:
+    case K_STATE_GET_POST_STORY_PRIVACY:
+    case K_STATE_CHANGE_POST_STORY_PRIVACY:
+    case K_STATE_GET_FRIEND_POST_TEMPLATE:
+    case K_STATE_GET_MESSAGE_TEMPLATE:
+        if (!buildContentRequest(state, record, body, hasBody))
+            return std::nullopt;
+        break;
     case K_STATE_BR_GET_USER_INDIRECT:
     case K_STATE_BR_POST_USER:
     case K_STATE_BR_FRIENDS_USERLIST:

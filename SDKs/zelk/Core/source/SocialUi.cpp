@@ -1,5 +1,7 @@
 #include "zelkcore/SocialUi.h"
 
+#include "fnd/Conversions.h"
+
 namespace zelk {
 
 SocialUi::~SocialUi() = default;
@@ -79,9 +81,12 @@ void RecordingSocialUi::triggerGlobalLogoMessage()
 {
     calls.push_back("triggerGlobalLogoMessage");
 }
-void RecordingSocialUi::triggerLogoMessage(const std::string& type)
+void RecordingSocialUi::triggerLogoMessage(const std::string& type, const fnd::Dictionary& overrideValues)
 {
-    calls.push_back("triggerLogoMessage " + type);
+    std::string call = "triggerLogoMessage " + type;
+    for (const auto& [key, value] : overrideValues)
+        call += "," + key + "=" + fnd::stringValue(value);
+    calls.push_back(call);
 }
 void RecordingSocialUi::pause()
 {

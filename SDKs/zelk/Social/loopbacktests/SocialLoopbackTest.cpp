@@ -11,6 +11,7 @@
 
 #include "LoopbackServer.h"
 #include "SocialFixture.h"
+#include "zelksocial/ContentReplies.h"
 #include "fnd/Conversions.h"
 #include "fnd/CurlHttpClient.h"
 #include "zelkengine/CoreNetwork.h"
@@ -36,6 +37,7 @@ protected:
     SocialLoopbackTest()
     {
         mSocial.engine().servers().current["user"] = mServer.url("");
+        mSocial.engine().servers().current["m2u"] = mServer.url("");
         mSocial.signIn();
     }
     template <class Condition>
@@ -79,7 +81,8 @@ protected:
     fndTest::LoopbackServer mServer;
     zelkTest::SocialHarness mSocial{
         zelk::SocialServerAddresses{mServer.url(""), mServer.url(""), mServer.url(""), mServer.url("")},
-        [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); }};
+        [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); },
+        zelkTest::SocialHarness::K_INFO, true};
 };
 
 TEST_F(SocialLoopbackTest, FriendsServiceRepliesBecomeEvents)
@@ -147,3 +150,37 @@ TEST_F(SocialLoopbackTest, ValuesWithAmpersandsAndEqualSignsArriveWhole)
 }
 
 } // namespace
+
+TEST_F(SocialLoopbackTest, AFeedReplyAnswersWithTheCachesPageAndAFailureStillWithTheCache)
+{
+    zelk::ContentReplies replies(mSocial.mCore.sdk(), mSocial.service());
+    replies.install();
+    mSocial.mCore.sdk().userInfo().m_LangCode = "en";
+    zelk::RequestBuilder& requests = mSocial.mCore.sdk().requests();
+    const int first =
+        routeLast(requests.getUserFeedsPrivate(std::string("600"), std::nullopt, false, 0, 25, std::nullopt),
+                  R"({"resultCode":0,"newsFeed":[{"newsFeedId":"7","owner":0,"createdDate":4102444800},)"
+                  R"({"newsFeedId":"8","owner":0,"createdDate":4102444801}]})");
+    const auto feed = eventOf(first);
+    EXPECT_EQ(feed.event, 42);
+    const fnd::Dictionary* data = feed.data.asDictionary();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ((*data)["resultCode"], fnd::Value("0"));
+    const fnd::Array* stories = (*data)["newsFeedData"].asArray();
+    ASSERT_NE(stories, nullptr);
+    ASSERT_EQ(stories->size(), 2u);
+    auto newest = (*stories)[0].asObjectOf<zelk::NewsFeed_Content>();
+    ASSERT_NE(newest, nullptr);
+    EXPECT_EQ(newest->m_newsFeedId, std::optional<std::string>("8"));
+    EXPECT_EQ(newest->m_createdDate, std::optional<fnd::Date>(fnd::Date{4102444801.0})) << "a date past 2038";
+    EXPECT_EQ(mSocial.mpRealCache->getNewsFeedsBadgeCounter(), 2);
+
+    const int second =
+        routeLast(requests.getUserFeedsPrivate(std::string("600"), std::nullopt, false, 0, 25, std::nullopt),
+                  R"({"resultCode":-3})");
+    const auto cached = eventOf(second);
+    EXPECT_EQ(cached.event, 42);
+    ASSERT_NE(cached.data.asDictionary(), nullptr);
+    EXPECT_EQ((*cached.data.asDictionary())["resultCode"], fnd::Value("0"));
+    EXPECT_EQ((*cached.data.asDictionary())["newsFeedData"].asArray()->size(), 2u);
+}

@@ -10,6 +10,7 @@
 
 #include "CoreFixture.h"
 #include "zelkengine/CoreController.h"
+#include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialService.h"
 
 namespace zelkTest {
@@ -59,11 +60,23 @@ public:
 
     explicit SocialHarness(zelk::SocialServerAddresses addresses = zelk::SocialServerAddresses(),
                            const CoreHarness::HttpFactory& makeHttp = nullptr,
-                           const std::string& info = K_INFO)
+                           const std::string& info = K_INFO, bool realCache = false)
         : mCore(info, "", makeHttp)
     {
         zelk::SocialLinks links;
-        links.makeCache = [this] {
+        links.makeCache = [this, realCache]() -> std::unique_ptr<zelk::SocialCacheLink> {
+            if (realCache) {
+                // The social cache itself, on this harness's clock and switches.
+                zelk::SocialCacheSetup setup;
+                setup.preferences = &mCore.sdk().preferences();
+                setup.switches = &mSwitches;
+                setup.now = [this] { return fnd::Date{mNow}; };
+                setup.ownHaldrimId = [this] { return mCore.sdk().userInfo().m_VYUID; };
+                setup.language = [] { return std::string("en"); };
+                auto cache = std::make_unique<zelk::SocialCache>(setup);
+                mpRealCache = cache.get();
+                return cache;
+            }
             auto cache = std::make_unique<CountingCache>();
             mpCache = cache.get();
             return cache;
@@ -116,6 +129,10 @@ public:
 
     CoreHarness mCore;
     CountingCache* mpCache = nullptr;
+    // With a real cache: the cache, its clock (seconds since 1970) and the live switches.
+    zelk::SocialCache* mpRealCache = nullptr;
+    double mNow = 1.8e9;
+    zelk::ServerSwitches mSwitches;
     std::unique_ptr<zelk::SocialService> mpService;
     std::vector<GameEvent> mEvents;
 };

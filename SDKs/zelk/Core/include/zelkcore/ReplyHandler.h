@@ -10,6 +10,8 @@
 // them; any other is logged by role and left out.
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "fnd/Value.h"
@@ -58,6 +60,9 @@ public:
     // The result code of a reply: -1 when it is no JSON dictionary, else its "resultCode" (0 when
     // absent).
     static int resultCode(const fnd::Value& reply);
+    // The pairs in order, up to the first missing value.
+    static fnd::Dictionary
+    orderedUntilMissing(std::initializer_list<std::pair<const char*, fnd::Value>> pairs);
 
     // The posted telemetry rows leave the store (the count the post carried).
     std::function<void(int count)> deleteEvents;
@@ -69,10 +74,13 @@ public:
     // The badge poll interval the director gave, in seconds (0 when none).
     int badgePollInterval() const { return miBadgePollInterval; }
 
+    // A failure's event: the state's own event for a code of -10000 or below, else 36; through
+    // the chained-request manager (chain) or straight to the owner.
+    void split(int code, int ownEvent, int requestId, const fnd::Value& data, bool chain);
+
 private:
     void director(const ResponseRecord& response, const fnd::Dictionary& reply, int code);
     void userId(const ResponseRecord& response, const fnd::Dictionary& reply, int code);
-    void split(int code, int ownEvent, int requestId, const fnd::Value& data, bool chain);
 
     CoreSdk& mSdk;
     int miBadgePollInterval = 0;

@@ -9,10 +9,12 @@
 // "0", unencoded, so that the controller can put the real ones in while the request waits.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "fnd/Date.h"
 #include "fnd/Value.h"
 
 #include "zelkengine/Records.h"
@@ -31,6 +33,30 @@ enum CoreRequestState : int {
     K_STATE_GET_SWITCHES = 52,
     K_STATE_GET_GEOLOCATION = 74,
 };
+
+// The social-content states.
+enum ContentRequestState : int {
+    K_STATE_GET_USER_FEEDS = 14,
+    K_STATE_POST_STORY = 15,
+    K_STATE_DELETE_STORY = 16,
+    K_STATE_IS_APP_USER = 40,
+    K_STATE_GET_USER_PROFILE = 41,
+    K_STATE_CHANGE_USER_PROFILE = 42,
+    K_STATE_GET_CHALLENGE_FEEDS = 43,
+    K_STATE_GET_OWNED_GAMES_ONE = 44,
+    K_STATE_GET_OWNED_GAMES_MANY = 45,
+    K_STATE_GET_GAME_INFO_ONE = 46,
+    K_STATE_GET_GAME_INFO_MANY = 47,
+    K_STATE_SET_OWNED_GAME = 48,
+    K_STATE_GET_POST_STORY_PRIVACY = 49,
+    K_STATE_CHANGE_POST_STORY_PRIVACY = 50,
+    K_STATE_GET_FRIEND_POST_TEMPLATE = 68,
+    K_STATE_SEND_PUSH_NOTIFICATION = 75,
+    K_STATE_GET_MESSAGE_TEMPLATE = 76,
+};
+// The error event of a story post without an owner, and its code.
+constexpr int K_EVENT_POST_STORY_FAILED = 46;
+constexpr const char* K_ERROR_NO_STORY_OWNER = "-2000";
 
 // What the social id service's states read of the social-network hub, which writes them here.
 struct SocialIdValues {
@@ -52,6 +78,12 @@ struct SocialIdValues {
     fnd::Dictionary postParams;
     // The request id of the running friend-achievements request.
     int requestId = -1;
+    // The JSON body of the hub's content posts (states 40, 42, 68, 75, 76).
+    std::string postParamsData;
+    // The friend whose wall receives a message template (state 68), and each such request's
+    // friend by request id.
+    std::string friendId;
+    std::map<int, std::string> friendsIdsQ;
 };
 
 class RequestBuilder {
@@ -92,6 +124,47 @@ public:
     int getFriendAchievementsByBriselId(const std::string& briselUserId);
     SocialIdValues& socialId() { return mSocialId; }
 
+    // What the content states read of the social module: its auth token and the signed-in user's
+    // Quorvex id (none while unknown), and of the social cache: whether the friend list changed
+    // since the last news-feed reply (unset counts as changed).
+    std::function<std::optional<std::string>()> socialAuthToken;
+    std::function<std::optional<std::string>()> socialOwnQuorvexId;
+    std::function<bool()> friendListUpdatedSinceFeeds;
+
+    // The social-content queuing operations: each fills the request parameters (or the hub's post
+    // data), queues its state and answers the request id. Every id and text from the caller is
+    // percent-encoded where it enters a URL.
+    int getUserFeedsPrivate(const std::optional<std::string>& haldrimIds,
+                            const std::optional<std::string>& categories, bool includeGlobal, int pageNum,
+                            int pageSize, const std::optional<fnd::Date>& lastUpdateTime);
+    int postStoryPrivate(const std::optional<std::string>& owner, const std::optional<std::string>& category,
+                         const std::optional<std::string>& templateLabel,
+                         const std::optional<fnd::Dictionary>& overrideValues,
+                         const std::optional<std::string>& actionLink,
+                         const std::optional<std::string>& metadata,
+                         const std::optional<std::string>& imageUrl);
+    int deleteStoryPrivate(const std::string& newsFeedId);
+    int isAppUserPrivate(const fnd::Array& haldrimIds);
+    int getUserProfilePrivate(const std::string& quorvexId);
+    int getGamesOwnedPrivate(const fnd::Array& haldrimIds);
+    int getGameInfoPrivate(const fnd::Array& sellIds);
+    int setOwnedGamePrivate();
+    int getPostStoryPrivacySettings();
+    int changePostStoryPrivacySettings(const fnd::Dictionary& categories);
+    int publishStreamPostFriend(const std::optional<std::string>& friendId,
+                                const std::optional<std::string>& typeCode,
+                                const std::optional<fnd::Dictionary>& overrideValues);
+    int getMessageTemplate(const std::optional<std::string>& typeCode,
+                           const std::optional<fnd::Dictionary>& overrideValues);
+    // Queues a state whose body is the hub's post data, set to the JSON text first.
+    int queueWithPostData(int state, const std::string& json);
+    // The feed query of the owners and categories (first steps of getUserFeedsPrivate).
+    std::string feedQuery(const std::optional<std::string>& haldrimIds,
+                          const std::optional<std::string>& categories, bool includeGlobal, int pageNum,
+                          int pageSize, const std::optional<fnd::Date>& lastUpdateTime);
+    // The override values as the bodies carry them: [{"name", "value"}] in the dictionary's order.
+    static fnd::Array overrideArray(const std::optional<fnd::Dictionary>& values);
+
     // A form body: "key=value&" for each entry in order, every key and value percent-encoded (a
     // value holding "&" or "=" stays one value).
     static std::string formBody(const fnd::Dictionary& fields);
@@ -103,6 +176,10 @@ private:
     int queue(int state, bool checkController = true);
     // State 72: the request a module describes. Answers whether it has a body.
     bool buildModuleRequest(RequestRecord& record, std::string& body);
+    // The social-content states. Answers whether the state has a request.
+    bool buildContentRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
+    // The start of every content body: "clientApiVersion" and "hwId" as text.
+    fnd::Dictionary contentBody() const;
     // States 54 to 73 of the social id service. Answers whether the state has a request.
     bool buildSocialIdRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
 

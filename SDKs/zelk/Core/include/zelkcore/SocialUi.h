@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fnd/Value.h"
+
 namespace zelk {
 
 class SocialUi {
@@ -36,7 +38,8 @@ public:
     virtual bool isLogoMessageShowing() const = 0;
     virtual void closeLogoMessage() = 0;
     virtual void triggerGlobalLogoMessage() = 0;
-    virtual void triggerLogoMessage(const std::string& type) = 0;
+    // The override values are keyed "%name%" for the message's placeholders.
+    virtual void triggerLogoMessage(const std::string& type, const fnd::Dictionary& overrideValues) = 0;
     virtual void pause() = 0;
     virtual void resume() = 0;
     virtual void fetchInvites() = 0;
@@ -77,7 +80,7 @@ public:
     bool isLogoMessageShowing() const override { return logoMessageShowing; }
     void closeLogoMessage() override;
     void triggerGlobalLogoMessage() override;
-    void triggerLogoMessage(const std::string& type) override;
+    void triggerLogoMessage(const std::string& type, const fnd::Dictionary& overrideValues) override;
     void pause() override;
     void resume() override;
     void fetchInvites() override;

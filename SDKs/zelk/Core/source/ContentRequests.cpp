@@ -1,0 +1,404 @@
+// The social-content states of the request builder: news and challenge feeds, stories, owned
+// games and game records, profiles and their privacy, the app-user check and message templates.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "fnd/Conversions.h"
+#include "fnd/Json.h"
+#include "zelkcore/CoreSdk.h"
+#include "zelkcore/RequestBuilder.h"
+#include "zelkengine/CoreController.h"
+#include "zelkengine/UrlCoding.h"
+
+namespace zelk {
+
+namespace {
+
+constexpr const char* K_CLIENT_API_VERSION = "1.0.2";
+constexpr const char* K_FEED_CATEGORIES[] = {"pelmar_promotion", "pelmar_score", "pelmar_achievement",
+                                             "pelmar_news",      "pelmar_info",  "pelmar_gameplay"};
+constexpr const char* K_CHALLENGE_CATEGORY = "pelmar_challenge";
+
+// The items of a comma-separated list, each once in order of first appearance (and, for owners,
+// without "0"), each percent-encoded, joined by commas.
+std::string uniqueList(const std::optional<std::string>& list, bool dropZero)
+{
+    std::vector<std::string> items;
+    if (list) {
+        size_t from = 0;
+        while (from <= list->size()) {
+            size_t comma = list->find(',', from);
+            if (comma == std::string::npos)
+                comma = list->size();
+            std::string item = list->substr(from, comma - from);
+            from = comma + 1;
+            if (dropZero && item == "0")
+                continue;
+            if (std::find(items.begin(), items.end(), item) == items.end())
+                items.push_back(std::move(item));
+        }
+    }
+    std::string out;
+    for (const std::string& item : items) {
+        if (!out.empty())
+            out += ',';
+        out += stringURLEncode(item);
+    }
+    return out;
+}
+
+bool equalsIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The message-template object before its override values.
+fnd::Dictionary templateObject(fnd::Dictionary object, int sellId, const std::optional<std::string>& typeCode,
+                               const std::optional<std::string>& language)
+{
+    object.set("sellId", std::to_string(sellId));
+    object.set("templateTypeCode", typeCode.value_or(""));
+    object.set("language", language.value_or(""));
+    return object;
+}
+
+std::string jsonText(const fnd::Dictionary& object)
+{
+    return fnd::toJson(fnd::Value(object)).value_or("{}");
+}
+
+} // namespace
+
+fnd::Array RequestBuilder::overrideArray(const std::optional<fnd::Dictionary>& values)
+{
+    fnd::Array out;
+    if (values)
+        for (const auto& [key, value] : *values)
+            out.push_back(fnd::Dictionary{{"name", key}, {"value", value}});
+    return out;
+}
+
+fnd::Dictionary RequestBuilder::contentBody() const
+{
+    return {{"clientApiVersion", K_CLIENT_API_VERSION},
+            {"hwId", std::to_string(mSdk.engine().identity().hwid)}};
+}
+
+bool RequestBuilder::buildContentRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)
+{
+    Engine& engine = mSdk.engine();
+    const CoreUserInfo& info = mSdk.userInfo();
+    const EngineIdentity& identity = engine.identity();
+    const fnd::Dictionary& params = engine.requestParams();
+    auto server = [&](const char* role) { return mSdk.serverAddress(role); };
+    auto param = [&params](const char* key) {
+        const fnd::Value& value = params[key];
+        return value.isNull() ? std::string() : fnd::stringValue(value);
+    };
+    const std::string hwid = std::to_string(identity.hwid);
+    auto p1 = [&](const char* apiVersion) { return "hwId=" + hwid + "&apiVer=" + apiVersion; };
+    auto p2 = [&](const char* apiVersion) {
+        return p1(apiVersion) + "&productId=" + std::to_string(info.m_iAppProdId) +
+               "&sellId=" + std::to_string(identity.appSellId);
+    };
+    auto post = [&](std::string text) {
+        record.requestType = "POST";
+        body = std::move(text);
+        hasBody = true;
+    };
+
+    switch (state) {
+    case K_STATE_GET_USER_FEEDS:
+    case K_STATE_GET_CHALLENGE_FEEDS:
+        record.url =
+            server("m2u") + "/m2u/api/core/getUserFeedsForAllGames?" + p2("1.0.1") + "&" + param("params");
+        break;
+    case K_STATE_POST_STORY:
+        record.url = server("m2u") + "/m2u/api/core/postStory";
+        post(param("params"));
+        break;
+    case K_STATE_DELETE_STORY:
+        record.url = server("m2u") + "/m2u/api/core/deleteStory?" + p1("1.0.1") + "&" + param("params");
+        record.requestType = "DELETE";
+        break;
+    case K_STATE_CLEAR_FEEDS:
+        record.url = server("m2u") + "/m2u/api/core/clearFeeds?" + p2("1.0.1") +
+                     "&owner=" + (identity.uid ? stringURLEncode(*identity.uid) : std::string("(null)"));
+        post(std::string());
+        break;
+    case K_STATE_IS_APP_USER:
+        record.url = server("drm") + "/drm/api/core/isAppUser";
+        post(mSocialId.postParamsData);
+        break;
+    case K_STATE_GET_USER_PROFILE: {
+        const std::optional<std::string> self = socialOwnQuorvexId ? socialOwnQuorvexId() : std::nullopt;
+        const std::optional<std::string> token = socialAuthToken ? socialAuthToken() : std::nullopt;
+        record.url = server("user") + "/user/api/core/getUserProfile?" + p1("1.0.0") +
+                     "&quorvexId=" + stringURLEncode(param("quorvexId")) +
+                     "&selfQuorvexId=" + stringURLEncode(self.value_or("")) +
+                     "&authToken=" + stringURLEncode(token.value_or(""));
+        break;
+    }
+    case K_STATE_CHANGE_USER_PROFILE:
+        record.url = server("user") + "/user/api/core/changeUserProfile";
+        post(mSocialId.postParamsData);
+        break;
+    case K_STATE_GET_OWNED_GAMES_ONE:
+        record.url = server("drm") + "/drm/api/core/getOwnedGamesById?" + p1("1.0.0") +
+                     "&uid=" + stringURLEncode(param("params"));
+        break;
+    case K_STATE_GET_OWNED_GAMES_MANY:
+        record.url = server("drm") + "/drm/api/core/getOwnedGamesById";
+        post(param("params"));
+        break;
+    case K_STATE_GET_GAME_INFO_ONE:
+        record.url = server("product") + "/product/api/core/getGameInfo?" + p1("1.0.1") +
+                     "&sellId=" + stringURLEncode(param("params")) +
+                     "&langCode=" + stringURLEncode(info.m_LangCode.value_or("(null)"));
+        break;
+    case K_STATE_GET_GAME_INFO_MANY:
+        record.url = server("product") + "/product/api/core/getGameInfo";
+        post(param("params"));
+        break;
+    case K_STATE_SET_OWNED_GAME:
+        record.url = server("drm") + "/drm/api/core/setOwnedGame";
+        post(param("params"));
+        break;
+    case K_STATE_GET_POST_STORY_PRIVACY:
+        record.url = server("user") + "/user/api/core/getPostStoryPrivacySettings?" + p1("1.0.0") +
+                     "&uid=" + stringURLEncode(param("uid"));
+        break;
+    case K_STATE_CHANGE_POST_STORY_PRIVACY:
+        record.url = server("user") + "/user/api/core/changePostStoryPrivacySettings?" + p1("1.0.0");
+        post(param("params"));
+        break;
+    case K_STATE_GET_FRIEND_POST_TEMPLATE:
+    case K_STATE_GET_MESSAGE_TEMPLATE:
+        record.url = server("m2u") + "/m2u/api/iphone/getMessageFromTemplate";
+        post(mSocialId.postParamsData);
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// Queuing operations.
+
+std::string RequestBuilder::feedQuery(const std::optional<std::string>& haldrimIds,
+                                      const std::optional<std::string>& categories, bool includeGlobal,
+                                      int pageNum, int pageSize,
+                                      const std::optional<fnd::Date>& lastUpdateTime)
+{
+    std::string categoryText;
+    if (categories) {
+        categoryText = uniqueList(categories, false);
+    } else {
+        for (const char* category : K_FEED_CATEGORIES) {
+            if (!categoryText.empty())
+                categoryText += ',';
+            categoryText += category;
+        }
+    }
+    std::string query = "owners=" + uniqueList(haldrimIds, true) + "&categories=" + categoryText +
+                        "&includeGlobal=" + (includeGlobal ? "true" : "false") +
+                        "&locale=" + stringURLEncode(mSdk.userInfo().m_LangCode.value_or("(null)")) +
+                        "&page=" + std::to_string(pageNum) + "&pageSize=" + std::to_string(pageSize);
+    if (!friendListUpdatedSinceFeeds || friendListUpdatedSinceFeeds()) {
+        mSdk.log().print("Friend list updated since last newsfeed update. Omit lastUpdatedTime parameter in "
+                         "getUserFeeds request.");
+    } else if (lastUpdateTime) {
+        char seconds[64];
+        std::snprintf(seconds, sizeof seconds, "%.0f", lastUpdateTime->secondsSince1970);
+        query += std::string("&lastUpdatedTime=") + seconds;
+    }
+    return query;
+}
+
+int RequestBuilder::getUserFeedsPrivate(const std::optional<std::string>& haldrimIds,
+                                        const std::optional<std::string>& categories, bool includeGlobal,
+                                        int pageNum, int pageSize,
+                                        const std::optional<fnd::Date>& lastUpdateTime)
+{
+    mSdk.checkController();
+    const std::string query =
+        feedQuery(haldrimIds, categories, includeGlobal, pageNum, pageSize, lastUpdateTime);
+    mSdk.engine().requestParams().set("params", query);
+    const bool challenge =
+        categories && equalsIgnoringCase(uniqueList(categories, false), K_CHALLENGE_CATEGORY);
+    return queue(challenge ? K_STATE_GET_CHALLENGE_FEEDS : K_STATE_GET_USER_FEEDS, false);
+}
+
+int RequestBuilder::postStoryPrivate(const std::optional<std::string>& owner,
+                                     const std::optional<std::string>& category,
+                                     const std::optional<std::string>& templateLabel,
+                                     const std::optional<fnd::Dictionary>& overrideValues,
+                                     const std::optional<std::string>& actionLink,
+                                     const std::optional<std::string>& metadata,
+                                     const std::optional<std::string>& imageUrl)
+{
+    mSdk.checkController();
+    Engine& engine = mSdk.engine();
+    if (!owner) {
+        const int requestId = engine.controller().getNextRequestId();
+        engine.eventsSendDelayed(K_EVENT_POST_STORY_FAILED, requestId,
+                                 fnd::Value(fnd::Dictionary{{"errorCode", K_ERROR_NO_STORY_OWNER}}));
+        return requestId;
+    }
+    const CoreUserInfo& info = mSdk.userInfo();
+    fnd::Dictionary story = contentBody();
+    story.set("productId", std::to_string(info.m_iAppProdId));
+    story.set("sellId", std::to_string(engine.identity().appSellId));
+    if (engine.identity().uid)
+        story.set("actor", *engine.identity().uid);
+    story.set("owner", *owner);
+    story.set("category", category.value_or(""));
+    story.set("storyTemplateLabel", templateLabel.value_or(""));
+    story.set("actionLinks",
+              fnd::Array{fnd::Dictionary{{"action", "goto"}, {"link", actionLink.value_or("")}}});
+    story.set("authToken", (socialAuthToken ? socialAuthToken() : std::nullopt).value_or(""));
+    story.set("metadata", metadata.value_or(""));
+    story.set("imageUrl", imageUrl.value_or(""));
+    story.set("overrideValues", overrideArray(overrideValues));
+    engine.requestParams().set("params", jsonText(story));
+    return queue(K_STATE_POST_STORY, false);
+}
+
+int RequestBuilder::deleteStoryPrivate(const std::string& newsFeedId)
+{
+    mSdk.checkController();
+    mSdk.engine().requestParams().set("params", "newsFeedId=" + stringURLEncode(newsFeedId));
+    return queue(K_STATE_DELETE_STORY, false);
+}
+
+int RequestBuilder::queueWithPostData(int state, const std::string& json)
+{
+    mSdk.checkController();
+    mSocialId.postParamsData = json;
+    return queue(state, false);
+}
+
+int RequestBuilder::isAppUserPrivate(const fnd::Array& haldrimIds)
+{
+    mSdk.checkController();
+    fnd::Dictionary object = contentBody();
+    object.set("productId", std::to_string(mSdk.userInfo().m_iAppProdId));
+    object.set("uids", haldrimIds);
+    return queueWithPostData(K_STATE_IS_APP_USER, jsonText(object));
+}
+
+int RequestBuilder::getUserProfilePrivate(const std::string& quorvexId)
+{
+    mSdk.checkController();
+    mSdk.engine().requestParams().set("quorvexId", quorvexId);
+    return queue(K_STATE_GET_USER_PROFILE, false);
+}
+
+int RequestBuilder::getGamesOwnedPrivate(const fnd::Array& haldrimIds)
+{
+    mSdk.checkController();
+    mSdk.log().print(fnd::format("GetGamesOwnedPrivate = %@", {fnd::Value(haldrimIds)}));
+    fnd::Dictionary& params = mSdk.engine().requestParams();
+    if (haldrimIds.size() == 1) {
+        params.set("params", fnd::stringValue(haldrimIds[0]));
+        return queue(K_STATE_GET_OWNED_GAMES_ONE, false);
+    }
+    fnd::Dictionary object = contentBody();
+    object.set("uids", haldrimIds);
+    params.set("params", jsonText(object));
+    return queue(K_STATE_GET_OWNED_GAMES_MANY, false);
+}
+
+int RequestBuilder::getGameInfoPrivate(const fnd::Array& sellIds)
+{
+    mSdk.checkController();
+    mSdk.log().print(fnd::format("GetGameInfoPrivate = %@", {fnd::Value(sellIds)}));
+    fnd::Dictionary& params = mSdk.engine().requestParams();
+    if (sellIds.size() == 1) {
+        params.set("params", fnd::stringValue(sellIds[0]));
+        return queue(K_STATE_GET_GAME_INFO_ONE, false);
+    }
+    fnd::Array ids;
+    for (const fnd::Value& id : sellIds)
+        ids.push_back(std::to_string(fnd::intValue(id)));
+    fnd::Dictionary object = contentBody();
+    object.set("sellIds", std::move(ids));
+    object.set("langCode", mSdk.userInfo().m_LangCode.value_or(""));
+    params.set("params", jsonText(object));
+    return queue(K_STATE_GET_GAME_INFO_MANY, false);
+}
+
+int RequestBuilder::setOwnedGamePrivate()
+{
+    mSdk.checkController();
+    const CoreUserInfo& info = mSdk.userInfo();
+    fnd::Dictionary object = contentBody();
+    object.set("uid", mSdk.engine().identity().uid.value_or(""));
+    object.set("sellId", std::to_string(mSdk.engine().identity().appSellId));
+    object.set("buildId", info.m_AppVersion ? fnd::Value(*info.m_AppVersion) : fnd::Value());
+    mSdk.engine().requestParams().set("params", jsonText(object));
+    return queue(K_STATE_SET_OWNED_GAME, false);
+}
+
+int RequestBuilder::getPostStoryPrivacySettings()
+{
+    mSdk.checkController();
+    const std::optional<std::string>& uid = mSdk.engine().identity().uid;
+    if (uid)
+        mSdk.engine().requestParams().set("uid", *uid);
+    return queue(K_STATE_GET_POST_STORY_PRIVACY, false);
+}
+
+int RequestBuilder::changePostStoryPrivacySettings(const fnd::Dictionary& categories)
+{
+    mSdk.checkController();
+    fnd::Dictionary object;
+    if (const std::optional<std::string>& uid = mSdk.engine().identity().uid) {
+        fnd::Array privacy;
+        for (const auto& [label, enabled] : categories)
+            privacy.push_back(
+                fnd::Dictionary{{"categoryLabel", label}, {"status", fnd::boolValue(enabled) ? "1" : "0"}});
+        object.set("userId", *uid);
+        object.set("feedsPrivacyData", std::move(privacy));
+    }
+    mSdk.engine().requestParams().set("params", jsonText(object));
+    return queue(K_STATE_CHANGE_POST_STORY_PRIVACY, false);
+}
+
+int RequestBuilder::getMessageTemplate(const std::optional<std::string>& typeCode,
+                                       const std::optional<fnd::Dictionary>& overrideValues)
+{
+    mSdk.checkController();
+    fnd::Dictionary object = templateObject(contentBody(), mSdk.engine().identity().appSellId, typeCode,
+                                            mSdk.userInfo().m_LangCode);
+    object.set("overrideValues", overrideArray(overrideValues));
+    return queueWithPostData(K_STATE_GET_MESSAGE_TEMPLATE, jsonText(object));
+}
+
+int RequestBuilder::publishStreamPostFriend(const std::optional<std::string>& friendId,
+                                            const std::optional<std::string>& typeCode,
+                                            const std::optional<fnd::Dictionary>& overrideValues)
+{
+    mSdk.checkController();
+    CoreController& controller = mSdk.engine().controller();
+    const int requestId = controller.getNextRequestId();
+    mSocialId.requestId = requestId;
+    mSocialId.friendId = friendId.value_or("");
+    mSocialId.friendsIdsQ[requestId] = mSocialId.friendId;
+    mSdk.log().print("Requesting for message post on friend(" + mSocialId.friendId +
+                     ")'s wall. Request Id: " + std::to_string(requestId));
+    fnd::Dictionary object = templateObject(contentBody(), mSdk.engine().identity().appSellId, typeCode,
+                                            mSdk.userInfo().m_LangCode);
+    if (fnd::Array values = overrideArray(overrideValues); !values.empty())
+        object.set("overrideValues", std::move(values));
+    mSocialId.postParamsData = jsonText(object);
+    controller.addState(K_STATE_GET_FRIEND_POST_TEMPLATE, requestId);
+    return requestId;
+}
+
+} // namespace zelk

@@ -1,0 +1,749 @@
+#include "zelksocial/SocialCache.h"
+
+#include <algorithm>
+#include <set>
+
+#include "fnd/Conversions.h"
+#include "zelksocial/ContentReplies.h"
+
+namespace zelk {
+
+namespace {
+
+constexpr ServerSwitch K_SWITCHES[ServerSwitches::K_COUNT] = {
+    ServerSwitch::LoginDisabled, ServerSwitch::AutoLoginDisabled, ServerSwitch::UiDisabled,
+    ServerSwitch::LogoDisabled};
+constexpr const char* K_SWITCH_KEYS[ServerSwitches::K_COUNT] = {
+    "pelmarLoginDisabled", "pelmarDeroRurinDisabled", "pelmarUIDisabled", "pelmarLogoDisabled"};
+
+fnd::Value dateValue(const std::optional<fnd::Date>& date)
+{
+    return date ? fnd::Value(*date) : fnd::Value();
+}
+
+std::optional<fnd::Date> dateOf(const fnd::Value& value)
+{
+    const fnd::Date* date = value.asDate();
+    return date ? std::optional<fnd::Date>(*date) : std::nullopt;
+}
+
+fnd::Value entryMapValue(const CacheEntryMap& map)
+{
+    fnd::Dictionary out;
+    for (const auto& [key, entry] : map)
+        if (entry)
+            out.set(key, fnd::Value(fnd::ObjectRef(entry)));
+    return out;
+}
+
+CacheEntryMap entryMapOf(const fnd::Value& value)
+{
+    CacheEntryMap map;
+    if (const fnd::Dictionary* dictionary = value.asDictionary())
+        for (const auto& [key, item] : *dictionary)
+            if (auto entry = item.asObjectOf<WexlaCacheEntry>())
+                map[key] = entry;
+    return map;
+}
+
+fnd::Value textMapValue(const std::map<std::string, std::string>& map)
+{
+    fnd::Dictionary out;
+    for (const auto& [key, text] : map)
+        out.set(key, text);
+    return out;
+}
+
+std::map<std::string, std::string> textMapOf(const fnd::Value& value)
+{
+    std::map<std::string, std::string> map;
+    if (const fnd::Dictionary* dictionary = value.asDictionary())
+        for (const auto& [key, item] : *dictionary)
+            map[key] = fnd::stringValue(item);
+    return map;
+}
+
+std::optional<std::string> textOfKey(const fnd::Dictionary& root, std::string_view key)
+{
+    const std::string* text = root[key].asString();
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+void setText(fnd::Dictionary& root, std::string key, const std::optional<std::string>& text)
+{
+    if (text)
+        root.set(std::move(key), *text);
+}
+
+void setDate(fnd::Dictionary& root, std::string key, const std::optional<fnd::Date>& date)
+{
+    if (date)
+        root.set(std::move(key), *date);
+}
+
+void setEntry(fnd::Dictionary& root, std::string key, const std::shared_ptr<WexlaCacheEntry>& entry)
+{
+    if (entry)
+        root.set(std::move(key), fnd::Value(fnd::ObjectRef(entry)));
+}
+
+bool sameText(const std::optional<std::string>& a, const std::optional<std::string>& b)
+{
+    return a && b && *a == *b;
+}
+
+} // namespace
+
+void WexlaCacheEntry::encodeWithCoder(fnd::KeyedEncoder& coder) const
+{
+    if (mUpdateTimeStamp)
+        coder.encode("updateTimeStamp", *mUpdateTimeStamp);
+    coder.encode("data", mData);
+}
+
+bool WexlaCacheEntry::initWithCoder(const fnd::KeyedDecoder& coder)
+{
+    mUpdateTimeStamp = dateOf(coder.decode("updateTimeStamp"));
+    mData = coder.decode("data");
+    return true;
+}
+
+bool WexlaCacheEntry::isEqual(const fnd::Object& other) const
+{
+    const auto* o = dynamic_cast<const WexlaCacheEntry*>(&other);
+    return o && mUpdateTimeStamp == o->mUpdateTimeStamp && mData == o->mData;
+}
+
+std::string WexlaCacheEntry::description() const
+{
+    return fnd::format("TimeStamp(%@) Data(%@)", {dateValue(mUpdateTimeStamp), mData});
+}
+
+bool isOlderThan(const std::optional<fnd::Date>& date, double seconds, const fnd::Date& now)
+{
+    return date && now.secondsSince(*date) > seconds;
+}
+
+SocialCache::SocialCache(SocialCacheSetup setup)
+    : mSetup(std::move(setup)), mCredentials(mSetup.preferences->files())
+{
+    if (!mSetup.now)
+        mSetup.now = [] { return fnd::Date::now(); };
+    registerSocialRecordClasses(mClasses);
+    mClasses.registerClass<WexlaCacheEntry>();
+    mClasses.registerClass<RegistrationMessage>();
+    for (int orientation : {1, 2, 4, 3})
+        supportsOrientation(orientation);
+}
+
+std::optional<std::string> SocialCache::ownHaldrimId() const
+{
+    return mSetup.ownHaldrimId ? mSetup.ownHaldrimId() : std::nullopt;
+}
+
+// Persistence.
+
+fnd::Bytes SocialCache::getData() const
+{
+    fnd::Dictionary root;
+    setText(root, "vyMobileID", vyMobileID);
+    setText(root, "quorvexId", mQuorvexId);
+    fnd::Dictionary stories;
+    for (const auto& [id, story] : mNewsFeeds)
+        if (story)
+            stories.set(id, fnd::Value(fnd::ObjectRef(story)));
+    root.set("newsFeedData", std::move(stories));
+    root.set("newsFeedBadgeData", mNewsFeedsBadgeCounter);
+    root.set("challengesFeedData", textMapValue(mChallengesFeedsDisplayed));
+    root.set("challengesFeedBadgeData", mChallengesFeedsBadgeCounter);
+    root.set("invitesBadgeData", mInvitesBadgeCounter);
+    if (mInvitesCached)
+        root.set("invitesCached", textMapValue(*mInvitesCached));
+    root.set("basicUserInfos", entryMapValue(mBasicUserInfos));
+    root.set("avatars", entryMapValue(mAvatars));
+    root.set("avatarGalleries", entryMapValue(mAvatarGalleries));
+    root.set("defaultAvatarGalleryId", mDefaultAvatarGalleryId);
+    root.set("userAvatarMap", entryMapValue(mUserAvatarMap));
+    root.set("haldrimBriselMap", entryMapValue(mHaldrimBriselMap));
+    root.set("isAppUser", entryMapValue(mIsAppUser));
+    root.set("userProfiles", entryMapValue(mUserProfiles));
+    root.set("profileVisibility", entryMapValue(mProfileVisibility));
+    setDate(root, "globalLogoMessageLastUpdatedTime", mGlobalLogoMessageLastUpdatedTime);
+    setDate(root, "gameLogoMessageLastUpdatedTime", mGameLogoMessageLastUpdatedTime);
+    root.set("lastGlobalLogoMessageId", mLastGlobalLogoMessageId);
+    root.set("globalLogoMessages", mGlobalLogoMessages);
+    root.set("gameLogoMessages", mGameLogoMessages);
+    root.set("gamesInfo", entryMapValue(mGamesInfo));
+    root.set("gamesOwned", entryMapValue(mGamesOwned));
+    setText(root, "lastUIDBySetOwnedGame", mLastUIDBySetOwnedGame);
+    setEntry(root, "countryCache", mCountryCache);
+    setEntry(root, "registrationCountryCache", mRegistrationCountryCache);
+    if (mCachedAllFriendsIds) {
+        fnd::Array ids;
+        for (const std::string& id : *mCachedAllFriendsIds)
+            ids.push_back(id);
+        root.set("cachedAllFriendsIds", std::move(ids));
+    }
+    setDate(root, "cachedAllFriendsIdsTimeStamp", mCachedAllFriendsIdsTimeStamp);
+    setText(root, "cachedNewsFeedLanguage", mCachedNewsFeedLanguage);
+    root.set("mustUpdateNewsFeedsLanguage", mMustUpdateNewsFeedsLanguage);
+    setText(root, "cachedLogoMessageLanguage", mCachedLogoMessageLanguage);
+    setDate(root, "newsFeedsLastReceivedTime", mNewsFeedsLastReceivedTime);
+    if (!mPelmarDisabledMessage.isNull())
+        root.set("pelmarDisabledMessage", mPelmarDisabledMessage);
+    for (int i = 0; i < ServerSwitches::K_COUNT; ++i)
+        setEntry(root, K_SWITCH_KEYS[i], mSwitchCopies[i]);
+
+    std::string error;
+    std::optional<fnd::Bytes> bytes = fnd::KeyedArchiver::archivedData(fnd::Value(root), &error);
+    if (!bytes) {
+        mSetup.preferences->log().warn("[getData] cannot archive: " + error);
+        return {};
+    }
+    // The map holds no credential: the encrypted token is kept apart.
+    mSetup.preferences->log().print(
+        fnd::format("[getData] bytes(%d) wexlaData = %@", {int64_t(bytes->size()), fnd::Value(root)}));
+    return *bytes;
+}
+
+bool SocialCache::loadFromData(const fnd::Bytes& data)
+{
+    std::string error;
+    std::optional<fnd::Value> value = fnd::KeyedUnarchiver::unarchive(data, mClasses, &error);
+    if (!value) {
+        mSetup.preferences->log().print("[loadFromData] Exception loading from data!");
+        return false;
+    }
+    const fnd::Dictionary* map = value->asDictionary();
+    if (map && !map->empty()) {
+        const fnd::Dictionary& root = *map;
+        vyMobileID = textOfKey(root, "vyMobileID");
+        // Archives written before the token moved to the credential store still hold it.
+        if (std::optional<std::string> token = textOfKey(root, "encryptedToken"))
+            mEncryptedToken = token;
+        mQuorvexId = textOfKey(root, "quorvexId");
+        mNewsFeeds.clear();
+        if (const fnd::Dictionary* stories = root["newsFeedData"].asDictionary())
+            for (const auto& [id, item] : *stories)
+                if (auto story = item.asObjectOf<NewsFeed_Content>())
+                    mNewsFeeds[id] = story;
+        mNewsFeedsBadgeCounter = fnd::intValue(root["newsFeedBadgeData"]);
+        mChallengesFeedsDisplayed = textMapOf(root["challengesFeedData"]);
+        mChallengesFeedsBadgeCounter = fnd::intValue(root["challengesFeedBadgeData"]);
+        mInvitesBadgeCounter = fnd::intValue(root["invitesBadgeData"]);
+        mInvitesCached.reset();
+        if (root.contains("invitesCached"))
+            mInvitesCached = textMapOf(root["invitesCached"]);
+        mBasicUserInfos = entryMapOf(root["basicUserInfos"]);
+        mAvatars = entryMapOf(root["avatars"]);
+        mAvatarGalleries = entryMapOf(root["avatarGalleries"]);
+        if (root.contains("defaultAvatarGalleryId"))
+            mDefaultAvatarGalleryId = fnd::intValue(root["defaultAvatarGalleryId"]);
+        mUserAvatarMap = entryMapOf(root["userAvatarMap"]);
+        mHaldrimBriselMap = entryMapOf(root["haldrimBriselMap"]);
+        mIsAppUser = entryMapOf(root["isAppUser"]);
+        mUserProfiles = entryMapOf(root["userProfiles"]);
+        mProfileVisibility = entryMapOf(root["profileVisibility"]);
+        mGlobalLogoMessageLastUpdatedTime = dateOf(root["globalLogoMessageLastUpdatedTime"]);
+        mGameLogoMessageLastUpdatedTime = dateOf(root["gameLogoMessageLastUpdatedTime"]);
+        mLastGlobalLogoMessageId = fnd::intValue(root["lastGlobalLogoMessageId"]);
+        const fnd::Dictionary* global = root["globalLogoMessages"].asDictionary();
+        mGlobalLogoMessages = global ? *global : fnd::Dictionary();
+        const fnd::Dictionary* game = root["gameLogoMessages"].asDictionary();
+        mGameLogoMessages = game ? *game : fnd::Dictionary();
+        mGamesInfo = entryMapOf(root["gamesInfo"]);
+        mGamesOwned = entryMapOf(root["gamesOwned"]);
+        mLastUIDBySetOwnedGame = textOfKey(root, "lastUIDBySetOwnedGame");
+        mCountryCache = root["countryCache"].asObjectOf<WexlaCacheEntry>();
+        mRegistrationCountryCache = root["registrationCountryCache"].asObjectOf<WexlaCacheEntry>();
+        mCachedAllFriendsIds.reset();
+        if (const fnd::Array* ids = root["cachedAllFriendsIds"].asArray()) {
+            mCachedAllFriendsIds.emplace();
+            for (const fnd::Value& id : *ids)
+                mCachedAllFriendsIds->push_back(fnd::stringValue(id));
+        }
+        mCachedAllFriendsIdsTimeStamp = dateOf(root["cachedAllFriendsIdsTimeStamp"]);
+        mCachedNewsFeedLanguage = textOfKey(root, "cachedNewsFeedLanguage");
+        if (root.contains("mustUpdateNewsFeedsLanguage"))
+            mMustUpdateNewsFeedsLanguage = fnd::boolValue(root["mustUpdateNewsFeedsLanguage"]);
+        mCachedLogoMessageLanguage = textOfKey(root, "cachedLogoMessageLanguage");
+        mNewsFeedsLastReceivedTime = dateOf(root["newsFeedsLastReceivedTime"]);
+        mPelmarDisabledMessage = root["pelmarDisabledMessage"];
+        for (int i = 0; i < ServerSwitches::K_COUNT; ++i)
+            mSwitchCopies[i] = root[K_SWITCH_KEYS[i]].asObjectOf<WexlaCacheEntry>();
+        // The whole map is written out, and the token is never in it.
+        fnd::Dictionary shown = root;
+        shown.remove("encryptedToken");
+        mSetup.preferences->log().print(fnd::format("[loadFromData] bytes(%d) wexlaData = %@",
+                                                    {int64_t(data.size()), fnd::Value(shown)}));
+    } else {
+        mSetup.preferences->log().print(
+            fnd::format("[loadFromData] bytes(%d) wexlaData = %@", {int64_t(data.size()), fnd::Value()}));
+    }
+    return true;
+}
+
+bool SocialCache::saveCache()
+{
+    if (mSetup.switches)
+        for (int i = 0; i < ServerSwitches::K_COUNT; ++i)
+            updateSwitchCopy(K_SWITCHES[i], mSetup.switches->isDisabled(K_SWITCHES[i]));
+    mSetup.preferences->save(getData(), K_FILE_NAME, true);
+    std::string error;
+    const bool stored = mEncryptedToken && !mEncryptedToken->empty()
+                            ? mCredentials.setSecret(K_TOKEN_CREDENTIAL, *mEncryptedToken, &error)
+                            : mCredentials.removeSecret(K_TOKEN_CREDENTIAL, &error);
+    if (!stored)
+        mSetup.preferences->log().warn("[save] credential store: " + error);
+    return true;
+}
+
+bool SocialCache::loadCache()
+{
+    std::optional<fnd::Bytes> bytes = mSetup.preferences->load(K_FILE_NAME, true);
+    if (!bytes)
+        return false;
+    std::string error;
+    if (std::optional<std::string> token = mCredentials.secret(K_TOKEN_CREDENTIAL, &error))
+        mEncryptedToken = token;
+    if (!loadFromData(*bytes))
+        return false;
+    if (mSetup.switches)
+        for (int i = 0; i < ServerSwitches::K_COUNT; ++i)
+            if (mSwitchCopies[i])
+                mSetup.switches->updateIfNewer(K_SWITCHES[i], isSwitchCopyDisabled(K_SWITCHES[i]),
+                                               mSwitchCopies[i]->mUpdateTimeStamp);
+    return true;
+}
+
+bool SocialCache::clearCache()
+{
+    mSetup.preferences->clear(K_FILE_NAME, true);
+    mEncryptedToken = std::string();
+    mCachedAllFriendsIds.reset();
+    mCachedAllFriendsIdsTimeStamp.reset();
+    mAvatarGalleries.clear();
+    mDefaultAvatarGalleryId = -1;
+    mBasicUserInfos.clear();
+    mAvatars.clear();
+    mUserAvatarMap.clear();
+    mHaldrimBriselMap.clear();
+    mIsAppUser.clear();
+    mUserProfiles.clear();
+    mProfileVisibility.clear();
+    mNewsFeeds.clear();
+    mNewsFeedsBadgeCounter = 0;
+    mChallengesFeedsDisplayed.clear();
+    mChallengesFeedsBadgeCounter = 0;
+    if (mInvitesCached)
+        mInvitesCached->clear();
+    mInvitesBadgeCounter = 0;
+    mInviterAcceptedOrDeclined.reset();
+    mGlobalLogoMessageLastUpdatedTime.reset();
+    mGameLogoMessageLastUpdatedTime.reset();
+    mLastGlobalLogoMessageId = -1;
+    mGlobalLogoMessages.clear();
+    mGameLogoMessages.clear();
+    mGamesInfo.clear();
+    mGamesOwned.clear();
+    clearSentInvites();
+    clearReceivedInvites();
+    return true;
+}
+
+bool SocialCache::clearSession()
+{
+    clearCachedAllFriendsIds();
+    mBasicUserInfos.clear();
+    mUserAvatarMap.clear();
+    mIsAppUser.clear();
+    mUserProfiles.clear();
+    mProfileVisibility.clear();
+    mGamesOwned.clear();
+    clearSentInvites();
+    clearReceivedInvites();
+    return true;
+}
+
+// Switch copies.
+
+void SocialCache::updateSwitchCopy(ServerSwitch which, bool flag)
+{
+    std::shared_ptr<WexlaCacheEntry>& entry = mSwitchCopies[int(which)];
+    if (!entry)
+        entry = std::make_shared<WexlaCacheEntry>();
+    entry->mUpdateTimeStamp = now();
+    entry->mData = flag;
+}
+
+bool SocialCache::isSwitchCopyDisabled(ServerSwitch which) const
+{
+    const std::shared_ptr<WexlaCacheEntry>& entry = mSwitchCopies[int(which)];
+    return entry && fnd::boolValue(entry->mData);
+}
+
+// Friend ids.
+
+void SocialCache::setCachedAllFriendsIds(const std::vector<std::string>& quorvexIds)
+{
+    mCachedAllFriendsIds = quorvexIds;
+    mCachedAllFriendsIdsTimeStamp = now();
+}
+
+void SocialCache::clearCachedAllFriendsIds()
+{
+    mCachedAllFriendsIds.reset();
+    mCachedAllFriendsIdsTimeStamp.reset();
+    clearSentInvites();
+    clearReceivedInvites();
+}
+
+bool SocialCache::isFriendListStale() const
+{
+    return !mCachedAllFriendsIdsTimeStamp ||
+           isOlderThan(mCachedAllFriendsIdsTimeStamp, K_FRIEND_LIST_SECONDS, now());
+}
+
+bool SocialCache::isIdInFriendsList(const std::string& quorvexId) const
+{
+    return mCachedAllFriendsIds && std::find(mCachedAllFriendsIds->begin(), mCachedAllFriendsIds->end(),
+                                             quorvexId) != mCachedAllFriendsIds->end();
+}
+
+// The time-stamped collections.
+
+void SocialCache::store(CacheEntryMap& map, const std::string& key, fnd::Value value, const fnd::Date& date)
+{
+    std::shared_ptr<WexlaCacheEntry>& entry = map[key];
+    if (!entry)
+        entry = std::make_shared<WexlaCacheEntry>();
+    entry->mUpdateTimeStamp = date;
+    entry->mData = std::move(value);
+}
+
+fnd::Value SocialCache::fresh(CacheEntryMap& map, const std::string& key, double seconds)
+{
+    auto found = map.find(key);
+    if (found == map.end() || !found->second)
+        return fnd::Value();
+    if (isOlderThan(found->second->mUpdateTimeStamp, seconds, now())) {
+        map.erase(found);
+        return fnd::Value();
+    }
+    return found->second->mData;
+}
+
+fnd::Value SocialCache::freshField(std::shared_ptr<WexlaCacheEntry>& entry, double seconds) const
+{
+    if (!entry)
+        return fnd::Value();
+    if (isOlderThan(entry->mUpdateTimeStamp, seconds, now())) {
+        entry.reset();
+        return fnd::Value();
+    }
+    return entry->mData;
+}
+
+// User records.
+
+void SocialCache::updateBasicUserInfoWithSocialUsers(const fnd::Array& users)
+{
+    const fnd::Date date = now();
+    const std::optional<std::string> own = ownHaldrimId();
+    for (const fnd::Value& item : users) {
+        auto user = item.asObjectOf<SocialUser>();
+        if (!user) {
+            mSetup.preferences->log().print("Attempt to add non-SocialUser to BasicUserInfo cache!");
+            continue;
+        }
+        const std::string key = user->quorvexId.value_or(std::string());
+        store(mBasicUserInfos, key, fnd::Value(fnd::ObjectRef(user->copy())), date);
+        if (sameText(user->vymobileUserId, own))
+            mQuorvexId = user->quorvexId;
+    }
+}
+
+std::vector<std::shared_ptr<SocialUser>>
+SocialCache::getBasicUserInfoWithQuorvexIds(const std::vector<std::string>& ids)
+{
+    std::vector<std::shared_ptr<SocialUser>> users;
+    for (const std::string& id : ids) {
+        auto found = mBasicUserInfos.find(id);
+        if (found == mBasicUserInfos.end() || !found->second)
+            continue;
+        if (isOlderThan(found->second->mUpdateTimeStamp, K_USER_SECONDS, now()) &&
+            !(mQuorvexId && *mQuorvexId == id)) {
+            mBasicUserInfos.erase(found);
+            continue;
+        }
+        if (auto user = found->second->mData.asObjectOf<SocialUser>())
+            users.push_back(user);
+    }
+    return users;
+}
+
+std::vector<std::shared_ptr<SocialUser>>
+SocialCache::getBasicUserInfoWithHaldrimIds(const std::vector<std::string>& ids)
+{
+    std::vector<std::string> quorvexIds;
+    for (const auto& [key, entry] : mBasicUserInfos) {
+        auto user = entry ? entry->mData.asObjectOf<SocialUser>() : nullptr;
+        if (!user || !user->vymobileUserId || fnd::longLongValue(*user->vymobileUserId) == 0)
+            continue;
+        if (std::find(ids.begin(), ids.end(), *user->vymobileUserId) != ids.end())
+            quorvexIds.push_back(user->quorvexId.value_or(std::string()));
+    }
+    return getBasicUserInfoWithQuorvexIds(quorvexIds);
+}
+
+void SocialCache::updateQuorvexIdFromHaldrimId(const std::string& haldrimId)
+{
+    for (const auto& [key, entry] : mBasicUserInfos) {
+        auto user = entry ? entry->mData.asObjectOf<SocialUser>() : nullptr;
+        if (user && user->vymobileUserId && *user->vymobileUserId == haldrimId) {
+            mQuorvexId = user->quorvexId;
+            return;
+        }
+    }
+}
+
+void SocialCache::clearBasicUserInfosExceptCurrentUser()
+{
+    std::shared_ptr<SocialUser> current = mSetup.currentUser ? mSetup.currentUser() : nullptr;
+    mBasicUserInfos.clear();
+    if (current)
+        updateBasicUserInfoWithSocialUsers({fnd::Value(fnd::ObjectRef(current))});
+}
+
+std::vector<std::shared_ptr<SocialUser>>
+SocialCache::getFullSocialUserWithQuorvexIds(const std::optional<std::vector<std::string>>& quorvexIds,
+                                             const std::optional<std::vector<std::string>>& haldrimIds)
+{
+    const std::vector<std::string> none;
+    const std::vector<std::string>& byQuorvex = quorvexIds ? *quorvexIds : none;
+    const std::vector<std::string>& byHaldrim = haldrimIds ? *haldrimIds : none;
+    std::map<std::string, std::shared_ptr<SocialUser>> quorvexIndex;
+    for (auto& user : getBasicUserInfoWithQuorvexIds(byQuorvex))
+        quorvexIndex.emplace(user->quorvexId.value_or(std::string()), user);
+    std::map<std::string, std::shared_ptr<SocialUser>> haldrimIndex;
+    for (auto& user : getBasicUserInfoWithHaldrimIds(byHaldrim))
+        haldrimIndex.emplace(user->vymobileUserId.value_or(std::string()), user);
+    std::vector<std::shared_ptr<SocialUser>> users;
+    std::set<const SocialUser*> seen;
+    for (const auto& [id, user] : quorvexIndex)
+        if (seen.insert(user.get()).second)
+            users.push_back(user);
+    for (const auto& [id, user] : haldrimIndex)
+        if (seen.insert(user.get()).second)
+            users.push_back(user);
+    for (const std::string& id : byQuorvex)
+        if (!quorvexIndex.count(id)) {
+            auto user = std::make_shared<SocialUser>();
+            user->quorvexId = id;
+            quorvexIndex.emplace(id, user);
+            users.push_back(user);
+        }
+    for (const std::string& id : byHaldrim)
+        if (!haldrimIndex.count(id)) {
+            auto user = std::make_shared<SocialUser>();
+            user->vymobileUserId = id;
+            haldrimIndex.emplace(id, user);
+            users.push_back(user);
+        }
+    // Users without a display name sort first.
+    std::stable_sort(users.begin(), users.end(), [](const auto& a, const auto& b) {
+        return a->displayname.value_or(std::string()) < b->displayname.value_or(std::string());
+    });
+
+    std::vector<std::shared_ptr<SocialUser>> result;
+    for (const auto& stored : users) {
+        std::shared_ptr<SocialUser> user = stored->copy();
+        const std::string quorvexId = user->quorvexId.value_or(std::string());
+        const std::string haldrimId = user->vymobileUserId.value_or(std::string());
+        user->is_friend = isIdInFriendsList(quorvexId) ? K_FLAG_YES : K_FLAG_NO;
+        if (std::optional<int32_t> avatarId = getUserAvatarMapping(quorvexId))
+            if (auto avatar = getAvatar(*avatarId))
+                user->avatar = avatar;
+        user->briselUserId = user->vymobileUserId ? getHaldrimIdBriselIdMapping(haldrimId) : std::nullopt;
+        std::optional<bool> appUser =
+            user->vymobileUserId ? getIsAppUserWithHaldrimId(haldrimId) : std::nullopt;
+        user->is_app_user = !appUser ? K_FLAG_NOT_FETCHED : (*appUser ? K_FLAG_YES : K_FLAG_NO);
+        const fnd::Value visible = getProfileVisibilityWithQuorvexId(quorvexId);
+        if (!visible.isNull()) {
+            std::shared_ptr<IdentityUserProfile> profile =
+                fnd::boolValue(visible) ? getUserProfile(quorvexId)
+                                        : IdentityUserProfile::blankWithQuorvexId(user->quorvexId);
+            if (profile)
+                user->setProfile(profile);
+        }
+        if (user->vymobileUserId)
+            if (std::optional<fnd::Array> sellIds = getGamesOwned(haldrimId)) {
+                fnd::Array games;
+                for (const fnd::Value& sellId : *sellIds) {
+                    fnd::Value game = getGameInfo(fnd::intValue(sellId));
+                    if (!game.isNull())
+                        games.push_back(game);
+                    else
+                        mSetup.preferences->log().print(fnd::format(
+                            "Error, user has ownedGame (sellId:%@) but gameInfo not retrieved!", {sellId}));
+                }
+                user->gamesOwned = std::move(games);
+            }
+        result.push_back(user->copy());
+    }
+    return result;
+}
+
+std::shared_ptr<SocialUser> SocialCache::getFullSocialUser(const std::string& haldrimId)
+{
+    std::vector<std::shared_ptr<SocialUser>> users =
+        getFullSocialUserWithQuorvexIds(std::nullopt, std::vector<std::string>{haldrimId});
+    return users.empty() ? nullptr : users.front();
+}
+
+// Avatars and galleries.
+
+void SocialCache::updateAvatarCache(const std::shared_ptr<IdentityAvatar>& avatar)
+{
+    if (!avatar)
+        return;
+    auto copy = std::make_shared<IdentityAvatar>(*avatar);
+    store(mAvatars, std::to_string(avatar->avatarId), fnd::Value(fnd::ObjectRef(copy)), now());
+}
+
+void SocialCache::updateAvatarCacheWithAvatarArray(
+    const std::vector<std::shared_ptr<IdentityAvatar>>& avatars)
+{
+    for (const auto& avatar : avatars)
+        updateAvatarCache(avatar);
+}
+
+std::shared_ptr<IdentityAvatar> SocialCache::getAvatar(int32_t avatarId)
+{
+    return fresh(mAvatars, std::to_string(avatarId), K_AVATAR_SECONDS).asObjectOf<IdentityAvatar>();
+}
+
+void SocialCache::updateUserAvatarMapWithQuorvexId(const std::optional<std::string>& quorvexId,
+                                                   int32_t avatarId)
+{
+    if (quorvexId)
+        store(mUserAvatarMap, *quorvexId, avatarId, now());
+}
+
+void SocialCache::updateUserAvatarMapWithArray(const fnd::Array& maps)
+{
+    for (const fnd::Value& item : maps)
+        if (const fnd::Dictionary* map = item.asDictionary()) {
+            auto avatar = (*map)["avatar"].asObjectOf<IdentityAvatar>();
+            updateUserAvatarMapWithQuorvexId(textOf((*map)["quorvexId"]), avatar ? avatar->avatarId : 0);
+        }
+}
+
+std::optional<int32_t> SocialCache::getUserAvatarMapping(const std::string& quorvexId)
+{
+    fnd::Value id = fresh(mUserAvatarMap, quorvexId, K_USER_SECONDS);
+    return id.isNull() ? std::nullopt : std::optional<int32_t>(fnd::intValue(id));
+}
+
+void SocialCache::setDefaultAvatarGallery(const std::shared_ptr<IdentityAvatarGallery>& gallery)
+{
+    if (!gallery)
+        return;
+    mDefaultAvatarGalleryId = gallery->galleryId;
+    addGalleryToAvatarGalleryCache(gallery);
+}
+
+void SocialCache::addGalleryToAvatarGalleryCache(const std::shared_ptr<IdentityAvatarGallery>& gallery)
+{
+    if (gallery)
+        store(mAvatarGalleries, std::to_string(gallery->galleryId), fnd::Value(fnd::ObjectRef(gallery)),
+              now());
+}
+
+std::shared_ptr<IdentityAvatarGallery> SocialCache::getAvatarGallery(int32_t galleryId)
+{
+    return fresh(mAvatarGalleries, std::to_string(galleryId), K_GALLERY_SECONDS)
+        .asObjectOf<IdentityAvatarGallery>();
+}
+
+// Ids and flags.
+
+void SocialCache::updateHaldrimIdBriselIdMap(const std::optional<std::string>& haldrimId,
+                                             const std::optional<std::string>& briselId)
+{
+    if (haldrimId && briselId)
+        store(mHaldrimBriselMap, *haldrimId, *briselId, now());
+}
+
+void SocialCache::updateHaldrimIdBriselIdMapWithArray(const fnd::Array& maps)
+{
+    for (const fnd::Value& item : maps)
+        if (const fnd::Dictionary* map = item.asDictionary())
+            updateHaldrimIdBriselIdMap(textOf((*map)["haldrimId"]), textOf((*map)["briselId"]));
+}
+
+std::optional<std::string> SocialCache::getHaldrimIdBriselIdMapping(const std::string& haldrimId)
+{
+    if (haldrimId == "0")
+        return std::string("0");
+    return textOf(fresh(mHaldrimBriselMap, haldrimId, K_BRISEL_MAP_SECONDS));
+}
+
+void SocialCache::updateIsAppUserCacheWithHaldrimId(const std::optional<std::string>& haldrimId,
+                                                    bool isAppUser)
+{
+    if (haldrimId)
+        store(mIsAppUser, *haldrimId, isAppUser, now());
+}
+
+void SocialCache::updateIsAppUserCache(const std::vector<std::string>& appUsers,
+                                       const std::vector<std::string>& notAppUsers)
+{
+    for (const std::string& id : appUsers)
+        updateIsAppUserCacheWithHaldrimId(id, true);
+    for (const std::string& id : notAppUsers)
+        updateIsAppUserCacheWithHaldrimId(id, false);
+}
+
+std::optional<bool> SocialCache::getIsAppUserWithHaldrimId(const std::string& haldrimId)
+{
+    if (haldrimId == "0")
+        return false;
+    if (sameText(haldrimId, ownHaldrimId()))
+        return true;
+    fnd::Value flag = fresh(mIsAppUser, haldrimId, K_USER_SECONDS);
+    return flag.isNull() ? std::nullopt : std::optional<bool>(fnd::boolValue(flag));
+}
+
+// Profiles.
+
+void SocialCache::updateUserProfileCache(const std::optional<std::string>& quorvexId,
+                                         const std::shared_ptr<IdentityUserProfile>& profile)
+{
+    if (quorvexId && profile)
+        store(mUserProfiles, *quorvexId, fnd::Value(fnd::ObjectRef(profile)), now());
+}
+
+std::shared_ptr<IdentityUserProfile> SocialCache::getUserProfile(const std::string& quorvexId)
+{
+    return fresh(mUserProfiles, quorvexId, K_USER_SECONDS).asObjectOf<IdentityUserProfile>();
+}
+
+void SocialCache::updateProfileVisibilityCache(const std::optional<std::string>& quorvexId,
+                                               const fnd::Value& visible)
+{
+    if (quorvexId && !visible.isNull())
+        store(mProfileVisibility, *quorvexId, visible, now());
+}
+
+fnd::Value SocialCache::getProfileVisibilityWithQuorvexId(const std::string& quorvexId)
+{
+    if (mQuorvexId) {
+        std::vector<std::shared_ptr<SocialUser>> own = getBasicUserInfoWithQuorvexIds({*mQuorvexId});
+        if (own.size() == 1 && sameText(own.front()->quorvexId, quorvexId))
+            return fnd::Value(1);
+    }
+    return fresh(mProfileVisibility, quorvexId, K_PROFILE_VISIBILITY_SECONDS);
+}
+
+} // namespace zelk

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "SocialFixture.h"
+#include "fnd/Conversions.h"
+#include "zelkcore/RequestBuilder.h"
+#include "zelksocial/ContentReplies.h"
+
+using namespace zelk;
+using zelkTest::SocialHarness;
+
+namespace {
+
+class ContentRepliesTest : public testing::Test {
+protected:
+    ContentRepliesTest() : mHarness(SocialServerAddresses(), nullptr, SocialHarness::K_INFO, true)
+    {
+        mHarness.signIn();
+        mReplies.install();
+    }
+    // The one event the reply raised (after the next tick for delayed ones).
+    zelkTest::GameEvent reply(int state, const std::string& text)
+    {
+        mHarness.mEvents.clear();
+        ResponseRecord response;
+        response.state = state;
+        response.requestId = 31;
+        response.response = text;
+        mHarness.mCore.sdk().replies().handle(response);
+        mHarness.mCore.mLoop.advance(0.2);
+        EXPECT_EQ(mHarness.mEvents.size(), 1u) << state << " " << text;
+        return mHarness.mEvents.empty() ? zelkTest::GameEvent{0, 0, fnd::Value()} : mHarness.mEvents.back();
+    }
+    static const fnd::Dictionary& dict(const zelkTest::GameEvent& event)
+    {
+        static const fnd::Dictionary none;
+        return event.data.asDictionary() ? *event.data.asDictionary() : none;
+    }
+    SocialCache& cache() { return *mHarness.mpRealCache; }
+
+    SocialHarness mHarness;
+    ContentReplies mReplies{mHarness.mCore.sdk(), mHarness.service()};
+};
+
+const char* const K_TWO_STORIES =
+    R"({"resultCode":0,"newsFeed":[{"newsFeedId":"1","owner":0,"createdDate":0},)"
+    R"({"newsFeedId":"2","owner":0,"createdDate":10}]})";
+
+} // namespace
+
+TEST_F(ContentRepliesTest, EventsOfTheStatesSuccessAndFailure)
+{
+    struct Case {
+        int state;
+        const char* text;
+        int event;
+    };
+    const Case cases[] = {
+        {K_STATE_POST_STORY, R"({"resultCode":0})", 45},
+        {K_STATE_POST_STORY, R"({"resultCode":-10001})", 46},
+        {K_STATE_POST_STORY, R"({"resultCode":-5})", 36},
+        {K_STATE_DELETE_STORY, R"({"resultCode":1})", 47},
+        {K_STATE_DELETE_STORY, "not json", 36},
+        {K_STATE_CLEAR_FEEDS, R"({"resultCode":-1})", 50},
+        {K_STATE_CLEAR_FEEDS, R"({"resultCode":-9999})", 50},
+        {K_STATE_CLEAR_FEEDS, R"({"resultCode":0})", 49},
+        {K_STATE_GET_CHALLENGE_FEEDS, R"({"resultCode":-20000})", 156},
+        {K_STATE_GET_USER_PROFILE, R"({"resultCode":1})", 242},
+        {K_STATE_GET_USER_PROFILE, R"({"uid":"5"})", 242},
+        {K_STATE_CHANGE_USER_PROFILE, R"({"resultCode":0})", 243},
+        {K_STATE_CHANGE_USER_PROFILE, R"({"resultCode":2})", 244},
+        {K_STATE_SET_OWNED_GAME, R"({"resultCode":0})", 245},
+        {K_STATE_SET_OWNED_GAME, R"({"resultCode":-10000})", 246},
+        {K_STATE_GET_POST_STORY_PRIVACY, R"({"resultCode":0})", 286},
+        {K_STATE_CHANGE_POST_STORY_PRIVACY, R"({"resultCode":0})", 287},
+        {K_STATE_CHANGE_POST_STORY_PRIVACY, R"({"resultCode":-3})", 288},
+        {K_STATE_IS_APP_USER, R"({"resultCode":-3})", 107},
+        {K_STATE_SEND_PUSH_NOTIFICATION, R"({"resultCode":0})", 88},
+        {K_STATE_SEND_PUSH_NOTIFICATION, R"({"resultCode":-4})", 89},
+        {K_STATE_GET_MESSAGE_TEMPLATE, R"({"message":"m"})", 96},
+        {K_STATE_GET_REGISTRATION_MESSAGES, R"({"resultCode":-3})", 36},
+        {K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS, R"({"resultCode":-10003})", 236},
+        {K_STATE_GET_DISABLED_MESSAGE, R"({"resultCode":-10003})", 292},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(reply(c.state, c.text).event, c.event) << c.state << " " << c.text;
+}
+
+TEST_F(ContentRepliesTest, DataOfTheSuccessfulReplies)
+{
+    auto profile = reply(K_STATE_GET_USER_PROFILE, R"({"resultCode":0,"quorvexId":"33","firstName":"F"})");
+    EXPECT_EQ(profile.event, 241);
+    ASSERT_EQ(dict(profile).size(), 1u) << "ends at the missing serverApiVersion";
+    auto record = dict(profile)["userProfile"].asObjectOf<IdentityUserProfile>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->first_name, std::optional<std::string>("F"));
+
+    auto privacy =
+        reply(K_STATE_GET_POST_STORY_PRIVACY,
+              R"({"resultCode":0,"vymUserId":"500","feedPrivacyData":[{"categoryLabel":"a","status":"1"},)"
+              R"({"categoryLabel":"a","status":"0"}]})");
+    EXPECT_EQ(privacy.event, 285);
+    EXPECT_EQ(privacy.data, fnd::Value(fnd::Dictionary{{"userId", "500"}, {"a", "0"}}));
+
+    auto appUsers = reply(K_STATE_IS_APP_USER, R"({"resultCode":0,"uids":[600,"700"]})");
+    EXPECT_EQ(dict(appUsers)["uids"], fnd::Value(fnd::Array{fnd::Value("600"), fnd::Value("700")}));
+
+    auto messages = reply(K_STATE_GET_REGISTRATION_MESSAGES,
+                          R"({"resultCode":0,"registrationMessages":[{"messageId":3,"title":"t"}]})");
+    EXPECT_EQ(messages.event, 233);
+    const fnd::Array* list = dict(messages)["registrationMessagesData"].asArray();
+    ASSERT_TRUE(list && list->size() == 1);
+    EXPECT_EQ((*list)[0].asObjectOf<RegistrationMessage>()->m_messageId, 3);
+
+    auto fields = reply(K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS, R"({"resultCode":0})");
+    EXPECT_EQ(dict(fields)["optionalRegistrationFieldsData"], fnd::Value(fnd::Array()));
+
+    auto message = reply(K_STATE_GET_MESSAGE_TEMPLATE, R"({"resultCode":0,"message":"hi"})");
+    EXPECT_EQ(message.event, 95);
+    EXPECT_EQ(dict(message)["message"], fnd::Value("hi"));
+}
+
+TEST_F(ContentRepliesTest, FeedsGoThroughTheCache)
+{
+    auto first = reply(K_STATE_GET_USER_FEEDS, K_TWO_STORIES);
+    EXPECT_EQ(first.event, 42);
+    EXPECT_EQ(dict(first)["newsFeedData"].asArray()->size(), 2u);
+    auto oldest = cache().mNewsFeeds["1"];
+    ASSERT_NE(oldest, nullptr);
+    EXPECT_EQ(oldest->m_createdDate, std::optional<fnd::Date>(fnd::Date{0.0})) << "zero is 1970";
+
+    auto empty = reply(K_STATE_GET_USER_FEEDS, R"({"resultCode":0,"newsFeed":[]})");
+    EXPECT_EQ(dict(empty)["newsFeedData"].asArray()->size(), 2u) << "all cached stories";
+    EXPECT_EQ(cache().getNewsFeedsBadgeCounter(), 2) << "unchanged by an empty reply";
+
+    auto challenges =
+        reply(K_STATE_GET_CHALLENGE_FEEDS, R"({"resultCode":0,"newsFeed":[{"newsFeedId":"9"}]})");
+    EXPECT_EQ(challenges.event, 155);
+    EXPECT_EQ(dict(challenges)["challengesFeedData"].asArray()->size(), 1u) << "this reply's stories only";
+    EXPECT_EQ(cache().getChallengesFeedsBadgeCounter(), 1);
+
+    reply(K_STATE_CLEAR_FEEDS, R"({"resultCode":0})");
+    EXPECT_FALSE(cache().hasNewsFeedsCache());
+    EXPECT_EQ(reply(K_STATE_GET_USER_FEEDS, R"({"resultCode":-3})").event, 36) << "no cache left to answer";
+    EXPECT_EQ(reply(K_STATE_GET_USER_FEEDS, R"({"resultCode":-10003})").event, 43);
+}
+
+TEST_F(ContentRepliesTest, OtherStatesGoOnToTheEarlierHook)
+{
+    ReplyHandler& handler = mHarness.mCore.sdk().replies();
+    std::vector<int> seen;
+    handler.otherState = [&seen](const ResponseRecord& response, const fnd::Value&, int) {
+        seen.push_back(response.state);
+    };
+    ContentReplies again(mHarness.mCore.sdk(), mHarness.service());
+    again.install();
+    ResponseRecord response;
+    response.state = 75 + 2;
+    response.response = "{}";
+    handler.handle(response);
+    response.state = K_STATE_POST_STORY;
+    handler.handle(response);
+    EXPECT_EQ(seen, std::vector<int>{77});
+}
