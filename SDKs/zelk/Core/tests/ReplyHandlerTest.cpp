@@ -270,3 +270,43 @@ TEST(ReplyHandlerDeathTest, ADirectorReplyWithIdsTheApplicationDoesNotDeclareEnd
 }
 
 } // namespace
+
+namespace {
+
+// The social id service's XML answer of the device's country: events and the stored country.
+struct IpLocationCase {
+    const char* reply;
+    int event;
+    const char* data;
+};
+
+} // namespace
+
+TEST_F(ReplyHandlerTest, IpLocationReadsTheXmlCountryOrTheLastErrorCode)
+{
+    const IpLocationCase cases[] = {
+        {R"(<?xml version="1.0"?><r><IPLocation><ip>1.2.3.4</ip><country>DE</country></IPLocation></r>)", 283,
+         "DE"},
+        {R"(<r><IPLocation><country>FR</country></IPLocation><IPLocation><country>CH</country></IPLocation></r>)",
+         283, "CH"},
+        {"<r><IPLocation><country>U</country></IPLocation></r>", 284, "-1011"},
+        {"<r><IPLocation><country>UNKNOWN</country></IPLocation></r>", 284, "-1011"},
+        {"<r><IPLocation><city>Bonn</city></IPLocation></r>", 284, "-1011"},
+        {R"(<r><error code="-5"/><error code="-20004"/><IPLocation><country>DE</country></IPLocation></r>)",
+         284, "-20004"},
+        {R"(<r><error code="-7"/></r>)", 36, "-7"},
+        {"<r><error/></r>", 36, ""},
+        {R"({"resultCode":0,"countryCode":"US"})", 284, "-1011"},
+        {"<r><unclosed>", 284, "-1011"},
+    };
+    for (const IpLocationCase& c : cases) {
+        mEvents.clear();
+        mCore.sdk().userInfo().m_Country = "NL";
+        reply(73, c.reply, 5);
+        ASSERT_EQ(mEvents.size(), 1u) << c.reply;
+        EXPECT_EQ(mEvents[0].event, c.event) << c.reply;
+        EXPECT_EQ(mEvents[0].requestId, 5) << c.reply;
+        EXPECT_EQ(mEvents[0].data, fnd::Value(std::string(c.data))) << c.reply;
+        EXPECT_EQ(mCore.sdk().userInfo().m_Country, c.event == 283 ? c.data : "NL") << c.reply;
+    }
+}

@@ -72,6 +72,8 @@ public:
 private:
     void director(const ResponseRecord& response, const fnd::Dictionary& reply, int code);
     void userId(const ResponseRecord& response, const fnd::Dictionary& reply, int code);
+    // State 73: the social id service's XML answer of the device's country.
+    void ipLocation(const ResponseRecord& response);
     void split(int code, int ownEvent, int requestId, const fnd::Value& data, bool chain);
 
     CoreSdk& mSdk;
