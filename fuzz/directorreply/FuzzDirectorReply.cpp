@@ -5,66 +5,13 @@
 // application, not of the reply).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <string>
 
-#include <unistd.h>
-
-#include "Check.h"
-#include "FakeHttp.h"
 #include "FuzzTarget.h"
-#include "fnd/Bundle.h"
-#include "fnd/FileManager.h"
+#include "FuzzZelkCore.h"
 #include "fnd/Json.h"
-#include "fnd/RunLoop.h"
-#include "zelkcore/CoreSdk.h"
 #include "zelkengine/CoreController.h"
 
-using FuzzSupport::Check;
-
 namespace {
-
-struct Core {
-    Core()
-    {
-        char pattern[] = "/tmp/fuzz-directorreply-XXXXXX";
-        const char* folder = ::mkdtemp(pattern);
-        Check(folder != nullptr, "no temporary folder");
-        root = folder;
-        const fnd::FileManager writer{fnd::Sandbox(root)};
-        const std::string info =
-            "ServerEnvironment=live\nCFBundleVersion=1.2.3\nCFBundleURLSchemes=vy45,vy123\n"
-            "ZelkServerHosts=127.0.0.1\nDisableDeviceUDID=YES\n";
-        writer.writeAtomically(root + "/bundle/Info", fnd::Bytes(info.begin(), info.end()));
-        bundle = std::make_unique<fnd::Bundle>(root + "/bundle");
-        files = std::make_unique<fnd::FileManager>(fnd::Sandbox(root + "/sandbox"));
-        files->setFreeSpaceSource([](const std::string&) { return uint64_t(1) << 30; });
-        zelk::CoreSdkSetup setup;
-        setup.loop = &loop;
-        setup.http = &http;
-        setup.bundle = bundle.get();
-        setup.files = files.get();
-        sdk = std::make_unique<zelk::CoreSdk>(setup);
-        sdk->log().setSink([](const std::string&) {});
-        sdk->checkController();
-    }
-    ~Core()
-    {
-        sdk.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    }
-
-    std::string root;
-    std::shared_ptr<fnd::VirtualClock> clock = std::make_shared<fnd::VirtualClock>();
-    fnd::RunLoop loop{clock};
-    fndTest::FakeHttp http{loop};
-    std::unique_ptr<fnd::Bundle> bundle;
-    std::unique_ptr<fnd::FileManager> files;
-    std::unique_ptr<zelk::CoreSdk> sdk;
-};
 
 const int K_STATES[] = {1, 3, 4, 5, 6, 8, 10, 11, 12, 25, 34, 52, 69, 72, 74, 73};
 
@@ -72,7 +19,7 @@ const int K_STATES[] = {1, 3, 4, 5, 6, 8, 10, 11, 12, 25, 34, 52, 69, 72, 74, 73
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static Core core;
+    static FuzzSupport::ZelkCore core("directorreply");
     if (size == 0)
         return 0;
     zelk::ResponseRecord response;

@@ -109,8 +109,8 @@ void ReplyHandler::handle(const ResponseRecord& response)
         return;
     }
     if (state >= K_STATE_BR_FIRST && state <= K_STATE_BR_GET_IDS) {
-        if (otherState)
-            otherState(response, reply, dictionary ? resultCode(reply) : -1);
+        if (socialIdState)
+            socialIdState(response);
         return;
     }
     const int code = resultCode(reply);

@@ -14,10 +14,7 @@ const char* const K_INFO =
     "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nDebugEnabled=YES\n"
     "CFBundleURLSchemes=vy45,vy123\nZelkServerHosts=127.0.0.1\n";
 
-struct Event {
-    int event, requestId;
-    fnd::Value data;
-};
+using Event = zelkTest::RecordedEvent;
 
 class ReplyHandlerTest : public testing::Test {
 protected:
@@ -30,21 +27,8 @@ protected:
             zelk::K_OWNER_GAME);
         mCore.sdk().checkController();
     }
-    void reply(int state, const std::string& text, int requestId = 7)
-    {
-        zelk::ResponseRecord response;
-        response.state = state;
-        response.requestId = requestId;
-        response.response = text;
-        mCore.sdk().replies().handle(response);
-    }
-    std::vector<int> events() const
-    {
-        std::vector<int> out;
-        for (const Event& e : mEvents)
-            out.push_back(e.event);
-        return out;
-    }
+    void reply(int state, const std::string& text, int requestId = 7) { mCore.reply(state, text, requestId); }
+    std::vector<int> events() const { return zelkTest::EventIds(mEvents); }
     zelk::CoreController& controller() { return mCore.engine().controller(); }
 
     CoreHarness mCore;
