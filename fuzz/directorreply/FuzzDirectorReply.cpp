@@ -1,10 +1,11 @@
 // Feeds reply texts to the SDK core's reply handling, on a core started over a temporary sandbox.
-// The first byte picks the state; the rest is the reply. A director reply's product and sell ids
-// are set to the ones the fuzz bundle declares: ids the application does not declare halt the
-// program on purpose (an integration error of the application, not of the reply).
+// The first byte picks the state; the rest is the reply (JSON; XML for the country state). A
+// director reply's product and sell ids are set to the ones the fuzz bundle declares: ids the
+// application does not declare halt the program on purpose (an integration error of the
+// application, not of the reply).
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <memory>
 
 #include "FuzzTarget.h"
 #include "ZelkSandbox.h"
@@ -20,7 +21,7 @@ struct Core {
     std::unique_ptr<zelk::CoreSdk>& sdk = sandbox.sdk;
 };
 
-const int K_STATES[] = {1, 3, 4, 5, 6, 8, 10, 11, 12, 25, 34, 52, 69, 72, 74};
+const int K_STATES[] = {1, 3, 4, 5, 6, 8, 10, 11, 12, 25, 34, 52, 69, 72, 74, 73};
 
 } // namespace
 

@@ -1,9 +1,19 @@
 #include "zelk/Zelk.h"
 
+#include <optional>
+
+#include "fnd/Conversions.h"
+#include "zelk/ZelkCore.h"
+#include "zelkcore/CoreSdk.h"
+#include "zelkengine/Switchboard.h"
+
 namespace {
 
 struct State {
+    zelk::CoreSdk* mpCore = nullptr;
     MTX_EventHandler mHandler = nullptr;
+    // The game asked for social sign-in when starting the platform.
+    bool mbLoginSocialRequested = true;
     int miNextRequestId = 1;
     bool mbLoggingDisabled = false;
     std::vector<std::string> mCalls;
@@ -33,16 +43,79 @@ int RecordRequest(const char* name, const std::vector<std::string>& ids)
     return GetState().miNextRequestId++;
 }
 
+zelk::CoreSdk* Core()
+{
+    return GetState().mpCore;
+}
+
+// The game's handler as the core's owner-0 handler: the data is converted for the call and lives
+// until it returns (or as long as the game keeps a reference).
+void RegisterWithCore()
+{
+    zelk::CoreSdk* core = Core();
+    MTX_EventHandler handler = GetState().mHandler;
+    if (core == nullptr || core->cleaned())
+        return;
+    if (handler == nullptr) {
+        core->engine().switchboard().unregisterHandler(zelk::K_OWNER_GAME);
+        return;
+    }
+    core->engine().switchboard().registerHandler(
+        [handler](int event, int requestId, const fnd::Value& data) {
+            const ZelkObjectRef object = ZelkObjectFromValue(data);
+            handler(static_cast<MTX_EventID>(event), requestId, object ? object->AsData() : nullptr);
+        },
+        zelk::K_OWNER_GAME);
+}
+
 } // namespace
+
+void ZelkAttachCore(zelk::CoreSdk* core)
+{
+    GetState().mpCore = core;
+    RegisterWithCore();
+}
+
+zelk::CoreSdk* ZelkAttachedCore()
+{
+    return Core();
+}
+
+ZelkObjectRef ZelkObjectFromValue(const fnd::Value& value)
+{
+    if (const std::string* text = value.asString())
+        return ZelkObject::MakeString(*text);
+    if (value.isNumber() || value.asBool())
+        return ZelkObject::MakeString(fnd::stringValue(value));
+    if (const fnd::Array* items = value.asArray()) {
+        ZelkObject::Array out;
+        out.reserve(items->size());
+        for (const fnd::Value& item : *items)
+            out.push_back(ZelkObjectFromValue(item));
+        return ZelkObject::MakeArray(std::move(out));
+    }
+    if (const fnd::Dictionary* entries = value.asDictionary()) {
+        ZelkObject::Dictionary out;
+        for (const auto& [key, item] : *entries)
+            if (ZelkObjectRef converted = ZelkObjectFromValue(item))
+                out[key] = std::move(converted);
+        return ZelkObject::MakeDictionary(std::move(out));
+    }
+    return nullptr;
+}
 
 int RegisterHandler(MTX_EventHandler handler)
 {
     GetState().mHandler = handler;
+    RegisterWithCore();
     return Record("RegisterHandler");
 }
 
-int StartPelmar(bool)
+int StartPelmar(bool socialLoginRequested)
 {
+    GetState().mbLoginSocialRequested = socialLoginRequested;
+    if (zelk::CoreSdk* core = Core())
+        core->checkController();
     return Record("StartPelmar");
 }
 
@@ -56,8 +129,14 @@ int SetGameWindow(void*)
     return Record("SetGameWindow");
 }
 
-int SetGameName(const ZelkDictionary&)
+int SetGameName(const ZelkDictionary& namesByLanguage)
 {
+    if (zelk::CoreSdk* core = Core()) {
+        fnd::Dictionary names;
+        for (const auto& [language, name] : namesByLanguage)
+            names.set(language, name);
+        core->setGameName(std::move(names));
+    }
     return Record("SetGameName");
 }
 
@@ -69,31 +148,46 @@ int SetPelmarUIMode(PELMAR_UI_MODE)
 int SetLanguage(const char* languageCode)
 {
     GetState().mCalls.push_back(std::string("SetLanguage ") + (languageCode ? languageCode : ""));
+    if (zelk::CoreSdk* core = Core())
+        core->setLanguage(languageCode ? std::optional<std::string>(languageCode) : std::nullopt);
     return 1;
 }
 
 int PauseZelk()
 {
+    if (zelk::CoreSdk* core = Core())
+        core->pause();
     return Record("PauseZelk");
 }
 
 int ResumeZelk()
 {
+    if (zelk::CoreSdk* core = Core())
+        core->resume();
     return Record("ResumeZelk");
 }
 
 int SendZelkIntoBackground()
 {
+    if (zelk::CoreSdk* core = Core())
+        core->sendIntoBackground();
     return Record("SendZelkIntoBackground");
 }
 
 int BringZelkIntoForeground()
 {
+    if (zelk::CoreSdk* core = Core())
+        core->bringIntoForeground();
     return Record("BringZelkIntoForeground");
 }
 
 int CleanZelk()
 {
+    // Nothing may reach the core after its clean-up: it is detached at once.
+    if (zelk::CoreSdk* core = Core()) {
+        core->clean();
+        GetState().mpCore = nullptr;
+    }
     return Record("CleanZelk");
 }
 
@@ -117,9 +211,11 @@ int GameOrientationChanged(int)
     return Record("GameOrientationChanged");
 }
 
-std::string GetProductBuyURL(DEVICE_BUILD_TYPE)
+std::string GetProductBuyURL(DEVICE_BUILD_TYPE buildType)
 {
     Record("GetProductBuyURL");
+    if (zelk::CoreSdk* core = Core())
+        return core->getProductBuyURL(buildType);
     return GetState().mProductBuyURL;
 }
 
@@ -157,12 +253,16 @@ int DismissPelmarMessage()
 
 bool GetLoggingDisable()
 {
+    if (zelk::CoreSdk* core = Core())
+        return core->telemetry().getLoggingDisable();
     return GetState().mbLoggingDisabled;
 }
 
 int SetLoggingDisable(bool disable)
 {
     GetState().mbLoggingDisabled = disable;
+    if (zelk::CoreSdk* core = Core())
+        core->telemetry().setLoggingDisable(disable);
     return Record("SetLoggingDisable");
 }
 

@@ -14,6 +14,7 @@
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/StartUpStill.h"
+#include "DataBuilder/TrackingTemplate.h"
 
 namespace DataBuilder {
 
@@ -66,6 +67,10 @@ const NamedStep kSteps[] = {
     {"texture sheets",
      [](const BuildContext& context, std::string* error) {
          return WriteDefaultTextureSheets(context.DataRoot(), error);
+     }},
+    {"telemetry store template",
+     [](const BuildContext& context, std::string* error) {
+         return WriteTrackingTemplate(context.bundle, error);
      }},
     {"start-up still", [](const BuildContext& context,
                           std::string* error) { return WriteStartUpStill(context.DataRoot(), error); }},

@@ -2,6 +2,7 @@
 
 #include "fnd/Conversions.h"
 #include "fnd/Json.h"
+#include "fnd/XmlDoc.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
@@ -108,8 +109,8 @@ void ReplyHandler::handle(const ResponseRecord& response)
         return;
     }
     if (state >= K_STATE_BR_FIRST && state <= K_STATE_BR_GET_IDS) {
-        if (otherState)
-            otherState(response, reply, dictionary ? resultCode(reply) : -1);
+        if (socialIdState)
+            socialIdState(response);
         return;
     }
     const int code = resultCode(reply);
@@ -221,6 +222,9 @@ void ReplyHandler::handle(const ResponseRecord& response)
             split(code, K_EVENT_SWITCHES_FAILED, id, fnd::Value(), true);
         }
         break;
+    case K_STATE_BR_IP_LOCATION:
+        ipLocation(response);
+        break;
     case 74: {
         if (code < 0) {
             engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, id, formattedError(reply));
@@ -240,6 +244,33 @@ void ReplyHandler::handle(const ResponseRecord& response)
             otherState(response, reply, code);
         break;
     }
+}
+
+void ReplyHandler::ipLocation(const ResponseRecord& response)
+{
+    Engine& engine = mSdk.engine();
+    const int id = response.requestId;
+    // An XML reply; its JSON result code plays no part. Text that is no XML reads as no country.
+    std::optional<std::string> country;
+    if (const std::optional<fnd::XmlDoc> doc = fnd::XmlDoc::parse(response.response)) {
+        const std::vector<fnd::XmlNode> errors = doc->xpath("//error");
+        if (!errors.empty()) {
+            // The last error element's code decides, the empty text when it has none.
+            const std::string codeText = errors.back().attr("code").value_or(std::string());
+            split(fnd::intValue(fnd::Value(codeText)), K_EVENT_LOCATION_FAILED, id, fnd::Value(codeText),
+                  true);
+            return;
+        }
+        for (const fnd::XmlNode& location : doc->xpath("//IPLocation"))
+            for (const fnd::XmlNode& child : location.childrenNamed("country"))
+                country = child.stringValue();
+    }
+    if (!country || country->size() < 2 || *country == "UNKNOWN") {
+        engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, id, fnd::Value("-1011"));
+        return;
+    }
+    mSdk.userInfo().m_Country = country;
+    engine.eventsSendByCRManager(K_EVENT_LOCATION, id, fnd::Value(*country));
 }
 
 void ReplyHandler::userId(const ResponseRecord& response, const fnd::Dictionary& r, int code)

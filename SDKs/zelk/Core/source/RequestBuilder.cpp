@@ -11,20 +11,6 @@ namespace zelk {
 
 namespace {
 
-// The social id service's states besides those the engine names.
-enum SocialIdState : int {
-    K_STATE_BR_GET_USER_INDIRECT = 54,
-    K_STATE_BR_POST_USER = 55,
-    K_STATE_BR_FRIENDS_USERLIST = 56,
-    K_STATE_BR_GET_TOKEN = 57,
-    K_STATE_BR_GET_LEADERBOARD = 58,
-    K_STATE_BR_GET_FRIENDS_LEADERBOARD = 59,
-    K_STATE_BR_POST_STATS = 61,
-    K_STATE_BR_GET_ACHIEVEMENTS = 65,
-    K_STATE_BR_POST_ACHIEVEMENT = 66,
-    K_STATE_BR_GET_ACHIEVEMENT_TYPES = 67,
-    K_STATE_BR_IP_LOCATION = 73,
-};
 constexpr int K_EVENT_ACHIEVEMENT_POST_FAILED = 87;
 constexpr int K_ERROR_NO_BRISEL_ID = -1006;
 

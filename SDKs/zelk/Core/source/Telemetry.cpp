@@ -98,6 +98,20 @@ TrackingStore::TrackingStore(std::string path, std::string templatePath, Log log
 {
 }
 
+bool TrackingStore::createFromSchema(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    const bool made = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                      nullptr) == SQLITE_OK &&
+                      sqlite3_exec(db, K_SCHEMA, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool closed = sqlite3_close(db) == SQLITE_OK;
+    if (!made || !closed) {
+        std::remove(path.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool TrackingStore::createDb()
 {
     if (mbCreated)
@@ -135,11 +149,7 @@ bool TrackingStore::createDb()
             made = std::fclose(to) == 0 && made;
     } else {
         // No template among the resources: the same table from its schema.
-        sqlite3* db = nullptr;
-        made = sqlite3_open_v2(mPath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-                   SQLITE_OK &&
-               sqlite3_exec(db, K_SCHEMA, nullptr, nullptr, nullptr) == SQLITE_OK;
-        sqlite3_close(db);
+        made = createFromSchema(mPath);
     }
     if (!made) {
         mLog("Error!!!!! Not able to create tracking database -- " + mPath);

@@ -16,6 +16,21 @@
 
 namespace zelkTest {
 
+// An event as a test's handler received it.
+struct RecordedEvent {
+    int event, requestId;
+    fnd::Value data;
+};
+
+// The event ids in the order received.
+inline std::vector<int> EventIds(const std::vector<RecordedEvent>& events)
+{
+    std::vector<int> out;
+    for (const RecordedEvent& e : events)
+        out.push_back(e.event);
+    return out;
+}
+
 class CoreHarness {
 public:
     using HttpFactory = std::function<std::unique_ptr<fnd::HttpClient>(fnd::RunLoop& loop)>;
@@ -49,6 +64,15 @@ public:
     }
 
     zelk::CoreSdk& sdk() { return *mpSdk; }
+    // Hands the core's reply handling a reply of the state, as the controller would.
+    void reply(int state, const std::string& text, int requestId)
+    {
+        zelk::ResponseRecord response;
+        response.state = state;
+        response.requestId = requestId;
+        response.response = text;
+        mpSdk->replies().handle(response);
+    }
     zelk::Engine& engine() { return mpSdk->engine(); }
 
     TestSupport::TempDir mFolder;

@@ -14,10 +14,7 @@ const char* const K_INFO =
     "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nDebugEnabled=YES\n"
     "CFBundleURLSchemes=vy45,vy123\nZelkServerHosts=127.0.0.1\n";
 
-struct Event {
-    int event, requestId;
-    fnd::Value data;
-};
+using Event = zelkTest::RecordedEvent;
 
 class ReplyHandlerTest : public testing::Test {
 protected:
@@ -30,21 +27,8 @@ protected:
             zelk::K_OWNER_GAME);
         mCore.sdk().checkController();
     }
-    void reply(int state, const std::string& text, int requestId = 7)
-    {
-        zelk::ResponseRecord response;
-        response.state = state;
-        response.requestId = requestId;
-        response.response = text;
-        mCore.sdk().replies().handle(response);
-    }
-    std::vector<int> events() const
-    {
-        std::vector<int> out;
-        for (const Event& e : mEvents)
-            out.push_back(e.event);
-        return out;
-    }
+    void reply(int state, const std::string& text, int requestId = 7) { mCore.reply(state, text, requestId); }
+    std::vector<int> events() const { return zelkTest::EventIds(mEvents); }
     zelk::CoreController& controller() { return mCore.engine().controller(); }
 
     CoreHarness mCore;
@@ -270,3 +254,43 @@ TEST(ReplyHandlerDeathTest, ADirectorReplyWithIdsTheApplicationDoesNotDeclareEnd
 }
 
 } // namespace
+
+namespace {
+
+// The social id service's XML answer of the device's country: events and the stored country.
+struct IpLocationCase {
+    const char* reply;
+    int event;
+    const char* data;
+};
+
+} // namespace
+
+TEST_F(ReplyHandlerTest, IpLocationReadsTheXmlCountryOrTheLastErrorCode)
+{
+    const IpLocationCase cases[] = {
+        {R"(<?xml version="1.0"?><r><IPLocation><ip>1.2.3.4</ip><country>DE</country></IPLocation></r>)", 283,
+         "DE"},
+        {R"(<r><IPLocation><country>FR</country></IPLocation><IPLocation><country>CH</country></IPLocation></r>)",
+         283, "CH"},
+        {"<r><IPLocation><country>U</country></IPLocation></r>", 284, "-1011"},
+        {"<r><IPLocation><country>UNKNOWN</country></IPLocation></r>", 284, "-1011"},
+        {"<r><IPLocation><city>Bonn</city></IPLocation></r>", 284, "-1011"},
+        {R"(<r><error code="-5"/><error code="-20004"/><IPLocation><country>DE</country></IPLocation></r>)",
+         284, "-20004"},
+        {R"(<r><error code="-7"/></r>)", 36, "-7"},
+        {"<r><error/></r>", 36, ""},
+        {R"({"resultCode":0,"countryCode":"US"})", 284, "-1011"},
+        {"<r><unclosed>", 284, "-1011"},
+    };
+    for (const IpLocationCase& c : cases) {
+        mEvents.clear();
+        mCore.sdk().userInfo().m_Country = "NL";
+        reply(73, c.reply, 5);
+        ASSERT_EQ(mEvents.size(), 1u) << c.reply;
+        EXPECT_EQ(mEvents[0].event, c.event) << c.reply;
+        EXPECT_EQ(mEvents[0].requestId, 5) << c.reply;
+        EXPECT_EQ(mEvents[0].data, fnd::Value(std::string(c.data))) << c.reply;
+        EXPECT_EQ(mCore.sdk().userInfo().m_Country, c.event == 283 ? c.data : "NL") << c.reply;
+    }
+}

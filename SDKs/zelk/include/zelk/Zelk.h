@@ -4,8 +4,11 @@
 // RegisterHandler: a call returns a request id at once and later one event arrives with that id
 // and its data.
 //
-// This build answers neutrally: every call succeeds (1) and does nothing, no user is signed in,
-// request ids count up from 1 and no event arrives unless a test injects one.
+// The calls go to the SDK's core that the host attaches (zelk/ZelkCore.h): start-up, the game's
+// name and language, the life cycle, the product link and the telemetry switch. Until one is
+// attached, and for the calls that no core service answers yet, every call answers neutrally: it
+// succeeds (1) and does nothing, no user is signed in, request ids count up from 1 and no event
+// arrives unless a test injects one. Every call is logged for tests either way.
 
 #include <cstdint>
 #include <map>

@@ -68,7 +68,9 @@ public:
     std::function<void(int count)> deleteEvents;
     // The server switches: login, automatic login, UI, logo disabled.
     std::function<void(bool login, bool autoLogin, bool ui, bool logo)> updateSwitches;
-    // The replies of the states read elsewhere (social content, promotion, social id service).
+    // The social id service's replies (states 54 to 70 but 69), read by the social back end.
+    std::function<void(const ResponseRecord& response)> socialIdState;
+    // The replies of the states read elsewhere (social content, promotion).
     std::function<void(const ResponseRecord& response, const fnd::Value& reply, int code)> otherState;
 
     // The badge poll interval the director gave, in seconds (0 when none).
@@ -81,6 +83,8 @@ public:
 private:
     void director(const ResponseRecord& response, const fnd::Dictionary& reply, int code);
     void userId(const ResponseRecord& response, const fnd::Dictionary& reply, int code);
+    // State 73: the social id service's XML answer of the device's country.
+    void ipLocation(const ResponseRecord& response);
 
     CoreSdk& mSdk;
     int miBadgePollInterval = 0;

@@ -57,6 +57,20 @@ enum ContentRequestState : int {
 // The error event of a story post without an owner, and its code.
 constexpr int K_EVENT_POST_STORY_FAILED = 46;
 constexpr const char* K_ERROR_NO_STORY_OWNER = "-2000";
+// The social id service's states besides those the engine names.
+enum SocialIdState : int {
+    K_STATE_BR_GET_USER_INDIRECT = 54,
+    K_STATE_BR_POST_USER = 55,
+    K_STATE_BR_FRIENDS_USERLIST = 56,
+    K_STATE_BR_GET_TOKEN = 57,
+    K_STATE_BR_GET_LEADERBOARD = 58,
+    K_STATE_BR_GET_FRIENDS_LEADERBOARD = 59,
+    K_STATE_BR_POST_STATS = 61,
+    K_STATE_BR_GET_ACHIEVEMENTS = 65,
+    K_STATE_BR_POST_ACHIEVEMENT = 66,
+    K_STATE_BR_GET_ACHIEVEMENT_TYPES = 67,
+    K_STATE_BR_IP_LOCATION = 73,
+};
 
 // What the social id service's states read of the social-network hub, which writes them here.
 struct SocialIdValues {

@@ -36,6 +36,10 @@ public:
     // The file is made from the template when there is one, else with the table's own schema.
     TrackingStore(std::string path, std::string templatePath, Log log);
 
+    // Makes a new, empty database file with the table at path (the template's maker, and the
+    // store's own way when there is no template); false when it cannot, leaving no file.
+    static bool createFromSchema(const std::string& path);
+
     const std::string& path() const { return mPath; }
     bool createDb();
     // Inserts in order while the table holds fewer than 10,000 rows; the rest are lost.

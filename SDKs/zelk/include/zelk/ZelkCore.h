@@ -1,0 +1,23 @@
+#pragma once
+// Joins the SDK's function interface (Zelk.h) to the SDK's core. The host makes the one core of
+// the process (it owns the run loop, the HTTP client, the bundle and the sandbox the core runs on)
+// and attaches it here; from then on the functions go to it. With no core attached every function
+// answers neutrally, as Zelk.h says.
+
+#include "fnd/Value.h"
+#include "zelk/ZelkObject.h"
+
+namespace zelk {
+class CoreSdk;
+}
+
+// The core the functions use from now on; null detaches. The registered handler, if any, is
+// registered with the attached core as the game's. The host keeps the core alive while attached;
+// CleanZelk detaches it after cleaning it.
+void ZelkAttachCore(zelk::CoreSdk* core);
+zelk::CoreSdk* ZelkAttachedCore();
+
+// An event's data as the game receives it: texts stay texts, numbers and Booleans become their
+// decimal text ("1" / "0" for a Boolean), arrays and dictionaries are converted element by
+// element (a dictionary's null values are left out), anything else is null.
+ZelkObjectRef ZelkObjectFromValue(const fnd::Value& value);
