@@ -2,7 +2,6 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldEvents.h"

@@ -17,7 +17,7 @@
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibResources/ModelDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/PhysicsShapes.h"
 
@@ -93,13 +93,13 @@ void Meteor::Construct(Vector3 target, float craterScale, float unused1, float u
     mTiltMatrix = Matrix::CreateRotationY(MathHelper::ToRadians(-KF_TILT_DEGREES)) *
                   Matrix::CreateRotationX(MathHelper::ToRadians(KF_TILT_DEGREES));
     mGroundMatrix =
-        Matrix::CreateRotationZ(std::fmod(static_cast<float>(View::mRNG.NextDouble()), KF_TWO_PI));
+        Matrix::CreateRotationZ(std::fmod(static_cast<float>(GameRandom::Get().NextDouble()), KF_TWO_PI));
     mpShadowTexture = ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_UFO_SHADOW);
     mpDustRingTexture = ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_TORNADO01);
-    const int whoosh = View::mRNG.Next(0, 2);
+    const int whoosh = GameRandom::Get().Next(0, 2);
     AudioMixer::CreateInstance(mpWhooshSound, whoosh == 0 ? AudioDictionary::E_METEOR_WHOOSH_1
                                                           : AudioDictionary::E_METEOR_WHOOSH_2);
-    const int impact = View::mRNG.Next(0, 2);
+    const int impact = GameRandom::Get().Next(0, 2);
     AudioMixer::CreateInstance(mpImpactSoundInstance, impact == 0 ? AudioDictionary::E_METEOR_IMPACT_1
                                                                   : AudioDictionary::E_METEOR_IMPACT_2);
     mfCraterScale = craterScale;

@@ -13,7 +13,6 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Language/LanguageManager.h"

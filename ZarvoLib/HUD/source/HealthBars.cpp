@@ -8,7 +8,9 @@
 #include "ZarvoLibHUD/HealthBar.h"
 #include "ZarvoLibHUD/HealthBubble.h"
 #include "ZarvoLibHUD/HealthBubbleManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibPulse/SyncPulse.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibTypes/Prop.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
@@ -158,7 +160,7 @@ void BuildingHealthBar::Update()
     mAnimator.Update(View::GetTimestep());
     auto* prop = dynamic_cast<Prop*>(Object::Find(&mId));
     if (prop != nullptr) {
-        setPosition(WorldScreen::WorldToScreenPosition(prop->getPosition(), true));
+        setPosition(WorldScreenCamera::WorldToScreenPosition(prop->getPosition(), true));
         ClampPositionToSafe();
         const int health = prop->getHealth();
         if (health != miLastHealth) {
@@ -285,7 +287,7 @@ void HealthBubble::Reset()
     if (miGrowTimeline != -1)
         mAnimator.Reset(miGrowTimeline);
     mBar.Hide();
-    WorldScreen::OnResetSyncPulse();
+    SyncPulse::Restart();
 }
 
 void HealthBubble::OnAddToTree()
@@ -303,7 +305,7 @@ void HealthBubble::OnRemoveFromTree()
 
 bool HealthBubble::UpdateAnimation(float elapsedSeconds)
 {
-    TrafficVehicle* vehicle = WorldScreen::mTrafficManager.FindVehicle(&mId);
+    TrafficVehicle* vehicle = WorldScreenObjects::mTrafficManager.FindVehicle(&mId);
     if (vehicle == nullptr) {
         Reset();
         return true;
@@ -315,7 +317,7 @@ bool HealthBubble::UpdateAnimation(float elapsedSeconds)
         mAnimator.Update(step);
         const Vector3 position = vehicle->getPosition();
         const float half = vehicle->getDimensions2D().X * 0.5f;
-        const Vector2 stalk = WorldScreen::WorldToScreenPosition(
+        const Vector2 stalk = WorldScreenCamera::WorldToScreenPosition(
             position + Vector3(KF_STALK_LEAN * half, -KF_STALK_LEAN * half, 0.0f), true);
         mStalk.setVisible(true);
         mStalk.setPosition(stalk);

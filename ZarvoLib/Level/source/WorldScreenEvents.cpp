@@ -13,6 +13,7 @@
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibRendering/SkidRemoved.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/PropType.h"
 #include "ZarvoLibTypes/VehicleType.h"
@@ -591,5 +592,14 @@ void WorldScreen::RemoveSkidReference(Skid* skid)
     for (int i = 0; i < mPlayer.getCarCount(); ++i)
         mPlayer.GetVehicle(i)->RemoveSkidReference(skid);
 }
+
+namespace {
+
+// The skid managers tell the world screen of each skid they remove; it is given when the program
+// starts, as the vehicles it asks last the program.
+[[maybe_unused]] const bool kbSkidRemovedHandlerGiven =
+    (SetSkidRemovedHandler(&WorldScreen::RemoveSkidReference), true);
+
+} // namespace
 
 } // namespace ZarvoLib

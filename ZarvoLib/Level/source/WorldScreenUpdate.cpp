@@ -28,6 +28,7 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibPulse/SyncPulse.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
@@ -238,6 +239,9 @@ public:
 
 const PlayScreen kPlayScreen;
 [[maybe_unused]] const bool kbPlayScreenGiven = (View::SetPlayScreen(&kPlayScreen), true);
+// The HUD's pulsing pieces restart their shared beat through the sync pulse, below the HUD.
+[[maybe_unused]] const bool kbSyncPulseResetGiven =
+    (SyncPulse::SetReset(&WorldScreen::OnResetSyncPulse), true);
 
 } // namespace
 

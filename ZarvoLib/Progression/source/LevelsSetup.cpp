@@ -2,8 +2,6 @@
 #include <utility>
 
 #include "Z4Language/StringUtils.h"
-#include "ZarvoLibLevel/ArcadeLevels.h"
-#include "ZarvoLibLevel/ClassicLevels.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
 #include "ZarvoLibProgression/Levels.h"
 

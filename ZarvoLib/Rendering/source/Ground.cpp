@@ -29,7 +29,6 @@
 #include "ZarvoLibView/PerformanceMonitorScope.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
-#include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/PhysicsShapes.h"
 
 namespace ZarvoLib {

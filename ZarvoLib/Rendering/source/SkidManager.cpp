@@ -4,10 +4,29 @@
 #include <cfloat>
 
 #include "XnaDevice/GraphicsDevice.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/SkidRemoved.h"
 #include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
+
+namespace {
+
+SkidRemovedHandler gpSkidRemoved = nullptr;
+
+} // namespace
+
+SkidRemovedHandler SetSkidRemovedHandler(SkidRemovedHandler handler)
+{
+    const SkidRemovedHandler replaced = gpSkidRemoved;
+    gpSkidRemoved = handler;
+    return replaced;
+}
+
+void TellSkidRemoved(Skid* skid)
+{
+    if (gpSkidRemoved != nullptr)
+        gpSkidRemoved(skid);
+}
 
 SkidManager::SkidManager()
     : mpPool(std::make_unique<Skid[]>(KI_MAX_SKIDS)),
@@ -39,7 +58,7 @@ void SkidManager::RemoveSkid(Skid* skid)
     if (at == maSkids.end())
         return;
     // No vehicle may keep pointing at a skid that is gone: its slot is handed out again.
-    WorldScreen::RemoveSkidReference(skid);
+    TellSkidRemoved(skid);
     maSkids.erase(at);
     maFreeSkids.push_back(skid);
 }

@@ -10,7 +10,7 @@
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostGraphics.h"
 
 namespace ZarvoLib {
 
@@ -177,11 +177,11 @@ void SpriteManager3d::AddCameraSprite(EBatch batch, Vector3 position, Vector2 si
 
 void SpriteManager3d::Draw(EWhenToDraw when)
 {
-    Gfx::GraphicsDevice* device = View::mGraphicsDevice;
-    Gfx::BasicEffect* effect = View::mTexturedEffect;
+    Gfx::GraphicsDevice* device = HostGraphics::getDevice();
+    Gfx::BasicEffect* effect = HostGraphics::getTexturedEffect();
     if (!device || !effect)
         return;
-    device->setVertexDeclaration(View::mTexturedColouredVertexDeclaration);
+    device->setVertexDeclaration(HostGraphics::getTexturedColouredVertexDeclaration());
     Gfx::RenderState& state = device->getRenderState();
     state.setDepthBufferWriteEnable(false);
     state.setDepthBufferEnable(true);
@@ -211,7 +211,7 @@ void SpriteManager3d::Draw(EWhenToDraw when)
             }
         }
         effect->End();
-        effect->setTexture(View::mDot);
+        effect->setTexture(HostGraphics::getDot());
         if (!batch.mbDepthTest)
             state.setDepthBufferEnable(true);
     }

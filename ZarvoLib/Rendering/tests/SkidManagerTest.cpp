@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ZarvoLibRendering/SkidManager.h"
+#include "ZarvoLibRendering/SkidRemoved.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -114,6 +115,28 @@ TEST_F(SkidManagerTest, ThePoolOfThreeHundredRunsOutAndARemovedSkidComesBackAfre
     EXPECT_TRUE(fresh->mbFades);
     EXPECT_EQ(fresh->mfAlpha, 0.2f);
     EXPECT_LT(fresh->getSlowFadeTime(), 0.0f);
+}
+
+// The handler given (the world screen's, in the game) hears of each skid as it is removed, before
+// its slot can be handed out again; a second removal and a null skid tell it nothing. Giving a
+// handler answers the one it replaces.
+TEST_F(SkidManagerTest, TheHandlerGivenIsToldOfEachSkidRemovedOnce)
+{
+    static std::vector<Skid*> told;
+    told.clear();
+    const ZarvoLib::SkidRemovedHandler replaced =
+        ZarvoLib::SetSkidRemovedHandler([](Skid* skid) { told.push_back(skid); });
+    Skid* first = Laid(true, 2, 1.0f);
+    Skid* second = Laid(false, 2, 1.0f);
+    mSkids.RemoveSkid(second);
+    mSkids.RemoveSkid(second);
+    mSkids.RemoveSkid(nullptr);
+    EXPECT_EQ(told, std::vector<Skid*>{second});
+    mSkids.RemoveSkid(first);
+    EXPECT_EQ(told, (std::vector<Skid*>{second, first}));
+    EXPECT_NE(ZarvoLib::SetSkidRemovedHandler(replaced), replaced);
+    mSkids.RemoveSkid(Laid(true, 1, 1.0f));
+    EXPECT_EQ(told.size(), 2u) << "the handler put back hears it, not this one";
 }
 
 TEST_F(SkidManagerTest, AStoppedSkidTakesNoPointsAndANullSkidChangesNothing)

@@ -4,7 +4,7 @@
 
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGtTextureArray.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostGraphics.h"
 
 namespace ZarvoLib {
 
@@ -21,7 +21,7 @@ void TextureSheet::Load()
     path += mName;
     path += mTextureSheetExtension;
     CGtTextureArray::SetTexture(miTextureIndex, Microsoft::Xna::Framework::Graphics::Texture2D::FromFile(
-                                                    View::mGraphicsDevice, path));
+                                                    HostGraphics::getDevice(), path));
     mbLoaded = true;
 }
 

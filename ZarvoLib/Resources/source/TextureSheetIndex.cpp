@@ -11,7 +11,7 @@
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostGraphics.h"
 
 namespace ZarvoLib {
 
@@ -127,7 +127,7 @@ void TextureSheetManager::ReadIndex()
     for (size_t i = 0; i < sheetNames.size(); ++i)
         maSheets.emplace(sheetNames[i], new TextureSheet(static_cast<int32_t>(i), sheetNames[i]));
     // The first slot after the sheets always holds the view's small white texture.
-    CGtTextureArray::SetTexture(static_cast<int>(sheetNames.size()), View::mDot);
+    CGtTextureArray::SetTexture(static_cast<int>(sheetNames.size()), HostGraphics::getDot());
 }
 
 } // namespace ZarvoLib

@@ -6,7 +6,7 @@
 #include "XnaDevice/Texture2D.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibResources/LoadBudget.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostGraphics.h"
 
 namespace ZarvoLib {
 
@@ -202,7 +202,7 @@ void TextureSheetManager::Release()
     }
     // The white texture after the last sheet belongs to the view.
     const auto white = CGtTextureArray::maTextures.find(static_cast<int>(maSheets.size()));
-    if (white != CGtTextureArray::maTextures.end() && white->second == View::mDot)
+    if (white != CGtTextureArray::maTextures.end() && white->second == HostGraphics::getDot())
         CGtTextureArray::maTextures.erase(white);
     maSheets.clear();
     for (TextureDataFromSheet* row : maTexturesFromSheets)

@@ -1,5 +1,4 @@
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PlayerColourList.h"

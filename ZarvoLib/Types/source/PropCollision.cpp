@@ -13,7 +13,6 @@
 
 #include "VyText/StringHelpers.h"
 #include "XnaFramework/MathHelper.h"
-#include "ZarvoLibFeatures/PropManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibGeometry/PolygonHelper.h"
 #include "ZarvoLibLevel/WorldScreen.h"

@@ -12,7 +12,6 @@
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibPulse/GameRandom.h"

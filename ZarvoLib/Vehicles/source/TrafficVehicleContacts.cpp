@@ -11,7 +11,6 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"

@@ -6,7 +6,6 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"

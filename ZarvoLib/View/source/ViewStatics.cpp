@@ -15,6 +15,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/GameRandom.h"
+#include "ZarvoLibPulse/HostGraphics.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibView/View.h"
@@ -75,6 +76,13 @@ double TotalGameSeconds()
     (HostScreen::SetScreen({&View::getConsoleWidth, &View::getConsoleHeight,
                             [] { return View::miScreenWidth; }, [] { return View::miScreenHeight; },
                             &View::IsLowPerformanceHardware, &View::IsAniPhone}),
+     true);
+
+// The texture sheets and the 3D sprites draw with the view's device, white dot and textured
+// effect, wherever the view has them when they draw.
+[[maybe_unused]] const bool kbHostGraphicsGiven =
+    (HostGraphics::SetGraphics({&View::mGraphicsDevice, &View::mDot, &View::mTexturedEffect,
+                                &View::mTexturedColouredVertexDeclaration}),
      true);
 
 } // namespace

@@ -15,7 +15,7 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibRendering/IceCubeManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
 
@@ -94,7 +94,7 @@ Object* Object::Find(const b2Body* body)
 
 float Object::Rand(float a, float b)
 {
-    return a + static_cast<float>(View::mRNG.NextDouble()) * (b - a);
+    return a + static_cast<float>(GameRandom::Get().NextDouble()) * (b - a);
 }
 
 float Object::GetOutwardsForceAmount(float distance, float radius, float force)

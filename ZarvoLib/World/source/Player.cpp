@@ -14,7 +14,6 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"

@@ -9,7 +9,6 @@
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/ParkedVehicle.h"
-#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"

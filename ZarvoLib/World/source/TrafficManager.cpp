@@ -10,9 +10,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"

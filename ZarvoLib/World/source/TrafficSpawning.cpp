@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/SplineInfo.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
