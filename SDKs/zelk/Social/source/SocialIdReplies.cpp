@@ -40,7 +40,8 @@ fnd::Dictionary errorDictionary(const fnd::XmlNode& error)
                                          attr("severity"));
 }
 
-fnd::Dictionary idPair(const std::optional<std::string>& haldrimId, const std::optional<std::string>& briselId)
+fnd::Dictionary idPair(const std::optional<std::string>& haldrimId,
+                       const std::optional<std::string>& briselId)
 {
     fnd::Dictionary pair;
     if (haldrimId)
@@ -63,8 +64,8 @@ std::shared_ptr<SocialUser> rankedUser(const SocialUser& user, const fnd::XmlNod
     std::shared_ptr<SocialUser> ranked = SocialUser::withSocialUser(user);
     // The record keeps a 32-bit score: a larger one is held at the nearest limit, not wrapped.
     const int64_t score = fnd::longLongValue(fnd::Value(childOrEmpty(stat, "value")));
-    ranked->score = static_cast<int32_t>(std::clamp<int64_t>(score, std::numeric_limits<int32_t>::min(),
-                                                             std::numeric_limits<int32_t>::max()));
+    ranked->score = static_cast<int32_t>(
+        std::clamp<int64_t>(score, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     ranked->rank = fnd::intValue(fnd::Value(childOrEmpty(stat, "rank")));
     ranked->metaData = metadataOf(stat);
     return ranked;
@@ -86,7 +87,9 @@ std::optional<std::string> SocialIdReplies::secondsToExpiration(const std::strin
 {
     if (text.size() <= 8)
         return std::nullopt;
-    auto digits = [&text](size_t at, size_t count) { return fnd::intValue(fnd::Value(text.substr(at, count))); };
+    auto digits = [&text](size_t at, size_t count) {
+        return fnd::intValue(fnd::Value(text.substr(at, count)));
+    };
     const int64_t seconds =
         int64_t(digits(0, 1)) * 86400 + int64_t(digits(2, 1)) * 3600 + digits(4, 2) * 60 + digits(7, 2);
     return std::to_string(seconds);
@@ -164,8 +167,10 @@ void SocialIdReplies::handle(const ResponseRecord& response)
             }
         }
         if (uri) {
-            const std::string briselId = uri->size() > K_URI_PREFIX_LENGTH ? uri->substr(K_URI_PREFIX_LENGTH) : "";
-            engine.eventsSendByCRManager(K_EVENT_BRISEL_USER, id, fnd::Dictionary{{"briselUserId", briselId}});
+            const std::string briselId =
+                uri->size() > K_URI_PREFIX_LENGTH ? uri->substr(K_URI_PREFIX_LENGTH) : "";
+            engine.eventsSendByCRManager(K_EVENT_BRISEL_USER, id,
+                                         fnd::Dictionary{{"briselUserId", briselId}});
         } else {
             engine.eventsSendByCRManager(
                 K_EVENT_BRISEL_USER_FAILED, id,
@@ -246,7 +251,8 @@ void SocialIdReplies::handle(const ResponseRecord& response)
             if (values.currentUserBriselId && *values.currentUserBriselId == *userId && mHub.currentUser)
                 ranked.push_back(rankedUser(*mHub.currentUser, stat));
         }
-        std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a->rank < b->rank; });
+        std::stable_sort(ranked.begin(), ranked.end(),
+                         [](const auto& a, const auto& b) { return a->rank < b->rank; });
         fnd::Array list;
         for (const auto& social : ranked)
             list.push_back(fnd::Value(fnd::ObjectRef(social)));
@@ -320,8 +326,10 @@ void SocialIdReplies::handle(const ResponseRecord& response)
         fnd::Array pairs;
         for (const fnd::XmlNode& user : nodes("//User"))
             if (childText(user, "application") == std::optional<std::string>("haldrim"))
-                pairs.push_back(idPair(childOrEmpty(user, "applicationUserId"), childOrEmpty(user, "briselUserId")));
-        engine.eventsSendByCRManager(K_EVENT_ID_PAIRS, id, fnd::Dictionary{{"idPairs", pairs}, {"resultCode", "0"}});
+                pairs.push_back(
+                    idPair(childOrEmpty(user, "applicationUserId"), childOrEmpty(user, "briselUserId")));
+        engine.eventsSendByCRManager(K_EVENT_ID_PAIRS, id,
+                                     fnd::Dictionary{{"idPairs", pairs}, {"resultCode", "0"}});
         break;
     }
     default:
@@ -346,8 +354,8 @@ void SocialIdReplies::messageTemplate(const ResponseRecord& response)
     if (const auto found = mHub.friendsIdsQ.find(id); found != mHub.friendsIdsQ.end()) {
         mHub.friendId = std::to_string(found->second);
         mHub.friendsIdsQ.erase(found);
-        engine.debugLog().print("Posting message on friend(" + *mHub.friendId + ")'s wall. Request Id: " +
-                                std::to_string(id));
+        engine.debugLog().print("Posting message on friend(" + *mHub.friendId +
+                                ")'s wall. Request Id: " + std::to_string(id));
     }
     if (mHub.friendId) {
         if (links.publishFeed)

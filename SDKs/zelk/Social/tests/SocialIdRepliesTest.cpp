@@ -32,7 +32,9 @@ protected:
     SocialIdRepliesTest()
     {
         mCore.engine().switchboard().registerHandler(
-            [this](int event, int requestId, const fnd::Value& data) { mEvents.push_back({event, requestId, data}); },
+            [this](int event, int requestId, const fnd::Value& data) {
+                mEvents.push_back({event, requestId, data});
+            },
             zelk::K_OWNER_GAME);
         mCore.sdk().checkController();
         // A device the director knows: follow-up states queue alone.
@@ -62,13 +64,14 @@ TEST_F(SocialIdRepliesTest, TokenExpirationIsReadFromItsFixedPositions)
 {
     struct Case {
         const char* reply;
-        const char* seconds;  // null: none
+        const char* seconds; // null: none
         bool sessionKey;
     };
     const Case cases[] = {
-        {"<Token><sessionKey>k1</sessionKey><expirationDate>0:1:00:00</expirationDate></Token>", "3600", true},
-        {"<r><Token><sessionKey>k1</sessionKey><expirationDate>1:2:03:04</expirationDate></Token></r>", "93784",
+        {"<Token><sessionKey>k1</sessionKey><expirationDate>0:1:00:00</expirationDate></Token>", "3600",
          true},
+        {"<r><Token><sessionKey>k1</sessionKey><expirationDate>1:2:03:04</expirationDate></Token></r>",
+         "93784", true},
         {"<Token><sessionKey>k1</sessionKey><expirationDate>2:03:04</expirationDate></Token>", nullptr, true},
         {"<Token><sessionKey>k1</sessionKey></Token>", nullptr, true},
         {"<r><other/></r>", nullptr, false},
@@ -90,7 +93,8 @@ TEST_F(SocialIdRepliesTest, TokenExpirationIsReadFromItsFixedPositions)
 
 TEST_F(SocialIdRepliesTest, UserNotFoundThenCreatedThenFound)
 {
-    reply(54, R"(<?xml version="1.0"?><error type="t" field="f" code="-20001" reason="none" severity="2"/>)", 3);
+    reply(54, R"(<?xml version="1.0"?><error type="t" field="f" code="-20001" reason="none" severity="2"/>)",
+          3);
     reply(55, "<ok/>", 4);
     reply(54, "<Resources><Other>x</Other><URI>/users/12345</URI><URI>/users/9</URI></Resources>", 5);
     reply(54, "nothing", 6);
@@ -138,8 +142,9 @@ TEST_F(SocialIdRepliesTest, TopStatisticsThenTheirUsersFeedTheLeaderboardPath)
         started.push_back(std::to_string(requestId));
         started.insert(started.end(), ids.begin(), ids.end());
     };
-    reply(58, "<r><Stat><userId>b1</userId><value>7</value><rank>1</rank><stringValue>x%2Fy</stringValue></Stat>"
-              "<Stat><userId>b2</userId><value>3</value><rank>2</rank></Stat></r>",
+    reply(58,
+          "<r><Stat><userId>b1</userId><value>7</value><rank>1</rank><stringValue>x%2Fy</stringValue></Stat>"
+          "<Stat><userId>b2</userId><value>3</value><rank>2</rank></Stat></r>",
           12);
     EXPECT_TRUE(mEvents.empty());
     EXPECT_EQ(mCore.sdk().requests().socialId().friendsList, "b1,b2");
@@ -147,10 +152,11 @@ TEST_F(SocialIdRepliesTest, TopStatisticsThenTheirUsersFeedTheLeaderboardPath)
     EXPECT_EQ(fnd::stringValue((*mReplies.hub().leaderboards[12]["b1"].asDictionary())["metadata"]), "x/y");
 
     mCore.engine().controller().setResponseInPending(true);
-    reply(60, "<r><User><briselUserId>b1</briselUserId><applicationUserId>h1</applicationUserId>"
-              "<application>haldrim</application></User>"
-              "<User><briselUserId>b2</briselUserId><applicationUserId>o2</applicationUserId>"
-              "<application>other</application></User></r>",
+    reply(60,
+          "<r><User><briselUserId>b1</briselUserId><applicationUserId>h1</applicationUserId>"
+          "<application>haldrim</application></User>"
+          "<User><briselUserId>b2</briselUserId><applicationUserId>o2</applicationUserId>"
+          "<application>other</application></User></r>",
           12);
     EXPECT_FALSE(mCore.engine().controller().responseInPending()) << "the response queue is released";
     EXPECT_EQ(started, (std::vector<std::string>{"12", "h1"}));
@@ -187,13 +193,16 @@ TEST_F(SocialIdRepliesTest, FriendsIdPairsAndAchievements)
     EXPECT_EQ(text(1, "resultCode"), "0");
 
     mEvents.clear();
-    reply(67, "<r><AchievementType><achievementTypeCode>c</achievementTypeCode>"
-              "<achievementTypeURI>/achievementTypes/41</achievementTypeURI></AchievementType></r>",
+    reply(67,
+          "<r><AchievementType><achievementTypeCode>c</achievementTypeCode>"
+          "<achievementTypeURI>/achievementTypes/41</achievementTypeURI></AchievementType></r>",
           9);
     EXPECT_EQ(queuedStates(), std::vector<int>{65});
     ASSERT_EQ(mReplies.hub().achievementTypes.size(), 1u);
     const std::string typeId = mReplies.hub().achievementTypes[0]->achievementId.value_or("");
-    reply(65, "<r><Achievement><achievementTypeId>" + typeId + "</achievementTypeId><count>3</count></Achievement></r>",
+    reply(65,
+          "<r><Achievement><achievementTypeId>" + typeId +
+              "</achievementTypeId><count>3</count></Achievement></r>",
           9);
     ASSERT_EQ(events(), std::vector<int>{84});
     EXPECT_EQ(mReplies.hub().achievementTypes[0]->count, 3);
@@ -211,7 +220,9 @@ TEST_F(SocialIdRepliesTest, MessageTemplatePostsOnTheWallItWasAskedFor)
     mReplies.links.publishFeed = [&](const std::string& message, const std::optional<std::string>& friendId) {
         posts.push_back(message + "@" + friendId.value_or("own"));
     };
-    mReplies.links.publishFeedDirectly = [&](const std::string& message) { posts.push_back(message + "@direct"); };
+    mReplies.links.publishFeedDirectly = [&](const std::string& message) {
+        posts.push_back(message + "@direct");
+    };
     bool permission = false;
     mReplies.links.hasPublishPermission = [&] { return permission; };
     mReplies.hub().friendsIdsQ[5] = 777;
