@@ -6,7 +6,7 @@
 #include "VySTL/slot_pool.h"
 #include "XnaSound/SoundEffectInstance.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -102,7 +102,7 @@ void MixerInstance::SetFixedObjectPosition(const Vector3* position)
 float MixerInstance::GetProximityVolume() const
 {
     // A super feature's end sequence is heard whole, wherever it happens.
-    if (SuperFeatureManager::IsPlayingEndSequence())
+    if (SuperFeatureState::IsPlayingEndSequence())
         return 1.0f;
     return ProximityVolume(meProximity, mfDistance, AudioMixer::GetListenerTimeSinceStill());
 }

@@ -5,7 +5,7 @@
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HealthBubbleManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 
@@ -33,7 +33,7 @@ VehicleType* BankVanManager::GetBankVanType()
 void BankVanManager::LoadLevel()
 {
     mbHasZoomed = false;
-    WorldScreen::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
 }
 
 void BankVanManager::UnloadStage()
@@ -56,8 +56,8 @@ bool BankVanManager::getIsActive() const
 void BankVanManager::Trigger()
 {
     RenewCallInfo();
-    if (!WorldScreen::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH,
-                                                         false, 0.0f, &mCallInfo))
+    if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY,
+                                                                KF_SPEED_MPH, false, 0.0f, &mCallInfo))
         return;
     mfMusicDelay = -1.0f;
     SpecialVehicleFeature::Trigger();
@@ -114,7 +114,7 @@ void BankVanManager::OnVehicleExploded(VehicleType* /*type*/, const ObjectId* id
     if (!mCallInfo.getIsPhysical())
         return;
     for (int i = 0; i < KI_MONEY_BAGS; ++i)
-        WorldScreen::mMoneyBagManager.CreateNewMoneyBag(EMoneyBagType::E_MONEY_BAG_BANK_VAN, id);
+        MoneyBagManager::mWorldMoneyBags.CreateNewMoneyBag(EMoneyBagType::E_MONEY_BAG_BANK_VAN, id);
 }
 
 } // namespace ZarvoLib

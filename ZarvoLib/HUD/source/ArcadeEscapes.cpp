@@ -4,7 +4,7 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibHUD/ArcadeEscapedSegment.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -347,10 +347,10 @@ void ArcadeEscapes::SetEscapes()
     DeleteSegments();
     float x = 0.0f;
     // The allowed count is asked again before every slot.
-    for (int i = 0; i < WorldScreen::getMaxEscapingVehicles(); ++i) {
+    for (int i = 0; i < WorldScreenObjects::getMaxEscapingVehicles(); ++i) {
         auto* segment = new ArcadeEscapedSegment(Vector2(x, 0.0f), Vector2(0.5f, 0.5f));
         maSegments.push_back(segment);
-        if (i < WorldScreen::getNumEscaped())
+        if (i < WorldScreenObjects::getNumEscaped())
             segment->mbEscaped = true;
         AddChild(segment, KI_SEGMENT_LAYER);
         x += KF_SEGMENT_SPACING;
@@ -365,8 +365,8 @@ bool ArcadeEscapes::UpdateAnimation(float /*elapsedSeconds*/)
 {
     if (!InArcadeMode())
         return false;
-    const int escaped = WorldScreen::getNumEscaped();
-    const int allowed = WorldScreen::getMaxEscapingVehicles();
+    const int escaped = WorldScreenObjects::getNumEscaped();
+    const int allowed = WorldScreenObjects::getMaxEscapingVehicles();
     for (ArcadeEscapedSegment* segment : maSegments) {
         segment->Update();
         if (segment->mbEscaped)

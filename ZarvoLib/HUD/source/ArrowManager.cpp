@@ -9,7 +9,8 @@
 #include "ZarvoLibHUD/ComponentPositioning.h"
 #include "ZarvoLibLevel/SplineInfo.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -210,7 +211,7 @@ void ArrowManager::LoadStage()
             FindEdge(spline != nullptr ? spline->mpSplineInfo : nullptr, lane.miLaneType == Lane::E_START);
         maLanes.push_back(lane);
     }
-    for (const auto& record : WorldScreen::mTrafficManager.getArrowInitialisationList()) {
+    for (const auto& record : WorldScreenObjects::mTrafficManager.getArrowInitialisationList()) {
         const int index = record->miLaneIndex;
         if (index < 0 || static_cast<size_t>(index) >= maLanes.size())
             continue; // a vehicle on a path that enters by no lane of the stage has no arrow
@@ -259,7 +260,7 @@ void ArrowManager::Update()
 void ArrowManager::UpdateArrowsFinishedForThisWave()
 {
     const int previous = miLastLoopedWave;
-    const int current = WorldScreen::mTrafficManager.getCurrentLoopedWave();
+    const int current = WorldScreenObjects::mTrafficManager.getCurrentLoopedWave();
     miLastLoopedWave = current;
     for (ArrowLane& lane : maLanes) {
         for (Arrow* arrow : lane.maArrows) {
@@ -269,8 +270,8 @@ void ArrowManager::UpdateArrowsFinishedForThisWave()
                 arrow->mbFinished = false;
             if (!arrow->getIsTracked() || arrow->mbFinished)
                 continue;
-            if (WorldScreen::IsTrafficVehicleCrashedOrEscaped(arrow->miWave, arrow->mId) ||
-                WorldScreen::IsWaveTrafficVehicleOnScreen(arrow->miWave, arrow->mId))
+            if (WorldScreenObjects::IsTrafficVehicleCrashedOrEscaped(arrow->miWave, arrow->mId) ||
+                WorldScreenObjects::IsWaveTrafficVehicleOnScreen(arrow->miWave, arrow->mId))
                 arrow->mbFinished = true;
         }
     }
@@ -285,7 +286,8 @@ void ArrowManager::UpdateTimeToScreen()
                 if (arrow->mfTime > 0.0f)
                     arrow->mfTime -= step;
             } else if (arrow->getIsTracked()) {
-                arrow->mfTime = WorldScreen::TimeToWaveTrafficVehicleOnScreen(arrow->miWave, arrow->mId);
+                arrow->mfTime =
+                    WorldScreenObjects::TimeToWaveTrafficVehicleOnScreen(arrow->miWave, arrow->mId);
             } else {
                 arrow->mfTime = KF_NO_ESTIMATE;
             }
@@ -324,7 +326,7 @@ void ArrowManager::GetArrowInformation(const ArrowLane& lane, const Arrow& arrow
 {
     const Vector3 world =
         GetLanePositionAndDirectionOnscreen(lane.miSplineIndex, lane.miLaneType == Lane::E_START, rotation);
-    Vector2 edgePoint = WorldScreen::WorldToScreenPosition(world, true);
+    Vector2 edgePoint = WorldScreenCamera::WorldToScreenPosition(world, true);
 
     const bool tracked = arrow.getIsTracked();
     const float time = arrow.mfTime;

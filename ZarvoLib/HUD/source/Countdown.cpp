@@ -5,7 +5,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 
 namespace ZarvoLib {
@@ -130,13 +130,13 @@ bool Countdown::UpdateAnimation(float dt)
                                                                                 : StringId::COUNTDOWN_GO);
     if (mAnimator.HasJustReachedKey(miWordTimeline, K_READY_ANIMATOR_KEY)) {
         AudioMixer::DestroyInstance(mpReadyVoice);
-        if (WorldScreen::mbPlayCountdownAudio) {
+        if (WorldScreenObjects::mbPlayCountdownAudio) {
             AudioMixer::CreateInstance(mpReadyVoice, AudioDictionary::E_VO_MOTION_READY);
             mpReadyVoice->Play();
         }
     } else if (mAnimator.HasJustReachedKey(miWordTimeline, K_GO_ANIMATOR_KEY)) {
         AudioMixer::DestroyInstance(mpGoVoice);
-        if (WorldScreen::mbPlayCountdownAudio) {
+        if (WorldScreenObjects::mbPlayCountdownAudio) {
             AudioMixer::CreateInstance(mpGoVoice, AudioDictionary::E_VO_MOTION_GO);
             mpGoVoice->Play();
         }

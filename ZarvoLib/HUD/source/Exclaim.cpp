@@ -2,7 +2,8 @@
 
 #include "MarkerBounce.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 
@@ -20,7 +21,7 @@ void Exclaim::Construct(CGt2dFrame* parent)
 
 bool Exclaim::getShowable() const
 {
-    return WorldScreen::mLastVehicleZoom.getIsTriggered();
+    return WorldScreenCamera::mLastVehicleZoom.getIsTriggered();
 }
 
 void Exclaim::LoadContent()
@@ -69,11 +70,11 @@ bool Exclaim::UpdateAnimation(float elapsedSeconds)
 {
     mAnimator.Update(FrameClock::GetGameTimestep());
     const float bounce = mAnimator.GetFloat(miBounceTimeline);
-    const ObjectId* followed = WorldScreen::mLastVehicleZoom.getLastVehicleEscapingId();
-    TrafficManager& traffic = WorldScreen::mTrafficManager;
+    const ObjectId* followed = WorldScreenCamera::mLastVehicleZoom.getLastVehicleEscapingId();
+    TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
     if (followed != nullptr && traffic.IsValid(followed)) {
         const Vector3 over = traffic.CarPosition(followed) + Vector3(0.0f, 2.0f - bounce, 0.0f);
-        mText.setPosition(WorldScreen::WorldToScreenPosition(over, true));
+        mText.setPosition(WorldScreenCamera::WorldToScreenPosition(over, true));
         mText.setTextHeight(KF_TEXT_HEIGHT);
         mText.setVisible(true);
     } else {

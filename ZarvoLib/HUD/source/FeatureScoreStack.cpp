@@ -8,7 +8,7 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
@@ -171,7 +171,7 @@ void FeatureScore::Update()
         UpdateAnimationOut();
         break;
     }
-    if (FeatureManager::ShouldShowFeatureScore(meBonusType) && WorldScreen::mbZudavOverDetected &&
+    if (FeatureManager::ShouldShowFeatureScore(meBonusType) && WorldScreenObjects::mbZudavOverDetected &&
         meState != E_LEAVING)
         AnimateOut();
 }
@@ -242,7 +242,7 @@ void FeatureScoreStack::FreeAll()
 void FeatureScoreStack::Bank(const FeatureScore& panel)
 {
     if (panel.getShownScore() >= 1)
-        WorldScreen::mPlayer.AddScore(panel.getShownScore());
+        WorldScreenObjects::mPlayer.AddScore(panel.getShownScore());
 }
 
 void FeatureScoreStack::UnloadStage()

@@ -8,7 +8,7 @@
 #include "ZarvoLibHUD/HUDMessageZeruReziComplete.h"
 #include "ZarvoLibHUD/HUDMessageZudavOver.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
@@ -168,7 +168,7 @@ void HUDMessageLevelEnd::OnRestartPopUpFinished(vystl::wstring choice, void* mes
     Network::TelemetryEvent event;
     event.Construct(Network::TelemetryEvent::E_EVENT_LEVEL_RESTARTED);
     event.AddStringParameter(u"from", self->mpTelemetrySource);
-    event.AddFloatParameter(u"time", WorldScreen::mfTimeSinceStartedPlaying);
+    event.AddFloatParameter(u"time", WorldScreenObjects::mfTimeSinceStartedPlaying);
     event.Send();
     event.Destruct();
     FlowManager::RestartLevel();
@@ -229,7 +229,8 @@ void HUDMessageZudavOver::ShowMessage(HUDMessageData* request)
     switch (Progression::getCurrentGameMode()) {
     case Progression::E_GAME_MODE_ARCADE:
         mTopLineText.setStringID(StringId::HUDMESSAGE_VEHICLES_ESCAPED);
-        mTopLineText.SetStringParam(0, LanguageManager::FormatNumber(WorldScreen::getMaxEscapingVehicles()));
+        mTopLineText.SetStringParam(
+            0, LanguageManager::FormatNumber(WorldScreenObjects::getMaxEscapingVehicles()));
         break;
     case Progression::E_GAME_MODE_CLASSIC:
     case Progression::E_GAME_MODE_ENDLESS:

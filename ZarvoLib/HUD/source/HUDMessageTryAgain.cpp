@@ -3,7 +3,7 @@
 #include "XnaInput/Buttons.h"
 #include "XnaInput/PlayerIndex.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibProfile/Progression.h"
 
 namespace ZarvoLib {
@@ -23,7 +23,7 @@ bool HUDMessageTryAgain::UpdateAnimation(float elapsedSeconds)
     const bool wasFinished = IsFinished();
     HUDMessage::UpdateAnimation(elapsedSeconds);
     if (!wasFinished && IsFinished())
-        WorldScreen::setShowingTryAgainMessage(false);
+        WorldScreenObjects::setShowingTryAgainMessage(false);
 
     const bool jump =
         Progression::getIsUsingNaturalInput() && InputManager::GetNaturalInputState().getIsJumping();

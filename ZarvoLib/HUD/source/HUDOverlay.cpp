@@ -36,7 +36,8 @@
 #include "ZarvoLibHUD/WheelOfFortune.h"
 #include "ZarvoLibHUD/You.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -104,7 +105,10 @@ public:
                               definition->mfSecondaryDuckLevel};
     }
     bool AreFeaturesActive() const override { return FeatureManager::AreFeaturesActive(); }
-    bool IsCarSelectDuckingNeeded() const override { return WorldScreen::getIsCarSelectDuckingNeeded(); }
+    bool IsCarSelectDuckingNeeded() const override
+    {
+        return WorldScreenObjects::getIsCarSelectDuckingNeeded();
+    }
     bool IsAftermathDuckingNeeded() const override { return HUDOverlay::mAftermath.getIsDuckingNeeded(); }
     bool IsHudMessagePlaying() const override { return HUDOverlay::IsHudMessagePlaying(); }
     bool IsWheelOfFortunePlaying() const override { return HUDOverlay::IsWheelOfFortunePlaying(); }
@@ -399,8 +403,8 @@ void HUDOverlay::ShowOrHideHUDComponents()
 void HUDOverlay::Update()
 {
     HUDMonitors::Start(mUpdateMon);
-    if (InputManager::ButtonJustPressed(One, Back) && WorldScreen::mbDEBUGAllowDebugInput)
-        WorldScreen::mbViewStats = !WorldScreen::mbViewStats;
+    if (InputManager::ButtonJustPressed(One, Back) && WorldScreenCamera::mbDEBUGAllowDebugInput)
+        WorldScreenCamera::mbViewStats = !WorldScreenCamera::mbViewStats;
     HUDMonitors::Start(mShowHideComponentsMon);
     ShowOrHideHUDComponents();
     HUDMonitors::Stop(mShowHideComponentsMon);
@@ -460,9 +464,9 @@ void HUDOverlay::AddTimeOn(float seconds)
 {
     Vector2 from(static_cast<float>(View::KI_CONSOLE_WIDTH) / 2.0f,
                  static_cast<float>(View::KI_CONSOLE_HEIGHT) / 2.0f);
-    if (WorldScreen::mPlayer.getHasAVehicle())
-        from = WorldScreen::WorldToScreenPosition(
-            WorldScreen::mPlayer.getCurrentPlayerVehicle()->getPosition(), true);
+    if (WorldScreenObjects::mPlayer.getHasAVehicle())
+        from = WorldScreenCamera::WorldToScreenPosition(
+            WorldScreenObjects::mPlayer.getCurrentPlayerVehicle()->getPosition(), true);
     mTimerHUD.AddTime(seconds, from);
 }
 
@@ -713,7 +717,7 @@ void HUDOverlay::PulseCollidingScore(EBonusScoreType bonusType, int points)
              bonusType == mArcadeMeter.getCurrentFeatureBonusType())
         mArcadeMeter.AddFeatureScore(points);
     else
-        WorldScreen::mPlayer.AddScore(points);
+        WorldScreenObjects::mPlayer.AddScore(points);
 }
 
 } // namespace ZarvoLib

@@ -13,7 +13,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/SuperFeaturePowerBar.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
@@ -163,8 +163,8 @@ void SuperFeaturePowerBar::UpdateBarFilling()
     if (mAnimator.HasJustReachedKey(miFillTimeline, K_START_FILLING)) {
         const vystl::vector<ArcadeEscapedSegment*>& segments = HUDOverlay::mArcadeEscapes.getSegments();
         int k = 0;
-        for (size_t i = static_cast<size_t>(std::max(0, WorldScreen::getNumEscaped())); i < segments.size();
-             ++i) {
+        for (size_t i = static_cast<size_t>(std::max(0, WorldScreenObjects::getNumEscaped()));
+             i < segments.size(); ++i) {
             const float fk = static_cast<float>(k);
             segments[i]->StartSuperFeatureAnimation(
                 KF_SLOT_DELAY * fk, K_FIRST_SLOT_TARGET + Vector2(KF_SLOT_TARGET_STEP * fk, 0.0f));
@@ -312,7 +312,7 @@ bool HUDMessageSuperFeaturePower::UpdateAnimation(float elapsedSeconds)
     mPowerBar.Update();
     mPowerBar.setScaleFloat(mAnimator.GetFloat(miBarScaleTimeline));
     if (mAnimator.HasJustReachedKey(miBarScaleTimeline, K_PLAY_SOUND) &&
-        WorldScreen::mTrafficManager.getNumEscaped() >= WorldScreen::KI_MAX_ESCAPED_VEHICLES &&
+        WorldScreenObjects::mTrafficManager.getNumEscaped() >= WorldScreenObjects::KI_MAX_ESCAPED_VEHICLES &&
         mpDropSound != nullptr)
         mpDropSound->Play();
     if (mAnimator.HasReachedKey(miBannerOutTimeline, K_SCALE_OUT))

@@ -4,7 +4,9 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/Bubble.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibPulse/SyncPulse.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -89,9 +91,9 @@ void You::OnRemoveFromTree()
 
 void You::Update()
 {
-    if (WorldScreen::mbZudavOverDetected || SuperFeatureManager::IsPlayingEndSequence())
+    if (WorldScreenObjects::mbZudavOverDetected || SuperFeatureManager::IsPlayingEndSequence())
         return;
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getInactiveTime() > mfIdleLimit) {
         mfTimer = KF_DISPLAY_TIME;
         player.ResetInactiveTime();
@@ -104,11 +106,11 @@ bool You::UpdateAnimation(float elapsedSeconds)
     const float step = FrameClock::GetTimestep();
     mAnimator.Update(step);
     const float bounce = mAnimator.GetFloat(miBounceTimeline);
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle()) {
         const Vector3 at =
             player.getCurrentPlayerVehicle()->getPosition() + Vector3(bounce - 2.0f, 0.0f, 0.0f);
-        mImage.setPosition(WorldScreen::WorldToScreenPosition(at, true));
+        mImage.setPosition(WorldScreenCamera::WorldToScreenPosition(at, true));
     }
     mText.setPosition(mImage.getPosition() - Vector2(mImage.getInnerSize().X, 2.0f));
     if (mAnimator.IsFinished(miBounceTimeline)) {
@@ -142,7 +144,7 @@ void Bubble::Construct(CGt2dFrame* parent)
 
 bool Bubble::getShowable() const
 {
-    return !WorldScreen::mbZudavOverDetected;
+    return !WorldScreenObjects::mbZudavOverDetected;
 }
 
 void Bubble::LoadContent()
@@ -173,21 +175,21 @@ void Bubble::Reset()
     mAnimator.ResetAll();
     // The timelines only run once the smashbreaker is there to announce; a bubble that never
     // played them would stay at scale 0.
-    if (WorldScreen::mPlayer.getSmashbreakerAvailable())
+    if (WorldScreenObjects::mPlayer.getSmashbreakerAvailable())
         mAnimator.PlayAll();
     // The HUD's pulsing pieces start their beat together with the bubble.
-    WorldScreen::OnResetSyncPulse();
+    SyncPulse::Restart();
 }
 
 bool Bubble::UpdateAnimation(float elapsedSeconds)
 {
     mAnimator.Update(elapsedSeconds);
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle()) {
         BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
         const float half = 0.5f * vehicle->getDimensions2D().X;
         const float diagonal = 0.70710677f * half;
-        mStalk.setPosition(WorldScreen::WorldToScreenPosition(
+        mStalk.setPosition(WorldScreenCamera::WorldToScreenPosition(
             vehicle->getPosition() + Vector3(diagonal, -diagonal, 0.0f), true));
         const Vector2 size = mStar.getTextureSize();
         mStar.setPosition(mStalk.getPosition() +

@@ -34,40 +34,10 @@ Vector2 WorldScreen::WorldToScreenRect(Vector3* centre, Vector2* size)
     return position;
 }
 
-Vector4 WorldScreen::GetPlayAreaRectangle(bool fixed)
-{
-    if (fixed || mCamera.getIsLocked() || !mPlayer.getHasAVehicle())
-        return K_PLAY_RECTANGLE;
-    Vector4 rectangle = K_PLAY_RECTANGLE;
-    rectangle.W = mPlayer.getCurrentPlayerVehicle()->getPosition().Y + 50.0f;
-    return rectangle;
-}
-
 Vector4 WorldScreen::getFocalArea()
 {
     const Stage* stage = Progression::getCurrentStage();
     return stage != nullptr ? stage->mFocalArea : Vector4();
-}
-
-float WorldScreen::TimeToWaveTrafficVehicleOnScreen(int wave, ArrowId arrow)
-{
-    const ObjectId* id = mTrafficManager.GetObjectIdFromArrowId(wave, arrow);
-    float distance = 0.0f;
-    if (id == nullptr || !mCamera.GetDistanceTo2dRectOnGround(mTrafficManager.CarPosition(id), distance))
-        return FLT_MAX;
-    const float speed = mTrafficManager.CarVelocity(id).Length();
-    return speed <= 0.0001f ? FLT_MAX : distance / speed;
-}
-
-bool WorldScreen::IsWaveTrafficVehicleOnScreen(int wave, ArrowId arrow)
-{
-    const ObjectId* id = mTrafficManager.GetObjectIdFromArrowId(wave, arrow);
-    return id != nullptr && mCamera.IsPointOnscreen(mTrafficManager.CarPosition(id));
-}
-
-bool WorldScreen::IsTrafficVehicleCrashedOrEscaped(int wave, ArrowId arrow)
-{
-    return mTrafficManager.IsTrafficVehicleCrashedOrEscaped(wave, arrow);
 }
 
 void WorldScreen::AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,

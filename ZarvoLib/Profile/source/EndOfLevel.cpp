@@ -4,7 +4,7 @@
 
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibNetwork/Recommendation.h"
@@ -119,7 +119,7 @@ void SendLevelFinished(const vystl::wstring& level, const vystl::wstring& vehicl
     event.AddStringParameter(u"vhid", vehicle);
     event.AddIntParameter(u"scor", score);
     event.AddIntParameter(u"star", Profile::AmountOfStarsWon(level));
-    event.AddFloatParameter(u"time", WorldScreen::mfTimeSinceStartedPlaying);
+    event.AddFloatParameter(u"time", WorldScreenObjects::mfTimeSinceStartedPlaying);
     event.AddStringParameter(u"nwpb", YesNo(newBest));
     const vystl::wstring gold = Results::miGoldCarsExploded >= 1  ? u"destroyed"
                                 : Results::miGoldCarsCrashed >= 1 ? u"hit"
@@ -139,7 +139,7 @@ void SendScoreBreakdown(const vystl::wstring& level)
     TelemetryEvent event;
     event.Construct(TelemetryEvent::E_EVENT_SCORE_BREAKDOWN);
     event.AddStringParameter(u"evid", level);
-    event.AddIntParameter(u"CRNM", WorldScreen::getNumCrashedTraffic());
+    event.AddIntParameter(u"CRNM", Results::miNumCrashedVehicles);
     event.AddIntParameter(u"CRSC", Results::miCrashedVehiclesScore);
     event.AddIntParameter(u"EXNM", Results::miNumExplodedVehicles);
     event.AddIntParameter(u"EXSC", Results::miExplodedVehiclesScore);
@@ -178,7 +178,7 @@ void Profile::FinishedLevel()
     if (!record)
         return;
     const vystl::wstring level = record->mName;
-    const std::int32_t score = WorldScreen::mPlayer.getScore();
+    const std::int32_t score = WorldScreenObjects::mPlayer.getScore();
     Session* session = Progression::getCurrentSession();
     const vystl::wstring vehicle = session->GetCurrentPlayerVehicle();
 

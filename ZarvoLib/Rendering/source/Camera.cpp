@@ -3,7 +3,7 @@
 #include <cfloat>
 
 #include "XnaFramework/MathHelper.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/ScreenShape.h"
 #include "ZarvoLibPulse/HostScreen.h"
@@ -59,7 +59,7 @@ void Camera::Update()
 
 void Camera::UpdateDEBUGControl()
 {
-    if (WorldScreen::mbDEBUGAllowDebugInput)
+    if (WorldScreenCamera::mbDEBUGAllowDebugInput)
         mDebugControl.UpdateDEBUGZoom(&mPosition);
 }
 
@@ -109,9 +109,9 @@ void Camera::StartShakingWaveHeavy()
 
 void Camera::StartShaking(float duration, float magnitude)
 {
-    if (WorldScreen::mLastVehicleZoom.getIsTriggered() || getIsZooming())
+    if (WorldScreenCamera::mLastVehicleZoom.getIsTriggered() || getIsZooming())
         return;
-    if (!WorldScreen::getIsInEndStageSequence() && !getIsLocked())
+    if (!WorldScreenCamera::getIsInEndStageSequence() && !getIsLocked())
         return;
     mShake.StartRandom(duration, magnitude);
 }

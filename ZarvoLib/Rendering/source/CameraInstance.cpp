@@ -1,7 +1,8 @@
 #include "ZarvoLibRendering/CameraInstance.h"
 
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
+#include "ZarvoLibRendering/LastVehicleZoom.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
@@ -42,8 +43,8 @@ void CameraInstance::Reset()
 
 bool CameraInstance::getMayClamp() const
 {
-    return !getIsPlayingAnimation() && !SuperFeatureManager::getSuperFeatureWasReached() &&
-           !WorldScreen::mbDEBUGAllowDebugInput;
+    return !getIsPlayingAnimation() && !SuperFeatureState::getSuperFeatureWasReached() &&
+           !WorldScreenCamera::mbDEBUGAllowDebugInput;
 }
 
 void CameraInstance::Update()
@@ -57,7 +58,7 @@ void CameraInstance::Update()
             mPosition.SetCameraMatrixFromLookAt();
         }
         mZoomManager.Update(*this);
-        if (getIsZooming() && !WorldScreen::mbDEBUGAllowDebugInput) {
+        if (getIsZooming() && !WorldScreenCamera::mbDEBUGAllowDebugInput) {
             mPosition.mfDistance = mZoomManager.mCurrent.mfDistance;
             mPosition.mfElevation = mZoomManager.mCurrent.mfElevation;
             SnapCameraToLookAt(mZoomManager.mCurrent.mLookAt);
@@ -96,7 +97,7 @@ void CameraInstance::SnapCameraToLookAt(Vector3 p)
 
 CameraInstance::Vector3 CameraInstance::ClampTo2dBoundaries(Vector3 p, bool locked) const
 {
-    if (WorldScreen::mbEDITORInEditor)
+    if (WorldScreenCamera::mbEDITORInEditor)
         return p;
     return ZoomManager::ClampToPlayArea(p, mPosition.mfDistance, locked);
 }
@@ -116,7 +117,7 @@ bool CameraInstance::BeginZoom(ZoomManager::ZoomType type, bool evenUnlocked)
     mShake.Stop();
     if (mZoomManager.meZoomType < type)
         return false;
-    if (!getIsLocked() && !SuperFeatureManager::IsPlayingEndSequence() && !evenUnlocked)
+    if (!getIsLocked() && !SuperFeatureState::IsPlayingEndSequence() && !evenUnlocked)
         return false;
     mZoomManager.mStart = {mPosition.mLookAtPosition, mPosition.mfDistance, mPosition.mfElevation};
     mZoomManager.mCurrent = mZoomManager.mStart;
@@ -178,40 +179,41 @@ void CameraInstance::StartSmashbreakerZoom(Vector3 p)
 
 void CameraInstance::StartBaseFeatureZoom(float holdTime)
 {
-    StartThreePhaseZoom(
-        ZoomManager::E_ZOOM_FEATURE,
-        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_OUT_DISTANCE,
-         ZoomManager::KF_ZOOMED_OUT_ELEVATION},
-        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE, ZoomManager::KF_STANDARD_ELEVATION},
-        2.0f, holdTime + 1.0f, 2.0f);
+    StartThreePhaseZoom(ZoomManager::E_ZOOM_FEATURE,
+                        {WorldScreenCamera::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_OUT_DISTANCE,
+                         ZoomManager::KF_ZOOMED_OUT_ELEVATION},
+                        {WorldScreenCamera::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE,
+                         ZoomManager::KF_STANDARD_ELEVATION},
+                        2.0f, holdTime + 1.0f, 2.0f);
 }
 
 void CameraInstance::StartBaseSpecialVehicleZoom(const ObjectId* id, float firstTime, float holdTime,
                                                  float returnTime)
 {
     ZoomManager::mZoomTrafficId = id != nullptr ? *id : ObjectId();
-    StartThreePhaseZoom(
-        ZoomManager::E_ZOOM_SPECIAL_VEHICLE,
-        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_IN_FEATURE_DISTANCE,
-         ZoomManager::KF_ZOOMED_OUT_ELEVATION},
-        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE, ZoomManager::KF_STANDARD_ELEVATION},
-        firstTime, holdTime, returnTime);
+    StartThreePhaseZoom(ZoomManager::E_ZOOM_SPECIAL_VEHICLE,
+                        {WorldScreenCamera::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_IN_FEATURE_DISTANCE,
+                         ZoomManager::KF_ZOOMED_OUT_ELEVATION},
+                        {WorldScreenCamera::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE,
+                         ZoomManager::KF_STANDARD_ELEVATION},
+                        firstTime, holdTime, returnTime);
 }
 
 void CameraInstance::StartSpecialVehicleZoom(const ObjectId* id)
 {
     ZoomManager::mZoomTrafficId = id != nullptr ? *id : ObjectId();
-    StartThreePhaseZoom(
-        ZoomManager::E_ZOOM_SPECIAL_VEHICLE,
-        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_OUT_DISTANCE,
-         ZoomManager::KF_STANDARD_ELEVATION},
-        {WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE, ZoomManager::KF_STANDARD_ELEVATION},
-        1.0f, 1.0f, 1.0f);
+    StartThreePhaseZoom(ZoomManager::E_ZOOM_SPECIAL_VEHICLE,
+                        {WorldScreenCamera::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_OUT_DISTANCE,
+                         ZoomManager::KF_STANDARD_ELEVATION},
+                        {WorldScreenCamera::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE,
+                         ZoomManager::KF_STANDARD_ELEVATION},
+                        1.0f, 1.0f, 1.0f);
 }
 
 void CameraInstance::StartLastEscapeZoom()
 {
-    const ZoomManager::ZoomPosition standard{WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_STANDARD_DISTANCE,
+    const ZoomManager::ZoomPosition standard{WorldScreenCamera::K_SCREEN_CENTRE,
+                                             ZoomManager::KF_STANDARD_DISTANCE,
                                              ZoomManager::KF_STANDARD_ELEVATION};
     StartThreePhaseZoom(ZoomManager::E_ZOOM_LAST_ESCAPE, standard, standard, 2.0f, 4.5f, 2.0f);
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "XnaFramework/Matrix.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -152,7 +152,7 @@ void Particle::Update(float speed, Camera& camera)
 
 bool Particle::IsKillable() const
 {
-    const Vector2 screen = WorldScreen::WorldToScreenPosition(mQuad.mPosition, true);
+    const Vector2 screen = WorldScreenCamera::WorldToScreenPosition(mQuad.mPosition, true);
     const Vector3& d = mVelocityDirection;
     const float w = static_cast<float>(View::getConsoleWidth());
     const float h = static_cast<float>(View::getConsoleHeight());
@@ -164,8 +164,8 @@ void Particle::Reset()
 {
     // A direction with no y movement never leaves through the top or bottom; it is not moved.
     if (mVelocityDirection.Y != 0.0f)
-        mQuad.mPosition -=
-            (mVelocityOffset + mVelocityDirection) * (WorldScreen::K_PLAY_RECTANGLE.W / mVelocityDirection.Y);
+        mQuad.mPosition -= (mVelocityOffset + mVelocityDirection) *
+                           (WorldScreenCamera::K_PLAY_RECTANGLE.W / mVelocityDirection.Y);
     mQuad.UpdateVerts();
 }
 
@@ -185,7 +185,7 @@ void Particles::Spawn(float width, float height)
         Particle particle(w, h, mfSpinMin, mfSpinMax, mbColoured, mpTexture);
         const float rx = Draw01(mRandom);
         const float ry = Draw01(mRandom);
-        Vector3 at = WorldScreen::ScreenToPickedWorldPosition(
+        Vector3 at = WorldScreenCamera::ScreenToPickedWorldPosition(
             Vector2(-0.5f * ratio + (consoleWidth + ratio) * rx, -(consoleHeight * ry)));
         at.Z = -std::max(w, h);
         particle.mQuad.mPosition = at;
@@ -251,8 +251,8 @@ void Effects::Spark::Update()
     mColour = ColourAt(p);
     const float k = (std::sqrt(mVelocity.X * mVelocity.X + mVelocity.Y * mVelocity.Y) - 6.0f) / 30.0f;
     const float factor = k < 0.0f ? 0.7f : 0.7f + 3.3f * std::min(k, 1.0f);
-    WorldScreen::mSpriteManager3d.AddCameraSprite(SpriteManager3d::E_BATCH_SPARK, 0, mPosition,
-                                                  Vector2(mfWidth, mfWidth * factor), mfAngle, mColour);
+    WorldScreenCamera::mSpriteManager3d.AddCameraSprite(SpriteManager3d::E_BATCH_SPARK, 0, mPosition,
+                                                        Vector2(mfWidth, mfWidth * factor), mfAngle, mColour);
 }
 
 SprayParticle::SprayParticle(float turnDegrees, Vector3 position, Vector2 travel, float life,
@@ -329,7 +329,7 @@ void SprayParticle::Draw()
     const float size = width * mfScale * mAnimator.GetFloat(miShrinkTimeline) / Ground::getGroundScale();
     const Vector3 right = direction * size;
     const Vector3 down = Vector3::Cross(Vector3::mUnitZ, right);
-    WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_SPRAY, 0)
+    WorldScreenCamera::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_SPRAY, 0)
         .AddQuad(centre, right, down, colour);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/CameraInstance.h"
 #include "ZarvoLibRendering/ScreenShape.h"
@@ -191,7 +191,7 @@ void ZoomManager::UpdateDestinationPosition(const CameraInstance& camera)
         mDestination.mfDistance = std::clamp(distance, KF_STANDARD_DISTANCE, KF_MAX_ZOOMED_OUT_DISTANCE);
     }
 
-    if (!camera.getIsPlayingAnimation() && !SuperFeatureManager::getSuperFeatureWasReached() &&
+    if (!camera.getIsPlayingAnimation() && !SuperFeatureState::getSuperFeatureWasReached() &&
         !WorldScreen::mbDEBUGAllowDebugInput)
         mDestination.mLookAt = ClampToPlayArea(target, mDestination.mfDistance, camera.getIsLocked());
 }

@@ -9,7 +9,7 @@
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
@@ -107,9 +107,9 @@ void AutosaveScreen::OnEnter()
         }
         miState = E_STATE_ENTERING;
     }
-    AudioMixer::CreateInstance(WorldScreen::mAmbienceAudioInstance,
+    AudioMixer::CreateInstance(WorldScreenObjects::mAmbienceAudioInstance,
                                static_cast<AudioDictionary::EAudio>(KI_AMBIENCE_SOUND));
-    if (MixerInstance* ambience = WorldScreen::mAmbienceAudioInstance) {
+    if (MixerInstance* ambience = WorldScreenObjects::mAmbienceAudioInstance) {
         ambience->setIsLooped(true);
         ambience->setPanOption(static_cast<Microsoft::Xna::Framework::Audio::PanOption::EPanOption>(2));
         ambience->Play();
@@ -192,7 +192,7 @@ void AutosaveScreen::OnTransitionOut(AnimationDictionary::EAnimation animation)
 void AutosaveScreen::OnLeave()
 {
     RemoveFromTree();
-    AudioMixer::DestroyInstance(WorldScreen::mAmbienceAudioInstance);
+    AudioMixer::DestroyInstance(WorldScreenObjects::mAmbienceAudioInstance);
     BaseScreen::OnLeave();
     mTitlePlate.RemoveFromTree();
     mTitlePlate.Destruct();

@@ -4,7 +4,7 @@
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibProfile/AchievementManager.h"
@@ -141,7 +141,7 @@ void HiScoresScreen::SetComment(AudioDictionary::EAudio first, AudioDictionary::
 
 void HiScoresScreen::GeneratePostEventComparison()
 {
-    const int score = WorldScreen::mPlayer.getScore();
+    const int score = WorldScreenObjects::mPlayer.getScore();
     const vystl::wstring player = Profile::GetCurrentPlayerName();
     std::int32_t position = 0;
     const bool inTable = Profile::IsPlayerInCurrentHighScoreList(player, position);
@@ -249,7 +249,7 @@ void HiScoresScreen::Update()
             Network::TelemetryEvent event;
             event.Construct(Network::TelemetryEvent::E_EVENT_LEVEL_RESTARTED);
             event.AddStringParameter(u"from", u"postevent");
-            event.AddFloatParameter(u"time", WorldScreen::mfTimeSinceStartedPlaying);
+            event.AddFloatParameter(u"time", WorldScreenObjects::mfTimeSinceStartedPlaying);
             event.Send();
             event.Destruct();
             FlowManager::setLevelStartLocation(1);

@@ -11,7 +11,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -222,9 +222,9 @@ void MainMenuScreen::OnEnter()
         RemoveFromTree();
         View::m2DScene->AddChild(this, 0);
     }
-    AudioMixer::CreateInstance(WorldScreen::mAmbienceAudioInstance,
+    AudioMixer::CreateInstance(WorldScreenObjects::mAmbienceAudioInstance,
                                AudioDictionary::E_AMBIENCE_GENERIC_TRAFFIC);
-    if (MixerInstance* ambience = WorldScreen::mAmbienceAudioInstance) {
+    if (MixerInstance* ambience = WorldScreenObjects::mAmbienceAudioInstance) {
         ambience->setIsLooped(true);
         ambience->setPanOption(static_cast<Microsoft::Xna::Framework::Audio::PanOption::EPanOption>(2));
         ambience->Play();
@@ -256,7 +256,7 @@ void MainMenuScreen::OnLeave()
 {
     HI::ShowPelmarIcon(false);
     mAnimator.ClearAllTimelines();
-    AudioMixer::DestroyInstance(WorldScreen::mAmbienceAudioInstance);
+    AudioMixer::DestroyInstance(WorldScreenObjects::mAmbienceAudioInstance);
     mPlaySheen.RemoveFromTree();
     mFerrobySheen.RemoveFromTree();
     mFerrobyLogo.RemoveFromTree();

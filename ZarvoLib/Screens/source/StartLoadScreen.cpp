@@ -13,7 +13,8 @@
 #include "XnaInput/Buttons.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -68,7 +69,7 @@ void StartLoadScreen::OnEnter()
 
 void StartLoadScreen::OnLeave()
 {
-    AudioMixer::DestroyInstance(WorldScreen::mAmbienceAudioInstance);
+    AudioMixer::DestroyInstance(WorldScreenObjects::mAmbienceAudioInstance);
     RemoveFromTree();
     BaseScreen::OnLeave();
     ReleaseStill();
@@ -154,9 +155,9 @@ void StartLoadScreen::RunStep()
             mpAnimationSet->PlayOut(true);
             mpAnimationSet->Update();
         }
-        AudioMixer::CreateInstance(WorldScreen::mAmbienceAudioInstance,
+        AudioMixer::CreateInstance(WorldScreenObjects::mAmbienceAudioInstance,
                                    static_cast<AudioDictionary::EAudio>(KI_SPLASH_SOUND));
-        if (MixerInstance* sound = WorldScreen::mAmbienceAudioInstance) {
+        if (MixerInstance* sound = WorldScreenObjects::mAmbienceAudioInstance) {
             sound->setIsLooped(true);
             sound->setPanOption(static_cast<Microsoft::Xna::Framework::Audio::PanOption::EPanOption>(2));
             sound->Play();

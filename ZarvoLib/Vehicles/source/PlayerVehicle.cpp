@@ -9,7 +9,7 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"
@@ -244,7 +244,7 @@ void PlayerVehicle::Update(StepTime step)
             UpdateAfterflick(step);
         }
         setHighlight(mpSmashbreaker != nullptr && mpSmashbreaker->getSmashbreakerTriggerable() &&
-                     !SuperFeatureManager::IsPlayingEndSequence() && !LastHurrah::mbInLastHurrah &&
+                     !SuperFeatureState::IsPlayingEndSequence() && !LastHurrah::mbInLastHurrah &&
                      !WorldScreen::mHUDOverlay.IsHudMessagePlaying());
     } else {
         setHighlight(false);

@@ -9,7 +9,7 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -152,7 +152,7 @@ bool TrafficVehicle::getIsUnloadable()
     if (meState == E_VEHICLE_STATE_VANISHED || meState == E_VEHICLE_STATE_SHATTERED)
         return true;
     if (meState != E_VEHICLE_STATE_DRIVING)
-        return mfTimeOutOfPlayArea > 0.0f && !SuperFeatureManager::IsPlayingEndSequence();
+        return mfTimeOutOfPlayArea > 0.0f && !SuperFeatureState::IsPlayingEndSequence();
     return !mbInFocalArea && mbHasBeenInFocalArea && mfTimeOutOfPlayArea > 0.0f;
 }
 
@@ -211,7 +211,7 @@ float TrafficVehicle::GetSteeringTowardsPath(Vector3 right, Vector3 /*forward*/)
 void TrafficVehicle::UpdateDriving()
 {
     if (meState != E_VEHICLE_STATE_DRIVING || mfFrozenTime > 0.0f ||
-        SuperFeatureManager::IsPlayingEndSequence() || mpBody == nullptr)
+        SuperFeatureState::IsPlayingEndSequence() || mpBody == nullptr)
         return;
     if (!mbSwerving)
         mfBrake = mfStopBrake = mfSteer = 0.0f;
@@ -347,7 +347,7 @@ void TrafficVehicle::UpdateCrashing()
 void TrafficVehicle::UpdateSkidding()
 {
     if ((mbHitByPlayerSmashbreaker || meState == E_VEHICLE_STATE_CRASHED) && !WorldScreen::getIsSnowing() &&
-        !SuperFeatureManager::IsPlayingEndSequence() && meState <= E_VEHICLE_STATE_BURNING) {
+        !SuperFeatureState::IsPlayingEndSequence() && meState <= E_VEHICLE_STATE_BURNING) {
         if (IsMovingFasterThan(KF_SKID_SPEED))
             AddSkidPoints();
         else

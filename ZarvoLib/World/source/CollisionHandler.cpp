@@ -4,7 +4,7 @@
 #include <box2d/b2_fixture.h>
 
 #include "XnaHardware/HardwareInterface.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibView/PerformanceMonitorScope.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/Object.h"
@@ -71,7 +71,7 @@ void CollisionHandler::PreSolve(b2Contact* contact, const b2Manifold* /*oldManif
 
 bool CollisionHandler::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB)
 {
-    if (WorldScreen::mbEDITORInEditor)
+    if (WorldScreenCamera::mbEDITORInEditor)
         return false;
     const b2Filter& a = fixtureA->GetFilterData();
     const b2Filter& b = fixtureB->GetFilterData();

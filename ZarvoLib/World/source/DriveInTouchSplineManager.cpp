@@ -10,7 +10,7 @@
 #include "XnaFramework/MathHelper.h"
 #include "XnaFramework/Plane.h"
 #include "XnaHardware/HardwareInterface.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
@@ -161,7 +161,7 @@ bool DriveInTouchSplineManager::BuildPath(Vector3 strip[4], Vector3 arrow[3]) co
 {
     Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing() ||
-        SuperFeatureManager::IsPlayingEndSequence() || mbTargetReached || mTarget.X <= 0.0f ||
+        SuperFeatureState::IsPlayingEndSequence() || mbTargetReached || mTarget.X <= 0.0f ||
         mTarget.Y <= 0.0f)
         return false;
     const Vector3 p = player.getCurrentPlayerVehicle()->getPosition();

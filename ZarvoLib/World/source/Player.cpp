@@ -28,6 +28,8 @@
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 #include "ZarvoLibWorld/ISnapshotTaker.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 
 namespace ZarvoLib {
 
@@ -53,6 +55,16 @@ constexpr float KF_BLAST_CENTRE = 0.01f;
 constexpr float KF_FULL_CHARGE = 100.0f;
 
 } // namespace
+
+// Beside the player, whose vehicle's position it follows.
+Microsoft::Xna::Framework::Vector4 WorldScreenObjects::GetPlayAreaRectangle(bool fixed)
+{
+    if (fixed || WorldScreenCamera::mCamera.getIsLocked() || !mPlayer.getHasAVehicle())
+        return WorldScreenCamera::K_PLAY_RECTANGLE;
+    Microsoft::Xna::Framework::Vector4 rectangle = WorldScreenCamera::K_PLAY_RECTANGLE;
+    rectangle.W = mPlayer.getCurrentPlayerVehicle()->getPosition().Y + 50.0f;
+    return rectangle;
+}
 
 Player::~Player()
 {

@@ -1,7 +1,7 @@
 #include "ZarvoLibWorld/PlayerGlowManager.h"
 
 #include "XnaGraphics/Color.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibPulse/Pulse.h"
 
@@ -72,7 +72,7 @@ void PlayerGlowManager::Update(Vector3 position, float radius, StepTime step)
 
 float PlayerGlowManager::GetFlashAmount() const
 {
-    if (!mbActive || SuperFeatureManager::IsPlayingEndSequence())
+    if (!mbActive || SuperFeatureState::IsPlayingEndSequence())
         return 0.0f;
     return Pulse::PulseTime(1.7f, 0.0f, 1.0f);
 }

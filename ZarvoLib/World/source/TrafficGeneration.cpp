@@ -9,7 +9,7 @@
 #include "ZarvoLibLevel/SplineInfo.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibWorld/TrafficDefinition.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -141,7 +141,7 @@ float TrafficManager::GetSplineDistanceJustOffPlayArea(const vystl::wstring& spl
     const int index = FindSplineIndex(splineName);
     float d = 0.0f;
     if (index >= 0 && maTrafficSplines[static_cast<size_t>(index)] != nullptr) {
-        const Vector4 rect = WorldScreen::GetPlayAreaRectangle(fixedRectangle);
+        const Vector4 rect = WorldScreenObjects::GetPlayAreaRectangle(fixedRectangle);
         if (!maTrafficSplines[static_cast<size_t>(index)]->GetNextInPlayAreaPoint(0.0f, &rect, d))
             d = 0.0f;
     }

@@ -10,7 +10,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/AchievementManager.h"
@@ -354,7 +354,7 @@ void TrafficManager::UpdateStep(StepTime step)
     StopMonitor(mRemoveMon);
 
     StartMonitor(mLastEscapeMon);
-    if (!SuperFeatureManager::IsPlayingEndSequence()) {
+    if (!SuperFeatureState::IsPlayingEndSequence()) {
         Vehicle* vehicle = nullptr;
         float time = FLT_MAX;
         if (GetLastVehicleEscapeInfo(vehicle, time)) {
@@ -385,7 +385,7 @@ float TrafficManager::getTimeUntilLastVehicleEscaped() const
 
 void TrafficManager::UpdateRemoveOldVehicles()
 {
-    const bool endSequence = SuperFeatureManager::IsPlayingEndSequence();
+    const bool endSequence = SuperFeatureState::IsPlayingEndSequence();
     for (size_t i = 0; i < maVehicles.size();) {
         TrafficVehicle* vehicle = maVehicles[i];
         if (vehicle->getIsUnloaded() || vehicle->getIsFadedOut()) {
@@ -438,7 +438,7 @@ void TrafficManager::UpdateRemoveOldVehicles()
 
 void TrafficManager::UpdateVehicleFailsafe()
 {
-    if (SuperFeatureManager::IsPlayingEndSequence() || maVehicles.size() < 2)
+    if (SuperFeatureState::IsPlayingEndSequence() || maVehicles.size() < 2)
         return;
     TrafficVehicle* weakest = nullptr;
     for (TrafficVehicle* vehicle : maVehicles) {

@@ -4,7 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
@@ -67,7 +67,7 @@ float TrafficManager::getCurrentWaveSpeed() const
 void TrafficManager::UpdateSpawnNewVehicles()
 {
     mbAllSpawned = true;
-    if (SuperFeatureManager::IsPlayingEndSequence())
+    if (SuperFeatureState::IsPlayingEndSequence())
         return;
     if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS &&
         !WorldScreen::mHUDOverlay.IsTimeRemaining(KF_ENDLESS_NO_SPAWN_TIME))
@@ -313,7 +313,7 @@ void TrafficManager::PointCameraAt(const Vehicle* vehicle)
         (type == KI_LAST_ESCAPE_ZOOM && (zoom.miZoomState == ZoomManager::E_STATE_FIRST_MOVE || following)))
         return;
     ZoomManager::mZoomTrafficId = *vehicle->getId();
-    if (type >= KI_LAST_ESCAPE_ZOOM && (camera.getIsLocked() || SuperFeatureManager::IsPlayingEndSequence()))
+    if (type >= KI_LAST_ESCAPE_ZOOM && (camera.getIsLocked() || SuperFeatureState::IsPlayingEndSequence()))
         camera.StartLastEscapeZoom();
 }
 

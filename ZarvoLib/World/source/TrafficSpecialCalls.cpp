@@ -9,7 +9,7 @@
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibWorld/TrafficDefinition.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
 #include "ZarvoLibPulse/GameRandom.h"
@@ -136,7 +136,7 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl:
     if (!(best > 0.0f))
         return false;
     info->mArrowId = ArrowManager::GetNextArrowId(true);
-    WorldScreen::OnCallSpecialVehicle(info->mArrowId, delay, info->miLane, false);
+    WorldScreenObjects::OnCallSpecialVehicle(info->mArrowId, delay, info->miLane, false);
     return true;
 }
 
@@ -163,7 +163,7 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& typeName, int lane
         return false;
     TakeCall(info, choice, lane, road, delay, speed, kind, typeName);
     info->mArrowId = ArrowManager::GetNextArrowId(true);
-    WorldScreen::OnCallSpecialVehicle(info->mArrowId, delay, lane, reverse);
+    WorldScreenObjects::OnCallSpecialVehicle(info->mArrowId, delay, lane, reverse);
     return true;
 }
 
@@ -185,7 +185,7 @@ void TrafficManager::SpawnSpecialVehicle(const vystl::wstring& typeName, const v
 ArrowId TrafficManager::AnnounceBadCopCar(float delay, int lane)
 {
     const ArrowId arrow = ArrowManager::GetNextArrowId(true);
-    WorldScreen::OnCallSpecialVehicle(arrow, delay, lane, false);
+    WorldScreenObjects::OnCallSpecialVehicle(arrow, delay, lane, false);
     return arrow;
 }
 

@@ -28,6 +28,7 @@
 #include "ZarvoLibFeatures/Tornado.h"
 #include "ZarvoLibFeatures/UFO.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/StepTime.h"
@@ -37,7 +38,9 @@ namespace ZarvoLib {
 class Camera;
 class MixerInstance;
 
-class SuperFeatureManager {
+// Whether a finale plays and whether the stage's finale was reached are SuperFeatureState's, so
+// the areas below the features ask them there.
+class SuperFeatureManager : public SuperFeatureState {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -79,12 +82,10 @@ public:
     static void setIsFinished(bool finished) { mbFinished = finished; }
 
     // The end sequence runs (from the start message to the end of the end message).
-    static bool IsPlayingEndSequence() { return mbIsPlayingSuperFeature; }
     static bool getIsPlayingEndMessage() { return mbPlayingEndHUD; }
     static bool getPlayingCurrentSuperFeature();
     static EBonusScoreType GetCurrentBonusType();
     static bool ShouldShowFeatureScore();
-    static bool getSuperFeatureWasReached() { return mbSuperFeatureWasReached; }
     static bool getIsPlayingTornado() { return IsTypePlaying(ESuperFeature::E_TORNADO); }
     static bool getIsPlayingUFO() { return IsTypePlaying(ESuperFeature::E_UFO); }
     static bool getIsPlayingPlane() { return IsTypePlaying(ESuperFeature::E_PLANE); }
@@ -147,10 +148,8 @@ public:
     static inline vystl::map<int, StringId::EStringId> mStartHUDMessageLine;
     static inline float mfSuperFeaturePower = 0.0f;
     static inline int miSuperFeatureRawPower = 0;
-    static inline bool mbIsPlayingSuperFeature = false;
     static inline bool mbPlayingStartHUD = false;
     static inline bool mbPlayingEndHUD = false;
-    static inline bool mbSuperFeatureWasReached = false;
     static inline bool mbFinished = false;
     static inline bool mbFadingMusic = false;
     static inline float mfMusicFade = 0.0f;

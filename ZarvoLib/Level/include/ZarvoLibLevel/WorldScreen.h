@@ -26,7 +26,7 @@
 #include "ZarvoLibFeatures/PropManager.h"
 #include "ZarvoLibHUD/HUDMessageID.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/LastVehicleZoom.h"
+#include "ZarvoLibRendering/LastVehicleZoom.h"
 #include "ZarvoLibRendering/Backdrop.h"
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/EscapeGlowManager.h"
@@ -75,9 +75,11 @@ class Vehicle;
 class VehicleType;
 class MixerInstance;
 
-// The camera, the 3D sprites and the conversions through the camera are WorldScreenCamera's, the
-// player, the traffic and the parked vehicles WorldScreenObjects', so the areas below the world
-// screen reach them there.
+// The camera, the 3D sprites, the last-vehicle zoom, the play area, the screen centre, the debug
+// switches the lower areas read and the conversions through the camera are WorldScreenCamera's;
+// the player, the traffic, the parked vehicles, the play area's tests, the wave-traffic queries,
+// the escapes allowed, the special-vehicle calls and the flags the HUD and the front end read are
+// WorldScreenObjects'; so the areas below the world screen reach them there.
 class WorldScreen : public BaseScreen, public WorldScreenCamera, public WorldScreenObjects {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
@@ -135,11 +137,6 @@ public:
     };
     static const char* const KAPC_MONITOR_NAMES[KI_NUM_MONITORS];
 
-    // The world point the camera looks at when nothing is followed, metres; feature and
-    // special-vehicle zooms go there.
-    static constexpr Vector3 K_SCREEN_CENTRE{80.0f, 85.0f, 0.0f};
-    // The escapes a level of the arcade mode allows.
-    static constexpr int KI_MAX_ESCAPED_VEHICLES = 5;
     // The pulse colours the HUD samples.
     static const Microsoft::Xna::Framework::Graphics::Color K_PULSE_ON_COLOUR;
     static const Microsoft::Xna::Framework::Graphics::Color K_PULSE_OFF_COLOUR;
@@ -214,7 +211,6 @@ public:
     static void TryToUploadGameReport();
     // The player lost its vehicle: the try-again message pauses the simulation until it goes.
     static void ShowTryAgainMessage();
-    static void setShowingTryAgainMessage(bool showing) { mbShowingTryAgainMessage = showing; }
     static void TriggerDriveInAgain(bool showMessage);
     static bool getDriveInAgainPending() { return mbDriveInAgainPending; }
     static bool IsSmashbreakerPossible();
@@ -229,8 +225,6 @@ public:
         return HUDOverlay::WheelOfFortuneChosenFeatureName();
     }
     static void WheelOfFortuneFinish() { HUDOverlay::WheelOfFortuneFinish(); }
-    static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }
-    static int getMaxEscapingVehicles() { return miMaxNumOfEscapingVehicles; }
 
     // World events and scoring (called by the world objects).
     static void OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 screenPosition, bool special,
@@ -253,32 +247,13 @@ public:
     static void OnBarrierImpact(Vector3* position, Vector2* direction, float unused);
     static void OnTrafficEscaped(TrafficVehicle* vehicle);
     static void OnAmbulanceEscaped(TrafficVehicle* vehicle);
-    // A special vehicle was called onto the lane, due in delay seconds: kept for the HUD's
-    // announcement (the last call).
-    struct SpecialVehicleCall {
-        ArrowId mArrow;
-        float mfDelay;
-        int miLane;
-        bool mbReverse;
-    };
-    static void OnCallSpecialVehicle(ArrowId arrow, float delay, int lane, bool reverse)
-    {
-        mLastSpecialVehicleCall = SpecialVehicleCall{arrow, delay, lane, reverse};
-        ++miSpecialVehicleCalls;
-    }
-    static inline SpecialVehicleCall mLastSpecialVehicleCall{ArrowId(), 0.0f, -1, false};
-    static inline int miSpecialVehicleCalls = 0;
     static void OnTrafficSwerveFinish(float percentage);
     static void OnPlayerSmashbreaker(bool report);
     void UpdateBiggestExplosion();
 
     // Coordinates and queries (the conversions through the camera are WorldScreenCamera's).
     static Vector2 WorldToScreenRect(Vector3* centre, Vector2* size);
-    static Vector4 GetPlayAreaRectangle(bool fixed);
     static Vector4 getFocalArea();
-    static float TimeToWaveTrafficVehicleOnScreen(int wave, ArrowId arrow);
-    static bool IsWaveTrafficVehicleOnScreen(int wave, ArrowId arrow);
-    static bool IsTrafficVehicleCrashedOrEscaped(int wave, ArrowId arrow);
     // A burst of sparks at the position; the three middle values carry nothing it uses.
     static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
                                 Vector2 velocity);
@@ -291,7 +266,6 @@ public:
     static void setIsShoweringTickerTape(bool showing) { mbTickerTape = showing; }
     static bool getIsShoweringTickerTape() { return mbTickerTape; }
     static bool getIsShoweringBanknotes() { return false; }
-    static bool getIsCarSelectDuckingNeeded() { return false; }
     static int getExplosionCount() { return miExplosionCount; }
     static int getNumCrashedTraffic();
     static Vector3 getQuakePosition();
@@ -327,24 +301,19 @@ public:
     static inline IceCubeManager mIceCubeManager;
     static inline EscapeGlowManager mEscapeGlowManager;
     static inline WipeManager mWipeManager;
-    static inline LastVehicleZoom mLastVehicleZoom;
     static inline BarrierImpact mBarrierImpact;
     // The physics world's contact listener and filter.
     static inline CollisionHandler mCollisionHandler;
     static inline Matrix mXReflection;
     static inline Vector3 mExplosionPosition;
-    static inline MixerInstance* mAmbienceAudioInstance = nullptr;
     static inline MixerInstance* mZudavBackAudioInstance = nullptr;
     static inline MixerInstance* mWarningAudioInstance = nullptr;
     static inline MixerInstance* mZudavOverInstance = nullptr;
     static inline MixerInstance* mCarSelectedInstance = nullptr;
-    static inline int miMaxNumOfEscapingVehicles = KI_MAX_ESCAPED_VEHICLES;
     static inline int miExplosionCount = 0;
     static inline int miBiggestExplosion = 0;
     static inline int miBiggestExplosionScore = 0;
     static inline int miNumCrashedSpecialVehicles = 0;
-    static inline bool mbIsInEndStageSequence = false;
-    static inline bool mbShowingTryAgainMessage = false;
     static inline bool mbTryingAgain = false;
     static inline bool mbDriveInAgainPending = false;
     static inline bool mbTickerTape = false;
@@ -352,18 +321,14 @@ public:
     static inline bool mbDoPause = false;
     static inline float mfPlayerSteerTimeout = -1.0f;
     static inline float mfDriveInAgainTimeout = -1.0f;
-    static inline float mfTimeSinceStartedPlaying = -1.0f;
     static inline float mfTimeSinceLastChance = 0.0f;
     static inline int meNextWheelOfFortune = 0;
     static inline int mi_PulseColour_timeline_id = -1;
-    static inline bool mbPlayCountdownAudio = true;
     // The try-again message on show.
     static inline HUDMessageID mTryAgainMessageId;
 
-    // Debug switches, all off in the game.
-    static inline bool mbEDITORInEditor = false;
-    static inline bool mbDEBUGAllowDebugInput = false;
-    static inline bool mbViewStats = false;
+    // Debug switches, all off in the game (the editor, debug-input and statistics ones are
+    // WorldScreenCamera's).
     static inline bool mbViewHealth = false;
     static inline bool mbViewPuntDistance = false;
     static inline bool mbDebugShowSplines = false;
@@ -372,8 +337,6 @@ public:
     static inline bool mbDEBUGSmashablePropsZudavTraffic = true;
     // Forces IsSmashbreakerPossible true (tests).
     static inline bool mbSmashbreakerPossible = false;
-    // Test switch: the zudav-over counts as detected (the HUD's tests).
-    static inline bool mbZudavOverDetected = false;
 
     // Test aids: calls of the flow's named moves since construction, and the try-again messages
     // shown.

@@ -1,11 +1,14 @@
 #pragma once
-// The world screen's player, traffic, parked vehicles and physics world, for the process. The
-// world screen takes them as its own (WorldScreen::mPlayer, WorldScreen::mTrafficManager, ...);
-// the world objects, the vehicles, the features and the HUD, which sit below it, reach them here.
-// Static; main thread only.
+// The world screen's player, traffic, parked vehicles and physics world, for the process, with
+// the play area's tests, the escapes allowed, the time played, the traffic ambience and the flags the HUD
+// reads. The world screen takes them as its own (WorldScreen::mPlayer, WorldScreen::mTrafficManager,
+// ...); the world objects, the vehicles, the features, the HUD and the front end's screens, which
+// sit below it, reach them here. Static; main thread only.
 
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/ArrowId.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/TrafficManager.h"
@@ -14,18 +17,53 @@ class b2World;
 
 namespace ZarvoLib {
 
+class MixerInstance;
+
 class WorldScreenObjects {
 public:
-    // The play area in metres (minimum x, minimum y, maximum x, maximum y).
-    static constexpr Microsoft::Xna::Framework::Vector4 K_PLAY_RECTANGLE{-10.0f, 30.0f, 175.0f, 130.0f};
-
     // Strictly inside the play area less the margins (metres).
     static bool IsPointInPlayArea(Microsoft::Xna::Framework::Vector3 point, float marginX, float marginY)
     {
-        const Microsoft::Xna::Framework::Vector4 r = K_PLAY_RECTANGLE;
+        const Microsoft::Xna::Framework::Vector4 r = WorldScreenCamera::K_PLAY_RECTANGLE;
         return r.X + marginX < point.X && point.X < r.Z - marginX && r.Y + marginY < point.Y &&
                point.Y < r.W - marginY;
     }
+
+    // The play area as the traffic sees it: WorldScreenCamera::K_PLAY_RECTANGLE, its far edge 50 m ahead of the
+    // player's vehicle unless fixed, the camera locked or no vehicle driven.
+    static Microsoft::Xna::Framework::Vector4 GetPlayAreaRectangle(bool fixed);
+
+    // The escapes a level of the arcade mode allows.
+    static constexpr int KI_MAX_ESCAPED_VEHICLES = 5;
+    static int getMaxEscapingVehicles() { return miMaxNumOfEscapingVehicles; }
+
+    static void setShowingTryAgainMessage(bool showing) { mbShowingTryAgainMessage = showing; }
+
+    // The wave's traffic vehicle behind the arrow: seconds until it comes on screen at its speed
+    // (FLT_MAX when not on the road or standing), whether it is on screen, whether it crashed or
+    // escaped.
+    static float TimeToWaveTrafficVehicleOnScreen(int wave, ArrowId arrow);
+    static bool IsWaveTrafficVehicleOnScreen(int wave, ArrowId arrow);
+    static bool IsTrafficVehicleCrashedOrEscaped(int wave, ArrowId arrow);
+
+    // A special vehicle was called onto the lane, due in delay seconds: kept for the HUD's
+    // announcement (the last call).
+    struct SpecialVehicleCall {
+        ArrowId mArrow;
+        float mfDelay;
+        int miLane;
+        bool mbReverse;
+    };
+    static void OnCallSpecialVehicle(ArrowId arrow, float delay, int lane, bool reverse)
+    {
+        mLastSpecialVehicleCall = SpecialVehicleCall{arrow, delay, lane, reverse};
+        ++miSpecialVehicleCalls;
+    }
+    static inline SpecialVehicleCall mLastSpecialVehicleCall{ArrowId(), 0.0f, -1, false};
+    static inline int miSpecialVehicleCalls = 0;
+
+    // Whether the car select's sound needs the others ducked (never).
+    static bool getIsCarSelectDuckingNeeded() { return false; }
 
     static int getNumEscaped() { return mTrafficManager.getNumEscaped(); }
     static int getNumTotalTraffic() { return mTrafficManager.getNumTotal(); }
@@ -36,6 +74,16 @@ public:
     // The physics world; owned by the world screen, replaced at every stage load, restart and
     // try-again.
     static inline b2World* mPhysicsWorld = nullptr;
+    static inline int miMaxNumOfEscapingVehicles = KI_MAX_ESCAPED_VEHICLES;
+    // Seconds since the level's play started (-1 before).
+    static inline float mfTimeSinceStartedPlaying = -1.0f;
+    // The traffic ambience loop the world and the front end's screens play.
+    static inline MixerInstance* mAmbienceAudioInstance = nullptr;
+    static inline bool mbShowingTryAgainMessage = false;
+    // Whether the start countdown speaks its numbers.
+    static inline bool mbPlayCountdownAudio = true;
+    // Test switch: the zudav-over counts as detected (the HUD's tests).
+    static inline bool mbZudavOverDetected = false;
 };
 
 } // namespace ZarvoLib

@@ -2,7 +2,8 @@
 // The zoom on the last vehicle escaping a Zeru Rezi level: when the vehicle that would use the last
 // escape is less than a second from leaving (and no ambulance is escaping), the camera zooms on it
 // in slow motion for at most 4 s of game time; if that vehicle crashes the camera zooms back at
-// once. The world screen owns one (WorldScreen::mLastVehicleZoom) and updates it every frame of play.
+// once. The world screen owns one (WorldScreen::mLastVehicleZoom) and updates it every frame of play;
+// the camera, below it, takes the zoom's times.
 
 #include "ZarvoLibPulse/ObjectId.h"
 
