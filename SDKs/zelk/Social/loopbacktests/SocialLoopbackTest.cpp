@@ -12,6 +12,7 @@
 #include "LoopbackServer.h"
 #include "SocialFixture.h"
 #include "zelksocial/ContentReplies.h"
+#include "zelksocial/SocialStack.h"
 #include "fnd/Conversions.h"
 #include "fnd/CurlHttpClient.h"
 #include "zelkengine/CoreNetwork.h"
@@ -38,8 +39,9 @@ protected:
     {
         mSocial.engine().servers().current["user"] = mServer.url("");
         mSocial.engine().servers().current["m2u"] = mServer.url("");
-        mSocial.signIn();
+        mSocial.engine().servers().current["director"] = mServer.url("");
     }
+    void SetUp() override { mSocial.signIn(); }
     template <class Condition>
     bool pumpUntil(Condition done)
     {
@@ -183,4 +185,97 @@ TEST_F(SocialLoopbackTest, AFeedReplyAnswersWithTheCachesPageAndAFailureStillWit
     ASSERT_NE(cached.data.asDictionary(), nullptr);
     EXPECT_EQ((*cached.data.asDictionary())["resultCode"], fnd::Value("0"));
     EXPECT_EQ((*cached.data.asDictionary())["newsFeedData"].asArray()->size(), 2u);
+}
+
+namespace {
+
+// The same, with the social stack wired as the SDK wires it: nothing installed by hand.
+class WiredSocialLoopbackTest : public SocialLoopbackTest {
+protected:
+    void SetUp() override
+    {
+        mSocial.wire();
+        mSocial.signIn();
+        mSocial.mCore.sdk().userInfo().m_LangCode = "en";
+    }
+    zelk::SocialStack& stack() { return *mSocial.mpStack; }
+    zelk::RequestBuilder& requests() { return mSocial.mCore.sdk().requests(); }
+};
+
+} // namespace
+
+TEST_F(WiredSocialLoopbackTest, FeedRepliesReachEvent42ThroughTheWiredCache)
+{
+    zelk::SocialCache* cache = stack().cache();
+    ASSERT_NE(cache, nullptr) << "the service's cache is the social cache";
+    // The builder's hooks answer from the service: own id and token of the signed-in user.
+    requests().getUserProfilePrivate("600");
+    EXPECT_NE(mSocial.lastRequest().url.find("&selfQuorvexId=9001&authToken=tok"), std::string::npos)
+        << mSocial.lastRequest().url;
+
+    // The friend list stored now, no feed yet: the first feed asks without lastUpdatedTime.
+    cache->setCachedAllFriendsIds({"600"});
+    const std::optional<fnd::Date> since = fnd::Date{1.7e9};
+    const int first =
+        routeLast(requests().getUserFeedsPrivate(std::string("600"), std::nullopt, false, 0, 25, since),
+                  R"({"resultCode":0,"newsFeed":[{"newsFeedId":"7","owner":0,"createdDate":4102444800},)"
+                  R"({"newsFeedId":"8","owner":0,"createdDate":4102444801}]})");
+    EXPECT_EQ(mSocial.lastRequest().url.find("lastUpdatedTime"), std::string::npos);
+    const auto feed = eventOf(first);
+    EXPECT_EQ(feed.event, 42);
+    ASSERT_NE(feed.data.asDictionary(), nullptr);
+    EXPECT_EQ((*feed.data.asDictionary())["resultCode"], fnd::Value("0"));
+    const fnd::Array* stories = (*feed.data.asDictionary())["newsFeedData"].asArray();
+    ASSERT_NE(stories, nullptr);
+    ASSERT_EQ(stories->size(), 2u);
+    EXPECT_EQ(stack().cache(), cache);
+    EXPECT_EQ(cache->getNewsFeedsBadgeCounter(), 2) << "the stories went into the wired cache";
+    EXPECT_EQ(cache->getNewsFeedsLastReceivedTime(), std::optional<fnd::Date>(fnd::Date{mSocial.mNow}));
+
+    // The list is no newer than that reply now: the next feed carries lastUpdatedTime, and its
+    // failure still answers 42 with the wired cache's stories.
+    const int second =
+        routeLast(requests().getUserFeedsPrivate(std::string("600"), std::nullopt, false, 0, 25, since),
+                  R"({"resultCode":-3})");
+    EXPECT_NE(mSocial.lastRequest().url.find("&lastUpdatedTime=1700000000"), std::string::npos)
+        << mSocial.lastRequest().url;
+    const auto cached = eventOf(second);
+    EXPECT_EQ(cached.event, 42);
+    ASSERT_NE(cached.data.asDictionary(), nullptr);
+    EXPECT_EQ((*cached.data.asDictionary())["resultCode"], fnd::Value("0"));
+    ASSERT_NE((*cached.data.asDictionary())["newsFeedData"].asArray(), nullptr);
+    EXPECT_EQ((*cached.data.asDictionary())["newsFeedData"].asArray()->size(), 2u);
+}
+
+TEST_F(WiredSocialLoopbackTest, SwitchRepliesReachTheLiveSwitchesStampedWhenTheyArrive)
+{
+    using zelk::ServerSwitch;
+    zelk::ServerSwitches& switches = stack().switches();
+    const auto reply = [](bool logo, bool ui) {
+        return std::string(
+                   R"({"resultCode":0,"switchPair":[{"switchName":"pelmarLogoDisabled","switchOn":)") +
+               (logo ? "true" : "false") + R"(},{"switchName":"pelmarUIDisabled","switchOn":)" +
+               (ui ? "true" : "false") + "}]}";
+    };
+    EXPECT_EQ(eventOf(routeLast(requests().getDefensiveSwitches(), reply(true, true))).event, 293);
+    EXPECT_TRUE(switches.isDisabled(ServerSwitch::LogoDisabled));
+    EXPECT_TRUE(switches.isDisabled(ServerSwitch::UiDisabled));
+    EXPECT_FALSE(switches.isDisabled(ServerSwitch::LoginDisabled));
+    EXPECT_EQ(switches.stamp(ServerSwitch::LogoDisabled), std::optional<fnd::Date>(fnd::Date{mSocial.mNow}));
+    EXPECT_EQ(switches.stamp(ServerSwitch::AutoLoginDisabled),
+              std::optional<fnd::Date>(fnd::Date{mSocial.mNow}));
+
+    // A second answer on the same date is not later: ignored.
+    EXPECT_EQ(eventOf(routeLast(requests().getDefensiveSwitches(), reply(false, false))).event, 293);
+    EXPECT_TRUE(switches.isDisabled(ServerSwitch::LogoDisabled));
+
+    // Later, it is taken; the cache copies the live switches when it saves.
+    mSocial.mNow += 10;
+    EXPECT_EQ(eventOf(routeLast(requests().getDefensiveSwitches(), reply(false, true))).event, 293);
+    EXPECT_FALSE(switches.isDisabled(ServerSwitch::LogoDisabled));
+    EXPECT_TRUE(switches.isDisabled(ServerSwitch::UiDisabled));
+    ASSERT_NE(stack().cache(), nullptr);
+    stack().cache()->saveCache();
+    EXPECT_TRUE(stack().cache()->isSwitchCopyDisabled(ServerSwitch::UiDisabled));
+    EXPECT_FALSE(stack().cache()->isSwitchCopyDisabled(ServerSwitch::LogoDisabled));
 }

@@ -12,6 +12,7 @@
 #include "zelkengine/CoreController.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialService.h"
+#include "zelksocial/SocialStack.h"
 
 namespace zelkTest {
 
@@ -61,7 +62,7 @@ public:
     explicit SocialHarness(zelk::SocialServerAddresses addresses = zelk::SocialServerAddresses(),
                            const CoreHarness::HttpFactory& makeHttp = nullptr,
                            const std::string& info = K_INFO, bool realCache = false)
-        : mCore(info, "", makeHttp)
+        : mCore(info, "", makeHttp), mAddresses(addresses)
     {
         zelk::SocialLinks links;
         links.makeCache = [this, realCache]() -> std::unique_ptr<zelk::SocialCacheLink> {
@@ -99,17 +100,32 @@ public:
             },
             zelk::K_OWNER_GAME);
     }
-    ~SocialHarness() { mpService.reset(); }
+    ~SocialHarness()
+    {
+        mpStack.reset();
+        mpService.reset();
+    }
 
-    zelk::SocialService& service() { return *mpService; }
+    // Puts the wired social stack (on this harness's clock) in place of the hand-made service,
+    // which must not have been started; service() is then the stack's.
+    void wire()
+    {
+        mpService.reset();
+        zelk::SocialStackSetup setup;
+        setup.addresses = mAddresses;
+        setup.now = [this] { return fnd::Date{mNow}; };
+        mpStack = std::make_unique<zelk::SocialStack>(mCore.sdk(), std::move(setup));
+    }
+
+    zelk::SocialService& service() { return mpStack ? mpStack->service() : *mpService; }
     zelk::Engine& engine() { return mCore.engine(); }
     // Starts the service and signs a user in (Quorvex id 9001, the token given).
     void signIn(const std::string& token = "tok")
     {
-        mpService->start();
-        mpService->setUserIds(9001, std::string("500"));
-        mpService->setAuthToken(token);
-        mpService->setLoggedIn(true);
+        service().start();
+        service().setUserIds(9001, std::string("500"));
+        service().setAuthToken(token);
+        service().setLoggedIn(true);
     }
     // The request last queued.
     const zelk::RequestRecord& lastRequest() { return mCore.engine().controller().requestsQ().back(); }
@@ -133,7 +149,10 @@ public:
     zelk::SocialCache* mpRealCache = nullptr;
     double mNow = 1.8e9;
     zelk::ServerSwitches mSwitches;
+    zelk::SocialServerAddresses mAddresses;
     std::unique_ptr<zelk::SocialService> mpService;
+    // Once wired: the stack that owns the service, its cache and the live switches.
+    std::unique_ptr<zelk::SocialStack> mpStack;
     std::vector<GameEvent> mEvents;
 };
 
