@@ -147,8 +147,8 @@ JobId UtilAPI::filterUserText(const UserStringList& texts, const FilterUserTextC
         // Nothing was sent: the caller hears at the deadline as for an unanswered request.
         return deadlineId;
     }
-    manager->sendRequest(UtilComponent::COMPONENT_ID, UtilComponent::CMD_FILTER_FOR_PROFANITY, &response, request,
-                         JobId(), UtilComponent::REQUEST_TIMEOUT_MS, this);
+    manager->sendRequest(UtilComponent::COMPONENT_ID, UtilComponent::CMD_FILTER_FOR_PROFANITY, &response,
+                         request, JobId(), UtilComponent::REQUEST_TIMEOUT_MS, this);
     return deadlineId;
 }
 

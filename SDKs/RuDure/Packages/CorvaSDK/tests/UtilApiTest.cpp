@@ -15,7 +15,7 @@
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/UtilAPI.h"
 #include "CorvaSDK/gen/UtilComponent.h"
-#include "Heat2TestRecords.h"
+#include "HoldingConnection.h"
 #include "HubFixture.h"
 
 namespace CorvaTest {
@@ -24,61 +24,22 @@ namespace {
 using namespace Corva;
 using namespace Corva::Util;
 
-class HoldingConnection final : public RequestConnection {
-public:
-    explicit HoldingConnection(JobScheduler& scheduler) : mScheduler(scheduler) { }
-    JobId sendRequest(uint16_t componentId, uint16_t commandId, const Tdf* request, RpcJobBase* job,
-                      JobId reservedId, uint32_t timeoutMs, uint32_t, void* object) override
-    {
-        Sent sent;
-        sent.mCommand = (static_cast<uint32_t>(componentId) << 16) | commandId;
-        if (const auto* texts = dynamic_cast<const FilterUserTextResponse*>(request))
-            sent.mTexts = describe(texts);
-        sent.mTimeoutMs = timeoutMs;
-        sent.mJob = mScheduler.scheduleJob(job, object, timeoutMs, reservedId);
-        mSent.push_back(sent);
-        return sent.mJob;
+// The filter texts as "result:text" pairs.
+std::string describe(const FilterUserTextResponse* texts)
+{
+    if (texts == nullptr)
+        return "null";
+    std::string text;
+    for (size_t i = 0; i < texts->mFilteredTextList.size(); ++i) {
+        const FilteredUserText* entry = texts->mFilteredTextList[i];
+        if (i > 0)
+            text.push_back(' ');
+        text.append(std::to_string(entry->mResult));
+        text.push_back(':');
+        text.append(entry->mText.c_str());
     }
-    // Answers the request as the connection does with a reply frame; false when nobody waits.
-    bool reply(size_t index, int32_t error, FilterUserTextResponse* record)
-    {
-        auto* job = dynamic_cast<RpcJobBase*>(mScheduler.getJob(mSent.at(index).mJob));
-        if (job == nullptr)
-            return false;
-        mScheduler.removeJob(job, false);
-        Bytes bytes = record != nullptr ? encodeRecord(*record) : Bytes();
-        RawBuffer payload(bytes.data(), static_cast<uint32_t>(bytes.size()));
-        payload.put(static_cast<uint32_t>(bytes.size()));
-        Heat2Decoder decoder(true);
-        job->handleReply(error, decoder, payload);
-        deleteJob(job);
-        return true;
-    }
-    static std::string describe(const FilterUserTextResponse* texts)
-    {
-        if (texts == nullptr)
-            return "null";
-        std::string text;
-        for (size_t i = 0; i < texts->mFilteredTextList.size(); ++i) {
-            const FilteredUserText* entry = texts->mFilteredTextList[i];
-            if (i > 0)
-                text.push_back(' ');
-            text.append(std::to_string(entry->mResult));
-            text.push_back(':');
-            text.append(entry->mText.c_str());
-        }
-        return text;
-    }
-
-    struct Sent {
-        uint32_t mCommand = 0;
-        std::string mTexts;
-        uint32_t mTimeoutMs = 0;
-        JobId mJob;
-    };
-    JobScheduler& mScheduler;
-    std::vector<Sent> mSent;
-};
+    return text;
+}
 
 // The caller's texts, as the game builds them.
 struct Texts {
@@ -98,35 +59,29 @@ struct Answers {
     };
     void take(int32_t error, JobId id, const FilterUserTextResponse* texts)
     {
-        mAnswers.push_back({error, id.get(), HoldingConnection::describe(texts)});
+        mAnswers.push_back({error, id.get(), describe(texts)});
     }
     std::vector<Answer> mAnswers;
 };
 
-class UtilApiTest : public HubTest {
+class UtilApiTest : public HoldingHubTest {
 protected:
     void SetUp() override
     {
-        HubTest::SetUp();
-        makeHub(parameters());
+        HoldingHubTest::SetUp();
         ASSERT_NE(mpHub, nullptr);
-        mpConnection = new HoldingConnection(mpHub->getScheduler());
-        mpHub->getComponentManager(0)->init(mpConnection, 0);
+        mpConnection->mDescribe = [](const Tdf* request) {
+            return describe(dynamic_cast<const FilterUserTextResponse*>(request));
+        };
         UtilAPI::createAPI(mpHub);
         mpApi = UtilAPI::getAPI(mpHub);
         ASSERT_NE(mpApi, nullptr);
-        mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_SERVER_CONNECTED, 0, 0);
-    }
-    void TearDown() override
-    {
-        CorvaHub::shutdown(mpHub);
-        mpHub = nullptr;
-        delete mpConnection;
-        HubTest::TearDown();
+        setState(CorvaStateProvider::STATE_SERVER_CONNECTED);
     }
     FilterUserTextCb callback() { return FilterUserTextCb::bind<Answers, &Answers::take>(&mAnswers); }
     // The server's verdict: "darn" offensive and starred, anything else passed.
-    static void verdict(FilterUserTextResponse& record, std::initializer_list<std::pair<int32_t, const char*>> items)
+    static void verdict(FilterUserTextResponse& record,
+                        std::initializer_list<std::pair<int32_t, const char*>> items)
     {
         for (const auto& item : items) {
             FilteredUserText* entry = record.mFilteredTextList.pull_back();
@@ -148,7 +103,6 @@ protected:
         mpHub->idle();
     }
 
-    HoldingConnection* mpConnection = nullptr;
     UtilAPI* mpApi = nullptr;
     Answers mAnswers;
 };
@@ -175,7 +129,8 @@ TEST_F(UtilApiTest, AnEmptyListIsAnsweredOnTheNextPassWithoutARequest)
 
 TEST_F(UtilApiTest, ClientOnlyFilteringGivesTheTextsBackUnprocessedWithoutARequest)
 {
-    const JobId id = mpApi->filterUserText(Texts({"hello", "darn it", ""}).mList, callback(), PROFANITY_FILTER_CLIENT_ONLY);
+    const JobId id = mpApi->filterUserText(Texts({"hello", "darn it", ""}).mList, callback(),
+                                           PROFANITY_FILTER_CLIENT_ONLY);
     EXPECT_TRUE(mAnswers.mAnswers.empty());
     mpHub->idle();
     expectOneAnswer(0, id, "2:hello 2:darn it 2:");
@@ -187,7 +142,7 @@ TEST_F(UtilApiTest, TheServersAnswerBeforeTheDeadlineReachesTheCallerOnce)
     const JobId id = mpApi->filterUserText(Texts({"hello", "darn it"}).mList, callback());
     ASSERT_EQ(mpConnection->mSent.size(), 1u);
     EXPECT_EQ(mpConnection->mSent[0].mCommand, kFilterCommand);
-    EXPECT_EQ(mpConnection->mSent[0].mTexts, "2:hello 2:darn it") << "every text goes marked unprocessed";
+    EXPECT_EQ(mpConnection->mSent[0].mText, "2:hello 2:darn it") << "every text goes marked unprocessed";
     EXPECT_EQ(mpConnection->mSent[0].mTimeoutMs, 10000u);
     EXPECT_FALSE(id.sameAs(mpConnection->mSent[0].mJob)) << "the caller holds the deadline's id";
 
@@ -245,10 +200,10 @@ TEST_F(UtilApiTest, LosingTheServerAnswersEveryWaitingFilterOnceWithDisconnect)
     const JobId second = mpApi->filterUserText(Texts({"two"}).mList, callback());
     ASSERT_EQ(mpConnection->mSent.size(), 2u);
     // A change that stays connected cancels nothing.
-    mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_AUTHENTICATING, 0, 0);
+    setState(CorvaStateProvider::STATE_AUTHENTICATING);
     EXPECT_TRUE(mAnswers.mAnswers.empty());
 
-    mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_DISCONNECTED, 0, 0);
+    setState(CorvaStateProvider::STATE_DISCONNECTED);
     ASSERT_EQ(mAnswers.mAnswers.size(), 2u);
     std::vector<uint32_t> ids;
     for (const auto& answer : mAnswers.mAnswers) {
@@ -266,9 +221,9 @@ TEST_F(UtilApiTest, LosingTheServerAnswersEveryWaitingFilterOnceWithDisconnect)
 
 TEST_F(UtilApiTest, AFallThatWasNeverConnectedCancelsNothing)
 {
-    mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_NETWORK_CONNECTED, 0, 0);
+    setState(CorvaStateProvider::STATE_NETWORK_CONNECTED);
     mpApi->filterUserText(Texts({"one"}).mList, callback());
-    mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_NETWORK_CONNECTING, 0, 0);
+    setState(CorvaStateProvider::STATE_NETWORK_CONNECTING);
     EXPECT_TRUE(mAnswers.mAnswers.empty());
     idleAfter(5001);
     ASSERT_EQ(mAnswers.mAnswers.size(), 1u);

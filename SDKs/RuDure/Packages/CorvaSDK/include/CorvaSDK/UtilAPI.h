@@ -5,16 +5,11 @@
 
 #include <cstdint>
 
+#include "CorvaSDK/Allocator.h"
 #include "CorvaSDK/Functor.h"
 #include "CorvaSDK/Job.h"
 #include "CorvaSDK/StateProvider.h"
 #include "CorvaSDK/gen/UtilRecords.h"
-
-namespace Vy {
-namespace Allocator {
-class ICoreAllocator;
-}
-} // namespace Vy
 
 namespace Corva {
 
