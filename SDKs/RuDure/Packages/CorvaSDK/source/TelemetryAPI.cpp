@@ -65,8 +65,9 @@ TelemetryAPI::TelemetryAPI(CorvaHub* hub, const TelemetryApiParams& params) : AP
     Util::UtilComponent::createComponent(hub);
     ModuleMemoryScope scope;
     if (mParams.mExtended != 0)
-        mpModule = TelemetryApiCreateEx(mParams.mFirst, mParams.mSecond,
-                                        mParams.mBufferSize != 0 ? mParams.mBufferSize : K_DEFAULT_BUFFER_SIZE);
+        mpModule =
+            TelemetryApiCreateEx(mParams.mFirst, mParams.mSecond,
+                                 mParams.mBufferSize != 0 ? mParams.mBufferSize : K_DEFAULT_BUFFER_SIZE);
     else
         mpModule = TelemetryApiCreate(mParams.mFirst, mParams.mSecond);
 }
@@ -131,7 +132,8 @@ void TelemetryAPI::onTelemetryServer(const Util::GetTelemetryServerResponse* res
     uint32_t locale = 0;
     if (local != nullptr && local->mpUser != nullptr)
         locale = local->mpUser->getAccountLocale();
-    initTelemetryModule(mpModule, *response, error, local != nullptr && local->mpUser != nullptr ? &locale : nullptr);
+    initTelemetryModule(mpModule, *response, error,
+                        local != nullptr && local->mpUser != nullptr ? &locale : nullptr);
 }
 
 } // namespace Telemetry

@@ -118,7 +118,8 @@ TEST_F(TelemetryApiTest, AFailedUnansweredOrKeylessAnswerLeavesTheModuleUnconnec
         int32_t mError;
         Util::GetTelemetryServerResponse* mAnswer;
     };
-    for (const Case& c : {Case{Util::UtilComponent::UTIL_TELEMETRY_NO_SERVERS_AVAILABLE, &keyed}, Case{0, &keyless}}) {
+    for (const Case& c :
+         {Case{Util::UtilComponent::UTIL_TELEMETRY_NO_SERVERS_AVAILABLE, &keyed}, Case{0, &keyless}}) {
         setState(CorvaStateProvider::STATE_AUTHENTICATED);
         ASSERT_TRUE(mpConnection->reply(mpConnection->mSent.size() - 1, c.mError, c.mAnswer));
         EXPECT_EQ(module().bConnected, 0) << c.mError;
