@@ -151,6 +151,8 @@ int32_t CorvaHub::initializeInternal()
         mpLoginManagers[user] = LoginManager::LoginManager::create(*this, user);
         if (mpLoginManagers[user] == nullptr)
             return SDK_ERR_NO_MEM;
+        // The user's state follows the login as it follows the connection: signed in is 11.
+        mpLoginManagers[user]->apiHandlers().addDispatchee(this);
     }
     return 0;
 }

@@ -20,6 +20,8 @@
 #include "CorvaSDK/LoginStateMachine.h"
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/ServiceResolver.h"
+#include "CorvaSDK/TelemetryAPI.h"
+#include "CorvaSDK/UtilAPI.h"
 #include "GreltSDK/NetConn.h"
 #include "GreltSDK/ProtoSSL.h"
 #include "GreltSDK/Socket.h"
@@ -27,6 +29,7 @@
 #include "PythonPeer.h"
 #include "netconn/NetConnStatics.h"
 #include "SSLPeers.h"
+#include "telemetry/TelemetryApiState.h"
 
 namespace CorvaTest {
 namespace {
@@ -135,6 +138,19 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+    // Idles on the stepped clock, a millisecond a pass, until the condition holds (at most a real
+    // 30 seconds).
+    template <class Condition>
+    bool stepUntil(Condition condition)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < limit) {
+            advanceMs(1);
+            mpHub->idle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
     }
     // Idles until the server printed the text.
     bool idleUntilServer(const std::string& text)
@@ -297,15 +313,6 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
     manager->connect(ConnectionManager::RedirectorMessageCallback(), false);
     // The connection layer's idle list runs on the stepped clock too: it moves a millisecond a
     // pass (far inside every time-out).
-    auto stepUntil = [&](auto condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition() && std::chrono::steady_clock::now() < limit) {
-            advanceMs(1);
-            mpHub->idle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
-    };
     EXPECT_TRUE(stepUntil([&] {
         return manager->getState() == CorvaStateProvider::STATE_SERVER_CONNECTED ||
                manager->getState() == CorvaStateProvider::STATE_DISCONNECTED;
@@ -461,15 +468,6 @@ TEST_F(OnlineServerTest, TheSignInFlowsReachTheAuthenticatedState)
     LoginRecorder recorder;
     login->addListener(&recorder);
     login->addStateEventHandler(&recorder);
-    auto stepUntil = [&](auto condition) {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!condition() && std::chrono::steady_clock::now() < limit) {
-            advanceMs(1);
-            mpHub->idle();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
-    };
     auto machineState = [&] { return login->getStateMachine()->getStateId(); };
     auto signedIn = [&] { return login->getState() == CorvaStateProvider::STATE_AUTHENTICATED; };
 
@@ -628,6 +626,99 @@ TEST_F(OnlineServerTest, TheSignInFlowsReachTheAuthenticatedState)
         EXPECT_EQ(captured.find(secret), std::string::npos) << secret;
         EXPECT_EQ(serverLog.find(secret), std::string::npos) << secret;
     }
+}
+
+// The filter answers as "error: result:text ..." lines.
+struct FilterAnswers {
+    std::vector<std::string> mAnswers;
+    void take(int32_t error, JobId, const Util::FilterUserTextResponse* texts)
+    {
+        std::string line = std::to_string(error) + ":";
+        for (size_t i = 0; texts != nullptr && i < texts->mFilteredTextList.size(); ++i) {
+            line.push_back(' ');
+            line.append(std::to_string(texts->mFilteredTextList[i]->mResult));
+            line.push_back(':');
+            line.append(texts->mFilteredTextList[i]->mText.c_str());
+        }
+        mAnswers.push_back(line);
+    }
+};
+
+// After a sign-in, the telemetry module runs with the settings of the post-authentication reply
+// and the server filters texts; an answer the server sends after the client's deadline is dropped
+// once the caller heard the time-out; logging out halts and disconnects the module.
+TEST_F(OnlineServerTest, SignedInTheTelemetryModuleRunsAndTextsAreFilteredWithinTheDeadline)
+{
+    startServer("normal");
+    SocketDestroy(0);
+    ASSERT_EQ(NetConnStartup(""), 0);
+    makeHub(mParameters);
+    ASSERT_NE(mpHub, nullptr);
+    Util::UtilAPI::createAPI(mpHub);
+    Telemetry::TelemetryAPI::createAPI(mpHub, Telemetry::TelemetryAPI::TelemetryApiParams());
+    Util::UtilAPI* util = Util::UtilAPI::getAPI(mpHub);
+    Telemetry::TelemetryAPI* telemetry = Telemetry::TelemetryAPI::getAPI(mpHub);
+    ASSERT_NE(util, nullptr);
+    ASSERT_NE(telemetry, nullptr);
+    const TelemetryApiRefT& module = *telemetry->getModule();
+    Corva::LoginManager::LoginManager* login = mpHub->getLoginManager(0);
+    LoginRecorder recorder;
+    login->addListener(&recorder);
+    mpHub->getConnectionManager()->connect(
+        Corva::ConnectionManager::ConnectionManager::RedirectorMessageCallback(), false);
+    ASSERT_TRUE(stepUntil([&] { return login->getState() == CorvaStateProvider::STATE_SERVER_CONNECTED; }))
+        << mpServer->output();
+    EXPECT_EQ(module.bConnected, 0);
+    login->startLoginProcess();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayLogin"); }));
+    login->login(K_EMAIL, K_PASSWORD, nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayPersonas 2"); })) << mpServer->output();
+    login->loginPersona("hero");
+    ASSERT_TRUE(stepUntil([&] { return login->getState() == CorvaStateProvider::STATE_AUTHENTICATED; }))
+        << mpServer->output();
+    EXPECT_STREQ(module.strServer, "127.0.0.1");
+    EXPECT_EQ(module.iPort, 9988);
+    EXPECT_STREQ(module.strKey, "tele-3c5e77b1");
+    EXPECT_EQ(module.bConnected, 1);
+    EXPECT_EQ(module.bHalted, 0);
+    EXPECT_EQ(mpServer->output().find("\"command\": 5,"), std::string::npos) << "no getTelemetryServer";
+
+    FilterAnswers answers;
+    auto callback = Util::FilterUserTextCb::bind<FilterAnswers, &FilterAnswers::take>(&answers);
+    Util::UserStringList texts(MEM_GROUP_FRAMEWORK_TEMP);
+    texts.mTextList.pull_back()->mText.set("hello");
+    texts.mTextList.pull_back()->mText.set("darn it");
+    util->filterUserText(texts, callback);
+    ASSERT_TRUE(stepUntil([&] { return !answers.mAnswers.empty(); })) << mpServer->output();
+    EXPECT_EQ(answers.mAnswers, std::vector<std::string>{"0: 0:hello 1:**** it"});
+
+    // The server holds this answer a real second; the client's clock passes the deadline first.
+    answers.mAnswers.clear();
+    Util::UserStringList slow(MEM_GROUP_FRAMEWORK_TEMP);
+    slow.mTextList.pull_back()->mText.set("slow darn");
+    util->filterUserText(slow, callback);
+    mpHub->idle();
+    advanceMs(5001);
+    mpHub->idle();
+    EXPECT_EQ(answers.mAnswers, std::vector<std::string>{std::to_string(SDK_ERR_RPC_TIMEOUT) + ":"});
+    ASSERT_TRUE(stepUntil([&] { return probe("filter answered late"); }));
+    for (int i = 0; i < 50; ++i) {
+        mpHub->idle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(answers.mAnswers.size(), 1u) << "the late answer is dropped";
+
+    login->logout({});
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("logout 0x00000000"); })) << mpServer->output();
+    EXPECT_EQ(module.bConnected, 0);
+    EXPECT_EQ(module.bHalted, 1);
+
+    login->removeListener(&recorder);
+    Corva::CorvaHub::shutdown(mpHub);
+    mpHub = nullptr;
+    NetConnShutdown(0);
+    GreltNetStatics::ResetNetConn();
+    ASSERT_EQ(SocketCreate(0), 0);
 }
 
 } // namespace

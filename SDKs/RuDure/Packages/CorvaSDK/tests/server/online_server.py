@@ -12,7 +12,9 @@ no QoS sites, its ping (9/2) with STIM 1234567, and the user-sessions resumeSess
 It also signs users in (authentication component 1): login, silentLogin, pelmarLogin,
 expressLogin, loginPersona, deviceLoginGuest, listDeviceAccounts, logout, logoutPersona,
 listPersonas, getAccount (country "us", first opt-in 1) and updateAccount (a new token), and the utility
-component's postAuth (9/8). The one account has the e-mail ACCOUNT_EMAIL, the password
+component's postAuth (9/8) and filterForProfanity (9/20): "darn" comes back starred as offensive
+(1), every other text passed (0); a list whose first text starts with "slow" is answered a second
+late. The one account has the e-mail ACCOUNT_EMAIL, the password
 ACCOUNT_PASSWORD, the personas "hero" and "sidekick" and the device ACCOUNT_DEVICE, which signs
 in by e-mail alone; a login reply that completes a session
 carries its key and a token for a later silent login, and is followed by the user-sessions
@@ -65,6 +67,11 @@ UPDATE_ACCOUNT, GET_ACCOUNT, LIST_PERSONAS, LOGOUT_PERSONA = 20, 30, 100, 120
 LOGIN, SILENT_LOGIN, EXPRESS_LOGIN, LOGOUT, LOGIN_PERSONA = 40, 50, 60, 70, 110
 LIST_DEVICE_ACCOUNTS, PELMAR_LOGIN, DEVICE_LOGIN_GUEST = 143, 152, 300
 POST_AUTH = 8
+FILTER_FOR_PROFANITY = 20
+# The filter's one offensive word; a list whose first text starts with SLOW_MARK is answered
+# SLOW_SECONDS late, past the client's deadline on a clock the client steps on.
+OFFENSIVE_WORD = "darn"
+SLOW_MARK, SLOW_SECONDS = "slow", 1.0
 NOTIFY_USER_ADDED, NOTIFY_USER_REMOVED = 2, 3
 INVALID_PASSWORD, INVALID_TOKEN = 12, 13
 SECRET_TAGS = ("PASS", "CPWD", "KEY", "SKEY", "AUTH", "TOKN", "PCTK")
@@ -266,6 +273,19 @@ def post_auth_answer():
     return heat2.Record([heat2.Member.of("TELE", heat2.RECORD, tele)])
 
 
+def filter_answer(request):
+    """The texts of filterForProfanity (TLST of DIRT/UTXT) judged: OFFENSIVE_WORD starred."""
+    member = request.get("TLST") if request is not None else None
+    judged = []
+    for entry in (member.value.items if member is not None else []):
+        text = text_of(entry, "UTXT")
+        offensive = OFFENSIVE_WORD in text
+        judged.append(heat2.Record([integer("DIRT", 1 if offensive else 0),
+                                    string_member("UTXT", text.replace(OFFENSIVE_WORD, "*" * len(OFFENSIVE_WORD)))]))
+    slow = bool(judged) and text_of(judged[0], "UTXT").startswith(SLOW_MARK)
+    return heat2.Record([heat2.Member.of("TLST", heat2.LIST, heat2.ListValue(heat2.RECORD, judged))]), slow
+
+
 def answer_main(conn, fields, mode, ping_period, request=None):
     """Answers a main-server request; False when the connection is to be closed."""
     number, user = fields["number"], fields["user"]
@@ -288,7 +308,13 @@ def answer_main(conn, fields, mode, ping_period, request=None):
             note = heat2.encode_record(heat2.Record([integer("BUID", CORVA_ID)]))
             conn.send(frame_header(len(note), USER_SESSIONS, NOTIFY_USER_REMOVED, 0, NOTIFICATION, user, 0) + note)
         return True
-    if (component, command) == (UTIL, POST_AUTH):
+    if (component, command) == (UTIL, FILTER_FOR_PROFANITY):
+        record, slow = filter_answer(request)
+        body = heat2.encode_record(record)
+        if slow:
+            time.sleep(SLOW_SECONDS)
+            log({"port": "main", "event": "filter answered late"})
+    elif (component, command) == (UTIL, POST_AUTH):
         body = heat2.encode_record(post_auth_answer())
     elif (component, command) == (UTIL, PRE_AUTH):
         body = heat2.encode_record(pre_auth_answer(ping_period))
