@@ -51,7 +51,8 @@ TEST(SocialStackTest, TheStackAnswersTheCoreHooksAndPutsBackTheEarlierOnes)
     EXPECT_TRUE(stack.switches().isDisabled(ServerSwitch::LoginDisabled));
     EXPECT_TRUE(stack.switches().isDisabled(ServerSwitch::LogoDisabled));
     EXPECT_FALSE(stack.switches().isDisabled(ServerSwitch::UiDisabled));
-    EXPECT_EQ(stack.switches().stamp(ServerSwitch::UiDisabled), std::optional<fnd::Date>(fnd::Date{harness.mNow}));
+    EXPECT_EQ(stack.switches().stamp(ServerSwitch::UiDisabled),
+              std::optional<fnd::Date>(fnd::Date{harness.mNow}));
 
     harness.service().stop();
     EXPECT_EQ(stack.cache(), nullptr) << "the stopped service let its cache go";
