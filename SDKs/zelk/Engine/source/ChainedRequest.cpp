@@ -32,10 +32,11 @@ fnd::Value ChainedRequest::logErrorStageInResultDictionary(const fnd::Value& res
     if (!result.isNull() && !result.asDictionary())
         return result;
     fnd::Dictionary dictionary = result.isNull() ? fnd::Dictionary() : *result.asDictionary();
+    // The new stage first, then the earlier ones; built by appending, so no value is assigned over.
     fnd::Array stages;
+    stages.push_back(fnd::Value(stage));
     if (const fnd::Value* existing = dictionary.find("errorStages"); existing && existing->asArray())
-        stages = *existing->asArray();
-    stages.insert(stages.begin(), fnd::Value(stage));
+        stages.insert(stages.end(), existing->asArray()->begin(), existing->asArray()->end());
     dictionary.set("errorStages", fnd::Value(std::move(stages)));
     return fnd::Value(std::move(dictionary));
 }
