@@ -287,20 +287,27 @@ void LoginStateBase::doFullLogin(const char* email, const char* password, const 
     send(AuthenticationComponent::CMD_EXPRESS_LOGIN, &request, &LoginStateBase::fullLoginCb, NoExtra());
 }
 
-void LoginStateBase::fullLoginCb(const Authentication::FullLoginResponse* reply, const void*, int32_t error,
-                                 JobId, const NoExtra&)
+bool LoginStateBase::takeLoginReply(bool hasRecord, int32_t* error)
 {
-    if (mMachine.getUseExternalLoginFlow() && error != 0) {
-        mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
+    if (mMachine.getUseExternalLoginFlow() && *error != 0) {
+        mManager.notify(Call::CALL_LOGIN_FAILURE, *error, false);
         if (corvaState() >= CorvaStateProvider::STATE_AUTHENTICATING)
-            setCorvaState(CorvaStateProvider::STATE_SERVER_CONNECTED, error);
-        return;
+            setCorvaState(CorvaStateProvider::STATE_SERVER_CONNECTED, *error);
+        return false;
     }
     // A reply that finds the login abandoned (logged out, disconnected) is ignored.
     if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
+        return false;
+    if (*error == 0 && !hasRecord)
+        *error = SDK_ERR_DECODE_FAILED;
+    return true;
+}
+
+void LoginStateBase::fullLoginCb(const Authentication::FullLoginResponse* reply, const void*, int32_t error,
+                                 JobId, const NoExtra&)
+{
+    if (!takeLoginReply(reply != nullptr, &error))
         return;
-    if (error == 0 && reply == nullptr)
-        error = SDK_ERR_DECODE_FAILED;
     loginData().mLastLoginError = error;
     if (error != 0) {
         mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
@@ -325,16 +332,8 @@ void LoginStateBase::doLoginAsGuest()
 void LoginStateBase::deviceLoginGuestCb(const Authentication::ConsoleLoginResponse* reply, const void*,
                                         int32_t error, JobId, const NoExtra&)
 {
-    if (mMachine.getUseExternalLoginFlow() && error != 0) {
-        mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
-        if (corvaState() >= CorvaStateProvider::STATE_AUTHENTICATING)
-            setCorvaState(CorvaStateProvider::STATE_SERVER_CONNECTED, error);
+    if (!takeLoginReply(reply != nullptr, &error))
         return;
-    }
-    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
-        return;
-    if (error == 0 && reply == nullptr)
-        error = SDK_ERR_DECODE_FAILED;
     LoginData& data = loginData();
     data.mLastLoginError = error;
     if (error == AuthenticationComponent::AUTH_ERR_PERSONA_NOT_FOUND ||
@@ -547,16 +546,8 @@ void LoginStateLoginPrompt::loginCb(const Authentication::LoginResponse* reply,
                                     const Authentication::CreateAccountResponse* errorRecord, int32_t error,
                                     JobId, const NoExtra&)
 {
-    if (mMachine.getUseExternalLoginFlow() && error != 0) {
-        mManager.notify(Call::CALL_LOGIN_FAILURE, error, false);
-        if (corvaState() >= CorvaStateProvider::STATE_AUTHENTICATING)
-            setCorvaState(CorvaStateProvider::STATE_SERVER_CONNECTED, error);
+    if (!takeLoginReply(reply != nullptr, &error))
         return;
-    }
-    if (corvaState() != CorvaStateProvider::STATE_AUTHENTICATING)
-        return;
-    if (error == 0 && reply == nullptr)
-        error = SDK_ERR_DECODE_FAILED;
     LoginData& data = loginData();
     data.mLastLoginError = error;
     if (error == AuthenticationComponent::AUTH_ERR_PENDING) {

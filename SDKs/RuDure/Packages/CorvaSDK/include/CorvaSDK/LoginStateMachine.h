@@ -130,6 +130,10 @@ protected:
     LoginData& loginData();
     int32_t corvaState() const;
     void setCorvaState(int32_t state, int32_t error = 0);
+    // The common start of a login reply: in the external flow a failure is reported and ends the
+    // login; a reply to an abandoned login is dropped; a success without its record becomes a
+    // decoding error. False when the reply goes no further.
+    bool takeLoginReply(bool hasRecord, int32_t* error);
     void changeState(int32_t id, int32_t hint = -1);
 
     // Sends an authentication (or, with util set, a utility) request whose reply reaches handler;
