@@ -511,11 +511,6 @@ int32_t LoginStateBase::receiveLegalDocDocument()
         return -1;
     for (;;) {
         if (mpChunks == nullptr || mpChunks->miUsed == DOCUMENT_CHUNK_BYTES) {
-            // The document may not grow past its cap: a larger one is not a legal text we show.
-            if (miDocumentSize >= MAX_DOCUMENT_BYTES) {
-                tosUnavailable();
-                return -1;
-            }
             auto* chunk = static_cast<Chunk*>(Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(Chunk)));
             if (chunk == nullptr) {
                 tosUnavailable();
@@ -531,6 +526,11 @@ int32_t LoginStateBase::receiveLegalDocDocument()
         if (received >= 1) {
             front.miUsed += static_cast<uint32_t>(received);
             miDocumentSize += static_cast<uint32_t>(received);
+            // The document may not grow past its cap: a larger one is not a text to show.
+            if (miDocumentSize > MAX_DOCUMENT_BYTES) {
+                tosUnavailable();
+                return -1;
+            }
             continue;
         }
         if (received != PROTOHTTP_RECVDONE)

@@ -28,7 +28,8 @@ constexpr uint32_t command(uint16_t id)
 struct Shown final : States::LoginManagerListener {
     void onDisplayLegalDocs(const char* tos, const char* privacy) override
     {
-        mCalls.push_back(std::string("legalDocs ") + (tos ? tos : "(null)") + "|" + (privacy ? privacy : "(null)"));
+        mCalls.push_back(std::string("legalDocs ") + (tos ? tos : "(null)") + "|" +
+                         (privacy ? privacy : "(null)"));
     }
     void onDisplayCreateAccount(const CreateAccountParameters* params) override
     {
@@ -37,7 +38,12 @@ struct Shown final : States::LoginManagerListener {
     }
     void onCreateAccountError(int32_t error, const FieldValidateErrorList& errors) override
     {
-        mCalls.push_back("createError " + std::to_string(error) + " fields " + std::to_string(errors.mList.size()));
+        mCalls.push_back("createError " + std::to_string(error) + " fields " +
+                         std::to_string(errors.mList.size()));
+    }
+    void onDisplayTos(const char* tos, const char*) override
+    {
+        mCalls.push_back(std::string("tos ") + (tos ? tos : "(null)"));
     }
     void onSdkError(int32_t error) override { mCalls.push_back("sdkError " + std::to_string(error)); }
     std::vector<std::string> mCalls;
@@ -54,9 +60,18 @@ protected:
         mpConnection->mDescribe = [](const Tdf* request) {
             std::string text;
             if (const auto* created = dynamic_cast<const CreateAccountParameters*>(request))
-                text = std::string("CTRY ") + created->mCountry.c_str() + " LANG " + created->mLanguage.c_str() +
-                       " GEST " + std::to_string(created->mIsGuest) + " OPT3 " +
+                text = std::string("CTRY ") + created->mCountry.c_str() + " LANG " +
+                       created->mLanguage.c_str() + " GEST " + std::to_string(created->mIsGuest) + " OPT3 " +
                        std::to_string(created->mThirdPartyOptIn);
+            if (const auto* content = dynamic_cast<const GetLegalDocContentRequest*>(request))
+                text = std::string("CTRY ") + content->mCountry.c_str() + " PTFM " +
+                       content->mPlatform.c_str() + " TEXT " + std::to_string(content->mContentType);
+            if (const auto* info = dynamic_cast<const GetTosInfoRequest*>(request))
+                text = std::string("CTRY ") + info->mCountry.c_str() + " PTFM " + info->mPlatform.c_str();
+            if (const auto* accepted = dynamic_cast<const AcceptTosRequest*>(request))
+                text = std::string("TURI ") + accepted->mTosUri.c_str();
+            if (const auto* silent = dynamic_cast<const SilentLoginRequest*>(request))
+                text = std::string("AUTH ") + silent->mAuthToken.c_str();
             if (const auto* accepted = dynamic_cast<const AcceptLegalDocsRequest*>(request))
                 text = std::string("TSUI ") + accepted->mTosUri.c_str() + " PRIV " +
                        accepted->mPrivacyPolicyUri.c_str();
@@ -76,7 +91,8 @@ protected:
     {
         mpLogin->getStateMachine()->changeState(States::LOGIN_STATE_DISPLAY_LEGAL_DOCS,
                                                 States::LOGIN_STATE_ACCOUNT_CREATION);
-        ASSERT_EQ(mpConnection->mSent.back().mCommand, command(AuthenticationComponent::CMD_GET_LEGAL_DOCS_INFO));
+        ASSERT_EQ(mpConnection->mSent.back().mCommand,
+                  command(AuthenticationComponent::CMD_GET_LEGAL_DOCS_INFO));
         GetLegalDocsInfoResponse info;
         info.mGlobalConsent = 1;
         info.mThirdPartyConsent = thirdPartyConsent;
@@ -103,7 +119,8 @@ TEST_F(LegalDocStateTest, ContentTextsAreTakenNoLongerThanTheyArrivedAndTheirVer
     // A length far past the text that came: only the text is copied (no read past it, no huge
     // allocation).
     answerContent("tos-v9", "short terms", 0x7FFFFFF0u);
-    ASSERT_EQ(mpConnection->mSent.back().mCommand, command(AuthenticationComponent::CMD_GET_PRIVACY_POLICY_CONTENT));
+    ASSERT_EQ(mpConnection->mSent.back().mCommand,
+              command(AuthenticationComponent::CMD_GET_PRIVACY_POLICY_CONTENT));
     answerContent("pp-v2", "privacy text", 7); // a shorter length cuts the text
     mpHub->idle();
     EXPECT_EQ(mShown.mCalls, std::vector<std::string>{"legalDocs short terms|privacy"});
@@ -141,8 +158,65 @@ TEST_F(LegalDocStateTest, AGuestAccountIsMadeWithoutAskingAndARefusalWithoutAFie
     ASSERT_TRUE(mpConnection->reply(last(), AuthenticationComponent::AUTH_ERR_EXISTS, nullptr));
     EXPECT_EQ(stateId(), States::LOGIN_STATE_ACCOUNT_CREATION);
     EXPECT_EQ(mShown.mCalls,
-              std::vector<std::string>{"createError " + std::to_string(AuthenticationComponent::AUTH_ERR_EXISTS) +
-                                       " fields 0"});
+              std::vector<std::string>{
+                  "createError " + std::to_string(AuthenticationComponent::AUTH_ERR_EXISTS) + " fields 0"});
+}
+
+TEST_F(LegalDocStateTest, WithDownloadsSkippedAKnownHostShowsNoTextsAtOnce)
+{
+    mpLogin->setSkipLegalDocumentDownload(1);
+    States::LoginData* data = mpLogin->getLoginData();
+    std::snprintf(data->mLegalDocHost, sizeof(data->mLegalDocHost), "%s", "http://127.0.0.1:9");
+    std::snprintf(data->mTosUri, sizeof(data->mTosUri), "%s", "/tos.txt");
+    const size_t sent = mpConnection->mSent.size();
+    mpLogin->getStateMachine()->changeState(States::LOGIN_STATE_DISPLAY_LEGAL_DOCS,
+                                            States::LOGIN_STATE_PERSONA);
+    mpHub->idle();
+    EXPECT_EQ(mShown.mCalls, std::vector<std::string>{"legalDocs (null)|(null)"});
+    EXPECT_EQ(mpConnection->mSent.size(), sent) << "nothing asked, nothing downloaded";
+}
+
+// The terms-of-service twin: the older info request, the texts as content (HTML unless the hub
+// asks for plain text), both displays, and the older acceptance naming the terms' version.
+TEST_F(LegalDocStateTest, TheTermsOfServiceTwinAsksTheOlderRequestsAndShowsBothDisplays)
+{
+    std::snprintf(mpLogin->getLoginData()->mCountry, 4, "%s", "IT");
+    std::snprintf(mpLogin->getLoginData()->mPlatform, 20, "%s", "pc");
+    mpLogin->getStateMachine()->changeState(States::LOGIN_STATE_DISPLAY_TOS, States::LOGIN_STATE_PERSONA);
+    ASSERT_EQ(mpConnection->mSent.back().mCommand, command(AuthenticationComponent::CMD_GET_TOS_INFO));
+    EXPECT_EQ(mpConnection->mSent.back().mText, "CTRY IT PTFM pc");
+    GetTosInfoResponse info;
+    ASSERT_TRUE(mpConnection->reply(last(), 0, &info));
+    EXPECT_EQ(mpConnection->mSent.back().mText, "CTRY IT PTFM pc TEXT 1");
+    answerContent("tos-v1", "old terms", 9);
+    answerContent("pp-v1", "old privacy", 11);
+    mpHub->idle();
+    EXPECT_EQ(mShown.mCalls, (std::vector<std::string>{"tos old terms", "legalDocs old terms|old privacy"}));
+    mShown.mCalls.clear();
+    mpLogin->acceptLegalDocs();
+    mpHub->idle();
+    EXPECT_EQ(mShown.mCalls,
+              std::vector<std::string>{"sdkError " + std::to_string(SDK_ERR_INVALID_LOGIN_ACTION)});
+    mpLogin->acceptTos();
+    ASSERT_EQ(mpConnection->mSent.back().mCommand, command(AuthenticationComponent::CMD_ACCEPT_TOS));
+    EXPECT_EQ(mpConnection->mSent.back().mText, "TURI tos-v1");
+}
+
+// Without a follow-on, documents asked for straight from the start end in a silent login with the
+// kept token.
+TEST_F(LegalDocStateTest, AcceptedWithoutAFollowOnFromTheStartTheSilentLoginRuns)
+{
+    std::snprintf(mpLogin->getSessionData().mPersisted.maToken, 16, "%s", "kept-token");
+    mpLogin->getStateMachine()->changeState(States::LOGIN_STATE_DISPLAY_LEGAL_DOCS);
+    GetLegalDocsInfoResponse info;
+    ASSERT_TRUE(mpConnection->reply(last(), 0, &info));
+    answerContent("tos-v1", "terms", 5);
+    answerContent("pp-v1", "privacy", 7);
+    mpLogin->acceptLegalDocs();
+    ASSERT_TRUE(mpConnection->reply(last(), 0, nullptr));
+    ASSERT_EQ(mpConnection->mSent.back().mCommand, command(AuthenticationComponent::CMD_SILENT_LOGIN));
+    EXPECT_EQ(mpConnection->mSent.back().mText, "AUTH kept-token");
+    EXPECT_EQ(stateId(), States::LOGIN_STATE_INIT);
 }
 
 } // namespace

@@ -909,6 +909,24 @@ TEST_F(OnlineServerTest, AccountsAreCreatedAndTheLegalDocumentsFetchedShownAndAc
     EXPECT_TRUE(probe("\"PRNT\": \"parent@example.test\", \"UID\": 555")) << mpServer->output();
     EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_INIT);
 
+    // Connected again: refusing the documents ends the session without an acceptance.
+    ASSERT_TRUE(stepUntil(
+        [&] { return mpHub->getConnectionManager()->getState() == CorvaStateProvider::STATE_DISCONNECTED; }));
+    mpHub->getConnectionManager()->connect(
+        Corva::ConnectionManager::ConnectionManager::RedirectorMessageCallback(), false);
+    ASSERT_TRUE(stepUntil([&] { return login->getState() == CorvaStateProvider::STATE_SERVER_CONNECTED; }))
+        << mpServer->output();
+    const size_t acceptances = count(acceptance);
+    recorder.mCalls.clear();
+    prompt();
+    login->login("terms@example.test", K_TERMS_PASSWORD, nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("legalDocs 120000 3000"); })) << mpServer->output();
+    login->rejectLegalDocs();
+    ASSERT_TRUE(stepUntil([&] { return login->getState() < CorvaStateProvider::STATE_SERVER_CONNECTED; }))
+        << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_INIT);
+    EXPECT_EQ(count(acceptance), acceptances);
+
     endSignInHub(login, recorder);
     const std::string captured = capture.take();
     mpServer->ReadAvailable();

@@ -133,7 +133,8 @@ public:
     // A download's tick; only a state that downloads registers for it.
     void idle(uint32_t, uint32_t) override { invalidAction(); }
 
-    // The most bytes one legal document may take; a larger download is abandoned.
+    // The most bytes one legal document may take; a larger download is abandoned. The platform's
+    // text buffer holds 153,599 UTF-16 characters, which take at most 3 bytes each in UTF-8.
     static constexpr uint32_t MAX_DOCUMENT_BYTES = 460800;
     static constexpr uint32_t DOCUMENT_CHUNK_BYTES = 50000;
 
