@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -895,6 +896,17 @@ TEST_F(OnlineServerTest, AccountsAreCreatedAndTheLegalDocumentsFetchedShownAndAc
     ASSERT_TRUE(stepUntil([&] { return documents.mAnswers.size() == 4; })) << mpServer->output();
     EXPECT_EQ(downloads("/privacy.txt?on-demand"), 1u);
     EXPECT_EQ(documents.mAnswers[3], "0 3001 " + privacy);
+    // Freed and gone from the host: the fetch fails with the HTTP status, and the listeners hear
+    // that the step took no documents.
+    login->freePrivacyPolicyBuffer();
+    std::filesystem::remove(folder.Path() / "privacy.txt");
+    recorder.mCalls.clear();
+    EXPECT_TRUE(login->getPrivacyPolicy(take).isValid());
+    ASSERT_TRUE(stepUntil([&] { return documents.mAnswers.size() == 5; })) << mpServer->output();
+    EXPECT_EQ(documents.mAnswers[4], "404 0 (null)");
+    EXPECT_TRUE(stepUntil([&] { return recorder.has("sdkError 0x80070000"); }));
+    EXPECT_EQ(login->getState(), CorvaStateProvider::STATE_AUTHENTICATED) << "still signed in";
+    std::ofstream(folder.Path() / "privacy.txt", std::ios::binary) << privacy;
     logout();
 
     // An account awaiting a parent's approval: the parent's e-mail ends the session with
