@@ -40,8 +40,8 @@ inline std::vector<uint8_t> encode(Tdf& record)
 }
 
 // Reads bytes (a copy of their own, so a read past them is seen) into a new record.
-inline std::unique_ptr<Tdf> decode(RecordMaker maker, const uint8_t* data, size_t size, bool inPlace, bool& clean,
-                            std::unique_ptr<uint8_t[]>& storage)
+inline std::unique_ptr<Tdf> decode(RecordMaker maker, const uint8_t* data, size_t size, bool inPlace,
+                                   bool& clean, std::unique_ptr<uint8_t[]>& storage)
 {
     storage = std::make_unique<uint8_t[]>(size + 1);
     if (size != 0)
