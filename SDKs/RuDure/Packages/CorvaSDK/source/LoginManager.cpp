@@ -76,7 +76,11 @@ void freeText(char*& text)
 
 } // namespace
 
-LoginData::LoginData() : mPersonaDetailsList(MEM_GROUP_FRAMEWORK), mUserDetailsList(MEM_GROUP_FRAMEWORK) { }
+LoginData::LoginData()
+    : mPersonaDetailsList(MEM_GROUP_FRAMEWORK), mUserDetailsList(MEM_GROUP_FRAMEWORK),
+      mConsoleCreateAccountRequest(MEM_GROUP_FRAMEWORK)
+{
+}
 
 LoginData::~LoginData()
 {
@@ -110,6 +114,18 @@ void LoginData::clear()
     mMinimumAgeForContent = 0;
     mThirdPartyOptIn = mGlobalOptIn = mSignInSingleAccount = mCanAgeUp = mMustBeAnonymous = mIsGuest = false;
     mNeedsTos = mSkipLegalDocumentDownload = false;
+    // The password of the account to create is overwritten before the record goes back to its
+    // defaults.
+    TdfString& created = mConsoleCreateAccountRequest.mCreateParams.mPassword;
+    if (created.isOwned()) {
+        volatile char* bytes = const_cast<char*>(created.c_str());
+        for (uint32_t i = 0; i < created.length(); ++i)
+            bytes[i] = '\0';
+    }
+    created.release();
+    Authentication::ConsoleCreateAccountRequest fresh(MEM_GROUP_FRAMEWORK_TEMP);
+    TdfCopier copier;
+    copier.visit(mConsoleCreateAccountRequest, fresh);
 }
 
 LoginManager::LoginManager(CorvaHub* hub, uint32_t userIndex)
@@ -441,6 +457,28 @@ void LoginManager::deliver(ListenerCall call, int32_t value)
     case CALL_PREPARE_FOR_CREATE_ACCOUNT_ERROR:
         listeners.dispatch(&LoginManagerListener::onPrepareForCreateAccountError, value);
         break;
+    case CALL_DISPLAY_COUNTRY_SELECT:
+        listeners.dispatch(&LoginManagerListener::onDisplayCountrySelect);
+        break;
+    case CALL_DISPLAY_TOS:
+    case CALL_DISPLAY_LEGAL_DOCS: {
+        // The texts as they are at delivery (either may be null).
+        const char* tos = mpLoginData != nullptr ? mpLoginData->mTosBuffer : nullptr;
+        const char* privacy = mpLoginData != nullptr ? mpLoginData->mPrivacyPolicyBuffer : nullptr;
+        listeners.dispatch(call == CALL_DISPLAY_TOS ? &LoginManagerListener::onDisplayTos
+                                                    : &LoginManagerListener::onDisplayLegalDocs,
+                           tos, privacy);
+        break;
+    }
+    case CALL_DISPLAY_CREATE_ACCOUNT:
+        listeners.dispatch(
+            &LoginManagerListener::onDisplayCreateAccount,
+            static_cast<const Authentication::CreateAccountParameters*>(
+                mpLoginData != nullptr ? &mpLoginData->mConsoleCreateAccountRequest.mCreateParams : nullptr));
+        break;
+    case CALL_DISPLAY_PARENT_EMAIL:
+        listeners.dispatch(&LoginManagerListener::onDisplayParentEmail);
+        break;
     }
 }
 
@@ -552,6 +590,50 @@ void LoginManager::logoutPersona(){CORVA_TO_STATE(onLogoutPersona())} JobId
     LoginManager::updateUserOptions(const Util::UserOptions& options, const ResultCallback& callback)
 {
     CORVA_TO_STATE_JOB(onUpdateUserOptions(options, callback))
+}
+void LoginManager::prepareForCreateAccount()
+{
+    CORVA_TO_STATE(onPrepareForCreateAccount())
+}
+void LoginManager::setCreateAccountInfo(const char* country, int32_t day, int32_t month, int32_t year)
+{
+    CORVA_TO_STATE(onSetCreateAccountInfo(country, day, month, year))
+}
+void LoginManager::acceptTos()
+{
+    CORVA_TO_STATE(onAcceptTos())
+}
+void LoginManager::acceptLegalDocs()
+{
+    CORVA_TO_STATE(onAcceptLegalDocs())
+}
+void LoginManager::rejectTos()
+{
+    CORVA_TO_STATE(onRejectTos())
+}
+void LoginManager::rejectLegalDocs()
+{
+    CORVA_TO_STATE(onRejectLegalDocs())
+}
+void LoginManager::createAccount(const Authentication::CreateAccountParameters& params){CORVA_TO_STATE(
+    onCreateAccount(params))} JobId LoginManager::getTermsAndConditions(const DocumentCallback& callback){
+    CORVA_TO_STATE_JOB(onGetTermsAndConditions(callback))} JobId
+    LoginManager::getTermsOfService(const DocumentCallback& callback){CORVA_TO_STATE_JOB(
+        onGetTermsOfService(callback))} JobId LoginManager::getPrivacyPolicy(const DocumentCallback& callback)
+{
+    CORVA_TO_STATE_JOB(onGetPrivacyPolicy(callback))
+}
+void LoginManager::freeTermsAndConditionsBuffer()
+{
+    CORVA_TO_STATE(onFreeTermsAndConditionsBuffer())
+}
+void LoginManager::freeTermsOfServiceBuffer()
+{
+    CORVA_TO_STATE(onFreeTermsOfServiceBuffer())
+}
+void LoginManager::freePrivacyPolicyBuffer()
+{
+    CORVA_TO_STATE(onFreePrivacyPolicyBuffer())
 }
 #undef CORVA_TO_STATE
 #undef CORVA_TO_STATE_JOB

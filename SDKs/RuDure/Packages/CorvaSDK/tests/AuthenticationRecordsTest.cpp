@@ -175,5 +175,119 @@ TEST_F(AuthenticationRecordsTest, NoLoginRecordPrintsAPasswordTokenOrSessionKey)
     EXPECT_NE(printed(login).find("rider@example.invalid"), std::string::npos) << "the e-mail is no secret";
 }
 
+TEST_F(AuthenticationRecordsTest, FreshAccountRecordsCarryTheirDefaultsThroughTheWire)
+{
+    // An update that names no opt-in sends both as -1 (unchanged), not 0 (opted out).
+    UpdateAccountRequest update;
+    update.mUserId = 301;
+    UpdateAccountRequest decodedUpdate;
+    decodedUpdate.mGlobalOptIn = decodedUpdate.mThirdPartyOptIn = 5;
+    Bytes bytes1 = encodeRecord(update);
+    ASSERT_TRUE(decodeInto(bytes1, decodedUpdate));
+    EXPECT_EQ(decodedUpdate.mGlobalOptIn, -1);
+    EXPECT_EQ(decodedUpdate.mThirdPartyOptIn, -1);
+
+    // The one member with a non-empty default: the terms version "0"; both opt-ins 0.
+    CreateAccountParameters create;
+    EXPECT_STREQ(create.mTosVersion.c_str(), "0");
+    CreateAccountParameters decodedCreate;
+    decodedCreate.mTosVersion.set("stale");
+    decodedCreate.mGlobalOptIn = decodedCreate.mThirdPartyOptIn = 7;
+    Bytes bytes2 = encodeRecord(create);
+    ASSERT_TRUE(decodeInto(bytes2, decodedCreate));
+    EXPECT_STREQ(decodedCreate.mTosVersion.c_str(), "0");
+    EXPECT_EQ(decodedCreate.mGlobalOptIn, 0);
+    EXPECT_EQ(decodedCreate.mThirdPartyOptIn, 0);
+
+    // A device without an account answers with the creation data, nested twice.
+    ConsoleCreateAccountRequest console;
+    console.mCreateParams.mCountry.set("FR");
+    console.mCreateParams.mProfile.mCity.set("Lyon");
+    console.mCreateParams.mProfile.mGender = Gender::FEMALE;
+    console.mUserId = 12;
+    ConsoleCreateAccountRequest decodedConsole;
+    Bytes bytes3 = encodeRecord(console);
+    ASSERT_TRUE(decodeInto(bytes3, decodedConsole));
+    EXPECT_STREQ(decodedConsole.mCreateParams.mCountry.c_str(), "FR");
+    EXPECT_STREQ(decodedConsole.mCreateParams.mProfile.mCity.c_str(), "Lyon");
+    EXPECT_EQ(decodedConsole.mCreateParams.mProfile.mGender, Gender::FEMALE);
+    EXPECT_EQ(decodedConsole.mUserId, 12);
+}
+
+TEST_F(AuthenticationRecordsTest, TheLegalDocumentRecordsTravelWholeAndTheirTablesEndWithTheConsent)
+{
+    // The content text has no limit: a text longer than every other limit arrives whole.
+    GetLegalDocContentResponse content;
+    const std::string text(70000, 'T');
+    content.mText.set(text.c_str());
+    content.mLength = static_cast<uint32_t>(text.size());
+    content.mVersion.set("tos-v7");
+    GetLegalDocContentResponse decoded;
+    Bytes bytes4 = encodeRecord(content);
+    ASSERT_TRUE(decodeInto(bytes4, decoded));
+    EXPECT_EQ(std::string(decoded.mText.c_str()), text);
+    EXPECT_EQ(decoded.mLength, 70000u);
+    EXPECT_STREQ(decoded.mVersion.c_str(), "tos-v7");
+
+    // "VYMC" sorts after every other tag of both info replies.
+    for (const TdfMemberInfo* table :
+         {GetTosInfoResponse().getTdfMemberInfo(), GetLegalDocsInfoResponse().getTdfMemberInfo()}) {
+        size_t last = 0;
+        while (table[last].mSize != 0)
+            ++last;
+        EXPECT_EQ(table[last].mTag & ~TAG_HELD_BY_POINTER, makeTag("VYMC"));
+    }
+    GetLegalDocsInfoResponse info;
+    info.mHost.set("http://127.0.0.1:8080");
+    info.mTosUri.set("/tos.txt");
+    info.mPrivacyPolicyUri.set("/privacy.txt");
+    info.mGlobalConsent = 1;
+    info.mThirdPartyConsent = 0x102;
+    GetLegalDocsInfoResponse decodedInfo;
+    Bytes bytes5 = encodeRecord(info);
+    ASSERT_TRUE(decodeInto(bytes5, decodedInfo));
+    EXPECT_STREQ(decodedInfo.mPrivacyPolicyUri.c_str(), "/privacy.txt");
+    EXPECT_EQ(decodedInfo.mThirdPartyConsent, 0x102u);
+
+    // The content request asks for a form by name; the age reply's three flags come back.
+    GetLegalDocContentRequest request;
+    EXPECT_EQ(request.mContentType, ContentType::PLAIN);
+    request.mContentType = ContentType::HTML;
+    EXPECT_NE(printed(request).find("TEXT = HTML"), std::string::npos) << printed(request);
+    CheckAgeReqResponse age;
+    age.mMustBeAnonymous = 1;
+    age.mRequiresParentalApproval = 1;
+    CheckAgeReqResponse decodedAge;
+    Bytes bytes6 = encodeRecord(age);
+    ASSERT_TRUE(decodeInto(bytes6, decodedAge));
+    EXPECT_EQ(decodedAge.mMustBeAnonymous, 1);
+    EXPECT_EQ(decodedAge.mRequiresParentalApproval, 1);
+    EXPECT_EQ(decodedAge.mIsOfLegalContactAge, 0);
+}
+
+TEST_F(AuthenticationRecordsTest, FieldErrorsAndAccountStatesPrintByName)
+{
+    FieldValidateErrorList errors;
+    auto* error = static_cast<FieldValidationError*>(errors.mList.new_element());
+    error->mField = QuorvexField::DISPLAY_NAME;
+    error->mError = QuorvexCause::DUPLICATE_VALUE;
+    errors.mList.push_back(error);
+    const std::string text = printed(errors);
+    EXPECT_NE(text.find("FLD = DISPLAY_NAME"), std::string::npos) << text;
+    EXPECT_NE(text.find("ERR = DUPLICATE_VALUE"), std::string::npos) << text;
+    AccountInfo account;
+    account.mStatus = AccountStatus::CHILD_PENDING;
+    account.mEmailStatus = EmailStatus::GUEST;
+    account.mReasonCode = StatusReason::CUSTOMER_UNDER_AGE;
+    const std::string accountText = printed(account);
+    for (const char* name : {"STAS = CHILD_PENDING", "STAT = GUEST", "RC = CUSTOMER_UNDER_AGE"})
+        EXPECT_NE(accountText.find(name), std::string::npos) << accountText;
+
+    // The password of an account to create never prints in the clear.
+    CreateAccountParameters create;
+    create.mPassword.set("Sw0rdfish-77");
+    EXPECT_EQ(printed(create).find("Sw0rdfish-77"), std::string::npos) << printed(create);
+}
+
 } // namespace
 } // namespace CorvaTest

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -29,6 +33,7 @@
 #include "PythonPeer.h"
 #include "netconn/NetConnStatics.h"
 #include "SSLPeers.h"
+#include "TestSupport/TempDir.h"
 #include "telemetry/TelemetryApiState.h"
 
 namespace CorvaTest {
@@ -161,6 +166,40 @@ public:
     {
         mpServer->ReadAvailable();
         return mpServer->output().find(text) != std::string::npos;
+    }
+
+    // A hub on the network SDK whose user 0's login manager reports to the recorder.
+    template <class Recorder>
+    Corva::LoginManager::LoginManager* makeSignInHub(Recorder& recorder)
+    {
+        makeHub(mParameters);
+        if (mpHub == nullptr)
+            return nullptr;
+        Corva::LoginManager::LoginManager* login = mpHub->getLoginManager(0);
+        login->addListener(&recorder);
+        login->addStateEventHandler(&recorder);
+        return login;
+    }
+    template <class Recorder>
+    void endSignInHub(Corva::LoginManager::LoginManager* login, Recorder& recorder)
+    {
+        login->removeListener(&recorder);
+        login->removeStateEventHandler(&recorder);
+        Corva::CorvaHub::shutdown(mpHub);
+        mpHub = nullptr;
+        NetConnShutdown(0);
+        GreltNetStatics::ResetNetConn(); // the idle list's pacing too
+        ASSERT_EQ(SocketCreate(0), 0);
+    }
+    // Logs out and waits for the machine to be back at its start.
+    template <class Recorder>
+    void logOutAndWait(Corva::LoginManager::LoginManager* login, Recorder& recorder)
+    {
+        recorder.mCalls.clear();
+        login->logout({});
+        EXPECT_TRUE(stepUntil([&] { return recorder.has("logout 0x00000000"); })) << mpServer->output();
+        EXPECT_EQ(login->getStateMachine()->getStateId(), Corva::LoginManager::LOGIN_STATE_INIT);
+        recorder.mCalls.clear();
     }
 
     static GreltTest::CertFactory* spFactory;
@@ -367,7 +406,7 @@ TEST_F(OnlineServerTest, TheConnectionManagerConnectsPingsAndResumesItsSession)
 }
 
 // What a sign-in tells the application, in order, as text.
-struct LoginRecorder final : Corva::LoginManager::LoginManagerListener, CorvaStateEventHandler {
+struct LoginRecorder : Corva::LoginManager::LoginManagerListener, CorvaStateEventHandler {
     void onDisplayLogin() override { mCalls.push_back("displayLogin"); }
     void onDisplayPersonas(const Authentication::PersonaDetailsVector* personas) override
     {
@@ -461,13 +500,10 @@ TEST_F(OnlineServerTest, TheSignInFlowsReachTheAuthenticatedState)
     SocketSetSettings(settings);
     OutputCapture capture;
 
-    makeHub(mParameters);
-    ASSERT_NE(mpHub, nullptr);
     using Corva::LoginManager::LoginStateId;
-    Corva::LoginManager::LoginManager* login = mpHub->getLoginManager(0);
     LoginRecorder recorder;
-    login->addListener(&recorder);
-    login->addStateEventHandler(&recorder);
+    Corva::LoginManager::LoginManager* login = makeSignInHub(recorder);
+    ASSERT_NE(login, nullptr);
     auto machineState = [&] { return login->getStateMachine()->getStateId(); };
     auto signedIn = [&] { return login->getState() == CorvaStateProvider::STATE_AUTHENTICATED; };
 
@@ -482,13 +518,9 @@ TEST_F(OnlineServerTest, TheSignInFlowsReachTheAuthenticatedState)
     EXPECT_EQ(login->getPersistedLoginInfo(), nullptr);
 
     auto logout = [&] {
-        recorder.mCalls.clear();
-        login->logout({});
-        EXPECT_TRUE(stepUntil([&] { return recorder.has("logout 0x00000000"); })) << mpServer->output();
-        EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_INIT);
+        logOutAndWait(login, recorder);
         EXPECT_EQ(login->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED);
         EXPECT_STREQ(login->getSessionKey(), "");
-        recorder.mCalls.clear();
     };
 
     // E-mail and password: a wrong password first, then the right one, then a persona.
@@ -609,20 +641,309 @@ TEST_F(OnlineServerTest, TheSignInFlowsReachTheAuthenticatedState)
               (std::vector<std::string>{"state 10", "loginFailure 0x000c0001", "state 9 0x000c0001"}));
     login->setUseExternalLoginFlow(0);
 
-    login->removeListener(&recorder);
-    login->removeStateEventHandler(&recorder);
-    Corva::CorvaHub::shutdown(mpHub);
-    mpHub = nullptr;
     SocketSetSettings(saved);
-    NetConnShutdown(0);
-    GreltNetStatics::ResetNetConn();
-    ASSERT_EQ(SocketCreate(0), 0);
+    endSignInHub(login, recorder);
     const std::string captured = capture.take();
     mpServer->ReadAvailable();
     const std::string& serverLog = mpServer->output();
     EXPECT_NE(serverLog.find("\"PASS\": \"<redacted:"), std::string::npos)
         << "the password did reach the server";
     for (const char* secret : K_SECRETS) {
+        EXPECT_EQ(captured.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(serverLog.find(secret), std::string::npos) << secret;
+    }
+}
+
+// What the account and legal-document steps tell the application, on top of the sign-in's calls:
+// the texts shown, the parameters offered and the refusals.
+struct AccountRecorder final : LoginRecorder {
+    void onDisplayCountrySelect() override { mCalls.push_back("countrySelect"); }
+    void onDisplayLegalDocs(const char* tos, const char* privacy) override
+    {
+        mTos = tos != nullptr ? tos : "(null)";
+        mPrivacy = privacy != nullptr ? privacy : "(null)";
+        mCalls.push_back("legalDocs " + std::to_string(mTos.size()) + " " + std::to_string(mPrivacy.size()));
+    }
+    void onDisplayCreateAccount(const Authentication::CreateAccountParameters* params) override
+    {
+        mCalls.push_back("createAccount OPT " + std::to_string(params->mGlobalOptIn) + "," +
+                         std::to_string(params->mThirdPartyOptIn));
+    }
+    void onPrepareForCreateAccountError(int32_t error) override
+    {
+        mCalls.push_back("prepareError " + hex(error));
+    }
+    void onCreateAccountError(int32_t error, const Authentication::FieldValidateErrorList& errors) override
+    {
+        std::string text = "createError " + hex(error);
+        for (size_t i = 0; i < errors.mList.size(); ++i)
+            text.append(" ")
+                .append(std::to_string(errors.mList[i]->mField))
+                .append(":")
+                .append(std::to_string(errors.mList[i]->mError));
+        mCalls.push_back(text);
+    }
+    void onDisplayParentEmail() override { mCalls.push_back("parentEmail"); }
+    std::string mTos;
+    std::string mPrivacy;
+};
+
+// The texts a fetch on demand handed back, as "result length text".
+struct DocumentAnswers {
+    std::vector<std::string> mAnswers;
+    void take(int32_t result, const char* text, uint32_t length)
+    {
+        mAnswers.push_back(std::to_string(result) + " " + std::to_string(length) + " " +
+                           (text != nullptr ? text : "(null)"));
+    }
+};
+
+// A pattern text of the given length (lines of letters), for a document that crosses chunks.
+std::string documentText(size_t length, char first)
+{
+    std::string text(length, ' ');
+    for (size_t i = 0; i < length; ++i)
+        text[i] = (i % 64 == 63) ? '\n' : static_cast<char>(first + (i * 7 + i / 64) % 26);
+    return text;
+}
+
+constexpr const char* K_TERMS_PASSWORD = "Terms-pass-1";
+constexpr const char* K_CREATED_PASSWORD = "Brand-new-7";
+
+// Account creation and the legal documents against the test server, with the documents on a
+// plain HTTP server (python's own) on 127.0.0.1: downloads from the host a login reply names,
+// the content calls where it names none, the cap on a document's size, the age check, field
+// errors, a guest account, the documents on demand once signed in and a parent's e-mail. No
+// password reaches the test's output or the server's log.
+TEST_F(OnlineServerTest, AccountsAreCreatedAndTheLegalDocumentsFetchedShownAndAccepted)
+{
+    TestSupport::TempDir folder("legal");
+    const std::string tos = documentText(120000, 'a');
+    const std::string privacy = documentText(3000, 'k');
+    const std::map<std::string, std::string> files = {
+        {"tos.txt", tos}, {"privacy.txt", privacy}, {"huge.txt", documentText(600000, 'q')}};
+    for (const auto& [name, text] : files)
+        std::ofstream(folder.Path() / name, std::ios::binary) << text;
+    const int httpPort = GreltTest::FreePort();
+    GreltTest::PythonPeer http({"-m", "http.server", std::to_string(httpPort), "--bind", "127.0.0.1",
+                                "--directory", folder.Path().string()});
+    ASSERT_TRUE(http.WaitForText("Serving HTTP")) << http.errors();
+    const std::string host = "http://127.0.0.1:" + std::to_string(httpPort);
+    ::setenv("ZARVO_LEGAL_DOC_HOST", host.c_str(), 1);
+    startServer("normal");
+    ::unsetenv("ZARVO_LEGAL_DOC_HOST");
+    SocketDestroy(0);
+    ASSERT_EQ(NetConnStartup(""), 0);
+    OutputCapture capture;
+
+    using Corva::LoginManager::LoginStateId;
+    AccountRecorder recorder;
+    Corva::LoginManager::LoginManager* login = makeSignInHub(recorder);
+    ASSERT_NE(login, nullptr);
+    auto machineState = [&] { return login->getStateMachine()->getStateId(); };
+    // The host logs each request on its standard error once it has answered it.
+    auto downloads = [&](const std::string& path) {
+        const std::string request = "\"GET " + path + " ";
+        http.WaitForText(request, true);
+        const std::string& log = http.errors();
+        size_t found = 0;
+        for (size_t at = log.find(request); at != std::string::npos; at = log.find(request, at + 1))
+            ++found;
+        return found;
+    };
+    auto count = [&](const std::string& text) {
+        mpServer->ReadAvailable();
+        const std::string& log = mpServer->output();
+        size_t found = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++found;
+        return found;
+    };
+    const std::string acceptance = "\"command\": 241, \"component\": 1,";
+    auto logout = [&] { logOutAndWait(login, recorder); };
+    auto prompt = [&] {
+        login->startLoginProcess();
+        ASSERT_TRUE(stepUntil([&] { return recorder.has("displayLogin"); }));
+        recorder.mCalls.clear();
+    };
+    mpHub->getConnectionManager()->connect(
+        Corva::ConnectionManager::ConnectionManager::RedirectorMessageCallback(), false);
+    ASSERT_TRUE(stepUntil([&] { return login->getState() == CorvaStateProvider::STATE_SERVER_CONNECTED; }))
+        << mpServer->output();
+
+    // A login reply naming the host and both paths: two downloads, one display with both texts
+    // (the terms cross two chunk boundaries: 50,000 + 50,000 + 20,000), then the acceptance of
+    // those paths and the personas.
+    prompt();
+    login->login("terms@example.test", K_TERMS_PASSWORD, nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("legalDocs 120000 3000"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_DISPLAY_LEGAL_DOCS);
+    EXPECT_EQ(recorder.mTos, tos);
+    EXPECT_EQ(recorder.mPrivacy, privacy);
+    EXPECT_EQ(recorder.count("legalDocs 120000 3000"), 1u);
+    EXPECT_EQ(downloads("/tos.txt"), 1u);
+    EXPECT_EQ(downloads("/privacy.txt"), 1u);
+    login->acceptLegalDocs();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayPersonas 2"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_PERSONA);
+    EXPECT_EQ(count("\"PRIV\": \"/privacy.txt\", \"TSUI\": \"/tos.txt\""), 1u) << mpServer->output();
+    logout();
+
+    // No host: the documents come as content and the acceptance names their versions.
+    prompt();
+    login->login("content@example.test", K_TERMS_PASSWORD, nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.mTos == "Terms as content."; })) << mpServer->output();
+    EXPECT_EQ(recorder.mPrivacy, "Privacy as content.");
+    EXPECT_EQ(count("\"command\": 242, \"component\": 1,"), 1u);
+    login->acceptLegalDocs();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayPersonas 2"); })) << mpServer->output();
+    EXPECT_EQ(count("\"PRIV\": \"pp-v5\", \"TSUI\": \"tos-v3\""), 1u) << mpServer->output();
+    logout();
+
+    // A document past the cap is abandoned: the sign-in goes on to the personas without showing
+    // or accepting anything.
+    prompt();
+    login->login("huge@example.test", K_TERMS_PASSWORD, nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayPersonas 2"); })) << mpServer->output();
+    EXPECT_EQ(downloads("/huge.txt"), 1u);
+    for (const std::string& call : recorder.mCalls)
+        EXPECT_EQ(call.rfind("legalDocs", 0), std::string::npos) << call;
+    EXPECT_EQ(count(acceptance), 2u) << "no acceptance of the abandoned documents";
+    logout();
+
+    // Account creation: a document the host does not have stops the step with
+    // SDK_ERR_TOS_UNAVAILABLE.
+    prompt();
+    login->prepareForCreateAccount();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("countrySelect"); }));
+    login->setCreateAccountInfo("XXA", 1, 2, 1990);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("sdkError 0x800b0000"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_DISPLAY_LEGAL_DOCS);
+    EXPECT_TRUE(probe("\"CTRY\": \"XXA\"")) << "the whole country goes to the age check";
+    EXPECT_EQ(downloads("/missing.txt"), 1u);
+    logout();
+
+    // A refused country, then an under-age player: OPT3 goes as 0 although the game passed 1; a
+    // taken persona name is refused field by field; the corrected request creates the account.
+    prompt();
+    login->prepareForCreateAccount();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("countrySelect"); }));
+    login->setCreateAccountInfo("ZZ", 1, 2, 1990);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("prepareError 0x000a0001"); }));
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_COUNTRY_SELECTION);
+    login->setCreateAccountInfo("FRA", 5, 6, 2015);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("legalDocs 120000 3000"); })) << mpServer->output();
+    EXPECT_FALSE(login->isOfLegalContactAge());
+    EXPECT_TRUE(login->getRequiresParentalApproval());
+    login->acceptLegalDocs();
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("createAccount OPT 1,1"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_ACCOUNT_CREATION);
+    Authentication::CreateAccountParameters params(MEM_GROUP_FRAMEWORK_TEMP);
+    params.mEmail.set("new@example.test");
+    params.mPersonaName.set("taken");
+    params.mPassword.set(K_CREATED_PASSWORD);
+    params.mGlobalOptIn = 1;
+    params.mThirdPartyOptIn = 1;
+    login->createAccount(params);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("createError 0x00150001 4:4"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_ACCOUNT_CREATION);
+    params.mPersonaName.set("rookie");
+    login->createAccount(params);
+    ASSERT_TRUE(stepUntil([&] { return machineState() == LoginStateId::LOGIN_STATE_PERSONA; }))
+        << mpServer->output();
+    EXPECT_EQ(login->getState(), CorvaStateProvider::STATE_AUTHENTICATING);
+    EXPECT_EQ(login->getUserId(), 302);
+    EXPECT_EQ(count("\"OPT1\": 1, \"OPT3\": 0,"), 2u) << mpServer->output();
+    EXPECT_EQ(count("\"CTRY\": \"FR\", \"DVID\""), 2u) << "the country as stored, in both creation requests";
+    EXPECT_EQ(count("\"TOSV\": \"/tos.txt\", \"TSUI\": \"/tos.txt\""), 2u);
+    logout();
+
+    // A guest whose device has no account: country, documents, and the account made without
+    // asking (country, language "en", the guest flag), then the guest sign-in again.
+    login->startDeviceLoginProcess(0, 777);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("displayLogin"); })) << mpServer->output();
+    login->loginAsGuest(nullptr, 0, 0, 0);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("countrySelect"); })) << mpServer->output();
+    login->setCreateAccountInfo("GBR", 1, 1, 1990);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("legalDocs 120000 3000"); })) << mpServer->output();
+    recorder.mCalls.clear();
+    login->acceptLegalDocs();
+    ASSERT_TRUE(stepUntil([&] { return login->getState() == CorvaStateProvider::STATE_AUTHENTICATED; }))
+        << mpServer->output();
+    EXPECT_FALSE(recorder.has("createAccount OPT 1,1")) << "a guest is not asked";
+    EXPECT_EQ(count("\"CTRY\": \"GB\", \"DVID\": 777, \"GEST\": 1, \"LANG\": \"en\""), 1u)
+        << mpServer->output();
+
+    // Signed in: the terms on demand (account country, terms info, download), the second time from
+    // the cache at once; the privacy policy likewise.
+    DocumentAnswers documents;
+    auto take =
+        Corva::LoginManager::DocumentCallback::bind<DocumentAnswers, &DocumentAnswers::take>(&documents);
+    const std::string accountRequest = "\"command\": 30, \"component\": 1,";
+    EXPECT_TRUE(login->getTermsOfService(take).isValid());
+    EXPECT_EQ(login->getPrivacyPolicy(take), JobId()) << "one fetch at a time";
+    ASSERT_TRUE(stepUntil([&] { return documents.mAnswers.size() == 2; })) << mpServer->output();
+    EXPECT_EQ(documents.mAnswers[0], std::to_string(SDK_ERR_IN_PROGRESS) + " 0 (null)");
+    // A downloaded text's size already counts its NUL, and the terms' length one more.
+    EXPECT_EQ(documents.mAnswers[1], "0 120002 " + tos);
+    EXPECT_EQ(downloads("/tos.txt?on-demand"), 1u);
+    EXPECT_EQ(count(accountRequest), 1u);
+    EXPECT_EQ(login->getTermsOfService(take), JobId());
+    ASSERT_EQ(documents.mAnswers.size(), 3u);
+    EXPECT_EQ(documents.mAnswers[2], documents.mAnswers[1]);
+    EXPECT_EQ(count(accountRequest), 1u) << "the cache answered";
+    login->getPrivacyPolicy(take);
+    ASSERT_TRUE(stepUntil([&] { return documents.mAnswers.size() == 4; })) << mpServer->output();
+    EXPECT_EQ(downloads("/privacy.txt?on-demand"), 1u);
+    EXPECT_EQ(documents.mAnswers[3], "0 3001 " + privacy);
+    // Freed and gone from the host: the fetch fails with the HTTP status, and the listeners hear
+    // that the step took no documents.
+    login->freePrivacyPolicyBuffer();
+    std::filesystem::remove(folder.Path() / "privacy.txt");
+    recorder.mCalls.clear();
+    EXPECT_TRUE(login->getPrivacyPolicy(take).isValid());
+    ASSERT_TRUE(stepUntil([&] { return documents.mAnswers.size() == 5; })) << mpServer->output();
+    EXPECT_EQ(documents.mAnswers[4], "404 0 (null)");
+    EXPECT_TRUE(stepUntil([&] { return recorder.has("sdkError 0x80070000"); }));
+    EXPECT_EQ(login->getState(), CorvaStateProvider::STATE_AUTHENTICATED) << "still signed in";
+    std::ofstream(folder.Path() / "privacy.txt", std::ios::binary) << privacy;
+    logout();
+
+    // An account awaiting a parent's approval: the parent's e-mail ends the session with
+    // AUTH_ERR_PENDING.
+    prompt();
+    login->login("child@example.test", K_TERMS_PASSWORD, nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("parentEmail"); })) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_PARENT_EMAIL);
+    login->provideParentalEmail("parent@example.test");
+    ASSERT_TRUE(stepUntil([&] { return login->getState() < CorvaStateProvider::STATE_SERVER_CONNECTED; }))
+        << mpServer->output();
+    EXPECT_TRUE(probe("\"PRNT\": \"parent@example.test\", \"UID\": 555")) << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_INIT);
+
+    // Connected again: refusing the documents ends the session without an acceptance.
+    ASSERT_TRUE(stepUntil(
+        [&] { return mpHub->getConnectionManager()->getState() == CorvaStateProvider::STATE_DISCONNECTED; }));
+    mpHub->getConnectionManager()->connect(
+        Corva::ConnectionManager::ConnectionManager::RedirectorMessageCallback(), false);
+    ASSERT_TRUE(stepUntil([&] { return login->getState() == CorvaStateProvider::STATE_SERVER_CONNECTED; }))
+        << mpServer->output();
+    const size_t acceptances = count(acceptance);
+    recorder.mCalls.clear();
+    prompt();
+    login->login("terms@example.test", K_TERMS_PASSWORD, nullptr, Authentication::AUTHTOKEN);
+    ASSERT_TRUE(stepUntil([&] { return recorder.has("legalDocs 120000 3000"); })) << mpServer->output();
+    login->rejectLegalDocs();
+    ASSERT_TRUE(stepUntil([&] { return login->getState() < CorvaStateProvider::STATE_SERVER_CONNECTED; }))
+        << mpServer->output();
+    EXPECT_EQ(machineState(), LoginStateId::LOGIN_STATE_INIT);
+    EXPECT_EQ(count(acceptance), acceptances);
+
+    endSignInHub(login, recorder);
+    const std::string captured = capture.take();
+    mpServer->ReadAvailable();
+    const std::string& serverLog = mpServer->output();
+    for (const char* secret : {K_TERMS_PASSWORD, K_CREATED_PASSWORD}) {
         EXPECT_EQ(captured.find(secret), std::string::npos) << secret;
         EXPECT_EQ(serverLog.find(secret), std::string::npos) << secret;
     }

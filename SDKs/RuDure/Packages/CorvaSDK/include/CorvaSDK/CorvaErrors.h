@@ -21,6 +21,8 @@ inline constexpr int32_t SDK_ERR_RPC_CANCELED = makeClientError(0x05);
 inline constexpr int32_t SDK_ERR_NOT_CONNECTED = makeClientError(0x06);
 // A login operation the current sign-in step does not take.
 inline constexpr int32_t SDK_ERR_INVALID_LOGIN_ACTION = makeClientError(0x07);
+// The legal documents could not be fetched (during account creation the step waits).
+inline constexpr int32_t SDK_ERR_TOS_UNAVAILABLE = makeClientError(0x0B);
 inline constexpr int32_t SDK_ERR_NO_MEM = makeClientError(0x0C);
 inline constexpr int32_t SDK_ERR_CONN_FAILED = makeClientError(0x0D);
 inline constexpr int32_t SDK_ERR_SERVER_DISCONNECT = makeClientError(0x0E);

@@ -35,7 +35,15 @@ public:
     {
         (void)tos, (void)privacyPolicy;
     }
+    virtual void onDisplayCreateAccount(const Authentication::CreateAccountParameters* params)
+    {
+        (void)params;
+    }
     virtual void onPrepareForCreateAccountError(int32_t error) { (void)error; }
+    virtual void onCreateAccountError(int32_t error, const Authentication::FieldValidateErrorList& errors)
+    {
+        (void)error, (void)errors;
+    }
     virtual void onAssociateAccountError(int32_t error) { (void)error; }
     virtual void onDisplayLogin() { }
     virtual void onDisplayParentEmail() { }
@@ -104,6 +112,8 @@ struct LoginData {
     bool mIsGuest = false;
     bool mNeedsTos = false;
     bool mSkipLegalDocumentDownload = false;
+    // CREQ holds the parameters of the account to create (its PASS is wiped on clear).
+    Authentication::ConsoleCreateAccountRequest mConsoleCreateAccountRequest;
 };
 
 // What the sign-in steps share with the manager.
@@ -125,6 +135,7 @@ class LoginManager final : public CorvaStateProvider, public CorvaStateEventHand
 public:
     using ResultCallback = Functor1<int32_t>;
     using AccountInfoCallback = Functor4<int32_t, JobId, bool, bool>;
+    using DocumentCallback = Functor3<int32_t, const char*, uint32_t>;
     // The listener calls the states make, at once or on the next scheduler pass.
     enum ListenerCall : int32_t {
         CALL_DISPLAY_LOGIN,
@@ -139,6 +150,11 @@ public:
         CALL_LOGIN_PERSONA_ERROR,
         CALL_DISABLE_PERSONA_ERROR,
         CALL_PREPARE_FOR_CREATE_ACCOUNT_ERROR,
+        CALL_DISPLAY_COUNTRY_SELECT,
+        CALL_DISPLAY_TOS,
+        CALL_DISPLAY_LEGAL_DOCS,
+        CALL_DISPLAY_CREATE_ACCOUNT,
+        CALL_DISPLAY_PARENT_EMAIL,
     };
 
     // Registers with the hub's API-level state events of the user (when a hub is given).
@@ -177,6 +193,26 @@ public:
     JobId updateEmailPassword(const char* email, const char* password, const char* currentPassword,
                               const ResultCallback& callback);
     JobId updateUserOptions(const Util::UserOptions& options, const ResultCallback& callback);
+    void prepareForCreateAccount();
+    void setCreateAccountInfo(const char* country, int32_t day, int32_t month, int32_t year);
+    void acceptTos();
+    void acceptLegalDocs();
+    void rejectTos();
+    void rejectLegalDocs();
+    void createAccount(const Authentication::CreateAccountParameters& params);
+    // The current documents on demand, signed in: from the state's cache at once (JobId 0) or
+    // fetched; the callback hears the result and the text.
+    JobId getTermsAndConditions(const DocumentCallback& callback);
+    JobId getTermsOfService(const DocumentCallback& callback);
+    JobId getPrivacyPolicy(const DocumentCallback& callback);
+    void freeTermsAndConditionsBuffer();
+    void freeTermsOfServiceBuffer();
+    void freePrivacyPolicyBuffer();
+    // The user id of the account a device login offered to create (nothing sets it: 0).
+    int64_t getPossibleUserId() const
+    {
+        return mpLoginData != nullptr ? mpLoginData->mConsoleCreateAccountRequest.mUserId : 0;
+    }
     void setUseExternalLoginFlow(int8_t use);
     void setIgnoreLegalDocumentUpdate(int8_t ignore);
     LoginStateMachine* getStateMachine() const { return mpStateMachine; }

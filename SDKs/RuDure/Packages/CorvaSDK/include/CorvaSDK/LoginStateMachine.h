@@ -8,11 +8,14 @@
 #include <cstdint>
 
 #include "CorvaSDK/Functor.h"
+#include "CorvaSDK/Idler.h"
 #include "CorvaSDK/Job.h"
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/UserManager.h"
 #include "CorvaSDK/gen/AuthenticationRecords.h"
 #include "CorvaSDK/gen/UtilRecords.h"
+
+struct ProtoHttpRefT;
 
 namespace Corva {
 namespace LoginManager {
@@ -38,6 +41,8 @@ enum LoginStateId : int32_t {
 
 using ResultCallback = Functor1<int32_t>;
 using AccountInfoCallback = Functor4<int32_t, JobId, bool, bool>;
+// A legal document's text on demand: the result, the text (null on failure) and its length.
+using DocumentCallback = Functor3<int32_t, const char*, uint32_t>;
 
 // A remote call whose reply goes to a member of the state that sent it, with a value the sender
 // kept for the reply (a caller's callback, flags, a persona id).
@@ -68,7 +73,7 @@ private:
 // What a reply handler that needs nothing kept gets.
 struct NoExtra { };
 
-class LoginStateBase : public UserManager::UserEventListener {
+class LoginStateBase : public UserManager::UserEventListener, public Idler {
 public:
     LoginStateBase(LoginStateMachine& machine, LoginManager& manager, SessionData& session, int32_t id);
     ~LoginStateBase() override;
@@ -112,6 +117,26 @@ public:
     {
         return invalidJob();
     }
+    virtual void onPrepareForCreateAccount() { invalidAction(); }
+    virtual void onSetCreateAccountInfo(const char*, int32_t, int32_t, int32_t) { invalidAction(); }
+    virtual void onAcceptTos() { invalidAction(); }
+    virtual void onAcceptLegalDocs() { invalidAction(); }
+    virtual void onRejectTos() { invalidAction(); }
+    virtual void onRejectLegalDocs() { invalidAction(); }
+    virtual void onCreateAccount(const Authentication::CreateAccountParameters&) { invalidAction(); }
+    virtual JobId onGetTermsAndConditions(const DocumentCallback&) { return invalidJob(); }
+    virtual JobId onGetTermsOfService(const DocumentCallback&) { return invalidJob(); }
+    virtual JobId onGetPrivacyPolicy(const DocumentCallback&) { return invalidJob(); }
+    virtual void onFreeTermsAndConditionsBuffer() { }
+    virtual void onFreeTermsOfServiceBuffer() { }
+    virtual void onFreePrivacyPolicyBuffer() { }
+    // A download's tick; only a state that downloads registers for it.
+    void idle(uint32_t, uint32_t) override { invalidAction(); }
+
+    // The most bytes one legal document may take; a larger download is abandoned. The platform's
+    // text buffer holds 153,599 UTF-16 characters, which take at most 3 bytes each in UTF-8.
+    static constexpr uint32_t MAX_DOCUMENT_BYTES = 460800;
+    static constexpr uint32_t DOCUMENT_CHUNK_BYTES = 50000;
 
     // Empties the login data for a new sign-in (settings kept), the session and the gate's marks;
     // the persisted login information stays.
@@ -170,14 +195,52 @@ protected:
     void updateSpammableCb(const Authentication::UpdateAccountResponse*, const void*, int32_t error, JobId,
                            const SpammableExtra& extra);
 
+    // The legal-document download: a GET of host + path that grows a list of chunks, joined into
+    // one terminated text when the body ends. 1 when under way (the state then idles), -1 when
+    // it could not start (the documents are unavailable).
+    int32_t createRequestToGetLegalDocDocument(const char* path, const char* host);
+    // 0 when the document is complete (documentBuffer holds it, documentSize counts its NUL), 2
+    // while more is expected, -1 on failure (the documents are unavailable).
+    int32_t receiveLegalDocDocument();
+    // Ends the download and frees what it gathered; then the state's own ending: during account
+    // creation the listeners hear SDK_ERR_TOS_UNAVAILABLE and the state stays, otherwise the
+    // documents are skipped as if accepted.
+    virtual void tosUnavailable();
+    virtual void acceptLegalDocsCb(int32_t) { invalidAction(); }
+    // Ticks the download: false when it failed (the documents are then unavailable), with the
+    // failing status.
+    bool updateDownload(int32_t* status);
+    void startIdling();
+    void stopIdling();
+    // Frees the download and what it gathered, without further steps.
+    void dropDownload();
+    // The whole text gathered (the caller owns it) and its size with the NUL.
+    char* takeDocument(uint32_t* size);
+    void disconnect(int32_t error);
+    const char* legalDocPlatform();
+    int32_t legalDocContentType() const;
+    // A content reply's text as a terminated heap copy (of the text actually there, at most TCOL
+    // bytes); null when there is no memory. length receives the bytes copied.
+    static char* copyContent(const Authentication::GetLegalDocContentResponse& content, uint32_t* length);
+
     LoginStateMachine& mMachine;
     LoginManager& mManager;
     SessionData& mSession;
 
 private:
+    struct Chunk {
+        Chunk* mpNext;
+        uint32_t miUsed;
+        char maData[DOCUMENT_CHUNK_BYTES];
+    };
     int32_t miId;
     int32_t miHint = -1;
     int32_t miSpareHint = -1;
+    ProtoHttpRefT* mpHttp = nullptr;
+    char* mpDocumentBuffer = nullptr;
+    uint32_t miDocumentSize = 0;
+    Chunk* mpChunks = nullptr; // newest first
+    bool mbIdling = false;
 };
 
 // Where every sign-in starts and where every logout and lost connection ends.
@@ -216,6 +279,7 @@ public:
     {
         return forgotPassword(email, callback);
     }
+    void onPrepareForCreateAccount() override;
 
 private:
     void sendLogin(const Authentication::LoginRequest& request);
@@ -274,8 +338,39 @@ public:
     void onParentsEmail(const char* email) override;
     void onLogoutPersona() override;
     JobId onUpdateUserOptions(const Util::UserOptions& options, const ResultCallback& callback) override;
+    void onLogout(const ResultCallback& callback) override;
+    JobId onGetTermsAndConditions(const DocumentCallback& callback) override;
+    JobId onGetTermsOfService(const DocumentCallback& callback) override;
+    JobId onGetPrivacyPolicy(const DocumentCallback& callback) override;
+    void onFreeTermsAndConditionsBuffer() override { freeCache(mpTermsCache, miTermsLength); }
+    void onFreeTermsOfServiceBuffer() override { freeCache(mpTermsCache, miTermsLength); }
+    void onFreePrivacyPolicyBuffer() override { freeCache(mpPrivacyCache, miPrivacyLength); }
+    void idle(uint32_t now, uint32_t elapsed) override;
 
 private:
+    JobId getDocument(bool terms, int32_t busyError, const DocumentCallback& callback);
+    void getCountryCodeCb(const Authentication::AccountInfo* account, const void*, int32_t error, JobId,
+                          const DocumentCallback& callback);
+    void getTosDocumentCb(const Authentication::GetTosInfoResponse* info, const void*, int32_t error, JobId,
+                          const DocumentCallback& callback);
+    void getLegalDocContentCb(const Authentication::GetLegalDocContentResponse* content, const void*,
+                              int32_t error, JobId, const DocumentCallback& callback);
+    void returnLegalDocContent(char* document, uint32_t size);
+    // Tells the caller of a fetch that ended without a text and clears both flags.
+    void endFetch(const DocumentCallback& callback, int32_t result);
+    // A reply's failure (or its missing record) ends the fetch: true when it did.
+    bool fetchFailed(bool hasRecord, int32_t error, const DocumentCallback& callback);
+    static void freeCache(char*& cache, uint32_t& length);
+    void freeCaches();
+
+    bool mbFetchingTerms = false;
+    bool mbFetchingPrivacyPolicy = false;
+    DocumentCallback mPendingCallback;
+    char* mpTermsCache = nullptr;
+    uint32_t miTermsLength = 0;
+    char* mpPrivacyCache = nullptr;
+    uint32_t miPrivacyLength = 0;
+
     void updateEmailPasswordCb(const Authentication::UpdateAccountResponse* reply, const void*, int32_t error,
                                JobId, const ResultCallback& callback);
     void getAccountInfoCb(const Authentication::AccountInfo* info, const void*, int32_t error, JobId id,
@@ -291,11 +386,102 @@ private:
     void updateUserOptionsCb(const void*, const void*, int32_t error, JobId, const OptionsExtra& extra);
 };
 
-// The steps of account creation and the legal documents are not built yet: their states take
-// part in the table and act only on a logout.
-class LoginStatePending final : public LoginStateBase {
+// A player whose account awaits a parent's approval gives the parent's e-mail address.
+class LoginStateParentEmail final : public LoginStateBase {
 public:
-    using LoginStateBase::LoginStateBase;
+    LoginStateParentEmail(LoginStateMachine& machine, LoginManager& manager, SessionData& session)
+        : LoginStateBase(machine, manager, session, LOGIN_STATE_PARENT_EMAIL)
+    {
+    }
+    void onEntry() override { onRepromptDisplay(); }
+    void onRepromptDisplay() override;
+    void onBackDisplay() override { disconnect(0); }
+    void onParentsEmail(const char* email) override;
+
+private:
+    void parentsEmailCb(const void*, const void*, int32_t error, JobId, const NoExtra&);
+};
+
+// A new player's country and date of birth, and the server's age check of them.
+class LoginStateCountrySelection final : public LoginStateBase {
+public:
+    LoginStateCountrySelection(LoginStateMachine& machine, LoginManager& manager, SessionData& session)
+        : LoginStateBase(machine, manager, session, LOGIN_STATE_COUNTRY_SELECTION)
+    {
+    }
+    void onEntry() override { onRepromptDisplay(); }
+    void onRepromptDisplay() override;
+    void onBackDisplay() override { changeState(LOGIN_STATE_LOGIN_PROMPT); }
+    void onPrepareForCreateAccount() override { }
+    void onSetCreateAccountInfo(const char* country, int32_t day, int32_t month, int32_t year) override;
+
+private:
+    void ageCheckCb(const Authentication::CheckAgeReqResponse* reply,
+                    const Authentication::FieldValidateErrorList*, int32_t error, JobId, const NoExtra&);
+};
+
+// The terms of service and the privacy policy: fetched (downloaded from the host the server
+// names, or asked for as content), shown, and accepted; then the follow-on state of the hint.
+// The terms-of-service twin (id 6) asks with the older requests and shows both displays.
+class LoginStateDisplayLegalDocs final : public LoginStateBase {
+public:
+    LoginStateDisplayLegalDocs(LoginStateMachine& machine, LoginManager& manager, SessionData& session,
+                               bool tosOnly)
+        : LoginStateBase(machine, manager, session,
+                         tosOnly ? LOGIN_STATE_DISPLAY_TOS : LOGIN_STATE_DISPLAY_LEGAL_DOCS),
+          mbTosOnly(tosOnly)
+    {
+    }
+    void onEntry() override;
+    void onRepromptDisplay() override;
+    void onBackDisplay() override { disconnect(0); }
+    void onAcceptLegalDocs() override;
+    void onRejectLegalDocs() override { disconnect(0); }
+    void onAcceptTos() override;
+    void onRejectTos() override { disconnect(0); }
+    void idle(uint32_t now, uint32_t elapsed) override;
+
+protected:
+    void acceptLegalDocsCb(int32_t error) override;
+
+private:
+    void getLegalDocs(const char* path);
+    void getLegalDocsInfoCb(const Authentication::GetLegalDocsInfoResponse* reply, const void*, int32_t error,
+                            JobId, const NoExtra&);
+    void getTosInfoCb(const Authentication::GetTosInfoResponse* reply, const void*, int32_t error, JobId,
+                      const NoExtra&);
+    // Both info replies: where the documents are, or their text asked for as content.
+    void takeDocumentsInfo(const char* host, const char* tosPath, const char* privacyPath,
+                           uint32_t globalConsent, uint32_t thirdPartyConsent);
+    void sendContentRequest(uint16_t command);
+    void getLegalDocContentCb(const Authentication::GetLegalDocContentResponse* reply, const void*,
+                              int32_t error, JobId, const NoExtra&);
+    void acceptCb(const void*, const void*, int32_t error, JobId, const NoExtra&)
+    {
+        acceptLegalDocsCb(error);
+    }
+
+    bool mbTosOnly;
+    bool mbFetchingPrivacyPolicy = false;
+};
+
+// The new account's details: asked for (a guest's are made at once), sent, and the sign-in that
+// follows a created account.
+class LoginStateAccountCreation final : public LoginStateBase {
+public:
+    LoginStateAccountCreation(LoginStateMachine& machine, LoginManager& manager, SessionData& session)
+        : LoginStateBase(machine, manager, session, LOGIN_STATE_ACCOUNT_CREATION)
+    {
+    }
+    void onEntry() override;
+    void onRepromptDisplay() override;
+    void onBackDisplay() override { changeState(LOGIN_STATE_LOGIN_PROMPT); }
+    void onCreateAccount(const Authentication::CreateAccountParameters& params) override;
+
+private:
+    void createAccountCb(const Authentication::CreateAccountResponse* reply,
+                         const Authentication::FieldValidateErrorList* errors, int32_t error, JobId,
+                         const NoExtra&);
 };
 
 class LoginStateMachine {
@@ -322,11 +508,11 @@ public:
 private:
     LoginStateInit mInit;
     LoginStateLoginPrompt mPrompt;
-    LoginStatePending mParentEmail;
-    LoginStatePending mCountrySelection;
-    LoginStatePending mDisplayLegalDocs;
-    LoginStatePending mDisplayTos;
-    LoginStatePending mAccountCreation;
+    LoginStateParentEmail mParentEmail;
+    LoginStateCountrySelection mCountrySelection;
+    LoginStateDisplayLegalDocs mDisplayLegalDocs;
+    LoginStateDisplayLegalDocs mDisplayTos;
+    LoginStateAccountCreation mAccountCreation;
     LoginStatePersona mPersona;
     LoginStateAuthenticated mAuthenticated;
     LoginStateBase* mpStates[LOGIN_STATE_COUNT] = {};

@@ -24,6 +24,17 @@ A wrong password is refused with AUTH_ERR_INVALID_PASSWORD (12), an unknown toke
 AUTH_ERR_INVALID_TOKEN (13). Passwords, tokens and keys never appear in the log: each is written as
 "<redacted:" and the first 8 hex digits of its SHA-256.
 
+Accounts and legal documents (answer_accounts): createAccount, checkAgeReq, getLegalDocsInfo,
+getTosInfo, getTermsOfServiceContent, getPrivacyPolicyContent, acceptLegalDocs, acceptTos,
+passwordForgot, getPasswordRules and updateParentalEmail, and the logins of the accounts that
+need them: TERMS_EMAIL (legal documents on the host), CONTENT_EMAIL (legal documents as content),
+HUGE_TERMS_EMAIL (a document past the client's cap) and CHILD_EMAIL (awaiting a parent, refused
+with AUTH_ERR_PENDING). The legal-document host is the one the environment variable
+ZARVO_LEGAL_DOC_HOST names (a plain HTTP server on 127.0.0.1 serving LEGAL_PATHS); a country "XX"
+is sent a path the host does not have, an empty one or "NO" no host at all. A birth year from UNDER_AGE_YEAR on is
+under age; a persona name TAKEN_NAME is refused with a field error; a guest device GUEST_DEVICE
+signs in only once its account is created.
+
 Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD]]
   DB     "sql:DIR", the NSS database holding the server certificate "server"
   MODE   normal    ServerInstanceInfo: ADDR IpAddress{HOST 127.0.0.1, PORT MAIN_PORT}, SECU 1
@@ -268,6 +279,104 @@ def answer_authentication(command, request):
     return None
 
 
+# ---- accounts and legal documents -----------------------------------------------------------
+
+CREATE_ACCOUNT, UPDATE_PARENTAL_EMAIL, GET_PASSWORD_RULES = 10, 28, 38
+ACCEPT_TOS, GET_TOS_INFO, PASSWORD_FORGOT, GET_PRIVACY_POLICY_CONTENT = 41, 42, 45, 47
+CHECK_AGE_REQ, ACCEPT_LEGAL_DOCS, GET_LEGAL_DOCS_INFO, GET_TERMS_OF_SERVICE_CONTENT = 51, 241, 242, 246
+INVALID_COUNTRY, PERSONA_NOT_FOUND, INVALID_FIELD, PENDING = 10, 18, 21, 42
+TERMS_EMAIL, CONTENT_EMAIL = "terms@example.test", "content@example.test"
+HUGE_TERMS_EMAIL, CHILD_EMAIL = "huge@example.test", "child@example.test"
+LEGAL_PATHS = {"tos": "/tos.txt", "privacy": "/privacy.txt", "huge": "/huge.txt", "missing": "/missing.txt"}
+ON_DEMAND = "?on-demand"
+CONTENT_VERSIONS = {GET_TERMS_OF_SERVICE_CONTENT: ("tos-v3", "Terms as content."),
+                    GET_PRIVACY_POLICY_CONTENT: ("pp-v5", "Privacy as content.")}
+UNDER_AGE_YEAR = 2010
+TAKEN_NAME = "taken"
+GUEST_DEVICE = 777
+CREATED_USER_ID, CHILD_USER_ID = 302, 555
+FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE = 4, 4
+
+
+class Accounts:
+    guest_devices = set()
+
+
+def legal_host():
+    return os.environ.get("ZARVO_LEGAL_DOC_HOST", "")
+
+
+def number_of(record, tag):
+    text = text_of(record, tag)
+    try:
+        return int(text)
+    except ValueError:
+        return 0
+
+
+def legal_login_reply(tos_path, with_host):
+    personas = heat2.ListValue(heat2.RECORD, [persona(n, p) for n, p in PERSONAS])
+    members = [heat2.Member.of("PLST", heat2.LIST, personas), integer("NTOS", 1), integer("SPAM", 1),
+               integer("UID", USER_ID)]
+    if with_host:
+        members += [string_member("LDHT", legal_host()), string_member("PRIV", LEGAL_PATHS["privacy"]),
+                    string_member("TSUI", tos_path)]
+    return heat2.Record(members)
+
+
+def answer_accounts(command, request):
+    """(error, reply record, whether the session is complete) for an account or legal-document
+    request, or None when the command is not one of them."""
+    mail = text_of(request, "MAIL")
+    if command == LOGIN and mail in (TERMS_EMAIL, HUGE_TERMS_EMAIL, CONTENT_EMAIL):
+        path = LEGAL_PATHS["huge"] if mail == HUGE_TERMS_EMAIL else LEGAL_PATHS["tos"]
+        return 0, legal_login_reply(path, mail != CONTENT_EMAIL), False
+    if command == LOGIN and mail == CHILD_EMAIL:
+        return PENDING, heat2.Record([integer("UID", CHILD_USER_ID)]), False
+    if command == DEVICE_LOGIN_GUEST and number_of(request, "DVID") == GUEST_DEVICE:
+        if GUEST_DEVICE not in Accounts.guest_devices:
+            return PERSONA_NOT_FOUND, heat2.Record([]), False
+        return None  # the created guest signs in as every guest does
+    if command == CHECK_AGE_REQ:
+        if text_of(request, "CTRY").startswith("ZZ"):
+            return INVALID_COUNTRY, heat2.Record([heat2.Member.of("LIST", heat2.LIST, heat2.ListValue(heat2.RECORD, []))]), False
+        under_age = number_of(request, "BYR") >= UNDER_AGE_YEAR
+        return 0, heat2.Record([integer("ANON", 0), integer("PEND", 1 if under_age else 0),
+                                integer("SPAM", 0 if under_age else 1)]), False
+    if command in (GET_LEGAL_DOCS_INFO, GET_TOS_INFO):
+        country = text_of(request, "CTRY")
+        tos = LEGAL_PATHS["missing"] if country == "XX" else LEGAL_PATHS["tos"]
+        host = "" if country in ("", "NO") else legal_host()
+        if command == GET_LEGAL_DOCS_INFO:
+            members = [string_member("LHST", host), integer("PMC", 0x101), string_member("PPUI", LEGAL_PATHS["privacy"]),
+                       string_member("TSUI", tos), integer("VYMC", 1)]
+        else:
+            # The signed-in fetches ask here: their downloads are told apart in the host's log.
+            members = [integer("PMC", 0x101), string_member("PRIV", LEGAL_PATHS["privacy"] + ON_DEMAND),
+                       string_member("THST", host), string_member("TURI", tos + ON_DEMAND), integer("VYMC", 1)]
+        return 0, heat2.Record(members), False
+    if command in CONTENT_VERSIONS:
+        version, text = CONTENT_VERSIONS[command]
+        return 0, heat2.Record([string_member("LDVC", version), integer("TCOL", len(text)),
+                                string_member("TCOT", text)]), False
+    if command in (ACCEPT_LEGAL_DOCS, ACCEPT_TOS, PASSWORD_FORGOT, UPDATE_PARENTAL_EMAIL):
+        return 0, heat2.Record([]), False
+    if command == GET_PASSWORD_RULES:
+        return 0, heat2.Record([integer("MAXS", 16), integer("MINS", 6),
+                                string_member("VDCH", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-")]), False
+    if command == CREATE_ACCOUNT:
+        if text_of(request, "PNAM") == TAKEN_NAME:
+            error = heat2.Record([integer("ERR", CAUSE_DUPLICATE_VALUE), integer("FLD", FIELD_DISPLAY_NAME)])
+            return INVALID_FIELD, heat2.Record([heat2.Member.of("LIST", heat2.LIST, heat2.ListValue(heat2.RECORD, [error]))]), False
+        if mail == CHILD_EMAIL:
+            return PENDING, heat2.Record([]), False
+        if text_of(request, "GEST") not in ("", "0"):
+            Accounts.guest_devices.add(number_of(request, "DVID"))
+        name = text_of(request, "PNAM") or "guest-777"
+        return 0, heat2.Record([string_member("PNAM", name), integer("UID", CREATED_USER_ID)]), False
+    return None
+
+
 def post_auth_answer():
     tele = heat2.Record([string_member("ADRS", "127.0.0.1"), integer("PORT", 9988), string_member("SKEY", TELEMETRY_KEY)])
     return heat2.Record([heat2.Member.of("TELE", heat2.RECORD, tele)])
@@ -291,7 +400,9 @@ def answer_main(conn, fields, mode, ping_period, request=None):
     number, user = fields["number"], fields["user"]
     component, command = fields["component"], fields["command"]
     if component == AUTHENTICATION:
-        answered = answer_authentication(command, request)
+        answered = answer_accounts(command, request)
+        if answered is None:
+            answered = answer_authentication(command, request)
         if answered is None:
             return True
         error, record, complete = answered

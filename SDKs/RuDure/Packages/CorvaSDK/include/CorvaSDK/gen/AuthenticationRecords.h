@@ -1,7 +1,8 @@
 #pragma once
-// The authentication component's login and session records: the requests of the password,
-// token, platform-token, express and device logins, their replies, the session and its persona,
-// and the accounts a device knows. None is registered with the record factory. The records check
+// The authentication component's records: the requests of the password, token, platform-token,
+// express and device logins, their replies, the session and its persona, the accounts a device
+// knows, and those that create and change accounts, manage personas, fetch and accept the legal
+// documents, carry the password rules and check the user's age. None is registered with the record factory. The records check
 // nothing: string limits are the server's to keep, and their readers cut what they store.
 // Passwords, tokens and session keys (PASS, TOKN, AUTH, PCTK, KEY, SKEY) never print in the clear.
 
@@ -78,6 +79,207 @@ inline constexpr TdfEnumMap CODE_ENUM_MAP(CODE_NAMES, 8);
 constexpr const TdfEnumMap* GetExternalRefTypeEnumMap()
 {
     return &ExternalRefType::CODE_ENUM_MAP;
+}
+
+namespace AccountStatus {
+enum Code : int32_t {
+    UNKNOWN = 0,
+    ACTIVE = 1,
+    BANNED = 2,
+    CHILD_APPROVED = 3,
+    CHILD_PENDING = 4,
+    DEACTIVATED = 5,
+    DELETED = 6,
+    DISABLED = 7,
+    PENDING = 8,
+    TENTATIVE = 9,
+    VOLATILE = 10,
+};
+inline constexpr TdfEnumInfo CODE_NAMES[] = {
+    {"UNKNOWN", UNKNOWN},
+    {"ACTIVE", ACTIVE},
+    {"BANNED", BANNED},
+    {"CHILD_APPROVED", CHILD_APPROVED},
+    {"CHILD_PENDING", CHILD_PENDING},
+    {"DEACTIVATED", DEACTIVATED},
+    {"DELETED", DELETED},
+    {"DISABLED", DISABLED},
+    {"PENDING", PENDING},
+    {"TENTATIVE", TENTATIVE},
+    {"VOLATILE", VOLATILE},
+};
+inline constexpr TdfEnumMap CODE_ENUM_MAP(CODE_NAMES, 11);
+} // namespace AccountStatus
+constexpr const TdfEnumMap* GetAccountStatusEnumMap()
+{
+    return &AccountStatus::CODE_ENUM_MAP;
+}
+
+namespace EmailStatus {
+enum Code : int32_t { BAD = 0, UNKNOWN = 1, VERIFIED = 2, GUEST = 3, ANONYMOUS = 4 };
+inline constexpr TdfEnumInfo CODE_NAMES[] = {
+    {"BAD", BAD}, {"UNKNOWN", UNKNOWN}, {"VERIFIED", VERIFIED}, {"GUEST", GUEST}, {"ANONYMOUS", ANONYMOUS},
+};
+inline constexpr TdfEnumMap CODE_ENUM_MAP(CODE_NAMES, 5);
+} // namespace EmailStatus
+constexpr const TdfEnumMap* GetEmailStatusEnumMap()
+{
+    return &EmailStatus::CODE_ENUM_MAP;
+}
+
+namespace StatusReason {
+enum Code : int32_t {
+    UNKNOWN = 0,
+    NONE = 1,
+    REACTIVATED_CUSTOMER = 2,
+    INVALID_EMAIL = 3,
+    PRIVACY_POLICY = 4,
+    PARENTS_REQUEST = 5,
+    PARENTAL_REQUEST = 6,
+    SUSPENDED_MISCONDUCT_GENERAL = 7,
+    SUSPENDED_MISCONDUCT_HARASSMENT = 8,
+    SUSPENDED_MISCONDUCT_MACROING = 9,
+    SUSPENDED_MISCONDUCT_EXPLOITATION = 10,
+    CUSTOMER_OPT_OUT = 11,
+    CUSTOMER_UNDER_AGE = 12,
+    EMAIL_CONFIRMATION_REQUIRED = 13,
+    MISTYPED_ID = 14,
+    ABUSED_ID = 15,
+    DEACTIVATED_EMAIL_LINK = 16,
+    DEACTIVATED_CS = 17,
+    CLAIMED_BY_TRUE_OWNER = 18,
+    BANNED = 19,
+};
+inline constexpr TdfEnumInfo CODE_NAMES[] = {
+    {"UNKNOWN", UNKNOWN},
+    {"NONE", NONE},
+    {"REACTIVATED_CUSTOMER", REACTIVATED_CUSTOMER},
+    {"INVALID_EMAIL", INVALID_EMAIL},
+    {"PRIVACY_POLICY", PRIVACY_POLICY},
+    {"PARENTS_REQUEST", PARENTS_REQUEST},
+    {"PARENTAL_REQUEST", PARENTAL_REQUEST},
+    {"SUSPENDED_MISCONDUCT_GENERAL", SUSPENDED_MISCONDUCT_GENERAL},
+    {"SUSPENDED_MISCONDUCT_HARASSMENT", SUSPENDED_MISCONDUCT_HARASSMENT},
+    {"SUSPENDED_MISCONDUCT_MACROING", SUSPENDED_MISCONDUCT_MACROING},
+    {"SUSPENDED_MISCONDUCT_EXPLOITATION", SUSPENDED_MISCONDUCT_EXPLOITATION},
+    {"CUSTOMER_OPT_OUT", CUSTOMER_OPT_OUT},
+    {"CUSTOMER_UNDER_AGE", CUSTOMER_UNDER_AGE},
+    {"EMAIL_CONFIRMATION_REQUIRED", EMAIL_CONFIRMATION_REQUIRED},
+    {"MISTYPED_ID", MISTYPED_ID},
+    {"ABUSED_ID", ABUSED_ID},
+    {"DEACTIVATED_EMAIL_LINK", DEACTIVATED_EMAIL_LINK},
+    {"DEACTIVATED_CS", DEACTIVATED_CS},
+    {"CLAIMED_BY_TRUE_OWNER", CLAIMED_BY_TRUE_OWNER},
+    {"BANNED", BANNED},
+};
+inline constexpr TdfEnumMap CODE_ENUM_MAP(CODE_NAMES, 20);
+} // namespace StatusReason
+constexpr const TdfEnumMap* GetStatusReasonEnumMap()
+{
+    return &StatusReason::CODE_ENUM_MAP;
+}
+
+namespace Gender {
+enum Code : int32_t { UNKNOWN = 0, FEMALE = 1, MALE = 2 };
+inline constexpr TdfEnumInfo CODE_NAMES[] = {{"UNKNOWN", UNKNOWN}, {"FEMALE", FEMALE}, {"MALE", MALE}};
+inline constexpr TdfEnumMap CODE_ENUM_MAP(CODE_NAMES, 3);
+} // namespace Gender
+constexpr const TdfEnumMap* GetGenderEnumMap()
+{
+    return &Gender::CODE_ENUM_MAP;
+}
+
+// The account field a validation error names.
+namespace QuorvexField {
+enum Code : int32_t {
+    UNKNOWN = 0,
+    PASSWORD = 1,
+    EMAIL = 2,
+    PARENTAL_EMAIL = 3,
+    DISPLAY_NAME = 4,
+    STATUS = 5,
+    DOB = 6,
+    TOKEN = 7,
+    EXPIRATION = 8,
+    OPTINTYPE = 9,
+    APPLICATION = 10,
+    SOURCE = 11,
+};
+inline constexpr TdfEnumInfo CODE_NAMES[] = {
+    {"UNKNOWN", UNKNOWN},
+    {"PASSWORD", PASSWORD},
+    {"EMAIL", EMAIL},
+    {"PARENTAL_EMAIL", PARENTAL_EMAIL},
+    {"DISPLAY_NAME", DISPLAY_NAME},
+    {"STATUS", STATUS},
+    {"DOB", DOB},
+    {"TOKEN", TOKEN},
+    {"EXPIRATION", EXPIRATION},
+    {"OPTINTYPE", OPTINTYPE},
+    {"APPLICATION", APPLICATION},
+    {"SOURCE", SOURCE},
+};
+inline constexpr TdfEnumMap CODE_ENUM_MAP(CODE_NAMES, 12);
+} // namespace QuorvexField
+constexpr const TdfEnumMap* GetQuorvexFieldEnumMap()
+{
+    return &QuorvexField::CODE_ENUM_MAP;
+}
+
+// Why a field was refused.
+namespace QuorvexCause {
+enum Code : int32_t {
+    UNKNOWN = 0,
+    INVALID_VALUE = 1,
+    ILLEGAL_VALUE = 2,
+    MISSING_VALUE = 3,
+    DUPLICATE_VALUE = 4,
+    INVALID_EMAIL_DOMAIN = 5,
+    SPACES_NOT_ALLOWED = 6,
+    TOO_SHORT = 7,
+    TOO_LONG = 8,
+    TOO_YOUNG = 9,
+    TOO_OLD = 10,
+    ILLEGAL_FOR_COUNTRY = 11,
+    BANNED_COUNTRY = 12,
+    NOT_ALLOWED = 13,
+    TOKEN_EXPIRED = 14,
+    OPTIN_MISMATCH = 15,
+};
+inline constexpr TdfEnumInfo CODE_NAMES[] = {
+    {"UNKNOWN", UNKNOWN},
+    {"INVALID_VALUE", INVALID_VALUE},
+    {"ILLEGAL_VALUE", ILLEGAL_VALUE},
+    {"MISSING_VALUE", MISSING_VALUE},
+    {"DUPLICATE_VALUE", DUPLICATE_VALUE},
+    {"INVALID_EMAIL_DOMAIN", INVALID_EMAIL_DOMAIN},
+    {"SPACES_NOT_ALLOWED", SPACES_NOT_ALLOWED},
+    {"TOO_SHORT", TOO_SHORT},
+    {"TOO_LONG", TOO_LONG},
+    {"TOO_YOUNG", TOO_YOUNG},
+    {"TOO_OLD", TOO_OLD},
+    {"ILLEGAL_FOR_COUNTRY", ILLEGAL_FOR_COUNTRY},
+    {"BANNED_COUNTRY", BANNED_COUNTRY},
+    {"NOT_ALLOWED", NOT_ALLOWED},
+    {"TOKEN_EXPIRED", TOKEN_EXPIRED},
+    {"OPTIN_MISMATCH", OPTIN_MISMATCH},
+};
+inline constexpr TdfEnumMap CODE_ENUM_MAP(CODE_NAMES, 16);
+} // namespace QuorvexCause
+constexpr const TdfEnumMap* GetQuorvexCauseEnumMap()
+{
+    return &QuorvexCause::CODE_ENUM_MAP;
+}
+
+// The form a legal document's text is asked for in.
+namespace ContentType {
+enum Code : int32_t { PLAIN = 0, HTML = 1 };
+inline constexpr TdfEnumInfo CODE_NAMES[] = {{"PLAIN", PLAIN}, {"HTML", HTML}};
+inline constexpr TdfEnumMap CODE_ENUM_MAP(CODE_NAMES, 2);
+} // namespace ContentType
+constexpr const TdfEnumMap* GetContentTypeEnumMap()
+{
+    return &ContentType::CODE_ENUM_MAP;
 }
 
 // One persona of an account.
@@ -245,8 +447,8 @@ class CreateAccountResponse : public Tdf {
 
 // One refused field of an account or persona request: why, and which.
 #define CORVA_AUTH_FIELDVALIDATIONERROR(X, C)                                                                \
-    X(C, ENUM, int32_t, mError, "ERR", 0, 0, nullptr)                                                        \
-    X(C, ENUM, int32_t, mField, "FLD", 0, 0, nullptr)
+    X(C, ENUM, int32_t, mError, "ERR", 0, 0, ::Corva::Authentication::GetQuorvexCauseEnumMap())              \
+    X(C, ENUM, int32_t, mField, "FLD", 0, 0, ::Corva::Authentication::GetQuorvexFieldEnumMap())
 class FieldValidationError : public Tdf {
     CORVA_TDF_RECORD(FieldValidationError, "Corva::Authentication::FieldValidationError",
                      CORVA_AUTH_FIELDVALIDATIONERROR)
@@ -288,7 +490,7 @@ class UpdateAccountResponse : public Tdf {
 
 // The reply of "getAccount". Only an opt-in value of 1 counts as opted in.
 #define CORVA_AUTH_ACCOUNTINFO(X, C)                                                                         \
-    X(C, BOOL, bool, mAmu, "AMU", false, 0, nullptr)                                                         \
+    X(C, CHAR, char, mAmu, "AMU", 0, 0, nullptr)                                                             \
     X(C, STRING, TdfString, mAuthenticationSource, "ASRC", 0, 65, nullptr)                                   \
     X(C, STRING, TdfString, mCountry, "CO", 0, 4, nullptr)                                                   \
     X(C, STRING, TdfString, mDateOfBirth, "DOB", 0, 33, nullptr)                                             \
@@ -298,12 +500,12 @@ class UpdateAccountResponse : public Tdf {
     X(C, STRING, TdfString, mLanguage, "LN", 0, 4, nullptr)                                                  \
     X(C, STRING, TdfString, mEmail, "MAIL", 0, 257, nullptr)                                                 \
     X(C, STRING, TdfString, mParentEmail, "PML", 0, 257, nullptr)                                            \
-    X(C, ENUM, int32_t, mReasonCode, "RC", 0, 0, nullptr)                                                    \
-    X(C, ENUM, int32_t, mStatus, "STAS", 0, 0, nullptr)                                                      \
-    X(C, ENUM, int32_t, mEmailStatus, "STAT", 0, 0, nullptr)                                                 \
+    X(C, ENUM, int32_t, mReasonCode, "RC", 0, 0, ::Corva::Authentication::GetStatusReasonEnumMap())          \
+    X(C, ENUM, int32_t, mStatus, "STAS", 0, 0, ::Corva::Authentication::GetAccountStatusEnumMap())           \
+    X(C, ENUM, int32_t, mEmailStatus, "STAT", 0, 0, ::Corva::Authentication::GetEmailStatusEnumMap())        \
     X(C, STRING, TdfString, mTosVersion, "TOSV", 0, 9, nullptr)                                              \
     X(C, INT8, int8_t, mThirdPartyOptIn, "TPOT", -1, 0, nullptr)                                             \
-    X(C, BOOL, bool, mUdu, "UDU", false, 0, nullptr)                                                         \
+    X(C, CHAR, char, mUdu, "UDU", 0, 0, nullptr)                                                             \
     X(C, INT64, int64_t, mUserId, "UID", 0, 0, nullptr)
 class AccountInfo : public Tdf {
     CORVA_TDF_RECORD(AccountInfo, "Corva::Authentication::AccountInfo", CORVA_AUTH_ACCOUNTINFO)
@@ -338,6 +540,150 @@ class ListPersonasResponse : public Tdf {
 class PasswordForgotRequest : public Tdf {
     CORVA_TDF_RECORD(PasswordForgotRequest, "Corva::Authentication::PasswordForgotRequest",
                      CORVA_AUTH_PASSWORDFORGOTREQUEST)
+};
+
+// The postal profile of an account to create.
+#define CORVA_AUTH_USERPROFILEINFO(X, C)                                                                     \
+    X(C, STRING, TdfString, mCity, "CITY", 0, 256, nullptr)                                                  \
+    X(C, STRING, TdfString, mCountry, "CTRY", 0, 256, nullptr)                                               \
+    X(C, ENUM, int32_t, mGender, "GNDR", Gender::UNKNOWN, 0, ::Corva::Authentication::GetGenderEnumMap())    \
+    X(C, STRING, TdfString, mState, "STAT", 0, 256, nullptr)                                                 \
+    X(C, STRING, TdfString, mStreet, "STRT", 0, 513, nullptr)                                                \
+    X(C, STRING, TdfString, mZip, "ZIP", 0, 256, nullptr)
+class UserProfileInfo : public Tdf {
+    CORVA_TDF_RECORD(UserProfileInfo, "Corva::Authentication::UserProfileInfo", CORVA_AUTH_USERPROFILEINFO)
+};
+
+// The request of "createAccount": what the game filled in and the account-creation step completed.
+// The terms version defaults to "0"; the password (PASS) never prints in the clear.
+#define CORVA_AUTH_CREATEACCOUNTPARAMETERS(X, C)                                                             \
+    X(C, INT32, int32_t, mBirthDay, "BDAY", 0, 0, nullptr)                                                   \
+    X(C, INT32, int32_t, mBirthMonth, "BMON", 0, 0, nullptr)                                                 \
+    X(C, INT32, int32_t, mBirthYear, "BYR", 0, 0, nullptr)                                                   \
+    X(C, STRING, TdfString, mCountry, "CTRY", 0, 4, nullptr)                                                 \
+    X(C, UINT64, uint64_t, mDeviceId, "DVID", 0, 0, nullptr)                                                 \
+    X(C, CHAR, char, mIsGuest, "GEST", 0, 0, nullptr)                                                        \
+    X(C, STRING, TdfString, mLanguage, "LANG", 0, 4, nullptr)                                                \
+    X(C, STRING, TdfString, mEmail, "MAIL", 0, 257, nullptr)                                                 \
+    X(C, UINT8, uint8_t, mGlobalOptIn, "OPT1", 0, 0, nullptr)                                                \
+    X(C, UINT8, uint8_t, mThirdPartyOptIn, "OPT3", 0, 0, nullptr)                                            \
+    X(C, STRING, TdfString, mPassword, "PASS", 0, 65, nullptr)                                               \
+    X(C, STRING, TdfString, mPersonaName, "PNAM", 0, 257, nullptr)                                           \
+    X(C, STRING, TdfString, mPrivacyPolicyUri, "PRIV", 0, 129, nullptr)                                      \
+    X(C, STRING, TdfString, mParentEmail, "PRNT", 0, 257, nullptr)                                           \
+    X(C, RECORD_AT, UserProfileInfo, mProfile, "PROF", 0, 0, nullptr)                                        \
+    X(C, STRING, TdfString, mTosVersion, "TOSV", 0, 129, "0")                                                \
+    X(C, STRING, TdfString, mTosUri, "TSUI", 0, 129, nullptr)
+class CreateAccountParameters : public Tdf {
+    CORVA_TDF_RECORD(CreateAccountParameters, "Corva::Authentication::CreateAccountParameters",
+                     CORVA_AUTH_CREATEACCOUNTPARAMETERS)
+};
+
+// The error reply of "deviceLoginGuest": the device has no account; what creating one takes.
+#define CORVA_AUTH_CONSOLECREATEACCOUNTREQUEST(X, C)                                                         \
+    X(C, RECORD_AT, CreateAccountParameters, mCreateParams, "CREQ", 0, 0, nullptr)                           \
+    X(C, STRING, TdfString, mPersonaName, "PERS", 0, 257, nullptr)                                           \
+    X(C, BLOB, TdfBlob, mTicket, "TICK", 0, 0, nullptr)                                                      \
+    X(C, INT64, int64_t, mUserId, "UID", 0, 0, nullptr)                                                      \
+    X(C, UINT64, uint64_t, mExternalId, "XREF", 0, 0, nullptr)
+class ConsoleCreateAccountRequest : public Tdf {
+    CORVA_TDF_RECORD(ConsoleCreateAccountRequest, "Corva::Authentication::ConsoleCreateAccountRequest",
+                     CORVA_AUTH_CONSOLECREATEACCOUNTREQUEST)
+};
+
+// The requests of "getTosInfo" and "getLegalDocsInfo": where the player is and on what.
+#define CORVA_AUTH_LEGALDOCSINFOREQUEST(X, C)                                                                \
+    X(C, STRING, TdfString, mCountry, "CTRY", 0, 4, nullptr)                                                 \
+    X(C, STRING, TdfString, mPlatform, "PTFM", 0, 21, nullptr)
+class GetTosInfoRequest : public Tdf {
+    CORVA_TDF_RECORD(GetTosInfoRequest, "Corva::Authentication::GetTosInfoRequest",
+                     CORVA_AUTH_LEGALDOCSINFOREQUEST)
+};
+class GetLegalDocsInfoRequest : public Tdf {
+    CORVA_TDF_RECORD(GetLegalDocsInfoRequest, "Corva::Authentication::GetLegalDocsInfoRequest",
+                     CORVA_AUTH_LEGALDOCSINFOREQUEST)
+};
+
+// The reply of "getTosInfo": the documents' host and locations, and the two consent values.
+#define CORVA_AUTH_GETTOSINFORESPONSE(X, C)                                                                  \
+    X(C, UINT32, uint32_t, mThirdPartyConsent, "PMC", 0u, 0, nullptr)                                        \
+    X(C, STRING, TdfString, mPrivacyPolicyUri, "PRIV", 0, 129, nullptr)                                      \
+    X(C, STRING, TdfString, mHost, "THST", 0, 129, nullptr)                                                  \
+    X(C, STRING, TdfString, mTosUri, "TURI", 0, 129, nullptr)                                                \
+    X(C, UINT32, uint32_t, mGlobalConsent, "VYMC", 0u, 0, nullptr)
+class GetTosInfoResponse : public Tdf {
+    CORVA_TDF_RECORD(GetTosInfoResponse, "Corva::Authentication::GetTosInfoResponse",
+                     CORVA_AUTH_GETTOSINFORESPONSE)
+};
+
+// The reply of "getLegalDocsInfo", as above under its own tags.
+#define CORVA_AUTH_GETLEGALDOCSINFORESPONSE(X, C)                                                            \
+    X(C, STRING, TdfString, mHost, "LHST", 0, 129, nullptr)                                                  \
+    X(C, UINT32, uint32_t, mThirdPartyConsent, "PMC", 0u, 0, nullptr)                                        \
+    X(C, STRING, TdfString, mPrivacyPolicyUri, "PPUI", 0, 129, nullptr)                                      \
+    X(C, STRING, TdfString, mTosUri, "TSUI", 0, 129, nullptr)                                                \
+    X(C, UINT32, uint32_t, mGlobalConsent, "VYMC", 0u, 0, nullptr)
+class GetLegalDocsInfoResponse : public Tdf {
+    CORVA_TDF_RECORD(GetLegalDocsInfoResponse, "Corva::Authentication::GetLegalDocsInfoResponse",
+                     CORVA_AUTH_GETLEGALDOCSINFORESPONSE)
+};
+
+// The request of the three content commands.
+#define CORVA_AUTH_GETLEGALDOCCONTENTREQUEST(X, C)                                                           \
+    X(C, STRING, TdfString, mCountry, "CTRY", 0, 4, nullptr)                                                 \
+    X(C, STRING, TdfString, mLanguage, "LANG", 0, 4, nullptr)                                                \
+    X(C, STRING, TdfString, mPlatform, "PTFM", 0, 21, nullptr)                                               \
+    X(C, ENUM, int32_t, mContentType, "TEXT", ContentType::PLAIN, 0,                                         \
+      ::Corva::Authentication::GetContentTypeEnumMap())
+class GetLegalDocContentRequest : public Tdf {
+    CORVA_TDF_RECORD(GetLegalDocContentRequest, "Corva::Authentication::GetLegalDocContentRequest",
+                     CORVA_AUTH_GETLEGALDOCCONTENTREQUEST)
+};
+
+// The reply of the content commands: the document's version, its length and its text (no limit).
+#define CORVA_AUTH_GETLEGALDOCCONTENTRESPONSE(X, C)                                                          \
+    X(C, STRING, TdfString, mVersion, "LDVC", 0, 257, nullptr)                                               \
+    X(C, UINT32, uint32_t, mLength, "TCOL", 0u, 0, nullptr)                                                  \
+    X(C, STRING, TdfString, mText, "TCOT", 0, 0, nullptr)
+class GetLegalDocContentResponse : public Tdf {
+    CORVA_TDF_RECORD(GetLegalDocContentResponse, "Corva::Authentication::GetLegalDocContentResponse",
+                     CORVA_AUTH_GETLEGALDOCCONTENTRESPONSE)
+};
+
+// The request of "acceptTos".
+#define CORVA_AUTH_ACCEPTTOSREQUEST(X, C) X(C, STRING, TdfString, mTosUri, "TURI", 0, 129, nullptr)
+class AcceptTosRequest : public Tdf {
+    CORVA_TDF_RECORD(AcceptTosRequest, "Corva::Authentication::AcceptTosRequest", CORVA_AUTH_ACCEPTTOSREQUEST)
+};
+
+// The request of "acceptLegalDocs": the documents accepted.
+#define CORVA_AUTH_ACCEPTLEGALDOCSREQUEST(X, C)                                                              \
+    X(C, STRING, TdfString, mPrivacyPolicyUri, "PRIV", 0, 129, nullptr)                                      \
+    X(C, STRING, TdfString, mTosUri, "TSUI", 0, 129, nullptr)
+class AcceptLegalDocsRequest : public Tdf {
+    CORVA_TDF_RECORD(AcceptLegalDocsRequest, "Corva::Authentication::AcceptLegalDocsRequest",
+                     CORVA_AUTH_ACCEPTLEGALDOCSREQUEST)
+};
+
+// The request of "checkAgeReq".
+#define CORVA_AUTH_CHECKAGEREQREQUEST(X, C)                                                                  \
+    X(C, INT32, int32_t, mBirthDay, "BDAY", 0, 0, nullptr)                                                   \
+    X(C, INT32, int32_t, mBirthMonth, "BMON", 0, 0, nullptr)                                                 \
+    X(C, INT32, int32_t, mBirthYear, "BYR", 0, 0, nullptr)                                                   \
+    X(C, STRING, TdfString, mCountry, "CTRY", 0, 4, nullptr)
+class CheckAgeReqRequest : public Tdf {
+    CORVA_TDF_RECORD(CheckAgeReqRequest, "Corva::Authentication::CheckAgeReqRequest",
+                     CORVA_AUTH_CHECKAGEREQREQUEST)
+};
+
+// The reply of "checkAgeReq": must stay anonymous, needs a parent's approval, of legal contact age.
+#define CORVA_AUTH_CHECKAGEREQRESPONSE(X, C)                                                                 \
+    X(C, CHAR, char, mMustBeAnonymous, "ANON", 0, 0, nullptr)                                                \
+    X(C, UINT8, uint8_t, mRequiresParentalApproval, "PEND", 0, 0, nullptr)                                   \
+    X(C, UINT8, uint8_t, mIsOfLegalContactAge, "SPAM", 0, 0, nullptr)
+class CheckAgeReqResponse : public Tdf {
+    CORVA_TDF_RECORD(CheckAgeReqResponse, "Corva::Authentication::CheckAgeReqResponse",
+                     CORVA_AUTH_CHECKAGEREQRESPONSE)
 };
 
 } // namespace Authentication
