@@ -2,23 +2,16 @@
 
 #include "fnd/Identifiers.h"
 #include "fnd/Url.h"
+#include "zelkengine/UrlCoding.h"
 
 namespace zelk {
 
 namespace {
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    if (from.empty())
-        return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 std::string AmpersandsEscaped(const std::string& address)
 {
     std::string out = address;
-    ReplaceAll(out, "&", "&amp;");
+    replaceAll(out, "&", "&amp;");
     return out;
 }
 
@@ -35,7 +28,7 @@ std::optional<CatalogueCopy> makeCatalogueCopy(const std::string& html, const st
             return;
         const std::string name = fnd::md5Hex(address, true);
         copy.pictures.push_back({address, name});
-        ReplaceAll(copy.html, AmpersandsEscaped(address), std::string(quote) + "images/" + name + quote);
+        replaceAll(copy.html, AmpersandsEscaped(address), std::string(quote) + "images/" + name + quote);
     };
 
     const std::string marker = "background-image:url(";
