@@ -119,16 +119,15 @@ void IAMessage::show(CoreUserInfo& delegate)
         others.push_back(*mBut2Title);
     auto alert = std::make_shared<uik::AlertView>(fnd::stringValue(mTitle), fnd::stringValue(mMessage),
                                                   weak_from_this(), mBut1Title, others);
-    mpSelf = shared_from_this();
-    mpPromotion->messageShown(*this, alert);
+    mpPromotion->messageShown(shared_from_this(), alert);
 }
 
 void IAMessage::didDismissWithButtonIndex(uik::AlertView& alert, int index)
 {
-    // Released at the end of this call, whoever else still holds the message.
-    const std::shared_ptr<IAMessage> self = std::move(mpSelf);
     if (!mpPromotion)
         return;
+    // Alive to the end of this call, though the promotion lets it go.
+    const std::shared_ptr<IAMessage> self = shared_from_this();
     const std::optional<bool> keep = mpPromotion->messageDismissed(*this, alert.buttonTitle(index));
     if (keep && mpDelegate && self)
         mpDelegate->messageFinished(self, *keep);

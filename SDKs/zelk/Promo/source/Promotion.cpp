@@ -262,19 +262,22 @@ int Promotion::getMessage(int type, bool show)
     return id;
 }
 
-void Promotion::messageShown(IAMessage& message, uik::AlertViewRef alert)
+void Promotion::messageShown(std::shared_ptr<IAMessage> message, uik::AlertViewRef alert)
 {
-    mSdk.telemetry().logVyServer(K_TELEMETRY_MESSAGE_SHOWN, 18, std::to_string(fnd::intValue(message.mID)), 0,
-                                 std::nullopt, currentDate());
+    mSdk.telemetry().logVyServer(K_TELEMETRY_MESSAGE_SHOWN, 18, std::to_string(fnd::intValue(message->mID)),
+                                 0, std::nullopt, currentDate());
     mSdk.engine().switchboard().sendGameEvent(K_EVENT_MESSAGE_SHOWN, -1, fnd::Value());
     if (mIAMView)
         mIAMView->setDelegate({});
     mIAMView = std::move(alert);
+    mpShownMessage = std::move(message);
     mIAMView->show();
 }
 
 std::optional<bool> Promotion::messageDismissed(IAMessage& message, const std::string& chosenTitle)
 {
+    if (mpShownMessage.get() == &message)
+        mpShownMessage.reset();
     mSdk.engine().switchboard().sendGameEvent(K_EVENT_MESSAGE_CLOSED, -1, fnd::Value());
     if (bRequiredToShowAlert)
         return std::nullopt;

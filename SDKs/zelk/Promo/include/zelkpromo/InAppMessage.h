@@ -4,7 +4,7 @@
 // cancel button). It waits in the persistent identity's queue and shows itself as an alert; the
 // pressed button is recorded as telemetry, an accepted address is offered to the SDK's link
 // routing (which lets it leave only through its allow-list), and the identity is told whether to
-// keep the message. The message keeps itself alive while its alert is up. Main thread only.
+// keep the message. The promotion holds the message while its alert is up. Main thread only.
 
 #include <memory>
 #include <optional>
@@ -49,8 +49,6 @@ public:
 private:
     Promotion* mpPromotion = nullptr;
     CoreUserInfo* mpDelegate = nullptr;
-    // Held while the alert is up.
-    std::shared_ptr<IAMessage> mpSelf;
 };
 
 } // namespace zelk

@@ -77,7 +77,8 @@ public:
     static fnd::Dictionary fillGetGamesOwned(const fnd::Dictionary& reply, int code);
 
     // The in-app message alert's side.
-    void messageShown(IAMessage& message, uik::AlertViewRef alert);
+    // Holds the message while its alert is up.
+    void messageShown(std::shared_ptr<IAMessage> message, uik::AlertViewRef alert);
     // Whether the identity keeps the message; nothing when only the game is told.
     std::optional<bool> messageDismissed(IAMessage& message, const std::string& chosenTitle);
     CoreSdk& sdk() { return mSdk; }
@@ -97,6 +98,7 @@ public:
     std::shared_ptr<Ticker> m_CurrTicker;
     std::vector<std::shared_ptr<Banner>> m_ThumbsList;
     uik::AlertViewRef mIAMView;
+    std::shared_ptr<IAMessage> mpShownMessage;
     bool mIAMToShow = false;
     bool bRequiredToShowAlert = false;
 
