@@ -7,6 +7,7 @@
 
 #include "Check.h"
 #include "FuzzTarget.h"
+#include "fnd/Url.h"
 #include "zelkpromo/CatalogueCopy.h"
 
 using FuzzSupport::Check;
@@ -27,9 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Check(picture.name.size() == 32 &&
                   picture.name.find_first_not_of("0123456789ABCDEF") == std::string::npos,
               "a picture name that is no digest");
-        if (const auto address = zelk::pictureDownloadAddress(picture.address))
-            Check(address->rfind("http://", 0) == 0 || address->rfind("https://", 0) == 0,
+        if (const auto address = zelk::pictureDownloadAddress(picture.address)) {
+            const auto url = fnd::Url::parse(*address);
+            Check(url && (url->scheme() == "http" || url->scheme() == "https"),
                   "a download address that is no web address");
+        }
     }
     return 0;
 }
