@@ -3,17 +3,10 @@
 #include <utility>
 
 #include "zelkengine/Engine.h"
+#include "zelkengine/UrlCoding.h"
 
 namespace zelk {
 namespace {
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    if (from.empty())
-        return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
 
 bool IsBlockingState(int state)
 {
@@ -224,7 +217,7 @@ void CoreController::replaceServerURLInPendingRequests(const std::string& oldAdd
         return;
     for (RequestRecord& r : mRequests)
         if (r.url.find(marker) != std::string::npos)
-            ReplaceAll(r.url, oldAddress, newAddress);
+            replaceAll(r.url, oldAddress, newAddress);
 }
 
 void CoreController::updateServerURLsInPendingRequests()
@@ -246,7 +239,7 @@ void CoreController::replaceAppSellIdInPendingRequests()
 {
     const std::string sellId = "sellId=" + std::to_string(mEngine.identity().appSellId);
     for (RequestRecord& r : mRequests)
-        ReplaceAll(r.url, "sellId=0", sellId);
+        replaceAll(r.url, "sellId=0", sellId);
 }
 
 void CoreController::replaceVYUIdInPendingRequests()
@@ -255,9 +248,9 @@ void CoreController::replaceVYUIdInPendingRequests()
     const std::string replacement = "uid=" + (uid ? *uid : std::string("(null)"));
     for (RequestRecord& r : mRequests) {
         if (r.url.find("uid=(null)") != std::string::npos)
-            ReplaceAll(r.url, "uid=(null)", replacement);
+            replaceAll(r.url, "uid=(null)", replacement);
         else
-            ReplaceAll(r.url, "uid=0", replacement);
+            replaceAll(r.url, "uid=0", replacement);
     }
 }
 
@@ -267,7 +260,7 @@ void CoreController::replaceHWIdInPendingRequests()
     for (RequestRecord& r : mRequests) {
         for (const char* placeholder : {"hwId=-1", "hwId=9879", "hwId=0"}) {
             if (r.url.find(placeholder) != std::string::npos) {
-                ReplaceAll(r.url, placeholder, replacement);
+                replaceAll(r.url, placeholder, replacement);
                 break;
             }
         }

@@ -212,4 +212,12 @@ void checkURLSchemes(const fnd::Bundle& bundle, int productId, int sellId)
         fatalError("vy" + std::to_string(sellId) + " URL scheme is not defined in Info.plist");
 }
 
+void replaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    if (from.empty())
+        return;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 } // namespace zelk

@@ -34,4 +34,8 @@ fnd::Dictionary coreParseUrlToDictionary(std::string_view text);
 // integration error of the host and stops the program through the fatal hook.
 void checkURLSchemes(const fnd::Bundle& bundle, int productId, int sellId);
 
+// Replaces every occurrence of from (not empty) by to, left to right; text put in is not searched
+// again.
+void replaceAll(std::string& text, const std::string& from, const std::string& to);
+
 } // namespace zelk
