@@ -48,21 +48,7 @@ fnd::Value SignInRequest::refusal()
     return fnd::Value(createStandardErrorDictionary("", "", std::to_string(K_ERROR_REFUSED), "", ""));
 }
 
-void SignInRequest::sendByCRManager(int event)
-{
-    mEngine.eventsSendByCRManager(event, getOriginalRequestId(), mCompletedResults);
-}
-
-namespace {
-
-constexpr const char* K_AUTO = "Automatic";
-
-bool isNetworkError(int event)
-{
-    return event == K_EVENT_REQUEST_FAILED || event == K_EVENT_SOCIAL_NETWORK_FAILURE;
-}
-
-std::optional<std::string> textIn(const fnd::Value& data, const char* key)
+std::optional<std::string> SignInRequest::textIn(const fnd::Value& data, const char* key)
 {
     const fnd::Dictionary* d = data.asDictionary();
     if (!d)
@@ -72,6 +58,20 @@ std::optional<std::string> textIn(const fnd::Value& data, const char* key)
         return std::nullopt;
     return fnd::stringValue(value);
 }
+
+bool SignInRequest::isNetworkError(int event)
+{
+    return event == K_EVENT_REQUEST_FAILED || event == K_EVENT_SOCIAL_NETWORK_FAILURE;
+}
+
+void SignInRequest::sendByCRManager(int event)
+{
+    mEngine.eventsSendByCRManager(event, getOriginalRequestId(), mCompletedResults);
+}
+
+namespace {
+
+constexpr const char* K_AUTO = "Automatic";
 
 bool flagIn(const fnd::Value& data, const char* key)
 {

@@ -13,22 +13,6 @@ namespace zelk {
 
 namespace {
 
-bool isNetworkError(int event)
-{
-    return event == K_EVENT_REQUEST_FAILED || event == K_EVENT_SOCIAL_NETWORK_FAILURE;
-}
-
-std::optional<std::string> textIn(const fnd::Value& data, const char* key)
-{
-    const fnd::Dictionary* d = data.asDictionary();
-    if (!d)
-        return std::nullopt;
-    const fnd::Value& value = (*d)[key];
-    if (value.isNull())
-        return std::nullopt;
-    return fnd::stringValue(value);
-}
-
 std::shared_ptr<SocialUser> userIn(const fnd::Value& data)
 {
     const fnd::Dictionary* d = data.asDictionary();

@@ -11,21 +11,6 @@
 
 namespace zelk {
 
-namespace {
-
-std::optional<std::string> textIn(const fnd::Value& data, const char* key)
-{
-    const fnd::Dictionary* d = data.asDictionary();
-    if (!d)
-        return std::nullopt;
-    const fnd::Value& value = (*d)[key];
-    if (value.isNull())
-        return std::nullopt;
-    return fnd::stringValue(value);
-}
-
-} // namespace
-
 // Auth-token renewal.
 
 CRRenewAuthToken::CRRenewAuthToken(SocialFunctions& functions, std::string haldrimId,
@@ -68,8 +53,7 @@ void CRRenewAuthToken::handleResponseFromRequestId(int, int event, const fnd::Va
             miState = miRetryAttemptNumber > 1 ? K_SIGN_OUT : K_GET_AUTH_TOKEN;
         }
     } else if (miState == K_SIGN_OUT + 1) {
-        miState = event == K_EVENT_REQUEST_FAILED || event == K_EVENT_SOCIAL_NETWORK_FAILURE ? K_NETWORK_ERROR
-                                                                                             : K_ERROR;
+        miState = isNetworkError(event) ? K_NETWORK_ERROR : K_ERROR;
     }
 }
 

@@ -56,6 +56,10 @@ protected:
     // Cancels the pending request (unless it is the own one) and forgets it.
     void cancelPending();
     static fnd::Value refusal();
+    // The text of a reply's value (a number as its decimal text), none when absent.
+    static std::optional<std::string> textIn(const fnd::Value& data, const char* key);
+    // Event 36 or the social module's 110.
+    static bool isNetworkError(int event);
     // Delivers the results under the own request id: to a chained request waiting for the event,
     // else to the request's owner.
     void sendByCRManager(int event);
