@@ -38,6 +38,10 @@ SocialFunctions::SocialFunctions(CoreSdk& sdk, SocialService& service, SocialCon
     : mSdk(sdk), mService(service), mControl(control), mHub(hub), mLinks(std::move(links))
 {
     SocialLinks& serviceLinks = mService.links();
+    mPreviousRenewAuthToken = serviceLinks.renewAuthToken;
+    mPreviousIsLoggingIn = serviceLinks.isLoggingIn;
+    mPreviousResetIsLoggingIn = serviceLinks.resetIsLoggingIn;
+    mPreviousPendingFacebookLogin = mSdk.replies().startPendingFacebookLogin;
     serviceLinks.renewAuthToken = [this](const std::string& haldrimId, const std::string& encryptedToken) {
         renewAuthToken(haldrimId, encryptedToken);
     };
@@ -54,10 +58,10 @@ SocialFunctions::SocialFunctions(CoreSdk& sdk, SocialService& service, SocialCon
 SocialFunctions::~SocialFunctions()
 {
     SocialLinks& serviceLinks = mService.links();
-    serviceLinks.renewAuthToken = nullptr;
-    serviceLinks.isLoggingIn = nullptr;
-    serviceLinks.resetIsLoggingIn = nullptr;
-    mSdk.replies().startPendingFacebookLogin = nullptr;
+    serviceLinks.renewAuthToken = mPreviousRenewAuthToken;
+    serviceLinks.isLoggingIn = mPreviousIsLoggingIn;
+    serviceLinks.resetIsLoggingIn = mPreviousResetIsLoggingIn;
+    mSdk.replies().startPendingFacebookLogin = mPreviousPendingFacebookLogin;
 }
 
 SocialCache* SocialFunctions::cache()

@@ -17,8 +17,8 @@
 // unset link does the plain thing its comment says.
 //
 // Encrypted tokens and passwords pass through to the module and the flows; they are never logged.
-// One per CoreSdk, made after the social service and control it uses; its destructor takes back
-// the links it gave them. Main thread only.
+// One per CoreSdk, made after the social service and control it uses; its destructor puts back
+// the links that were there before. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -209,6 +209,11 @@ private:
     BannerCache mBanner;
     bool mbShowInAppMessages = false;
     std::shared_ptr<const int> mpAlive = std::make_shared<const int>(0);
+    // The links as they were before these functions set theirs.
+    std::function<void(const std::string&, const std::string&)> mPreviousRenewAuthToken;
+    std::function<bool()> mPreviousIsLoggingIn;
+    std::function<void()> mPreviousResetIsLoggingIn;
+    std::function<void()> mPreviousPendingFacebookLogin;
 };
 
 } // namespace zelk
