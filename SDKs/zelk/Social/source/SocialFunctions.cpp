@@ -1,5 +1,7 @@
 #include "zelksocial/SocialFunctions.h"
 
+#include <cmath>
+
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/ChainedRequestManager.h"
@@ -78,6 +80,40 @@ int SocialFunctions::newRequestId()
 std::string SocialFunctions::languageCode()
 {
     return mSdk.userInfo().m_LangCode.value_or("");
+}
+
+// The life cycle's automatic sign-ins.
+
+int SocialFunctions::startPelmar(bool socialLoginRequested)
+{
+    mService.start();
+    mbSocialAuthentication = socialLoginRequested;
+    return deroRurin();
+}
+
+int SocialFunctions::bringIntoForeground()
+{
+    if (!mService.isStarted())
+        return -1;
+    mSdk.log().print("Entering foreground, DeroRurin Wexla.");
+    return deroRurin();
+}
+
+int SocialFunctions::resume()
+{
+    if (!mService.isStarted() || !mService.isLoggedIn())
+        return -1;
+    const std::optional<fnd::Date> updated = mService.authTokenLastUpdateDate();
+    const double interval = mService.authTokenRenewInterval();
+    const fnd::Date now = mLinks.now ? mLinks.now() : fnd::Date::now();
+    const double elapsed = updated ? std::floor(now.secondsSince(*updated)) : 0.0;
+    if (updated && elapsed >= interval)
+        return deroRurin();
+    double remaining = interval - elapsed;
+    if (remaining > 60.0)
+        remaining -= 60.0;
+    mService.resetRenewAuthTokenTimer(remaining);
+    return -1;
 }
 
 // Sign-in starters.

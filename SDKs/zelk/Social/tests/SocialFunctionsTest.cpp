@@ -200,3 +200,51 @@ TEST_F(SocialFunctionsTest, TheOwnedGameIsMarkedOncePerUserAndItsRepliesAreSwall
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SocialFunctionsTest, StartAndForegroundRunTheAutoLoginAndStartRecordsTheSocialIdFlag)
+{
+    EXPECT_EQ(mHarness.functions().bringIntoForeground(), -1) << "the module is not running yet";
+    const int started = mHarness.functions().startPelmar(true);
+    EXPECT_TRUE(mHarness.service().isStarted());
+    EXPECT_TRUE(mHarness.functions().isSocialAuthenticationEnabled());
+    EXPECT_EQ(mHarness.control().getDeroRurinRequestId(), started);
+    ASSERT_TRUE(mHarness.gameSaw(117));
+    mHarness.mSocial.mEvents.clear();
+    const int again = mHarness.functions().bringIntoForeground();
+    EXPECT_GE(again, 0);
+    EXPECT_TRUE(mHarness.gameSaw(117));
+}
+
+TEST_F(SocialFunctionsTest, ResumeReArmsTheRenewalForWhatIsLeftOrSignsInAgainOnceTheTokenIsDue)
+{
+    mHarness.mSocial.signIn("tok");
+    mHarness.cache()->setEncryptedToken(std::string("E"));
+    mHarness.route("GET", SignInHarness::K_AUTH_TOKEN, {SignInHarness::authToken("500", "tok-2")});
+    struct Case {
+        double since;
+        double timer;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1150, 50, "50 s left: not above a minute, kept whole"},
+        {100, 1040, "1,100 s left: a minute off"},
+    };
+    for (const Case& c : cases) {
+        // The token's date is the one its last renewal stamped.
+        mHarness.mSocial.mNow = mHarness.service().authTokenLastUpdateDate()->secondsSince1970 + c.since;
+        EXPECT_EQ(mHarness.functions().resume(), -1) << c.why;
+        EXPECT_TRUE(mHarness.service().renewTimerArmed()) << c.why;
+        const size_t before = mHarness.requestCount();
+        mHarness.loop().advance(c.timer - 1);
+        EXPECT_EQ(mHarness.requestCount(), before) << c.why;
+        mHarness.run(2);
+        EXPECT_EQ(mHarness.requestCount(), before + 1) << c.why << ": the renewal's request";
+    }
+    mHarness.mSocial.mNow = mHarness.service().authTokenLastUpdateDate()->secondsSince1970 + 1200;
+    EXPECT_GE(mHarness.functions().resume(), 0) << "a whole interval old: the automatic sign-in";
+    EXPECT_TRUE(mHarness.gameSaw(117));
+}
+
+} // namespace

@@ -116,6 +116,15 @@ public:
     bool isSocialAuthenticationEnabled() const { return mbSocialAuthentication; }
     void setSocialAuthenticationEnabled(bool enabled) { mbSocialAuthentication = enabled; }
 
+    // The automatic sign-in at the moments of the life cycle: at start (the social module
+    // started, the social id sign-in flag stored); on coming to the foreground while the module
+    // runs; on resuming while signed in, when the auth token is at least one renewal interval old
+    // (otherwise the renewal timer is re-armed for what is left of the interval, less a minute
+    // when more than a minute is left). Each answers the auto-login's request id, or -1.
+    int startPelmar(bool socialLoginRequested);
+    int bringIntoForeground();
+    int resume();
+
     // Sign-in starters: each answers the request id of its chained request.
     int deroRurin();
     int authenticateSocialPrivate(const std::string& haldrimId, const std::string& authMethod,
