@@ -9,9 +9,32 @@
 
 namespace zelk {
 
-SignInRequest::SignInRequest(SocialFunctions& functions)
-    : ChainedRequest(functions.sdk().engine()), mFunctions(functions), mAlive(functions.aliveToken())
+SignInRequest::SignInRequest(SocialFunctions& functions, int successStep)
+    : ChainedRequest(functions.sdk().engine()), mFunctions(functions), mAlive(functions.aliveToken()),
+      miSuccessStep(successStep)
 {
+}
+
+SignInRequest::~SignInRequest()
+{
+    // Dropped before completing (the manager destroyed on going into the background): the share
+    // is given back without an event. Functions gone first leave nothing to give back to.
+    if (!functionsAlive())
+        return;
+    while (miLoggingInCount > 0)
+        lowerLoggingIn();
+}
+
+void SignInRequest::raiseLoggingIn()
+{
+    mFunctions.control().setIsLoggingIn(true);
+    ++miLoggingInCount;
+}
+
+void SignInRequest::lowerLoggingIn()
+{
+    mFunctions.control().setIsLoggingIn(false);
+    --miLoggingInCount;
 }
 
 bool SignInRequest::pendingReply(int requestId, int event, std::initializer_list<int> events) const
@@ -81,7 +104,7 @@ bool flagIn(const fnd::Value& data, const char* key)
 
 } // namespace
 
-CRDeroRurin::CRDeroRurin(SocialFunctions& functions) : SignInRequest(functions)
+CRDeroRurin::CRDeroRurin(SocialFunctions& functions) : SignInRequest(functions, K_SUCCESS)
 {
     CoreSdk& sdk = functions.sdk();
     sdk.checkController();
@@ -98,21 +121,14 @@ CRDeroRurin::CRDeroRurin(SocialFunctions& functions) : SignInRequest(functions)
     } else {
         miState = K_GET_LATEST_UID;
     }
-    control.setIsLoggingIn(true);
-    ++miLoggingInCount;
+    raiseLoggingIn();
 }
 
 CRDeroRurin::~CRDeroRurin()
 {
-    // Dropped before completing (the manager destroyed on going into the background): the
-    // counter share is given back and the auto-login id cleared, without an event.
-    if (!functionsAlive())
-        return;
-    while (miLoggingInCount > 0) {
-        mFunctions.control().setIsLoggingIn(false);
-        --miLoggingInCount;
+    // Dropped before completing: the auto-login id is cleared too (the base gives back the share).
+    if (functionsAlive() && miLoggingInCount > 0)
         mFunctions.setDeroRurinRequestId(-1);
-    }
 }
 
 void CRDeroRurin::initOriginalRequestId(int requestId, int successEvent, int errorEvent)
@@ -381,8 +397,7 @@ void CRDeroRurin::sendCompleteEvent()
     } else {
         logProgress("DeroRurin::Sending DeroRurin error event. uid(" + uid + ")");
     }
-    control.setIsLoggingIn(false);
-    --miLoggingInCount;
+    lowerLoggingIn();
     mFunctions.setDeroRurinRequestId(-1);
 
     fnd::Value results = mCompletedResults;

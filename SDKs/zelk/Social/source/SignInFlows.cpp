@@ -31,21 +31,13 @@ fnd::Value loginDisabledError()
 
 CRAuthenticateEncryptedToken::CRAuthenticateEncryptedToken(SocialFunctions& functions,
                                                            std::string encryptedToken, std::string haldrimId)
-    : SignInRequest(functions), mEncryptedToken(std::move(encryptedToken)), mHaldrimId(std::move(haldrimId))
+    : SignInRequest(functions, K_SUCCESS), mEncryptedToken(std::move(encryptedToken)),
+      mHaldrimId(std::move(haldrimId))
 {
     functions.sdk().checkController();
     mPreviousHaldrimId = functions.sdk().userInfo().m_VYUID;
     miState = K_AUTHENTICATE;
-    functions.control().setIsLoggingIn(true);
-    ++miLoggingInCount;
-}
-
-CRAuthenticateEncryptedToken::~CRAuthenticateEncryptedToken()
-{
-    if (!functionsAlive())
-        return;
-    for (; miLoggingInCount > 0; --miLoggingInCount)
-        mFunctions.control().setIsLoggingIn(false);
+    raiseLoggingIn();
 }
 
 void CRAuthenticateEncryptedToken::sendNextRequest()
@@ -186,8 +178,7 @@ void CRAuthenticateEncryptedToken::sendCompleteEvent()
     } else if (miState == K_NETWORK_ERROR) {
         event = K_EVENT_REQUEST_FAILED;
     }
-    mFunctions.control().setIsLoggingIn(false);
-    --miLoggingInCount;
+    lowerLoggingIn();
     if (miState != K_CANCELLED)
         sendByCRManager(event);
     finishChainedRequest();
@@ -203,12 +194,10 @@ bool CRAuthenticateEncryptedToken::cancel()
     return true;
 }
 
-// Manual sign-in.
+// E-mail sign-ins.
 
-CRAuthenticateManual::CRAuthenticateManual(SocialFunctions& functions, std::optional<std::string> haldrimId,
-                                           std::string email, std::string password)
-    : SignInRequest(functions), mHaldrimId(std::move(haldrimId)), mEmail(std::move(email)),
-      mPassword(std::move(password))
+CRAccountSignIn::CRAccountSignIn(SocialFunctions& functions, std::string email, std::string password)
+    : SignInRequest(functions, K_SUCCESS), mEmail(std::move(email)), mPassword(std::move(password))
 {
     SocialControl& control = functions.control();
     if (control.isPelmarLoginDisabled()) {
@@ -218,24 +207,14 @@ CRAuthenticateManual::CRAuthenticateManual(SocialFunctions& functions, std::opti
         miState = K_AUTHENTICATE;
     }
     control.resetIsLoggingIn();
-    control.setIsLoggingIn(true);
-    ++miLoggingInCount;
+    raiseLoggingIn();
 }
 
-CRAuthenticateManual::~CRAuthenticateManual()
-{
-    if (!functionsAlive())
-        return;
-    for (; miLoggingInCount > 0; --miLoggingInCount)
-        mFunctions.control().setIsLoggingIn(false);
-}
-
-void CRAuthenticateManual::sendNextRequest()
+void CRAccountSignIn::sendNextRequest()
 {
     switch (miState) {
     case K_AUTHENTICATE:
-        startStep(mFunctions.service().authenticateWexlaUser(mHaldrimId.value_or(""), mEmail, mPassword),
-                  miState + 1, K_ERROR);
+        startStep(authenticate(), miState + 1, K_ERROR);
         // The password has gone into the request; it is not kept.
         mPassword.clear();
         break;
@@ -247,6 +226,46 @@ void CRAuthenticateManual::sendNextRequest()
     default:
         break;
     }
+}
+
+void CRAccountSignIn::authenticated(const fnd::Value& data)
+{
+    mEncryptedToken = textIn(data, "encryptedToken");
+    const std::shared_ptr<SocialUser> user = userIn(data);
+    mHaldrimId = user ? user->vymobileUserId : std::nullopt;
+    miState = K_AUTHENTICATE_TOKEN;
+}
+
+void CRAccountSignIn::sendCompleteEvent()
+{
+    int event = originalErrorEvent();
+    if (miState == K_SUCCESS) {
+        event = originalSuccessEvent();
+        mFunctions.logSignIn("Manual");
+    } else if (miState == K_ERROR || miState == K_NETWORK_ERROR) {
+        mFunctions.control().resetVyUIDOnError();
+        if (miState == K_NETWORK_ERROR)
+            event = K_EVENT_REQUEST_FAILED;
+    }
+    lowerLoggingIn();
+    if (miState != K_CANCELLED) {
+        sendByCRManager(event);
+        if (event == originalSuccessEvent() && mFunctions.control().isLoggedIn())
+            mFunctions.postSignIn();
+    }
+    finishChainedRequest();
+}
+
+CRAuthenticateManual::CRAuthenticateManual(SocialFunctions& functions, std::optional<std::string> haldrimId,
+                                           std::string email, std::string password)
+    : CRAccountSignIn(functions, std::move(email), std::move(password))
+{
+    mHaldrimId = std::move(haldrimId);
+}
+
+int CRAuthenticateManual::authenticate()
+{
+    return mFunctions.service().authenticateWexlaUser(mHaldrimId.value_or(""), mEmail, mPassword);
 }
 
 bool CRAuthenticateManual::isWaitingForResponseFromRequestId(int requestId, int event) const
@@ -262,48 +281,16 @@ void CRAuthenticateManual::handleResponseFromRequestId(int, int event, const fnd
     if (isNetworkError(event)) {
         mCompletedResults = fnd::Value();
         miState = K_NETWORK_ERROR;
-        return;
+    } else if (event != 164) {
+        mCompletedResults = logErrorStageInResultDictionary(
+            data, miState == K_AUTHENTICATE + 1 ? "AuthenticatePelmarUser" : "AuthenticateEncryptedToken");
+        miState = K_ERROR;
+    } else if (miState == K_AUTHENTICATE + 1) {
+        authenticated(data);
+    } else {
+        mCompletedResults = data;
+        miState = K_SUCCESS;
     }
-    if (miState == K_AUTHENTICATE + 1) {
-        if (event == 164) {
-            mEncryptedToken = textIn(data, "encryptedToken");
-            const std::shared_ptr<SocialUser> user = userIn(data);
-            mHaldrimId = user ? user->vymobileUserId : std::nullopt;
-            miState = K_AUTHENTICATE_TOKEN;
-        } else {
-            mCompletedResults = logErrorStageInResultDictionary(data, "AuthenticatePelmarUser");
-            miState = K_ERROR;
-        }
-    } else if (miState == K_AUTHENTICATE_TOKEN + 1) {
-        if (event == 164) {
-            mCompletedResults = data;
-            miState = K_SUCCESS;
-        } else {
-            mCompletedResults = logErrorStageInResultDictionary(data, "AuthenticateEncryptedToken");
-            miState = K_ERROR;
-        }
-    }
-}
-
-void CRAuthenticateManual::sendCompleteEvent()
-{
-    int event = originalErrorEvent();
-    if (miState == K_SUCCESS) {
-        event = originalSuccessEvent();
-        mFunctions.logSignIn("Manual");
-    } else if (miState == K_ERROR || miState == K_NETWORK_ERROR) {
-        mFunctions.control().resetVyUIDOnError();
-        if (miState == K_NETWORK_ERROR)
-            event = K_EVENT_REQUEST_FAILED;
-    }
-    mFunctions.control().setIsLoggingIn(false);
-    --miLoggingInCount;
-    if (miState != K_CANCELLED) {
-        sendByCRManager(event);
-        if (event == originalSuccessEvent() && mFunctions.control().isLoggedIn())
-            mFunctions.postSignIn();
-    }
-    finishChainedRequest();
 }
 
 bool CRAuthenticateManual::cancel()
@@ -316,49 +303,15 @@ bool CRAuthenticateManual::cancel()
     return true;
 }
 
-// Account-service sign-in.
-
 CRAuthenticateQuorvexOnly::CRAuthenticateQuorvexOnly(SocialFunctions& functions, std::string email,
                                                      std::string password, std::string userName)
-    : SignInRequest(functions), mEmail(std::move(email)), mPassword(std::move(password)),
-      mUserName(std::move(userName))
+    : CRAccountSignIn(functions, std::move(email), std::move(password)), mUserName(std::move(userName))
 {
-    SocialControl& control = functions.control();
-    if (control.isPelmarLoginDisabled()) {
-        mCompletedResults = loginDisabledError();
-        miState = K_REFUSED;
-    } else {
-        miState = K_AUTHENTICATE;
-    }
-    control.resetIsLoggingIn();
-    control.setIsLoggingIn(true);
-    ++miLoggingInCount;
 }
 
-CRAuthenticateQuorvexOnly::~CRAuthenticateQuorvexOnly()
+int CRAuthenticateQuorvexOnly::authenticate()
 {
-    if (!functionsAlive())
-        return;
-    for (; miLoggingInCount > 0; --miLoggingInCount)
-        mFunctions.control().setIsLoggingIn(false);
-}
-
-void CRAuthenticateQuorvexOnly::sendNextRequest()
-{
-    switch (miState) {
-    case K_AUTHENTICATE:
-        startStep(mFunctions.authenticateQuorvexOnlyUserPrivate(mEmail, mPassword, mUserName), miState + 1,
-                  K_ERROR);
-        mPassword.clear();
-        break;
-    case K_AUTHENTICATE_TOKEN:
-        startStep(mFunctions.authenticateEncryptedTokenPrivate(mHaldrimId.value_or(""),
-                                                               mEncryptedToken.value_or("")),
-                  miState + 1, K_ERROR);
-        break;
-    default:
-        break;
-    }
+    return mFunctions.authenticateQuorvexOnlyUserPrivate(mEmail, mPassword, mUserName);
 }
 
 bool CRAuthenticateQuorvexOnly::isWaitingForResponseFromRequestId(int requestId, int event) const
@@ -382,12 +335,8 @@ void CRAuthenticateQuorvexOnly::handleResponseFromRequestId(int, int event, cons
     if (miState == K_AUTHENTICATE + 1) {
         // The module answers a failure of this state with the success event and an error
         // dictionary: a reply with an error code is a failure.
-        const bool failed = event != K_EVENT_ACCOUNT_SIGN_IN || textIn(data, "errorCode").has_value();
-        if (!failed) {
-            mEncryptedToken = textIn(data, "encryptedToken");
-            const std::shared_ptr<SocialUser> user = userIn(data);
-            mHaldrimId = user ? user->vymobileUserId : std::nullopt;
-            miState = K_AUTHENTICATE_TOKEN;
+        if (event == K_EVENT_ACCOUNT_SIGN_IN && !textIn(data, "errorCode")) {
+            authenticated(data);
         } else {
             mCompletedResults = data;
             miState = K_ERROR;
@@ -398,28 +347,9 @@ void CRAuthenticateQuorvexOnly::handleResponseFromRequestId(int, int event, cons
     }
 }
 
-void CRAuthenticateQuorvexOnly::sendCompleteEvent()
-{
-    int event = originalErrorEvent();
-    if (miState == K_SUCCESS) {
-        event = originalSuccessEvent();
-        mFunctions.logSignIn("Manual");
-    } else if (miState == K_ERROR || miState == K_NETWORK_ERROR) {
-        mFunctions.control().resetVyUIDOnError();
-        if (miState == K_NETWORK_ERROR)
-            event = K_EVENT_REQUEST_FAILED;
-    }
-    mFunctions.control().setIsLoggingIn(false);
-    --miLoggingInCount;
-    sendByCRManager(event);
-    if (event == originalSuccessEvent() && mFunctions.control().isLoggedIn())
-        mFunctions.postSignIn();
-    finishChainedRequest();
-}
-
 // Anonymous login.
 
-CRAnonymousLogin::CRAnonymousLogin(SocialFunctions& functions) : SignInRequest(functions)
+CRAnonymousLogin::CRAnonymousLogin(SocialFunctions& functions) : SignInRequest(functions, K_SUCCESS)
 {
     functions.sdk().checkController();
     mPreviousHaldrimId = functions.sdk().userInfo().m_VYUID;
@@ -502,8 +432,8 @@ void CRAnonymousLogin::sendCompleteEvent()
 
 CRAuthenticateBrisel::CRAuthenticateBrisel(SocialFunctions& functions, std::string haldrimId,
                                            std::string authMethod, std::string authParams)
-    : SignInRequest(functions), mHaldrimId(std::move(haldrimId)), mAuthMethod(std::move(authMethod)),
-      mAuthParams(std::move(authParams))
+    : SignInRequest(functions, K_SUCCESS), mHaldrimId(std::move(haldrimId)),
+      mAuthMethod(std::move(authMethod)), mAuthParams(std::move(authParams))
 {
     miState = K_GET_USER;
 }

@@ -15,7 +15,8 @@ namespace zelk {
 
 CRRenewAuthToken::CRRenewAuthToken(SocialFunctions& functions, std::string haldrimId,
                                    std::string encryptedToken)
-    : SignInRequest(functions), mHaldrimId(std::move(haldrimId)), mEncryptedToken(std::move(encryptedToken))
+    : SignInRequest(functions, K_SUCCESS), mHaldrimId(std::move(haldrimId)),
+      mEncryptedToken(std::move(encryptedToken))
 {
     miState = K_GET_AUTH_TOKEN;
 }
@@ -84,8 +85,9 @@ void CRRenewAuthToken::sendCompleteEvent()
 CRRenewBriselToken::CRRenewBriselToken(SocialFunctions& functions, std::string haldrimId,
                                        std::string briselUserId, std::string authMethod,
                                        std::string authParams)
-    : SignInRequest(functions), mHaldrimId(std::move(haldrimId)), mBriselUserId(std::move(briselUserId)),
-      mAuthMethod(std::move(authMethod)), mAuthParams(std::move(authParams))
+    : SignInRequest(functions, K_SUCCESS), mHaldrimId(std::move(haldrimId)),
+      mBriselUserId(std::move(briselUserId)), mAuthMethod(std::move(authMethod)),
+      mAuthParams(std::move(authParams))
 {
     miState = K_GET_TOKEN;
 }
@@ -138,7 +140,7 @@ void CRRenewBriselToken::sendCompleteEvent()
 // Social id lookup.
 
 CRGetBriselIds::CRGetBriselIds(SocialFunctions& functions, std::vector<std::string> haldrimIds)
-    : SignInRequest(functions), mHaldrimIds(std::move(haldrimIds))
+    : SignInRequest(functions, K_SUCCESS), mHaldrimIds(std::move(haldrimIds))
 {
     SocialCache* cache = functions.cache();
     for (const std::string& id : mHaldrimIds)

@@ -40,11 +40,21 @@ class SocialUser;
 // What every flow shares: its step, the pending request and the results of its completion.
 class SignInRequest : public ChainedRequest {
 public:
-    explicit SignInRequest(SocialFunctions& functions);
+    // Steps below the success step are send steps when odd, waiting steps when even; the success
+    // step and those after it are terminal.
+    SignInRequest(SocialFunctions& functions, int successStep);
+    // Gives back the sign-in counter share the flow still holds.
+    ~SignInRequest() override;
     int state() const { return miState; }
     const fnd::Value& completedResults() const { return mCompletedResults; }
 
+    bool isWaitingToSendNextRequest() const override { return miState % 2 == 1 && miState < miSuccessStep; }
+    bool isComplete() const override { return miState >= miSuccessStep; }
+
 protected:
+    // The flow's share of the sign-in counter: raised once, lowered at completion.
+    void raiseLoggingIn();
+    void lowerLoggingIn();
     // Whether the functions this flow was made with still exist (a flow dropped by the manager
     // after them gives nothing back).
     bool functionsAlive() const { return !mAlive.expired(); }
@@ -66,6 +76,8 @@ protected:
 
     SocialFunctions& mFunctions;
     std::weak_ptr<const int> mAlive;
+    int miSuccessStep;
+    int miLoggingInCount = 0;
     int miState = 0;
     int miPendingRequestId = -1;
     fnd::Value mCompletedResults;
@@ -92,11 +104,9 @@ public:
     // Also records the own id as the auto-login request id.
     void initOriginalRequestId(int requestId, int successEvent, int errorEvent);
 
-    bool isWaitingToSendNextRequest() const override { return miState % 2 == 1 && miState < K_SUCCESS; }
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    bool isComplete() const override { return miState >= K_SUCCESS; }
     void sendCompleteEvent() override;
     bool cancel() override;
 
@@ -117,7 +127,6 @@ private:
     std::optional<std::string> mPreviousHaldrimId;
     std::optional<std::string> mEncryptedTokenFromServer;
     std::vector<std::string> mProgressLog;
-    int miLoggingInCount = 0;
     bool mbLastRequestServerError = false;
     bool mbUpdateAnonymousUidPriority = true;
 };
@@ -136,13 +145,10 @@ public:
 
     CRAuthenticateEncryptedToken(SocialFunctions& functions, std::string encryptedToken,
                                  std::string haldrimId);
-    ~CRAuthenticateEncryptedToken() override;
 
-    bool isWaitingToSendNextRequest() const override { return miState % 2 == 1 && miState < K_SUCCESS; }
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    bool isComplete() const override { return miState >= K_SUCCESS; }
     void sendCompleteEvent() override;
     bool cancel() override;
 
@@ -154,10 +160,12 @@ private:
     std::string mHaldrimId;
     std::optional<std::string> mPreviousHaldrimId;
     std::shared_ptr<SocialUser> mpSocialUser;
-    int miLoggingInCount = 0;
 };
 
-class CRAuthenticateManual final : public SignInRequest {
+// The e-mail sign-ins: refused at once (163, "-1013") while the account sign-in switch is off;
+// otherwise the first step authenticates the account and the second signs in with the encrypted
+// token it gave. They clear the sign-in counter before taking their share.
+class CRAccountSignIn : public SignInRequest {
 public:
     enum Step : int {
         K_AUTHENTICATE = 1,
@@ -169,55 +177,47 @@ public:
         K_CANCELLED = 9,
     };
 
+    void sendNextRequest() override;
+    void sendCompleteEvent() override;
+
+protected:
+    CRAccountSignIn(SocialFunctions& functions, std::string email, std::string password);
+    // The first step's request (its password is not kept after it).
+    virtual int authenticate() = 0;
+    // The first step's success: the encrypted token and the id of the account's user.
+    void authenticated(const fnd::Value& data);
+
+    std::optional<std::string> mHaldrimId;
+    std::string mEmail;
+    std::string mPassword;
+    std::optional<std::string> mEncryptedToken;
+};
+
+class CRAuthenticateManual final : public CRAccountSignIn {
+public:
     CRAuthenticateManual(SocialFunctions& functions, std::optional<std::string> haldrimId, std::string email,
                          std::string password);
-    ~CRAuthenticateManual() override;
 
-    bool isWaitingToSendNextRequest() const override { return miState % 2 == 1 && miState < K_SUCCESS; }
-    void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    bool isComplete() const override { return miState >= K_SUCCESS; }
-    void sendCompleteEvent() override;
     bool cancel() override;
 
 private:
-    std::optional<std::string> mHaldrimId;
-    std::string mEmail;
-    std::string mPassword;
-    std::optional<std::string> mEncryptedToken;
-    int miLoggingInCount = 0;
+    int authenticate() override;
 };
 
-class CRAuthenticateQuorvexOnly final : public SignInRequest {
+class CRAuthenticateQuorvexOnly final : public CRAccountSignIn {
 public:
-    enum Step : int {
-        K_AUTHENTICATE = 1,
-        K_AUTHENTICATE_TOKEN = 3,
-        K_SUCCESS = 5,
-        K_ERROR = 6,
-        K_NETWORK_ERROR = 7,
-        K_REFUSED = 8,
-    };
-
     CRAuthenticateQuorvexOnly(SocialFunctions& functions, std::string email, std::string password,
                               std::string userName);
-    ~CRAuthenticateQuorvexOnly() override;
 
-    bool isWaitingToSendNextRequest() const override { return miState % 2 == 1 && miState < K_SUCCESS; }
-    void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    bool isComplete() const override { return miState >= K_SUCCESS; }
-    void sendCompleteEvent() override;
 
 private:
-    std::string mEmail;
-    std::string mPassword;
+    int authenticate() override;
+
     std::string mUserName;
-    std::optional<std::string> mHaldrimId;
-    std::optional<std::string> mEncryptedToken;
-    int miLoggingInCount = 0;
 };
 
 class CRAnonymousLogin final : public SignInRequest {
@@ -232,11 +232,9 @@ public:
 
     explicit CRAnonymousLogin(SocialFunctions& functions);
 
-    bool isWaitingToSendNextRequest() const override { return miState % 2 == 1 && miState < K_SUCCESS; }
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    bool isComplete() const override { return miState >= K_SUCCESS; }
     void sendCompleteEvent() override;
 
 private:
@@ -258,11 +256,9 @@ public:
     CRAuthenticateBrisel(SocialFunctions& functions, std::string haldrimId, std::string authMethod,
                          std::string authParams);
 
-    bool isWaitingToSendNextRequest() const override { return miState % 2 == 1 && miState < K_SUCCESS; }
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    bool isComplete() const override { return miState >= K_SUCCESS; }
     void sendCompleteEvent() override;
 
 private:

@@ -32,11 +32,9 @@ public:
 
     CRRenewAuthToken(SocialFunctions& functions, std::string haldrimId, std::string encryptedToken);
 
-    bool isWaitingToSendNextRequest() const override { return miState % 2 == 1 && miState < K_SUCCESS; }
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    bool isComplete() const override { return miState >= K_SUCCESS; }
     void sendCompleteEvent() override;
     int retryAttempts() const { return miRetryAttemptNumber; }
 
@@ -59,11 +57,9 @@ public:
     CRRenewBriselToken(SocialFunctions& functions, std::string haldrimId, std::string briselUserId,
                        std::string authMethod, std::string authParams);
 
-    bool isWaitingToSendNextRequest() const override { return miState == K_GET_TOKEN; }
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    bool isComplete() const override { return miState >= K_SUCCESS; }
     void sendCompleteEvent() override;
 
 private:
@@ -85,11 +81,9 @@ public:
 
     CRGetBriselIds(SocialFunctions& functions, std::vector<std::string> haldrimIds);
 
-    bool isWaitingToSendNextRequest() const override { return miState == K_GET_IDS; }
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    bool isComplete() const override { return miState >= K_SUCCESS; }
     void sendCompleteEvent() override;
     const std::vector<std::string>& idsToRequest() const { return mHaldrimIdsToRequest; }
 
