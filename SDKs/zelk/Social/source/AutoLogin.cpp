@@ -59,6 +59,12 @@ void SignInRequest::startStep(int requestId, int waitingStep, int errorStep)
     miState = waitingStep;
 }
 
+void SignInRequest::fail(const fnd::Value& data, const char* stage)
+{
+    mCompletedResults = logErrorStageInResultDictionary(data, stage);
+    miState = miSuccessStep + 1;
+}
+
 void SignInRequest::cancelPending()
 {
     if (miPendingRequestId >= 0 && miPendingRequestId != getOriginalRequestId())

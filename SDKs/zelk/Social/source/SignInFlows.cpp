@@ -90,8 +90,7 @@ void CRAuthenticateEncryptedToken::handleResponseFromRequestId(int, int event, c
                 mEncryptedToken = *token;
             miState = K_GET_AUTH_TOKEN;
         } else {
-            mCompletedResults = logErrorStageInResultDictionary(data, "AuthenticateEncryptedToken");
-            miState = K_ERROR;
+            fail(data, "AuthenticateEncryptedToken");
         }
         break;
     case K_GET_AUTH_TOKEN + 1:
@@ -109,16 +108,14 @@ void CRAuthenticateEncryptedToken::handleResponseFromRequestId(int, int event, c
                 miState = K_SUCCESS;
             }
         } else {
-            mCompletedResults = logErrorStageInResultDictionary(data, "GetAuthToken");
-            miState = K_ERROR;
+            fail(data, "GetAuthToken");
         }
         break;
     case K_AUTHENTICATE_SOCIAL + 1:
         if (event == 93) {
             miState = K_SUCCESS;
         } else {
-            mCompletedResults = logErrorStageInResultDictionary(data, "AuthenticateSocial");
-            miState = K_ERROR;
+            fail(data, "AuthenticateSocial");
         }
         break;
     default:
@@ -490,8 +487,7 @@ void CRAuthenticateBrisel::handleResponseFromRequestId(int, int event, const fnd
             // Not found: create the user, then look it up once more.
             miState = K_POST_USER;
         } else {
-            mCompletedResults = logErrorStageInResultDictionary(data, "BriselGetUser");
-            miState = K_ERROR;
+            fail(data, "BriselGetUser");
         }
         break;
     case K_POST_USER + 1:
@@ -499,8 +495,7 @@ void CRAuthenticateBrisel::handleResponseFromRequestId(int, int event, const fnd
             ++miGetUserRetryCount;
             miState = K_GET_USER;
         } else {
-            mCompletedResults = logErrorStageInResultDictionary(data, "BriselPostUser");
-            miState = K_ERROR;
+            fail(data, "BriselPostUser");
         }
         break;
     case K_GET_TOKEN + 1:
@@ -509,8 +504,7 @@ void CRAuthenticateBrisel::handleResponseFromRequestId(int, int event, const fnd
             mSessionKey = textIn(data, "sessionKey");
             miState = K_SUCCESS;
         } else {
-            mCompletedResults = logErrorStageInResultDictionary(data, "BriselGetToken");
-            miState = K_ERROR;
+            fail(data, "BriselGetToken");
         }
         break;
     default:

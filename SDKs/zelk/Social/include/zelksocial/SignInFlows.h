@@ -66,6 +66,8 @@ protected:
     // Cancels the pending request (unless it is the own one) and forgets it.
     void cancelPending();
     static fnd::Value refusal();
+    // Ends in the error step (the one after the success step) with the reply, the stage named.
+    void fail(const fnd::Value& data, const char* stage);
     // The text of a reply's value (a number as its decimal text), none when absent.
     static std::optional<std::string> textIn(const fnd::Value& data, const char* key);
     // Event 36 or the social module's 110.
