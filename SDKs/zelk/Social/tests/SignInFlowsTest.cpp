@@ -328,3 +328,36 @@ TEST_F(SignInFlowsTest, SocialIdSignInGivesUpAfterOneCreatedUserIsStillNotFound)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SignInFlowsTest, AnAccountServiceRefusalThatComesAsItsSuccessEventStillFails)
+{
+    // The module answers this state's failure with the same event as its success.
+    mHarness.route("POST", "/user/api/core/setUserName", {SignInHarness::K_REFUSED});
+    mHarness.sdk().setUid(std::string("500"));
+    const int id = mHarness.functions().authenticateQuorvexOnlyUser("a@b.c", "pass", "ann");
+    ASSERT_TRUE(mHarness.runUntil([&] { return finished(id); }));
+    const auto* failed = mHarness.gameEvent(163);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->requestId, id);
+    EXPECT_EQ(Dict(failed->data)["errorCode"], fnd::Value("-10001"));
+    EXPECT_FALSE(Contains(mHarness.paths(), SignInHarness::K_AUTHENTICATE))
+        << "no token step after a failure";
+    EXPECT_FALSE(mHarness.sdk().userInfo().m_VYUID.has_value()) << "the id is cleared on error";
+    EXPECT_FALSE(mHarness.control().isLoggingIn());
+}
+
+TEST_F(SignInFlowsTest, AStepRefusedAtOnceEndsTheFlowInsteadOfWaitingForever)
+{
+    // The module is not started: the renewal's request is refused at once (-1).
+    mHarness.functions().renewAuthToken("600", "E");
+    mHarness.run(1.0);
+    const auto* failed = mHarness.gameEvent(114);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->requestId, -1);
+    EXPECT_EQ(mHarness.requestCount(), 0u);
+    EXPECT_EQ(mHarness.sdk().engine().chainedRequests().heldCount(), 0u);
+}
+
+} // namespace
