@@ -74,6 +74,11 @@ public:
         std::lock_guard<std::mutex> lock(mLock);
         mRoutes[{method, path}] = std::move(reply);
     }
+    void routePath(const std::string& method, const std::string& path, std::vector<Reply> replies)
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        mPathRoutes[{method, path}] = std::move(replies);
+    }
     std::vector<Received> received() const
     {
         std::lock_guard<std::mutex> lock(mLock);
@@ -133,8 +138,15 @@ private:
             std::lock_guard<std::mutex> lock(mLock);
             mReceived.push_back(request);
             const auto it = mRoutes.find({request.method, request.target});
-            if (it != mRoutes.end())
+            const auto byPath =
+                mPathRoutes.find({request.method, request.target.substr(0, request.target.find('?'))});
+            if (it != mRoutes.end()) {
                 reply = it->second;
+            } else if (byPath != mPathRoutes.end() && !byPath->second.empty()) {
+                reply = byPath->second.front();
+                if (byPath->second.size() > 1)
+                    byPath->second.erase(byPath->second.begin());
+            }
         }
         if (reply.drop)
             return;
@@ -194,6 +206,7 @@ private:
     std::atomic<bool> mbStop{false};
     mutable std::mutex mLock;
     std::map<std::pair<std::string, std::string>, Reply> mRoutes;
+    std::map<std::pair<std::string, std::string>, std::vector<Reply>> mPathRoutes;
     std::vector<Received> mReceived;
     std::thread mThread;
 };

@@ -397,6 +397,11 @@ void ReplyHandler::director(const ResponseRecord& response, const fnd::Dictionar
     controller.updateServerURLsInPendingRequests();
     info.m_BriselGameCode = textOf(r["briselGameCode"]);
     info.m_FacebookAppId = textOf(r["facebookAppId"]);
+    if (identity.waitingForLogin) {
+        identity.waitingForLogin = false;
+        if (startPendingFacebookLogin)
+            startPendingFacebookLogin();
+    }
     engine.debugLog().print("Director: hwId " + std::to_string(info.m_iHWID) + ", sellId " +
                             std::to_string(info.m_iAppSellId) + ", productId " +
                             std::to_string(info.m_iAppProdId));

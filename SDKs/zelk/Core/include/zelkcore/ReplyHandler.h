@@ -72,6 +72,9 @@ public:
     std::function<void(const ResponseRecord& response)> socialIdState;
     // The replies of the states read elsewhere (social content, promotion).
     std::function<void(const ResponseRecord& response, const fnd::Value& reply, int code)> otherState;
+    // A Facebook login waited for the director's reply (the identity's waitingForLogin): the
+    // social-network hub starts it with the Facebook application id the reply stored.
+    std::function<void()> startPendingFacebookLogin;
 
     // The badge poll interval the director gave, in seconds (0 when none).
     int badgePollInterval() const { return miBadgePollInterval; }

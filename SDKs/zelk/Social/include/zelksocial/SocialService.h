@@ -105,6 +105,8 @@ public:
     // Null while not started.
     SocialModule* module() { return mpModule.get(); }
     SocialCacheLink* cache() { return mpCache.get(); }
+    // The links to the Parts around the service; the sign-in functions set theirs after it is made.
+    SocialLinks& links() { return mLinks; }
 
     // The signed-in state, set by the sign-in flows.
     bool isLoggedIn() const { return mbLoggedIn; }

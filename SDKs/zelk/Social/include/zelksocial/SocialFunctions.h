@@ -1,0 +1,228 @@
+#pragma once
+// The game-facing social functions: what the game, the network layer and the SDK's own social UI
+// call for sign-in, sign-out, social requests, banners and messages and the social networks.
+// Every asynchronous function returns a request id at once; its result comes later as one event
+// under that id, delivered to the id's owner, never during the call.
+//
+// A function works in one of four ways: it starts a chained request (the sign-in flows and token
+// renewals of SignInFlows.h and TokenRenewal.h) that ends with the function's success or error
+// event; it asks the social module for a request and turns a refusal (module not started, nobody
+// signed in) into its error event with "errorCode" "-21003" under a new id; it queues a core
+// state, with a cache of its own for the banner; or it drives the social-network hub.
+//
+// The sign-in flows share what lives here: the flag that social id service sign-in was asked for
+// at start, the helpers that sign out, mark the owned game and re-register the push token, and the
+// post-sign-in requests. What belongs to Parts not built here (push registration, the owned-game
+// and logo-message operations, the UI's localized strings) comes through SocialFunctionLinks; an
+// unset link does the plain thing its comment says.
+//
+// Encrypted tokens and passwords pass through to the module and the flows; they are never logged.
+// One per CoreSdk, made after the social service and control it uses; its destructor puts back
+// the links that were there before. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fnd/Date.h"
+#include "fnd/Value.h"
+
+namespace zelk {
+
+class CoreSdk;
+class SocialCache;
+class SocialControl;
+class SocialHub;
+class SocialService;
+
+// Events of the sign-in flows, the token renewals and the functions here.
+enum SignInEvent : int {
+    K_EVENT_BANNER = 21,
+    K_EVENT_MESSAGE = 27,
+    K_EVENT_FACEBOOK_LOGGED_OUT = 69,
+    K_EVENT_FACEBOOK_FRIENDS = 78,
+    K_EVENT_BRISEL_AUTHENTICATED = 93,
+    K_EVENT_BRISEL_AUTHENTICATION_FAILED = 94,
+    K_EVENT_ANONYMOUS_LOGIN = 111,
+    K_EVENT_ANONYMOUS_LOGIN_FAILED = 112,
+    K_EVENT_AUTH_TOKEN_RENEWED = 113,
+    K_EVENT_AUTH_TOKEN_RENEWAL_FAILED = 114,
+    K_EVENT_BRISEL_TOKEN_RENEWED = 115,
+    K_EVENT_BRISEL_TOKEN_RENEWAL_FAILED = 116,
+    K_EVENT_AUTO_LOGIN_STARTED = 117,
+    K_EVENT_AUTO_LOGIN = 118,
+    K_EVENT_AUTO_LOGIN_IDENTITY_CHANGED = 119,
+    K_EVENT_AUTO_LOGIN_FAILED = 120,
+    K_EVENT_AUTO_LOGIN_CANCELLED = 121,
+    K_EVENT_SIGNED_IN = 129,
+    K_EVENT_SIGNED_OUT = 130,
+    K_EVENT_OWNED_GAME_SET = 245,
+    K_EVENT_OWNED_GAME_FAILED = 246,
+    K_EVENT_ACCOUNT_SIGN_IN = 289,
+    K_EVENT_ACCOUNT_SIGN_IN_FAILED = 290,
+};
+
+// Sign-in telemetry: the event types and the key type of their values.
+constexpr int K_TELEMETRY_SIGN_IN = 80039;
+constexpr int K_TELEMETRY_SIGN_IN_FAILED = 80054;
+constexpr int K_TELEMETRY_KEY_SIGN_IN = 15;
+
+// The code of a refusal: the module is not started or nobody is signed in.
+constexpr int K_ERROR_REFUSED = -21003;
+
+struct SocialFunctionLinks {
+    // Registers the cached push token again for the new id (the previous id when it changed);
+    // answers the request id. Unset: nothing is registered.
+    std::function<int(const fnd::Bytes& token, const std::optional<std::string>& previousId)>
+        registerDeviceToken;
+    // Starts the owned-game operation; answers its request id. Unset: the core's own state.
+    std::function<int()> setOwnedGame;
+    // Starts the logo-message operation of the type with the token replacements; answers its
+    // request id. Unset: the core's logo-message state of the type (tokens unused).
+    std::function<int(const std::string& type, const fnd::Dictionary& tokens)> getLogoMessages;
+    // The social UI's localized text of the key. Unset: the key itself.
+    std::function<std::string(const std::string& key)> localizedString;
+    // Now, for the banner's age; the system's clock when unset.
+    std::function<fnd::Date()> now;
+};
+
+// The last banner and when it came; filled by the banner reply, read by getBanner.
+struct BannerCache {
+    fnd::Value banner;
+    std::optional<std::string> languageCode;
+    std::optional<fnd::Date> updatedTime;
+};
+
+class SocialFunctions {
+public:
+    SocialFunctions(CoreSdk& sdk, SocialService& service, SocialControl& control, SocialHub& hub,
+                    SocialFunctionLinks links = SocialFunctionLinks());
+    ~SocialFunctions();
+    SocialFunctions(const SocialFunctions&) = delete;
+    SocialFunctions& operator=(const SocialFunctions&) = delete;
+
+    CoreSdk& sdk() { return mSdk; }
+    SocialService& service() { return mService; }
+    SocialControl& control() { return mControl; }
+    SocialHub& hub() { return mHub; }
+    // The service's social cache while started, else null.
+    SocialCache* cache();
+    // Expires when these functions are destroyed; the flows they started check it.
+    std::weak_ptr<const int> aliveToken() const { return mpAlive; }
+
+    // Whether social id service sign-in was asked for when the SDK started.
+    bool isSocialAuthenticationEnabled() const { return mbSocialAuthentication; }
+    void setSocialAuthenticationEnabled(bool enabled) { mbSocialAuthentication = enabled; }
+
+    // The automatic sign-in at the moments of the life cycle: at start (the social module
+    // started, the social id sign-in flag stored); on coming to the foreground while the module
+    // runs; on resuming while signed in, when the auth token is at least one renewal interval old
+    // (otherwise the renewal timer is re-armed for what is left of the interval, less a minute
+    // when more than a minute is left). Each answers the auto-login's request id, or -1.
+    int startPelmar(bool socialLoginRequested);
+    int bringIntoForeground();
+    int resume();
+
+    // Sign-in starters: each answers the request id of its chained request.
+    int deroRurin();
+    int authenticateSocialPrivate(const std::string& haldrimId, const std::string& authMethod,
+                                  const std::string& authParams);
+    int authenticateWexlaUser(const std::string& email, const std::string& password);
+    int authenticateQuorvexOnlyUser(const std::string& email, const std::string& password,
+                                    const std::string& userName);
+    int authenticateEncryptedTokenPrivate(const std::string& haldrimId, const std::string& encryptedToken);
+    // Signs out; with nobody signed in and no force, event 112 "-21003" under a new id.
+    int logOut(bool force);
+    // Ends the hub's social network session and signs the module out: 1 when a user was signed in.
+    int logoutClearState();
+    void checkAndSetOwnedGame();
+    int getBriselIds(const std::vector<std::string>& haldrimIds);
+
+    // Token renewals, started by the timers: the auth-token renewer's (own request id -1) and the
+    // social-network hub's.
+    void renewAuthToken(const std::string& haldrimId, const std::string& encryptedToken);
+    void renewBriselToken(const std::string& haldrimId, const std::string& briselUserId,
+                          const std::string& authMethod, const std::string& authParams);
+
+    // Shared steps of the sign-in flows.
+    void setDeroRurinRequestId(int requestId);
+    // Re-registers the cached push token for the new id, its reply ignored.
+    void reRegisterDeviceToken(const std::optional<std::string>& previousId,
+                               const std::optional<std::string>& newId);
+    // Event 129 to the game, then the default post-sign-in requests.
+    void postSignIn();
+    void logSignIn(const char* how);
+    void logSignInFailure(const char* why);
+    // Registers an anonymous id with the hub as its signed-in user.
+    void registerAnonymousIdentity(const std::string& haldrimId);
+
+    // Banners and messages.
+    int getBanner(int type);
+    int getMessage(int type, bool show);
+    int getGlobalLogoMessage(const std::optional<fnd::Dictionary>& tokens);
+    BannerCache& bannerCache() { return mBanner; }
+    bool showInAppMessages() const { return mbShowInAppMessages; }
+
+    // The social networks through the hub.
+    int getFacebookFriends();
+    // The contacts feed is read with an access token, never a password; the token is not kept.
+    int getGoogleContacts(const std::string& user, const std::string& accessToken);
+    int fbLogin(const std::optional<fnd::Array>& extendedPermissions);
+    int fbLogout();
+
+    // Module requests: the refusal becomes the error event (code -21003) under a new id.
+    int getEmailOptInStatus();
+    int changeDiscoverableByFacebookStatus(bool discoverable);
+    int getDiscoverableByFacebookStatus();
+    int unblockUser(const std::string& quorvexId);
+    int blockUser(const std::string& quorvexId);
+    int declineInvite(const std::string& quorvexId);
+    int acceptInvitePrivate(const std::string& quorvexId);
+    int getPendingReceivedInvitesPrivate();
+    int getPendingSentInvitesPrivate();
+    // Source 1 mobile, 2 Google contact, 3 Facebook; any other sends none.
+    int inviteFriendPrivate(const std::string& quorvexId, int source);
+    int deleteFriendPrivate(const std::string& quorvexId);
+    int changePasswordPrivate(const std::string& password);
+    int setProfilePrivacy(int relation);
+    int getProfilePrivacyPrivate();
+    int checkProfileVisibilityPrivate(const std::string& quorvexId);
+    int changeEmailVisibility(int relation);
+    int changeDiscoverableByEmail(bool discoverable);
+    // Module requests whose answer is returned as the module gives it.
+    int getAvailableUsername(const std::string& name);
+    int authenticateQuorvexOnlyUserPrivate(const std::string& email, const std::string& password,
+                                           const std::string& userName);
+    int getRegisteredUsersByFacebookId(const fnd::Array& facebookIds);
+    int getRegisteredUsersByEmail(const fnd::Array& emails);
+    int getDocument(const std::string& documentName);
+    int forgotPassword(const std::string& email);
+    int searchUser(const std::string& text, int pageNumber);
+    int isUsernameAvailable(const std::string& name);
+    int searchUsersByEmail(const std::vector<std::string>& emails);
+
+private:
+    // Starts the module, then gives the request's answer, a refusal turned into the event.
+    int moduleRequest(int refusalEvent, const std::function<int()>& request);
+    int newRequestId();
+    std::string languageCode();
+
+    CoreSdk& mSdk;
+    SocialService& mService;
+    SocialControl& mControl;
+    SocialHub& mHub;
+    SocialFunctionLinks mLinks;
+    bool mbSocialAuthentication = false;
+    BannerCache mBanner;
+    bool mbShowInAppMessages = false;
+    std::shared_ptr<const int> mpAlive = std::make_shared<const int>(0);
+    // The links as they were before these functions set theirs.
+    std::function<void(const std::string&, const std::string&)> mPreviousRenewAuthToken;
+    std::function<bool()> mPreviousIsLoggingIn;
+    std::function<void()> mPreviousResetIsLoggingIn;
+    std::function<void()> mPreviousPendingFacebookLogin;
+};
+
+} // namespace zelk
