@@ -265,55 +265,12 @@ void SocialFunctions::registerAnonymousIdentity(const std::string& haldrimId)
 
 int SocialFunctions::getBanner(int type)
 {
-    const int requestId = newRequestId();
-    CoreController& controller = mSdk.engine().controller();
-    RequestBuilder& requests = mSdk.requests();
-    if (!mSdk.userInfo().m_VYUID && !controller.isUIDReqInQ()) {
-        // The banner request follows the user id, under the same request id.
-        requests.miBannerType = type;
-        controller.setReturnState(K_STATE_GET_BANNER);
-        controller.addState(K_STATE_REQUIRE_UID, requestId);
-        return requestId;
-    }
-    if (!mBanner.banner.isNull() && requests.miBannerType == type) {
-        const fnd::Date now = mLinks.now ? mLinks.now() : fnd::Date::now();
-        if (mBanner.languageCode == mSdk.userInfo().m_LangCode && mBanner.updatedTime &&
-            now.secondsSince(*mBanner.updatedTime) < double(mSdk.cacheTime())) {
-            mSdk.engine().eventsSendDelayed(K_EVENT_BANNER, requestId, mBanner.banner);
-            return requestId;
-        }
-    }
-    mBanner.banner = fnd::Value();
-    mBanner.languageCode = mSdk.userInfo().m_LangCode;
-    requests.miBannerType = type;
-    controller.addState(K_STATE_GET_BANNER, requestId);
-    return requestId;
+    return mLinks.getBanner ? mLinks.getBanner(type) : -1;
 }
 
 int SocialFunctions::getMessage(int type, bool show)
 {
-    const int requestId = newRequestId();
-    mSdk.requests().miMessageType = type;
-    mbShowInAppMessages = show;
-    CoreUserInfo& info = mSdk.userInfo();
-    if (!info.m_Messages.empty()) {
-        // Shown at once (there is no in-app message view of our own that could already show them),
-        // or reported with the first.
-        if (show)
-            info.showMessages();
-        else
-            mSdk.engine().eventsSendDelayed(K_EVENT_MESSAGE, requestId,
-                                            fnd::Value(fnd::ObjectRef(info.m_Messages.front())));
-        return requestId;
-    }
-    CoreController& controller = mSdk.engine().controller();
-    if (!info.m_VYUID && !controller.isUIDReqInQ()) {
-        controller.setReturnState(K_STATE_GET_MESSAGE);
-        controller.addState(K_STATE_REQUIRE_UID, requestId);
-    } else {
-        controller.addState(K_STATE_GET_MESSAGE, requestId);
-    }
-    return requestId;
+    return mLinks.getMessage ? mLinks.getMessage(type, show) : -1;
 }
 
 int SocialFunctions::getGlobalLogoMessage(const std::optional<fnd::Dictionary>& tokens)

@@ -1,4 +1,4 @@
-// The game-facing social functions: the banner answered from its cache, the Facebook login that
+// The game-facing social functions: banners and messages handed to the promotion content, the Facebook login that
 // waits for the director, the hub functions without a network or agent, module refusals, the
 // global logo message's tokens and the owned-game marking.
 
@@ -30,61 +30,27 @@ protected:
     SignInHarness mHarness;
 };
 
-TEST_F(SocialFunctionsTest, ASecondBannerWithinTheCacheLifetimeComesFromTheCacheAndANewLanguageAsksAgain)
+TEST_F(SocialFunctionsTest, BannersAndMessagesGoToThePromotionContentAndAreRefusedWithoutIt)
 {
     zelk::SocialFunctions& functions = mHarness.functions();
-    mHarness.sdk().setLanguage(std::string("en"));
     clearQueue();
-    functions.getBanner(2);
-    EXPECT_EQ(queuedStates(), (std::vector<int>{zelk::K_STATE_GET_BANNER}));
-    clearQueue();
-    // The banner reply fills the cache.
-    functions.bannerCache().banner = fnd::Value("banner-1");
-    functions.bannerCache().updatedTime = fnd::Date{mHarness.mSocial.mNow};
+    EXPECT_EQ(functions.getBanner(2), -1);
+    EXPECT_EQ(functions.getMessage(1, true), -1);
+    EXPECT_TRUE(queuedStates().empty());
 
-    mHarness.mSocial.mNow += 3599;
-    const int cached = functions.getBanner(2);
-    EXPECT_TRUE(queuedStates().empty()) << "no request";
-    EXPECT_FALSE(mHarness.gameSaw(21)) << "never during the call";
-    mHarness.loop().advance(zelk::K_CHAINED_TICK_SECONDS);
-    ASSERT_TRUE(mHarness.gameSaw(21));
-    EXPECT_EQ(mHarness.gameEvent(21)->requestId, cached);
-    EXPECT_EQ(mHarness.gameEvent(21)->data, fnd::Value("banner-1"));
-
-    struct Case {
-        const char* language;
-        int type;
-        double later;
-        const char* why;
+    std::vector<std::string> calls;
+    zelk::SocialFunctionLinks& links = functions.links();
+    links.getBanner = [&calls](int type) {
+        calls.push_back("banner " + std::to_string(type));
+        return 41;
     };
-    const Case cases[] = {
-        {"fr", 2, 0, "another language"},
-        {"en", 3, 0, "another type"},
-        {"en", 2, 3601, "older than the cache time"},
+    links.getMessage = [&calls](int type, bool show) {
+        calls.push_back("message " + std::to_string(type) + (show ? " shown" : " reported"));
+        return 42;
     };
-    for (const Case& c : cases) {
-        functions.bannerCache().banner = fnd::Value("banner-1");
-        functions.bannerCache().languageCode = "en";
-        functions.bannerCache().updatedTime = fnd::Date{mHarness.mSocial.mNow - c.later};
-        mHarness.sdk().requests().miBannerType = 2;
-        mHarness.sdk().setLanguage(std::string(c.language));
-        clearQueue();
-        functions.getBanner(c.type);
-        EXPECT_EQ(queuedStates(), (std::vector<int>{zelk::K_STATE_GET_BANNER})) << c.why;
-        EXPECT_TRUE(functions.bannerCache().banner.isNull()) << c.why;
-        EXPECT_EQ(functions.bannerCache().languageCode, std::optional<std::string>(c.language)) << c.why;
-    }
-}
-
-TEST_F(SocialFunctionsTest, ABannerBeforeTheUserIdIsKnownAsksForTheIdFirst)
-{
-    mHarness.sdk().setUid(std::nullopt);
-    clearQueue();
-    const int id = mHarness.functions().getBanner(2);
-    zelk::CoreController& controller = mHarness.sdk().engine().controller();
-    EXPECT_EQ(queuedStates(), (std::vector<int>{zelk::K_STATE_REQUIRE_UID}));
-    EXPECT_EQ(controller.requestsQ().front().requestId, id);
-    EXPECT_EQ(controller.returnState(), zelk::K_STATE_GET_BANNER);
+    EXPECT_EQ(functions.getBanner(2), 41);
+    EXPECT_EQ(functions.getMessage(1, false), 42);
+    EXPECT_EQ(calls, (std::vector<std::string>{"banner 2", "message 1 reported"}));
 }
 
 TEST_F(SocialFunctionsTest, AFacebookLoginBeforeTheApplicationIdIsKnownWaitsForTheDirector)

@@ -39,8 +39,6 @@ class SocialService;
 
 // Events of the sign-in flows, the token renewals and the functions here.
 enum SignInEvent : int {
-    K_EVENT_BANNER = 21,
-    K_EVENT_MESSAGE = 27,
     K_EVENT_FACEBOOK_LOGGED_OUT = 69,
     K_EVENT_FACEBOOK_FRIENDS = 78,
     K_EVENT_BRISEL_AUTHENTICATED = 93,
@@ -84,15 +82,13 @@ struct SocialFunctionLinks {
     std::function<int(const std::string& type, const fnd::Dictionary& tokens)> getLogoMessages;
     // The social UI's localized text of the key. Unset: the key itself.
     std::function<std::string(const std::string& key)> localizedString;
-    // Now, for the banner's age; the system's clock when unset.
+    // Now, for the auth token's age; the system's clock when unset.
     std::function<fnd::Date()> now;
-};
-
-// The last banner and when it came; filled by the banner reply, read by getBanner.
-struct BannerCache {
-    fnd::Value banner;
-    std::optional<std::string> languageCode;
-    std::optional<fnd::Date> updatedTime;
+    // The promotion content's banner and in-app message operations (its cache answers a repeated
+    // banner); each answers its request id. Unset: no promotion content is attached, and the call
+    // is refused with -1.
+    std::function<int(int type)> getBanner;
+    std::function<int(int type, bool show)> getMessage;
 };
 
 class SocialFunctions {
@@ -162,8 +158,8 @@ public:
     int getBanner(int type);
     int getMessage(int type, bool show);
     int getGlobalLogoMessage(const std::optional<fnd::Dictionary>& tokens);
-    BannerCache& bannerCache() { return mBanner; }
-    bool showInAppMessages() const { return mbShowInAppMessages; }
+    // The links, for attaching what comes after construction (the promotion content).
+    SocialFunctionLinks& links() { return mLinks; }
 
     // The social networks through the hub.
     int getFacebookFriends();
@@ -215,8 +211,6 @@ private:
     SocialHub& mHub;
     SocialFunctionLinks mLinks;
     bool mbSocialAuthentication = false;
-    BannerCache mBanner;
-    bool mbShowInAppMessages = false;
     std::shared_ptr<const int> mpAlive = std::make_shared<const int>(0);
     // The links as they were before these functions set theirs.
     std::function<void(const std::string&, const std::string&)> mPreviousRenewAuthToken;
