@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "CSNetwork/CorvaServiceCollection.h"
+
 namespace CSNetwork {
 
 void NetworkManager::Construct()
@@ -44,8 +46,26 @@ bool NetworkManager::PostRequest(const HgxNetwork::ServerServiceRequest* request
     return mRequests.Post(request, size, tag);
 }
 
+void NetworkManager::AttachCorvaCollection(CorvaServiceCollection* collection)
+{
+    mpCorva = collection;
+    AttachCollection(E_COLLECTION_CORVA, collection);
+}
+
+std::string NetworkManager::GetSessionKey() const
+{
+    return mpCorva != nullptr ? std::string(mpCorva->GetLoginService().GetSessionKey()) : mSessionKey;
+}
+
+bool NetworkManager::IsConnected() const
+{
+    return mpCorva != nullptr && mpCorva->GetConnectionService().IsConnected();
+}
+
 std::string NetworkManager::GetStringFromDownloadedUrlConfig(const char* key) const
 {
+    if (mpCorva != nullptr)
+        return mpCorva->GetUtilService().GetStringValueFromDownloadableConfig(E_DOWNLOADABLE_CONFIG_URL, key);
     const auto found = mUrlConfig.find(key);
     return found != mUrlConfig.end() ? found->second : std::string();
 }

@@ -5,8 +5,9 @@
 // services' answers, which the game finds by operation id during that update only. It reads the
 // online environment from the optional configuration file. Telemetry events are queued while
 // telemetry is enabled (off by default) and leave with ProcessAfterSimulation, which here only
-// counts them. No service collection is attached until the online services are built, so no
-// request is answered except by the manager's own refusals.
+// counts them. The collections are attached by their owner; with the online services' collection
+// attached, the connection and sign-in state, the session key and the downloaded "Url"
+// configuration come from it, else from what was injected (nothing connected, no key).
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +39,8 @@ public:
     virtual void ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue* requests,
                                         const HgxNetwork::ServerOperationCancelQueue* cancels) = 0;
 };
+
+class CorvaServiceCollection;
 
 class NetworkManager {
 public:
@@ -74,6 +77,10 @@ public:
         mapCollections[slot] = collection;
     }
 
+    // The online services' collection, also attached to its slot (null takes it away).
+    void AttachCorvaCollection(CorvaServiceCollection* collection);
+    CorvaServiceCollection* GetCorvaCollection() const { return mpCorva; }
+
     // Copies the request into this update's request queue; false (nothing written) when full.
     bool PostRequest(const HgxNetwork::ServerServiceRequest* request, int32_t size, int32_t tag);
     // A result the manager gives itself (a request it cannot send): visible in the next update.
@@ -99,14 +106,14 @@ public:
     const std::u16string& GetTestAccountEmail() const { return mTestAccountEmail; }
     const std::u16string& GetTestAccountPassword() const { return mTestAccountPassword; }
 
-    // The downloaded "Url" client configuration (key to text), injected until the online services
-    // fetch it; a key it lacks answers an empty text.
+    // The downloaded "Url" client configuration (key to text): the online services' when their
+    // collection is attached, else the injected one; a key it lacks answers an empty text.
     void SetDownloadedUrlConfig(std::map<std::string, std::string> config) { mUrlConfig = std::move(config); }
     std::string GetStringFromDownloadedUrlConfig(const char* key) const;
-    // The local player's web session key, injected until the online services issue it. It is a
-    // secret: never logged.
+    // The local player's web session key: the online services' when their collection is attached,
+    // else the injected one. It is a secret: never logged.
     void SetSessionKey(std::string key) { mSessionKey = std::move(key); }
-    const std::string& GetSessionKey() const { return mSessionKey; }
+    std::string GetSessionKey() const;
     // The language of the web components' texts ("en_US", "de", "es", "fr" or "it"); the platform
     // game object gives the device's.
     void SetFerrobyLanguage(const char* language)
@@ -121,7 +128,8 @@ public:
     char* GetHTTPReplyBuffer() { return mpHTTPReplyBuffer.get(); }
     const char* GetHTTPReplyBuffer() const { return mpHTTPReplyBuffer.get(); }
 
-    bool IsConnected() const { return false; }
+    // Connected to the online services (always false without their collection).
+    bool IsConnected() const;
     bool IsTelemetryEnabled() const { return mbTelemetryEnabled; }
     void SetTelemetryEnabled(bool enabled) { mbTelemetryEnabled = enabled; }
 
@@ -145,6 +153,7 @@ private:
         mLocalResults;
     HgxNetwork::ServerOperationCancelQueue mCancels;
     IServiceCollection* mapCollections[E_NUM_COLLECTIONS] = {};
+    CorvaServiceCollection* mpCorva = nullptr;
     ENetworkEnvironment meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
     ConfigReader mConfigReader;
     bool mbDisconnected = false;
