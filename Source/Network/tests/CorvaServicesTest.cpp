@@ -23,12 +23,12 @@
 #include "CSNetwork/RequestMessages.h"
 #include "CSNetwork/ServerOperation.h"
 #include "CSNetwork/Url.h"
-#include "CertFactory.h"
 #include "CorvaSDK/Allocator.h"
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/TdfDecoder.h"
 #include "GreltSDK/ProtoSSL.h"
 #include "HgxMemory/HeapMalloc.h"
+#include "NetworkLayer.h"
 #include "PythonPeer.h"
 #include "SSLPeers.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
@@ -42,7 +42,6 @@ namespace {
 using namespace CSNetwork;
 namespace ZN = ZarvoLib::Network;
 
-constexpr int kHeapBytes = 4 << 20;
 constexpr const char* K_WAL_KEY = "wal-5d0e7a31c9";
 constexpr const char16_t* K_EMAIL = u"player@example.test";
 constexpr const char16_t* K_PASSWORD = u"Hunter-two-9";
@@ -62,23 +61,16 @@ void OnUploaded(const vystl::wstring& level)
         gUploaded->push_back(std::u16string(level.c_str()));
 }
 
-class CorvaServices : public ::testing::Test {
+class CorvaServices : public ::testing::Test, protected CSNetworkTest::NetworkLayer {
 protected:
     using GameInput = ZN::NetworkInputInterface;
     using GameState = ZN::NetworkManagerState;
 
-    static void SetUpTestSuite()
-    {
-        spFactory = new GreltTest::CertFactory({});
-        if (spFactory->ok() && !spFactory->Issue("/CN=127.0.0.1", "DNS:127.0.0.1").empty())
-            spDatabase = new GreltTest::SelfServ(*spFactory, ""); // the NSS database only
-    }
+    static void SetUpTestSuite() { spDatabase = new GreltTest::LoopbackServerDatabase; }
     static void TearDownTestSuite()
     {
         delete spDatabase;
         spDatabase = nullptr;
-        delete spFactory;
-        spFactory = nullptr;
     }
 
     void SetUp() override
@@ -88,18 +80,11 @@ protected:
         ::Network::ServerOperation::ResetOperationIds();
         ZN::ServerOperation::ResetIds();
         mpAuthorities = ProtoSSLGetAuthorities();
-        ProtoSSLSetAuthorities(spFactory->authority());
+        ProtoSSLSetAuthorities(spDatabase->authority());
         mRedirectorPort = GreltTest::FreePort();
         mMainPort = GreltTest::FreePort();
-        mHeap.Construct(mHeapBlock.get(), kHeapBytes);
-        mManager.Construct();
-        mState.Construct(&mManager);
-        mPlayers.Construct(&mManager);
-        mInput.Construct(&mState, &mManager, &mPlayers);
+        PrepareLayer();
         mManager.SetTestAccount(K_EMAIL, K_PASSWORD);
-        mSdk.Construct();
-        ASSERT_TRUE(mSdk.Prepare(&mHeap));
-        mManager.AttachCollection(NetworkManager::E_COLLECTION_SDK, &mSdk);
         mCorva.Construct(&mManager);
         mCorva.SetRedirectorOverride("127.0.0.1", static_cast<uint16_t>(mRedirectorPort));
         ASSERT_TRUE(mCorva.Prepare(&mHeap, E_NETWORK_ENVIRONMENT_PROD));
@@ -123,11 +108,7 @@ protected:
         mManager.AttachCorvaCollection(nullptr);
         mCorva.Release();
         mCorva.Destruct();
-        mManager.AttachCollection(NetworkManager::E_COLLECTION_SDK, nullptr);
-        mSdk.Release();
-        mSdk.Destruct();
-        mManager.Destruct();
-        mHeap.Destruct();
+        ReleaseLayer();
         Corva::Allocator::resetAll();
         Corva::TdfDecoder::setNotificationDecoder(nullptr);
         ProtoSSLSetAuthorities(mpAuthorities);
@@ -194,18 +175,10 @@ protected:
         ASSERT_EQ(mAnswers[3].miError, 0) << mpServer->output();
     }
 
-    static GreltTest::CertFactory* spFactory;
-    static GreltTest::SelfServ* spDatabase;
+    static GreltTest::LoopbackServerDatabase* spDatabase;
     const ProtoSSLCACertT* mpAuthorities = nullptr;
     int mRedirectorPort = 0;
     int mMainPort = 0;
-    std::unique_ptr<unsigned char[]> mHeapBlock{new unsigned char[kHeapBytes]};
-    HgxMemory::HeapMalloc mHeap;
-    NetworkManager mManager;
-    NetworkManagerState mState;
-    NetworkInputInterface mInput;
-    CSPlayer::PlayerManager mPlayers;
-    GreltSDKServiceCollection mSdk;
     CorvaServiceCollection mCorva;
     ZN::NetworkManager mGame;
     std::unique_ptr<GreltTest::PythonPeer> mpServer;
@@ -215,8 +188,7 @@ protected:
     ZN::NetworkHTTPRequestManager::ReportUploadedHandler mPreviousHandler = nullptr;
 };
 
-GreltTest::CertFactory* CorvaServices::spFactory = nullptr;
-GreltTest::SelfServ* CorvaServices::spDatabase = nullptr;
+GreltTest::LoopbackServerDatabase* CorvaServices::spDatabase = nullptr;
 
 // Connects of one update are answered together; the "Url" and "Game" configurations arrive on
 // connect and are read without regard to letter case; the sign-in ends with the web session's
@@ -271,7 +243,8 @@ TEST_F(CorvaServices, ConnectSignInConfigurationsAndTheTextFilter)
     NetworkInputInterface::PCLogIn(21);
     ASSERT_TRUE(AwaitAnswer(21)) << mpServer->output();
     EXPECT_EQ(mAnswers[21].miError, 0) << mpServer->output();
-    EXPECT_TRUE(ServerSaid("\"command\": 230, \"component\": 1,")) << "the web session was asked for";
+    EXPECT_TRUE(ServerSaid("\"command\": 230, \"component\": 1, \"hex\": \"\",")) << "an empty request";
+    EXPECT_TRUE(ServerSaid("\"PNAM\": \"hero\"")) << "the first of the offered personas";
     EXPECT_TRUE(NetworkManagerState::IsLoggedInToCorva());
     EXPECT_TRUE(NetworkManagerState::DidLoginSucceed());
     EXPECT_EQ(NetworkManagerState::GetSessionKeyForLocalPlayer(), K_WAL_KEY);
