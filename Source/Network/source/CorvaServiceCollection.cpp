@@ -40,6 +40,7 @@ void CorvaServiceCollection::Construct(NetworkManager* owner)
     mLoginService.Construct();
     mUtilService.Construct();
     mStatsService.Construct();
+    mTelemetryService.Construct();
     macClientVersion[0] = '\0';
 }
 
@@ -64,6 +65,7 @@ bool CorvaServiceCollection::Prepare(HgxMemory::HeapMalloc* heap, ENetworkEnviro
         mapServices[1] = &mLoginService;
         mapServices[2] = &mUtilService;
         mapServices[3] = &mStatsService;
+        mapServices[4] = &mTelemetryService;
         if (!mCollection.Prepare(heap, mapServices, KI_SERVICE_COUNT, HgxNetwork::KI_NUM_REQUEST_TYPES))
             return false;
         miPrepareStep = 1;
@@ -91,6 +93,11 @@ bool CorvaServiceCollection::Prepare(HgxMemory::HeapMalloc* heap, ENetworkEnviro
     if (miPrepareStep == 5) {
         if (!mStatsService.Prepare())
             return false;
+        miPrepareStep = 7;
+    }
+    if (miPrepareStep == 7) {
+        if (!mTelemetryService.Prepare())
+            return false;
         miPrepareStep = 8;
         miReleaseStep = 0;
     }
@@ -99,8 +106,13 @@ bool CorvaServiceCollection::Prepare(HgxMemory::HeapMalloc* heap, ENetworkEnviro
 
 bool CorvaServiceCollection::Release()
 {
-    if (miReleaseStep <= 2) {
+    if (miReleaseStep <= 1) {
+        miReleaseStep = 1;
+        if (!mTelemetryService.Release())
+            return false;
         miReleaseStep = 2;
+    }
+    if (miReleaseStep == 2) {
         if (!mStatsService.Release())
             return false;
         miReleaseStep = 3;
@@ -136,6 +148,7 @@ void CorvaServiceCollection::Destruct()
     mConnectionService.Destruct();
     mLoginService.Destruct();
     mStatsService.Destruct();
+    mTelemetryService.Destruct();
     mCoreAllocator.Destruct();
     meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
     miPrepareStep = 0;
@@ -231,6 +244,7 @@ void CorvaServiceCollection::ProcessAfterSimulation(const HgxNetwork::ServerServ
     for (uint32_t i = 0; i < count; ++i)
         mCollection.CancelOperation(cancels->maIds[i]);
     mStatsService.ProcessAfterSimulation();
+    mTelemetryService.ProcessAfterSimulation(mpOwner != nullptr ? &mpOwner->GetTelemetryQueue() : nullptr);
 }
 
 void CorvaServiceCollection::OnDisconnectedFromCorva()

@@ -18,6 +18,7 @@ void NetworkManager::Construct()
     mbLoggedInToFerroby = true;
     mQueued.clear();
     mSent.clear();
+    mTelemetryQueue.Clear();
 }
 
 bool NetworkManager::Prepare()
@@ -55,6 +56,11 @@ void NetworkManager::AttachCorvaCollection(CorvaServiceCollection* collection)
 std::string NetworkManager::GetSessionKey() const
 {
     return mpCorva != nullptr ? std::string(mpCorva->GetLoginService().GetSessionKey()) : mSessionKey;
+}
+
+bool NetworkManager::IsShareUsageAllowed() const
+{
+    return mpCorva == nullptr || mpCorva->GetLoginService().IsShareUsageAllowed();
 }
 
 bool NetworkManager::IsConnected() const
@@ -97,9 +103,11 @@ void NetworkManager::ProcessAfterSimulation()
     }
     mRequests.Clear();
     mCancels = HgxNetwork::ServerOperationCancelQueue();
-    // No telemetry service to hand them to yet: they count as sent.
+    // The online services' collection submitted the network SDK's records; these are the same
+    // events as the game gave them, kept for inspection.
     mSent.insert(mSent.end(), mQueued.begin(), mQueued.end());
     mQueued.clear();
+    mTelemetryQueue.Clear();
 }
 
 bool NetworkManager::Release()
@@ -117,6 +125,7 @@ void NetworkManager::Destruct()
     mCancels = HgxNetwork::ServerOperationCancelQueue();
     meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
     mQueued.clear();
+    mTelemetryQueue.Clear();
 }
 
 } // namespace CSNetwork

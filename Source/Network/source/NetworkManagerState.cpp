@@ -6,6 +6,7 @@
 #include "CSNetwork/CorvaServiceCollection.h"
 #include "CSNetwork/NetworkManager.h"
 #include "HgxCore/HgxUnicode.h"
+#include "SignedOut.h"
 
 namespace CSNetwork {
 
@@ -43,20 +44,7 @@ const CorvaServiceCollection* Corva()
 // A game configuration key (UTF-16) as UTF-8.
 std::string Utf8Key(const vystl::wstring& key)
 {
-    std::string text;
-    for (const char16_t unit : key) {
-        if (unit < 0x80) {
-            text.push_back(static_cast<char>(unit));
-        } else if (unit < 0x800) {
-            text.push_back(static_cast<char>(0xC0 | (unit >> 6)));
-            text.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
-        } else {
-            text.push_back(static_cast<char>(0xE0 | (unit >> 12)));
-            text.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
-            text.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
-        }
-    }
-    return text;
+    return WideToUtf8(key.c_str(), key.size());
 }
 
 // The downloaded game configuration, when it has arrived.
@@ -134,7 +122,8 @@ bool NetworkManagerState::IsThirdPartyEmailAllowed()
 }
 bool NetworkManagerState::IsShareUsageAllowed()
 {
-    return false;
+    const NetworkManager* manager = spInstance != nullptr ? spInstance->mpManager : nullptr;
+    return manager != nullptr && manager->IsShareUsageAllowed();
 }
 bool NetworkManagerState::EMailHasVyAccount()
 {

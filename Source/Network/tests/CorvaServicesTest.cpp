@@ -22,6 +22,7 @@
 #include "CSNetwork/PlayerManager.h"
 #include "CSNetwork/RequestMessages.h"
 #include "CSNetwork/ServerOperation.h"
+#include "CSNetwork/TelemetryInterface.h"
 #include "CSNetwork/Url.h"
 #include "CorvaSDK/Allocator.h"
 #include "CorvaSDK/CorvaHub.h"
@@ -84,6 +85,7 @@ protected:
         mRedirectorPort = GreltTest::FreePort();
         mMainPort = GreltTest::FreePort();
         PrepareLayer();
+        mTelemetry.Construct(&mManager);
         mManager.SetTestAccount(K_EMAIL, K_PASSWORD);
         mCorva.Construct(&mManager);
         mCorva.SetRedirectorOverride("127.0.0.1", static_cast<uint16_t>(mRedirectorPort));
@@ -117,11 +119,13 @@ protected:
         ZN::ServerOperation::ResetIds();
     }
 
-    void StartServer(const char* mode)
+    // The post-authentication answer names the telemetry server at that port.
+    void StartServer(const char* mode, int telemetryPort = 9988)
     {
         mpServer = std::make_unique<GreltTest::PythonPeer>(std::vector<std::string>{
             ZARVO_SOURCE_DIR "/SDKs/RuDure/Packages/CorvaSDK/tests/server/online_server.py",
-            spDatabase->database(), std::to_string(mRedirectorPort), std::to_string(mMainPort), mode, "60"});
+            spDatabase->database(), std::to_string(mRedirectorPort), std::to_string(mMainPort), mode, "60",
+            "15s", std::to_string(telemetryPort)});
         ASSERT_TRUE(mpServer->WaitForText("listening")) << mpServer->errors();
     }
 
@@ -180,6 +184,7 @@ protected:
     int mRedirectorPort = 0;
     int mMainPort = 0;
     CorvaServiceCollection mCorva;
+    TelemetryInterface mTelemetry;
     ZN::NetworkManager mGame;
     std::unique_ptr<GreltTest::PythonPeer> mpServer;
     std::map<int, Answer> mAnswers;
@@ -367,6 +372,75 @@ TEST_F(CorvaServices, AServerDownAnswerGivesThirteen)
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(std::u16string(message), u"the service is down");
     EXPECT_FALSE(NetworkManagerState::IsConnectedToCorva());
+}
+
+// The game's events as the network SDK's records: an event without attributes carries
+// 'DFLT' = 1, nothing is queued with telemetry off, and an update takes 32 events at most.
+TEST_F(CorvaServices, TelemetryEventsAreQueuedAsRecords)
+{
+    const unsigned game = MakeTelemetryCode("GAME"), event = MakeTelemetryCode("EVNT"),
+                   fini = MakeTelemetryCode("FINI");
+    TelemetryInterface::InitialiseEvent(game, event, fini);
+    TelemetryInterface::SendEvent();
+    EXPECT_EQ(mManager.GetTelemetryQueue().muCount, 0u) << "telemetry is off";
+    mManager.SetTelemetryEnabled(true);
+    TelemetryInterface::InitialiseEvent(game, event, fini);
+    TelemetryInterface::SendEvent();
+    TelemetryInterface::InitialiseEvent(game, event, fini);
+    TelemetryInterface::AddIntParameter(MakeTelemetryCode("SCOR"), 5000);
+    TelemetryInterface::AddUInt64Parameter(MakeTelemetryCode("BIGN"), UINT64_MAX);
+    TelemetryInterface::SendEvent();
+    const HgxNetwork::TelemetryEventQueue& queue = mManager.GetTelemetryQueue();
+    ASSERT_EQ(queue.muCount, 2u);
+    EXPECT_EQ(queue.maEvents[0].uModuleID, game);
+    EXPECT_STREQ(queue.maEvents[0].strAttributes, "DFLT=1\n");
+    EXPECT_NE(std::string(queue.maEvents[1].strAttributes).find("SCOR=5000"), std::string::npos)
+        << queue.maEvents[1].strAttributes;
+    EXPECT_NE(std::string(queue.maEvents[1].strAttributes).find("18446744073709551615"), std::string::npos)
+        << queue.maEvents[1].strAttributes;
+    TelemetryEvent boot;
+    boot.Construct(E_TELEMETRY_PLATFORM, &mManager);
+    EXPECT_EQ(boot.getRecord().uModuleID, MakeTelemetryCode("HDWR"));
+    EXPECT_EQ(boot.getRecord().uGroupID, MakeTelemetryCode("TLM3"));
+    EXPECT_EQ(boot.getRecord().uStringID, MakeTelemetryCode("CONS"));
+    for (int i = 0; i < 40; ++i)
+        boot.Send();
+    EXPECT_EQ(queue.muCount, HgxNetwork::TelemetryEventQueue::KU_CAPACITY)
+        << "the 33rd and later are dropped";
+    Update();
+    EXPECT_EQ(queue.muCount, 0u) << "emptied after the game step";
+}
+
+// Signed in, the game's events reach the telemetry (lobby) server the post-authentication answer
+// names, with the key as AUTH.
+TEST_F(CorvaServices, SignedInTheGameEventsReachTheTelemetryServer)
+{
+    GreltTest::PythonPeer lobby(
+        {ZARVO_SOURCE_DIR "/SDKs/RuDure/Packages/GreltSDK/tests/peers/lobby_server.py"});
+    ASSERT_TRUE(lobby.WaitForText("\n")) << lobby.errors();
+    const int port = std::stoi(lobby.output().substr(lobby.output().find(' ') + 1));
+    StartServer("normal", port);
+    ConnectAndSignIn();
+    mManager.SetTelemetryEnabled(true);
+    TelemetryInterface::InitialiseEvent(MakeTelemetryCode("GAME"), MakeTelemetryCode("EVNT"),
+                                        MakeTelemetryCode("FINI"));
+    TelemetryInterface::AddIntParameter(MakeTelemetryCode("SCOR"), 5000);
+    TelemetryInterface::SendEvent();
+    ASSERT_TRUE(UpdateUntil([&] {
+        lobby.ReadAvailable();
+        return lobby.output().find("got ") != std::string::npos;
+    })) << lobby.output()
+        << mpServer->output();
+    const std::string& output = lobby.output();
+    const size_t at = output.find("got ") + 4;
+    const std::string hex = output.substr(at, output.find('\n', at) - at);
+    std::string packet;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        packet.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    EXPECT_EQ(packet.substr(0, 4), "&lgr");
+    EXPECT_NE(packet.find("TLM3="), std::string::npos) << packet;
+    EXPECT_NE(packet.find("/GAME/EVNT/FINI/SCOR=5000"), std::string::npos) << packet;
+    EXPECT_NE(packet.find("\nAUTH=tele-3c5e77b1\n"), std::string::npos) << packet;
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #pragma once
 // The platform network layer's owner of everything that talks to the online services: the
-// connection, login, util and stats services, the core allocator the online client draws on
+// connection, login, util, stats and telemetry services, the core allocator the online client draws on
 // (from the network heap) and the client's hub, made the first time the game posts a request one
 // of the services serves. Before each game update's simulation it ticks the hub (every callback of
 // the client runs there) and moves the services' answers into the frame's queues; after the
-// simulation it routes the frame's requests and cancellations to the services. When the hub
+// simulation it routes the frame's requests and cancellations to the services and hands the
+// owner's telemetry events of the update to the telemetry service. When the hub
 // cannot be made, the services answer for themselves (a connect fails with 1) and the next routed
 // request tries again. Prepare and Release are resumable: a failed step is tried again at the next
 // call. Main thread only.
@@ -17,6 +18,7 @@
 #include "HgxMemory/HeapMallocRefCoreAllocator.h"
 #include "HgxNetwork/CorvaConnectionService.h"
 #include "HgxNetwork/CorvaLoginService.h"
+#include "HgxNetwork/CorvaTelemetryService.h"
 #include "HgxNetwork/NetworkServiceCollection.h"
 
 namespace Corva {
@@ -27,7 +29,7 @@ namespace CSNetwork {
 
 class CorvaServiceCollection : public IServiceCollection, public HgxNetwork::ICorvaDisconnectHandler {
 public:
-    static constexpr int32_t KI_SERVICE_COUNT = 4;
+    static constexpr int32_t KI_SERVICE_COUNT = 5;
     // The redirector's name of the game's service, per environment.
     static constexpr const char* KAC_REDIRECTOR_SERVICE_NAMES[4] = {"torvane-zarvo-ios", "torvane-zarvo-ios",
                                                                     "torvane-zarvo-ios", "torvane-zarvo-ios"};
@@ -82,6 +84,7 @@ private:
     HgxNetwork::CorvaLoginService mLoginService;
     CorvaUtilService mUtilService;
     CorvaStatsService mStatsService;
+    HgxNetwork::CorvaTelemetryService mTelemetryService;
     HgxNetwork::NetworkServiceBase* mapServices[KI_SERVICE_COUNT] = {};
     HgxMemory::HeapMallocRefCoreAllocator mCoreAllocator;
     Corva::CorvaHub* mpHub = nullptr;

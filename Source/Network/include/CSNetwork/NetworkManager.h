@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CSNetwork/TelemetryEvent.h"
+#include "HgxNetwork/CorvaTelemetryService.h"
 #include "HgxNetwork/ServerServiceMessages.h"
 
 namespace CSNetwork {
@@ -131,9 +132,16 @@ public:
     // Connected to the online services (always false without their collection).
     bool IsConnected() const;
     bool IsTelemetryEnabled() const { return mbTelemetryEnabled; }
+    // The player allows sharing usage data: the login service's choice with the online services'
+    // collection, else allowed (nothing has recorded a refusal).
+    bool IsShareUsageAllowed() const;
     void SetTelemetryEnabled(bool enabled) { mbTelemetryEnabled = enabled; }
 
     void QueueTelemetryEvent(const TelemetryEvent& event) { mQueued.push_back(event); }
+    // The network SDK's form of this update's events, which the online services' collection
+    // submits after the simulation; 32 at most an update (a further one is dropped: false).
+    bool QueueTelemetryRecord(const TelemetryApiEvent3T& event) { return mTelemetryQueue.Push(event); }
+    const HgxNetwork::TelemetryEventQueue& GetTelemetryQueue() const { return mTelemetryQueue; }
     // Events queued and not yet sent, and every event sent so far (for inspection).
     const std::vector<TelemetryEvent>& getQueuedEvents() const { return mQueued; }
     const std::vector<TelemetryEvent>& getSentEvents() const { return mSent; }
@@ -167,6 +175,7 @@ private:
     bool mbTelemetryEnabled = false;
     std::vector<TelemetryEvent> mQueued;
     std::vector<TelemetryEvent> mSent;
+    HgxNetwork::TelemetryEventQueue mTelemetryQueue;
 };
 
 } // namespace CSNetwork

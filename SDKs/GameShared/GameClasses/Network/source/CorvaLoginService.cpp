@@ -116,6 +116,7 @@ void CorvaLoginService::Construct()
     mbLoginInProgress = false;
     mbWebSessionPending = false;
     muLoginUser = KU_NO_USER;
+    mbShareUsage = true;
     ClearSessionKey();
     maTermsOfService[0] = u'\0';
     maPrivacyPolicy[0] = u'\0';

@@ -88,6 +88,8 @@ public:
     // The web session key (empty while there is none). A secret: never logged.
     const char* GetSessionKey() const { return macSessionKey; }
     int32_t GetCurrentLoginRequestType() const { return miCurrentType; }
+    // The player's "SHARE_USAGE" choice: allowed until the account settings say otherwise.
+    bool IsShareUsageAllowed() const { return mbShareUsage; }
     const char16_t* GetTermsOfService() const { return maTermsOfService; }
     const char16_t* GetPrivacyPolicy() const { return maPrivacyPolicy; }
 
@@ -106,6 +108,7 @@ private:
     bool mbLoginInProgress = false;
     bool mbWebSessionPending = false;
     uint8_t muLoginUser = KU_NO_USER;
+    bool mbShareUsage = true;
     char macSessionKey[KI_SESSION_KEY_CHARS + 1] = {};
     char16_t maTermsOfService[KI_DOCUMENT_CHARS] = {};
     char16_t maPrivacyPolicy[KI_DOCUMENT_CHARS] = {};

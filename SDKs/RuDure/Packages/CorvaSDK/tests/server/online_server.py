@@ -32,7 +32,7 @@ A wrong password is refused with AUTH_ERR_INVALID_PASSWORD (12), an unknown toke
 AUTH_ERR_INVALID_TOKEN (13). Passwords, tokens and keys never appear in the log: each is written as
 "<redacted:" and the first 8 hex digits of its SHA-256.
 
-Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD]]
+Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD [TELEMETRY_PORT]]]
   DB     "sql:DIR", the NSS database holding the server certificate "server"
   MODE   normal    ServerInstanceInfo: ADDR IpAddress{HOST 127.0.0.1, PORT MAIN_PORT}, SECU 1
          insecure  the same with SECU 0
@@ -45,6 +45,7 @@ Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PIN
          stall     accepts the TCP connection on the redirector port and never speaks
          kill      as normal, but the main port closes its first connection after answering
                    the second ping (the first keep-alive)
+postAuth names the telemetry (lobby) server 127.0.0.1:TELEMETRY_PORT (default 9988).
 Prints "listening" once both ports listen. Stops by itself after LIFETIME_SECONDS (default 60),
 whatever the client does, and never listens on anything but 127.0.0.1.
 """
@@ -291,8 +292,13 @@ def answer_authentication(command, request):
     return None
 
 
+class Telemetry:
+    port = 9988
+
+
 def post_auth_answer():
-    tele = heat2.Record([string_member("ADRS", "127.0.0.1"), integer("PORT", 9988), string_member("SKEY", TELEMETRY_KEY)])
+    tele = heat2.Record([string_member("ADRS", "127.0.0.1"), integer("PORT", Telemetry.port),
+                         string_member("SKEY", TELEMETRY_KEY)])
     return heat2.Record([heat2.Member.of("TELE", heat2.RECORD, tele)])
 
 
@@ -517,6 +523,8 @@ def main():
     database, redirector_port, main_port, mode = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
     lifetime = float(sys.argv[5]) if len(sys.argv) > 5 else 60.0
     ping_period = sys.argv[6] if len(sys.argv) > 6 else "15s"
+    if len(sys.argv) > 7:
+        Telemetry.port = int(sys.argv[7])
     deadline = time.monotonic() + lifetime
     # Whatever a client does (a connection held open in silence blocks a read), the process ends
     # shortly after its lifetime.
