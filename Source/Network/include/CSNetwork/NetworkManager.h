@@ -131,11 +131,19 @@ public:
 
     // Connected to the online services (always false without their collection).
     bool IsConnected() const;
-    bool IsTelemetryEnabled() const { return mbTelemetryEnabled; }
+    // Telemetry is sent while it is enabled and the player's switch (when one is given) is on.
+    bool IsTelemetryEnabled() const
+    {
+        return mbTelemetryEnabled && (!mTelemetrySwitch || mTelemetrySwitch());
+    }
     // The player allows sharing usage data: the login service's choice with the online services'
     // collection, else allowed (nothing has recorded a refusal).
     bool IsShareUsageAllowed() const;
     void SetTelemetryEnabled(bool enabled) { mbTelemetryEnabled = enabled; }
+    void SetTelemetrySwitch(std::function<bool()> telemetrySwitch)
+    {
+        mTelemetrySwitch = std::move(telemetrySwitch);
+    }
 
     void QueueTelemetryEvent(const TelemetryEvent& event) { mQueued.push_back(event); }
     // The network SDK's form of this update's events, which the online services' collection
@@ -173,6 +181,7 @@ private:
     std::u16string mTestAccountEmail;
     std::u16string mTestAccountPassword;
     bool mbTelemetryEnabled = false;
+    std::function<bool()> mTelemetrySwitch;
     std::vector<TelemetryEvent> mQueued;
     std::vector<TelemetryEvent> mSent;
     HgxNetwork::TelemetryEventQueue mTelemetryQueue;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "CorvaSDK/Allocator.h"
@@ -147,7 +148,8 @@ TEST_F(CorvaServiceTest, ConnectionErrorsTranslate)
 // field error matches it.
 TEST_F(CorvaServiceTest, AccountFieldErrorsRefineTheLoginError)
 {
-    CorvaLoginService service;
+    auto owned = std::make_unique<CorvaLoginService>();
+    CorvaLoginService& service = *owned;
     service.Construct();
     using Fields = Corva::Authentication::FieldValidationErrorVector;
     auto fields = [](std::initializer_list<std::pair<int32_t, int32_t>> entries) {
@@ -198,7 +200,9 @@ TEST_F(CorvaServiceTest, AccountFieldErrorsRefineTheLoginError)
 TEST_F(CorvaServiceTest, APromptAnswersOnlyTheLatestRequestType)
 {
     MakeHub();
-    CorvaLoginService service;
+    // The service holds both legal texts: too large for the stack.
+    auto owned = std::make_unique<CorvaLoginService>();
+    CorvaLoginService& service = *owned;
     service.Construct();
     ASSERT_TRUE(service.Prepare());
     service.Initialise(mpHub, nullptr, nullptr);
@@ -241,7 +245,8 @@ TEST_F(CorvaServiceTest, APromptAnswersOnlyTheLatestRequestType)
 // The terms answer carries both texts as UTF-16, each cut to its buffer.
 TEST_F(CorvaServiceTest, TheTermsAnswerCarriesBothTexts)
 {
-    CorvaLoginService* service = new CorvaLoginService;
+    auto owned = std::make_unique<CorvaLoginService>();
+    CorvaLoginService* service = owned.get();
     service->Construct();
     ASSERT_TRUE(service->Prepare());
     const ServerServiceLogInRequest login{Request(E_REQUEST_LOG_IN, 7), 0, 0};
@@ -253,7 +258,6 @@ TEST_F(CorvaServiceTest, TheTermsAnswerCarriesBothTexts)
     EXPECT_EQ(std::u16string(service->GetTermsOfService()), u"Terms \u00e9");
     EXPECT_EQ(std::u16string(service->GetPrivacyPolicy()), u"Privacy");
     service->Destruct();
-    delete service;
 }
 
 // Without an online client the filter fails at once and keeps no buffer.
