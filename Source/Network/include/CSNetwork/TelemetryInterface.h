@@ -20,6 +20,16 @@ class NetworkManager;
 
 class TelemetryInterface {
 public:
+    TelemetryInterface() = default;
+    TelemetryInterface(const TelemetryInterface&) = delete;
+    TelemetryInterface& operator=(const TelemetryInterface&) = delete;
+    // The static operations never reach an instance that is gone.
+    ~TelemetryInterface()
+    {
+        if (spInstance == this)
+            spInstance = nullptr;
+    }
+
     // Also makes this the instance GetTelemetryInterface returns.
     void Construct(NetworkManager* manager);
     // The instance inside the platform game object; null before it is constructed.
