@@ -93,6 +93,11 @@ void CSGame::Construct(const char* hardwareString)
                  return game.GetSkuConfigValueAsString(key, out, size);
              });
              game.mNetworkManager.SetFerrobyLanguage(game.mHardware.GetFerrobyLanguageString());
+             // The player's telemetry switch (the settings screen's usage-sharing choice) holds
+             // back every telemetry event while it is off.
+             game.mNetworkManager.SetTelemetrySwitch([&game] {
+                 return game.mpIOSInterface == nullptr || game.mpIOSInterface->IsTelemetryEnabled();
+             });
              game.mNetworkManagerState.Construct(&game.mNetworkManager);
              game.mNetworkInputInterface.Construct(&game.mNetworkManagerState, &game.mNetworkManager,
                                                    &game.mPlayerManager);

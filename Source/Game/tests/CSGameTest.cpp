@@ -366,6 +366,30 @@ TEST_F(CSGameTest, TelemetrySwitchedOffSendsNothing)
     mGame.Destruct();
 }
 
+// The settings screen's usage-sharing choice is the platform's telemetry switch: switched off,
+// no event leaves even with telemetry enabled; switched on again, they do.
+TEST_F(CSGameTest, ThePlayersTelemetrySwitchHoldsEventsBack)
+{
+    ConstructAndPrepare();
+    iOSInterface ios;
+    mGame.SetIOSInterface(&ios);
+    const bool wasEnabled = ios.IsTelemetryEnabled();
+    CSNetwork::NetworkManager* network = mGame.GetNetworkManager();
+    network->SetTelemetryEnabled(true);
+    ios.SetTelemetryEnabled(false);
+    mGame.GetTelemetryInterface()->SendBootTelemetry();
+    for (int i = 0; i < 4; ++i)
+        mGame.Update(true);
+    EXPECT_TRUE(network->getSentEvents().empty());
+    ios.SetTelemetryEnabled(true);
+    mGame.Release();
+    ASSERT_EQ(network->getSentEvents().size(), 1u) << "the shutdown event";
+    EXPECT_EQ(network->getSentEvents()[0].getType(), CSNetwork::E_TELEMETRY_SHUTDOWN);
+    ios.SetTelemetryEnabled(wasEnabled);
+    mGame.SetIOSInterface(nullptr);
+    mGame.Destruct();
+}
+
 TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
 {
     ConstructAndPrepare();

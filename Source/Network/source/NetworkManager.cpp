@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "CSNetwork/CorvaServiceCollection.h"
+
 namespace CSNetwork {
 
 void NetworkManager::Construct()
@@ -16,6 +18,7 @@ void NetworkManager::Construct()
     mbLoggedInToFerroby = true;
     mQueued.clear();
     mSent.clear();
+    mTelemetryQueue.Clear();
 }
 
 bool NetworkManager::Prepare()
@@ -44,8 +47,31 @@ bool NetworkManager::PostRequest(const HgxNetwork::ServerServiceRequest* request
     return mRequests.Post(request, size, tag);
 }
 
+void NetworkManager::AttachCorvaCollection(CorvaServiceCollection* collection)
+{
+    mpCorva = collection;
+    AttachCollection(E_COLLECTION_CORVA, collection);
+}
+
+std::string NetworkManager::GetSessionKey() const
+{
+    return mpCorva != nullptr ? std::string(mpCorva->GetLoginService().GetSessionKey()) : mSessionKey;
+}
+
+bool NetworkManager::IsShareUsageAllowed() const
+{
+    return mpCorva == nullptr || mpCorva->GetLoginService().IsShareUsageAllowed();
+}
+
+bool NetworkManager::IsConnected() const
+{
+    return mpCorva != nullptr && mpCorva->GetConnectionService().IsConnected();
+}
+
 std::string NetworkManager::GetStringFromDownloadedUrlConfig(const char* key) const
 {
+    if (mpCorva != nullptr)
+        return mpCorva->GetUtilService().GetStringValueFromDownloadableConfig(E_DOWNLOADABLE_CONFIG_URL, key);
     const auto found = mUrlConfig.find(key);
     return found != mUrlConfig.end() ? found->second : std::string();
 }
@@ -77,9 +103,11 @@ void NetworkManager::ProcessAfterSimulation()
     }
     mRequests.Clear();
     mCancels = HgxNetwork::ServerOperationCancelQueue();
-    // No telemetry service to hand them to yet: they count as sent.
+    // The online services' collection submitted the network SDK's records; these are the same
+    // events as the game gave them, kept for inspection.
     mSent.insert(mSent.end(), mQueued.begin(), mQueued.end());
     mQueued.clear();
+    mTelemetryQueue.Clear();
 }
 
 bool NetworkManager::Release()
@@ -97,6 +125,7 @@ void NetworkManager::Destruct()
     mCancels = HgxNetwork::ServerOperationCancelQueue();
     meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
     mQueued.clear();
+    mTelemetryQueue.Clear();
 }
 
 } // namespace CSNetwork

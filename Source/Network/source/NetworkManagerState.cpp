@@ -3,8 +3,10 @@
 #include <cstring>
 #include <string>
 
+#include "CSNetwork/CorvaServiceCollection.h"
 #include "CSNetwork/NetworkManager.h"
 #include "HgxCore/HgxUnicode.h"
+#include "SignedOut.h"
 
 namespace CSNetwork {
 
@@ -30,6 +32,28 @@ const HgxNetwork::ServerServiceResult* FindResult(int operation)
             return results->GetMessage(i);
     }
     return nullptr;
+}
+
+const CorvaServiceCollection* Corva()
+{
+    const NetworkManagerState* state = NetworkManagerState::GetNetworkManagerState();
+    const NetworkManager* manager = state != nullptr ? state->GetNetworkManager() : nullptr;
+    return manager != nullptr ? manager->GetCorvaCollection() : nullptr;
+}
+
+// A game configuration key (UTF-16) as UTF-8.
+std::string Utf8Key(const vystl::wstring& key)
+{
+    return WideToUtf8(key.c_str(), key.size());
+}
+
+// The downloaded game configuration, when it has arrived.
+const CorvaUtilService* GameConfig()
+{
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr && corva->GetUtilService().HasReceived(E_DOWNLOADABLE_CONFIG_GAME)
+               ? &corva->GetUtilService()
+               : nullptr;
 }
 
 } // namespace
@@ -65,23 +89,28 @@ bool NetworkManagerState::HasDisconnected()
 }
 const char16_t* NetworkManagerState::GetConnectionErrorMessage()
 {
-    return nullptr;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr ? corva->GetConnectionService().GetConnectionMessage() : nullptr;
 }
 bool NetworkManagerState::IsConnectedToCorva()
 {
-    return false;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr && corva->GetConnectionService().IsConnected();
 }
 bool NetworkManagerState::IsLoggedInToCorva()
 {
-    return false;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr && corva->GetLoginService().IsAuthenticated();
 }
 bool NetworkManagerState::DidLoginSucceed()
 {
-    return false;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr && corva->GetLoginService().DidLoginSucceed(0);
 }
 bool NetworkManagerState::IsFirstLogin()
 {
-    return false;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr && corva->GetLoginService().IsFirstLogin(0);
 }
 bool NetworkManagerState::IsVyEmailAllowed()
 {
@@ -93,7 +122,8 @@ bool NetworkManagerState::IsThirdPartyEmailAllowed()
 }
 bool NetworkManagerState::IsShareUsageAllowed()
 {
-    return false;
+    const NetworkManager* manager = spInstance != nullptr ? spInstance->mpManager : nullptr;
+    return manager != nullptr && manager->IsShareUsageAllowed();
 }
 bool NetworkManagerState::EMailHasVyAccount()
 {
@@ -125,7 +155,8 @@ vystl::wstring NetworkManagerState::GetQuorvexEmail()
 }
 int64_t NetworkManagerState::GetCorvaId()
 {
-    return 0;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr ? corva->GetCorvaId() : 0;
 }
 vystl::wstring NetworkManagerState::GetHTTPRequestBuffer()
 {
@@ -184,17 +215,26 @@ bool NetworkManagerState::IsFriendRequestAlreadyPending(vystl::wstring)
 {
     return false;
 }
-bool NetworkManagerState::GetBoolFromGameConfig(vystl::wstring, bool defaultValue)
+bool NetworkManagerState::GetBoolFromGameConfig(vystl::wstring key, bool defaultValue)
 {
-    return defaultValue;
+    const CorvaUtilService* config = GameConfig();
+    return config != nullptr ? config->GetBoolValueFromDownloadableConfig(E_DOWNLOADABLE_CONFIG_GAME,
+                                                                          Utf8Key(key).c_str(), defaultValue)
+                             : defaultValue;
 }
-float NetworkManagerState::GetFloatFromGameConfig(vystl::wstring, float defaultValue)
+float NetworkManagerState::GetFloatFromGameConfig(vystl::wstring key, float defaultValue)
 {
-    return defaultValue;
+    const CorvaUtilService* config = GameConfig();
+    return config != nullptr ? config->GetFloatValueFromDownloadableConfig(E_DOWNLOADABLE_CONFIG_GAME,
+                                                                           Utf8Key(key).c_str(), defaultValue)
+                             : defaultValue;
 }
-int NetworkManagerState::GetIntFromGameConfig(vystl::wstring, int defaultValue)
+int NetworkManagerState::GetIntFromGameConfig(vystl::wstring key, int defaultValue)
 {
-    return defaultValue;
+    const CorvaUtilService* config = GameConfig();
+    return config != nullptr ? config->GetIntValueFromDownloadableConfig(E_DOWNLOADABLE_CONFIG_GAME,
+                                                                         Utf8Key(key).c_str(), defaultValue)
+                             : defaultValue;
 }
 vystl::wstring NetworkManagerState::GetFriendName(long long)
 {

@@ -32,7 +32,10 @@ void TelemetryInterface::Construct(NetworkManager* manager)
 
 void TelemetryInterface::InitialiseEvent(unsigned module, unsigned group, unsigned string)
 {
-    LogSignedOutOnce("telemetry of the game");
+    if (spInstance != nullptr) {
+        spInstance->mEvent.Construct(module, group, string, spInstance->mpManager);
+        spInstance->mbEventPending = true;
+    }
     sPendingEvent = Code(module);
     sPendingEvent.append(1, ' ').append(Code(group)).append(1, ' ').append(Code(string));
     sbEventStarted = true;
@@ -49,26 +52,36 @@ void TelemetryInterface::AddStringParameter(unsigned key, vystl::wstring value)
     std::string text;
     for (char16_t unit : value)
         text += unit >= 0x20 && unit < 0x7F ? static_cast<char>(unit) : '?';
+    if (spInstance != nullptr && spInstance->mbEventPending)
+        spInstance->mEvent.AddStringParameter(key, WideToUtf8(value.c_str(), value.size()).c_str());
     AddParameter(key, text);
 }
 
 void TelemetryInterface::AddCharParameter(unsigned key, char value)
 {
+    if (spInstance != nullptr && spInstance->mbEventPending)
+        spInstance->mEvent.AddCharParameter(key, value);
     AddParameter(key, std::string(1, value));
 }
 
 void TelemetryInterface::AddIntParameter(unsigned key, int value)
 {
+    if (spInstance != nullptr && spInstance->mbEventPending)
+        spInstance->mEvent.AddIntParameter(key, value);
     AddParameter(key, std::to_string(value));
 }
 
 void TelemetryInterface::AddUInt64Parameter(unsigned key, uint64_t value)
 {
+    if (spInstance != nullptr && spInstance->mbEventPending)
+        spInstance->mEvent.AddUInt64Parameter(key, value);
     AddParameter(key, std::to_string(value));
 }
 
 void TelemetryInterface::AddFloatParameter(unsigned key, float value)
 {
+    if (spInstance != nullptr && spInstance->mbEventPending)
+        spInstance->mEvent.AddFloatParameter(key, value);
     AddParameter(key, std::to_string(value));
 }
 
@@ -77,6 +90,10 @@ void TelemetryInterface::SendEvent()
     if (!sbEventStarted)
         return;
     sbEventStarted = false;
+    if (spInstance != nullptr && spInstance->mbEventPending) {
+        spInstance->mbEventPending = false;
+        spInstance->mEvent.Send();
+    }
     if (saKeptEvents.size() >= KU_KEPT_EVENTS)
         saKeptEvents.pop_front();
     saKeptEvents.push_back(std::move(sPendingEvent));

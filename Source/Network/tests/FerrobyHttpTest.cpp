@@ -19,6 +19,7 @@
 #include "CSNetwork/PlayerManager.h"
 #include "HgxMemory/HeapMalloc.h"
 #include "HgxNetwork/HttpRequestMessages.h"
+#include "NetworkLayer.h"
 #include "PythonPeer.h"
 #include "ZarvoLibNetwork/FerrobyQueries.h"
 #include "ZarvoLibNetwork/FerrobyReply.h"
@@ -28,20 +29,11 @@ namespace {
 using namespace CSNetwork;
 namespace ZN = ZarvoLib::Network;
 
-constexpr int kHeapBytes = 4 << 20;
-
-class FerrobyHttp : public ::testing::Test {
+class FerrobyHttp : public ::testing::Test, protected CSNetworkTest::NetworkLayer {
 protected:
     void SetUp() override
     {
-        mHeap.Construct(mHeapBlock.get(), kHeapBytes);
-        mManager.Construct();
-        mState.Construct(&mManager);
-        mPlayers.Construct(&mManager);
-        mInput.Construct(&mState, &mManager, &mPlayers);
-        mCollection.Construct();
-        ASSERT_TRUE(mCollection.Prepare(&mHeap));
-        mManager.AttachCollection(NetworkManager::E_COLLECTION_SDK, &mCollection);
+        PrepareLayer();
 
         ASSERT_TRUE(mServer.WaitForText("\nready\n")) << mServer.errors();
         ASSERT_TRUE(ReadServerLine("key ", mKey) && ReadServerLine("port ", mPort));
@@ -55,14 +47,7 @@ protected:
         mReader.Construct(1 << 20);
     }
 
-    void TearDown() override
-    {
-        mManager.AttachCollection(NetworkManager::E_COLLECTION_SDK, nullptr);
-        mCollection.Release();
-        mCollection.Destruct();
-        mManager.Destruct();
-        mHeap.Destruct();
-    }
+    void TearDown() override { ReleaseLayer(); }
 
     bool ReadServerLine(const std::string& prefix, std::string& out)
     {
@@ -108,13 +93,6 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<unsigned char[]> mHeapBlock{new unsigned char[kHeapBytes]};
-    HgxMemory::HeapMalloc mHeap;
-    NetworkManager mManager;
-    NetworkManagerState mState;
-    NetworkInputInterface mInput;
-    CSPlayer::PlayerManager mPlayers;
-    GreltSDKServiceCollection mCollection;
     GreltTest::PythonPeer mServer{
         {ZARVO_SOURCE_DIR "/Source/Network/tests/peers/ferroby_server.py", "--seconds", "120"}};
     std::string mKey;

@@ -5,8 +5,9 @@
 // services' answers, which the game finds by operation id during that update only. It reads the
 // online environment from the optional configuration file. Telemetry events are queued while
 // telemetry is enabled (off by default) and leave with ProcessAfterSimulation, which here only
-// counts them. No service collection is attached until the online services are built, so no
-// request is answered except by the manager's own refusals.
+// counts them. The collections are attached by their owner; with the online services' collection
+// attached, the connection and sign-in state, the session key and the downloaded "Url"
+// configuration come from it, else from what was injected (nothing connected, no key).
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "CSNetwork/TelemetryEvent.h"
+#include "HgxNetwork/CorvaTelemetryService.h"
 #include "HgxNetwork/ServerServiceMessages.h"
 
 namespace CSNetwork {
@@ -38,6 +40,8 @@ public:
     virtual void ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue* requests,
                                         const HgxNetwork::ServerOperationCancelQueue* cancels) = 0;
 };
+
+class CorvaServiceCollection;
 
 class NetworkManager {
 public:
@@ -74,6 +78,10 @@ public:
         mapCollections[slot] = collection;
     }
 
+    // The online services' collection, also attached to its slot (null takes it away).
+    void AttachCorvaCollection(CorvaServiceCollection* collection);
+    CorvaServiceCollection* GetCorvaCollection() const { return mpCorva; }
+
     // Copies the request into this update's request queue; false (nothing written) when full.
     bool PostRequest(const HgxNetwork::ServerServiceRequest* request, int32_t size, int32_t tag);
     // A result the manager gives itself (a request it cannot send): visible in the next update.
@@ -99,14 +107,14 @@ public:
     const std::u16string& GetTestAccountEmail() const { return mTestAccountEmail; }
     const std::u16string& GetTestAccountPassword() const { return mTestAccountPassword; }
 
-    // The downloaded "Url" client configuration (key to text), injected until the online services
-    // fetch it; a key it lacks answers an empty text.
+    // The downloaded "Url" client configuration (key to text): the online services' when their
+    // collection is attached, else the injected one; a key it lacks answers an empty text.
     void SetDownloadedUrlConfig(std::map<std::string, std::string> config) { mUrlConfig = std::move(config); }
     std::string GetStringFromDownloadedUrlConfig(const char* key) const;
-    // The local player's web session key, injected until the online services issue it. It is a
-    // secret: never logged.
+    // The local player's web session key: the online services' when their collection is attached,
+    // else the injected one. It is a secret: never logged.
     void SetSessionKey(std::string key) { mSessionKey = std::move(key); }
-    const std::string& GetSessionKey() const { return mSessionKey; }
+    std::string GetSessionKey() const;
     // The language of the web components' texts ("en_US", "de", "es", "fr" or "it"); the platform
     // game object gives the device's.
     void SetFerrobyLanguage(const char* language)
@@ -121,11 +129,27 @@ public:
     char* GetHTTPReplyBuffer() { return mpHTTPReplyBuffer.get(); }
     const char* GetHTTPReplyBuffer() const { return mpHTTPReplyBuffer.get(); }
 
-    bool IsConnected() const { return false; }
-    bool IsTelemetryEnabled() const { return mbTelemetryEnabled; }
+    // Connected to the online services (always false without their collection).
+    bool IsConnected() const;
+    // Telemetry is sent while it is enabled and the player's switch (when one is given) is on.
+    bool IsTelemetryEnabled() const
+    {
+        return mbTelemetryEnabled && (!mTelemetrySwitch || mTelemetrySwitch());
+    }
+    // The player allows sharing usage data: the login service's choice with the online services'
+    // collection, else allowed (nothing has recorded a refusal).
+    bool IsShareUsageAllowed() const;
     void SetTelemetryEnabled(bool enabled) { mbTelemetryEnabled = enabled; }
+    void SetTelemetrySwitch(std::function<bool()> telemetrySwitch)
+    {
+        mTelemetrySwitch = std::move(telemetrySwitch);
+    }
 
     void QueueTelemetryEvent(const TelemetryEvent& event) { mQueued.push_back(event); }
+    // The network SDK's form of this update's events, which the online services' collection
+    // submits after the simulation; 32 at most an update (a further one is dropped: false).
+    bool QueueTelemetryRecord(const TelemetryApiEvent3T& event) { return mTelemetryQueue.Push(event); }
+    const HgxNetwork::TelemetryEventQueue& GetTelemetryQueue() const { return mTelemetryQueue; }
     // Events queued and not yet sent, and every event sent so far (for inspection).
     const std::vector<TelemetryEvent>& getQueuedEvents() const { return mQueued; }
     const std::vector<TelemetryEvent>& getSentEvents() const { return mSent; }
@@ -145,6 +169,7 @@ private:
         mLocalResults;
     HgxNetwork::ServerOperationCancelQueue mCancels;
     IServiceCollection* mapCollections[E_NUM_COLLECTIONS] = {};
+    CorvaServiceCollection* mpCorva = nullptr;
     ENetworkEnvironment meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
     ConfigReader mConfigReader;
     bool mbDisconnected = false;
@@ -156,8 +181,10 @@ private:
     std::u16string mTestAccountEmail;
     std::u16string mTestAccountPassword;
     bool mbTelemetryEnabled = false;
+    std::function<bool()> mTelemetrySwitch;
     std::vector<TelemetryEvent> mQueued;
     std::vector<TelemetryEvent> mSent;
+    HgxNetwork::TelemetryEventQueue mTelemetryQueue;
 };
 
 } // namespace CSNetwork

@@ -1,10 +1,12 @@
 #pragma once
 // State queries of the platform network layer, which the game reads through its state delegates.
 // Operations are answered from the network manager's result queue, which holds the answers of
-// the current update only; disconnection is the manager's flag of this update. The rest is the
-// signed-out form: nothing is connected or logged in, no texts, no friends, and the downloaded
-// game configuration is absent (every key answers its default). The online friends list never
-// becomes valid unless a test says so.
+// the current update only; disconnection is the manager's flag of this update. Connection,
+// sign-in, the online id, the connection message and the downloaded game configuration come from
+// the online services' collection when the manager has one (before the game configuration has
+// arrived every key answers its default); without it nothing is connected or logged in. The rest
+// is the signed-out form: no account texts, no friends. The online friends list never becomes
+// valid unless a test says so.
 
 #include <cstdint>
 #include <string>
@@ -37,6 +39,7 @@ public:
     bool IsServerFriendsListValid() const { return mbServerFriendsListValid; }
     void SetServerFriendsListValid(bool valid) { mbServerFriendsListValid = valid; }
 
+    const NetworkManager* GetNetworkManager() const { return mpManager; }
     // This update's answer queues (null before the manager is linked).
     const HgxNetwork::ServerServiceUpdatesQueue* GetServerServiceUpdates() const;
     const HgxNetwork::ServerServiceResultsQueue* GetServerServiceResults() const;

@@ -5,38 +5,19 @@
 
 #include <cstdint>
 
+#include "HgxNetwork/CorvaRequestMessages.h"
 #include "HgxNetwork/ServerServiceMessages.h"
 
 namespace CSNetwork {
 
-constexpr int KI_EMAIL_CHARS = 257;
-constexpr int KI_PASSWORD_CHARS = 65;
-constexpr int KI_PERSONA_CHARS = 20;
-constexpr int KI_AUTH_TOKEN_BYTES = 1025;
-
-struct ServerServiceConnectRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    uint8_t mbFlag;
-};
-
-struct ServerServiceLogInRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    int32_t miUser;
-    int32_t miController;
-};
-
-struct ServerServicePCLogInRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    char16_t macEmail[KI_EMAIL_CHARS];
-    char16_t macPassword[KI_PASSWORD_CHARS];
-    int32_t miUser;
-};
-
-struct ServerServiceAddPersonaRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    char16_t macPersona[KI_PERSONA_CHARS];
-    int32_t miUser;
-};
+using HgxNetwork::KI_AUTH_TOKEN_BYTES;
+using HgxNetwork::KI_EMAIL_CHARS;
+using HgxNetwork::KI_PASSWORD_CHARS;
+using HgxNetwork::KI_PERSONA_CHARS;
+using HgxNetwork::ServerServiceAddPersonaRequest;
+using HgxNetwork::ServerServiceConnectRequest;
+using HgxNetwork::ServerServiceLogInRequest;
+using HgxNetwork::ServerServicePCLogInRequest;
 
 struct ServerServiceCreateAccountRequest {
     HgxNetwork::ServerServiceRequest mHeader;
@@ -61,17 +42,8 @@ struct ServerServiceForgotPasswordRequest {
     int32_t miUser;
 };
 
-struct ServerServiceAcceptTosRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    int32_t miUser;
-    uint8_t mbAccepted;
-};
-
-// Account info, terms information and documents, cancel log-in, send opt-ins.
-struct ServerServiceUserRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    int32_t miUser;
-};
+using HgxNetwork::ServerServiceAcceptTosRequest;
+using HgxNetwork::ServerServiceUserRequest;
 
 struct ServerServiceStoreSpammablesRequest {
     HgxNetwork::ServerServiceRequest mHeader;

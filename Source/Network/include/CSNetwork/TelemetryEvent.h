@@ -1,10 +1,14 @@
 #pragma once
-// One telemetry event: a type and its attributes in the order added. Attribute names are
-// four-character codes packed into 32 bits, the first character in the most significant byte.
+// One telemetry event: its three codes (module, group, string) and its attributes in the order
+// added, also encoded as the network SDK's event record. Attribute names are four-character codes
+// packed into 32 bits, the first character in the most significant byte. An event sent without
+// attributes carries 'DFLT' = 1.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "GreltSDK/TelemetryApi.h"
 
 namespace CSNetwork {
 
@@ -24,8 +28,17 @@ constexpr std::uint32_t MakeTelemetryCode(const char (&code)[5])
            (std::uint32_t(std::uint8_t(code[2])) << 8) | std::uint32_t(std::uint8_t(code[3]));
 }
 
+// The codes of each type: module, group, string.
+struct TelemetryEventIds {
+    std::uint32_t muModule;
+    std::uint32_t muGroup;
+    std::uint32_t muString;
+};
+
 class TelemetryEvent {
 public:
+    static const TelemetryEventIds maTelemetryEventIds[4];
+
     struct Attribute {
         std::uint32_t muCode;
         bool mbIsString;
@@ -33,20 +46,31 @@ public:
         int miValue;
     };
 
-    // Starts an event of type; it goes to the network manager's queue on Send.
+    // Starts an event of type (its table codes); it goes to the network manager's queue on Send.
     void Construct(ETelemetryEventType type, NetworkManager* manager);
+    // Starts an event of the game's own codes.
+    void Construct(std::uint32_t module, std::uint32_t group, std::uint32_t string, NetworkManager* manager);
     void AddStringParameter(std::uint32_t code, const char* text);
     void AddIntParameter(std::uint32_t code, int value);
-    // Submits the event when telemetry is enabled; otherwise drops it.
+    void AddCharParameter(std::uint32_t code, char value);
+    void AddFloatParameter(std::uint32_t code, float value);
+    // The value as decimal text.
+    void AddUInt64Parameter(std::uint32_t code, std::uint64_t value);
+    // Queues the event when telemetry is enabled and the player allows usage sharing (adding
+    // 'DFLT' = 1 to an event without attributes); otherwise drops it.
     void Send();
+    const TelemetryApiEvent3T& getRecord() const { return mRecord; }
 
     ETelemetryEventType getType() const { return meType; }
     const std::vector<Attribute>& getAttributes() const { return mAttributes; }
 
 private:
+    void Encode(std::uint32_t code, const std::string& text, bool isString, int value);
+
     ETelemetryEventType meType = E_TELEMETRY_BOOT;
     NetworkManager* mpManager = nullptr;
     std::vector<Attribute> mAttributes;
+    TelemetryApiEvent3T mRecord = {};
 };
 
 } // namespace CSNetwork

@@ -1,14 +1,17 @@
 #pragma once
 // The game's way into the platform telemetry. SendBootTelemetry lets the platform game object's
-// boot telemetry begin: it moves the given state from 0 to 1. Signed-out form: the game's own
-// events (initialise, parameters, send) never leave the machine; the first one is logged and the
-// latest ones are kept in memory, as text, for whoever wants to look.
+// boot telemetry begin: it moves the given state from 0 to 1. The game builds one event at a time
+// (initialise, parameters, send); a sent event goes to the network manager's telemetry queue when
+// telemetry is enabled and the player allows usage sharing, and the online services' collection
+// submits it after the game step. The latest events are also kept in memory, as text, for
+// whoever wants to look.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
 
+#include "CSNetwork/TelemetryEvent.h"
 #include "VySTL/string.h"
 
 namespace CSNetwork {
@@ -17,6 +20,16 @@ class NetworkManager;
 
 class TelemetryInterface {
 public:
+    TelemetryInterface() = default;
+    TelemetryInterface(const TelemetryInterface&) = delete;
+    TelemetryInterface& operator=(const TelemetryInterface&) = delete;
+    // The static operations never reach an instance that is gone.
+    ~TelemetryInterface()
+    {
+        if (spInstance == this)
+            spInstance = nullptr;
+    }
+
     // Also makes this the instance GetTelemetryInterface returns.
     void Construct(NetworkManager* manager);
     // The instance inside the platform game object; null before it is constructed.
@@ -52,6 +65,7 @@ private:
 
     NetworkManager* mpManager = nullptr;
     bool mbEventPending = false;
+    TelemetryEvent mEvent;
     int* mpBootTelemetryState = nullptr;
 };
 

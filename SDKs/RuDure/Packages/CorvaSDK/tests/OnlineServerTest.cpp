@@ -60,18 +60,11 @@ constexpr const char* K_GOLDEN_REQUEST = "8B392B0109332E31352E342E3000"
 
 class OnlineServerTest : public HubTest {
 public:
-    static void SetUpTestSuite()
-    {
-        spFactory = new GreltTest::CertFactory({});
-        if (spFactory->ok() && !spFactory->Issue("/CN=127.0.0.1", "DNS:127.0.0.1").empty())
-            spDatabase = new GreltTest::SelfServ(*spFactory, ""); // the NSS database only
-    }
+    static void SetUpTestSuite() { spDatabase = new GreltTest::LoopbackServerDatabase; }
     static void TearDownTestSuite()
     {
         delete spDatabase;
         spDatabase = nullptr;
-        delete spFactory;
-        spFactory = nullptr;
     }
 
     void SetUp() override
@@ -81,7 +74,7 @@ public:
         ASSERT_TRUE(spDatabase->ready());
         ASSERT_EQ(SocketCreate(0), 0);
         mpAuthorities = ProtoSSLGetAuthorities();
-        ProtoSSLSetAuthorities(spFactory->authority());
+        ProtoSSLSetAuthorities(spDatabase->authority());
         mRedirectorPort = GreltTest::FreePort();
         mMainPort = GreltTest::FreePort();
         mParameters = parameters();
@@ -202,8 +195,7 @@ public:
         recorder.mCalls.clear();
     }
 
-    static GreltTest::CertFactory* spFactory;
-    static GreltTest::SelfServ* spDatabase;
+    static GreltTest::LoopbackServerDatabase* spDatabase;
     const ProtoSSLCACertT* mpAuthorities = nullptr;
     int mRedirectorPort = 0;
     int mMainPort = 0;
@@ -214,8 +206,7 @@ public:
     std::vector<std::string> mResults;
 };
 
-GreltTest::CertFactory* OnlineServerTest::spFactory = nullptr;
-GreltTest::SelfServ* OnlineServerTest::spDatabase = nullptr;
+GreltTest::LoopbackServerDatabase* OnlineServerTest::spDatabase = nullptr;
 
 TEST_F(OnlineServerTest, TheRedirectorAnswersTwoRequestsOfOneTickInOrder)
 {

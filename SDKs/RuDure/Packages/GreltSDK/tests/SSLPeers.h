@@ -96,4 +96,23 @@ private:
     std::unique_ptr<ToolPeer> mPeer;
 };
 
+// A test authority and an NSS database holding its certificate "server" for 127.0.0.1, as the
+// project's python3-nss servers use it. Made once for a whole suite (the tools take a while).
+class LoopbackServerDatabase {
+public:
+    LoopbackServerDatabase() : mFactory({})
+    {
+        if (mFactory.ok() && !mFactory.Issue("/CN=127.0.0.1", "DNS:127.0.0.1").empty())
+            mpDatabase = std::make_unique<SelfServ>(mFactory, ""); // the NSS database only
+    }
+    bool ready() const { return mpDatabase != nullptr && mpDatabase->ready(); }
+    // "sql:DIR".
+    const std::string& database() const { return mpDatabase->database(); }
+    const ProtoSSLCACertT* authority() const { return mFactory.authority(); }
+
+private:
+    CertFactory mFactory;
+    std::unique_ptr<SelfServ> mpDatabase;
+};
+
 } // namespace GreltTest

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "CorvaSDK/ComponentManager.h"
+#include "CorvaSDK/ComponentProxy.h"
 #include "CorvaSDK/CorvaHub.h"
 
 namespace Corva {
@@ -67,6 +68,13 @@ void AuthenticationComponent::createComponent(CorvaHub* hub)
         if (ComponentManager* manager = hub->getComponentManager(user))
             manager->createComponent(COMPONENT_ID, &AuthenticationComponent::createInstance);
     }
+}
+
+JobId AuthenticationComponent::createWalUserSession(const CreateWalUserSessionCb& callback,
+                                                    uint32_t timeoutMs, JobId reservedId)
+{
+    return sendComponentRequest<SessionInfo>(*this, CMD_CREATE_WAL_USER_SESSION, nullptr, callback,
+                                             reservedId, timeoutMs);
 }
 
 Component* AuthenticationComponent::createInstance(ComponentManager* manager)

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "CorvaSDK/ComponentManager.h"
+#include "CorvaSDK/ComponentProxy.h"
 #include "CorvaSDK/CorvaHub.h"
 
 namespace Corva {
@@ -49,6 +50,14 @@ const char* GameReportingComponent::getNotificationName(uint16_t notificationId)
 const char* GameReportingComponent::getErrorName(int32_t error) const
 {
     return findComponentError(kErrors, error);
+}
+
+JobId GameReportingComponent::submitOfflineGameReport(const SubmitGameReportRequest& request,
+                                                      const SubmitOfflineGameReportCb& callback,
+                                                      uint32_t timeoutMs, JobId reservedId)
+{
+    return sendComponentRequest<void>(*this, CMD_SUBMIT_OFFLINE_GAME_REPORT, &request, callback, reservedId,
+                                      timeoutMs);
 }
 
 void GameReportingComponent::handleNotification(uint16_t notificationId, const uint8_t* data, uint32_t size)

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "CorvaSDK/ComponentManager.h"
+#include "CorvaSDK/ComponentProxy.h"
 #include "CorvaSDK/CorvaHub.h"
 
 namespace Corva {
@@ -47,6 +48,14 @@ void UtilComponent::createComponent(CorvaHub* hub)
         if (manager != nullptr)
             manager->createComponent(COMPONENT_ID, &UtilComponent::createInstance);
     }
+}
+
+JobId UtilComponent::fetchClientConfig(const FetchClientConfigRequest& request,
+                                       const FetchClientConfigCb& callback, uint32_t timeoutMs,
+                                       JobId reservedId)
+{
+    return sendComponentRequest<FetchConfigResponse>(*this, CMD_FETCH_CLIENT_CONFIG, &request, callback,
+                                                     reservedId, timeoutMs);
 }
 
 Component* UtilComponent::createInstance(ComponentManager* manager)

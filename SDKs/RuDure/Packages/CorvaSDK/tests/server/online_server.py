@@ -9,6 +9,14 @@ server version, an instance name, a "CorvaSDK" configuration whose pingPeriod is
 no QoS sites, its ping (9/2) with STIM 1234567, and the user-sessions resumeSession
 (30722/35) and updateNetworkInfo (30722/20) with an empty reply.
 
+The services the game's platform layer calls are answered too: fetchClientConfig (9/1) for "Url"
+(ferroby_host_secure, view_model, friend_upload; the host is FERROBY_HOST) and "Game"
+(GAME_CONFIG), any other id refused with UTIL_CONFIG_NOT_FOUND (100); userSettingsLoad (9/10)
+and userSettingsSave (9/11) of the one user's settings, a missing key refused with
+UTIL_USS_RECORD_NOT_FOUND (200); createWalUserSession (1/230), whose SessionInfo carries
+WAL_SESSION_KEY; and submitOfflineGameReport (28/2), whose decoded report is logged as a
+"game report" event (GTYP, GAME's record id and RES) before the empty reply.
+
 It also signs users in (authentication component 1): login, silentLogin, pelmarLogin,
 expressLogin, loginPersona, deviceLoginGuest, listDeviceAccounts, logout, logoutPersona,
 listPersonas, getAccount (country "us", first opt-in 1) and updateAccount (a new token), and the utility
@@ -35,17 +43,20 @@ is sent a path the host does not have, an empty one or "NO" no host at all. A bi
 under age; a persona name TAKEN_NAME is refused with a field error; a guest device GUEST_DEVICE
 signs in only once its account is created.
 
-Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD]]
+Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD [TELEMETRY_PORT]]]
   DB     "sql:DIR", the NSS database holding the server certificate "server"
   MODE   normal    ServerInstanceInfo: ADDR IpAddress{HOST 127.0.0.1, PORT MAIN_PORT}, SECU 1
          insecure  the same with SECU 0
          error     ERROR_REPLY with error field 11 and a ServerInstanceError with one message
+         down      the same with error field 9 (REDIRECTOR_SERVER_DOWN) and the message
+                   "the service is down"
          silent    reads the request and never answers
          drop      reads the request and closes the connection
          oversize  answers with a header announcing a 524,289-byte payload
          stall     accepts the TCP connection on the redirector port and never speaks
          kill      as normal, but the main port closes its first connection after answering
                    the second ping (the first keep-alive)
+postAuth names the telemetry (lobby) server 127.0.0.1:TELEMETRY_PORT (default 9988).
 Prints "listening" once both ports listen. Stops by itself after LIFETIME_SECONDS (default 60),
 whatever the client does, and never listens on anything but 127.0.0.1.
 """
@@ -95,6 +106,15 @@ SESSION_KEY = "sk-6be1f0c4d2"
 PC_TOKEN = "pctk-0d93aa17"
 TELEMETRY_KEY = "tele-3c5e77b1"
 UPDATED_TOKEN = "pctk-2f61bb09"
+GAME_REPORTING, SUBMIT_OFFLINE_GAME_REPORT = 28, 2
+FETCH_CLIENT_CONFIG, USER_SETTINGS_LOAD, USER_SETTINGS_SAVE = 1, 10, 11
+CREATE_WAL_USER_SESSION = 230
+CONFIG_NOT_FOUND, SETTINGS_RECORD_NOT_FOUND = 100, 200
+WAL_SESSION_KEY = "wal-5d0e7a31c9"
+FERROBY_HOST = "http://127.0.0.1:8123"
+URL_CONFIG = (("ferroby_host_secure", FERROBY_HOST), ("view_model", "ferroby/view_model"),
+              ("friend_upload", "ferroby/friend_upload"))
+GAME_CONFIG = (("CrashBonus", "250"), ("SlowMotionScale", "0.5"), ("ShowTips", "1"))
 
 
 def log(entry):
@@ -125,6 +145,10 @@ def value_json(type_, value):
         if value.member is None:
             return {"index": value.index}
         return {"index": value.index, "VALU": member_json(value.member)}
+    if type_ == heat2.VARIABLE:
+        if value.record is None:
+            return {}
+        return {"id": value.tdf_id, "record": value_json(heat2.RECORD, value.record)}
     if type_ == heat2.BLOB:
         return value.hex()
     if isinstance(value, bytes):
@@ -377,8 +401,13 @@ def answer_accounts(command, request):
     return None
 
 
+class Telemetry:
+    port = 9988
+
+
 def post_auth_answer():
-    tele = heat2.Record([string_member("ADRS", "127.0.0.1"), integer("PORT", 9988), string_member("SKEY", TELEMETRY_KEY)])
+    tele = heat2.Record([string_member("ADRS", "127.0.0.1"), integer("PORT", Telemetry.port),
+                         string_member("SKEY", TELEMETRY_KEY)])
     return heat2.Record([heat2.Member.of("TELE", heat2.RECORD, tele)])
 
 
@@ -395,10 +424,70 @@ def filter_answer(request):
     return heat2.Record([heat2.Member.of("TLST", heat2.LIST, heat2.ListValue(heat2.RECORD, judged))]), slow
 
 
+class UserSettings:
+    stored = {}
+
+
+def config_answer(request):
+    """fetchClientConfig: the named configuration as CONF, or UTIL_CONFIG_NOT_FOUND."""
+    configs = {"Url": URL_CONFIG, "Game": GAME_CONFIG}
+    pairs = configs.get(text_of(request, "CFID"))
+    if pairs is None:
+        return CONFIG_NOT_FOUND, heat2.Record([])
+    return 0, heat2.Record([heat2.Member.of("CONF", heat2.MAP, heat2.MapValue(heat2.STRING, heat2.STRING, list(pairs)))])
+
+
+def settings_answer(command, request):
+    key = text_of(request, "KEY")
+    if command == USER_SETTINGS_SAVE:
+        UserSettings.stored[key] = text_of(request, "DATA")
+        return 0, heat2.Record([])
+    if key not in UserSettings.stored:
+        return SETTINGS_RECORD_NOT_FOUND, heat2.Record([])
+    return 0, heat2.Record([string_member("DATA", UserSettings.stored[key]), string_member("KEY", key)])
+
+
+def report_event(request):
+    """The decoded offline report as one "game report" event for the tests."""
+    event = {"port": "main", "event": "game report"}
+    report = request.get("RPRT") if request is not None else None
+    if report is not None:
+        event["GTYP"] = text_of(report.value, "GTYP")
+        game = report.value.get("GAME")
+        if game is not None and game.value.record is not None:
+            event["id"] = game.value.tdf_id
+            event["GAME"] = value_json(heat2.RECORD, game.value.record)
+    return event
+
+
+def answer_services(component, command, request):
+    """(error, reply record) for the calls of the game's platform services, or None."""
+    if (component, command) == (UTIL, FETCH_CLIENT_CONFIG):
+        return config_answer(request)
+    if (component, command) in ((UTIL, USER_SETTINGS_LOAD), (UTIL, USER_SETTINGS_SAVE)):
+        return settings_answer(command, request)
+    if (component, command) == (AUTHENTICATION, CREATE_WAL_USER_SESSION):
+        session = session_info()
+        session.members = [string_member("KEY", WAL_SESSION_KEY) if heat2.tag_text(m.tag) == "KEY" else m
+                           for m in session.members]
+        return 0, session
+    if (component, command) == (GAME_REPORTING, SUBMIT_OFFLINE_GAME_REPORT):
+        log(report_event(request))
+        return 0, heat2.Record([])
+    return None
+
+
 def answer_main(conn, fields, mode, ping_period, request=None):
     """Answers a main-server request; False when the connection is to be closed."""
     number, user = fields["number"], fields["user"]
     component, command = fields["component"], fields["command"]
+    serviced = answer_services(component, command, request)
+    if serviced is not None:
+        error, record = serviced
+        body = heat2.encode_record(record)
+        conn.send(frame_header(len(body), component, command, error, ERROR_REPLY if error else REPLY, user, number)
+                  + body)
+        return True
     if component == AUTHENTICATION:
         answered = answer_accounts(command, request)
         if answered is None:
@@ -449,10 +538,11 @@ def answer(conn, fields, mode, main_port):
     if mode in ("normal", "insecure", "kill"):
         body = heat2.encode_record(instance_info(main_port, mode != "insecure"))
         conn.send(frame_header(len(body), REDIRECTOR, GET_SERVER_INSTANCE, 0, REPLY, user, number) + body)
-    elif mode == "error":
-        record = heat2.Record([heat2.Member.of("MSGS", heat2.LIST, heat2.ListValue(heat2.STRING, ["unknown service"]))])
+    elif mode in ("error", "down"):
+        message, error = ("unknown service", 11) if mode == "error" else ("the service is down", 9)
+        record = heat2.Record([heat2.Member.of("MSGS", heat2.LIST, heat2.ListValue(heat2.STRING, [message]))])
         body = heat2.encode_record(record)
-        conn.send(frame_header(len(body), REDIRECTOR, GET_SERVER_INSTANCE, 11, ERROR_REPLY, user, number) + body)
+        conn.send(frame_header(len(body), REDIRECTOR, GET_SERVER_INSTANCE, error, ERROR_REPLY, user, number) + body)
     elif mode == "oversize":
         conn.send(frame_header(OVERSIZE_LENGTH, REDIRECTOR, GET_SERVER_INSTANCE, 0, REPLY, user, number))
 
@@ -544,6 +634,8 @@ def main():
     database, redirector_port, main_port, mode = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
     lifetime = float(sys.argv[5]) if len(sys.argv) > 5 else 60.0
     ping_period = sys.argv[6] if len(sys.argv) > 6 else "15s"
+    if len(sys.argv) > 7:
+        Telemetry.port = int(sys.argv[7])
     deadline = time.monotonic() + lifetime
     # Whatever a client does (a connection held open in silence blocks a read), the process ends
     # shortly after its lifetime.

@@ -4,6 +4,8 @@
 // REQUEST_TIMEOUT_MS for its answer.
 
 #include "CorvaSDK/Component.h"
+#include "CorvaSDK/Functor.h"
+#include "CorvaSDK/Job.h"
 #include "CorvaSDK/gen/AuthenticationRecords.h"
 
 namespace Corva {
@@ -121,6 +123,9 @@ public:
     enum Error : int32_t { CORVA_AUTH_ERRORS(CORVA_ERROR_ID) };
 #undef CORVA_ERROR_ID
 
+    // (the web session or null on error, error, job id).
+    using CreateWalUserSessionCb = Functor3<const SessionInfo*, int32_t, JobId>;
+
     // Creates component 1 in the component manager of every user of the hub (an id already
     // present stays).
     static void createComponent(CorvaHub* hub);
@@ -128,6 +133,10 @@ public:
     static Component* createInstance(ComponentManager* manager);
 
     explicit AuthenticationComponent(ComponentManager* manager) : Component(manager, COMPONENT_ID) { }
+
+    // Asks for a web session of the signed-in user (command 230, an empty request).
+    JobId createWalUserSession(const CreateWalUserSessionCb& callback, uint32_t timeoutMs,
+                               JobId reservedId = JobId());
 
     const char* getComponentName() const override
     {

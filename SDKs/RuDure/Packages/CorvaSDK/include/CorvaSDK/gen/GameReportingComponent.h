@@ -4,6 +4,8 @@
 // sends only submitOfflineGameReport; the other commands are names only.
 
 #include "CorvaSDK/Component.h"
+#include "CorvaSDK/Functor.h"
+#include "CorvaSDK/Job.h"
 #include "CorvaSDK/gen/GameReportingRecords.h"
 
 namespace Corva {
@@ -72,6 +74,8 @@ public:
 #undef CORVA_ERROR_ID
 
     using ResultNotificationHandler = Functor1<const ResultNotification*>;
+    // (error, job id): the command has no reply record.
+    using SubmitOfflineGameReportCb = Functor2<int32_t, JobId>;
 
     // Component 28 in every user's component manager of the hub.
     static void createComponent(CorvaHub* hub);
@@ -88,6 +92,11 @@ public:
     const char* getNotificationName(uint16_t notificationId) const override;
     const char* getErrorName(int32_t error) const override;
     void handleNotification(uint16_t notificationId, const uint8_t* data, uint32_t size) override;
+
+    // Sends the report (command 2); the callback hears 0 once the server took it, else the error.
+    JobId submitOfflineGameReport(const SubmitGameReportRequest& request,
+                                  const SubmitOfflineGameReportCb& callback, uint32_t timeoutMs,
+                                  JobId reservedId = JobId());
 
     // Replaces the stored handler with a copy; an empty functor clears it.
     void setResultNotificationHandler(const ResultNotificationHandler& handler)

@@ -3,6 +3,8 @@
 // notifications. Every user's component manager holds one.
 
 #include "CorvaSDK/Component.h"
+#include "CorvaSDK/Functor.h"
+#include "CorvaSDK/Job.h"
 #include "CorvaSDK/gen/UtilRecords.h"
 
 namespace Corva {
@@ -59,6 +61,9 @@ public:
     enum Error : int32_t { CORVA_UTIL_ERRORS(CORVA_ERROR_ID) };
 #undef CORVA_ERROR_ID
 
+    // (configuration or null on error, error, job id).
+    using FetchClientConfigCb = Functor3<const FetchConfigResponse*, int32_t, JobId>;
+
     // Creates component 9 in the component manager of every user of the hub (an id already
     // present stays).
     static void createComponent(CorvaHub* hub);
@@ -66,6 +71,10 @@ public:
     static Component* createInstance(ComponentManager* manager);
 
     explicit UtilComponent(ComponentManager* manager) : Component(manager, COMPONENT_ID) { }
+
+    // Asks for the configuration the request names (command 1).
+    JobId fetchClientConfig(const FetchClientConfigRequest& request, const FetchClientConfigCb& callback,
+                            uint32_t timeoutMs, JobId reservedId = JobId());
 
     const char* getComponentName() const override
     {
