@@ -159,6 +159,31 @@ TEST_F(ViewModelManagerTest, APageRequestEmptiesItsListsAtOnceAndTheReplyRebuild
     EXPECT_EQ(mModels->getChallengeStartsList().size(), 6u);
 }
 
+// A page near the reply buffer's 262,143 bytes, every list at the 256 entries the reader keeps, fits
+// the manager's JSON heap whole.
+TEST_F(ViewModelManagerTest, AFullPageReplyFitsTheJsonHeap)
+{
+    std::u16string reply = u"{";
+    for (const char16_t* list : {u"YourTurn", u"TheirTurn", u"Starts"}) {
+        reply += (reply.size() > 1 ? u", \"" : u"\"") + std::u16string(list) + u"\": [";
+        for (int i = 0; i < 256; ++i)
+            reply += std::u16string(i ? u", " : u"") +
+                     u"{\"TheirId\": \"7\", \"TotalPlayed\": \"12\", \"YourLastScore\": \"1200000\", "
+                     u"\"TheirLastScore\": \"980000\", \"YourStreak\": \"2\", \"TheirStreak\": \"0\", "
+                     u"\"YourLastStreak\": \"1\", \"TheirLastStreak\": \"3\", \"LastCompleteTime\": "
+                     u"\"2 days ago\", \"NewScore\": \"1500000\", \"EventId\": \"103\", \"Vehicle\": "
+                     u"\"17\", \"StartTime\": \"yesterday at 10:42\"}";
+        reply += u"]";
+    }
+    reply += u"}";
+    ASSERT_GT(reply.size(), 230000u);
+    ASSERT_LT(reply.size(), 262143u);
+    Page(E_PAGE_CONTENTS_CHALLENGES, reply);
+    EXPECT_EQ(mModels->getChallengeYourTurnList().size(), 256u);
+    EXPECT_EQ(mModels->getChallengeTheirTurnList().size(), 256u);
+    EXPECT_EQ(mModels->getChallengeStartsList().size(), 256u);
+}
+
 TEST_F(ViewModelManagerTest, CompareChallengeStartsOrdersNamesDescendingByCodeUnit)
 {
     const struct {

@@ -12,7 +12,7 @@
 // when a newer wall of that level arrives. The caller owns the operation a generator returns and
 // deletes it once it has finished; a caller that leaves earlier hands it to ReleaseRequest. The
 // zudav-wall request is named by an id instead (its operation is the manager's). Replies are
-// parsed on the manager's own 1 MB heap, one document at a time. Main thread only.
+// parsed on the manager's own heap, one document at a time. Main thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,8 +39,9 @@ class NetworkHTTPRequestManager;
 
 class NetworkViewModelManager {
 public:
-    // The heap every reply is parsed on.
-    static constexpr int KI_JSON_HEAP_BYTES = 1 << 20;
+    // The heap every reply is parsed on. A full challenges page (256 entries a list, about 240 KB of
+    // text, near the reply buffer's 262,143 bytes) needs more than 1 MB of tree; 4 MB holds it.
+    static constexpr int KI_JSON_HEAP_BYTES = 4 << 20;
 
     // Event id (game-mode complete id) to the local player's zudav-wall place counted from 0.
     using PositionDictionary = vystl::map<std::int32_t, std::int32_t>;
