@@ -24,7 +24,8 @@ std::string Challenge(int i, bool played)
     const std::string n = std::to_string(i);
     return "{\"TheirId\": \"" + std::to_string(5000000000LL + i) + "\", \"TotalPlayed\": \"" + n +
            "\", \"YourLastScore\": \"1200" + n + "\", \"TheirLastScore\": \"980" + n +
-           "\", \"YourStreak\": \"2\", \"TheirStreak\": \"0\", \"YourLastStreak\": \"1\", \"TheirLastStreak\": \"3\","
+           "\", \"YourStreak\": \"2\", \"TheirStreak\": \"0\", \"YourLastStreak\": \"1\", "
+           "\"TheirLastStreak\": \"3\","
            " \"LastCompleteTime\": \"" +
            (played ? "2 days ago" : "") + "\", \"NewScore\": \"15000" + n +
            "\", \"EventId\": \"103\", \"Vehicle\": \"17\", \"StartTime\": \"yesterday at 10:42\"}";
