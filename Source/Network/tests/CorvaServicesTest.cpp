@@ -84,7 +84,7 @@ protected:
         ProtoSSLSetAuthorities(spDatabase->authority());
         mRedirectorPort = GreltTest::FreePort();
         mMainPort = GreltTest::FreePort();
-        PrepareLayer();
+        ASSERT_TRUE(PrepareLayer());
         mTelemetry.Construct(&mManager);
         mManager.SetTestAccount(K_EMAIL, K_PASSWORD);
         mCorva.Construct(&mManager);

@@ -12,15 +12,8 @@
 #include <string>
 #include <thread>
 
-#include "CSNetwork/GreltSDKServiceCollection.h"
-#include "CSNetwork/NetworkInputInterface.h"
-#include "CSNetwork/NetworkManager.h"
-#include "CSNetwork/NetworkManagerState.h"
-#include "CSNetwork/PlayerManager.h"
-#include "HgxMemory/HeapMalloc.h"
+#include "FerrobyPlatform.h"
 #include "HgxNetwork/HttpRequestMessages.h"
-#include "NetworkLayer.h"
-#include "PythonPeer.h"
 #include "ZarvoLibNetwork/FerrobyQueries.h"
 #include "ZarvoLibNetwork/FerrobyReply.h"
 
@@ -29,51 +22,15 @@ namespace {
 using namespace CSNetwork;
 namespace ZN = ZarvoLib::Network;
 
-class FerrobyHttp : public ::testing::Test, protected CSNetworkTest::NetworkLayer {
+class FerrobyHttp : public ::testing::Test, public CSNetworkTest::FerrobyPlatform {
 protected:
     void SetUp() override
     {
-        PrepareLayer();
-
-        ASSERT_TRUE(mServer.WaitForText("\nready\n")) << mServer.errors();
-        ASSERT_TRUE(ReadServerLine("key ", mKey) && ReadServerLine("port ", mPort));
-        mHost = "http://127.0.0.1:" + mPort;
-        Configure("ferroby/view_model");
-        mManager.SetSessionKey(mKey);
-        mPlayers.mLocalPlayerName.getBuffer()[0] = u'\0';
-        mPlayers.mLocalPlayerName.Append(u"Zo\u00eb 7", HgxCore::WideStringFormatOptions());
-        mPlayers.mLocalPlayerNameAscii.getBuffer()[0] = '\0';
-        mPlayers.mLocalPlayerNameAscii.ConvertWideStringToAscii(mPlayers.mLocalPlayerName);
+        ASSERT_TRUE(Start()) << mServer.errors();
         mReader.Construct(1 << 20);
     }
 
-    void TearDown() override { ReleaseLayer(); }
-
-    bool ReadServerLine(const std::string& prefix, std::string& out)
-    {
-        const std::string& text = mServer.output();
-        const size_t at = text.find(prefix);
-        if (at == std::string::npos)
-            return false;
-        const size_t end = text.find('\n', at);
-        out = text.substr(at + prefix.size(), end - at - prefix.size());
-        return !out.empty();
-    }
-
-    void Configure(const std::string& viewModelPath)
-    {
-        mManager.SetDownloadedUrlConfig({{"ferroby_host_secure", mHost},
-                                         {"view_model", viewModelPath},
-                                         {"friend_upload", "ferroby/friend_upload"}});
-    }
-
-    // One game update: this update's requests go to the services, then the next update's answers
-    // come in.
-    void Step()
-    {
-        mManager.ProcessAfterSimulation();
-        mManager.ProcessBeforeSimulation();
-    }
+    void TearDown() override { Stop(); }
 
     // Steps until the operation's result is here (30 s at most); its error, or -1 without one.
     // A succeeded view-model request is fixed up in that same update.
@@ -93,11 +50,6 @@ protected:
         return -1;
     }
 
-    GreltTest::PythonPeer mServer{
-        {ZARVO_SOURCE_DIR "/Source/Network/tests/peers/ferroby_server.py", "--seconds", "120"}};
-    std::string mKey;
-    std::string mPort;
-    std::string mHost;
     ZN::FerrobyReplyReader mReader;
 };
 

@@ -3,8 +3,6 @@
 // against loopback servers: the network heap, the manager with its state and request sides, the
 // player manager and the network SDK's collection, prepared on the heap and attached.
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
 #include "CSNetwork/GreltSDKServiceCollection.h"
@@ -17,12 +15,12 @@
 namespace CSNetworkTest {
 
 class NetworkLayer {
-protected:
+public:
     static constexpr int kHeapBytes = 4 << 20;
 
-    // Constructs everything and prepares and attaches the SDK collection (a failed preparation
-    // fails the test).
-    void PrepareLayer()
+    // Constructs everything and prepares and attaches the SDK collection; false when the
+    // collection could not be prepared. ReleaseLayer undoes it (only after a PrepareLayer).
+    [[nodiscard]] bool PrepareLayer()
     {
         mHeap.Construct(mHeapBlock.get(), kHeapBytes);
         mManager.Construct();
@@ -30,11 +28,17 @@ protected:
         mPlayers.Construct(&mManager);
         mInput.Construct(&mState, &mManager, &mPlayers);
         mCollection.Construct();
-        ASSERT_TRUE(mCollection.Prepare(&mHeap));
+        mbPrepared = true;
+        if (!mCollection.Prepare(&mHeap))
+            return false;
         mManager.AttachCollection(CSNetwork::NetworkManager::E_COLLECTION_SDK, &mCollection);
+        return true;
     }
     void ReleaseLayer()
     {
+        if (!mbPrepared)
+            return;
+        mbPrepared = false;
         mManager.AttachCollection(CSNetwork::NetworkManager::E_COLLECTION_SDK, nullptr);
         mCollection.Release();
         mCollection.Destruct();
@@ -49,6 +53,7 @@ protected:
     CSNetwork::NetworkInputInterface mInput;
     CSPlayer::PlayerManager mPlayers;
     CSNetwork::GreltSDKServiceCollection mCollection;
+    bool mbPrepared = false;
 };
 
 } // namespace CSNetworkTest

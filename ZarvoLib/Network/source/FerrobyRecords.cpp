@@ -62,7 +62,7 @@ Challenge::Challenge(EChallengeType type, const HgxJson::JsonObjectNode* challen
     miEventID = running ? DigitString32(challenge, u"EventId", 0) : 0;
     miVehicle = type == E_CHALLENGE_TYPE_HEAD_TO_HEAD ? DigitString32(challenge, u"Vehicle", 0) : 0;
 
-    mTheirName = NetworkViewModelManager::GetFriendName(miTheirId);
+    mTheirName = NetworkViewModelManager::LookUpFriendName(miTheirId);
     if (running && spLevelLookup != nullptr && !spLevelLookup(miEventID, mpLevel, mEventName)) {
         mpLevel = nullptr;
         mEventName.clear();
@@ -81,13 +81,13 @@ ChallengeRivalResult::ChallengeRivalResult(const HgxJson::JsonObjectNode* rivalD
       miTheirFeatures(DigitString32(rivalData, u"TheirFeatures", 0)),
       miTheirSuperFeatures(DigitString32(rivalData, u"TheirSuperFeatures", 0))
 {
-    mTheirName = NetworkViewModelManager::GetFriendName(miTheirId);
+    mTheirName = NetworkViewModelManager::LookUpFriendName(miTheirId);
 }
 
 ChallengeHistory::ChallengeHistory(const HgxJson::JsonObjectNode* history)
     : miTheirId(Integer64(history, u"TheirId", 0)), miPlayed(DigitString32(history, u"Played", 0))
 {
-    mTheirName = NetworkViewModelManager::GetFriendName(miTheirId);
+    mTheirName = NetworkViewModelManager::LookUpFriendName(miTheirId);
     const HgxJson::JsonObjectNode* you = Object(history, u"You");
     miYouWon = DigitString32(you, u"Won", 0);
     miYouBestStreak = DigitString32(you, u"Best", 0);
@@ -99,7 +99,7 @@ ChallengeHistory::ChallengeHistory(const HgxJson::JsonObjectNode* history)
 }
 
 ScoreEntry::ScoreEntry(const HgxJson::JsonObjectNode* entry)
-    : mName(NetworkViewModelManager::GetFriendName(Integer64(entry, u"corvaid", 0))),
+    : mName(NetworkViewModelManager::LookUpFriendName(Integer64(entry, u"corvaid", 0))),
       miAttempts(Integer32(entry, u"attempts", 0)), miScore(Integer32(entry, u"score", 0)),
       miVehicle(Integer32(entry, u"vehicle", 0))
 {

@@ -29,6 +29,7 @@ void ForEachObject(const JsonObjectNode* root, const char16_t* name, Visit visit
 
 void ReadPositions(const JsonObjectNode* root, FerrobyReplyContents& out)
 {
+    out.mbHasPositions = out.mbHasPositions || Array(root, u"ZudavWallPositions") != nullptr;
     ForEachObject(root, u"ZudavWallPositions", [&](const JsonObjectNode* level) {
         out.maPositions.emplace_back(Integer32(level, u"evnt", 0), Integer32(level, u"pos", 0));
     });
@@ -123,7 +124,8 @@ void ReadMembers(EFerrobyRequest request, const JsonObjectNode* root, FerrobyRep
         break;
     }
     case E_FERROBY_HISTORY:
-        out.mHistory.emplace(root);
+        if (Object(root, u"You") != nullptr && Object(root, u"Them") != nullptr)
+            out.mHistory.emplace(root);
         break;
     default:
         break;

@@ -47,6 +47,25 @@ HTTPServerOperation* NetworkHTTPRequestManager::DoGeneralHTTPRequest(const vystl
     return wrapper->mpOperation;
 }
 
+void NetworkHTTPRequestManager::ReleaseOperation(HTTPServerOperation* operation)
+{
+    for (vystl::vector<Wrapper*>* queue : {&maLoginQueue, &maGeneralQueue}) {
+        for (Wrapper* wrapper : *queue) {
+            if (wrapper->mpOperation == operation) {
+                wrapper->mbManagerOwnsResult = true;
+                return;
+            }
+        }
+    }
+    for (Wrapper* wrapper : {mpRunning, mpParked}) {
+        if (wrapper != nullptr && wrapper->mpOperation == operation) {
+            wrapper->mbManagerOwnsResult = true;
+            return;
+        }
+    }
+    delete operation;
+}
+
 bool NetworkHTTPRequestManager::IsSignInRunning() const
 {
     return mpManager->GetSilentSignInManager()->IsSignInRunning();

@@ -13,6 +13,7 @@ void NetworkManager::Update()
     mbWasLoggedInToFerroby = mbLoggedInToFerroby;
     mNetworkHTTPRequestManager.Update();
     mNetworkHTTPRequestManager.UpdateGameReportUpload();
+    mNetworkProfileSyncManager.Update();
     mNetworkViewModelManager.Update();
 }
 

@@ -643,24 +643,6 @@ void OnGameReportUploaded(const vystl::wstring& levelName)
 
 } // namespace
 
-void Profile::SetPersonalBestUploaded(const vystl::wstring& levelName)
-{
-    PlayerLevelData& level = RequiredLevel(levelName);
-    level.meScoreSyncState = 1;
-    level.miAttemptsPendingUpload = 0;
-}
-
-PlayerLevelData* Profile::GetNextPlayerLevelRequiringSync()
-{
-    PlayerXMLData* record = CurrentRecord();
-    if (!record)
-        return nullptr;
-    for (PlayerLevelData& level : record->maLevels)
-        if (level.miHighScore > 0 && level.meScoreSyncState == 0)
-            return &level;
-    return nullptr;
-}
-
 // Challenge records.
 
 SendChallengeData* Profile::GetSendChallengeData()

@@ -1,4 +1,5 @@
-// The profile store's local high-score tables.
+// The profile store's local high-score tables, and what the view-model manager asks of them.
+#include "ZarvoLibNetwork/IViewModelProfile.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -57,6 +58,62 @@ void Profile::AddHighScore(std::int32_t score)
     if (View::mNetworkManager)
         View::mNetworkManager->GetNetworkViewModelManager()->UpdateLocalPlayerLevelPosition(level, position);
 }
+
+namespace {
+
+// The view-model manager's questions, answered from the catalogue and the current profile.
+class ViewModelProfile final : public Network::IViewModelProfile {
+public:
+    std::int32_t GetLevelCompleteId(const vystl::wstring& levelName) const override
+    {
+        const Level* level = Progression::getLevel(levelName);
+        return level ? level->getGameModeLevelID() + level->getGameModeTypeID() : -1;
+    }
+    bool IsLevelOpened(std::int32_t completeId) const override
+    {
+        const vystl::wstring name = Levels::GetInternalLevelName(completeId);
+        const PlayerLevelData* record =
+            name.empty() ? nullptr : Profile::GetCurrentProfilePlayerLevelData(name);
+        return record && (record->meLevelState == PlayerLevelData::E_LEVEL_STATE_OPEN ||
+                          record->meLevelState == PlayerLevelData::E_LEVEL_STATE_PLAYED);
+    }
+    void UpdateHighScoreList(std::int32_t completeId, const vystl::vector<Network::ScoreEntry*>& entries,
+                             Network::NetworkViewModelManager& models) override
+    {
+        auto table = Profile::maHighScoreTables.begin();
+        while (table != Profile::maHighScoreTables.end() &&
+               Levels::GetGameModeCompleteId(table->first) != completeId)
+            ++table;
+        if (table == Profile::maHighScoreTables.end())
+            return;
+        const vystl::wstring& levelName = table->first;
+        const vystl::wstring player = Profile::GetCurrentPlayerName();
+        table->second.Reset();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Network::ScoreEntry& entry = *entries[i];
+            if (entry.mName == player) {
+                models.UpdateLocalPlayerLevelPosition(levelName, static_cast<std::int32_t>(i));
+                PlayerLevelData* record = Profile::GetCurrentProfilePlayerLevelData(levelName);
+                if (record && record->miAttemptsTotal < entry.miAttempts) {
+                    record->miAttemptsTotal = entry.miAttempts;
+                    Profile::SavePlayerProfiles();
+                } else if (record) {
+                    entry.miAttempts = record->miAttemptsTotal;
+                }
+            }
+            table->second.AddScoreDirectlyToList(entry.mName, entry.miScore, entry.miVehicle,
+                                                 entry.miAttempts);
+        }
+        table->second.PadOutScores();
+    }
+};
+
+ViewModelProfile gViewModelProfile;
+
+[[maybe_unused]] const bool kbViewModelProfileGiven =
+    (Network::NetworkViewModelManager::SetProfile(&gViewModelProfile), true);
+
+} // namespace
 
 HighScoreList* Profile::getCurrentLevelHighScoreList()
 {

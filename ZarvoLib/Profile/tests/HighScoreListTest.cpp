@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "ProgressionFixture.h"
+#include "SavingPlatform.h"
+#include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibNetwork/FerrobyReply.h"
+#include "ZarvoLibNetwork/IViewModelProfile.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibProfile/HighScoreList.h"
 #include "ZarvoLibView/View.h"
@@ -215,6 +219,71 @@ TEST_F(ProfileHighScoresTest, AddHighScoreEntersThePlayerAndReportsThePlace)
     // A name without a table gets an empty one.
     EXPECT_FALSE(Profile::IsPlayerInLevelHighScoreList(u"nowhere", u"Sam", position));
     EXPECT_EQ(position, 0);
+}
+
+// A level's zudav wall from the web components, as the view-model manager hands it to the profile:
+// the table is rebuilt in the wall's order, the player's place is recorded, and the larger of the
+// two attempts counts wins (a larger server count is saved into the profile).
+TEST_F(ProfileHighScoresTest, AZudavWallRebuildsTheTableAndTheLargerAttemptsCountWins)
+{
+    const struct {
+        int miProfileAttempts;
+        int miShownAttempts;
+        int miSaves;
+    } rows[] = {
+        {7, 10, 1}, // the server's 10 goes into the profile, which is saved
+        {12, 12, 0}, // the profile's 12 overwrites the entry's
+        {10, 10, 0},
+    };
+    ZarvoLib::Network::NetworkManagerState::mGetFriendNameDelegate = [](long long id) {
+        return vystl::wstring(id == 1 ? u"Rival" : id == 2 ? u"Sam" : u"");
+    };
+    ZarvoLib::Network::FerrobyReplyReader reader;
+    reader.Construct(1 << 20);
+    for (const auto& row : rows) {
+        SavingPlatform saving;
+        saving.Start();
+        Start(u"arcade1");
+        Record(u"arcade1").miAttemptsTotal = row.miProfileAttempts;
+        Profile::maHighScoreTables.clear();
+        Profile::LoadHighScores();
+        const std::int32_t id = ZarvoLib::Levels::GetGameModeCompleteId(u"arcade1");
+        const std::string text = "{\"ZudavWalls\": {\"" + std::to_string(id) +
+                                 "\": [{\"corvaid\": 1, \"attempts\": 3, \"score\": 900, \"vehicle\": 4},"
+                                 " {\"corvaid\": 2, \"attempts\": 10, \"score\": 500, \"vehicle\": 5}]}}";
+        const std::u16string json(text.begin(), text.end());
+        ZarvoLib::Network::FerrobyReplyContents contents;
+        ASSERT_TRUE(reader.Read(ZarvoLib::Network::E_FERROBY_ZUDAV_WALL, json.data(), json.size(), contents));
+        ASSERT_EQ(contents.maZudavWalls.size(), 1u);
+        vystl::vector<ZarvoLib::Network::ScoreEntry*> entries;
+        for (ZarvoLib::Network::ScoreEntry& entry : contents.maZudavWalls[0].second)
+            entries.push_back(&entry);
+        ZarvoLib::Network::NetworkViewModelManager* models =
+            ZarvoLib::View::mNetworkManager->GetNetworkViewModelManager();
+        ASSERT_NE(ZarvoLib::Network::NetworkViewModelManager::GetProfile(), nullptr);
+        ZarvoLib::Network::NetworkViewModelManager::GetProfile()->UpdateHighScoreList(id, entries, *models);
+        SavingPlatform::Run();
+
+        const HighScoreList& table = Profile::maHighScoreTables[u"arcade1"];
+        EXPECT_EQ(Filled(table), (std::vector<std::string>{"Rival:900", "Sam:500"}));
+        EXPECT_EQ(table.size(), 100);
+        EXPECT_EQ(table.GetEntry(1).miAttempts, row.miShownAttempts);
+        EXPECT_EQ(table.GetEntry(1).miVehicle, 5);
+        EXPECT_EQ(entries[1]->miAttempts, row.miShownAttempts);
+        EXPECT_EQ(Record(u"arcade1").miAttemptsTotal, row.miShownAttempts);
+        EXPECT_EQ(models->GetLocalPlayerLevelPosition(u"arcade1"), 1);
+        EXPECT_EQ(SavingPlatform::Saves(), row.miSaves) << row.miProfileAttempts;
+        saving.Stop();
+    }
+
+    // A wall of a level no table names changes nothing.
+    const std::size_t tables = Profile::maHighScoreTables.size();
+    ZarvoLib::Network::NetworkViewModelManager::GetProfile()->UpdateHighScoreList(
+        99999, {}, *ZarvoLib::View::mNetworkManager->GetNetworkViewModelManager());
+    EXPECT_EQ(Profile::maHighScoreTables.size(), tables);
+    EXPECT_EQ(Filled(Profile::maHighScoreTables[u"arcade1"]),
+              (std::vector<std::string>{"Rival:900", "Sam:500"}));
+    ZarvoLib::Network::NetworkManagerState::mGetFriendNameDelegate = nullptr;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ZarvoLibScreens/ChallengeTabs.h"
 
 #include "DecimalText.h"
+#include "ReleaseRequest.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -20,23 +21,23 @@ Network::NetworkViewModelManager* ViewModels()
     return View::mNetworkManager != nullptr ? View::mNetworkManager->GetNetworkViewModelManager() : nullptr;
 }
 
-const vystl::vector<Network::Challenge>& NoChallenges()
+const vystl::vector<Network::Challenge*>& NoChallenges()
 {
-    static const vystl::vector<Network::Challenge> none;
+    static const vystl::vector<Network::Challenge*> none;
     return none;
 }
 
-const vystl::vector<Network::Challenge>& StartsList()
+const vystl::vector<Network::Challenge*>& StartsList()
 {
     return ViewModels() != nullptr ? ViewModels()->getChallengeStartsList() : NoChallenges();
 }
 
-const vystl::vector<Network::Challenge>& YourTurnList()
+const vystl::vector<Network::Challenge*>& YourTurnList()
 {
     return ViewModels() != nullptr ? ViewModels()->getChallengeYourTurnList() : NoChallenges();
 }
 
-const vystl::vector<Network::Challenge>& TheirTurnList()
+const vystl::vector<Network::Challenge*>& TheirTurnList()
 {
     return ViewModels() != nullptr ? ViewModels()->getChallengeTheirTurnList() : NoChallenges();
 }
@@ -74,11 +75,10 @@ void ChallengeTab::Construct()
 
 void ChallengeTab::PopulateList()
 {
-    const vystl::vector<Network::Challenge>& challenges = mList();
+    const vystl::vector<Network::Challenge*>& challenges = mList();
     for (size_t i = 0; i < challenges.size(); ++i) {
         // The lines only read the records, which the view-model manager keeps.
-        auto* challenge = const_cast<Network::Challenge*>(&challenges[i]);
-        mMenu.AddEntry(challenge, vystl::wstring(mpIdPrefix) + DecimalText(static_cast<std::int32_t>(i)));
+        mMenu.AddEntry(challenges[i], vystl::wstring(mpIdPrefix) + DecimalText(static_cast<std::int32_t>(i)));
     }
 }
 
@@ -99,6 +99,8 @@ Network::Challenge* ChallengeTab::getCurrentChallenge() const
 
 void ChallengeTab::Destruct()
 {
+    ReleaseRequest(mpOperation);
+    mpOperation = nullptr;
     mMenu.Destruct();
     mNoChallengesText.Destruct();
 }

@@ -1,5 +1,7 @@
 #include "ZarvoLibScreens/EventSelectScreen.h"
 
+#include "ReleaseRequest.h"
+
 #include <algorithm>
 
 #include "XnaInput/Buttons.h"
@@ -112,7 +114,8 @@ EventSelectScreen::~EventSelectScreen()
     DestroyUnlockSounds();
     DeleteInstance(mpVehicleAnimation);
     DeleteInstance(mpUnlockAnimation);
-    delete mpPageRequest;
+    ReleaseRequest(mpPageRequest);
+    mpPageRequest = nullptr;
     // The selection sound goes back to the mixer, which frees what it was handed back when the
     // view goes; the handle is cleared, so a later game never hands a freed instance back.
     AudioMixer::DestroyInstance(mCarSelectedInstance);
@@ -231,7 +234,7 @@ void EventSelectScreen::OnEnter()
     AddChild(&mPageDots, 5);
     SetupVehicle();
     // A page request left from the last visit is dropped; the positions known now are the base.
-    delete mpPageRequest;
+    ReleaseRequest(mpPageRequest);
     mpPageRequest = nullptr;
     miKnownPositionCount = View::mNetworkManager
                                ? static_cast<int>(View::mNetworkManager->GetNetworkViewModelManager()
@@ -398,7 +401,7 @@ void EventSelectScreen::UpdatePageRequest()
     Network::NetworkViewModelManager* models = network->GetNetworkViewModelManager();
     if (!MainMenuScreen::getRequestMade() && !network->GetSilentSignInManager()->IsSignInRunning() &&
         miKnownPositionCount == 0 && Progression::GetCurrentGameModeType() == 0) {
-        delete mpPageRequest;
+        ReleaseRequest(mpPageRequest);
         mpPageRequest = models->GeneratePageViewModels(Network::E_PAGE_CONTENTS_FERROBY_NUMBERS);
         MainMenuScreen::setRequestMade(true);
     }

@@ -1,5 +1,7 @@
 #include "ZarvoLibScreens/MainMenuScreen.h"
 
+#include "ReleaseRequest.h"
+
 #include <algorithm>
 
 #include "XnaHardware/HardwareInterface.h"
@@ -106,7 +108,7 @@ void MainMenuScreen::Construct()
     miAnimationLayer = 2;
     mbPlayMenuTransition = false;
     mbAchievementsShown = false;
-    mpPageRequest.reset();
+    ReleaseRequest(mpPageRequest.release());
     mpCollisionSound = nullptr;
 }
 
@@ -161,7 +163,7 @@ void MainMenuScreen::OnTransitionOut(AnimationDictionary::EAnimation animation)
     }
     miState = E_STATE_LEAVING;
     // The request is abandoned: its answer would come to a menu no longer shown.
-    mpPageRequest.reset();
+    ReleaseRequest(mpPageRequest.release());
     HI::ShowPelmarIcon(false);
 }
 
@@ -230,7 +232,7 @@ void MainMenuScreen::OnEnter()
         ambience->Play();
     }
 
-    mpPageRequest.reset();
+    ReleaseRequest(mpPageRequest.release());
     mbRequestMade = false;
     mbRequestFailed = false;
 
@@ -329,7 +331,7 @@ void MainMenuScreen::UpdatePageRequest()
         const bool success = mpPageRequest->IsSuccessful();
         mbRequestMade = success;
         mbRequestFailed = !success;
-        mpPageRequest.reset();
+        ReleaseRequest(mpPageRequest.release());
         if (success && network) {
             const Network::NetworkViewModelManager* models = network->GetNetworkViewModelManager();
             ShowBadge(static_cast<int>(models->getRecommendationList().size() +

@@ -1,7 +1,8 @@
 // The Ferroby list's widgets on the widgets' test bench (the test font is 10 pixels a character at
 // height 16): player pictures against a scripted picture download, the recommendation and challenge
 // lines built from records, the scrolling list under scripted drags and taps, and the challenge
-// tabs against a stand-in platform that answers the web queries with the test server's replies.
+// tabs against a stand-in platform that answers the web queries with the test server's replies,
+// and against the platform network layer and the test server itself on loopback.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <thread>
+
+#include "FerrobyPlatform.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -771,7 +776,7 @@ TEST_F(ChallengeTabsTest, EachTabNamesItsLinesWithItsPrefix)
     mTheirs.PopulateList();
     EXPECT_EQ(mTheirs.getMenu().getNumEntries(), 6) << "a second fill adds every challenge again";
     EXPECT_EQ(mStarts.getCurrentChallenge(),
-              &mNetwork.GetNetworkViewModelManager()->getChallengeStartsList()[0]);
+              mNetwork.GetNetworkViewModelManager()->getChallengeStartsList()[0]);
     mStarts.Update(mSelection);
     EXPECT_FALSE(mStarts.getNoChallengesText().getVisible());
     EXPECT_FALSE(mStarts.IsTouching());
@@ -860,6 +865,115 @@ TEST_F(ChallengeTabsTest, AYourTurnCompeteWithoutARivalResultReturnsToBrowsing)
     EXPECT_TRUE(mYours.IsInputAllowed());
     EXPECT_EQ(mNetwork.GetNetworkViewModelManager()->getChallengeRivalResults(), nullptr);
     EXPECT_EQ(PopUpManager::getNumPopUps(), 0) << "no message";
+}
+
+// The starts tab against the platform network layer and the project's test server on loopback:
+// the page reply builds the lists, and the server refuses a start with the rival 42.
+class ChallengeTabsOnLoopbackTest : public FerrobyListTest {
+protected:
+    void SetUp() override
+    {
+        FerrobyListTest::SetUp();
+        ASSERT_TRUE(mPlatform.Start()) << mPlatform.mServer.errors();
+        CSNetworkTest::FerrobyPlatform::BindGameDelegates();
+        // The friends list names the rivals 41 to 43 and 5000000001; 99 is not a friend.
+        State::mGetFriendNameDelegate = [](long long id) {
+            switch (id) {
+            case 41:
+                return vystl::wstring(u"Al");
+            case 42:
+                return vystl::wstring(u"Bob");
+            case 43:
+                return vystl::wstring(u"Cy");
+            case 5000000001LL:
+                return vystl::wstring(u"Rival1");
+            default:
+                return vystl::wstring();
+            }
+        };
+        mParent.AddChild(&mStarts, 0);
+    }
+    void TearDown() override
+    {
+        mStarts.Destruct();
+        mPlatform.Stop();
+        FerrobyListTest::TearDown();
+    }
+    // Game frames (the platform's steps, then the network layer's update) until the operation has
+    // a result, 30 s at most.
+    bool RunUntilFinished(const Network::HTTPServerOperation* operation)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!operation->IsFinished() && std::chrono::steady_clock::now() < limit) {
+            mPlatform.Step();
+            mNetwork.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return operation->IsFinished();
+    }
+    // What the server logged of the start queries against the rival.
+    std::size_t StartsLogged(const char* rival)
+    {
+        return mPlatform.CountServerLines(
+            std::string("&getComponent=challenges&action=StartChallenge&corvaid=") + rival + "\n");
+    }
+
+    CSNetworkTest::FerrobyPlatform mPlatform;
+    ChallengeTabStarts mStarts;
+    vystl::wstring mSelection;
+};
+
+TEST_F(ChallengeTabsOnLoopbackTest, ARefusedStartShowsThePopUpOnceAndTheNextStartSendsANewQuery)
+{
+    Network::NetworkViewModelManager* models = mNetwork.GetNetworkViewModelManager();
+    Network::HTTPServerOperation* page = models->GeneratePageViewModels(Network::E_PAGE_CONTENTS_CHALLENGES);
+    ASSERT_TRUE(RunUntilFinished(page));
+    ASSERT_TRUE(page->IsSuccessful());
+    delete page;
+    // Played rivals first, then the others by name, descending; the rival outside the friends list
+    // is dropped.
+    std::vector<std::u16string> names;
+    for (const Challenge* challenge : models->getChallengeStartsList())
+        names.push_back(std::u16string(challenge->getTheirName().c_str()));
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"Cy", u"Bob", u"Al"}));
+    ASSERT_EQ(models->getChallengeYourTurnList().size(), 1u);
+    EXPECT_EQ(models->getChallengeYourTurnList()[0]->getNewScore(), 150000);
+    EXPECT_EQ(models->getChallengeTheirTurnList().size(), 0u) << "rival 77 is not a friend";
+
+    mStarts.Construct();
+    mStarts.PopulateList();
+    mParent.Sync();
+    Tap({Centre(*mStarts.getMenu().GetEntryAt(1))});
+    mStarts.Update(mSelection);
+    ASSERT_EQ(mSelection, vystl::wstring(u"starts1"));
+    Tap({});
+    ASSERT_EQ(mStarts.getCurrentChallenge()->getTheirId(), 42);
+
+    for (std::size_t attempt = 1; attempt <= 2; ++attempt) {
+        mStarts.StartChallenge();
+        EXPECT_FALSE(mStarts.IsInputAllowed());
+        // The tab waits in every frame until the reply has been read.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!mStarts.IsInputAllowed() && std::chrono::steady_clock::now() < limit) {
+            mPlatform.Step();
+            mNetwork.Update();
+            mStarts.Update(mSelection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(mStarts.IsInputAllowed()) << attempt;
+        EXPECT_EQ(StartsLogged("42"), attempt) << "one new query per start";
+        EXPECT_FALSE(models->getChallengeStartSuccessful());
+        EXPECT_EQ(PopUpManager::getNumPopUps(), static_cast<int>(attempt)) << "one pop-up per refusal";
+        // Browsing again: further frames show nothing more and send nothing.
+        for (int frame = 0; frame < 3; ++frame) {
+            mPlatform.Step();
+            mNetwork.Update();
+            mStarts.Update(mSelection);
+        }
+        EXPECT_EQ(PopUpManager::getNumPopUps(), static_cast<int>(attempt));
+        EXPECT_EQ(StartsLogged("42"), attempt);
+    }
+    EXPECT_EQ(models->getPendingRequestCount(), 0u);
 }
 
 } // namespace

@@ -5,7 +5,9 @@ Prints "key K" (the session key it issued), "port N" and "ready" once listening,
 
   /<anything>/view_model   the view-model component: the request must carry session=K and
                            version=062 (else 403); getComponent and action pick the reply from
-                           ferroby/<component>.<action>.json (page requests by their page name)
+                           ferroby/<component>.<action>.json (page requests by their page name),
+                           or from ferroby/<component>.<action>.<corvaid>.json when the request
+                           names a rival that has a reply of its own
   /<anything>/size/N       N bytes of JSON text (an object padded with blanks), with Content-Length
   /<anything>/friend_upload  a POST of a form: answers {"Received": <bytes>}
   anything else            404
@@ -63,6 +65,9 @@ class Handler(BaseHTTPRequestHandler):
         component = query.get("getComponent", [""])[-1]
         action = query.get("action", [""])[-1]
         name = f"{component}.{action}.json"
+        rival = query.get("corvaid", [""])[-1]
+        if rival.isdigit() and os.path.isfile(os.path.join(FIXTURES, f"{component}.{action}.{rival}.json")):
+            name = f"{component}.{action}.{rival}.json"
         path = os.path.join(FIXTURES, name)
         if "/" in name or not os.path.isfile(path):
             self.answer(404, b"{}")

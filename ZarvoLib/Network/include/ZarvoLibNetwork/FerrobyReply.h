@@ -50,8 +50,10 @@ enum EFerrobyRequest : std::int32_t {
 
 // What one reply carried, member by member (empty or unset where it carried nothing).
 struct FerrobyReplyContents {
-    // "ZudavWallPositions": the level's game-mode complete id and the player's place in its wall.
+    // "ZudavWallPositions": the level's game-mode complete id and the player's place in its wall;
+    // the flag tells an empty array (which empties the places) from an absent one.
     vystl::vector<std::pair<std::int32_t, std::int32_t>> maPositions;
+    bool mbHasPositions = false;
     // "Stars": a gamertag and its star total.
     vystl::vector<std::pair<vystl::wstring, std::int32_t>> maStars;
     vystl::vector<Challenge> maYourTurn;
@@ -66,6 +68,7 @@ struct FerrobyReplyContents {
     // "Succeeded" of a start reply.
     std::optional<bool> mSucceeded;
     std::optional<ChallengeRivalResult> mRivalData;
+    // Only when the root holds "You" and "Them" as objects.
     std::optional<ChallengeHistory> mHistory;
 };
 

@@ -57,6 +57,11 @@ public:
     // A general request, first in first out.
     HTTPServerOperation* DoGeneralHTTPRequest(const vystl::wstring& query, bool managerOwnsResult);
 
+    // A caller that leaves before its operation finished hands it back: the queue deletes it when
+    // its request ends. An operation the queue does not hold (finished, or never queued here) is
+    // deleted now.
+    void ReleaseOperation(HTTPServerOperation* operation);
+
     // The queue's step of the network manager's update: with nothing running the next request
     // starts, then the running one is polled.
     void Update();

@@ -1,10 +1,11 @@
 #pragma once
 // The game's network layer, created by the game view, which calls Update once per game update
 // after its 2D scene. It holds the silent sign-in manager, the view-model manager, the request
-// manager, the game's requests and state queries, and the flags of the player's connection to the
+// manager, the profile sync, the game's requests and state queries, and the flags of the player's connection to the
 // game's web components and of the connection-error pop-up.
 
 #include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
+#include "ZarvoLibNetwork/NetworkProfileSyncManager.h"
 #include "ZarvoLibNetwork/NetworkRequests.h"
 #include "ZarvoLibNetwork/NetworkStateQueries.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
@@ -17,7 +18,8 @@ class IConnectionErrorPopUp;
 
 class NetworkManager {
 public:
-    NetworkManager() : mNetworkHTTPRequestManager(this), mNetworkManagerState(this)
+    NetworkManager()
+        : mNetworkHTTPRequestManager(this), mNetworkProfileSyncManager(this), mNetworkManagerState(this)
     {
         mNetworkViewModelManager.SetRequestManager(&mNetworkHTTPRequestManager);
     }
@@ -25,11 +27,12 @@ public:
     // One-time set-up when the view initialises.
     void Construct() { }
     // The per-update step: the connection-lost pulse, then the web request queue, the game
-    // report's tracking and the replies the view models read.
+    // report's tracking, the profile sync and the replies the view models read.
     void Update();
     SilentSignInManager* GetSilentSignInManager() { return &mSilentSignInManager; }
     NetworkViewModelManager* GetNetworkViewModelManager() { return &mNetworkViewModelManager; }
     NetworkHTTPRequestManager* GetNetworkHTTPRequestManager() { return &mNetworkHTTPRequestManager; }
+    NetworkProfileSyncManager* GetProfileSyncManager() { return &mNetworkProfileSyncManager; }
     NetworkStateQueries* GetNetworkManagerState() { return &mNetworkManagerState; }
     NetworkRequests* GetNetworkInputInterface() { return &mNetworkInputInterface; }
     // True while the game is logged in to its online servers: connected and logged in to the
@@ -79,6 +82,8 @@ private:
     SilentSignInManager mSilentSignInManager;
     NetworkViewModelManager mNetworkViewModelManager;
     NetworkHTTPRequestManager mNetworkHTTPRequestManager;
+    // After the queue: it hands its unfinished queries back to the queue when it goes.
+    NetworkProfileSyncManager mNetworkProfileSyncManager;
     NetworkStateQueries mNetworkManagerState;
     NetworkRequests mNetworkInputInterface;
     static IConnectionErrorPopUp* spConnectionErrorPopUp;

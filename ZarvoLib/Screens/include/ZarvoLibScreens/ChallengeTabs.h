@@ -12,8 +12,8 @@
 //
 // The lists and the queries are the view-model manager's (View::mNetworkManager), which owns the
 // challenge records; a tab owns its menu and text and the operation of its pending query, deleted
-// once its result was read (one still pending when the tab goes is left to the request queue, which
-// may still use it). Calling order: construct once; on each entry into the screen Construct, then
+// once its result was read (one still pending when the tab is destructed goes back to the
+// view-model manager, which lets the request queue delete it when it ends). Calling order: construct once; on each entry into the screen Construct, then
 // PopulateList once the lists are filled; Update every frame; Destruct when the screen goes. Main
 // thread only.
 
@@ -56,7 +56,7 @@ public:
     bool IsTouching() const;
     // The current line's challenge; null while the list is empty.
     Network::Challenge* getCurrentChallenge() const;
-    // The menu's entries are destroyed and the text released.
+    // The menu's entries are destroyed, the text released and a pending query let go of.
     void Destruct();
 
     void OnAddToTree() override;
@@ -67,7 +67,7 @@ public:
     const CGt2dObjectText& getNoChallengesText() const { return mNoChallengesText; }
 
 protected:
-    using ListGetter = const vystl::vector<Network::Challenge>& (*)();
+    using ListGetter = const vystl::vector<Network::Challenge*>& (*)();
     ChallengeTab(const char16_t* idPrefix, StringId::EStringId emptyText, ListGetter list);
 
     // The empty-list text shows while the list is empty, pulsing between full and 105 % size.
@@ -81,6 +81,8 @@ protected:
 
     FerrobyMenu mMenu;
     CGt2dObjectText mNoChallengesText;
+    // The pending query's operation (null while browsing).
+    Network::HTTPServerOperation* mpOperation = nullptr;
 
 private:
     const char16_t* mpIdPrefix;
@@ -102,7 +104,6 @@ public:
     int getState() const { return meState; }
 
 private:
-    Network::HTTPServerOperation* mpOperation = nullptr;
     int meState = E_STATE_BROWSING;
 };
 
@@ -120,7 +121,6 @@ public:
     int getState() const { return meState; }
 
 private:
-    Network::HTTPServerOperation* mpOperation = nullptr;
     int meState = E_STATE_BROWSING;
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+// Uploads what the player did offline, or while a direct request failed, once the game is online:
+// the level scores waiting in the save profile as game reports through the online services, one
+// level at a time in the profile's order, and the pending challenge actions (results to send,
+// completion, abort, cancelled attempt) as web-component queries on the login queue. A success
+// clears the profile's pending state; a failure leaves it for the next sync.
+//
+// Ownership: the manager owns its five operations and deletes each when it has finished. One
+// instance, owned by the network manager, which calls Update once per game update. The profile is
+// reached through IProfileSyncSource (SetSource); without one nothing is pending. Main thread only.
+
+#include <memory>
+
+#include "ZarvoLibNetwork/HTTPServerOperation.h"
+#include "ZarvoLibNetwork/ServerOperation.h"
+
+namespace ZarvoLib {
+namespace Network {
+
+class IProfileSyncSource;
+class NetworkManager;
+
+class NetworkProfileSyncManager {
+public:
+    static void SetSource(IProfileSyncSource* source) { spSource = source; }
+    static IProfileSyncSource* GetSource() { return spSource; }
+
+    explicit NetworkProfileSyncManager(NetworkManager* manager) : mpManager(manager) { }
+    ~NetworkProfileSyncManager();
+    NetworkProfileSyncManager(const NetworkProfileSyncManager&) = delete;
+    NetworkProfileSyncManager& operator=(const NetworkProfileSyncManager&) = delete;
+
+    // Uploads everything pending, when connected and logged in to the online services and logged
+    // in to the web components; otherwise does nothing. Callers start a sync only while IsIdle.
+    void Start();
+    // Polls the report and the four queries; a report that succeeded starts the next level's.
+    void Update();
+    // True while no upload is outstanding.
+    bool IsIdle() const;
+
+    const ServerOperation* getReportOperation() const { return mpReportOperation.get(); }
+
+private:
+    // The next pending level's report, or none (report operation null).
+    void StartNextLevelReport();
+    // Polls one query; on success clear runs. The operation goes when it has finished.
+    void UpdateQuery(std::unique_ptr<HTTPServerOperation>& operation, void (IProfileSyncSource::*clear)());
+
+    static inline IProfileSyncSource* spSource = nullptr;
+
+    NetworkManager* mpManager;
+    std::unique_ptr<ServerOperation> mpReportOperation;
+    std::unique_ptr<HTTPServerOperation> mpSendResultsOperation;
+    std::unique_ptr<HTTPServerOperation> mpCompleteOperation;
+    std::unique_ptr<HTTPServerOperation> mpAbortOperation;
+    std::unique_ptr<HTTPServerOperation> mpCancelOperation;
+    // The level whose report is outstanding.
+    vystl::wstring mLevelBeingSynced;
+};
+
+} // namespace Network
+} // namespace ZarvoLib
