@@ -224,6 +224,12 @@ function(zarvo_test target)
   add_executable(${target} ${T_SOURCES})
   target_include_directories(${target} PRIVATE ${T_INCLUDES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
+  # In the sanitizer builds a test program's own sources are compiled at -O1 (the code they test
+  # keeps the build's -O3): the same checks and the same instrumentation, at well under half the
+  # compile time, since the test macros' code costs the optimiser most under the sanitizers.
+  if(ZARVO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${target} PRIVATE
     ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
