@@ -16,7 +16,7 @@
 
 namespace SteadyTest {
 
-constexpr int KI_KEPT_STACKS = 8;
+constexpr int KI_KEPT_STACKS = 16;
 
 struct SteadyRun {
     FrameCounters::HeapCallCounts mCounts;

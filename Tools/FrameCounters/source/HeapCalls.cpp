@@ -33,8 +33,8 @@ std::atomic<long> gDriverCalls{0};
 thread_local int tiDriverDepth = 0;
 
 // Kept stacks of the program's calls: fixed storage, filled without allocating.
-constexpr int K_MAX_KEPT_STACKS = 32;
-constexpr int K_STACK_DEPTH = 14;
+constexpr int K_MAX_KEPT_STACKS = 64;
+constexpr int K_STACK_DEPTH = 22;
 struct KeptStack {
     std::array<void*, K_STACK_DEPTH> maFrames;
     int miDepth;
@@ -141,8 +141,9 @@ std::vector<std::string> GetProgramHeapCallStacks()
     for (int i = 0; i < kept; ++i) {
         const KeptStack& stack = gKeptStacks[static_cast<size_t>(i)];
         std::string text;
-        // The first frames are the counter's own and the allocation function's.
-        for (int f = 3; f < stack.miDepth; ++f)
+        // The first two frames are the counter's own; the third is the allocation function that
+        // called malloc, kept because it is often a container's inlined growth in the caller.
+        for (int f = 2; f < stack.miDepth; ++f)
             text += "  " + DescribeFrame(stack.maFrames[static_cast<size_t>(f)]) + "\n";
         stacks.push_back(text);
     }

@@ -23,6 +23,11 @@ void CGt2dScene::Construct(int layerCount)
     for (int i = 0; i < layerCount; ++i)
         maLayers.push_back(new CGt2dLayer());
     maBuckets.assign(static_cast<size_t>(std::max(layerCount, 0)), {});
+    // Room for a busy screen in every layer up front: a pop-up that lands on a layer with more
+    // frames than it held before does not grow its bucket during play.
+    for (vystl::vector<CGt2dFrame*>& bucket : maBuckets)
+        bucket.reserve(K_RESERVED_BUCKET_SIZE);
+    maDrawList.reserve(K_RESERVED_BUCKET_SIZE);
 }
 
 void CGt2dScene::Prepare()

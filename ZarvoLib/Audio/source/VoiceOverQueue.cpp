@@ -1,5 +1,7 @@
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 
+#include <utility>
+
 #include "XnaGraphics/Color.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/AudioMixer.h"
@@ -18,6 +20,10 @@ void VoiceOverQueue::Construct()
     ++mCounters.miConstruct;
     EndLine();
     mCachedVoiceOver.clear();
+    mCachedVoiceOver.reserve(AudioDictionary::E_AUDIO_COUNT);
+    maRequestQueue.reserve(1);
+    maRequested.reserve(KI_MAX_KEPT);
+    mCounters.maStarted.reserve(KI_MAX_KEPT);
     mSubtitleComponent.Construct(Fonts::m2dHelveticaStdBd, KF_SUBTITLE_TEXT_HEIGHT,
                                  SubtitleComponent::E_CENTRE);
     privateVoiceOverGroup = -1;
@@ -109,9 +115,19 @@ void VoiceOverQueue::StartRequest(std::unique_ptr<VoiceOverRequest> request)
     AudioMixer::CreateInstance(mVoiceOver, static_cast<AudioDictionary::EAudio>(id));
     if (mVoiceOver != nullptr)
         mVoiceOver->Play();
+    if (static_cast<int>(mCounters.maStarted.size()) >= KI_MAX_KEPT)
+        mCounters.maStarted.erase(mCounters.maStarted.begin());
     mCounters.maStarted.push_back(id);
     mPlayingRequest = std::move(request);
     mbInterrupt = false;
+}
+
+void VoiceOverQueue::ResetCounters()
+{
+    vystl::vector<int> started = std::move(mCounters.maStarted);
+    started.clear();
+    mCounters = Counters();
+    mCounters.maStarted = std::move(started);
 }
 
 void VoiceOverQueue::SetupSubtitles(int soundId)

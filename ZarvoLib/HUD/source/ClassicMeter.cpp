@@ -101,6 +101,7 @@ void ClassicMeter::Construct(CGt2dFrame* parent)
 {
     HUDComponent::Construct(parent);
     mCrashedSegments.DeleteSegments();
+    maEscapedSegments.reserve(KI_RESERVED_ESCAPE_ICONS);
     miTotalVehicles = 0;
     mbBarFilled = false;
     miVehiclesLeft = 0;

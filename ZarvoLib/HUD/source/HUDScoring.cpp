@@ -191,6 +191,7 @@ HUDScoring::~HUDScoring()
 void HUDScoring::Construct(CGt2dFrame* parent)
 {
     DestroyAll();
+    maScores.reserve(KI_RESERVED_SCORES);
     HUDComponent::Construct(parent);
 }
 
@@ -234,7 +235,11 @@ void HUDScoring::AddScore(BaseScore* text)
         AddChild(text, 0);
         return;
     }
-    std::stable_sort(maScores.begin(), maScores.end(), CompareBaseScoresByFullScore);
+    // A stable insertion sort in place: the order of a stable sort, without the buffer that
+    // std::stable_sort takes from the heap (the list holds the few texts on screen).
+    for (size_t i = 1; i < maScores.size(); ++i)
+        for (size_t j = i; j > 0 && CompareBaseScoresByFullScore(maScores[j], maScores[j - 1]); --j)
+            std::swap(maScores[j], maScores[j - 1]);
     for (BaseScore* listed : maScores) {
         listed->RemoveFromTree();
         AddChild(listed, 0);

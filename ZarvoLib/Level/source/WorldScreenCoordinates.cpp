@@ -43,13 +43,13 @@ Vector4 WorldScreen::getFocalArea()
 void WorldScreen::AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
                                   Vector2 velocity)
 {
-    maImpactEffects.push_back({position, size, strong, layerDepth, velocity});
+    KeepReport(maImpactEffects, ImpactEffect{position, size, strong, layerDepth, velocity});
     m3DImpactManager.AddNewImpact(position, velocity);
 }
 
 void WorldScreen::AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image)
 {
-    maScorchMarks.push_back({position, radius, image});
+    KeepReport(maScorchMarks, ScorchMark{position, radius, image});
     mGround.AddScorchMark(position, radius, image);
 }
 

@@ -87,7 +87,7 @@ void WorldScreen::ChargePlayerSmashbreaker(float percent)
 void WorldScreen::OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 screenPosition, bool special,
                                    bool isPlayer, EBonusScoreType bonus)
 {
-    maCrashReports.push_back({vehicle, other, screenPosition, special, isPlayer, bonus});
+    KeepReport(maCrashReports, CrashReport{vehicle, other, screenPosition, special, isPlayer, bonus});
     if (isPlayer || vehicle == nullptr)
         return;
     if (other != nullptr && (other->getType() & Object::E_TYPE_METEOR) != 0) {
@@ -149,7 +149,8 @@ void WorldScreen::OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 scre
 void WorldScreen::OnVehicleExploded(VehicleType* type, const ObjectId* id, int score, int chain,
                                     Vector3 position, EBonusScoreType bonus)
 {
-    maExplosionReports.push_back({type, id != nullptr ? *id : ObjectId(), score, chain, position, bonus});
+    KeepReport(maExplosionReports,
+               ExplosionReport{type, id != nullptr ? *id : ObjectId(), score, chain, position, bonus});
     const Vector2 screen = HUDPosition(position);
     const int name = type != nullptr ? static_cast<int>(type->meDisplayName) : StringId::EMPTY_STRING;
     if (InFinale()) {
@@ -440,7 +441,7 @@ void WorldScreen::OnMoneyBagCollected(EBonusScoreType type, int size, Vector3 po
 
 void WorldScreen::OnVehicleShattering(Vehicle* vehicle)
 {
-    maShatterReports.push_back(vehicle);
+    KeepReport(maShatterReports, vehicle);
     if (vehicle == nullptr)
         return;
     const int bonus = Results::GetIceBonusScore();
@@ -455,7 +456,7 @@ void WorldScreen::OnVehicleShattering(Vehicle* vehicle)
 
 void WorldScreen::OnVehicleFallingIntoQuakeHole(Vehicle* vehicle)
 {
-    maQuakeHoleReports.push_back(vehicle);
+    KeepReport(maQuakeHoleReports, vehicle);
     if (vehicle == nullptr || vehicle->getIsPlayerVehicle())
         return;
     const int bonus = Results::GetHoleBonusScore();
@@ -510,7 +511,7 @@ void WorldScreen::OnAmbulanceEscaped(TrafficVehicle* vehicle)
 
 void WorldScreen::OnTrafficSwerveFinish(float percentage)
 {
-    mafSwerveFinishes.push_back(percentage);
+    KeepReport(mafSwerveFinishes, percentage);
     ChargePlayerSmashbreaker(percentage);
 }
 
@@ -528,7 +529,7 @@ void WorldScreen::OnPlayerSmashbreaker(bool report)
 
 void WorldScreen::AddTrafficReport(ETrafficReport kind, TrafficVehicle* vehicle)
 {
-    maTrafficReports.push_back({kind, *vehicle->getId(), vehicle->getDistanceMoved()});
+    KeepReport(maTrafficReports, TrafficReport{kind, *vehicle->getId(), vehicle->getDistanceMoved()});
 }
 
 int WorldScreen::CountTrafficReports(ETrafficReport kind)
@@ -550,6 +551,19 @@ void WorldScreen::ClearReports()
     maQuakeHoleReports.clear();
     maTrafficReports.clear();
     mafSwerveFinishes.clear();
+    ReserveReports();
+}
+
+void WorldScreen::ReserveReports()
+{
+    maScorchMarks.reserve(KI_MAX_KEPT_REPORTS);
+    maImpactEffects.reserve(KI_MAX_KEPT_REPORTS);
+    maCrashReports.reserve(KI_MAX_KEPT_REPORTS);
+    maExplosionReports.reserve(KI_MAX_KEPT_REPORTS);
+    maShatterReports.reserve(KI_MAX_KEPT_REPORTS);
+    maQuakeHoleReports.reserve(KI_MAX_KEPT_REPORTS);
+    maTrafficReports.reserve(KI_MAX_KEPT_REPORTS);
+    mafSwerveFinishes.reserve(KI_MAX_KEPT_REPORTS);
 }
 
 void LastVehicleZoom::Update()

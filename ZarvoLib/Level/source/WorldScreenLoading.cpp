@@ -222,6 +222,7 @@ bool WorldScreen::LoadLevel()
     if (meLoadingLevelState == 0 || meLoadingLevelState >= KI_LEVEL_LOADED) {
         meLoadingLevelState = 1;
         View::StartLevelRandom();
+        ReserveReports();
     }
     bool stepDone = true;
     switch (meLoadingLevelState) {

@@ -12,8 +12,8 @@
 //
 // The tree never owns or deletes a frame: owners create frames with new, keep the pointers, and
 // detach a frame (RemoveFromTree or RemoveFromTreeRecursively) before deleting it. Main thread only.
-// Frames are made in small-block storage (VySTL/small_block.h): the pop-ups, glows and meter
-// segments that play makes and drops cost no heap call.
+// Frames are made in small-block storage (VySTL/small_block.h), and so are their child lists: the
+// pop-ups, glows and meter segments that play makes, fills and drops cost no heap call.
 
 #include "VySTL/small_block.h"
 #include "VySTL/vector.h"
@@ -29,6 +29,7 @@ public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector4 = Microsoft::Xna::Framework::Vector4;
     using Color = Microsoft::Xna::Framework::Graphics::Color;
+    using ChildList = vystl::small_block_vector<CGt2dFrame*>;
 
     CGt2dFrame();
     // Copies every member, children and parent link included; the copy is not added to the
@@ -80,7 +81,7 @@ public:
     void setIsClipFrame(bool clip) { mbIsClipFrame = clip; }
     // True when this frame and every ancestor are visible.
     bool getVisible() const;
-    const vystl::vector<CGt2dFrame*>& getChildren() const { return maChildren; }
+    const ChildList& getChildren() const { return maChildren; }
 
     // Placement. Size, margin, scale and rotation setters recompute the local bounding box; none
     // touches the world placement, which changes only in Sync.
@@ -169,7 +170,7 @@ protected:
     bool mbPressArmed = true;
     bool mbApplyGlobalScale = true;
     Color mBackgroundColour{0, 0, 0, 0};
-    vystl::vector<CGt2dFrame*> maChildren;
+    ChildList maChildren;
     CGt2dFrame* mpParent = nullptr;
     int miLayer = 0;
     bool mbIsClipFrame = false;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "VySTL/string.h"
+#include "VySTL/small_block.h"
 #include "VySTL/vector.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "Z4Strings/StringId.h"
@@ -162,7 +163,7 @@ public:
     Color getOutlineColour() const { return mOutlineColour; }
     bool getIsLocalised() const { return mbIsLocalised; }
     bool getWordWrap() const { return mbWordWrap; }
-    const vystl::vector<Line>& getLines() const { return maLines; }
+    const vystl::small_block_vector<Line>& getLines() const { return maLines; }
 
     // The frame colour, and the base state's font colour and original font colour.
     void setColour(Color colour) override;
@@ -214,7 +215,8 @@ private:
     vystl::wstring mText;
     StringId::EStringId meStringId = StringId::K_NONE;
     vystl::wstring maStringParams[K_STRING_PARAM_COUNT];
-    vystl::vector<Line> maLines;
+    // In small-block storage: a pop-up's text lays out its lines without a heap call.
+    vystl::small_block_vector<Line> maLines;
     Vector2 mScroll;
     float mfBoxWidth = 1280.0f;
     float mfBoxHeight = 720.0f;

@@ -10,6 +10,8 @@
 // their subtree; frames on a skipped layer or outside the rendered range are not drawn but their
 // children are still walked.
 
+#include <cstddef>
+
 #include "VySTL/vector.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "Z4Gt2d/CGt2dLayer.h"
@@ -21,6 +23,8 @@ public:
     // Frames waiting in the breadth-first walk at most; further children are dropped from that
     // render with their subtrees.
     static constexpr int K_QUEUE_CAPACITY = 2048;
+    // Frames each layer's bucket holds before it grows.
+    static constexpr size_t K_RESERVED_BUCKET_SIZE = 128;
 
     CGt2dScene();
     ~CGt2dScene() override;

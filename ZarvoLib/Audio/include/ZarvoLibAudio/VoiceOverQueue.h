@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "VySTL/map.h"
 #include "VySTL/small_block.h"
 #include "VySTL/vector.h"
+#include "VySTL/vector_map.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibHUD/SubtitleComponent.h"
 
@@ -84,7 +84,8 @@ public:
     static constexpr float KF_SUBTITLE_MARGIN = 15.0f;
 
     // No line plays, the cache is emptied and the subtitle component is built; waiting requests
-    // stay.
+    // stay. The cache, the waiting list and the logs take their full size here, so play adds to
+    // them without a heap call.
     static void Construct();
     // Offers a request; the queue owns it from now on (it is deleted when dropped, discarded or
     // done). Null is ignored.
@@ -123,7 +124,8 @@ public:
     static constexpr int KI_MAX_KEPT = 16;
     static const vystl::vector<VoiceOverRequest>& getRequested() { return maRequested; }
     static void ClearRequested() { maRequested.clear(); }
-    // The lines started since start (or the last ResetCounters), by sound id, oldest first.
+    // The latest lines started (at most KI_MAX_KEPT) since start or the last ResetCounters, by
+    // sound id, oldest first.
     struct Counters {
         int miConstruct = 0;
         int miZudavOverStart = 0;
@@ -132,7 +134,8 @@ public:
         vystl::vector<int> maStarted;
     };
     static const Counters& GetCounters() { return mCounters; }
-    static void ResetCounters() { mCounters = Counters(); }
+    // Zeroes the counts and empties the log, keeping its storage.
+    static void ResetCounters();
 
 private:
     // Ends the line that plays (sound, request, interruption and subtitle); nothing when none.
@@ -144,8 +147,8 @@ private:
     static inline MixerInstance* mVoiceOver = nullptr;
     static inline std::unique_ptr<VoiceOverRequest> mPlayingRequest;
     static inline bool mbInterrupt = false;
-    // Keyed by the range's first sound id alone.
-    static inline vystl::map<int, VoiceOver::CacheRecord> mCachedVoiceOver;
+    // Keyed by the range's first sound id alone; ordered by it.
+    static inline vystl::vector_map<int, VoiceOver::CacheRecord> mCachedVoiceOver;
     static inline int privateVoiceOverGroup = -1;
 
     static Counters mCounters;

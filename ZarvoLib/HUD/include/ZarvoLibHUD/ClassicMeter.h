@@ -29,6 +29,8 @@ public:
     // The vehicles left below which the drumroll plays; the drumroll loop's volume.
     static constexpr int KI_DRUMROLL_VEHICLES = 5;
     static constexpr float KF_DRUMROLL_LOOP_VOLUME = 0.5f;
+    // Escape icons in flight at once that the list holds without growing.
+    static constexpr size_t KI_RESERVED_ESCAPE_ICONS = 32;
 
     ClassicMeter() = default;
     // Silences the meter and deletes its escape icons.

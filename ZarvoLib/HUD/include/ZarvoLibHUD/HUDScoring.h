@@ -88,6 +88,9 @@ public:
     // The class of a full score: large above 999,999, medium above 99,999, else small.
     static const ScoreDefinition* ChooseDefinition(int fullScore);
 
+    // Texts on screen at once that the list holds without growing.
+    static constexpr size_t KI_RESERVED_SCORES = 32;
+
     HUDScoring() = default;
     // Destroys the texts still listed.
     ~HUDScoring() override;

@@ -404,10 +404,22 @@ public:
     static inline vystl::vector<TrafficReport> maTrafficReports;
     static inline vystl::vector<float> mafSwerveFinishes;
     static int CountTrafficReports(ETrafficReport kind);
+    // Each log keeps its latest KI_MAX_KEPT_REPORTS reports, in storage reserved when a level
+    // starts loading and when the reports are cleared: a report made during play costs no heap
+    // call.
+    static constexpr size_t KI_MAX_KEPT_REPORTS = 256;
     // Forgets every report kept.
     static void ClearReports();
 
 private:
+    static void ReserveReports();
+    template <class T>
+    static void KeepReport(vystl::vector<T>& log, const T& report)
+    {
+        if (log.size() >= KI_MAX_KEPT_REPORTS)
+            log.erase(log.begin());
+        log.push_back(report);
+    }
     static void AddTrafficReport(ETrafficReport kind, TrafficVehicle* vehicle);
     // Every overlay screen, in the order of their states.
     static void ForEachOverlayScreen(void (*f)(BaseScreen& screen));

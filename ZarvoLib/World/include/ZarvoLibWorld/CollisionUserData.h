@@ -8,7 +8,10 @@
 // "_sink" in the name marks a sink area (a hole or water that vehicles sink into; it blocks
 // nothing), "_sunk" the walls that hold what has sunk into the matching area, a name beginning
 // with "water" is water, and "hole_sink" is the quake's hole.
+//
+// Made in small-block storage: every vehicle that arrives makes one with its body.
 
+#include "VySTL/small_block.h"
 #include "VySTL/string.h"
 
 class b2Body;
@@ -17,7 +20,7 @@ namespace ZarvoLib {
 
 class Object;
 
-class CollisionUserData {
+class CollisionUserData : public vystl::small_block_object {
 public:
     enum EKind : int { E_KIND_OBJECT = 0, E_KIND_GROUND_POLYGON = 1 };
 
