@@ -240,7 +240,7 @@ void SuperFeatureManager::EndWithoutFinale(const char* step)
     mbEndedWithoutFinale = true;
     std::fprintf(
         stderr,
-        "StageData data error: %s with no super feature (the stage's last threshold names none); the level "
+        "Stage data error: %s with no super feature (the stage's last threshold names none); the level "
         "ends\n",
         step);
     mbIsPlayingSuperFeature = mbPlayingStartHUD = false;

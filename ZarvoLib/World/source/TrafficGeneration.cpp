@@ -213,7 +213,7 @@ void TrafficManager::GenerateProceduralTrafficForRoad(int wave, float waveStart,
         if (count > 0)
             std::fprintf(
                 stderr,
-                "StageData data error: road '%s' of a wave has no entry lane; its vehicles are left out\n",
+                "Stage data error: road '%s' of a wave has no entry lane; its vehicles are left out\n",
                 std::string(roadName.begin(), roadName.end()).c_str());
         return;
     }
@@ -274,7 +274,7 @@ void TrafficManager::GenerateProceduralVehicle(const Lane* lane, int wave, float
         if (!logged)
             std::fprintf(
                 stderr,
-                "StageData data error: a procedural wave has no vehicle type to draw; vehicle left out\n");
+                "Stage data error: a procedural wave has no vehicle type to draw; vehicle left out\n");
         logged = true;
         return;
     }
