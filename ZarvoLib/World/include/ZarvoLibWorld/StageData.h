@@ -106,8 +106,10 @@ public:
     vystl::wstring mSuperFeature;
 
 protected:
-    // Only as the catalogue's stage.
+    // Only as the catalogue's stage, which may be moved (a stage built by hand and returned).
     StageData() = default;
+    StageData(StageData&&) = default;
+    StageData& operator=(StageData&&) = default;
     ~StageData() = default;
 };
 
