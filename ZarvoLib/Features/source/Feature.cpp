@@ -9,10 +9,12 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
-#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -101,7 +103,7 @@ void Feature::Update(StepTime step)
     if (getIsActive()) {
         mfTimeRemaining -= simStep;
         if (mfTimeRemaining <= 0.0f)
-            AchievementManager::OnFogEnd();
+            WorldEvents::Tell(&IWorldEventsListener::OnFogEnd);
         mfGameTimeActive += gameStep;
         mfSimTimeActive += simStep;
         if (mpDefinition != nullptr) {
@@ -131,7 +133,7 @@ void Feature::Update(StepTime step)
 
 void Feature::UpdateHUDMessage(StepTime step)
 {
-    if (WorldScreen::IsZudavOverDetected() || mfHUDMessageTimeRemaining <= 0.0f)
+    if (PlayEvents::Get().IsZudavOverDetected() || mfHUDMessageTimeRemaining <= 0.0f)
         return;
     mfHUDMessageTimeRemaining -= step.mfGameTimestep;
     if (mfHUDMessageTimeRemaining <= 0.0f) {
@@ -156,12 +158,12 @@ void Feature::Trigger()
                                                       mpDefinition->mfScoreIconScale, false);
     }
     if (getShouldBaseFeatureHandleZoom())
-        WorldScreen::mCamera.StartBaseFeatureZoom(Duration());
+        WorldScreenCamera::mCamera.StartBaseFeatureZoom(Duration());
 }
 
 void Feature::TriggerHUDMessage(HUDMessageData* request)
 {
-    if (WorldScreen::mLastVehicleZoom.getIsTriggered()) {
+    if (WorldScreenCamera::mLastVehicleZoom.getIsTriggered()) {
         delete request;
         return;
     }

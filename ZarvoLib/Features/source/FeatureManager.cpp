@@ -6,13 +6,14 @@
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFeatures/UnbuiltFeature.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/ILightingFeatureQuery.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/GameModes.h"
 
 namespace ZarvoLib {
 
@@ -394,8 +395,8 @@ void FeatureManager::StopAndDestroyFeatureAudio()
 
 void FeatureManager::Update(StepTime step)
 {
-    const Progression::EGameMode mode = Progression::getCurrentGameMode();
-    if (mode != Progression::E_GAME_MODE_ARCADE && mode != Progression::E_GAME_MODE_ENDLESS)
+    const GameModes::EGameMode mode = GameModes::getCurrentGameMode();
+    if (mode != GameModes::E_GAME_MODE_ARCADE && mode != GameModes::E_GAME_MODE_ENDLESS)
         return;
     ForEachFeature([step](Feature& feature) {
         feature.Update(step);
@@ -454,7 +455,7 @@ HUDMessageData* FeatureManager::GetHUDMessage(HUDMessageData::EType type, ImageD
                                                  : ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING;
     if (sound == KE_NONE && useDefaultSound)
         sound = good ? AudioDictionary::E_HUD_MESSAGE_POSITIVE : AudioDictionary::E_HUD_MESSAGE_NEGATIVE;
-    const bool endless = Progression::getCurrentGameMode() == Progression::E_GAME_MODE_ENDLESS;
+    const bool endless = GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS;
     const bool offset = endless || type == HUDMessageData::E_AMBULANCE || type == HUDMessageData::E_BANK_VAN;
     if (endless && topLine == StringId::HUDMESSAGE_CRASHMETER_FILLED)
         topLine = StringId::HUDMESSAGE_PIZZA_OF_FORTUNE;
@@ -472,16 +473,16 @@ HUDMessageData* FeatureManager::GetHUDMessage(HUDMessageData::EType type, ImageD
 
 bool FeatureManager::StageContainsFeature(const vystl::wstring& key)
 {
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr)
         return false;
-    switch (Progression::getCurrentGameMode()) {
-    case Progression::E_GAME_MODE_ARCADE:
+    switch (GameModes::getCurrentGameMode()) {
+    case GameModes::E_GAME_MODE_ARCADE:
         for (const Threshold& threshold : stage->maThresholds)
             if (threshold.mName == key)
                 return true;
         return false;
-    case Progression::E_GAME_MODE_ENDLESS:
+    case GameModes::E_GAME_MODE_ENDLESS:
         for (const vystl::wstring& name : stage->maWheelFeatures)
             if (name == key)
                 return true;

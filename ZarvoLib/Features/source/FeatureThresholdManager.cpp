@@ -6,12 +6,15 @@
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -20,14 +23,14 @@ namespace {
 // The timed mode calls the pizza van only with more than this much time left, seconds.
 constexpr float KF_PIZZA_VAN_TIME_NEEDED = 30.0f;
 
-bool IsMode(Progression::EGameMode mode)
+bool IsMode(GameModes::EGameMode mode)
 {
-    return Progression::getCurrentGameMode() == mode;
+    return GameModes::getCurrentGameMode() == mode;
 }
 
 bool ArcadeMeterRefuses()
 {
-    return IsMode(Progression::E_GAME_MODE_ARCADE) && !HUDOverlay::mArcadeMeter.getCanUpdateThresholds();
+    return IsMode(GameModes::E_GAME_MODE_ARCADE) && !HUDOverlay::mArcadeMeter.getCanUpdateThresholds();
 }
 
 void TriggerSpecialVehicle(const char16_t* key)
@@ -40,7 +43,7 @@ void TriggerSpecialVehicle(const char16_t* key)
 
 const Threshold* FeatureThresholdManager::CurrentThreshold()
 {
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr || miThresholdIndex < 0 ||
         static_cast<size_t>(miThresholdIndex) >= stage->maThresholds.size())
         return nullptr;
@@ -49,7 +52,7 @@ const Threshold* FeatureThresholdManager::CurrentThreshold()
 
 vystl::vector<Threshold> FeatureThresholdManager::getThresholds()
 {
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     return stage != nullptr ? stage->maThresholds : vystl::vector<Threshold>();
 }
 
@@ -67,7 +70,7 @@ bool FeatureThresholdManager::HasReachedThreshold()
 
 bool FeatureThresholdManager::getIsFinalThreshold()
 {
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     return CurrentThreshold() != nullptr &&
            stage->maThresholds.size() == static_cast<size_t>(miThresholdIndex) + 1;
 }
@@ -97,7 +100,7 @@ void FeatureThresholdManager::IncrementCount()
         return;
     miCount += 1;
     miTotalCount += 1;
-    if (IsMode(Progression::E_GAME_MODE_ARCADE) && CurrentThreshold() != nullptr && miCount > GetThreshold())
+    if (IsMode(GameModes::E_GAME_MODE_ARCADE) && CurrentThreshold() != nullptr && miCount > GetThreshold())
         miCount = GetThreshold();
 }
 
@@ -113,7 +116,7 @@ void FeatureThresholdManager::ResetCounts()
 void FeatureThresholdManager::LoadStage()
 {
     ResetCounts();
-    if (IsMode(Progression::E_GAME_MODE_ARCADE))
+    if (IsMode(GameModes::E_GAME_MODE_ARCADE))
         mFeatureToTrigger = GetNextFeatureName();
 }
 
@@ -124,11 +127,11 @@ void FeatureThresholdManager::UnloadStage()
 
 void FeatureThresholdManager::Update(StepTime step)
 {
-    if (IsMode(Progression::E_GAME_MODE_ARCADE)) {
+    if (IsMode(GameModes::E_GAME_MODE_ARCADE)) {
         if (HasReachedThreshold())
             StartPlayingThreshold();
-    } else if (IsMode(Progression::E_GAME_MODE_ENDLESS)) {
-        if (mbReadyToTriggerWheelOfFortune && !WorldScreen::IsZudavOverDetected()) {
+    } else if (IsMode(GameModes::E_GAME_MODE_ENDLESS)) {
+        if (mbReadyToTriggerWheelOfFortune && !PlayEvents::Get().IsZudavOverDetected()) {
             Results::miWheelOfFortunesTriggered += 1;
             WorldScreen::TriggerWheelOfFortune();
             mbReadyToTriggerWheelOfFortune = false;
@@ -157,8 +160,7 @@ void FeatureThresholdManager::Update(StepTime step)
         if (meFeatureState != E_STATE_TRIGGER)
             return;
     }
-    const bool featureMode =
-        IsMode(Progression::E_GAME_MODE_ARCADE) || IsMode(Progression::E_GAME_MODE_ENDLESS);
+    const bool featureMode = IsMode(GameModes::E_GAME_MODE_ARCADE) || IsMode(GameModes::E_GAME_MODE_ENDLESS);
     FeatureManager::TriggerFeature(featureMode ? mFeatureToTrigger : vystl::wstring());
     StartNextThreshold();
 }
@@ -183,14 +185,14 @@ void FeatureThresholdManager::StartNextThreshold()
 {
     SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD);
     meFeatureState = E_STATE_IDLE;
-    if (IsMode(Progression::E_GAME_MODE_ENDLESS)) {
+    if (IsMode(GameModes::E_GAME_MODE_ENDLESS)) {
         miThresholdIndex += 1;
         mbReadyToTriggerWheelOfFortune = false;
-    } else if (IsMode(Progression::E_GAME_MODE_ARCADE)) {
+    } else if (IsMode(GameModes::E_GAME_MODE_ARCADE)) {
         if (getIsFinalThreshold())
             mbFinished = true;
         miCount = 0;
-        const Stage* stage = Progression::getCurrentStage();
+        const StageData* stage = PlayedStages::getCurrentStage();
         const int size = stage != nullptr ? static_cast<int>(stage->maThresholds.size()) : 0;
         if (miThresholdIndex < size - 1) {
             miThresholdIndex += 1;
@@ -209,7 +211,7 @@ void SpecialVehicleThresholdManager::OnVehicleCrashed()
 
 void SpecialVehicleThresholdManager::Update()
 {
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr)
         return;
     const vystl::vector<int>& thresholds = stage->maSpecialVehicleThresholds;
@@ -218,15 +220,15 @@ void SpecialVehicleThresholdManager::Update()
         LastHurrah::getInLastHurrah())
         return;
     miThresholdIndex += 1;
-    if (IsMode(Progression::E_GAME_MODE_ENDLESS)) {
+    if (IsMode(GameModes::E_GAME_MODE_ENDLESS)) {
         const PizzaVanManager* pizzaVan = FeatureManager::mPizzaVanManager;
         if ((pizzaVan != nullptr && pizzaVan->getCallInfo().getIsValid()) ||
             FeatureManager::AreFeaturesActive() ||
             !WorldScreen::mHUDOverlay.IsTimeRemaining(KF_PIZZA_VAN_TIME_NEEDED))
             return;
         TriggerSpecialVehicle(u"pizza_van");
-    } else if (IsMode(Progression::E_GAME_MODE_ARCADE)) {
-        TriggerSpecialVehicle(WorldScreen::getNumEscaped() < 1 ? u"bank_van" : u"ambulance");
+    } else if (IsMode(GameModes::E_GAME_MODE_ARCADE)) {
+        TriggerSpecialVehicle(WorldScreenObjects::getNumEscaped() < 1 ? u"bank_van" : u"ambulance");
     }
 }
 

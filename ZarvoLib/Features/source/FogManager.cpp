@@ -9,11 +9,11 @@
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -159,7 +159,7 @@ void FogManager::Trigger()
                           AudioDictionary::E_HUD_MESSAGE_NEGATIVE);
     mfIntroTimer = KF_INTRO_DELAY;
     mbVoiceOverPlayed = mbOutroPlayed = false;
-    AchievementManager::OnFogStart();
+    WorldEvents::Tell(&IWorldEventsListener::OnFogStart);
 }
 
 void FogManager::StopAndDestroyFeatureAudio()

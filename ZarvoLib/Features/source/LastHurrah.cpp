@@ -13,6 +13,8 @@
 #include "ZarvoLibVehicles/ParkedVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -62,11 +64,11 @@ bool LastHurrah::IsJunctionActive()
 {
     if (WorldScreen::mPropManager.AreAnyPropsOnFire())
         return true;
-    const TrafficManager& traffic = WorldScreen::mTrafficManager;
+    const TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
     for (int i = 0; i < traffic.getCarCount(); ++i)
         if (IsBusy(traffic.GetVehicle(i)))
             return true;
-    const ParkedVehicleManager& parked = WorldScreen::mParkedVehicleManager;
+    const ParkedVehicleManager& parked = WorldScreenObjects::mParkedVehicleManager;
     for (int i = 0; i < parked.getCarCount(); ++i)
         if (IsBusy(parked.GetVehicle(i)))
             return true;
@@ -79,7 +81,7 @@ void LastHurrah::FireFinale()
     WorldScreen::mHUDOverlay.ShowHUDSet(u"last_hurrah");
     mHUDMessageID = HUDMessageID();
     WorldScreen::mHUDOverlay.OnSmashbreakerUnavailable();
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     for (int i = 0; i < player.getCarCount(); ++i)
         if (BasePlayerVehicle* vehicle = player.GetVehicle(i))
             vehicle->TriggerPlayerVehicleSmashbreaker(KF_SMASHBREAKER_RADIUS, KF_SMASHBREAKER_FORCE, false,
@@ -103,10 +105,10 @@ void LastHurrah::Start()
     WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
     mHUDMessageID = WorldScreen::RequestHUDMessage(request);
     SetSpeed(0.0f);
-    Camera& camera = WorldScreen::mCamera;
+    Camera& camera = WorldScreenCamera::mCamera;
     camera.StartZoom(
         ZoomManager::KF_ZOOMED_OUT_DISTANCE,
-        camera.GetClampedPosition(WorldScreen::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_OUT_ELEVATION),
+        camera.GetClampedPosition(WorldScreenCamera::K_SCREEN_CENTRE, ZoomManager::KF_ZOOMED_OUT_ELEVATION),
         ZoomManager::KF_ZOOMED_OUT_ELEVATION, KF_ZOOM_TIME, ZoomManager::E_ZOOM_LAST_HURRAH);
 }
 

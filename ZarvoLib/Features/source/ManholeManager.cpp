@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "FeatureMessages.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/PlayedStages.h"
 
 namespace ZarvoLib {
 
@@ -55,7 +55,7 @@ void ManholeManager::OnStageTryAgain()
 void ManholeManager::SetUpManholes()
 {
     DeleteManholes();
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr)
         return;
     for (size_t i = 0; i < stage->maManholePositions.size(); ++i) {

@@ -20,6 +20,8 @@
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/PhysicsShapes.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -204,7 +206,7 @@ void Meteor::Update(StepTime step)
 
 void Meteor::TriggerImpact()
 {
-    WorldScreen::mCamera.StartShaking(KF_IMPACT_SHAKE_TIME, KF_IMPACT_SHAKE_MAGNITUDE);
+    WorldScreenCamera::mCamera.StartShaking(KF_IMPACT_SHAKE_TIME, KF_IMPACT_SHAKE_MAGNITUDE);
     mbSmoking = true;
     mbOnFire = false;
     mSmoke.Construct(Vector2(mTarget.X, mTarget.Y), false, KF_SMOKE_DEPTH);
@@ -219,7 +221,7 @@ void Meteor::SetupPhysicsBody()
 {
     mPosition = mTarget + K_PHYSICS_BODY_OFFSET;
     mfWidth = mfLength = KF_CRATER_SIZE;
-    b2World* world = WorldScreen::mPhysicsWorld;
+    b2World* world = WorldScreenObjects::mPhysicsWorld;
     if (world == nullptr || mpBody != nullptr)
         return;
     b2Vec2 points[KI_NUM_CRATER_POINTS];

@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibWorld/PlayedStages.h"
 
 namespace ZarvoLib {
 
@@ -87,7 +87,7 @@ void MeteorManager::Trigger()
     Reset();
     Feature::Trigger();
     mbShowerActive = true;
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     maTargetPositions = stage != nullptr ? stage->maMeteorPositions : vystl::vector<Vector3>();
     TriggerHUDMessage(FeatureManager::GetHUDMessage(
         HUDMessageData::E_FEATURE, ImageDictionary::E_IMAGE_METEORSHOWER, FeatureDefinition::E_BAD, 1.0f,

@@ -3,12 +3,12 @@
 #include <box2d/box2d.h>
 
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Debris.h"
 #include "ZarvoLibResources/ModelDictionary.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
 
 namespace ZarvoLib {
 
@@ -242,7 +242,7 @@ void MoneyBag::Smash(bool bySmashbreaker)
     delete mpDebris;
     mpDebris = new Debris(KI_DEBRIS_SYSTEM, getPosition(), KF_DEBRIS_SPREAD_START, KF_DEBRIS_SPREAD_GROWTH,
                           getLayerDepth(), KI_DEBRIS_COLOUR, KI_DEBRIS_TYPE);
-    WorldScreen::OnMoneyBagCollected(GetBonusType(), miModelIndex, mBagPosition);
+    PlayEvents::Get().OnMoneyBagCollected(GetBonusType(), miModelIndex, mBagPosition);
 }
 
 bool MoneyBag::getIsFinished() const

@@ -4,12 +4,12 @@
 
 #include "ZarvoLibFeatures/MoneyBag.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibTypes/PropTypes.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -40,7 +40,7 @@ void MoneyBagManager::LoadStage()
 {
     // The records of an earlier stage were deleted by its unload; none is lost here.
     DeletePositions();
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr)
         return;
     for (const Vector2& position : stage->maMoneyBagPositions)
@@ -101,7 +101,7 @@ bool MoneyBagManager::AnyPositionFree() const
 
 void MoneyBagManager::CreateNewMoneyBag(EMoneyBagType::EMoneyBagType type, const ObjectId* from)
 {
-    AchievementManager::OnBankTruckSpawned();
+    WorldEvents::Tell(&IWorldEventsListener::OnBankTruckSpawned);
     PropType* propType = PropTypes::FindPropType(KS_MONEY_BAG_TYPE);
     // Without the type, or without a stage whose prop list would own the bag, no bag.
     if (propType == nullptr || !WorldScreen::mPropManager.HasCurrentStage())

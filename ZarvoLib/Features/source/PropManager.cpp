@@ -6,12 +6,11 @@
 
 #include <algorithm>
 
-#include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibTypes/Prop.h"
 #include "ZarvoLibTypes/PropTypes.h"
+#include "ZarvoLibWorld/PlayedStages.h"
 
 namespace ZarvoLib {
 
@@ -30,40 +29,38 @@ bool Contains(const vystl::vector<vystl::wstring>& list, const vystl::wstring& p
     return std::find(list.begin(), list.end(), path) != list.end();
 }
 
-// The current level, unless the current stage was set without the catalogue (it is then a
-// level's one stage).
-const Level* CatalogueLevel()
+// Whether the stages are the current level's: not when the current stage was set without the
+// catalogue (it is then a level's one stage).
+bool FromCatalogueLevel()
 {
-    const Level* level = Progression::getCurrentLevel();
-    const Stage* current = Progression::getCurrentStage();
-    if (level == nullptr || current == nullptr)
-        return level;
-    for (int i = 0; i < level->getNumStages(); ++i) {
-        if (level->maStages[static_cast<size_t>(i)].get() == current)
-            return level;
+    if (!PlayedStages::HasLevel())
+        return false;
+    const StageData* current = PlayedStages::getCurrentStage();
+    if (current == nullptr)
+        return true;
+    for (int i = 0; i < PlayedStages::getLevelStageCount(); ++i) {
+        if (PlayedStages::getLevelStage(i) == current)
+            return true;
     }
-    return nullptr;
+    return false;
 }
 
 int CurrentStageCount()
 {
-    const Level* level = CatalogueLevel();
-    if (level != nullptr)
-        return level->getNumStages();
-    return Progression::getCurrentStage() != nullptr ? 1 : 0;
+    if (FromCatalogueLevel())
+        return PlayedStages::getLevelStageCount();
+    return PlayedStages::getCurrentStage() != nullptr ? 1 : 0;
 }
 
-Stage* StageAt(int index)
+StageData* StageAt(int index)
 {
-    const Level* level = CatalogueLevel();
-    if (level != nullptr)
-        return index >= 0 && index < level->getNumStages() ? level->maStages[static_cast<size_t>(index)].get()
-                                                           : nullptr;
-    return index == 0 ? Progression::getCurrentStage() : nullptr;
+    if (FromCatalogueLevel())
+        return PlayedStages::getLevelStage(index);
+    return index == 0 ? PlayedStages::getCurrentStage() : nullptr;
 }
 
 // The placement's prop type, or null for an unknown name.
-PropType* PlacementType(const Stage& stage, const PropInstance& placement)
+PropType* PlacementType(const StageData& stage, const PropInstance& placement)
 {
     return PropTypes::FindPropType(stage.GetPropTypeName(placement.miType));
 }
@@ -88,7 +85,7 @@ PropManager::StageProps* PropManager::CurrentStage() const
     return &mpStageProps[miCurrentStage];
 }
 
-vystl::vector<vystl::wstring> PropManager::GetModelFilepathListFromStage(Stage* stage)
+vystl::vector<vystl::wstring> PropManager::GetModelFilepathListFromStage(StageData* stage)
 {
     vystl::vector<vystl::wstring> paths;
     if (stage == nullptr)
@@ -106,7 +103,7 @@ vystl::vector<vystl::wstring> PropManager::GetModelFilepathListFromStage(Stage* 
     return paths;
 }
 
-void PropManager::CreatePropsFromStage(Stage* stage, vystl::vector<Prop*>& props)
+void PropManager::CreatePropsFromStage(StageData* stage, vystl::vector<Prop*>& props)
 {
     if (stage == nullptr)
         return;
@@ -178,7 +175,7 @@ void PropManager::UnloadLevel()
 
 bool PropManager::LoadStage(bool skipModelLoad)
 {
-    const int index = CatalogueLevel() != nullptr ? std::max(Progression::getCurrentStageIndex(), 0) : 0;
+    const int index = FromCatalogueLevel() ? std::max(PlayedStages::getCurrentStageIndex(), 0) : 0;
     StageProps* stage = mpStageProps != nullptr && index < miStageCount ? &mpStageProps[index] : nullptr;
     if (meLoadState == E_LOAD_RESIDENT) {
         if (stage != nullptr) {

@@ -3,6 +3,8 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -27,7 +29,8 @@ SpecialVehicleFeature::~SpecialVehicleFeature()
 
 bool SpecialVehicleFeature::getCanZoom() const
 {
-    return static_cast<int>(WorldScreen::mCamera.getGetCurrentZoomType()) > KI_LEAST_ZOOM_TYPE_TO_REPLACE;
+    return static_cast<int>(WorldScreenCamera::mCamera.getGetCurrentZoomType()) >
+           KI_LEAST_ZOOM_TYPE_TO_REPLACE;
 }
 
 bool SpecialVehicleFeature::getShouldZoom() const
@@ -37,8 +40,8 @@ bool SpecialVehicleFeature::getShouldZoom() const
 
 void SpecialVehicleFeature::TriggerZoom()
 {
-    WorldScreen::mCamera.StartBaseSpecialVehicleZoom(&mCallInfo.mId, KF_ZOOM_IN_TIME, KF_ZOOM_HOLD_TIME,
-                                                     KF_ZOOM_RETURN_TIME);
+    WorldScreenCamera::mCamera.StartBaseSpecialVehicleZoom(&mCallInfo.mId, KF_ZOOM_IN_TIME, KF_ZOOM_HOLD_TIME,
+                                                           KF_ZOOM_RETURN_TIME);
     WorldScreen::PauseSimulation(GetSimSpeedReason());
 }
 
@@ -52,7 +55,8 @@ void SpecialVehicleFeature::CallThenTrigger(const char16_t* kind, const char16_t
                                             float speed)
 {
     RenewCallInfo();
-    WorldScreen::mTrafficManager.CallSpecialVehicle(kind, typeName, delay, speed, false, 0.0f, &mCallInfo);
+    WorldScreenObjects::mTrafficManager.CallSpecialVehicle(kind, typeName, delay, speed, false, 0.0f,
+                                                           &mCallInfo);
     SpecialVehicleFeature::Trigger();
     if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS)
         ShowHUDMessage();
@@ -127,7 +131,7 @@ void SpecialVehicleFeature::UpdateSpawn(StepTime step)
     if (!mCallInfo.getIsReadyToSpawn())
         return;
     mCallInfo.Spawn();
-    WorldScreen::mCamera.StartSpecialVehicleZoom(&mCallInfo.mId);
+    WorldScreenCamera::mCamera.StartSpecialVehicleZoom(&mCallInfo.mId);
     const bool zoom = getCanZoom() && getShouldZoom() && !mbHasZoomed;
     if (zoom)
         mbZoomPending = true;

@@ -9,16 +9,18 @@
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
-#include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibRendering/ZoomManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -182,7 +184,7 @@ void SuperFeatureManager::SelectCurrent(const vystl::wstring& name)
 
 void SuperFeatureManager::LoadStage()
 {
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage != nullptr)
         SelectCurrent(stage->GetStageSuperFeature());
     mbFinished = mbFadingMusic = mbIsPlayingSuperFeature = mbSuperFeatureWasReached = false;
@@ -220,7 +222,7 @@ void SuperFeatureManager::RestartLevel()
     AudioMixer::DestroyInstance(mMusicInstance);
     if (mCurrentSuperFeature != nullptr) {
         mCurrentSuperFeature->UnloadStage();
-        const Stage* stage = Progression::getCurrentStage();
+        const StageData* stage = PlayedStages::getCurrentStage();
         if (stage != nullptr)
             SelectCurrent(stage->GetFinalThreholdLimitName());
     }
@@ -253,9 +255,9 @@ void SuperFeatureManager::PlayStartHUDMessage(const vystl::wstring& /*name*/)
         return;
     }
     mbIsPlayingSuperFeature = true;
-    const int escaped =
-        std::min(std::max(WorldScreen::getNumEscaped(), 0), WorldScreen::KI_MAX_ESCAPED_VEHICLES);
-    miSuperFeatureRawPower = WorldScreen::KI_MAX_ESCAPED_VEHICLES - 1 - escaped;
+    const int escaped = std::min(std::max(WorldScreenObjects::getNumEscaped(), 0),
+                                 WorldScreenObjects::KI_MAX_ESCAPED_VEHICLES);
+    miSuperFeatureRawPower = WorldScreenObjects::KI_MAX_ESCAPED_VEHICLES - 1 - escaped;
     mCurrentSuperFeature->mbStarted = true;
     const int type = mCurrentSuperFeature->meType;
     HUDMessageData* request = new HUDMessageData(
@@ -305,13 +307,14 @@ void SuperFeatureManager::TriggerSuperFeature()
 void SuperFeatureManager::Update(StepTime step)
 {
     if (mbIsPlayingSuperFeature)
-        WorldScreen::mCamera.setLockingState(CameraInstance::E_UNLOCKED);
+        WorldScreenCamera::mCamera.setLockingState(CameraInstance::E_UNLOCKED);
     if (mbPlayingStartHUD) {
         if (HUDOverlay::mHUDMessageManager.IsFinished(&mStartHUDMessageID)) {
             mbPlayingStartHUD = false;
             SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
             WorldScreen::mHUDOverlay.ShowHUDSet(u"super_feature");
-            AchievementManager::OnSuperFeaturePowerBar(static_cast<int>(mfSuperFeaturePower * 100.0f));
+            WorldEvents::Tell(&IWorldEventsListener::OnSuperFeaturePowerBar,
+                              static_cast<int>(mfSuperFeaturePower * 100.0f));
         }
     } else if (mbPlayingEndHUD) {
         if (HUDOverlay::mHUDMessageManager.IsFinished(&mEndHUDMessageID)) {
@@ -359,7 +362,7 @@ void SuperFeatureManager::UpdateEndHUDMessage()
                            StringId::EMPTY_STRING, Vector2(), AD::E_SUPER_FEATURE_HUD_MESSAGE);
     mEndHUDMessageID = WorldScreen::RequestHUDMessage(request);
     WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
-    if (Progression::getIsLastStage())
+    if (PlayedStages::getIsLastStage())
         WorldScreen::setIsShoweringTickerTape(true);
     MusicManager::UnDuckMusic();
 }
@@ -411,7 +414,7 @@ ImageDictionary::EImage SuperFeatureManager::GetSuperFeatureImage(int type)
 
 bool SuperFeatureManager::HasHitPosition(const Vector3& position, ESuperFeature::ESuperFeature type)
 {
-    if (!WorldScreen::IsPointInPlayArea(position, KF_HIT_MARGIN, KF_HIT_MARGIN))
+    if (!WorldScreenObjects::IsPointInPlayArea(position, KF_HIT_MARGIN, KF_HIT_MARGIN))
         return false;
     for (const SuperFeature* feature : maSuperFeature)
         if (feature->meType == type && feature->HasHitPosition(position))
@@ -467,13 +470,13 @@ bool SuperFeatureManager::getIsGroundWet()
 
 int SuperFeatureManager::getPowerPercentage()
 {
-    return (miSuperFeatureRawPower * 100 + 100) / WorldScreen::KI_MAX_ESCAPED_VEHICLES;
+    return (miSuperFeatureRawPower * 100 + 100) / WorldScreenObjects::KI_MAX_ESCAPED_VEHICLES;
 }
 
 SuperFeatureManager::Vector3 SuperFeatureManager::GetDesiredCameraLookAtPosition()
 {
     return mCurrentSuperFeature != nullptr ? mCurrentSuperFeature->GetDesiredCameraLookAtPosition()
-                                           : WorldScreen::mCamera.getLookAtPosition();
+                                           : WorldScreenCamera::mCamera.getLookAtPosition();
 }
 
 float SuperFeatureManager::GetDesiredCameraElevation()

@@ -11,6 +11,7 @@
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -58,8 +59,8 @@ void DriveInAgain::Trigger()
                           AudioDictionary::E_HUD_MESSAGE_NEGATIVE);
     mbDriveInPending = true;
     mfDriveInDelay = KF_DRIVE_IN_DELAY;
-    if (WorldScreen::mPlayer.getHasAVehicle())
-        WorldScreen::mPlayer.getCurrentPlayerVehicle()->Destroy();
+    if (WorldScreenObjects::mPlayer.getHasAVehicle())
+        WorldScreenObjects::mPlayer.getCurrentPlayerVehicle()->Destroy();
 }
 
 void DriveInAgain::Update(StepTime step)

@@ -6,11 +6,12 @@
 #include "XnaFramework/MathHelper.h"
 #include "XnaGraphics/Color.h"
 #include "XnaHardware/HardwareInterface.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibPulse/ObjectId.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 
 namespace ZarvoLib {
 
@@ -71,7 +72,7 @@ float Tornado::BaseRadius() const
 
 void Tornado::Initialize()
 {
-    const float inner = WorldScreen::PixelsToMetresX(BaseRadius());
+    const float inner = WorldScreenCamera::PixelsToMetresX(BaseRadius());
     mAnimator.CreateTimeline(miPositionTimeline);
     mAnimator.AddKey(miPositionTimeline, 0.0f, Vector2(inner + 400.0f, 100.0f));
     mAnimator.AddKey(miPositionTimeline, 2.0f, Vector2(inner + 160.0f, 100.0f));
@@ -116,7 +117,7 @@ void Tornado::Clear()
 {
     SuperFeature::Clear();
     // The black behind the funnel goes with it.
-    WorldScreen::mWipeManager.Reset();
+    WorldScreenScenery::mWipeManager.Reset();
     mAnimator.Reset(miPositionTimeline);
     mAnimator.Reset(miDrawTimeline);
     mfWipeBottomX = mfWipeTopX = static_cast<float>(View::getConsoleWidth());
@@ -148,7 +149,7 @@ void Tornado::Update(StepTime step)
     mPosition.X = position.X;
     mPosition.Y = position.Y;
 
-    const Vector2 foot = WorldScreen::WorldToScreenPosition(mPosition, true);
+    const Vector2 foot = WorldScreenCamera::WorldToScreenPosition(mPosition, true);
     if (!maLayers.empty()) {
         mfWipeBottomX = std::min(mfWipeBottomX, foot.X + maLayers.front()->mCentre.X - KF_WIPE_BOTTOM_MARGIN);
         mfWipeTopX = std::min(mfWipeTopX, foot.X + maLayers.back()->mCentre.X);
@@ -156,7 +157,7 @@ void Tornado::Update(StepTime step)
     const float width = static_cast<float>(View::getConsoleWidth());
     const float height = static_cast<float>(View::getConsoleHeight());
     if (mfWipeBottomX < width || mfWipeTopX < width) {
-        WipeManager& wipe = WorldScreen::mWipeManager;
+        WipeManager& wipe = WorldScreenScenery::mWipeManager;
         wipe.SetWipeVertex(0, Vector2(mfWipeTopX, 0.0f));
         wipe.SetWipeVertex(1, Vector2(width, 0.0f));
         wipe.SetWipeVertex(2, Vector2(width, height));
@@ -204,7 +205,7 @@ void Tornado::Draw(Camera& /*camera*/)
 {
     if (!mbIsPlaying || mAnimator.HasReachedKey(miDrawTimeline, "stop_tornado"))
         return;
-    const Vector2 foot = WorldScreen::WorldToScreenPosition(mPosition, true);
+    const Vector2 foot = WorldScreenCamera::WorldToScreenPosition(mPosition, true);
     for (const Layer* layer : maLayers)
         layer->Draw(foot);
 }
@@ -234,7 +235,7 @@ bool Tornado::HasHitPosition(Vector3 position) const
 
 Tornado::Vector3 Tornado::LayerPosition(int layer) const
 {
-    Vector3 position = mPosition + WorldScreen::PixelsToMetres(mLayerStep * static_cast<float>(layer));
+    Vector3 position = mPosition + WorldScreenCamera::PixelsToMetres(mLayerStep * static_cast<float>(layer));
     position.Z = static_cast<float>(layer + 1);
     return position;
 }
@@ -261,7 +262,8 @@ int Tornado::GetObjectLayer(const ObjectId* object) const
 float Tornado::GetTornadoLayerRadius(const ObjectId* object) const
 {
     const float k = static_cast<float>(GetObjectLayer(object));
-    return WorldScreen::PixelsToMetresX(k * RadiusStep() / static_cast<float>(miNumLayers) + BaseRadius());
+    return WorldScreenCamera::PixelsToMetresX(k * RadiusStep() / static_cast<float>(miNumLayers) +
+                                              BaseRadius());
 }
 
 Tornado::Vector3 Tornado::GetTornadoLayerPosition(const ObjectId* object) const

@@ -2,9 +2,11 @@
 
 #include "FeatureMessages.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/StageData.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 
 namespace ZarvoLib {
 
@@ -55,19 +57,19 @@ void QuakeManager::Update(StepTime step)
         if (mfQuakePendingTimeout < KF_CHUNKS_START && !mbChunksStarted) {
             mbChunksStarted = true;
             PlayInto(mpQuakeAudio, AudioDictionary::E_SINK_HOLE_OPENING);
-            WorldScreen::mGround.PlayQuakeChunks();
+            WorldScreenScenery::mGround.PlayQuakeChunks();
         }
     }
     if (getIsActive()) {
         if (!mbCameraShakeStarted) {
             mbCameraShakeStarted = true;
-            if (const Stage* stage = Progression::getCurrentStage())
-                WorldScreen::mCamera.TranslateDesiredCameraToLookAt(stage->getCentrePoint());
-            WorldScreen::mCamera.StartShaking(KF_SHAKE_TIME, KF_SHAKE_MAGNITUDE);
+            if (const StageData* stage = PlayedStages::getCurrentStage())
+                WorldScreenCamera::mCamera.TranslateDesiredCameraToLookAt(stage->getCentrePoint());
+            WorldScreenCamera::mCamera.StartShaking(KF_SHAKE_TIME, KF_SHAKE_MAGNITUDE);
         }
         if (mfTimeRemaining < KF_GROUND_EFFECT_END && !mbGroundEffectEnded) {
             mbGroundEffectEnded = true;
-            WorldScreen::mGround.OnEffectEnd();
+            WorldScreenScenery::mGround.OnEffectEnd();
         }
     }
     Feature::Update(step);
@@ -111,9 +113,9 @@ SnowManager::SnowManager()
 
 void SnowManager::OnEnded()
 {
-    WorldScreen::mGround.getSkidManager().QuickFadeAllSkids();
-    WorldScreen::mTrafficManager.StopAllVehicleSnowSkids();
-    WorldScreen::mParkedVehicleManager.StopAllVehicleSnowSkids();
+    WorldScreenScenery::mGround.getSkidManager().QuickFadeAllSkids();
+    WorldScreenObjects::mTrafficManager.StopAllVehicleSnowSkids();
+    WorldScreenObjects::mParkedVehicleManager.StopAllVehicleSnowSkids();
 }
 
 } // namespace ZarvoLib

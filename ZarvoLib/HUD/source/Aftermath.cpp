@@ -18,7 +18,6 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
-#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
@@ -30,6 +29,9 @@
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -150,7 +152,7 @@ void StartFadeIn(HUDFire& fire)
 
 bool PlayerIsBusy()
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (player.getHasAVehicle()) {
         BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
         // A wreck that has come to rest no longer counts as crashing, or the countdown could
@@ -166,7 +168,7 @@ bool PlayerIsBusy()
     } else if (player.getIsSmashbreakerAfterflickActive()) {
         return true;
     }
-    return WorldScreen::getDriveInAgainPending();
+    return PlayEvents::Get().getDriveInAgainPending();
 }
 
 // Whether a segment of the classic meter's bar, its end segment excepted, still waits for a vehicle.
@@ -387,7 +389,7 @@ void Aftermath::ResetClock()
 
 void Aftermath::TriggerAftermath()
 {
-    AchievementManager::OnAftermath(miMultiplier);
+    WorldEvents::Tell(&IWorldEventsListener::OnAftermath, miMultiplier);
     StarAwardManager::OnAftermath(miMultiplier);
     WorldScreen::RequestHUDMessage(new HUDMessageData(
         HUDMessageData::E_AFTERMATH, KI_MESSAGE_PRIORITY, ImageDictionary::E_IMAGE_TOURISTTRAP_HOLE,
@@ -445,7 +447,7 @@ void Aftermath::Update()
             UpdateShouldCountdown();
         }
     }
-    if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_CLASSIC) {
+    if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC) {
         Audio::DynamicMusicPlayer& music = MusicManager::mDynamicMusicPlayer;
         if (((!mbInAftermath && !mbTriggered) || mbOver) && music.getIsPlaying())
             music.Stop();
@@ -456,8 +458,8 @@ void Aftermath::Update()
 
 void Aftermath::UpdateShouldCountdown()
 {
-    const bool burning = WorldScreen::mTrafficManager.AnyVehiclesOnFire() ||
-                         WorldScreen::mParkedVehicleManager.AnyVehiclesOnFire() ||
+    const bool burning = WorldScreenObjects::mTrafficManager.AnyVehiclesOnFire() ||
+                         WorldScreenObjects::mParkedVehicleManager.AnyVehiclesOnFire() ||
                          WorldScreen::mPropManager.AreAnyPropsOnFire();
     const bool should = mfAftermathTime > KF_COUNTDOWN_GRACE_PERIOD && !PlayerIsBusy() && !burning;
     if (!mbCountingDown && should) {

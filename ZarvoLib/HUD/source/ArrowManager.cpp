@@ -7,11 +7,10 @@
 
 #include "PerformanceMonitors.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
-#include "ZarvoLibLevel/SplineInfo.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/SplineInfo.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -19,6 +18,8 @@
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibWorld/TrafficSpline.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/GameModes.h"
 
 namespace ZarvoLib {
 
@@ -92,8 +93,8 @@ int WholeSeconds(float difference)
 
 bool IsWaveArrowHiddenWhileFar()
 {
-    const Progression::EGameMode mode = Progression::getCurrentGameMode();
-    return mode == Progression::E_GAME_MODE_ARCADE || mode == Progression::E_GAME_MODE_ENDLESS;
+    const GameModes::EGameMode mode = GameModes::getCurrentGameMode();
+    return mode == GameModes::E_GAME_MODE_ARCADE || mode == GameModes::E_GAME_MODE_ENDLESS;
 }
 
 } // namespace
@@ -197,7 +198,7 @@ void ArrowManager::LoadStage()
 {
     HUDComponent::LoadStage();
     ReleaseLanes();
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr)
         return;
     int number = 0;

@@ -11,11 +11,11 @@
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
-#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Language/LanguageManager.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -48,7 +48,7 @@ bool IsInParty()
 
 bool IsChallenge()
 {
-    return Progression::GetCurrentGameModeType() == Progression::E_GAME_MODE_TYPE_CHALLENGE;
+    return Progression::GetCurrentGameModeType() == GameModes::E_GAME_MODE_TYPE_CHALLENGE;
 }
 
 // A finger is on the screen and the first one lies inside the shown button (the menu-select
@@ -210,7 +210,7 @@ void HUDMessageZudavOver::OnRemoveFromTree()
 
 void HUDMessageZudavOver::ShowMessage(HUDMessageData* request)
 {
-    AchievementManager::OnZudavOver();
+    WorldEvents::Tell(&IWorldEventsListener::OnZudavOver);
     mZudavAgainButton.setVisible(!IsChallenge() && !IsInParty());
     mbLeaving = false;
     HUDMessage::ShowMessage(request);
@@ -226,14 +226,14 @@ void HUDMessageZudavOver::ShowMessage(HUDMessageData* request)
 
     mTopLineText.setVisible(true);
     mTopLineText.setHandle(K_CENTRE_HANDLE);
-    switch (Progression::getCurrentGameMode()) {
-    case Progression::E_GAME_MODE_ARCADE:
+    switch (GameModes::getCurrentGameMode()) {
+    case GameModes::E_GAME_MODE_ARCADE:
         mTopLineText.setStringID(StringId::HUDMESSAGE_VEHICLES_ESCAPED);
         mTopLineText.SetStringParam(
             0, LanguageManager::FormatNumber(WorldScreenObjects::getMaxEscapingVehicles()));
         break;
-    case Progression::E_GAME_MODE_CLASSIC:
-    case Progression::E_GAME_MODE_ENDLESS:
+    case GameModes::E_GAME_MODE_CLASSIC:
+    case GameModes::E_GAME_MODE_ENDLESS:
         mTopLineText.setStringID(StringId::EMPTY_STRING);
         break;
     default:

@@ -46,10 +46,10 @@ const Color K_WHITE(255, 255, 255, 255);
 
 ImageDictionary::EImage PanelImage()
 {
-    switch (Progression::getCurrentGameMode()) {
-    case Progression::E_GAME_MODE_ENDLESS:
+    switch (GameModes::getCurrentGameMode()) {
+    case GameModes::E_GAME_MODE_ENDLESS:
         return ImageDictionary::E_IMAGE_HUD_SCORE_YELLOW_282;
-    case Progression::E_GAME_MODE_CLASSIC:
+    case GameModes::E_GAME_MODE_CLASSIC:
         return ImageDictionary::E_IMAGE_HUD_SCORE_RED;
     default:
         return ImageDictionary::E_IMAGE_HUD_SCORE_BLUE_280;
@@ -289,7 +289,7 @@ bool HUDScore::CompareThresholds(const HUDScoreThreshold* a, const HUDScoreThres
 void HUDScore::GatherThresholds()
 {
     switch (Progression::GetCurrentGameModeType()) {
-    case Progression::E_GAME_MODE_TYPE_CHALLENGE: {
+    case GameModes::E_GAME_MODE_TYPE_CHALLENGE: {
         ClearThresholds();
         // Without the challenge's data there is nothing to beat.
         if (const Network::Challenge* challenge = Progression::getCurrentChallengeData())
@@ -297,7 +297,7 @@ void HUDScore::GatherThresholds()
                 new HUDScoreThreshold(true, challenge->getTheirName(), K_WHITE, challenge->getNewScore()));
         break;
     }
-    case Progression::E_GAME_MODE_TYPE_RECOMMENDATION: {
+    case GameModes::E_GAME_MODE_TYPE_RECOMMENDATION: {
         ClearThresholds();
         if (const Network::Recommendation* recommendation = Progression::getCurrentReccomendationData()) {
             const vystl::wstring gamertag = recommendation->getGamertag();
@@ -306,7 +306,7 @@ void HUDScore::GatherThresholds()
         }
         break;
     }
-    case Progression::E_GAME_MODE_TYPE_NORMAL:
+    case GameModes::E_GAME_MODE_TYPE_NORMAL:
         GatherStandardThresholds();
         break;
     default:
@@ -346,11 +346,11 @@ void HUDScore::ShowNextScoreThreshold(int index)
     }
     const HUDScoreThreshold& threshold = *mThresholds[static_cast<size_t>(index)];
     SetThresholdDisplayVisible(true);
-    const Progression::EGameModeType type = Progression::GetCurrentGameModeType();
+    const GameModes::EGameModeType type = Progression::GetCurrentGameModeType();
     const Network::Challenge* challenge = Progression::getCurrentChallengeData();
-    if (type == Progression::E_GAME_MODE_TYPE_NORMAL) {
+    if (type == GameModes::E_GAME_MODE_TYPE_NORMAL) {
         mThresholdText.setText(threshold.mName);
-    } else if (type == Progression::E_GAME_MODE_TYPE_CHALLENGE && IsNewChallenge(challenge)) {
+    } else if (type == GameModes::E_GAME_MODE_TYPE_CHALLENGE && IsNewChallenge(challenge)) {
         mThresholdText.setStringID(StringId::CHALLENGING_GAMERTAG);
         mThresholdText.SetStringParam(0, challenge->getTheirName());
     } else {
@@ -412,13 +412,13 @@ void HUDScore::UpdateProgress()
     }
     float progress = 0.0f;
     switch (Progression::GetCurrentGameModeType()) {
-    case Progression::E_GAME_MODE_TYPE_CHALLENGE:
+    case GameModes::E_GAME_MODE_TYPE_CHALLENGE:
         progress = UpdateChallengeThresholds();
         break;
-    case Progression::E_GAME_MODE_TYPE_RECOMMENDATION:
+    case GameModes::E_GAME_MODE_TYPE_RECOMMENDATION:
         progress = UpdateRecommendationThresholds();
         break;
-    case Progression::E_GAME_MODE_TYPE_NORMAL:
+    case GameModes::E_GAME_MODE_TYPE_NORMAL:
         progress = UpdateStandardThresholds();
         break;
     default:

@@ -10,12 +10,12 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Player.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -458,7 +458,7 @@ bool SkillShotHUDText::UpdateAnimation(float elapsedSeconds)
 ExplosionCombo::ExplosionCombo(int score, int multiplier, Vector2 position, int comboCount)
     : BaseScore(Results::K_COMBOS_COLOUR, score * multiplier)
 {
-    AchievementManager::OnExplosionCombo(comboCount);
+    WorldEvents::Tell(&IWorldEventsListener::OnExplosionCombo, comboCount);
     miFullScore = score * multiplier;
     mStartPosition = ClampToScreen(position, KF_LAYOUT_WIDTH, KF_LAYOUT_HEIGHT);
     setPosition(mStartPosition);

@@ -13,7 +13,6 @@
 #include "ZarvoLibHUD/You.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
@@ -21,6 +20,7 @@
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -157,7 +157,7 @@ void HUDOverlay::OnVehicleCrashed(Vehicle* vehicle, Object* /*other*/, int point
     if (points < 1 || vehicle == nullptr || vehicle->getIsPlayer())
         return;
     if (vehicle->IsGoldCar())
-        AchievementManager::OnGoldCarScore(points * multiplier);
+        WorldEvents::Tell(&IWorldEventsListener::OnGoldCarScore, points * multiplier);
     if ((vehicle->getType() & Object::E_TYPE_PARKED_VEHICLE) == 0) {
         if (Mode() == GameModes::E_GAME_MODE_CLASSIC)
             mClassicMeter.DisplayZudav();

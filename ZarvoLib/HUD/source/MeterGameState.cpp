@@ -6,9 +6,9 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/ArrowManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/PlayedStages.h"
 
 namespace ZarvoLib {
 
@@ -67,7 +67,7 @@ bool MeterGameState::GetNextFeature(FeatureIcon* feature) const
 MeterGameState::FeatureIcon MeterGameState::GetFinalSuperFeature() const
 {
     FeatureIcon icon;
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr)
         return icon;
     const vystl::wstring name = stage->GetFinalThreholdLimitName();

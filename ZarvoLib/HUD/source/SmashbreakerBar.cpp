@@ -8,10 +8,12 @@
 #include "ZarvoLibHUD/HUDFire.h"
 #include "ZarvoLibHUD/SmashbreakerSegment.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/GameRandom.h"
+#include "ZarvoLibPulse/HostGraphics.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
 namespace ZarvoLib {
@@ -30,7 +32,7 @@ constexpr float KF_PULSE_RATE = 1.7f;
 
 float NextUnit()
 {
-    return static_cast<float>(View::mRNG.NextDouble());
+    return static_cast<float>(GameRandom::Get().NextDouble());
 }
 
 CGtTexture* Image(ImageDictionary::EImage image)
@@ -85,7 +87,7 @@ void SmashbreakerBarBubble::Construct(float startDelay, float speed, float scale
 
 void SmashbreakerBarBubble::Update()
 {
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     mAnimator.Update(step);
     mImage.setAlpha(mAnimator.GetFloat(miFadeTimeline));
     if (mAnimator.HasReachedKey(miStartTimeline, K_PLAY_KEY))
@@ -146,7 +148,7 @@ void SmashbreakerBarBubbles::Update(float fillEdge)
 
 SmashbreakerSegment::SmashbreakerSegmentHighlight::SmashbreakerSegmentHighlight(CGtTexture* fullTexture,
                                                                                 Rectangle rectangle)
-    : mSectionImage(fullTexture), mFlashImage(View::mDot), mRectangle(rectangle)
+    : mSectionImage(fullTexture), mFlashImage(HostGraphics::getDot()), mRectangle(rectangle)
 {
     mSectionImage.setColour(Color(255, 255, 255, 255));
     mSectionImage.setSourceRect(rectangle);
@@ -281,7 +283,7 @@ void SmashbreakerSegment::Update(float fraction)
             DeleteHighlights();
         const CGt2dFrame* parent = getParentFrame();
         if (VisibleInTree(mFullImage) && parent != nullptr && parent->getVisible())
-            mfFullTime += View::GetGameTimestep();
+            mfFullTime += FrameClock::GetGameTimestep();
         else
             mfFullTime = 0.0f;
         const bool lit = VisibleInTree(mFullImage);
@@ -327,7 +329,7 @@ void SmashbreakerSegment::UpdateHighlights()
 {
     for (size_t i = 0; i < maHighlights.size();) {
         SmashbreakerSegmentHighlight* highlight = maHighlights[i];
-        highlight->mAnimator.Update(View::GetTimestep());
+        highlight->mAnimator.Update(FrameClock::GetTimestep());
         highlight->mSectionImage.setAlpha(highlight->mAnimator.GetFloat(highlight->miSectionTimeline));
         highlight->mFlashImage.setAlpha(highlight->mAnimator.GetFloat(highlight->miFlashTimeline));
         if (highlight->mAnimator.IsFinished(highlight->miSectionTimeline)) {

@@ -12,15 +12,15 @@
 #include "ZarvoLibHUD/HUDMessageSuperFeaturePower.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/SuperFeaturePowerBar.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibLighting/LightingMixer.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostScreen.h"
+#include "ZarvoLibWorld/PlayedStages.h"
 
 namespace ZarvoLib {
 
@@ -298,7 +298,7 @@ void HUDMessageSuperFeaturePower::ShowMessage(HUDMessageData* request)
     const ImageDictionary::ImageData* iconData = ImageDictionary::GetImageData(request->meImage);
     icon.setInnerSize(icon.getTextureSize() * (iconData != nullptr ? iconData->mfScale : 1.0f));
 
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage != nullptr) {
         const int type = SuperFeatureManager::GetSuperFeatureType(stage->GetStageSuperFeature());
         if (type >= 0 && type < static_cast<int>(sizeof(KA_TITLES) / sizeof(KA_TITLES[0])))

@@ -12,12 +12,13 @@
 #include "ZarvoLibHUD/DetonatorCountdown.h"
 #include "ZarvoLibHUD/FeatureCountdowns.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibMusic/MusicManager.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/GameModes.h"
 
 namespace ZarvoLib {
 
@@ -155,7 +156,7 @@ void TimerHUD::LoadStage()
 {
     HUDComponent::LoadStage();
     // Without a stage there is no limit to count down from: the time left stays as it is.
-    if (const Stage* stage = Progression::getCurrentStage())
+    if (const StageData* stage = PlayedStages::getCurrentStage())
         mfTimeRemaining = static_cast<float>(stage->GetStageTime());
 }
 
@@ -356,7 +357,7 @@ void TimerHUD::UpdateColourPulse()
 
 void TimerHUD::UpdateMusic()
 {
-    if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ENDLESS)
+    if (GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ENDLESS)
         return;
     const int stage = mfTimeRemaining >= KF_MUSIC_STAGE_1   ? 0
                       : mfTimeRemaining >= KF_MUSIC_STAGE_2 ? 1

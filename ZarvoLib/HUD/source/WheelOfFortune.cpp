@@ -12,13 +12,13 @@
 #include "ZarvoLibHUD/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
+#include "ZarvoLibWorld/PlayedStages.h"
 
 namespace ZarvoLib {
 
@@ -309,7 +309,7 @@ void WheelOfFortune::Resume()
 void WheelOfFortune::SetWheel(int /*wheel*/)
 {
     maFeatures.clear();
-    if (const Stage* stage = Progression::getCurrentStage())
+    if (const StageData* stage = PlayedStages::getCurrentStage())
         maFeatures = stage->maWheelFeatures;
     mPizza.FillSegments(maFeatures);
 }

@@ -10,7 +10,7 @@
 #include "HUDTestSupport.h"
 #include "ZarvoLibHUD/ArrowManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/SplineInfo.h"
+#include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibWorld/Lane.h"

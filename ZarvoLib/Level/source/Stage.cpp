@@ -25,10 +25,9 @@ float ToMetres(int pixels)
 
 // The sinkhole starts where the quake feature opens the ground.
 Stage::Stage()
-    : mCollisionLevels(KI_NUM_COLLISION_LEVELS),
-      mSinkholePosition(QuakePosition::KF_X_PIXELS / Ground::getGroundScale(),
-                        QuakePosition::KF_Y_PIXELS / Ground::getGroundScale(), 0.0f)
 {
+    mSinkholePosition = Vector3(QuakePosition::KF_X_PIXELS / Ground::getGroundScale(),
+                                QuakePosition::KF_Y_PIXELS / Ground::getGroundScale(), 0.0f);
 }
 
 void Stage::SetPaths(const vystl::wstring& name)
@@ -117,32 +116,6 @@ void Stage::VerifySplineInfo() const
                           info.getFromSouth());
         static_cast<void>(info.getToEast() || info.getToWest() || info.getToNorth() || info.getToSouth());
     }
-}
-
-vystl::wstring Stage::GetPropTypeName(int index) const
-{
-    if (index < 0 || static_cast<size_t>(index) >= maPropTypeNames.size())
-        return vystl::wstring();
-    return maPropTypeNames[static_cast<size_t>(index)];
-}
-
-vystl::wstring Stage::GetFinalThreholdLimitName() const
-{
-    return maThresholds.empty() ? vystl::wstring() : maThresholds.back().mName;
-}
-
-Stage::Vector3 Stage::getCentrePoint() const
-{
-    return Vector3((mFocalArea.X + mFocalArea.Z) / 2.0f, (mFocalArea.Y + mFocalArea.W) / 2.0f, 0.0f);
-}
-
-const Polygon* Stage::FindPolygon(const vystl::wstring& name) const
-{
-    for (const Polygon& polygon : mCollisionLevels[KI_GROUND_COLLISION_LEVEL].mPolygons) {
-        if (polygon.mName == name)
-            return &polygon;
-    }
-    return nullptr;
 }
 
 void Stage::GetMeteorPositions()

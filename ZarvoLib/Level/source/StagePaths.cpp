@@ -26,7 +26,7 @@
 #include <algorithm>
 
 #include "StageFileReader.h"
-#include "StageNames.h"
+#include "ZarvoLibWorld/StageNames.h"
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibRendering/Ground.h"

@@ -5,10 +5,8 @@
 
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
@@ -32,12 +30,6 @@ Vector2 WorldScreen::WorldToScreenRect(Vector3* centre, Vector2* size)
         *size = *size * mCamera.getCameraScale();
     }
     return position;
-}
-
-Vector4 WorldScreen::getFocalArea()
-{
-    const Stage* stage = Progression::getCurrentStage();
-    return stage != nullptr ? stage->mFocalArea : Vector4();
 }
 
 void WorldScreen::AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,

@@ -20,6 +20,7 @@
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
@@ -613,6 +614,78 @@ namespace {
 // starts, as the vehicles it asks last the program.
 [[maybe_unused]] const bool kbSkidRemovedHandlerGiven =
     (SetSkidRemovedHandler(&WorldScreen::RemoveSkidReference), true);
+
+// What the world's objects, the vehicles and the features report and ask reaches the world
+// screen's statics of the same names.
+class WorldScreenPlayEvents final : public IPlayEvents {
+public:
+    void OnVehicleCrashed(Vehicle* vehicle, Object* other, Vector2 screenPosition, bool special,
+                          bool isPlayer, EBonusScoreType bonus) override
+    {
+        WorldScreen::OnVehicleCrashed(vehicle, other, screenPosition, special, isPlayer, bonus);
+    }
+    void OnVehicleExploded(VehicleType* type, const ObjectId* id, int score, int chain, Vector3 position,
+                           EBonusScoreType bonus) override
+    {
+        WorldScreen::OnVehicleExploded(type, id, score, chain, position, bonus);
+    }
+    void OnPunt(TrafficVehicle* vehicle) override { WorldScreen::OnPunt(vehicle); }
+    void OnShunt(TrafficVehicle* vehicle) override { WorldScreen::OnShunt(vehicle); }
+    void OnDunk(TrafficVehicle* vehicle) override { WorldScreen::OnDunk(vehicle); }
+    void OnSnowPunt(TrafficVehicle* vehicle) override { WorldScreen::OnSnowPunt(vehicle); }
+    void OnSnowShunt(TrafficVehicle* vehicle) override { WorldScreen::OnSnowShunt(vehicle); }
+    bool OnSlide(TrafficVehicle* vehicle) override { return WorldScreen::OnSlide(vehicle); }
+    void OnPropDamaged(Vector3 position, int score, int name, bool dontCount) override
+    {
+        WorldScreen::OnPropDamaged(position, score, name, dontCount);
+    }
+    void OnPropDestroyed(const PropType* type, Vector3 position, bool chained, bool dontCount) override
+    {
+        WorldScreen::OnPropDestroyed(type, position, chained, dontCount);
+    }
+    void OnMoneyBagCollected(EBonusScoreType type, int size, Vector3 position) override
+    {
+        WorldScreen::OnMoneyBagCollected(type, size, position);
+    }
+    void OnVehicleShattering(Vehicle* vehicle) override { WorldScreen::OnVehicleShattering(vehicle); }
+    void OnVehicleFallingIntoQuakeHole(Vehicle* vehicle) override
+    {
+        WorldScreen::OnVehicleFallingIntoQuakeHole(vehicle);
+    }
+    void OnObjectSink(Object* object, const vystl::wstring& name) override
+    {
+        WorldScreen::OnObjectSink(object, name);
+    }
+    void OnBarrierImpact(Vector3* position, Vector2* direction, float unused) override
+    {
+        WorldScreen::OnBarrierImpact(position, direction, unused);
+    }
+    void OnTrafficEscaped(TrafficVehicle* vehicle) override { WorldScreen::OnTrafficEscaped(vehicle); }
+    void OnAmbulanceEscaped(TrafficVehicle* vehicle) override { WorldScreen::OnAmbulanceEscaped(vehicle); }
+    void OnTrafficSwerveFinish(float percentage) override { WorldScreen::OnTrafficSwerveFinish(percentage); }
+    void OnPlayerSmashbreaker(bool report) override { WorldScreen::OnPlayerSmashbreaker(report); }
+    void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
+                         Vector2 velocity) override
+    {
+        WorldScreen::AddImpactEffect(position, size, strong, layerDepth, velocity);
+    }
+    void AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image) override
+    {
+        WorldScreen::AddScorchMark(position, radius, image);
+    }
+    bool getIsSnowing() const override { return WorldScreen::getIsSnowing(); }
+    int getRainingState() const override { return WorldScreen::getRainingState(); }
+    bool getIsGroundWet() const override { return WorldScreen::getIsGroundWet(); }
+    bool CanSteerYet() const override { return WorldScreen::CanSteerYet(); }
+    bool IsZudavOverDetected() const override { return WorldScreen::IsZudavOverDetected(); }
+    bool getDriveInAgainPending() const override { return WorldScreen::getDriveInAgainPending(); }
+    bool IsSmashbreakerPossible() const override { return WorldScreen::IsSmashbreakerPossible(); }
+};
+
+WorldScreenPlayEvents gWorldScreenPlayEvents;
+
+// Given when the program starts, as the world screen's statics last the program.
+[[maybe_unused]] const bool kbPlayEventsGiven = (PlayEvents::SetHandler(&gWorldScreenPlayEvents), true);
 
 } // namespace
 

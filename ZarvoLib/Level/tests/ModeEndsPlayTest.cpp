@@ -18,7 +18,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/TimerHUD.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/Threshold.h"
+#include "ZarvoLibWorld/Threshold.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"

@@ -9,10 +9,14 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/PlayedStages.h"
 
 namespace {
 
@@ -45,6 +49,9 @@ TEST(WorldScreenQueries, AFinalesRainComesFirstAndWetGroundFollowsRainOrTheFinal
         EXPECT_EQ(WorldScreen::getRainingState(), c.miRainingState);
         EXPECT_EQ(WorldScreen::getIsRaining(), c.miRainingState != 0);
         EXPECT_EQ(WorldScreen::getIsGroundWet(), c.mbWet);
+        // The world's objects ask the same through the events the world screen handles.
+        EXPECT_EQ(ZarvoLib::PlayEvents::Get().getRainingState(), c.miRainingState);
+        EXPECT_EQ(ZarvoLib::PlayEvents::Get().getIsGroundWet(), c.mbWet);
     }
     SuperFeatureEffects::Reset();
     SuperFeatureManager::mTidalWave->Clear();
@@ -102,6 +109,35 @@ TEST(WorldScreenQueries, PropScoresAddUpCountOnlyCountingPropsAndKeepTheBiggest)
     EXPECT_EQ(Results::mBiggestPropSmashed, 8);
     Results::miPropDamageScore = Results::miPropsDamaged = Results::miBiggestPropSmashedScore = 0;
     Results::mBiggestPropSmashed = 0;
+}
+
+// What the world's objects report through the events reaches the world screen's handlers, which
+// keep it for the tests.
+TEST(WorldScreenQueries, TheWorldsEventsReachTheWorldScreensHandlers)
+{
+    WorldScreen::ClearReports();
+    ZarvoLib::PlayEvents::Get().OnTrafficSwerveFinish(0.25f);
+    ZarvoLib::PlayEvents::Get().OnTrafficSwerveFinish(0.5f);
+    EXPECT_EQ(WorldScreen::mafSwerveFinishes, (vystl::vector<float>{0.25f, 0.5f}));
+    EXPECT_EQ(ZarvoLib::PlayEvents::Get().CanSteerYet(), WorldScreen::CanSteerYet());
+    EXPECT_EQ(ZarvoLib::PlayEvents::Get().IsZudavOverDetected(), WorldScreen::IsZudavOverDetected());
+    WorldScreen::ClearReports();
+}
+
+// The areas below the progression ask it the stage being played through PlayedStages: a stage set
+// without the catalogue is the one answered, without a level around it.
+TEST(WorldScreenQueries, TheStageBeingPlayedIsTheProgressions)
+{
+    using ZarvoLib::PlayedStages;
+    using ZarvoLib::Progression;
+    ZarvoLib::Stage stage;
+    Progression::setCurrentLevel(nullptr);
+    Progression::setCurrentStage(&stage);
+    EXPECT_EQ(PlayedStages::getCurrentStage(), static_cast<ZarvoLib::StageData*>(&stage));
+    EXPECT_EQ(PlayedStages::getCurrentStageIndex(), Progression::getCurrentStageIndex());
+    EXPECT_EQ(PlayedStages::HasLevel(), Progression::getCurrentLevel() != nullptr);
+    Progression::setCurrentStage(nullptr);
+    EXPECT_EQ(PlayedStages::getCurrentStage(), Progression::getCurrentStage());
 }
 
 } // namespace

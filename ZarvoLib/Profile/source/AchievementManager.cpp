@@ -20,6 +20,7 @@
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -418,5 +419,34 @@ void AchievementManager::Reset()
     mbFogConditionsMet = false;
     ResetCounters();
 }
+
+namespace {
+
+// The achievements count the moments the world, the vehicles, the features, the HUD and the
+// scoring record tell of; they listen from the program's start, as their statics last the program.
+class AchievementWorldEvents final : public IWorldEventsListener {
+public:
+    void OnPlayerSmashbreakerTriggered() override { AchievementManager::OnPlayerSmashbreakerTriggered(); }
+    void OnPlayerSmashbreakerImpact() override { AchievementManager::OnPlayerSmashbreakerImpact(); }
+    void OnBankTruckSpawned() override { AchievementManager::OnBankTruckSpawned(); }
+    void OnGoldCarScore(int score) override { AchievementManager::OnGoldCarScore(score); }
+    void OnFogStart() override { AchievementManager::OnFogStart(); }
+    void OnFogEnd() override { AchievementManager::OnFogEnd(); }
+    void OnHoleTriggered(const vystl::wstring& name) override { AchievementManager::OnHoleTriggered(name); }
+    void OnSuperFeaturePowerBar(int percent) override { AchievementManager::OnSuperFeaturePowerBar(percent); }
+    void OnZudavOver() override { AchievementManager::OnZudavOver(); }
+    void OnAftermath(int multiplier) override { AchievementManager::OnAftermath(multiplier); }
+    void OnScoreUpdated(int score) override { AchievementManager::OnScoreUpdated(score); }
+    void OnZudavBreakerFired(int count) override { AchievementManager::OnZudavBreakerFired(count); }
+    void OnDemolitionChain(int length) override { AchievementManager::OnDemolitionChain(length); }
+    void OnExplosionCombo(int count) override { AchievementManager::OnExplosionCombo(count); }
+    void OnVehicleEscaped(const Vehicle* vehicle) override { AchievementManager::OnVehicleEscaped(vehicle); }
+};
+
+AchievementWorldEvents gAchievementWorldEvents;
+[[maybe_unused]] const bool kbAchievementWorldEventsAdded =
+    (WorldEvents::AddListener(&gAchievementWorldEvents), true);
+
+} // namespace
 
 } // namespace ZarvoLib

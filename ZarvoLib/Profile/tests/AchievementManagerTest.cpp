@@ -23,6 +23,7 @@
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace {
 
@@ -233,6 +234,25 @@ TEST_F(AchievementManagerTest, EachAchievementFiresAtItsThresholdAndNotOneBelow)
         c.mAt();
         EXPECT_EQ(AM::mAchievementsAwarded, (vystl::vector<EAchievement>{c.meAchievement})) << c.mWhat;
     }
+}
+
+// The world, the features, the HUD and the scoring record tell the moments the achievements count
+// through the world's events, which the achievements hear from the program's start.
+TEST_F(AchievementManagerTest, TheWorldsEventsReachTheAchievements)
+{
+    AM::Reset();
+    AM::Construct();
+    Results::InitializeLevel();
+    WorldEvents::Tell(&IWorldEventsListener::OnAftermath, 4);
+    EXPECT_TRUE(AM::mAchievementsAwarded.empty()) << "a multiplier of 4 is below damage limitation";
+    WorldEvents::Tell(&IWorldEventsListener::OnAftermath, 5);
+    EXPECT_EQ(AM::mAchievementsAwarded, (vystl::vector<EAchievement>{E_ACHIEVEMENT_DAMAGE_LIMITATION}));
+
+    P::SetCurrentGameMode(P::E_GAME_MODE_ARCADE);
+    Start(u"arcade16");
+    AM::OnEventStart();
+    WorldEvents::Tell(&IWorldEventsListener::OnHoleTriggered, vystl::wstring(u"hole_a_sunk"));
+    EXPECT_EQ(AM::maHoles.size(), 1u) << "the sunk hole is counted";
 }
 
 TEST_F(AchievementManagerTest, ConditionsThatMustHoldBesideTheCount)

@@ -11,6 +11,7 @@
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostScreen.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 
 namespace ZarvoLib {
 
@@ -108,15 +109,15 @@ void Fire::Draw(Camera& /*camera*/, Vector3 position, float size, float alpha)
     // takes the frame; with all five taken by other sheets the flame is left out of this pass.
     for (int layer = 0; layer < SpriteManager3d::KI_NUM_LAYERS; ++layer) {
         SpriteManager3d::Batch& batch =
-            WorldScreen::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_FIRE, layer);
+            WorldScreenCamera::mSpriteManager3d.GetBatch(SpriteManager3d::E_BATCH_FIRE, layer);
         const bool empty = batch.miQuadCount == 0;
         const bool sameSheet =
             batch.mpTexture != nullptr && batch.mpTexture->getTextureIndex() == texture->getTextureIndex();
         if (!empty && !sameSheet)
             continue;
         batch.mpTexture = texture;
-        WorldScreen::mSpriteManager3d.AddCameraSprite(SpriteManager3d::E_BATCH_FIRE, layer, centre,
-                                                      Vector2(12.0f * k, 12.0f * k), mfRotation, colour);
+        WorldScreenCamera::mSpriteManager3d.AddCameraSprite(
+            SpriteManager3d::E_BATCH_FIRE, layer, centre, Vector2(12.0f * k, 12.0f * k), mfRotation, colour);
         return;
     }
 }

@@ -30,6 +30,8 @@
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/PhysicsShapes.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 
 namespace ZarvoLib {
 
@@ -288,7 +290,7 @@ void Ground::Update()
         mfFadeOutTime += step;
     {
         const PerformanceMonitorScope monitor(miScorchMarksMonitor);
-        mScorchMarkManager.Update(WorldScreen::mSpriteManager3d);
+        mScorchMarkManager.Update(WorldScreenCamera::mSpriteManager3d);
     }
     {
         const PerformanceMonitorScope monitor(miSkidManagerMonitor);
@@ -310,7 +312,7 @@ void Ground::Update()
     }
     {
         const PerformanceMonitorScope monitor(miPuddleManagerMonitor);
-        mPuddleManager.Update(View::GetTimestep(), WorldScreen::mSpriteManager3d);
+        mPuddleManager.Update(View::GetTimestep(), WorldScreenCamera::mSpriteManager3d);
     }
     {
         const PerformanceMonitorScope monitor(miUpdate3dEffectsMonitor);
@@ -369,7 +371,7 @@ void Ground::DrawPreGroundEffect()
         }
     } else if (FeatureManager::getIsQuaking() && !FeatureManager::getIsFadingOutQuake()) {
         if (mpQuakeChunks != nullptr)
-            mpQuakeChunks->Draw(WorldScreen::mCamera);
+            mpQuakeChunks->Draw(WorldScreenCamera::mCamera);
         if (!mbQuake) {
             mbQuake = true;
             StartFade(KF_QUAKE_FADE_IN, KF_QUAKE_FADE_OUT);
@@ -419,7 +421,7 @@ void Ground::Draw(Camera& camera)
 
 void Ground::DrawGround(Camera& camera)
 {
-    const bool shadow = WorldScreen::IsDrawingShadow();
+    const bool shadow = WorldScreenCamera::IsDrawingShadow();
     if (!shadow)
         DrawPreGroundEffect();
     const float phase = GetEffectPhase();
@@ -445,7 +447,7 @@ void Ground::Draw3dEffects(Camera& camera)
             r.mpNormal->Draw(camera, true, true);
         }
     }
-    if (WorldScreen::IsDrawingShadow())
+    if (WorldScreenCamera::IsDrawingShadow())
         return;
     DrawIfAny(r.mpSea, camera, true, true);
     DrawIfAny(r.mpPools, camera, true, true);
@@ -480,7 +482,7 @@ void Ground::DrawPostGroundEffect(float phase)
             const Vector3 size = Vector3(texture->getSize().X, texture->getSize().Y, 0.0f) / KF_GROUND_SCALE;
             Vector2 position;
             Vector2 screenSize;
-            WorldScreen::GetScreenSizeAndPosition(mEffectPosition, size, position, screenSize);
+            WorldScreenCamera::GetScreenSizeAndPosition(mEffectPosition, size, position, screenSize);
             Color colour(Color::getWhite(), 1.0f - phase);
             Vector2 origin(0.5f, 0.5f);
             View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
@@ -515,14 +517,14 @@ void Ground::DrawTiledSprite(CGtTexture* texture, float alpha)
 void Ground::DrawEffectsOnTheGround()
 {
     DrawSkidsAndTrails();
-    WorldScreen::mWipeManager.Draw(
-        WorldScreen::mCamera,
+    WorldScreenScenery::mWipeManager.Draw(
+        WorldScreenCamera::mCamera,
         {View::mGraphicsDevice, View::mNormalEffect, View::mNormalVertexDeclaration, View::mSpriteBatch});
     BeginSpriteBatch(Graphics::SpriteSortMode::BackToFront);
     if (WorldScreen::mPlayer.getHasAVehicle())
         if (Smoke* smoke = WorldScreen::mPlayer.getCurrentPlayerVehicle()->getLandingSmoke())
-            smoke->Draw(WorldScreen::mCamera);
-    FeatureManager::DrawOnGround(WorldScreen::mCamera);
+            smoke->Draw(WorldScreenCamera::mCamera);
+    FeatureManager::DrawOnGround(WorldScreenCamera::mCamera);
     DrawDustRing();
     View::mSpriteBatch->End();
 }
@@ -541,8 +543,8 @@ void Ground::DrawSkidsAndTrails()
     effect->setTexture(View::mDot);
     // x mirrored, as the renderer mirrors it.
     effect->setWorld(Matrix::CreateReflection(XnaPlane(Vector3::getUnitX(), 0.0f)));
-    effect->setView(WorldScreen::mCamera.getViewMatrix());
-    effect->setProjection(WorldScreen::mCamera.getProjectionMatrix());
+    effect->setView(WorldScreenCamera::mCamera.getViewMatrix());
+    effect->setProjection(WorldScreenCamera::mCamera.getProjectionMatrix());
     effect->setAlpha(1.0f);
     effect->Begin();
     if (Graphics::EffectTechnique* technique = effect->getCurrentTechnique()) {
@@ -576,7 +578,7 @@ void Ground::DrawDustRing()
     const Vector3 size = Vector3(texture->getSize().X, texture->getSize().Y, 0.0f) * scale / KF_GROUND_SCALE;
     Vector2 position;
     Vector2 screenSize;
-    WorldScreen::GetScreenSizeAndPosition(stage->GetSinkholePosition(), size, position, screenSize);
+    WorldScreenCamera::GetScreenSizeAndPosition(stage->GetSinkholePosition(), size, position, screenSize);
     const float alpha = mDustRingAnimator.GetFloat(miDustRingAlphaTimeline);
     Color colour(255, 255, 255, static_cast<int>(alpha));
     Vector2 origin(0.5f, 0.5f);

@@ -2,6 +2,7 @@
 
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/GameRandom.h"
+#include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibResources/ModelDictionary.h"
 

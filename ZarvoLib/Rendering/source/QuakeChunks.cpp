@@ -1,5 +1,6 @@
 #include "ZarvoLibRendering/QuakeChunks.h"
 
+#include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibResources/ModelDictionary.h"
 

@@ -12,6 +12,7 @@
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
 
 namespace ZarvoLib {
 
@@ -192,7 +193,7 @@ void ZoomManager::UpdateDestinationPosition(const CameraInstance& camera)
     }
 
     if (!camera.getIsPlayingAnimation() && !SuperFeatureState::getSuperFeatureWasReached() &&
-        !WorldScreen::mbDEBUGAllowDebugInput)
+        !WorldScreenCamera::mbDEBUGAllowDebugInput)
         mDestination.mLookAt = ClampToPlayArea(target, mDestination.mfDistance, camera.getIsLocked());
 }
 

@@ -15,10 +15,10 @@
 #include "XnaFramework/MathHelper.h"
 #include "XnaFramework/Vector4.h"
 #include "ZarvoLibLighting/LightingMixer.h"
-#include "ZarvoLibRendering/Camera.h"
-#include "ZarvoLibRendering/Rendering.h"
+#include "ZarvoLibPulse/HostGraphics.h"
 #include "ZarvoLibResources/Model3D.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibResources/ModelCamera.h"
+#include "ZarvoLibResources/ModelDrawState.h"
 #include "SimpleFrameLights.h"
 
 namespace ZarvoLib {
@@ -64,10 +64,10 @@ Vector4 LightColour(const ColorHSV& colour)
 }
 
 // The values every model of the frame shares, sent when the program became current.
-void UploadFrameUniforms(const int* params, const Camera& camera)
+void UploadFrameUniforms(const int* params, const ModelCamera& camera)
 {
     const SimpleFrameLights lights =
-        MakeSimpleFrameLights(Rendering::getLightDirection(), LightingMixer::mCurrentLightingDefinition);
+        MakeSimpleFrameLights(ModelDrawState::getLightDirection(), LightingMixer::mCurrentLightingDefinition);
     UploadMatrix(params[Registry::SIMPLE_VIEW_PROJECTION], camera.getViewProjectionMatrix());
     UploadVector(params[Registry::SIMPLE_LIGHT_DIRECTION], lights.mLightDirection);
     UploadVector(params[Registry::SIMPLE_LIGHT_COLOR], lights.mLightColour);
@@ -95,25 +95,25 @@ SimpleFrameLights MakeSimpleFrameLights(Vector3 light, const LightingDefinition&
     return lights;
 }
 
-void Model3D::Draw(Camera& camera)
+void Model3D::Draw(ModelCamera& camera)
 {
     Draw(camera, true, true);
 }
 
-void Model3D::Draw(Camera& camera, bool depthTest, bool depthWrites)
+void Model3D::Draw(ModelCamera& camera, bool depthTest, bool depthWrites)
 {
     // Nothing of an invisible or unloaded model touches the device.
     if (mColour.A == 0 || !mbIsLoaded || !mpXnaModel)
         return;
     mTransformedBoundingSphere = mBoundingSphere.Transform(mWorldMatrix);
     Microsoft::Xna::Framework::ContainmentType::EContainmentType containment;
-    Rendering::getCameraFrustum().Contains(mTransformedBoundingSphere, containment);
+    ModelDrawState::getCameraFrustum().Contains(mTransformedBoundingSphere, containment);
     if (containment == Microsoft::Xna::Framework::ContainmentType::Disjoint)
         return;
 
-    if (View::mGraphicsDevice) {
+    if (HostGraphics::getDevice()) {
         using namespace Microsoft::Xna::Framework::Graphics;
-        RenderState& state = View::mGraphicsDevice->getRenderState();
+        RenderState& state = HostGraphics::getDevice()->getRenderState();
         state.setAlphaBlendEnable(mbAlphaBlendEnable);
         state.setSourceBlend(meSourceBlend);
         state.setDestinationBlend(meDestinationBlend);
@@ -140,7 +140,7 @@ void Model3D::Draw(Camera& camera, bool depthTest, bool depthWrites)
         const auto& effects = meshes[m]->getEffects();
         for (size_t e = 0; e < effects.size(); ++e) {
             Microsoft::Xna::Framework::Graphics::Effect* effect = effects[e];
-            effect->setCurrentTechnique(effect->getTechniques()[Rendering::getTechnique()]);
+            effect->setCurrentTechnique(effect->getTechniques()[ModelDrawState::getTechnique()]);
             // An effect without one of the three parameters simply does not get it.
             const ParameterRecord& record = mapMeshParameters[m][e];
             if (EffectParameter* world = record[KI_WORLD_PARAMETER])
@@ -159,7 +159,7 @@ namespace {
 // One simple pass: the program of the effect, the frame's values when it became current, the
 // model's own values and the sampler's unit; then the mesh draws.
 template <typename DrawMesh>
-void DrawSimplePass(Quenlaris::Vdl::Effect* effect, const int* params, const Camera& camera,
+void DrawSimplePass(Quenlaris::Vdl::Effect* effect, const int* params, const ModelCamera& camera,
                     const Microsoft::Xna::Framework::Graphics::Model& model, const Matrix& world,
                     const Vector4& colour, float flash, DrawMesh drawMesh)
 {
@@ -181,7 +181,7 @@ void DrawSimplePass(Quenlaris::Vdl::Effect* effect, const int* params, const Cam
 
 } // namespace
 
-void Model3D::DrawSimple(Camera& camera)
+void Model3D::DrawSimple(ModelCamera& camera)
 {
     if (!mpXnaModel)
         return;
@@ -190,7 +190,7 @@ void Model3D::DrawSimple(Camera& camera)
                    [](auto* mesh) { mesh->DrawSimple(); });
 }
 
-void Model3D::DrawSimpleIlluminance(Camera& camera)
+void Model3D::DrawSimpleIlluminance(ModelCamera& camera)
 {
     if (!mpXnaModel)
         return;

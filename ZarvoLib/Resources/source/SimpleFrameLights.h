@@ -18,7 +18,7 @@ struct SimpleFrameLights {
     Microsoft::Xna::Framework::Vector4 mAmbientColour;
 };
 
-// light: the world's light direction (Rendering::getLightDirection).
+// light: the world's light direction (ModelDrawState::getLightDirection).
 SimpleFrameLights MakeSimpleFrameLights(Microsoft::Xna::Framework::Vector3 light,
                                         const LightingDefinition& lighting);
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "ZarvoLibNetwork/TelemetryEvent.h"
-#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibResults/ScoreBreakdown.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/WorldEvents.h"
@@ -335,7 +334,7 @@ void Results::UpdatePropChain()
         miLongestPropChain = std::max(miLongestPropChain, miCurrentPropChain);
         if (mpListener)
             mpListener->OnPropChain(row->second);
-        AchievementManager::OnDemolitionChain(miLongestPropChain);
+        WorldEvents::Tell(&IWorldEventsListener::OnDemolitionChain, miLongestPropChain);
         if (mpListener)
             mpListener->OnLongestPropChain(miLongestPropChain);
     }

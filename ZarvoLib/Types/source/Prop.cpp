@@ -8,13 +8,14 @@
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
 
 namespace ZarvoLib {
 
@@ -159,7 +160,7 @@ void Prop::Update(StepTime step)
     const float dt = step.mfSimTimestep;
     if (dt <= 0.0f)
         return;
-    if (!WorldScreen::IsZudavOverDetected())
+    if (!PlayEvents::Get().IsZudavOverDetected())
         mSmashbreaker.Update(this, false, step);
     if (mfBurnTime >= 0.0f) {
         mfBurnTime += dt;
@@ -242,8 +243,8 @@ void Prop::DamageStep(int band, EPropState before)
     meCurrentState = next;
     const int score =
         next == E_STATE_SLIGHTLY_DAMAGED ? mpType->miSlightDamageScore : mpType->miFullDamageScore;
-    WorldScreen::OnPropDamaged(getPosition(), score, static_cast<int>(mpType->meDisplayName),
-                               before != E_STATE_UNDAMAGED);
+    PlayEvents::Get().OnPropDamaged(getPosition(), score, static_cast<int>(mpType->meDisplayName),
+                                    before != E_STATE_UNDAMAGED);
 }
 
 void Prop::ImpactProp(int damage, bool bySmashbreaker, bool bySuperFeature)
@@ -315,9 +316,9 @@ void Prop::DestroyInternal(EPropState state)
         mpDestroyedAudio->Play();
     }
     ReplaceDebris(KI_DEBRIS_THROWN, getPosition(), mImpactVelocity, mfEffectRadius, KF_DEBRIS_GROWTH);
-    WorldScreen::OnPropDestroyed(mpType, getPosition(),
-                                 mbHitByDrivingPlayer && !mpType->mbLeavesCollisionWhenDestroyed,
-                                 before != E_STATE_UNDAMAGED);
+    PlayEvents::Get().OnPropDestroyed(mpType, getPosition(),
+                                      mbHitByDrivingPlayer && !mpType->mbLeavesCollisionWhenDestroyed,
+                                      before != E_STATE_UNDAMAGED);
 }
 
 Explosion::AudioParams Prop::ExplosionAudio() const
@@ -337,8 +338,8 @@ void Prop::DestroyWithSmashbreaker()
                            static_cast<Explosion::EStyle>(getExplosionStyle()), getPosition(), &audio);
     mSmashbreaker.Trigger(this, mpType->mfSmashbreakerRadius, mpType->mfSmashbreakerForce,
                           KI_PROP_BLAST_LEVEL, true);
-    WorldScreen::AddScorchMark(getPosition(), mpType->mfSmashbreakerRadius,
-                               ImageDictionary::E_IMAGE_SCORCHMARK);
+    PlayEvents::Get().AddScorchMark(getPosition(), mpType->mfSmashbreakerRadius,
+                                    ImageDictionary::E_IMAGE_SCORCHMARK);
 }
 
 void Prop::ExplodeImmediately()
@@ -348,9 +349,9 @@ void Prop::ExplodeImmediately()
     meCurrentState = E_STATE_EXPLODED;
     const Explosion::AudioParams audio = ExplosionAudio();
     if (getIsBuilding())
-        WorldScreen::mCamera.StartShakingWaveHeavy();
+        WorldScreenCamera::mCamera.StartShakingWaveHeavy();
     else
-        WorldScreen::mCamera.StartShakingWaveLight();
+        WorldScreenCamera::mCamera.StartShakingWaveLight();
     delete mpExplosion;
     mpExplosion = new Explosion();
     mpExplosion->Construct(mfLayerDepth + LayerDepths::KF_EXPLOSION_LAYER_DEPTH_OFFSET,
@@ -359,9 +360,9 @@ void Prop::ExplodeImmediately()
                   KF_EXPLOSION_DEBRIS_GROWTH);
     mSmashbreaker.Trigger(this, mpType->mfSmashbreakerRadius, mpType->mfSmashbreakerForce,
                           KI_PROP_BLAST_LEVEL, true);
-    WorldScreen::OnPropDestroyed(mpType, getPosition(),
-                                 mbHitByDrivingPlayer && !mpType->mbLeavesCollisionWhenDestroyed,
-                                 before != E_STATE_UNDAMAGED);
+    PlayEvents::Get().OnPropDestroyed(mpType, getPosition(),
+                                      mbHitByDrivingPlayer && !mpType->mbLeavesCollisionWhenDestroyed,
+                                      before != E_STATE_UNDAMAGED);
     PlaySpeechOnExplode();
 }
 

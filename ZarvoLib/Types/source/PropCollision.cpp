@@ -24,6 +24,9 @@
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibWorld/PhysicsShapes.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -39,7 +42,7 @@ constexpr float KF_SMALLEST_AREA = 1e-6f;
 
 void Prop::SetupCollision()
 {
-    AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
+    AssertPhysicsUnlocked(WorldScreenObjects::mPhysicsWorld);
     const vystl::vector<Vector2>& outline = mpType->maCollisionPoints;
     if (outline.empty()) {
         Object::setPosition(mPlacementPosition);
@@ -77,11 +80,11 @@ void Prop::SetupCollision()
                                  : Vector2::mZero;
     mBodyOffset = centroid;
 
-    if (mbHasCollision || WorldScreen::mbEDITORInEditor) {
+    if (mbHasCollision || WorldScreenCamera::mbEDITORInEditor) {
         Object::RemovePhysics();
         b2BodyDef definition;
         definition.type = b2_dynamicBody;
-        b2World* world = WorldScreen::mPhysicsWorld;
+        b2World* world = WorldScreenObjects::mPhysicsWorld;
         if (world != nullptr) {
             SetBody(world->CreateBody(&definition));
             // The pieces are moved by the centroid so that the body, placed at the placement plus
@@ -132,7 +135,7 @@ bool Prop::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact)
         const Vector3 velocity = hitter->getVelocity();
         mImpactVelocity = Vector2(velocity.X, velocity.Y);
         if ((hitter->getType() & E_TYPE_PLAYER_VEHICLE) != 0) {
-            const BasePlayerVehicle* current = WorldScreen::mPlayer.getCurrentPlayerVehicle();
+            const BasePlayerVehicle* current = WorldScreenObjects::mPlayer.getCurrentPlayerVehicle();
             if (current != nullptr && !current->getIsCrashing())
                 mbHitByDrivingPlayer = true;
         }
@@ -142,7 +145,7 @@ bool Prop::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact)
             const b2Fixture* b = contact->GetFixtureB();
             manifold.Initialize(contact->GetManifold(), a->GetBody()->GetTransform(), a->GetShape()->m_radius,
                                 b->GetBody()->GetTransform(), b->GetShape()->m_radius);
-            WorldScreen::AddImpactEffect(
+            PlayEvents::Get().AddImpactEffect(
                 Vector3(manifold.points[0].x, manifold.points[0].y, 0.0f), KF_IMPACT_EFFECT_SIZE, false,
                 mfLayerDepth + LayerDepths::KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET, -mImpactVelocity);
         }
@@ -236,7 +239,7 @@ void Prop::Draw(Camera& camera)
 {
     if (mpBody != nullptr || !mbHasCollision)
         Object::Draw(camera, Color::getWhite());
-    if (!WorldScreen::IsDrawingShadow() && mpBuildingDebris != nullptr)
+    if (!WorldScreenCamera::IsDrawingShadow() && mpBuildingDebris != nullptr)
         mpBuildingDebris->Draw();
     const bool gone = meCurrentState == E_STATE_SMASHED || meCurrentState == E_STATE_EXPLODED ||
                       meCurrentState == E_STATE_DESTROYED;

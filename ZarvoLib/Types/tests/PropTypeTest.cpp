@@ -2,7 +2,7 @@
 
 #include "TypesTestSupport.h"
 #include "ZarvoLibTypes/PropType.h"
-#include "ZarvoLibTypes/PropsDefinition.h"
+#include "ZarvoLibWorld/PropsDefinition.h"
 
 namespace {
 

@@ -12,12 +12,13 @@
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/TrafficManager.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -150,13 +151,13 @@ void BasePlayerVehicle::Reset()
 
 void BasePlayerVehicle::Update(StepTime step)
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (meState == E_VEHICLE_STATE_DRIVING) {
         mfThrottle = 1.0f;
         mfBrake = player.GetBrake();
         mfStopBrake = player.GetHandbrake();
         mfSteer = ShapeSteering(player.GetSteering());
-        if (!WorldScreen::CanSteerYet() || getIsLeaving()) {
+        if (!PlayEvents::Get().CanSteerYet() || getIsLeaving()) {
             mfSteer = 0.0f;
             mfBrake = 0.0f;
         }

@@ -10,10 +10,8 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
@@ -23,6 +21,11 @@
 #include "ZarvoLibWorld/PlayerGlowManager.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 
 namespace ZarvoLib {
 
@@ -99,7 +102,7 @@ void PlayerVehicle::Construct(VehicleType* type, Vector3 position)
     mDriveOff = KeyTimeline(vystl::vector<KeyTimeline::Key>{
         {0.4f, 0.0f, "play_sound"}, {2.0f, -40.0f, nullptr}, {3.0f, -70.0f, "left"}});
     mfTimeSinceStill = mfFireTime = 0.0f;
-    mTrail = WorldScreen::mGround.getTrailManager().AddTrail(Color::getWhite());
+    mTrail = WorldScreenScenery::mGround.getTrailManager().AddTrail(Color::getWhite());
     delete mpGlow;
     mpGlow = new PlayerGlowManager();
     mpGlow->Construct();
@@ -202,7 +205,7 @@ void PlayerVehicle::StartFadeOut()
 
 bool PlayerVehicle::getIsFallingOut()
 {
-    return Object::getIsFallingOut() || WorldScreen::getDriveInAgainPending();
+    return Object::getIsFallingOut() || PlayEvents::Get().getDriveInAgainPending();
 }
 
 float PlayerVehicle::getFlashAmount()
@@ -220,7 +223,7 @@ bool PlayerVehicle::getHasJustLeft()
 void PlayerVehicle::Update(StepTime step)
 {
     mbSimulationPaused = step.getIsPaused();
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     const float dt = step.mfGameTimestep;
     if (mpGlow != nullptr) {
         if (getHighlight()) {
@@ -267,8 +270,8 @@ void PlayerVehicle::StartCrashing(Vector3 position, Object* other)
     BasePlayerVehicle::StartCrashing(position, other);
     WorldEvents::Tell(&IWorldEventsListener::OnPlayerStartedCrashing);
     AudioMixer::DestroyInstance(mpPlayerEngineSound);
-    WorldScreen::mCamera.StartShakingWaveHeavy();
-    Player& player = WorldScreen::mPlayer;
+    WorldScreenCamera::mCamera.StartShakingWaveHeavy();
+    Player& player = WorldScreenObjects::mPlayer;
     if (!mbHasCrashed) {
         const bool traffic = other != nullptr && (other->getType() & E_TYPE_VEHICLE) != 0 &&
                              !static_cast<Vehicle*>(other)->getTreatLikeProp();
@@ -310,7 +313,7 @@ void PlayerVehicle::UpdateCrashing()
             setVerticalHeight(0.0f);
         }
     } else if (getJustCrashed() && getCollisionLayer() != 0) {
-        WorldScreen::mPlayer.ResetLastTouchPoint();
+        WorldScreenObjects::mPlayer.ResetLastTouchPoint();
         mfAfterflickTimeRemaining = KF_CRASH_AFTERFLICK_TIME;
         mfAfterflickElapsed = 0.0f;
         if (!falling) {
@@ -331,7 +334,7 @@ void PlayerVehicle::TriggerPlayerVehicleNudge()
 
 void PlayerVehicle::UpdateAfterflick(StepTime step)
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!player.getIsAfterflickActive() || getIsFallingOut())
         return;
     WorldEvents::Tell(&IWorldEventsListener::OnAfterflickDistanceMoved,
@@ -367,12 +370,12 @@ void PlayerVehicle::UpdateAfterflick(StepTime step)
 
 void PlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float force, bool detonated, bool report)
 {
-    AchievementManager::OnPlayerSmashbreakerTriggered();
+    WorldEvents::Tell(&IWorldEventsListener::OnPlayerSmashbreakerTriggered);
     BasePlayerVehicle::TriggerPlayerVehicleSmashbreaker(radius, force, detonated, report);
     if (mpSmashbreaker != nullptr)
         mpSmashbreaker->ResetRefillMultiplier();
     mbSmashbreakerFired = true;
-    WorldScreen::OnPlayerSmashbreaker(report);
+    PlayEvents::Get().OnPlayerSmashbreaker(report);
     // The car burns and trails smoke after its own blast, except during the last hurrah.
     delete mpFire;
     mpFire = nullptr;
@@ -393,7 +396,7 @@ void PlayerVehicle::OnSmashbreakerImpact(Vector3 push, float intensity, bool /*f
 {
     if (mfAfterflickTimeRemaining < KF_IMPACT_AFTERFLICK_TIME) {
         if (mfAfterflickTimeRemaining <= 0.0f)
-            WorldScreen::mPlayer.ResetLastTouchPoint();
+            WorldScreenObjects::mPlayer.ResetLastTouchPoint();
         mfAfterflickTimeRemaining = KF_IMPACT_AFTERFLICK_TIME;
     }
     ApplyImpulseAndVerticalVelocity(push, intensity);
@@ -420,8 +423,8 @@ void PlayerVehicle::ForcefieldImpact(Vector3 corner, Vector2 direction)
     if (mbImpactingWithBarrier)
         return;
     mbImpactingWithBarrier = true;
-    WorldScreen::OnBarrierImpact(&corner, &direction,
-                                 mfLayerDepth + LayerDepths::KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET);
+    PlayEvents::Get().OnBarrierImpact(&corner, &direction,
+                                      mfLayerDepth + LayerDepths::KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET);
     if (meState == E_VEHICLE_STATE_DRIVING)
         StartCrashing(corner, nullptr);
 }
@@ -442,8 +445,8 @@ void PlayerVehicle::CheckHaveImpactedWithForcefields(StepTime step)
         return;
     Vector3 corners[4];
     GetCorners(corners[0], corners[1], corners[2], corners[3]);
-    const Stage* stage = Progression::getCurrentStage();
-    const bool locked = WorldScreen::mCamera.getIsLocked();
+    const StageData* stage = PlayedStages::getCurrentStage();
+    const bool locked = WorldScreenCamera::mCamera.getIsLocked();
     for (const Vector3& corner : corners) {
         if (stage != nullptr) {
             for (const Polygon& polygon : stage->maForcefieldPolygons) {
@@ -455,7 +458,7 @@ void PlayerVehicle::CheckHaveImpactedWithForcefields(StepTime step)
             }
         }
         if (corner.Y > KF_STAGE_HEIGHT - KF_BOTTOM_EDGE &&
-            WorldScreen::mPlayer.mDriveInTouchSplineManager.InputAllowed())
+            WorldScreenObjects::mPlayer.mDriveInTouchSplineManager.InputAllowed())
             ForcefieldImpact(corner, Vector2(0.0f, -1.0f));
     }
 }
@@ -490,7 +493,7 @@ void PlayerVehicle::UpdateLeaving(StepTime step)
         if (mDriveOff.JustReached("play_sound") && mpDriveOffSound != nullptr)
             mpDriveOffSound->Play();
         if (!mbLeaveZoomStarted) {
-            WorldScreen::mCamera.StartZoom(
+            WorldScreenCamera::mCamera.StartZoom(
                 ZoomManager::KF_ZOOMED_IN_DISTANCE, Vector3(mStartPosition.X, mStartPosition.Y, 0.0f),
                 ZoomManager::KF_ZOOMED_IN_ELEVATION, 1.0f, ZoomManager::E_ZOOM_PLAYER_LEAVING);
             mbLeaveZoomStarted = true;
@@ -508,7 +511,7 @@ void PlayerVehicle::UpdateTrail()
 {
     if (!getHitByManhole())
         return;
-    TrailManager& trails = WorldScreen::mGround.getTrailManager();
+    TrailManager& trails = WorldScreenScenery::mGround.getTrailManager();
     const Vector3 p = getPosition();
     trails.AddTrailPoint(mTrail, Vector3(p.X, p.Y, 0.0f), getDimensions2D().X);
     const Vector3 velocity = getVelocity();
@@ -526,7 +529,7 @@ void PlayerVehicle::UpdateTrail()
 void PlayerVehicle::CollidedWithManhole()
 {
     BasePlayerVehicle::CollidedWithManhole();
-    WorldScreen::mGround.getTrailManager().StopFadeOutTrail(mTrail);
+    WorldScreenScenery::mGround.getTrailManager().StopFadeOutTrail(mTrail);
 }
 
 void PlayerVehicle::UpdateSkids(float dt)
@@ -581,10 +584,10 @@ void PlayerVehicle::UpdateFire(StepTime step)
 
 void PlayerVehicle::Draw(Camera& camera)
 {
-    if (!WorldScreen::IsDrawingShadow())
+    if (!WorldScreenCamera::IsDrawingShadow())
         DrawWheelSpin(camera);
     Object::Draw(camera, Color::getWhite());
-    if (mpFire != nullptr && mfFireTime > 0.25f && !WorldScreen::IsDrawingShadow()) {
+    if (mpFire != nullptr && mfFireTime > 0.25f && !WorldScreenCamera::IsDrawingShadow()) {
         const float a = mfFireTime <= 4.0f ? 1.0f - (mfFireTime - 1.5f) / 2.5f : 0.0f;
         const Vector3 p = getPosition();
         mpFire->Draw(camera, Vector3(p.X, p.Y - 2.0f, 0.0f), 0.6f * a, a);

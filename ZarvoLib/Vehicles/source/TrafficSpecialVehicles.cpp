@@ -8,13 +8,15 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibLevel/SplineInfo.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/TrafficSpline.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -95,7 +97,7 @@ void RoofLights::Draw(Vehicle& vehicle, CGtTexture* light, Vector3 along, float 
     Vector3 point;
     if (light == nullptr || !GetLightPosition(vehicle, along, height, &point))
         return;
-    Vector2 screen = WorldScreen::WorldToScreenPosition(point, true);
+    Vector2 screen = WorldScreenCamera::WorldToScreenPosition(point, true);
     Vector2 origin(0.5f, 0.5f);
     Vector2 size(static_cast<float>(light->getWidth()), static_cast<float>(light->getHeight()));
     Color white = Color::getWhite();
@@ -237,8 +239,8 @@ void TrafficIceCreamVan::TriggerSmashbreaker(int /*level*/)
 void TrafficIceCreamVan::StartExplosion(float scorchRadius, Explosion::AudioParams* audio,
                                         Explosion::EStyle style)
 {
-    WorldScreen::AddScorchMark(getPosition(), KF_ICE_SCORCH_SCALE * scorchRadius,
-                               ImageDictionary::E_IMAGE_WHITE_SCORCHMARK);
+    PlayEvents::Get().AddScorchMark(getPosition(), KF_ICE_SCORCH_SCALE * scorchRadius,
+                                    ImageDictionary::E_IMAGE_WHITE_SCORCHMARK);
     TrafficSpecialVehicle::StartExplosion(scorchRadius, audio, style);
 }
 
@@ -251,7 +253,7 @@ void TrafficIceCreamVan::Update(Vector4 focalArea, StepTime step)
 
 void TrafficIceCreamVan::Draw(Camera& camera)
 {
-    const bool shadow = WorldScreen::IsDrawingShadow();
+    const bool shadow = WorldScreenCamera::IsDrawingShadow();
     if (!shadow)
         DrawWheelSpin(camera);
     Object::Draw(camera, Color::getWhite());
@@ -344,7 +346,7 @@ void TrafficVehicleBadCop::DrawLights(Camera& /*camera*/)
 
 void TrafficVehicleBadCop::GetTargetPosition(Vector2* target, float& value)
 {
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     assert(player.getHasAVehicle());
     if (player.getHasAVehicle()) {
         const Vector3 p = player.getCurrentPlayerVehicle()->getPosition();

@@ -10,11 +10,15 @@
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
-#include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibWorld/TrafficManager.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 
 namespace ZarvoLib {
 
@@ -101,8 +105,8 @@ void TrafficVehicle::Initialise(VehicleType* type, bool /*unused*/, ArrowId arro
     mArrow = arrow;
     DestroySwerveSounds();
 
-    SkidManager& tyres = WorldScreen::mGround.mSkidManager;
-    SkidManager& snow = WorldScreen::mGround.mSnowSkidManager;
+    SkidManager& tyres = WorldScreenScenery::mGround.mSkidManager;
+    SkidManager& snow = WorldScreenScenery::mGround.mSnowSkidManager;
     for (int i = 0; i < KI_NUM_WHEELS; ++i) {
         tyres.RemoveSkid(maTyreSkids[i]);
         maTyreSkids[i] = tyres.AddSkid(Color::getBlack(), true, KF_TYRE_SKID_ALPHA);
@@ -139,7 +143,7 @@ float TrafficVehicle::GetFrictionFactor()
 {
     if (mbSwerving && mpType->mName == ksCarGenericString)
         return 0.5f;
-    return WorldScreen::getIsSnowing() ? 0.7f : 1.0f;
+    return PlayEvents::Get().getIsSnowing() ? 0.7f : 1.0f;
 }
 
 float TrafficVehicle::TimeUntilEscaped()
@@ -158,7 +162,7 @@ bool TrafficVehicle::getIsUnloadable()
 
 TrafficVehicle* TrafficVehicle::FindVehicle(b2Body* body)
 {
-    return WorldScreen::mTrafficManager.Find(body);
+    return WorldScreenObjects::mTrafficManager.Find(body);
 }
 
 void TrafficVehicle::GetTargetPosition(Vector2* target, float& value)
@@ -251,8 +255,9 @@ void TrafficVehicle::UpdateDriving()
     if (mbSwerving && mpType->mName != ksCarGenericString)
         followFurther();
 
-    const float lookAhead =
-        WorldScreen::getIsRaining() || WorldScreen::getIsSnowing() ? KF_WET_LOOK_AHEAD : KF_LOOK_AHEAD;
+    const float lookAhead = PlayEvents::Get().getIsRaining() || PlayEvents::Get().getIsSnowing()
+                                ? KF_WET_LOOK_AHEAD
+                                : KF_LOOK_AHEAD;
     float time = FLT_MAX;
     bool left = false;
     float distance = 0.0f;
@@ -300,7 +305,7 @@ void TrafficVehicle::StartSwerving(bool left, float distance, float extent)
 void TrafficVehicle::EndSwerve()
 {
     mfSwerveTravelled = 0.0f;
-    WorldScreen::OnTrafficSwerveFinish(0.0f);
+    PlayEvents::Get().OnTrafficSwerveFinish(0.0f);
     AudioMixer::DestroyInstance(mpSwerveSound);
     mbSwerving = false;
 }
@@ -346,8 +351,9 @@ void TrafficVehicle::UpdateCrashing()
 
 void TrafficVehicle::UpdateSkidding()
 {
-    if ((mbHitByPlayerSmashbreaker || meState == E_VEHICLE_STATE_CRASHED) && !WorldScreen::getIsSnowing() &&
-        !SuperFeatureState::IsPlayingEndSequence() && meState <= E_VEHICLE_STATE_BURNING) {
+    if ((mbHitByPlayerSmashbreaker || meState == E_VEHICLE_STATE_CRASHED) &&
+        !PlayEvents::Get().getIsSnowing() && !SuperFeatureState::IsPlayingEndSequence() &&
+        meState <= E_VEHICLE_STATE_BURNING) {
         if (IsMovingFasterThan(KF_SKID_SPEED))
             AddSkidPoints();
         else
@@ -358,21 +364,21 @@ void TrafficVehicle::UpdateSkidding()
 void TrafficVehicle::UpdateSliding()
 {
     if (meState != E_VEHICLE_STATE_DRIVING && getVelocity().Length() < 2.0f && !getIsDunked() && !mbSliding)
-        mbSliding = WorldScreen::OnSlide(this);
+        mbSliding = PlayEvents::Get().OnSlide(this);
     if (!mbSliding && !mbInPlayArea)
-        mbSliding = WorldScreen::OnSlide(this);
+        mbSliding = PlayEvents::Get().OnSlide(this);
 }
 
 void TrafficVehicle::UpdateSnowing()
 {
-    if (!mbSnowSkidsActive || !WorldScreen::getIsSnowing())
+    if (!mbSnowSkidsActive || !PlayEvents::Get().getIsSnowing())
         return;
     if (IsMovingFasterThan(KF_SNOW_TRACK_SPEED) || mbSnowSkidsHighlighted || mbSnowSkidsFaded) {
         mbSnowSkidsFaded = false;
         AddSnowSkidPoints();
     } else {
         for (Skid* skid : maSnowSkids)
-            WorldScreen::mGround.mSnowSkidManager.FadeSkidQuickly(skid);
+            WorldScreenScenery::mGround.mSnowSkidManager.FadeSkidQuickly(skid);
         StopSnowSkids();
         mbSnowSkidsFaded = true;
         mbSnowSkidsActive = false;
@@ -381,11 +387,11 @@ void TrafficVehicle::UpdateSnowing()
 
 void TrafficVehicle::UpdateDangerZoneCollision()
 {
-    if (meState == E_VEHICLE_STATE_DRIVING || mbDangerZoneHandled || !WorldScreen::mCamera.getIsLocked() ||
-        mpType->mName == u"dumpster" || mpType->mName == u"car_classic" ||
-        Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE)
+    if (meState == E_VEHICLE_STATE_DRIVING || mbDangerZoneHandled ||
+        !WorldScreenCamera::mCamera.getIsLocked() || mpType->mName == u"dumpster" ||
+        mpType->mName == u"car_classic" || GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ARCADE)
         return;
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr)
         return;
     const Vector3 p = getPosition();
@@ -393,7 +399,7 @@ void TrafficVehicle::UpdateDangerZoneCollision()
         if (p.X + KF_DANGER_ZONE_MARGIN > zone.X && p.Y + KF_DANGER_ZONE_MARGIN > zone.Y &&
             p.X - KF_DANGER_ZONE_MARGIN < zone.Z && p.Y - KF_DANGER_ZONE_MARGIN < zone.W && miHealth != 0) {
             meState = E_VEHICLE_STATE_BURNING;
-            WorldScreen::mTrafficManager.AddVehicleAboutToExplode(this);
+            WorldScreenObjects::mTrafficManager.AddVehicleAboutToExplode(this);
             mbDangerZoneHandled = true;
             miHealth = 0;
             mfTimeToExplode = KF_DANGER_ZONE_TIME;
@@ -404,19 +410,19 @@ void TrafficVehicle::UpdateDangerZoneCollision()
 void TrafficVehicle::HighlightSkids(Color colour)
 {
     for (Skid* skid : maTyreSkids)
-        WorldScreen::mGround.mSkidManager.HighlightSkidRed(skid, colour);
+        WorldScreenScenery::mGround.mSkidManager.HighlightSkidRed(skid, colour);
 }
 
 void TrafficVehicle::HighlightSnowSkids()
 {
     for (Skid* skid : maSnowSkids)
-        WorldScreen::mGround.mSnowSkidManager.HighlightSkid(skid);
+        WorldScreenScenery::mGround.mSnowSkidManager.HighlightSkid(skid);
     mbSnowSkidsHighlighted = true;
 }
 
 void TrafficVehicle::StopSnowSkids()
 {
-    SkidManager& snow = WorldScreen::mGround.mSnowSkidManager;
+    SkidManager& snow = WorldScreenScenery::mGround.mSnowSkidManager;
     for (Skid*& skid : maSnowSkids) {
         snow.StopSkid(skid);
         skid = snow.AddSkid(Color::getWhite(), false, KF_SNOW_SKID_ALPHA);
@@ -425,7 +431,7 @@ void TrafficVehicle::StopSnowSkids()
 
 void TrafficVehicle::AddSnowSkidPoints()
 {
-    SkidManager& snow = WorldScreen::mGround.mSnowSkidManager;
+    SkidManager& snow = WorldScreenScenery::mGround.mSnowSkidManager;
     const Vector3 wheels[KI_NUM_WHEELS] = {getFrontLeftWheelPosition(), getFrontRightWheelPosition(),
                                            getBackLeftWheelPosition(), getBackRightWheelPosition()};
     for (int i = 0; i < KI_NUM_WHEELS; ++i)

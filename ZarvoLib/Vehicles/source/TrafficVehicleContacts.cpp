@@ -11,7 +11,6 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -19,6 +18,8 @@
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -98,7 +99,7 @@ bool TrafficVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* 
                                       KE_IMPACT_PROXIMITY);
     }
 
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     Object* playerVehicle = player.getHasAVehicle() ? player.getCurrentPlayerVehicle() : nullptr;
     const b2Body* playerBody = playerVehicle != nullptr ? playerVehicle->getBody() : nullptr;
     if (FeatureManager::mMagnetManager.getIsMagnetTurnedOn() && playerVehicle != nullptr)
@@ -109,23 +110,23 @@ bool TrafficVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* 
 
     // Punts and shunts are judged on the vehicle touched and reported for this one.
     bool punt = false;
-    const bool snowing = WorldScreen::getIsSnowing();
+    const bool snowing = PlayEvents::Get().getIsSnowing();
     if (otherVehicle == nullptr || otherVehicle->getTreatLikeProp()) {
         punt = false;
     } else if ((otherVehicle->getType() & E_TYPE_PARKED_VEHICLE) != 0 && !snowing &&
                (otherVehicle->getJustCrashed() || otherVehicle->meState == E_VEHICLE_STATE_DRIVING)) {
-        WorldScreen::OnShunt(me);
+        PlayEvents::Get().OnShunt(me);
         punt = me->getDistanceMoved() > Results::KF_PUNT_1_DISTANCE;
     } else if (otherVehicle->getJustCrashed() || otherVehicle->meState == E_VEHICLE_STATE_DRIVING ||
                (otherVehicle->mbHitByPlayerSmashbreaker &&
                 otherVehicle->mfTimeSinceSmashbreakerHit < KF_PUNT_WINDOW)) {
         if (snowing)
-            WorldScreen::OnSnowPunt(me);
+            PlayEvents::Get().OnSnowPunt(me);
         else
-            WorldScreen::OnPunt(me);
+            PlayEvents::Get().OnPunt(me);
         punt = me->getDistanceMoved() > Results::KF_PUNT_1_DISTANCE;
     } else if (snowing && !otherVehicle->getIsUnloaded()) {
-        WorldScreen::OnSnowShunt(me);
+        PlayEvents::Get().OnSnowShunt(me);
         punt = false;
     }
 
@@ -144,9 +145,9 @@ void TrafficVehicle::ImpactVehicle(EImpactReason reason, int damage, Vector3 pos
 {
     Vehicle::ImpactVehicle(reason, damage, position, level, timeToExplode, other, byPlayer, strong, velocity);
     if (other == nullptr && getIsNonPlayerVehicle() && !getIsDunked() && !mbSliding)
-        mbSliding = WorldScreen::OnSlide(this);
+        mbSliding = PlayEvents::Get().OnSlide(this);
     if (reason == E_IMPACT_REASON_SMASHBREAKER) {
-        if (WorldScreen::getIsSnowing()) {
+        if (PlayEvents::Get().getIsSnowing()) {
             AddSnowSkidPoints();
             mbSnowSkidsActive = true;
         }
@@ -158,14 +159,14 @@ void TrafficVehicle::ImpactVehicle(EImpactReason reason, int damage, Vector3 pos
 void TrafficVehicle::OnStartFallingOut(bool quake)
 {
     Vehicle::OnStartFallingOut(quake);
-    WorldScreen::OnDunk(this);
+    PlayEvents::Get().OnDunk(this);
 }
 
 void TrafficVehicle::OnStartFallingIntoWater()
 {
     Object::OnStartFallingIntoWater();
     if (!getIsPlayer() && mbHitByPlayerSmashbreaker)
-        WorldScreen::OnDunk(this);
+        PlayEvents::Get().OnDunk(this);
 }
 
 void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& left, float& distance,
@@ -200,7 +201,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
         }
     };
 
-    TrafficManager& traffic = WorldScreen::mTrafficManager;
+    TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
     const bool following = getIsCurrentlyFollowingPath();
     const int cars = traffic.getCarCount();
     for (int i = 0; i < cars; ++i) {
@@ -211,7 +212,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
         consider(traffic.CarMatrix(i), traffic.CarVelocity(i), traffic.CarDimensions(i), true);
     }
     if (following) {
-        ParkedVehicleManager& parked = WorldScreen::mParkedVehicleManager;
+        ParkedVehicleManager& parked = WorldScreenObjects::mParkedVehicleManager;
         const int count = parked.getCarCount();
         for (int i = 0; i < count; ++i) {
             if (!parked.IsKilled(i) && parked.IsCrashed(i))
@@ -219,7 +220,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
         }
     }
     if (getShouldSwerveToAvoidPlayer()) {
-        Player& player = WorldScreen::mPlayer;
+        Player& player = WorldScreenObjects::mPlayer;
         const int count = player.getCarCount();
         for (int i = 0; i < count; ++i) {
             if (!player.IsKilled(i))

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibLevel/SplineInfo.h"
+#include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/Ground.h"

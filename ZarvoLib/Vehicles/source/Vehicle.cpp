@@ -14,7 +14,6 @@
 #include "XnaFramework/MathHelper.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -26,6 +25,9 @@
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -71,7 +73,7 @@ Vehicle::Vehicle() = default;
 
 Vehicle::~Vehicle()
 {
-    WorldScreen::mTrafficManager.RemoveVehicleFromAboutToExplodeList(this);
+    WorldScreenObjects::mTrafficManager.RemoveVehicleFromAboutToExplodeList(this);
     // The models are the vehicle's own storage, not the object's to free.
     if (mpModels == maModelsByState)
         mpModels = nullptr;
@@ -182,7 +184,7 @@ void Vehicle::Load(const vystl::wstring& /*name*/, float mass)
     mfLength = static_cast<float>(mpType->miLength) / Ground::getGroundScale();
     mfHeight = static_cast<float>(mpType->miHeight) / Ground::getGroundScale();
 
-    b2World* world = WorldScreen::mPhysicsWorld;
+    b2World* world = WorldScreenObjects::mPhysicsWorld;
     AssertPhysicsUnlocked(world);
     if (world != nullptr) {
         DestroyBody();
@@ -256,7 +258,7 @@ void Vehicle::Reset()
 
 bool Vehicle::Unload()
 {
-    AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
+    AssertPhysicsUnlocked(WorldScreenObjects::mPhysicsWorld);
     RemovePhysics();
     AudioMixer::DestroyInstance(mpEngineSound);
     mShatterSound.DestroyInstance();
@@ -312,8 +314,8 @@ void Vehicle::UpdateWheels()
                 drive = (mfThrottle - mfBrake) * mfDriveGain;
         } else {
             if (getIsPlayer() && driving) {
-                const float angle =
-                    WorldScreen::mPlayer.mDriveInTouchSplineManager.GetDirectionAngleRelativeToPlayer();
+                const float angle = WorldScreenObjects::mPlayer.mDriveInTouchSplineManager
+                                        .GetDirectionAngleRelativeToPlayer();
                 axleRotation = Matrix::CreateRotationZ(MathHelper::ToRadians(angle * -0.6f));
             } else {
                 axleRotation = Matrix::CreateRotationZ(-steerAngle);
@@ -371,7 +373,7 @@ void Vehicle::Update(StepTime step)
 
     if (mpEngineSound != nullptr) {
         if (meState == E_VEHICLE_STATE_DRIVING) {
-            const Vector3 lookAt = WorldScreen::mCamera.getLookAtPosition();
+            const Vector3 lookAt = WorldScreenCamera::mCamera.getLookAtPosition();
             const Vector3 position = getPosition();
             const float dx = position.X - lookAt.X;
             const float dy = position.Y - lookAt.Y;
@@ -439,7 +441,7 @@ void Vehicle::UpdateIsInPlayArea()
 {
     Vector3 corners[4];
     GetCorners(corners[0], corners[1], corners[2], corners[3]);
-    const Microsoft::Xna::Framework::Vector4 area = WorldScreen::GetPlayAreaRectangle(false);
+    const Microsoft::Xna::Framework::Vector4 area = WorldScreenObjects::GetPlayAreaRectangle(false);
     const float width = area.Z - area.X;
     const float height = area.W - area.Y;
     const float innerLeft = area.X + 0.1f * width;
@@ -555,7 +557,7 @@ float Vehicle::GetScorchMarkRadius()
 
 float Vehicle::GetFrictionFactor()
 {
-    return WorldScreen::getIsSnowing() ? 0.7f : 1.0f;
+    return PlayEvents::Get().getIsSnowing() ? 0.7f : 1.0f;
 }
 
 int Vehicle::getOriginalHealth() const
@@ -565,7 +567,7 @@ int Vehicle::getOriginalHealth() const
 
 bool Vehicle::getIsPlayer() const
 {
-    const Player& player = WorldScreen::mPlayer;
+    const Player& player = WorldScreenObjects::mPlayer;
     return player.getHasAVehicle() && player.getCurrentPlayerVehicle() == this;
 }
 

@@ -8,7 +8,6 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/FireGroup.h"
@@ -20,6 +19,11 @@
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -74,11 +78,11 @@ void Vehicle::ImpactVehicle(EImpactReason reason, int damage, Vector3 position, 
         crashes = other->getCrashesPlayer();
     if (meState == E_VEHICLE_STATE_DRIVING && mbCanZudavOnImpact) {
         // An object that does not crash players still crashes traffic while the switch is on.
-        if (crashes || (!isPlayer && WorldScreen::mbDEBUGSmashablePropsZudavTraffic))
+        if (crashes || (!isPlayer && WorldScreenCamera::mbDEBUGSmashablePropsZudavTraffic))
             StartCrashing(position, other);
     }
 
-    Player& player = WorldScreen::mPlayer;
+    Player& player = WorldScreenObjects::mPlayer;
     if (!isPlayer && other != nullptr && (other->getType() & E_TYPE_PLAYER_VEHICLE) != 0 &&
         player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getHitByManhole()) {
         Destroy();
@@ -87,9 +91,9 @@ void Vehicle::ImpactVehicle(EImpactReason reason, int damage, Vector3 position, 
     }
 
     if (reason == E_IMPACT_REASON_COLLISION && !getIsFallingOut())
-        WorldScreen::AddImpactEffect(position, KF_IMPACT_EFFECT_SIZE, strong,
-                                     mfLayerDepth + LayerDepths::KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET,
-                                     velocity);
+        PlayEvents::Get().AddImpactEffect(position, KF_IMPACT_EFFECT_SIZE, strong,
+                                          mfLayerDepth + LayerDepths::KF_IMPACT_EFFECT_LAYER_DEPTH_OFFSET,
+                                          velocity);
     if (isPlayer)
         d = static_cast<int>(static_cast<float>(d) * KF_PLAYER_DAMAGE_SHARE);
 
@@ -119,9 +123,9 @@ void Vehicle::StartCrashing(Vector3 position, Object* other)
 {
     meState = E_VEHICLE_STATE_CRASHED;
     mfTimeInState = 0.0f;
-    const Vector2 screen = WorldScreen::WorldToScreenPosition(position, true);
-    WorldScreen::OnVehicleCrashed(this, other, screen, mbZudavReport, getIsPlayer(),
-                                  (meType & E_TYPE_TAXI) != 0 ? E_BONUS_TAXI : E_BONUS_NONE);
+    const Vector2 screen = WorldScreenCamera::WorldToScreenPosition(position, true);
+    PlayEvents::Get().OnVehicleCrashed(this, other, screen, mbZudavReport, getIsPlayer(),
+                                       (meType & E_TYPE_TAXI) != 0 ? E_BONUS_TAXI : E_BONUS_NONE);
     mbJustCrashed = true;
     AudioMixer::DestroyInstance(mpEngineSound);
 }
@@ -129,14 +133,14 @@ void Vehicle::StartCrashing(Vector3 position, Object* other)
 void Vehicle::Ignite(float seconds)
 {
     meState = E_VEHICLE_STATE_BURNING;
-    WorldScreen::mTrafficManager.AddVehicleAboutToExplode(this);
+    WorldScreenObjects::mTrafficManager.AddVehicleAboutToExplode(this);
     miHealth = 0;
     mfTimeToExplode = seconds;
     if (mpFireGroup == nullptr)
         mpFireGroup = new FireGroup();
     mpFireGroup->AddVehicleFire(mfLayerDepth + LayerDepths::KF_FIRE_LAYER_DEPTH_OFFSET, &mId);
     if (FeatureManager::getIsRaining())
-        WorldScreen::mLightningManager.PlayThunder();
+        WorldScreenScenery::mLightningManager.PlayThunder();
 }
 
 void Vehicle::Destroy()
@@ -144,7 +148,7 @@ void Vehicle::Destroy()
     if (miHealth < 1)
         return;
     meState = E_VEHICLE_STATE_BURNING;
-    WorldScreen::mTrafficManager.AddVehicleAboutToExplode(this);
+    WorldScreenObjects::mTrafficManager.AddVehicleAboutToExplode(this);
     miHealth = 0;
     mfTimeToExplode = KF_QUICK_EXPLODE_TIME;
 }
@@ -159,7 +163,7 @@ void Vehicle::ReplaceDebris()
 
 void Vehicle::Explode()
 {
-    AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
+    AssertPhysicsUnlocked(WorldScreenObjects::mPhysicsWorld);
     if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC) {
         meState = E_VEHICLE_STATE_EXPLODED;
     } else {
@@ -191,8 +195,8 @@ void Vehicle::Explode()
     if (getDestroyedByMeteor())
         WorldScreen::mHUDOverlay.AddZeroScoreHUDText(position, true);
     else
-        WorldScreen::OnVehicleExploded(mpType, &mId, mpType->miExplosionScore, miExplosionLevel, position,
-                                       bonus);
+        PlayEvents::Get().OnVehicleExploded(mpType, &mId, mpType->miExplosionScore, miExplosionLevel,
+                                            position, bonus);
 
     Explosion::AudioParams audio(mpType->meExplosionAudioSize, KI_EXPLOSION_PROXIMITY, &mId);
     StartExplosion(GetScorchMarkRadius(), &audio, static_cast<Explosion::EStyle>(getExplosionStyle()));
@@ -219,15 +223,16 @@ void Vehicle::Shatter()
     if (meState == E_VEHICLE_STATE_SHATTERING || mfShatterTime > 0.0f)
         return;
     if (meState == E_VEHICLE_STATE_DRIVING)
-        WorldScreen::OnVehicleCrashed(this, nullptr, WorldScreen::WorldToScreenPosition(getPosition(), true),
-                                      mbZudavReport, getIsPlayer(), E_BONUS_ICE_CREAM_VAN);
+        PlayEvents::Get().OnVehicleCrashed(this, nullptr,
+                                           WorldScreenCamera::WorldToScreenPosition(getPosition(), true),
+                                           mbZudavReport, getIsPlayer(), E_BONUS_ICE_CREAM_VAN);
     else
-        WorldScreen::OnVehicleShattering(this);
+        PlayEvents::Get().OnVehicleShattering(this);
     mShatterSound.Play();
     ReplaceDebris();
     mfShatterTime = KF_SHATTER_TIME;
     meState = E_VEHICLE_STATE_SHATTERING;
-    WorldScreen::mIceCubeManager.ShatterIceCube(&mId);
+    WorldScreenScenery::mIceCubeManager.ShatterIceCube(&mId);
 }
 
 void Vehicle::UpdateShattering(StepTime step)
@@ -245,10 +250,11 @@ void Vehicle::OnStartFallingOut(bool quake)
     if (!quake)
         return;
     if (meState == E_VEHICLE_STATE_DRIVING)
-        WorldScreen::OnVehicleCrashed(this, nullptr, WorldScreen::WorldToScreenPosition(getPosition(), true),
-                                      mbZudavReport, getIsPlayer(), E_BONUS_SINKHOLE);
+        PlayEvents::Get().OnVehicleCrashed(this, nullptr,
+                                           WorldScreenCamera::WorldToScreenPosition(getPosition(), true),
+                                           mbZudavReport, getIsPlayer(), E_BONUS_SINKHOLE);
     else
-        WorldScreen::OnVehicleFallingIntoQuakeHole(this);
+        PlayEvents::Get().OnVehicleFallingIntoQuakeHole(this);
 }
 
 void Vehicle::UpdateSmashbreakerForces(Vector3 centre, float inner, float outer, float force, int level,
@@ -282,7 +288,7 @@ bool Vehicle::OnSmashbreakerImpact(int damage, int level, float timeToExplode, b
     if (recent)
         return false;
     if (byPlayer)
-        AchievementManager::OnPlayerSmashbreakerImpact();
+        WorldEvents::Tell(&IWorldEventsListener::OnPlayerSmashbreakerImpact);
 
     Object* sourceObject = Object::Find(source);
     const Vector3 position = getPosition();

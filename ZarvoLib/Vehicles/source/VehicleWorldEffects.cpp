@@ -8,10 +8,12 @@
 
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 
 namespace ZarvoLib {
 
@@ -81,7 +83,7 @@ Vehicle::Vector2 Vehicle::GetLocalGroundFriction(Vector2 velocity, float ramp, i
     }
     if (meState != E_VEHICLE_STATE_DRIVING)
         force *= ramp + KF_CRASH_RAMP_START;
-    if (WorldScreen::getIsRaining() || WorldScreen::getIsSnowing())
+    if (PlayEvents::Get().getIsRaining() || PlayEvents::Get().getIsSnowing())
         force *= KF_WET_GRIP;
     return force;
 }
@@ -165,7 +167,7 @@ void Vehicle::UpdateManholes(StepTime step)
 
 void Vehicle::UpdateMagnet()
 {
-    const Player& player = WorldScreen::mPlayer;
+    const Player& player = WorldScreenObjects::mPlayer;
     if (!FeatureManager::mMagnetManager.getIsMagnetTurnedOn() || !player.getHasAVehicle() ||
         mpBody == nullptr)
         return;
@@ -194,7 +196,7 @@ void Vehicle::UpdateFreezing(StepTime step)
     if (van.getIsFreezingTraffic() && mfFrozenTime <= 0.0f && van.InsideFreezingRadius(getPosition())) {
         meStateBeforeFreezing = meState;
         meState = E_VEHICLE_STATE_FROZEN;
-        WorldScreen::mIceCubeManager.AddIceCube(&mId, getDimensions3D());
+        WorldScreenScenery::mIceCubeManager.AddIceCube(&mId, getDimensions3D());
         mfFrozenTime = KF_FROZEN_TIME;
     }
     if (mfFrozenTime <= 0.0f && meState == E_VEHICLE_STATE_FROZEN) {
@@ -234,7 +236,7 @@ Vehicle::Vector3 Vehicle::getBackRightWheelPosition()
 void Vehicle::AddSkidPoints()
 {
     mbSkidsActive = true;
-    SkidManager& skids = WorldScreen::mGround.mSkidManager;
+    SkidManager& skids = WorldScreenScenery::mGround.mSkidManager;
     const Vector3 wheels[KI_NUM_WHEELS] = {getFrontLeftWheelPosition(), getFrontRightWheelPosition(),
                                            getBackLeftWheelPosition(), getBackRightWheelPosition()};
     for (int i = 0; i < KI_NUM_WHEELS; ++i) {
@@ -249,7 +251,7 @@ void Vehicle::StopSkids()
     if (!mbSkidsActive)
         return;
     mbSkidsActive = false;
-    SkidManager& skids = WorldScreen::mGround.mSkidManager;
+    SkidManager& skids = WorldScreenScenery::mGround.mSkidManager;
     for (Skid*& skid : maTyreSkids) {
         skids.StopSkid(skid);
         skid = skids.AddSkid(Color::getBlack(), true, KF_SKID_ALPHA);

@@ -7,13 +7,13 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -110,7 +110,7 @@ bool Object::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* /*contac
         return false;
     miSinkCornerCount = 0;
     mSinkCentre = Vector2::mZero;
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     const Polygon* polygon = stage != nullptr ? stage->FindPolygon(name) : nullptr;
     if (polygon == nullptr)
         return false;
@@ -130,7 +130,7 @@ bool Object::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* /*contac
     }
     miSinkCornerCount = inside;
     if (inside == 4)
-        WorldScreen::OnObjectSink(
+        PlayEvents::Get().OnObjectSink(
             this, System::StringUtils::Replace(name, K_POLYGON_SINK_STRING, K_POLYGON_SUNK_STRING));
     return false;
 }
@@ -150,7 +150,7 @@ void Object::Sink(const vystl::wstring& name)
         OnStartFallingIntoWater();
     }
     if (getIsPlayerVehicle())
-        AchievementManager::OnHoleTriggered(name);
+        WorldEvents::Tell(&IWorldEventsListener::OnHoleTriggered, name);
 }
 
 void Object::Unsink()

@@ -8,10 +8,11 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
 
 namespace ZarvoLib {
 
@@ -206,12 +207,12 @@ void Object::StartExplosion(float scorchRadius, Explosion::AudioParams* audio, E
     const Vector3 position = getPosition();
     mpExplosion->Construct(mfLayerDepth + LayerDepths::KF_EXPLOSION_LAYER_DEPTH_OFFSET, style, position,
                            audio);
-    WorldScreen::AddScorchMark(position, scorchRadius, ImageDictionary::E_IMAGE_SCORCHMARK);
+    PlayEvents::Get().AddScorchMark(position, scorchRadius, ImageDictionary::E_IMAGE_SCORCHMARK);
     const int ownStyle = getExplosionStyle();
     if (ownStyle == 1 || ownStyle == 2)
-        WorldScreen::mCamera.StartShakingWaveHeavy();
+        WorldScreenCamera::mCamera.StartShakingWaveHeavy();
     else
-        WorldScreen::mCamera.StartShakingWaveLight();
+        WorldScreenCamera::mCamera.StartShakingWaveLight();
 }
 
 Object::Color Object::GetDrawColour(Color tint) const
@@ -259,7 +260,7 @@ void Object::Draw(Camera& camera, Color tint)
         mpModel->setColour(colour);
         mpModel->Draw(camera);
     }
-    if (WorldScreen::IsDrawingShadow())
+    if (WorldScreenCamera::IsDrawingShadow())
         return;
     if (mpExplosion != nullptr)
         mpExplosion->Draw(camera, position);

@@ -5,13 +5,12 @@
 #include <algorithm>
 
 #include "XnaHardware/HardwareInterface.h"
-#include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/ParkedVehicle.h"
 #include "ZarvoLibWorld/TrafficManager.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -56,12 +55,11 @@ bool ParkedVehicleManager::LoadLevel()
     if (miLoadStep == 1) {
         mResources.Unload();
         vystl::vector<vystl::wstring> paths;
-        if (Level* level = Progression::getCurrentLevel()) {
-            for (const auto& stage : level->maStages) {
-                for (const ParkedVehicleInstance& record : stage->GetParkedVehicleDefinition().maVehicles) {
-                    if (const VehicleType* type = VehicleTypes::FindVehicle(record.mName))
-                        TrafficManager::AddVehicleModelFilepathsToList(type->mName, paths);
-                }
+        for (int i = 0; i < PlayedStages::getLevelStageCount(); ++i) {
+            for (const ParkedVehicleInstance& record :
+                 PlayedStages::getLevelStage(i)->GetParkedVehicleDefinition().maVehicles) {
+                if (const VehicleType* type = VehicleTypes::FindVehicle(record.mName))
+                    TrafficManager::AddVehicleModelFilepathsToList(type->mName, paths);
             }
         }
         mResources.Load(paths);
@@ -82,7 +80,7 @@ void ParkedVehicleManager::UnloadLevel()
 void ParkedVehicleManager::LoadStage()
 {
     UnloadStage();
-    Stage* stage = Progression::getCurrentStage();
+    StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr)
         return;
     for (const ParkedVehicleInstance& record : stage->GetParkedVehicleDefinition().maVehicles) {
@@ -107,7 +105,7 @@ void ParkedVehicleManager::DeleteVehicleAt(size_t index)
 {
     ParkedVehicle* vehicle = maVehicles[index];
     vehicle->Unload();
-    WorldScreen::mTrafficManager.RemoveVehicleFromAboutToExplodeList(vehicle);
+    WorldScreenObjects::mTrafficManager.RemoveVehicleFromAboutToExplodeList(vehicle);
     delete vehicle;
     maVehicles.erase(maVehicles.begin() + static_cast<ptrdiff_t>(index));
 }
@@ -135,7 +133,7 @@ void ParkedVehicleManager::Update(StepTime step)
         return;
 
     StartMonitor(mUpdateVehiclesMon);
-    const auto focalArea = WorldScreen::getFocalArea();
+    const auto focalArea = WorldScreenObjects::getFocalArea();
     for (size_t i = 0; i < maVehicles.size(); ++i)
         maVehicles[i]->Update(focalArea, step);
     StopMonitor(mUpdateVehiclesMon);

@@ -15,9 +15,8 @@
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResults/Results.h"
@@ -30,6 +29,9 @@
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -160,7 +162,7 @@ void Player::StartLoadingPlayerVehicle()
         mpVehicleType = VehicleTypes::FindColouredVehicle(vehicle);
     }
     if (mpVehicleType != nullptr)
-        WorldScreen::mTrafficManager.LoadExtraVehicleModels(mpVehicleType->mName);
+        WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(mpVehicleType->mName);
 }
 
 void Player::StartPlayingStage()
@@ -168,8 +170,8 @@ void Player::StartPlayingStage()
     AddVehicle(mpVehicleType, mStartPosition);
     Results::meVehicleID = static_cast<int>(mpVehicleType->meVehicleID);
     BasePlayerVehicle* vehicle = getCurrentPlayerVehicle();
-    if (Progression::getCurrentStage() != nullptr)
-        vehicle->setStartPosition(Progression::getCurrentStage()->mStartPosition);
+    if (PlayedStages::getCurrentStage() != nullptr)
+        vehicle->setStartPosition(PlayedStages::getCurrentStage()->mStartPosition);
     vehicle->Reset();
     mbSmashbreakerAvailable = false;
     mDriveInTouchSplineManager.Restart();
@@ -194,7 +196,7 @@ void Player::Update(StepTime step)
         InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One, KE_TAP_BUTTON) ||
         InputManager::mTouchInputState.GetNumTouchDownPoints() >= 1;
     if (mbSmashbreakerAvailable && tapped && timestep > 0.0f && !pauseHeld && getHasAVehicle()) {
-        const bool possible = WorldScreen::IsSmashbreakerPossible();
+        const bool possible = PlayEvents::Get().IsSmashbreakerPossible();
         Smashbreaker* smashbreaker = getCurrentPlayerVehicle()->getSmashbreaker();
         if (possible && smashbreaker != nullptr &&
             smashbreaker->getSmashbreakerPercentage() >= KF_FULL_CHARGE) {
@@ -251,7 +253,7 @@ void Player::UpdatePaused()
 void Player::TriggerVehicles(float radius, float force, bool ownBlast, bool report)
 {
     if (!LastHurrah::mbInLastHurrah && getHasAVehicle())
-        WorldScreen::mCamera.StartSmashbreakerZoom(getCurrentPlayerVehicle()->getPosition());
+        WorldScreenCamera::mCamera.StartSmashbreakerZoom(getCurrentPlayerVehicle()->getPosition());
     WorldScreen::mHUDOverlay.OnSmashbreakerUnavailable();
     for (size_t i = 0; i < maVehicles.size(); ++i) {
         BasePlayerVehicle* vehicle = maVehicles[i];
@@ -279,7 +281,7 @@ void Player::TriggerSmashbreaker(float radius, float force, bool report)
 void Player::AddSmashbreaker(bool /*report*/)
 {
     ++miSmashbreakersFired;
-    AchievementManager::OnZudavBreakerFired(miSmashbreakersFired);
+    WorldEvents::Tell(&IWorldEventsListener::OnZudavBreakerFired, miSmashbreakersFired);
 }
 
 void Player::UpdateSmashbreaker(Object* source, float innerRadius, float outerRadius, float force)
@@ -361,7 +363,7 @@ float Player::GetSteering()
 Player::Vector2 Player::GetCameraFollowPosition()
 {
     const Vector3 p = getHasAVehicle() ? getCurrentPlayerVehicle()->getPosition() : mStartPosition;
-    const Vector3 c = WorldScreen::K_SCREEN_CENTRE;
+    const Vector3 c = WorldScreenCamera::K_SCREEN_CENTRE;
     const float tx = std::clamp(std::fabs(c.X - p.X) / KF_FOLLOW_X, 0.0f, 1.0f);
     const float ty = std::clamp(std::fabs(c.Y - p.Y) / KF_FOLLOW_Y, 0.0f, 1.0f);
     return Vector2(MathHelper::Lerp(c.X, p.X, tx * tx), MathHelper::Lerp(c.Y, p.Y, ty * ty));
@@ -371,7 +373,7 @@ void Player::AddScore(int points)
 {
     miScore += points;
     WorldScreen::mHUDOverlay.mHUDScore.AddScore(points);
-    AchievementManager::OnScoreUpdated(miScore);
+    WorldEvents::Tell(&IWorldEventsListener::OnScoreUpdated, miScore);
     StarAwardManager::OnScoreUpdated(miScore);
 }
 

@@ -12,6 +12,9 @@
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -60,7 +63,7 @@ void Smashbreaker::Reset()
 
 bool Smashbreaker::IsUsable() const
 {
-    return WorldScreen::IsSmashbreakerPossible() && mfPercentage >= 100.0f;
+    return PlayEvents::Get().IsSmashbreakerPossible() && mfPercentage >= 100.0f;
 }
 
 bool Smashbreaker::getSmashbreakerTriggerable() const
@@ -90,19 +93,19 @@ void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle, StepTime s
             mfRadius = 0.0f;
             mbTriggered = false;
         }
-        Player& player = WorldScreen::mPlayer;
+        Player& player = WorldScreenObjects::mPlayer;
         const bool isPlayer = player.getHasAVehicle() && player.getCurrentPlayerVehicle() == owner;
         const bool doesDamage = owner->getDoesSmashbreakerDamage();
         const Vector3 position = owner->getPosition();
         const float inner = mfRadius - KF_PUSH_BAND;
-        TrafficManager& traffic = WorldScreen::mTrafficManager;
+        TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
         for (int i = 0; i < traffic.getCarCount(); ++i) {
             Vehicle* vehicle = traffic.GetVehicle(i);
             if (!vehicle->getIsUnloaded())
                 vehicle->UpdateSmashbreakerForces(position, inner, mfRadius, mfForce, miLevel, isPlayer,
                                                   mpOwnerType, doesDamage, owner->getId());
         }
-        ParkedVehicleManager& parked = WorldScreen::mParkedVehicleManager;
+        ParkedVehicleManager& parked = WorldScreenObjects::mParkedVehicleManager;
         for (int i = 0; i < parked.getCarCount(); ++i) {
             Vehicle* vehicle = parked.GetVehicle(i);
             if (!vehicle->getIsUnloaded())
@@ -166,8 +169,8 @@ void Smashbreaker::Draw(Camera& /*camera*/)
         return;
     const float fade =
         std::clamp((mfMaximumRadius - mfRadius) / KF_RING_GROWTH / KF_RING_FADE_TIME, 0.0f, 1.0f);
-    const float r = WorldScreen::MetresToPixelsX(mfRadius);
-    Vector2 position = WorldScreen::WorldToScreenPosition(mCentre, true);
+    const float r = WorldScreenCamera::MetresToPixelsX(mfRadius);
+    Vector2 position = WorldScreenCamera::WorldToScreenPosition(mCentre, true);
     Vector2 pivot(0.5f, 0.5f);
     Color outer(255, 255, 255, static_cast<int>(fade * KF_OUTER_ALPHA));
     Vector2 outerSize(KF_OUTER_SCALE * r, KF_OUTER_SCALE * r);

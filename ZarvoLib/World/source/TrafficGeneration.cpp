@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "ZarvoLibHUD/ArrowManager.h"
-#include "ZarvoLibLevel/SplineInfo.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/SplineInfo.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/Ground.h"

@@ -11,11 +11,8 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -23,6 +20,10 @@
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -114,7 +115,7 @@ vystl::wstring TrafficManager::GetModelNameFromFilepath(const vystl::wstring& pa
     return slash == vystl::wstring::npos ? path : path.substr(slash + 1);
 }
 
-vystl::vector<vystl::wstring> TrafficManager::GetModelFilepathList(Stage* stage)
+vystl::vector<vystl::wstring> TrafficManager::GetModelFilepathList(StageData* stage)
 {
     vystl::vector<vystl::wstring> list;
     const TrafficDefinition& traffic = stage->GetTraffic();
@@ -141,12 +142,10 @@ bool TrafficManager::LoadLevel()
         maModelKeys.clear();
         mResourceList.Unload();
         vystl::vector<vystl::wstring> paths;
-        if (const Level* level = Progression::getCurrentLevel()) {
-            for (const auto& stage : level->maStages) {
-                for (const vystl::wstring& path : GetModelFilepathList(stage.get())) {
-                    if (std::find(paths.begin(), paths.end(), path) == paths.end())
-                        paths.push_back(path);
-                }
+        for (int i = 0; i < PlayedStages::getLevelStageCount(); ++i) {
+            for (const vystl::wstring& path : GetModelFilepathList(PlayedStages::getLevelStage(i))) {
+                if (std::find(paths.begin(), paths.end(), path) == paths.end())
+                    paths.push_back(path);
             }
         }
         mResourceList.Load(paths);
@@ -223,11 +222,11 @@ void TrafficManager::InitializeCurrentStageData()
     miNumEscaped = 0;
 
     maTrafficSplines = Ground::mTrafficSplines;
-    const Stage* stage = Progression::getCurrentStage();
+    const StageData* stage = PlayedStages::getCurrentStage();
     mpStage = stage;
     mpTraffic = stage != nullptr ? &stage->GetTraffic() : nullptr;
     miHighestWaveOnScreen = 0;
-    mPlayAreaRectangle = WorldScreen::GetPlayAreaRectangle(false);
+    mPlayAreaRectangle = WorldScreenObjects::GetPlayAreaRectangle(false);
 
     CreateListOfSpecialVehicles();
     CreateListOfPotentialTrafficVehicles();
@@ -312,7 +311,7 @@ void TrafficManager::Update(StepTime step)
 
     if (mfPreRollRemaining > 0.0f) {
         StartMonitor(mPreRollMon);
-        Player& player = WorldScreen::mPlayer;
+        Player& player = WorldScreenObjects::mPlayer;
         if (player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getBody() != nullptr)
             player.getCurrentPlayerVehicle()->getBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         do {
@@ -320,8 +319,8 @@ void TrafficManager::Update(StepTime step)
             // objects' matrices) must not keep the transform of the frame's first step.
             Object::AdvanceStep();
             UpdateStep(step);
-            if (WorldScreen::mPhysicsWorld != nullptr)
-                WorldScreen::mPhysicsWorld->Step(dt, 1, 1);
+            if (WorldScreenObjects::mPhysicsWorld != nullptr)
+                WorldScreenObjects::mPhysicsWorld->Step(dt, 1, 1);
             mfPreRollRemaining -= dt;
         } while (mfPreRollRemaining > 0.0f);
         StopMonitor(mPreRollMon);
@@ -336,14 +335,14 @@ void TrafficManager::UpdateStep(StepTime step)
         mfDelay -= dt;
     else
         mfTime += dt;
-    mPlayAreaRectangle = WorldScreen::GetPlayAreaRectangle(false);
+    mPlayAreaRectangle = WorldScreenObjects::GetPlayAreaRectangle(false);
 
     StartMonitor(mSpawnMon);
     UpdateSpawnNewVehicles();
     StopMonitor(mSpawnMon);
 
     StartMonitor(mUpdateVehiclesMon);
-    const Vector4 focalArea = WorldScreen::getFocalArea();
+    const Vector4 focalArea = WorldScreenObjects::getFocalArea();
     // Indexed: a vehicle's update may queue explosions but never adds or removes vehicles.
     for (size_t i = 0; i < maVehicles.size(); ++i)
         maVehicles[i]->Update(focalArea, step);
@@ -402,7 +401,7 @@ void TrafficManager::UpdateRemoveOldVehicles()
             const bool crashing = vehicle->getIsCrashing();
             const bool shattered = vehicle->getIsShatteredState();
             if (!crashing && ambulance != nullptr && type == ambulance) {
-                WorldScreen::OnAmbulanceEscaped(vehicle);
+                PlayEvents::Get().OnAmbulanceEscaped(vehicle);
                 if (miNumEscaped > 0)
                     --miNumEscaped;
             } else if (!crashing && PizzaVanManager::GetPizzaVanType() != nullptr &&
@@ -413,13 +412,13 @@ void TrafficManager::UpdateRemoveOldVehicles()
                 TellSpecialVehicleFeatureEscaped(u"bank_van");
             } else if (!crashing) {
                 if (vehicle->getIsAllowedEscape() && !shattered) {
-                    AchievementManager::OnVehicleEscaped(vehicle);
+                    WorldEvents::Tell(&IWorldEventsListener::OnVehicleEscaped, vehicle);
                     if ((!FeatureManager::AreScoringFeaturesActive() ||
-                         WorldScreen::mbDEBUGEscapesCountDuringFeatures) &&
+                         WorldScreenCamera::mbDEBUGEscapesCountDuringFeatures) &&
                         type->mbCountsAsEscape) {
                         ++miNumEscaped;
                         WorldEvents::Tell(&IWorldEventsListener::OnTrafficEscaped);
-                        WorldScreen::OnTrafficEscaped(vehicle);
+                        PlayEvents::Get().OnTrafficEscaped(vehicle);
                     }
                 }
             } else if (!shattered) {
@@ -502,7 +501,7 @@ void TrafficManager::OnVehicleCrashed(const ObjectId* id)
 
 void TrafficManager::RemoveTrafficWithinRadius(Vector3 centre, float radius, const ObjectId* keep)
 {
-    AssertPhysicsUnlocked(WorldScreen::mPhysicsWorld);
+    AssertPhysicsUnlocked(WorldScreenObjects::mPhysicsWorld);
     for (size_t i = 0; i < maVehicles.size();) {
         TrafficVehicle* vehicle = maVehicles[i];
         const bool kept = keep != nullptr && vehicle->getId()->miSerial == keep->miSerial;
@@ -528,7 +527,7 @@ void TrafficManager::StopAllVehicleSnowSkids()
 
 TrafficManager::Vector3 TrafficManager::GetAverageOnScreenTrafficPosition()
 {
-    const Camera& camera = WorldScreen::mCamera;
+    const Camera& camera = WorldScreenCamera::mCamera;
     const Vector3 centre = camera.getLookAtPosition();
     const float left = centre.X - camera.mfViewWidth / 2.0f;
     const float top = centre.Y - camera.mfViewHeight / 2.0f;
@@ -543,7 +542,7 @@ TrafficManager::Vector3 TrafficManager::GetAverageOnScreenTrafficPosition()
     }
     if (count > 0)
         return sum / static_cast<float>(count);
-    const Vector4 focal = WorldScreen::getFocalArea();
+    const Vector4 focal = WorldScreenObjects::getFocalArea();
     return Vector3((focal.X + focal.Z) / 2.0f, (focal.Y + focal.W) / 2.0f, 0.0f);
 }
 
@@ -656,7 +655,7 @@ TrafficManager::Matrix TrafficManager::CarMatrix(int index) const
 
 void TrafficManager::Draw(Camera& camera)
 {
-    if (!WorldScreen::IsDrawingShadow()) {
+    if (!WorldScreenCamera::IsDrawingShadow()) {
         for (TrafficVehicle* vehicle : maVehicles)
             vehicle->DrawIndicators(camera);
     }

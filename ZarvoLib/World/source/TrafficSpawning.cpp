@@ -5,13 +5,16 @@
 #include <cmath>
 
 #include "ZarvoLibPulse/SuperFeatureState.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicleSplined.h"
 #include "ZarvoLibWorld/TrafficManager.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 
 namespace ZarvoLib {
 
@@ -278,12 +281,12 @@ bool TrafficManager::GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time)
         if (!(t < KF_ESCAPE_CANDIDATE_TIME))
             continue;
         if (traffic->getVehicleType()->mbCountsAsEscape) {
-            WorldScreen::mEscapeGlowManager.AddEscapeGlow(traffic->getId(), false);
+            WorldScreenScenery::mEscapeGlowManager.AddEscapeGlow(traffic->getId(), false);
             maCandidates.push_back({t, traffic});
             continue;
         }
         if (IsAmbulance(traffic->getVehicleType()))
-            WorldScreen::mEscapeGlowManager.AddEscapeGlow(traffic->getId(), true);
+            WorldScreenScenery::mEscapeGlowManager.AddEscapeGlow(traffic->getId(), true);
     }
 
     maEscapingIds.clear();
@@ -292,7 +295,7 @@ bool TrafficManager::GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time)
             maEscapingIds.push_back(*candidate.vehicle->getId());
     }
 
-    const int allowed = WorldScreen::getMaxEscapingVehicles() - miNumEscaped;
+    const int allowed = WorldScreenObjects::getMaxEscapingVehicles() - miNumEscaped;
     if (allowed >= 1 && static_cast<int>(maCandidates.size()) >= allowed) {
         vehicle = maCandidates[static_cast<size_t>(allowed - 1)].vehicle;
         time = maCandidates[static_cast<size_t>(allowed - 1)].time;
@@ -305,7 +308,7 @@ bool TrafficManager::GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time)
 
 void TrafficManager::PointCameraAt(const Vehicle* vehicle)
 {
-    Camera& camera = WorldScreen::mCamera;
+    Camera& camera = WorldScreenCamera::mCamera;
     const ZoomManager& zoom = camera.mZoomManager;
     const int type = camera.getGetCurrentZoomType();
     const bool following = ZoomManager::mZoomTrafficId.miSerial == vehicle->getId()->miSerial;

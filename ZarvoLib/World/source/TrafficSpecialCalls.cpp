@@ -7,7 +7,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/SpecialVehiclePointers.h"
 #include "ZarvoLibWorld/Lane.h"
-#include "ZarvoLibLevel/Stage.h"
+#include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -70,7 +70,7 @@ struct LaneChoice {
 };
 
 // The stage lane's choice, or none (factor -1) for an index that is not one of the stage's lanes.
-LaneChoice ChooseOnLane(TrafficManager& traffic, const Stage& stage, int lane, bool straightOnly,
+LaneChoice ChooseOnLane(TrafficManager& traffic, const StageData& stage, int lane, bool straightOnly,
                         bool reverse, float distanceBack)
 {
     LaneChoice choice;

@@ -5,8 +5,16 @@
 #include <cfloat>
 
 #include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/StageData.h"
 
 namespace ZarvoLib {
+
+Microsoft::Xna::Framework::Vector4 WorldScreenObjects::getFocalArea()
+{
+    const StageData* stage = PlayedStages::getCurrentStage();
+    return stage != nullptr ? stage->mFocalArea : Microsoft::Xna::Framework::Vector4();
+}
 
 float WorldScreenObjects::TimeToWaveTrafficVehicleOnScreen(int wave, ArrowId arrow)
 {

@@ -15,7 +15,7 @@
 #include "ZarvoLibFeatures/TaxiManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/SpecialVehiclePointers.h"
-#include "ZarvoLibLevel/SplineInfo.h"
+#include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibRendering/IceRing.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"

@@ -9,7 +9,7 @@
 
 #include "TestSupport/TempDir.h"
 #include "TrafficScene.h"
-#include "ZarvoLibLevel/SplineInfo.h"
+#include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibVehicles/ParkedVehicle.h"
 
 namespace {

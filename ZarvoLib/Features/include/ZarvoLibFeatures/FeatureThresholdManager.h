@@ -15,7 +15,7 @@
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
-#include "ZarvoLibLevel/Threshold.h"
+#include "ZarvoLibWorld/Threshold.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

@@ -22,7 +22,7 @@ namespace ZarvoLib {
 class Camera;
 class Model3D;
 class Prop;
-class Stage;
+class StageData;
 
 class PropManager {
 public:
@@ -86,10 +86,10 @@ public:
 
     // Every distinct non-empty model path of the stage's placements, in placement order and each
     // type's image order.
-    static vystl::vector<vystl::wstring> GetModelFilepathListFromStage(Stage* stage);
+    static vystl::vector<vystl::wstring> GetModelFilepathListFromStage(StageData* stage);
     // Appends one prop per placement of the stage (placements whose type is unknown, or for which
     // the object table has no room, are skipped).
-    static void CreatePropsFromStage(Stage* stage, vystl::vector<Prop*>& props);
+    static void CreatePropsFromStage(StageData* stage, vystl::vector<Prop*>& props);
 
     int getLoadState() const { return meLoadState; }
     int getStageCount() const { return miStageCount; }

@@ -14,25 +14,10 @@
 // the last wave that StartWave made; before the first StartWave they log a data error, assert in
 // a checked build and otherwise do nothing. The stage owns its waves.
 
-#include <memory>
-
-#include "VySTL/map.h"
 #include "VySTL/string.h"
-#include "VySTL/vector.h"
 #include "XnaDevice/SpriteBatch.h"
-#include "XnaFramework/Vector2.h"
-#include "XnaFramework/Vector3.h"
-#include "XnaFramework/Vector4.h"
-#include "ZarvoLibLevel/ParkedVehiclesDefinition.h"
-#include "ZarvoLibLevel/SplineInfo.h"
-#include "ZarvoLibLevel/Threshold.h"
-#include "ZarvoLibWorld/TrafficDefinition.h"
-#include "ZarvoLibTypes/PropsDefinition.h"
-#include "ZarvoLibWorld/CollisionLevel.h"
 #include "ZarvoLibWorld/Lane.h"
-#include "ZarvoLibWorld/Polygon.h"
-#include "ZarvoLibWorld/Road.h"
-#include "ZarvoLibWorld/TrafficSpline.h"
+#include "ZarvoLibWorld/StageData.h"
 
 namespace ZarvoLib {
 
@@ -40,18 +25,10 @@ namespace PhysicsDrawingSystem {
 class LineBrush;
 }
 
-class Stage {
+// What play reads of the stage (its data, the queries on it and the constants) is StageData's, so
+// the areas below the catalogue read it there.
+class Stage : public StageData {
 public:
-    using Vector2 = Microsoft::Xna::Framework::Vector2;
-    using Vector3 = Microsoft::Xna::Framework::Vector3;
-    using Vector4 = Microsoft::Xna::Framework::Vector4;
-
-    static constexpr int KI_NUM_COLLISION_LEVELS = 18;
-    // The level that holds the paths file's named polygons.
-    static constexpr int KI_GROUND_COLLISION_LEVEL = 1;
-    // The y of the point where the player's vehicle leaves the junction at a stage's end, pixels.
-    static constexpr int KI_PLAYER_LEAVING_Y_POSITION = 500;
-
     // Empty names and lists, positions and the focal area zero except the sinkhole (the quake's
     // position), and 18 empty collision levels.
     Stage();
@@ -127,23 +104,6 @@ public:
     // is logged as a data error.
     void Prepare();
 
-    TrafficDefinition& GetTraffic() { return mTraffic; }
-    const TrafficDefinition& GetTraffic() const { return mTraffic; }
-    PropsDefinition& GetPropsDefinition() { return mProps; }
-    ParkedVehiclesDefinition& GetParkedVehicleDefinition() { return mParkedVehicles; }
-    // Prop type name number index; empty past the end of the list.
-    vystl::wstring GetPropTypeName(int index) const;
-    int GetStageTime() const { return miTimer; }
-    vystl::wstring GetStageSuperFeature() const { return mSuperFeature; }
-    // The feature of the last threshold; empty for a stage without thresholds.
-    vystl::wstring GetFinalThreholdLimitName() const;
-    Vector3 GetLeavingPosition() const { return mLeavingPosition; }
-    Vector3 GetSinkholePosition() const { return mSinkholePosition; }
-    vystl::vector<Vector4> GetDangerZones() const { return maDangerZones; }
-    // The centre of the focal area, z 0.
-    Vector3 getCentrePoint() const;
-    // The first polygon of collision level 1 whose name equals name exactly, or null.
-    const Polygon* FindPolygon(const vystl::wstring& name) const;
     // Recomputes the meteor positions: the k-th traffic spline (from 0) offers its point
     // 10 (k + 1) metres along when that lies within 50 m in x and 35 m in y of the focal area's
     // centre.
@@ -182,49 +142,6 @@ public:
     static void LoadBrush();
     static PhysicsDrawingSystem::LineBrush* mLineBrush;
 
-    vystl::wstring mPathsFile;
-    vystl::wstring mPropsFile;
-    // Counted from 0.
-    int miWaveToCycleBackTo = 0;
-    vystl::vector<Threshold> maThresholds;
-    vystl::vector<int> maSpecialVehicleThresholds;
-    vystl::map<vystl::wstring, vystl::wstring> maModels;
-    vystl::vector<SplineInfo> maSplineInfos;
-    // Metres, (x1, y1, x2, y2).
-    vystl::vector<Vector4> maDangerZones;
-    vystl::vector<int> maVoThresholds;
-    vystl::vector<std::unique_ptr<Road>> maRoads;
-    vystl::vector<std::unique_ptr<Lane>> maLanes;
-    // Metres once prepared. Each points at its spline info, so the infos must not change after
-    // Prepare.
-    vystl::vector<TrafficSpline> maTrafficSplines;
-    vystl::vector<CollisionLevel> mCollisionLevels;
-    // Pixels, as read.
-    vystl::vector<Vector2> maMoneyBagPositions;
-    vystl::vector<Vector2> maManholePositions;
-    // Metres.
-    vystl::vector<Vector3> maMeteorPositions;
-    Vector3 mSinkholePosition;
-    // Metres.
-    vystl::vector<Polygon> maForcefieldPolygons;
-    Vector3 mStartPosition;
-    Vector3 mLeavingPosition;
-    // (left, top, right, bottom), metres.
-    Vector4 mFocalArea;
-    TrafficDefinition mTraffic;
-    PropsDefinition mProps;
-    ParkedVehiclesDefinition mParkedVehicles;
-    // Every name the props file uses, in order of first use; a placement's type index points here.
-    vystl::vector<vystl::wstring> maPropTypeNames;
-    vystl::wstring mBackdrop;
-    vystl::wstring mBackdropWall;
-    vystl::wstring mHorizon;
-    vystl::wstring mSkydome;
-    vystl::wstring mJunctionOutlineImage;
-    vystl::vector<vystl::wstring> maWheelFeatures;
-    // Seconds of play of a timed stage.
-    int miTimer = 0;
-    vystl::wstring mSuperFeature;
     // The path being read.
     Polygon mCurrentPolygon;
     TrafficSpline mCurrentSpline;

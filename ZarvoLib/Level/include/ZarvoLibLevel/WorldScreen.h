@@ -37,6 +37,7 @@
 #include "ZarvoLibRendering/SpriteManager3d.h"
 #include "ZarvoLibRendering/Weather.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 #include "ZarvoLibRendering/WipeManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
@@ -77,10 +78,15 @@ class MixerInstance;
 
 // The camera, the 3D sprites, the last-vehicle zoom, the play area, the screen centre, the debug
 // switches the lower areas read and the conversions through the camera are WorldScreenCamera's;
-// the player, the traffic, the parked vehicles, the play area's tests, the wave-traffic queries,
-// the escapes allowed, the special-vehicle calls and the flags the HUD and the front end read are
-// WorldScreenObjects'; so the areas below the world screen reach them there.
-class WorldScreen : public BaseScreen, public WorldScreenCamera, public WorldScreenObjects {
+// the ground, the backdrop, the weather and the effect managers are WorldScreenScenery's; the
+// player, the traffic, the parked vehicles, the play area's tests, the focal area, the
+// wave-traffic queries, the escapes allowed, the special-vehicle calls and the flags the HUD and
+// the front end read are WorldScreenObjects'; so the areas below the world screen reach them there.
+// What the world objects report and ask reaches the world screen through IPlayEvents.
+class WorldScreen : public BaseScreen,
+                    public WorldScreenCamera,
+                    public WorldScreenScenery,
+                    public WorldScreenObjects {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -253,7 +259,6 @@ public:
 
     // Coordinates and queries (the conversions through the camera are WorldScreenCamera's).
     static Vector2 WorldToScreenRect(Vector3* centre, Vector2* size);
-    static Vector4 getFocalArea();
     // A burst of sparks at the position; the three middle values carry nothing it uses.
     static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
                                 Vector2 velocity);
@@ -292,16 +297,6 @@ public:
     static inline ScreenFlowManager<ELevelState>* mpOverlayFlow = nullptr;
     static inline BaseScreen* mpEventOverlayScreen = nullptr;
     static inline BaseScreen* mpIntroCameraScreen = nullptr;
-    static inline Ground mGround;
-    static inline Backdrop mBackdrop;
-    static inline Weather mWeather;
-    static inline ImpactManager mImpactManager;
-    static inline ImpactManager3D m3DImpactManager;
-    static inline LightningManager mLightningManager;
-    static inline IceCubeManager mIceCubeManager;
-    static inline EscapeGlowManager mEscapeGlowManager;
-    static inline WipeManager mWipeManager;
-    static inline BarrierImpact mBarrierImpact;
     // The physics world's contact listener and filter.
     static inline CollisionHandler mCollisionHandler;
     static inline Matrix mXReflection;
@@ -327,14 +322,12 @@ public:
     // The try-again message on show.
     static inline HUDMessageID mTryAgainMessageId;
 
-    // Debug switches, all off in the game (the editor, debug-input and statistics ones are
-    // WorldScreenCamera's).
+    // Debug switches, all off in the game (the editor, debug-input, statistics, escapes-during-features
+    // and smashable-props ones are WorldScreenCamera's).
     static inline bool mbViewHealth = false;
     static inline bool mbViewPuntDistance = false;
     static inline bool mbDebugShowSplines = false;
     static inline bool mbDebugShowPhysics = false;
-    static inline bool mbDEBUGEscapesCountDuringFeatures = false;
-    static inline bool mbDEBUGSmashablePropsZudavTraffic = true;
     // Forces IsSmashbreakerPossible true (tests).
     static inline bool mbSmashbreakerPossible = false;
 

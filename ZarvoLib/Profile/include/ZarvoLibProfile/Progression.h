@@ -37,7 +37,8 @@ struct VehicleUnlock {
 };
 
 // The game modes and the current one are GameModes' (the areas below the progression ask them
-// there); the progression sets the mode.
+// there); the progression sets the mode. The areas below it ask the current stage and the current
+// level's stages through PlayedStages, which the catalogue's stage (Stage.cpp) answers from here.
 class Progression : public GameModes {
 public:
     // One-time set-up when the view initialises: the player ranks, the level catalogue and the

@@ -14,10 +14,12 @@
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibRendering/CameraDebugControl.h"
 #include "ZarvoLibRendering/CameraInstance.h"
+#include "ZarvoLibResources/ModelCamera.h"
 
 namespace ZarvoLib {
 
-class Camera : public CameraInstance {
+// The view-projection the models draw through is ModelCamera's, beside the models.
+class Camera : public CameraInstance, public ModelCamera {
 public:
     using Matrix = Microsoft::Xna::Framework::Matrix;
     using Vector2 = Microsoft::Xna::Framework::Vector2;
@@ -75,10 +77,6 @@ public:
     // The stored view with the shake's offset added to its translation.
     Matrix getViewMatrix() const;
     Matrix getProjectionMatrix() const { return mProjectionMatrix; }
-    Matrix getViewProjectionMatrix() const { return mViewProjectionMatrix; }
-    // For tests and tools that draw through a fixed matrix; the next UpdateRenderProperties
-    // replaces it.
-    void setViewProjectionMatrix(const Matrix& viewProjection) { mViewProjectionMatrix = viewProjection; }
     // The look-at minus half the view size.
     Vector3 getTopLeftPosition() const;
     // The ground's pixels per metre on both axes.
@@ -102,7 +100,6 @@ public:
     float mfAspectRatio = 0.0f;
     Matrix mViewMatrix = Matrix::getIdentity();
     Matrix mProjectionMatrix = Matrix::getIdentity();
-    Matrix mViewProjectionMatrix = Matrix::getIdentity();
 };
 
 } // namespace ZarvoLib

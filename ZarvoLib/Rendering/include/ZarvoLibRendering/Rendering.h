@@ -23,6 +23,7 @@
 #include "XnaFramework/BoundingFrustum.h"
 #include "XnaFramework/Matrix.h"
 #include "XnaFramework/Vector3.h"
+#include "ZarvoLibResources/ModelDrawState.h"
 
 namespace Microsoft {
 namespace Xna {
@@ -38,7 +39,9 @@ namespace ZarvoLib {
 
 class Camera;
 
-class Rendering {
+// The technique, the camera's frustum and the light direction every model's draw reads live in
+// ModelDrawState, beside the models; the renderer sets them.
+class Rendering : public ModelDrawState {
 public:
     using BoundingFrustum = Microsoft::Xna::Framework::BoundingFrustum;
     using EffectParameter = Microsoft::Xna::Framework::Graphics::EffectParameter;
@@ -110,9 +113,6 @@ public:
     static void DrawFromViewProjection(const Matrix& viewProjection);
 
     // Read-only views of the statics (every model draw reads them, so nothing is copied).
-    static const vystl::string& getTechnique() { return mTechnique; }
-    static const BoundingFrustum& getCameraFrustum() { return mCameraFrustum; }
-    static Vector3 getLightDirection() { return mLightDirection; }
     static Matrix getLightsViewProjectionMatrix() { return mLightsViewProjectionMatrix; }
     // The slot of a row; null outside the table or where the effect has no such parameter.
     static EffectParameter* GetGlobalParameter(int effect, int slot);
@@ -131,9 +131,7 @@ private:
     // Tests set the light through it (RenderingTestAccess.h, beside the sources).
     friend class RenderingTestAccess;
 
-    // The direction the scene light travels, in the render space: (1, 1, -2), not normalised,
-    // until the first frame; and the shadow light's view-projection, zero until the first frame.
-    static inline Vector3 mLightDirection{1.0f, 1.0f, -2.0f};
+    // The shadow light's view-projection, zero until the first frame.
     static inline Matrix mLightsViewProjectionMatrix{};
     static void WriteRow(int effect, const Camera& camera, const Vector3 sideLights[3]);
     // Leaves no program current, so the next draw uploads the values written.
@@ -141,8 +139,6 @@ private:
 
     static inline std::array<std::array<EffectParameter*, KI_NUM_GLOBAL_PARAMETERS>, KI_NUM_EFFECTS>
         mGlobalParameters{};
-    static inline vystl::string mTechnique;
-    static inline BoundingFrustum mCameraFrustum{Matrix{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
 };
 
 } // namespace ZarvoLib

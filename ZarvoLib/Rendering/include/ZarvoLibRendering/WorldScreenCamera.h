@@ -51,6 +51,10 @@ public:
     static inline bool mbDEBUGAllowDebugInput = false;
     // The HUD's statistics display (the HUD's debug keys toggle it).
     static inline bool mbViewStats = false;
+    // Escapes count while a scoring feature plays; an object that does not crash players still
+    // crashes the traffic it hits (on in the game).
+    static inline bool mbDEBUGEscapesCountDuringFeatures = false;
+    static inline bool mbDEBUGSmashablePropsZudavTraffic = true;
 
     // Whether the stage's end sequence runs (the camera stops following the player then).
     static bool getIsInEndStageSequence() { return mbIsInEndStageSequence; }

@@ -46,7 +46,7 @@ class Model;
 
 namespace ZarvoLib {
 
-class Camera;
+class ModelCamera;
 
 class Model3D {
 public:
@@ -117,13 +117,13 @@ public:
 
     // Draws the model (see the top); depthTest and depthWrites switch the depth test and depth
     // writes for this draw.
-    void Draw(Camera& camera, bool depthTest, bool depthWrites);
+    void Draw(ModelCamera& camera, bool depthTest, bool depthWrites);
     // Depth test and writes on.
-    void Draw(Camera& camera);
+    void Draw(ModelCamera& camera);
     // The simple shader set's passes: the model and water parts, and the illuminance parts.
     // Only these read the camera (its view-projection).
-    void DrawSimple(Camera& camera);
-    void DrawSimpleIlluminance(Camera& camera);
+    void DrawSimple(ModelCamera& camera);
+    void DrawSimpleIlluminance(ModelCamera& camera);
     // The model sphere in the world as the last draw worked it out.
     const BoundingSphere& getTransformedBoundingSphere() const { return mTransformedBoundingSphere; }
 

@@ -1,12 +1,16 @@
 #pragma once
 // What the world's objects and the features tell the game above them as play goes on: a building
-// whose health is to be shown or hidden, and the distances, escapes, special vehicles and money
-// bags the scoring record counts. The HUD and the scoring record implement the events they need (the others do
-// nothing) and add themselves to WorldEvents, which the simulation tells.
+// whose health is to be shown or hidden, the distances, escapes, special vehicles and money
+// bags the scoring record counts, and the moments the achievements count. The HUD, the scoring
+// record and the achievements implement the events they need (the others do nothing) and add
+// themselves to WorldEvents, which the simulation, the HUD and the scoring record tell.
+
+#include "VySTL/string.h"
 
 namespace ZarvoLib {
 
 class ObjectId;
+class Vehicle;
 
 class IWorldEventsListener {
 public:
@@ -32,6 +36,26 @@ public:
     virtual void OnMoneyBagCollected() { }
     // The player's vehicle starts crashing (a zudav), each time it does.
     virtual void OnPlayerStartedCrashing() { }
+
+    // The moments the achievements count, named as the achievements' handlers.
+    virtual void OnPlayerSmashbreakerTriggered() { }
+    virtual void OnPlayerSmashbreakerImpact() { }
+    virtual void OnBankTruckSpawned() { }
+    virtual void OnGoldCarScore(int /*score*/) { }
+    virtual void OnFogStart() { }
+    virtual void OnFogEnd() { }
+    // The player's vehicle sank into the named hole or pool.
+    virtual void OnHoleTriggered(const vystl::wstring& /*name*/) { }
+    virtual void OnSuperFeaturePowerBar(int /*percent*/) { }
+    virtual void OnZudavOver() { }
+    virtual void OnAftermath(int /*multiplier*/) { }
+    virtual void OnScoreUpdated(int /*score*/) { }
+    virtual void OnZudavBreakerFired(int /*count*/) { }
+    // The level's longest prop chain so far.
+    virtual void OnDemolitionChain(int /*length*/) { }
+    virtual void OnExplosionCombo(int /*count*/) { }
+    // A traffic vehicle allowed to escape escaped.
+    virtual void OnVehicleEscaped(const Vehicle* /*vehicle*/) { }
 
 protected:
     ~IWorldEventsListener() = default;

@@ -44,7 +44,7 @@ class Model3D;
 class Road;
 class Skid;
 class SpecialVehicleInfo;
-class Stage;
+class StageData;
 class TrafficDefinition;
 class TrafficVehicle;
 class Vehicle;
@@ -141,7 +141,7 @@ public:
     bool AnyVehiclesOnFire() const;
 
     // Models.
-    vystl::vector<vystl::wstring> GetModelFilepathList(Stage* stage);
+    vystl::vector<vystl::wstring> GetModelFilepathList(StageData* stage);
     static void AddVehicleModelFilepathsToList(const vystl::wstring& typeName,
                                                vystl::vector<vystl::wstring>& list);
     static void AddModelFilepathToList(const vystl::wstring& name, vystl::vector<vystl::wstring>& list);
@@ -319,7 +319,7 @@ private:
 
     const TrafficDefinition* mpTraffic = nullptr;
     // The stage whose traffic is planned (its lanes and roads); null between stages.
-    const Stage* mpStage = nullptr;
+    const StageData* mpStage = nullptr;
     vystl::vector<TrafficSpline*> maTrafficSplines;
     vystl::vector<TrafficVehicle*> maVehicles;
     vystl::vector<PotentialTrafficVehicle> maPotentialVehicles;

@@ -65,6 +65,10 @@ public:
     // Whether the car select's sound needs the others ducked (never).
     static bool getIsCarSelectDuckingNeeded() { return false; }
 
+    // The focal area of the stage being played (left, top, right, bottom; metres); zero without a
+    // stage.
+    static Microsoft::Xna::Framework::Vector4 getFocalArea();
+
     static int getNumEscaped() { return mTrafficManager.getNumEscaped(); }
     static int getNumTotalTraffic() { return mTrafficManager.getNumTotal(); }
 

@@ -1,6 +1,6 @@
-#include "ZarvoLibLevel/SplineInfo.h"
+#include "ZarvoLibWorld/SplineInfo.h"
 
-#include "StageNames.h"
+#include "ZarvoLibWorld/StageNames.h"
 
 namespace ZarvoLib {
 

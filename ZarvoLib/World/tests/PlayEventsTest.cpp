@@ -1,0 +1,124 @@
+// What the world's objects report and ask reaches the one handler given; without one nothing is
+// scored and play answers as before a level.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/PlayedStages.h"
+
+namespace {
+
+using ZarvoLib::IPlayEvents;
+using ZarvoLib::PlayedStages;
+using ZarvoLib::PlayEvents;
+
+// Logs the events it is told and answers the weather it is set to.
+class LoggingEvents final : public IPlayEvents {
+public:
+    void OnVehicleCrashed(ZarvoLib::Vehicle*, ZarvoLib::Object*, Vector2, bool, bool,
+                          ZarvoLib::EBonusScoreType) override
+    {
+    }
+    void OnVehicleExploded(ZarvoLib::VehicleType*, const ZarvoLib::ObjectId*, int, int, Vector3,
+                           ZarvoLib::EBonusScoreType) override
+    {
+    }
+    void OnPunt(ZarvoLib::TrafficVehicle*) override { mLog += "punt "; }
+    void OnShunt(ZarvoLib::TrafficVehicle*) override { }
+    void OnDunk(ZarvoLib::TrafficVehicle*) override { }
+    void OnSnowPunt(ZarvoLib::TrafficVehicle*) override { }
+    void OnSnowShunt(ZarvoLib::TrafficVehicle*) override { }
+    bool OnSlide(ZarvoLib::TrafficVehicle*) override { return true; }
+    void OnPropDamaged(Vector3, int score, int, bool) override
+    {
+        mLog += "prop " + std::to_string(score) + " ";
+    }
+    void OnPropDestroyed(const ZarvoLib::PropType*, Vector3, bool, bool) override { }
+    void OnMoneyBagCollected(ZarvoLib::EBonusScoreType, int, Vector3) override { }
+    void OnVehicleShattering(ZarvoLib::Vehicle*) override { }
+    void OnVehicleFallingIntoQuakeHole(ZarvoLib::Vehicle*) override { }
+    void OnObjectSink(ZarvoLib::Object*, const vystl::wstring&) override { }
+    void OnBarrierImpact(Vector3*, Vector2*, float) override { }
+    void OnTrafficEscaped(ZarvoLib::TrafficVehicle*) override { }
+    void OnAmbulanceEscaped(ZarvoLib::TrafficVehicle*) override { }
+    void OnTrafficSwerveFinish(float) override { }
+    void OnPlayerSmashbreaker(bool) override { }
+    void AddImpactEffect(Vector3, float, bool, float, Vector2) override { }
+    void AddScorchMark(Vector3, float, ZarvoLib::ImageDictionary::EImage) override { mLog += "scorch "; }
+    bool getIsSnowing() const override { return true; }
+    int getRainingState() const override { return miRain; }
+    bool getIsGroundWet() const override { return true; }
+    bool CanSteerYet() const override { return false; }
+    bool IsZudavOverDetected() const override { return true; }
+    bool getDriveInAgainPending() const override { return true; }
+    bool IsSmashbreakerPossible() const override { return true; }
+
+    std::string mLog;
+    int miRain = 2;
+};
+
+// Each test gives its own handler (or none) and puts the program's back.
+class PlayEventsTest : public testing::Test {
+protected:
+    void SetUp() override { mpGiven = PlayEvents::SetHandler(nullptr); }
+    void TearDown() override { PlayEvents::SetHandler(mpGiven); }
+
+    IPlayEvents* mpGiven = nullptr;
+};
+
+TEST_F(PlayEventsTest, WithoutAHandlerNothingScoresAndPlayAnswersAsBeforeALevel)
+{
+    IPlayEvents& events = PlayEvents::Get();
+    events.OnPunt(nullptr);
+    events.OnPropDamaged({1.0f, 2.0f, 0.0f}, 500, 3, false);
+    EXPECT_FALSE(events.OnSlide(nullptr)) << "no slide scores without the world screen";
+    EXPECT_FALSE(events.getIsSnowing());
+    EXPECT_EQ(events.getRainingState(), 0);
+    EXPECT_FALSE(events.getIsRaining());
+    EXPECT_FALSE(events.getIsGroundWet());
+    EXPECT_TRUE(events.CanSteerYet());
+    EXPECT_FALSE(events.IsZudavOverDetected());
+    EXPECT_FALSE(events.getDriveInAgainPending());
+    EXPECT_FALSE(events.IsSmashbreakerPossible());
+}
+
+TEST_F(PlayEventsTest, TheHandlerGivenHearsEveryEventAndAnswersUntilReplaced)
+{
+    LoggingEvents first;
+    LoggingEvents second;
+    EXPECT_EQ(PlayEvents::SetHandler(&first), nullptr);
+    PlayEvents::Get().OnPunt(nullptr);
+    PlayEvents::Get().OnPropDamaged({}, 750, 0, true);
+    EXPECT_TRUE(PlayEvents::Get().OnSlide(nullptr));
+    EXPECT_TRUE(PlayEvents::Get().getIsRaining());
+    first.miRain = 0;
+    EXPECT_FALSE(PlayEvents::Get().getIsRaining()) << "the raining answer follows the rain state";
+
+    EXPECT_EQ(PlayEvents::SetHandler(&second), &first) << "the replaced handler is given back";
+    PlayEvents::Get().AddScorchMark({}, 1.0f, ZarvoLib::ImageDictionary::EImage{});
+    EXPECT_EQ(first.mLog, "punt prop 750 ");
+    EXPECT_EQ(second.mLog, "scorch ");
+}
+
+// Without the progression's answers there is no stage and no level.
+TEST(PlayedStagesTest, WithoutASourceThereIsNoStageAndNoLevel)
+{
+    PlayedStages::Source given{};
+    // The program's source (the catalogue's) is put back after.
+    struct Restore {
+        ~Restore() { PlayedStages::SetSource(mSource); }
+        PlayedStages::Source mSource;
+    };
+    const Restore restore{PlayedStages::getSource()};
+    PlayedStages::SetSource(given);
+    EXPECT_EQ(PlayedStages::getCurrentStage(), nullptr);
+    EXPECT_EQ(PlayedStages::getCurrentStageIndex(), -1);
+    EXPECT_EQ(PlayedStages::getNextStageIndex(), 0);
+    EXPECT_FALSE(PlayedStages::getIsLastStage());
+    EXPECT_FALSE(PlayedStages::HasLevel());
+    EXPECT_EQ(PlayedStages::getLevelStageCount(), 0);
+    EXPECT_EQ(PlayedStages::getLevelStage(0), nullptr);
+}
+
+} // namespace
