@@ -250,7 +250,8 @@ TEST_F(TelemetryApiTest, ScrambledTextsReadBack)
     EXPECT_EQ(TelemetryScramble(small, sizeof(small), "0123456789", 10, key.c_str()), -1);
 }
 
-// Against the lobby test server, on the real clock.
+// Against the lobby test server. The clock is held while events are stamped, so each line's
+// seconds are known however slow the machine, then steps with the polling loop.
 class TelemetrySendTest : public GreltTest::Fixture {
 protected:
     void SetUp() override
@@ -269,6 +270,7 @@ protected:
     {
         ASSERT_TRUE(server.WaitForText("\n"));
         const int port = std::atoi(server.output().c_str() + 5);
+        Platform::TimeBase::SetOverride(uint64_t{7000000} * 1000);
         mRef = TelemetryApiCreateEx(0, 1, 20480);
         const std::string auth = "127.0.0.1," + std::to_string(port) + ",enUS,k%20y";
         ASSERT_EQ(TelemetryApiAuthent(mRef, auth.c_str()), 0);
@@ -298,6 +300,7 @@ protected:
             if (packets.size() >= count)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Platform::TimeBase::AdvanceOverride(2000);
         }
         return packets;
     }
