@@ -7,11 +7,8 @@
 // server's log.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -22,6 +19,8 @@
 #include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/LoginStateMachine.h"
 #include "CorvaServicesFixture.h"
+#include "TestSupport/OutputCapture.h"
+#include "TestSupport/TempDir.h"
 
 namespace {
 
@@ -46,30 +45,7 @@ constexpr uint32_t Locale(const char (&code)[5])
            static_cast<uint32_t>(code[2]) << 8 | static_cast<uint32_t>(code[3]);
 }
 
-// Captures the process's standard output and error; a test that stops early prints them.
-class OutputCapture {
-public:
-    OutputCapture()
-    {
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-    }
-    ~OutputCapture()
-    {
-        if (!mbTaken)
-            std::fputs(Take().c_str(), stderr);
-    }
-    OutputCapture(const OutputCapture&) = delete;
-    OutputCapture& operator=(const OutputCapture&) = delete;
-    std::string Take()
-    {
-        mbTaken = true;
-        return testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-    }
-
-private:
-    bool mbTaken = false;
-};
+using TestSupport::OutputCapture;
 
 class CorvaAccounts : public CSNetworkTest::CorvaServices {
 protected:
@@ -203,7 +179,7 @@ TEST_F(CorvaAccounts, OptInsSettingsTermsAndPasswordsOfASignedInPlayer)
     EXPECT_EQ(Result(47),
               std::make_pair(int{HgxNetwork::E_SERVER_ERROR_FAILED}, Corva::SDK_ERR_INVALID_LOGIN_ACTION));
     EXPECT_TRUE(NetworkManagerState::IsLoggedInToCorva());
-    ExpectNoSecret(capture.Take());
+    ExpectNoSecret(capture.take());
 }
 
 // A new account from the game: after the legal documents the account prompt offers the
@@ -235,7 +211,7 @@ TEST_F(CorvaAccounts, AnAccountIsCreatedAfterItsPasswordIsRefusedTwice)
     EXPECT_EQ(Result(53), std::make_pair(0, -1));
     EXPECT_TRUE(NetworkManagerState::IsLoggedInToCorva());
     EXPECT_EQ(NetworkManagerState::GetSessionKeyForLocalPlayer(), CSNetworkTest::K_WAL_KEY);
-    ExpectNoSecret(capture.Take());
+    ExpectNoSecret(capture.take());
 }
 
 // An under-age player's account never signs up for the partner mail, whatever was offered.
@@ -273,39 +249,35 @@ TEST_F(CorvaAccounts, AParentEmailEndsTheSessionWithPending)
 // a web session.
 TEST_F(CorvaAccounts, LegalDocumentsFromTheHostReachTheGame)
 {
-    char folder[] = "/tmp/zarvo-legal-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
+    TestSupport::TempDir folder("legal");
     const std::string tos(120000, 't');
-    std::ofstream(std::string(folder) + "/tos.txt", std::ios::binary) << tos;
-    std::ofstream(std::string(folder) + "/privacy.txt", std::ios::binary) << "Privacy from the host.";
+    std::ofstream(folder.Path() / "tos.txt", std::ios::binary) << tos;
+    std::ofstream(folder.Path() / "privacy.txt", std::ios::binary) << "Privacy from the host.";
     const int httpPort = GreltTest::FreePort();
-    {
-        GreltTest::PythonPeer http(
-            {"-m", "http.server", std::to_string(httpPort), "--bind", "127.0.0.1", "--directory", folder});
-        ASSERT_TRUE(http.WaitForText("Serving HTTP")) << http.errors();
-        const std::string host = "http://127.0.0.1:" + std::to_string(httpPort);
-        ::setenv("ZARVO_LEGAL_DOC_HOST", host.c_str(), 1);
-        StartServer("normal");
-        ::unsetenv("ZARVO_LEGAL_DOC_HOST");
-        OutputCapture capture;
-        mManager.SetTestAccount(u"terms@example.test", u"Terms-pass-1");
-        NetworkInputInterface::Connect(1, false);
-        ASSERT_EQ(Result(1).first, 0);
-        NetworkInputInterface::LogIn(2);
-        ASSERT_EQ(Result(2).first, HgxNetwork::E_SERVER_ERROR_DISPLAY_LOGIN);
-        NetworkInputInterface::PCLogIn(3);
-        EXPECT_EQ(Result(3), std::make_pair(int{HgxNetwork::E_SERVER_ERROR_DISPLAY_TOS}, -1));
-        const std::u16string shown(NetworkManagerState::GetTosUtf16String());
-        EXPECT_EQ(shown.size(), tos.size());
-        EXPECT_EQ(shown, std::u16string(tos.begin(), tos.end()));
-        EXPECT_EQ(std::u16string(NetworkManagerState::GetPpUtf16String()), u"Privacy from the host.");
-        NetworkInputInterface::AcceptTOS(4, true);
-        EXPECT_EQ(Result(4), std::make_pair(0, -1));
-        EXPECT_TRUE(NetworkManagerState::IsLoggedInToCorva());
-        EXPECT_EQ(Count("\"PRIV\": \"/privacy.txt\", \"TSUI\": \"/tos.txt\""), 1u) << mpServer->output();
-        ExpectNoSecret(capture.Take());
-    }
-    std::filesystem::remove_all(folder);
+    GreltTest::PythonPeer http({"-m", "http.server", std::to_string(httpPort), "--bind", "127.0.0.1",
+                                "--directory", folder.Path().string()});
+    ASSERT_TRUE(http.WaitForText("Serving HTTP")) << http.errors();
+    const std::string host = "http://127.0.0.1:" + std::to_string(httpPort);
+    ::setenv("ZARVO_LEGAL_DOC_HOST", host.c_str(), 1);
+    StartServer("normal");
+    ::unsetenv("ZARVO_LEGAL_DOC_HOST");
+    OutputCapture capture;
+    mManager.SetTestAccount(u"terms@example.test", u"Terms-pass-1");
+    NetworkInputInterface::Connect(1, false);
+    ASSERT_EQ(Result(1).first, 0);
+    NetworkInputInterface::LogIn(2);
+    ASSERT_EQ(Result(2).first, HgxNetwork::E_SERVER_ERROR_DISPLAY_LOGIN);
+    NetworkInputInterface::PCLogIn(3);
+    EXPECT_EQ(Result(3), std::make_pair(int{HgxNetwork::E_SERVER_ERROR_DISPLAY_TOS}, -1));
+    const std::u16string shown(NetworkManagerState::GetTosUtf16String());
+    EXPECT_EQ(shown.size(), tos.size());
+    EXPECT_EQ(shown, std::u16string(tos.begin(), tos.end()));
+    EXPECT_EQ(std::u16string(NetworkManagerState::GetPpUtf16String()), u"Privacy from the host.");
+    NetworkInputInterface::AcceptTOS(4, true);
+    EXPECT_EQ(Result(4), std::make_pair(0, -1));
+    EXPECT_TRUE(NetworkManagerState::IsLoggedInToCorva());
+    EXPECT_EQ(Count("\"PRIV\": \"/privacy.txt\", \"TSUI\": \"/tos.txt\""), 1u) << mpServer->output();
+    ExpectNoSecret(capture.take());
 }
 
 } // namespace

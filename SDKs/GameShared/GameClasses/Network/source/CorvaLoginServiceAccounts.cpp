@@ -94,10 +94,8 @@ void CorvaLoginService::ProcessAccountRequest(const ServerServiceRequest* reques
         const auto* forgot = reinterpret_cast<const ServerServiceForgotPasswordRequest*>(request);
         auto* authentication =
             ComponentOf<AuthenticationComponent>(GetHub(), static_cast<uint32_t>(forgot->miUser));
-        if (authentication == nullptr) {
-            AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+        if (AnswerIfMissing(authentication))
             return;
-        }
         Narrow(email, forgot->macEmail);
         Corva::Authentication::PasswordForgotRequest mail(Corva::MEM_GROUP_FRAMEWORK_TEMP);
         mail.mEmail.set(email);
@@ -124,6 +122,23 @@ void CorvaLoginService::ProcessAccountRequest(const ServerServiceRequest* reques
     default:
         break;
     }
+}
+
+bool CorvaLoginService::AnswerIfMissing(const void* needed)
+{
+    if (needed != nullptr)
+        return false;
+    AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+    return true;
+}
+
+bool CorvaLoginService::AnswerIfFailed(int32_t error, const void* response)
+{
+    if (error != 0)
+        AnswerTranslated(error);
+    else if (response == nullptr)
+        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+    return error != 0 || response == nullptr;
 }
 
 void CorvaLoginService::AnswerUnsent(Corva::JobId job)
@@ -153,10 +168,8 @@ void CorvaLoginService::GetAccountInfoCb(int32_t error, Corva::JobId, bool, bool
     }
     const uint32_t user = mpLoginManager != nullptr ? mpLoginManager->getSessionData().miUserIndex : 0;
     UtilComponent* util = ComponentOf<UtilComponent>(GetHub(), user);
-    if (util == nullptr) {
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+    if (AnswerIfMissing(util))
         return;
-    }
     Corva::Util::UserSettingsLoadRequest load(Corva::MEM_GROUP_FRAMEWORK_TEMP);
     load.mKey.set(KPC_SHARE_USAGE_KEY);
     AnswerUnsent(util->userSettingsLoad(
@@ -191,10 +204,8 @@ void CorvaLoginService::StoreSpammables(const ServerServiceStoreSpammablesReques
 void CorvaLoginService::SendSpammables(int32_t user)
 {
     UtilComponent* util = ComponentOf<UtilComponent>(GetHub(), static_cast<uint32_t>(user));
-    if (util == nullptr) {
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+    if (AnswerIfMissing(util))
         return;
-    }
     mbSpammableUpdatePending = true;
     miSpammableUpdateUser = user;
     mbPendingVyEmailAllowed = mbVyEmailAllowed;
@@ -234,10 +245,8 @@ void CorvaLoginService::UserSettingsSaveCb(int32_t error, Corva::JobId)
     mbSpammableUpdatePending = false;
     miSpammableUpdateUser = -1;
     mbPendingVyEmailAllowed = mbPendingPartnerEmailAllowed = mbPendingShareUsage = false;
-    if (login == nullptr) {
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+    if (AnswerIfMissing(login))
         return;
-    }
     mpLoginManager = login;
     login->updateSpammable(vyEmailAllowed, partnerEmailAllowed,
                            Corva::LoginManager::LoginManager::ResultCallback());
@@ -283,10 +292,8 @@ void CorvaLoginService::FillLegalDocRequest(Corva::Authentication::GetLegalDocCo
 void CorvaLoginService::FetchTosInfo(int32_t user)
 {
     auto* authentication = ComponentOf<AuthenticationComponent>(GetHub(), static_cast<uint32_t>(user));
-    if (authentication == nullptr) {
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+    if (AnswerIfMissing(authentication))
         return;
-    }
     Corva::Authentication::GetLegalDocContentRequest where(Corva::MEM_GROUP_FRAMEWORK_TEMP);
     FillLegalDocRequest(where);
     Corva::Authentication::GetTosInfoRequest info(Corva::MEM_GROUP_FRAMEWORK_TEMP);
@@ -302,14 +309,8 @@ void CorvaLoginService::FetchTosInfo(int32_t user)
 void CorvaLoginService::GetTosInfoCb(const Corva::Authentication::GetTosInfoResponse* response, int32_t error,
                                      Corva::JobId)
 {
-    if (error != 0) {
-        AnswerTranslated(error);
+    if (AnswerIfFailed(error, response))
         return;
-    }
-    if (response == nullptr) {
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
-        return;
-    }
     mbVyEmailAllowed = response->mGlobalConsent != 0;
     mbPartnerEmailAllowed = response->mThirdPartyConsent != 0;
     mbTosInfoDownloaded = true;
@@ -319,10 +320,8 @@ void CorvaLoginService::GetTosInfoCb(const Corva::Authentication::GetTosInfoResp
 void CorvaLoginService::FetchTosDocuments(int32_t user)
 {
     auto* authentication = ComponentOf<AuthenticationComponent>(GetHub(), static_cast<uint32_t>(user));
-    if (authentication == nullptr) {
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+    if (AnswerIfMissing(authentication))
         return;
-    }
     Corva::Authentication::GetLegalDocContentRequest request(Corva::MEM_GROUP_FRAMEWORK_TEMP);
     FillLegalDocRequest(request);
     AnswerUnsent(authentication->getTermsAndConditionsContent(
@@ -335,21 +334,13 @@ void CorvaLoginService::FetchTosDocuments(int32_t user)
 void CorvaLoginService::GetTosDocumentCb(const Corva::Authentication::GetLegalDocContentResponse* response,
                                          int32_t error, Corva::JobId)
 {
-    if (error != 0) {
-        AnswerTranslated(error);
+    if (AnswerIfFailed(error, response))
         return;
-    }
-    if (response == nullptr) {
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
-        return;
-    }
     HgxUnicode::ConvertUtf8ToUtf16N(response->mText.c_str(), maTermsOfService, KI_DOCUMENT_CHARS);
     const uint32_t user = mpLoginManager != nullptr ? mpLoginManager->getSessionData().miUserIndex : 0;
     auto* authentication = ComponentOf<AuthenticationComponent>(GetHub(), user);
-    if (authentication == nullptr) {
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+    if (AnswerIfMissing(authentication))
         return;
-    }
     Corva::Authentication::GetLegalDocContentRequest request(Corva::MEM_GROUP_FRAMEWORK_TEMP);
     FillLegalDocRequest(request);
     AnswerUnsent(authentication->getPrivacyPolicyContent(
@@ -362,14 +353,8 @@ void CorvaLoginService::GetTosDocumentCb(const Corva::Authentication::GetLegalDo
 void CorvaLoginService::GetPrivacyPolicyDocumentCb(
     const Corva::Authentication::GetLegalDocContentResponse* response, int32_t error, Corva::JobId)
 {
-    if (error != 0) {
-        AnswerTranslated(error);
+    if (AnswerIfFailed(error, response))
         return;
-    }
-    if (response == nullptr) {
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
-        return;
-    }
     HgxUnicode::ConvertUtf8ToUtf16N(response->mText.c_str(), maPrivacyPolicy, KI_DOCUMENT_CHARS);
     AnswerCurrent(E_SERVER_ERROR_NONE, KI_NO_CORVA_ERROR);
 }

@@ -147,6 +147,11 @@ private:
     void FetchTosDocuments(int32_t user);
     // The country of the terms requests: the last two letters of the client's locale (enUS: US).
     void FillLegalDocRequest(Corva::Authentication::GetLegalDocContentRequest& request) const;
+    // Answer the current type with a failure when what the request needs is missing (a client's
+    // component, the account parameters), or when a reply failed or came without its record;
+    // true when answered.
+    bool AnswerIfMissing(const void* needed);
+    bool AnswerIfFailed(int32_t error, const void* response);
     // A request the online client could not send is answered at once: nothing would answer it.
     void AnswerUnsent(Corva::JobId job);
     // Overwrites the password the account parameters hold, then empties it.
