@@ -135,9 +135,12 @@ TEST_F(CorvaAccounts, OptInsSettingsTermsAndPasswordsOfASignedInPlayer)
     EXPECT_EQ(Count("\"OPT1\": 0, \"OPT3\": 1,"), 1u) << mpServer->output();
     EXPECT_FALSE(NetworkManagerState::IsVyEmailAllowed());
     EXPECT_TRUE(NetworkManagerState::IsThirdPartyEmailAllowed());
+    // The account now reports GOPT 0 and TPOT 1: only 1 counts as opted in.
     NetworkInputInterface::FetchAccountInfo(42);
     EXPECT_EQ(Result(42), std::make_pair(0, 0)) << "the setting exists now";
     EXPECT_TRUE(NetworkManagerState::IsShareUsageAllowed());
+    EXPECT_FALSE(NetworkManagerState::IsVyEmailAllowed());
+    EXPECT_TRUE(NetworkManagerState::IsThirdPartyEmailAllowed());
 
     EXPECT_FALSE(NetworkManagerState::HasDownloadedTosInfo());
     NetworkInputInterface::FetchTosInfo(43);

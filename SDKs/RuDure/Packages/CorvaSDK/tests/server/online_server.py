@@ -45,7 +45,8 @@ signs in only once its account is created.
 
 Account changes of the game's sign-in service (answer_account_changes): the terms-and-conditions
 content (getTermsAndConditionsContent, TC_CONTENT), createPersona (the persona "hero"), and
-account creations refused for their
+getAccount reporting the opt-ins an earlier updateAccount set (OptIns), and account creations
+refused for their
 password: SHORT_PASSWORD with AUTH_ERR_INVALID_FIELD and the field error {PASSWORD, TOO_SHORT},
 WEAK_PASSWORD with AUTH_ERR_INVALID_PASSWORD and {PASSWORD, INVALID_VALUE}.
 
@@ -418,9 +419,22 @@ def field_errors(field, cause):
     return heat2.Record([heat2.Member.of("LIST", heat2.LIST, heat2.ListValue(heat2.RECORD, [error]))])
 
 
+class OptIns:
+    """The opt-ins an updateAccount set (-1 leaves one as it was); getAccount then reports them."""
+    stored = {}
+
+
 def answer_account_changes(command, request):
     """(error, reply record, whether the session is complete) for the requests only the game's
     sign-in service makes, or None."""
+    if command == UPDATE_ACCOUNT:
+        for tag, kept in (("OPT1", "GOPT"), ("OPT3", "TPOT")):
+            if number_of(request, tag) != -1 and text_of(request, tag):
+                OptIns.stored[kept] = number_of(request, tag)
+        return None  # answered as every account update
+    if command == GET_ACCOUNT and OptIns.stored:
+        members = [string_member("CO", "us")] + [integer(tag, OptIns.stored.get(tag, -1)) for tag in ("GOPT", "TPOT")]
+        return 0, heat2.Record(members + [integer("UID", USER_ID)]), False
     if command == GET_TERMS_AND_CONDITIONS_CONTENT:
         version, text = TC_CONTENT
         return 0, heat2.Record([string_member("LDVC", version), integer("TCOL", len(text.encode())),
