@@ -9,7 +9,6 @@
 #include "HgxCore/HgxUnicode.h"
 #include "HgxNetwork/NetworkServiceCollection.h"
 #include "LoginText.h"
-#include "Platform/LogText.h"
 
 namespace HgxNetwork {
 
