@@ -15,17 +15,15 @@ using HgxNetwork::KI_AUTH_TOKEN_BYTES;
 using HgxNetwork::KI_EMAIL_CHARS;
 using HgxNetwork::KI_PASSWORD_CHARS;
 using HgxNetwork::KI_PERSONA_CHARS;
+using HgxNetwork::ServerServiceAcceptTosRequest;
 using HgxNetwork::ServerServiceAddPersonaRequest;
-using HgxNetwork::ServerServiceConnectRequest;
-using HgxNetwork::ServerServiceLogInRequest;
-using HgxNetwork::ServerServicePCLogInRequest;
-
 using HgxNetwork::ServerServiceAssociateAccountRequest;
+using HgxNetwork::ServerServiceConnectRequest;
 using HgxNetwork::ServerServiceCreateAccountRequest;
 using HgxNetwork::ServerServiceForgotPasswordRequest;
+using HgxNetwork::ServerServiceLogInRequest;
+using HgxNetwork::ServerServicePCLogInRequest;
 using HgxNetwork::ServerServiceStoreSpammablesRequest;
-
-using HgxNetwork::ServerServiceAcceptTosRequest;
 using HgxNetwork::ServerServiceUserRequest;
 
 struct ServerServiceRequestUploadOfflineGameReport {
